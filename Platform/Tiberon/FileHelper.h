@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+#include <vector>
+
+class FileHelper
+{
+public:
+    // Full paths of the folder's files (not folders), sorted; false when it cannot be listed.
+    static bool all_files_get(const std::wstring& folder, bool recursive, std::vector<std::wstring>& paths);
+    // Creates the folder and its missing parents; true when it exists afterwards.
+    static bool create_directory_by_folder_path(const std::wstring& folder);
+    // Creates the folder that holds the file, and its missing parents.
+    static bool create_directory_by_file_path(const std::wstring& filePath);
+    // Writes the bytes to a temporary file beside path and renames it into place.
+    static bool write_file_atomic(const std::wstring& path, const void* data, size_t n);
+};

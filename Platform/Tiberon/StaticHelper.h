@@ -1,0 +1,14 @@
+#pragma once
+#include <cstdint>
+
+class StaticHelper
+{
+public:
+    // The bytes that hold bitCount bits, rounded up to a multiple of alignBytes (alignBytes < 1 is 1).
+    static int64_t AlignBytesByBits(int64_t alignBytes, int64_t bitCount);
+    // byteCount rounded up to a multiple of alignBytes (alignBytes < 1 is 1).
+    static int64_t AlignBytesByBytes(int64_t alignBytes, int64_t byteCount);
+    // Four ink levels of bitsPerPixel bits (1 … 8) from an RGB colour.
+    static void rgb_2_cmyk(uint8_t r, uint8_t g, uint8_t b, int bitsPerPixel, uint8_t& c, uint8_t& m, uint8_t& y,
+                           uint8_t& k);
+};

@@ -1,0 +1,22 @@
+#pragma once
+// Text conversion through iconv. wchar_t is 32 bits here (UTF-32); text that a file or a message
+// carries as UTF-16 is char16_t. Characters that do not convert are skipped.
+#include <string>
+
+struct CCharSetName
+{
+    static constexpr const char* GBK = "GBK";
+    static constexpr const char* GB2312 = "GB2312";
+    static constexpr const char* UTF_8 = "UTF-8";
+};
+
+class StringUtils
+{
+public:
+    static std::string wstring_2_string(const std::wstring& text, const char* charSet = CCharSetName::UTF_8);
+    static std::wstring string_2_wstring(const std::string& text, const char* charSet = CCharSetName::UTF_8);
+    static std::u16string wstring_2_u16string(const std::wstring& text);
+    static std::wstring u16string_2_wstring(const std::u16string& text);
+    // Converts between any two character sets; false when a character set is unknown.
+    static bool convert(const std::string& from, const char* fromSet, std::string& to, const char* toSet);
+};

@@ -1,0 +1,17 @@
+#pragma once
+#include <cstdint>
+
+class BLW_Helper
+{
+public:
+    // Reads "BoostLog.xml" and installs the three channel sinks unless they exist or file logging is
+    // off; false when a sink cannot be created.
+    static bool Initialize();
+    // Removes the sinks. Always true.
+    static bool UnInitialize();
+
+    // Test hooks: the rotation size of sinks created afterwards (default 10 MiB), and whether the
+    // sinks are installed.
+    static void RotationSize_Set(uint64_t bytes);
+    static bool SinksInstalled();
+};

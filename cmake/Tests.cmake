@@ -1,0 +1,25 @@
+include(GoogleTest)
+find_package(GTest REQUIRED)
+
+# printer_tests(<name> SOURCES ... LINKS ...)
+#
+# One GoogleTest binary. Every process it starts (test discovery included) runs in a fresh temporary
+# working directory through cmake/run-in-tempdir, because loading the logging library creates "Log/"
+# and moves log files in the start folder, and settings files are placed relative to it.
+# Tests find checked-in data through the PRINTER_FIXTURES definition.
+function(printer_tests name)
+  cmake_parse_arguments(PT "" "TIMEOUT" "SOURCES;LINKS" ${ARGN})
+  if(NOT PT_TIMEOUT)
+    set(PT_TIMEOUT 120)
+  endif()
+  add_executable(${name} ${PT_SOURCES})
+  target_link_libraries(${name} PRIVATE ${PT_LINKS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+  target_compile_definitions(${name} PRIVATE PRINTER_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
+  set_target_properties(${name} PROPERTIES
+    CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/cmake/run-in-tempdir
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES TIMEOUT ${PT_TIMEOUT})
+endfunction()
