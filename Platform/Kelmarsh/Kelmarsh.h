@@ -1,0 +1,9 @@
+#pragma once
+// Configuration-common stand-in: shared records, units and localised strings. Each record or
+// enumeration has a header of its own in this folder.
+class Kelmarsh
+{
+public:
+    static bool Initialize();
+    static bool UnInitialize();
+};
