@@ -1,0 +1,143 @@
+#pragma once
+// A pool: a fixed set of reusable elements that circulate between an empty list (free elements), a
+// full list (filled elements, oldest first, with the producer's complete flag) and a third list.
+// Every element is, at any time, in exactly one list or held by the one stage that popped it.
+// Create and destruction are not guarded: the owner calls them while no other thread uses the pool.
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <boost/numeric/conversion/cast.hpp>
+
+#include "CCustomBoostLog.h"
+#include "CRyxPtrQueue.h"
+
+template <class T>
+class CRyxPtrQueueBuffer
+{
+public:
+    CRyxPtrQueueBuffer() = default;
+    CRyxPtrQueueBuffer(const CRyxPtrQueueBuffer&) = delete;
+    CRyxPtrQueueBuffer& operator=(const CRyxPtrQueueBuffer&) = delete;
+
+    // Deletes the elements still listed; an element a stage holds is that stage's to return or delete.
+    virtual ~CRyxPtrQueueBuffer()
+    {
+        m_name.clear();
+        m_empty.reset();
+        m_full.reset();
+        m_other.reset();
+    }
+
+    // Builds the three lists and fills the empty list in vector order. A capacity below the number of
+    // elements grows to that number, so that every element is listed and counted. More than 2^31 - 1
+    // elements throw boost's positive-overflow error.
+    virtual bool Create(const std::vector<T*>& elements, const std::string& name, int capacity)
+    {
+        KLOG_SCOPE();
+        const int count = boost::numeric_cast<int>(elements.size());
+        capacity = std::max(capacity, count);
+        m_empty.reset();
+        m_empty = std::make_unique<CRyxPtrQueue<T>>(capacity);
+        m_full.reset();
+        m_full = std::make_unique<CRyxPtrQueue<T>>(capacity);
+        m_other.reset();
+        m_other = std::make_unique<CRyxPtrQueue<T>>(capacity);
+        for (T* element : elements)
+            m_empty->push(element);
+        m_elementCount.store(count);
+        m_name = name;
+        return true;
+    }
+
+    bool empty_push(T* element, uint32_t ms) { return list_push(m_empty.get(), element, ms); }
+    bool empty_pop(T*& element, uint32_t ms) { return m_empty && m_empty->pop(element, ms); }
+    int empty_element_count() const { return m_empty ? m_empty->element_count() : 0; }
+    bool empty_wait_push(uint32_t ms) { return m_empty && m_empty->room_event_wait(ms); }
+    bool empty_wait_pop(uint32_t ms) { return m_empty && m_empty->item_event_wait(ms); }
+    bool empty_wait_empty(uint32_t ms) { return m_empty && m_empty->empty_event_wait(ms); }
+
+    bool full_push(T* element, uint32_t ms) { return list_push(m_full.get(), element, ms); }
+    bool full_pop(T*& element, uint32_t ms) { return m_full && m_full->pop(element, ms); }
+    bool full_peek(T*& element, uint32_t ms) { return m_full && m_full->peek(element, ms); }
+    int full_element_count() const { return m_full ? m_full->element_count() : 0; }
+    // Places still free in the full list.
+    int full_buffer_count() const { return m_full ? m_full->room_count() : 0; }
+    bool full_wait_push(uint32_t ms) { return m_full && m_full->room_event_wait(ms); }
+    bool full_wait_pop(uint32_t ms) { return m_full && m_full->item_event_wait(ms); }
+    bool full_wait_empty(uint32_t ms) { return m_full && m_full->empty_event_wait(ms); }
+
+    bool other_push(T* element, uint32_t ms) { return list_push(m_other.get(), element, ms); }
+    bool other_pop(T*& element, uint32_t ms) { return m_other && m_other->pop(element, ms); }
+    int other_element_count() const { return m_other ? m_other->element_count() : 0; }
+    bool other_wait_push(uint32_t ms) { return m_other && m_other->room_event_wait(ms); }
+    bool other_wait_pop(uint32_t ms) { return m_other && m_other->item_event_wait(ms); }
+    bool other_wait_empty(uint32_t ms) { return m_other && m_other->empty_event_wait(ms); }
+
+    // The producer's mark after its last element, kept on the full list.
+    void complete_flag_set()
+    {
+        if (m_full)
+            m_full->complete_flag_set();
+    }
+    bool complete_flag_get() const { return m_full && m_full->complete_flag_get(); }
+
+    int element_count() const { return m_elementCount.load(); }
+    int capacity() const { return m_empty ? m_empty->capacity() : 0; }
+    const std::string& name() const { return m_name; }
+
+    // Adds one new element to the pool; on false the caller keeps it.
+    bool element_expand(T* element)
+    {
+        KLOG_SCOPE();
+        if (!m_empty || m_elementCount.load() >= m_empty->capacity())
+        {
+            KLOG(Error) << "failure: pool " << m_name << " is at its capacity " << capacity();
+            return false;
+        }
+        if (!m_empty->push(element))
+        {
+            KLOG(Error) << "failure: pool " << m_name << " refused a new element";
+            return false;
+        }
+        m_elementCount.fetch_add(1);
+        return true;
+    }
+
+    // Returns every filled element to the empty list.
+    bool move_buffer_full_2_empty()
+    {
+        KLOG_SCOPE();
+        if (!m_full || !m_empty)
+            return true;
+        T* element = nullptr;
+        while (m_full->pop(element))
+        {
+            if (!m_empty->push(element))
+            {
+                // Keep the element listed rather than lose it.
+                m_full->push(element);
+                KLOG(Error) << "failure: pool " << m_name << " empty list refused an element";
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    static bool list_push(CRyxPtrQueue<T>* list, T* element, uint32_t ms)
+    {
+        if (!list || !list->room_event_wait(ms))
+            return false;
+        return list->push(element);
+    }
+
+    std::string m_name;
+    std::unique_ptr<CRyxPtrQueue<T>> m_empty;
+    std::unique_ptr<CRyxPtrQueue<T>> m_full;
+    std::unique_ptr<CRyxPtrQueue<T>> m_other;
+    std::atomic<int> m_elementCount{0};
+};
