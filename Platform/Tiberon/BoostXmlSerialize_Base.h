@@ -14,7 +14,12 @@
 #include <string>
 
 #ifndef TIBERON_XMLBASE_API
+#ifdef TIBERON_XMLBASE_HIDDEN
+// The logging library's private copy.
+#define TIBERON_XMLBASE_API __attribute__((visibility("hidden")))
+#else
 #define TIBERON_XMLBASE_API __attribute__((visibility("default")))
+#endif
 #endif
 
 class TIBERON_XMLBASE_API BoostXmlHelper

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 class BLW_Helper
 {
@@ -9,6 +10,9 @@ public:
     static bool Initialize();
     // Removes the sinks. Always true.
     static bool UnInitialize();
+
+    // The start folder: the working directory when this library was loaded (recorded once).
+    static std::wstring StartFolder_Get();
 
     // Test hooks: the rotation size of sinks created afterwards (default 10 MiB), and whether the
     // sinks are installed.

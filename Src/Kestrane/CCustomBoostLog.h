@@ -74,7 +74,8 @@ private:
     ::kestrane_detail::CLogScope KLOG_CONCAT(kestrane_scope_, __LINE__)(__PRETTY_FUNCTION__, __FILE__, __LINE__)
 // Streams one record at the given severity (None, Info, Error, Board); nothing is formatted when the
 // record would reach no file.
-#define KLOG(level)                                                     \
-    if (!CCustomBoostLog::Record_IsWritten(ESeverityLevel::level)) {    \
-    } else                                                              \
+// (A one-pass loop rather than if/else, so "if (x) KLOG(...) << ...;" needs no braces.)
+#define KLOG(level)                                                                           \
+    for (bool kestrane_written_ = CCustomBoostLog::Record_IsWritten(ESeverityLevel::level);    \
+         kestrane_written_; kestrane_written_ = false)                                        \
         ::kestrane_detail::CLogRecord(ESeverityLevel::level).stream()
