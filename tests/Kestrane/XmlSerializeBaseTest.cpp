@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <boost/property_tree/ptree.hpp>
+
+#include "BoostXmlSerialize_Base.h"
+#include "CCustomBoostLog.h"
+
+namespace fs = std::filesystem;
+namespace pt = boost::property_tree;
+
+namespace
+{
+class CSample : public BoostXmlSerialize_Base
+{
+public:
+    int32_t m_count = 7;
+    double m_ratio = 0.5;
+    std::string m_name = "default";
+    bool m_enabled = false;
+    int32_t m_id = 3; // stored as an attribute
+    bool m_allowAbsent = true;
+    bool m_accept = true;
+
+    bool AllowAbsentFile() override { return m_allowAbsent; }
+
+protected:
+    std::wstring XmlFileName() const override { return L"Sample.xml"; }
+    bool Root_Write(pt::ptree& root) const override
+    {
+        pt::ptree node;
+        node.put(std::string(BoostXmlHelper::Tag_Attr_Dot()) + "id", m_id);
+        node.put("count", m_count);
+        node.put("ratio", m_ratio);
+        node.put("name", m_name);
+        node.put("enabled", m_enabled);
+        root.add_child("SSample", node);
+        return true;
+    }
+    bool Root_Read(const pt::ptree& root) override
+    {
+        const auto& node = root.get_child("SSample");
+        m_id = node.get<int32_t>(std::string(BoostXmlHelper::Tag_Attr_Dot()) + "id", m_id);
+        if (node.count("count")) // present but not a number throws
+            m_count = node.get<int32_t>("count");
+        m_ratio = node.get<double>("ratio", m_ratio);
+        m_name = node.get<std::string>("name", m_name);
+        m_enabled = node.get<bool>("enabled", m_enabled);
+        return m_accept;
+    }
+};
+
+class XmlBase : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_folder = fs::path(BoostXmlHelper::StartFolder_Get()) / "AssemblyData" / "Variable";
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+        m_path = m_folder / "Sample.xml";
+    }
+    void File_Write(const std::string& text) const { std::ofstream(m_path, std::ios::binary) << text; }
+    std::string File_Read(const fs::path& path) const
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    std::vector<std::string> FolderNames() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(m_folder))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path m_folder;
+    fs::path m_path;
+};
+
+const char* const GoodFile = "<?xml version=\"1.0\" encoding=\"GB2312\"?>\n"
+                             "<CustomSerializeNode><SSample id=\"9\"><count>42</count><ratio>2.25</ratio>"
+                             "<name>written</name><enabled>true</enabled></SSample></CustomSerializeNode>\n";
+} // namespace
+
+TEST_F(XmlBase, PathLiesBelowTheStartFolder)
+{
+    EXPECT_EQ(m_path.wstring(), CSample().XmlFilePath_Get());
+    EXPECT_STREQ("<xmlattr>.", BoostXmlHelper::Tag_Attr_Dot());
+}
+
+TEST_F(XmlBase, RoundTripKeepsEveryFieldAndTheFileFormat)
+{
+    CSample written;
+    written.m_count = -12;
+    written.m_ratio = 3.125;
+    written.m_name = "\xC4\xFA\xBA\xC3 name"; // GBK bytes pass through unchanged
+    written.m_enabled = true;
+    written.m_id = 77;
+    ASSERT_TRUE(written.Serialize());
+
+    const std::string text = File_Read(m_path);
+    EXPECT_EQ(0u, text.rfind("<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<CustomSerializeNode>\n  <SSample id=\"77\">\n"
+                             "    <count>-12</count>\n",
+                             0))
+        << text;
+    EXPECT_EQ(std::vector<std::string>{"Sample.xml"}, FolderNames()); // no temporary left behind
+
+    CSample read;
+    ASSERT_TRUE(read.Deserialize());
+    EXPECT_EQ(written.m_count, read.m_count);
+    EXPECT_EQ(written.m_ratio, read.m_ratio);
+    EXPECT_EQ(written.m_name, read.m_name);
+    EXPECT_EQ(written.m_enabled, read.m_enabled);
+    EXPECT_EQ(written.m_id, read.m_id);
+}
+
+TEST_F(XmlBase, SaveReplacesAnExistingFile)
+{
+    File_Write(GoodFile);
+    CSample sample;
+    sample.m_count = 1;
+    ASSERT_TRUE(sample.Serialize());
+    CSample read;
+    ASSERT_TRUE(read.Deserialize());
+    EXPECT_EQ(1, read.m_count);
+}
+
+TEST_F(XmlBase, AbsentFileKeepsDefaultsAndCreatesNothing)
+{
+    CSample allowing;
+    EXPECT_TRUE(allowing.Deserialize());
+    EXPECT_EQ(7, allowing.m_count);
+    CSample strict;
+    strict.m_allowAbsent = false;
+    EXPECT_FALSE(strict.Deserialize());
+    EXPECT_TRUE(FolderNames().empty());
+}
+
+TEST_F(XmlBase, ClassRejectionFailsWithoutAnUnreadableCopy)
+{
+    File_Write(GoodFile);
+    CSample sample;
+    sample.m_accept = false;
+    EXPECT_FALSE(sample.Deserialize());
+    EXPECT_EQ(std::vector<std::string>{"Sample.xml"}, FolderNames());
+}
+
+TEST_F(XmlBase, BrokenFilesFailAndAreKeptAsUnreadable)
+{
+    const std::pair<const char*, std::string> cases[] = {
+        {"malformed", "<?xml version=\"1.0\"?>\n<CustomSerializeNode><SSample><count>42</count><ratio>2"},
+        {"wrong root", "<?xml version=\"1.0\"?>\n<Other><SSample><count>42</count></SSample></Other>"},
+        {"value does not convert", "<CustomSerializeNode><SSample><count>many</count></SSample></CustomSerializeNode>"},
+        {"record missing", "<CustomSerializeNode><Other/></CustomSerializeNode>"},
+        {"binary", std::string("\0\xff\x01<", 4)},
+        {"nested too deeply", [] {
+             std::string text = "<CustomSerializeNode>";
+             for (int i = 0; i < 5000; ++i)
+                 text += "<a>";
+             return text;
+         }()},
+    };
+    for (const auto& [what, content] : cases)
+    {
+        SCOPED_TRACE(what);
+        File_Write("older copy");
+        fs::copy_file(m_path, m_folder / "Sample.xml.unreadable", fs::copy_options::overwrite_existing);
+        File_Write(content);
+        CSample sample;
+        EXPECT_FALSE(sample.Deserialize());
+        EXPECT_EQ(content, File_Read(m_folder / "Sample.xml.unreadable"));
+        EXPECT_EQ(content, File_Read(m_path)); // the read never touches the file itself
+    }
+}
+
+TEST_F(XmlBase, UnopenableFileFailsAndIsKeptWhenPossible)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root opens every file";
+    File_Write(GoodFile);
+    fs::permissions(m_path, fs::perms::none);
+    CSample sample;
+    EXPECT_FALSE(sample.Deserialize());
+    EXPECT_EQ(7, sample.m_count);
+    fs::permissions(m_path, fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(XmlBase, WritingIntoAMissingFolderFailsAndCreatesNothing)
+{
+    fs::remove_all(m_folder);
+    CSample sample;
+    EXPECT_FALSE(sample.Serialize());
+    EXPECT_FALSE(fs::exists(m_folder));
+}
+
+TEST_F(XmlBase, WritingIntoAReadOnlyFolderFailsAndKeepsTheOldFile)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into every folder";
+    File_Write(GoodFile);
+    fs::permissions(m_folder, fs::perms::owner_read | fs::perms::owner_exec);
+    CSample sample;
+    sample.m_count = 99;
+    EXPECT_FALSE(sample.Serialize());
+    fs::permissions(m_folder, fs::perms::owner_all);
+    EXPECT_EQ(GoodFile, File_Read(m_path));
+    EXPECT_EQ(std::vector<std::string>{"Sample.xml"}, FolderNames());
+}
