@@ -38,7 +38,10 @@ public:
     bool flush();
 
 private:
+    // True when needEnd bytes are mapped, after re-checking the size of a file opened for reading.
     bool Remap_IfGrown(int64_t needEnd);
+    // Maps exactly size bytes of the open file (nothing for 0); the old mapping survives a failure.
+    bool Mapping_Resize(int64_t size);
 
     int m_fd = -1;
     bool m_writable = false;

@@ -1,16 +1,23 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
 class FileHelper
 {
 public:
-    // Full paths of the folder's files (not folders), sorted; false when it cannot be listed.
+    // Full paths of the folder's files (not folders), sorted; false when it cannot be listed. paths is
+    // replaced.
     static bool all_files_get(const std::wstring& folder, bool recursive, std::vector<std::wstring>& paths);
     // Creates the folder and its missing parents; true when it exists afterwards.
     static bool create_directory_by_folder_path(const std::wstring& folder);
     // Creates the folder that holds the file, and its missing parents.
     static bool create_directory_by_file_path(const std::wstring& filePath);
-    // Writes the bytes to a temporary file beside path and renames it into place.
-    static bool write_file_atomic(const std::wstring& path, const void* data, size_t n);
+    // Writes the bytes to a temporary file beside path and renames it into place; with syncToDisk the
+    // file and its folder are flushed to the disk before it counts as written.
+    static bool write_file_atomic(const std::wstring& path, const void* data, size_t n, bool syncToDisk = false);
+
+    // The native (UTF-8) form of a wide path for the system calls, and back.
+    static std::string native_path_get(const std::wstring& path);
+    static std::wstring wide_path_get(const std::string& nativePath);
 };

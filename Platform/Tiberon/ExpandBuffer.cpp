@@ -1,0 +1,172 @@
+#include "ExpandBuffer.h"
+
+#include "CCustomBoostLog.h"
+
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+ExpandBuffer::ExpandBuffer(const ExpandBuffer& other)
+{
+    clone_from(other);
+}
+
+ExpandBuffer::ExpandBuffer(ExpandBuffer&& other) noexcept
+    : m_buffer(std::exchange(other.m_buffer, nullptr)), m_validLen(std::exchange(other.m_validLen, 0)),
+      m_capacity(std::exchange(other.m_capacity, 0))
+{
+}
+
+ExpandBuffer& ExpandBuffer::operator=(const ExpandBuffer& other)
+{
+    clone_from(other);
+    return *this;
+}
+
+ExpandBuffer& ExpandBuffer::operator=(ExpandBuffer&& other) noexcept
+{
+    if (this != &other)
+    {
+        std::free(m_buffer);
+        m_buffer = std::exchange(other.m_buffer, nullptr);
+        m_validLen = std::exchange(other.m_validLen, 0);
+        m_capacity = std::exchange(other.m_capacity, 0);
+    }
+    return *this;
+}
+
+ExpandBuffer::~ExpandBuffer()
+{
+    std::free(m_buffer);
+}
+
+bool ExpandBuffer::buffer_capacity(int n, bool keep)
+{
+    if (n < 0)
+    {
+        KLOG(Error) << "failure: buffer capacity " << n << " is negative";
+        return false;
+    }
+    if (n <= m_capacity)
+        return true;
+    // Grow by half again at least, so appends one at a time stay amortised O(1).
+    int64_t wanted = static_cast<int64_t>(m_capacity) + m_capacity / 2;
+    if (wanted < n)
+        wanted = n;
+    if (wanted > INT_MAX)
+        wanted = INT_MAX;
+    uint8_t* grown = nullptr;
+    if (keep)
+        grown = static_cast<uint8_t*>(std::realloc(m_buffer, static_cast<size_t>(wanted)));
+    else
+    {
+        std::free(m_buffer);
+        m_buffer = nullptr;
+        m_capacity = 0;
+        m_validLen = 0;
+        grown = static_cast<uint8_t*>(std::malloc(static_cast<size_t>(wanted)));
+    }
+    if (!grown)
+    {
+        KLOG(Error) << "failure: buffer capacity " << wanted << " bytes cannot be allocated";
+        return false;
+    }
+    m_buffer = grown;
+    m_capacity = static_cast<int>(wanted);
+    return true;
+}
+
+bool ExpandBuffer::buffer_valid_len(int n, bool grow, bool zeroNew)
+{
+    if (n < 0)
+    {
+        KLOG(Error) << "failure: buffer valid length " << n << " is negative";
+        return false;
+    }
+    if (n > m_capacity)
+    {
+        if (!grow)
+        {
+            KLOG(Error) << "failure: buffer valid length " << n << " exceeds capacity " << m_capacity;
+            return false;
+        }
+        if (!buffer_capacity(n, true))
+            return false;
+    }
+    // A caller may have written m_validLen directly; never trust it beyond the capacity.
+    const int oldLen = m_validLen < 0 ? 0 : (m_validLen > m_capacity ? m_capacity : m_validLen);
+    if (zeroNew && n > oldLen)
+        std::memset(m_buffer + oldLen, 0, static_cast<size_t>(n - oldLen));
+    m_validLen = n;
+    return true;
+}
+
+bool ExpandBuffer::buffer(const void* data, int n)
+{
+    if (n < 0 || (n > 0 && !data))
+    {
+        KLOG(Error) << "failure: buffer set of " << n << " bytes from " << data;
+        return false;
+    }
+    // When data lies inside this buffer it must end inside it too; then nothing is reallocated and
+    // the overlapping copy is safe with memmove.
+    const auto* src = static_cast<const uint8_t*>(data);
+    if (m_buffer && src >= m_buffer && src < m_buffer + m_capacity && n > m_buffer + m_capacity - src)
+    {
+        KLOG(Error) << "failure: buffer set of " << n << " bytes from inside itself runs past its end";
+        return false;
+    }
+    if (!buffer_capacity(n, false))
+        return false;
+    if (n > 0)
+        std::memmove(m_buffer, data, static_cast<size_t>(n));
+    m_validLen = n;
+    return true;
+}
+
+bool ExpandBuffer::buffer_add(const void* data, int n)
+{
+    if (n < 0 || (n > 0 && !data))
+    {
+        KLOG(Error) << "failure: buffer append of " << n << " bytes from " << data;
+        return false;
+    }
+    const int oldLen = m_validLen;
+    if (oldLen < 0 || oldLen > m_capacity)
+    {
+        KLOG(Error) << "failure: buffer valid length " << oldLen << " outside capacity " << m_capacity;
+        return false;
+    }
+    const int64_t newLen = static_cast<int64_t>(oldLen) + n;
+    if (newLen > INT_MAX)
+    {
+        KLOG(Error) << "failure: buffer append of " << n << " bytes to " << oldLen << " exceeds the size limit";
+        return false;
+    }
+    // Appending a part of itself: the source moves when the buffer grows.
+    const auto* src = static_cast<const uint8_t*>(data);
+    const bool inside = m_buffer && src >= m_buffer && src < m_buffer + m_capacity;
+    const ptrdiff_t offset = inside ? src - m_buffer : 0;
+    if (!buffer_capacity(static_cast<int>(newLen), true))
+        return false;
+    if (inside)
+        src = m_buffer + offset;
+    if (n > 0)
+        std::memmove(m_buffer + oldLen, src, static_cast<size_t>(n));
+    m_validLen = static_cast<int>(newLen);
+    return true;
+}
+
+bool ExpandBuffer::clone_from(const ExpandBuffer& other)
+{
+    if (&other == this)
+        return true;
+    if (other.m_validLen < 0 || other.m_validLen > other.m_capacity)
+    {
+        KLOG(Error) << "failure: buffer copy: valid length " << other.m_validLen << " outside capacity "
+                    << other.m_capacity;
+        return false;
+    }
+    return buffer(other.m_buffer, other.m_validLen);
+}

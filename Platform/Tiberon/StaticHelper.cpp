@@ -1,0 +1,46 @@
+#include "StaticHelper.h"
+
+#include <algorithm>
+
+int64_t StaticHelper::AlignBytesByBits(int64_t alignBytes, int64_t bitCount)
+{
+    if (bitCount <= 0)
+        return 0;
+    return AlignBytesByBytes(alignBytes, bitCount / 8 + (bitCount % 8 != 0 ? 1 : 0));
+}
+
+int64_t StaticHelper::AlignBytesByBytes(int64_t alignBytes, int64_t byteCount)
+{
+    // Negative counts come only from bad input; they hold nothing.
+    if (byteCount <= 0)
+        return 0;
+    if (alignBytes < 1)
+        alignBytes = 1;
+    const int64_t rest = byteCount % alignBytes;
+    if (rest == 0)
+        return byteCount;
+    int64_t aligned = 0;
+    // A result past int64 cannot be allocated anyway; report it as the largest aligned value.
+    if (__builtin_add_overflow(byteCount, alignBytes - rest, &aligned))
+        return INT64_MAX - INT64_MAX % alignBytes;
+    return aligned;
+}
+
+// Ink levels from RGB, device-independent and simple:
+//   k = 255 - max(r, g, b)
+//   c = (max - r) * 255 / max, m and y likewise (0 for black, where max = 0)
+// i.e. grey goes to k alone and chroma to c, m, y relative to the brightest channel. Each 8-bit level
+// is then scaled to bitsPerPixel bits (1 … 8, clamped) with rounding: v * (2^bits - 1) / 255.
+void StaticHelper::rgb_2_cmyk(uint8_t r, uint8_t g, uint8_t b, int bitsPerPixel, uint8_t& c, uint8_t& m, uint8_t& y,
+                              uint8_t& k)
+{
+    const int bits = std::clamp(bitsPerPixel, 1, 8);
+    const unsigned top = (1u << bits) - 1u;
+    const auto scale = [top](unsigned level) { return static_cast<uint8_t>((level * top + 127u) / 255u); };
+    const unsigned maxRgb = std::max({r, g, b});
+    const auto relative = [maxRgb](unsigned v) { return maxRgb == 0 ? 0u : (maxRgb - v) * 255u / maxRgb; };
+    c = scale(relative(r));
+    m = scale(relative(g));
+    y = scale(relative(b));
+    k = scale(255u - maxRgb);
+}

@@ -1,0 +1,157 @@
+#include "StringUtils.h"
+
+#include "CCustomBoostLog.h"
+
+#include <bit>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <iconv.h>
+#include <strings.h>
+
+namespace
+{
+constexpr const char* WideSet = "WCHAR_T";
+constexpr const char* Utf16Set = std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE";
+
+// The smallest step by which input in this character set can be skipped.
+size_t CharSet_Unit(const char* charSet)
+{
+    if (strncasecmp(charSet, "UTF-16", 6) == 0 || strncasecmp(charSet, "UCS-2", 5) == 0)
+        return 2;
+    if (strncasecmp(charSet, "UTF-32", 6) == 0 || strncasecmp(charSet, "UCS-4", 5) == 0 ||
+        strcasecmp(charSet, WideSet) == 0)
+        return 4;
+    return 1;
+}
+
+class CIconv
+{
+public:
+    CIconv(const char* fromSet, const char* toSet) : m_cd(iconv_open(toSet, fromSet)) {}
+    ~CIconv()
+    {
+        if (IsOpen())
+            iconv_close(m_cd);
+    }
+    CIconv(const CIconv&) = delete;
+    CIconv& operator=(const CIconv&) = delete;
+    bool IsOpen() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
+    iconv_t Handle() const { return m_cd; }
+
+private:
+    iconv_t m_cd;
+};
+
+// Converts inLen bytes; a character that is invalid in the source or has no form in the target is
+// skipped one input unit at a time, and an incomplete sequence at the end is dropped.
+bool Iconv_Run(const void* in, size_t inLen, const char* fromSet, const char* toSet, std::string& out)
+{
+    out.clear();
+    if (!fromSet || !toSet)
+    {
+        KLOG(Error) << "failure: text conversion without a character set";
+        return false;
+    }
+    CIconv cd(fromSet, toSet);
+    if (!cd.IsOpen())
+    {
+        KLOG(Error) << "failure: no conversion from " << fromSet << " to " << toSet;
+        return false;
+    }
+    const size_t unit = CharSet_Unit(fromSet);
+    char* inPtr = const_cast<char*>(static_cast<const char*>(in));
+    size_t inLeft = inLen - inLen % unit;
+    out.resize(inLeft * 2 + 16);
+    size_t used = 0;
+    bool flushed = false;
+    while (!flushed)
+    {
+        char* outPtr = out.data() + used;
+        size_t outLeft = out.size() - used;
+        // A null input flushes shift state once everything is consumed.
+        const size_t rc = inLeft > 0 ? iconv(cd.Handle(), &inPtr, &inLeft, &outPtr, &outLeft)
+                                     : iconv(cd.Handle(), nullptr, nullptr, &outPtr, &outLeft);
+        const int err = errno;
+        used = out.size() - outLeft;
+        if (rc != static_cast<size_t>(-1))
+        {
+            flushed = inLeft == 0;
+            continue;
+        }
+        if (err == E2BIG)
+            out.resize(out.size() * 2);
+        else if (inLeft == 0)
+            flushed = true; // nothing left to skip; give up on the shift state
+        else if (err == EILSEQ)
+        {
+            const size_t skip = inLeft < unit ? inLeft : unit;
+            inPtr += skip;
+            inLeft -= skip;
+        }
+        else // EINVAL: incomplete sequence at the end of the input
+            inLeft = 0;
+    }
+    out.resize(used);
+    return true;
+}
+
+// glibc passes code points above U+10FFFF through as over-long UTF-8; drop them (and lone
+// surrogates) before iconv so the output is always valid.
+std::wstring Wide_Valid(const std::wstring& text)
+{
+    const auto invalid = [](wchar_t ch) {
+        const auto code = static_cast<uint32_t>(ch);
+        return code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF);
+    };
+    std::wstring valid;
+    valid.reserve(text.size());
+    for (wchar_t ch : text)
+        if (!invalid(ch))
+            valid.push_back(ch);
+    return valid;
+}
+
+template <class WideString>
+WideString Bytes_2_Wide(const std::string& bytes)
+{
+    WideString text(bytes.size() / sizeof(typename WideString::value_type), 0);
+    std::memcpy(text.data(), bytes.data(), text.size() * sizeof(typename WideString::value_type));
+    return text;
+}
+} // namespace
+
+std::string StringUtils::wstring_2_string(const std::wstring& rawText, const char* charSet)
+{
+    const std::wstring text = Wide_Valid(rawText);
+    std::string out;
+    Iconv_Run(text.data(), text.size() * sizeof(wchar_t), WideSet, charSet, out);
+    return out;
+}
+
+std::wstring StringUtils::string_2_wstring(const std::string& text, const char* charSet)
+{
+    std::string out;
+    Iconv_Run(text.data(), text.size(), charSet, WideSet, out);
+    return Bytes_2_Wide<std::wstring>(out);
+}
+
+std::u16string StringUtils::wstring_2_u16string(const std::wstring& rawText)
+{
+    const std::wstring text = Wide_Valid(rawText);
+    std::string out;
+    Iconv_Run(text.data(), text.size() * sizeof(wchar_t), WideSet, Utf16Set, out);
+    return Bytes_2_Wide<std::u16string>(out);
+}
+
+std::wstring StringUtils::u16string_2_wstring(const std::u16string& text)
+{
+    std::string out;
+    Iconv_Run(text.data(), text.size() * sizeof(char16_t), Utf16Set, WideSet, out);
+    return Bytes_2_Wide<std::wstring>(out);
+}
+
+bool StringUtils::convert(const std::string& from, const char* fromSet, std::string& to, const char* toSet)
+{
+    return Iconv_Run(from.data(), from.size(), fromSet, toSet, to);
+}

@@ -1,0 +1,209 @@
+#include "CFile_Mapping.h"
+#include "FileHelper.h"
+#include "TestFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <numeric>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+std::wstring Wide(const std::filesystem::path& path)
+{
+    return FileHelper::wide_path_get(path.native());
+}
+
+std::vector<uint8_t> Bytes_Counting(size_t n, uint8_t first = 0)
+{
+    std::vector<uint8_t> bytes(n);
+    std::iota(bytes.begin(), bytes.end(), first);
+    return bytes;
+}
+
+void File_Append(const std::filesystem::path& path, const std::vector<uint8_t>& bytes)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    ::close(fd);
+}
+} // namespace
+
+TEST(TiberonFileMapping, PositionsAtTheEdgesOfTheFile)
+{
+    CTestFolder folder;
+    const auto path = folder / "ten.bin";
+    File_Append(path, Bytes_Counting(10));
+    CFile_Mapping file;
+    ASSERT_TRUE(file.Open_4Read(Wide(path)));
+    EXPECT_EQ(file.file_size(), 10);
+
+    struct SCase
+    {
+        int64_t position;
+        bool inside;
+    };
+    for (const SCase& c : {SCase{0, true}, SCase{10, true}, SCase{11, false}, SCase{-1, false}, SCase{5, true},
+                           SCase{INT64_MAX, false}})
+    {
+        ASSERT_TRUE(file.CurPos(3));
+        EXPECT_EQ(file.CurPos(c.position), c.inside) << c.position;
+        EXPECT_EQ(file.CurPos(), c.inside ? c.position : 3) << c.position;
+    }
+
+    ASSERT_TRUE(file.CurPos(4));
+    EXPECT_FALSE(file.CurPos_MoveByOffset(-5));
+    EXPECT_FALSE(file.CurPos_MoveByOffset(7));
+    EXPECT_FALSE(file.CurPos_MoveByOffset(INT64_MAX));
+    EXPECT_EQ(file.CurPos(), 4);
+    EXPECT_TRUE(file.CurPos_MoveByOffset(-4));
+    EXPECT_TRUE(file.CurPos_MoveByOffset(10));
+
+    // At the end: nothing remains, a read of 0 bytes still succeeds.
+    uint8_t byte = 0xEE;
+    EXPECT_TRUE(file.read_try(0));
+    EXPECT_FALSE(file.read_try(1));
+    EXPECT_TRUE(file.read(&byte, 0));
+    EXPECT_FALSE(file.read(&byte, 1));
+    EXPECT_EQ(byte, 0xEE);
+    EXPECT_FALSE(file.read(&byte, -1));
+}
+
+TEST(TiberonFileMapping, ReadCopiesAndAdvancesOrCopiesNothing)
+{
+    CTestFolder folder;
+    const auto path = folder / "data.bin";
+    File_Append(path, Bytes_Counting(16, 100));
+    CFile_Mapping file;
+    ASSERT_TRUE(file.Open_4Read(Wide(path)));
+    std::vector<uint8_t> got(8, 0);
+    ASSERT_TRUE(file.CurPos(2));
+    ASSERT_TRUE(file.read(got.data(), 8));
+    EXPECT_EQ(got, Bytes_Counting(8, 102));
+    EXPECT_EQ(file.CurPos(), 10);
+    EXPECT_EQ(*file.data_at_pos(), 110);
+
+    std::vector<uint8_t> untouched(8, 0);
+    EXPECT_FALSE(file.read(untouched.data(), 7));
+    EXPECT_EQ(untouched, std::vector<uint8_t>(8, 0));
+    EXPECT_EQ(file.CurPos(), 10);
+    EXPECT_FALSE(file.write(got.data(), 1)) << "a file opened for reading is not writable";
+}
+
+TEST(TiberonFileMapping, FollowsAFileThatGrowsWhileMapped)
+{
+    CTestFolder folder;
+    const auto path = folder / "growing.bin";
+    File_Append(path, Bytes_Counting(10));
+    CFile_Mapping file;
+    ASSERT_TRUE(file.Open_4Read(Wide(path)));
+    ASSERT_TRUE(file.CurPos(5));
+    EXPECT_FALSE(file.read_try(6));
+
+    File_Append(path, Bytes_Counting(4096 * 3, 10)); // crosses page boundaries
+    EXPECT_TRUE(file.read_try(6));
+    std::vector<uint8_t> got(20);
+    ASSERT_TRUE(file.read(got.data(), got.size()));
+    EXPECT_EQ(got, Bytes_Counting(20, 5));
+
+    File_Append(path, Bytes_Counting(7, 1));
+    EXPECT_EQ(file.file_size(), 10 + 4096 * 3 + 7);
+    EXPECT_TRUE(file.CurPos(file.file_size()));
+    EXPECT_TRUE(file.CurPos_MoveByOffset(-7));
+    std::vector<uint8_t> tail(7);
+    ASSERT_TRUE(file.read(tail.data(), tail.size()));
+    EXPECT_EQ(tail, Bytes_Counting(7, 1));
+}
+
+TEST(TiberonFileMapping, EmptyFileOpensAndThenGrows)
+{
+    CTestFolder folder;
+    const auto path = folder / "empty.bin";
+    File_Append(path, {});
+    CFile_Mapping file;
+    ASSERT_TRUE(file.Open_4Read(Wide(path)));
+    EXPECT_EQ(file.file_size(), 0);
+    EXPECT_TRUE(file.CurPos(0));
+    EXPECT_FALSE(file.read_try(1));
+    EXPECT_EQ(file.data_at_pos(), nullptr);
+
+    File_Append(path, {7, 8, 9});
+    uint8_t got[3] = {};
+    ASSERT_TRUE(file.read(got, 3));
+    EXPECT_EQ(got[2], 9);
+}
+
+TEST(TiberonFileMapping, WriteCreatesTheFileAtItsSize)
+{
+    CTestFolder folder;
+    const auto path = folder / "打印机 out.bin"; // non-ASCII path through the wide interface
+    {
+        CFile_Mapping file;
+        ASSERT_TRUE(file.Open_4Write(Wide(path), 12));
+        EXPECT_EQ(file.file_size(), 12);
+        const auto bytes = Bytes_Counting(8, 1);
+        ASSERT_TRUE(file.CurPos(4));
+        ASSERT_TRUE(file.write(bytes.data(), 8));
+        EXPECT_FALSE(file.write(bytes.data(), 1)) << "past the created size";
+        EXPECT_FALSE(file.read_try(1));
+        EXPECT_TRUE(file.flush());
+    }
+    CFile_Mapping reader;
+    ASSERT_TRUE(reader.Open_4Read(Wide(path)));
+    std::vector<uint8_t> got(12);
+    ASSERT_TRUE(reader.read(got.data(), 12));
+    EXPECT_EQ(got, (std::vector<uint8_t>{0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8}));
+
+    CFile_Mapping empty;
+    EXPECT_TRUE(empty.Open_4Write(Wide(folder / "zero.bin"), 0));
+    EXPECT_EQ(empty.file_size(), 0);
+    EXPECT_FALSE(empty.Open_4Write(Wide(folder / "negative.bin"), -1));
+}
+
+TEST(TiberonFileMapping, RefusesWhatCannotBeMapped)
+{
+    CTestFolder folder;
+    CFile_Mapping file;
+    EXPECT_FALSE(file.Open_4Read(Wide(folder / "missing.bin")));
+    EXPECT_FALSE(file.Open_4Read(Wide(folder.Path())));
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_FALSE(file.CurPos(0));
+    EXPECT_FALSE(file.read_try(0));
+    EXPECT_EQ(file.file_size(), 0);
+    EXPECT_FALSE(file.Open_4Write(Wide(folder / "no-such-folder" / "x.bin"), 4));
+}
+
+TEST(TiberonFileMapping, SparseFileBeyondFourGiB)
+{
+    CTestFolder folder;
+    const auto path = folder / "sparse.bin";
+    constexpr int64_t size = 5LL << 30;
+    constexpr int64_t past4G = (4LL << 30) + 3;
+    {
+        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::ftruncate(fd, size), 0);
+        const uint8_t mark[4] = {0xDE, 0xAD, 0xBE, 0xEF};
+        ASSERT_EQ(::pwrite(fd, mark, 4, past4G), 4);
+        ASSERT_EQ(::pwrite(fd, mark, 4, size - 4), 4);
+        ::close(fd);
+    }
+    CFile_Mapping file;
+    ASSERT_TRUE(file.Open_4Read(Wide(path)));
+    EXPECT_EQ(file.file_size(), size);
+    ASSERT_TRUE(file.CurPos(past4G));
+    uint32_t word = 0;
+    ASSERT_TRUE(file.read(&word, 4));
+    EXPECT_EQ(word, 0xEFBEADDEu);
+    EXPECT_EQ(file.CurPos(), past4G + 4);
+    ASSERT_TRUE(file.CurPos(size - 4));
+    ASSERT_TRUE(file.read(&word, 4));
+    EXPECT_EQ(word, 0xEFBEADDEu);
+    EXPECT_TRUE(file.CurPos(size));
+    EXPECT_FALSE(file.CurPos(size + 1));
+    EXPECT_FALSE(file.read_try(1));
+}

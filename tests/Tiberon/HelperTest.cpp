@@ -1,0 +1,153 @@
+#include "CTimeCounter.h"
+#include "CustomAsioHelper.h"
+#include "FileHelper.h"
+#include "StaticHelper.h"
+#include "TestFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/read.hpp>
+
+#include <fstream>
+#include <sstream>
+
+namespace
+{
+std::wstring Wide(const std::filesystem::path& path)
+{
+    return FileHelper::wide_path_get(path.native());
+}
+
+std::string File_Read(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+} // namespace
+
+TEST(TiberonStaticHelper, Alignment)
+{
+    struct SCase
+    {
+        int64_t align;
+        int64_t count;
+        int64_t byBits;
+        int64_t byBytes;
+    };
+    const SCase cases[] = {
+        {4, 0, 0, 0},        {4, 1, 4, 4},         {4, 8, 4, 8},           {4, 33, 8, 36},
+        {1, 9, 2, 9},        {0, 9, 2, 9},         {-3, 17, 3, 17},        {8, -5, 0, 0},
+        {4, 20000, 2500, 20000},                   {4, 40001, 5004, 40004},
+        {4, (5LL << 33) + 1, (5LL << 30) + 4, (5LL << 33) + 4},
+        {16, INT64_MAX, 1152921504606846976LL, INT64_MAX - 15},
+    };
+    for (const SCase& c : cases)
+    {
+        EXPECT_EQ(StaticHelper::AlignBytesByBits(c.align, c.count), c.byBits) << c.align << " " << c.count;
+        EXPECT_EQ(StaticHelper::AlignBytesByBytes(c.align, c.count), c.byBytes) << c.align << " " << c.count;
+    }
+}
+
+TEST(TiberonStaticHelper, RgbToCmykLevels)
+{
+    struct SCase
+    {
+        uint8_t r, g, b;
+        int bits;
+        uint8_t c, m, y, k;
+    };
+    const SCase cases[] = {
+        {255, 255, 255, 8, 0, 0, 0, 0},   {0, 0, 0, 8, 0, 0, 0, 255},     {255, 0, 0, 8, 0, 255, 255, 0},
+        {0, 0, 0, 2, 0, 0, 0, 3},         {0, 0, 0, 1, 0, 0, 0, 1},       {128, 128, 128, 8, 0, 0, 0, 127},
+        {128, 128, 128, 2, 0, 0, 0, 1},   {0, 128, 255, 2, 3, 1, 0, 0},   {0, 0, 0, 12, 0, 0, 0, 255},
+        {0, 0, 0, 0, 0, 0, 0, 1},
+    };
+    for (const SCase& t : cases)
+    {
+        uint8_t c = 99, m = 99, y = 99, k = 99;
+        StaticHelper::rgb_2_cmyk(t.r, t.g, t.b, t.bits, c, m, y, k);
+        EXPECT_EQ((std::array<int, 4>{c, m, y, k}), (std::array<int, 4>{t.c, t.m, t.y, t.k}))
+            << int(t.r) << "," << int(t.g) << "," << int(t.b) << " at " << t.bits << " bits";
+    }
+}
+
+TEST(TiberonFileHelper, ListsFilesSorted)
+{
+    CTestFolder folder;
+    ASSERT_TRUE(FileHelper::create_directory_by_folder_path(Wide(folder / "sub" / "deeper")));
+    ASSERT_TRUE(FileHelper::create_directory_by_file_path(Wide(folder / "made" / "file.txt")));
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "made"));
+    for (const char* name : {"b.txt", "a.txt", "sub/c.txt", "sub/deeper/d.txt", "打印.txt"})
+        std::ofstream(folder / name) << name;
+
+    std::vector<std::wstring> paths{L"stale"};
+    ASSERT_TRUE(FileHelper::all_files_get(Wide(folder.Path()), false, paths));
+    EXPECT_EQ(paths, (std::vector<std::wstring>{Wide(folder / "a.txt"), Wide(folder / "b.txt"),
+                                                Wide(folder / "打印.txt")}));
+
+    ASSERT_TRUE(FileHelper::all_files_get(Wide(folder.Path()), true, paths));
+    EXPECT_EQ(paths, (std::vector<std::wstring>{Wide(folder / "a.txt"), Wide(folder / "b.txt"),
+                                                Wide(folder / "sub" / "c.txt"), Wide(folder / "sub" / "deeper" / "d.txt"),
+                                                Wide(folder / "打印.txt")}));
+
+    EXPECT_FALSE(FileHelper::all_files_get(Wide(folder / "missing"), false, paths));
+    EXPECT_TRUE(paths.empty());
+    EXPECT_FALSE(FileHelper::create_directory_by_folder_path(Wide(folder / "a.txt" / "below-a-file")));
+    EXPECT_FALSE(FileHelper::create_directory_by_folder_path(L""));
+}
+
+TEST(TiberonFileHelper, AtomicWriteReplacesWholeAndLeavesNoTemporaryFile)
+{
+    CTestFolder folder;
+    const auto path = folder / "state.xml";
+    for (bool sync : {false, true})
+    {
+        ASSERT_TRUE(FileHelper::write_file_atomic(Wide(path), "first version", 13, sync));
+        ASSERT_TRUE(FileHelper::write_file_atomic(Wide(path), "second", 6, sync));
+        EXPECT_EQ(File_Read(path), "second");
+    }
+    ASSERT_TRUE(FileHelper::write_file_atomic(Wide(path), nullptr, 0));
+    EXPECT_EQ(File_Read(path), "");
+    EXPECT_FALSE(FileHelper::write_file_atomic(Wide(folder / "missing" / "x.xml"), "x", 1));
+    EXPECT_FALSE(FileHelper::write_file_atomic(Wide(path), nullptr, 4));
+
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        ++entries;
+    EXPECT_EQ(entries, 1);
+}
+
+TEST(TiberonAsioHelper, WritesAllBytesOrFails)
+{
+    namespace asio = boost::asio;
+    asio::io_context io;
+    asio::ip::tcp::acceptor acceptor(io, asio::ip::tcp::endpoint(asio::ip::address_v4::loopback(), 0));
+    asio::ip::tcp::socket client(io);
+    client.connect(acceptor.local_endpoint());
+    asio::ip::tcp::socket server(io);
+    acceptor.accept(server);
+
+    std::string payload(200000, 'p'); // more than one socket buffer's worth
+    payload[12345] = 'q';
+    std::string received(payload.size(), 0);
+    std::thread reader([&] { asio::read(server, asio::buffer(received)); });
+    EXPECT_TRUE(CustomAsioHelper::write_buffer(client, payload.data(), payload.size()));
+    reader.join();
+    EXPECT_EQ(received, payload);
+
+    EXPECT_FALSE(CustomAsioHelper::write_buffer(client, nullptr, 4));
+    asio::ip::tcp::socket closed(io);
+    EXPECT_FALSE(CustomAsioHelper::write_buffer(closed, "x", 1));
+}
+
+TEST(TiberonTimeCounter, MeasuresInItsUnit)
+{
+    CTimeCounter counter("scope", "us", 1e12);
+    CTimeCounter unknownUnit("scope", "fortnights");
+    EXPECT_GE(counter.Elapsed(), 0.0);
+    EXPECT_GE(unknownUnit.Elapsed(), 0.0);
+}

@@ -1,0 +1,68 @@
+#include "StringUtils.h"
+
+#include <gtest/gtest.h>
+
+TEST(TiberonStringUtils, Utf8RoundTripOfNonAsciiText)
+{
+    const std::wstring text = L"打印机 ÄÖ \U0001F5A8";
+    const std::string utf8 = StringUtils::wstring_2_string(text);
+    EXPECT_EQ(utf8, "\xE6\x89\x93\xE5\x8D\xB0\xE6\x9C\xBA \xC3\x84\xC3\x96 \xF0\x9F\x96\xA8");
+    EXPECT_EQ(StringUtils::string_2_wstring(utf8), text);
+    EXPECT_EQ(StringUtils::wstring_2_string(L""), "");
+    EXPECT_EQ(StringUtils::string_2_wstring(""), L"");
+}
+
+TEST(TiberonStringUtils, GbkRoundTripAndSkippedCharacters)
+{
+    const std::string gbk = StringUtils::wstring_2_string(L"打印机 ü", CCharSetName::GBK);
+    EXPECT_EQ(gbk, "\xB4\xF2\xD3\xA1\xBB\xFA \xA8\xB9");
+    EXPECT_EQ(StringUtils::string_2_wstring(gbk, CCharSetName::GBK), L"打印机 ü");
+    EXPECT_EQ(StringUtils::string_2_wstring(gbk.substr(0, 6), CCharSetName::GB2312), L"打印机");
+
+    // Ä and Ö have no GBK form: they are skipped, the rest survives.
+    EXPECT_EQ(StringUtils::wstring_2_string(L"打印机 ÄÖ", CCharSetName::GBK), "\xB4\xF2\xD3\xA1\xBB\xFA ");
+
+    std::string utf8;
+    ASSERT_TRUE(StringUtils::convert(gbk, CCharSetName::GBK, utf8, CCharSetName::UTF_8));
+    EXPECT_EQ(utf8, "\xE6\x89\x93\xE5\x8D\xB0\xE6\x9C\xBA \xC3\xBC");
+}
+
+TEST(TiberonStringUtils, Utf16RoundTripWithSurrogatePairs)
+{
+    const std::wstring text = L"打印机 ÄÖ \U0001F5A8";
+    const std::u16string utf16 = StringUtils::wstring_2_u16string(text);
+    EXPECT_EQ(utf16, u"\u6253\u5370\u673A \u00C4\u00D6 \xD83D\xDDA8");
+    EXPECT_EQ(utf16.size(), text.size() + 1) << "one character outside the BMP takes two units";
+    EXPECT_EQ(StringUtils::u16string_2_wstring(utf16), text);
+}
+
+TEST(TiberonStringUtils, BrokenInputIsSkippedNeverFatal)
+{
+    struct SCase
+    {
+        std::string utf8;
+        std::wstring wide;
+    };
+    const SCase cases[] = {
+        {"a\xFF" "b", L"ab"},             // invalid byte
+        {"ok\xE6\x89", L"ok"},            // sequence cut at the end
+        {"\xC3(x", L"(x"},                // lead byte without continuation
+        {"\xED\xA0\x80z", L"z"},          // encoded surrogate
+    };
+    for (const SCase& c : cases)
+        EXPECT_EQ(StringUtils::string_2_wstring(c.utf8), c.wide) << c.utf8;
+
+    const std::wstring badWide{L'a', static_cast<wchar_t>(0x110000), static_cast<wchar_t>(0xD800), L'b'};
+    EXPECT_EQ(StringUtils::wstring_2_string(badWide), "ab");
+    EXPECT_EQ(StringUtils::u16string_2_wstring(std::u16string{u'x', char16_t(0xDC00), u'y'}), L"xy");
+    EXPECT_EQ(StringUtils::u16string_2_wstring(std::u16string{u'x', char16_t(0xD83D)}), L"x");
+}
+
+TEST(TiberonStringUtils, UnknownCharacterSetFails)
+{
+    std::string out = "stale";
+    EXPECT_FALSE(StringUtils::convert("abc", "NO-SUCH-SET", out, CCharSetName::UTF_8));
+    EXPECT_TRUE(out.empty());
+    EXPECT_FALSE(StringUtils::convert("abc", CCharSetName::UTF_8, out, nullptr));
+    EXPECT_EQ(StringUtils::wstring_2_string(L"abc", "NO-SUCH-SET"), "");
+}
