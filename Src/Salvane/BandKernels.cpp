@@ -1,0 +1,500 @@
+#include "BandKernels.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define SALVANE_X86 1
+#endif
+
+// Streaming loops get an AVX2 clone picked at load time; the default clone runs everywhere.
+#if defined(SALVANE_X86) && !defined(__clang_analyzer__)
+#define SALVANE_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define SALVANE_CLONES
+#endif
+
+namespace BandKernels
+{
+namespace
+{
+// Bit positions count from the most significant bit of the first byte, so words are read big-endian.
+inline uint64_t LoadBE64(const uint8_t* p)
+{
+    uint64_t v;
+    std::memcpy(&v, p, 8);
+    return __builtin_bswap64(v);
+}
+inline void StoreBE64(uint8_t* p, uint64_t v)
+{
+    v = __builtin_bswap64(v);
+    std::memcpy(p, &v, 8);
+}
+// Up to 8 bytes, the missing ones read as zero.
+inline uint64_t LoadBE64_Partial(const uint8_t* p, int64_t n)
+{
+    if (n >= 8)
+        return LoadBE64(p);
+    uint8_t tmp[8] = {};
+    if (n > 0)
+        std::memcpy(tmp, p, static_cast<size_t>(n));
+    return LoadBE64(tmp);
+}
+inline void StoreBE64_Partial(uint8_t* p, uint64_t v, int64_t n)
+{
+    if (n >= 8)
+    {
+        StoreBE64(p, v);
+        return;
+    }
+    uint8_t tmp[8];
+    StoreBE64(tmp, v);
+    if (n > 0)
+        std::memcpy(p, tmp, static_cast<size_t>(n));
+}
+
+// Reverses the pixels inside every byte of a word (2-bit pixels keep their own bit order).
+inline uint64_t PixelsInBytes_Reverse(uint64_t v, int bitsPerPixel)
+{
+    if (bitsPerPixel == 1)
+        v = ((v >> 1) & 0x5555555555555555ull) | ((v & 0x5555555555555555ull) << 1);
+    v = ((v >> 2) & 0x3333333333333333ull) | ((v & 0x3333333333333333ull) << 2);
+    v = ((v >> 4) & 0x0F0F0F0F0F0F0F0Full) | ((v & 0x0F0F0F0F0F0F0F0Full) << 4);
+    return v;
+}
+
+inline uint8_t PaddingMask_Get(int64_t validBits) // mask of the valid bits of the last partial byte
+{
+    return static_cast<uint8_t>(0xFF00u >> (validBits & 7));
+}
+
+// Bits k (0..7) of a byte spread to bits 2k of 16.
+constexpr std::array<uint16_t, 256> SpreadTable_Make()
+{
+    std::array<uint16_t, 256> t{};
+    for (int v = 0; v < 256; ++v)
+    {
+        uint16_t s = 0;
+        for (int k = 0; k < 8; ++k)
+            if (v & (1 << k))
+                s = static_cast<uint16_t>(s | (1u << (2 * k)));
+        t[static_cast<size_t>(v)] = s;
+    }
+    return t;
+}
+constexpr std::array<uint16_t, 256> g_spread = SpreadTable_Make();
+
+// Pixel index (0..15) of the output that vector byte b carries: byte 0..7 give pixels 7..0 and
+// bytes 8..15 pixels 15..8, so that the low byte of a movemask is the first output byte, MSB first.
+constexpr int RowPixel(int b) { return b < 8 ? 7 - b : 23 - b; }
+
+// Writes the output of one source byte column for one group of 16 rows: eight 16-bit masks (bit
+// mode) or four pairs of them (pair mode) taken from the column's 16 row bytes.
+struct SColumnWriter
+{
+    const STransposeJob* job;
+    int64_t outBytes; // bytes of an output line that hold rows
+    int64_t outLines;
+
+    inline void Bits_Write(int64_t column, int64_t group, const uint16_t masks[8]) const
+    {
+        const int64_t firstByte = 2 * group;
+        const int64_t n = std::min<int64_t>(2, outBytes - firstByte);
+        for (int b = 0; b < 8; ++b)
+        {
+            const int64_t x = 8 * column + b;
+            if (x >= outLines)
+                break;
+            const int64_t line = job->Clockwise ? x : outLines - 1 - x;
+            uint8_t* o = job->Target + line * job->TargetBytesPerLine + firstByte;
+            o[0] = static_cast<uint8_t>(masks[b]);
+            if (n > 1)
+                o[1] = static_cast<uint8_t>(masks[b] >> 8);
+        }
+    }
+
+    inline void Pairs_Write(int64_t column, int64_t group, const uint16_t masks[8]) const
+    {
+        const int64_t firstByte = 4 * group;
+        const int64_t n = std::min<int64_t>(4, outBytes - firstByte);
+        for (int q = 0; q < 4; ++q)
+        {
+            const int64_t x = 4 * column + q;
+            if (x >= outLines)
+                break;
+            const int64_t line = job->Clockwise ? x : outLines - 1 - x;
+            const uint16_t hi = masks[2 * q];
+            const uint16_t lo = masks[2 * q + 1];
+            const uint16_t first = static_cast<uint16_t>((g_spread[hi & 0xFF] << 1) | g_spread[lo & 0xFF]);
+            const uint16_t second = static_cast<uint16_t>((g_spread[hi >> 8] << 1) | g_spread[lo >> 8]);
+            const uint8_t bytes[4] = {static_cast<uint8_t>(first >> 8), static_cast<uint8_t>(first),
+                                      static_cast<uint8_t>(second >> 8), static_cast<uint8_t>(second)};
+            std::memcpy(job->Target + line * job->TargetBytesPerLine + firstByte, bytes, static_cast<size_t>(n));
+        }
+    }
+
+    inline void Write(int64_t column, int64_t group, const uint16_t masks[8]) const
+    {
+        if (job->PairMode)
+            Pairs_Write(column, group, masks);
+        else
+            Bits_Write(column, group, masks);
+    }
+};
+
+// The 16 source line pointers of a group in vector byte order (null reads as zero).
+inline void GroupRows_Get(const STransposeJob& job, int64_t group, const uint8_t* rows[16])
+{
+    for (int b = 0; b < 16; ++b)
+    {
+        const int64_t p = 16 * group + RowPixel(b);
+        const int64_t y = job.Clockwise ? job.SourceHeight - 1 - p : p;
+        rows[b] = (p < job.RowCount && y >= 0 && y < job.SourceHeight) ? job.Source + y * job.SourceBytesPerLine
+                                                                        : nullptr;
+    }
+}
+
+#if defined(SALVANE_X86)
+inline __m128i Row16_Load(const uint8_t* row, int64_t column, int64_t bytesPerLine)
+{
+    if (!row)
+        return _mm_setzero_si128();
+    if (column + 16 <= bytesPerLine)
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + column));
+    alignas(16) uint8_t tmp[16] = {};
+    std::memcpy(tmp, row + column, static_cast<size_t>(bytesPerLine - column));
+    return _mm_load_si128(reinterpret_cast<const __m128i*>(tmp));
+}
+
+// 16x16 byte transpose: afterwards byte i of r[j] is what byte j of r[i] was.
+inline void Bytes16x16_Transpose(__m128i r[16])
+{
+    __m128i a[16], b[16];
+    for (int k = 0; k < 8; ++k)
+    {
+        a[k] = _mm_unpacklo_epi8(r[2 * k], r[2 * k + 1]);
+        a[k + 8] = _mm_unpackhi_epi8(r[2 * k], r[2 * k + 1]);
+    }
+    // a[h*8 + k]: rows 2k, 2k+1 of columns h*8 .. h*8+7, one 16-bit slot per column.
+    for (int h = 0; h < 2; ++h)
+        for (int k = 0; k < 4; ++k)
+        {
+            b[h * 8 + 2 * k] = _mm_unpacklo_epi16(a[h * 8 + 2 * k], a[h * 8 + 2 * k + 1]);
+            b[h * 8 + 2 * k + 1] = _mm_unpackhi_epi16(a[h * 8 + 2 * k], a[h * 8 + 2 * k + 1]);
+        }
+    // b[h*8 + 2k + q]: rows 4k .. 4k+3 of columns h*8 + 4q + j, one 32-bit slot per column j.
+    for (int h = 0; h < 2; ++h)
+        for (int q = 0; q < 2; ++q)
+            for (int m = 0; m < 2; ++m)
+            {
+                a[h * 8 + q * 4 + m] = _mm_unpacklo_epi32(b[h * 8 + 4 * m + q], b[h * 8 + 4 * m + 2 + q]);
+                a[h * 8 + q * 4 + 2 + m] = _mm_unpackhi_epi32(b[h * 8 + 4 * m + q], b[h * 8 + 4 * m + 2 + q]);
+            }
+    // a[h*8 + q*4 + e*2 + m]: rows 8m .. 8m+7 of columns h*8 + 4q + 2e + j, one 64-bit slot per j.
+    for (int h = 0; h < 2; ++h)
+        for (int q = 0; q < 2; ++q)
+            for (int e = 0; e < 2; ++e)
+            {
+                const int base = h * 8 + q * 4 + e * 2;
+                const int column = h * 8 + 4 * q + 2 * e;
+                r[column] = _mm_unpacklo_epi64(a[base], a[base + 1]);
+                r[column + 1] = _mm_unpackhi_epi64(a[base], a[base + 1]);
+            }
+}
+
+// One group of 16 rows over source byte columns [c0, c0 + n), n <= 16.
+inline void Group16_Run(const STransposeJob& job, const SColumnWriter& writer, const uint8_t* const rows[16],
+                        int64_t group, int64_t c0, int n)
+{
+    __m128i r[16];
+    for (int b = 0; b < 16; ++b)
+        r[b] = Row16_Load(rows[b], c0, job.SourceBytesPerLine);
+    Bytes16x16_Transpose(r);
+    for (int c = 0; c < n; ++c)
+    {
+        __m128i v = r[c];
+        uint16_t masks[8];
+        for (int bit = 0; bit < 8; ++bit)
+        {
+            masks[bit] = static_cast<uint16_t>(_mm_movemask_epi8(v));
+            v = _mm_add_epi8(v, v);
+        }
+        writer.Write(c0 + c, group, masks);
+    }
+}
+#else
+inline void Group16_Run(const STransposeJob& job, const SColumnWriter& writer, const uint8_t* const rows[16],
+                        int64_t group, int64_t c0, int n)
+{
+    for (int c = 0; c < n; ++c)
+    {
+        const int64_t column = c0 + c;
+        uint16_t masks[8] = {};
+        for (int b = 0; b < 16; ++b)
+        {
+            const uint8_t v = (rows[b] && column < job.SourceBytesPerLine) ? rows[b][column] : 0;
+            for (int bit = 0; bit < 8; ++bit)
+                if (v & (0x80 >> bit))
+                    masks[bit] = static_cast<uint16_t>(masks[bit] | (1u << b));
+        }
+        writer.Write(column, group, masks);
+    }
+}
+#endif
+} // namespace
+
+void Transpose_Run(const STransposeJob& job, int64_t columnFirst, int64_t columnEnd)
+{
+    const int64_t bitsPerRow = job.PairMode ? 2 : 1;
+    SColumnWriter writer{&job, (job.RowCount * bitsPerRow + 7) / 8, job.PairMode ? job.BitsPerLine / 2
+                                                                                  : job.BitsPerLine};
+    const int64_t groups = (job.RowCount + 15) / 16;
+    // Tiles of 512 source lines by 64 source bytes keep both the rows read and the output lines
+    // written in the first cache levels.
+    constexpr int64_t GroupBlock = 32;
+    constexpr int64_t ColumnBlock = 64;
+    const uint8_t* rows[16];
+    for (int64_t g0 = 0; g0 < groups; g0 += GroupBlock)
+    {
+        const int64_t g1 = std::min(groups, g0 + GroupBlock);
+        for (int64_t cb = columnFirst; cb < columnEnd; cb += ColumnBlock)
+        {
+            const int64_t ce = std::min(columnEnd, cb + ColumnBlock);
+            for (int64_t g = g0; g < g1; ++g)
+            {
+                GroupRows_Get(job, g, rows);
+                for (int64_t c0 = cb; c0 < ce; c0 += 16)
+                    Group16_Run(job, writer, rows, g, c0, static_cast<int>(std::min<int64_t>(16, ce - c0)));
+            }
+        }
+    }
+}
+
+SALVANE_CLONES
+void Bytes_Reverse(const uint8_t* source, uint8_t* target, int64_t length, int bitsPerPixel)
+{
+    int64_t k = 0;
+    for (; k + 8 <= length; k += 8)
+    {
+        uint64_t v;
+        std::memcpy(&v, source + length - 8 - k, 8);
+        v = PixelsInBytes_Reverse(__builtin_bswap64(v), bitsPerPixel);
+        std::memcpy(target + k, &v, 8);
+    }
+    for (; k < length; ++k)
+        target[k] = static_cast<uint8_t>(PixelsInBytes_Reverse(source[length - 1 - k], bitsPerPixel));
+}
+
+SALVANE_CLONES
+void Bits_ShiftLeft(const uint8_t* source, uint8_t* target, int64_t length, int64_t shiftBits)
+{
+    const int64_t byteShift = shiftBits / 8;
+    const int bitShift = static_cast<int>(shiftBits % 8);
+    int64_t k = 0;
+    // Forward order: byte k reads bytes k + byteShift and later only, so source may be target.
+    for (; k + byteShift + 9 <= length; k += 8)
+    {
+        uint64_t v = LoadBE64(source + k + byteShift);
+        if (bitShift)
+            v = (v << bitShift) | (source[k + byteShift + 8] >> (8 - bitShift));
+        StoreBE64(target + k, v);
+    }
+    for (; k < length; ++k)
+    {
+        const int64_t s = k + byteShift;
+        const unsigned hi = s < length ? source[s] : 0u;
+        const unsigned lo = (bitShift && s + 1 < length) ? source[s + 1] : 0u;
+        target[k] = static_cast<uint8_t>((hi << bitShift) | (lo >> (8 - bitShift)));
+    }
+}
+
+SALVANE_CLONES
+void Lines_Invert(uint8_t* bytes, int64_t height, int64_t bytesPerLine, int64_t validBits)
+{
+    const int64_t fullBytes = validBits / 8;
+    for (int64_t y = 0; y < height; ++y)
+    {
+        uint8_t* line = bytes + y * bytesPerLine;
+        for (int64_t k = 0; k < fullBytes; ++k)
+            line[k] = static_cast<uint8_t>(~line[k]);
+    }
+    Lines_PaddingClear(bytes, height, bytesPerLine, validBits);
+    // The partial last byte was not inverted above: invert its valid bits now.
+    if (validBits & 7)
+    {
+        const uint8_t mask = PaddingMask_Get(validBits);
+        for (int64_t y = 0; y < height; ++y)
+        {
+            uint8_t& last = bytes[y * bytesPerLine + fullBytes];
+            last = static_cast<uint8_t>((~last) & mask);
+        }
+    }
+}
+
+void Lines_PaddingClear(uint8_t* bytes, int64_t height, int64_t bytesPerLine, int64_t validBits)
+{
+    const int64_t usedBytes = (validBits + 7) / 8;
+    if (usedBytes >= bytesPerLine && (validBits & 7) == 0)
+        return;
+    for (int64_t y = 0; y < height; ++y)
+    {
+        uint8_t* line = bytes + y * bytesPerLine;
+        if (validBits & 7)
+            line[usedBytes - 1] = static_cast<uint8_t>(line[usedBytes - 1] & PaddingMask_Get(validBits));
+        if (usedBytes < bytesPerLine)
+            std::memset(line + usedBytes, 0, static_cast<size_t>(bytesPerLine - usedBytes));
+    }
+}
+
+SALVANE_CLONES
+int64_t Bits_Count(const uint8_t* bytes, int64_t length)
+{
+    int64_t total = 0;
+    int64_t k = 0;
+    for (; k + 8 <= length; k += 8)
+    {
+        uint64_t v;
+        std::memcpy(&v, bytes + k, 8);
+        total += __builtin_popcountll(v);
+    }
+    for (; k < length; ++k)
+        total += __builtin_popcount(bytes[k]);
+    return total;
+}
+
+bool Bytes_AllZero(const uint8_t* bytes, int64_t length)
+{
+    int64_t k = 0;
+    for (; k + 8 <= length; k += 8)
+    {
+        uint64_t v;
+        std::memcpy(&v, bytes + k, 8);
+        if (v)
+            return false;
+    }
+    for (; k < length; ++k)
+        if (bytes[k])
+            return false;
+    return true;
+}
+
+namespace
+{
+// `ones` low bits set in every group of `period` bits.
+constexpr uint64_t RepeatMask(int period, int ones)
+{
+    uint64_t unit = ones >= 64 ? ~0ull : ((1ull << ones) - 1);
+    uint64_t m = 0;
+    for (int p = 0; p < 64; p += period)
+        m |= unit << p;
+    return m;
+}
+
+// Gathers every Count-th Depth-bit unit (starting at unit Index, counted from the most significant
+// end) of a big-endian word into the low 64 / Count bits, order kept.
+template <int Depth, int Count, int Index>
+inline uint64_t Units_Gather(uint64_t x)
+{
+    constexpr int Stride = Count * Depth;
+    x = (x >> (Stride - (Index + 1) * Depth)) & RepeatMask(Stride, Depth);
+    if constexpr (Stride < 64)
+        x = (x | (x >> (Stride - Depth))) & RepeatMask(2 * Stride, 2 * Depth);
+    if constexpr (2 * Stride < 64)
+        x = (x | (x >> (2 * Stride - 2 * Depth))) & RepeatMask(4 * Stride, 4 * Depth);
+    if constexpr (4 * Stride < 64)
+        x = (x | (x >> (4 * Stride - 4 * Depth))) & RepeatMask(8 * Stride, 8 * Depth);
+    if constexpr (8 * Stride < 64)
+        x = (x | (x >> (8 * Stride - 8 * Depth))) & RepeatMask(16 * Stride, 16 * Depth);
+    if constexpr (16 * Stride < 64)
+        x = (x | (x >> (16 * Stride - 16 * Depth))) & RepeatMask(32 * Stride, 32 * Depth);
+    return x;
+}
+
+template <int Depth, int Count, int Index>
+SALVANE_CLONES void XPass_Lines(const uint8_t* source, int64_t sourceBytesPerLine, uint8_t* target,
+                                int64_t targetBytesPerLine, int64_t height)
+{
+    constexpr int OutBytes = 8 / Count; // output bytes per 8 source bytes
+    constexpr int OutBits = 64 / Count;
+    // Output byte b needs b < targetBytesPerLine and Count * b < sourceBytesPerLine.
+    const int64_t writable = std::min(targetBytesPerLine, (sourceBytesPerLine + Count - 1) / Count);
+    for (int64_t y = 0; y < height; ++y)
+    {
+        const uint8_t* in = source + y * sourceBytesPerLine;
+        uint8_t* out = target + y * targetBytesPerLine;
+        int64_t b = 0;
+        int64_t s = 0;
+        // Whole words while both the 8 source bytes and a full 8-byte store fit.
+        for (; s + 8 <= sourceBytesPerLine && b + 8 <= targetBytesPerLine && b + OutBytes <= writable;
+             s += 8, b += OutBytes)
+        {
+            const uint64_t g = Units_Gather<Depth, Count, Index>(LoadBE64(in + s));
+            // Writes 8 bytes, of which the bytes past OutBytes are overwritten by the next word or
+            // cleared below.
+            StoreBE64(out + b, g << (64 - OutBits));
+        }
+        for (; b < writable; s += 8, b += OutBytes)
+        {
+            const uint64_t g = Units_Gather<Depth, Count, Index>(LoadBE64_Partial(in + s, sourceBytesPerLine - s));
+            StoreBE64_Partial(out + b, g << (64 - OutBits), std::min<int64_t>(OutBytes, writable - b));
+        }
+        if (writable < targetBytesPerLine)
+            std::memset(out + writable, 0, static_cast<size_t>(targetBytesPerLine - writable));
+    }
+}
+} // namespace
+
+void XPass_Extract(const uint8_t* source, int64_t sourceBytesPerLine, uint8_t* target, int64_t targetBytesPerLine,
+                   int64_t height, int depth, int count, int index)
+{
+    using Fn = void (*)(const uint8_t*, int64_t, uint8_t*, int64_t, int64_t);
+    static constexpr Fn Table[2][2][4] = {
+        {{XPass_Lines<1, 2, 0>, XPass_Lines<1, 2, 1>, nullptr, nullptr},
+         {XPass_Lines<1, 4, 0>, XPass_Lines<1, 4, 1>, XPass_Lines<1, 4, 2>, XPass_Lines<1, 4, 3>}},
+        {{XPass_Lines<2, 2, 0>, XPass_Lines<2, 2, 1>, nullptr, nullptr},
+         {XPass_Lines<2, 4, 0>, XPass_Lines<2, 4, 1>, XPass_Lines<2, 4, 2>, XPass_Lines<2, 4, 3>}},
+    };
+    const Fn fn = Table[depth - 1][count == 4 ? 1 : 0][index];
+    if (fn)
+        fn(source, sourceBytesPerLine, target, targetBytesPerLine, height);
+}
+
+SALVANE_CLONES
+void Bit1ToBit2_Expand(const uint8_t* source, int64_t sourceBytesPerLine, uint8_t* target,
+                       int64_t targetBytesPerLine, int64_t height, int dotValue)
+{
+    // Source byte j gives output bytes 2j and 2j + 1 while they lie inside the output line.
+    const int64_t usedSource = std::min(sourceBytesPerLine, (targetBytesPerLine + 1) / 2);
+    const uint64_t value = static_cast<uint64_t>(dotValue & 3);
+    for (int64_t y = 0; y < height; ++y)
+    {
+        const uint8_t* in = source + y * sourceBytesPerLine;
+        uint8_t* out = target + y * targetBytesPerLine;
+        for (int64_t j = 0; j < usedSource; j += 4)
+        {
+            uint32_t w;
+            if (j + 4 <= usedSource)
+            {
+                std::memcpy(&w, in + j, 4);
+                w = __builtin_bswap32(w);
+            }
+            else
+            {
+                w = 0;
+                for (int64_t k = 0; k < 4; ++k)
+                    w = (w << 8) | (j + k < usedSource ? in[j + k] : 0u);
+            }
+            uint64_t x = w;
+            x = (x | (x << 16)) & 0x0000FFFF0000FFFFull;
+            x = (x | (x << 8)) & 0x00FF00FF00FF00FFull;
+            x = (x | (x << 4)) & 0x0F0F0F0F0F0F0F0Full;
+            x = (x | (x << 2)) & 0x3333333333333333ull;
+            x = (x | (x << 1)) & 0x5555555555555555ull;
+            x *= value; // each 2-bit field holds 0 or 1, so no carries
+            StoreBE64_Partial(out + 2 * j, x, std::min<int64_t>(8, targetBytesPerLine - 2 * j));
+        }
+    }
+}
+} // namespace BandKernels
