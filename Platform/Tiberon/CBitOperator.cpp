@@ -91,6 +91,18 @@ bool CBitOperator::BitCopy(const uint8_t* source, int64_t sourceBit, uint8_t* ta
     else
     {
         const unsigned back = 8 - srcBit;
+        // Each source word is loaded once and its low bits carried into the next output word. The
+        // next word is loaded whole only while at least 128 bits remain, so it lies inside the source.
+        if (left >= 128)
+        {
+            uint64_t current = Load_BE64(src);
+            for (; left >= 128; left -= 64, src += 8, dst += 8)
+            {
+                const uint64_t next = Load_BE64(src + 8);
+                Store_BE64(dst, (current << srcBit) | (next >> (64 - srcBit)));
+                current = next;
+            }
+        }
         for (; left >= 64; left -= 64, src += 8, dst += 8)
             Store_BE64(dst, (Load_BE64(src) << srcBit) | (src[8] >> back));
         for (; left >= 8; left -= 8, ++src, ++dst)
