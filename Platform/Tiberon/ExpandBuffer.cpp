@@ -7,6 +7,18 @@
 #include <cstring>
 #include <utility>
 
+namespace
+{
+// A copy source must exist for any byte it is asked for.
+bool Source_Check(const void* data, int n, const char* operation)
+{
+    if (n >= 0 && (n == 0 || data))
+        return true;
+    KLOG(Error) << "failure: buffer " << operation << " of " << n << " bytes from " << data;
+    return false;
+}
+} // namespace
+
 ExpandBuffer::ExpandBuffer(const ExpandBuffer& other)
 {
     clone_from(other);
@@ -104,11 +116,8 @@ bool ExpandBuffer::buffer_valid_len(int n, bool grow, bool zeroNew)
 
 bool ExpandBuffer::buffer(const void* data, int n)
 {
-    if (n < 0 || (n > 0 && !data))
-    {
-        KLOG(Error) << "failure: buffer set of " << n << " bytes from " << data;
+    if (!Source_Check(data, n, "set"))
         return false;
-    }
     // When data lies inside this buffer it must end inside it too; then nothing is reallocated and
     // the overlapping copy is safe with memmove.
     const auto* src = static_cast<const uint8_t*>(data);
@@ -127,11 +136,8 @@ bool ExpandBuffer::buffer(const void* data, int n)
 
 bool ExpandBuffer::buffer_add(const void* data, int n)
 {
-    if (n < 0 || (n > 0 && !data))
-    {
-        KLOG(Error) << "failure: buffer append of " << n << " bytes from " << data;
+    if (!Source_Check(data, n, "append"))
         return false;
-    }
     const int oldLen = m_validLen;
     if (oldLen < 0 || oldLen > m_capacity)
     {

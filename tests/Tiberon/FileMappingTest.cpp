@@ -31,15 +31,19 @@ void File_Append(const std::filesystem::path& path, const std::vector<uint8_t>& 
     ASSERT_EQ(::write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
     ::close(fd);
 }
+// Writes a file of n counting bytes and maps it for reading.
+void Mapping_OpenCounting(CFile_Mapping& file, const std::filesystem::path& path, size_t n, uint8_t first = 0)
+{
+    File_Append(path, Bytes_Counting(n, first));
+    ASSERT_TRUE(file.Open_4Read(Wide(path)));
+}
 } // namespace
 
 TEST(TiberonFileMapping, PositionsAtTheEdgesOfTheFile)
 {
     CTestFolder folder;
-    const auto path = folder / "ten.bin";
-    File_Append(path, Bytes_Counting(10));
     CFile_Mapping file;
-    ASSERT_TRUE(file.Open_4Read(Wide(path)));
+    ASSERT_NO_FATAL_FAILURE(Mapping_OpenCounting(file, folder / "ten.bin", 10));
     EXPECT_EQ(file.file_size(), 10);
 
     struct SCase
@@ -76,10 +80,8 @@ TEST(TiberonFileMapping, PositionsAtTheEdgesOfTheFile)
 TEST(TiberonFileMapping, ReadCopiesAndAdvancesOrCopiesNothing)
 {
     CTestFolder folder;
-    const auto path = folder / "data.bin";
-    File_Append(path, Bytes_Counting(16, 100));
     CFile_Mapping file;
-    ASSERT_TRUE(file.Open_4Read(Wide(path)));
+    ASSERT_NO_FATAL_FAILURE(Mapping_OpenCounting(file, folder / "data.bin", 16, 100));
     std::vector<uint8_t> got(8, 0);
     ASSERT_TRUE(file.CurPos(2));
     ASSERT_TRUE(file.read(got.data(), 8));
@@ -98,9 +100,8 @@ TEST(TiberonFileMapping, FollowsAFileThatGrowsWhileMapped)
 {
     CTestFolder folder;
     const auto path = folder / "growing.bin";
-    File_Append(path, Bytes_Counting(10));
     CFile_Mapping file;
-    ASSERT_TRUE(file.Open_4Read(Wide(path)));
+    ASSERT_NO_FATAL_FAILURE(Mapping_OpenCounting(file, path, 10));
     ASSERT_TRUE(file.CurPos(5));
     EXPECT_FALSE(file.read_try(6));
 
