@@ -1,0 +1,18 @@
+#pragma once
+// The number a board answers to on the packet link; also the selector the network settings store
+// per board channel. Stored and sent as a 32-bit value.
+#include <cstdint>
+
+enum class EMacAddress : int32_t
+{
+    None = 0,
+    Mac_1 = 1,
+    Mac_2 = 2,
+    Mac_3 = 3,
+    Mac_4 = 4,
+    Mac_5 = 5,
+    Mac_6 = 6,
+    Mac_7 = 7,
+    Mac_8 = 8,
+    Mac_9 = 9,
+};

@@ -1,0 +1,82 @@
+#include "PacketBytes.h"
+
+#include "CCustomBoostLog.h"
+
+#include <boost/numeric/conversion/cast.hpp>
+
+#include <climits>
+#include <cstring>
+
+namespace trevanny_bytes
+{
+uint16_t LengthField_Get(int64_t size)
+{
+    return boost::numeric_cast<uint16_t>(size - 2);
+}
+
+bool Buffer_Zeroed(ExpandBuffer& buffer, int64_t size)
+{
+    KLOG_SCOPE();
+    if (size < 0 || size > INT_MAX)
+    {
+        KLOG(Error) << "failure: packet size " << size << " out of range";
+        return false;
+    }
+    // From valid length 0, zeroNew clears every byte of the new length.
+    buffer.buffer_clear();
+    if (!buffer.buffer_valid_len(static_cast<int>(size), true, true))
+    {
+        KLOG(Error) << "failure: sizing packet buffer to " << size << " bytes";
+        return false;
+    }
+    return true;
+}
+
+void Head_Write(uint8_t* p, uint16_t lengthField, uint16_t flag)
+{
+    Put16BE(p, lengthField);
+    Put16LE(p + 2, flag);
+}
+
+void RegInfo_Put(uint8_t* p, const SRegInfo_Read& info)
+{
+    p[0] = info.boardType;
+    p[1] = info.boardIndex;
+    p[2] = 0;
+    p[3] = 0;
+    Put32LE(p + 4, info.address);
+}
+
+bool Received_Is(const unsigned char* data, int length, int minSize, uint16_t flag, uint16_t flagMask)
+{
+    if (data == nullptr || length < 0)
+    {
+        KLOG(Error) << "failure: received packet without data (length " << length << ")";
+        return false;
+    }
+    if (length < 4)
+    {
+        KLOG(Error) << "failure: received packet of " << length << " bytes, shorter than its head";
+        return false;
+    }
+    if ((Get16LE(data + 2) & flagMask) != (flag & flagMask))
+        return false;
+    if (length < minSize)
+    {
+        KLOG(Error) << "failure: received packet of flag " << flag << " has " << length << " bytes, needs "
+                    << minSize;
+        return false;
+    }
+    return true;
+}
+
+bool Received_Take(ExpandBuffer& buffer, const unsigned char* data, int length)
+{
+    if (!buffer.buffer(data, length))
+    {
+        KLOG(Error) << "failure: keeping a received packet of " << length << " bytes";
+        return false;
+    }
+    return true;
+}
+} // namespace trevanny_bytes

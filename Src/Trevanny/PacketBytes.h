@@ -1,0 +1,54 @@
+#pragma once
+// Byte-level helpers shared by the packet and frame classes: field writers, sizing and the tests that
+// every recogniser runs before it reads a byte of a received packet.
+#include "ExpandBuffer.h"
+#include "PacketDefine.h"
+
+#include <cstdint>
+
+namespace trevanny_bytes
+{
+inline void Put16BE(uint8_t* p, uint16_t v)
+{
+    p[0] = static_cast<uint8_t>(v >> 8);
+    p[1] = static_cast<uint8_t>(v);
+}
+inline void Put16LE(uint8_t* p, uint16_t v)
+{
+    p[0] = static_cast<uint8_t>(v);
+    p[1] = static_cast<uint8_t>(v >> 8);
+}
+inline void Put32LE(uint8_t* p, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        p[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+inline void Put32BE(uint8_t* p, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        p[i] = static_cast<uint8_t>(v >> (8 * (3 - i)));
+}
+inline uint16_t Get16LE(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+
+// The length field of a packet of size bytes (size minus 2). Throws boost's numeric overflow
+// exception when it does not fit 16 bits, before anything is sized or written.
+uint16_t LengthField_Get(int64_t size);
+
+// Sizes the buffer to size bytes, all zero. Logs "failure" and returns false when size is outside
+// 0..INT_MAX or the memory cannot be had.
+bool Buffer_Zeroed(ExpandBuffer& buffer, int64_t size);
+
+// Writes the common head: length field big-endian, flag little-endian.
+void Head_Write(uint8_t* p, uint16_t lengthField, uint16_t flag);
+
+// Writes an 8-byte register address record; the two reserved bytes are always zero.
+void RegInfo_Put(uint8_t* p, const SRegInfo_Read& info);
+
+// True when data holds at least minSize (>= 4) bytes and its flag word, masked, equals flag. Reads
+// nothing before the pointer and the length are checked; a truncated packet of the right kind is
+// logged as a failure, a packet of another kind is not (it is simply not this one).
+bool Received_Is(const unsigned char* data, int length, int minSize, uint16_t flag, uint16_t flagMask = 0xFFFF);
+
+// Replaces the buffer's content with the received bytes; false (logged) when that fails.
+bool Received_Take(ExpandBuffer& buffer, const unsigned char* data, int length);
+} // namespace trevanny_bytes

@@ -1,0 +1,47 @@
+#include "Packet_RReg_Reply.h"
+
+#include "CCustomBoostLog.h"
+#include "PacketBytes.h"
+
+#include <cstring>
+
+using namespace trevanny_bytes;
+
+namespace
+{
+constexpr int kSize = 24;
+}
+
+bool Packet_RReg_Reply::Create(const SRegInfo_Read& info, unsigned int value)
+{
+    KLOG_SCOPE();
+    if (!Buffer_Zeroed(*this, kSize))
+    {
+        KLOG(Error) << "failure: register read reply, address " << info.address;
+        return false;
+    }
+    Head_Write(m_buffer, kSize - 2, PacketFlag());
+    RegInfo_Put(m_buffer + 12, info);
+    Put32LE(m_buffer + 20, value);
+    return true;
+}
+
+bool Packet_RReg_Reply::Create(EBoardType boardType, unsigned char boardIndex, unsigned int address,
+                               unsigned int value)
+{
+    SRegInfo_Read reg;
+    reg.boardType = static_cast<uint8_t>(boardType);
+    reg.boardIndex = boardIndex;
+    reg.address = address;
+    return Create(reg, value);
+}
+
+bool Packet_RReg_Reply::Match(const unsigned char* data, int length)
+{
+    if (m_validLen < kSize || !Received_Is(data, length, kSize, PacketFlag()))
+        return false;
+    // Bytes 14-15 are reserved and not compared.
+    if (data[12] != m_buffer[12] || data[13] != m_buffer[13] || std::memcmp(data + 16, m_buffer + 16, 4) != 0)
+        return false;
+    return Received_Take(*this, data, length);
+}

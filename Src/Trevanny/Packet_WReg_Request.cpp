@@ -1,0 +1,61 @@
+#include "Packet_WReg_Request.h"
+
+#include "CCustomBoostLog.h"
+#include "PacketBytes.h"
+
+#include <cstring>
+
+using namespace trevanny_bytes;
+
+namespace
+{
+constexpr int kSize = 24;
+}
+
+bool Packet_WReg_Request::Create(const SRegInfo_Write& info)
+{
+    KLOG_SCOPE();
+    if (!Buffer_Zeroed(*this, kSize))
+    {
+        KLOG(Error) << "failure: register write request, address " << info.regInfo.address;
+        return false;
+    }
+    Head_Write(m_buffer, kSize - 2, PacketFlag());
+    RegInfo_Put(m_buffer + 12, info.regInfo);
+    Put32LE(m_buffer + 20, info.value);
+    return true;
+}
+
+bool Packet_WReg_Request::Create(EBoardType boardType, unsigned char boardIndex, unsigned int address,
+                                 unsigned int value)
+{
+    SRegInfo_Read reg;
+    reg.boardType = static_cast<uint8_t>(boardType);
+    reg.boardIndex = boardIndex;
+    reg.address = address;
+    return Create(reg, value);
+}
+
+bool Packet_WReg_Request::Create(const SRegInfo_Read& info, unsigned int value)
+{
+    SRegInfo_Write write;
+    write.regInfo = info;
+    write.value = value;
+    return Create(write);
+}
+
+bool Packet_WReg_Request::Match(const unsigned char* data, int length)
+{
+    if (m_validLen < kSize || !Received_Is(data, length, kSize, PacketFlag()))
+        return false;
+    if (std::memcmp(data + 12, m_buffer + 12, 8) != 0)
+        return false;
+    return Received_Take(*this, data, length);
+}
+
+const SRegInfo_Write* Packet_WReg_Request::RegInfo_Write() const
+{
+    if (m_validLen < kSize)
+        return nullptr;
+    return reinterpret_cast<const SRegInfo_Write*>(m_buffer + 12);
+}
