@@ -1,0 +1,31 @@
+#pragma once
+// The global settings store: one object per settings class, each kept in its own XML file below the
+// start folder's "AssemblyData/Variable/". An object is loaded from its file on first use; a missing
+// file leaves the defaults and is written only when the object is saved.
+//
+// Adding a settings class <Name> (sources here are collected by pattern, nothing else to register):
+//  1. CSerialize_<Name>.h / .cpp in this folder: class CSerialize_<Name> : public GCSerialize_Base,
+//     with its record struct(s) and their defaults, XmlFileName() returning L"<Name>.xml",
+//     Root_Write / Root_Read mapping each record under one element named after it, const getters, and
+//     setters "bool <Record>_Set(const S<Record>& value, bool save)" built on Record_Set (a false
+//     flag only changes memory, which is also how tests set values).
+//  2. In CSerialize_<Name>.cpp define the accessor:
+//         CSerialize_<Name>& GC_Helper::<Name>() { return GC_Settings_Instance<CSerialize_<Name>>(); }
+//  3. Add one forward declaration and one accessor line to the marked blocks below.
+// Keep this header light: callers include the class's own header for its members. Reach an object only
+// through its accessor: GC_Settings_Instance instantiated in another library would make a second copy.
+// Saving does not create the settings folder; it is part of the installation (tests create it).
+
+// ---- settings classes (forward declarations, one line each) ----
+// ---- end of settings classes ----
+
+class GC_Helper
+{
+public:
+    // Brings every object already in use back to its file's state (defaults where a file is missing).
+    // For tests, which start in fresh folders; not safe while other threads read settings.
+    static bool Store_Reload();
+
+    // ---- accessors (one line each; defined in the class's own source) ----
+    // ---- end of accessors ----
+};
