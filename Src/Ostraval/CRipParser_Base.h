@@ -1,0 +1,85 @@
+#pragma once
+// Reader of one RIP raster file: maps it read-only, parses its header into the job record and hands
+// the image out in bands of one colour plane or of all planes, downwards or upwards. The derived class
+// of each header format only parses its header.
+//
+// Position invariant between operations: the mapping's read position is the start of plane
+// CurColorIndexInRipData() of line CurLineIndex(), that is
+// HeaderInfoSize + (line * ColorCount + plane) * BytesPerLine. Every offset is 64-bit.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "RipFileFormats.h"
+
+class CBandData;
+class CFile_Mapping;
+class ExpandBuffer;
+
+class CRipParser_Base
+{
+public:
+    CRipParser_Base();
+    CRipParser_Base(const CRipParser_Base&) = delete;
+    CRipParser_Base& operator=(const CRipParser_Base&) = delete;
+
+    virtual ~CRipParser_Base();
+    virtual bool Open(const std::wstring& path);
+    virtual bool Close();
+    virtual bool BandData_Read_Forward(int colourPlane, int lineCount, CBandData& band);
+    virtual bool BandData_Read_Backward(int colourPlane, int lineCount, CBandData& band);
+    // The extension with its dot; compared without regard to case.
+    virtual bool IsSupportFileExtName(const std::wstring& extension);
+    // The header image as the reader holds it.
+    virtual bool FileHeaderInfo_Get(ExpandBuffer& out) = 0;
+    virtual ERipFileHeadType RipFileHeadType() const = 0;
+
+    const SRipJobInfo& JobInfo() const { return m_jobInfo; }
+    bool Seek_2_Color(int colourPlane);
+    int CurLineIndex() const { return m_curLineIndex; }
+    bool CurLineIndex(int line);
+    int CurColorIndexInRipData() const { return m_curColorIndex; }
+    int RestLineCount() const { return m_jobInfo.Height - m_curLineIndex; }
+    // File at least header + body long (extra bytes are ignored).
+    bool IsContentComplete();
+    // Header + body size the job record announces.
+    int64_t ContentSize() const;
+
+    // All colour planes of each line (planes of a line in plane order); used from plane 0.
+    bool AC_BandData_Read_Forward(int lineCount, CBandData& band);
+    bool AC_BandData_Read_Forward(int lineCount, ExpandBuffer& out);
+    bool AC_BandData_Read_Backward(int lineCount, CBandData& band);
+    bool AC_BandData_Read_Forward_try(int lineCount);
+
+protected:
+    virtual bool ReadFileHeaderInfo() { return true; }
+    // Validates and stores the record; the reader's record is unchanged on refusal.
+    virtual bool JobInfo_Set(SRipJobInfo& jobInfo);
+
+    enum class EMagicCheck
+    {
+        Match,
+        Other,  // another format: refused silently
+        Failure // logged
+    };
+    // Reads the first 4 bytes and compares them with the magic.
+    EMagicCheck Magic_Check(uint32_t magic);
+    // Reads the whole header from offset 0 into image (the position ends at the header's end), lets
+    // fill build the job record from it and validates and stores the record.
+    bool Header_Parse(void* image, int64_t size, const std::function<void(SRipJobInfo&)>& fill);
+    bool HeaderImage_Copy(ExpandBuffer& out, const void* image, int size);
+
+private:
+    void CurLineIndex_Set_Internal(int line) { m_curLineIndex = line; }
+    // Copies lineCount lines of `planes` consecutive planes (1, or ColorCount from plane 0) into the
+    // band's rows, moving down or up, and keeps the position invariant.
+    bool Lines_Copy(int lineCount, int planes, bool forward, CBandData& band);
+
+    std::unique_ptr<CFile_Mapping> m_mapping;
+    SRipJobInfo m_jobInfo;
+    int m_curColorIndex = 0;
+    int m_curLineIndex = 0;
+    std::unique_ptr<std::vector<std::wstring>> m_extensions;
+};

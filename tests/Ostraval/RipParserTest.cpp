@@ -1,0 +1,399 @@
+// Readers, factory and holder on tiny files written by the test itself.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <memory>
+
+#include "CAutoRipParser.h"
+#include "CBandData.h"
+#include "CRipParser_Factory.h"
+#include "CRipParser_Formats.h"
+#include "ExpandBuffer.h"
+#include "RasterTestFile.h"
+
+using namespace rastertest;
+
+namespace
+{
+struct ReaderDeleter
+{
+    void operator()(CRipParser_Base* reader) const { CRipParser_Factory::RipParser_Release(reader); }
+};
+using ReaderPtr = std::unique_ptr<CRipParser_Base, ReaderDeleter>;
+
+ReaderPtr Reader_Open(const std::wstring& path)
+{
+    return ReaderPtr(CRipParser_Factory::RipParser_Create(path));
+}
+
+// Row `row` of the band holds line `line`, plane `plane` of the file, zero behind the file's line.
+void ExpectRow(const CBandData& band, int row, int line, int plane, int bytesPerLine)
+{
+    const uint8_t* data = band.m_buffer + int64_t(row) * band.BytesPerLine();
+    for (int b = 0; b < band.BytesPerLine(); ++b)
+    {
+        const uint8_t expected = b < bytesPerLine ? BodyByte(line, plane, b) : 0;
+        ASSERT_EQ(data[b], expected) << "row " << row << " line " << line << " plane " << plane << " byte " << b;
+    }
+}
+
+struct SFormatCase
+{
+    const char* name;
+    uint32_t magic;
+    int headerSize;
+    bool hasPassAndDirection; // QH and QOVA carry them in the header
+};
+
+void PrintTo(const SFormatCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class RipFormatTest : public ::testing::TestWithParam<SFormatCase>
+{
+protected:
+    SRasterSpec Spec() const
+    {
+        SRasterSpec spec;
+        spec.magic = GetParam().magic;
+        spec.width = 1001; // 2002 bits: 251 bytes, padded to 256 in the file and the band row
+        spec.bitsPerPixel = 2;
+        spec.bytesPerLine = 253;
+        spec.colorCount = 4;
+        spec.height = 6;
+        spec.printDirection = 7;
+        return spec;
+    }
+};
+} // namespace
+
+TEST_P(RipFormatTest, FactoryPicksTheFormatAndReadsTheRecord)
+{
+    const SRasterSpec spec = Spec();
+    ReaderPtr reader = Reader_Open(Raster_Write("job.prt", spec));
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(uint32_t(reader->RipFileHeadType()), spec.magic);
+    const SRipJobInfo& job = reader->JobInfo();
+    EXPECT_EQ(job.Width, 1001);
+    EXPECT_EQ(job.Height, 6);
+    EXPECT_EQ(job.BitsPerPixel, 2);
+    EXPECT_EQ(job.XResolution, 720);
+    EXPECT_EQ(job.YResolution, 600);
+    EXPECT_EQ(job.ColorCount, 4);
+    EXPECT_EQ(job.BytesPerLine, 253);
+    EXPECT_EQ(job.HeaderInfoSize, GetParam().headerSize);
+    if (GetParam().hasPassAndDirection)
+    {
+        EXPECT_EQ(job.PassNum, 4);
+        EXPECT_EQ(job.PrintDirection, 7);
+        EXPECT_EQ(job.HeaderByte53, 0x5A);
+    }
+    else
+    {
+        EXPECT_EQ(job.PassNum, spec.magic == 0x6D626F71 ? 4 : 1);
+        EXPECT_EQ(job.PrintDirection, 3);
+        EXPECT_EQ(job.HeaderByte53, 0);
+    }
+    EXPECT_EQ(reader->CurLineIndex(), 0);
+    EXPECT_EQ(reader->CurColorIndexInRipData(), 0);
+    EXPECT_EQ(reader->RestLineCount(), 6);
+    EXPECT_TRUE(reader->IsContentComplete());
+
+    ExpandBuffer header;
+    ASSERT_TRUE(reader->FileHeaderInfo_Get(header));
+    EXPECT_EQ(header.m_validLen, GetParam().headerSize);
+    const auto fileHeader = Header_Make(spec);
+    EXPECT_EQ(std::vector<uint8_t>(header.m_buffer, header.m_buffer + header.m_validLen), fileHeader);
+}
+
+TEST_P(RipFormatTest, ForwardBackwardAndAllColourReads)
+{
+    const SRasterSpec spec = Spec();
+    ReaderPtr reader = Reader_Open(Raster_Write("job.prn", spec));
+    ASSERT_TRUE(reader);
+    CBandData band;
+
+    // Each plane downwards, from line 0 each time; rows are 256 bytes, the 3 bytes behind 253 zero.
+    for (int plane : {1, 3, 0, 2})
+    {
+        ASSERT_TRUE(reader->CurLineIndex(0));
+        ASSERT_TRUE(reader->BandData_Read_Forward(plane, 6, band));
+        ASSERT_EQ(band.Height(), 6);
+        ASSERT_EQ(band.BytesPerLine(), 256);
+        for (int row = 0; row < 6; ++row)
+            ExpectRow(band, row, row, plane, 253);
+        EXPECT_EQ(reader->CurLineIndex(), 5);
+        EXPECT_EQ(reader->RestLineCount(), 1);
+        EXPECT_EQ(reader->CurColorIndexInRipData(), plane);
+    }
+    // At the last line: 2 lines fail, 1 line gives the last line again.
+    EXPECT_FALSE(reader->BandData_Read_Forward(2, 2, band));
+    ASSERT_TRUE(reader->BandData_Read_Forward(2, 1, band));
+    ExpectRow(band, 0, 5, 2, 253);
+
+    // Upwards from the last line: the band holds the image upside down.
+    ASSERT_TRUE(reader->CurLineIndex(5));
+    ASSERT_TRUE(reader->BandData_Read_Backward(3, 6, band));
+    for (int row = 0; row < 6; ++row)
+        ExpectRow(band, row, 5 - row, 3, 253);
+    EXPECT_EQ(reader->CurLineIndex(), 0);
+    ASSERT_TRUE(reader->BandData_Read_Backward(3, 1, band));
+    ExpectRow(band, 0, 0, 3, 253);
+
+    // All colours: back to plane 0, then 2 lines + 4 lines downwards, then upwards.
+    ASSERT_TRUE(reader->Seek_2_Color(0));
+    ASSERT_TRUE(reader->AC_BandData_Read_Forward(2, band));
+    ASSERT_EQ(band.Height(), 8);
+    for (int row = 0; row < 8; ++row)
+        ExpectRow(band, row, row / 4, row % 4, 253);
+    ASSERT_TRUE(reader->AC_BandData_Read_Forward(4, band));
+    for (int row = 0; row < 16; ++row)
+        ExpectRow(band, row, 2 + row / 4, row % 4, 253);
+    EXPECT_EQ(reader->CurLineIndex(), 5);
+    ASSERT_TRUE(reader->AC_BandData_Read_Backward(3, band));
+    for (int row = 0; row < 12; ++row)
+        ExpectRow(band, row, 5 - row / 4, row % 4, 253);
+    EXPECT_EQ(reader->CurLineIndex(), 2);
+
+    // The byte-buffer read returns the lines exactly as they lie in the file.
+    ExpandBuffer buffer;
+    ASSERT_TRUE(reader->CurLineIndex(3));
+    ASSERT_TRUE(reader->AC_BandData_Read_Forward_try(3));
+    EXPECT_FALSE(reader->AC_BandData_Read_Forward_try(4));
+    ASSERT_TRUE(reader->AC_BandData_Read_Forward(3, buffer));
+    ASSERT_EQ(buffer.m_validLen, 3 * 4 * 253);
+    for (int i = 0; i < buffer.m_validLen; ++i)
+        ASSERT_EQ(buffer.m_buffer[i], BodyByte(3 + i / (4 * 253), (i / 253) % 4, i % 253)) << i;
+    EXPECT_EQ(reader->CurLineIndex(), 5);
+    EXPECT_FALSE(reader->AC_BandData_Read_Forward(2, buffer)); // past the job's lines
+}
+
+TEST_P(RipFormatTest, CompleteAtExactSizeNotOneByteShort)
+{
+    const SRasterSpec spec = Spec();
+    ReaderPtr full = Reader_Open(Raster_Write("full.prt", spec));
+    ASSERT_TRUE(full);
+    EXPECT_TRUE(full->IsContentComplete());
+    EXPECT_EQ(full->ContentSize(), GetParam().headerSize + 6 * 4 * 253);
+
+    // One byte short: still opens (a file that is still arriving), but the last plane cannot be read.
+    ReaderPtr shorter = Reader_Open(Raster_Write("short.prt", spec, 1));
+    ASSERT_TRUE(shorter);
+    EXPECT_FALSE(shorter->IsContentComplete());
+    CBandData band;
+    EXPECT_TRUE(shorter->BandData_Read_Forward(3, 5, band));
+    EXPECT_FALSE(shorter->BandData_Read_Forward(3, 1, band));
+}
+
+INSTANTIATE_TEST_SUITE_P(AllFactoryFormats, RipFormatTest,
+                         ::testing::Values(SFormatCase{"QH", 0x4557524B, 84, true},
+                                           SFormatCase{"QOVA", 0x41564F51, 84, true},
+                                           SFormatCase{"M5555", 0x5555, 48, false},
+                                           SFormatCase{"MFFFF", 0xFFFF, 48, false},
+                                           SFormatCase{"M0000", 0x0, 48, false},
+                                           SFormatCase{"qobm", 0x6D626F71, 48, false},
+                                           SFormatCase{"F18022502", 0x18022502, 48, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RipParser, Format0004531BOnlyByItsOwnReader)
+{
+    SRasterSpec spec;
+    spec.magic = 0x0004531B;
+    spec.width = 40;
+    spec.bitsPerPixel = 2;
+    spec.bytesPerLine = 10;
+    spec.xResolution = 0xFFFF;
+    spec.yResolution = 360;
+    const std::wstring path = Raster_Write("f90.prt", spec);
+    EXPECT_EQ(CRipParser_Factory::RipParser_Create(path), nullptr);
+
+    CRipParser_0004531B_1 reader;
+    ASSERT_TRUE(reader.Open(path));
+    EXPECT_EQ(reader.JobInfo().ColorCount, 4);
+    EXPECT_EQ(reader.JobInfo().BitsPerPixel, 2);
+    EXPECT_EQ(reader.JobInfo().XResolution, -1);
+    EXPECT_EQ(reader.JobInfo().YResolution, 360);
+    EXPECT_EQ(reader.JobInfo().HeaderInfoSize, 90);
+    EXPECT_EQ(reader.RipFileHeadInfo_0004531B().ColorCount, 4);
+    EXPECT_EQ(reader.RipFileHeadInfo_0004531B().BitsPerPixel, 2);
+    CBandData band;
+    ASSERT_TRUE(reader.BandData_Read_Forward(2, 5, band));
+    for (int row = 0; row < 5; ++row)
+        ExpectRow(band, row, row, 2, 10);
+}
+
+TEST(RipParser, LineLengthBoundaries)
+{
+    struct SCase
+    {
+        uint32_t magic;
+        int width, bits, bytesPerLine;
+        bool accepted;
+    } cases[] = {
+        {0x4557524B, 1001, 2, 250, false}, {0x4557524B, 1001, 2, 251, true}, {0x4557524B, 1001, 2, 256, true},
+        {0x4557524B, 1001, 2, 257, false}, {0x4557524B, 1024, 2, 255, false}, {0x4557524B, 1024, 2, 256, true},
+        {0x4557524B, 1024, 2, 257, false}, {0x5555, 1000, 1, 125, true},      {0x5555, 1000, 1, 124, false},
+        {0x5555, 1000, 1, 128, true},      {0x5555, 1000, 1, 129, false},
+        // 0x18022502 corrects a stated bit depth that does not fit the line length.
+        {0x18022502, 1000, 2, 125, true}, {0x18022502, 1000, 1, 250, true}, {0x18022502, 1000, 1, 100, false},
+    };
+    for (const auto& c : cases)
+    {
+        SRasterSpec spec;
+        spec.magic = c.magic;
+        spec.width = c.width;
+        spec.bitsPerPixel = c.bits;
+        spec.bytesPerLine = c.bytesPerLine;
+        spec.height = 2;
+        ReaderPtr reader = Reader_Open(Raster_Write("len.prt", spec));
+        EXPECT_EQ(bool(reader), c.accepted) << std::hex << c.magic << std::dec << " " << c.width << " x " << c.bits
+                                            << " bpl " << c.bytesPerLine;
+    }
+    EXPECT_TRUE(ErrorLog_Contains("bytesPerLine = 250,minBytes = 251,maxBytes = 256,"));
+
+    SRasterSpec spec;
+    spec.magic = 0x18022502;
+    spec.width = 1000;
+    spec.bitsPerPixel = 2;
+    spec.bytesPerLine = 125;
+    ReaderPtr reader = Reader_Open(Raster_Write("corr.prt", spec));
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(reader->JobInfo().BitsPerPixel, 1);
+}
+
+TEST(RipParser, HeaderValuesOutsideTheServableRangeAreRefused)
+{
+    struct SCase
+    {
+        const char* what;
+        int width, height, colours, bits, bytesPerLine;
+    } cases[] = {
+        {"width 0", 0, 5, 4, 2, 0},         {"negative width", -8, 5, 4, 2, 0},
+        {"negative height", 40, -1, 4, 2, 10}, {"no colour", 40, 5, 0, 2, 10},
+        {"81 colours", 40, 5, 81, 2, 10},   {"3 bits", 40, 5, 4, 3, 15},
+        {"8 bits", 40, 5, 4, 8, 40},
+    };
+    for (const auto& c : cases)
+    {
+        SRasterSpec spec;
+        spec.width = c.width;
+        spec.height = c.height;
+        spec.colorCount = c.colours;
+        spec.bitsPerPixel = c.bits;
+        spec.bytesPerLine = c.bytesPerLine;
+        EXPECT_FALSE(Reader_Open(Raster_Write("bad.prt", spec))) << c.what;
+    }
+    EXPECT_TRUE(ErrorLog_Contains("failure: header refused"));
+
+    // 80 colours and a height of 0 are fine.
+    SRasterSpec edge;
+    edge.colorCount = 80;
+    EXPECT_TRUE(Reader_Open(Raster_Write("80.prt", edge)));
+    edge.colorCount = 1;
+    edge.height = 0;
+    EXPECT_TRUE(Reader_Open(Raster_Write("h0.prt", edge)));
+}
+
+TEST(RipParser, BodiesBeyondFourGiBAreDescribedButBandsMustFitAnInt)
+{
+    // Only the header is on disk: the file is incomplete, but its geometry is valid.
+    SRasterSpec spec;
+    spec.width = 1 << 27; // 2^28 bits: 32 MiB a line
+    spec.bitsPerPixel = 2;
+    spec.bytesPerLine = 1 << 25;
+    spec.colorCount = 80;
+    spec.height = 100;
+    File_Write("huge.prt", Header_Make(spec));
+    ReaderPtr reader = Reader_Open(std::filesystem::absolute("huge.prt").wstring());
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(reader->ContentSize(), 84 + int64_t(1 << 25) * 80 * 100);
+    EXPECT_FALSE(reader->IsContentComplete());
+    CBandData band;
+    EXPECT_FALSE(reader->BandData_Read_Forward(0, 64, band)); // a 2 GiB band: refused before allocating
+    EXPECT_FALSE(reader->AC_BandData_Read_Forward(1, band));  // 80 planes of 32 MiB
+    ExpandBuffer buffer;
+    EXPECT_FALSE(reader->AC_BandData_Read_Forward(1, buffer));
+    EXPECT_EQ(buffer.m_validLen, 0);
+    EXPECT_TRUE(ErrorLog_Contains("does not fit an int"));
+}
+
+TEST(RipParser, SeeksStayInsideTheJob)
+{
+    SRasterSpec spec;
+    ReaderPtr reader = Reader_Open(Raster_Write("seek.prt", spec));
+    ASSERT_TRUE(reader);
+    EXPECT_TRUE(reader->Seek_2_Color(0)); // current plane: no move
+    EXPECT_FALSE(reader->Seek_2_Color(-1));
+    EXPECT_FALSE(reader->Seek_2_Color(4));
+    EXPECT_FALSE(reader->CurLineIndex(5));
+    EXPECT_FALSE(reader->CurLineIndex(-1));
+    ASSERT_TRUE(reader->CurLineIndex(4));
+    CBandData band;
+    ASSERT_TRUE(reader->BandData_Read_Forward(3, 1, band));
+    ExpectRow(band, 0, 4, 3, 10);
+    EXPECT_FALSE(reader->BandData_Read_Backward(1, 6, band));
+    EXPECT_FALSE(reader->BandData_Read_Forward(1, 0, band));
+}
+
+TEST(RipParser, ExtensionFilter)
+{
+    SRasterSpec spec;
+    const std::vector<uint8_t> bytes = File_Make(spec);
+    for (const char* name : {"a.prt", "b.PRN", "c.Prt", "d.prn"})
+    {
+        File_Write(name, bytes);
+        EXPECT_TRUE(Reader_Open(std::filesystem::absolute(name).wstring())) << name;
+    }
+    for (const char* name : {"e.tif", "noext", "f.prt.bak"})
+    {
+        File_Write(name, bytes);
+        EXPECT_FALSE(Reader_Open(std::filesystem::absolute(name).wstring())) << name;
+    }
+}
+
+TEST(RipParser, MissingOrUnreadablePathsFailQuietly)
+{
+    EXPECT_FALSE(Reader_Open(std::filesystem::absolute("missing.prt").wstring()));
+    EXPECT_TRUE(ErrorLog_Contains("file does not exist : "));
+    EXPECT_TRUE(ErrorLog_Contains("exist = 0, is_regular_file = 0"));
+    // A name longer than the system allows makes the existence test throw; Open turns it into false.
+    const std::wstring tooLong = std::filesystem::absolute(std::string(300, 'n') + ".prt").wstring();
+    EXPECT_FALSE(Reader_Open(tooLong));
+    EXPECT_TRUE(ErrorLog_Contains("failure: existence test of "));
+
+    // Shorter than the header, and a magic of no known format.
+    File_Write("tiny.prt", {0x4B, 0x52, 0x57, 0x45, 1, 2});
+    EXPECT_FALSE(Reader_Open(std::filesystem::absolute("tiny.prt").wstring()));
+    File_Write("other.prt", std::vector<uint8_t>(200, 0x77));
+    EXPECT_FALSE(Reader_Open(std::filesystem::absolute("other.prt").wstring()));
+}
+
+TEST(RipParser, ZeroMagicIsTheMervokLayout)
+{
+    SRasterSpec spec;
+    spec.magic = 0;
+    ReaderPtr reader = Reader_Open(Raster_Write("zero.prt", spec));
+    ASSERT_TRUE(reader);
+    EXPECT_NE(dynamic_cast<CRipParser_0x00000000_1*>(reader.get()), nullptr);
+}
+
+TEST(RipParser, HolderAndRelease)
+{
+    CRipParser_Base* none = nullptr;
+    EXPECT_TRUE(CRipParser_Factory::RipParser_Release(none));
+    {
+        CAutoRipParser holder;
+        EXPECT_FALSE(holder.Open(L"nothing.tif"));
+    }
+    SRasterSpec spec;
+    spec.magic = 0x41564F51;
+    CAutoRipParser holder;
+    ASSERT_TRUE(holder.Open(Raster_Write("q.prt", spec)));
+    EXPECT_EQ(holder.JobInfo_Get().Width, 40);
+    EXPECT_EQ(holder.ParserPlug_Get().RipFileHeadType(), ERipFileHeadType_QOVA);
+    CRipParser_Base* reader = CRipParser_Factory::RipParser_Create(Raster_Write("q2.prt", spec));
+    ASSERT_NE(reader, nullptr);
+    EXPECT_TRUE(CRipParser_Factory::RipParser_Release(reader));
+    EXPECT_EQ(reader, nullptr);
+}
