@@ -1,0 +1,209 @@
+#pragma once
+// The emulated printer: one per process, reset between tests. It answers the USB face of the main
+// board (descriptors, endpoints, vendor requests, register records, bulk data) as EmuWire.h describes,
+// records every access so tests can compare wire traffic, and injects faults on request. All waits
+// run on CTiberonClock.
+//
+// Extending it: register behaviour goes into read/write hooks (Register_HookRead/Write_Set) or into
+// the register map (EmuRegisterMap.cpp); serial devices are IEmuSerialPeer objects (SerialPeer_Add).
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "CEmuSerialPeer.h"
+
+enum class EEmuController : uint8_t
+{
+    Usb2,
+    Usb3,
+};
+
+enum class EEmuRegisterMap : uint8_t
+{
+    Default,
+    DoubleFiber,
+};
+
+struct SEmuPersonality
+{
+    EEmuController Controller = EEmuController::Usb3;
+    EEmuRegisterMap RegisterMap = EEmuRegisterMap::Default;
+};
+
+// ---- USB face ---------------------------------------------------------------------------------------
+enum class EEmuUsbStatus : uint8_t
+{
+    Success,
+    Timeout,    // no answer within the time-out
+    Stall,      // the board refused the request
+    NoDevice,   // unplugged, or the handle belongs to an earlier plug
+    Cancelled,  // an asynchronous transfer was cancelled
+};
+
+struct SEmuSetup
+{
+    uint8_t RequestType = 0;
+    uint8_t Request = 0;
+    uint16_t Value = 0;
+    uint16_t Index = 0;
+    uint16_t Length = 0;
+};
+
+struct SEmuEndpoint
+{
+    uint8_t Address = 0;
+    uint8_t Attributes = 2;  // bulk
+    uint16_t MaxPacketSize = 512;
+};
+
+struct SEmuUsbIdentity
+{
+    uint16_t VendorId = 0;
+    uint16_t ProductId = 0;
+    uint16_t BcdUsb = 0;
+    bool HighSpeed = false;
+    bool SuperSpeed = false;
+    std::array<uint8_t, 18> DeviceDescriptor{};
+    std::vector<SEmuEndpoint> EndPoints;  // without the control endpoint, in descriptor order
+};
+
+// ---- Records --------------------------------------------------------------------------------------------
+enum class EEmuWireKind : uint8_t
+{
+    Control,
+    BulkOut,
+    BulkIn,
+};
+
+struct SEmuWireRecord
+{
+    EEmuWireKind Kind = EEmuWireKind::Control;
+    uint8_t Endpoint = 0;  // 0 for control
+    SEmuSetup Setup;       // control only
+    // OUT: the bytes sent; IN: the bytes answered.
+    std::vector<uint8_t> Data;
+    EEmuUsbStatus Status = EEmuUsbStatus::Success;
+};
+
+struct SEmuRegisterAccess
+{
+    bool Write = false;
+    uint16_t Address = 0;
+    uint8_t Value = 0;
+};
+
+// ---- Faults -------------------------------------------------------------------------------------------------
+enum class EEmuFaultKind : uint8_t
+{
+    Fail,             // the transfer stalls at once
+    Timeout,          // the transfer never completes: it times out, or stays pending until cancelled
+    ShortReply,       // a register reply or serial answer loses its last record or byte
+    GarbledReply,     // a register reply's first record gets 0x80 in byte 3; a serial answer a flipped byte
+    UnplugDuringWait, // the transfer hangs and the board is unplugged after DelayMs of clock time
+};
+
+enum class EEmuFaultTarget : uint8_t
+{
+    Any,
+    Control,  // any control transfer
+    Endpoint, // bulk transfers on SEmuFault::Endpoint
+};
+
+struct SEmuFault
+{
+    EEmuFaultKind Kind = EEmuFaultKind::Fail;
+    EEmuFaultTarget Target = EEmuFaultTarget::Any;
+    uint8_t Endpoint = 0;
+    uint32_t Count = 1;     // transfers affected
+    uint32_t DelayMs = 0;   // UnplugDuringWait
+};
+
+class CEmuPrinter
+{
+public:
+    using ReadHook = std::function<uint8_t(uint16_t address, uint8_t stored)>;
+    using WriteHook = std::function<void(uint16_t address, uint8_t value)>;
+
+    static CEmuPrinter& Instance();
+    CEmuPrinter(const CEmuPrinter&) = delete;
+    CEmuPrinter& operator=(const CEmuPrinter&) = delete;
+
+    // Back to power-on with this personality: registers from its map, records and faults cleared,
+    // peers and hooks removed, board plugged in. Handles of earlier plugs become invalid.
+    void Reset(const SEmuPersonality& personality = {});
+    SEmuPersonality Personality_Get() const;
+
+    // ---- presence ----
+    void Device_Unplug();
+    void Device_Plug();
+    bool Device_IsPresent() const;
+
+    // ---- main-board registers (0x4000-0x5FFF; other addresses read 0 and ignore writes) ----
+    // Direct access, no hooks, not recorded.
+    uint8_t Register_Get(uint16_t address) const;
+    void Register_Set(uint16_t address, uint8_t value);
+    // Hooks run on every access from the wire (not under the emulator's lock, so they may call back).
+    void Register_HookRead_Set(uint16_t address, ReadHook hook);
+    void Register_HookWrite_Set(uint16_t address, WriteHook hook);
+
+    // ---- other board memories and blocks ----
+    void StateBlock_Set(const std::array<uint8_t, 16>& block);
+    void McuInfo_Set(uint16_t address, uint8_t value);
+    void Firmware_Set(const std::vector<uint8_t>& block);
+    void Speed_Set(uint8_t speed);
+    uint8_t Eeprom_Get(uint16_t address) const;
+    void Eeprom_Set(uint16_t address, uint8_t value);
+    void CtLogic_Set(const std::vector<uint8_t>& block);
+    void ShbLogic_Set(const std::vector<uint8_t>& block);
+    // Counters of board requests: restart (USB3 0xB3), reset, heartbeat, FIFO reset (USB2 0xB3).
+    uint32_t Restart_Count() const;
+    uint32_t Reset_Count() const;
+    uint32_t Heartbeat_Count() const;
+    uint32_t FifoReset_Count() const;
+
+    // ---- serial peers ----
+    void SerialPeer_Add(std::shared_ptr<IEmuSerialPeer> peer);
+
+    // ---- bulk data ----
+    // Count-only: the data sink keeps byte and transfer counts but no data and no wire records.
+    void BulkSink_CountOnly_Set(bool countOnly);
+    std::vector<std::vector<uint8_t>> BulkSink_Transfers() const;  // data transfers, ZLPs included
+    uint64_t BulkSink_Bytes() const;
+    uint64_t BulkSink_TransferCount() const;
+    uint32_t BulkSink_ZeroLengthCount() const;
+    // Bytes the data IN endpoint answers, consumed in order.
+    void BulkSource_Append(const std::vector<uint8_t>& bytes);
+
+    // ---- records ----
+    std::vector<SEmuWireRecord> Wire_Get() const;
+    std::vector<SEmuRegisterAccess> RegisterAccess_Get() const;
+    void Records_Clear();
+
+    // ---- faults ----
+    void Fault_Inject(const SEmuFault& fault);
+
+    // ---- the USB face, called by the driver kit's emulated backend ----
+    uint8_t Usb_DeviceCount() const;
+    // Opens the present board: its identity and a handle valid until the next unplug or reset.
+    bool Usb_Open(uint8_t index, SEmuUsbIdentity& identity, uint64_t& handle);
+    EEmuUsbStatus Usb_Control(uint64_t handle, const SEmuSetup& setup, uint8_t* data, uint32_t& moved,
+                              uint32_t timeoutMs);
+    EEmuUsbStatus Usb_Bulk(uint64_t handle, uint8_t endpoint, uint8_t* data, uint32_t length, uint32_t& moved,
+                           uint32_t timeoutMs);
+    // Asynchronous bulk transfer: the board completes it at once unless a fault holds it.
+    uint64_t Usb_Submit(uint64_t handle, uint8_t endpoint, uint8_t* data, uint32_t length);
+    // True when the transfer has completed within ms of clock time.
+    bool Usb_Wait(uint64_t transfer, uint32_t ms);
+    void Usb_Cancel(uint64_t transfer);
+    // Result of a completed transfer; the record is dropped.
+    EEmuUsbStatus Usb_Release(uint64_t transfer, uint32_t& moved);
+
+    struct SState;
+
+private:
+    CEmuPrinter();
+    ~CEmuPrinter();
+    std::unique_ptr<SState> m_state;
+};

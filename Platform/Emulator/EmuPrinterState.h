@@ -1,0 +1,97 @@
+#pragma once
+// Inner state of the emulated printer, shared by its source files only.
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
+
+#include "CEmuPrinter.h"
+#include "EmuRegisterMap.h"
+
+struct SEmuTransfer
+{
+    uint8_t Endpoint = 0;
+    uint8_t* Data = nullptr;
+    uint32_t Length = 0;
+    bool Done = false;
+    EEmuUsbStatus Status = EEmuUsbStatus::Success;
+    uint32_t Moved = 0;
+    bool Held = false;        // a fault holds it until cancel or unplug
+    int64_t UnplugAtMs = -1;  // clock time at which a held transfer unplugs the board
+};
+
+enum class EEmuLogicPending : uint8_t
+{
+    None,
+    Ct,
+    Shb,
+};
+
+struct CEmuPrinter::SState
+{
+    mutable std::mutex Mutex;
+    std::condition_variable Cv;  // presence changes and transfer completions
+
+    SEmuPersonality Personality;
+    bool Present = true;
+    uint64_t Plug = 1;  // handles are plug numbers; an unplug or reset starts a new one
+
+    EmuRegisterFile Registers{};
+    std::unordered_map<uint16_t, ReadHook> ReadHooks;
+    std::unordered_map<uint16_t, WriteHook> WriteHooks;
+
+    std::array<uint8_t, 16> StateBlock{};
+    std::unordered_map<uint16_t, uint8_t> McuInfo;
+    std::vector<uint8_t> Firmware;
+    uint8_t Speed = 0;
+    std::vector<uint8_t> Eeprom;
+    std::vector<uint8_t> CtLogic;
+    std::vector<uint8_t> ShbLogic;
+    EEmuLogicPending LogicPending = EEmuLogicPending::None;
+    uint32_t Restarts = 0;
+    uint32_t Resets = 0;
+    uint32_t Heartbeats = 0;
+    uint32_t FifoResets = 0;
+
+    std::vector<std::shared_ptr<IEmuSerialPeer>> Peers;
+    std::shared_ptr<IEmuSerialPeer> SerialTarget;  // peer addressed by the last serial send
+
+    std::deque<uint8_t> RegisterReply;  // USB3 reply records not yet read
+
+    bool SinkCountOnly = false;
+    std::vector<std::vector<uint8_t>> SinkTransfers;
+    uint64_t SinkBytes = 0;
+    uint64_t SinkTransferCount = 0;
+    uint32_t SinkZeroLength = 0;
+    std::deque<uint8_t> Source;
+
+    std::vector<SEmuWireRecord> Wire;
+    std::vector<SEmuRegisterAccess> RegisterAccess;
+    std::deque<SEmuFault> Faults;
+
+    std::map<uint64_t, SEmuTransfer> Transfers;
+    uint64_t NextTransfer = 1;
+
+    // Takes the first queued fault that applies to this transfer; reply faults apply only to replies.
+    std::optional<SEmuFault> Fault_Take(bool control, uint8_t endpoint, bool isReply);
+    // Unplugs: new plug number, held transfers complete with NoDevice, waiters wake.
+    void Unplug_Locked();
+    bool Handle_IsValid(uint64_t handle) const { return Present && handle == Plug; }
+};
+
+// Descriptor facts and endpoint list of a personality.
+SEmuUsbIdentity EmuIdentity_Make(const SEmuPersonality& personality);
+
+// The board's answers to requests and records (CEmuUsbController.cpp). Called without the lock held.
+namespace EmuUsbController
+{
+// Answers a control request; returns Stall for requests the board does not know.
+EEmuUsbStatus Control_Process(CEmuPrinter::SState& state, const SEmuSetup& setup, uint8_t* data, uint32_t& moved);
+// Answers a bulk transfer; wouldHang: the board has nothing to answer yet (IN) and the caller waits.
+EEmuUsbStatus Bulk_Process(CEmuPrinter::SState& state, uint8_t endpoint, uint8_t* data, uint32_t length,
+                           uint32_t& moved, bool& wouldHang);
+// Applies a reply fault to answered bytes (register records or a serial answer).
+void ReplyFault_Apply(EEmuFaultKind kind, bool registerReply, uint8_t* data, uint32_t& moved);
+} // namespace EmuUsbController
