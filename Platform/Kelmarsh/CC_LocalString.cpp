@@ -1,0 +1,47 @@
+#include "CC_LocalString.h"
+
+#include "CCustomBoostLog.h"
+
+namespace
+{
+struct SStringResource
+{
+    EStringResourceId id;
+    const wchar_t* text;
+};
+
+// One line per id, sorted by id.
+constexpr SStringResource g_strings[] = {
+    {155, L"Operation failed"},
+    {169, L"Unsupported"},
+    {273, L"Parameter"},
+};
+} // namespace
+
+std::wstring CSerialize_LocalString::StringResource(EStringResourceId id) const
+{
+    for (const auto& entry : g_strings)
+        if (entry.id == id)
+            return entry.text;
+    KLOG_SCOPE();
+    KLOG(Error) << "failure: no string resource " << id;
+    return L"[" + std::to_wstring(id) + L"]";
+}
+
+std::wstring CSerialize_LocalString::StringConnect(const std::vector<EStringResourceId>& ids) const
+{
+    std::wstring text;
+    for (const EStringResourceId id : ids)
+    {
+        if (!text.empty())
+            text += L' ';
+        text += StringResource(id);
+    }
+    return text;
+}
+
+CSerialize_LocalString& CC_LocalString()
+{
+    static CSerialize_LocalString strings;
+    return strings;
+}
