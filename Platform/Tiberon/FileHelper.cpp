@@ -31,7 +31,7 @@ template <class Iterator>
 bool Files_Collect(Iterator it, std::vector<std::wstring>& paths, const std::string& folder)
 {
     std::error_code ec;
-    for (const Iterator end; it != end; it.increment(ec))
+    for (const Iterator end{}; it != end; it.increment(ec))
     {
         if (ec)
             break;

@@ -8,16 +8,6 @@
 #include <thread>
 #include <vector>
 
-CFastClock::CFastClock(double factor)
-{
-    CTiberonClock::SpeedFactor_Set(factor);
-}
-
-CFastClock::~CFastClock()
-{
-    CTiberonClock::SpeedFactor_Set(1.0);
-}
-
 TEST(TiberonClock, StaysMonotonicAcrossFactorChanges)
 {
     auto last = CTiberonClock::now();

@@ -10,6 +10,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/read.hpp>
 
+#include <array>
 #include <fstream>
 #include <sstream>
 

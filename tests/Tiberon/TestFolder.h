@@ -2,6 +2,8 @@
 // A scratch folder below the test's start folder, removed afterwards.
 #include <gtest/gtest.h>
 
+#include "CTiberonClock.h"
+
 #include <filesystem>
 #include <string>
 
@@ -31,6 +33,8 @@ private:
 class CFastClock
 {
 public:
-    explicit CFastClock(double factor = 1000.0);
-    ~CFastClock();
+    explicit CFastClock(double factor = 1000.0) { CTiberonClock::SpeedFactor_Set(factor); }
+    ~CFastClock() { CTiberonClock::SpeedFactor_Set(1.0); }
+    CFastClock(const CFastClock&) = delete;
+    CFastClock& operator=(const CFastClock&) = delete;
 };
