@@ -1,4 +1,5 @@
 #include "CTiberonClock.h"
+#include "CustomConditionVariable.h"
 #include "CustomThreadBase.h"
 #include "TestFolder.h"
 
@@ -31,6 +32,7 @@ public:
     std::atomic<int> m_loops{0};
     std::atomic<int> m_finallies{0};
     std::atomic<bool> m_waitStopResult{false};
+    CustomConditionVariable_Manual m_looping; // set when the first loop begins
     std::string m_seenName;
 
     ~CScriptedThread() override { StopAndWaitExit(Forever); }
@@ -47,6 +49,7 @@ public:
     bool OneLoop() override
     {
         ++m_loops;
+        m_looping.Set();
         if (m_throwAt == EThrowAt::OneLoop)
             throw std::runtime_error("loop broke");
         m_waitStopResult = WaitStop(m_waitPerLoop);
@@ -127,7 +130,7 @@ TEST_F(TiberonThreadBase, StopDuringAnUnlimitedWaitStopReturnsAtOnce)
     CScriptedThread thread;
     thread.m_waitPerLoop = Forever;
     ASSERT_TRUE(thread.Start("waits"));
-    ASSERT_TRUE(thread.Wait_PrepareComplete(Forever));
+    ASSERT_TRUE(thread.m_looping.WaitOne(Forever));
     thread.Stop();
     EXPECT_TRUE(thread.IsStop());
     EXPECT_TRUE(thread.Wait_Exit(Forever));
