@@ -17,6 +17,9 @@
 // Saving does not create the settings folder; it is part of the installation (tests create it).
 
 // ---- settings classes (forward declarations, one line each) ----
+class CSerialize_DPOption;
+class CSerialize_MotorParam;
+enum ERipFileHeadType : unsigned int; // the raster readers' header format (a 32-bit magic)
 // ---- end of settings classes ----
 
 class GC_Helper
@@ -27,5 +30,8 @@ public:
     static bool Store_Reload();
 
     // ---- accessors (one line each; defined in the class's own source) ----
+    static CSerialize_DPOption& DPOption();
+    static CSerialize_MotorParam& MotorParam();
+    static bool Report_Mismatch_ColorModeDeduce(ERipFileHeadType headType, int colorCount); // true when reported
     // ---- end of accessors ----
 };

@@ -1,0 +1,159 @@
+#include "CSerialize_DPOption.h"
+
+#include <sstream>
+
+#include <boost/property_tree/ptree.hpp>
+
+#include "CCustomBoostLog.h"
+#include "GC_Helper.h"
+
+namespace pt = boost::property_tree;
+
+namespace
+{
+// Colour codes by number (their names live in the data-processing library).
+constexpr int32_t K = 1, C = 4, M = 7, Y = 10, Lc = 16, Lm = 19, W = 49, V = 61;
+
+std::vector<SColorLayout> ColorLayouts_Default()
+{
+    return {
+        {true, 0, 1, {K}},
+        {true, 0, 4, {C, M, Y, K}},
+        {true, 0, 6, {C, M, Y, K, Lc, Lm}},
+        {true, 0, 8, {C, M, Y, K, Lc, Lm, W, V}},
+    };
+}
+
+template <class TContainer> std::string Numbers_Join(const TContainer& values)
+{
+    std::string text;
+    for (const auto value : values)
+        text += (text.empty() ? "" : ",") + std::to_string(value);
+    return text;
+}
+
+// "1,2,3" into numbers; false for anything that is not a comma-separated list of integers.
+bool Numbers_Split(const std::string& text, std::vector<int32_t>& values)
+{
+    values.clear();
+    std::istringstream in(text);
+    for (std::string item; std::getline(in, item, ',');)
+    {
+        size_t used = 0;
+        try
+        {
+            const long value = std::stol(item, &used, 0);
+            if (used != item.size() || value < INT32_MIN || value > INT32_MAX)
+                return false;
+            values.push_back(int32_t(value));
+        }
+        catch (const std::exception&)
+        {
+            return false;
+        }
+    }
+    return true;
+}
+} // namespace
+
+CSerialize_DPOption& GC_Helper::DPOption()
+{
+    return GC_Settings_Instance<CSerialize_DPOption>();
+}
+
+bool GC_Helper::Report_Mismatch_ColorModeDeduce(ERipFileHeadType headType, int colorCount)
+{
+    KLOG_SCOPE();
+    std::ostringstream text;
+    text << "no colour layout for header type 0x" << std::hex << std::uppercase << uint32_t(headType) << std::dec
+         << " with " << colorCount << " colours";
+    KLOG(Error) << text.str();
+    return true;
+}
+
+CSerialize_DPOption::CSerialize_DPOption() : m_jobBits{1, 2}, m_colorLayouts(ColorLayouts_Default())
+{
+}
+
+bool CSerialize_DPOption::colorCodeList_Deduce(ERipFileHeadType headType, int colorCount,
+                                               std::vector<EColorCode>& list) const
+{
+    for (const auto& layout : m_colorLayouts)
+    {
+        if (layout.ColorCount != colorCount || (!layout.AnyHeadType && layout.HeadType != uint32_t(headType)))
+            continue;
+        list.clear();
+        for (const int32_t code : layout.ColorCodes)
+            list.push_back(EColorCode(code));
+        return true;
+    }
+    return false;
+}
+
+bool CSerialize_DPOption::Root_Write(pt::ptree& root) const
+{
+    pt::ptree& node = root.add("DPOption", "");
+    node.put("Common", Numbers_Join(m_common.Words));
+    node.put("JobBits", Numbers_Join(m_jobBits));
+    pt::ptree& layouts = node.add("ColorLayouts", "");
+    for (const auto& layout : m_colorLayouts)
+    {
+        pt::ptree& item = layouts.add("Layout", Numbers_Join(layout.ColorCodes));
+        std::ostringstream head;
+        head << "0x" << std::hex << std::uppercase << layout.HeadType;
+        item.put(std::string(BoostXmlHelper::Tag_Attr_Dot()) + "HeadType", layout.AnyHeadType ? "any" : head.str());
+        item.put(std::string(BoostXmlHelper::Tag_Attr_Dot()) + "ColorCount", layout.ColorCount);
+    }
+    return true;
+}
+
+bool CSerialize_DPOption::Root_Read(const pt::ptree& root)
+{
+    KLOG_SCOPE();
+    const auto node = root.get_child_optional("DPOption");
+    if (!node)
+        return true;
+    std::vector<int32_t> words;
+    if (const auto common = node->get_optional<std::string>("Common"))
+    {
+        if (!Numbers_Split(*common, words) || words.size() != m_common.Words.size())
+        {
+            KLOG(Error) << "failure: Common = " << *common;
+            return false;
+        }
+        std::copy(words.begin(), words.end(), m_common.Words.begin());
+    }
+    if (const auto bits = node->get_optional<std::string>("JobBits"); bits && !Numbers_Split(*bits, m_jobBits))
+    {
+        KLOG(Error) << "failure: JobBits = " << *bits;
+        return false;
+    }
+    if (const auto layouts = node->get_child_optional("ColorLayouts"))
+    {
+        std::vector<SColorLayout> read;
+        for (const auto& [name, item] : *layouts)
+        {
+            if (name != "Layout")
+                continue;
+            SColorLayout layout;
+            const std::string head = item.get<std::string>(std::string(BoostXmlHelper::Tag_Attr_Dot()) + "HeadType", "any");
+            layout.AnyHeadType = head == "any";
+            std::vector<int32_t> headValue;
+            if (!layout.AnyHeadType && (!Numbers_Split(head, headValue) || headValue.size() != 1))
+            {
+                KLOG(Error) << "failure: HeadType = " << head;
+                return false;
+            }
+            layout.HeadType = layout.AnyHeadType ? 0 : uint32_t(headValue[0]);
+            layout.ColorCount = item.get<int32_t>(std::string(BoostXmlHelper::Tag_Attr_Dot()) + "ColorCount", 0);
+            if (!Numbers_Split(item.get_value<std::string>(), layout.ColorCodes))
+            {
+                KLOG(Error) << "failure: Layout = " << item.get_value<std::string>();
+                return false;
+            }
+            read.push_back(layout);
+        }
+        m_colorLayouts = read;
+    }
+    return true;
+}

@@ -1,0 +1,65 @@
+#pragma once
+// Data-processing options: the colour layouts of raster files, the accepted bit depths and the
+// common data words (word 9 is the port of the print-data server). File "DPOption.xml".
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "GCSerialize_Base.h"
+
+// Defined by the raster readers and the data-processing library; only passed through here.
+enum ERipFileHeadType : uint32_t;
+enum class EColorCode : int32_t;
+
+struct SDPOption_Common
+{
+    static constexpr size_t Word_PrintDataServerPort = 9;
+
+    std::array<int32_t, 16> Words{0, 0, 0, 0, 0, 0, 0, 0, 0, 9100, 0, 0, 0, 0, 0, 0};
+
+    int32_t PrintDataServer_Port() const { return Words[Word_PrintDataServerPort]; }
+    bool operator==(const SDPOption_Common&) const = default;
+};
+
+// The colour codes of a file's planes, in plane order, for one header format (or any) and colour
+// count.
+struct SColorLayout
+{
+    bool AnyHeadType = true;
+    uint32_t HeadType = 0; // the header magic when AnyHeadType is false
+    int32_t ColorCount = 0;
+    std::vector<int32_t> ColorCodes; // EColorCode values
+    bool operator==(const SColorLayout&) const = default;
+};
+
+class CSerialize_DPOption : public GCSerialize_Base
+{
+public:
+    CSerialize_DPOption();
+
+    const SDPOption_Common& Common() const { return m_common; }
+    bool Common_Set(const SDPOption_Common& value, bool save) { return Record_Set(m_common, value, save); }
+    // Accepted bits per pixel of a job.
+    const std::vector<int32_t>& JobBits_list() const { return m_jobBits; }
+    bool JobBits_list_Set(const std::vector<int32_t>& value, bool save) { return Record_Set(m_jobBits, value, save); }
+    const std::vector<SColorLayout>& ColorLayout_list() const { return m_colorLayouts; }
+    bool ColorLayout_list_Set(const std::vector<SColorLayout>& value, bool save)
+    {
+        return Record_Set(m_colorLayouts, value, save);
+    }
+
+    // The first layout for the header format (or for any) and the colour count, in plane order; false
+    // when none is defined. The list is the layout's as stored.
+    bool colorCodeList_Deduce(ERipFileHeadType headType, int colorCount, std::vector<EColorCode>& list) const;
+
+protected:
+    std::wstring XmlFileName() const override { return L"DPOption.xml"; }
+    bool Root_Write(boost::property_tree::ptree& root) const override;
+    bool Root_Read(const boost::property_tree::ptree& root) override;
+
+private:
+    SDPOption_Common m_common;
+    std::vector<int32_t> m_jobBits;
+    std::vector<SColorLayout> m_colorLayouts;
+};
