@@ -5,6 +5,7 @@
 
 #include "BandReference.h"
 #include "CBandData.h"
+#include "../TiberonTemplates/FastClock.h"
 #include "CTiberonClock.h"
 #include "Rotate_Thread_Base.h"
 
@@ -141,7 +142,7 @@ TEST(BandRotate, ClockwiseThenAnticlockwiseGivesTheBandBack)
 
 TEST(BandRotate, ThreadedEqualsSingleThreadedByteForByte)
 {
-    CTiberonClock::SpeedFactor_Set(100.0);
+    const CTestClockSpeedUp fastClock;
     uint32_t seed = 200;
     for (const auto& [w, h, bpp, align] : g_sizes)
     {
@@ -159,7 +160,6 @@ TEST(BandRotate, ThreadedEqualsSingleThreadedByteForByte)
         ASSERT_TRUE(threaded);
         EXPECT_EQ(Bytes_Get(*threaded), Bytes_Get(single));
     }
-    CTiberonClock::SpeedFactor_Set(1.0);
 }
 
 TEST(BandRotate, ThreadedRotationOfAnEmptyBandGivesAnEmptyBand)
@@ -194,7 +194,7 @@ protected:
 
 TEST(BandRotateThreads, CoordinatorReportsFailedOrMissingParts)
 {
-    CTiberonClock::SpeedFactor_Set(100.0);
+    const CTestClockSpeedUp fastClock;
     const CBandData src = Random_Make(200, 20, 1, 1, 7);
     for (bool noParts : {false, true})
     {
@@ -206,7 +206,6 @@ TEST(BandRotateThreads, CoordinatorReportsFailedOrMissingParts)
         ASSERT_TRUE(coordinator.Wait_Exit(CTiberonClock::Infinite));
         EXPECT_FALSE(coordinator.Result_Get());
     }
-    CTiberonClock::SpeedFactor_Set(1.0);
 }
 
 TEST(BandRotateThreads, CoordinatorRefusesNoWorkersAndSucceedsWithParts)
