@@ -1,0 +1,155 @@
+#include "CSerialize_CommonBasic.h"
+
+#include <boost/property_tree/ptree.hpp>
+
+#include "CPasswordHash.h"
+#include "FendrakeEnumText.h"
+#include "StringUtils.h"
+
+#ifndef FENDRAKE_INITIAL_PASSWORD
+#error "FENDRAKE_INITIAL_PASSWORD is set by the build"
+#endif
+
+namespace pt = boost::property_tree;
+using fendrake_detail::EnumText_Get;
+using fendrake_detail::EnumText_Parse;
+
+template <>
+struct EnumHelper::EnumNameTable<EMacAddress>
+{
+    static constexpr const char* Names[] = {"None",  "Mac_1", "Mac_2", "Mac_3", "Mac_4",
+                                            "Mac_5", "Mac_6", "Mac_7", "Mac_8", "Mac_9"};
+};
+template <>
+struct EnumHelper::EnumNameTable<ECommunicationType>
+{
+    static constexpr const char* Names[] = {"NetWork", "USB2", "USB3", "USB_NetWork"};
+};
+template <>
+struct EnumHelper::EnumNameTable<EUsbInitType>
+{
+    static constexpr const char* Names[] = {"Printer", "Tool"};
+};
+
+namespace
+{
+// The hashed initial password, made once per process.
+const std::wstring& InitialPassword_Stored()
+{
+    static const std::wstring stored = [] {
+        std::wstring text;
+        CPasswordHash::Hash_Make(CSerialize_CommonBasic::InitialPassword_Get(), text);
+        return text;
+    }();
+    return stored;
+}
+} // namespace
+
+std::wstring CSerialize_CommonBasic::InitialPassword_Get()
+{
+    return StringUtils::string_2_wstring(FENDRAKE_INITIAL_PASSWORD, CCharSetName::UTF_8);
+}
+
+CSerialize_CommonBasic::CSerialize_CommonBasic()
+{
+    m_data.Password = InitialPassword_Stored();
+}
+
+bool CSerialize_CommonBasic::CommonData(const SCB_CommonData& data, bool save)
+{
+    KLOG_SCOPE();
+    const std::wstring stored = m_data.Password;
+    m_data = data;
+    if (data.Password != stored && !CPasswordHash::Hash_Make(data.Password, m_data.Password))
+    {
+        // Never keep a clear password: the old one stays.
+        m_data.Password = stored;
+        KLOG(Error) << "failure: hash the new password";
+        return false;
+    }
+    if (save && !Serialize())
+    {
+        KLOG(Error) << "failure: save CommonBasic";
+        return false;
+    }
+    return true;
+}
+
+bool CSerialize_CommonBasic::Password_Verify(const std::wstring& clear) const
+{
+    return CPasswordHash::Hash_Verify(clear, m_data.Password);
+}
+
+bool CSerialize_CommonBasic::Read_After()
+{
+    KLOG_SCOPE();
+    if (m_passwordUpgraded)
+    {
+        m_passwordUpgraded = false;
+        if (!Serialize())
+            KLOG(Error) << "failure: rewrite CommonBasic with the hashed password";
+    }
+    return BoostXmlSerialize_Base::Read_After();
+}
+
+bool CSerialize_CommonBasic::Root_Read(const pt::ptree& root)
+{
+    KLOG_SCOPE();
+    const auto node = root.get_child_optional("SCB_CommonData");
+    if (!node)
+        return true;
+    if (!CommonData_Read(*node))
+    {
+        KLOG(Error) << "failure: read SCB_CommonData";
+        return false;
+    }
+    return true;
+}
+
+bool CSerialize_CommonBasic::CommonData_Read(const pt::ptree& node)
+{
+    KLOG_SCOPE();
+    if (const auto text = node.get_optional<std::string>("mac_first_channel"))
+        m_data.mac_first_channel = EnumText_Parse<EMacAddress>(*text);
+    if (const auto text = node.get_optional<std::string>("Password"))
+    {
+        const std::wstring password = StringUtils::string_2_wstring(*text, CCharSetName::GBK);
+        if (CPasswordHash::Stored_IsValid(password))
+            m_data.Password = password;
+        else if (CPasswordHash::Hash_Make(password, m_data.Password))
+            m_passwordUpgraded = true;
+        else
+            KLOG(Error) << "failure: hash the clear password of an older file";
+    }
+    if (const auto text = node.get_optional<std::string>("CommunicationType"))
+        m_data.CommunicationType = EnumText_Parse<ECommunicationType>(*text);
+    if (const auto text = node.get_optional<std::string>("UsbInitType"))
+        m_data.UsbInitType = EnumText_Parse<EUsbInitType>(*text);
+    m_data.IsDebugMode = node.get<bool>("IsDebugMode", false);
+    m_data.IsemergencyTriggered = node.get<bool>("IsemergencyTriggered", false);
+    return true;
+}
+
+bool CSerialize_CommonBasic::Root_Write(pt::ptree& root) const
+{
+    KLOG_SCOPE();
+    if (!CommonData_Write(root))
+    {
+        KLOG(Error) << "failure: write SCB_CommonData";
+        return false;
+    }
+    return true;
+}
+
+bool CSerialize_CommonBasic::CommonData_Write(pt::ptree& root) const
+{
+    pt::ptree node;
+    node.add("mac_first_channel", EnumText_Get(m_data.mac_first_channel));
+    node.add("Password", StringUtils::wstring_2_string(m_data.Password, CCharSetName::GBK));
+    node.add("CommunicationType", EnumText_Get(m_data.CommunicationType));
+    node.add("UsbInitType", EnumText_Get(m_data.UsbInitType));
+    node.add("IsDebugMode", m_data.IsDebugMode ? "true" : "false");
+    node.add("IsemergencyTriggered", m_data.IsemergencyTriggered ? "true" : "false");
+    root.add_child("SCB_CommonData", node);
+    return true;
+}
