@@ -39,19 +39,11 @@ constexpr uint32_t CollectorMaxFiles = 20;
 CKestrane_Global* g_global = nullptr;
 std::atomic<uint64_t> g_rotationSize{DefaultRotationSize};
 
-const char* Channel_Name(ESeverityLevel level)
+// The channel a level writes to: every level but None, Info and Board is an Error.
+std::string Channel_Name(ESeverityLevel level)
 {
-    switch (level)
-    {
-    case ESeverityLevel::None:
-        return "None";
-    case ESeverityLevel::Info:
-        return "Info";
-    case ESeverityLevel::Board:
-        return "Board";
-    default:
-        return "Error";
-    }
+    const bool own = level == ESeverityLevel::None || level == ESeverityLevel::Info || level == ESeverityLevel::Board;
+    return own ? SeverityLevel_Name(level) : "Error";
 }
 
 // Reads "BoostLog.xml" with its defaults; false when the read failed.
@@ -205,7 +197,7 @@ std::string CKestrane_Global::LogFilePath_Make(const std::wstring& prefix, ESeve
     std::string name = fs::path(prefix).string();
     if (!name.empty())
         name += "_";
-    name += std::string(Channel_Name(level)) + "_%Y%m%d_%H%M%S_%f.log";
+    name += Channel_Name(level) + "_%Y%m%d_%H%M%S_%f.log";
     return (fs::path(BLW_Helper::StartFolder_Get()) / "Log" / Channel_Name(level) / name).string();
 }
 
@@ -213,10 +205,7 @@ std::string CKestrane_Global::CollectorFolder_Make(ESeverityLevel level)
 {
     // Under the start folder rather than the current one, so a later change of the working folder
     // does not scatter the logs.
-    const std::string channel = level >= ESeverityLevel::None && level <= ESeverityLevel::Board
-                                    ? std::string(SeverityLevel_Name(level))
-                                    : std::to_string(static_cast<int32_t>(level));
-    return (fs::path(BLW_Helper::StartFolder_Get()) / "Log" / channel).string();
+    return (fs::path(BLW_Helper::StartFolder_Get()) / "Log" / SeverityLevel_Name(level)).string();
 }
 
 bool CKestrane_Global::Sink_Add(const std::wstring& prefix, ESeverityLevel level, bool autoFlush)
@@ -249,7 +238,7 @@ bool CKestrane_Global::Sink_Add(const std::wstring& prefix, ESeverityLevel level
     }
     catch (const std::exception& error)
     {
-        std::fprintf(stderr, "failure: log sink %s: %s\n", Channel_Name(level), error.what());
+        std::fprintf(stderr, "failure: log sink %s: %s\n", Channel_Name(level).c_str(), error.what());
         return false;
     }
 }

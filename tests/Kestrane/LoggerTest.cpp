@@ -280,3 +280,21 @@ TEST(Tracer, DefaultConstructedWritesOnlyTheEnd)
     EXPECT_EQ(0, std::count(lines.begin(), lines.end(), " : Start"));
     EXPECT_EQ(1, std::count(lines.begin(), lines.end(), " : End"));
 }
+
+TEST(Logger, CollectorKeepsAtMostTwentyFilesPerChannel)
+{
+    BLW_Helper::UnInitialize();
+    BLW_Helper::RotationSize_Set(300);
+    ASSERT_TRUE(BLW_Helper::Initialize());
+    for (int i = 0; i < 150; ++i)
+        KLOG(Board) << "collector-record-" << i << std::string(60, 'y');
+    BLW_Helper::UnInitialize();
+    BLW_Helper::RotationSize_Set(0);
+
+    EXPECT_EQ(20u, ChannelFiles("Board").size());
+    // The newest records survive, the oldest files went.
+    const std::string board = Channel_Read("Board");
+    EXPECT_TRUE(Contains(board, "collector-record-149y"));
+    EXPECT_FALSE(Contains(board, "collector-record-0y"));
+    ASSERT_TRUE(BLW_Helper::Initialize());
+}
