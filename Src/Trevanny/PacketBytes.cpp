@@ -38,6 +38,9 @@ void Head_Write(uint8_t* p, uint16_t lengthField, uint16_t flag)
     Put16LE(p + 2, flag);
 }
 
+namespace
+{
+// The two reserved bytes of an address record are always sent as zero.
 void RegInfo_Put(uint8_t* p, const SRegInfo_Read& info)
 {
     p[0] = info.boardType;
@@ -45,6 +48,19 @@ void RegInfo_Put(uint8_t* p, const SRegInfo_Read& info)
     p[2] = 0;
     p[3] = 0;
     Put32LE(p + 4, info.address);
+}
+} // namespace
+
+bool RegPacket_Write(ExpandBuffer& buffer, uint16_t flag, const SRegInfo_Read& info, const uint32_t* value)
+{
+    const int size = value ? 24 : 20;
+    if (!Buffer_Zeroed(buffer, size))
+        return false;
+    Head_Write(buffer.m_buffer, static_cast<uint16_t>(size - 2), flag);
+    RegInfo_Put(buffer.m_buffer + 12, info);
+    if (value)
+        Put32LE(buffer.m_buffer + 20, *value);
+    return true;
 }
 
 bool Received_Is(const unsigned char* data, int length, int minSize, uint16_t flag, uint16_t flagMask)

@@ -41,8 +41,19 @@ bool Buffer_Zeroed(ExpandBuffer& buffer, int64_t size);
 // Writes the common head: length field big-endian, flag little-endian.
 void Head_Write(uint8_t* p, uint16_t lengthField, uint16_t flag);
 
-// Writes an 8-byte register address record; the two reserved bytes are always zero.
-void RegInfo_Put(uint8_t* p, const SRegInfo_Read& info);
+// The register address record of a board register.
+inline SRegInfo_Read RegInfo_Make(EBoardType boardType, unsigned char boardIndex, unsigned int address)
+{
+    SRegInfo_Read reg;
+    reg.boardType = static_cast<uint8_t>(boardType);
+    reg.boardIndex = boardIndex;
+    reg.address = address;
+    return reg;
+}
+
+// Builds a register packet of the flag: head, 8 zero bytes, the address record, then (24-byte
+// packets) the value; without a value the packet is 20 bytes. False (logged) when it cannot be sized.
+bool RegPacket_Write(ExpandBuffer& buffer, uint16_t flag, const SRegInfo_Read& info, const uint32_t* value);
 
 // True when data holds at least minSize (>= 4) bytes and its flag word, masked, equals flag. Reads
 // nothing before the pointer and the length are checked; a truncated packet of the right kind is

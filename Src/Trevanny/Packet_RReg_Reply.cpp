@@ -15,25 +15,18 @@ constexpr int kSize = 24;
 bool Packet_RReg_Reply::Create(const SRegInfo_Read& info, unsigned int value)
 {
     KLOG_SCOPE();
-    if (!Buffer_Zeroed(*this, kSize))
+    if (!RegPacket_Write(*this, PacketFlag(), info, &value))
     {
         KLOG(Error) << "failure: register read reply, address " << info.address;
         return false;
     }
-    Head_Write(m_buffer, kSize - 2, PacketFlag());
-    RegInfo_Put(m_buffer + 12, info);
-    Put32LE(m_buffer + 20, value);
     return true;
 }
 
 bool Packet_RReg_Reply::Create(EBoardType boardType, unsigned char boardIndex, unsigned int address,
                                unsigned int value)
 {
-    SRegInfo_Read reg;
-    reg.boardType = static_cast<uint8_t>(boardType);
-    reg.boardIndex = boardIndex;
-    reg.address = address;
-    return Create(reg, value);
+    return Create(RegInfo_Make(boardType, boardIndex, address), value);
 }
 
 bool Packet_RReg_Reply::Match(const unsigned char* data, int length)

@@ -15,23 +15,17 @@ constexpr int kSize = 20;
 bool Packet_RReg_Request::Create(const SRegInfo_Read& info)
 {
     KLOG_SCOPE();
-    if (!Buffer_Zeroed(*this, kSize))
+    if (!RegPacket_Write(*this, PacketFlag(), info, nullptr))
     {
         KLOG(Error) << "failure: register read request, address " << info.address;
         return false;
     }
-    Head_Write(m_buffer, kSize - 2, PacketFlag());
-    RegInfo_Put(m_buffer + 12, info);
     return true;
 }
 
 bool Packet_RReg_Request::Create(EBoardType boardType, unsigned char boardIndex, unsigned int address)
 {
-    SRegInfo_Read reg;
-    reg.boardType = static_cast<uint8_t>(boardType);
-    reg.boardIndex = boardIndex;
-    reg.address = address;
-    return Create(reg);
+    return Create(RegInfo_Make(boardType, boardIndex, address));
 }
 
 bool Packet_RReg_Request::Match(const unsigned char* data, int length)

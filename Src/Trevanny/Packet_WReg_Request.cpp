@@ -15,25 +15,18 @@ constexpr int kSize = 24;
 bool Packet_WReg_Request::Create(const SRegInfo_Write& info)
 {
     KLOG_SCOPE();
-    if (!Buffer_Zeroed(*this, kSize))
+    if (!RegPacket_Write(*this, PacketFlag(), info.regInfo, &info.value))
     {
         KLOG(Error) << "failure: register write request, address " << info.regInfo.address;
         return false;
     }
-    Head_Write(m_buffer, kSize - 2, PacketFlag());
-    RegInfo_Put(m_buffer + 12, info.regInfo);
-    Put32LE(m_buffer + 20, info.value);
     return true;
 }
 
 bool Packet_WReg_Request::Create(EBoardType boardType, unsigned char boardIndex, unsigned int address,
                                  unsigned int value)
 {
-    SRegInfo_Read reg;
-    reg.boardType = static_cast<uint8_t>(boardType);
-    reg.boardIndex = boardIndex;
-    reg.address = address;
-    return Create(reg, value);
+    return Create(RegInfo_Make(boardType, boardIndex, address), value);
 }
 
 bool Packet_WReg_Request::Create(const SRegInfo_Read& info, unsigned int value)
