@@ -1,0 +1,83 @@
+#include "RipPlug_Factory.h"
+
+#include <memory>
+
+#include "CCustomBoostLog.h"
+#include "CFile_Mapping.h"
+#include "CRipParserPlug_Formats.h"
+#include "CRipParser_Formats.h"
+
+namespace
+{
+template <class TPlug> std::unique_ptr<CRipParserPlug_Base> Plug_New(bool report)
+{
+    return std::make_unique<TPlug>(report);
+}
+
+template <class TReader> std::unique_ptr<CRipParser_Base> Reader_New()
+{
+    return std::make_unique<TReader>();
+}
+
+struct SPlugKind
+{
+    std::unique_ptr<CRipParserPlug_Base> (*plug)(bool report);
+    std::unique_ptr<CRipParser_Base> (*reader)();
+};
+
+template <class TPlug, class TReader> constexpr SPlugKind Kind()
+{
+    return {&Plug_New<TPlug>, &Reader_New<TReader>};
+}
+
+constexpr SPlugKind g_plugsInOrder[] = {
+    Kind<CRipParserPlug_QH_1, CRipParser_QH_1>(),
+    Kind<CRipParserPlug_QOVA_1, CRipParser_QOVA_1>(),
+    Kind<CRipParserPlug_0x00005555_1, CRipParser_0x00005555_1>(),
+    Kind<RipParserPlug_0x0000FFFF, RipParser_0x0000FFFF>(),
+    Kind<CRipParserPlug_00000000_1, CRipParser_0x00000000_1>(),
+    Kind<CRipParserPlug_0x6D626F71, CRipParser_0x6D626F71_1>(),
+    Kind<RipParserPlug_0x18022502, RipParser_0x18022502>(),
+};
+} // namespace
+
+CRipParserPlug_Base* RipPlug_Factory::Plug_Create(const std::wstring& path, bool report)
+{
+    KLOG_SCOPE();
+    CFile_Mapping probe;
+    if (!probe.Open_4Read(path))
+    {
+        KLOG(Error) << "failure: the file cannot be mapped for reading";
+        return nullptr;
+    }
+    for (const SPlugKind& kind : g_plugsInOrder)
+    {
+        std::unique_ptr<CRipParserPlug_Base> plug = kind.plug(report);
+        plug->RipParser_Attach(kind.reader());
+        if (plug->Open(path))
+            return plug.release();
+    }
+    return nullptr;
+}
+
+bool RipPlug_Factory::Plug_Release(CRipParserPlug_Base*& plug)
+{
+    KLOG_SCOPE();
+    if (!plug)
+        return true;
+    if (!plug->Close())
+    {
+        KLOG(Error) << "failure: close of the plug";
+        return false;
+    }
+    delete plug;
+    plug = nullptr;
+    return true;
+}
+
+bool RipPlug_Factory::Usage()
+{
+    CRipParserPlug_Base* plug = Plug_Create(L"E:\\Job\\Prt\\small.prt", true);
+    Plug_Release(plug);
+    return true;
+}
