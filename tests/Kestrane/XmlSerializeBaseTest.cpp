@@ -179,6 +179,15 @@ TEST_F(XmlBase, BrokenFilesFailAndAreKeptAsUnreadable)
     }
 }
 
+TEST_F(XmlBase, PathThatIsAFolderFailsTheRead)
+{
+    fs::create_directory(m_path);
+    CSample sample;
+    EXPECT_FALSE(sample.Deserialize());
+    EXPECT_EQ(7, sample.m_count);
+    EXPECT_FALSE(fs::exists(m_folder / "Sample.xml.unreadable"));
+}
+
 TEST_F(XmlBase, UnopenableFileFailsAndIsKeptWhenPossible)
 {
     if (::geteuid() == 0)
