@@ -15,6 +15,7 @@
 // Keep this header light: callers include the class's own header for its members. Reach an object only
 // through its accessor: GC_Settings_Instance instantiated in another library would make a second copy.
 // Saving does not create the settings folder; it is part of the installation (tests create it).
+// A settings class must be default-constructible and copy-assignable: Store_Reload resets it that way.
 
 // ---- settings classes (forward declarations, one line each) ----
 class CSerialize_DPOption;
