@@ -24,16 +24,14 @@ bool Frame_Ser_Write::Create(const SSerData_Write& request)
         return false;
     }
     const int padded = (request.payloadLength + 3) & ~3;
-    const int size = kHeadSize + padded;
-    if (!Buffer_Zeroed(*this, size))
+    if (!Packet_Sized(*this, kHeadSize + padded, kRequestFlag))
     {
-        KLOG(Error) << "failure: serial frame of " << size << " bytes";
+        KLOG(Error) << "failure: serial frame with " << int{request.payloadLength} << " payload bytes";
         return false;
     }
     m_request = request;
     m_reply.assign(request.replyLength, 0);
 
-    Head_Write(m_buffer, static_cast<uint16_t>(size - 2), kRequestFlag);
     Put32BE(m_buffer + 4, request.word);
     m_buffer[8] = request.headByte1;
     m_buffer[9] = request.headByte2;

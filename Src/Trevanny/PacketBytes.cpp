@@ -9,11 +9,10 @@
 
 namespace trevanny_bytes
 {
-uint16_t LengthField_Get(int64_t size)
+namespace
 {
-    return boost::numeric_cast<uint16_t>(size - 2);
-}
-
+// Sizes the buffer to size bytes, all zero; false (logged) for a size outside 0..INT_MAX or when the
+// memory cannot be had.
 bool Buffer_Zeroed(ExpandBuffer& buffer, int64_t size)
 {
     KLOG_SCOPE();
@@ -32,14 +31,6 @@ bool Buffer_Zeroed(ExpandBuffer& buffer, int64_t size)
     return true;
 }
 
-void Head_Write(uint8_t* p, uint16_t lengthField, uint16_t flag)
-{
-    Put16BE(p, lengthField);
-    Put16LE(p + 2, flag);
-}
-
-namespace
-{
 // The two reserved bytes of an address record are always sent as zero.
 void RegInfo_Put(uint8_t* p, const SRegInfo_Read& info)
 {
@@ -51,12 +42,20 @@ void RegInfo_Put(uint8_t* p, const SRegInfo_Read& info)
 }
 } // namespace
 
-bool RegPacket_Write(ExpandBuffer& buffer, uint16_t flag, const SRegInfo_Read& info, const uint32_t* value)
+bool Packet_Sized(ExpandBuffer& buffer, int64_t size, uint16_t flag)
 {
-    const int size = value ? 24 : 20;
+    const auto lengthField = boost::numeric_cast<uint16_t>(size - 2);
     if (!Buffer_Zeroed(buffer, size))
         return false;
-    Head_Write(buffer.m_buffer, static_cast<uint16_t>(size - 2), flag);
+    Put16BE(buffer.m_buffer, lengthField);
+    Put16LE(buffer.m_buffer + 2, flag);
+    return true;
+}
+
+bool RegPacket_Write(ExpandBuffer& buffer, uint16_t flag, const SRegInfo_Read& info, const uint32_t* value)
+{
+    if (!Packet_Sized(buffer, value ? 24 : 20, flag))
+        return false;
     RegInfo_Put(buffer.m_buffer + 12, info);
     if (value)
         Put32LE(buffer.m_buffer + 20, *value);

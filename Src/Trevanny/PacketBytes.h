@@ -30,16 +30,11 @@ inline void Put32BE(uint8_t* p, uint32_t v)
 }
 inline uint16_t Get16LE(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 
-// The length field of a packet of size bytes (size minus 2). Throws boost's numeric overflow
-// exception when it does not fit 16 bits, before anything is sized or written.
-uint16_t LengthField_Get(int64_t size);
-
-// Sizes the buffer to size bytes, all zero. Logs "failure" and returns false when size is outside
-// 0..INT_MAX or the memory cannot be had.
-bool Buffer_Zeroed(ExpandBuffer& buffer, int64_t size);
-
-// Writes the common head: length field big-endian, flag little-endian.
-void Head_Write(uint8_t* p, uint16_t lengthField, uint16_t flag);
+// Sizes the buffer to a packet of size bytes, all zero, and writes the common head (size minus 2
+// big-endian, flag little-endian). Throws boost's numeric positive_overflow when size minus 2 does
+// not fit the 16-bit length field, before anything changes; logs "failure" and returns false when
+// the buffer cannot be sized.
+bool Packet_Sized(ExpandBuffer& buffer, int64_t size, uint16_t flag);
 
 // The register address record of a board register.
 inline SRegInfo_Read RegInfo_Make(EBoardType boardType, unsigned char boardIndex, unsigned int address)

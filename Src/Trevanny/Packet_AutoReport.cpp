@@ -10,13 +10,13 @@ using namespace trevanny_bytes;
 bool Packet_AutoReport::Create(const SPacketHeader_AutoReport& report)
 {
     KLOG_SCOPE();
-    if (!Buffer_Zeroed(*this, PacketSize))
+    if (!Packet_Sized(*this, PacketSize, PacketFlag()))
     {
         KLOG(Error) << "failure: automatic report";
         return false;
     }
-    std::memcpy(m_buffer, &report, PacketSize);
-    Head_Write(m_buffer, PacketSize - 2, PacketFlag());
+    // The record's own head is replaced by the packet's.
+    std::memcpy(m_buffer + 4, reinterpret_cast<const uint8_t*>(&report) + 4, PacketSize - 4);
     return true;
 }
 

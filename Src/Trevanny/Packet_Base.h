@@ -5,8 +5,6 @@
 #include "ExpandBuffer.h"
 #include "PacketDefine.h"
 
-#include <cstddef>
-
 class Packet_Base : public ExpandBuffer
 {
 public:

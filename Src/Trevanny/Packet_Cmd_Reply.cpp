@@ -15,12 +15,11 @@ constexpr int kSize = 16;
 bool Packet_Cmd_Reply::Create(int sequence, EPc2Board_Cmd command)
 {
     KLOG_SCOPE();
-    if (!Buffer_Zeroed(*this, kSize))
+    if (!Packet_Sized(*this, kSize, PacketFlag()))
     {
         KLOG(Error) << "failure: command reply " << static_cast<uint32_t>(command) << ", sequence " << sequence;
         return false;
     }
-    Head_Write(m_buffer, kSize - 2, PacketFlag());
     Put32LE(m_buffer + 4, static_cast<uint32_t>(sequence));
     Put32LE(m_buffer + 12, static_cast<uint32_t>(command));
     return true;

@@ -16,14 +16,12 @@ bool Packet_Cmd_Request::Create(int sequence, EPc2Board_Cmd command, const unsig
                     << " bytes (payload " << (payload ? "set" : "null") << ")";
         return false;
     }
-    const int64_t size = int64_t{payloadLength} + 16;
-    const uint16_t lengthField = LengthField_Get(size);
-    if (!Buffer_Zeroed(*this, size))
+    if (!Packet_Sized(*this, int64_t{payloadLength} + 16, PacketFlag()))
     {
-        KLOG(Error) << "failure: command request " << static_cast<uint32_t>(command) << " of " << size << " bytes";
+        KLOG(Error) << "failure: command request " << static_cast<uint32_t>(command) << " with " << payloadLength
+                    << " payload bytes";
         return false;
     }
-    Head_Write(m_buffer, lengthField, PacketFlag());
     Put32LE(m_buffer + 4, static_cast<uint32_t>(sequence));
     Put32LE(m_buffer + 12, static_cast<uint32_t>(command));
     if (payloadLength > 0)

@@ -21,12 +21,11 @@ bool Packet_Flash_Reply::Create(const unsigned char* data, int length)
                     << (data ? "" : " (null data)");
         return false;
     }
-    if (!Buffer_Zeroed(*this, PacketSize))
+    if (!Packet_Sized(*this, PacketSize, PacketFlag()))
     {
         KLOG(Error) << "failure: flash reply of " << PacketSize << " bytes";
         return false;
     }
-    Head_Write(m_buffer, PacketSize - 2, PacketFlag());
     std::memcpy(m_buffer + 12, data, PageSize);
     return true;
 }

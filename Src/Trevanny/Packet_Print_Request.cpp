@@ -17,14 +17,11 @@ bool Packet_Print_Request::Create(const SPacketHeader_Print& header, const unsig
                     << ") for a data area of " << packetDataSize << " bytes";
         return false;
     }
-    const int64_t size = int64_t{packetDataSize} + 12;
-    const uint16_t lengthField = LengthField_Get(size);
-    if (!Buffer_Zeroed(*this, size))
+    if (!Packet_Sized(*this, int64_t{packetDataSize} + 12, PacketFlag()))
     {
-        KLOG(Error) << "failure: print request of " << size << " bytes";
+        KLOG(Error) << "failure: print request with a data area of " << packetDataSize << " bytes";
         return false;
     }
-    Head_Write(m_buffer, lengthField, PacketFlag());
     Put32LE(m_buffer + 4, header.frameNumber);
     Put32LE(m_buffer + 8, header.bandIndex);
     if (dataLength > 0)

@@ -17,14 +17,11 @@ bool Packet_UFWApp::Create(const SUFWAppPacketInfo& info, const unsigned char* d
         return false;
     }
     // The packet is head and data only; nothing is written behind the data.
-    const int64_t size = int64_t{length} + 8;
-    const uint16_t lengthField = LengthField_Get(size);
-    if (!Buffer_Zeroed(*this, size))
+    if (!Packet_Sized(*this, int64_t{length} + 8, PacketFlag()))
     {
-        KLOG(Error) << "failure: firmware packet of " << size << " bytes";
+        KLOG(Error) << "failure: firmware packet with " << length << " data bytes";
         return false;
     }
-    Head_Write(m_buffer, lengthField, PacketFlag());
     Put32LE(m_buffer + 4, info.info);
     if (length > 0)
         std::memcpy(m_buffer + 8, data, static_cast<size_t>(length));

@@ -8,12 +8,11 @@ using namespace trevanny_bytes;
 bool Packet_UFWApp_Confirm::Create(const SUFWAppPacketInfo& info)
 {
     KLOG_SCOPE();
-    if (!Buffer_Zeroed(*this, PacketSize) || !Tail_Pad())
+    if (!Packet_Sized(*this, PacketSize, PacketFlag()) || !Tail_Pad())
     {
         KLOG(Error) << "failure: firmware confirmation";
         return false;
     }
-    Head_Write(m_buffer, PacketSize - 2, PacketFlag());
     m_buffer[4] = static_cast<uint8_t>(info.info);
     m_buffer[5] = static_cast<uint8_t>(info.info >> 8);
     m_buffer[6] = static_cast<uint8_t>(info.info >> 16);
