@@ -29,6 +29,17 @@ std::vector<CBandData*> Bands_Make(int count)
     return bands;
 }
 
+// Fills the full list with the next count free bands, in the empty list's order.
+void Pool_Fill(CBandDataQueueBuffer& pool, int count)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        CBandData* band = nullptr;
+        ASSERT_TRUE(pool.empty_pop(band, 0));
+        ASSERT_TRUE(pool.full_push(band, 0));
+    }
+}
+
 class BandPoolTest : public ::testing::Test
 {
 protected:
@@ -124,12 +135,7 @@ TEST_F(BandPoolTest, FullListIsFirstInFirstOut)
 {
     CBandDataQueueBuffer pool;
     ASSERT_TRUE(pool.Create(Bands_Make(4), "pool", 4));
-    for (int i = 0; i < 4; ++i)
-    {
-        CBandData* band = nullptr;
-        ASSERT_TRUE(pool.empty_pop(band, 0));
-        ASSERT_TRUE(pool.full_push(band, 0));
-    }
+    Pool_Fill(pool, 4);
     CBandData* head = nullptr;
     ASSERT_TRUE(pool.full_peek(head, 0));
     EXPECT_EQ(head->Index(), 0);
@@ -171,12 +177,7 @@ TEST_F(BandPoolTest, ExpandAndMoveFullToEmpty)
     EXPECT_FALSE(pool.element_expand(&refused));
     EXPECT_EQ(pool.element_count(), 3);
 
-    for (int i = 0; i < 3; ++i)
-    {
-        CBandData* band = nullptr;
-        ASSERT_TRUE(pool.empty_pop(band, 0));
-        ASSERT_TRUE(pool.full_push(band, 0));
-    }
+    Pool_Fill(pool, 3);
     EXPECT_TRUE(pool.move_buffer_full_2_empty());
     EXPECT_EQ(pool.full_element_count(), 0);
     EXPECT_EQ(pool.empty_element_count(), 3);
