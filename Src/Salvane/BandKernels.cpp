@@ -16,6 +16,43 @@
 #define SALVANE_CLONES
 #endif
 
+#if defined(SALVANE_X86)
+// The AVX2 build lives in its own file, compiled for AVX2.
+namespace BandKernels_Avx2
+{
+void Transpose_Run(const BandKernels::STransposeJob& job, int64_t columnFirst, int64_t columnEnd);
+}
+#define SALVANE_TRANSPOSE_NS BandKernels_Base
+#include "BandTranspose.inc"
+#undef SALVANE_TRANSPOSE_NS
+#else
+// Portable form for other processors: one bit at a time.
+namespace BandKernels_Base
+{
+void Transpose_Run(const BandKernels::STransposeJob& job, int64_t columnFirst, int64_t columnEnd)
+{
+    const int64_t bitsPerRow = job.PairMode ? 2 : 1;
+    const int64_t outLines = job.PairMode ? job.BitsPerLine / 2 : job.BitsPerLine;
+    const int64_t outBytes = (job.RowCount * bitsPerRow + 7) / 8;
+    for (int64_t p = 0; p < outBytes * 8 / bitsPerRow; ++p)
+    {
+        const int64_t y = job.Clockwise ? job.SourceHeight - 1 - p : p;
+        const bool inside = p < job.RowCount && y >= 0 && y < job.SourceHeight;
+        for (int64_t x = columnFirst * 8; x < columnEnd * 8 && x < job.BitsPerLine; ++x)
+        {
+            const int bit = inside ? (job.Source[y * job.SourceBytesPerLine + x / 8] >> (7 - x % 8)) & 1 : 0;
+            const int64_t pixel = x / bitsPerRow;
+            const int64_t line = job.Clockwise ? pixel : outLines - 1 - pixel;
+            const int64_t position = p * bitsPerRow + x % bitsPerRow;
+            uint8_t& out = job.Target[line * job.TargetBytesPerLine + position / 8];
+            const uint8_t mask = static_cast<uint8_t>(0x80 >> (position % 8));
+            out = static_cast<uint8_t>(bit ? (out | mask) : (out & ~mask));
+        }
+    }
+}
+} // namespace BandKernels_Base
+#endif
+
 namespace BandKernels
 {
 namespace
@@ -70,206 +107,19 @@ inline uint8_t PaddingMask_Get(int64_t validBits) // mask of the valid bits of t
     return static_cast<uint8_t>(0xFF00u >> (validBits & 7));
 }
 
-// Bits k (0..7) of a byte spread to bits 2k of 16.
-constexpr std::array<uint16_t, 256> SpreadTable_Make()
-{
-    std::array<uint16_t, 256> t{};
-    for (int v = 0; v < 256; ++v)
-    {
-        uint16_t s = 0;
-        for (int k = 0; k < 8; ++k)
-            if (v & (1 << k))
-                s = static_cast<uint16_t>(s | (1u << (2 * k)));
-        t[static_cast<size_t>(v)] = s;
-    }
-    return t;
-}
-constexpr std::array<uint16_t, 256> g_spread = SpreadTable_Make();
-
-// Pixel index (0..15) of the output that vector byte b carries: byte 0..7 give pixels 7..0 and
-// bytes 8..15 pixels 15..8, so that the low byte of a movemask is the first output byte, MSB first.
-constexpr int RowPixel(int b) { return b < 8 ? 7 - b : 23 - b; }
-
-// Writes the output of one source byte column for one group of 16 rows: eight 16-bit masks (bit
-// mode) or four pairs of them (pair mode) taken from the column's 16 row bytes.
-struct SColumnWriter
-{
-    const STransposeJob* job;
-    int64_t outBytes; // bytes of an output line that hold rows
-    int64_t outLines;
-
-    inline void Bits_Write(int64_t column, int64_t group, const uint16_t masks[8]) const
-    {
-        const int64_t firstByte = 2 * group;
-        const int64_t n = std::min<int64_t>(2, outBytes - firstByte);
-        for (int b = 0; b < 8; ++b)
-        {
-            const int64_t x = 8 * column + b;
-            if (x >= outLines)
-                break;
-            const int64_t line = job->Clockwise ? x : outLines - 1 - x;
-            uint8_t* o = job->Target + line * job->TargetBytesPerLine + firstByte;
-            o[0] = static_cast<uint8_t>(masks[b]);
-            if (n > 1)
-                o[1] = static_cast<uint8_t>(masks[b] >> 8);
-        }
-    }
-
-    inline void Pairs_Write(int64_t column, int64_t group, const uint16_t masks[8]) const
-    {
-        const int64_t firstByte = 4 * group;
-        const int64_t n = std::min<int64_t>(4, outBytes - firstByte);
-        for (int q = 0; q < 4; ++q)
-        {
-            const int64_t x = 4 * column + q;
-            if (x >= outLines)
-                break;
-            const int64_t line = job->Clockwise ? x : outLines - 1 - x;
-            const uint16_t hi = masks[2 * q];
-            const uint16_t lo = masks[2 * q + 1];
-            const uint16_t first = static_cast<uint16_t>((g_spread[hi & 0xFF] << 1) | g_spread[lo & 0xFF]);
-            const uint16_t second = static_cast<uint16_t>((g_spread[hi >> 8] << 1) | g_spread[lo >> 8]);
-            const uint8_t bytes[4] = {static_cast<uint8_t>(first >> 8), static_cast<uint8_t>(first),
-                                      static_cast<uint8_t>(second >> 8), static_cast<uint8_t>(second)};
-            std::memcpy(job->Target + line * job->TargetBytesPerLine + firstByte, bytes, static_cast<size_t>(n));
-        }
-    }
-
-    inline void Write(int64_t column, int64_t group, const uint16_t masks[8]) const
-    {
-        if (job->PairMode)
-            Pairs_Write(column, group, masks);
-        else
-            Bits_Write(column, group, masks);
-    }
-};
-
-// The 16 source line pointers of a group in vector byte order (null reads as zero).
-inline void GroupRows_Get(const STransposeJob& job, int64_t group, const uint8_t* rows[16])
-{
-    for (int b = 0; b < 16; ++b)
-    {
-        const int64_t p = 16 * group + RowPixel(b);
-        const int64_t y = job.Clockwise ? job.SourceHeight - 1 - p : p;
-        rows[b] = (p < job.RowCount && y >= 0 && y < job.SourceHeight) ? job.Source + y * job.SourceBytesPerLine
-                                                                        : nullptr;
-    }
-}
-
-#if defined(SALVANE_X86)
-inline __m128i Row16_Load(const uint8_t* row, int64_t column, int64_t bytesPerLine)
-{
-    if (!row)
-        return _mm_setzero_si128();
-    if (column + 16 <= bytesPerLine)
-        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + column));
-    alignas(16) uint8_t tmp[16] = {};
-    std::memcpy(tmp, row + column, static_cast<size_t>(bytesPerLine - column));
-    return _mm_load_si128(reinterpret_cast<const __m128i*>(tmp));
-}
-
-// 16x16 byte transpose: afterwards byte i of r[j] is what byte j of r[i] was.
-inline void Bytes16x16_Transpose(__m128i r[16])
-{
-    __m128i a[16], b[16];
-    for (int k = 0; k < 8; ++k)
-    {
-        a[k] = _mm_unpacklo_epi8(r[2 * k], r[2 * k + 1]);
-        a[k + 8] = _mm_unpackhi_epi8(r[2 * k], r[2 * k + 1]);
-    }
-    // a[h*8 + k]: rows 2k, 2k+1 of columns h*8 .. h*8+7, one 16-bit slot per column.
-    for (int h = 0; h < 2; ++h)
-        for (int k = 0; k < 4; ++k)
-        {
-            b[h * 8 + 2 * k] = _mm_unpacklo_epi16(a[h * 8 + 2 * k], a[h * 8 + 2 * k + 1]);
-            b[h * 8 + 2 * k + 1] = _mm_unpackhi_epi16(a[h * 8 + 2 * k], a[h * 8 + 2 * k + 1]);
-        }
-    // b[h*8 + 2k + q]: rows 4k .. 4k+3 of columns h*8 + 4q + j, one 32-bit slot per column j.
-    for (int h = 0; h < 2; ++h)
-        for (int q = 0; q < 2; ++q)
-            for (int m = 0; m < 2; ++m)
-            {
-                a[h * 8 + q * 4 + m] = _mm_unpacklo_epi32(b[h * 8 + 4 * m + q], b[h * 8 + 4 * m + 2 + q]);
-                a[h * 8 + q * 4 + 2 + m] = _mm_unpackhi_epi32(b[h * 8 + 4 * m + q], b[h * 8 + 4 * m + 2 + q]);
-            }
-    // a[h*8 + q*4 + e*2 + m]: rows 8m .. 8m+7 of columns h*8 + 4q + 2e + j, one 64-bit slot per j.
-    for (int h = 0; h < 2; ++h)
-        for (int q = 0; q < 2; ++q)
-            for (int e = 0; e < 2; ++e)
-            {
-                const int base = h * 8 + q * 4 + e * 2;
-                const int column = h * 8 + 4 * q + 2 * e;
-                r[column] = _mm_unpacklo_epi64(a[base], a[base + 1]);
-                r[column + 1] = _mm_unpackhi_epi64(a[base], a[base + 1]);
-            }
-}
-
-// One group of 16 rows over source byte columns [c0, c0 + n), n <= 16.
-inline void Group16_Run(const STransposeJob& job, const SColumnWriter& writer, const uint8_t* const rows[16],
-                        int64_t group, int64_t c0, int n)
-{
-    __m128i r[16];
-    for (int b = 0; b < 16; ++b)
-        r[b] = Row16_Load(rows[b], c0, job.SourceBytesPerLine);
-    Bytes16x16_Transpose(r);
-    for (int c = 0; c < n; ++c)
-    {
-        __m128i v = r[c];
-        uint16_t masks[8];
-        for (int bit = 0; bit < 8; ++bit)
-        {
-            masks[bit] = static_cast<uint16_t>(_mm_movemask_epi8(v));
-            v = _mm_add_epi8(v, v);
-        }
-        writer.Write(c0 + c, group, masks);
-    }
-}
-#else
-inline void Group16_Run(const STransposeJob& job, const SColumnWriter& writer, const uint8_t* const rows[16],
-                        int64_t group, int64_t c0, int n)
-{
-    for (int c = 0; c < n; ++c)
-    {
-        const int64_t column = c0 + c;
-        uint16_t masks[8] = {};
-        for (int b = 0; b < 16; ++b)
-        {
-            const uint8_t v = (rows[b] && column < job.SourceBytesPerLine) ? rows[b][column] : 0;
-            for (int bit = 0; bit < 8; ++bit)
-                if (v & (0x80 >> bit))
-                    masks[bit] = static_cast<uint16_t>(masks[bit] | (1u << b));
-        }
-        writer.Write(column, group, masks);
-    }
-}
-#endif
 } // namespace
 
 void Transpose_Run(const STransposeJob& job, int64_t columnFirst, int64_t columnEnd)
 {
-    const int64_t bitsPerRow = job.PairMode ? 2 : 1;
-    SColumnWriter writer{&job, (job.RowCount * bitsPerRow + 7) / 8, job.PairMode ? job.BitsPerLine / 2
-                                                                                  : job.BitsPerLine};
-    const int64_t groups = (job.RowCount + 15) / 16;
-    // Tiles of 512 source lines by 64 source bytes keep both the rows read and the output lines
-    // written in the first cache levels.
-    constexpr int64_t GroupBlock = 32;
-    constexpr int64_t ColumnBlock = 64;
-    const uint8_t* rows[16];
-    for (int64_t g0 = 0; g0 < groups; g0 += GroupBlock)
+#if defined(SALVANE_X86)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2)
     {
-        const int64_t g1 = std::min(groups, g0 + GroupBlock);
-        for (int64_t cb = columnFirst; cb < columnEnd; cb += ColumnBlock)
-        {
-            const int64_t ce = std::min(columnEnd, cb + ColumnBlock);
-            for (int64_t g = g0; g < g1; ++g)
-            {
-                GroupRows_Get(job, g, rows);
-                for (int64_t c0 = cb; c0 < ce; c0 += 16)
-                    Group16_Run(job, writer, rows, g, c0, static_cast<int>(std::min<int64_t>(16, ce - c0)));
-            }
-        }
+        BandKernels_Avx2::Transpose_Run(job, columnFirst, columnEnd);
+        return;
     }
+#endif
+    BandKernels_Base::Transpose_Run(job, columnFirst, columnEnd);
 }
 
 SALVANE_CLONES
