@@ -12,9 +12,13 @@ struct SStringResource
 
 // One line per id, sorted by id.
 constexpr SStringResource g_strings[] = {
+    {67, L"Resolution"},
+    {86, L"Color"},
     {155, L"Operation failed"},
     {169, L"Unsupported"},
     {273, L"Parameter"},
+    {274, L"for this job's"},
+    {339, L"No print way"},
 };
 } // namespace
 

@@ -6,24 +6,6 @@
 
 namespace pt = boost::property_tree;
 
-CFraction::CFraction(int32_t numerator, int32_t denominator)
-{
-    Value_Set(numerator, denominator);
-}
-
-bool CFraction::Value_Set(int32_t numerator, int32_t denominator)
-{
-    KLOG_SCOPE();
-    if (denominator == 0)
-    {
-        KLOG(Error) << "failure: fraction with denominator 0";
-        return false;
-    }
-    m_numerator = numerator;
-    m_denominator = denominator;
-    return true;
-}
-
 bool CFraction::Serialize(pt::ptree& tree, const std::string& name) const
 {
     pt::ptree node;

@@ -21,6 +21,19 @@
 class CSerialize_DPOption;
 class CSerialize_MotorParam;
 enum ERipFileHeadType : unsigned int; // the raster readers' header format (a 32-bit magic)
+#include <string> // for the print-way, colour-group and pass-number queries below
+#include <vector>
+class CSerialize_PrintWay;
+class CSerialize_ColorGroup;
+class CSerialize_Resolution;
+class CSerialize_PassNum;
+class CSerialize_ColorDensity;
+class CSerialize_AxisParam;
+class CSerialize_CartUnit;
+class CSerialize_GeneralConfig;
+class CSerialize_HotFolder;
+class CSerialize_PreviewFilePath;
+enum class EColorCode : int; // the data-processing library's colour codes (int32_t)
 // ---- end of settings classes ----
 
 class GC_Helper
@@ -34,5 +47,22 @@ public:
     static CSerialize_DPOption& DPOption();
     static CSerialize_MotorParam& MotorParam();
     static bool Report_Mismatch_ColorModeDeduce(ERipFileHeadType headType, int colorCount); // true when reported
+    static CSerialize_PrintWay& PrintWay();
+    static CSerialize_ColorGroup& ColorGroup();
+    static bool ColorGroup_CustomColor_Get(const std::wstring& colorGroupKey, std::vector<EColorCode>& colours);
+    static CSerialize_Resolution& Resolution();
+    static bool Report_Mismatch_Resolution_X(int xResolution); // true when reported
+    static bool Report_Mismatch_Resolution_Y(int yResolution); // true when reported
+    static bool Report_Mismatch_BitsPerPixel(int bitsPerPixel); // true when reported
+    static CSerialize_PassNum& PassNum();
+    static bool SupportPassNumVector_Get(int xResolution, int yResolution, std::vector<int>& list); // false: none
+    static bool SupportPassNum_Get(int xResolution, int yResolution, std::vector<int>& list); // false: none
+    static CSerialize_ColorDensity& ColorDensityParam();
+    static CSerialize_AxisParam& AxisParam();
+    static CSerialize_CartUnit& CartUnit();
+    static CSerialize_GeneralConfig& GeneralConfig();
+    static CSerialize_HotFolder& HotFolder();
+    static bool HotFolder_RemoveAllFile(); // empties the hot folder; true on success
+    static CSerialize_PreviewFilePath& PreviewFilePath();
     // ---- end of accessors ----
 };

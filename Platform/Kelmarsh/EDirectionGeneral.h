@@ -1,0 +1,10 @@
+#pragma once
+// A direction along an axis, as colour groups and motors store it.
+#include <cstdint>
+
+enum class EDirectionGeneral : int32_t
+{
+    None = 0,
+    Positive = 1,
+    Negative = 2,
+};

@@ -1,0 +1,70 @@
+#include "CSerialize_ColorDensity.h"
+
+#include "CCustomBoostLog.h"
+#include "GC_Helper.h"
+#include "WendlecotXmlText.h"
+
+namespace pt = boost::property_tree;
+
+CSerialize_ColorDensity& GC_Helper::ColorDensityParam()
+{
+    return GC_Settings_Instance<CSerialize_ColorDensity>();
+}
+
+bool CSerialize_ColorDensity::ColorCodeList_2_ColorDensityList(const std::vector<EColorCode>& colours,
+                                                              std::vector<SColorDensity>& densities) const
+{
+    KLOG_SCOPE();
+    std::vector<SColorDensity> result;
+    for (const EColorCode colour : colours)
+    {
+        int32_t density = m_settings.DefaultDensity;
+        for (const auto& entry : m_settings.Densities)
+        {
+            if (entry.ColorCode == colour)
+            {
+                density = entry.Density;
+                break;
+            }
+        }
+        if (density < 0)
+        {
+            KLOG(Error) << "failure: no colour density for the colour code " << static_cast<int32_t>(colour);
+            return false;
+        }
+        result.push_back({colour, density});
+    }
+    densities = std::move(result);
+    return true;
+}
+
+bool CSerialize_ColorDensity::Root_Write(pt::ptree& root) const
+{
+    pt::ptree node;
+    node.add("DefaultDensity", m_settings.DefaultDensity);
+    for (const auto& entry : m_settings.Densities)
+    {
+        pt::ptree item;
+        item.add("ColorCode", static_cast<int32_t>(entry.ColorCode));
+        item.add("Density", entry.Density);
+        node.add_child("SColorDensity", item);
+    }
+    root.add_child("SColorDensitySettings", node);
+    return true;
+}
+
+bool CSerialize_ColorDensity::Root_Read(const pt::ptree& root)
+{
+    const auto node = root.get_child_optional("SColorDensitySettings");
+    if (!node)
+        return true;
+    m_settings.DefaultDensity = node->get<int32_t>("DefaultDensity", m_settings.DefaultDensity);
+    m_settings.Densities.clear();
+    for (const auto& [name, item] : *node)
+    {
+        if (name == "SColorDensity")
+            m_settings.Densities.push_back(
+                {static_cast<EColorCode>(item.get<int32_t>("ColorCode")), item.get<int32_t>("Density")});
+    }
+    return true;
+}

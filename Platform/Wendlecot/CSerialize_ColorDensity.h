@@ -1,0 +1,36 @@
+#pragma once
+// The machine's colour density per colour code. File "ColorDensity.xml". Colours without an entry
+// get the default density; a negative default means every colour needs an entry.
+#include <cstdint>
+#include <vector>
+
+#include "../Kelmarsh/ColorDensity_Array.h"
+#include "GCSerialize_Base.h"
+
+struct SColorDensitySettings
+{
+    int32_t DefaultDensity = 100;
+    std::vector<SColorDensity> Densities;
+    bool operator==(const SColorDensitySettings&) const = default;
+};
+
+class CSerialize_ColorDensity : public GCSerialize_Base
+{
+public:
+    const SColorDensitySettings& Settings() const { return m_settings; }
+    bool Settings_Set(const SColorDensitySettings& value, bool save) { return Record_Set(m_settings, value, save); }
+
+    // One density per colour, in the colours' order; false when a colour has none.
+    bool ColorCodeList_2_ColorDensityList(const std::vector<EColorCode>& colours, std::vector<SColorDensity>& densities) const;
+
+protected:
+    std::wstring XmlFileName() const override { return L"ColorDensity.xml"; }
+    bool Root_Write(boost::property_tree::ptree& root) const override;
+    bool Root_Read(const boost::property_tree::ptree& root) override;
+
+private:
+    SColorDensitySettings m_settings;
+};
+
+// The store's accessor name for this class.
+using Serialize_ColorDensity = CSerialize_ColorDensity;

@@ -1,0 +1,25 @@
+#pragma once
+// General machine settings; here the used-nozzle fraction stored per colour group. File
+// "GeneralConfig.xml".
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../Kelmarsh/CFraction.h"
+#include "GCSerialize_Base.h"
+
+class CSerialize_GeneralConfig : public GCSerialize_Base
+{
+public:
+    // False (fraction unchanged) when none is stored for the colour group.
+    bool ColorGroup_vs_UsedNozzleCount_get(const std::wstring& colorGroupKey, CFraction& fraction) const;
+    bool ColorGroup_vs_UsedNozzleCount_set(const std::wstring& colorGroupKey, const CFraction& fraction, bool save);
+
+protected:
+    std::wstring XmlFileName() const override { return L"GeneralConfig.xml"; }
+    bool Root_Write(boost::property_tree::ptree& root) const override;
+    bool Root_Read(const boost::property_tree::ptree& root) override;
+
+private:
+    std::vector<std::pair<std::wstring, CFraction>> m_usedNozzleCounts;
+};

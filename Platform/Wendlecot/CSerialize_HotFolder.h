@@ -1,0 +1,32 @@
+#pragma once
+// The hot folder into which received and converted jobs are dropped. File "HotFolder.xml".
+#include <string>
+
+#include "GCSerialize_Base.h"
+
+struct SHotFolder
+{
+    // Absolute, or relative to the start folder.
+    std::wstring Folder = L"HotFolder";
+    bool operator==(const SHotFolder&) const = default;
+};
+
+class CSerialize_HotFolder : public GCSerialize_Base
+{
+public:
+    const SHotFolder& HotFolder() const { return m_hotFolder; }
+    bool HotFolder_Set(const SHotFolder& value, bool save) { return Record_Set(m_hotFolder, value, save); }
+    // The folder's full path.
+    std::wstring Folder_FullPath() const;
+    // Removes the files directly in the folder (sub-folders stay); a missing folder has nothing to
+    // remove. False when a file cannot be removed.
+    bool RemoveAllFile() const;
+
+protected:
+    std::wstring XmlFileName() const override { return L"HotFolder.xml"; }
+    bool Root_Write(boost::property_tree::ptree& root) const override;
+    bool Root_Read(const boost::property_tree::ptree& root) override;
+
+private:
+    SHotFolder m_hotFolder;
+};

@@ -1,0 +1,87 @@
+#include "CSerialize_PreviewFilePath.h"
+
+#include <algorithm>
+
+#include "CCustomBoostLog.h"
+#include "GC_Helper.h"
+#include "WendlecotXmlText.h"
+
+namespace pt = boost::property_tree;
+
+CSerialize_PreviewFilePath& GC_Helper::PreviewFilePath()
+{
+    return GC_Settings_Instance<CSerialize_PreviewFilePath>();
+}
+
+namespace
+{
+std::string Utf8_Of(const std::wstring& text)
+{
+    return StringUtils::wstring_2_string(text, CCharSetName::UTF_8);
+}
+} // namespace
+
+bool CSerialize_PreviewFilePath::PreviewFilePath_Add(const std::wstring& ripPath, const std::wstring& previewPath,
+                                                     bool save)
+{
+    auto list = m_previews;
+    std::erase_if(list, [&](const auto& entry) { return entry.first == ripPath; });
+    list.emplace_back(ripPath, previewPath);
+    return Record_Set(m_previews, list, save);
+}
+
+bool CSerialize_PreviewFilePath::PreviewFilePath_Get(const std::wstring& ripPath, std::wstring& previewPath) const
+{
+    for (const auto& [rip, preview] : m_previews)
+    {
+        if (rip == ripPath)
+        {
+            previewPath = preview;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CSerialize_PreviewFilePath::PreviewFilePath_Remove(std::wstring ripPath)
+{
+    KLOG_SCOPE();
+    auto list = m_previews;
+    if (std::erase_if(list, [&](const auto& entry) { return entry.first == ripPath; }) == 0)
+        return false;
+    if (!Record_Set(m_previews, list, true))
+    {
+        KLOG(Error) << "failure: save PreviewFilePath.xml";
+        return false;
+    }
+    return true;
+}
+
+bool CSerialize_PreviewFilePath::Root_Write(pt::ptree& root) const
+{
+    pt::ptree list;
+    for (const auto& [rip, preview] : m_previews)
+    {
+        pt::ptree item;
+        item.add("RipFilePath", Utf8_Of(rip));
+        item.add("PreviewFilePath", Utf8_Of(preview));
+        list.add_child("Preview", item);
+    }
+    root.add_child("PreviewFilePath_list", list);
+    return true;
+}
+
+bool CSerialize_PreviewFilePath::Root_Read(const pt::ptree& root)
+{
+    const auto list = root.get_child_optional("PreviewFilePath_list");
+    if (!list)
+        return true;
+    m_previews.clear();
+    for (const auto& [name, item] : *list)
+    {
+        if (name == "Preview")
+            m_previews.emplace_back(StringUtils::string_2_wstring(item.get<std::string>("RipFilePath")),
+                                    StringUtils::string_2_wstring(item.get<std::string>("PreviewFilePath")));
+    }
+    return true;
+}

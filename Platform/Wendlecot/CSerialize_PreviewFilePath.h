@@ -1,0 +1,27 @@
+#pragma once
+// The preview image made for each RIP file. File "PreviewFilePath.xml" (paths stored as UTF-8).
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "GCSerialize_Base.h"
+
+class CSerialize_PreviewFilePath : public GCSerialize_Base
+{
+public:
+    const std::vector<std::pair<std::wstring, std::wstring>>& PreviewFilePath_list() const { return m_previews; }
+    // Records (or replaces) the preview of a RIP file.
+    bool PreviewFilePath_Add(const std::wstring& ripPath, const std::wstring& previewPath, bool save);
+    // False when the RIP file has no preview.
+    bool PreviewFilePath_Get(const std::wstring& ripPath, std::wstring& previewPath) const;
+    // Forgets the RIP file's preview and saves; false when it had none or the save failed.
+    bool PreviewFilePath_Remove(std::wstring ripPath);
+
+protected:
+    std::wstring XmlFileName() const override { return L"PreviewFilePath.xml"; }
+    bool Root_Write(boost::property_tree::ptree& root) const override;
+    bool Root_Read(const boost::property_tree::ptree& root) override;
+
+private:
+    std::vector<std::pair<std::wstring, std::wstring>> m_previews;
+};

@@ -1,0 +1,50 @@
+#pragma once
+// Job and fire resolutions the machine prints. File "Resolution.xml".
+#include <cstdint>
+#include <vector>
+
+#include "GCSerialize_Base.h"
+
+// A current value with the values it may take.
+template <class T>
+struct SCurValueAndList
+{
+    T CurValue{};
+    std::vector<T> List;
+    bool operator==(const SCurValueAndList&) const = default;
+};
+
+struct SJobResolution
+{
+    std::vector<int32_t> XJobResolution_list{360, 720};
+    std::vector<int32_t> YJobResolution_list{300, 360, 600, 720};
+    bool operator==(const SJobResolution&) const = default;
+};
+
+class CSerialize_Resolution : public GCSerialize_Base
+{
+public:
+    CSerialize_Resolution();
+
+    const SJobResolution& JobResolution() const { return m_job; }
+    bool JobResolution_Set(const SJobResolution& value, bool save) { return Record_Set(m_job, value, save); }
+    // Current value: the maximum X fire resolution.
+    const SCurValueAndList<int>& XFireResolution_Max_Get() const { return m_xFireMax; }
+    bool XFireResolution_Max_Set(const SCurValueAndList<int>& value, bool save)
+    {
+        return Record_Set(m_xFireMax, value, save);
+    }
+
+    bool IsMatch_JobResolution_X(int xResolution) const;
+    // The Y job resolutions; false when none are set.
+    bool YJobResolution_SupportList_Get(std::vector<int>& list) const;
+
+protected:
+    std::wstring XmlFileName() const override { return L"Resolution.xml"; }
+    bool Root_Write(boost::property_tree::ptree& root) const override;
+    bool Root_Read(const boost::property_tree::ptree& root) override;
+
+private:
+    SJobResolution m_job;
+    SCurValueAndList<int> m_xFireMax;
+};

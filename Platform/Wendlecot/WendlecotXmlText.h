@@ -1,0 +1,47 @@
+#pragma once
+// Text helpers of the settings classes that hold lists and wide keys (private to this library).
+#include <boost/property_tree/ptree.hpp>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "StringUtils.h"
+
+namespace wendlecot_text
+{
+// A list of numbers as one "Item" child each.
+template <class T>
+void Numbers_Write(boost::property_tree::ptree& parent, const char* name, const std::vector<T>& values)
+{
+    boost::property_tree::ptree node;
+    for (const T value : values)
+        node.add("Item", static_cast<int64_t>(value));
+    parent.add_child(name, node);
+}
+
+// Reads the "Item" children of parent's element name; absent element: the list is kept. Throws the
+// tree's conversion error on unreadable numbers, which fails the load.
+template <class T>
+void Numbers_Read(const boost::property_tree::ptree& parent, const char* name, std::vector<T>& values)
+{
+    const auto node = parent.get_child_optional(name);
+    if (!node)
+        return;
+    values.clear();
+    for (const auto& [childName, child] : *node)
+    {
+        if (childName == "Item")
+            values.push_back(static_cast<T>(child.template get_value<int32_t>()));
+    }
+}
+
+inline std::string Gbk_Of(const std::wstring& text)
+{
+    return StringUtils::wstring_2_string(text, CCharSetName::GBK);
+}
+
+inline std::wstring Wide_Of(const std::string& gbk)
+{
+    return StringUtils::string_2_wstring(gbk, CCharSetName::GBK);
+}
+} // namespace wendlecot_text
