@@ -14,6 +14,8 @@ bool Fault_AppliesTo(const SEmuFault& fault, bool control, uint8_t endpoint, boo
     const bool replyKind = fault.Kind == EEmuFaultKind::ShortReply || fault.Kind == EEmuFaultKind::GarbledReply;
     if (replyKind && !isReply)
         return false;
+    if (fault.Kind == EEmuFaultKind::PartialWrite && (control || (endpoint & 0x80) != 0))
+        return false;
     switch (fault.Target)
     {
     case EEmuFaultTarget::Any:
@@ -463,7 +465,15 @@ EEmuUsbStatus CEmuPrinter::Usb_Bulk(uint64_t handle, uint8_t endpoint, uint8_t* 
         }
     }
     bool wouldHang = false;
-    EEmuUsbStatus status = EmuUsbController::Bulk_Process(s, endpoint, data, length, moved, wouldHang);
+    EEmuUsbStatus status = EEmuUsbStatus::Success;
+    if (fault && fault->Kind == EEmuFaultKind::PartialWrite && !in && length >= 2)
+    {
+        const uint32_t taken = length - 2;
+        status = EmuUsbController::Bulk_Process(s, endpoint, data, taken - taken % EmuWire::RecordSize, moved, wouldHang);
+        moved = taken;
+    }
+    else
+        status = EmuUsbController::Bulk_Process(s, endpoint, data, length, moved, wouldHang);
     std::unique_lock<std::mutex> lock(s.Mutex);
     // Nothing to answer yet: wait for data (the source may be filled meanwhile) or the time-out.
     const int64_t deadline = CTiberonClock::Now_ms() + timeoutMs;

@@ -102,6 +102,7 @@ enum class EEmuFaultKind : uint8_t
     ShortReply,       // a register reply or serial answer loses its last record or byte
     GarbledReply,     // a register reply's first record gets 0x80 in byte 3; a serial answer a flipped byte
     UnplugDuringWait, // the transfer hangs and the board is unplugged after DelayMs of clock time
+    PartialWrite,     // a bulk OUT transfer moves all but its last 2 bytes (whole records only are applied)
 };
 
 enum class EEmuFaultTarget : uint8_t

@@ -55,8 +55,11 @@ void Register_WireWrite(SState& s, uint16_t address, uint8_t value)
 
 uint32_t Block_Answer(const std::vector<uint8_t>& block, uint8_t* data, uint32_t length)
 {
+    if (length == 0)
+        return 0;
     std::memset(data, 0, length);
-    std::memcpy(data, block.data(), std::min<size_t>(length, block.size()));
+    if (!block.empty())
+        std::memcpy(data, block.data(), std::min<size_t>(length, block.size()));
     return length;
 }
 
@@ -96,7 +99,8 @@ uint32_t Serial_Read(SState& s, uint16_t waitMs, uint8_t* data, uint32_t length)
     std::optional<SEmuSerialReply> reply;
     if (target)
         reply = target->Reply_Take(count);
-    std::memset(data, 0, length);
+    if (length > 0)
+        std::memset(data, 0, length);
     if (!reply)
     {
         CTiberonClock::Sleep_ms(waitMs);
@@ -105,7 +109,8 @@ uint32_t Serial_Read(SState& s, uint16_t waitMs, uint8_t* data, uint32_t length)
     if (length == 0)
         return 0;
     data[0] = reply->LengthByte.value_or(static_cast<uint8_t>(std::min<size_t>(reply->Frame.size(), 0xFF)));
-    std::memcpy(data + 1, reply->Frame.data(), std::min<size_t>(count, reply->Frame.size()));
+    if (!reply->Frame.empty())
+        std::memcpy(data + 1, reply->Frame.data(), std::min<size_t>(count, reply->Frame.size()));
     return length;
 }
 
