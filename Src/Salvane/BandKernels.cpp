@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -21,7 +22,11 @@
 namespace BandKernels_Avx2
 {
 void Transpose_Run(const BandKernels::STransposeJob& job, int64_t columnFirst, int64_t columnEnd);
-}
+int64_t Bit1ToBit2_Line(const uint8_t* in, uint8_t* out, int64_t sourceBytes, const uint8_t table[16]);
+int64_t XPass_Line(const uint8_t* in, uint8_t* out, int64_t sourceBytes, const uint8_t tableHi[16],
+                   const uint8_t tableLo[16], int count);
+int64_t Bytes_Reverse_Line(const uint8_t* source, uint8_t* target, int64_t length, int bitsPerPixel);
+} // namespace BandKernels_Avx2
 #define SALVANE_TRANSPOSE_NS BandKernels_Base
 #include "BandTranspose.inc"
 #undef SALVANE_TRANSPOSE_NS
@@ -109,11 +114,30 @@ inline uint8_t PaddingMask_Get(int64_t validBits) // mask of the valid bits of t
 
 } // namespace
 
-void Transpose_Run(const STransposeJob& job, int64_t columnFirst, int64_t columnEnd)
+namespace
+{
+std::atomic<bool> g_avx2Allowed{true};
+
+bool Avx2_Has()
 {
 #if defined(SALVANE_X86)
     static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2)
+    return avx2 && g_avx2Allowed.load(std::memory_order_relaxed);
+#else
+    return false;
+#endif
+}
+} // namespace
+
+void Avx2_Allow(bool allow)
+{
+    g_avx2Allowed = allow;
+}
+
+void Transpose_Run(const STransposeJob& job, int64_t columnFirst, int64_t columnEnd)
+{
+#if defined(SALVANE_X86)
+    if (Avx2_Has())
     {
         BandKernels_Avx2::Transpose_Run(job, columnFirst, columnEnd);
         return;
@@ -126,6 +150,10 @@ SALVANE_CLONES
 void Bytes_Reverse(const uint8_t* source, uint8_t* target, int64_t length, int bitsPerPixel)
 {
     int64_t k = 0;
+#if defined(SALVANE_X86)
+    if (Avx2_Has())
+        k = BandKernels_Avx2::Bytes_Reverse_Line(source, target, length, bitsPerPixel);
+#endif
     for (; k + 8 <= length; k += 8)
     {
         uint64_t v;
@@ -262,10 +290,39 @@ inline uint64_t Units_Gather(uint64_t x)
     return x;
 }
 
+// The selected pixels of the high and of the low nibble of a byte, as the high and low part of the
+// byte's 8 / count result bits.
+struct SNibbleTables
+{
+    uint8_t hi[16];
+    uint8_t lo[16];
+};
+SNibbleTables NibbleTables_Make(int depth, int count, int index)
+{
+    SNibbleTables t{};
+    const int units = 8 / depth;
+    for (int n = 0; n < 16; ++n)
+    {
+        for (int half = 0; half < 2; ++half)
+        {
+            const unsigned byte = half == 0 ? static_cast<unsigned>(n) << 4 : static_cast<unsigned>(n);
+            unsigned r = 0;
+            for (int u = index; u < units; u += count)
+                r = (r << depth) | ((byte >> (8 - (u + 1) * depth)) & ((1u << depth) - 1));
+            (half == 0 ? t.hi : t.lo)[n] = static_cast<uint8_t>(r);
+        }
+    }
+    return t;
+}
+
 template <int Depth, int Count, int Index>
 SALVANE_CLONES void XPass_Lines(const uint8_t* source, int64_t sourceBytesPerLine, uint8_t* target,
                                 int64_t targetBytesPerLine, int64_t height)
 {
+#if defined(SALVANE_X86)
+    const bool simd = Avx2_Has();
+    const SNibbleTables tables = NibbleTables_Make(Depth, Count, Index);
+#endif
     constexpr int OutBytes = 8 / Count; // output bytes per 8 source bytes
     constexpr int OutBits = 64 / Count;
     // Output byte b needs b < targetBytesPerLine and Count * b < sourceBytesPerLine.
@@ -276,6 +333,14 @@ SALVANE_CLONES void XPass_Lines(const uint8_t* source, int64_t sourceBytesPerLin
         uint8_t* out = target + y * targetBytesPerLine;
         int64_t b = 0;
         int64_t s = 0;
+#if defined(SALVANE_X86)
+        if (simd)
+        {
+            s = BandKernels_Avx2::XPass_Line(in, out, std::min(sourceBytesPerLine, writable * Count) / 32 * 32,
+                                             tables.hi, tables.lo, Count);
+            b = s / Count;
+        }
+#endif
         // Whole words while both the 8 source bytes and a full 8-byte store fit.
         for (; s + 8 <= sourceBytesPerLine && b + 8 <= targetBytesPerLine && b + OutBytes <= writable;
              s += 8, b += OutBytes)
@@ -318,11 +383,26 @@ void Bit1ToBit2_Expand(const uint8_t* source, int64_t sourceBytesPerLine, uint8_
     // Source byte j gives output bytes 2j and 2j + 1 while they lie inside the output line.
     const int64_t usedSource = std::min(sourceBytesPerLine, (targetBytesPerLine + 1) / 2);
     const uint64_t value = static_cast<uint64_t>(dotValue & 3);
+#if defined(SALVANE_X86)
+    const bool simd = Avx2_Has();
+    uint8_t table[16];
+    for (unsigned n = 0; n < 16; ++n)
+    {
+        const unsigned spread = (n & 1) | ((n & 2) << 1) | ((n & 4) << 2) | ((n & 8) << 3);
+        table[n] = static_cast<uint8_t>(spread * value);
+    }
+#endif
     for (int64_t y = 0; y < height; ++y)
     {
         const uint8_t* in = source + y * sourceBytesPerLine;
         uint8_t* out = target + y * targetBytesPerLine;
-        for (int64_t j = 0; j < usedSource; j += 4)
+        int64_t j = 0;
+#if defined(SALVANE_X86)
+        if (simd)
+            j = BandKernels_Avx2::Bit1ToBit2_Line(in, out, std::min(usedSource, targetBytesPerLine / 2) / 32 * 32,
+                                                  table);
+#endif
+        for (; j < usedSource; j += 4)
         {
             uint32_t w;
             if (j + 4 <= usedSource)

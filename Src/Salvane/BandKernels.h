@@ -5,6 +5,9 @@
 
 namespace BandKernels
 {
+// Lets tests run the loops without AVX2 on a processor that has it (true by default).
+void Avx2_Allow(bool allow);
+
 // One 90-degree turn of a packed bitmap, as a transpose of its bit matrix.
 // Rows are the output pixels: row p reads source line (clockwise ? Height - 1 - p : p); rows at or
 // past RowCount read as zero. A source byte column c feeds

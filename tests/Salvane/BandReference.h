@@ -3,10 +3,23 @@
 #include <cstdint>
 #include <random>
 
+#include "BandKernels.h"
 #include "CBandData.h"
 
 namespace BandReference
 {
+// Runs a scope with the AVX2 loops allowed or not, so that both builds of the loops are checked on a
+// processor that has AVX2.
+class CAvx2Scope
+{
+public:
+    explicit CAvx2Scope(bool allow) { BandKernels::Avx2_Allow(allow); }
+    ~CAvx2Scope() { BandKernels::Avx2_Allow(true); }
+    CAvx2Scope(const CAvx2Scope&) = delete;
+    CAvx2Scope& operator=(const CAvx2Scope&) = delete;
+};
+inline constexpr bool g_avx2Modes[] = {true, false};
+
 inline int Bit_Get(const CBandData& band, int64_t line, int64_t bit)
 {
     return (band.m_buffer[line * band.BytesPerLine() + bit / 8] >> (7 - bit % 8)) & 1;

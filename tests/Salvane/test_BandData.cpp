@@ -164,18 +164,23 @@ const std::tuple<int, int, int, int> g_sizes[] = {{1, 2, 1, 1},   {7, 3, 1, 1}, 
 
 TEST(BandData, MirrorXMatchesThePerPixelReference)
 {
-    uint32_t seed = 1;
-    for (const auto& [w, h, bpp, align] : g_sizes)
+    for (bool avx2 : g_avx2Modes)
     {
-        SCOPED_TRACE(testing::Message() << w << " x " << h << " x " << bpp << " align " << align);
-        const CBandData src = Random_Make(w, h, bpp, align, seed++);
-        CBandData expected = src;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                Pixel_Set(expected, y, x, Pixel_Get(src, y, w - 1 - x));
-        CBandData band = src;
-        ASSERT_TRUE(band.Mirror_X());
-        EXPECT_EQ(Bytes_Get(band), Bytes_Get(expected));
+        SCOPED_TRACE(avx2 ? "AVX2" : "without AVX2");
+        const CAvx2Scope simd(avx2);
+        uint32_t seed = 1;
+        for (const auto& [w, h, bpp, align] : g_sizes)
+        {
+            SCOPED_TRACE(testing::Message() << w << " x " << h << " x " << bpp << " align " << align);
+            const CBandData src = Random_Make(w, h, bpp, align, seed++);
+            CBandData expected = src;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    Pixel_Set(expected, y, x, Pixel_Get(src, y, w - 1 - x));
+            CBandData band = src;
+            ASSERT_TRUE(band.Mirror_X());
+            EXPECT_EQ(Bytes_Get(band), Bytes_Get(expected));
+        }
     }
 }
 

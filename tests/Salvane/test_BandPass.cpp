@@ -92,27 +92,32 @@ TEST(BandPass, EmptyMarkSkipsOnlyTheTwoBitHalves)
 
 TEST(BandPass, XPassMatchesThePerPixelReferenceWithZeroPadding)
 {
-    const std::tuple<int, int, int, int> sizes[] = {{1, 2, 1, 1},   {7, 3, 1, 1},   {5, 2, 2, 1},   {9, 4, 1, 16},
-                                                    {63, 3, 1, 1},  {65, 5, 2, 4},  {100, 3, 1, 8}, {333, 4, 2, 16},
-                                                    {1001, 2, 1, 1}, {257, 3, 2, 1}, {130, 2, 2, 3}};
-    uint32_t seed = 1;
-    for (const auto& [w, h, bpp, align] : sizes)
-        for (int count : {2, 4})
-            for (int index = 0; index < count; ++index)
-            {
-                SCOPED_TRACE(testing::Message() << w << " x " << h << " x " << bpp << " align " << align << ", pass "
-                                                << index << " of " << count);
-                CBandData src = Random_Make(w, h, bpp, align, seed++);
-                CBandData expected;
-                expected.Create(w / count, h, bpp, align);
-                for (int y = 0; y < h; ++y)
-                    for (int k = 0; k < w / count; ++k)
-                        Pixel_Set(expected, y, k, Pixel_Get(src, y, index + count * k));
-                CBandData out;
-                ASSERT_TRUE(src.Extract_XPass(count, index, out));
-                EXPECT_EQ(Bytes_Get(out), Bytes_Get(expected));
-                EXPECT_EQ(out.Index(), src.Index());
-            }
+    for (bool avx2 : g_avx2Modes)
+    {
+        SCOPED_TRACE(avx2 ? "AVX2" : "without AVX2");
+        const CAvx2Scope simd(avx2);
+        const std::tuple<int, int, int, int> sizes[] = {{1, 2, 1, 1},   {7, 3, 1, 1},   {5, 2, 2, 1},   {9, 4, 1, 16},
+                                                        {63, 3, 1, 1},  {65, 5, 2, 4},  {100, 3, 1, 8}, {333, 4, 2, 16},
+                                                        {1001, 2, 1, 1}, {257, 3, 2, 1}, {130, 2, 2, 3}};
+        uint32_t seed = 1;
+        for (const auto& [w, h, bpp, align] : sizes)
+            for (int count : {2, 4})
+                for (int index = 0; index < count; ++index)
+                {
+                    SCOPED_TRACE(testing::Message() << w << " x " << h << " x " << bpp << " align " << align << ", pass "
+                                                    << index << " of " << count);
+                    CBandData src = Random_Make(w, h, bpp, align, seed++);
+                    CBandData expected;
+                    expected.Create(w / count, h, bpp, align);
+                    for (int y = 0; y < h; ++y)
+                        for (int k = 0; k < w / count; ++k)
+                            Pixel_Set(expected, y, k, Pixel_Get(src, y, index + count * k));
+                    CBandData out;
+                    ASSERT_TRUE(src.Extract_XPass(count, index, out));
+                    EXPECT_EQ(Bytes_Get(out), Bytes_Get(expected));
+                    EXPECT_EQ(out.Index(), src.Index());
+                }
+    }
 }
 
 TEST(BandPass, YPass)
@@ -166,22 +171,27 @@ TEST(BandPass, Bit1ToBit2WorkedExamples)
 
 TEST(BandPass, Bit1ToBit2MatchesTheNibbleTables)
 {
-    const std::tuple<int, int, int> sizes[] = {{1, 2, 1},  {7, 3, 1},   {9, 2, 16},  {31, 3, 1},
-                                               {64, 2, 4}, {100, 3, 3}, {1001, 2, 1}, {257, 2, 8}};
-    uint32_t seed = 50;
-    for (const auto& [w, h, align] : sizes)
-        for (int mode = 1; mode <= 3; ++mode)
-        {
-            SCOPED_TRACE(testing::Message() << w << " x " << h << " align " << align << " mode " << mode);
-            const CBandData src = Random_Make(w, h, 1, align, seed++);
-            CBandData expected;
-            expected.Create(w, h, 2, align);
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x)
-                    Pixel_Set(expected, y, x, Pixel_Get(src, y, x) ? mode : 0);
-            CBandData out;
-            ASSERT_TRUE(src.Bit1_to_Bit2(static_cast<EDotSizeMode>(mode), out));
-            EXPECT_EQ(Bytes_Get(out), Bytes_Get(expected));
-        }
+    for (bool avx2 : g_avx2Modes)
+    {
+        SCOPED_TRACE(avx2 ? "AVX2" : "without AVX2");
+        const CAvx2Scope simd(avx2);
+        const std::tuple<int, int, int> sizes[] = {{1, 2, 1},  {7, 3, 1},   {9, 2, 16},  {31, 3, 1},
+                                                   {64, 2, 4}, {100, 3, 3}, {1001, 2, 1}, {257, 2, 8}};
+        uint32_t seed = 50;
+        for (const auto& [w, h, align] : sizes)
+            for (int mode = 1; mode <= 3; ++mode)
+            {
+                SCOPED_TRACE(testing::Message() << w << " x " << h << " align " << align << " mode " << mode);
+                const CBandData src = Random_Make(w, h, 1, align, seed++);
+                CBandData expected;
+                expected.Create(w, h, 2, align);
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x)
+                        Pixel_Set(expected, y, x, Pixel_Get(src, y, x) ? mode : 0);
+                CBandData out;
+                ASSERT_TRUE(src.Bit1_to_Bit2(static_cast<EDotSizeMode>(mode), out));
+                EXPECT_EQ(Bytes_Get(out), Bytes_Get(expected));
+            }
+    }
 }
 } // namespace

@@ -85,34 +85,39 @@ const std::tuple<int, int, int, int> g_sizes[] = {
 
 TEST(BandRotate, EveryTurnMatchesThePerPixelReference)
 {
-    uint32_t seed = 1;
-    for (const auto& [w, h, bpp, align] : g_sizes)
+    for (bool avx2 : g_avx2Modes)
     {
-        SCOPED_TRACE(testing::Message() << w << " x " << h << " x " << bpp << " align " << align);
-        const CBandData src = Random_Make(w, h, bpp, align, seed++);
-        CBandData out;
-        ASSERT_TRUE(src.Rotate_Clockwise90_To_1Bit(out));
-        EXPECT_EQ(Bytes_Get(out), Bytes_Get(Rotate(src, ETurn::Clockwise_To_1Bit)));
-        ASSERT_TRUE(src.Rotate_Anticlockwise90_To_1Bit(out));
-        EXPECT_EQ(Bytes_Get(out), Bytes_Get(Rotate(src, ETurn::Anticlockwise_To_1Bit)));
-        if (bpp == 2)
+        SCOPED_TRACE(avx2 ? "AVX2" : "without AVX2");
+        const CAvx2Scope simd(avx2);
+        uint32_t seed = 1;
+        for (const auto& [w, h, bpp, align] : g_sizes)
         {
-            ASSERT_TRUE(src.Rotate_Clockwise90_2Bit_To_2Bit(out));
-            EXPECT_EQ(Bytes_Get(out), Bytes_Get(Rotate(src, ETurn::Clockwise_2Bit)));
-            ASSERT_TRUE(src.Rotate_Anticlockwise90_2Bit_To_2Bit(out));
-            EXPECT_EQ(Bytes_Get(out), Bytes_Get(Rotate(src, ETurn::Anticlockwise_2Bit)));
+            SCOPED_TRACE(testing::Message() << w << " x " << h << " x " << bpp << " align " << align);
+            const CBandData src = Random_Make(w, h, bpp, align, seed++);
+            CBandData out;
+            ASSERT_TRUE(src.Rotate_Clockwise90_To_1Bit(out));
+            EXPECT_EQ(Bytes_Get(out), Bytes_Get(Rotate(src, ETurn::Clockwise_To_1Bit)));
+            ASSERT_TRUE(src.Rotate_Anticlockwise90_To_1Bit(out));
+            EXPECT_EQ(Bytes_Get(out), Bytes_Get(Rotate(src, ETurn::Anticlockwise_To_1Bit)));
+            if (bpp == 2)
+            {
+                ASSERT_TRUE(src.Rotate_Clockwise90_2Bit_To_2Bit(out));
+                EXPECT_EQ(Bytes_Get(out), Bytes_Get(Rotate(src, ETurn::Clockwise_2Bit)));
+                ASSERT_TRUE(src.Rotate_Anticlockwise90_2Bit_To_2Bit(out));
+                EXPECT_EQ(Bytes_Get(out), Bytes_Get(Rotate(src, ETurn::Anticlockwise_2Bit)));
+            }
+            else
+            {
+                ASSERT_TRUE(src.Rotate_Anticlockwise90(2, out));
+                const CBandData expected = Rotate(src, ETurn::Anticlockwise_1Bit_To_2Bit);
+                EXPECT_EQ(out.Width(), expected.Width());
+                EXPECT_EQ(out.BitsPerPixel(), 2);
+                EXPECT_EQ(Bytes_Get(out), Bytes_Get(expected));
+            }
+            EXPECT_EQ(out.Index(), src.Index());
+            EXPECT_EQ(out.ColorIndex(), 3);
+            EXPECT_TRUE(out.multi_use());
         }
-        else
-        {
-            ASSERT_TRUE(src.Rotate_Anticlockwise90(2, out));
-            const CBandData expected = Rotate(src, ETurn::Anticlockwise_1Bit_To_2Bit);
-            EXPECT_EQ(out.Width(), expected.Width());
-            EXPECT_EQ(out.BitsPerPixel(), 2);
-            EXPECT_EQ(Bytes_Get(out), Bytes_Get(expected));
-        }
-        EXPECT_EQ(out.Index(), src.Index());
-        EXPECT_EQ(out.ColorIndex(), 3);
-        EXPECT_TRUE(out.multi_use());
     }
 }
 
