@@ -91,7 +91,7 @@ std::vector<uint8_t> File_Make(const SRasterSpec& s, int64_t cut)
     for (int y = 0; y < s.height; ++y)
         for (int c = 0; c < planes; ++c)
             for (int b = 0; b < s.bytesPerLine; ++b)
-                bytes.push_back(BodyByte(y, c, b));
+                bytes.push_back(uint8_t(BodyByte(y, c, b) + s.seed));
     bytes.resize(bytes.size() - size_t(std::min<int64_t>(cut, int64_t(bytes.size()))));
     return bytes;
 }

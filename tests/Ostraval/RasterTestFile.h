@@ -22,6 +22,7 @@ struct SRasterSpec
     int32_t passNum = 4;
     int32_t printDirection = 0;
     uint8_t headerByte53 = 0x5A;
+    uint8_t seed = 0; // added to every body byte, to tell two jobs apart
 };
 
 inline uint8_t BodyByte(int64_t line, int64_t plane, int64_t byte)
