@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "CEmuPrinter.h"
+#include "CTiberonClock.h"
+
+namespace
+{
+class EmulatorTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { CTiberonClock::SpeedFactor_Set(1000.0); }
+    void TearDown() override { CTiberonClock::SpeedFactor_Set(1.0); }
+    static CEmuPrinter& Emu() { return CEmuPrinter::Instance(); }
+    static uint64_t Open()
+    {
+        SEmuUsbIdentity identity;
+        uint64_t handle = 0;
+        EXPECT_TRUE(Emu().Usb_Open(0, identity, handle));
+        return handle;
+    }
+};
+
+SEmuSetup Vendor(bool in, uint8_t request, uint16_t value, uint16_t index, uint16_t length)
+{
+    return {static_cast<uint8_t>(in ? 0xC0 : 0x40), request, value, index, length};
+}
+} // namespace
+
+TEST_F(EmulatorTest, ResetLoadsThePersonalitysRegisterMapAndDropsHooks)
+{
+    Emu().Reset({EEmuController::Usb3, EEmuRegisterMap::DoubleFiber});
+    EXPECT_EQ(Emu().Register_Get(0x409A), 0x01);
+    EXPECT_EQ(Emu().Register_Get(0x4008), 0x10);
+    Emu().Register_Set(0x4010, 5);
+    Emu().Register_HookRead_Set(0x4010, [](uint16_t, uint8_t v) { return static_cast<uint8_t>(v + 1); });
+    Emu().Reset({EEmuController::Usb2, EEmuRegisterMap::Default});
+    EXPECT_EQ(Emu().Register_Get(0x409A), 0x00);
+    EXPECT_EQ(Emu().Register_Get(0x4010), 0x00);
+    EXPECT_EQ(Emu().Personality_Get().Controller, EEmuController::Usb2);
+}
+
+TEST_F(EmulatorTest, HooksSeeEveryWireAccessAndAccessesAreRecorded)
+{
+    Emu().Reset({EEmuController::Usb2, EEmuRegisterMap::Default});
+    const uint64_t h = Open();
+    std::vector<uint8_t> written;
+    Emu().Register_HookWrite_Set(0x4020, [&](uint16_t, uint8_t v) { written.push_back(v); });
+    Emu().Register_HookRead_Set(0x4021, [](uint16_t, uint8_t) { return uint8_t{0x99}; });
+    uint8_t data[4] = {};
+    uint32_t moved = 0;
+    ASSERT_EQ(Emu().Usb_Control(h, Vendor(false, 0xE9, 0x42, 0x5020, 4), data, moved, 1000), EEmuUsbStatus::Success);
+    ASSERT_EQ(Emu().Usb_Control(h, Vendor(true, 0xE8, 0, 0x5021, 4), data, moved, 1000), EEmuUsbStatus::Success);
+    EXPECT_EQ(data[0], 0x99);
+    EXPECT_EQ(written, std::vector<uint8_t>{0x42});
+    const auto accesses = Emu().RegisterAccess_Get();
+    ASSERT_EQ(accesses.size(), 2u);
+    EXPECT_TRUE(accesses[0].Write);
+    EXPECT_EQ(accesses[1].Value, 0x99);
+    // Unknown requests and registers outside the board stall.
+    EXPECT_EQ(Emu().Usb_Control(h, Vendor(true, 0xE8, 0, 0x2000, 4), data, moved, 1000), EEmuUsbStatus::Stall);
+    EXPECT_EQ(Emu().Usb_Control(h, Vendor(true, 0x42, 0, 0, 4), data, moved, 1000), EEmuUsbStatus::Stall);
+    // A wrong EEPROM check byte is refused.
+    EXPECT_EQ(Emu().Usb_Control(h, Vendor(false, 0xEE, 0x0010, 0x0102, 0), nullptr, moved, 1000), EEmuUsbStatus::Stall);
+}
+
+TEST_F(EmulatorTest, SerialFramesGoToTheLongestMatchingPeer)
+{
+    Emu().Reset({EEmuController::Usb3, EEmuRegisterMap::Default});
+    const uint64_t h = Open();
+    auto panel = std::make_shared<CEmuScriptedSerialPeer>(std::vector<uint8_t>{'Q', 'Z'});
+    auto head = std::make_shared<CEmuScriptedSerialPeer>(std::vector<uint8_t>{'Q', 'Z', 'N'});
+    Emu().SerialPeer_Add(panel);
+    Emu().SerialPeer_Add(head);
+    head->Reply_Queue({1, 2, 3, 0}, EEmuChecksum::Sum);
+    uint8_t frame[4] = {'Q', 'Z', 'N', 0};
+    uint32_t moved = 0;
+    Emu().Usb_Control(h, Vendor(false, 0xEC, 0, 4, 4), frame, moved, 1000);
+    EXPECT_EQ(head->Received_Get().size(), 1u);
+    EXPECT_TRUE(panel->Received_Get().empty());
+    uint8_t answer[5] = {};
+    ASSERT_EQ(Emu().Usb_Control(h, Vendor(true, 0xED, 30, 4 << 8, 5), answer, moved, 1000), EEmuUsbStatus::Success);
+    EXPECT_EQ(answer[0], 4);
+    EXPECT_EQ(answer[4], 6);
+    // Nothing queued: the board waits the wait value, then reports 0 bytes received.
+    const int64_t before = CTiberonClock::Now_ms();
+    ASSERT_EQ(Emu().Usb_Control(h, Vendor(true, 0xED, 30, 4 << 8, 5), answer, moved, 1000), EEmuUsbStatus::Success);
+    EXPECT_EQ(answer[0], 0);
+    EXPECT_GE(CTiberonClock::Now_ms() - before, 30);
+}
+
+TEST_F(EmulatorTest, CountOnlySinkAndHandlesOfAnEarlierPlug)
+{
+    Emu().Reset({EEmuController::Usb3, EEmuRegisterMap::Default});
+    uint64_t h = Open();
+    Emu().BulkSink_CountOnly_Set(true);
+    std::vector<uint8_t> data(1000, 7);
+    uint32_t moved = 0;
+    ASSERT_EQ(Emu().Usb_Bulk(h, 0x01, data.data(), 1000, moved, 1000), EEmuUsbStatus::Success);
+    EXPECT_EQ(Emu().BulkSink_Bytes(), 1000u);
+    EXPECT_TRUE(Emu().BulkSink_Transfers().empty());
+    EXPECT_TRUE(Emu().Wire_Get().empty());
+    Emu().Device_Unplug();
+    Emu().Device_Plug();
+    EXPECT_EQ(Emu().Usb_Bulk(h, 0x01, data.data(), 1000, moved, 1000), EEmuUsbStatus::NoDevice);
+    h = Open();
+    EXPECT_EQ(Emu().Usb_Bulk(h, 0x01, data.data(), 1000, moved, 1000), EEmuUsbStatus::Success);
+    // A register reply nobody asked for times out.
+    EXPECT_EQ(Emu().Usb_Bulk(h, 0x82, data.data(), 4, moved, 1000), EEmuUsbStatus::Timeout);
+}
