@@ -1,0 +1,216 @@
+#include "Serialize_JobInformation.h"
+
+#include <algorithm>
+#include <boost/property_tree/ptree.hpp>
+#include <filesystem>
+
+#include "CBLogFuncStartEnd.h"
+#include "CCustomBoostLog.h"
+#include "CSerialize_PreviewFilePath.h"
+#include "CTimeCounter.h"
+#include "Belcaster.h"
+#include "GC_Helper.h"
+#include "Pemberlin.h"
+#include "StringUtils.h"
+
+namespace fs = std::filesystem;
+namespace pt = boost::property_tree;
+
+bool Serialize_JobInformation::JobInformation_Add(const std::shared_ptr<JobInformation>& job, bool save)
+{
+    KLOG_SCOPE();
+    if (!job)
+    {
+        KLOG(Error) << "failure: no job to add";
+        return false;
+    }
+    m_jobs.push_back(job);
+    if (save && !Serialize())
+    {
+        KLOG(Error) << "failure: save the job list";
+        return false;
+    }
+    return true;
+}
+
+bool Serialize_JobInformation::JobInformation_Remove(const std::shared_ptr<JobInformation>& job, bool save)
+{
+    KLOG_SCOPE();
+    if (!job)
+    {
+        KLOG(Error) << "failure: no job to remove";
+        return false;
+    }
+    const std::wstring path = job->JobFileFullPath();
+    const auto it = std::find(m_jobs.begin(), m_jobs.end(), job);
+    if (it == m_jobs.end())
+    {
+        KLOG(Error) << "failure: the job is not in the list";
+        return false;
+    }
+    m_jobs.erase(it);
+    if (save && !Serialize())
+    {
+        KLOG(Error) << "failure: save the job list";
+        return false;
+    }
+    const bool shared = std::any_of(m_jobs.begin(), m_jobs.end(), [&](const auto& other) { return other->JobFileFullPath() == path; });
+    if (!shared)
+        GC_Helper::PreviewFilePath().PreviewFilePath_Remove(path);
+    return true;
+}
+
+bool Serialize_JobInformation::Index_2_JobInformation(int index, std::shared_ptr<JobInformation>& out) const
+{
+    KLOG_SCOPE();
+    if (index < 0 || index >= JobInformation_count())
+    {
+        KLOG(Error) << "failure: job index " << index << " of " << JobInformation_count();
+        return false;
+    }
+    out = m_jobs[index];
+    return true;
+}
+
+bool Serialize_JobInformation::Root_Write(pt::ptree& root) const
+{
+    return JobInformation_list_write(root);
+}
+
+bool Serialize_JobInformation::JobInformation_list_write(pt::ptree& root) const
+{
+    pt::ptree array;
+    for (const auto& job : m_jobs)
+        JobInformation_write(array, job);
+    root.add_child("JobInformation_Array", array);
+    return true;
+}
+
+bool Serialize_JobInformation::JobInformation_write(pt::ptree& array, const std::shared_ptr<JobInformation>& job) const
+{
+    KLOG_SCOPE();
+    if (!job || !job->Serialize(array))
+    {
+        KLOG(Error) << "failure: write a job";
+        return false;
+    }
+    return true;
+}
+
+bool Serialize_JobInformation::Root_Read(const pt::ptree& root)
+{
+    KLOG_SCOPE();
+    const auto array = root.get_child_optional("JobInformation_Array");
+    if (!array)
+        return true;
+    if (!JobInformation_list_read(*array))
+    {
+        KLOG(Error) << "failure: read the job list";
+        return false;
+    }
+    return true;
+}
+
+bool Serialize_JobInformation::JobInformation_list_read(const pt::ptree& array)
+{
+    KLOG_SCOPE();
+    // Jobs of the list are not printed from the hot folder again.
+    if (!GC_Helper::HotFolder_RemoveAllFile())
+    {
+        KLOG(Error) << "failure: empty the hot folder";
+        return false;
+    }
+    for (const auto& child : array)
+    {
+        if (child.first != "JobInformation")
+            continue;
+        auto job = std::make_shared<JobInformation>();
+        if (!JobInformation_read(child, job))
+        {
+            KLOG(Error) << "failure: read a job";
+            return false;
+        }
+        std::error_code error;
+        const fs::path ripFile(StringUtils::wstring_2_string(job->JobFileFullPath(), CCharSetName::UTF_8));
+        if (!fs::exists(fs::status(ripFile, error)))
+        {
+            KLOG(Error) << "job dropped, its RIP file is missing: " << ripFile.string();
+            continue;
+        }
+        if (!Pemberlin::PreviewGenerate_Queue(job->JobFileFullPath()))
+        {
+            KLOG(Error) << "failure: queue the preview of " << ripFile.string();
+            return false;
+        }
+        m_jobs.push_back(job);
+    }
+    return true;
+}
+
+bool Serialize_JobInformation::JobInformation_read(const std::pair<const std::string, pt::ptree>& entry,
+                                                   const std::shared_ptr<JobInformation>& job)
+{
+    KLOG_SCOPE();
+    if (!job || !job->Deserialize(entry))
+    {
+        KLOG(Error) << "failure: read a job record";
+        return false;
+    }
+    return true;
+}
+
+namespace
+{
+std::unique_ptr<Serialize_JobInformation> g_jobList;
+}
+
+bool Belcaster::Initialize()
+{
+    KLOG_SCOPE();
+    if (g_jobList)
+        return true;
+    g_jobList = std::make_unique<::Serialize_JobInformation>();
+    // A list that failed to load is not written back: the base keeps the unreadable file aside and the
+    // jobs read so far stay in memory.
+    if (!g_jobList->Deserialize())
+        KLOG(Error) << "failure: load JobInformation.xml; " << g_jobList->JobInformation_count() << " jobs read";
+    return true;
+}
+
+bool Belcaster::UnInitialize()
+{
+    CBLogFuncStartEnd tracer("Belcaster::UnInitialize");
+    CTimeCounter timer("Belcaster::UnInitialize", "ms", 1000.0);
+    g_jobList.reset();
+    return true;
+}
+
+::Serialize_JobInformation& Belcaster::Serialize_JobInformation()
+{
+    return *g_jobList;
+}
+
+std::shared_ptr<JobInformation> Belcaster::JobInformation_Add(const std::wstring& path, bool save)
+{
+    KLOG_SCOPE();
+    auto job = std::make_shared<JobInformation>();
+    if (!job->Initialize(path) || !g_jobList->JobInformation_Add(job, save))
+        return nullptr;
+    return job;
+}
+
+bool Belcaster::JobInformation_Remove(const std::shared_ptr<JobInformation>& job, bool save)
+{
+    KLOG_SCOPE();
+    if (!job || !g_jobList->JobInformation_Remove(job, save))
+    {
+        KLOG(Error) << "failure: remove a job";
+        return false;
+    }
+    return true;
+}
+
+bool Belcaster::Index_2_JobInformation(int index, std::shared_ptr<JobInformation>& out)
+{
+    return g_jobList->Index_2_JobInformation(index, out);
+}

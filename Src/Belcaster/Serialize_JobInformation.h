@@ -1,0 +1,38 @@
+#pragma once
+// "JobInformation.xml": the jobs the operator has added, in adding order, as shared records.
+#include <memory>
+#include <vector>
+
+#include "GCSerialize_Base.h"
+#include "JobInformation.h"
+
+class Serialize_JobInformation : public GCSerialize_Base
+{
+public:
+    Serialize_JobInformation() = default;
+    Serialize_JobInformation(const Serialize_JobInformation&) = delete;
+    Serialize_JobInformation& operator=(const Serialize_JobInformation&) = delete;
+    ~Serialize_JobInformation() override = default;
+
+    bool JobInformation_Add(const std::shared_ptr<JobInformation>& job, bool save);
+    // Removes that very record (not an equal one); its RIP file's preview is forgotten when no other
+    // record has the same path.
+    bool JobInformation_Remove(const std::shared_ptr<JobInformation>& job, bool save);
+    int32_t JobInformation_count() const { return static_cast<int32_t>(m_jobs.size()); }
+    bool Index_2_JobInformation(int index, std::shared_ptr<JobInformation>& out) const;
+
+protected:
+    std::wstring XmlFileName() const override { return L"JobInformation.xml"; }
+    bool AllowAbsentFile() override { return true; }
+    bool Root_Write(boost::property_tree::ptree& root) const override;
+    bool Root_Read(const boost::property_tree::ptree& root) override;
+
+private:
+    bool JobInformation_list_write(boost::property_tree::ptree& root) const;
+    bool JobInformation_list_read(const boost::property_tree::ptree& array);
+    bool JobInformation_write(boost::property_tree::ptree& array, const std::shared_ptr<JobInformation>& job) const;
+    bool JobInformation_read(const std::pair<const std::string, boost::property_tree::ptree>& entry,
+                             const std::shared_ptr<JobInformation>& job);
+
+    std::vector<std::shared_ptr<JobInformation>> m_jobs;
+};
