@@ -95,8 +95,8 @@ void CUSBDevice2::Request_Prepare(uint8_t request, CTL_XFER_DIR_TYPE direction, 
     m_pCtrlEndPt->Index = index;
 }
 
-bool CUSBDevice2::_USB_VendRequest_REG(uint8_t request, CTL_XFER_DIR_TYPE direction, uint16_t index, uint16_t value,
-                                       uint8_t* buffer, long length)
+bool CUSBDevice2::Request_Run(uint8_t request, CTL_XFER_DIR_TYPE direction, uint16_t index, uint16_t value,
+                              uint8_t* buffer, long length, bool persistent)
 {
     KLOG_SCOPE();
     // Held over the fields and every attempt; the exception below releases it too.
@@ -116,8 +116,10 @@ bool CUSBDevice2::_USB_VendRequest_REG(uint8_t request, CTL_XFER_DIR_TYPE direct
     int attempts = 0;
     while (m_LinkStatus.load())
     {
-        if (attempts++ == RequestAttempts)
+        if (attempts++ == (persistent ? RequestAttempts : 1))
         {
+            if (!persistent)
+                return false;
             KLOG(Error) << "failure: request 0x" << std::hex << int(request) << " index 0x" << index << " failed "
                         << std::dec << RequestAttempts << " times";
             throw CDeviceException(FatalText);
@@ -133,29 +135,16 @@ bool CUSBDevice2::_USB_VendRequest_REG(uint8_t request, CTL_XFER_DIR_TYPE direct
     return false;
 }
 
+bool CUSBDevice2::_USB_VendRequest_REG(uint8_t request, CTL_XFER_DIR_TYPE direction, uint16_t index, uint16_t value,
+                                       uint8_t* buffer, long length)
+{
+    return Request_Run(request, direction, index, value, buffer, length, true);
+}
+
 bool CUSBDevice2::_USB_VendRequest_SER(uint8_t request, CTL_XFER_DIR_TYPE direction, uint16_t index, uint16_t value,
                                        uint8_t* buffer, long length)
 {
-    KLOG_SCOPE();
-    std::lock_guard<std::mutex> lock(m_ctrlMutex);
-    if (!Link_Check(m_pDevice.get()) || m_pCtrlEndPt == nullptr)
-        return false;
-    if (length < 0 || length > WorkBufferSize || (buffer == nullptr && length > 0))
-    {
-        KLOG(Error) << "failure: request 0x" << std::hex << int(request) << " of " << std::dec << length
-                    << " bytes refused";
-        return false;
-    }
-    Request_Prepare(request, direction, index, value);
-    std::array<uint8_t, WorkBufferSize> work{};
-    if (length > 0)
-        std::memcpy(work.data(), buffer, static_cast<size_t>(length));
-    long moved = length;
-    if (!m_LinkStatus.load() || !m_pCtrlEndPt->XferData(work.data(), moved))
-        return false;
-    if (length > 0)
-        std::memcpy(buffer, work.data(), static_cast<size_t>(length));
-    return true;
+    return Request_Run(request, direction, index, value, buffer, length, false);
 }
 
 // ---- registers -----------------------------------------------------------------------------------------------
@@ -430,13 +419,7 @@ bool CUSBDevice2::USB_DataWrite(uint8_t* data, int length)
     if (!Link_Check(m_pDevice.get()))
         return false;
     m_pOutEndPt = m_pDevice->EndPointCount() > 1 ? m_pDevice->EndPoints()[1] : nullptr;
-    if (!Bulk_Sync(m_pOutEndPt, data, length, 5000, true))
-    {
-        KLOG(Error) << "failure: data write of " << length << " bytes";
-        m_WriteDataError.store(true);
-        return false;
-    }
-    return true;
+    return DataWrite_Run(m_pOutEndPt, data, length, 5000, m_WriteDataError);
 }
 
 bool CUSBDevice2::USB_DataWriteSpeed(uint8_t* data, int length)
@@ -445,13 +428,7 @@ bool CUSBDevice2::USB_DataWriteSpeed(uint8_t* data, int length)
     if (!Link_Check(m_pDevice.get()))
         return false;
     m_pOutEndPt = m_pDevice->EndPointOf(Ep_SpeedOut);
-    if (!Bulk_Sync(m_pOutEndPt, data, length, 5000, true))
-    {
-        KLOG(Error) << "failure: data write of " << length << " bytes";
-        m_WriteDataError.store(true);
-        return false;
-    }
-    return true;
+    return DataWrite_Run(m_pOutEndPt, data, length, 5000, m_WriteDataError);
 }
 
 bool CUSBDevice2::USB_DataReadSpeed(uint8_t* data, int length)

@@ -65,6 +65,9 @@ public:
                               uint8_t* buffer, long length);
 
 private:
+    // One vendor request under the control lock; persistent: up to ten attempts, then CDeviceException.
+    bool Request_Run(uint8_t request, CTL_XFER_DIR_TYPE direction, uint16_t index, uint16_t value, uint8_t* buffer,
+                     long length, bool persistent);
     // Sets the vendor request fields on the control endpoint (time-out 0: the kit default).
     void Request_Prepare(uint8_t request, CTL_XFER_DIR_TYPE direction, uint16_t index, uint16_t value);
     // One request per register byte; data byte valueAt of each reply is the value (reads).

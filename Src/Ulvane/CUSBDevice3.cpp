@@ -521,13 +521,7 @@ bool CUSBDevice3::USB_DataWrite(uint8_t* data, int length)
     if (!Link_Check(m_pDevice.get()))
         return false;
     m_pOutEndPt = m_pDevice->EndPointOf(Ep_DataOut);
-    if (!Bulk_Sync(m_pOutEndPt, data, length, 0, true))
-    {
-        KLOG(Error) << "failure: data write of " << length << " bytes";
-        m_WriteDataError.store(true);
-        return false;
-    }
-    return true;
+    return DataWrite_Run(m_pOutEndPt, data, length, 0, m_WriteDataError);
 }
 
 bool CUSBDevice3::USB_DataWriteSpeed(uint8_t* data, int length)
@@ -536,13 +530,7 @@ bool CUSBDevice3::USB_DataWriteSpeed(uint8_t* data, int length)
     if (!Link_Check(m_pDevice.get()))
         return false;
     m_pOutEndPt = m_pDevice->EndPointOf(Ep_DataOut);
-    if (!Bulk_Sync(m_pOutEndPt, data, length, 5000, true))
-    {
-        KLOG(Error) << "failure: data write of " << length << " bytes";
-        m_WriteDataError.store(true);
-        return false;
-    }
-    return true;
+    return DataWrite_Run(m_pOutEndPt, data, length, 5000, m_WriteDataError);
 }
 
 bool CUSBDevice3::USB_DataWriteEx(uint8_t* data, int length)

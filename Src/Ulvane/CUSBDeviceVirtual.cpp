@@ -160,6 +160,19 @@ bool CUSBDeviceVirtual::Bulk_Sync(CCyUSBEndPoint* endPoint, uint8_t* data, int l
     return endPoint->XferData(data, moved) && moved == length;
 }
 
+bool CUSBDeviceVirtual::DataWrite_Run(CCyUSBEndPoint* endPoint, uint8_t* data, int length, uint32_t timeout_ms,
+                                      std::atomic<bool>& writeDataError)
+{
+    KLOG_SCOPE();
+    if (!Bulk_Sync(endPoint, data, length, timeout_ms, true))
+    {
+        KLOG(Error) << "failure: data write of " << length << " bytes";
+        writeDataError.store(true);
+        return false;
+    }
+    return true;
+}
+
 bool CUSBDeviceVirtual::Bulk_Overlapped(CCyUSBEndPoint* endPoint, uint8_t* data, int length, uint32_t wait_ms,
                                         uint32_t abortWait_ms)
 {

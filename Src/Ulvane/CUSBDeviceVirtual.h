@@ -132,6 +132,9 @@ protected:
 
     // Synchronous bulk transfer: optional time-out and transfer size; true when all bytes moved.
     static bool Bulk_Sync(CCyUSBEndPoint* endPoint, uint8_t* data, int length, uint32_t timeout_ms, bool setXferSize);
+    // A print-data write: Bulk_Sync with the transfer size set; a failure sets the write-data error.
+    static bool DataWrite_Run(CCyUSBEndPoint* endPoint, uint8_t* data, int length, uint32_t timeout_ms,
+                              std::atomic<bool>& writeDataError);
     // Overlapped bulk transfer: begin, wait up to wait_ms; with abortWait_ms > 0 abort a late transfer
     // and wait that much longer; then finish.
     static bool Bulk_Overlapped(CCyUSBEndPoint* endPoint, uint8_t* data, int length, uint32_t wait_ms,
