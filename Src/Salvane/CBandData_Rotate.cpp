@@ -124,6 +124,49 @@ CBandData* Rotation_Threaded(const CBandData& source, ERotation rotation)
     }
     return out.release();
 }
+
+// Whole source bytes of a line: the byte columns the worker parts share out.
+int WholeSourceBytes_Get(const CBandData* source)
+{
+    return source ? static_cast<int>(static_cast<int64_t>(source->Width()) * source->BitsPerPixel() / 8) : 0;
+}
+
+// The start of a rotation thread's loop, shared by the coordinator and the parts.
+bool Loop_Prepare(CustomThreadBase& thread, int& processState)
+{
+    KLOG_SCOPE();
+    if (!thread.CustomThreadBase::Prepare())
+    {
+        KLOG(Error) << "failure: prepare of " << thread.ThreadName();
+        return false;
+    }
+    processState = 1;
+    return true;
+}
+
+// A loop step that failed, or a state without a step, ends the thread.
+bool Loop_StepCheck(CustomThreadBase& thread, int processState, bool ok)
+{
+    if (!ok)
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "m_processState = " << processState;
+        thread.Stop();
+    }
+    return ok;
+}
+
+// Starts a rotation thread under its name, logging a failed start.
+bool Thread_Start(CustomThreadBase& thread, const char* name)
+{
+    if (!thread.Start(name))
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: start of " << name;
+        return false;
+    }
+    return true;
+}
 } // namespace
 
 bool CBandData::Rotate_Clockwise90_To_1Bit(CBandData& out) const
@@ -263,34 +306,17 @@ bool Rotate_Thread_Part_Base::Create(const CBandData& source, CBandData& target,
     m_firstColumn = firstColumn;
     m_endColumn = endColumn;
     m_result = false;
-    if (!Start("CRotate_Thread_Part_Base"))
-    {
-        KLOG(Error) << "failure: start of a rotation part";
-        return false;
-    }
-    return true;
+    return Thread_Start(*this, "CRotate_Thread_Part_Base");
 }
 
 int Rotate_Thread_Part_Base::CompleteSrcLineByteCount_Get() const
 {
-    return m_source ? static_cast<int>(static_cast<int64_t>(m_source->Width()) * m_source->BitsPerPixel() / 8) : 0;
+    return WholeSourceBytes_Get(m_source);
 }
 
 bool Rotate_Thread_Part_Base::Prepare()
 {
-    KLOG_SCOPE();
-    if (!CustomThreadBase::Prepare())
-    {
-        KLOG(Error) << "failure: prepare of a rotation part";
-        return false;
-    }
-    m_processState = 1;
-    return true;
-}
-
-void Rotate_Thread_Part_Base::Finally()
-{
-    CustomThreadBase::Finally();
+    return Loop_Prepare(*this, m_processState);
 }
 
 bool Rotate_Thread_Part_Base::Initialize()
@@ -326,13 +352,7 @@ bool Rotate_Thread_Part_Base::OneLoop()
     default:
         break;
     }
-    if (!ok)
-    {
-        KLOG_SCOPE();
-        KLOG(Error) << "m_processState = " << m_processState;
-        Stop();
-    }
-    return ok;
+    return Loop_StepCheck(*this, m_processState, ok);
 }
 
 bool Rotate_Thread_Part_Base::Columns_Rotate(bool clockwise)
@@ -379,34 +399,17 @@ bool Rotate_Thread_Base::Create(const CBandData& source, CBandData& target, int 
         KLOG(Error) << "failure: worker count " << workerCount;
         return false;
     }
-    if (!Start("CRotate_Thread_Base"))
-    {
-        KLOG(Error) << "failure: start of the rotation coordinator";
-        return false;
-    }
-    return true;
+    return Thread_Start(*this, "CRotate_Thread_Base");
 }
 
 int Rotate_Thread_Base::CompleteSrcLineByteCount_Get() const
 {
-    return m_source ? static_cast<int>(static_cast<int64_t>(m_source->Width()) * m_source->BitsPerPixel() / 8) : 0;
+    return WholeSourceBytes_Get(m_source);
 }
 
 bool Rotate_Thread_Base::Prepare()
 {
-    KLOG_SCOPE();
-    if (!CustomThreadBase::Prepare())
-    {
-        KLOG(Error) << "failure: prepare of the rotation coordinator";
-        return false;
-    }
-    m_processState = 1;
-    return true;
-}
-
-void Rotate_Thread_Base::Finally()
-{
-    CustomThreadBase::Finally();
+    return Loop_Prepare(*this, m_processState);
 }
 
 bool Rotate_Thread_Base::Initialize()
@@ -493,13 +496,7 @@ bool Rotate_Thread_Base::OneLoop()
     default:
         break;
     }
-    if (!ok)
-    {
-        KLOG_SCOPE();
-        KLOG(Error) << "m_processState = " << m_processState;
-        Stop();
-    }
-    return ok;
+    return Loop_StepCheck(*this, m_processState, ok);
 }
 
 bool Rotate_Thread_Base::Releaes_SubThreadList()

@@ -24,7 +24,6 @@ public:
 protected:
     bool OneLoop() override;
     bool Prepare() override;
-    void Finally() override;
     virtual bool Initialize();
     virtual bool Process();
     virtual bool RunDataRotate() = 0;
@@ -54,7 +53,6 @@ public:
 protected:
     bool OneLoop() override;
     bool Prepare() override;
-    void Finally() override;
     virtual bool Initialize();
     virtual bool CreateSubThread();
     virtual bool ProcessRestBits();
