@@ -47,7 +47,7 @@ std::wstring Trimmed(std::wstring text)
 
 // Every element is appended, never put in place of one of the same name.
 template <class T>
-void Add(pt::ptree& tree, const char* name, const T& value)
+void Add(pt::ptree& tree, const char* name, T value) // by value: packed members cannot be bound
 {
     pt::ptree child;
     child.put_value(value);

@@ -97,7 +97,7 @@ TEST_F(JobRecord, InitializeAcceptsAFileTheMachinePrints)
     EXPECT_EQ(job.PrintWayKey_Get(), L"PrintWay_1");
     ASSERT_EQ(job.ColorGroupCount_Get(), 1);
     EXPECT_EQ(job.RegionConfig(), (SRegionConfig{false, 0.0f, 0.0f, job.Width_mm_Get(), job.Height_mm_Get()}));
-    EXPECT_FLOAT_EQ(job.RegionConfig().Width_mm, 2.54f);
+    EXPECT_FLOAT_EQ(float(job.RegionConfig().Width_mm), 2.54f);
     // The options of the kept print way survive a second load.
     ASSERT_TRUE(job.IsMirror_X_Set(L"ColorGroup_1", true));
     ASSERT_TRUE(job.Initialize(path));
