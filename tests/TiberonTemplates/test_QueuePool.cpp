@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <memory>
 #include <set>
 #include <thread>
@@ -227,8 +226,12 @@ TEST(Pool, ManyProducersAndConsumersPassEachElementOnce)
     // Each consumer saw every producer's elements in the order they were produced.
     for (const auto& s : seen)
         for (size_t i = 1; i < s.size(); ++i)
+        {
             if (s[i] / PerProducer == s[i - 1] / PerProducer)
+            {
                 EXPECT_LT(s[i - 1], s[i]);
+            }
+        }
 }
 
 TEST(Queue, ValuesWithWaitsAndAFullList)
@@ -260,7 +263,7 @@ TEST(Queue, WaitingPopWakesOnPush)
 {
     CRyxQueue<int> queue(1);
     std::thread producer([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        CTiberonClock::Sleep_ms(20);
         queue.push(7);
     });
     int value = 0;
