@@ -1,0 +1,11 @@
+#pragma once
+// Trigger level of a sensor or input line, as the settings store it. The main board sets an input's
+// polarity bit for High and clears it for every other value.
+#include <cstdint>
+
+enum class ESensorTriggerType : int32_t
+{
+    None = 0,
+    High = 1,
+    Low = 2,
+};
