@@ -168,6 +168,21 @@ bool CBandData::Output_Recreate(CBandData& out, int width, int height, int bitsP
     return true;
 }
 
+bool CBandData::Geometry_Check() const
+{
+    const int64_t lineBits = static_cast<int64_t>(Width()) * BitsPerPixel();
+    const int64_t bytes = static_cast<int64_t>(BytesPerLine()) * Height();
+    if (Width() < 0 || Height() < 0 || BitsPerPixel() < 0 || BytesPerLine() < 0 ||
+        lineBits > static_cast<int64_t>(BytesPerLine()) * 8 || bytes > std::max(m_validLen, 0))
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: band geometry " << Width() << " x " << Height() << " x " << BitsPerPixel() << ", "
+                    << BytesPerLine() << " bytes per line, does not fit its " << m_validLen << " bytes";
+        return false;
+    }
+    return true;
+}
+
 void CBandData::LinePadding_Clear()
 {
     if (m_validLen <= 0)
@@ -178,6 +193,8 @@ void CBandData::LinePadding_Clear()
 bool CBandData::Mirror_Y()
 {
     KLOG_SCOPE();
+    if (!Geometry_Check())
+        return false;
     const int64_t bpl = BytesPerLine();
     if (Height() <= 1 || bpl <= 0)
         return true;
@@ -196,6 +213,8 @@ bool CBandData::Mirror_Y()
 bool CBandData::Mirror_Y(ExpandBuffer& scratch)
 {
     KLOG_SCOPE();
+    if (!Geometry_Check())
+        return false;
     if (Height() <= 0)
         return true;
     const int size = m_validLen;
@@ -215,6 +234,8 @@ bool CBandData::Mirror_Y(ExpandBuffer& scratch)
 bool CBandData::Mirror_X()
 {
     KLOG_SCOPE();
+    if (!Geometry_Check())
+        return false;
     if (empty())
         return true;
     if (BitsPerPixel() != 1 && BitsPerPixel() != 2)
@@ -246,6 +267,8 @@ bool CBandData::Mirror_X_WholeByte()
 bool CBandData::Mirror_X_WholeByte(const unsigned char* table)
 {
     KLOG_SCOPE();
+    if (!Geometry_Check())
+        return false;
     if (!table)
     {
         KLOG(Error) << "failure: no mirror table";
@@ -296,6 +319,8 @@ bool CBandData::Mirror_X_WholeByte(unsigned char* bytes, int length, int bitsPer
 bool CBandData::ConvertBuffer_Negative()
 {
     KLOG_SCOPE();
+    if (!Geometry_Check())
+        return false;
     if (m_validLen <= 0 || Height() <= 0)
         return true;
     BandKernels::Lines_Invert(m_buffer, Height(), BytesPerLine(), static_cast<int64_t>(Width()) * BitsPerPixel());
@@ -306,6 +331,8 @@ bool CBandData::IsContentEmpty_Check()
 {
     if (Height() <= 0 || m_validLen <= 0)
         return true;
+    if (!Geometry_Check())
+        return BandKernels::Bytes_AllZero(m_buffer, m_validLen);
     return BandKernels::Bytes_AllZero(m_buffer, static_cast<int64_t>(BytesPerLine()) * Height());
 }
 
@@ -313,12 +340,16 @@ int CBandData::Binary_1_Count_Calculate()
 {
     if (Height() <= 0 || m_validLen <= 0)
         return 0;
+    if (!Geometry_Check())
+        return static_cast<int>(BandKernels::Bits_Count(m_buffer, m_validLen));
     return static_cast<int>(BandKernels::Bits_Count(m_buffer, static_cast<int64_t>(BytesPerLine()) * Height()));
 }
 
 bool CBandData::ShiftData_Horizontal(float factor, CBandData& out)
 {
     KLOG_SCOPE();
+    if (!Geometry_Check())
+        return false;
     const double s = std::fabs(static_cast<double>(factor));
     // Raises boost.math's rounding error for a non-finite shear, before out is touched.
     const double total = boost::math::round(static_cast<double>(Height()) * s);
@@ -351,6 +382,8 @@ bool CBandData::ShiftData_Horizontal(float factor, CBandData& out)
 bool CBandData::ShiftData_Vertical(float factor, CBandData& out)
 {
     KLOG_SCOPE();
+    if (!Geometry_Check())
+        return false;
     const double s = std::fabs(static_cast<double>(factor));
     const double total = boost::math::round(static_cast<double>(Width()) * s);
     const double height = static_cast<double>(Height()) + total;

@@ -101,6 +101,9 @@ public:
     const SProperty& Property() const { return m_property; }
     // Overwrites the geometry; the buffer is not touched. Always true.
     bool Property(const SProperty& geometry);
+    // True when the geometry fits the bytes held; Property(geometry) can change one without the
+    // other, and the pixel operations then refuse (logging "failure") rather than run past the buffer.
+    bool Geometry_Check() const;
 
     // Attributes.
     SProperty_1& Property_1() { return m_property_1; }

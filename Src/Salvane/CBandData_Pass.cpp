@@ -9,6 +9,8 @@
 bool CBandData::Extract_XPass(int count, int index, CBandData& out)
 {
     KLOG_SCOPE();
+    if (!Geometry_Check())
+        return false;
     if (count == 1)
         return Extract_XPass_Count_1(out);
     bool ok = false;
@@ -114,6 +116,8 @@ bool CBandData::Extract_YPass(int count, int index, CBandData& out)
         KLOG(Error) << "failure: Y pass " << index << " of " << count;
         return false;
     }
+    if (!Geometry_Check())
+        return false;
     if (&out == this)
     {
         KLOG(Error) << "failure: a pass cannot be extracted into its own band";
@@ -138,6 +142,8 @@ bool CBandData::Bit1_to_Bit2(EDotSizeMode mode, CBandData& out) const
         KLOG(Error) << "failure: 1-bit to 2-bit expansion of a " << BitsPerPixel() << "-bit band";
         return false;
     }
+    if (!Geometry_Check())
+        return false;
     const int dot = static_cast<int>(mode);
     if (dot < 1 || dot > 3)
     {

@@ -78,6 +78,8 @@ bool Rotation_Run(const CBandData& source, CBandData& out, ERotation rotation)
         KLOG(Error) << "failure: a band cannot be rotated into itself";
         return false;
     }
+    if (!source.Geometry_Check())
+        return false;
     if (!RotationOutput_Create(source, out, rotation))
         return false;
     if (out.m_validLen > 0)
@@ -97,6 +99,8 @@ template <class TCoordinator>
 CBandData* Rotation_Threaded(const CBandData& source, ERotation rotation)
 {
     KLOG_SCOPE();
+    if (!source.Geometry_Check())
+        return nullptr;
     auto out = std::make_unique<CBandData>();
     if (!RotationOutput_Create(source, *out, rotation))
     {

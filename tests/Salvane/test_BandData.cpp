@@ -331,3 +331,32 @@ TEST(BandData, CustomTiffNameCarriesTheAttributes)
     EXPECT_TRUE(std::filesystem::exists("Dump/Src_03_C01_H00_U07_UId05_Y0120_X7_Dir1.tiff"));
 }
 } // namespace
+
+namespace
+{
+// A geometry set over a smaller buffer must not let any operation run past the bytes.
+TEST(BandData, GeometryThatDoesNotFitTheBytesIsRefused)
+{
+    CBandData band = Random_Make(16, 2, 1, 1, 4);
+    CBandData::SProperty geometry = band.Property();
+    geometry.Height = 50;
+    ASSERT_TRUE(band.Property(geometry));
+    EXPECT_FALSE(band.Geometry_Check());
+    CBandData out;
+    ExpandBuffer scratch;
+    EXPECT_FALSE(band.Mirror_X());
+    EXPECT_FALSE(band.Mirror_Y());
+    EXPECT_FALSE(band.Mirror_Y(scratch));
+    EXPECT_FALSE(band.ConvertBuffer_Negative());
+    EXPECT_FALSE(band.Rotate_Clockwise90(out));
+    EXPECT_EQ(band.Rotate_Anticlockwise90_To_1Bit_MultileThread(), nullptr);
+    EXPECT_FALSE(band.Extract_XPass(2, 0, out));
+    EXPECT_FALSE(band.Extract_YPass(1, 0, out));
+    EXPECT_FALSE(band.Bit1_to_Bit2(EDotSizeMode::_1_Small, out));
+    EXPECT_FALSE(band.ShiftData_Vertical(0.5f, out));
+    int bits = 0;
+    for (int i = 0; i < band.m_validLen; ++i)
+        bits += __builtin_popcount(band.m_buffer[i]);
+    EXPECT_EQ(band.Binary_1_Count_Calculate(), bits);
+}
+} // namespace
