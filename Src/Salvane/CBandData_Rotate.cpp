@@ -80,6 +80,15 @@ bool Rotation_Run(const CBandData& source, CBandData& out, ERotation rotation)
     }
     if (!source.Geometry_Check())
         return false;
+    // The depth-keeping turns read 2-bit pixels, the 1-bit-to-2-bit turn single bits; any other
+    // source would not fit the output they make.
+    const bool pairs = rotation == ERotation::Clockwise_2Bit || rotation == ERotation::Anticlockwise_2Bit;
+    if ((pairs && source.BitsPerPixel() != 2) ||
+        (rotation == ERotation::Anticlockwise_1Bit_To_2Bit && source.BitsPerPixel() != 1))
+    {
+        KLOG(Error) << "failure: this rotation does not take " << source.BitsPerPixel() << "-bit bands";
+        return false;
+    }
     if (!RotationOutput_Create(source, out, rotation))
         return false;
     if (out.m_validLen > 0)

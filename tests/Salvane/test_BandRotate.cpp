@@ -73,6 +73,14 @@ TEST(BandRotate, DispatchersRefuseOtherDepthsAndKinds)
     EXPECT_EQ(band.Rotate_Anticlockwise90(), nullptr);
     EXPECT_FALSE(band.Rotate_Anticlockwise90(3, out));
     EXPECT_FALSE(band.Rotate_Anticlockwise90(0, out));
+
+    // Turns called directly on a depth they do not take refuse instead of overrunning the output.
+    CBandData one = Random_Make(40, 24, 1, 1, 1);
+    CBandData two = Random_Make(40, 24, 2, 1, 2);
+    EXPECT_FALSE(one.Rotate_Clockwise90_2Bit_To_2Bit(out));
+    EXPECT_FALSE(one.Rotate_Anticlockwise90_2Bit_To_2Bit(out));
+    EXPECT_EQ(one.Rotate_Clockwise90_2Bit_To_2Bit(), nullptr);
+    EXPECT_FALSE(two.Rotate_Anticlockwise90(2, out));
 }
 
 // Awkward sizes: fewer than 8 bits per line, lines not a multiple of 8 bits, heights around the
