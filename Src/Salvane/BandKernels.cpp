@@ -11,7 +11,8 @@
 #endif
 
 // Streaming loops get an AVX2 clone picked at load time; the default clone runs everywhere.
-#if defined(SALVANE_X86) && !defined(__clang_analyzer__)
+// clang 14 refuses clones of templates; its builds (the fuzzers) take the default loops.
+#if defined(SALVANE_X86) && !defined(__clang__)
 #define SALVANE_CLONES __attribute__((target_clones("avx2", "default")))
 #else
 #define SALVANE_CLONES
