@@ -248,9 +248,11 @@ protected:
     bool RegByte_Write(uint16_t address, uint8_t value) const;
     // True when the read succeeds and any bit of mask is set.
     bool RegBit_Test(uint16_t address, uint8_t mask) const;
-    // Read-modify-write of the mask bits: a failed read logs "failure" and writes nothing.
-    // A failed write answers false (logged only with logWriteFailure).
-    bool RegBit_Change(uint16_t address, uint8_t mask, bool set, bool logWriteFailure = false) const;
+    // Read-modify-write of the mask bits: a failed read logs "failure" and writes nothing; a failed
+    // write logs "failure" too.
+    bool RegBit_Change(uint16_t address, uint8_t mask, bool set) const;
+    // Clears the mask bits when any is set; writes nothing (and answers true) when all are clear.
+    bool RegBit_ClearIfSet(uint16_t address, uint8_t mask) const;
     // One read, then the byte with mask set and again with it clear (hold_ms apart on the clock);
     // answers the second write. A failed read or first write logs "failure" and stops.
     bool RegBit_Pulse(uint16_t address, uint8_t mask, uint32_t hold_ms = 0) const;
@@ -259,14 +261,16 @@ protected:
     static void RegBatch_Add(std::vector<SAddrInfo>& batch, uint16_t address, uint32_t value, int32_t length);
     bool RegBatch_Write(std::vector<SAddrInfo>& batch) const;
 
-    // Polls up to `polls` times, each after a pause of period_ms on the Tiberon clock, until `reached`
-    // answers true; checked first without a pause. Ends early when the link flag is clear.
-    EWaitEnd State_Wait(const std::function<bool()>& reached, int polls, uint32_t period_ms) const;
-    // A motor sequence's wait: true when reached; a lost link logs "failure" and answers false; a
-    // time-out runs cleanup, then throws CDeviceException(timeoutText), or answers true (the sequence
-    // goes on) when timeoutText is null.
+    // Checks `reached` once; when it does not hold, polls up to `polls` times: before each poll the wait
+    // ends when endEarly (if given) answers true (counted as reached) or the link flag is clear; then it
+    // pauses period_ms on the Tiberon clock and checks `reached` again.
+    EWaitEnd State_Wait(const std::function<bool()>& reached, int polls, uint32_t period_ms,
+                        const std::function<bool()>& endEarly = {}) const;
+    // A motor sequence's wait: true when reached; a lost link logs "failure" and answers false. On a
+    // time-out it runs cleanup (a failing cleanup logs "failure" and answers false), then throws
+    // CDeviceException(timeoutText), or answers true (the sequence goes on) when timeoutText is null.
     bool Motor_Wait(const std::function<bool()>& reached, int polls, uint32_t period_ms, const char* timeoutText,
-                    const std::function<void()>& cleanup = {}) const;
+                    const std::function<bool()>& cleanup = {}, const std::function<bool()>& endEarly = {}) const;
 
     // Flash through a command block at blockBase: +0 command, +1 chunk length - 1 (16 bits), +3 flash
     // address (24 bits), +6 bit 0 busy; data window at 0x5000, chunks of at most 4096 bytes. Every busy
