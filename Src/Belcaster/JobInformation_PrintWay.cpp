@@ -28,6 +28,38 @@ bool PrintWays_Query(const std::vector<EColorCode>& colours, const SRipJobInfo& 
     match.HeadResolution_Y = GC_Helper::CartUnit().HeadResolution_Y();
     return GC_Helper::PrintWay().PrintWayItemInfo_Supported_Get(colours, match, ways);
 }
+
+// The print way with the key among all print ways of the colours' type (not only those the resolution
+// match lists).
+const CPrintWayItemInfo* PrintWay_Find(const std::vector<EColorCode>& colours, const std::wstring& key)
+{
+    KLOG_SCOPE();
+    CPrintWayTypeInfo* type = nullptr;
+    if (!GC_Helper::PrintWay().PrintWayTypeInfo_by_ColorCode(colours, type))
+    {
+        KLOG(Error) << "failure: no print-way type for the job's colours";
+        return nullptr;
+    }
+    CPrintWayItemInfo* way = nullptr;
+    if (!type->PrintWayItemInfo_by_Key(key, way))
+        KLOG(Error) << "failure: no print way " << Text(key);
+    return way;
+}
+
+// The way at index of the query's list; null (after "failure") outside it.
+template <class F>
+auto Way_At(const JobInformation& job, int index, F&& field) -> decltype(field(static_cast<CPrintWayItemInfo*>(nullptr)))
+{
+    KLOG_SCOPE();
+    std::vector<CPrintWayItemInfo*> ways;
+    job.SupportPrintWay_Get(ways);
+    if (index < 0 || index >= static_cast<int>(ways.size()))
+    {
+        KLOG(Error) << "failure: print way index " << index << " of " << ways.size();
+        return {};
+    }
+    return field(ways[index]);
+}
 } // namespace
 
 bool JobInformation::SupportPrintWay_Get(std::vector<CPrintWayItemInfo*>& ways) const
@@ -50,41 +82,17 @@ int JobInformation::SupportPrintWayCount_Get() const
 
 std::wstring JobInformation::SupportPrintWayKey_Get(int index) const
 {
-    KLOG_SCOPE();
-    std::vector<CPrintWayItemInfo*> ways;
-    SupportPrintWay_Get(ways);
-    if (index < 0 || index >= static_cast<int>(ways.size()))
-    {
-        KLOG(Error) << "failure: print way index " << index << " of " << ways.size();
-        return std::wstring();
-    }
-    return ways[index]->Key();
+    return Way_At(*this, index, [](const CPrintWayItemInfo* way) { return way->Key(); });
 }
 
 std::wstring JobInformation::SupportPrintWayName_Get(int index) const
 {
-    KLOG_SCOPE();
-    std::vector<CPrintWayItemInfo*> ways;
-    SupportPrintWay_Get(ways);
-    if (index < 0 || index >= static_cast<int>(ways.size()))
-    {
-        KLOG(Error) << "failure: print way index " << index << " of " << ways.size();
-        return std::wstring();
-    }
-    return ways[index]->DisplayName();
+    return Way_At(*this, index, [](const CPrintWayItemInfo* way) { return way->DisplayName(); });
 }
 
 bool JobInformation::SupportPrintWayEnable_Get(int index) const
 {
-    KLOG_SCOPE();
-    std::vector<CPrintWayItemInfo*> ways;
-    SupportPrintWay_Get(ways);
-    if (index < 0 || index >= static_cast<int>(ways.size()))
-    {
-        KLOG(Error) << "failure: print way index " << index << " of " << ways.size();
-        return false;
-    }
-    return ways[index]->Enable_Get();
+    return Way_At(*this, index, [](const CPrintWayItemInfo* way) { return way->Enable_Get(); });
 }
 
 bool JobInformation::PrintWayKey_Set(std::wstring key)
@@ -109,16 +117,10 @@ bool JobInformation::ColorGroupRelativeInfo_Init()
 {
     KLOG_SCOPE();
     ColorGroupRelativeInfo_Clear();
-    CPrintWayTypeInfo* type = nullptr;
-    if (!GC_Helper::PrintWay().PrintWayTypeInfo_by_ColorCode(m_ColorList, type))
+    const CPrintWayItemInfo* way = PrintWay_Find(m_ColorList, m_PrintWayKey);
+    if (!way)
     {
-        KLOG(Error) << "failure: no print-way type for the job's colours";
-        return false;
-    }
-    CPrintWayItemInfo* way = nullptr;
-    if (!type->PrintWayItemInfo_by_Key(m_PrintWayKey, way))
-    {
-        KLOG(Error) << "failure: no print way " << Text(m_PrintWayKey);
+        KLOG(Error) << "failure: select " << Text(m_PrintWayKey);
         return false;
     }
     if (way->ColorGroupKey_List().empty())
@@ -178,16 +180,10 @@ bool JobInformation::PrintWayName_Get(std::wstring& name) const
 bool JobInformation::ColorGroupKeyList_Get(std::vector<std::wstring>& keys) const
 {
     KLOG_SCOPE();
-    CPrintWayTypeInfo* type = nullptr;
-    if (!GC_Helper::PrintWay().PrintWayTypeInfo_by_ColorCode(m_ColorList, type))
+    const CPrintWayItemInfo* way = PrintWay_Find(m_ColorList, m_PrintWayKey);
+    if (!way)
     {
-        KLOG(Error) << "failure: no print-way type for the job's colours";
-        return false;
-    }
-    CPrintWayItemInfo* way = nullptr;
-    if (!type->PrintWayItemInfo_by_Key(m_PrintWayKey, way))
-    {
-        KLOG(Error) << "failure: no print way " << Text(m_PrintWayKey);
+        KLOG(Error) << "failure: colour groups of " << Text(m_PrintWayKey);
         return false;
     }
     keys = way->ColorGroupKey_List();
