@@ -122,6 +122,7 @@ void CEmuPrinter::Reset(const SEmuPersonality& personality)
     s.Present = true;
     s.Personality = personality;
     EmuRegisterMap_Load(personality.RegisterMap, s.Registers);
+    EmuMachine::Reset(s.Machine, personality.RegisterMap, s.Registers);
     s.ReadHooks.clear();
     s.WriteHooks.clear();
     s.StateBlock.fill(0);
@@ -179,6 +180,7 @@ uint8_t CEmuPrinter::Register_Get(uint16_t address) const
     if (address < EmuWire::Register_First || address > EmuWire::Register_Last)
         return 0;
     std::lock_guard<std::mutex> lock(m_state->Mutex);
+    EmuMachine::Update(m_state->Machine, m_state->Registers);
     return m_state->Registers[address - EmuWire::Register_First];
 }
 

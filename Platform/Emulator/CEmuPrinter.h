@@ -7,6 +7,7 @@
 // Extending it: register behaviour goes into read/write hooks (Register_HookRead/Write_Set) or into
 // the register map (EmuRegisterMap.cpp); serial devices are IEmuSerialPeer objects (SerialPeer_Add).
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -121,6 +122,28 @@ struct SEmuFault
     uint32_t DelayMs = 0;   // UnplugDuringWait
 };
 
+// ---- Machine ----------------------------------------------------------------------------------------------
+// Motors of the main board. X and the tray share one register channel (selector XN0), Z and the
+// wiper another (selector ZN1); Y0 and Y1 have their own.
+enum class EEmuMotor : uint8_t
+{
+    X,
+    Tray,
+    Y0,
+    Y1,
+    Z,
+    Wiper,
+};
+constexpr size_t EmuMotor_Count = 6;
+
+enum class EEmuMotorFault : uint8_t
+{
+    None,
+    NeverRests,       // the status never reads at rest, before or after a start
+    NeverLeavesRest,  // a start is ignored: the status stays at rest
+    TooBrief,         // a move ends at once, before the next poll can see it
+};
+
 class CEmuPrinter
 {
 public:
@@ -148,6 +171,31 @@ public:
     // Hooks run on every access from the wire (not under the emulator's lock, so they may call back).
     void Register_HookRead_Set(uint16_t address, ReadHook hook);
     void Register_HookWrite_Set(uint16_t address, WriteHook hook);
+
+    // ---- machine (EmuMachine.cpp) ----
+    // Clock time a move of the motor lasts (default 30 ms), and a fault of the motor.
+    void Motor_MoveTime_Set(EEmuMotor motor, uint32_t ms);
+    void Motor_Fault_Set(EEmuMotor motor, EEmuMotorFault fault);
+    bool Motor_IsMoving(EEmuMotor motor) const;
+    uint32_t Motor_StartCount(EEmuMotor motor) const;
+    uint32_t Motor_StopCount(EEmuMotor motor) const;  // moves ended by a raised stop signal
+    // Clock time the board is busy with one flash command (default 2 ms); CTiberonClock::Infinite
+    // keeps it busy for ever.
+    void Flash_BusyTime_Set(uint32_t ms);
+    std::vector<uint8_t> Flash_Get(uint32_t address, uint32_t length) const;
+    void Flash_Set(uint32_t address, const std::vector<uint8_t>& bytes);
+    uint32_t Flash_CommandCount() const;
+    // Latches an operator-panel key (code 0-15) until the workstation acknowledges it.
+    void PanelKey_Press(uint8_t code);
+    // Level of input line 0-12; the state register shows it through the line's polarity bit.
+    void Input_Set(int line, bool level);
+    void InkBag_Set(uint16_t status);
+    uint32_t InkBagAlarm_ClearCount() const;
+    // Simulated-printing and skip-initialisation markers.
+    void Markers_Set(bool simulatePrinting, bool skipInitialisation);
+    // The byte a register answers on reads where reads and writes mean different things
+    // (0x4078-0x407B, 0x40A8-0x40AF on the default map); writes keep their own value.
+    void Register_ReadSide_Set(uint16_t address, uint8_t value);
 
     // ---- other board memories and blocks ----
     void StateBlock_Set(const std::array<uint8_t, 16>& block);

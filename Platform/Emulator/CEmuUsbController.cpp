@@ -23,8 +23,9 @@ uint8_t Register_WireRead(SState& s, uint16_t address)
     CEmuPrinter::ReadHook hook;
     {
         std::lock_guard<std::mutex> lock(s.Mutex);
+        EmuMachine::Update(s.Machine, s.Registers);
         if (Register_InRange(address))
-            value = s.Registers[address - EmuWire::Register_First];
+            value = EmuMachine::Read(s.Machine, s.Registers, address, s.Registers[address - EmuWire::Register_First]);
         auto it = s.ReadHooks.find(address);
         if (it != s.ReadHooks.end())
             hook = it->second;
@@ -43,7 +44,13 @@ void Register_WireWrite(SState& s, uint16_t address, uint8_t value)
     {
         std::lock_guard<std::mutex> lock(s.Mutex);
         if (Register_InRange(address))
-            s.Registers[address - EmuWire::Register_First] = value;
+        {
+            EmuMachine::Update(s.Machine, s.Registers);
+            uint8_t& stored = s.Registers[address - EmuWire::Register_First];
+            const uint8_t old = stored;
+            stored = value;
+            EmuMachine::Written(s.Machine, s.Registers, address, old, value);
+        }
         s.RegisterAccess.push_back({true, address, value});
         auto it = s.WriteHooks.find(address);
         if (it != s.WriteHooks.end())

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "CEmuPrinter.h"
+#include "EmuMachine.h"
 #include "EmuRegisterMap.h"
 
 struct SEmuTransfer
@@ -39,6 +40,7 @@ struct CEmuPrinter::SState
     uint64_t Plug = 1;  // handles are plug numbers; an unplug or reset starts a new one
 
     EmuRegisterFile Registers{};
+    SEmuMachine Machine;  // motors, flash, latches behind the registers (EmuMachine.cpp)
     std::unordered_map<uint16_t, ReadHook> ReadHooks;
     std::unordered_map<uint16_t, WriteHook> WriteHooks;
 

@@ -1,0 +1,64 @@
+#pragma once
+// The machine behind the main board's registers (EmuMachine.cpp): motors, flash, panel key latch,
+// input lines and the registers that read differently from what was written. Shared by the
+// emulator's source files only; every function runs with the emulator's lock held.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "CEmuPrinter.h"
+#include "EmuRegisterMap.h"
+
+struct SEmuMotorRun
+{
+    uint32_t MoveTime_ms = 30;
+    EEmuMotorFault Fault = EEmuMotorFault::None;
+    uint32_t Starts = 0;
+    uint32_t Stops = 0;  // moves ended by a raised stop signal
+};
+
+struct SEmuChannelRun
+{
+    bool Moving = false;
+    EEmuMotor Motor = EEmuMotor::X;
+    int64_t Start_ms = 0;
+    int64_t End_ms = 0;
+};
+
+struct SEmuMachine
+{
+    EEmuRegisterMap Map = EEmuRegisterMap::Default;
+    std::array<SEmuMotorRun, EmuMotor_Count> Motors{};
+    std::array<SEmuChannelRun, 4> Channels{};
+    // Flash: 24-bit space in 4 KiB pages, absent pages read erased (0xFF).
+    std::unordered_map<uint32_t, std::unique_ptr<std::array<uint8_t, 4096>>> FlashPages;
+    uint32_t FlashBusyTime_ms = 2;
+    bool FlashBusy = false;
+    int64_t FlashBusyEnd_ms = 0;
+    bool FlashReadPending = false;  // the window fills when the busy time is over
+    uint32_t FlashAddress = 0;
+    uint32_t FlashLength = 0;
+    uint32_t FlashCommands = 0;
+    // Input line levels (0-12) before the polarity is applied.
+    uint16_t InputLevels = 0;
+    uint32_t InkBagAlarmClears = 0;
+    // Registers that read as something other than what was written (default map).
+    std::unordered_map<uint16_t, uint8_t> ReadSide;
+};
+
+namespace EmuMachine
+{
+void Reset(SEmuMachine& m, EEmuRegisterMap map, EmuRegisterFile& regs);
+// Brings moves and flash commands up to the clock.
+void Update(SEmuMachine& m, EmuRegisterFile& regs);
+// The value a wire read answers for a stored byte.
+uint8_t Read(SEmuMachine& m, const EmuRegisterFile& regs, uint16_t address, uint8_t stored);
+// Reacts to a wire write (the byte is already stored; old is the byte before).
+void Written(SEmuMachine& m, EmuRegisterFile& regs, uint16_t address, uint8_t old, uint8_t value);
+// Motor state after a fault or timing change.
+void MotorFault_Apply(SEmuMachine& m, EmuRegisterFile& regs, EEmuMotor motor);
+void Inputs_Apply(SEmuMachine& m, EmuRegisterFile& regs);
+uint8_t Flash_Byte(const SEmuMachine& m, uint32_t address);
+void Flash_ByteSet(SEmuMachine& m, uint32_t address, uint8_t value);
+} // namespace EmuMachine
