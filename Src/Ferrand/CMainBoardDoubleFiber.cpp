@@ -390,13 +390,13 @@ bool CMainBoardDoubleFiber::IsDoubleFiber()
 bool CMainBoardDoubleFiber::Flash_Read(unsigned int address, unsigned char* buffer, int length)
 {
     KLOG_SCOPE();
-    return Device_Check() && FlashBlock_Read(FlashBlock, address, buffer, length);
+    return FlashBlock_Read(FlashBlock, address, buffer, length);
 }
 
 bool CMainBoardDoubleFiber::Flash_Write(unsigned int address, unsigned char* data, int length, bool flag)
 {
     KLOG_SCOPE();
-    return Device_Check() && FlashBlock_Write(FlashBlock, address, data, length, flag);
+    return FlashBlock_Write(FlashBlock, address, data, length, flag);
 }
 
 bool CMainBoardDoubleFiber::InPutIO_polar_set(int input, ESensorTriggerType type)

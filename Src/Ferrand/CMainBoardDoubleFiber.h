@@ -6,7 +6,8 @@
 // channel; a selector bit chooses which motor a channel drives (0x4091 bit 5, 0x4098 bit 5).
 //
 // Operations that behave exactly as on the default board (panel key latch, drive outputs, whole-register
-// reads, pass and timing counters, the simulation markers, the hit-warning read) are inherited.
+// reads, pass and timing counters, the simulation markers, the hit-warning read, the Y start dispatcher)
+// are inherited.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -73,8 +74,7 @@ public:
     bool PB_MotoY1GetRunLength(unsigned int* length) override;
     bool PB_MotoY1GetRunCount(unsigned int* count) override;
     bool PB_MotoY1GetRunStatus() override;
-    bool PB_MotoYSetRunStart(unsigned char selector, int dir, int length, double speed, double acceleration,
-                             bool noWait) override;
+    using CMainBoardDefault::PB_MotoYSetRunStart;  // the dispatcher with parameters is the default board's
     bool PB_MotoYSetRunStart(unsigned char selector) override;
     bool PB_MotoY0SetRunStart(int dir, int length, double speed, double acceleration, bool noWait) override;
     bool PB_MotoY1SetRunStart(int dir, int length, double speed, double acceleration, bool noWait) override;

@@ -547,19 +547,6 @@ bool CMainBoardDoubleFiber::PB_MotoY1SetRunStart(int dir, int length, double spe
     return Y_RunStart(true, dir, length, speed, acceleration, noWait);
 }
 
-bool CMainBoardDoubleFiber::PB_MotoYSetRunStart(unsigned char selector, int dir, int length, double speed,
-                                                double acceleration, bool noWait)
-{
-    KLOG_SCOPE();
-    if (!Device_Check())
-        return false;
-    const bool ok = selector == 0 ? PB_MotoY0SetRunStart(dir, length, speed, acceleration, noWait)
-                                  : PB_MotoY1SetRunStart(dir, length, speed, acceleration, noWait);
-    if (!ok)
-        KLOG(Error) << "failure: Y" << (selector == 0 ? 0 : 1) << " start";
-    return ok;
-}
-
 bool CMainBoardDoubleFiber::PB_MotoYSetRunStart(unsigned char selector)
 {
     KLOG_SCOPE();
@@ -632,8 +619,7 @@ bool CMainBoardDoubleFiber::PB_Olk_MotoZGetRunCount(unsigned int* count)
 
 bool CMainBoardDoubleFiber::PB_Olk_MotoZGetRunCount(unsigned int* count, unsigned int*)
 {
-    KLOG_SCOPE();
-    return Reg32_Read(RegZCount, count);
+    return CMainBoardDoubleFiber::PB_Olk_MotoZGetRunCount(count);
 }
 
 bool CMainBoardDoubleFiber::IsMotorBusy_Z()
@@ -748,19 +734,17 @@ bool CMainBoardDoubleFiber::PB_Olk_Moto0SetRunRate(unsigned int speed, unsigned 
 
 bool CMainBoardDoubleFiber::PB_Olk_Moto0SetRunLength(unsigned int length)
 {
-    return Reg32_Write(RegXLength, length);
+    return CMainBoardDoubleFiber::MotoXSetRunLength(length);
 }
 
 bool CMainBoardDoubleFiber::PB_Olk_Moto0GetRunLength(unsigned int* length)
 {
-    KLOG_SCOPE();
-    return Reg32_Read(RegXLength, length);
+    return CMainBoardDoubleFiber::MotoXGetRunLength(length);
 }
 
 bool CMainBoardDoubleFiber::PB_Olk_Moto0GetRunCount(unsigned int* count)
 {
-    KLOG_SCOPE();
-    return Reg32_Read(RegXCount, count);
+    return CMainBoardDoubleFiber::MotoXGetRunCount(count);
 }
 
 bool CMainBoardDoubleFiber::PB_Olk_Moto0GetRunStatus(unsigned char& field)
@@ -864,32 +848,27 @@ bool CMainBoardDoubleFiber::PB_Olk_Moto1SetRunDir(int dir)
 
 bool CMainBoardDoubleFiber::PB_Olk_Moto1SetRunRate(unsigned int speed, unsigned short acceleration)
 {
-    KLOG_SCOPE();
-    return Rate_Write(RegZRateWord, RegZRate, speed, acceleration, false);
+    return CMainBoardDoubleFiber::PB_Olk_MotoZSetRunRate(speed, acceleration);
 }
 
 bool CMainBoardDoubleFiber::PB_Olk_Moto1SetRunLength(unsigned int length)
 {
-    KLOG_SCOPE();
-    return Reg32_Write(RegZLength, length);
+    return CMainBoardDoubleFiber::PB_Olk_MotoZSetRunLength(length);
 }
 
 bool CMainBoardDoubleFiber::PB_Olk_Moto1GetRunLength(unsigned int* length)
 {
-    KLOG_SCOPE();
-    return Reg32_Read(RegZLength, length);
+    return CMainBoardDoubleFiber::PB_Olk_MotoZGetRunLength(length);
 }
 
 bool CMainBoardDoubleFiber::PB_Olk_Moto1GetRunCount(unsigned int* count)
 {
-    KLOG_SCOPE();
-    return Reg32_Read(RegZCount, count);
+    return CMainBoardDoubleFiber::PB_Olk_MotoZGetRunCount(count);
 }
 
 bool CMainBoardDoubleFiber::PB_Olk_Moto1GetRunStatus()
 {
-    KLOG_SCOPE();
-    return Device_Check() && RegBit_Test(RegZStatus, BitIdle);
+    return CMainBoardDoubleFiber::IsMotorBusy_Z();
 }
 
 bool CMainBoardDoubleFiber::PB_Olk_Moto1RunStart(int dir, int length, double speed, double acceleration)
@@ -934,7 +913,7 @@ bool CMainBoardDoubleFiber::PB_Olk_Moto1SetRunStop()
     return StopSignal_Toggle(RegZControl);
 }
 
-// ---- stop signals: bit 6 of the control byte; the tray shares X's, the wiper Z's ----------------------
+// ---- stop signals: bit 6 of the control byte; the tray shares X's, the wiper Z's (one bit each) --------
 
 bool CMainBoardDoubleFiber::MotoXSetStopSigh()
 {
@@ -950,26 +929,22 @@ bool CMainBoardDoubleFiber::MotoXClrStopSigh()
 
 bool CMainBoardDoubleFiber::Moto0SetStopSigh()
 {
-    KLOG_SCOPE();
-    return ControlBit_Set(RegXControl, BitStop, true);
+    return CMainBoardDoubleFiber::MotoXSetStopSigh();
 }
 
 bool CMainBoardDoubleFiber::Moto0ClrStopSigh()
 {
-    KLOG_SCOPE();
-    return ControlBit_Set(RegXControl, BitStop, false);
+    return CMainBoardDoubleFiber::MotoXClrStopSigh();
 }
 
 bool CMainBoardDoubleFiber::Moto1SetStopSigh()
 {
-    KLOG_SCOPE();
-    return ControlBit_Set(RegZControl, BitStop, true);
+    return CMainBoardDoubleFiber::PB_MotoZSetStopSigh();
 }
 
 bool CMainBoardDoubleFiber::Moto1ClrStopSigh()
 {
-    KLOG_SCOPE();
-    return ControlBit_Set(RegZControl, BitStop, false);
+    return CMainBoardDoubleFiber::PB_MotoZClrStopSigh();
 }
 
 bool CMainBoardDoubleFiber::PB_MotoY0SetStopSigh()
