@@ -14,7 +14,8 @@
 //   - only 0x4078-0x407B read differently from what was written (default: also 0x40A8-0x40AF).
 // Common to both: X at rest is status bit 0 with a non-zero field in bits 1-3, the others bit 0;
 // a move starts only on a rising start bit while the stop signal is low, lasts its move time on
-// CTiberonClock and comes back to rest; a rising stop signal ends it. Panel key latch 0x400D (bit 4
+// CTiberonClock (and until one status read has seen it, so a slow host still sees every move) and
+// comes back to rest; a rising stop signal ends it. Panel key latch 0x400D (bit 4
 // latched, bits 0-3 code) acknowledged by a rising 0x4008 bit 2; input states 0x4A0C/0x4A0D through
 // the polarities 0x4A0E/0x4A0F; ink-bag status 0x4072/0x4073, alarm clear on a rising 0x4008 bit 3.
 #include "EmuMachine.h"
@@ -181,6 +182,7 @@ void Move_Start(SEmuMachine& m, EmuRegisterFile& regs, int index)
         return;
     ++motorRun.Starts;
     run.Moving = true;
+    run.Seen = false;
     run.Motor = motor;
     run.Start_ms = CTiberonClock::Now_ms();
     switch (motorRun.Fault)
@@ -271,7 +273,7 @@ void Update(SEmuMachine& m, EmuRegisterFile& regs)
 {
     const int64_t now = CTiberonClock::Now_ms();
     for (int i = 0; i < 4; ++i)
-        if (m.Channels[i].Moving && now >= m.Channels[i].End_ms)
+        if (m.Channels[i].Moving && m.Channels[i].Seen && now >= m.Channels[i].End_ms)
             Move_End(m, regs, i, false);
     if (m.FlashBusy && now >= m.FlashBusyEnd_ms)
     {
@@ -283,6 +285,9 @@ void Update(SEmuMachine& m, EmuRegisterFile& regs)
 
 uint8_t Read(SEmuMachine& m, const EmuRegisterFile& regs, uint16_t address, uint8_t stored)
 {
+    for (int i = 0; i < 4; ++i)
+        if (m.Channels[i].Moving && address == Facts(m.Map).Channels[i].Status)
+            m.Channels[i].Seen = true;
     auto side = m.ReadSide.find(address);
     if (side != m.ReadSide.end())
         return side->second;

@@ -24,6 +24,7 @@ struct SEmuChannelRun
     EEmuMotor Motor = EEmuMotor::X;
     int64_t Start_ms = 0;
     int64_t End_ms = 0;
+    bool Seen = false;  // the status was read while moving: a move is always visible to one poll
 };
 
 struct SEmuMachine

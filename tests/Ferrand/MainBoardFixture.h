@@ -1,0 +1,99 @@
+#pragma once
+// The default main board over a USB3 device on the emulated printer (default register map, its
+// machine model), on a fast clock. Tests compare the emulator's record of register writes.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "CDeviceException.h"
+#include "CEmuPrinter.h"
+#include "CMainBoardDefault.h"
+#include "CTiberonClock.h"
+#include "CUSBDevice3.h"
+#include "CyAPI.h"
+
+namespace mbtest
+{
+inline CEmuPrinter& Emu()
+{
+    return CEmuPrinter::Instance();
+}
+
+// A USB3 device on which chosen register accesses are refused while the link stays up, so a test can
+// tell "nothing written after a failed read" from "the write failed as well".
+class CUsb3Refusing : public CUSBDevice3
+{
+public:
+    std::set<uint16_t> RefusedReads;
+    std::set<uint16_t> RefusedWrites;
+
+    bool USB_RegByteRead(uint16_t address, uint8_t* value) override
+    {
+        return Allowed(RefusedReads, address) && CUSBDevice3::USB_RegByteRead(address, value);
+    }
+    bool USB_RegDWordRead(uint16_t address, uint32_t* value) override
+    {
+        return Allowed(RefusedReads, address) && CUSBDevice3::USB_RegDWordRead(address, value);
+    }
+    bool USB_ReadBytes(uint16_t address, uint8_t* data, int count) override
+    {
+        return Allowed(RefusedReads, address) && CUSBDevice3::USB_ReadBytes(address, data, count);
+    }
+    bool USB_RegByteWrite(uint16_t address, uint8_t value) override
+    {
+        return Allowed(RefusedWrites, address) && CUSBDevice3::USB_RegByteWrite(address, value);
+    }
+    bool USB_RegWordWrite(uint16_t address, uint16_t value) override
+    {
+        return Allowed(RefusedWrites, address) && CUSBDevice3::USB_RegWordWrite(address, value);
+    }
+
+private:
+    static bool Allowed(const std::set<uint16_t>& refused, uint16_t address) { return refused.count(address) == 0; }
+};
+
+using Write = std::pair<uint16_t, uint8_t>;
+using Writes = std::vector<Write>;
+
+// The bytes of a little-endian value written from address on.
+inline void Bytes_Append(Writes& out, uint16_t address, uint32_t value, int width)
+{
+    for (int i = 0; i < width; ++i)
+        out.emplace_back(static_cast<uint16_t>(address + i), static_cast<uint8_t>(value >> (8 * i)));
+}
+
+class MainBoardTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CTiberonClock::SpeedFactor_Set(1000.0);
+        CyBackend_Select(ECyBackendKind::Emulator);
+        Emu().Reset({EEmuController::Usb3, EEmuRegisterMap::Default});
+        m_device = std::make_unique<CUsb3Refusing>();
+        ASSERT_TRUE(m_device->USB_OpenDevice(0));
+        m_device->USB_SetLinkStatus(true);
+        ASSERT_TRUE(m_board.SetUsbDriver(m_device.get()));
+        Emu().Records_Clear();
+    }
+    void TearDown() override { CTiberonClock::SpeedFactor_Set(1.0); }
+
+    // Register writes that reached the board since the last clear, optionally of one address only.
+    static Writes Writes_Get(int onlyAddress = -1)
+    {
+        Writes out;
+        for (const auto& access : Emu().RegisterAccess_Get())
+            if (access.Write && (onlyAddress < 0 || access.Address == onlyAddress))
+                out.emplace_back(access.Address, access.Value);
+        return out;
+    }
+    static size_t Accesses_Count() { return Emu().RegisterAccess_Get().size(); }
+
+    std::unique_ptr<CUsb3Refusing> m_device;
+    CMainBoardDefault m_board;
+};
+} // namespace mbtest
