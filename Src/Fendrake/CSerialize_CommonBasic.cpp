@@ -4,11 +4,8 @@
 
 #include "CPasswordHash.h"
 #include "FendrakeEnumText.h"
+#include "Serialize_Installation.h"
 #include "StringUtils.h"
-
-#ifndef FENDRAKE_INITIAL_PASSWORD
-#error "FENDRAKE_INITIAL_PASSWORD is set by the build"
-#endif
 
 namespace pt = boost::property_tree;
 using fendrake_detail::EnumText_Get;
@@ -47,7 +44,11 @@ const std::wstring& InitialPassword_Stored()
 
 std::wstring CSerialize_CommonBasic::InitialPassword_Get()
 {
-    return StringUtils::string_2_wstring(FENDRAKE_INITIAL_PASSWORD, CCharSetName::UTF_8);
+    KLOG_SCOPE();
+    Serialize_Installation installation;
+    if (!installation.Deserialize())
+        KLOG(Error) << "failure: read the installation settings; the built-in initial password applies";
+    return installation.InitialPassword;
 }
 
 CSerialize_CommonBasic::CSerialize_CommonBasic()

@@ -52,7 +52,8 @@ public:
     void MachineIndex_Set(uint32_t index) { m_machineIndex = index; }
     uint32_t MachineIndex_Get() const { return m_machineIndex; }
 
-    // The installation's initial settings password (build setting FENDRAKE_INITIAL_PASSWORD).
+    // The installation's initial settings password: "InitialPassword" of "Installation.xml", else the
+    // build setting FENDRAKE_INITIAL_PASSWORD.
     static std::wstring InitialPassword_Get();
 
 protected:

@@ -238,3 +238,16 @@ TEST_F(CommonBasic, MalformedStoredFormIsTakenAsClearText)
         EXPECT_FALSE(basic.Password_Verify(L""));
     }
 }
+
+TEST_F(CommonBasic, InitialPasswordComesFromTheInstallationSettings)
+{
+    // Each test runs in its own process, so this is the first object made here.
+    File_Write(SettingsFolder() / "Installation.xml",
+               SettingsXml("<SInstallation><InitialPassword>731</InitialPassword></SInstallation>"));
+    EXPECT_EQ(CSerialize_CommonBasic::InitialPassword_Get(), L"731");
+    CSerialize_CommonBasic basic;
+    EXPECT_TRUE(basic.Deserialize());
+    EXPECT_TRUE(basic.Password_Verify(L"731"));
+    EXPECT_FALSE(basic.Password_Verify(L"586"));
+    EXPECT_EQ(basic.CommonData().Password.find(L"731"), std::wstring::npos);
+}

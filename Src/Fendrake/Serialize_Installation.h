@@ -1,0 +1,20 @@
+#pragma once
+// Settings the installer writes once per machine ("Installation.xml"); the program only reads them.
+#include <string>
+
+#include "BoostXmlSerialize_Base.h"
+
+class Serialize_Installation : public BoostXmlSerialize_Base
+{
+public:
+    // The settings password a machine starts with (the common basic settings keep only its hash).
+    std::wstring InitialPassword;
+
+    Serialize_Installation();
+
+protected:
+    std::wstring XmlFileName() const override { return L"Installation.xml"; }
+    bool AllowAbsentFile() override { return true; }
+    bool Root_Write(boost::property_tree::ptree& root) const override;
+    bool Root_Read(const boost::property_tree::ptree& root) override;
+};
