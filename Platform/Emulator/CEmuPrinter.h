@@ -194,7 +194,8 @@ public:
     // Simulated-printing and skip-initialisation markers.
     void Markers_Set(bool simulatePrinting, bool skipInitialisation);
     // The byte a register answers on reads where reads and writes mean different things
-    // (0x4078-0x407B, 0x40A8-0x40AF on the default map); writes keep their own value.
+    // (0x4078-0x407B, 0x40A8-0x40AF on the default map); writes keep their own value. Until then,
+    // and until the first write from the wire, such a register reads as stored.
     void Register_ReadSide_Set(uint16_t address, uint8_t value);
 
     // ---- other board memories and blocks ----

@@ -11,7 +11,8 @@
 //   - the flash command block is at 0x40E0-0x40E6 instead of 0x40D0-0x40D6;
 //   - the Y pulse count is 0x40EC (default 0x4A04), cleared by a rising 0x4091 bit 7 (default 0x40C0
 //     bit 7); the power-up marker is 0x4003, 0x55 at power-on (default 0x4004, 0 at power-on);
-//   - only 0x4078-0x407B read differently from what was written (default: also 0x40A8-0x40AF).
+//   - only 0x4078-0x407B read differently from what was written (default: also 0x40A8-0x40AF);
+//     until the first write from the wire such a register reads as stored.
 // Common to both: X at rest is status bit 0 with a non-zero field in bits 1-3, the others bit 0;
 // a move starts only on a rising start bit while the stop signal is low, lasts its move time on
 // CTiberonClock (and until one status read has seen it, so a slow host still sees every move) and
@@ -251,6 +252,15 @@ void Flash_Command(SEmuMachine& m, EmuRegisterFile& regs, uint8_t command)
                             : CTiberonClock::Now_ms() + m.FlashBusyTime_ms;
     EmuMachine::Update(m, regs);
 }
+// Registers whose reads and writes mean different things: 0x4078-0x407B (written: white-ink value;
+// read: uniform-speed time), on the default map also 0x40A8-0x40AF (written: camera trigger and Y
+// margin; read: acceleration distance and jet position).
+bool TwoMeanings(EEmuRegisterMap map, uint16_t address)
+{
+    if (address >= 0x4078 && address <= 0x407B)
+        return true;
+    return map == EEmuRegisterMap::Default && address >= 0x40A8 && address <= 0x40AF;
+}
 } // namespace
 
 namespace EmuMachine
@@ -259,13 +269,6 @@ void Reset(SEmuMachine& m, EEmuRegisterMap map, EmuRegisterFile& regs)
 {
     m = SEmuMachine{};
     m.Map = map;  // motor status power-on values (at rest) come from the register map
-    if (map == EEmuRegisterMap::Default)
-        for (uint16_t a : {0x4078, 0x4079, 0x407A, 0x407B, 0x40A8, 0x40A9, 0x40AA, 0x40AB, 0x40AC, 0x40AD, 0x40AE,
-                           0x40AF})
-            m.ReadSide[a] = 0;
-    else
-        for (uint16_t a : {0x4078, 0x4079, 0x407A, 0x407B})
-            m.ReadSide[a] = 0;
     Inputs_Apply(m, regs);
 }
 
@@ -300,6 +303,10 @@ uint8_t Read(SEmuMachine& m, const EmuRegisterFile& regs, uint16_t address, uint
 void Written(SEmuMachine& m, EmuRegisterFile& regs, uint16_t address, uint8_t old, uint8_t value)
 {
     const SMapFacts& facts = Facts(m.Map);
+    // Where reads and writes mean different things, the first write from the wire splits the two:
+    // reads keep answering what the board had.
+    if (TwoMeanings(m.Map, address) && m.ReadSide.count(address) == 0)
+        m.ReadSide[address] = old;
     for (int i = 0; i < 4; ++i)
         Channel_Written(m, regs, i, address, old, value);
     if (address == facts.FlashBlock)
