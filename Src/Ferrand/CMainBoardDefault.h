@@ -279,6 +279,11 @@ protected:
     bool FlashBlock_Write(uint16_t blockBase, unsigned int address, unsigned char* data, int length,
                           bool flag) const;
 
+    // Writes the acceleration word, a second word when extraWordAddress is not 0 (the double-fibre X
+    // channel wants 255 there), then the rate value; a refused profile writes nothing.
+    bool RateRegisters_Write(uint16_t wordAddress, uint16_t rateAddress, double speed, double acceleration,
+                             uint16_t extraWordAddress = 0, uint16_t extraWordValue = 0) const;
+
     // Shared register addresses of the flash blocks, the window and the deadline of one busy wait.
     static constexpr uint16_t FlashWindow = 0x5000;
     static constexpr int FlashChunk = 4096;
@@ -295,6 +300,4 @@ private:
     bool ZChannel_RunStartLoaded();
     // The Y0 or Y1 move with parameters.
     bool YMotor_RunStart(bool y1, int dir, int length, double speed, double acceleration, bool noWait);
-    // Writes the acceleration word, then the rate value, refusing bad profiles before any write.
-    bool RateRegisters_Write(uint16_t wordAddress, uint16_t rateAddress, double speed, double acceleration);
 };

@@ -23,7 +23,8 @@ constexpr uint32_t Poll_10ms = 10;
 } // namespace
 
 bool CMainBoardDefault::RateRegisters_Write(uint16_t wordAddress, uint16_t rateAddress, double speed,
-                                            double acceleration)
+                                            double acceleration, uint16_t extraWordAddress,
+                                            uint16_t extraWordValue) const
 {
     if (!Device_Check())
         return false;
@@ -33,6 +34,11 @@ bool CMainBoardDefault::RateRegisters_Write(uint16_t wordAddress, uint16_t rateA
     if (!m_pUsbDevice->USB_RegWordWrite(wordAddress, rate.AccelerationWord))
     {
         KLOG(Error) << "failure: writing the acceleration word 0x" << std::hex << wordAddress;
+        return false;
+    }
+    if (extraWordAddress != 0 && !m_pUsbDevice->USB_RegWordWrite(extraWordAddress, extraWordValue))
+    {
+        KLOG(Error) << "failure: writing the word 0x" << std::hex << extraWordAddress << " of the rate";
         return false;
     }
     if (!m_pUsbDevice->USB_RegDWordWrite(rateAddress, rate.RateValue))

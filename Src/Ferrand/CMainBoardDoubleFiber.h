@@ -211,9 +211,6 @@ private:
     bool ControlBit_Set(uint16_t address, uint8_t mask, bool set);
     // Limit getters: 1 when bit 1 of the control byte is set.
     bool Limit_Get(uint16_t control, int* limit);
-    // Acceleration word (and, for the X channel, 255 in 0x40A2), then the rate value.
-    bool Rate_Write(uint16_t wordAddress, uint16_t rateAddress, double speed, double acceleration,
-                    bool extraWord);
     // Set-up batch entries of a rate; false (logged) for a refused speed profile.
     static bool RateBatch_Add(std::vector<SAddrInfo>& batch, uint16_t wordAddress, uint16_t rateAddress,
                               double speed, double acceleration);

@@ -28,7 +28,7 @@ constexpr uint16_t RegXExtraWord = 0x40A2;
 constexpr uint16_t RegXLength = 0x40A4;
 constexpr uint16_t RegXCount = 0x40A8;
 constexpr uint16_t RegXRate = 0x40AC;
-constexpr uint32_t XExtraWordValue = 255;
+constexpr uint16_t XExtraWordValue = 255;
 // Y0 and Y1.
 constexpr uint16_t RegY0Control = 0x4093;
 constexpr uint16_t RegY0Status = 0x4094;
@@ -92,24 +92,6 @@ bool CMainBoardDoubleFiber::RateBatch_Add(std::vector<SAddrInfo>& batch, uint16_
         RegBatch_Add(batch, RegXExtraWord, XExtraWordValue, 2);
     RegBatch_Add(batch, rateAddress, rate.RateValue, 4);
     return true;
-}
-
-bool CMainBoardDoubleFiber::Rate_Write(uint16_t wordAddress, uint16_t rateAddress, double speed, double acceleration,
-                                       bool extraWord)
-{
-    KLOG_SCOPE();
-    if (!Device_Check())
-        return false;
-    SMotorRate rate;
-    if (!MotorRate_Compute(speed, acceleration, rate))
-        return false;
-    if (!m_pUsbDevice->USB_RegWordWrite(wordAddress, rate.AccelerationWord) ||
-        (extraWord && !m_pUsbDevice->USB_RegWordWrite(RegXExtraWord, XExtraWordValue)))
-    {
-        KLOG(Error) << "failure: acceleration word at 0x" << std::hex << wordAddress;
-        return false;
-    }
-    return m_pUsbDevice->USB_RegDWordWrite(rateAddress, rate.RateValue);
 }
 
 bool CMainBoardDoubleFiber::Limit_Get(uint16_t control, int* limit)
@@ -258,7 +240,7 @@ bool CMainBoardDoubleFiber::MotoXSetRunDir(int dir)
 bool CMainBoardDoubleFiber::MotoXSetRunRate(double speed, double acceleration)
 {
     KLOG_SCOPE();
-    return Rate_Write(RegXRateWord, RegXRate, speed, acceleration, true);
+    return RateRegisters_Write(RegXRateWord, RegXRate, speed, acceleration, RegXExtraWord, XExtraWordValue);
 }
 
 bool CMainBoardDoubleFiber::MotoXSetRunLength(unsigned int length)
@@ -382,7 +364,7 @@ bool CMainBoardDoubleFiber::PB_MotoY0SetRunLimit(bool on)
 bool CMainBoardDoubleFiber::PB_MotoY0SetRunRate(unsigned int speed, unsigned short acceleration)
 {
     KLOG_SCOPE();
-    return Rate_Write(RegY0RateWord, RegY0Rate, speed, acceleration, false);
+    return RateRegisters_Write(RegY0RateWord, RegY0Rate, speed, acceleration);
 }
 
 bool CMainBoardDoubleFiber::PB_MotoY0SetRunLength(unsigned int length)
@@ -449,7 +431,7 @@ bool CMainBoardDoubleFiber::PB_MotoY1SetRunLimit(int on, int)
 bool CMainBoardDoubleFiber::PB_MotoY1SetRunRate(unsigned int speed, unsigned short acceleration)
 {
     KLOG_SCOPE();
-    return Rate_Write(RegY1RateWord, RegY1Rate, speed, acceleration, false);
+    return RateRegisters_Write(RegY1RateWord, RegY1Rate, speed, acceleration);
 }
 
 bool CMainBoardDoubleFiber::PB_MotoY1SetRunLength(unsigned int length)
@@ -596,7 +578,7 @@ bool CMainBoardDoubleFiber::PB_Olk_MotoZSetRunLimit(int on, int)
 bool CMainBoardDoubleFiber::PB_Olk_MotoZSetRunRate(unsigned int speed, unsigned short acceleration)
 {
     KLOG_SCOPE();
-    return Rate_Write(RegZRateWord, RegZRate, speed, acceleration, false);
+    return RateRegisters_Write(RegZRateWord, RegZRate, speed, acceleration);
 }
 
 bool CMainBoardDoubleFiber::PB_Olk_MotoZSetRunLength(unsigned int length)
@@ -729,7 +711,7 @@ bool CMainBoardDoubleFiber::PB_Olk_Moto0SetRunDir(int dir)
 bool CMainBoardDoubleFiber::PB_Olk_Moto0SetRunRate(unsigned int speed, unsigned short acceleration)
 {
     KLOG_SCOPE();
-    return Rate_Write(RegXRateWord, RegXRate, speed, acceleration, false);
+    return RateRegisters_Write(RegXRateWord, RegXRate, speed, acceleration);
 }
 
 bool CMainBoardDoubleFiber::PB_Olk_Moto0SetRunLength(unsigned int length)
