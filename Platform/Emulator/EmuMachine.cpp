@@ -12,13 +12,16 @@
 //   - the Y pulse count is 0x40EC (default 0x4A04), cleared by a rising 0x4091 bit 7 (default 0x40C0
 //     bit 7); the power-up marker is 0x4003, 0x55 at power-on (default 0x4004, 0 at power-on);
 //   - only 0x4078-0x407B read differently from what was written (default: also 0x40A8-0x40AF);
-//     until the first write from the wire such a register reads as stored.
+//     until the first write from the wire such a register reads as stored;
+//   - the input states 0x4A0C/0x4A0D number their lines as the polarities do (line n in bit n mod 8);
+//     the default map numbers them from bit 7 down (line 0 in 0x4A0C bit 7, line 12 in 0x4A0D bit 3).
 // Common to both: X at rest is status bit 0 with a non-zero field in bits 1-3, the others bit 0;
 // a move starts only on a rising start bit while the stop signal is low, lasts its move time on
 // CTiberonClock (and until one status read has seen it, so a slow host still sees every move) and
 // comes back to rest; a rising stop signal ends it. Panel key latch 0x400D (bit 4
-// latched, bits 0-3 code) acknowledged by a rising 0x4008 bit 2; input states 0x4A0C/0x4A0D through
-// the polarities 0x4A0E/0x4A0F; ink-bag status 0x4072/0x4073, alarm clear on a rising 0x4008 bit 3.
+// latched, bits 0-3 code) acknowledged by a rising 0x4008 bit 2; input states 0x4A0C/0x4A0D show a
+// line's level through its polarity bit (0x4A0E/0x4A0F, line n in bit n mod 8), set where they differ;
+// ink-bag status 0x4072/0x4073, alarm clear on a rising 0x4008 bit 3.
 #include "EmuMachine.h"
 
 #include <algorithm>
@@ -77,9 +80,10 @@ struct SMapFacts
     uint16_t FlashBlock;     // command; +1 length - 1; +3 address; +6 bit 0 busy
     uint16_t PulseCount;     // Y0 pulse total
     uint16_t PulseClear;     // rising bit 7 clears the total
+    bool InputStateFromBit7; // input state line n in bit 7 - (n mod 8), else in bit n mod 8
 };
-constexpr SMapFacts DefaultFacts = {DefaultChannels, 0x40D0, 0x4A04, 0x40C0};
-constexpr SMapFacts DoubleFiberFacts = {DoubleFiberChannels, 0x40E0, 0x40EC, 0x4091};
+constexpr SMapFacts DefaultFacts = {DefaultChannels, 0x40D0, 0x4A04, 0x40C0, true};
+constexpr SMapFacts DoubleFiberFacts = {DoubleFiberChannels, 0x40E0, 0x40EC, 0x4091, false};
 
 const SMapFacts& Facts(EEmuRegisterMap map)
 {
@@ -344,19 +348,20 @@ void MotorFault_Apply(SEmuMachine& m, EmuRegisterFile& regs, EEmuMotor motor)
 
 void Inputs_Apply(SEmuMachine& m, EmuRegisterFile& regs)
 {
+    const bool fromBit7 = Facts(m.Map).InputStateFromBit7;
+    const auto stateBit = [fromBit7](int line) {
+        return static_cast<uint8_t>(fromBit7 ? 0x80 >> (line % 8) : 1 << (line % 8));
+    };
     uint8_t low = 0;
-    uint8_t high = RegGet(regs, InputState8) & 0x07;  // bits 0-2 carry no line
+    uint8_t high = RegGet(regs, InputState8);
+    for (int line = 8; line <= 12; ++line)
+        high &= static_cast<uint8_t>(~stateBit(line));  // the bits that carry no line keep their value
     for (int line = 0; line <= 12; ++line)
     {
         const bool level = (m.InputLevels >> line) & 1;
-        const bool polarity = line < 8 ? (RegGet(regs, InputPolarity0) >> line) & 1
-                                       : (RegGet(regs, InputPolarity8) >> (line - 8)) & 1;
-        if (level == polarity)
-            continue;
-        if (line < 8)
-            low |= static_cast<uint8_t>(0x80 >> line);
-        else
-            high |= static_cast<uint8_t>(0x80 >> (line - 8));
+        const bool polarity = (RegGet(regs, line < 8 ? InputPolarity0 : InputPolarity8) >> (line % 8)) & 1;
+        if (level != polarity)
+            (line < 8 ? low : high) |= stateBit(line);
     }
     Reg(regs, InputState0) = low;
     Reg(regs, InputState8) = high;

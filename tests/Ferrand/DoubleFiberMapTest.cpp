@@ -9,14 +9,13 @@ using namespace dftest;
 namespace
 {
 using Op = std::function<bool(CMainBoardDoubleFiber&)>;
-using WriteList = std::vector<std::pair<uint16_t, uint8_t>>;
 
 struct SMapCase
 {
     const char* Name;
     std::vector<std::pair<uint16_t, uint8_t>> Preset;
     Op Action;
-    WriteList Expected;
+    Writes Expected;
 };
 } // namespace
 
@@ -115,7 +114,7 @@ TEST_F(DoubleFiberTest, RegisterMapWritesEachOperationToItsOwnRegister)
             Emu().Register_Set(address, value);
         Emu().Records_Clear();
         EXPECT_TRUE(c.Action(*m_board));
-        EXPECT_EQ(Writes(), c.Expected);
+        EXPECT_EQ(Writes_Get(), c.Expected);
     }
 }
 
@@ -164,26 +163,6 @@ TEST_F(DoubleFiberTest, StatusReadsTakeTheirBitsFromTheDoubleFiberRegisters)
              unsigned char index = 9;
              return b.GetPowerUpIndex(index) && index == 1;
          }},
-        {"input 9", 0x4A0D, 0x02,
-         [](auto& b) {
-             unsigned char state = 9;
-             return b.InPutIO_status_get(9, state) && state == 1;
-         }},
-        {"input 0", 0x4A0C, 0xFE,
-         [](auto& b) {
-             unsigned char state = 9;
-             return b.InPutIO_status_get(0, state) && state == 0;
-         }},
-        {"input 13 untouched", 0x4A0D, 0xFF,
-         [](auto& b) {
-             unsigned char state = 9;
-             return b.InPutIO_status_get(13, state) && state == 9;
-         }},
-        {"input -1 untouched", 0x4A0C, 0xFF,
-         [](auto& b) {
-             unsigned char state = 9;
-             return b.InPutIO_status_get(-1, state) && state == 9;
-         }},
         {"Y0 limits", 0x4093, 0x02,
          [](auto& b) {
              int back = 9, front = 9;
@@ -218,8 +197,8 @@ TEST_F(DoubleFiberTest, StatusReadsTakeTheirBitsFromTheDoubleFiberRegisters)
         Emu().Register_Set(c.Address, c.Value);
         EXPECT_TRUE(c.Check(*m_board));
     }
-    // The Y0 status byte is the scripted motor's: bits 1-3 are the stop type.
-    m_y0.RestValue = 0x0B;
+    // Bits 1-3 of the Y0 status byte (at rest) are the stop type.
+    Emu().Register_Set(0x4094, 0x0B);
     int type = 9;
     ASSERT_TRUE(m_board->PB_MotoY0GetStopType(&type));
     EXPECT_EQ(type, 5);
@@ -245,7 +224,8 @@ TEST_F(DoubleFiberTest, AtRestReadsFollowTheStatusBytes)
     for (const SCase& c : cases)
     {
         SCOPED_TRACE(static_cast<int>(c.Status));
-        m_x.RestValue = m_y0.RestValue = m_y1.RestValue = m_z.RestValue = c.Status;
+        for (uint16_t status : {0x4092, 0x4094, 0x4096, 0x4099})
+            Emu().Register_Set(status, c.Status);
         EXPECT_EQ(m_board->IsMotorBusy_X(), c.XAtRest);
         unsigned char field = 0xFF;
         EXPECT_EQ(m_board->PB_Olk_Moto0GetRunStatus(field), c.OthersAtRest);
@@ -254,6 +234,42 @@ TEST_F(DoubleFiberTest, AtRestReadsFollowTheStatusBytes)
         EXPECT_EQ(m_board->PB_MotoY1GetRunStatus(), c.OthersAtRest);
         EXPECT_EQ(m_board->IsMotorBusy_Z(), c.OthersAtRest);
         EXPECT_EQ(m_board->PB_Olk_Moto1GetRunStatus(), c.OthersAtRest);
+    }
+}
+
+// Input line levels from the emulated machine, read through the polarities the board set.
+TEST_F(DoubleFiberTest, InputLinesReadThroughTheirPolarities)
+{
+    struct SCase
+    {
+        const char* Name;
+        int Line;
+        uint16_t Levels;      // line n in bit n
+        int HighPolarity;     // a line set to trigger high (-1: none)
+        unsigned char State;  // 9: left untouched
+    };
+    const SCase cases[] = {
+        {"input 9", 9, 1u << 9, -1, 1},
+        {"input 0 among others", 0, 0x1FFE, -1, 0},
+        {"input 12", 12, 1u << 12, -1, 1},
+        {"input 3 triggers high", 3, 0x1FF7, 3, 1},
+        {"input 13 untouched", 13, 0x1FFF, -1, 9},
+        {"input -1 untouched", -1, 0x1FFF, -1, 9},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        Emu().Register_Set(0x4A0E, 0x00);
+        Emu().Register_Set(0x4A0F, 0x00);
+        for (int line = 0; line <= 12; ++line)
+            Emu().Input_Set(line, (c.Levels >> line) & 1);
+        if (c.HighPolarity >= 0)
+        {
+            ASSERT_TRUE(m_board->InPutIO_polar_set(c.HighPolarity, ESensorTriggerType::High));
+        }
+        unsigned char state = 9;
+        EXPECT_TRUE(m_board->InPutIO_status_get(c.Line, state));
+        EXPECT_EQ(state, c.State);
     }
 }
 
@@ -329,7 +345,7 @@ TEST_F(DoubleFiberTest, FailedStepsAreReportedAsFailures)
     m_device->RefusedWrites = {0x409D};
     Emu().Records_Clear();
     EXPECT_FALSE(m_board->SetWhiteInkCycling(1, 2, 3));
-    EXPECT_TRUE(Writes().empty());
+    EXPECT_TRUE(Writes_Get().empty());
 }
 
 // Every read-modify-write stops at a failed read: nothing is written from a guessed byte.
@@ -364,7 +380,7 @@ TEST_F(DoubleFiberTest, ReadModifyWriteNeverWritesAfterAFailedRead)
         Emu().Records_Clear();
         const std::string mark = ErrorLog_Mark();
         EXPECT_FALSE(c.Action(*m_board));
-        EXPECT_TRUE(Writes().empty());
+        EXPECT_TRUE(Writes_Get().empty());
         EXPECT_TRUE(ErrorLog_FailureAfter(mark));
     }
 }
@@ -450,29 +466,33 @@ TEST_F(DoubleFiberTest, FlashReadGoesInChunksOfTheWindowSize)
     };
     const SCase cases[] = {{4096, {0x0FFF}}, {4097, {0x0FFF, 0x0000}}, {10000, {0x0FFF, 0x0FFF, 0x070F}}};
     const uint32_t base = 0x1B0000;
-    for (uint32_t i = 0; i < 10000; ++i)
-        m_flash.Bytes[base + i] = static_cast<uint8_t>(i * 13 + 5);
+    std::vector<uint8_t> stored(10000);
+    for (uint32_t i = 0; i < stored.size(); ++i)
+        stored[i] = static_cast<uint8_t>(i * 13 + 5);
+    Emu().Flash_Set(base, stored);
+    // The window fills only when the busy time is over.
+    Emu().Flash_BusyTime_Set(20);
     for (const SCase& c : cases)
     {
         SCOPED_TRACE(c.Length);
-        m_flash.Commands.clear();
         Emu().Records_Clear();
         std::vector<uint8_t> buffer(static_cast<size_t>(c.Length), 0);
         ASSERT_TRUE(m_board->Flash_Read(base, buffer.data(), c.Length));
-        ASSERT_EQ(m_flash.Commands.size(), c.LengthFields.size());
+        const auto commands = FlashCommands_Get(Writes_Get(), 0x40E0);
+        ASSERT_EQ(commands.size(), c.LengthFields.size());
         for (size_t k = 0; k < c.LengthFields.size(); ++k)
         {
-            EXPECT_EQ(m_flash.Commands[k].Command, 0x01);
-            EXPECT_EQ(m_flash.Commands[k].LengthField, c.LengthFields[k]);
-            EXPECT_EQ(m_flash.Commands[k].Address, base + 4096 * k);
+            EXPECT_EQ(commands[k].first, base + 4096 * k);
+            EXPECT_EQ(commands[k].second, c.LengthFields[k]);
         }
+        EXPECT_EQ(Writes_Get(0x40E0), Writes(c.LengthFields.size(), {0x40E0, 0x01}));
         // The window is read only once the board has filled it.
         for (int i = 0; i < c.Length; ++i)
-            ASSERT_EQ(buffer[i], static_cast<uint8_t>(i * 13 + 5)) << i;
+            ASSERT_EQ(buffer[i], stored[i]) << i;
     }
     // The first address goes out low byte first.
     std::vector<uint8_t> address;
-    for (const auto& [a, v] : Writes())
+    for (const auto& [a, v] : Writes_Get())
         if (a >= 0x40E3 && a <= 0x40E5 && address.size() < 3)
             address.push_back(v);
     EXPECT_EQ(address, (std::vector<uint8_t>{0x00, 0x00, 0x1B}));
@@ -480,25 +500,28 @@ TEST_F(DoubleFiberTest, FlashReadGoesInChunksOfTheWindowSize)
 
 TEST_F(DoubleFiberTest, FlashWriteSendsTheFlagCommandAndDoesNotWaitAfterTheLast)
 {
-    for (bool flag : {true, false})
+    // The programming command (flag clear) only clears bits, so it goes first, onto erased flash.
+    for (bool flag : {false, true})
     {
         SCOPED_TRACE(flag);
-        m_flash.Commands.clear();
+        Emu().Records_Clear();
         std::vector<uint8_t> data(5000);
         for (size_t i = 0; i < data.size(); ++i)
             data[i] = static_cast<uint8_t>(i ^ (flag ? 0x3C : 0xC3));
         // Bits above the 24th never reach the board.
         ASSERT_TRUE(m_board->Flash_Write(0x7F100000, data.data(), 5000, flag));
-        ASSERT_EQ(m_flash.Commands.size(), 2u);
-        EXPECT_EQ(m_flash.Commands[0].Command, flag ? 0x1D : 0x11);
-        EXPECT_EQ(m_flash.Commands[1].Command, flag ? 0x1D : 0x11);
-        EXPECT_EQ(m_flash.Commands[0].Address, 0x100000u);
-        EXPECT_EQ(m_flash.Commands[1].LengthField, 5000 - 4096 - 1);
-        for (size_t i = 0; i < data.size(); ++i)
-            ASSERT_EQ(m_flash.Byte_Get(0x100000 + static_cast<uint32_t>(i)), data[i]) << i;
-        // The last command's busy time is left to the next transfer.
-        EXPECT_EQ(m_flash.BusyLeft, m_flash.BusyReads);
-        m_flash.BusyLeft = 0;
+        const uint8_t command = flag ? 0x1D : 0x11;
+        EXPECT_EQ(Writes_Get(0x40E0), (Writes{{0x40E0, command}, {0x40E0, command}}));
+        const auto commands = FlashCommands_Get(Writes_Get(), 0x40E0);
+        ASSERT_EQ(commands.size(), 2u);
+        EXPECT_EQ(commands[0].first, 0x100000u);
+        EXPECT_EQ(commands[1].second, 5000 - 4096 - 1);
+        EXPECT_EQ(Emu().Flash_Get(0x100000, 5000), data);
+        // The last command's busy time is left to the next transfer: nothing follows it.
+        const auto accesses = Emu().RegisterAccess_Get();
+        ASSERT_FALSE(accesses.empty());
+        EXPECT_TRUE(accesses.back().Write);
+        EXPECT_EQ(accesses.back().Address, 0x40E0);
     }
 }
 
@@ -514,10 +537,13 @@ TEST_F(DoubleFiberTest, FlashRefusesEmptyLengthsAndGivesUpOnAStuckBusyBit)
         EXPECT_TRUE(Emu().RegisterAccess_Get().empty());
         EXPECT_TRUE(ErrorLog_FailureAfter(mark));
     }
-    m_flash.StuckBusy = true;
+    // A command the board never finishes keeps the busy bit up before the board's first chunk.
+    Emu().Flash_BusyTime_Set(CTiberonClock::Infinite);
+    ASSERT_TRUE(m_device->USB_RegByteWrite(0x40E0, 0x01));
+    Emu().Records_Clear();
     const std::string mark = ErrorLog_Mark();
     EXPECT_FALSE(m_board->Flash_Read(0, buffer.data(), 16));
     EXPECT_FALSE(m_board->Flash_Write(0, buffer.data(), 16, true));
-    EXPECT_TRUE(m_flash.Commands.empty());
+    EXPECT_TRUE(Writes_Get(0x40E0).empty());
     EXPECT_TRUE(ErrorLog_FailureAfter(mark));
 }

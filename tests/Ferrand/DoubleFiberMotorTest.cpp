@@ -11,14 +11,6 @@ using namespace dftest;
 
 namespace
 {
-using WriteList = std::vector<std::pair<uint16_t, uint8_t>>;
-
-void Bytes_Append(WriteList& out, uint16_t address, uint32_t value, int width)
-{
-    for (int i = 0; i < width; ++i)
-        out.emplace_back(static_cast<uint16_t>(address + i), static_cast<uint8_t>(value >> (8 * i)));
-}
-
 constexpr uint32_t Rate_1000_100 = 128501960;  // sqrt(100) * 50e6 * 65536 / 1000 / 255
 constexpr uint32_t Rate_8000_100 = 16062745;
 } // namespace
@@ -57,12 +49,12 @@ TEST_F(DoubleFiberTest, RateSettersWriteTheAccelerationWordThenTheRateValue)
         SCOPED_TRACE(c.Name);
         Emu().Records_Clear();
         ASSERT_TRUE(c.Action(*m_board));
-        WriteList expected;
+        Writes expected;
         Bytes_Append(expected, c.Word, c.AccelerationWord, 2);
         if (c.Extra)
             Bytes_Append(expected, 0x40A2, 255, 2);
         Bytes_Append(expected, c.Rate, c.RateValue, 4);
-        EXPECT_EQ(Writes(), expected);
+        EXPECT_EQ(Writes_Get(), expected);
     }
 }
 
@@ -99,7 +91,7 @@ TEST_F(DoubleFiberTest, RefusedSpeedProfilesWriteNothing)
         Emu().Records_Clear();
         const std::string mark = ErrorLog_Mark();
         EXPECT_FALSE(c.Action(*m_board));
-        EXPECT_TRUE(Writes().empty());
+        EXPECT_TRUE(Writes_Get().empty());
         EXPECT_TRUE(ErrorLog_FailureAfter(mark));
     }
 }
@@ -113,44 +105,44 @@ TEST_F(DoubleFiberTest, StartsWithParametersLoadStartAndRelease)
         const char* Name;
         std::vector<std::pair<uint16_t, uint8_t>> Preset;
         std::function<bool(CMainBoardDoubleFiber&)> Action;
-        WriteList Expected;
-        SMotorChannel DoubleFiberTest::*Channel;
+        Writes Expected;
+        EEmuMotor Motor;
     };
     // X: 0x4090 read as 0xFF, dir 0: load 0x6F, start 0xAF, release 0x2F.
-    WriteList x;
+    Writes x;
     Bytes_Append(x, 0x40A0, 100, 2);
     Bytes_Append(x, 0x40A2, 255, 2);
     Bytes_Append(x, 0x40AC, Rate_1000_100, 4);
     Bytes_Append(x, 0x40A4, 5000, 4);
     x.insert(x.end(), {{0x4090, 0x6F}, {0x4090, 0xAF}, {0x4090, 0x2F}});
     // Tray: selector 0x20 kept with the direction, control 0x00: load 0x40, start 0x80, release 0x00.
-    WriteList tray;
+    Writes tray;
     Bytes_Append(tray, 0x40A0, 100, 2);
     Bytes_Append(tray, 0x40A2, 255, 2);
     Bytes_Append(tray, 0x40AC, Rate_8000_100, 4);
     Bytes_Append(tray, 0x40A4, 300, 4);
     tray.insert(tray.end(), {{0x4091, 0x30}, {0x4090, 0x40}, {0x4090, 0x80}, {0x4090, 0x00}});
     // Y0: control 0x00, dir 1: stop first (0x40), then the direction (0x50), start 0x90, release 0x10.
-    WriteList y0{{0x4093, 0x40}, {0x4093, 0x50}};
+    Writes y0{{0x4093, 0x40}, {0x4093, 0x50}};
     Bytes_Append(y0, 0x40B0, 100, 2);
     Bytes_Append(y0, 0x40B4, 7, 4);
     Bytes_Append(y0, 0x40BC, Rate_1000_100, 4);
     y0.insert(y0.end(), {{0x4093, 0x90}, {0x4093, 0x10}});
     // Y1 through the dispatcher: control 0x13, dir 0: 0x53, 0x43, start 0x83, release 0x03.
-    WriteList y1{{0x4095, 0x53}, {0x4095, 0x43}};
+    Writes y1{{0x4095, 0x53}, {0x4095, 0x43}};
     Bytes_Append(y1, 0x40C0, 100, 2);
     Bytes_Append(y1, 0x40C4, 9, 4);
     Bytes_Append(y1, 0x40CC, Rate_8000_100, 4);
     y1.insert(y1.end(), {{0x4095, 0x83}, {0x4095, 0x03}});
     // Z: selector 0x21, control 0x02 (limit), dir 1: B' = 0x12; load 0x52, entry 6 B', start 0x92,
     // release 0x12 (direction kept, stop signal released).
-    WriteList z{{0x4098, 0x01}, {0x4097, 0x52}};
+    Writes z{{0x4098, 0x01}, {0x4097, 0x52}};
     Bytes_Append(z, 0x40D0, 100, 2);
     Bytes_Append(z, 0x40DC, Rate_1000_100, 4);
     Bytes_Append(z, 0x40D4, 40, 4);
     z.insert(z.end(), {{0x4097, 0x12}, {0x4097, 0x92}, {0x4097, 0x12}});
     // Wiper: selector 0x01 -> 0x21 and the direction into it, control 0x02: load 0x42, start 0x82.
-    WriteList wiper{{0x4098, 0x21}, {0x4097, 0x42}};
+    Writes wiper{{0x4098, 0x21}, {0x4097, 0x42}};
     Bytes_Append(wiper, 0x40D0, 100, 2);
     Bytes_Append(wiper, 0x40DC, Rate_1000_100, 4);
     Bytes_Append(wiper, 0x40D4, 12, 4);
@@ -158,30 +150,28 @@ TEST_F(DoubleFiberTest, StartsWithParametersLoadStartAndRelease)
 
     const SCase cases[] = {
         {"X", {{0x4090, 0xFF}}, [](auto& b) { return b.MotoXSetRunStart(0, 5000, 1000, 100); }, x,
-         &DoubleFiberTest::m_x},
+         EEmuMotor::X},
         {"tray", {{0x4091, 0x20}, {0x4090, 0x00}}, [](auto& b) { return b.PB_Olk_Moto0RunStart(1, 300, 8000, 100); },
-         tray, &DoubleFiberTest::m_x},
+         tray, EEmuMotor::Tray},
         {"Y0", {{0x4093, 0x00}}, [](auto& b) { return b.PB_MotoYSetRunStart(0, 1, 7, 1000, 100, false); }, y0,
-         &DoubleFiberTest::m_y0},
+         EEmuMotor::Y0},
         {"Y1", {{0x4095, 0x13}}, [](auto& b) { return b.PB_MotoYSetRunStart(1, 0, 9, 8000, 100, false); }, y1,
-         &DoubleFiberTest::m_y1},
+         EEmuMotor::Y1},
         {"Z", {{0x4098, 0x21}, {0x4097, 0x02}}, [](auto& b) { return b.PB_Olk_MotoZRunStart(1, 40, 1000, 100); }, z,
-         &DoubleFiberTest::m_z},
+         EEmuMotor::Z},
         {"wiper", {{0x4098, 0x01}, {0x4097, 0x02}}, [](auto& b) { return b.PB_Olk_Moto1RunStart(1, 12, 1000, 100); },
-         wiper, &DoubleFiberTest::m_z},
+         wiper, EEmuMotor::Wiper},
     };
     for (const SCase& c : cases)
     {
         SCOPED_TRACE(c.Name);
         for (const auto& [address, value] : c.Preset)
             Emu().Register_Set(address, value);
-        SMotorChannel& channel = this->*c.Channel;
-        channel.LastControl = 0;
-        const int startsBefore = channel.Starts;
+        const uint32_t startsBefore = Emu().Motor_StartCount(c.Motor);
         Emu().Records_Clear();
         EXPECT_TRUE(c.Action(*m_board));
-        EXPECT_EQ(Writes(), c.Expected);
-        EXPECT_EQ(channel.Starts, startsBefore + 1);
+        EXPECT_EQ(Writes_Get(), c.Expected);
+        EXPECT_EQ(Emu().Motor_StartCount(c.Motor), startsBefore + 1);
     }
 }
 
@@ -189,7 +179,7 @@ TEST_F(DoubleFiberTest, YStartWithoutWaitLeavesTheStopSignalSet)
 {
     ASSERT_TRUE(m_board->PB_MotoY0SetRunStart(1, 7, 1000, 100, true));
     EXPECT_EQ(Emu().Register_Get(0x4093), 0x50);
-    EXPECT_EQ(m_y0.Starts, 0);
+    EXPECT_EQ(Emu().Motor_StartCount(EEmuMotor::Y0), 0u);
     EXPECT_EQ(Reads(0x4094), 0u);
 }
 
@@ -202,7 +192,7 @@ TEST_F(DoubleFiberTest, LoadedStartsAndStopsPulseTheirControlBits)
         const char* Name;
         std::vector<std::pair<uint16_t, uint8_t>> Preset;
         std::function<bool(CMainBoardDoubleFiber&)> Action;
-        WriteList Expected;
+        Writes Expected;
     };
     const SCase cases[] = {
         // Start bit down, the stop (set, clear, set, then clear at rest), start bit up, down once moving.
@@ -233,10 +223,9 @@ TEST_F(DoubleFiberTest, LoadedStartsAndStopsPulseTheirControlBits)
         SCOPED_TRACE(c.Name);
         for (const auto& [address, value] : c.Preset)
             Emu().Register_Set(address, value);
-        m_x.LastControl = m_y0.LastControl = m_y1.LastControl = m_z.LastControl = 0;
         Emu().Records_Clear();
         EXPECT_TRUE(c.Action(*m_board));
-        EXPECT_EQ(Writes(), c.Expected);
+        EXPECT_EQ(Writes_Get(), c.Expected);
     }
     Emu().Records_Clear();
     EXPECT_FALSE(m_board->PB_MotoYSetRunStart(2));
@@ -250,50 +239,49 @@ TEST_F(DoubleFiberTest, WaitsThatRunOutRaiseTheirOperationsName)
     struct SCase
     {
         const char* Name;
-        SMotorChannel DoubleFiberTest::*Channel;
-        EMotorFault Fault;
+        EEmuMotor Motor;
+        EEmuMotorFault Fault;
         std::function<bool(CMainBoardDoubleFiber&)> Action;
         const char* Text;
         uint16_t Control;
         uint8_t ControlAfter;
     };
     const SCase cases[] = {
-        {"X never rests", &DoubleFiberTest::m_x, EMotorFault::NeverRests,
+        {"X never rests", EEmuMotor::X, EEmuMotorFault::NeverRests,
          [](auto& b) { return b.MotoXSetRunStart(1, 10, 1000, 100); }, "MotoXSetRunStop", 0x4090, 0x50},
-        {"X stop never rests", &DoubleFiberTest::m_x, EMotorFault::NeverRests,
+        {"X stop never rests", EEmuMotor::X, EEmuMotorFault::NeverRests,
          [](auto& b) { return b.MotoXSetRunStop(); }, "MotoXSetRunStop", 0x4090, 0x00},
-        {"X loaded never leaves rest", &DoubleFiberTest::m_x, EMotorFault::NeverLeavesRest,
+        {"X loaded never leaves rest", EEmuMotor::X, EEmuMotorFault::NeverLeavesRest,
          [](auto& b) { return b.MotoXSetRunStart(); }, "MotoXSetRunStart", 0x4090, 0x00},
-        {"tray never rests", &DoubleFiberTest::m_x, EMotorFault::NeverRests,
+        {"tray never rests", EEmuMotor::Tray, EEmuMotorFault::NeverRests,
          [](auto& b) { return b.PB_Olk_Moto0RunStart(1, 10, 1000, 100); }, "Moto0SetRunStop", 0x4090, 0x40},
-        {"tray never leaves rest", &DoubleFiberTest::m_x, EMotorFault::NeverLeavesRest,
+        {"tray never leaves rest", EEmuMotor::Tray, EEmuMotorFault::NeverLeavesRest,
          [](auto& b) { return b.PB_Olk_Moto0RunStart(1, 10, 1000, 100); }, "Moto0SetRunStart", 0x4090, 0x80},
-        {"Z never rests", &DoubleFiberTest::m_z, EMotorFault::NeverRests,
+        {"Z never rests", EEmuMotor::Z, EEmuMotorFault::NeverRests,
          [](auto& b) { return b.PB_Olk_MotoZRunStart(1, 10, 1000, 100); }, "PB_Olk_Moto1RunStart", 0x4097, 0x10},
-        {"wiper never rests", &DoubleFiberTest::m_z, EMotorFault::NeverRests,
+        {"wiper never rests", EEmuMotor::Wiper, EEmuMotorFault::NeverRests,
          [](auto& b) { return b.PB_Olk_Moto1RunStart(1, 10, 1000, 100); }, "PB_Olk_Moto1RunStart", 0x4097, 0x40},
-        {"Y0 never rests", &DoubleFiberTest::m_y0, EMotorFault::NeverRests,
+        {"Y0 never rests", EEmuMotor::Y0, EEmuMotorFault::NeverRests,
          [](auto& b) { return b.PB_MotoY0SetRunStart(1, 10, 1000, 100, false); }, "PB_MotoY0SetRunStop", 0x4093,
          0x10},
-        {"Y0 never leaves rest", &DoubleFiberTest::m_y0, EMotorFault::NeverLeavesRest,
+        {"Y0 never leaves rest", EEmuMotor::Y0, EEmuMotorFault::NeverLeavesRest,
          [](auto& b) { return b.PB_MotoY0SetRunStart(1, 10, 1000, 100, false); }, "PB_MotoY0SetRunStart", 0x4093,
          0x90},
-        {"Y1 never leaves rest", &DoubleFiberTest::m_y1, EMotorFault::NeverLeavesRest,
+        {"Y1 never leaves rest", EEmuMotor::Y1, EEmuMotorFault::NeverLeavesRest,
          [](auto& b) { return b.PB_MotoY1SetRunStart(0, 10, 1000, 100, false); }, "PB_MotoY1SetRunStart", 0x4095,
          0x80},
-        {"Y1 stop never rests", &DoubleFiberTest::m_y1, EMotorFault::NeverRests,
+        {"Y1 stop never rests", EEmuMotor::Y1, EEmuMotorFault::NeverRests,
          [](auto& b) { return b.PB_MotoY0SetRunStop(); }, "PB_MotoY0SetRunStop", 0x4095, 0x00},
         // Loaded Y moves name their operation (not a bare integer) and drop the start bit first.
-        {"Y loaded never leaves rest", &DoubleFiberTest::m_y0, EMotorFault::NeverLeavesRest,
+        {"Y loaded never leaves rest", EEmuMotor::Y0, EEmuMotorFault::NeverLeavesRest,
          [](auto& b) { return b.PB_MotoYSetRunStart(0); }, "PB_MotoYSetRunStart", 0x4093, 0x00},
     };
     for (const SCase& c : cases)
     {
         SCOPED_TRACE(c.Name);
-        SMotorChannel& channel = this->*c.Channel;
         Emu().Register_Set(c.Control, 0x00);
-        channel.LastControl = 0;
-        channel.Fault = c.Fault;
+        Motor_Select(c.Motor);
+        Emu().Motor_Fault_Set(c.Motor, c.Fault);
         try
         {
             c.Action(*m_board);
@@ -304,7 +292,7 @@ TEST_F(DoubleFiberTest, WaitsThatRunOutRaiseTheirOperationsName)
             EXPECT_STREQ(e.what(), c.Text);
         }
         EXPECT_EQ(Emu().Register_Get(c.Control), c.ControlAfter);
-        channel.Fault = EMotorFault::None;
+        Emu().Motor_Fault_Set(c.Motor, EEmuMotorFault::None);
     }
 }
 
@@ -312,46 +300,56 @@ TEST_F(DoubleFiberTest, WaitsThatRunOutRaiseTheirOperationsName)
 // the X start reports it.
 TEST_F(DoubleFiberTest, StartsWhoseMotorNeverLeavesRestEndByTheirRule)
 {
-    m_z.MovePolls = 0;
+    Emu().Motor_Fault_Set(EEmuMotor::Z, EEmuMotorFault::TooBrief);
+    Emu().Motor_Fault_Set(EEmuMotor::Wiper, EEmuMotorFault::TooBrief);
     EXPECT_TRUE(m_board->PB_Olk_MotoZRunStart(0, 10, 1000, 100));
     EXPECT_EQ(Emu().Register_Get(0x4097) & 0xC0, 0x00);
     EXPECT_TRUE(m_board->PB_Olk_Moto1RunStart(0, 10, 1000, 100));
     EXPECT_EQ(Emu().Register_Get(0x4097) & 0xC0, 0x00);
 
-    m_x.Fault = EMotorFault::NeverLeavesRest;
+    EXPECT_EQ(Emu().Motor_StartCount(EEmuMotor::Z), 1u);
+    EXPECT_EQ(Emu().Motor_StartCount(EEmuMotor::Wiper), 1u);
+
+    Emu().Motor_Fault_Set(EEmuMotor::X, EEmuMotorFault::NeverLeavesRest);
     const std::string mark = ErrorLog_Mark();
     EXPECT_FALSE(m_board->MotoXSetRunStart(1, 10, 1000, 100));
     EXPECT_TRUE(ErrorLog_FailureAfter(mark));
     EXPECT_EQ(Emu().Register_Get(0x4090), 0x10);  // start bit and stop signal released
 }
 
+// The motor never shows rest and the link drops at the status read of the wait.
 TEST_F(DoubleFiberTest, LinkLostDuringAWaitIsAFailure)
 {
     struct SCase
     {
         const char* Name;
+        EEmuMotor Motor;
         uint16_t Status;
         std::function<bool(CMainBoardDoubleFiber&)> Action;
         uint16_t Control;
         int ReadsBeforeDrop = 0;  // the Z start reads its status once before the batch
     };
     const SCase cases[] = {
-        {"X start", 0x4092, [](auto& b) { return b.MotoXSetRunStart(1, 10, 1000, 100); }, 0x4090},
-        {"X stop", 0x4092, [](auto& b) { return b.MotoXSetRunStop(); }, 0x4090},
-        {"Y0 start", 0x4094, [](auto& b) { return b.PB_MotoY0SetRunStart(1, 10, 1000, 100, false); }, 0x4093},
-        {"Y1 stop", 0x4096, [](auto& b) { return b.PB_MotoY0SetRunStop(); }, 0x4095},
-        {"Z start", 0x4099, [](auto& b) { return b.PB_Olk_MotoZRunStart(1, 10, 1000, 100); }, 0x4097, 1},
-        {"tray start", 0x4092, [](auto& b) { return b.PB_Olk_Moto0RunStart(1, 10, 1000, 100); }, 0x4090},
+        {"X start", EEmuMotor::X, 0x4092, [](auto& b) { return b.MotoXSetRunStart(1, 10, 1000, 100); }, 0x4090},
+        {"X stop", EEmuMotor::X, 0x4092, [](auto& b) { return b.MotoXSetRunStop(); }, 0x4090},
+        {"Y0 start", EEmuMotor::Y0, 0x4094, [](auto& b) { return b.PB_MotoY0SetRunStart(1, 10, 1000, 100, false); },
+         0x4093},
+        {"Y1 stop", EEmuMotor::Y1, 0x4096, [](auto& b) { return b.PB_MotoY0SetRunStop(); }, 0x4095},
+        {"Z start", EEmuMotor::Z, 0x4099, [](auto& b) { return b.PB_Olk_MotoZRunStart(1, 10, 1000, 100); }, 0x4097,
+         1},
+        {"tray start", EEmuMotor::Tray, 0x4092, [](auto& b) { return b.PB_Olk_Moto0RunStart(1, 10, 1000, 100); },
+         0x4090},
     };
     for (const SCase& c : cases)
     {
         SCOPED_TRACE(c.Name);
         m_device->USB_SetLinkStatus(true);
-        Emu().Register_HookRead_Set(c.Status, [this, left = c.ReadsBeforeDrop](uint16_t, uint8_t) mutable -> uint8_t {
-            if (left-- > 0)
-                return 0x01;
-            m_device->USB_SetLinkStatus(false);
-            return 0x00;  // moving
+        Motor_Select(c.Motor);
+        Emu().Motor_Fault_Set(c.Motor, EEmuMotorFault::NeverRests);
+        Emu().Register_HookRead_Set(c.Status, [this, left = c.ReadsBeforeDrop](uint16_t, uint8_t value) mutable {
+            if (left-- <= 0)
+                m_device->USB_SetLinkStatus(false);
+            return value;
         });
         const std::string mark = ErrorLog_Mark();
         bool result = true;
@@ -360,6 +358,8 @@ TEST_F(DoubleFiberTest, LinkLostDuringAWaitIsAFailure)
         EXPECT_TRUE(ErrorLog_FailureAfter(mark));
         // Not taken for "at rest": no start bit was written.
         EXPECT_EQ(Emu().Register_Get(c.Control) & 0x80, 0x00);
+        Emu().Register_HookRead_Set(c.Status, nullptr);
+        Emu().Motor_Fault_Set(c.Motor, EEmuMotorFault::None);
     }
 }
 

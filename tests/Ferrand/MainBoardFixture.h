@@ -1,6 +1,6 @@
 #pragma once
-// The default main board over a USB3 device on the emulated printer (default register map, its
-// machine model), on a fast clock. Tests compare the emulator's record of register writes.
+// A main board over a USB3 device on the emulated printer (the board's register map and the emulator's
+// machine model behind it), on a fast clock. Tests compare the emulator's record of register writes.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -66,19 +66,35 @@ inline void Bytes_Append(Writes& out, uint16_t address, uint32_t value, int widt
         out.emplace_back(static_cast<uint16_t>(address + i), static_cast<uint8_t>(value >> (8 * i)));
 }
 
-class MainBoardTest : public ::testing::Test
+// (flash address, length field) of each command a flash block at blockBase received, from a record of writes.
+inline std::vector<std::pair<uint32_t, uint16_t>> FlashCommands_Get(const Writes& writes, uint16_t blockBase)
+{
+    std::vector<std::pair<uint32_t, uint16_t>> out;
+    uint8_t block[7] = {};
+    for (const auto& [address, value] : writes)
+    {
+        if (address < blockBase || address > blockBase + 6)
+            continue;
+        block[address - blockBase] = value;
+        if (address == blockBase)
+            out.emplace_back(block[3] | (block[4] << 8) | (block[5] << 16), static_cast<uint16_t>(block[1] | (block[2] << 8)));
+    }
+    return out;
+}
+
+// The emulated printer with one register map and a linked USB3 device on it; the board is the
+// derived fixture's.
+class EmulatedBoardTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
+    void Device_Open(EEmuRegisterMap map)
     {
         CTiberonClock::SpeedFactor_Set(1000.0);
         CyBackend_Select(ECyBackendKind::Emulator);
-        Emu().Reset({EEmuController::Usb3, EEmuRegisterMap::Default});
+        Emu().Reset({EEmuController::Usb3, map});
         m_device = std::make_unique<CUsb3Refusing>();
         ASSERT_TRUE(m_device->USB_OpenDevice(0));
         m_device->USB_SetLinkStatus(true);
-        ASSERT_TRUE(m_board.SetUsbDriver(m_device.get()));
-        Emu().Records_Clear();
     }
     void TearDown() override { CTiberonClock::SpeedFactor_Set(1.0); }
 
@@ -94,6 +110,18 @@ protected:
     static size_t Accesses_Count() { return Emu().RegisterAccess_Get().size(); }
 
     std::unique_ptr<CUsb3Refusing> m_device;
+};
+
+class MainBoardTest : public EmulatedBoardTest
+{
+protected:
+    void SetUp() override
+    {
+        Device_Open(EEmuRegisterMap::Default);
+        ASSERT_TRUE(m_board.SetUsbDriver(m_device.get()));
+        Emu().Records_Clear();
+    }
+
     CMainBoardDefault m_board;
 };
 } // namespace mbtest

@@ -332,7 +332,9 @@ TEST_F(MainBoardTest, MotorFaultsEndInTheirTimeOuts)
             }
         }
         if (c.CleanAddress != 0)
+        {
             EXPECT_EQ(Emu().Register_Get(c.CleanAddress) & c.CleanMask, 0) << c.Name;
+        }
     }
 }
 

@@ -8,25 +8,6 @@
 
 using namespace mbtest;
 
-namespace
-{
-// (flash address, length field) of each command the board received, from the record of writes.
-std::vector<std::pair<uint32_t, uint16_t>> FlashCommands(const Writes& writes)
-{
-    std::vector<std::pair<uint32_t, uint16_t>> out;
-    uint8_t block[7] = {};
-    for (const auto& [address, value] : writes)
-    {
-        if (address < 0x40D0 || address > 0x40D6)
-            continue;
-        block[address - 0x40D0] = value;
-        if (address == 0x40D0)
-            out.emplace_back(block[3] | (block[4] << 8) | (block[5] << 16), static_cast<uint16_t>(block[1] | (block[2] << 8)));
-    }
-    return out;
-}
-} // namespace
-
 TEST_F(MainBoardTest, FlashChunksCarryTheirAddressAndLength)
 {
     struct SCase
@@ -46,14 +27,14 @@ TEST_F(MainBoardTest, FlashChunksCarryTheirAddressAndLength)
         std::iota(data.begin(), data.end(), static_cast<uint8_t>(c.Length));
         Emu().Records_Clear();
         ASSERT_TRUE(m_board.Flash_Write(0xFF1B0000u, data.data(), c.Length, true)) << c.Length;  // bits 24-31 unsent
-        EXPECT_EQ(FlashCommands(Writes_Get()), c.Commands) << c.Length;
+        EXPECT_EQ(FlashCommands_Get(Writes_Get(), 0x40D0), c.Commands) << c.Length;
         EXPECT_EQ(Emu().Register_Get(0x40D0), 0x1D);
         std::vector<uint8_t> back(data.size());
         Emu().Records_Clear();
         // The read waits for the last write command and for each of its own before reading the window.
         ASSERT_TRUE(m_board.Flash_Read(0x1B0000, back.data(), c.Length)) << c.Length;
         EXPECT_EQ(back, data) << c.Length;
-        EXPECT_EQ(FlashCommands(Writes_Get()), c.Commands) << c.Length;
+        EXPECT_EQ(FlashCommands_Get(Writes_Get(), 0x40D0), c.Commands) << c.Length;
         EXPECT_EQ(Emu().Flash_Get(0x1B0000, static_cast<uint32_t>(c.Length)), data);
     }
     EXPECT_EQ(Emu().Flash_Get(0x1B0000 + 10000, 4), std::vector<uint8_t>(4, 0xFF));  // erased beyond
