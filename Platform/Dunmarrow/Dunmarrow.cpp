@@ -1,6 +1,7 @@
 #include "Dunmarrow.h"
 
 #include "CCustomBoostLog.h"
+#include "FileHelper.h"
 
 #include <tiffio.h>
 
@@ -17,7 +18,7 @@ bool Dunmarrow::WriteTiff(unsigned char* data, int width, int height, int bytesP
         KLOG(Error) << "failure: no path for the TIFF file";
         return false;
     }
-    const std::filesystem::path filePath(path);
+    const std::filesystem::path filePath = FileHelper::fs_path(path);
     const bool depthSupported = bitsPerPixel == 1 || bitsPerPixel == 2 || bitsPerPixel == 4 || bitsPerPixel == 8;
     const int64_t lineBits = int64_t(width) * bitsPerPixel;
     if (!depthSupported || width <= 0 || height <= 0 || bytesPerLine <= 0 || lineBits > int64_t(bytesPerLine) * 8)

@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
 #include <map>
 #include <tuple>
 #include <memory>
@@ -330,7 +329,7 @@ bool CElsvanter::Text_2_Band(const SText2BandParam& param, CBandData& band)
 bool CElsvanter::RGBData_2_ImageFile_png(const SCustomARgb* pixels, int width, int height, const std::wstring& path)
 {
     KLOG_SCOPE();
-    const std::string pathText = std::filesystem::path(path).string();
+    const std::string pathText = FileHelper::native_path_get(path);
     if (pixels == nullptr || width <= 0 || height <= 0 || int64_t(width) * height > MaxPngPixels || path.empty())
     {
         KLOG(Error) << "failure: PNG request " << width << " x " << height << (pixels ? "" : ", no pixels")

@@ -14,6 +14,7 @@
 
 #include "BLW_Helper.h"
 #include "CCustomBoostLog.h"
+#include "KestranePath.h"
 
 namespace fs = std::filesystem;
 namespace pt = boost::property_tree;
@@ -189,7 +190,8 @@ bool BoostXmlSerialize_Base::Serialize() const
 
 std::wstring BoostXmlSerialize_Base::XmlFilePath_Get() const
 {
-    return (fs::path(BoostXmlHelper::StartFolder_Get()) / "AssemblyData" / "Variable" / XmlFileName()).wstring();
+    return kestrane::WidePath_Get(kestrane::Path_Get(BoostXmlHelper::StartFolder_Get()) / "AssemblyData" / "Variable" /
+                                  kestrane::Path_Get(XmlFileName()));
 }
 
 bool BoostXmlSerialize_Base::Deserialize()
@@ -198,14 +200,14 @@ bool BoostXmlSerialize_Base::Deserialize()
     const std::wstring path = XmlFilePath_Get();
     if (!Read_Before())
     {
-        KLOG(Error) << "failure: Read_Before " << fs::path(path).string();
+        KLOG(Error) << "failure: Read_Before " << kestrane::Path_Get(path).string();
         return false;
     }
     if (!Deserialize(path))
         return false;
     if (!Read_After())
     {
-        KLOG(Error) << "failure: Read_After " << fs::path(path).string();
+        KLOG(Error) << "failure: Read_After " << kestrane::Path_Get(path).string();
         return false;
     }
     return true;
@@ -214,7 +216,7 @@ bool BoostXmlSerialize_Base::Deserialize()
 bool BoostXmlSerialize_Base::Deserialize(const std::wstring& path)
 {
     KLOG_SCOPE();
-    const fs::path file(path);
+    const fs::path file = kestrane::Path_Get(path);
     std::error_code error;
     const auto status = fs::status(file, error);
     if (error || !fs::exists(status))
@@ -253,7 +255,7 @@ bool BoostXmlSerialize_Base::Deserialize(const std::wstring& path)
 bool BoostXmlSerialize_Base::Serialize(const std::wstring& path) const
 {
     KLOG_SCOPE();
-    const fs::path file(path);
+    const fs::path file = kestrane::Path_Get(path);
     try
     {
         pt::ptree tree;

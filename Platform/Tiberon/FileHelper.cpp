@@ -25,6 +25,16 @@ std::wstring FileHelper::wide_path_get(const std::string& nativePath)
     return StringUtils::string_2_wstring(nativePath, CCharSetName::UTF_8);
 }
 
+std::filesystem::path FileHelper::fs_path(const std::wstring& path)
+{
+    return std::filesystem::path(native_path_get(path));
+}
+
+std::wstring FileHelper::wide_path_get(const std::filesystem::path& path)
+{
+    return wide_path_get(path.native());
+}
+
 namespace
 {
 template <class Iterator>
@@ -37,7 +47,7 @@ bool Files_Collect(Iterator it, std::vector<std::wstring>& paths, const std::str
             break;
         std::error_code typeEc;
         if (it->is_regular_file(typeEc))
-            paths.push_back(FileHelper::wide_path_get(it->path().native()));
+            paths.push_back(FileHelper::wide_path_get(it->path()));
     }
     if (ec)
     {
@@ -113,10 +123,10 @@ bool FileHelper::create_directory_by_folder_path(const std::wstring& folder)
 
 bool FileHelper::create_directory_by_file_path(const std::wstring& filePath)
 {
-    const fs::path parent = fs::path(native_path_get(filePath)).parent_path();
+    const fs::path parent = fs_path(filePath).parent_path();
     if (parent.empty())
         return true; // the file lies in the working folder
-    return create_directory_by_folder_path(wide_path_get(parent.native()));
+    return create_directory_by_folder_path(wide_path_get(parent));
 }
 
 bool FileHelper::write_file_atomic(const std::wstring& path, const void* data, size_t n, bool syncToDisk)
@@ -127,7 +137,7 @@ bool FileHelper::write_file_atomic(const std::wstring& path, const void* data, s
         KLOG(Error) << "failure: write file: no data for " << n << " bytes";
         return false;
     }
-    const fs::path target(native_path_get(path));
+    const fs::path target = fs_path(path);
     if (target.filename().empty())
     {
         KLOG(Error) << "failure: write file: no file name in " << target.native();

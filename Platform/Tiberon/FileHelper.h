@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,4 +21,8 @@ public:
     // The native (UTF-8) form of a wide path for the system calls, and back.
     static std::string native_path_get(const std::wstring& path);
     static std::wstring wide_path_get(const std::string& nativePath);
+    // A wide path as a file-system path, and back. The standard library's own wide conversion goes
+    // through the "C" locale and throws on any non-ASCII character: always convert through these.
+    static std::filesystem::path fs_path(const std::wstring& path);
+    static std::wstring wide_path_get(const std::filesystem::path& path);
 };

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "../Kelmarsh/ColorDensity_Array.h"
+#include "ColorDensity_Array.h"
 #include "GCSerialize_Base.h"
 
 struct SColorDensitySettings

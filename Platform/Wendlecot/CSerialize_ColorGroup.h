@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "../Kelmarsh/CFraction.h"
-#include "../Kelmarsh/EDirectionGeneral.h"
+#include "CFraction.h"
+#include "EDirectionGeneral.h"
 #include "GCSerialize_Base.h"
 
 enum class EColorCode : int32_t; // the colour codes of the data-processing library

@@ -6,6 +6,7 @@
 
 #include "CCustomBoostLog.h"
 #include "GC_Helper.h"
+#include "WendlecotReport.h"
 
 namespace pt = boost::property_tree;
 
@@ -63,12 +64,10 @@ CSerialize_DPOption& GC_Helper::DPOption()
 
 bool GC_Helper::Report_Mismatch_ColorModeDeduce(ERipFileHeadType headType, int colorCount)
 {
-    KLOG_SCOPE();
     std::ostringstream text;
     text << "no colour layout for header type 0x" << std::hex << std::uppercase << uint32_t(headType) << std::dec
          << " with " << colorCount << " colours";
-    KLOG(Error) << text.str();
-    return true;
+    return wendlecot_report::Mismatch_Report(text.str());
 }
 
 CSerialize_DPOption::CSerialize_DPOption() : m_jobBits{1, 2}, m_colorLayouts(ColorLayouts_Default())

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "../Kelmarsh/CFraction.h"
+#include "CFraction.h"
 #include "GCSerialize_Base.h"
 
 class CSerialize_GeneralConfig : public GCSerialize_Base

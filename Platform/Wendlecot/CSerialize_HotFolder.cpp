@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "CCustomBoostLog.h"
+#include "FileHelper.h"
 #include "GC_Helper.h"
 #include "WendlecotXmlText.h"
 
@@ -20,25 +21,18 @@ bool GC_Helper::HotFolder_RemoveAllFile()
     return HotFolder().RemoveAllFile();
 }
 
-namespace
-{
-fs::path Path_Of(const std::wstring& wide)
-{
-    return fs::path(StringUtils::wstring_2_string(wide, CCharSetName::UTF_8));
-}
-} // namespace
-
 std::wstring CSerialize_HotFolder::Folder_FullPath() const
 {
-    const fs::path folder = Path_Of(m_hotFolder.Folder);
-    const fs::path full = folder.is_absolute() ? folder : Path_Of(BoostXmlHelper::StartFolder_Get()) / folder;
-    return StringUtils::string_2_wstring(full.string(), CCharSetName::UTF_8);
+    const fs::path folder = FileHelper::fs_path(m_hotFolder.Folder);
+    const fs::path full =
+        folder.is_absolute() ? folder : FileHelper::fs_path(BoostXmlHelper::StartFolder_Get()) / folder;
+    return FileHelper::wide_path_get(full);
 }
 
 bool CSerialize_HotFolder::RemoveAllFile() const
 {
     KLOG_SCOPE();
-    const fs::path folder = Path_Of(Folder_FullPath());
+    const fs::path folder = FileHelper::fs_path(Folder_FullPath());
     std::error_code error;
     if (!fs::exists(folder, error))
         return true;

@@ -1,9 +1,11 @@
 #include "CSerialize_Resolution.h"
 
 #include <algorithm>
+#include <string>
 
 #include "CCustomBoostLog.h"
 #include "GC_Helper.h"
+#include "WendlecotReport.h"
 #include "WendlecotXmlText.h"
 
 namespace pt = boost::property_tree;
@@ -16,28 +18,25 @@ CSerialize_Resolution& GC_Helper::Resolution()
 
 namespace
 {
-// The store tells the operator through its log; true: the report was made.
-bool Mismatch_Report(const char* what, int value)
+std::string Mismatch_Text(const char* what, int value)
 {
-    KLOG_SCOPE();
-    KLOG(Error) << what << " " << value << " is not supported by this machine";
-    return true;
+    return std::string(what) + " " + std::to_string(value) + " is not supported by this machine";
 }
 } // namespace
 
 bool GC_Helper::Report_Mismatch_Resolution_X(int xResolution)
 {
-    return Mismatch_Report("X job resolution", xResolution);
+    return wendlecot_report::Mismatch_Report(Mismatch_Text("X job resolution", xResolution));
 }
 
 bool GC_Helper::Report_Mismatch_Resolution_Y(int yResolution)
 {
-    return Mismatch_Report("Y job resolution", yResolution);
+    return wendlecot_report::Mismatch_Report(Mismatch_Text("Y job resolution", yResolution));
 }
 
 bool GC_Helper::Report_Mismatch_BitsPerPixel(int bitsPerPixel)
 {
-    return Mismatch_Report("bits per pixel", bitsPerPixel);
+    return wendlecot_report::Mismatch_Report(Mismatch_Text("bits per pixel", bitsPerPixel));
 }
 
 CSerialize_Resolution::CSerialize_Resolution() : m_xFireMax{1440, {720, 1440}} {}

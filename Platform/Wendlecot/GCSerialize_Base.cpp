@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CCustomBoostLog.h"
+#include "FileHelper.h"
 #include "GC_Helper.h"
 
 namespace
@@ -30,11 +31,11 @@ std::wstring& PrinterSubType()
 
 std::wstring GCSerialize_Base::XmlFilePath_Get() const
 {
-    std::filesystem::path path = std::filesystem::path(BoostXmlHelper::StartFolder_Get()) / "AssemblyData" / "Variable";
+    std::filesystem::path path = FileHelper::fs_path(BoostXmlHelper::StartFolder_Get()) / "AssemblyData" / "Variable";
     const std::wstring subType = PrinterSubType_Get();
     if (IsAddPrinterSubTypeToXmlPath() && !subType.empty())
-        path /= subType;
-    return (path / XmlFileName()).wstring();
+        path /= FileHelper::fs_path(subType);
+    return FileHelper::wide_path_get(path / FileHelper::fs_path(XmlFileName()));
 }
 
 bool GCSerialize_Base::Load()
@@ -42,7 +43,7 @@ bool GCSerialize_Base::Load()
     KLOG_SCOPE();
     if (!Deserialize())
     {
-        KLOG(Error) << "failure: load settings " << std::filesystem::path(XmlFilePath_Get()).string();
+        KLOG(Error) << "failure: load settings " << FileHelper::native_path_get(XmlFilePath_Get());
         return false;
     }
     return true;

@@ -4,14 +4,14 @@
 #include <boost/property_tree/ptree.hpp>
 #include <filesystem>
 
+#include "Belcaster.h"
 #include "CBLogFuncStartEnd.h"
 #include "CCustomBoostLog.h"
 #include "CSerialize_PreviewFilePath.h"
 #include "CTimeCounter.h"
-#include "Belcaster.h"
+#include "FileHelper.h"
 #include "GC_Helper.h"
 #include "Pemberlin.h"
-#include "StringUtils.h"
 
 namespace fs = std::filesystem;
 namespace pt = boost::property_tree;
@@ -131,7 +131,7 @@ bool Serialize_JobInformation::JobInformation_list_read(const pt::ptree& array)
             return false;
         }
         std::error_code error;
-        const fs::path ripFile(StringUtils::wstring_2_string(job->JobFileFullPath(), CCharSetName::UTF_8));
+        const fs::path ripFile = FileHelper::fs_path(job->JobFileFullPath());
         if (!fs::exists(fs::status(ripFile, error)))
         {
             KLOG(Error) << "job dropped, its RIP file is missing: " << ripFile.string();

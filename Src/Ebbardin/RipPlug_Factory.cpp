@@ -6,6 +6,7 @@
 #include "CFile_Mapping.h"
 #include "CRipParserPlug_Formats.h"
 #include "CRipParser_Formats.h"
+#include "FileHelper.h"
 
 namespace
 {
@@ -50,13 +51,23 @@ CRipParserPlug_Base* RipPlug_Factory::Plug_Create(const std::wstring& path, bool
         KLOG(Error) << "failure: the file cannot be mapped for reading";
         return nullptr;
     }
+    // The readers' own filter decides which names are raster files; their Open refuses the others
+    // without a word, so the reason is told here.
+    const std::wstring extension = CRipParser_Base::FileExtName_Get(path);
+    bool extensionKnown = false;
     for (const SPlugKind& kind : g_plugsInOrder)
     {
         std::unique_ptr<CRipParserPlug_Base> plug = kind.plug(report);
         plug->RipParser_Attach(kind.reader());
+        if (!plug->IsSupportFileExtName(extension))
+            continue;
+        extensionKnown = true;
         if (plug->Open(path))
             return plug.release();
     }
+    if (!extensionKnown)
+        KLOG(Error) << "failure: " << FileHelper::native_path_get(path) << ": the file name extension \""
+                    << FileHelper::native_path_get(extension) << "\" is not one of a raster file";
     return nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "CCustomBoostLog.h"
+#include "FileHelper.h"
 #include "StringUtils.h"
 
 namespace fs = std::filesystem;
@@ -12,17 +13,6 @@ namespace pt = boost::property_tree;
 
 namespace
 {
-// Paths are UTF-8 on disk whatever the process locale, so wide names are converted explicitly.
-fs::path Path_Of(const std::wstring& wide)
-{
-    return fs::path(StringUtils::wstring_2_string(wide, CCharSetName::UTF_8));
-}
-
-std::wstring Wide_Of(const fs::path& path)
-{
-    return StringUtils::string_2_wstring(path.string(), CCharSetName::UTF_8);
-}
-
 // A name from the file that is not one plain folder name is dropped.
 std::wstring Name_Read(const pt::ptree& root, const char* element)
 {
@@ -45,26 +35,26 @@ bool CSerialize_HeadBoardName::is_plain_name(const std::wstring& name)
         return false;
     if (name.find_first_of(L"/\\:") != std::wstring::npos || name.find(L'\0') != std::wstring::npos)
         return false;
-    const fs::path path = Path_Of(name);
+    const fs::path path = FileHelper::fs_path(name);
     return path.is_relative() && std::distance(path.begin(), path.end()) == 1;
 }
 
 bool CSerialize_HeadBoardName::is_valid_printer_type_path(const std::wstring& folder)
 {
     std::error_code error;
-    const auto status = fs::status(Path_Of(folder) / "ActualHeadLayout.xml", error);
+    const auto status = fs::status(FileHelper::fs_path(folder) / "ActualHeadLayout.xml", error);
     return !error && fs::exists(status);
 }
 
 bool CSerialize_HeadBoardName::is_valid_head_board_path(const std::wstring& folder)
 {
     std::error_code error;
-    if (!fs::is_directory(Path_Of(folder), error) || error)
+    if (!fs::is_directory(FileHelper::fs_path(folder), error) || error)
         return false;
-    for (fs::directory_iterator it(Path_Of(folder), error), end; !error && it != end; it.increment(error))
+    for (fs::directory_iterator it(FileHelper::fs_path(folder), error), end; !error && it != end; it.increment(error))
     {
         std::error_code typeError;
-        if (it->is_directory(typeError) && is_valid_printer_type_path(Wide_Of(it->path())))
+        if (it->is_directory(typeError) && is_valid_printer_type_path(FileHelper::wide_path_get(it->path())))
             return true;
     }
     return false;
@@ -72,14 +62,15 @@ bool CSerialize_HeadBoardName::is_valid_head_board_path(const std::wstring& fold
 
 std::wstring CSerialize_HeadBoardName::SettingsFolder_Get() const
 {
-    return Wide_Of(Path_Of(XmlFilePath_Get()).parent_path());
+    return FileHelper::wide_path_get(FileHelper::fs_path(XmlFilePath_Get()).parent_path());
 }
 
 bool CSerialize_HeadBoardName::Exist_HBName(const std::wstring& name) const
 {
     if (!is_plain_name(name))
         return false;
-    return is_valid_head_board_path(Wide_Of(Path_Of(SettingsFolder_Get()) / Path_Of(name)));
+    return is_valid_head_board_path(
+        FileHelper::wide_path_get(FileHelper::fs_path(SettingsFolder_Get()) / FileHelper::fs_path(name)));
 }
 
 bool CSerialize_HeadBoardName::HBName_list(std::vector<std::wstring>& out) const
@@ -87,11 +78,12 @@ bool CSerialize_HeadBoardName::HBName_list(std::vector<std::wstring>& out) const
     KLOG_SCOPE();
     out.clear();
     std::error_code error;
-    for (fs::directory_iterator it(Path_Of(SettingsFolder_Get()), error), end; !error && it != end; it.increment(error))
+    for (fs::directory_iterator it(FileHelper::fs_path(SettingsFolder_Get()), error), end; !error && it != end;
+         it.increment(error))
     {
         std::error_code typeError;
-        if (it->is_directory(typeError) && is_valid_head_board_path(Wide_Of(it->path())))
-            out.push_back(Wide_Of(it->path().filename()));
+        if (it->is_directory(typeError) && is_valid_head_board_path(FileHelper::wide_path_get(it->path())))
+            out.push_back(FileHelper::wide_path_get(it->path().filename()));
     }
     std::sort(out.begin(), out.end());
     return true;
@@ -156,7 +148,7 @@ bool CSerialize_HeadBoardName::Deserialize()
 {
     KLOG_SCOPE();
     std::error_code error;
-    const bool present = fs::exists(Path_Of(XmlFilePath_Get()), error) && !error;
+    const bool present = fs::exists(FileHelper::fs_path(XmlFilePath_Get()), error) && !error;
     if (BoostXmlSerialize_Base::Deserialize())
         return true;
     if (present)

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "CKestrane_Global.h"
+#include "KestranePath.h"
 
 bool BLW_Helper::Initialize()
 {
@@ -33,7 +34,7 @@ std::wstring BLW_Helper::StartFolder_Get()
     {
         std::error_code error;
         const auto path = std::filesystem::current_path(error);
-        return error ? std::wstring(L".") : path.wstring();
+        return error ? std::wstring(L".") : kestrane::WidePath_Get(path);
     }();
     return startFolder;
 }

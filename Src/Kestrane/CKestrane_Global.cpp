@@ -22,6 +22,7 @@
 
 #include "BLW_Helper.h"
 #include "KestraneLogger.h"
+#include "KestranePath.h"
 #include "Serialize_BoostLog.h"
 
 namespace logging = boost::log;
@@ -194,18 +195,18 @@ bool CKestrane_Global::Sinks_Create(const std::wstring& prefix)
 
 std::string CKestrane_Global::LogFilePath_Make(const std::wstring& prefix, ESeverityLevel level)
 {
-    std::string name = fs::path(prefix).string();
+    std::string name = kestrane::Path_Get(prefix).string();
     if (!name.empty())
         name += "_";
     name += Channel_Name(level) + "_%Y%m%d_%H%M%S_%f.log";
-    return (fs::path(BLW_Helper::StartFolder_Get()) / "Log" / Channel_Name(level) / name).string();
+    return (kestrane::Path_Get(BLW_Helper::StartFolder_Get()) / "Log" / Channel_Name(level) / name).string();
 }
 
 std::string CKestrane_Global::CollectorFolder_Make(ESeverityLevel level)
 {
     // Under the start folder rather than the current one, so a later change of the working folder
     // does not scatter the logs.
-    return (fs::path(BLW_Helper::StartFolder_Get()) / "Log" / SeverityLevel_Name(level)).string();
+    return (kestrane::Path_Get(BLW_Helper::StartFolder_Get()) / "Log" / SeverityLevel_Name(level)).string();
 }
 
 bool CKestrane_Global::Sink_Add(const std::wstring& prefix, ESeverityLevel level, bool autoFlush)
@@ -249,16 +250,16 @@ std::vector<std::wstring> CKestrane_Global::Folder_2_FilePath_NoneRecursive(cons
     std::vector<std::wstring> paths;
     try
     {
-        for (const auto& entry : fs::directory_iterator(folder))
+        for (const auto& entry : fs::directory_iterator(kestrane::Path_Get(folder)))
         {
             std::error_code error;
             if (!entry.is_directory(error))
-                paths.push_back(entry.path().wstring());
+                paths.push_back(kestrane::WidePath_Get(entry.path()));
         }
     }
     catch (const std::exception& error)
     {
-        KLOG(Error) << "failure: list " << fs::path(folder).string() << ": " << error.what();
+        KLOG(Error) << "failure: list " << kestrane::Path_Get(folder).string() << ": " << error.what();
     }
     return paths;
 }
@@ -295,45 +296,48 @@ void CKestrane_Global::OldLogFiles_Move(const std::wstring& startFolder)
     for (const auto& path : Folder_2_FilePath_NoneRecursive(startFolder))
     {
         // Only the name decides: a start folder called like a log file must not move its contents.
-        const ESeverityLevel level = FileName_Channel(fs::path(path).filename().string());
+        const ESeverityLevel level = FileName_Channel(kestrane::Path_Get(path).filename().string());
         if (level == ESeverityLevel::None)
             continue;
-        move_file(path, (fs::path(startFolder) / "Log" / Channel_Name(level)).wstring());
+        move_file(path, kestrane::WidePath_Get(kestrane::Path_Get(startFolder) / "Log" / Channel_Name(level)));
     }
 }
 
 bool CKestrane_Global::File_IsMovable(const std::wstring& path)
 {
+    const fs::path file = kestrane::Path_Get(path);
     std::error_code error;
-    fs::rename(path, path, error);
+    fs::rename(file, file, error);
     return !error;
 }
 
 bool CKestrane_Global::move_file(std::wstring from, std::wstring to)
 {
     KLOG_SCOPE();
+    const fs::path source = kestrane::Path_Get(from);
+    const fs::path folder = kestrane::Path_Get(to);
     std::error_code error;
-    fs::create_directories(to, error);
-    if (!fs::exists(to, error))
+    fs::create_directories(folder, error);
+    if (!fs::exists(folder, error))
     {
-        KLOG(Error) << "create dir failure: " << fs::path(to).string();
+        KLOG(Error) << "create dir failure: " << folder.string();
         KLOG(Error) << error.message();
     }
     if (!File_IsMovable(from))
         return false;
-    const fs::path target = fs::path(to) / fs::path(from).filename();
-    fs::rename(from, target, error);
+    const fs::path target = folder / source.filename();
+    fs::rename(source, target, error);
     if (!error)
         return true;
     // Another file system: copy, and give up the original only once the copy is complete.
-    fs::copy_file(from, target, fs::copy_options::overwrite_existing, error);
+    fs::copy_file(source, target, fs::copy_options::overwrite_existing, error);
     if (error)
     {
-        KLOG(Error) << "failure: copy " << fs::path(from).string() << ": " << error.message();
+        KLOG(Error) << "failure: copy " << source.string() << ": " << error.message();
         return false;
     }
-    fs::remove(from, error);
+    fs::remove(source, error);
     if (error)
-        KLOG(Error) << "failure: remove " << fs::path(from).string() << ": " << error.message();
+        KLOG(Error) << "failure: remove " << source.string() << ": " << error.message();
     return true;
 }

@@ -17,16 +17,10 @@
 #include <array>
 #include <climits>
 #include <cstdint>
-#include <filesystem>
 
 namespace
 {
 constexpr int64_t MaxImagePixels = int64_t(1) << 28;
-
-std::string Path_Text(const std::wstring& path)
-{
-    return std::filesystem::path(path).string();
-}
 } // namespace
 
 bool CNimbrelle::Text_2_Band(const SText2BandParam& param, CBandData& band)
@@ -58,7 +52,7 @@ bool CNimbrelle::RGBData_2_ImageFile_png(const SCustomARgb* pixels, int width, i
     if (pixels == nullptr || width <= 0 || height <= 0 || int64_t(width) * height > MaxImagePixels || path.empty())
     {
         KLOG(Error) << "failure: image request " << width << " x " << height << (pixels ? "" : ", no pixels")
-                    << ", path = " << Path_Text(path);
+                    << ", path = " << FileHelper::native_path_get(path);
         return false;
     }
     const QString fileName = QString::fromStdWString(path);
@@ -69,7 +63,7 @@ bool CNimbrelle::RGBData_2_ImageFile_png(const SCustomARgb* pixels, int width, i
     if (!file.open(QIODevice::WriteOnly) || !image.save(&file, format.isEmpty() ? nullptr : format.constData()) ||
         !file.commit())
     {
-        KLOG(Error) << "failure: write the image file " << Path_Text(path) << ": "
+        KLOG(Error) << "failure: write the image file " << FileHelper::native_path_get(path) << ": "
                     << file.errorString().toStdString();
         return false;
     }
@@ -87,7 +81,7 @@ bool CNimbrelle::RGB_2_CMYK(const std::wstring& imagePath, int bitsPerPixel, con
     QImage image;
     if (!image.load(QString::fromStdWString(imagePath)) || image.isNull())
     {
-        KLOG(Error) << "failure: load the image " << Path_Text(imagePath);
+        KLOG(Error) << "failure: load the image " << FileHelper::native_path_get(imagePath);
         return false;
     }
     const int width = image.width();
@@ -124,7 +118,7 @@ bool CNimbrelle::RGB_2_CMYK(const std::wstring& imagePath, int bitsPerPixel, con
     CRipFileGenerator generator;
     if (!generator.Open(header, rasterPath))
     {
-        KLOG(Error) << "failure: open the raster file " << Path_Text(rasterPath);
+        KLOG(Error) << "failure: open the raster file " << FileHelper::native_path_get(rasterPath);
         return false;
     }
     for (int y = 0; y < height; ++y)
@@ -152,14 +146,14 @@ bool CNimbrelle::RGB_2_CMYK(const std::wstring& imagePath, int bitsPerPixel, con
         {
             if (!generator.AddLineData(planes[p].m_buffer + lineStart, bytesPerLine))
             {
-                KLOG(Error) << "failure: write line " << y << " of " << Path_Text(rasterPath);
+                KLOG(Error) << "failure: write line " << y << " of " << FileHelper::native_path_get(rasterPath);
                 return false;
             }
         }
     }
     if (!generator.Close())
     {
-        KLOG(Error) << "failure: close " << Path_Text(rasterPath);
+        KLOG(Error) << "failure: close " << FileHelper::native_path_get(rasterPath);
         return false;
     }
     planes[C].WriteTiffFile_Custom_Debug("C");

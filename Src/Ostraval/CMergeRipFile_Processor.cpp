@@ -19,6 +19,7 @@
 #include "CTiberonClock.h"
 #include "CustomAsioHelper.h"
 #include "ExpandBuffer.h"
+#include "FileHelper.h"
 #include "GC_Helper.h"
 #include "RipFormatRules.h"
 #include "StringUtils.h"
@@ -100,10 +101,10 @@ bool CMergeRipFile_Processor::Create(const SMergeRipParam& param)
     for (const std::wstring* path : {&param.Job_1_FilePath, &param.Job_2_FilePath})
     {
         std::error_code error;
-        const auto status = std::filesystem::status(std::filesystem::path(*path), error);
+        const auto status = std::filesystem::status(FileHelper::fs_path(*path), error);
         if (error || status.type() == std::filesystem::file_type::not_found)
         {
-            KLOG(Error) << "failure: " << StringUtils::wstring_2_string(*path, CCharSetName::GBK) << " does not exist";
+            KLOG(Error) << "failure: " << FileHelper::native_path_get(*path) << " does not exist";
             return false;
         }
     }
@@ -175,13 +176,12 @@ bool CMergeRipFile_Processor::Initialize()
         job->reset(CRipParser_Factory::RipParser_Create(*path));
         if (!*job)
         {
-            KLOG(Error) << "failure: no reader for " << StringUtils::wstring_2_string(*path, CCharSetName::GBK);
+            KLOG(Error) << "failure: no reader for " << FileHelper::native_path_get(*path);
             return false;
         }
         if (!(*job)->IsContentComplete())
         {
-            KLOG(Error) << "failure: " << StringUtils::wstring_2_string(*path, CCharSetName::GBK)
-                        << " is shorter than its header announces";
+            KLOG(Error) << "failure: " << FileHelper::native_path_get(*path) << " is shorter than its header announces";
             return false;
         }
     }
@@ -200,11 +200,11 @@ bool CMergeRipFile_Processor::Initialize()
         m_processState = 2;
         return true;
     }
-    m_out = std::make_unique<std::ofstream>(std::filesystem::path(m_param.Output_FilePath),
+    m_out = std::make_unique<std::ofstream>(FileHelper::fs_path(m_param.Output_FilePath),
                                             std::ios::binary | std::ios::trunc);
     if (!*m_out)
     {
-        KLOG(Error) << "failure: open " << StringUtils::wstring_2_string(m_param.Output_FilePath, CCharSetName::GBK);
+        KLOG(Error) << "failure: open " << FileHelper::native_path_get(m_param.Output_FilePath);
         return false;
     }
     m_processState = 2;

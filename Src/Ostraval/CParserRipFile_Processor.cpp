@@ -7,6 +7,7 @@
 #include "CRipParser_Base.h"
 #include "CRipParser_Factory.h"
 #include "CTiberonClock.h"
+#include "FileHelper.h"
 
 CParserRipFile_Processor::CParserRipFile_Processor() = default;
 
@@ -26,7 +27,7 @@ bool CParserRipFile_Processor::Create(const SParserRipParam& param)
         return false;
     }
     std::error_code error;
-    const auto status = std::filesystem::status(std::filesystem::path(param.path), error);
+    const auto status = std::filesystem::status(FileHelper::fs_path(param.path), error);
     if (error || status.type() == std::filesystem::file_type::not_found)
     {
         KLOG(Error) << "failure: the path does not exist";

@@ -13,8 +13,8 @@
 #include "CCustomBoostLog.h"
 #include "CFile_Mapping.h"
 #include "ExpandBuffer.h"
+#include "FileHelper.h"
 #include "RipFormatRules.h"
-#include "StringUtils.h"
 
 CRipParser_Base::CRipParser_Base()
     : m_mapping(std::make_unique<CFile_Mapping>()),
@@ -40,36 +40,41 @@ bool CRipParser_Base::IsSupportFileExtName(const std::wstring& extension)
     return false;
 }
 
+std::wstring CRipParser_Base::FileExtName_Get(const std::wstring& path)
+{
+    return FileHelper::wide_path_get(FileHelper::fs_path(path).extension());
+}
+
 bool CRipParser_Base::Open(const std::wstring& path)
 {
     KLOG_SCOPE();
-    if (!IsSupportFileExtName(std::filesystem::path(path).extension().wstring()))
+    if (!IsSupportFileExtName(FileExtName_Get(path)))
         return false;
 
+    const std::filesystem::path file = FileHelper::fs_path(path);
     // exists() throws for a path the system cannot even look at (too long, no permission on a folder).
     bool exists = false;
     try
     {
-        exists = std::filesystem::exists(std::filesystem::path(path));
+        exists = std::filesystem::exists(file);
     }
     catch (const std::exception& e)
     {
-        KLOG(Error) << "failure: existence test of " << StringUtils::wstring_2_string(path, CCharSetName::GBK)
-                    << " : " << e.what();
+        KLOG(Error) << "failure: existence test of " << file.string() << " : " << e.what();
         return false;
     }
     if (!exists)
     {
         boost::system::error_code ec;
-        const auto status = boost::filesystem::status(boost::filesystem::path(path), ec);
-        KLOG(Error) << "file does not exist : " << StringUtils::wstring_2_string(path, CCharSetName::GBK);
+        const auto status = boost::filesystem::status(boost::filesystem::path(file.native()), ec);
+        KLOG(Error) << "file does not exist : " << file.string();
         KLOG(Error) << "exist = " << (boost::filesystem::exists(status) ? 1 : 0)
                     << ", is_regular_file = " << (boost::filesystem::is_regular_file(status) ? 1 : 0);
         return false;
     }
     if (!m_mapping->Open_4Read(path))
     {
-        KLOG(Error) << "failure: map " << StringUtils::wstring_2_string(path, CCharSetName::GBK);
+        KLOG(Error) << "failure: map " << file.string();
         return false;
     }
     if (!ReadFileHeaderInfo())

@@ -32,6 +32,9 @@ public:
     virtual bool BandData_Read_Backward(int colourPlane, int lineCount, CBandData& band);
     // The extension with its dot; compared without regard to case.
     virtual bool IsSupportFileExtName(const std::wstring& extension);
+    // The extension IsSupportFileExtName is asked about for a path: the last dot of the file name and
+    // what follows it ("a.prt.2" gives ".2"), empty when there is none.
+    static std::wstring FileExtName_Get(const std::wstring& path);
     // The header image as the reader holds it.
     virtual bool FileHeaderInfo_Get(ExpandBuffer& out) = 0;
     virtual ERipFileHeadType RipFileHeadType() const = 0;

@@ -14,6 +14,7 @@
 #include "CParserRipFile_Processor.h"
 #include "CRipParser_Base.h"
 #include "CRipParser_Factory.h"
+#include "FileHelper.h"
 #include "StaticHelper.h"
 
 namespace
@@ -34,7 +35,7 @@ public:
     bool Open(const std::wstring& sourcePath, const std::wstring& targetPath)
     {
         KLOG_SCOPE();
-        m_out.open(std::filesystem::path(targetPath), std::ios::binary | std::ios::trunc);
+        m_out.open(FileHelper::fs_path(targetPath), std::ios::binary | std::ios::trunc);
         if (!m_out)
         {
             KLOG(Error) << "failure: open the target";
@@ -264,7 +265,7 @@ bool Ostraval::Test_Rip_Add_Mirror(const std::wstring& sourcePath, const std::ws
 bool Ostraval::Test_Rip_Generate(const std::wstring& targetPath)
 {
     KLOG_SCOPE();
-    std::ofstream out(std::filesystem::path(targetPath), std::ios::binary | std::ios::trunc);
+    std::ofstream out(FileHelper::fs_path(targetPath), std::ios::binary | std::ios::trunc);
     if (!out)
     {
         KLOG(Error) << "failure: open the target";

@@ -44,7 +44,7 @@ const SMirrorTables& MirrorTables_Get()
 
 std::filesystem::path DumpFolder_Get()
 {
-    return std::filesystem::path(BLW_Helper::StartFolder_Get()) / "Dump";
+    return FileHelper::fs_path(BLW_Helper::StartFolder_Get()) / "Dump";
 }
 } // namespace
 
@@ -426,7 +426,7 @@ bool CBandData::Binary_Write(const std::string& name)
 {
     KLOG_SCOPE();
     const std::filesystem::path folder = DumpFolder_Get();
-    if (!FileHelper::create_directory_by_folder_path(folder.wstring()))
+    if (!FileHelper::create_directory_by_folder_path(FileHelper::wide_path_get(folder)))
     {
         KLOG(Error) << "failure: create the dump folder " << folder.string();
         return false;
@@ -434,7 +434,8 @@ bool CBandData::Binary_Write(const std::string& name)
     char index[16];
     std::snprintf(index, sizeof(index), "%02d", Index());
     const std::filesystem::path path = folder / (index + name);
-    if (!FileHelper::write_file_atomic(path.wstring(), m_buffer, m_validLen > 0 ? static_cast<size_t>(m_validLen) : 0))
+    if (!FileHelper::write_file_atomic(FileHelper::wide_path_get(path), m_buffer,
+                                       m_validLen > 0 ? static_cast<size_t>(m_validLen) : 0))
     {
         KLOG(Error) << "failure: write the dump file " << path.string();
         return false;
@@ -483,7 +484,7 @@ void CBandData::WriteTiffFile_Custom(const std::string& name) const
     std::snprintf(file, sizeof(file), "%s_%02d_C%02d_H%02d_U%02d_UId%02d_Y%04d_X%01d_Dir%d.tiff", name.c_str(), Index(),
                   ColorIndex(), HeadIndex(), UnitIndex(), UnitId(), YOffset(), XOffset(),
                   static_cast<int>(ScanDir_X()));
-    WriteTiffFile((DumpFolder_Get() / file).wstring().c_str());
+    WriteTiffFile(FileHelper::wide_path_get(DumpFolder_Get() / file).c_str());
 }
 
 void CBandData::WriteTiffFile_Custom_Debug(const std::string&) const {}

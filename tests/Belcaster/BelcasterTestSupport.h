@@ -21,12 +21,12 @@ protected:
 };
 
 // A 4-colour file (C, M, Y, K by the default layouts) of 720 x 600 dpi, 2 bits, 4 passes.
-inline rastertest::SRasterSpec Spec_Default()
+inline rastertest::SRasterShape Shape_Default()
 {
-    rastertest::SRasterSpec spec;
-    spec.width = 72;
-    spec.bytesPerLine = 18;
-    spec.height = 6;
-    return spec;
+    rastertest::SRasterShape shape;
+    shape.width = 72;
+    shape.bytesPerLine = 18;
+    shape.height = 6;
+    return shape;
 }
 } // namespace belcastertest

@@ -84,9 +84,9 @@ TEST_F(JobRecord, PassNumberGetterFollowsTheMachine)
 
 TEST_F(JobRecord, InitializeAcceptsAFileTheMachinePrints)
 {
-    auto spec = Spec_Default();
-    spec.passNum = 3; // not supported: the first supported one is taken
-    const std::wstring path = rastertest::Raster_Write("ok.prt", spec);
+    auto shape = Shape_Default();
+    shape.passNum = 3; // not supported: the first supported one is taken
+    const std::wstring path = rastertest::Raster_Write("ok.prt", shape);
     JobInformation job;
     ASSERT_TRUE(job.Initialize(path));
     EXPECT_EQ(job.JobFileFullPath(), path);
@@ -106,7 +106,8 @@ TEST_F(JobRecord, InitializeAcceptsAFileTheMachinePrints)
     EXPECT_TRUE(mirror);
 }
 
-// Each check in turn: the failing step, its log line, and whether the operator got message 6.
+// Each check in turn: the failing step, its log line, and the text the operator got as message 6 (none
+// when empty).
 TEST_F(JobRecord, InitializeChecksStopAtTheFirstFailingStep)
 {
     struct SCase
@@ -114,28 +115,29 @@ TEST_F(JobRecord, InitializeChecksStopAtTheFirstFailingStep)
         const char* step;
         std::function<void()> settings;
         std::string logLine;
-        bool message6;
+        std::u16string message6;
     };
     const SCase cases[] = {
         {"x resolution", [] { GC_Helper::Resolution().JobResolution_Set({{360}, {600}}, false); },
-         "X Job Resolution is not supported : xRes = 720", false},
-        {"y list unavailable", [] { GC_Helper::Resolution().JobResolution_Set({{720}, {}}, false); }, "failure", false},
+         "X Job Resolution is not supported : xRes = 720", u"X job resolution 720 is not supported by this machine"},
+        {"y list unavailable", [] { GC_Helper::Resolution().JobResolution_Set({{720}, {}}, false); }, "failure", u""},
         {"y resolution", [] { GC_Helper::Resolution().JobResolution_Set({{720}, {300, 360}}, false); },
-         "Y Job Resolution is not supported : yRes = 600", false},
-        {"pass numbers", [] { GC_Helper::PassNum().PassNum_list_Set({{360, 360, {1}}}, false); }, "failure", false},
+         "Y Job Resolution is not supported : yRes = 600", u"Y job resolution 600 is not supported by this machine"},
+        {"pass numbers", [] { GC_Helper::PassNum().PassNum_list_Set({{360, 360, {1}}}, false); }, "failure", u""},
         {"bits per pixel", [] { GC_Helper::DPOption().JobBits_list_Set({1}, false); },
-         "bitsPerPixel is not supported : bitsPerPixel = 2", false},
-        {"colour densities", [] { GC_Helper::ColorDensityParam().Settings_Set({-1, {}}, false); }, "failure", false},
+         "bitsPerPixel is not supported : bitsPerPixel = 2", u"bits per pixel 2 is not supported by this machine"},
+        {"colour densities", [] { GC_Helper::ColorDensityParam().Settings_Set({-1, {}}, false); }, "failure", u""},
         {"first print way cannot be selected",
          [] {
              GC_Helper::PrintWay().PrintWayType_list_Set(
                  {{{EColorCode::C, EColorCode::M, EColorCode::Y, EColorCode::K}, {{L"Bad", L"Bad", true, {L"Missing"}, {}, {}}}}},
                  false);
          },
-         "failure: no colour group Missing", false},
-        {"no print way", [] { GC_Helper::PrintWay().PrintWayType_list_Set({}, false); }, "failure", true},
+         "failure: no colour group Missing", u""},
+        {"no print way", [] { GC_Helper::PrintWay().PrintWayType_list_Set({}, false); }, "failure",
+         u"No print way for this job's Parameter(Resolution Color)"},
     };
-    const std::wstring path = rastertest::Raster_Write("job.prt", Spec_Default());
+    const std::wstring path = rastertest::Raster_Write("job.prt", Shape_Default());
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.step);
@@ -150,13 +152,13 @@ TEST_F(JobRecord, InitializeChecksStopAtTheFirstFailingStep)
         EXPECT_EQ(job.RipJobInfo_Get().XResolution, 720);
         const auto messages = CM_Helper::Recorded_Get();
         CM_Helper::Recorder_Stop();
-        ASSERT_EQ(messages.size(), c.message6 ? 1u : 0u);
-        if (c.message6)
+        ASSERT_EQ(messages.size(), c.message6.empty() ? 0u : 1u);
+        if (!c.message6.empty())
         {
             EXPECT_EQ(messages[0].id, EBrannochId::Text_Message);
             const std::u16string text = messages[0].Text_Get();
             EXPECT_EQ(messages[0].payload.size(), text.size() * 2);
-            EXPECT_EQ(text, u"No print way for this job's Parameter(Resolution Color)");
+            EXPECT_EQ(text, c.message6);
         }
     }
 }

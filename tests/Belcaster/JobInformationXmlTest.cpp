@@ -36,7 +36,7 @@ bool Read(JobInformation& job, const std::string& children)
 TEST_F(JobXml, RoundTripKeepsEveryFieldAndExactNumbers)
 {
     JobInformation job;
-    ASSERT_TRUE(job.Initialize(rastertest::Raster_Write("job.prt", Spec_Default())));
+    ASSERT_TRUE(job.Initialize(rastertest::Raster_Write("job.prt", Shape_Default())));
     job.PrintTimes(3);
     job.ScanMode_X(EScanMode_X::Right2Left);
     job.PrintUsedTime_ms(-12);

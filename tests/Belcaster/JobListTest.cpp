@@ -40,7 +40,7 @@ protected:
     {
         ASSERT_TRUE(Belcaster::Initialize());
         for (const char* name : {"one.prt", "two.prt", "three.prt"})
-            ASSERT_TRUE(Belcaster::JobInformation_Add(rastertest::Raster_Write(name, Spec_Default()), false));
+            ASSERT_TRUE(Belcaster::JobInformation_Add(rastertest::Raster_Write(name, Shape_Default()), false));
         ASSERT_TRUE(Belcaster::Serialize_JobInformation().Serialize());
         Belcaster::UnInitialize();
         fs::remove("two.prt");
@@ -120,7 +120,7 @@ TEST_F(JobList, AddAndRemove)
     EXPECT_FALSE(Belcaster::JobInformation_Add(L"missing.prt", true));
     EXPECT_FALSE(fs::exists(FilePath()));
 
-    const std::wstring path = rastertest::Raster_Write("a.prt", Spec_Default());
+    const std::wstring path = rastertest::Raster_Write("a.prt", Shape_Default());
     auto first = Belcaster::JobInformation_Add(path, false);
     ASSERT_TRUE(first);
     EXPECT_FALSE(fs::exists(FilePath()));
@@ -166,14 +166,14 @@ TEST_F(JobList, AddAndRemove)
 TEST_F(JobList, FolderPreviewListsPrintableFilesSorted)
 {
     fs::create_directories("folder/sub");
-    auto spec = Spec_Default();
-    rastertest::Raster_Write("folder/b.prt", spec);
-    rastertest::Raster_Write("folder/a.prt", spec);
-    rastertest::Raster_Write("folder/A.prt", spec);
-    spec.height = 8;
-    rastertest::Raster_Write("folder/a_2.prt", spec);
-    spec.bitsPerPixel = 8;
-    rastertest::Raster_Write("folder/c.prt", spec);
+    auto shape = Shape_Default();
+    rastertest::Raster_Write("folder/b.prt", shape);
+    rastertest::Raster_Write("folder/a.prt", shape);
+    rastertest::Raster_Write("folder/A.prt", shape);
+    shape.height = 8;
+    rastertest::Raster_Write("folder/a_2.prt", shape);
+    shape.bitsPerPixel = 8;
+    rastertest::Raster_Write("folder/c.prt", shape);
     File_Write("folder/notes.txt", "not a raster file");
 
     FolderJobInfo preview;

@@ -36,7 +36,7 @@ protected:
                                                   false);
         GC_Helper::PrintWay().PrintWayType_list_Set(
             {{Cmyk, {{L"A", L"Way A", true, {L"N1", L"N2"}, {}, {}}, {L"B", L"Way B", false, {L"N2", L"P1"}, {}, {}}}}}, false);
-        ASSERT_TRUE(m_job.Initialize(rastertest::Raster_Write("job.prt", Spec_Default())));
+        ASSERT_TRUE(m_job.Initialize(rastertest::Raster_Write("job.prt", Shape_Default())));
     }
     JobInformation m_job;
 };

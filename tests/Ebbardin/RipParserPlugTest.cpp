@@ -11,6 +11,7 @@
 #include "CSerialize_MotorParam.h"
 #include "ELocationType_X.h"
 #include "Ebbardin.h"
+#include "FileHelper.h"
 #include "GC_Helper.h"
 #include "Ostraval.h"
 #include "RasterTestFile.h"
@@ -59,10 +60,10 @@ TEST_F(RipParserPlugTest, EveryFormatGetsItsPlugAndAdjustedRecord)
                  {0x0, false},       {0x6D626F71, false}, {0x18022502, false}};
     for (const auto& c : cases)
     {
-        SRasterSpec spec;
-        spec.magic = c.magic;
-        spec.printDirection = 0;
-        PlugPtr plug(RipPlug_Factory::Plug_Create(Raster_Write("p.prt", spec), false));
+        SRasterShape shape;
+        shape.magic = c.magic;
+        shape.printDirection = 0;
+        PlugPtr plug(RipPlug_Factory::Plug_Create(Raster_Write("p.prt", shape), false));
         ASSERT_TRUE(plug) << std::hex << c.magic;
         EXPECT_EQ(uint32_t(plug->RipParser().RipFileHeadType()), c.magic);
         // Origin on the left (the default): a one-direction job prints left to right.
@@ -71,15 +72,15 @@ TEST_F(RipParserPlugTest, EveryFormatGetsItsPlugAndAdjustedRecord)
         EXPECT_EQ(plug->ColorCode_list(),
                   (std::vector<EColorCode>{EColorCode::C, EColorCode::M, EColorCode::Y, EColorCode::K}));
     }
-    SRasterSpec spec;
-    spec.magic = 0x0004531B;
-    EXPECT_FALSE(PlugPtr(RipPlug_Factory::Plug_Create(Raster_Write("f90.prt", spec), false)));
+    SRasterShape shape;
+    shape.magic = 0x0004531B;
+    EXPECT_FALSE(PlugPtr(RipPlug_Factory::Plug_Create(Raster_Write("f90.prt", shape), false)));
 }
 
 TEST_F(RipParserPlugTest, ScanModeFollowsTheXOrigin)
 {
-    SRasterSpec spec;
-    spec.magic = 0x41564F51;
+    SRasterShape shape;
+    shape.magic = 0x41564F51;
     const struct
     {
         int printDirection;
@@ -90,8 +91,8 @@ TEST_F(RipParserPlugTest, ScanModeFollowsTheXOrigin)
     for (const auto& c : cases)
     {
         Origin_Set(c.origin);
-        spec.printDirection = c.printDirection;
-        const std::wstring path = Raster_Write("dir.prt", spec);
+        shape.printDirection = c.printDirection;
+        const std::wstring path = Raster_Write("dir.prt", shape);
         SRipJobInfo adjusted, raw;
         ASSERT_TRUE(Ebbardin::JobInfo_Get_ByPath(path.c_str(), adjusted));
         ASSERT_TRUE(Ostraval::JobInfo_Get_ByPath(path.c_str(), raw));
@@ -106,10 +107,10 @@ TEST_F(RipParserPlugTest, ReadsByColourCode)
                                                              int32_t(EColorCode::M), int32_t(EColorCode::Y)}},
                                          {true, 0, 4, {int32_t(EColorCode::W), 52, 53, 54}}};
     GC_Helper::DPOption().ColorLayout_list_Set(layouts, false);
-    SRasterSpec spec;
-    spec.magic = 0x5555;
+    SRasterShape shape;
+    shape.magic = 0x5555;
     CAutoRipParserPlug holder;
-    ASSERT_TRUE(holder.Open(Raster_Write("c.prt", spec)));
+    ASSERT_TRUE(holder.Open(Raster_Write("c.prt", shape)));
     EXPECT_EQ(holder.ColorInfoList(),
               (std::vector<EColorCode>{EColorCode::K, EColorCode::C, EColorCode::M, EColorCode::Y}));
     CRipParserPlug_Base& plug = holder.ParserPlug();
@@ -131,17 +132,17 @@ TEST_F(RipParserPlugTest, ReadsByColourCode)
     EXPECT_EQ(plug.RipParser().CurColorIndexInRipData(), 1);
 
     // Another header type falls to the layout for any format.
-    spec.magic = 0xFFFF;
+    shape.magic = 0xFFFF;
     CAutoRipParserPlug other;
-    ASSERT_TRUE(other.Open(Raster_Write("d.prt", spec)));
+    ASSERT_TRUE(other.Open(Raster_Write("d.prt", shape)));
     EXPECT_EQ(other.ColorInfoList().front(), EColorCode::W);
 }
 
 TEST_F(RipParserPlugTest, MissingOrShortColourLayoutsRefuseTheFile)
 {
-    SRasterSpec spec;
-    spec.colorCount = 3; // no default layout for 3 colours
-    const std::wstring path = Raster_Write("three.prt", spec);
+    SRasterShape shape;
+    shape.colorCount = 3; // no default layout for 3 colours
+    const std::wstring path = Raster_Write("three.prt", shape);
     EXPECT_FALSE(PlugPtr(RipPlug_Factory::Plug_Create(path, false)));
     EXPECT_FALSE(ErrorLog_Contains("no colour layout for header type 0x4557524B with 3 colours"));
     EXPECT_FALSE(PlugPtr(RipPlug_Factory::Plug_Create(path, true)));
@@ -151,6 +152,52 @@ TEST_F(RipParserPlugTest, MissingOrShortColourLayoutsRefuseTheFile)
     GC_Helper::DPOption().ColorLayout_list_Set({{true, 0, 3, {int32_t(EColorCode::K), int32_t(EColorCode::C)}}}, false);
     EXPECT_FALSE(PlugPtr(RipPlug_Factory::Plug_Create(path, true)));
     EXPECT_TRUE(ErrorLog_Contains("failure: 2 colour codes deduced for 3 planes"));
+}
+
+// The plug layer takes exactly the names the readers take, and says why it refuses the others.
+TEST_F(RipParserPlugTest, FileNameExtensionsFollowTheReaders)
+{
+    const SRasterShape shape;
+    const struct
+    {
+        const char* name;
+        const char* extension; // the one named in the refusal; null when the file opens
+    } cases[] = {{"a.prt", nullptr},  {"b.PRN", nullptr},    {"c.Prt", nullptr}, {"d.prt.2", ".2"},
+                 {"e.prt2", ".prt2"}, {"f.prt.bak", ".bak"}, {"noext", ""},      {"g.tif", ".tif"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::wstring path = Raster_Write(c.name, shape);
+        CAutoRipParserPlug holder;
+        EXPECT_EQ(holder.Open(path), c.extension == nullptr);
+        if (c.extension)
+        {
+            EXPECT_TRUE(ErrorLog_Contains("failure: " + FileHelper::native_path_get(path) +
+                                          ": the file name extension \"" + c.extension +
+                                          "\" is not one of a raster file"));
+        }
+    }
+}
+
+// Names in any script reach the reader through the plug and read by colour code.
+TEST_F(RipParserPlugTest, NonAsciiPathsOpenAndRead)
+{
+    std::filesystem::create_directories("作业_Ü");
+    SRasterShape shape;
+    shape.magic = 0x5555;
+    for (const char* name : {"打印_ÄÖ.prt", "作业_Ü/打印_ÄÖ.PRN"})
+    {
+        SCOPED_TRACE(name);
+        const std::wstring path = Raster_Write(name, shape);
+        CAutoRipParserPlug holder;
+        ASSERT_TRUE(holder.Open(path));
+        CBandData band;
+        ASSERT_TRUE(holder.ParserPlug().BandData_Read_Forward(EColorCode::M, 3, band));
+        ExpectRows(band, 0, 1, 1, 10);
+        SRipJobInfo job;
+        EXPECT_TRUE(Ebbardin::JobInfo_Get_ByPath(path.c_str(), job));
+        EXPECT_EQ(job.PrintDirection, 3);
+    }
 }
 
 TEST_F(RipParserPlugTest, MissingFileAndRelease)

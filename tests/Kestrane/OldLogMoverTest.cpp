@@ -5,6 +5,7 @@
 
 #include "BLW_Helper.h"
 #include "CKestrane_Global.h"
+#include "KestranePath.h"
 
 namespace fs = std::filesystem;
 
@@ -69,6 +70,28 @@ TEST(OldLogMover, MovesLogFilesIntoTheirChannelFolders)
         std::ifstream in(start / path, std::ios::binary);
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         EXPECT_EQ(content, text) << path;
+    }
+}
+
+// Log files and the folder they lie in may carry names in any script.
+TEST(OldLogMover, NonAsciiNamesMove)
+{
+    const fs::path start = Folder_Make("mover-起点_Ä");
+    const std::pair<const char*, const char*> cases[] = {
+        {"Info_打印.log", "Log/Info/Info_打印.log"},
+        {"作业_Error_ÄÖ.log", "Log/Error/作业_Error_ÄÖ.log"},
+        {"打印.log", "打印.log"}, // no channel: stays
+    };
+    for (const auto& [name, after] : cases)
+        File_Write(start / name, name);
+
+    CKestrane_Global::OldLogFiles_Move(kestrane::WidePath_Get(start));
+
+    for (const auto& [name, after] : cases)
+    {
+        std::ifstream in(start / after, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(name, text) << after;
     }
 }
 

@@ -40,7 +40,9 @@ TEST(GoldenFile, RecordsAndBodies)
                                                : new CRipParser_0004531B_1;
         ASSERT_NE(reader, nullptr) << c.name;
         if (!c.viaFactory)
+        {
             ASSERT_TRUE(reader->Open(Golden(c.name)));
+        }
         EXPECT_EQ(uint32_t(reader->RipFileHeadType()), c.magic);
         const SRipJobInfo& j = reader->JobInfo();
         EXPECT_EQ(std::vector<int32_t>({j.Width, j.Height, j.BitsPerPixel, j.XResolution, j.YResolution, j.ColorCount,

@@ -32,7 +32,7 @@ int32_t Get32(const std::vector<uint8_t>& bytes, size_t offset)
 
 // The merged stream built independently: Job_1's header with two (or three) fields replaced, then
 // each line's planes of both jobs padded to `rowBytes`.
-std::vector<uint8_t> Merged_Expect(const SRasterSpec& a, const SRasterSpec& b, int rowBytes, int bitsPerPixelAt40 = 0)
+std::vector<uint8_t> Merged_Expect(const SRasterShape& a, const SRasterShape& b, int rowBytes, int bitsPerPixelAt40 = 0)
 {
     std::vector<uint8_t> out = Header_Make(a);
     const bool is84 = out.size() == 84;
@@ -42,7 +42,7 @@ std::vector<uint8_t> Merged_Expect(const SRasterSpec& a, const SRasterSpec& b, i
     if (bitsPerPixelAt40)
         std::memcpy(out.data() + 40, &bitsPerPixelAt40, 4);
     for (int y = 0; y < a.height; ++y)
-        for (const SRasterSpec* job : {&a, &b})
+        for (const SRasterShape* job : {&a, &b})
             for (int p = 0; p < job->colorCount; ++p)
                 for (int i = 0; i < rowBytes; ++i)
                     out.push_back(i < job->bytesPerLine ? uint8_t(BodyByte(y, p, i) + job->seed) : 0);
@@ -64,7 +64,7 @@ protected:
     }
 
     // Runs a merge to its end; the processor (and with it the file or connection) is closed on return.
-    static void Merge_Run(const SRasterSpec& a, const SRasterSpec& b, bool toServer)
+    static void Merge_Run(const SRasterShape& a, const SRasterShape& b, bool toServer)
     {
         SMergeRipParam param;
         param.Job_1_FilePath = Raster_Write("job1.prt", a);
@@ -94,17 +94,17 @@ protected:
         GC_Helper::DPOption().Common_Set(common, false);
     }
 
-    static SRasterSpec Job(uint32_t magic, int colours, uint8_t seed)
+    static SRasterShape Job(uint32_t magic, int colours, uint8_t seed)
     {
-        SRasterSpec spec;
-        spec.magic = magic;
-        spec.width = 1001;
-        spec.bitsPerPixel = 2;
-        spec.bytesPerLine = 251;
-        spec.colorCount = colours;
-        spec.height = 4;
-        spec.seed = seed;
-        return spec;
+        SRasterShape shape;
+        shape.magic = magic;
+        shape.width = 1001;
+        shape.bitsPerPixel = 2;
+        shape.bytesPerLine = 251;
+        shape.colorCount = colours;
+        shape.height = 4;
+        shape.seed = seed;
+        return shape;
     }
 };
 
@@ -166,7 +166,7 @@ private:
 
 TEST_F(MergeTest, TwoQHJobsToAFile)
 {
-    const SRasterSpec a = Job(0x4557524B, 4, 0), b = Job(0x4557524B, 2, 100);
+    const SRasterShape a = Job(0x4557524B, 4, 0), b = Job(0x4557524B, 2, 100);
     Merge_Run(a, b, false);
     const std::vector<uint8_t> merged = File_Read("merged.prt");
     EXPECT_EQ(merged, Merged_Expect(a, b, 256));
@@ -183,7 +183,7 @@ TEST_F(MergeTest, TwoQHJobsToAFile)
 
 TEST_F(MergeTest, StreamsTheSameBytesToThePrintDataServerPort)
 {
-    const SRasterSpec a = Job(0x5555, 3, 7), b = Job(0x5555, 4, 50);
+    const SRasterShape a = Job(0x5555, 3, 7), b = Job(0x5555, 4, 50);
     CListener listener;
     Port_Set(listener.Port());
     Merge_Run(a, b, true);
@@ -194,7 +194,7 @@ TEST_F(MergeTest, StreamsTheSameBytesToThePrintDataServerPort)
 TEST_F(MergeTest, FixedBitDepthOf18022502IsTheOneInTheHeader)
 {
     // Stated 2 bits with 125 bytes for 1000 pixels: the reader reads 1 bit, and so must the header.
-    SRasterSpec a = Job(0x18022502, 2, 0), b = Job(0x18022502, 2, 9);
+    SRasterShape a = Job(0x18022502, 2, 0), b = Job(0x18022502, 2, 9);
     a.width = b.width = 1000;
     a.bytesPerLine = b.bytesPerLine = 125;
     Merge_Run(a, b, false);
@@ -220,7 +220,7 @@ TEST_F(MergeTest, ParametersAreComparedInOrder)
     {
         CM_Helper::Recorder_Stop();
         CM_Helper::Recorder_Start();
-        SRasterSpec a = Job(0x4557524B, 4, 0), b = Job(c.magic2, 4, 0);
+        SRasterShape a = Job(0x4557524B, 4, 0), b = Job(c.magic2, 4, 0);
         b.bitsPerPixel = c.bits2;
         b.width = c.bits2 == 1 ? 2008 : 1001;
         b.height = c.height2;

@@ -43,9 +43,9 @@ protected:
 
 TEST_F(BandSplitTest, OneImagePerBandThenTheRunStops)
 {
-    SRasterSpec spec;
-    spec.height = 7;
-    const std::wstring path = Raster_Write("split.prt", spec);
+    SRasterShape shape;
+    shape.height = 7;
+    const std::wstring path = Raster_Write("split.prt", shape);
     const struct
     {
         int bandHeight, images;
@@ -66,8 +66,8 @@ TEST_F(BandSplitTest, ArgumentsAndStates)
     EXPECT_TRUE(Ostraval::ParserRipFile_WaitExit(0));
     EXPECT_FALSE(Ostraval::ParserRipFile_IsRunning());
 
-    SRasterSpec spec;
-    const std::wstring path = Raster_Write("s.prt", spec);
+    SRasterShape shape;
+    const std::wstring path = Raster_Write("s.prt", shape);
     EXPECT_FALSE(Ostraval::ParserRipFile_Start(path.c_str(), -1, 2));
     EXPECT_FALSE(Ostraval::ParserRipFile_Start(path.c_str(), 0, 0));
     EXPECT_FALSE(Ostraval::ParserRipFile_Start(L"missing.prt", 0, 1));
@@ -83,7 +83,7 @@ TEST_F(BandSplitTest, ArgumentsAndStates)
     // An incomplete file and a plane the file does not have end the run without images.
     for (auto [cut, plane] : {std::pair{1, 0}, std::pair{0, 4}})
     {
-        const std::wstring bad = Raster_Write("bad.prt", spec, cut);
+        const std::wstring bad = Raster_Write("bad.prt", shape, cut);
         ASSERT_TRUE(Ostraval::ParserRipFile_Start(bad.c_str(), plane, 1));
         ASSERT_TRUE(Ostraval::ParserRipFile_WaitExit(20000));
         EXPECT_EQ(BandImages_Count(), 0);
@@ -94,12 +94,12 @@ TEST_F(BandSplitTest, ArgumentsAndStates)
 
 TEST_F(BandSplitTest, AProcessorWhoseThreadRunsOnIsKept)
 {
-    SRasterSpec spec;
-    spec.width = 4000;
-    spec.bytesPerLine = 1000;
-    spec.colorCount = 1;
-    spec.height = 3000;
-    const std::wstring path = Raster_Write("long.prt", spec);
+    SRasterShape shape;
+    shape.width = 4000;
+    shape.bytesPerLine = 1000;
+    shape.colorCount = 1;
+    shape.height = 3000;
+    const std::wstring path = Raster_Write("long.prt", shape);
     ASSERT_TRUE(Ostraval::ParserRipFile_Start(path.c_str(), 0, 1));
     // At this speed the 1000 ms stop wait is over in a microsecond, long before the band in hand is
     // written: the processor must stay held, and no second run may start beside it.
@@ -115,10 +115,10 @@ TEST_F(BandSplitTest, AProcessorWhoseThreadRunsOnIsKept)
 
 TEST(OstravalApi, ReaderShortcuts)
 {
-    SRasterSpec spec;
-    spec.magic = 0x41564F51;
-    spec.printDirection = 0;
-    const std::wstring path = Raster_Write("q.prt", spec);
+    SRasterShape shape;
+    shape.magic = 0x41564F51;
+    shape.printDirection = 0;
+    const std::wstring path = Raster_Write("q.prt", shape);
     SRipJobInfo job;
     ASSERT_TRUE(Ostraval::JobInfo_Get_ByPath(path.c_str(), job));
     EXPECT_EQ(job.PrintDirection, 0);
@@ -147,20 +147,20 @@ TEST(TestRaster, AddLineMarksColumn177)
     } cases[] = {{200, 2, 50, 64}, {136, 1, 17, 32}, {256, 2, 64, 64}, {100, 2, 25, 32}};
     for (const auto& c : cases)
     {
-        SRasterSpec spec;
-        spec.magic = 0x4557524B;
-        spec.width = c.width;
-        spec.bitsPerPixel = c.bits;
-        spec.bytesPerLine = c.bytesPerLine;
-        spec.colorCount = 3;
-        spec.height = 4;
-        spec.passNum = 6;
-        const std::wstring source = Raster_Write("src.prt", spec);
+        SRasterShape shape;
+        shape.magic = 0x4557524B;
+        shape.width = c.width;
+        shape.bitsPerPixel = c.bits;
+        shape.bytesPerLine = c.bytesPerLine;
+        shape.colorCount = 3;
+        shape.height = 4;
+        shape.passNum = 6;
+        const std::wstring source = Raster_Write("src.prt", shape);
         ASSERT_TRUE(Ostraval::Test_Rip_Add_Line(source, fs::absolute("line.prt").wstring()));
         const std::vector<uint8_t> out = File_Read("line.prt");
         ASSERT_EQ(out.size(), size_t(48 + 4 * 3 * c.aligned));
 
-        SRasterSpec expected = spec;
+        SRasterShape expected = shape;
         expected.magic = 0x6D626F71;
         expected.bytesPerLine = c.aligned;
         expected.width = c.aligned * 8 / c.bits;
@@ -187,17 +187,17 @@ TEST(TestRaster, AddLineMarksColumn177)
 
 TEST(TestRaster, AddMirrorDoublesEachLine)
 {
-    SRasterSpec spec;
-    spec.magic = 0x5555;
-    spec.width = 38; // 76 bits in 10 bytes: the padding bits become part of the picture
-    spec.bitsPerPixel = 2;
-    spec.bytesPerLine = 10;
-    spec.colorCount = 2;
-    spec.height = 3;
-    ASSERT_TRUE(Ostraval::Test_Rip_Add_Mirror(Raster_Write("m.prt", spec), fs::absolute("mirror.prt").wstring()));
+    SRasterShape shape;
+    shape.magic = 0x5555;
+    shape.width = 38; // 76 bits in 10 bytes: the padding bits become part of the picture
+    shape.bitsPerPixel = 2;
+    shape.bytesPerLine = 10;
+    shape.colorCount = 2;
+    shape.height = 3;
+    ASSERT_TRUE(Ostraval::Test_Rip_Add_Mirror(Raster_Write("m.prt", shape), fs::absolute("mirror.prt").wstring()));
     const std::vector<uint8_t> out = File_Read("mirror.prt");
     ASSERT_EQ(out.size(), size_t(48 + 3 * 2 * 2 * 10));
-    SRasterSpec expected = spec;
+    SRasterShape expected = shape;
     expected.magic = 0x6D626F71;
     expected.bytesPerLine = 20;
     expected.width = 10 * 16 / 2;
@@ -231,7 +231,7 @@ TEST(TestRaster, GenerateAndFailures)
     EXPECT_FALSE(Ostraval::Test_Rip_Add_Line(L"none.prt", fs::absolute("x.prt").wstring()));
     EXPECT_FALSE(Ostraval::Test_Rip_Add_Mirror(L"none.prt", fs::absolute("y.prt").wstring()));
     // A source cut short fails on the line it cannot read; what was written stays.
-    SRasterSpec spec;
-    ASSERT_FALSE(Ostraval::Test_Rip_Add_Mirror(Raster_Write("cut.prt", spec, 15), fs::absolute("z.prt").wstring()));
+    SRasterShape shape;
+    ASSERT_FALSE(Ostraval::Test_Rip_Add_Mirror(Raster_Write("cut.prt", shape, 15), fs::absolute("z.prt").wstring()));
     EXPECT_EQ(fs::file_size("z.prt"), size_t(48 + 4 * 4 * 2 * 10));
 }

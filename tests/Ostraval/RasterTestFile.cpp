@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "BLW_Helper.h"
+#include "FileHelper.h"
 
 namespace rastertest
 {
@@ -37,7 +38,7 @@ int HeaderSize(uint32_t magic)
     }
 }
 
-std::vector<uint8_t> Header_Make(const SRasterSpec& s)
+std::vector<uint8_t> Header_Make(const SRasterShape& s)
 {
     std::vector<uint8_t> h(HeaderSize(s.magic), 0);
     Put32(h, 0, s.magic);
@@ -84,7 +85,7 @@ std::vector<uint8_t> Header_Make(const SRasterSpec& s)
     return h;
 }
 
-std::vector<uint8_t> File_Make(const SRasterSpec& s, int64_t cut)
+std::vector<uint8_t> File_Make(const SRasterShape& s, int64_t cut)
 {
     std::vector<uint8_t> bytes = Header_Make(s);
     const int planes = s.magic == 0x0004531B ? 4 : s.colorCount;
@@ -108,11 +109,11 @@ std::vector<uint8_t> File_Read(const std::filesystem::path& path)
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::wstring Raster_Write(const std::string& name, const SRasterSpec& spec, int64_t cut)
+std::wstring Raster_Write(const std::string& name, const SRasterShape& shape, int64_t cut)
 {
     const auto path = std::filesystem::absolute(name);
-    File_Write(path, File_Make(spec, cut));
-    return path.wstring();
+    File_Write(path, File_Make(shape, cut));
+    return FileHelper::wide_path_get(path);
 }
 
 bool ErrorLog_Contains(const std::string& text)
@@ -121,7 +122,7 @@ bool ErrorLog_Contains(const std::string& text)
     BLW_Helper::UnInitialize();
     std::string all;
     std::error_code error;
-    const auto folder = std::filesystem::path(BLW_Helper::StartFolder_Get()) / "Log" / "Error";
+    const auto folder = FileHelper::fs_path(BLW_Helper::StartFolder_Get()) / "Log" / "Error";
     for (const auto& entry : std::filesystem::directory_iterator(folder, error))
     {
         std::ifstream in(entry.path(), std::ios::binary);

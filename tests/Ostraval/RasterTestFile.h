@@ -9,7 +9,7 @@
 
 namespace rastertest
 {
-struct SRasterSpec
+struct SRasterShape
 {
     uint32_t magic = 0x4557524B;
     int32_t width = 40;
@@ -32,13 +32,14 @@ inline uint8_t BodyByte(int64_t line, int64_t plane, int64_t byte)
 
 // Header length of a magic: 84, 48 or 90.
 int HeaderSize(uint32_t magic);
-std::vector<uint8_t> Header_Make(const SRasterSpec& spec);
+std::vector<uint8_t> Header_Make(const SRasterShape& shape);
 // Header and body; `cut` bytes are left off the end.
-std::vector<uint8_t> File_Make(const SRasterSpec& spec, int64_t cut = 0);
+std::vector<uint8_t> File_Make(const SRasterShape& shape, int64_t cut = 0);
 void File_Write(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
 std::vector<uint8_t> File_Read(const std::filesystem::path& path);
-// The spec written to a file of that name in the working folder; returns its wide path.
-std::wstring Raster_Write(const std::string& name, const SRasterSpec& spec, int64_t cut = 0);
+// The shape written to a file of that name (UTF-8, below the working folder, whose folders must exist);
+// returns its wide path.
+std::wstring Raster_Write(const std::string& name, const SRasterShape& shape, int64_t cut = 0);
 
 // Whether the Error channel of the log holds the text (flushes the log by reinstalling its sinks).
 bool ErrorLog_Contains(const std::string& text);

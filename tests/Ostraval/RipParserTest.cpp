@@ -9,6 +9,8 @@
 #include "CRipParser_Factory.h"
 #include "CRipParser_Formats.h"
 #include "ExpandBuffer.h"
+#include "FileHelper.h"
+#include "Ostraval.h"
 #include "RasterTestFile.h"
 
 using namespace rastertest;
@@ -53,27 +55,27 @@ void PrintTo(const SFormatCase& c, std::ostream* os)
 class RipFormatTest : public ::testing::TestWithParam<SFormatCase>
 {
 protected:
-    SRasterSpec Spec() const
+    SRasterShape Shape() const
     {
-        SRasterSpec spec;
-        spec.magic = GetParam().magic;
-        spec.width = 1001; // 2002 bits: 251 bytes, padded to 256 in the file and the band row
-        spec.bitsPerPixel = 2;
-        spec.bytesPerLine = 253;
-        spec.colorCount = 4;
-        spec.height = 6;
-        spec.printDirection = 7;
-        return spec;
+        SRasterShape shape;
+        shape.magic = GetParam().magic;
+        shape.width = 1001; // 2002 bits: 251 bytes, padded to 256 in the file and the band row
+        shape.bitsPerPixel = 2;
+        shape.bytesPerLine = 253;
+        shape.colorCount = 4;
+        shape.height = 6;
+        shape.printDirection = 7;
+        return shape;
     }
 };
 } // namespace
 
 TEST_P(RipFormatTest, FactoryPicksTheFormatAndReadsTheRecord)
 {
-    const SRasterSpec spec = Spec();
-    ReaderPtr reader = Reader_Open(Raster_Write("job.prt", spec));
+    const SRasterShape shape = Shape();
+    ReaderPtr reader = Reader_Open(Raster_Write("job.prt", shape));
     ASSERT_TRUE(reader);
-    EXPECT_EQ(uint32_t(reader->RipFileHeadType()), spec.magic);
+    EXPECT_EQ(uint32_t(reader->RipFileHeadType()), shape.magic);
     const SRipJobInfo& job = reader->JobInfo();
     EXPECT_EQ(job.Width, 1001);
     EXPECT_EQ(job.Height, 6);
@@ -91,7 +93,7 @@ TEST_P(RipFormatTest, FactoryPicksTheFormatAndReadsTheRecord)
     }
     else
     {
-        EXPECT_EQ(job.PassNum, spec.magic == 0x6D626F71 ? 4 : 1);
+        EXPECT_EQ(job.PassNum, shape.magic == 0x6D626F71 ? 4 : 1);
         EXPECT_EQ(job.PrintDirection, 3);
         EXPECT_EQ(job.HeaderByte53, 0);
     }
@@ -103,14 +105,14 @@ TEST_P(RipFormatTest, FactoryPicksTheFormatAndReadsTheRecord)
     ExpandBuffer header;
     ASSERT_TRUE(reader->FileHeaderInfo_Get(header));
     EXPECT_EQ(header.m_validLen, GetParam().headerSize);
-    const auto fileHeader = Header_Make(spec);
+    const auto fileHeader = Header_Make(shape);
     EXPECT_EQ(std::vector<uint8_t>(header.m_buffer, header.m_buffer + header.m_validLen), fileHeader);
 }
 
 TEST_P(RipFormatTest, ForwardBackwardAndAllColourReads)
 {
-    const SRasterSpec spec = Spec();
-    ReaderPtr reader = Reader_Open(Raster_Write("job.prn", spec));
+    const SRasterShape shape = Shape();
+    ReaderPtr reader = Reader_Open(Raster_Write("job.prn", shape));
     ASSERT_TRUE(reader);
     CBandData band;
 
@@ -171,14 +173,14 @@ TEST_P(RipFormatTest, ForwardBackwardAndAllColourReads)
 
 TEST_P(RipFormatTest, CompleteAtExactSizeNotOneByteShort)
 {
-    const SRasterSpec spec = Spec();
-    ReaderPtr full = Reader_Open(Raster_Write("full.prt", spec));
+    const SRasterShape shape = Shape();
+    ReaderPtr full = Reader_Open(Raster_Write("full.prt", shape));
     ASSERT_TRUE(full);
     EXPECT_TRUE(full->IsContentComplete());
     EXPECT_EQ(full->ContentSize(), GetParam().headerSize + 6 * 4 * 253);
 
     // One byte short: still opens (a file that is still arriving), but the last plane cannot be read.
-    ReaderPtr shorter = Reader_Open(Raster_Write("short.prt", spec, 1));
+    ReaderPtr shorter = Reader_Open(Raster_Write("short.prt", shape, 1));
     ASSERT_TRUE(shorter);
     EXPECT_FALSE(shorter->IsContentComplete());
     CBandData band;
@@ -198,14 +200,14 @@ INSTANTIATE_TEST_SUITE_P(AllFactoryFormats, RipFormatTest,
 
 TEST(RipParser, Format0004531BOnlyByItsOwnReader)
 {
-    SRasterSpec spec;
-    spec.magic = 0x0004531B;
-    spec.width = 40;
-    spec.bitsPerPixel = 2;
-    spec.bytesPerLine = 10;
-    spec.xResolution = 0xFFFF;
-    spec.yResolution = 360;
-    const std::wstring path = Raster_Write("f90.prt", spec);
+    SRasterShape shape;
+    shape.magic = 0x0004531B;
+    shape.width = 40;
+    shape.bitsPerPixel = 2;
+    shape.bytesPerLine = 10;
+    shape.xResolution = 0xFFFF;
+    shape.yResolution = 360;
+    const std::wstring path = Raster_Write("f90.prt", shape);
     EXPECT_EQ(CRipParser_Factory::RipParser_Create(path), nullptr);
 
     CRipParser_0004531B_1 reader;
@@ -240,24 +242,24 @@ TEST(RipParser, LineLengthBoundaries)
     };
     for (const auto& c : cases)
     {
-        SRasterSpec spec;
-        spec.magic = c.magic;
-        spec.width = c.width;
-        spec.bitsPerPixel = c.bits;
-        spec.bytesPerLine = c.bytesPerLine;
-        spec.height = 2;
-        ReaderPtr reader = Reader_Open(Raster_Write("len.prt", spec));
+        SRasterShape shape;
+        shape.magic = c.magic;
+        shape.width = c.width;
+        shape.bitsPerPixel = c.bits;
+        shape.bytesPerLine = c.bytesPerLine;
+        shape.height = 2;
+        ReaderPtr reader = Reader_Open(Raster_Write("len.prt", shape));
         EXPECT_EQ(bool(reader), c.accepted) << std::hex << c.magic << std::dec << " " << c.width << " x " << c.bits
                                             << " bpl " << c.bytesPerLine;
     }
     EXPECT_TRUE(ErrorLog_Contains("bytesPerLine = 250,minBytes = 251,maxBytes = 256,"));
 
-    SRasterSpec spec;
-    spec.magic = 0x18022502;
-    spec.width = 1000;
-    spec.bitsPerPixel = 2;
-    spec.bytesPerLine = 125;
-    ReaderPtr reader = Reader_Open(Raster_Write("corr.prt", spec));
+    SRasterShape shape;
+    shape.magic = 0x18022502;
+    shape.width = 1000;
+    shape.bitsPerPixel = 2;
+    shape.bytesPerLine = 125;
+    ReaderPtr reader = Reader_Open(Raster_Write("corr.prt", shape));
     ASSERT_TRUE(reader);
     EXPECT_EQ(reader->JobInfo().BitsPerPixel, 1);
 }
@@ -276,18 +278,18 @@ TEST(RipParser, HeaderValuesOutsideTheServableRangeAreRefused)
     };
     for (const auto& c : cases)
     {
-        SRasterSpec spec;
-        spec.width = c.width;
-        spec.height = c.height;
-        spec.colorCount = c.colours;
-        spec.bitsPerPixel = c.bits;
-        spec.bytesPerLine = c.bytesPerLine;
-        EXPECT_FALSE(Reader_Open(Raster_Write("bad.prt", spec))) << c.what;
+        SRasterShape shape;
+        shape.width = c.width;
+        shape.height = c.height;
+        shape.colorCount = c.colours;
+        shape.bitsPerPixel = c.bits;
+        shape.bytesPerLine = c.bytesPerLine;
+        EXPECT_FALSE(Reader_Open(Raster_Write("bad.prt", shape))) << c.what;
     }
     EXPECT_TRUE(ErrorLog_Contains("failure: header refused"));
 
     // 80 colours and a height of 0 are fine.
-    SRasterSpec edge;
+    SRasterShape edge;
     edge.colorCount = 80;
     EXPECT_TRUE(Reader_Open(Raster_Write("80.prt", edge)));
     edge.colorCount = 1;
@@ -298,13 +300,13 @@ TEST(RipParser, HeaderValuesOutsideTheServableRangeAreRefused)
 TEST(RipParser, BodiesBeyondFourGiBAreDescribedButBandsMustFitAnInt)
 {
     // Only the header is on disk: the file is incomplete, but its geometry is valid.
-    SRasterSpec spec;
-    spec.width = 1 << 27; // 2^28 bits: 32 MiB a line
-    spec.bitsPerPixel = 2;
-    spec.bytesPerLine = 1 << 25;
-    spec.colorCount = 80;
-    spec.height = 100;
-    File_Write("huge.prt", Header_Make(spec));
+    SRasterShape shape;
+    shape.width = 1 << 27; // 2^28 bits: 32 MiB a line
+    shape.bitsPerPixel = 2;
+    shape.bytesPerLine = 1 << 25;
+    shape.colorCount = 80;
+    shape.height = 100;
+    File_Write("huge.prt", Header_Make(shape));
     ReaderPtr reader = Reader_Open(std::filesystem::absolute("huge.prt").wstring());
     ASSERT_TRUE(reader);
     EXPECT_EQ(reader->ContentSize(), 84 + int64_t(1 << 25) * 80 * 100);
@@ -320,8 +322,8 @@ TEST(RipParser, BodiesBeyondFourGiBAreDescribedButBandsMustFitAnInt)
 
 TEST(RipParser, SeeksStayInsideTheJob)
 {
-    SRasterSpec spec;
-    ReaderPtr reader = Reader_Open(Raster_Write("seek.prt", spec));
+    SRasterShape shape;
+    ReaderPtr reader = Reader_Open(Raster_Write("seek.prt", shape));
     ASSERT_TRUE(reader);
     EXPECT_TRUE(reader->Seek_2_Color(0)); // current plane: no move
     EXPECT_FALSE(reader->Seek_2_Color(-1));
@@ -338,18 +340,43 @@ TEST(RipParser, SeeksStayInsideTheJob)
 
 TEST(RipParser, ExtensionFilter)
 {
-    SRasterSpec spec;
-    const std::vector<uint8_t> bytes = File_Make(spec);
+    SRasterShape shape;
+    const std::vector<uint8_t> bytes = File_Make(shape);
     for (const char* name : {"a.prt", "b.PRN", "c.Prt", "d.prn"})
     {
         File_Write(name, bytes);
         EXPECT_TRUE(Reader_Open(std::filesystem::absolute(name).wstring())) << name;
     }
-    for (const char* name : {"e.tif", "noext", "f.prt.bak"})
+    for (const char* name : {"e.tif", "noext", "f.prt.bak", "g.prt.2", "h.prt2", "prt"})
     {
         File_Write(name, bytes);
         EXPECT_FALSE(Reader_Open(std::filesystem::absolute(name).wstring())) << name;
     }
+}
+
+// Users name files and folders in any script; the reader must reach them and read their bands.
+TEST(RipParser, NonAsciiPathsOpenAndRead)
+{
+    std::filesystem::create_directories(std::filesystem::path("作业_Ü"));
+    SRasterShape shape;
+    for (const char* name : {"打印_ÄÖ.prt", "作业_Ü/打印_ÄÖ.PRN"})
+    {
+        SCOPED_TRACE(name);
+        const std::wstring path = Raster_Write(name, shape);
+        EXPECT_NE(path.find(L"打印_ÄÖ."), std::wstring::npos);
+        ReaderPtr reader = Reader_Open(path);
+        ASSERT_TRUE(reader);
+        EXPECT_EQ(reader->JobInfo().Height, shape.height);
+        CBandData band;
+        ASSERT_TRUE(reader->BandData_Read_Forward(0, 2, band));
+        ExpectRow(band, 1, 1, 0, shape.bytesPerLine);
+        SRipJobInfo job;
+        EXPECT_TRUE(Ostraval::JobInfo_Get_ByPath(path.c_str(), job));
+        EXPECT_EQ(job.Width, shape.width);
+    }
+    EXPECT_FALSE(Reader_Open(FileHelper::wide_path_get(std::filesystem::absolute(std::filesystem::path("缺少.prt")))));
+    EXPECT_TRUE(ErrorLog_Contains("file does not exist : " +
+                                  std::filesystem::absolute(std::filesystem::path("缺少.prt")).string()));
 }
 
 TEST(RipParser, MissingOrUnreadablePathsFailQuietly)
@@ -371,9 +398,9 @@ TEST(RipParser, MissingOrUnreadablePathsFailQuietly)
 
 TEST(RipParser, ZeroMagicIsTheMervokLayout)
 {
-    SRasterSpec spec;
-    spec.magic = 0;
-    ReaderPtr reader = Reader_Open(Raster_Write("zero.prt", spec));
+    SRasterShape shape;
+    shape.magic = 0;
+    ReaderPtr reader = Reader_Open(Raster_Write("zero.prt", shape));
     ASSERT_TRUE(reader);
     EXPECT_NE(dynamic_cast<CRipParser_0x00000000_1*>(reader.get()), nullptr);
 }
@@ -386,13 +413,13 @@ TEST(RipParser, HolderAndRelease)
         CAutoRipParser holder;
         EXPECT_FALSE(holder.Open(L"nothing.tif"));
     }
-    SRasterSpec spec;
-    spec.magic = 0x41564F51;
+    SRasterShape shape;
+    shape.magic = 0x41564F51;
     CAutoRipParser holder;
-    ASSERT_TRUE(holder.Open(Raster_Write("q.prt", spec)));
+    ASSERT_TRUE(holder.Open(Raster_Write("q.prt", shape)));
     EXPECT_EQ(holder.JobInfo_Get().Width, 40);
     EXPECT_EQ(holder.ParserPlug_Get().RipFileHeadType(), ERipFileHeadType_QOVA);
-    CRipParser_Base* reader = CRipParser_Factory::RipParser_Create(Raster_Write("q2.prt", spec));
+    CRipParser_Base* reader = CRipParser_Factory::RipParser_Create(Raster_Write("q2.prt", shape));
     ASSERT_NE(reader, nullptr);
     EXPECT_TRUE(CRipParser_Factory::RipParser_Release(reader));
     EXPECT_EQ(reader, nullptr);

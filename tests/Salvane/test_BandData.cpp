@@ -9,6 +9,7 @@
 
 #include "BandReference.h"
 #include "CBandData.h"
+#include "FileHelper.h"
 
 using namespace BandReference;
 
@@ -313,6 +314,33 @@ TEST(BandData, BinaryDumpRoundTrip)
         ASSERT_TRUE(band.Binary_Write("x"));
         EXPECT_TRUE(std::filesystem::exists(n.file)) << n.file;
     }
+}
+
+// Dumps and debug images keep names in any script.
+TEST(BandData, DumpAndTiffReachNonAsciiNames)
+{
+    CBandData band = Random_Make(16, 4, 1, 1, 5);
+    band.Index_Set(4);
+    for (const char* name : {"带_ÄÖ.bin", "图_ß"})
+    {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(band.Binary_Write(name));
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path("Dump") / (std::string("04") + name)));
+        CBandData back;
+        back.Create(16, 4, 1, 1);
+        ASSERT_TRUE(back.Binary_Read(std::string("04") + name));
+        EXPECT_EQ(Bytes_Get(back), Bytes_Get(band));
+
+        band.WriteTiffFile_Custom(name);
+        const std::string prefix = std::string(name) + "_04_";
+        int tiffs = 0;
+        for (const auto& entry : std::filesystem::directory_iterator("Dump"))
+            tiffs += entry.path().filename().string().rfind(prefix, 0) == 0 && entry.path().extension() == ".tiff";
+        EXPECT_EQ(tiffs, 1);
+    }
+    const std::filesystem::path tiff = std::filesystem::absolute("图像_ÄÖ.tiff");
+    band.WriteTiffFile(FileHelper::wide_path_get(tiff).c_str());
+    EXPECT_GT(std::filesystem::file_size(tiff), 0u);
 }
 
 TEST(BandData, CustomTiffNameCarriesTheAttributes)

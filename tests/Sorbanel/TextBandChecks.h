@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CBandData.h"
+#include "FileHelper.h"
 #include "SText2BandParam.h"
 
 #include <png.h>
@@ -138,25 +139,32 @@ void Png_WrittenOrFailed(const std::filesystem::path& folder)
     std::vector<SCustomARgb> pixels(6);
     for (size_t i = 0; i < pixels.size(); ++i)
         pixels[i].argb = 0xff000000u | uint32_t(i * 0x102030);
-    const std::filesystem::path path = folder / "out.png";
-    ASSERT_TRUE(Renderer::RGBData_2_ImageFile_png(pixels.data(), 3, 2, path.wstring()));
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    ASSERT_TRUE(png_image_begin_read_from_file(&image, path.string().c_str()));
-    image.format = PNG_FORMAT_RGB;
-    std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
-    ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr));
-    EXPECT_EQ(image.width, 3u);
-    EXPECT_EQ(image.height, 2u);
-    EXPECT_EQ(rgb[3 * 5], pixels[5].red());
-    EXPECT_EQ(rgb[3 * 5 + 1], pixels[5].green());
-    EXPECT_EQ(rgb[3 * 5 + 2], pixels[5].blue());
+    // Users name their files in any script.
+    for (const char* name : {"out.png", "图像_ÄÖ.png"})
+    {
+        SCOPED_TRACE(name);
+        const std::filesystem::path path = folder / name;
+        ASSERT_TRUE(Renderer::RGBData_2_ImageFile_png(pixels.data(), 3, 2, FileHelper::wide_path_get(path)));
+        png_image image;
+        std::memset(&image, 0, sizeof image);
+        image.version = PNG_IMAGE_VERSION;
+        ASSERT_TRUE(png_image_begin_read_from_file(&image, path.c_str()));
+        image.format = PNG_FORMAT_RGB;
+        std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
+        ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr));
+        EXPECT_EQ(image.width, 3u);
+        EXPECT_EQ(image.height, 2u);
+        EXPECT_EQ(rgb[3 * 5], pixels[5].red());
+        EXPECT_EQ(rgb[3 * 5 + 1], pixels[5].green());
+        EXPECT_EQ(rgb[3 * 5 + 2], pixels[5].blue());
+    }
 
-    EXPECT_FALSE(Renderer::RGBData_2_ImageFile_png(nullptr, 3, 2, path.wstring()));
-    EXPECT_FALSE(Renderer::RGBData_2_ImageFile_png(pixels.data(), 0, 2, path.wstring()));
+    const std::wstring path = FileHelper::wide_path_get(folder / "out.png");
+    EXPECT_FALSE(Renderer::RGBData_2_ImageFile_png(nullptr, 3, 2, path));
+    EXPECT_FALSE(Renderer::RGBData_2_ImageFile_png(pixels.data(), 0, 2, path));
     // A write that cannot happen is a failure, not a success.
-    EXPECT_FALSE(Renderer::RGBData_2_ImageFile_png(pixels.data(), 3, 2, (folder / "missing" / "x.png").wstring()));
+    EXPECT_FALSE(Renderer::RGBData_2_ImageFile_png(pixels.data(), 3, 2,
+                                                   FileHelper::wide_path_get(folder / "missing" / "x.png")));
     EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
 }
 } // namespace textband

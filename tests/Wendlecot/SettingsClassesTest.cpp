@@ -1,0 +1,216 @@
+// The store's own settings classes: what is saved comes back after a reload, a missing file keeps the
+// defaults, the hot folder is emptied whatever its files are called, and job mismatches reach the
+// operator.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "BoostXmlSerialize_Base.h"
+#include "CM_Helper.h"
+#include "CSerialize_AxisParam.h"
+#include "CSerialize_CartUnit.h"
+#include "CSerialize_ColorDensity.h"
+#include "CSerialize_ColorGroup.h"
+#include "CSerialize_GeneralConfig.h"
+#include "CSerialize_HotFolder.h"
+#include "CSerialize_PassNum.h"
+#include "CSerialize_PreviewFilePath.h"
+#include "CSerialize_PrintWay.h"
+#include "CSerialize_Resolution.h"
+#include "FileHelper.h"
+#include "GC_Helper.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+EColorCode Colour(int32_t code)
+{
+    return static_cast<EColorCode>(code);
+}
+
+// One settings class: saves values that differ from its defaults, and tells whether the store now
+// holds them or holds the defaults.
+struct SRoundTrip
+{
+    const char* name;
+    std::function<bool()> save;
+    std::function<bool()> holdsSaved;
+    std::function<bool()> holdsDefaults;
+};
+
+// For the classes whose records have a getter and a "<Record>_Set(value, save)".
+template <class TClass, class TValue>
+SRoundTrip Record_Case(const char* name, TClass& (*store)(), const TValue& (TClass::*get)() const,
+                       bool (TClass::*set)(const TValue&, bool), TValue saved)
+{
+    return {name, [=] { return (store().*set)(saved, true); }, [=] { return (store().*get)() == saved; },
+            [=] { return (store().*get)() == (TClass().*get)(); }};
+}
+
+bool UsedNozzleCount_Is(const std::wstring& key, int32_t numerator, int32_t denominator)
+{
+    CFraction fraction;
+    return GC_Helper::GeneralConfig().ColorGroup_vs_UsedNozzleCount_get(key, fraction) &&
+           fraction.Numerator() == numerator && fraction.Denominator() == denominator;
+}
+
+std::vector<SRoundTrip> RoundTrips_Get()
+{
+    SPrintWayType printWay;
+    printWay.ColorCodes = {Colour(1), Colour(4), Colour(49)};
+    printWay.Items = {{L"方式_1", L"高速 Fast", false, {L"组_1", L"G2"}, {360, 720}, {600}},
+                      {L"W2", L"", true, {}, {}, {1200}}};
+
+    CColorGroupInfo group;
+    group.Key = L"组_1";
+    group.Attribute = {EDirectionGeneral::Negative, true, false};
+    group.UsedNozzleCount_Default = CFraction(3, 4);
+    group.CustomColors = {Colour(2), Colour(3)};
+
+    SColorDensitySettings densities;
+    densities.DefaultDensity = 85;
+    densities.Densities = {{Colour(1), 70}, {Colour(4), 120}};
+
+    return {
+        Record_Case("PrintWay", &GC_Helper::PrintWay, &CSerialize_PrintWay::PrintWayType_list,
+                    &CSerialize_PrintWay::PrintWayType_list_Set, std::vector<SPrintWayType>{printWay}),
+        Record_Case("ColorGroup", &GC_Helper::ColorGroup, &CSerialize_ColorGroup::ItemInfo_list,
+                    &CSerialize_ColorGroup::ItemInfo_list_Set, std::vector<CColorGroupInfo>{group}),
+        Record_Case("Resolution job", &GC_Helper::Resolution, &CSerialize_Resolution::JobResolution,
+                    &CSerialize_Resolution::JobResolution_Set, SJobResolution{{540}, {450, 900}}),
+        Record_Case("Resolution fire", &GC_Helper::Resolution, &CSerialize_Resolution::XFireResolution_Max_Get,
+                    &CSerialize_Resolution::XFireResolution_Max_Set, SCurValueAndList<int>{2880, {1440, 2880}}),
+        Record_Case("PassNum", &GC_Helper::PassNum, &CSerialize_PassNum::PassNum_list,
+                    &CSerialize_PassNum::PassNum_list_Set,
+                    std::vector<SPassNumEntry>{{540, 450, {3, 6}}, {720, 1200, {}}}),
+        Record_Case("ColorDensity", &GC_Helper::ColorDensityParam, &CSerialize_ColorDensity::Settings,
+                    &CSerialize_ColorDensity::Settings_Set, densities),
+        Record_Case("AxisParam x", &GC_Helper::AxisParam, &CSerialize_AxisParam::AxisCommon_x,
+                    &CSerialize_AxisParam::AxisCommon_x_Set, SAxisCommon{12.5f}),
+        Record_Case("AxisParam y", &GC_Helper::AxisParam, &CSerialize_AxisParam::AxisCommon_y,
+                    &CSerialize_AxisParam::AxisCommon_y_Set, SAxisCommon{-3.25f}),
+        Record_Case("CartUnit", &GC_Helper::CartUnit, &CSerialize_CartUnit::CartUnit,
+                    &CSerialize_CartUnit::CartUnit_Set, SCartUnit{600}),
+        Record_Case("HotFolder", &GC_Helper::HotFolder, &CSerialize_HotFolder::HotFolder,
+                    &CSerialize_HotFolder::HotFolder_Set, SHotFolder{L"热_ÄÖ/in"}),
+        {"GeneralConfig",
+         [] {
+             return GC_Helper::GeneralConfig().ColorGroup_vs_UsedNozzleCount_set(L"组_1", CFraction(5, 8), true) &&
+                    GC_Helper::GeneralConfig().ColorGroup_vs_UsedNozzleCount_set(L"G2", CFraction(1, 3), true);
+         },
+         [] { return UsedNozzleCount_Is(L"组_1", 5, 8) && UsedNozzleCount_Is(L"G2", 1, 3); },
+         [] {
+             CFraction fraction;
+             return !GC_Helper::GeneralConfig().ColorGroup_vs_UsedNozzleCount_get(L"组_1", fraction);
+         }},
+        {"PreviewFilePath",
+         [] {
+             return GC_Helper::PreviewFilePath().PreviewFilePath_Add(L"/作业/打印_ÄÖ.prt", L"/预览/打印_ÄÖ.png",
+                                                                     false) &&
+                    GC_Helper::PreviewFilePath().PreviewFilePath_Add(L"/b.prt", L"/b.png", true);
+         },
+         [] {
+             return GC_Helper::PreviewFilePath().PreviewFilePath_list() ==
+                    std::vector<std::pair<std::wstring, std::wstring>>{{L"/作业/打印_ÄÖ.prt", L"/预览/打印_ÄÖ.png"},
+                                                                       {L"/b.prt", L"/b.png"}};
+         },
+         [] { return GC_Helper::PreviewFilePath().PreviewFilePath_list().empty(); }},
+    };
+}
+
+class SettingsClasses : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        fs::remove_all(Variable_Get());
+        ASSERT_TRUE(GC_Helper::Store_Reload());
+    }
+    void TearDown() override
+    {
+        CM_Helper::PostRefused_Set(false);
+        CM_Helper::Recorder_Stop();
+        fs::remove_all(Variable_Get());
+        GC_Helper::Store_Reload();
+    }
+    static fs::path Variable_Get()
+    {
+        return FileHelper::fs_path(BoostXmlHelper::StartFolder_Get()) / "AssemblyData" / "Variable";
+    }
+};
+} // namespace
+
+TEST_F(SettingsClasses, SavedValuesSurviveAReloadAndMissingFilesKeepDefaults)
+{
+    const std::vector<SRoundTrip> cases = RoundTrips_Get();
+    for (const SRoundTrip& c : cases)
+        EXPECT_TRUE(c.holdsDefaults()) << c.name; // no file yet
+
+    fs::create_directories(Variable_Get());
+    for (const SRoundTrip& c : cases)
+    {
+        ASSERT_TRUE(c.save()) << c.name;
+        ASSERT_TRUE(c.holdsSaved()) << c.name;
+    }
+    ASSERT_TRUE(GC_Helper::Store_Reload());
+    for (const SRoundTrip& c : cases)
+        EXPECT_TRUE(c.holdsSaved()) << c.name;
+
+    fs::remove_all(Variable_Get());
+    ASSERT_TRUE(GC_Helper::Store_Reload());
+    for (const SRoundTrip& c : cases)
+        EXPECT_TRUE(c.holdsDefaults()) << c.name;
+}
+
+TEST_F(SettingsClasses, HotFolderIsEmptiedWhateverTheFileNames)
+{
+    const fs::path folder = FileHelper::fs_path(BoostXmlHelper::StartFolder_Get()) / "热_ÄÖ";
+    fs::create_directories(folder / "子目录");
+    for (const char* name : {"打印_ÄÖ.prt", "plain.prt", "子目录/kept.prt"})
+        std::ofstream(folder / name) << "x";
+    ASSERT_TRUE(GC_Helper::HotFolder().HotFolder_Set(SHotFolder{L"热_ÄÖ"}, false));
+    EXPECT_EQ(GC_Helper::HotFolder().Folder_FullPath(), FileHelper::wide_path_get(folder));
+
+    EXPECT_TRUE(GC_Helper::HotFolder_RemoveAllFile());
+    EXPECT_FALSE(fs::exists(folder / "打印_ÄÖ.prt"));
+    EXPECT_FALSE(fs::exists(folder / "plain.prt"));
+    EXPECT_TRUE(fs::exists(folder / "子目录/kept.prt"));
+    fs::remove_all(folder);
+}
+
+// Every mismatch report tells the operator through message 6, and is made only when the post is.
+TEST_F(SettingsClasses, MismatchReportsPostTheirTextAsMessage6)
+{
+    const struct
+    {
+        std::function<bool()> report;
+        std::u16string text;
+    } cases[] = {
+        {[] { return GC_Helper::Report_Mismatch_Resolution_X(540); },
+         u"X job resolution 540 is not supported by this machine"},
+        {[] { return GC_Helper::Report_Mismatch_Resolution_Y(450); },
+         u"Y job resolution 450 is not supported by this machine"},
+        {[] { return GC_Helper::Report_Mismatch_BitsPerPixel(3); },
+         u"bits per pixel 3 is not supported by this machine"},
+        {[] { return GC_Helper::Report_Mismatch_ColorModeDeduce(ERipFileHeadType(0x4557524B), 3); },
+         u"no colour layout for header type 0x4557524B with 3 colours"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(&c - cases);
+        CM_Helper::Recorder_Start();
+        EXPECT_TRUE(c.report());
+        const auto messages = CM_Helper::Recorded_Get();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].id, EBrannochId::Text_Message);
+        EXPECT_EQ(messages[0].payload.size(), c.text.size() * 2); // no terminator
+        EXPECT_EQ(messages[0].Text_Get(), c.text);
+
+        CM_Helper::PostRefused_Set(true);
+        EXPECT_FALSE(c.report());
+        CM_Helper::PostRefused_Set(false);
+    }
+}
