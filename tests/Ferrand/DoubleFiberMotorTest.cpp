@@ -232,6 +232,63 @@ TEST_F(DoubleFiberTest, LoadedStartsAndStopsPulseTheirControlBits)
     EXPECT_TRUE(Emu().RegisterAccess_Get().empty());
 }
 
+// ---- the machine's answers -------------------------------------------------------------------------------------
+
+// Each channel's count register shows the pulses of the motor's last move; Y0's also add to the total.
+TEST_F(DoubleFiberTest, RunCountersFollowTheMachine)
+{
+    struct SCase
+    {
+        EEmuMotor Motor;
+        std::function<bool(CMainBoardDoubleFiber&)> Start;
+        std::function<bool(CMainBoardDoubleFiber&, unsigned int*)> Count;
+    };
+    const SCase cases[] = {
+        {EEmuMotor::X, [](auto& b) { return b.MotoXSetRunStart(0, 300, 1000, 100); },
+         [](auto& b, unsigned int* n) { return b.MotoXGetRunCount(n); }},
+        {EEmuMotor::Tray, [](auto& b) { return b.PB_Olk_Moto0RunStart(0, 301, 1000, 100); },
+         [](auto& b, unsigned int* n) { return b.PB_Olk_Moto0GetRunCount(n); }},
+        {EEmuMotor::Y0, [](auto& b) { return b.PB_MotoY0SetRunStart(0, 302, 1000, 100, false); },
+         [](auto& b, unsigned int* n) { return b.PB_MotoY0GetRunCount(n); }},
+        {EEmuMotor::Y1, [](auto& b) { return b.PB_MotoY1SetRunStart(0, 303, 1000, 100, false); },
+         [](auto& b, unsigned int* n) { return b.PB_MotoY1GetRunCount(n); }},
+        {EEmuMotor::Z, [](auto& b) { return b.PB_Olk_MotoZRunStart(0, 304, 1000, 100); },
+         [](auto& b, unsigned int* n) { return b.PB_Olk_MotoZGetRunCount(n); }},
+        {EEmuMotor::Wiper, [](auto& b) { return b.PB_Olk_Moto1RunStart(0, 305, 1000, 100); },
+         [](auto& b, unsigned int* n) { return b.PB_Olk_Moto1GetRunCount(n); }},
+    };
+    unsigned int expected = 300;
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.Motor));
+        Motor_Select(c.Motor);
+        ASSERT_TRUE(c.Start(*m_board));
+        EXPECT_EQ(Emu().Motor_StartCount(c.Motor), 1u);
+        CTiberonClock::Sleep_ms(100);  // clock time: the move has ended
+        unsigned int count = 0;
+        ASSERT_TRUE(c.Count(*m_board, &count));
+        EXPECT_EQ(count, expected++);
+    }
+    unsigned int total = 0;
+    ASSERT_TRUE(m_board->MotoY0GetRunPluseCount(&total));
+    EXPECT_EQ(total, 302u);
+    ASSERT_TRUE(m_board->MotoYTotalPlusClear());
+    ASSERT_TRUE(m_board->MotoY0GetRunPluseCount(&total));
+    EXPECT_EQ(total, 0u);
+}
+
+TEST_F(DoubleFiberTest, RaisedStopEndsARunningMove)
+{
+    Emu().Motor_MoveTime_Set(EEmuMotor::Y1, 1000000);
+    ASSERT_TRUE(m_board->PB_MotoY1SetRunStart(1, 1000, 1000, 100, false));
+    EXPECT_TRUE(Emu().Motor_IsMoving(EEmuMotor::Y1));
+    EXPECT_FALSE(m_board->PB_MotoY1GetRunStatus());
+    ASSERT_TRUE(m_board->PB_MotoY0SetRunStop());  // stops Y1
+    EXPECT_FALSE(Emu().Motor_IsMoving(EEmuMotor::Y1));
+    EXPECT_EQ(Emu().Motor_StopCount(EEmuMotor::Y1), 1u);
+    EXPECT_TRUE(m_board->PB_MotoY1GetRunStatus());
+}
+
 // ---- time-outs and lost links ----------------------------------------------------------------------------------
 
 TEST_F(DoubleFiberTest, WaitsThatRunOutRaiseTheirOperationsName)
