@@ -3,7 +3,9 @@
 // the emulator's machine model behind it: motor channels, flash block, input lines), on a fast clock.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "../Ulvane/UlvaneFixture.h"
 #include "CMainBoardDoubleFiber.h"
@@ -47,6 +49,15 @@ protected:
     {
         for (int i = 0; i < 4; ++i)
             Emu().Register_Set(static_cast<uint16_t>(address + i), static_cast<uint8_t>(value >> (8 * i)));
+    }
+    // The operation answers false, logs "failure" and writes nothing.
+    void Refused_Expect(const std::function<bool(CMainBoardDoubleFiber&)>& action)
+    {
+        Emu().Records_Clear();
+        const std::string mark = ErrorLog_Mark();
+        EXPECT_FALSE(action(*m_board));
+        EXPECT_TRUE(Writes_Get().empty());
+        EXPECT_TRUE(ErrorLog_FailureAfter(mark));
     }
     // Puts the motor on its shared channel (selector bit 5 of 0x4091 or 0x4098), as the operations
     // manager does before it starts the tray or the wiper.

@@ -377,11 +377,7 @@ TEST_F(DoubleFiberTest, ReadModifyWriteNeverWritesAfterAFailedRead)
     {
         SCOPED_TRACE(c.Name);
         m_device->RefusedReads = {c.Register};
-        Emu().Records_Clear();
-        const std::string mark = ErrorLog_Mark();
-        EXPECT_FALSE(c.Action(*m_board));
-        EXPECT_TRUE(Writes_Get().empty());
-        EXPECT_TRUE(ErrorLog_FailureAfter(mark));
+        Refused_Expect(c.Action);
     }
 }
 

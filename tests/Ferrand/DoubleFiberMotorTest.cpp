@@ -88,11 +88,7 @@ TEST_F(DoubleFiberTest, RefusedSpeedProfilesWriteNothing)
     for (const SCase& c : cases)
     {
         SCOPED_TRACE(c.Name);
-        Emu().Records_Clear();
-        const std::string mark = ErrorLog_Mark();
-        EXPECT_FALSE(c.Action(*m_board));
-        EXPECT_TRUE(Writes_Get().empty());
-        EXPECT_TRUE(ErrorLog_FailureAfter(mark));
+        Refused_Expect(c.Action);
     }
 }
 
