@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include "CBandData.h"
+#include "CTiberonClock.h"
+#include "Rotate_Thread_Base.h"
 
 namespace
 {
@@ -99,6 +102,41 @@ void BM_RotateAnticlockwise_Threaded(benchmark::State& state)
         std::unique_ptr<CBandData>(b.Rotate_Anticlockwise90_To_1Bit_MultileThread());
     });
 }
+// The allocating threaded forms above get a fresh output band (6.4 MB for a 1-bit head band, its
+// pages faulted in on first touch) and start their threads on every call. The pipeline takes output
+// bands from pools: these run the same coordinator and parts into one reused band, so what is left
+// beside the work is the output's zeroing and the threads' start and join.
+template <class TCoordinator>
+void Threaded_IntoPooledBand(const CBandData& source, CBandData& out)
+{
+    out.Create(source.Height(), source.Width() * source.BitsPerPixel(), 1, source.AlignBytesPerLine());
+    out.Property_1(source.Property_1());
+    TCoordinator coordinator;
+    if (!coordinator.Create(source, out, 6) || !coordinator.Wait_Exit(CTiberonClock::Infinite) ||
+        !coordinator.Result_Get())
+        std::abort();
+}
+void BM_RotateClockwise_Threaded_PooledOutput(benchmark::State& state)
+{
+    CBandData out;
+    Band_Measure(state, static_cast<int>(state.range(0)),
+                 [&](const CBandData& b) { Threaded_IntoPooledBand<CRotate_Clockwise90_To_1Bit>(b, out); });
+}
+void BM_RotateAnticlockwise_Threaded_PooledOutput(benchmark::State& state)
+{
+    CBandData out;
+    Band_Measure(state, static_cast<int>(state.range(0)),
+                 [&](const CBandData& b) { Threaded_IntoPooledBand<CRotate_Anticlockwise90_To_1Bit>(b, out); });
+}
+// The fixed cost of one threaded rotation: a band of six byte columns gives six parts with almost
+// nothing to rotate, so the time is the threads' start, hand-over and join.
+void BM_RotateThreaded_FixedCost(benchmark::State& state)
+{
+    CBandData source, out;
+    source.Create(48, 64, 1, 16);
+    for (auto _ : state)
+        Threaded_IntoPooledBand<CRotate_Clockwise90_To_1Bit>(source, out);
+}
 void BM_ExtractXPass(benchmark::State& state)
 {
     CBandData out;
@@ -130,6 +168,9 @@ BENCHMARK(BM_RotateClockwise_2Bit)->UseManualTime()->Unit(benchmark::kMillisecon
 BENCHMARK(BM_RotateAnticlockwise_2Bit)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RotateClockwise_Threaded)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RotateAnticlockwise_Threaded)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RotateClockwise_Threaded_PooledOutput)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RotateAnticlockwise_Threaded_PooledOutput)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RotateThreaded_FixedCost)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExtractXPass)->Args({1, 2})->Args({1, 4})->Args({2, 2})->Args({2, 4})->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Bit1ToBit2)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MirrorX)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -129,6 +129,32 @@ TEST(BandRotate, EveryTurnMatchesThePerPixelReference)
     }
 }
 
+// 2-bit bands wider than one column tile and taller than one row tile, with partial last bytes and
+// partial 64-line groups, rotated into one reused output band as the pipeline's pools do: every byte
+// must come out as the per-pixel reference has it, whatever the band held before.
+TEST(BandRotate, TwoBitTurnsAcrossTilesIntoAReusedBand)
+{
+    const std::tuple<int, int, int> sizes[] = {{1030, 300, 1}, {517, 777, 4}, {2050, 131, 16}, {4, 1100, 1}};
+    for (bool avx2 : g_avx2Modes)
+    {
+        SCOPED_TRACE(avx2 ? "AVX2" : "without AVX2");
+        const CAvx2Scope simd(avx2);
+        uint32_t seed = 300;
+        CBandData out;
+        for (const auto& [w, h, align] : sizes)
+        {
+            SCOPED_TRACE(testing::Message() << w << " x " << h << " align " << align);
+            const CBandData src = Random_Make(w, h, 2, align, seed++);
+            ASSERT_TRUE(src.Rotate_Clockwise90_2Bit_To_2Bit(out));
+            EXPECT_EQ(Bytes_Get(out), Bytes_Get(Rotate(src, ETurn::Clockwise_2Bit)));
+            ASSERT_TRUE(src.Rotate_Anticlockwise90_2Bit_To_2Bit(out));
+            EXPECT_EQ(Bytes_Get(out), Bytes_Get(Rotate(src, ETurn::Anticlockwise_2Bit)));
+            ASSERT_TRUE(src.Rotate_Clockwise90_To_1Bit(out));
+            EXPECT_EQ(Bytes_Get(out), Bytes_Get(Rotate(src, ETurn::Clockwise_To_1Bit)));
+        }
+    }
+}
+
 TEST(BandRotate, ClockwiseThenAnticlockwiseGivesTheBandBack)
 {
     uint32_t seed = 100;
