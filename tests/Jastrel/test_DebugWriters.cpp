@@ -58,19 +58,21 @@ protected:
     void SetUp() override { CTiberonClock::SpeedFactor_Set(50); }
     void TearDown() override { CTiberonClock::SpeedFactor_Set(1); }
 
-    // Feeds the bands through a pool of two and marks it complete; the writer ends by itself.
+    // Feeds the bands through a pool of two and marks it complete; the writer ends by itself. The
+    // waits are for work, not for a time-out, so they are generous on the sped-up clock.
+    static constexpr uint32_t WorkWait_ms = 50 * 60 * 1000;
     template <class Writer>
     void Pool_Feed(Writer& writer, CBandDataQueueBuffer& pool, std::vector<std::unique_ptr<CBandData>> bands)
     {
         for (auto& band : bands)
         {
             CBandData* free = nullptr;
-            ASSERT_TRUE(pool.empty_pop(free, 5000));
+            ASSERT_TRUE(pool.empty_pop(free, WorkWait_ms));
             free->clone_from(*band);
-            ASSERT_TRUE(pool.full_push(free, 5000));
+            ASSERT_TRUE(pool.full_push(free, WorkWait_ms));
         }
         pool.complete_flag_set();
-        ASSERT_TRUE(writer.Wait_Exit(5000));
+        ASSERT_TRUE(writer.Wait_Exit(WorkWait_ms));
         EXPECT_EQ(pool.empty_element_count(), 2); // every band went back
     }
 };
@@ -123,7 +125,7 @@ TEST_F(PoolWriterTest, CompleteEmptyPoolEndsWithoutImage)
     pool.complete_flag_set();
     Captured<CBandData2Tiff> writer;
     ASSERT_TRUE(writer.Create(&pool));
-    ASSERT_TRUE(writer.Wait_Exit(5000));
+    ASSERT_TRUE(writer.Wait_Exit(50 * 60 * 1000));
     EXPECT_EQ(writer.image, nullptr);
     EXPECT_FALSE(Captured<CYPass2Tiff>().Create(&pool, 0));
     EXPECT_FALSE(Captured<CBandData2Tiff>().Create(nullptr));
