@@ -46,16 +46,10 @@ bool Frame_Ser_Write::Match(const unsigned char* data, int length)
 {
     if (m_validLen < kHeadSize || !Received_Is(data, length, kAnswerMinSize, PacketFlag()))
         return false;
-    // Bytes 8-11 lie within the 24 checked above; testing them first keeps answers to other requests
-    // out of the log.
+    if (length < kHeadSize + m_request.replyLength)
+        return false;
     if (std::memcmp(data + 8, m_buffer + 8, 4) != 0)
         return false;
-    if (length < kHeadSize + m_request.replyLength)
-    {
-        KLOG(Error) << "failure: serial answer of " << length << " bytes for " << int{m_request.replyLength}
-                    << " reply bytes";
-        return false;
-    }
     std::copy_n(data + kHeadSize, m_reply.size(), m_reply.begin());
     return true;
 }

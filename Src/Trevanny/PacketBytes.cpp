@@ -64,25 +64,10 @@ bool RegPacket_Write(ExpandBuffer& buffer, uint16_t flag, const SRegInfo_Read& i
 
 bool Received_Is(const unsigned char* data, int length, int minSize, uint16_t flag, uint16_t flagMask)
 {
-    if (data == nullptr || length < 0)
-    {
-        KLOG(Error) << "failure: received packet without data (length " << length << ")";
+    // Every received packet is offered to every waiter, so a mismatch is routine and never logged.
+    if (data == nullptr || length < 4 || length < minSize)
         return false;
-    }
-    if (length < 4)
-    {
-        KLOG(Error) << "failure: received packet of " << length << " bytes, shorter than its head";
-        return false;
-    }
-    if ((Get16LE(data + 2) & flagMask) != (flag & flagMask))
-        return false;
-    if (length < minSize)
-    {
-        KLOG(Error) << "failure: received packet of flag " << flag << " has " << length << " bytes, needs "
-                    << minSize;
-        return false;
-    }
-    return true;
+    return (Get16LE(data + 2) & flagMask) == (flag & flagMask);
 }
 
 bool Received_Take(ExpandBuffer& buffer, const unsigned char* data, int length)

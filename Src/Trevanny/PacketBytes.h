@@ -51,8 +51,8 @@ inline SRegInfo_Read RegInfo_Make(EBoardType boardType, unsigned char boardIndex
 bool RegPacket_Write(ExpandBuffer& buffer, uint16_t flag, const SRegInfo_Read& info, const uint32_t* value);
 
 // True when data holds at least minSize (>= 4) bytes and its flag word, masked, equals flag. Reads
-// nothing before the pointer and the length are checked; a truncated packet of the right kind is
-// logged as a failure, a packet of another kind is not (it is simply not this one).
+// nothing before the pointer and the length are checked, and logs nothing: a packet that does not fit
+// is simply not this one.
 bool Received_Is(const unsigned char* data, int length, int minSize, uint16_t flag, uint16_t flagMask = 0xFFFF);
 
 // Replaces the buffer's content with the received bytes; false (logged) when that fails.

@@ -32,13 +32,8 @@ bool Packet_Flash_Reply::Create(const unsigned char* data, int length)
 
 bool Packet_Flash_Reply::Match(const unsigned char* data, int length)
 {
-    if (!Received_Is(data, length, 12, PacketFlag()))
+    if (!Received_Is(data, length, 12, PacketFlag()) || length != PacketSize)
         return false;
-    if (length != PacketSize)
-    {
-        KLOG(Error) << "failure: flash reply of " << length << " bytes, expected " << PacketSize;
-        return false;
-    }
     return Received_Take(*this, data, length);
 }
 
