@@ -539,6 +539,11 @@ bool CUSBDevice3::USB_DataWriteEx(uint8_t* data, int length)
     if (!Link_Check(m_pDevice.get()))
         return false;
     m_pOutEndPt = m_pDevice->EndPointOf(Ep_DataOut);
+    if (m_pOutEndPt == nullptr)
+    {
+        KLOG(Error) << "failure: data endpoint 0x01 missing";
+        return false;
+    }
     if (!Bulk_Overlapped(m_pOutEndPt, data, length, 10000, 2000))
     {
         KLOG(Error) << "failure: overlapped data write of " << length << " bytes";

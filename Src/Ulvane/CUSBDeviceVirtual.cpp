@@ -164,6 +164,12 @@ bool CUSBDeviceVirtual::DataWrite_Run(CCyUSBEndPoint* endPoint, uint8_t* data, i
                                       std::atomic<bool>& writeDataError)
 {
     KLOG_SCOPE();
+    // No endpoint is no write attempt: the write-data error stays as it was.
+    if (endPoint == nullptr)
+    {
+        KLOG(Error) << "failure: data endpoint missing";
+        return false;
+    }
     if (!Bulk_Sync(endPoint, data, length, timeout_ms, true))
     {
         KLOG(Error) << "failure: data write of " << length << " bytes";

@@ -296,6 +296,29 @@ TEST_F(Usb3Test, AsynchronousWritesTimeOutAbortAndResetFifoClearsTheError)
     EXPECT_TRUE(m_device->USB_GetWriteDataError());
 }
 
+TEST_F(Usb3Test, AMissingDataEndpointFailsWithoutTheWriteDataError)
+{
+    // A board whose endpoint list has no 0x01: nothing was attempted, so no write-data error either.
+    Emu().Reset({EEmuController::Usb2, EEmuRegisterMap::Default});
+    ASSERT_TRUE(m_device->USB_OpenDevice(0));
+    Emu().Records_Clear();
+    std::vector<uint8_t> band(64, 0x3C);
+    const std::pair<const char*, std::function<bool(CUSBDevice3&)>> writes[] = {
+        {"DataWrite", [&](CUSBDevice3& d) { return d.USB_DataWrite(band.data(), 64); }},
+        {"DataWriteSpeed", [&](CUSBDevice3& d) { return d.USB_DataWriteSpeed(band.data(), 64); }},
+        {"DataWriteEx", [&](CUSBDevice3& d) { return d.USB_DataWriteEx(band.data(), 64); }},
+    };
+    for (const auto& [name, write] : writes)
+    {
+        SCOPED_TRACE(name);
+        const std::string marker = ErrorLog_Mark();
+        EXPECT_FALSE(write(*m_device));
+        EXPECT_TRUE(ErrorLog_FailureAfter(marker));
+        EXPECT_FALSE(m_device->USB_GetWriteDataError());
+    }
+    EXPECT_TRUE(Emu().Wire_Get().empty());
+}
+
 TEST_F(Usb3Test, AsynchronousReadTakesSourceDataAndFailsWhenTheBoardIsUnplugged)
 {
     Emu().BulkSource_Append({1, 2, 3, 4});
