@@ -38,6 +38,11 @@ constexpr uint32_t CollectorMaxFiles = 20;
 
 // Non-null exactly while this library's sinks are installed.
 CKestrane_Global* g_global = nullptr;
+// boost.log frees its lazily created core at exit, in reverse order of creation like any static.
+// When file logging is off at load, the core is first created after the exit-time release was
+// registered and would be gone before the release runs. The release uses this reference instead,
+// taken at load and never dropped, so the core outlives it whatever the order.
+boost::shared_ptr<logging::core>* g_core = nullptr;
 std::atomic<uint64_t> g_rotationSize{DefaultRotationSize};
 
 // The channel a level writes to: every level but None, Info and Board is an Error.
@@ -115,6 +120,7 @@ struct SLibraryLoad
             CKestrane_Global::OldLogFiles_Move();
             g_global = nullptr;
             CKestrane_Global::Create(L"");
+            g_core = new boost::shared_ptr<logging::core>(logging::core::get());
             std::atexit(&Library_Release);
             Locale_Set();
         }
@@ -161,7 +167,7 @@ bool CKestrane_Global::Release()
     kestrane::SinksInstalled_Set(false);
     try
     {
-        logging::core::get()->remove_all_sinks();
+        (g_core ? *g_core : logging::core::get())->remove_all_sinks();
     }
     catch (...)
     {

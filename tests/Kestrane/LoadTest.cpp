@@ -13,13 +13,13 @@ namespace fs = std::filesystem;
 namespace
 {
 // Runs the probe with the folder as its working directory; its exit code, or -1.
-int Probe_Run(const fs::path& folder)
+int Probe_Run(const fs::path& folder, const char* argument = nullptr)
 {
     const pid_t child = ::fork();
     if (child == 0)
     {
         if (::chdir(folder.c_str()) == 0)
-            ::execl(KESTRANE_PROBE, KESTRANE_PROBE, static_cast<char*>(nullptr));
+            ::execl(KESTRANE_PROBE, KESTRANE_PROBE, argument, static_cast<char*>(nullptr));
         ::_exit(127);
     }
     int status = 0;
@@ -62,14 +62,33 @@ TEST(LibraryLoad, MovesOldLogsThenLogsIntoTheChannelFolders)
     EXPECT_NE(std::string::npos, info.find("File Log : End ...\n")); // released at exit
 }
 
-TEST(LibraryLoad, DisabledFileLoggingLeavesNoLogFolder)
+void LoggingOff_Write(const fs::path& start)
 {
-    const fs::path start = Folder_Make("load-disabled");
     fs::create_directories(start / "AssemblyData" / "Variable");
     std::ofstream(start / "AssemblyData" / "Variable" / "BoostLog.xml")
         << "<CustomSerializeNode><SCommonData><enable_log_file>false</enable_log_file></SCommonData>"
            "</CustomSerializeNode>";
+}
+
+TEST(LibraryLoad, DisabledFileLoggingLeavesNoLogFolder)
+{
+    const fs::path start = Folder_Make("load-disabled");
+    LoggingOff_Write(start);
 
     ASSERT_EQ(0, Probe_Run(start));
     EXPECT_FALSE(fs::exists(start / "Log"));
+}
+
+// Off at load, the logging core is first created after the exit-time release was registered; the
+// release must still find it at exit.
+TEST(LibraryLoad, SinksInstalledAfterTheLoadAreReleasedAtExit)
+{
+    const fs::path start = Folder_Make("load-late");
+    LoggingOff_Write(start);
+
+    ASSERT_EQ(0, Probe_Run(start, "late"));
+    const std::string info = Folder_Read(start / "Log" / "Info");
+    EXPECT_NE(std::string::npos, info.find("probe-record\n"));
+    const std::string end = "File Log : End ...\n";
+    EXPECT_TRUE(info.size() >= end.size() && info.compare(info.size() - end.size(), end.size(), end) == 0) << info;
 }
