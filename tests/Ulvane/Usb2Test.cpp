@@ -234,6 +234,49 @@ TEST_F(Usb2Test, BoardRequests)
     EXPECT_FALSE(m_device->_USB_VendRequest_SER(0xEC, DIR_TO_DEVICE, 0, 0, big, 513));
 }
 
+TEST_F(Usb2Test, BoardRequestsCarryTheirVendorRequestFields)
+{
+    // Request type, code, wValue, wIndex and wLength of each board request, as the board expects them.
+    struct Case
+    {
+        const char* name;
+        std::function<void(CUSBDevice2&)> call;
+        uint8_t requestType, request;
+        uint16_t value, index, length;
+    };
+    static uint8_t block[32];
+    const Case cases[] = {
+        {"state block", [](CUSBDevice2& d) { d.USB_ReadState(block, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr); },
+         0xC0, 0xE7, 0, 0, 16},
+        {"FIFO reset", [](CUSBDevice2& d) { d.USB_ResetFIFO(); }, 0x40, 0xB3, 0, 0, 4},
+        {"speed", [](CUSBDevice2& d) { d.USB_GetSpeed(block); }, 0xC0, 0xB2, 0, 0, 16},
+        {"firmware", [](CUSBDevice2& d) { d.USB_GetMBFirmware(block, 8); }, 0xC0, 0xE0, 0, 0, 16},
+        {"EEPROM read", [](CUSBDevice2& d) { uint16_t w; d.USB_EEPROMReadWORD(0x0234, &w); }, 0xC0, 0xEF, 0, 0x0234, 2},
+        {"EEPROM write", [](CUSBDevice2& d) { d.USB_EEPROMWriteBYTE(0x0234, 0xF0); }, 0x40, 0xEE, 0x26F0, 0x0234, 0},
+        {"CT logic read", [](CUSBDevice2& d) { d.USB_GetCTLogic(block, 12); }, 0xC0, 0xED, 0x000F, 0x0010, 12},
+        {"CT logic frame", [](CUSBDevice2& d) { d.USB_SetCTLogic(); }, 0x40, 0xEC, 0xFFFF, 0x0010, 16},
+        {"serial send", [](CUSBDevice2& d) { d.USB_SerialSend(block, 16); }, 0x40, 0xEC, 0, 16, 16},
+        {"serial read", [](CUSBDevice2& d) { d.USB_SerialRead_EX_Pordex(block, 9, 30); }, 0xC0, 0xED, 30, 9 << 8, 10},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Emu().Records_Clear();
+        c.call(*m_device);
+        const auto controls = Controls();
+        ASSERT_FALSE(controls.empty());
+        EXPECT_EQ(controls[0].Setup.RequestType, c.requestType);
+        EXPECT_EQ(controls[0].Setup.Request, c.request);
+        EXPECT_EQ(controls[0].Setup.Value, c.value);
+        EXPECT_EQ(controls[0].Setup.Index, c.index);
+        EXPECT_EQ(controls[0].Setup.Length, c.length);
+    }
+    // The SHB logic read follows its frame.
+    Emu().Records_Clear();
+    m_device->USB_GetSHBLogic(block, 16, 2);
+    EXPECT_EQ(Requests(Controls()), (std::vector<SReq>{{0xEC, 0xFFFF, 0x0010}, {0xED, 0x000F, 0x1000}}));
+}
+
 TEST_F(Usb2Test, BulkDataUsesTheEndpointListAndTheSpeedEndpoints)
 {
     std::vector<uint8_t> band(4096, 0x3C);
