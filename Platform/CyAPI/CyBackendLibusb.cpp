@@ -127,7 +127,13 @@ public:
             {
                 const auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - std::chrono::steady_clock::now());
                 if (left.count() <= 0)
+                {
+                    // Even a wait that has no time left hands libusb its pending events once, so a
+                    // finished transfer is seen and a poll with 0 ms makes progress.
+                    timeval none{0, 0};
+                    libusb_handle_events_timeout_completed(m_context, &none, nullptr);
                     break;
+                }
                 slice = std::min(slice, left);
             }
             timeval tv{static_cast<time_t>(slice.count() / 1000000), static_cast<suseconds_t>(slice.count() % 1000000)};
