@@ -324,8 +324,12 @@ bool CKestrane_Global::move_file(std::wstring from, std::wstring to)
     const fs::path folder = kestrane::Path_Get(to);
     std::error_code error;
     fs::create_directories(folder, error);
-    if (!fs::exists(folder, error))
+    // The check has its own code: it would clear the one that says why the creation failed.
+    std::error_code checkError;
+    if (!fs::exists(folder, checkError))
     {
+        if (!error)
+            error = checkError;
         KLOG(Error) << "create dir failure: " << folder.string();
         KLOG(Error) << error.message();
     }

@@ -6,6 +6,7 @@
 #include "BLW_Helper.h"
 #include "CKestrane_Global.h"
 #include "KestranePath.h"
+#include "LogFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -112,4 +113,27 @@ TEST(OldLogMover, MissingSourceIsNotMoved)
 {
     const fs::path start = Folder_Make("mover-missing");
     EXPECT_FALSE(CKestrane_Global::move_file((start / "Info_gone.log").wstring(), (start / "Log" / "Info").wstring()));
+}
+
+// The folder cannot be made (a file named "Log" is in the way): the folder path is logged, then the
+// reason the creation failed.
+TEST(OldLogMover, FailedFolderCreationLogsItsReason)
+{
+    const fs::path start = Folder_Make("mover-blocked");
+    File_Write(start / "Log", "in the way");
+    File_Write(start / "Info_1.log", "info-content");
+    const fs::path folder = start / "Log" / "Info";
+    std::error_code expected;
+    fs::create_directories(folder, expected);
+    ASSERT_TRUE(expected);
+
+    CKestrane_Global::OldLogFiles_Move(start.wstring());
+
+    EXPECT_TRUE(fs::exists(start / "Info_1.log"));
+    const auto lines = logtest::Lines_Split(logtest::Channel_Read("Error"));
+    const auto found = std::find(lines.begin(), lines.end(), "create dir failure: " + folder.string());
+    ASSERT_NE(lines.end(), found);
+    // The next record: its header, then the error text.
+    ASSERT_LT(std::distance(lines.begin(), found) + 2, static_cast<std::ptrdiff_t>(lines.size()));
+    EXPECT_EQ(expected.message(), *(found + 2));
 }
