@@ -426,20 +426,18 @@ bool CBandData::Binary_Write(const std::string& name)
 {
     KLOG_SCOPE();
     const std::filesystem::path folder = DumpFolder_Get();
+    // A dump is a debugging aid: a file that cannot be written is skipped and the stage goes on.
     if (!FileHelper::create_directory_by_folder_path(FileHelper::wide_path_get(folder)))
     {
         KLOG(Error) << "failure: create the dump folder " << folder.string();
-        return false;
+        return true;
     }
     char index[16];
     std::snprintf(index, sizeof(index), "%02d", Index());
     const std::filesystem::path path = folder / (index + name);
     if (!FileHelper::write_file_atomic(FileHelper::wide_path_get(path), m_buffer,
                                        m_validLen > 0 ? static_cast<size_t>(m_validLen) : 0))
-    {
         KLOG(Error) << "failure: write the dump file " << path.string();
-        return false;
-    }
     return true;
 }
 

@@ -201,6 +201,7 @@ public:
 
     // Dump files in the "Dump" folder of the start folder.
     bool Binary_Read(const std::string& name);
+    // Always true: a dump that cannot be written is skipped (and logged).
     bool Binary_Write(const std::string& name);
     bool Binary_Write_Debug(const std::string& name);
     void WriteTiffFile(const wchar_t* path) const;

@@ -316,6 +316,18 @@ TEST(BandData, BinaryDumpRoundTrip)
     }
 }
 
+// A dump that cannot be written is skipped: the stage at its debug point carries on.
+TEST(BandData, BinaryWriteThatCannotWriteIsSkippedAndStillTrue)
+{
+    CBandData band = Random_Make(16, 2, 1, 1, 11);
+    band.Index_Set(5);
+    std::filesystem::remove_all("Dump");
+    std::ofstream("Dump").put('x'); // a plain file where the dump folder should be
+    EXPECT_TRUE(band.Binary_Write("blocked.bin"));
+    EXPECT_FALSE(std::filesystem::is_directory("Dump"));
+    std::filesystem::remove("Dump");
+}
+
 // Dumps and debug images keep names in any script.
 TEST(BandData, DumpAndTiffReachNonAsciiNames)
 {
