@@ -166,12 +166,19 @@ private:
 
 TEST_F(MergeTest, TwoQHJobsToAFile)
 {
-    const SRasterShape a = Job(0x4557524B, 4, 0), b = Job(0x4557524B, 2, 100);
+    const SRasterShape a = Job(0x4557524B, 4, 0);
+    // Job_2 differs in the header fields the merge does not compare: the merged header is Job_1's.
+    SRasterShape b = Job(0x4557524B, 2, 100);
+    b.passNum = 9;
+    b.printDirection = 1;
+    b.headerByte53 = 0x11;
     Merge_Run(a, b, false);
     const std::vector<uint8_t> merged = File_Read("merged.prt");
     EXPECT_EQ(merged, Merged_Expect(a, b, 256));
     EXPECT_EQ(Get32(merged, 16), 6);
+    EXPECT_EQ(Get32(merged, 40), a.printDirection);
     EXPECT_EQ(Get32(merged, 44), a.passNum);
+    EXPECT_EQ(merged[53], a.headerByte53);
 
     const auto messages = CM_Helper::Recorded_Get();
     ASSERT_EQ(messages.size(), 4u); // one progress message per line
