@@ -1,6 +1,7 @@
 #include "CSerialize_CommonBasic.h"
 
 #include <boost/property_tree/ptree.hpp>
+#include <mutex>
 
 #include "CPasswordHash.h"
 #include "FendrakeEnumText.h"
@@ -30,14 +31,24 @@ struct EnumHelper::EnumNameTable<EUsbInitType>
 
 namespace
 {
-// The hashed initial password, made once per process.
-const std::wstring& InitialPassword_Stored()
+// The hash of the installation's initial password. Hashing is slow on purpose, so the hash is kept
+// and made again only when the installation's value changes.
+std::wstring InitialPassword_Stored()
 {
-    static const std::wstring stored = [] {
+    static std::mutex lock;
+    static std::wstring clear;
+    static std::wstring stored;
+    const std::wstring current = CSerialize_CommonBasic::InitialPassword_Get();
+    std::lock_guard<std::mutex> guard(lock);
+    if (stored.empty() || current != clear)
+    {
         std::wstring text;
-        CPasswordHash::Hash_Make(CSerialize_CommonBasic::InitialPassword_Get(), text);
-        return text;
-    }();
+        if (CPasswordHash::Hash_Make(current, text))
+        {
+            clear = current;
+            stored = text;
+        }
+    }
     return stored;
 }
 } // namespace

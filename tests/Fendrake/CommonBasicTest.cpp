@@ -241,7 +241,6 @@ TEST_F(CommonBasic, MalformedStoredFormIsTakenAsClearText)
 
 TEST_F(CommonBasic, InitialPasswordComesFromTheInstallationSettings)
 {
-    // Each test runs in its own process, so this is the first object made here.
     File_Write(SettingsFolder() / "Installation.xml",
                SettingsXml("<SInstallation><InitialPassword>731</InitialPassword></SInstallation>"));
     EXPECT_EQ(CSerialize_CommonBasic::InitialPassword_Get(), L"731");
