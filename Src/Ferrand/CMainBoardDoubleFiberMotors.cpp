@@ -557,8 +557,30 @@ bool CMainBoardDoubleFiber::PB_MotoY0SetRunStop()
 {
     KLOG_SCOPE();
     // Stops Y1 (the device API's Y2).
-    return Stop_Sequence({&CMainBoardDoubleFiber::PB_MotoY1SetStopSigh}, [this] { return PB_MotoY1GetRunStatus(); },
-                         &CMainBoardDoubleFiber::PB_MotoY1ClrStopSigh, "PB_MotoY0SetRunStop");
+    if (!Device_Check())
+        return false;
+    if (!PB_MotoY1SetStopSigh())
+    {
+        KLOG(Error) << "failure: stop signal of PB_MotoY0SetRunStop";
+        return false;
+    }
+    // Unlike the other waits this one does not consult the link flag: only the motor's rest or the
+    // poll budget ends it, so a stale flag never leaves Y1 with its stop signal raised.
+    for (int spent = 0; !PB_MotoY1GetRunStatus(); ++spent)
+    {
+        if (spent >= Polls)
+        {
+            if (!PB_MotoY1ClrStopSigh())
+            {
+                KLOG(Error) << "failure: clean-up after a motor wait ran out";
+                return false;
+            }
+            KLOG(Error) << "failure: motor wait ran out: PB_MotoY0SetRunStop";
+            throw CDeviceException("PB_MotoY0SetRunStop");
+        }
+        CTiberonClock::Sleep_ms(MovePeriod_ms);
+    }
+    return PB_MotoY1ClrStopSigh();
 }
 
 // ---- Z motor ---------------------------------------------------------------------------------------------

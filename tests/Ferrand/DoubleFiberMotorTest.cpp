@@ -2,6 +2,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 
 #include "CDeviceException.h"
@@ -387,7 +388,6 @@ TEST_F(DoubleFiberTest, LinkLostDuringAWaitIsAFailure)
         {"X stop", EEmuMotor::X, 0x4092, [](auto& b) { return b.MotoXSetRunStop(); }, 0x4090},
         {"Y0 start", EEmuMotor::Y0, 0x4094, [](auto& b) { return b.PB_MotoY0SetRunStart(1, 10, 1000, 100, false); },
          0x4093},
-        {"Y1 stop", EEmuMotor::Y1, 0x4096, [](auto& b) { return b.PB_MotoY0SetRunStop(); }, 0x4095},
         {"Z start", EEmuMotor::Z, 0x4099, [](auto& b) { return b.PB_Olk_MotoZRunStart(1, 10, 1000, 100); }, 0x4097,
          1},
         {"tray start", EEmuMotor::Tray, 0x4092, [](auto& b) { return b.PB_Olk_Moto0RunStart(1, 10, 1000, 100); },
@@ -399,8 +399,10 @@ TEST_F(DoubleFiberTest, LinkLostDuringAWaitIsAFailure)
         m_device->USB_SetLinkStatus(true);
         Motor_Select(c.Motor);
         Emu().Motor_Fault_Set(c.Motor, EEmuMotorFault::NeverRests);
-        Emu().Register_HookRead_Set(c.Status, [this, left = c.ReadsBeforeDrop](uint16_t, uint8_t value) mutable {
-            if (left-- <= 0)
+        // The emulator runs a copy of the hook on every read, so the count lives outside it.
+        auto left = std::make_shared<int>(c.ReadsBeforeDrop);
+        Emu().Register_HookRead_Set(c.Status, [this, left](uint16_t, uint8_t value) {
+            if ((*left)-- <= 0)
                 m_device->USB_SetLinkStatus(false);
             return value;
         });
@@ -414,6 +416,50 @@ TEST_F(DoubleFiberTest, LinkLostDuringAWaitIsAFailure)
         Emu().Register_HookRead_Set(c.Status, nullptr);
         Emu().Motor_Fault_Set(c.Motor, EEmuMotorFault::None);
     }
+}
+
+// The Y1 stop (PB_MotoY0SetRunStop) is the one wait that does not look at the link flag: only rest or its
+// poll budget ends it. Here the flag drops after every Y1 status read and is back by the next transfer,
+// as while the link is being re-established between two polls.
+TEST(DoubleFiberLinkFlag, Y1StopWaitIsNotEndedByTheLinkFlag)
+{
+    class CUsb3FlagDropsAfterStatus : public CUSBDevice3
+    {
+    public:
+        bool USB_RegByteRead(uint16_t address, uint8_t* value) override
+        {
+            USB_SetLinkStatus(true);
+            const bool ok = CUSBDevice3::USB_RegByteRead(address, value);
+            if (address == 0x4096)
+                USB_SetLinkStatus(false);
+            return ok;
+        }
+    };
+    CTiberonClock::SpeedFactor_Set(1000.0);
+    CyBackend_Select(ECyBackendKind::Emulator);
+    Emu().Reset({EEmuController::Usb3, EEmuRegisterMap::DoubleFiber});
+    CUsb3FlagDropsAfterStatus device;
+    ASSERT_TRUE(device.USB_OpenDevice(0));
+    device.USB_SetLinkStatus(true);
+    CMainBoardDoubleFiber board;
+    ASSERT_TRUE(board.SetUsbDriver(&device));
+    Emu().Register_Set(0x4095, 0x00);
+    // The raised stop signal alone does not bring Y1 to rest; its status shows rest from the third read.
+    Emu().Motor_Fault_Set(EEmuMotor::Y1, EEmuMotorFault::NeverRests);
+    int statusReads = 0;
+    Emu().Register_HookRead_Set(0x4096, [&statusReads](uint16_t, uint8_t value) {
+        return static_cast<uint8_t>(++statusReads >= 3 ? (value | 0x01) : value);
+    });
+    Emu().Records_Clear();
+    EXPECT_TRUE(board.PB_MotoY0SetRunStop());
+    EXPECT_EQ(statusReads, 3);
+    std::vector<std::pair<uint16_t, uint8_t>> writes;
+    for (const auto& access : Emu().RegisterAccess_Get())
+        if (access.Write)
+            writes.emplace_back(access.Address, access.Value);
+    EXPECT_EQ(writes, (Writes{{0x4095, 0x40}, {0x4095, 0x00}}));
+    Emu().Reset();
+    CTiberonClock::SpeedFactor_Set(1.0);
 }
 
 // A USB2 board has no batched writes: parameterised starts fail before any start bit.
