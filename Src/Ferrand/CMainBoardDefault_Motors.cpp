@@ -642,8 +642,7 @@ bool CMainBoardDefault::PB_Olk_MotoZGetRunCount(unsigned int* count)
 
 bool CMainBoardDefault::PB_Olk_MotoZGetRunCount(unsigned int* count, unsigned int* unused)
 {
-    KLOG_SCOPE();
-    return Device_Check() && m_pUsbDevice->USB_RegDWordRead(0x40B8, count);
+    return CMainBoardDefault::PB_Olk_MotoZGetRunCount(count);
 }
 
 bool CMainBoardDefault::IsMotorBusy_Z()
@@ -953,6 +952,8 @@ bool CMainBoardDefault::PB_Olk_Moto0SetRunStop()
 }
 
 // ---- wiper --------------------------------------------------------------------------------------------------
+// The wiper runs on the Z channel's rate, length and count registers (the selector picks the motor), so
+// those slots are the Z channel's own operations, called without virtual dispatch.
 bool CMainBoardDefault::PB_Olk_Moto1SetRunDir(int dir)
 {
     KLOG_SCOPE();
@@ -961,26 +962,22 @@ bool CMainBoardDefault::PB_Olk_Moto1SetRunDir(int dir)
 
 bool CMainBoardDefault::PB_Olk_Moto1SetRunRate(unsigned int speed, unsigned short acceleration)
 {
-    KLOG_SCOPE();
-    return RateRegisters_Write(0x40B0, 0x40BC, speed, acceleration);
+    return CMainBoardDefault::PB_Olk_MotoZSetRunRate(speed, acceleration);
 }
 
 bool CMainBoardDefault::PB_Olk_Moto1SetRunLength(unsigned int length)
 {
-    KLOG_SCOPE();
-    return Device_Check() && m_pUsbDevice->USB_RegDWordWrite(0x40B4, length);
+    return CMainBoardDefault::PB_Olk_MotoZSetRunLength(length);
 }
 
 bool CMainBoardDefault::PB_Olk_Moto1GetRunLength(unsigned int* length)
 {
-    KLOG_SCOPE();
-    return Device_Check() && m_pUsbDevice->USB_RegDWordRead(0x40B4, length);
+    return CMainBoardDefault::PB_Olk_MotoZGetRunLength(length);
 }
 
 bool CMainBoardDefault::PB_Olk_Moto1GetRunCount(unsigned int* count)
 {
-    KLOG_SCOPE();
-    return Device_Check() && m_pUsbDevice->USB_RegDWordRead(0x40B8, count);
+    return CMainBoardDefault::PB_Olk_MotoZGetRunCount(count);
 }
 
 bool CMainBoardDefault::PB_Olk_Moto1GetRunStatus()
