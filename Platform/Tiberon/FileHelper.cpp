@@ -194,3 +194,10 @@ bool FileHelper::write_file_atomic(const std::wstring& path, const void* data, s
     }
     return true;
 }
+
+bool FileHelper::path_exists(const std::wstring& path)
+{
+    std::error_code error;
+    const auto status = std::filesystem::status(fs_path(path), error);
+    return !error && status.type() != std::filesystem::file_type::not_found;
+}

@@ -10,6 +10,8 @@ public:
     // Full paths of the folder's files (not folders), sorted; false when it cannot be listed. paths is
     // replaced.
     static bool all_files_get(const std::wstring& folder, bool recursive, std::vector<std::wstring>& paths);
+    // True when something exists at the path; false when it does not or its status cannot be read.
+    static bool path_exists(const std::wstring& path);
     // Creates the folder and its missing parents; true when it exists afterwards.
     static bool create_directory_by_folder_path(const std::wstring& folder);
     // Creates the folder that holds the file, and its missing parents.

@@ -1,7 +1,6 @@
 #include "CMergeRipFile_Processor.h"
 
 #include <cstring>
-#include <filesystem>
 #include <iomanip>
 #include <sstream>
 #include <vector>
@@ -100,9 +99,7 @@ bool CMergeRipFile_Processor::Create(const SMergeRipParam& param)
     KLOG_SCOPE();
     for (const std::wstring* path : {&param.Job_1_FilePath, &param.Job_2_FilePath})
     {
-        std::error_code error;
-        const auto status = std::filesystem::status(FileHelper::fs_path(*path), error);
-        if (error || status.type() == std::filesystem::file_type::not_found)
+        if (!FileHelper::path_exists(*path))
         {
             KLOG(Error) << "failure: " << FileHelper::native_path_get(*path) << " does not exist";
             return false;

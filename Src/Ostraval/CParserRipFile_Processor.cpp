@@ -1,6 +1,5 @@
 #include "CParserRipFile_Processor.h"
 
-#include <filesystem>
 
 #include "CBandData.h"
 #include "CCustomBoostLog.h"
@@ -26,9 +25,7 @@ bool CParserRipFile_Processor::Create(const SParserRipParam& param)
         KLOG(Error) << "failure: ripColorIndex = " << param.ripColorIndex << ", oneBandHeight = " << param.oneBandHeight;
         return false;
     }
-    std::error_code error;
-    const auto status = std::filesystem::status(FileHelper::fs_path(param.path), error);
-    if (error || status.type() == std::filesystem::file_type::not_found)
+    if (!FileHelper::path_exists(param.path))
     {
         KLOG(Error) << "failure: the path does not exist";
         return false;
