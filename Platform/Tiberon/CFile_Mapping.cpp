@@ -3,10 +3,10 @@
 #include "CCustomBoostLog.h"
 #include "FileHelper.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +16,9 @@ bool Range_End(int64_t pos, int64_t n, int64_t& end)
 {
     return n >= 0 && !__builtin_add_overflow(pos, n, &end);
 }
+
+// One call moves at most this much; the kernel caps a single transfer near 2 GiB anyway.
+constexpr int64_t ChunkBytes = int64_t(1) << 30;
 } // namespace
 
 CFile_Mapping::~CFile_Mapping()
@@ -42,12 +45,7 @@ bool CFile_Mapping::Open_4Read(const std::wstring& path)
         return false;
     }
     m_writable = false;
-    if (!Mapping_Resize(st.st_size))
-    {
-        KLOG(Error) << "failure: map " << native << " (" << st.st_size << " bytes): " << std::strerror(errno);
-        Close();
-        return false;
-    }
+    m_size = st.st_size;
     return true;
 }
 
@@ -67,81 +65,53 @@ bool CFile_Mapping::Open_4Write(const std::wstring& path, int64_t size)
         KLOG(Error) << "failure: open " << native << " for writing: " << std::strerror(errno);
         return false;
     }
-    m_writable = true;
-    if (::ftruncate(m_fd, static_cast<off_t>(size)) != 0 || !Mapping_Resize(size))
+    if (::ftruncate(m_fd, static_cast<off_t>(size)) != 0)
     {
-        KLOG(Error) << "failure: size and map " << native << " at " << size << " bytes: " << std::strerror(errno);
+        KLOG(Error) << "failure: size " << native << " at " << size << " bytes: " << std::strerror(errno);
         Close();
         return false;
     }
+    m_writable = true;
+    m_size = size;
     return true;
 }
 
 void CFile_Mapping::Close()
 {
-    if (m_data)
-        ::munmap(m_data, static_cast<size_t>(m_mappedSize));
     if (m_fd >= 0)
         ::close(m_fd);
     m_fd = -1;
-    m_data = nullptr;
-    m_mappedSize = 0;
+    m_size = 0;
     m_pos = 0;
     m_writable = false;
 }
 
-bool CFile_Mapping::Mapping_Resize(int64_t size)
+bool CFile_Mapping::Size_Refresh()
 {
-    if (size == m_mappedSize && (m_data || size == 0))
-        return true;
-    // mmap of 0 bytes is invalid: an empty file is simply not mapped.
-    if (size == 0)
-    {
-        if (m_data)
-            ::munmap(m_data, static_cast<size_t>(m_mappedSize));
-        m_data = nullptr;
-        m_mappedSize = 0;
-        return true;
-    }
-    void* mapped = MAP_FAILED;
-    if (m_data)
-        mapped = ::mremap(m_data, static_cast<size_t>(m_mappedSize), static_cast<size_t>(size), MREMAP_MAYMOVE);
-    else
-        mapped = ::mmap(nullptr, static_cast<size_t>(size), m_writable ? PROT_READ | PROT_WRITE : PROT_READ,
-                        MAP_SHARED, m_fd, 0);
-    if (mapped == MAP_FAILED)
-        return false; // the old mapping, if any, stays valid
-    m_data = static_cast<uint8_t*>(mapped);
-    m_mappedSize = size;
-    if (m_pos > m_mappedSize)
-        m_pos = m_mappedSize;
-    return true;
-}
-
-bool CFile_Mapping::Remap_IfGrown(int64_t needEnd)
-{
-    if (needEnd <= m_mappedSize)
-        return true;
-    // A file opened for writing has the size it was created with; only a reader follows growth.
-    if (m_fd < 0 || m_writable)
-        return false;
     struct stat st{};
     if (::fstat(m_fd, &st) != 0)
     {
-        KLOG(Error) << "failure: re-check mapped file size: " << std::strerror(errno);
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: re-check the file's size: " << std::strerror(errno);
         return false;
     }
-    if (st.st_size > m_mappedSize && !Mapping_Resize(st.st_size))
-    {
-        KLOG(Error) << "failure: remap grown file at " << st.st_size << " bytes: " << std::strerror(errno);
+    m_size = st.st_size;
+    return true;
+}
+
+bool CFile_Mapping::Size_Covers(int64_t end)
+{
+    if (end <= m_size)
+        return true;
+    // A writer's file has the size it was created with; only a reader follows a change.
+    if (m_fd < 0 || m_writable)
         return false;
-    }
-    return needEnd <= m_mappedSize;
+    return Size_Refresh() && end <= m_size;
 }
 
 bool CFile_Mapping::CurPos(int64_t position)
 {
-    if (m_fd < 0 || position < 0 || !Remap_IfGrown(position))
+    if (m_fd < 0 || position < 0 || !Size_Covers(position))
         return false;
     m_pos = position;
     return true;
@@ -158,10 +128,31 @@ bool CFile_Mapping::CurPos_MoveByOffset(int64_t offset)
 bool CFile_Mapping::read(void* target, int64_t n)
 {
     int64_t end = 0;
-    if (m_fd < 0 || !Range_End(m_pos, n, end) || (n > 0 && !target) || !Remap_IfGrown(end))
+    if (m_fd < 0 || !Range_End(m_pos, n, end) || (n > 0 && !target) || !Size_Covers(end))
         return false;
-    if (n > 0)
-        std::memcpy(target, m_data + m_pos, static_cast<size_t>(n));
+    auto* out = static_cast<uint8_t*>(target);
+    for (int64_t done = 0; done < n;)
+    {
+        const ssize_t got = ::pread(m_fd, out + done, static_cast<size_t>(std::min(n - done, ChunkBytes)),
+                                    static_cast<off_t>(m_pos + done));
+        if (got > 0)
+        {
+            done += got;
+            continue;
+        }
+        if (got < 0 && errno == EINTR)
+            continue;
+        KLOG_SCOPE();
+        if (got == 0)
+        {
+            // Cut short by another program since its size was last seen.
+            Size_Refresh();
+            KLOG(Error) << "failure: read of " << n << " bytes at " << m_pos << ": the file now ends at " << m_size;
+        }
+        else
+            KLOG(Error) << "failure: read of " << n << " bytes at " << m_pos << ": " << std::strerror(errno);
+        return false;
+    }
     m_pos = end;
     return true;
 }
@@ -169,10 +160,25 @@ bool CFile_Mapping::read(void* target, int64_t n)
 bool CFile_Mapping::write(const void* source, int64_t n)
 {
     int64_t end = 0;
-    if (!m_writable || !Range_End(m_pos, n, end) || (n > 0 && !source) || end > m_mappedSize)
+    if (!m_writable || !Range_End(m_pos, n, end) || (n > 0 && !source) || end > m_size)
         return false;
-    if (n > 0)
-        std::memcpy(m_data + m_pos, source, static_cast<size_t>(n));
+    const auto* in = static_cast<const uint8_t*>(source);
+    for (int64_t done = 0; done < n;)
+    {
+        const ssize_t put = ::pwrite(m_fd, in + done, static_cast<size_t>(std::min(n - done, ChunkBytes)),
+                                     static_cast<off_t>(m_pos + done));
+        if (put > 0)
+        {
+            done += put;
+            continue;
+        }
+        if (put < 0 && errno == EINTR)
+            continue;
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: write of " << n << " bytes at " << m_pos << ": "
+                    << (put < 0 ? std::strerror(errno) : "nothing written");
+        return false;
+    }
     m_pos = end;
     return true;
 }
@@ -180,25 +186,30 @@ bool CFile_Mapping::write(const void* source, int64_t n)
 bool CFile_Mapping::read_try(int64_t n)
 {
     int64_t end = 0;
-    return m_fd >= 0 && Range_End(m_pos, n, end) && Remap_IfGrown(end);
+    if (m_fd < 0 || !Range_End(m_pos, n, end))
+        return false;
+    if (!m_writable && !Size_Refresh())
+        return false;
+    return end <= m_size;
 }
 
 int64_t CFile_Mapping::file_size()
 {
     if (m_fd < 0)
         return 0;
-    // Any growth since the last look is mapped at once, so a position up to the size is readable.
-    Remap_IfGrown(m_mappedSize + 1);
-    return m_mappedSize;
+    if (!m_writable)
+        Size_Refresh();
+    return m_size;
 }
 
 bool CFile_Mapping::flush()
 {
     if (!m_writable)
         return m_fd >= 0;
-    if (m_data && ::msync(m_data, static_cast<size_t>(m_mappedSize), MS_SYNC) != 0)
+    if (::fdatasync(m_fd) != 0)
     {
-        KLOG(Error) << "failure: flush mapped file: " << std::strerror(errno);
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: flush the file: " << std::strerror(errno);
         return false;
     }
     return true;

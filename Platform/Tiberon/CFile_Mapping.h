@@ -1,7 +1,12 @@
 #pragma once
-// A file mapped into memory with a current position. 64-bit sizes and positions (files over 4 GiB).
-// A position equal to the file size counts as inside. read, read_try and file_size see bytes
-// appended after the file was mapped: a request past the mapped end re-checks the size and remaps.
+// A file with a current position, read and written at that position. 64-bit sizes and positions
+// (files over 4 GiB). A position equal to the file size counts as inside.
+//
+// Another program may grow, cut or rewrite a file while it is open here. Reads therefore copy through
+// the file (pread) rather than from a memory mapping: a mapped page whose bytes were cut away kills the
+// process on access, while a read of bytes that are no longer there simply fails. A reader follows the
+// file: read, read_try, CurPos and file_size see bytes appended after the open, and a read past a new,
+// shorter end fails.
 #include <cstdint>
 #include <string>
 
@@ -13,9 +18,9 @@ public:
     CFile_Mapping& operator=(const CFile_Mapping&) = delete;
     virtual ~CFile_Mapping();
 
-    // Maps an existing file for reading; position 0. False when it cannot be opened or mapped.
+    // Opens an existing regular file for reading; position 0. False when it cannot be opened.
     bool Open_4Read(const std::wstring& path);
-    // Creates (or truncates) the file at size bytes and maps it for writing; position 0.
+    // Creates (or truncates) the file at size bytes for writing; position 0.
     bool Open_4Write(const std::wstring& path, int64_t size);
     void Close();
     bool IsOpen() const { return m_fd >= 0; }
@@ -25,27 +30,28 @@ public:
     int64_t CurPos() const { return m_pos; }
     // Moves the position by offset; false (unchanged) when it would leave the file.
     bool CurPos_MoveByOffset(int64_t offset);
-    // Copies n bytes at the position to target and advances; false (nothing copied) when fewer remain.
+    // Copies n bytes at the position to target and advances; false when fewer remain (position
+    // unchanged; target untouched unless the file was cut short during the copy).
     bool read(void* target, int64_t n);
-    // Copies n bytes from source at the position and advances; false when fewer remain.
+    // Copies n bytes from source to the position and advances; false when the write would pass the
+    // size the file was created with.
     bool write(const void* source, int64_t n);
-    // True when n bytes remain from the position.
+    // True when n bytes remain from the position (the size is looked at anew).
     bool read_try(int64_t n);
-    // Current size of the file (re-checked for a file opened for reading).
+    // Current size of the file (looked at anew for a file opened for reading).
     int64_t file_size();
-    // Pointer to the mapped byte at the position, valid until the next call that may remap.
-    const uint8_t* data_at_pos() const { return m_data ? m_data + m_pos : nullptr; }
     bool flush();
 
 private:
-    // True when needEnd bytes are mapped, after re-checking the size of a file opened for reading.
-    bool Remap_IfGrown(int64_t needEnd);
-    // Maps exactly size bytes of the open file (nothing for 0); the old mapping survives a failure.
-    bool Mapping_Resize(int64_t size);
+    // Takes the file's current size; false (size unchanged) when it cannot be read.
+    bool Size_Refresh();
+    // True when end lies within the file; a reader looks at the size anew when end lies beyond the
+    // size it saw last.
+    bool Size_Covers(int64_t end);
 
     int m_fd = -1;
     bool m_writable = false;
-    uint8_t* m_data = nullptr;
-    int64_t m_mappedSize = 0;
+    // The size last seen (a reader's file may have changed since); the created size for a writer.
+    int64_t m_size = 0;
     int64_t m_pos = 0;
 };

@@ -1,9 +1,11 @@
 #include "CCustomBoostLog.h"
 
 #include <atomic>
-#include <vector>
+#include <cstring>
+#include <deque>
 
-#include <boost/log/attributes/constant.hpp>
+#include <boost/log/attributes/named_scope.hpp>
+#include <boost/log/utility/string_literal.hpp>
 #include <boost/log/core/record.hpp>
 #include <boost/log/sources/record_ostream.hpp>
 
@@ -15,16 +17,43 @@ custom_ostream CCustomBoostLog::m_custom_ostream;
 
 namespace
 {
-struct SScope
+// boost.log takes the texts of a named scope only as character arrays whose length the compiler knows
+// (it stores pointer and length, nothing is copied). Our scopes arrive through a plain function with
+// the compiler's own texts, which live as long as the program; the literal's two fields are set here.
+// An explicit instantiation may name private members: SFieldOf hands out pointers to the two fields.
+template <class Field, typename Field::type Member>
+struct SFieldOf
 {
-    const char* function;
-    const char* file;
-    int line;
+    friend typename Field::type Field_Get(Field) { return Member; }
 };
+struct SLiteralStart
+{
+    using type = const char* boost::log::string_literal::*;
+    friend type Field_Get(SLiteralStart);
+};
+struct SLiteralLength
+{
+    using type = std::size_t boost::log::string_literal::*;
+    friend type Field_Get(SLiteralLength);
+};
+template struct SFieldOf<SLiteralStart, &boost::log::string_literal::m_pStart>;
+template struct SFieldOf<SLiteralLength, &boost::log::string_literal::m_Len>;
 
-// boost.log's named scopes only take string literals of known length, so the scopes of a thread are
-// kept here and the innermost one is attached to each record as a ready text.
-thread_local std::vector<SScope> t_scopes;
+boost::log::string_literal Literal_Of(const char* text)
+{
+    boost::log::string_literal literal;
+    if (text)
+    {
+        literal.*Field_Get(SLiteralStart{}) = text;
+        literal.*Field_Get(SLiteralLength{}) = std::strlen(text);
+    }
+    return literal;
+}
+
+// The entries of the calling thread's named scopes. boost.log links each pushed entry into its scope
+// list, so an entry must stay where it is until it is popped: a deque never moves its elements when
+// one is added or removed at the end.
+thread_local std::deque<boost::log::attributes::named_scope_entry> t_scopes;
 
 std::atomic<bool> g_sinksInstalled{false};
 } // namespace
@@ -39,70 +68,6 @@ logger_type& BoostLog_Get()
 void SinksInstalled_Set(bool installed)
 {
     g_sinksInstalled.store(installed);
-}
-
-std::string FunctionName_Get(const std::string& signature)
-{
-    std::string text = signature;
-    // g++ appends the template arguments as " [with T = ...]".
-    const size_t with = text.rfind(" [with ");
-    if (with != std::string::npos)
-        text.erase(with);
-    // The parameter list: the parenthesis matching the last closing one.
-    size_t end = text.size();
-    const size_t close = text.rfind(')');
-    if (close != std::string::npos)
-    {
-        int depth = 0;
-        for (size_t i = close + 1; i-- > 0;)
-        {
-            if (text[i] == ')')
-                ++depth;
-            else if (text[i] == '(' && --depth == 0)
-            {
-                end = i;
-                break;
-            }
-        }
-    }
-    // The return type ends at the last space outside template brackets and parentheses.
-    size_t begin = 0;
-    int angle = 0;
-    int paren = 0;
-    for (size_t i = end; i-- > 0;)
-    {
-        const char c = text[i];
-        if (c == '>')
-            ++angle;
-        else if (c == '<')
-            --angle;
-        else if (c == ')')
-            ++paren;
-        else if (c == '(')
-            --paren;
-        else if (c == ' ' && angle == 0 && paren == 0)
-        {
-            // "operator bool", "operator new" keep their space.
-            const size_t op = text.rfind("operator", i);
-            if (op != std::string::npos && op + 8 == i)
-                continue;
-            begin = i + 1;
-            break;
-        }
-    }
-    // A pointer or reference return type leaves its marks before the name.
-    while (begin < end && (text[begin] == '*' || text[begin] == '&'))
-        ++begin;
-    return text.substr(begin, end - begin);
-}
-
-std::string Scope_Format(const char* function, const char* file, int line)
-{
-    std::string fileName = file ? file : "";
-    const size_t slash = fileName.find_last_of("/\\");
-    if (slash != std::string::npos)
-        fileName.erase(0, slash + 1);
-    return "[" + fileName + "," + FunctionName_Get(function ? function : "") + "," + std::to_string(line) + "]";
 }
 } // namespace kestrane
 
@@ -140,13 +105,6 @@ void CCustomBoostLog::Record_Push(ESeverityLevel level, const std::string& messa
         boost::log::record record = logger.open_record(boost::log::keywords::severity = level);
         if (!record)
             return;
-        std::string scope;
-        if (!t_scopes.empty())
-        {
-            const SScope& inner = t_scopes.back();
-            scope = (t_scopes.size() > 1 ? "..." : "") + kestrane::Scope_Format(inner.function, inner.file, inner.line);
-        }
-        record.attribute_values().insert(kestrane::ScopeAttrName, boost::log::attributes::make_attribute_value(scope));
         {
             boost::log::record_ostream stream(record);
             stream << message;
@@ -162,11 +120,23 @@ void CCustomBoostLog::Record_Push(ESeverityLevel level, const std::string& messa
 
 void CCustomBoostLog::Scope_Push(const char* function, const char* file, int line)
 {
-    t_scopes.push_back(SScope{function, file, line});
+    try
+    {
+        t_scopes.emplace_back(Literal_Of(function), Literal_Of(file), static_cast<unsigned int>(line),
+                              boost::log::attributes::named_scope_entry::function);
+    }
+    catch (...)
+    {
+        // Without memory for the entry the scope is left out; logging never throws into its caller.
+        return;
+    }
+    boost::log::attributes::named_scope::push_scope(t_scopes.back());
 }
 
 void CCustomBoostLog::Scope_Pop()
 {
-    if (!t_scopes.empty())
-        t_scopes.pop_back();
+    if (t_scopes.empty())
+        return;
+    boost::log::attributes::named_scope::pop_scope();
+    t_scopes.pop_back();
 }

@@ -11,9 +11,12 @@
 
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 #include <boost/log/attributes/current_thread_id.hpp>
+#include <boost/log/attributes/named_scope.hpp>
 #include <boost/log/attributes/timer.hpp>
 #include <boost/log/attributes/value_extraction.hpp>
 #include <boost/log/core/core.hpp>
+#include <boost/log/expressions/formatters/named_scope.hpp>
+#include <boost/log/expressions/formatters/stream.hpp>
 #include <boost/log/expressions/message.hpp>
 #include <boost/log/sinks/sync_frontend.hpp>
 #include <boost/log/sinks/text_file_backend.hpp>
@@ -58,6 +61,19 @@ bool BoostLogSettings_Read(Serialize_BoostLog& settings)
     return settings.Deserialize();
 }
 
+// The innermost named scope as boost.log formats it: source file without folders, function name,
+// line; "..." before it when outer scopes exist.
+const logging::formatter& Scope_Formatter()
+{
+    namespace expr = logging::expressions;
+    namespace kw = logging::keywords;
+    static const logging::formatter formatter =
+        expr::stream << expr::format_named_scope(kestrane::ScopeAttrName, kw::format = "[%F,%C,%l]", kw::depth = 1,
+                                                 kw::iteration = expr::forward, kw::delimiter = "->",
+                                                 kw::incomplete_marker = "...", kw::empty_marker = "");
+    return formatter;
+}
+
 void Record_Format(const logging::record_view& record, logging::formatting_ostream& stream)
 {
     if (auto time = logging::extract<boost::posix_time::ptime>("TimeStamp", record))
@@ -83,8 +99,7 @@ void Record_Format(const logging::record_view& record, logging::formatting_ostre
     if (auto level = logging::extract<ESeverityLevel>(kestrane::SeverityAttrName, record))
         stream << SeverityLevel_Name(*level);
     stream << "> ";
-    if (auto scope = logging::extract<std::string>(kestrane::ScopeAttrName, record))
-        stream << *scope;
+    Scope_Formatter()(record, stream);
     stream << "\n" << record[logging::expressions::smessage];
 }
 
@@ -190,7 +205,9 @@ bool CKestrane_Global::Sinks_Create(const std::wstring& prefix)
     {
         auto core = logging::core::get();
         logging::add_common_attributes();
+        core->add_thread_attribute(kestrane::ScopeAttrName, logging::attributes::named_scope());
         core->add_thread_attribute("Uptime", logging::attributes::timer());
+        core->add_global_attribute(kestrane::ScopeAttrName, logging::attributes::named_scope());
     }
     catch (const std::exception&)
     {

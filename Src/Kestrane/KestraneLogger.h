@@ -11,14 +11,9 @@ using logger_type = boost::log::sources::severity_logger_mt<ESeverityLevel>;
 // The process's one logger; created on the first call.
 logger_type& BoostLog_Get();
 
-// Attribute holding the formatted innermost scope of the writing thread.
+// The named-scope list of the writing thread (boost.log's named_scope attribute).
 constexpr const char* ScopeAttrName = "Scope";
 constexpr const char* SeverityAttrName = "Severity";
-
-// "[file,function,line]" of a scope, function name cut out of the full signature.
-std::string Scope_Format(const char* function, const char* file, int line);
-// The function's qualified name from a full signature text ("bool A::B(int) const" -> "A::B").
-std::string FunctionName_Get(const std::string& signature);
 
 void SinksInstalled_Set(bool installed);
 } // namespace kestrane

@@ -8,7 +8,17 @@
 #include "CTiberonClock.h"
 #include "FileHelper.h"
 
+namespace
+{
+std::function<void(int32_t)> g_bandWrittenHook;
+} // namespace
+
 CParserRipFile_Processor::CParserRipFile_Processor() = default;
+
+void CParserRipFile_Processor::BandWritten_Hook_Set(std::function<void(int32_t band)> hook)
+{
+    g_bandWrittenHook = std::move(hook);
+}
 
 CParserRipFile_Processor::~CParserRipFile_Processor()
 {
@@ -123,6 +133,8 @@ bool CParserRipFile_Processor::Process()
     band.Property_1().ColorIndex = m_ripColorIndex;
     ++m_bandCount;
     band.WriteTiffFile_Custom("Band");
+    if (g_bandWrittenHook)
+        g_bandWrittenHook(band.Property_1().Index);
     if (lines == rest)
         Stop();
     return true;

@@ -2,6 +2,7 @@
 // Worker that cuts one colour plane of a raster file into bands of a fixed height and writes each band
 // as a debug image ("Band…" in the dump folder).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,10 @@ public:
 
     // Checks the parameters (plane >= 0, band height > 0, existing path) and starts the thread.
     bool Create(const SParserRipParam& param);
+
+    // Test hook: runs on the processor's thread after each band image is written, with the band's
+    // index, so a test can hold a run inside a band. Set it only while no run is in progress.
+    static void BandWritten_Hook_Set(std::function<void(int32_t band)> hook);
 
     bool OneLoop() override;
     bool Prepare() override;

@@ -212,6 +212,17 @@ bool CRipParser_Base::Lines_Copy(int lineCount, int planes, bool forward, CBandD
         KLOG(Error) << "failure: band of " << rows << " rows does not fit an int";
         return false;
     }
+    // The header's sizes may come from anywhere: before the band is made from them, the file must
+    // hold what the read takes (a file still arriving: what it holds now). Downwards the read ends with
+    // the planes of the last line asked for; upwards with those of the current line.
+    const int64_t planesBytes = int64_t(planes) * job.BytesPerLine;
+    const int64_t span = forward ? int64_t(lineCount - 1) * job.ColorCount * job.BytesPerLine + planesBytes : planesBytes;
+    if (!m_mapping->read_try(span))
+    {
+        KLOG(Error) << "failure: " << lineCount << " lines from line " << m_curLineIndex << " take " << span
+                    << " bytes from " << m_mapping->CurPos() << "; the file holds " << m_mapping->file_size();
+        return false;
+    }
     if (!band.Create(job.Width, int(rows), job.BitsPerPixel, 16))
     {
         KLOG(Error) << "failure: band " << job.Width << " x " << rows;
@@ -291,6 +302,14 @@ bool CRipParser_Base::AC_BandData_Read_Forward(int lineCount, ExpandBuffer& out)
         KLOG(Error) << "failure: buffer of " << lineCount << " lines (" << bytes << " bytes)";
         return false;
     }
+    // The buffer is sized only for bytes the file holds now; a failed read leaves its length alone.
+    if (!m_mapping->read_try(bytes))
+    {
+        KLOG(Error) << "failure: " << lineCount << " lines from line " << m_curLineIndex << " take " << bytes
+                    << " bytes from " << m_mapping->CurPos() << "; the file holds " << m_mapping->file_size();
+        return false;
+    }
+    const int oldLength = out.m_validLen;
     if (!out.buffer_valid_len(int(bytes), true, false))
     {
         KLOG(Error) << "failure: buffer of " << bytes << " bytes";
@@ -298,6 +317,7 @@ bool CRipParser_Base::AC_BandData_Read_Forward(int lineCount, ExpandBuffer& out)
     }
     if (!m_mapping->read(out.m_buffer, bytes))
     {
+        out.m_validLen = oldLength;
         KLOG(Error) << "failure: read of " << lineCount << " lines from line " << m_curLineIndex;
         return false;
     }

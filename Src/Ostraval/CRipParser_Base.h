@@ -1,5 +1,5 @@
 #pragma once
-// Reader of one RIP raster file: maps it read-only, parses its header into the job record and hands
+// Reader of one RIP raster file: opens it read-only, parses its header into the job record and hands
 // the image out in bands of one colour plane or of all planes, downwards or upwards. The derived class
 // of each header format only parses its header.
 //

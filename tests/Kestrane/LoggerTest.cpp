@@ -2,8 +2,11 @@
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <locale>
 #include <regex>
 #include <thread>
@@ -91,7 +94,7 @@ TEST(Logger, LineFormatNamesTheInnermostScope)
     EXPECT_EQ("", lines[1]);
 
     const std::regex header(R"(\d{4}-\d{2}-\d{2},\d{2}:\d{2}:\d{2}\.\d{6} \[0x[0-9a-f]+\] <Board> )"
-                            R"(\.\.\.\[LoggerTest\.cpp,\{anonymous\}::CWriter::Inner,\d+\])");
+                            R"(\.\.\.\[LoggerTest\.cpp,Inner,\d+\])");
     bool nested = false;
     for (size_t i = 0; i + 1 < lines.size(); ++i)
     {
@@ -104,7 +107,7 @@ TEST(Logger, LineFormatNamesTheInnermostScope)
     EXPECT_TRUE(nested);
     // One scope only: no "..." before it.
     const std::string error = Channel_Read("Error");
-    EXPECT_TRUE(Contains(error, "<Error> [LoggerTest.cpp,Logger_LineFormatNamesTheInnermostScope_Test::TestBody,"))
+    EXPECT_TRUE(Contains(error, "<Error> [LoggerTest.cpp,TestBody,"))
         << error;
 }
 
@@ -115,21 +118,66 @@ TEST(Logger, SeverityNames)
     EXPECT_EQ("7", SeverityLevel_Name(static_cast<ESeverityLevel>(7)));
 }
 
-TEST(Logger, FunctionNameIsCutFromTheSignature)
+namespace
 {
+struct CAnonymousMember
+{
+    void f() const
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "scope-of-anonymous-member";
+    }
+    explicit operator bool() const
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "scope-of-conversion";
+        return true;
+    }
+};
+} // namespace
+
+namespace scopetest
+{
+template <class T>
+struct CTemplate
+{
+    static std::map<int, T> Run(const std::function<void(int)>&)
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "scope-of-template-member";
+        return {};
+    }
+};
+
+int FreeFunction(int value)
+{
+    KLOG_SCOPE();
+    KLOG(Error) << "scope-of-free-function";
+    return value;
+}
+} // namespace scopetest
+
+TEST(Logger, ScopeColumnIsBoostLogsFunctionName)
+{
+    // The function name alone, as boost.log's "%C" gives it: no namespace, class or template around it.
+    CAnonymousMember{}.f();
+    (void)static_cast<bool>(CAnonymousMember{});
+    scopetest::CTemplate<std::pair<int, int>>::Run(nullptr);
+    scopetest::FreeFunction(3);
     const std::pair<const char*, const char*> cases[] = {
-        {"bool A::B(int) const", "A::B"},
-        {"static void ns::C::D()", "ns::C::D"},
-        {"int main()", "main"},
-        {"const std::string& X::Name_Get() const", "X::Name_Get"},
-        {"std::map<int, std::pair<int, int> > F::G(std::function<void(int)>)", "F::G"},
-        {"void T<N>::Run() [with int N = 3]", "T<N>::Run"},
-        {"A::operator bool() const", "A::operator bool"},
-        {"A::A(int)", "A::A"},
-        {"", ""},
+        {"scope-of-anonymous-member", "f"},
+        {"scope-of-conversion", "operator bool"},
+        {"scope-of-template-member", "Run"},
+        {"scope-of-free-function", "FreeFunction"},
     };
-    for (const auto& [signature, name] : cases)
-        EXPECT_EQ(name, kestrane::FunctionName_Get(signature)) << signature;
+    const auto lines = Lines_Split(Channel_Read("Error"));
+    for (const auto& [token, name] : cases)
+    {
+        const auto at = std::find(lines.begin(), lines.end(), token);
+        ASSERT_TRUE(at != lines.end() && at != lines.begin()) << token;
+        const std::regex column(std::string(R"(.* <Error> \[LoggerTest\.cpp,)") + name + R"(,\d+\])");
+        EXPECT_TRUE(std::regex_match(*(at - 1), column)) << *(at - 1);
+    }
 }
 
 TEST(Logger, RecordsOfThreadsDoNotInterleave)
@@ -267,7 +315,7 @@ TEST(Tracer, WritesStartAndEndRecords)
         EXPECT_EQ(1, count(c.start)) << c.start;
         EXPECT_EQ(1, count(c.end)) << c.end;
     }
-    EXPECT_TRUE(Contains(Channel_Read("Info"), "[CBLogFuncStartEnd.cpp,CBLogFuncStartEnd::LogEndInvokeFunction,"));
+    EXPECT_TRUE(Contains(Channel_Read("Info"), "[CBLogFuncStartEnd.cpp,LogEndInvokeFunction,"));
     EXPECT_TRUE(Channel_Read("Error").find("Trace::") == std::string::npos);
 }
 

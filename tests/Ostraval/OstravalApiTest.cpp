@@ -3,8 +3,10 @@
 
 #include <filesystem>
 
+#include "CParserRipFile_Processor.h"
 #include "CRipParser_Base.h"
 #include "CTiberonClock.h"
+#include "CustomConditionVariable.h"
 #include "Ostraval.h"
 #include "RasterTestFile.h"
 
@@ -36,8 +38,22 @@ protected:
     void TearDown() override
     {
         CTiberonClock::SpeedFactor_Set(1);
+        m_release.Set();
+        EXPECT_TRUE(Ostraval::ParserRipFile_WaitExit(CTiberonClock::Infinite));
         EXPECT_TRUE(Ostraval::ParserRipFile_Stop());
+        CParserRipFile_Processor::BandWritten_Hook_Set(nullptr);
     }
+
+    // Holds a run's thread in its first band, after its image is written, until m_release is set.
+    void FirstBand_Hold()
+    {
+        CParserRipFile_Processor::BandWritten_Hook_Set([this](int32_t) {
+            m_inBand.Set();
+            m_release.WaitOne(CTiberonClock::Infinite);
+        });
+    }
+
+    CustomConditionVariable_Manual m_inBand, m_release;
 };
 } // namespace
 
@@ -95,22 +111,24 @@ TEST_F(BandSplitTest, ArgumentsAndStates)
 TEST_F(BandSplitTest, AProcessorWhoseThreadRunsOnIsKept)
 {
     SRasterShape shape;
-    shape.width = 4000;
-    shape.bytesPerLine = 1000;
-    shape.colorCount = 1;
-    shape.height = 3000;
+    shape.height = 30;
     const std::wstring path = Raster_Write("long.prt", shape);
+    FirstBand_Hold();
     ASSERT_TRUE(Ostraval::ParserRipFile_Start(path.c_str(), 0, 1));
-    // At this speed the 1000 ms stop wait is over in a microsecond, long before the band in hand is
-    // written: the processor must stay held, and no second run may start beside it.
+    ASSERT_TRUE(m_inBand.WaitOne(CTiberonClock::Infinite));
+    // The 1000 ms stop wait runs out while the band is held: the processor must stay held, and no
+    // second run may start beside it.
     CTiberonClock::SpeedFactor_Set(1e6);
     EXPECT_FALSE(Ostraval::ParserRipFile_Stop());
     EXPECT_TRUE(Ostraval::ParserRipFile_IsRunning());
     EXPECT_FALSE(Ostraval::ParserRipFile_Start(path.c_str(), 0, 1));
     CTiberonClock::SpeedFactor_Set(1);
+    m_release.Set();
+    // The stop asked for above ends the run after the band in hand.
+    ASSERT_TRUE(Ostraval::ParserRipFile_WaitExit(CTiberonClock::Infinite));
     EXPECT_TRUE(Ostraval::ParserRipFile_Stop());
     EXPECT_FALSE(Ostraval::ParserRipFile_IsRunning());
-    EXPECT_LT(BandImages_Count(), 3000);
+    EXPECT_EQ(BandImages_Count(), 1);
 }
 
 TEST(OstravalApi, ReaderShortcuts)

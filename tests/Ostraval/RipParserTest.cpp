@@ -320,6 +320,107 @@ TEST(RipParser, BodiesBeyondFourGiBAreDescribedButBandsMustFitAnInt)
     EXPECT_TRUE(ErrorLog_Contains("does not fit an int"));
 }
 
+TEST(RipParser, AFileCutShortWhileOpenFailsEveryReadPastItsNewEnd)
+{
+    // 4 planes of 1000 bytes a line: the body spans several pages, so a cut leaves whole pages behind
+    // the new end.
+    SRasterShape shape;
+    shape.width = 4000;
+    shape.bytesPerLine = 1000;
+    shape.height = 8;
+    enum EKind
+    {
+        Forward,
+        Backward,
+        AllForward,
+        AllBackward,
+        AllToBuffer
+    };
+    const struct
+    {
+        EKind kind;
+        int fromLine, lines;
+    } reads[] = {{Forward, 0, 4}, {Backward, 7, 8}, {AllForward, 5, 2}, {AllBackward, 7, 3}, {AllToBuffer, 4, 2}};
+    for (const int64_t keep : {int64_t(84 + 4000), int64_t(0)})
+        for (const auto& r : reads)
+        {
+            const std::wstring path = Raster_Write("cut.prt", shape);
+            ReaderPtr reader = Reader_Open(path);
+            ASSERT_TRUE(reader);
+            ASSERT_TRUE(reader->CurLineIndex(r.fromLine));
+            std::filesystem::resize_file("cut.prt", uintmax_t(keep));
+            CBandData band;
+            ExpandBuffer buffer;
+            bool read = true;
+            switch (r.kind)
+            {
+            case Forward: read = reader->BandData_Read_Forward(2, r.lines, band); break;
+            case Backward: read = reader->BandData_Read_Backward(3, r.lines, band); break;
+            case AllForward: read = reader->AC_BandData_Read_Forward(r.lines, band); break;
+            case AllBackward: read = reader->AC_BandData_Read_Backward(r.lines, band); break;
+            case AllToBuffer: read = reader->AC_BandData_Read_Forward(r.lines, buffer); break;
+            }
+            EXPECT_FALSE(read) << "kept " << keep << ", read kind " << r.kind;
+            EXPECT_EQ(buffer.m_validLen, 0);
+            EXPECT_FALSE(reader->IsContentComplete());
+            // What is left of the file still reads (through a new reader: after a failed read the
+            // old one stands nowhere in particular).
+            if (keep > 0)
+            {
+                ReaderPtr again = Reader_Open(path);
+                ASSERT_TRUE(again);
+                ASSERT_TRUE(again->BandData_Read_Forward(0, 1, band));
+                ExpectRow(band, 0, 0, 0, 1000);
+            }
+        }
+    EXPECT_TRUE(ErrorLog_Contains("failure"));
+}
+
+TEST(RipParser, SizesAnnouncedByAShortFileAllocateNothing)
+{
+    // A header as the print-data server may receive it: its sizes are valid, the file does not hold
+    // them. No read may size a buffer from the header before it knows the bytes are there.
+    struct SCase
+    {
+        const char* what;
+        int32_t width, bytesPerLine, colorCount, height, fileBytes, lines;
+    } cases[] = {
+        {"lines of 512 MiB in a 148-byte file", INT32_MAX, 1 << 29, 1, 3, 148, 1},
+        {"a long job of which two lines arrived", 4000, 1000, 4, 1000000, 84 + 2 * 4000, 100000},
+    };
+    for (const auto& c : cases)
+    {
+        SRasterShape shape;
+        shape.width = c.width;
+        shape.bytesPerLine = c.bytesPerLine;
+        shape.colorCount = c.colorCount;
+        shape.height = c.height;
+        std::vector<uint8_t> bytes = Header_Make(shape);
+        bytes.resize(size_t(c.fileBytes), 0x11);
+        File_Write("hostile.prt", bytes);
+        ReaderPtr reader = Reader_Open(std::filesystem::absolute("hostile.prt").wstring());
+        ASSERT_TRUE(reader) << c.what;
+        CBandData band;
+        EXPECT_FALSE(reader->BandData_Read_Forward(0, c.lines, band)) << c.what;
+        EXPECT_FALSE(reader->AC_BandData_Read_Forward(c.lines, band)) << c.what;
+        if (c.fileBytes < 84 + c.bytesPerLine)
+            EXPECT_FALSE(reader->BandData_Read_Backward(0, 1, band)) << c.what;
+        EXPECT_LT(band.buffer_capacity_get(), 1 << 20) << c.what;
+        ExpandBuffer buffer;
+        ASSERT_TRUE(buffer.buffer("abc", 3));
+        EXPECT_FALSE(reader->AC_BandData_Read_Forward(c.lines, buffer)) << c.what;
+        EXPECT_EQ(buffer.m_validLen, 3) << c.what;
+        EXPECT_LT(buffer.buffer_capacity_get(), 1 << 20) << c.what;
+    }
+    // What has arrived of the long job reads.
+    ReaderPtr reader = Reader_Open(std::filesystem::absolute("hostile.prt").wstring());
+    ASSERT_TRUE(reader);
+    ExpandBuffer buffer;
+    EXPECT_TRUE(reader->AC_BandData_Read_Forward(2, buffer));
+    EXPECT_EQ(buffer.m_validLen, 2 * 4000);
+    EXPECT_TRUE(ErrorLog_Contains("failure"));
+}
+
 TEST(RipParser, SeeksStayInsideTheJob)
 {
     SRasterShape shape;

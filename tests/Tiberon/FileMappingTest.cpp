@@ -87,7 +87,6 @@ TEST(TiberonFileMapping, ReadCopiesAndAdvancesOrCopiesNothing)
     ASSERT_TRUE(file.read(got.data(), 8));
     EXPECT_EQ(got, Bytes_Counting(8, 102));
     EXPECT_EQ(file.CurPos(), 10);
-    EXPECT_EQ(*file.data_at_pos(), 110);
 
     std::vector<uint8_t> untouched(8, 0);
     EXPECT_FALSE(file.read(untouched.data(), 7));
@@ -120,6 +119,56 @@ TEST(TiberonFileMapping, FollowsAFileThatGrowsWhileMapped)
     EXPECT_EQ(tail, Bytes_Counting(7, 1));
 }
 
+TEST(TiberonFileMapping, AFileCutShortUnderTheReaderFailsItsReads)
+{
+    CTestFolder folder;
+    const auto path = folder / "shrinking.bin";
+    CFile_Mapping file;
+    ASSERT_NO_FATAL_FAILURE(Mapping_OpenCounting(file, path, 4096 * 4));
+    ASSERT_TRUE(file.CurPos(4096 * 2));
+
+    // Another program cuts the file to 100 bytes: pages the reader had are gone.
+    ASSERT_EQ(::truncate(path.c_str(), 100), 0);
+    std::vector<uint8_t> got(16, 0);
+    EXPECT_FALSE(file.read(got.data(), 16));
+    EXPECT_FALSE(file.read_try(1));
+    EXPECT_EQ(file.file_size(), 100);
+    EXPECT_FALSE(file.CurPos(101));
+    ASSERT_TRUE(file.CurPos(90));
+    EXPECT_FALSE(file.read(got.data(), 11));
+    ASSERT_TRUE(file.read(got.data(), 10));
+    EXPECT_EQ(std::vector<uint8_t>(got.begin(), got.begin() + 10), Bytes_Counting(10, 90));
+
+    // Cut to nothing, backwards from where the reader stands; then it grows again.
+    ASSERT_EQ(::truncate(path.c_str(), 0), 0);
+    EXPECT_FALSE(file.CurPos_MoveByOffset(-10) && file.read(got.data(), 10));
+    File_Append(path, Bytes_Counting(5, 40));
+    ASSERT_TRUE(file.CurPos(0));
+    ASSERT_TRUE(file.read(got.data(), 5));
+    EXPECT_EQ(std::vector<uint8_t>(got.begin(), got.begin() + 5), Bytes_Counting(5, 40));
+}
+
+TEST(TiberonFileMapping, AFileCutShortUnderTheWriterDoesNotKillTheProcess)
+{
+    CTestFolder folder;
+    const auto path = folder / "cut-while-written.bin";
+    CFile_Mapping file;
+    ASSERT_TRUE(file.Open_4Write(Wide(path), 4096 * 4));
+    ASSERT_EQ(::truncate(path.c_str(), 0), 0);
+    const auto bytes = Bytes_Counting(16, 1);
+    ASSERT_TRUE(file.CurPos(4096 * 3));
+    EXPECT_TRUE(file.write(bytes.data(), 16));
+    EXPECT_TRUE(file.flush());
+    file.Close();
+    // What was written lies where it was written.
+    CFile_Mapping reader;
+    ASSERT_TRUE(reader.Open_4Read(Wide(path)));
+    ASSERT_TRUE(reader.CurPos(4096 * 3));
+    std::vector<uint8_t> got(16);
+    ASSERT_TRUE(reader.read(got.data(), 16));
+    EXPECT_EQ(got, bytes);
+}
+
 TEST(TiberonFileMapping, EmptyFileOpensAndThenGrows)
 {
     CTestFolder folder;
@@ -130,7 +179,6 @@ TEST(TiberonFileMapping, EmptyFileOpensAndThenGrows)
     EXPECT_EQ(file.file_size(), 0);
     EXPECT_TRUE(file.CurPos(0));
     EXPECT_FALSE(file.read_try(1));
-    EXPECT_EQ(file.data_at_pos(), nullptr);
 
     File_Append(path, {7, 8, 9});
     uint8_t got[3] = {};

@@ -1,6 +1,7 @@
 #include <atomic>
 #include <thread>
 
+#include "CustomConditionVariable.h"
 #include "UlvaneFixture.h"
 
 using namespace ulvanetest;
@@ -154,18 +155,31 @@ TEST_F(Usb3Test, LinkClearedFromAnotherThreadEndsTheRetryWithFalse)
 {
     CTiberonClock::SpeedFactor_Set(20.0);
     Emu().Fault_Inject({EEmuFaultKind::Timeout, EEmuFaultTarget::Endpoint, 0x82, 100});
-    std::atomic<bool> done{false};
+    // The first attempt's replies time out; the second attempt's request reaches the board while
+    // another thread takes the link down, and waits for it: the clear falls inside the retry every
+    // time, however fast or slow either thread runs.
+    CustomConditionVariable_Manual clearAsked, cleared;
+    int requests = 0;
+    Emu().Register_HookRead_Set(0x4020, [&](uint16_t, uint8_t stored) {
+        if (++requests == 2)
+        {
+            clearAsked.Set();
+            cleared.WaitOne(CTiberonClock::Infinite);
+        }
+        return stored;
+    });
     std::thread clearer([&] {
-        while (!done.load() && Bulk(0x82).empty())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        clearAsked.WaitOne(CTiberonClock::Infinite);
         m_device->USB_SetLinkStatus(false);
+        cleared.Set();
     });
     uint8_t value = 0;
     bool ok = true;
     EXPECT_NO_THROW(ok = m_device->USB_ReadBytes(0x4020, &value, 1));
-    done = true;
+    clearAsked.Set(); // lets the clearer end when the second request never came
     clearer.join();
     EXPECT_FALSE(ok);
+    EXPECT_EQ(requests, 2);
     EXPECT_FALSE(m_device->USB_GetAutoReline());  // the link was taken down from outside, not by failures
 }
 
