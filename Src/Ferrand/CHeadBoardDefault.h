@@ -20,6 +20,7 @@
 #include "CUSBDeviceVirtual.h"
 
 class WaveInfo;
+struct __PRINT_WAVE_PARAM;
 struct __PRINT_WAVE_PARAM_NODE;
 
 // One byte of waveform memory: the wave address (low 16 bits used) and its value.
@@ -137,8 +138,8 @@ public:
     // Creation settings, not part of the virtual interface: the operations manager sets them before
     // LoadWaveInfo. The divide flag means one waveform file per head; the G5i flag selects the G5i
     // kind of waveform description.
-    void DivideWave_Set(bool divide) { m_bDivideWave = divide; }
-    bool DivideWave_Get() const { return m_bDivideWave; }
+    void DivideWave_Set(bool divide) { m_bDivideWaveMode = divide; }
+    bool DivideWave_Get() const { return m_bDivideWaveMode; }
     void NewWaveNameMode_Set(bool g5i) { m_bNewWaveNameMode = g5i; }
     bool NewWaveNameMode_Get() const { return m_bNewWaveNameMode; }
     int32_t VoltageIndex_Get() const { return m_nVoltageIndex; }
@@ -170,14 +171,30 @@ protected:
     // nothing; a failed write is answered unlogged.
     bool RegBits_Update(uint16_t address, uint8_t clearMask, uint8_t setMask) const;
 
-    // Node dotMode of the first record of head type headTypeId in record set `set`; null when the wave
-    // info, the set or the record is missing or the dot mode is outside 0-15. No record written.
+    // How the pass-start poll of 0x410E ended.
+    enum class EPassPoll : uint8_t
+    {
+        Cleared,   // bit 0 read back clear
+        LinkDown,  // a read failed while the device's link flag was down
+        TimedOut,  // PassStartDeadline_ms passed on the clock with bit 0 still set
+    };
+    // Reads 0x410E back to back until bit 0 reads clear; a failed read keeps the last status seen.
+    EPassPoll PassDone_Poll() const;
+
+    // The first record of head type headTypeId in record set `set`; null when the wave info, the set or
+    // such a record is missing. No record written.
+    __PRINT_WAVE_PARAM* WaveRecord_Find(unsigned int set, uint32_t headTypeId) const;
+    // Node dotMode of that record; null also when the dot mode is outside 0-15.
     __PRINT_WAVE_PARAM_NODE* WaveNode_Find(unsigned int set, uint32_t headTypeId, int dotMode) const;
+    // Before a selection is applied: the wave info is loaded, the array is given and every dot mode
+    // that would be applied (each head's with a record when perHead, else head 0's) names one of the
+    // 16 nodes. Otherwise logs "failure" and answers false.
+    bool DotModes_Check(const unsigned short* dotModes, bool perHead) const;
 
     // Fields, in this order.
     // (m_pUsbDevice, the bound USB device, not owned, is CBoardRegisterSteps'.)
     std::unique_ptr<WaveInfo> m_pWaveInfo;  // owned; null until LoadWaveInfo
-    bool m_bDivideWave = false;             // one waveform file per head
+    bool m_bDivideWaveMode = false;         // one waveform file per head
     uint32_t m_nHeadNums = 4;               // heads the board drives
     uint32_t m_nHeadTypeID = 4096;          // key of the board's records in the waveform description
     int32_t m_nVoltageIndex = 0;            // last bank or Ex index given

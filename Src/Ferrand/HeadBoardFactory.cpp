@@ -1,11 +1,53 @@
-// Creation table of the head boards.
+// Creation table of the head boards: class, head type ID and head count by head-board type.
 #include "HeadBoardFactory.h"
+
+#include "HeadBoard_G5i.h"
+#include "HeadBoard_I3200.h"
+#include "HeadBoard_Toshiba_CE4.h"
+#include "HeadBoard_Tx800.h"
+
+namespace
+{
+std::unique_ptr<CHeadBoardDefault> Board_New(int32_t type)
+{
+    switch (type)
+    {
+    case 18: case 20: case 24: case 34: case 35: case 36: case 40:
+        return std::make_unique<HeadBoard_Tx800>();
+    case 117: case 130: case 131: case 132: case 162: case 163: case 164: case 165: case 168:
+        return std::make_unique<HeadBoard_I3200>();
+    case 136:
+    {
+        auto board = std::make_unique<HeadBoard_I3200>();
+        board->SetHeadNums(8);
+        return board;
+    }
+    // TODO(double-fibre boards): 121 HeadBoardDoubleFiber_I1600 (96, 4 heads), 137 HeadBoardDoubleFiber_I3200
+    // (96, SetHeadNums(8)), 145 HeadBoardDoubleFiber_I3200_16H (96, SetHeadNums(16)), 458
+    // HeadBoardDoubleFiber_G5i (112, 16 heads, then SetHeadNums(12)); null until those classes are wired.
+    case 121: case 137: case 145: case 458:
+        return nullptr;
+    // The three- and four-fibre boards come with the fibre family: 144 HeadBoard4Fiber_I3200 (96, 16 heads),
+    // 146 HeadBoard3Fiber_I3200_24H (96, 24 heads).
+    case 144: case 146:
+        return nullptr;
+    case 193: case 194: case 198: case 202:
+        return std::make_unique<HeadBoard_G5i>();
+    case 209:
+        return std::make_unique<HeadBoard_Toshiba_CE4>();
+    default:
+        return std::make_unique<CHeadBoardDefault>();
+    }
+}
+} // namespace
 
 std::unique_ptr<CHeadBoardDefault> HeadBoard_Create(EHeadBoardType type, bool divideWave, bool g5iWave)
 {
-    (void)type;
-    auto board = std::make_unique<CHeadBoardDefault>();
-    board->DivideWave_Set(divideWave);
-    board->NewWaveNameMode_Set(g5iWave);
+    std::unique_ptr<CHeadBoardDefault> board = Board_New(static_cast<int32_t>(type));
+    if (board)
+    {
+        board->DivideWave_Set(divideWave);
+        board->NewWaveNameMode_Set(g5iWave);
+    }
     return board;
 }
