@@ -75,6 +75,7 @@ public:
     static constexpr int MaxDotModes = 16;
     static constexpr int MaxGen5Values = 16;
     static constexpr int MaxHeadTypeRecords = 256;     // more is not a waveform file
+    static constexpr uintmax_t MaxWaveFileSize = 16u << 20;  // nor is an information file above 16 MiB
     static constexpr int NameLength = 260;             // names hold at most 259 characters
     static constexpr int WaveCount = 16;               // wave heads of a wave data file
     static constexpr int WaveRoom = 64;                // wave records kept (indices 0-15 are used)
