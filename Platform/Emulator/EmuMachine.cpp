@@ -232,11 +232,20 @@ void Flash_Window_Fill(SEmuMachine& m, EmuRegisterFile& regs)
 
 void Flash_Command(SEmuMachine& m, EmuRegisterFile& regs, uint8_t command)
 {
-    if (command != 0x01 && command != 0x11 && command != 0x1D)
+    if (command != 0x01 && command != 0x11 && command != 0x1D && command != 0x51)
         return;
     ++m.FlashCommands;
     if (m.FlashBusy)
         return;  // the board ignores a command while it is busy
+    if (command == 0x51)
+    {
+        // Taken before a page write: the board is busy for its time and nothing else changes.
+        m.FlashBusy = true;
+        m.FlashBusyEnd_ms = m.FlashBusyTime_ms == CTiberonClock::Infinite ? Never
+                                                                           : CTiberonClock::Now_ms() + m.FlashBusyTime_ms;
+        EmuMachine::Update(m, regs);
+        return;
+    }
     const uint16_t block = Facts(m.Map).FlashBlock;
     m.FlashAddress = RegGet(regs, block + 3) | (RegGet(regs, block + 4) << 8) | (RegGet(regs, block + 5) << 16);
     m.FlashLength = std::min<uint32_t>((RegGet(regs, block + 1) | (RegGet(regs, block + 2) << 8)) + 1u, WindowSize);

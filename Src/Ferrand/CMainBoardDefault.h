@@ -231,6 +231,8 @@ public:
     // Camera-trigger setting (not part of the virtual interface): selectors 0-3 write the mode byte,
     // 6-8 the trigger values; any other selector writes nothing and answers false.
     bool SetTrigger(unsigned char selector, int value);
+    // Size of one DDR print-data memory.
+    uint32_t SingleDDRSize_Get() const { return m_nSingleDDRSize; }
 
 protected:
     // How a bounded wait ended.
