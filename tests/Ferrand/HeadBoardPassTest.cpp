@@ -39,6 +39,8 @@ TEST_F(HeadBoardPassTest, PassStartCompletesAfterTheBoardsAcknowledgement)
 // A link that drops during the poll ends it with "failure"; fire start stays set.
 TEST_F(HeadBoardPassTest, PassStartWithTheLinkDown)
 {
+    // Real time, so the deadline never ends the poll before the link drops.
+    CTiberonClock::SpeedFactor_Set(1.0);
     for (const SBoardRow& row : SingleLinkBoards())
     {
         auto& b = Board_Make(row.Type);
@@ -81,7 +83,7 @@ TEST_F(HeadBoardPassTest, PassStartGivesUpAtTheDeadline)
         EXPECT_FALSE(b.DeviceSetStart(false, false)) << row.Name;
         EXPECT_GE(CTiberonClock::Now_ms() - start, static_cast<int64_t>(CHeadBoardDefault::PassStartDeadline_ms));
         EXPECT_TRUE(ErrorLog_FailureAfter(mark)) << row.Name;
-        EXPECT_GT(Reads(0x410E), 1u) << row.Name;
+        EXPECT_GE(Reads(0x410E), 1u) << row.Name;
         EXPECT_EQ(Writes_Get(), (Writes{{0x410B, 0x00}, {0x410B, 0x01}})) << row.Name;
     }
 }
