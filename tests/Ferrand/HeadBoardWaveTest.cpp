@@ -292,11 +292,21 @@ TEST_F(HeadBoardWaveTest, NodeByIndexAndIntoABatch)
     node.dwWaveSel_0 = 0xA;
     node.dwWaveSel_1 = 0xB;
     node.dwWaveConfBits = 0xC;
-    Run_Expect(true, Node_Writes(0x41A6, 0x12, {{0x41C8, 0xA}, {0x41CC, 0xB}, {0x41B8, 0xC}}),
-               [&](auto& x) { return x.SetWaveInfo(3, &node); }, "index 3");
-    // Indices 4-7 have no register for the second word.
-    Run_Expect(true, Node_Writes(0x4177, 0x12, {{0x41DC, 0xA}, {0x41CC, 0xC}}),
-               [&](auto& x) { return x.SetWaveInfo(7, &node); }, "index 7");
+    // Select byte, first, second and third word of each index; indices 4-7 have no register for the
+    // second word.
+    const uint16_t map[8][4] = {
+        {0x4120, 0x4150, 0x4154, 0x4158}, {0x41A4, 0x41A8, 0x41AC, 0x41B0}, {0x41A5, 0x41BC, 0x41C4, 0x41B4},
+        {0x41A6, 0x41C8, 0x41CC, 0x41B8}, {0x4174, 0x41D0, 0, 0x41BC},      {0x4175, 0x41D4, 0, 0x41C4},
+        {0x4176, 0x41D8, 0, 0x41C8},      {0x4177, 0x41DC, 0, 0x41CC},
+    };
+    for (int index = 0; index < 8; ++index)
+    {
+        const auto& m = map[index];
+        const Writes expected = m[2] != 0 ? Node_Writes(m[0], 0x12, {{m[1], 0xA}, {m[2], 0xB}, {m[3], 0xC}})
+                                          : Node_Writes(m[0], 0x12, {{m[1], 0xA}, {m[3], 0xC}});
+        Run_Expect(true, expected, [&](auto& x) { return x.SetWaveInfo(index, &node); },
+                   ("index " + std::to_string(index)).c_str());
+    }
     Run_Expect(false, {}, [&](auto& x) { return x.SetWaveInfo(8, &node); }, "index 8");
     Run_Expect(false, {}, [&](auto& x) { return x.SetWaveInfo(-1, &node); }, "index -1");
     Refused_Expect([&](auto& x) { return x.SetWaveInfo(0, nullptr); }, "null node");
