@@ -1,6 +1,10 @@
 // Creation table of the head boards: class, head type ID and head count by head-board type.
 #include "HeadBoardFactory.h"
 
+#include "HeadBoardDoubleFiber_G5i.h"
+#include "HeadBoardDoubleFiber_I1600.h"
+#include "HeadBoardDoubleFiber_I3200.h"
+#include "HeadBoardDoubleFiber_I3200_16H.h"
 #include "HeadBoard_G5i.h"
 #include "HeadBoard_I3200.h"
 #include "HeadBoard_Toshiba_CE4.h"
@@ -22,11 +26,14 @@ std::unique_ptr<CHeadBoardDefault> Board_New(int32_t type)
         board->SetHeadNums(8);
         return board;
     }
-    // TODO(double-fibre boards): 121 HeadBoardDoubleFiber_I1600 (96, 4 heads), 137 HeadBoardDoubleFiber_I3200
-    // (96, SetHeadNums(8)), 145 HeadBoardDoubleFiber_I3200_16H (96, SetHeadNums(16)), 458
-    // HeadBoardDoubleFiber_G5i (112, 16 heads, then SetHeadNums(12)); null until those classes are wired.
-    case 121: case 137: case 145: case 458:
-        return nullptr;
+    case 121:
+        return std::make_unique<HeadBoardDoubleFiber_I1600>();
+    case 137:
+        return std::make_unique<HeadBoardDoubleFiber_I3200>();  // 8 heads
+    case 145:
+        return std::make_unique<HeadBoardDoubleFiber_I3200_16H>();  // 16 heads
+    case 458:
+        return std::make_unique<HeadBoardDoubleFiber_G5i>();  // 12 heads
     // The three- and four-fibre boards come with the fibre family: 144 HeadBoard4Fiber_I3200 (96, 16 heads),
     // 146 HeadBoard3Fiber_I3200_24H (96, 24 heads).
     case 144: case 146:
