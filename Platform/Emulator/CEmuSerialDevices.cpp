@@ -310,7 +310,7 @@ std::optional<std::vector<uint8_t>> CEmuToshibaControllerPeer::Answer_Make(const
     if (frame.size() != 16 || !Check_Holds(frame, frame.size()))
         return std::nullopt;
     // The emulator calls peers outside its own lock, so the register can be read here.
-    const uint8_t head = CEmuPrinter::Instance().Register_Get(HeadIndexRegister);
+    const uint8_t head = static_cast<uint8_t>(CEmuPrinter::Instance().Register_Get(HeadIndexRegister) & 0x03);
     const uint8_t item = frame[4];
     const uint8_t access = frame[5];
     if (access == 0x77 && item >= 0xA0 && item <= 0xA6)

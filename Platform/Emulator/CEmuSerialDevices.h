@@ -21,8 +21,9 @@
 //                   a 16-byte frame keeps its data as the Ricoh targets of cmd
 //   Toshiba         request  "QZN7" item access data[8] 0 sum   access 0x77 read, 0x33 write
 //                   answer   0xAE 0x5A 0x4E 0x37 item access data[8] 0 sum
-//                   8-byte blocks per (head, item); the head is what head-board register 0x411F holds
-//                   when the frame arrives; reads of items 0xA0-0xA6, writes of items 0x01-0x04.
+//                   8-byte blocks per (head, item); the head (0-3 for heads 1-4) is what the low two bits
+//                   of head-board register 0x411F hold when the frame arrives; reads of items 0xA0-0xA6,
+//                   writes of items 0x01-0x04.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -134,6 +135,7 @@ public:
     static constexpr uint16_t HeadIndexRegister = 0x411F;
 
     CEmuToshibaControllerPeer();
+    // head: 0-3, as register 0x411F selects heads 1-4.
     void Block_Set(uint8_t head, uint8_t item, const std::array<uint8_t, 8>& block);
     std::optional<std::array<uint8_t, 8>> Block_Get(uint8_t head, uint8_t item) const;
 
