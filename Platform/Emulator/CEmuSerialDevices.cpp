@@ -20,6 +20,16 @@ std::array<uint8_t, 8> Data_Get(const std::vector<uint8_t>& frame, size_t at)
     return data;
 }
 
+// The value kept under key, nullopt when none is.
+template <class Map>
+std::optional<typename Map::mapped_type> Kept_Get(const Map& map, const typename Map::key_type& key)
+{
+    const auto at = map.find(key);
+    if (at == map.end())
+        return std::nullopt;
+    return at->second;
+}
+
 // The 16-byte answer of the old protocol: complemented magic, the request's bytes 3-5, data.
 std::vector<uint8_t> OldAnswer(const std::vector<uint8_t>& request, const std::array<uint8_t, 8>& data)
 {
@@ -162,10 +172,7 @@ void CEmuAltPanelPeer::Key_Set(uint8_t key)
 std::optional<uint16_t> CEmuAltPanelPeer::Register_Get(uint8_t address, uint16_t reg) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const auto at = m_registers.find({address, reg});
-    if (at == m_registers.end())
-        return std::nullopt;
-    return at->second;
+    return Kept_Get(m_registers, {address, reg});
 }
 
 std::optional<std::vector<uint8_t>> CEmuAltPanelPeer::Answer_Make(const std::vector<uint8_t>& frame)
@@ -212,10 +219,7 @@ void CEmuHeadControllerPeer::Info_Set(const std::array<uint8_t, 8>& bytes)
 std::optional<std::array<uint8_t, 8>> CEmuHeadControllerPeer::RicohTargets_Get(uint8_t itemOrCommand, bool mode1) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const auto at = m_targets.find({mode1, itemOrCommand});
-    if (at == m_targets.end())
-        return std::nullopt;
-    return at->second;
+    return Kept_Get(m_targets, {mode1, itemOrCommand});
 }
 
 std::optional<std::vector<uint8_t>> CEmuHeadControllerPeer::Answer_Make(const std::vector<uint8_t>& frame)
@@ -238,8 +242,7 @@ std::optional<std::vector<uint8_t>> CEmuHeadControllerPeer::OldAnswer_Make(const
         std::vector<uint8_t> answer = OldAnswer(frame, {});
         for (uint8_t head = 0; head < 4; ++head)
         {
-            const auto at = values.find(head);
-            Le16_Put(answer, 6 + 2 * head, at == values.end() ? 0 : at->second);
+            Le16_Put(answer, 6 + 2 * head, Kept_Get(values, head).value_or(0));
         }
         return answer;
     }
@@ -278,8 +281,7 @@ std::optional<std::vector<uint8_t>> CEmuHeadControllerPeer::Mode1Answer_Make(con
     case 0x14:
     {
         const auto& values = command == 0x13 ? m_temperature : m_voltage;
-        const auto at = values.find(head);
-        Le16_Put(answer, 7, at == values.end() ? 0 : at->second);
+        Le16_Put(answer, 7, Kept_Get(values, head).value_or(0));
         return answer;
     }
     default:
@@ -299,10 +301,7 @@ void CEmuToshibaControllerPeer::Block_Set(uint8_t head, uint8_t item, const std:
 std::optional<std::array<uint8_t, 8>> CEmuToshibaControllerPeer::Block_Get(uint8_t head, uint8_t item) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const auto at = m_blocks.find({head, item});
-    if (at == m_blocks.end())
-        return std::nullopt;
-    return at->second;
+    return Kept_Get(m_blocks, {head, item});
 }
 
 std::optional<std::vector<uint8_t>> CEmuToshibaControllerPeer::Answer_Make(const std::vector<uint8_t>& frame)
@@ -315,8 +314,7 @@ std::optional<std::vector<uint8_t>> CEmuToshibaControllerPeer::Answer_Make(const
     const uint8_t access = frame[5];
     if (access == 0x77 && item >= 0xA0 && item <= 0xA6)
     {
-        const auto at = m_blocks.find({head, item});
-        return OldAnswer(frame, at == m_blocks.end() ? std::array<uint8_t, 8>{} : at->second);
+        return OldAnswer(frame, Kept_Get(m_blocks, {head, item}).value_or(std::array<uint8_t, 8>{}));
     }
     if (access == 0x33 && item >= 0x01 && item <= 0x04)
     {

@@ -237,28 +237,23 @@ void Flash_Command(SEmuMachine& m, EmuRegisterFile& regs, uint8_t command)
     ++m.FlashCommands;
     if (m.FlashBusy)
         return;  // the board ignores a command while it is busy
-    if (command == 0x51)
+    // 0x51 comes before a page write: the board is busy for its time and nothing else changes.
+    if (command != 0x51)
     {
-        // Taken before a page write: the board is busy for its time and nothing else changes.
-        m.FlashBusy = true;
-        m.FlashBusyEnd_ms = m.FlashBusyTime_ms == CTiberonClock::Infinite ? Never
-                                                                           : CTiberonClock::Now_ms() + m.FlashBusyTime_ms;
-        EmuMachine::Update(m, regs);
-        return;
+        const uint16_t block = Facts(m.Map).FlashBlock;
+        m.FlashAddress = RegGet(regs, block + 3) | (RegGet(regs, block + 4) << 8) | (RegGet(regs, block + 5) << 16);
+        m.FlashLength = std::min<uint32_t>((RegGet(regs, block + 1) | (RegGet(regs, block + 2) << 8)) + 1u, WindowSize);
+        if (command == 0x01)
+            m.FlashReadPending = true;
+        else
+            // 0x1D writes the bytes as given (erasing first); 0x11 only programs, clearing bits.
+            for (uint32_t i = 0; i < m.FlashLength; ++i)
+            {
+                const uint32_t at = (m.FlashAddress + i) & 0xFFFFFF;
+                const uint8_t data = RegGet(regs, static_cast<uint16_t>(Window + i));
+                EmuMachine::Flash_ByteSet(m, at, command == 0x1D ? data : (EmuMachine::Flash_Byte(m, at) & data));
+            }
     }
-    const uint16_t block = Facts(m.Map).FlashBlock;
-    m.FlashAddress = RegGet(regs, block + 3) | (RegGet(regs, block + 4) << 8) | (RegGet(regs, block + 5) << 16);
-    m.FlashLength = std::min<uint32_t>((RegGet(regs, block + 1) | (RegGet(regs, block + 2) << 8)) + 1u, WindowSize);
-    if (command == 0x01)
-        m.FlashReadPending = true;
-    else
-        // 0x1D writes the bytes as given (erasing first); 0x11 only programs, clearing bits.
-        for (uint32_t i = 0; i < m.FlashLength; ++i)
-        {
-            const uint32_t at = (m.FlashAddress + i) & 0xFFFFFF;
-            const uint8_t data = RegGet(regs, static_cast<uint16_t>(Window + i));
-            EmuMachine::Flash_ByteSet(m, at, command == 0x1D ? data : (EmuMachine::Flash_Byte(m, at) & data));
-        }
     m.FlashBusy = true;
     m.FlashBusyEnd_ms = m.FlashBusyTime_ms == CTiberonClock::Infinite
                             ? Never

@@ -167,6 +167,15 @@ bool Mode1_HeadRead(uint8_t command, uint8_t parameter, int attempts, Done&& don
     });
 }
 
+// A mode-1 read with gates S, U and R whose whole accepted answer is the result.
+bool Mode1_AnswerCopy(uint8_t command, uint8_t parameter, unsigned char* answer)
+{
+    if (const auto refused = Gates_Refuse(GateS | GateU | GateR))
+        return *refused;
+    return answer != nullptr &&
+           Mode1_HeadRead(command, parameter, 4, [&](const Answer& got) { std::memcpy(answer, got.data(), got.size()); });
+}
+
 // Four values of heads 1-4 at bytes 6-13 of an old-protocol answer to command.
 template <class Take>
 bool FourHeads_Read(uint8_t command, Take&& take)
@@ -385,10 +394,7 @@ bool CDevOperationMagr::PrintHeadTemperature_Richo_Mode1_Set(unsigned char* data
 
 bool CDevOperationMagr::GetMcuInfo_VersionNum_3200(unsigned char* answer)
 {
-    if (const auto refused = Gates_Refuse(GateS | GateU | GateR))
-        return *refused;
-    return answer != nullptr &&
-           Mode1_HeadRead(0x10, 0x00, 4, [&](const Answer& got) { std::memcpy(answer, got.data(), got.size()); });
+    return Mode1_AnswerCopy(0x10, 0x00, answer);
 }
 
 bool CDevOperationMagr::DeviceGetHeadTemperature(int head, float& t)
@@ -401,20 +407,12 @@ bool CDevOperationMagr::DeviceGetHeadTemperature(int head, float& t)
 
 bool CDevOperationMagr::DeviceGetHeadTemperatureEx(int head, unsigned char* answer)
 {
-    if (const auto refused = Gates_Refuse(GateS | GateU | GateR))
-        return *refused;
-    return answer != nullptr && Mode1_HeadRead(0x13, static_cast<uint8_t>(head), 4, [&](const Answer& got) {
-               std::memcpy(answer, got.data(), got.size());
-           });
+    return Mode1_AnswerCopy(0x13, static_cast<uint8_t>(head), answer);
 }
 
 bool CDevOperationMagr::DeviceGetHeadsVoltageEx(int head, unsigned char* answer)
 {
-    if (const auto refused = Gates_Refuse(GateS | GateU | GateR))
-        return *refused;
-    return answer != nullptr && Mode1_HeadRead(0x14, static_cast<uint8_t>(head), 4, [&](const Answer& got) {
-               std::memcpy(answer, got.data(), got.size());
-           });
+    return Mode1_AnswerCopy(0x14, static_cast<uint8_t>(head), answer);
 }
 
 bool CDevOperationMagr::DeviceGetSingleHeadVoltage(int head, float& v)

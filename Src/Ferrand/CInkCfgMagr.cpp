@@ -52,12 +52,15 @@ void Text_Get(const CSimpleIniA& ini, const std::string& section, const char* ke
 bool File_Load(const std::wstring& path, CSimpleIniA& ini)
 {
     std::ifstream in(FileHelper::fs_path(path), std::ios::binary);
-    if (!in)
-        return false;
-    const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return false;
-    return ini.LoadData(content) >= 0;
+    bool loaded = static_cast<bool>(in);
+    if (loaded)
+    {
+        const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        loaded = !in.bad() && ini.LoadData(content) >= 0;
+    }
+    if (!loaded)
+        KLOG(Error) << "failure: cannot load " << FileHelper::native_path_get(path);
+    return loaded;
 }
 
 // The bits of one 36-byte slot per channel spread over 16 * slotBytes rows of two bytes: in row r, the
@@ -100,12 +103,8 @@ bool CInkCfgMagr::ReadCfg()
 {
     KLOG_SCOPE();
     CSimpleIniA ini;
-    const std::wstring path = TargetFile_get(L"DataCfg.ini");
-    if (!File_Load(path, ini))
-    {
-        KLOG(Error) << "failure: cannot load " << FileHelper::native_path_get(path);
+    if (!File_Load(TargetFile_get(L"DataCfg.ini"), ini))
         return false;
-    }
     const long count = ini.GetLongValue(CountSection, CountKey, 0);
     if (count < 0 || count > MaxInkCount)
     {
@@ -151,10 +150,7 @@ bool CInkCfgMagr::SaveCfg()
     const std::wstring path = TargetFile_get(L"DataCfg.ini");
     // The table is only ever updated: a folder without the file stays without it.
     if (!File_Load(path, ini))
-    {
-        KLOG(Error) << "failure: cannot load " << FileHelper::native_path_get(path);
         return false;
-    }
     ini.SetLongValue(CountSection, CountKey, static_cast<long>(m_inks.size()));
     for (size_t i = 0; i < m_inks.size(); ++i)
     {

@@ -204,29 +204,19 @@ bool DLM_Helper::USB_CheckDeviceIsExist()
     });
 }
 
-bool DLM_Helper::USB_RetStart_0()
-{
-    KLOG_SCOPE();
-    return Export_Run(Lock_S(), false, [] {
-        return Object_Run(Magr::Usb_Get(), false, [](CUSBDeviceVirtual& usb) { return usb.USB_RetStart_0(); });
-    });
-}
-
-bool DLM_Helper::USB_RetStart_HeartSkip()
-{
-    KLOG_SCOPE();
-    return Export_Run(Lock_S(), false, [] {
-        return Object_Run(Magr::Usb_Get(), false, [](CUSBDeviceVirtual& usb) { return usb.USB_RetStart_HeartSkip(); });
-    });
-}
-
-bool DLM_Helper::USB_SetFastCmd()
-{
-    KLOG_SCOPE();
-    return Export_Run(Lock_S(), false, [] {
-        return Object_Run(Magr::Usb_Get(), false, [](CUSBDeviceVirtual& usb) { return usb.USB_SetFastCmd(); });
-    });
-}
+// The serial-channel requests of the USB device, under the serial mutex.
+#define DLM_DEFINE_USB_SERIAL_REQUEST(name)                                                                      \
+    bool DLM_Helper::name()                                                                                     \
+    {                                                                                                           \
+        KLOG_SCOPE();                                                                                           \
+        return Export_Run(Lock_S(), false, [] {                                                                 \
+            return Object_Run(Magr::Usb_Get(), false, [](CUSBDeviceVirtual& usb) { return usb.name(); });      \
+        });                                                                                                     \
+    }
+DLM_DEFINE_USB_SERIAL_REQUEST(USB_RetStart_0)
+DLM_DEFINE_USB_SERIAL_REQUEST(USB_RetStart_HeartSkip)
+DLM_DEFINE_USB_SERIAL_REQUEST(USB_SetFastCmd)
+#undef DLM_DEFINE_USB_SERIAL_REQUEST
 
 unsigned char DLM_Helper::USB_GetUsbInterfaceType()
 {
