@@ -1,5 +1,6 @@
 // Device API motors on the emulated machine: busy answers while a motor moves, the selector each axis
 // puts on its shared register set, the exception boundary, the rate conversion and the locks.
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <functional>
@@ -95,6 +96,24 @@ TEST_P(DevApiSetupTest, AMotorThatNeverRestsFailsTheExportAndReleasesTheLock)
     next.join();
     EXPECT_TRUE(done);
     EXPECT_TRUE(DLM_Helper::IsMotorBusy_X());  // it never rests
+}
+
+TEST_P(DevApiSetupTest, InitialisationDoneIsAskedAsTheLinkKindWants)
+{
+    Start(GetParam());
+    // USB2: the state block's first byte, 0 when done; USB3: the main board's register 0x4008 bit 4.
+    const bool usb2 = GetParam().Controller == EEmuController::Usb2;
+    for (const bool done : {true, false})
+    {
+        std::array<uint8_t, 16> block{};
+        block[0] = done ? 0 : 1;
+        Emu().StateBlock_Set(block);
+        if (!usb2)
+            Emu().Register_Set(0x4008, done ? 0x10 : 0x00);
+        else
+            Emu().Register_Set(0x4008, done ? 0x00 : 0x10);  // the register does not count on USB2
+        EXPECT_EQ(DLM_Helper::IsDevInitializeDone(), done) << done;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, DevApiSetupTest, AllSetups, Setup_Name);
