@@ -229,9 +229,12 @@ unsigned char DLM_Helper::USB_GetUsbInterfaceType()
 
 void DLM_Helper::SetUsbLinkStatus(bool linked)
 {
-    std::lock_guard<std::mutex> hold(g_linkMutex);
-    if (CUSBDeviceVirtual* usb = Magr::Usb_Get())
-        usb->USB_SetLinkStatus(linked);
+    KLOG_SCOPE();
+    Export_Run(Lock_L(), false, [&] {
+        if (CUSBDeviceVirtual* usb = Magr::Usb_Get())
+            usb->USB_SetLinkStatus(linked);
+        return true;
+    });
 }
 
 bool DLM_Helper::GetUsbLinkStatus()
@@ -246,8 +249,10 @@ bool DLM_Helper::GetUsbLinkStatus()
 bool DLM_Helper::GetUSBAutoReline()
 {
     KLOG_SCOPE();
-    return !Magr::Simulate_Get() &&
-           Object_Run(Magr::Usb_Get(), false, [](CUSBDeviceVirtual& usb) { return usb.USB_GetAutoReline(); });
+    return Export_Run(Lock_N(), false, [] {
+        return !Magr::Simulate_Get() &&
+               Object_Run(Magr::Usb_Get(), false, [](CUSBDeviceVirtual& usb) { return usb.USB_GetAutoReline(); });
+    });
 }
 
 void DLM_Helper::SetUSBAutoReline(bool relink)
@@ -258,23 +263,30 @@ void DLM_Helper::SetUSBAutoReline(bool relink)
 
 void DLM_Helper::MachReadyStatus_set(unsigned char status)
 {
-    std::lock_guard<std::mutex> hold(g_linkMutex);
-    Magr::m_nMachReadyStatus.store(status);
+    KLOG_SCOPE();
+    Export_Run(Lock_L(), false, [&] {
+        Magr::m_nMachReadyStatus.store(status);
+        return true;
+    });
 }
 
 unsigned char DLM_Helper::MachReadyStatus_get()
 {
-    std::lock_guard<std::mutex> hold(g_linkMutex);
-    return Magr::Simulate_Get() ? 1 : Magr::m_nMachReadyStatus.load();
+    KLOG_SCOPE();
+    return Export_Run(Lock_L(), static_cast<unsigned char>(0), [] {
+        return Magr::Simulate_Get() ? static_cast<unsigned char>(1) : Magr::m_nMachReadyStatus.load();
+    });
 }
 
 bool DLM_Helper::ExistBoardPacket()
 {
     KLOG_SCOPE();
     // The flag counts only while the link is up.
-    return Magr::Simulate_Get() || Object_Run(Magr::Usb_Get(), false, [](CUSBDeviceVirtual& usb) {
-               return usb.USB_GetLinkStatus() && Magr::m_bExistBoardPacket.load();
-           });
+    return Export_Run(Lock_N(), false, [] {
+        return Magr::Simulate_Get() || Object_Run(Magr::Usb_Get(), false, [](CUSBDeviceVirtual& usb) {
+                   return usb.USB_GetLinkStatus() && Magr::m_bExistBoardPacket.load();
+               });
+    });
 }
 
 void DLM_Helper::ExistBoardPacket_Set(bool exist)
