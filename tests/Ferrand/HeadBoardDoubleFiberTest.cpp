@@ -433,7 +433,9 @@ TEST_F(HeadBoardDoubleFiberTest, BankSelectPerClass)
         const Writes expected = c.Reg ? Writes{{c.Reg, c.Value}} : Writes{};
         EXPECT_EQ(Writes_Get(), expected) << c.Type << " bank " << c.Bank;
         if (c.Reg == 0)
+        {
             EXPECT_TRUE(Emu().RegisterAccess_Get().empty());
+        }
         EXPECT_EQ(b.VoltageIndex_Get(), c.IndexAfter) << c.Type << " bank " << c.Bank;
     }
     // A read-back that differs is false without "failure".

@@ -423,7 +423,9 @@ TEST_F(WaveInfoTest, WaveDataBreakingTheFormatIsRefused)
         EXPECT_EQ(info->ReadBinFileInfo(0, 0, 0, nullptr), c.Accepted);
         EXPECT_EQ(ErrorLog_FailureAfter(mark), !c.Accepted);
         if (!c.Accepted)
+        {
             EXPECT_EQ(info->WaveParams_Get().WaveNum, 0);
+        }
         std::vector<uint8_t> image(WaveInfo::ImageSize, 0);
         info->BuildWaveTable(image.data());
         if (c.Accepted)
