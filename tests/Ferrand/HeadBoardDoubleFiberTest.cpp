@@ -253,6 +253,18 @@ TEST_F(HeadBoardDoubleFiberTest, PassStartAcknowledgedNeverAndLinkDown)
     EXPECT_TRUE(ErrorLog_FailureAfter(mark));
     EXPECT_EQ(Writes_Get(), (Writes{{0x410B, 0x40}, {0x420B, 0x80}, {0x410B, 0x41}, {0x420B, 0x81}, {0x410B, 0x40},
                                     {0x420B, 0x80}}));
+    // Still "failure" when fibre 1 refuses the drop: fibre 0's fire start is down, fibre 1's stays up.
+    m_device->BeforeRead = [&](uint16_t address) {
+        if (address == 0x410E)
+            m_device->RefusedWrites = {0x420B};
+    };
+    mark = ErrorLog_Mark();
+    EXPECT_FALSE(b.DeviceSetStart(false, false));
+    EXPECT_TRUE(ErrorLog_FailureAfter(mark));
+    EXPECT_EQ(Emu().Register_Get(0x410B) & 0x01, 0);
+    EXPECT_EQ(Emu().Register_Get(0x420B) & 0x01, 1);
+    m_device->BeforeRead = nullptr;
+    m_device->RefusedWrites.clear();
 
     // The link drops during the poll: the poll ends at once and the result is that of the last write.
     Emu().Register_Set(0x410B, 0x40);
