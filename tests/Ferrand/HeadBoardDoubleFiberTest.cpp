@@ -51,6 +51,27 @@ bool ErrorLog_TextAfter(const std::string& marker, const std::string& text)
     return found;
 }
 
+// "failure" records that follow the marker in the Error channel.
+size_t ErrorLog_FailuresAfter(const std::string& marker)
+{
+    BLW_Helper::UnInitialize();
+    size_t count = 0;
+    std::error_code error;
+    const auto folder = std::filesystem::path(BLW_Helper::StartFolder_Get()) / "Log" / "Error";
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+    {
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream content;
+        content << in.rdbuf();
+        const std::string all = content.str();
+        const size_t at = all.find(marker);
+        for (size_t next = at; at != std::string::npos && (next = all.find("failure", next)) != std::string::npos; ++next)
+            ++count;
+    }
+    BLW_Helper::Initialize();
+    return count;
+}
+
 Writes Concat(std::initializer_list<Writes> parts)
 {
     Writes out;
@@ -288,8 +309,8 @@ TEST_F(HeadBoardDoubleFiberTest, PassStartAcknowledgedNeverAndLinkDown)
            {{0x410B, 0x40}, {0x420B, 0x80}, {0x4108, 0x80}, {0x4208, 0x81}, {0x4108, 0x00}, {0x4208, 0x01}});
 }
 
-// A refused access at fibre 1 leaves fibre 0 written, logs one "failure" and answers false; a refused
-// read of any copy writes nothing.
+// A refused access at fibre 1 leaves fibre 0 written, logs exactly one "failure" and answers false; a
+// refused read of any copy writes nothing.
 TEST_F(HeadBoardDoubleFiberTest, RefusedAccessAtFibreOne)
 {
     auto& b = Board_Make(137);
@@ -323,7 +344,7 @@ TEST_F(HeadBoardDoubleFiberTest, RefusedAccessAtFibreOne)
         const std::string mark = ErrorLog_Mark();
         EXPECT_FALSE(c.Action(b)) << c.Name;
         EXPECT_EQ(Writes_Get(), c.Expected) << c.Name;
-        EXPECT_TRUE(ErrorLog_FailureAfter(mark)) << c.Name;
+        EXPECT_EQ(ErrorLog_FailuresAfter(mark), 1u) << c.Name;
     }
     m_device->RefusedReads.clear();
     m_device->RefusedWrites.clear();
