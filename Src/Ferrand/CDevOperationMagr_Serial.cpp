@@ -202,6 +202,21 @@ std::optional<uint8_t> ToshibaItem(uint8_t type, bool write)
         return static_cast<uint8_t>(0xA0 + (type - 3));
     return std::nullopt;
 }
+// One Toshiba frame (gates S and U): a read copies the answer's data bytes, a write sends the block.
+bool Toshiba_Exchange(uint8_t type, bool write, unsigned char* data)
+{
+    if (const auto refused = Gates_Refuse(GateS | GateU))
+        return *refused;
+    const auto item = ToshibaItem(type, write);
+    if (!item || data == nullptr)
+        return false;
+    const Frame frame = write ? Frame_Old('7', *item, 0x33, data) : Frame_Old('7', *item, 0x77);
+    return Exchange(frame, 20, 1, [&](const Answer& got) {
+        if (!write)
+            std::memcpy(data, got.data() + 6, 8);
+        return true;
+    });
+}
 } // namespace
 
 // ---- operator panel ---------------------------------------------------------------------------------------
@@ -425,25 +440,12 @@ bool CDevOperationMagr::DeviceGetSingleHeadVoltage(int head, float& v)
 
 bool CDevOperationMagr::ToshibaHeadInfo_Get(unsigned char type, unsigned char* data)
 {
-    if (const auto refused = Gates_Refuse(GateS | GateU))
-        return *refused;
-    const auto item = ToshibaItem(type, false);
-    if (!item || data == nullptr)
-        return false;
-    return Exchange(Frame_Old('7', *item, 0x77), 20, 1, [&](const Answer& got) {
-        std::memcpy(data, got.data() + 6, 8);
-        return true;
-    });
+    return Toshiba_Exchange(type, false, data);
 }
 
 bool CDevOperationMagr::ToshibaHeadInfo_Set(unsigned char type, unsigned char* data)
 {
-    if (const auto refused = Gates_Refuse(GateS | GateU))
-        return *refused;
-    const auto item = ToshibaItem(type, true);
-    if (!item || data == nullptr)
-        return false;
-    return Exchange(Frame_Old('7', *item, 0x33, data), 20, 1, [](const Answer&) { return true; });
+    return Toshiba_Exchange(type, true, data);
 }
 
 // ---- origin-revise record ---------------------------------------------------------------------------------------
