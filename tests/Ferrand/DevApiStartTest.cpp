@@ -54,6 +54,10 @@ TEST_F(DevApiStartTest, InitializeBuildsTheClassesOfTheConfiguredKinds)
         {ECommunicationType::USB3, 0, 67, false, false, 4096, 4},
         {ECommunicationType::USB3, 0, 18, false, false, 0x3000, 4},
         {ECommunicationType::USB2, 0, 117, true, false, 96, 4},
+        {ECommunicationType::USB3, 3, 458, false, true, 112, 12},
+        {ECommunicationType::USB3, 3, 121, false, true, 96, 4},
+        {ECommunicationType::USB3, 3, 137, false, true, 96, 8},
+        {ECommunicationType::USB3, 3, 145, false, true, 96, 16},
     };
     for (const SChoice& row : rows)
     {
