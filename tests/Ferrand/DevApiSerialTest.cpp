@@ -350,6 +350,11 @@ TEST_P(DevApiSerialTest, FourTemperaturesBelowTheLimitAreReadFourTimes)
     EXPECT_FALSE(DLM_Helper::DeviceGetFourHeadsTemperature_oldmode(0, t[0], t[1], t[2], t[3]));
     EXPECT_EQ(SerialFrames_Get().size(), 4u);
     EXPECT_FLOAT_EQ(t[3], 0.9f);  // from the last answer
+    // Below zero counts from 65535: 0xFFFF is 0.0.
+    m_heads->Temperature_Set(5, 0xFFFF);
+    float zero = -1;
+    EXPECT_TRUE(DLM_Helper::DeviceGetHeadTemperature(5, zero));
+    EXPECT_EQ(zero, 0.0f);
     // A single voltage is asked once; an answer to another command does not pass.
     auto scripted = std::make_shared<CEmuScriptedSerialPeer>(Frame{0x4E, 0x5A, 0x51, 0x01, 0x08, 0x14});
     Emu().SerialPeer_Add(scripted);
