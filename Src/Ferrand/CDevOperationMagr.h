@@ -123,9 +123,8 @@ class CHeadBoardDefault;
       (unsigned int dpi, bool valid, unsigned int first, unsigned int second), (dpi, valid, first, second),         \
       DeviceSetData(dpi, valid, first, second))                                                                     \
     F(D, Head, True, false, DeviceSetPrintData,                                                                     \
-      (unsigned int dpi, bool valid, unsigned int first, unsigned int second, signed char combine),                \
-      (dpi, valid, first, second, combine),                                                                         \
-      DeviceSetData(dpi, valid, first, second, static_cast<unsigned char>(combine)))                                \
+      (unsigned int dpi, bool valid, unsigned int first, unsigned int second, unsigned char combine),              \
+      (dpi, valid, first, second, combine), DeviceSetData(dpi, valid, first, second, combine))                     \
     F(D, Head, True, false, DeviceSetDataCombinDir, (unsigned char direction), (direction),                        \
       DeviceSetDataCombinDir(direction))                                                                            \
     F(D, Head, True, false, Cmd_Print_fireStart, (bool first, bool second), (first, second),                       \
