@@ -130,3 +130,28 @@ TEST_F(DevApiRoutingTest, BoardChangeTriggerAndHeadExchangeWaitForTheDeviceMutex
 }
 } // namespace
 } // namespace devtest
+
+namespace devtest
+{
+namespace
+{
+TEST_F(DevApiTest, AUsb2RegisterRequestThatKeepsFailingEndsAtTheBoundary)
+{
+    Start({EEmuController::Usb2, EEmuRegisterMap::Default});
+    // The USB2 device raises its exception after its own retries; the export answers false and logs.
+    Emu().Fault_Inject({EEmuFaultKind::Fail, EEmuFaultTarget::Control, 0, 1000});
+    const std::string mark = ErrorLog_Mark();
+    unsigned char index = 0;
+    EXPECT_FALSE(DLM_Helper::GetDevPowerUPIndex(index));
+    EXPECT_TRUE(ErrorLog_FailureAfter(mark));
+    // The device mutex was released: the next export on another thread runs.
+    std::atomic<bool> done{false};
+    std::thread next([&] {
+        DLM_Helper::UVIOStatusSwitch(true);
+        done = true;
+    });
+    next.join();
+    EXPECT_TRUE(done);
+}
+} // namespace
+} // namespace devtest
