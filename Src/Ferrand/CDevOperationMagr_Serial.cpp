@@ -5,6 +5,7 @@
 // at once, nothing sent), U the USB device (missing: false), R the machine-ready byte (zero: false).
 // A refusing gate sends and logs nothing. A read the transport fails (no answer, a bad check, or a
 // length byte other than the count asked for) is a failed attempt.
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <optional>
@@ -48,35 +49,30 @@ CUSBDeviceVirtual& Usb()
     return *CDevOperationMagr::Usb_Get();
 }
 
-// Head-controller frame of the old protocol: "QZN", unit, item, access, 8 data bytes, 0, sum.
-Frame Frame_Old(uint8_t unit, uint8_t item, uint8_t access, const uint8_t* data = nullptr)
+// A head-controller frame: its six leading bytes, 8 data bytes from byte 6 when given, zeros; the
+// transport completes the sum in the last byte.
+Frame Frame_Head(size_t length, const std::array<uint8_t, 6>& head, const uint8_t* data)
 {
-    Frame frame(16, 0);
-    frame[0] = 0x51;
-    frame[1] = 0x5A;
-    frame[2] = 0x4E;
-    frame[3] = unit;
-    frame[4] = item;
-    frame[5] = access;
-    if (data != nullptr)
+    Frame frame(length, 0);
+    std::copy(head.begin(), head.end(), frame.begin());
+    if (data != nullptr && length == 16)
         std::memcpy(frame.data() + 6, data, 8);
     return frame;
 }
 
-// Head-controller frame of protocol mode 1: "NZQ", 0x01, length, command; an 8-byte frame carries a
-// parameter in byte 6, a 16-byte one 8 data bytes from byte 6.
+// Old protocol: "QZN", unit, item, access, data, 0, sum (16 bytes).
+Frame Frame_Old(uint8_t unit, uint8_t item, uint8_t access, const uint8_t* data = nullptr)
+{
+    return Frame_Head(16, {0x51, 0x5A, 0x4E, unit, item, access}, data);
+}
+
+// Protocol mode 1: "NZQ", 0x01, length, command; an 8-byte frame carries a parameter in byte 6, a
+// 16-byte one 8 data bytes from byte 6.
 Frame Frame_Mode1(uint8_t length, uint8_t command, uint8_t parameter, const uint8_t* data = nullptr)
 {
-    Frame frame(length, 0);
-    frame[0] = 0x4E;
-    frame[1] = 0x5A;
-    frame[2] = 0x51;
-    frame[3] = 0x01;
-    frame[4] = length;
-    frame[5] = command;
-    frame[6] = parameter;
-    if (data != nullptr && length == 16)
-        std::memcpy(frame.data() + 6, data, 8);
+    Frame frame = Frame_Head(length, {0x4E, 0x5A, 0x51, 0x01, length, command}, data);
+    if (data == nullptr)
+        frame[6] = parameter;
     return frame;
 }
 
