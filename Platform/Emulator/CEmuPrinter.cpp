@@ -123,6 +123,7 @@ void CEmuPrinter::Reset(const SEmuPersonality& personality)
     s.Personality = personality;
     EmuRegisterMap_Load(personality.RegisterMap, s.Registers);
     EmuMachine::Reset(s.Machine, personality.RegisterMap, s.Registers);
+    EmuHeadBoard::Reset(s.HeadBoard);
     s.ReadHooks.clear();
     s.WriteHooks.clear();
     s.StateBlock.fill(0);

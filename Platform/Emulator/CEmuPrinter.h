@@ -198,6 +198,14 @@ public:
     // and until the first write from the wire, such a register reads as stored.
     void Register_ReadSide_Set(uint16_t address, uint8_t value);
 
+    // ---- head boards behind fibres 0-3 (EmuHeadBoard.cpp; map in EmuWire.h) ----
+    static constexpr uint32_t HeadPass_Never = 0xFFFFFFFF;
+    // Reads of 0x410E (of the fibre's block) that still show pass done after a rising fire start;
+    // 0 (the power-on value) clears it at once, HeadPass_Never never.
+    void HeadPass_AckReads_Set(int fibre, uint32_t reads);
+    // The 16 KiB of a waveform memory bank (0-7) of a fibre's head board; zeros where never written.
+    std::vector<uint8_t> WaveMemory_Get(int fibre, int bank) const;
+
     // ---- other board memories and blocks ----
     void StateBlock_Set(const std::array<uint8_t, 16>& block);
     void McuInfo_Set(uint16_t address, uint8_t value);

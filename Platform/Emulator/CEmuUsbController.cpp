@@ -25,7 +25,10 @@ uint8_t Register_WireRead(SState& s, uint16_t address)
         std::lock_guard<std::mutex> lock(s.Mutex);
         EmuMachine::Update(s.Machine, s.Registers);
         if (Register_InRange(address))
+        {
             value = EmuMachine::Read(s.Machine, s.Registers, address, s.Registers[address - EmuWire::Register_First]);
+            value = EmuHeadBoard::Read(s.HeadBoard, s.Registers, address, value);
+        }
         auto it = s.ReadHooks.find(address);
         if (it != s.ReadHooks.end())
             hook = it->second;
@@ -50,6 +53,7 @@ void Register_WireWrite(SState& s, uint16_t address, uint8_t value)
             const uint8_t old = stored;
             stored = value;
             EmuMachine::Written(s.Machine, s.Registers, address, old, value);
+            EmuHeadBoard::Written(s.HeadBoard, s.Registers, address, old, value);
         }
         s.RegisterAccess.push_back({true, address, value});
         auto it = s.WriteHooks.find(address);

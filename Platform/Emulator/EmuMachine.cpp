@@ -232,24 +232,28 @@ void Flash_Window_Fill(SEmuMachine& m, EmuRegisterFile& regs)
 
 void Flash_Command(SEmuMachine& m, EmuRegisterFile& regs, uint8_t command)
 {
-    if (command != 0x01 && command != 0x11 && command != 0x1D)
+    if (command != 0x01 && command != 0x11 && command != 0x1D && command != 0x51)
         return;
     ++m.FlashCommands;
     if (m.FlashBusy)
         return;  // the board ignores a command while it is busy
-    const uint16_t block = Facts(m.Map).FlashBlock;
-    m.FlashAddress = RegGet(regs, block + 3) | (RegGet(regs, block + 4) << 8) | (RegGet(regs, block + 5) << 16);
-    m.FlashLength = std::min<uint32_t>((RegGet(regs, block + 1) | (RegGet(regs, block + 2) << 8)) + 1u, WindowSize);
-    if (command == 0x01)
-        m.FlashReadPending = true;
-    else
-        // 0x1D writes the bytes as given (erasing first); 0x11 only programs, clearing bits.
-        for (uint32_t i = 0; i < m.FlashLength; ++i)
-        {
-            const uint32_t at = (m.FlashAddress + i) & 0xFFFFFF;
-            const uint8_t data = RegGet(regs, static_cast<uint16_t>(Window + i));
-            EmuMachine::Flash_ByteSet(m, at, command == 0x1D ? data : (EmuMachine::Flash_Byte(m, at) & data));
-        }
+    // 0x51 comes before a page write: the board is busy for its time and nothing else changes.
+    if (command != 0x51)
+    {
+        const uint16_t block = Facts(m.Map).FlashBlock;
+        m.FlashAddress = RegGet(regs, block + 3) | (RegGet(regs, block + 4) << 8) | (RegGet(regs, block + 5) << 16);
+        m.FlashLength = std::min<uint32_t>((RegGet(regs, block + 1) | (RegGet(regs, block + 2) << 8)) + 1u, WindowSize);
+        if (command == 0x01)
+            m.FlashReadPending = true;
+        else
+            // 0x1D writes the bytes as given (erasing first); 0x11 only programs, clearing bits.
+            for (uint32_t i = 0; i < m.FlashLength; ++i)
+            {
+                const uint32_t at = (m.FlashAddress + i) & 0xFFFFFF;
+                const uint8_t data = RegGet(regs, static_cast<uint16_t>(Window + i));
+                EmuMachine::Flash_ByteSet(m, at, command == 0x1D ? data : (EmuMachine::Flash_Byte(m, at) & data));
+            }
+    }
     m.FlashBusy = true;
     m.FlashBusyEnd_ms = m.FlashBusyTime_ms == CTiberonClock::Infinite
                             ? Never

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "CEmuPrinter.h"
+#include "EmuHeadBoard.h"
 #include "EmuMachine.h"
 #include "EmuRegisterMap.h"
 
@@ -41,6 +42,7 @@ struct CEmuPrinter::SState
 
     EmuRegisterFile Registers{};
     SEmuMachine Machine;  // motors, flash, latches behind the registers (EmuMachine.cpp)
+    SEmuHeadBoard HeadBoard;  // the head boards' blocks 0x4100-0x44FF (EmuHeadBoard.cpp)
     std::unordered_map<uint16_t, ReadHook> ReadHooks;
     std::unordered_map<uint16_t, WriteHook> WriteHooks;
 

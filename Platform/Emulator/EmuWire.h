@@ -87,4 +87,25 @@ constexpr uint32_t RecordsPerTransfer = 256;
 constexpr uint16_t Register_First = 0x4000;
 constexpr uint16_t Register_Last = 0x5FFF;
 constexpr uint32_t Register_Count = Register_Last - Register_First + 1;
+
+// ---- Head-board register blocks (EmuHeadBoard.cpp) --------------------------------------------------------
+// The head board behind fibre f (0-3) answers in the block 0x4100 + 0x100 * f; offsets within a block:
+//   0x08  control 0: bit 3 rising latches the jet-car position (0x3C into 0x7C)
+//   0x0B  control 3: bit 0 fire start; a rising edge sets the pass-done flag
+//   0x0C  fibre link status (block 0: linked at power-on)
+//   0x0E  bit 0 pass done: reads 1 for the fibre's acknowledgement count of reads after a fire start
+//   0x3C  current jet-car position (dword)      0x7C  latched jet-car position (dword)
+//   0xC0  waveform memory address (word)        0xC2  waveform memory data at that address
+//   0xC3  bank select: the lowest set bit is the bank (8 banks of 16 KiB, bank 0 when none is set)
+// Everything else is plain storage.
+constexpr uint32_t HeadBlock_First = 0x4100;
+constexpr uint32_t HeadBlock_Size = 0x100;
+constexpr uint16_t Head_Control0 = 0x08;
+constexpr uint16_t Head_Control3 = 0x0B;
+constexpr uint16_t Head_PassDone = 0x0E;
+constexpr uint16_t Head_PositionCurrent = 0x3C;
+constexpr uint16_t Head_PositionLatched = 0x7C;
+constexpr uint16_t Head_WaveAddress = 0xC0;
+constexpr uint16_t Head_WaveData = 0xC2;
+constexpr uint16_t Head_WaveBank = 0xC3;
 } // namespace EmuWire

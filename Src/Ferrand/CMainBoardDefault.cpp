@@ -11,14 +11,6 @@
 #include "CDeviceException.h"
 #include "CTiberonClock.h"
 
-namespace
-{
-uint8_t Bits_Apply(uint8_t value, uint8_t mask, bool set)
-{
-    return set ? static_cast<uint8_t>(value | mask) : static_cast<uint8_t>(value & ~mask);
-}
-} // namespace
-
 // ---- shared steps --------------------------------------------------------------------------------------------
 CMainBoardDefault::~CMainBoardDefault() = default;
 
@@ -58,37 +50,10 @@ bool CMainBoardDefault::Device_Check() const
     return false;
 }
 
-bool CMainBoardDefault::RegByte_Read(uint16_t address, uint8_t& value) const
-{
-    value = 0;
-    return m_pUsbDevice->USB_RegByteRead(address, &value);
-}
-
-bool CMainBoardDefault::RegByte_Write(uint16_t address, uint8_t value) const
-{
-    return m_pUsbDevice->USB_RegByteWrite(address, value);
-}
-
 bool CMainBoardDefault::RegBit_Test(uint16_t address, uint8_t mask) const
 {
     uint8_t value = 0;
     return RegByte_Read(address, value) && (value & mask) != 0;
-}
-
-bool CMainBoardDefault::RegBit_Change(uint16_t address, uint8_t mask, bool set) const
-{
-    uint8_t value = 0;
-    if (!RegByte_Read(address, value))
-    {
-        KLOG(Error) << "failure: read of register 0x" << std::hex << address;
-        return false;
-    }
-    if (!RegByte_Write(address, Bits_Apply(value, mask, set)))
-    {
-        KLOG(Error) << "failure: write of register 0x" << std::hex << address;
-        return false;
-    }
-    return true;
 }
 
 bool CMainBoardDefault::RegBit_ClearIfSet(uint16_t address, uint8_t mask) const
@@ -125,19 +90,6 @@ bool CMainBoardDefault::RegBit_Pulse(uint16_t address, uint8_t mask, uint32_t ho
         return false;
     }
     return true;
-}
-
-void CMainBoardDefault::RegBatch_Add(std::vector<SAddrInfo>& batch, uint16_t address, uint32_t value, int32_t length)
-{
-    batch.push_back(SAddrInfo{address, value, length});
-}
-
-bool CMainBoardDefault::RegBatch_Write(std::vector<SAddrInfo>& batch) const
-{
-    if (m_pUsbDevice->USB_RegBytesWrite(batch))
-        return true;
-    KLOG(Error) << "failure: batched write of " << batch.size() << " registers";
-    return false;
 }
 
 CMainBoardDefault::EWaitEnd CMainBoardDefault::State_Wait(const std::function<bool()>& reached, int polls,

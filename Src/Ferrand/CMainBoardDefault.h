@@ -15,10 +15,11 @@
 #include <functional>
 #include <vector>
 
+#include "CBoardRegisterSteps.h"
 #include "CUSBDeviceVirtual.h"
 #include "ESensorTriggerType.h"
 
-class CMainBoardDefault
+class CMainBoardDefault : protected CBoardRegisterSteps
 {
 public:
     // Acceleration word and rate value of a motor speed profile.
@@ -230,6 +231,8 @@ public:
     // Camera-trigger setting (not part of the virtual interface): selectors 0-3 write the mode byte,
     // 6-8 the trigger values; any other selector writes nothing and answers false.
     bool SetTrigger(unsigned char selector, int value);
+    // Size of one DDR print-data memory.
+    uint32_t SingleDDRSize_Get() const { return m_nSingleDDRSize; }
 
 protected:
     // How a bounded wait ended.
@@ -243,23 +246,14 @@ protected:
     // Logs "failure" and answers false when no USB device is bound.
     bool Device_Check() const;
 
-    // Single accesses; the value starts at 0, so a failed read leaves 0. No log of their own.
-    bool RegByte_Read(uint16_t address, uint8_t& value) const;
-    bool RegByte_Write(uint16_t address, uint8_t value) const;
+    // The single accesses, RegBit_Change and the batch steps are CBoardRegisterSteps'.
     // True when the read succeeds and any bit of mask is set.
     bool RegBit_Test(uint16_t address, uint8_t mask) const;
-    // Read-modify-write of the mask bits: a failed read logs "failure" and writes nothing; a failed
-    // write logs "failure" too.
-    bool RegBit_Change(uint16_t address, uint8_t mask, bool set) const;
     // Clears the mask bits when any is set; writes nothing (and answers true) when all are clear.
     bool RegBit_ClearIfSet(uint16_t address, uint8_t mask) const;
     // One read, then the byte with mask set and again with it clear (hold_ms apart on the clock);
     // answers the second write. A failed read or first write logs "failure" and stops.
     bool RegBit_Pulse(uint16_t address, uint8_t mask, uint32_t hold_ms = 0) const;
-
-    // One batched write of related registers; a failure logs "failure".
-    static void RegBatch_Add(std::vector<SAddrInfo>& batch, uint16_t address, uint32_t value, int32_t length);
-    bool RegBatch_Write(std::vector<SAddrInfo>& batch) const;
 
     // Checks `reached` once; when it does not hold, polls up to `polls` times: before each poll the wait
     // ends when endEarly (if given) answers true (counted as reached) or the link flag is clear; then it
@@ -289,7 +283,6 @@ protected:
     static constexpr int FlashChunk = 4096;
     static constexpr uint32_t FlashBusyDeadline_ms = 2000;
 
-    CUSBDeviceVirtual* m_pUsbDevice = nullptr;  // not owned
     uint32_t m_nSingleDDRSize = 0x4000000;      // one DDR print-data memory, 64 MiB
 
 private:

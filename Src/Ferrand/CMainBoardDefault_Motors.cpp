@@ -10,11 +10,6 @@
 
 namespace
 {
-uint8_t Bits_Apply(uint8_t value, uint8_t mask, bool set)
-{
-    return set ? static_cast<uint8_t>(value | mask) : static_cast<uint8_t>(value & ~mask);
-}
-
 // Polls and pauses of the motor waits.
 constexpr int Polls_Long = 1000;
 constexpr int Polls_Short = 200;

@@ -107,3 +107,39 @@ TEST_F(EmulatorTest, CountOnlySinkAndHandlesOfAnEarlierPlug)
     // A register reply nobody asked for times out.
     EXPECT_EQ(Emu().Usb_Bulk(h, 0x82, data.data(), 4, moved, 1000), EEmuUsbStatus::Timeout);
 }
+
+TEST_F(EmulatorTest, FlashPageWriteCommandIsCountedAndKeepsTheBoardBusyOnly)
+{
+    Emu().Reset({EEmuController::Usb2, EEmuRegisterMap::Default});
+    const uint64_t h = Open();
+    uint8_t data[4] = {};
+    uint32_t moved = 0;
+    const auto write = [&](uint16_t address, uint8_t value) {
+        ASSERT_EQ(Emu().Usb_Control(h, Vendor(false, 0xE9, value, static_cast<uint16_t>(address + 0x1000), 4), data,
+                                    moved, 1000),
+                  EEmuUsbStatus::Success);
+    };
+    const auto busy = [&] {
+        EXPECT_EQ(Emu().Usb_Control(h, Vendor(true, 0xE8, 0, 0x50D6, 4), data, moved, 1000), EEmuUsbStatus::Success);
+        return (data[0] & 0x01) != 0;
+    };
+    // A page write set up in the window (address 0x1B0000, 4096 bytes) that 0x51 must not carry out.
+    write(0x40D1, 0xFF);
+    write(0x40D2, 0x0F);
+    write(0x40D5, 0x1B);
+    write(0x5000, 0x00);
+    Emu().Flash_BusyTime_Set(CTiberonClock::Infinite);
+    const uint32_t before = Emu().Flash_CommandCount();
+    write(0x40D0, 0x51);
+    EXPECT_EQ(Emu().Flash_CommandCount(), before + 1);
+    EXPECT_TRUE(busy());
+    write(0x40D0, 0x1D);  // ignored while busy
+    EXPECT_EQ(Emu().Flash_Get(0x1B0000, 4), (std::vector<uint8_t>{0xFF, 0xFF, 0xFF, 0xFF}));
+    Emu().Reset({EEmuController::Usb2, EEmuRegisterMap::Default});
+    const uint64_t again = Open();
+    ASSERT_EQ(Emu().Usb_Control(again, Vendor(false, 0xE9, 0x51, 0x50D0, 4), data, moved, 1000), EEmuUsbStatus::Success);
+    CTiberonClock::Sleep_ms(10);  // past the default busy time
+    EXPECT_EQ(Emu().Usb_Control(again, Vendor(true, 0xE8, 0, 0x50D6, 4), data, moved, 1000), EEmuUsbStatus::Success);
+    EXPECT_EQ(data[0] & 0x01, 0);
+    EXPECT_EQ(Emu().Flash_Get(0x1B0000, 4), (std::vector<uint8_t>{0xFF, 0xFF, 0xFF, 0xFF}));
+}

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <utility>
@@ -31,8 +32,12 @@ public:
     std::set<uint16_t> RefusedReads;
     std::set<uint16_t> RefusedWrites;
 
+    std::function<void(uint16_t address)> BeforeRead;  // called before every byte read
+
     bool USB_RegByteRead(uint16_t address, uint8_t* value) override
     {
+        if (BeforeRead)
+            BeforeRead(address);
         return Allowed(RefusedReads, address) && CUSBDevice3::USB_RegByteRead(address, value);
     }
     bool USB_RegDWordRead(uint16_t address, uint32_t* value) override
@@ -51,6 +56,33 @@ public:
     {
         return Allowed(RefusedWrites, address) && CUSBDevice3::USB_RegWordWrite(address, value);
     }
+    bool USB_RegWordRead(uint16_t address, uint16_t* value) override
+    {
+        return Allowed(RefusedReads, address) && CUSBDevice3::USB_RegWordRead(address, value);
+    }
+    bool USB_RegDWordWrite(uint16_t address, uint32_t value) override
+    {
+        return Allowed(RefusedWrites, address) && CUSBDevice3::USB_RegDWordWrite(address, value);
+    }
+    // Block writes, and through them the byte, word and double-word writes.
+    bool USB_RegBytesWrite(uint16_t address, uint8_t* data, int count) override
+    {
+        return Allowed(RefusedWrites, address) && CUSBDevice3::USB_RegBytesWrite(address, data, count);
+    }
+    // A batch naming a refused start address is refused whole: nothing of it is written.
+    bool USB_RegBytesWrite(std::vector<SAddrInfo>& batch) override
+    {
+        for (const SAddrInfo& entry : batch)
+            if (!Allowed(RefusedWrites, entry.wAddr))
+                return false;
+        if (BatchLimit >= 0 && Batches >= BatchLimit)
+            return false;
+        ++Batches;
+        return CUSBDevice3::USB_RegBytesWrite(batch);
+    }
+
+    int Batches = 0;      // batches passed on to the board
+    int BatchLimit = -1;  // when not negative, batches after this many are refused
 
 private:
     static bool Allowed(const std::set<uint16_t>& refused, uint16_t address) { return refused.count(address) == 0; }

@@ -1,0 +1,10 @@
+#pragma once
+// Creates the head-board object of the configured head-board type: the class, head type ID, head count,
+// divide flag and G5i flag of the creation table. The caller then loads the waveform description
+// (LoadWaveInfo) and binds the USB device (SetUsbDriver). Null for a type whose class is not built.
+#include <memory>
+
+#include "CHeadBoardDefault.h"
+#include "EHeadBoardType.h"
+
+std::unique_ptr<CHeadBoardDefault> HeadBoard_Create(EHeadBoardType type, bool divideWave, bool g5iWave);
