@@ -119,6 +119,8 @@ CHeadBoardDefault::EPassPoll CHeadBoardDefault::PassDone_Poll() const
     uint8_t status = 1;
     for (;;)
     {
+        // Taken before the read: a poller descheduled past the deadline still reads the board once more.
+        const bool late = CTiberonClock::Now_ms() >= deadline;
         uint8_t read = 0;
         const bool ok = m_pUsbDevice->USB_RegByteRead(RegPassDone, &read);
         if (ok)
@@ -127,7 +129,7 @@ CHeadBoardDefault::EPassPoll CHeadBoardDefault::PassDone_Poll() const
             return EPassPoll::LinkDown;
         if ((status & 0x01) == 0)
             return EPassPoll::Cleared;
-        if (CTiberonClock::Now_ms() >= deadline)
+        if (late)
             return EPassPoll::TimedOut;
     }
 }

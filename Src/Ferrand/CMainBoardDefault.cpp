@@ -942,6 +942,8 @@ bool CMainBoardDefault::FlashBusy_Wait(uint16_t statusAddress) const
     const auto deadline = CTiberonClock::now() + std::chrono::milliseconds(FlashBusyDeadline_ms);
     for (;;)
     {
+        // Taken before the read: a poller descheduled past the deadline still reads the board once more.
+        const bool late = CTiberonClock::now() >= deadline;
         if (!m_pUsbDevice->USB_GetLinkStatus())
         {
             KLOG(Error) << "failure: USB link lost while the flash was busy";
@@ -955,7 +957,7 @@ bool CMainBoardDefault::FlashBusy_Wait(uint16_t statusAddress) const
         }
         if ((status & 0x01) == 0)
             return true;
-        if (CTiberonClock::now() >= deadline)
+        if (late)
         {
             KLOG(Error) << "failure: flash still busy after " << FlashBusyDeadline_ms << " ms";
             return false;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "CSerialize_CommonBasic.h"
@@ -23,6 +24,22 @@ protected:
         ASSERT_TRUE(basic.Deserialize());
     }
 };
+
+// The stored form is a salted hash, and no field of it is the clear password. (The hex salt and hash
+// may contain the password's digits by chance, so a plain substring search would fail at random.)
+::testing::AssertionResult HashedWithout(const std::wstring& stored, const std::wstring& clear)
+{
+    if (stored.rfind(L"pbkdf2-sha256$", 0) != 0)
+        return ::testing::AssertionFailure() << "not a stored hash form";
+    for (size_t begin = 0; begin <= stored.size();)
+    {
+        const size_t end = std::min(stored.find(L'$', begin), stored.size());
+        if (stored.compare(begin, end - begin, clear) == 0)
+            return ::testing::AssertionFailure() << "a field holds the clear password";
+        begin = end + 1;
+    }
+    return ::testing::AssertionSuccess();
+}
 } // namespace
 
 TEST_F(CommonBasic, DefaultsAndAbsentFile)
@@ -39,7 +56,7 @@ TEST_F(CommonBasic, DefaultsAndAbsentFile)
     EXPECT_EQ(basic.MachineIndex_Get(), 0u);
     // The installation's initial password is in force, held only as its hash.
     EXPECT_EQ(CSerialize_CommonBasic::InitialPassword_Get(), L"586");
-    EXPECT_EQ(data.Password.find(L"586"), std::wstring::npos);
+    EXPECT_TRUE(HashedWithout(data.Password, L"586"));
     EXPECT_TRUE(basic.Password_Verify(L"586"));
     EXPECT_FALSE(basic.Password_Verify(L"587"));
 }
@@ -221,7 +238,7 @@ TEST_F(CommonBasic, ClearPasswordOfAnOlderFileIsHashedAtLoad)
     EXPECT_TRUE(basic.Password_Verify(L"1234"));
     EXPECT_EQ(basic.CommonData().UsbInitType, EUsbInitType::Tool);
     const std::string text = File_Read(FilePath());
-    EXPECT_EQ(text.find("1234"), std::string::npos);
+    EXPECT_EQ(text.find("<Password>1234<"), std::string::npos);
     EXPECT_NE(text.find("<Password>pbkdf2-sha256$"), std::string::npos);
     EXPECT_NE(text.find("<UsbInitType>Tool</UsbInitType>"), std::string::npos);
 }
@@ -248,5 +265,5 @@ TEST_F(CommonBasic, InitialPasswordComesFromTheInstallationSettings)
     EXPECT_TRUE(basic.Deserialize());
     EXPECT_TRUE(basic.Password_Verify(L"731"));
     EXPECT_FALSE(basic.Password_Verify(L"586"));
-    EXPECT_EQ(basic.CommonData().Password.find(L"731"), std::wstring::npos);
+    EXPECT_TRUE(HashedWithout(basic.CommonData().Password, L"731"));
 }
