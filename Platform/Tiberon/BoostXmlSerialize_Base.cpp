@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <type_traits>
 #include <unistd.h>
 
 #include <boost/property_tree/ptree.hpp>
@@ -120,6 +121,64 @@ void Unreadable_Keep(const fs::path& path)
         KLOG(Error) << "failure: keep unreadable settings file " << copy.string() << ": " << error.message();
 }
 
+// The file being read on this thread, while its class reads the tree; a fallback reported by the class
+// marks it to be kept aside.
+struct SReadContext
+{
+    fs::path file;
+    bool fallbackUsed = false;
+};
+thread_local SReadContext* t_reading = nullptr;
+
+class CReadScope
+{
+public:
+    explicit CReadScope(SReadContext& context) : m_outer(t_reading) { t_reading = &context; }
+    ~CReadScope() { t_reading = m_outer; }
+    CReadScope(const CReadScope&) = delete;
+    CReadScope& operator=(const CReadScope&) = delete;
+
+private:
+    SReadContext* m_outer;
+};
+
+template <class T>
+const char* TypeName_Get()
+{
+    if constexpr (std::is_same_v<T, bool>)
+        return "bool";
+    else if constexpr (std::is_same_v<T, int32_t>)
+        return "int32";
+    else if constexpr (std::is_same_v<T, uint32_t>)
+        return "uint32";
+    else if constexpr (std::is_same_v<T, int64_t>)
+        return "int64";
+    else if constexpr (std::is_same_v<T, float>)
+        return "float";
+    else if constexpr (std::is_same_v<T, double>)
+        return "double";
+    else
+        return "text";
+}
+
+// The text as it goes into a log line: cut, so that a huge value does not flood the log.
+std::string Text_Shown(const std::string& text)
+{
+    constexpr size_t Shown = 64;
+    return "\"" + (text.size() > Shown ? text.substr(0, Shown) + "..." : text) + "\"";
+}
+
+template <class T>
+boost::optional<T> Value_Convert(const pt::ptree& node)
+{
+    // The stream translator reads "-1" into an unsigned type as its wrapped value.
+    if constexpr (std::is_unsigned_v<T> && !std::is_same_v<T, bool>)
+    {
+        if (node.data().find('-') != std::string::npos)
+            return boost::none;
+    }
+    return node.get_value_optional<T>();
+}
 // Writes the bytes to a temporary file in the target's folder, flushes it to disk and renames it
 // into place, so a crash never leaves a half-written settings file.
 bool File_Replace(const fs::path& path, const std::string& bytes, std::string& reason)
@@ -172,6 +231,80 @@ bool File_Replace(const fs::path& path, const std::string& bytes, std::string& r
 }
 } // namespace
 
+BoostXmlReadError::BoostXmlReadError(const std::string& element, const std::string& reason)
+    : std::runtime_error("element " + element + ": " + reason), m_element(element)
+{
+}
+
+template <class T>
+T BoostXmlValue::Get(const pt::ptree& node, const std::string& path)
+{
+    const auto child = node.get_child_optional(path);
+    if (!child)
+        throw BoostXmlReadError(path, "missing");
+    return Of<T>(*child, path);
+}
+
+template <class T>
+bool BoostXmlValue::Get_Optional(const pt::ptree& node, const std::string& path, T& value)
+{
+    const auto child = node.get_child_optional(path);
+    if (!child)
+        return false;
+    value = Of<T>(*child, path);
+    return true;
+}
+
+template <class T>
+T BoostXmlValue::Of(const pt::ptree& node, const std::string& element)
+{
+    const auto value = Value_Convert<T>(node);
+    if (!value)
+        throw BoostXmlReadError(element, Text_Shown(node.data()) + " does not convert to " + TypeName_Get<T>());
+    return *value;
+}
+
+template <class T>
+T BoostXmlValue::Get_Fallback(const pt::ptree& node, const std::string& path, const T& fallback)
+{
+    const auto child = node.get_child_optional(path);
+    if (!child)
+        return fallback;
+    const auto value = Value_Convert<T>(*child);
+    if (value)
+        return *value;
+    Unreadable_Report(path, child->data());
+    return fallback;
+}
+
+void BoostXmlValue::Unreadable_Report(const std::string& element, const std::string& text)
+{
+    KLOG_SCOPE();
+    if (!t_reading)
+    {
+        KLOG(Error) << "failure: element " << element << ": unreadable value " << Text_Shown(text)
+                    << ", the fallback applies";
+        return;
+    }
+    t_reading->fallbackUsed = true;
+    KLOG(Error) << "failure: read settings file " << t_reading->file.string() << ": element " << element
+                << ": unreadable value " << Text_Shown(text) << ", the fallback applies";
+}
+
+#define TIBERON_XMLVALUE_INSTANTIATE(T)                                                                    \
+    template T BoostXmlValue::Get<T>(const pt::ptree&, const std::string&);                                 \
+    template bool BoostXmlValue::Get_Optional<T>(const pt::ptree&, const std::string&, T&);                 \
+    template T BoostXmlValue::Of<T>(const pt::ptree&, const std::string&);                                  \
+    template T BoostXmlValue::Get_Fallback<T>(const pt::ptree&, const std::string&, const T&);
+TIBERON_XMLVALUE_INSTANTIATE(bool)
+TIBERON_XMLVALUE_INSTANTIATE(int32_t)
+TIBERON_XMLVALUE_INSTANTIATE(uint32_t)
+TIBERON_XMLVALUE_INSTANTIATE(int64_t)
+TIBERON_XMLVALUE_INSTANTIATE(float)
+TIBERON_XMLVALUE_INSTANTIATE(double)
+TIBERON_XMLVALUE_INSTANTIATE(std::string)
+#undef TIBERON_XMLVALUE_INSTANTIATE
+
 const char* BoostXmlHelper::Tag_Attr_Dot()
 {
     static const std::string text = std::string(pt::xml_parser::xmlattr<std::string>()) + ".";
@@ -207,7 +340,12 @@ bool BoostXmlSerialize_Base::Deserialize()
         return false;
     if (!Read_After())
     {
-        KLOG(Error) << "failure: Read_After " << kestrane::Path_Get(path).string();
+        // The class's check of what it read failed: the file is kept like any unreadable one.
+        const fs::path file = kestrane::Path_Get(path);
+        KLOG(Error) << "failure: read settings file " << file.string() << ": Read_After";
+        std::error_code error;
+        if (fs::exists(file, error))
+            Unreadable_Keep(file);
         return false;
     }
     return true;
@@ -222,6 +360,7 @@ bool BoostXmlSerialize_Base::Deserialize(const std::wstring& path)
     if (error || !fs::exists(status))
         return AllowAbsentFile();
 
+    // Every way the read fails ends below: one "failure" line, the file kept aside, false.
     std::string reason;
     try
     {
@@ -234,13 +373,19 @@ bool BoostXmlSerialize_Base::Deserialize(const std::wstring& path)
             const auto root = document.get_child_optional(RootName);
             if (root)
             {
+                SReadContext context{file};
+                CReadScope scope(context);
                 if (Root_Read(*root))
+                {
+                    // Values read as their fallback: the read stands, the original is kept.
+                    if (context.fallbackUsed)
+                        Unreadable_Keep(file);
                     return true;
-                // The class rejected what it read; the file itself was readable.
-                KLOG(Error) << "failure: Root_Read " << file.string();
-                return false;
+                }
+                reason = "Root_Read rejected what it read";
             }
-            reason = std::string("no root element ") + RootName;
+            else
+                reason = std::string("no root element ") + RootName;
         }
     }
     catch (const std::exception& exception)

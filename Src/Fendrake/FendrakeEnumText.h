@@ -1,10 +1,12 @@
 #pragma once
 // Enum names as the settings files of this library store them: a value past its names table is
 // written as the table's first name after a "failure" line.
+#include <algorithm>
 #include <iterator>
 #include <string>
 #include <type_traits>
 
+#include "BoostXmlSerialize_Base.h"
 #include "CCustomBoostLog.h"
 #include "EnumHelper.h"
 
@@ -24,9 +26,16 @@ std::string EnumText_Get(E value)
     return EnumHelper::Enum2String_Eng(value);
 }
 
+// A text that names no value reads as value 0 ("can not match the enum string : " line), and the file
+// is kept aside as unreadable so that the next save does not lose the original text.
 template <class E>
-E EnumText_Parse(const std::string& text)
+E EnumText_Parse(const std::string& element, const std::string& text)
 {
-    return EnumHelper::String2Enum(text, static_cast<E>(0));
+    constexpr const auto& names = EnumHelper::EnumNameTable<E>::Names;
+    const bool named = std::find(std::begin(names), std::end(names), text) != std::end(names);
+    const E value = EnumHelper::String2Enum(text, static_cast<E>(0));
+    if (!named)
+        BoostXmlValue::Unreadable_Report(element, text);
+    return value;
 }
 } // namespace fendrake_detail

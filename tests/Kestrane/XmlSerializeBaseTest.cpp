@@ -25,11 +25,13 @@ public:
     int32_t m_id = 3; // stored as an attribute
     bool m_allowAbsent = true;
     bool m_accept = true;
+    bool m_acceptAfter = true;
 
     bool AllowAbsentFile() override { return m_allowAbsent; }
 
 protected:
     std::wstring XmlFileName() const override { return L"Sample.xml"; }
+    bool Read_After() override { return m_acceptAfter; }
     bool Root_Write(pt::ptree& root) const override
     {
         pt::ptree node;
@@ -142,13 +144,22 @@ TEST_F(XmlBase, AbsentFileKeepsDefaultsAndCreatesNothing)
     EXPECT_TRUE(FolderNames().empty());
 }
 
-TEST_F(XmlBase, ClassRejectionFailsWithoutAnUnreadableCopy)
+// A class's own check that rejects what it read is a failed read like any other: the next save
+// must not lose the file.
+TEST_F(XmlBase, ClassRejectionFailsAndIsKeptAsUnreadable)
 {
-    File_Write(GoodFile);
-    CSample sample;
-    sample.m_accept = false;
-    EXPECT_FALSE(sample.Deserialize());
-    EXPECT_EQ(std::vector<std::string>{"Sample.xml"}, FolderNames());
+    for (const bool inRootRead : {true, false})
+    {
+        SCOPED_TRACE(inRootRead ? "Root_Read" : "Read_After");
+        fs::remove(m_folder / "Sample.xml.unreadable");
+        File_Write(GoodFile);
+        CSample sample;
+        (inRootRead ? sample.m_accept : sample.m_acceptAfter) = false;
+        EXPECT_FALSE(sample.Deserialize());
+        EXPECT_EQ(GoodFile, File_Read(m_folder / "Sample.xml.unreadable"));
+        ASSERT_TRUE(CSample().Serialize());
+        EXPECT_EQ(GoodFile, File_Read(m_folder / "Sample.xml.unreadable"));
+    }
 }
 
 TEST_F(XmlBase, BrokenFilesFailAndAreKeptAsUnreadable)
@@ -221,3 +232,4 @@ TEST_F(XmlBase, WritingIntoAReadOnlyFolderFailsAndKeepsTheOldFile)
     EXPECT_EQ(GoodFile, File_Read(m_path));
     EXPECT_EQ(std::vector<std::string>{"Sample.xml"}, FolderNames());
 }
+
