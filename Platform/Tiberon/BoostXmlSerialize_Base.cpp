@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -141,6 +142,49 @@ public:
 private:
     SReadContext* m_outer;
 };
+
+// The pid in "<file name>.<pid>.<n>.tmp", the temporary a save of this file writes; 0 for any other name.
+pid_t TemporaryOwner_Get(const std::string& name, const std::string& fileName)
+{
+    const std::string prefix = fileName + ".";
+    const std::string suffix = ".tmp";
+    if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return 0;
+    const std::string middle = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    const size_t dot = middle.find('.');
+    if (dot == 0 || dot == std::string::npos || dot + 1 == middle.size() || dot > 9)
+        return 0;
+    const auto digits = [](const std::string& text) {
+        return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+    };
+    if (!digits(middle.substr(0, dot)) || !digits(middle.substr(dot + 1)))
+        return 0;
+    return static_cast<pid_t>(std::stol(middle.substr(0, dot)));
+}
+
+// Removes the temporaries of this file whose saving process no longer runs (a save killed before its
+// rename). Temporaries of a running process, this one included, may still be renamed and stay.
+void Temporaries_Remove(const fs::path& file)
+{
+    KLOG_SCOPE();
+    const std::string fileName = file.filename().string();
+    std::error_code error;
+    for (fs::directory_iterator it(file.parent_path(), error), end; !error && it != end; it.increment(error))
+    {
+        const std::string name = it->path().filename().string();
+        const pid_t owner = TemporaryOwner_Get(name, fileName);
+        std::error_code entryError;
+        if (owner <= 0 || owner == ::getpid() || !it->is_regular_file(entryError) || it->is_symlink(entryError))
+            continue;
+        if (::kill(owner, 0) == 0 || errno != ESRCH)
+            continue;
+        if (fs::remove(it->path(), entryError))
+            KLOG(Info) << "removed the temporary of an interrupted save: " << it->path().string();
+        else if (entryError)
+            KLOG(Error) << "failure: remove the temporary " << it->path().string() << ": " << entryError.message();
+    }
+}
 
 template <class T>
 const char* TypeName_Get()
@@ -355,6 +399,7 @@ bool BoostXmlSerialize_Base::Deserialize(const std::wstring& path)
 {
     KLOG_SCOPE();
     const fs::path file = kestrane::Path_Get(path);
+    Temporaries_Remove(file);
     std::error_code error;
     const auto status = fs::status(file, error);
     if (error || !fs::exists(status))

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <boost/property_tree/ptree.hpp>
@@ -233,3 +234,50 @@ TEST_F(XmlBase, WritingIntoAReadOnlyFolderFailsAndKeepsTheOldFile)
     EXPECT_EQ(std::vector<std::string>{"Sample.xml"}, FolderNames());
 }
 
+// A save killed between writing its temporary and the rename leaves "<name>.<pid>.<n>.tmp" behind. A
+// load removes those of processes that no longer run, whether or not the file itself exists, and
+// nothing else.
+TEST_F(XmlBase, LoadRemovesTemporariesOfInterruptedSaves)
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ASSERT_GT(child, 0);
+    ASSERT_EQ(child, ::waitpid(child, nullptr, 0));
+    const std::string dead = std::to_string(child);
+    const std::string stale = "Sample.xml." + dead + ".0.tmp";
+    const std::vector<std::string> others = {
+        "Sample.xml." + std::to_string(::getpid()) + ".3.tmp", // this process: a save may be under way
+        "Sample.xml.1.0.tmp",                                   // a running process
+        "Other.xml." + dead + ".0.tmp",                         // another file's
+        "Sample.xml.tmp",
+        "Sample.xml." + dead + ".x.tmp",
+        "Sample.xml." + dead + ".0.tmp.bak",
+        "Sample.xml." + dead + ".0.TMP",
+        "xSample.xml." + dead + ".0.tmp",
+    };
+    for (const bool present : {true, false})
+    {
+        SCOPED_TRACE(present ? "file present" : "file absent");
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+        for (const std::string& name : others)
+            std::ofstream(m_folder / name) << "x";
+        std::ofstream(m_folder / stale) << "<CustomSerializeNode><SSample><count>4";
+        fs::create_directory(m_folder / ("Sample.xml." + dead + ".1.tmp")); // not a file
+        fs::create_symlink(m_folder / "Sample.xml.tmp", m_folder / ("Sample.xml." + dead + ".2.tmp"));
+        if (present)
+            File_Write(GoodFile);
+
+        CSample sample;
+        EXPECT_TRUE(sample.Deserialize());
+
+        std::vector<std::string> expected = others;
+        expected.push_back("Sample.xml." + dead + ".1.tmp");
+        expected.push_back("Sample.xml." + dead + ".2.tmp");
+        if (present)
+            expected.push_back("Sample.xml");
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(expected, FolderNames());
+    }
+}
