@@ -2,7 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <csignal>
+#include <functional>
+#include <linux/capability.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -85,6 +90,33 @@ protected:
     fs::path m_folder;
     fs::path m_path;
 };
+
+// Runs body in a child process that cannot bypass file permissions (it gives up every capability, so
+// even root meets the mode bits) and, when given, may write files only up to fileSizeLimit bytes. The
+// result is body's, or 255 when the child could not be set up.
+int InRestrictedChild(const std::function<int()>& body, rlim_t fileSizeLimit = RLIM_INFINITY)
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+    {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+        if (::syscall(SYS_capset, &header, data) != 0)
+            ::_exit(255);
+        if (fileSizeLimit != RLIM_INFINITY)
+        {
+            ::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails with EFBIG instead of killing
+            const rlimit limit{fileSizeLimit, fileSizeLimit};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                ::_exit(255);
+        }
+        ::_exit(body());
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return 255;
+    return WEXITSTATUS(status);
+}
 
 const char* const GoodFile = "<?xml version=\"1.0\" encoding=\"GB2312\"?>\n"
                              "<CustomSerializeNode><SSample id=\"9\"><count>42</count><ratio>2.25</ratio>"
@@ -202,14 +234,20 @@ TEST_F(XmlBase, PathThatIsAFolderFailsTheRead)
 
 TEST_F(XmlBase, UnopenableFileFailsAndIsKeptWhenPossible)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root opens every file";
     File_Write(GoodFile);
     fs::permissions(m_path, fs::perms::none);
-    CSample sample;
-    EXPECT_FALSE(sample.Deserialize());
-    EXPECT_EQ(7, sample.m_count);
+    // 0: failed and kept the defaults; 1: read succeeded; 2: a field changed.
+    const int result = InRestrictedChild([] {
+        CSample sample;
+        if (sample.Deserialize())
+            return 1;
+        return sample.m_count == 7 && sample.m_name == "default" ? 0 : 2;
+    });
     fs::permissions(m_path, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(0, result);
+    EXPECT_EQ(GoodFile, File_Read(m_path));
+    // The copy needs the file's bytes too, so an unopenable file cannot be kept aside.
+    EXPECT_FALSE(fs::exists(m_folder / "Sample.xml.unreadable"));
 }
 
 TEST_F(XmlBase, WritingIntoAMissingFolderFailsAndCreatesNothing)
@@ -220,18 +258,35 @@ TEST_F(XmlBase, WritingIntoAMissingFolderFailsAndCreatesNothing)
     EXPECT_FALSE(fs::exists(m_folder));
 }
 
+// A write that the system refuses (a folder the process may not write, a file-size limit reached as on
+// a full disk) fails and leaves the old file and no temporary behind.
 TEST_F(XmlBase, WritingIntoAReadOnlyFolderFailsAndKeepsTheOldFile)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into every folder";
-    File_Write(GoodFile);
-    fs::permissions(m_folder, fs::perms::owner_read | fs::perms::owner_exec);
-    CSample sample;
-    sample.m_count = 99;
-    EXPECT_FALSE(sample.Serialize());
-    fs::permissions(m_folder, fs::perms::owner_all);
-    EXPECT_EQ(GoodFile, File_Read(m_path));
-    EXPECT_EQ(std::vector<std::string>{"Sample.xml"}, FolderNames());
+    const struct
+    {
+        const char* what;
+        bool readOnlyFolder;
+        rlim_t fileSizeLimit;
+    } cases[] = {{"read-only folder", true, RLIM_INFINITY}, {"file size limit", false, 64}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        File_Write(GoodFile);
+        if (c.readOnlyFolder)
+            fs::permissions(m_folder, fs::perms::owner_read | fs::perms::owner_exec);
+        const int result = InRestrictedChild(
+            [] {
+                CSample sample;
+                sample.m_count = 99;
+                sample.m_name = std::string(200, 'n');
+                return sample.Serialize() ? 1 : 0;
+            },
+            c.fileSizeLimit);
+        fs::permissions(m_folder, fs::perms::owner_all);
+        EXPECT_EQ(0, result);
+        EXPECT_EQ(GoodFile, File_Read(m_path));
+        EXPECT_EQ(std::vector<std::string>{"Sample.xml"}, FolderNames());
+    }
 }
 
 // A save killed between writing its temporary and the rename leaves "<name>.<pid>.<n>.tmp" behind. A
