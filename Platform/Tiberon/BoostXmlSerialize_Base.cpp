@@ -186,8 +186,7 @@ void Temporaries_Remove(const fs::path& file)
     }
 }
 
-template <class T>
-const char* TypeName_Get()
+template <class T> const char* TypeName_Get()
 {
     if constexpr (std::is_same_v<T, bool>)
         return "bool";
@@ -212,8 +211,7 @@ std::string Text_Shown(const std::string& text)
     return "\"" + (text.size() > Shown ? text.substr(0, Shown) + "..." : text) + "\"";
 }
 
-template <class T>
-boost::optional<T> Value_Convert(const pt::ptree& node)
+template <class T> boost::optional<T> Value_Convert(const pt::ptree& node)
 {
     // The stream translator reads "-1" into an unsigned type as its wrapped value.
     if constexpr (std::is_unsigned_v<T> && !std::is_same_v<T, bool>)
@@ -280,8 +278,7 @@ BoostXmlReadError::BoostXmlReadError(const std::string& element, const std::stri
 {
 }
 
-template <class T>
-T BoostXmlValue::Get(const pt::ptree& node, const std::string& path)
+template <class T> T BoostXmlValue::Get(const pt::ptree& node, const std::string& path)
 {
     const auto child = node.get_child_optional(path);
     if (!child)
@@ -289,8 +286,7 @@ T BoostXmlValue::Get(const pt::ptree& node, const std::string& path)
     return Of<T>(*child, path);
 }
 
-template <class T>
-bool BoostXmlValue::Get_Optional(const pt::ptree& node, const std::string& path, T& value)
+template <class T> bool BoostXmlValue::Get_Optional(const pt::ptree& node, const std::string& path, T& value)
 {
     const auto child = node.get_child_optional(path);
     if (!child)
@@ -299,8 +295,7 @@ bool BoostXmlValue::Get_Optional(const pt::ptree& node, const std::string& path,
     return true;
 }
 
-template <class T>
-T BoostXmlValue::Of(const pt::ptree& node, const std::string& element)
+template <class T> T BoostXmlValue::Of(const pt::ptree& node, const std::string& element)
 {
     const auto value = Value_Convert<T>(node);
     if (!value)
@@ -308,8 +303,7 @@ T BoostXmlValue::Of(const pt::ptree& node, const std::string& element)
     return *value;
 }
 
-template <class T>
-T BoostXmlValue::Get_Fallback(const pt::ptree& node, const std::string& path, const T& fallback)
+template <class T> T BoostXmlValue::Get_Fallback(const pt::ptree& node, const std::string& path, const T& fallback)
 {
     const auto child = node.get_child_optional(path);
     if (!child)
@@ -335,10 +329,10 @@ void BoostXmlValue::Unreadable_Report(const std::string& element, const std::str
                 << ": unreadable value " << Text_Shown(text) << ", the fallback applies";
 }
 
-#define TIBERON_XMLVALUE_INSTANTIATE(T)                                                                    \
-    template T BoostXmlValue::Get<T>(const pt::ptree&, const std::string&);                                 \
-    template bool BoostXmlValue::Get_Optional<T>(const pt::ptree&, const std::string&, T&);                 \
-    template T BoostXmlValue::Of<T>(const pt::ptree&, const std::string&);                                  \
+#define TIBERON_XMLVALUE_INSTANTIATE(T)                                                                                \
+    template T BoostXmlValue::Get<T>(const pt::ptree&, const std::string&);                                            \
+    template bool BoostXmlValue::Get_Optional<T>(const pt::ptree&, const std::string&, T&);                            \
+    template T BoostXmlValue::Of<T>(const pt::ptree&, const std::string&);                                             \
     template T BoostXmlValue::Get_Fallback<T>(const pt::ptree&, const std::string&, const T&);
 TIBERON_XMLVALUE_INSTANTIATE(bool)
 TIBERON_XMLVALUE_INSTANTIATE(int32_t)

@@ -43,8 +43,7 @@ struct SUnreadableCase
 };
 
 // The store's object loaded from its file, then saved.
-template <class T>
-std::function<void()> Store(T& (*accessor)())
+template <class T> std::function<void()> Store(T& (*accessor)())
 {
     return [accessor] {
         GC_Helper::Store_Reload();
@@ -52,8 +51,7 @@ std::function<void()> Store(T& (*accessor)())
     };
 }
 
-template <class T>
-std::function<void()> Facade(T& (*accessor)())
+template <class T> std::function<void()> Facade(T& (*accessor)())
 {
     return [accessor] {
         Fendrake::UnInitialize();
@@ -90,14 +88,15 @@ std::vector<SUnreadableCase> Cases_Get()
     };
     return {
         {"DPOption colour count", "DPOption.xml",
-         "<DPOption><ColorLayouts><Layout HeadType=\"any\" ColorCount=\"four\">4,7,10,1</Layout></ColorLayouts></DPOption>",
+         "<DPOption><ColorLayouts><Layout HeadType=\"any\" "
+         "ColorCount=\"four\">4,7,10,1</Layout></ColorLayouts></DPOption>",
          "<xmlattr>.ColorCount", dpOption},
         {"DPOption layout text", "DPOption.xml",
          "<DPOption><Common>0,0,0,0,0,0,0,0,0,9200,0,0,0,0,0,0</Common>"
          "<ColorLayouts><Layout ColorCount=\"4\">4,7,ten,1</Layout></ColorLayouts></DPOption>",
          nullptr, dpOption},
-        {"MotorParam X", "MotorParam.xml", "<MotorParam><MotorOriginType><X>left</X></MotorOriginType></MotorParam>", "X",
-         Store(&GC_Helper::MotorParam)},
+        {"MotorParam X", "MotorParam.xml", "<MotorParam><MotorOriginType><X>left</X></MotorOriginType></MotorParam>",
+         "X", Store(&GC_Helper::MotorParam)},
         {"MotorParam X range", "MotorParam.xml", "<MotorParam><MotorOriginType><X>7</X></MotorOriginType></MotorParam>",
          nullptr, Store(&GC_Helper::MotorParam)},
         {"PrintWay Enable", "PrintWay.xml",
@@ -126,10 +125,11 @@ std::vector<SUnreadableCase> Cases_Get()
         {"PassNum missing element", "PassNum.xml",
          "<PassNum_list><SPassNumEntry><XResolution>720</XResolution></SPassNumEntry></PassNum_list>", "YResolution",
          Store(&GC_Helper::PassNum)},
-        {"ColorDensity", "ColorDensity.xml", "<SColorDensitySettings><DefaultDensity>lots</DefaultDensity></SColorDensitySettings>",
-         "DefaultDensity", Store(&GC_Helper::ColorDensityParam)},
-        {"AxisParam", "AxisParam.xml", "<AxisCommon_x><Origin_mm>12,5</Origin_mm></AxisCommon_x>", "AxisCommon_x.Origin_mm",
-         Store(&GC_Helper::AxisParam)},
+        {"ColorDensity", "ColorDensity.xml",
+         "<SColorDensitySettings><DefaultDensity>lots</DefaultDensity></SColorDensitySettings>", "DefaultDensity",
+         Store(&GC_Helper::ColorDensityParam)},
+        {"AxisParam", "AxisParam.xml", "<AxisCommon_x><Origin_mm>12,5</Origin_mm></AxisCommon_x>",
+         "AxisCommon_x.Origin_mm", Store(&GC_Helper::AxisParam)},
         {"CartUnit", "CartUnit.xml", "<SCartUnit><HeadResolution_Y>360dpi</HeadResolution_Y></SCartUnit>",
          "SCartUnit.HeadResolution_Y", Store(&GC_Helper::CartUnit)},
         {"GeneralConfig", "GeneralConfig.xml",
@@ -156,8 +156,8 @@ std::vector<SUnreadableCase> Cases_Get()
                               "</SUIData_MainFrameWnd>"),
          "distance_ToolBar2HotParamBar", Facade(&Fendrake::UIConfig)},
         {"UIConfig record check", "UIConfig.xml",
-         UIEntry("UIStyle_2", "<SUIData_Common><color_text>red</color_text></SUIData_Common>"), "UIStyle_vs_Data.SUIData",
-         Facade(&Fendrake::UIConfig)},
+         UIEntry("UIStyle_2", "<SUIData_Common><color_text>red</color_text></SUIData_Common>"),
+         "UIStyle_vs_Data.SUIData", Facade(&Fendrake::UIConfig)},
         {"UIConfig item type", "UIConfig.xml",
          "<Tag_UIItem_Select><CurItemType_Cali_ColorAlignment>3x</CurItemType_Cali_ColorAlignment></Tag_UIItem_Select>",
          "CurItemType_Cali_ColorAlignment", Facade(&Fendrake::UIConfig)},
@@ -213,8 +213,7 @@ TEST_F(UnreadableSettings, TheOriginalSurvivesTheNextSave)
         EXPECT_NE(File_Read(file), original) << "the save did not happen";
         EXPECT_EQ(File_Read(fs::path(file) += ".unreadable"), original);
         const std::string line = std::string("failure: read settings file ") + file.string() + ": ";
-        EXPECT_TRUE(mark.Has(line + (c.element ? "element " + std::string(c.element) : std::string())))
-            << mark.Text();
+        EXPECT_TRUE(mark.Has(line + (c.element ? "element " + std::string(c.element) : std::string()))) << mark.Text();
     }
 }
 
@@ -225,9 +224,10 @@ TEST_F(UnreadableSettings, AFailedReadLeavesTheDefaults)
     File_Write(SettingsFolder() / "DPOption.xml",
                SettingsXml("<DPOption><Common>0,0,0,0,0,0,0,0,0,9200,0,0,0,0,0,0</Common><JobBits>1</JobBits>"
                            "<ColorLayouts><Layout ColorCount=\"4\">4,7,ten,1</Layout></ColorLayouts></DPOption>"));
-    File_Write(SettingsFolder() / "CaliDescription.xml",
-               SettingsXml("<Description_Cali_CheckNozzle><Description>read</Description></Description_Cali_CheckNozzle>"
-                           "<Description_Cali_bidir><Description><b>bold</b></Description></Description_Cali_bidir>"));
+    File_Write(
+        SettingsFolder() / "CaliDescription.xml",
+        SettingsXml("<Description_Cali_CheckNozzle><Description>read</Description></Description_Cali_CheckNozzle>"
+                    "<Description_Cali_bidir><Description><b>bold</b></Description></Description_Cali_bidir>"));
     ASSERT_FALSE(GC_Helper::Store_Reload());
     EXPECT_EQ(GC_Helper::DPOption().Common(), SDPOption_Common());
     EXPECT_EQ(GC_Helper::DPOption().JobBits_list(), CSerialize_DPOption().JobBits_list());
