@@ -19,6 +19,7 @@
 // This one source is built into Tiberon for the settings libraries, and compiled into the logging
 // library as its private copy with hidden symbols (TIBERON_XMLBASE_API).
 #include <boost/property_tree/ptree_fwd.hpp>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -74,6 +75,19 @@ public:
     // Tells the base that the class read an unreadable value as its fallback: "failure" is logged with
     // the file and the element, the read goes on, and the file is kept as "<file name>.unreadable".
     static void Unreadable_Report(const std::string& element, const std::string& text);
+    // For a name read through a names table (an enumeration stored by name): true when text is one of
+    // names; otherwise Unreadable_Report, as the caller reads the name as its fallback.
+    template <std::size_t N>
+    static bool Name_Check(const std::string& element, const std::string& text, const char* const (&names)[N])
+    {
+        for (const char* name : names)
+        {
+            if (text == name)
+                return true;
+        }
+        Unreadable_Report(element, text);
+        return false;
+    }
 };
 
 class TIBERON_XMLBASE_API BoostXmlSerialize_Base

@@ -2,9 +2,6 @@
 #include <boost/algorithm/string/trim.hpp>
 #include <boost/property_tree/ptree.hpp>
 
-#include <algorithm>
-#include <iterator>
-
 #include "BoostXmlSerialize_Base.h"
 #include "CCustomBoostLog.h"
 #include "EnumHelper.h"
@@ -42,12 +39,8 @@ std::string Name(E value)
 template <class E>
 E Enum_Of(const char* element, const std::string& text)
 {
-    constexpr const auto& names = EnumHelper::EnumNameTable<E>::Names;
-    const bool named = std::find(std::begin(names), std::end(names), text) != std::end(names);
-    const E value = EnumHelper::String2Enum(text, static_cast<E>(0));
-    if (!named)
-        BoostXmlValue::Unreadable_Report(element, text);
-    return value;
+    BoostXmlValue::Name_Check(element, text, EnumHelper::EnumNameTable<E>::Names);
+    return EnumHelper::String2Enum(text, static_cast<E>(0));
 }
 
 std::wstring Trimmed(std::wstring text)

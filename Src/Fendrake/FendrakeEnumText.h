@@ -1,7 +1,6 @@
 #pragma once
 // Enum names as the settings files of this library store them: a value past its names table is
 // written as the table's first name after a "failure" line.
-#include <algorithm>
 #include <iterator>
 #include <string>
 #include <type_traits>
@@ -31,11 +30,7 @@ std::string EnumText_Get(E value)
 template <class E>
 E EnumText_Parse(const std::string& element, const std::string& text)
 {
-    constexpr const auto& names = EnumHelper::EnumNameTable<E>::Names;
-    const bool named = std::find(std::begin(names), std::end(names), text) != std::end(names);
-    const E value = EnumHelper::String2Enum(text, static_cast<E>(0));
-    if (!named)
-        BoostXmlValue::Unreadable_Report(element, text);
-    return value;
+    BoostXmlValue::Name_Check(element, text, EnumHelper::EnumNameTable<E>::Names);
+    return EnumHelper::String2Enum(text, static_cast<E>(0));
 }
 } // namespace fendrake_detail
