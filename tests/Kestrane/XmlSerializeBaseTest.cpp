@@ -336,3 +336,48 @@ TEST_F(XmlBase, LoadRemovesTemporariesOfInterruptedSaves)
         EXPECT_EQ(expected, FolderNames());
     }
 }
+
+// The readers convert a whole text or fail naming the element; an absent optional element is no fault.
+TEST_F(XmlBase, ValueReadersNameTheElementThatFails)
+{
+    pt::ptree node;
+    node.put("spaced", " 12 ");
+    node.put("negative", "-1");
+    node.put("trailing", "12abc");
+    node.put("flag", "TRUE");
+    node.put("big", "99999999999");
+    EXPECT_EQ(12, BoostXmlValue::Get<int32_t>(node, "spaced"));
+    EXPECT_EQ(-1, BoostXmlValue::Get<int32_t>(node, "negative"));
+
+    const std::pair<const char*, std::function<void()>> failing[] = {
+        {"negative", [&] { BoostXmlValue::Get<uint32_t>(node, "negative"); }},
+        {"trailing", [&] { BoostXmlValue::Get<int32_t>(node, "trailing"); }},
+        {"flag", [&] { BoostXmlValue::Get<bool>(node, "flag"); }},
+        {"big", [&] { BoostXmlValue::Get<int32_t>(node, "big"); }},
+        {"absent", [&] { BoostXmlValue::Get<std::string>(node, "absent"); }},
+        {"trailing", [&] {
+             double value = 0;
+             BoostXmlValue::Get_Optional(node, "trailing", value);
+         }},
+    };
+    for (const auto& [element, read] : failing)
+    {
+        SCOPED_TRACE(element);
+        try
+        {
+            read();
+            ADD_FAILURE() << "no error";
+        }
+        catch (const BoostXmlReadError& error)
+        {
+            EXPECT_EQ(element, error.Element());
+            EXPECT_NE(std::string(error.what()).find(std::string("element ") + element), std::string::npos);
+        }
+    }
+
+    int32_t kept = 5;
+    EXPECT_FALSE(BoostXmlValue::Get_Optional(node, "absent", kept));
+    EXPECT_EQ(5, kept);
+    EXPECT_TRUE(BoostXmlValue::Get_Fallback(node, "flag", true));
+    EXPECT_EQ(7, BoostXmlValue::Get_Fallback(node, "absent", 7));
+}
