@@ -2,11 +2,13 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <type_traits>
 #include <unistd.h>
 
 #include <boost/property_tree/ptree.hpp>
@@ -120,6 +122,105 @@ void Unreadable_Keep(const fs::path& path)
         KLOG(Error) << "failure: keep unreadable settings file " << copy.string() << ": " << error.message();
 }
 
+// The file being read on this thread, while its class reads the tree; a fallback reported by the class
+// marks it to be kept aside.
+struct SReadContext
+{
+    fs::path file;
+    bool fallbackUsed = false;
+};
+thread_local SReadContext* t_reading = nullptr;
+
+class CReadScope
+{
+public:
+    explicit CReadScope(SReadContext& context) : m_outer(t_reading) { t_reading = &context; }
+    ~CReadScope() { t_reading = m_outer; }
+    CReadScope(const CReadScope&) = delete;
+    CReadScope& operator=(const CReadScope&) = delete;
+
+private:
+    SReadContext* m_outer;
+};
+
+// The pid in "<file name>.<pid>.<n>.tmp", the temporary a save of this file writes; 0 for any other name.
+pid_t TemporaryOwner_Get(const std::string& name, const std::string& fileName)
+{
+    const std::string prefix = fileName + ".";
+    const std::string suffix = ".tmp";
+    if (name.size() <= prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+        return 0;
+    const std::string middle = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    const size_t dot = middle.find('.');
+    if (dot == 0 || dot == std::string::npos || dot + 1 == middle.size() || dot > 9)
+        return 0;
+    const auto digits = [](const std::string& text) {
+        return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+    };
+    if (!digits(middle.substr(0, dot)) || !digits(middle.substr(dot + 1)))
+        return 0;
+    return static_cast<pid_t>(std::stol(middle.substr(0, dot)));
+}
+
+// Removes the temporaries of this file whose saving process no longer runs (a save killed before its
+// rename). Temporaries of a running process, this one included, may still be renamed and stay.
+void Temporaries_Remove(const fs::path& file)
+{
+    KLOG_SCOPE();
+    const std::string fileName = file.filename().string();
+    std::error_code error;
+    for (fs::directory_iterator it(file.parent_path(), error), end; !error && it != end; it.increment(error))
+    {
+        const std::string name = it->path().filename().string();
+        const pid_t owner = TemporaryOwner_Get(name, fileName);
+        std::error_code entryError;
+        if (owner <= 0 || owner == ::getpid() || !it->is_regular_file(entryError) || it->is_symlink(entryError))
+            continue;
+        if (::kill(owner, 0) == 0 || errno != ESRCH)
+            continue;
+        if (fs::remove(it->path(), entryError))
+            KLOG(Info) << "removed the temporary of an interrupted save: " << it->path().string();
+        else if (entryError)
+            KLOG(Error) << "failure: remove the temporary " << it->path().string() << ": " << entryError.message();
+    }
+}
+
+template <class T> const char* TypeName_Get()
+{
+    if constexpr (std::is_same_v<T, bool>)
+        return "bool";
+    else if constexpr (std::is_same_v<T, int32_t>)
+        return "int32";
+    else if constexpr (std::is_same_v<T, uint32_t>)
+        return "uint32";
+    else if constexpr (std::is_same_v<T, int64_t>)
+        return "int64";
+    else if constexpr (std::is_same_v<T, float>)
+        return "float";
+    else if constexpr (std::is_same_v<T, double>)
+        return "double";
+    else
+        return "text";
+}
+
+// The text as it goes into a log line: cut, so that a huge value does not flood the log.
+std::string Text_Shown(const std::string& text)
+{
+    constexpr size_t Shown = 64;
+    return "\"" + (text.size() > Shown ? text.substr(0, Shown) + "..." : text) + "\"";
+}
+
+template <class T> boost::optional<T> Value_Convert(const pt::ptree& node)
+{
+    // The stream translator reads "-1" into an unsigned type as its wrapped value.
+    if constexpr (std::is_unsigned_v<T> && !std::is_same_v<T, bool>)
+    {
+        if (node.data().find('-') != std::string::npos)
+            return boost::none;
+    }
+    return node.get_value_optional<T>();
+}
 // Writes the bytes to a temporary file in the target's folder, flushes it to disk and renames it
 // into place, so a crash never leaves a half-written settings file.
 bool File_Replace(const fs::path& path, const std::string& bytes, std::string& reason)
@@ -172,6 +273,76 @@ bool File_Replace(const fs::path& path, const std::string& bytes, std::string& r
 }
 } // namespace
 
+BoostXmlReadError::BoostXmlReadError(const std::string& element, const std::string& reason)
+    : std::runtime_error("element " + element + ": " + reason), m_element(element)
+{
+}
+
+template <class T> T BoostXmlValue::Get(const pt::ptree& node, const std::string& path)
+{
+    const auto child = node.get_child_optional(path);
+    if (!child)
+        throw BoostXmlReadError(path, "missing");
+    return Of<T>(*child, path);
+}
+
+template <class T> bool BoostXmlValue::Get_Optional(const pt::ptree& node, const std::string& path, T& value)
+{
+    const auto child = node.get_child_optional(path);
+    if (!child)
+        return false;
+    value = Of<T>(*child, path);
+    return true;
+}
+
+template <class T> T BoostXmlValue::Of(const pt::ptree& node, const std::string& element)
+{
+    const auto value = Value_Convert<T>(node);
+    if (!value)
+        throw BoostXmlReadError(element, Text_Shown(node.data()) + " does not convert to " + TypeName_Get<T>());
+    return *value;
+}
+
+template <class T> T BoostXmlValue::Get_Fallback(const pt::ptree& node, const std::string& path, const T& fallback)
+{
+    const auto child = node.get_child_optional(path);
+    if (!child)
+        return fallback;
+    const auto value = Value_Convert<T>(*child);
+    if (value)
+        return *value;
+    Unreadable_Report(path, child->data());
+    return fallback;
+}
+
+void BoostXmlValue::Unreadable_Report(const std::string& element, const std::string& text)
+{
+    KLOG_SCOPE();
+    if (!t_reading)
+    {
+        KLOG(Error) << "failure: element " << element << ": unreadable value " << Text_Shown(text)
+                    << ", the fallback applies";
+        return;
+    }
+    t_reading->fallbackUsed = true;
+    KLOG(Error) << "failure: read settings file " << t_reading->file.string() << ": element " << element
+                << ": unreadable value " << Text_Shown(text) << ", the fallback applies";
+}
+
+#define TIBERON_XMLVALUE_INSTANTIATE(T)                                                                                \
+    template T BoostXmlValue::Get<T>(const pt::ptree&, const std::string&);                                            \
+    template bool BoostXmlValue::Get_Optional<T>(const pt::ptree&, const std::string&, T&);                            \
+    template T BoostXmlValue::Of<T>(const pt::ptree&, const std::string&);                                             \
+    template T BoostXmlValue::Get_Fallback<T>(const pt::ptree&, const std::string&, const T&);
+TIBERON_XMLVALUE_INSTANTIATE(bool)
+TIBERON_XMLVALUE_INSTANTIATE(int32_t)
+TIBERON_XMLVALUE_INSTANTIATE(uint32_t)
+TIBERON_XMLVALUE_INSTANTIATE(int64_t)
+TIBERON_XMLVALUE_INSTANTIATE(float)
+TIBERON_XMLVALUE_INSTANTIATE(double)
+TIBERON_XMLVALUE_INSTANTIATE(std::string)
+#undef TIBERON_XMLVALUE_INSTANTIATE
+
 const char* BoostXmlHelper::Tag_Attr_Dot()
 {
     static const std::string text = std::string(pt::xml_parser::xmlattr<std::string>()) + ".";
@@ -207,7 +378,12 @@ bool BoostXmlSerialize_Base::Deserialize()
         return false;
     if (!Read_After())
     {
-        KLOG(Error) << "failure: Read_After " << kestrane::Path_Get(path).string();
+        // The class's check of what it read failed: the file is kept like any unreadable one.
+        const fs::path file = kestrane::Path_Get(path);
+        KLOG(Error) << "failure: read settings file " << file.string() << ": Read_After";
+        std::error_code error;
+        if (fs::exists(file, error))
+            Unreadable_Keep(file);
         return false;
     }
     return true;
@@ -217,11 +393,13 @@ bool BoostXmlSerialize_Base::Deserialize(const std::wstring& path)
 {
     KLOG_SCOPE();
     const fs::path file = kestrane::Path_Get(path);
+    Temporaries_Remove(file);
     std::error_code error;
     const auto status = fs::status(file, error);
     if (error || !fs::exists(status))
         return AllowAbsentFile();
 
+    // Every way the read fails ends below: one "failure" line, the file kept aside, false.
     std::string reason;
     try
     {
@@ -234,13 +412,19 @@ bool BoostXmlSerialize_Base::Deserialize(const std::wstring& path)
             const auto root = document.get_child_optional(RootName);
             if (root)
             {
+                SReadContext context{file};
+                CReadScope scope(context);
                 if (Root_Read(*root))
+                {
+                    // Values read as their fallback: the read stands, the original is kept.
+                    if (context.fallbackUsed)
+                        Unreadable_Keep(file);
                     return true;
-                // The class rejected what it read; the file itself was readable.
-                KLOG(Error) << "failure: Root_Read " << file.string();
-                return false;
+                }
+                reason = "Root_Read rejected what it read";
             }
-            reason = std::string("no root element ") + RootName;
+            else
+                reason = std::string("no root element ") + RootName;
         }
     }
     catch (const std::exception& exception)

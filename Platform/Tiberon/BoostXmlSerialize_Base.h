@@ -3,14 +3,24 @@
 // property tree; the base reads and writes the file (GB2312, root element "CustomSerializeNode",
 // two-space indentation) below the start folder's "AssemblyData/Variable/".
 //
-// Writes go to a temporary file in the same folder that is renamed into place; the folder is not
-// created. A file that exists but cannot be opened or parsed, lacks the root element, or holds a
-// value that does not convert makes the read fail: the file is first copied to
-// "<file name>.unreadable" beside it, so no later save loses it.
+// Writes go to a temporary file in the same folder ("<file name>.<pid>.<n>.tmp") that is renamed into
+// place; the folder is not created. A read first removes such temporaries left by a process that no
+// longer runs (a save killed before its rename).
+//
+// Every way a read can fail goes through one path: the file exists but cannot be opened or parsed,
+// lacks the root element, a required element is missing or a value does not convert (the readers of
+// BoostXmlValue throw BoostXmlReadError naming the element), Root_Read throws or returns false, or
+// Read_After returns false. The base logs "failure" with the file (and the element when known),
+// copies the file to "<file name>.unreadable" beside it, so that no later save loses it, and the read
+// returns false; the owner then puts the defaults in place. A value for which the class defines a
+// fallback is read as that fallback (BoostXmlValue::Get_Fallback, Unreadable_Report): the read
+// succeeds, but the file is kept as "<file name>.unreadable" all the same.
 //
 // This one source is built into Tiberon for the settings libraries, and compiled into the logging
 // library as its private copy with hidden symbols (TIBERON_XMLBASE_API).
 #include <boost/property_tree/ptree_fwd.hpp>
+#include <cstddef>
+#include <stdexcept>
 #include <string>
 
 #ifndef TIBERON_XMLBASE_API
@@ -29,6 +39,55 @@ public:
     static const char* Tag_Attr_Dot();
     // The start folder: the working directory when the logging library was loaded.
     static std::wstring StartFolder_Get();
+};
+
+// A required element that is missing, or an element whose text does not convert.
+class TIBERON_XMLBASE_API BoostXmlReadError : public std::runtime_error
+{
+public:
+    BoostXmlReadError(const std::string& element, const std::string& reason);
+    // The element's path below the node it was read from.
+    const std::string& Element() const { return m_element; }
+
+private:
+    std::string m_element;
+};
+
+// Readers of element values for Root_Read, for T = int32_t, uint32_t, int64_t, float, double, bool and
+// std::string. A text converts only as a whole (blanks around it allowed).
+class TIBERON_XMLBASE_API BoostXmlValue
+{
+public:
+    // A required element: missing or not convertible throws BoostXmlReadError.
+    template <class T>
+    static T Get(const boost::property_tree::ptree& node, const std::string& path);
+    // An optional element, whose absence is normal (for example one added in a later version): absent
+    // gives false and leaves value as it is; present but not convertible throws BoostXmlReadError.
+    template <class T>
+    static bool Get_Optional(const boost::property_tree::ptree& node, const std::string& path, T& value);
+    // The node's own text (a list item); element names it in the error.
+    template <class T>
+    static T Of(const boost::property_tree::ptree& node, const std::string& element);
+    // An element whose class defines a fallback for a missing or unreadable text: absent gives the
+    // fallback silently; present but not convertible gives the fallback and Unreadable_Report.
+    template <class T>
+    static T Get_Fallback(const boost::property_tree::ptree& node, const std::string& path, const T& fallback);
+    // Tells the base that the class read an unreadable value as its fallback: "failure" is logged with
+    // the file and the element, the read goes on, and the file is kept as "<file name>.unreadable".
+    static void Unreadable_Report(const std::string& element, const std::string& text);
+    // For a name read through a names table (an enumeration stored by name): true when text is one of
+    // names; otherwise Unreadable_Report, as the caller reads the name as its fallback.
+    template <std::size_t N>
+    static bool Name_Check(const std::string& element, const std::string& text, const char* const (&names)[N])
+    {
+        for (const char* name : names)
+        {
+            if (text == name)
+                return true;
+        }
+        Unreadable_Report(element, text);
+        return false;
+    }
 };
 
 class TIBERON_XMLBASE_API BoostXmlSerialize_Base

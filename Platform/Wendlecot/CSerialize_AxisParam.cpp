@@ -20,7 +20,7 @@ bool CSerialize_AxisParam::Root_Write(pt::ptree& root) const
 
 bool CSerialize_AxisParam::Root_Read(const pt::ptree& root)
 {
-    m_x.Origin_mm = root.get<float>("AxisCommon_x.Origin_mm", m_x.Origin_mm);
-    m_y.Origin_mm = root.get<float>("AxisCommon_y.Origin_mm", m_y.Origin_mm);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_x.Origin_mm", m_x.Origin_mm);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_y.Origin_mm", m_y.Origin_mm);
     return true;
 }

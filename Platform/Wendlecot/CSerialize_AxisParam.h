@@ -1,5 +1,6 @@
 #pragma once
-// Common settings of the X and Y axes. File "AxisParam.xml".
+// Common settings of the X and Y axes. File "AxisParam.xml"; both origins are optional (absent: the
+// value stays).
 #include "GCSerialize_Base.h"
 
 struct SAxisCommon

@@ -19,6 +19,6 @@ bool CSerialize_CartUnit::Root_Write(pt::ptree& root) const
 
 bool CSerialize_CartUnit::Root_Read(const pt::ptree& root)
 {
-    m_cartUnit.HeadResolution_Y = root.get<int32_t>("SCartUnit.HeadResolution_Y", m_cartUnit.HeadResolution_Y);
+    BoostXmlValue::Get_Optional(root, "SCartUnit.HeadResolution_Y", m_cartUnit.HeadResolution_Y);
     return true;
 }

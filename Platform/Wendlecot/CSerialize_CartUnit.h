@@ -1,5 +1,6 @@
 #pragma once
-// The carriage's head unit. File "CartUnit.xml".
+// The carriage's head unit. File "CartUnit.xml"; "HeadResolution_Y" is optional (absent: the value
+// stays).
 #include <cstdint>
 
 #include "GCSerialize_Base.h"

@@ -58,13 +58,13 @@ bool CSerialize_ColorDensity::Root_Read(const pt::ptree& root)
     const auto node = root.get_child_optional("SColorDensitySettings");
     if (!node)
         return true;
-    m_settings.DefaultDensity = node->get<int32_t>("DefaultDensity", m_settings.DefaultDensity);
+    BoostXmlValue::Get_Optional(*node, "DefaultDensity", m_settings.DefaultDensity);
     m_settings.Densities.clear();
     for (const auto& [name, item] : *node)
     {
         if (name == "SColorDensity")
-            m_settings.Densities.push_back(
-                {static_cast<EColorCode>(item.get<int32_t>("ColorCode")), item.get<int32_t>("Density")});
+            m_settings.Densities.push_back({static_cast<EColorCode>(BoostXmlValue::Get<int32_t>(item, "ColorCode")),
+                                            BoostXmlValue::Get<int32_t>(item, "Density")});
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The machine's colour density per colour code. File "ColorDensity.xml". Colours without an entry
-// get the default density; a negative default means every colour needs an entry.
+// get the default density; a negative default means every colour needs an entry. Optional elements:
+// "SColorDensitySettings" and its "DefaultDensity"; each "SColorDensity" needs both of its values.
 #include <cstdint>
 #include <vector>
 

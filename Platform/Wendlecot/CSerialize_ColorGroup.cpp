@@ -77,14 +77,17 @@ bool CSerialize_ColorGroup::Root_Read(const pt::ptree& root)
         if (name != "CColorGroupInfo")
             continue;
         CColorGroupInfo group;
-        group.Key = Wide_Of(node.get<std::string>("Key"));
-        group.Attribute.YPrintDir = static_cast<EDirectionGeneral>(node.get<int32_t>("YPrintDir"));
-        group.Attribute.IsMirrorX = node.get<bool>("IsMirrorX", false);
-        group.Attribute.IsMirrorY = node.get<bool>("IsMirrorY", false);
-        if (!group.UsedNozzleCount_Default.Value_Set(node.get<int32_t>("UsedNozzleCount_Default.numerator", 1),
-                                                     node.get<int32_t>("UsedNozzleCount_Default.denominator", 1)))
+        group.Key = Wide_Of(BoostXmlValue::Get<std::string>(node, "Key"));
+        group.Attribute.YPrintDir = static_cast<EDirectionGeneral>(BoostXmlValue::Get<int32_t>(node, "YPrintDir"));
+        BoostXmlValue::Get_Optional(node, "IsMirrorX", group.Attribute.IsMirrorX);
+        BoostXmlValue::Get_Optional(node, "IsMirrorY", group.Attribute.IsMirrorY);
+        int32_t numerator = 1;
+        int32_t denominator = 1;
+        BoostXmlValue::Get_Optional(node, "UsedNozzleCount_Default.numerator", numerator);
+        BoostXmlValue::Get_Optional(node, "UsedNozzleCount_Default.denominator", denominator);
+        if (!group.UsedNozzleCount_Default.Value_Set(numerator, denominator))
         {
-            KLOG(Error) << "failure: unreadable default fraction of " << node.get<std::string>("Key");
+            KLOG(Error) << "failure: unreadable default fraction of " << Gbk_Of(group.Key);
             return false;
         }
         Numbers_Read(node, "CustomColors", group.CustomColors);

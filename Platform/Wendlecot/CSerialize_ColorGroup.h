@@ -1,6 +1,7 @@
 #pragma once
 // The colour groups of the carriage (groups of heads that print together) and their attributes. File
-// "ColorGroup.xml".
+// "ColorGroup.xml". Each "CColorGroupInfo" needs "Key" and "YPrintDir"; optional: the mirror flags
+// (absent: false), the default fraction's numerator and denominator (absent: 1) and "CustomColors".
 #include <string>
 #include <vector>
 

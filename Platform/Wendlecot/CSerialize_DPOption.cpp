@@ -144,7 +144,9 @@ bool CSerialize_DPOption::Root_Read(const pt::ptree& root)
                 return false;
             }
             layout.HeadType = layout.AnyHeadType ? 0 : uint32_t(headValue[0]);
-            layout.ColorCount = item.get<int32_t>(std::string(BoostXmlHelper::Tag_Attr_Dot()) + "ColorCount", 0);
+            layout.ColorCount = 0;
+            BoostXmlValue::Get_Optional(item, std::string(BoostXmlHelper::Tag_Attr_Dot()) + "ColorCount",
+                                        layout.ColorCount);
             if (!Numbers_Split(item.get_value<std::string>(), layout.ColorCodes))
             {
                 KLOG(Error) << "failure: Layout = " << item.get_value<std::string>();

@@ -1,6 +1,8 @@
 #pragma once
 // Data-processing options: the colour layouts of raster files, the accepted bit depths and the
-// common data words (word 9 is the port of the print-data server). File "DPOption.xml".
+// common data words (word 9 is the port of the print-data server). File "DPOption.xml". Every element
+// is optional (absent: the value stays; a layout without "HeadType" is for any header, without
+// "ColorCount" for 0 colours); a text that is not a list of integers fails the read.
 #include <array>
 #include <cstdint>
 #include <string>

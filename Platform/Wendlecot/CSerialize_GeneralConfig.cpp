@@ -71,12 +71,13 @@ bool CSerialize_GeneralConfig::Root_Read(const pt::ptree& root)
         if (name != "UsedNozzleCount")
             continue;
         CFraction fraction;
-        if (!fraction.Value_Set(item.get<int32_t>("numerator"), item.get<int32_t>("denominator")))
+        if (!fraction.Value_Set(BoostXmlValue::Get<int32_t>(item, "numerator"),
+                                BoostXmlValue::Get<int32_t>(item, "denominator")))
         {
             KLOG(Error) << "failure: unreadable used-nozzle fraction";
             return false;
         }
-        m_usedNozzleCounts.emplace_back(Wide_Of(item.get<std::string>("ColorGroupKey")), fraction);
+        m_usedNozzleCounts.emplace_back(Wide_Of(BoostXmlValue::Get<std::string>(item, "ColorGroupKey")), fraction);
     }
     return true;
 }

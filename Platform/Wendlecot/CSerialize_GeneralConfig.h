@@ -1,6 +1,7 @@
 #pragma once
 // General machine settings; here the used-nozzle fraction stored per colour group. File
-// "GeneralConfig.xml".
+// "GeneralConfig.xml". Each "UsedNozzleCount" needs all three of its elements; a fraction that is not
+// one fails the read.
 #include <string>
 #include <utility>
 #include <vector>

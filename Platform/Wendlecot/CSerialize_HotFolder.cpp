@@ -23,16 +23,64 @@ bool GC_Helper::HotFolder_RemoveAllFile()
 
 std::wstring CSerialize_HotFolder::Folder_FullPath() const
 {
+    if (m_hotFolder.Folder.empty())
+        return std::wstring();
     const fs::path folder = FileHelper::fs_path(m_hotFolder.Folder);
     const fs::path full =
         folder.is_absolute() ? folder : FileHelper::fs_path(BoostXmlHelper::StartFolder_Get()) / folder;
     return FileHelper::wide_path_get(full);
 }
 
+bool CSerialize_HotFolder::Folder_ToEmpty(fs::path& folder, std::string& reason) const
+{
+    if (m_hotFolder.Folder.empty())
+    {
+        reason = "no hot folder is set";
+        return false;
+    }
+    std::error_code error;
+    const fs::path start = fs::weakly_canonical(FileHelper::fs_path(BoostXmlHelper::StartFolder_Get()), error);
+    if (error)
+    {
+        reason = "the start folder cannot be resolved: " + error.message();
+        return false;
+    }
+    // What the setting names ("." and ".." taken as written), and where links really lead.
+    const fs::path setting = FileHelper::fs_path(m_hotFolder.Folder);
+    fs::path named = (setting.is_absolute() ? setting : start / setting).lexically_normal();
+    if (!named.has_filename())
+        named = named.parent_path();
+    const fs::path resolved = fs::weakly_canonical(named, error);
+    if (error)
+    {
+        reason = named.string() + " cannot be resolved: " + error.message();
+        return false;
+    }
+    if (resolved == resolved.root_path())
+        reason = named.string() + " is the root folder";
+    else if (std::mismatch(resolved.begin(), resolved.end(), start.begin(), start.end()).first == resolved.end())
+        reason = named.string() + " is the start folder " + start.string() + " or holds it";
+    else if (resolved != named)
+        reason = named.string() + " leads through a link to " + resolved.string();
+    else
+    {
+        folder = resolved;
+        return true;
+    }
+    return false;
+}
+
 bool CSerialize_HotFolder::RemoveAllFile() const
 {
     KLOG_SCOPE();
-    const fs::path folder = FileHelper::fs_path(Folder_FullPath());
+    fs::path folder;
+    std::string reason;
+    if (!Folder_ToEmpty(folder, reason))
+    {
+        // Deleting files the user never dropped there is worse than a hot folder left full.
+        KLOG(Error) << "failure: no hot folder to empty, nothing is deleted: " << reason;
+        return true;
+    }
     std::error_code error;
     if (!fs::exists(folder, error))
         return true;

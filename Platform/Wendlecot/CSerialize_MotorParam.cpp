@@ -26,13 +26,14 @@ bool CSerialize_MotorParam::Root_Read(const pt::ptree& root)
     const auto node = root.get_child_optional("MotorParam.MotorOriginType");
     if (!node)
         return true;
-    const int32_t x = node->get<int32_t>("X", int32_t(m_originType.X));
+    int32_t x = int32_t(m_originType.X);
+    BoostXmlValue::Get_Optional(*node, "X", x);
     if (x < 0 || x > 2)
     {
         KLOG(Error) << "failure: X origin type " << x;
         return false;
     }
     m_originType.X = ELocationType_X(x);
-    m_originType.Y = node->get<int32_t>("Y", m_originType.Y);
+    BoostXmlValue::Get_Optional(*node, "Y", m_originType.Y);
     return true;
 }

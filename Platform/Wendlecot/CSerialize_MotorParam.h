@@ -1,5 +1,6 @@
 #pragma once
-// Motor parameters; for now the side of each axis origin. File "MotorParam.xml".
+// Motor parameters; for now the side of each axis origin. File "MotorParam.xml"; "X" and "Y" are
+// optional (absent: the value stays); an X outside 0..2 fails the read.
 #include <cstdint>
 #include <string>
 

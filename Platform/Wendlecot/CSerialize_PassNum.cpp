@@ -67,8 +67,8 @@ bool CSerialize_PassNum::Root_Read(const pt::ptree& root)
         if (name != "SPassNumEntry")
             continue;
         SPassNumEntry entry;
-        entry.XResolution = node.get<int32_t>("XResolution");
-        entry.YResolution = node.get<int32_t>("YResolution");
+        entry.XResolution = BoostXmlValue::Get<int32_t>(node, "XResolution");
+        entry.YResolution = BoostXmlValue::Get<int32_t>(node, "YResolution");
         Numbers_Read(node, "PassNums", entry.PassNums);
         m_entries.push_back(entry);
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Pass numbers the machine supports per job resolution, the first one the default. File
-// "PassNum.xml". A resolution of 0 in an entry matches any resolution.
+// "PassNum.xml". A resolution of 0 in an entry matches any resolution. Each "SPassNumEntry" needs both
+// resolutions; "PassNums" is optional.
 #include <cstdint>
 #include <vector>
 

@@ -80,8 +80,9 @@ bool CSerialize_PreviewFilePath::Root_Read(const pt::ptree& root)
     for (const auto& [name, item] : *list)
     {
         if (name == "Preview")
-            m_previews.emplace_back(StringUtils::string_2_wstring(item.get<std::string>("RipFilePath")),
-                                    StringUtils::string_2_wstring(item.get<std::string>("PreviewFilePath")));
+            m_previews.emplace_back(
+                StringUtils::string_2_wstring(BoostXmlValue::Get<std::string>(item, "RipFilePath")),
+                StringUtils::string_2_wstring(BoostXmlValue::Get<std::string>(item, "PreviewFilePath")));
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The preview image made for each RIP file. File "PreviewFilePath.xml" (paths stored as UTF-8).
+// The preview image made for each RIP file. File "PreviewFilePath.xml" (paths stored as UTF-8); each
+// "Preview" needs both of its paths.
 #include <string>
 #include <utility>
 #include <vector>

@@ -176,9 +176,11 @@ bool CSerialize_PrintWay::Root_Read(const pt::ptree& root)
             if (itemName != "SPrintWayItem")
                 continue;
             SPrintWayItem item;
-            item.Key = Wide_Of(node.get<std::string>("Key"));
-            item.DisplayName = Wide_Of(node.get<std::string>("DisplayName", ""));
-            item.Enable = node.get<bool>("Enable", true);
+            item.Key = Wide_Of(BoostXmlValue::Get<std::string>(node, "Key"));
+            std::string displayName;
+            BoostXmlValue::Get_Optional(node, "DisplayName", displayName);
+            item.DisplayName = Wide_Of(displayName);
+            BoostXmlValue::Get_Optional(node, "Enable", item.Enable);
             if (const auto groups = node.get_child_optional("ColorGroupKeys"))
             {
                 for (const auto& [name, key] : *groups)

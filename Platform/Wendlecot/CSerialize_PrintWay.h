@@ -1,6 +1,8 @@
 #pragma once
 // The print ways of the machine: per colour layout (print-way type) the arrangements of colour groups
-// that can print it, each allowed for some job resolutions. File "PrintWay.xml".
+// that can print it, each allowed for some job resolutions. File "PrintWay.xml". Each "SPrintWayItem"
+// needs its "Key"; optional: "DisplayName" (absent: empty), "Enable" (absent: true), the colour-group
+// keys and the resolution lists (absent: empty).
 #include <cstdint>
 #include <memory>
 #include <string>

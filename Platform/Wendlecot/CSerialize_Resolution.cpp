@@ -81,7 +81,7 @@ bool CSerialize_Resolution::Root_Read(const pt::ptree& root)
     }
     if (const auto fire = root.get_child_optional("XFireResolution_Max"))
     {
-        m_xFireMax.CurValue = fire->get<int>("CurValue", m_xFireMax.CurValue);
+        BoostXmlValue::Get_Optional(*fire, "CurValue", m_xFireMax.CurValue);
         Numbers_Read(*fire, "List", m_xFireMax.List);
     }
     return true;

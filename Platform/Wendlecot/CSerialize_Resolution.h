@@ -1,5 +1,6 @@
 #pragma once
-// Job and fire resolutions the machine prints. File "Resolution.xml".
+// Job and fire resolutions the machine prints. File "Resolution.xml"; every element is optional (absent:
+// the value stays).
 #include <cstdint>
 #include <vector>
 

@@ -14,8 +14,8 @@ public:
     std::wstring XmlFilePath_Get() const override;
     bool AllowAbsentFile() override { return true; }
 
-    // Reads the object's file; a file that cannot be read is logged and kept aside by the base, and the
-    // object keeps what it had (defaults, or values read before the fault).
+    // Reads the object's file; a file that cannot be read is logged and kept aside by the base. The
+    // store's objects are then put back to their defaults (GC_Settings_Instance).
     bool Load();
 
     // The sub-folder of the printer sub type, used by classes whose files depend on it; empty: none.
@@ -46,10 +46,15 @@ TSettings& GC_Settings_Instance()
 {
     static TSettings& instance = []() -> TSettings& {
         static TSettings object;
-        object.Load();
+        // A file that failed to read leaves nothing half-read behind: the defaults apply.
+        if (!object.Load())
+            object = TSettings();
         wendlecot_detail::Reloader_Add([] {
             object = TSettings();
-            return object.Load();
+            if (object.Load())
+                return true;
+            object = TSettings();
+            return false;
         });
         return object;
     }();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "BoostXmlSerialize_Base.h"
 #include "StringUtils.h"
 
 namespace wendlecot_text
@@ -19,8 +20,8 @@ void Numbers_Write(boost::property_tree::ptree& parent, const char* name, const 
     parent.add_child(name, node);
 }
 
-// Reads the "Item" children of parent's element name; absent element: the list is kept. Throws the
-// tree's conversion error on unreadable numbers, which fails the load.
+// Reads the "Item" children of parent's element name; absent element (optional): the list is kept.
+// An unreadable number throws BoostXmlReadError naming the element, which fails the load.
 template <class T>
 void Numbers_Read(const boost::property_tree::ptree& parent, const char* name, std::vector<T>& values)
 {
@@ -28,10 +29,11 @@ void Numbers_Read(const boost::property_tree::ptree& parent, const char* name, s
     if (!node)
         return;
     values.clear();
+    const std::string element = std::string(name) + ".Item";
     for (const auto& [childName, child] : *node)
     {
         if (childName == "Item")
-            values.push_back(static_cast<T>(child.template get_value<int32_t>()));
+            values.push_back(static_cast<T>(BoostXmlValue::Of<int32_t>(child, element)));
     }
 }
 

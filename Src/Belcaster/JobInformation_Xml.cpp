@@ -2,6 +2,7 @@
 #include <boost/algorithm/string/trim.hpp>
 #include <boost/property_tree/ptree.hpp>
 
+#include "BoostXmlSerialize_Base.h"
 #include "CCustomBoostLog.h"
 #include "EnumHelper.h"
 #include "JobInformation.h"
@@ -33,9 +34,12 @@ std::string Name(E value)
     return EnumHelper::Enum2String_Eng(value);
 }
 
+// A name not in the table reads as value 0 ("can not match the enum string : " line) and keeps the list
+// file aside as unreadable, so that the next save does not lose the original name.
 template <class E>
-E Enum_Of(const std::string& text)
+E Enum_Of(const char* element, const std::string& text)
 {
+    BoostXmlValue::Name_Check(element, text, EnumHelper::EnumNameTable<E>::Names);
     return EnumHelper::String2Enum(text, static_cast<E>(0));
 }
 
@@ -69,21 +73,27 @@ void Append(pt::ptree& tree, const char* name, const pt::ptree& child)
     tree.push_back({name, child});
 }
 
-// Strict: throws ptree_bad_data when the whole text does not convert.
+// Strict: the tree's data-conversion error when the whole text does not convert, its text naming the
+// element for the settings base's failure line.
 template <class T>
-T Strict(const pt::ptree& node)
+T Strict(const pt::ptree& node, const std::string& element)
 {
-    return node.get_value<T>();
+    try
+    {
+        return BoostXmlValue::Of<T>(node, element);
+    }
+    catch (const BoostXmlReadError& error)
+    {
+        throw pt::ptree_bad_data(error.what(), node.data());
+    }
 }
 
-// Lenient look-up with a fallback for absent or unreadable values.
+// Lenient look-up with a fallback for absent or unreadable values; an unreadable one keeps the list file
+// aside as unreadable.
 template <class T>
 T Lenient(const pt::ptree& tree, const char* name, T fallback)
 {
-    const auto child = tree.get_child_optional(pt::ptree::path_type(name, '\0'));
-    if (!child)
-        return fallback;
-    return child->get_value_optional<T>().value_or(fallback);
+    return BoostXmlValue::Get_Fallback<T>(tree, name, fallback);
 }
 } // namespace
 
@@ -259,17 +269,17 @@ bool JobInformation::Deserialize(const ptree_entry& entry)
         else if (name == "CommonJobInfo")
             read = CommonJobInfo_Read(child);
         else if (name == "PassNum")
-            m_PassNum = Strict<int32_t>(node);
+            m_PassNum = Strict<int32_t>(node, name);
         else if (name == "PrintTimes")
-            m_PrintTimes = Strict<int32_t>(node);
+            m_PrintTimes = Strict<int32_t>(node, name);
         else if (name == "PrintUsedTime_ms")
-            m_PrintUsedTime_ms = Strict<int32_t>(node);
+            m_PrintUsedTime_ms = Strict<int32_t>(node, name);
         else if (name == "ScanMode_X")
-            m_ScanMode_X = Enum_Of<EScanMode_X>(node.data());
+            m_ScanMode_X = Enum_Of<EScanMode_X>("ScanMode_X", node.data());
         else if (name == "Efficiency_M2_Per_Minute")
-            m_Efficiency_M2_Per_Minute = Strict<double>(node);
+            m_Efficiency_M2_Per_Minute = Strict<double>(node, name);
         else if (name == "IsPrinted")
-            m_IsPrinted = Strict<bool>(node);
+            m_IsPrinted = Strict<bool>(node, name);
         else if (name == "RipColorCode_Array")
             read = ColorCode_Array_Read(child, m_ColorList);
         else if (name == "SRegionConfig")
@@ -312,7 +322,7 @@ bool JobInformation::RipJobInfo_Read(const ptree_entry& entry)
         {
             if (name == fieldName)
             {
-                *field = Strict<int32_t>(node);
+                *field = Strict<int32_t>(node, name);
                 known = true;
             }
         }
@@ -327,7 +337,7 @@ bool JobInformation::CommonJobInfo_Read(const ptree_entry& entry)
     const pt::ptree& node = entry.second;
     m_CommonJobInfo.X_Origin = Lenient<float>(node, "X_Origin", 0.0f);
     m_CommonJobInfo.Y_Origin = Lenient<float>(node, "Y_Origin", 0.0f);
-    m_CommonJobInfo.StepMotor = Enum_Of<EMotorId>(Lenient<std::string>(node, "StepMotor", "Y"));
+    m_CommonJobInfo.StepMotor = Enum_Of<EMotorId>("StepMotor", Lenient<std::string>(node, "StepMotor", "Y"));
     m_CommonJobInfo.find_global_origin_y = Lenient<bool>(node, "find_global_origin_y", false);
     m_CommonJobInfo.find_global_limit_y = Lenient<bool>(node, "find_global_limit_y", false);
     return true;
@@ -353,7 +363,7 @@ bool JobInformation::ColorCode_Array_Read(const ptree_entry& entry, std::vector<
 
 bool JobInformation::Read_RipColorInfo(const ptree_entry& entry, EColorCode& code)
 {
-    code = Enum_Of<EColorCode>(entry.second.data());
+    code = Enum_Of<EColorCode>("SubItem", entry.second.data());
     return true;
 }
 
@@ -363,15 +373,15 @@ bool JobInformation::RegionConfig_Read(const ptree_entry& entry)
     for (const auto& [name, node] : entry.second)
     {
         if (name == "Enable")
-            m_Region.Enable = Strict<bool>(node);
+            m_Region.Enable = Strict<bool>(node, name);
         else if (name == "X_mm")
-            m_Region.X_mm = Strict<float>(node);
+            m_Region.X_mm = Strict<float>(node, name);
         else if (name == "Y_mm")
-            m_Region.Y_mm = Strict<float>(node);
+            m_Region.Y_mm = Strict<float>(node, name);
         else if (name == "Width_mm")
-            m_Region.Width_mm = Strict<float>(node);
+            m_Region.Width_mm = Strict<float>(node, name);
         else if (name == "Height_mm")
-            m_Region.Height_mm = Strict<float>(node);
+            m_Region.Height_mm = Strict<float>(node, name);
         else
             KLOG(Error) << "elementName =" << name;
     }
@@ -458,9 +468,9 @@ bool JobInformation::CustomColorParam_Read(const ptree_entry& entry, SCustomColo
         if (name == "OriginRipColorInfo")
             Read_RipColorInfo(child, param.OriginRipColorInfo);
         else if (name == "Operation")
-            param.Operation = Enum_Of<ECustomColorOperation>(child.second.data());
+            param.Operation = Enum_Of<ECustomColorOperation>("Operation", child.second.data());
         else if (name == "DotSizeMode")
-            param.DotSizeMode = Enum_Of<EDotSizeMode>(child.second.data());
+            param.DotSizeMode = Enum_Of<EDotSizeMode>("DotSizeMode", child.second.data());
         else if (name == "RipColorCode_Array")
             ColorCode_Array_Read(child, param.ColorCodes);
         else

@@ -122,7 +122,7 @@ bool CSerialize_CommonBasic::CommonData_Read(const pt::ptree& node)
 {
     KLOG_SCOPE();
     if (const auto text = node.get_optional<std::string>("mac_first_channel"))
-        m_data.mac_first_channel = EnumText_Parse<EMacAddress>(*text);
+        m_data.mac_first_channel = EnumText_Parse<EMacAddress>("mac_first_channel", *text);
     if (const auto text = node.get_optional<std::string>("Password"))
     {
         const std::wstring password = StringUtils::string_2_wstring(*text, CCharSetName::GBK);
@@ -134,11 +134,12 @@ bool CSerialize_CommonBasic::CommonData_Read(const pt::ptree& node)
             KLOG(Error) << "failure: hash the clear password of an older file";
     }
     if (const auto text = node.get_optional<std::string>("CommunicationType"))
-        m_data.CommunicationType = EnumText_Parse<ECommunicationType>(*text);
+        m_data.CommunicationType = EnumText_Parse<ECommunicationType>("CommunicationType", *text);
     if (const auto text = node.get_optional<std::string>("UsbInitType"))
-        m_data.UsbInitType = EnumText_Parse<EUsbInitType>(*text);
-    m_data.IsDebugMode = node.get<bool>("IsDebugMode", false);
-    m_data.IsemergencyTriggered = node.get<bool>("IsemergencyTriggered", false);
+        m_data.UsbInitType = EnumText_Parse<EUsbInitType>("UsbInitType", *text);
+    // Absent or unreadable flags read as false (an unreadable one keeps the file aside).
+    m_data.IsDebugMode = BoostXmlValue::Get_Fallback(node, "IsDebugMode", false);
+    m_data.IsemergencyTriggered = BoostXmlValue::Get_Fallback(node, "IsemergencyTriggered", false);
     return true;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // "CommonBasic.xml": board link, start-up role, settings password and two flags. The password is kept
 // only as a salted hash (see CPasswordHash); a clear value from an older file is hashed at load.
+// Every element is optional (absent: the field stays, the two flags become false). A name that matches
+// no value reads as value 0 and an unreadable flag as false; either keeps the file aside as unreadable.
 #include <cstdint>
 #include <string>
 

@@ -23,6 +23,7 @@ std::wstring Name_Read(const pt::ptree& root, const char* element)
     {
         KLOG(Error) << "failure: " << element << " is not a plain folder name: "
                     << StringUtils::wstring_2_string(name);
+        BoostXmlValue::Unreadable_Report(element, StringUtils::wstring_2_string(name));
         return std::wstring();
     }
     return name;

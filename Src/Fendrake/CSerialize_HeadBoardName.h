@@ -2,6 +2,8 @@
 // "HeadBoardName.xml": the head-board folder in use and the one chosen for the next start. A head-board
 // folder lies in the settings folder and holds printer-type folders with "ActualHeadLayout.xml".
 // Other libraries build paths from the current name, so every name taken in is one plain folder name.
+// Both names are optional; a name from the file that is not a plain folder name is dropped and keeps
+// the file aside as unreadable.
 #include <string>
 #include <vector>
 

@@ -63,9 +63,12 @@ T& CFendrake_Global::Locked_Get(std::unique_ptr<T>& object, const char* fileName
     {
         object = std::make_unique<T>();
         // A failed load keeps the unreadable file aside and writes nothing back: a rewrite from
-        // defaults would replace settings that may still be recovered.
+        // defaults would replace settings that may still be recovered. Nothing half-read stays in use.
         if (!object->Deserialize())
-            KLOG(Error) << "failure: load " << fileName << "; defaults and what was read are in use";
+        {
+            KLOG(Error) << "failure: load " << fileName << "; the defaults are in use";
+            object = std::make_unique<T>();
+        }
     }
     return *object;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <type_traits>
 
+#include "BoostXmlSerialize_Base.h"
 #include "CCustomBoostLog.h"
 #include "EnumHelper.h"
 
@@ -24,9 +25,12 @@ std::string EnumText_Get(E value)
     return EnumHelper::Enum2String_Eng(value);
 }
 
+// A text that names no value reads as value 0 ("can not match the enum string : " line), and the file
+// is kept aside as unreadable so that the next save does not lose the original text.
 template <class E>
-E EnumText_Parse(const std::string& text)
+E EnumText_Parse(const std::string& element, const std::string& text)
 {
+    BoostXmlValue::Name_Check(element, text, EnumHelper::EnumNameTable<E>::Names);
     return EnumHelper::String2Enum(text, static_cast<E>(0));
 }
 } // namespace fendrake_detail

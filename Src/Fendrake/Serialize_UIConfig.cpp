@@ -67,14 +67,17 @@ void Field_Read(const pt::ptree& node, const char* name, uint32_t& field)
         return;
     const auto value = Hex_Parse(*text);
     if (!value)
+    {
         KLOG(Error) << "Attempted to access the value of an uninitialized optional object. text = " << *text;
+        BoostXmlValue::Unreadable_Report(name, *text);
+    }
     field = value.value_or(0);
 }
 
 // The distance is decimal; a present record without a readable value gives 10.
 void Field_Read(const pt::ptree& node, const char* name, int32_t& field)
 {
-    field = node.get<int32_t>(name, 10);
+    field = BoostXmlValue::Get_Fallback<int32_t>(node, name, 10);
 }
 
 void Field_Write(pt::ptree& node, const char* name, uint32_t field)
@@ -194,14 +197,14 @@ bool Serialize_UIConfig::Root_Read(const pt::ptree& root)
 bool Serialize_UIConfig::CommonData_Read(const pt::ptree& node)
 {
     if (const auto text = node.get_optional<std::string>("UIStyle"))
-        m_commonData.UIStyle = EnumText_Parse<EUIStyle>(*text);
+        m_commonData.UIStyle = EnumText_Parse<EUIStyle>("CommonData.UIStyle", *text);
     return true;
 }
 
 bool Serialize_UIConfig::ItemType_Read(const pt::ptree& node)
 {
-    m_CurItemType_Cali_ColorAlignment = node.get<int32_t>(ItemType_ColorAlignment, 0);
-    m_CurItemType_Cali_HeadSpace_Micro_Adjust = node.get<int32_t>(ItemType_HeadSpace, 0);
+    m_CurItemType_Cali_ColorAlignment = BoostXmlValue::Get_Fallback<int32_t>(node, ItemType_ColorAlignment, 0);
+    m_CurItemType_Cali_HeadSpace_Micro_Adjust = BoostXmlValue::Get_Fallback<int32_t>(node, ItemType_HeadSpace, 0);
     return true;
 }
 
@@ -222,14 +225,19 @@ bool Serialize_UIConfig::UIStyle_vs_Data_Read(const pt::ptree& node, std::pair<E
     KLOG_SCOPE();
     const auto style = node.get_optional<std::string>(std::string(BoostXmlHelper::Tag_Attr_Dot()) + "UIStyle");
     if (!style)
+    {
+        // The entry is skipped; the file is kept aside so that the next save does not lose it.
+        BoostXmlValue::Unreadable_Report("UIStyle_vs_Data.UIStyle", "");
         return false;
-    entry.first = EnumText_Parse<EUIStyle>(*style);
+    }
+    entry.first = EnumText_Parse<EUIStyle>("UIStyle_vs_Data.UIStyle", *style);
     const auto data = node.get_child_optional("SUIData");
     if (!data)
         return true;
     if (!SUIData_Read(*data, entry.second))
     {
         KLOG(Error) << "failure: read SUIData";
+        BoostXmlValue::Unreadable_Report("UIStyle_vs_Data.SUIData", *style);
         return false;
     }
     return true;

@@ -2,6 +2,10 @@
 // "UIConfig.xml": the look of the main program per UI style, the style in use and the items two
 // calibration pages last showed. The look exists only in the file; colours and packed geometry
 // values ("_hex") are opaque numbers here, stored as "0x" and eight upper-case hex digits.
+// Every element is optional (absent: the value stays; in a present "SUIData_MainFrameWnd" the distance
+// becomes 10, in a present "Tag_UIItem_Select" the item types become 0). Unreadable values take those
+// fallbacks (colours and geometry 0), unknown style names None, and an entry without a style or with a
+// record that fails is skipped; each of these keeps the file aside as unreadable.
 #include <cstdint>
 #include <memory>
 #include <utility>

@@ -88,6 +88,19 @@ TEST_F(JobList, MissingRasterFileIsDropped)
     EXPECT_NE(text.find("three.prt"), std::string::npos);
 }
 
+// With no hot folder set, loading the list deletes nothing in the start folder (where these jobs' raster
+// files lie), and the jobs load.
+TEST_F(JobList, EmptyHotFolderSettingDeletesNothing)
+{
+    ThreeJobs_Write();
+    ASSERT_TRUE(GC_Helper::HotFolder().HotFolder_Set(SHotFolder{L""}, false));
+    ASSERT_TRUE(Belcaster::Initialize());
+    EXPECT_EQ(Belcaster::Serialize_JobInformation().JobInformation_count(), 2);
+    EXPECT_TRUE(fs::exists("one.prt"));
+    EXPECT_TRUE(fs::exists("three.prt"));
+    EXPECT_TRUE(fs::exists(HotFile()));
+}
+
 // A list that fails to load is not written back over the file.
 TEST_F(JobList, FailedLoadIsNotRewritten)
 {

@@ -2,7 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <csignal>
+#include <functional>
+#include <linux/capability.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <boost/property_tree/ptree.hpp>
@@ -25,11 +31,13 @@ public:
     int32_t m_id = 3; // stored as an attribute
     bool m_allowAbsent = true;
     bool m_accept = true;
+    bool m_acceptAfter = true;
 
     bool AllowAbsentFile() override { return m_allowAbsent; }
 
 protected:
     std::wstring XmlFileName() const override { return L"Sample.xml"; }
+    bool Read_After() override { return m_acceptAfter; }
     bool Root_Write(pt::ptree& root) const override
     {
         pt::ptree node;
@@ -82,6 +90,33 @@ protected:
     fs::path m_folder;
     fs::path m_path;
 };
+
+// Runs body in a child process that cannot bypass file permissions (it gives up every capability, so
+// even root meets the mode bits) and, when given, may write files only up to fileSizeLimit bytes. The
+// result is body's, or 255 when the child could not be set up.
+int InRestrictedChild(const std::function<int()>& body, rlim_t fileSizeLimit = RLIM_INFINITY)
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+    {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+        if (::syscall(SYS_capset, &header, data) != 0)
+            ::_exit(255);
+        if (fileSizeLimit != RLIM_INFINITY)
+        {
+            ::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails with EFBIG instead of killing
+            const rlimit limit{fileSizeLimit, fileSizeLimit};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                ::_exit(255);
+        }
+        ::_exit(body());
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return 255;
+    return WEXITSTATUS(status);
+}
 
 const char* const GoodFile = "<?xml version=\"1.0\" encoding=\"GB2312\"?>\n"
                              "<CustomSerializeNode><SSample id=\"9\"><count>42</count><ratio>2.25</ratio>"
@@ -142,13 +177,22 @@ TEST_F(XmlBase, AbsentFileKeepsDefaultsAndCreatesNothing)
     EXPECT_TRUE(FolderNames().empty());
 }
 
-TEST_F(XmlBase, ClassRejectionFailsWithoutAnUnreadableCopy)
+// A class's own check that rejects what it read is a failed read like any other: the next save
+// must not lose the file.
+TEST_F(XmlBase, ClassRejectionFailsAndIsKeptAsUnreadable)
 {
-    File_Write(GoodFile);
-    CSample sample;
-    sample.m_accept = false;
-    EXPECT_FALSE(sample.Deserialize());
-    EXPECT_EQ(std::vector<std::string>{"Sample.xml"}, FolderNames());
+    for (const bool inRootRead : {true, false})
+    {
+        SCOPED_TRACE(inRootRead ? "Root_Read" : "Read_After");
+        fs::remove(m_folder / "Sample.xml.unreadable");
+        File_Write(GoodFile);
+        CSample sample;
+        (inRootRead ? sample.m_accept : sample.m_acceptAfter) = false;
+        EXPECT_FALSE(sample.Deserialize());
+        EXPECT_EQ(GoodFile, File_Read(m_folder / "Sample.xml.unreadable"));
+        ASSERT_TRUE(CSample().Serialize());
+        EXPECT_EQ(GoodFile, File_Read(m_folder / "Sample.xml.unreadable"));
+    }
 }
 
 TEST_F(XmlBase, BrokenFilesFailAndAreKeptAsUnreadable)
@@ -190,14 +234,20 @@ TEST_F(XmlBase, PathThatIsAFolderFailsTheRead)
 
 TEST_F(XmlBase, UnopenableFileFailsAndIsKeptWhenPossible)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root opens every file";
     File_Write(GoodFile);
     fs::permissions(m_path, fs::perms::none);
-    CSample sample;
-    EXPECT_FALSE(sample.Deserialize());
-    EXPECT_EQ(7, sample.m_count);
+    // 0: failed and kept the defaults; 1: read succeeded; 2: a field changed.
+    const int result = InRestrictedChild([] {
+        CSample sample;
+        if (sample.Deserialize())
+            return 1;
+        return sample.m_count == 7 && sample.m_name == "default" ? 0 : 2;
+    });
     fs::permissions(m_path, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(0, result);
+    EXPECT_EQ(GoodFile, File_Read(m_path));
+    // The copy needs the file's bytes too, so an unopenable file cannot be kept aside.
+    EXPECT_FALSE(fs::exists(m_folder / "Sample.xml.unreadable"));
 }
 
 TEST_F(XmlBase, WritingIntoAMissingFolderFailsAndCreatesNothing)
@@ -208,16 +258,126 @@ TEST_F(XmlBase, WritingIntoAMissingFolderFailsAndCreatesNothing)
     EXPECT_FALSE(fs::exists(m_folder));
 }
 
+// A write that the system refuses (a folder the process may not write, a file-size limit reached as on
+// a full disk) fails and leaves the old file and no temporary behind.
 TEST_F(XmlBase, WritingIntoAReadOnlyFolderFailsAndKeepsTheOldFile)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into every folder";
-    File_Write(GoodFile);
-    fs::permissions(m_folder, fs::perms::owner_read | fs::perms::owner_exec);
-    CSample sample;
-    sample.m_count = 99;
-    EXPECT_FALSE(sample.Serialize());
-    fs::permissions(m_folder, fs::perms::owner_all);
-    EXPECT_EQ(GoodFile, File_Read(m_path));
-    EXPECT_EQ(std::vector<std::string>{"Sample.xml"}, FolderNames());
+    const struct
+    {
+        const char* what;
+        bool readOnlyFolder;
+        rlim_t fileSizeLimit;
+    } cases[] = {{"read-only folder", true, RLIM_INFINITY}, {"file size limit", false, 64}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        File_Write(GoodFile);
+        if (c.readOnlyFolder)
+            fs::permissions(m_folder, fs::perms::owner_read | fs::perms::owner_exec);
+        const int result = InRestrictedChild(
+            [] {
+                CSample sample;
+                sample.m_count = 99;
+                sample.m_name = std::string(200, 'n');
+                return sample.Serialize() ? 1 : 0;
+            },
+            c.fileSizeLimit);
+        fs::permissions(m_folder, fs::perms::owner_all);
+        EXPECT_EQ(0, result);
+        EXPECT_EQ(GoodFile, File_Read(m_path));
+        EXPECT_EQ(std::vector<std::string>{"Sample.xml"}, FolderNames());
+    }
+}
+
+// A save killed between writing its temporary and the rename leaves "<name>.<pid>.<n>.tmp" behind. A
+// load removes those of processes that no longer run, whether or not the file itself exists, and
+// nothing else.
+TEST_F(XmlBase, LoadRemovesTemporariesOfInterruptedSaves)
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ASSERT_GT(child, 0);
+    ASSERT_EQ(child, ::waitpid(child, nullptr, 0));
+    const std::string dead = std::to_string(child);
+    const std::string stale = "Sample.xml." + dead + ".0.tmp";
+    const std::vector<std::string> others = {
+        "Sample.xml." + std::to_string(::getpid()) + ".3.tmp", // this process: a save may be under way
+        "Sample.xml.1.0.tmp",                                   // a running process
+        "Other.xml." + dead + ".0.tmp",                         // another file's
+        "Sample.xml.tmp",
+        "Sample.xml." + dead + ".x.tmp",
+        "Sample.xml." + dead + ".0.tmp.bak",
+        "Sample.xml." + dead + ".0.TMP",
+        "xSample.xml." + dead + ".0.tmp",
+    };
+    for (const bool present : {true, false})
+    {
+        SCOPED_TRACE(present ? "file present" : "file absent");
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+        for (const std::string& name : others)
+            std::ofstream(m_folder / name) << "x";
+        std::ofstream(m_folder / stale) << "<CustomSerializeNode><SSample><count>4";
+        fs::create_directory(m_folder / ("Sample.xml." + dead + ".1.tmp")); // not a file
+        fs::create_symlink(m_folder / "Sample.xml.tmp", m_folder / ("Sample.xml." + dead + ".2.tmp"));
+        if (present)
+            File_Write(GoodFile);
+
+        CSample sample;
+        EXPECT_TRUE(sample.Deserialize());
+
+        std::vector<std::string> expected = others;
+        expected.push_back("Sample.xml." + dead + ".1.tmp");
+        expected.push_back("Sample.xml." + dead + ".2.tmp");
+        if (present)
+            expected.push_back("Sample.xml");
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(expected, FolderNames());
+    }
+}
+
+// The readers convert a whole text or fail naming the element; an absent optional element is no fault.
+TEST_F(XmlBase, ValueReadersNameTheElementThatFails)
+{
+    pt::ptree node;
+    node.put("spaced", " 12 ");
+    node.put("negative", "-1");
+    node.put("trailing", "12abc");
+    node.put("flag", "TRUE");
+    node.put("big", "99999999999");
+    EXPECT_EQ(12, BoostXmlValue::Get<int32_t>(node, "spaced"));
+    EXPECT_EQ(-1, BoostXmlValue::Get<int32_t>(node, "negative"));
+
+    const std::pair<const char*, std::function<void()>> failing[] = {
+        {"negative", [&] { BoostXmlValue::Get<uint32_t>(node, "negative"); }},
+        {"trailing", [&] { BoostXmlValue::Get<int32_t>(node, "trailing"); }},
+        {"flag", [&] { BoostXmlValue::Get<bool>(node, "flag"); }},
+        {"big", [&] { BoostXmlValue::Get<int32_t>(node, "big"); }},
+        {"absent", [&] { BoostXmlValue::Get<std::string>(node, "absent"); }},
+        {"trailing", [&] {
+             double value = 0;
+             BoostXmlValue::Get_Optional(node, "trailing", value);
+         }},
+    };
+    for (const auto& [element, read] : failing)
+    {
+        SCOPED_TRACE(element);
+        try
+        {
+            read();
+            ADD_FAILURE() << "no error";
+        }
+        catch (const BoostXmlReadError& error)
+        {
+            EXPECT_EQ(element, error.Element());
+            EXPECT_NE(std::string(error.what()).find(std::string("element ") + element), std::string::npos);
+        }
+    }
+
+    int32_t kept = 5;
+    EXPECT_FALSE(BoostXmlValue::Get_Optional(node, "absent", kept));
+    EXPECT_EQ(5, kept);
+    EXPECT_TRUE(BoostXmlValue::Get_Fallback(node, "flag", true));
+    EXPECT_EQ(7, BoostXmlValue::Get_Fallback(node, "absent", 7));
 }

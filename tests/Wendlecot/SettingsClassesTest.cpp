@@ -21,6 +21,8 @@
 #include "CSerialize_Resolution.h"
 #include "FileHelper.h"
 #include "GC_Helper.h"
+#include "SettingsTestSupport.h"
+#include "StringUtils.h"
 
 namespace fs = std::filesystem;
 
@@ -179,6 +181,56 @@ TEST_F(SettingsClasses, HotFolderIsEmptiedWhateverTheFileNames)
     EXPECT_FALSE(fs::exists(folder / "plain.prt"));
     EXPECT_TRUE(fs::exists(folder / "子目录/kept.prt"));
     fs::remove_all(folder);
+}
+
+// A setting that does not name a folder of its own counts as no hot folder: emptying it deletes nothing,
+// neither in the start folder nor where a link leads, and says why in one line.
+TEST_F(SettingsClasses, HotFolderThatIsNotAFolderOfItsOwnDeletesNothing)
+{
+    std::error_code error;
+    const fs::path start = fs::weakly_canonical(FileHelper::fs_path(BoostXmlHelper::StartFolder_Get()), error);
+    ASSERT_FALSE(error);
+    const std::vector<fs::path> files = {start / "start.prt", start / "Target" / "target.prt",
+                                         start / "Target" / "Deep" / "deep.prt"};
+    for (const fs::path& file : files)
+        settingstest::File_Write(file, "x");
+    fs::create_directory_symlink(start / "Target", start / "Link");
+    fs::create_directory_symlink(start / "Target", start / "LinkedParent");
+    fs::create_directory_symlink(start, start / "Self");
+
+    const std::pair<const char*, std::string> settings[] = {
+        {"empty", ""},
+        {"root", "/"},
+        {"start folder", "."},
+        {"start folder, absolute", start.string()},
+        {"start folder, through a sub-folder", "Target/.."},
+        {"start folder with a separator", start.string() + "/"},
+        {"above the start folder", ".."},
+        {"above the start folder, absolute", start.parent_path().string()},
+        {"link to another folder", "Link"},
+        {"below a link", "LinkedParent/Deep"},
+        {"link to the start folder", "Self"},
+    };
+    for (const auto& [what, setting] : settings)
+    {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(GC_Helper::HotFolder().HotFolder_Set(SHotFolder{StringUtils::string_2_wstring(setting)}, false));
+        const settingstest::CErrorLogMark mark;
+        EXPECT_TRUE(GC_Helper::HotFolder_RemoveAllFile());
+        for (const fs::path& file : files)
+            EXPECT_TRUE(fs::exists(file)) << file;
+        EXPECT_EQ(1u, mark.Count("failure: no hot folder to empty, nothing is deleted: ")) << mark.Text();
+    }
+    ASSERT_TRUE(GC_Helper::HotFolder().HotFolder_Set(SHotFolder{L""}, false));
+    EXPECT_EQ(L"", GC_Helper::HotFolder().Folder_FullPath());
+
+    // The folder a link leads to is emptied when the setting names it.
+    ASSERT_TRUE(GC_Helper::HotFolder().HotFolder_Set(SHotFolder{L"Target"}, false));
+    EXPECT_TRUE(GC_Helper::HotFolder_RemoveAllFile());
+    EXPECT_FALSE(fs::exists(start / "Target" / "target.prt"));
+    EXPECT_TRUE(fs::exists(start / "start.prt"));
+    for (const char* name : {"Target", "Link", "LinkedParent", "Self", "start.prt"})
+        fs::remove_all(start / name);
 }
 
 // Every mismatch report tells the operator through message 6, and is made only when the post is.

@@ -1,0 +1,236 @@
+// Every settings class, with a file that holds one value it cannot read (or that its own check
+// rejects), loaded the way its owner loads it and then saved: the original survives as
+// "<name>.unreadable", and a "failure" line names the file and, where there is one, the element.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "Belcaster.h"
+#include "BelcasterTestSupport.h"
+#include "CSerialize_AxisParam.h"
+#include "CSerialize_CartUnit.h"
+#include "CSerialize_ColorDensity.h"
+#include "CSerialize_ColorGroup.h"
+#include "CSerialize_CommonBasic.h"
+#include "CSerialize_DPOption.h"
+#include "CSerialize_GeneralConfig.h"
+#include "CSerialize_HeadBoardName.h"
+#include "CSerialize_MotorParam.h"
+#include "CSerialize_PassNum.h"
+#include "CSerialize_PreviewFilePath.h"
+#include "CSerialize_PrintWay.h"
+#include "CSerialize_Resolution.h"
+#include "Fendrake.h"
+#include "Pemberlin.h"
+#include "Serialize_CaliDescription.h"
+#include "Serialize_JobInformation.h"
+#include "Serialize_UIConfig.h"
+
+using namespace belcastertest;
+using namespace settingstest;
+namespace fs = std::filesystem;
+
+namespace
+{
+struct SUnreadableCase
+{
+    const char* what;
+    const char* fileName;
+    std::string body;    // below the root element
+    const char* element; // named in the failure line; null where the class's own check rejects
+    std::function<void()> loadAndSave;
+};
+
+// The store's object loaded from its file, then saved.
+template <class T> std::function<void()> Store(T& (*accessor)())
+{
+    return [accessor] {
+        GC_Helper::Store_Reload();
+        EXPECT_TRUE(accessor().Serialize());
+    };
+}
+
+template <class T> std::function<void()> Facade(T& (*accessor)())
+{
+    return [accessor] {
+        Fendrake::UnInitialize();
+        EXPECT_TRUE(accessor().Serialize());
+        Fendrake::UnInitialize();
+    };
+}
+
+void JobList_LoadAndSave()
+{
+    Belcaster::UnInitialize();
+    ASSERT_TRUE(Belcaster::Initialize());
+    EXPECT_TRUE(Belcaster::Serialize_JobInformation().Serialize());
+    Belcaster::UnInitialize();
+}
+
+std::string Job(const std::string& inner)
+{
+    return "<JobInformation_Array><JobInformation><JobFileFullPath>/nowhere/a.prt</JobFileFullPath>" + inner +
+           "</JobInformation></JobInformation_Array>";
+}
+
+std::string UIEntry(const std::string& style, const std::string& data)
+{
+    return "<UIStyle_vs_Data_Array><UIStyle_vs_Data UIStyle=\"" + style + "\"><SUIData>" + data +
+           "</SUIData></UIStyle_vs_Data></UIStyle_vs_Data_Array>";
+}
+
+std::vector<SUnreadableCase> Cases_Get()
+{
+    const auto dpOption = [] {
+        GC_Helper::Store_Reload();
+        EXPECT_TRUE(GC_Helper::DPOption().JobBits_list_Set({1, 2}, true));
+    };
+    return {
+        {"DPOption colour count", "DPOption.xml",
+         "<DPOption><ColorLayouts><Layout HeadType=\"any\" "
+         "ColorCount=\"four\">4,7,10,1</Layout></ColorLayouts></DPOption>",
+         "<xmlattr>.ColorCount", dpOption},
+        {"DPOption layout text", "DPOption.xml",
+         "<DPOption><Common>0,0,0,0,0,0,0,0,0,9200,0,0,0,0,0,0</Common>"
+         "<ColorLayouts><Layout ColorCount=\"4\">4,7,ten,1</Layout></ColorLayouts></DPOption>",
+         nullptr, dpOption},
+        {"MotorParam X", "MotorParam.xml", "<MotorParam><MotorOriginType><X>left</X></MotorOriginType></MotorParam>",
+         "X", Store(&GC_Helper::MotorParam)},
+        {"MotorParam X range", "MotorParam.xml", "<MotorParam><MotorOriginType><X>7</X></MotorOriginType></MotorParam>",
+         nullptr, Store(&GC_Helper::MotorParam)},
+        {"PrintWay Enable", "PrintWay.xml",
+         "<PrintWayType_list><SPrintWayType><SPrintWayItem><Key>W</Key><Enable>maybe</Enable></SPrintWayItem>"
+         "</SPrintWayType></PrintWayType_list>",
+         "Enable", Store(&GC_Helper::PrintWay)},
+        {"PrintWay resolution", "PrintWay.xml",
+         "<PrintWayType_list><SPrintWayType><SPrintWayItem><Key>W</Key><XResolutions><Item>720dpi</Item>"
+         "</XResolutions></SPrintWayItem></SPrintWayType></PrintWayType_list>",
+         "XResolutions.Item", Store(&GC_Helper::PrintWay)},
+        {"ColorGroup mirror", "ColorGroup.xml",
+         "<ColorGroup_list><CColorGroupInfo><Key>G</Key><YPrintDir>1</YPrintDir><IsMirrorX>perhaps</IsMirrorX>"
+         "</CColorGroupInfo></ColorGroup_list>",
+         "IsMirrorX", Store(&GC_Helper::ColorGroup)},
+        {"ColorGroup fraction", "ColorGroup.xml",
+         "<ColorGroup_list><CColorGroupInfo><Key>G</Key><YPrintDir>1</YPrintDir>"
+         "<UsedNozzleCount_Default><numerator>1</numerator><denominator>0</denominator></UsedNozzleCount_Default>"
+         "</CColorGroupInfo></ColorGroup_list>",
+         nullptr, Store(&GC_Helper::ColorGroup)},
+        {"Resolution", "Resolution.xml", "<XFireResolution_Max><CurValue>high</CurValue></XFireResolution_Max>",
+         "CurValue", Store(&GC_Helper::Resolution)},
+        {"PassNum", "PassNum.xml",
+         "<PassNum_list><SPassNumEntry><XResolution>x</XResolution><YResolution>600</YResolution></SPassNumEntry>"
+         "</PassNum_list>",
+         "XResolution", Store(&GC_Helper::PassNum)},
+        {"PassNum missing element", "PassNum.xml",
+         "<PassNum_list><SPassNumEntry><XResolution>720</XResolution></SPassNumEntry></PassNum_list>", "YResolution",
+         Store(&GC_Helper::PassNum)},
+        {"ColorDensity", "ColorDensity.xml",
+         "<SColorDensitySettings><DefaultDensity>lots</DefaultDensity></SColorDensitySettings>", "DefaultDensity",
+         Store(&GC_Helper::ColorDensityParam)},
+        {"AxisParam", "AxisParam.xml", "<AxisCommon_x><Origin_mm>12,5</Origin_mm></AxisCommon_x>",
+         "AxisCommon_x.Origin_mm", Store(&GC_Helper::AxisParam)},
+        {"CartUnit", "CartUnit.xml", "<SCartUnit><HeadResolution_Y>360dpi</HeadResolution_Y></SCartUnit>",
+         "SCartUnit.HeadResolution_Y", Store(&GC_Helper::CartUnit)},
+        {"GeneralConfig", "GeneralConfig.xml",
+         "<ColorGroup_vs_UsedNozzleCount><UsedNozzleCount><ColorGroupKey>G</ColorGroupKey><numerator>a</numerator>"
+         "<denominator>2</denominator></UsedNozzleCount></ColorGroup_vs_UsedNozzleCount>",
+         "numerator", Store(&GC_Helper::GeneralConfig)},
+        {"GeneralConfig fraction", "GeneralConfig.xml",
+         "<ColorGroup_vs_UsedNozzleCount><UsedNozzleCount><ColorGroupKey>G</ColorGroupKey><numerator>1</numerator>"
+         "<denominator>0</denominator></UsedNozzleCount></ColorGroup_vs_UsedNozzleCount>",
+         nullptr, Store(&GC_Helper::GeneralConfig)},
+        {"PreviewFilePath missing element", "PreviewFilePath.xml",
+         "<PreviewFilePath_list><Preview><RipFilePath>/a.prt</RipFilePath></Preview></PreviewFilePath_list>",
+         "PreviewFilePath", Store(&GC_Helper::PreviewFilePath)},
+        {"CommonBasic flag", "CommonBasic.xml", "<SCB_CommonData><IsDebugMode>yes</IsDebugMode></SCB_CommonData>",
+         "IsDebugMode", Facade(&Fendrake::CommonBasic)},
+        {"CommonBasic name", "CommonBasic.xml",
+         "<SCB_CommonData><mac_first_channel>Mac_10</mac_first_channel></SCB_CommonData>", "mac_first_channel",
+         Facade(&Fendrake::CommonBasic)},
+        {"UIConfig colour", "UIConfig.xml",
+         UIEntry("UIStyle_1", "<SUIData_FileTree><color_text>0xZZ</color_text></SUIData_FileTree>"), "color_text",
+         Facade(&Fendrake::UIConfig)},
+        {"UIConfig distance", "UIConfig.xml",
+         UIEntry("UIStyle_1", "<SUIData_MainFrameWnd><distance_ToolBar2HotParamBar>far</distance_ToolBar2HotParamBar>"
+                              "</SUIData_MainFrameWnd>"),
+         "distance_ToolBar2HotParamBar", Facade(&Fendrake::UIConfig)},
+        {"UIConfig record check", "UIConfig.xml",
+         UIEntry("UIStyle_2", "<SUIData_Common><color_text>red</color_text></SUIData_Common>"),
+         "UIStyle_vs_Data.SUIData", Facade(&Fendrake::UIConfig)},
+        {"UIConfig item type", "UIConfig.xml",
+         "<Tag_UIItem_Select><CurItemType_Cali_ColorAlignment>3x</CurItemType_Cali_ColorAlignment></Tag_UIItem_Select>",
+         "CurItemType_Cali_ColorAlignment", Facade(&Fendrake::UIConfig)},
+        {"HeadBoardName", "HeadBoardName.xml", "<HBName_Current>../etc</HBName_Current>", "HBName_Current",
+         Facade(&Fendrake::HeadBoardName)},
+        {"CaliDescription check", "CaliDescription.xml",
+         "<Description_Cali_bidir><Description><b>bold</b></Description></Description_Cali_bidir>", nullptr,
+         Facade(&Fendrake::CaliDescription)},
+        {"JobList strict value", "JobInformation.xml", Job("<PassNum>two</PassNum>"), "PassNum", JobList_LoadAndSave},
+        {"JobList value with a fallback", "JobInformation.xml",
+         Job("<SCopyConfig><xCopyCount>many</xCopyCount></SCopyConfig>"), "xCopyCount", JobList_LoadAndSave},
+        {"JobList colour name", "JobInformation.xml",
+         Job("<RipColorCode_Array><SubItem>Cyan</SubItem></RipColorCode_Array>"), "SubItem", JobList_LoadAndSave},
+        {"JobList record check", "JobInformation.xml",
+         Job("<ColorDensity_Array><ColorDensity><ColorCode>1</ColorCode><Density>200</Density></ColorDensity>"
+             "</ColorDensity_Array>"),
+         nullptr, JobList_LoadAndSave},
+    };
+}
+
+class UnreadableSettings : public CSettingsTest
+{
+protected:
+    void SetUp() override
+    {
+        CSettingsTest::SetUp();
+        Fendrake::UnInitialize();
+        Belcaster::UnInitialize();
+        Pemberlin::Queue_Clear();
+    }
+    void TearDown() override
+    {
+        Fendrake::UnInitialize();
+        Belcaster::UnInitialize();
+        CSettingsTest::TearDown();
+    }
+};
+} // namespace
+
+TEST_F(UnreadableSettings, TheOriginalSurvivesTheNextSave)
+{
+    for (const SUnreadableCase& c : Cases_Get())
+    {
+        SCOPED_TRACE(c.what);
+        SettingsFolder_Reset();
+        const fs::path file = SettingsFolder() / c.fileName;
+        const std::string original = SettingsXml(c.body);
+        File_Write(file, original);
+        const CErrorLogMark mark;
+
+        c.loadAndSave();
+
+        EXPECT_NE(File_Read(file), original) << "the save did not happen";
+        EXPECT_EQ(File_Read(fs::path(file) += ".unreadable"), original);
+        const std::string line = std::string("failure: read settings file ") + file.string() + ": ";
+        EXPECT_TRUE(mark.Has(line + (c.element ? "element " + std::string(c.element) : std::string()))) << mark.Text();
+    }
+}
+
+// What a file gave before the fault is not kept: the object holds its defaults.
+TEST_F(UnreadableSettings, AFailedReadLeavesTheDefaults)
+{
+    GC_Helper::DPOption(); // in use before its file changes
+    File_Write(SettingsFolder() / "DPOption.xml",
+               SettingsXml("<DPOption><Common>0,0,0,0,0,0,0,0,0,9200,0,0,0,0,0,0</Common><JobBits>1</JobBits>"
+                           "<ColorLayouts><Layout ColorCount=\"4\">4,7,ten,1</Layout></ColorLayouts></DPOption>"));
+    File_Write(
+        SettingsFolder() / "CaliDescription.xml",
+        SettingsXml("<Description_Cali_CheckNozzle><Description>read</Description></Description_Cali_CheckNozzle>"
+                    "<Description_Cali_bidir><Description><b>bold</b></Description></Description_Cali_bidir>"));
+    ASSERT_FALSE(GC_Helper::Store_Reload());
+    EXPECT_EQ(GC_Helper::DPOption().Common(), SDPOption_Common());
+    EXPECT_EQ(GC_Helper::DPOption().JobBits_list(), CSerialize_DPOption().JobBits_list());
+    EXPECT_EQ(Fendrake::CaliDescription().description_Cali_CheckNozzle(),
+              Serialize_CaliDescription().description_Cali_CheckNozzle());
+}
