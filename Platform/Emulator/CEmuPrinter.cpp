@@ -71,6 +71,7 @@ void CEmuPrinter::SState::Unplug_Locked()
         }
     }
     Cv.notify_all();
+    Presence_Tell();
 }
 
 SEmuUsbIdentity EmuIdentity_Make(const SEmuPersonality& personality)
@@ -144,6 +145,7 @@ void CEmuPrinter::Reset(const SEmuPersonality& personality)
     s.Wire.clear();
     s.RegisterAccess.clear();
     s.Faults.clear();
+    s.Presence_Tell();
     // Transfers still held by an earlier user stay until released; they completed with NoDevice.
 }
 
@@ -167,6 +169,13 @@ void CEmuPrinter::Device_Plug()
     std::lock_guard<std::mutex> lock(m_state->Mutex);
     m_state->Present = true;
     m_state->Cv.notify_all();
+    m_state->Presence_Tell();
+}
+
+void CEmuPrinter::Presence_Listen(PresenceListener listener)
+{
+    std::lock_guard<std::mutex> lock(m_state->Mutex);
+    m_state->PresenceListener = std::move(listener);
 }
 
 bool CEmuPrinter::Device_IsPresent() const

@@ -37,6 +37,7 @@ struct CEmuPrinter::SState
 
     SEmuPersonality Personality;
     bool Present = true;
+    CEmuPrinter::PresenceListener PresenceListener;  // told of every presence change
     uint64_t Plug = 1;  // handles are plug numbers; an unplug or reset starts a new one
 
     EmuRegisterFile Registers{};
@@ -80,6 +81,11 @@ struct CEmuPrinter::SState
     std::optional<SEmuFault> Fault_Take(bool control, uint8_t endpoint, bool isReply);
     // Unplugs: new plug number, held transfers complete with NoDevice, waiters wake.
     void Unplug_Locked();
+    void Presence_Tell() const
+    {
+        if (PresenceListener)
+            PresenceListener();
+    }
     bool Handle_IsValid(uint64_t handle) const { return Present && handle == Plug; }
 };
 
