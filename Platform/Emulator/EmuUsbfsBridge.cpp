@@ -73,6 +73,7 @@ struct SPipe
 {
     std::deque<UrbPtr> Queue;
     std::thread Worker;
+    uint32_t Generation = 0;  // a worker whose generation is past leaves the queue to its successor
 };
 
 struct SBoard
@@ -92,6 +93,7 @@ struct SBoard
     std::map<uintptr_t, UrbPtr> Urbs;  // submitted, not reaped
     std::deque<UrbPtr> Completed;      // reapable, in completion order
     std::map<uint8_t, SPipe> Pipes;    // by endpoint; 0 is the control pipe
+    std::vector<std::thread> Abandoned;  // workers still inside a discarded control request
 };
 using BoardPtr = std::shared_ptr<SBoard>;
 
@@ -423,14 +425,23 @@ struct CEmuUsbfsBridge::SImpl
     }
 
     // ---- workers ----
-    void Pipe_Run(BoardPtr board, uint8_t endpoint)
+    void Pipe_Start(const BoardPtr& board, uint8_t endpoint)
+    {
+        SPipe& pipe = board->Pipes[endpoint];
+        const uint32_t generation = pipe.Generation;
+        pipe.Worker = std::thread([this, board, endpoint, generation] { Pipe_Run(board, endpoint, generation); });
+    }
+
+    void Pipe_Run(BoardPtr board, uint8_t endpoint, uint32_t generation)
     {
         CEmuPrinter& emu = CEmuPrinter::Instance();
         std::unique_lock<std::mutex> lock(Mutex);
         SPipe& pipe = board->Pipes[endpoint];
         for (;;)
         {
-            Cv.wait(lock, [&] { return board->Stopping || !pipe.Queue.empty(); });
+            Cv.wait(lock, [&] { return board->Stopping || !pipe.Queue.empty() || pipe.Generation != generation; });
+            if (pipe.Generation != generation)
+                return;
             if (pipe.Queue.empty())
                 return;
             UrbPtr urb = pipe.Queue.front();
@@ -587,6 +598,15 @@ struct CEmuUsbfsBridge::SImpl
                 return fail(EINVAL);  // unknown, or completed and waiting for its reap
             UrbPtr urb = it->second;
             const uint64_t running = urb->EmuTransfer;
+            if (urb->Active && urb->Type == USBDEVFS_URB_TYPE_CONTROL)
+            {
+                // The emulator cannot cancel a control request it holds: its worker finishes it
+                // aside, and a new worker serves the requests that follow, as the bus would.
+                SPipe& pipe = board.Pipes[0];
+                ++pipe.Generation;
+                board.Abandoned.push_back(std::move(pipe.Worker));
+                Pipe_Start(Board_Shared(board), 0);
+            }
             Urb_Complete(board, *urb, -ECONNRESET, 0);
             lock.unlock();
             if (running != 0)
@@ -665,10 +685,7 @@ struct CEmuUsbfsBridge::SImpl
         SPipe& target = board.Pipes[pipe];
         target.Queue.push_back(urb);
         if (!target.Worker.joinable())
-        {
-            BoardPtr shared = Board_Shared(board);
-            target.Worker = std::thread([this, shared, pipe] { Pipe_Run(shared, pipe); });
-        }
+            Pipe_Start(Board_Shared(board), pipe);
         Cv.notify_all();
         return 0;
     }
@@ -734,6 +751,8 @@ CEmuUsbfsBridge::~CEmuUsbfsBridge()
         for (auto& [endpoint, pipe] : board->Pipes)
             if (pipe.Worker.joinable())
                 pipe.Worker.join();
+        for (std::thread& worker : board->Abandoned)
+            worker.join();
         if (board->ReadyFd >= 0)
             ::close(board->ReadyFd);
     }

@@ -24,9 +24,11 @@ namespace
 {
 const SCyGuid Guid{0xAE18AA60, 0x7F6A, 0x11D4, {0x97, 0xDD, 0x00, 0x01, 0x02, 0x29, 0xB9, 0x59}};
 
-// libusb's time-outs are real milliseconds: on this clock the shortest kit time-out (1000 clock ms)
-// is 200 ms, far above a URB's round trip through the preload, even on a loaded machine.
-constexpr double Speed = 5.0;
+// libusb's time-outs are real milliseconds. Tests whose time-outs must not fire run on the real
+// clock (a band through the sanitizer build may take a while on a loaded machine); tests that wait
+// for time-outs speed the clock up, keeping the shortest kit time-out (1000 clock ms) at 200 ms,
+// far above a URB's round trip through the preload.
+constexpr double Speed_TimeoutsFire = 5.0;
 
 CEmuPrinter& Emu()
 {
@@ -79,7 +81,7 @@ size_t Threads_AtMost(size_t limit)
 // Real time within which a call on the emulated clock must end.
 std::chrono::milliseconds Real_ms(uint32_t clockMs)
 {
-    return std::chrono::milliseconds(static_cast<int64_t>(clockMs / Speed));
+    return std::chrono::milliseconds(static_cast<int64_t>(clockMs / CTiberonClock::SpeedFactor_Get()));
 }
 
 // What the emulator saw of one operation.
@@ -125,7 +127,7 @@ protected:
         const std::string why = CEmuUsbfsBridge::Unavailable_Why();
         if (!why.empty())
             GTEST_SKIP() << why;
-        CTiberonClock::SpeedFactor_Set(Speed);
+        CTiberonClock::SpeedFactor_Set(1.0);
         Emu().Reset({EEmuController::Usb3, EEmuRegisterMap::Default});
         // The libusb context must come after the test bed, or it would look at the real sysfs.
         CyBackend_Select(ECyBackendKind::Emulator);
@@ -252,6 +254,20 @@ std::vector<SOperation> Operations()
              return dynamic_cast<CUSBDevice3&>(d).USB_DataReadEx(in.data(), 1000) && in == Band_Make(1000, 4);
          },
          true, true},
+        {"USB3 FIFO reset by zero-length packets", Usb3, nullptr,
+         [](CUSBDeviceVirtual& d) { return d.USB_ResetFIFO() && Emu().BulkSink_ZeroLengthCount() == 3; }, true, true},
+        {"USB3 request the board does not know stalls (kit status)", Usb3, nullptr,
+         [](CUSBDeviceVirtual&) {
+             CCyUSBDevice kit(nullptr, Guid);
+             kit.ControlEndPt->ReqType = REQ_VENDOR;
+             kit.ControlEndPt->Direction = DIR_FROM_DEVICE;
+             kit.ControlEndPt->ReqCode = 0x99;
+             uint8_t reply[8] = {};
+             long length = 8;
+             return !kit.ControlEndPt->XferData(reply, length) && length == 0 &&
+                    kit.ControlEndPt->UsbdStatus == static_cast<uint32_t>(ECyStatus::Stall);
+         },
+         true, true},
         {"USB2 request the board does not know stalls", Usb2, nullptr,
          [](CUSBDeviceVirtual& d) {
              uint8_t reply[4] = {};
@@ -346,6 +362,7 @@ protected:
         UsbfsTest::SetUp();
         if (IsSkipped())
             return;
+        CTiberonClock::SpeedFactor_Set(Speed_TimeoutsFire);
         Use(ECyBackendKind::Libusb, EEmuController::Usb3);
         m_kit = std::make_unique<CCyUSBDevice>(nullptr, Guid);
         ASSERT_TRUE(m_kit->IsOpen());
@@ -399,7 +416,10 @@ TEST_F(UsbfsAsyncTest, TimeOutCancelsAndWaitsForTheCancelBeforeTheBufferGoes)
         auto buffer = std::make_unique<uint8_t[]>(4096);
         CCyXferContext* context = in->BeginDataXfer(buffer.get(), 4096, &m_ov);
         ASSERT_NE(context, nullptr);
+        // While nothing is reapable the node does not poll ready: libusb waits instead of reaping.
+        const uint32_t reaps = m_bridge->Ioctl_Counts()["REAPURBNDELAY"];
         EXPECT_FALSE(in->WaitForXfer(&m_ov, 100));
+        EXPECT_LE(m_bridge->Ioctl_Counts()["REAPURBNDELAY"] - reaps, 2u);
         long length = 4096;
         EXPECT_FALSE(in->FinishDataXfer(buffer.get(), length, &m_ov, context));
         EXPECT_EQ(length, 0);
@@ -450,6 +470,58 @@ TEST_F(UsbfsAsyncTest, AbortCancelsAPendingTransfer)
     EXPECT_EQ(in->LastError, 0u);
 }
 
+TEST_F(UsbfsAsyncTest, AControlRequestTheBoardNeverAnswersTimesOutAndIsReaped)
+{
+    Emu().Fault_Inject({EEmuFaultKind::Timeout, EEmuFaultTarget::Control, 0, 1});
+    CCyControlEndPoint* control = m_kit->ControlEndPt;
+    control->ReqType = REQ_VENDOR;
+    control->Direction = DIR_FROM_DEVICE;
+    control->ReqCode = EmuWire::Firmware;
+    control->TimeOut = 1000;
+    uint8_t block[16] = {};
+    long length = 16;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(control->XferData(block, length));
+    EXPECT_EQ(control->UsbdStatus, static_cast<uint32_t>(ECyStatus::Timeout));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, Real_ms(1000) / 2);
+    EXPECT_EQ(m_bridge->Urbs_Outstanding(), 0u);
+    // The next request is answered.
+    length = 16;
+    EXPECT_TRUE(control->XferData(block, length));
+    EXPECT_EQ(length, 16);
+}
+
+TEST_F(UsbfsAsyncTest, UnplugCompletesPendingTransfersAndLaterOnesFailWithNoDevice)
+{
+    CCyUSBEndPoint* in = m_kit->EndPointOf(EmuWire::Ep_Usb3_DataIn);
+    std::vector<uint8_t> buffer(512);
+    CCyXferContext* context = in->BeginDataXfer(buffer.data(), 512, &m_ov);
+    ASSERT_NE(context, nullptr);
+    EXPECT_FALSE(in->WaitForXfer(&m_ov, 50));
+    Emu().Device_Unplug();
+    EXPECT_TRUE(in->WaitForXfer(&m_ov, 10000));
+    long length = 512;
+    EXPECT_FALSE(in->FinishDataXfer(buffer.data(), length, &m_ov, context));
+    EXPECT_EQ(in->UsbdStatus, static_cast<uint32_t>(ECyStatus::NoDevice));
+    m_bridge->Settle();
+    EXPECT_EQ(m_kit->DeviceCount(), 0);
+    // The old handle's node answers ENODEV from now on.
+    CCyUSBEndPoint* out = m_kit->EndPointOf(EmuWire::Ep_Usb3_DataOut);
+    length = 512;
+    EXPECT_FALSE(out->XferData(buffer.data(), length));
+    EXPECT_EQ(out->UsbdStatus, static_cast<uint32_t>(ECyStatus::NoDevice));
+    length = 16;
+    EXPECT_FALSE(m_kit->ControlEndPt->XferData(buffer.data(), length));
+    EXPECT_EQ(m_kit->ControlEndPt->UsbdStatus, static_cast<uint32_t>(ECyStatus::NoDevice));
+    EXPECT_EQ(m_bridge->Urbs_Outstanding(), 0u);
+    Emu().Device_Plug();
+    m_bridge->Settle();
+    EXPECT_EQ(m_kit->DeviceCount(), 1);
+    ASSERT_TRUE(m_kit->Open(0));
+    length = 512;
+    EXPECT_TRUE(m_kit->EndPointOf(EmuWire::Ep_Usb3_DataOut)->XferData(buffer.data(), length));
+}
+
 // ---- unplug ---------------------------------------------------------------------------------------------------
 struct SUnplugCase
 {
@@ -475,7 +547,11 @@ TEST_F(UsbfsTest, UnplugMidTransferEndsTheCallAndTheBoardIsFoundAgain)
          true, 13000},
         {"band", EmuWire::Ep_Usb3_DataOut,
          [](CUSBDevice3& d) { return d.USB_DataWrite(band.data(), static_cast<int>(band.size())); }, false, 1000},
+        // A wait of 10000 ms, an abort and 2000 ms more at most.
+        {"band, overlapped", EmuWire::Ep_Usb3_DataOut,
+         [](CUSBDevice3& d) { return d.USB_DataWriteEx(band.data(), static_cast<int>(band.size())); }, false, 12000},
     };
+    CTiberonClock::SpeedFactor_Set(Speed_TimeoutsFire);
     for (const SUnplugCase& c : cases)
     {
         Use(ECyBackendKind::Libusb, EEmuController::Usb3);
