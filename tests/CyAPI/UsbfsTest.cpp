@@ -14,6 +14,7 @@
 #include "CTiberonClock.h"
 #include "CUSBDevice2.h"
 #include "CUSBDevice3.h"
+#include "CDeviceException.h"
 #include "CustomConditionVariable.h"
 #include "CyAPI.h"
 #include "CyBackend.h"
@@ -526,64 +527,86 @@ TEST_F(UsbfsAsyncTest, UnplugCompletesPendingTransfersAndLaterOnesFailWithNoDevi
 struct SUnplugCase
 {
     const char* Name;
+    EEmuController Controller;
+    EEmuFaultTarget Target;
     uint8_t Endpoint;  // the transfer the board holds when it goes
-    std::function<bool(CUSBDevice3&)> Run;
-    bool LinkDrops;  // the register path drops the link and asks for a relink
+    std::function<bool(CUSBDeviceVirtual&)> Run;
+    bool LinkDrops;        // the USB3 register path drops the link and asks for a relink
     uint32_t Deadline_ms;  // clock time within which the call must end
 };
 
 TEST_F(UsbfsTest, UnplugMidTransferEndsTheCallAndTheBoardIsFoundAgain)
 {
     static std::vector<uint8_t> band = Band_Make(2u << 20, 31);
+    const auto Usb2 = EEmuController::Usb2;
+    const auto Usb3 = EEmuController::Usb3;
+    const auto Endpoint = EEmuFaultTarget::Endpoint;
     const SUnplugCase cases[] = {
         // Four register calls of three 1000 ms attempts, with pauses between them.
-        {"register write (bulk OUT)", EmuWire::Ep_Usb3_RegOut,
-         [](CUSBDevice3& d) { return d.USB_RegDWordWrite(0x5F00, 0x01020304); }, true, 13000},
-        {"register wait (reply on bulk IN)", EmuWire::Ep_Usb3_RegIn,
-         [](CUSBDevice3& d) {
+        {"USB3 register write (bulk OUT)", Usb3, Endpoint, EmuWire::Ep_Usb3_RegOut,
+         [](CUSBDeviceVirtual& d) { return d.USB_RegDWordWrite(0x5F00, 0x01020304); }, true, 13000},
+        {"USB3 register wait (reply on bulk IN)", Usb3, Endpoint, EmuWire::Ep_Usb3_RegIn,
+         [](CUSBDeviceVirtual& d) {
              uint32_t value = 0;
              return d.USB_RegDWordRead(0x5F00, &value);
          },
          true, 13000},
-        {"band", EmuWire::Ep_Usb3_DataOut,
-         [](CUSBDevice3& d) { return d.USB_DataWrite(band.data(), static_cast<int>(band.size())); }, false, 1000},
+        {"USB3 band", Usb3, Endpoint, EmuWire::Ep_Usb3_DataOut,
+         [](CUSBDeviceVirtual& d) { return d.USB_DataWrite(band.data(), static_cast<int>(band.size())); }, false, 1000},
         // A wait of 10000 ms, an abort and 2000 ms more at most.
-        {"band, overlapped", EmuWire::Ep_Usb3_DataOut,
-         [](CUSBDevice3& d) { return d.USB_DataWriteEx(band.data(), static_cast<int>(band.size())); }, false, 12000},
+        {"USB3 band, overlapped", Usb3, Endpoint, EmuWire::Ep_Usb3_DataOut,
+         [](CUSBDeviceVirtual& d) { return d.USB_DataWriteEx(band.data(), static_cast<int>(band.size())); }, false, 12000},
+        {"USB2 band", Usb2, Endpoint, EmuWire::Ep_Usb2_DataOut,
+         [](CUSBDeviceVirtual& d) { return d.USB_DataWrite(band.data(), static_cast<int>(band.size())); }, false, 5000},
+        // Ten attempts of 1000 ms; the USB2 request then raises instead of dropping the link.
+        {"USB2 register wait (control)", Usb2, EEmuFaultTarget::Control, 0,
+         [](CUSBDeviceVirtual& d) {
+             uint8_t value = 0;
+             EXPECT_THROW(d.USB_RegByteRead(0x5F00, &value), CDeviceException);
+             return false;
+         },
+         false, 10000},
     };
     CTiberonClock::SpeedFactor_Set(Speed_TimeoutsFire);
     for (const SUnplugCase& c : cases)
     {
-        Use(ECyBackendKind::Libusb, EEmuController::Usb3);
-        CUSBDevice3 device;
-        ASSERT_TRUE(device.USB_OpenDevice(0)) << c.Name;
-        uint32_t warm = 0;
-        ASSERT_TRUE(device.USB_RegDWordRead(0x4000, &warm)) << c.Name;
+        const bool usb3 = c.Controller == Usb3;
+        Use(ECyBackendKind::Libusb, c.Controller);
+        auto device = Device_Make(c.Controller);
+        ASSERT_TRUE(device->USB_OpenDevice(0)) << c.Name;
+        uint8_t warm = 0;
+        ASSERT_TRUE(device->USB_RegByteRead(0x4000, &warm)) << c.Name;
         const size_t threads = Threads_Count();
-        Emu().Fault_Inject({EEmuFaultKind::UnplugDuringWait, EEmuFaultTarget::Endpoint, c.Endpoint, 1, 100});
+        Emu().Fault_Inject({EEmuFaultKind::UnplugDuringWait, c.Target, c.Endpoint, 1, 100});
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_FALSE(c.Run(device)) << c.Name;
+        EXPECT_FALSE(c.Run(*device)) << c.Name;
         EXPECT_LE(std::chrono::steady_clock::now() - start, Real_ms(c.Deadline_ms)) << c.Name;
         EXPECT_FALSE(Emu().Device_IsPresent()) << c.Name;
-        EXPECT_EQ(device.USB_GetLinkStatus(), !c.LinkDrops) << c.Name;
-        EXPECT_EQ(device.USB_GetAutoReline(), c.LinkDrops) << c.Name;
-        if (!c.LinkDrops)
+        EXPECT_EQ(device->USB_GetLinkStatus(), !c.LinkDrops) << c.Name;
+        EXPECT_EQ(device->USB_GetAutoReline(), c.LinkDrops) << c.Name;
+        if (!c.LinkDrops && c.Endpoint != 0)
         {
-            EXPECT_TRUE(device.USB_GetWriteDataError()) << c.Name;
+            EXPECT_TRUE(device->USB_GetWriteDataError()) << c.Name;
         }
         m_bridge->Settle();
         EXPECT_EQ(m_bridge->Urbs_Outstanding(), 0u) << c.Name;
         // The bus no longer shows the board, and nothing of the call is left running.
-        EXPECT_FALSE(device.USB_CheckDeviceIsExist()) << c.Name;
+        if (usb3)
+            EXPECT_FALSE(device->USB_CheckDeviceIsExist()) << c.Name;
+        else
+            EXPECT_EQ(device->USB_GetDeviceCount(), 0) << c.Name;
         EXPECT_LE(Threads_AtMost(threads), threads) << c.Name;
 
         Emu().Device_Plug();
         m_bridge->Settle();
-        EXPECT_TRUE(device.USB_CheckDeviceIsExist()) << c.Name;
-        ASSERT_TRUE(device.USB_OpenDevice(0)) << c.Name;
-        EXPECT_TRUE(device.USB_RegDWordWrite(0x5F00, 0xCAFEF00D)) << c.Name;
+        if (usb3)
+            EXPECT_TRUE(device->USB_CheckDeviceIsExist()) << c.Name;
+        else
+            EXPECT_EQ(device->USB_GetDeviceCount(), 1) << c.Name;
+        ASSERT_TRUE(device->USB_OpenDevice(0)) << c.Name;
+        EXPECT_TRUE(device->USB_RegDWordWrite(0x5F00, 0xCAFEF00D)) << c.Name;
         uint32_t value = 0;
-        EXPECT_TRUE(device.USB_RegDWordRead(0x5F00, &value)) << c.Name;
+        EXPECT_TRUE(device->USB_RegDWordRead(0x5F00, &value)) << c.Name;
         EXPECT_EQ(value, 0xCAFEF00Du) << c.Name;
     }
 }
