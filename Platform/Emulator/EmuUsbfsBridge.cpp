@@ -523,6 +523,9 @@ struct CEmuUsbfsBridge::SImpl
             error = e;
             return -1L;
         };
+        // Every usbfs request this node answers takes a pointer, except the reset and the speed.
+        if (p == nullptr && name != nullptr && request != USBDEVFS_RESET && request != USBDEVFS_GET_SPEED)
+            return fail(EFAULT);
         if (request == USBDEVFS_REAPURBNDELAY)
         {
             // Reaping goes on after a disconnect until nothing is left.

@@ -2,7 +2,9 @@
 // answers (EmuUsbfsBridge). The same operations run through the in-process backend and through libusb
 // and must end alike and leave the same record in the emulator.
 #include <gtest/gtest.h>
+#include <libusb.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -352,6 +354,44 @@ TEST_F(UsbfsTest, EveryByteOfUSB_DataWriteReachesTheSinkUnchanged)
             EXPECT_TRUE(sinks[0] == sinks[1]) << length;
         }
     }
+}
+
+// The kit finds arrivals by polling; this shows that libusb's own hotplug would see them as well, since
+// the test bed's uevents reach libusb's device monitor.
+TEST_F(UsbfsTest, LibusbHotplugSeesTheBoardLeaveAndArrive)
+{
+    libusb_context* context = nullptr;
+    ASSERT_EQ(libusb_init(&context), 0);
+    ASSERT_TRUE(libusb_has_capability(LIBUSB_CAP_HAS_HOTPLUG));
+    std::atomic<int> arrived{0}, left{0};
+    auto callback = [](libusb_context*, libusb_device*, libusb_hotplug_event event, void* data) -> int {
+        auto* counts = static_cast<std::pair<std::atomic<int>*, std::atomic<int>*>*>(data);
+        ++*(event == LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED ? counts->first : counts->second);
+        return 0;
+    };
+    std::pair<std::atomic<int>*, std::atomic<int>*> counts{&arrived, &left};
+    libusb_hotplug_callback_handle handle = 0;
+    ASSERT_EQ(libusb_hotplug_register_callback(
+                  context, LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED | LIBUSB_HOTPLUG_EVENT_DEVICE_LEFT, LIBUSB_HOTPLUG_NO_FLAGS,
+                  EmuWire::Usb3_VendorId, EmuWire::Usb3_ProductId, LIBUSB_HOTPLUG_MATCH_ANY, callback, &counts, &handle),
+              0);
+    auto events_Until = [&](const std::atomic<int>& count, int want) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (count.load() < want && std::chrono::steady_clock::now() < until)
+        {
+            timeval slice{0, 10000};
+            libusb_handle_events_timeout_completed(context, &slice, nullptr);
+        }
+        return count.load();
+    };
+    Emu().Device_Unplug();
+    m_bridge->Settle();
+    EXPECT_EQ(events_Until(left, 1), 1);
+    Emu().Device_Plug();
+    m_bridge->Settle();
+    EXPECT_EQ(events_Until(arrived, 1), 1);
+    libusb_hotplug_deregister_callback(context, handle);
+    libusb_exit(context);
 }
 
 // ---- asynchronous transfers -----------------------------------------------------------------------------
