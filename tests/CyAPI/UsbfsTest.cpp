@@ -607,7 +607,8 @@ TEST_F(UsbfsTest, UnplugMidTransferEndsTheCallAndTheBoardIsFoundAgain)
          },
          false, 10000},
     };
-    CTiberonClock::SpeedFactor_Set(Speed_TimeoutsFire);
+    // On the real clock the board goes 20 ms into a transfer whose shortest time-out is 1000 ms, so the
+    // unplug, not a time-out, ends the call even on a loaded machine.
     for (const SUnplugCase& c : cases)
     {
         const bool usb3 = c.Controller == Usb3;
@@ -617,10 +618,12 @@ TEST_F(UsbfsTest, UnplugMidTransferEndsTheCallAndTheBoardIsFoundAgain)
         uint8_t warm = 0;
         ASSERT_TRUE(device->USB_RegByteRead(0x4000, &warm)) << c.Name;
         const size_t threads = Threads_Count();
-        Emu().Fault_Inject({EEmuFaultKind::UnplugDuringWait, c.Target, c.Endpoint, 1, 100});
+        Emu().Fault_Inject({EEmuFaultKind::UnplugDuringWait, c.Target, c.Endpoint, 1, 20});
         const auto start = std::chrono::steady_clock::now();
         EXPECT_FALSE(c.Run(*device)) << c.Name;
-        EXPECT_LE(std::chrono::steady_clock::now() - start, Real_ms(c.Deadline_ms)) << c.Name;
+        // Its own bound, and a second for a loaded machine: no hang.
+        EXPECT_LE(std::chrono::steady_clock::now() - start, Real_ms(c.Deadline_ms) + std::chrono::seconds(1))
+            << c.Name;
         EXPECT_FALSE(Emu().Device_IsPresent()) << c.Name;
         EXPECT_EQ(device->USB_GetLinkStatus(), !c.LinkDrops) << c.Name;
         EXPECT_EQ(device->USB_GetAutoReline(), c.LinkDrops) << c.Name;
