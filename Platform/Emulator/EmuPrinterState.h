@@ -21,6 +21,7 @@ struct SEmuTransfer
     uint32_t Moved = 0;
     bool Held = false;        // a fault holds it until cancel or unplug
     int64_t UnplugAtMs = -1;  // clock time at which a held transfer unplugs the board
+    std::optional<EEmuFaultKind> ReplyFault;  // applied to the answer when it comes
 };
 
 enum class EEmuLogicPending : uint8_t

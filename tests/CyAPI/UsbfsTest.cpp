@@ -219,6 +219,16 @@ std::vector<SOperation> Operations()
                     in == out;
          },
          true, true},
+        {"USB3 register reply garbled once, read again", Usb3,
+         [] {
+             Emu().Register_Set(0x5F40, 0x77);
+             Emu().Fault_Inject({EEmuFaultKind::GarbledReply, EEmuFaultTarget::Endpoint, EmuWire::Ep_Usb3_RegIn, 1});
+         },
+         [](CUSBDeviceVirtual& d) {
+             uint8_t value = 0;
+             return d.USB_RegByteRead(0x5F40, &value) && value == 0x77;
+         },
+         true, true},
         {"USB3 register record write", Usb3, nullptr,
          [](CUSBDeviceVirtual& d) {
              std::vector<SAddrInfo> batch{{0x5F10, 0xA1B2C3D4, 4}, {0x5F20, 0x5A, 1}};
@@ -245,6 +255,13 @@ std::vector<SOperation> Operations()
         {"USB2 band by USB_DataWrite", Usb2, nullptr,
          [](CUSBDeviceVirtual& d) { return d.USB_DataWrite(const_cast<uint8_t*>(band.data()), static_cast<int>(band.size())); },
          true, true},
+        {"USB3 band the board takes short", Usb3,
+         [] { Emu().Fault_Inject({EEmuFaultKind::PartialWrite, EEmuFaultTarget::Endpoint, EmuWire::Ep_Usb3_DataOut, 1}); },
+         [](CUSBDeviceVirtual& d) {
+             std::vector<uint8_t> data = Band_Make(4096, 5);
+             return d.USB_DataWrite(data.data(), 4096) || !d.USB_GetWriteDataError();
+         },
+         false, false},
         {"USB2 bulk IN read", Usb2, [] { Emu().BulkSource_Append(Band_Make(4096, 3)); },
          [](CUSBDeviceVirtual& d) {
              std::vector<uint8_t> in(4096);
