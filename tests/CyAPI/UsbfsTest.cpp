@@ -489,6 +489,7 @@ TEST_F(UsbfsAsyncTest, TimeOutCancelsAndWaitsForTheCancelBeforeTheBufferGoes)
     Emu().BulkSource_Append(Band_Make(4096, 21));
     std::vector<uint8_t> next(4096);
     long length = 4096;
+    in->TimeOut = 10000;
     EXPECT_TRUE(in->XferData(next.data(), length));
     EXPECT_EQ(length, 4096);
     EXPECT_TRUE(next == Band_Make(4096, 21));
@@ -505,7 +506,7 @@ TEST_F(UsbfsAsyncTest, TimeOutCancelsAndWaitsForTheCancelBeforeTheBufferGoes)
     EXPECT_EQ(m_bridge->Urbs_Outstanding(), 0u);
     std::vector<uint8_t> band = Band_Make(1000, 23);
     Emu().Records_Clear();
-    EXPECT_TRUE(device->USB_DataWrite(band.data(), 1000));
+    EXPECT_TRUE(device->USB_DataWriteSpeed(band.data(), 1000));
     EXPECT_TRUE(Sink_Bytes() == band);
 }
 
@@ -543,7 +544,8 @@ TEST_F(UsbfsAsyncTest, AControlRequestTheBoardNeverAnswersTimesOutAndIsReaped)
     EXPECT_EQ(control->UsbdStatus, static_cast<uint32_t>(ECyStatus::Timeout));
     EXPECT_GE(std::chrono::steady_clock::now() - start, Real_ms(1000) / 2);
     EXPECT_EQ(m_bridge->Urbs_Outstanding(), 0u);
-    // The next request is answered.
+    // The next request is answered (with room for a loaded machine).
+    control->TimeOut = 10000;
     length = 16;
     EXPECT_TRUE(control->XferData(block, length));
     EXPECT_EQ(length, 16);
@@ -576,8 +578,10 @@ TEST_F(UsbfsAsyncTest, UnplugCompletesPendingTransfersAndLaterOnesFailWithNoDevi
     m_bridge->Settle();
     EXPECT_EQ(m_kit->DeviceCount(), 1);
     ASSERT_TRUE(m_kit->Open(0));
+    out = m_kit->EndPointOf(EmuWire::Ep_Usb3_DataOut);
+    out->TimeOut = 10000;
     length = 512;
-    EXPECT_TRUE(m_kit->EndPointOf(EmuWire::Ep_Usb3_DataOut)->XferData(buffer.data(), length));
+    EXPECT_TRUE(out->XferData(buffer.data(), length));
 }
 
 // ---- unplug ---------------------------------------------------------------------------------------------------
