@@ -5,8 +5,8 @@
 //   the emulator's calls may wait (a held transfer, a silent serial peer);
 // - the emulator tells presence changes from whatever thread changed it, possibly under its lock, so
 //   the listener only schedules a resync on the GLib thread.
-// Lock order: the emulator's lock, then the bridge's; the bridge never calls the emulator while it
-// holds its own lock.
+// The bridge never calls the emulator while it holds its own lock, and the listener, which may run
+// under the emulator's lock, takes none of the bridge's: the two locks are never held together.
 //
 // The caller is this process (the preload forwards its ioctls over a socket and blocks it meanwhile),
 // so URBs, their buffers and the reap argument are read and written in place, as the kernel does:
@@ -593,7 +593,7 @@ struct CEmuUsbfsBridge::SImpl
         case USBDEVFS_IOCTL:
             return fail(ENODATA);  // no kernel driver is bound to the board
         case USBDEVFS_SUBMITURB:
-            return Urb_Submit(board, *static_cast<usbdevfs_urb*>(p), lock, error);
+            return Urb_Submit(board, *static_cast<usbdevfs_urb*>(p), error);
         case USBDEVFS_DISCARDURB:
         {
             auto it = board.Urbs.find(argument);
@@ -631,7 +631,8 @@ struct CEmuUsbfsBridge::SImpl
         return 0;
     }
 
-    long Urb_Submit(SBoard& board, const usbdevfs_urb& submitted, std::unique_lock<std::mutex>&, int& error)
+    // Bridge lock held.
+    long Urb_Submit(SBoard& board, const usbdevfs_urb& submitted, int& error)
     {
         auto urb = std::make_shared<SUrb>();
         urb->Client = reinterpret_cast<uintptr_t>(&submitted);
