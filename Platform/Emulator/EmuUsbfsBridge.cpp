@@ -45,6 +45,9 @@ namespace
 // not answer stays pending for the caller until it is discarded; this only frees the worker.
 constexpr uint32_t ControlHold_ms = 10000;
 constexpr size_t SetupSize = 8;
+// usbfs refuses a URB with ENOMEM while the buffers of URBs not yet reaped would exceed this
+// (the kernel's usbfs_memory_mb, 16 by default).
+constexpr uint64_t UsbfsMemory_Limit = 16u << 20;
 // usbfs capabilities of a host controller with scatter-gather (what an xHCI port reports).
 constexpr uint32_t Capabilities = USBDEVFS_CAP_ZERO_PACKET | USBDEVFS_CAP_BULK_CONTINUATION |
                                   USBDEVFS_CAP_NO_PACKET_SIZE_LIM | USBDEVFS_CAP_BULK_SCATTER_GATHER |
@@ -647,6 +650,15 @@ struct CEmuUsbfsBridge::SImpl
             return -1;
         }
         urb->Length = static_cast<uint32_t>(submitted.buffer_length);
+        uint64_t inUse = 0;
+        for (const BoardPtr& b : Boards)
+            for (const auto& [client, pending] : b->Urbs)
+                inUse += b->Gone ? 0 : pending->Length;
+        if (inUse + urb->Length > UsbfsMemory_Limit)
+        {
+            error = ENOMEM;
+            return -1;
+        }
         const auto* buffer = static_cast<const uint8_t*>(submitted.buffer);
         uint8_t pipe = 0;
         if (submitted.type == USBDEVFS_URB_TYPE_CONTROL)

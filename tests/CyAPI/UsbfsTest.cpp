@@ -27,10 +27,11 @@ namespace
 {
 const SCyGuid Guid{0xAE18AA60, 0x7F6A, 0x11D4, {0x97, 0xDD, 0x00, 0x01, 0x02, 0x29, 0xB9, 0x59}};
 
-// libusb's time-outs are real milliseconds. Tests whose time-outs must not fire run on the real
-// clock (a band through the sanitizer build may take a while on a loaded machine); tests that wait
-// for time-outs speed the clock up, keeping the shortest kit time-out (1000 clock ms) at 200 ms,
-// far above a URB's round trip through the preload.
+// libusb's time-outs are real milliseconds. Tests whose time-outs must not fire run on a slowed clock
+// (a band through the sanitizer build may take a while on a loaded machine: the shortest kit time-out,
+// 1000 clock ms, is 2 s); tests that wait for time-outs speed the clock up, keeping that time-out at
+// 200 ms, far above a URB's round trip through the preload.
+constexpr double Speed_TimeoutsHold = 0.5;
 constexpr double Speed_TimeoutsFire = 5.0;
 
 CEmuPrinter& Emu()
@@ -130,7 +131,7 @@ protected:
         const std::string why = CEmuUsbfsBridge::Unavailable_Why();
         if (!why.empty())
             GTEST_SKIP() << why;
-        CTiberonClock::SpeedFactor_Set(1.0);
+        CTiberonClock::SpeedFactor_Set(Speed_TimeoutsHold);
         Emu().Reset({EEmuController::Usb3, EEmuRegisterMap::Default});
         // The libusb context must come after the test bed, or it would look at the real sysfs.
         CyBackend_Select(ECyBackendKind::Emulator);
@@ -181,7 +182,8 @@ struct SOperation
 
 std::vector<SOperation> Operations()
 {
-    static const std::vector<uint8_t> band = Band_Make(4u << 20, 7);
+    // The print-data writer sends its bands in pieces of 2 MiB.
+    static const std::vector<uint8_t> band = Band_Make(2u << 20, 7);
     const auto Usb2 = EEmuController::Usb2;
     const auto Usb3 = EEmuController::Usb3;
     return {
@@ -371,6 +373,41 @@ TEST_F(UsbfsTest, EveryByteOfUSB_DataWriteReachesTheSinkUnchanged)
             EXPECT_TRUE(sinks[0] == sinks[1]) << length;
         }
     }
+}
+
+// usbfs holds at most 16 MiB of URB buffers at once; a band larger than that still goes whole.
+TEST_F(UsbfsTest, BandsLargerThanUsbfsTakesInOneUrbReachTheSinkWhole)
+{
+    const std::vector<uint8_t> band = Band_Make((20u << 20) + 1000, 41);
+    CTiberonClock::SpeedFactor_Set(Speed_TimeoutsHold / 2);
+    Use(ECyBackendKind::Libusb, EEmuController::Usb3);
+    {
+        // What the kernel says to one URB of that size.
+        libusb_context* context = nullptr;
+        ASSERT_EQ(libusb_init(&context), 0);
+        libusb_device_handle* handle = libusb_open_device_with_vid_pid(context, EmuWire::Usb3_VendorId, EmuWire::Usb3_ProductId);
+        ASSERT_NE(handle, nullptr);
+        ASSERT_EQ(libusb_claim_interface(handle, 0), 0);
+        std::vector<uint8_t> copy = band;
+        int moved = 0;
+        EXPECT_EQ(libusb_bulk_transfer(handle, EmuWire::Ep_Usb3_DataOut, copy.data(), static_cast<int>(copy.size()), &moved, 10000),
+                  LIBUSB_ERROR_NO_MEM);
+        libusb_release_interface(handle, 0);
+        libusb_close(handle);
+        libusb_exit(context);
+    }
+    CUSBDevice3 device;
+    ASSERT_TRUE(device.USB_OpenDevice(0));
+    for (bool overlapped : {false, true})
+    {
+        Emu().Records_Clear();
+        std::vector<uint8_t> copy = band;
+        const int length = static_cast<int>(copy.size());
+        EXPECT_TRUE(overlapped ? device.USB_DataWriteEx(copy.data(), length) : device.USB_DataWriteSpeed(copy.data(), length))
+            << overlapped;
+        EXPECT_TRUE(Sink_Bytes() == band) << overlapped;
+    }
+    EXPECT_EQ(m_bridge->Urbs_Outstanding(), 0u);
 }
 
 // The kit finds arrivals by polling; this shows that libusb's own hotplug would see them as well, since
@@ -628,8 +665,8 @@ TEST_F(UsbfsTest, UnplugMidTransferEndsTheCallAndTheBoardIsFoundAgain)
          },
          false, 10000},
     };
-    // On the real clock the board goes 20 ms into a transfer whose shortest time-out is 1000 ms, so the
-    // unplug, not a time-out, ends the call even on a loaded machine.
+    // The board goes 20 clock ms into a transfer whose shortest time-out is 1000 ms, so the unplug, not
+    // a time-out, ends the call even on a loaded machine.
     for (const SUnplugCase& c : cases)
     {
         const bool usb3 = c.Controller == Usb3;
