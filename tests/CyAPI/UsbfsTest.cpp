@@ -1,11 +1,17 @@
 // The libusb backend, unchanged, against a mocked Linux usbfs whose device node the emulated printer
 // answers (EmuUsbfsBridge). The same operations run through the in-process backend and through libusb
 // and must end alike and leave the same record in the emulator.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <libusb.h>
+#include <linux/usbdevice_fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -408,6 +414,56 @@ TEST_F(UsbfsTest, BandsLargerThanUsbfsTakesInOneUrbReachTheSinkWhole)
         EXPECT_TRUE(Sink_Bytes() == band) << overlapped;
     }
     EXPECT_EQ(m_bridge->Urbs_Outstanding(), 0u);
+}
+
+// The device requests libusb turns into usbfs ioctls answer as the kernel does for this board.
+TEST_F(UsbfsTest, DeviceRequestsAnswerAsTheKernelDoes)
+{
+    Use(ECyBackendKind::Libusb, EEmuController::Usb3);
+    libusb_context* context = nullptr;
+    ASSERT_EQ(libusb_init(&context), 0);
+    libusb_device_handle* handle = libusb_open_device_with_vid_pid(context, EmuWire::Usb3_VendorId, EmuWire::Usb3_ProductId);
+    ASSERT_NE(handle, nullptr);
+    EXPECT_EQ(libusb_get_device_speed(libusb_get_device(handle)), LIBUSB_SPEED_SUPER);
+    EXPECT_EQ(libusb_kernel_driver_active(handle, 0), 0);
+    EXPECT_EQ(libusb_set_configuration(handle, 1), 0);
+    EXPECT_EQ(libusb_claim_interface(handle, 1), LIBUSB_ERROR_NOT_FOUND);
+    ASSERT_EQ(libusb_claim_interface(handle, 0), 0);
+    EXPECT_EQ(libusb_set_interface_alt_setting(handle, 0, 0), 0);
+    EXPECT_EQ(libusb_set_interface_alt_setting(handle, 0, 1), LIBUSB_ERROR_NOT_FOUND);  // EINVAL
+    EXPECT_EQ(libusb_clear_halt(handle, EmuWire::Ep_Usb3_RegIn), 0);
+    EXPECT_EQ(libusb_clear_halt(handle, 0x05), LIBUSB_ERROR_NOT_FOUND);
+    EXPECT_EQ(libusb_reset_device(handle), 0);
+    // The reset keeps the claim: a transfer still goes through.
+    uint8_t block[16] = {};
+    EXPECT_EQ(libusb_control_transfer(handle, 0xC0, EmuWire::Firmware, 0, 0, block, 16, 10000), 16);
+    EXPECT_EQ(block[2], 0x02);
+    EXPECT_EQ(libusb_release_interface(handle, 0), 0);
+    EXPECT_EQ(libusb_release_interface(handle, 0), LIBUSB_ERROR_NOT_FOUND);
+    // The node itself, beside libusb: once the board is gone every request fails with ENODEV.
+    char node[64];
+    std::snprintf(node, sizeof node, "/dev/bus/usb/%03u/%03u", libusb_get_bus_number(libusb_get_device(handle)),
+                  libusb_get_device_address(libusb_get_device(handle)));
+    const int fd = ::open(node, O_RDWR | O_CLOEXEC);
+    ASSERT_GE(fd, 0) << node;
+    uint32_t capabilities = 0;
+    EXPECT_EQ(::ioctl(fd, USBDEVFS_GET_CAPABILITIES, &capabilities), 0);
+    EXPECT_NE(capabilities & USBDEVFS_CAP_BULK_SCATTER_GATHER, 0u);
+    Emu().Device_Unplug();
+    m_bridge->Settle();
+    unsigned int interfaceNumber = 0;
+    errno = 0;
+    EXPECT_EQ(::ioctl(fd, USBDEVFS_CLAIMINTERFACE, &interfaceNumber), -1);
+    EXPECT_EQ(errno, ENODEV);
+    void* reaped = nullptr;
+    errno = 0;
+    EXPECT_EQ(::ioctl(fd, USBDEVFS_REAPURBNDELAY, &reaped), -1);
+    EXPECT_EQ(errno, ENODEV);
+    ::close(fd);
+    EXPECT_EQ(libusb_claim_interface(handle, 0), LIBUSB_ERROR_NO_DEVICE);
+    EXPECT_EQ(libusb_reset_device(handle), LIBUSB_ERROR_NO_DEVICE);
+    libusb_close(handle);
+    libusb_exit(context);
 }
 
 // The kit finds arrivals by polling; this shows that libusb's own hotplug would see them as well, since
