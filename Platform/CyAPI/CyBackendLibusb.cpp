@@ -306,6 +306,8 @@ public:
 
     const char* Name() const override { return "libusb"; }
 
+    // Arrivals and removals are found by this poll: libusb_get_device_list first takes in the uevents
+    // that have come, so the count is current without a hotplug thread of the kit's own.
     uint8_t Device_Count() override
     {
         uint8_t count = 0;
