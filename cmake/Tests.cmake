@@ -6,9 +6,10 @@ find_package(GTest REQUIRED)
 # One GoogleTest binary. Every process it starts (test discovery included) runs in a fresh temporary
 # working directory through cmake/run-in-tempdir, because loading the logging library creates "Log/"
 # and moves log files in the start folder, and settings files are placed relative to it.
-# Tests find checked-in data through the PRINTER_FIXTURES definition.
+# Tests find checked-in data through the PRINTER_FIXTURES definition. LAUNCHER names a script that
+# starts the binary inside run-in-tempdir (for example under a preload library).
 function(printer_tests name)
-  cmake_parse_arguments(PT "" "TIMEOUT" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(PT "" "TIMEOUT;LAUNCHER" "SOURCES;LINKS" ${ARGN})
   if(NOT PT_TIMEOUT)
     set(PT_TIMEOUT 120)
   endif()
@@ -18,6 +19,9 @@ function(printer_tests name)
   set_target_properties(${name} PROPERTIES
     CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/cmake/run-in-tempdir
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  if(PT_LAUNCHER)
+    set_property(TARGET ${name} APPEND PROPERTY CROSSCOMPILING_EMULATOR ${PT_LAUNCHER})
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60

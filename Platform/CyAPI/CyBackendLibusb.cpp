@@ -78,6 +78,17 @@ void CyLibusb_SpeedFlags(int speed, bool& highSpeed, bool& superSpeed)
 
 namespace
 {
+// Linux's usbfs holds at most 16 MiB of URB buffers at once (usbfs_memory_mb), and libusb puts a bulk
+// transfer into one URB where the host controller allows it, so a larger band would be refused with
+// LIBUSB_ERROR_NO_MEM. Bulk transfers therefore go in pieces of at most this size, one after the
+// other; pieces are whole packets, so the bytes on the bus are the same.
+constexpr uint32_t BulkPiece = 4u << 20;
+
+uint8_t* Piece_At(uint8_t* data, uint32_t offset)
+{
+    return data == nullptr ? nullptr : data + offset;
+}
+
 void Transfer_Callback(libusb_transfer* transfer);
 
 class CLibusbTransfer : public ICyTransfer
@@ -85,7 +96,7 @@ class CLibusbTransfer : public ICyTransfer
 public:
     CLibusbTransfer(libusb_context* context, libusb_device_handle* handle, uint8_t endpoint, uint8_t* data,
                     uint32_t length)
-        : m_context(context), m_transfer(libusb_alloc_transfer(0))
+        : m_context(context), m_transfer(libusb_alloc_transfer(0)), m_data(data), m_length(length)
     {
         KLOG_SCOPE();
         if (m_transfer == nullptr || length > static_cast<uint32_t>(INT32_MAX))
@@ -95,7 +106,8 @@ public:
             return;
         }
         // No libusb time-out: the kit bounds the wait and cancels.
-        libusb_fill_bulk_transfer(m_transfer, handle, endpoint, data, static_cast<int>(length), Transfer_Callback, this, 0);
+        libusb_fill_bulk_transfer(m_transfer, handle, endpoint, data, static_cast<int>(std::min(length, BulkPiece)),
+                                  Transfer_Callback, this, 0);
         const int rc = libusb_submit_transfer(m_transfer);
         if (rc != 0)
         {
@@ -145,8 +157,42 @@ public:
 
     void Cancel() override
     {
+        std::lock_guard<std::mutex> lock(m_pieceMutex);
+        m_cancelled = true;
         if (!m_done.load() && m_transfer != nullptr)
             libusb_cancel_transfer(m_transfer);
+    }
+
+    // A piece has completed: the next one goes out, or the transfer is complete.
+    void Piece_Done()
+    {
+        ECyStatus status = ECyStatus::Success;
+        uint32_t moved = 0;
+        {
+            std::lock_guard<std::mutex> lock(m_pieceMutex);
+            const int actual = std::max(m_transfer->actual_length, 0);
+            m_offset += static_cast<uint32_t>(actual);
+            const bool whole = m_transfer->status == LIBUSB_TRANSFER_COMPLETED && actual == m_transfer->length;
+            status = CyLibusb_TransferStatus(m_transfer->status);
+            if (whole && m_offset < m_length)
+            {
+                if (m_cancelled)
+                    status = ECyStatus::Cancelled;  // cancelled between two pieces
+                else
+                {
+                    m_transfer->buffer = Piece_At(m_data, m_offset);
+                    m_transfer->length = static_cast<int>(std::min(m_length - m_offset, BulkPiece));
+                    const int rc = libusb_submit_transfer(m_transfer);
+                    if (rc == 0)
+                        return;
+                    KLOG(Error) << "failure: libusb submit of a further piece: " << libusb_error_name(rc);
+                    status = CyLibusb_ErrorStatus(rc);
+                }
+            }
+            moved = m_offset;
+        }
+        // Last: once the transfer reads as done, its owner may destroy it.
+        Complete(status, moved);
     }
 
     ECyStatus Result(uint32_t& moved) override
@@ -165,6 +211,11 @@ public:
 private:
     libusb_context* m_context;
     libusb_transfer* m_transfer;
+    uint8_t* m_data;
+    uint32_t m_length;
+    uint32_t m_offset = 0;  // bytes of the pieces completed so far
+    std::mutex m_pieceMutex;  // a cancel against the submit of the next piece
+    bool m_cancelled = false;
     std::atomic<bool> m_done{false};
     ECyStatus m_status = ECyStatus::Error;
     uint32_t m_moved = 0;
@@ -172,8 +223,7 @@ private:
 
 void Transfer_Callback(libusb_transfer* transfer)
 {
-    auto* owner = static_cast<CLibusbTransfer*>(transfer->user_data);
-    owner->Complete(CyLibusb_TransferStatus(transfer->status), static_cast<uint32_t>(std::max(transfer->actual_length, 0)));
+    static_cast<CLibusbTransfer*>(transfer->user_data)->Piece_Done();
 }
 
 class CLibusbDeviceHandle : public ICyDeviceHandle
@@ -203,11 +253,25 @@ public:
         moved = 0;
         if (length > static_cast<uint32_t>(INT32_MAX))
             return ECyStatus::Error;
-        int transferred = 0;
-        const int rc = libusb_bulk_transfer(m_handle, endpoint, data, static_cast<int>(length), &transferred,
-                                            CyLibusb_Timeout(timeoutMs));
-        moved = static_cast<uint32_t>(std::max(transferred, 0));
-        return CyLibusb_ErrorStatus(rc);
+        // One time-out for all pieces; a length of 0 still sends its zero-length packet.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(CyLibusb_Timeout(timeoutMs));
+        do
+        {
+            const uint32_t piece = std::min(length - moved, BulkPiece);
+            const int64_t left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+            if (left <= 0)
+                return ECyStatus::Timeout;
+            int transferred = 0;
+            const int rc = libusb_bulk_transfer(m_handle, endpoint, Piece_At(data, moved), static_cast<int>(piece),
+                                                &transferred, static_cast<unsigned int>(left));
+            moved += static_cast<uint32_t>(std::max(transferred, 0));
+            if (rc != 0)
+                return CyLibusb_ErrorStatus(rc);
+            if (static_cast<uint32_t>(transferred) < piece)
+                break;  // a short packet ends the transfer
+        } while (moved < length);
+        return ECyStatus::Success;
     }
 
     std::unique_ptr<ICyTransfer> Bulk_Submit(uint8_t endpoint, uint8_t* data, uint32_t length) override
@@ -242,6 +306,8 @@ public:
 
     const char* Name() const override { return "libusb"; }
 
+    // Arrivals and removals are found by this poll: libusb_get_device_list first takes in the uevents
+    // that have come, so the count is current without a hotplug thread of the kit's own.
     uint8_t Device_Count() override
     {
         uint8_t count = 0;

@@ -35,6 +35,14 @@ std::array<uint8_t, 18> DeviceDescriptor_Make(uint16_t bcdUsb, uint16_t vid, uin
             static_cast<uint8_t>(pid >> 8), 0x00, 0x01, 1, 2, 0, 1};
 }
 
+// True when the IN endpoint has something to answer: print data, or USB3 register reply records.
+bool InQueue_HasData(const CEmuPrinter::SState& s, uint8_t endpoint)
+{
+    if (s.Personality.Controller == EEmuController::Usb3 && endpoint == EmuWire::Ep_Usb3_RegIn)
+        return !s.RegisterReply.empty();
+    return !s.Source.empty();
+}
+
 bool IsDataOut(const SEmuPersonality& personality, uint8_t endpoint)
 {
     return endpoint == (personality.Controller == EEmuController::Usb2 ? EmuWire::Ep_Usb2_DataOut
@@ -71,6 +79,7 @@ void CEmuPrinter::SState::Unplug_Locked()
         }
     }
     Cv.notify_all();
+    Presence_Tell();
 }
 
 SEmuUsbIdentity EmuIdentity_Make(const SEmuPersonality& personality)
@@ -145,6 +154,7 @@ void CEmuPrinter::Reset(const SEmuPersonality& personality)
     s.Wire.clear();
     s.RegisterAccess.clear();
     s.Faults.clear();
+    s.Presence_Tell();
     // Transfers still held by an earlier user stay until released; they completed with NoDevice.
 }
 
@@ -168,6 +178,13 @@ void CEmuPrinter::Device_Plug()
     std::lock_guard<std::mutex> lock(m_state->Mutex);
     m_state->Present = true;
     m_state->Cv.notify_all();
+    m_state->Presence_Tell();
+}
+
+void CEmuPrinter::Presence_Listen(PresenceListener listener)
+{
+    std::lock_guard<std::mutex> lock(m_state->Mutex);
+    m_state->PresenceListener = std::move(listener);
 }
 
 bool CEmuPrinter::Device_IsPresent() const
@@ -489,7 +506,7 @@ EEmuUsbStatus CEmuPrinter::Usb_Bulk(uint64_t handle, uint8_t endpoint, uint8_t* 
             break;
         }
         CTiberonClock::Wait_ms(s.Cv, lock, static_cast<uint32_t>(left),
-                               [&] { return !s.Source.empty() || !s.Handle_IsValid(handle); });
+                               [&] { return InQueue_HasData(s, endpoint) || !s.Handle_IsValid(handle); });
         lock.unlock();
         status = EmuUsbController::Bulk_Process(s, endpoint, data, length, moved, wouldHang);
         lock.lock();
@@ -508,6 +525,7 @@ EEmuUsbStatus CEmuPrinter::Usb_Bulk(uint64_t handle, uint8_t endpoint, uint8_t* 
 uint64_t CEmuPrinter::Usb_Submit(uint64_t handle, uint8_t endpoint, uint8_t* data, uint32_t length)
 {
     SState& s = *m_state;
+    const bool in = (endpoint & 0x80) != 0;
     SEmuTransfer transfer;
     transfer.Endpoint = endpoint;
     transfer.Data = data;
@@ -522,7 +540,9 @@ uint64_t CEmuPrinter::Usb_Submit(uint64_t handle, uint8_t endpoint, uint8_t* dat
         }
         else
         {
-            fault = s.Fault_Take(false, endpoint, false);
+            // The same faults as a synchronous transfer: a caller may wait for either kind.
+            const bool isReply = endpoint == EmuWire::Ep_Usb3_RegIn && s.Personality.Controller == EEmuController::Usb3;
+            fault = s.Fault_Take(false, endpoint, isReply);
             if (fault && fault->Kind == EEmuFaultKind::Fail)
             {
                 transfer.Done = true;
@@ -537,7 +557,19 @@ uint64_t CEmuPrinter::Usb_Submit(uint64_t handle, uint8_t endpoint, uint8_t* dat
     if (!transfer.Done && !transfer.Held)
     {
         bool wouldHang = false;
-        transfer.Status = EmuUsbController::Bulk_Process(s, endpoint, data, length, transfer.Moved, wouldHang);
+        if (fault && fault->Kind == EEmuFaultKind::PartialWrite && !in && length >= 2)
+        {
+            const uint32_t taken = length - 2;
+            transfer.Status = EmuUsbController::Bulk_Process(s, endpoint, data, taken - taken % EmuWire::RecordSize,
+                                                             transfer.Moved, wouldHang);
+            transfer.Moved = taken;
+        }
+        else
+            transfer.Status = EmuUsbController::Bulk_Process(s, endpoint, data, length, transfer.Moved, wouldHang);
+        if (fault && (fault->Kind == EEmuFaultKind::ShortReply || fault->Kind == EEmuFaultKind::GarbledReply))
+            transfer.ReplyFault = fault->Kind;
+        if (!wouldHang && transfer.Status == EEmuUsbStatus::Success && transfer.ReplyFault)
+            EmuUsbController::ReplyFault_Apply(*transfer.ReplyFault, true, data, transfer.Moved);
         // An IN transfer with nothing to answer stays pending until data, a cancel or an unplug.
         transfer.Done = !wouldHang;
     }
@@ -573,7 +605,7 @@ bool CEmuPrinter::Usb_Wait(uint64_t id, uint32_t ms)
         if (now >= deadline)
             return false;
         // IN transfers waiting for the source poll it; everything else waits for a cancel or unplug.
-        if ((transfer.Endpoint & 0x80) != 0 && !transfer.Held && !s.Source.empty())
+        if ((transfer.Endpoint & 0x80) != 0 && !transfer.Held && InQueue_HasData(s, transfer.Endpoint))
         {
             lock.unlock();
             bool wouldHang = false;
@@ -584,6 +616,8 @@ bool CEmuPrinter::Usb_Wait(uint64_t id, uint32_t ms)
             SEmuTransfer& again = s.Transfers.at(id);
             if (!wouldHang && !again.Done)
             {
+                if (status == EEmuUsbStatus::Success && again.ReplyFault)
+                    EmuUsbController::ReplyFault_Apply(*again.ReplyFault, true, again.Data, moved);
                 again.Done = true;
                 again.Status = status;
                 again.Moved = moved;
@@ -597,7 +631,7 @@ bool CEmuPrinter::Usb_Wait(uint64_t id, uint32_t ms)
         CTiberonClock::Wait_ms(s.Cv, lock, static_cast<uint32_t>(std::max<int64_t>(until - now, 1)),
                                [&] {
                                    const SEmuTransfer& t = s.Transfers.at(id);
-                                   return t.Done || ((t.Endpoint & 0x80) != 0 && !t.Held && !s.Source.empty());
+                                   return t.Done || ((t.Endpoint & 0x80) != 0 && !t.Held && InQueue_HasData(s, t.Endpoint));
                                });
     }
 }

@@ -163,6 +163,10 @@ public:
     void Device_Unplug();
     void Device_Plug();
     bool Device_IsPresent() const;
+    // Told after every plug, unplug and reset, possibly with the emulator's lock held: the listener
+    // only notes the change and never calls back. Kept across resets; an empty one removes it.
+    using PresenceListener = std::function<void()>;
+    void Presence_Listen(PresenceListener listener);
 
     // ---- main-board registers (0x4000-0x5FFF; other addresses read 0 and ignore writes) ----
     // Direct access, no hooks, not recorded.

@@ -325,6 +325,7 @@ bool Usb3_RecordsProcess(SState& s, const uint8_t* data, uint32_t length)
             }
             std::lock_guard<std::mutex> lock(s.Mutex);
             s.RegisterReply.insert(s.RegisterReply.end(), reply.begin(), reply.end());
+            s.Cv.notify_all();  // a reply read may be waiting already
         }
         else
             return false;

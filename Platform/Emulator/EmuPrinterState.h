@@ -22,6 +22,7 @@ struct SEmuTransfer
     uint32_t Moved = 0;
     bool Held = false;        // a fault holds it until cancel or unplug
     int64_t UnplugAtMs = -1;  // clock time at which a held transfer unplugs the board
+    std::optional<EEmuFaultKind> ReplyFault;  // applied to the answer when it comes
 };
 
 enum class EEmuLogicPending : uint8_t
@@ -38,6 +39,7 @@ struct CEmuPrinter::SState
 
     SEmuPersonality Personality;
     bool Present = true;
+    CEmuPrinter::PresenceListener PresenceListener;  // told of every presence change
     uint64_t Plug = 1;  // handles are plug numbers; an unplug or reset starts a new one
 
     EmuRegisterFile Registers{};
@@ -82,6 +84,11 @@ struct CEmuPrinter::SState
     std::optional<SEmuFault> Fault_Take(bool control, uint8_t endpoint, bool isReply);
     // Unplugs: new plug number, held transfers complete with NoDevice, waiters wake.
     void Unplug_Locked();
+    void Presence_Tell() const
+    {
+        if (PresenceListener)
+            PresenceListener();
+    }
     bool Handle_IsValid(uint64_t handle) const { return Present && handle == Plug; }
 };
 

@@ -143,3 +143,39 @@ TEST_F(EmulatorTest, FlashPageWriteCommandIsCountedAndKeepsTheBoardBusyOnly)
     EXPECT_EQ(data[0] & 0x01, 0);
     EXPECT_EQ(Emu().Flash_Get(0x1B0000, 4), (std::vector<uint8_t>{0xFF, 0xFF, 0xFF, 0xFF}));
 }
+
+// A fault means the same whether the transfer is waited for at once or submitted and waited for
+// later; the presence listener hears every plug, unplug and reset.
+TEST_F(EmulatorTest, SubmittedTransfersTakeTheSameFaultsAndPresenceIsTold)
+{
+    Emu().Reset({EEmuController::Usb3, EEmuRegisterMap::Default});
+    int told = 0;
+    Emu().Presence_Listen([&told] { ++told; });
+    const uint64_t h = Open();
+    std::vector<uint8_t> data(1000, 7);
+    uint32_t moved = 0;
+
+    Emu().Fault_Inject({EEmuFaultKind::PartialWrite, EEmuFaultTarget::Endpoint, 0x01, 1});
+    uint64_t id = Emu().Usb_Submit(h, 0x01, data.data(), 1000);
+    ASSERT_TRUE(Emu().Usb_Wait(id, 1000));
+    EXPECT_EQ(Emu().Usb_Release(id, moved), EEmuUsbStatus::Success);
+    EXPECT_EQ(moved, 998u);
+    EXPECT_EQ(Emu().BulkSink_Bytes(), 996u);  // whole records only
+
+    // A register reply garbled while it was awaited: the answer comes after the submit.
+    Emu().Fault_Inject({EEmuFaultKind::GarbledReply, EEmuFaultTarget::Endpoint, 0x82, 1});
+    std::vector<uint8_t> reply(4);
+    id = Emu().Usb_Submit(h, 0x82, reply.data(), 4);
+    const uint8_t request[4] = {0, 0x40, 0x5F, 0x81};  // read one register, 0x5F40
+    ASSERT_EQ(Emu().Usb_Bulk(h, 0x02, const_cast<uint8_t*>(request), 4, moved, 1000), EEmuUsbStatus::Success);
+    ASSERT_TRUE(Emu().Usb_Wait(id, 1000));
+    EXPECT_EQ(Emu().Usb_Release(id, moved), EEmuUsbStatus::Success);
+    EXPECT_EQ(moved, 4u);
+    EXPECT_EQ(reply[3], 0x80);
+
+    Emu().Device_Unplug();
+    Emu().Device_Plug();
+    Emu().Reset({EEmuController::Usb3, EEmuRegisterMap::Default});
+    EXPECT_GE(told, 3);
+    Emu().Presence_Listen(nullptr);
+}
