@@ -461,7 +461,10 @@ TEST_F(UsbfsTest, DeviceRequestsAnswerAsTheKernelDoes)
     EXPECT_EQ(errno, ENODEV);
     ::close(fd);
     EXPECT_EQ(libusb_claim_interface(handle, 0), LIBUSB_ERROR_NO_DEVICE);
-    EXPECT_EQ(libusb_reset_device(handle), LIBUSB_ERROR_NO_DEVICE);
+    // libusb answers NO_DEVICE once its monitor thread has taken in the removal uevent, and maps the
+    // reset's own ENODEV to NOT_FOUND before that; which comes first is the scheduler's choice.
+    const int reset = libusb_reset_device(handle);
+    EXPECT_TRUE(reset == LIBUSB_ERROR_NO_DEVICE || reset == LIBUSB_ERROR_NOT_FOUND) << reset;
     libusb_close(handle);
     libusb_exit(context);
 }
