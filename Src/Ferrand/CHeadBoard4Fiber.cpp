@@ -9,7 +9,8 @@ namespace
 constexpr uint16_t RegWaveBank = 0x41C3;
 }
 
-CHeadBoard4Fiber::CHeadBoard4Fiber(uint32_t headTypeId, uint32_t headCount) : CHeadBoardDoubleFiber(headTypeId, headCount)
+CHeadBoard4Fiber::CHeadBoard4Fiber(uint32_t headTypeId, uint32_t headCount)
+    : CHeadBoardDoubleFiber(headTypeId, headCount)
 {
 }
 

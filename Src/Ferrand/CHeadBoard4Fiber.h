@@ -37,7 +37,7 @@ public:
 
     // Keeps the index as voltage index first, also when it then fails. With the divide flag fixed at
     // creation set, head index 0-15's bank on its fibre alone; otherwise the bank on every fibre.
-    bool JetSetEpsonVoltage_2Amplifier_HEAD(int bank) override;                                 // 43
+    bool JetSetEpsonVoltage_2Amplifier_HEAD(int bank) override; // 43
 
 protected:
     CHeadBoard4Fiber(uint32_t headTypeId, uint32_t headCount);

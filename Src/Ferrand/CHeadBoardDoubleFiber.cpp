@@ -334,8 +334,9 @@ bool CHeadBoardDoubleFiber::DeviceSetStart(bool first, bool second)
     if (first && second)
         return FiberBits_Pulse(RegCtrl, 0x80);  // stop and clear the data
     if (first)  // arm without waiting
-        return Layout().ArmFromWritten ? FiberBytes_WriteEnd(RegCtrl3, fibers.Bits_Apply(ctrl, 0, 0x01), "fire start armed")
-                                       : FiberBits_UpdateLast(RegCtrl3, 0, 0x01);
+        return Layout().ArmFromWritten
+                   ? FiberBytes_WriteEnd(RegCtrl3, fibers.Bits_Apply(ctrl, 0, 0x01), "fire start armed")
+                   : FiberBits_UpdateLast(RegCtrl3, 0, 0x01);
 
     if (!fibers.Bytes_Write(RegCtrl3, fibers.Bits_Apply(ctrl, 0, 0x01)))
     {
@@ -681,7 +682,8 @@ bool CHeadBoardDoubleFiber::SetPrintHeadOffsetVoltageEx(int index, int32_t* valu
         KLOG(Error) << "failure: no offset voltage given";
         return false;
     }
-    if (!RegWord_Write(OffsetRegister_E(index, Layout().OffsetVoltageFibers), OffsetVoltage_Encode(*value, upper, lower)))
+    if (!RegWord_Write(OffsetRegister_E(index, Layout().OffsetVoltageFibers),
+                       OffsetVoltage_Encode(*value, upper, lower)))
     {
         KLOG(Error) << "failure: write of the offset voltage of index " << index;
         return false;

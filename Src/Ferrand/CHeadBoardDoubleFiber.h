@@ -130,7 +130,8 @@ protected:
     // The same value to every fibre; true, or "failure" naming what.
     bool FiberValue_Write(uint16_t reg, uint32_t value, int width, const char* what, int fibers = AllFibers) const;
     // Both control registers of the micro-spit closes read on every fibre, first before second.
-    bool ControlBytes_Read(uint16_t first, CFiberBlockSteps::Bytes& a, uint16_t second, CFiberBlockSteps::Bytes& b) const;
+    bool ControlBytes_Read(uint16_t first, CFiberBlockSteps::Bytes& a, uint16_t second,
+                           CFiberBlockSteps::Bytes& b) const;
 
     // The I-type heads' selection (slot 75): in divide mode head by head through slot 78, skipping heads
     // without a node and not stopping at a failed one; else the default board's whole-board node.

@@ -10,7 +10,7 @@ class HeadBoard3Fiber_I3200_24H : public CHeadBoard3Fiber
 public:
     HeadBoard3Fiber_I3200_24H();
 
-    bool DeviceSetWave(unsigned short* dotModes) override;                                      // 75
-    bool SetWaveInfo(int head, __PRINT_WAVE_PARAM_NODE* node) override;                         // 78
+    bool DeviceSetWave(unsigned short* dotModes) override;              // 75
+    bool SetWaveInfo(int head, __PRINT_WAVE_PARAM_NODE* node) override; // 78
     using CHeadBoard3Fiber::SetWaveInfo;
 };

@@ -9,8 +9,8 @@ class HeadBoard4Fiber_I3200 : public CHeadBoard4Fiber
 public:
     HeadBoard4Fiber_I3200();
 
-    bool DeviceSetWave(unsigned short* dotModes) override;                                      // 75
+    bool DeviceSetWave(unsigned short* dotModes) override; // 75
     // A head outside 0-15 writes nothing and answers false.
-    bool SetWaveInfo(int head, __PRINT_WAVE_PARAM_NODE* node) override;                         // 78
+    bool SetWaveInfo(int head, __PRINT_WAVE_PARAM_NODE* node) override; // 78
     using CHeadBoard4Fiber::SetWaveInfo;
 };

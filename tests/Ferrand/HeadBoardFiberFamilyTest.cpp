@@ -157,27 +157,34 @@ TEST_F(HeadBoardFiberFamilyTest, FibreOrderAndBatchShapes)
         const std::vector<uint8_t> b(ctrl3.begin(), ctrl3.begin() + n);
 
         Preset(0x410B, b);
-        Expect("dpi 9", [](auto& x) { return x.DeviceSetDpi(9); },
-               PerFibre(0x410B, Map(b, [](uint8_t v) { return uint8_t((v & ~0x0E) | 0x02); })));
-        Expect("data channel", [](auto& x) { return x.DeviceSetDataChannel(0); }, Each(0x4160, 0xFFFF, 2, n));
+        Expect(
+            "dpi 9", [](auto& x) { return x.DeviceSetDpi(9); },
+            PerFibre(0x410B, Map(b, [](uint8_t v) { return uint8_t((v & ~0x0E) | 0x02); })));
+        Expect(
+            "data channel", [](auto& x) { return x.DeviceSetDataChannel(0); }, Each(0x4160, 0xFFFF, 2, n));
         Writes range;
         for (int f = 0; f < n; ++f)
             range = Concat({range, Bytes(At(0x412C, f), 0x1234, 2), Bytes(At(0x412E, f), 0x5678, 2)});
-        Expect("micro range", [](auto& x) { return x.DeviceSetMicroRange(0x1234, 0x5678); }, range);
+        Expect(
+            "micro range", [](auto& x) { return x.DeviceSetMicroRange(0x1234, 0x5678); }, range);
         // Every start position before the fire counts, then the direction bit.
         Preset(0x410B, b);
-        Expect("data 17", [](auto& x) { return x.DeviceSetData(true, 0x11, 0x22); },
-               Concat({Each(0x4130, 0x11, 4, n), Each(0x4134, 0x22, 4, n),
-                       PerFibre(0x410B, Map(b, [](uint8_t v) { return uint8_t(v | 0x10); }))}));
+        Expect(
+            "data 17", [](auto& x) { return x.DeviceSetData(true, 0x11, 0x22); },
+            Concat({Each(0x4130, 0x11, 4, n), Each(0x4134, 0x22, 4, n),
+                    PerFibre(0x410B, Map(b, [](uint8_t v) { return uint8_t(v | 0x10); }))}));
         Preset(0x410B, b);
         m_device->Batches = 0;
-        Expect("data 16", [](auto& x) { return x.DeviceSetData(9, false, 5, 6); },
-               Concat({PerFibre(0x410B, Map(b, [](uint8_t v) { return uint8_t((v & ~0x1E) | 0x02); })),
-                       Each(0x4130, 5, 4, n), Each(0x4134, 6, 4, n)}));
+        Expect(
+            "data 16", [](auto& x) { return x.DeviceSetData(9, false, 5, 6); },
+            Concat({PerFibre(0x410B, Map(b, [](uint8_t v) { return uint8_t((v & ~0x1E) | 0x02); })),
+                    Each(0x4130, 5, 4, n), Each(0x4134, 6, 4, n)}));
         EXPECT_EQ(m_device->Batches, 1);
         Preset(0x410B, std::vector<uint8_t>(size_t(n), 0xFF));
-        Expect("data 16, index 2 forward", [](auto& x) { return x.DeviceSetData(2, true, 0, 0); },
-               Concat({PerFibre(0x410B, std::vector<uint8_t>(size_t(n), 0xF5)), Each(0x4130, 0, 4, n), Each(0x4134, 0, 4, n)}));
+        Expect(
+            "data 16, index 2 forward", [](auto& x) { return x.DeviceSetData(2, true, 0, 0); },
+            Concat({PerFibre(0x410B, std::vector<uint8_t>(size_t(n), 0xF5)), Each(0x4130, 0, 4, n),
+                    Each(0x4134, 0, 4, n)}));
 
         // The closes: every copy of one control register read before the other's; three batches of
         // 2n elements, or one batch (with 0x440B zeroed on the three-fibre board only).
@@ -200,9 +207,10 @@ TEST_F(HeadBoardFiberFamilyTest, FibreOrderAndBatchShapes)
         Preset(0x4108, a);
         Preset(0x410B, b);
         m_device->Batches = 0;
-        Expect("close", [](auto& x) { return x.CloseMicroSpit(); },
-               Concat({Each(0x4134, 0, 4, n), PerFibre(0x410B, b1), PerFibre(0x410B, b2), PerFibre(0x4108, aSet),
-                       PerFibre(0x410B, b3), PerFibre(0x4108, aClear)}));
+        Expect(
+            "close", [](auto& x) { return x.CloseMicroSpit(); },
+            Concat({Each(0x4134, 0, 4, n), PerFibre(0x410B, b1), PerFibre(0x410B, b2), PerFibre(0x4108, aSet),
+                    PerFibre(0x410B, b3), PerFibre(0x4108, aClear)}));
         EXPECT_EQ(m_device->Batches, 3);
         std::vector<uint16_t> order = aRegs;
         order.insert(order.end(), bRegs.begin(), bRegs.end());
@@ -213,49 +221,67 @@ TEST_F(HeadBoardFiberFamilyTest, FibreOrderAndBatchShapes)
         m_device->Batches = 0;
         const auto c = Map(b, [](uint8_t v) { return uint8_t((v & 0x30) | 0x4E); });
         const Writes extra = n == 3 ? Writes{{0x440B, 0}} : Writes{};
-        Expect("close ex", [](auto& x) { return x.CloseMicroSpitEx(); },
-               Concat({Each(0x4134, 0, 4, n), PerFibre(0x410B, c), PerFibre(0x4108, aSet),
-                       PerFibre(0x410B, Map(c, [](uint8_t v) { return uint8_t(v & 0xBF); })), extra,
-                       PerFibre(0x4108, aClear)}));
+        Expect(
+            "close ex", [](auto& x) { return x.CloseMicroSpitEx(); },
+            Concat({Each(0x4134, 0, 4, n), PerFibre(0x410B, c), PerFibre(0x4108, aSet),
+                    PerFibre(0x410B, Map(c, [](uint8_t v) { return uint8_t(v & 0xBF); })), extra,
+                    PerFibre(0x4108, aClear)}));
         EXPECT_EQ(m_device->Batches, 1);
         order = bRegs;
         order.insert(order.end(), aRegs.begin(), aRegs.end());
         EXPECT_EQ(ReadsOf(controls), order);
 
         Preset(0x4108, std::vector<uint8_t>(size_t(n), 0x81));
-        Expect("data clear", [](auto& x) { return x.DataClear(); },
-               Concat({PerFibre(0x4108, std::vector<uint8_t>(size_t(n), 0x81)), PerFibre(0x4108, std::vector<uint8_t>(size_t(n), 0x01))}));
+        Expect(
+            "data clear", [](auto& x) { return x.DataClear(); },
+            Concat({PerFibre(0x4108, std::vector<uint8_t>(size_t(n), 0x81)),
+                    PerFibre(0x4108, std::vector<uint8_t>(size_t(n), 0x01))}));
         Preset(0x4108, std::vector<uint8_t>(size_t(n), 0x40));
-        Expect("grating", [](auto& x) { return x.DeviceResetGrating(); },
-               Concat({PerFibre(0x4108, std::vector<uint8_t>(size_t(n), 0x40)), PerFibre(0x4108, std::vector<uint8_t>(size_t(n), 0x00))}));
+        Expect(
+            "grating", [](auto& x) { return x.DeviceResetGrating(); },
+            Concat({PerFibre(0x4108, std::vector<uint8_t>(size_t(n), 0x40)),
+                    PerFibre(0x4108, std::vector<uint8_t>(size_t(n), 0x00))}));
         Preset(0x4108, std::vector<uint8_t>(size_t(n), 0x09));
-        Expect("auto run off", [](auto& x) { return x._MotoYSetAutoRun(false); },
-               PerFibre(0x4108, std::vector<uint8_t>(size_t(n), 0x08)));
-        Expect("auto run on", [](auto& x) { return x._MotoYSetAutoRun(true); },
-               PerFibre(0x4108, std::vector<uint8_t>(size_t(n), 0x09)));
+        Expect(
+            "auto run off", [](auto& x) { return x._MotoYSetAutoRun(false); },
+            PerFibre(0x4108, std::vector<uint8_t>(size_t(n), 0x08)));
+        Expect(
+            "auto run on", [](auto& x) { return x._MotoYSetAutoRun(true); },
+            PerFibre(0x4108, std::vector<uint8_t>(size_t(n), 0x09)));
         Preset(0x4175, b);
-        Expect("combine 5", [](auto& x) { return x.DeviceSetDataCombinDir(5); },
-               PerFibre(0x4175, Map(b, [](uint8_t v) { return uint8_t(v | 0x01); })));
+        Expect(
+            "combine 5", [](auto& x) { return x.DeviceSetDataCombinDir(5); },
+            PerFibre(0x4175, Map(b, [](uint8_t v) { return uint8_t(v | 0x01); })));
         Preset(0x4108, a);
-        Expect("border polarity", [](auto& x) { return x.DeviceSetPaperBorderSensorPolarity(true); },
-               PerFibre(0x4108, Map(a, [](uint8_t v) { return uint8_t(v | 0x20); })));
-        Expect("unit length", [](auto& x) { return x.Posi_unit_len_set(0x12345); }, Each(0x416C, 0x2345, 2, n));
-        Expect("unit number", [](auto& x) { return x.Posi_unit_num_set(-1); }, Each(0x416E, 0xFFFF, 2, n));
-        for (const auto& [channel, reg] : std::vector<std::pair<int, uint16_t>>{{0, 0x4176}, {1, 0x4176}, {17, 0x4176},
-                                                                              {2, 0x4177}, {3, 0x4180}, {16, 0x418D}})
-            Expect("channel offset", [channel = channel](auto& x) { return x.DeviceSetChannelFireOffset(channel, 7, false); },
-                   Each(reg, 7, 1, n));
+        Expect(
+            "border polarity", [](auto& x) { return x.DeviceSetPaperBorderSensorPolarity(true); },
+            PerFibre(0x4108, Map(a, [](uint8_t v) { return uint8_t(v | 0x20); })));
+        Expect(
+            "unit length", [](auto& x) { return x.Posi_unit_len_set(0x12345); }, Each(0x416C, 0x2345, 2, n));
+        Expect(
+            "unit number", [](auto& x) { return x.Posi_unit_num_set(-1); }, Each(0x416E, 0xFFFF, 2, n));
+        for (const auto& [channel, reg] : std::vector<std::pair<int, uint16_t>>{
+                 {0, 0x4176}, {1, 0x4176}, {17, 0x4176}, {2, 0x4177}, {3, 0x4180}, {16, 0x418D}})
+            Expect(
+                "channel offset",
+                [channel = channel](auto& x) { return x.DeviceSetChannelFireOffset(channel, 7, false); },
+                Each(reg, 7, 1, n));
 
-        Expect("wave list", [](auto& x) { return x.DeviceSetWaveValue(std::vector<SWavInfo>{{0x10123, 1}, {2, 3}}); },
-               Concat({Each(0x41C0, 0x0123, 2, n), Each(0x41C2, 1, 1, n), Each(0x41C0, 2, 2, n), Each(0x41C2, 3, 1, n)}));
+        Expect(
+            "wave list",
+            [](auto& x) {
+                return x.DeviceSetWaveValue(std::vector<SWavInfo>{{0x10123, 1}, {2, 3}});
+            },
+            Concat({Each(0x41C0, 0x0123, 2, n), Each(0x41C2, 1, 1, n), Each(0x41C0, 2, 2, n), Each(0x41C2, 3, 1, n)}));
         __PRINT_WAVE_PARAM_NODE node{};
         node.byWaveNum = 0x22;
         node.dwWaveSel_0 = 0x3210;
         node.dwWaveSel_1 = 0x7654;
         node.dwWaveConfBits = 0xABCD;
-        Expect("node", [&](auto& x) { return x.SetWaveInfo(&node); },
-               Concat({Each(0x4120, 0x22, 1, n), Each(0x4150, 0x3210, 4, n), Each(0x4154, 0x7654, 4, n),
-                       Each(0x4158, 0xABCD, 4, n)}));
+        Expect(
+            "node", [&](auto& x) { return x.SetWaveInfo(&node); },
+            Concat({Each(0x4120, 0x22, 1, n), Each(0x4150, 0x3210, 4, n), Each(0x4154, 0x7654, 4, n),
+                    Each(0x4158, 0xABCD, 4, n)}));
 
         // Into a caller's list, behind what it holds.
         std::vector<SAddrInfo> batch = {{0x4000, 1, 1}};
@@ -284,6 +310,76 @@ TEST_F(HeadBoardFiberFamilyTest, FibreOrderAndBatchShapes)
     EXPECT_EQ(batch.size(), 8u);
 }
 
+// Refused arguments and a board without a device: "failure", false, no access; the caller's list is
+// left as it was.
+TEST_F(HeadBoardFiberFamilyTest, RefusalsBeforeAnyAccess)
+{
+    const std::vector<std::pair<const char*, Op>> ops = {
+        {"link status",
+         [](auto& x) {
+             unsigned char s = 0;
+             return x.DeviceGetFiberLinkStatus(&s);
+         }},
+        {"jet-out",
+         [](auto& x) {
+             unsigned int t = 0;
+             return x.DeviceGetJetoutTotal(&t);
+         }},
+        {"close", [](auto& x) { return x.CloseMicroSpit(); }},
+        {"close ex", [](auto& x) { return x.CloseMicroSpitEx(); }},
+        {"micro-spit", [](auto& x) { return x.DeviceSetMicroSpit(100); }},
+        {"dpi", [](auto& x) { return x.DeviceSetDpi(1); }},
+        {"data 16", [](auto& x) { return x.DeviceSetData(1, true, 2, 3); }},
+        {"data 17", [](auto& x) { return x.DeviceSetData(true, 2, 3); }},
+        {"start", [](auto& x) { return x.DeviceSetStart(false, false); }},
+        {"data channel", [](auto& x) { return x.DeviceSetDataChannel(1); }},
+        {"micro range", [](auto& x) { return x.DeviceSetMicroRange(1, 2); }},
+        {"monitor",
+         [](auto& x) {
+             char text[260];
+             return x.DeviceGetRegRWMonitorInfo(text);
+         }},
+        {"wave byte", [](auto& x) { return x.DeviceSetWaveValue(1, 2); }},
+        {"wave read",
+         [](auto& x) {
+             unsigned char v = 0;
+             return x.DeviceGetWaveValue(1, &v);
+         }},
+        {"Ricoh", [](auto& x) { return x.DeviceSetFireOffsetRicoh(1, 2); }},
+        {"test mode", [](auto& x) { return x.DeviceEnableTestMode(true, 0); }},
+        {"positions",
+         [](auto& x) {
+             int p = 0;
+             return x.MotoXGetJetcarPosi(&p, nullptr, nullptr, nullptr);
+         }},
+        {"auto run", [](auto& x) { return x._MotoYSetAutoRun(true); }},
+        {"grating", [](auto& x) { return x.DeviceResetGrating(); }},
+        {"data clear", [](auto& x) { return x.DataClear(); }},
+        {"power", [](auto& x) { return x.DeviceInitOrFreePower(1, 1); }},
+        {"unit number", [](auto& x) { return x.Posi_unit_num_set(1); }},
+    };
+    __PRINT_WAVE_PARAM_NODE node{};
+    for (const SFiberRow& row : FiberBoards())
+    {
+        SCOPED_TRACE(row.Name);
+        auto unbound = Board_New(row.Type);
+        for (const auto& [name, op] : ops)
+        {
+            const std::string mark = ErrorLog_Mark();
+            EXPECT_FALSE(op(*unbound)) << name;
+            EXPECT_TRUE(ErrorLog_FailureAfter(mark)) << name;
+        }
+        Board_Make(row.Type);
+        Refused_Expect([](auto& x) { return x.DeviceSetWaveValue(std::vector<SWavInfo>{}); }, "empty wave list");
+        Refused_Expect([](auto& x) { return x.SetWaveInfo(static_cast<__PRINT_WAVE_PARAM_NODE*>(nullptr)); },
+                       "null node");
+        std::vector<SAddrInfo> batch = {{0x4000, 1, 1}};
+        Refused_Expect([&](auto& x) { return x.SetWaveInfo(nullptr, batch); }, "null node into a list");
+        EXPECT_EQ(batch.size(), 1u);
+        EXPECT_TRUE(m_board->SetWaveInfo(&node, batch));
+    }
+}
+
 // The Ricoh fire offsets and the test mode stay on fibres 0 and 1; a Ricoh number outside 0-15 makes
 // no access.
 TEST_F(HeadBoardFiberFamilyTest, RicohOffsetsAndTestModeOnFibresZeroAndOne)
@@ -293,16 +389,20 @@ TEST_F(HeadBoardFiberFamilyTest, RicohOffsetsAndTestModeOnFibresZeroAndOne)
         SCOPED_TRACE(row.Name);
         Board_Make(row.Type);
         Expect("Ricoh 15", [](auto& x) { return x.DeviceSetFireOffsetRicoh(15, 9); }, {{0x419A, 9}, {0x429A, 9}});
-        Expect("Ricoh 16", [](auto& x) { return x.DeviceSetFireOffsetRicoh(16, 9); }, {}, false);
-        Expect("Ricoh -1", [](auto& x) { return x.DeviceSetFireOffsetRicoh(-1, 9); }, {}, false);
+        Expect(
+            "Ricoh 16", [](auto& x) { return x.DeviceSetFireOffsetRicoh(16, 9); }, {}, false);
+        Expect(
+            "Ricoh -1", [](auto& x) { return x.DeviceSetFireOffsetRicoh(-1, 9); }, {}, false);
         Preset(0x4109, {0x01, 0x00, 0x00, 0x00});
         Expect("test mode", [](auto& x) { return x.DeviceEnableTestMode(true, 0); }, {{0x4109, 0x05}, {0x4209, 0x04}});
         EXPECT_EQ(ReadsOf({0x4309, 0x4409}).size(), 0u);
-        Expect("Epson test mode", [](auto& x) { return x.DeviceEnableTestMode_Epson(false, 0); }, {{0x4109, 0x01}, {0x4209, 0x00}});
+        Expect("Epson test mode", [](auto& x) { return x.DeviceEnableTestMode_Epson(false, 0); },
+               {{0x4109, 0x01}, {0x4209, 0x00}});
         // A refused write is reported as on the default family.
         m_device->RefusedWrites = {0x428B};
         const std::string mark = ErrorLog_Mark();
-        Expect("Ricoh refused", [](auto& x) { return x.DeviceSetFireOffsetRicoh(0, 3); }, {{0x418B, 3}}, false);
+        Expect(
+            "Ricoh refused", [](auto& x) { return x.DeviceSetFireOffsetRicoh(0, 3); }, {{0x418B, 3}}, false);
         EXPECT_TRUE(ErrorLog_FailureAfter(mark));
         m_device->RefusedWrites.clear();
     }
@@ -348,10 +448,11 @@ TEST_F(HeadBoardFiberFamilyTest, MicroSpitAndItsCloses)
                 EXPECT_EQ(Value_Get(At(0x4128, f), 4), period) << frequency;
                 EXPECT_EQ(Value_Get(At(0x4160, f), 2), 0xFFFFu);
                 EXPECT_EQ(Value_Get(At(0x4134, f), 4), 1u);
-                EXPECT_EQ(Emu().Register_Get(At(0x410B, f)) & 0xDE, 0xDE);  // direction, resolution 7, bits 6 and 7
+                EXPECT_EQ(Emu().Register_Get(At(0x410B, f)) & 0xDE, 0xDE); // direction, resolution 7, bits 6 and 7
             }
         }
-        for (const Op& close : {Op([](auto& x) { return x.CloseMicroSpit(); }), Op([](auto& x) { return x.CloseMicroSpitEx(); })})
+        for (const Op& close :
+             {Op([](auto& x) { return x.CloseMicroSpit(); }), Op([](auto& x) { return x.CloseMicroSpitEx(); })})
         {
             EXPECT_TRUE(b.DeviceSetMicroSpit(100));
             EXPECT_TRUE(close(b));
@@ -387,16 +488,39 @@ TEST_F(HeadBoardFiberFamilyTest, RefusedAccessAtBlockK)
                 Writes Expected;
             };
             const SCase cases[] = {
-                {"data channel", {}, {At(0x4160, k)}, [](auto& x) { return x.DeviceSetDataChannel(1); }, Each(0x4160, 0xFFFF, 2, k)},
+                {"data channel",
+                 {},
+                 {At(0x4160, k)},
+                 [](auto& x) { return x.DeviceSetDataChannel(1); },
+                 Each(0x4160, 0xFFFF, 2, k)},
                 {"dpi", {}, {At(0x410B, k)}, [](auto& x) { return x.DeviceSetDpi(7); }, Each(0x410B, 0x0E, 1, k)},
                 {"dpi read", {At(0x410B, k)}, {}, [](auto& x) { return x.DeviceSetDpi(7); }, {}},
                 {"data clear", {}, {At(0x4108, k)}, [](auto& x) { return x.DataClear(); }, Each(0x4108, 0x80, 1, k)},
-                {"channel offset", {}, {At(0x4180, k)}, [](auto& x) { return x.DeviceSetChannelFireOffset(3, 5, false); }, Each(0x4180, 5, 1, k)},
-                {"unit length", {}, {At(0x416C, k)}, [](auto& x) { return x.Posi_unit_len_set(9); }, Each(0x416C, 9, 2, k)},
+                {"channel offset",
+                 {},
+                 {At(0x4180, k)},
+                 [](auto& x) { return x.DeviceSetChannelFireOffset(3, 5, false); },
+                 Each(0x4180, 5, 1, k)},
+                {"unit length",
+                 {},
+                 {At(0x416C, k)},
+                 [](auto& x) { return x.Posi_unit_len_set(9); },
+                 Each(0x416C, 9, 2, k)},
                 {"node", {}, {At(0x4120, k)}, [&](auto& x) { return x.SetWaveInfo(&node); }, Each(0x4120, 0x21, 1, k)},
-                {"power", {}, {At(0x4110, k)}, [](auto& x) { return x.DeviceInitOrFreePower(1, 1); }, Each(0x4110, 0x10, 1, k)},
-                {"arm", {}, {At(0x410B, k)}, [](auto& x) { return x.DeviceSetStart(true, false); }, Each(0x410B, 0x00, 1, k)},
-                {"data 17 count", {}, {At(0x4134, k)}, [](auto& x) { return x.DeviceSetData(true, 1, 2); },
+                {"power",
+                 {},
+                 {At(0x4110, k)},
+                 [](auto& x) { return x.DeviceInitOrFreePower(1, 1); },
+                 Each(0x4110, 0x10, 1, k)},
+                {"arm",
+                 {},
+                 {At(0x410B, k)},
+                 [](auto& x) { return x.DeviceSetStart(true, false); },
+                 Each(0x410B, 0x00, 1, k)},
+                {"data 17 count",
+                 {},
+                 {At(0x4134, k)},
+                 [](auto& x) { return x.DeviceSetData(true, 1, 2); },
                  Concat({Each(0x4130, 1, 4, n), Each(0x4134, 2, 4, k)})},
             };
             for (const SCase& c : cases)
@@ -435,8 +559,9 @@ TEST_F(HeadBoardFiberFamilyTest, PassStartBounded)
         {
             Emu().HeadPass_AckReads_Set(0, k);
             Preset(0x410B, ctrl);
-            Expect("pass", [](auto& x) { return x.DeviceSetStart(false, false); },
-                   Concat({PerFibre(0x410B, ctrl), PerFibre(0x410B, raised), PerFibre(0x410B, ctrl)}));
+            Expect(
+                "pass", [](auto& x) { return x.DeviceSetStart(false, false); },
+                Concat({PerFibre(0x410B, ctrl), PerFibre(0x410B, raised), PerFibre(0x410B, ctrl)}));
             EXPECT_EQ(Reads(0x410E), k + 1);
             for (int f = 1; f < n; ++f)
                 EXPECT_EQ(Reads(At(0x410E, f)), 0u);
@@ -446,8 +571,9 @@ TEST_F(HeadBoardFiberFamilyTest, PassStartBounded)
         Emu().HeadPass_AckReads_Set(0, CEmuPrinter::HeadPass_Never);
         std::string mark = ErrorLog_Mark();
         const int64_t start = CTiberonClock::Now_ms();
-        Expect("never", [](auto& x) { return x.DeviceSetStart(false, false); },
-               Concat({PerFibre(0x410B, ctrl), PerFibre(0x410B, raised), PerFibre(0x410B, ctrl)}), false);
+        Expect(
+            "never", [](auto& x) { return x.DeviceSetStart(false, false); },
+            Concat({PerFibre(0x410B, ctrl), PerFibre(0x410B, raised), PerFibre(0x410B, ctrl)}), false);
         EXPECT_GE(CTiberonClock::Now_ms() - start, static_cast<int64_t>(CHeadBoardDefault::PassStartDeadline_ms));
         EXPECT_TRUE(ErrorLog_FailureAfter(mark));
         // Fibre 1 refuses the drop: the fibres behind it still drop their fire start.
@@ -481,16 +607,18 @@ TEST_F(HeadBoardFiberFamilyTest, PassStartBounded)
 
         // Arming raises bit 0 on the bytes just written, without reading again.
         Preset(0x410B, raised);
-        Expect("arm", [](auto& x) { return x.DeviceSetStart(true, false); },
-               Concat({PerFibre(0x410B, ctrl), PerFibre(0x410B, raised)}));
+        Expect(
+            "arm", [](auto& x) { return x.DeviceSetStart(true, false); },
+            Concat({PerFibre(0x410B, ctrl), PerFibre(0x410B, raised)}));
         EXPECT_EQ(AccessKinds(), std::string(size_t(n), 'R') + std::string(size_t(2 * n), 'W'));
         // Stop: fire start dropped, then a data-clear pulse on every fibre.
         Preset(0x4108, std::vector<uint8_t>(size_t(n), 0x01));
-        Expect("stop", [](auto& x) { return x.DeviceSetStart(true, true); },
-               Concat({PerFibre(0x410B, ctrl), PerFibre(0x4108, std::vector<uint8_t>(size_t(n), 0x81)),
-                       PerFibre(0x4108, std::vector<uint8_t>(size_t(n), 0x01))}));
-        EXPECT_EQ(AccessKinds(), std::string(size_t(n), 'R') + std::string(size_t(n), 'W') + std::string(size_t(n), 'R') +
-                                     std::string(size_t(2 * n), 'W'));
+        Expect(
+            "stop", [](auto& x) { return x.DeviceSetStart(true, true); },
+            Concat({PerFibre(0x410B, ctrl), PerFibre(0x4108, std::vector<uint8_t>(size_t(n), 0x81)),
+                    PerFibre(0x4108, std::vector<uint8_t>(size_t(n), 0x01))}));
+        EXPECT_EQ(AccessKinds(), std::string(size_t(n), 'R') + std::string(size_t(n), 'W') +
+                                     std::string(size_t(n), 'R') + std::string(size_t(2 * n), 'W'));
     }
 }
 
@@ -504,21 +632,30 @@ TEST_F(HeadBoardFiberFamilyTest, BankSelects)
         int32_t Type;
         bool Divide;
         int Bank;
-        Writes Expected;  // empty: refused without access
+        Writes Expected; // empty: refused without access
     };
     const Writes allBank0 = {{0x41C3, 0xA1}, {0x42C3, 0xB1}, {0x43C3, 0x01}, {0x44C3, 0xF1}};
     const SCase cases[] = {
-        {146, false, 0, {{0x41C3, 0x01}}}, {146, true, 9, {{0x42C3, 0x02}}}, {146, false, 23, {{0x43C3, 0x80}}},
-        {146, false, 24, {}},              {146, true, -1, {}},
-        {144, true, 6, {{0x42C3, 0x04}}},  {144, true, 15, {{0x44C3, 0x08}}}, {144, true, 0, {{0x41C3, 0x01}}},
-        {144, true, 16, {}},               {144, true, -1, {}},
+        {146, false, 0, {{0x41C3, 0x01}}},
+        {146, true, 9, {{0x42C3, 0x02}}},
+        {146, false, 23, {{0x43C3, 0x80}}},
+        {146, false, 24, {}},
+        {146, true, -1, {}},
+        {144, true, 6, {{0x42C3, 0x04}}},
+        {144, true, 15, {{0x44C3, 0x08}}},
+        {144, true, 0, {{0x41C3, 0x01}}},
+        {144, true, 16, {}},
+        {144, true, -1, {}},
         {144, false, 2, {{0x41C3, 0xA4}, {0x42C3, 0xB4}, {0x43C3, 0x04}, {0x44C3, 0xF4}}},
-        {144, false, 0, allBank0},          {144, false, 9, allBank0},          {144, false, -1, allBank0},
+        {144, false, 0, allBank0},
+        {144, false, 9, allBank0},
+        {144, false, -1, allBank0},
         {144, false, 3, {{0x41C3, 0xA8}, {0x42C3, 0xB8}, {0x43C3, 0x08}, {0x44C3, 0xF8}}},
     };
     for (const SCase& c : cases)
     {
-        const std::string name = std::to_string(c.Type) + (c.Divide ? " divide" : "") + " bank " + std::to_string(c.Bank);
+        const std::string name =
+            std::to_string(c.Type) + (c.Divide ? " divide" : "") + " bank " + std::to_string(c.Bank);
         auto& b = Board_Make(c.Type, c.Divide);
         Preset(0x41C3, {0xA1, 0xB2, 0x00, 0xFF});
         Emu().Records_Clear();
@@ -586,14 +723,14 @@ TEST_F(HeadBoardFiberFamilyTest, WaveByteRouting)
         std::vector<int> Fibres;
     };
     const SCase cases[] = {
-        {146, true, 12, {1}},  {146, true, 16, {2}},  {146, true, 30, {2}}, {146, true, 3, {0}},
-        {146, true, -1, {0}},  {146, false, 12, {0, 1, 2}},
-        {144, true, 5, {1}},   {144, true, 12, {3}},  {144, true, -1, {0}}, {144, true, 16, {0}},
-        {144, true, 99, {0}},  {144, false, 5, {0, 1, 2, 3}},
+        {146, true, 12, {1}}, {146, true, 16, {2}},        {146, true, 30, {2}}, {146, true, 3, {0}},
+        {146, true, -1, {0}}, {146, false, 12, {0, 1, 2}}, {144, true, 5, {1}},  {144, true, 12, {3}},
+        {144, true, -1, {0}}, {144, true, 16, {0}},        {144, true, 99, {0}}, {144, false, 5, {0, 1, 2, 3}},
     };
     for (const SCase& c : cases)
     {
-        const std::string name = std::to_string(c.Type) + (c.Divide ? " divide" : "") + " index " + std::to_string(c.Bank);
+        const std::string name =
+            std::to_string(c.Type) + (c.Divide ? " divide" : "") + " index " + std::to_string(c.Bank);
         auto& b = Board_Make(c.Type, c.Divide);
         b.JetSetEpsonVoltage_2Amplifier_HEAD(c.Bank);
         Emu().Records_Clear();
@@ -659,7 +796,7 @@ TEST_F(HeadBoardFiberFamilyTest, PerHeadNodes)
         uint16_t Select;
         uint16_t Word;
         uint16_t Conf;
-        int Batches;  // 1: the three registers in one batch; 0: three single writes
+        int Batches; // 1: the three registers in one batch; 0: three single writes
     };
     const SCase cases[] = {
         {146, 0, 0x4120, 0x4150, 0x4158, 1},  {146, 7, 0x4177, 0x41DC, 0x41CC, 1},
@@ -675,10 +812,12 @@ TEST_F(HeadBoardFiberFamilyTest, PerHeadNodes)
         auto& b = Board_Make(c.Type);
         m_device->Batches = 0;
         EXPECT_TRUE(b.SetWaveInfo(c.Head, &node)) << name;
-        EXPECT_EQ(Writes_Get(), Concat({{{c.Select, 0x21}}, Bytes(c.Word, 0x11223344, 4), Bytes(c.Conf, 0x55, 4)})) << name;
+        EXPECT_EQ(Writes_Get(), Concat({{{c.Select, 0x21}}, Bytes(c.Word, 0x11223344, 4), Bytes(c.Conf, 0x55, 4)}))
+            << name;
         EXPECT_EQ(m_device->Batches, c.Batches) << name;
     }
-    for (const auto& [type, head] : std::vector<std::pair<int32_t, int>>{{146, 24}, {146, -1}, {144, 16}, {144, -1}, {144, 1000}})
+    for (const auto& [type, head] :
+         std::vector<std::pair<int32_t, int>>{{146, 24}, {146, -1}, {144, 16}, {144, -1}, {144, 1000}})
     {
         auto& b = Board_Make(type);
         const std::string mark = ErrorLog_Mark();
@@ -714,7 +853,8 @@ TEST_F(HeadBoardFiberFamilyTest, Selections)
     CWaveFolder folder("FiberFamilySelect");
     std::vector<SNodeText> all;
     for (int d = 0; d < 4; ++d)
-        all.push_back({d, "byWaveNum=0x1" + std::to_string(d) + "\ndwWaveSel_0=0x10\ndwWaveSel_1=0x20\ndwWaveConfBits=0x99\n"});
+        all.push_back(
+            {d, "byWaveNum=0x1" + std::to_string(d) + "\ndwWaveSel_0=0x10\ndwWaveSel_1=0x20\ndwWaveConfBits=0x99\n"});
     folder.Text_Write("WaveForHead.wv", WaveIni(96, all));
     // Four-fibre: ten tables (heads 10-15 have none); head 3's holds no record of type 96.
     for (int h = 0; h < 10; ++h)
@@ -733,7 +873,7 @@ TEST_F(HeadBoardFiberFamilyTest, Selections)
         if (selectRegisters.count(address))
             selects.push_back(address);
     EXPECT_EQ(selects, (std::vector<uint16_t>{0x4120, 0x41A4, 0x41A5, 0x4220, 0x42A4, 0x42A5, 0x42A6, 0x4320, 0x43A4}));
-    EXPECT_EQ(Writes_Get(0x42A4), (Writes{{0x42A4, 0x12}}));  // head 5, dot mode 2
+    EXPECT_EQ(Writes_Get(0x42A4), (Writes{{0x42A4, 0x12}})); // head 5, dot mode 2
 
     // Whole board: the first dot mode's node into the four blocks' 0x20, 0x50, 0x54, 0x58.
     auto& whole = Board_Make(144, false, false, folder.Name());
@@ -752,8 +892,8 @@ TEST_F(HeadBoardFiberFamilyTest, Selections)
     m_device->Batches = 0;
     EXPECT_TRUE(three.DeviceSetWave(modes));
     EXPECT_EQ(m_device->Batches, 23);
-    EXPECT_TRUE(Writes_Get(0x4374).empty());  // head 20's select
-    EXPECT_EQ(Writes_Get(0x4377), (Writes{{0x4377, 0x11}}));  // head 23's
+    EXPECT_TRUE(Writes_Get(0x4374).empty());                 // head 20's select
+    EXPECT_EQ(Writes_Get(0x4377), (Writes{{0x4377, 0x11}})); // head 23's
 
     // Refusals before any access: no description, or a dot mode of 16.
     unsigned short bad[24];
@@ -826,10 +966,25 @@ TEST_F(HeadBoardFiberFamilyTest, OffsetVoltageMaps)
         // Accesses are reported; without a device every slot refuses with "failure".
         for (const auto& [name, refusedRead, refusedWrite, action] :
              std::vector<std::tuple<const char*, uint16_t, uint16_t, Op>>{
-                 {"39", 0x4194, 0, [](auto& x) { int32_t v = 0; return x.GetPrintHeadOffsetVoltage(3, &v); }},
-                 {"41", 0x4270, 0, [](auto& x) { int32_t v = 0; return x.GetPrintHeadOffsetVoltageEx(6, &v); }},
-                 {"40", 0, 0x4172, [](auto& x) { int32_t v = 1; return x.SetPrintHeadOffsetVoltage(3, &v, 130, -1024); }},
-                 {"42", 0, 0x4474, [](auto& x) { int32_t v = 1; return x.SetPrintHeadOffsetVoltageEx(16, &v, 130, -1024); }}})
+                 {"39", 0x4194, 0,
+                  [](auto& x) {
+                      int32_t v = 0;
+                      return x.GetPrintHeadOffsetVoltage(3, &v);
+                  }},
+                 {"41", 0x4270, 0,
+                  [](auto& x) {
+                      int32_t v = 0;
+                      return x.GetPrintHeadOffsetVoltageEx(6, &v);
+                  }},
+                 {"40", 0, 0x4172,
+                  [](auto& x) {
+                      int32_t v = 1;
+                      return x.SetPrintHeadOffsetVoltage(3, &v, 130, -1024);
+                  }},
+                 {"42", 0, 0x4474, [](auto& x) {
+                      int32_t v = 1;
+                      return x.SetPrintHeadOffsetVoltageEx(16, &v, 130, -1024);
+                  }}})
         {
             m_device->RefusedReads = {refusedRead};
             m_device->RefusedWrites = {refusedWrite};
@@ -870,7 +1025,7 @@ TEST_F(HeadBoardFiberFamilyTest, JetCarPositions)
     EXPECT_EQ(Writes_Get(), Concat({Each(0x4108, 0x00, 1, 4), Each(0x4108, 0x08, 1, 4)}));
     EXPECT_EQ(ReadsOf({0x417C, 0x427C, 0x437C, 0x447C}), (std::vector<uint16_t>{0x417C}));
     for (int f = 1; f < 4; ++f)
-        EXPECT_EQ(Value_Get(At(0x417C, f), 4), Value_Get(At(0x413C, f), 4));  // latched on every block
+        EXPECT_EQ(Value_Get(At(0x417C, f), 4), Value_Get(At(0x413C, f), 4)); // latched on every block
 
     // Running positions; a failed read of block 3 leaves the fourth output unread.
     for (int f = 0; f < 4; ++f)
@@ -892,7 +1047,12 @@ TEST_F(HeadBoardFiberFamilyTest, JetCarPositions)
     for (const SFiberRow& row : FiberBoards())
     {
         Board_Make(row.Type);
-        Refused_Expect([](auto& x) { int second = 0; return x.MotoXGetJetcarPosi(nullptr, &second, nullptr, nullptr); }, row.Name);
+        Refused_Expect(
+            [](auto& x) {
+                int second = 0;
+                return x.MotoXGetJetcarPosi(nullptr, &second, nullptr, nullptr);
+            },
+            row.Name);
         Refused_Expect([](auto& x) { return x.MotoXGetJetcarPosi_Cur(nullptr, nullptr, nullptr, nullptr); }, row.Name);
     }
 }
@@ -909,19 +1069,25 @@ TEST_F(HeadBoardFiberFamilyTest, HeadPowerStaging)
         const std::vector<uint8_t> start = std::vector<uint8_t>{0x01, 0x11, 0x05, 0x15};
         const std::vector<uint8_t> p(start.begin(), start.begin() + n);
         Preset(0x4110, p);
-        Expect("step 3 on", [](auto& x) { return x.DeviceInitOrFreePower(3, 1); },
-               PerFibre(0x4110, Map(p, [](uint8_t v) { return uint8_t(v & ~0x01); })));
-        EXPECT_EQ(AccessKinds(), std::string(size_t(n), 'R') + std::string(size_t(n), 'W') + std::string(size_t(n), 'R'));
-        Expect("step 3 off", [](auto& x) { return x.DeviceInitOrFreePower(3, 0); },
-               PerFibre(0x4110, Map(p, [](uint8_t v) { return uint8_t(v | 0x01); })));
-        Expect("step 1 on", [](auto& x) { return x.DeviceInitOrFreePower(1, 1); },
-               PerFibre(0x4110, Map(p, [](uint8_t v) { return uint8_t(v | 0x11); })));
-        Expect("step 2 off", [](auto& x) { return x.DeviceInitOrFreePower(2, 0); },
-               PerFibre(0x4110, Map(p, [](uint8_t v) { return uint8_t((v | 0x11) & ~0x04); })));
+        Expect(
+            "step 3 on", [](auto& x) { return x.DeviceInitOrFreePower(3, 1); },
+            PerFibre(0x4110, Map(p, [](uint8_t v) { return uint8_t(v & ~0x01); })));
+        EXPECT_EQ(AccessKinds(),
+                  std::string(size_t(n), 'R') + std::string(size_t(n), 'W') + std::string(size_t(n), 'R'));
+        Expect(
+            "step 3 off", [](auto& x) { return x.DeviceInitOrFreePower(3, 0); },
+            PerFibre(0x4110, Map(p, [](uint8_t v) { return uint8_t(v | 0x01); })));
+        Expect(
+            "step 1 on", [](auto& x) { return x.DeviceInitOrFreePower(1, 1); },
+            PerFibre(0x4110, Map(p, [](uint8_t v) { return uint8_t(v | 0x11); })));
+        Expect(
+            "step 2 off", [](auto& x) { return x.DeviceInitOrFreePower(2, 0); },
+            PerFibre(0x4110, Map(p, [](uint8_t v) { return uint8_t((v | 0x11) & ~0x04); })));
         std::vector<uint8_t> now;
         for (int f = 0; f < n; ++f)
             now.push_back(Emu().Register_Get(At(0x4110, f)));
-        Expect("step 7", [](auto& x) { return x.DeviceInitOrFreePower(7, 1); }, PerFibre(0x4110, now));
+        Expect(
+            "step 7", [](auto& x) { return x.DeviceInitOrFreePower(7, 1); }, PerFibre(0x4110, now));
 
         // Only the last block reads back what was written: true, every other block named.
         for (int f = 0; f < n - 1; ++f)
@@ -972,8 +1138,9 @@ TEST_F(HeadBoardFiberFamilyTest, RegisterMonitor)
         char text[300];
         std::memset(text, 'x', sizeof(text));
         EXPECT_TRUE(b.DeviceGetRegRWMonitorInfo(text));
-        EXPECT_EQ(std::string(text), "RegRWMonitor:0x4180-0x418f:00 01 02 03   04 05 06 07   08 09 0A 0B   0C 0D 0E 0F \n"
-                                     " 0x4280 - 0x428f: F0 F1 F2 F3  F4 F5 F6 F7  F8 F9 FA FB  FC FD FE FF");
+        EXPECT_EQ(std::string(text),
+                  "RegRWMonitor:0x4180-0x418f:00 01 02 03   04 05 06 07   08 09 0A 0B   0C 0D 0E 0F \n"
+                  " 0x4280 - 0x428f: F0 F1 F2 F3  F4 F5 F6 F7  F8 F9 FA FB  FC FD FE FF");
         EXPECT_EQ(text[260], 'x');
         EXPECT_EQ(Emu().RegisterAccess_Get().size(), 32u);
         for (const auto& a : Emu().RegisterAccess_Get())
@@ -999,7 +1166,7 @@ TEST_F(HeadBoardFiberFamilyTest, UploadIntoTheSelectedBank)
     divided.Text_Write("WaveForHead13.wv", WaveIni(96, {{0, node}}));
     divided.Bytes_Write("WVData13.bin", waves);
     auto& b = Board_Make(144, true, false, divided.Name());
-    EXPECT_TRUE(b.JetSetEpsonVoltage_2Amplifier_HEAD(13));  // fibre 3, bank 1
+    EXPECT_TRUE(b.JetSetEpsonVoltage_2Amplifier_HEAD(13)); // fibre 3, bank 1
     EXPECT_TRUE(b.WriteWaveData(13, 0, 0, true, false));
     std::vector<uint8_t> memory = Emu().WaveMemory_Get(3, 1);
     EXPECT_EQ(std::vector<uint8_t>(memory.begin(), memory.begin() + 8), head);
@@ -1035,7 +1202,10 @@ TEST(HeadBoardFiberFamilyUsb2, BatchOperationsFailAndWriteNothing)
         {"data 16", [](auto& b) { return b.DeviceSetData(1, true, 2, 3); }},
         {"close", [](auto& b) { return b.CloseMicroSpit(); }},
         {"close ex", [](auto& b) { return b.CloseMicroSpitEx(); }},
-        {"wave list", [](auto& b) { return b.DeviceSetWaveValue(std::vector<SWavInfo>{{1, 2}}); }},
+        {"wave list",
+         [](auto& b) {
+             return b.DeviceSetWaveValue(std::vector<SWavInfo>{{1, 2}});
+         }},
         {"wave byte", [](auto& b) { return b.DeviceSetWaveValue(1, 2); }},
     };
     for (const SFiberRow& row : FiberBoards())
