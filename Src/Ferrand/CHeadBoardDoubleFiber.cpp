@@ -38,10 +38,11 @@ uint16_t At(uint16_t reg, int fibre)
     return CFiberBlockSteps::At(reg, fibre);
 }
 
-// Fibre 0's register of index 1-8 of a map, fibre 1's for 9-16, 0x4162 otherwise.
-uint16_t OffsetRegister_Pair(const uint16_t (&map)[8], int index, int perFibre)
+// Fibre 0's register of index 1-perFibre of a map, fibre 1's for the next perFibre indices and so on
+// over the fibres; 0x4162 otherwise.
+uint16_t OffsetRegister_Pair(const uint16_t (&map)[8], int index, int perFibre, int fibers)
 {
-    if (index < 1 || index > 2 * perFibre)
+    if (index < 1 || index > fibers * perFibre)
         return 0x4162;
     const int fibre = (index - 1) / perFibre;
     return At(map[(index - 1) % perFibre], fibre);
@@ -53,28 +54,28 @@ CHeadBoardDoubleFiber::CHeadBoardDoubleFiber(uint32_t headTypeId, uint32_t headC
 {
 }
 
-uint16_t CHeadBoardDoubleFiber::OffsetRegister_N(int index)
+uint16_t CHeadBoardDoubleFiber::OffsetRegister_N(int index, int fibers)
 {
     static constexpr uint16_t map[8] = {0x4162, 0x4170, 0x4194, 0x4196, 0x4198, 0x419A, 0x419C, 0x419E};
-    return OffsetRegister_Pair(map, index, 8);
+    return OffsetRegister_Pair(map, index, 8, fibers);
 }
 
-uint16_t CHeadBoardDoubleFiber::OffsetRegister_G(int index)
+uint16_t CHeadBoardDoubleFiber::OffsetRegister_G(int index, int fibers)
 {
     static constexpr uint16_t map[8] = {0x4162, 0x4170, 0x4172, 0x4174, 0x41B8, 0x41BA, 0x41BC, 0x41BE};
-    return OffsetRegister_Pair(map, index, 8);
+    return OffsetRegister_Pair(map, index, 8, fibers);
 }
 
-uint16_t CHeadBoardDoubleFiber::OffsetRegister_E(int index)
+uint16_t CHeadBoardDoubleFiber::OffsetRegister_E(int index, int fibers)
 {
     static constexpr uint16_t map[8] = {0x4162, 0x4170, 0x4172, 0x4174};
-    return OffsetRegister_Pair(map, index, 4);
+    return OffsetRegister_Pair(map, index, 4, fibers);
 }
 
 // ---- shared steps -----------------------------------------------------------------------------------------
-bool CHeadBoardDoubleFiber::FiberBits_Update(uint16_t reg, uint8_t clearMask, uint8_t setMask) const
+bool CHeadBoardDoubleFiber::FiberBits_Update(uint16_t reg, uint8_t clearMask, uint8_t setMask, int count) const
 {
-    const CFiberBlockSteps fibers = Fibers();
+    const CFiberBlockSteps fibers = Fibers(count);
     Bytes values{};
     if (!fibers.Bytes_Read(reg, values))
     {
@@ -98,13 +99,19 @@ bool CHeadBoardDoubleFiber::FiberBits_UpdateLast(uint16_t reg, uint8_t clearMask
         KLOG(Error) << "failure: read of register 0x" << std::hex << reg << " on every fibre";
         return false;
     }
-    values = fibers.Bits_Apply(values, clearMask, setMask);
-    if (!fibers.Bytes_Write(reg, values, true))
-    {
-        KLOG(Error) << "failure: write of register 0x" << std::hex << reg << " on every fibre";
-        return false;
-    }
-    return fibers.Bytes_WriteLast(reg, values);
+    return FiberBytes_WriteEnd(reg, fibers.Bits_Apply(values, clearMask, setMask), "register write");
+}
+
+bool CHeadBoardDoubleFiber::FiberBytes_WriteEnd(uint16_t reg, const Bytes& values, const char* what) const
+{
+    const CFiberBlockSteps fibers = Fibers();
+    const bool ok = fibers.Bytes_Write(reg, values, true);
+    if (ok && fibers.Bytes_WriteLast(reg, values))
+        return true;
+    // The double-fibre board answers a failed last write unlogged.
+    if (!ok || Layout().LastWriteLogged)
+        KLOG(Error) << "failure: " << what << " (register 0x" << std::hex << reg << ") on every fibre";
+    return false;
 }
 
 bool CHeadBoardDoubleFiber::FiberBits_Pulse(uint16_t reg, uint8_t mask) const
@@ -121,12 +128,33 @@ bool CHeadBoardDoubleFiber::FiberBits_Pulse(uint16_t reg, uint8_t mask) const
     return true;
 }
 
-bool CHeadBoardDoubleFiber::FiberValue_Write(uint16_t reg, uint32_t value, int width, const char* what) const
+bool CHeadBoardDoubleFiber::FiberValue_Write(uint16_t reg, uint32_t value, int width, const char* what, int count) const
 {
-    if (Fibers().Value_Write(reg, value, width))
+    if (Fibers(count).Value_Write(reg, value, width))
         return true;
     KLOG(Error) << "failure: write of the " << what << " on every fibre";
     return false;
+}
+
+bool CHeadBoardDoubleFiber::ControlBytes_Read(uint16_t first, Bytes& a, uint16_t second, Bytes& b) const
+{
+    const CFiberBlockSteps fibers = Fibers();
+    if (Layout().ControlReadsByRegister)
+    {
+        if (fibers.Bytes_Read(first, a) && fibers.Bytes_Read(second, b))
+            return true;
+        KLOG(Error) << "failure: read of the control registers";
+        return false;
+    }
+    for (int f = 0; f < fibers.Count(); ++f)
+    {
+        if (!RegByte_Read(At(first, f), a[f]) || !RegByte_Read(At(second, f), b[f]))
+        {
+            KLOG(Error) << "failure: read of the control registers of fibre " << f;
+            return false;
+        }
+    }
+    return true;
 }
 
 int CHeadBoardDoubleFiber::WaveFiber_Get() const
@@ -135,7 +163,10 @@ int CHeadBoardDoubleFiber::WaveFiber_Get() const
     const SFiberLayout& layout = Layout();
     if (m_nVoltageIndex < 0)
         return 0;
-    return std::min(m_nVoltageIndex / layout.BanksPerFiber, layout.Fibers - 1);
+    const int fibre = m_nVoltageIndex / layout.BanksPerFiber;
+    if (fibre >= layout.Fibers)
+        return layout.WaveFiberBeyondFirst ? 0 : layout.Fibers - 1;
+    return fibre;
 }
 
 // ---- fibre blocks and pass control -------------------------------------------------------------------------
@@ -165,14 +196,8 @@ bool CHeadBoardDoubleFiber::CloseMicroSpit()
     const CFiberBlockSteps fibers = Fibers();
     Bytes a{};
     Bytes b{};
-    for (int f = 0; f < fibers.Count(); ++f)
-    {
-        if (!RegByte_Read(At(RegCtrl, f), a[f]) || !RegByte_Read(At(RegCtrl3, f), b[f]))
-        {
-            KLOG(Error) << "failure: read of the control registers of fibre " << f;
-            return false;
-        }
-    }
+    if (!ControlBytes_Read(RegCtrl, a, RegCtrl3, b))
+        return false;
     // The fire count goes to 0 on every fibre (the single-link board writes 1).
     b = fibers.Bits_Apply(b, 0x81, 0);
     std::vector<SAddrInfo> first;
@@ -203,14 +228,8 @@ bool CHeadBoardDoubleFiber::CloseMicroSpitEx()
     const CFiberBlockSteps fibers = Fibers();
     Bytes a{};
     Bytes b{};
-    for (int f = 0; f < fibers.Count(); ++f)
-    {
-        if (!RegByte_Read(At(RegCtrl3, f), b[f]) || !RegByte_Read(At(RegCtrl, f), a[f]))
-        {
-            KLOG(Error) << "failure: read of the control registers of fibre " << f;
-            return false;
-        }
-    }
+    if (!ControlBytes_Read(RegCtrl3, b, RegCtrl, a))
+        return false;
     // C keeps bits 4 and 5, sets bits 1-3 and 6 and clears the rest.
     const Bytes c = fibers.Bits_Apply(b, 0xCF, 0x4E);
     std::vector<SAddrInfo> batch;
@@ -218,6 +237,8 @@ bool CHeadBoardDoubleFiber::CloseMicroSpitEx()
     fibers.Batch_Add(batch, RegCtrl3, c);
     fibers.Batch_Add(batch, RegCtrl, fibers.Bits_Apply(a, 0, 0x04));
     fibers.Batch_Add(batch, RegCtrl3, fibers.Bits_Apply(c, 0x40, 0));
+    if (const uint16_t extra = Layout().CloseExExtraRegister; extra != 0)
+        RegBatch_Add(batch, extra, 0, 1);
     fibers.Batch_Add(batch, RegCtrl, fibers.Bits_Apply(a, 0x04, 0));
     return RegBatch_Write(batch);
 }
@@ -242,13 +263,7 @@ bool CHeadBoardDoubleFiber::DeviceSetMicroSpit(unsigned short frequency)
         KLOG(Error) << "failure: micro-spit enable cleared";
         return false;
     }
-    ctrl = fibers.Bits_Apply(ctrl, 0, 0xCE);
-    if (!fibers.Bytes_Write(RegCtrl3, ctrl, true))
-    {
-        KLOG(Error) << "failure: micro-spit enable raised";
-        return false;
-    }
-    return fibers.Bytes_WriteLast(RegCtrl3, ctrl);
+    return FiberBytes_WriteEnd(RegCtrl3, fibers.Bits_Apply(ctrl, 0, 0xCE), "micro-spit enable raised");
 }
 
 bool CHeadBoardDoubleFiber::DeviceSetDpi(unsigned int index)
@@ -282,13 +297,23 @@ bool CHeadBoardDoubleFiber::DeviceSetData(bool direction, unsigned int start, un
     KLOG_SCOPE();
     if (!Device_Check())
         return false;
-    // Fibre by fibre: start position, then fire count.
-    for (int f = 0; f < Layout().Fibers; ++f)
+    if (Layout().DataByRegister)
     {
-        if (!RegDWord_Write(At(RegStart, f), start) || !RegDWord_Write(At(RegFireCount, f), count))
-        {
-            KLOG(Error) << "failure: write of the start position and fire count of fibre " << f;
+        // Every fibre's start position, then every fibre's fire count.
+        if (!FiberValue_Write(RegStart, start, 4, "start position") ||
+            !FiberValue_Write(RegFireCount, count, 4, "fire count"))
             return false;
+    }
+    else
+    {
+        // Fibre by fibre: start position, then fire count.
+        for (int f = 0; f < Layout().Fibers; ++f)
+        {
+            if (!RegDWord_Write(At(RegStart, f), start) || !RegDWord_Write(At(RegFireCount, f), count))
+            {
+                KLOG(Error) << "failure: write of the start position and fire count of fibre " << f;
+                return false;
+            }
         }
     }
     return FiberBits_UpdateLast(RegCtrl3, 0x10, direction ? 0x10 : 0);
@@ -308,29 +333,26 @@ bool CHeadBoardDoubleFiber::DeviceSetStart(bool first, bool second)
     }
     if (first && second)
         return FiberBits_Pulse(RegCtrl, 0x80);  // stop and clear the data
-    if (first)
-        return FiberBits_UpdateLast(RegCtrl3, 0, 0x01);  // arm without waiting
+    if (first)  // arm without waiting
+        return Layout().ArmFromWritten
+                   ? FiberBytes_WriteEnd(RegCtrl3, fibers.Bits_Apply(ctrl, 0, 0x01), "fire start armed")
+                   : FiberBits_UpdateLast(RegCtrl3, 0, 0x01);
 
     if (!fibers.Bytes_Write(RegCtrl3, fibers.Bits_Apply(ctrl, 0, 0x01)))
     {
         KLOG(Error) << "failure: fire start raised";
         return false;
     }
-    const EPassPoll poll = PassDone_Poll();
     // However the poll ended, fire start is cleared on every fibre.
-    const bool fibersButLast = fibers.Bytes_Write(RegCtrl3, ctrl, true);
-    const bool last = fibersButLast && fibers.Bytes_WriteLast(RegCtrl3, ctrl);
-    if (poll == EPassPoll::TimedOut)
+    if (PassDone_Poll() == EPassPoll::TimedOut)
     {
+        // Every fibre is tried, so that none is left firing behind one that refused.
+        for (int f = 0; f < fibers.Count(); ++f)
+            RegByte_Write(At(RegCtrl3, f), ctrl[f]);
         KLOG(Error) << "failure: the board did not take the fire start within " << PassStartDeadline_ms << " ms";
         return false;
     }
-    if (!fibersButLast)
-    {
-        KLOG(Error) << "failure: fire start cleared after the pass start";
-        return false;
-    }
-    return last;
+    return FiberBytes_WriteEnd(RegCtrl3, ctrl, "fire start cleared after the pass start");
 }
 
 bool CHeadBoardDoubleFiber::DeviceSetPaperBorderSensorPolarity(bool polarity)
@@ -348,11 +370,18 @@ bool CHeadBoardDoubleFiber::DeviceSetDataChannel(unsigned short /*channels*/)
 
 bool CHeadBoardDoubleFiber::AddMicroRangeRegs(unsigned short start, unsigned short end, std::vector<SAddrInfo>& batch)
 {
-    // No access: the caller sends the list, so every fibre's range changes in one transfer.
-    for (int f = 0; f < Layout().Fibers; ++f)
+    // No access: the caller sends the list, so every fibre's range changes in one transfer. Fibres 0
+    // and 1 go register by register, every further fibre follows with its own pair.
+    const int fibers = Layout().Fibers;
+    for (int f = 0; f < std::min(fibers, 2); ++f)
         RegBatch_Add(batch, At(RegRangeStart, f), start, 2);
-    for (int f = 0; f < Layout().Fibers; ++f)
+    for (int f = 0; f < std::min(fibers, 2); ++f)
         RegBatch_Add(batch, At(RegRangeEnd, f), end, 2);
+    for (int f = 2; f < fibers; ++f)
+    {
+        RegBatch_Add(batch, At(RegRangeStart, f), start, 2);
+        RegBatch_Add(batch, At(RegRangeEnd, f), end, 2);
+    }
     return true;
 }
 
@@ -421,13 +450,20 @@ bool CHeadBoardDoubleFiber::DeviceInitOrFreePower(unsigned char powerSwitch, uns
         values = fibers.Bits_Apply(values, 0x04, on != 0 ? 0x04 : 0);
     else if (powerSwitch == 3)
         values = fibers.Bits_Apply(values, 0x01, on == 0 ? 0x01 : 0);  // switch 3 is on while its bit is clear
+    // Boards of more fibres write every copy before reading any back; a failed write stops there.
+    const bool writesFirst = Layout().PowerReadBackAfterWrites;
+    if (writesFirst && !fibers.Bytes_Write(RegPower, values))
+    {
+        KLOG(Error) << "failure: write of the power switches";
+        return false;
+    }
     // A fibre without a board behind it does not read back what was written: one matching fibre is
     // enough, and every other one is named in the log so the operator sees it.
     bool anyMatch = false;
     for (int f = 0; f < fibers.Count(); ++f)
     {
         uint8_t readBack = 0;
-        const bool written = RegByte_Write(At(RegPower, f), values[f]);
+        const bool written = writesFirst || RegByte_Write(At(RegPower, f), values[f]);
         const bool read = written && RegByte_Read(At(RegPower, f), readBack);
         if (read && readBack == values[f])
         {
@@ -435,10 +471,11 @@ bool CHeadBoardDoubleFiber::DeviceInitOrFreePower(unsigned char powerSwitch, uns
             continue;
         }
         if (!read)
-            KLOG(Error) << "power switches of fibre " << f << " could not be " << (written ? "read back" : "written");
+            KLOG(Error) << "power switches of fibre " << f << " (0x" << std::hex << At(RegPower, f) << ") could not be "
+                        << (written ? "read back" : "written");
         else
-            KLOG(Error) << "power switches of fibre " << f << " read back 0x" << std::hex << int(readBack)
-                        << " after 0x" << int(values[f]) << " was written";
+            KLOG(Error) << "power switches of fibre " << f << " (0x" << std::hex << At(RegPower, f) << ") read back 0x"
+                        << int(readBack) << " after 0x" << int(values[f]) << " was written";
     }
     return anyMatch;
 }
@@ -518,18 +555,22 @@ bool CHeadBoardDoubleFiber::DeviceGetWaveValue(unsigned short address, unsigned 
     const bool oneFiber = layout.DivideWaveOneFiber && m_bDivideWaveMode;
     const int firstFibre = oneFiber ? WaveFiber_Get() : 0;
     const int endFibre = oneFiber ? firstFibre + 1 : layout.Fibers;
-    // Every fibre is read; the caller gets the first one's byte, the others are not compared.
+    // Every fibre is read; the caller gets the first one's byte. Where the layout compares them, fibres
+    // that disagree answer false and leave the caller's byte as it was.
+    Bytes bytes{};
     for (int f = firstFibre; f < endFibre; ++f)
     {
-        uint8_t byte = 0;
-        if (!RegWord_Write(At(RegWaveAddress, f), address) || !RegByte_Read(At(RegWaveData, f), byte))
+        if (!RegWord_Write(At(RegWaveAddress, f), address) || !RegByte_Read(At(RegWaveData, f), bytes[f]))
         {
             KLOG(Error) << "failure: read of waveform byte 0x" << std::hex << address << " on fibre " << f;
             return false;
         }
-        if (f == firstFibre)
-            *value = byte;
     }
+    if (!oneFiber && layout.WaveReadCompared)
+        for (int f = 1; f < endFibre; ++f)
+            if (bytes[f] != bytes[0])
+                return false;
+    *value = bytes[firstFibre];
     return true;
 }
 
@@ -553,7 +594,7 @@ bool CHeadBoardDoubleFiber::DeviceSetFireOffsetRicoh(int index, unsigned char of
         return false;
     if (index < 0 || index > 15)
         return false;
-    return FiberValue_Write(static_cast<uint16_t>(0x418B + index), offset, 1, "Ricoh fire offset");
+    return FiberValue_Write(static_cast<uint16_t>(0x418B + index), offset, 1, "Ricoh fire offset", Layout().PairFibers);
 }
 
 bool CHeadBoardDoubleFiber::DeviceSetDataCombinDir(unsigned char direction)
@@ -565,13 +606,13 @@ bool CHeadBoardDoubleFiber::DeviceSetDataCombinDir(unsigned char direction)
 bool CHeadBoardDoubleFiber::DeviceEnableTestMode(bool on, float /*unused*/)
 {
     KLOG_SCOPE();
-    return Device_Check() && FiberBits_Update(RegTestMode, 0x04, on ? 0x04 : 0);
+    return Device_Check() && FiberBits_Update(RegTestMode, 0x04, on ? 0x04 : 0, Layout().PairFibers);
 }
 
 bool CHeadBoardDoubleFiber::DeviceEnableTestMode_Epson(bool on, float /*unused*/)
 {
     KLOG_SCOPE();
-    return Device_Check() && FiberBits_Update(RegTestMode, 0x04, on ? 0x04 : 0);
+    return Device_Check() && FiberBits_Update(RegTestMode, 0x04, on ? 0x04 : 0, Layout().PairFibers);
 }
 
 bool CHeadBoardDoubleFiber::GetPrintHeadOffsetVoltage(int index, int32_t* value)
@@ -602,7 +643,8 @@ bool CHeadBoardDoubleFiber::SetPrintHeadOffsetVoltage(int index, int32_t* value,
     const uint32_t headType = GetHeadTypeID();
     if (headType == 0x3000 || headType == 96)
         return SetPrintHeadOffsetVoltageEx(index, value, upper, lower);
-    const uint16_t reg = headType == 112 ? OffsetRegister_G(index) : OffsetRegister_N(index);
+    const int fibers = Layout().OffsetVoltageFibers;
+    const uint16_t reg = headType == 112 ? OffsetRegister_G(index, fibers) : OffsetRegister_N(index, fibers);
     if (!RegWord_Write(reg, OffsetVoltage_Encode(*value, upper, lower)))
     {
         KLOG(Error) << "failure: write of the offset voltage of index " << index;
@@ -614,11 +656,12 @@ bool CHeadBoardDoubleFiber::SetPrintHeadOffsetVoltage(int index, int32_t* value,
 bool CHeadBoardDoubleFiber::GetPrintHeadOffsetVoltageEx(int index, int32_t* value)
 {
     KLOG_SCOPE();
-    m_nVoltageIndex = index;
+    if (Layout().ExIndexKept)
+        m_nVoltageIndex = index;
     if (!Device_Check())
         return false;
     uint16_t word = 0;
-    if (value == nullptr || !RegWord_Read(OffsetRegister_E(index), word))
+    if (value == nullptr || !RegWord_Read(OffsetRegister_E(index, Layout().OffsetVoltageFibers), word))
     {
         KLOG(Error) << "failure: read of the offset voltage of index " << index;
         return false;
@@ -630,7 +673,8 @@ bool CHeadBoardDoubleFiber::GetPrintHeadOffsetVoltageEx(int index, int32_t* valu
 bool CHeadBoardDoubleFiber::SetPrintHeadOffsetVoltageEx(int index, int32_t* value, int upper, int lower)
 {
     KLOG_SCOPE();
-    m_nVoltageIndex = index;
+    if (Layout().ExIndexKept)
+        m_nVoltageIndex = index;
     if (!Device_Check())
         return false;
     if (value == nullptr)
@@ -638,7 +682,8 @@ bool CHeadBoardDoubleFiber::SetPrintHeadOffsetVoltageEx(int index, int32_t* valu
         KLOG(Error) << "failure: no offset voltage given";
         return false;
     }
-    if (!RegWord_Write(OffsetRegister_E(index), OffsetVoltage_Encode(*value, upper, lower)))
+    if (!RegWord_Write(OffsetRegister_E(index, Layout().OffsetVoltageFibers),
+                       OffsetVoltage_Encode(*value, upper, lower)))
     {
         KLOG(Error) << "failure: write of the offset voltage of index " << index;
         return false;
@@ -693,9 +738,12 @@ bool CHeadBoardDoubleFiber::MotoXGetJetcarPosi(int* p0, int* p1, int* p2, int* p
         KLOG(Error) << "failure: jet-car position latch";
         return false;
     }
+    // Outputs the caller left null are skipped.
     int* positions[CFiberBlockSteps::MaxFibers] = {p0, p1, p2, p3};
-    for (int f = 0; f < fibers.Count() && positions[f] != nullptr; ++f)
+    for (int f = 0; f < fibers.Count(); ++f)
     {
+        if (positions[f] == nullptr)
+            continue;
         uint32_t position = 0;
         if (!RegDWord_Read(At(RegLatchedPosition, f), position))
         {
@@ -718,8 +766,10 @@ bool CHeadBoardDoubleFiber::MotoXGetJetcarPosi_Cur(int* p0, int* p1, int* p2, in
         return false;
     }
     int* positions[CFiberBlockSteps::MaxFibers] = {p0, p1, p2, p3};
-    for (int f = 0; f < Layout().Fibers && positions[f] != nullptr; ++f)
+    for (int f = 0; f < Layout().Fibers; ++f)
     {
+        if (positions[f] == nullptr)
+            continue;
         uint32_t position = 0;
         if (!RegDWord_Read(At(RegPosition, f), position))
         {

@@ -8,8 +8,9 @@
 //
 // How a subclass departs from the double-fibre board is data (SFiberLayout): the number of fibres,
 // the head positions and banks of one block, how a per-head node is sent, where waveform bytes go in
-// divide mode, the combine-direction register. The three- and four-fibre boards derive from this class
-// with their own layouts.
+// divide mode, the combine-direction register, and the points in which the three- and four-fibre
+// boards order or report their steps otherwise. Those boards derive from this class with their own
+// layouts.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,23 +18,39 @@
 #include "CFiberBlockSteps.h"
 #include "CHeadBoardDefault.h"
 
+// What a fibre board's class fixes: the data of the shared multi-fibre bodies of CHeadBoardDoubleFiber.
+struct SFiberLayout
+{
+    int Fibers;                     // register blocks
+    int HeadsPerFiber;              // head positions of one block for per-head wave nodes
+    bool NodeAsBatch;               // a per-head node in one batch of three, else three single writes
+    int BanksPerFiber;              // waveform banks of one fibre's bank-select byte
+    bool BankIndexKept;             // the bank select stores its argument in the voltage index
+    bool BankFailureLogged;         // a failed bank-select access writes a "failure" record
+    bool DivideWaveOneFiber;        // in divide mode waveform bytes go to the fibre of the last bank only
+    bool DivideWaveFailureLogged;   // ... and a failed byte write there writes a "failure" record
+    uint16_t CombineRegister;       // bit 0 is the data combine direction
+    int ExtraWaveDotMode;           // GetExtraWaveDDrIndex
+    // Where the three- and four-fibre boards depart from the double-fibre board (the defaults are
+    // the double-fibre board's).
+    bool LastWriteLogged = false;          // a failed last write is a logged failure, not answered unlogged
+    bool ControlReadsByRegister = false;   // the micro-spit closes read every copy of one control
+                                           // register before the other's, not fibre by fibre
+    uint16_t CloseExExtraRegister = 0;     // CloseMicroSpitEx also zeroes this byte before its last group
+    bool DataByRegister = false;           // slot 17 writes every start position before the fire counts
+    bool ArmFromWritten = false;           // the arming pass start raises bit 0 on the bytes just written
+    bool PowerReadBackAfterWrites = false; // head power: every copy written before any is read back
+    int PairFibers = 2;                    // fibres of the Ricoh fire offsets and the test mode
+    int OffsetVoltageFibers = 2;           // fibres of the written offset-voltage maps (N, G, E)
+    bool ExIndexKept = true;               // the Ex offset voltages store their index as voltage index
+    bool WaveFiberBeyondFirst = false;     // divide mode: an index past the banks means fibre 0, not the last
+    bool WaveReadCompared = false;         // outside divide mode a byte read back must agree on every fibre
+};
+
 class CHeadBoardDoubleFiber : public CHeadBoardDefault
 {
 public:
-    // What a fibre board's class fixes.
-    struct SFiberLayout
-    {
-        int Fibers;                     // register blocks
-        int HeadsPerFiber;              // head positions of one block for per-head wave nodes
-        bool NodeAsBatch;               // a per-head node in one batch of three, else three single writes
-        int BanksPerFiber;              // waveform banks of one fibre's bank-select byte
-        bool BankIndexKept;             // the bank select stores its argument in the voltage index
-        bool BankFailureLogged;         // a failed bank-select access writes a "failure" record
-        bool DivideWaveOneFiber;        // in divide mode waveform bytes go to the fibre of the last bank only
-        bool DivideWaveFailureLogged;   // ... and a failed byte write there writes a "failure" record
-        uint16_t CombineRegister;       // bit 0 is the data combine direction
-        int ExtraWaveDotMode;           // GetExtraWaveDDrIndex
-    };
+    using SFiberLayout = ::SFiberLayout;
     static constexpr SFiberLayout DoubleFiberLayout = {2, 4, false, 4, true, true, false, false, 0x4175, 4};
 
     // ---- fibre blocks and pass control ----
@@ -84,25 +101,37 @@ public:
     // Offset-voltage register of an index: map N (most head types), map G (head type 112), map E (the
     // Ex operations). Fibre 1's indices follow fibre 0's (plus 8, or plus 4 on map E), 0x100 higher;
     // any other index is 0x4162.
-    static uint16_t OffsetRegister_N(int index);
-    static uint16_t OffsetRegister_G(int index);
-    static uint16_t OffsetRegister_E(int index);
+    // The three- and four-fibre boards write the maps over four fibres (fibres = 4).
+    static uint16_t OffsetRegister_N(int index, int fibers = 2);
+    static uint16_t OffsetRegister_G(int index, int fibers = 2);
+    static uint16_t OffsetRegister_E(int index, int fibers = 2);
 
 protected:
     CHeadBoardDoubleFiber(uint32_t headTypeId, uint32_t headCount);
 
     // The class's departures from the double-fibre board.
     virtual const SFiberLayout& Layout() const { return DoubleFiberLayout; }
-    CFiberBlockSteps Fibers() const { return CFiberBlockSteps(*m_pUsbDevice, Layout().Fibers); }
+    // Steps over the first `fibers` fibres; AllFibers means every fibre of the layout.
+    static constexpr int AllFibers = 0;
+    CFiberBlockSteps Fibers(int fibers = AllFibers) const
+    {
+        return CFiberBlockSteps(*m_pUsbDevice, fibers == AllFibers ? Layout().Fibers : fibers);
+    }
 
     // Read-modify-write of the bits on every fibre, answering true; a failed access logs "failure".
-    bool FiberBits_Update(uint16_t reg, uint8_t clearMask, uint8_t setMask) const;
-    // The same, answering the last fibre's write unlogged.
+    bool FiberBits_Update(uint16_t reg, uint8_t clearMask, uint8_t setMask, int fibers = AllFibers) const;
+    // The same, answering the last fibre's write unlogged where the layout says so.
     bool FiberBits_UpdateLast(uint16_t reg, uint8_t clearMask, uint8_t setMask) const;
+    // Every fibre's byte written; a failure logs "failure" naming what, except the last fibre's, which
+    // is answered unlogged where the layout does not log a failed last write.
+    bool FiberBytes_WriteEnd(uint16_t reg, const CFiberBlockSteps::Bytes& values, const char* what) const;
     // A pulse of the bits on every fibre: set on all, then cleared on all; true, or "failure".
     bool FiberBits_Pulse(uint16_t reg, uint8_t mask) const;
     // The same value to every fibre; true, or "failure" naming what.
-    bool FiberValue_Write(uint16_t reg, uint32_t value, int width, const char* what) const;
+    bool FiberValue_Write(uint16_t reg, uint32_t value, int width, const char* what, int fibers = AllFibers) const;
+    // Both control registers of the micro-spit closes read on every fibre, first before second.
+    bool ControlBytes_Read(uint16_t first, CFiberBlockSteps::Bytes& a, uint16_t second,
+                           CFiberBlockSteps::Bytes& b) const;
 
     // The I-type heads' selection (slot 75): in divide mode head by head through slot 78, skipping heads
     // without a node and not stopping at a failed one; else the default board's whole-board node.

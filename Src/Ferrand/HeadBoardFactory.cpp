@@ -1,6 +1,8 @@
 // Creation table of the head boards: class, head type ID and head count by head-board type.
 #include "HeadBoardFactory.h"
 
+#include "HeadBoard3Fiber_I3200_24H.h"
+#include "HeadBoard4Fiber_I3200.h"
 #include "HeadBoardDoubleFiber_G5i.h"
 #include "HeadBoardDoubleFiber_I1600.h"
 #include "HeadBoardDoubleFiber_I3200.h"
@@ -34,10 +36,10 @@ std::unique_ptr<CHeadBoardDefault> Board_New(int32_t type)
         return std::make_unique<HeadBoardDoubleFiber_I3200_16H>();  // 16 heads
     case 458:
         return std::make_unique<HeadBoardDoubleFiber_G5i>();  // 12 heads
-    // The three- and four-fibre boards come with the fibre family: 144 HeadBoard4Fiber_I3200 (96, 16 heads),
-    // 146 HeadBoard3Fiber_I3200_24H (96, 24 heads).
-    case 144: case 146:
-        return nullptr;
+    case 144:
+        return std::make_unique<HeadBoard4Fiber_I3200>();  // 16 heads
+    case 146:
+        return std::make_unique<HeadBoard3Fiber_I3200_24H>();  // 24 heads
     case 193: case 194: case 198: case 202:
         return std::make_unique<HeadBoard_G5i>();
     case 209:

@@ -58,6 +58,8 @@ TEST_F(DevApiStartTest, InitializeBuildsTheClassesOfTheConfiguredKinds)
         {ECommunicationType::USB3, 3, 121, false, true, 96, 4},
         {ECommunicationType::USB3, 3, 137, false, true, 96, 8},
         {ECommunicationType::USB3, 3, 145, false, true, 96, 16},
+        {ECommunicationType::USB3, 3, 144, false, true, 96, 16},
+        {ECommunicationType::USB3, 3, 146, false, true, 96, 24},
     };
     for (const SChoice& row : rows)
     {
@@ -97,12 +99,11 @@ TEST_F(DevApiStartTest, AFailedStartUpKeepsWhatWasBuiltBeforeTheFailingStep)
         bool Usb;
         bool Main;
     };
-    // 146 is a head-board kind whose class is not built: the factory gives none.
+    // Every head-board kind now has a class, so the head-board step itself cannot fail here.
     for (const Row& row : {Row{ECommunicationType::NetWork, 0, 66, false, false},
                            Row{ECommunicationType::USB_NetWork, 0, 66, false, false},
                            Row{ECommunicationType::USB3, 2, 66, true, false},
-                           Row{ECommunicationType::USB2, -1, 66, true, false},
-                           Row{ECommunicationType::USB3, 0, 146, true, true}})
+                           Row{ECommunicationType::USB2, -1, 66, true, false}})
     {
         SCOPED_TRACE(static_cast<int>(row.Link) * 1000 + row.MainType);
         ASSERT_TRUE(Init(ECommunicationType::USB3, 0, 209));  // objects of an earlier start-up go first

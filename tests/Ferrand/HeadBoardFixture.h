@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,25 @@ inline const std::vector<SBoardRow>& SingleLinkBoards()
         {"default", 66}, {"Tx800", 18}, {"I3200", 117}, {"G5i", 193}, {"Toshiba CE4", 209},
     };
     return rows;
+}
+
+// The Error channel's text behind the marker (empty when the marker is not found).
+inline std::string ErrorLog_Behind(const std::string& marker)
+{
+    // Removing the sinks flushes and closes the files; they are installed again afterwards.
+    BLW_Helper::UnInitialize();
+    std::string behind;
+    std::error_code error;
+    const auto folder = std::filesystem::path(BLW_Helper::StartFolder_Get()) / "Log" / "Error";
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+    {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (const size_t at = all.find(marker); at != std::string::npos)
+            behind = all.substr(at + marker.size());
+    }
+    BLW_Helper::Initialize();
+    return behind;
 }
 
 inline std::unique_ptr<CHeadBoardDefault> Board_New(int32_t type, bool divide = false, bool g5i = false)

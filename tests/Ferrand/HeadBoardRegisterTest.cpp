@@ -61,9 +61,7 @@ TEST(HeadBoardFactory, CreationTableRows)
                     EXPECT_EQ(board->VoltageIndex_Get(), 0);
                     EXPECT_EQ(board->WaveInfo_Get(), nullptr);
                 }
-    // The three- and four-fibre boards come with their own family.
-    EXPECT_FALSE(Board_New(144));
-    EXPECT_FALSE(Board_New(146));
+    // The three- and four-fibre boards (144, 146) are in the fibre family's creation rows.
 }
 
 // Slots 0-2, 52, 53 and the waveform description work without a device; every register operation
