@@ -577,73 +577,31 @@ bool CHeadBoardDoubleFiber::DeviceEnableTestMode_Epson(bool on, float /*unused*/
 bool CHeadBoardDoubleFiber::GetPrintHeadOffsetVoltage(int index, int32_t* value)
 {
     KLOG_SCOPE();
-    if (!Device_Check())
-        return false;
-    uint16_t word = 0;
-    if (value == nullptr || !RegWord_Read(OffsetRegister_N(index), word))
-    {
-        KLOG(Error) << "failure: read of the offset voltage of index " << index;
-        return false;
-    }
-    *value = OffsetVoltage_Decode(word);
-    return true;
+    return OffsetVoltage_Read(OffsetRegister_N(index), index, value);
 }
 
 bool CHeadBoardDoubleFiber::SetPrintHeadOffsetVoltage(int index, int32_t* value, int upper, int lower)
 {
     KLOG_SCOPE();
-    if (!Device_Check())
-        return false;
-    if (value == nullptr)
-    {
-        KLOG(Error) << "failure: no offset voltage given";
-        return false;
-    }
     const uint32_t headType = GetHeadTypeID();
     if (headType == 0x3000 || headType == 96)
-        return SetPrintHeadOffsetVoltageEx(index, value, upper, lower);
+        return OffsetVoltage_CanWrite(value) && SetPrintHeadOffsetVoltageEx(index, value, upper, lower);
     const uint16_t reg = headType == 112 ? OffsetRegister_G(index) : OffsetRegister_N(index);
-    if (!RegWord_Write(reg, OffsetVoltage_Encode(*value, upper, lower)))
-    {
-        KLOG(Error) << "failure: write of the offset voltage of index " << index;
-        return false;
-    }
-    return true;
+    return OffsetVoltage_Write(reg, index, value, upper, lower);
 }
 
 bool CHeadBoardDoubleFiber::GetPrintHeadOffsetVoltageEx(int index, int32_t* value)
 {
     KLOG_SCOPE();
     m_nVoltageIndex = index;
-    if (!Device_Check())
-        return false;
-    uint16_t word = 0;
-    if (value == nullptr || !RegWord_Read(OffsetRegister_E(index), word))
-    {
-        KLOG(Error) << "failure: read of the offset voltage of index " << index;
-        return false;
-    }
-    *value = OffsetVoltage_Decode(word);
-    return true;
+    return OffsetVoltage_Read(OffsetRegister_E(index), index, value);
 }
 
 bool CHeadBoardDoubleFiber::SetPrintHeadOffsetVoltageEx(int index, int32_t* value, int upper, int lower)
 {
     KLOG_SCOPE();
     m_nVoltageIndex = index;
-    if (!Device_Check())
-        return false;
-    if (value == nullptr)
-    {
-        KLOG(Error) << "failure: no offset voltage given";
-        return false;
-    }
-    if (!RegWord_Write(OffsetRegister_E(index), OffsetVoltage_Encode(*value, upper, lower)))
-    {
-        KLOG(Error) << "failure: write of the offset voltage of index " << index;
-        return false;
-    }
-    return true;
+    return OffsetVoltage_Write(OffsetRegister_E(index), index, value, upper, lower);
 }
 
 bool CHeadBoardDoubleFiber::JetSetEpsonVoltage_2Amplifier_HEAD(int bank)
