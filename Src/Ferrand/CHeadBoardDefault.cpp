@@ -620,7 +620,7 @@ bool CHeadBoardDefault::DeviceGetHBRegGroupInfo(unsigned char* buffer, int count
     KLOG_SCOPE();
     if (!Device_Check())
         return false;
-    if (buffer == nullptr && count > 0)
+    if (buffer == nullptr)
     {
         KLOG(Error) << "failure: no buffer for the register dump";
         return false;
