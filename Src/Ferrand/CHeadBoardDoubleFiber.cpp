@@ -307,7 +307,17 @@ bool CHeadBoardDoubleFiber::DeviceSetStart(bool first, bool second)
         return false;
     }
     if (first && second)
-        return FiberBits_Pulse(RegCtrl, 0x80);  // stop and clear the data
+    {
+        // Stop and clear the data: a pulse of bit 7 of 0x4108, answering the last write as it came.
+        Bytes value{};
+        if (!fibers.Bytes_Read(RegCtrl, value) || !fibers.Bytes_Write(RegCtrl, value = fibers.Bits_Apply(value, 0, 0x80)) ||
+            !fibers.Bytes_Write(RegCtrl, value = fibers.Bits_Apply(value, 0x80, 0), true))
+        {
+            KLOG(Error) << "failure: data clear pulse on every fibre";
+            return false;
+        }
+        return fibers.Bytes_WriteLast(RegCtrl, value);
+    }
     if (first)
         return FiberBits_UpdateLast(RegCtrl3, 0, 0x01);  // arm without waiting
 
