@@ -111,6 +111,43 @@ uint32_t CHeadBoardDefault::MicroSpit_Period(unsigned short frequency)
     return BoardClock_Hz / hz;
 }
 
+bool CHeadBoardDefault::OffsetVoltage_CanWrite(const int32_t* value) const
+{
+    if (!Device_Check())
+        return false;
+    if (value != nullptr)
+        return true;
+    KLOG(Error) << "failure: no offset voltage given";
+    return false;
+}
+
+bool CHeadBoardDefault::OffsetVoltage_Read(uint16_t address, int index, int32_t* value) const
+{
+    if (!Device_Check())
+        return false;
+    uint16_t word = 0;
+    if (value == nullptr || !RegWord_Read(address, word))
+    {
+        KLOG(Error) << "failure: read of the offset voltage of index " << index;
+        return false;
+    }
+    *value = OffsetVoltage_Decode(word);
+    return true;
+}
+
+bool CHeadBoardDefault::OffsetVoltage_Write(uint16_t address, int index, const int32_t* value, int upper,
+                                            int lower) const
+{
+    if (!OffsetVoltage_CanWrite(value))
+        return false;
+    if (!RegWord_Write(address, OffsetVoltage_Encode(*value, upper, lower)))
+    {
+        KLOG(Error) << "failure: write of the offset voltage of index " << index;
+        return false;
+    }
+    return true;
+}
+
 CHeadBoardDefault::EPassPoll CHeadBoardDefault::PassDone_Poll() const
 {
     // The board clears bit 0 when it has taken the fire start; a board that never does must not hold
@@ -583,7 +620,7 @@ bool CHeadBoardDefault::DeviceGetHBRegGroupInfo(unsigned char* buffer, int count
     KLOG_SCOPE();
     if (!Device_Check())
         return false;
-    if (buffer == nullptr && count > 0)
+    if (buffer == nullptr)
     {
         KLOG(Error) << "failure: no buffer for the register dump";
         return false;
@@ -709,73 +746,31 @@ bool CHeadBoardDefault::HeadsExchang_HB(int board, int mode)
 bool CHeadBoardDefault::GetPrintHeadOffsetVoltage(int index, int32_t* value)
 {
     KLOG_SCOPE();
-    if (!Device_Check())
-        return false;
-    uint16_t word = 0;
-    if (value == nullptr || !RegWord_Read(OffsetRegister_Default(index), word))
-    {
-        KLOG(Error) << "failure: read of the offset voltage of index " << index;
-        return false;
-    }
-    *value = OffsetVoltage_Decode(word);
-    return true;
+    return OffsetVoltage_Read(OffsetRegister_Default(index), index, value);
 }
 
 bool CHeadBoardDefault::SetPrintHeadOffsetVoltage(int index, int32_t* value, int upper, int lower)
 {
     KLOG_SCOPE();
-    if (!Device_Check())
-        return false;
-    if (value == nullptr)
-    {
-        KLOG(Error) << "failure: no offset voltage given";
-        return false;
-    }
     const uint32_t headType = GetHeadTypeID();
     if (headType == 0x3000)
-        return SetPrintHeadOffsetVoltageEx(index, value, upper, lower);
+        return OffsetVoltage_CanWrite(value) && SetPrintHeadOffsetVoltageEx(index, value, upper, lower);
     const uint16_t address = headType == 112 ? OffsetRegister_Type112(index) : OffsetRegister_Default(index);
-    if (!RegWord_Write(address, OffsetVoltage_Encode(*value, upper, lower)))
-    {
-        KLOG(Error) << "failure: write of the offset voltage of index " << index;
-        return false;
-    }
-    return true;
+    return OffsetVoltage_Write(address, index, value, upper, lower);
 }
 
 bool CHeadBoardDefault::GetPrintHeadOffsetVoltageEx(int index, int32_t* value)
 {
     KLOG_SCOPE();
     m_nVoltageIndex = index;
-    if (!Device_Check())
-        return false;
-    uint16_t word = 0;
-    if (value == nullptr || !RegWord_Read(OffsetRegister_Ex(index), word))
-    {
-        KLOG(Error) << "failure: read of the offset voltage of index " << index;
-        return false;
-    }
-    *value = OffsetVoltage_Decode(word);
-    return true;
+    return OffsetVoltage_Read(OffsetRegister_Ex(index), index, value);
 }
 
 bool CHeadBoardDefault::SetPrintHeadOffsetVoltageEx(int index, int32_t* value, int upper, int lower)
 {
     KLOG_SCOPE();
     m_nVoltageIndex = index;
-    if (!Device_Check())
-        return false;
-    if (value == nullptr)
-    {
-        KLOG(Error) << "failure: no offset voltage given";
-        return false;
-    }
-    if (!RegWord_Write(OffsetRegister_Ex(index), OffsetVoltage_Encode(*value, upper, lower)))
-    {
-        KLOG(Error) << "failure: write of the offset voltage of index " << index;
-        return false;
-    }
-    return true;
+    return OffsetVoltage_Write(OffsetRegister_Ex(index), index, value, upper, lower);
 }
 
 bool CHeadBoardDefault::JetSetEpsonVoltage_2Amplifier_HEAD(int bank)

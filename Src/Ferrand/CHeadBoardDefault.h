@@ -171,6 +171,16 @@ protected:
     // nothing; a failed write is answered unlogged.
     bool RegBits_Update(uint16_t address, uint8_t clearMask, uint8_t setMask) const;
 
+    // The offset-voltage word of index at address, decoded into value: "failure" and false when no USB
+    // device is bound, value is null or the read fails. The slots differ only in their register map.
+    bool OffsetVoltage_Read(uint16_t address, int index, int32_t* value) const;
+    // value encoded with the limits and written to address as the offset voltage of index: "failure"
+    // and false when no USB device is bound, value is null or the write fails.
+    bool OffsetVoltage_Write(uint16_t address, int index, const int32_t* value, int upper, int lower) const;
+    // The checks before a hand-over to SetPrintHeadOffsetVoltageEx, so the Ex slot keeps its index only
+    // when the hand-over can write.
+    bool OffsetVoltage_CanWrite(const int32_t* value) const;
+
     // How the pass-start poll of 0x410E ended.
     enum class EPassPoll : uint8_t
     {

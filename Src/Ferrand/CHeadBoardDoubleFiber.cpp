@@ -332,7 +332,16 @@ bool CHeadBoardDoubleFiber::DeviceSetStart(bool first, bool second)
         return false;
     }
     if (first && second)
-        return FiberBits_Pulse(RegCtrl, 0x80);  // stop and clear the data
+    {
+        // Stop and clear the data: a pulse of bit 7 of 0x4108, answering the last write as it came.
+        Bytes value{};
+        if (!fibers.Bytes_Read(RegCtrl, value) || !fibers.Bytes_Write(RegCtrl, value = fibers.Bits_Apply(value, 0, 0x80)))
+        {
+            KLOG(Error) << "failure: data clear pulse on every fibre";
+            return false;
+        }
+        return FiberBytes_WriteEnd(RegCtrl, fibers.Bits_Apply(value, 0x80, 0), "data clear pulse");
+    }
     if (first)  // arm without waiting
         return Layout().ArmFromWritten
                    ? FiberBytes_WriteEnd(RegCtrl3, fibers.Bits_Apply(ctrl, 0, 0x01), "fire start armed")
@@ -618,39 +627,18 @@ bool CHeadBoardDoubleFiber::DeviceEnableTestMode_Epson(bool on, float /*unused*/
 bool CHeadBoardDoubleFiber::GetPrintHeadOffsetVoltage(int index, int32_t* value)
 {
     KLOG_SCOPE();
-    if (!Device_Check())
-        return false;
-    uint16_t word = 0;
-    if (value == nullptr || !RegWord_Read(OffsetRegister_N(index), word))
-    {
-        KLOG(Error) << "failure: read of the offset voltage of index " << index;
-        return false;
-    }
-    *value = OffsetVoltage_Decode(word);
-    return true;
+    return OffsetVoltage_Read(OffsetRegister_N(index), index, value);
 }
 
 bool CHeadBoardDoubleFiber::SetPrintHeadOffsetVoltage(int index, int32_t* value, int upper, int lower)
 {
     KLOG_SCOPE();
-    if (!Device_Check())
-        return false;
-    if (value == nullptr)
-    {
-        KLOG(Error) << "failure: no offset voltage given";
-        return false;
-    }
     const uint32_t headType = GetHeadTypeID();
     if (headType == 0x3000 || headType == 96)
-        return SetPrintHeadOffsetVoltageEx(index, value, upper, lower);
+        return OffsetVoltage_CanWrite(value) && SetPrintHeadOffsetVoltageEx(index, value, upper, lower);
     const int fibers = Layout().OffsetVoltageFibers;
     const uint16_t reg = headType == 112 ? OffsetRegister_G(index, fibers) : OffsetRegister_N(index, fibers);
-    if (!RegWord_Write(reg, OffsetVoltage_Encode(*value, upper, lower)))
-    {
-        KLOG(Error) << "failure: write of the offset voltage of index " << index;
-        return false;
-    }
-    return true;
+    return OffsetVoltage_Write(reg, index, value, upper, lower);
 }
 
 bool CHeadBoardDoubleFiber::GetPrintHeadOffsetVoltageEx(int index, int32_t* value)
@@ -658,16 +646,7 @@ bool CHeadBoardDoubleFiber::GetPrintHeadOffsetVoltageEx(int index, int32_t* valu
     KLOG_SCOPE();
     if (Layout().ExIndexKept)
         m_nVoltageIndex = index;
-    if (!Device_Check())
-        return false;
-    uint16_t word = 0;
-    if (value == nullptr || !RegWord_Read(OffsetRegister_E(index, Layout().OffsetVoltageFibers), word))
-    {
-        KLOG(Error) << "failure: read of the offset voltage of index " << index;
-        return false;
-    }
-    *value = OffsetVoltage_Decode(word);
-    return true;
+    return OffsetVoltage_Read(OffsetRegister_E(index, Layout().OffsetVoltageFibers), index, value);
 }
 
 bool CHeadBoardDoubleFiber::SetPrintHeadOffsetVoltageEx(int index, int32_t* value, int upper, int lower)
@@ -675,20 +654,7 @@ bool CHeadBoardDoubleFiber::SetPrintHeadOffsetVoltageEx(int index, int32_t* valu
     KLOG_SCOPE();
     if (Layout().ExIndexKept)
         m_nVoltageIndex = index;
-    if (!Device_Check())
-        return false;
-    if (value == nullptr)
-    {
-        KLOG(Error) << "failure: no offset voltage given";
-        return false;
-    }
-    if (!RegWord_Write(OffsetRegister_E(index, Layout().OffsetVoltageFibers),
-                       OffsetVoltage_Encode(*value, upper, lower)))
-    {
-        KLOG(Error) << "failure: write of the offset voltage of index " << index;
-        return false;
-    }
-    return true;
+    return OffsetVoltage_Write(OffsetRegister_E(index, Layout().OffsetVoltageFibers), index, value, upper, lower);
 }
 
 bool CHeadBoardDoubleFiber::JetSetEpsonVoltage_2Amplifier_HEAD(int bank)

@@ -17,18 +17,12 @@ bool HeadBoardDoubleFiber_G5i::GetPrintHeadOffsetVoltage(int, int32_t*)
 bool HeadBoardDoubleFiber_G5i::SetPrintHeadOffsetVoltage(int index, int32_t* value, int upper, int lower)
 {
     KLOG_SCOPE();
-    if (!Device_Check())
-        return false;
-    if (value == nullptr)
-    {
-        KLOG(Error) << "failure: no offset voltage given";
-        return false;
-    }
-    const uint16_t word = OffsetVoltage_Encode(*value, upper, lower);
     // Indices 1-8 are fibre 0's G5i registers, 9-16 fibre 1's; any other index goes to both fibres' 0x4162.
-    const bool ok = (index >= 1 && index <= 16) ? RegWord_Write(OffsetRegister_G(index), word)
-                                                : Fibers().Value_Write(0x4162, word, 2);
-    if (!ok)
+    if (index >= 1 && index <= 16)
+        return OffsetVoltage_Write(OffsetRegister_G(index), index, value, upper, lower);
+    if (!OffsetVoltage_CanWrite(value))
+        return false;
+    if (!Fibers().Value_Write(0x4162, OffsetVoltage_Encode(*value, upper, lower), 2))
     {
         KLOG(Error) << "failure: write of the offset voltage of index " << index;
         return false;

@@ -42,19 +42,7 @@ bool HeadBoard_G5i::GetPrintHeadOffsetVoltage(int, int32_t*)
 bool HeadBoard_G5i::SetPrintHeadOffsetVoltage(int index, int32_t* value, int upper, int lower)
 {
     KLOG_SCOPE();
-    if (!Device_Check())
-        return false;
-    if (value == nullptr)
-    {
-        KLOG(Error) << "failure: no offset voltage given";
-        return false;
-    }
-    if (!RegWord_Write(OffsetRegister(index), OffsetVoltage_Encode(*value, upper, lower)))
-    {
-        KLOG(Error) << "failure: write of the offset voltage of index " << index;
-        return false;
-    }
-    return true;
+    return OffsetVoltage_Write(OffsetRegister(index), index, value, upper, lower);
 }
 
 int HeadBoard_G5i::WaveSelToIndexListAll(unsigned int sel0, unsigned int /*sel1*/, int* list)

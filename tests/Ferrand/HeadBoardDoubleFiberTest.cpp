@@ -307,6 +307,15 @@ TEST_F(HeadBoardDoubleFiberTest, PassStartAcknowledgedNeverAndLinkDown)
     Expect("stop", {{0x410B, 0x41}, {0x420B, 0x81}, {0x4108, 0x00}, {0x4208, 0x01}},
            [](auto& x) { return x.DeviceSetStart(true, true); },
            {{0x410B, 0x40}, {0x420B, 0x80}, {0x4108, 0x80}, {0x4208, 0x81}, {0x4108, 0x00}, {0x4208, 0x01}});
+    // The stop's last step is a write: its refusal is answered as it came, without a record of its own.
+    Emu().Register_HookWrite_Set(0x4208, [this](uint16_t, uint8_t) { m_device->RefusedWrites = {0x4208}; });
+    mark = ErrorLog_Mark();
+    EXPECT_FALSE(b.DeviceSetStart(true, true));
+    EXPECT_FALSE(ErrorLog_FailureAfter(mark));
+    EXPECT_EQ(Emu().Register_Get(0x4108), 0x00);
+    EXPECT_EQ(Emu().Register_Get(0x4208), 0x81);
+    Emu().Register_HookWrite_Set(0x4208, nullptr);
+    m_device->RefusedWrites.clear();
 }
 
 // A refused access at fibre 1 leaves fibre 0 written, logs exactly one "failure" and answers false; a

@@ -254,6 +254,9 @@ TEST_F(HeadBoardPassTest, MonitorTextAndRegisterDump)
     Emu().Records_Clear();
     EXPECT_TRUE(b.DeviceGetHBRegGroupInfo(dump.data(), 0));
     EXPECT_EQ(Accesses_Count(), 0u);
-    Refused_Expect([](auto& x) { return x.DeviceGetHBRegGroupInfo(nullptr, 5); }, "null dump buffer");
-    EXPECT_EQ(Accesses_Count(), 0u);
+    for (int count : {5, 0})  // a null buffer is refused whatever the count
+    {
+        Refused_Expect([count](auto& x) { return x.DeviceGetHBRegGroupInfo(nullptr, count); }, "null dump buffer");
+        EXPECT_EQ(Accesses_Count(), 0u);
+    }
 }

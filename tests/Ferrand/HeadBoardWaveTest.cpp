@@ -607,6 +607,42 @@ TEST_F(HeadBoardWaveTest, OffsetVoltageRegistersPerClass)
         }
 }
 
+// Without a value to read into or write, or without a device, slots 39-42 answer "failure" and false
+// and access nothing; a slot 40 that hands over to the Ex slot does so only when it can write, so the
+// voltage index moves only through the Ex slots themselves.
+TEST_F(HeadBoardWaveTest, OffsetVoltageRefusals)
+{
+    const SBoardRow rows[] = {{"default", 66}, {"Tx800", 18},       {"G5i", 193},          {"DF I1600", 121},
+                              {"DF I3200", 137}, {"DF 16H", 145}, {"DF G5i", 458}};
+    for (const SBoardRow& row : rows)
+    {
+        SCOPED_TRACE(row.Name);
+        const bool g5i = row.Type == 193 || row.Type == 458;  // slot 39 reads nothing there
+        Board_Make(row.Type);
+        if (!g5i)
+            Refused_Expect([](CHeadBoardDefault& b) { return b.GetPrintHeadOffsetVoltage(3, nullptr); }, "get");
+        for (int index : {3, 0})
+            Refused_Expect([index](CHeadBoardDefault& b) { return b.SetPrintHeadOffsetVoltage(index, nullptr, 130, -1024); },
+                           "set");
+        EXPECT_EQ(m_board->VoltageIndex_Get(), 0);
+        Refused_Expect([](CHeadBoardDefault& b) { return b.GetPrintHeadOffsetVoltageEx(2, nullptr); }, "get Ex");
+        EXPECT_EQ(m_board->VoltageIndex_Get(), 2);
+        Refused_Expect([](CHeadBoardDefault& b) { return b.SetPrintHeadOffsetVoltageEx(4, nullptr, 130, -1024); },
+                       "set Ex");
+        EXPECT_EQ(m_board->VoltageIndex_Get(), 4);
+
+        auto unbound = Board_New(row.Type);
+        int32_t value = 5;
+        const std::string mark = ErrorLog_Mark();
+        EXPECT_FALSE(unbound->SetPrintHeadOffsetVoltage(3, &value, 130, -1024));
+        EXPECT_EQ(unbound->VoltageIndex_Get(), 0);
+        EXPECT_FALSE(unbound->SetPrintHeadOffsetVoltageEx(3, &value, 130, -1024));
+        EXPECT_EQ(unbound->GetPrintHeadOffsetVoltage(3, &value), g5i);
+        EXPECT_FALSE(unbound->GetPrintHeadOffsetVoltageEx(3, &value));
+        EXPECT_TRUE(ErrorLog_FailureAfter(mark));
+    }
+}
+
 // ---- Toshiba CE4 -----------------------------------------------------------------------------------------
 TEST_F(HeadBoardWaveTest, ToshibaRegisterSteps)
 {
