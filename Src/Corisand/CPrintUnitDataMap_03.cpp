@@ -1,0 +1,77 @@
+#include "CPrintUnitDataMap_03.h"
+
+#include "CCustomBoostLog.h"
+#include "MapKernels.h"
+
+bool CPrintUnitDataMap_03::MapData_Line(const SSrcBandDataParam& param, const unsigned char* src, unsigned char* dst,
+                                        int dstLen) const
+{
+    KLOG_SCOPE();
+    const int m = param.mapId;
+    const int64_t firstSlot = m < 0 ? -1 : static_cast<int64_t>(m % 8) + 32LL * (m / 8);
+    const int64_t frameBytes = m_dataFrameWidth / 8;
+    // Every slot of the unit lies below W, the 100 frames fit the board line, the line has 400 pixels.
+    if (!Line_Check(param, src, dst, dstLen, m_unitCount) || !m_mapData || firstSlot + 24 >= m_dataFrameWidth ||
+        param.bitCount < UnitPixels || SegmentPixels * frameBytes > dstLen)
+    {
+        KLOG(Error) << "failure: map id " << m << " with W " << m_dataFrameWidth << ", " << param.bitCount
+                    << " source bits, board line of " << dstLen << " bytes";
+        return false;
+    }
+    for (int s = 0; s < 4; ++s)
+    {
+        const int k = static_cast<int>(firstSlot) + (param.unitDir == 2 ? 8 * s : 24 - 8 * s);
+        if (!MapBandData_Buffer(k, src, SegmentPixels * s, SegmentPixels, dst, dstLen))
+        {
+            KLOG(Error) << "failure";
+            return false;
+        }
+    }
+    return true;
+}
+
+int CPrintUnitDataMap_03::SrcPixelCount_2_BoardBitCount(int n) const
+{
+    return BoardBitCount_Fit(static_cast<int64_t>(n / 4) * m_dataFrameWidth);
+}
+
+bool CPrintUnitDataMap_03::MapBandData_Buffer(int mapIndex, const unsigned char* src, int firstPixel, int pixelCount,
+                                              unsigned char* dst, int dstLen) const
+{
+    if (!MapBandData_Buffer_1Bit(mapIndex, src, firstPixel, pixelCount, dst, dstLen))
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure";
+        return false;
+    }
+    return true;
+}
+
+bool CPrintUnitDataMap_03::MapBandData_Buffer_1Bit(int mapIndex, const unsigned char* src, int firstPixel,
+                                                   int pixelCount, unsigned char* dst, int dstLen) const
+{
+    const int64_t s = m_mapDataSizeOfByte;
+    const int64_t pixelBytes = s / 8;
+    if (firstPixel < 0 || pixelCount < 0 || static_cast<int64_t>(pixelCount) * pixelBytes > dstLen)
+        return false;
+    const unsigned char* patterns = m_mapData + static_cast<int64_t>(mapIndex) * m_mapDataSizeOfIndex;
+    int64_t byte = firstPixel / 8;
+    int64_t c = pixelCount;
+    const int64_t r = firstPixel % 8;
+    if (r > 0 && c > 0)
+    {
+        // The rest of a source byte that the segment starts inside.
+        const int64_t take = c < 8 - r ? c : 8 - r;
+        if (src[byte] != 0)
+            MapKernels::Bytes_Or(patterns + src[byte] * s + r * pixelBytes, dst, take * pixelBytes);
+        dst += take * pixelBytes;
+        c -= take;
+        ++byte;
+    }
+    MapKernels::Patterns_Or(patterns, s, src + byte, c / 8, 0xFF, nullptr, dst);
+    dst += (c / 8) * s;
+    byte += c / 8;
+    if (c % 8 > 0 && src[byte] != 0)
+        MapKernels::Bytes_Or(patterns + src[byte] * s, dst, (c % 8) * pixelBytes);
+    return true;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The OR loops behind the table styles. Internal to the map library: callers have checked that every
+// pattern, source byte and board byte they name lies inside its buffer.
+#include <cstdint>
+
+namespace MapKernels
+{
+// Lets tests run the loops without AVX2 on a processor that has it (true by default).
+void Avx2_Allow(bool allow);
+
+// For every source byte k below count: v = source[k] AND mask; when v is not 0, ORs the s bytes of
+// patterns + index[v] * s (index null: v itself) into target + k * s. A masked byte of 0 has an
+// all-zero pattern in every table, so it is skipped, and runs of zero source bytes cost a word test.
+void Patterns_Or(const uint8_t* patterns, int64_t s, const uint8_t* source, int64_t count, uint8_t mask,
+                 const uint8_t* index, uint8_t* target);
+
+// target[i] |= source[i] for i below length.
+void Bytes_Or(const uint8_t* source, uint8_t* target, int64_t length);
+} // namespace MapKernels
