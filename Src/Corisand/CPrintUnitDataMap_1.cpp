@@ -27,7 +27,7 @@ bool CPrintUnitDataMap_1::Init(int dataFrameWidth)
 bool CPrintUnitDataMap_1::Init_DataWidth_16()
 {
     const int s = m_mapDataSizeOfByte;
-    if (!MapData_Allocate(256LL * s * m_unitCount))
+    if (!MapData_Allocate(MapData_Length(256LL * s, m_unitCount)))
         return false;
     m_mapDataSizeOfIndex = 256 * s;
     const int W = m_dataFrameWidth;

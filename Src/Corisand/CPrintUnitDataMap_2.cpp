@@ -18,7 +18,7 @@ bool CPrintUnitDataMap_2::Init(EDotSizeMode dotSizeMode, int dataFrameWidth)
     }
     Init_MapDataSizeOfByte();
     const int64_t s = m_mapDataSizeOfByte;
-    if (!MapData_Allocate(256 * s * m_unitCount))
+    if (!MapData_Allocate(MapData_Length(256 * s, m_unitCount)))
     {
         KLOG(Error) << "failure";
         return false;

@@ -28,7 +28,7 @@ bool CPrintUnitDataMap_5::Init(int bitCount, int dataFrameWidth)
 bool CPrintUnitDataMap_5::Init_MapDataBuffer()
 {
     const int64_t s = m_mapDataSizeOfByte;
-    if (!MapData_Allocate(256 * s * m_unitCount))
+    if (!MapData_Allocate(MapData_Length(256 * s, m_unitCount)))
         return false;
     m_mapDataSizeOfIndex = static_cast<int>(256 * s);
     const int b = m_srcBitCount;

@@ -88,7 +88,7 @@ bool CPrintUnitDataMap_8::Init(int dataFrameWidth)
 bool CPrintUnitDataMap_8::Init_MapDataBuffer()
 {
     const int64_t s = m_mapDataSizeOfByte;
-    if (!MapData_Allocate(16 * s * m_unitCount))
+    if (!MapData_Allocate(MapData_Length(16 * s, m_unitCount)))
         return false;
     m_mapDataSizeOfIndex = static_cast<int>(16 * s);
     const int64_t W = m_dataFrameWidth;

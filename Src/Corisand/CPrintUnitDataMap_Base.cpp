@@ -159,3 +159,11 @@ bool CPrintUnitDataMap_Base::MapData_Allocate(int64_t length)
     m_mapDataLength = static_cast<int>(length);
     return true;
 }
+
+int64_t CPrintUnitDataMap_Base::MapData_Length(int64_t perIndex, int64_t indexCount)
+{
+    int64_t length = 0;
+    if (perIndex < 0 || indexCount < 0 || __builtin_mul_overflow(perIndex, indexCount, &length) || length > INT_MAX)
+        return -1;
+    return length;
+}

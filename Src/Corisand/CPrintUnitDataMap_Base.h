@@ -67,6 +67,8 @@ protected:
     // Allocates a zeroed table of length bytes (computed by the caller in 64 bits); false with
     // "failure" for a table of 0 or fewer bytes or one larger than int bytes.
     bool MapData_Allocate(int64_t length);
+    // perIndex x indexCount, or -1 when the product leaves int (a table that large is refused).
+    static int64_t MapData_Length(int64_t perIndex, int64_t indexCount);
     // The base line rule on source bytes ANDed with mask, into a board length dstLen; index (null:
     // the byte itself) turns a masked byte into its pattern number within the slot's patterns.
     // Callers have checked the slot, bit count and lengths.
