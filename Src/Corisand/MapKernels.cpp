@@ -12,8 +12,9 @@
 // The AVX2 build lives in its own file, compiled for AVX2.
 namespace MapKernels_Avx2
 {
-void Patterns_Or32(const uint8_t* patterns, int64_t s, const uint8_t* source, int64_t count, uint8_t mask,
-                   const uint8_t* index, uint8_t* target);
+// s = 16 or a multiple of 32.
+void Patterns_Or(const uint8_t* patterns, int64_t s, const uint8_t* source, int64_t count, uint8_t mask,
+                 const uint8_t* index, uint8_t* target);
 } // namespace MapKernels_Avx2
 #endif
 
@@ -86,21 +87,24 @@ void Patterns_Or_T(const uint8_t* patterns, int64_t s, const uint8_t* source, in
 {
     const uint64_t wordMask = 0x0101010101010101ull * mask;
     int64_t k = 0;
-    while (k < count)
+    for (; k + 8 <= count; k += 8)
     {
-        // Eight source bytes without a pixel under the mask map to nothing.
-        if (k + 8 <= count && (Load64(source + k) & wordMask) == 0)
-        {
-            k += 8;
+        // Eight source bytes without a pixel under the mask map to nothing; otherwise all eight are
+        // ORed without a test each (a zero byte's pattern is zero).
+        uint8_t v[8];
+        const uint64_t word = Load64(source + k) & wordMask;
+        if (word == 0)
             continue;
-        }
+        std::memcpy(v, &word, 8);
+        uint8_t* t = target + k * s;
+        for (int j = 0; j < 8; ++j)
+            Pattern_Or<S>(patterns + (index ? index[v[j]] : v[j]) * s, t + j * s, s);
+    }
+    for (; k < count; ++k)
+    {
         const unsigned v = source[k] & mask;
         if (v != 0)
-        {
-            const int64_t at = index ? index[v] : v;
-            Pattern_Or<S>(patterns + at * s, target + k * s, s);
-        }
-        ++k;
+            Pattern_Or<S>(patterns + (index ? index[v] : v) * s, target + k * s, s);
     }
 }
 } // namespace
@@ -116,9 +120,9 @@ void Patterns_Or(const uint8_t* patterns, int64_t s, const uint8_t* source, int6
     if (count <= 0 || s <= 0)
         return;
 #if defined(CORISAND_X86)
-    if (s % 32 == 0 && Avx2_Has())
+    if ((s % 32 == 0 || s == 16) && Avx2_Has())
     {
-        MapKernels_Avx2::Patterns_Or32(patterns, s, source, count, mask, index, target);
+        MapKernels_Avx2::Patterns_Or(patterns, s, source, count, mask, index, target);
         return;
     }
 #endif

@@ -1,5 +1,5 @@
-// The AVX2 build of the pattern OR for patterns of a multiple of 32 bytes; called only when the
-// processor has AVX2.
+// The AVX2 build of the pattern OR, for patterns of 16 bytes (two per 256-bit OR) and of multiples of
+// 32 bytes; called only when the processor has AVX2.
 #include <cstdint>
 #include <cstring>
 
@@ -7,36 +7,86 @@
 
 namespace MapKernels_Avx2
 {
-void Patterns_Or32(const uint8_t* patterns, int64_t s, const uint8_t* source, int64_t count, uint8_t mask,
-                   const uint8_t* index, uint8_t* target)
+namespace
+{
+inline __m256i Load(const uint8_t* p)
+{
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+inline void Store(uint8_t* p, __m256i v)
+{
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
+}
+inline __m128i Load16(const uint8_t* p)
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+
+// Eight source bytes at a time: a group without a pixel under the mask is skipped, the others are
+// ORed without a test per byte (a zero byte's pattern is zero).
+template <class TGroup, class TOne>
+void Groups_Run(const uint8_t* source, int64_t count, uint8_t mask, const uint8_t* index, TGroup group, TOne one)
 {
     const uint64_t wordMask = 0x0101010101010101ull * mask;
     int64_t k = 0;
-    while (k < count)
+    for (; k + 8 <= count; k += 8)
     {
-        if (k + 8 <= count)
-        {
-            uint64_t w;
-            std::memcpy(&w, source + k, 8);
-            if ((w & wordMask) == 0)
-            {
-                k += 8;
-                continue;
-            }
-        }
+        uint64_t word;
+        std::memcpy(&word, source + k, 8);
+        word &= wordMask;
+        if (word == 0)
+            continue;
+        uint8_t v[8];
+        std::memcpy(v, &word, 8);
+        if (index)
+            for (int j = 0; j < 8; ++j)
+                v[j] = index[v[j]];
+        group(k, v);
+    }
+    for (; k < count; ++k)
+    {
         const unsigned v = source[k] & mask;
         if (v != 0)
-        {
-            const uint8_t* p = patterns + (index ? index[v] : v) * s;
-            uint8_t* t = target + k * s;
-            for (int64_t i = 0; i < s; i += 32)
-            {
-                const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
-                const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(t + i));
-                _mm256_storeu_si256(reinterpret_cast<__m256i*>(t + i), _mm256_or_si256(a, b));
-            }
-        }
-        ++k;
+            one(k, index ? index[v] : v);
     }
+}
+} // namespace
+
+void Patterns_Or(const uint8_t* patterns, int64_t s, const uint8_t* source, int64_t count, uint8_t mask,
+                 const uint8_t* index, uint8_t* target)
+{
+    if (s == 16)
+    {
+        // Two 16-byte patterns per 256-bit OR of the target.
+        Groups_Run(
+            source, count, mask, index,
+            [&](int64_t k, const uint8_t* v) {
+                uint8_t* t = target + k * 16;
+                for (int j = 0; j < 8; j += 2)
+                {
+                    const __m256i p = _mm256_inserti128_si256(_mm256_castsi128_si256(Load16(patterns + v[j] * 16)),
+                                                              Load16(patterns + v[j + 1] * 16), 1);
+                    Store(t + j * 16, _mm256_or_si256(Load(t + j * 16), p));
+                }
+            },
+            [&](int64_t k, unsigned v) {
+                uint8_t* t = target + k * 16;
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(t), _mm_or_si128(Load16(t), Load16(patterns + v * 16)));
+            });
+        return;
+    }
+    auto orPattern = [&](int64_t k, unsigned v) {
+        const uint8_t* p = patterns + v * s;
+        uint8_t* t = target + k * s;
+        for (int64_t i = 0; i < s; i += 32)
+            Store(t + i, _mm256_or_si256(Load(t + i), Load(p + i)));
+    };
+    Groups_Run(
+        source, count, mask, index,
+        [&](int64_t k, const uint8_t* v) {
+            for (int j = 0; j < 8; ++j)
+                orPattern(k + j, v[j]);
+        },
+        orPattern);
 }
 } // namespace MapKernels_Avx2
