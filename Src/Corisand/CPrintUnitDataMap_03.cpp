@@ -6,14 +6,14 @@
 bool CPrintUnitDataMap_03::MapData_Line(const SSrcBandDataParam& param, const unsigned char* src, unsigned char* dst,
                                         int dstLen) const
 {
-    KLOG_SCOPE();
-    const int m = param.mapId;
+        const int m = param.mapId;
     const int64_t firstSlot = m < 0 ? -1 : static_cast<int64_t>(m % 8) + 32LL * (m / 8);
     const int64_t frameBytes = m_dataFrameWidth / 8;
     // Every slot of the unit lies below W, the 100 frames fit the board line, the line has 400 pixels.
     if (!Line_Check(param, src, dst, dstLen, m_unitCount) || !m_mapData || firstSlot + 24 >= m_dataFrameWidth ||
         param.bitCount < UnitPixels || SegmentPixels * frameBytes > dstLen)
     {
+        KLOG_SCOPE();
         KLOG(Error) << "failure: map id " << m << " with W " << m_dataFrameWidth << ", " << param.bitCount
                     << " source bits, board line of " << dstLen << " bytes";
         return false;
@@ -23,6 +23,7 @@ bool CPrintUnitDataMap_03::MapData_Line(const SSrcBandDataParam& param, const un
         const int k = static_cast<int>(firstSlot) + (param.unitDir == 2 ? 8 * s : 24 - 8 * s);
         if (!MapBandData_Buffer(k, src, SegmentPixels * s, SegmentPixels, dst, dstLen))
         {
+            KLOG_SCOPE();
             KLOG(Error) << "failure";
             return false;
         }
@@ -54,24 +55,36 @@ bool CPrintUnitDataMap_03::MapBandData_Buffer_1Bit(int mapIndex, const unsigned 
     const int64_t pixelBytes = s / 8;
     if (firstPixel < 0 || pixelCount < 0 || static_cast<int64_t>(pixelCount) * pixelBytes > dstLen)
         return false;
-    const unsigned char* patterns = m_mapData + static_cast<int64_t>(mapIndex) * m_mapDataSizeOfIndex;
-    int64_t byte = firstPixel / 8;
+    // Slot k of a frame is bit 0x80 >> (k mod 8) of the frame's byte k div 8: the pixels of a partial
+    // source byte are set one by one (the same bits as the start or end of their pattern).
+    const int64_t column = mapIndex / 8;
+    const unsigned char bit = static_cast<unsigned char>(0x80 >> (mapIndex % 8));
+    auto pixels_Set = [&](int64_t firstSourcePixel, int64_t count, unsigned char* frames) {
+        for (int64_t p = 0; p < count; ++p)
+        {
+            const int64_t x = firstSourcePixel + p;
+            // Without a branch: random pixels would mispredict one in two.
+            const unsigned set = (src[x / 8] >> (7 - x % 8)) & 1u;
+            frames[p * pixelBytes + column] |= static_cast<unsigned char>(bit & (0u - set));
+        }
+    };
+    int64_t pixel = firstPixel;
     int64_t c = pixelCount;
     const int64_t r = firstPixel % 8;
     if (r > 0 && c > 0)
     {
-        // The rest of a source byte that the segment starts inside.
         const int64_t take = c < 8 - r ? c : 8 - r;
-        if (src[byte] != 0)
-            MapKernels::Bytes_Or(patterns + src[byte] * s + r * pixelBytes, dst, take * pixelBytes);
+        pixels_Set(pixel, take, dst);
         dst += take * pixelBytes;
+        pixel += take;
         c -= take;
-        ++byte;
     }
-    MapKernels::Patterns_Or(patterns, s, src + byte, c / 8, 0xFF, nullptr, dst);
+    // Whole source bytes: the slot's bit directly where the processor allows, else the patterns.
+    const unsigned char* patterns = m_mapData + static_cast<int64_t>(mapIndex) * m_mapDataSizeOfIndex;
+    if (!MapKernels::Slot_Or(src + pixel / 8, c / 8, pixelBytes, mapIndex, dst))
+        MapKernels::Patterns_Or(patterns, s, src + pixel / 8, c / 8, 0xFF, nullptr, dst);
     dst += (c / 8) * s;
-    byte += c / 8;
-    if (c % 8 > 0 && src[byte] != 0)
-        MapKernels::Bytes_Or(patterns + src[byte] * s, dst, (c % 8) * pixelBytes);
+    pixel += (c / 8) * 8;
+    pixels_Set(pixel, c % 8, dst);
     return true;
 }

@@ -59,6 +59,7 @@ bool CPrintUnitDataMap_Base::Line_Check(const SSrcBandDataParam& param, const un
     if (param.bitCount < 0 || dstLen < 0 || param.mapId < 0 || param.mapId >= mapIdLimit ||
         (param.bitCount > 0 && (!src || !dst)))
     {
+        KLOG_SCOPE();
         KLOG(Error) << "failure: map id " << param.mapId << " (slots below " << mapIdLimit << "), "
                     << param.bitCount << " source bits, board line of " << dstLen << " bytes";
         return false;

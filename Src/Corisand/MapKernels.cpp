@@ -15,6 +15,8 @@ namespace MapKernels_Avx2
 // s = 16 or a multiple of 32.
 void Patterns_Or(const uint8_t* patterns, int64_t s, const uint8_t* source, int64_t count, uint8_t mask,
                  const uint8_t* index, uint8_t* target);
+// frameBytes 4 or 8.
+void Slot_Or(const uint8_t* source, int64_t count, int64_t frameBytes, int slot, uint8_t* target);
 } // namespace MapKernels_Avx2
 #endif
 
@@ -132,6 +134,18 @@ void Patterns_Or(const uint8_t* patterns, int64_t s, const uint8_t* source, int6
         Patterns_Or_T<8>(patterns, s, source, count, mask, index, target);
     else
         Patterns_Or_T<0>(patterns, s, source, count, mask, index, target);
+}
+
+bool Slot_Or(const uint8_t* source, int64_t count, int64_t frameBytes, int slot, uint8_t* target)
+{
+#if defined(CORISAND_X86)
+    if ((frameBytes == 4 || frameBytes == 8) && slot >= 0 && slot < frameBytes * 8 && Avx2_Has())
+    {
+        MapKernels_Avx2::Slot_Or(source, count, frameBytes, slot, target);
+        return true;
+    }
+#endif
+    return false;
 }
 
 void Bytes_Or(const uint8_t* source, uint8_t* target, int64_t length)

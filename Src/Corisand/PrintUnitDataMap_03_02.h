@@ -1,6 +1,7 @@
 #pragma once
 // Segmented map for 400-pixel units into byte columns: segment s (pixels 200s to 200s + 199) of the unit
-// with map id m fills byte column 2m + s of 25 rows of W bytes.
+// with map id m fills byte column 2m + s of 25 rows of W bytes. The two columns of a unit are adjacent,
+// so each row is written as one 2-byte store.
 #include "CPrintUnitDataMap_5.h"
 
 class PrintUnitDataMap_03_02 : public CPrintUnitDataMap_5
@@ -22,8 +23,6 @@ protected:
 
 private:
     bool MapData_Line_Bit_8(int mapId, const unsigned char* src, unsigned char* dst, int dstLen) const;
-    bool MapData_Segment(int column, const unsigned char* src, int firstPixel, int pixelCount, unsigned char* dst,
-                         int dstLen) const;
-    bool MapData_Segment_Bit_8(int column, const unsigned char* src, int firstPixel, int pixelCount,
-                               unsigned char* dst, int dstLen) const;
+    // The bytes of one segment, read in place (both start on a byte).
+    static const unsigned char* MapData_Segment(const unsigned char* src, int firstPixel);
 };
