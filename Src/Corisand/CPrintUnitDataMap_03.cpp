@@ -81,8 +81,8 @@ bool CPrintUnitDataMap_03::MapBandData_Buffer_1Bit(int mapIndex, const unsigned 
     }
     // Whole source bytes: the slot's bit directly where the processor allows, else the patterns.
     const unsigned char* patterns = m_mapData + static_cast<int64_t>(mapIndex) * m_mapDataSizeOfIndex;
-    if (!MapKernels::Slot_Or(src + pixel / 8, c / 8, pixelBytes, mapIndex, dst))
-        MapKernels::Patterns_Or(patterns, s, src + pixel / 8, c / 8, 0xFF, nullptr, dst);
+    const int64_t done = MapKernels::Slot_Or(src + pixel / 8, c / 8, pixelBytes, static_cast<int>(column), bit, dst);
+    MapKernels::Patterns_Or(patterns, s, src + pixel / 8 + done, c / 8 - done, 0xFF, nullptr, dst + done * s);
     dst += (c / 8) * s;
     pixel += (c / 8) * 8;
     pixels_Set(pixel, c % 8, dst);

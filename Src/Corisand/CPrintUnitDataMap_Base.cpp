@@ -73,7 +73,23 @@ void CPrintUnitDataMap_Base::MapData_Line_Table(const unsigned char* patterns, c
 {
     const int64_t n = bitCount / 8;
     const int64_t s = m_mapDataSizeOfByte;
-    MapKernels::Patterns_Or(patterns, s, src, n, mask, index, dst);
+    int64_t done = 0;
+    if (mask == 0xFF && !index && m_srcBitCount == 1 && m_dataFrameWidth % 8 == 0 && s == m_dataFrameWidth)
+    {
+        // A 1-bit slot whose frames are whole bytes: pixel 0 of the pattern of 0x80 shows the slot's
+        // byte and bits, and where the processor allows they are set directly in every frame.
+        const int64_t frameBytes = m_dataFrameWidth / 8;
+        const unsigned char* first = patterns + 0x80 * s;
+        int column = -1;
+        for (int64_t c = 0; c < frameBytes; ++c)
+            if (first[c] != 0)
+            {
+                column = column < 0 ? static_cast<int>(c) : -2;
+            }
+        if (column >= 0)
+            done = MapKernels::Slot_Or(src, n, frameBytes, column, first[column], dst);
+    }
+    MapKernels::Patterns_Or(patterns, s, src + done, n - done, mask, index, dst + done * s);
     if (bitCount % 8 != 0)
     {
         // The last partial byte: its pattern is clipped to what is left of the board line.

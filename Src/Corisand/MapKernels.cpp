@@ -15,8 +15,8 @@ namespace MapKernels_Avx2
 // s = 16 or a multiple of 32.
 void Patterns_Or(const uint8_t* patterns, int64_t s, const uint8_t* source, int64_t count, uint8_t mask,
                  const uint8_t* index, uint8_t* target);
-// frameBytes 4 or 8.
-void Slot_Or(const uint8_t* source, int64_t count, int64_t frameBytes, int slot, uint8_t* target);
+// frameBytes 1, 2, 4 or 8; column below it.
+int64_t Slot_Or(const uint8_t* source, int64_t count, int64_t frameBytes, int column, uint8_t bits, uint8_t* target);
 } // namespace MapKernels_Avx2
 #endif
 
@@ -136,16 +136,14 @@ void Patterns_Or(const uint8_t* patterns, int64_t s, const uint8_t* source, int6
         Patterns_Or_T<0>(patterns, s, source, count, mask, index, target);
 }
 
-bool Slot_Or(const uint8_t* source, int64_t count, int64_t frameBytes, int slot, uint8_t* target)
+int64_t Slot_Or(const uint8_t* source, int64_t count, int64_t frameBytes, int column, uint8_t bits, uint8_t* target)
 {
 #if defined(CORISAND_X86)
-    if ((frameBytes == 4 || frameBytes == 8) && slot >= 0 && slot < frameBytes * 8 && Avx2_Has())
-    {
-        MapKernels_Avx2::Slot_Or(source, count, frameBytes, slot, target);
-        return true;
-    }
+    if ((frameBytes == 1 || frameBytes == 2 || frameBytes == 4 || frameBytes == 8) && column >= 0 &&
+        column < frameBytes && count > 0 && Avx2_Has())
+        return MapKernels_Avx2::Slot_Or(source, count, frameBytes, column, bits, target);
 #endif
-    return false;
+    return 0;
 }
 
 void Bytes_Or(const uint8_t* source, uint8_t* target, int64_t length)

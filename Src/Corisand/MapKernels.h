@@ -14,11 +14,14 @@ void Avx2_Allow(bool allow);
 void Patterns_Or(const uint8_t* patterns, int64_t s, const uint8_t* source, int64_t count, uint8_t mask,
                  const uint8_t* index, uint8_t* target);
 
-// The sparse form of a 1-bit frame-slot pattern: for the 8 pixels of each of count source bytes, sets
-// bit slot of frame 8k + p (frames of frameBytes bytes, bit positions from the most significant bit)
-// when pixel p of source byte k is set. False, with nothing written, when this processor or frame size
-// has no such loop; the caller then ORs the table's patterns, which give the same bits.
-bool Slot_Or(const uint8_t* source, int64_t count, int64_t frameBytes, int slot, uint8_t* target);
+// The sparse form of a 1-bit frame-slot pattern: a slot is the bits `bits` of byte `column` of every
+// frame (frames of frameBytes bytes, one per pixel). For the pixels of the first source bytes, ORs bits
+// into that byte of frame 8k + p when pixel p of source byte k is set, and returns how many source
+// bytes it did (a multiple of 4 / frameBytes). 0, with nothing written, when this processor or frame
+// size has no such loop; the caller does the rest through the table's patterns, which give the same
+// bits.
+int64_t Slot_Or(const uint8_t* source, int64_t count, int64_t frameBytes, int column, uint8_t bits,
+                uint8_t* target);
 
 // target[i] |= source[i] for i below length.
 void Bytes_Or(const uint8_t* source, uint8_t* target, int64_t length);

@@ -93,73 +93,97 @@ void Patterns_Or(const uint8_t* patterns, int64_t s, const uint8_t* source, int6
 namespace
 {
 // Byte p of entry v is 0xFF when pixel p (bit 0x80 >> p) of v is set.
-struct SSpread
+
+// One 32-byte chunk of target holds 32 / fb frames (fb = frame bytes, 1, 2, 4 or 8); frame f of a run
+// takes pixel f mod 8 of source byte f div 8. For a chunk that starts at a whole source byte, control
+// puts the source byte of each frame at the frame's byte column (other bytes zero) and pixel holds the
+// frame's pixel bit; 8-byte frames need two chunks per source byte (halves 0 and 1).
+struct SChunkControl
 {
-    uint64_t bytes[256];
-    SSpread()
-    {
-        for (int v = 0; v < 256; ++v)
-        {
-            bytes[v] = 0;
-            for (int p = 0; p < 8; ++p)
-                if (v & (0x80 >> p))
-                    bytes[v] |= uint64_t{0xFF} << (8 * p);
-        }
-    }
+    __m256i control;
+    __m256i pixel;
 };
-const SSpread g_spread;
-
-// Shuffle control that puts spread byte first + q at byte q * frameBytes + column of a 128-bit lane.
-__m128i Lane_Control(int first, int frames, int frameBytes, int column)
+struct SChunkControls
 {
-    alignas(16) int8_t control[16];
-    for (int i = 0; i < 16; ++i)
-        control[i] = static_cast<int8_t>(0x80);
-    for (int q = 0; q < frames; ++q)
-        control[q * frameBytes + column] = static_cast<int8_t>(first + q);
-    return _mm_load_si128(reinterpret_cast<const __m128i*>(control));
-}
-
-// For frames of 4 and 8 bytes and each byte column: the controls of the 32-byte halves of the 8
-// frames of one source byte (4-byte frames use only the first).
-struct SControls
-{
-    __m256i halves[2][8][2];
-    SControls()
+    SChunkControl entries[4][8][2]; // [log2 fb][column][half]
+    SChunkControls()
     {
-        for (int f = 0; f < 2; ++f)
+        for (int e = 0; e < 4; ++e)
         {
-            const int fb = f == 0 ? 4 : 8;
-            const int perLane = 16 / fb;
+            const int fb = 1 << e;
+            const int frames = 32 / fb;
             for (int column = 0; column < fb; ++column)
-                for (int h = 0; h < 2; ++h)
-                    halves[f][column][h] =
-                        _mm256_setr_m128i(Lane_Control(2 * h * perLane, perLane, fb, column),
-                                          Lane_Control((2 * h + 1) * perLane, perLane, fb, column));
+                for (int half = 0; half < 2; ++half)
+                {
+                    alignas(32) int8_t control[32];
+                    alignas(32) uint8_t pixel[32];
+                    for (int j = 0; j < 32; ++j)
+                    {
+                        const int f = half * frames + j / fb; // frame within the run of the chunk's bytes
+                        const int lane = j / 16;
+                        // Source bytes are broadcast to both lanes; indexes count from the chunk's first.
+                        control[j] = static_cast<int8_t>(j % fb == column ? f / 8 : 0x80);
+                        pixel[j] = static_cast<uint8_t>(0x80 >> (f % 8));
+                        (void)lane;
+                    }
+                    entries[e][column][half] = {_mm256_load_si256(reinterpret_cast<const __m256i*>(control)),
+                                                _mm256_load_si256(reinterpret_cast<const __m256i*>(pixel))};
+                }
         }
     }
 };
-const SControls g_controls;
+const SChunkControls g_chunks;
+
+inline void Chunk_Or(__m256i bytes, const SChunkControl& c, __m256i mask, uint8_t* t)
+{
+    const __m256i spread = _mm256_shuffle_epi8(bytes, c.control);
+    const __m256i set = _mm256_cmpeq_epi8(_mm256_and_si256(spread, c.pixel), c.pixel);
+    Store(t, _mm256_or_si256(Load(t), _mm256_and_si256(set, mask)));
+}
+template <int Per>
+int64_t Chunks_Run(const uint8_t* source, int64_t count, const SChunkControl& c, __m256i mask, uint8_t* target,
+                   int64_t chunkBytes)
+{
+    int64_t k = 0;
+    for (; k + Per <= count; k += Per)
+    {
+        uint32_t word = 0;
+        std::memcpy(&word, source + k, Per);
+        if (word == 0)
+            continue;
+        Chunk_Or(_mm256_set1_epi32(static_cast<int>(word)), c, mask, target + k / Per * chunkBytes);
+    }
+    return k;
+}
 } // namespace
 
-void Slot_Or(const uint8_t* source, int64_t count, int64_t frameBytes, int slot, uint8_t* target)
+int64_t Slot_Or(const uint8_t* source, int64_t count, int64_t frameBytes, int column, uint8_t bits, uint8_t* target)
 {
-    const int column = slot / 8;
-    const __m256i bit = _mm256_set1_epi8(static_cast<char>(0x80 >> (slot % 8)));
-    const int fb = static_cast<int>(frameBytes);
-    const __m256i controlA = g_controls.halves[fb == 8][column][0];
-    const __m256i controlB = g_controls.halves[fb == 8][column][1];
-    const int64_t step = 8 * frameBytes;
-    for (int64_t k = 0; k < count; ++k)
+    const int e = frameBytes == 1 ? 0 : frameBytes == 2 ? 1 : frameBytes == 4 ? 2 : 3;
+    const __m256i mask = _mm256_set1_epi8(static_cast<char>(bits));
+    if (e == 3)
     {
-        const unsigned v = source[k];
-        if (v == 0)
-            continue;
-        const __m256i spread = _mm256_set1_epi64x(static_cast<long long>(g_spread.bytes[v]));
-        uint8_t* t = target + k * step;
-        Store(t, _mm256_or_si256(Load(t), _mm256_and_si256(_mm256_shuffle_epi8(spread, controlA), bit)));
-        if (fb == 8)
-            Store(t + 32, _mm256_or_si256(Load(t + 32), _mm256_and_si256(_mm256_shuffle_epi8(spread, controlB), bit)));
+        const SChunkControl& a = g_chunks.entries[3][column][0];
+        const SChunkControl& b = g_chunks.entries[3][column][1];
+        for (int64_t k = 0; k < count; ++k)
+        {
+            if (source[k] == 0)
+                continue;
+            const __m256i bytes = _mm256_set1_epi8(static_cast<char>(source[k]));
+            Chunk_Or(bytes, a, mask, target + k * 64);
+            Chunk_Or(bytes, b, mask, target + k * 64 + 32);
+        }
+        return count;
+    }
+    // 4 / fb source bytes per chunk.
+    switch (e)
+    {
+    case 0:
+        return Chunks_Run<4>(source, count, g_chunks.entries[0][column][0], mask, target, 32);
+    case 1:
+        return Chunks_Run<2>(source, count, g_chunks.entries[1][column][0], mask, target, 32);
+    default:
+        return Chunks_Run<1>(source, count, g_chunks.entries[2][column][0], mask, target, 32);
     }
 }
 } // namespace MapKernels_Avx2

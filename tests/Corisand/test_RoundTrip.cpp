@@ -218,7 +218,7 @@ std::vector<SCase> Cases()
 {
     const auto S = EDotSizeMode::_1_Small, M = EDotSizeMode::_2_Middle, G = EDotSizeMode::_3_Big;
     std::vector<SCase> cases;
-    for (int W : {8, 16, 24, 40})
+    for (int W : {8, 16, 24, 40, 64})
         for (int n : {64, 77})
             cases.push_back({"style 5 1-bit W " + std::to_string(W) + " n " + std::to_string(n), {7, W, 1, 0}, 1, G, n,
                              2, Range(W), Decode_5});
@@ -313,7 +313,7 @@ void RoundTrip_Check(bool avx2)
                 if (owner && owner->mapId < static_cast<int>(lineOf.size()) && lineOf[owner->mapId] >= 0)
                 {
                     const Bytes& line = lines[lineOf[owner->mapId]];
-                    expected = owner->srcBit < int64_t{line.size()} * 8 ? Bit(line, owner->srcBit) : 0;
+                    expected = owner->srcBit < static_cast<int64_t>(line.size()) * 8 ? Bit(line, owner->srcBit) : 0;
                     if (owner->srcBit < bitCount)
                         seen[lineOf[owner->mapId]][owner->srcBit] = true;
                 }
