@@ -1,5 +1,7 @@
 #include "CPrintUnitDataMap_03.h"
 
+#include <cstring>
+
 #include "CCustomBoostLog.h"
 #include "MapKernels.h"
 
@@ -18,6 +20,8 @@ bool CPrintUnitDataMap_03::MapData_Line(const SSrcBandDataParam& param, const un
                     << " source bits, board line of " << dstLen << " bytes";
         return false;
     }
+    if (MapData_Line_Slots4(m, param.unitDir, src, dst))
+        return true;
     for (int s = 0; s < 4; ++s)
     {
         const int k = static_cast<int>(firstSlot) + (param.unitDir == 2 ? 8 * s : 24 - 8 * s);
@@ -28,6 +32,38 @@ bool CPrintUnitDataMap_03::MapData_Line(const SSrcBandDataParam& param, const un
             return false;
         }
     }
+    return true;
+}
+
+bool CPrintUnitDataMap_03::MapData_Line_Slots4(int m, int unitDir, const unsigned char* src, unsigned char* dst) const
+{
+    // The unit's four slots are bits m mod 8 of four adjacent bytes 4 (m div 8) + t of every frame (t = s
+    // for direction 2, 3 - s otherwise), so all four segments go in one pass over the frames: word j
+    // holds, per slot, the 8 pixels of frames 8j to 8j + 7 of its segment. Segments 1 and 3 start half-way
+    // into a source byte.
+    constexpr int Groups = SegmentPixels / 8; // 12 whole groups, then frames 96 to 99
+    const int64_t frameBytes = m_dataFrameWidth / 8;
+    const unsigned char bit = static_cast<unsigned char>(0x80 >> (m % 8));
+    auto slot = [&](int s) { return unitDir == 2 ? s : 3 - s; };
+    uint32_t words[Groups];
+    for (int j = 0; j < Groups; ++j)
+    {
+        unsigned char b[4];
+        b[slot(0)] = src[j];
+        b[slot(1)] = static_cast<unsigned char>((src[12 + j] << 4) | (src[13 + j] >> 4));
+        b[slot(2)] = src[25 + j];
+        b[slot(3)] = static_cast<unsigned char>((src[37 + j] << 4) | (src[38 + j] >> 4));
+        std::memcpy(&words[j], b, 4);
+    }
+    if (!MapKernels::Slots4_Or(words, Groups, frameBytes, m / 8, bit, dst))
+        return false;
+    for (int s = 0; s < 4; ++s)
+        for (int f = 8 * Groups; f < SegmentPixels; ++f)
+        {
+            const int x = SegmentPixels * s + f;
+            const unsigned set = (src[x / 8] >> (7 - x % 8)) & 1u;
+            dst[f * frameBytes + 4 * (m / 8) + slot(s)] |= static_cast<unsigned char>(bit & (0u - set));
+        }
     return true;
 }
 

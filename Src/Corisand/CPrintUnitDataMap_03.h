@@ -22,6 +22,8 @@ protected:
     ~CPrintUnitDataMap_03() override = default;
 
 private:
+    // All four segments in one pass where the processor allows; false when it does not (nothing written).
+    bool MapData_Line_Slots4(int mapId, int unitDir, const unsigned char* src, unsigned char* dst) const;
     bool MapBandData_Buffer(int mapIndex, const unsigned char* src, int firstPixel, int pixelCount, unsigned char* dst,
                             int dstLen) const;
     bool MapBandData_Buffer_1Bit(int mapIndex, const unsigned char* src, int firstPixel, int pixelCount,

@@ -15,6 +15,9 @@ namespace MapKernels_Avx2
 // s = 16 or a multiple of 32.
 void Patterns_Or(const uint8_t* patterns, int64_t s, const uint8_t* source, int64_t count, uint8_t mask,
                  const uint8_t* index, uint8_t* target);
+// frameBytes 4, 8 or 16; 4 x group + 3 below it.
+void Slots4_Or(const uint32_t* words, int64_t groupCount, int64_t frameBytes, int group, uint8_t bits,
+               uint8_t* target);
 // frameBytes 1, 2, 4 or 8; column below it.
 int64_t Slot_Or(const uint8_t* source, int64_t count, int64_t frameBytes, int column, uint8_t bits, uint8_t* target);
 } // namespace MapKernels_Avx2
@@ -144,6 +147,20 @@ int64_t Slot_Or(const uint8_t* source, int64_t count, int64_t frameBytes, int co
         return MapKernels_Avx2::Slot_Or(source, count, frameBytes, column, bits, target);
 #endif
     return 0;
+}
+
+bool Slots4_Or(const uint32_t* words, int64_t groupCount, int64_t frameBytes, int group, uint8_t bits,
+               uint8_t* target)
+{
+#if defined(CORISAND_X86)
+    if ((frameBytes == 4 || frameBytes == 8 || frameBytes == 16) && group >= 0 && 4 * group + 3 < frameBytes &&
+        Avx2_Has())
+    {
+        MapKernels_Avx2::Slots4_Or(words, groupCount, frameBytes, group, bits, target);
+        return true;
+    }
+#endif
+    return false;
 }
 
 void Bytes_Or(const uint8_t* source, uint8_t* target, int64_t length)

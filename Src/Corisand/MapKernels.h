@@ -23,6 +23,13 @@ void Patterns_Or(const uint8_t* patterns, int64_t s, const uint8_t* source, int6
 int64_t Slot_Or(const uint8_t* source, int64_t count, int64_t frameBytes, int column, uint8_t bits,
                 uint8_t* target);
 
+// The four slots of one segmented unit at once: slot t (0 … 3) is the bits `bits` of byte 4 x group + t
+// of every frame (frames of frameBytes bytes). Byte t of words[j] holds the pixels of frames 8j to 8j + 7
+// for slot t (first pixel in the high bit). ORs groups 0 to groupCount - 1 and returns true; false, with
+// nothing written, when this processor or frame size has no such loop.
+bool Slots4_Or(const uint32_t* words, int64_t groupCount, int64_t frameBytes, int group, uint8_t bits,
+               uint8_t* target);
+
 // target[i] |= source[i] for i below length.
 void Bytes_Or(const uint8_t* source, uint8_t* target, int64_t length);
 } // namespace MapKernels

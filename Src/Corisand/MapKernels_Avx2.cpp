@@ -186,4 +186,55 @@ int64_t Slot_Or(const uint8_t* source, int64_t count, int64_t frameBytes, int co
         return Chunks_Run<1>(source, count, g_chunks.entries[2][column][0], mask, target, 32);
     }
 }
+namespace
+{
+// For frames of 4, 8 and 16 bytes and each group: the controls of the 32-byte chunks of 8 frames (one
+// word of four slot bytes): byte 4 x group + t of each frame takes word byte t, pixel holds the frame's
+// pixel bit.
+struct SSlots4Controls
+{
+    SChunkControl entries[3][4][4]; // [fb 4, 8, 16][group][chunk]
+    SSlots4Controls()
+    {
+        for (int e = 0; e < 3; ++e)
+        {
+            const int fb = 4 << e;
+            const int frames = 32 / fb;
+            for (int group = 0; group < fb / 4; ++group)
+                for (int chunk = 0; chunk < 8 / frames; ++chunk)
+                {
+                    alignas(32) int8_t control[32];
+                    alignas(32) uint8_t pixel[32];
+                    for (int j = 0; j < 32; ++j)
+                    {
+                        const int f = chunk * frames + j / fb;
+                        const int t = j % fb - 4 * group;
+                        control[j] = static_cast<int8_t>(t >= 0 && t < 4 ? t : 0x80);
+                        pixel[j] = static_cast<uint8_t>(0x80 >> f);
+                    }
+                    entries[e][group][chunk] = {_mm256_load_si256(reinterpret_cast<const __m256i*>(control)),
+                                                _mm256_load_si256(reinterpret_cast<const __m256i*>(pixel))};
+                }
+        }
+    }
+};
+const SSlots4Controls g_slots4;
+} // namespace
+
+void Slots4_Or(const uint32_t* words, int64_t groupCount, int64_t frameBytes, int group, uint8_t bits,
+               uint8_t* target)
+{
+    const int e = frameBytes == 4 ? 0 : frameBytes == 8 ? 1 : 2;
+    const int chunks = static_cast<int>(frameBytes) / 4; // of 32 bytes per 8 frames
+    const __m256i mask = _mm256_set1_epi8(static_cast<char>(bits));
+    for (int64_t j = 0; j < groupCount; ++j)
+    {
+        if (words[j] == 0)
+            continue;
+        const __m256i bytes = _mm256_set1_epi32(static_cast<int>(words[j]));
+        uint8_t* t = target + j * 8 * frameBytes;
+        for (int c = 0; c < chunks; ++c)
+            Chunk_Or(bytes, g_slots4.entries[e][group][c], mask, t + 32 * c);
+    }
+}
 } // namespace MapKernels_Avx2

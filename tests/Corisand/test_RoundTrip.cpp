@@ -234,7 +234,7 @@ std::vector<SCase> Cases()
         for (int n : {64, 60})
             cases.push_back({"style 8 W " + std::to_string(W) + " n " + std::to_string(n), {10, W}, 1, G, n, 2,
                              Range(W), Decode_8});
-    for (int W : {32, 64, 96})
+    for (int W : {32, 64, 96, 128})
         for (int dir : {1, 2})
             cases.push_back({"style 03 W " + std::to_string(W) + " dir " + std::to_string(dir), {3, W}, 1, G, 400, dir,
                              Ids_03(W), Decode_03});
