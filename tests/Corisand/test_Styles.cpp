@@ -194,8 +194,10 @@ TEST(SegmentedStyles, ByteColumnsOfFourSegments)
     EXPECT_EQ(board[5], 0xD0);
     // Columns of other units stay zero.
     for (int i = 0; i < 208; ++i)
+    {
         if (i % 16 < 4 || i % 16 > 7)
             EXPECT_EQ(board[i], 0) << i;
+    }
 }
 
 TEST(SegmentedStyles, ByteColumnsOfTwoSegments)
