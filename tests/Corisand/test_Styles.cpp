@@ -196,7 +196,9 @@ TEST(SegmentedStyles, ByteColumnsOfFourSegments)
     for (int i = 0; i < 208; ++i)
     {
         if (i % 16 < 4 || i % 16 > 7)
+        {
             EXPECT_EQ(board[i], 0) << i;
+        }
     }
 }
 
