@@ -1,6 +1,7 @@
 #include "CPrintUnitDataMap_6.h"
 
 #include "CCustomBoostLog.h"
+#include "MapKernels.h"
 
 bool CPrintUnitDataMap_6::Init(int bitCount, int dataFrameWidth)
 {
@@ -34,8 +35,10 @@ bool CPrintUnitDataMap_6::MapData_Line(const SSrcBandDataParam& param, const uns
         KLOG(Error) << "failure: " << B << " rows of " << W << " bytes do not fit " << dstLen << " board bytes";
         return false;
     }
+    // Narrow rows take several source bytes per wide write where the processor allows.
+    const int64_t done = MapKernels::Column_Store(src, B, W, param.mapId, dstLen / W, dst);
     unsigned char* out = dst + param.mapId;
-    for (int64_t k = 0; k < B; ++k)
+    for (int64_t k = done; k < B; ++k)
         out[k * W] = src[k];
     return true;
 }

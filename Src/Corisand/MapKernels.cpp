@@ -15,6 +15,8 @@ namespace MapKernels_Avx2
 // s = 16 or a multiple of 32.
 void Patterns_Or(const uint8_t* patterns, int64_t s, const uint8_t* source, int64_t count, uint8_t mask,
                  const uint8_t* index, uint8_t* target);
+// width 2, 4, 8 or 16; column below it; count a multiple of 32 / width.
+void Column_Store(const uint8_t* source, int64_t count, int64_t width, int column, uint8_t* target);
 // frameBytes 4, 8 or 16; 4 x group + 3 below it.
 void Slots4_Or(const uint32_t* words, int64_t groupCount, int64_t frameBytes, int group, uint8_t bits,
                uint8_t* target);
@@ -161,6 +163,23 @@ bool Slots4_Or(const uint32_t* words, int64_t groupCount, int64_t frameBytes, in
     }
 #endif
     return false;
+}
+
+int64_t Column_Store(const uint8_t* source, int64_t count, int64_t width, int column, int64_t rowCount,
+                     uint8_t* target)
+{
+#if defined(CORISAND_X86)
+    if ((width == 2 || width == 4 || width == 8 || width == 16) && column >= 0 && column < width && Avx2_Has())
+    {
+        const int64_t per = 32 / width;
+        const int64_t rows = count < rowCount ? count : rowCount;
+        const int64_t done = rows / per * per;
+        if (done > 0)
+            MapKernels_Avx2::Column_Store(source, done, width, column, target);
+        return done > 0 ? done : 0;
+    }
+#endif
+    return 0;
 }
 
 void Bytes_Or(const uint8_t* source, uint8_t* target, int64_t length)

@@ -30,6 +30,13 @@ int64_t Slot_Or(const uint8_t* source, int64_t count, int64_t frameBytes, int co
 bool Slots4_Or(const uint32_t* words, int64_t groupCount, int64_t frameBytes, int group, uint8_t bits,
                uint8_t* target);
 
+// Byte column `column` of rows of `width` bytes: row k takes source byte k (a store; the row's other
+// bytes keep their values). Does the first source bytes whose rows lie wholly inside target's first
+// rowCount rows, 32 / width rows per 256-bit write, and returns how many; 0 when this processor or
+// width (2, 4, 8 or 16) has no such loop. The caller stores the rest.
+int64_t Column_Store(const uint8_t* source, int64_t count, int64_t width, int column, int64_t rowCount,
+                     uint8_t* target);
+
 // target[i] |= source[i] for i below length.
 void Bytes_Or(const uint8_t* source, uint8_t* target, int64_t length);
 } // namespace MapKernels

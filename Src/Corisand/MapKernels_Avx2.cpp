@@ -237,4 +237,91 @@ void Slots4_Or(const uint32_t* words, int64_t groupCount, int64_t frameBytes, in
             Chunk_Or(bytes, g_slots4.entries[e][group][c], mask, t + 32 * c);
     }
 }
+namespace
+{
+// For rows of 2, 4, 8 and 16 bytes and each column: the control that puts source byte r of a chunk at
+// byte r x width + column of the chunk's 32 bytes (lane 1 continues the rows of lane 0), and the blend
+// mask of those bytes.
+struct SColumnControls
+{
+    __m256i control[4][16];
+    __m256i blend[4][16];
+    SColumnControls()
+    {
+        for (int e = 0; e < 4; ++e)
+        {
+            const int width = 2 << e;
+            for (int column = 0; column < width; ++column)
+            {
+                alignas(32) int8_t c[32];
+                alignas(32) int8_t b[32];
+                for (int j = 0; j < 32; ++j)
+                {
+                    const bool mine = j % width == column;
+                    c[j] = static_cast<int8_t>(mine ? j / width : 0x80);
+                    b[j] = static_cast<int8_t>(mine ? -1 : 0);
+                }
+                control[e][column] = _mm256_load_si256(reinterpret_cast<const __m256i*>(c));
+                blend[e][column] = _mm256_load_si256(reinterpret_cast<const __m256i*>(b));
+            }
+        }
+    }
+};
+const SColumnControls g_columns;
+
+template <int Width>
+void Column_Store_T(const uint8_t* source, int64_t count, int column, uint8_t* target)
+{
+    constexpr int Per = 32 / Width;
+    constexpr int e = Width == 2 ? 0 : Width == 4 ? 1 : Width == 8 ? 2 : 3;
+    const __m256i control = g_columns.control[e][column];
+    const __m256i blend = g_columns.blend[e][column];
+    for (int64_t k = 0; k < count; k += Per)
+    {
+        // The chunk's source bytes in both lanes (vpshufb reads within a lane).
+        __m256i bytes;
+        if constexpr (Per == 16)
+            bytes = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(source + k)));
+        else if constexpr (Per == 8)
+        {
+            long long w;
+            std::memcpy(&w, source + k, 8);
+            bytes = _mm256_set1_epi64x(w);
+        }
+        else if constexpr (Per == 4)
+        {
+            int w;
+            std::memcpy(&w, source + k, 4);
+            bytes = _mm256_set1_epi32(w);
+        }
+        else
+        {
+            short w;
+            std::memcpy(&w, source + k, 2);
+            bytes = _mm256_set1_epi16(w);
+        }
+        uint8_t* t = target + k * Width;
+        Store(t, _mm256_blendv_epi8(Load(t), _mm256_shuffle_epi8(bytes, control), blend));
+    }
+}
+} // namespace
+
+void Column_Store(const uint8_t* source, int64_t count, int64_t width, int column, uint8_t* target)
+{
+    switch (width)
+    {
+    case 2:
+        Column_Store_T<2>(source, count, column, target);
+        break;
+    case 4:
+        Column_Store_T<4>(source, count, column, target);
+        break;
+    case 8:
+        Column_Store_T<8>(source, count, column, target);
+        break;
+    default:
+        Column_Store_T<16>(source, count, column, target);
+        break;
+    }
+}
 } // namespace MapKernels_Avx2

@@ -242,10 +242,12 @@ std::vector<SCase> Cases()
         cases.push_back({"style 03_01 W " + std::to_string(W), {4, W}, 1, G, 400, 1, Range(W / 4), Decode_03_01});
     for (int W : {2, 16, 21})
         cases.push_back({"style 03_02 W " + std::to_string(W), {5, W}, 1, G, 400, 2, Range(W / 2), Decode_03_02});
-    for (int W : {1, 4, 16})
+    for (int W : {1, 2, 4, 8, 16, 24})
         for (int b : {1, 2})
-            cases.push_back({"style 6 W " + std::to_string(W) + " b " + std::to_string(b),
-                             b == 1 ? SWords{8, W, 1, 0} : SWords{8, W, 2, 2}, b, S, 37, 2, Range(W), Decode_6});
+            for (int n : {37, 160})
+                cases.push_back({"style 6 W " + std::to_string(W) + " b " + std::to_string(b) + " n " +
+                                     std::to_string(n),
+                                 b == 1 ? SWords{8, W, 1, 0} : SWords{8, W, 2, 2}, b, S, n, 2, Range(W), Decode_6});
     for (EDotSizeMode mode : {S, M, G})
         for (int n : {36, 40})
             cases.push_back({"style 7 mode " + std::to_string(int(mode)) + " n " + std::to_string(n), {8, 5, 2, 2}, 1,
