@@ -2,6 +2,7 @@
 // the record operations, wave data files and both waveform image forms.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -192,6 +193,33 @@ TEST_F(InkCfgTest, SaveUpdatesTheFileInPlaceAndNeverCreatesIt)
     EXPECT_EQ(back.nRows, 240);
     EXPECT_EQ(back.nCols, 2);
     EXPECT_EQ(back.nWCols, 9);
+}
+
+TEST_F(InkCfgTest, LargeConstantsAreSavedWholeAndReadBackAsTheirDefault)
+{
+    // "%f" of 1e300 is 308 characters: the save must not overrun a fixed buffer, and a value that long
+    // reads back as its default.
+    _InkCfg_ ink{};
+    ink.dbXConstant = 1e300;
+    ink.dbVTCompantW = -1e60;
+    ink.dbXOffsetConstant = 2.5;
+    m_table.AddInkInfo(ink);
+    Ini_Write("[nInkType]\nCounts = 0\n");
+    ASSERT_TRUE(m_table.SaveCfg());
+    const std::string text = Ini_Read();
+    char expected[400];
+    std::snprintf(expected, sizeof(expected), "dbXConstant = %f\n", 1e300);
+    EXPECT_NE(text.find(expected), std::string::npos);
+    std::snprintf(expected, sizeof(expected), "dbVTCompantW = %f\n", -1e60);
+    EXPECT_NE(text.find(expected), std::string::npos);
+
+    CInkCfgMagr reread;
+    reread.SetHeadBoardName(m_name);
+    ASSERT_TRUE(reread.ReadCfg());
+    ASSERT_EQ(reread.GetInkTypeCount(), 1);
+    EXPECT_DOUBLE_EQ(reread.GetInkInfo(0).dbXConstant, 1.009);
+    EXPECT_DOUBLE_EQ(reread.GetInkInfo(0).dbVTCompantW, 1.009);
+    EXPECT_DOUBLE_EQ(reread.GetInkInfo(0).dbXOffsetConstant, 2.5);
 }
 
 TEST_F(InkCfgTest, WaveDataFiles)
