@@ -223,8 +223,13 @@ bool CInkCfgMagr::ReadWaveData(std::wstring fileName, unsigned char* buffer, int
         KLOG(Error) << "failure: no buffer or a negative length";
         return false;
     }
-    std::ifstream in(FileHelper::fs_path(TargetFile_get(fileName)), std::ios::binary);
-    if (!in)
+    // A folder opens for reading here but is no wave data file (an empty file name names the folder).
+    const std::filesystem::path path = FileHelper::fs_path(TargetFile_get(fileName));
+    std::error_code error;
+    std::ifstream in;
+    if (!std::filesystem::is_directory(path, error))
+        in.open(path, std::ios::binary);
+    if (!in.is_open())
     {
         KLOG(Error) << "failure: cannot open " << FileHelper::native_path_get(TargetFile_get(fileName));
         return false;

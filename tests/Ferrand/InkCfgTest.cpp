@@ -236,6 +236,10 @@ TEST_F(InkCfgTest, WaveDataFiles)
         ASSERT_EQ(buffer[i], 0) << i;
     EXPECT_FALSE(m_table.ReadWaveData(L"absent.bin", buffer.data(), 480));
     EXPECT_FALSE(m_table.ReadWaveData(L"w.bin", nullptr, 480));
+    // No file name names the folder, which is no file, even for nothing to read.
+    EXPECT_FALSE(m_table.ReadWaveData(L"", buffer.data(), 0));
+    fs::create_directories(m_folder / "sub.bin");
+    EXPECT_FALSE(m_table.ReadWaveData(L"sub.bin", buffer.data(), 0));
 }
 
 // The bit of channel k in row r of an image half starting at half.
