@@ -49,6 +49,16 @@ void Text_Get(const CSimpleIniA& ini, const std::string& section, const char* ke
     out[sizeof(out) - 1] = '\0';
 }
 
+// "%f" with six decimals, as the table is saved. SimpleIni's own double setter formats into 64 bytes, which
+// a large value (from 1e57 on) overruns.
+void Double_Set(CSimpleIniA& ini, const char* section, const char* key, double value)
+{
+    const int length = std::snprintf(nullptr, 0, "%f", value);
+    std::string text(static_cast<size_t>(std::max(length, 0)), '\0');
+    std::snprintf(text.data(), text.size() + 1, "%f", value);
+    ini.SetValue(section, key, text.c_str());
+}
+
 bool File_Load(const std::wstring& path, CSimpleIniA& ini)
 {
     std::ifstream in(FileHelper::fs_path(path), std::ios::binary);
@@ -158,13 +168,13 @@ bool CInkCfgMagr::SaveCfg()
         const std::string section = Section_Name(i);
         const char* s = section.c_str();
         ini.SetLongValue(s, "nBaseTemp", ink.nBaseTemp);
-        ini.SetDoubleValue(s, "dbXConstant", ink.dbXConstant);
-        ini.SetDoubleValue(s, "dbXOffsetConstant", ink.dbXOffsetConstant);
-        ini.SetDoubleValue(s, "dbVTCompant", ink.dbVTCompant);
+        Double_Set(ini, s, "dbXConstant", ink.dbXConstant);
+        Double_Set(ini, s, "dbXOffsetConstant", ink.dbXOffsetConstant);
+        Double_Set(ini, s, "dbVTCompant", ink.dbVTCompant);
         ini.SetLongValue(s, "nBaseTempW", ink.nBaseTempW);
-        ini.SetDoubleValue(s, "dbXConstantW", ink.dbXConstantW);
-        ini.SetDoubleValue(s, "dbXOffsetConstantW", ink.dbXOffsetConstantW);
-        ini.SetDoubleValue(s, "dbVTCompantW", ink.dbVTCompantW);
+        Double_Set(ini, s, "dbXConstantW", ink.dbXConstantW);
+        Double_Set(ini, s, "dbXOffsetConstantW", ink.dbXOffsetConstantW);
+        Double_Set(ini, s, "dbVTCompantW", ink.dbVTCompantW);
         for (int n = 0; n < 32; ++n)
         {
             ini.SetLongValue(s, Indexed_Key("WaveSel", n).c_str(), ink.WaveSel[n]);
@@ -213,8 +223,13 @@ bool CInkCfgMagr::ReadWaveData(std::wstring fileName, unsigned char* buffer, int
         KLOG(Error) << "failure: no buffer or a negative length";
         return false;
     }
-    std::ifstream in(FileHelper::fs_path(TargetFile_get(fileName)), std::ios::binary);
-    if (!in)
+    // A folder opens for reading here but is no wave data file (an empty file name names the folder).
+    const std::filesystem::path path = FileHelper::fs_path(TargetFile_get(fileName));
+    std::error_code error;
+    std::ifstream in;
+    if (!std::filesystem::is_directory(path, error))
+        in.open(path, std::ios::binary);
+    if (!in.is_open())
     {
         KLOG(Error) << "failure: cannot open " << FileHelper::native_path_get(TargetFile_get(fileName));
         return false;

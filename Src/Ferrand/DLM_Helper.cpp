@@ -502,16 +502,17 @@ bool DLM_Helper::SetToshibaWave_Printting(bool fixedSize, unsigned char inkIndex
             KLOG(Error) << "failure: a waveform image of " << sizes.Image << " bytes has too many chunks";
             return false;
         }
-        std::vector<unsigned char> first(sizes.FirstFile, 0);
-        std::vector<unsigned char> second(sizes.SecondFile, 0);
+        // A record without wave data still downloads its image: the file buffers get a byte to point at.
+        std::vector<unsigned char> first(std::max<size_t>(sizes.FirstFile, 1), 0);
+        std::vector<unsigned char> second(std::max<size_t>(sizes.SecondFile, 1), 0);
         std::vector<unsigned char> image(sizes.Image, 0);
         const auto wide = [](const char* name) {
             return StringUtils::string_2_wstring(std::string(name, strnlen(name, 256)), CCharSetName::GBK);
         };
-        if (!table.ReadWaveData(wide(ink.strFileName), first.data(), static_cast<int>(first.size())))
+        if (!table.ReadWaveData(wide(ink.strFileName), first.data(), static_cast<int>(sizes.FirstFile)))
             return false;
-        if (!second.empty())
-            table.ReadWaveData(wide(ink.strWFileName), second.data(), static_cast<int>(second.size()));  // optional
+        if (sizes.SecondFile > 0)
+            table.ReadWaveData(wide(ink.strWFileName), second.data(), static_cast<int>(sizes.SecondFile));  // optional
         if (!table.ExchangDataFromSeletedIndex(ink.WaveSel, ink.bWhite, first.data(), second.data(), image.data(),
                                                fixedSize, ink.nRows, ink.nCols, CInkCfgMagr::ChannelCount, option))
             return false;

@@ -1,4 +1,4 @@
-// Arbitrary bytes as the ink table "DataCfg.ini": the load ends without a crash, and the waveform
+// Arbitrary bytes as the ink table "DataCfg.ini": the load and the save back end without a crash, and the waveform
 // images of the records read are built from buffers of exactly the sizes the records ask for, so any
 // access outside them shows.
 #include <cstddef>
@@ -63,5 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Image_Build(table, ink, true, data, size);
         Image_Build(table, ink, false, data, size);
     }
+    // What was read is written back as the settings page does (any value read must format safely).
+    table.SaveCfg();
     return 0;
 }

@@ -250,6 +250,20 @@ TEST_F(DevApiDownloadTest, NothingIsSentForAMissingInkOrABadRecord)
     EXPECT_EQ(Writes_Count(), 0u);
 }
 
+TEST_F(DevApiDownloadTest, ARecordWithoutWaveDataDownloadsItsRowImage)
+{
+    // No rows and no columns: the wave data file is read with length 0 and the 64-byte image of the row
+    // form (one block of 8 per channel, nothing selectable) goes as 4 + 4 chunks.
+    Ini_Write("strFileName = wave.bin\nnRows = 0\nnCols = 0\n");
+    ASSERT_TRUE(DLM_Helper::SetToshibaWave_Printting(false, 0, false));
+    std::vector<uint16_t> expected;
+    for (uint16_t index = 0; index < 8; ++index)
+        expected.insert(expected.end(), {index, static_cast<uint16_t>(index | 0x4000), index});
+    expected.push_back(0x81FF);
+    expected.push_back(0x01FF);
+    EXPECT_EQ(IndexWords_Get(), expected);
+}
+
 TEST_F(DevApiDownloadTest, TheDownloadStopsAtTheFirstFailingRegisterStep)
 {
     Ini_Write("strFileName = wave.bin\nWaveSel[0] = 1\n");

@@ -2,6 +2,7 @@
 // the record operations, wave data files and both waveform image forms.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -194,6 +195,33 @@ TEST_F(InkCfgTest, SaveUpdatesTheFileInPlaceAndNeverCreatesIt)
     EXPECT_EQ(back.nWCols, 9);
 }
 
+TEST_F(InkCfgTest, LargeConstantsAreSavedWholeAndReadBackAsTheirDefault)
+{
+    // "%f" of 1e300 is 308 characters: the save must not overrun a fixed buffer, and a value that long
+    // reads back as its default.
+    _InkCfg_ ink{};
+    ink.dbXConstant = 1e300;
+    ink.dbVTCompantW = -1e60;
+    ink.dbXOffsetConstant = 2.5;
+    m_table.AddInkInfo(ink);
+    Ini_Write("[nInkType]\nCounts = 0\n");
+    ASSERT_TRUE(m_table.SaveCfg());
+    const std::string text = Ini_Read();
+    char expected[400];
+    std::snprintf(expected, sizeof(expected), "dbXConstant = %f\n", 1e300);
+    EXPECT_NE(text.find(expected), std::string::npos);
+    std::snprintf(expected, sizeof(expected), "dbVTCompantW = %f\n", -1e60);
+    EXPECT_NE(text.find(expected), std::string::npos);
+
+    CInkCfgMagr reread;
+    reread.SetHeadBoardName(m_name);
+    ASSERT_TRUE(reread.ReadCfg());
+    ASSERT_EQ(reread.GetInkTypeCount(), 1);
+    EXPECT_DOUBLE_EQ(reread.GetInkInfo(0).dbXConstant, 1.009);
+    EXPECT_DOUBLE_EQ(reread.GetInkInfo(0).dbVTCompantW, 1.009);
+    EXPECT_DOUBLE_EQ(reread.GetInkInfo(0).dbXOffsetConstant, 2.5);
+}
+
 TEST_F(InkCfgTest, WaveDataFiles)
 {
     std::vector<unsigned char> data(300);
@@ -208,6 +236,10 @@ TEST_F(InkCfgTest, WaveDataFiles)
         ASSERT_EQ(buffer[i], 0) << i;
     EXPECT_FALSE(m_table.ReadWaveData(L"absent.bin", buffer.data(), 480));
     EXPECT_FALSE(m_table.ReadWaveData(L"w.bin", nullptr, 480));
+    // No file name names the folder, which is no file, even for nothing to read.
+    EXPECT_FALSE(m_table.ReadWaveData(L"", buffer.data(), 0));
+    fs::create_directories(m_folder / "sub.bin");
+    EXPECT_FALSE(m_table.ReadWaveData(L"sub.bin", buffer.data(), 0));
 }
 
 // The bit of channel k in row r of an image half starting at half.
