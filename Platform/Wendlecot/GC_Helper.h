@@ -33,6 +33,9 @@ class CSerialize_CartUnit;
 class CSerialize_GeneralConfig;
 class CSerialize_HotFolder;
 class CSerialize_PreviewFilePath;
+class CSerialize_NetworkCommon;
+class CSerialize_SensorConfig;
+class CSerialize_UnitConvert;
 enum class EColorCode : int; // the data-processing library's colour codes (int32_t)
 // ---- end of settings classes ----
 
@@ -64,5 +67,17 @@ public:
     static CSerialize_HotFolder& HotFolder();
     static bool HotFolder_RemoveAllFile(); // empties the hot folder; true on success
     static CSerialize_PreviewFilePath& PreviewFilePath();
+    static CSerialize_NetworkCommon& NetworkCommon();
+    static CSerialize_SensorConfig& SensorConfig();
+    static CSerialize_UnitConvert& UnitConvert();
+    // Axis units through the factors of UnitConvert(): millimetres to pixels (X) or motor pulses (Y, Z)
+    // rounded half away from zero, and back. A factor that is not positive, or a result beyond int,
+    // gives 0 and is logged.
+    static int mm_2_pixel_X(float mm);
+    static float pixel_2_mm_X(int pixel);
+    static int mm_2_pulse_Y(float mm);
+    static float pulse_2_mm_Y(int pulse);
+    static int mm_2_pulse_Z(float mm);
+    static float pulse_2_mm_Z(int pulse);
     // ---- end of accessors ----
 };
