@@ -1,0 +1,3 @@
+#include "StrathenBackend.h"
+
+std::unique_ptr<IStrathenBackend> StrathenBackend_MakeRaw() { return nullptr; }
