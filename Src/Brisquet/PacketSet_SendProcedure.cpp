@@ -106,6 +106,8 @@ void PacketSet_SendProcedure::Set_CancelOutstanding()
         return;
     if (!DDL_Helper::PacketSet_Cancel(m_channel))
         KLOG(Error) << "failure: cancel the outstanding set of channel " << m_channel;
+    else
+        KLOG(Info) << "outstanding set of channel " << m_channel << " cancelled";
     m_setOutstanding = false;
 }
 

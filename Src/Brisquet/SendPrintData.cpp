@@ -99,6 +99,8 @@ void CSendPrintData::Set_CancelOutstanding()
         return;
     if (!DDL_Helper::PacketSet_Cancel(Channel))
         KLOG(Error) << "failure: cancel the outstanding set of band " << m_bandIndex;
+    else
+        KLOG(Info) << "outstanding set of band " << m_bandIndex << " cancelled";
     m_setOutstanding = false;
 }
 

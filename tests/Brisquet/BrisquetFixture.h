@@ -41,23 +41,26 @@ inline std::string Log_Mark()
 
 inline std::string Log_After(const std::string& marker, const char* channel = "Error")
 {
-    // Removing the sinks flushes and closes the files; the next record reopens them.
+    // Removing the sinks flushes and closes the files; the next record opens a new file, so the
+    // channel's files are read in the order of their names (their start times).
     BLW_Helper::UnInitialize();
-    std::string after;
+    std::vector<std::filesystem::path> files;
     std::error_code error;
     const auto folder = std::filesystem::path(BLW_Helper::StartFolder_Get()) / "Log" / channel;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    std::string all;
+    for (const auto& file : files)
     {
-        std::ifstream in(entry.path(), std::ios::binary);
+        std::ifstream in(file, std::ios::binary);
         std::ostringstream content;
         content << in.rdbuf();
-        const std::string all = content.str();
-        const size_t at = all.find(marker);
-        if (at != std::string::npos)
-            after += all.substr(at + marker.size());
+        all += content.str();
     }
     BLW_Helper::Initialize();
-    return after;
+    const size_t at = all.rfind(marker);
+    return at == std::string::npos ? std::string() : all.substr(at + marker.size());
 }
 
 inline int Count_Of(const std::string& text, const std::string& what)
