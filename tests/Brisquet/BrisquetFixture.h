@@ -93,8 +93,9 @@ inline std::vector<SEmuPacketRegAccess> RegAccess_Of(uint8_t boardType, uint32_t
 class PacketLinkTest : public ::testing::Test
 {
 protected:
-    // 2000 ms of reply time-out are 40 ms of real time: fast, and still far above a reply's latency.
-    static constexpr double ClockFactor = 50.0;
+    // 2000 ms of reply time-out are 100 ms of real time: fast, and still far above a reply's latency on a
+    // loaded machine.
+    static constexpr double ClockFactor = 20.0;
 
     void Link_Open(uint8_t channels, uint8_t headBoards = 1)
     {

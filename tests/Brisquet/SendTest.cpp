@@ -172,9 +172,11 @@ TEST_F(PacketLinkTest, AFrameCountBeyondIntEndsTheChannelThread)
     const Bytes band = Pattern(1024 * 4, 1);
     const std::string marker = Log_Mark();
     ASSERT_TRUE(sender.PacketSet_Send({0, band.data(), 4096, 1024, 1024}));
-    ASSERT_TRUE(Until([&] { return Log_After(marker).find("positive overflow") != std::string::npos; }));
-    EXPECT_FALSE(sender.PacketSet_Send_WaitCompleted(100));
+    // Once the board answered the read, the thread throws whatever else happens; a stop cannot undo it.
+    ASSERT_TRUE(Until([] { return !RegAccess_Of(1, 18).empty(); }));
     EXPECT_TRUE(sender.Thread_StopAndWaitExit());
+    EXPECT_FALSE(sender.PacketSet_Send_WaitCompleted(100));
+    EXPECT_NE(Log_After(marker).find("positive overflow"), std::string::npos);
 }
 
 TEST_F(PacketLinkTest, ALargeBandGoesOutInHalvingSets)
