@@ -518,7 +518,10 @@ bool CEmuPrinter::Packet_Next(int& channel, std::vector<uint8_t>& packet, uint32
             if (f.ReportDue || now >= f.NextReportMs)
             {
                 f.ReportDue = false;
-                f.NextReportMs = now + W::Report_PeriodMs;
+                // Every 100 ms of clock time, but never more often than every 2 ms of real time, so a
+                // test on a sped-up clock is not flooded with reports.
+                const int64_t floorMs = static_cast<int64_t>(2.0 * CTiberonClock::SpeedFactor_Get());
+                f.NextReportMs = now + std::max<int64_t>(W::Report_PeriodMs, floorMs);
                 ++f.ReportsSent;
                 packet.assign(W::Report_Size, 0);
                 W::Head_Put(packet.data(), W::Report_Size, W::Flag_Report);
@@ -553,18 +556,15 @@ void CEmuPrinter::Packet_Wake()
     f.Cv.notify_all();
 }
 
-bool CEmuPrinter::PacketSet_Admit(int channel)
+EEmuSetAdmission CEmuPrinter::PacketSet_Admit(int channel)
 {
     SFace& f = Face();
     std::lock_guard<std::mutex> lock(f.Mutex);
-    return !f.Fault_Take({EEmuPacketFaultKind::SetRefused}, channel, -1).has_value();
-}
-
-bool CEmuPrinter::PacketSet_Completes(int channel)
-{
-    SFace& f = Face();
-    std::lock_guard<std::mutex> lock(f.Mutex);
-    return !f.Fault_Take({EEmuPacketFaultKind::SetNeverCompletes}, channel, -1).has_value();
+    if (f.Fault_Take({EEmuPacketFaultKind::SetRefused}, channel, -1))
+        return EEmuSetAdmission::Refused;
+    if (f.Fault_Take({EEmuPacketFaultKind::SetNeverCompletes}, channel, -1))
+        return EEmuSetAdmission::TakenNeverCompleted;
+    return EEmuSetAdmission::Taken;
 }
 
 uint32_t CEmuPrinter::PacketReg_Get(int channel, uint8_t boardType, uint8_t boardIndex, uint32_t reg) const

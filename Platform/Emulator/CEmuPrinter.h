@@ -200,6 +200,13 @@ enum class EEmuPacketFaultKind : uint8_t
     FrameCountHigh,      // Count reads of register 18 answer one more than the frames held
 };
 
+enum class EEmuSetAdmission : uint8_t
+{
+    Taken,
+    Refused,
+    TakenNeverCompleted,
+};
+
 struct SEmuPacketFault
 {
     EEmuPacketFaultKind Kind = EEmuPacketFaultKind::ReplyDropped;
@@ -323,9 +330,9 @@ public:
     bool Packet_Next(int& channel, std::vector<uint8_t>& packet, uint32_t ms);
     // Wakes a Packet_Next waiting now (used when its caller stops).
     void Packet_Wake();
-    // Set faults of the in-process link: false refuses an add; Completes false holds a set for ever.
-    bool PacketSet_Admit(int channel);
-    bool PacketSet_Completes(int channel);
+    // Set faults of the in-process link, decided when a set is added: refused, or taken but never
+    // completed (its frames still arrive).
+    EEmuSetAdmission PacketSet_Admit(int channel);
     // 32-bit registers and EEPROM parameters (0x80000000 + n) of (channel, board type, board index).
     // Direct access, no hooks, not recorded.
     uint32_t PacketReg_Get(int channel, uint8_t boardType, uint8_t boardIndex, uint32_t reg) const;

@@ -61,19 +61,21 @@ public:
 
     bool Set_Submit(int channel, SStrathenSet set, uint32_t timeoutMs) override
     {
-        if (!CEmuPrinter::Instance().PacketSet_Admit(channel))
-        {
-            // The board's queue stays full for the whole wait.
-            CTiberonClock::Sleep_ms(timeoutMs);
-            return false;
-        }
         std::unique_lock<std::mutex> lock(m_mutex);
         const bool room = CTiberonClock::Wait_ms(m_cv, lock, timeoutMs, [&] {
             return m_stop || Queued(channel) < SetsQueuedPerChannel;
         });
         if (!room || m_stop)
             return false;
-        m_queue.push_back({channel, std::move(set)});
+        const EEmuSetAdmission admission = CEmuPrinter::Instance().PacketSet_Admit(channel);
+        if (admission == EEmuSetAdmission::Refused)
+        {
+            // The board's queue stays full for the whole wait.
+            lock.unlock();
+            CTiberonClock::Sleep_ms(timeoutMs);
+            return false;
+        }
+        m_queue.push_back({channel, std::move(set), admission == EEmuSetAdmission::Taken});
         m_cv.notify_all();
         return true;
     }
@@ -94,6 +96,7 @@ private:
     {
         int Channel = 0;
         SStrathenSet Set;
+        bool Completes = true;
     };
 
     size_t Queued(int channel) const
@@ -145,7 +148,7 @@ private:
                 emu.Packet_Receive(item.Channel, item.Set.Buffer + offset, item.Set.PacketSize);
             }
             // A set the board never confirms simply stays without completion: its buffer is not read again.
-            if (!cancelled && !Cancel_Requested(item.Channel) && emu.PacketSet_Completes(item.Channel))
+            if (!cancelled && !Cancel_Requested(item.Channel) && item.Completes)
                 item.Set.Completed();
             lock.lock();
             m_busyChannel = -1;

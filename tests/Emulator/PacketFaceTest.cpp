@@ -237,11 +237,11 @@ TEST_F(PacketFaceTest, PrintPacketsOutsideTheAnnouncedBandAreProtocolErrors)
 TEST_F(PacketFaceTest, CommandsAreRecordedWithTheOrderOfReceiptAndReply)
 {
     ASSERT_TRUE(CommandSequenceAnswered(0, 1, 32));
-    Emu().Fault_Inject({EEmuPacketFaultKind::ReplyDelayed, -1, -1, 1, 50});
+    Emu().Fault_Inject({EEmuPacketFaultKind::ReplyDelayed, -1, -1, 1, 200000});  // 0.2 s of real time
     Send(0, Command(2, 35));
     Send(1, Command(3, 36));  // arrives while the first waits for its reply
-    auto first = Next(200);
-    auto second = Next(200);
+    auto first = Next(1000000);
+    auto second = Next(1000000);
     ASSERT_TRUE(first && second);
     EXPECT_EQ(W::U32_Get(first->second.data() + W::Cmd_Code), 36u);  // the undelayed reply leaves first
     const auto commands = Emu().PacketCommands_Get();
@@ -267,11 +267,14 @@ TEST_F(PacketFaceTest, ReplyFaults)
     EXPECT_EQ(CommandSequenceAnswered(0, 20, 32), 1020);
     Emu().Fault_Inject({K::ReplyStaleSequence, -1, -1, 1});
     EXPECT_EQ(CommandSequenceAnswered(0, 21, 32), 20);
-    // Delayed: not there before the delay, there after it.
-    Emu().Fault_Inject({K::ReplyDelayed, 1, -1, 1, 500});
+    // Delayed: not there before the delay, there after it (on the real clock, so the check does not
+    // depend on how fast this thread runs).
+    CTiberonClock::SpeedFactor_Set(1.0);
+    Emu().Fault_Inject({K::ReplyDelayed, 1, -1, 1, 300});
     Send(1, RegRead(W::Board_Main, 0, 0));
-    EXPECT_FALSE(Next(100));
-    EXPECT_TRUE(Next(1000));
+    EXPECT_FALSE(Next(30));
+    EXPECT_TRUE(Next(3000));
+    CTiberonClock::SpeedFactor_Set(1000.0);
     // A fault of another channel waits for its channel.
     Emu().Fault_Inject({K::ReplyDropped, 1, -1, 1});
     EXPECT_TRUE(Read(0, W::Board_Main, 0, 0));
@@ -313,13 +316,11 @@ TEST_F(PacketFaceTest, BoardFaults)
     // Set admission and completion.
     Emu().Fault_Inject({K::SetRefused, 1, -1, 2});
     Emu().Fault_Inject({K::SetNeverCompletes, 1, -1, 1});
-    EXPECT_TRUE(Emu().PacketSet_Admit(0));
-    EXPECT_FALSE(Emu().PacketSet_Admit(1));
-    EXPECT_FALSE(Emu().PacketSet_Admit(1));
-    EXPECT_TRUE(Emu().PacketSet_Admit(1));
-    EXPECT_TRUE(Emu().PacketSet_Completes(0));
-    EXPECT_FALSE(Emu().PacketSet_Completes(1));
-    EXPECT_TRUE(Emu().PacketSet_Completes(1));
+    EXPECT_EQ(Emu().PacketSet_Admit(0), EEmuSetAdmission::Taken);
+    EXPECT_EQ(Emu().PacketSet_Admit(1), EEmuSetAdmission::Refused);
+    EXPECT_EQ(Emu().PacketSet_Admit(1), EEmuSetAdmission::Refused);
+    EXPECT_EQ(Emu().PacketSet_Admit(1), EEmuSetAdmission::TakenNeverCompleted);
+    EXPECT_EQ(Emu().PacketSet_Admit(1), EEmuSetAdmission::Taken);
     EXPECT_TRUE(Emu().ProtocolErrors_Get().empty());
 }
 
@@ -364,7 +365,7 @@ TEST_F(PacketFaceTest, ReportsGoOutEvery100msAndAtOnceOnAChange)
     EXPECT_EQ(W::U32_Get(report.data() + 4 + 4 * 8), 0x000FFFFFu);  // keys released
 
     const int64_t before = CTiberonClock::Now_ms();
-    ASSERT_TRUE(Emu().Packet_Next(channel, report, 1000));
+    ASSERT_TRUE(Emu().Packet_Next(channel, report, 100000));
     EXPECT_GE(CTiberonClock::Now_ms() - before, 90);
 
     Emu().Report_Word_Set(EEmuReportWord::MotorPos_Y, 1234);

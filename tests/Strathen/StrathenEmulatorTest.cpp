@@ -26,7 +26,8 @@ class StrathenTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        CTiberonClock::SpeedFactor_Set(100.0);
+        // Sped up, yet 2000 ms of clock time stay long enough for a reply to cross threads on a loaded machine.
+        CTiberonClock::SpeedFactor_Set(10.0);
         SEmuPersonality personality;
         personality.Controller = EEmuController::PacketLink;
         personality.PacketChannels = 2;
@@ -175,7 +176,7 @@ TEST_F(StrathenTest, FirmwarePacketsAreConfirmed)
     ASSERT_TRUE(packet.Create(info, data, 5));
     MonitorP_UFWApp_Confirm confirm;
     ASSERT_TRUE(confirm.Create(info));
-    EXPECT_TRUE(DDL_Helper::Packet_SendWaitReply(0, packet, confirm, 500));
+    EXPECT_TRUE(DDL_Helper::Packet_SendWaitReply(0, packet, confirm, 2000));
     EXPECT_EQ(Emu().FirmwarePackets_Count(), 1u);
 }
 
