@@ -171,6 +171,16 @@ struct SFace
             }
             case W::Reg_WorkStatus:
                 return ReportWords[static_cast<size_t>(EEmuReportWord::WorkStatus)];
+            case W::Reg_MotorPos_X:
+                return ReportWords[static_cast<size_t>(EEmuReportWord::MotorPos_X)];
+            case W::Reg_MotorPos_Y:
+                return ReportWords[static_cast<size_t>(EEmuReportWord::MotorPos_Y)];
+            case W::Reg_MotorPos_Z:
+                return ReportWords[static_cast<size_t>(EEmuReportWord::MotorPos_Z)];
+            case W::Reg_KeyStatus:
+                return ReportWords[static_cast<size_t>(EEmuReportWord::KeyStatus)];
+            case W::Reg_MainSensor:
+                return ReportWords[static_cast<size_t>(EEmuReportWord::MainBoardSensor)];
             default:
                 break;
             }
@@ -196,7 +206,8 @@ struct SFace
         }
         if (key.Type == W::Board_Main &&
             (reg == W::Reg_BandIndex || reg == W::Reg_FrameCountDst || reg == W::Reg_FrameCountCur ||
-             reg == W::Reg_WorkStatus))
+             reg == W::Reg_WorkStatus || reg == W::Reg_MotorPos_X || reg == W::Reg_MotorPos_Y ||
+             reg == W::Reg_MotorPos_Z || reg == W::Reg_KeyStatus || reg == W::Reg_MainSensor))
             return;  // driven by the board itself
         if (reg >= W::EepromBase && Fault_Take({EEmuPacketFaultKind::EepromWriteIgnored}, key.Channel, -1))
             return;
@@ -354,11 +365,14 @@ struct SFace
         {
             Registers[{c, W::Board_Main, 0}][W::Reg_Version] = W::MainVersion;
             Registers[{c, W::Board_Main, 0}][W::EepromBase + W::Eeprom_EmulationMarker] = W::EmulationMarker;
+            Registers[{c, W::Board_Main, 0}][W::EepromBase + W::Eeprom_HardwareVersion] = W::MainHardwareVersion;
             Registers[{c, W::Board_Motion, 0}][W::Reg_Version] = W::MainVersion;
             for (int h = 0; h < personality.PacketHeadBoards; ++h)
             {
                 Registers[{c, W::Board_Head, static_cast<uint8_t>(h)}][W::Reg_Version] = W::HeadVersion;
                 Registers[{c, W::Board_Head, static_cast<uint8_t>(h)}][W::Reg_HeadBoardType] = W::HeadBoardType;
+                Registers[{c, W::Board_Head, static_cast<uint8_t>(h)}][W::Reg_HeadHardwareVersion] =
+                    W::HeadHardwareVersion;
             }
         }
         Cv.notify_all();

@@ -334,7 +334,8 @@ public:
     // completed (its frames still arrive).
     EEmuSetAdmission PacketSet_Admit(int channel);
     // 32-bit registers and EEPROM parameters (0x80000000 + n) of (channel, board type, board index).
-    // Direct access, no hooks, not recorded.
+    // Direct access to the stored values, no hooks, not recorded. On the wire, main-board registers 1, 2,
+    // 6, 7, 13 and 19 read the report's words and 16-18 the print counters (EmuPacketWire.h).
     uint32_t PacketReg_Get(int channel, uint8_t boardType, uint8_t boardIndex, uint32_t reg) const;
     void PacketReg_Set(int channel, uint8_t boardType, uint8_t boardIndex, uint32_t reg, uint32_t value);
     using PacketReadHook = std::function<uint32_t(int channel, uint8_t boardIndex, uint32_t stored)>;

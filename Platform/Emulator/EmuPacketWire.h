@@ -87,15 +87,25 @@ constexpr uint32_t Report_Size = 44;
 constexpr uint32_t Report_Words = 4;
 constexpr uint32_t Report_PeriodMs = 100;
 
-// ---- Main-board registers the face gives a meaning -------------------------------------------------------------
+// ---- Registers the face gives a meaning; every other register keeps what was written (0 at power-on) ---------
 constexpr uint32_t Reg_Version = 0;         // every board; soft reset: a write of 0, then of 1
 constexpr uint32_t Reg_HeadBoardType = 1;   // head boards
+constexpr uint32_t Reg_HeadHardwareVersion = 51;
+// Main board, read-only: the report's words, and the print counters.
+constexpr uint32_t Reg_MotorPos_X = 1;      // report word MotorPos_X
+constexpr uint32_t Reg_MotorPos_Y = 2;      // report word MotorPos_Y
+constexpr uint32_t Reg_KeyStatus = 6;       // report word KeyStatus
+constexpr uint32_t Reg_MainSensor = 7;      // report word MainBoardSensor
+constexpr uint32_t Reg_MotorPos_Z = 13;     // report word MotorPos_Z
 constexpr uint32_t Reg_BandIndex = 16;      // band announced by the last command 33
 constexpr uint32_t Reg_FrameCountDst = 17;  // frames announced
 constexpr uint32_t Reg_FrameCountCur = 18;  // frames held from 0 without a gap
-constexpr uint32_t Reg_WorkStatus = 19;     // the report's work-status word
+constexpr uint32_t Reg_WorkStatus = 19;     // report word WorkStatus
+constexpr uint32_t Eeprom_HardwareVersion = 51;
 constexpr uint32_t MainVersion = 0x01020304u;
+constexpr uint32_t MainHardwareVersion = 0x00000102u;
 constexpr uint32_t HeadVersion = 0x02010003u;
+constexpr uint32_t HeadHardwareVersion = 0x00000201u;
 constexpr uint32_t HeadBoardType = 66;
 constexpr uint32_t SoftResetStuckValue = 5;
 

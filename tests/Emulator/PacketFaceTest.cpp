@@ -373,8 +373,17 @@ TEST_F(PacketFaceTest, ReportsGoOutEvery100msAndAtOnceOnAChange)
     EXPECT_EQ(W::U32_Get(report.data() + 8), 1234u);
     EXPECT_GE(Emu().Report_Count(), 3u);
 
+    // The main board's registers show the same words.
     Emu().Report_Word_Set(EEmuReportWord::WorkStatus, 0x80);
+    Emu().Report_Word_Set(EEmuReportWord::MotorPos_Z, 33);
+    Emu().Report_Word_Set(EEmuReportWord::KeyStatus, 0x1EFFE);
     EXPECT_EQ(Read(0, W::Board_Main, 0, W::Reg_WorkStatus), 0x80u);
+    EXPECT_EQ(Read(0, W::Board_Main, 0, W::Reg_MotorPos_Y), 1234u);
+    EXPECT_EQ(Read(1, W::Board_Main, 0, W::Reg_MotorPos_Z), 33u);
+    EXPECT_EQ(Read(0, W::Board_Main, 0, W::Reg_KeyStatus), 0x1EFFEu);
+    Send(0, RegWrite(W::Board_Main, 0, W::Reg_MotorPos_X, 9));  // read-only: acknowledged, not kept
+    ASSERT_TRUE(Next());
+    EXPECT_EQ(Read(0, W::Board_Main, 0, W::Reg_MotorPos_X), 0u);
 }
 
 TEST_F(PacketFaceTest, AnotherPersonalityLeavesThePacketFaceSilent)

@@ -1,4 +1,4 @@
-// The direct device layer over the emulated boards of this process.
+// The direct device layer over the emulated boards of this process, and the raw link's framing rules.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -13,6 +13,7 @@
 #include "PacketMatchProcedure.h"
 #include "Packet_Cmd_Request.h"
 #include "Packet_UFWApp.h"
+#include "StrathenFrame.h"
 
 namespace
 {
@@ -277,4 +278,94 @@ TEST_F(StrathenTest, TheBackendIsNeverReplacedWhileTheLinkRuns)
     EXPECT_TRUE(DDL_Helper::Backend_Select(EStrathenBackendKind::RawEthernet));
     EXPECT_TRUE(DDL_Helper::Backend_Select(EStrathenBackendKind::Emulator));
     ASSERT_TRUE(DDL_Helper::Initialize());
+}
+
+// ---- raw Ethernet framing ----------------------------------------------------------------------------
+
+namespace
+{
+const uint8_t Pc[6] = {0xA1, 0xB1, 0xC1, 0xD1, 0xE1, 0x11};
+const uint8_t Board[6] = {0xA0, 0xB0, 0xC0, 0xD0, 0xE0, 0x02};
+
+std::vector<uint8_t> PacketOf(size_t size)
+{
+    std::vector<uint8_t> p(size, 0x5A);
+    p[0] = static_cast<uint8_t>((size - 2) >> 8);
+    p[1] = static_cast<uint8_t>(size - 2);
+    return p;
+}
+} // namespace
+
+TEST(StrathenFrameTest, AFrameIsTheAddressesThenThePacketUnchangedPaddedToTheMinimum)
+{
+    const std::vector<uint8_t> packet = PacketOf(20);
+    std::vector<uint8_t> frame;
+    ASSERT_TRUE(StrathenFrame::Build(Board, Pc, packet.data(), packet.size(), 1496, frame));
+    ASSERT_EQ(frame.size(), 60u);
+    EXPECT_TRUE(std::equal(Board, Board + 6, frame.begin()));
+    EXPECT_TRUE(std::equal(Pc, Pc + 6, frame.begin() + 6));
+    EXPECT_TRUE(std::equal(packet.begin(), packet.end(), frame.begin() + 12));
+    EXPECT_EQ(frame[12], 0x00);
+    EXPECT_EQ(frame[13], 18);  // the packet's length where 802.3 puts the frame's
+
+    const std::vector<uint8_t> largest = PacketOf(1484);
+    ASSERT_TRUE(StrathenFrame::Build(Board, Pc, largest.data(), largest.size(), 1496, frame));
+    EXPECT_EQ(frame.size(), 1496u);
+    const std::vector<uint8_t> tooLarge = PacketOf(1485);
+    frame.assign(3, 7);
+    EXPECT_FALSE(StrathenFrame::Build(Board, Pc, tooLarge.data(), tooLarge.size(), 1496, frame));
+    EXPECT_EQ(frame, std::vector<uint8_t>(3, 7));
+    EXPECT_FALSE(StrathenFrame::Build(Board, Pc, packet.data(), 3, 1496, frame));  // no whole head
+}
+
+TEST(StrathenFrameTest, ReceivedFramesAreCutToTheirPacketOrDropped)
+{
+    const std::vector<uint8_t> packet = PacketOf(20);
+    std::vector<uint8_t> padded;
+    ASSERT_TRUE(StrathenFrame::Build(Pc, Board, packet.data(), packet.size(), 1496, padded));
+    std::vector<uint8_t> otherBoard = padded;
+    otherBoard[11] = 0x03;
+    std::vector<uint8_t> ownCopy;
+    ASSERT_TRUE(StrathenFrame::Build(Board, Pc, packet.data(), packet.size(), 1496, ownCopy));
+    std::vector<uint8_t> otherGroup = padded;
+    otherGroup[0] = 0x33;
+    std::vector<uint8_t> longer = padded;
+    longer[13] = 60;  // says 62 bytes of packet in a 60-byte frame
+    std::vector<uint8_t> ethertype = padded;
+    ethertype[12] = 0x86;
+    ethertype[13] = 0xDD;
+    std::vector<uint8_t> noHead = padded;
+    noHead[13] = 1;  // a 3-byte packet
+
+    struct SCase
+    {
+        const char* Name;
+        std::vector<uint8_t> Frame;
+        size_t Size;
+        bool Accepted;
+    };
+    const SCase cases[] = {
+        {"padded frame from the board", padded, padded.size(), true},
+        {"unpadded frame", padded, 32, true},
+        {"cut inside the packet", padded, 31, false},
+        {"another board", otherBoard, otherBoard.size(), false},
+        {"our own copy", ownCopy, ownCopy.size(), false},
+        {"another destination", otherGroup, otherGroup.size(), false},
+        {"shorter than its length field", longer, longer.size(), false},
+        {"an Ethernet II frame", ethertype, ethertype.size(), false},
+        {"less than a packet head", noHead, noHead.size(), false},
+        {"too short for addresses and length", padded, 13, false},
+    };
+    for (const SCase& c : cases)
+    {
+        const uint8_t* cut = nullptr;
+        uint32_t length = 0;
+        const bool accepted = StrathenFrame::Cut(c.Frame.data(), c.Size, Pc, Board, cut, length);
+        EXPECT_EQ(accepted, c.Accepted) << c.Name;
+        if (accepted)
+        {
+            EXPECT_EQ(length, 20u) << c.Name;
+            EXPECT_EQ(std::vector<uint8_t>(cut, cut + length), packet) << c.Name;
+        }
+    }
 }
