@@ -359,3 +359,28 @@ TEST_F(PacketLinkTest, UsageOfTheChannelProcedureEndsAfterItsBoundedWait)
     EXPECT_TRUE(Commands_Of(33).empty());
     EXPECT_EQ(Commands_Of(32).size(), 1u);
 }
+
+// With the data-procedure kind of style 03_01 the lines are dataWidth bytes apart, whatever the band's
+// own line length says.
+TEST_F(ThreeChannelTest, Style0301CutsLinesOfTheDataWidth)
+{
+    struct SRestore
+    {
+        ~SRestore() { GC_Helper::Store_Reload(); }
+    } restore;
+    SDPOption_Common common = GC_Helper::DPOption().Common();
+    common.Words[SDPOption_Common::Word_DataProcedureKind] = SDPOption_Common::DataProcedureKind_Style03_01;
+    ASSERT_TRUE(GC_Helper::DPOption().Common_Set(common, false));
+    Data_2_Channel_All sender(Widths(400, {100, 100, 200}));
+    ASSERT_TRUE(sender.Thread_Start());
+    const Bytes band = Pattern(400 * 30, 8);
+    ASSERT_TRUE(sender.PacketSet_Send({0, band.data(), static_cast<int>(band.size()), 400, 123}));
+    ASSERT_TRUE(Completed(sender));
+    const int starts[] = {0, 100, 200}, parts[] = {100, 100, 200};
+    for (int c = 0; c < 3; ++c)
+    {
+        const auto records = Emu().PrintBands_Get(c);
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_TRUE(records[0].Frames == Frames_Expected(band, 400, starts[c], parts[c], parts[c])) << "channel " << c;
+    }
+}
