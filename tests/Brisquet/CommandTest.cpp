@@ -168,6 +168,16 @@ TEST_F(PacketLinkTest, UnansweredAndMisnumberedRepliesFailTheCommand)
     }
 }
 
+// A payload beyond the packet's 16-bit length field throws out of the exchange; the command lock is
+// released on the way, so the next command goes through.
+TEST_F(PacketLinkTest, APayloadTooLongThrowsAndReleasesTheLock)
+{
+    const Bytes payload(65522, 0x5A);
+    EXPECT_THROW(DLL_Helper::Cmd_Exec(0, EPc2Board_Cmd(99), payload.data(), 65522), boost::numeric::positive_overflow);
+    EXPECT_TRUE(DLL_Helper::Cmd_Exec(0, EPc2Board_Cmd(99), payload.data(), 65521));
+    EXPECT_EQ(Commands_Of(99).size(), 1u);
+}
+
 TEST_F(TwoChannelTest, JobCommandsGoToEveryChannelInOrderAndStopAtTheFirstFailure)
 {
     ASSERT_TRUE(DLL_Helper::Cmd_Print_Job_Start());

@@ -295,6 +295,7 @@ TEST_F(PacketLinkTest, SinglePathSenderIsReusableAndReportsHowItEnded)
     EXPECT_EQ(records[0].BytesReceived, 6744u);
     EXPECT_EQ(records[0].Frames, Frames_Expected(band, 6656, 0, 6656, 3328));
     EXPECT_EQ(Commands_Of(33).at(0).Payload, (Bytes{4, 0, 0, 0, 6, 0, 0, 0}));
+    EXPECT_EQ(RegAccess_Of(1, 18).size(), 1u); // one set, one read of the current count
 
     // The same object sends the next band from its start.
     Bytes next = Pattern(3328 * 3, 6);
