@@ -1,6 +1,7 @@
 #pragma once
 // The emulated printer: one per process, reset between tests. It answers the USB face of the main
 // board (descriptors, endpoints, vendor requests, register records, bulk data) as EmuWire.h describes,
+// or, with the PacketLink personality, the boards of the packet generation as EmuPacketWire.h does,
 // records every access so tests can compare wire traffic, and injects faults on request. All waits
 // run on CTiberonClock.
 //

@@ -48,6 +48,13 @@ struct SLayer
     std::array<PacketMatchProcedure, DDL_Helper::MaxDevices> Matchers;
     PacketMatchProcedure Nowhere;  // the matcher of devices out of range: never fed
     std::atomic<int64_t> LastReceiveMs{-1};
+
+    // A process that ends without UnInitialize: the backend's threads stop before the matchers go.
+    ~SLayer()
+    {
+        if (Backend)
+            Backend->Stop();
+    }
 };
 
 SLayer& Layer()
@@ -181,6 +188,7 @@ bool DDL_Helper::UnInitialize()
         return true;
     l.Backend->Stop();
     l.Backend.reset();
+    l.LastReceiveMs.store(-1);
     std::lock_guard<std::mutex> lock(l.OpenMutex);
     l.Opened.fill(false);
     return true;
