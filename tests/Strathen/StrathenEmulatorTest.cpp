@@ -253,6 +253,30 @@ TEST_F(StrathenTest, CancelLeavesASetUncompletedAndTheLinkUsable)
     EXPECT_TRUE(DDL_Helper::PacketSet_Cancel(1));  // nothing queued there
 }
 
+TEST_F(StrathenTest, CancelDropsQueuedSetsAndStopsTheSetInFlight)
+{
+    // A set long enough to be still going out when the calls below return, and one queued behind it.
+    constexpr int Long = 100000;
+    Emu().PrintFrames_CountOnly_Set(true);
+    ASSERT_TRUE(Command(0, 1, Pc2Board_Print_Band_Data_Start, BandStart(0, Long)));
+    const std::vector<uint8_t> frames = Frames(0, Long, 16);
+    SParam_PacketBufferSend first = Set(frames, 16);
+    SParam_PacketBufferSend second = Set(frames, 16);
+    ASSERT_TRUE(DDL_Helper::PacketSet_Add(0, first, 100));
+    ASSERT_TRUE(DDL_Helper::PacketSet_Add(0, second, 100));
+    EXPECT_TRUE(DDL_Helper::PacketSet_Cancel(0));
+    const auto received = [] {
+        const auto bands = Emu().PrintBands_Get(0);
+        return bands.empty() ? 0u : bands.back().PacketsReceived;
+    };
+    const uint64_t atCancel = received();
+    EXPECT_LT(atCancel, static_cast<uint64_t>(Long));  // the first set was cut short, the second never began
+    CTiberonClock::Sleep_ms(200);
+    EXPECT_EQ(received(), atCancel);  // nothing reads the buffers any more
+    EXPECT_FALSE(first.completeEvent->IsSet());
+    EXPECT_FALSE(second.completeEvent->IsSet());
+}
+
 TEST_F(StrathenTest, ReportsReachTheParserAndShowTheLinkIsUp)
 {
     Emu().Report_Word_Set(EEmuReportWord::MotorPos_X, 777);
