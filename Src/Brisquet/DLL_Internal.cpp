@@ -1,13 +1,16 @@
 #include "DLL_Internal.h"
 
 #include <cstdint>
+#include <vector>
 
 #include <boost/numeric/conversion/cast.hpp>
 
 #include "Brisquet_Global.h"
 #include "CCustomBoostLog.h"
+#include "CSerialize_DPOption.h"
 #include "CustomThreadBase.h"
 #include "DDL_Helper.h"
+#include "GC_Helper.h"
 
 namespace
 {
@@ -113,6 +116,21 @@ bool brisquet_detail::BandDataStart_Handshake(int channel, int band, int frameCo
     {
         KLOG(Error) << "temp_FrameCount_dst = " << boardFrames << ", " << names.allFrameCount << " = " << frameCount;
         return false;
+    }
+    return true;
+}
+
+bool brisquet_detail::HeadBoards_ForEach(const std::function<bool(int device, int headBoardIndex)>& step)
+{
+    KLOG_SCOPE();
+    const std::vector<SHeadBoardLocation> boards = GC_Helper::DPOption().HeadBoardLocation_list();
+    for (const SHeadBoardLocation& board : boards)
+    {
+        if (!step(board.DeviceIndex, board.HeadBoardIndex))
+        {
+            KLOG(Error) << "failure: head board " << board.HeadBoardIndex << " on device " << board.DeviceIndex;
+            return false;
+        }
     }
     return true;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 // Band data start and the frame counters of a data channel (main-board registers 16, 17, 18): the
 // start handshake and flow control of the print-data send threads.
 class CustomThreadBase;
@@ -29,4 +31,9 @@ struct SHandshakeNames
 // diagnostics and waits 1000 ms through the thread's WaitStop (a stop ends that wait at once).
 bool BandDataStart_Handshake(int channel, int band, int frameCount, CustomThreadBase& thread,
                              const SHandshakeNames& names);
+
+// Runs step(device, head-board index) for every head board of the settings' head-board list, in list
+// order, and stops at the first false (the boards before it keep what they got). An empty list is
+// true without any traffic. The caller logs its own "failure".
+bool HeadBoards_ForEach(const std::function<bool(int device, int headBoardIndex)>& step);
 } // namespace brisquet_detail

@@ -15,6 +15,7 @@
 #include "BLW_Helper.h"
 #include "CCustomBoostLog.h"
 #include "CEmuPrinter.h"
+#include "CSerialize_DPOption.h"
 #include "CSerialize_NetworkCommon.h"
 #include "CTiberonClock.h"
 #include "DDL_Helper.h"

@@ -292,3 +292,26 @@ TEST_F(PacketLinkTest, FrameCountersAndTheirRangeChecks)
     EXPECT_FALSE(DLL_Helper::FrameCount_Cur_Get(5, value));
     EXPECT_EQ(value, 12);
 }
+
+TEST_F(PacketLinkTest, WalkOverAllHeadBoardsStopsAtTheFirstFailure)
+{
+    Link_Open(1, 2);
+    struct SRestore
+    {
+        ~SRestore() { GC_Helper::Store_Reload(); }
+    } restore;
+    const auto write = [](int device, int index) {
+        return DDL_Helper::Reg_Write(device, BoardType_Head, index, RegHead_Spit_Count, 9u);
+    };
+    ASSERT_TRUE(GC_Helper::DPOption().HeadBoardLocation_list_Set({}, false));
+    EXPECT_TRUE(brisquet_detail::HeadBoards_ForEach(write));
+    EXPECT_TRUE(Emu().PacketRegAccess_Get().empty());
+
+    // The second board does not exist: the first keeps its value, the third is not touched.
+    ASSERT_TRUE(GC_Helper::DPOption().HeadBoardLocation_list_Set({{0, 0}, {0, 5}, {0, 1}}, false));
+    const std::string marker = Log_Mark();
+    EXPECT_FALSE(brisquet_detail::HeadBoards_ForEach(write));
+    EXPECT_EQ(Emu().PacketReg_Get(0, 3, 0, RegHead_Spit_Count), 9u);
+    EXPECT_EQ(Emu().PacketReg_Get(0, 3, 1, RegHead_Spit_Count), 0u);
+    EXPECT_NE(Log_After(marker).find("failure: head board 5 on device 0"), std::string::npos);
+}
