@@ -36,6 +36,7 @@ class CSerialize_PreviewFilePath;
 class CSerialize_NetworkCommon;
 class CSerialize_SensorConfig;
 class CSerialize_UnitConvert;
+class CSerialize_CaliInfo_Step;
 enum class EColorCode : int; // the data-processing library's colour codes (int32_t)
 // ---- end of settings classes ----
 
@@ -70,6 +71,7 @@ public:
     static CSerialize_NetworkCommon& NetworkCommon();
     static CSerialize_SensorConfig& SensorConfig();
     static CSerialize_UnitConvert& UnitConvert();
+    static CSerialize_CaliInfo_Step& CaliInfo_Step();
     // Axis units through the factors of UnitConvert(): millimetres to pixels (X) or motor pulses (Y, Z)
     // rounded half away from zero, and back. A factor that is not positive, or a result beyond int,
     // gives 0 and is logged.

@@ -24,6 +24,22 @@ struct SBandInfo_Board
     int32_t index = 0;            // band index
 };
 
+// ==== motion, status flags and speed profiles ====================================================
+#include "EDirectionGeneral.h"
+#include "EMotorId.h"
+#include "SLcdKeyStatus.h"
+
+// The speed profile of one motor, as MotorParam_Set writes it.
+struct SMotorParam
+{
+    EMotorId motor = EMotorId::None;
+    int32_t maxFreq = 0;
+    int32_t minFreq = 0;
+    int32_t pulseCount = 0;
+    int32_t accTime_ms = 0;
+};
+// ==== end of motion, status flags and speed profiles (types) =====================================
+
 class DLL_Helper
 {
 public:
@@ -71,4 +87,112 @@ public:
     // Job start, then two 6656-byte bands of 3328-byte fires through CSendPrintData, each awaited at
     // most 30 s of clock time; false when a band did not complete normally.
     static bool Test_PrintProcedure();
+
+    // ==== motion, status flags and speed profiles (DLL_Helper_Motion.cpp) ===========================
+    // Axis positions (main board, device 0); the millimetre forms log a second "failure".
+    static bool MotorPos_X_Get(int& value);
+    static bool MotorPos_Y_Get(int& value);
+    static bool MotorPos_Tray_Get(int& value);
+    static bool MotorPos_Wiper_Get(int& value);
+    static bool MotorPos_Z_Get(int& value);
+    static bool MotorPos_Y2_Get(int& value);
+    static bool MotorPos_Get(EMotorId motor, int& value);
+    static bool MotorPos_X_Get_mm(float& mm);
+    // Pulses over the step calibration's pulses per inch; beyond float raises boost's overflow.
+    static bool MotorPos_Y_Get_mm(float& mm);
+    static bool MotorPos_Z_Get_mm(float& mm);
+    static bool Step_Motor_Option_Set(unsigned value);
+    static bool Step_Motor_Option_Get(unsigned& value);
+    static bool LimitPos_X_mm_Set(float mm);
+    static bool LimitPos_X_mm_Get(float& mm);
+    static bool LimitPos_X_pixel_Get(int& pixel);
+    static bool AccDistance_X_mm_Set(float mm);
+    static bool AccDistance_X_mm_Get(float& mm);
+    static bool MotorParam_Set(const SMotorParam& param);
+    static bool Cmd_Move_Start(EMotorId motor, EDirectionGeneral direction);
+    static bool Cmd_Motor2Origin(EMotorId motor);
+    static bool Cmd_Move_Stop(EMotorId motor);
+    // No command on this board generation: false, nothing sent.
+    static bool Cmd_Move_Start(EMotorId motor, double distance, bool flag);
+
+    // Motion parameters in the main-board EEPROM (device 0).
+    static bool GearRatio_X_Get(double& ratio);
+    static bool GearRatio_X_Set(double ratio);  // 16.16 fixed point, halves away from zero
+    static bool InitParam_Pos_mm_X_Get(float& mm);
+    static bool InitParam_Pos_mm_X_Set(float mm);
+    static bool InitParam_Tray_Pos_Get(int& value);
+    static bool InitParam_Tray_Pos_Set(int value);
+    static bool InitParam_Tray_Speed_Get(int& value);
+    static bool InitParam_Tray_Speed_Set(int value);
+    static bool InitParam_Wiper_Speed_Get(int& value);
+    static bool InitParam_Wiper_Speed_Set(int value);
+    static bool OverPosition_Y_Set(int value);
+    static bool InitParam_Pos_mm_Y_Get(float& mm);
+    static bool InitParam_Pos_mm_Y_Set(float mm);
+    static bool InitParam_Y_Speed_Get(int& value);
+    static bool InitParam_Y_Speed_Set(int value);
+    static bool InitParam_Z_Pos_Get(int& value);
+    static bool InitParam_Z_Pos_Set(int value);
+    static bool InitParam_Z_Pos_mm_Set(int mm);
+    static bool InitParam_Z_Speed_Get(int& value);
+    static bool InitParam_Z_Speed_Set(int value);
+    static bool InitParam_X_Speed_Get(int& value);
+    static bool InitParam_X_Speed_Set(int value);
+
+    // Status flags of the work-status word (main register 19); the forms returning the bit give false
+    // also when the read fails.
+    static bool Work_Status_Get(int device, unsigned& value);
+    static bool ExistHeadBoard();
+    static bool IsInitCompleted();
+    static bool IsUpdating(int device);
+    static bool IsMediaPosition();
+    static bool IsFull_BandCmdQueue(int device);
+    static bool IsFull_BandCmdQueue();  // any data channel
+    static bool BandCmdQueue_FullStatus_Check(int device, bool& full);
+    static bool BandCmdQueue_FullStatus_Check(bool& full);  // all data channels
+    static bool MotorBusy_X_Get(bool& busy);
+    static bool MotorBusy_Y_Get(bool& busy);
+    static bool MotorBusy_Z_Get(bool& busy);
+    static bool MotorBusy_Get(EMotorId motor, bool& busy);
+    static bool ExistHeadBoard(unsigned value);
+    static bool IsInitCompleted(unsigned value);
+    static bool IsUpdating_by_RegValue(unsigned value);
+    static bool IsMediaPosition(unsigned value);
+    static bool IsFull_BandCmdQueue_RegValue(unsigned value);
+    static bool Version_Main_Exist_Tray(unsigned value);
+    static bool GeneralSensor_IsHigh(unsigned word, int bit);  // bit modulo 32
+    static bool MainBoardSensor_Get(unsigned& value);
+    static bool LCDKeyStatus_Get(SLcdKeyStatus& keys);
+    static bool FWUpdate_HeadBoardIndex_Get(int device, int& index);
+
+    // Speed profiles (main registers 104-127 and 97-99). Values 0-2147483647; acceleration times in ms
+    // (register ticks of 10 ns), 0-21474. Conversions beyond that raise boost's overflow errors.
+#define DLL_HELPER_PROFILE_PAIR(name) \
+    static bool name##_Get(int& value); \
+    static bool name##_Set(int value);
+#define DLL_HELPER_PROFILE_AXIS(axis) \
+    DLL_HELPER_PROFILE_PAIR(MaxFreq_##axis) \
+    DLL_HELPER_PROFILE_PAIR(MinFreq_##axis) \
+    DLL_HELPER_PROFILE_PAIR(PulseCount_##axis) \
+    DLL_HELPER_PROFILE_PAIR(AccTime_ms_##axis)
+    DLL_HELPER_PROFILE_AXIS(X)
+    DLL_HELPER_PROFILE_AXIS(Y)
+    DLL_HELPER_PROFILE_AXIS(Tray)
+    DLL_HELPER_PROFILE_AXIS(Z)
+    DLL_HELPER_PROFILE_AXIS(Wiper)
+    DLL_HELPER_PROFILE_AXIS(Y2)
+    DLL_HELPER_PROFILE_PAIR(AccTime_ms_X_Print)
+    DLL_HELPER_PROFILE_PAIR(MaxFreq_X_PrintReturn)
+    DLL_HELPER_PROFILE_PAIR(AccTime_ms_X_PrintReturn)
+#undef DLL_HELPER_PROFILE_AXIS
+#undef DLL_HELPER_PROFILE_PAIR
+    static bool Motor_MaxFreq_Get(EMotorId motor, int& value);
+    static bool Motor_MaxFreq_Set(EMotorId motor, int value);
+    static bool Motor_MinFreq_Get(EMotorId motor, int& value);
+    static bool Motor_MinFreq_Set(EMotorId motor, int value);
+    static bool Motor_PulseCount_Get(EMotorId motor, int& value);
+    static bool Motor_PulseCount_Set(EMotorId motor, int value);
+    static bool Motor_AccTime_ms_Get(EMotorId motor, int& value);
+    static bool Motor_AccTime_ms_Set(EMotorId motor, int value);
+    // ==== end of motion, status flags and speed profiles =============================================
 };
