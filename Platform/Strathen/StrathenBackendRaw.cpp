@@ -280,9 +280,24 @@ private:
                 uint64_t count = 0;
                 [[maybe_unused]] ssize_t n = ::read(m_wakeFd, &count, sizeof(count));
             }
+            bool received = false;
             for (size_t i = 1; i < fds.size(); ++i)
+            {
                 if (fds[i].revents & POLLIN)
+                {
                     Channel_Drain(channelOf[i], fds[i].fd, frame);
+                    received = true;
+                }
+                else if (fds[i].revents & (POLLERR | POLLHUP | POLLNVAL))
+                {
+                    // An interface gone down reports an error until it is read; do not spin on it.
+                    int error = 0;
+                    socklen_t size = sizeof(error);
+                    ::getsockopt(fds[i].fd, SOL_SOCKET, SO_ERROR, &error, &size);
+                }
+            }
+            if (!received && (fds[0].revents & POLLIN) == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     }
 

@@ -114,10 +114,20 @@ void Receive_Loop(std::vector<SHostChannel>& channels)
     {
         if (::poll(fds.data(), fds.size(), 100) <= 0)
             continue;
+        bool received = false;
         for (size_t c = 0; c < fds.size(); ++c)
         {
             if ((fds[c].revents & POLLIN) == 0)
+            {
+                if (fds[c].revents & (POLLERR | POLLHUP | POLLNVAL))
+                {
+                    int error = 0;
+                    socklen_t size = sizeof(error);
+                    ::getsockopt(fds[c].fd, SOL_SOCKET, SO_ERROR, &error, &size);
+                }
                 continue;
+            }
+            received = true;
             sockaddr_ll from{};
             socklen_t fromLength = sizeof(from);
             const ssize_t n = ::recvfrom(fds[c].fd, frame.data(), frame.size(), MSG_DONTWAIT | MSG_TRUNC,
@@ -129,6 +139,8 @@ void Receive_Loop(std::vector<SHostChannel>& channels)
             if (Frame_Cut(channels[c], frame.data(), std::min(static_cast<size_t>(n), frame.size()), packet, length))
                 CEmuPrinter::Instance().Packet_Receive(static_cast<int>(c), packet, length);
         }
+        if (!received)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));  // errors only: do not spin
     }
 }
 
