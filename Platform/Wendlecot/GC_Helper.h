@@ -37,6 +37,8 @@ class CSerialize_NetworkCommon;
 class CSerialize_SensorConfig;
 class CSerialize_UnitConvert;
 class CSerialize_CaliInfo_Step;
+class Serialize_DeviceDrive;
+struct SDeviceDriveParam_Output;
 enum class EColorCode : int; // the data-processing library's colour codes (int32_t)
 // ---- end of settings classes ----
 
@@ -72,6 +74,10 @@ public:
     static CSerialize_SensorConfig& SensorConfig();
     static CSerialize_UnitConvert& UnitConvert();
     static CSerialize_CaliInfo_Step& CaliInfo_Step();
+    static Serialize_DeviceDrive& DeviceDrive();
+    // Output names to (device, drive-output word) through DeviceDrive()'s list; an unknown name fails.
+    static bool DeviceDrive_Name_2_Output(const std::vector<std::string>& names,
+                                          std::vector<SDeviceDriveParam_Output>& outputs);
     // Axis units through the factors of UnitConvert(): millimetres to pixels (X) or motor pulses (Y, Z)
     // rounded half away from zero, and back. A factor that is not positive, or a result beyond int,
     // gives 0 and is logged.

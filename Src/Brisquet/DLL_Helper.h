@@ -28,6 +28,8 @@ struct SBandInfo_Board
 #include "EDirectionGeneral.h"
 #include "EMotorId.h"
 #include "SLcdKeyStatus.h"
+#include <string>
+#include <vector>
 
 // The speed profile of one motor, as MotorParam_Set writes it.
 struct SMotorParam
@@ -195,4 +197,40 @@ public:
     static bool Motor_AccTime_ms_Get(EMotorId motor, int& value);
     static bool Motor_AccTime_ms_Set(EMotorId motor, int value);
     // ==== end of motion, status flags and speed profiles =============================================
+
+    // ==== drive outputs, ink pumps, UV lamps and UV offsets (DLL_Helper_Output.cpp) =================
+    // Drive-output word: bits 0-15 main register 12 (set = on), bits 16-31 the pumps of register 25
+    // (set = on; the register is active low). The pump forms do nothing without ink bags. Every write
+    // of register 12 or 25 holds that register's lock, read-modify-writes included.
+    static bool DriveOutput(const std::vector<std::string>& names);
+    static bool DriveOutput_openCertain(const std::vector<std::string>& names);
+    static bool DriveOutput_closeCertain(const std::vector<std::string>& names);
+    static bool DriveOutput(int device, unsigned word);
+    static bool DriveOutput_openCertain(int device, unsigned word);
+    static bool DriveOutput_closeCertain(int device, unsigned word);
+    static bool DriveOutput_MB_set(int device, unsigned value);
+    static bool DriveOutput_MB_get(int device, unsigned& value);
+    static bool DriveOutput_MB_openCertain(int device, unsigned bits);
+    static bool DriveOutput_MB_closeCertain(int device, unsigned bits);
+    static bool DriveOutput_InkPump(int device, unsigned bits);
+    static bool DriveOutput_InkPump_openCertain(int device, unsigned bits);
+    static bool DriveOutput_InkPump_closeCertain(int device, unsigned bits);
+    static bool UV_Left_Open();
+    static bool UV_Left_Close();
+    static bool UV_Right_Open();
+    static bool UV_Right_Close();
+    // UV lamp offsets (main registers 128-135): X pixels, -32767..32767, sign-magnitude on the board.
+#define DLL_HELPER_UV_OFFSET(name) \
+    static bool UVOffset_##name##_get(int& value); \
+    static bool UVOffset_##name##_set(int value);
+    DLL_HELPER_UV_OFFSET(O2E_Origin_Open)
+    DLL_HELPER_UV_OFFSET(O2E_End_Open)
+    DLL_HELPER_UV_OFFSET(O2E_Origin_Close)
+    DLL_HELPER_UV_OFFSET(O2E_End_Close)
+    DLL_HELPER_UV_OFFSET(E2O_Origin_Open)
+    DLL_HELPER_UV_OFFSET(E2O_End_Open)
+    DLL_HELPER_UV_OFFSET(E2O_Origin_Close)
+    DLL_HELPER_UV_OFFSET(E2O_End_Close)
+#undef DLL_HELPER_UV_OFFSET
+    // ==== end of drive outputs, ink pumps, UV lamps and UV offsets ==================================
 };
