@@ -35,17 +35,17 @@
     X(PENDING, bool, BoardMacAddress_Get, (EMacAddress& address), (address), (address)) \
     X(DLL, bool, UpdateFW_App, (const SUFWAppPacketInfo& info, const unsigned char* data, int length, unsigned timeoutMs), (info, data, length, timeoutMs), (info, data, length, timeoutMs)) \
     X(DLL, bool, SoftReset, (EBoardType board, int boardIndex), (board, boardIndex), (board, boardIndex)) \
-    X(PENDING, bool, DriveOutput, (const std::vector<std::string>& names), (names), (names)) \
-    X(PENDING, bool, DriveOutput, (int channel, unsigned value), (channel, value), (channel, value)) \
-    X(PENDING, bool, DriveOutput_closeCertain, (const std::vector<std::string>& names), (names), (names)) \
-    X(PENDING, bool, DriveOutput_openCertain, (const std::vector<std::string>& names), (names), (names)) \
-    X(PENDING, bool, DriveOutput_MB_set, (int channel, unsigned value), (channel, value), (channel, value)) \
-    X(PENDING, bool, DriveOutput_MB_get, (int channel, unsigned& value), (channel, value), (channel, value)) \
-    X(PENDING, bool, DriveOutput_InkPump, (int channel, unsigned pumps), (channel, pumps), (channel, pumps)) \
-    X(PENDING, bool, UV_Left_Open, (), (), ()) \
-    X(PENDING, bool, UV_Left_Close, (), (), ()) \
-    X(PENDING, bool, UV_Right_Open, (), (), ()) \
-    X(PENDING, bool, UV_Right_Close, (), (), ()) \
+    X(DLL, bool, DriveOutput, (const std::vector<std::string>& names), (names), (names)) \
+    X(DLL, bool, DriveOutput, (int channel, unsigned value), (channel, value), (channel, value)) \
+    X(DLL, bool, DriveOutput_closeCertain, (const std::vector<std::string>& names), (names), (names)) \
+    X(DLL, bool, DriveOutput_openCertain, (const std::vector<std::string>& names), (names), (names)) \
+    X(DLL, bool, DriveOutput_MB_set, (int channel, unsigned value), (channel, value), (channel, value)) \
+    X(DLL, bool, DriveOutput_MB_get, (int channel, unsigned& value), (channel, value), (channel, value)) \
+    X(DLL, bool, DriveOutput_InkPump, (int channel, unsigned pumps), (channel, pumps), (channel, pumps)) \
+    X(DLL, bool, UV_Left_Open, (), (), ()) \
+    X(DLL, bool, UV_Left_Close, (), (), ()) \
+    X(DLL, bool, UV_Right_Open, (), (), ()) \
+    X(DLL, bool, UV_Right_Close, (), (), ()) \
     X(PENDING, bool, Version_Main, (unsigned word, std::wstring& text), (word, text), (word, text)) \
     X(PENDING, bool, Version_Main, (int channel, std::wstring& text), (channel, text), (channel, text)) \
     X(PENDING, bool, Version_Main, (int channel, unsigned& word), (channel, word), (channel, word)) \
@@ -209,14 +209,14 @@
     X(DLL, bool, IsMediaPosition, (unsigned word), (word), (word)) \
     X(PENDING, bool, FWUpdate_HeadBoardIndex_Set, (int channel, int index), (channel, index), (channel, index)) \
     X(DLL, bool, FWUpdate_HeadBoardIndex_Get, (int channel, int& index), (channel, index), (channel, index)) \
-    DCC_UVOFFSET_PAIR(X, PENDING, O2E_Origin_Open) \
-    DCC_UVOFFSET_PAIR(X, PENDING, O2E_End_Open) \
-    DCC_UVOFFSET_PAIR(X, PENDING, O2E_Origin_Close) \
-    DCC_UVOFFSET_PAIR(X, PENDING, O2E_End_Close) \
-    DCC_UVOFFSET_PAIR(X, PENDING, E2O_Origin_Open) \
-    DCC_UVOFFSET_PAIR(X, PENDING, E2O_End_Open) \
-    DCC_UVOFFSET_PAIR(X, PENDING, E2O_Origin_Close) \
-    DCC_UVOFFSET_PAIR(X, PENDING, E2O_End_Close) \
+    DCC_UVOFFSET_PAIR(X, DLL, O2E_Origin_Open) \
+    DCC_UVOFFSET_PAIR(X, DLL, O2E_End_Open) \
+    DCC_UVOFFSET_PAIR(X, DLL, O2E_Origin_Close) \
+    DCC_UVOFFSET_PAIR(X, DLL, O2E_End_Close) \
+    DCC_UVOFFSET_PAIR(X, DLL, E2O_Origin_Open) \
+    DCC_UVOFFSET_PAIR(X, DLL, E2O_End_Open) \
+    DCC_UVOFFSET_PAIR(X, DLL, E2O_Origin_Close) \
+    DCC_UVOFFSET_PAIR(X, DLL, E2O_End_Close) \
     X(PENDING, bool, Spit_Head_Select_Set, (int channel, int boardIndex, int mask), (channel, boardIndex, mask), (channel, boardIndex, mask)) \
     X(PENDING, bool, Spit_Head_Select_Set, (int packed), (packed), (packed)) \
     X(PENDING, bool, Spit_Head_Select_Set, (const std::vector<std::string>& names), (names), (names)) \
