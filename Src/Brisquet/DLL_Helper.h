@@ -28,6 +28,8 @@ struct SBandInfo_Board
 #include "EDirectionGeneral.h"
 #include "EMotorId.h"
 #include "SLcdKeyStatus.h"
+#include "ELanguageType.h"
+#include "EMacAddress.h"
 #include <string>
 #include <vector>
 
@@ -233,4 +235,52 @@ public:
     DLL_HELPER_UV_OFFSET(E2O_End_Close)
 #undef DLL_HELPER_UV_OFFSET
     // ==== end of drive outputs, ink pumps, UV lamps and UV offsets ==================================
+
+    // ==== identity, versions, print-data log and developer operations (DLL_Helper_Identity.cpp) =====
+    static bool BoardMac_Set(int device, EMacAddress mac);  // Mac_1..Mac_9 only
+    static bool BoardMac_Get(int device, EMacAddress& mac);
+    // The panel holds 0 English, 1 Chinese; Japanese is written as English, Traditional as Simplified.
+    static bool Language_Get(ELanguageType& language);
+    static bool Language_Set(ELanguageType language);
+    static bool BoardInit_Get(bool& done);
+    static bool EmergencyStop_Get(unsigned& value);
+    static bool ErrorCode_MainBoard(int device, unsigned& code);
+    static bool ErrorCode_HeadBoard(int device, int headBoard, unsigned& code);
+    static bool FWUpdate_HeadBoardIndex_Set(int device, int headBoard);
+    static bool Version_Main(int device, unsigned& word);
+    static bool Version_Main(unsigned word, std::wstring& text);
+    static bool Version_Main(int device, std::wstring& text);
+    static bool Version_Main_HeadCount(int device, int& count);
+    static bool Version_Main_HeadCount(unsigned word, int& count);
+    static bool Version_Main_Exist_UV(int device);
+    static bool Version_Main_Exist_UV(unsigned word);
+    static bool Version_Main_Exist_Wiper(int device);
+    static bool Version_Main_Exist_Wiper(unsigned word);
+    static bool Version_Main_Exist_Tray(int device);
+    static bool Version_Head(int device, int headBoard, std::wstring& text, unsigned timeoutMs);
+    static bool Version_Head_HeadCount(int device, int headBoard, int& count);
+    static std::wstring RegValue_2_VersionStr(unsigned word);           // "2023-09-14 (02)"
+    static std::wstring RegValue_2_VersionStr_Hardware(unsigned word);  // "HW_V2.3-FW_V10(A)"
+    static bool Version_Hardware_Main(int device, unsigned& word);
+    static bool Version_Hardware_Head(int device, int headBoard, unsigned& word, unsigned timeoutMs);
+
+    // Print-data log of a head board (head registers 9 and 10), areas 64-66.
+    static bool PrintData_Prepare(int headBoard, int area);
+    static bool PrintData_Log(int headBoard, int firstAddress, int count);
+    static bool Y_Job_Origin_Location_Set(EDirectionGeneral direction);
+    static bool Y_Job_Origin_Location_Get(EDirectionGeneral& direction);
+    static bool Is_Board_Emulate();
+    // Developer operations. TestFunc and Test_EEProm act on an emulated board only: on a machine they
+    // would switch every output on, or overwrite the motion board's EEPROM. Always true.
+    static bool TestFunc();
+    static bool Test_EEProm();
+    static bool Test_SendPacket();
+    // Part of the interface without an effect on this board generation: true, nothing touched.
+    static bool BoardMacAddress_Get(EMacAddress& mac);
+    static bool FineCalibration_Get(int a, int b, int& value);
+    static bool FineCalibration_Set(int a, int b, int value);
+    static bool Temperature_Actual_Get(int a, int b, float& value);
+    static bool Temperature_Target_Get(int a, int b, float& value);
+    static bool Temperature_Target_Set(int a, int b, float value);
+    // ==== end of identity, versions, print-data log and developer operations ========================
 };

@@ -494,8 +494,8 @@ TEST_F(MotionTest, WorkStatusFlagsAndRegisterReads)
 
     // Value forms: no access.
     Emu().PacketRecords_Clear();
-    EXPECT_TRUE(DLL_Helper::IsFull_BandCmdQueue_RegValue(0x80));
-    EXPECT_TRUE(DLL_Helper::Version_Main_Exist_Tray(0x80));
+    EXPECT_TRUE(DLL_Helper::IsFull_BandCmdQueue_RegValue(0x80u));
+    EXPECT_TRUE(DLL_Helper::Version_Main_Exist_Tray(0x80u));
     EXPECT_TRUE(DLL_Helper::IsMediaPosition(0x8u));
     EXPECT_FALSE(DLL_Helper::IsMediaPosition(0x4u));
     EXPECT_TRUE(DLL_Helper::IsUpdating_by_RegValue(0x4));
