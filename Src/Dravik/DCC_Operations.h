@@ -18,21 +18,21 @@
 //   params     the parameter list, args the arguments in call form, forwarded the arguments passed on
 //              by the default body (a subset of args where the packet family ignores some).
 #define DCC_OPERATIONS(X) \
-    X(PENDING, bool, TestFunc, (), (), ()) \
-    X(PENDING, bool, Test_SendPacket, (), (), ()) \
-    X(PENDING, bool, Test_EEProm, (), (), ()) \
+    X(DLL, bool, TestFunc, (), (), ()) \
+    X(DLL, bool, Test_SendPacket, (), (), ()) \
+    X(DLL, bool, Test_EEProm, (), (), ()) \
     X(DLL, bool, Test_PrintProcedure, (), (), ()) \
     X(RESET, bool, ResetUsbMotorStatus, (), (), ()) \
     X(PENDING, bool, High_Voltage_Status, (int boardIndex, bool& status), (boardIndex, status), (boardIndex, status)) \
     X(PENDING, bool, PulseWidth_percent_Set, (int channel, int boardIndex, int percent), (channel, boardIndex, percent), (channel, boardIndex, percent)) \
     X(PENDING, bool, PulseWidth_percent_Set, (int percent), (percent), (percent)) \
     X(PENDING, bool, PulseWidth_percent_Get, (int boardIndex, int& percent), (boardIndex, percent), (boardIndex, percent)) \
-    X(PENDING, bool, Temperature_Target_Set, (int channel, int boardIndex, float degrees), (channel, boardIndex, degrees), (channel, boardIndex, degrees)) \
-    X(PENDING, bool, Temperature_Target_Get, (int channel, int boardIndex, float& degrees), (channel, boardIndex, degrees), (channel, boardIndex, degrees)) \
-    X(PENDING, bool, Temperature_Actual_Get, (int channel, int boardIndex, float& degrees), (channel, boardIndex, degrees), (channel, boardIndex, degrees)) \
-    X(PENDING, bool, FineCalibration_Set, (int channel, int boardIndex, int value), (channel, boardIndex, value), (channel, boardIndex, value)) \
-    X(PENDING, bool, FineCalibration_Get, (int channel, int boardIndex, int& value), (channel, boardIndex, value), (channel, boardIndex, value)) \
-    X(PENDING, bool, BoardMacAddress_Get, (EMacAddress& address), (address), (address)) \
+    X(DLL, bool, Temperature_Target_Set, (int channel, int boardIndex, float degrees), (channel, boardIndex, degrees), (channel, boardIndex, degrees)) \
+    X(DLL, bool, Temperature_Target_Get, (int channel, int boardIndex, float& degrees), (channel, boardIndex, degrees), (channel, boardIndex, degrees)) \
+    X(DLL, bool, Temperature_Actual_Get, (int channel, int boardIndex, float& degrees), (channel, boardIndex, degrees), (channel, boardIndex, degrees)) \
+    X(DLL, bool, FineCalibration_Set, (int channel, int boardIndex, int value), (channel, boardIndex, value), (channel, boardIndex, value)) \
+    X(DLL, bool, FineCalibration_Get, (int channel, int boardIndex, int& value), (channel, boardIndex, value), (channel, boardIndex, value)) \
+    X(DLL, bool, BoardMacAddress_Get, (EMacAddress& address), (address), (address)) \
     X(DLL, bool, UpdateFW_App, (const SUFWAppPacketInfo& info, const unsigned char* data, int length, unsigned timeoutMs), (info, data, length, timeoutMs), (info, data, length, timeoutMs)) \
     X(DLL, bool, SoftReset, (EBoardType board, int boardIndex), (board, boardIndex), (board, boardIndex)) \
     X(DLL, bool, DriveOutput, (const std::vector<std::string>& names), (names), (names)) \
@@ -46,21 +46,21 @@
     X(DLL, bool, UV_Left_Close, (), (), ()) \
     X(DLL, bool, UV_Right_Open, (), (), ()) \
     X(DLL, bool, UV_Right_Close, (), (), ()) \
-    X(PENDING, bool, Version_Main, (unsigned word, std::wstring& text), (word, text), (word, text)) \
-    X(PENDING, bool, Version_Main, (int channel, std::wstring& text), (channel, text), (channel, text)) \
-    X(PENDING, bool, Version_Main, (int channel, unsigned& word), (channel, word), (channel, word)) \
-    X(PENDING, bool, Version_Main_HeadCount, (unsigned word, int& count), (word, count), (word, count)) \
-    X(PENDING, bool, Version_Main_HeadCount, (int channel, int& count), (channel, count), (channel, count)) \
-    X(PENDING, bool, Version_Main_Exist_UV, (unsigned word), (word), (word)) \
-    X(PENDING, bool, Version_Main_Exist_UV, (int channel), (channel), (channel)) \
-    X(PENDING, bool, Version_Main_Exist_Wiper, (unsigned word), (word), (word)) \
-    X(PENDING, bool, Version_Main_Exist_Wiper, (int channel), (channel), (channel)) \
+    X(DLL, bool, Version_Main, (unsigned word, std::wstring& text), (word, text), (word, text)) \
+    X(DLL, bool, Version_Main, (int channel, std::wstring& text), (channel, text), (channel, text)) \
+    X(DLL, bool, Version_Main, (int channel, unsigned& word), (channel, word), (channel, word)) \
+    X(DLL, bool, Version_Main_HeadCount, (unsigned word, int& count), (word, count), (word, count)) \
+    X(DLL, bool, Version_Main_HeadCount, (int channel, int& count), (channel, count), (channel, count)) \
+    X(DLL, bool, Version_Main_Exist_UV, (unsigned word), (word), (word)) \
+    X(DLL, bool, Version_Main_Exist_UV, (int channel), (channel), (channel)) \
+    X(DLL, bool, Version_Main_Exist_Wiper, (unsigned word), (word), (word)) \
+    X(DLL, bool, Version_Main_Exist_Wiper, (int channel), (channel), (channel)) \
     X(DLL, bool, Version_Main_Exist_Tray, (unsigned word), (word), (word)) \
-    X(PENDING, bool, Version_Main_Exist_Tray, (int channel), (channel), (channel)) \
-    X(PENDING, bool, Version_Head, (int channel, int board, std::wstring& text, unsigned waitMs), (channel, board, text, waitMs), (channel, board, text, waitMs)) \
-    X(PENDING, bool, Version_Head_HeadCount, (int channel, int board, int& count), (channel, board, count), (channel, board, count)) \
-    X(PENDING, bool, Version_Hardware_Main, (int channel, unsigned& word), (channel, word), (channel, word)) \
-    X(PENDING, bool, Version_Hardware_Head, (int channel, int board, unsigned& word, unsigned waitMs), (channel, board, word, waitMs), (channel, board, word, waitMs)) \
+    X(DLL, bool, Version_Main_Exist_Tray, (int channel), (channel), (channel)) \
+    X(DLL, bool, Version_Head, (int channel, int board, std::wstring& text, unsigned waitMs), (channel, board, text, waitMs), (channel, board, text, waitMs)) \
+    X(DLL, bool, Version_Head_HeadCount, (int channel, int board, int& count), (channel, board, count), (channel, board, count)) \
+    X(DLL, bool, Version_Hardware_Main, (int channel, unsigned& word), (channel, word), (channel, word)) \
+    X(DLL, bool, Version_Hardware_Head, (int channel, int board, unsigned& word, unsigned waitMs), (channel, board, word, waitMs), (channel, board, word, waitMs)) \
     X(PENDING, bool, Epson_Waveform_Control_Set, (int channel, int boardIndex, bool useRam, int romIndex), (channel, boardIndex, useRam, romIndex), (channel, boardIndex, useRam, romIndex)) \
     X(PENDING, bool, Epson_Waveform_Control_Set, (bool useRam, int romIndex), (useRam, romIndex), (useRam, romIndex)) \
     X(PENDING, bool, Epson_Waveform_Control_Get, (int channel, int boardIndex, bool& useRam, int& romIndex), (channel, boardIndex, useRam, romIndex), (channel, boardIndex, useRam, romIndex)) \
@@ -99,8 +99,8 @@
     X(PENDING, bool, Wave2_Ch7_Data_Get, (int boardIndex, unsigned& value), (boardIndex, value), (boardIndex, value)) \
     X(PENDING, bool, Wave2_Operate_Set, (bool on), (on), (on)) \
     X(PENDING, bool, Wave2_Operate_Get, (int boardIndex, bool& on), (boardIndex, on), (boardIndex, on)) \
-    X(PENDING, bool, PrintData_Prepare, (int boardIndex, int mode), (boardIndex, mode), (boardIndex, mode)) \
-    X(PENDING, bool, PrintData_Log, (int boardIndex, int firstAddress, int count), (boardIndex, firstAddress, count), (boardIndex, firstAddress, count)) \
+    X(DLL, bool, PrintData_Prepare, (int boardIndex, int mode), (boardIndex, mode), (boardIndex, mode)) \
+    X(DLL, bool, PrintData_Log, (int boardIndex, int firstAddress, int count), (boardIndex, firstAddress, count), (boardIndex, firstAddress, count)) \
     X(DLL, bool, MainBoardSensor_Get, (unsigned& value), (value), (value)) \
     X(DLL, bool, GeneralSensor_IsHigh, (unsigned word, int bit), (word, bit), (word, bit)) \
     X(DLL, bool, MotorPos_Get, (EMotorId motor, int& value), (motor, value), (motor, value)) \
@@ -179,17 +179,17 @@
     X(DLL, bool, GearRatio_X_Get, (double& ratio), (ratio), (ratio)) \
     X(DLL, bool, GearRatio_X_Set, (double ratio), (ratio), (ratio)) \
     X(DLL, bool, MotorParam_Set, (const SMotorParam& profile), (profile), (profile)) \
-    X(PENDING, bool, BoardMac_Set, (int channel, EMacAddress address), (channel, address), (channel, address)) \
-    X(PENDING, bool, BoardMac_Get, (int channel, EMacAddress& address), (channel, address), (channel, address)) \
-    X(PENDING, bool, Language_Get, (ELanguageType& language), (language), (language)) \
-    X(PENDING, bool, Language_Set, (ELanguageType language), (language), (language)) \
-    X(PENDING, bool, BoardInit_Get, (bool& done), (done), (done)) \
+    X(DLL, bool, BoardMac_Set, (int channel, EMacAddress address), (channel, address), (channel, address)) \
+    X(DLL, bool, BoardMac_Get, (int channel, EMacAddress& address), (channel, address), (channel, address)) \
+    X(DLL, bool, Language_Get, (ELanguageType& language), (language), (language)) \
+    X(DLL, bool, Language_Set, (ELanguageType language), (language), (language)) \
+    X(DLL, bool, BoardInit_Get, (bool& done), (done), (done)) \
     X(DLL, bool, BandIndex_Data_Get, (int channel, int& bandIndex), (channel, bandIndex), (channel, bandIndex)) \
     X(DLL, bool, FrameCount_Dst_Get, (int channel, int& count), (channel, count), (channel, count)) \
     X(DLL, bool, FrameCount_Cur_Get, (int channel, int& count), (channel, count), (channel, count)) \
     X(DLL, bool, Work_Status_Get, (int channel, unsigned& value), (channel, value), (channel, value)) \
-    X(PENDING, bool, ErrorCode_MainBoard, (int channel, unsigned& code), (channel, code), (channel, code)) \
-    X(PENDING, bool, ErrorCode_HeadBoard, (int channel, int boardIndex, unsigned& code), (channel, boardIndex, code), (channel, boardIndex, code)) \
+    X(DLL, bool, ErrorCode_MainBoard, (int channel, unsigned& code), (channel, code), (channel, code)) \
+    X(DLL, bool, ErrorCode_HeadBoard, (int channel, int boardIndex, unsigned& code), (channel, boardIndex, code), (channel, boardIndex, code)) \
     X(DLL, bool, MotorBusy_Get, (EMotorId motor, bool& busy), (motor, busy), (motor, busy)) \
     X(DLL, bool, MotorBusy_X_Get, (bool& busy), (busy), (busy)) \
     X(DLL, bool, MotorBusy_Y_Get, (bool& busy), (busy), (busy)) \
@@ -207,7 +207,7 @@
     X(DLL, bool, IsUpdating_by_RegValue, (unsigned word), (word), (word)) \
     X(DLL, bool, IsMediaPosition, (), (), ()) \
     X(DLL, bool, IsMediaPosition, (unsigned word), (word), (word)) \
-    X(PENDING, bool, FWUpdate_HeadBoardIndex_Set, (int channel, int index), (channel, index), (channel, index)) \
+    X(DLL, bool, FWUpdate_HeadBoardIndex_Set, (int channel, int index), (channel, index), (channel, index)) \
     X(DLL, bool, FWUpdate_HeadBoardIndex_Get, (int channel, int& index), (channel, index), (channel, index)) \
     DCC_UVOFFSET_PAIR(X, DLL, O2E_Origin_Open) \
     DCC_UVOFFSET_PAIR(X, DLL, O2E_End_Open) \
@@ -237,8 +237,8 @@
     X(DLL, bool, EEprom_Get, (int boardIndex, ERegAddress_Head address, unsigned& value), (boardIndex, address, value), (boardIndex, address, value)) \
     X(DLL, bool, EEprom_Get, (ERegAddress_Motion address, unsigned& value), (address, value), (address, value)) \
     X(DLL, bool, EEprom_Get, (int channel, ERegAddress_Main address, unsigned& value), (channel, address, value), (channel, address, value)) \
-    X(PENDING, bool, Y_Job_Origin_Location_Set, (EDirectionGeneral side), (side), (side)) \
-    X(PENDING, bool, Y_Job_Origin_Location_Get, (EDirectionGeneral& side), (side), (side)) \
+    X(DLL, bool, Y_Job_Origin_Location_Set, (EDirectionGeneral side), (side), (side)) \
+    X(DLL, bool, Y_Job_Origin_Location_Get, (EDirectionGeneral& side), (side), (side)) \
     X(DLL, bool, Cmd_Exec, (int channel, EPc2Board_Cmd command, const unsigned char* data, int length), (channel, command, data, length), (channel, command, data, length)) \
     X(DLL, bool, Cmd_Exec, (int channel, EPc2Board_Cmd command), (channel, command), (channel, command)) \
     X(DLL, bool, Cmd_LCDControl, (int code, const unsigned char* data, int length), (code, data, length), (code, data, length)) \
@@ -261,7 +261,7 @@
     X(DLL, bool, Cmd_Print_Job_Start, (), (), ()) \
     X(DLL, bool, Cmd_Print_Band_Data_Start, (int channel, int bandIndex, int allFrameCount), (channel, bandIndex, allFrameCount), (channel, bandIndex, allFrameCount)) \
     X(DLL, bool, Cmd_Print_Data_Clear, (), (), ()) \
-    X(PENDING, bool, EmergencyStop_Get, (unsigned& value), (value), (value)) \
+    X(DLL, bool, EmergencyStop_Get, (unsigned& value), (value), (value)) \
     X(ALWAYS_FALSE, bool, IsTheCheckHighSensorTriggerOn, (), (), ()) \
     X(ALWAYS_TRUE, bool, Posi_unit_len_set, (int value), (value), ()) \
     X(ALWAYS_TRUE, bool, Posi_unit_num_set, (int value), (value), ()) \
@@ -269,8 +269,8 @@
     X(ALWAYS_TRUE, bool, GetUsbLinkStatus, (), (), ()) \
     X(ALWAYS_FALSE, bool, GetUSBAutoReline, (), (), ()) \
     X(NOTHING, void, SetUSBAutoReline, (bool on), (on), ()) \
-    X(PENDING, std::wstring, RegValue_2_VersionStr, (unsigned word), (word), (word)) \
-    X(PENDING, std::wstring, RegValue_2_VersionStr_Hardware, (unsigned word), (word), (word)) \
+    X(DLL, std::wstring, RegValue_2_VersionStr, (unsigned word), (word), (word)) \
+    X(DLL, std::wstring, RegValue_2_VersionStr_Hardware, (unsigned word), (word), (word)) \
     X(DLL, unsigned, Temperature_2_RegValue, (float degrees), (degrees), (degrees)) \
     X(DLL, float, RegValue_2_Temperature, (unsigned value), (value), (value)) \
     X(ALWAYS_TRUE, bool, DeviceWhiteInkstir, (int first, int second), (first, second), ()) \
