@@ -39,6 +39,8 @@ class CSerialize_UnitConvert;
 class CSerialize_CaliInfo_Step;
 class Serialize_DeviceDrive;
 struct SDeviceDriveParam_Output;
+class CSerialize_SpitMode;
+struct SSpitModeInfo_Output;
 enum class EColorCode : int; // the data-processing library's colour codes (int32_t)
 // ---- end of settings classes ----
 
@@ -78,6 +80,11 @@ public:
     // Output names to (device, drive-output word) through DeviceDrive()'s list; an unknown name fails.
     static bool DeviceDrive_Name_2_Output(const std::vector<std::string>& names,
                                           std::vector<SDeviceDriveParam_Output>& outputs);
+    static CSerialize_SpitMode& SpitMode();
+    // Spit unit names to (device, head board, head selection) through SpitMode()'s list; an unknown
+    // name fails.
+    static bool SpitMode_Name_2_Output(const std::vector<std::string>& names,
+                                       std::vector<SSpitModeInfo_Output>& outputs);
     // Axis units through the factors of UnitConvert(): millimetres to pixels (X) or motor pulses (Y, Z)
     // rounded half away from zero, and back. A factor that is not positive, or a result beyond int,
     // gives 0 and is logged.

@@ -42,6 +42,15 @@ struct SMotorParam
     int32_t pulseCount = 0;
     int32_t accTime_ms = 0;
 };
+
+// The spit parameters that cross the interface.
+struct SSpitParam
+{
+    int32_t interval_ms = 0;
+    int32_t spitCount = 0;  // 0 switches spitting off
+    int32_t frequency_Hz = 0;
+};
+class CPWCParam_SpitParam;
 // ==== end of motion, status flags and speed profiles (types) =====================================
 
 class DLL_Helper
@@ -283,4 +292,23 @@ public:
     static bool Temperature_Target_Get(int a, int b, float& value);
     static bool Temperature_Target_Set(int a, int b, float value);
     // ==== end of identity, versions, print-data log and developer operations ========================
+
+    // ==== spitting (DLL_Helper_Spit.cpp) ============================================================
+    // Head register 2 (head selection, bits 0-3) is written under its register lock. The setters
+    // without a board act on every head board of the settings' list, in order, stopping at the first
+    // failure.
+    static bool Spit_Head_Select_Set(const std::vector<std::string>& names);
+    static bool Spit_Head_Select_Set(int packed);  // head board k takes bits 8 (k mod 4) .. +3
+    static bool Spit_Head_Select_Set(int device, int headBoard, int value);
+    static bool Spit_Head_Select_Get(int headBoard, int& value);
+    static bool Spit_Frequency_Hz_Set(int hz);  // period in ticks of 8 ns
+    static bool Spit_Frequency_Hz_Get(int headBoard, int& hz);
+    static bool Spit_Interval_ms_Set(int ms);  // 125000 ticks per ms, 0-34359 ms
+    static bool Spit_Interval_ms_Get(int headBoard, int& ms);
+    static bool Spit_Count_Set(int count);
+    static bool Spit_Count_Get(int device, int headBoard, int& count);
+    static bool SpitParam_Set(const CPWCParam_SpitParam& param);
+    static bool SpitParam_Set(const SSpitParam& param);
+    static bool SpitParam_Get(SSpitParam& param);
+    // ==== end of spitting ============================================================================
 };
