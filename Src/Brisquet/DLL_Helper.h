@@ -30,6 +30,7 @@ struct SBandInfo_Board
 #include "SLcdKeyStatus.h"
 #include "ELanguageType.h"
 #include "EMacAddress.h"
+#include "EWaveformMode.h"
 #include <string>
 #include <vector>
 
@@ -311,4 +312,25 @@ public:
     static bool SpitParam_Set(const SSpitParam& param);
     static bool SpitParam_Get(SSpitParam& param);
     // ==== end of spitting ============================================================================
+
+    // ==== waveform selection and head settings (DLL_Helper_Waveform.cpp) ===========================
+    // Head register 3: bits 0-2 the ROM waveform index, bit 3 RAM data. An index outside 0-7 is
+    // refused before any write (it would set the RAM bit or spill beyond the field).
+    static bool Epson_Waveform_Control_Set(int device, int headBoard, bool useRamData, int waveformIndex_rom);
+    static bool Epson_Waveform_Control_Set(bool useRamData, int waveformIndex_rom);
+    static bool Epson_Waveform_Control_Get(int device, int headBoard, bool& useRamData, int& waveformIndex_rom);
+    static bool Epson_Waveform_UseRamData_Set(bool useRamData);  // all boards take board 0's index
+    static bool Epson_Waveform_UseRamData_Get(int device, int headBoard, bool& useRamData);
+    static bool WaveData_UseRamFlag_Set(int device, int headBoard, bool useRamData);
+    static bool WaveData_UseRamFlag_Get(int device, int headBoard, bool& useRamData);
+    static bool WaveformIndex_Set(int device, int headBoard, int index);
+    static bool WaveformIndex_Set(int index);
+    static bool WaveformIndex_Get(int device, int headBoard, int& index);
+    static bool WaveformMode_Get(int device, int headBoard, EWaveformMode& mode);
+    static bool WaveformMode_Set(EWaveformMode mode);
+    static bool PulseWidth_percent_Get(int headBoard, int& percent);
+    static bool PulseWidth_percent_Set(int device, int headBoard, int percent);
+    static bool PulseWidth_percent_Set(int percent);
+    static bool High_Voltage_Status(int headBoard, bool& status);  // true when bit 0 is clear
+    // ==== end of waveform selection and head settings ===============================================
 };
