@@ -217,19 +217,19 @@
     DCC_UVOFFSET_PAIR(X, DLL, E2O_End_Open) \
     DCC_UVOFFSET_PAIR(X, DLL, E2O_Origin_Close) \
     DCC_UVOFFSET_PAIR(X, DLL, E2O_End_Close) \
-    X(PENDING, bool, Spit_Head_Select_Set, (int channel, int boardIndex, int mask), (channel, boardIndex, mask), (channel, boardIndex, mask)) \
-    X(PENDING, bool, Spit_Head_Select_Set, (int packed), (packed), (packed)) \
-    X(PENDING, bool, Spit_Head_Select_Set, (const std::vector<std::string>& names), (names), (names)) \
-    X(PENDING, bool, Spit_Head_Select_Get, (int boardIndex, int& mask), (boardIndex, mask), (boardIndex, mask)) \
-    X(PENDING, bool, Spit_Count_Get, (int channel, int boardIndex, int& count), (channel, boardIndex, count), (channel, boardIndex, count)) \
-    X(PENDING, bool, Spit_Count_Set, (int count), (count), (count)) \
-    X(PENDING, bool, Spit_Interval_ms_Get, (int boardIndex, int& ms), (boardIndex, ms), (boardIndex, ms)) \
-    X(PENDING, bool, Spit_Interval_ms_Set, (int ms), (ms), (ms)) \
-    X(PENDING, bool, Spit_Frequency_Hz_Get, (int boardIndex, int& hz), (boardIndex, hz), (boardIndex, hz)) \
-    X(PENDING, bool, Spit_Frequency_Hz_Set, (int hz), (hz), (hz)) \
-    X(PENDING, bool, SpitParam_Set, (const SSpitParam& param, int spitPosition), (param, spitPosition), (param)) \
-    X(PENDING, bool, SpitParam_Set, (const CPWCParam_SpitParam& param, int spitPosition), (param, spitPosition), (param)) \
-    X(PENDING, bool, SpitParam_Get, (SSpitParam& param), (param), (param)) \
+    X(DLL, bool, Spit_Head_Select_Set, (int channel, int boardIndex, int mask), (channel, boardIndex, mask), (channel, boardIndex, mask)) \
+    X(DLL, bool, Spit_Head_Select_Set, (int packed), (packed), (packed)) \
+    X(DLL, bool, Spit_Head_Select_Set, (const std::vector<std::string>& names), (names), (names)) \
+    X(DLL, bool, Spit_Head_Select_Get, (int boardIndex, int& mask), (boardIndex, mask), (boardIndex, mask)) \
+    X(DLL, bool, Spit_Count_Get, (int channel, int boardIndex, int& count), (channel, boardIndex, count), (channel, boardIndex, count)) \
+    X(DLL, bool, Spit_Count_Set, (int count), (count), (count)) \
+    X(DLL, bool, Spit_Interval_ms_Get, (int boardIndex, int& ms), (boardIndex, ms), (boardIndex, ms)) \
+    X(DLL, bool, Spit_Interval_ms_Set, (int ms), (ms), (ms)) \
+    X(DLL, bool, Spit_Frequency_Hz_Get, (int boardIndex, int& hz), (boardIndex, hz), (boardIndex, hz)) \
+    X(DLL, bool, Spit_Frequency_Hz_Set, (int hz), (hz), (hz)) \
+    X(DLL, bool, SpitParam_Set, (const SSpitParam& param, int spitPosition), (param, spitPosition), (param)) \
+    X(DLL, bool, SpitParam_Set, (const CPWCParam_SpitParam& param, int spitPosition), (param, spitPosition), (param)) \
+    X(DLL, bool, SpitParam_Get, (SSpitParam& param), (param), (param)) \
     X(DLL, bool, HeadBoardType_Get, (int channel, int boardIndex, unsigned& type, unsigned timeoutMs), (channel, boardIndex, type, timeoutMs), (channel, boardIndex, type, timeoutMs)) \
     X(DLL, bool, EEprom_Set, (int channel, int boardIndex, ERegAddress_Head address, unsigned value), (channel, boardIndex, address, value), (channel, boardIndex, address, value)) \
     X(DLL, bool, EEprom_Set, (int channel, ERegAddress_Motion address, unsigned value), (channel, address, value), (channel, address, value)) \

@@ -145,7 +145,9 @@ protected:
     void Stack_Stop()
     {
         if (m_started)
+        {
             EXPECT_TRUE(DCC_Helper::UnInitialize());
+        }
         m_started = false;
     }
 

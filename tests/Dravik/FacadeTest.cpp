@@ -9,6 +9,7 @@
 #include <tuple>
 #include <type_traits>
 
+#include "CPWCParam_SpitParam.h"
 #include "DravikFixture.h"
 
 using namespace draviktest;
