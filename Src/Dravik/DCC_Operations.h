@@ -23,10 +23,10 @@
     X(DLL, bool, Test_EEProm, (), (), ()) \
     X(DLL, bool, Test_PrintProcedure, (), (), ()) \
     X(RESET, bool, ResetUsbMotorStatus, (), (), ()) \
-    X(PENDING, bool, High_Voltage_Status, (int boardIndex, bool& status), (boardIndex, status), (boardIndex, status)) \
-    X(PENDING, bool, PulseWidth_percent_Set, (int channel, int boardIndex, int percent), (channel, boardIndex, percent), (channel, boardIndex, percent)) \
-    X(PENDING, bool, PulseWidth_percent_Set, (int percent), (percent), (percent)) \
-    X(PENDING, bool, PulseWidth_percent_Get, (int boardIndex, int& percent), (boardIndex, percent), (boardIndex, percent)) \
+    X(DLL, bool, High_Voltage_Status, (int boardIndex, bool& status), (boardIndex, status), (boardIndex, status)) \
+    X(DLL, bool, PulseWidth_percent_Set, (int channel, int boardIndex, int percent), (channel, boardIndex, percent), (channel, boardIndex, percent)) \
+    X(DLL, bool, PulseWidth_percent_Set, (int percent), (percent), (percent)) \
+    X(DLL, bool, PulseWidth_percent_Get, (int boardIndex, int& percent), (boardIndex, percent), (boardIndex, percent)) \
     X(DLL, bool, Temperature_Target_Set, (int channel, int boardIndex, float degrees), (channel, boardIndex, degrees), (channel, boardIndex, degrees)) \
     X(DLL, bool, Temperature_Target_Get, (int channel, int boardIndex, float& degrees), (channel, boardIndex, degrees), (channel, boardIndex, degrees)) \
     X(DLL, bool, Temperature_Actual_Get, (int channel, int boardIndex, float& degrees), (channel, boardIndex, degrees), (channel, boardIndex, degrees)) \
@@ -61,18 +61,18 @@
     X(DLL, bool, Version_Head_HeadCount, (int channel, int board, int& count), (channel, board, count), (channel, board, count)) \
     X(DLL, bool, Version_Hardware_Main, (int channel, unsigned& word), (channel, word), (channel, word)) \
     X(DLL, bool, Version_Hardware_Head, (int channel, int board, unsigned& word, unsigned waitMs), (channel, board, word, waitMs), (channel, board, word, waitMs)) \
-    X(PENDING, bool, Epson_Waveform_Control_Set, (int channel, int boardIndex, bool useRam, int romIndex), (channel, boardIndex, useRam, romIndex), (channel, boardIndex, useRam, romIndex)) \
-    X(PENDING, bool, Epson_Waveform_Control_Set, (bool useRam, int romIndex), (useRam, romIndex), (useRam, romIndex)) \
-    X(PENDING, bool, Epson_Waveform_Control_Get, (int channel, int boardIndex, bool& useRam, int& romIndex), (channel, boardIndex, useRam, romIndex), (channel, boardIndex, useRam, romIndex)) \
-    X(PENDING, bool, Epson_Waveform_UseRamData_Set, (bool useRam), (useRam), (useRam)) \
-    X(PENDING, bool, Epson_Waveform_UseRamData_Get, (int channel, int boardIndex, bool& useRam), (channel, boardIndex, useRam), (channel, boardIndex, useRam)) \
-    X(PENDING, bool, WaveformMode_Get, (int channel, int boardIndex, EWaveformMode& mode), (channel, boardIndex, mode), (channel, boardIndex, mode)) \
-    X(PENDING, bool, WaveformMode_Set, (EWaveformMode mode), (mode), (mode)) \
-    X(PENDING, bool, WaveformIndex_Set, (int channel, int boardIndex, int romIndex), (channel, boardIndex, romIndex), (channel, boardIndex, romIndex)) \
-    X(PENDING, bool, WaveformIndex_Set, (int romIndex), (romIndex), (romIndex)) \
-    X(PENDING, bool, WaveformIndex_Get, (int channel, int boardIndex, int& romIndex), (channel, boardIndex, romIndex), (channel, boardIndex, romIndex)) \
-    X(PENDING, bool, WaveData_UseRamFlag_Set, (int channel, int boardIndex, bool useRam), (channel, boardIndex, useRam), (channel, boardIndex, useRam)) \
-    X(PENDING, bool, WaveData_UseRamFlag_Get, (int channel, int boardIndex, bool& useRam), (channel, boardIndex, useRam), (channel, boardIndex, useRam)) \
+    X(DLL, bool, Epson_Waveform_Control_Set, (int channel, int boardIndex, bool useRam, int romIndex), (channel, boardIndex, useRam, romIndex), (channel, boardIndex, useRam, romIndex)) \
+    X(DLL, bool, Epson_Waveform_Control_Set, (bool useRam, int romIndex), (useRam, romIndex), (useRam, romIndex)) \
+    X(DLL, bool, Epson_Waveform_Control_Get, (int channel, int boardIndex, bool& useRam, int& romIndex), (channel, boardIndex, useRam, romIndex), (channel, boardIndex, useRam, romIndex)) \
+    X(DLL, bool, Epson_Waveform_UseRamData_Set, (bool useRam), (useRam), (useRam)) \
+    X(DLL, bool, Epson_Waveform_UseRamData_Get, (int channel, int boardIndex, bool& useRam), (channel, boardIndex, useRam), (channel, boardIndex, useRam)) \
+    X(DLL, bool, WaveformMode_Get, (int channel, int boardIndex, EWaveformMode& mode), (channel, boardIndex, mode), (channel, boardIndex, mode)) \
+    X(DLL, bool, WaveformMode_Set, (EWaveformMode mode), (mode), (mode)) \
+    X(DLL, bool, WaveformIndex_Set, (int channel, int boardIndex, int romIndex), (channel, boardIndex, romIndex), (channel, boardIndex, romIndex)) \
+    X(DLL, bool, WaveformIndex_Set, (int romIndex), (romIndex), (romIndex)) \
+    X(DLL, bool, WaveformIndex_Get, (int channel, int boardIndex, int& romIndex), (channel, boardIndex, romIndex), (channel, boardIndex, romIndex)) \
+    X(DLL, bool, WaveData_UseRamFlag_Set, (int channel, int boardIndex, bool useRam), (channel, boardIndex, useRam), (channel, boardIndex, useRam)) \
+    X(DLL, bool, WaveData_UseRamFlag_Get, (int channel, int boardIndex, bool& useRam), (channel, boardIndex, useRam), (channel, boardIndex, useRam)) \
     X(PENDING, bool, WaveData_Write, (int channel, int boardIndex, unsigned address, unsigned value, bool mark), (channel, boardIndex, address, value, mark), (channel, boardIndex, address, value, mark)) \
     X(PENDING, bool, WaveData_Write, (unsigned address, unsigned value, bool mark), (address, value, mark), (address, value, mark)) \
     X(PENDING, bool, WaveData_Write, (const Serialize_Waveform_Epson& waveform, std::wstring& error), (waveform, error), (waveform, error)) \
