@@ -52,6 +52,9 @@ struct SSpitParam
     int32_t frequency_Hz = 0;
 };
 class CPWCParam_SpitParam;
+class Serialize_Waveform_Epson;
+struct SWaveform_Line;
+struct SCh7Param;
 // ==== end of motion, status flags and speed profiles (types) =====================================
 
 class DLL_Helper
@@ -333,4 +336,23 @@ public:
     static bool PulseWidth_percent_Set(int percent);
     static bool High_Voltage_Status(int headBoard, bool& status);  // true when bit 0 is clear
     // ==== end of waveform selection and head settings ===============================================
+
+    // ==== wave-data RAM (DLL_Helper_WaveData.cpp) ===================================================
+    // Points 0-2047 of 10-bit DA values with a channel-7 mark, written through head register 11 and
+    // verified through registers 11 and 12 on the written device. An address above 2047 or a set of
+    // more than 2048 points is refused before any write (the address field would wrap).
+    static int WaveData_Voltage_2_DAValue(float volts);
+    static bool WaveData_DA_Read(int firstAddress, const SWaveform_Line& line, const Serialize_Waveform_Epson& set,
+                                 std::vector<unsigned>& words);
+    static bool WaveData_Write(int device, int headBoard, unsigned address, unsigned value, bool mark);
+    static bool WaveData_Write(unsigned address, unsigned value, bool mark);
+    static bool WaveData_Read(int headBoard, unsigned address, unsigned& value, bool& mark);  // device 0
+    static bool WaveData_Write(int firstAddress, const SWaveform_Line& line, const Serialize_Waveform_Epson& set,
+                               int totalPoints);
+    static bool WaveData_Write(const std::vector<SCh7Param>& ranges, const std::vector<int>& values);
+    static bool WaveData_Write(const Serialize_Waveform_Epson& set, std::wstring& errorText);
+    static bool WaveData_Count_Set(int count);
+    static bool WaveData_Count_Get(int headBoard, int& count);
+    static bool WaveData_Cmd_Set(unsigned word);  // bit order reversed
+    // ==== end of wave-data RAM ======================================================================
 };
