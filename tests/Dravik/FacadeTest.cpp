@@ -374,3 +374,12 @@ TEST_F(TwoChannelFacadeTest, BandQueueProbes)
     EXPECT_TRUE(full);
     EXPECT_FALSE(DCC_Helper::IsFull_BandCmdQueue());
 }
+
+// The link check of the direct device layer: a board that just answered is talking.
+TEST_F(PacketFacadeTest, ExistBoardPacketAfterAnAnswer)
+{
+    int x = 0;
+    ASSERT_TRUE(DCC_Helper::MotorPos_X_Get(x));
+    EXPECT_TRUE(DCC_Helper::ExistBoardPacket(2000));
+    EXPECT_EQ(DCC_Helper::ExistBoardPacket(2000), DDL_Helper::ExistBoardPacket(2000));
+}
