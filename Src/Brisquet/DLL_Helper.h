@@ -354,5 +354,8 @@ public:
     static bool WaveData_Count_Set(int count);
     static bool WaveData_Count_Get(int headBoard, int& count);
     static bool WaveData_Cmd_Set(unsigned word);  // bit order reversed
+    // The point words of a set as memory-initialisation lines ("<address, 6 wide> : <word>;" CRLF);
+    // false when the file cannot be opened, written or closed.
+    static bool WaveData_2_Mif(const Serialize_Waveform_Epson& set, std::wstring path, int startAddress);
     // ==== end of wave-data RAM ======================================================================
 };

@@ -4,6 +4,9 @@
 #include "DLL_Helper.h"
 
 #include <cstdint>
+#include <fstream>
+#include <iomanip>
+#include <sstream>
 #include <string>
 
 #include <boost/numeric/conversion/cast.hpp>
@@ -11,6 +14,7 @@
 #include "CCustomBoostLog.h"
 #include "CM_Helper.h"
 #include "DLL_Internal.h"
+#include "FileHelper.h"
 #include "Serialize_Waveform_Epson.h"
 #include "StaticHelper.h"
 
@@ -282,6 +286,40 @@ bool DLL_Helper::WaveData_Cmd_Set(unsigned word)
         }))
     {
         KLOG(Error) << "failure: waveform command";
+        return false;
+    }
+    return true;
+}
+
+bool DLL_Helper::WaveData_2_Mif(const Serialize_Waveform_Epson& set, std::wstring path, int startAddress)
+{
+    KLOG_SCOPE();
+    std::vector<unsigned> words;
+    int address = 0;
+    for (const SWaveform_Segment& segment : set.VecWaveform_Segment())
+    {
+        for (const SWaveform_Line& line : segment.lines)
+        {
+            WaveData_DA_Read(address, line, set, words);
+            address += line.pointCount > 0 ? line.pointCount : 0;
+        }
+    }
+    std::ofstream out(FileHelper::fs_path(path), std::ios::binary | std::ios::trunc);
+    if (!out)
+    {
+        KLOG(Error) << "failure: open " << FileHelper::fs_path(path).string();
+        return false;
+    }
+    for (size_t i = 0; i < words.size(); ++i)
+    {
+        std::ostringstream line;
+        line << std::left << std::setw(6) << (int64_t(startAddress) + int64_t(i)) << " : " << words[i] << ";\r\n";
+        out << line.str();
+    }
+    out.close();
+    if (out.fail())
+    {
+        KLOG(Error) << "failure: write " << FileHelper::fs_path(path).string();
         return false;
     }
     return true;

@@ -1,6 +1,11 @@
 // Wave-data RAM upload on the emulated head boards: DA conversion, register-11 words, the verifying
 // read, channel-7 marks, the whole-set upload with its progress and costs, and refused sizes.
+#include <unistd.h>
+
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include <boost/numeric/conversion/cast.hpp>
 
@@ -201,4 +206,35 @@ TEST_F(WaveDataTest, EmptyListsAndEmptySets)
     Emu().Fault_Inject(SEmuPacketFault{EEmuPacketFaultKind::ReplyDropped, -1, -1, 1, 0});
     EXPECT_FALSE(DLL_Helper::WaveData_Write(Set_Of({segment}), error));
     EXPECT_EQ(error, L"Epson_Waveform_UseRamData_Set(true) failure.");
+}
+
+TEST(WaveDataExport, MemoryInitialisationLines)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("brisquet-mif-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const auto file = folder / "wave.mif";
+    const auto read = [&file] {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream all;
+        all << in.rdbuf();
+        return all.str();
+    };
+    SWaveform_Segment segment;
+    segment.lines = {SWaveform_Line{4, 0.0f, 100.0f}, SWaveform_Line{}, SWaveform_Line{-3, 0, 0}, SWaveform_Line{}};
+    ASSERT_TRUE(DLL_Helper::WaveData_2_Mif(Set_Of({segment}), file.wstring(), 0));
+    EXPECT_EQ(read(), "0      : 0;\r\n1      : 166;\r\n2      : 372;\r\n3      : 579;\r\n");
+    ASSERT_TRUE(DLL_Helper::WaveData_2_Mif(Set_Of({segment}, {{1, 2}}), file.wstring(), 100));
+    EXPECT_EQ(read(), "100    : 0;\r\n101    : 1190;\r\n102    : 1396;\r\n103    : 579;\r\n");
+    ASSERT_TRUE(DLL_Helper::WaveData_2_Mif(Set_Of({segment}), file.wstring(), 999999));
+    EXPECT_EQ(read().substr(0, 29), "999999 : 0;\r\n1000000 : 166;\r\n");
+    ASSERT_TRUE(DLL_Helper::WaveData_2_Mif(Set_Of({segment}), file.wstring(), -5));
+    EXPECT_EQ(read().substr(0, 10), "-5     : 0");
+    ASSERT_TRUE(DLL_Helper::WaveData_2_Mif(Set_Of({}), file.wstring(), 0));
+    EXPECT_EQ(read(), "");
+
+    // A folder where the file should be, and a device that takes no byte: both refused.
+    EXPECT_FALSE(DLL_Helper::WaveData_2_Mif(Set_Of({segment}), folder.wstring(), 0));
+    if (std::filesystem::exists("/dev/full"))
+        EXPECT_FALSE(DLL_Helper::WaveData_2_Mif(Set_Of({segment}), L"/dev/full", 0));
+    std::filesystem::remove_all(folder);
 }
