@@ -73,18 +73,18 @@
     X(DLL, bool, WaveformIndex_Get, (int channel, int boardIndex, int& romIndex), (channel, boardIndex, romIndex), (channel, boardIndex, romIndex)) \
     X(DLL, bool, WaveData_UseRamFlag_Set, (int channel, int boardIndex, bool useRam), (channel, boardIndex, useRam), (channel, boardIndex, useRam)) \
     X(DLL, bool, WaveData_UseRamFlag_Get, (int channel, int boardIndex, bool& useRam), (channel, boardIndex, useRam), (channel, boardIndex, useRam)) \
-    X(PENDING, bool, WaveData_Write, (int channel, int boardIndex, unsigned address, unsigned value, bool mark), (channel, boardIndex, address, value, mark), (channel, boardIndex, address, value, mark)) \
-    X(PENDING, bool, WaveData_Write, (unsigned address, unsigned value, bool mark), (address, value, mark), (address, value, mark)) \
-    X(PENDING, bool, WaveData_Write, (const Serialize_Waveform_Epson& waveform, std::wstring& error), (waveform, error), (waveform, error)) \
-    X(PENDING, bool, WaveData_Write, (int firstAddress, const SWaveform_Line& line, const Serialize_Waveform_Epson& waveform, int totalPoints), (firstAddress, line, waveform, totalPoints), (firstAddress, line, waveform, totalPoints)) \
-    X(PENDING, bool, WaveData_Write, (const std::vector<SCh7Param>& ch7, const std::vector<int>& values), (ch7, values), (ch7, values)) \
-    X(PENDING, bool, WaveData_Read, (int boardIndex, unsigned address, unsigned& value, bool& mark), (boardIndex, address, value, mark), (boardIndex, address, value, mark)) \
-    X(PENDING, bool, WaveData_DA_Read, (int firstAddress, const SWaveform_Line& line, const Serialize_Waveform_Epson& waveform, std::vector<unsigned>& values), (firstAddress, line, waveform, values), (firstAddress, line, waveform, values)) \
+    X(DLL, bool, WaveData_Write, (int channel, int boardIndex, unsigned address, unsigned value, bool mark), (channel, boardIndex, address, value, mark), (channel, boardIndex, address, value, mark)) \
+    X(DLL, bool, WaveData_Write, (unsigned address, unsigned value, bool mark), (address, value, mark), (address, value, mark)) \
+    X(DLL, bool, WaveData_Write, (const Serialize_Waveform_Epson& waveform, std::wstring& error), (waveform, error), (waveform, error)) \
+    X(DLL, bool, WaveData_Write, (int firstAddress, const SWaveform_Line& line, const Serialize_Waveform_Epson& waveform, int totalPoints), (firstAddress, line, waveform, totalPoints), (firstAddress, line, waveform, totalPoints)) \
+    X(DLL, bool, WaveData_Write, (const std::vector<SCh7Param>& ch7, const std::vector<int>& values), (ch7, values), (ch7, values)) \
+    X(DLL, bool, WaveData_Read, (int boardIndex, unsigned address, unsigned& value, bool& mark), (boardIndex, address, value, mark), (boardIndex, address, value, mark)) \
+    X(DLL, bool, WaveData_DA_Read, (int firstAddress, const SWaveform_Line& line, const Serialize_Waveform_Epson& waveform, std::vector<unsigned>& values), (firstAddress, line, waveform, values), (firstAddress, line, waveform, values)) \
     X(PENDING, bool, WaveData_2_Mif, (const Serialize_Waveform_Epson& waveform, std::wstring path, int firstAddress), (waveform, path, firstAddress), (waveform, path, firstAddress)) \
-    X(PENDING, int, WaveData_Voltage_2_DAValue, (float volts), (volts), (volts)) \
-    X(PENDING, bool, WaveData_Count_Set, (int count), (count), (count)) \
-    X(PENDING, bool, WaveData_Count_Get, (int boardIndex, int& count), (boardIndex, count), (boardIndex, count)) \
-    X(PENDING, bool, WaveData_Cmd_Set, (unsigned command), (command), (command)) \
+    X(DLL, int, WaveData_Voltage_2_DAValue, (float volts), (volts), (volts)) \
+    X(DLL, bool, WaveData_Count_Set, (int count), (count), (count)) \
+    X(DLL, bool, WaveData_Count_Get, (int boardIndex, int& count), (boardIndex, count), (boardIndex, count)) \
+    X(DLL, bool, WaveData_Cmd_Set, (unsigned command), (command), (command)) \
     X(PENDING, bool, WaveData2_Write, (const Serialize_Waveform_Epson& waveform, bool announce, std::wstring& error), (waveform, announce, error), (waveform, announce, error)) \
     X(PENDING, bool, WaveData2_Data_Write, (int lineIndex, const SWaveform_Line& line, const Serialize_Waveform_Epson& waveform, int lineCount, std::wstring& error), (lineIndex, line, waveform, lineCount, error), (lineIndex, line, waveform, lineCount, error)) \
     X(PENDING, bool, WaveData2_Ch7_Write, (int index, const SCh7Param& param, int count, std::wstring& error), (index, param, count, error), (index, param, count, error)) \

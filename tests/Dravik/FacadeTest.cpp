@@ -11,6 +11,7 @@
 
 #include "CPWCParam_SpitParam.h"
 #include "DravikFixture.h"
+#include "Serialize_Waveform_Epson.h"
 
 using namespace draviktest;
 
