@@ -357,5 +357,25 @@ public:
     // The point words of a set as memory-initialisation lines ("<address, 6 wide> : <word>;" CRLF);
     // false when the file cannot be opened, written or closed.
     static bool WaveData_2_Mif(const Serialize_Waveform_Epson& set, std::wstring path, int startAddress);
+    // Line-coded upload: one word per line (registers 68, 69), channel-7 ranges (70, 71) and the
+    // common words (64-67), with the operate flag (72) set for the whole upload and cleared on every
+    // way out. Fields that do not fit their bits are refused before any write: line or range index
+    // outside 0-255, more than 256 lines or ranges, a line of 512 points or more, a range count outside
+    // 0-255 or a first address outside 0-2047.
+    static bool WaveData2_Write(const Serialize_Waveform_Epson& set, bool completionNotice, std::wstring& errorText);
+    static bool WaveData2_Data_Write(int lineIndex, const SWaveform_Line& line, const Serialize_Waveform_Epson& set,
+                                     int lineCount, std::wstring& errorText);
+    static bool WaveData2_Ch7_Write(int rangeIndex, const SCh7Param& range, int rangeCount, std::wstring& errorText);
+    static bool Wave2_Voltage_Offset_Set(unsigned word);
+    static bool Wave2_Scale_Set(unsigned word);
+    static bool Wave2_Small_Loop_Set(unsigned word);
+    static bool Wave2_Command_Set(unsigned word);  // bit order reversed
+    static bool Wave2_Address_Set(unsigned word);
+    static bool Wave2_Data_Set(unsigned word);
+    static bool Wave2_Ch7_Address_Set(unsigned word);
+    static bool Wave2_Ch7_Data_Set(unsigned word);
+    static bool Wave2_Operate_Set(bool operate);
+    static bool Wave2_Ch7_Data_Get(int headBoard, unsigned& word);
+    static bool Wave2_Operate_Get(int headBoard, bool& operate);
     // ==== end of wave-data RAM ======================================================================
 };
