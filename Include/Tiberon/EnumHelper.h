@@ -22,7 +22,7 @@ template <class E>
 struct EnumNameTable;
 
 // The name at the value's position; a value outside the table (negative ones included) logs
-// "failure" and gives "None".
+// "failure" and gives the table's first name (its "no value" name: "None" in most tables).
 template <class E>
 std::string Enum2String_Eng(E value)
 {
@@ -33,7 +33,7 @@ std::string Enum2String_Eng(E value)
     {
         KLOG_SCOPE();
         KLOG(Error) << "failure: no name for the enum value " << static_cast<int64_t>(value);
-        return "None";
+        return names[0];
     }
     return names[position];
 }

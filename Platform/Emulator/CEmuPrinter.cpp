@@ -4,6 +4,7 @@
 
 #include "CCustomBoostLog.h"
 #include "CTiberonClock.h"
+#include "EmuPacketFace.h"
 #include "EmuPrinterState.h"
 #include "EmuWire.h"
 
@@ -156,6 +157,7 @@ void CEmuPrinter::Reset(const SEmuPersonality& personality)
     s.Faults.clear();
     s.Presence_Tell();
     // Transfers still held by an earlier user stay until released; they completed with NoDevice.
+    EmuPacketFace_Reset(personality);
 }
 
 SEmuPersonality CEmuPrinter::Personality_Get() const
@@ -371,7 +373,8 @@ void CEmuPrinter::Fault_Inject(const SEmuFault& fault)
 uint8_t CEmuPrinter::Usb_DeviceCount() const
 {
     std::lock_guard<std::mutex> lock(m_state->Mutex);
-    return m_state->Present ? 1 : 0;
+    // Boards of the packet generation have no USB face.
+    return m_state->Present && m_state->Personality.Controller != EEmuController::PacketLink ? 1 : 0;
 }
 
 bool CEmuPrinter::Usb_Open(uint8_t index, SEmuUsbIdentity& identity, uint64_t& handle)

@@ -1,6 +1,7 @@
 #pragma once
 // The emulated printer: one per process, reset between tests. It answers the USB face of the main
 // board (descriptors, endpoints, vendor requests, register records, bulk data) as EmuWire.h describes,
+// or, with the PacketLink personality, the boards of the packet generation as EmuPacketWire.h does,
 // records every access so tests can compare wire traffic, and injects faults on request. All waits
 // run on CTiberonClock.
 //
@@ -10,7 +11,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "CEmuSerialPeer.h"
@@ -19,6 +22,7 @@ enum class EEmuController : uint8_t
 {
     Usb2,
     Usb3,
+    PacketLink,  // boards of the packet generation (EmuPacketWire.h); no USB device is present
 };
 
 enum class EEmuRegisterMap : uint8_t
@@ -31,6 +35,9 @@ struct SEmuPersonality
 {
     EEmuController Controller = EEmuController::Usb3;
     EEmuRegisterMap RegisterMap = EEmuRegisterMap::Default;
+    // Packet link: data channels (one main board each) and head boards behind each channel's main board.
+    uint8_t PacketChannels = 1;
+    uint8_t PacketHeadBoards = 1;
 };
 
 // ---- USB face ---------------------------------------------------------------------------------------
@@ -144,6 +151,88 @@ enum class EEmuMotorFault : uint8_t
     TooBrief,         // a move ends at once, before the next poll can see it
 };
 
+// ---- Packet face (EEmuController::PacketLink; EmuPacketWire.h, CEmuPacketFace.cpp) ----------------------
+// One register or EEPROM-parameter access from the wire.
+struct SEmuPacketRegAccess
+{
+    int Channel = 0;
+    uint8_t BoardType = 0;
+    uint8_t BoardIndex = 0;
+    uint32_t Register = 0;
+    uint32_t Value = 0;  // read: the value answered; write: the value sent
+    bool Write = false;
+};
+
+// One command, with the order of its receipt and of its reply among all packets the face handled
+// (so a test can see whether two commands overlapped: the next one arrived before the reply).
+struct SEmuPacketCommand
+{
+    int Channel = 0;
+    int32_t Sequence = 0;
+    uint32_t Code = 0;
+    std::vector<uint8_t> Payload;
+    uint64_t ReceivedAt = 0;
+    uint64_t RepliedAt = 0;  // 0: no reply went out (dropped, or still delayed)
+};
+
+// The print data of one announced band on one channel.
+struct SEmuPrintBand
+{
+    int32_t Band = 0;
+    uint32_t FrameCount = 0;  // announced by command 33
+    // Frame number -> data bytes (the packet after its 12-byte head); empty in count-only mode.
+    std::map<uint32_t, std::vector<uint8_t>> Frames;
+    uint64_t PacketsReceived = 0;  // resends included
+    uint64_t BytesReceived = 0;
+};
+
+enum class EEmuPacketFaultKind : uint8_t
+{
+    ReplyDropped,        // Count replies are never sent
+    ReplyDelayed,        // Count replies leave DelayMs of clock time late
+    ReplyWrongSequence,  // Count command replies carry the sequence number + 1000
+    ReplyStaleSequence,  // Count command replies carry the sequence number of the command before
+    BandIndexStale,      // Count band data starts (command 33) leave register 16 unchanged
+    EepromWriteIgnored,  // Count EEPROM-parameter writes are acknowledged but not kept
+    Reg0Stuck,           // after a soft-reset write of 0, register 0 reads 5 (Count resets)
+    SetRefused,          // Count packet-set adds are refused (in-process link only)
+    SetNeverCompletes,   // Count packet sets never complete (in-process link only)
+    FramesDropped,       // Count print packets are lost
+    FrameCountHigh,      // Count reads of register 18 answer one more than the frames held
+};
+
+enum class EEmuSetAdmission : uint8_t
+{
+    Taken,
+    Refused,
+    TakenNeverCompleted,
+};
+
+struct SEmuPacketFault
+{
+    EEmuPacketFaultKind Kind = EEmuPacketFaultKind::ReplyDropped;
+    int Channel = -1;  // -1: any channel
+    int Command = -1;  // reply faults: -1 any reply, else only replies to this command code
+    uint32_t Count = 1;
+    uint32_t DelayMs = 0;
+};
+
+// Words of the automatic report (bytes 4-43, in order).
+enum class EEmuReportWord : uint8_t
+{
+    MotorPos_X,
+    MotorPos_Y,
+    MotorPos_Z,
+    MainBoardSensor,
+    HeadBoardSensor,
+    WorkStatus,  // also main-board register 19
+    Warning,
+    InitControl,
+    KeyStatus,
+    Reserved,
+};
+constexpr size_t EmuReportWord_Count = 10;
+
 class CEmuPrinter
 {
 public:
@@ -245,6 +334,41 @@ public:
 
     // ---- faults ----
     void Fault_Inject(const SEmuFault& fault);
+
+    // ---- packet face (personality PacketLink; silent otherwise) ----
+    // One packet from the workstation on a channel; replies are queued for Packet_Next.
+    void Packet_Receive(int channel, const uint8_t* data, uint32_t length);
+    // Waits up to ms of clock time for the next packet the boards send (replies when due, automatic
+    // reports every 100 ms and on a change of a report word, on channel 0); false when none came.
+    bool Packet_Next(int& channel, std::vector<uint8_t>& packet, uint32_t ms);
+    // Wakes a Packet_Next waiting now (used when its caller stops).
+    void Packet_Wake();
+    // Set faults of the in-process link, decided when a set is added: refused, or taken but never
+    // completed (its frames still arrive).
+    EEmuSetAdmission PacketSet_Admit(int channel);
+    // 32-bit registers and EEPROM parameters (0x80000000 + n) of (channel, board type, board index).
+    // Direct access to the stored values, no hooks, not recorded. On the wire, main-board registers 1, 2,
+    // 6, 7, 13 and 19 read the report's words and 16-18 the print counters (EmuPacketWire.h).
+    uint32_t PacketReg_Get(int channel, uint8_t boardType, uint8_t boardIndex, uint32_t reg) const;
+    void PacketReg_Set(int channel, uint8_t boardType, uint8_t boardIndex, uint32_t reg, uint32_t value);
+    using PacketReadHook = std::function<uint32_t(int channel, uint8_t boardIndex, uint32_t stored)>;
+    using PacketWriteHook = std::function<void(int channel, uint8_t boardIndex, uint32_t value)>;
+    // Hooks of one register of a board type, on every board and channel; run without the face's lock.
+    void PacketReg_HookRead_Set(uint8_t boardType, uint32_t reg, PacketReadHook hook);
+    void PacketReg_HookWrite_Set(uint8_t boardType, uint32_t reg, PacketWriteHook hook);
+    // Automatic report words; a change sends a report at once.
+    void Report_Word_Set(EEmuReportWord word, uint32_t value);
+    uint32_t Report_Word_Get(EEmuReportWord word) const;
+    uint64_t Report_Count() const;  // reports sent
+    // Records.
+    std::vector<SEmuPacketRegAccess> PacketRegAccess_Get() const;
+    std::vector<SEmuPacketCommand> PacketCommands_Get() const;
+    void PrintFrames_CountOnly_Set(bool countOnly);
+    std::vector<SEmuPrintBand> PrintBands_Get(int channel) const;
+    std::vector<std::string> ProtocolErrors_Get() const;
+    uint64_t FirmwarePackets_Count() const;
+    void PacketRecords_Clear();
+    void Fault_Inject(const SEmuPacketFault& fault);
 
     // ---- the USB face, called by the driver kit's emulated backend ----
     uint8_t Usb_DeviceCount() const;

@@ -19,6 +19,7 @@ constexpr SStringResource g_strings[] = {
     {273, L"Parameter"},
     {274, L"for this job's"},
     {339, L"No print way"},
+    {432, L"Waveform download complete"},
 };
 } // namespace
 

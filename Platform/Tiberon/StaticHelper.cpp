@@ -44,3 +44,11 @@ void StaticHelper::rgb_2_cmyk(uint8_t r, uint8_t g, uint8_t b, int bitsPerPixel,
     y = scale(relative(b));
     k = scale(255u - maxRgb);
 }
+
+void StaticHelper::endian_reverse_by_bit_inplace(uint32_t& word)
+{
+    uint32_t reversed = 0;
+    for (int bit = 0; bit < 32; ++bit)
+        reversed |= ((word >> bit) & 1u) << (31 - bit);
+    word = reversed;
+}

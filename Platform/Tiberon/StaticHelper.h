@@ -11,4 +11,6 @@ public:
     // Four ink levels of bitsPerPixel bits (1 … 8) from an RGB colour.
     static void rgb_2_cmyk(uint8_t r, uint8_t g, uint8_t b, int bitsPerPixel, uint8_t& c, uint8_t& m, uint8_t& y,
                            uint8_t& k);
+    // Reverses the bit order of the word in place: bit 0 becomes bit 31, bit 31 bit 0.
+    static void endian_reverse_by_bit_inplace(uint32_t& word);
 };

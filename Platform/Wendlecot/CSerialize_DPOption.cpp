@@ -94,6 +94,14 @@ bool CSerialize_DPOption::Root_Write(pt::ptree& root) const
     pt::ptree& node = root.add("DPOption", "");
     node.put("Common", Numbers_Join(m_common.Words));
     node.put("JobBits", Numbers_Join(m_jobBits));
+    node.put("DataWidth_Channel", Numbers_Join(m_dataWidthChannels));
+    pt::ptree& boards = node.add("HeadBoards", "");
+    for (const auto& board : m_headBoards)
+    {
+        pt::ptree& item = boards.add("HeadBoard", "");
+        item.put(std::string(BoostXmlHelper::Tag_Attr_Dot()) + "Device", board.DeviceIndex);
+        item.put(std::string(BoostXmlHelper::Tag_Attr_Dot()) + "Index", board.HeadBoardIndex);
+    }
     pt::ptree& layouts = node.add("ColorLayouts", "");
     for (const auto& layout : m_colorLayouts)
     {
@@ -126,6 +134,24 @@ bool CSerialize_DPOption::Root_Read(const pt::ptree& root)
     {
         KLOG(Error) << "failure: JobBits = " << *bits;
         return false;
+    }
+    if (const auto widths = node->get_optional<std::string>("DataWidth_Channel");
+        widths && !Numbers_Split(*widths, m_dataWidthChannels))
+    {
+        KLOG(Error) << "failure: DataWidth_Channel = " << *widths;
+        return false;
+    }
+    if (const auto boards = node->get_child_optional("HeadBoards"))
+    {
+        std::vector<SHeadBoardLocation> read;
+        for (const auto& [name, item] : *boards)
+        {
+            if (name != "HeadBoard")
+                continue;
+            read.push_back({item.get<int32_t>(std::string(BoostXmlHelper::Tag_Attr_Dot()) + "Device"),
+                            item.get<int32_t>(std::string(BoostXmlHelper::Tag_Attr_Dot()) + "Index")});
+        }
+        m_headBoards = read;
     }
     if (const auto layouts = node->get_child_optional("ColorLayouts"))
     {

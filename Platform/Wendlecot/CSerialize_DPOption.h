@@ -1,8 +1,9 @@
 #pragma once
-// Data-processing options: the colour layouts of raster files, the accepted bit depths and the
-// common data words (word 9 is the port of the print-data server). File "DPOption.xml". Every element
-// is optional (absent: the value stays; a layout without "HeadType" is for any header, without
-// "ColorCount" for 0 colours); a text that is not a list of integers fails the read.
+// Data-processing options: the colour layouts of raster files, the accepted bit depths, the common
+// data words (word 0 the data width of a board line, word 8 the data-procedure kind, word 9 the port
+// of the print-data server), the widths of the data channels and the machine's head boards. File
+// "DPOption.xml". Every element is optional (absent: the value stays; a layout without "HeadType" is for
+// any header, without "ColorCount" for 0 colours); a text that is not a list of integers fails the read.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -16,10 +17,17 @@ enum class EColorCode : int32_t;
 
 struct SDPOption_Common
 {
+    static constexpr size_t Word_DataWidth = 0;
+    static constexpr size_t Word_DataProcedureKind = 8;
     static constexpr size_t Word_PrintDataServerPort = 9;
+    // The data-procedure kind whose lines are dataWidth bytes apart (data-map style 03_01).
+    static constexpr int32_t DataProcedureKind_Style03_01 = 4;
 
     std::array<int32_t, 16> Words{0, 0, 0, 0, 0, 0, 0, 0, 0, 9100, 0, 0, 0, 0, 0, 0};
 
+    // Total data width of a board line, in the unit of the channel widths.
+    int32_t DataWidth() const { return Words[Word_DataWidth]; }
+    int32_t DataProcedureKind() const { return Words[Word_DataProcedureKind]; }
     int32_t PrintDataServer_Port() const { return Words[Word_PrintDataServerPort]; }
     bool operator==(const SDPOption_Common&) const = default;
 };
@@ -33,6 +41,14 @@ struct SColorLayout
     int32_t ColorCount = 0;
     std::vector<int32_t> ColorCodes; // EColorCode values
     bool operator==(const SColorLayout&) const = default;
+};
+
+// One head board of the machine: the data channel (device index) it hangs on and its index there.
+struct SHeadBoardLocation
+{
+    int32_t DeviceIndex = 0;
+    int32_t HeadBoardIndex = 0;
+    bool operator==(const SHeadBoardLocation&) const = default;
 };
 
 class CSerialize_DPOption : public GCSerialize_Base
@@ -51,6 +67,20 @@ public:
         return Record_Set(m_colorLayouts, value, save);
     }
 
+    // Width of each data channel in channel order, in the unit of SDPOption_Common::DataWidth; its size
+    // is the number of data channels the print data is cut into.
+    const std::vector<int32_t>& DataWidth_Channel_list() const { return m_dataWidthChannels; }
+    bool DataWidth_Channel_list_Set(const std::vector<int32_t>& value, bool save)
+    {
+        return Record_Set(m_dataWidthChannels, value, save);
+    }
+    // The machine's head boards, in the order in which operations on all head boards visit them.
+    const std::vector<SHeadBoardLocation>& HeadBoardLocation_list() const { return m_headBoards; }
+    bool HeadBoardLocation_list_Set(const std::vector<SHeadBoardLocation>& value, bool save)
+    {
+        return Record_Set(m_headBoards, value, save);
+    }
+
     // The first layout for the header format (or for any) and the colour count, in plane order; false
     // when none is defined. The list is the layout's as stored.
     bool colorCodeList_Deduce(ERipFileHeadType headType, int colorCount, std::vector<EColorCode>& list) const;
@@ -64,4 +94,6 @@ private:
     SDPOption_Common m_common;
     std::vector<int32_t> m_jobBits;
     std::vector<SColorLayout> m_colorLayouts;
+    std::vector<int32_t> m_dataWidthChannels;
+    std::vector<SHeadBoardLocation> m_headBoards;
 };

@@ -33,6 +33,14 @@ class CSerialize_CartUnit;
 class CSerialize_GeneralConfig;
 class CSerialize_HotFolder;
 class CSerialize_PreviewFilePath;
+class CSerialize_NetworkCommon;
+class CSerialize_SensorConfig;
+class CSerialize_UnitConvert;
+class CSerialize_CaliInfo_Step;
+class Serialize_DeviceDrive;
+struct SDeviceDriveParam_Output;
+class CSerialize_SpitMode;
+struct SSpitModeInfo_Output;
 enum class EColorCode : int; // the data-processing library's colour codes (int32_t)
 // ---- end of settings classes ----
 
@@ -64,5 +72,27 @@ public:
     static CSerialize_HotFolder& HotFolder();
     static bool HotFolder_RemoveAllFile(); // empties the hot folder; true on success
     static CSerialize_PreviewFilePath& PreviewFilePath();
+    static CSerialize_NetworkCommon& NetworkCommon();
+    static CSerialize_SensorConfig& SensorConfig();
+    static CSerialize_UnitConvert& UnitConvert();
+    static CSerialize_CaliInfo_Step& CaliInfo_Step();
+    static Serialize_DeviceDrive& DeviceDrive();
+    // Output names to (device, drive-output word) through DeviceDrive()'s list; an unknown name fails.
+    static bool DeviceDrive_Name_2_Output(const std::vector<std::string>& names,
+                                          std::vector<SDeviceDriveParam_Output>& outputs);
+    static CSerialize_SpitMode& SpitMode();
+    // Spit unit names to (device, head board, head selection) through SpitMode()'s list; an unknown
+    // name fails.
+    static bool SpitMode_Name_2_Output(const std::vector<std::string>& names,
+                                       std::vector<SSpitModeInfo_Output>& outputs);
+    // Axis units through the factors of UnitConvert(): millimetres to pixels (X) or motor pulses (Y, Z)
+    // rounded half away from zero, and back. A factor that is not positive, or a result beyond int,
+    // gives 0 and is logged.
+    static int mm_2_pixel_X(float mm);
+    static float pixel_2_mm_X(int pixel);
+    static int mm_2_pulse_Y(float mm);
+    static float pulse_2_mm_Y(int pulse);
+    static int mm_2_pulse_Z(float mm);
+    static float pulse_2_mm_Z(int pulse);
     // ---- end of accessors ----
 };

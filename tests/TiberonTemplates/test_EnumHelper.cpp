@@ -11,7 +11,20 @@ enum class EShade : int32_t
     Dark = 2,
     LightDark = 3,
 };
+
+// A table whose "no value" name is not "None".
+enum class EPlainMode : int32_t
+{
+    Unset = 0,
+    First = 1,
+};
 } // namespace
+
+template <>
+struct EnumHelper::EnumNameTable<EPlainMode>
+{
+    static constexpr const char* Names[] = {"_None", "First"};
+};
 
 template <>
 struct EnumHelper::EnumNameTable<EShade>
@@ -38,6 +51,8 @@ TEST(EnumHelper, UnknownValuesAndTextsGiveTheFallbacks)
     EXPECT_EQ(EnumHelper::Enum2String_Eng(static_cast<EShade>(4)), "None");
     EXPECT_EQ(EnumHelper::Enum2String_Eng(static_cast<EShade>(-1)), "None");
     EXPECT_EQ(EnumHelper::Enum2WString_Eng(static_cast<EShade>(9)), L"None");
+    EXPECT_EQ(EnumHelper::Enum2String_Eng(static_cast<EPlainMode>(2)), "_None");  // the table's first name
+    EXPECT_EQ(EnumHelper::Enum2String_Eng(static_cast<EPlainMode>(-1)), "_None");
     const struct
     {
         const char* text;

@@ -1,0 +1,713 @@
+// The packet face of the emulated printer: the boards of the packet generation. Each data channel
+// reaches one main board (with its motion board and PacketHeadBoards head boards); every board has
+// 32-bit registers and EEPROM parameters (0x80000000 + n). Packets are decoded against
+// EmuPacketWire.h; what the boards send back waits in one outbox, in the order it falls due.
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <tuple>
+
+#include "CCustomBoostLog.h"
+#include "CEmuPrinter.h"
+#include "CTiberonClock.h"
+#include "EmuPacketFace.h"
+#include "EmuPacketWire.h"
+
+namespace W = EmuPacketWire;
+
+namespace
+{
+struct SBoardKey
+{
+    int Channel = 0;
+    uint8_t Type = 0;
+    uint8_t Index = 0;
+    auto operator<=>(const SBoardKey&) const = default;
+};
+
+struct SBandState
+{
+    SEmuPrintBand Record;
+    std::set<uint32_t> Held;
+    uint32_t PacketSize = 0;  // size of the band's first print packet; later ones must match
+    uint32_t Contiguous = 0;  // frames held from 0 without a gap
+};
+
+struct SChannelState
+{
+    bool Announced = false;
+    int32_t Band = 0;         // band of the last band data start
+    uint32_t Reg16 = 0;       // may lag Band under the stale fault
+    uint32_t FrameCount = 0;  // register 17
+    std::vector<SBandState> Bands;
+    int32_t LastSequence = 0;
+};
+
+struct SOutgoing
+{
+    int64_t DueMs = 0;
+    uint64_t Order = 0;
+    int Channel = 0;
+    std::vector<uint8_t> Bytes;
+    std::optional<size_t> Command;  // index into the command record
+};
+
+struct SFace
+{
+    mutable std::mutex Mutex;
+    std::condition_variable Cv;
+    SEmuPersonality Personality;
+    std::map<SBoardKey, std::map<uint32_t, uint32_t>> Registers;
+    // Boards held in reset (after a write of 0 to register 0, before the write of 1): what register 0
+    // reads meanwhile.
+    std::map<SBoardKey, uint32_t> InReset;
+    std::map<std::pair<uint8_t, uint32_t>, CEmuPrinter::PacketReadHook> ReadHooks;
+    std::map<std::pair<uint8_t, uint32_t>, CEmuPrinter::PacketWriteHook> WriteHooks;
+    std::array<uint32_t, EmuReportWord_Count> ReportWords{};
+    bool ReportDue = true;
+    int64_t NextReportMs = 0;
+    uint64_t ReportsSent = 0;
+    std::deque<SOutgoing> Out;
+    uint64_t NextOrder = 1;
+    std::vector<SChannelState> Channels;
+    std::deque<SEmuPacketFault> Faults;
+    std::vector<SEmuPacketRegAccess> RegAccess;
+    std::vector<SEmuPacketCommand> Commands;
+    std::vector<std::string> ProtocolErrors;
+    uint64_t FirmwarePackets = 0;
+    uint64_t Events = 0;
+    bool CountOnly = false;
+    bool Wake = false;
+
+    bool Active() const { return Personality.Controller == EEmuController::PacketLink; }
+    bool Channel_Exists(int channel) const { return channel >= 0 && channel < Personality.PacketChannels; }
+    bool Board_Exists(const SBoardKey& key) const
+    {
+        if (!Channel_Exists(key.Channel))
+            return false;
+        switch (key.Type)
+        {
+        case W::Board_Main:
+        case W::Board_Motion:
+            return key.Index == 0;
+        case W::Board_Head:
+            return key.Index < Personality.PacketHeadBoards;
+        default:
+            return false;
+        }
+    }
+
+    // Takes one count of the first queued fault of one of the kinds that applies.
+    std::optional<SEmuPacketFault> Fault_Take(std::initializer_list<EEmuPacketFaultKind> kinds, int channel,
+                                              int command)
+    {
+        for (auto it = Faults.begin(); it != Faults.end(); ++it)
+        {
+            if (std::find(kinds.begin(), kinds.end(), it->Kind) == kinds.end())
+                continue;
+            if (it->Channel >= 0 && it->Channel != channel)
+                continue;
+            if (it->Command >= 0 && it->Command != command)
+                continue;
+            SEmuPacketFault taken = *it;
+            if (it->Count <= 1)
+                Faults.erase(it);
+            else
+                --it->Count;
+            return taken;
+        }
+        return std::nullopt;
+    }
+
+    void ProtocolError(int channel, const std::string& text)
+    {
+        std::ostringstream line;
+        line << "channel " << channel << ": " << text;
+        ProtocolErrors.push_back(line.str());
+        KLOG(Error) << "emulated board protocol error, " << line.str();
+    }
+
+    uint32_t Register_Stored(const SBoardKey& key, uint32_t reg) const
+    {
+        auto board = Registers.find(key);
+        if (board != Registers.end())
+        {
+            auto it = board->second.find(reg);
+            if (it != board->second.end())
+                return it->second;
+        }
+        return 0;
+    }
+
+    // What a read from the wire answers before hooks.
+    uint32_t Register_Read(const SBoardKey& key, uint32_t reg)
+    {
+        if (reg == W::Reg_Version)
+        {
+            auto it = InReset.find(key);
+            if (it != InReset.end())
+                return it->second;
+        }
+        if (key.Type == W::Board_Main)
+        {
+            SChannelState& ch = Channels[key.Channel];
+            switch (reg)
+            {
+            case W::Reg_BandIndex:
+                return ch.Reg16;
+            case W::Reg_FrameCountDst:
+                return ch.FrameCount;
+            case W::Reg_FrameCountCur: {
+                uint32_t held = 0;
+                if (ch.Announced && !ch.Bands.empty() && ch.Bands.back().Record.Band == ch.Band)
+                    held = ch.Bands.back().Contiguous;
+                if (Fault_Take({EEmuPacketFaultKind::FrameCountHigh}, key.Channel, -1))
+                    ++held;
+                return held;
+            }
+            case W::Reg_WorkStatus:
+                return ReportWords[static_cast<size_t>(EEmuReportWord::WorkStatus)];
+            case W::Reg_MotorPos_X:
+                return ReportWords[static_cast<size_t>(EEmuReportWord::MotorPos_X)];
+            case W::Reg_MotorPos_Y:
+                return ReportWords[static_cast<size_t>(EEmuReportWord::MotorPos_Y)];
+            case W::Reg_MotorPos_Z:
+                return ReportWords[static_cast<size_t>(EEmuReportWord::MotorPos_Z)];
+            case W::Reg_KeyStatus:
+                return ReportWords[static_cast<size_t>(EEmuReportWord::KeyStatus)];
+            case W::Reg_MainSensor:
+                return ReportWords[static_cast<size_t>(EEmuReportWord::MainBoardSensor)];
+            default:
+                break;
+            }
+        }
+        return Register_Stored(key, reg);
+    }
+
+    void Register_Write(const SBoardKey& key, uint32_t reg, uint32_t value)
+    {
+        if (reg == W::Reg_Version)
+        {
+            // Soft reset: a write of 0 holds the board in reset (register 0 reads 0), a write of 1 ends it.
+            if (value == 0)
+            {
+                const bool stuck = Fault_Take({EEmuPacketFaultKind::Reg0Stuck}, key.Channel, -1).has_value();
+                InReset[key] = stuck ? W::SoftResetStuckValue : 0;
+            }
+            else if (value == 1)
+            {
+                InReset.erase(key);
+            }
+            return;
+        }
+        if (key.Type == W::Board_Main &&
+            (reg == W::Reg_BandIndex || reg == W::Reg_FrameCountDst || reg == W::Reg_FrameCountCur ||
+             reg == W::Reg_WorkStatus || reg == W::Reg_MotorPos_X || reg == W::Reg_MotorPos_Y ||
+             reg == W::Reg_MotorPos_Z || reg == W::Reg_KeyStatus || reg == W::Reg_MainSensor))
+            return;  // driven by the board itself
+        if (reg >= W::EepromBase && Fault_Take({EEmuPacketFaultKind::EepromWriteIgnored}, key.Channel, -1))
+            return;
+        Registers[key][reg] = value;
+    }
+
+    // Queues a reply unless a fault drops it; delayed and renumbered replies per the faults.
+    void Reply_Queue(int channel, std::vector<uint8_t> bytes, int command, std::optional<size_t> commandRecord)
+    {
+        const int64_t now = CTiberonClock::Now_ms();
+        int64_t due = now;
+        using K = EEmuPacketFaultKind;
+        const std::optional<SEmuPacketFault> fault =
+            command >= 0 ? Fault_Take({K::ReplyDropped, K::ReplyDelayed, K::ReplyWrongSequence, K::ReplyStaleSequence},
+                                      channel, command)
+                         : Fault_Take({K::ReplyDropped, K::ReplyDelayed}, channel, command);
+        if (fault)
+        {
+            switch (fault->Kind)
+            {
+            case K::ReplyDropped:
+                return;
+            case K::ReplyDelayed:
+                due = now + fault->DelayMs;
+                break;
+            case K::ReplyWrongSequence:
+                W::U32_Put(bytes.data() + W::Cmd_Sequence, W::U32_Get(bytes.data() + W::Cmd_Sequence) + 1000);
+                break;
+            case K::ReplyStaleSequence:
+                W::U32_Put(bytes.data() + W::Cmd_Sequence, static_cast<uint32_t>(Channels[channel].LastSequence));
+                break;
+            default:
+                break;
+            }
+        }
+        SOutgoing out{due, NextOrder++, channel, std::move(bytes), commandRecord};
+        auto at = std::upper_bound(Out.begin(), Out.end(), out, [](const SOutgoing& a, const SOutgoing& b) {
+            return std::tie(a.DueMs, a.Order) < std::tie(b.DueMs, b.Order);
+        });
+        Out.insert(at, std::move(out));
+        Cv.notify_all();
+    }
+
+    std::vector<uint8_t> RegReply_Make(uint16_t flag, const SBoardKey& key, uint32_t reg, uint32_t value) const
+    {
+        std::vector<uint8_t> reply(W::RegWrite_Size, 0);
+        W::Head_Put(reply.data(), W::RegWrite_Size, flag);
+        reply[W::Reg_BoardType] = key.Type;
+        reply[W::Reg_BoardIndex] = key.Index;
+        W::U32_Put(reply.data() + W::Reg_Register, reg);
+        W::U32_Put(reply.data() + W::Reg_Value, value);
+        return reply;
+    }
+
+    void Command_Apply(int channel, uint32_t code, const uint8_t* payload, uint32_t length)
+    {
+        SChannelState& ch = Channels[channel];
+        switch (code)
+        {
+        case W::Cmd_PrintDataClear:
+            ch.Announced = false;
+            ch.FrameCount = 0;
+            break;
+        case W::Cmd_BandDataStart: {
+            if (length < 8)
+            {
+                ProtocolError(channel, "band data start with a payload of " + std::to_string(length) + " bytes");
+                return;
+            }
+            const int32_t band = static_cast<int32_t>(W::U32_Get(payload));
+            const uint32_t count = W::U32_Get(payload + 4);
+            if (!Fault_Take({EEmuPacketFaultKind::BandIndexStale}, channel, -1))
+                ch.Reg16 = static_cast<uint32_t>(band);
+            ch.Announced = true;
+            ch.Band = band;
+            ch.FrameCount = count;
+            // A repeated announcement before any data replaces the empty record.
+            if (!ch.Bands.empty() && ch.Bands.back().Record.Band == band && ch.Bands.back().Record.PacketsReceived == 0)
+                ch.Bands.pop_back();
+            SBandState state;
+            state.Record.Band = band;
+            state.Record.FrameCount = count;
+            ch.Bands.push_back(std::move(state));
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+    void Print_Receive(int channel, const uint8_t* data, uint32_t length)
+    {
+        SChannelState& ch = Channels[channel];
+        if (length < W::Print_HeadSize)
+        {
+            ProtocolError(channel, "print packet of " + std::to_string(length) + " bytes");
+            return;
+        }
+        const uint32_t frame = W::U32_Get(data + W::Print_Frame);
+        const int32_t band = static_cast<int32_t>(W::U32_Get(data + W::Print_Band));
+        if (!ch.Announced || ch.Bands.empty() || band != ch.Band)
+        {
+            ProtocolError(channel, "print packet of band " + std::to_string(band) + ", which was not announced");
+            return;
+        }
+        SBandState& state = ch.Bands.back();
+        if (frame >= state.Record.FrameCount)
+        {
+            ProtocolError(channel, "print frame " + std::to_string(frame) + " past the count " +
+                                       std::to_string(state.Record.FrameCount) + " of band " + std::to_string(band));
+            return;
+        }
+        if (state.PacketSize == 0)
+            state.PacketSize = length;
+        if (length != state.PacketSize)
+        {
+            ProtocolError(channel, "print packet of " + std::to_string(length) + " bytes in band " +
+                                       std::to_string(band) + " of " + std::to_string(state.PacketSize) + "-byte packets");
+            return;
+        }
+        if (Fault_Take({EEmuPacketFaultKind::FramesDropped}, channel, -1))
+            return;
+        ++state.Record.PacketsReceived;
+        state.Record.BytesReceived += length;
+        state.Held.insert(frame);
+        if (!CountOnly)
+            state.Record.Frames[frame].assign(data + W::Print_HeadSize, data + length);
+        while (state.Held.count(state.Contiguous) != 0)
+            ++state.Contiguous;
+    }
+
+    void Reset(const SEmuPersonality& personality)
+    {
+        Personality = personality;
+        Registers.clear();
+        InReset.clear();
+        ReadHooks.clear();
+        WriteHooks.clear();
+        ReportWords.fill(0);
+        ReportWords[static_cast<size_t>(EEmuReportWord::KeyStatus)] = 0x000FFFFFu;
+        ReportWords[static_cast<size_t>(EEmuReportWord::WorkStatus)] = 0x3;  // head board present, initialised
+        ReportDue = true;
+        NextReportMs = 0;
+        ReportsSent = 0;
+        Out.clear();
+        Channels.assign(std::max<int>(personality.PacketChannels, 1), SChannelState{});
+        Faults.clear();
+        RegAccess.clear();
+        Commands.clear();
+        ProtocolErrors.clear();
+        FirmwarePackets = 0;
+        Events = 0;
+        CountOnly = false;
+        for (int c = 0; c < personality.PacketChannels; ++c)
+        {
+            Registers[{c, W::Board_Main, 0}][W::Reg_Version] = W::MainVersion;
+            Registers[{c, W::Board_Main, 0}][W::EepromBase + W::Eeprom_EmulationMarker] = W::EmulationMarker;
+            Registers[{c, W::Board_Main, 0}][W::EepromBase + W::Eeprom_HardwareVersion] = W::MainHardwareVersion;
+            Registers[{c, W::Board_Motion, 0}][W::Reg_Version] = W::MainVersion;
+            for (int h = 0; h < personality.PacketHeadBoards; ++h)
+            {
+                Registers[{c, W::Board_Head, static_cast<uint8_t>(h)}][W::Reg_Version] = W::HeadVersion;
+                Registers[{c, W::Board_Head, static_cast<uint8_t>(h)}][W::Reg_HeadBoardType] = W::HeadBoardType;
+                Registers[{c, W::Board_Head, static_cast<uint8_t>(h)}][W::Reg_HeadHardwareVersion] =
+                    W::HeadHardwareVersion;
+            }
+        }
+        Cv.notify_all();
+    }
+};
+
+SFace& Face()
+{
+    static SFace face;
+    return face;
+}
+} // namespace
+
+void EmuPacketFace_Reset(const SEmuPersonality& personality)
+{
+    SFace& f = Face();
+    std::lock_guard<std::mutex> lock(f.Mutex);
+    f.Reset(personality);
+}
+
+void CEmuPrinter::Packet_Receive(int channel, const uint8_t* data, uint32_t length)
+{
+    SFace& f = Face();
+    std::unique_lock<std::mutex> lock(f.Mutex);
+    if (!f.Active() || !f.Channel_Exists(channel) || data == nullptr)
+        return;
+    ++f.Events;
+    if (length < W::HeadSize)
+    {
+        f.ProtocolError(channel, "packet of " + std::to_string(length) + " bytes");
+        return;
+    }
+    if (static_cast<uint32_t>(W::Length_Get(data)) + 2 != length)
+    {
+        f.ProtocolError(channel, "packet of " + std::to_string(length) + " bytes with length field " +
+                                     std::to_string(W::Length_Get(data)));
+        return;
+    }
+    const uint16_t flag = W::Flag_Get(data);
+    switch (flag)
+    {
+    case W::Flag_Print:
+        f.Print_Receive(channel, data, length);
+        return;
+    case W::Flag_RegRead:
+    case W::Flag_RegWrite: {
+        const bool write = flag == W::Flag_RegWrite;
+        if (length != (write ? W::RegWrite_Size : W::RegRead_Size))
+        {
+            f.ProtocolError(channel, "register packet of " + std::to_string(length) + " bytes");
+            return;
+        }
+        const SBoardKey key{channel, data[W::Reg_BoardType], data[W::Reg_BoardIndex]};
+        const uint32_t reg = W::U32_Get(data + W::Reg_Register);
+        if (!f.Board_Exists(key))
+            return;  // nobody there to answer
+        uint32_t value = 0;
+        if (write)
+        {
+            value = W::U32_Get(data + W::Reg_Value);
+            f.Register_Write(key, reg, value);
+            f.RegAccess.push_back({channel, key.Type, key.Index, reg, value, true});
+            auto hook = f.WriteHooks.find({key.Type, reg});
+            if (hook != f.WriteHooks.end())
+            {
+                auto call = hook->second;
+                lock.unlock();
+                call(channel, key.Index, value);
+                lock.lock();
+            }
+            const uint32_t answered = f.Register_Read(key, reg);
+            f.Reply_Queue(channel, f.RegReply_Make(W::Flag_RegWrite, key, reg, answered), -1, std::nullopt);
+            return;
+        }
+        value = f.Register_Read(key, reg);
+        auto hook = f.ReadHooks.find({key.Type, reg});
+        if (hook != f.ReadHooks.end())
+        {
+            auto call = hook->second;
+            lock.unlock();
+            value = call(channel, key.Index, value);
+            lock.lock();
+        }
+        f.RegAccess.push_back({channel, key.Type, key.Index, reg, value, false});
+        f.Reply_Queue(channel, f.RegReply_Make(W::Flag_RegReadReply, key, reg, value), -1, std::nullopt);
+        return;
+    }
+    case W::Flag_Command: {
+        if (length < W::Cmd_Payload)
+        {
+            f.ProtocolError(channel, "command packet of " + std::to_string(length) + " bytes");
+            return;
+        }
+        const int32_t sequence = static_cast<int32_t>(W::U32_Get(data + W::Cmd_Sequence));
+        const uint32_t code = W::U32_Get(data + W::Cmd_Code);
+        SEmuPacketCommand record;
+        record.Channel = channel;
+        record.Sequence = sequence;
+        record.Code = code;
+        record.Payload.assign(data + W::Cmd_Payload, data + length);
+        record.ReceivedAt = f.Events;
+        f.Commands.push_back(std::move(record));
+        f.Command_Apply(channel, code, data + W::Cmd_Payload, length - W::Cmd_Payload);
+        std::vector<uint8_t> reply(W::CmdReply_Size, 0);
+        W::Head_Put(reply.data(), W::CmdReply_Size, W::Flag_CommandReply);
+        W::U32_Put(reply.data() + W::Cmd_Sequence, static_cast<uint32_t>(sequence));
+        W::U32_Put(reply.data() + W::Cmd_Code, code);
+        f.Reply_Queue(channel, std::move(reply), static_cast<int>(code & 0x7FFFFFFF), f.Commands.size() - 1);
+        f.Channels[channel].LastSequence = sequence;
+        return;
+    }
+    case W::Flag_Firmware: {
+        if (length < 8)
+        {
+            f.ProtocolError(channel, "firmware packet of " + std::to_string(length) + " bytes");
+            return;
+        }
+        ++f.FirmwarePackets;
+        std::vector<uint8_t> confirm(W::FirmwareConfirm_Size, 0);
+        W::Head_Put(confirm.data(), W::FirmwareConfirm_Size, W::Flag_Firmware);
+        std::copy(data + W::Firmware_Info, data + W::Firmware_Info + 3, confirm.begin() + 4);
+        f.Reply_Queue(channel, std::move(confirm), -1, std::nullopt);
+        return;
+    }
+    default:
+        f.ProtocolError(channel, "packet of unknown flag " + std::to_string(flag));
+        return;
+    }
+}
+
+bool CEmuPrinter::Packet_Next(int& channel, std::vector<uint8_t>& packet, uint32_t ms)
+{
+    SFace& f = Face();
+    std::unique_lock<std::mutex> lock(f.Mutex);
+    const int64_t deadline = CTiberonClock::Now_ms() + ms;
+    for (;;)
+    {
+        if (f.Wake)
+        {
+            f.Wake = false;
+            return false;
+        }
+        const int64_t now = CTiberonClock::Now_ms();
+        if (f.Active())
+        {
+            if (!f.Out.empty() && f.Out.front().DueMs <= now)
+            {
+                SOutgoing out = std::move(f.Out.front());
+                f.Out.pop_front();
+                ++f.Events;
+                if (out.Command && *out.Command < f.Commands.size())
+                    f.Commands[*out.Command].RepliedAt = f.Events;
+                channel = out.Channel;
+                packet = std::move(out.Bytes);
+                return true;
+            }
+            if (f.ReportDue || now >= f.NextReportMs)
+            {
+                f.ReportDue = false;
+                // Every 100 ms of clock time, but never more often than every 2 ms of real time, so a
+                // test on a sped-up clock is not flooded with reports.
+                const int64_t floorMs = static_cast<int64_t>(2.0 * CTiberonClock::SpeedFactor_Get());
+                f.NextReportMs = now + std::max<int64_t>(W::Report_PeriodMs, floorMs);
+                ++f.ReportsSent;
+                packet.assign(W::Report_Size, 0);
+                W::Head_Put(packet.data(), W::Report_Size, W::Flag_Report);
+                for (size_t w = 0; w < EmuReportWord_Count; ++w)
+                    W::U32_Put(packet.data() + W::Report_Words + 4 * w, f.ReportWords[w]);
+                channel = 0;
+                return true;
+            }
+        }
+        if (now >= deadline)
+            return false;
+        int64_t until = deadline;
+        if (f.Active())
+        {
+            until = std::min(until, f.NextReportMs);
+            if (!f.Out.empty())
+                until = std::min(until, f.Out.front().DueMs);
+        }
+        const uint32_t wait = static_cast<uint32_t>(std::clamp<int64_t>(until - now, 1, 1000));
+        const uint64_t orderBefore = f.NextOrder;
+        const bool dueBefore = f.ReportDue;
+        CTiberonClock::Wait_ms(f.Cv, lock, wait,
+                               [&] { return f.Wake || f.NextOrder != orderBefore || f.ReportDue != dueBefore; });
+    }
+}
+
+void CEmuPrinter::Packet_Wake()
+{
+    SFace& f = Face();
+    std::lock_guard<std::mutex> lock(f.Mutex);
+    f.Wake = true;
+    f.Cv.notify_all();
+}
+
+EEmuSetAdmission CEmuPrinter::PacketSet_Admit(int channel)
+{
+    SFace& f = Face();
+    std::lock_guard<std::mutex> lock(f.Mutex);
+    if (f.Fault_Take({EEmuPacketFaultKind::SetRefused}, channel, -1))
+        return EEmuSetAdmission::Refused;
+    if (f.Fault_Take({EEmuPacketFaultKind::SetNeverCompletes}, channel, -1))
+        return EEmuSetAdmission::TakenNeverCompleted;
+    return EEmuSetAdmission::Taken;
+}
+
+uint32_t CEmuPrinter::PacketReg_Get(int channel, uint8_t boardType, uint8_t boardIndex, uint32_t reg) const
+{
+    SFace& f = Face();
+    std::lock_guard<std::mutex> lock(f.Mutex);
+    return f.Register_Stored({channel, boardType, boardIndex}, reg);
+}
+
+void CEmuPrinter::PacketReg_Set(int channel, uint8_t boardType, uint8_t boardIndex, uint32_t reg, uint32_t value)
+{
+    SFace& f = Face();
+    std::lock_guard<std::mutex> lock(f.Mutex);
+    f.Registers[{channel, boardType, boardIndex}][reg] = value;
+}
+
+void CEmuPrinter::PacketReg_HookRead_Set(uint8_t boardType, uint32_t reg, PacketReadHook hook)
+{
+    SFace& f = Face();
+    std::lock_guard<std::mutex> lock(f.Mutex);
+    if (hook)
+        f.ReadHooks[{boardType, reg}] = std::move(hook);
+    else
+        f.ReadHooks.erase({boardType, reg});
+}
+
+void CEmuPrinter::PacketReg_HookWrite_Set(uint8_t boardType, uint32_t reg, PacketWriteHook hook)
+{
+    SFace& f = Face();
+    std::lock_guard<std::mutex> lock(f.Mutex);
+    if (hook)
+        f.WriteHooks[{boardType, reg}] = std::move(hook);
+    else
+        f.WriteHooks.erase({boardType, reg});
+}
+
+void CEmuPrinter::Report_Word_Set(EEmuReportWord word, uint32_t value)
+{
+    SFace& f = Face();
+    std::lock_guard<std::mutex> lock(f.Mutex);
+    const size_t w = static_cast<size_t>(word);
+    if (w >= EmuReportWord_Count || f.ReportWords[w] == value)
+        return;
+    f.ReportWords[w] = value;
+    f.ReportDue = true;
+    f.Cv.notify_all();
+}
+
+uint32_t CEmuPrinter::Report_Word_Get(EEmuReportWord word) const
+{
+    SFace& f = Face();
+    std::lock_guard<std::mutex> lock(f.Mutex);
+    const size_t w = static_cast<size_t>(word);
+    return w < EmuReportWord_Count ? f.ReportWords[w] : 0;
+}
+
+uint64_t CEmuPrinter::Report_Count() const
+{
+    SFace& f = Face();
+    std::lock_guard<std::mutex> lock(f.Mutex);
+    return f.ReportsSent;
+}
+
+std::vector<SEmuPacketRegAccess> CEmuPrinter::PacketRegAccess_Get() const
+{
+    SFace& f = Face();
+    std::lock_guard<std::mutex> lock(f.Mutex);
+    return f.RegAccess;
+}
+
+std::vector<SEmuPacketCommand> CEmuPrinter::PacketCommands_Get() const
+{
+    SFace& f = Face();
+    std::lock_guard<std::mutex> lock(f.Mutex);
+    return f.Commands;
+}
+
+void CEmuPrinter::PrintFrames_CountOnly_Set(bool countOnly)
+{
+    SFace& f = Face();
+    std::lock_guard<std::mutex> lock(f.Mutex);
+    f.CountOnly = countOnly;
+}
+
+std::vector<SEmuPrintBand> CEmuPrinter::PrintBands_Get(int channel) const
+{
+    SFace& f = Face();
+    std::lock_guard<std::mutex> lock(f.Mutex);
+    std::vector<SEmuPrintBand> bands;
+    if (channel >= 0 && channel < static_cast<int>(f.Channels.size()))
+        for (const SBandState& state : f.Channels[channel].Bands)
+            bands.push_back(state.Record);
+    return bands;
+}
+
+std::vector<std::string> CEmuPrinter::ProtocolErrors_Get() const
+{
+    SFace& f = Face();
+    std::lock_guard<std::mutex> lock(f.Mutex);
+    return f.ProtocolErrors;
+}
+
+uint64_t CEmuPrinter::FirmwarePackets_Count() const
+{
+    SFace& f = Face();
+    std::lock_guard<std::mutex> lock(f.Mutex);
+    return f.FirmwarePackets;
+}
+
+void CEmuPrinter::PacketRecords_Clear()
+{
+    SFace& f = Face();
+    std::lock_guard<std::mutex> lock(f.Mutex);
+    f.RegAccess.clear();
+    f.Commands.clear();
+    f.ProtocolErrors.clear();
+    f.FirmwarePackets = 0;
+    for (SChannelState& ch : f.Channels)
+    {
+        // The band in progress keeps its state; only finished records go.
+        if (ch.Bands.size() > 1)
+            ch.Bands.erase(ch.Bands.begin(), ch.Bands.end() - 1);
+    }
+}
+
+void CEmuPrinter::Fault_Inject(const SEmuPacketFault& fault)
+{
+    SFace& f = Face();
+    std::lock_guard<std::mutex> lock(f.Mutex);
+    if (fault.Count > 0)
+        f.Faults.push_back(fault);
+}

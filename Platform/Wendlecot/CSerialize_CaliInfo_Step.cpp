@@ -1,0 +1,61 @@
+#include "CSerialize_CaliInfo_Step.h"
+
+#include <cmath>
+#include <string>
+
+#include <boost/property_tree/ptree.hpp>
+
+#include "CCustomBoostLog.h"
+#include "GC_Helper.h"
+
+namespace pt = boost::property_tree;
+
+CSerialize_CaliInfo_Step& GC_Helper::CaliInfo_Step()
+{
+    return GC_Settings_Instance<CSerialize_CaliInfo_Step>();
+}
+
+double CSerialize_CaliInfo_Step::PulsePerInch(EMotorId motor) const
+{
+    const auto index = static_cast<int32_t>(motor);
+    if (index < 0 || index >= static_cast<int32_t>(m_step.PulsePerInch.size()))
+        return 0.0;
+    return m_step.PulsePerInch[static_cast<size_t>(index)];
+}
+
+bool CSerialize_CaliInfo_Step::PulsePerInch_Set(EMotorId motor, double value)
+{
+    const auto index = static_cast<int32_t>(motor);
+    if (index < 0 || index >= static_cast<int32_t>(m_step.PulsePerInch.size()))
+        return false;
+    SCaliInfo_Step step = m_step;
+    step.PulsePerInch[static_cast<size_t>(index)] = value;
+    return CaliInfo_Step_Set(step, false);
+}
+
+bool CSerialize_CaliInfo_Step::Root_Write(pt::ptree& root) const
+{
+    pt::ptree& node = root.add("CaliInfo_Step.PulsePerInch", "");
+    for (size_t i = 1; i < m_step.PulsePerInch.size(); ++i)
+        node.put("Motor" + std::to_string(i), m_step.PulsePerInch[i]);
+    return true;
+}
+
+bool CSerialize_CaliInfo_Step::Root_Read(const pt::ptree& root)
+{
+    KLOG_SCOPE();
+    const auto node = root.get_child_optional("CaliInfo_Step.PulsePerInch");
+    if (!node)
+        return true;
+    for (size_t i = 1; i < m_step.PulsePerInch.size(); ++i)
+    {
+        const double value = node->get<double>("Motor" + std::to_string(i), m_step.PulsePerInch[i]);
+        if (!std::isfinite(value) || value < 0.0)
+        {
+            KLOG(Error) << "failure: pulses per inch of motor " << i << " = " << value;
+            return false;
+        }
+        m_step.PulsePerInch[i] = value;
+    }
+    return true;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Step calibration: the motor pulses per inch of each axis, as the step calibration measured them.
+// File "CaliInfo_Step.xml".
+#include <array>
+#include <cstdint>
+
+#include "GCSerialize_Base.h"
+
+// Defined by the data-processing common library (0 None, 1 X ... 6 Y2); only used as an index here.
+enum class EMotorId : int32_t;
+
+struct SCaliInfo_Step
+{
+    // Indexed by EMotorId (0 None unused). Default 1270 pulses per inch (50 per millimetre).
+    std::array<double, 7> PulsePerInch{0.0, 1270.0, 1270.0, 1270.0, 1270.0, 1270.0, 1270.0};
+    bool operator==(const SCaliInfo_Step&) const = default;
+};
+
+class CSerialize_CaliInfo_Step : public GCSerialize_Base
+{
+public:
+    const SCaliInfo_Step& CaliInfo_Step() const { return m_step; }
+    bool CaliInfo_Step_Set(const SCaliInfo_Step& value, bool save) { return Record_Set(m_step, value, save); }
+    // The pulses per inch of a motor; 0 for a motor outside the table.
+    double PulsePerInch(EMotorId motor) const;
+    // Test setter: one motor's value in memory.
+    bool PulsePerInch_Set(EMotorId motor, double value);
+
+protected:
+    std::wstring XmlFileName() const override { return L"CaliInfo_Step.xml"; }
+    bool Root_Write(boost::property_tree::ptree& root) const override;
+    bool Root_Read(const boost::property_tree::ptree& root) override;
+
+private:
+    SCaliInfo_Step m_step;
+};

@@ -1,0 +1,38 @@
+#pragma once
+// Network settings of the packet link: one entry per data channel, in channel order. File
+// "NetworkCommon.xml".
+#include <string>
+#include <vector>
+
+#include "EMacAddress.h"
+#include "GCSerialize_Base.h"
+
+// One data channel: the board it reaches and the PC's interface that carries it (8-bit text, the
+// interface name as the system knows it).
+struct SMacChannel
+{
+    EMacAddress MacAddress = EMacAddress::Mac_1;
+    std::string Interface;
+    bool operator==(const SMacChannel&) const = default;
+};
+
+class CSerialize_NetworkCommon : public GCSerialize_Base
+{
+public:
+    CSerialize_NetworkCommon();
+
+    // Entry k is data channel (device index) k.
+    const std::vector<SMacChannel>& MacChannel_list() const { return m_macChannels; }
+    bool MacChannel_list_Set(const std::vector<SMacChannel>& value, bool save)
+    {
+        return Record_Set(m_macChannels, value, save);
+    }
+
+protected:
+    std::wstring XmlFileName() const override { return L"NetworkCommon.xml"; }
+    bool Root_Write(boost::property_tree::ptree& root) const override;
+    bool Root_Read(const boost::property_tree::ptree& root) override;
+
+private:
+    std::vector<SMacChannel> m_macChannels;
+};

@@ -1,0 +1,102 @@
+#include "CSerialize_SensorConfig.h"
+
+#include <boost/property_tree/ptree.hpp>
+
+#include "CCustomBoostLog.h"
+#include "GC_Helper.h"
+
+namespace pt = boost::property_tree;
+
+namespace
+{
+std::string Attr(const char* name)
+{
+    return std::string(BoostXmlHelper::Tag_Attr_Dot()) + name;
+}
+
+void Key_Write(pt::ptree& item, ESensorTriggerType trigger, const SSensorParam_Key& key)
+{
+    item.put(Attr("Trigger"), static_cast<int32_t>(trigger));
+    item.put(Attr("Board"), static_cast<int32_t>(key.boardType));
+    item.put(Attr("BoardIndex"), key.boardIndex);
+    item.put(Attr("Bit"), key.bitNumber);
+}
+
+// Missing attributes keep what the record holds; unreadable numbers throw, which fails the load.
+void Key_Read(const pt::ptree& item, ESensorTriggerType& trigger, SSensorParam_Key& key)
+{
+    trigger = static_cast<ESensorTriggerType>(item.get<int32_t>(Attr("Trigger"), static_cast<int32_t>(trigger)));
+    key.boardType = static_cast<EBoardType>(item.get<int32_t>(Attr("Board"), static_cast<int32_t>(key.boardType)));
+    key.boardIndex = item.get<int32_t>(Attr("BoardIndex"), key.boardIndex);
+    key.bitNumber = item.get<int32_t>(Attr("Bit"), key.bitNumber);
+}
+
+void Certain_Write(pt::ptree& root, const char* name, const SCertainSensorParam& param)
+{
+    Key_Write(root.add(std::string("SensorConfig.") + name, ""), param.TriggerType, param.Key);
+}
+
+void Certain_Read(const pt::ptree& root, const char* name, SCertainSensorParam& param)
+{
+    if (const auto item = root.get_child_optional(std::string("SensorConfig.") + name))
+        Key_Read(*item, param.TriggerType, param.Key);
+}
+} // namespace
+
+CSerialize_SensorConfig& GC_Helper::SensorConfig()
+{
+    return GC_Settings_Instance<CSerialize_SensorConfig>();
+}
+
+bool CSerialize_SensorConfig::MotorSensorParam_Get(EMotorId motor, ESensorPositionType position,
+                                                   SMotorSensorParam& param) const
+{
+    for (const auto& entry : m_motorSensors)
+    {
+        if (entry.MotorId == motor && entry.PositionType == position)
+        {
+            param = entry;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CSerialize_SensorConfig::Root_Write(pt::ptree& root) const
+{
+    Certain_Write(root, "ExistInk", m_existInk);
+    Certain_Write(root, "Emergency", m_emergency);
+    Certain_Write(root, "ExistMedia", m_existMedia);
+    pt::ptree& motors = root.add("SensorConfig.MotorSensors", "");
+    for (const auto& entry : m_motorSensors)
+    {
+        pt::ptree& item = motors.add("Sensor", "");
+        item.put(Attr("Motor"), static_cast<int32_t>(entry.MotorId));
+        item.put(Attr("Position"), static_cast<int32_t>(entry.PositionType));
+        Key_Write(item, entry.TriggerType, entry.Key);
+    }
+    return true;
+}
+
+bool CSerialize_SensorConfig::Root_Read(const pt::ptree& root)
+{
+    Certain_Read(root, "ExistInk", m_existInk);
+    Certain_Read(root, "Emergency", m_emergency);
+    Certain_Read(root, "ExistMedia", m_existMedia);
+    if (const auto motors = root.get_child_optional("SensorConfig.MotorSensors"))
+    {
+        std::vector<SMotorSensorParam> entries;
+        for (const auto& [name, item] : *motors)
+        {
+            if (name != "Sensor")
+                continue;
+            SMotorSensorParam entry;
+            entry.MotorId = static_cast<EMotorId>(item.get<int32_t>(Attr("Motor")));
+            entry.PositionType = static_cast<ESensorPositionType>(item.get<int32_t>(Attr("Position")));
+            Key_Read(item, entry.TriggerType, entry.Key);
+            entries.push_back(entry);
+        }
+        m_motorSensors = entries;
+    }
+    return true;
+}

@@ -1,0 +1,70 @@
+#pragma once
+// Sensor settings: the three named sensors (ink present, emergency stop, media present) and the
+// origin and limit sensors of the motors. File "SensorConfig.xml".
+#include <cstdint>
+#include <vector>
+
+#include "ESensorPositionType.h"
+#include "ESensorTriggerType.h"
+#include "GCSerialize_Base.h"
+#include "SSensorParam_Key.h"
+
+// The shared motor ids of the data-processing library (1 X ... 6 Y2); only passed through here.
+enum class EMotorId : int32_t;
+
+// One named sensor: how it triggers, and the input it is wired to. Trigger None: no sensor.
+struct SCertainSensorParam
+{
+    ESensorTriggerType TriggerType = ESensorTriggerType::None;
+    SSensorParam_Key Key;
+    bool operator==(const SCertainSensorParam&) const = default;
+};
+
+// One motor sensor entry.
+struct SMotorSensorParam
+{
+    EMotorId MotorId = EMotorId(0);
+    ESensorPositionType PositionType = ESensorPositionType::None;
+    ESensorTriggerType TriggerType = ESensorTriggerType::None;
+    SSensorParam_Key Key;
+    bool operator==(const SMotorSensorParam&) const = default;
+};
+
+class CSerialize_SensorConfig : public GCSerialize_Base
+{
+public:
+    const SCertainSensorParam& SensorParam_ExistInk() const { return m_existInk; }
+    const SCertainSensorParam& SensorParam_Emergency_Get() const { return m_emergency; }
+    const SCertainSensorParam& SensorParam_ExistMedia() const { return m_existMedia; }
+    bool SensorParam_ExistInk_Set(const SCertainSensorParam& value, bool save)
+    {
+        return Record_Set(m_existInk, value, save);
+    }
+    bool SensorParam_Emergency_Set(const SCertainSensorParam& value, bool save)
+    {
+        return Record_Set(m_emergency, value, save);
+    }
+    bool SensorParam_ExistMedia_Set(const SCertainSensorParam& value, bool save)
+    {
+        return Record_Set(m_existMedia, value, save);
+    }
+
+    // The first entry of the motor and position; false (param untouched) when there is none.
+    bool MotorSensorParam_Get(EMotorId motor, ESensorPositionType position, SMotorSensorParam& param) const;
+    const std::vector<SMotorSensorParam>& MotorSensorParam_list() const { return m_motorSensors; }
+    bool MotorSensorParam_list_Set(const std::vector<SMotorSensorParam>& value, bool save)
+    {
+        return Record_Set(m_motorSensors, value, save);
+    }
+
+protected:
+    std::wstring XmlFileName() const override { return L"SensorConfig.xml"; }
+    bool Root_Write(boost::property_tree::ptree& root) const override;
+    bool Root_Read(const boost::property_tree::ptree& root) override;
+
+private:
+    SCertainSensorParam m_existInk;
+    SCertainSensorParam m_emergency;
+    SCertainSensorParam m_existMedia;
+    std::vector<SMotorSensorParam> m_motorSensors;
+};

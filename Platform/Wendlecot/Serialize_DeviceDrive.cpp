@@ -1,0 +1,88 @@
+#include "Serialize_DeviceDrive.h"
+
+#include <boost/property_tree/ptree.hpp>
+
+#include "CCustomBoostLog.h"
+#include "GC_Helper.h"
+
+namespace pt = boost::property_tree;
+
+Serialize_DeviceDrive& GC_Helper::DeviceDrive()
+{
+    return GC_Settings_Instance<Serialize_DeviceDrive>();
+}
+
+bool GC_Helper::DeviceDrive_Name_2_Output(const std::vector<std::string>& names,
+                                          std::vector<SDeviceDriveParam_Output>& outputs)
+{
+    KLOG_SCOPE();
+    const std::vector<SDeviceDrive_Output>& known = DeviceDrive().Output_list();
+    std::vector<SDeviceDriveParam_Output> resolved;
+    resolved.reserve(names.size());
+    for (const std::string& name : names)
+    {
+        bool found = false;
+        for (const SDeviceDrive_Output& output : known)
+        {
+            if (output.Name == name)
+            {
+                resolved.push_back(output.Param);
+                found = true;
+                break;
+            }
+        }
+        if (!found)
+        {
+            KLOG(Error) << "failure: no drive output named \"" << name << "\"";
+            return false;
+        }
+    }
+    outputs = std::move(resolved);
+    return true;
+}
+
+bool Serialize_DeviceDrive::Root_Write(pt::ptree& root) const
+{
+    pt::ptree& node = root.add("DeviceDrive", "");
+    node.put("DD_CommonData.InkBag", int(m_common.InkBag));
+    pt::ptree& list = node.add("Output_list", "");
+    for (const SDeviceDrive_Output& output : m_outputs)
+    {
+        pt::ptree& item = list.add("Output", "");
+        item.put("Name", output.Name);
+        item.put("DeviceIndex", output.Param.DeviceIndex);
+        item.put("Output", output.Param.Output);
+    }
+    return true;
+}
+
+bool Serialize_DeviceDrive::Root_Read(const pt::ptree& root)
+{
+    KLOG_SCOPE();
+    const auto node = root.get_child_optional("DeviceDrive");
+    if (!node)
+        return true;
+    const int inkBag = node->get<int>("DD_CommonData.InkBag", m_common.InkBag);
+    if (inkBag != 0 && inkBag != 1)
+    {
+        KLOG(Error) << "failure: ink-bag flag " << inkBag;
+        return false;
+    }
+    m_common.InkBag = static_cast<uint8_t>(inkBag);
+    if (const auto list = node->get_child_optional("Output_list"))
+    {
+        std::vector<SDeviceDrive_Output> outputs;
+        for (const auto& [key, item] : *list)
+        {
+            if (key != "Output")
+                continue;
+            SDeviceDrive_Output output;
+            output.Name = item.get<std::string>("Name", "");
+            output.Param.DeviceIndex = item.get<int32_t>("DeviceIndex", 0);
+            output.Param.Output = item.get<uint32_t>("Output", 0);
+            outputs.push_back(std::move(output));
+        }
+        m_outputs = std::move(outputs);
+    }
+    return true;
+}

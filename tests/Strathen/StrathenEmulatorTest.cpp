@@ -1,0 +1,395 @@
+// The direct device layer over the emulated boards of this process, and the raw link's framing rules.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "AutoPacket_Parser.h"
+#include "CAddRemove_MonitorFrame.h"
+#include "CEmuPrinter.h"
+#include "CTiberonClock.h"
+#include "CustomConditionVariable.h"
+#include "DDL_Helper.h"
+#include "MonitorP_Base.h"
+#include "PacketMatchProcedure.h"
+#include "Packet_Cmd_Request.h"
+#include "Packet_UFWApp.h"
+#include "StrathenFrame.h"
+
+namespace
+{
+CEmuPrinter& Emu()
+{
+    return CEmuPrinter::Instance();
+}
+
+class StrathenTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // Sped up, yet 2000 ms of clock time stay long enough for a reply to cross threads on a loaded machine.
+        CTiberonClock::SpeedFactor_Set(10.0);
+        SEmuPersonality personality;
+        personality.Controller = EEmuController::PacketLink;
+        personality.PacketChannels = 2;
+        personality.PacketHeadBoards = 2;
+        Emu().Reset(personality);
+        ASSERT_TRUE(DDL_Helper::Backend_Select(EStrathenBackendKind::Emulator));
+        ASSERT_TRUE(DDL_Helper::Initialize());
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(DDL_Helper::UnInitialize());
+        EXPECT_TRUE(Emu().ProtocolErrors_Get().empty());
+        Emu().Reset();
+        CTiberonClock::SpeedFactor_Set(1.0);
+    }
+
+    static bool Command(int device, int sequence, EPc2Board_Cmd code, const std::vector<uint8_t>& payload = {})
+    {
+        Packet_Cmd_Request request;
+        MonitorP_Cmd_Reply reply;
+        EXPECT_TRUE(request.Create(sequence, code, payload.data(), static_cast<int>(payload.size())));
+        EXPECT_TRUE(reply.Create(sequence, code));
+        return DDL_Helper::Packet_SendWaitReply(device, request, reply, 2000);
+    }
+
+    static std::vector<uint8_t> BandStart(int32_t band, int32_t frames)
+    {
+        std::vector<uint8_t> p(8);
+        std::memcpy(p.data(), &band, 4);
+        std::memcpy(p.data() + 4, &frames, 4);
+        return p;
+    }
+
+    // n print packets of band with packetSize bytes each, frame k filled with byte k + 1.
+    static std::vector<uint8_t> Frames(int32_t band, int n, int packetSize)
+    {
+        std::vector<uint8_t> buffer(static_cast<size_t>(n) * packetSize, 0);
+        for (int k = 0; k < n; ++k)
+        {
+            uint8_t* p = buffer.data() + static_cast<size_t>(k) * packetSize;
+            p[0] = static_cast<uint8_t>((packetSize - 2) >> 8);
+            p[1] = static_cast<uint8_t>(packetSize - 2);
+            std::memcpy(p + 4, &k, 4);
+            std::memcpy(p + 8, &band, 4);
+            std::memset(p + 12, k + 1, packetSize - 12);
+        }
+        return buffer;
+    }
+
+    static SParam_PacketBufferSend Set(const std::vector<uint8_t>& buffer, int packetSize)
+    {
+        SParam_PacketBufferSend set;
+        set.buffer = buffer.data();
+        set.bufferSize = static_cast<int>(buffer.size());
+        set.packetSize = packetSize;
+        set.completeEvent = std::make_shared<CustomConditionVariable_Manual>();
+        return set;
+    }
+};
+} // namespace
+
+TEST_F(StrathenTest, RegistersTravelAsReadAndWritePacketsInEveryForm)
+{
+    ASSERT_TRUE(DDL_Helper::Reg_Write(1, BoardType_Head, 1, RegHead_Spit_Count, 250u));
+    unsigned value = 0;
+    ASSERT_TRUE(DDL_Helper::Reg_Read(1, BoardType_Head, 1, RegHead_Spit_Count, value, 2000));
+    EXPECT_EQ(value, 250u);
+    ASSERT_TRUE(DDL_Helper::Reg_Read(0, BoardType_Main, 0, RegMain_Version, value));
+    EXPECT_EQ(value, Emu().PacketReg_Get(0, 1, 0, 0));
+    ASSERT_TRUE(DDL_Helper::Reg_Read(0, BoardType_Main, 0, unsigned{RegMain_EEprom_EmulationMarker}, value, 2000));
+    EXPECT_EQ(value, 0x12345678u);
+    SRegInfo_Read info;
+    info.boardType = BoardType_Motion;
+    info.address = 0x80000012u;
+    ASSERT_TRUE(DDL_Helper::Reg_Write(0, info, 99u));
+    ASSERT_TRUE(DDL_Helper::Reg_Read(0, info, value, 2000));
+    EXPECT_EQ(value, 99u);
+    ASSERT_TRUE(DDL_Helper::Reg_Write(0, BoardType_Main, 0, RegMain_Language, 2u));
+    EXPECT_EQ(Emu().PacketReg_Get(0, 1, 0, 5), 2u);
+
+    const auto accesses = Emu().PacketRegAccess_Get();
+    ASSERT_EQ(accesses.size(), 7u);
+    EXPECT_TRUE(accesses[0].Write);
+    EXPECT_EQ(accesses[0].Channel, 1);
+    EXPECT_EQ(accesses[0].BoardType, 3);
+    EXPECT_EQ(accesses[0].BoardIndex, 1);
+    EXPECT_EQ(accesses[0].Register, 32u);
+}
+
+TEST_F(StrathenTest, RequestsThatCannotBeAddressedAreRefusedWithoutTraffic)
+{
+    unsigned value = 7;
+    EXPECT_FALSE(DDL_Helper::Reg_Read(0, BoardType_Head, 256, RegHead_Version, value, 2000));
+    EXPECT_FALSE(DDL_Helper::Reg_Write(0, BoardType_Head, -1, RegHead_Version, 1u));
+    EXPECT_FALSE(DDL_Helper::Reg_Read(DDL_Helper::MaxDevices, BoardType_Main, 0, RegMain_Version, value));
+    EXPECT_FALSE(DDL_Helper::Reg_Write(-1, BoardType_Main, 0, RegMain_Language, 1u));
+    EXPECT_EQ(value, 7u);
+    EXPECT_TRUE(Emu().PacketRegAccess_Get().empty());
+    // The matcher of a device out of range exists, and never receives.
+    EXPECT_EQ(DDL_Helper::MatchFrame_Get(-3).Monitor_Count(), 0u);
+}
+
+TEST_F(StrathenTest, LostRepliesFailAfterTheirTimeOut)
+{
+    unsigned value = 7;
+    const int64_t before = CTiberonClock::Now_ms();
+    EXPECT_FALSE(DDL_Helper::Reg_Read(0, BoardType_Head, 5, RegHead_Version, value, 300));  // no such board
+    EXPECT_GE(CTiberonClock::Now_ms() - before, 300);
+    EXPECT_EQ(value, 7u);
+    Emu().Fault_Inject({EEmuPacketFaultKind::ReplyDropped, 0, -1, 1});
+    EXPECT_FALSE(DDL_Helper::Reg_Write(0, BoardType_Main, 0, RegMain_Language, 3u));  // waits the 2000 ms
+    EXPECT_EQ(Emu().PacketReg_Get(0, 1, 0, 5), 3u);  // the board took it; only the answer was lost
+    EXPECT_EQ(DDL_Helper::MatchFrame_Get(0).Monitor_Count(), 0u);
+}
+
+TEST_F(StrathenTest, TheWaiterListensBeforeTheRequestLeaves)
+{
+    size_t listening = 0;
+    Emu().PacketReg_HookWrite_Set(1, 12, [&](int, uint8_t, uint32_t) {
+        listening = DDL_Helper::MatchFrame_Get(0).Monitor_Count();
+    });
+    ASSERT_TRUE(DDL_Helper::Reg_Write(0, BoardType_Main, 0, RegMain_DriveOutput, 0xFFu));
+    EXPECT_EQ(listening, 1u);
+    EXPECT_EQ(DDL_Helper::MatchFrame_Get(0).Monitor_Count(), 0u);
+}
+
+TEST_F(StrathenTest, RepliesReachOnlyTheMatcherOfTheirDevice)
+{
+    MonitorP_Cmd_Reply onDevice0;
+    ASSERT_TRUE(onDevice0.Create(1, Pc2Board_Print_Job_Start));
+    CAddRemove_MonitorFrame frame;
+    ASSERT_TRUE(frame.Create(DDL_Helper::MatchFrame_Get(0), &onDevice0));
+    EXPECT_TRUE(Command(1, 1, Pc2Board_Print_Job_Start));
+    EXPECT_FALSE(onDevice0.ManualResetEvent().WaitOne(200));
+    // A reply numbered for another command never confirms this one.
+    Emu().Fault_Inject({EEmuPacketFaultKind::ReplyStaleSequence, -1, -1, 1});
+    EXPECT_FALSE(Command(0, 2, Pc2Board_Print_Job_Start));
+    EXPECT_TRUE(Command(0, 3, Pc2Board_Print_Job_Start));
+}
+
+TEST_F(StrathenTest, FirmwarePacketsAreConfirmed)
+{
+    SUFWAppPacketInfo info{0x00ABCDEF};
+    const uint8_t data[5] = {1, 2, 3, 4, 5};
+    Packet_UFWApp packet;
+    ASSERT_TRUE(packet.Create(info, data, 5));
+    MonitorP_UFWApp_Confirm confirm;
+    ASSERT_TRUE(confirm.Create(info));
+    EXPECT_TRUE(DDL_Helper::Packet_SendWaitReply(0, packet, confirm, 2000));
+    EXPECT_EQ(Emu().FirmwarePackets_Count(), 1u);
+}
+
+TEST_F(StrathenTest, ASetGoesOutInOrderAndCompletesAfterItsLastPacket)
+{
+    ASSERT_TRUE(Command(1, 1, Pc2Board_Print_Band_Data_Start, BandStart(4, 5)));
+    const std::vector<uint8_t> frames = Frames(4, 5, 36);
+    SParam_PacketBufferSend set = Set(frames, 36);
+    ASSERT_TRUE(DDL_Helper::PacketSet_Add(1, set, 100));
+    ASSERT_TRUE(set.completeEvent->WaitOne(5000));
+    unsigned held = 0;
+    ASSERT_TRUE(DDL_Helper::Reg_Read(1, BoardType_Main, 0, RegMain_FrameCount_Cur, held));
+    EXPECT_EQ(held, 5u);
+    const auto bands = Emu().PrintBands_Get(1);
+    ASSERT_EQ(bands.size(), 1u);
+    ASSERT_EQ(bands[0].Frames.size(), 5u);
+    EXPECT_EQ(bands[0].Frames.at(3), std::vector<uint8_t>(24, 4));
+}
+
+TEST_F(StrathenTest, AnEmptySetCompletesAtOnceAndMalformedSetsAreRefused)
+{
+    SParam_PacketBufferSend empty;
+    empty.completeEvent = std::make_shared<CustomConditionVariable_Manual>();
+    ASSERT_TRUE(DDL_Helper::PacketSet_Add(0, empty, 100));
+    EXPECT_TRUE(empty.completeEvent->IsSet());
+
+    const std::vector<uint8_t> frames = Frames(0, 2, 20);
+    struct SCase
+    {
+        const char* Name;
+        SParam_PacketBufferSend Set;
+    };
+    SParam_PacketBufferSend noEvent = Set(frames, 20);
+    noEvent.completeEvent.reset();
+    SParam_PacketBufferSend partial = Set(frames, 20);
+    partial.bufferSize = 30;
+    SParam_PacketBufferSend noPacketSize = Set(frames, 0);
+    SParam_PacketBufferSend noBuffer = Set(frames, 20);
+    noBuffer.buffer = nullptr;
+    SParam_PacketBufferSend negative = Set(frames, 20);
+    negative.bufferSize = -40;
+    for (const SCase& c : {SCase{"no event", noEvent}, SCase{"partial packet", partial},
+                           SCase{"no packet size", noPacketSize}, SCase{"no buffer", noBuffer},
+                           SCase{"negative size", negative}})
+        EXPECT_FALSE(DDL_Helper::PacketSet_Add(0, c.Set, 100)) << c.Name;
+}
+
+TEST_F(StrathenTest, RefusedAddsAreReportedUntilTheLinkTakesTheSet)
+{
+    ASSERT_TRUE(Command(0, 1, Pc2Board_Print_Band_Data_Start, BandStart(0, 2)));
+    Emu().Fault_Inject({EEmuPacketFaultKind::SetRefused, 0, -1, 2});
+    const std::vector<uint8_t> frames = Frames(0, 2, 20);
+    SParam_PacketBufferSend set = Set(frames, 20);
+    EXPECT_FALSE(DDL_Helper::PacketSet_Add(0, set, 100));
+    EXPECT_FALSE(DDL_Helper::PacketSet_Add(0, set, 100));
+    ASSERT_TRUE(DDL_Helper::PacketSet_Add(0, set, 100));
+    EXPECT_TRUE(set.completeEvent->WaitOne(5000));
+}
+
+TEST_F(StrathenTest, CancelLeavesASetUncompletedAndTheLinkUsable)
+{
+    ASSERT_TRUE(Command(0, 1, Pc2Board_Print_Band_Data_Start, BandStart(0, 3)));
+    Emu().Fault_Inject({EEmuPacketFaultKind::SetNeverCompletes, 0, -1, 1});
+    const std::vector<uint8_t> frames = Frames(0, 3, 20);
+    SParam_PacketBufferSend held = Set(frames, 20);
+    ASSERT_TRUE(DDL_Helper::PacketSet_Add(0, held, 100));
+    EXPECT_FALSE(held.completeEvent->WaitOne(300));
+    EXPECT_TRUE(DDL_Helper::PacketSet_Cancel(0));
+    EXPECT_FALSE(held.completeEvent->IsSet());
+    SParam_PacketBufferSend again = Set(frames, 20);
+    ASSERT_TRUE(DDL_Helper::PacketSet_Add(0, again, 100));
+    EXPECT_TRUE(again.completeEvent->WaitOne(5000));
+    EXPECT_TRUE(DDL_Helper::PacketSet_Cancel(1));  // nothing queued there
+}
+
+TEST_F(StrathenTest, CancelDropsQueuedSetsAndStopsTheSetInFlight)
+{
+    // A set long enough to be still going out when the calls below return, and one queued behind it.
+    constexpr int Long = 100000;
+    Emu().PrintFrames_CountOnly_Set(true);
+    ASSERT_TRUE(Command(0, 1, Pc2Board_Print_Band_Data_Start, BandStart(0, Long)));
+    const std::vector<uint8_t> frames = Frames(0, Long, 16);
+    SParam_PacketBufferSend first = Set(frames, 16);
+    SParam_PacketBufferSend second = Set(frames, 16);
+    ASSERT_TRUE(DDL_Helper::PacketSet_Add(0, first, 100));
+    ASSERT_TRUE(DDL_Helper::PacketSet_Add(0, second, 100));
+    EXPECT_TRUE(DDL_Helper::PacketSet_Cancel(0));
+    const auto received = [] {
+        const auto bands = Emu().PrintBands_Get(0);
+        return bands.empty() ? 0u : bands.back().PacketsReceived;
+    };
+    const uint64_t atCancel = received();
+    EXPECT_LT(atCancel, static_cast<uint64_t>(Long));  // the first set was cut short, the second never began
+    CTiberonClock::Sleep_ms(200);
+    EXPECT_EQ(received(), atCancel);  // nothing reads the buffers any more
+    EXPECT_FALSE(first.completeEvent->IsSet());
+    EXPECT_FALSE(second.completeEvent->IsSet());
+}
+
+TEST_F(StrathenTest, ReportsReachTheParserAndShowTheLinkIsUp)
+{
+    Emu().Report_Word_Set(EEmuReportWord::MotorPos_X, 777);
+    Emu().Report_Word_Set(EEmuReportWord::WorkStatus, 0x81);
+    AutoPacket_Parser& parser = DDL_Helper::AutoPacket_Parser_Get();
+    EXPECT_EQ(&parser, &AutoPacket_Parser::Instance());
+    for (int i = 0; i < 500 && parser.MotorPos_x() != 777; ++i)
+        CTiberonClock::Sleep_ms(10);
+    EXPECT_EQ(parser.MotorPos_x(), 777u);
+    EXPECT_EQ(parser.work_status_get(), 0x81u);
+    EXPECT_TRUE(DDL_Helper::ExistBoardPacket(2000));
+}
+
+TEST_F(StrathenTest, TheBackendIsNeverReplacedWhileTheLinkRuns)
+{
+    EXPECT_FALSE(DDL_Helper::Backend_Select(EStrathenBackendKind::RawEthernet));
+    EXPECT_TRUE(DDL_Helper::Backend_Select(EStrathenBackendKind::Emulator));
+    EXPECT_EQ(DDL_Helper::Backend_Kind(), EStrathenBackendKind::Emulator);
+    EXPECT_TRUE(DDL_Helper::Initialize());  // already up
+    ASSERT_TRUE(DDL_Helper::UnInitialize());
+    unsigned value = 0;
+    EXPECT_FALSE(DDL_Helper::Reg_Read(0, BoardType_Main, 0, RegMain_Version, value));
+    EXPECT_TRUE(DDL_Helper::Backend_Select(EStrathenBackendKind::RawEthernet));
+    EXPECT_TRUE(DDL_Helper::Backend_Select(EStrathenBackendKind::Emulator));
+    ASSERT_TRUE(DDL_Helper::Initialize());
+}
+
+// ---- raw Ethernet framing ----------------------------------------------------------------------------
+
+namespace
+{
+const uint8_t Pc[6] = {0xA1, 0xB1, 0xC1, 0xD1, 0xE1, 0x11};
+const uint8_t Board[6] = {0xA0, 0xB0, 0xC0, 0xD0, 0xE0, 0x02};
+
+std::vector<uint8_t> PacketOf(size_t size)
+{
+    std::vector<uint8_t> p(size, 0x5A);
+    p[0] = static_cast<uint8_t>((size - 2) >> 8);
+    p[1] = static_cast<uint8_t>(size - 2);
+    return p;
+}
+} // namespace
+
+TEST(StrathenFrameTest, AFrameIsTheAddressesThenThePacketUnchangedPaddedToTheMinimum)
+{
+    const std::vector<uint8_t> packet = PacketOf(20);
+    std::vector<uint8_t> frame;
+    ASSERT_TRUE(StrathenFrame::Build(Board, Pc, packet.data(), packet.size(), 1496, frame));
+    ASSERT_EQ(frame.size(), 60u);
+    EXPECT_TRUE(std::equal(Board, Board + 6, frame.begin()));
+    EXPECT_TRUE(std::equal(Pc, Pc + 6, frame.begin() + 6));
+    EXPECT_TRUE(std::equal(packet.begin(), packet.end(), frame.begin() + 12));
+    EXPECT_EQ(frame[12], 0x00);
+    EXPECT_EQ(frame[13], 18);  // the packet's length where 802.3 puts the frame's
+
+    const std::vector<uint8_t> largest = PacketOf(1484);
+    ASSERT_TRUE(StrathenFrame::Build(Board, Pc, largest.data(), largest.size(), 1496, frame));
+    EXPECT_EQ(frame.size(), 1496u);
+    const std::vector<uint8_t> tooLarge = PacketOf(1485);
+    frame.assign(3, 7);
+    EXPECT_FALSE(StrathenFrame::Build(Board, Pc, tooLarge.data(), tooLarge.size(), 1496, frame));
+    EXPECT_EQ(frame, std::vector<uint8_t>(3, 7));
+    EXPECT_FALSE(StrathenFrame::Build(Board, Pc, packet.data(), 3, 1496, frame));  // no whole head
+}
+
+TEST(StrathenFrameTest, ReceivedFramesAreCutToTheirPacketOrDropped)
+{
+    const std::vector<uint8_t> packet = PacketOf(20);
+    std::vector<uint8_t> padded;
+    ASSERT_TRUE(StrathenFrame::Build(Pc, Board, packet.data(), packet.size(), 1496, padded));
+    std::vector<uint8_t> otherBoard = padded;
+    otherBoard[11] = 0x03;
+    std::vector<uint8_t> ownCopy;
+    ASSERT_TRUE(StrathenFrame::Build(Board, Pc, packet.data(), packet.size(), 1496, ownCopy));
+    std::vector<uint8_t> otherGroup = padded;
+    otherGroup[0] = 0x33;
+    std::vector<uint8_t> longer = padded;
+    longer[13] = 60;  // says 62 bytes of packet in a 60-byte frame
+    std::vector<uint8_t> ethertype = padded;
+    ethertype[12] = 0x86;
+    ethertype[13] = 0xDD;
+    std::vector<uint8_t> noHead = padded;
+    noHead[13] = 1;  // a 3-byte packet
+
+    struct SCase
+    {
+        const char* Name;
+        std::vector<uint8_t> Frame;
+        size_t Size;
+        bool Accepted;
+    };
+    const SCase cases[] = {
+        {"padded frame from the board", padded, padded.size(), true},
+        {"unpadded frame", padded, 32, true},
+        {"cut inside the packet", padded, 31, false},
+        {"another board", otherBoard, otherBoard.size(), false},
+        {"our own copy", ownCopy, ownCopy.size(), false},
+        {"another destination", otherGroup, otherGroup.size(), false},
+        {"shorter than its length field", longer, longer.size(), false},
+        {"an Ethernet II frame", ethertype, ethertype.size(), false},
+        {"less than a packet head", noHead, noHead.size(), false},
+        {"too short for addresses and length", padded, 13, false},
+    };
+    for (const SCase& c : cases)
+    {
+        const uint8_t* cut = nullptr;
+        uint32_t length = 0;
+        const bool accepted = StrathenFrame::Cut(c.Frame.data(), c.Size, Pc, Board, cut, length);
+        EXPECT_EQ(accepted, c.Accepted) << c.Name;
+        if (accepted)
+        {
+            EXPECT_EQ(length, 20u) << c.Name;
+            EXPECT_EQ(std::vector<uint8_t>(cut, cut + length), packet) << c.Name;
+        }
+    }
+}
