@@ -148,8 +148,8 @@ bool CSerialize_DPOption::Root_Read(const pt::ptree& root)
         {
             if (name != "HeadBoard")
                 continue;
-            read.push_back({item.get<int32_t>(std::string(BoostXmlHelper::Tag_Attr_Dot()) + "Device"),
-                            item.get<int32_t>(std::string(BoostXmlHelper::Tag_Attr_Dot()) + "Index")});
+            read.push_back({BoostXmlValue::Get<int32_t>(item, std::string(BoostXmlHelper::Tag_Attr_Dot()) + "Device"),
+                            BoostXmlValue::Get<int32_t>(item, std::string(BoostXmlHelper::Tag_Attr_Dot()) + "Index")});
         }
         m_headBoards = read;
     }

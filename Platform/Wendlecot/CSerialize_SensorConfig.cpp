@@ -25,10 +25,14 @@ void Key_Write(pt::ptree& item, ESensorTriggerType trigger, const SSensorParam_K
 // Missing attributes keep what the record holds; unreadable numbers throw, which fails the load.
 void Key_Read(const pt::ptree& item, ESensorTriggerType& trigger, SSensorParam_Key& key)
 {
-    trigger = static_cast<ESensorTriggerType>(item.get<int32_t>(Attr("Trigger"), static_cast<int32_t>(trigger)));
-    key.boardType = static_cast<EBoardType>(item.get<int32_t>(Attr("Board"), static_cast<int32_t>(key.boardType)));
-    key.boardIndex = item.get<int32_t>(Attr("BoardIndex"), key.boardIndex);
-    key.bitNumber = item.get<int32_t>(Attr("Bit"), key.bitNumber);
+    int32_t value = static_cast<int32_t>(trigger);
+    if (BoostXmlValue::Get_Optional(item, Attr("Trigger"), value))
+        trigger = static_cast<ESensorTriggerType>(value);
+    value = static_cast<int32_t>(key.boardType);
+    if (BoostXmlValue::Get_Optional(item, Attr("Board"), value))
+        key.boardType = static_cast<EBoardType>(value);
+    BoostXmlValue::Get_Optional(item, Attr("BoardIndex"), key.boardIndex);
+    BoostXmlValue::Get_Optional(item, Attr("Bit"), key.bitNumber);
 }
 
 void Certain_Write(pt::ptree& root, const char* name, const SCertainSensorParam& param)
@@ -91,8 +95,8 @@ bool CSerialize_SensorConfig::Root_Read(const pt::ptree& root)
             if (name != "Sensor")
                 continue;
             SMotorSensorParam entry;
-            entry.MotorId = static_cast<EMotorId>(item.get<int32_t>(Attr("Motor")));
-            entry.PositionType = static_cast<ESensorPositionType>(item.get<int32_t>(Attr("Position")));
+            entry.MotorId = static_cast<EMotorId>(BoostXmlValue::Get<int32_t>(item, Attr("Motor")));
+            entry.PositionType = static_cast<ESensorPositionType>(BoostXmlValue::Get<int32_t>(item, Attr("Position")));
             Key_Read(item, entry.TriggerType, entry.Key);
             entries.push_back(entry);
         }

@@ -100,8 +100,8 @@ bool CSerialize_UnitConvert::Root_Write(pt::ptree& root) const
 
 bool CSerialize_UnitConvert::Root_Read(const pt::ptree& root)
 {
-    m_factor.PixelPerMm_X = root.get<float>("UnitConvert.PixelPerMm_X", m_factor.PixelPerMm_X);
-    m_factor.PulsePerMm_Y = root.get<float>("UnitConvert.PulsePerMm_Y", m_factor.PulsePerMm_Y);
-    m_factor.PulsePerMm_Z = root.get<float>("UnitConvert.PulsePerMm_Z", m_factor.PulsePerMm_Z);
+    BoostXmlValue::Get_Optional(root, "UnitConvert.PixelPerMm_X", m_factor.PixelPerMm_X);
+    BoostXmlValue::Get_Optional(root, "UnitConvert.PulsePerMm_Y", m_factor.PulsePerMm_Y);
+    BoostXmlValue::Get_Optional(root, "UnitConvert.PulsePerMm_Z", m_factor.PulsePerMm_Z);
     return true;
 }

@@ -17,10 +17,13 @@
 #include "CSerialize_GeneralConfig.h"
 #include "CSerialize_HeadBoardName.h"
 #include "CSerialize_MotorParam.h"
+#include "CSerialize_NetworkCommon.h"
 #include "CSerialize_PassNum.h"
 #include "CSerialize_PreviewFilePath.h"
 #include "CSerialize_PrintWay.h"
 #include "CSerialize_Resolution.h"
+#include "CSerialize_SensorConfig.h"
+#include "CSerialize_UnitConvert.h"
 #include "Fendrake.h"
 #include "Pemberlin.h"
 #include "Serialize_CaliDescription.h"
@@ -118,6 +121,20 @@ std::vector<SUnreadableCase> Cases_Get()
          nullptr, Store(&GC_Helper::ColorGroup)},
         {"Resolution", "Resolution.xml", "<XFireResolution_Max><CurValue>high</CurValue></XFireResolution_Max>",
          "CurValue", Store(&GC_Helper::Resolution)},
+        {"SensorConfig trigger", "SensorConfig.xml",
+         "<SensorConfig><Emergency Trigger=\"high\" Board=\"0\" BoardIndex=\"0\" Bit=\"3\"/></SensorConfig>",
+         "<xmlattr>.Trigger", Store(&GC_Helper::SensorConfig)},
+        {"SensorConfig motor sensor", "SensorConfig.xml",
+         "<SensorConfig><MotorSensors><Sensor Motor=\"x\" Position=\"0\"/></MotorSensors></SensorConfig>",
+         "<xmlattr>.Motor", Store(&GC_Helper::SensorConfig)},
+        {"UnitConvert factor", "UnitConvert.xml", "<UnitConvert><PixelPerMm_X>wide</PixelPerMm_X></UnitConvert>",
+         "UnitConvert.PixelPerMm_X", Store(&GC_Helper::UnitConvert)},
+        {"NetworkCommon board address", "NetworkCommon.xml",
+         "<NetworkCommon><MacChannels><Channel Mac=\"12\">eth0</Channel></MacChannels></NetworkCommon>", nullptr,
+         Store(&GC_Helper::NetworkCommon)},
+        {"DPOption head board", "DPOption.xml",
+         "<DPOption><HeadBoards><HeadBoard Device=\"first\" Index=\"0\"/></HeadBoards></DPOption>",
+         "<xmlattr>.Device", dpOption},
         {"PassNum", "PassNum.xml",
          "<PassNum_list><SPassNumEntry><XResolution>x</XResolution><YResolution>600</YResolution></SPassNumEntry>"
          "</PassNum_list>",
