@@ -324,4 +324,72 @@ void Column_Store(const uint8_t* source, int64_t count, int64_t width, int colum
         break;
     }
 }
+namespace
+{
+// For frames of 2, 4 and 8 bytes and each column: byte column of frame f of a chunk takes nibble
+// byte f / 2 (high nibbles, frames 2k) or 8 + f / 2 (low nibbles, frames 2k + 1); the others none.
+struct SNibbleControls
+{
+    __m256i control[3][8];
+    SNibbleControls()
+    {
+        for (int e = 0; e < 3; ++e)
+        {
+            const int fb = 2 << e;
+            for (int column = 0; column < fb; ++column)
+            {
+                alignas(32) int8_t c[32];
+                for (int j = 0; j < 32; ++j)
+                {
+                    const int f = j / fb;
+                    c[j] = static_cast<int8_t>(j % fb == column ? (f % 2 == 0 ? f / 2 : 8 + f / 2) : 0x80);
+                }
+                control[e][column] = _mm256_load_si256(reinterpret_cast<const __m256i*>(c));
+            }
+        }
+    }
+};
+const SNibbleControls g_nibbles;
+
+template <int Fb>
+void Nibbles_Or_T(const uint8_t* source, int64_t count, int column, const uint8_t* lut, uint8_t* target)
+{
+    constexpr int Per = 16 / Fb;
+    constexpr int e = Fb == 2 ? 0 : Fb == 4 ? 1 : 2;
+    const __m256i control = g_nibbles.control[e][column];
+    const __m256i table = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lut)));
+    for (int64_t k = 0; k < count; k += Per)
+    {
+        uint64_t w = 0;
+        std::memcpy(&w, source + k, Per);
+        if (w == 0)
+            continue;
+        const long long high = static_cast<long long>((w >> 4) & 0x0F0F0F0F0F0F0F0Full);
+        const long long low = static_cast<long long>(w & 0x0F0F0F0F0F0F0F0Full);
+        // Bytes 0 … 7 of each lane: high nibbles; 8 … 15: low nibbles. A byte outside the column
+        // reads nibble 0, whose entry is 0.
+        const __m256i nibbles = _mm256_set_epi64x(low, high, low, high);
+        const __m256i bytes = _mm256_shuffle_epi8(table, _mm256_shuffle_epi8(nibbles, control));
+        uint8_t* t = target + k * 2 * Fb;
+        Store(t, _mm256_or_si256(Load(t), bytes));
+    }
+}
+} // namespace
+
+void Nibbles_Or(const uint8_t* source, int64_t count, int64_t frameBytes, int column, const uint8_t* lut,
+                uint8_t* target)
+{
+    switch (frameBytes)
+    {
+    case 2:
+        Nibbles_Or_T<2>(source, count, column, lut, target);
+        break;
+    case 4:
+        Nibbles_Or_T<4>(source, count, column, lut, target);
+        break;
+    default:
+        Nibbles_Or_T<8>(source, count, column, lut, target);
+        break;
+    }
+}
 } // namespace MapKernels_Avx2

@@ -230,8 +230,8 @@ std::vector<SCase> Cases()
         for (int W : {16, 7, 32})
             cases.push_back({"style 2 W " + std::to_string(W) + " mode " + std::to_string(int(mode)), {7, W, 2, 2}, 1,
                              mode, 37, 2, Range(W / 2), Decode_2});
-    for (int W : {8, 16, 64})
-        for (int n : {64, 60})
+    for (int W : {8, 16, 32, 64})
+        for (int n : {64, 60, 100})
             cases.push_back({"style 8 W " + std::to_string(W) + " n " + std::to_string(n), {10, W}, 1, G, n, 2,
                              Range(W), Decode_8});
     for (int W : {32, 64, 96, 128})
