@@ -134,6 +134,30 @@ struct SChunkControls
 };
 const SChunkControls g_chunks;
 
+// The controls of SChunkControls for 1, 2 and 4-byte frames when eight source bytes are broadcast
+// at once: chunk c of the eight bytes reads source bytes from c x 4 / fb on.
+struct SChunkControls8
+{
+    __m256i control[3][4][8]; // [log2 fb][column][chunk]
+    SChunkControls8()
+    {
+        for (int e = 0; e < 3; ++e)
+        {
+            const int fb = 1 << e;
+            const int per = 4 / fb;
+            for (int column = 0; column < fb; ++column)
+                for (int chunk = 0; chunk < 8 / per; ++chunk)
+                {
+                    alignas(32) int8_t control[32];
+                    for (int j = 0; j < 32; ++j)
+                        control[j] = static_cast<int8_t>(j % fb == column ? (j / fb) / 8 + chunk * per : 0x80);
+                    this->control[e][column][chunk] = _mm256_load_si256(reinterpret_cast<const __m256i*>(control));
+                }
+        }
+    }
+};
+const SChunkControls8 g_chunks8;
+
 inline void Chunk_Or(__m256i bytes, const SChunkControl& c, __m256i mask, uint8_t* t)
 {
     const __m256i spread = _mm256_shuffle_epi8(bytes, c.control);
@@ -142,9 +166,22 @@ inline void Chunk_Or(__m256i bytes, const SChunkControl& c, __m256i mask, uint8_
 }
 template <int Per>
 int64_t Chunks_Run(const uint8_t* source, int64_t count, const SChunkControl& c, __m256i mask, uint8_t* target,
-                   int64_t chunkBytes)
+                   int64_t chunkBytes, const __m256i* controls8)
 {
+    // Eight source bytes per load and broadcast, 8 / Per chunks from them.
+    constexpr int Chunks = 8 / Per;
     int64_t k = 0;
+    for (; k + 8 <= count; k += 8)
+    {
+        uint64_t word;
+        std::memcpy(&word, source + k, 8);
+        if (word == 0)
+            continue;
+        const __m256i bytes = _mm256_set1_epi64x(static_cast<long long>(word));
+        uint8_t* t = target + k / Per * chunkBytes;
+        for (int j = 0; j < Chunks; ++j)
+            Chunk_Or(bytes, {controls8[j], c.pixel}, mask, t + j * chunkBytes);
+    }
     for (; k + Per <= count; k += Per)
     {
         uint32_t word = 0;
@@ -179,11 +216,14 @@ int64_t Slot_Or(const uint8_t* source, int64_t count, int64_t frameBytes, int co
     switch (e)
     {
     case 0:
-        return Chunks_Run<4>(source, count, g_chunks.entries[0][column][0], mask, target, 32);
+        return Chunks_Run<4>(source, count, g_chunks.entries[0][column][0], mask, target, 32,
+                             g_chunks8.control[0][column]);
     case 1:
-        return Chunks_Run<2>(source, count, g_chunks.entries[1][column][0], mask, target, 32);
+        return Chunks_Run<2>(source, count, g_chunks.entries[1][column][0], mask, target, 32,
+                             g_chunks8.control[1][column]);
     default:
-        return Chunks_Run<1>(source, count, g_chunks.entries[2][column][0], mask, target, 32);
+        return Chunks_Run<1>(source, count, g_chunks.entries[2][column][0], mask, target, 32,
+                             g_chunks8.control[2][column]);
     }
 }
 namespace
