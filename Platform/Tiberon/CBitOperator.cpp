@@ -79,8 +79,8 @@ inline void Bytes_Move(uint8_t* dst, const uint8_t* src, size_t bytes)
 }
 } // namespace
 
-bool CBitOperator::BitCopy(const uint8_t* source, int64_t sourceBit, uint8_t* target, int64_t targetBit,
-                           int64_t bitCount, int64_t targetBytes)
+bool CBitOperator::BitCopy_Any(const uint8_t* source, int64_t sourceBit, uint8_t* target, int64_t targetBit,
+                               int64_t bitCount, int64_t targetBytes)
 {
     int64_t targetEnd = 0;
     if (sourceBit < 0 || targetBit < 0 || bitCount < 0 || targetBytes < 0 || targetBytes > INT64_MAX / 8 ||
