@@ -40,24 +40,60 @@ void Bits_Store(uint8_t* dst, unsigned dstBit, unsigned n, unsigned bits)
     const unsigned mask = ((1u << n) - 1u) << shift;
     *dst = static_cast<uint8_t>((*dst & ~mask) | ((bits << shift) & mask));
 }
+
+// The failure logs live out of line: their stream set-up would otherwise give every call, most of
+// them a few bytes long, a large stack frame.
+[[gnu::cold, gnu::noinline]] void Range_Log(int64_t sourceBit, int64_t targetBit, int64_t bitCount, int64_t targetBytes)
+{
+    KLOG(Error) << "failure: bit copy of " << bitCount << " bits from bit " << sourceBit << " to bit " << targetBit
+                << " of " << targetBytes << " target bytes";
+}
+
+[[gnu::cold, gnu::noinline]] void Null_Log(int64_t bitCount)
+{
+    KLOG(Error) << "failure: bit copy of " << bitCount << " bits with a null buffer";
+}
+
+// memmove of a short run without the library call: every load comes before the first store, so
+// overlapping buffers are copied as memmove would.
+inline void Bytes_Move(uint8_t* dst, const uint8_t* src, size_t bytes)
+{
+    if (bytes >= 16 && bytes <= 32)
+    {
+        uint64_t a[2], b[2];
+        std::memcpy(a, src, 16);
+        std::memcpy(b, src + bytes - 16, 16);
+        std::memcpy(dst, a, 16);
+        std::memcpy(dst + bytes - 16, b, 16);
+    }
+    else if (bytes >= 8 && bytes < 16)
+    {
+        uint64_t a, b;
+        std::memcpy(&a, src, 8);
+        std::memcpy(&b, src + bytes - 8, 8);
+        std::memcpy(dst, &a, 8);
+        std::memcpy(dst + bytes - 8, &b, 8);
+    }
+    else
+        std::memmove(dst, src, bytes);
+}
 } // namespace
 
-bool CBitOperator::BitCopy(const uint8_t* source, int64_t sourceBit, uint8_t* target, int64_t targetBit,
-                           int64_t bitCount, int64_t targetBytes)
+bool CBitOperator::BitCopy_Any(const uint8_t* source, int64_t sourceBit, uint8_t* target, int64_t targetBit,
+                               int64_t bitCount, int64_t targetBytes)
 {
     int64_t targetEnd = 0;
     if (sourceBit < 0 || targetBit < 0 || bitCount < 0 || targetBytes < 0 || targetBytes > INT64_MAX / 8 ||
         __builtin_add_overflow(targetBit, bitCount, &targetEnd) || targetEnd > targetBytes * 8)
     {
-        KLOG(Error) << "failure: bit copy of " << bitCount << " bits from bit " << sourceBit << " to bit "
-                    << targetBit << " of " << targetBytes << " target bytes";
+        Range_Log(sourceBit, targetBit, bitCount, targetBytes);
         return false;
     }
     if (bitCount == 0)
         return true;
     if (!source || !target)
     {
-        KLOG(Error) << "failure: bit copy of " << bitCount << " bits with a null buffer";
+        Null_Log(bitCount);
         return false;
     }
 
@@ -83,7 +119,7 @@ bool CBitOperator::BitCopy(const uint8_t* source, int64_t sourceBit, uint8_t* ta
     if (srcBit == 0)
     {
         const size_t bytes = left / 8;
-        std::memmove(dst, src, bytes);
+        Bytes_Move(dst, src, bytes);
         dst += bytes;
         src += bytes;
         left -= bytes * 8;

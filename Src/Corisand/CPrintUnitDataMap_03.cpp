@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "CCustomBoostLog.h"
 #include "MapKernels.h"
 
@@ -46,6 +50,26 @@ bool CPrintUnitDataMap_03::MapData_Line_Slots4(int m, int unitDir, const unsigne
     const unsigned char bit = static_cast<unsigned char>(0x80 >> (m % 8));
     auto slot = [&](int s) { return unitDir == 2 ? s : 3 - s; };
     uint32_t words[Groups];
+#if defined(__SSE2__)
+    // The 12 bytes of each segment side by side, then interleaved into words. The loads of segment 3
+    // end at source byte 49, the last of the 400 pixels.
+    auto load = [](const unsigned char* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
+    auto join = [](__m128i x, __m128i y) { // (x << 4) | (y >> 4) per byte
+        return _mm_or_si128(_mm_and_si128(_mm_slli_epi16(x, 4), _mm_set1_epi8(static_cast<char>(0xF0))),
+                            _mm_and_si128(_mm_srli_epi16(y, 4), _mm_set1_epi8(0x0F)));
+    };
+    const __m128i tail = load(src + 34);
+    const __m128i seg[4] = {load(src), join(load(src + 12), load(src + 13)), load(src + 25),
+                            join(_mm_srli_si128(tail, 3), _mm_srli_si128(tail, 4))};
+    const __m128i b0 = seg[slot(0)], b1 = seg[slot(1)], b2 = seg[slot(2)], b3 = seg[slot(3)];
+    const __m128i lo01 = _mm_unpacklo_epi8(b0, b1), lo23 = _mm_unpacklo_epi8(b2, b3);
+    const __m128i hi01 = _mm_unpackhi_epi8(b0, b1), hi23 = _mm_unpackhi_epi8(b2, b3);
+    alignas(16) uint32_t all[16];
+    _mm_store_si128(reinterpret_cast<__m128i*>(all), _mm_unpacklo_epi16(lo01, lo23));
+    _mm_store_si128(reinterpret_cast<__m128i*>(all + 4), _mm_unpackhi_epi16(lo01, lo23));
+    _mm_store_si128(reinterpret_cast<__m128i*>(all + 8), _mm_unpacklo_epi16(hi01, hi23));
+    std::memcpy(words, all, sizeof words);
+#else
     for (int j = 0; j < Groups; ++j)
     {
         unsigned char b[4];
@@ -55,6 +79,7 @@ bool CPrintUnitDataMap_03::MapData_Line_Slots4(int m, int unitDir, const unsigne
         b[slot(3)] = static_cast<unsigned char>((src[37 + j] << 4) | (src[38 + j] >> 4));
         std::memcpy(&words[j], b, 4);
     }
+#endif
     if (!MapKernels::Slots4_Or(words, Groups, frameBytes, m / 8, bit, dst))
         return false;
     for (int s = 0; s < 4; ++s)

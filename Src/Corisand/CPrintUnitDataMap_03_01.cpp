@@ -82,7 +82,6 @@ const unsigned char* CPrintUnitDataMap_03_01::MapData_Segment(const unsigned cha
 bool CPrintUnitDataMap_03_01::MapData_Segment_Bit_8(const unsigned char* src, int firstPixel, int pixelCount,
                                                     unsigned char* pack) const
 {
-    std::memset(pack, 0, SegmentBytes);
     const unsigned char* from = src + firstPixel / 8;
     if (firstPixel % 8 == 4 && pixelCount == SegmentPixels)
     {
@@ -93,6 +92,8 @@ bool CPrintUnitDataMap_03_01::MapData_Segment_Bit_8(const unsigned char* src, in
         pack[SegmentBytes - 1] = static_cast<unsigned char>(from[SegmentBytes - 1] << 4);
         return true;
     }
+    // The bit copy fills only the segment's bits; the rest of the 13 bytes reads as zeros.
+    std::memset(pack, 0, SegmentBytes);
     if (!CBitOperator::BitCopy(src, firstPixel, pack, 0, pixelCount, SegmentBytes))
     {
         KLOG_SCOPE();

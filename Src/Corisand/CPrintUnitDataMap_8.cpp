@@ -1,6 +1,7 @@
 #include "CPrintUnitDataMap_8.h"
 
 #include "CCustomBoostLog.h"
+#include "MapKernels.h"
 
 namespace
 {
@@ -105,7 +106,45 @@ bool CPrintUnitDataMap_8::Init_MapDataBuffer()
                 pattern[f / 8] = static_cast<unsigned char>(pattern[f / 8] | (0x80 >> (f % 8)));
             }
         }
+    Init_NibbleSlots();
     return true;
+}
+
+void CPrintUnitDataMap_8::Init_NibbleSlots()
+{
+    // Read back from the patterns, so the vector loop writes exactly what they would.
+    const int64_t s = m_mapDataSizeOfByte;
+    const int64_t fb = s / 2;
+    m_nibbleSlots.assign(static_cast<size_t>(m_unitCount), SNibbleSlot());
+    for (int64_t i = 0; i < m_unitCount; ++i)
+    {
+        const unsigned char* patterns = m_mapData + i * m_mapDataSizeOfIndex;
+        int column = -1;
+        for (int64_t c = 0; c < fb; ++c)
+            for (int x = 0; x < 16; ++x)
+                if (patterns[x * s + c] != 0 || patterns[x * s + fb + c] != 0)
+                    column = column < 0 || column == c ? static_cast<int>(c) : -2;
+        if (column < 0)
+            continue;
+        SNibbleSlot slot;
+        slot.column = column;
+        bool same = true;
+        for (int m = 0; m < 2 && same; ++m)
+        {
+            const uint8_t mask = m == 0 ? 0xAA : 0x55;
+            const uint8_t* index = m == 0 ? IndexTables().even : IndexTables().odd;
+            for (int x = 0; x < 16; ++x)
+            {
+                const uint8_t high = patterns[index[(x << 4) & mask] * s + column];
+                const uint8_t low = patterns[index[x & mask] * s + fb + column];
+                slot.lut[m][x] = high;
+                same = same && high == low;
+            }
+            same = same && slot.lut[m][0] == 0;
+        }
+        if (same)
+            m_nibbleSlots[static_cast<size_t>(i)] = slot;
+    }
 }
 
 const unsigned char* CPrintUnitDataMap_8::ByteMapData_Buffer(int mapIndex, int byteValue) const
@@ -124,8 +163,14 @@ const unsigned char* CPrintUnitDataMap_8::ByteMapData_Buffer(int mapIndex, int b
 void CPrintUnitDataMap_8::MapData_Line_BitMask(int mapId, const unsigned char* src, int bitCount, uint8_t mask,
                                                unsigned char* dst, int64_t dstLen) const
 {
-    MapData_Line_Table(m_mapData + static_cast<int64_t>(mapId) * m_mapDataSizeOfIndex, src, bitCount, mask,
-                       mask == 0xAA ? IndexTables().even : IndexTables().odd, dst, dstLen);
+    const int64_t s = m_mapDataSizeOfByte;
+    int64_t done = 0;
+    const SNibbleSlot& slot = m_nibbleSlots[static_cast<size_t>(mapId)];
+    if (slot.column >= 0)
+        done = MapKernels::Nibbles_Or(src, bitCount / 8, s / 2, slot.column, slot.lut[mask == 0xAA ? 0 : 1], dst);
+    MapData_Line_Table(m_mapData + static_cast<int64_t>(mapId) * m_mapDataSizeOfIndex, src + done,
+                       static_cast<int>(bitCount - done * 8), mask, mask == 0xAA ? IndexTables().even : IndexTables().odd,
+                       dst + done * s, dstLen - done * s);
 }
 
 bool CPrintUnitDataMap_8::MapData_Line(const SSrcBandDataParam& param, const unsigned char* src, unsigned char* dst,

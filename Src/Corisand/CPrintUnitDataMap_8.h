@@ -3,6 +3,8 @@
 // pixels, the second half the odd ones, each in frames of 2W bits where unit i owns positions 2i and
 // 2i + 1; the first two pixels of a parity go to the first frame, the last two to the second.
 // The table holds 16 patterns per unit, one per combination of the four pixels of one parity.
+#include <vector>
+
 #include "CPrintUnitDataMap_Base.h"
 
 class CPrintUnitDataMap_8 : public CPrintUnitDataMap_Base
@@ -32,7 +34,17 @@ protected:
     ~CPrintUnitDataMap_8() override = default;
 
 private:
+    // Each unit's patterns seen as one byte of each frame: for the even (0) and odd (1) pixels, the
+    // frame byte a nibble of the source byte gives. Column -1 when the patterns do not reduce to that.
+    struct SNibbleSlot
+    {
+        int column = -1;
+        uint8_t lut[2][16] = {};
+    };
+    std::vector<SNibbleSlot> m_nibbleSlots;
+
     bool Init_MapDataBuffer();
+    void Init_NibbleSlots();
     // One half of the line: source bytes ANDed with mask, into a board length of dstLen.
     void MapData_Line_BitMask(int mapId, const unsigned char* src, int bitCount, uint8_t mask, unsigned char* dst,
                               int64_t dstLen) const;

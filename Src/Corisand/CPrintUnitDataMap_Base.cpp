@@ -53,18 +53,11 @@ const unsigned char* CPrintUnitDataMap_Base::ByteMapData_Buffer(int mapIndex, in
     return m_mapData + at;
 }
 
-bool CPrintUnitDataMap_Base::Line_Check(const SSrcBandDataParam& param, const unsigned char* src, unsigned char* dst,
-                                        int dstLen, int64_t mapIdLimit)
+void CPrintUnitDataMap_Base::Line_Check_Log(const SSrcBandDataParam& param, int dstLen, int64_t mapIdLimit)
 {
-    if (param.bitCount < 0 || dstLen < 0 || param.mapId < 0 || param.mapId >= mapIdLimit ||
-        (param.bitCount > 0 && (!src || !dst)))
-    {
-        KLOG_SCOPE();
-        KLOG(Error) << "failure: map id " << param.mapId << " (slots below " << mapIdLimit << "), "
-                    << param.bitCount << " source bits, board line of " << dstLen << " bytes";
-        return false;
-    }
-    return true;
+    KLOG_SCOPE();
+    KLOG(Error) << "failure: map id " << param.mapId << " (slots below " << mapIdLimit << "), " << param.bitCount
+                << " source bits, board line of " << dstLen << " bytes";
 }
 
 void CPrintUnitDataMap_Base::MapData_Line_Table(const unsigned char* patterns, const unsigned char* src, int bitCount,

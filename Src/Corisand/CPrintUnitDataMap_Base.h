@@ -78,8 +78,19 @@ protected:
     // dstLen not negative, the map id below limit. Logs "failure" when one fails.
     // A board bit count as int, or -1 when it does not fit one.
     static int BoardBitCount_Fit(int64_t bits);
+    // Inline: it runs once per unit line, most of which are short.
     static bool Line_Check(const SSrcBandDataParam& param, const unsigned char* src, unsigned char* dst, int dstLen,
-                           int64_t mapIdLimit);
+                           int64_t mapIdLimit)
+    {
+        if (param.bitCount < 0 || dstLen < 0 || param.mapId < 0 || param.mapId >= mapIdLimit ||
+            (param.bitCount > 0 && (!src || !dst)))
+        {
+            Line_Check_Log(param, dstLen, mapIdLimit);
+            return false;
+        }
+        return true;
+    }
+    [[gnu::cold]] static void Line_Check_Log(const SSrcBandDataParam& param, int dstLen, int64_t mapIdLimit);
 
     int m_mapDataSizeOfByte = 0;
     int m_mapDataSizeOfIndex = 0;

@@ -22,6 +22,9 @@ void Slots4_Or(const uint32_t* words, int64_t groupCount, int64_t frameBytes, in
                uint8_t* target);
 // frameBytes 1, 2, 4 or 8; column below it.
 int64_t Slot_Or(const uint8_t* source, int64_t count, int64_t frameBytes, int column, uint8_t bits, uint8_t* target);
+// frameBytes 2, 4 or 8; column below it; count a multiple of 16 / frameBytes.
+void Nibbles_Or(const uint8_t* source, int64_t count, int64_t frameBytes, int column, const uint8_t* lut,
+                uint8_t* target);
 } // namespace MapKernels_Avx2
 #endif
 
@@ -177,6 +180,23 @@ int64_t Column_Store(const uint8_t* source, int64_t count, int64_t width, int co
         if (done > 0)
             MapKernels_Avx2::Column_Store(source, done, width, column, target);
         return done > 0 ? done : 0;
+    }
+#endif
+    return 0;
+}
+
+int64_t Nibbles_Or(const uint8_t* source, int64_t count, int64_t frameBytes, int column, const uint8_t* lut,
+                   uint8_t* target)
+{
+#if defined(CORISAND_X86)
+    if ((frameBytes == 2 || frameBytes == 4 || frameBytes == 8) && column >= 0 && column < frameBytes && count > 0 &&
+        Avx2_Has())
+    {
+        const int64_t per = 16 / frameBytes;
+        const int64_t done = count / per * per;
+        if (done > 0)
+            MapKernels_Avx2::Nibbles_Or(source, done, frameBytes, column, lut, target);
+        return done;
     }
 #endif
     return 0;

@@ -37,6 +37,13 @@ bool Slots4_Or(const uint32_t* words, int64_t groupCount, int64_t frameBytes, in
 int64_t Column_Store(const uint8_t* source, int64_t count, int64_t width, int column, int64_t rowCount,
                      uint8_t* target);
 
+// Frames of frameBytes bytes (2, 4 or 8), two per source byte: frame 2k takes the high nibble of
+// source byte k, frame 2k + 1 its low nibble, and ORs lut[nibble] into its byte `column` (lut[0] must be
+// 0). Does the first source bytes, 16 / frameBytes per 256-bit write, and returns how many; 0 when this
+// processor or frame size has no such loop. The caller does the rest.
+int64_t Nibbles_Or(const uint8_t* source, int64_t count, int64_t frameBytes, int column, const uint8_t* lut,
+                   uint8_t* target);
+
 // target[i] |= source[i] for i below length.
 void Bytes_Or(const uint8_t* source, uint8_t* target, int64_t length);
 } // namespace MapKernels

@@ -134,6 +134,30 @@ struct SChunkControls
 };
 const SChunkControls g_chunks;
 
+// The controls of SChunkControls for 1, 2 and 4-byte frames when eight source bytes are broadcast
+// at once: chunk c of the eight bytes reads source bytes from c x 4 / fb on.
+struct SChunkControls8
+{
+    __m256i control[3][4][8]; // [log2 fb][column][chunk]
+    SChunkControls8()
+    {
+        for (int e = 0; e < 3; ++e)
+        {
+            const int fb = 1 << e;
+            const int per = 4 / fb;
+            for (int column = 0; column < fb; ++column)
+                for (int chunk = 0; chunk < 8 / per; ++chunk)
+                {
+                    alignas(32) int8_t control[32];
+                    for (int j = 0; j < 32; ++j)
+                        control[j] = static_cast<int8_t>(j % fb == column ? (j / fb) / 8 + chunk * per : 0x80);
+                    this->control[e][column][chunk] = _mm256_load_si256(reinterpret_cast<const __m256i*>(control));
+                }
+        }
+    }
+};
+const SChunkControls8 g_chunks8;
+
 inline void Chunk_Or(__m256i bytes, const SChunkControl& c, __m256i mask, uint8_t* t)
 {
     const __m256i spread = _mm256_shuffle_epi8(bytes, c.control);
@@ -142,9 +166,22 @@ inline void Chunk_Or(__m256i bytes, const SChunkControl& c, __m256i mask, uint8_
 }
 template <int Per>
 int64_t Chunks_Run(const uint8_t* source, int64_t count, const SChunkControl& c, __m256i mask, uint8_t* target,
-                   int64_t chunkBytes)
+                   int64_t chunkBytes, const __m256i* controls8)
 {
+    // Eight source bytes per load and broadcast, 8 / Per chunks from them.
+    constexpr int Chunks = 8 / Per;
     int64_t k = 0;
+    for (; k + 8 <= count; k += 8)
+    {
+        uint64_t word;
+        std::memcpy(&word, source + k, 8);
+        if (word == 0)
+            continue;
+        const __m256i bytes = _mm256_set1_epi64x(static_cast<long long>(word));
+        uint8_t* t = target + k / Per * chunkBytes;
+        for (int j = 0; j < Chunks; ++j)
+            Chunk_Or(bytes, {controls8[j], c.pixel}, mask, t + j * chunkBytes);
+    }
     for (; k + Per <= count; k += Per)
     {
         uint32_t word = 0;
@@ -179,11 +216,14 @@ int64_t Slot_Or(const uint8_t* source, int64_t count, int64_t frameBytes, int co
     switch (e)
     {
     case 0:
-        return Chunks_Run<4>(source, count, g_chunks.entries[0][column][0], mask, target, 32);
+        return Chunks_Run<4>(source, count, g_chunks.entries[0][column][0], mask, target, 32,
+                             g_chunks8.control[0][column]);
     case 1:
-        return Chunks_Run<2>(source, count, g_chunks.entries[1][column][0], mask, target, 32);
+        return Chunks_Run<2>(source, count, g_chunks.entries[1][column][0], mask, target, 32,
+                             g_chunks8.control[1][column]);
     default:
-        return Chunks_Run<1>(source, count, g_chunks.entries[2][column][0], mask, target, 32);
+        return Chunks_Run<1>(source, count, g_chunks.entries[2][column][0], mask, target, 32,
+                             g_chunks8.control[2][column]);
     }
 }
 namespace
@@ -321,6 +361,74 @@ void Column_Store(const uint8_t* source, int64_t count, int64_t width, int colum
         break;
     default:
         Column_Store_T<16>(source, count, column, target);
+        break;
+    }
+}
+namespace
+{
+// For frames of 2, 4 and 8 bytes and each column: byte column of frame f of a chunk takes nibble
+// byte f / 2 (high nibbles, frames 2k) or 8 + f / 2 (low nibbles, frames 2k + 1); the others none.
+struct SNibbleControls
+{
+    __m256i control[3][8];
+    SNibbleControls()
+    {
+        for (int e = 0; e < 3; ++e)
+        {
+            const int fb = 2 << e;
+            for (int column = 0; column < fb; ++column)
+            {
+                alignas(32) int8_t c[32];
+                for (int j = 0; j < 32; ++j)
+                {
+                    const int f = j / fb;
+                    c[j] = static_cast<int8_t>(j % fb == column ? (f % 2 == 0 ? f / 2 : 8 + f / 2) : 0x80);
+                }
+                control[e][column] = _mm256_load_si256(reinterpret_cast<const __m256i*>(c));
+            }
+        }
+    }
+};
+const SNibbleControls g_nibbles;
+
+template <int Fb>
+void Nibbles_Or_T(const uint8_t* source, int64_t count, int column, const uint8_t* lut, uint8_t* target)
+{
+    constexpr int Per = 16 / Fb;
+    constexpr int e = Fb == 2 ? 0 : Fb == 4 ? 1 : 2;
+    const __m256i control = g_nibbles.control[e][column];
+    const __m256i table = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lut)));
+    for (int64_t k = 0; k < count; k += Per)
+    {
+        uint64_t w = 0;
+        std::memcpy(&w, source + k, Per);
+        if (w == 0)
+            continue;
+        const long long high = static_cast<long long>((w >> 4) & 0x0F0F0F0F0F0F0F0Full);
+        const long long low = static_cast<long long>(w & 0x0F0F0F0F0F0F0F0Full);
+        // Bytes 0 … 7 of each lane: high nibbles; 8 … 15: low nibbles. A byte outside the column
+        // reads nibble 0, whose entry is 0.
+        const __m256i nibbles = _mm256_set_epi64x(low, high, low, high);
+        const __m256i bytes = _mm256_shuffle_epi8(table, _mm256_shuffle_epi8(nibbles, control));
+        uint8_t* t = target + k * 2 * Fb;
+        Store(t, _mm256_or_si256(Load(t), bytes));
+    }
+}
+} // namespace
+
+void Nibbles_Or(const uint8_t* source, int64_t count, int64_t frameBytes, int column, const uint8_t* lut,
+                uint8_t* target)
+{
+    switch (frameBytes)
+    {
+    case 2:
+        Nibbles_Or_T<2>(source, count, column, lut, target);
+        break;
+    case 4:
+        Nibbles_Or_T<4>(source, count, column, lut, target);
+        break;
+    default:
+        Nibbles_Or_T<8>(source, count, column, lut, target);
         break;
     }
 }

@@ -123,9 +123,12 @@ bool PreMap_7610_to_5113_Ve1::Copy_SrcBand_2_OutBand(const CBandData& src, CBand
     const int64_t bits = static_cast<int64_t>(src.BitsPerPixel()) * src.Width();
     const unsigned char* from = src.m_buffer;
     unsigned char* to = out.m_buffer;
-    for (int64_t l = 0; l < out.Height(); ++l)
-        if (!CBitOperator::BitCopy(from + l * src.BytesPerLine(), 0, to + l * out.BytesPerLine(), offset, bits,
-                                   out.BytesPerLine()))
+    // Held in locals: the copy's stores could alias the bands' fields, which would reload them per line.
+    const int64_t height = out.Height();
+    const int64_t fromStep = src.BytesPerLine();
+    const int64_t toStep = out.BytesPerLine();
+    for (int64_t l = 0; l < height; ++l, from += fromStep, to += toStep)
+        if (!CBitOperator::BitCopy(from, 0, to, offset, bits, toStep))
         {
             KLOG_SCOPE();
             KLOG(Error) << "failure: line " << l;

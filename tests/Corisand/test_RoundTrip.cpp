@@ -218,8 +218,8 @@ std::vector<SCase> Cases()
 {
     const auto S = EDotSizeMode::_1_Small, M = EDotSizeMode::_2_Middle, G = EDotSizeMode::_3_Big;
     std::vector<SCase> cases;
-    for (int W : {8, 16, 24, 40, 64})
-        for (int n : {64, 77})
+    for (int W : {8, 16, 24, 32, 40, 64})
+        for (int n : {64, 77, 150})
             cases.push_back({"style 5 1-bit W " + std::to_string(W) + " n " + std::to_string(n), {7, W, 1, 0}, 1, G, n,
                              2, Range(W), Decode_5});
     for (int W : {2, 16, 18, 64})
@@ -230,8 +230,8 @@ std::vector<SCase> Cases()
         for (int W : {16, 7, 32})
             cases.push_back({"style 2 W " + std::to_string(W) + " mode " + std::to_string(int(mode)), {7, W, 2, 2}, 1,
                              mode, 37, 2, Range(W / 2), Decode_2});
-    for (int W : {8, 16, 64})
-        for (int n : {64, 60})
+    for (int W : {8, 16, 32, 64})
+        for (int n : {64, 60, 100})
             cases.push_back({"style 8 W " + std::to_string(W) + " n " + std::to_string(n), {10, W}, 1, G, n, 2,
                              Range(W), Decode_8});
     for (int W : {32, 64, 96, 128})

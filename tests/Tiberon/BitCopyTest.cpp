@@ -71,6 +71,8 @@ TEST(TiberonBitCopy, EdgesOfWordsAndBytes)
         {0, 0, 0, 0},     {0, 0, 1, 1},     {7, 7, 1, 1},     {0, 7, 1, 1},    {3, 5, 3, 1},
         {0, 0, 64, 8},    {1, 0, 64, 8},    {0, 1, 63, 8},    {9, 3, 61, 8},   {8, 8, 128, 17},
         {5, 0, 65, 9},    {63, 1, 127, 16}, {4, 4, 4, 1},     {0, 3, 200, 26}, {7, 0, 8, 1},
+        // Whole bytes, 16 to 32 of them (a line of the pre-map): the short copy without a call.
+        {0, 0, 128, 16},  {8, 16, 136, 19}, {16, 0, 256, 32}, {0, 8, 200, 26}, {24, 272, 128, 50},
     };
     for (const SCopyCase& c : cases)
         Copy_CheckAgainstReference(c, random);
@@ -82,7 +84,7 @@ TEST(TiberonBitCopy, RefusesRangesOutsideTheTargetAndTouchesNothing)
     const SCopyCase refused[] = {
         {0, 0, 9, 1},          {0, 1, 8, 1},         {-1, 0, 1, 1},         {0, -1, 1, 1},
         {0, 0, -1, 1},         {0, 0, 1, -1},        {0, INT64_MAX, 1, 16}, {0, 0, INT64_MAX, 16},
-        {0, 0, 8, INT64_MAX},  {0, 120, 9, 16},
+        {0, 0, 8, INT64_MAX},  {0, 120, 9, 16},      {0, 8, 128, 16},       {0, 0, 136, 16},
     };
     for (const SCopyCase& c : refused)
     {
