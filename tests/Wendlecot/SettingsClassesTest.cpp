@@ -190,8 +190,10 @@ TEST_F(SettingsClasses, HotFolderThatIsNotAFolderOfItsOwnDeletesNothing)
     std::error_code error;
     const fs::path start = fs::weakly_canonical(FileHelper::fs_path(BoostXmlHelper::StartFolder_Get()), error);
     ASSERT_FALSE(error);
+    const fs::path settingsFolder = start / "AssemblyData" / "Variable";
     const std::vector<fs::path> files = {start / "start.prt", start / "Target" / "target.prt",
-                                         start / "Target" / "Deep" / "deep.prt"};
+                                         start / "Target" / "Deep" / "deep.prt", settingsFolder / "kept.xml",
+                                         settingsFolder / "SubType" / "kept.xml"};
     for (const fs::path& file : files)
         settingstest::File_Write(file, "x");
     fs::create_directory_symlink(start / "Target", start / "Link");
@@ -210,6 +212,9 @@ TEST_F(SettingsClasses, HotFolderThatIsNotAFolderOfItsOwnDeletesNothing)
         {"link to another folder", "Link"},
         {"below a link", "LinkedParent/Deep"},
         {"link to the start folder", "Self"},
+        {"settings folder", "AssemblyData/Variable"},
+        {"settings folder, absolute", settingsFolder.string()},
+        {"in the settings folder", "AssemblyData/Variable/SubType"},
     };
     for (const auto& [what, setting] : settings)
     {
