@@ -1,6 +1,7 @@
 #include "BoostXmlSerialize_Base.h"
 
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -163,6 +164,10 @@ pid_t TemporaryOwner_Get(const std::string& name, const std::string& fileName)
     return static_cast<pid_t>(std::stol(middle.substr(0, dot)));
 }
 
+// When this copy of the base was loaded. A temporary named with this process's id but written before
+// that was left by an earlier process that had the same id (a restarted container's process often does).
+const fs::file_time_type g_loadTime = fs::file_time_type::clock::now();
+
 // Removes the temporaries of this file whose saving process no longer runs (a save killed before its
 // rename). Temporaries of a running process, this one included, may still be renamed and stay.
 void Temporaries_Remove(const fs::path& file)
@@ -175,9 +180,16 @@ void Temporaries_Remove(const fs::path& file)
         const std::string name = it->path().filename().string();
         const pid_t owner = TemporaryOwner_Get(name, fileName);
         std::error_code entryError;
-        if (owner <= 0 || owner == ::getpid() || !it->is_regular_file(entryError) || it->is_symlink(entryError))
+        if (owner <= 0 || !it->is_regular_file(entryError) || it->is_symlink(entryError))
             continue;
-        if (::kill(owner, 0) == 0 || errno != ESRCH)
+        if (owner == ::getpid())
+        {
+            // The margin covers coarse file time stamps; a save under way is always newer.
+            const fs::file_time_type written = it->last_write_time(entryError);
+            if (entryError || written >= g_loadTime - std::chrono::seconds(2))
+                continue;
+        }
+        else if (::kill(owner, 0) == 0 || errno != ESRCH)
             continue;
         if (fs::remove(it->path(), entryError))
             KLOG(Info) << "removed the temporary of an interrupted save: " << it->path().string();
