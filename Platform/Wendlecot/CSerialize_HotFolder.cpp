@@ -70,7 +70,7 @@ bool CSerialize_HotFolder::Folder_ToEmpty(fs::path& folder, std::string& reason)
         reason = named.string() + " is the root folder";
     else if (Folder_Holds(resolved, start))
         reason = named.string() + " is the start folder " + start.string() + " or holds it";
-    else if (Folder_Holds(start / "AssemblyData" / "Variable", resolved))
+    else if (Folder_Holds(fs::weakly_canonical(start / "AssemblyData" / "Variable", error), resolved))
         reason = named.string() + " lies in the settings folder";
     else if (resolved != named)
         reason = named.string() + " leads through a link to " + resolved.string();
