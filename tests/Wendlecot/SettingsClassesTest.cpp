@@ -238,6 +238,28 @@ TEST_F(SettingsClasses, HotFolderThatIsNotAFolderOfItsOwnDeletesNothing)
         fs::remove_all(start / name);
 }
 
+// A settings folder moved elsewhere behind a link is still the settings folder: a hot folder set to
+// the place the link leads to deletes nothing.
+TEST_F(SettingsClasses, HotFolderWhereALinkedSettingsFolderLiesDeletesNothing)
+{
+    std::error_code error;
+    const fs::path start = fs::weakly_canonical(FileHelper::fs_path(BoostXmlHelper::StartFolder_Get()), error);
+    ASSERT_FALSE(error);
+    const fs::path settingsFolder = start / "AssemblyData" / "Variable";
+    const fs::path moved = start / "SettingsDisk";
+    settingstest::File_Write(moved / "kept.xml", "x");
+    fs::remove_all(settingsFolder);
+    fs::create_directory_symlink(moved, settingsFolder);
+
+    ASSERT_TRUE(GC_Helper::HotFolder().HotFolder_Set(SHotFolder{StringUtils::string_2_wstring(moved.string())}, false));
+    EXPECT_TRUE(GC_Helper::HotFolder_RemoveAllFile());
+    EXPECT_TRUE(fs::exists(moved / "kept.xml"));
+
+    fs::remove(settingsFolder);
+    fs::create_directories(settingsFolder);
+    fs::remove_all(moved);
+}
+
 // Every mismatch report tells the operator through message 6, and is made only when the post is.
 TEST_F(SettingsClasses, MismatchReportsPostTheirTextAsMessage6)
 {
