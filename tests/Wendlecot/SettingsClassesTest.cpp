@@ -249,6 +249,7 @@ TEST_F(SettingsClasses, HotFolderWhereALinkedSettingsFolderLiesDeletesNothing)
     const fs::path moved = start / "SettingsDisk";
     settingstest::File_Write(moved / "kept.xml", "x");
     fs::remove_all(settingsFolder);
+    fs::create_directories(settingsFolder.parent_path());
     fs::create_directory_symlink(moved, settingsFolder);
 
     ASSERT_TRUE(GC_Helper::HotFolder().HotFolder_Set(SHotFolder{StringUtils::string_2_wstring(moved.string())}, false));
