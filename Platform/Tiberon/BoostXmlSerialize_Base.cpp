@@ -2,11 +2,14 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <set>
 #include <sstream>
 #include <type_traits>
 #include <unistd.h>
@@ -163,6 +166,41 @@ pid_t TemporaryOwner_Get(const std::string& name, const std::string& fileName)
     return static_cast<pid_t>(std::stol(middle.substr(0, dot)));
 }
 
+// The temporaries this copy of the base is writing now (their file names, unique by the counter): a
+// load never takes them for stale, whatever the clock did meanwhile.
+std::mutex g_writingLock;
+std::set<std::string> g_writing;
+
+class CTemporaryWriting
+{
+public:
+    explicit CTemporaryWriting(const fs::path& temp) : m_name(temp.filename().string())
+    {
+        const std::lock_guard<std::mutex> lock(g_writingLock);
+        g_writing.insert(m_name);
+    }
+    ~CTemporaryWriting()
+    {
+        const std::lock_guard<std::mutex> lock(g_writingLock);
+        g_writing.erase(m_name);
+    }
+    CTemporaryWriting(const CTemporaryWriting&) = delete;
+    CTemporaryWriting& operator=(const CTemporaryWriting&) = delete;
+
+    static bool Is_Writing(const std::string& name)
+    {
+        const std::lock_guard<std::mutex> lock(g_writingLock);
+        return g_writing.count(name) != 0;
+    }
+
+private:
+    std::string m_name;
+};
+
+// When this copy of the base was loaded. A temporary named with this process's id but written before
+// that was left by an earlier process that had the same id (a restarted container's process often does).
+const fs::file_time_type g_loadTime = fs::file_time_type::clock::now();
+
 // Removes the temporaries of this file whose saving process no longer runs (a save killed before its
 // rename). Temporaries of a running process, this one included, may still be renamed and stay.
 void Temporaries_Remove(const fs::path& file)
@@ -175,9 +213,16 @@ void Temporaries_Remove(const fs::path& file)
         const std::string name = it->path().filename().string();
         const pid_t owner = TemporaryOwner_Get(name, fileName);
         std::error_code entryError;
-        if (owner <= 0 || owner == ::getpid() || !it->is_regular_file(entryError) || it->is_symlink(entryError))
+        if (owner <= 0 || !it->is_regular_file(entryError) || it->is_symlink(entryError))
             continue;
-        if (::kill(owner, 0) == 0 || errno != ESRCH)
+        if (owner == ::getpid())
+        {
+            // The margin covers coarse file time stamps; a save under way is always newer.
+            const fs::file_time_type written = it->last_write_time(entryError);
+            if (entryError || written >= g_loadTime - std::chrono::seconds(2) || CTemporaryWriting::Is_Writing(name))
+                continue;
+        }
+        else if (::kill(owner, 0) == 0 || errno != ESRCH)
             continue;
         if (fs::remove(it->path(), entryError))
             KLOG(Info) << "removed the temporary of an interrupted save: " << it->path().string();
@@ -228,6 +273,7 @@ bool File_Replace(const fs::path& path, const std::string& bytes, std::string& r
     static std::atomic<uint64_t> counter{0};
     fs::path temp = path;
     temp += "." + std::to_string(::getpid()) + "." + std::to_string(counter.fetch_add(1)) + ".tmp";
+    const CTemporaryWriting writing(temp);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
     {

@@ -1,5 +1,6 @@
 #include "CSerialize_HotFolder.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "CCustomBoostLog.h"
@@ -10,6 +11,15 @@
 namespace fs = std::filesystem;
 namespace pt = boost::property_tree;
 using namespace wendlecot_text;
+
+namespace
+{
+// Whether inner is outer or lies below it (both resolved).
+bool Folder_Holds(const fs::path& outer, const fs::path& inner)
+{
+    return std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end()).first == outer.end();
+}
+} // namespace
 
 CSerialize_HotFolder& GC_Helper::HotFolder()
 {
@@ -58,8 +68,10 @@ bool CSerialize_HotFolder::Folder_ToEmpty(fs::path& folder, std::string& reason)
     }
     if (resolved == resolved.root_path())
         reason = named.string() + " is the root folder";
-    else if (std::mismatch(resolved.begin(), resolved.end(), start.begin(), start.end()).first == resolved.end())
+    else if (Folder_Holds(resolved, start))
         reason = named.string() + " is the start folder " + start.string() + " or holds it";
+    else if (Folder_Holds(fs::weakly_canonical(start / "AssemblyData" / "Variable", error), resolved))
+        reason = named.string() + " lies in the settings folder";
     else if (resolved != named)
         reason = named.string() + " leads through a link to " + resolved.string();
     else

@@ -1,5 +1,6 @@
 #pragma once
-// The hot folder into which received and converted jobs are dropped. File "HotFolder.xml".
+// The hot folder into which received and converted jobs are dropped. File "HotFolder.xml"; "Folder" is
+// optional (absent: the value stays).
 #include <filesystem>
 #include <string>
 
@@ -21,7 +22,8 @@ public:
     std::wstring Folder_FullPath() const;
     // Removes the files directly in the folder (sub-folders stay); a missing folder has nothing to
     // remove. False when a file cannot be removed. A setting that does not name a folder of its own
-    // (empty, the root, the start folder or a folder above it, or a path that links lead elsewhere)
+    // (empty, the root, the start folder or a folder above it, the settings folder or a folder in it,
+    // or a path that links lead elsewhere)
     // counts as no hot folder: nothing is deleted, one "failure" line says why, and the result is true.
     bool RemoveAllFile() const;
 

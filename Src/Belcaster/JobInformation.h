@@ -3,6 +3,10 @@
 // (passes, copies, region, origins, print way, per-colour-group options, colour densities). Made from
 // a raster file by Initialize, which checks the job against the machine, or read back from the job
 // list. Shared through std::shared_ptr and never copied.
+// Its XML form: every element is optional (absent: the field keeps its value). An absent or unreadable
+// value below "CommonJobInfo", "SCopyConfig" or "ColorGroupRelativeInfo" takes its fallback (0, 1,
+// false, step motor Y, empty key), and an unknown enumeration name reads as None; either keeps the list
+// file aside as unreadable. Any other value that does not convert fails the read.
 #include <boost/property_tree/ptree_fwd.hpp>
 #include <cstdint>
 #include <memory>

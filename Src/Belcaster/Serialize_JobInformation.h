@@ -1,5 +1,7 @@
 #pragma once
 // "JobInformation.xml": the jobs the operator has added, in adding order, as shared records.
+// "JobInformation_Array" is optional (absent: the list stays); what a "JobInformation" element may
+// leave out is said in JobInformation.h.
 #include <memory>
 #include <vector>
 

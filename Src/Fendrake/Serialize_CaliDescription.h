@@ -1,6 +1,7 @@
 #pragma once
 // "CaliDescription.xml": the explanatory texts of nine calibration pages, one record per key. The
-// texts change only by editing the file.
+// texts change only by editing the file. Every key is optional (absent: its record stays); a record
+// that cannot be read fails the load.
 #include "BoostXmlSerialize_Base.h"
 #include "SDescription_Cali.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 // Settings the installer writes once per machine ("Installation.xml"); the program only reads them.
+// "InitialPassword" is optional (absent: the built-in initial password stays).
 #include <string>
 
 #include "BoostXmlSerialize_Base.h"

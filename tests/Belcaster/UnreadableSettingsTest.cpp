@@ -251,3 +251,81 @@ TEST_F(UnreadableSettings, AFailedReadLeavesTheDefaults)
     EXPECT_EQ(Fendrake::CaliDescription().description_Cali_CheckNozzle(),
               Serialize_CaliDescription().description_Cali_CheckNozzle());
 }
+
+// A file that leaves out every element its class counts as optional (as older files do) is no fault:
+// it loads without a failure line and is not kept aside. An element wrongly required would make every
+// such user file ".unreadable" and put the defaults in its place.
+TEST_F(UnreadableSettings, AFileWithoutItsOptionalElementsIsNoFault)
+{
+    const auto store = [](auto accessor) {
+        return [accessor] {
+            accessor();
+            EXPECT_TRUE(GC_Helper::Store_Reload());
+        };
+    };
+    const auto facade = [](auto accessor) {
+        return [accessor] {
+            Fendrake::UnInitialize();
+            accessor();
+            Fendrake::UnInitialize();
+        };
+    };
+    const struct
+    {
+        const char* fileName;
+        std::string body;
+        std::function<void()> load;
+    } cases[] = {
+        {"DPOption.xml", "<DPOption><ColorLayouts><Layout>4,7,10,1</Layout></ColorLayouts></DPOption>",
+         store(&GC_Helper::DPOption)},
+        {"MotorParam.xml", "<MotorParam><MotorOriginType/></MotorParam>", store(&GC_Helper::MotorParam)},
+        {"PrintWay.xml",
+         "<PrintWayType_list><SPrintWayType><SPrintWayItem><Key>W</Key></SPrintWayItem></SPrintWayType>"
+         "</PrintWayType_list>",
+         store(&GC_Helper::PrintWay)},
+        {"ColorGroup.xml",
+         "<ColorGroup_list><CColorGroupInfo><Key>G</Key><YPrintDir>1</YPrintDir></CColorGroupInfo></ColorGroup_list>",
+         store(&GC_Helper::ColorGroup)},
+        {"Resolution.xml", "<SJobResolution/><XFireResolution_Max/>", store(&GC_Helper::Resolution)},
+        {"PassNum.xml",
+         "<PassNum_list><SPassNumEntry><XResolution>720</XResolution><YResolution>600</YResolution></SPassNumEntry>"
+         "</PassNum_list>",
+         store(&GC_Helper::PassNum)},
+        {"ColorDensity.xml",
+         "<SColorDensitySettings><SColorDensity><ColorCode>1</ColorCode><Density>100</Density></SColorDensity>"
+         "</SColorDensitySettings>",
+         store(&GC_Helper::ColorDensityParam)},
+        {"AxisParam.xml", "<AxisCommon_x/>", store(&GC_Helper::AxisParam)},
+        {"CartUnit.xml", "<SCartUnit/>", store(&GC_Helper::CartUnit)},
+        {"GeneralConfig.xml", "<ColorGroup_vs_UsedNozzleCount/>", store(&GC_Helper::GeneralConfig)},
+        {"PreviewFilePath.xml", "<PreviewFilePath_list/>", store(&GC_Helper::PreviewFilePath)},
+        {"HotFolder.xml", "<SHotFolder/>", store(&GC_Helper::HotFolder)},
+        {"CommonBasic.xml", "<SCB_CommonData/>", facade(&Fendrake::CommonBasic)},
+        {"UIConfig.xml",
+         "<CommonData/>" + UIEntry("UIStyle_1", "<SUIData_MainFrameWnd/><SUIData_FileTree/>") + "<Tag_UIItem_Select/>",
+         facade(&Fendrake::UIConfig)},
+        {"HeadBoardName.xml", "", facade(&Fendrake::HeadBoardName)},
+        {"CaliDescription.xml", "<Description_Cali_bidir/>", facade(&Fendrake::CaliDescription)},
+        {"JobInformation.xml",
+         Job("<CommonJobInfo/><SCopyConfig/><ColorGroupRelativeInfo_Array><ColorGroupRelativeInfo/>"
+             "</ColorGroupRelativeInfo_Array>"),
+         [] {
+             Belcaster::UnInitialize();
+             ASSERT_TRUE(Belcaster::Initialize());
+             Belcaster::UnInitialize();
+         }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.fileName);
+        SettingsFolder_Reset();
+        const fs::path file = SettingsFolder() / c.fileName;
+        File_Write(file, SettingsXml(c.body));
+        const CErrorLogMark mark;
+
+        c.load();
+
+        EXPECT_FALSE(fs::exists(fs::path(file) += ".unreadable"));
+        EXPECT_FALSE(mark.Has("failure: read settings file")) << mark.Text();
+    }
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <csignal>
@@ -290,8 +291,8 @@ TEST_F(XmlBase, WritingIntoAReadOnlyFolderFailsAndKeepsTheOldFile)
 }
 
 // A save killed between writing its temporary and the rename leaves "<name>.<pid>.<n>.tmp" behind. A
-// load removes those of processes that no longer run, whether or not the file itself exists, and
-// nothing else.
+// load removes those of processes that no longer run (or that had this process's id before it
+// started), whether or not the file itself exists, and nothing else.
 TEST_F(XmlBase, LoadRemovesTemporariesOfInterruptedSaves)
 {
     const pid_t child = ::fork();
@@ -321,6 +322,10 @@ TEST_F(XmlBase, LoadRemovesTemporariesOfInterruptedSaves)
         std::ofstream(m_folder / stale) << "<CustomSerializeNode><SSample><count>4";
         fs::create_directory(m_folder / ("Sample.xml." + dead + ".1.tmp")); // not a file
         fs::create_symlink(m_folder / "Sample.xml.tmp", m_folder / ("Sample.xml." + dead + ".2.tmp"));
+        // This process's id, written a day ago: an earlier process with the same id left it.
+        const fs::path earlier = m_folder / ("Sample.xml." + std::to_string(::getpid()) + ".9.tmp");
+        std::ofstream(earlier) << "x";
+        fs::last_write_time(earlier, fs::file_time_type::clock::now() - std::chrono::hours(24));
         if (present)
             File_Write(GoodFile);
 

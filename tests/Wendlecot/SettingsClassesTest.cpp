@@ -190,8 +190,10 @@ TEST_F(SettingsClasses, HotFolderThatIsNotAFolderOfItsOwnDeletesNothing)
     std::error_code error;
     const fs::path start = fs::weakly_canonical(FileHelper::fs_path(BoostXmlHelper::StartFolder_Get()), error);
     ASSERT_FALSE(error);
+    const fs::path settingsFolder = start / "AssemblyData" / "Variable";
     const std::vector<fs::path> files = {start / "start.prt", start / "Target" / "target.prt",
-                                         start / "Target" / "Deep" / "deep.prt"};
+                                         start / "Target" / "Deep" / "deep.prt", settingsFolder / "kept.xml",
+                                         settingsFolder / "SubType" / "kept.xml"};
     for (const fs::path& file : files)
         settingstest::File_Write(file, "x");
     fs::create_directory_symlink(start / "Target", start / "Link");
@@ -210,6 +212,9 @@ TEST_F(SettingsClasses, HotFolderThatIsNotAFolderOfItsOwnDeletesNothing)
         {"link to another folder", "Link"},
         {"below a link", "LinkedParent/Deep"},
         {"link to the start folder", "Self"},
+        {"settings folder", "AssemblyData/Variable"},
+        {"settings folder, absolute", settingsFolder.string()},
+        {"in the settings folder", "AssemblyData/Variable/SubType"},
     };
     for (const auto& [what, setting] : settings)
     {
@@ -231,6 +236,29 @@ TEST_F(SettingsClasses, HotFolderThatIsNotAFolderOfItsOwnDeletesNothing)
     EXPECT_TRUE(fs::exists(start / "start.prt"));
     for (const char* name : {"Target", "Link", "LinkedParent", "Self", "start.prt"})
         fs::remove_all(start / name);
+}
+
+// A settings folder moved elsewhere behind a link is still the settings folder: a hot folder set to
+// the place the link leads to deletes nothing.
+TEST_F(SettingsClasses, HotFolderWhereALinkedSettingsFolderLiesDeletesNothing)
+{
+    std::error_code error;
+    const fs::path start = fs::weakly_canonical(FileHelper::fs_path(BoostXmlHelper::StartFolder_Get()), error);
+    ASSERT_FALSE(error);
+    const fs::path settingsFolder = start / "AssemblyData" / "Variable";
+    const fs::path moved = start / "SettingsDisk";
+    settingstest::File_Write(moved / "kept.xml", "x");
+    fs::remove_all(settingsFolder);
+    fs::create_directories(settingsFolder.parent_path());
+    fs::create_directory_symlink(moved, settingsFolder);
+
+    ASSERT_TRUE(GC_Helper::HotFolder().HotFolder_Set(SHotFolder{StringUtils::string_2_wstring(moved.string())}, false));
+    EXPECT_TRUE(GC_Helper::HotFolder_RemoveAllFile());
+    EXPECT_TRUE(fs::exists(moved / "kept.xml"));
+
+    fs::remove(settingsFolder);
+    fs::create_directories(settingsFolder);
+    fs::remove_all(moved);
 }
 
 // Every mismatch report tells the operator through message 6, and is made only when the post is.
