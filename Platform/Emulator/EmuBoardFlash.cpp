@@ -40,6 +40,8 @@ struct SFlash
     std::map<uint32_t, uint32_t> readWrong;  // page address -> count
     uint32_t eraseLeavesOffset = 0;
     uint32_t eraseLeaves = 0;
+    uint32_t statusLost = 0;
+    std::map<int, bool> programmed;  // channel -> an erase or page write came since the last status read
 };
 
 SFlash& Flash()
@@ -103,6 +105,7 @@ std::vector<SEmuSidePacket> Command(int channel, uint32_t code, const std::vecto
         std::copy(payload.begin(), payload.end(), page.begin());
         pages[address & ~(PageSize - 1)] = page;
         Busy_Start(f, channel);
+        f.programmed[channel] = true;
         return {};
     }
     case EEmuFlashOp::Erase: {
@@ -117,6 +120,7 @@ std::vector<SEmuSidePacket> Command(int channel, uint32_t code, const std::vecto
             pages[at & ~(PageSize - 1)] = page;
         }
         Busy_Start(f, channel);
+        f.programmed[channel] = true;
         return {};
     }
     case EEmuFlashOp::Read:
@@ -150,6 +154,27 @@ std::vector<SEmuSidePacket> Command(int channel, uint32_t code, const std::vecto
     }
     return {std::move(reply)};
 }
+uint32_t Status_Read(int channel, uint32_t stored)
+{
+    SFlash& f = Flash();
+    bool lost = false;
+    uint32_t value = stored;
+    {
+        std::lock_guard<std::mutex> hold(f.lock);
+        value = Busy(f, channel) ? stored | Bit_Updating : stored;
+        if (f.statusLost > 0 && f.programmed[channel])
+        {
+            --f.statusLost;
+            lost = true;
+        }
+        f.programmed[channel] = false;
+    }
+    // The reply of this very read is queued after the hook returns, so a fault injected now drops it.
+    if (lost)
+        CEmuPrinter::Instance().Fault_Inject(
+            SEmuPacketFault{EEmuPacketFaultKind::ReplyDropped, channel, -1, 1, 0});
+    return value;
+}
 } // namespace
 
 void EmuBoardFlash_Install()
@@ -165,13 +190,13 @@ void EmuBoardFlash_Install()
         f.dropped = f.late = f.lateMs = 0;
         f.readWrong.clear();
         f.eraseLeaves = f.eraseLeavesOffset = 0;
+        f.statusLost = 0;
+        f.programmed.clear();
     }
     CEmuPrinter::Instance().PacketCommand_Hook_Set(&Command);
     CEmuPrinter::Instance().PacketReg_HookRead_Set(W::Board_Main, W::Reg_WorkStatus,
                                                    [](int channel, uint8_t, uint32_t stored) {
-                                                       SFlash& f = Flash();
-                                                       std::lock_guard<std::mutex> hold(f.lock);
-                                                       return Busy(f, channel) ? stored | Bit_Updating : stored;
+                                                       return Status_Read(channel, stored);
                                                    });
 }
 
@@ -259,4 +284,10 @@ void EmuBoardFlash_Fault_EraseLeaves(uint32_t offset, uint32_t count)
     std::lock_guard<std::mutex> hold(Flash().lock);
     Flash().eraseLeavesOffset = offset;
     Flash().eraseLeaves = count;
+}
+
+void EmuBoardFlash_Fault_StatusLost(uint32_t count)
+{
+    std::lock_guard<std::mutex> hold(Flash().lock);
+    Flash().statusLost = count;
 }

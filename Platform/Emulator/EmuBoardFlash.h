@@ -48,5 +48,8 @@ void EmuBoardFlash_Fault_ReplyDropped(uint32_t count);
 void EmuBoardFlash_Fault_ReplyLate(uint32_t count, uint32_t delayMs);
 // The next count reads of the page at address (any board) answer its byte 0 inverted.
 void EmuBoardFlash_Fault_ReadWrong(uint32_t address, uint32_t count);
+// The next count reads of register 19 behind an erase or a page write go unanswered (the link lost
+// while the board programs).
+void EmuBoardFlash_Fault_StatusLost(uint32_t count);
 // The next count erases leave byte offset (within the block) at 0x00.
 void EmuBoardFlash_Fault_EraseLeaves(uint32_t offset, uint32_t count);
