@@ -67,6 +67,7 @@ struct SFace
     std::map<SBoardKey, uint32_t> InReset;
     std::map<std::pair<uint8_t, uint32_t>, CEmuPrinter::PacketReadHook> ReadHooks;
     std::map<std::pair<uint8_t, uint32_t>, CEmuPrinter::PacketWriteHook> WriteHooks;
+    CEmuPrinter::PacketCommandHook CommandHook;
     std::array<uint32_t, EmuReportWord_Count> ReportWords{};
     bool ReportDue = true;
     int64_t NextReportMs = 0;
@@ -251,6 +252,17 @@ struct SFace
         Cv.notify_all();
     }
 
+    void Side_Queue(int channel, SEmuSidePacket packet)
+    {
+        SOutgoing out{CTiberonClock::Now_ms() + packet.DelayMs, NextOrder++, channel, std::move(packet.Bytes),
+                      std::nullopt};
+        auto at = std::upper_bound(Out.begin(), Out.end(), out, [](const SOutgoing& a, const SOutgoing& b) {
+            return std::tie(a.DueMs, a.Order) < std::tie(b.DueMs, b.Order);
+        });
+        Out.insert(at, std::move(out));
+        Cv.notify_all();
+    }
+
     std::vector<uint8_t> RegReply_Make(uint16_t flag, const SBoardKey& key, uint32_t reg, uint32_t value) const
     {
         std::vector<uint8_t> reply(W::RegWrite_Size, 0);
@@ -346,6 +358,7 @@ struct SFace
         InReset.clear();
         ReadHooks.clear();
         WriteHooks.clear();
+        CommandHook = nullptr;
         ReportWords.fill(0);
         ReportWords[static_cast<size_t>(EEmuReportWord::KeyStatus)] = 0x000FFFFFu;
         ReportWords[static_cast<size_t>(EEmuReportWord::WorkStatus)] = 0x3;  // head board present, initialised
@@ -476,12 +489,27 @@ void CEmuPrinter::Packet_Receive(int channel, const uint8_t* data, uint32_t leng
         record.ReceivedAt = f.Events;
         f.Commands.push_back(std::move(record));
         f.Command_Apply(channel, code, data + W::Cmd_Payload, length - W::Cmd_Payload);
+        std::vector<SEmuSidePacket> side;
+        if (f.CommandHook)
+        {
+            auto call = f.CommandHook;
+            const std::vector<uint8_t> payload(data + W::Cmd_Payload, data + length);
+            lock.unlock();
+            side = call(channel, code, payload);
+            lock.lock();
+        }
+        for (SEmuSidePacket& packet : side)
+            if (packet.BeforeReply)
+                f.Side_Queue(channel, std::move(packet));
         std::vector<uint8_t> reply(W::CmdReply_Size, 0);
         W::Head_Put(reply.data(), W::CmdReply_Size, W::Flag_CommandReply);
         W::U32_Put(reply.data() + W::Cmd_Sequence, static_cast<uint32_t>(sequence));
         W::U32_Put(reply.data() + W::Cmd_Code, code);
         f.Reply_Queue(channel, std::move(reply), static_cast<int>(code & 0x7FFFFFFF), f.Commands.size() - 1);
         f.Channels[channel].LastSequence = sequence;
+        for (SEmuSidePacket& packet : side)
+            if (!packet.BeforeReply)
+                f.Side_Queue(channel, std::move(packet));
         return;
     }
     case W::Flag_Firmware: {
@@ -613,6 +641,13 @@ void CEmuPrinter::PacketReg_HookWrite_Set(uint8_t boardType, uint32_t reg, Packe
         f.WriteHooks[{boardType, reg}] = std::move(hook);
     else
         f.WriteHooks.erase({boardType, reg});
+}
+
+void CEmuPrinter::PacketCommand_Hook_Set(PacketCommandHook hook)
+{
+    SFace& f = Face();
+    std::lock_guard<std::mutex> lock(f.Mutex);
+    f.CommandHook = std::move(hook);
 }
 
 void CEmuPrinter::Report_Word_Set(EEmuReportWord word, uint32_t value)

@@ -217,6 +217,15 @@ struct SEmuPacketFault
     uint32_t DelayMs = 0;
 };
 
+// A packet a board sends on its own beside a command reply (a flash page ...); never touched by the
+// reply faults.
+struct SEmuSidePacket
+{
+    std::vector<uint8_t> Bytes;
+    bool BeforeReply = false;  // queued ahead of the command reply, else behind it
+    uint32_t DelayMs = 0;      // clock time after the command arrived
+};
+
 // Words of the automatic report (bytes 4-43, in order).
 enum class EEmuReportWord : uint8_t
 {
@@ -356,6 +365,11 @@ public:
     // Hooks of one register of a board type, on every board and channel; run without the face's lock.
     void PacketReg_HookRead_Set(uint8_t boardType, uint32_t reg, PacketReadHook hook);
     void PacketReg_HookWrite_Set(uint8_t boardType, uint32_t reg, PacketWriteHook hook);
+    // One hook for every command (code, payload), run without the face's lock before the reply is
+    // queued; the packets it returns go out beside the reply. Dropped by a reset.
+    using PacketCommandHook =
+        std::function<std::vector<SEmuSidePacket>(int channel, uint32_t code, const std::vector<uint8_t>& payload)>;
+    void PacketCommand_Hook_Set(PacketCommandHook hook);
     // Automatic report words; a change sends a report at once.
     void Report_Word_Set(EEmuReportWord word, uint32_t value);
     uint32_t Report_Word_Get(EEmuReportWord word) const;

@@ -80,25 +80,25 @@
     X(DLL, bool, WaveData_Write, (const std::vector<SCh7Param>& ch7, const std::vector<int>& values), (ch7, values), (ch7, values)) \
     X(DLL, bool, WaveData_Read, (int boardIndex, unsigned address, unsigned& value, bool& mark), (boardIndex, address, value, mark), (boardIndex, address, value, mark)) \
     X(DLL, bool, WaveData_DA_Read, (int firstAddress, const SWaveform_Line& line, const Serialize_Waveform_Epson& waveform, std::vector<unsigned>& values), (firstAddress, line, waveform, values), (firstAddress, line, waveform, values)) \
-    X(PENDING, bool, WaveData_2_Mif, (const Serialize_Waveform_Epson& waveform, std::wstring path, int firstAddress), (waveform, path, firstAddress), (waveform, path, firstAddress)) \
+    X(DLL, bool, WaveData_2_Mif, (const Serialize_Waveform_Epson& waveform, std::wstring path, int firstAddress), (waveform, path, firstAddress), (waveform, path, firstAddress)) \
     X(DLL, int, WaveData_Voltage_2_DAValue, (float volts), (volts), (volts)) \
     X(DLL, bool, WaveData_Count_Set, (int count), (count), (count)) \
     X(DLL, bool, WaveData_Count_Get, (int boardIndex, int& count), (boardIndex, count), (boardIndex, count)) \
     X(DLL, bool, WaveData_Cmd_Set, (unsigned command), (command), (command)) \
-    X(PENDING, bool, WaveData2_Write, (const Serialize_Waveform_Epson& waveform, bool announce, std::wstring& error), (waveform, announce, error), (waveform, announce, error)) \
-    X(PENDING, bool, WaveData2_Data_Write, (int lineIndex, const SWaveform_Line& line, const Serialize_Waveform_Epson& waveform, int lineCount, std::wstring& error), (lineIndex, line, waveform, lineCount, error), (lineIndex, line, waveform, lineCount, error)) \
-    X(PENDING, bool, WaveData2_Ch7_Write, (int index, const SCh7Param& param, int count, std::wstring& error), (index, param, count, error), (index, param, count, error)) \
-    X(PENDING, bool, Wave2_Voltage_Offset_Set, (unsigned value), (value), (value)) \
-    X(PENDING, bool, Wave2_Scale_Set, (unsigned value), (value), (value)) \
-    X(PENDING, bool, Wave2_Small_Loop_Set, (unsigned value), (value), (value)) \
-    X(PENDING, bool, Wave2_Command_Set, (unsigned command), (command), (command)) \
-    X(PENDING, bool, Wave2_Address_Set, (unsigned value), (value), (value)) \
-    X(PENDING, bool, Wave2_Data_Set, (unsigned value), (value), (value)) \
-    X(PENDING, bool, Wave2_Ch7_Address_Set, (unsigned value), (value), (value)) \
-    X(PENDING, bool, Wave2_Ch7_Data_Set, (unsigned value), (value), (value)) \
-    X(PENDING, bool, Wave2_Ch7_Data_Get, (int boardIndex, unsigned& value), (boardIndex, value), (boardIndex, value)) \
-    X(PENDING, bool, Wave2_Operate_Set, (bool on), (on), (on)) \
-    X(PENDING, bool, Wave2_Operate_Get, (int boardIndex, bool& on), (boardIndex, on), (boardIndex, on)) \
+    X(DLL, bool, WaveData2_Write, (const Serialize_Waveform_Epson& waveform, bool announce, std::wstring& error), (waveform, announce, error), (waveform, announce, error)) \
+    X(DLL, bool, WaveData2_Data_Write, (int lineIndex, const SWaveform_Line& line, const Serialize_Waveform_Epson& waveform, int lineCount, std::wstring& error), (lineIndex, line, waveform, lineCount, error), (lineIndex, line, waveform, lineCount, error)) \
+    X(DLL, bool, WaveData2_Ch7_Write, (int index, const SCh7Param& param, int count, std::wstring& error), (index, param, count, error), (index, param, count, error)) \
+    X(DLL, bool, Wave2_Voltage_Offset_Set, (unsigned value), (value), (value)) \
+    X(DLL, bool, Wave2_Scale_Set, (unsigned value), (value), (value)) \
+    X(DLL, bool, Wave2_Small_Loop_Set, (unsigned value), (value), (value)) \
+    X(DLL, bool, Wave2_Command_Set, (unsigned command), (command), (command)) \
+    X(DLL, bool, Wave2_Address_Set, (unsigned value), (value), (value)) \
+    X(DLL, bool, Wave2_Data_Set, (unsigned value), (value), (value)) \
+    X(DLL, bool, Wave2_Ch7_Address_Set, (unsigned value), (value), (value)) \
+    X(DLL, bool, Wave2_Ch7_Data_Set, (unsigned value), (value), (value)) \
+    X(DLL, bool, Wave2_Ch7_Data_Get, (int boardIndex, unsigned& value), (boardIndex, value), (boardIndex, value)) \
+    X(DLL, bool, Wave2_Operate_Set, (bool on), (on), (on)) \
+    X(DLL, bool, Wave2_Operate_Get, (int boardIndex, bool& on), (boardIndex, on), (boardIndex, on)) \
     X(DLL, bool, PrintData_Prepare, (int boardIndex, int mode), (boardIndex, mode), (boardIndex, mode)) \
     X(DLL, bool, PrintData_Log, (int boardIndex, int firstAddress, int count), (boardIndex, firstAddress, count), (boardIndex, firstAddress, count)) \
     X(DLL, bool, MainBoardSensor_Get, (unsigned& value), (value), (value)) \

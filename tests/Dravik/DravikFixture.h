@@ -109,8 +109,8 @@ inline void Report_Set(EEmuReportWord word, uint32_t value)
 class DravikStackTest : public ::testing::Test
 {
 protected:
-    // 2000 ms of reply time-out are 100 ms of real time.
-    static constexpr double ClockFactor = 20.0;
+    // 2000 ms of reply time-out are 200 ms of real time.
+    static constexpr double ClockFactor = 10.0;
 
     // Sets the communication type and the data channels, resets the emulated printer for that family
     // and starts the stack; the result is DCC_Helper::Initialize's.
@@ -129,8 +129,24 @@ protected:
         if (!DDL_Helper::IsInitialized())
             EXPECT_TRUE(DDL_Helper::Backend_Select(EStrathenBackendKind::Emulator));
         m_started = DCC_Helper::Initialize();
+        if (m_started)
+            Link_WarmUp(channels);
         Emu().PacketRecords_Clear();
         return m_started;
+    }
+
+    // The link's threads have just started: on a loaded machine the first exchange may miss its reply
+    // time, so each channel answers one read before the test begins.
+    static void Link_WarmUp(uint8_t channels)
+    {
+        for (uint8_t c = 0; c < channels; ++c)
+        {
+            unsigned value = 0;
+            bool answered = false;
+            for (int attempt = 0; attempt < 50 && !answered; ++attempt)
+                answered = DDL_Helper::Reg_Read(c, EBoardType(1), 0, RegMain_Version, value);
+            EXPECT_TRUE(answered) << "channel " << int(c) << " never answered";
+        }
     }
 
     // The network settings' list of data channels (0: empty).

@@ -1,4 +1,4 @@
-// Waveform selection, head electrical settings and wave-data RAM through the facade in the packet family: the head
+// Waveform selection, head electrical settings, wave-data RAM and line-coded waveform words through the facade in the packet family: the head
 // registers each family reaches.
 #include "CSerialize_DPOption.h"
 #include "DravikFixture.h"
@@ -55,6 +55,14 @@ TEST_F(HeadSettingsTest, FamiliesReachTheirHeadRegisters)
              unsigned value = 0;
              return DCC_Helper::WaveData_Read(1, 5u, value, b);
          }, 12, false},
+        {"line-coded scale", [] { return DCC_Helper::Wave2_Scale_Set(7); }, 65, true},
+        {"line-coded command", [] { return DCC_Helper::Wave2_Command_Set(1); }, 67, true},
+        {"line-coded channel 7, read", [&] {
+             unsigned value = 0;
+             return DCC_Helper::Wave2_Ch7_Data_Get(1, value);
+         }, 71, false},
+        {"line-coded operate", [] { return DCC_Helper::Wave2_Operate_Set(false); }, 72, true},
+        {"line-coded operate, read", [&] { return DCC_Helper::Wave2_Operate_Get(0, b); }, 72, false},
     };
     for (const auto& row : rows)
     {
