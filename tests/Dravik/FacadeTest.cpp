@@ -119,8 +119,8 @@ TEST_F(FacadeTest, EveryOperationWithoutTheStackFailsAndKeepsItsArguments)
     }
     const std::string log = Log_After(marker);
     EXPECT_EQ(Count_Of(log, "failure"), static_cast<int>(Operations.size()));
-    EXPECT_NE(log.find("DCC_Helper::Cmd_Move_Dir"), std::string::npos);
-    EXPECT_NE(log.find("DCC_Helper::Reg_Read"), std::string::npos);
+    EXPECT_NE(log.find(",Cmd_Move_Dir,"), std::string::npos);  // the scope column: file, function, line
+    EXPECT_NE(log.find(",Reg_Read,"), std::string::npos);
     EXPECT_EQ(DCC_Helper::Cmd_Move_Dir(), EDirectionGeneral::None);
     EXPECT_FALSE(DCC_Helper::GetUsbLinkStatus());
     EXPECT_EQ(Emu().PacketRegAccess_Get().size() + Emu().PacketCommands_Get().size(), 0u);

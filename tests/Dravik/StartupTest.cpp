@@ -76,7 +76,7 @@ TEST_F(StartupTest, RefusedDeviceCommonLibraryStopsTheStart)
     EXPECT_EQ(Dravik_Global::AutoReportValue_Get(), nullptr);
     EXPECT_FALSE(DDL_Helper::IsInitialized());
     const std::string log = Log_After(marker);
-    EXPECT_NE(log.find("Dravik_Global::Initialize"), std::string::npos);
+    EXPECT_NE(log.find("Dravik_Global.cpp,Initialize,"), std::string::npos);  // the scope column: file, function, line
     EXPECT_EQ(Count_Of(log, "failure"), 1);
 }
 
