@@ -44,6 +44,12 @@ public:
     bool Thread_StopAndWaitExit();
 
     int Channel_Count() const { return static_cast<int>(m_procedure_list.size()); }
+    // False once the channel's thread has ended (stopped, or given up on a fault it cannot recover
+    // from): that channel finishes no band any more, however long one waits for it.
+    bool Channel_IsRunning(int channel) const
+    {
+        return channel >= 0 && channel < Channel_Count() && m_procedure_list[channel]->IsRunning();
+    }
 
 private:
     bool AddPacketBuffer_Data_2_Channel_One();

@@ -94,9 +94,9 @@ inline std::vector<SEmuPacketRegAccess> RegAccess_Of(uint8_t boardType, uint32_t
 class PacketLinkTest : public ::testing::Test
 {
 protected:
-    // 2000 ms of reply time-out are 100 ms of real time: fast, and still far above a reply's latency on a
-    // loaded machine.
-    static constexpr double ClockFactor = 20.0;
+    // 2000 ms of reply time-out are 400 ms of real time. At 100 ms (a factor of 20) replies missed it
+    // now and then in the sanitizer build on a loaded machine.
+    static constexpr double ClockFactor = 5.0;
 
     void Link_Open(uint8_t channels, uint8_t headBoards = 1)
     {

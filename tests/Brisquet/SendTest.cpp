@@ -151,13 +151,19 @@ TEST_F(ThreeChannelTest, ACountAboveTheBandEndsThatChannel)
     Emu().Fault_Inject(SEmuPacketFault{EEmuPacketFaultKind::FrameCountHigh, 1, -1, 1, 0});
     const std::string marker = Log_Mark();
     ASSERT_TRUE(sender.PacketSet_Send({3, band.data(), static_cast<int>(band.size()), 400, 400}));
+    // Channel 1 ends on its own once it has read the high count; the stop below must not be what ends
+    // it, or it would never get to log why.
+    ASSERT_TRUE(Until([&] { return !sender.Channel_IsRunning(1); }));
     ASSERT_TRUE(Until([] {
         const auto b0 = Emu().PrintBands_Get(0), b2 = Emu().PrintBands_Get(2);
         return !b0.empty() && b0[0].Frames.size() == 20 && !b2.empty() && b2[0].Frames.size() == 20;
     }));
+    EXPECT_TRUE(sender.Channel_IsRunning(0));
+    EXPECT_TRUE(sender.Channel_IsRunning(2));
     for (int i = 0; i < 5; ++i)
         EXPECT_FALSE(sender.PacketSet_Send_WaitCompleted(100));
     EXPECT_TRUE(sender.Thread_StopAndWaitExit());
+    EXPECT_FALSE(sender.Channel_IsRunning(0));
     const std::string log = Log_After(marker);
     EXPECT_NE(log.find("m_frameCount_Cur =21, allFrameCount = 20, bandIndex = 3"), std::string::npos);
     EXPECT_NE(log.find("m_processState = 11"), std::string::npos);

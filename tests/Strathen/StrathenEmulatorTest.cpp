@@ -1,7 +1,9 @@
 // The direct device layer over the emulated boards of this process, and the raw link's framing rules.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "AutoPacket_Parser.h"
 #include "CAddRemove_MonitorFrame.h"
@@ -283,8 +285,12 @@ TEST_F(StrathenTest, ReportsReachTheParserAndShowTheLinkIsUp)
     Emu().Report_Word_Set(EEmuReportWord::WorkStatus, 0x81);
     AutoPacket_Parser& parser = DDL_Helper::AutoPacket_Parser_Get();
     EXPECT_EQ(&parser, &AutoPacket_Parser::Instance());
-    for (int i = 0; i < 500 && parser.MotorPos_x() != 777; ++i)
-        CTiberonClock::Sleep_ms(10);
+    // A report may leave between the two changes and carry the first word only: wait for both words, on
+    // a real-time bound (500 waits of 10 ms of the sped-up clock were only half a second of real time).
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while ((parser.MotorPos_x() != 777 || parser.work_status_get() != 0x81u) &&
+           std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_EQ(parser.MotorPos_x(), 777u);
     EXPECT_EQ(parser.work_status_get(), 0x81u);
     EXPECT_TRUE(DDL_Helper::ExistBoardPacket(2000));
