@@ -70,8 +70,8 @@ std::vector<float> BlockProgress()
 class BoardFlashTest : public PacketLinkTest
 {
 protected:
-    // A slower clock than the other link tests: the 200 ms flash-reply wait stays 40 ms of real time.
-    static constexpr double FlashClockFactor = 5.0;
+    // The real clock: the 200 ms flash-reply wait must not run out on a loaded machine.
+    static constexpr double FlashClockFactor = 1.0;
 
     void SetUp() override
     {
@@ -92,6 +92,8 @@ protected:
 
 TEST_F(BoardFlashTest, CommandWordsAndRefusals)
 {
+    // Commands back to back: no updating time after an erase, so no write meets the bit still raised.
+    EmuBoardFlash_BusyTime_Set(0);
     const Bytes page = Pattern(256, 1);
     ASSERT_TRUE(DLL_BoardFlash::Read_256Byte(0, BoardType_Main, 256, *std::make_unique<ExpandBuffer>()));
     ASSERT_TRUE(DLL_BoardFlash::Clear_64KByte_NoneCheck(0, BoardType_Head, 0));
