@@ -111,6 +111,17 @@ void PacketSet_SendProcedure::Set_CancelOutstanding()
     m_setOutstanding = false;
 }
 
+void PacketSet_SendProcedure::PacketSet_Prepare(SParam_PacketBufferSend& set, const unsigned char* start,
+                                                int32_t nextFrameIndex, int32_t stepCount, int32_t packetSize,
+                                                const std::shared_ptr<CustomConditionVariable_Manual>& completeEvent)
+{
+    set.buffer = start ? start + static_cast<size_t>(nextFrameIndex) * packetSize : nullptr;
+    set.bufferSize = stepCount * packetSize;
+    set.packetSize = packetSize;
+    completeEvent->Reset();
+    set.completeEvent = completeEvent;
+}
+
 int32_t PacketSet_SendProcedure::StepPacketCount(int32_t availableSize, int32_t packetSize,
                                                  int32_t maxStepPacketCount, int32_t allFrameCount,
                                                  int32_t nextFrameIndex)
@@ -198,17 +209,10 @@ bool PacketSet_SendProcedure::OneLoop()
         m_processState = 7;
         break;
     case 7:
-    {
-        const int32_t packet = m_input->eachPacketSize();
-        const unsigned char* start = m_input->sendBuffer().m_buffer;
-        m_packetBufferSend.buffer = start ? start + static_cast<size_t>(m_nextFrameIndex) * packet : nullptr;
-        m_packetBufferSend.bufferSize = m_stepPacketCount * packet;
-        m_packetBufferSend.packetSize = packet;
-        m_completeEvent->Reset();
-        m_packetBufferSend.completeEvent = m_completeEvent;
+        PacketSet_Prepare(m_packetBufferSend, m_input->sendBuffer().m_buffer, m_nextFrameIndex, m_stepPacketCount,
+                          m_input->eachPacketSize(), m_completeEvent);
         m_processState = 8;
         break;
-    }
     case 8:
         if (DDL_Helper::PacketSet_Add(m_channel, m_packetBufferSend, StepWaitMs))
         {

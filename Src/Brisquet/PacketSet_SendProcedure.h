@@ -44,6 +44,11 @@ public:
     // min(n, r / 2) packets.
     static int32_t StepPacketCount(int32_t availableSize, int32_t packetSize, int32_t maxStepPacketCount,
                                    int32_t allFrameCount, int32_t nextFrameIndex);
+    // Lays out the next set: stepCount packets of packetSize from frame nextFrameIndex of start (null
+    // stays null, which the layer refuses), with a reset completion event.
+    static void PacketSet_Prepare(SParam_PacketBufferSend& set, const unsigned char* start, int32_t nextFrameIndex,
+                                  int32_t stepCount, int32_t packetSize,
+                                  const std::shared_ptr<CustomConditionVariable_Manual>& completeEvent);
 
 protected:
     bool OneLoop() override;

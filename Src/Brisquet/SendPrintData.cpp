@@ -163,17 +163,10 @@ bool CSendPrintData::OneLoop()
         m_processState = 6;
         break;
     case 6:
-    {
-        const unsigned char* start = m_sendBuffer.m_buffer;
-        m_packetBufferSend.buffer =
-            start ? start + static_cast<size_t>(m_nextFrameIndex) * m_eachPacketSize : nullptr;
-        m_packetBufferSend.bufferSize = m_stepPacketCount * m_eachPacketSize;
-        m_packetBufferSend.packetSize = m_eachPacketSize;
-        m_completeEvent->Reset();
-        m_packetBufferSend.completeEvent = m_completeEvent;
+        PacketSet_SendProcedure::PacketSet_Prepare(m_packetBufferSend, m_sendBuffer.m_buffer, m_nextFrameIndex,
+                                                   m_stepPacketCount, m_eachPacketSize, m_completeEvent);
         m_processState = 7;
         break;
-    }
     case 7:
         if (DDL_Helper::PacketSet_Add(Channel, m_packetBufferSend, StepWaitMs))
         {
