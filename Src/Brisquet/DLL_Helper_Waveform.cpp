@@ -131,16 +131,8 @@ bool DLL_Helper::WaveData_UseRamFlag_Set(int device, int headBoard, bool useRamD
 
 bool DLL_Helper::WaveData_UseRamFlag_Get(int device, int headBoard, bool& useRamData)
 {
-    KLOG_SCOPE();
-    bool ram = false;
-    int index = 0;
-    if (!Epson_Waveform_Control_Get(device, headBoard, ram, index))
-    {
-        KLOG(Error) << "failure: waveform control";
-        return false;
-    }
-    useRamData = ram;
-    return true;
+    // The same flag of the same register as the waveform-control reader.
+    return Epson_Waveform_UseRamData_Get(device, headBoard, useRamData);
 }
 
 bool DLL_Helper::WaveformIndex_Set(int device, int headBoard, int index)
