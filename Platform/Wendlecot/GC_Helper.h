@@ -41,6 +41,7 @@ class Serialize_DeviceDrive;
 struct SDeviceDriveParam_Output;
 class CSerialize_SpitMode;
 struct SSpitModeInfo_Output;
+class CSerialize_LCDConfig;
 enum class EColorCode : int; // the data-processing library's colour codes (int32_t)
 // ---- end of settings classes ----
 
@@ -81,6 +82,7 @@ public:
     static bool DeviceDrive_Name_2_Output(const std::vector<std::string>& names,
                                           std::vector<SDeviceDriveParam_Output>& outputs);
     static CSerialize_SpitMode& SpitMode();
+    static CSerialize_LCDConfig& LCDConfig();
     // Spit unit names to (device, head board, head selection) through SpitMode()'s list; an unknown
     // name fails.
     static bool SpitMode_Name_2_Output(const std::vector<std::string>& names,

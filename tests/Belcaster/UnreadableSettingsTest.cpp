@@ -16,6 +16,7 @@
 #include "CSerialize_DPOption.h"
 #include "CSerialize_GeneralConfig.h"
 #include "CSerialize_HeadBoardName.h"
+#include "CSerialize_LCDConfig.h"
 #include "CSerialize_MotorParam.h"
 #include "CSerialize_NetworkCommon.h"
 #include "CSerialize_PassNum.h"
@@ -127,6 +128,10 @@ std::vector<SUnreadableCase> Cases_Get()
         {"SensorConfig motor sensor", "SensorConfig.xml",
          "<SensorConfig><MotorSensors><Sensor Motor=\"x\" Position=\"0\"/></MotorSensors></SensorConfig>",
          "<xmlattr>.Motor", Store(&GC_Helper::SensorConfig)},
+        {"LCDConfig mode", "LCDConfig.xml", "<LCDConfig><current_lcd_mode>panel</current_lcd_mode></LCDConfig>",
+         "LCDConfig.current_lcd_mode", Store(&GC_Helper::LCDConfig)},
+        {"LCDConfig mode range", "LCDConfig.xml", "<LCDConfig><current_lcd_mode>7</current_lcd_mode></LCDConfig>",
+         nullptr, Store(&GC_Helper::LCDConfig)},
         {"UnitConvert factor", "UnitConvert.xml", "<UnitConvert><PixelPerMm_X>wide</PixelPerMm_X></UnitConvert>",
          "UnitConvert.PixelPerMm_X", Store(&GC_Helper::UnitConvert)},
         {"NetworkCommon board address", "NetworkCommon.xml",
