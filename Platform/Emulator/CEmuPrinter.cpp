@@ -49,6 +49,18 @@ bool IsDataOut(const SEmuPersonality& personality, uint8_t endpoint)
     return endpoint == (personality.Controller == EEmuController::Usb2 ? EmuWire::Ep_Usb2_DataOut
                                                                        : EmuWire::Ep_Usb3_DataOut);
 }
+
+// A bulk OUT transfer that stops after bytes of it reached the board: they count, the transfer
+// times out.
+EEmuUsbStatus PartialWrite_Stop(CEmuPrinter::SState& s, uint8_t endpoint, uint8_t* data, uint32_t length,
+                                uint32_t bytes, uint32_t& moved)
+{
+    bool wouldHang = false;
+    const uint32_t taken = std::min(bytes, length);
+    const EEmuUsbStatus status = EmuUsbController::Bulk_Process(s, endpoint, data, taken, moved, wouldHang);
+    moved = taken;
+    return status == EEmuUsbStatus::Success ? EEmuUsbStatus::Timeout : status;
+}
 } // namespace
 
 std::optional<SEmuFault> CEmuPrinter::SState::Fault_Take(bool control, uint8_t endpoint, bool isReply)
@@ -134,6 +146,7 @@ void CEmuPrinter::Reset(const SEmuPersonality& personality)
     EmuRegisterMap_Load(personality.RegisterMap, s.Registers);
     EmuMachine::Reset(s.Machine, personality.RegisterMap, s.Registers);
     EmuHeadBoard::Reset(s.HeadBoard);
+    EmuPrintRing::Reset(s.PrintRing, personality.RegisterMap);
     s.ReadHooks.clear();
     s.WriteHooks.clear();
     s.StateBlock.fill(0);
@@ -362,6 +375,52 @@ void CEmuPrinter::Records_Clear()
     m_state->SinkZeroLength = 0;
 }
 
+void CEmuPrinter::PrintRing_Banks_Set(uint32_t banks)
+{
+    std::lock_guard<std::mutex> lock(m_state->Mutex);
+    const EEmuRegisterMap map = m_state->PrintRing.Map;
+    EmuPrintRing::Reset(m_state->PrintRing, map);
+    m_state->PrintRing.Banks = std::max<uint32_t>(banks, 1);
+}
+
+void CEmuPrinter::PrintRing_Preset(uint32_t write, uint32_t read)
+{
+    std::lock_guard<std::mutex> lock(m_state->Mutex);
+    EmuPrintRing::Preset(m_state->PrintRing, write, read);
+}
+
+void CEmuPrinter::PrintRing_ReadRate_Set(uint64_t wordsPerSecond)
+{
+    std::lock_guard<std::mutex> lock(m_state->Mutex);
+    EmuPrintRing::Update(m_state->PrintRing);  // the old rate holds up to now
+    m_state->PrintRing.Rate = wordsPerSecond;
+}
+
+void CEmuPrinter::PrintRing_WriteLag_Set(uint32_t words)
+{
+    std::lock_guard<std::mutex> lock(m_state->Mutex);
+    EmuPrintRing::Lag_Set(m_state->PrintRing, words);
+}
+
+uint32_t CEmuPrinter::PrintRing_Write_Get() const
+{
+    std::lock_guard<std::mutex> lock(m_state->Mutex);
+    return EmuPrintRing::WriteShown(m_state->PrintRing);
+}
+
+uint32_t CEmuPrinter::PrintRing_Read_Get() const
+{
+    std::lock_guard<std::mutex> lock(m_state->Mutex);
+    EmuPrintRing::Update(m_state->PrintRing);
+    return EmuPrintRing::ReadShown(m_state->PrintRing);
+}
+
+uint32_t CEmuPrinter::PrintRing_ClearCount() const
+{
+    std::lock_guard<std::mutex> lock(m_state->Mutex);
+    return m_state->PrintRing.Clears;
+}
+
 void CEmuPrinter::Fault_Inject(const SEmuFault& fault)
 {
     if (fault.Count == 0)
@@ -489,7 +548,9 @@ EEmuUsbStatus CEmuPrinter::Usb_Bulk(uint64_t handle, uint8_t endpoint, uint8_t* 
     }
     bool wouldHang = false;
     EEmuUsbStatus status = EEmuUsbStatus::Success;
-    if (fault && fault->Kind == EEmuFaultKind::PartialWrite && !in && length >= 2)
+    if (fault && fault->Kind == EEmuFaultKind::PartialWrite && !in && fault->Bytes != SEmuFault::AllButTwo)
+        status = PartialWrite_Stop(s, endpoint, data, length, fault->Bytes, moved);
+    else if (fault && fault->Kind == EEmuFaultKind::PartialWrite && !in && length >= 2)
     {
         const uint32_t taken = length - 2;
         status = EmuUsbController::Bulk_Process(s, endpoint, data, taken - taken % EmuWire::RecordSize, moved, wouldHang);
@@ -560,7 +621,9 @@ uint64_t CEmuPrinter::Usb_Submit(uint64_t handle, uint8_t endpoint, uint8_t* dat
     if (!transfer.Done && !transfer.Held)
     {
         bool wouldHang = false;
-        if (fault && fault->Kind == EEmuFaultKind::PartialWrite && !in && length >= 2)
+        if (fault && fault->Kind == EEmuFaultKind::PartialWrite && !in && fault->Bytes != SEmuFault::AllButTwo)
+            transfer.Status = PartialWrite_Stop(s, endpoint, data, length, fault->Bytes, transfer.Moved);
+        else if (fault && fault->Kind == EEmuFaultKind::PartialWrite && !in && length >= 2)
         {
             const uint32_t taken = length - 2;
             transfer.Status = EmuUsbController::Bulk_Process(s, endpoint, data, taken - taken % EmuWire::RecordSize,

@@ -110,7 +110,8 @@ enum class EEmuFaultKind : uint8_t
     ShortReply,       // a register reply or serial answer loses its last record or byte
     GarbledReply,     // a register reply's first record gets 0x80 in byte 3; a serial answer a flipped byte
     UnplugDuringWait, // the transfer hangs and the board is unplugged after DelayMs of clock time
-    PartialWrite,     // a bulk OUT transfer moves all but its last 2 bytes (whole records only are applied)
+    PartialWrite,     // a bulk OUT transfer moves all but its last 2 bytes (whole records only are applied);
+                      // with SEmuFault::Bytes set, it moves that many and stops (Timeout)
 };
 
 enum class EEmuFaultTarget : uint8_t
@@ -127,6 +128,8 @@ struct SEmuFault
     uint8_t Endpoint = 0;
     uint32_t Count = 1;     // transfers affected
     uint32_t DelayMs = 0;   // UnplugDuringWait
+    static constexpr uint32_t AllButTwo = 0xFFFFFFFF;
+    uint32_t Bytes = AllButTwo;  // PartialWrite: bytes that reach the board before the transfer stops
 };
 
 // ---- Machine ----------------------------------------------------------------------------------------------
@@ -335,6 +338,20 @@ public:
     uint32_t BulkSink_ZeroLengthCount() const;
     // Bytes the data IN endpoint answers, consumed in order.
     void BulkSource_Append(const std::vector<uint8_t>& bytes);
+
+    // ---- print-data ring (EmuPrintRing.h): addresses in 16-bit words, never any memory ----
+    static constexpr uint64_t PrintRing_ReadAtOnce = UINT64_MAX;
+    // Banks of 0x4000000 words (default 1, at least 1); the ring starts empty at 0.
+    void PrintRing_Banks_Set(uint32_t banks);
+    // Both addresses (modulo the ring); the words between them count as not yet read.
+    void PrintRing_Preset(uint32_t write, uint32_t read);
+    // Words per second of clock time the read address follows (default 0: printing reads nothing).
+    void PrintRing_ReadRate_Set(uint64_t wordsPerSecond);
+    // Fault: the next words of data leave the write address that many words behind, until a clear.
+    void PrintRing_WriteLag_Set(uint32_t words);
+    uint32_t PrintRing_Write_Get() const;  // as the board shows them
+    uint32_t PrintRing_Read_Get() const;
+    uint32_t PrintRing_ClearCount() const;  // print-data clears (rising 0x4008 bit 6)
 
     // ---- records ----
     std::vector<SEmuWireRecord> Wire_Get() const;

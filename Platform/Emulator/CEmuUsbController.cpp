@@ -26,6 +26,7 @@ uint8_t Register_WireRead(SState& s, uint16_t address)
         EmuMachine::Update(s.Machine, s.Registers);
         if (Register_InRange(address))
         {
+            EmuPrintRing::Read(s.PrintRing, s.Registers, address);
             value = EmuMachine::Read(s.Machine, s.Registers, address, s.Registers[address - EmuWire::Register_First]);
             value = EmuHeadBoard::Read(s.HeadBoard, s.Registers, address, value);
         }
@@ -54,6 +55,7 @@ void Register_WireWrite(SState& s, uint16_t address, uint8_t value)
             stored = value;
             EmuMachine::Written(s.Machine, s.Registers, address, old, value);
             EmuHeadBoard::Written(s.HeadBoard, s.Registers, address, old, value);
+            EmuPrintRing::Written(s.PrintRing, address, old, value);
         }
         s.RegisterAccess.push_back({true, address, value});
         auto it = s.WriteHooks.find(address);
@@ -345,6 +347,7 @@ void Sink_Take(SState& s, const uint8_t* data, uint32_t length)
 {
     std::lock_guard<std::mutex> lock(s.Mutex);
     s.SinkBytes += length;
+    EmuPrintRing::Data_Taken(s.PrintRing, length);
     ++s.SinkTransferCount;
     if (length == 0)
         ++s.SinkZeroLength;

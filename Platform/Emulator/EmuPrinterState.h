@@ -10,6 +10,7 @@
 #include "CEmuPrinter.h"
 #include "EmuHeadBoard.h"
 #include "EmuMachine.h"
+#include "EmuPrintRing.h"
 #include "EmuRegisterMap.h"
 
 struct SEmuTransfer
@@ -45,6 +46,7 @@ struct CEmuPrinter::SState
     EmuRegisterFile Registers{};
     SEmuMachine Machine;  // motors, flash, latches behind the registers (EmuMachine.cpp)
     SEmuHeadBoard HeadBoard;  // the head boards' blocks 0x4100-0x44FF (EmuHeadBoard.cpp)
+    SEmuPrintRing PrintRing;  // the print-data memory's addresses (EmuPrintRing.cpp)
     std::unordered_map<uint16_t, ReadHook> ReadHooks;
     std::unordered_map<uint16_t, WriteHook> WriteHooks;
 
