@@ -20,6 +20,7 @@ constexpr SStringResource g_strings[] = {
     {274, L"for this job's"},
     {339, L"No print way"},
     {432, L"Waveform download complete"},
+    {437, L"The print data of one band exceed the board's print memory"},
 };
 } // namespace
 

@@ -69,6 +69,7 @@ bool CSerialize_Resolution::Root_Write(pt::ptree& root) const
     fire.add("CurValue", m_xFireMax.CurValue);
     Numbers_Write(fire, "List", m_xFireMax.List);
     root.add_child("XFireResolution_Max", fire);
+    root.add("XPrinterResolution_Max", m_xPrinterMax);
     return true;
 }
 
@@ -84,5 +85,6 @@ bool CSerialize_Resolution::Root_Read(const pt::ptree& root)
         BoostXmlValue::Get_Optional(*fire, "CurValue", m_xFireMax.CurValue);
         Numbers_Read(*fire, "List", m_xFireMax.List);
     }
+    BoostXmlValue::Get_Optional(root, "XPrinterResolution_Max", m_xPrinterMax);
     return true;
 }

@@ -60,6 +60,12 @@ int GC_Helper::mm_2_pixel_X(float mm)
     return mm_2_Units(mm, Factor().PixelPerMm_X, "PixelPerMm_X");
 }
 
+int GC_Helper::mm_2_pixel(float mm, int resolution)
+{
+    KLOG_SCOPE();
+    return mm_2_Units(mm, static_cast<float>(resolution / 25.4), "resolution");
+}
+
 float GC_Helper::pixel_2_mm_X(int pixel)
 {
     KLOG_SCOPE();

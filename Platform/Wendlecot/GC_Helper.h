@@ -41,6 +41,8 @@ class Serialize_DeviceDrive;
 struct SDeviceDriveParam_Output;
 class CSerialize_SpitMode;
 struct SSpitModeInfo_Output;
+class CSerialize_PrinterProperty;
+class CSerialize_HeadSetting;
 class CSerialize_LCDConfig;
 enum class EColorCode : int; // the data-processing library's colour codes (int32_t)
 // ---- end of settings classes ----
@@ -91,10 +93,14 @@ public:
     // rounded half away from zero, and back. A factor that is not positive, or a result beyond int,
     // gives 0 and is logged.
     static int mm_2_pixel_X(float mm);
+    // Millimetres to pixels at a resolution in dots per inch, rounded the same way.
+    static int mm_2_pixel(float mm, int resolution);
     static float pixel_2_mm_X(int pixel);
     static int mm_2_pulse_Y(float mm);
     static float pulse_2_mm_Y(int pulse);
     static int mm_2_pulse_Z(float mm);
     static float pulse_2_mm_Z(int pulse);
+    static CSerialize_PrinterProperty& PrinterProperty();
+    static CSerialize_HeadSetting& HeadSetting();
     // ---- end of accessors ----
 };

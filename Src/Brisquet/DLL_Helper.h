@@ -50,6 +50,8 @@ struct SSpitParam
     int32_t interval_ms = 0;
     int32_t spitCount = 0;  // 0 switches spitting off
     int32_t frequency_Hz = 0;
+    int32_t spitRang_Max = 0; // pixels from the spit position (USB boards only)
+    int32_t spitRang_Min = 0;
 };
 class CPWCParam_SpitParam;
 class Serialize_Waveform_Epson;

@@ -10,7 +10,7 @@
 #define DCC_BODY_RESET(name, forwarded) return true;
 #define DCC_BODY_PENDING(name, forwarded)
 
-#define DCC_DEFINE_DEFAULT(kind, result, name, params, args, forwarded) \
+#define DCC_DEFINE_DEFAULT(kind, result, name, params, args, forwarded, usb) \
     DCC_WIRED_##kind(result Communication_Base::name params { DCC_BODY_##kind(name, forwarded) })
 DCC_OPERATIONS(DCC_DEFINE_DEFAULT)
 #undef DCC_DEFINE_DEFAULT

@@ -33,7 +33,7 @@ public:
     Communication_Base& operator=(const Communication_Base&) = delete;
     virtual ~Communication_Base() = default;
 
-#define DCC_DECLARE_VIRTUAL(kind, result, name, params, args, forwarded) \
+#define DCC_DECLARE_VIRTUAL(kind, result, name, params, args, forwarded, usb) \
     DCC_WIRED_##kind(virtual result name params;)
     DCC_OPERATIONS(DCC_DECLARE_VIRTUAL)
 #undef DCC_DECLARE_VIRTUAL

@@ -86,6 +86,6 @@ bool DCC_Helper::ResetUsbMotorStatus()
 #define DCC_FORWARD_RESET(result, name, params, args)
 #define DCC_FORWARD_PENDING(result, name, params, args)
 
-#define DCC_DEFINE_FORWARD(kind, result, name, params, args, forwarded) DCC_FORWARD_##kind(result, name, params, args)
+#define DCC_DEFINE_FORWARD(kind, result, name, params, args, forwarded, usb) DCC_FORWARD_##kind(result, name, params, args)
 DCC_OPERATIONS(DCC_DEFINE_FORWARD)
 #undef DCC_DEFINE_FORWARD

@@ -20,7 +20,7 @@ public:
     static bool Initialize_UsbLCDConnecting();
     static bool UnInitialize_UsbLCDConnecting();
 
-#define DCC_DECLARE_STATIC(kind, result, name, params, args, forwarded) DCC_WIRED_##kind(static result name params;)
+#define DCC_DECLARE_STATIC(kind, result, name, params, args, forwarded, usb) DCC_WIRED_##kind(static result name params;)
     DCC_OPERATIONS(DCC_DECLARE_STATIC)
 #undef DCC_DECLARE_STATIC
 };

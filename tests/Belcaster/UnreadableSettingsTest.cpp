@@ -16,10 +16,12 @@
 #include "CSerialize_DPOption.h"
 #include "CSerialize_GeneralConfig.h"
 #include "CSerialize_HeadBoardName.h"
+#include "CSerialize_HeadSetting.h"
 #include "CSerialize_LCDConfig.h"
 #include "CSerialize_MotorParam.h"
 #include "CSerialize_NetworkCommon.h"
 #include "CSerialize_PassNum.h"
+#include "CSerialize_PrinterProperty.h"
 #include "CSerialize_PreviewFilePath.h"
 #include "CSerialize_PrintWay.h"
 #include "CSerialize_Resolution.h"
@@ -152,6 +154,15 @@ std::vector<SUnreadableCase> Cases_Get()
          Store(&GC_Helper::ColorDensityParam)},
         {"AxisParam", "AxisParam.xml", "<AxisCommon_x><Origin_mm>12,5</Origin_mm></AxisCommon_x>",
          "AxisCommon_x.Origin_mm", Store(&GC_Helper::AxisParam)},
+        {"AxisParam Z flag", "AxisParam.xml", "<AxisCommon_z><zAutoHeight>sometimes</zAutoHeight></AxisCommon_z>",
+         "AxisCommon_z.zAutoHeight", Store(&GC_Helper::AxisParam)},
+        {"Resolution printer maximum", "Resolution.xml", "<XPrinterResolution_Max>fine</XPrinterResolution_Max>",
+         "XPrinterResolution_Max", Store(&GC_Helper::Resolution)},
+        {"PrinterProperty head count", "PrinterProperty.xml", "<Board><HeadNums>four</HeadNums></Board>",
+         "Board.HeadNums", Store(&GC_Helper::PrinterProperty)},
+        {"HeadSetting waveform", "HeadSetting.xml",
+         "<Waveform><WaveformUsb_list><Item>one</Item></WaveformUsb_list></Waveform>", "WaveformUsb_list.Item",
+         Store(&GC_Helper::HeadSetting)},
         {"CartUnit", "CartUnit.xml", "<SCartUnit><HeadResolution_Y>360dpi</HeadResolution_Y></SCartUnit>",
          "SCartUnit.HeadResolution_Y", Store(&GC_Helper::CartUnit)},
         {"GeneralConfig", "GeneralConfig.xml",

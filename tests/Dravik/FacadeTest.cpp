@@ -95,7 +95,7 @@ struct SListEntry
 #define DCC_TABLE_POSITIVE(result, name, params) DCC_TABLE_ROW(result, name, params)
 #define DCC_TABLE_RESET(result, name, params) DCC_TABLE_ROW(result, name, params)
 #define DCC_TABLE_PENDING(result, name, params)
-#define DCC_TABLE_ENTRY(kind, result, name, params, args, forwarded) DCC_TABLE_##kind(result, name, params)
+#define DCC_TABLE_ENTRY(kind, result, name, params, args, forwarded, usb) DCC_TABLE_##kind(result, name, params)
 const std::vector<SListEntry> Operations = {DCC_OPERATIONS(DCC_TABLE_ENTRY)};
 #undef DCC_TABLE_ENTRY
 

@@ -339,7 +339,7 @@ std::string Types_Of(const std::string& params)
     return out;
 }
 
-#define DCC_ENTRY_PAIR(kind, result, name, params, args, forwarded) {#name, #params},
+#define DCC_ENTRY_PAIR(kind, result, name, params, args, forwarded, usb) {#name, #params},
 const std::vector<std::pair<std::string, std::string>> ListEntries = {DCC_OPERATIONS(DCC_ENTRY_PAIR)};
 #undef DCC_ENTRY_PAIR
 } // namespace

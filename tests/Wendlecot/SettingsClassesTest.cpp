@@ -14,10 +14,12 @@
 #include "CSerialize_ColorDensity.h"
 #include "CSerialize_ColorGroup.h"
 #include "CSerialize_GeneralConfig.h"
+#include "CSerialize_HeadSetting.h"
 #include "CSerialize_HotFolder.h"
 #include "CSerialize_PassNum.h"
 #include "CSerialize_PreviewFilePath.h"
 #include "CSerialize_PrintWay.h"
+#include "CSerialize_PrinterProperty.h"
 #include "CSerialize_Resolution.h"
 #include "FileHelper.h"
 #include "GC_Helper.h"
@@ -91,9 +93,27 @@ std::vector<SRoundTrip> RoundTrips_Get()
         Record_Case("ColorDensity", &GC_Helper::ColorDensityParam, &CSerialize_ColorDensity::Settings,
                     &CSerialize_ColorDensity::Settings_Set, densities),
         Record_Case("AxisParam x", &GC_Helper::AxisParam, &CSerialize_AxisParam::AxisCommon_x,
-                    &CSerialize_AxisParam::AxisCommon_x_Set, SAxisCommon{12.5f}),
+                    &CSerialize_AxisParam::AxisCommon_x_Set, SAxisCommon_X{12.5f, 1500.0f, 2.5}),
         Record_Case("AxisParam y", &GC_Helper::AxisParam, &CSerialize_AxisParam::AxisCommon_y,
-                    &CSerialize_AxisParam::AxisCommon_y_Set, SAxisCommon{-3.25f}),
+                    &CSerialize_AxisParam::AxisCommon_y_Set, SAxisCommon_Y{-3.25f, 1}),
+        Record_Case("AxisParam z", &GC_Helper::AxisParam, &CSerialize_AxisParam::AxisCommon_z,
+                    &CSerialize_AxisParam::AxisCommon_z_Set, SAxisCommon_Z{80.5f, true}),
+        Record_Case("PrinterProperty", &GC_Helper::PrinterProperty, &CSerialize_PrinterProperty::Board,
+                    &CSerialize_PrinterProperty::Board_Set,
+                    SPrinterProperty_Board{EMainBoardType::DoubleFiber_4, static_cast<EHeadBoardType>(144), true, true,
+                                           16, 2}),
+        {"Resolution printer maximum",
+         [] { return GC_Helper::Resolution().XPrinterResolution_Max_Set(2880, true); },
+         [] { return GC_Helper::Resolution().XPrinterResolution_Max_Get() == 2880; },
+         [] { return GC_Helper::Resolution().XPrinterResolution_Max_Get() == 1440; }},
+        {"HeadSetting waveform",
+         [] { return GC_Helper::HeadSetting().Waveform_Set({{3, 1, 2}}, true); },
+         [] {
+             const HeadSetting_Waveform& waveform = GC_Helper::HeadSetting().Waveform();
+             return waveform.WaveformUsb_Get(0) == 3 && waveform.WaveformUsb_Get(2) == 2 &&
+                    waveform.WaveformUsb_Get(3) == 1 && waveform.WaveformUsb_Get(-1) == 1;
+         },
+         [] { return GC_Helper::HeadSetting().Waveform().commonData().WaveformUsb_list.empty(); }},
         Record_Case("CartUnit", &GC_Helper::CartUnit, &CSerialize_CartUnit::CartUnit,
                     &CSerialize_CartUnit::CartUnit_Set, SCartUnit{600}),
         Record_Case("HotFolder", &GC_Helper::HotFolder, &CSerialize_HotFolder::HotFolder,
