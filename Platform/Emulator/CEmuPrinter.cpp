@@ -10,12 +10,15 @@
 
 namespace
 {
-bool Fault_AppliesTo(const SEmuFault& fault, bool control, uint8_t endpoint, bool isReply)
+bool Fault_AppliesTo(const SEmuFault& fault, bool control, uint8_t endpoint, bool isReply, uint32_t length)
 {
     const bool replyKind = fault.Kind == EEmuFaultKind::ShortReply || fault.Kind == EEmuFaultKind::GarbledReply;
     if (replyKind && !isReply)
         return false;
     if (fault.Kind == EEmuFaultKind::PartialWrite && (control || (endpoint & 0x80) != 0))
+        return false;
+    // Only a longer transfer can stop after its first Bytes.
+    if (fault.Kind == EEmuFaultKind::PartialWrite && fault.Bytes != SEmuFault::AllButTwo && length <= fault.Bytes)
         return false;
     switch (fault.Target)
     {
@@ -63,11 +66,11 @@ EEmuUsbStatus PartialWrite_Stop(CEmuPrinter::SState& s, uint8_t endpoint, uint8_
 }
 } // namespace
 
-std::optional<SEmuFault> CEmuPrinter::SState::Fault_Take(bool control, uint8_t endpoint, bool isReply)
+std::optional<SEmuFault> CEmuPrinter::SState::Fault_Take(bool control, uint8_t endpoint, bool isReply, uint32_t length)
 {
     for (auto it = Faults.begin(); it != Faults.end(); ++it)
     {
-        if (!Fault_AppliesTo(*it, control, endpoint, isReply))
+        if (!Fault_AppliesTo(*it, control, endpoint, isReply, length))
             continue;
         SEmuFault taken = *it;
         if (--it->Count == 0)
@@ -533,7 +536,7 @@ EEmuUsbStatus CEmuPrinter::Usb_Bulk(uint64_t handle, uint8_t endpoint, uint8_t* 
             status = EEmuUsbStatus::NoDevice;
         else
         {
-            fault = s.Fault_Take(false, endpoint, isReply);
+            fault = s.Fault_Take(false, endpoint, isReply, length);
             if (fault && fault->Kind == EEmuFaultKind::Fail)
                 status = EEmuUsbStatus::Stall;
             else if (fault && (fault->Kind == EEmuFaultKind::Timeout || fault->Kind == EEmuFaultKind::UnplugDuringWait))
@@ -606,7 +609,7 @@ uint64_t CEmuPrinter::Usb_Submit(uint64_t handle, uint8_t endpoint, uint8_t* dat
         {
             // The same faults as a synchronous transfer: a caller may wait for either kind.
             const bool isReply = endpoint == EmuWire::Ep_Usb3_RegIn && s.Personality.Controller == EEmuController::Usb3;
-            fault = s.Fault_Take(false, endpoint, isReply);
+            fault = s.Fault_Take(false, endpoint, isReply, length);
             if (fault && fault->Kind == EEmuFaultKind::Fail)
             {
                 transfer.Done = true;

@@ -111,7 +111,7 @@ enum class EEmuFaultKind : uint8_t
     GarbledReply,     // a register reply's first record gets 0x80 in byte 3; a serial answer a flipped byte
     UnplugDuringWait, // the transfer hangs and the board is unplugged after DelayMs of clock time
     PartialWrite,     // a bulk OUT transfer moves all but its last 2 bytes (whole records only are applied);
-                      // with SEmuFault::Bytes set, it moves that many and stops (Timeout)
+                      // with SEmuFault::Bytes set, a longer one moves that many and stops (Timeout)
 };
 
 enum class EEmuFaultTarget : uint8_t

@@ -83,7 +83,7 @@ struct CEmuPrinter::SState
     uint64_t NextTransfer = 1;
 
     // Takes the first queued fault that applies to this transfer; reply faults apply only to replies.
-    std::optional<SEmuFault> Fault_Take(bool control, uint8_t endpoint, bool isReply);
+    std::optional<SEmuFault> Fault_Take(bool control, uint8_t endpoint, bool isReply, uint32_t length = 0xFFFFFFFF);
     // Unplugs: new plug number, held transfers complete with NoDevice, waiters wake.
     void Unplug_Locked();
     void Presence_Tell() const

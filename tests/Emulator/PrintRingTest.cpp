@@ -128,10 +128,12 @@ TEST_F(PrintRingTest, AWriteThatStopsAfterSomeBytesHasMovedTheAddressByThem)
 {
     Emu().Fault_Inject({EEmuFaultKind::PartialWrite, EEmuFaultTarget::Endpoint, 0x01, 1, 0, 300});
     uint32_t moved = 0;
+    EXPECT_EQ(Data(300), EEmuUsbStatus::Success);  // no longer than the stop: whole, the fault waits
+    EXPECT_EQ(Write(), 150u);
     EXPECT_EQ(Data(1000, &moved), EEmuUsbStatus::Timeout);
     EXPECT_EQ(moved, 300u);
-    EXPECT_EQ(Write(), 150u);
-    EXPECT_EQ(Emu().BulkSink_Bytes(), 300u);
+    EXPECT_EQ(Write(), 300u);
+    EXPECT_EQ(Emu().BulkSink_Bytes(), 600u);
 
     // The asynchronous form stops the same way.
     Emu().Fault_Inject({EEmuFaultKind::PartialWrite, EEmuFaultTarget::Endpoint, 0x01, 1, 0, 40});
@@ -140,7 +142,7 @@ TEST_F(PrintRingTest, AWriteThatStopsAfterSomeBytesHasMovedTheAddressByThem)
     ASSERT_TRUE(Emu().Usb_Wait(id, 1000));
     EXPECT_EQ(Emu().Usb_Release(id, moved), EEmuUsbStatus::Timeout);
     EXPECT_EQ(moved, 40u);
-    EXPECT_EQ(Write(), 170u);
+    EXPECT_EQ(Write(), 320u);
     ASSERT_EQ(Data(10), EEmuUsbStatus::Success);
-    EXPECT_EQ(Write(), 175u);
+    EXPECT_EQ(Write(), 325u);
 }
