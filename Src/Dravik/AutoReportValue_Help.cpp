@@ -4,6 +4,7 @@
 #include "CCustomBoostLog.h"
 #include "Dravik_Global.h"
 #include "Fendrake.h"
+#include "LCDKey_UsbParser.h"
 
 namespace
 {
@@ -28,17 +29,21 @@ bool Link_IsNetwork()
 AUTOREPORT_OPERATIONS(AUTOREPORT_DEFINE)
 #undef AUTOREPORT_DEFINE
 
+// A USB link registers with the panel key thread, the network link with the report parser of the
+// status-values object; each needs the started stack.
 bool AutoReportValue_Help::LCDKeyStatusChanged_Callback_Add(void* context,
                                                             AutoPacket_Parser::LCDKeyStatusChanged_Callback callback)
 {
     KLOG_SCOPE();
-    AutoReportValue_Base* object = Dravik_Global::AutoReportValue_Get();
-    if (!Link_IsNetwork() || object == nullptr)
+    bool added = false;
+    if (!Link_IsNetwork())
     {
-        KLOG(Error) << "failure";
-        return false;
+        LCDKey_UsbParser* parser = Dravik_Global::LCDKeyParser_Get();
+        added = parser != nullptr && parser->LCDKeyStatusChanged_Callback_Add(context, callback);
     }
-    if (!object->AutoPacket_Parser_Get().LCDKeyStatusChanged_Callback_Add(context, callback))
+    else if (AutoReportValue_Base* object = Dravik_Global::AutoReportValue_Get())
+        added = object->AutoPacket_Parser_Get().LCDKeyStatusChanged_Callback_Add(context, callback);
+    if (!added)
     {
         KLOG(Error) << "failure";
         return false;
@@ -50,13 +55,15 @@ bool AutoReportValue_Help::LCDKeyStatusChanged_Callback_Remove(void* context,
                                                                AutoPacket_Parser::LCDKeyStatusChanged_Callback callback)
 {
     KLOG_SCOPE();
-    AutoReportValue_Base* object = Dravik_Global::AutoReportValue_Get();
-    if (!Link_IsNetwork() || object == nullptr)
+    bool removed = false;
+    if (!Link_IsNetwork())
     {
-        KLOG(Error) << "failure";
-        return false;
+        LCDKey_UsbParser* parser = Dravik_Global::LCDKeyParser_Get();
+        removed = parser != nullptr && parser->LCDKeyStatusChanged_Callback_Remove(context, callback);
     }
-    if (!object->AutoPacket_Parser_Get().LCDKeyStatusChanged_Callback_Remove(context, callback))
+    else if (AutoReportValue_Base* object = Dravik_Global::AutoReportValue_Get())
+        removed = object->AutoPacket_Parser_Get().LCDKeyStatusChanged_Callback_Remove(context, callback);
+    if (!removed)
     {
         KLOG(Error) << "failure";
         return false;
@@ -64,10 +71,16 @@ bool AutoReportValue_Help::LCDKeyStatusChanged_Callback_Remove(void* context,
     return true;
 }
 
+// Outside the started span (or with no panel key thread) every key reads released, no key code.
 SLcdKeyStatus AutoReportValue_Help::key_status_Get()
 {
+    if (!Link_IsNetwork())
+    {
+        LCDKey_UsbParser* parser = Dravik_Global::LCDKeyParser_Get();
+        return parser != nullptr ? parser->key_status_Get() : SLcdKeyStatus{};
+    }
     AutoReportValue_Base* object = Dravik_Global::AutoReportValue_Get();
-    if (!Link_IsNetwork() || object == nullptr)
+    if (object == nullptr)
         return SLcdKeyStatus{};
     return object->AutoPacket_Parser_Get().key_status_Get();
 }

@@ -56,10 +56,10 @@ public:
 #undef AUTOREPORT_DECLARE
 
     // Panel keys: the network link registers with the report parser; a USB link with the panel key
-    // thread (none in this build: "failure", false). A refused registration logs "failure", false.
+    // thread. A refused registration, or none of them (outside the started span), logs "failure", false.
     static bool LCDKeyStatusChanged_Callback_Add(void* context, AutoPacket_Parser::LCDKeyStatusChanged_Callback callback);
     static bool LCDKeyStatusChanged_Callback_Remove(void* context, AutoPacket_Parser::LCDKeyStatusChanged_Callback callback);
-    // The parser's key state on the network link; otherwise (no panel key thread, or outside the
-    // started span) every key released, no key code.
+    // The parser's key state on the network link, the panel key thread's word on a USB link; outside
+    // the started span every key released, no key code.
     static SLcdKeyStatus key_status_Get();
 };

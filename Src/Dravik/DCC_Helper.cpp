@@ -6,6 +6,7 @@
 #include "CCustomBoostLog.h"
 #include "CTimeCounter.h"
 #include "Dravik_Global.h"
+#include "LCDKey_UsbParser.h"
 
 namespace
 {
@@ -36,19 +37,31 @@ bool DCC_Helper::UnInitialize()
     return result;
 }
 
-// No panel key thread exists in this build (it belongs to the USB family).
+// The panel key thread exists only in the USB family, while the stack is started.
 bool DCC_Helper::Initialize_UsbLCDConnecting()
 {
-    KLOG_SCOPE();
-    KLOG(Error) << "failure";
-    return false;
+    LCDKey_UsbParser* parser = Dravik_Global::LCDKeyParser_Get();
+    if (parser == nullptr)
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure";
+        return false;
+    }
+    parser->Connecting_Set(true);
+    return true;
 }
 
 bool DCC_Helper::UnInitialize_UsbLCDConnecting()
 {
-    KLOG_SCOPE();
-    KLOG(Error) << "failure";
-    return false;
+    LCDKey_UsbParser* parser = Dravik_Global::LCDKeyParser_Get();
+    if (parser == nullptr)
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure";
+        return false;
+    }
+    parser->Connecting_Set(false);
+    return true;
 }
 
 // Resets the USB family's cached motor states; the answer carries no status.

@@ -1,6 +1,7 @@
-// Start and release of the device stack: the layers in order, a refusing layer, a refused release
-// leaving the objects in place, and a family this build does not have.
+// Start and release of the packet family's device stack: the layers in order, a refusing layer, a
+// refused release leaving the objects in place. The USB family's are in UsbStartupTest.cpp.
 #include "AutoReportValue_Help.h"
+#include "DLM_Helper.h"
 #include "DravikFixture.h"
 #include "Gorlestan.h"
 
@@ -40,6 +41,8 @@ protected:
                 g_calls.push_back("DDL_Helper::UnInitialize");
                 return !g_refuse_ddl_uninit && DDL_Helper::UnInitialize();
             },
+            &DLM_Helper::Initialize,
+            &DLM_Helper::unInitialize,
         };
     }
 };
@@ -116,18 +119,5 @@ TEST_F(StartupTest, RefusedReleaseLeavesBothObjects)
         *c.refuse = false;
         Stack_Stop();
         EXPECT_EQ(Dravik_Global::Communication_Get(), nullptr);
-    }
-}
-
-// The USB family belongs to a later build: refused, nothing created, no layer started.
-TEST_F(StartupTest, UsbFamilyIsRefused)
-{
-    for (ECommunicationType type : {ECommunicationType::USB2, ECommunicationType::USB3, ECommunicationType::USB_NetWork})
-    {
-        SCOPED_TRACE(static_cast<int>(type));
-        EXPECT_FALSE(Stack_Start(type));
-        EXPECT_TRUE(g_calls.empty());
-        EXPECT_EQ(Dravik_Global::Communication_Get(), nullptr);
-        EXPECT_EQ(Dravik_Global::AutoReportValue_Get(), nullptr);
     }
 }
