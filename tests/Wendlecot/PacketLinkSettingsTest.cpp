@@ -115,10 +115,16 @@ TEST_F(PacketLinkSettings, UnitConvertersUseTheStoredFactors)
     EXPECT_EQ(GC_Helper::mm_2_pulse_Y(1.5f), 6);
     EXPECT_FLOAT_EQ(GC_Helper::pulse_2_mm_Z(3), 6.0f);
     EXPECT_EQ(GC_Helper::mm_2_pulse_Z(3.0f), 2); // 1.5 rounds away from zero
+    // At a resolution in dots per inch, independent of the stored factors.
+    EXPECT_EQ(GC_Helper::mm_2_pixel(25.4f, 720), 720);
+    EXPECT_EQ(GC_Helper::mm_2_pixel(600.0f, 360), 8504); // 8503.94
+    EXPECT_EQ(GC_Helper::mm_2_pixel(-1.27f, 100), -5);
 
     // A factor of 0 would divide by zero, and a result beyond int has no value: both give 0.
     ASSERT_TRUE(GC_Helper::UnitConvert().UnitFactor_Set({0.0f, 4.0f, 0.5f}, false));
     EXPECT_EQ(GC_Helper::pixel_2_mm_X(100), 0.0f);
     EXPECT_EQ(GC_Helper::mm_2_pixel_X(1.0f), 0);
     EXPECT_EQ(GC_Helper::mm_2_pulse_Y(1.0e9f), 0);
+    EXPECT_EQ(GC_Helper::mm_2_pixel(1.0f, 0), 0);
+    EXPECT_EQ(GC_Helper::mm_2_pixel(1.0e9f, 2400), 0);
 }
