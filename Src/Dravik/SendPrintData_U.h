@@ -8,6 +8,7 @@
 //
 // The owner: construct, Create (the kernel's pool), GetProcessor_Output, Start("SendPrintData_U"); at
 // the end of the job stop it, wait for it and delete it.
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -35,6 +36,11 @@ public:
     bool Prepare() override;
     bool OneLoop() override;
     void Finally() override;
+
+    // Observers for the owner and tests: the link or machine-ready state was lost and the writer waits
+    // for it; the heartbeat thread exists.
+    bool IsRelinking() const { return m_relink.load(); }
+    bool Heartbeat_Exists() const { return m_ticktockThread != nullptr; }
 
     // Bytes per chunk written to the board, and the ring's free space counted in blocks of 2^21 words.
     static constexpr int ChunkBytes = 0x200000;
@@ -73,7 +79,7 @@ private:
     CRyxPtrQueueBuffer<BandInfo_Base>* m_outputBuffer = nullptr;
     BandInfo_Base* m_curBandInfo = nullptr;
     SendSerTicktockCmd_U* m_ticktockThread = nullptr;
-    bool m_relink = false;
+    std::atomic<bool> m_relink{false};
     uint8_t* m_pWriteData = nullptr;
     unsigned int m_wrReg = 0;
     unsigned int m_lastWrReg = 0;
