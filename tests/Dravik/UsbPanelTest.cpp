@@ -188,6 +188,30 @@ TEST_F(UsbPanelTest, FirstConnectMessageComesAfter3000ms)
     EXPECT_GE(panel->m_firstConnect_ms.load() - before, 3000);
 }
 
+// A connect message that no panel answered goes out again on the next pass, not 3000 ms later.
+TEST_F(UsbPanelTest, FailedConnectMessageIsRetriedOnTheNextPass)
+{
+    ASSERT_TRUE(Usb_Start(ECommunicationType::USB3, ELcdMode::Panel_1));
+    Panel_Connect();
+    const auto connectsSent = [] {
+        size_t n = 0;
+        for (const auto& r : Emu().Wire_Get())
+            n += r.Kind == EEmuWireKind::Control && r.Setup.Request == 0xEC && (r.Setup.RequestType & 0x80) == 0 &&
+                         r.Data.size() > 4 && r.Data[0] == 0x51 && r.Data[1] == 0x5A && r.Data[4] == 0x00
+                     ? 1
+                     : 0;
+        return n;
+    };
+    ASSERT_TRUE(Eventually([&] { return connectsSent() >= 1; }));
+    // Real time from here, so a wait of another 3000 ms cannot pass unseen.
+    CTiberonClock::SpeedFactor_Set(1.0);
+    auto panel = std::make_shared<CTimedPanelPeer>();
+    const int64_t added = CTiberonClock::Now_ms();
+    Emu().SerialPeer_Add(panel);
+    ASSERT_TRUE(Eventually([&] { return panel->m_firstConnect_ms.load() >= 0; }));
+    EXPECT_LT(panel->m_firstConnect_ms.load() - added, 3000);
+}
+
 // The key read over the extended serial channel gets a reply whose length byte is not the count: the
 // read fails, the key stays unacknowledged and the next pass reads it.
 TEST_F(UsbPanelTest, SerialKeyReadWithAWrongLengthByteIsRetried)
