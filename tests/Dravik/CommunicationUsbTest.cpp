@@ -472,6 +472,13 @@ TEST_F(UsbCommTest, SpitCountAndFrequencyWhileMicroSpitting)
     EXPECT_TRUE(DCC_Helper::Spit_Frequency_Hz_Set(2000));
     EXPECT_NE(Dword_Get(0x4128), 0x12345678u);
     EXPECT_EQ(Emu().Register_Get(0x410B) & 0xCE, 0xCE);
+    // A head count beyond the table's 128 entries fills the table and no further.
+    SPrinterProperty_Board board = GC_Helper::PrinterProperty().Board();
+    board.HeadBoardType = static_cast<EHeadBoardType>(144);
+    board.HeadNums = 5000;
+    ASSERT_TRUE(GC_Helper::PrinterProperty().Board_Set(board, false));
+    ASSERT_TRUE(GC_Helper::HeadSetting().Waveform_Set({std::vector<int32_t>(5000, 2)}, false));
+    EXPECT_TRUE(DCC_Helper::Spit_Frequency_Hz_Set(1500));
     Emu().Register_Set(0x410F, 0x00);
     Dword_Set(0x4128, 0x12345678);
     EXPECT_TRUE(DCC_Helper::Spit_Frequency_Hz_Set(1000));
