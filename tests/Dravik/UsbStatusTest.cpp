@@ -162,3 +162,49 @@ TEST_F(UsbStatusTest, BoardFlagsAndFixedAnswers)
     // The panel's word comes from the panel key thread, not from the status-values object.
     EXPECT_EQ(AutoReportValue_Help::key_status_Get().value, 0x000FFFFFu);
 }
+
+// The facade's status operations that a USB link reads from the boards.
+TEST_F(UsbStatusTest, FacadeStatusReadsOfTheUsbBoards)
+{
+    const struct
+    {
+        uint8_t byte;
+        bool triggered;
+    } heights[] = {{0x10, true}, {0xFF, true}, {0x00, false}, {0xEF, false}};
+    for (const auto& c : heights)
+    {
+        SCOPED_TRACE(int(c.byte));
+        Emu().Register_Set(0x40B3, c.byte);
+        EXPECT_EQ(DCC_Helper::IsTheCheckHighSensorTriggerOn(), c.triggered);
+    }
+
+    ASSERT_TRUE(DCC_Helper::Posi_unit_len_set(0x1234));
+    ASSERT_TRUE(DCC_Helper::Posi_unit_num_set(0x0203));
+    EXPECT_EQ(Emu().Register_Get(0x416C) | (Emu().Register_Get(0x416D) << 8), 0x1234);
+    EXPECT_EQ(Emu().Register_Get(0x416E) | (Emu().Register_Get(0x416F) << 8), 0x0203);
+
+    // Y2 has its own run state here (the packet family answers it with the X bit).
+    bool busy = false;
+    Emu().Motor_Fault_Set(EEmuMotor::Y1, EEmuMotorFault::NeverRests);
+    ASSERT_TRUE(DCC_Helper::MotorBusy_Get(EMotorId::Y2, busy));
+    EXPECT_TRUE(busy);
+    ASSERT_TRUE(DCC_Helper::MotorBusy_Get(EMotorId::X, busy));
+    EXPECT_FALSE(busy);
+    Emu().Motor_Fault_Set(EEmuMotor::Y1, EEmuMotorFault::None);
+    Emu().Motor_Fault_Set(EEmuMotor::X, EEmuMotorFault::NeverRests);
+    ASSERT_TRUE(DCC_Helper::MotorBusy_Get(EMotorId::Y2, busy));
+    EXPECT_FALSE(busy);
+    Emu().Motor_Fault_Set(EEmuMotor::X, EEmuMotorFault::None);
+
+    // The tests of a word the caller holds answer true whatever the word; the band-command queue never
+    // holds a USB sender back.
+    EXPECT_TRUE(DCC_Helper::IsFull_BandCmdQueue_RegValue(0));
+    EXPECT_TRUE(DCC_Helper::ExistHeadBoard(0u));
+    EXPECT_TRUE(DCC_Helper::IsInitCompleted(0u));
+    EXPECT_TRUE(DCC_Helper::GeneralSensor_IsHigh(0u, 3));
+    bool full = false;
+    EXPECT_TRUE(DCC_Helper::BandCmdQueue_FullStatus_Check(full));
+    EXPECT_FALSE(full);
+    EXPECT_FALSE(DCC_Helper::IsFull_BandCmdQueue());
+    EXPECT_TRUE(DCC_Helper::IsFull_BandCmdQueue(0));
+}
