@@ -92,7 +92,11 @@ protected:
         DravikUsbTest::TearDown();
     }
 
+    // Everything the panel key thread may reach lives as long as the fixture, which stops the thread.
     SRecorder m_recorder;
+    SRecorder m_other;
+    size_t m_keyReadsAtReport = 0;
+    size_t m_connectsAtReport = 0;
 };
 } // namespace
 
@@ -220,37 +224,37 @@ TEST_F(UsbPanelTest, SerialKeyReadWithAWrongLengthByteIsRetried)
     // Real time from here: the first connect message is 3000 ms away, the key reads 60 ms apart.
     CTiberonClock::SpeedFactor_Set(1.0);
     m_altPanel->Key_Set(0x21);
-    size_t keyReadsAtReport = 0;
-    size_t connectsAtReport = 0;
-    m_recorder.atCall = [&] {
-        if (keyReadsAtReport != 0)
-            return;
-        const auto frames = m_altPanel->Received_Get();
-        keyReadsAtReport = AltFrames_Count(frames, 0x04, 0x0001);
-        connectsAtReport = AltFrames_Count(frames, 0x06, 0x0009);
-    };
+    {
+        std::lock_guard<std::mutex> lock(m_recorder.mutex);
+        m_recorder.atCall = [this] {
+            if (m_keyReadsAtReport != 0)
+                return;
+            const auto frames = m_altPanel->Received_Get();
+            m_keyReadsAtReport = AltFrames_Count(frames, 0x04, 0x0001);
+            m_connectsAtReport = AltFrames_Count(frames, 0x06, 0x0009);
+        };
+    }
     Emu().Fault_Inject({EEmuFaultKind::ShortReply, EEmuFaultTarget::Control});
     const std::string marker = Log_Mark();
     Panel_Connect();
     ASSERT_TRUE(Reports_Wait(1));
     EXPECT_EQ(m_recorder.Get().front(), 0x00021FFFu);
-    EXPECT_EQ(keyReadsAtReport, 2u);
-    EXPECT_EQ(connectsAtReport, 0u);  // the fault met the key read, not a connect message
     Usb_Stop();
+    EXPECT_EQ(m_keyReadsAtReport, 2u);
+    EXPECT_EQ(m_connectsAtReport, 0u);  // the fault met the key read, not a connect message
     EXPECT_NE(Log_After(marker).find("failure: serial reply length 6, expected 7"), std::string::npos);
 }
 
 TEST_F(UsbPanelTest, DuplicateAndMissingCallbacks)
 {
     Start(ELcdMode::Panel_1);
-    SRecorder other;
     std::string marker = Log_Mark();
     // The same function again, with another user pointer: kept once.
-    EXPECT_TRUE(AutoReportValue_Help::LCDKeyStatusChanged_Callback_Add(&other, &Record));
-    EXPECT_TRUE(AutoReportValue_Help::LCDKeyStatusChanged_Callback_Add(&other, &Record_Other));
-    EXPECT_FALSE(AutoReportValue_Help::LCDKeyStatusChanged_Callback_Add(&other, nullptr));
+    EXPECT_TRUE(AutoReportValue_Help::LCDKeyStatusChanged_Callback_Add(&m_other, &Record));
+    EXPECT_TRUE(AutoReportValue_Help::LCDKeyStatusChanged_Callback_Add(&m_other, &Record_Other));
+    EXPECT_FALSE(AutoReportValue_Help::LCDKeyStatusChanged_Callback_Add(&m_other, nullptr));
     // Not listed (the user pointer differs): nothing removed, still true.
-    EXPECT_TRUE(AutoReportValue_Help::LCDKeyStatusChanged_Callback_Remove(&other, &Record));
+    EXPECT_TRUE(AutoReportValue_Help::LCDKeyStatusChanged_Callback_Remove(&m_other, &Record));
     std::string log = Log_After(marker);
     EXPECT_EQ(Count_Of(log, "duplicate hook sensor data"), 1);
     EXPECT_EQ(Count_Of(log, "can not find the callback"), 1);
@@ -259,16 +263,16 @@ TEST_F(UsbPanelTest, DuplicateAndMissingCallbacks)
     Panel_Connect();
     Emu().PanelKey_Press(3);
     ASSERT_TRUE(Reports_Wait(2));
-    ASSERT_TRUE(Eventually([&] { return other.Count() >= 2; }));
+    ASSERT_TRUE(Eventually([&] { return m_other.Count() >= 2; }));
     EXPECT_EQ(m_recorder.Get(), (std::vector<uint32_t>{0x000FFEFF, 0x000FFFFF}));
-    EXPECT_EQ(other.Get(), (std::vector<uint32_t>{0x000FFEFF, 0x000FFFFF}));
+    EXPECT_EQ(m_other.Get(), (std::vector<uint32_t>{0x000FFEFF, 0x000FFFFF}));
 
     EXPECT_TRUE(AutoReportValue_Help::LCDKeyStatusChanged_Callback_Remove(&m_recorder, &Record));
-    EXPECT_TRUE(AutoReportValue_Help::LCDKeyStatusChanged_Callback_Remove(&other, &Record_Other));
+    EXPECT_TRUE(AutoReportValue_Help::LCDKeyStatusChanged_Callback_Remove(&m_other, &Record_Other));
     Emu().PanelKey_Press(7);
     CTiberonClock::Sleep_ms(500);
     EXPECT_EQ(m_recorder.Count(), 2u);
-    EXPECT_EQ(other.Count(), 2u);
+    EXPECT_EQ(m_other.Count(), 2u);
 }
 
 TEST_F(UsbPanelTest, RegistrationNeedsTheStartedStack)
