@@ -132,6 +132,21 @@ TEST_F(UsbPanelTest, KeyCodesBecomeFlagsPerPanelMode)
     }
 }
 
+// A key held down: the latch shows the same code at every read.
+TEST_F(UsbPanelTest, SameCodeReadAgainIsReportedOnce)
+{
+    Start(ELcdMode::Panel_2);
+    auto reads = std::make_shared<std::atomic<int>>(0);
+    Emu().Register_HookRead_Set(0x400D, [reads](uint16_t, uint8_t) -> uint8_t {
+        ++*reads;
+        return 0x10 | 3;
+    });
+    Panel_Connect();
+    ASSERT_TRUE(Eventually([&] { return reads->load() >= 6; }));
+    Usb_Stop();
+    EXPECT_EQ(m_recorder.Get(), (std::vector<uint32_t>{0x000FFEFF}));
+}
+
 TEST_F(UsbPanelTest, ExtendedPanelReportsEveryPassAndCodesTheFieldKeys)
 {
     Start(ELcdMode::Panel_Extended);
