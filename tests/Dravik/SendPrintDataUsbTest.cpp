@@ -21,6 +21,7 @@
 #include "DravikUsbFixture.h"
 #include "FileHelper.h"
 #include "SendPrintData_U.h"
+#include "SendSerTicktockCmd_U.h"
 
 namespace draviktest
 {
@@ -238,6 +239,19 @@ protected:
         ASSERT_TRUE(Eventually([] { return Emu().BulkSink_ZeroLengthCount() >= 3; }));
     }
 
+    // Connecting messages the alternative panel received: its register 0x0009 written with 1 at Modbus
+    // address 0x08.
+    size_t Heartbeats() const
+    {
+        size_t n = 0;
+        for (const auto& frame : m_altPanel->Received_Get())
+            n += frame.size() >= 6 && frame[0] == 0x08 && frame[1] == 0x06 && frame[2] == 0x00 && frame[3] == 0x09 &&
+                         frame[5] == 0x01
+                     ? 1
+                     : 0;
+        return n;
+    }
+
     std::unique_ptr<CRyxPtrQueueBuffer<BandInfo_Base>> m_input;
     std::unique_ptr<SendPrintData_U> m_writer;
     std::thread m_sender;
@@ -452,6 +466,19 @@ TEST_F(SendPrintDataUsbTest, ARelinkBetweenBandsGoesOnWithoutClearingTheBoard)
     EXPECT_EQ(HandedOn().size(), 1u);
 }
 
+TEST_F(SendPrintDataUsbTest, TheHeartbeatSendsOnlyWhileTheLinkIsUp)
+{
+    DLM_Helper::SetUsbLinkStatus(false);
+    SendSerTicktockCmd_U heartbeat;
+    EXPECT_TRUE(heartbeat.Create());
+    ASSERT_TRUE(heartbeat.Wait_PrepareComplete(20000));
+    CTiberonClock::Sleep_ms(300);
+    EXPECT_EQ(Heartbeats(), 0u);
+    DLM_Helper::SetUsbLinkStatus(true);
+    ASSERT_TRUE(Eventually([this] { return Heartbeats() >= 3; }));
+    EXPECT_TRUE(heartbeat.StopAndWaitExit(20000));
+}
+
 // Chunks that stop after some bytes: the writer reads the ring and writes exactly the missing rest,
 // counted from the band's start, so the band is whole without a clear.
 struct SRefusedCase
@@ -548,18 +575,6 @@ class HeartbeatTest : public SendPrintDataUsbTest, public ::testing::WithParamIn
 {
 protected:
     void SetUp() override { Start(GetParam()); }
-
-    size_t Heartbeats() const
-    {
-        // The panel's connecting register (0x0009) written with 1 at Modbus address 0x08.
-        size_t n = 0;
-        for (const auto& frame : m_altPanel->Received_Get())
-            n += frame.size() >= 6 && frame[0] == 0x08 && frame[1] == 0x06 && frame[2] == 0x00 && frame[3] == 0x09 &&
-                         frame[5] == 0x01
-                     ? 1
-                     : 0;
-        return n;
-    }
 
     static bool ThreadNamed(const std::string& name)
     {
