@@ -93,6 +93,12 @@ SMotorParam Profile(EMotorId motor, int pulses)
     return {motor, 2000, 100, pulses, 50};
 }
 
+// A four-argument start with a profile of the given length.
+bool Start(EMotorId motor, EDirectionGeneral direction, int pulses)
+{
+    return DCC_Helper::Cmd_Move_Start(motor, direction, Profile(motor, pulses), false);
+}
+
 class UsbCommTest : public UsbStackTest
 {
 protected:
@@ -127,25 +133,25 @@ TEST_F(UsbCommTest, TrayAndWiperCountersFollowAcceptedMovesOnly)
     ASSERT_TRUE(DCC_Helper::MotorPos_Wiper_Get(wiper));
     EXPECT_EQ(wiper, 4);
 
-    ASSERT_TRUE(DCC_Helper::Cmd_Move_Start(EMotorId::Tray, EDirectionGeneral::Positive, Profile(EMotorId::Tray, 10), false));
+    ASSERT_TRUE(Start(EMotorId::Tray, EDirectionGeneral::Positive, 10));
     EXPECT_EQ(Tray_Get(), 13);
     // A negative count in the positive direction runs the board negative; the counter stops at 0.
-    ASSERT_TRUE(DCC_Helper::Cmd_Move_Start(EMotorId::Tray, EDirectionGeneral::Positive, Profile(EMotorId::Tray, -20), false));
+    ASSERT_TRUE(Start(EMotorId::Tray, EDirectionGeneral::Positive, -20));
     EXPECT_EQ(Started_Of(EMotorId::Tray).Direction, 0);
     EXPECT_EQ(Tray_Get(), 0);
 
     // Moves of "until stopped" length neither wrap the counter nor overflow it.
-    ASSERT_TRUE(DCC_Helper::Cmd_Move_Start(EMotorId::Tray, EDirectionGeneral::Positive, Profile(EMotorId::Tray, 5), false));
-    ASSERT_TRUE(DCC_Helper::Cmd_Move_Start(EMotorId::Tray, EDirectionGeneral::Positive, Profile(EMotorId::Tray, INT_MAX), false));
+    ASSERT_TRUE(Start(EMotorId::Tray, EDirectionGeneral::Positive, 5));
+    ASSERT_TRUE(Start(EMotorId::Tray, EDirectionGeneral::Positive, INT_MAX));
     EXPECT_EQ(Tray_Get(), INT_MAX);
-    ASSERT_TRUE(DCC_Helper::Cmd_Move_Start(EMotorId::Wiper, EDirectionGeneral::Negative, Profile(EMotorId::Wiper, INT_MIN), false));
+    ASSERT_TRUE(Start(EMotorId::Wiper, EDirectionGeneral::Negative, INT_MIN));
     ASSERT_TRUE(DCC_Helper::MotorPos_Wiper_Get(wiper));
     EXPECT_EQ(wiper, INT_MAX);
 
     // A refused start leaves the counter, but its profile and direction are kept.
     Emu().Motor_Fault_Set(EEmuMotor::Tray, EEmuMotorFault::NeverLeavesRest);
     const std::string mark = Log_Mark();
-    EXPECT_FALSE(DCC_Helper::Cmd_Move_Start(EMotorId::Tray, EDirectionGeneral::Negative, Profile(EMotorId::Tray, 7), false));
+    EXPECT_FALSE(Start(EMotorId::Tray, EDirectionGeneral::Negative, 7));
     EXPECT_NE(Log_After(mark).find(",Move_Start_Locked,"), std::string::npos);
     EXPECT_EQ(Tray_Get(), INT_MAX);
     EXPECT_EQ(DCC_Helper::Cmd_Move_Dir(), EDirectionGeneral::Negative);
@@ -189,7 +195,7 @@ TEST_F(UsbCommTest, FourArgumentStartClampsXAndZAndTakesTheSignOfTheCount)
         HeadPosition_Set(static_cast<uint32_t>(c.Position));
         Dword_Set(0x40E8, static_cast<uint32_t>(c.Position));
         Length_Preset(c.Motor);
-        ASSERT_TRUE(DCC_Helper::Cmd_Move_Start(c.Motor, c.Direction, Profile(c.Motor, c.Pulses), false));
+        ASSERT_TRUE(Start(c.Motor, c.Direction, c.Pulses));
         const SStarted started = Started_Of(c.Motor);
         EXPECT_EQ(started.Length, c.Length);
         EXPECT_EQ(started.Direction, c.BoardDirection);
@@ -313,15 +319,14 @@ TEST_F(UsbCommTest, AFailedPositionReadFailsTheMove)
         std::function<bool()> Move;
         const char* Scope;
     } cases[] = {
-        {"X clamp", [] { return DCC_Helper::Cmd_Move_Start(EMotorId::X, EDirectionGeneral::Positive, Profile(EMotorId::X, 10), false); },
-         ",Move_Start_Locked,"},
-        {"Z limit", [] { return DCC_Helper::Cmd_Move_Start(EMotorId::Z, EDirectionGeneral::Positive, Profile(EMotorId::Z, 10), false); },
-         ",Move_Start_Locked,"},
-        {"Z auto height", [] { return DCC_Helper::Cmd_Move_Start(EMotorId::Z, EDirectionGeneral::Negative, Profile(EMotorId::Z, 10), false); },
-         ",Move_Start_Locked,"},
-        {"X homing", [] { return DCC_Helper::Cmd_Motor2Origin(EMotorId::X, Profile(EMotorId::X, 10)); }, ",Cmd_Motor2Origin,"},
+        {"X clamp", [] { return Start(EMotorId::X, EDirectionGeneral::Positive, 10); }, ",Move_Start_Locked,"},
+        {"Z limit", [] { return Start(EMotorId::Z, EDirectionGeneral::Positive, 10); }, ",Move_Start_Locked,"},
+        {"Z auto height", [] { return Start(EMotorId::Z, EDirectionGeneral::Negative, 10); }, ",Move_Start_Locked,"},
+        {"X homing", [] { return DCC_Helper::Cmd_Motor2Origin(EMotorId::X, Profile(EMotorId::X, 10)); },
+         ",Cmd_Motor2Origin,"},
         {"X homing, current profile", [] { return DCC_Helper::Cmd_Motor2Origin(EMotorId::X); }, ",Cmd_Motor2Origin,"},
-        {"Y homing", [] { return DCC_Helper::Cmd_Motor2Origin(EMotorId::Y, Profile(EMotorId::Y, 10)); }, ",Cmd_Motor2Origin,"},
+        {"Y homing", [] { return DCC_Helper::Cmd_Motor2Origin(EMotorId::Y, Profile(EMotorId::Y, 10)); },
+         ",Cmd_Motor2Origin,"},
         {"Y homing, current profile", [] { return DCC_Helper::Cmd_Motor2Origin(EMotorId::Y); }, ",Cmd_Motor2Origin,"},
     };
     for (const SCase& c : cases)
@@ -418,7 +423,7 @@ TEST_F(UsbCommTest, PositionsAndBusyFlags)
     EXPECT_FALSE(busy);
     Emu().Motor_MoveTime_Set(EEmuMotor::X, 100000000);
     HeadPosition_Set(0);
-    ASSERT_TRUE(DCC_Helper::Cmd_Move_Start(EMotorId::X, EDirectionGeneral::Positive, Profile(EMotorId::X, 10), false));
+    ASSERT_TRUE(Start(EMotorId::X, EDirectionGeneral::Positive, 10));
     ASSERT_TRUE(DCC_Helper::MotorBusy_X_Get(busy));
     EXPECT_TRUE(busy);
     busy = false;
@@ -738,7 +743,8 @@ struct SUnsupported
 #define USB_CASE_PROFILE_minFreq(result, name, params)
 #define USB_CASE_PROFILE_pulseCount(result, name, params)
 #define USB_CASE_PROFILE_accTime_ms(result, name, params)
-#define USB_CASE(kind, result, name, params, args, forwarded, usb) DCC_WIRED_##kind(USB_CASE_##usb(result, name, params))
+#define USB_CASE(kind, result, name, params, args, forwarded, usb) \
+    DCC_WIRED_##kind(USB_CASE_##usb(result, name, params))
 const std::vector<SUnsupported> Unsupported = {DCC_OPERATIONS(USB_CASE)};
 #undef USB_CASE
 
@@ -761,8 +767,8 @@ TEST_F(DravikUsbTest, Usb2RefusesAParameterisedStartAndTheCountersStay)
 {
     ASSERT_TRUE(Usb_Start(ECommunicationType::USB2, ELcdMode::None, {EEmuController::Usb2, EEmuRegisterMap::Default}));
     const std::string mark = Log_Mark();
-    EXPECT_FALSE(DCC_Helper::Cmd_Move_Start(EMotorId::Tray, EDirectionGeneral::Positive, Profile(EMotorId::Tray, 10), false));
-    EXPECT_FALSE(DCC_Helper::Cmd_Move_Start(EMotorId::Wiper, EDirectionGeneral::Negative, Profile(EMotorId::Wiper, 10), false));
+    EXPECT_FALSE(Start(EMotorId::Tray, EDirectionGeneral::Positive, 10));
+    EXPECT_FALSE(Start(EMotorId::Wiper, EDirectionGeneral::Negative, 10));
     EXPECT_NE(Log_After(mark).find(",Move_Start_Locked,"), std::string::npos);
     int tray = -1;
     int wiper = -1;
