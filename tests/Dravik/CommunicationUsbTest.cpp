@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <climits>
 #include <cstring>
 #include <functional>
 #include <string>
+#include <thread>
 #include <type_traits>
 #include <vector>
 
@@ -201,6 +204,34 @@ TEST_F(UsbCommTest, FourArgumentStartClampsXAndZAndTakesTheSignOfTheCount)
         EXPECT_EQ(started.Direction, c.BoardDirection);
         EXPECT_EQ(DCC_Helper::Cmd_Move_Dir(), c.Direction);
     }
+}
+
+// A move holds the object while it stores its profile, reads positions and starts the board: a setter on
+// another thread waits until the move has returned.
+TEST_F(UsbCommTest, AMoveIsNotInterleavedWithAProfileSetter)
+{
+    HeadPosition_Set(0);
+    std::thread setter;
+    std::atomic<bool> setterDone{false};
+    bool doneDuringMove = false;
+    Emu().Register_HookWrite_Set(0x4054, [&](uint16_t, uint8_t) {
+        if (setter.joinable())
+            return;
+        setter = std::thread([&] {
+            EXPECT_TRUE(DCC_Helper::PulseCount_X_Set(7));
+            setterDone = true;
+        });
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);
+        while (!setterDone && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        doneDuringMove = setterDone;
+    });
+    EXPECT_TRUE(Start(EMotorId::X, EDirectionGeneral::Positive, 10));
+    Emu().Register_HookWrite_Set(0x4054, nullptr);
+    ASSERT_TRUE(setter.joinable());
+    setter.join();
+    EXPECT_FALSE(doneDuringMove);
+    EXPECT_EQ(Started_Of(EMotorId::X).Length, 10u);
 }
 
 TEST_F(UsbCommTest, DistanceFormMovesByOrToAPositionWithTheCurrentProfile)
