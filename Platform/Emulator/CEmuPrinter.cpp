@@ -226,6 +226,8 @@ void CEmuPrinter::Register_Set(uint16_t address, uint8_t value)
         return;
     std::lock_guard<std::mutex> lock(m_state->Mutex);
     m_state->Registers[address - EmuWire::Register_First] = value;
+    // The print-data ring's address registers preset the ring; nothing else reacts to a direct set.
+    EmuPrintRing::Written(m_state->PrintRing, m_state->Registers, address, value, value);
 }
 
 void CEmuPrinter::Register_HookRead_Set(uint16_t address, ReadHook hook)

@@ -55,7 +55,7 @@ void Register_WireWrite(SState& s, uint16_t address, uint8_t value)
             stored = value;
             EmuMachine::Written(s.Machine, s.Registers, address, old, value);
             EmuHeadBoard::Written(s.HeadBoard, s.Registers, address, old, value);
-            EmuPrintRing::Written(s.PrintRing, address, old, value);
+            EmuPrintRing::Written(s.PrintRing, s.Registers, address, old, value);
         }
         s.RegisterAccess.push_back({true, address, value});
         auto it = s.WriteHooks.find(address);

@@ -16,7 +16,10 @@ struct SEmuPrintRing
 
     EEmuRegisterMap Map = EEmuRegisterMap::Default;
     uint32_t Banks = 1;
-    uint32_t Write = 0;    // write address as the data arrived, modulo the ring
+    // Addresses as the data arrived and as printing read them, modulo the ring once they moved (a preset
+    // value stays as it was set until then).
+    uint32_t Write = 0;
+    uint32_t Read = 0;
     uint64_t Pending = 0;  // words arrived and not yet read (may exceed the ring when it is overrun)
     uint64_t Lag = 0;        // the shown write address stays this many words behind the data
     uint64_t LagToCome = 0;  // words of the coming data that will not move the shown write address
@@ -43,6 +46,7 @@ void Lag_Set(SEmuPrintRing& ring, uint32_t words);
 // A wire read of the map's address registers: the first byte of either dword refreshes both from the
 // ring, so the four bytes of one dword read belong together.
 void Read(SEmuPrintRing& ring, EmuRegisterFile& regs, uint16_t address);
-// A wire write (already stored; old is the byte before).
-void Written(SEmuPrintRing& ring, uint16_t address, uint8_t old, uint8_t value);
+// A write from the wire or a test (already stored; old is the byte before): the clear bit, and a byte
+// of the address registers, which then preset the ring as they now read.
+void Written(SEmuPrintRing& ring, const EmuRegisterFile& regs, uint16_t address, uint8_t old, uint8_t value);
 } // namespace EmuPrintRing

@@ -146,3 +146,26 @@ TEST_F(PrintRingTest, AWriteThatStopsAfterSomeBytesHasMovedTheAddressByThem)
     ASSERT_EQ(Data(10), EEmuUsbStatus::Success);
     EXPECT_EQ(Write(), 325u);
 }
+
+TEST_F(PrintRingTest, AddressRegistersSetDirectlyOrFromTheWirePresetTheRing)
+{
+    for (uint16_t i = 0; i < 4; ++i)
+    {
+        Emu().Register_Set(static_cast<uint16_t>(0x4040 + i), static_cast<uint8_t>(0x00001234 >> (8 * i)));
+        Emu().Register_Set(static_cast<uint16_t>(0x4044 + i), static_cast<uint8_t>(0x00001000 >> (8 * i)));
+    }
+    EXPECT_EQ(Write(), 0x1234u);
+    EXPECT_EQ(Read(), 0x1000u);
+    ASSERT_EQ(Data(100), EEmuUsbStatus::Success);
+    EXPECT_EQ(Write(), 0x1234u + 50);
+    Emu().PrintRing_ReadRate_Set(CEmuPrinter::PrintRing_ReadAtOnce);
+    EXPECT_EQ(Read(), 0x1234u + 50);
+
+    Emu().PrintRing_ReadRate_Set(0);
+    uint8_t record[4] = {0x50, 0x44, 0x40, 0x80};  // the read address's low byte from the wire
+    uint32_t moved = 0;
+    ASSERT_EQ(Emu().Usb_Bulk(m_handle, 0x02, record, 4, moved, 1000), EEmuUsbStatus::Success);
+    EXPECT_EQ(Read(), 0x1250u);
+    EXPECT_EQ(Emu().PrintRing_Read_Get(), 0x1250u);
+    EXPECT_EQ(Write(), 0x1266u);
+}
