@@ -42,6 +42,14 @@ struct SDeviceDriveParam_Output;
 class CSerialize_SpitMode;
 struct SSpitModeInfo_Output;
 enum class EColorCode : int; // the data-processing library's colour codes (int32_t)
+#include <cstdint> // for the ink-stripe density below
+class CSerialize_InkStripe;
+struct SInkStripeParam_Pixel;
+enum class EColorBarDensity : int32_t;
+class CSerialize_CaliInfo_Vertical;
+class CColorGroupInfo;
+class CSerialize_CaliConfig_NozzleAbandon;
+class CSerialize_CaliConfig_LineLocation;
 // ---- end of settings classes ----
 
 class GC_Helper
@@ -94,5 +102,21 @@ public:
     static float pulse_2_mm_Y(int pulse);
     static int mm_2_pulse_Z(float mm);
     static float pulse_2_mm_Z(int pulse);
+    static CSerialize_InkStripe& InkStripe();
+    // The stripe geometry stored for an X resolution; without an entry, or with the ink-stripe mode 0,
+    // a record without stripes. False for a resolution below 1.
+    static bool InkStripe_InkStripeParam_get(int xResolution, SInkStripeParam_Pixel& out);
+    // The stored run of inked and blank pixels of a density; false for a density without one.
+    static bool InkStripe_Density_2_DataScale(EColorBarDensity density, int& inked, int& blank);
+    // The unit's colour slot in the stripe; 0 (logged) when none is stored.
+    static int InkStripe_UnitId_2_ColorIndex(int unitId);
+    static CSerialize_CaliInfo_Vertical& CaliInfo_Vertical();
+    // Per colour group, colour and head (0 when nothing is stored; false for a negative index): the
+    // nozzles shared with the next head, and the nozzles abandoned at the head and at the tail end.
+    static bool OverlapNozzles_Tail_Get(const CColorGroupInfo& group, int colorIndex, int headIndex, int& nozzles);
+    static bool AbandonNozzles_Head_Get_job(const CColorGroupInfo& group, int colorIndex, int headIndex, int& nozzles);
+    static bool AbandonNozzles_Tail_Get_job(const CColorGroupInfo& group, int colorIndex, int headIndex, int& nozzles);
+    static CSerialize_CaliConfig_NozzleAbandon& CaliConfig_NozzleAbandon();
+    static CSerialize_CaliConfig_LineLocation& CaliConfig_LineLocation();
     // ---- end of accessors ----
 };
