@@ -69,6 +69,7 @@ bool CSerialize_Resolution::Root_Write(pt::ptree& root) const
     fire.add("CurValue", m_xFireMax.CurValue);
     Numbers_Write(fire, "List", m_xFireMax.List);
     root.add_child("XFireResolution_Max", fire);
+    root.add("XPrinterResolution_Max", m_xPrinterMax);
     return true;
 }
 
@@ -79,6 +80,7 @@ bool CSerialize_Resolution::Root_Read(const pt::ptree& root)
         Numbers_Read(*job, "XJobResolution_list", m_job.XJobResolution_list);
         Numbers_Read(*job, "YJobResolution_list", m_job.YJobResolution_list);
     }
+    BoostXmlValue::Get_Optional(root, "XPrinterResolution_Max", m_xPrinterMax);
     if (const auto fire = root.get_child_optional("XFireResolution_Max"))
     {
         BoostXmlValue::Get_Optional(*fire, "CurValue", m_xFireMax.CurValue);

@@ -36,6 +36,10 @@ public:
         return Record_Set(m_xFireMax, value, save);
     }
 
+    // The largest X resolution the printer places dots at (dpi); absent in the file: 1440.
+    int XPrinterResolution_Max_Get() const { return m_xPrinterMax; }
+    bool XPrinterResolution_Max_Set(int value, bool save) { return Record_Set(m_xPrinterMax, value, save); }
+
     bool IsMatch_JobResolution_X(int xResolution) const;
     // The Y job resolutions; false when none are set.
     bool YJobResolution_SupportList_Get(std::vector<int>& list) const;
@@ -48,4 +52,5 @@ protected:
 private:
     SJobResolution m_job;
     SCurValueAndList<int> m_xFireMax;
+    int m_xPrinterMax = 1440;
 };

@@ -50,6 +50,14 @@ class CSerialize_CaliInfo_Vertical;
 class CColorGroupInfo;
 class CSerialize_CaliConfig_NozzleAbandon;
 class CSerialize_CaliConfig_LineLocation;
+class CSerialize_PrintSpeed;
+class CSerialize_BasicConfig;
+class CSerialize_DPConfig;
+class CSerialize_Feather;
+class CSerialize_CaliConfig_Horizon;
+class CSerialize_CaliInfo_Horizon;
+class CSerialize_CaliConfig_Step;
+class CSerialize_AxisPrint;
 // ---- end of settings classes ----
 
 class GC_Helper
@@ -118,5 +126,21 @@ public:
     static bool AbandonNozzles_Tail_Get_job(const CColorGroupInfo& group, int colorIndex, int headIndex, int& nozzles);
     static CSerialize_CaliConfig_NozzleAbandon& CaliConfig_NozzleAbandon();
     static CSerialize_CaliConfig_LineLocation& CaliConfig_LineLocation();
+    static CSerialize_PrintSpeed& PrintSpeed();
+    static CSerialize_BasicConfig& BasicConfig();
+    static CSerialize_DPConfig& DPConfig();
+    static CSerialize_Feather& Feather();
+    static CSerialize_CaliConfig_Horizon& CaliConfig_Horizon();
+    static bool CaliConfig_Horizon_BaseDrawUnitId(int& unitId); // false: none configured
+    static CSerialize_CaliInfo_Horizon& CaliInfo_Horizon();
+    static CSerialize_CaliConfig_Step& CaliConfig_Step();
+    // A copy of the colour group the calibration patterns print with; false when the key is unknown.
+    static bool Pattern_ColorGroupInfo(CColorGroupInfo& group);
+    static CSerialize_AxisPrint& AxisPrint();
+    // Whether a cart unit of the group's items has the colour code.
+    static bool ColorGroup_Contain_Color(const CColorGroupInfo& group, EColorCode code);
+    // Millimetres to pixels at a resolution (dpi): mm / 25.4 x resolution, rounded half away from zero;
+    // a result beyond int gives 0 and is logged.
+    static int mm_2_pixel(float mm, int resolution);
     // ---- end of accessors ----
 };
