@@ -9,12 +9,16 @@
 #include "Belcaster.h"
 #include "BelcasterTestSupport.h"
 #include "CSerialize_AxisParam.h"
+#include "CSerialize_CaliConfig_LineLocation.h"
+#include "CSerialize_CaliConfig_NozzleAbandon.h"
+#include "CSerialize_CaliInfo_Vertical.h"
 #include "CSerialize_CartUnit.h"
 #include "CSerialize_ColorDensity.h"
 #include "CSerialize_ColorGroup.h"
 #include "CSerialize_CommonBasic.h"
 #include "CSerialize_DPOption.h"
 #include "CSerialize_GeneralConfig.h"
+#include "CSerialize_InkStripe.h"
 #include "CSerialize_HeadBoardName.h"
 #include "CSerialize_MotorParam.h"
 #include "CSerialize_NetworkCommon.h"
@@ -149,6 +153,22 @@ std::vector<SUnreadableCase> Cases_Get()
          "AxisCommon_x.Origin_mm", Store(&GC_Helper::AxisParam)},
         {"CartUnit", "CartUnit.xml", "<SCartCommon><HeadResolution_Y>360dpi</HeadResolution_Y></SCartCommon>",
          "SCartCommon.HeadResolution_Y", Store(&GC_Helper::CartUnit)},
+        {"InkStripe mode", "InkStripe.xml", "<InkStripe><Mode>on</Mode></InkStripe>", "Mode",
+         Store(&GC_Helper::InkStripe)},
+        {"InkStripe density", "InkStripe.xml",
+         "<InkStripe><Densities><Density><Value>1</Value><Inked>two</Inked><Blank>3</Blank></Density></Densities>"
+         "</InkStripe>",
+         "Inked", Store(&GC_Helper::InkStripe)},
+        {"CaliInfo_Vertical offset", "CaliInfo_Vertical.xml",
+         "<CaliInfo_Vertical><YOffsets><Unit><UnitId>1</UnitId><YOffset_mm>1,5</YOffset_mm></Unit></YOffsets>"
+         "</CaliInfo_Vertical>",
+         "YOffset_mm", Store(&GC_Helper::CaliInfo_Vertical)},
+        {"CaliConfig_NozzleAbandon", "CaliConfig_NozzleAbandon.xml",
+         "<NozzleAbandon_list><Unit><UnitId>1</UnitId><Nozzles><Item>x</Item></Nozzles></Unit></NozzleAbandon_list>",
+         "Nozzles.Item", Store(&GC_Helper::CaliConfig_NozzleAbandon)},
+        {"CaliConfig_LineLocation", "CaliConfig_LineLocation.xml",
+         "<HeadOverlap_Verify><Value_Float>half</Value_Float></HeadOverlap_Verify>", "HeadOverlap_Verify.Value_Float",
+         Store(&GC_Helper::CaliConfig_LineLocation)},
         {"GeneralConfig", "GeneralConfig.xml",
          "<ColorGroup_vs_UsedNozzleCount><UsedNozzleCount><ColorGroupKey>G</ColorGroupKey><numerator>a</numerator>"
          "<denominator>2</denominator></UsedNozzleCount></ColorGroup_vs_UsedNozzleCount>",

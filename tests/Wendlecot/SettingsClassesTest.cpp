@@ -10,11 +10,15 @@
 #include "BoostXmlSerialize_Base.h"
 #include "CM_Helper.h"
 #include "CSerialize_AxisParam.h"
+#include "CSerialize_CaliConfig_LineLocation.h"
+#include "CSerialize_CaliConfig_NozzleAbandon.h"
+#include "CSerialize_CaliInfo_Vertical.h"
 #include "CSerialize_CartUnit.h"
 #include "CSerialize_ColorDensity.h"
 #include "CSerialize_ColorGroup.h"
 #include "CSerialize_GeneralConfig.h"
 #include "CSerialize_HotFolder.h"
+#include "CSerialize_InkStripe.h"
 #include "CSerialize_PassNum.h"
 #include "CSerialize_PreviewFilePath.h"
 #include "CSerialize_PrintWay.h"
@@ -96,6 +100,33 @@ std::vector<SRoundTrip> RoundTrips_Get()
                     &CSerialize_AxisParam::AxisCommon_y_Set, SAxisCommon{-3.25f}),
         Record_Case("CartUnit", &GC_Helper::CartUnit, &CSerialize_CartUnit::CartCommon,
                     &CSerialize_CartUnit::CartCommon_Set, SCartCommon{600}),
+        Record_Case("InkStripe mode", &GC_Helper::InkStripe, &CSerialize_InkStripe::InkStripeParam,
+                    &CSerialize_InkStripe::InkStripeParam_Set, SInkStripeParam{2}),
+        Record_Case("InkStripe spit slot", &GC_Helper::InkStripe, &CSerialize_InkStripe::SpitSlotParam,
+                    &CSerialize_InkStripe::SpitSlotParam_Set, SSpitSlotParam{true, 12.5f, -3.25f}),
+        Record_Case("InkStripe resolutions", &GC_Helper::InkStripe, &CSerialize_InkStripe::Resolution_list,
+                    &CSerialize_InkStripe::Resolution_list_Set,
+                    std::vector<SInkStripe_Resolution>{
+                        {360, {EColorBarDensity(2), 5, 40, -1, 12, 9, 1, 4, 1, 0}},
+                        {720, {EColorBarDensity(0), -1, 0, 80, 24, 0, 0, 3, 0, 1}}}),
+        Record_Case("InkStripe densities", &GC_Helper::InkStripe, &CSerialize_InkStripe::DensityScale_list,
+                    &CSerialize_InkStripe::DensityScale_list_Set,
+                    std::vector<SInkStripe_DensityScale>{{EColorBarDensity(7), 2, 3}}),
+        Record_Case("InkStripe units", &GC_Helper::InkStripe, &CSerialize_InkStripe::UnitColor_list,
+                    &CSerialize_InkStripe::UnitColor_list_Set, std::vector<SInkStripe_UnitColor>{{4, 1}, {9, 0}}),
+        Record_Case("CaliInfo_Vertical offsets", &GC_Helper::CaliInfo_Vertical,
+                    &CSerialize_CaliInfo_Vertical::UnitOffset_list, &CSerialize_CaliInfo_Vertical::UnitOffset_list_Set,
+                    std::vector<SCaliVertical_UnitOffset>{{3, -0.125}, {4, 2.5}}),
+        Record_Case("CaliInfo_Vertical overlaps", &GC_Helper::CaliInfo_Vertical,
+                    &CSerialize_CaliInfo_Vertical::HeadOverlap_list, &CSerialize_CaliInfo_Vertical::HeadOverlap_list_Set,
+                    std::vector<SCaliVertical_HeadOverlap>{{L"组_1", 1, 2, 10, 3, 4}}),
+        Record_Case("CaliConfig_NozzleAbandon", &GC_Helper::CaliConfig_NozzleAbandon,
+                    &CSerialize_CaliConfig_NozzleAbandon::ItemInfo_list,
+                    &CSerialize_CaliConfig_NozzleAbandon::ItemInfo_list_Set,
+                    std::vector<SUnitNozzleAbandon>{{2, {0, 17, 319}}, {5, {}}}),
+        Record_Case("CaliConfig_LineLocation", &GC_Helper::CaliConfig_LineLocation,
+                    &CSerialize_CaliConfig_LineLocation::HeadOverlap_Verify,
+                    &CSerialize_CaliConfig_LineLocation::HeadOverlap_Verify_Set, SHeadOverlap_Verify{true, 5, 0.75f}),
         Record_Case("HotFolder", &GC_Helper::HotFolder, &CSerialize_HotFolder::HotFolder,
                     &CSerialize_HotFolder::HotFolder_Set, SHotFolder{L"热_ÄÖ/in"}),
         {"GeneralConfig",
