@@ -61,6 +61,12 @@ SJobShape Job_300mm()
     return shape;
 }
 
+// A bus receiver that refuses operator texts.
+bool Text_Refuse(void*, EBrannochId id, const unsigned char*, unsigned int)
+{
+    return id != EBrannochId::Text_Message;
+}
+
 bool BandCancelled(const std::vector<SBrannochMessage>& messages)
 {
     return std::any_of(messages.begin(), messages.end(),
@@ -225,7 +231,7 @@ TEST_F(PrintParamStripe, UnitStripeIntersection)
 TEST_F(PrintParamStripe, OverlapMaskRequests)
 {
     ASSERT_TRUE(Job_Prepare());
-    ASSERT_TRUE(Param().ColorGroup_Prepare(L"G2"));
+    ASSERT_TRUE(Param().ColorGroup_Prepare(L"G4"));
     ASSERT_TRUE(GC_Helper::CaliConfig_LineLocation().HeadOverlap_Verify_Set({true, 7, 0.5f}, false));
 
     const OverlapMask* mask = nullptr;
@@ -259,11 +265,28 @@ TEST_F(PrintParamStripe, OverlapMaskRequests)
     EXPECT_TRUE(log.Has(",OverlapMask_Create,"));
     EXPECT_FALSE(BandCancelled(CM_Helper::Recorded_Get()));
 
-    // The bus refuses the cancel: no text follows.
+    // A cancel the bus takes with its text is no failure of this step; a refused text or cancel is.
+    {
+        settingstest::CErrorLogMark quiet;
+        EXPECT_FALSE(Param().OverlapMask_Create(4, -1, 0, 40, none));
+        EXPECT_FALSE(quiet.Has(",OverlapMask_Create,"));
+    }
+    {
+        settingstest::CErrorLogMark refusedText;
+        ASSERT_TRUE(CM_Helper::Callback_Add(nullptr, &Text_Refuse));
+        EXPECT_FALSE(Param().OverlapMask_Create(4, -1, 0, 40, none));
+        CM_Helper::Callback_Remove(nullptr, &Text_Refuse);
+        EXPECT_TRUE(refusedText.Has(",OverlapMask_Create,"));
+    }
+    CM_Helper::Recorder_Stop();
+    CM_Helper::Recorder_Start();
+    settingstest::CErrorLogMark refusedCancel;
     CM_Helper::PostRefused_Set(true);
     EXPECT_FALSE(Param().OverlapMask_Create(4, -1, 0, 40, none));
     CM_Helper::PostRefused_Set(false);
-    EXPECT_TRUE(log.Has("failure"));
+    EXPECT_TRUE(refusedCancel.Has(",OverlapMask_Create,"));
+    for (const SBrannochMessage& m : CM_Helper::Recorded_Get())
+        EXPECT_NE(m.id, EBrannochId::Text_Message) << "no text after a refused cancel";
 }
 
 TEST_F(PrintParamStripe, AnnotationBandOfTheJob)
