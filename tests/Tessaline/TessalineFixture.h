@@ -3,7 +3,8 @@
 // - a cart of five units (head base: 100 nozzles at 360 dpi): 0 K, 1 C, 2 M, 3 Y side by side 10 mm
 //   apart in X, and 4 V (varnish) at 40 mm; Y positions 0, 0, 5, 5 and 10 mm;
 // - colour groups "G4" (K, C, M, Y, one unit each, colour-info "KCMY"), "GV" (the varnish unit,
-//   "V") and "G2" (K with two heads on units 0 and 1, then C on unit 2: colour-info "KC");
+//   "V") and "G2" (two colours of two heads each: K on units 0 and 1, M on units 2 and 3; the runs
+//   start with a K and an M unit, so colour-info "KM" names them);
 // - stored unidirectional values of 0 for every unit under the fixture job's calibration key, so the
 //   horizontal view prepares;
 // - a generated raster job (Jastrel's generator): 1440 x 40 pixels, 720 x 360 dpi, 2 bits, 4 colours,
@@ -80,7 +81,7 @@ inline void Cart_Set()
     ASSERT_TRUE(GC_Helper::ColorGroup().ItemInfo_list_Set(
         {Group(L"G4", L"KCMY", {{0, 0, 0, 0, 1}, {1, 0, 0, 1, 1}, {2, 0, 0, 2, 1}, {3, 0, 0, 3, 1}}),
          Group(L"GV", L"V", {{0, 0, 0, 4, 1}}),
-         Group(L"G2", L"KC", {{0, 0, 0, 0, 1}, {0, 1, 0, 1, 1}, {1, 0, 0, 2, 1}})},
+         Group(L"G2", L"KM", {{0, 0, 0, 0, 1}, {0, 1, 0, 1, 1}, {1, 0, 0, 2, 1}, {1, 1, 0, 3, 1}})},
         false));
 }
 
