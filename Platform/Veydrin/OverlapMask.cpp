@@ -13,7 +13,7 @@ bool OverlapMask::is_valid_abandon_nozzles(const SInParam& param)
 std::unique_ptr<OverlapMask> OverlapMask::Create(const SInParam& param)
 {
     KLOG_SCOPE();
-    if (param.overlapNozzles < 1 || !is_valid_abandon_nozzles(param))
+    if (param.overlapNozzles < 1 || param.overlapNozzles > kOverlapRows_Max || !is_valid_abandon_nozzles(param))
     {
         KLOG(Error) << "failure: overlapNozzles = " << param.overlapNozzles << ", abandoned "
                     << param.abandonNozzles_First << " and " << param.abandonNozzles_Second;

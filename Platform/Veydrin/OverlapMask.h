@@ -12,8 +12,9 @@
 // - In every other row the first head gets inkPercent percent of the pixels, rounded to the nearest
 //   pixel; a 2-bit pixel always goes whole to one head. The chosen pixels change from row to row.
 // - is_valid_abandon_nozzles is true when both abandoned counts are >= 0 and their sum is at most
-//   the overlap. A request is refused (logged, no mask) when that fails, the overlap is below 1, the
-//   bits per pixel are neither 1 nor 2, or the ink percent lies outside 0 … 100.
+//   the overlap. A request is refused (logged, no mask) when that fails, the overlap is below 1 or
+//   above kOverlapRows_Max (no head has that many nozzles), the bits per pixel are neither 1 nor 2, or
+//   the ink percent lies outside 0 … 100.
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -36,6 +37,7 @@ public:
     };
 
     static constexpr int kBytesPerLine = 8;
+    static constexpr int kOverlapRows_Max = 65536;
 
     // The mask for a request, or null (the reason logged) when the rules above refuse it.
     static std::unique_ptr<OverlapMask> Create(const SInParam& param);

@@ -1,6 +1,8 @@
 #include "CCaliInfo_Vertical.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 #include "CCustomBoostLog.h"
 #include "CDPTool.h"
@@ -9,6 +11,22 @@
 #include "CSerialize_CartUnit.h"
 #include "CSerialize_ColorGroup.h"
 #include "GC_Helper.h"
+
+namespace
+{
+// A length from settings values, computed in 64 bits; false (logged) when it does not fit an int.
+bool Lines_Narrow(int64_t value, const char* what, int& out)
+{
+    if (value < INT_MIN || value > INT_MAX)
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: " << what << " = " << value;
+        return false;
+    }
+    out = int(value);
+    return true;
+}
+} // namespace
 
 CCaliInfo_Vertical::CCaliInfo_Vertical() = default;
 
@@ -77,8 +95,7 @@ bool CCaliInfo_Vertical::Init_UnitLength(int resolutionY)
     int perNozzle = 0;
     if (!PixelsPerNozzle(resolutionY, headBase.yResolution, perNozzle))
         return false;
-    m_unitLength = perNozzle * headBase.nozzleCount;
-    return true;
+    return Lines_Narrow(int64_t(perNozzle) * headBase.nozzleCount, "unit length", m_unitLength);
 }
 
 bool CCaliInfo_Vertical::Init_UnitId_colorGroup(const CColorGroupInfo& group)
@@ -128,8 +145,8 @@ bool CCaliInfo_Vertical::Init_Unit_Positions(int resolutionY, std::vector<int>& 
     int perNozzle = 0;
     if (!PixelsPerNozzle(resolutionY, headBase.yResolution, perNozzle))
         return false;
-    m_cartHeight = maxPos - minPos + perNozzle * headBase.nozzleCount;
-    return true;
+    return Lines_Narrow(int64_t(maxPos) - minPos + int64_t(perNozzle) * headBase.nozzleCount, "cart height",
+                        m_cartHeight);
 }
 
 bool CCaliInfo_Vertical::Init_Unit_Positive(int resolutionY)
@@ -219,8 +236,11 @@ bool CCaliInfo_Vertical::Init_ColorGroup_Overlap(const CColorGroupInfo& group)
                 return false;
             }
         }
+        int64_t total = 0;
         for (const SHeadOverlap& head : color.head_list)
-            color.overlapNozzles_total += head.overlapNozzles_Tail;
+            total += head.overlapNozzles_Tail;
+        if (!Lines_Narrow(total, "overlapNozzles_total", color.overlapNozzles_total))
+            return false;
         m_colorGroupOverlap.color_list.push_back(std::move(color));
     }
     if (m_colorGroupOverlap.color_list.empty())
@@ -285,7 +305,10 @@ bool CCaliInfo_Vertical::Init_Color_Direction(const CColorGroupInfo& group, int 
         }
         const int abandoned = positive ? group.AbandonNozzleCountOfColor_Back(i) : group.AbandonNozzleCountOfColor_Front(i);
         const int overlap = m_colorGroupOverlap.color_list[size_t(i)].overlapNozzles_total;
-        const int position = pos + r * abandoned + r * (m_maxOverlap - overlap);
+        int position = 0;
+        if (!Lines_Narrow(pos + int64_t(r) * abandoned + int64_t(r) * (int64_t(m_maxOverlap) - overlap),
+                          "colour position", position))
+            return false;
         SCaliInfo_Vertical_Color color;
         color.colorIndex = i;
         (positive ? color.yPos_positive : color.yPos_negative) = position;
@@ -367,8 +390,8 @@ bool CCaliInfo_Vertical::Init_ColorGroupHeight(const CColorGroupInfo& group, int
     int r = 0;
     if (!PixelsPerNozzle(resolutionY, GC_Helper::CartUnit().HeadResolution_Y(), r))
         return false;
-    m_colorGroupHeight = r * group.UsedNozzleLenOfColor(0) + m_maxOffset_Color;
-    return true;
+    return Lines_Narrow(int64_t(r) * group.UsedNozzleLenOfColor(0) + m_maxOffset_Color, "colour-group height",
+                        m_colorGroupHeight);
 }
 
 bool CCaliInfo_Vertical::HeadOverlap_Get(int colorIndex, int headIndex, SHeadOverlap& out) const

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "CCustomBoostLog.h"
@@ -19,6 +20,21 @@ namespace
 {
 // Data-processing option word that picks the ink-stripe data form: 1 by unit, 2 by pixel.
 constexpr size_t kWord_InkStripeForm = 4;
+
+// Millimetres at r pixels per inch, rounded in single precision with halves away from zero; false
+// (logged) for a value that is no pixel count.
+bool Pixels_Round(float mm, float r, int& out)
+{
+    const float pixels = std::round(mm / 25.4f * r);
+    if (!(pixels > float(INT_MIN) && pixels < float(INT_MAX)))
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: " << mm << " mm is no pixel count";
+        return false;
+    }
+    out = int(pixels);
+    return true;
+}
 
 // The parameters handed out while a colour group has no ink-stripe data.
 const SInkStripeParam_Pixel& InkStripeParam_None()
@@ -102,14 +118,19 @@ bool CPrintParamGlobal::Init_Unit_InkStripeIntersect(int unitId, SInkStripeInter
     }
     const int y = m_colorGroupInfo.attribute().YPrintDir == EDirectionGeneral::Negative ? unit->yPos_negative
                                                                                          : unit->yPos_positive;
-    const int a = y - m_caliInfo_Vertical.yShift_AllColor();
-    const int length = m_caliInfo_Vertical.UnitLength_Get();
-    const int height = m_jobInfo_CurPrint.Height;
-    const int extra = AddJobHeight_Tail_Get() + AddJobHeight_Head_Get();
-    out.start_Begin = a / splitY;
-    out.start_End = (a + length) / splitY;
-    out.end_Begin = (height + a) / splitY + extra;
-    out.end_End = (height + a + length) / splitY + extra;
+    const int64_t a = int64_t(y) - m_caliInfo_Vertical.yShift_AllColor();
+    const int64_t length = m_caliInfo_Vertical.UnitLength_Get();
+    const int64_t height = m_jobInfo_CurPrint.Height;
+    const int64_t extra = int64_t(AddJobHeight_Tail_Get()) + AddJobHeight_Head_Get();
+    const int64_t lines[4] = {a / splitY, (a + length) / splitY, (height + a) / splitY + extra,
+                              (height + a + length) / splitY + extra};
+    for (const int64_t line : lines)
+        if (line < INT_MIN || line > INT_MAX)
+        {
+            KLOG(Error) << "failure: line " << line << " of unitId = " << unitId;
+            return false;
+        }
+    out = {int(lines[0]), int(lines[1]), int(lines[2]), int(lines[3])};
     return true;
 }
 
@@ -146,16 +167,17 @@ bool CPrintParamGlobal::SpitSlotParam_Init()
         return false;
     }
     const float r = float(m_jobInfo_CurPrint.XResolution / divisor);
-    m_spitSlotParam.slotWidth = int(std::round(slot.width_mm / 25.4f * r));
     const bool homeSide = xo > slot.position_mm;
-    int extension = 0;
-    if (homeSide)
+    const float extension_mm = homeSide ? xo - slot.position_mm : slot.position_mm + slot.width_mm - right;
+    int slotWidth = 0, extension = 0;
+    if (!Pixels_Round(slot.width_mm, r, slotWidth) || !Pixels_Round(extension_mm, r, extension))
     {
-        extension = int(std::round((xo - slot.position_mm) / 25.4f * r));
-        m_spitSlotParam.dis_of_origin_2_spitSlot = GC_Helper::mm_2_pixel_X(xo - slot.position_mm);
+        KLOG(Error) << "failure: spit slot at " << slot.position_mm << " mm, " << slot.width_mm << " mm wide";
+        return false;
     }
-    else
-        extension = int(std::round((slot.position_mm + slot.width_mm - right) / 25.4f * r));
+    m_spitSlotParam.slotWidth = slotWidth;
+    if (homeSide)
+        m_spitSlotParam.dis_of_origin_2_spitSlot = GC_Helper::mm_2_pixel_X(xo - slot.position_mm);
     // Origin type 1 has its home on the left.
     const bool homeLeft = GC_Helper::MotorParam().MotorOriginType().X == ELocationType_X::Left;
     (homeSide == homeLeft ? m_spitSlotParam.leftWidth : m_spitSlotParam.rightWidth) = extension;

@@ -202,6 +202,11 @@ TEST_F(CaliInfoVertical, RefusedGroups)
              GC_Helper::CaliInfo_Vertical().HeadOverlap_list_Set({{L"G", 1, 0, 0, 0, -200}}, false);
          },
          "yShift_AllColor = -"},
+        {"colour position past int",
+         [](CColorGroupInfo&) {
+             GC_Helper::CaliInfo_Vertical().HeadOverlap_list_Set({{L"G", 1, 0, 0, 0, 2000000000}}, false);
+         },
+         "colour position = "},
     };
     for (const Row& row : rows)
     {

@@ -125,6 +125,12 @@ TEST_F(PrintParamStripe, SpitSlotInPixels)
     EXPECT_TRUE(log.Has("XPassDivisor = 0"));
     EXPECT_EQ(Param().SpitSlotParam(), SSpitSlotParam_Pixel());
 
+    // A slot so far away that its extension is no pixel count.
+    Mask_Set(2);
+    ASSERT_TRUE(GC_Helper::InkStripe().SpitSlotParam_Set({true, -1e30f, 20}, false));
+    EXPECT_FALSE(Param().SpitSlotParam_Init());
+    EXPECT_TRUE(log.Has("is no pixel count"));
+
     ASSERT_TRUE(Param().SpitSlotParam_Reset());
     EXPECT_EQ(Param().SpitSlotParam(), SSpitSlotParam_Pixel());
 }

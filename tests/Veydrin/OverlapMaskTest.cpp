@@ -94,6 +94,8 @@ TEST(OverlapMask, AbandonedNozzlesAndRefusals)
         {Request(10, -1, 0, 1, 50), false, false},
         {Request(10, 0, -1, 1, 50), false, false},
         {Request(0, 0, 0, 1, 50), true, false},
+        {Request(65536, 0, 0, 1, 50), true, true},
+        {Request(65537, 0, 0, 1, 50), true, false}, // more rows than any head has nozzles
         {Request(10, 0, 0, 3, 50), true, false},
         {Request(10, 0, 0, 1, 101), true, false},
         {Request(10, 0, 0, 1, -1), true, false},
