@@ -75,9 +75,7 @@ bool CSerialize_CaliInfo_Step::Root_Read(const pt::ptree& root)
 {
     KLOG_SCOPE();
     const auto node = root.get_child_optional("CaliInfo_Step.PulsePerInch");
-    if (!node)
-        return true;
-    for (size_t i = 1; i < m_step.PulsePerInch.size(); ++i)
+    for (size_t i = 1; node && i < m_step.PulsePerInch.size(); ++i)
     {
         const double value = node->get<double>("Motor" + std::to_string(i), m_step.PulsePerInch[i]);
         if (!std::isfinite(value) || value < 0.0)

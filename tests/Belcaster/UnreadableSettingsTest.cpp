@@ -9,6 +9,15 @@
 #include "Belcaster.h"
 #include "BelcasterTestSupport.h"
 #include "CSerialize_AxisParam.h"
+#include "CSerialize_PrintSpeed.h"
+#include "CSerialize_Feather.h"
+#include "CSerialize_DPConfig.h"
+#include "CSerialize_CaliInfo_Step.h"
+#include "CSerialize_CaliInfo_Horizon.h"
+#include "CSerialize_CaliConfig_Step.h"
+#include "CSerialize_CaliConfig_Horizon.h"
+#include "CSerialize_BasicConfig.h"
+#include "CSerialize_AxisPrint.h"
 #include "CSerialize_CaliConfig_LineLocation.h"
 #include "CSerialize_CaliConfig_NozzleAbandon.h"
 #include "CSerialize_CaliInfo_Vertical.h"
@@ -169,6 +178,38 @@ std::vector<SUnreadableCase> Cases_Get()
         {"CaliConfig_LineLocation", "CaliConfig_LineLocation.xml",
          "<HeadOverlap_Verify><Value_Float>half</Value_Float></HeadOverlap_Verify>", "HeadOverlap_Verify.Value_Float",
          Store(&GC_Helper::CaliConfig_LineLocation)},
+        {"CartUnit unit", "CartUnit.xml",
+         "<CartUnit_list><SCartUnit><unitId>1</unitId><xPos_mm>1,5</xPos_mm></SCartUnit></CartUnit_list>", "xPos_mm",
+         Store(&GC_Helper::CartUnit)},
+        {"ColorGroup item", "ColorGroup.xml",
+         "<ColorGroup_list><CColorGroupInfo><Key>G</Key><YPrintDir>1</YPrintDir><Items><SColorGroupUnitInfo>"
+         "<colorIndex>first</colorIndex><headIndex>0</headIndex><unitIndex>0</unitIndex><unitId>0</unitId>"
+         "<colorDataSource>1</colorDataSource></SColorGroupUnitInfo></Items></CColorGroupInfo></ColorGroup_list>",
+         "colorIndex", Store(&GC_Helper::ColorGroup)},
+        {"PrintSpeed", "PrintSpeed.xml", "<SPrintSpeed><SpeedModeCur>fast</SpeedModeCur></SPrintSpeed>",
+         "SPrintSpeed.SpeedModeCur", Store(&GC_Helper::PrintSpeed)},
+        {"BasicConfig", "BasicConfig.xml", "<SBasicCommonParam><JumpWhite_X>perhaps</JumpWhite_X></SBasicCommonParam>",
+         "JumpWhite_X", Store(&GC_Helper::BasicConfig)},
+        {"DPConfig", "DPConfig.xml", "<DPConfig><CommonData><PrinterStyle>Ve06</PrinterStyle></CommonData></DPConfig>",
+         "DPConfig.CommonData.PrinterStyle", Store(&GC_Helper::DPConfig)},
+        {"Feather", "Feather.xml", "<SFeatherParam><FeatherMode>soft</FeatherMode></SFeatherParam>", "FeatherMode",
+         Store(&GC_Helper::Feather)},
+        {"CaliConfig_Horizon", "CaliConfig_Horizon.xml",
+         "<CaliConfig_Horizon><BaseDrawUnitId>first</BaseDrawUnitId></CaliConfig_Horizon>",
+         "CaliConfig_Horizon.BaseDrawUnitId", Store(&GC_Helper::CaliConfig_Horizon)},
+        {"CaliInfo_Horizon", "CaliInfo_Horizon.xml",
+         "<CaliInfo_Horizon><Entry><Key><speedMode>2</speedMode><fireResolution>720dpi</fireResolution>"
+         "<jobValue>0</jobValue><frequencyDivision>2</frequencyDivision></Key></Entry></CaliInfo_Horizon>",
+         "Key.fireResolution", Store(&GC_Helper::CaliInfo_Horizon)},
+        {"CaliConfig_Step fraction", "CaliConfig_Step.xml",
+         "<CaliConfig_Step><UsedNozzleCount><numerator>1</numerator><denominator>0</denominator></UsedNozzleCount>"
+         "</CaliConfig_Step>",
+         nullptr, Store(&GC_Helper::CaliConfig_Step)},
+        {"CaliInfo_Step step parameter", "CaliInfo_Step.xml",
+         "<CaliInfo_Step><StepParam><Motor2><pulses>many</pulses></Motor2></StepParam></CaliInfo_Step>", "Motor2.pulses",
+         Store(&GC_Helper::CaliInfo_Step)},
+        {"AxisPrint", "AxisPrint.xml", "<AxisPrint><Y><DoubleY>maybe</DoubleY></Y></AxisPrint>", "DoubleY",
+         Store(&GC_Helper::AxisPrint)},
         {"GeneralConfig", "GeneralConfig.xml",
          "<ColorGroup_vs_UsedNozzleCount><UsedNozzleCount><ColorGroupKey>G</ColorGroupKey><numerator>a</numerator>"
          "<denominator>2</denominator></UsedNozzleCount></ColorGroup_vs_UsedNozzleCount>",
