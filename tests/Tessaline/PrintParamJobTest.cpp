@@ -4,10 +4,13 @@
 #include <climits>
 #include <thread>
 
+#include "CC_LocalString.h"
+#include "CDPTool.h"
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_AxisPrint.h"
 #include "CSerialize_PrintSpeed.h"
 #include "CSerialize_BasicConfig.h"
+#include "CSerialize_CaliConfig_Horizon.h"
 #include "CSerialize_DPConfig.h"
 #include "CSerialize_DPOption.h"
 #include "CSerialize_InkStripe.h"
@@ -322,4 +325,51 @@ TEST_F(PrintParamJob, BidirectionalValueChangesOnlyDuringABidirectionalJob)
     // Saved: the file holds it after a reload.
     GC_Helper::Store_Reload();
     EXPECT_FLOAT_EQ(GC_Helper::CaliInfo_Horizon().Bidir_Left2Right(key), 3.0f);
+}
+
+// The bidirectional pattern without its calibration flag prints without the stored unidirectional
+// values; every other print needs them.
+TEST_F(PrintParamJob, UnidirectionalValuesByPrintType)
+{
+    ASSERT_TRUE(Job_Prepare());
+    ASSERT_TRUE(GC_Helper::CaliInfo_Horizon().Entry_list_Set({}, false));
+    ASSERT_TRUE(GC_Helper::CaliConfig_Horizon().CaliConfig_Set({{false}, 0}, false));
+    Param().PrintType(EPrintType::Pattern_Bidirection);
+    EXPECT_TRUE(Param().PrintWay_Prepare());
+    ASSERT_TRUE(GC_Helper::CaliConfig_Horizon().CaliConfig_Set({{true}, 0}, false));
+    CErrorLogMark log;
+    EXPECT_FALSE(Param().PrintWay_Prepare());
+    EXPECT_TRUE(log.Has(",Init_UnitInfo_Horizon,")) << log.Text();
+    Param().PrintType(EPrintType::Job_Scanning);
+    ASSERT_TRUE(GC_Helper::CaliConfig_Horizon().CaliConfig_Set({{false}, 0}, false));
+    EXPECT_FALSE(Param().PrintWay_Prepare());
+}
+
+TEST_F(PrintParamJob, PrintDataCacheOnlyWhenEnabled)
+{
+    EXPECT_EQ(Param().PrintDataCache(), nullptr);
+    EXPECT_TRUE(Tessaline::PrintDataCache_Clear());
+    ASSERT_TRUE(GC_Helper::DPConfig().CommonData_2_Set({1, true}, false));
+    Tessaline::UnInitialize();
+    ASSERT_TRUE(Tessaline::Initialize());
+    EXPECT_NE(Param().PrintDataCache(), nullptr);
+    EXPECT_TRUE(Tessaline::PrintDataCache_Clear());
+}
+
+// Message 6: the UTF-16 text without terminator, 2 bytes per character; a refused post is a failure.
+TEST_F(PrintParamJob, RowPositionMismatchReport)
+{
+    ASSERT_TRUE(CDPTool::Report_Mismatch_RowPosition());
+    const auto messages = CM_Helper::Recorded_Get();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].id, EBrannochId::Text_Message);
+    const std::wstring text =
+        CC_LocalString().StringResource(1) + L" : " + CC_LocalString().StringConnect({186, 488, 410});
+    EXPECT_EQ(messages[0].payload.size(), 2 * text.size());
+    EXPECT_EQ(messages[0].Text_Get(), std::u16string(text.begin(), text.end()));
+
+    CM_Helper::PostRefused_Set(true);
+    CErrorLogMark log;
+    EXPECT_FALSE(CDPTool::Report_Mismatch_RowPosition());
+    EXPECT_TRUE(log.Has(",Report_Mismatch_RowPosition,")) << log.Text();
 }
