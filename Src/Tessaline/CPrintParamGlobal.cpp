@@ -691,6 +691,11 @@ bool CPrintParamGlobal::Init_TotalBandCount()
     KLOG_SCOPE();
     const CMaskData_Base& mask = MaskData_Ref();
     const int64_t count = (int64_t(m_jobInfo_CurPrint.Height) + mask.WindowHeight() - 1) / mask.BandStep();
+    if (count > std::numeric_limits<int>::max())
+    {
+        KLOG(Error) << "failure: " << count << " bands";
+        return false;
+    }
     if (!TotalBandCount_Set(static_cast<int>(count)))
     {
         KLOG(Error) << "failure";
