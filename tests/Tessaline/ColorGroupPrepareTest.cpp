@@ -269,6 +269,13 @@ TEST_F(ColorGroupPrepare, DivisorsBelowOneFailTheirStep)
     CErrorLogMark headLog;
     EXPECT_FALSE(Param().Init_MaskData());
     EXPECT_TRUE(headLog.Has("head Y resolution 0")) << headLog.Text();
+
+    ASSERT_TRUE(GC_Helper::CartUnit().CartCommon_Set({360}, false));
+    ASSERT_TRUE(GC_Helper::Resolution().XFireResolution_Max_Set({0, {}}, false));
+    CErrorLogMark fireLog;
+    EXPECT_FALSE(Param().Init_MaskData());
+    EXPECT_TRUE(fireLog.Has("maximum fire resolution 0")) << fireLog.Text();
+    EXPECT_EQ(Param().MaskData(), nullptr);
 }
 
 TEST_F(ColorGroupPrepare, MaskWithoutCurrentMaskIsAFixedOne)
