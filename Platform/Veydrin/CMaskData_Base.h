@@ -11,6 +11,7 @@
 // neither 1 nor 2, nozzleCount is below P, or a derived height does not fit an int.
 // A mask built from explicit values is not checked: tests and tools use it to hand callers values a
 // request could never give.
+// Pass offsets and mask rows are not provided yet.
 #include <memory>
 
 struct SMaskParam;

@@ -108,6 +108,13 @@ TEST_F(CaliInfoVertical, GeometryOfTheGroup)
         EXPECT_EQ(v.yShift_AllColor(), row.yShift);
         EXPECT_EQ(v.MaxOffset_Color_Get(), row.maxOffset);
         EXPECT_EQ(v.ColorGroupHeight_Get(), row.groupHeight);
+        // One head per colour: no overlap is read, every overlap is 0.
+        for (const SColorOverlap& color : v.ColorGroup_Overlap().color_list)
+        {
+            EXPECT_EQ(color.overlapNozzles_total, 0);
+            ASSERT_EQ(color.head_list.size(), 1u);
+            EXPECT_EQ(color.head_list[0], SHeadOverlap());
+        }
     }
 }
 
