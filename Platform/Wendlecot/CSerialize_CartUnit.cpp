@@ -58,7 +58,9 @@ bool CSerialize_CartUnit::Root_Write(pt::ptree& root) const
 
 bool CSerialize_CartUnit::Root_Read(const pt::ptree& root)
 {
-    BoostXmlValue::Get_Optional(root, "SCartCommon.HeadResolution_Y", m_common.HeadResolution_Y);
+    // Files of the earlier layout hold the common record under "SCartUnit".
+    if (!BoostXmlValue::Get_Optional(root, "SCartCommon.HeadResolution_Y", m_common.HeadResolution_Y))
+        BoostXmlValue::Get_Optional(root, "SCartUnit.HeadResolution_Y", m_common.HeadResolution_Y);
     BoostXmlValue::Get_Optional(root, "SCartHeadBaseInfo.yResolution", m_headBase.yResolution);
     BoostXmlValue::Get_Optional(root, "SCartHeadBaseInfo.nozzleCount", m_headBase.nozzleCount);
     const auto list = root.get_child_optional("CartUnit_list");

@@ -1,6 +1,6 @@
 #pragma once
 // The carriage's head units. File "CartUnit.xml": the cart's common record ("SCartCommon", its
-// "HeadResolution_Y" optional: absent, the value stays), the head base record ("SCartHeadBaseInfo",
+// "HeadResolution_Y" optional: absent, the value stays; files of the earlier layout name it "SCartUnit"), the head base record ("SCartHeadBaseInfo",
 // both values optional) and the unit list ("CartUnit_list", each "SCartUnit" needs "unitId"; the other
 // values are optional).
 #include <cstdint>

@@ -81,3 +81,13 @@ TEST_F(ColorGroupInfo, ResolutionSplitByMatch)
             EXPECT_EQ(out, c.split);
     }
 }
+
+// A cart file of the earlier layout (only the head resolution, under "SCartUnit") still gives it.
+TEST_F(ColorGroupInfo, CartFileOfTheEarlierLayout)
+{
+    settingstest::File_Write(settingstest::SettingsFolder() / "CartUnit.xml",
+                             settingstest::SettingsXml("<SCartUnit><HeadResolution_Y>600</HeadResolution_Y></SCartUnit>"));
+    GC_Helper::Store_Reload();
+    EXPECT_EQ(GC_Helper::CartUnit().HeadResolution_Y(), 600);
+    EXPECT_EQ(GC_Helper::CartUnit().ItemInfo_list(), CSerialize_CartUnit().ItemInfo_list());
+}
