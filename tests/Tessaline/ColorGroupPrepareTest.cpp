@@ -352,3 +352,55 @@ TEST_F(ColorGroupPrepare, UnitsOutsideTheGroup)
     EXPECT_TRUE(Param().UnitIdList_ExceptColorGroup(ids));
     EXPECT_TRUE(ids.empty());
 }
+
+// Y origin: axis origin 7 mm, reverse origin 20 mm, offset 1.5 mm, reverse-direction offset 0.25 mm,
+// double-Y ready positions 100 and 200 mm by job index, the job's own origin 4 mm.
+TEST_F(ColorGroupPrepare, YOriginByPrintTypeAndMachine)
+{
+    SAxisPrint_Y y;
+    y.OriginOffset_mm = 1.5f;
+    y.OriginReverse_mm = 20.0f;
+    y.ReverseDirOffset_mm = 0.25f;
+    y.DoubleY_ReadyPos_mm = {100.0f, 200.0f};
+    const struct
+    {
+        const char* name;
+        EPrintType type;
+        bool jobOrigin, doubleY;
+        int style, jobIndex;
+        EDirectionGeneral direction;
+        float origin;
+    } cases[] = {
+        {"job origin", EPrintType::Job_Scanning, true, true, 6, 0, EDirectionGeneral::Negative, 5.5f},
+        {"style 6 positive", EPrintType::Job_Scanning, false, true, 6, 0, EDirectionGeneral::Positive, 7.0f},
+        {"style 6 negative", EPrintType::Job_Scanning, false, true, 6, 0, EDirectionGeneral::Negative, 20.0f},
+        {"double Y", EPrintType::Job_Scanning, false, true, 0, 1, EDirectionGeneral::Negative, 201.5f},
+        {"plain positive", EPrintType::Job_Scanning, false, false, 0, 1, EDirectionGeneral::Positive, 7.0f},
+        {"plain negative", EPrintType::Job_Scanning, false, false, 0, 1, EDirectionGeneral::Negative, 7.25f},
+        {"pattern double Y", EPrintType::Pattern_Test, true, true, 6, 0, EDirectionGeneral::Negative, 101.5f},
+        {"pattern", EPrintType::Pattern_Test, true, false, 6, 0, EDirectionGeneral::Negative, 7.0f},
+    };
+    Job_Store();
+    m_job->CommonJobInfo({0.0f, 4.0f, EMotorId::Y, false, false});
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        y.JobOrigin = c.jobOrigin;
+        y.DoubleY = c.doubleY;
+        ASSERT_TRUE(GC_Helper::AxisPrint().AxisPrint_y_Set(y, false));
+        ASSERT_TRUE(GC_Helper::DPConfig().CommonData_Set({c.style, true, true}, false));
+        Group_Change(L"G4", [&](CColorGroupInfo& g) { g.Attribute.YPrintDir = c.direction; });
+        Param().JobIndex_Reset();
+        for (int i = -1; i < c.jobIndex; ++i)
+            Param().JobIndex_Increase();
+        Param().PrintType(c.type);
+        Param().ColorGroup_Prepare(L"G4"); // later steps may fail for a pattern; the origin is the second
+        EXPECT_FLOAT_EQ(Param().YOrigin_mm(), c.origin);
+    }
+
+    Param().FreeMemoryAfterOneJob();
+    Param().PrintType(EPrintType::Job_Scanning);
+    CErrorLogMark log;
+    EXPECT_FALSE(Param().ColorGroup_Prepare(L"G4"));
+    EXPECT_TRUE(log.Has(",Init_Origin_Y,")) << log.Text();
+}
