@@ -117,7 +117,9 @@ TEST_F(TessalineStackTest, FirstDirectionByCarriagePosition)
         ASSERT_TRUE(GC_Helper::MotorParam().MotorOriginType_Set(origin, false));
         Report_Set(EEmuReportWord::MotorPos_X, c.carriage);
         if (c.carriage == 254)
+        {
             ASSERT_EQ(AutoReportValue_Help::MotorPos_x_mm(), 1440.0f / 720.0f * 25.4f * 0.5f + Param().XOrigin_mm());
+        }
         EXPECT_EQ(Param().Print_Prepare(), c.ok);
         EXPECT_EQ(Param().XFirstScanDirection(), c.direction);
     }
