@@ -373,3 +373,21 @@ TEST_F(PrintParamJob, RowPositionMismatchReport)
     EXPECT_FALSE(CDPTool::Report_Mismatch_RowPosition());
     EXPECT_TRUE(log.Has(",Report_Mismatch_RowPosition,")) << log.Text();
 }
+
+// The job's file is opened for its header values and colour list; a file that is gone fails the print.
+TEST_F(PrintParamJob, JobInfoFromTheRasterFile)
+{
+    SJobShape shape;
+    shape.width = 100;
+    ASSERT_TRUE(Job_Prepare(shape));
+    EXPECT_EQ(Param().JobInfo().Width, 100);
+    EXPECT_EQ(Param().JobInfo().ColorCount, 4);
+    EXPECT_EQ(Param().JobInfo().BytesPerLine, 25);
+    EXPECT_EQ(Param().ColorCode_list().size(), 4u);
+
+    std::filesystem::remove(m_job->JobFileFullPath());
+    CErrorLogMark log;
+    EXPECT_FALSE(Param().Print_Prepare());
+    EXPECT_TRUE(log.Has(",Init_JobInfo,")) << log.Text();
+    EXPECT_EQ(Param().JobInfo().Width, 100);
+}
