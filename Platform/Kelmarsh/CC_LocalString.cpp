@@ -12,15 +12,23 @@ struct SStringResource
 
 // One line per id, sorted by id.
 constexpr SStringResource g_strings[] = {
+    {0, L"Error"},
+    {1, L"Warning"},
     {67, L"Resolution"},
     {86, L"Color"},
     {155, L"Operation failed"},
     {169, L"Unsupported"},
+    {186, L"Head row positions"},
     {273, L"Parameter"},
     {274, L"for this job's"},
+    {293, L"Abandoned nozzles exceed the head overlap of"},
     {339, L"No print way"},
+    {410, L"check the head overlap calibration"},
+    {422, L"Printed"},
     {432, L"Waveform download complete"},
     {437, L"The print data of one band exceed the board's print memory"},
+    {444, L"at"},
+    {488, L"do not match,"},
 };
 } // namespace
 

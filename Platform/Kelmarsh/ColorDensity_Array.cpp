@@ -36,6 +36,8 @@ bool ColorDensity_Array::Data_Write(pt::ptree& own) const
         pt::ptree item;
         item.add("ColorCode", static_cast<int32_t>(entry.ColorCode));
         item.add("Density", entry.Density);
+        item.add("DensityExtra", entry.DensityExtra);
+        item.add("InkMultiple", entry.InkMultiple);
         own.add_child("ColorDensity", item);
     }
     return true;
@@ -56,7 +58,19 @@ bool ColorDensity_Array::Deserialize(const pt::ptree& own)
             KLOG(Error) << "failure: unreadable colour density entry";
             return false;
         }
-        list.push_back({static_cast<EColorCode>(*code), *density});
+        SColorDensity entry{static_cast<EColorCode>(*code), *density};
+        const auto extra = item.get_optional<std::string>("DensityExtra");
+        const auto multiple = item.get_optional<std::string>("InkMultiple");
+        const auto extraValue = item.get_optional<int32_t>("DensityExtra");
+        const auto multipleValue = item.get_optional<int32_t>("InkMultiple");
+        if ((extra && !extraValue) || (multiple && !multipleValue))
+        {
+            KLOG(Error) << "failure: unreadable colour density entry";
+            return false;
+        }
+        entry.DensityExtra = extraValue.value_or(0);
+        entry.InkMultiple = multipleValue.value_or(1);
+        list.push_back(entry);
     }
     m_list = std::move(list);
     return true;

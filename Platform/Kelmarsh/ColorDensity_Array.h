@@ -11,6 +11,8 @@ struct SColorDensity
 {
     EColorCode ColorCode{};
     int32_t Density = 100;
+    int32_t DensityExtra = 0;
+    int32_t InkMultiple = 1; // the colour prints with at least this many passes
 
     bool operator==(const SColorDensity&) const = default;
 };

@@ -33,11 +33,41 @@ bool CSerialize_CaliInfo_Step::PulsePerInch_Set(EMotorId motor, double value)
     return CaliInfo_Step_Set(step, false);
 }
 
+SStepParam CSerialize_CaliInfo_Step::StepParam(EMotorId motor) const
+{
+    const auto index = static_cast<int32_t>(motor);
+    if (index < 0 || index >= static_cast<int32_t>(m_stepParam.size()))
+        return SStepParam{};
+    return m_stepParam[static_cast<size_t>(index)];
+}
+
+bool CSerialize_CaliInfo_Step::StepParam(EMotorId motor, const SStepParam& param, bool save)
+{
+    KLOG_SCOPE();
+    const auto index = static_cast<int32_t>(motor);
+    if (index < 0 || index >= static_cast<int32_t>(m_stepParam.size()))
+    {
+        KLOG(Error) << "failure: no step parameter of motor " << index;
+        return false;
+    }
+    auto all = m_stepParam;
+    all[static_cast<size_t>(index)] = param;
+    return Record_Set(m_stepParam, all, save);
+}
+
 bool CSerialize_CaliInfo_Step::Root_Write(pt::ptree& root) const
 {
     pt::ptree& node = root.add("CaliInfo_Step.PulsePerInch", "");
     for (size_t i = 1; i < m_step.PulsePerInch.size(); ++i)
         node.put("Motor" + std::to_string(i), m_step.PulsePerInch[i]);
+    pt::ptree& steps = root.add("CaliInfo_Step.StepParam", "");
+    for (size_t i = 1; i < m_stepParam.size(); ++i)
+    {
+        const std::string motor = "Motor" + std::to_string(i);
+        steps.put(motor + ".nozzleCount", m_stepParam[i].nozzleCount);
+        steps.put(motor + ".pulses", m_stepParam[i].pulses);
+        steps.put(motor + ".detail", m_stepParam[i].detail);
+    }
     return true;
 }
 
@@ -45,9 +75,7 @@ bool CSerialize_CaliInfo_Step::Root_Read(const pt::ptree& root)
 {
     KLOG_SCOPE();
     const auto node = root.get_child_optional("CaliInfo_Step.PulsePerInch");
-    if (!node)
-        return true;
-    for (size_t i = 1; i < m_step.PulsePerInch.size(); ++i)
+    for (size_t i = 1; node && i < m_step.PulsePerInch.size(); ++i)
     {
         const double value = node->get<double>("Motor" + std::to_string(i), m_step.PulsePerInch[i]);
         if (!std::isfinite(value) || value < 0.0)
@@ -56,6 +84,16 @@ bool CSerialize_CaliInfo_Step::Root_Read(const pt::ptree& root)
             return false;
         }
         m_step.PulsePerInch[i] = value;
+    }
+    const auto steps = root.get_child_optional("CaliInfo_Step.StepParam");
+    if (!steps)
+        return true;
+    for (size_t i = 1; i < m_stepParam.size(); ++i)
+    {
+        const std::string motor = "Motor" + std::to_string(i);
+        BoostXmlValue::Get_Optional(*steps, motor + ".nozzleCount", m_stepParam[i].nozzleCount);
+        BoostXmlValue::Get_Optional(*steps, motor + ".pulses", m_stepParam[i].pulses);
+        BoostXmlValue::Get_Optional(*steps, motor + ".detail", m_stepParam[i].detail);
     }
     return true;
 }

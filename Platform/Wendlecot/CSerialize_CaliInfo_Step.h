@@ -1,6 +1,7 @@
 #pragma once
-// Step calibration: the motor pulses per inch of each axis, as the step calibration measured them.
-// File "CaliInfo_Step.xml".
+// Step calibration: the motor pulses per inch of each axis, as the step calibration measured them, and
+// the step parameter of each step motor. File "CaliInfo_Step.xml"; every step-parameter value is
+// optional (absent: the default stays).
 #include <array>
 #include <cstdint>
 
@@ -16,6 +17,17 @@ struct SCaliInfo_Step
     bool operator==(const SCaliInfo_Step&) const = default;
 };
 
+// The calibrated step of a step motor: the motor needs `pulses` pulses to advance `nozzleCount`
+// nozzles; `detail` is a fine correction in tenths of a nozzle, stored with the opposite sign of the
+// value the operator sees.
+struct SStepParam
+{
+    int32_t nozzleCount = 100;
+    double pulses = 12800.0;
+    int32_t detail = 0;
+    bool operator==(const SStepParam&) const = default;
+};
+
 class CSerialize_CaliInfo_Step : public GCSerialize_Base
 {
 public:
@@ -25,6 +37,11 @@ public:
     double PulsePerInch(EMotorId motor) const;
     // Test setter: one motor's value in memory.
     bool PulsePerInch_Set(EMotorId motor, double value);
+    // The step parameter of a motor (the default record for a motor outside the table).
+    SStepParam StepParam(EMotorId motor) const;
+    // Replaces a motor's step parameter; save writes the file. False for a motor outside the table or a
+    // failed write.
+    bool StepParam(EMotorId motor, const SStepParam& param, bool save);
 
 protected:
     std::wstring XmlFileName() const override { return L"CaliInfo_Step.xml"; }
@@ -33,4 +50,5 @@ protected:
 
 private:
     SCaliInfo_Step m_step;
+    std::array<SStepParam, 7> m_stepParam{}; // indexed by EMotorId
 };

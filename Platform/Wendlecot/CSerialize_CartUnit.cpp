@@ -11,14 +11,77 @@ CSerialize_CartUnit& GC_Helper::CartUnit()
     return GC_Settings_Instance<CSerialize_CartUnit>();
 }
 
+CSerialize_CartUnit::CSerialize_CartUnit()
+{
+    // Four units side by side: K, C, M and Y (colour codes 1, 4, 7, 10), 10 mm apart.
+    const int32_t colours[] = {1, 4, 7, 10};
+    for (int32_t i = 0; i < 4; ++i)
+    {
+        SCartUnit unit;
+        unit.unitId = i;
+        unit.colorCode = static_cast<EColorCode>(colours[i]);
+        unit.xPos_mm = 10.0 * i;
+        m_units.push_back(unit);
+    }
+}
+
+bool CSerialize_CartUnit::ItemInfo_by_UnitId(int unitId, SCartUnit& out) const
+{
+    for (const auto& unit : m_units)
+    {
+        if (unit.unitId == unitId)
+        {
+            out = unit;
+            return true;
+        }
+    }
+    return false;
+}
+
 bool CSerialize_CartUnit::Root_Write(pt::ptree& root) const
 {
-    root.add("SCartUnit.HeadResolution_Y", m_cartUnit.HeadResolution_Y);
+    root.add("SCartCommon.HeadResolution_Y", m_common.HeadResolution_Y);
+    root.add("SCartHeadBaseInfo.yResolution", m_headBase.yResolution);
+    root.add("SCartHeadBaseInfo.nozzleCount", m_headBase.nozzleCount);
+    pt::ptree& list = root.add("CartUnit_list", "");
+    for (const auto& unit : m_units)
+    {
+        pt::ptree& item = list.add("SCartUnit", "");
+        item.put("unitId", unit.unitId);
+        item.put("colorCode", static_cast<int32_t>(unit.colorCode));
+        item.put("xPos_mm", unit.xPos_mm);
+        item.put("unitDir", static_cast<int32_t>(unit.unitDir));
+        item.put("yPos_mm", unit.yPos_mm);
+    }
     return true;
 }
 
 bool CSerialize_CartUnit::Root_Read(const pt::ptree& root)
 {
-    BoostXmlValue::Get_Optional(root, "SCartUnit.HeadResolution_Y", m_cartUnit.HeadResolution_Y);
+    // Files of the earlier layout hold the common record under "SCartUnit".
+    if (!BoostXmlValue::Get_Optional(root, "SCartCommon.HeadResolution_Y", m_common.HeadResolution_Y))
+        BoostXmlValue::Get_Optional(root, "SCartUnit.HeadResolution_Y", m_common.HeadResolution_Y);
+    BoostXmlValue::Get_Optional(root, "SCartHeadBaseInfo.yResolution", m_headBase.yResolution);
+    BoostXmlValue::Get_Optional(root, "SCartHeadBaseInfo.nozzleCount", m_headBase.nozzleCount);
+    const auto list = root.get_child_optional("CartUnit_list");
+    if (!list)
+        return true;
+    m_units.clear();
+    for (const auto& [name, item] : *list)
+    {
+        if (name != "SCartUnit")
+            continue;
+        SCartUnit unit;
+        unit.unitId = BoostXmlValue::Get<int32_t>(item, "unitId");
+        int32_t value = 0;
+        if (BoostXmlValue::Get_Optional(item, "colorCode", value))
+            unit.colorCode = static_cast<EColorCode>(value);
+        BoostXmlValue::Get_Optional(item, "xPos_mm", unit.xPos_mm);
+        value = static_cast<int32_t>(unit.unitDir);
+        if (BoostXmlValue::Get_Optional(item, "unitDir", value))
+            unit.unitDir = static_cast<EUnitDirection>(value);
+        BoostXmlValue::Get_Optional(item, "yPos_mm", unit.yPos_mm);
+        m_units.push_back(unit);
+    }
     return true;
 }

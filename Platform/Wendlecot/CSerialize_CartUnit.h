@@ -1,23 +1,56 @@
 #pragma once
-// The carriage's head unit. File "CartUnit.xml"; "HeadResolution_Y" is optional (absent: the value
-// stays).
+// The carriage's head units. File "CartUnit.xml": the cart's common record ("SCartCommon", its
+// "HeadResolution_Y" optional: absent, the value stays; files of the earlier layout name it "SCartUnit"), the head base record ("SCartHeadBaseInfo",
+// both values optional) and the unit list ("CartUnit_list", each "SCartUnit" needs "unitId"; the other
+// values are optional).
 #include <cstdint>
+#include <vector>
 
 #include "GCSerialize_Base.h"
 
-struct SCartUnit
+enum class EColorCode : int32_t;     // the colour codes of the data-processing library
+enum class EUnitDirection : int32_t; // 1 forward, 2 backward (band library)
+
+struct SCartCommon
 {
     // Y resolution of the heads (nozzle rows), dpi.
     int32_t HeadResolution_Y = 360;
+    bool operator==(const SCartCommon&) const = default;
+};
+
+// One head unit on the carriage: its colour, direction and position on the carriage (mm).
+struct SCartUnit
+{
+    int32_t unitId = 0;
+    EColorCode colorCode{};
+    double xPos_mm = 0.0;
+    EUnitDirection unitDir = EUnitDirection(1);
+    double yPos_mm = 0.0;
     bool operator==(const SCartUnit&) const = default;
+};
+
+// The nozzle rows of every unit: their Y resolution (dpi) and the nozzles per unit.
+struct SCartHeadBaseInfo
+{
+    int32_t yResolution = 360;
+    int32_t nozzleCount = 320;
+    bool operator==(const SCartHeadBaseInfo&) const = default;
 };
 
 class CSerialize_CartUnit : public GCSerialize_Base
 {
 public:
-    const SCartUnit& CartUnit() const { return m_cartUnit; }
-    bool CartUnit_Set(const SCartUnit& value, bool save) { return Record_Set(m_cartUnit, value, save); }
-    int HeadResolution_Y() const { return m_cartUnit.HeadResolution_Y; }
+    CSerialize_CartUnit();
+
+    const SCartCommon& CartCommon() const { return m_common; }
+    bool CartCommon_Set(const SCartCommon& value, bool save) { return Record_Set(m_common, value, save); }
+    int HeadResolution_Y() const { return m_common.HeadResolution_Y; }
+    const SCartHeadBaseInfo& CartHeadBaseInfo() const { return m_headBase; }
+    bool CartHeadBaseInfo_Set(const SCartHeadBaseInfo& value, bool save) { return Record_Set(m_headBase, value, save); }
+    const std::vector<SCartUnit>& ItemInfo_list() const { return m_units; }
+    bool ItemInfo_list_Set(const std::vector<SCartUnit>& value, bool save) { return Record_Set(m_units, value, save); }
+    // The first unit with the id; false when the cart has none.
+    bool ItemInfo_by_UnitId(int unitId, SCartUnit& out) const;
 
 protected:
     std::wstring XmlFileName() const override { return L"CartUnit.xml"; }
@@ -25,5 +58,7 @@ protected:
     bool Root_Read(const boost::property_tree::ptree& root) override;
 
 private:
-    SCartUnit m_cartUnit;
+    SCartCommon m_common;
+    SCartHeadBaseInfo m_headBase;
+    std::vector<SCartUnit> m_units;
 };

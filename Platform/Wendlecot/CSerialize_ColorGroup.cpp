@@ -1,5 +1,8 @@
 #include "CSerialize_ColorGroup.h"
 
+#include <algorithm>
+#include <set>
+
 #include "CCustomBoostLog.h"
 #include "GC_Helper.h"
 #include "WendlecotXmlText.h"
@@ -23,6 +26,95 @@ bool GC_Helper::ColorGroup_CustomColor_Get(const std::wstring& colorGroupKey, st
     }
     colours = group->CustomColors;
     return true;
+}
+
+bool CColorGroupInfo::usedNozzleCount_fraction_set(const CFraction& fraction)
+{
+    UsedNozzleCount_Cur = fraction;
+    return true;
+}
+
+bool CColorGroupInfo::ItemInfo_list_Set(const std::vector<SColorGroupUnitInfo>& items)
+{
+    Items = items;
+    return true;
+}
+
+bool CColorGroupInfo::ItemInfo_by_Index(int colorIndex, int headIndex, int unitIndex, SColorGroupUnitInfo& out) const
+{
+    for (const auto& item : Items)
+    {
+        if (item.colorIndex == colorIndex && item.headIndex == headIndex && item.unitIndex == unitIndex)
+        {
+            out = item;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CColorGroupInfo::ItemInfo_by_UnitId(int unitId, SColorGroupUnitInfo& out) const
+{
+    for (const auto& item : Items)
+    {
+        if (item.unitId == unitId)
+        {
+            out = item;
+            return true;
+        }
+    }
+    return false;
+}
+
+int CColorGroupInfo::ColorCount() const
+{
+    int count = 0;
+    for (const auto& item : Items)
+        count = std::max(count, item.colorIndex + 1);
+    return count;
+}
+
+int CColorGroupInfo::HeadCountOfColor(int colorIndex) const
+{
+    std::set<int> heads;
+    for (const auto& item : Items)
+        if (item.colorIndex == colorIndex)
+            heads.insert(item.headIndex);
+    return static_cast<int>(heads.size());
+}
+
+int CColorGroupInfo::UnitCountOfHead(int colorIndex, int headIndex) const
+{
+    std::set<int> units;
+    for (const auto& item : Items)
+        if (item.colorIndex == colorIndex && item.headIndex == headIndex)
+            units.insert(item.unitIndex);
+    return static_cast<int>(units.size());
+}
+
+int CColorGroupInfo::UnitCountOfColor(int colorIndex) const
+{
+    int count = 0;
+    for (const auto& item : Items)
+        if (item.colorIndex == colorIndex)
+            ++count;
+    return count;
+}
+
+bool CColorGroupInfo::MF_SplitResParam_Get(int xResolution, int yResolution, int fireResolution,
+                                           int headResolution_Y, SSplitResParam& out) const
+{
+    const auto matches = [](int32_t stored, int value) { return stored == 0 || stored == value; };
+    for (const auto& entry : SplitRes_list)
+    {
+        if (matches(entry.xResolution, xResolution) && matches(entry.yResolution, yResolution) &&
+            matches(entry.fireResolution, fireResolution) && matches(entry.headResolution_Y, headResolution_Y))
+        {
+            out = entry.splitRes;
+            return true;
+        }
+    }
+    return false;
 }
 
 CSerialize_ColorGroup::CSerialize_ColorGroup()
@@ -59,6 +151,29 @@ bool CSerialize_ColorGroup::Root_Write(pt::ptree& root) const
         node.add("UsedNozzleCount_Default.numerator", group.UsedNozzleCount_Default.Numerator());
         node.add("UsedNozzleCount_Default.denominator", group.UsedNozzleCount_Default.Denominator());
         Numbers_Write(node, "CustomColors", group.CustomColors);
+        node.add("ColorInfo", Gbk_Of(group.ColorInfo));
+        node.add("XPrintDir", static_cast<int32_t>(group.Attribute.XPrintDir));
+        pt::ptree& items = node.add("Items", "");
+        for (const auto& item : group.Items)
+        {
+            pt::ptree& entry = items.add("SColorGroupUnitInfo", "");
+            entry.put("colorIndex", item.colorIndex);
+            entry.put("headIndex", item.headIndex);
+            entry.put("unitIndex", item.unitIndex);
+            entry.put("unitId", item.unitId);
+            entry.put("colorDataSource", item.colorDataSource);
+        }
+        pt::ptree& splits = node.add("SplitRes_list", "");
+        for (const auto& split : group.SplitRes_list)
+        {
+            pt::ptree& entry = splits.add("SSplitResEntry", "");
+            entry.put("xResolution", split.xResolution);
+            entry.put("yResolution", split.yResolution);
+            entry.put("fireResolution", split.fireResolution);
+            entry.put("headResolution_Y", split.headResolution_Y);
+            entry.put("splitRes_X", split.splitRes.splitRes_X);
+            entry.put("splitRes_Y", split.splitRes.splitRes_Y);
+        }
         list.add_child("CColorGroupInfo", node);
     }
     root.add_child("ColorGroup_list", list);
@@ -91,6 +206,44 @@ bool CSerialize_ColorGroup::Root_Read(const pt::ptree& root)
             return false;
         }
         Numbers_Read(node, "CustomColors", group.CustomColors);
+        std::string colorInfo;
+        if (BoostXmlValue::Get_Optional(node, "ColorInfo", colorInfo))
+            group.ColorInfo = Wide_Of(colorInfo);
+        int32_t xPrintDir = static_cast<int32_t>(group.Attribute.XPrintDir);
+        BoostXmlValue::Get_Optional(node, "XPrintDir", xPrintDir);
+        group.Attribute.XPrintDir = static_cast<EDirectionGeneral>(xPrintDir);
+        if (const auto items = node.get_child_optional("Items"))
+        {
+            for (const auto& [itemName, entry] : *items)
+            {
+                if (itemName != "SColorGroupUnitInfo")
+                    continue;
+                SColorGroupUnitInfo item;
+                item.colorIndex = BoostXmlValue::Get<int32_t>(entry, "colorIndex");
+                item.headIndex = BoostXmlValue::Get<int32_t>(entry, "headIndex");
+                item.unitIndex = BoostXmlValue::Get<int32_t>(entry, "unitIndex");
+                item.unitId = BoostXmlValue::Get<int32_t>(entry, "unitId");
+                item.colorDataSource = BoostXmlValue::Get<int32_t>(entry, "colorDataSource");
+                group.Items.push_back(item);
+            }
+        }
+        if (const auto splits = node.get_child_optional("SplitRes_list"))
+        {
+            group.SplitRes_list.clear();
+            for (const auto& [splitName, entry] : *splits)
+            {
+                if (splitName != "SSplitResEntry")
+                    continue;
+                SSplitResEntry split;
+                split.xResolution = BoostXmlValue::Get<int32_t>(entry, "xResolution");
+                split.yResolution = BoostXmlValue::Get<int32_t>(entry, "yResolution");
+                split.fireResolution = BoostXmlValue::Get<int32_t>(entry, "fireResolution");
+                split.headResolution_Y = BoostXmlValue::Get<int32_t>(entry, "headResolution_Y");
+                split.splitRes.splitRes_X = BoostXmlValue::Get<int32_t>(entry, "splitRes_X");
+                split.splitRes.splitRes_Y = BoostXmlValue::Get<int32_t>(entry, "splitRes_Y");
+                group.SplitRes_list.push_back(split);
+            }
+        }
         m_groups.push_back(group);
     }
     return true;

@@ -1,15 +1,43 @@
 #pragma once
 // The colour groups of the carriage (groups of heads that print together) and their attributes. File
 // "ColorGroup.xml". Each "CColorGroupInfo" needs "Key" and "YPrintDir"; optional: the mirror flags
-// (absent: false), the default fraction's numerator and denominator (absent: 1) and "CustomColors".
+// (absent: false), the default fraction's numerator and denominator (absent: 1), "CustomColors",
+// "ColorInfo" (absent: empty), "XPrintDir" (absent: 1), the items ("Items", each "SColorGroupUnitInfo"
+// with all five values) and the resolution splits ("SplitRes_list"; absent: one entry for every
+// resolution, splits 1 and 1).
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "CFraction.h"
 #include "EDirectionGeneral.h"
 #include "GCSerialize_Base.h"
+#include "SSplitResParam.h"
 
 enum class EColorCode : int32_t; // the colour codes of the data-processing library
+
+// One unit of a colour group: its place (colour, head of the colour, unit of the head), the cart unit
+// and where its data comes from (1 a colour plane of the file, 2 a custom colour).
+struct SColorGroupUnitInfo
+{
+    int32_t colorIndex = 0;
+    int32_t headIndex = 0;
+    int32_t unitIndex = 0;
+    int32_t unitId = 0;
+    int32_t colorDataSource = 1;
+    bool operator==(const SColorGroupUnitInfo&) const = default;
+};
+
+// The resolution split of the group for one resolution combination; a match value of 0 matches any.
+struct SSplitResEntry
+{
+    int32_t xResolution = 0;
+    int32_t yResolution = 0;
+    int32_t fireResolution = 0;
+    int32_t headResolution_Y = 0;
+    SSplitResParam splitRes;
+    bool operator==(const SSplitResEntry&) const = default;
+};
 
 class CColorGroupInfo
 {
@@ -19,16 +47,47 @@ public:
         EDirectionGeneral YPrintDir = EDirectionGeneral::Positive;
         bool IsMirrorX = false;
         bool IsMirrorY = false;
+        EDirectionGeneral XPrintDir = EDirectionGeneral::Positive; // 1 left to right
         bool operator==(const SAttribute&) const = default;
     };
 
     std::wstring Key;
+    std::wstring ColorInfo; // colour-info string, such as "KCMY"
     SAttribute Attribute;
     CFraction UsedNozzleCount_Default;
     std::vector<EColorCode> CustomColors;
+    std::vector<SColorGroupUnitInfo> Items;
+    std::vector<SSplitResEntry> SplitRes_list{SSplitResEntry{}};
+    std::optional<CFraction> UsedNozzleCount_Cur; // the job's fraction once applied
 
     const SAttribute& attribute() const { return Attribute; }
     const CFraction& usedNozzleCount_default() const { return UsedNozzleCount_Default; }
+    // The applied fraction, else the default one.
+    const CFraction& usedNozzleCount_fraction() const { return UsedNozzleCount_Cur ? *UsedNozzleCount_Cur : UsedNozzleCount_Default; }
+    bool usedNozzleCount_fraction_set(const CFraction& fraction);
+
+    const std::vector<SColorGroupUnitInfo>& ItemInfo_list() const { return Items; }
+    bool ItemInfo_list_Set(const std::vector<SColorGroupUnitInfo>& items);
+    bool ItemInfo_by_Index(int colorIndex, int headIndex, int unitIndex, SColorGroupUnitInfo& out) const;
+    // The first item of the unit; false when the group has none.
+    bool ItemInfo_by_UnitId(int unitId, SColorGroupUnitInfo& out) const;
+    // Colours: the largest colour index + 1 (0 without items); heads and units counted by distinct index.
+    int ColorCount() const;
+    int HeadCountOfColor(int colorIndex) const;
+    int UnitCountOfHead(int colorIndex, int headIndex) const;
+    int UnitCountOfColor(int colorIndex) const;
+    // Abandoned nozzles of a colour: at the head end of its first head, at the tail end of its last head,
+    // and their sum (overlap and abandoned-nozzle settings; 0 where none are stored).
+    int AbandonNozzleCountOfColor_Front(int colorIndex) const;
+    int AbandonNozzleCountOfColor_Back(int colorIndex) const;
+    int AbandonNozzleCountOfColor(int colorIndex) const;
+    // (nozzles per unit x the colour's units - its abandoned nozzles) x the used-nozzle fraction, rounded
+    // down.
+    int UsedNozzleLenOfColor(int colorIndex) const;
+    // The split of the first entry that matches (job X and Y resolution, fire resolution, head Y
+    // resolution); false when none does.
+    bool MF_SplitResParam_Get(int xResolution, int yResolution, int fireResolution, int headResolution_Y,
+                              SSplitResParam& out) const;
     bool operator==(const CColorGroupInfo&) const = default;
 };
 

@@ -18,8 +18,10 @@ enum class EColorCode : int32_t;
 struct SDPOption_Common
 {
     static constexpr size_t Word_DataWidth = 0;
+    static constexpr size_t Word_DotSizeMode = 7;      // EDotSizeMode of the job's data maps
     static constexpr size_t Word_DataProcedureKind = 8;
     static constexpr size_t Word_PrintDataServerPort = 9;
+    static constexpr size_t Word_MaskOptionFlag = 10; // handed to the mask library unchanged (low byte)
     // The data-procedure kind whose lines are dataWidth bytes apart (data-map style 03_01).
     static constexpr int32_t DataProcedureKind_Style03_01 = 4;
 

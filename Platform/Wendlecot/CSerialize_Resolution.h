@@ -36,7 +36,7 @@ public:
         return Record_Set(m_xFireMax, value, save);
     }
 
-    // The highest X resolution the printer addresses (dots per inch).
+    // The largest X resolution the printer places dots at (dpi); absent in the file: 1440.
     int XPrinterResolution_Max_Get() const { return m_xPrinterMax; }
     bool XPrinterResolution_Max_Set(int value, bool save) { return Record_Set(m_xPrinterMax, value, save); }
 

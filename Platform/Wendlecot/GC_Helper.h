@@ -45,6 +45,22 @@ class CSerialize_PrinterProperty;
 class CSerialize_HeadSetting;
 class CSerialize_LCDConfig;
 enum class EColorCode : int; // the data-processing library's colour codes (int32_t)
+#include <cstdint> // for the ink-stripe density below
+class CSerialize_InkStripe;
+struct SInkStripeParam_Pixel;
+enum class EColorBarDensity : int32_t;
+class CSerialize_CaliInfo_Vertical;
+class CColorGroupInfo;
+class CSerialize_CaliConfig_NozzleAbandon;
+class CSerialize_CaliConfig_LineLocation;
+class CSerialize_PrintSpeed;
+class CSerialize_BasicConfig;
+class CSerialize_DPConfig;
+class CSerialize_Feather;
+class CSerialize_CaliConfig_Horizon;
+class CSerialize_CaliInfo_Horizon;
+class CSerialize_CaliConfig_Step;
+class CSerialize_AxisPrint;
 // ---- end of settings classes ----
 
 class GC_Helper
@@ -102,5 +118,34 @@ public:
     static float pulse_2_mm_Z(int pulse);
     static CSerialize_PrinterProperty& PrinterProperty();
     static CSerialize_HeadSetting& HeadSetting();
+    static CSerialize_InkStripe& InkStripe();
+    // The stripe geometry stored for an X resolution; without an entry, or with the ink-stripe mode 0,
+    // a record without stripes. False for a resolution below 1.
+    static bool InkStripe_InkStripeParam_get(int xResolution, SInkStripeParam_Pixel& out);
+    // The stored run of inked and blank pixels of a density; false for a density without one.
+    static bool InkStripe_Density_2_DataScale(EColorBarDensity density, int& inked, int& blank);
+    // The unit's colour slot in the stripe; 0 (logged) when none is stored.
+    static int InkStripe_UnitId_2_ColorIndex(int unitId);
+    static CSerialize_CaliInfo_Vertical& CaliInfo_Vertical();
+    // Per colour group, colour and head (0 when nothing is stored; false for a negative index): the
+    // nozzles shared with the next head, and the nozzles abandoned at the head and at the tail end.
+    static bool OverlapNozzles_Tail_Get(const CColorGroupInfo& group, int colorIndex, int headIndex, int& nozzles);
+    static bool AbandonNozzles_Head_Get_job(const CColorGroupInfo& group, int colorIndex, int headIndex, int& nozzles);
+    static bool AbandonNozzles_Tail_Get_job(const CColorGroupInfo& group, int colorIndex, int headIndex, int& nozzles);
+    static CSerialize_CaliConfig_NozzleAbandon& CaliConfig_NozzleAbandon();
+    static CSerialize_CaliConfig_LineLocation& CaliConfig_LineLocation();
+    static CSerialize_PrintSpeed& PrintSpeed();
+    static CSerialize_BasicConfig& BasicConfig();
+    static CSerialize_DPConfig& DPConfig();
+    static CSerialize_Feather& Feather();
+    static CSerialize_CaliConfig_Horizon& CaliConfig_Horizon();
+    static bool CaliConfig_Horizon_BaseDrawUnitId(int& unitId); // false: none configured
+    static CSerialize_CaliInfo_Horizon& CaliInfo_Horizon();
+    static CSerialize_CaliConfig_Step& CaliConfig_Step();
+    // A copy of the colour group the calibration patterns print with; false when the key is unknown.
+    static bool Pattern_ColorGroupInfo(CColorGroupInfo& group);
+    static CSerialize_AxisPrint& AxisPrint();
+    // Whether a cart unit of the group's items has the colour code.
+    static bool ColorGroup_Contain_Color(const CColorGroupInfo& group, EColorCode code);
     // ---- end of accessors ----
 };

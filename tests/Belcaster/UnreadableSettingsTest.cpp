@@ -9,12 +9,25 @@
 #include "Belcaster.h"
 #include "BelcasterTestSupport.h"
 #include "CSerialize_AxisParam.h"
+#include "CSerialize_PrintSpeed.h"
+#include "CSerialize_Feather.h"
+#include "CSerialize_DPConfig.h"
+#include "CSerialize_CaliInfo_Step.h"
+#include "CSerialize_CaliInfo_Horizon.h"
+#include "CSerialize_CaliConfig_Step.h"
+#include "CSerialize_CaliConfig_Horizon.h"
+#include "CSerialize_BasicConfig.h"
+#include "CSerialize_AxisPrint.h"
+#include "CSerialize_CaliConfig_LineLocation.h"
+#include "CSerialize_CaliConfig_NozzleAbandon.h"
+#include "CSerialize_CaliInfo_Vertical.h"
 #include "CSerialize_CartUnit.h"
 #include "CSerialize_ColorDensity.h"
 #include "CSerialize_ColorGroup.h"
 #include "CSerialize_CommonBasic.h"
 #include "CSerialize_DPOption.h"
 #include "CSerialize_GeneralConfig.h"
+#include "CSerialize_InkStripe.h"
 #include "CSerialize_HeadBoardName.h"
 #include "CSerialize_HeadSetting.h"
 #include "CSerialize_LCDConfig.h"
@@ -163,8 +176,56 @@ std::vector<SUnreadableCase> Cases_Get()
         {"HeadSetting waveform", "HeadSetting.xml",
          "<Waveform><WaveformUsb_list><Item>one</Item></WaveformUsb_list></Waveform>", "WaveformUsb_list.Item",
          Store(&GC_Helper::HeadSetting)},
-        {"CartUnit", "CartUnit.xml", "<SCartUnit><HeadResolution_Y>360dpi</HeadResolution_Y></SCartUnit>",
-         "SCartUnit.HeadResolution_Y", Store(&GC_Helper::CartUnit)},
+        {"CartUnit", "CartUnit.xml", "<SCartCommon><HeadResolution_Y>360dpi</HeadResolution_Y></SCartCommon>",
+         "SCartCommon.HeadResolution_Y", Store(&GC_Helper::CartUnit)},
+        {"InkStripe mode", "InkStripe.xml", "<InkStripe><Mode>on</Mode></InkStripe>", "Mode",
+         Store(&GC_Helper::InkStripe)},
+        {"InkStripe density", "InkStripe.xml",
+         "<InkStripe><Densities><Density><Value>1</Value><Inked>two</Inked><Blank>3</Blank></Density></Densities>"
+         "</InkStripe>",
+         "Inked", Store(&GC_Helper::InkStripe)},
+        {"CaliInfo_Vertical offset", "CaliInfo_Vertical.xml",
+         "<CaliInfo_Vertical><YOffsets><Unit><UnitId>1</UnitId><YOffset_mm>1,5</YOffset_mm></Unit></YOffsets>"
+         "</CaliInfo_Vertical>",
+         "YOffset_mm", Store(&GC_Helper::CaliInfo_Vertical)},
+        {"CaliConfig_NozzleAbandon", "CaliConfig_NozzleAbandon.xml",
+         "<NozzleAbandon_list><Unit><UnitId>1</UnitId><Nozzles><Item>x</Item></Nozzles></Unit></NozzleAbandon_list>",
+         "Nozzles.Item", Store(&GC_Helper::CaliConfig_NozzleAbandon)},
+        {"CaliConfig_LineLocation", "CaliConfig_LineLocation.xml",
+         "<HeadOverlap_Verify><Value_Float>half</Value_Float></HeadOverlap_Verify>", "HeadOverlap_Verify.Value_Float",
+         Store(&GC_Helper::CaliConfig_LineLocation)},
+        {"CartUnit unit", "CartUnit.xml",
+         "<CartUnit_list><SCartUnit><unitId>1</unitId><xPos_mm>1,5</xPos_mm></SCartUnit></CartUnit_list>", "xPos_mm",
+         Store(&GC_Helper::CartUnit)},
+        {"ColorGroup item", "ColorGroup.xml",
+         "<ColorGroup_list><CColorGroupInfo><Key>G</Key><YPrintDir>1</YPrintDir><Items><SColorGroupUnitInfo>"
+         "<colorIndex>first</colorIndex><headIndex>0</headIndex><unitIndex>0</unitIndex><unitId>0</unitId>"
+         "<colorDataSource>1</colorDataSource></SColorGroupUnitInfo></Items></CColorGroupInfo></ColorGroup_list>",
+         "colorIndex", Store(&GC_Helper::ColorGroup)},
+        {"PrintSpeed", "PrintSpeed.xml", "<SPrintSpeed><SpeedModeCur>fast</SpeedModeCur></SPrintSpeed>",
+         "SPrintSpeed.SpeedModeCur", Store(&GC_Helper::PrintSpeed)},
+        {"BasicConfig", "BasicConfig.xml", "<SBasicCommonParam><JumpWhite_X>perhaps</JumpWhite_X></SBasicCommonParam>",
+         "JumpWhite_X", Store(&GC_Helper::BasicConfig)},
+        {"DPConfig", "DPConfig.xml", "<DPConfig><CommonData><PrinterStyle>Ve06</PrinterStyle></CommonData></DPConfig>",
+         "DPConfig.CommonData.PrinterStyle", Store(&GC_Helper::DPConfig)},
+        {"Feather", "Feather.xml", "<SFeatherParam><FeatherMode>soft</FeatherMode></SFeatherParam>", "FeatherMode",
+         Store(&GC_Helper::Feather)},
+        {"CaliConfig_Horizon", "CaliConfig_Horizon.xml",
+         "<CaliConfig_Horizon><BaseDrawUnitId>first</BaseDrawUnitId></CaliConfig_Horizon>",
+         "CaliConfig_Horizon.BaseDrawUnitId", Store(&GC_Helper::CaliConfig_Horizon)},
+        {"CaliInfo_Horizon", "CaliInfo_Horizon.xml",
+         "<CaliInfo_Horizon><Entry><Key><speedMode>2</speedMode><fireResolution>720dpi</fireResolution>"
+         "<jobValue>0</jobValue><frequencyDivision>2</frequencyDivision></Key></Entry></CaliInfo_Horizon>",
+         "Key.fireResolution", Store(&GC_Helper::CaliInfo_Horizon)},
+        {"CaliConfig_Step fraction", "CaliConfig_Step.xml",
+         "<CaliConfig_Step><UsedNozzleCount><numerator>1</numerator><denominator>0</denominator></UsedNozzleCount>"
+         "</CaliConfig_Step>",
+         nullptr, Store(&GC_Helper::CaliConfig_Step)},
+        {"CaliInfo_Step step parameter", "CaliInfo_Step.xml",
+         "<CaliInfo_Step><StepParam><Motor2><pulses>many</pulses></Motor2></StepParam></CaliInfo_Step>", "Motor2.pulses",
+         Store(&GC_Helper::CaliInfo_Step)},
+        {"AxisPrint", "AxisPrint.xml", "<AxisPrint><Y><DoubleY>maybe</DoubleY></Y></AxisPrint>", "DoubleY",
+         Store(&GC_Helper::AxisPrint)},
         {"GeneralConfig", "GeneralConfig.xml",
          "<ColorGroup_vs_UsedNozzleCount><UsedNozzleCount><ColorGroupKey>G</ColorGroupKey><numerator>a</numerator>"
          "<denominator>2</denominator></UsedNozzleCount></ColorGroup_vs_UsedNozzleCount>",
@@ -312,7 +373,7 @@ TEST_F(UnreadableSettings, AFileWithoutItsOptionalElementsIsNoFault)
          "</SColorDensitySettings>",
          store(&GC_Helper::ColorDensityParam)},
         {"AxisParam.xml", "<AxisCommon_x/>", store(&GC_Helper::AxisParam)},
-        {"CartUnit.xml", "<SCartUnit/>", store(&GC_Helper::CartUnit)},
+        {"CartUnit.xml", "<SCartCommon/>", store(&GC_Helper::CartUnit)},
         {"GeneralConfig.xml", "<ColorGroup_vs_UsedNozzleCount/>", store(&GC_Helper::GeneralConfig)},
         {"PreviewFilePath.xml", "<PreviewFilePath_list/>", store(&GC_Helper::PreviewFilePath)},
         {"HotFolder.xml", "<SHotFolder/>", store(&GC_Helper::HotFolder)},

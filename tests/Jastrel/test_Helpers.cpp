@@ -5,6 +5,8 @@
 #include "CJastrel.h"
 #include "EAxisPosition.h"
 #include "EMotorId.h"
+#include "EPrintType.h"
+#include "EPrinterStyle.h"
 
 TEST(ScanDirectionTest, FollowsModeAndPass)
 {
@@ -71,6 +73,12 @@ TEST(ColorCodeNamesTest, RoundTripAndOutOfRange)
     EXPECT_EQ(EnumHelper::String2Enum(std::string("k"), EColorCode::None, true), EColorCode::None);
     EXPECT_EQ(EnumHelper::Enum2String_Eng(EMotorId::Y2), "Y2");
     EXPECT_EQ(EnumHelper::Enum2String_Eng(EAxisPosition::Print_Height), "Print_Height");
+    EXPECT_EQ(EnumHelper::Enum2String_Eng(EPrintType::Job_Scanning), "Job_Scanning");
+    EXPECT_EQ(EnumHelper::Enum2String_Eng(EPrintType::Pattern_Bidirection), "Pattern_Bidirection");
+    EXPECT_EQ(EnumHelper::Enum2String_Eng(EPrintType(27)), "Pattern_UVLampPosition");
+    EXPECT_EQ(EnumHelper::Enum2String_Eng(EPrintType(28)), "None");
+    EXPECT_EQ(EnumHelper::Enum2String_Eng(EPrinterStyle::Ve80), "Ve80");
+    EXPECT_EQ(static_cast<int>(EPrinterStyle::Lo05), 17);
 }
 
 TEST(StepHeadNozzleTest, AdvancesByPassShareLessFeather)

@@ -1,3 +1,4 @@
+#include "CConfigContentConvert.h"
 #include "CTimeCounter.h"
 #include "CustomAsioHelper.h"
 #include "FileHelper.h"
@@ -11,6 +12,7 @@
 #include <boost/asio/read.hpp>
 
 #include <array>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -151,4 +153,19 @@ TEST(TiberonTimeCounter, MeasuresInItsUnit)
     CTimeCounter unknownUnit("scope", "fortnights");
     EXPECT_GE(counter.Elapsed(), 0.0);
     EXPECT_GE(unknownUnit.Elapsed(), 0.0);
+}
+
+TEST(TiberonConfigContentConvert, NumbersAsText)
+{
+    const struct
+    {
+        double value;
+        int decimals, width;
+        const wchar_t* text;
+    } cases[] = {
+        {300.0, 1, 1, L"300.0"}, {25.44, 1, 1, L"25.4"}, {-0.06, 1, 1, L"-0.1"},
+        {2.4, 0, 4, L"   2"},    {1.0 / 3, 3, 0, L"0.333"}, {std::nan(""), 1, 1, L"nan"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CConfigContentConvert::Double_2_WString(c.value, c.decimals, c.width), c.text) << c.value;
 }

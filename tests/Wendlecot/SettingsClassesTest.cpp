@@ -10,12 +10,25 @@
 #include "BoostXmlSerialize_Base.h"
 #include "CM_Helper.h"
 #include "CSerialize_AxisParam.h"
+#include "CSerialize_AxisPrint.h"
+#include "CSerialize_BasicConfig.h"
+#include "CSerialize_CaliConfig_Horizon.h"
+#include "CSerialize_CaliConfig_Step.h"
+#include "CSerialize_CaliInfo_Horizon.h"
+#include "CSerialize_CaliInfo_Step.h"
+#include "CSerialize_DPConfig.h"
+#include "CSerialize_Feather.h"
+#include "CSerialize_PrintSpeed.h"
+#include "CSerialize_CaliConfig_LineLocation.h"
+#include "CSerialize_CaliConfig_NozzleAbandon.h"
+#include "CSerialize_CaliInfo_Vertical.h"
 #include "CSerialize_CartUnit.h"
 #include "CSerialize_ColorDensity.h"
 #include "CSerialize_ColorGroup.h"
 #include "CSerialize_GeneralConfig.h"
 #include "CSerialize_HeadSetting.h"
 #include "CSerialize_HotFolder.h"
+#include "CSerialize_InkStripe.h"
 #include "CSerialize_PassNum.h"
 #include "CSerialize_PreviewFilePath.h"
 #include "CSerialize_PrintWay.h"
@@ -73,6 +86,10 @@ std::vector<SRoundTrip> RoundTrips_Get()
     group.Attribute = {EDirectionGeneral::Negative, true, false};
     group.UsedNozzleCount_Default = CFraction(3, 4);
     group.CustomColors = {Colour(2), Colour(3)};
+    group.ColorInfo = L"KCLc";
+    group.Attribute.XPrintDir = EDirectionGeneral::Negative;
+    group.Items = {{0, 0, 0, 3, 1}, {0, 1, 0, 7, 2}, {1, 0, 1, 4, 1}};
+    group.SplitRes_list = {{720, 600, 0, 360, {2, 1}}, {0, 0, 0, 0, {1, 3}}};
 
     SColorDensitySettings densities;
     densities.DefaultDensity = 85;
@@ -114,8 +131,82 @@ std::vector<SRoundTrip> RoundTrips_Get()
                     waveform.WaveformUsb_Get(3) == 1 && waveform.WaveformUsb_Get(-1) == 1;
          },
          [] { return GC_Helper::HeadSetting().Waveform().commonData().WaveformUsb_list.empty(); }},
-        Record_Case("CartUnit", &GC_Helper::CartUnit, &CSerialize_CartUnit::CartUnit,
-                    &CSerialize_CartUnit::CartUnit_Set, SCartUnit{600}),
+        Record_Case("CartUnit", &GC_Helper::CartUnit, &CSerialize_CartUnit::CartCommon,
+                    &CSerialize_CartUnit::CartCommon_Set, SCartCommon{600}),
+        Record_Case("InkStripe mode", &GC_Helper::InkStripe, &CSerialize_InkStripe::InkStripeParam,
+                    &CSerialize_InkStripe::InkStripeParam_Set, SInkStripeParam{2}),
+        Record_Case("InkStripe spit slot", &GC_Helper::InkStripe, &CSerialize_InkStripe::SpitSlotParam,
+                    &CSerialize_InkStripe::SpitSlotParam_Set, SSpitSlotParam{true, 12.5f, -3.25f}),
+        Record_Case("InkStripe resolutions", &GC_Helper::InkStripe, &CSerialize_InkStripe::Resolution_list,
+                    &CSerialize_InkStripe::Resolution_list_Set,
+                    std::vector<SInkStripe_Resolution>{
+                        {360, {EColorBarDensity(2), 5, 40, -1, 12, 9, 1, 4, 1, 0}},
+                        {720, {EColorBarDensity(0), -1, 0, 80, 24, 0, 0, 3, 0, 1}}}),
+        Record_Case("InkStripe densities", &GC_Helper::InkStripe, &CSerialize_InkStripe::DensityScale_list,
+                    &CSerialize_InkStripe::DensityScale_list_Set,
+                    std::vector<SInkStripe_DensityScale>{{EColorBarDensity(7), 2, 3}}),
+        Record_Case("InkStripe units", &GC_Helper::InkStripe, &CSerialize_InkStripe::UnitColor_list,
+                    &CSerialize_InkStripe::UnitColor_list_Set, std::vector<SInkStripe_UnitColor>{{4, 1}, {9, 0}}),
+        Record_Case("CaliInfo_Vertical offsets", &GC_Helper::CaliInfo_Vertical,
+                    &CSerialize_CaliInfo_Vertical::UnitOffset_list, &CSerialize_CaliInfo_Vertical::UnitOffset_list_Set,
+                    std::vector<SCaliVertical_UnitOffset>{{3, -0.125}, {4, 2.5}}),
+        Record_Case("CaliInfo_Vertical overlaps", &GC_Helper::CaliInfo_Vertical,
+                    &CSerialize_CaliInfo_Vertical::HeadOverlap_list, &CSerialize_CaliInfo_Vertical::HeadOverlap_list_Set,
+                    std::vector<SCaliVertical_HeadOverlap>{{L"组_1", 1, 2, 10, 3, 4}}),
+        Record_Case("CaliConfig_NozzleAbandon", &GC_Helper::CaliConfig_NozzleAbandon,
+                    &CSerialize_CaliConfig_NozzleAbandon::ItemInfo_list,
+                    &CSerialize_CaliConfig_NozzleAbandon::ItemInfo_list_Set,
+                    std::vector<SUnitNozzleAbandon>{{2, {0, 17, 319}}, {5, {}}}),
+        Record_Case("CaliConfig_LineLocation", &GC_Helper::CaliConfig_LineLocation,
+                    &CSerialize_CaliConfig_LineLocation::HeadOverlap_Verify,
+                    &CSerialize_CaliConfig_LineLocation::HeadOverlap_Verify_Set, SHeadOverlap_Verify{true, 5, 0.75f}),
+        Record_Case("CartUnit head base", &GC_Helper::CartUnit, &CSerialize_CartUnit::CartHeadBaseInfo,
+                    &CSerialize_CartUnit::CartHeadBaseInfo_Set, SCartHeadBaseInfo{600, 1280}),
+        Record_Case("CartUnit units", &GC_Helper::CartUnit, &CSerialize_CartUnit::ItemInfo_list,
+                    &CSerialize_CartUnit::ItemInfo_list_Set,
+                    std::vector<SCartUnit>{{7, Colour(61), -12.5, EUnitDirection(2), 3.25}, {2, Colour(4), 0.0, EUnitDirection(1), 0.0}}),
+        Record_Case("PrintSpeed", &GC_Helper::PrintSpeed, &CSerialize_PrintSpeed::PrintSpeed,
+                    &CSerialize_PrintSpeed::PrintSpeed_Set, SPrintSpeed{3}),
+        Record_Case("BasicConfig", &GC_Helper::BasicConfig, &CSerialize_BasicConfig::BasicCommonParam,
+                    &CSerialize_BasicConfig::BasicCommonParam_Set,
+                    SBasicCommonParam{false, 2, true, true, 1.5f, 2.25f, true, 48, 2, 3.5f}),
+        Record_Case("DPConfig common", &GC_Helper::DPConfig, &CSerialize_DPConfig::CommonData,
+                    &CSerialize_DPConfig::CommonData_Set, SDPConfig_Common{6, true, true}),
+        Record_Case("DPConfig common 2", &GC_Helper::DPConfig, &CSerialize_DPConfig::CommonData_2,
+                    &CSerialize_DPConfig::CommonData_2_Set, SDPConfig_Common2{2, true}),
+        Record_Case("DPConfig step mode", &GC_Helper::DPConfig, &CSerialize_DPConfig::StepModeParam,
+                    &CSerialize_DPConfig::StepModeParam_Set, SStepModeParam{3, -7}),
+        {"DPConfig duplicate", [] { return GC_Helper::DPConfig().DuplicateParam_Set({false, 3, 9}, true); },
+         [] {
+             SDuplicateParam out;
+             return !GC_Helper::DPConfig().DuplicateParam_Get(out);
+         },
+         [] {
+             SDuplicateParam out;
+             return GC_Helper::DPConfig().DuplicateParam_Get(out) && out == SDuplicateParam{};
+         }},
+        Record_Case("Feather", &GC_Helper::Feather, &CSerialize_Feather::FeatherParam,
+                    &CSerialize_Feather::FeatherParam_Set, SFeatherParam{2, {40, 1, 2, 3}, 1}),
+        Record_Case("CaliConfig_Horizon", &GC_Helper::CaliConfig_Horizon, &CSerialize_CaliConfig_Horizon::CaliConfig,
+                    &CSerialize_CaliConfig_Horizon::CaliConfig_Set, SCaliConfig_Horizon{{false}, 5}),
+        Record_Case("CaliInfo_Horizon", &GC_Helper::CaliInfo_Horizon, &CSerialize_CaliInfo_Horizon::Entry_list,
+                    &CSerialize_CaliInfo_Horizon::Entry_list_Set,
+                    std::vector<SCaliInfo_Horizon_Entry>{{{2, 720, 0, 2}, -1.25f, {{0, {3, -4}}, {5, {0, 1}}}},
+                                                         {{3, 360, 1, 4}, 0.5f, {}}}),
+        Record_Case("CaliConfig_Step", &GC_Helper::CaliConfig_Step, &CSerialize_CaliConfig_Step::CaliConfig,
+                    &CSerialize_CaliConfig_Step::CaliConfig_Set,
+                    SCaliConfig_Step{{6, 1, 2, 3}, L"组_1", CFraction(2, 3)}),
+        Record_Case("AxisPrint x", &GC_Helper::AxisPrint, &CSerialize_AxisPrint::AxisPrint_x,
+                    &CSerialize_AxisPrint::AxisPrint_x_Set, SAxisPrint_X{true, 1.5f, -2.75f}),
+        Record_Case("AxisPrint y", &GC_Helper::AxisPrint, &CSerialize_AxisPrint::AxisPrint_y,
+                    &CSerialize_AxisPrint::AxisPrint_y_Set, SAxisPrint_Y{true, 1.5f, 9.0f, -0.5f, true, {10.0f, 20.5f}}),
+        Record_Case("AxisPrint step motors", &GC_Helper::AxisPrint, &CSerialize_AxisPrint::StepMotorInfo_list,
+                    &CSerialize_AxisPrint::StepMotorInfo_list_Set,
+                    std::vector<SStepMotorInfo>{{6, 2, SSensorParam_Key(EBoardType(3), 1, 12)}}),
+        {"CaliInfo_Step step parameter",
+         [] { return GC_Helper::CaliInfo_Step().StepParam(EMotorId(6), {180, 9000.5, -3}, true); },
+         [] { return GC_Helper::CaliInfo_Step().StepParam(EMotorId(6)) == SStepParam{180, 9000.5, -3}; },
+         [] { return GC_Helper::CaliInfo_Step().StepParam(EMotorId(6)) == SStepParam{}; }},
         Record_Case("HotFolder", &GC_Helper::HotFolder, &CSerialize_HotFolder::HotFolder,
                     &CSerialize_HotFolder::HotFolder_Set, SHotFolder{L"热_ÄÖ/in"}),
         {"GeneralConfig",

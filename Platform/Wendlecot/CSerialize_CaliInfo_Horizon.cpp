@@ -1,0 +1,123 @@
+#include "CSerialize_CaliInfo_Horizon.h"
+
+#include <cmath>
+
+#include <boost/property_tree/ptree.hpp>
+
+#include "CCustomBoostLog.h"
+#include "GC_Helper.h"
+
+namespace pt = boost::property_tree;
+
+CSerialize_CaliInfo_Horizon& GC_Helper::CaliInfo_Horizon()
+{
+    return GC_Settings_Instance<CSerialize_CaliInfo_Horizon>();
+}
+
+const SCaliInfo_Horizon_Entry* CSerialize_CaliInfo_Horizon::Entry_Find(const SCaliInfo_Horizon_Key& key) const
+{
+    for (const auto& entry : m_entries)
+        if (entry.Key == key)
+            return &entry;
+    return nullptr;
+}
+
+bool CSerialize_CaliInfo_Horizon::Unidir_CaliInfo_Get(const SCaliInfo_Horizon_Key& key, int unitId,
+                                                      SUnidir_CaliInfo& out) const
+{
+    const SCaliInfo_Horizon_Entry* entry = Entry_Find(key);
+    if (!entry)
+        return false;
+    const auto found = entry->Unidir.find(unitId);
+    if (found == entry->Unidir.end())
+        return false;
+    out = found->second;
+    return true;
+}
+
+float CSerialize_CaliInfo_Horizon::Bidir_Left2Right(const SCaliInfo_Horizon_Key& key) const
+{
+    const SCaliInfo_Horizon_Entry* entry = Entry_Find(key);
+    return entry ? entry->Bidir_Left2Right : 0.0f;
+}
+
+bool CSerialize_CaliInfo_Horizon::Bidir_Left2Right(const SCaliInfo_Horizon_Key& key, float value, bool save)
+{
+    KLOG_SCOPE();
+    if (!std::isfinite(value))
+    {
+        KLOG(Error) << "failure: bidirectional value " << value;
+        return false;
+    }
+    auto entries = m_entries;
+    auto found = entries.begin();
+    while (found != entries.end() && !(found->Key == key))
+        ++found;
+    if (found == entries.end())
+    {
+        entries.push_back({key, 0.0f, {}});
+        found = entries.end() - 1;
+    }
+    found->Bidir_Left2Right = value;
+    return Record_Set(m_entries, entries, save);
+}
+
+bool CSerialize_CaliInfo_Horizon::Root_Write(pt::ptree& root) const
+{
+    pt::ptree list;
+    for (const auto& entry : m_entries)
+    {
+        pt::ptree node;
+        node.put("Key.speedMode", entry.Key.speedMode);
+        node.put("Key.fireResolution", entry.Key.fireResolution);
+        node.put("Key.jobValue", entry.Key.jobValue);
+        node.put("Key.frequencyDivision", entry.Key.frequencyDivision);
+        node.put("Bidir_Left2Right", entry.Bidir_Left2Right);
+        pt::ptree units;
+        for (const auto& [unitId, value] : entry.Unidir)
+        {
+            pt::ptree unit;
+            unit.put("unitId", unitId);
+            unit.put("value_Left2Right", value.value_Left2Right);
+            unit.put("value_Right2Left", value.value_Right2Left);
+            units.add_child("Unit", unit);
+        }
+        node.add_child("Unidir", units);
+        list.add_child("Entry", node);
+    }
+    root.add_child("CaliInfo_Horizon", list);
+    return true;
+}
+
+bool CSerialize_CaliInfo_Horizon::Root_Read(const pt::ptree& root)
+{
+    const auto list = root.get_child_optional("CaliInfo_Horizon");
+    if (!list)
+        return true;
+    m_entries.clear();
+    for (const auto& [name, node] : *list)
+    {
+        if (name != "Entry")
+            continue;
+        SCaliInfo_Horizon_Entry entry;
+        entry.Key.speedMode = BoostXmlValue::Get<int32_t>(node, "Key.speedMode");
+        entry.Key.fireResolution = BoostXmlValue::Get<int32_t>(node, "Key.fireResolution");
+        entry.Key.jobValue = BoostXmlValue::Get<int32_t>(node, "Key.jobValue");
+        entry.Key.frequencyDivision = BoostXmlValue::Get<int32_t>(node, "Key.frequencyDivision");
+        BoostXmlValue::Get_Optional(node, "Bidir_Left2Right", entry.Bidir_Left2Right);
+        if (const auto units = node.get_child_optional("Unidir"))
+        {
+            for (const auto& [unitName, unit] : *units)
+            {
+                if (unitName != "Unit")
+                    continue;
+                SUnidir_CaliInfo value;
+                value.value_Left2Right = BoostXmlValue::Get<int32_t>(unit, "value_Left2Right");
+                value.value_Right2Left = BoostXmlValue::Get<int32_t>(unit, "value_Right2Left");
+                entry.Unidir[BoostXmlValue::Get<int32_t>(unit, "unitId")] = value;
+            }
+        }
+        m_entries.push_back(entry);
+    }
+    return true;
+}

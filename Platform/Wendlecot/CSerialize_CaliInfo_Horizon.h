@@ -1,0 +1,45 @@
+#pragma once
+// Horizontal calibration results per calibration key: the bidirectional left-to-right value and the
+// unidirectional values of each unit. File "CaliInfo_Horizon.xml": a list of "Entry" elements, each
+// with the four key values, an optional "Bidir_Left2Right" (absent: 0) and its "Unidir" units.
+#include <map>
+#include <vector>
+
+#include "GCSerialize_Base.h"
+#include "SCaliInfo_Horizon_Key.h"
+#include "SUnidir_CaliInfo.h"
+
+struct SCaliInfo_Horizon_Entry
+{
+    SCaliInfo_Horizon_Key Key;
+    float Bidir_Left2Right = 0.0f;
+    std::map<int, SUnidir_CaliInfo> Unidir; // by unit id
+    bool operator==(const SCaliInfo_Horizon_Entry&) const = default;
+};
+
+class CSerialize_CaliInfo_Horizon : public GCSerialize_Base
+{
+public:
+    const std::vector<SCaliInfo_Horizon_Entry>& Entry_list() const { return m_entries; }
+    bool Entry_list_Set(const std::vector<SCaliInfo_Horizon_Entry>& value, bool save)
+    {
+        return Record_Set(m_entries, value, save);
+    }
+    // The unit's stored values for the key; false when none are stored.
+    bool Unidir_CaliInfo_Get(const SCaliInfo_Horizon_Key& key, int unitId, SUnidir_CaliInfo& out) const;
+    // The stored bidirectional value of the key, 0 when none is.
+    float Bidir_Left2Right(const SCaliInfo_Horizon_Key& key) const;
+    // Stores the key's bidirectional value (save writes the file); a value that is not finite is
+    // refused.
+    bool Bidir_Left2Right(const SCaliInfo_Horizon_Key& key, float value, bool save);
+
+protected:
+    std::wstring XmlFileName() const override { return L"CaliInfo_Horizon.xml"; }
+    bool Root_Write(boost::property_tree::ptree& root) const override;
+    bool Root_Read(const boost::property_tree::ptree& root) override;
+
+private:
+    const SCaliInfo_Horizon_Entry* Entry_Find(const SCaliInfo_Horizon_Key& key) const;
+
+    std::vector<SCaliInfo_Horizon_Entry> m_entries;
+};

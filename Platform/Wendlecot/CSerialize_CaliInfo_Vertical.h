@@ -1,0 +1,51 @@
+#pragma once
+// Results of the vertical (Y) calibration of the carriage. File "CaliInfo_Vertical.xml".
+// - "YOffsets": the calibrated Y offset of a unit in mm (absent: 0).
+// - "HeadOverlaps": per colour group, colour and head, the nozzles the head shares with the next
+//   head of the colour and the nozzles it abandons at its head and tail end (absent: 0).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "GCSerialize_Base.h"
+
+struct SCaliVertical_UnitOffset
+{
+    int32_t unitId = 0;
+    double yOffset_mm = 0.0;
+    bool operator==(const SCaliVertical_UnitOffset&) const = default;
+};
+
+struct SCaliVertical_HeadOverlap
+{
+    std::wstring colorGroupKey;
+    int32_t colorIndex = 0;
+    int32_t headIndex = 0;
+    int32_t overlapNozzles_Tail = 0;
+    int32_t abandonNozzles_Head = 0;
+    int32_t abandonNozzles_Tail = 0;
+    bool operator==(const SCaliVertical_HeadOverlap&) const = default;
+};
+
+class CSerialize_CaliInfo_Vertical : public GCSerialize_Base
+{
+public:
+    const std::vector<SCaliVertical_UnitOffset>& UnitOffset_list() const { return m_unitOffsets; }
+    bool UnitOffset_list_Set(const std::vector<SCaliVertical_UnitOffset>& value, bool save) { return Record_Set(m_unitOffsets, value, save); }
+    const std::vector<SCaliVertical_HeadOverlap>& HeadOverlap_list() const { return m_headOverlaps; }
+    bool HeadOverlap_list_Set(const std::vector<SCaliVertical_HeadOverlap>& value, bool save) { return Record_Set(m_headOverlaps, value, save); }
+
+    // The unit's calibrated Y offset in mm; 0 when none is stored.
+    double YOffset_Positive_mm_Get(int unitId) const;
+    // The stored entry of a group's colour and head, or null.
+    const SCaliVertical_HeadOverlap* HeadOverlap_Find(const std::wstring& colorGroupKey, int colorIndex, int headIndex) const;
+
+protected:
+    std::wstring XmlFileName() const override { return L"CaliInfo_Vertical.xml"; }
+    bool Root_Write(boost::property_tree::ptree& root) const override;
+    bool Root_Read(const boost::property_tree::ptree& root) override;
+
+private:
+    std::vector<SCaliVertical_UnitOffset> m_unitOffsets;
+    std::vector<SCaliVertical_HeadOverlap> m_headOverlaps;
+};

@@ -1,0 +1,44 @@
+#include "CSerialize_DPConfig.h"
+
+#include <boost/property_tree/ptree.hpp>
+
+#include "GC_Helper.h"
+
+namespace pt = boost::property_tree;
+
+CSerialize_DPConfig& GC_Helper::DPConfig()
+{
+    return GC_Settings_Instance<CSerialize_DPConfig>();
+}
+
+bool CSerialize_DPConfig::DuplicateParam_Get(SDuplicateParam& out) const
+{
+    if (!m_duplicate.Exist)
+        return false;
+    out = m_duplicate;
+    return true;
+}
+
+#define DPCONFIG_FIELDS(X) \
+    X("CommonData", m_common, PrinterStyle) X("CommonData", m_common, DoubleY_Enable) \
+    X("CommonData", m_common, DoubleY_Print) X("CommonData_2", m_common2, BidirRule) \
+    X("CommonData_2", m_common2, PrintDataCache) X("DuplicateParam", m_duplicate, Exist) \
+    X("DuplicateParam", m_duplicate, Count) X("DuplicateParam", m_duplicate, Nozzle) \
+    X("StepModeParam", m_stepMode, StepMode) X("StepModeParam", m_stepMode, StayOffset_pixel)
+
+bool CSerialize_DPConfig::Root_Write(pt::ptree& root) const
+{
+#define DPCONFIG_WRITE(record, member, name) root.put(std::string("DPConfig.") + record + "." #name, member.name);
+    DPCONFIG_FIELDS(DPCONFIG_WRITE)
+#undef DPCONFIG_WRITE
+    return true;
+}
+
+bool CSerialize_DPConfig::Root_Read(const pt::ptree& root)
+{
+#define DPCONFIG_READ(record, member, name) \
+    BoostXmlValue::Get_Optional(root, std::string("DPConfig.") + record + "." #name, member.name);
+    DPCONFIG_FIELDS(DPCONFIG_READ)
+#undef DPCONFIG_READ
+    return true;
+}

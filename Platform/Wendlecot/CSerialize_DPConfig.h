@@ -1,0 +1,65 @@
+#pragma once
+// Data-processing configuration: printer style, double-Y switches, the first-direction rule of
+// bidirectional prints, the print-data cache, the duplicate parameter and the step mode. File
+// "DPConfig.xml"; every value is optional (absent: the default stays).
+#include <cstdint>
+
+#include "GCSerialize_Base.h"
+
+struct SDPConfig_Common
+{
+    int32_t PrinterStyle = 0; // EPrinterStyle of the data-processing library
+    bool DoubleY_Enable = false;
+    bool DoubleY_Print = false; // double-Y mode needs both flags and the Y axis' own double-Y flag
+    bool operator==(const SDPConfig_Common&) const = default;
+};
+
+struct SDPConfig_Common2
+{
+    int32_t BidirRule = 1; // first direction of a bidirectional print: 2 by carriage position, else by origin
+    bool PrintDataCache = false;
+    bool operator==(const SDPConfig_Common2&) const = default;
+};
+
+// Nozzles taken off a colour's pass height per repeated copy of the data.
+struct SDuplicateParam
+{
+    bool Exist = true; // false: no duplicate parameter is configured
+    int32_t Count = 1;
+    int32_t Nozzle = 0;
+    bool operator==(const SDuplicateParam&) const = default;
+};
+
+struct SStepModeParam
+{
+    int32_t StepMode = 0; // EStepMode
+    int32_t StayOffset_pixel = 0;
+    int32_t stepModeInfo() const { return StepMode; }
+    int32_t stayOffset_pixel() const { return StayOffset_pixel; }
+    bool operator==(const SStepModeParam&) const = default;
+};
+
+class CSerialize_DPConfig : public GCSerialize_Base
+{
+public:
+    const SDPConfig_Common& CommonData() const { return m_common; }
+    bool CommonData_Set(const SDPConfig_Common& value, bool save) { return Record_Set(m_common, value, save); }
+    const SDPConfig_Common2& CommonData_2() const { return m_common2; }
+    bool CommonData_2_Set(const SDPConfig_Common2& value, bool save) { return Record_Set(m_common2, value, save); }
+    // False when none is configured.
+    bool DuplicateParam_Get(SDuplicateParam& out) const;
+    bool DuplicateParam_Set(const SDuplicateParam& value, bool save) { return Record_Set(m_duplicate, value, save); }
+    const SStepModeParam& StepModeParam() const { return m_stepMode; }
+    bool StepModeParam_Set(const SStepModeParam& value, bool save) { return Record_Set(m_stepMode, value, save); }
+
+protected:
+    std::wstring XmlFileName() const override { return L"DPConfig.xml"; }
+    bool Root_Write(boost::property_tree::ptree& root) const override;
+    bool Root_Read(const boost::property_tree::ptree& root) override;
+
+private:
+    SDPConfig_Common m_common;
+    SDPConfig_Common2 m_common2;
+    SDuplicateParam m_duplicate;
+    SStepModeParam m_stepMode;
+};

@@ -1,0 +1,93 @@
+// The colour group's counts and lookups over its items, the cart and the abandoned-nozzle settings.
+#include <gtest/gtest.h>
+
+#include "CSerialize_CaliInfo_Vertical.h"
+#include "CSerialize_CartUnit.h"
+#include "CSerialize_ColorGroup.h"
+#include "GC_Helper.h"
+#include "SettingsTestSupport.h"
+
+namespace
+{
+class ColorGroupInfo : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        settingstest::SettingsFolder_Reset();
+        GC_Helper::Store_Reload();
+        // Colour 0: two heads of one unit each; colour 1: one head of two units.
+        m_group.Key = L"G";
+        m_group.Items = {{0, 0, 0, 10, 1}, {0, 1, 0, 11, 1}, {1, 0, 0, 12, 1}, {1, 0, 1, 13, 1}};
+        ASSERT_TRUE(GC_Helper::CartUnit().CartHeadBaseInfo_Set({360, 100}, false));
+    }
+    void TearDown() override { GC_Helper::Store_Reload(); }
+
+    CColorGroupInfo m_group;
+};
+} // namespace
+
+TEST_F(ColorGroupInfo, CountsAndLookups)
+{
+    EXPECT_EQ(m_group.ColorCount(), 2);
+    EXPECT_EQ(m_group.HeadCountOfColor(0), 2);
+    EXPECT_EQ(m_group.HeadCountOfColor(1), 1);
+    EXPECT_EQ(m_group.UnitCountOfHead(1, 0), 2);
+    EXPECT_EQ(m_group.UnitCountOfColor(0), 2);
+    EXPECT_EQ(m_group.UnitCountOfColor(5), 0);
+    SColorGroupUnitInfo item;
+    ASSERT_TRUE(m_group.ItemInfo_by_UnitId(13, item));
+    EXPECT_EQ(item, (SColorGroupUnitInfo{1, 0, 1, 13, 1}));
+    EXPECT_FALSE(m_group.ItemInfo_by_UnitId(14, item));
+    ASSERT_TRUE(m_group.ItemInfo_by_Index(0, 1, 0, item));
+    EXPECT_EQ(item.unitId, 11);
+    EXPECT_FALSE(m_group.ItemInfo_by_Index(1, 1, 0, item));
+    EXPECT_EQ(CColorGroupInfo().ColorCount(), 0);
+}
+
+// (nozzles per unit x units - abandoned at the colour's two ends) x fraction, rounded down.
+TEST_F(ColorGroupInfo, UsedNozzleLength)
+{
+    ASSERT_TRUE(GC_Helper::CaliInfo_Vertical().HeadOverlap_list_Set(
+        {{L"G", 0, 0, 0, 3, 9}, {L"G", 0, 1, 0, 7, 4}, {L"other", 1, 0, 0, 50, 50}}, false));
+    EXPECT_EQ(m_group.AbandonNozzleCountOfColor_Front(0), 3);
+    EXPECT_EQ(m_group.AbandonNozzleCountOfColor_Back(0), 4);
+    EXPECT_EQ(m_group.AbandonNozzleCountOfColor(0), 7);
+    EXPECT_EQ(m_group.AbandonNozzleCountOfColor(1), 0);
+    EXPECT_EQ(m_group.UsedNozzleLenOfColor(0), 193);
+    m_group.usedNozzleCount_fraction_set(CFraction(2, 3));
+    EXPECT_EQ(m_group.UsedNozzleLenOfColor(0), 128); // 193 x 2 / 3 = 128.67
+    EXPECT_EQ(m_group.UsedNozzleLenOfColor(1), 133); // 200 x 2 / 3 = 133.33
+}
+
+// The first entry that matches; 0 matches any value; none matching is false.
+TEST_F(ColorGroupInfo, ResolutionSplitByMatch)
+{
+    SSplitResParam split;
+    ASSERT_TRUE(m_group.MF_SplitResParam_Get(720, 600, 1440, 360, split));
+    EXPECT_EQ(split, (SSplitResParam{1, 1}));
+    m_group.SplitRes_list = {{720, 600, 0, 360, {2, 1}}, {720, 0, 0, 0, {1, 3}}};
+    const struct
+    {
+        int x, y;
+        bool found;
+        SSplitResParam split;
+    } cases[] = {{720, 600, true, {2, 1}}, {720, 300, true, {1, 3}}, {360, 600, false, {}}};
+    for (const auto& c : cases)
+    {
+        SSplitResParam out;
+        EXPECT_EQ(m_group.MF_SplitResParam_Get(c.x, c.y, 1440, 360, out), c.found) << c.x << " x " << c.y;
+        if (c.found)
+            EXPECT_EQ(out, c.split);
+    }
+}
+
+// A cart file of the earlier layout (only the head resolution, under "SCartUnit") still gives it.
+TEST_F(ColorGroupInfo, CartFileOfTheEarlierLayout)
+{
+    settingstest::File_Write(settingstest::SettingsFolder() / "CartUnit.xml",
+                             settingstest::SettingsXml("<SCartUnit><HeadResolution_Y>600</HeadResolution_Y></SCartUnit>"));
+    GC_Helper::Store_Reload();
+    EXPECT_EQ(GC_Helper::CartUnit().HeadResolution_Y(), 600);
+    EXPECT_EQ(GC_Helper::CartUnit().ItemInfo_list(), CSerialize_CartUnit().ItemInfo_list());
+}
