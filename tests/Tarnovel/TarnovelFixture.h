@@ -1,0 +1,101 @@
+#pragma once
+// Motion procedures against the emulated printer: the device stack of the facade's fixture on the
+// packet link (sped-up clock), the printer status at Ready with its transitions recorded, settings
+// in the test's own temporary folder (changed in memory only), and helpers that drive the status
+// report (busy bits, positions) and wait for a procedure with a bound.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "CustomThreadBase.h"
+#include "DravikFixture.h"
+#include "PS_Helper.h"
+
+namespace tarnoveltest
+{
+using draviktest::Commands_Of;
+using draviktest::Count_Of;
+using draviktest::Emu;
+using draviktest::Log_After;
+using draviktest::Log_Mark;
+using draviktest::RegAccess_Of;
+using draviktest::Report_Set;
+
+// Packet commands of the motion family (EPc2Board_Cmd) and their one 32-bit payload word.
+constexpr uint32_t Cmd_Motor2Origin = 3;
+constexpr uint32_t Cmd_MoveStart = 4; // payload: motor id, + 0x100 for the positive direction
+constexpr uint32_t Cmd_MoveStop = 5;
+
+// Work-status bits of the motors (report word and main-board register 19).
+constexpr uint32_t Busy_X = 1u << 5;
+constexpr uint32_t Busy_Y = 1u << 6;
+constexpr uint32_t Busy_Z = 1u << 10;
+constexpr uint32_t Busy_Y2 = 1u << 11;
+
+// Clock-time bound of a wait for a procedure that should end by itself (20 s of clock time are 2 s real).
+constexpr uint32_t EndBound_ms = 20000;
+
+inline uint32_t Payload_Word(const SEmuPacketCommand& command)
+{
+    uint32_t word = 0;
+    for (size_t i = 0; i < 4 && i < command.Payload.size(); ++i)
+        word |= static_cast<uint32_t>(command.Payload[i]) << (8 * i);
+    return word;
+}
+
+// Polls cond on the real clock for up to 10 s (the procedures run on the sped-up one).
+inline bool Eventually(const std::function<bool()>& cond)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!cond())
+    {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+class TarnovelTest : public draviktest::DravikStackTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Stack_Start(ECommunicationType::NetWork));
+        PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready);
+        PS_Helper::Transitions_Clear();
+    }
+
+    void TearDown() override
+    {
+        PS_Helper::Transitions_Clear();
+        PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready);
+        draviktest::DravikStackTest::TearDown();
+    }
+
+    // Sets the motors' busy bits of the status report (and register 19) and waits until read.
+    static void Busy_Set(uint32_t bits) { Report_Set(EEmuReportWord::WorkStatus, bits); }
+    static void PosX_Set(uint32_t pixels) { Report_Set(EEmuReportWord::MotorPos_X, pixels); }
+    static void PosY_Set(uint32_t pulses) { Report_Set(EEmuReportWord::MotorPos_Y, pulses); }
+
+    // The procedure's end within the bound; a procedure that does not end is stopped and fails the test.
+    static bool Ends(CustomThreadBase& procedure, uint32_t ms = EndBound_ms)
+    {
+        if (procedure.Wait_Exit(ms))
+            return true;
+        procedure.StopAndWaitExit(ms);
+        return false;
+    }
+
+    // Motion commands of one code, as (payload word) values in the order received.
+    static std::vector<uint32_t> Words_Of(uint32_t code)
+    {
+        std::vector<uint32_t> out;
+        for (const auto& c : Commands_Of(code))
+            out.push_back(Payload_Word(c));
+        return out;
+    }
+};
+} // namespace tarnoveltest
