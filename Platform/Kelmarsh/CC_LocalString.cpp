@@ -12,14 +12,25 @@ struct SStringResource
 
 // One line per id, sorted by id.
 constexpr SStringResource g_strings[] = {
+    {1, L"did not reach"},
+    {8, L"Measured"},
+    {15, L"tray"},
+    {57, L"please check it"},
     {67, L"Resolution"},
     {86, L"Color"},
+    {114, L"distance"},
+    {146, L"The carriage"},
     {155, L"Operation failed"},
     {169, L"Unsupported"},
+    {257, L"went beyond"},
     {273, L"Parameter"},
     {274, L"for this job's"},
+    {325, L"its origin"},
+    {328, L"the X limit"},
     {339, L"No print way"},
+    {395, L"Commanded"},
     {432, L"Waveform download complete"},
+    {455, L"Warning: the"},
 };
 } // namespace
 

@@ -42,6 +42,9 @@ struct SDeviceDriveParam_Output;
 class CSerialize_SpitMode;
 struct SSpitModeInfo_Output;
 enum class EColorCode : int; // the data-processing library's colour codes (int32_t)
+class CSerialize_BasicConfig;
+class CSerialize_UmbriskParam;
+class CSerialize_DPConfig;
 // ---- end of settings classes ----
 
 class GC_Helper
@@ -94,5 +97,12 @@ public:
     static float pulse_2_mm_Y(int pulse);
     static int mm_2_pulse_Z(float mm);
     static float pulse_2_mm_Z(int pulse);
+    static CSerialize_BasicConfig& BasicConfig();
+    static CSerialize_UmbriskParam& UmbriskParam();
+    static CSerialize_DPConfig& DPConfig();
+    // True while the machine runs in emulation (checks of measured results always pass). The setter
+    // is for tests; the flag is false at start.
+    static bool Is_Emulate_Debug();
+    static void Is_Emulate_Debug_Set(bool emulate);
     // ---- end of accessors ----
 };
