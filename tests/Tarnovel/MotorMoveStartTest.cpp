@@ -16,20 +16,6 @@ SMotorParam Profile(EMotorId motor)
     return SMotorParam{motor, 3000, 500, 1234, 40};
 }
 
-// The main-board register of one value of a motor's speed profile (0 max, 1 min, 2 pulses, 3 acc).
-uint32_t ProfileReg(EMotorId motor, uint32_t value)
-{
-    return 104u + 4u * (static_cast<uint32_t>(motor) - 1u) + value;
-}
-
-std::vector<uint32_t> Writes_Of(uint32_t reg)
-{
-    std::vector<uint32_t> out;
-    for (const auto& a : RegAccess_Of(1, reg))
-        if (a.Write)
-            out.push_back(a.Value);
-    return out;
-}
 } // namespace
 
 TEST_F(TarnovelTest, ContinuousMovesSendTheirAxisCommandWithAnUnboundedProfile)
@@ -63,8 +49,8 @@ TEST_F(TarnovelTest, ContinuousMovesSendTheirAxisCommandWithAnUnboundedProfile)
         ASSERT_TRUE(move->Create(Profile(c.motor), c.direction, true));
         ASSERT_TRUE(Ends(*move));
         EXPECT_EQ(move->ThreadName(), "CMotorMoveStart");
-        EXPECT_EQ(Writes_Of(ProfileReg(c.motor, 2)), std::vector<uint32_t>{uint32_t(std::numeric_limits<int32_t>::max())});
-        EXPECT_EQ(Writes_Of(ProfileReg(c.motor, 0)), std::vector<uint32_t>{3000});
+        EXPECT_EQ(RegWrites_Of(ProfileReg(c.motor, 2)), std::vector<uint32_t>{uint32_t(std::numeric_limits<int32_t>::max())});
+        EXPECT_EQ(RegWrites_Of(ProfileReg(c.motor, 0)), std::vector<uint32_t>{3000});
         EXPECT_EQ(Words_Of(Cmd_MoveStart), c.moveStarts);
         EXPECT_TRUE(Words_Of(Cmd_MoveStop).empty());
         EXPECT_EQ(PS_Helper::Transitions_Get(),
@@ -77,7 +63,7 @@ TEST_F(TarnovelTest, GenericContinuousMoveLoadsTheProfileAndMovesNothing)
     CMotorMoveStart move;
     ASSERT_TRUE(move.Create(Profile(EMotorId::Tray), EDirectionGeneral::Positive, false));
     ASSERT_TRUE(Ends(move));
-    EXPECT_EQ(Writes_Of(ProfileReg(EMotorId::Tray, 2)), std::vector<uint32_t>{uint32_t(std::numeric_limits<int32_t>::max())});
+    EXPECT_EQ(RegWrites_Of(ProfileReg(EMotorId::Tray, 2)), std::vector<uint32_t>{uint32_t(std::numeric_limits<int32_t>::max())});
     EXPECT_TRUE(Words_Of(Cmd_MoveStart).empty());
     EXPECT_TRUE(PS_Helper::Transitions_Get().empty());
 }
@@ -111,7 +97,7 @@ TEST_F(TarnovelTest, ContinuousMoveAbortedBeforeTheStartStopsWithoutMoving)
     ASSERT_TRUE(Ends(move));
     EXPECT_EQ(Words_Of(Cmd_MoveStop), std::vector<uint32_t>{6});
     EXPECT_TRUE(Words_Of(Cmd_MoveStart).empty());
-    EXPECT_TRUE(Writes_Of(ProfileReg(EMotorId::Y2, 2)).empty()) << "no profile after an abort";
+    EXPECT_TRUE(RegWrites_Of(ProfileReg(EMotorId::Y2, 2)).empty()) << "no profile after an abort";
 }
 
 TEST_F(TarnovelTest, ContinuousMoveWithARefusedStartEndsAndRestoresTheStatus)
@@ -140,6 +126,6 @@ TEST_F(TarnovelTest, ContinuousMoveWhoseStatusChangedBeforeItsStartDoesNotMove)
     ASSERT_TRUE(move.Create(Profile(EMotorId::Z), EDirectionGeneral::Positive, true));
     ASSERT_TRUE(Ends(move));
     EXPECT_TRUE(Commands_Of(Cmd_MoveStart).empty());
-    EXPECT_TRUE(Writes_Of(ProfileReg(EMotorId::Z, 2)).empty());
+    EXPECT_TRUE(RegWrites_Of(ProfileReg(EMotorId::Z, 2)).empty());
     EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
 }

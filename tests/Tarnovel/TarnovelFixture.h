@@ -45,6 +45,22 @@ inline uint32_t Payload_Word(const SEmuPacketCommand& command)
     return word;
 }
 
+// The main-board register of one value of a motor's speed profile (0 max, 1 min, 2 pulses, 3 acc).
+inline uint32_t ProfileReg(EMotorId motor, uint32_t value)
+{
+    return 104u + 4u * (static_cast<uint32_t>(motor) - 1u) + value;
+}
+
+// The values written to a main-board register, in order.
+inline std::vector<uint32_t> RegWrites_Of(uint32_t reg)
+{
+    std::vector<uint32_t> out;
+    for (const auto& a : RegAccess_Of(1, reg))
+        if (a.Write)
+            out.push_back(a.Value);
+    return out;
+}
+
 // Polls cond on the real clock for up to 10 s (the procedures run on the sped-up one).
 inline bool Eventually(const std::function<bool()>& cond)
 {
