@@ -113,6 +113,8 @@ std::vector<SUnreadableCase> Cases_Get()
          "<MotorParam><MotorParam_List><Item><Type>15</Type><Motor>9</Motor><MaxFreq>1</MaxFreq><MinFreq>1</MinFreq>"
          "<PulseCount>1</PulseCount><AccTime_ms>1</AccTime_ms></Item></MotorParam_List></MotorParam>",
          nullptr, Store(&GC_Helper::MotorParam)},
+        {"AxisParam tray fault", "AxisParam.xml", "<AxisCommon_tray><trayFault>maybe</trayFault></AxisCommon_tray>",
+         "AxisCommon_tray.trayFault", Store(&GC_Helper::AxisParam)},
         {"BasicConfig spit position", "BasicConfig.xml",
          "<BasicConfig><PwcParam_Ready><SpitOpen><Spit><SpitPosition_mm>left</SpitPosition_mm></Spit></SpitOpen>"
          "</PwcParam_Ready></BasicConfig>",
@@ -170,6 +172,8 @@ std::vector<SUnreadableCase> Cases_Get()
          Store(&GC_Helper::ColorDensityParam)},
         {"AxisParam", "AxisParam.xml", "<AxisCommon_x><Origin_mm>12,5</Origin_mm></AxisCommon_x>",
          "AxisCommon_x.Origin_mm", Store(&GC_Helper::AxisParam)},
+        {"AxisParam Z flag", "AxisParam.xml", "<AxisCommon_z><zAutoHeight>sometimes</zAutoHeight></AxisCommon_z>",
+         "AxisCommon_z.zAutoHeight", Store(&GC_Helper::AxisParam)},
         {"CartUnit", "CartUnit.xml", "<SCartUnit><HeadResolution_Y>360dpi</HeadResolution_Y></SCartUnit>",
          "SCartUnit.HeadResolution_Y", Store(&GC_Helper::CartUnit)},
         {"GeneralConfig", "GeneralConfig.xml",

@@ -96,9 +96,11 @@ std::vector<SRoundTrip> RoundTrips_Get()
         Record_Case("ColorDensity", &GC_Helper::ColorDensityParam, &CSerialize_ColorDensity::Settings,
                     &CSerialize_ColorDensity::Settings_Set, densities),
         Record_Case("AxisParam x", &GC_Helper::AxisParam, &CSerialize_AxisParam::AxisCommon_x,
-                    &CSerialize_AxisParam::AxisCommon_x_Set, SAxisCommon{12.5f}),
+                    &CSerialize_AxisParam::AxisCommon_x_Set, SAxisCommon_X{12.5f, 1500.0f, 2.5}),
         Record_Case("AxisParam y", &GC_Helper::AxisParam, &CSerialize_AxisParam::AxisCommon_y,
-                    &CSerialize_AxisParam::AxisCommon_y_Set, SAxisCommon{-3.25f}),
+                    &CSerialize_AxisParam::AxisCommon_y_Set, SAxisCommon_Y{-3.25f, 1}),
+        Record_Case("AxisParam z", &GC_Helper::AxisParam, &CSerialize_AxisParam::AxisCommon_z,
+                    &CSerialize_AxisParam::AxisCommon_z_Set, SAxisCommon_Z{80.5f, true}),
         Record_Case("MotorParam profiles", &GC_Helper::MotorParam, &CSerialize_MotorParam::MotorParam_list,
                     &CSerialize_MotorParam::MotorParam_list_Set,
                     std::map<EMotorParamType, SMotorParam>{
@@ -347,4 +349,37 @@ TEST_F(SettingsClasses, EmulationFlagIsOffUntilSet)
     GC_Helper::Is_Emulate_Debug_Set(true);
     EXPECT_TRUE(GC_Helper::Is_Emulate_Debug());
     GC_Helper::Is_Emulate_Debug_Set(false);
+}
+
+TEST_F(SettingsClasses, AxisRecordsOfTheMotionProceduresSurviveAReload)
+{
+    CSerialize_AxisParam& axes = GC_Helper::AxisParam();
+    SAxisCommon_X x = axes.AxisCommon_x();
+    x.reboundDis_pulse = 640;
+    x.scaleAccByGearRatio = true;
+    SAxisCommon_Z z = axes.AxisCommon_z();
+    z.zEnable = true;
+    z.heightStopEnable = true;
+    z.dualTubeSensorMode = 2;
+    z.zMoveBeforeXY = true;
+    z.printOrigin_includeOffset = true;
+    z.origin_mm = 1.5f;
+    z.printOrigin_mm = 3.25f;
+    z.curOriginOffset_mm = -0.5f;
+    z.printHeightOffset_mm = 0.75f;
+    z.measureOffset_mm = 0.125f;
+    const SAxisCommon_Tray tray{true, true, 1200, true};
+    const SAxisCommon_Wiper wiper{true};
+    const SMoveCondition_y condition{false, true, false, true};
+    fs::create_directories(Variable_Get());
+    ASSERT_TRUE(axes.AxisCommon_x_Set(x, false) && axes.AxisCommon_z_Set(z, false) &&
+                axes.AxisCommon_tray_Set(tray, false) && axes.AxisCommon_wiper_Set(wiper, false) &&
+                axes.MoveCondition_y_Set(condition, true));
+    ASSERT_TRUE(GC_Helper::Store_Reload());
+    EXPECT_EQ(axes.AxisCommon_x(), x);
+    EXPECT_EQ(axes.AxisCommon_z(), z);
+    EXPECT_FLOAT_EQ(axes.AxisCommon_z().printOrigin_mm_include_offset(), 4.0f);
+    EXPECT_EQ(axes.AxisCommon_tray(), tray);
+    EXPECT_EQ(axes.AxisCommon_wiper(), wiper);
+    EXPECT_EQ(axes.MoveCondition_y(), condition);
 }
