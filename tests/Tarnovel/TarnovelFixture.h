@@ -9,8 +9,10 @@
 #include <functional>
 #include <thread>
 
+#include "AutoReportValue_Help.h"
 #include "CustomThreadBase.h"
 #include "DravikFixture.h"
+#include "EmuMotion.h"
 #include "PS_Helper.h"
 
 namespace tarnoveltest
@@ -89,6 +91,29 @@ protected:
         PS_Helper::Transitions_Clear();
         PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready);
         draviktest::DravikStackTest::TearDown();
+    }
+
+    // Turns the emulator's motion model on: motion commands move its axes, which show in the report
+    // (off after every reset: the report words hold what a test puts there).
+    static void Motion_On() { CEmuMotion::Instance().Enable(true); }
+
+    // Puts an axis of the emulator's motion model at count and waits until the status report shows it
+    // (X, Y, Z; the other axes are read from registers at once); the records start afresh.
+    static void Axis_At(EEmuAxis axis, int32_t count)
+    {
+        CEmuMotion::Instance().Position_Set(axis, count);
+        const bool seen = Eventually([axis, count] {
+            switch (axis)
+            {
+            case EEmuAxis::X: return AutoReportValue_Help::MotorPos_x(nullptr, nullptr, nullptr, nullptr) == uint32_t(count);
+            case EEmuAxis::Y: return AutoReportValue_Help::MotorPos_y() == uint32_t(count);
+            case EEmuAxis::Z: return AutoReportValue_Help::MotorPos_z() == uint32_t(count);
+            default: return true;
+            }
+        });
+        ASSERT_TRUE(seen) << "position " << count << " never reported";
+        CEmuMotion::Instance().Moves_Clear();
+        Emu().PacketRecords_Clear();
     }
 
     // Sets the motors' busy bits of the status report (and register 19) and waits until read.
