@@ -102,9 +102,7 @@ TEST_F(HomingWiperTest, RefusedHomingEndsAtOnceWithAStop)
 
 TEST_F(HomingWiperTest, LostLinkEndsTheRunWithoutAStop)
 {
-    SEmuAxisFixture slow = CEmuMotion::Instance().Fixture_Get(EEmuAxis::Wiper);
-    slow.MoveTime_ms = 10000000;
-    CEmuMotion::Instance().Fixture_Set(EEmuAxis::Wiper, slow);
+    Axis_Slow(EEmuAxis::Wiper, true);
     const std::string mark = Log_Mark();
     Motor2Origin_Wiper homing;
     ASSERT_TRUE(homing.Create(false));

@@ -77,10 +77,7 @@ TEST_F(HomingY2Test, RefusedHomingOrMissingProfileEndsTheRunWithAStop)
 
 TEST_F(HomingY2Test, LostLinkEndsTheRunWithoutAStop)
 {
-    // A homing that takes far longer than the test.
-    SEmuAxisFixture slow = CEmuMotion::Instance().Fixture_Get(EEmuAxis::Y2);
-    slow.MoveTime_ms = 10000000;
-    CEmuMotion::Instance().Fixture_Set(EEmuAxis::Y2, slow);
+    Axis_Slow(EEmuAxis::Y2, true);
     Motor2Origin_Y2 homing;
     const std::string mark = Log_Mark();
     ASSERT_TRUE(homing.Create(false));

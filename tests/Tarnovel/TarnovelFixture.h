@@ -97,6 +97,14 @@ protected:
     // (off after every reset: the report words hold what a test puts there).
     static void Motion_On() { CEmuMotion::Instance().Enable(true); }
 
+    // Makes the axis's relative moves and homing last far longer than any test (0 ms: the default).
+    static void Axis_Slow(EEmuAxis axis, bool slow)
+    {
+        SEmuAxisFixture fixture = CEmuMotion::Instance().Fixture_Get(axis);
+        fixture.MoveTime_ms = slow ? 10000000u : SEmuAxisFixture{}.MoveTime_ms;
+        CEmuMotion::Instance().Fixture_Set(axis, fixture);
+    }
+
     // Puts an axis of the emulator's motion model at count and waits until the status report shows it
     // (X, Y, Z; the other axes are read from registers at once); the records start afresh.
     static void Axis_At(EEmuAxis axis, int32_t count)
