@@ -275,3 +275,31 @@ TEST_F(JogTest, IdleWaitsEndOnlyOnceEveryListedMotorRests)
     EXPECT_FALSE(refused.PrepareResult());
     EXPECT_TRUE(PS_Helper::Transitions_Get().empty());
 }
+
+TEST_F(JogTest, AProfileTheBoardRefusesEndsZButXTriesAgain)
+{
+    const auto refuse_next_reply = [] {
+        SEmuPacketFault fault;
+        fault.Kind = EEmuPacketFaultKind::ReplyDropped; // the first profile write goes unanswered
+        Emu().Fault_Inject(fault);
+    };
+    std::string mark = Log_Mark();
+    refuse_next_reply();
+    MoveByDir_Z zJog;
+    ASSERT_TRUE(zJog.Create_Dir(Request(EMotorId::Z, 90, EDirectionGeneral::Positive, true)));
+    ASSERT_TRUE(Ends(zJog));
+    EXPECT_NE(Log_After(mark).find("m_processState = 4"), std::string::npos);
+    EXPECT_TRUE(CEmuMotion::Instance().Moves_Get().empty());
+    EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+
+    mark = Log_Mark();
+    refuse_next_reply();
+    CMoveByDir_X xJog;
+    ASSERT_TRUE(xJog.Create_Dir(Request(EMotorId::X, 90, EDirectionGeneral::Positive)));
+    ASSERT_TRUE(Ends(xJog));
+    EXPECT_EQ(CEmuMotion::Instance().Position_Get(EEmuAxis::X), 90);
+    const std::string errors = Log_After(mark);
+    EXPECT_NE(errors.find(",Prepare_Param,"), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("m_processState = "), std::string::npos);
+    EXPECT_NE(Log_After(mark, "Info").find("pwmCount = 90"), std::string::npos);
+}
