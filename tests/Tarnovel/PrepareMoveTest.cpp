@@ -211,3 +211,34 @@ TEST_F(PrepareMoveTest, AnXJogWithItsPreparationEndsWithoutMovingWhileTheTrayIsF
     EXPECT_TRUE(CEmuMotion::Instance().Moves_Get().empty());
     EXPECT_FALSE(RegAccess_Of(3, Reg_HeadSpitCount).empty()) << "the preparation ran";
 }
+
+TEST_F(PrepareMoveTest, TheWiperIsHomedWhereTheSettingsAskAndAnAbsentOneIsPassedOver)
+{
+    ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::Wiper_Origin, {EMotorId::Wiper, 3000, 300, 0, 50},
+                                                       false));
+    SAxisCommon_Wiper wiper;
+    wiper.motor_exist = true;
+    ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_wiper_Set(wiper, false));
+    Emu().PacketReg_Set(0, 1, 0, 0, 0x01020304u | 0x40u); // the board has a wiper axis
+    Z_At(PrintHeight_pulses);
+    CEmuMotion::Instance().Position_Set(EEmuAxis::Wiper, 300);
+    PrepareMove_X prepareX;
+    ASSERT_TRUE(Run(prepareX));
+    EXPECT_EQ(Words_Of(Cmd_Motor2Origin), std::vector<uint32_t>{5});
+    EXPECT_EQ(CEmuMotion::Instance().Position_Get(EEmuAxis::Wiper), 0);
+
+    // The Y preparation asks the wiper homing whatever the wiper's own flag; an absent wiper ends at
+    // once and the preparation goes on to Z.
+    wiper.motor_exist = false;
+    ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_wiper_Set(wiper, false));
+    SMoveCondition_y condition;
+    condition.wiper2Origin = true;
+    condition.z2PrintOrigin = true;
+    ASSERT_TRUE(GC_Helper::AxisParam().MoveCondition_y_Set(condition, false));
+    Emu().PacketRecords_Clear();
+    Z_At(0);
+    CPrepareMove_Y prepareY;
+    ASSERT_TRUE(Run(prepareY));
+    EXPECT_TRUE(Commands_Of(Cmd_Motor2Origin).empty());
+    EXPECT_EQ(CEmuMotion::Instance().Position_Get(EEmuAxis::Z), 450);
+}
