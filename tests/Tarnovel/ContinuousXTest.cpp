@@ -1,6 +1,11 @@
 // The run-until-stopped carriage move on the packet link: its refusals at Create, the pulse count and
 // speed in motor pulses, the park distance of a negative move, the abort, the tray fault.
+#include <algorithm>
+
 #include "CMotorMoveStart_X.h"
+#include "CSerialize_MotorParam.h"
+#include "CSerialize_SensorConfig.h"
+#include "DCC_Helper.h"
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_BasicConfig.h"
 #include "CSerialize_UmbriskParam.h"
@@ -68,6 +73,15 @@ TEST_F(ContinuousXTest, CreateStartsNothingOrRefuses)
         EXPECT_FALSE(move.joinable());
     }
     EXPECT_TRUE(Emu().PacketCommands_Get().empty());
+
+    // A carriage still moving: nothing is started either, and that counts as success.
+    PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready);
+    CEmuMotion::Instance().Fault_Set(EEmuAxis::X, EEmuAxisFault::NeverIdle);
+    ASSERT_TRUE(Eventually([] { return AutoReportValue_Help::IsMotorBusy_X(); }));
+    CMotorMoveStart_X busy;
+    EXPECT_TRUE(busy.Create({EMotorId::X, 1000, 100, 0, 10}, EDirectionGeneral::Positive, true));
+    EXPECT_FALSE(busy.joinable());
+    CEmuMotion::Instance().Fault_Set(EEmuAxis::X, EEmuAxisFault::None);
 }
 
 TEST_F(ContinuousXTest, PositiveMoveRunsUntilAbortedAndHoldsMovingXOverAPause)
@@ -124,6 +138,35 @@ TEST_F(ContinuousXTest, NegativeMoveWithoutPulsesGoesBackToThePark)
         EXPECT_EQ(Words_Of(Cmd_MoveStart), std::vector<uint32_t>{0x001});
         EXPECT_EQ(CEmuMotion::Instance().Position_Get(EEmuAxis::X), 300 - c.pulses);
     }
+}
+
+TEST_F(ContinuousXTest, AbortDuringThePrepareStepIsTakenAfterItAndXNeverStarts)
+{
+    // The prepare step homes a fitted wiper; its homing lasts until the test stops the wiper.
+    SAxisCommon_Wiper wiper;
+    wiper.motor_exist = true;
+    ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_wiper_Set(wiper, false));
+    Emu().PacketReg_Set(0, 1, 0, 0, 0x01020304u | (1u << 6));
+    SMotorSensorParam sensor;
+    sensor.MotorId = EMotorId::Wiper;
+    sensor.PositionType = ESensorPositionType(1);
+    sensor.TriggerType = ESensorTriggerType(1);
+    ASSERT_TRUE(GC_Helper::SensorConfig().MotorSensorParam_list_Set({sensor}, false));
+    ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::Wiper_Origin, {EMotorId::Wiper, 900, 90, 0, 9}, false));
+    Axis_At(EEmuAxis::Wiper, 400);
+    Axis_Slow(EEmuAxis::Wiper, true);
+
+    CMotorMoveStart_X move;
+    ASSERT_TRUE(move.Create({EMotorId::X, 1000, 100, 0, 10}, EDirectionGeneral::Positive, false));
+    ASSERT_TRUE(Eventually([] { return !Commands_Of(Cmd_Motor2Origin).empty(); }));
+    move.Abort();
+    EXPECT_FALSE(move.Wait_Exit(500));
+    EXPECT_TRUE(Words_Of(Cmd_MoveStop).empty()) << "the abort waits for the prepare step";
+    ASSERT_TRUE(DCC_Helper::Cmd_Move_Stop(EMotorId::Wiper));
+    ASSERT_TRUE(Ends(move));
+    EXPECT_TRUE(Commands_Of(Cmd_MoveStart).empty());
+    const auto stops = Words_Of(Cmd_MoveStop);
+    EXPECT_EQ(std::count(stops.begin(), stops.end(), 1u), 1);
 }
 
 TEST_F(ContinuousXTest, TrayFaultAfterThePrepareStepEndsWithoutMovingX)
