@@ -332,6 +332,26 @@ void Reset(SEmuMachine& m, EEmuRegisterMap map, EmuRegisterFile& regs)
 
 void Update(SEmuMachine& m, EmuRegisterFile& regs)
 {
+    // Input lines that show an axis's origin sensor follow the motion model.
+    CEmuMotion& motion = CEmuMotion::Instance();
+    if (motion.IsEnabled())
+    {
+        uint16_t levels = m.InputLevels;
+        for (size_t i = 0; i < EmuAxis_Count; ++i)
+        {
+            const SEmuAxisFixture fixture = motion.Fixture_Get(EEmuAxis(i));
+            if (fixture.UsbInputLine < 0 || fixture.UsbInputLine > 12)
+                continue;
+            const bool high = motion.IsSensorOn(EEmuAxis(i), false) == fixture.SensorActiveHigh;
+            const uint16_t bit = static_cast<uint16_t>(1u << fixture.UsbInputLine);
+            levels = high ? (levels | bit) : (levels & ~bit);
+        }
+        if (levels != m.InputLevels)
+        {
+            m.InputLevels = levels;
+            Inputs_Apply(m, regs);
+        }
+    }
     const int64_t now = CTiberonClock::Now_ms();
     for (int i = 0; i < 4; ++i)
         if (m.Channels[i].Moving && m.Channels[i].Seen && now >= m.Channels[i].End_ms)

@@ -189,6 +189,7 @@ void CEmuMotion::Reset()
 {
     std::lock_guard<std::mutex> lock(m_state->Mutex);
     m_state->Axes = {};
+    m_state->A(EEmuAxis::Tray).Fixture.UsbInputLine = 6;
     m_state->RatioX = 1.0;
     m_state->MediaHeight.reset();
     m_state->ZLatch = 0;

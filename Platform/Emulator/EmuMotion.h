@@ -36,7 +36,8 @@
 //     model; at the end of a move the latched Y position (default map: what 0x40AC-0x40AF read,
 //     with an offset of 2^31) shows Y, 0x40E8 shows Z (the media-height latch once a descent
 //     stopped there) and the head board's live X counter 0x413C shows X, so the latched (0x417C)
-//     and the live X agree once X is idle. The Y pulse total (0x4A04, double-fibre map 0x40EC) adds
+//     and the live X agree once X is idle. An axis's origin sensor drives the input line its fixture
+//     names (the tray's: line 6). The Y pulse total (0x4A04, double-fibre map 0x40EC) adds
 //     the pulses of every Y move whatever its direction; its clear also puts Y at 0. A direction bit
 //     set means Positive.
 #include <array>
@@ -86,6 +87,10 @@ struct SEmuAxisFixture
     int OriginBit = -1;         // bit of the main-board sensor word (packet link); -1: none
     int LimitBit = -1;
     bool SensorActiveHigh = true;  // the bit reads 1 while the sensor is on
+    // Input line (0-12) of the USB main board that shows the origin sensor (level high while on when
+    // SensorActiveHigh); -1: none. After a reset the tray's is line 6, so the tray origin input
+    // changes when the tray lifts off its origin.
+    int UsbInputLine = -1;
 };
 
 struct SEmuMoveRecord

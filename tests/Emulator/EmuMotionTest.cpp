@@ -328,7 +328,7 @@ protected:
 };
 } // namespace
 
-TEST_F(EmuMotionUsb, MovesShowInTheYAndZCountersAndTheLiveXCounter)
+TEST_F(EmuMotionUsb, MovesShowInThePositionRegistersAndTheTrayOriginInput)
 {
     Motion().Ratio_X_Set(2.5);
     Move(0x4054, 1000, 0x400B, true, 0x400B, 0x400F, 0x01);  // X: 1000 pulses / 2.5
@@ -350,6 +350,16 @@ TEST_F(EmuMotionUsb, MovesShowInTheYAndZCountersAndTheLiveXCounter)
     Move(0x40B4, static_cast<uint32_t>(CEmuMotion::RunPulses), 0x40C2, false, 0x40C2, 0x40B3, 0x01);
     EXPECT_EQ(DWord_Read(0x40E8), 1234u);
     EXPECT_EQ(Motion().ZLatch_Get(), 1234);
+
+    // The tray origin input (line 6: 0x4A0C bit 1 at polarity 0) goes off when the tray lifts.
+    EXPECT_NE(Read(0x4A0C) & 0x02, 0);
+    Write(0x400B, Read(0x400B) | 0x80); // XN0: the X registers drive the tray
+    Move(0x4054, 100, 0x40C0, true, 0x400B, 0x400F, 0x01);
+    EXPECT_EQ(Motion().Position_Get(EEmuAxis::Tray), 100);
+    EXPECT_EQ(Read(0x4A0C) & 0x02, 0);
+    Move(0x4054, 100, 0x40C0, false, 0x400B, 0x400F, 0x01);
+    EXPECT_NE(Read(0x4A0C) & 0x02, 0);
+    Write(0x400B, Read(0x400B) & ~0x80);
 
     // Refused: the start is ignored.
     Motion().Fault_Set(EEmuAxis::Z, EEmuAxisFault::Refused);
