@@ -190,10 +190,9 @@ bool CMoveByDir_Base::OneLoop_Common()
 
 namespace
 {
-// The axis's Prepare: the base's, then state 1.
+// The axis's Prepare: the base's, then state 1 (logged in the caller's scope).
 bool Axis_Prepare(bool baseOk, int32_t& state)
 {
-    KLOG_SCOPE();
     if (!baseOk)
     {
         KLOG(Error) << "failure";
@@ -203,10 +202,9 @@ bool Axis_Prepare(bool baseOk, int32_t& state)
     return true;
 }
 
-// Z, tray and wiper: a profile the board refuses ends the jog.
+// Z, tray and wiper: a profile the board refuses ends the jog (logged in the caller's scope).
 bool Profile_Set_OrEnd(const SMotorParam& profile, int32_t& state)
 {
-    KLOG_SCOPE();
     if (!DCC_Helper::MotorParam_Set(profile))
     {
         KLOG(Error) << "failure";
@@ -226,6 +224,7 @@ CMoveByDir_X::~CMoveByDir_X()
 
 bool CMoveByDir_X::Prepare()
 {
+    KLOG_SCOPE();
     return Axis_Prepare(CMoveByDir_Base::Prepare(), m_processState);
 }
 
@@ -323,6 +322,7 @@ CMoveByDir_Y::~CMoveByDir_Y()
 
 bool CMoveByDir_Y::Prepare()
 {
+    KLOG_SCOPE();
     return Axis_Prepare(CMoveByDir_Base::Prepare(), m_processState);
 }
 
@@ -433,6 +433,7 @@ bool MoveByDir_Tray::Create_Dir(const SParam_MoveByDir& param)
 
 bool MoveByDir_Tray::Prepare()
 {
+    KLOG_SCOPE();
     return Axis_Prepare(CMoveByDir_Base::Prepare(), m_processState);
 }
 
@@ -487,6 +488,7 @@ bool MoveByDir_Z::Create_Dir(const SParam_MoveByDir& param)
 
 bool MoveByDir_Z::Prepare()
 {
+    KLOG_SCOPE();
     return Axis_Prepare(CMoveByDir_Base::Prepare(), m_processState);
 }
 
@@ -515,6 +517,7 @@ bool MoveByDir_Z::OneLoop()
 
 bool MoveByDir_Z::Prepare_Param()
 {
+    KLOG_SCOPE();
     return Profile_Set_OrEnd(m_motorParam, m_processState);
 }
 
@@ -534,6 +537,7 @@ bool MoveByDir_Wiper::Create_Dir(const SParam_MoveByDir& param)
 
 bool MoveByDir_Wiper::Prepare()
 {
+    KLOG_SCOPE();
     return Axis_Prepare(CMoveByDir_Base::Prepare(), m_processState);
 }
 
@@ -555,6 +559,7 @@ bool MoveByDir_Wiper::OneLoop()
 
 bool MoveByDir_Wiper::Prepare_Param()
 {
+    KLOG_SCOPE();
     return Profile_Set_OrEnd(m_motorParam, m_processState);
 }
 
@@ -567,6 +572,7 @@ MoveByDir_Y2::~MoveByDir_Y2()
 
 bool MoveByDir_Y2::Prepare()
 {
+    KLOG_SCOPE();
     return Axis_Prepare(CMoveByDir_Base::Prepare(), m_processState);
 }
 
