@@ -40,6 +40,37 @@ protected:
     EFallowmere Target_Fallowmere() override { return EFallowmere::Moving_Z; }
 };
 
+// X turns busy right after each idle wait has seen it idle, once before and once after the move.
+class FlickerMove : public CMotorMoveBase
+{
+public:
+    std::atomic<int> flickBefore{0};
+    std::atomic<int> flickAfter{0};
+
+protected:
+    bool WaitMotorIdle_BeforeMove() override
+    {
+        const bool ok = CMotorMoveBase::WaitMotorIdle_BeforeMove();
+        if (m_processState == 4 && flickBefore == 0)
+        {
+            TarnovelTest_Busy(Busy_X);
+            ++flickBefore;
+        }
+        return ok;
+    }
+    bool WaitMotorIdle_AfterMove() override
+    {
+        const bool ok = CMotorMoveBase::WaitMotorIdle_AfterMove();
+        if (m_processState == 7 && flickAfter == 0)
+        {
+            TarnovelTest_Busy(Busy_X);
+            ++flickAfter;
+        }
+        return ok;
+    }
+    static void TarnovelTest_Busy(uint32_t bits) { Report_Set(EEmuReportWord::WorkStatus, bits); }
+};
+
 using Transition = std::pair<EFallowmere, EFallowmere>;
 } // namespace
 
@@ -109,6 +140,22 @@ TEST_F(TarnovelTest, BaseEndsOnAStateOutsideItsTable)
     EXPECT_EQ(move.processCalls, 0);
     EXPECT_NE(Log_After(mark).find("m_processState = 42"), std::string::npos);
     EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+}
+
+TEST_F(TarnovelTest, BaseGoesBackToWaitingWhenAMotorTurnsBusyBeforeItsConfirmation)
+{
+    FlickerMove move;
+    const std::string mark = Log_Mark();
+    ASSERT_TRUE(move.Create({EMotorId::X}, false));
+    ASSERT_TRUE(Eventually([&] { return move.flickBefore == 1; }));
+    EXPECT_FALSE(move.Wait_Exit(300)) << "waits again while X is busy";
+    Busy_Set(0);
+    ASSERT_TRUE(Eventually([&] { return move.flickAfter == 1; }));
+    EXPECT_FALSE(move.Wait_Exit(300));
+    Busy_Set(0);
+    ASSERT_TRUE(Ends(move));
+    EXPECT_EQ(Count_Of(Log_After(mark), ",ConfirmMotorIdle_BeforeMove,"), 1);
+    EXPECT_EQ(Count_Of(Log_After(mark, "Info"), "Still busy."), 1);
 }
 
 TEST(TarnovelNames, DirectionAndMotorNames)
