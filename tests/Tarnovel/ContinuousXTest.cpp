@@ -6,6 +6,7 @@
 #include "CSerialize_MotorParam.h"
 #include "CSerialize_SensorConfig.h"
 #include "DCC_Helper.h"
+#include "Serialize_DeviceDrive.h"
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_BasicConfig.h"
 #include "CSerialize_UmbriskParam.h"
@@ -86,12 +87,20 @@ TEST_F(ContinuousXTest, CreateStartsNothingOrRefuses)
 
 TEST_F(ContinuousXTest, PositiveMoveRunsUntilAbortedAndHoldsMovingXOverAPause)
 {
+    // With the suction port enabled its output (0x10) is switched on before the move, others kept.
+    ASSERT_TRUE(GC_Helper::DeviceDrive().Output_list_Set({{"Suction", {0, 0x10}}}, false));
+    SDD_CommonData drive = GC_Helper::DeviceDrive().DD_CommonData();
+    drive.SuctionPort_Enable = true;
+    drive.SuctionPort_OutputName = "Suction";
+    ASSERT_TRUE(GC_Helper::DeviceDrive().DD_CommonData_Set(drive, false));
+    Emu().PacketReg_Set(0, 1, 0, 12, 0x03);
     PS_Helper::Fallowmere_Test_Set(EFallowmere::Printing_Pause);
     CMotorMoveStart_X move;
     ASSERT_TRUE(move.Create({EMotorId::X, 1000, 100, 0, 10}, EDirectionGeneral::Positive, true));
     ASSERT_TRUE(Eventually([] { return !Commands_Of(Cmd_MoveStart).empty(); }));
     EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Moving_X);
     EXPECT_EQ(Words_Of(Cmd_MoveStart), std::vector<uint32_t>{0x101});
+    EXPECT_EQ(Emu().PacketReg_Get(0, 1, 0, 12), 0x13u);
     EXPECT_EQ(RegWrites_Of(ProfileReg(EMotorId::X, 2)), std::vector<uint32_t>{UntilStopped});
     EXPECT_EQ(RegWrites_Of(ProfileReg(EMotorId::X, 0)), std::vector<uint32_t>{1000});
     EXPECT_FALSE(move.Wait_Exit(300)) << "runs until stopped";

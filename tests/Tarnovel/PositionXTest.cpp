@@ -1,6 +1,8 @@
 // The carriage to a position kind and to its limit on the packet link: the two steps computed from the
 // reported position, the profiles of each step, the move stop that ends every run, the refusals.
 #include "CSerialize_AxisParam.h"
+#include "CSerialize_BasicConfig.h"
+#include "Serialize_DeviceDrive.h"
 #include "CSerialize_MotorParam.h"
 #include "CSerialize_UnitConvert.h"
 #include "EmuMotion.h"
@@ -162,6 +164,30 @@ TEST_F(PositionXTest, EveryFailedOrStoppedRunSendsTheXStop)
             EXPECT_NE(Log_After(mark).find(c.endLine), std::string::npos);
         EXPECT_EQ(Words_Of(Cmd_MoveStop), std::vector<uint32_t>{1});
         ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::X_Limit, StoredLimitProfile, false));
+    }
+}
+
+TEST_F(PositionXTest, ArrivalAtTheSpitPositionSwitchesTheSuctionPortOff)
+{
+    // Output 0x10 of the main board is the suction port; 0x03 are other outputs left alone.
+    ASSERT_TRUE(GC_Helper::DeviceDrive().Output_list_Set({{"Suction", {0, 0x10}}}, false));
+    SDD_CommonData drive = GC_Helper::DeviceDrive().DD_CommonData();
+    drive.SuctionPort_Enable = true;
+    drive.SuctionPort_OutputName = "Suction";
+    ASSERT_TRUE(GC_Helper::DeviceDrive().DD_CommonData_Set(drive, false));
+    CPWCParam_Ready ready = GC_Helper::BasicConfig().pwcParam_Ready();
+    ready.m_spitOpen.m_spit.m_spitPos_IsOrigin = false;
+    ready.m_spitOpen.m_spit.m_spitPosition_mm = 3.0f;
+    ASSERT_TRUE(GC_Helper::BasicConfig().pwcParam_Ready_Set(ready, false));
+    for (const auto& [kind, mm, output] : {std::tuple{2, 0.0f, 0x03u}, std::tuple{3, 8.0f, 0x13u}})
+    {
+        SCOPED_TRACE(kind);
+        Emu().PacketReg_Set(0, 1, 0, 12, 0x13);
+        Axis_At(EEmuAxis::X, 200);
+        Motor2CertainPos_X procedure;
+        ASSERT_TRUE(procedure.Create(Input(kind, mm)));
+        ASSERT_TRUE(Ends(procedure));
+        EXPECT_EQ(Emu().PacketReg_Get(0, 1, 0, 12), output);
     }
 }
 
