@@ -58,6 +58,16 @@ TEST_F(HomingXYTest, XWritesItsProfileSendsTheBareHomingAndEndsWithAStop)
               (std::vector<Transition>{{EFallowmere::Ready, EFallowmere::Moving_X}, {EFallowmere::Moving_X, EFallowmere::Ready}}));
 }
 
+TEST_F(HomingXYTest, XRunsItsPrepareStepFirstWhenAsked)
+{
+    CMotor2Origin_X homing;
+    ASSERT_TRUE(homing.Create(false, XHome, true));
+    ASSERT_TRUE(Ends(homing));
+    EXPECT_TRUE(homing.CustomSuccess_Get());
+    EXPECT_EQ(Words_Of(Cmd_Motor2Origin), std::vector<uint32_t>{1});
+    EXPECT_EQ(CEmuMotion::Instance().Position_Get(EEmuAxis::X), 0);
+}
+
 TEST_F(HomingXYTest, XRefusedOfflineAndNotStartedAtItsOrigin)
 {
     CMotor2Origin_X offline;

@@ -215,4 +215,14 @@ TEST_F(PositionXTest, LimitSearchGoesTo10mmRunsToTheLimitAndReboundsFromIt)
               (std::vector<uint32_t>{400, uint32_t(std::numeric_limits<int32_t>::max()), 30}));
     EXPECT_EQ(CEmuMotion::Instance().Position_Get(EEmuAxis::X), 30);
     EXPECT_EQ(Words_Of(Cmd_MoveStop), std::vector<uint32_t>{1});
+
+    // Its position kind is only checked: 1 to 3.
+    Emu().PacketRecords_Clear();
+    const std::string mark = Log_Mark();
+    Motor2LimitPos_X refused;
+    ASSERT_TRUE(refused.Create(Input(0, 0.0f)));
+    ASSERT_TRUE(Ends(refused));
+    EXPECT_NE(Log_After(mark).find("m_processState = 1"), std::string::npos);
+    EXPECT_TRUE(Commands_Of(Cmd_MoveStart).empty());
+    EXPECT_EQ(Words_Of(Cmd_MoveStop), std::vector<uint32_t>{1});
 }
