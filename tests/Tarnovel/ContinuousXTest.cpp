@@ -152,17 +152,7 @@ TEST_F(ContinuousXTest, NegativeMoveWithoutPulsesGoesBackToThePark)
 TEST_F(ContinuousXTest, AbortDuringThePrepareStepIsTakenAfterItAndXNeverStarts)
 {
     // The prepare step homes a fitted wiper; its homing lasts until the test stops the wiper.
-    SAxisCommon_Wiper wiper;
-    wiper.motor_exist = true;
-    ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_wiper_Set(wiper, false));
-    Emu().PacketReg_Set(0, 1, 0, 0, 0x01020304u | (1u << 6));
-    SMotorSensorParam sensor;
-    sensor.MotorId = EMotorId::Wiper;
-    sensor.PositionType = ESensorPositionType(1);
-    sensor.TriggerType = ESensorTriggerType(1);
-    ASSERT_TRUE(GC_Helper::SensorConfig().MotorSensorParam_list_Set({sensor}, false));
-    ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::Wiper_Origin, {EMotorId::Wiper, 900, 90, 0, 9}, false));
-    Axis_At(EEmuAxis::Wiper, 400);
+    Wiper_Fit(400);
     Axis_Slow(EEmuAxis::Wiper, true);
 
     CMotorMoveStart_X move;

@@ -60,11 +60,14 @@ TEST_F(HomingXYTest, XWritesItsProfileSendsTheBareHomingAndEndsWithAStop)
 
 TEST_F(HomingXYTest, XRunsItsPrepareStepFirstWhenAsked)
 {
+    Wiper_Fit(400); // the prepare step parks the wiper
+    Axis_At(EEmuAxis::X, 500);
     CMotor2Origin_X homing;
     ASSERT_TRUE(homing.Create(false, XHome, true));
     ASSERT_TRUE(Ends(homing));
     EXPECT_TRUE(homing.CustomSuccess_Get());
-    EXPECT_EQ(Words_Of(Cmd_Motor2Origin), std::vector<uint32_t>{1});
+    EXPECT_EQ(Words_Of(Cmd_Motor2Origin), (std::vector<uint32_t>{5, 1}));
+    EXPECT_EQ(CEmuMotion::Instance().Position_Get(EEmuAxis::Wiper), 0);
     EXPECT_EQ(CEmuMotion::Instance().Position_Get(EEmuAxis::X), 0);
 }
 

@@ -10,6 +10,10 @@
 #include <thread>
 
 #include "AutoReportValue_Help.h"
+#include "CSerialize_AxisParam.h"
+#include "CSerialize_MotorParam.h"
+#include "CSerialize_SensorConfig.h"
+#include "GC_Helper.h"
 #include "CustomThreadBase.h"
 #include "DravikFixture.h"
 #include "EmuMotion.h"
@@ -96,6 +100,24 @@ protected:
     // Turns the emulator's motion model on: motion commands move its axes, which show in the report
     // (off after every reset: the report words hold what a test puts there).
     static void Motion_On() { CEmuMotion::Instance().Enable(true); }
+
+    // A wiper fitted in the settings and on the main board, away from its origin (its sensor, which the
+    // emulated input leaves low, triggers high), with a stored go-to-origin profile.
+    static void Wiper_Fit(int32_t position)
+    {
+        SAxisCommon_Wiper wiper;
+        wiper.motor_exist = true;
+        ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_wiper_Set(wiper, false));
+        Emu().PacketReg_Set(0, 1, 0, 0, 0x01020304u | (1u << 6)); // version word with the wiper bit
+        SMotorSensorParam sensor;
+        sensor.MotorId = EMotorId::Wiper;
+        sensor.PositionType = ESensorPositionType(1);
+        sensor.TriggerType = ESensorTriggerType(1);
+        ASSERT_TRUE(GC_Helper::SensorConfig().MotorSensorParam_list_Set({sensor}, false));
+        ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::Wiper_Origin,
+                                                           {EMotorId::Wiper, 900, 90, 0, 9}, false));
+        Axis_At(EEmuAxis::Wiper, position);
+    }
 
     // Makes the axis's relative moves and homing last far longer than any test (0 ms: the default).
     static void Axis_Slow(EEmuAxis axis, bool slow)
