@@ -1,0 +1,78 @@
+#include "Motor2Origin_Z.h"
+
+#include <cmath>
+
+#include "CCustomBoostLog.h"
+#include "CSerialize_AxisParam.h"
+#include "CSerialize_UmbriskParam.h"
+#include "DCC_Helper.h"
+#include "GC_Helper.h"
+#include "MotionStep.h"
+#include "SMotorParam.h"
+#include "TarnovelHelper.h"
+
+namespace
+{
+// Z read from the board within the head-protect Z tolerance of the Z origin; a failed read is not at it.
+bool Z_AtOriginByPosition()
+{
+    KLOG_SCOPE();
+    int pulses = 0;
+    if (!DCC_Helper::MotorPos_Get(EMotorId::Z, pulses))
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    const float distance = std::fabs(GC_Helper::pulse_2_mm_Z(pulses) - GC_Helper::AxisParam().AxisCommon_z().origin_mm);
+    return distance <= GC_Helper::UmbriskParam().HeadProtectParam().posTolerance_Z_mm;
+}
+} // namespace
+
+bool Motor2Origin_Z::Create(bool switchStatus)
+{
+    KLOG_SCOPE();
+    if (!TarnovelHelper::IsMotorAtOrigin_X())
+        return true;
+    if (motion_step::IsNetWork() && TarnovelHelper::IsMotorAtOrigin_Z_BySensor(false))
+        return true;
+    if (Z_AtOriginByPosition())
+        return true;
+    if (!GC_Helper::AxisParam().AxisCommon_z().zAutoHeight)
+        return true;
+    if (!CMotorMoveBase::Create({EMotorId::Z}, switchStatus))
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    return true;
+}
+
+bool Motor2Origin_Z::Run_PrepareParam()
+{
+    KLOG_SCOPE();
+    if (!TarnovelHelper::MotorMoveParam_2_Board(EMotorParamType::Z_Origin))
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    return true;
+}
+
+bool Motor2Origin_Z::Process()
+{
+    KLOG_SCOPE();
+    KLOG(Info) << "Motor2Origin_Z ======";
+    if (DCC_Helper::Cmd_Motor2Origin(EMotorId::Z))
+    {
+        m_processState = 6;
+        return true;
+    }
+    KLOG(Error) << "failure";
+    WaitStop(100);
+    return true;
+}
+
+EFallowmere Motor2Origin_Z::Target_Fallowmere()
+{
+    return EFallowmere::Moving_Z;
+}
