@@ -45,6 +45,7 @@ enum class EColorCode : int; // the data-processing library's colour codes (int3
 class CSerialize_BasicConfig;
 class CSerialize_UmbriskParam;
 class CSerialize_DPConfig;
+class CSerialize_PrinterProperty;
 // ---- end of settings classes ----
 
 class GC_Helper
@@ -100,6 +101,7 @@ public:
     static CSerialize_BasicConfig& BasicConfig();
     static CSerialize_UmbriskParam& UmbriskParam();
     static CSerialize_DPConfig& DPConfig();
+    static CSerialize_PrinterProperty& PrinterProperty();
     // True while the machine runs in emulation (checks of measured results always pass). The setter
     // is for tests; the flag is false at start.
     static bool Is_Emulate_Debug();

@@ -22,6 +22,7 @@
 #include "CSerialize_UmbriskParam.h"
 #include "CSerialize_NetworkCommon.h"
 #include "CSerialize_PassNum.h"
+#include "CSerialize_PrinterProperty.h"
 #include "CSerialize_PreviewFilePath.h"
 #include "CSerialize_PrintWay.h"
 #include "CSerialize_Resolution.h"
@@ -172,6 +173,8 @@ std::vector<SUnreadableCase> Cases_Get()
          Store(&GC_Helper::ColorDensityParam)},
         {"AxisParam", "AxisParam.xml", "<AxisCommon_x><Origin_mm>12,5</Origin_mm></AxisCommon_x>",
          "AxisCommon_x.Origin_mm", Store(&GC_Helper::AxisParam)},
+        {"PrinterProperty head count", "PrinterProperty.xml", "<Board><HeadNums>four</HeadNums></Board>",
+         "Board.HeadNums", Store(&GC_Helper::PrinterProperty)},
         {"AxisParam Z flag", "AxisParam.xml", "<AxisCommon_z><zAutoHeight>sometimes</zAutoHeight></AxisCommon_z>",
          "AxisCommon_z.zAutoHeight", Store(&GC_Helper::AxisParam)},
         {"CartUnit", "CartUnit.xml", "<SCartUnit><HeadResolution_Y>360dpi</HeadResolution_Y></SCartUnit>",

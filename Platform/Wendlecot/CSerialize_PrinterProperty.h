@@ -1,0 +1,42 @@
+#pragma once
+// The machine's board configuration: which main board and head board it has, how its waveforms are
+// named and divided, how many heads and print-data memory banks it carries. File
+// "PrinterProperty.xml"; every element is optional (absent: the value stays).
+#include <cstdint>
+
+#include "EHeadBoardType.h"
+#include "EMainBoardType.h"
+#include "GCSerialize_Base.h"
+
+struct SPrinterProperty_Board
+{
+    EMainBoardType MainBoardType = EMainBoardType::Default;
+    EHeadBoardType HeadBoardType = static_cast<EHeadBoardType>(0);
+    bool DividWaveMode = false;
+    bool NewWaveNameMode = false;
+    int32_t HeadNums = 4;
+    int32_t DDRNums = 1; // print-data memory banks of the head board
+    bool operator==(const SPrinterProperty_Board&) const = default;
+};
+
+class CSerialize_PrinterProperty : public GCSerialize_Base
+{
+public:
+    const SPrinterProperty_Board& Board() const { return m_board; }
+    bool Board_Set(const SPrinterProperty_Board& value, bool save) { return Record_Set(m_board, value, save); }
+
+    EMainBoardType EMainBoardType_Get() const { return m_board.MainBoardType; }
+    EHeadBoardType EHeadBoardType_Get() const { return m_board.HeadBoardType; }
+    bool IsDividWaveMode() const { return m_board.DividWaveMode; }
+    bool IsNewWaveNameMode() const { return m_board.NewWaveNameMode; }
+    int HeadNums_Get() const { return m_board.HeadNums; }
+    int DDRNums_Get() const { return m_board.DDRNums; }
+
+protected:
+    std::wstring XmlFileName() const override { return L"PrinterProperty.xml"; }
+    bool Root_Write(boost::property_tree::ptree& root) const override;
+    bool Root_Read(const boost::property_tree::ptree& root) override;
+
+private:
+    SPrinterProperty_Board m_board;
+};
