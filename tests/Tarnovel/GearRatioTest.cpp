@@ -78,16 +78,29 @@ protected:
 
 TEST_F(GearRatioTest, TheRatioIsPulsesOverTheReportedChangeAndGoesToBoardAndSettings)
 {
-    CAutoSetGearRatio procedure;
-    ASSERT_TRUE(procedure.Create(6000, 10000));
-    ASSERT_TRUE(Ends(procedure));
-    EXPECT_EQ(X_Jogs(), std::vector<int64_t>{10000});
-    EXPECT_DOUBLE_EQ(GC_Helper::AxisParam().AxisCommon_x().gearRatio, 1.0);
-    EXPECT_DOUBLE_EQ(BoardRatio(), 1.0);
-    EXPECT_EQ(Texts(), std::vector<std::wstring>{CC_LocalString().StringResource(432)});
-    using T = std::pair<EFallowmere, EFallowmere>;
-    EXPECT_EQ(PS_Helper::Transitions_Get(), (std::vector<T>{{EFallowmere::Ready, EFallowmere::Moving_X},
-                                                            {EFallowmere::Moving_X, EFallowmere::Ready}}));
+    struct SRow
+    {
+        int32_t travelMax; // where the travel ends the jog
+        double ratio;
+    };
+    // 10000 pulses that move X by 10000 counts, and by 4000 counts (the travel ends there).
+    for (const SRow row : {SRow{1000000, 1.0}, SRow{4000, 2.5}})
+    {
+        TravelMax_Set(row.travelMax);
+        Axis_At(EEmuAxis::X, 0);
+        PS_Helper::Transitions_Clear();
+        CM_Helper::Recorder_Start();
+        CAutoSetGearRatio procedure;
+        ASSERT_TRUE(procedure.Create(6000, 10000));
+        ASSERT_TRUE(Ends(procedure));
+        EXPECT_EQ(X_Jogs(), std::vector<int64_t>{10000});
+        EXPECT_DOUBLE_EQ(GC_Helper::AxisParam().AxisCommon_x().gearRatio, row.ratio);
+        EXPECT_DOUBLE_EQ(BoardRatio(), row.ratio);
+        EXPECT_EQ(Texts(), std::vector<std::wstring>{CC_LocalString().StringResource(432)});
+        using T = std::pair<EFallowmere, EFallowmere>;
+        EXPECT_EQ(PS_Helper::Transitions_Get(), (std::vector<T>{{EFallowmere::Ready, EFallowmere::Moving_X},
+                                                                {EFallowmere::Moving_X, EFallowmere::Ready}}));
+    }
 }
 
 TEST_F(GearRatioTest, AFailedRunReportsWhyAndGivesTheBoardItsFormerRatioBack)
