@@ -11,10 +11,7 @@
 #include "DCC_Helper.h"
 #include "GC_Helper.h"
 #include "Motor2Origin_Wiper.h"
-#if __has_include("Motor2Origin_tray.h")
 #include "Motor2Origin_tray.h"
-#define PREPAREMOVE_TRAY_HOMING 1
-#endif
 #include "PS_Helper.h"
 
 // ---- shared steps -----------------------------------------------------------------------------------------
@@ -127,11 +124,9 @@ bool CPrepareMove_Base::Spit_Close()
 bool CPrepareMove_Base::Motor2Origin_Tray_Start()
 {
     // The child is waited for whatever its Create answered.
-#ifdef PREPAREMOVE_TRAY_HOMING
     auto homing = std::make_unique<Motor2Origin_tray>();
     homing->Create(m_switchStatus, false);
     m_stepProcedure = std::move(homing);
-#endif
     m_processState = 5;
     return true;
 }

@@ -242,3 +242,35 @@ TEST_F(PrepareMoveTest, TheWiperIsHomedWhereTheSettingsAskAndAnAbsentOneIsPassed
     EXPECT_TRUE(Commands_Of(Cmd_Motor2Origin).empty());
     EXPECT_EQ(CEmuMotion::Instance().Position_Get(EEmuAxis::Z), 450);
 }
+
+TEST_F(PrepareMoveTest, AFittedTrayIsHomedBeforeCarriageMovesAndBeforeMediumMovesThatAskForIt)
+{
+    for (const EMotorParamType type : {EMotorParamType::Tray_Move, EMotorParamType::Tray_Origin})
+        ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(type, {EMotorId::Tray, 3000, 300, 0, 50}, false));
+    SAxisCommon_Tray tray;
+    tray.motor_exist = true;
+    ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_tray_Set(tray, false));
+    Z_At(PrintHeight_pulses);
+    CEmuMotion::Instance().Position_Set(EEmuAxis::Tray, 800);
+    const auto homings_after = [](const std::string& mark) {
+        return Count_Of(Log_After(mark, "Info"), "thread Motor2Origin_tray started");
+    };
+
+    std::string mark = Log_Mark();
+    PrepareMove_X prepareX;
+    ASSERT_TRUE(Run(prepareX));
+    EXPECT_EQ(homings_after(mark), 1);
+
+    mark = Log_Mark();
+    CPrepareMove_Y withoutCondition;
+    ASSERT_TRUE(Run(withoutCondition));
+    EXPECT_EQ(homings_after(mark), 0);
+
+    SMoveCondition_y condition;
+    condition.tray2Origin = true;
+    ASSERT_TRUE(GC_Helper::AxisParam().MoveCondition_y_Set(condition, false));
+    mark = Log_Mark();
+    CPrepareMove_Y withCondition;
+    ASSERT_TRUE(Run(withCondition));
+    EXPECT_EQ(homings_after(mark), 1);
+}
