@@ -110,6 +110,7 @@ TEST_F(JogTest, EachJogLoadsItsProfileMovesItsAxisAndShowsItsMovingStatus)
         {EMotorId::Wiper, EDirectionGeneral::Positive, EFallowmere::Moving_Wiper, 150},
         {EMotorId::Y2, EDirectionGeneral::Negative, EFallowmere::Moving_Y2, -150},
     };
+    const std::string mark = Log_Mark();
     for (const auto& c : cases)
     {
         SCOPED_TRACE(EnumHelper::Enum2String_Eng(c.motor));
@@ -129,6 +130,14 @@ TEST_F(JogTest, EachJogLoadsItsProfileMovesItsAxisAndShowsItsMovingStatus)
         EXPECT_EQ(PS_Helper::Transitions_Get(),
                   (std::vector<Transition>{{EFallowmere::Ready, c.moving}, {c.moving, EFallowmere::Ready}}));
     }
+    // The start lines: short for X, tray and wiper, with count and direction for Y, Z and Y2.
+    const std::string info = Log_After(mark, "Info");
+    for (const char* line : {"send cmd success; motorId = X", "motorId = Y, pwmCount = 150, Dir = Negative",
+                             "motorId = Tray,motorPos_cur = 0,pwmCount = 150,m_generalDir=Positive",
+                             "send cmd success; motorId = Tray", "motorId = Z, pwmCount = 150, Dir = Negative",
+                             "send cmd success; motorId = Wiper", "motorId = Y2, pwmCount = 150, Dir = Negative",
+                             "pwmCount = 150"})
+        EXPECT_NE(info.find(line), std::string::npos) << line;
 }
 
 TEST_F(JogTest, NothingToDoAndRefusedRequests)
