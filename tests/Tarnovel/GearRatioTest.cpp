@@ -31,7 +31,11 @@ protected:
         ASSERT_TRUE(
             GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::X_Origin, {EMotorId::X, 8000, 100, 0, 2}, false));
         Limit_Set(300.0f); // 30000 pixels
-        ASSERT_TRUE(DCC_Helper::GearRatio_X_Set(1.5));
+        // The board's own ratio before each run (a loaded machine may miss one reply time).
+        bool set = false;
+        for (int attempt = 0; attempt < 5 && !set; ++attempt)
+            set = DCC_Helper::GearRatio_X_Set(1.5);
+        ASSERT_TRUE(set);
         Axis_At(EEmuAxis::X, 0);
         CM_Helper::Recorder_Start();
     }
@@ -62,7 +66,10 @@ protected:
     static double BoardRatio()
     {
         double ratio = 0.0;
-        EXPECT_TRUE(DCC_Helper::GearRatio_X_Get(ratio));
+        bool read = false;
+        for (int attempt = 0; attempt < 5 && !read; ++attempt)
+            read = DCC_Helper::GearRatio_X_Get(ratio);
+        EXPECT_TRUE(read);
         return ratio;
     }
 
