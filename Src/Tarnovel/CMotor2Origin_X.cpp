@@ -26,14 +26,14 @@ CMotor2Origin_X::CMotor2Origin_X() : m_motorList(std::make_unique<std::vector<EM
 
 CMotor2Origin_X::~CMotor2Origin_X()
 {
+    // The loop must be gone before the child it polls and the members it uses.
+    CustomThreadBase::Stop();
+    Wait_Exit(CTiberonClock::Infinite);
     if (m_childProcedure)
     {
         m_childProcedure->StopAndWaitExit(CTiberonClock::Infinite);
         m_childProcedure.reset();
     }
-    // The loop must be gone before the members it uses.
-    CustomThreadBase::Stop();
-    Wait_Exit(CTiberonClock::Infinite);
 }
 
 bool CMotor2Origin_X::isMatch_Fallowmere()

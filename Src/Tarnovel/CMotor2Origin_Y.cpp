@@ -17,13 +17,14 @@ CMotor2Origin_Y::CMotor2Origin_Y() : m_motorList(std::make_unique<std::vector<EM
 
 CMotor2Origin_Y::~CMotor2Origin_Y()
 {
+    // The loop must be gone before the child it polls and the members it uses.
+    CustomThreadBase::Stop();
+    Wait_Exit(CTiberonClock::Infinite);
     if (m_childProcedure)
     {
         m_childProcedure->StopAndWaitExit(CTiberonClock::Infinite);
         m_childProcedure.reset();
     }
-    CustomThreadBase::Stop();
-    Wait_Exit(CTiberonClock::Infinite);
 }
 
 bool CMotor2Origin_Y::Create(bool switchStatus, bool prepareMove)

@@ -22,6 +22,8 @@ CMotorMoveStart::CMotorMoveStart()
 
 CMotorMoveStart::~CMotorMoveStart()
 {
+    // Owners wait for the end first; one that did not must not leave the loop on freed members.
+    CustomThreadBase::Stop();
     Wait_Exit(CTiberonClock::Infinite);
 }
 

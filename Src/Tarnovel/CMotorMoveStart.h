@@ -25,8 +25,8 @@ public:
     };
 
     CMotorMoveStart();
-    // The owner waits for the end (Wait_Exit) before deleting; the destructor joins all the same so
-    // that an early delete cannot leave the thread on freed members.
+    // The owner waits for the end (Wait_Exit) before deleting; an early delete stops and joins the
+    // thread so that it cannot run on freed members.
     ~CMotorMoveStart() override;
 
     // Copies the profile, direction and switch flag, watches the profile's motor, remembers the printer

@@ -25,6 +25,8 @@ CMotorMoveStart_X::CMotorMoveStart_X()
 
 CMotorMoveStart_X::~CMotorMoveStart_X()
 {
+    // Owners wait for the end first; one that did not must not leave the loop on freed members.
+    CustomThreadBase::Stop();
     Wait_Exit(CTiberonClock::Infinite);
     if (m_subOperation_Thread)
     {

@@ -39,13 +39,14 @@ Motor2Pos_X_Base::Motor2Pos_X_Base() : m_motorList(std::make_unique<std::vector<
 
 Motor2Pos_X_Base::~Motor2Pos_X_Base()
 {
+    // The loop must be gone before the child it polls and the members it uses.
+    CustomThreadBase::Stop();
+    Wait_Exit(CTiberonClock::Infinite);
     if (m_subOperation_Thread)
     {
         m_subOperation_Thread->StopAndWaitExit(CTiberonClock::Infinite);
         m_subOperation_Thread.reset();
     }
-    CustomThreadBase::Stop();
-    Wait_Exit(CTiberonClock::Infinite);
 }
 
 bool Motor2Pos_X_Base::IsPacketPath()
