@@ -1,32 +1,12 @@
 #include "Motor2Origin_Z.h"
 
-#include <cmath>
-
 #include "CCustomBoostLog.h"
 #include "CSerialize_AxisParam.h"
-#include "CSerialize_UmbriskParam.h"
 #include "DCC_Helper.h"
 #include "GC_Helper.h"
 #include "MotionStep.h"
 #include "SMotorParam.h"
 #include "TarnovelHelper.h"
-
-namespace
-{
-// Z read from the board within the head-protect Z tolerance of the Z origin; a failed read is not at it.
-bool Z_AtOriginByPosition()
-{
-    KLOG_SCOPE();
-    int pulses = 0;
-    if (!DCC_Helper::MotorPos_Get(EMotorId::Z, pulses))
-    {
-        KLOG(Error) << "failure";
-        return false;
-    }
-    const float distance = std::fabs(GC_Helper::pulse_2_mm_Z(pulses) - GC_Helper::AxisParam().AxisCommon_z().origin_mm);
-    return distance <= GC_Helper::UmbriskParam().HeadProtectParam().posTolerance_Z_mm;
-}
-} // namespace
 
 bool Motor2Origin_Z::Create(bool switchStatus)
 {
@@ -35,7 +15,7 @@ bool Motor2Origin_Z::Create(bool switchStatus)
         return true;
     if (motion_step::IsNetWork() && TarnovelHelper::IsMotorAtOrigin_Z_BySensor(false))
         return true;
-    if (Z_AtOriginByPosition())
+    if (TarnovelHelper::IsMotorAtOrigin_Z_ByPosition(false))
         return true;
     if (!GC_Helper::AxisParam().AxisCommon_z().zAutoHeight)
         return true;
