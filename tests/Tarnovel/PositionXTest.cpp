@@ -2,12 +2,14 @@
 // reported position, the profiles of each step, the move stop that ends every run, the refusals.
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_BasicConfig.h"
+#include "CSerialize_SensorConfig.h"
 #include "Serialize_DeviceDrive.h"
 #include "CSerialize_MotorParam.h"
 #include "CSerialize_UnitConvert.h"
 #include "EmuMotion.h"
 #include "GC_Helper.h"
 #include "Motor2Pos_X.h"
+#include "ProcedureTestSupport.h"
 #include "TarnovelFixture.h"
 
 using namespace tarnoveltest;
@@ -189,6 +191,35 @@ TEST_F(PositionXTest, ArrivalAtTheSpitPositionSwitchesTheSuctionPortOff)
         ASSERT_TRUE(Ends(procedure));
         EXPECT_EQ(Emu().PacketReg_Get(0, 1, 0, 12), output);
     }
+}
+
+TEST_F(PositionXTest, TrayFoundFaultyByThePrepareStepKeepsXWhereItIs)
+{
+    // A fitted tray that never reports its origin on the packet link: the prepare step's tray homing
+    // marks it faulty (and stores that), after which X must not move.
+    proceduretest::SettingsFolder_Create();
+    SAxisCommon_Tray tray = GC_Helper::AxisParam().AxisCommon_tray();
+    tray.motor_exist = true;
+    tray.trayFault = false;
+    ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_tray_Set(tray, false));
+    ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::Tray_Origin, {EMotorId::Tray, 3000, 100, 9, 2}, false));
+    SMotorSensorParam sensor;
+    sensor.MotorId = EMotorId::Tray;
+    sensor.PositionType = ESensorPositionType(1);
+    sensor.TriggerType = ESensorTriggerType(1);
+    ASSERT_TRUE(GC_Helper::SensorConfig().MotorSensorParam_list_Set({sensor}, false));
+    Axis_At(EEmuAxis::X, 200);
+    auto in = Input(3, 3.0f);
+    in.prepareMove = true;
+    const std::string mark = Log_Mark();
+    Motor2CertainPos_X procedure;
+    ASSERT_TRUE(procedure.Create(in));
+    ASSERT_TRUE(Ends(procedure));
+    EXPECT_TRUE(GC_Helper::AxisParam().AxisCommon_tray().trayFault);
+    EXPECT_NE(Log_After(mark).find("m_processState = 7"), std::string::npos);
+    EXPECT_TRUE(X_Moves().empty());
+    EXPECT_EQ(CEmuMotion::Instance().Position_Get(EEmuAxis::X), 200);
+    EXPECT_EQ(Words_Of(Cmd_MoveStop), std::vector<uint32_t>{1});
 }
 
 TEST_F(PositionXTest, RefusedWhileOffline)
