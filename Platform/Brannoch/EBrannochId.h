@@ -24,6 +24,7 @@ enum class EBrannochId : int32_t
     Flash_Progress = 23,               // two 32-bit ints: 6 and a percentage
     PrintStart_Signal = 25,            // 1 byte: 0 awaited, 1 present
     Media_Exist_Signal = 26,           // 1 byte
+    FindMedia_Result = 27,             // 4-byte int
     No_Ink = 30,
     Emergency_Stop = 31,
     Emergency_Continue = 32,

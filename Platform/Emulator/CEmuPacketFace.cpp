@@ -14,6 +14,7 @@
 #include "CCustomBoostLog.h"
 #include "CEmuPrinter.h"
 #include "CTiberonClock.h"
+#include "EmuMotion.h"
 #include "EmuPacketFace.h"
 #include "EmuPacketWire.h"
 
@@ -144,9 +145,71 @@ struct SFace
         return 0;
     }
 
+    // Brings the report words up to the motion model; a change makes a report due.
+    void Motion_Sync()
+    {
+        if (CEmuMotion::Instance().Report_Sync(ReportWords))
+        {
+            ReportDue = true;
+            Cv.notify_all();
+        }
+    }
+
+    // Motion commands (EmuMotion.h); false: the board refuses, no reply goes out.
+    bool Motion_Command(uint32_t code, const uint8_t* payload, uint32_t length)
+    {
+        static constexpr EEmuAxis Axes[] = {EEmuAxis::X, EEmuAxis::Y, EEmuAxis::Tray,
+                                            EEmuAxis::Z, EEmuAxis::Wiper, EEmuAxis::Y2};
+        CEmuMotion& motion = CEmuMotion::Instance();
+        if (code == W::Cmd_TemperatureSet)
+        {
+            if (length != 0)
+                return true;  // the temperature command
+            const uint32_t side = Register_Stored({0, W::Board_Main, 0}, W::Reg_Y_Job_Origin_Location);
+            const bool ok = motion.JobOrigin_Start(side == 1);
+            Motion_Sync();
+            return ok;
+        }
+        if (length < 4)
+            return true;
+        const uint32_t word = W::U32_Get(payload);
+        const uint32_t motor = word & 0xFF;
+        if (motor < 1 || motor > 6)
+            return true;
+        const EEmuAxis axis = Axes[motor - 1];
+        bool ok = true;
+        if (code == W::Cmd_Motor2Origin)
+            ok = motion.Move_Start(axis, EEmuMoveKind::Home, -1, 0);
+        else if (code == W::Cmd_MoveStart)
+        {
+            const uint32_t count =
+                Register_Stored({0, W::Board_Main, 0}, W::Reg_MotorProfile + 4 * (motor - 1) + 2);
+            ok = motion.Move_Start(axis, EEmuMoveKind::Relative, (word & 0x100) != 0 ? 1 : -1,
+                                   static_cast<int32_t>(count));
+        }
+        else if (code == W::Cmd_MoveStop)
+            ok = motion.Move_Stop(axis);
+        Motion_Sync();
+        return ok;
+    }
+
     // What a read from the wire answers before hooks.
     uint32_t Register_Read(const SBoardKey& key, uint32_t reg)
     {
+        if (key.Type == W::Board_Main)
+        {
+            Motion_Sync();
+            if (reg == W::Reg_WorkStatus)
+                CEmuMotion::Instance().Busy_Seen();
+            // Off, the motion model leaves the stored values to answer.
+            CEmuMotion& motion = CEmuMotion::Instance();
+            if (motion.IsEnabled() && reg == W::Reg_MotorPos_Tray)
+                return static_cast<uint32_t>(motion.Position_Get(EEmuAxis::Tray));
+            if (motion.IsEnabled() && reg == W::Reg_MotorPos_Wiper)
+                return static_cast<uint32_t>(motion.Position_Get(EEmuAxis::Wiper));
+            if (motion.IsEnabled() && reg == W::Reg_MotorPos_Y2)
+                return static_cast<uint32_t>(motion.Position_Get(EEmuAxis::Y2));
+        }
         if (reg == W::Reg_Version)
         {
             auto it = InReset.find(key);
@@ -210,6 +273,9 @@ struct SFace
              reg == W::Reg_WorkStatus || reg == W::Reg_MotorPos_X || reg == W::Reg_MotorPos_Y ||
              reg == W::Reg_MotorPos_Z || reg == W::Reg_KeyStatus || reg == W::Reg_MainSensor))
             return;  // driven by the board itself
+        if (key.Type == W::Board_Main && CEmuMotion::Instance().IsEnabled() &&
+            (reg == W::Reg_MotorPos_Tray || reg == W::Reg_MotorPos_Wiper || reg == W::Reg_MotorPos_Y2))
+            return;  // the motion model's
         if (reg >= W::EepromBase && Fault_Take({EEmuPacketFaultKind::EepromWriteIgnored}, key.Channel, -1))
             return;
         Registers[key][reg] = value;
@@ -274,9 +340,13 @@ struct SFace
         return reply;
     }
 
-    void Command_Apply(int channel, uint32_t code, const uint8_t* payload, uint32_t length)
+    // False when the board refuses the command (no reply).
+    bool Command_Apply(int channel, uint32_t code, const uint8_t* payload, uint32_t length)
     {
         SChannelState& ch = Channels[channel];
+        if (channel == 0 && (code == W::Cmd_Motor2Origin || code == W::Cmd_MoveStart || code == W::Cmd_MoveStop ||
+                             code == W::Cmd_TemperatureSet))
+            return Motion_Command(code, payload, length);
         switch (code)
         {
         case W::Cmd_PrintDataClear:
@@ -287,7 +357,7 @@ struct SFace
             if (length < 8)
             {
                 ProtocolError(channel, "band data start with a payload of " + std::to_string(length) + " bytes");
-                return;
+                return true;
             }
             const int32_t band = static_cast<int32_t>(W::U32_Get(payload));
             const uint32_t count = W::U32_Get(payload + 4);
@@ -308,6 +378,7 @@ struct SFace
         default:
             break;
         }
+        return true;
     }
 
     void Print_Receive(int channel, const uint8_t* data, uint32_t length)
@@ -410,7 +481,7 @@ void CEmuPrinter::Packet_Receive(int channel, const uint8_t* data, uint32_t leng
 {
     SFace& f = Face();
     std::unique_lock<std::mutex> lock(f.Mutex);
-    if (!f.Active() || !f.Channel_Exists(channel) || data == nullptr)
+    if (!f.Active() || !f.Channel_Exists(channel) || data == nullptr || CEmuMotion::Instance().Link_IsDropped())
         return;
     ++f.Events;
     if (length < W::HeadSize)
@@ -488,7 +559,8 @@ void CEmuPrinter::Packet_Receive(int channel, const uint8_t* data, uint32_t leng
         record.Payload.assign(data + W::Cmd_Payload, data + length);
         record.ReceivedAt = f.Events;
         f.Commands.push_back(std::move(record));
-        f.Command_Apply(channel, code, data + W::Cmd_Payload, length - W::Cmd_Payload);
+        if (!f.Command_Apply(channel, code, data + W::Cmd_Payload, length - W::Cmd_Payload))
+            return;  // refused: no reply
         std::vector<SEmuSidePacket> side;
         if (f.CommandHook)
         {
@@ -544,8 +616,10 @@ bool CEmuPrinter::Packet_Next(int& channel, std::vector<uint8_t>& packet, uint32
             return false;
         }
         const int64_t now = CTiberonClock::Now_ms();
-        if (f.Active())
+        const bool dropped = CEmuMotion::Instance().Link_IsDropped();
+        if (f.Active() && !dropped)
         {
+            f.Motion_Sync();
             if (!f.Out.empty() && f.Out.front().DueMs <= now)
             {
                 SOutgoing out = std::move(f.Out.front());
@@ -569,6 +643,7 @@ bool CEmuPrinter::Packet_Next(int& channel, std::vector<uint8_t>& packet, uint32
                 W::Head_Put(packet.data(), W::Report_Size, W::Flag_Report);
                 for (size_t w = 0; w < EmuReportWord_Count; ++w)
                     W::U32_Put(packet.data() + W::Report_Words + 4 * w, f.ReportWords[w]);
+                CEmuMotion::Instance().Busy_Seen();
                 channel = 0;
                 return true;
             }
@@ -579,6 +654,7 @@ bool CEmuPrinter::Packet_Next(int& channel, std::vector<uint8_t>& packet, uint32
         if (f.Active())
         {
             until = std::min(until, f.NextReportMs);
+            until = std::min(until, CEmuMotion::Instance().NextEvent_ms());
             if (!f.Out.empty())
                 until = std::min(until, f.Out.front().DueMs);
         }
@@ -621,6 +697,16 @@ void CEmuPrinter::PacketReg_Set(int channel, uint8_t boardType, uint8_t boardInd
     SFace& f = Face();
     std::lock_guard<std::mutex> lock(f.Mutex);
     f.Registers[{channel, boardType, boardIndex}][reg] = value;
+    // The tray, wiper and Y2 positions a test sets are where those axes stand.
+    if (boardType == W::Board_Main && channel == 0)
+    {
+        if (reg == W::Reg_MotorPos_Tray)
+            CEmuMotion::Instance().Position_Set(EEmuAxis::Tray, static_cast<int32_t>(value));
+        else if (reg == W::Reg_MotorPos_Wiper)
+            CEmuMotion::Instance().Position_Set(EEmuAxis::Wiper, static_cast<int32_t>(value));
+        else if (reg == W::Reg_MotorPos_Y2)
+            CEmuMotion::Instance().Position_Set(EEmuAxis::Y2, static_cast<int32_t>(value));
+    }
 }
 
 void CEmuPrinter::PacketReg_HookRead_Set(uint8_t boardType, uint32_t reg, PacketReadHook hook)
@@ -658,6 +744,13 @@ void CEmuPrinter::Report_Word_Set(EEmuReportWord word, uint32_t value)
     if (w >= EmuReportWord_Count || f.ReportWords[w] == value)
         return;
     f.ReportWords[w] = value;
+    // Positions set by a test are where the axes stand.
+    if (word == EEmuReportWord::MotorPos_X)
+        CEmuMotion::Instance().Position_Set(EEmuAxis::X, static_cast<int32_t>(value));
+    else if (word == EEmuReportWord::MotorPos_Y)
+        CEmuMotion::Instance().Position_Set(EEmuAxis::Y, static_cast<int32_t>(value));
+    else if (word == EEmuReportWord::MotorPos_Z)
+        CEmuMotion::Instance().Position_Set(EEmuAxis::Z, static_cast<int32_t>(value));
     f.ReportDue = true;
     f.Cv.notify_all();
 }

@@ -1,4 +1,5 @@
 #include "CEmuPrinter.h"
+#include "EmuMotion.h"
 
 #include <algorithm>
 
@@ -173,6 +174,7 @@ void CEmuPrinter::Reset(const SEmuPersonality& personality)
     s.Faults.clear();
     s.Presence_Tell();
     // Transfers still held by an earlier user stay until released; they completed with NoDevice.
+    CEmuMotion::Instance().Reset();
     EmuPacketFace_Reset(personality);
 }
 

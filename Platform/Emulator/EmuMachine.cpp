@@ -28,6 +28,7 @@
 #include <limits>
 
 #include "CTiberonClock.h"
+#include "EmuMotion.h"
 #include "EmuPrinterState.h"
 #include "EmuWire.h"
 
@@ -153,6 +154,41 @@ EEmuMotor Channel_Motor(const EmuRegisterFile& regs, const SChannel& channel)
     return channel.Motors[selected ? 1 : 0];
 }
 
+// The motion model's axis of a motor, and whether the motor's direction bit asks for Positive.
+EEmuAxis Motor_Axis(EEmuMotor motor)
+{
+    switch (motor)
+    {
+    case EEmuMotor::X: return EEmuAxis::X;
+    case EEmuMotor::Tray: return EEmuAxis::Tray;
+    case EEmuMotor::Y0: return EEmuAxis::Y;
+    case EEmuMotor::Y1: return EEmuAxis::Y2;
+    case EEmuMotor::Z: return EEmuAxis::Z;
+    default: return EEmuAxis::Wiper;
+    }
+}
+
+int Motor_Direction(EEmuRegisterMap map, const EmuRegisterFile& regs, EEmuMotor motor)
+{
+    // Default map: bit 1 of each motor's own byte; double-fibre map: bit 4.
+    static constexpr uint16_t Default[] = {0x400B, 0x40C0, 0x40A1, 0x40A3, 0x40C2, 0x40C1};
+    static constexpr uint16_t DoubleFiber[] = {0x4090, 0x4091, 0x4093, 0x4095, 0x4097, 0x4098};
+    const size_t i = static_cast<size_t>(motor);
+    const bool set = map == EEmuRegisterMap::Default ? (RegGet(regs, Default[i]) & 0x02) != 0
+                                                     : (RegGet(regs, DoubleFiber[i]) & 0x10) != 0;
+    return set ? 1 : -1;
+}
+
+// The latched Y position (default map: the read side of 0x40AC, kept with an offset of 2^31).
+void YPosition_Show(SEmuMachine& m, uint32_t position)
+{
+    if (m.Map != EEmuRegisterMap::Default)
+        return;
+    const uint32_t raw = position ^ 0x80000000u;
+    for (int i = 0; i < 4; ++i)
+        m.ReadSide[static_cast<uint16_t>(0x40AC + i)] = static_cast<uint8_t>(raw >> (8 * i));
+}
+
 // Ends a move: the count shows the pulses run (all of them unless stopped early).
 void Move_End(SEmuMachine& m, EmuRegisterFile& regs, int index, bool stopped)
 {
@@ -173,6 +209,18 @@ void Move_End(SEmuMachine& m, EmuRegisterFile& regs, int index, bool stopped)
     }
     if (stopped)
         ++m.Motors[size_t(run.Motor)].Stops;
+    // The motion model moves; the board's position registers show where the axis ended.
+    CEmuMotion& motion = CEmuMotion::Instance();
+    const EEmuAxis axis = Motor_Axis(run.Motor);
+    motion.Usb_Ended(axis, pulses, stopped);
+    const uint32_t position = static_cast<uint32_t>(motion.Position_Get(axis));
+    // Off, the registers keep what tests put there.
+    if (motion.IsEnabled() && axis == EEmuAxis::X)
+        Dword_Set(regs, 0x413C, position);
+    else if (motion.IsEnabled() && axis == EEmuAxis::Y)
+        YPosition_Show(m, position);
+    else if (motion.IsEnabled() && axis == EEmuAxis::Z)
+        Dword_Set(regs, 0x40E8, position);
     run.Moving = false;
     Status_Show(regs, channel, true);
 }
@@ -183,13 +231,15 @@ void Move_Start(SEmuMachine& m, EmuRegisterFile& regs, int index)
     SEmuChannelRun& run = m.Channels[index];
     const EEmuMotor motor = Channel_Motor(regs, channel);
     SEmuMotorRun& motorRun = m.Motors[size_t(motor)];
-    if (motorRun.Fault == EEmuMotorFault::NeverLeavesRest)
+    if (motorRun.Fault == EEmuMotorFault::NeverLeavesRest || CEmuMotion::Instance().Usb_Refuses(Motor_Axis(motor)))
         return;
     ++motorRun.Starts;
     run.Moving = true;
     run.Seen = false;
     run.Motor = motor;
     run.Start_ms = CTiberonClock::Now_ms();
+    CEmuMotion::Instance().Usb_Started(Motor_Axis(motor), Motor_Direction(m.Map, regs, motor),
+                                       Dword_Get(regs, channel.Length));
     switch (motorRun.Fault)
     {
     case EEmuMotorFault::NeverRests:
@@ -282,6 +332,26 @@ void Reset(SEmuMachine& m, EEmuRegisterMap map, EmuRegisterFile& regs)
 
 void Update(SEmuMachine& m, EmuRegisterFile& regs)
 {
+    // Input lines that show an axis's origin sensor follow the motion model.
+    CEmuMotion& motion = CEmuMotion::Instance();
+    if (motion.IsEnabled())
+    {
+        uint16_t levels = m.InputLevels;
+        for (size_t i = 0; i < EmuAxis_Count; ++i)
+        {
+            const SEmuAxisFixture fixture = motion.Fixture_Get(EEmuAxis(i));
+            if (fixture.UsbInputLine < 0 || fixture.UsbInputLine > 12)
+                continue;
+            const bool high = motion.IsSensorOn(EEmuAxis(i), false) == fixture.SensorActiveHigh;
+            const uint16_t bit = static_cast<uint16_t>(1u << fixture.UsbInputLine);
+            levels = high ? (levels | bit) : (levels & ~bit);
+        }
+        if (levels != m.InputLevels)
+        {
+            m.InputLevels = levels;
+            Inputs_Apply(m, regs);
+        }
+    }
     const int64_t now = CTiberonClock::Now_ms();
     for (int i = 0; i < 4; ++i)
         if (m.Channels[i].Moving && m.Channels[i].Seen && now >= m.Channels[i].End_ms)
@@ -320,7 +390,15 @@ void Written(SEmuMachine& m, EmuRegisterFile& regs, uint16_t address, uint8_t ol
     if (address == facts.FlashBlock)
         Flash_Command(m, regs, value);
     if (address == facts.PulseClear && Rising(old, value, 0x80))
+    {
         Dword_Set(regs, facts.PulseCount, 0);
+        // The Y position counts from where the table stands.
+        if (CEmuMotion::Instance().IsEnabled())
+        {
+            CEmuMotion::Instance().Position_Set(EEmuAxis::Y, 0);
+            YPosition_Show(m, 0);
+        }
+    }
     if (address == Control0 && Rising(old, value, 0x04))
         Reg(regs, PanelKey) &= ~0x1F;  // the latched key is acknowledged
     if (address == Control0 && Rising(old, value, 0x08))

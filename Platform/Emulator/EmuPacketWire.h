@@ -70,6 +70,11 @@ constexpr uint32_t Cmd_PrintDataClear = 1;
 constexpr uint32_t Cmd_PrintJobStart = 32;
 constexpr uint32_t Cmd_BandDataStart = 33;  // payload: band index, frame count (int32 each)
 constexpr uint32_t Cmd_PrintBand = 34;      // payload: 24 bytes, recorded as sent
+// Motion (EmuMotion.h): payload a motor id word; 7 without payload runs Y to the job origin.
+constexpr uint32_t Cmd_Motor2Origin = 3;
+constexpr uint32_t Cmd_MoveStart = 4;       // + 0x100 in the word: Positive
+constexpr uint32_t Cmd_MoveStop = 5;
+constexpr uint32_t Cmd_TemperatureSet = 7;
 
 // ---- Print data (12-byte head + frame data) ---------------------------------------------------------------------
 // 4-7 frame number within the band (from 0) | 8-11 band index | 12.. frame data
@@ -97,6 +102,11 @@ constexpr uint32_t Reg_MotorPos_Y = 2;      // report word MotorPos_Y
 constexpr uint32_t Reg_KeyStatus = 6;       // report word KeyStatus
 constexpr uint32_t Reg_MainSensor = 7;      // report word MainBoardSensor
 constexpr uint32_t Reg_MotorPos_Z = 13;     // report word MotorPos_Z
+constexpr uint32_t Reg_MotorPos_Tray = 3;   // motion model
+constexpr uint32_t Reg_MotorPos_Wiper = 4;  // motion model
+constexpr uint32_t Reg_MotorPos_Y2 = 14;    // motion model
+constexpr uint32_t Reg_Y_Job_Origin_Location = 79;
+constexpr uint32_t Reg_MotorProfile = 104;  // + 4 (motor - 1) + k: max, min frequency, pulse count, acceleration
 constexpr uint32_t Reg_BandIndex = 16;      // band announced by the last command 33
 constexpr uint32_t Reg_FrameCountDst = 17;  // frames announced
 constexpr uint32_t Reg_FrameCountCur = 18;  // frames held from 0 without a gap

@@ -216,3 +216,14 @@ void CustomThreadBaseHelper::ThreadProc(std::shared_ptr<CustomThreadBase> proced
     if (procedure)
         procedure->Wait_Exit(CTiberonClock::Infinite);
 }
+
+bool CustomThreadBaseHelper::Run(std::shared_ptr<CustomThreadBase> procedure, bool detach)
+{
+    std::thread runner(&CustomThreadBaseHelper::ThreadProc, procedure);
+    procedure.reset();
+    if (detach)
+        runner.detach();
+    else
+        runner.join();
+    return true;
+}

@@ -55,6 +55,9 @@ public:
     bool IsRunning() const { return m_running.load(); }
     bool PrepareResult() const { return m_prepareResult.load(); }
     const std::string& ThreadName() const { return m_name; }
+    // The outcome a procedure reports for itself (its creator reads it after the end); false until set.
+    void CustomSuccess_Set(bool success) { m_customSuccess = success; }
+    bool CustomSuccess_Get() const { return m_customSuccess.load(); }
 
 private:
     void ThreadMain();
@@ -70,6 +73,7 @@ private:
     std::atomic<bool> m_ended{false};
     std::atomic<bool> m_prepareDone{false};
     std::atomic<bool> m_prepareResult{false};
+    std::atomic<bool> m_customSuccess{false};
 };
 
 // Runs a procedure object that is shared with its starter: waits until its thread has ended (or
@@ -78,4 +82,9 @@ class CustomThreadBaseHelper
 {
 public:
     static void ThreadProc(std::shared_ptr<CustomThreadBase> procedure);
+    // Runs ThreadProc on a new thread holding its own copy of the procedure. detach true: the thread
+    // is detached and the call returns at once (the copy keeps the procedure alive until its end, and
+    // the last copy destroys it there); false: the call joins the thread. A thread that cannot be
+    // created throws std::system_error to the caller. Returns true.
+    static bool Run(std::shared_ptr<CustomThreadBase> procedure, bool detach);
 };

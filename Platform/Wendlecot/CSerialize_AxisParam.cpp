@@ -20,6 +20,27 @@ bool CSerialize_AxisParam::Root_Write(pt::ptree& root) const
     root.add("AxisCommon_y.originLocationMode", m_y.originLocationMode);
     root.add("AxisCommon_z.zLimitPos_mm", m_z.zLimitPos_mm);
     root.add("AxisCommon_z.zAutoHeight", m_z.zAutoHeight);
+    root.add("AxisCommon_x.reboundDis_pulse", m_x.reboundDis_pulse);
+    root.add("AxisCommon_x.scaleAccByGearRatio", m_x.scaleAccByGearRatio);
+    root.add("AxisCommon_z.zEnable", m_z.zEnable);
+    root.add("AxisCommon_z.heightStopEnable", m_z.heightStopEnable);
+    root.add("AxisCommon_z.dualTubeSensorMode", m_z.dualTubeSensorMode);
+    root.add("AxisCommon_z.zMoveBeforeXY", m_z.zMoveBeforeXY);
+    root.add("AxisCommon_z.printOrigin_includeOffset", m_z.printOrigin_includeOffset);
+    root.add("AxisCommon_z.origin_mm", m_z.origin_mm);
+    root.add("AxisCommon_z.printOrigin_mm", m_z.printOrigin_mm);
+    root.add("AxisCommon_z.curOriginOffset_mm", m_z.curOriginOffset_mm);
+    root.add("AxisCommon_z.printHeightOffset_mm", m_z.printHeightOffset_mm);
+    root.add("AxisCommon_z.measureOffset_mm", m_z.measureOffset_mm);
+    root.add("AxisCommon_tray.motor_exist", m_tray.motor_exist);
+    root.add("AxisCommon_tray.liftCheck", m_tray.liftCheck);
+    root.add("AxisCommon_tray.liftDistance_pulse", m_tray.liftDistance_pulse);
+    root.add("AxisCommon_tray.trayFault", m_tray.trayFault);
+    root.add("AxisCommon_wiper.motor_exist", m_wiper.motor_exist);
+    root.add("MoveCondition_y.reserve", m_moveConditionY.reserve);
+    root.add("MoveCondition_y.tray2Origin", m_moveConditionY.tray2Origin);
+    root.add("MoveCondition_y.z2PrintOrigin", m_moveConditionY.z2PrintOrigin);
+    root.add("MoveCondition_y.wiper2Origin", m_moveConditionY.wiper2Origin);
     return true;
 }
 
@@ -32,5 +53,26 @@ bool CSerialize_AxisParam::Root_Read(const pt::ptree& root)
     BoostXmlValue::Get_Optional(root, "AxisCommon_y.originLocationMode", m_y.originLocationMode);
     BoostXmlValue::Get_Optional(root, "AxisCommon_z.zLimitPos_mm", m_z.zLimitPos_mm);
     BoostXmlValue::Get_Optional(root, "AxisCommon_z.zAutoHeight", m_z.zAutoHeight);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_x.reboundDis_pulse", m_x.reboundDis_pulse);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_x.scaleAccByGearRatio", m_x.scaleAccByGearRatio);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_z.zEnable", m_z.zEnable);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_z.heightStopEnable", m_z.heightStopEnable);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_z.dualTubeSensorMode", m_z.dualTubeSensorMode);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_z.zMoveBeforeXY", m_z.zMoveBeforeXY);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_z.printOrigin_includeOffset", m_z.printOrigin_includeOffset);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_z.origin_mm", m_z.origin_mm);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_z.printOrigin_mm", m_z.printOrigin_mm);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_z.curOriginOffset_mm", m_z.curOriginOffset_mm);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_z.printHeightOffset_mm", m_z.printHeightOffset_mm);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_z.measureOffset_mm", m_z.measureOffset_mm);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_tray.motor_exist", m_tray.motor_exist);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_tray.liftCheck", m_tray.liftCheck);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_tray.liftDistance_pulse", m_tray.liftDistance_pulse);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_tray.trayFault", m_tray.trayFault);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_wiper.motor_exist", m_wiper.motor_exist);
+    BoostXmlValue::Get_Optional(root, "MoveCondition_y.reserve", m_moveConditionY.reserve);
+    BoostXmlValue::Get_Optional(root, "MoveCondition_y.tray2Origin", m_moveConditionY.tray2Origin);
+    BoostXmlValue::Get_Optional(root, "MoveCondition_y.z2PrintOrigin", m_moveConditionY.z2PrintOrigin);
+    BoostXmlValue::Get_Optional(root, "MoveCondition_y.wiper2Origin", m_moveConditionY.wiper2Origin);
     return true;
 }

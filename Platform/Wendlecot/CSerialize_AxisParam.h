@@ -1,6 +1,6 @@
 #pragma once
-// Common settings of the X, Y and Z axes. File "AxisParam.xml"; every element is optional (absent:
-// the value stays).
+// Common settings of the axes (X, Y, Z, tray, wiper) and the conditions of Y moves. File
+// "AxisParam.xml"; every element is optional (absent: the value stays).
 #include <cstdint>
 
 #include "GCSerialize_Base.h"
@@ -11,6 +11,8 @@ struct SAxisCommon_X
     float Origin_mm = 0.0f;
     float xLimitPos_mm = 2000.0f; // travel limit of the carriage
     double gearRatio = 1.0;       // motor pulses per X pixel
+    int32_t reboundDis_pulse = 0; // distance X moves back after finding its limit
+    bool scaleAccByGearRatio = false; // the homing's acceleration time scales with the gear ratio
     bool operator==(const SAxisCommon_X&) const = default;
 };
 
@@ -25,7 +27,43 @@ struct SAxisCommon_Z
 {
     float zLimitPos_mm = 50.0f;
     bool zAutoHeight = false; // moves towards the negative end stop at counter 0
+    bool zEnable = false;            // a Z motor is fitted
+    bool heightStopEnable = false;   // the media-height check sensor stops Y homing
+    int32_t dualTubeSensorMode = 0;  // EDualTubeSensorMode; not 0: the check sensor stops Y jogs
+    bool zMoveBeforeXY = false;      // bring Z to its print height before carriage and medium moves
+    bool printOrigin_includeOffset = false; // take the print height with its offset
+    float origin_mm = 0.0f;          // the Z origin position
+    float printOrigin_mm = 0.0f;     // the print height (the media-height measuring stores it)
+    float curOriginOffset_mm = 0.0f; // the current origin offset
+    float printHeightOffset_mm = 0.0f; // the offset of the print height
+    float measureOffset_mm = 0.0f;   // added to a measured media height
+    float printOrigin_mm_include_offset() const { return printOrigin_mm + printHeightOffset_mm; }
     bool operator==(const SAxisCommon_Z&) const = default;
+};
+
+struct SAxisCommon_Tray
+{
+    bool motor_exist = false;
+    bool liftCheck = false;         // homing lifts first when on the origin sensor and checks the input
+    int32_t liftDistance_pulse = 0;
+    bool trayFault = false;         // the tray did not reach its origin: X must not move
+    bool operator==(const SAxisCommon_Tray&) const = default;
+};
+
+struct SAxisCommon_Wiper
+{
+    bool motor_exist = false;
+    bool operator==(const SAxisCommon_Wiper&) const = default;
+};
+
+// What a Y move asks for first.
+struct SMoveCondition_y
+{
+    bool reserve = false;        // not used by the moves
+    bool tray2Origin = false;    // park the tray
+    bool z2PrintOrigin = false;  // bring Z to its print height
+    bool wiper2Origin = false;   // park the wiper
+    bool operator==(const SMoveCondition_y&) const = default;
 };
 
 class CSerialize_AxisParam : public GCSerialize_Base
@@ -37,6 +75,15 @@ public:
     bool AxisCommon_x_Set(const SAxisCommon_X& value, bool save) { return Record_Set(m_x, value, save); }
     bool AxisCommon_y_Set(const SAxisCommon_Y& value, bool save) { return Record_Set(m_y, value, save); }
     bool AxisCommon_z_Set(const SAxisCommon_Z& value, bool save) { return Record_Set(m_z, value, save); }
+    const SAxisCommon_Tray& AxisCommon_tray() const { return m_tray; }
+    const SAxisCommon_Wiper& AxisCommon_wiper() const { return m_wiper; }
+    const SMoveCondition_y& MoveCondition_y() const { return m_moveConditionY; }
+    bool AxisCommon_tray_Set(const SAxisCommon_Tray& value, bool save) { return Record_Set(m_tray, value, save); }
+    bool AxisCommon_wiper_Set(const SAxisCommon_Wiper& value, bool save) { return Record_Set(m_wiper, value, save); }
+    bool MoveCondition_y_Set(const SMoveCondition_y& value, bool save)
+    {
+        return Record_Set(m_moveConditionY, value, save);
+    }
 
 protected:
     std::wstring XmlFileName() const override { return L"AxisParam.xml"; }
@@ -47,4 +94,7 @@ private:
     SAxisCommon_X m_x;
     SAxisCommon_Y m_y;
     SAxisCommon_Z m_z;
+    SAxisCommon_Tray m_tray;
+    SAxisCommon_Wiper m_wiper;
+    SMoveCondition_y m_moveConditionY;
 };

@@ -2,6 +2,7 @@
 
 #include <boost/property_tree/ptree.hpp>
 
+#include "CCustomBoostLog.h"
 #include "GC_Helper.h"
 
 namespace pt = boost::property_tree;
@@ -11,26 +12,88 @@ CSerialize_BasicConfig& GC_Helper::BasicConfig()
     return GC_Settings_Instance<CSerialize_BasicConfig>();
 }
 
+namespace
+{
+constexpr int32_t AxisPosition_Last = 9;
+
+void Tray_Write(pt::ptree& node, const PWCParam_Tray_Pos& tray)
+{
+    node.put("MoveStyle", int32_t(tray.m_moveStyle));
+    node.put("TargetPos_pulse", tray.m_targetPos_pulse);
+}
+
+bool MoveStyle_Read(const pt::ptree& node, EAxisPosition& style)
+{
+    int32_t value = int32_t(style);
+    BoostXmlValue::Get_Optional(node, "MoveStyle", value);
+    if (value < 0 || value > AxisPosition_Last)
+    {
+        KLOG(Error) << "failure: move style " << value;
+        return false;
+    }
+    style = EAxisPosition(value);
+    return true;
+}
+} // namespace
+
 #define BASICCONFIG_FIELDS(X) \
     X(ScanModeFromJob) X(ScanMode) X(JumpWhite_X) X(JumpWhite_Y) X(HeadExtraLength_mm) X(TailExtraLength_mm) \
     X(Annotation_Enable) X(Annotation_FontSize) X(Annotation_Direction) X(Annotation_Gap_mm)
 
 bool CSerialize_BasicConfig::Root_Write(pt::ptree& root) const
 {
-    pt::ptree& node = root.add("SBasicCommonParam", "");
-#define BASICCONFIG_WRITE(name) node.put(#name, m_common.name);
+    pt::ptree& common = root.add("SBasicCommonParam", "");
+#define BASICCONFIG_WRITE(name) common.put(#name, m_common.name);
     BASICCONFIG_FIELDS(BASICCONFIG_WRITE)
 #undef BASICCONFIG_WRITE
+    pt::ptree& node = root.add("BasicConfig", "");
+    const PWCParam_Ready_SpitOpen& open = m_ready.m_spitOpen;
+    node.put("PwcParam_Ready.SpitOpen.Spit.SpitPos_IsOrigin", open.m_spit.m_spitPos_IsOrigin);
+    node.put("PwcParam_Ready.SpitOpen.Spit.SpitPosition_mm", open.m_spit.m_spitPosition_mm);
+    pt::ptree& z = node.add("PwcParam_Ready.SpitOpen.Z_Pos", "");
+    z.put("MoveStyle", int32_t(open.m_z.m_moveStyle));
+    z.put("TargetPos_mm", open.m_z.m_targetPos_mm);
+    Tray_Write(node.add("PwcParam_Ready.SpitOpen.Tray_Pos", ""), open.m_tray);
+    Tray_Write(node.add("PwcParam_Ready_Tray", ""), m_readyTray);
     return true;
 }
 
 bool CSerialize_BasicConfig::Root_Read(const pt::ptree& root)
 {
-    const auto node = root.get_child_optional("SBasicCommonParam");
+    KLOG_SCOPE();
+    if (const auto common = root.get_child_optional("SBasicCommonParam"))
+    {
+#define BASICCONFIG_READ(name) BoostXmlValue::Get_Optional(*common, #name, m_common.name);
+        BASICCONFIG_FIELDS(BASICCONFIG_READ)
+#undef BASICCONFIG_READ
+    }
+    const auto node = root.get_child_optional("BasicConfig");
     if (!node)
         return true;
-#define BASICCONFIG_READ(name) BoostXmlValue::Get_Optional(*node, #name, m_common.name);
-    BASICCONFIG_FIELDS(BASICCONFIG_READ)
-#undef BASICCONFIG_READ
+    CPWCParam_Ready ready = m_ready;
+    PWCParam_Ready_SpitOpen& open = ready.m_spitOpen;
+    BoostXmlValue::Get_Optional(*node, "PwcParam_Ready.SpitOpen.Spit.SpitPos_IsOrigin", open.m_spit.m_spitPos_IsOrigin);
+    BoostXmlValue::Get_Optional(*node, "PwcParam_Ready.SpitOpen.Spit.SpitPosition_mm", open.m_spit.m_spitPosition_mm);
+    if (const auto z = node->get_child_optional("PwcParam_Ready.SpitOpen.Z_Pos"))
+    {
+        if (!MoveStyle_Read(*z, open.m_z.m_moveStyle))
+            return false;
+        BoostXmlValue::Get_Optional(*z, "TargetPos_mm", open.m_z.m_targetPos_mm);
+    }
+    if (const auto tray = node->get_child_optional("PwcParam_Ready.SpitOpen.Tray_Pos"))
+    {
+        if (!MoveStyle_Read(*tray, open.m_tray.m_moveStyle))
+            return false;
+        BoostXmlValue::Get_Optional(*tray, "TargetPos_pulse", open.m_tray.m_targetPos_pulse);
+    }
+    PWCParam_Tray_Pos readyTray = m_readyTray;
+    if (const auto tray = node->get_child_optional("PwcParam_Ready_Tray"))
+    {
+        if (!MoveStyle_Read(*tray, readyTray.m_moveStyle))
+            return false;
+        BoostXmlValue::Get_Optional(*tray, "TargetPos_pulse", readyTray.m_targetPos_pulse);
+    }
+    m_ready = ready;
+    m_readyTray = readyTray;
     return true;
 }

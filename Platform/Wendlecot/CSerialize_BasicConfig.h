@@ -1,10 +1,64 @@
 #pragma once
-// Basic print settings: scan mode, skipping white, the varnish extra lengths before and after the
-// image and the annotation printed after a job. File "BasicConfig.xml"; every value below
-// "SBasicCommonParam" is optional (absent: the default stays).
+// Basic settings. Print: scan mode, skipping white, the varnish extra lengths before and after the
+// image and the annotation printed after a job ("SBasicCommonParam"). Maintenance: the positions of
+// the ready state (the spit step with its X position, the Z and tray positions while spitting is open)
+// and the tray protect position ("BasicConfig"). File "BasicConfig.xml"; every element is optional
+// (absent: the value stays).
 #include <cstdint>
 
 #include "GCSerialize_Base.h"
+
+// Defined with its names table by the data-processing library (0 None ... 7 TargetPosition,
+// 9 Print_Height); only carried here.
+enum class EAxisPosition : int32_t;
+
+// A tray position step: how to move and, for a target position, where to (pulses).
+struct PWCParam_Tray_Pos
+{
+    EAxisPosition m_moveStyle = EAxisPosition(0);
+    int32_t m_targetPos_pulse = 0;
+    EAxisPosition moveStyle() const { return m_moveStyle; }
+    int32_t targetPos_pulse() const { return m_targetPos_pulse; }
+    bool operator==(const PWCParam_Tray_Pos&) const = default;
+};
+
+// A Z position step: how to move and, for a target position, where to (millimetres).
+struct PWCParam_Z_Pos
+{
+    EAxisPosition m_moveStyle = EAxisPosition(0);
+    float m_targetPos_mm = 0.0f;
+    EAxisPosition moveStyle() const { return m_moveStyle; }
+    float targetPos_mm() const { return m_targetPos_mm; }
+    bool operator==(const PWCParam_Z_Pos&) const = default;
+};
+
+// Where the heads spit in the ready state: at the X origin, or at a position of its own.
+struct PWCParam_Ready_Spit
+{
+    bool m_spitPos_IsOrigin = true;
+    float m_spitPosition_mm = 0.0f;
+    bool spitPos_IsOrigin() const { return m_spitPos_IsOrigin; }
+    float spitPosition_mm() const { return m_spitPosition_mm; }
+    bool operator==(const PWCParam_Ready_Spit&) const = default;
+};
+
+struct PWCParam_Ready_SpitOpen
+{
+    PWCParam_Ready_Spit m_spit;
+    PWCParam_Z_Pos m_z;
+    PWCParam_Tray_Pos m_tray;
+    const PWCParam_Ready_Spit& pwcParam_Ready_Spit() const { return m_spit; }
+    const PWCParam_Z_Pos& pwcParam_Z_Pos() const { return m_z; }
+    const PWCParam_Tray_Pos& pwcParam_Tray_Pos() const { return m_tray; }
+    bool operator==(const PWCParam_Ready_SpitOpen&) const = default;
+};
+
+struct CPWCParam_Ready
+{
+    PWCParam_Ready_SpitOpen m_spitOpen;
+    const PWCParam_Ready_SpitOpen& pwcParam_Ready_SpitOpen() const { return m_spitOpen; }
+    bool operator==(const CPWCParam_Ready&) const = default;
+};
 
 struct SBasicCommonParam
 {
@@ -26,6 +80,14 @@ class CSerialize_BasicConfig : public GCSerialize_Base
 public:
     const SBasicCommonParam& BasicCommonParam() const { return m_common; }
     bool BasicCommonParam_Set(const SBasicCommonParam& value, bool save) { return Record_Set(m_common, value, save); }
+    const CPWCParam_Ready& pwcParam_Ready() const { return m_ready; }
+    bool pwcParam_Ready_Set(const CPWCParam_Ready& value, bool save) { return Record_Set(m_ready, value, save); }
+    // The tray protect position.
+    const PWCParam_Tray_Pos& pwcParam_Ready_Tray() const { return m_readyTray; }
+    bool pwcParam_Ready_Tray_Set(const PWCParam_Tray_Pos& value, bool save)
+    {
+        return Record_Set(m_readyTray, value, save);
+    }
 
 protected:
     std::wstring XmlFileName() const override { return L"BasicConfig.xml"; }
@@ -34,4 +96,6 @@ protected:
 
 private:
     SBasicCommonParam m_common;
+    CPWCParam_Ready m_ready;
+    PWCParam_Tray_Pos m_readyTray;
 };

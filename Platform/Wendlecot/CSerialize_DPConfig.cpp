@@ -1,5 +1,7 @@
 #include "CSerialize_DPConfig.h"
 
+#include <atomic>
+
 #include <boost/property_tree/ptree.hpp>
 
 #include "GC_Helper.h"
@@ -41,4 +43,19 @@ bool CSerialize_DPConfig::Root_Read(const pt::ptree& root)
     DPCONFIG_FIELDS(DPCONFIG_READ)
 #undef DPCONFIG_READ
     return true;
+}
+
+namespace
+{
+std::atomic<bool> g_emulateDebug{false};
+} // namespace
+
+bool GC_Helper::Is_Emulate_Debug()
+{
+    return g_emulateDebug.load();
+}
+
+void GC_Helper::Is_Emulate_Debug_Set(bool emulate)
+{
+    g_emulateDebug = emulate;
 }

@@ -17,12 +17,51 @@ bool CSerialize_MotorParam::Root_Write(pt::ptree& root) const
     pt::ptree& node = root.add("MotorParam.MotorOriginType", "");
     node.put("X", int32_t(m_originType.X));
     node.put("Y", m_originType.Y);
+    pt::ptree& list = root.add("MotorParam.MotorParam_List", "");
+    for (const auto& [type, param] : m_params)
+    {
+        pt::ptree& item = list.add("Item", "");
+        item.put("Type", int32_t(type));
+        item.put("Motor", int32_t(param.motor));
+        item.put("MaxFreq", param.maxFreq);
+        item.put("MinFreq", param.minFreq);
+        item.put("PulseCount", param.pulseCount);
+        item.put("AccTime_ms", param.accTime_ms);
+    }
     return true;
 }
 
 bool CSerialize_MotorParam::Root_Read(const pt::ptree& root)
 {
     KLOG_SCOPE();
+    if (const auto list = root.get_child_optional("MotorParam.MotorParam_List"))
+    {
+        std::map<EMotorParamType, SMotorParam> params;
+        for (const auto& [name, item] : *list)
+        {
+            if (name != "Item")
+                continue;
+            const auto type = EMotorParamType(BoostXmlValue::Get<int32_t>(item, "Type"));
+            SMotorParam param;
+            const int32_t motor = BoostXmlValue::Get<int32_t>(item, "Motor");
+            if (motor < 0 || motor > 6)
+            {
+                KLOG(Error) << "failure: motor " << motor << " of profile type " << int32_t(type);
+                return false;
+            }
+            param.motor = EMotorId(motor);
+            param.maxFreq = BoostXmlValue::Get<int32_t>(item, "MaxFreq");
+            param.minFreq = BoostXmlValue::Get<int32_t>(item, "MinFreq");
+            param.pulseCount = BoostXmlValue::Get<int32_t>(item, "PulseCount");
+            param.accTime_ms = BoostXmlValue::Get<int32_t>(item, "AccTime_ms");
+            if (!params.emplace(type, param).second)
+            {
+                KLOG(Error) << "failure: profile type " << int32_t(type) << " given twice";
+                return false;
+            }
+        }
+        m_params = std::move(params);
+    }
     const auto node = root.get_child_optional("MotorParam.MotorOriginType");
     if (!node)
         return true;
@@ -36,4 +75,48 @@ bool CSerialize_MotorParam::Root_Read(const pt::ptree& root)
     m_originType.X = ELocationType_X(x);
     BoostXmlValue::Get_Optional(*node, "Y", m_originType.Y);
     return true;
+}
+
+bool CSerialize_MotorParam::MotorParam_Get(EMotorParamType type, SMotorParam& param) const
+{
+    const auto found = m_params.find(type);
+    if (found == m_params.end())
+        return false;
+    param = found->second;
+    return true;
+}
+
+bool CSerialize_MotorParam::MotorParam_Set(EMotorParamType type, const SMotorParam& param, bool save)
+{
+    auto params = m_params;
+    params[type] = param;
+    return MotorParam_list_Set(params, save);
+}
+
+EMotorParamType CMotorParamHelper::MotorId_2_ParamType(EMotorId motor)
+{
+    switch (int32_t(motor))
+    {
+    case 1: return EMotorParamType::X_Origin;
+    case 2: return EMotorParamType::Y_Move;
+    case 3: return EMotorParamType::Tray_Move;
+    case 4: return EMotorParamType::Z_Move;
+    case 5: return EMotorParamType::Wiper_Origin;
+    case 6: return EMotorParamType::Y2_Origin;
+    default: return EMotorParamType::None;
+    }
+}
+
+EMotorId CMotorParamHelper::MotorParamType_2_MotorId(EMotorParamType type)
+{
+    switch (int32_t(type))
+    {
+    case 1: case 2: case 3: case 4: case 5: return EMotorId(1);
+    case 7: case 8: case 9: return EMotorId(2);
+    case 12: case 13: return EMotorId(3);
+    case 15: case 16: return EMotorId(4);
+    case 18: return EMotorId(5);
+    case 20: return EMotorId(6);
+    default: return EMotorId(0);
+    }
 }

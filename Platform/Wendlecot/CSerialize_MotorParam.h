@@ -1,10 +1,15 @@
 #pragma once
-// Motor parameters; for now the side of each axis origin. File "MotorParam.xml"; "X" and "Y" are
-// optional (absent: the value stays); an X outside 0..2 fails the read.
+// Motor parameters: the side of each axis origin and the stored motion profiles, one per
+// EMotorParamType. File "MotorParam.xml"; "X" and "Y" are optional (absent: the value stays); an X
+// outside 0..2 fails the read. Profiles sit under "MotorParam_List" as "Item" elements (Type, Motor,
+// MaxFreq, MinFreq, PulseCount, AccTime_ms, all required); a motor outside 0..6 or a type given twice
+// fails the read. No profile is stored by default.
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "GCSerialize_Base.h"
+#include "SMotorParam.h"
 
 // Defined by the configuration-common library (0 None, 1 Left, 2 Right); only passed through here.
 enum class ELocationType_X : int32_t;
@@ -22,6 +27,15 @@ public:
     const SMotorOriginType& MotorOriginType() const { return m_originType; }
     bool MotorOriginType_Set(const SMotorOriginType& value, bool save) { return Record_Set(m_originType, value, save); }
 
+    // The stored profile of a type; false (param untouched) when none is stored.
+    bool MotorParam_Get(EMotorParamType type, SMotorParam& param) const;
+    const std::map<EMotorParamType, SMotorParam>& MotorParam_list() const { return m_params; }
+    bool MotorParam_list_Set(const std::map<EMotorParamType, SMotorParam>& value, bool save)
+    {
+        return Record_Set(m_params, value, save);
+    }
+    bool MotorParam_Set(EMotorParamType type, const SMotorParam& param, bool save);
+
 protected:
     std::wstring XmlFileName() const override { return L"MotorParam.xml"; }
     bool Root_Write(boost::property_tree::ptree& root) const override;
@@ -29,4 +43,16 @@ protected:
 
 private:
     SMotorOriginType m_originType;
+    std::map<EMotorParamType, SMotorParam> m_params;
+};
+
+// The axis a motion profile type belongs to, and the profile type of an axis's ordinary moves.
+//   MotorId_2_ParamType: X 1, Y 7, Tray 12, Z 15, Wiper 18, Y2 20; any other motor gives None (0).
+//   MotorParamType_2_MotorId: 1-5 X; 7-9 Y; 12, 13 Tray; 15, 16 Z; 18 Wiper; 20 Y2; any other type
+//   gives None (0).
+class CMotorParamHelper
+{
+public:
+    static EMotorParamType MotorId_2_ParamType(EMotorId motor);
+    static EMotorId MotorParamType_2_MotorId(EMotorParamType type);
 };

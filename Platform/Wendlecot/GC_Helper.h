@@ -61,6 +61,8 @@ class CSerialize_CaliConfig_Horizon;
 class CSerialize_CaliInfo_Horizon;
 class CSerialize_CaliConfig_Step;
 class CSerialize_AxisPrint;
+class CSerialize_UmbriskParam;
+class CSerialize_PrinterProperty;
 // ---- end of settings classes ----
 
 class GC_Helper
@@ -147,5 +149,10 @@ public:
     static CSerialize_AxisPrint& AxisPrint();
     // Whether a cart unit of the group's items has the colour code.
     static bool ColorGroup_Contain_Color(const CColorGroupInfo& group, EColorCode code);
+    static CSerialize_UmbriskParam& UmbriskParam();
+    // True while the machine runs in emulation (checks of measured results always pass). The setter
+    // is for tests; the flag is false at start.
+    static bool Is_Emulate_Debug();
+    static void Is_Emulate_Debug_Set(bool emulate);
     // ---- end of accessors ----
 };

@@ -45,6 +45,8 @@ bool Serialize_DeviceDrive::Root_Write(pt::ptree& root) const
 {
     pt::ptree& node = root.add("DeviceDrive", "");
     node.put("DD_CommonData.InkBag", int(m_common.InkBag));
+    node.put("DD_CommonData.SuctionPort_Enable", m_common.SuctionPort_Enable);
+    node.put("DD_CommonData.SuctionPort_OutputName", m_common.SuctionPort_OutputName);
     pt::ptree& list = node.add("Output_list", "");
     for (const SDeviceDrive_Output& output : m_outputs)
     {
@@ -69,6 +71,8 @@ bool Serialize_DeviceDrive::Root_Read(const pt::ptree& root)
         return false;
     }
     m_common.InkBag = static_cast<uint8_t>(inkBag);
+    BoostXmlValue::Get_Optional(*node, "DD_CommonData.SuctionPort_Enable", m_common.SuctionPort_Enable);
+    BoostXmlValue::Get_Optional(*node, "DD_CommonData.SuctionPort_OutputName", m_common.SuctionPort_OutputName);
     if (const auto list = node->get_child_optional("Output_list"))
     {
         std::vector<SDeviceDrive_Output> outputs;

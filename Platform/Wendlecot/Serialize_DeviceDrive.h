@@ -19,6 +19,8 @@ struct SDeviceDriveParam_Output
 struct SDD_CommonData
 {
     uint8_t InkBag = 0;  // 1 on machines with ink bags: the pump outputs are driven only then
+    bool SuctionPort_Enable = false; // switch the suction port on before carriage moves
+    std::string SuctionPort_OutputName; // the drive output of the suction port
     bool operator==(const SDD_CommonData&) const = default;
 };
 

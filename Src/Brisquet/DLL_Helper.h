@@ -34,15 +34,7 @@ struct SBandInfo_Board
 #include <string>
 #include <vector>
 
-// The speed profile of one motor, as MotorParam_Set writes it.
-struct SMotorParam
-{
-    EMotorId motor = EMotorId::None;
-    int32_t maxFreq = 0;
-    int32_t minFreq = 0;
-    int32_t pulseCount = 0;
-    int32_t accTime_ms = 0;
-};
+#include "SMotorParam.h" // the speed profile of one motor, as MotorParam_Set writes it
 
 // The spit parameters that cross the interface.
 struct SSpitParam

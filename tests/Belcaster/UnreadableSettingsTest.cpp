@@ -32,6 +32,9 @@
 #include "CSerialize_HeadSetting.h"
 #include "CSerialize_LCDConfig.h"
 #include "CSerialize_MotorParam.h"
+#include "CSerialize_BasicConfig.h"
+#include "CSerialize_DPConfig.h"
+#include "CSerialize_UmbriskParam.h"
 #include "CSerialize_NetworkCommon.h"
 #include "CSerialize_PassNum.h"
 #include "CSerialize_PrinterProperty.h"
@@ -118,6 +121,26 @@ std::vector<SUnreadableCase> Cases_Get()
          "X", Store(&GC_Helper::MotorParam)},
         {"MotorParam X range", "MotorParam.xml", "<MotorParam><MotorOriginType><X>7</X></MotorOriginType></MotorParam>",
          nullptr, Store(&GC_Helper::MotorParam)},
+        {"MotorParam profile", "MotorParam.xml",
+         "<MotorParam><MotorParam_List><Item><Type>15</Type><Motor>4</Motor><MaxFreq>fast</MaxFreq></Item>"
+         "</MotorParam_List></MotorParam>",
+         "MaxFreq", Store(&GC_Helper::MotorParam)},
+        {"MotorParam profile motor", "MotorParam.xml",
+         "<MotorParam><MotorParam_List><Item><Type>15</Type><Motor>9</Motor><MaxFreq>1</MaxFreq><MinFreq>1</MinFreq>"
+         "<PulseCount>1</PulseCount><AccTime_ms>1</AccTime_ms></Item></MotorParam_List></MotorParam>",
+         nullptr, Store(&GC_Helper::MotorParam)},
+        {"AxisParam tray fault", "AxisParam.xml", "<AxisCommon_tray><trayFault>maybe</trayFault></AxisCommon_tray>",
+         "AxisCommon_tray.trayFault", Store(&GC_Helper::AxisParam)},
+        {"BasicConfig spit position", "BasicConfig.xml",
+         "<BasicConfig><PwcParam_Ready><SpitOpen><Spit><SpitPosition_mm>left</SpitPosition_mm></Spit></SpitOpen>"
+         "</PwcParam_Ready></BasicConfig>",
+         "PwcParam_Ready.SpitOpen.Spit.SpitPosition_mm", Store(&GC_Helper::BasicConfig)},
+        {"BasicConfig move style", "BasicConfig.xml",
+         "<BasicConfig><PwcParam_Ready_Tray><MoveStyle>12</MoveStyle></PwcParam_Ready_Tray></BasicConfig>", nullptr,
+         Store(&GC_Helper::BasicConfig)},
+        {"UmbriskParam tolerance", "UmbriskParam.xml",
+         "<HeadProtectParam><PosTolerance_Z_mm>-1</PosTolerance_Z_mm></HeadProtectParam>", nullptr,
+         Store(&GC_Helper::UmbriskParam)},
         {"PrintWay Enable", "PrintWay.xml",
          "<PrintWayType_list><SPrintWayType><SPrintWayItem><Key>W</Key><Enable>maybe</Enable></SPrintWayItem>"
          "</SPrintWayType></PrintWayType_list>",
@@ -373,6 +396,10 @@ TEST_F(UnreadableSettings, AFileWithoutItsOptionalElementsIsNoFault)
          "</SColorDensitySettings>",
          store(&GC_Helper::ColorDensityParam)},
         {"AxisParam.xml", "<AxisCommon_x/>", store(&GC_Helper::AxisParam)},
+        {"BasicConfig.xml", "<BasicConfig><PwcParam_Ready><SpitOpen><Z_Pos/></SpitOpen></PwcParam_Ready></BasicConfig>",
+         store(&GC_Helper::BasicConfig)},
+        {"UmbriskParam.xml", "<HeadProtectParam/>", store(&GC_Helper::UmbriskParam)},
+        {"DPConfig.xml", "<DPConfig><CommonData/></DPConfig>", store(&GC_Helper::DPConfig)},
         {"CartUnit.xml", "<SCartCommon/>", store(&GC_Helper::CartUnit)},
         {"GeneralConfig.xml", "<ColorGroup_vs_UsedNozzleCount/>", store(&GC_Helper::GeneralConfig)},
         {"PreviewFilePath.xml", "<PreviewFilePath_list/>", store(&GC_Helper::PreviewFilePath)},

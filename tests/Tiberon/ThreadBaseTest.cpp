@@ -209,3 +209,60 @@ TEST_F(TiberonThreadBase, HelperKeepsTheProcedureUntilItEnds)
     EXPECT_FALSE(procedure->joinable());
     EXPECT_EQ(procedure->m_loops, 2);
 }
+
+namespace
+{
+// Records that it was destroyed, and on which thread.
+class CDestroyWatched : public CScriptedThread
+{
+public:
+    CustomConditionVariable_Manual* m_destroyed = nullptr;
+    CustomConditionVariable_Manual* m_release = nullptr; // the loop ends once it is set
+    std::thread::id* m_destroyedOn = nullptr;
+    bool OneLoop() override
+    {
+        m_looping.Set();
+        return !m_release->WaitOne(100);
+    }
+    ~CDestroyWatched() override
+    {
+        StopAndWaitExit(Forever);
+        *m_destroyedOn = std::this_thread::get_id();
+        m_destroyed->Set();
+    }
+};
+} // namespace
+
+TEST_F(TiberonThreadBase, RunJoinsOrDetachesAndTheLastCopyDestroys)
+{
+    // Synchronous: returns only after the procedure's thread has ended; a never-started one at once.
+    auto procedure = std::make_shared<CScriptedThread>();
+    procedure->m_loopLimit = 3;
+    ASSERT_TRUE(procedure->Start("runSync"));
+    EXPECT_TRUE(CustomThreadBaseHelper::Run(procedure, false));
+    EXPECT_FALSE(procedure->IsRunning());
+    EXPECT_EQ(procedure->m_loops, 3);
+    EXPECT_TRUE(CustomThreadBaseHelper::Run(std::make_shared<CScriptedThread>(), false));
+
+    // Detached: returns while the procedure still runs; the run thread holds the last copy.
+    CustomConditionVariable_Manual destroyed;
+    CustomConditionVariable_Manual release;
+    std::thread::id destroyedOn;
+    {
+        auto detached = std::make_shared<CDestroyWatched>();
+        detached->m_destroyed = &destroyed;
+        detached->m_release = &release;
+        detached->m_destroyedOn = &destroyedOn;
+        ASSERT_TRUE(detached->Start("runAsync"));
+        ASSERT_TRUE(detached->m_looping.WaitOne(Forever));
+        EXPECT_TRUE(CustomThreadBaseHelper::Run(detached, true));
+        EXPECT_TRUE(detached->IsRunning());
+    }
+    release.Set();
+    ASSERT_TRUE(destroyed.WaitOne(Forever));
+    EXPECT_NE(destroyedOn, std::this_thread::get_id());
+
+    EXPECT_FALSE(procedure->CustomSuccess_Get());
+    procedure->CustomSuccess_Set(true);
+    EXPECT_TRUE(procedure->CustomSuccess_Get());
+}

@@ -22,6 +22,9 @@
 #include "CSerialize_CaliConfig_LineLocation.h"
 #include "CSerialize_CaliConfig_NozzleAbandon.h"
 #include "CSerialize_CaliInfo_Vertical.h"
+#include "CSerialize_MotorParam.h"
+#include "CSerialize_UmbriskParam.h"
+#include "Serialize_DeviceDrive.h"
 #include "CSerialize_CartUnit.h"
 #include "CSerialize_ColorDensity.h"
 #include "CSerialize_ColorGroup.h"
@@ -207,6 +210,20 @@ std::vector<SRoundTrip> RoundTrips_Get()
          [] { return GC_Helper::CaliInfo_Step().StepParam(EMotorId(6), {180, 9000.5, -3}, true); },
          [] { return GC_Helper::CaliInfo_Step().StepParam(EMotorId(6)) == SStepParam{180, 9000.5, -3}; },
          [] { return GC_Helper::CaliInfo_Step().StepParam(EMotorId(6)) == SStepParam{}; }},
+        Record_Case("MotorParam profiles", &GC_Helper::MotorParam, &CSerialize_MotorParam::MotorParam_list,
+                    &CSerialize_MotorParam::MotorParam_list_Set,
+                    std::map<EMotorParamType, SMotorParam>{
+                        {EMotorParamType::Z_Move, {EMotorId(4), 9000, 900, -15, 120}},
+                        {EMotorParamType::X_Origin, {EMotorId(1), 20000, 1000, 0, 300}}}),
+        Record_Case("BasicConfig ready", &GC_Helper::BasicConfig, &CSerialize_BasicConfig::pwcParam_Ready,
+                    &CSerialize_BasicConfig::pwcParam_Ready_Set,
+                    CPWCParam_Ready{{{false, 42.5f}, {EAxisPosition(9), 3.5f}, {EAxisPosition(7), 1200}}}),
+        Record_Case("BasicConfig tray protect", &GC_Helper::BasicConfig, &CSerialize_BasicConfig::pwcParam_Ready_Tray,
+                    &CSerialize_BasicConfig::pwcParam_Ready_Tray_Set, PWCParam_Tray_Pos{EAxisPosition(7), 2500}),
+        Record_Case("UmbriskParam", &GC_Helper::UmbriskParam, &CSerialize_UmbriskParam::HeadProtectParam,
+                    &CSerialize_UmbriskParam::HeadProtectParam_Set, SHeadProtectParam{2.5f, 0.25f}),
+        Record_Case("DeviceDrive suction", &GC_Helper::DeviceDrive, &Serialize_DeviceDrive::DD_CommonData,
+                    &Serialize_DeviceDrive::DD_CommonData_Set, SDD_CommonData{1, true, "吸风_Suction"}),
         Record_Case("HotFolder", &GC_Helper::HotFolder, &CSerialize_HotFolder::HotFolder,
                     &CSerialize_HotFolder::HotFolder_Set, SHotFolder{L"热_ÄÖ/in"}),
         {"GeneralConfig",
@@ -404,4 +421,70 @@ TEST_F(SettingsClasses, MismatchReportsPostTheirTextAsMessage6)
         EXPECT_FALSE(c.report());
         CM_Helper::PostRefused_Set(false);
     }
+}
+
+TEST_F(SettingsClasses, MotorProfilesByTypeAndTheAxisOfEachType)
+{
+    SMotorParam param{EMotorId(2), 1, 1, 1, 1};
+    EXPECT_FALSE(GC_Helper::MotorParam().MotorParam_Get(EMotorParamType::Y_Origin, param));
+    EXPECT_EQ(param, (SMotorParam{EMotorId(2), 1, 1, 1, 1})) << "an absent profile leaves the record alone";
+    ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::Y_Origin, {EMotorId(2), 8000, 800, 5, 50}, false));
+    ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Get(EMotorParamType::Y_Origin, param));
+    EXPECT_EQ(param, (SMotorParam{EMotorId(2), 8000, 800, 5, 50}));
+
+    // Motor ids 0-7 to their profile type and back; the types of one axis all lead to it.
+    const int typeOfMotor[] = {0, 1, 7, 12, 15, 18, 20, 0};
+    for (int motor = 0; motor < 8; ++motor)
+    {
+        const EMotorParamType type = CMotorParamHelper::MotorId_2_ParamType(EMotorId(motor));
+        EXPECT_EQ(int(type), typeOfMotor[motor]) << motor;
+        if (motor >= 1 && motor <= 6)
+        {
+            EXPECT_EQ(int(CMotorParamHelper::MotorParamType_2_MotorId(type)), motor);
+        }
+    }
+    const std::pair<int, int> typeToMotor[] = {{0, 0}, {3, 1}, {4, 1}, {6, 0}, {8, 2}, {13, 3}, {16, 4}, {19, 0}, {21, 0}, {-1, 0}};
+    for (const auto& [type, motor] : typeToMotor)
+        EXPECT_EQ(int(CMotorParamHelper::MotorParamType_2_MotorId(EMotorParamType(type))), motor) << type;
+}
+
+TEST_F(SettingsClasses, EmulationFlagIsOffUntilSet)
+{
+    EXPECT_FALSE(GC_Helper::Is_Emulate_Debug());
+    GC_Helper::Is_Emulate_Debug_Set(true);
+    EXPECT_TRUE(GC_Helper::Is_Emulate_Debug());
+    GC_Helper::Is_Emulate_Debug_Set(false);
+}
+
+TEST_F(SettingsClasses, AxisRecordsOfTheMotionProceduresSurviveAReload)
+{
+    CSerialize_AxisParam& axes = GC_Helper::AxisParam();
+    SAxisCommon_X x = axes.AxisCommon_x();
+    x.reboundDis_pulse = 640;
+    x.scaleAccByGearRatio = true;
+    SAxisCommon_Z z = axes.AxisCommon_z();
+    z.zEnable = true;
+    z.heightStopEnable = true;
+    z.dualTubeSensorMode = 2;
+    z.zMoveBeforeXY = true;
+    z.printOrigin_includeOffset = true;
+    z.origin_mm = 1.5f;
+    z.printOrigin_mm = 3.25f;
+    z.curOriginOffset_mm = -0.5f;
+    z.printHeightOffset_mm = 0.75f;
+    z.measureOffset_mm = 0.125f;
+    const SAxisCommon_Tray tray{true, true, 1200, true};
+    const SAxisCommon_Wiper wiper{true};
+    const SMoveCondition_y condition{false, true, false, true};
+    fs::create_directories(Variable_Get());
+    ASSERT_TRUE(axes.AxisCommon_x_Set(x, false) && axes.AxisCommon_z_Set(z, false) &&
+                axes.AxisCommon_tray_Set(tray, false) && axes.AxisCommon_wiper_Set(wiper, false) &&
+                axes.MoveCondition_y_Set(condition, true));
+    ASSERT_TRUE(GC_Helper::Store_Reload());
+    EXPECT_EQ(axes.AxisCommon_x(), x);
+    EXPECT_EQ(axes.AxisCommon_z(), z);
+    EXPECT_FLOAT_EQ(axes.AxisCommon_z().printOrigin_mm_include_offset(), 4.0f);
+    EXPECT_EQ(axes.AxisCommon_tray(), tray);
+    EXPECT_EQ(axes.AxisCommon_wiper(), wiper);
+    EXPECT_EQ(axes.MoveCondition_y(), condition);
 }

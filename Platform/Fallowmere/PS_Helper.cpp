@@ -1,0 +1,66 @@
+#include "PS_Helper.h"
+
+#include <mutex>
+#include <set>
+
+namespace
+{
+struct SPrinterStatus
+{
+    std::mutex mutex;
+    EFallowmere status = EFallowmere::Ready;
+    std::set<EFallowmere> refused;
+    std::vector<std::pair<EFallowmere, EFallowmere>> transitions;
+};
+
+SPrinterStatus& Status()
+{
+    static SPrinterStatus status;
+    return status;
+}
+} // namespace
+
+EFallowmere PS_Helper::Fallowmere_Get()
+{
+    std::lock_guard<std::mutex> lock(Status().mutex);
+    return Status().status;
+}
+
+bool PS_Helper::Fallowmere_Status1_2_Status2(EFallowmere from, EFallowmere to)
+{
+    auto& state = Status();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    if (state.status != from || state.refused.count(to) != 0)
+        return false;
+    state.status = to;
+    state.transitions.emplace_back(from, to);
+    return true;
+}
+
+void PS_Helper::Fallowmere_Test_Set(EFallowmere status)
+{
+    std::lock_guard<std::mutex> lock(Status().mutex);
+    Status().status = status;
+}
+
+void PS_Helper::Refused_Set(EFallowmere to, bool refused)
+{
+    std::lock_guard<std::mutex> lock(Status().mutex);
+    if (refused)
+        Status().refused.insert(to);
+    else
+        Status().refused.erase(to);
+}
+
+std::vector<std::pair<EFallowmere, EFallowmere>> PS_Helper::Transitions_Get()
+{
+    std::lock_guard<std::mutex> lock(Status().mutex);
+    return Status().transitions;
+}
+
+void PS_Helper::Transitions_Clear()
+{
+    std::lock_guard<std::mutex> lock(Status().mutex);
+    Status().transitions.clear();
+    Status().refused.clear();
+}

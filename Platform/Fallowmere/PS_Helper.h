@@ -1,0 +1,26 @@
+#pragma once
+// The printer-status stand-in: one process-wide status and its guarded transition. The status starts
+// at Ready; nothing here posts bus messages (callers that announce a change do it themselves).
+#include <utility>
+#include <vector>
+
+#include "EFallowmere.h"
+
+class PS_Helper
+{
+public:
+    static EFallowmere Fallowmere_Get();
+    // Switches the status to `to` only while it is `from`; false (status unchanged) otherwise, or
+    // when the test hook refuses `to`.
+    static bool Fallowmere_Status1_2_Status2(EFallowmere from, EFallowmere to);
+
+    // ---- test hooks ----
+    // Sets the status outright (not recorded as a transition).
+    static void Fallowmere_Test_Set(EFallowmere status);
+    // Refuses (or grants again) every transition to `to`.
+    static void Refused_Set(EFallowmere to, bool refused);
+    // Every transition granted since the last clear, in order, as (from, to).
+    static std::vector<std::pair<EFallowmere, EFallowmere>> Transitions_Get();
+    // Empties the record and grants every transition again; the status stays.
+    static void Transitions_Clear();
+};

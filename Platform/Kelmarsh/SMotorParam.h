@@ -1,0 +1,36 @@
+#pragma once
+// The motion profile of one axis, as the motor settings keep it and the boards take it.
+#include <cstdint>
+
+// Defined with the motor names (0 None, 1 X, 2 Y, 3 Tray, 4 Z, 5 Wiper, 6 Y2); only carried here.
+enum class EMotorId : int32_t;
+
+struct SMotorParam
+{
+    EMotorId motor = EMotorId(0);
+    int32_t maxFreq = 0;    // maximum step frequency
+    int32_t minFreq = 0;    // start frequency
+    int32_t pulseCount = 0; // move length in pulses, signed
+    int32_t accTime_ms = 0;
+    bool operator==(const SMotorParam&) const = default;
+};
+
+// The key of a stored motion profile in the motor settings.
+enum class EMotorParamType : int32_t
+{
+    None = 0,
+    X_Origin = 1,      // X go-to-origin
+    X_PrintPass = 2,   // X print pass
+    X_PrintReturn = 3, // X return after a print pass
+    X_Clean = 4,       // X moves of the cleaning steps
+    X_Limit = 5,       // X moves to the limit
+    Y_Move = 7,        // Y moves
+    Y_Origin = 8,      // Y go-to-origin
+    Y_Simulate = 9,    // Y steps of the simulated print
+    Tray_Move = 12,    // tray jogs
+    Tray_Origin = 13,  // tray go-to-origin
+    Z_Move = 15,       // Z moves
+    Z_Origin = 16,     // Z go-to-origin
+    Wiper_Origin = 18, // wiper go-to-origin and moves
+    Y2_Origin = 20,    // Y2 go-to-origin and moves
+};

@@ -1,0 +1,236 @@
+#include "CMotor2SpitPosition_X.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "AutoReportValue_Help.h"
+#include "CCustomBoostLog.h"
+#include "CSerialize_AxisParam.h"
+#include "CSerialize_BasicConfig.h"
+#include "CTiberonClock.h"
+#include "DCC_Helper.h"
+#include "GC_Helper.h"
+#include "PS_Helper.h"
+#include "PrepareMove.h"
+#include "TarnovelHelper.h"
+
+namespace
+{
+constexpr uint32_t PollMs = 100;
+}
+
+CMotor2SpitPosition_X::CMotor2SpitPosition_X() = default;
+
+CMotor2SpitPosition_X::~CMotor2SpitPosition_X()
+{
+    CustomThreadBase::Stop();
+    Wait_Exit(CTiberonClock::Infinite);
+    if (m_childProcedure)
+        m_childProcedure->StopAndWaitExit(CTiberonClock::Infinite);
+}
+
+int CMotor2SpitPosition_X::PulseCount_Of(int pixels, double gearRatio)
+{
+    return static_cast<int>(std::trunc(std::abs(static_cast<double>(pixels)) * gearRatio));
+}
+
+bool CMotor2SpitPosition_X::Create(bool switchStatus, const SMotorParam& param, bool prepareMove)
+{
+    KLOG_SCOPE();
+    if (PS_Helper::Fallowmere_Get() == EFallowmere::Offline)
+        return false;
+    if (TarnovelHelper::IsMotorAtSpitPosition_X())
+        return true;
+    m_switchStatus = switchStatus;
+    m_motorParam = param;
+    m_prepareMove = prepareMove;
+    if (!Start("CMotor2SpitPosition_X"))
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    return true;
+}
+
+void CMotor2SpitPosition_X::Stop()
+{
+    KLOG_SCOPE();
+    if (motion_step::IsNetWork() && !DCC_Helper::Cmd_Move_Stop(EMotorId::X))
+        KLOG(Error) << "failure";
+    CustomThreadBase::Stop();
+}
+
+bool CMotor2SpitPosition_X::Prepare()
+{
+    KLOG_SCOPE();
+    if (!CustomThreadBase::Prepare())
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    if (!m_status.Enter(m_switchStatus, EFallowmere::Moving_X))
+        return false;
+    m_processState = 1;
+    return true;
+}
+
+void CMotor2SpitPosition_X::Finally()
+{
+    m_status.Leave();
+    CustomThreadBase::Finally();
+}
+
+bool CMotor2SpitPosition_X::OneLoop()
+{
+    KLOG_SCOPE();
+    bool result = false;
+    switch (m_processState)
+    {
+    case 1:
+        m_processState = 2;
+        result = true;
+        break;
+    case 2:
+        result = WaitMotorIdle(3);
+        break;
+    case 3:
+        result = ConfirmMotorIdle_BeforeMove();
+        break;
+    case 4:
+        result = PrepareMove_X_Judge();
+        break;
+    case 5:
+        result = PrepareMove_X_Start();
+        break;
+    case 6:
+        result = PrepareMove_X_Wait();
+        break;
+    case 7:
+        result = Prepare_Param();
+        break;
+    case 8:
+        result = Process();
+        break;
+    case 9:
+        result = WaitMotorIdle(10);
+        break;
+    case 10:
+        result = ConfirmMotorIdle_AfterMove();
+        break;
+    case 11:
+        // Its own Stop: on the packet link every run ends with an X stop command.
+        Stop();
+        result = true;
+        break;
+    default:
+        break;
+    }
+    if (!result)
+    {
+        KLOG(Error) << "m_processState = " << m_processState;
+        Stop();
+    }
+    return result;
+}
+
+bool CMotor2SpitPosition_X::WaitMotorIdle(int next)
+{
+    if (!motion_step::Motors_Busy(m_motorList))
+        m_processState = next;
+    WaitStop(PollMs);
+    return true;
+}
+
+bool CMotor2SpitPosition_X::ConfirmMotorIdle_BeforeMove()
+{
+    KLOG_SCOPE();
+    if (motion_step::Motors_Busy(m_motorList))
+    {
+        KLOG(Error) << "failure";
+        m_processState = 2;
+        return true;
+    }
+    m_processState = 4;
+    return true;
+}
+
+bool CMotor2SpitPosition_X::PrepareMove_X_Judge()
+{
+    m_processState = m_prepareMove ? 5 : 7;
+    return true;
+}
+
+bool CMotor2SpitPosition_X::PrepareMove_X_Start()
+{
+    KLOG_SCOPE();
+    auto prepare = std::make_unique<PrepareMove_X>();
+    if (!prepare->Create(false))
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    m_childProcedure = std::move(prepare);
+    m_processState = 6;
+    return true;
+}
+
+bool CMotor2SpitPosition_X::PrepareMove_X_Wait()
+{
+    if (m_childProcedure && !m_childProcedure->Wait_Exit(PollMs))
+        return true;
+    m_childProcedure.reset();
+    m_processState = 7;
+    return true;
+}
+
+bool CMotor2SpitPosition_X::Prepare_Param()
+{
+    KLOG_SCOPE();
+    const auto& spit = GC_Helper::BasicConfig().pwcParam_Ready().pwcParam_Ready_SpitOpen().pwcParam_Ready_Spit();
+    const auto& x = GC_Helper::AxisParam().AxisCommon_x();
+    const float target_mm = spit.spitPos_IsOrigin() ? x.Origin_mm : spit.spitPosition_mm();
+    const int distance = GC_Helper::mm_2_pixel_X(target_mm) -
+                         static_cast<int>(AutoReportValue_Help::MotorPos_x(nullptr, nullptr, nullptr, nullptr));
+    m_direction = distance <= 0 ? EDirectionGeneral::Negative : EDirectionGeneral::Positive;
+    m_motorParam.pulseCount = PulseCount_Of(distance, x.gearRatio);
+    if (!motion_step::IsNetWork())
+    {
+        // Refused: computed afresh on the next pass.
+        if (DCC_Helper::Cmd_Move_Start(EMotorId::X, m_direction, m_motorParam, false))
+            m_processState = 8;
+        else
+            WaitStop(PollMs);
+        return true;
+    }
+    if (!DCC_Helper::MotorParam_Set(m_motorParam))
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    m_processState = 8;
+    return true;
+}
+
+bool CMotor2SpitPosition_X::Process()
+{
+    if (motion_step::IsNetWork() && !DCC_Helper::Cmd_Move_Start(EMotorId::X, m_direction, false))
+    {
+        WaitStop(PollMs);
+        return true;
+    }
+    m_processState = 9;
+    return true;
+}
+
+bool CMotor2SpitPosition_X::ConfirmMotorIdle_AfterMove()
+{
+    KLOG_SCOPE();
+    if (motion_step::Motors_Busy(m_motorList))
+    {
+        KLOG(Info) << "Still busy.";
+        m_processState = 9;
+        return true;
+    }
+    m_processState = 11;
+    return true;
+}

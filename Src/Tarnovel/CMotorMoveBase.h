@@ -1,0 +1,54 @@
+#pragma once
+// Skeleton of the simple one-axis procedures: wait until the watched motors are idle, run one move
+// step, wait until they are idle again, end. Derived classes replace the numbered steps through the
+// virtual operations below; with nothing replaced it is a plain wait-until-idle procedure.
+//
+// States: 1 Initialize, 2 PrepareParam (Run_PrepareParam, retried every 100 ms), 3/4 idle wait and
+// confirmation before the move, 5 Process, 6/7 idle wait and confirmation after it, 8 Last_Procedure.
+// A step returns true to keep running (having advanced m_processState or left it to be repeated) and
+// false to end the procedure ("m_processState = " and the state are logged, then Stop).
+#include <memory>
+#include <vector>
+
+#include "CustomThreadBase.h"
+#include "EFallowmere.h"
+#include "EMotorId.h"
+
+class CMotorMoveBase : public CustomThreadBase
+{
+public:
+    CMotorMoveBase();
+    ~CMotorMoveBase() override;
+
+    // Copies the motors and the switch flag, then starts the thread "CMotorMoveBase".
+    bool Create(const std::vector<EMotorId>& motors, bool switchStatus);
+
+    bool OneLoop() override;
+    bool Prepare() override;
+    void Finally() override;
+
+protected:
+    virtual bool Initialize();
+    virtual bool WaitMotorIdle_BeforeMove();
+    virtual bool ConfirmMotorIdle_BeforeMove();
+    virtual bool Process();
+    virtual bool WaitMotorIdle_AfterMove();
+    virtual bool ConfirmMotorIdle_AfterMove();
+    virtual bool Last_Procedure();
+    // The printer status shown while the procedure runs with the switch flag.
+    virtual EFallowmere Target_Fallowmere();
+    // The move's parameters; a failure is retried every 100 ms.
+    virtual bool Run_PrepareParam();
+
+    bool PrepareParam();
+
+    int32_t m_processState = 0;
+    bool m_switchStatus = false;
+    EFallowmere m_oldStatus = EFallowmere::Offline;
+    std::unique_ptr<std::vector<EMotorId>> m_motorList;
+
+private:
+    // True when the first busy motor of the list is found; an empty list is idle.
+    bool AnyMotorBusy() const;
+    bool IsMotorBusy() const { return AnyMotorBusy(); }
+};

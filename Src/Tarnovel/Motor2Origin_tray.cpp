@@ -1,0 +1,348 @@
+#include "Motor2Origin_tray.h"
+
+#include "CC_LocalString.h"
+#include "CCustomBoostLog.h"
+#include "CM_Helper.h"
+#include "CMoveByDir_Base.h"
+#include "CSerialize_AxisParam.h"
+#include "CSerialize_CommonBasic.h"
+#include "CSerialize_MotorParam.h"
+#include "CSerialize_PrinterProperty.h"
+#include "CTiberonClock.h"
+#include "DCC_Helper.h"
+#include "DLM_Helper.h"
+#include "Fendrake.h"
+#include "GC_Helper.h"
+#include "PS_Helper.h"
+#include "TarnovelHelper.h"
+
+namespace
+{
+constexpr uint32_t PollMs = 100;
+
+// The tray's origin input: 2 on main-board type 3, 6 on every other type. A failed read leaves 0.
+uint8_t TrayInput_Read()
+{
+    const int input = GC_Helper::PrinterProperty().EMainBoardType_Get() == EMainBoardType(3) ? 2 : 6;
+    unsigned char state = 0;
+    DLM_Helper::InPutIO_status_get(input, state);
+    return state;
+}
+} // namespace
+
+Motor2Origin_tray::Motor2Origin_tray() = default;
+
+Motor2Origin_tray::~Motor2Origin_tray()
+{
+    // The own loop first (no stop command: the owner has waited for the end), then a jog still held.
+    CustomThreadBase::Stop();
+    Wait_Exit(CTiberonClock::Infinite);
+    if (m_childProcedure)
+        m_childProcedure->StopAndWaitExit(CTiberonClock::Infinite);
+}
+
+bool Motor2Origin_tray::Create(bool switchStatus, bool force)
+{
+    KLOG_SCOPE();
+    if (PS_Helper::Fallowmere_Get() == EFallowmere::Offline)
+        return false;
+    if (!GC_Helper::AxisParam().AxisCommon_tray().motor_exist || (!force && IsMotorAtOrigin_Tray()))
+        return true;
+    m_trayInput = TrayInput_Read();
+    m_liftCount = 0;
+    m_homingRepeats = 0;
+    m_motorList = {EMotorId::Tray};
+    m_switchStatus = switchStatus;
+    if (!Start("Motor2Origin_tray"))
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    return true;
+}
+
+void Motor2Origin_tray::Stop()
+{
+    KLOG_SCOPE();
+    if (!DCC_Helper::Cmd_Move_Stop(EMotorId::Tray))
+        KLOG(Error) << "failure";
+    CustomThreadBase::Stop();
+}
+
+bool Motor2Origin_tray::Prepare()
+{
+    KLOG_SCOPE();
+    if (!CustomThreadBase::Prepare())
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    if (!m_status.Enter(m_switchStatus, EFallowmere::Moving_Tray))
+        return false;
+    m_processState = 1;
+    return true;
+}
+
+void Motor2Origin_tray::Finally()
+{
+    m_status.Leave();
+    CustomThreadBase::Finally();
+}
+
+bool Motor2Origin_tray::OneLoop()
+{
+    KLOG_SCOPE();
+    bool result = false;
+    switch (m_processState)
+    {
+    case 1:
+        result = Initialize();
+        break;
+    case 2:
+        result = WaitMotorIdle(3);
+        break;
+    case 3:
+        result = Tray_MoveUp();
+        break;
+    case 4:
+        result = ConfirmMotorIdle_BeforeMoveUp();
+        break;
+    case 5:
+        result = PrepareParam();
+        break;
+    case 6:
+        result = WaitMotorIdle(7);
+        break;
+    case 7:
+        result = ConfirmMotorIdle_BeforeMove();
+        break;
+    case 8:
+        result = Process();
+        break;
+    case 9:
+        result = WaitMotorIdle(10);
+        break;
+    case 10:
+        result = ConfirmMotorIdle_AfterMove();
+        break;
+    case 11:
+        result = Judge_Motor_Status();
+        break;
+    case 12:
+        CustomThreadBase::Stop();
+        result = true;
+        break;
+    default:
+        break;
+    }
+    if (!result)
+    {
+        KLOG(Error) << "m_processState = " << m_processState;
+        Stop();
+    }
+    return result;
+}
+
+bool Motor2Origin_tray::Initialize()
+{
+    const bool liftFirst =
+        GC_Helper::AxisParam().AxisCommon_tray().liftCheck && TarnovelHelper::IsMotorAtOrigin_Tray(false);
+    m_processState = liftFirst ? 2 : 5;
+    return true;
+}
+
+bool Motor2Origin_tray::WaitMotorIdle(int next)
+{
+    if (!motion_step::Motors_Busy(m_motorList))
+        m_processState = next;
+    WaitStop(PollMs);
+    return true;
+}
+
+bool Motor2Origin_tray::Tray_MoveUp()
+{
+    KLOG_SCOPE();
+    SMotorParam profile;
+    if (!motion_step::Profile_Get(EMotorParamType(12), profile))
+        return false;
+    SParam_MoveByDir request;
+    request.motorParam = profile;
+    request.motorParam.pulseCount = GC_Helper::AxisParam().AxisCommon_tray().liftDistance_pulse;
+    request.motorIds = {profile.motor};
+    request.generalDir = EDirectionGeneral::Positive;
+    request.switchStatus = false;
+    request.prepareMove = true;
+    auto jog = std::make_unique<MoveByDir_Tray>();
+    if (!jog->Create_Dir(request))
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    m_childProcedure = std::move(jog);
+    m_processState = 4;
+    return true;
+}
+
+bool Motor2Origin_tray::ConfirmMotorIdle_BeforeMoveUp()
+{
+    if (m_childProcedure && !m_childProcedure->Wait_Exit(PollMs))
+    {
+        WaitStop(PollMs);
+        return true;
+    }
+    m_childProcedure.reset();
+    if (GC_Helper::AxisParam().AxisCommon_tray().liftCheck && TrayInput_Unchanged())
+    {
+        if (m_liftCount < 3)
+        {
+            ++m_liftCount;
+            m_processState = 2;
+            WaitStop(PollMs);
+        }
+        else
+        {
+            // Lifted four times without the input changing: home anyway.
+            m_liftCount = 0;
+            m_trayInput = TrayInput_Read();
+            m_processState = 5;
+        }
+        return true;
+    }
+    m_trayInput = TrayInput_Read();
+    m_processState = 5;
+    WaitStop(PollMs);
+    return true;
+}
+
+bool Motor2Origin_tray::PrepareParam()
+{
+    KLOG_SCOPE();
+    if (!TarnovelHelper::MotorMoveParam_2_Board(EMotorParamType(13)))
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    m_processState = 6;
+    return true;
+}
+
+bool Motor2Origin_tray::ConfirmMotorIdle_BeforeMove()
+{
+    KLOG_SCOPE();
+    if (motion_step::Motors_Busy(m_motorList))
+    {
+        KLOG(Error) << "failure";
+        m_processState = 6;
+        return true;
+    }
+    m_processState = 8;
+    return true;
+}
+
+bool Motor2Origin_tray::Process()
+{
+    KLOG_SCOPE();
+    if (!DCC_Helper::Cmd_Motor2Origin(EMotorId::Tray))
+    {
+        WaitStop(PollMs);
+        KLOG(Error) << "failure";
+        return true;
+    }
+    m_processState = 9;
+    return true;
+}
+
+bool Motor2Origin_tray::ConfirmMotorIdle_AfterMove()
+{
+    KLOG_SCOPE();
+    if (motion_step::Motors_Busy(m_motorList))
+    {
+        KLOG(Info) << "Still busy.";
+        m_processState = 9;
+        return true;
+    }
+    m_processState = 11;
+    return true;
+}
+
+bool Motor2Origin_tray::Judge_Motor_Status()
+{
+    KLOG_SCOPE();
+    if (!TarnovelHelper::IsMotorAtOrigin_Tray(false))
+    {
+        KLOG(Error) << "Tray is not at origin position.";
+        if (m_homingRepeats < HomingRepeat_Max)
+        {
+            ++m_homingRepeats;
+            m_processState = 6;
+            return true;
+        }
+        // A tray that never reports its origin is as faulty as one whose input never changes.
+        TrayWarning_Post();
+        if (!TrayFault_Store(true))
+            return false;
+        m_processState = 12;
+        return true;
+    }
+    if (!Fendrake::CommonBasic().CommonData().IsDebugMode)
+    {
+        if (GC_Helper::AxisParam().AxisCommon_tray().liftCheck && TrayInput_Unchanged())
+        {
+            TrayWarning_Post();
+            if (!TrayFault_Store(true))
+                return false;
+            m_processState = 12;
+            return true;
+        }
+        CM_Helper::post_message_StepInfo(L"  ");
+    }
+    TrayFault_Store(false);
+    m_processState = 12;
+    return true;
+}
+
+void Motor2Origin_tray::TrayWarning_Post()
+{
+    const std::wstring text = CC_LocalString().StringConnect({455, 15, 1, 325, 57}) + L"...!!";
+    CM_Helper::post_message_StepInfo(text);
+    m_warningText = text;
+}
+
+bool Motor2Origin_tray::TrayFault_Store(bool fault)
+{
+    KLOG_SCOPE();
+    SAxisCommon_Tray tray = GC_Helper::AxisParam().AxisCommon_tray();
+    tray.trayFault = fault;
+    if (!GC_Helper::AxisParam().AxisCommon_tray_Set(tray, true))
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    if (fault)
+        motion_step::Text_Post(m_warningText);
+    return true;
+}
+
+bool Motor2Origin_tray::TrayInput_Unchanged()
+{
+    if (GC_Helper::PrinterProperty().EMainBoardType_Get() == EMainBoardType(3))
+    {
+        m_trayInput = TrayInput_Read();
+        return m_trayInput == 0;
+    }
+    return TrayInput_Read() == m_trayInput;
+}
+
+bool Motor2Origin_tray::IsMotorAtOrigin_Tray()
+{
+    KLOG_SCOPE();
+    if (!TarnovelHelper::IsMotorAtOrigin_Tray(false))
+        return false;
+    int position = -1;
+    if (!DCC_Helper::MotorPos_Tray_Get(position))
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    return position == 0;
+}

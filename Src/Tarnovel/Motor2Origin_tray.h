@@ -1,0 +1,62 @@
+#pragma once
+// Homing of the ink tray. When the tray already reports its origin and the lift check is on, the tray
+// is first lifted (up to four times while its input does not change); then it is sent to its origin
+// and the input is checked again. The outcome is kept in the tray settings' trayFault, which stops the
+// carriage procedures: set when the input never changed or the origin was never reported (after the
+// first homing command and three repeats), cleared otherwise and in debug mode.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CustomThreadBase.h"
+#include "EFallowmere.h"
+#include "EMotorId.h"
+#include "MotionStep.h"
+
+class MoveByDir_Tray;
+
+class Motor2Origin_tray : public CustomThreadBase
+{
+public:
+    // Homing commands sent again after the first while the tray does not report its origin.
+    static constexpr int HomingRepeat_Max = 3;
+
+    Motor2Origin_tray();
+    ~Motor2Origin_tray() override;
+
+    // False while the printer is Offline; true without starting when the tray does not exist or, not
+    // forced, is already at its origin by input and position.
+    bool Create(bool switchStatus, bool force);
+    // Sends the tray stop command, then requests the end of the loop.
+    void Stop() override;
+    bool OneLoop() override;
+    bool Prepare() override;
+    void Finally() override;
+
+private:
+    bool Initialize();
+    bool WaitMotorIdle(int next);
+    bool Tray_MoveUp();
+    bool ConfirmMotorIdle_BeforeMoveUp();
+    bool PrepareParam();
+    bool ConfirmMotorIdle_BeforeMove();
+    bool Process();
+    bool ConfirmMotorIdle_AfterMove();
+    bool Judge_Motor_Status();
+    bool IsMotorAtOrigin_Tray();
+    bool TrayFault_Store(bool fault);
+    void TrayWarning_Post();
+    // A fresh reading of the tray input; on main-board type 3 it also becomes the reference.
+    bool TrayInput_Unchanged();
+
+    int m_processState = 0;
+    bool m_switchStatus = false;
+    motion_step::CStatusHold m_status;
+    std::vector<EMotorId> m_motorList;
+    uint8_t m_trayInput = 0;
+    int m_liftCount = 0;
+    int m_homingRepeats = 0;
+    std::wstring m_warningText;
+    std::unique_ptr<MoveByDir_Tray> m_childProcedure;
+};

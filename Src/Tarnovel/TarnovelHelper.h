@@ -1,0 +1,87 @@
+#pragma once
+// The motion API: every other library moves the machine through these static operations. A procedure
+// operation creates one procedure object, hands the arguments to its Create (which checks the
+// preconditions and starts its thread) and runs it through CustomThreadBaseHelper::Run: joined
+// (async false: the call returns after the procedure has ended) or detached (async true). Its result
+// says only that the procedure was accepted and run, not how the move ended. The other operations
+// answer from the reported positions, inputs and settings, or turn a target into one jog.
+#include <vector>
+
+#include "CMeasureHeight.h"
+#include "CMoveByDir_Base.h"
+#include "EDirectionGeneral.h"
+#include "EMotorId.h"
+#include "Motor2Pos_X.h"
+#include "SMotorParam.h"
+
+struct PWCParam_Tray_Pos;
+struct PWCParam_Z_Pos;
+
+class TarnovelHelper
+{
+public:
+    TarnovelHelper() = default;
+    ~TarnovelHelper() = default;
+    TarnovelHelper& operator=(const TarnovelHelper&) = default;
+
+    // ---- homing and positioning procedures ----
+    static bool Motor2Origin_X(bool async, bool switchStatus, const SMotorParam& profile, bool prepareMove);
+    // Always with the Y move preparation first.
+    static bool Motor2Origin_Y(bool async, bool switchStatus);
+    static bool Motor2Origin_Z(bool async, bool switchStatus);
+    // A tray already at its origin is not homed.
+    static bool Motor2Origin_Tray(bool async, bool switchStatus);
+    static bool Motor2Origin_Tray_Confirm(bool async, bool switchStatus);
+    static bool Motor2Origin_Wiper(bool async, bool switchStatus);
+    static bool Motor2Origin_Y2(bool async, bool switchStatus);
+    static bool Motor2CertainPos_X(bool async, const ::Motor2CertainPos_X::SInParam& input);
+    static bool Motor2SpitPosition_X(bool async, bool switchStatus, SMotorParam& profile, bool prepareMove);
+    static bool Motor2JobOrigin_Y(bool async, EDirectionGeneral side, bool switchStatus);
+    static bool AutoSetOrigin_X(bool async, bool switchStatus);
+    static bool AutoSetGearRatio(unsigned int speed, int pulseCount, bool async);
+    // The unsigned argument is not used.
+    static bool AutoCheckGearRatio(unsigned int, bool async, int permitPerTenThousand);
+    static bool MeasureHeight_Ve1(const CMeasureHeight_Ve1::SInParam& input, bool async);
+    static bool MeasureHeight_Ve2(const CMeasureHeight_Ve2::SInParam& input, bool async);
+    static bool MotorContinueMove(EMotorId motor, EDirectionGeneral direction, bool switchStatus, bool async);
+    static bool WaitMotorIdle(std::vector<EMotorId> motors, bool switchStatus, bool async);
+
+    // ---- jogs ----
+    static bool Move_Dir_X(const SParam_MoveByDir& request, bool async);
+    static bool Move_Dir_Y(const SParam_MoveByDir& request, bool async);
+    static bool Move_Dir_Tray(const SParam_MoveByDir& request, bool async);
+    static bool Move_Dir_Z(const SParam_MoveByDir& request, bool async);
+    static bool Move_Dir_Wiper(const SParam_MoveByDir& request, bool async);
+    static bool Move_Dir_Y2(const SParam_MoveByDir& request, bool async);
+
+    // ---- dispatchers by motor id (1 X ... 6 Y2; another id fails) ----
+    // X homes with the stored X go-to-origin profile and the X prepare step.
+    static bool Motor2Origin(EMotorId motor, bool async, bool switchStatus);
+    // The axis of the request's profile.
+    static bool Move_Dir(const SParam_MoveByDir& request, bool async);
+
+    // ---- direct operations ----
+    static bool Move_Stop(EMotorId motor);
+    // None: nothing; Origin: tray homing; TargetPosition: one jog (on USB a tray still at its start-up
+    // position is homed first); any other kind fails.
+    static bool Move_Tray(const PWCParam_Tray_Pos& step, bool async, bool switchStatus);
+    // None: nothing; Origin: Z homing; TargetPosition and Print_Height: one jog; others fail.
+    static bool Move_Z(const PWCParam_Z_Pos& step, bool async, bool switchStatus);
+    // Y to its origin position by one jog.
+    static bool Motor2InitPos_Y(bool async, bool switchStatus);
+    // Writes the stored profile of the record to the board (Lo03: a Y profile's pulse count is the
+    // current Y position).
+    static bool MotorMoveParam_2_Board(EMotorParamType type);
+
+    // ---- queries ----
+    static bool IsMotorBusy(const std::vector<EMotorId>& motors);
+    static bool IsMotorAtOrigin_X();
+    static bool IsMotorAtSpitPosition_X();
+    static bool IsMotorAtOrigin_Y();
+    static bool IsMotorAtOrigin_Z(bool);
+    static bool IsMotorAtOrigin_Z_BySensor(bool);
+    static bool IsMotorAtOrigin_Z_ByPosition(bool);
+    static bool IsMotorAtOrigin_Tray(bool);
+    static bool IsMotorAtOrigin_Wiper();
+    static bool IsMotorAtOrigin_Y2();
+};
