@@ -58,6 +58,7 @@ class CSerialize_CaliConfig_Horizon;
 class CSerialize_CaliInfo_Horizon;
 class CSerialize_CaliConfig_Step;
 class CSerialize_AxisPrint;
+class CSerialize_DPDetail;
 // ---- end of settings classes ----
 
 class GC_Helper
@@ -142,5 +143,6 @@ public:
     // Millimetres to pixels at a resolution (dpi): mm / 25.4 x resolution, rounded half away from zero;
     // a result beyond int gives 0 and is logged.
     static int mm_2_pixel(float mm, int resolution);
+    static CSerialize_DPDetail& DPDetail();
     // ---- end of accessors ----
 };
