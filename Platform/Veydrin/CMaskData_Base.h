@@ -9,10 +9,26 @@
 //   BandStep = BandHeight * SplitRes_Y.
 // A request is refused (logged, no mask) when M, N, P or a split is below 1, the bits per pixel are
 // neither 1 nor 2, nozzleCount is below P, or a derived height does not fit an int.
+// Pass offsets and mask rows of a mask made from a request, with P = WindowHeight / BandHeight:
+//   PassOffset_X[k] = k * N (k = 0 ... M - 1), PassOffset_Y[r] = r * N (r = 0 ... N - 1),
+//   PassOffset_Base = WindowHeight - BandHeight + (M - 1) * N + (N - 1) * N,
+//   so every offset is a multiple of N between 0 and PassOffset_Base;
+//   MaskBytesPerLine = 4 * P * MaskBitsPerPixel (a row holds 32 * P pixels, a whole number of periods);
+//   there are P mask positions, all with the same WindowHeight rows: row i sets pixel x (all its bits,
+//   the first pixel in the most significant bits of byte 0) when x mod P = (i / BandHeight) mod P.
+//   The P window rows that meet one image line so share its pixels without overlap.
+// A request is also refused when MaskBytesPerLine does not fit an int or one position's rows would take
+// more than kMaskRowBytes_Max bytes. The rows are built at the first MaskData_pre_PositionIndex call.
+// MaskData_pre_PositionIndex(index) moves index to the next position (index + 1, back to 0 past the last
+// position or from any index outside 0 ... positions - 1) and gives that position's rows, WindowHeight
+// rows of MaskBytesPerLine bytes one after the other; null (logged) when the mask has no positions or the
+// position's rows are shorter than that.
 // A mask built from explicit values is not checked: tests and tools use it to hand callers values a
-// request could never give.
-// Pass offsets and mask rows are not provided yet.
+// request could never give, offsets and rows included (positionRows: one byte block per position).
+#include <cstdint>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 struct SMaskParam;
 
@@ -32,7 +48,14 @@ public:
         int windowHeight = 1;
         int bandStep = 1;
         int xPassDivisor = 1;
+        int maskBytesPerLine = 0;
+        int passOffset_Base = 0;
+        std::vector<int> passOffset_X;
+        std::vector<int> passOffset_Y;
+        std::vector<std::vector<uint8_t>> positionRows;
     };
+
+    static constexpr int64_t kMaskRowBytes_Max = int64_t(1) << 30;
 
     explicit CMaskData_Base(const SValues& values);
     virtual ~CMaskData_Base();
@@ -52,6 +75,12 @@ public:
     int WindowHeight() const { return m_values.windowHeight; }
     int BandStep() const { return m_values.bandStep; }
     int XPassDivisor() const { return m_values.xPassDivisor; }
+    int MaskBytesPerLine() const { return m_values.maskBytesPerLine; }
+    int PassOffset_Base() const { return m_values.passOffset_Base; }
+    const std::vector<int>& PassOffset_X() const { return m_values.passOffset_X; }
+    const std::vector<int>& PassOffset_Y() const { return m_values.passOffset_Y; }
+
+    const uint8_t* MaskData_pre_PositionIndex(int& positionIndex) const;
 
     // Nozzles the head advances per step when a band is printed in passCount passes with feathering
     // of featherPercent percent of the step (0 … 100): the feathered overlap is shared between two
@@ -60,5 +89,14 @@ public:
     static int StepHeadNozzle_Get(int nozzleCount, int passCount, float featherPercent);
 
 private:
+    struct SDerived
+    {
+    };
+    CMaskData_Base(const SValues& values, SDerived);
+    void Rows_Build() const;
+
     SValues m_values;
+    bool m_derivedRows = false; // rows follow the request's rule, built on first use
+    mutable std::once_flag m_rowsOnce;
+    mutable std::vector<uint8_t> m_rows; // the rows every derived position shares
 };

@@ -63,6 +63,7 @@ class CSerialize_CaliConfig_Step;
 class CSerialize_AxisPrint;
 class CSerialize_UmbriskParam;
 class CSerialize_PrinterProperty;
+class CSerialize_DPDetail;
 // ---- end of settings classes ----
 
 class GC_Helper
@@ -154,5 +155,6 @@ public:
     // is for tests; the flag is false at start.
     static bool Is_Emulate_Debug();
     static void Is_Emulate_Debug_Set(bool emulate);
+    static CSerialize_DPDetail& DPDetail();
     // ---- end of accessors ----
 };

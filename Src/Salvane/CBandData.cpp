@@ -64,8 +64,8 @@ bool CBandData::SProperty_1::clone_from(const SProperty_1& other)
     UnitIndex = other.UnitIndex;
     bitsPerPixel_actual = other.bitsPerPixel_actual;
     fireCount = other.fireCount;
-    extra_1 = other.extra_1;
-    extra_2 = other.extra_2;
+    xPassIndex = other.xPassIndex;
+    yPassIndex = other.yPassIndex;
     print_progress = other.print_progress;
     emptyPixel_start = other.emptyPixel_start;
     emptyPixel_end = other.emptyPixel_end;

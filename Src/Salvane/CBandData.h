@@ -62,8 +62,8 @@ public:
         int32_t UnitIndex = -1;
         int32_t bitsPerPixel_actual = 0;
         int32_t fireCount = 0;
-        int32_t extra_1 = 0;
-        int32_t extra_2 = 0;
+        int32_t xPassIndex = 0;
+        int32_t yPassIndex = 0;
         float print_progress = 0.0f;
         int32_t emptyPixel_start = 0;
         int32_t emptyPixel_end = 0;

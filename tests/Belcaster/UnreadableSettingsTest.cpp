@@ -11,6 +11,7 @@
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_PrintSpeed.h"
 #include "CSerialize_Feather.h"
+#include "CSerialize_DPDetail.h"
 #include "CSerialize_DPConfig.h"
 #include "CSerialize_CaliInfo_Step.h"
 #include "CSerialize_CaliInfo_Horizon.h"
@@ -249,6 +250,13 @@ std::vector<SUnreadableCase> Cases_Get()
          Store(&GC_Helper::CaliInfo_Step)},
         {"AxisPrint", "AxisPrint.xml", "<AxisPrint><Y><DoubleY>maybe</DoubleY></Y></AxisPrint>", "DoubleY",
          Store(&GC_Helper::AxisPrint)},
+        {"DPDetail mini-step", "DPDetail.xml",
+         "<PassMiniStep_list><SPassMiniStepEntry><XResPass>2</XResPass><YResPass>2</YResPass>"
+         "<Table><List><Item>0</Item><Item>one</Item></List></Table></SPassMiniStepEntry></PassMiniStep_list>",
+         "Table.List.Item", Store(&GC_Helper::DPDetail)},
+        {"DPDetail missing element", "DPDetail.xml",
+         "<PassMiniStep_list><SPassMiniStepEntry><XResPass>2</XResPass></SPassMiniStepEntry></PassMiniStep_list>",
+         "YResPass", Store(&GC_Helper::DPDetail)},
         {"GeneralConfig", "GeneralConfig.xml",
          "<ColorGroup_vs_UsedNozzleCount><UsedNozzleCount><ColorGroupKey>G</ColorGroupKey><numerator>a</numerator>"
          "<denominator>2</denominator></UsedNozzleCount></ColorGroup_vs_UsedNozzleCount>",
@@ -387,6 +395,10 @@ TEST_F(UnreadableSettings, AFileWithoutItsOptionalElementsIsNoFault)
          "<ColorGroup_list><CColorGroupInfo><Key>G</Key><YPrintDir>1</YPrintDir></CColorGroupInfo></ColorGroup_list>",
          store(&GC_Helper::ColorGroup)},
         {"Resolution.xml", "<SJobResolution/><XFireResolution_Max/>", store(&GC_Helper::Resolution)},
+        {"DPDetail.xml",
+         "<PassMiniStep_list><SPassMiniStepEntry><XResPass>2</XResPass><YResPass>2</YResPass></SPassMiniStepEntry>"
+         "</PassMiniStep_list>",
+         store(&GC_Helper::DPDetail)},
         {"PassNum.xml",
          "<PassNum_list><SPassNumEntry><XResolution>720</XResolution><YResolution>600</YResolution></SPassNumEntry>"
          "</PassNum_list>",

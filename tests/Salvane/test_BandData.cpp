@@ -71,8 +71,8 @@ TEST(BandData, EveryFormOfCopyKeepsGeometryAttributesFlagsAndBytes)
     CBandData src = Random_Make(21, 5, 2, 4, 42);
     src.yStep(7);
     src.AccIndex_Set(4);
-    src.Property_1().extra_1 = 11;
-    src.Property_1().extra_2 = 12;
+    src.Property_1().xPassIndex = 11;
+    src.Property_1().yPassIndex = 12;
     src.print_progress(0.5f);
     src.empty(true);
     src.exist_spit_slot(true);
@@ -93,8 +93,8 @@ TEST(BandData, EveryFormOfCopyKeepsGeometryAttributesFlagsAndBytes)
         EXPECT_EQ(Bytes_Get(*copy), Bytes_Get(src));
         EXPECT_EQ(copy->yStep(), 7);
         EXPECT_EQ(copy->AccIndex_Get(), 4);
-        EXPECT_EQ(copy->Property_1().extra_1, 11);
-        EXPECT_EQ(copy->Property_1().extra_2, 12);
+        EXPECT_EQ(copy->Property_1().xPassIndex, 11);
+        EXPECT_EQ(copy->Property_1().yPassIndex, 12);
         EXPECT_FLOAT_EQ(copy->print_progress(), 0.5f);
         EXPECT_TRUE(copy->empty());
         EXPECT_TRUE(copy->exist_spit_slot());

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <vector>
 
 #include "CMaskDataStorage.h"
 
@@ -70,6 +72,7 @@ TEST(MaskData, RefusedRequests)
         {"negative nozzles", [](SMaskParam& p) { p.nozzleCount = -8; }},
         {"window height past int", [](SMaskParam& p) { p.nozzleCount = INT_MAX, p.passNum = 1, p.yResPass = 2; }},
         {"band step past int", [](SMaskParam& p) { p.nozzleCount = 1 << 20, p.passNum = 1, p.splitRes.splitRes_Y = 1 << 12; }},
+        {"mask rows past the cap", [](SMaskParam& p) { p.nozzleCount = 1 << 28, p.passNum = 1, p.bitsPerPixel = 2; }},
     };
     for (const Row& row : rows)
     {
@@ -77,6 +80,110 @@ TEST(MaskData, RefusedRequests)
         row.spoil(p);
         EXPECT_FALSE(CMaskData_Base::Create(p)) << row.what;
     }
+}
+
+TEST(MaskData, PassOffsetsStayWithinTheBaseOnMultiplesOfN)
+{
+    struct Row
+    {
+        SMaskParam param;
+        int base;
+    };
+    const Row rows[] = {
+        {Request(8, 2, 1, 1, 1, 1, 1), 4},       // M = N = 1: only the window's own height
+        {Request(40, 4, 3, 2, 1, 1, 1), 60 + 4 + 2}, // BH 20, WH 80
+        {Request(64, 2, 4, 4, 2, 1, 1), 128 + 12 + 12},
+    };
+    for (const Row& row : rows)
+    {
+        const auto mask = CMaskData_Base::Create(row.param);
+        ASSERT_TRUE(mask);
+        const int n = row.param.yResPass;
+        EXPECT_EQ(mask->PassOffset_Base(), row.base);
+        ASSERT_EQ(int(mask->PassOffset_X().size()), row.param.xResPass);
+        ASSERT_EQ(int(mask->PassOffset_Y().size()), n);
+        for (int k = 0; k < row.param.xResPass; ++k)
+            EXPECT_EQ(mask->PassOffset_X()[k], k * n);
+        for (int r = 0; r < n; ++r)
+            EXPECT_EQ(mask->PassOffset_Y()[r], r * n);
+        // The split lays each line at Base - X offset - Y offset: never above the buffer's top.
+        EXPECT_GE(mask->PassOffset_Base() - mask->PassOffset_X().back() - mask->PassOffset_Y().back(), 0);
+        EXPECT_EQ(mask->BandHeight() % n, 0);
+    }
+}
+
+// Window w starts at image line w * BandHeight, so image line L meets row L - w * BandHeight of every
+// window that covers it: those P rows together must set each pixel's bits exactly once.
+TEST(MaskData, RowsOfTheWindowsMeetingALineShareItsPixelsOnce)
+{
+    for (int p = 1; p <= 4; ++p)
+        for (int n : {1, 2})
+            for (int bits : {1, 2})
+            {
+                const auto mask = CMaskData_Base::Create(Request(3 * p, p, 2, n, bits, 1, 1));
+                ASSERT_TRUE(mask);
+                const int bh = mask->BandHeight(), wh = mask->WindowHeight(), bpl = mask->MaskBytesPerLine();
+                ASSERT_EQ(bpl, 4 * p * bits);
+                ASSERT_EQ(wh, p * bh);
+                int position = -1;
+                const uint8_t* rows = mask->MaskData_pre_PositionIndex(position);
+                ASSERT_NE(rows, nullptr);
+                EXPECT_EQ(position, 0);
+                for (int line = wh; line < 2 * wh + bh; ++line)
+                {
+                    std::vector<int> hits(size_t(bpl) * 8, 0);
+                    int windows = 0;
+                    for (int w = 0; w * bh <= line; ++w)
+                    {
+                        const int i = line - w * bh;
+                        if (i >= wh)
+                            continue;
+                        ++windows;
+                        for (int bit = 0; bit < bpl * 8; ++bit)
+                            hits[size_t(bit)] += (rows[size_t(i) * bpl + bit / 8] >> (7 - bit % 8)) & 1;
+                    }
+                    EXPECT_EQ(windows, p);
+                    for (int bit = 0; bit < bpl * 8; ++bit)
+                        ASSERT_EQ(hits[size_t(bit)], 1) << "P " << p << " N " << n << " bits " << bits << " line "
+                                                        << line << " bit " << bit;
+                }
+                // Every position is the same pattern; the index cycles 0 ... P - 1.
+                for (int step = 1; step <= p; ++step)
+                {
+                    const uint8_t* next = mask->MaskData_pre_PositionIndex(position);
+                    EXPECT_EQ(position, step % p);
+                    ASSERT_NE(next, nullptr);
+                    EXPECT_TRUE(std::equal(next, next + size_t(wh) * bpl, rows));
+                }
+            }
+}
+
+TEST(MaskData, ExplicitRowsPerPosition)
+{
+    CMaskData_Base::SValues v;
+    v.windowHeight = 2;
+    v.maskBytesPerLine = 4;
+    v.passOffset_Base = 9;
+    v.passOffset_X = {0, 30}; // outside the base: explicit values are not checked
+    v.positionRows = {std::vector<uint8_t>(8, 0x11), std::vector<uint8_t>(8, 0x22), std::vector<uint8_t>(7, 0x33)};
+    const CMaskData_Base mask(v);
+    EXPECT_EQ(mask.PassOffset_X()[1], 30);
+    int position = 5; // outside the positions: starts again at the first
+    const uint8_t* rows = mask.MaskData_pre_PositionIndex(position);
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(position, 0);
+    EXPECT_EQ(rows[7], 0x11);
+    rows = mask.MaskData_pre_PositionIndex(position);
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows[0], 0x22);
+    // Rows shorter than a window are refused rather than read past their end.
+    EXPECT_EQ(mask.MaskData_pre_PositionIndex(position), nullptr);
+    EXPECT_EQ(position, 2);
+    EXPECT_EQ(mask.MaskData_pre_PositionIndex(position)[0], 0x11);
+
+    const CMaskData_Base none{CMaskData_Base::SValues{}};
+    position = -1;
+    EXPECT_EQ(none.MaskData_pre_PositionIndex(position), nullptr);
 }
 
 TEST(MaskData, ExplicitValuesAreTakenUnchecked)

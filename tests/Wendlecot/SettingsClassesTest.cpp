@@ -17,6 +17,7 @@
 #include "CSerialize_CaliInfo_Horizon.h"
 #include "CSerialize_CaliInfo_Step.h"
 #include "CSerialize_DPConfig.h"
+#include "CSerialize_DPDetail.h"
 #include "CSerialize_Feather.h"
 #include "CSerialize_PrintSpeed.h"
 #include "CSerialize_CaliConfig_LineLocation.h"
@@ -188,6 +189,9 @@ std::vector<SRoundTrip> RoundTrips_Get()
              SDuplicateParam out;
              return GC_Helper::DPConfig().DuplicateParam_Get(out) && out == SDuplicateParam{};
          }},
+        Record_Case("DPDetail mini-steps", &GC_Helper::DPDetail, &CSerialize_DPDetail::PassMiniStep_list,
+                    &CSerialize_DPDetail::PassMiniStep_list_Set,
+                    std::vector<SPassMiniStepEntry>{{2, 3, {{2, 0, 1}, {1, 2, 0}}}, {5, 1, {}}}),
         Record_Case("Feather", &GC_Helper::Feather, &CSerialize_Feather::FeatherParam,
                     &CSerialize_Feather::FeatherParam_Set, SFeatherParam{2, {40, 1, 2, 3}, 1}),
         Record_Case("CaliConfig_Horizon", &GC_Helper::CaliConfig_Horizon, &CSerialize_CaliConfig_Horizon::CaliConfig,
@@ -487,4 +491,29 @@ TEST_F(SettingsClasses, AxisRecordsOfTheMotionProceduresSurviveAReload)
     EXPECT_EQ(axes.AxisCommon_tray(), tray);
     EXPECT_EQ(axes.AxisCommon_wiper(), wiper);
     EXPECT_EQ(axes.MoveCondition_y(), condition);
+}
+
+TEST_F(SettingsClasses, MiniStepTablesByPassCounts)
+{
+    std::vector<std::vector<int>> table{{9}};
+    for (int m = 1; m <= 4; ++m)
+        for (int n = 1; n <= 4; ++n)
+        {
+            ASSERT_TRUE(GC_Helper::DPDetail().passMiniStepManager().passMiniStep_get(m, n, table));
+            ASSERT_EQ(int(table.size()), m);
+            for (const auto& list : table)
+            {
+                ASSERT_EQ(int(list.size()), n);
+                for (int j = 0; j < n; ++j)
+                    EXPECT_EQ(list[size_t(j)], j);
+            }
+        }
+    EXPECT_FALSE(GC_Helper::DPDetail().passMiniStepManager().passMiniStep_get(5, 1, table));
+    EXPECT_TRUE(table.empty());
+    EXPECT_FALSE(GC_Helper::DPDetail().passMiniStepManager().passMiniStep_get(2, 0, table));
+
+    ASSERT_TRUE(GC_Helper::DPDetail().PassMiniStep_list_Set({{2, 2, {{1, 0}, {0, 1}}}}, false));
+    ASSERT_TRUE(GC_Helper::DPDetail().passMiniStepManager().passMiniStep_get(2, 2, table));
+    EXPECT_EQ(table, (std::vector<std::vector<int>>{{1, 0}, {0, 1}}));
+    EXPECT_FALSE(GC_Helper::DPDetail().passMiniStepManager().passMiniStep_get(1, 1, table));
 }

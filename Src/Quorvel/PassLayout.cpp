@@ -1,0 +1,412 @@
+#include "PassLayout.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "CCustomBoostLog.h"
+#include "CMaskData_Base.h"
+#include "CTiberonClock.h"
+#include "PassKernels.h"
+#include "PassSplitRules.h"
+
+namespace
+{
+constexpr uint32_t kPoolWait_ms = 100;
+constexpr uint32_t kExitWait_ms = 5000;
+} // namespace
+
+PassLayout::PassLayout() = default;
+
+PassLayout::~PassLayout()
+{
+    KLOG_SCOPE();
+    Stop();
+    if (!Wait_Exit(kExitWait_ms))
+    {
+        KLOG(Error) << "failure: \"" << ThreadName() << "\" still runs after " << kExitWait_ms << " ms";
+        Wait_Exit(CTiberonClock::Infinite);
+    }
+}
+
+bool PassLayout::Create(const SInParam& param)
+{
+    KLOG_SCOPE();
+    if (joinable() || !Init_inParam(param) || !OutputProcessor_Create())
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    if (!Start("PassLayout"))
+    {
+        KLOG(Error) << "failure: the thread does not start";
+        return false;
+    }
+    return true;
+}
+
+bool PassLayout::Init_inParam(const SInParam& param)
+{
+    KLOG_SCOPE();
+    if (param.input == nullptr || !PassSplitRules::Mask_Check(param.maskData))
+    {
+        KLOG(Error) << "failure: no input pool or an unusable mask";
+        return false;
+    }
+    const int m = param.maskData->XResPass();
+    const int n = param.maskData->YResPass();
+    if (!PassSplitRules::MiniStepTable_Check(param.miniStepTable, std::max(m, 0), n))
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    m_inParam = param;
+    m_maskData = param.maskData;
+    m_xResPass = m;
+    m_yResPass = n;
+    m_bandHeight = m_maskData->BandHeight();
+    m_colorIndex = param.input->DataLocation().colorIndex;
+    m_inverse.assign(param.miniStepTable.size(), std::vector<int>(static_cast<size_t>(n), 0));
+    for (size_t k = 0; k < param.miniStepTable.size(); ++k)
+        for (int j = 0; j < n; ++j)
+            m_inverse[k][static_cast<size_t>(param.miniStepTable[k][static_cast<size_t>(j)])] = j;
+    return true;
+}
+
+bool PassLayout::OutputProcessor_Create()
+{
+    KLOG_SCOPE();
+    const int64_t windowBands =
+        (static_cast<int64_t>(m_maskData->WindowHeight()) + m_bandHeight - 1) / m_bandHeight;
+    const int64_t count = windowBands + PassSplitRules::kLayoutPoolExtraBands;
+    if (count > 4096)
+    {
+        KLOG(Error) << "failure: a window of " << windowBands << " bands";
+        return false;
+    }
+    std::vector<CBandData*> bands;
+    for (int64_t b = 0; b < count; ++b)
+        bands.push_back(new CBandData());
+    m_output = std::make_unique<CBandDataQueueBuffer>();
+    if (!m_output->Create(bands, "PassLayout", static_cast<int>(count)))
+    {
+        KLOG(Error) << "failure: output pool";
+        m_output.reset();
+        return false;
+    }
+    m_outputBands = bands;
+    m_output->DataLocation(m_inParam.input->DataLocation());
+    return true;
+}
+
+bool PassLayout::Prepare()
+{
+    const bool prepared = CustomThreadBase::Prepare();
+    m_processState = 1;
+    return prepared;
+}
+
+void PassLayout::Finally()
+{
+    KLOG_SCOPE();
+    // A band taken from the input goes back to the stage that owns it.
+    if (m_inputBand != nullptr && !m_inParam.input->empty_push(m_inputBand, kPoolWait_ms))
+    {
+        KLOG(Error) << "failure: the held input band cannot go back";
+        delete m_inputBand;
+    }
+    m_inputBand = nullptr;
+}
+
+PassLayout::SFootprint PassLayout::Footprint_Get() const
+{
+    SFootprint footprint;
+    for (const CBandData* band : m_outputBands)
+    {
+        ++footprint.bands;
+        footprint.bytes += band->buffer_capacity_get();
+    }
+    if (m_bigBuffer)
+    {
+        ++footprint.bands;
+        footprint.bytes += m_bigBuffer->buffer_capacity_get();
+    }
+    return footprint;
+}
+
+bool PassLayout::OneLoop()
+{
+    const int state = m_processState;
+    bool ok = true;
+    switch (m_processState)
+    {
+    case 1:
+        ok = Initialize();
+        if (ok)
+            m_processState = 2;
+        break;
+    case 2:
+    {
+        const int got = Input_Get();
+        ok = got >= 0;
+        m_processState = got > 0 ? 4 : 3;
+        break;
+    }
+    case 3:
+        m_processState = Judge_Complete_Flag() ? 8 : 2;
+        break;
+    case 4:
+        ok = AllocateBigBuffer();
+        m_processState = 5;
+        break;
+    case 5:
+        ok = Process();
+        m_processState = 6;
+        break;
+    case 6:
+        ok = Input_Release();
+        m_processState = 7;
+        break;
+    case 7:
+    {
+        const int cut = OutputData();
+        ok = cut >= 0;
+        if (cut > 0)
+            m_processState = 2;
+        break;
+    }
+    case 8:
+        KLOG(Info) << "last lines = " << m_fillLevel;
+        m_processState = 9;
+        break;
+    case 9:
+        if (m_fillLevel < 1)
+            m_processState = 10;
+        else
+            ok = OutputData() >= 0;
+        break;
+    case 10:
+        m_output->complete_flag_set();
+        return false;
+    default:
+        ok = false;
+        break;
+    }
+    if (!ok)
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "m_processState = " << state;
+        return false;
+    }
+    return true;
+}
+
+bool PassLayout::Initialize()
+{
+    m_outputIndex = 0;
+    return Initialize_PassOffset();
+}
+
+bool PassLayout::Initialize_PassOffset()
+{
+    KLOG_SCOPE();
+    m_passOffset.clear();
+    const int base = m_maskData->PassOffset_Base();
+    for (int y = 0; y < m_yResPass; ++y)
+        for (int k = 0; k < m_xResPass; ++k)
+            m_passOffset.push_back(base - m_maskData->PassOffset_X()[static_cast<size_t>(k)] -
+                                   m_maskData->PassOffset_Y()[static_cast<size_t>(y)]);
+    if (m_passOffset.empty())
+    {
+        KLOG(Error) << "failure: XResPass = " << m_xResPass << ", YResPass = " << m_yResPass;
+        return false;
+    }
+    m_maxPassOffset = *std::max_element(m_passOffset.begin(), m_passOffset.end());
+    m_fillLevel = m_maxPassOffset;
+    return true;
+}
+
+// 1 with a band, 0 without one.
+int PassLayout::Input_Get()
+{
+    if (!m_inParam.input->full_pop(m_inputBand, kPoolWait_ms))
+    {
+        m_inputBand = nullptr;
+        return 0;
+    }
+    m_fillLevel += m_inputBand->Height();
+    return 1;
+}
+
+bool PassLayout::Judge_Complete_Flag()
+{
+    return m_inParam.input->complete_flag_get() && !m_inParam.input->full_wait_pop(0);
+}
+
+bool PassLayout::AllocateBigBuffer()
+{
+    KLOG_SCOPE();
+    if (m_bigBuffer)
+        return true;
+    const CBandData& first = *m_inputBand;
+    auto buffer = std::make_unique<CBandData>();
+    if (!buffer->Create(first.Width(), m_maskData->PassOffset_Base() + m_bandHeight, first.BitsPerPixel(),
+                        first.AlignBytesPerLine()))
+    {
+        KLOG(Error) << "failure: band buffer";
+        return false;
+    }
+    m_passMaskLines.clear();
+    const size_t bytesPerLine = static_cast<size_t>(buffer->BytesPerLine());
+    for (int k = 0; k < m_xResPass && m_xResPass <= 4; ++k)
+    {
+        const std::vector<uint8_t> pattern = PassSplitRules::PassPattern_Get(m_xResPass, first.BitsPerPixel(), k);
+        if (pattern.empty())
+            break;
+        std::vector<uint8_t> line(bytesPerLine);
+        for (size_t b = 0; b < bytesPerLine; ++b)
+            line[b] = pattern[b % pattern.size()];
+        m_passMaskLines.push_back(std::move(line));
+    }
+    m_bigBuffer = std::move(buffer);
+    m_ringTop = 0;
+    return true;
+}
+
+bool PassLayout::InputBand_Check(const CBandData& band) const
+{
+    KLOG_SCOPE();
+    if (band.Height() > m_bandHeight || band.BitsPerPixel() != m_maskData->MaskBitsPerPixel() ||
+        band.Width() != m_bigBuffer->Width() || band.BitsPerPixel() != m_bigBuffer->BitsPerPixel() ||
+        band.AlignBytesPerLine() != m_bigBuffer->AlignBytesPerLine() ||
+        band.BytesPerLine() != m_bigBuffer->BytesPerLine() || !band.Geometry_Check())
+    {
+        KLOG(Error) << "failure: input band " << band.Width() << " x " << band.Height() << " x "
+                    << band.BitsPerPixel() << " aligned to " << band.AlignBytesPerLine() << " for a buffer "
+                    << m_bigBuffer->Width() << " x " << m_bigBuffer->BitsPerPixel() << " aligned to "
+                    << m_bigBuffer->AlignBytesPerLine() << ", BandHeight = " << m_bandHeight
+                    << ", MaskBitsPerPixel = " << m_maskData->MaskBitsPerPixel();
+        return false;
+    }
+    return true;
+}
+
+bool PassLayout::Process()
+{
+    KLOG_SCOPE();
+    if (!InputBand_Check(*m_inputBand))
+        return false;
+    if (m_inputBand->IsContentEmpty_Check())
+        return true;
+    return ProcessXResPass();
+}
+
+uint8_t* PassLayout::Row_Get(int64_t row)
+{
+    const int64_t lines = m_bigBuffer->Height();
+    return m_bigBuffer->m_buffer + ((m_ringTop + row) % lines) * m_bigBuffer->BytesPerLine();
+}
+
+bool PassLayout::ProcessXResPass()
+{
+    KLOG_SCOPE();
+    const int m = m_xResPass;
+    if (m < 1 || m > 4 || static_cast<int>(m_passMaskLines.size()) != m)
+    {
+        KLOG(Error) << "XResPass = " << m;
+        KLOG(Error) << "failure";
+        return false;
+    }
+    const int n = m_yResPass;
+    const int64_t bytesPerLine = m_inputBand->BytesPerLine();
+    const uint8_t* source = m_inputBand->m_buffer;
+    for (int i = 0; i < m_inputBand->Height(); ++i)
+    {
+        const int y = i % n;
+        const uint8_t* line = source + static_cast<int64_t>(i) * bytesPerLine;
+        if (m == 1)
+        {
+            const int h = m_inverse[0][static_cast<size_t>(y)];
+            std::memcpy(Row_Get(i - y + h + m_passOffset[static_cast<size_t>(h)]), line,
+                        static_cast<size_t>(bytesPerLine));
+            continue;
+        }
+        for (int k = 0; k < m; ++k)
+        {
+            const int h = m_inverse[static_cast<size_t>(k)][static_cast<size_t>(y)];
+            // With three X passes the offset follows the line's own phase.
+            const int phase = (m == 3) ? y : h;
+            const int64_t row = i - y + h + m_passOffset[static_cast<size_t>(phase * m + k)];
+            PassKernels::OrAnd(Row_Get(row), line, m_passMaskLines[static_cast<size_t>(k)].data(), bytesPerLine);
+        }
+    }
+    return true;
+}
+
+bool PassLayout::Input_Release()
+{
+    KLOG_SCOPE();
+    if (!m_inParam.input->empty_push(m_inputBand, kPoolWait_ms))
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    m_inputBand = nullptr;
+    return true;
+}
+
+// 1 when a band was cut, 0 when no output band was free, -1 on failure.
+int PassLayout::OutputData()
+{
+    if (!m_output->empty_wait_pop(kPoolWait_ms))
+        return 0;
+    return OutputData_CurrentBandData() ? 1 : -1;
+}
+
+bool PassLayout::OutputData_CurrentBandData()
+{
+    KLOG_SCOPE();
+    CBandData* band = nullptr;
+    if (!m_output->empty_pop(band, kPoolWait_ms))
+    {
+        KLOG(Error) << "failure: no free output band";
+        return false;
+    }
+    // Nothing was ever laid out (no input band): no lines to give.
+    const int64_t d = m_bigBuffer ? std::min<int64_t>(m_bandHeight, m_fillLevel) : 0;
+    m_fillLevel = m_bigBuffer ? m_fillLevel - d : 0;
+    const int width = m_bigBuffer ? m_bigBuffer->Width() : 0;
+    const int align = m_bigBuffer ? m_bigBuffer->AlignBytesPerLine() : 8;
+    if (!band->Create(width, static_cast<int>(d), m_maskData->MaskBitsPerPixel(), align) ||
+        (d > 0 && band->BytesPerLine() != m_bigBuffer->BytesPerLine()))
+    {
+        KLOG(Error) << "failure: output band";
+        m_output->empty_push(band, kPoolWait_ms);
+        return false;
+    }
+    if (d > 0)
+    {
+        const int64_t bytesPerLine = m_bigBuffer->BytesPerLine();
+        const int64_t lines = m_bigBuffer->Height();
+        // The top d rows, in at most two runs of the ring, then cleared for the rows to come.
+        int64_t done = 0;
+        while (done < d)
+        {
+            const int64_t physical = (m_ringTop + done) % lines;
+            const int64_t run = std::min(d - done, lines - physical);
+            uint8_t* rows = m_bigBuffer->m_buffer + physical * bytesPerLine;
+            std::memcpy(band->m_buffer + done * bytesPerLine, rows, static_cast<size_t>(run * bytesPerLine));
+            std::memset(rows, 0, static_cast<size_t>(run * bytesPerLine));
+            done += run;
+        }
+        m_ringTop = (m_ringTop + d) % lines;
+    }
+    band->ColorIndex(m_colorIndex);
+    band->Index_Set(m_outputIndex++);
+    if (!m_output->full_push(band, kPoolWait_ms))
+    {
+        KLOG(Error) << "failure: output push";
+        m_output->empty_push(band, kPoolWait_ms);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,87 @@
+#pragma once
+// Second thread of a colour's pass split ("YPassProcess"): gathers a window of WindowHeight lines from
+// the layout's bands, cuts it into N Y-pass bands (window line i goes to band i mod N, line i / N) under
+// the mask rows of the next mask position (row i over window line i, repeated across the line every
+// MaskBytesPerLine bytes), gives each band its Y position and hands it on; the window then slides by
+// one input band. Lines past the window's last whole group of N stay unwritten.
+//
+// YOffset of output band n (Y pass r) = (n / N) * BandHeight + PassOffset_Y[r]
+//   + job-start empty lines / SplitRes_Y + WindowHeight - PassOffset_Base;
+// a band at or past the virtual job height goes back to the pool (logged) instead of on.
+// No band is taken before the job-start empty line count is published. A source band whose width,
+// bits per pixel, alignment or bytes per line differ from its window's first fails the step.
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "CBandDataQueueBuffer.h"
+#include "CustomThreadBase.h"
+
+class CMaskData_Base;
+
+class YPassProcess : public CustomThreadBase
+{
+public:
+    struct SInParam
+    {
+        CBandDataQueueBuffer* input = nullptr;
+        CMaskData_Base* maskData = nullptr;
+        int virtualJobHeight = 0;
+        uint8_t yAxisFlag = 0;
+        int stepMode = 0;
+        std::vector<std::vector<int>> miniStepTable;
+    };
+
+    YPassProcess();
+    // Stops and joins the thread first (a thread still running after 5000 ms is logged and joined all
+    // the same), then lets go of the bands it holds.
+    ~YPassProcess() override;
+
+    bool Create(const SInParam& param);
+    CBandDataQueueBuffer* OutputProcessor_Get() { return m_output.get(); }
+
+    bool OneLoop() override;
+    bool Prepare() override;
+    void Finally() override;
+
+    struct SFootprint
+    {
+        int64_t bands = 0;
+        int64_t bytes = 0;
+    };
+    // Band objects and bytes of its pool; read it while the thread does not run.
+    SFootprint Footprint_Get() const;
+
+private:
+    bool OutputProcessor_Create();
+    bool Initialize();
+    bool Wait_job_start_empty_line_count();
+    int Input_Get();
+    bool Judge_Complete_Flag() const;
+    bool OutputBuffer_Get();
+    bool AllocateOutputBuffer();
+    bool Process();
+    bool ProcessAllSourceBand();
+    bool ProcessOneSourceBand(const CBandData& band, int64_t firstLine, const uint8_t* maskRows);
+    bool OutputData();
+    bool Input_Release_FirstSourceBand();
+    void ReleaseInput();
+    void ReleaseOutput();
+
+    int m_processState = 0;
+    SInParam m_inParam;
+    CMaskData_Base* m_maskData = nullptr;
+    int m_yResPass = 0;
+    int m_positionIndex = -1;
+    std::deque<CBandData*> m_sourceList;
+    int64_t m_heldLines = 0;
+    int64_t m_windowLines = 0;
+    int m_emptyLineCount = 0;
+    std::vector<CBandData*> m_yPassList;
+    int m_outputCounter = 0;
+    int m_colorIndex = -1;
+    std::vector<uint8_t> m_maskLine; // one mask row repeated, a whole number of rows long
+    std::unique_ptr<CBandDataQueueBuffer> m_output;
+    std::vector<CBandData*> m_outputBands; // owned by m_output
+};
