@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <numeric>
 #include <optional>
 #include <vector>
 
+#include "CHotFolderWriter.h"
 #include "CPrintDataStream.h"
+#include "FileHelper.h"
 
 namespace
 {
@@ -186,6 +191,14 @@ TEST(PrintDataStream, AcceptedHeaderKeepsItsBytesAsReceivedAndAnnouncesItsData)
         EXPECT_EQ(kGood.bits, stream.HeaderForm().BitsPerPixel);
         EXPECT_EQ(int64_t(100) * 4 * 3, stream.RemainingBytes());
         EXPECT_EQ(source.bytes.size(), source.pos) << "reads the header and nothing more";
+
+        // The hot-folder file holds the header as received: 84 or 48 bytes, not the converted form.
+        std::wstring path;
+        ASSERT_TRUE(CHotFolderWriter::File_Write(FileHelper::wide_path_get(std::filesystem::absolute("hot")),
+                                                 stream.HeaderReceived(), size_t(stream.HeaderLength()), path));
+        std::ifstream in(FileHelper::fs_path(path), std::ios::binary);
+        const std::vector<uint8_t> file{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_TRUE(file == header);
     }
 }
 
