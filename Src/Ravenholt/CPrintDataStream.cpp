@@ -148,6 +148,7 @@ EHeaderReceive CPrintDataStream::Header_Receive()
         return EHeaderReceive::Refused;
 
     m_form = form;
+    m_curBuffer.reset(); // a buffer of the previous connection's pool never carries this job's data
     m_headerLength = length;
     std::memcpy(m_received, received, size_t(length));
     m_remainingBytes = DataBytes_Get(form);
