@@ -263,13 +263,22 @@ bool COnlinePortMonitor_Ve1::Step_Listening()
     m_isRunningOfClient.exchange(false);
     boost::system::error_code ec;
     auto socket = std::make_unique<tcp::socket>(m_net->ioContext);
-    m_net->acceptor->accept(*socket, ec);
+    if (m_acceptFaults.load() > 0)
+    {
+        --m_acceptFaults;
+        ec = asio::error::no_descriptors;
+    }
+    else
+    {
+        m_net->acceptor->accept(*socket, ec);
+    }
     if (IsStop())
         return false;
     if (ec)
     {
         // One failed accept ends no service: wait, then listen again.
         KLOG(Error) << ec.message() << "; failure";
+        ++m_acceptErrors;
         WaitStop(StateWait_ms);
         m_processState = 3;
         return true;

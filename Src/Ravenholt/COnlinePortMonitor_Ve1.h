@@ -39,6 +39,10 @@ public:
     // The port the listener is bound to (0 before it is open): tests listen on port 0.
     int BoundPort_Get() const { return m_boundPort.load(); }
     int32_t ProcessState_Get() const { return m_processState.load(); }
+    // Accepts that failed while no stop was asked.
+    int AcceptErrors_Get() const { return m_acceptErrors.load(); }
+    // The next n accepts fail as the system's would (descriptors exhausted), without accepting.
+    void AcceptFaults_Set(int n) { m_acceptFaults = n; }
 
 private:
     struct SNet;
@@ -59,6 +63,8 @@ private:
     std::atomic<int32_t> m_processState{0};
     int32_t m_port = 9100;
     std::atomic<int> m_boundPort{0};
+    std::atomic<int> m_acceptErrors{0};
+    std::atomic<int> m_acceptFaults{0};
     std::unique_ptr<SNet> m_net;
     std::unique_ptr<CPrintDataStream> m_stream;
     CustomConditionVariable_Manual m_clientComplete{false};

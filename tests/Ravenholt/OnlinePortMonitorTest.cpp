@@ -1,6 +1,7 @@
 // The print-data server thread over real loopback sockets: whole jobs, cancels, stops and hostile peers.
 #include "ServerTestSupport.h"
 
+#include "CMergeRipFile_Processor.h"
 #include "CPrintDataStream.h"
 #include "StringUtils.h"
 
@@ -185,8 +186,7 @@ TEST_F(CServerTest, HotFolderThatCannotBeWrittenEndsThatConnectionOnly)
 TEST_F(CServerTest, ConnectionWhileNotReadyIsClosedAndAHeaderWaitsForReady)
 {
     PS_Helper::Fallowmere_Test_Set(EFallowmere::Busy);
-    ASSERT_TRUE(Until([&] { return server->ProcessState_Get() == 3; }, 5) || server->ProcessState_Get() == 4);
-    // The accept may already be pending: a connection made then is closed before any byte is read.
+    // The accept is already pending: a connection made then is closed before any byte is read.
     {
         CClient early(port);
         ASSERT_TRUE(early.Connected());
@@ -203,4 +203,53 @@ TEST_F(CServerTest, ConnectionWhileNotReadyIsClosedAndAHeaderWaitsForReady)
     EXPECT_TRUE(Message41_Paths().empty());
     PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready);
     ASSERT_TRUE(Until([] { return Message41_Paths().size() == 1; }));
+}
+
+TEST_F(CServerTest, MergedJobFromTheMergeProcessorArrivesIntact)
+{
+    auto a = Shape(9, 128, 32), b = Shape(9, 128, 32);
+    a.colorCount = b.colorCount = 2;
+    b.seed = 77;
+    SMergeRipParam param;
+    param.Job_1_FilePath = rastertest::Raster_Write("out/job1.prt", a);
+    param.Job_2_FilePath = rastertest::Raster_Write("out/job2.prt", b);
+    param.Output_FilePath = FileHelper::wide_path_get(fs::absolute("out/merged.prt"));
+    {
+        CMergeRipFile_Processor toFile;
+        ASSERT_TRUE(toFile.Create(param));
+        ASSERT_TRUE(toFile.Wait_Exit(20000));
+    }
+    const auto merged = rastertest::File_Read("out/merged.prt");
+    ASSERT_GT(merged.size(), 84u);
+
+    // The merge processor finds the server on the port of the data-processing options.
+    SDPOption_Common common = GC_Helper::DPOption().Common();
+    common.Words[SDPOption_Common::Word_PrintDataServerPort] = port;
+    ASSERT_TRUE(GC_Helper::DPOption().Common_Set(common, false));
+    param.IsSendToServer = true;
+    CMergeRipFile_Processor toServer;
+    ASSERT_TRUE(toServer.Create(param));
+    ASSERT_TRUE(Until([] { return Message41_Paths().size() == 1; }));
+    SRipFileHeadInfo_QH_0x4557524B_1 form{};
+    ASSERT_TRUE(server->RipFileHeaderInfo_Get(form));
+    EXPECT_EQ(4, form.ColorCount);
+    std::wstring path;
+    ASSERT_TRUE(server->HotFolderFilePath_Get(path));
+    auto received = rastertest::File_Read(FileHelper::fs_path(path));
+    PS_Helper::Fallowmere_Test_Set(EFallowmere::Printing);
+    const auto body = Drain(*server->OutputProcessor_Share(), merged.size() - received.size());
+    received.insert(received.end(), body.begin(), body.end());
+    EXPECT_EQ(merged, received);
+    ASSERT_TRUE(toServer.Wait_Exit(20000));
+    server->StopCurrentClientConnection();
+}
+
+TEST_F(CServerTest, FailedAcceptWaitsAndListensAgain)
+{
+    server->AcceptFaults_Set(3);
+    // The accept already pending takes this short connection; the faults hit the tries after it.
+    CClient(port).Close();
+    ASSERT_TRUE(Until([&] { return server->AcceptErrors_Get() == 3; })) << "each failure waits, then listens again";
+    EXPECT_TRUE(server->joinable());
+    Job_ServeIntact(Shape(3));
 }

@@ -104,3 +104,23 @@ TEST_F(RavenholtFacade, UnInitializeDuringTheDataBreaksTheJobAndJoins)
     EXPECT_EQ(1u, Message_Count(EBrannochId::Print_Cancel));
     Facade_ExpectNoServer();
 }
+
+TEST_F(RavenholtFacade, VariantComesFromTheSettingsFileAndDefaultsToThePlainStream)
+{
+    EXPECT_EQ(1, GC_Helper::DPConfig().CommonData().PrintDataServer_Variant);
+    settingstest::File_Write(settingstest::SettingsFolder() / "DPConfig.xml",
+                             settingstest::SettingsXml("<CommonData><PrintDataServerVariant>3</PrintDataServerVariant></CommonData>"));
+    GC_Helper::Store_Reload();
+    EXPECT_EQ(3, GC_Helper::DPConfig().CommonData().PrintDataServer_Variant);
+    EXPECT_FALSE(Ravenholt::Initialize());
+}
+
+TEST(PrinterStatus, PrintingCoversThePauseAndTheCancel)
+{
+    for (int status = 0; status <= int(EFallowmere::ReadyAction); ++status)
+    {
+        PS_Helper::Fallowmere_Test_Set(EFallowmere(status));
+        EXPECT_EQ(status >= 14 && status <= 16, PS_Helper::Fallowmere_IsPrinting()) << status;
+    }
+    PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready);
+}
