@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "BLW_Helper.h"
 #include "CHotFolderWriter.h"
 #include "CPrintDataStream.h"
 #include "FileHelper.h"
@@ -47,6 +48,20 @@ struct MemorySource
 void Int_Put(std::vector<uint8_t>& header, size_t offset, int32_t value)
 {
     std::memcpy(header.data() + offset, &value, 4);
+}
+
+// Everything the Error log holds so far.
+std::string ErrorLog_Read()
+{
+    std::string text;
+    std::error_code error;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(BLW_Helper::StartFolder_Get()) / "Log" / "Error", error))
+    {
+        std::ifstream in(entry.path(), std::ios::binary);
+        text.append(std::istreambuf_iterator<char>(in), {});
+    }
+    return text;
 }
 
 int32_t Int_At(const void* data, size_t offset)
@@ -246,6 +261,8 @@ TEST(PrintDataStream, HeadersThatAskTooMuchAreRefusedAndLeaveThePreviousHeader)
             EXPECT_EQ(0, std::memcmp(good.data(), stream.HeaderReceived(), good.size()));
             EXPECT_EQ(int64_t(100) * 4 * 3, stream.RemainingBytes());
         }
+    EXPECT_NE(std::string::npos, ErrorLog_Read().find("failure: header refused: width = 8388616, height = 1, colorCount = 1, "
+                                                      "bitsPerPixel = 1, bytesPerLine = 1048577"));
 }
 
 TEST(PrintDataStream, HeaderCutAtEveryByteFailsTheReadAndTakesNothing)
@@ -279,6 +296,7 @@ TEST(PrintDataStream, UnknownTypeWordStopsAfterTheWord)
     EXPECT_EQ(EHeaderReceive::UnknownType, stream.Header_Receive());
     EXPECT_EQ(0xABCDu, stream.HeaderType());
     EXPECT_EQ(4u, source.pos);
+    EXPECT_NE(std::string::npos, ErrorLog_Read().find("type =  0x0000abcd"));
     EXPECT_EQ(0, stream.HeaderLength());
 }
 
