@@ -26,6 +26,13 @@ EFallowmere PS_Helper::Fallowmere_Get()
     return Status().status;
 }
 
+bool PS_Helper::Fallowmere_IsPrinting()
+{
+    const EFallowmere status = Fallowmere_Get();
+    return status == EFallowmere::Printing || status == EFallowmere::Printing_Pause ||
+           status == EFallowmere::Printing_Cancel;
+}
+
 bool PS_Helper::Fallowmere_Status1_2_Status2(EFallowmere from, EFallowmere to)
 {
     auto& state = Status();

@@ -10,6 +10,8 @@ class PS_Helper
 {
 public:
     static EFallowmere Fallowmere_Get();
+    // True while a job prints: Printing, Printing_Pause or Printing_Cancel.
+    static bool Fallowmere_IsPrinting();
     // Switches the status to `to` only while it is `from`; false (status unchanged) otherwise, or
     // when the test hook refuses `to`.
     static bool Fallowmere_Status1_2_Status2(EFallowmere from, EFallowmere to);

@@ -4,6 +4,7 @@
 
 #include <boost/property_tree/ptree.hpp>
 
+#include "CSerialize_HotFolder.h"
 #include "GC_Helper.h"
 
 namespace pt = boost::property_tree;
@@ -23,7 +24,8 @@ bool CSerialize_DPConfig::DuplicateParam_Get(SDuplicateParam& out) const
 
 #define DPCONFIG_FIELDS(X) \
     X("CommonData", m_common, PrinterStyle) X("CommonData", m_common, DoubleY_Enable) \
-    X("CommonData", m_common, DoubleY_Print) X("CommonData_2", m_common2, BidirRule) \
+    X("CommonData", m_common, DoubleY_Print) \
+    X("CommonData", m_common, PrintDataServer_Variant) X("CommonData_2", m_common2, BidirRule) \
     X("CommonData_2", m_common2, PrintDataCache) X("DuplicateParam", m_duplicate, Exist) \
     X("DuplicateParam", m_duplicate, Count) X("DuplicateParam", m_duplicate, Nozzle) \
     X("StepModeParam", m_stepMode, StepMode) X("StepModeParam", m_stepMode, StayOffset_pixel)
@@ -43,6 +45,11 @@ bool CSerialize_DPConfig::Root_Read(const pt::ptree& root)
     DPCONFIG_FIELDS(DPCONFIG_READ)
 #undef DPCONFIG_READ
     return true;
+}
+
+std::wstring CSerialize_DPConfig::HotFolderPath() const
+{
+    return GC_Helper::HotFolder().Folder_FullPath();
 }
 
 namespace

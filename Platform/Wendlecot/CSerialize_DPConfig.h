@@ -3,6 +3,7 @@
 // bidirectional prints, the print-data cache, the duplicate parameter and the step mode. File
 // "DPConfig.xml"; every value is optional (absent: the default stays).
 #include <cstdint>
+#include <string>
 
 #include "GCSerialize_Base.h"
 
@@ -11,6 +12,8 @@ struct SDPConfig_Common
     int32_t PrinterStyle = 0; // EPrinterStyle of the data-processing library
     bool DoubleY_Enable = false;
     bool DoubleY_Print = false; // double-Y mode needs both flags and the Y axis' own double-Y flag
+    // The print-data server variant (1 the plain stream, 2 the compressed one, else none).
+    int32_t PrintDataServer_Variant = 1;
     bool operator==(const SDPConfig_Common&) const = default;
 };
 
@@ -51,6 +54,8 @@ public:
     bool DuplicateParam_Set(const SDuplicateParam& value, bool save) { return Record_Set(m_duplicate, value, save); }
     const SStepModeParam& StepModeParam() const { return m_stepMode; }
     bool StepModeParam_Set(const SStepModeParam& value, bool save) { return Record_Set(m_stepMode, value, save); }
+    // The folder received print jobs are written to: the hot folder of the hot-folder settings.
+    std::wstring HotFolderPath() const;
 
 protected:
     std::wstring XmlFileName() const override { return L"DPConfig.xml"; }

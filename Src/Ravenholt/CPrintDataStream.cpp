@@ -1,0 +1,244 @@
+#include "CPrintDataStream.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iomanip>
+#include <vector>
+
+#include "CCustomBoostLog.h"
+#include "RipFormatRules.h"
+
+namespace
+{
+int32_t Int_Get(const uint8_t* bytes, size_t offset)
+{
+    int32_t value = 0;
+    std::memcpy(&value, bytes + offset, sizeof value);
+    return value;
+}
+
+void Int_Set(SRipFileHeadInfo_QH_0x4557524B_1& form, size_t offset, int32_t value)
+{
+    std::memcpy(reinterpret_cast<uint8_t*>(&form) + offset, &value, sizeof value);
+}
+
+void Byte_Set(SRipFileHeadInfo_QH_0x4557524B_1& form, size_t offset, uint8_t value)
+{
+    reinterpret_cast<uint8_t*>(&form)[offset] = value;
+}
+} // namespace
+
+CPrintDataStream::CPrintDataStream(PrintDataByteSource source) : m_source(std::move(source)) {}
+
+CPrintDataStream::~CPrintDataStream() = default;
+
+int32_t CPrintDataStream::HeaderLength_Get(uint32_t type)
+{
+    switch (type)
+    {
+    case ERipFileHeadType_QH:
+    case ERipFileHeadType_QOVA:
+        return RipHeaderSize_84;
+    case ERipFileHeadType_0x00005555:
+    case ERipFileHeadType_0x18022502:
+    case ERipFileHeadType_0x6D626F71:
+        return RipHeaderSize_48;
+    default:
+        return 0;
+    }
+}
+
+bool CPrintDataStream::Header_Convert(const uint8_t* received, SRipFileHeadInfo_QH_0x4557524B_1& form)
+{
+    const uint32_t type = uint32_t(Int_Get(received, 0));
+    switch (type)
+    {
+    case ERipFileHeadType_QH:
+        std::memcpy(&form, received, RipHeaderSize_84);
+        return true;
+    case ERipFileHeadType_QOVA:
+        for (size_t offset : {8, 12, 16, 20, 24, 28, 36, 40, 44, 48})
+            Int_Set(form, offset, Int_Get(received, offset));
+        Int_Set(form, 32, 0);
+        Byte_Set(form, 53, received[53]);
+        break;
+    case ERipFileHeadType_0x00005555:
+    case ERipFileHeadType_0x18022502:
+    case ERipFileHeadType_0x6D626F71:
+        Int_Set(form, 8, Int_Get(received, 20));
+        Int_Set(form, 12, Int_Get(received, 16));
+        Int_Set(form, 16, Int_Get(received, 28));
+        Int_Set(form, 20, Int_Get(received, type == ERipFileHeadType_0x18022502 ? 40 : 32));
+        Int_Set(form, 24, Int_Get(received, 4));
+        Int_Set(form, 28, Int_Get(received, 8));
+        Int_Set(form, 32, 0);
+        Int_Set(form, 36, Int_Get(received, 12));
+        Int_Set(form, 40, 1);
+        Int_Set(form, 44, 0);
+        Int_Set(form, 48, 0);
+        Byte_Set(form, 53, 0);
+        break;
+    default:
+        return false;
+    }
+    Int_Set(form, 0, int32_t(ERipFileHeadType_QH));
+    Int_Set(form, 4, 1);
+    return true;
+}
+
+bool CPrintDataStream::Header_Validate(const SRipFileHeadInfo_QH_0x4557524B_1& form)
+{
+    KLOG_SCOPE();
+    SRipJobInfo jobInfo;
+    jobInfo.Width = form.Width;
+    jobInfo.Height = form.Height;
+    jobInfo.BitsPerPixel = form.BitsPerPixel;
+    jobInfo.XResolution = form.XResolution;
+    jobInfo.YResolution = form.YResolution;
+    jobInfo.ColorCount = form.ColorCount;
+    jobInfo.BytesPerLine = form.BytesPerLine;
+    jobInfo.PassNum = form.PassNum;
+    jobInfo.HeaderInfoSize = 0; // the data follows on the connection, not in a file
+    if (RipFormatRules::JobInfo_Validate(jobInfo) && form.BytesPerLine <= PrintDataStream_LineBytes_Max)
+        return true;
+    KLOG(Error) << "failure: header refused: width = " << form.Width << ", height = " << form.Height
+                << ", colorCount = " << form.ColorCount << ", bitsPerPixel = " << form.BitsPerPixel
+                << ", bytesPerLine = " << form.BytesPerLine << " (at most " << PrintDataStream_LineBytes_Max << ")";
+    return false;
+}
+
+int64_t CPrintDataStream::DataBytes_Get(const SRipFileHeadInfo_QH_0x4557524B_1& form)
+{
+    int64_t bytes = 0;
+    if (__builtin_mul_overflow(int64_t(form.BytesPerLine) * form.ColorCount, int64_t(form.Height), &bytes))
+        return -1;
+    return bytes;
+}
+
+int32_t CPrintDataStream::ChunkBytes_Get(int32_t bytesPerLine)
+{
+    if (bytesPerLine <= 0)
+        return 0;
+    const int32_t lines = std::max(1, PrintDataStream_ChunkBytes_Max / bytesPerLine);
+    return int32_t(std::min<int64_t>(int64_t(lines) * bytesPerLine, INT32_MAX));
+}
+
+EHeaderReceive CPrintDataStream::Header_Receive()
+{
+    KLOG_SCOPE();
+    alignas(4) uint8_t received[RipHeaderSize_84] = {};
+    m_lastRead = m_source(received, 4);
+    if (m_lastRead != EStreamRead::Ok)
+        return EHeaderReceive::ReadFailed;
+    const uint32_t type = uint32_t(Int_Get(received, 0));
+    m_headerType = type;
+    const int32_t length = HeaderLength_Get(type);
+    if (length == 0)
+    {
+        KLOG(Error) << "type =  0x" << std::hex << std::setw(8) << std::setfill('0') << type;
+        return EHeaderReceive::UnknownType;
+    }
+    m_lastRead = m_source(received + 4, size_t(length - 4));
+    if (m_lastRead != EStreamRead::Ok)
+        return EHeaderReceive::ReadFailed;
+
+    SRipFileHeadInfo_QH_0x4557524B_1 form = m_form;
+    Header_Convert(received, form);
+    if (!Header_Validate(form))
+        return EHeaderReceive::Refused;
+
+    m_form = form;
+    m_curBuffer.reset(); // a buffer of the previous connection's pool never carries this job's data
+    m_headerLength = length;
+    std::memcpy(m_received, received, size_t(length));
+    m_remainingBytes = DataBytes_Get(form);
+    m_chunkBytes = ChunkBytes_Get(form.BytesPerLine);
+    return EHeaderReceive::Accepted;
+}
+
+std::shared_ptr<PrintDataPool> CPrintDataStream::Pool_Create(const std::string& name)
+{
+    KLOG_SCOPE();
+    try
+    {
+        std::vector<ExpandBuffer*> buffers;
+        buffers.reserve(PrintDataStream_PoolBuffers);
+        auto pool = std::make_shared<PrintDataPool>();
+        try
+        {
+            for (int i = 0; i < PrintDataStream_PoolBuffers; ++i)
+                buffers.push_back(new ExpandBuffer());
+        }
+        catch (...)
+        {
+            for (ExpandBuffer* buffer : buffers)
+                delete buffer;
+            throw;
+        }
+        if (pool->Create(buffers, name, 0))
+            return pool;
+    }
+    catch (const std::exception& e)
+    {
+        KLOG(Error) << e.what();
+    }
+    KLOG(Error) << "failure";
+    return nullptr;
+}
+
+EChunkStep CPrintDataStream::Chunk_Prepare(PrintDataPool& pool)
+{
+    if (!m_curBuffer)
+    {
+        ExpandBuffer* buffer = nullptr;
+        if (!pool.empty_pop(buffer, PrintDataStream_BufferWait_ms) || !buffer)
+            return EChunkStep::NoBuffer;
+        m_curBuffer.reset(buffer);
+    }
+    const int64_t bytes = std::clamp<int64_t>(m_remainingBytes, 0, m_chunkBytes);
+    if (!m_curBuffer->buffer_valid_len(int(bytes), true, false))
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: a buffer of " << bytes << " bytes cannot be had";
+        Chunk_Release(pool);
+        return EChunkStep::Fault;
+    }
+    return EChunkStep::Ready;
+}
+
+EChunkStep CPrintDataStream::Chunk_Receive(PrintDataPool& pool)
+{
+    if (!m_curBuffer)
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: no buffer held";
+        return EChunkStep::Fault;
+    }
+    const int bytes = m_curBuffer->m_validLen;
+    m_lastRead = m_source(m_curBuffer->m_buffer, size_t(bytes));
+    if (m_lastRead != EStreamRead::Ok)
+    {
+        Chunk_Release(pool);
+        return EChunkStep::ReadFailed;
+    }
+    ExpandBuffer* buffer = m_curBuffer.release();
+    if (!pool.full_push(buffer, PrintDataStream_BufferWait_ms))
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: the pool refused a full buffer";
+        m_curBuffer.reset(buffer);
+        Chunk_Release(pool);
+        return EChunkStep::Fault;
+    }
+    m_remainingBytes -= bytes;
+    return m_remainingBytes <= 0 ? EChunkStep::Done : EChunkStep::Pushed;
+}
+
+void CPrintDataStream::Chunk_Release(PrintDataPool& pool)
+{
+    if (!m_curBuffer)
+        return;
+    ExpandBuffer* buffer = m_curBuffer.release();
+    if (!pool.empty_push(buffer, PrintDataStream_BufferWait_ms))
+        delete buffer;
+}

@@ -1,0 +1,240 @@
+#pragma once
+// A print-data server on a free loopback port, fresh settings and hot folder, a plain blocking client
+// and a consumer that drains the server's pool the way the network receiver does.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "CM_Helper.h"
+#include "COnlinePortMonitor_Ve1.h"
+#include "CSerialize_DPConfig.h"
+#include "CSerialize_DPOption.h"
+#include "CSerialize_HotFolder.h"
+#include "CTiberonClock.h"
+#include "FileHelper.h"
+#include "GC_Helper.h"
+#include "PS_Helper.h"
+#include "RasterTestFile.h"
+#include "SettingsTestSupport.h"
+
+namespace servertest
+{
+namespace fs = std::filesystem;
+
+// Waits (real time) until pred holds; generous, since a loaded machine may be slow.
+inline bool Until(const std::function<bool()>& pred, int seconds = 20)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (!pred())
+    {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+class CClient
+{
+public:
+    explicit CClient(int port)
+    {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_port = htons(uint16_t(port));
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        m_connected = ::connect(m_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+    }
+    ~CClient() { Close(); }
+    CClient(const CClient&) = delete;
+    CClient& operator=(const CClient&) = delete;
+    bool Connected() const { return m_connected; }
+    // False once the server has closed (or reset) the connection.
+    bool Send(const void* data, size_t n)
+    {
+        const char* p = static_cast<const char*>(data);
+        while (n > 0)
+        {
+            const ssize_t k = ::send(m_fd, p, n, MSG_NOSIGNAL);
+            if (k <= 0)
+                return false;
+            p += k;
+            n -= size_t(k);
+        }
+        return true;
+    }
+    bool Send(const std::vector<uint8_t>& bytes) { return Send(bytes.data(), bytes.size()); }
+    // True when the server closed its side: a read sees the end (the server never sends a byte).
+    bool ClosedByServer(int seconds = 20)
+    {
+        timeval tv{seconds, 0};
+        ::setsockopt(m_fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+        char c;
+        return ::recv(m_fd, &c, 1, 0) <= 0;
+    }
+    void Close()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    int m_fd = -1;
+    bool m_connected = false;
+};
+
+inline std::vector<std::u16string> Message41_Paths()
+{
+    std::vector<std::u16string> paths;
+    for (const auto& message : CM_Helper::Recorded_Get())
+        if (message.id == EBrannochId::HotFolderFile_Received)
+            paths.push_back(message.Text_Get());
+    return paths;
+}
+
+inline size_t Message_Count(EBrannochId id)
+{
+    size_t n = 0;
+    for (const auto& message : CM_Helper::Recorded_Get())
+        n += message.id == id;
+    return n;
+}
+
+// A shape the default machine settings print: 72 pixels of 2 bits, 4 colours, 720 x 600 dpi.
+inline rastertest::SRasterShape Shape(int32_t height = 6, int32_t width = 72, int32_t bytesPerLine = 18)
+{
+    rastertest::SRasterShape shape;
+    shape.width = width;
+    shape.bytesPerLine = bytesPerLine;
+    shape.height = height;
+    shape.passNum = 2;
+    return shape;
+}
+
+inline std::vector<uint8_t> Body(const rastertest::SRasterShape& shape)
+{
+    const auto file = rastertest::File_Make(shape);
+    return std::vector<uint8_t>(file.begin() + rastertest::HeaderSize(shape.magic), file.end());
+}
+
+// Pops full buffers of the pool until `bytes` arrived (or the time is up), returning them at once.
+inline std::vector<uint8_t> Drain(CRyxPtrQueueBuffer<ExpandBuffer>& pool, size_t bytes, int seconds = 30)
+{
+    std::vector<uint8_t> got;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (got.size() < bytes && std::chrono::steady_clock::now() < end)
+    {
+        ExpandBuffer* buffer = nullptr;
+        if (!pool.full_pop(buffer, 50) || !buffer)
+            continue;
+        got.insert(got.end(), buffer->m_buffer, buffer->m_buffer + buffer->m_validLen);
+        pool.empty_push(buffer, 1000);
+    }
+    return got;
+}
+
+inline fs::path HotFolder()
+{
+    return FileHelper::fs_path(GC_Helper::DPConfig().HotFolderPath());
+}
+
+inline size_t HotFolder_FileCount()
+{
+    std::error_code ec;
+    size_t n = 0;
+    for (auto it = fs::directory_iterator(HotFolder(), ec); !ec && it != fs::directory_iterator(); ++it)
+        ++n;
+    return n;
+}
+
+// Fresh settings (server port 0), hot folder and message record; the printer Ready; the clock sped up.
+class CServerSettings : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        settingstest::SettingsFolder_Reset();
+        GC_Helper::Store_Reload();
+        SDPOption_Common common = GC_Helper::DPOption().Common();
+        common.Words[SDPOption_Common::Word_PrintDataServerPort] = 0;
+        ASSERT_TRUE(GC_Helper::DPOption().Common_Set(common, false));
+        std::error_code ec;
+        fs::remove_all(HotFolder(), ec);
+        fs::remove_all("out", ec);
+        fs::create_directories("out");
+        CTiberonClock::SpeedFactor_Set(10.0);
+        PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready);
+        CM_Helper::PostRefused_Set(false);
+        CM_Helper::Recorder_Start();
+    }
+    void TearDown() override
+    {
+        CM_Helper::Recorder_Stop();
+        PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready);
+        CTiberonClock::SpeedFactor_Set(1.0);
+        GC_Helper::Store_Reload();
+    }
+};
+
+// A running Ve1 server listening on its port.
+class CServerTest : public CServerSettings
+{
+protected:
+    void SetUp() override
+    {
+        CServerSettings::SetUp();
+        server = std::make_unique<COnlinePortMonitor_Ve1>();
+        ASSERT_TRUE(server->Create());
+        ASSERT_TRUE(Until([&] { return server->BoundPort_Get() != 0 && server->ProcessState_Get() == 4; }));
+        port = server->BoundPort_Get();
+    }
+    void TearDown() override
+    {
+        if (server)
+            EXPECT_TRUE(server->StopAndWaitExit(CTiberonClock::Infinite));
+        server.reset();
+        CServerSettings::TearDown();
+    }
+
+    // A whole job: header, message 41 with the file, printing, data drained intact, completion, Ready.
+    void Job_ServeIntact(const rastertest::SRasterShape& shape)
+    {
+        const size_t before = Message41_Paths().size();
+        CClient client(port);
+        ASSERT_TRUE(client.Connected());
+        ASSERT_TRUE(client.Send(rastertest::Header_Make(shape)));
+        ASSERT_TRUE(Until([&] { return Message41_Paths().size() > before; }));
+        std::wstring path;
+        ASSERT_TRUE(server->HotFolderFilePath_Get(path));
+        PS_Helper::Fallowmere_Test_Set(EFallowmere::Printing);
+        const auto body = Body(shape);
+        std::thread sender([&] { client.Send(body); });
+        auto pool = server->OutputProcessor_Share();
+        ASSERT_TRUE(pool);
+        const auto got = Drain(*pool, body.size());
+        sender.join();
+        EXPECT_TRUE(got == body) << "received " << got.size() << " of " << body.size() << " bytes";
+        EXPECT_TRUE(server->StopCurrentClientConnection());
+        EXPECT_TRUE(client.ClosedByServer());
+        PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready);
+        ASSERT_TRUE(Until([&] { return server->ProcessState_Get() == 4 && !server->IsRunningOfClient(); }));
+    }
+
+    std::unique_ptr<COnlinePortMonitor_Ve1> server;
+    int port = 0;
+};
+} // namespace servertest
