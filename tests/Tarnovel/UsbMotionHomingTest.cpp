@@ -1,0 +1,163 @@
+// Positioning and homing procedures on a USB3 link: the settle bound of the carriage positioning when
+// the live X never agrees with the latched one, and a Y homing cut short by the height check.
+#include <string>
+
+#include "CMotor2Origin_Y.h"
+#include "CSerialize_AxisParam.h"
+#include "CSerialize_MotorParam.h"
+#include "CSerialize_UnitConvert.h"
+#include "DravikUsbFixture.h"
+#include "EmuMotion.h"
+#include "GC_Helper.h"
+#include "Motor2Pos_X.h"
+#include "PS_Helper.h"
+
+namespace
+{
+using draviktest::Emu;
+using draviktest::Log_After;
+using draviktest::Log_Mark;
+
+constexpr uint32_t EndBound_ms = 20000;
+
+// The procedure's end within the bound; one that does not end is stopped and fails the test.
+bool Ends(CustomThreadBase& procedure)
+{
+    if (procedure.Wait_Exit(EndBound_ms))
+        return true;
+    procedure.StopAndWaitExit(EndBound_ms);
+    return false;
+}
+
+class UsbMotionHomingTest : public draviktest::DravikUsbTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Usb_Start());
+        CEmuMotion::Instance().Enable(true);
+        PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready);
+        PS_Helper::Transitions_Clear();
+        SUnitFactor factor;
+        factor.PixelPerMm_X = 10.0f;
+        factor.PulsePerMm_Y = 10.0f;
+        ASSERT_TRUE(GC_Helper::UnitConvert().UnitFactor_Set(factor, false));
+    }
+
+    void TearDown() override
+    {
+        PS_Helper::Transitions_Clear();
+        PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready);
+        draviktest::DravikUsbTest::TearDown();
+    }
+
+    // X at count on the model and on the head board's live counter (the model writes it only when a
+    // move ends).
+    static void X_At(int32_t count)
+    {
+        CEmuMotion::Instance().Position_Set(EEmuAxis::X, count);
+        draviktest::HeadPosition_Set(static_cast<uint32_t>(count));
+    }
+};
+
+TEST_F(UsbMotionHomingTest, PositioningXFailsAtTheSettleBoundWhenTheLiveXNeverMatches)
+{
+    struct Case
+    {
+        const char* name;
+        bool liveDiffers;
+    };
+    const Case cases[] = {{"live X agrees", false}, {"live X one pixel off", true}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SAxisCommon_X x = GC_Helper::AxisParam().AxisCommon_x();
+        x.Origin_mm = 0.0f;
+        x.gearRatio = 1.0;
+        x.xLimitPos_mm = 1000.0f;
+        ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_x_Set(x, false));
+        ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::X_Limit, {EMotorId::X, 800, 100, 0, 20}, false));
+        X_At(1000); // 100 mm: the approach to 25 mm comes first
+        if (c.liveDiffers)
+            Emu().Register_HookRead_Set(0x413C, [](uint16_t, uint8_t stored) { return uint8_t(stored ^ 1u); });
+        CEmuMotion::Instance().Moves_Clear();
+        const uint32_t startsBefore = Emu().Motor_StartCount(EEmuMotor::X);
+        const std::string mark = Log_Mark();
+        Motor2CertainPos_X::SInParam in;
+        in.positionKind = 3;
+        in.position_mm = 20.0f;
+        in.motorParam = SMotorParam{EMotorId::X, 400, 50, 0, 10};
+        Motor2CertainPos_X move;
+        ASSERT_TRUE(move.Create(in));
+        ASSERT_TRUE(Ends(move));
+        Emu().Register_HookRead_Set(0x413C, nullptr);
+        const std::string log = Log_After(mark);
+        const uint32_t starts = Emu().Motor_StartCount(EEmuMotor::X) - startsBefore;
+        if (c.liveDiffers)
+        {
+            EXPECT_NE(log.find("the live X position did not settle on the reported one"), std::string::npos);
+            EXPECT_NE(log.find("m_processState = 15"), std::string::npos);
+            EXPECT_EQ(starts, 1u) << "only the approach ran";
+            EXPECT_EQ(CEmuMotion::Instance().Position_Get(EEmuAxis::X), 250);
+        }
+        else
+        {
+            EXPECT_EQ(log.find("m_processState = "), std::string::npos);
+            EXPECT_EQ(starts, 2u);
+            EXPECT_EQ(CEmuMotion::Instance().Position_Get(EEmuAxis::X), 200);
+        }
+        EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+    }
+}
+
+TEST_F(UsbMotionHomingTest, AYHomingStoppedByTheHeightCheckIsAFailure)
+{
+    struct Case
+    {
+        const char* name;
+        bool heightTriggered;
+    };
+    const Case cases[] = {{"reaches its origin", false}, {"stopped by the height check", true}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SAxisCommon_Y y = GC_Helper::AxisParam().AxisCommon_y();
+        y.originLocationMode = 1; // run towards the origin until it is reached
+        ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_y_Set(y, false));
+        SAxisCommon_Z z = GC_Helper::AxisParam().AxisCommon_z();
+        z.zEnable = true;
+        z.heightStopEnable = 1;
+        ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_z_Set(z, false));
+        ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::Y_Origin,
+                                                           {EMotorId::Y, 2200, 300, 0, 35}, false));
+        SEmuAxisFixture fixture = CEmuMotion::Instance().Fixture_Get(EEmuAxis::Y);
+        fixture.TravelMin = 0;
+        CEmuMotion::Instance().Fixture_Set(EEmuAxis::Y, fixture);
+        CEmuMotion::Instance().Position_Set(EEmuAxis::Y, 800);
+        // A homing that would take far longer than the test unless the height check stops it.
+        Emu().Motor_MoveTime_Set(EEmuMotor::Y0, c.heightTriggered ? 100000000u : 30u);
+        Emu().Register_Set(0x40B3, c.heightTriggered ? 0x10 : 0x00);
+        const uint32_t stopsBefore = Emu().Motor_StopCount(EEmuMotor::Y0);
+        const std::string mark = Log_Mark();
+        CMotor2Origin_Y homing;
+        ASSERT_TRUE(homing.Create(true, false));
+        ASSERT_TRUE(Ends(homing));
+        const std::string log = Log_After(mark);
+        EXPECT_EQ(homing.CustomSuccess_Get(), !c.heightTriggered);
+        // The Error log holds it.
+        const bool reported = log.find("Y homing stopped by the height check before the origin") != std::string::npos;
+        EXPECT_EQ(reported, c.heightTriggered);
+        if (c.heightTriggered)
+        {
+            EXPECT_GE(Emu().Motor_StopCount(EEmuMotor::Y0) - stopsBefore, 1u);
+            EXPECT_GT(CEmuMotion::Instance().Position_Get(EEmuAxis::Y), 0);
+        }
+        else
+        {
+            EXPECT_EQ(CEmuMotion::Instance().Position_Get(EEmuAxis::Y), 0);
+        }
+        EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+        Emu().Register_Set(0x40B3, 0x00);
+    }
+}
+} // namespace
