@@ -1,6 +1,15 @@
 // Positioning and homing procedures on a USB3 link: the settle bound of the carriage positioning when
-// the live X never agrees with the latched one, and a Y homing cut short by the height check.
+// the live X never agrees with the latched one, a Y homing cut short by the height check, and the tray
+// homing with its lifts off the origin input.
 #include <string>
+
+#include "CC_LocalString.h"
+#include "CM_Helper.h"
+#include "CSerialize_CommonBasic.h"
+#include "CSerialize_SensorConfig.h"
+#include "Fendrake.h"
+#include "Motor2Origin_tray.h"
+#include "ProcedureTestSupport.h"
 
 #include "CMotor2Origin_Y.h"
 #include "CSerialize_AxisParam.h"
@@ -159,5 +168,70 @@ TEST_F(UsbMotionHomingTest, AYHomingStoppedByTheHeightCheckIsAFailure)
         EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
         Emu().Register_Set(0x40B3, 0x00);
     }
+}
+
+TEST_F(UsbMotionHomingTest, TrayHomingLiftsFourTimesThenSetsOrClearsTheFault)
+{
+    struct Case
+    {
+        const char* name;
+        bool inputStuck;   // the origin input never changes, whatever the tray does
+        bool debugMode;
+        bool faultBefore;
+        size_t lifts;
+        bool faultAfter;
+    };
+    const Case cases[] = {
+        {"the input follows the tray", false, false, true, 1, false},
+        {"input stuck: marked faulty", true, false, false, 4, true},
+        {"input stuck in debug mode: fault cleared", true, true, true, 4, false},
+    };
+    proceduretest::SettingsFolder_Create();
+    ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::Tray_Move, {EMotorId::Tray, 4000, 200, 0, 2}, false));
+    ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::Tray_Origin, {EMotorId::Tray, 3000, 100, 0, 2}, false));
+    SMotorSensorParam sensor;
+    sensor.MotorId = EMotorId::Tray;
+    sensor.PositionType = ESensorPositionType(1);
+    sensor.TriggerType = ESensorTriggerType(1);
+    ASSERT_TRUE(GC_Helper::SensorConfig().MotorSensorParam_list_Set({sensor}, false));
+    SEmuAxisFixture fixture = CEmuMotion::Instance().Fixture_Get(EEmuAxis::Tray);
+    fixture.TravelMin = 0;
+    CEmuMotion::Instance().Fixture_Set(EEmuAxis::Tray, fixture);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SAxisCommon_Tray tray = GC_Helper::AxisParam().AxisCommon_tray();
+        tray.motor_exist = true;
+        tray.liftCheck = true;
+        tray.liftDistance_pulse = 500;
+        tray.trayFault = c.faultBefore;
+        ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_tray_Set(tray, false));
+        SCB_CommonData data = Fendrake::CommonBasic().CommonData();
+        data.IsDebugMode = c.debugMode;
+        ASSERT_TRUE(Fendrake::CommonBasic().CommonData(data, false));
+        CEmuMotion::Instance().Fault_Set(EEmuAxis::Tray, c.inputStuck ? EEmuAxisFault::OriginStuckOn : EEmuAxisFault::None);
+        CEmuMotion::Instance().Position_Set(EEmuAxis::Tray, 0);
+        CEmuMotion::Instance().Moves_Clear();
+        CM_Helper::Recorder_Start();
+        Motor2Origin_tray homing;
+        ASSERT_TRUE(homing.Create(true, true));
+        ASSERT_TRUE(Ends(homing));
+        size_t lifts = 0;
+        size_t homings = 0;
+        for (const auto& m : proceduretest::Moves_Of(EEmuAxis::Tray))
+        {
+            lifts += m.Direction > 0 ? 1 : 0;
+            homings += m.Direction < 0 ? 1 : 0;
+        }
+        EXPECT_EQ(lifts, c.lifts);
+        EXPECT_EQ(homings, 1u);
+        EXPECT_EQ(GC_Helper::AxisParam().AxisCommon_tray().trayFault, c.faultAfter);
+        const std::wstring warning = CC_LocalString().StringConnect({455, 15, 1, 325, 57}) + L"...!!";
+        EXPECT_EQ(proceduretest::Texts_Of(EBrannochId::Text_Message),
+                  c.faultAfter ? std::vector<std::wstring>{warning} : std::vector<std::wstring>{});
+        EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+        CM_Helper::Recorder_Stop();
+    }
+    CEmuMotion::Instance().Fault_Set(EEmuAxis::Tray, EEmuAxisFault::None);
 }
 } // namespace
