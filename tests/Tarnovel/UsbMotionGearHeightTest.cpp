@@ -187,7 +187,10 @@ protected:
         ASSERT_TRUE(motors.MotorParam_Set(EMotorParamType(15), {EMotorId::Z, 3000, 100, 0, 2}, false));
         ASSERT_TRUE(motors.MotorParam_Set(EMotorParamType::X_Origin, {EMotorId::X, 8000, 100, 0, 2}, false));
         ASSERT_TRUE(motors.MotorParam_Set(EMotorParamType::Y_Move, {EMotorId::Y, 5000, 100, 0, 2}, false));
-        CEmuMotion::Instance().Position_Set(EEmuAxis::Z, 5000);
+        // The carriage moves one pixel per pulse (an earlier run may have stored another ratio).
+        auto x = GC_Helper::AxisParam().AxisCommon_x();
+        x.gearRatio = 1.0;
+        ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_x_Set(x, false));
         CEmuMotion::Instance().MediaHeight_Set(1200);
         CEmuMotion::Instance().Moves_Clear();
     }
@@ -241,6 +244,7 @@ TEST_F(UsbMeasureHeightTest, TheMeasuredHeightPlusOffsetIsStoredNotBelowZeroAndE
         ASSERT_TRUE(DLM_Helper::MotolimitPolarity_Get_Z(after));
         EXPECT_EQ(after, polarity);
         EXPECT_EQ(CEmuMotion::Instance().Position_Get(EEmuAxis::Y), 500);
+        EXPECT_EQ(CEmuMotion::Instance().Position_Get(EEmuAxis::X), 0); // homed at the end
         const auto transitions = PS_Helper::Transitions_Get();
         ASSERT_FALSE(transitions.empty());
         EXPECT_EQ(transitions.front(), std::pair(EFallowmere::Ready, EFallowmere::Measure_Height));
