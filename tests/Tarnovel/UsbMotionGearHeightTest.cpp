@@ -11,6 +11,9 @@
 #include "DLM_Helper.h"
 #include "TarnovelUsbFixture.h"
 
+#include <memory>
+#include <mutex>
+
 namespace
 {
 using namespace tarnovelusbtest;
@@ -217,6 +220,15 @@ TEST_F(UsbMeasureHeightTest, TheMeasuredHeightPlusOffsetIsStoredNotBelowZeroAndE
         ASSERT_TRUE(DLM_Helper::MotolimitPolarity_Get_Z(polarity));
         CM_Helper::Recorder_Start();
         PS_Helper::Transitions_Clear();
+        // The Z limit polarity is bit 7 of main-board register 0x400A: its levels as written.
+        auto levels = std::make_shared<std::vector<int>>();
+        auto levelsMutex = std::make_shared<std::mutex>();
+        draviktest::Emu().Register_HookWrite_Set(0x400A, [levels, levelsMutex](uint16_t, uint8_t value) {
+            std::lock_guard lock(*levelsMutex);
+            const int level = (value & 0x80) != 0 ? 1 : 0;
+            if (levels->empty() || levels->back() != level)
+                levels->push_back(level);
+        });
 
         SMeasureHeightParam input;
         input.move2Dest = true;
@@ -243,6 +255,13 @@ TEST_F(UsbMeasureHeightTest, TheMeasuredHeightPlusOffsetIsStoredNotBelowZeroAndE
         unsigned char after = 0xFF;
         ASSERT_TRUE(DLM_Helper::MotolimitPolarity_Get_Z(after));
         EXPECT_EQ(after, polarity);
+        {
+            std::lock_guard lock(*levelsMutex);
+            while (!levels->empty() && levels->front() == (polarity != 0 ? 1 : 0))
+                levels->erase(levels->begin());
+            // Inverted for the descent, then back.
+            EXPECT_EQ(*levels, (std::vector<int>{polarity != 0 ? 0 : 1, polarity != 0 ? 1 : 0}));
+        }
         EXPECT_EQ(CEmuMotion::Instance().Position_Get(EEmuAxis::Y), 500);
         EXPECT_EQ(CEmuMotion::Instance().Position_Get(EEmuAxis::X), 0); // homed at the end
         const auto transitions = PS_Helper::Transitions_Get();
