@@ -1,11 +1,14 @@
 // Positioning and homing procedures on a USB3 link: the settle bound of the carriage positioning when
 // the live X never agrees with the latched one, a Y homing cut short by the height check, and the tray
-// homing with its lifts off the origin input.
+// homing with its lifts off the origin input, and a tray step that homes the tray first while the
+// link's tray counter still holds its start value.
 #include <string>
 
 #include "CC_LocalString.h"
 #include "CM_Helper.h"
+#include "CSerialize_BasicConfig.h"
 #include "CSerialize_CommonBasic.h"
+#include "EAxisPosition.h"
 #include "CSerialize_SensorConfig.h"
 #include "Fendrake.h"
 #include "Motor2Origin_tray.h"
@@ -20,6 +23,7 @@
 #include "GC_Helper.h"
 #include "Motor2Pos_X.h"
 #include "PS_Helper.h"
+#include "TarnovelHelper.h"
 
 namespace
 {
@@ -57,11 +61,39 @@ protected:
     {
         PS_Helper::Transitions_Clear();
         PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready);
+        // The tray homing stores its fault flag; the next test starts from the defaults.
+        std::error_code error;
+        std::filesystem::remove_all(proceduretest::SettingsFolder(), error);
+        SCB_CommonData data = Fendrake::CommonBasic().CommonData();
+        data.IsDebugMode = false;
+        EXPECT_TRUE(Fendrake::CommonBasic().CommonData(data, false));
         draviktest::DravikUsbTest::TearDown();
     }
 
     // X at count on the model and on the head board's live counter (the model writes it only when a
     // move ends).
+    // Tray profiles, its origin sensor (on at the origin) and travel from 0.
+    static void Tray_Fit(bool liftCheck, bool fault)
+    {
+        proceduretest::SettingsFolder_Create();
+        ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::Tray_Move, {EMotorId::Tray, 4000, 200, 0, 2}, false));
+        ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::Tray_Origin, {EMotorId::Tray, 3000, 100, 0, 2}, false));
+        SMotorSensorParam sensor;
+        sensor.MotorId = EMotorId::Tray;
+        sensor.PositionType = ESensorPositionType(1);
+        sensor.TriggerType = ESensorTriggerType(1);
+        ASSERT_TRUE(GC_Helper::SensorConfig().MotorSensorParam_list_Set({sensor}, false));
+        SEmuAxisFixture fixture = CEmuMotion::Instance().Fixture_Get(EEmuAxis::Tray);
+        fixture.TravelMin = 0;
+        CEmuMotion::Instance().Fixture_Set(EEmuAxis::Tray, fixture);
+        SAxisCommon_Tray tray = GC_Helper::AxisParam().AxisCommon_tray();
+        tray.motor_exist = true;
+        tray.liftCheck = liftCheck;
+        tray.liftDistance_pulse = 500;
+        tray.trayFault = fault;
+        ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_tray_Set(tray, false));
+    }
+
     static void X_At(int32_t count)
     {
         CEmuMotion::Instance().Position_Set(EEmuAxis::X, count);
@@ -186,26 +218,10 @@ TEST_F(UsbMotionHomingTest, TrayHomingLiftsFourTimesThenSetsOrClearsTheFault)
         {"input stuck: marked faulty", true, false, false, 4, true},
         {"input stuck in debug mode: fault cleared", true, true, true, 4, false},
     };
-    proceduretest::SettingsFolder_Create();
-    ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::Tray_Move, {EMotorId::Tray, 4000, 200, 0, 2}, false));
-    ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::Tray_Origin, {EMotorId::Tray, 3000, 100, 0, 2}, false));
-    SMotorSensorParam sensor;
-    sensor.MotorId = EMotorId::Tray;
-    sensor.PositionType = ESensorPositionType(1);
-    sensor.TriggerType = ESensorTriggerType(1);
-    ASSERT_TRUE(GC_Helper::SensorConfig().MotorSensorParam_list_Set({sensor}, false));
-    SEmuAxisFixture fixture = CEmuMotion::Instance().Fixture_Get(EEmuAxis::Tray);
-    fixture.TravelMin = 0;
-    CEmuMotion::Instance().Fixture_Set(EEmuAxis::Tray, fixture);
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        SAxisCommon_Tray tray = GC_Helper::AxisParam().AxisCommon_tray();
-        tray.motor_exist = true;
-        tray.liftCheck = true;
-        tray.liftDistance_pulse = 500;
-        tray.trayFault = c.faultBefore;
-        ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_tray_Set(tray, false));
+        Tray_Fit(true, c.faultBefore);
         SCB_CommonData data = Fendrake::CommonBasic().CommonData();
         data.IsDebugMode = c.debugMode;
         ASSERT_TRUE(Fendrake::CommonBasic().CommonData(data, false));
@@ -233,5 +249,35 @@ TEST_F(UsbMotionHomingTest, TrayHomingLiftsFourTimesThenSetsOrClearsTheFault)
         CM_Helper::Recorder_Stop();
     }
     CEmuMotion::Instance().Fault_Set(EEmuAxis::Tray, EEmuAxisFault::None);
+}
+
+TEST_F(UsbMotionHomingTest, ATrayStepHomesTheTrayFirstWhileTheCounterHoldsItsStartValue)
+{
+    Tray_Fit(false, false);
+    CEmuMotion::Instance().Position_Set(EEmuAxis::Tray, 200); // off its origin: the homing moves it
+    CEmuMotion::Instance().Moves_Clear();
+    int counter = -1;
+    ASSERT_TRUE(DCC_Helper::MotorPos_Tray_Get(counter));
+    ASSERT_EQ(counter, 3) << "the link's tray counter after start";
+    PWCParam_Tray_Pos step;
+    step.m_moveStyle = EAxisPosition::TargetPosition;
+    step.m_targetPos_pulse = 1000;
+    EXPECT_TRUE(TarnovelHelper::Move_Tray(step, false, true));
+    auto moves = proceduretest::Moves_Of(EEmuAxis::Tray);
+    ASSERT_EQ(moves.size(), 2u);
+    EXPECT_EQ(moves[0].Direction, -1) << "homed first";
+    EXPECT_EQ(moves[0].To, 0);
+    EXPECT_EQ(moves[1].Direction, +1);
+    EXPECT_EQ(moves[1].Pulses, 1000) << "measured from the origin, not from the start value";
+    EXPECT_EQ(CEmuMotion::Instance().Position_Get(EEmuAxis::Tray), 1000);
+    ASSERT_TRUE(DCC_Helper::MotorPos_Tray_Get(counter));
+    EXPECT_EQ(counter, 1000);
+
+    // Off the start value no homing: a target within 10 pulses is not moved.
+    CEmuMotion::Instance().Moves_Clear();
+    step.m_targetPos_pulse = 1010;
+    EXPECT_TRUE(TarnovelHelper::Move_Tray(step, false, true));
+    EXPECT_TRUE(proceduretest::Moves_Of(EEmuAxis::Tray).empty());
+    EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
 }
 } // namespace
