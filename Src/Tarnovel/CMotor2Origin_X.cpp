@@ -75,14 +75,10 @@ bool CMotor2Origin_X::Prepare()
         KLOG(Error) << "failure";
         return false;
     }
-    if (m_switchStatus)
+    if (!m_statusHold.Enter(m_switchStatus, Target_Fallowmere()))
     {
-        m_oldStatus = PS_Helper::Fallowmere_Get();
-        if (!PS_Helper::Fallowmere_Status1_2_Status2(m_oldStatus, Target_Fallowmere()))
-        {
-            KLOG(Error) << "failure";
-            return false;
-        }
+        KLOG(Error) << "failure";
+        return false;
     }
     m_processState = 1;
     return true;
@@ -91,11 +87,7 @@ bool CMotor2Origin_X::Prepare()
 void CMotor2Origin_X::Finally()
 {
     KLOG_SCOPE();
-    if (m_switchStatus && PrepareResult() &&
-        !PS_Helper::Fallowmere_Status1_2_Status2(Target_Fallowmere(), m_oldStatus))
-    {
-        KLOG(Error) << "failure";
-    }
+    m_statusHold.Leave();
     CustomThreadBase::Finally();
 }
 

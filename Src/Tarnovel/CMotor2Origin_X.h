@@ -13,6 +13,7 @@
 #include "CustomThreadBase.h"
 #include "EFallowmere.h"
 #include "EMotorId.h"
+#include "MotionStep.h"
 #include "SMotorParam.h"
 
 class PrepareMove_X;
@@ -52,7 +53,7 @@ private:
     bool m_prepareMove = false;
     SMotorParam m_motorParam{};
     bool m_switchStatus = false;
-    EFallowmere m_oldStatus = EFallowmere::Offline;
+    motion_step::CStatusHold m_statusHold;
     std::unique_ptr<PrepareMove_X> m_childProcedure;
     std::unique_ptr<std::vector<EMotorId>> m_motorList;
 };

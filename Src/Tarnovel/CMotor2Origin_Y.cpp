@@ -7,7 +7,6 @@
 #include "CTiberonClock.h"
 #include "DCC_Helper.h"
 #include "GC_Helper.h"
-#include "PS_Helper.h"
 #include "SMotorParam.h"
 #include "TarnovelHelper.h"
 
@@ -51,14 +50,10 @@ bool CMotor2Origin_Y::Prepare()
         KLOG(Error) << "failure";
         return false;
     }
-    if (m_switchStatus)
+    if (!m_statusHold.Enter(m_switchStatus, Target_Fallowmere()))
     {
-        m_oldStatus = PS_Helper::Fallowmere_Get();
-        if (!PS_Helper::Fallowmere_Status1_2_Status2(m_oldStatus, Target_Fallowmere()))
-        {
-            KLOG(Error) << "failure";
-            return false;
-        }
+        KLOG(Error) << "failure";
+        return false;
     }
     m_processState = 1;
     return true;
@@ -67,11 +62,7 @@ bool CMotor2Origin_Y::Prepare()
 void CMotor2Origin_Y::Finally()
 {
     KLOG_SCOPE();
-    if (m_switchStatus && PrepareResult() &&
-        !PS_Helper::Fallowmere_Status1_2_Status2(Target_Fallowmere(), m_oldStatus))
-    {
-        KLOG(Error) << "failure";
-    }
+    m_statusHold.Leave();
     CustomThreadBase::Finally();
 }
 

@@ -14,6 +14,7 @@
 #include "CustomThreadBase.h"
 #include "EFallowmere.h"
 #include "EMotorId.h"
+#include "MotionStep.h"
 
 class CPrepareMove_Y;
 
@@ -46,7 +47,7 @@ private:
 
     int32_t m_processState = 0;
     bool m_switchStatus = false;
-    EFallowmere m_oldStatus = EFallowmere::Offline;
+    motion_step::CStatusHold m_statusHold;
     std::unique_ptr<std::vector<EMotorId>> m_motorList;
     std::unique_ptr<CPrepareMove_Y> m_childProcedure;
     bool m_prepareMove = false;

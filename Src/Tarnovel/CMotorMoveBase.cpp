@@ -3,7 +3,6 @@
 #include "AutoReportValue_Help.h"
 #include "CCustomBoostLog.h"
 #include "CTiberonClock.h"
-#include "PS_Helper.h"
 
 CMotorMoveBase::CMotorMoveBase() : m_motorList(std::make_unique<std::vector<EMotorId>>())
 {
@@ -37,14 +36,10 @@ bool CMotorMoveBase::Prepare()
         KLOG(Error) << "failure";
         return false;
     }
-    if (m_switchStatus)
+    if (!m_statusHold.Enter(m_switchStatus, Target_Fallowmere()))
     {
-        m_oldStatus = PS_Helper::Fallowmere_Get();
-        if (!PS_Helper::Fallowmere_Status1_2_Status2(m_oldStatus, Target_Fallowmere()))
-        {
-            KLOG(Error) << "failure";
-            return false;
-        }
+        KLOG(Error) << "failure";
+        return false;
     }
     m_processState = 1;
     return true;
@@ -53,11 +48,7 @@ bool CMotorMoveBase::Prepare()
 void CMotorMoveBase::Finally()
 {
     KLOG_SCOPE();
-    if (m_switchStatus && PrepareResult() &&
-        !PS_Helper::Fallowmere_Status1_2_Status2(Target_Fallowmere(), m_oldStatus))
-    {
-        KLOG(Error) << "failure";
-    }
+    m_statusHold.Leave();
     CustomThreadBase::Finally();
 }
 

@@ -13,6 +13,7 @@
 #include "CustomThreadBase.h"
 #include "EFallowmere.h"
 #include "EMotorId.h"
+#include "MotionStep.h"
 
 class CMotorMoveBase : public CustomThreadBase
 {
@@ -44,7 +45,7 @@ protected:
 
     int32_t m_processState = 0;
     bool m_switchStatus = false;
-    EFallowmere m_oldStatus = EFallowmere::Offline;
+    motion_step::CStatusHold m_statusHold;
     std::unique_ptr<std::vector<EMotorId>> m_motorList;
 
 private:
