@@ -162,6 +162,11 @@ bool CSerialize_ColorGroup::Root_Write(pt::ptree& root) const
             entry.put("unitIndex", item.unitIndex);
             entry.put("unitId", item.unitId);
             entry.put("colorDataSource", item.colorDataSource);
+            entry.put("mirrorX", item.mirrorX);
+            entry.put("marginFront", item.marginFront);
+            entry.put("marginBack", item.marginBack);
+            entry.put("multiUse", item.multiUse);
+            entry.put("unitEnable", item.unitEnable);
         }
         pt::ptree& splits = node.add("SplitRes_list", "");
         for (const auto& split : group.SplitRes_list)
@@ -224,6 +229,11 @@ bool CSerialize_ColorGroup::Root_Read(const pt::ptree& root)
                 item.unitIndex = BoostXmlValue::Get<int32_t>(entry, "unitIndex");
                 item.unitId = BoostXmlValue::Get<int32_t>(entry, "unitId");
                 item.colorDataSource = BoostXmlValue::Get<int32_t>(entry, "colorDataSource");
+                BoostXmlValue::Get_Optional(entry, "mirrorX", item.mirrorX);
+                BoostXmlValue::Get_Optional(entry, "marginFront", item.marginFront);
+                BoostXmlValue::Get_Optional(entry, "marginBack", item.marginBack);
+                BoostXmlValue::Get_Optional(entry, "multiUse", item.multiUse);
+                BoostXmlValue::Get_Optional(entry, "unitEnable", item.unitEnable);
                 group.Items.push_back(item);
             }
         }

@@ -3,7 +3,7 @@
 // "ColorGroup.xml". Each "CColorGroupInfo" needs "Key" and "YPrintDir"; optional: the mirror flags
 // (absent: false), the default fraction's numerator and denominator (absent: 1), "CustomColors",
 // "ColorInfo" (absent: empty), "XPrintDir" (absent: 1), the items ("Items", each "SColorGroupUnitInfo"
-// with all five values) and the resolution splits ("SplitRes_list"; absent: one entry for every
+// with the five place values; "mirrorX", "marginFront", "marginBack", "multiUse" and "unitEnable" optional) and the resolution splits ("SplitRes_list"; absent: one entry for every
 // resolution, splits 1 and 1).
 #include <optional>
 #include <string>
@@ -25,6 +25,11 @@ struct SColorGroupUnitInfo
     int32_t unitIndex = 0;
     int32_t unitId = 0;
     int32_t colorDataSource = 1;
+    bool mirrorX = false;      // the unit's own X mirror, or-ed with the job's
+    int32_t marginFront = 0;   // rows at the unit's two ends that receive no data
+    int32_t marginBack = 0;
+    bool multiUse = false;     // copied into the unit's bands
+    bool unitEnable = true;    // false blanks every band of the unit
     bool operator==(const SColorGroupUnitInfo&) const = default;
 };
 
