@@ -16,6 +16,9 @@ function(printer_tests name)
   add_executable(${name} ${PT_SOURCES})
   target_link_libraries(${name} PRIVATE ${PT_LINKS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
   target_compile_definitions(${name} PRIVATE PRINTER_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
+  # Test sources are most of the sanitizer build's compile time and little of its run time: unoptimised
+  # they compile in about half the time, while the libraries they call stay at the build's level.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-O0>)
   set_target_properties(${name} PROPERTIES
     CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/cmake/run-in-tempdir
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)

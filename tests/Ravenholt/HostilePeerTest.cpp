@@ -130,8 +130,8 @@ TEST_F(CServerTest, BytesBeyondTheAnnouncedDataAreNotRead)
     CClient client(port);
     client.Send(rastertest::Header_Make(shape));
     ASSERT_TRUE(Until([] { return Message41_Paths().size() == 1; }));
-    PS_Helper::Fallowmere_Test_Set(EFallowmere::Printing);
     auto body = Body(shape);
+    PS_Helper::Fallowmere_Test_Set(EFallowmere::Printing);
     auto sent = body;
     sent.insert(sent.end(), 4096, 0xEE);
     client.Send(sent);

@@ -29,8 +29,8 @@ TEST_F(CServerTest, JobCycleGivesTheFileTheFormAndTheDataIntact)
 
     // Waiting to print: message 41 comes again about every 5 s of clock time.
     ASSERT_TRUE(Until([] { return Message41_Paths().size() >= 2; }));
-    PS_Helper::Fallowmere_Test_Set(EFallowmere::Printing);
     const auto body = Body(shape);
+    PS_Helper::Fallowmere_Test_Set(EFallowmere::Printing);
     ASSERT_TRUE(client.Send(body));
     auto* pool = server->OutputProcessor_Get();
     ASSERT_NE(nullptr, pool);
@@ -96,8 +96,8 @@ TEST_F(CServerTest, ReceiverStopDuringABlockedReadCancelsThePrint)
     CClient client(port);
     ASSERT_TRUE(client.Send(rastertest::Header_Make(shape)));
     ASSERT_TRUE(Until([] { return Message41_Paths().size() == 1; }));
-    PS_Helper::Fallowmere_Test_Set(EFallowmere::Printing);
     const auto body = Body(shape);
+    PS_Helper::Fallowmere_Test_Set(EFallowmere::Printing);
     ASSERT_TRUE(client.Send(body.data(), 100)); // then silence: the server waits inside the data
     ASSERT_TRUE(Until([&] { return server->ProcessState_Get() == 20; }));
     settingstest::CErrorLogMark log;
@@ -116,8 +116,9 @@ TEST_F(CServerTest, ReceiverStopBetweenChunksEndsWithoutACancel)
     CClient client(port);
     ASSERT_TRUE(client.Send(rastertest::Header_Make(shape)));
     ASSERT_TRUE(Until([] { return Message41_Paths().size() == 1; }));
-    PS_Helper::Fallowmere_Test_Set(EFallowmere::Printing);
+    // Built before printing starts: the server counts its stall time from then on.
     const auto body = Body(shape);
+    PS_Helper::Fallowmere_Test_Set(EFallowmere::Printing);
     std::thread sender([&] { client.Send(body); });
     auto pool = server->OutputProcessor_Share();
     ASSERT_TRUE(Until([&] { return pool->full_element_count() == PrintDataStream_PoolBuffers; }));
@@ -153,8 +154,8 @@ TEST_F(CServerTest, ReceiverHoldingThePreviousPoolOutlivesTheNextJob)
     CClient client(port);
     ASSERT_TRUE(client.Send(rastertest::Header_Make(first)));
     ASSERT_TRUE(Until([] { return Message41_Paths().size() == 1; }));
-    PS_Helper::Fallowmere_Test_Set(EFallowmere::Printing);
     const auto body = Body(first);
+    PS_Helper::Fallowmere_Test_Set(EFallowmere::Printing);
     ASSERT_TRUE(client.Send(body));
     EXPECT_TRUE(client.ClosedByServer());
     auto held = server->OutputProcessor_Share();

@@ -220,8 +220,9 @@ protected:
         ASSERT_TRUE(Until([&] { return Message41_Paths().size() > before; }));
         std::wstring path;
         ASSERT_TRUE(server->HotFolderFilePath_Get(path));
-        PS_Helper::Fallowmere_Test_Set(EFallowmere::Printing);
+        // Built before printing starts: the server counts its stall time from then on.
         const auto body = Body(shape);
+        PS_Helper::Fallowmere_Test_Set(EFallowmere::Printing);
         std::thread sender([&] { client.Send(body); });
         auto pool = server->OutputProcessor_Share();
         ASSERT_TRUE(pool);
