@@ -73,6 +73,26 @@ public:
     // current Y position).
     static bool MotorMoveParam_2_Board(EMotorParamType type);
 
+    // ---- continuous moves, kept in the registry of Tarnovel::Initialize (false with "failure"
+    // without one). Each forwards to the CTarnovel_Global operation of the same name. A synchronous
+    // start (async false) holds the registry lock for the whole move, so that the matching stop, and
+    // every other start or stop, waits until the move has ended on its own: front ends start these
+    // moves asynchronously and stop them on release.
+    static bool MotorMoveStart(bool async, const SMotorParam& param, EDirectionGeneral direction, bool switchStatus);
+    static bool MotorMoveStart_X(bool async, const SMotorParam& param, EDirectionGeneral direction, bool switchStatus);
+    static bool MotorMoveStart_Y(bool async, const SMotorParam& param, EDirectionGeneral direction, bool switchStatus);
+    static bool MotorMoveStart_Tray(bool async, const SMotorParam& param, EDirectionGeneral direction,
+                                    bool switchStatus);
+    // True at once, nothing started, while the board reports Z busy.
+    static bool MotorMoveStart_Z(bool async, const SMotorParam& param, EDirectionGeneral direction, bool switchStatus);
+    static bool MotorMoveStart_Y2(bool async, const SMotorParam& param, EDirectionGeneral direction, bool switchStatus);
+    static bool MotorMoveStop();
+    static bool MotorMoveStop_X();
+    static bool MotorMoveStop_Y();
+    static bool MotorMoveStop_Tray();
+    static bool MotorMoveStop_Z();
+    static bool MotorMoveStop_Y2();
+
     // ---- queries ----
     static bool IsMotorBusy(const std::vector<EMotorId>& motors);
     static bool IsMotorAtOrigin_X();
