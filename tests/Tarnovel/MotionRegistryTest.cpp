@@ -4,6 +4,7 @@
 // a registered move still drives.
 #include <atomic>
 #include <functional>
+#include <thread>
 
 #include "CMotorMoveStart.h"
 #include "CMotorMoveStart_X.h"
@@ -214,6 +215,30 @@ TEST_F(MotionRegistryTest, StartingAKindThatRunsReplacesTheRunningMove)
         EXPECT_TRUE(moves.back().Stopped);
         EXPECT_FALSE(CEmuMotion::Instance().IsBusy(axis));
     }
+}
+
+// A synchronous start holds the registry lock for the whole move: a stop from another thread waits for
+// the move's own end (here the travel end) instead of finding an empty slot at once.
+TEST_F(MotionRegistryTest, SynchronousStartHoldsTheRegistryUntilTheMoveEnds)
+{
+    SEmuAxisFixture fixture = CEmuMotion::Instance().Fixture_Get(EEmuAxis::Y);
+    fixture.TravelMax = CEmuMotion::Instance().Position_Get(EEmuAxis::Y) + 20000;
+    fixture.RunRate = 20;
+    CEmuMotion::Instance().Fixture_Set(EEmuAxis::Y, fixture);
+    bool started = false;
+    std::thread mover([&started] {
+        started = TarnovelHelper::MotorMoveStart_Y(false, Profile(EMotorId::Y), EDirectionGeneral::Positive, false);
+    });
+    ASSERT_TRUE(Running(EEmuAxis::Y));
+    EXPECT_TRUE(TarnovelHelper::MotorMoveStop_Y());
+    const auto moves = Moves_Of(EEmuAxis::Y);
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_TRUE(moves[0].Ended);
+    EXPECT_FALSE(moves[0].Stopped);
+    EXPECT_EQ(moves[0].To, fixture.TravelMax);
+    mover.join();
+    EXPECT_TRUE(started);
+    EXPECT_TRUE(Commands_Of(Cmd_MoveStop).empty());
 }
 
 // The generic move is replaced by a stop request: its thread ends without a motor stop command.
