@@ -108,20 +108,21 @@ bool CPrint_Band::CheckParam()
 bool CPrint_Band::Judge_BandCmdQueue()
 {
     KLOG_SCOPE();
-    if (!motion_step::IsNetWork())
-    {
-        // The USB family takes no band command and its queue check always reads full.
-        KLOG(Error) << "failure";
-        CustomSuccess_Set(true);
-        Stop();
-        return false;
-    }
     // The deadline is taken before the read, so the queue is read once more after it has passed.
     const int64_t now = CTiberonClock::Now_ms();
     if (m_queueDeadline_ms < 0)
         m_queueDeadline_ms = now + QueueFullBound_ms;
     if (DCC_Helper::IsFull_BandCmdQueue(m_band.channel))
     {
+        if (!motion_step::IsNetWork())
+        {
+            // The USB family's check always reads full: it takes no band command, so there is nothing
+            // to wait for and nothing to send again.
+            KLOG(Error) << "failure";
+            CustomSuccess_Set(true);
+            Stop();
+            return false;
+        }
         if (now >= m_queueDeadline_ms)
         {
             KLOG(Error) << "failure: band-command queue of channel " << m_band.channel << " still full after "
