@@ -166,4 +166,6 @@ TEST_F(PrintPauseCancelTest, TheFlatbedPauseStartsXToTheSpitPositionAgainWhenXWa
     EXPECT_TRUE(Commands_Of(36).empty()) << "the flatbed pause sends no pause command";
     // The second start brings X to the spit position; the pause only waits for the first start's end.
     EXPECT_TRUE(Eventually([] { return CEmuMotion::Instance().Position_Get(EEmuAxis::X) == 0 && Idle_XY(); }));
+    // Both background runs over (each ends with an X stop) before the stack goes.
+    EXPECT_TRUE(Eventually([] { return Words_Of(Cmd_MoveStop).size() >= 2; }));
 }
