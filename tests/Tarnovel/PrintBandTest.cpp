@@ -164,12 +164,15 @@ TEST_F(PrintBandTest, AFullQueueIsPolledUntilItHasRoomThenTheBandGoesOut)
     Emu().PacketReg_HookRead_Set(1, WorkStatus_Reg, nullptr);
 }
 
-TEST_F(PrintBandTest, AQueueStillFullAtTheBoundLeavesTheBandUnsentAndTheCallFalse)
+TEST_F(PrintBandTest, AQueueStillFullAtTheBoundLeavesTheBandUnsentAndReportsFailure)
 {
     Queue_Fill();
     const std::string mark = Log_Mark();
     const int64_t began = CTiberonClock::Now_ms();
-    EXPECT_FALSE(TarnovelHelper::PrintOneBand(false, Input(), Band(2000)));
+    CPrint_Band band;
+    ASSERT_TRUE(band.Create(Input(), Band(2000)));
+    ASSERT_TRUE(Ends(band));
+    EXPECT_FALSE(band.CustomSuccess_Get());
     EXPECT_GE(CTiberonClock::Now_ms() - began, int64_t(CPrint_Band::QueueFullBound_ms));
     EXPECT_TRUE(Commands_Of(Cmd_PrintBand).empty());
     // One read every 100 ms, and one more after the bound.

@@ -236,11 +236,11 @@ TEST_F(SimulatePrintApiTest, AStartWhileOneRunsAsksItToStopAndTheNextStartReplac
     ASSERT_TRUE(TarnovelHelper::SimulatePrint_Start(true));
     ASSERT_NE(Registered(), nullptr);
     ASSERT_TRUE(Eventually([] { return !Relative_Moves(EEmuAxis::X).empty(); }));
-    EXPECT_TRUE(TarnovelHelper::SimulatePrint_Stop(CTiberonClock::Infinite));
+    EXPECT_TRUE(TarnovelHelper::SimulatePrint_Stop(EndBound_ms));
     EXPECT_EQ(Registered(), nullptr);
     EXPECT_TRUE(X_AtStart());
     EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
-    EXPECT_TRUE(TarnovelHelper::SimulatePrint_Stop(CTiberonClock::Infinite)) << "an empty slot";
+    EXPECT_TRUE(TarnovelHelper::SimulatePrint_Stop(0)) << "an empty slot";
 }
 
 TEST_F(SimulatePrintApiTest, AStartOutsideReadyLeavesNothingBehind)
