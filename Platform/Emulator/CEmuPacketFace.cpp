@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -38,6 +39,17 @@ struct SBandState
     uint32_t Contiguous = 0;  // frames held from 0 without a gap
 };
 
+// A band command accepted into a channel's queue.
+struct SQueuedBand
+{
+    int32_t XFrom = 0;
+    int32_t XTo = 0;
+    int YDirection = 1;
+    int32_t YStep = 0;
+    int Phase = 0;       // 0 waiting, 1 X sweeping (other channels: timed), 2 Y stepping
+    int64_t DueMs = 0;   // other channels: when the band leaves
+};
+
 struct SChannelState
 {
     bool Announced = false;
@@ -46,6 +58,8 @@ struct SChannelState
     uint32_t FrameCount = 0;  // register 17
     std::vector<SBandState> Bands;
     int32_t LastSequence = 0;
+    std::deque<SQueuedBand> BandQueue;
+    bool FullPublished = false;  // channel 0: bit 7 of the report word set by the queue
 };
 
 struct SOutgoing
@@ -84,6 +98,8 @@ struct SFace
     uint64_t Events = 0;
     bool CountOnly = false;
     bool Wake = false;
+    uint32_t BandQueueCapacity = 4;
+    bool BandsPaused = false;
 
     bool Active() const { return Personality.Controller == EEmuController::PacketLink; }
     bool Channel_Exists(int channel) const { return channel >= 0 && channel < Personality.PacketChannels; }
@@ -148,11 +164,135 @@ struct SFace
     // Brings the report words up to the motion model; a change makes a report due.
     void Motion_Sync()
     {
+        BandQueues_Advance();
         if (CEmuMotion::Instance().Report_Sync(ReportWords))
         {
             ReportDue = true;
             Cv.notify_all();
         }
+    }
+
+    bool BandQueue_Full(int channel) const
+    {
+        return Channels[channel].BandQueue.size() >= BandQueueCapacity;
+    }
+
+    // Moves every channel's front band on; channel 0's full flag follows its queue in the report word.
+    void BandQueues_Advance()
+    {
+        CEmuMotion& motion = CEmuMotion::Instance();
+        const int64_t now = CTiberonClock::Now_ms();
+        for (size_t c = 0; c < Channels.size(); ++c)
+        {
+            std::deque<SQueuedBand>& queue = Channels[c].BandQueue;
+            while (!queue.empty())
+            {
+                SQueuedBand& band = queue.front();
+                if (band.Phase == 0)
+                {
+                    if (BandsPaused)
+                        break;
+                    if (c != 0)
+                    {
+                        band.DueMs = now + motion.Fixture_Get(EEmuAxis::X).MoveTime_ms;
+                        band.Phase = 1;
+                        break;
+                    }
+                    if (motion.IsBusy(EEmuAxis::X) || !motion.Band_Start(band.XFrom, band.XTo))
+                        break;
+                    band.Phase = 1;
+                    break;
+                }
+                if (band.Phase == 1)
+                {
+                    if (c != 0 ? now < band.DueMs : motion.IsBusy(EEmuAxis::X))
+                        break;
+                    if (c == 0 && band.YStep != 0 &&
+                        motion.Move_Start(EEmuAxis::Y, EEmuMoveKind::Relative, band.YDirection, band.YStep))
+                    {
+                        band.Phase = 2;
+                        break;
+                    }
+                }
+                else if (band.Phase == 2 && motion.IsBusy(EEmuAxis::Y))
+                {
+                    break;
+                }
+                queue.pop_front();
+            }
+        }
+        if (Channels.empty())
+            return;
+        const bool full = BandQueue_Full(0);
+        if (full != Channels[0].FullPublished)
+        {
+            Channels[0].FullPublished = full;
+            uint32_t& word = ReportWords[static_cast<size_t>(EEmuReportWord::WorkStatus)];
+            word = full ? (word | W::WorkStatus_BandQueueFull) : (word & ~W::WorkStatus_BandQueueFull);
+            ReportDue = true;
+            Cv.notify_all();
+        }
+    }
+
+    // Band commands; false: the board refuses, no reply goes out.
+    bool Band_Command(int channel, uint32_t code, const uint8_t* payload, uint32_t length)
+    {
+        CEmuMotion& motion = CEmuMotion::Instance();
+        switch (code)
+        {
+        case W::Cmd_PrintJobStart:
+            Channels[channel].BandQueue.clear();
+            BandsPaused = false;
+            break;
+        case W::Cmd_PrintBand: {
+            if (length < W::Band_PayloadSize)
+            {
+                ProtocolError(channel, "band command with a payload of " + std::to_string(length) + " bytes");
+                return true;
+            }
+            BandQueues_Advance();
+            if (!motion.IsEnabled())
+                return true;  // nothing moves: the band is done at once
+            if (BandQueue_Full(channel))
+                return false;
+            const uint32_t word0 = W::U32_Get(payload + W::Band_Word0);
+            const int64_t span = int64_t(static_cast<int32_t>(W::U32_Get(payload + W::Band_FireCount))) *
+                                 int64_t((word0 >> 16) & 0xFF);
+            const int64_t low = static_cast<int32_t>(W::U32_Get(payload + W::Band_XStart));
+            const int64_t high = std::clamp<int64_t>(low + span, std::numeric_limits<int32_t>::min(),
+                                                     std::numeric_limits<int32_t>::max());
+            SQueuedBand band;
+            const bool positive = ((word0 >> 8) & 0xFF) == 1;
+            band.XFrom = static_cast<int32_t>(positive ? low : high);
+            band.XTo = static_cast<int32_t>(positive ? high : low);
+            band.YDirection = ((word0 >> 24) & 0xFF) == 1 ? 1 : -1;
+            band.YStep = static_cast<int32_t>(W::U32_Get(payload + W::Band_YStep) & 0x7FFFFFFF);
+            Channels[channel].BandQueue.push_back(band);
+            BandQueues_Advance();
+            break;
+        }
+        case W::Cmd_PrintCancel:
+            if (!Channels[0].BandQueue.empty() && Channels[0].BandQueue.front().Phase != 0)
+            {
+                motion.Move_Stop(EEmuAxis::X);
+                motion.Move_Stop(EEmuAxis::Y);
+            }
+            for (SChannelState& ch : Channels)
+                ch.BandQueue.clear();
+            BandsPaused = false;
+            BandQueues_Advance();
+            break;
+        case W::Cmd_PrintPause:
+            BandsPaused = true;
+            break;
+        case W::Cmd_PrintResume:
+            BandsPaused = false;
+            BandQueues_Advance();
+            break;
+        default:
+            break;
+        }
+        return true;
     }
 
     // Motion commands (EmuMotion.h); false: the board refuses, no reply goes out.
@@ -233,8 +373,14 @@ struct SFace
                     ++held;
                 return held;
             }
-            case W::Reg_WorkStatus:
-                return ReportWords[static_cast<size_t>(EEmuReportWord::WorkStatus)];
+            case W::Reg_WorkStatus: {
+                // Channel 0 shows the report word; the others their own queue's full flag in it.
+                uint32_t word = ReportWords[static_cast<size_t>(EEmuReportWord::WorkStatus)];
+                if (key.Channel != 0)
+                    word = BandQueue_Full(key.Channel) ? (word | W::WorkStatus_BandQueueFull)
+                                                       : (word & ~W::WorkStatus_BandQueueFull);
+                return word;
+            }
             case W::Reg_MotorPos_X:
                 return ReportWords[static_cast<size_t>(EEmuReportWord::MotorPos_X)];
             case W::Reg_MotorPos_Y:
@@ -349,6 +495,13 @@ struct SFace
             return Motion_Command(code, payload, length);
         switch (code)
         {
+        case W::Cmd_PrintJobStart:
+        case W::Cmd_PrintBand:
+        case W::Cmd_PrintCancel:
+        case W::Cmd_PrintPause:
+        case W::Cmd_PrintResume:
+        case W::Cmd_PrintComplete:
+            return Band_Command(channel, code, payload, length);
         case W::Cmd_PrintDataClear:
             ch.Announced = false;
             ch.FrameCount = 0;
@@ -445,6 +598,8 @@ struct SFace
         FirmwarePackets = 0;
         Events = 0;
         CountOnly = false;
+        BandQueueCapacity = 4;
+        BandsPaused = false;
         for (int c = 0; c < personality.PacketChannels; ++c)
         {
             Registers[{c, W::Board_Main, 0}][W::Reg_Version] = W::MainVersion;
@@ -807,6 +962,31 @@ std::vector<std::string> CEmuPrinter::ProtocolErrors_Get() const
     SFace& f = Face();
     std::lock_guard<std::mutex> lock(f.Mutex);
     return f.ProtocolErrors;
+}
+
+void CEmuPrinter::BandQueue_Capacity_Set(uint32_t capacity)
+{
+    SFace& f = Face();
+    std::lock_guard<std::mutex> lock(f.Mutex);
+    f.BandQueueCapacity = std::max<uint32_t>(capacity, 1);
+    f.Motion_Sync();
+}
+
+size_t CEmuPrinter::BandQueue_Size(int channel) const
+{
+    SFace& f = Face();
+    std::lock_guard<std::mutex> lock(f.Mutex);
+    if (channel < 0 || channel >= static_cast<int>(f.Channels.size()))
+        return 0;
+    f.BandQueues_Advance();
+    return f.Channels[channel].BandQueue.size();
+}
+
+bool CEmuPrinter::BandQueue_IsPaused() const
+{
+    SFace& f = Face();
+    std::lock_guard<std::mutex> lock(f.Mutex);
+    return f.BandsPaused;
 }
 
 uint64_t CEmuPrinter::FirmwarePackets_Count() const

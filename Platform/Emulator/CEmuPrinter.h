@@ -398,6 +398,14 @@ public:
     std::vector<SEmuPrintBand> PrintBands_Get(int channel) const;
     std::vector<std::string> ProtocolErrors_Get() const;
     uint64_t FirmwarePackets_Count() const;
+    // Band-command queues (commands 32 and 34-38, EmuPacketWire.h). The front band of channel 0 sweeps X
+    // over its span (EmuMotion.h), then steps Y, then leaves the queue; on other channels it leaves after
+    // X's MoveTime_ms. With the motion model off a band leaves at once. Pause lets the band in progress
+    // end and starts no other until resume; cancel flushes every queue and stops the band's axes; job
+    // start empties its channel's queue and ends a pause.
+    void BandQueue_Capacity_Set(uint32_t capacity);
+    size_t BandQueue_Size(int channel) const;
+    bool BandQueue_IsPaused() const;
     void PacketRecords_Clear();
     void Fault_Inject(const SEmuPacketFault& fault);
 

@@ -401,6 +401,24 @@ bool CEmuMotion::JobOrigin_Start(bool positiveSide)
     return true;
 }
 
+bool CEmuMotion::Band_Start(int32_t fromPixel, int32_t toPixel)
+{
+    std::lock_guard<std::mutex> lock(m_state->Mutex);
+    SState& s = *m_state;
+    s.Advance_All();
+    SAxis& a = s.A(EEmuAxis::X);
+    if (!s.Enabled)
+        return true;
+    if (a.Fault == EEmuAxisFault::Refused || a.Moving)
+        return false;
+    a.Pos = fromPixel;
+    a.SensorsDirty = true;
+    const double target = s.Travel_Clamp(EEmuAxis::X, toPixel);
+    s.Start(EEmuAxis::X, EEmuMoveKind::Band, toPixel >= fromPixel ? 1 : -1,
+            std::llabs(int64_t(toPixel) - int64_t(fromPixel)), target, false);
+    return true;
+}
+
 void CEmuMotion::Busy_Seen()
 {
     std::lock_guard<std::mutex> lock(m_state->Mutex);

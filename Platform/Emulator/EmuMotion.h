@@ -20,7 +20,9 @@
 //     height, where Z stops and the height is latched;
 //   - homing: the axis goes to its Origin count in MoveTime_ms; with its origin sensor stuck off it
 //     runs on to its lower travel end instead and stops there; with it stuck on it ends where it is;
-//   - Y to the job origin: Y goes to the count fixed for the side (JobOrigin_Y_Set, default 0).
+//   - Y to the job origin: Y goes to the count fixed for the side (JobOrigin_Y_Set, default 0);
+//   - a printed band (packet link): X stands at the band's first pixel and sweeps to its last one in
+//     MoveTime_ms; the pixel span is X counts as they are, no ratio applies.
 // A move stays busy until at least one status read or report has shown it busy, so every move is
 // visible to a poll. Sensors: the origin sensor is on while the count is at or below Origin, the
 // limit sensor while it is at or beyond TravelMax; a stuck-sensor fault overrides either.
@@ -64,6 +66,7 @@ enum class EEmuMoveKind : uint8_t
     Run,
     Home,
     JobOrigin,
+    Band,  // X over a printed band's span (packet link, band commands)
 };
 
 enum class EEmuAxisFault : uint8_t
@@ -143,6 +146,8 @@ public:
     bool Move_Start(EEmuAxis axis, EEmuMoveKind kind, int direction, int64_t pulses);
     bool Move_Stop(EEmuAxis axis);
     bool JobOrigin_Start(bool positiveSide);
+    // X sweeps a printed band from one pixel to another; false when X refuses or already moves.
+    bool Band_Start(int32_t fromPixel, int32_t toPixel);
     // A status read or report showed the state: moves already busy may now end.
     void Busy_Seen();
     // Writes what changed since the last call into the report words (positions, busy bits, sensor

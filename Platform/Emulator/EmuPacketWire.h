@@ -69,7 +69,25 @@ constexpr uint32_t CmdReply_Size = 16;
 constexpr uint32_t Cmd_PrintDataClear = 1;
 constexpr uint32_t Cmd_PrintJobStart = 32;
 constexpr uint32_t Cmd_BandDataStart = 33;  // payload: band index, frame count (int32 each)
-constexpr uint32_t Cmd_PrintBand = 34;      // payload: 24 bytes, recorded as sent
+constexpr uint32_t Cmd_PrintBand = 34;      // payload: 24 bytes (below), recorded as sent
+constexpr uint32_t Cmd_PrintCancel = 35;    // no payload, channel 0: every band queue flushed
+constexpr uint32_t Cmd_PrintPause = 36;     // no payload, channel 0: no further band starts
+constexpr uint32_t Cmd_PrintResume = 37;    // no payload, channel 0
+constexpr uint32_t Cmd_PrintComplete = 38;  // no payload, channel 0
+// Band command payload: six words. Word 0: byte 0 frames per fire, 1 X direction code (1 Positive, any
+// other Negative), 2 frequency division (X pixels per fire), 3 Y direction (1 Positive, else Negative);
+// then the fire count, the X start pixel (the band's low end), speed x frequency division, the absolute
+// Y step in pulses and the band index. The printed span is fire count x frequency division pixels.
+constexpr uint32_t Band_PayloadSize = 24;
+constexpr uint32_t Band_Word0 = 0;
+constexpr uint32_t Band_FireCount = 4;
+constexpr uint32_t Band_XStart = 8;
+constexpr uint32_t Band_YStep = 16;
+constexpr uint32_t Band_Index = 20;
+// Each data channel holds a queue of accepted band commands (capacity CEmuPrinter::BandQueue_Capacity_Set,
+// default 4). While it is full, bit 7 of that channel's work status (register 19; on channel 0 also the
+// report word) is set and a further band command is refused (no reply).
+constexpr uint32_t WorkStatus_BandQueueFull = 1u << 7;
 // Motion (EmuMotion.h): payload a motor id word; 7 without payload runs Y to the job origin.
 constexpr uint32_t Cmd_Motor2Origin = 3;
 constexpr uint32_t Cmd_MoveStart = 4;       // + 0x100 in the word: Positive

@@ -22,6 +22,9 @@ bool CSerialize_AxisParam::Root_Write(pt::ptree& root) const
     root.add("AxisCommon_z.zAutoHeight", m_z.zAutoHeight);
     root.add("AxisCommon_x.reboundDis_pulse", m_x.reboundDis_pulse);
     root.add("AxisCommon_x.scaleAccByGearRatio", m_x.scaleAccByGearRatio);
+    root.add("AxisCommon_x.xAccDis_mm", m_x.xAccDis_mm);
+    root.add("AxisCommon_y.originSensor_enable", m_y.originSensor_enable);
+    root.add("AxisCommon_y.yLimitPos_mm", m_y.yLimitPos_mm);
     root.add("AxisCommon_z.zEnable", m_z.zEnable);
     root.add("AxisCommon_z.heightStopEnable", m_z.heightStopEnable);
     root.add("AxisCommon_z.dualTubeSensorMode", m_z.dualTubeSensorMode);
@@ -55,6 +58,9 @@ bool CSerialize_AxisParam::Root_Read(const pt::ptree& root)
     BoostXmlValue::Get_Optional(root, "AxisCommon_z.zAutoHeight", m_z.zAutoHeight);
     BoostXmlValue::Get_Optional(root, "AxisCommon_x.reboundDis_pulse", m_x.reboundDis_pulse);
     BoostXmlValue::Get_Optional(root, "AxisCommon_x.scaleAccByGearRatio", m_x.scaleAccByGearRatio);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_x.xAccDis_mm", m_x.xAccDis_mm);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_y.originSensor_enable", m_y.originSensor_enable);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_y.yLimitPos_mm", m_y.yLimitPos_mm);
     BoostXmlValue::Get_Optional(root, "AxisCommon_z.zEnable", m_z.zEnable);
     BoostXmlValue::Get_Optional(root, "AxisCommon_z.heightStopEnable", m_z.heightStopEnable);
     BoostXmlValue::Get_Optional(root, "AxisCommon_z.dualTubeSensorMode", m_z.dualTubeSensorMode);

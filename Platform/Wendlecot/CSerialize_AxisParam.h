@@ -13,6 +13,7 @@ struct SAxisCommon_X
     double gearRatio = 1.0;       // motor pulses per X pixel
     int32_t reboundDis_pulse = 0; // distance X moves back after finding its limit
     bool scaleAccByGearRatio = false; // the homing's acceleration time scales with the gear ratio
+    float xAccDis_mm = 0.0f;          // run-up of the carriage before and after the printed part of a pass
     bool operator==(const SAxisCommon_X&) const = default;
 };
 
@@ -20,6 +21,8 @@ struct SAxisCommon_Y
 {
     float Origin_mm = 0.0f;
     int32_t originLocationMode = 0; // 0: homing returns the Y counter to 0
+    bool originSensor_enable = false; // an origin sensor is fitted: positive moves stop at yLimitPos_mm
+    float yLimitPos_mm = 1000.0f;     // travel limit of Y counted from its origin
     bool operator==(const SAxisCommon_Y&) const = default;
 };
 
@@ -72,6 +75,8 @@ public:
     const SAxisCommon_X& AxisCommon_x() const { return m_x; }
     const SAxisCommon_Y& AxisCommon_y() const { return m_y; }
     const SAxisCommon_Z& AxisCommon_z() const { return m_z; }
+    // The carriage's print origin of the forward direction.
+    float XOrigin_Actual_mm() const { return m_x.Origin_mm; }
     bool AxisCommon_x_Set(const SAxisCommon_X& value, bool save) { return Record_Set(m_x, value, save); }
     bool AxisCommon_y_Set(const SAxisCommon_Y& value, bool save) { return Record_Set(m_y, value, save); }
     bool AxisCommon_z_Set(const SAxisCommon_Z& value, bool save) { return Record_Set(m_z, value, save); }

@@ -55,6 +55,7 @@ bool CSerialize_BasicConfig::Root_Write(pt::ptree& root) const
     z.put("TargetPos_mm", open.m_z.m_targetPos_mm);
     Tray_Write(node.add("PwcParam_Ready.SpitOpen.Tray_Pos", ""), open.m_tray);
     Tray_Write(node.add("PwcParam_Ready_Tray", ""), m_readyTray);
+    node.put("SimulatePrint_Step", m_simulatePrintStep);
     return true;
 }
 
@@ -93,6 +94,7 @@ bool CSerialize_BasicConfig::Root_Read(const pt::ptree& root)
             return false;
         BoostXmlValue::Get_Optional(*tray, "TargetPos_pulse", readyTray.m_targetPos_pulse);
     }
+    BoostXmlValue::Get_Optional(*node, "SimulatePrint_Step", m_simulatePrintStep);
     m_ready = ready;
     m_readyTray = readyTray;
     return true;

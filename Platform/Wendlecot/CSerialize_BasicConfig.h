@@ -2,7 +2,7 @@
 // Basic settings. Print: scan mode, skipping white, the varnish extra lengths before and after the
 // image and the annotation printed after a job ("SBasicCommonParam"). Maintenance: the positions of
 // the ready state (the spit step with its X position, the Z and tray positions while spitting is open)
-// and the tray protect position ("BasicConfig"). File "BasicConfig.xml"; every element is optional
+// and the tray protect position ("BasicConfig"), and the Y step of the simulated print. File "BasicConfig.xml"; every element is optional
 // (absent: the value stays).
 #include <cstdint>
 
@@ -89,6 +89,10 @@ public:
         return Record_Set(m_readyTray, value, save);
     }
 
+    // Y motor pulses the simulated print moves after each pass; negative moves Y backwards.
+    int32_t SimulatePrint_Step_Get() const { return m_simulatePrintStep; }
+    bool SimulatePrint_Step_Set(int32_t step, bool save) { return Record_Set(m_simulatePrintStep, step, save); }
+
 protected:
     std::wstring XmlFileName() const override { return L"BasicConfig.xml"; }
     bool Root_Write(boost::property_tree::ptree& root) const override;
@@ -98,4 +102,5 @@ private:
     SBasicCommonParam m_common;
     CPWCParam_Ready m_ready;
     PWCParam_Tray_Pos m_readyTray;
+    int32_t m_simulatePrintStep = 0;
 };

@@ -120,3 +120,13 @@ EMotorId CMotorParamHelper::MotorParamType_2_MotorId(EMotorParamType type)
     default: return EMotorId(0);
     }
 }
+
+bool CMotorParamHelper::DirIsPositive(EScanDirection_X direction)
+{
+    return int32_t(direction) == 1;
+}
+
+int32_t CMotorParamHelper::Dir_2_Board(EScanDirection_X direction)
+{
+    return int32_t(direction) == 1 ? 1 : 0;
+}

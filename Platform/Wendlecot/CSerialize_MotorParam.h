@@ -13,6 +13,8 @@
 
 // Defined by the configuration-common library (0 None, 1 Left, 2 Right); only passed through here.
 enum class ELocationType_X : int32_t;
+// Defined with the band data (0 None, 1 Left2Right, 2 Right2Left).
+enum class EScanDirection_X : int32_t;
 
 struct SMotorOriginType
 {
@@ -50,9 +52,16 @@ private:
 //   MotorId_2_ParamType: X 1, Y 7, Tray 12, Z 15, Wiper 18, Y2 20; any other motor gives None (0).
 //   MotorParamType_2_MotorId: 1-5 X; 7-9 Y; 12, 13 Tray; 15, 16 Z; 18 Wiper; 20 Y2; any other type
 //   gives None (0).
+//   DirIsPositive: Left2Right (away from the X origin) is the positive X direction; Right2Left, None and
+//   any other value are not.
+//   Dir_2_Board: the X direction code of a band command: 1 for Left2Right, 0 for Right2Left, None and
+//   any other value (the board sweeps a band of code 1 from its low end up, any other code from its
+//   high end down).
 class CMotorParamHelper
 {
 public:
     static EMotorParamType MotorId_2_ParamType(EMotorId motor);
     static EMotorId MotorParamType_2_MotorId(EMotorParamType type);
+    static bool DirIsPositive(EScanDirection_X direction);
+    static int32_t Dir_2_Board(EScanDirection_X direction);
 };

@@ -1,12 +1,21 @@
 #pragma once
-// Carriage speed of prints. File "PrintSpeed.xml"; "SpeedModeCur" is optional (absent: Middle).
+// Carriage speed of prints: the current speed mode and the speed value of each mode. File
+// "PrintSpeed.xml"; every element is optional (absent: the default stays, SpeedModeCur Middle).
 #include <cstdint>
 
 #include "GCSerialize_Base.h"
 
+// Defined with its names table by the data-processing library (1 Low, 2 Middle, 3 High); only carried here.
+enum class EPrintSpeedMode : int32_t;
+
 struct SPrintSpeed
 {
     int32_t SpeedModeCur = 2; // EPrintSpeedMode of the data-processing library: 1 low, 2 middle, 3 high
+    // Carriage speed of each mode in X pixels per second at the highest firing resolution; the pages
+    // show them divided by 1000.
+    int32_t SpeedValue_Low = 8000;
+    int32_t SpeedValue_Middle = 12000;
+    int32_t SpeedValue_High = 16000;
     bool operator==(const SPrintSpeed&) const = default;
 };
 
@@ -16,6 +25,9 @@ public:
     const SPrintSpeed& PrintSpeed() const { return m_speed; }
     bool PrintSpeed_Set(const SPrintSpeed& value, bool save) { return Record_Set(m_speed, value, save); }
     int32_t speed_mode_cur() const { return m_speed.SpeedModeCur; }
+    // The speed value of a mode; a mode outside Low..High reads as Middle, the mode of a missing setting.
+    int32_t speed_value_get(int32_t mode) const;
+    int32_t speed_value_get(EPrintSpeedMode mode) const { return speed_value_get(static_cast<int32_t>(mode)); }
 
 protected:
     std::wstring XmlFileName() const override { return L"PrintSpeed.xml"; }

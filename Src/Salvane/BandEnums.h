@@ -2,6 +2,8 @@
 // Enums shared by the band pipeline; stored as 32-bit values in bands, records and settings.
 #include <cstdint>
 
+#include "EnumHelper.h"
+
 // X scan mode of a job.
 enum class EScanMode_X : int32_t
 {
@@ -11,12 +13,18 @@ enum class EScanMode_X : int32_t
     Bidirection = 3,
 };
 
-// Carriage direction of one pass.
+// Carriage direction of one pass. Left2Right runs away from the X origin (X pixels rising), Right2Left
+// back towards it; CMotorParamHelper (settings store) turns it into a move direction and a board code.
 enum class EScanDirection_X : int32_t
 {
     None = 0,
     Left2Right = 1,
     Right2Left = 2,
+};
+
+template <> struct EnumHelper::EnumNameTable<EScanDirection_X>
+{
+    static constexpr const char* Names[] = {"None", "Left2Right", "Right2Left"};
 };
 
 // Direction of a unit; the bands only carry it.

@@ -34,6 +34,8 @@ public:
     bool Create(const SMotorParam& param, EDirectionGeneral direction, bool switchStatus);
     // Any thread: queues an abort; the running procedure takes it at its next loop.
     void Abort();
+    // The axis of the profile given to Create.
+    EMotorId Motor_Get() const { return m_motorParam.motor; }
 
     bool OneLoop() override;
     bool Prepare() override;

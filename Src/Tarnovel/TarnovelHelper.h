@@ -9,6 +9,7 @@
 
 #include "CMeasureHeight.h"
 #include "CMoveByDir_Base.h"
+#include "CPrint_Band.h"
 #include "EDirectionGeneral.h"
 #include "EMotorId.h"
 #include "Motor2Pos_X.h"
@@ -72,6 +73,42 @@ public:
     // Writes the stored profile of the record to the board (Lo03: a Y profile's pulse count is the
     // current Y position).
     static bool MotorMoveParam_2_Board(EMotorParamType type);
+
+    // ---- printing and simulated print ----
+    // One band to the board (synchronous for the job senders). True when the band is done with: sent,
+    // refused for its X travel (bus message 20), or on the USB family, which takes no band command.
+    // False when Create refused or the band was not sent (link lost, band-command queue still full after
+    // its bound, stopped): the sender tries the band again.
+    static bool PrintOneBand(bool async, const CPrint_Band::SInParam& input, const SBandInfo_PrintData& band);
+    static bool Print_Pause(bool async, bool flag);
+    static bool Print_Cancel(bool async, bool flag);
+    // Starts the simulated print and registers it. A simulated print still registered is asked to stop
+    // and removed once it has ended; while it still runs the call is false ("failure"), so a second
+    // start press ends a running one. False too outside Ready or without the registry.
+    static bool SimulatePrint_Start(bool switchStatus);
+    // Stops the registered simulated print, waiting at most wait_ms (CTiberonClock::Infinite: no limit);
+    // it stays registered, asked to stop, when it has not ended by then. Always true.
+    static bool SimulatePrint_Stop(unsigned int wait_ms);
+
+    // ---- continuous moves, kept in the registry of Tarnovel::Initialize (false with "failure"
+    // without one). Each forwards to the CTarnovel_Global operation of the same name. A synchronous
+    // start (async false) holds the registry lock for the whole move, so that the matching stop, and
+    // every other start or stop, waits until the move has ended on its own: front ends start these
+    // moves asynchronously and stop them on release.
+    static bool MotorMoveStart(bool async, const SMotorParam& param, EDirectionGeneral direction, bool switchStatus);
+    static bool MotorMoveStart_X(bool async, const SMotorParam& param, EDirectionGeneral direction, bool switchStatus);
+    static bool MotorMoveStart_Y(bool async, const SMotorParam& param, EDirectionGeneral direction, bool switchStatus);
+    static bool MotorMoveStart_Tray(bool async, const SMotorParam& param, EDirectionGeneral direction,
+                                    bool switchStatus);
+    // True at once, nothing started, while the board reports Z busy.
+    static bool MotorMoveStart_Z(bool async, const SMotorParam& param, EDirectionGeneral direction, bool switchStatus);
+    static bool MotorMoveStart_Y2(bool async, const SMotorParam& param, EDirectionGeneral direction, bool switchStatus);
+    static bool MotorMoveStop();
+    static bool MotorMoveStop_X();
+    static bool MotorMoveStop_Y();
+    static bool MotorMoveStop_Tray();
+    static bool MotorMoveStop_Z();
+    static bool MotorMoveStop_Y2();
 
     // ---- queries ----
     static bool IsMotorBusy(const std::vector<EMotorId>& motors);

@@ -114,9 +114,9 @@ std::vector<SRoundTrip> RoundTrips_Get()
         Record_Case("ColorDensity", &GC_Helper::ColorDensityParam, &CSerialize_ColorDensity::Settings,
                     &CSerialize_ColorDensity::Settings_Set, densities),
         Record_Case("AxisParam x", &GC_Helper::AxisParam, &CSerialize_AxisParam::AxisCommon_x,
-                    &CSerialize_AxisParam::AxisCommon_x_Set, SAxisCommon_X{12.5f, 1500.0f, 2.5}),
+                    &CSerialize_AxisParam::AxisCommon_x_Set, SAxisCommon_X{12.5f, 1500.0f, 2.5, 0, false, 35.5f}),
         Record_Case("AxisParam y", &GC_Helper::AxisParam, &CSerialize_AxisParam::AxisCommon_y,
-                    &CSerialize_AxisParam::AxisCommon_y_Set, SAxisCommon_Y{-3.25f, 1}),
+                    &CSerialize_AxisParam::AxisCommon_y_Set, SAxisCommon_Y{-3.25f, 1, true, 850.5f}),
         Record_Case("AxisParam z", &GC_Helper::AxisParam, &CSerialize_AxisParam::AxisCommon_z,
                     &CSerialize_AxisParam::AxisCommon_z_Set, SAxisCommon_Z{80.5f, true}),
         Record_Case("PrinterProperty", &GC_Helper::PrinterProperty, &CSerialize_PrinterProperty::Board,
@@ -169,8 +169,20 @@ std::vector<SRoundTrip> RoundTrips_Get()
         Record_Case("CartUnit units", &GC_Helper::CartUnit, &CSerialize_CartUnit::ItemInfo_list,
                     &CSerialize_CartUnit::ItemInfo_list_Set,
                     std::vector<SCartUnit>{{7, Colour(61), -12.5, EUnitDirection(2), 3.25}, {2, Colour(4), 0.0, EUnitDirection(1), 0.0}}),
-        Record_Case("PrintSpeed", &GC_Helper::PrintSpeed, &CSerialize_PrintSpeed::PrintSpeed,
-                    &CSerialize_PrintSpeed::PrintSpeed_Set, SPrintSpeed{3}),
+        {"PrintSpeed",
+         [] { return GC_Helper::PrintSpeed().PrintSpeed_Set(SPrintSpeed{3, 5000, 9000, 21000}, true); },
+         [] {
+             const CSerialize_PrintSpeed& speed = GC_Helper::PrintSpeed();
+             // A mode outside Low..High reads as Middle.
+             return speed.speed_mode_cur() == 3 && speed.speed_value_get(1) == 5000 &&
+                    speed.speed_value_get(2) == 9000 && speed.speed_value_get(3) == 21000 &&
+                    speed.speed_value_get(0) == 9000 && speed.speed_value_get(4) == 9000;
+         },
+         [] { return GC_Helper::PrintSpeed().PrintSpeed() == SPrintSpeed{}; }},
+        {"BasicConfig simulated-print step",
+         [] { return GC_Helper::BasicConfig().SimulatePrint_Step_Set(-25, true); },
+         [] { return GC_Helper::BasicConfig().SimulatePrint_Step_Get() == -25; },
+         [] { return GC_Helper::BasicConfig().SimulatePrint_Step_Get() == 0; }},
         Record_Case("BasicConfig", &GC_Helper::BasicConfig, &CSerialize_BasicConfig::BasicCommonParam,
                     &CSerialize_BasicConfig::BasicCommonParam_Set,
                     SBasicCommonParam{false, 2, true, true, 1.5f, 2.25f, true, 48, 2, 3.5f}),
