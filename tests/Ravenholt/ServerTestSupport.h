@@ -1,9 +1,13 @@
 #pragma once
 // A print-data server on a free loopback port, fresh settings and hot folder, a plain blocking client
-// and a consumer that drains the server's pool the way the network receiver does.
+// (and one that deflates what it sends, for the compressed variant) and a consumer that drains the
+// server's pool the way the network receiver does.
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include <arpa/inet.h>
+#include <dlfcn.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -17,8 +21,10 @@
 #include <thread>
 #include <vector>
 
+#include "CDLL_Vision_Compress.h"
 #include "CM_Helper.h"
 #include "COnlinePortMonitor_Ve1.h"
+#include "COnlinePortMonitor_Ve2.h"
 #include "CSerialize_DPConfig.h"
 #include "CSerialize_DPOption.h"
 #include "CSerialize_HotFolder.h"
@@ -28,6 +34,7 @@
 #include "PS_Helper.h"
 #include "RasterTestFile.h"
 #include "SettingsTestSupport.h"
+#include "VisionInterface.h"
 
 namespace servertest
 {
@@ -58,12 +65,14 @@ public:
         addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         m_connected = ::connect(m_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
     }
-    ~CClient() { Close(); }
+    virtual ~CClient() { Close(); }
     CClient(const CClient&) = delete;
     CClient& operator=(const CClient&) = delete;
     bool Connected() const { return m_connected; }
     // False once the server has closed (or reset) the connection.
-    bool Send(const void* data, size_t n)
+    virtual bool Send(const void* data, size_t n) { return Wire_Send(data, n); }
+    bool Send(const std::vector<uint8_t>& bytes) { return Send(bytes.data(), bytes.size()); }
+    bool Wire_Send(const void* data, size_t n)
     {
         const char* p = static_cast<const char*>(data);
         while (n > 0)
@@ -76,7 +85,6 @@ public:
         }
         return true;
     }
-    bool Send(const std::vector<uint8_t>& bytes) { return Send(bytes.data(), bytes.size()); }
     // True when the server closed its side: a read sees the end (the server never sends a byte).
     bool ClosedByServer(int seconds = 20)
     {
@@ -96,6 +104,55 @@ private:
     int m_fd = -1;
     bool m_connected = false;
 };
+
+// A station of the compressed variant: what it sends is one zlib stream, flushed after every Send so
+// that the server can inflate exactly the plain bytes sent so far. zlib's own API, for those flush
+// points; Finish ends the stream.
+class CDeflateClient : public CClient
+{
+public:
+    explicit CDeflateClient(int port, int level = Z_BEST_SPEED) : CClient(port)
+    {
+        m_ok = deflateInit(&m_z, level) == Z_OK;
+    }
+    ~CDeflateClient() override { deflateEnd(&m_z); }
+    using CClient::Send;
+    bool Send(const void* data, size_t n) override { return Deflate(data, n, Z_SYNC_FLUSH); }
+    bool Finish() { return Deflate(nullptr, 0, Z_FINISH); }
+
+private:
+    bool Deflate(const void* data, size_t n, int flush)
+    {
+        if (!m_ok)
+            return false;
+        m_z.next_in = static_cast<Bytef*>(const_cast<void*>(data));
+        m_z.avail_in = uInt(n);
+        std::vector<uint8_t> out(64 * 1024);
+        int result = Z_OK;
+        do
+        {
+            m_z.next_out = out.data();
+            m_z.avail_out = uInt(out.size());
+            result = deflate(&m_z, flush);
+            if (result == Z_STREAM_ERROR || !Wire_Send(out.data(), out.size() - m_z.avail_out))
+                return false;
+        } while (m_z.avail_out == 0 || (flush == Z_FINISH && result != Z_STREAM_END));
+        return true;
+    }
+
+    z_stream m_z{};
+    bool m_ok = false;
+};
+
+// Deflates bytes as one whole zlib stream.
+inline std::vector<uint8_t> Deflated(const std::vector<uint8_t>& plain, int level = Z_BEST_SPEED)
+{
+    uLongf size = compressBound(uLong(plain.size()));
+    std::vector<uint8_t> out(size);
+    EXPECT_EQ(Z_OK, compress2(out.data(), &size, plain.data(), uLong(plain.size()), level));
+    out.resize(size);
+    return out;
+}
 
 inline std::vector<std::u16string> Message41_Paths()
 {
@@ -161,6 +218,31 @@ inline size_t HotFolder_FileCount()
     return n;
 }
 
+// A whole job: header, message 41 with the file, printing, data drained intact, completion, Ready.
+template <class TClient>
+void Job_ServeIntact(COnlinePortMonitor_Base& server, int port, const rastertest::SRasterShape& shape)
+{
+    const size_t before = Message41_Paths().size();
+    TClient client(port);
+    ASSERT_TRUE(client.Connected());
+    ASSERT_TRUE(client.Send(rastertest::Header_Make(shape)));
+    ASSERT_TRUE(Until([&] { return Message41_Paths().size() > before; }));
+    std::wstring path;
+    ASSERT_TRUE(server.HotFolderFilePath_Get(path));
+    PS_Helper::Fallowmere_Test_Set(EFallowmere::Printing);
+    const auto body = Body(shape);
+    std::thread sender([&] { client.Send(body); });
+    auto pool = server.OutputProcessor_Share();
+    ASSERT_TRUE(pool);
+    const auto got = Drain(*pool, body.size());
+    sender.join();
+    EXPECT_TRUE(got == body) << "received " << got.size() << " of " << body.size() << " bytes";
+    EXPECT_TRUE(server.StopCurrentClientConnection());
+    EXPECT_TRUE(client.ClosedByServer());
+    PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready);
+    ASSERT_TRUE(Until([&] { return server.ProcessState_Get() == 4 && !server.IsRunningOfClient(); }));
+}
+
 // Fresh settings (server port 0), hot folder and message record; the printer Ready; the clock sped up.
 class CServerSettings : public ::testing::Test
 {
@@ -210,31 +292,53 @@ protected:
         CServerSettings::TearDown();
     }
 
-    // A whole job: header, message 41 with the file, printing, data drained intact, completion, Ready.
-    void Job_ServeIntact(const rastertest::SRasterShape& shape)
-    {
-        const size_t before = Message41_Paths().size();
-        CClient client(port);
-        ASSERT_TRUE(client.Connected());
-        ASSERT_TRUE(client.Send(rastertest::Header_Make(shape)));
-        ASSERT_TRUE(Until([&] { return Message41_Paths().size() > before; }));
-        std::wstring path;
-        ASSERT_TRUE(server->HotFolderFilePath_Get(path));
-        PS_Helper::Fallowmere_Test_Set(EFallowmere::Printing);
-        const auto body = Body(shape);
-        std::thread sender([&] { client.Send(body); });
-        auto pool = server->OutputProcessor_Share();
-        ASSERT_TRUE(pool);
-        const auto got = Drain(*pool, body.size());
-        sender.join();
-        EXPECT_TRUE(got == body) << "received " << got.size() << " of " << body.size() << " bytes";
-        EXPECT_TRUE(server->StopCurrentClientConnection());
-        EXPECT_TRUE(client.ClosedByServer());
-        PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready);
-        ASSERT_TRUE(Until([&] { return server->ProcessState_Get() == 4 && !server->IsRunningOfClient(); }));
-    }
+    void Job_ServeIntact(const rastertest::SRasterShape& shape) { servertest::Job_ServeIntact<CClient>(*server, port, shape); }
 
     std::unique_ptr<COnlinePortMonitor_Ve1> server;
+    int port = 0;
+};
+
+// The compression component's test export: the port its object listens on (0 when none).
+inline int VisionPort_Get()
+{
+    const std::string path = CDLL_Vision_Compress::ModulePath_Default().string();
+    void* module = ::dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+    if (!module)
+        return 0;
+    int port = 0;
+    if (auto* get = reinterpret_cast<VisionTestBoundPort_Function*>(::dlsym(module, VisionExport_TestBoundPort)))
+        port = get();
+    ::dlclose(module);
+    return port;
+}
+
+// A running compressed server, its component listening on a free port.
+class CVisionServerTest : public CServerSettings
+{
+protected:
+    void SetUp() override
+    {
+        CServerSettings::SetUp();
+        ::setenv("COMPRESS_PORT", "0", 1);
+        server = std::make_unique<COnlinePortMonitor_Ve2>();
+        ASSERT_TRUE(server->Create());
+        ASSERT_TRUE(Until([&] { return server->ProcessState_Get() == 4 && VisionPort_Get() != 0; }));
+        port = VisionPort_Get();
+    }
+    void TearDown() override
+    {
+        if (server)
+            EXPECT_TRUE(server->StopAndWaitExit(CTiberonClock::Infinite));
+        server.reset();
+        ::unsetenv("COMPRESS_PORT");
+        CServerSettings::TearDown();
+    }
+    void Job_ServeIntact(const rastertest::SRasterShape& shape)
+    {
+        servertest::Job_ServeIntact<CDeflateClient>(*server, port, shape);
+    }
+
+    std::unique_ptr<COnlinePortMonitor_Ve2> server;
     int port = 0;
 };
 } // namespace servertest
