@@ -21,12 +21,25 @@ constexpr std::streamsize InputChunk = 64 * 1024;
 // Plain bytes made visible to the reader at a time, at the most.
 constexpr size_t OutputStep = 64 * 1024;
 
+// The source as a device of the filter. The source's end is first passed on as "nothing now", so
+// that the plain bytes inflated in the same read reach the ring before the filter's end-of-input
+// check can throw; the next read passes the end on.
 struct SSourceDevice
 {
     using char_type = char;
     using category = io::source_tag;
+    std::streamsize read(char* s, std::streamsize n)
+    {
+        if (endSeen)
+            return -1;
+        const std::streamsize got = source->Receive(s, n);
+        if (got >= 0)
+            return got;
+        endSeen = true;
+        return 0;
+    }
     IVisionSource* source;
-    std::streamsize read(char* s, std::streamsize n) { return source->Receive(s, n); }
+    bool endSeen = false;
 };
 } // namespace
 
@@ -108,7 +121,10 @@ bool CInflateStream::Read(void* dst, int64_t n)
 
 void CInflateStream::Worker()
 {
-    io::zlib_decompressor inflater(io::zlib::default_window_bits, InputChunk);
+    // Made from parameters: that constructor also clears the filter's end-of-stream flag.
+    io::zlib_params params;
+    params.window_bits = io::zlib::default_window_bits;
+    io::zlib_decompressor inflater(params, InputChunk);
     SSourceDevice device{m_source.get()};
     int64_t end = VisionClient_Lost;
     try
@@ -142,7 +158,7 @@ void CInflateStream::Worker()
             }
             if (got < 0)
                 break;
-            if (got == 0)
+            if (got == 0 && !device.endSeen)
                 m_source->Readable_Wait();
         }
     }

@@ -182,7 +182,9 @@ void COnlinePortMonitor_Ve2::Step_Listening()
         WaitStop(StateWait_ms);
         return;
     }
-    if (vision->Client_Error() != 0)
+    // A client whose stream has already ended (it sent a whole job and closed before this accept) is
+    // still served from what the component holds; one with nothing left to give is not.
+    if (vision->Client_Error() != 0 && vision->Data_Available() == 0)
     {
         ClientSocket_Close();
         m_processState = 3;

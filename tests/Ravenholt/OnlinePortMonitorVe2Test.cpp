@@ -122,20 +122,24 @@ TEST_F(CVisionServerTest, HeaderTypesNotServedEndThatClientOnly)
 
 TEST_F(CVisionServerTest, ConsumerStopEndsTheJobWithoutACancel)
 {
-    // No consumer: the 100 buffers fill and the server waits for an empty one in state 18.
+    // Every empty buffer taken away: the server waits for one in state 18.
     {
-        const auto shape = Shape(400000);
+        const auto shape = Shape(50);
         CDeflateClient client(port);
         ASSERT_TRUE(client.Send(rastertest::Header_Make(shape)));
         ASSERT_TRUE(Until([] { return Message41_Paths().size() == 1; }));
-        PS_Helper::Fallowmere_Test_Set(EFallowmere::Printing);
-        std::thread sender([&] { client.Send(Body(shape)); });
         auto pool = server->OutputProcessor_Share();
-        ASSERT_TRUE(Until([&] { return pool->full_element_count() == PrintDataStream_PoolBuffers; }));
+        std::vector<std::unique_ptr<ExpandBuffer>> taken;
+        for (ExpandBuffer* buffer = nullptr; pool->empty_pop(buffer, 0);)
+            taken.emplace_back(buffer);
+        ASSERT_EQ(size_t(PrintDataStream_PoolBuffers), taken.size());
+        PS_Helper::Fallowmere_Test_Set(EFallowmere::Printing);
+        ASSERT_TRUE(client.Send(Body(shape)));
         ASSERT_TRUE(Until([&] { return server->ProcessState_Get() == 18; }));
         EXPECT_TRUE(server->StopCurrentClientConnection());
+        EXPECT_TRUE(client.ClosedByServer());
         ASSERT_TRUE(Until([&] { return server->ProcessState_Get() == 3 || server->ProcessState_Get() == 4; }));
-        sender.join();
+        EXPECT_EQ(0, pool->full_element_count());
         PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready);
     }
     // A chunk short inside the data (state 19): the stop is the consumer's, no broken connection.
@@ -228,4 +232,24 @@ TEST_F(CVisionServerTest, ClientClosedFromTwoThreadsWhileTheServerReads)
         EXPECT_EQ(400, closes.load());
     }
     Job_ServeIntact(Shape(3));
+}
+
+TEST_F(CServerSettings, WholeJobSentAndClosedBeforeTheAcceptIsServed)
+{
+    // A component that has the whole stream inflated, and ended, by the time it is asked.
+    const auto shape = Shape(10);
+    SFakeComponent component;
+    component.vision.accepts = 1;
+    component.vision.stream = rastertest::Header_Make(shape);
+    const auto body = Body(shape);
+    component.vision.stream.insert(component.vision.stream.end(), body.begin(), body.end());
+    COnlinePortMonitor_Ve2 server(component.Binding());
+    ASSERT_TRUE(server.Create());
+    ASSERT_TRUE(Until([] { return Message41_Paths().size() == 1; }));
+    PS_Helper::Fallowmere_Test_Set(EFallowmere::Printing);
+    EXPECT_EQ(body, Drain(*server.OutputProcessor_Share(), body.size()));
+    EXPECT_TRUE(server.StopCurrentClientConnection());
+    PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready);
+    ASSERT_TRUE(Until([&] { return server.ProcessState_Get() == 4; }));
+    EXPECT_EQ(0u, Message_Count(EBrannochId::Print_Cancel));
 }

@@ -4,19 +4,15 @@
 // server's pool the way the network receiver does.
 #include <gtest/gtest.h>
 
-#include <zlib.h>
-
-#include <arpa/inet.h>
 #include <dlfcn.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -34,125 +30,17 @@
 #include "PS_Helper.h"
 #include "RasterTestFile.h"
 #include "SettingsTestSupport.h"
+#include "StreamClient.h"
 #include "VisionInterface.h"
 
 namespace servertest
 {
 namespace fs = std::filesystem;
 
-// Waits (real time) until pred holds; generous, since a loaded machine may be slow.
-inline bool Until(const std::function<bool()>& pred, int seconds = 20)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (!pred())
-    {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
-
-class CClient
-{
-public:
-    explicit CClient(int port)
-    {
-        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_port = htons(uint16_t(port));
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        m_connected = ::connect(m_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
-    }
-    virtual ~CClient() { Close(); }
-    CClient(const CClient&) = delete;
-    CClient& operator=(const CClient&) = delete;
-    bool Connected() const { return m_connected; }
-    // False once the server has closed (or reset) the connection.
-    virtual bool Send(const void* data, size_t n) { return Wire_Send(data, n); }
-    bool Send(const std::vector<uint8_t>& bytes) { return Send(bytes.data(), bytes.size()); }
-    bool Wire_Send(const void* data, size_t n)
-    {
-        const char* p = static_cast<const char*>(data);
-        while (n > 0)
-        {
-            const ssize_t k = ::send(m_fd, p, n, MSG_NOSIGNAL);
-            if (k <= 0)
-                return false;
-            p += k;
-            n -= size_t(k);
-        }
-        return true;
-    }
-    // True when the server closed its side: a read sees the end (the server never sends a byte).
-    bool ClosedByServer(int seconds = 20)
-    {
-        timeval tv{seconds, 0};
-        ::setsockopt(m_fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-        char c;
-        return ::recv(m_fd, &c, 1, 0) <= 0;
-    }
-    void Close()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = -1;
-    }
-
-private:
-    int m_fd = -1;
-    bool m_connected = false;
-};
-
-// A station of the compressed variant: what it sends is one zlib stream, flushed after every Send so
-// that the server can inflate exactly the plain bytes sent so far. zlib's own API, for those flush
-// points; Finish ends the stream.
-class CDeflateClient : public CClient
-{
-public:
-    explicit CDeflateClient(int port, int level = Z_BEST_SPEED) : CClient(port)
-    {
-        m_ok = deflateInit(&m_z, level) == Z_OK;
-    }
-    ~CDeflateClient() override { deflateEnd(&m_z); }
-    using CClient::Send;
-    bool Send(const void* data, size_t n) override { return Deflate(data, n, Z_SYNC_FLUSH); }
-    bool Finish() { return Deflate(nullptr, 0, Z_FINISH); }
-
-private:
-    bool Deflate(const void* data, size_t n, int flush)
-    {
-        if (!m_ok)
-            return false;
-        m_z.next_in = static_cast<Bytef*>(const_cast<void*>(data));
-        m_z.avail_in = uInt(n);
-        std::vector<uint8_t> out(64 * 1024);
-        int result = Z_OK;
-        do
-        {
-            m_z.next_out = out.data();
-            m_z.avail_out = uInt(out.size());
-            result = deflate(&m_z, flush);
-            if (result == Z_STREAM_ERROR || !Wire_Send(out.data(), out.size() - m_z.avail_out))
-                return false;
-        } while (m_z.avail_out == 0 || (flush == Z_FINISH && result != Z_STREAM_END));
-        return true;
-    }
-
-    z_stream m_z{};
-    bool m_ok = false;
-};
-
-// Deflates bytes as one whole zlib stream.
-inline std::vector<uint8_t> Deflated(const std::vector<uint8_t>& plain, int level = Z_BEST_SPEED)
-{
-    uLongf size = compressBound(uLong(plain.size()));
-    std::vector<uint8_t> out(size);
-    EXPECT_EQ(Z_OK, compress2(out.data(), &size, plain.data(), uLong(plain.size()), level));
-    out.resize(size);
-    return out;
-}
+using streamclient::Until;
+using streamclient::CClient;
+using streamclient::CDeflateClient;
+using streamclient::Deflated;
 
 inline std::vector<std::u16string> Message41_Paths()
 {
@@ -311,6 +199,75 @@ inline int VisionPort_Get()
     ::dlclose(module);
     return port;
 }
+
+// An in-process component: it accepts `accepts` clients, each handing out `stream` as a stream that
+// has ended, and counts its entry point calls.
+class CFakeVision final : public VisionInterface
+{
+public:
+    bool Server_Start() override { return start; }
+    bool Client_Close() override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_closed = true;
+        return true;
+    }
+    bool Client_Accept() override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (accepts <= 0)
+            return false;
+        --accepts;
+        m_closed = false;
+        m_at = 0;
+        return true;
+    }
+    int64_t Data_Available() override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_closed ? 0 : int64_t(stream.size() - m_at);
+    }
+    bool Data_Read(void* destination, int32_t count) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_closed || count < 0 || size_t(count) > stream.size() - m_at)
+            return false;
+        std::memcpy(destination, stream.data() + m_at, size_t(count));
+        m_at += size_t(count);
+        return true;
+    }
+    int64_t Client_Error() override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_closed ? VisionClient_Closed : VisionClient_Ended;
+    }
+
+    bool start = true;
+    int accepts = 0;
+    std::vector<uint8_t> stream;
+
+private:
+    std::mutex m_mutex;
+    bool m_closed = true;
+    size_t m_at = 0;
+};
+
+struct SFakeComponent
+{
+    std::unique_ptr<CDLL_Vision_Compress> Binding()
+    {
+        return std::make_unique<CDLL_Vision_Compress>(
+            [this]() -> VisionInterface* {
+                ++creates;
+                return giveNull ? nullptr : &vision;
+            },
+            [this] { ++releases; });
+    }
+    CFakeVision vision;
+    bool giveNull = false;
+    std::atomic<int> creates{0};
+    std::atomic<int> releases{0};
+};
 
 // A running compressed server, its component listening on a free port.
 class CVisionServerTest : public CServerSettings

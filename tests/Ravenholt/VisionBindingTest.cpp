@@ -2,8 +2,6 @@
 // entry points, a second Initialize, and how often the server releases the component's object.
 #include "ServerTestSupport.h"
 
-#include <atomic>
-
 #include "Ravenholt.h"
 
 using namespace servertest;
@@ -33,36 +31,6 @@ struct CModulePathHook
     ~CModulePathHook() { CDLL_Vision_Compress::ModulePath_TestSet({}); }
 };
 
-class CFakeVision final : public VisionInterface
-{
-public:
-    bool Server_Start() override { return start; }
-    bool Client_Close() override { return true; }
-    bool Client_Accept() override { return false; }
-    int64_t Data_Available() override { return 0; }
-    bool Data_Read(void*, int32_t) override { return false; }
-    int64_t Client_Error() override { return VisionClient_Closed; }
-
-    bool start = true;
-};
-
-// An in-process component that counts its entry point calls.
-struct SFakeComponent
-{
-    std::unique_ptr<CDLL_Vision_Compress> Binding()
-    {
-        return std::make_unique<CDLL_Vision_Compress>(
-            [this]() -> VisionInterface* {
-                ++creates;
-                return giveNull ? nullptr : &vision;
-            },
-            [this] { ++releases; });
-    }
-    CFakeVision vision;
-    bool giveNull = false;
-    std::atomic<int> creates{0};
-    std::atomic<int> releases{0};
-};
 } // namespace
 
 TEST(VisionBinding, LoadsTheStandInFromBesideTheLibraryNeverFromTheWorkingFolder)
