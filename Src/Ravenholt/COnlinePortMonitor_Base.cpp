@@ -24,8 +24,10 @@ bool File_Exists(const std::wstring& path)
 }
 } // namespace
 
-COnlinePortMonitor_Base::COnlinePortMonitor_Base(PrintDataByteSource source)
-    : m_stream(std::make_unique<CPrintDataStream>(std::move(source)))
+COnlinePortMonitor_Base::COnlinePortMonitor_Base(PrintDataByteSource source, const char* poolName,
+                                                 int64_t repostEvery_ms)
+    : m_stream(std::make_unique<CPrintDataStream>(std::move(source))), m_poolName(poolName),
+      m_repostEvery_ms(repostEvery_ms)
 {
     m_postTime_ms = CTiberonClock::Now_ms();
 }
@@ -93,10 +95,22 @@ void COnlinePortMonitor_Base::Listening_Begin()
     m_isRunningOfClient.exchange(false);
 }
 
-void COnlinePortMonitor_Base::Client_Begin()
+void COnlinePortMonitor_Base::Step_Client_IfReady(int32_t next, int32_t notReady)
+{
+    if (Status_IsReady())
+    {
+        m_processState = next;
+        return;
+    }
+    ClientSocket_Close();
+    m_processState = notReady;
+}
+
+void COnlinePortMonitor_Base::Client_Begin(int32_t next)
 {
     m_isRunningOfClient.exchange(true);
     m_clientComplete.Reset();
+    m_processState = next;
 }
 
 void COnlinePortMonitor_Base::HeaderForm_Publish()
@@ -110,14 +124,14 @@ bool COnlinePortMonitor_Base::Status_IsReady() const
     return PS_Helper::Fallowmere_Get() == EFallowmere::Ready;
 }
 
-void COnlinePortMonitor_Base::Step_Prepare_Memory(const char* poolName, int32_t next, int32_t close)
+void COnlinePortMonitor_Base::Step_Prepare_Memory(int32_t next, int32_t close)
 {
     {
         // Only this connection's share goes: a receiver still holding the previous pool keeps it.
         std::lock_guard<std::mutex> lock(m_shareMutex);
         m_outputProcessor.reset();
     }
-    auto pool = CPrintDataStream::Pool_Create(poolName);
+    auto pool = CPrintDataStream::Pool_Create(m_poolName);
     if (!pool)
     {
         KLOG_SCOPE();
@@ -130,23 +144,29 @@ void COnlinePortMonitor_Base::Step_Prepare_Memory(const char* poolName, int32_t 
     m_processState = next;
 }
 
-bool COnlinePortMonitor_Base::HotFolderFile_Write(std::wstring& path)
+void COnlinePortMonitor_Base::Step_WriteHotFolderFile(int32_t next, int32_t close)
 {
     KLOG_SCOPE();
+    std::wstring path;
     if (!CHotFolderWriter::File_Write(GC_Helper::DPConfig().HotFolderPath(), m_stream->HeaderReceived(),
                                       size_t(m_stream->HeaderLength()), path))
     {
         KLOG(Error) << "failure";
-        return false;
+        m_processState = close;
+        return;
     }
     KLOG(Info) << "HeaderInfo file was created.";
-    return true;
-}
-
-void COnlinePortMonitor_Base::HotFolderFilePath_Set(const std::wstring& path)
-{
-    std::lock_guard<std::mutex> lock(m_shareMutex);
-    m_hotFolderFilePath = path;
+    if (!HotFolderFile_Accept(path))
+    {
+        m_processState = close;
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_shareMutex);
+        m_hotFolderFilePath = path;
+    }
+    Message41_Post();
+    m_processState = next;
 }
 
 bool COnlinePortMonitor_Base::Message41_Post()
@@ -162,7 +182,7 @@ bool COnlinePortMonitor_Base::Message41_Post()
                                    int(text.size() * sizeof(char16_t)));
 }
 
-void COnlinePortMonitor_Base::Step_Wait_Status_As_Printing(int32_t next, int32_t close, int64_t repostEvery_ms)
+void COnlinePortMonitor_Base::Step_Wait_Status_As_Printing(int32_t next, int32_t close)
 {
     KLOG_SCOPE();
     std::wstring path;
@@ -173,7 +193,7 @@ void COnlinePortMonitor_Base::Step_Wait_Status_As_Printing(int32_t next, int32_t
         m_processState = close;
         return;
     }
-    if (repostEvery_ms > 0 && CTiberonClock::Now_ms() - m_postTime_ms >= repostEvery_ms)
+    if (m_repostEvery_ms > 0 && CTiberonClock::Now_ms() - m_postTime_ms >= m_repostEvery_ms)
         Message41_Post();
     if (PS_Helper::Fallowmere_IsPrinting())
     {
@@ -241,6 +261,41 @@ void COnlinePortMonitor_Base::Step_WaitClientComplete(int32_t ready)
         KLOG(Error) << "failure";
     }
     m_processState = ready;
+}
+
+bool COnlinePortMonitor_Base::JobState_Run(int32_t first, int32_t ready)
+{
+    const int32_t close = first + 6;
+    switch (m_processState.load() - first)
+    {
+    case 0:
+        Step_Prepare_Memory(first + 1, close);
+        return true;
+    case 1:
+        Step_WriteHotFolderFile(first + 2, close);
+        return true;
+    case 2:
+        Step_Wait_Status_As_Printing(first + 3, close);
+        return true;
+    case 3: // the chunk size came with the header
+        m_processState = first + 4;
+        return true;
+    case 4:
+        Step_Prepare_OutputBuffer(first + 5, close);
+        return true;
+    case 5:
+        Step_ReceiveDataFromClient(first + 4, close);
+        return true;
+    case 6:
+        ClientSocket_Close();
+        m_processState = first + 7;
+        return true;
+    case 7:
+        Step_WaitClientComplete(ready);
+        return true;
+    default:
+        return OneLoop_Fail();
+    }
 }
 
 bool COnlinePortMonitor_Base::OneLoop_Fail()

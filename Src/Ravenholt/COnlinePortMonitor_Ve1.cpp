@@ -40,7 +40,8 @@ struct COnlinePortMonitor_Ve1::SNet
 };
 
 COnlinePortMonitor_Ve1::COnlinePortMonitor_Ve1()
-    : COnlinePortMonitor_Base([this](void* dst, size_t n) { return Socket_Read(dst, n); }),
+    : COnlinePortMonitor_Base([this](void* dst, size_t n) { return Socket_Read(dst, n); }, PoolName,
+                              Message41_Repeat_ms),
       m_net(std::make_unique<SNet>())
 {
 }
@@ -254,26 +255,14 @@ bool COnlinePortMonitor_Ve1::Step_ReceiveHeader()
     return true;
 }
 
-bool COnlinePortMonitor_Ve1::Step_WriteHotFolderFile()
+bool COnlinePortMonitor_Ve1::HotFolderFile_Accept(const std::wstring& path)
 {
-    KLOG_SCOPE();
-    std::wstring path;
-    if (!HotFolderFile_Write(path))
-    {
-        m_processState = 21;
-        return true;
-    }
     JobInformation jobInformation;
-    if (!jobInformation.Initialize(path))
-    {
-        KLOG(Info) << "jobInformation.Initialize(...) failure;";
-        m_processState = 21;
+    if (jobInformation.Initialize(path))
         return true;
-    }
-    HotFolderFilePath_Set(path);
-    Message41_Post();
-    m_processState = 17;
-    return true;
+    KLOG_SCOPE();
+    KLOG(Info) << "jobInformation.Initialize(...) failure;";
+    return false;
 }
 
 bool COnlinePortMonitor_Ve1::ReadFailed_Report()
@@ -309,48 +298,15 @@ bool COnlinePortMonitor_Ve1::OneLoop()
     case 4:
         return Step_Listening();
     case 5:
-        if (Status_IsReady())
-        {
-            m_processState = 6;
-        }
-        else
-        {
-            ClientSocket_Close();
-            m_processState = 3;
-        }
+        Step_Client_IfReady(6, 3);
         return true;
     case 6:
-        Client_Begin();
-        m_processState = 7;
+        Client_Begin(7);
         return true;
     case 7:
         return Step_ReceiveHeader();
-    case 15:
-        Step_Prepare_Memory(PoolName, 16, 21);
-        return true;
-    case 16:
-        return Step_WriteHotFolderFile();
-    case 17:
-        Step_Wait_Status_As_Printing(18, 21, Message41_Repeat_ms);
-        return true;
-    case 18:
-        m_processState = 19;
-        return true;
-    case 19:
-        Step_Prepare_OutputBuffer(20, 21);
-        return true;
-    case 20:
-        Step_ReceiveDataFromClient(19, 21);
-        return true;
-    case 21:
-        ClientSocket_Close();
-        m_processState = 22;
-        return true;
-    case 22:
-        Step_WaitClientComplete(3);
-        return true;
     default:
-        break;
+        return JobState_Run(15, 3);
     }
     return OneLoop_Fail();
 }

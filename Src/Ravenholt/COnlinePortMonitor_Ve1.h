@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <string>
 
 #include "COnlinePortMonitor_Base.h"
 
@@ -35,12 +36,12 @@ private:
 
     EStreamRead Socket_Read(void* dst, size_t n);
     bool Create_Server();
-    void ClientSocket_Close();
+    void ClientSocket_Close() override;
     void Client_Interrupt() override;
     bool ReadFailed_Report() override;
     bool Step_Listening();
     bool Step_ReceiveHeader();
-    bool Step_WriteHotFolderFile();
+    bool HotFolderFile_Accept(const std::wstring& path) override;
 
     int32_t m_port = 9100;
     std::atomic<int> m_boundPort{0};

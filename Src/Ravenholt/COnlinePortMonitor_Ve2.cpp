@@ -19,7 +19,7 @@ const char* const PoolName = "COnlinePortMonitor_Ve2";
 COnlinePortMonitor_Ve2::COnlinePortMonitor_Ve2() : COnlinePortMonitor_Ve2(nullptr) {}
 
 COnlinePortMonitor_Ve2::COnlinePortMonitor_Ve2(std::unique_ptr<CDLL_Vision_Compress> binding)
-    : COnlinePortMonitor_Base([this](void* dst, size_t n) { return Vision_Read(dst, n); }),
+    : COnlinePortMonitor_Base([this](void* dst, size_t n) { return Vision_Read(dst, n); }, PoolName, 0),
       m_dllVisionCompress(std::move(binding))
 {
 }
@@ -240,17 +240,9 @@ void COnlinePortMonitor_Ve2::Step_ReceiveHeaderRest()
     m_processState = 3;
 }
 
-void COnlinePortMonitor_Ve2::Step_WriteHotFolderFile()
+bool COnlinePortMonitor_Ve2::HotFolderFile_Accept(const std::wstring&)
 {
-    std::wstring path;
-    if (!HotFolderFile_Write(path))
-    {
-        m_processState = 20;
-        return;
-    }
-    HotFolderFilePath_Set(path);
-    Message41_Post();
-    m_processState = 16;
+    return true; // no job-file check: every written header is announced
 }
 
 bool COnlinePortMonitor_Ve2::OneLoop()
@@ -283,19 +275,10 @@ bool COnlinePortMonitor_Ve2::OneLoop()
         Step_Listening();
         return true;
     case 5:
-        if (Status_IsReady())
-        {
-            m_processState = 6;
-        }
-        else
-        {
-            ClientSocket_Close();
-            m_processState = 3;
-        }
+        Step_Client_IfReady(6, 3);
         return true;
     case 6:
-        Client_Begin();
-        m_processState = 7;
+        Client_Begin(7);
         return true;
     case 7:
         Step_ReceiveTypeWord();
@@ -322,33 +305,8 @@ bool COnlinePortMonitor_Ve2::OneLoop()
         else
             WaitStop(StateWait_ms);
         return true;
-    case 14:
-        Step_Prepare_Memory(PoolName, 15, 20);
-        return true;
-    case 15:
-        Step_WriteHotFolderFile();
-        return true;
-    case 16:
-        Step_Wait_Status_As_Printing(17, 20, 0);
-        return true;
-    case 17:
-        m_processState = 18;
-        return true;
-    case 18:
-        Step_Prepare_OutputBuffer(19, 20);
-        return true;
-    case 19:
-        Step_ReceiveDataFromClient(18, 20);
-        return true;
-    case 20:
-        ClientSocket_Close();
-        m_processState = 21;
-        return true;
-    case 21:
-        Step_WaitClientComplete(3);
-        return true;
     default:
-        break;
+        return JobState_Run(14, 3);
     }
     return OneLoop_Fail();
 }

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "COnlinePortMonitor_Base.h"
 
@@ -37,14 +38,14 @@ public:
 private:
     EStreamRead Vision_Read(void* dst, size_t n);
     bool Create_Server();
-    void ClientSocket_Close();
+    void ClientSocket_Close() override;
     void Client_Interrupt() override;
     bool ReadFailed_Report() override;
     void Step_Listening();
     void Step_ReceiveTypeWord();
     void Process_FileHeaderInfoType();
     void Step_ReceiveHeaderRest();
-    void Step_WriteHotFolderFile();
+    bool HotFolderFile_Accept(const std::wstring& path) override;
 
     std::unique_ptr<CDLL_Vision_Compress> m_dllVisionCompress;
     // Set once by the server thread (state 2); read by the threads that close the client.

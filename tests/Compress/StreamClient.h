@@ -49,6 +49,8 @@ public:
     bool Connected() const { return m_connected; }
     // False once the server has closed (or reset) the connection.
     virtual bool Send(const void* data, size_t n) { return Wire_Send(data, n); }
+    // Ends what was sent as a whole (nothing to do for plain bytes).
+    virtual bool Finish() { return true; }
     bool Send(const std::vector<uint8_t>& bytes) { return Send(bytes.data(), bytes.size()); }
     bool Wire_Send(const void* data, size_t n)
     {
@@ -96,7 +98,7 @@ public:
     ~CDeflateClient() override { deflateEnd(&m_z); }
     using CClient::Send;
     bool Send(const void* data, size_t n) override { return Deflate(data, n, Z_SYNC_FLUSH); }
-    bool Finish() { return Deflate(nullptr, 0, Z_FINISH); }
+    bool Finish() override { return Deflate(nullptr, 0, Z_FINISH); }
 
 private:
     bool Deflate(const void* data, size_t n, int flush)

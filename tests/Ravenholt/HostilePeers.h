@@ -65,4 +65,93 @@ std::vector<std::pair<std::string, Peer>> RefusedPeers()
     }
     return peers;
 }
+
+inline bool Listening(COnlinePortMonitor_Base& server)
+{
+    return Until([&] { return server.ProcessState_Get() == 4; });
+}
+
+// Each peer in turn: the server listens again after it and no file is written.
+inline void Peers_Check(COnlinePortMonitor_Base& server, int port, const std::vector<std::pair<std::string, Peer>>& peers)
+{
+    for (const auto& [name, peer] : peers)
+    {
+        SCOPED_TRACE(name);
+        peer(port);
+        ASSERT_TRUE(Listening(server));
+        ASSERT_EQ(0u, HotFolder_FileCount());
+    }
+}
+
+// A flood of short connections: the server listens again, with no file and no job announced.
+inline void Flood_Check(COnlinePortMonitor_Base& server, int port, int connections)
+{
+    for (int i = 0; i < connections; ++i)
+        CClient client(port);
+    ASSERT_TRUE(Listening(server));
+    EXPECT_EQ(0u, HotFolder_FileCount());
+    EXPECT_TRUE(Message41_Paths().empty());
+    EXPECT_TRUE(server.joinable());
+}
+
+// A peer silent before or inside its header is closed after 30 s of clock time.
+template <class TClient>
+void HeaderStalls_Check(COnlinePortMonitor_Base& server, int port)
+{
+    for (size_t sent : {size_t(0), size_t(2), size_t(4), size_t(40)})
+    {
+        SCOPED_TRACE(sent);
+        TClient client(port);
+        client.Send(rastertest::Header_Make(Shape(2)).data(), sent);
+        EXPECT_TRUE(client.ClosedByServer(30)) << "30 s of clock time without a byte ends the connection";
+        ASSERT_TRUE(Listening(server));
+    }
+    EXPECT_EQ(0u, HotFolder_FileCount());
+}
+
+// A peer silent after its header or inside the data breaks the job (message 18).
+template <class TClient>
+void DataStalls_Check(COnlinePortMonitor_Base& server, int port)
+{
+    for (size_t sent : {size_t(0), size_t(100)})
+    {
+        SCOPED_TRACE(sent);
+        const size_t cancels = Message_Count(EBrannochId::Print_Cancel);
+        const size_t announced = Message41_Paths().size();
+        const auto shape = Shape(20);
+        TClient client(port);
+        client.Send(rastertest::Header_Make(shape));
+        ASSERT_TRUE(Until([&] { return Message41_Paths().size() > announced; }));
+        PS_Helper::Fallowmere_Test_Set(EFallowmere::Printing);
+        client.Send(Body(shape).data(), sent);
+        EXPECT_TRUE(client.ClosedByServer(30));
+        ASSERT_TRUE(Until([&] { return Message_Count(EBrannochId::Print_Cancel) == cancels + 1; }));
+        PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready);
+        ASSERT_TRUE(Listening(server));
+    }
+}
+
+// Bytes past the announced data never reach the pool.
+template <class TClient>
+void BytesBeyond_Check(COnlinePortMonitor_Base& server, int port)
+{
+    const auto shape = Shape(3);
+    TClient client(port);
+    client.Send(rastertest::Header_Make(shape));
+    ASSERT_TRUE(Until([] { return Message41_Paths().size() == 1; }));
+    PS_Helper::Fallowmere_Test_Set(EFallowmere::Printing);
+    auto body = Body(shape);
+    auto sent = body;
+    sent.insert(sent.end(), 4096, 0xEE);
+    client.Send(sent);
+    client.Finish();
+    auto pool = server.OutputProcessor_Share();
+    EXPECT_EQ(body, Drain(*pool, body.size()));
+    EXPECT_TRUE(client.ClosedByServer());
+    ExpandBuffer* extra = nullptr;
+    EXPECT_FALSE(pool->full_pop(extra, 200)) << "nothing past the announced bytes";
+    server.StopCurrentClientConnection();
+    PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready);
+    ASSERT_TRUE(Listening(server));
+}
 } // namespace servertest
