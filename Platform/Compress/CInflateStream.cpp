@@ -5,9 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include <boost/iostreams/concepts.hpp>
 #include <boost/iostreams/filter/zlib.hpp>
-#include <boost/iostreams/read.hpp>
 
 #include "CCustomBoostLog.h"
 #include "VisionInterface.h"
@@ -21,26 +19,6 @@ constexpr std::streamsize InputChunk = 64 * 1024;
 // Plain bytes made visible to the reader at a time, at the most.
 constexpr size_t OutputStep = 64 * 1024;
 
-// The source as a device of the filter. The source's end is first passed on as "nothing now", so
-// that the plain bytes inflated in the same read reach the ring before the filter's end-of-input
-// check can throw; the next read passes the end on.
-struct SSourceDevice
-{
-    using char_type = char;
-    using category = io::source_tag;
-    std::streamsize read(char* s, std::streamsize n)
-    {
-        if (endSeen)
-            return -1;
-        const std::streamsize got = source->Receive(s, n);
-        if (got >= 0)
-            return got;
-        endSeen = true;
-        return 0;
-    }
-    IVisionSource* source;
-    bool endSeen = false;
-};
 } // namespace
 
 CInflateStream::CInflateStream(std::unique_ptr<IVisionSource> source, size_t aheadBytes)
@@ -121,62 +99,91 @@ bool CInflateStream::Read(void* dst, int64_t n)
 
 void CInflateStream::Worker()
 {
-    // Made from parameters: that constructor also clears the filter's end-of-stream flag.
+    // The zlib filter's own step, driven here rather than through a stream: a stream calls it only
+    // when new input has come, and inflate may still owe output (a copy cut short by a full ring)
+    // after all input is taken. Made from parameters: that constructor also clears its end flag.
     io::zlib_params params;
     params.window_bits = io::zlib::default_window_bits;
-    io::zlib_decompressor inflater(params, InputChunk);
-    SSourceDevice device{m_source.get()};
+    io::zlib_decompressor inflater(params, 1);
+    auto& step = inflater.filter();
+    std::unique_ptr<char[]> input(new char[InputChunk]);
+    const char* in = input.get();
+    const char* inEnd = in;
+    bool endSeen = false;
     int64_t end = VisionClient_Lost;
-    try
+    for (;;)
     {
-        for (;;)
+        char* at = nullptr;
+        size_t room = 0;
         {
-            char* at = nullptr;
-            size_t room = 0;
-            {
-                std::unique_lock<std::mutex> lock(m_mutex);
-                m_cv.wait(lock, [&] { return m_closed || m_count < m_capacity; });
-                if (m_closed)
-                    break;
-                const size_t tail = (m_head + m_count) % m_capacity;
-                room = std::min({m_capacity - m_count, m_capacity - tail, OutputStep});
-                at = m_ring.get() + tail;
-            }
-            const std::streamsize got = io::read(inflater, device, at, std::streamsize(room));
-            if (got > 0)
-            {
-                {
-                    std::lock_guard<std::mutex> lock(m_mutex);
-                    m_count += size_t(got);
-                }
-                m_cv.notify_all();
-            }
-            if (inflater.eof())
-            {
-                end = VisionClient_Ended;
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_cv.wait(lock, [&] { return m_closed || m_count < m_capacity; });
+            if (m_closed)
                 break;
-            }
-            if (got < 0)
-                break;
-            if (got == 0 && !device.endSeen)
-                m_source->Readable_Wait();
+            const size_t tail = (m_head + m_count) % m_capacity;
+            room = std::min({m_capacity - m_count, m_capacity - tail, OutputStep});
+            at = m_ring.get() + tail;
         }
-    }
-    catch (const io::zlib_error& e)
-    {
-        // A stream cut short runs out of input; anything else is not a stream zlib can inflate.
-        end = e.error() == Z_BUF_ERROR ? VisionClient_Lost : VisionClient_BadData;
-        if (!IsClosed())
+        const char* inBefore = in;
+        char* out = at;
+        bool more = true;
+        int badData = 0;
+        try
         {
-            KLOG_SCOPE();
-            KLOG(Error) << "failure: inflate: " << e.what() << " (" << e.error() << ")";
+            more = step.filter(in, inEnd, out, at + room, false);
         }
-    }
-    catch (const std::exception& e)
-    {
-        end = VisionClient_BadData;
-        KLOG_SCOPE();
-        KLOG(Error) << "failure: inflate: " << e.what();
+        catch (const io::zlib_error& e)
+        {
+            // No progress possible (Z_BUF_ERROR) asks for input; anything else is not a stream zlib
+            // can inflate. The step has moved `in` and `out` past what it did before it threw.
+            if (e.error() != Z_BUF_ERROR)
+                badData = e.error();
+        }
+        catch (const std::exception&)
+        {
+            badData = Z_MEM_ERROR;
+        }
+        if (out > at)
+        {
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_count += size_t(out - at);
+            }
+            m_cv.notify_all();
+        }
+        if (badData != 0)
+        {
+            end = VisionClient_BadData;
+            if (!IsClosed())
+            {
+                KLOG_SCOPE();
+                KLOG(Error) << "failure: inflate error " << badData;
+            }
+            break;
+        }
+        if (!more)
+        {
+            end = VisionClient_Ended;
+            break;
+        }
+        if (out > at || in > inBefore)
+            continue;
+        if (in != inEnd || endSeen)
+            break; // the stream stopped short of its end: lost
+        const std::streamsize got = m_source->Receive(input.get(), InputChunk);
+        if (got > 0)
+        {
+            in = input.get();
+            inEnd = in + got;
+        }
+        else if (got == 0)
+        {
+            m_source->Readable_Wait();
+        }
+        else
+        {
+            endSeen = true; // one more step drains what inflate still owes
+        }
     }
     {
         std::lock_guard<std::mutex> lock(m_mutex);

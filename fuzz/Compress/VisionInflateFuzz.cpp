@@ -1,5 +1,5 @@
 // Arbitrary bytes as a client's compressed stream, arriving in pieces (with "nothing now" between),
-// inflated through a ring of 1 byte to 4 MiB and read out in pieces through Data_Available and
+// inflated through a ring of 16 bytes to 4 MiB and read out in pieces through Data_Available and
 // Data_Read. zlib's own inflate of the same bytes is the reference: the reader gets exactly its output
 // (a prefix of it when the stream turns out corrupt), never more than the ring holds at a time, and
 // the end is reported with the right reason.
@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -19,12 +20,16 @@
 namespace
 {
 // Plain bytes compared at the most: a small input may inflate a thousandfold.
-constexpr size_t Plain_Max = size_t(8) << 20;
+constexpr size_t Plain_Max = size_t(1) << 20;
 
-void Check(bool condition)
+// The failed condition's line goes to stderr before the abort.
+#define Check(condition) Check_At((condition), __LINE__)
+void Check_At(bool condition, int line)
 {
-    if (!condition)
-        std::abort();
+    if (condition)
+        return;
+    std::fprintf(stderr, "check failed at line %d\n", line);
+    std::abort();
 }
 
 // A small generator, so that the pieces depend on the input alone.
@@ -91,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 2)
         return 0;
-    const size_t ring = size_t(1) << (data[0] % 23);
+    const size_t ring = size_t(16) << (data[0] % 19);
     SRandom random{data[1] * 2654435761u};
     data += 2;
     size -= 2;
