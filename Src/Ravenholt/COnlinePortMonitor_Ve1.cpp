@@ -5,24 +5,17 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
 
 #include <boost/asio.hpp>
 
 #include "CCustomBoostLog.h"
-#include "CHotFolderWriter.h"
-#include "CM_Helper.h"
 #include "CPrintDataStream.h"
-#include "CSerialize_DPConfig.h"
 #include "CSerialize_DPOption.h"
 #include "CTiberonClock.h"
-#include "FileHelper.h"
 #include "GC_Helper.h"
 #include "JobInformation.h"
 #include "PS_Helper.h"
-#include "StringUtils.h"
 
 namespace asio = boost::asio;
 using asio::ip::tcp;
@@ -30,7 +23,6 @@ using asio::ip::tcp;
 namespace
 {
 constexpr uint32_t StateWait_ms = 1000;
-constexpr uint32_t CompleteWait_ms = 100;
 constexpr int64_t Message41_Repeat_ms = 5000;
 // Real-time slice of one poll while a read waits: the time-out itself runs on the clock.
 constexpr int PollSlice_ms = 20;
@@ -47,48 +39,52 @@ struct COnlinePortMonitor_Ve1::SNet
     int clientFd = -1;
 };
 
-COnlinePortMonitor_Ve1::COnlinePortMonitor_Ve1() : m_net(std::make_unique<SNet>())
+COnlinePortMonitor_Ve1::COnlinePortMonitor_Ve1()
+    : COnlinePortMonitor_Base([this](void* dst, size_t n) { return Socket_Read(dst, n); }, PoolName,
+                              Message41_Repeat_ms),
+      m_net(std::make_unique<SNet>())
 {
-    m_postTime_ms = CTiberonClock::Now_ms();
-    m_stream = std::make_unique<CPrintDataStream>([this](void* dst, size_t n) {
-        uint8_t* p = static_cast<uint8_t*>(dst);
-        size_t got = 0;
-        int64_t deadline = CTiberonClock::Now_ms() + PrintDataStream_ReadTimeout_ms;
-        while (got < n)
+}
+
+EStreamRead COnlinePortMonitor_Ve1::Socket_Read(void* dst, size_t n)
+{
+    uint8_t* p = static_cast<uint8_t*>(dst);
+    size_t got = 0;
+    int64_t deadline = CTiberonClock::Now_ms() + PrintDataStream_ReadTimeout_ms;
+    while (got < n)
+    {
+        boost::system::error_code ec;
+        const size_t k = m_net->socket->read_some(asio::buffer(p + got, n - got), ec);
+        if (!ec)
         {
-            boost::system::error_code ec;
-            const size_t k = m_net->socket->read_some(asio::buffer(p + got, n - got), ec);
-            if (!ec)
-            {
-                got += k;
-                deadline = CTiberonClock::Now_ms() + PrintDataStream_ReadTimeout_ms;
-                continue;
-            }
-            if (ec == asio::error::eof)
-                return EStreamRead::Closed;
-            if (ec != asio::error::would_block && ec != asio::error::try_again && ec != asio::error::interrupted)
-            {
-                KLOG_SCOPE();
-                KLOG(Error) << ec.message();
-                return EStreamRead::Error;
-            }
-            pollfd pfd{m_net->socket->native_handle(), POLLIN, 0};
-            const int r = ::poll(&pfd, 1, PollSlice_ms);
-            if (r == 0 && CTiberonClock::Now_ms() >= deadline)
-            {
-                KLOG_SCOPE();
-                KLOG(Error) << "failure: nothing received for " << PrintDataStream_ReadTimeout_ms << " ms";
-                return EStreamRead::TimedOut;
-            }
-            if (r < 0 && errno != EINTR)
-            {
-                KLOG_SCOPE();
-                KLOG(Error) << std::strerror(errno);
-                return EStreamRead::Error;
-            }
+            got += k;
+            deadline = CTiberonClock::Now_ms() + PrintDataStream_ReadTimeout_ms;
+            continue;
         }
-        return EStreamRead::Ok;
-    });
+        if (ec == asio::error::eof)
+            return EStreamRead::Closed;
+        if (ec != asio::error::would_block && ec != asio::error::try_again && ec != asio::error::interrupted)
+        {
+            KLOG_SCOPE();
+            KLOG(Error) << ec.message();
+            return EStreamRead::Error;
+        }
+        pollfd pfd{m_net->socket->native_handle(), POLLIN, 0};
+        const int r = ::poll(&pfd, 1, PollSlice_ms);
+        if (r == 0 && CTiberonClock::Now_ms() >= deadline)
+        {
+            KLOG_SCOPE();
+            KLOG(Error) << "failure: nothing received for " << PrintDataStream_ReadTimeout_ms << " ms";
+            return EStreamRead::TimedOut;
+        }
+        if (r < 0 && errno != EINTR)
+        {
+            KLOG_SCOPE();
+            KLOG(Error) << std::strerror(errno);
+            return EStreamRead::Error;
+        }
+    }
+    return EStreamRead::Ok;
 }
 
 COnlinePortMonitor_Ve1::~COnlinePortMonitor_Ve1()
@@ -113,64 +109,11 @@ bool COnlinePortMonitor_Ve1::Create()
     return false;
 }
 
-void COnlinePortMonitor_Ve1::Client_Shutdown()
+void COnlinePortMonitor_Ve1::Client_Interrupt()
 {
     std::lock_guard<std::mutex> lock(m_socketMutex);
     if (m_net->clientFd >= 0)
         ::shutdown(m_net->clientFd, SHUT_RDWR);
-}
-
-bool COnlinePortMonitor_Ve1::StopCurrentClientConnection()
-{
-    KLOG_SCOPE();
-    KLOG(Info) << "Stop";
-    m_clientComplete.Set();
-    // A shutdown wakes the server thread's blocked read; the close itself stays with that thread.
-    Client_Shutdown();
-    return true;
-}
-
-bool COnlinePortMonitor_Ve1::StopAndWaitExit(uint32_t ms)
-{
-    return CustomThreadBase::StopAndWaitExit(ms);
-}
-
-bool COnlinePortMonitor_Ve1::RipFileHeaderInfo_Get(SRipFileHeadInfo_QH_0x4557524B_1& header)
-{
-    std::lock_guard<std::mutex> lock(m_shareMutex);
-    header = m_headerInfo_QH;
-    return true;
-}
-
-CRyxPtrQueueBuffer<ExpandBuffer>* COnlinePortMonitor_Ve1::OutputProcessor_Get()
-{
-    std::lock_guard<std::mutex> lock(m_shareMutex);
-    return m_outputProcessor.get();
-}
-
-std::shared_ptr<CRyxPtrQueueBuffer<ExpandBuffer>> COnlinePortMonitor_Ve1::OutputProcessor_Share()
-{
-    std::lock_guard<std::mutex> lock(m_shareMutex);
-    return m_outputProcessor;
-}
-
-bool COnlinePortMonitor_Ve1::IsRunningOfClient()
-{
-    return m_isRunningOfClient.load();
-}
-
-bool COnlinePortMonitor_Ve1::joinable()
-{
-    return CustomThreadBase::joinable();
-}
-
-bool COnlinePortMonitor_Ve1::HotFolderFilePath_Get(std::wstring& path)
-{
-    std::lock_guard<std::mutex> lock(m_shareMutex);
-    if (m_hotFolderFilePath.empty())
-        return false;
-    path = m_hotFolderFilePath;
-    return true;
 }
 
 void COnlinePortMonitor_Ve1::Stop()
@@ -185,7 +128,7 @@ void COnlinePortMonitor_Ve1::Stop()
             KLOG(Info) << std::strerror(errno);
         }
     }
-    Client_Shutdown();
+    Client_Interrupt();
 }
 
 bool COnlinePortMonitor_Ve1::Prepare()
@@ -256,11 +199,7 @@ bool COnlinePortMonitor_Ve1::Create_Server()
 bool COnlinePortMonitor_Ve1::Step_Listening()
 {
     KLOG_SCOPE();
-    {
-        std::lock_guard<std::mutex> lock(m_shareMutex);
-        m_hotFolderFilePath.clear();
-    }
-    m_isRunningOfClient.exchange(false);
+    Listening_Begin();
     boost::system::error_code ec;
     auto socket = std::make_unique<tcp::socket>(m_net->ioContext);
     if (m_acceptFaults.load() > 0)
@@ -301,12 +240,9 @@ bool COnlinePortMonitor_Ve1::Step_ReceiveHeader()
     switch (m_stream->Header_Receive())
     {
     case EHeaderReceive::Accepted:
-    {
-        std::lock_guard<std::mutex> lock(m_shareMutex);
-        m_headerInfo_QH = m_stream->HeaderForm();
+        HeaderForm_Publish();
         m_processState = 14;
         return true;
-    }
     case EHeaderReceive::UnknownType:
         m_processState = 21;
         return true;
@@ -319,156 +255,21 @@ bool COnlinePortMonitor_Ve1::Step_ReceiveHeader()
     return true;
 }
 
-bool COnlinePortMonitor_Ve1::Step_Prepare_Memory()
+bool COnlinePortMonitor_Ve1::HotFolderFile_Accept(const std::wstring& path)
 {
-    {
-        // Only this connection's share goes: a receiver still holding the previous pool keeps it.
-        std::lock_guard<std::mutex> lock(m_shareMutex);
-        m_outputProcessor.reset();
-    }
-    auto pool = CPrintDataStream::Pool_Create(PoolName);
-    if (!pool)
-    {
-        KLOG_SCOPE();
-        KLOG(Error) << "failure";
-        m_processState = 21;
-        return true;
-    }
-    std::lock_guard<std::mutex> lock(m_shareMutex);
-    m_outputProcessor = std::move(pool);
-    m_processState = 16;
-    return true;
-}
-
-bool COnlinePortMonitor_Ve1::Message41_Post()
-{
-    std::wstring path;
-    {
-        std::lock_guard<std::mutex> lock(m_shareMutex);
-        path = m_hotFolderFilePath;
-    }
-    const std::u16string text = StringUtils::wstring_2_u16string(path);
-    m_postTime_ms = CTiberonClock::Now_ms();
-    return CM_Helper::post_message(EBrannochId::HotFolderFile_Received, text.data(),
-                                   int(text.size() * sizeof(char16_t)));
-}
-
-bool COnlinePortMonitor_Ve1::Step_WriteHotFolderFile()
-{
-    KLOG_SCOPE();
-    std::wstring path;
-    if (!CHotFolderWriter::File_Write(GC_Helper::DPConfig().HotFolderPath(), m_stream->HeaderReceived(),
-                                      size_t(m_stream->HeaderLength()), path))
-    {
-        KLOG(Error) << "failure";
-        m_processState = 21;
-        return true;
-    }
-    KLOG(Info) << "HeaderInfo file was created.";
     JobInformation jobInformation;
-    if (!jobInformation.Initialize(path))
-    {
-        KLOG(Info) << "jobInformation.Initialize(...) failure;";
-        m_processState = 21;
+    if (jobInformation.Initialize(path))
         return true;
-    }
-    {
-        std::lock_guard<std::mutex> lock(m_shareMutex);
-        m_hotFolderFilePath = path;
-    }
-    Message41_Post();
-    m_processState = 17;
-    return true;
+    KLOG_SCOPE();
+    KLOG(Info) << "jobInformation.Initialize(...) failure;";
+    return false;
 }
 
-bool COnlinePortMonitor_Ve1::Step_Wait_Status_As_Printing()
+bool COnlinePortMonitor_Ve1::ReadFailed_Report()
 {
     KLOG_SCOPE();
-    std::wstring path;
-    HotFolderFilePath_Get(path);
-    std::error_code ec;
-    if (!std::filesystem::exists(FileHelper::fs_path(path), ec))
-    {
-        KLOG(Info) << "Cancel Job";
-        m_processState = 21;
-        return true;
-    }
-    if (CTiberonClock::Now_ms() - m_postTime_ms >= Message41_Repeat_ms)
-        Message41_Post();
-    if (PS_Helper::Fallowmere_IsPrinting())
-    {
-        KLOG(Info) << "Status is printing";
-        m_processState = 18;
-        return true;
-    }
-    WaitStop(StateWait_ms);
-    return true;
-}
-
-bool COnlinePortMonitor_Ve1::Step_Prepare_OutputBuffer()
-{
-    if (m_clientComplete.IsSet())
-    {
-        m_processState = 21;
-        return true;
-    }
-    auto pool = OutputProcessor_Share();
-    switch (m_stream->Chunk_Prepare(*pool))
-    {
-    case EChunkStep::Ready:
-        m_processState = 20;
-        break;
-    case EChunkStep::NoBuffer:
-        break;
-    default:
-        m_processState = 21;
-        break;
-    }
-    return true;
-}
-
-bool COnlinePortMonitor_Ve1::Step_ReceiveDataFromClient()
-{
-    KLOG_SCOPE();
-    auto pool = OutputProcessor_Share();
-    switch (m_stream->Chunk_Receive(*pool))
-    {
-    case EChunkStep::Pushed:
-        m_processState = 19;
-        return true;
-    case EChunkStep::Done:
-        m_processState = 21;
-        return true;
-    case EChunkStep::ReadFailed:
-        KLOG(Info) << "receive data cancelled. errMsg = "
-                   << (m_stream->LastRead() == EStreamRead::TimedOut ? "timed out" : "connection closed");
-        if (!CM_Helper::post_message(EBrannochId::Print_Cancel, nullptr, 0))
-            KLOG(Error) << "failure";
-        m_processState = 21;
-        return true;
-    default:
-        m_processState = 21;
-        return true;
-    }
-}
-
-bool COnlinePortMonitor_Ve1::Step_WaitClientComplete()
-{
-    std::wstring path;
-    HotFolderFilePath_Get(path);
-    std::error_code ec;
-    if (!path.empty() && PS_Helper::Fallowmere_IsPrinting() && std::filesystem::exists(FileHelper::fs_path(path), ec))
-    {
-        if (m_clientComplete.WaitOne(CompleteWait_ms))
-            m_processState = 3;
-        return true;
-    }
-    if (!m_clientComplete.IsSet())
-    {
-        KLOG_SCOPE();
-        KLOG(Error) << "failure";
-    }
-    m_processState = 3;
+    KLOG(Info) << "receive data cancelled. errMsg = "
+               << (m_stream->LastRead() == EStreamRead::TimedOut ? "timed out" : "connection closed");
     return true;
 }
 
@@ -489,7 +290,7 @@ bool COnlinePortMonitor_Ve1::OneLoop()
         return true;
     case 3:
     case 14:
-        if (PS_Helper::Fallowmere_Get() == EFallowmere::Ready)
+        if (Status_IsReady())
             m_processState = m_processState == 3 ? 4 : 15;
         else
             WaitStop(StateWait_ms);
@@ -497,47 +298,15 @@ bool COnlinePortMonitor_Ve1::OneLoop()
     case 4:
         return Step_Listening();
     case 5:
-        if (PS_Helper::Fallowmere_Get() == EFallowmere::Ready)
-        {
-            m_processState = 6;
-        }
-        else
-        {
-            ClientSocket_Close();
-            m_processState = 3;
-        }
+        Step_Client_IfReady(6, 3);
         return true;
     case 6:
-        m_isRunningOfClient.exchange(true);
-        m_clientComplete.Reset();
-        m_processState = 7;
+        Client_Begin(7);
         return true;
     case 7:
         return Step_ReceiveHeader();
-    case 15:
-        return Step_Prepare_Memory();
-    case 16:
-        return Step_WriteHotFolderFile();
-    case 17:
-        return Step_Wait_Status_As_Printing();
-    case 18:
-        m_processState = 19;
-        return true;
-    case 19:
-        return Step_Prepare_OutputBuffer();
-    case 20:
-        return Step_ReceiveDataFromClient();
-    case 21:
-        ClientSocket_Close();
-        m_processState = 22;
-        return true;
-    case 22:
-        return Step_WaitClientComplete();
     default:
-        break;
+        return JobState_Run(15, 3);
     }
-    KLOG_SCOPE();
-    KLOG(Error) << "m_processState = " << m_processState.load();
-    Stop();
-    return false;
+    return OneLoop_Fail();
 }

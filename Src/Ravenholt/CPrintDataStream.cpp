@@ -125,32 +125,53 @@ int32_t CPrintDataStream::ChunkBytes_Get(int32_t bytesPerLine)
 
 EHeaderReceive CPrintDataStream::Header_Receive()
 {
-    KLOG_SCOPE();
-    alignas(4) uint8_t received[RipHeaderSize_84] = {};
-    m_lastRead = m_source(received, 4);
-    if (m_lastRead != EStreamRead::Ok)
+    if (TypeWord_Receive() != EStreamRead::Ok)
         return EHeaderReceive::ReadFailed;
-    const uint32_t type = uint32_t(Int_Get(received, 0));
-    m_headerType = type;
-    const int32_t length = HeaderLength_Get(type);
-    if (length == 0)
+    if (HeaderLength_Get(m_headerType) == 0)
     {
-        KLOG(Error) << "type =  0x" << std::hex << std::setw(8) << std::setfill('0') << type;
+        TypeWord_Refused_Log(m_headerType);
         return EHeaderReceive::UnknownType;
     }
-    m_lastRead = m_source(received + 4, size_t(length - 4));
+    return HeaderRest_Receive();
+}
+
+void CPrintDataStream::TypeWord_Refused_Log(uint32_t type)
+{
+    KLOG_SCOPE();
+    KLOG(Error) << "type =  0x" << std::hex << std::setw(8) << std::setfill('0') << type;
+}
+
+EStreamRead CPrintDataStream::TypeWord_Receive()
+{
+    std::memset(m_pending, 0, sizeof m_pending);
+    m_lastRead = m_source(m_pending, 4);
+    if (m_lastRead == EStreamRead::Ok)
+        m_headerType = uint32_t(Int_Get(m_pending, 0));
+    return m_lastRead;
+}
+
+EHeaderReceive CPrintDataStream::HeaderRest_Receive()
+{
+    KLOG_SCOPE();
+    const int32_t length = HeaderLength_Get(m_headerType);
+    if (length == 0 || uint32_t(Int_Get(m_pending, 0)) != m_headerType)
+    {
+        KLOG(Error) << "failure: no type word of a known header was received";
+        return EHeaderReceive::UnknownType;
+    }
+    m_lastRead = m_source(m_pending + 4, size_t(length - 4));
     if (m_lastRead != EStreamRead::Ok)
         return EHeaderReceive::ReadFailed;
 
     SRipFileHeadInfo_QH_0x4557524B_1 form = m_form;
-    Header_Convert(received, form);
+    Header_Convert(m_pending, form);
     if (!Header_Validate(form))
         return EHeaderReceive::Refused;
 
     m_form = form;
     m_curBuffer.reset(); // a buffer of the previous connection's pool never carries this job's data
     m_headerLength = length;
-    std::memcpy(m_received, received, size_t(length));
+    std::memcpy(m_received, m_pending, size_t(length));
     m_remainingBytes = DataBytes_Get(form);
     m_chunkBytes = ChunkBytes_Get(form.BytesPerLine);
     return EHeaderReceive::Accepted;

@@ -81,6 +81,12 @@ public:
     // Reads the type word and the header rest; on Accepted the form, the received bytes and the data
     // counters belong to this header. Any other outcome leaves the previous form untouched.
     EHeaderReceive Header_Receive();
+    // The same in two steps, for a server that takes fewer types: the type word alone (HeaderType()
+    // holds it when the read is Ok), then the rest of the header that word names.
+    EStreamRead TypeWord_Receive();
+    EHeaderReceive HeaderRest_Receive();
+    // Logs "type =  0x" and the word in 8 hexadecimal digits: a word the server does not take.
+    static void TypeWord_Refused_Log(uint32_t type);
     uint32_t HeaderType() const { return m_headerType; }
     int32_t HeaderLength() const { return m_headerLength; }
     // The header exactly as received (HeaderLength bytes): the content of the hot-folder file.
@@ -106,6 +112,7 @@ private:
     PrintDataByteSource m_source;
     uint32_t m_headerType = 0;
     int32_t m_headerLength = 0;
+    alignas(4) uint8_t m_pending[RipHeaderSize_84] = {}; // the header being received
     alignas(4) uint8_t m_received[RipHeaderSize_84] = {};
     SRipFileHeadInfo_QH_0x4557524B_1 m_form = {};
     int64_t m_remainingBytes = 0;

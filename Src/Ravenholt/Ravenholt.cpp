@@ -3,6 +3,7 @@
 #include "CBLogFuncStartEnd.h"
 #include "CCustomBoostLog.h"
 #include "COnlinePortMonitor_Ve1.h"
+#include "COnlinePortMonitor_Ve2.h"
 #include "CSerialize_DPConfig.h"
 #include "CTimeCounter.h"
 #include "GC_Helper.h"
@@ -45,10 +46,19 @@ IOnlinePortMonitor* Ravenholt_Global::OnlinePortMonitor()
             g_holder->monitor = std::make_unique<COnlinePortMonitor_Ve1>();
             break;
         case 2:
-            // The compressed variant cannot be bound here: the plain stream serves instead.
+        {
+            auto compressed = std::make_unique<COnlinePortMonitor_Ve2>();
+            if (compressed->Create_Vision_Compress())
+            {
+                g_holder->monitor = std::move(compressed);
+                break;
+            }
+            // Without its component the compressed variant cannot serve: the plain stream does.
             KLOG(Error) << "Create Vision Compress failure";
+            compressed.reset();
             g_holder->monitor = std::make_unique<COnlinePortMonitor_Ve1>();
             break;
+        }
         default:
             KLOG(Error) << "failure";
             break;

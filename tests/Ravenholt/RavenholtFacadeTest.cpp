@@ -2,6 +2,7 @@
 #include "ServerTestSupport.h"
 
 #include "Ravenholt.h"
+#include "IOnlinePortMonitor.h"
 
 using namespace servertest;
 
@@ -51,24 +52,39 @@ TEST_F(RavenholtFacade, WithoutAServerEveryQueryAnswers)
 
 TEST_F(RavenholtFacade, VariantWordChoosesTheServer)
 {
+    // Variant 2 takes the compressed server when its component binds, else the plain one.
+    const std::string missing = "/nonexistent/Compress.so";
     struct SCase
     {
         int32_t variant;
+        std::string module; // empty: the stand-in beside the library
         bool server;
+        bool compressed;
         size_t compressFailures;
     };
-    for (const SCase& c : {SCase{0, false, 0}, SCase{1, true, 0}, SCase{2, true, 1}, SCase{3, false, 0}})
+    ::setenv("COMPRESS_PORT", "0", 1);
+    for (const SCase& c : {SCase{0, "", false, false, 0}, SCase{1, "", true, false, 0}, SCase{2, "", true, true, 0},
+                           SCase{2, missing, true, false, 1}, SCase{2, NO_CREATE_VISION_MODULE, true, false, 1},
+                           SCase{3, "", false, false, 0}})
     {
-        SCOPED_TRACE(c.variant);
+        SCOPED_TRACE(std::to_string(c.variant) + " " + c.module);
         Variant_Set(c.variant);
+        CDLL_Vision_Compress::ModulePath_TestSet(c.module);
         settingstest::CErrorLogMark log;
         EXPECT_EQ(c.server, Ravenholt::Initialize());
+        CDLL_Vision_Compress::ModulePath_TestSet({});
         EXPECT_EQ(c.compressFailures, log.Count("Create Vision Compress failure"));
-        auto* server = dynamic_cast<COnlinePortMonitor_Ve1*>(Ravenholt_Global::OnlinePortMonitor());
-        EXPECT_EQ(c.server, server != nullptr);
+        IOnlinePortMonitor* server = Ravenholt_Global::OnlinePortMonitor();
+        auto* plain = dynamic_cast<COnlinePortMonitor_Ve1*>(server);
+        auto* compressed = dynamic_cast<COnlinePortMonitor_Ve2*>(server);
+        EXPECT_EQ(c.server && !c.compressed, plain != nullptr);
+        EXPECT_EQ(c.compressed, compressed != nullptr);
+        EXPECT_FALSE(c.module == NO_CREATE_VISION_MODULE && ::dlopen(NO_CREATE_VISION_MODULE, RTLD_LAZY | RTLD_NOLOAD))
+            << "the refused module is unloaded with the discarded server";
         if (server)
         {
-            EXPECT_TRUE(Until([&] { return server->BoundPort_Get() != 0; })) << "listening";
+            EXPECT_TRUE(Until([&] { return plain ? plain->BoundPort_Get() != 0 : VisionPort_Get() != 0; }))
+                << "listening";
             EXPECT_TRUE(Ravenholt::Initialize()) << "a second Initialize changes nothing";
             EXPECT_EQ(server, Ravenholt_Global::OnlinePortMonitor());
             EXPECT_TRUE(Ravenholt::Start()) << "already running";
@@ -81,6 +97,23 @@ TEST_F(RavenholtFacade, VariantWordChoosesTheServer)
         EXPECT_TRUE(Ravenholt::UnInitialize());
         EXPECT_EQ(nullptr, Ravenholt_Global::OnlinePortMonitor());
     }
+    ::unsetenv("COMPRESS_PORT");
+}
+
+TEST_F(RavenholtFacade, CompressedServerServesAJobAndUnInitializeReleasesItsComponent)
+{
+    ::setenv("COMPRESS_PORT", "0", 1);
+    Variant_Set(2);
+    ASSERT_TRUE(Ravenholt::Initialize());
+    auto* server = dynamic_cast<COnlinePortMonitor_Ve2*>(Ravenholt_Global::OnlinePortMonitor());
+    ASSERT_NE(nullptr, server);
+    ASSERT_TRUE(Until([&] { return server->ProcessState_Get() == 4 && VisionPort_Get() != 0; }));
+    Job_ServeIntact<CDeflateClient>(*server, VisionPort_Get(), Shape(6));
+    EXPECT_TRUE(Ravenholt::UnInitialize());
+    EXPECT_EQ(0, VisionPort_Get()) << "the component's object is released";
+    EXPECT_FALSE(::dlopen(CDLL_Vision_Compress::ModulePath_Default().c_str(), RTLD_LAZY | RTLD_NOLOAD))
+        << "and the module unloaded";
+    ::unsetenv("COMPRESS_PORT");
 }
 
 TEST_F(RavenholtFacade, UnInitializeDuringTheDataBreaksTheJobAndJoins)

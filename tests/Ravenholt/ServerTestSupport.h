@@ -1,24 +1,26 @@
 #pragma once
 // A print-data server on a free loopback port, fresh settings and hot folder, a plain blocking client
-// and a consumer that drains the server's pool the way the network receiver does.
+// (and one that deflates what it sends, for the compressed variant) and a consumer that drains the
+// server's pool the way the network receiver does.
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <dlfcn.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "CDLL_Vision_Compress.h"
 #include "CM_Helper.h"
 #include "COnlinePortMonitor_Ve1.h"
+#include "COnlinePortMonitor_Ve2.h"
 #include "CSerialize_DPConfig.h"
 #include "CSerialize_DPOption.h"
 #include "CSerialize_HotFolder.h"
@@ -28,74 +30,17 @@
 #include "PS_Helper.h"
 #include "RasterTestFile.h"
 #include "SettingsTestSupport.h"
+#include "StreamClient.h"
+#include "VisionInterface.h"
 
 namespace servertest
 {
 namespace fs = std::filesystem;
 
-// Waits (real time) until pred holds; generous, since a loaded machine may be slow.
-inline bool Until(const std::function<bool()>& pred, int seconds = 20)
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (!pred())
-    {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
-
-class CClient
-{
-public:
-    explicit CClient(int port)
-    {
-        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_port = htons(uint16_t(port));
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        m_connected = ::connect(m_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
-    }
-    ~CClient() { Close(); }
-    CClient(const CClient&) = delete;
-    CClient& operator=(const CClient&) = delete;
-    bool Connected() const { return m_connected; }
-    // False once the server has closed (or reset) the connection.
-    bool Send(const void* data, size_t n)
-    {
-        const char* p = static_cast<const char*>(data);
-        while (n > 0)
-        {
-            const ssize_t k = ::send(m_fd, p, n, MSG_NOSIGNAL);
-            if (k <= 0)
-                return false;
-            p += k;
-            n -= size_t(k);
-        }
-        return true;
-    }
-    bool Send(const std::vector<uint8_t>& bytes) { return Send(bytes.data(), bytes.size()); }
-    // True when the server closed its side: a read sees the end (the server never sends a byte).
-    bool ClosedByServer(int seconds = 20)
-    {
-        timeval tv{seconds, 0};
-        ::setsockopt(m_fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-        char c;
-        return ::recv(m_fd, &c, 1, 0) <= 0;
-    }
-    void Close()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = -1;
-    }
-
-private:
-    int m_fd = -1;
-    bool m_connected = false;
-};
+using streamclient::Until;
+using streamclient::CClient;
+using streamclient::CDeflateClient;
+using streamclient::Deflated;
 
 inline std::vector<std::u16string> Message41_Paths()
 {
@@ -161,6 +106,32 @@ inline size_t HotFolder_FileCount()
     return n;
 }
 
+// A whole job: header, message 41 with the file, printing, data drained intact, completion, Ready.
+template <class TClient>
+void Job_ServeIntact(COnlinePortMonitor_Base& server, int port, const rastertest::SRasterShape& shape)
+{
+    const size_t before = Message41_Paths().size();
+    TClient client(port);
+    ASSERT_TRUE(client.Connected());
+    ASSERT_TRUE(client.Send(rastertest::Header_Make(shape)));
+    ASSERT_TRUE(Until([&] { return Message41_Paths().size() > before; }));
+    std::wstring path;
+    ASSERT_TRUE(server.HotFolderFilePath_Get(path));
+    // Built before printing starts: the server counts its stall time from then on.
+    const auto body = Body(shape);
+    PS_Helper::Fallowmere_Test_Set(EFallowmere::Printing);
+    std::thread sender([&] { client.Send(body); });
+    auto pool = server.OutputProcessor_Share();
+    ASSERT_TRUE(pool);
+    const auto got = Drain(*pool, body.size());
+    sender.join();
+    EXPECT_TRUE(got == body) << "received " << got.size() << " of " << body.size() << " bytes";
+    EXPECT_TRUE(server.StopCurrentClientConnection());
+    EXPECT_TRUE(client.ClosedByServer());
+    PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready);
+    ASSERT_TRUE(Until([&] { return server.ProcessState_Get() == 4 && !server.IsRunningOfClient(); }));
+}
+
 // Fresh settings (server port 0), hot folder and message record; the printer Ready; the clock sped up.
 class CServerSettings : public ::testing::Test
 {
@@ -210,32 +181,122 @@ protected:
         CServerSettings::TearDown();
     }
 
-    // A whole job: header, message 41 with the file, printing, data drained intact, completion, Ready.
-    void Job_ServeIntact(const rastertest::SRasterShape& shape)
-    {
-        const size_t before = Message41_Paths().size();
-        CClient client(port);
-        ASSERT_TRUE(client.Connected());
-        ASSERT_TRUE(client.Send(rastertest::Header_Make(shape)));
-        ASSERT_TRUE(Until([&] { return Message41_Paths().size() > before; }));
-        std::wstring path;
-        ASSERT_TRUE(server->HotFolderFilePath_Get(path));
-        // Built before printing starts: the server counts its stall time from then on.
-        const auto body = Body(shape);
-        PS_Helper::Fallowmere_Test_Set(EFallowmere::Printing);
-        std::thread sender([&] { client.Send(body); });
-        auto pool = server->OutputProcessor_Share();
-        ASSERT_TRUE(pool);
-        const auto got = Drain(*pool, body.size());
-        sender.join();
-        EXPECT_TRUE(got == body) << "received " << got.size() << " of " << body.size() << " bytes";
-        EXPECT_TRUE(server->StopCurrentClientConnection());
-        EXPECT_TRUE(client.ClosedByServer());
-        PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready);
-        ASSERT_TRUE(Until([&] { return server->ProcessState_Get() == 4 && !server->IsRunningOfClient(); }));
-    }
+    void Job_ServeIntact(const rastertest::SRasterShape& shape) { servertest::Job_ServeIntact<CClient>(*server, port, shape); }
 
     std::unique_ptr<COnlinePortMonitor_Ve1> server;
+    int port = 0;
+};
+
+// The compression component's test export: the port its object listens on (0 when none).
+inline int VisionPort_Get()
+{
+    const std::string path = CDLL_Vision_Compress::ModulePath_Default().string();
+    void* module = ::dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+    if (!module)
+        return 0;
+    int port = 0;
+    if (auto* get = reinterpret_cast<VisionTestBoundPort_Function*>(::dlsym(module, VisionExport_TestBoundPort)))
+        port = get();
+    ::dlclose(module);
+    return port;
+}
+
+// An in-process component: it accepts `accepts` clients, each handing out `stream` as a stream that
+// has ended, and counts its entry point calls.
+class CFakeVision final : public VisionInterface
+{
+public:
+    bool Server_Start() override { return start; }
+    bool Client_Close() override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_closed = true;
+        return true;
+    }
+    bool Client_Accept() override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (accepts <= 0)
+            return false;
+        --accepts;
+        m_closed = false;
+        m_at = 0;
+        return true;
+    }
+    int64_t Data_Available() override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_closed ? 0 : int64_t(stream.size() - m_at);
+    }
+    bool Data_Read(void* destination, int32_t count) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_closed || count < 0 || size_t(count) > stream.size() - m_at)
+            return false;
+        std::memcpy(destination, stream.data() + m_at, size_t(count));
+        m_at += size_t(count);
+        return true;
+    }
+    int64_t Client_Error() override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_closed ? VisionClient_Closed : VisionClient_Ended;
+    }
+
+    bool start = true;
+    int accepts = 0;
+    std::vector<uint8_t> stream;
+
+private:
+    std::mutex m_mutex;
+    bool m_closed = true;
+    size_t m_at = 0;
+};
+
+struct SFakeComponent
+{
+    std::unique_ptr<CDLL_Vision_Compress> Binding()
+    {
+        return std::make_unique<CDLL_Vision_Compress>(
+            [this]() -> VisionInterface* {
+                ++creates;
+                return giveNull ? nullptr : &vision;
+            },
+            [this] { ++releases; });
+    }
+    CFakeVision vision;
+    bool giveNull = false;
+    std::atomic<int> creates{0};
+    std::atomic<int> releases{0};
+};
+
+// A running compressed server, its component listening on a free port.
+class CVisionServerTest : public CServerSettings
+{
+protected:
+    void SetUp() override
+    {
+        CServerSettings::SetUp();
+        ::setenv("COMPRESS_PORT", "0", 1);
+        server = std::make_unique<COnlinePortMonitor_Ve2>();
+        ASSERT_TRUE(server->Create());
+        ASSERT_TRUE(Until([&] { return server->ProcessState_Get() == 4 && VisionPort_Get() != 0; }));
+        port = VisionPort_Get();
+    }
+    void TearDown() override
+    {
+        if (server)
+            EXPECT_TRUE(server->StopAndWaitExit(CTiberonClock::Infinite));
+        server.reset();
+        ::unsetenv("COMPRESS_PORT");
+        CServerSettings::TearDown();
+    }
+    void Job_ServeIntact(const rastertest::SRasterShape& shape)
+    {
+        servertest::Job_ServeIntact<CDeflateClient>(*server, port, shape);
+    }
+
+    std::unique_ptr<COnlinePortMonitor_Ve2> server;
     int port = 0;
 };
 } // namespace servertest

@@ -1,0 +1,307 @@
+#include "COnlinePortMonitor_Base.h"
+
+#include <filesystem>
+
+#include "CCustomBoostLog.h"
+#include "CHotFolderWriter.h"
+#include "CM_Helper.h"
+#include "CSerialize_DPConfig.h"
+#include "CTiberonClock.h"
+#include "FileHelper.h"
+#include "GC_Helper.h"
+#include "PS_Helper.h"
+#include "StringUtils.h"
+
+namespace
+{
+constexpr uint32_t StateWait_ms = 1000;
+constexpr uint32_t CompleteWait_ms = 100;
+
+bool File_Exists(const std::wstring& path)
+{
+    std::error_code ec;
+    return !path.empty() && std::filesystem::exists(FileHelper::fs_path(path), ec);
+}
+} // namespace
+
+COnlinePortMonitor_Base::COnlinePortMonitor_Base(PrintDataByteSource source, const char* poolName,
+                                                 int64_t repostEvery_ms)
+    : m_stream(std::make_unique<CPrintDataStream>(std::move(source))), m_poolName(poolName),
+      m_repostEvery_ms(repostEvery_ms)
+{
+    m_postTime_ms = CTiberonClock::Now_ms();
+}
+
+COnlinePortMonitor_Base::~COnlinePortMonitor_Base() = default;
+
+bool COnlinePortMonitor_Base::StopCurrentClientConnection()
+{
+    KLOG_SCOPE();
+    KLOG(Info) << "Stop";
+    m_clientComplete.Set();
+    Client_Interrupt();
+    return true;
+}
+
+bool COnlinePortMonitor_Base::StopAndWaitExit(uint32_t ms)
+{
+    return CustomThreadBase::StopAndWaitExit(ms);
+}
+
+bool COnlinePortMonitor_Base::RipFileHeaderInfo_Get(SRipFileHeadInfo_QH_0x4557524B_1& header)
+{
+    std::lock_guard<std::mutex> lock(m_shareMutex);
+    header = m_headerInfo_QH;
+    return true;
+}
+
+CRyxPtrQueueBuffer<ExpandBuffer>* COnlinePortMonitor_Base::OutputProcessor_Get()
+{
+    std::lock_guard<std::mutex> lock(m_shareMutex);
+    return m_outputProcessor.get();
+}
+
+std::shared_ptr<CRyxPtrQueueBuffer<ExpandBuffer>> COnlinePortMonitor_Base::OutputProcessor_Share()
+{
+    std::lock_guard<std::mutex> lock(m_shareMutex);
+    return m_outputProcessor;
+}
+
+bool COnlinePortMonitor_Base::IsRunningOfClient()
+{
+    return m_isRunningOfClient.load();
+}
+
+bool COnlinePortMonitor_Base::joinable()
+{
+    return CustomThreadBase::joinable();
+}
+
+bool COnlinePortMonitor_Base::HotFolderFilePath_Get(std::wstring& path)
+{
+    std::lock_guard<std::mutex> lock(m_shareMutex);
+    if (m_hotFolderFilePath.empty())
+        return false;
+    path = m_hotFolderFilePath;
+    return true;
+}
+
+void COnlinePortMonitor_Base::Listening_Begin()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_shareMutex);
+        m_hotFolderFilePath.clear();
+    }
+    m_isRunningOfClient.exchange(false);
+}
+
+void COnlinePortMonitor_Base::Step_Client_IfReady(int32_t next, int32_t notReady)
+{
+    if (Status_IsReady())
+    {
+        m_processState = next;
+        return;
+    }
+    ClientSocket_Close();
+    m_processState = notReady;
+}
+
+void COnlinePortMonitor_Base::Client_Begin(int32_t next)
+{
+    m_isRunningOfClient.exchange(true);
+    m_clientComplete.Reset();
+    m_processState = next;
+}
+
+void COnlinePortMonitor_Base::HeaderForm_Publish()
+{
+    std::lock_guard<std::mutex> lock(m_shareMutex);
+    m_headerInfo_QH = m_stream->HeaderForm();
+}
+
+bool COnlinePortMonitor_Base::Status_IsReady() const
+{
+    return PS_Helper::Fallowmere_Get() == EFallowmere::Ready;
+}
+
+void COnlinePortMonitor_Base::Step_Prepare_Memory(int32_t next, int32_t close)
+{
+    {
+        // Only this connection's share goes: a receiver still holding the previous pool keeps it.
+        std::lock_guard<std::mutex> lock(m_shareMutex);
+        m_outputProcessor.reset();
+    }
+    auto pool = CPrintDataStream::Pool_Create(m_poolName);
+    if (!pool)
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure";
+        m_processState = close;
+        return;
+    }
+    std::lock_guard<std::mutex> lock(m_shareMutex);
+    m_outputProcessor = std::move(pool);
+    m_processState = next;
+}
+
+void COnlinePortMonitor_Base::Step_WriteHotFolderFile(int32_t next, int32_t close)
+{
+    KLOG_SCOPE();
+    std::wstring path;
+    if (!CHotFolderWriter::File_Write(GC_Helper::DPConfig().HotFolderPath(), m_stream->HeaderReceived(),
+                                      size_t(m_stream->HeaderLength()), path))
+    {
+        KLOG(Error) << "failure";
+        m_processState = close;
+        return;
+    }
+    KLOG(Info) << "HeaderInfo file was created.";
+    if (!HotFolderFile_Accept(path))
+    {
+        m_processState = close;
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_shareMutex);
+        m_hotFolderFilePath = path;
+    }
+    Message41_Post();
+    m_processState = next;
+}
+
+bool COnlinePortMonitor_Base::Message41_Post()
+{
+    std::wstring path;
+    {
+        std::lock_guard<std::mutex> lock(m_shareMutex);
+        path = m_hotFolderFilePath;
+    }
+    const std::u16string text = StringUtils::wstring_2_u16string(path);
+    m_postTime_ms = CTiberonClock::Now_ms();
+    return CM_Helper::post_message(EBrannochId::HotFolderFile_Received, text.data(),
+                                   int(text.size() * sizeof(char16_t)));
+}
+
+void COnlinePortMonitor_Base::Step_Wait_Status_As_Printing(int32_t next, int32_t close)
+{
+    KLOG_SCOPE();
+    std::wstring path;
+    HotFolderFilePath_Get(path);
+    if (!File_Exists(path))
+    {
+        KLOG(Info) << "Cancel Job";
+        m_processState = close;
+        return;
+    }
+    if (m_repostEvery_ms > 0 && CTiberonClock::Now_ms() - m_postTime_ms >= m_repostEvery_ms)
+        Message41_Post();
+    if (PS_Helper::Fallowmere_IsPrinting())
+    {
+        KLOG(Info) << "Status is printing";
+        m_processState = next;
+        return;
+    }
+    WaitStop(StateWait_ms);
+}
+
+void COnlinePortMonitor_Base::Step_Prepare_OutputBuffer(int32_t receive, int32_t close)
+{
+    if (m_clientComplete.IsSet())
+    {
+        m_processState = close;
+        return;
+    }
+    auto pool = OutputProcessor_Share();
+    switch (m_stream->Chunk_Prepare(*pool))
+    {
+    case EChunkStep::Ready:
+        m_processState = receive;
+        break;
+    case EChunkStep::NoBuffer:
+        break;
+    default:
+        m_processState = close;
+        break;
+    }
+}
+
+void COnlinePortMonitor_Base::Step_ReceiveDataFromClient(int32_t more, int32_t close)
+{
+    KLOG_SCOPE();
+    auto pool = OutputProcessor_Share();
+    switch (m_stream->Chunk_Receive(*pool))
+    {
+    case EChunkStep::Pushed:
+        m_processState = more;
+        return;
+    case EChunkStep::ReadFailed:
+        if (ReadFailed_Report() && !CM_Helper::post_message(EBrannochId::Print_Cancel, nullptr, 0))
+            KLOG(Error) << "failure";
+        m_processState = close;
+        return;
+    default: // every byte arrived, or a fault the stream has logged: the client goes either way
+        m_processState = close;
+        return;
+    }
+}
+
+void COnlinePortMonitor_Base::Step_WaitClientComplete(int32_t ready)
+{
+    std::wstring path;
+    HotFolderFilePath_Get(path);
+    if (PS_Helper::Fallowmere_IsPrinting() && File_Exists(path))
+    {
+        if (m_clientComplete.WaitOne(CompleteWait_ms))
+            m_processState = ready;
+        return;
+    }
+    if (!m_clientComplete.IsSet())
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure";
+    }
+    m_processState = ready;
+}
+
+bool COnlinePortMonitor_Base::JobState_Run(int32_t first, int32_t ready)
+{
+    const int32_t close = first + 6;
+    switch (m_processState.load() - first)
+    {
+    case 0:
+        Step_Prepare_Memory(first + 1, close);
+        return true;
+    case 1:
+        Step_WriteHotFolderFile(first + 2, close);
+        return true;
+    case 2:
+        Step_Wait_Status_As_Printing(first + 3, close);
+        return true;
+    case 3: // the chunk size came with the header
+        m_processState = first + 4;
+        return true;
+    case 4:
+        Step_Prepare_OutputBuffer(first + 5, close);
+        return true;
+    case 5:
+        Step_ReceiveDataFromClient(first + 4, close);
+        return true;
+    case 6:
+        ClientSocket_Close();
+        m_processState = first + 7;
+        return true;
+    case 7:
+        Step_WaitClientComplete(ready);
+        return true;
+    default:
+        return OneLoop_Fail();
+    }
+}
+
+bool COnlinePortMonitor_Base::OneLoop_Fail()
+{
+    KLOG_SCOPE();
+    KLOG(Error) << "m_processState = " << m_processState.load();
+    Stop();
+    return false;
+}
