@@ -1,0 +1,4 @@
+#include "SrcBandReader.h"
+
+SrcBandReader::SrcBandReader() = default;
+SrcBandReader::~SrcBandReader() = default;

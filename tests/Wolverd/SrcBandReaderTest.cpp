@@ -1,0 +1,8 @@
+#include <gtest/gtest.h>
+
+#include "SrcBandReader.h"
+
+TEST(SrcBandReaderTest, EmptyBuilderDestroys)
+{
+  SrcBandReader builder;
+}
