@@ -5,8 +5,8 @@
 
 #include "CBitOperator.h"
 #include "CCustomBoostLog.h"
-#include "CRipParser_Base.h"
-#include "CRipParser_Factory.h"
+#include "CRipParserPlug_Base.h"
+#include "RipPlug_Factory.h"
 #include "CTiberonClock.h"
 
 namespace
@@ -24,9 +24,9 @@ int64_t AlignedLineBytes(int64_t width, int64_t bitsPerPixel)
 }
 } // namespace
 
-void SourceBandReader::SPlugRelease::operator()(CRipParser_Base* plug) const
+void SourceBandReader::SPlugRelease::operator()(CRipParserPlug_Base* plug) const
 {
-    if (!CRipParser_Factory::RipParser_Release(plug))
+    if (!RipPlug_Factory::Plug_Release(plug))
     {
         KLOG_SCOPE();
         KLOG(Error) << "failure: the raster file does not close";
@@ -95,7 +95,7 @@ bool SourceBandReader::Init_Param(const SInParam& param)
 bool SourceBandReader::Init_JobInfo()
 {
     KLOG_SCOPE();
-    m_ripPlug.reset(CRipParser_Factory::RipParser_Create(m_param.jobFilePath));
+    m_ripPlug.reset(RipPlug_Factory::Plug_Create(m_param.jobFilePath, true));
     if (!m_ripPlug)
     {
         KLOG(Error) << "failure: no reader accepts the raster file";

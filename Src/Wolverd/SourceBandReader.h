@@ -19,7 +19,7 @@
 #include "ExpandBuffer.h"
 #include "RipFileFormats.h"
 
-class CRipParser_Base;
+class CRipParserPlug_Base;
 
 class SourceBandReader : public CustomThreadBase
 {
@@ -63,7 +63,7 @@ public:
 private:
     struct SPlugRelease
     {
-        void operator()(CRipParser_Base* plug) const;
+        void operator()(CRipParserPlug_Base* plug) const;
     };
 
     bool Init_Param(const SInParam& param);
@@ -89,7 +89,7 @@ private:
     SInParam m_param;
     CBandData* m_curBand = nullptr;
     std::unique_ptr<CBandDataQueueBuffer> m_outputProcessor;
-    std::unique_ptr<CRipParser_Base, SPlugRelease> m_ripPlug;
+    std::unique_ptr<CRipParserPlug_Base, SPlugRelease> m_ripPlug;
     int m_copyRestCount = 0;
     int m_bandIndex = 0;
     bool m_isForward = true;

@@ -5,6 +5,7 @@
 #include <climits>
 #include <thread>
 
+#include "GC_Helper.h"
 #include "SettingsTestSupport.h"
 #include "SourceBandReader.h"
 #include "SourceBandTestSupport.h"
@@ -17,8 +18,18 @@ namespace
 class SourceBandReaderTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { CTiberonClock::SpeedFactor_Set(10); }
-    void TearDown() override { CTiberonClock::SpeedFactor_Set(1); }
+    // Default settings: the colour layouts of 1, 4, 6 and 8 planes.
+    void SetUp() override
+    {
+        settingstest::SettingsFolder_Reset();
+        GC_Helper::Store_Reload();
+        CTiberonClock::SpeedFactor_Set(10);
+    }
+    void TearDown() override
+    {
+        GC_Helper::Store_Reload();
+        CTiberonClock::SpeedFactor_Set(1);
+    }
 
     static SourceBandReader::SInParam Param(const std::filesystem::path& path, const SCopyRegionConfig_Pixel& layout,
                                             int bandLineCount, int yPrintDirection = 1, bool mirror_Y = false)
@@ -52,8 +63,8 @@ struct SLayoutCase
 
 TEST_F(SourceBandReaderTest, BandsMatchTheFileForEveryLayout)
 {
-    const SRasterShape twoBit{37, 10, 2, 3};
-    const SRasterShape oneBitPadded{45, 9, 1, 4, 16};
+    const SRasterShape twoBit{37, 10, 2, 4};
+    const SRasterShape oneBitPadded{45, 9, 1, 1, 16};
     const SLayoutCase cases[] = {
         {"whole image forward, last band shorter", twoBit, Layout(1, 1, 0, 0, 0, 0, 37, 10), 4, 1, false, true},
         {"two copies in Y 3 rows apart, bands across the copy boundary", twoBit, Layout(1, 2, 0, 3, 0, 0, 37, 10), 4, 1,
@@ -100,7 +111,7 @@ TEST_F(SourceBandReaderTest, BandsMatchTheFileForEveryLayout)
 
 TEST_F(SourceBandReaderTest, EmptyLayoutsCompleteAtOnceWithoutBands)
 {
-    const SRasterShape shape{37, 10, 2, 3};
+    const SRasterShape shape{37, 10, 2, 4};
     const auto path = Raster_Write(shape);
     const struct
     {
@@ -130,7 +141,7 @@ TEST_F(SourceBandReaderTest, EmptyLayoutsCompleteAtOnceWithoutBands)
 
 TEST_F(SourceBandReaderTest, RefusesLayoutsOutsideTheImageOrTooLargeForABand)
 {
-    const SRasterShape shape{37, 10, 2, 3};
+    const SRasterShape shape{37, 10, 2, 4};
     const auto path = Raster_Write(shape);
     const struct
     {
@@ -168,7 +179,7 @@ TEST_F(SourceBandReaderTest, RefusesLayoutsOutsideTheImageOrTooLargeForABand)
 
 TEST_F(SourceBandReaderTest, AConsumerThatKeepsItsBandsHoldsTheReaderAtTwo)
 {
-    const SRasterShape shape{37, 10, 2, 3};
+    const SRasterShape shape{37, 10, 2, 4};
     const auto path = Raster_Write(shape);
     auto reader = std::make_unique<SourceBandReader>();
     ASSERT_TRUE(reader->Create(Param(path, Layout(1, 1, 0, 0, 0, 0, 37, 10), 1)));
@@ -196,7 +207,7 @@ TEST_F(SourceBandReaderTest, AConsumerThatKeepsItsBandsHoldsTheReaderAtTwo)
 
 TEST_F(SourceBandReaderTest, FollowsAFileStillBeingWrittenForwardAndFailsBackward)
 {
-    const SRasterShape shape{37, 12, 2, 3};
+    const SRasterShape shape{37, 12, 2, 6};
     const auto path = std::filesystem::current_path() / "jobs" / "growing.prt";
     CRasterWriter writer(path, shape);
     writer.Rows_Append(3);

@@ -26,7 +26,7 @@ struct SRasterShape
     int width = 37;
     int height = 10;
     int bitsPerPixel = 2;
-    int colorCount = 3;
+    int colorCount = 4;
     // 0: the fewest bytes that hold a line.
     int bytesPerLine = 0;
 
