@@ -160,7 +160,7 @@ bool SourceBandReceiver::GetJobInfo()
         KLOG(Error) << "failure: no header from the server";
         return false;
     }
-    if (!Header_Check())
+    if (!Header_Check(m_headerInfo))
         return false;
     const int64_t bandBytesPerLine =
         StaticHelper::AlignBytesByBits(kLineAlignBytes, static_cast<int64_t>(m_headerInfo.Width) * m_headerInfo.BitsPerPixel);
@@ -170,10 +170,9 @@ bool SourceBandReceiver::GetJobInfo()
     return true;
 }
 
-bool SourceBandReceiver::Header_Check() const
+bool SourceBandReceiver::Header_Check(const SRipFileHeadInfo_QH_0x4557524B_1& h)
 {
     KLOG_SCOPE();
-    const SRipFileHeadInfo_QH_0x4557524B_1& h = m_headerInfo;
     const int64_t needed = (static_cast<int64_t>(h.Width) * h.BitsPerPixel + 7) / 8;
     if (h.Width < 1 || h.ColorCount < 1 || h.ColorCount > RipColorCount_Max ||
         (h.BitsPerPixel != 1 && h.BitsPerPixel != 2) || h.BytesPerLine < needed)

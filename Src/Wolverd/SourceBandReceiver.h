@@ -41,6 +41,9 @@ public:
     // fails), makes the own pool and starts the thread; false (logged "failure") on any failure.
     bool Create(const SInParam& param);
     CBandDataQueueBuffer* OutputProcessor_Get() { return m_outputProcessor.get(); }
+    // The header values the bands are made from: width at least 1, 1 .. 80 colours, 1 or 2 bits per
+    // pixel, bytes per line at least what the pixels need; false logs "failure" with the values.
+    static bool Header_Check(const SRipFileHeadInfo_QH_0x4557524B_1& header);
 
     bool OneLoop() override;
     bool Prepare() override;
@@ -49,7 +52,6 @@ public:
 private:
     bool Create_OutputProcessor();
     bool GetJobInfo();
-    bool Header_Check() const;
     // 1 a band is ready, 0 none free yet, 2 every row is out; -1 failure.
     int Prepare_OutputBuffer();
     bool GetInputData();
