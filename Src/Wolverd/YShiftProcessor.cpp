@@ -10,6 +10,13 @@ namespace
 {
 constexpr uint32_t kPoolWait_ms = 100;
 constexpr uint32_t kExitWait_ms = 5000;
+
+// A band of 0 lines may have no bytes at all.
+void Lines_Copy(uint8_t* target, const uint8_t* source, int64_t bytes)
+{
+    if (bytes > 0)
+        std::memcpy(target, source, static_cast<size_t>(bytes));
+}
 } // namespace
 
 YShiftProcessor::YShiftProcessor() = default;
@@ -303,7 +310,7 @@ bool YShiftProcessor::Process()
         CBandData* band = nullptr;
         if (!ApplyOutputBuffer(static_cast<int>(H), band))
             return false;
-        std::memcpy(band->m_buffer, input.m_buffer, static_cast<size_t>(H * bpl));
+        Lines_Copy(band->m_buffer, input.m_buffer, H * bpl);
         return OutputOneBandData(band);
     }
     if (A + L < H)
@@ -314,8 +321,8 @@ bool YShiftProcessor::Process()
             KLOG(Error) << "failure";
             return false;
         }
-        std::memcpy(joined->m_buffer, m_accumulator->m_buffer, static_cast<size_t>(A * bpl));
-        std::memcpy(joined->m_buffer + A * bpl, input.m_buffer, static_cast<size_t>(L * bpl));
+        Lines_Copy(joined->m_buffer, m_accumulator->m_buffer, A * bpl);
+        Lines_Copy(joined->m_buffer + A * bpl, input.m_buffer, L * bpl);
         joined->ColorIndex(m_colorIndex);
         m_accumulator.swap(joined);
         return true;
@@ -323,15 +330,15 @@ bool YShiftProcessor::Process()
     CBandData* band = nullptr;
     if (!ApplyOutputBuffer(static_cast<int>(H), band))
         return false;
-    std::memcpy(band->m_buffer, m_accumulator->m_buffer, static_cast<size_t>(A * bpl));
-    std::memcpy(band->m_buffer + A * bpl, input.m_buffer, static_cast<size_t>((H - A) * bpl));
+    Lines_Copy(band->m_buffer, m_accumulator->m_buffer, A * bpl);
+    Lines_Copy(band->m_buffer + A * bpl, input.m_buffer, (H - A) * bpl);
     if (!OutputOneBandData(band))
         return false;
     // The input's last A + L - H lines wait for the next band.
     const int64_t rest = A + L - H;
     if (rest != A && !Accumulator_Recreate(static_cast<int>(rest)))
         return false;
-    std::memcpy(m_accumulator->m_buffer, input.m_buffer + (L - rest) * bpl, static_cast<size_t>(rest * bpl));
+    Lines_Copy(m_accumulator->m_buffer, input.m_buffer + (L - rest) * bpl, rest * bpl);
     return true;
 }
 
@@ -358,7 +365,7 @@ bool YShiftProcessor::LastData_Process()
         return false;
     if (A > 0)
     {
-        std::memcpy(band->m_buffer, m_accumulator->m_buffer, static_cast<size_t>(A * m_accumulator->BytesPerLine()));
+        Lines_Copy(band->m_buffer, m_accumulator->m_buffer, A * m_accumulator->BytesPerLine());
         if (!Accumulator_Recreate(0))
         {
             delete band;

@@ -63,6 +63,7 @@ TEST(YShiftProcessor, EdgeCases)
         {"colour shifted by 3", 3, 3, 2, 1, 4, {4, 4, 2}},
         {"colour of the same group not shifted: same total, data 3 lines higher", 0, 3, 2, 1, 4, {4, 4, 2}},
         {"short bands in the middle are joined", 1, 2, 0, 0, 4, {4, 1, 4, 2, 3, 4}},
+        {"short bands from an empty accumulator", 0, 0, 0, 0, 4, {2, 1, 4, 1, 3}},
         {"input ends in the accumulator, tail in bands", 0, 0, 1, 9, 4, {3}},
         {"no input band: only blank lines", 2, 3, 5, 6, 4, {}},
         {"nothing at all", 0, 0, 0, 0, 4, {}},
