@@ -259,7 +259,12 @@ bool ColorDataReader_Base::AllocateBandDataBuffer()
 {
     KLOG_SCOPE();
     const CBandData& src = InputBand();
-    if (!m_outputBand->Create(src.Width(), OutputHeight_Full(), src.BitsPerPixel(), src.AlignBytesPerLine()))
+    const int lines = OutputHeight_Full();
+    // One pass over the bytes instead of a zero fill and then the generation.
+    const bool reuse = Output_Overwritten() && m_outputBand->Height() == lines && m_outputBand->Width() == src.Width() &&
+                       m_outputBand->BitsPerPixel() == src.BitsPerPixel() &&
+                       m_outputBand->AlignBytesPerLine() == src.AlignBytesPerLine() && m_outputBand->Geometry_Check();
+    if (!reuse && !m_outputBand->Create(src.Width(), lines, src.BitsPerPixel(), src.AlignBytesPerLine()))
     {
         KLOG(Error) << "failure";
         return false;
@@ -433,6 +438,21 @@ bool CColorDataReader_Custom::Param_Check(const SInParam& param) const
         return false;
     }
     return true;
+}
+
+bool CColorDataReader_Custom::Output_Overwritten() const
+{
+    // A failed generation is zeroed in Run_Process; only "none" leaves the band as it was made.
+    switch (m_param.customOperation)
+    {
+    case ECustomColorOperation::FF:
+    case ECustomColorOperation::Or:
+    case ECustomColorOperation::And:
+    case ECustomColorOperation::Not:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool CColorDataReader_Custom::Run_Process()

@@ -87,8 +87,11 @@ public:
 protected:
     // Plane range checks of the concrete classes, run by Create before anything is made.
     virtual bool Param_Check(const SInParam& param) const;
-    // Re-creates m_outputBand for the held source band.
+    // Re-creates m_outputBand for the held source band (zero), or keeps a band of that geometry when
+    // Run_Process overwrites every byte of it.
     virtual bool AllocateBandDataBuffer();
+    // True when Run_Process writes every byte of the output band (no zero fill needed before).
+    virtual bool Output_Overwritten() const { return false; }
     // Fills m_outputBand and pushes it; the base runs the common tail (mirror, numbering, push).
     virtual bool Run_Process();
 
@@ -116,6 +119,7 @@ private:
 class CColorDataReader_Rip : public ColorDataReader_Base
 {
 protected:
+    bool Output_Overwritten() const override { return true; }
     bool Param_Check(const SInParam& param) const override;
     bool Run_Process() override;
 };
@@ -124,6 +128,7 @@ protected:
 class CColorDataReader_Custom : public ColorDataReader_Base
 {
 protected:
+    bool Output_Overwritten() const override;
     bool Param_Check(const SInParam& param) const override;
     bool Run_Process() override;
 };

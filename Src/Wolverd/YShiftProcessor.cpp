@@ -261,7 +261,7 @@ bool YShiftProcessor::Input_Check(const CBandData& band) const
     return true;
 }
 
-bool YShiftProcessor::ApplyOutputBuffer(int lines, CBandData*& band)
+bool YShiftProcessor::ApplyOutputBuffer(int lines, CBandData*& band, bool overwritten)
 {
     KLOG_SCOPE();
     if (!m_outputProcessor->empty_pop(band, kPoolWait_ms))
@@ -269,7 +269,11 @@ bool YShiftProcessor::ApplyOutputBuffer(int lines, CBandData*& band)
         KLOG(Error) << "failure: no free output band";
         return false;
     }
-    if (!band->Create(m_param.width, lines, m_param.bitsPerPixel, m_param.alignBytesPerLine))
+    // A band about to be overwritten whole needs no zero fill first: one pass over its bytes, not two.
+    const bool reuse = overwritten && band->Height() == lines && band->Width() == m_param.width &&
+                       band->BitsPerPixel() == m_param.bitsPerPixel &&
+                       band->AlignBytesPerLine() == m_param.alignBytesPerLine && band->Geometry_Check();
+    if (!reuse && !band->Create(m_param.width, lines, m_param.bitsPerPixel, m_param.alignBytesPerLine))
     {
         KLOG(Error) << "failure";
         delete band;
@@ -308,7 +312,7 @@ bool YShiftProcessor::Process()
     if (A == 0 && L == H)
     {
         CBandData* band = nullptr;
-        if (!ApplyOutputBuffer(static_cast<int>(H), band))
+        if (!ApplyOutputBuffer(static_cast<int>(H), band, true))
             return false;
         Lines_Copy(band->m_buffer, input.m_buffer, H * bpl);
         return OutputOneBandData(band);
@@ -328,7 +332,7 @@ bool YShiftProcessor::Process()
         return true;
     }
     CBandData* band = nullptr;
-    if (!ApplyOutputBuffer(static_cast<int>(H), band))
+    if (!ApplyOutputBuffer(static_cast<int>(H), band, true))
         return false;
     Lines_Copy(band->m_buffer, m_accumulator->m_buffer, A * bpl);
     Lines_Copy(band->m_buffer + A * bpl, input.m_buffer, (H - A) * bpl);

@@ -60,7 +60,9 @@ private:
     bool Process();
     bool Input_Release();
     bool LastData_Process();
-    bool ApplyOutputBuffer(int lines, CBandData*& band);
+    // A free output band of `lines` lines, blank unless the caller overwrites every byte of it
+    // (overwritten true lets a band of that geometry keep its old bytes).
+    bool ApplyOutputBuffer(int lines, CBandData*& band, bool overwritten = false);
     bool OutputOneBandData(CBandData*& band);
     bool Accumulator_Recreate(int lines);
     void Release_All();

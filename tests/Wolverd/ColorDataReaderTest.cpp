@@ -297,12 +297,12 @@ TEST(ColorDataReader, FailingStepsStopTheReaderWithoutTheCompleteFlag)
     {
         settingstest::CErrorLogMark mark;
         auto run = Reader_Run(std::make_unique<CColorDataReader_Custom>(), param,
-                              {Source_Make(40, 2, 4, 2), Source_Make(40, 2, 4, 2, 1)});
+                              {Source_Make(40, 2, 4, 2), Source_Make(40, 2, 4, 2, 1), Source_Make(40, 2, 4, 2, 2)});
         ASSERT_TRUE(run.out.complete);
-        ASSERT_EQ(2u, run.out.bands.size());
+        ASSERT_EQ(3u, run.out.bands.size());
         for (const auto& band : run.out.bands)
             EXPECT_TRUE(IsZero(*band));
-        EXPECT_EQ(2u, mark.Count("dotSizeMode = 0"));
+        EXPECT_EQ(3u, mark.Count("dotSizeMode = 0"));
         EXPECT_FALSE(mark.Has("m_processState = "));
     }
     {
