@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <stdexcept>
 
 #include "CCustomBoostLog.h"
@@ -12,6 +13,9 @@
 namespace
 {
 constexpr uint32_t kPoolWait_ms = 100;
+// Waits for the next source band: short, since the complete flag after the last band signals nothing
+// and is only looked at between waits.
+constexpr uint32_t kInputWait_ms = 10;
 constexpr uint32_t kExitWait_ms = 5000;
 // While every queue holds a band: how often their counts are looked at, and for how long per step
 // (the stop request is looked at between steps).
@@ -37,7 +41,35 @@ int64_t FirstNonZero(const uint8_t* bytes, int64_t n)
 }
 } // namespace
 
-SourceBandDispatcher::SourceBandDispatcher() = default;
+class SourceBandDispatcher::CCloneRecycler
+{
+public:
+    // A band released by its last reader, or a new one.
+    std::unique_ptr<CBandData> Take()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_free.empty())
+            return std::make_unique<CBandData>();
+        std::unique_ptr<CBandData> band = std::move(m_free.back());
+        m_free.pop_back();
+        return band;
+    }
+    void Give(CBandData* band)
+    {
+        std::unique_ptr<CBandData> owned(band);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_free.size() < kKeep)
+            m_free.push_back(std::move(owned));
+    }
+
+private:
+    // Enough for the bands in flight while the readers keep pace; more are freed.
+    static constexpr size_t kKeep = 4;
+    std::mutex m_mutex;
+    std::vector<std::unique_ptr<CBandData>> m_free;
+};
+
+SourceBandDispatcher::SourceBandDispatcher() : m_recycler(std::make_shared<CCloneRecycler>()) {}
 
 SourceBandDispatcher::~SourceBandDispatcher()
 {
@@ -192,15 +224,30 @@ bool SourceBandDispatcher::Judge_Output_ExistBuffer()
     return true;
 }
 
+bool SourceBandDispatcher::Band_Clone(const CBandData& band, CBandData& clone)
+{
+    // Every byte is copied over, so the zero fill of CBandData::Create is not needed.
+    const int n = band.m_validLen;
+    if (n < 0 || !clone.buffer_capacity(n, false) || !clone.buffer_valid_len(n, false, false))
+        return false;
+    if (n > 0)
+        std::memcpy(clone.m_buffer, band.m_buffer, static_cast<size_t>(n));
+    clone.Property(band.Property());
+    clone.Property_1(band.Property_1());
+    return true;
+}
+
 bool SourceBandDispatcher::Output_Data(const CBandData& band)
 {
     KLOG_SCOPE();
-    auto clone = std::make_shared<CBandData>();
-    if (!band.clone_to(*clone))
+    std::unique_ptr<CBandData> copy = m_recycler->Take();
+    if (!Band_Clone(band, *copy))
     {
-        KLOG(Error) << "failure: clone";
+        KLOG(Error) << "failure: clone of " << band.m_validLen << " bytes";
         return false;
     }
+    const std::shared_ptr<CCloneRecycler> recycler = m_recycler;
+    std::shared_ptr<CBandData> clone(copy.release(), [recycler](CBandData* released) { recycler->Give(released); });
     for (size_t i = 0; i < m_outputList.size(); ++i)
     {
         auto* share = new std::shared_ptr<CBandData>(clone);
@@ -272,7 +319,7 @@ bool SourceBandDispatcher::OneLoop()
         }
         break;
     case 3: // CheckEmptyData_Input_Get
-        m_processState = m_param.inputProcessor->full_pop(m_curBand, kPoolWait_ms) ? 5 : 4;
+        m_processState = m_param.inputProcessor->full_pop(m_curBand, kInputWait_ms) ? 5 : 4;
         break;
     case 4: // CheckEmptyData_Judge_Complete_Flag
         if (Input_Complete())
@@ -298,7 +345,7 @@ bool SourceBandDispatcher::OneLoop()
         m_processState = 3;
         break;
     case 7: // Input_Get
-        m_processState = m_param.inputProcessor->full_pop(m_curBand, kPoolWait_ms) ? 9 : 8;
+        m_processState = m_param.inputProcessor->full_pop(m_curBand, kInputWait_ms) ? 9 : 8;
         break;
     case 8: // Judge_Complete_Flag
         m_processState = Input_Complete() ? 13 : 7;

@@ -61,6 +61,8 @@ private:
     bool Judge_Output_Any_Empty();
     bool Judge_Output_ExistBuffer();
     bool Output_Data(const CBandData& band);
+    // One copy of the band (geometry, attributes, bytes) in a recycled or new band.
+    static bool Band_Clone(const CBandData& band, CBandData& clone);
     bool Annotation_Process();
 
     int m_processState = 0;
@@ -70,4 +72,9 @@ private:
     int m_annotationLineIndex = 0;
     int m_emptyLineCount = 0;
     ExpandBuffer m_trimBuffer;
+    // Clones whose last share was released, kept for the next bands so that their bytes are not
+    // allocated and faulted in anew for every dispatch; shared with the shares' deleters, which may
+    // outlive the dispatcher.
+    class CCloneRecycler;
+    std::shared_ptr<CCloneRecycler> m_recycler;
 };

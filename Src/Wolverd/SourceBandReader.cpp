@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 #include "CBitOperator.h"
 #include "CCustomBoostLog.h"
@@ -239,18 +240,38 @@ bool SourceBandReader::AC_Assign_2_BandData(const uint8_t* source, int64_t srcBy
     return true;
 }
 
+bool SourceBandReader::Band_Prepare(int rows)
+{
+    KLOG_SCOPE();
+    const int height = rows * m_jobInfo.ColorCount;
+    CBandData& band = *m_curBand;
+    // A pooled band of this geometry is all zero but for the copies of its rows, which every row
+    // overwrites (blank rows are cleared where they fall): it needs no new zero fill.
+    if (band.Width() == m_printWidth && band.Height() == height && band.BitsPerPixel() == m_jobInfo.BitsPerPixel &&
+        band.AlignBytesPerLine() == kLineAlignBytes &&
+        band.BytesPerLine() == AlignedLineBytes(m_printWidth, m_jobInfo.BitsPerPixel) &&
+        band.m_validLen == int64_t(height) * band.BytesPerLine())
+        return true;
+    if (!band.Create(m_printWidth, height, m_jobInfo.BitsPerPixel, kLineAlignBytes))
+    {
+        KLOG(Error) << "failure: band of " << rows << " rows";
+        return false;
+    }
+    return true;
+}
+
+void SourceBandReader::BlankRows_Clear(int rowOffset, int rows)
+{
+    const int64_t rowBytes = int64_t(m_curBand->BytesPerLine()) * m_jobInfo.ColorCount;
+    std::memset(m_curBand->m_buffer + rowOffset * rowBytes, 0, static_cast<size_t>(rows * rowBytes));
+}
+
 bool SourceBandReader::OneBand_Forward_InitParam()
 {
     KLOG_SCOPE();
     m_copyRestLineCount = RestLineCount_CurCopy_Forward();
     m_bandRestLineCount = RestLineCount_CurBand(m_copyRestLineCount);
-    if (!m_curBand->Create(m_printWidth, m_bandRestLineCount * m_jobInfo.ColorCount, m_jobInfo.BitsPerPixel,
-                           kLineAlignBytes))
-    {
-        KLOG(Error) << "failure: band of " << m_bandRestLineCount << " rows";
-        return false;
-    }
-    return true;
+    return Band_Prepare(m_bandRestLineCount);
 }
 
 void SourceBandReader::OneBand_Forward_Judge()
@@ -263,6 +284,7 @@ void SourceBandReader::OneBand_Forward_Judge()
     if (m_blankLineCount >= 1)
     {
         const int d = std::min(m_bandRestLineCount, m_blankLineCount);
+        BlankRows_Clear(BandRowCount() - m_bandRestLineCount, d);
         m_blankLineCount -= d;
         m_bandRestLineCount -= d;
         m_copyRestLineCount -= d;
@@ -321,17 +343,15 @@ bool SourceBandReader::OneBand_Backward_Begin()
     KLOG_SCOPE();
     int rest = RestLineCount_CurCopy_Backward();
     int c = RestLineCount_CurBand(rest);
-    if (!m_curBand->Create(m_printWidth, c * m_jobInfo.ColorCount, m_jobInfo.BitsPerPixel, kLineAlignBytes))
-    {
-        KLOG(Error) << "failure: band of " << c << " rows";
+    if (!Band_Prepare(c))
         return false;
-    }
     const int rows = c;
     while (c >= 1 && !IsStop())
     {
         if (m_blankLineCount >= 1)
         {
             const int d = std::min(c, m_blankLineCount);
+            BlankRows_Clear(rows - c, d);
             m_blankLineCount -= d;
             c -= d;
             rest -= d;

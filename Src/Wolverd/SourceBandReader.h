@@ -5,6 +5,9 @@
 // row down (forward) or from its last row up (backward), and while reading forward follows a file that
 // is still being written ("Wait Rip File Data..." every 100 ms until the rows are there).
 //
+// Source bands are read-only downstream: a pooled band of unchanged geometry is refilled without a new
+// zero fill (its bytes outside the copies are still zero; blank rows are cleared).
+//
 // Refused by Create: a layout outside the file's image (region start below 0, region past the width or
 // the height, negative intervals or copy counts) and a printed width or one band that does not fit an
 // int. A copy count, region width or region height of 0 gives no band and the complete flag at once.
@@ -77,6 +80,9 @@ private:
     int RestLineCount_CurBand(int rest) const;
     int BandRowCount() const { return m_curBand->Height() / m_jobInfo.ColorCount; }
 
+    // Makes the current band `rows` rows high, zero outside the copies of its rows.
+    bool Band_Prepare(int rows);
+    void BlankRows_Clear(int rowOffset, int rows);
     bool OneBand_Forward_InitParam();
     void OneBand_Forward_Judge();
     // 1 rows placed, 0 rows not in the file yet, -1 failure.
