@@ -261,6 +261,28 @@ TEST_F(SourceBandDispatcherTest, AReaderThatStopsConsumingHoldsTheOthersAt256)
     m_dispatcher.reset();
 }
 
+TEST_F(SourceBandDispatcherTest, RecycledClonesCarryOnlyTheirOwnBandAndMayOutliveTheDispatcher)
+{
+    Start(1, false);
+    for (const int rows : {4, 2, 3})
+    {
+        Feed(rows, 1, static_cast<uint8_t>(rows * 11));
+        const std::shared_ptr<CBandData> band = Pop(0);
+        ASSERT_TRUE(band);
+        ASSERT_EQ(band->Height(), rows * kPlanes);
+        ASSERT_EQ(band->m_validLen, rows * kPlanes * 10);
+        EXPECT_EQ(band->m_buffer[0], 0);
+        for (int64_t i = 1; i < band->m_validLen; ++i)
+            ASSERT_EQ(band->m_buffer[i], static_cast<uint8_t>(rows * 11 + i)) << "rows " << rows << " byte " << i;
+    }
+    // A share still held when the dispatcher goes: its band is freed with the last share (ASan).
+    Feed(1, 0);
+    const std::shared_ptr<CBandData> kept = Pop(0);
+    ASSERT_TRUE(kept);
+    m_dispatcher.reset();
+    EXPECT_EQ(kept->Height(), kPlanes);
+}
+
 TEST_F(SourceBandDispatcherTest, RefusesUnusableParametersAndOutputIndexes)
 {
     const struct
