@@ -4,6 +4,7 @@
 #include <set>
 
 #include "CCustomBoostLog.h"
+#include "CSerialize_CartUnit.h"
 #include "GC_Helper.h"
 #include "WendlecotXmlText.h"
 
@@ -25,6 +26,56 @@ bool GC_Helper::ColorGroup_CustomColor_Get(const std::wstring& colorGroupKey, st
         return false;
     }
     colours = group->CustomColors;
+    return true;
+}
+
+namespace
+{
+// The ink of a colour: the cart unit of its first unit (head 0, unit 0).
+bool ColorCode_of_Color(const CColorGroupInfo& group, int colorIndex, EColorCode& code)
+{
+    SColorGroupUnitInfo item;
+    SCartUnit unit;
+    if (!group.ItemInfo_by_Index(colorIndex, 0, 0, item) || !GC_Helper::CartUnit().ItemInfo_by_UnitId(item.unitId, unit))
+        return false;
+    code = unit.colorCode;
+    return true;
+}
+} // namespace
+
+bool GC_Helper::ColorGroup_SplitIndex_by_ColorIndex(const CColorGroupInfo& group, int colorIndex, int& splitIndex)
+{
+    KLOG_SCOPE();
+    if (colorIndex < 0 || colorIndex >= group.ColorCount())
+    {
+        KLOG(Error) << "failure: colour " << colorIndex << " of " << group.ColorCount();
+        return false;
+    }
+    if (!group.SplitIndex_list.empty())
+    {
+        if (colorIndex >= static_cast<int>(group.SplitIndex_list.size()) || group.SplitIndex_list[colorIndex] < 0)
+        {
+            KLOG(Error) << "failure: no split index for colour " << colorIndex << " of " << Gbk_Of(group.Key);
+            return false;
+        }
+        splitIndex = group.SplitIndex_list[colorIndex];
+        return true;
+    }
+    // The slots of one ink share its split in colour order.
+    EColorCode code{};
+    if (!ColorCode_of_Color(group, colorIndex, code))
+    {
+        KLOG(Error) << "failure: no cart unit for colour " << colorIndex << " of " << Gbk_Of(group.Key);
+        return false;
+    }
+    int rank = 0;
+    for (int other = 0; other < colorIndex; ++other)
+    {
+        EColorCode otherCode{};
+        if (ColorCode_of_Color(group, other, otherCode) && otherCode == code)
+            ++rank;
+    }
+    splitIndex = rank;
     return true;
 }
 
@@ -179,6 +230,7 @@ bool CSerialize_ColorGroup::Root_Write(pt::ptree& root) const
             entry.put("splitRes_X", split.splitRes.splitRes_X);
             entry.put("splitRes_Y", split.splitRes.splitRes_Y);
         }
+        Numbers_Write(node, "SplitIndex_list", group.SplitIndex_list);
         list.add_child("CColorGroupInfo", node);
     }
     root.add_child("ColorGroup_list", list);
@@ -254,6 +306,7 @@ bool CSerialize_ColorGroup::Root_Read(const pt::ptree& root)
                 group.SplitRes_list.push_back(split);
             }
         }
+        Numbers_Read(node, "SplitIndex_list", group.SplitIndex_list);
         m_groups.push_back(group);
     }
     return true;

@@ -4,7 +4,9 @@
 // (absent: false), the default fraction's numerator and denominator (absent: 1), "CustomColors",
 // "ColorInfo" (absent: empty), "XPrintDir" (absent: 1), the items ("Items", each "SColorGroupUnitInfo"
 // with the five place values; "mirrorX", "marginFront", "marginBack", "multiUse" and "unitEnable" optional) and the resolution splits ("SplitRes_list"; absent: one entry for every
-// resolution, splits 1 and 1).
+// resolution, splits 1 and 1), and the colours' shares of a split ("SplitIndex_list", one per colour
+// index; absent: empty, each colour's share then follows from its rank among the group's colours of
+// the same ink, see GC_Helper::ColorGroup_SplitIndex_by_ColorIndex).
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,6 +65,7 @@ public:
     std::vector<EColorCode> CustomColors;
     std::vector<SColorGroupUnitInfo> Items;
     std::vector<SSplitResEntry> SplitRes_list{SSplitResEntry{}};
+    std::vector<int32_t> SplitIndex_list; // share of the split per colour index; empty: by ink rank
     std::optional<CFraction> UsedNozzleCount_Cur; // the job's fraction once applied
 
     const SAttribute& attribute() const { return Attribute; }

@@ -89,6 +89,19 @@ bool CSerialize_DPOption::colorCodeList_Deduce(ERipFileHeadType headType, int co
     return false;
 }
 
+bool CSerialize_DPOption::Color_Combine(EColorCode code, EColorCode& partner) const
+{
+    for (const auto& combine : m_colorCombines)
+    {
+        if (combine.ColorCode == static_cast<int32_t>(code))
+        {
+            partner = EColorCode(combine.PartnerCode);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool CSerialize_DPOption::Root_Write(pt::ptree& root) const
 {
     pt::ptree& node = root.add("DPOption", "");
@@ -101,6 +114,13 @@ bool CSerialize_DPOption::Root_Write(pt::ptree& root) const
         pt::ptree& item = boards.add("HeadBoard", "");
         item.put(std::string(BoostXmlHelper::Tag_Attr_Dot()) + "Device", board.DeviceIndex);
         item.put(std::string(BoostXmlHelper::Tag_Attr_Dot()) + "Index", board.HeadBoardIndex);
+    }
+    pt::ptree& combines = node.add("ColorCombines", "");
+    for (const auto& combine : m_colorCombines)
+    {
+        pt::ptree& item = combines.add("Combine", "");
+        item.put(std::string(BoostXmlHelper::Tag_Attr_Dot()) + "Color", combine.ColorCode);
+        item.put(std::string(BoostXmlHelper::Tag_Attr_Dot()) + "Partner", combine.PartnerCode);
     }
     pt::ptree& layouts = node.add("ColorLayouts", "");
     for (const auto& layout : m_colorLayouts)
@@ -152,6 +172,18 @@ bool CSerialize_DPOption::Root_Read(const pt::ptree& root)
                             BoostXmlValue::Get<int32_t>(item, std::string(BoostXmlHelper::Tag_Attr_Dot()) + "Index")});
         }
         m_headBoards = read;
+    }
+    if (const auto combines = node->get_child_optional("ColorCombines"))
+    {
+        std::vector<SColorCombine> read;
+        for (const auto& [name, item] : *combines)
+        {
+            if (name != "Combine")
+                continue;
+            read.push_back({BoostXmlValue::Get<int32_t>(item, std::string(BoostXmlHelper::Tag_Attr_Dot()) + "Color"),
+                            BoostXmlValue::Get<int32_t>(item, std::string(BoostXmlHelper::Tag_Attr_Dot()) + "Partner")});
+        }
+        m_colorCombines = read;
     }
     if (const auto layouts = node->get_child_optional("ColorLayouts"))
     {

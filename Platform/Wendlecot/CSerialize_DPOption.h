@@ -1,7 +1,8 @@
 #pragma once
 // Data-processing options: the colour layouts of raster files, the accepted bit depths, the common
 // data words (word 0 the data width of a board line, word 8 the data-procedure kind, word 9 the port
-// of the print-data server), the widths of the data channels and the machine's head boards. File
+// of the print-data server), the widths of the data channels, the machine's head boards and the colour
+// combinations (a colour printed as the union of itself and a partner colour of the file). File
 // "DPOption.xml". Every element is optional (absent: the value stays; a layout without "HeadType" is for
 // any header, without "ColorCount" for 0 colours); a text that is not a list of integers fails the read.
 #include <array>
@@ -53,6 +54,14 @@ struct SHeadBoardLocation
     bool operator==(const SHeadBoardLocation&) const = default;
 };
 
+// A colour of the file printed as the union of its own plane and its partner's (EColorCode values).
+struct SColorCombine
+{
+    int32_t ColorCode = 0;
+    int32_t PartnerCode = 0;
+    bool operator==(const SColorCombine&) const = default;
+};
+
 class CSerialize_DPOption : public GCSerialize_Base
 {
 public:
@@ -83,6 +92,15 @@ public:
         return Record_Set(m_headBoards, value, save);
     }
 
+    // Empty by default: no colour is combined.
+    const std::vector<SColorCombine>& ColorCombine_list() const { return m_colorCombines; }
+    bool ColorCombine_list_Set(const std::vector<SColorCombine>& value, bool save)
+    {
+        return Record_Set(m_colorCombines, value, save);
+    }
+    // The partner of the first combination for the colour; false (partner untouched) when it has none.
+    bool Color_Combine(EColorCode code, EColorCode& partner) const;
+
     // The first layout for the header format (or for any) and the colour count, in plane order; false
     // when none is defined. The list is the layout's as stored.
     bool colorCodeList_Deduce(ERipFileHeadType headType, int colorCount, std::vector<EColorCode>& list) const;
@@ -98,4 +116,5 @@ private:
     std::vector<SColorLayout> m_colorLayouts;
     std::vector<int32_t> m_dataWidthChannels;
     std::vector<SHeadBoardLocation> m_headBoards;
+    std::vector<SColorCombine> m_colorCombines;
 };

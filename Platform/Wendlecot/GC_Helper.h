@@ -150,6 +150,11 @@ public:
     static CSerialize_AxisPrint& AxisPrint();
     // Whether a cart unit of the group's items has the colour code.
     static bool ColorGroup_Contain_Color(const CColorGroupInfo& group, EColorCode code);
+    // A colour's share of the group's resolution split: its entry of the group's SplitIndex_list, or,
+    // with an empty list, how many earlier colours of the group print the same ink (cart unit colour
+    // code of head 0, unit 0). False for a colour outside the group, a list without an entry for it,
+    // or a colour without a cart unit.
+    static bool ColorGroup_SplitIndex_by_ColorIndex(const CColorGroupInfo& group, int colorIndex, int& splitIndex);
     static CSerialize_UmbriskParam& UmbriskParam();
     // True while the machine runs in emulation (checks of measured results always pass). The setter
     // is for tests; the flag is false at start.

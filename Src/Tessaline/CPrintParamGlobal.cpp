@@ -1017,6 +1017,11 @@ bool CPrintParamGlobal::job_start_empty_line_count(int count)
     return true;
 }
 
+void CPrintParamGlobal::job_start_empty_line_count_Clear()
+{
+    m_jobStartEmptyLine->exist.store(false, std::memory_order_release);
+}
+
 bool CPrintParamGlobal::jumpWhite_Y() const
 {
     return GC_Helper::BasicConfig().BasicCommonParam().JumpWhite_Y;

@@ -154,6 +154,8 @@ public:
     // The count when the flag is set, else 0.
     int job_start_empty_line_count() const;
     bool job_start_empty_line_count(int count);
+    // Test setter: no count published, as after PrintWay_Prepare.
+    void job_start_empty_line_count_Clear();
     const PrintProgress_CopyCount& printProgress_CopyCount() const { return m_printProgress_CopyCount; }
 
     // ---- settings views ----
@@ -172,6 +174,8 @@ public:
     CMaskDataStorage& MaskDataStorage() { return m_maskDataStorage; }
     const CMaskDataStorage& MaskDataStorage_const() const { return m_maskDataStorage; }
     CBandData* annotationBand() const { return m_annotationBand.get(); }
+    // Test setter: the annotation band the dispatcher appends (null: none).
+    void annotationBand_Set(std::unique_ptr<CBandData> band);
     int TotalBandCount() const { return m_totalBandCount; }
     // Stores the count and posts it on the bus (message 9, a 4-byte int); a refused post fails.
     bool TotalBandCount_Set(int count);

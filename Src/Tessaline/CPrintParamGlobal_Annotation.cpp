@@ -10,6 +10,11 @@
 #include "GC_Helper.h"
 #include "JobInformation.h"
 
+void CPrintParamGlobal::annotationBand_Set(std::unique_ptr<CBandData> band)
+{
+    m_annotationBand = std::move(band);
+}
+
 bool CPrintParamGlobal::Init_Annotation_Band()
 {
     return Init_Annotation_Band(std::time(nullptr));

@@ -176,6 +176,13 @@ std::vector<SUnreadableCase> Cases_Get()
         {"NetworkCommon board address", "NetworkCommon.xml",
          "<NetworkCommon><MacChannels><Channel Mac=\"12\">eth0</Channel></MacChannels></NetworkCommon>", nullptr,
          Store(&GC_Helper::NetworkCommon)},
+        {"DPOption colour combination", "DPOption.xml",
+         "<DPOption><ColorCombines><Combine Color=\"cyan\" Partner=\"16\"/></ColorCombines></DPOption>",
+         "<xmlattr>.Color", dpOption},
+        {"ColorGroup split share", "ColorGroup.xml",
+         "<ColorGroup_list><CColorGroupInfo><Key>G</Key><YPrintDir>1</YPrintDir><SplitIndex_list><Item>one</Item>"
+         "</SplitIndex_list></CColorGroupInfo></ColorGroup_list>",
+         "SplitIndex_list.Item", Store(&GC_Helper::ColorGroup)},
         {"DPOption head board", "DPOption.xml",
          "<DPOption><HeadBoards><HeadBoard Device=\"first\" Index=\"0\"/></HeadBoards></DPOption>",
          "<xmlattr>.Device", dpOption},

@@ -91,3 +91,38 @@ TEST_F(ColorGroupInfo, CartFileOfTheEarlierLayout)
     EXPECT_EQ(GC_Helper::CartUnit().HeadResolution_Y(), 600);
     EXPECT_EQ(GC_Helper::CartUnit().ItemInfo_list(), CSerialize_CartUnit().ItemInfo_list());
 }
+
+// A colour's share of the group's resolution split: the stored entry, or its rank among the group's
+// colours of the same ink.
+TEST_F(ColorGroupInfo, SplitShareByStoredListOrInkRank)
+{
+    const EColorCode K = EColorCode(1), C = EColorCode(4);
+    ASSERT_TRUE(GC_Helper::CartUnit().ItemInfo_list_Set({{20, K}, {21, C}, {22, K}, {23, K}}, false));
+    CColorGroupInfo group;
+    group.Key = L"KCKK";
+    group.Items = {{0, 0, 0, 20, 1}, {1, 0, 0, 21, 1}, {2, 0, 0, 22, 1}, {3, 0, 0, 23, 1}, {4, 0, 0, 99, 1}};
+    struct SCase
+    {
+        std::vector<int32_t> stored;
+        int colorIndex;
+        bool ok;
+        int share;
+    };
+    const std::vector<SCase> cases = {
+        {{}, 0, true, 0}, {{}, 1, true, 0}, {{}, 2, true, 1}, {{}, 3, true, 2},
+        {{}, 4, false, 0},  // no cart unit 99
+        {{}, 5, false, 0},  // no such colour
+        {{}, -1, false, 0},
+        {{3, 2, 1, 0, 1}, 0, true, 3}, {{3, 2, 1, 0, 1}, 4, true, 1},
+        {{3, 2}, 2, false, 0}, // the stored list has no entry for it
+        {{0, -1}, 1, false, 0},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "colour " << c.colorIndex << ", " << c.stored.size() << " stored");
+        group.SplitIndex_list = c.stored;
+        int share = -7;
+        EXPECT_EQ(c.ok, GC_Helper::ColorGroup_SplitIndex_by_ColorIndex(group, c.colorIndex, share));
+        EXPECT_EQ(c.ok ? c.share : -7, share);
+    }
+}

@@ -18,6 +18,7 @@
 #include "CSerialize_CaliInfo_Step.h"
 #include "CSerialize_DPConfig.h"
 #include "CSerialize_DPDetail.h"
+#include "CSerialize_DPOption.h"
 #include "CSerialize_Feather.h"
 #include "CSerialize_PrintSpeed.h"
 #include "CSerialize_CaliConfig_LineLocation.h"
@@ -94,6 +95,7 @@ std::vector<SRoundTrip> RoundTrips_Get()
     group.Attribute.XPrintDir = EDirectionGeneral::Negative;
     group.Items = {{0, 0, 0, 3, 1}, {0, 1, 0, 7, 2, true, 2, 3, true, false}, {1, 0, 1, 4, 1}};
     group.SplitRes_list = {{720, 600, 0, 360, {2, 1}}, {0, 0, 0, 0, {1, 3}}};
+    group.SplitIndex_list = {1, 0};
 
     SColorDensitySettings densities;
     densities.DefaultDensity = 85;
@@ -111,6 +113,8 @@ std::vector<SRoundTrip> RoundTrips_Get()
         Record_Case("PassNum", &GC_Helper::PassNum, &CSerialize_PassNum::PassNum_list,
                     &CSerialize_PassNum::PassNum_list_Set,
                     std::vector<SPassNumEntry>{{540, 450, {3, 6}}, {720, 1200, {}}}),
+        Record_Case("DPOption colour combinations", &GC_Helper::DPOption, &CSerialize_DPOption::ColorCombine_list,
+                    &CSerialize_DPOption::ColorCombine_list_Set, std::vector<SColorCombine>{{4, 16}, {49, 1}}),
         Record_Case("ColorDensity", &GC_Helper::ColorDensityParam, &CSerialize_ColorDensity::Settings,
                     &CSerialize_ColorDensity::Settings_Set, densities),
         Record_Case("AxisParam x", &GC_Helper::AxisParam, &CSerialize_AxisParam::AxisCommon_x,
@@ -528,4 +532,19 @@ TEST_F(SettingsClasses, MiniStepTablesByPassCounts)
     ASSERT_TRUE(GC_Helper::DPDetail().passMiniStepManager().passMiniStep_get(2, 2, table));
     EXPECT_EQ(table, (std::vector<std::vector<int>>{{1, 0}, {0, 1}}));
     EXPECT_FALSE(GC_Helper::DPDetail().passMiniStepManager().passMiniStep_get(1, 1, table));
+}
+
+// The first combination of a colour names its partner; a colour without one has none.
+TEST_F(SettingsClasses, ColourCombinationByColour)
+{
+    EColorCode partner = Colour(99);
+    EXPECT_FALSE(GC_Helper::DPOption().Color_Combine(Colour(4), partner)) << "none by default";
+    ASSERT_TRUE(GC_Helper::DPOption().ColorCombine_list_Set({{4, 16}, {7, 19}, {4, 49}}, false));
+    EXPECT_TRUE(GC_Helper::DPOption().Color_Combine(Colour(4), partner));
+    EXPECT_EQ(Colour(16), partner);
+    EXPECT_TRUE(GC_Helper::DPOption().Color_Combine(Colour(7), partner));
+    EXPECT_EQ(Colour(19), partner);
+    partner = Colour(99);
+    EXPECT_FALSE(GC_Helper::DPOption().Color_Combine(Colour(16), partner)) << "one way only";
+    EXPECT_EQ(Colour(99), partner);
 }

@@ -1,0 +1,111 @@
+#pragma once
+// Source stage of a colour group read from a raster file ("SourceBandReader"): packs the rows of the
+// job's printed area into source bands, each image row as one line per colour plane of the file in
+// the file's plane order. Applies the copies and intervals in X and Y, reads the region from its first
+// row down (forward) or from its last row up (backward), and while reading forward follows a file that
+// is still being written ("Wait Rip File Data..." every 100 ms until the rows are there).
+//
+// Source bands are read-only downstream: a pooled band of unchanged geometry is refilled without a new
+// zero fill (its bytes outside the copies are still zero; blank rows are cleared).
+//
+// Refused by Create: a layout outside the file's image (region start below 0, region past the width or
+// the height, negative intervals or copy counts) and a printed width or one band that does not fit an
+// int. A copy count, region width or region height of 0 gives no band and the complete flag at once.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "CBandData.h"
+#include "CBandDataQueueBuffer.h"
+#include "CPrintParamGlobal.h"
+#include "CustomThreadBase.h"
+#include "ExpandBuffer.h"
+#include "RipFileFormats.h"
+
+class CRipParserPlug_Base;
+
+class SourceBandReader : public CustomThreadBase
+{
+public:
+    struct SInParam
+    {
+        std::wstring jobFilePath;
+        int bandLineCount = 0; // most image rows per band, at least 1
+        SCopyRegionConfig_Pixel copyRegion;
+        int yPrintDirection = 1; // 1 positive, 2 negative
+        bool mirror_Y = false;
+    };
+
+    // Bands in the output pool: the reader fills one while the dispatcher holds the other.
+    static constexpr int kPoolBandCount = 2;
+
+    SourceBandReader();
+    // Stops and joins the thread before the pool, the file and a held band go; a thread still running
+    // after 5000 ms is logged and joined all the same.
+    ~SourceBandReader() override;
+
+    // Opens the file, checks the layout, makes the output pool and starts the thread; false (logged)
+    // without a thread otherwise.
+    bool Create(const SInParam& param);
+    CBandDataQueueBuffer* OutputProcessor_Get() { return m_outputProcessor.get(); }
+    const SInParam& SourceBandReaderParam_Get() const { return m_param; }
+    bool IsForward() const { return m_isForward; }
+    int PrintWidth() const { return m_printWidth; }
+
+    bool OneLoop() override;
+    bool Prepare() override;
+    void Finally() override;
+
+    // Places the rows of `source` (lines of srcBytesPerLine bytes, ColorCount lines per row) into the
+    // band from image row rowOffset on: the region of each line copyCount_X times, copyInterval_X
+    // pixels apart. Exposed for the benchmark.
+    static bool AC_Assign_2_BandData(const uint8_t* source, int64_t srcBytesPerLine, int64_t srcLines,
+                                     const SCopyRegionConfig_Pixel& layout, int colorCount, int64_t rowOffset,
+                                     CBandData& band);
+
+private:
+    struct SPlugRelease
+    {
+        void operator()(CRipParserPlug_Base* plug) const;
+    };
+
+    bool Init_Param(const SInParam& param);
+    bool Init_JobInfo();
+    bool Layout_Check() const;
+    bool Create_OutputProcessor();
+    bool Seek(int line);
+
+    int RestLineCount_CurCopy_Forward() const;
+    int RestLineCount_CurCopy_Backward() const;
+    int RestLineCount_CurBand(int rest) const;
+    int BandRowCount() const { return m_curBand->Height() / m_jobInfo.ColorCount; }
+
+    // Makes the current band `rows` rows high, zero outside the copies of its rows.
+    bool Band_Prepare(int rows);
+    void BlankRows_Clear(int rowOffset, int rows);
+    bool OneBand_Forward_InitParam();
+    void OneBand_Forward_Judge();
+    // 1 rows placed, 0 rows not in the file yet, -1 failure.
+    int OneBand_Forward_Read();
+    bool OneBand_Backward_Begin();
+    bool Copy_Finished();
+    bool Process();
+
+    int m_processState = 0;
+    SInParam m_param;
+    CBandData* m_curBand = nullptr;
+    std::unique_ptr<CBandDataQueueBuffer> m_outputProcessor;
+    std::unique_ptr<CRipParserPlug_Base, SPlugRelease> m_ripPlug;
+    int m_copyRestCount = 0;
+    int m_bandIndex = 0;
+    bool m_isForward = true;
+    bool m_layoutEmpty = false;
+    int m_curLineIndex = 0;
+    int m_blankLineCount = 0;
+    int m_printWidth = 0;
+    SRipJobInfo m_jobInfo{};
+    int m_copyRestLineCount = 0;
+    int m_bandRestLineCount = 0;
+    ExpandBuffer m_readBuffer;
+    CBandData m_readBand;
+};

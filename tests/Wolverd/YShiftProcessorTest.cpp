@@ -1,0 +1,195 @@
+// The Y-shift processor on pools fed by the test: head and tail blank lines, the re-cut into bands of
+// the band height, its parameter refusals, the checks of each input band, and a consumer that keeps
+// its bands.
+#include <gtest/gtest.h>
+
+#include "StageTestSupport.h"
+#include "YShiftProcessor.h"
+
+using namespace stagetest;
+
+namespace
+{
+constexpr int kWidth = 16; // pixels of 2 bits: 4 bytes per line
+constexpr int kColor = 2;
+
+// Input line k of the job: never zero, so blank lines show.
+std::vector<uint8_t> InputLine(int k)
+{
+    return {uint8_t(1 + k % 250), uint8_t(1 + (k / 250) % 250), 0xA5, 0x5A};
+}
+
+std::vector<std::unique_ptr<CBandData>> Inputs(const std::vector<int>& heights, int width = kWidth)
+{
+    std::vector<std::unique_ptr<CBandData>> bands;
+    int k = 0;
+    for (const int h : heights)
+    {
+        const int first = k;
+        bands.push_back(Band_Make(width, 2, h, [&](int l, int b) { return b < 4 ? InputLine(first + l)[b] : uint8_t(7); }));
+        k += h;
+    }
+    return bands;
+}
+
+YShiftProcessor::SInParam Param(CBandDataQueueBuffer* input, int shift, int maxShift, int head, int tail, int bandHeight)
+{
+    YShiftProcessor::SInParam param;
+    param.inputProcessor = input;
+    param.shift = shift;
+    param.maxShift = maxShift;
+    param.bandHeight = bandHeight;
+    param.width = kWidth;
+    param.bitsPerPixel = 2;
+    param.alignBytesPerLine = kAlign;
+    param.headExtraLines = head;
+    param.tailExtraLines = tail;
+    return param;
+}
+} // namespace
+
+TEST(YShiftProcessor, EdgeCases)
+{
+    CFastClock clock;
+    struct SCase
+    {
+        const char* name;
+        int shift, maxShift, head, tail, bandHeight;
+        std::vector<int> inputs;
+    };
+    const std::vector<SCase> cases = {
+        {"shift 0, whole bands: copies, then max shift + tail blank", 0, 7, 0, 3, 4, {4, 4, 4}},
+        {"head of 2 x band height + 5: two blank bands, then 5 blank lines on top", 1, 1, 20, 0, 8, {8, 8}},
+        {"colour shifted by 3", 3, 3, 2, 1, 4, {4, 4, 2}},
+        {"colour of the same group not shifted: same total, data 3 lines higher", 0, 3, 2, 1, 4, {4, 4, 2}},
+        {"short bands in the middle are joined", 1, 2, 0, 0, 4, {4, 1, 4, 2, 3, 4}},
+        {"short bands from an empty accumulator", 0, 0, 0, 0, 4, {2, 1, 4, 1, 3}},
+        {"input ends in the accumulator, tail in bands", 0, 0, 1, 9, 4, {3}},
+        {"no input band: only blank lines", 2, 3, 5, 6, 4, {}},
+        {"nothing at all", 0, 0, 0, 0, 4, {}},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        int inputLines = 0;
+        for (const int h : c.inputs)
+            inputLines += h;
+        auto input = Pool_Filled(Inputs(c.inputs), kColor, true);
+        YShiftProcessor shift;
+        ASSERT_TRUE(shift.Create(Param(input.get(), c.shift, c.maxShift, c.head, c.tail, c.bandHeight)));
+        EXPECT_EQ(kColor, shift.OutputProcessor_Get()->DataLocation().colorIndex);
+        const SDrained out = Drain(*shift.OutputProcessor_Get(), shift);
+        ASSERT_TRUE(out.complete);
+
+        // head extra + shift blank, the input, tail extra + max shift - shift blank.
+        std::vector<std::vector<uint8_t>> expected(size_t(c.head + c.shift), std::vector<uint8_t>(4, 0));
+        for (int k = 0; k < inputLines; ++k)
+            expected.push_back(InputLine(k));
+        expected.resize(expected.size() + size_t(c.tail + c.maxShift - c.shift), std::vector<uint8_t>(4, 0));
+        EXPECT_EQ(expected, out.Lines());
+        EXPECT_EQ(size_t(c.head + c.tail + c.maxShift + inputLines), out.Lines().size());
+        for (size_t n = 0; n < out.bands.size(); ++n)
+        {
+            const CBandData& band = *out.bands[n];
+            EXPECT_EQ(int(n), band.Index());
+            EXPECT_EQ(kColor, band.ColorIndex());
+            EXPECT_EQ(kWidth, band.Width());
+            if (n + 1 < out.bands.size())
+                EXPECT_EQ(c.bandHeight, band.Height()) << "band " << n;
+            else
+                EXPECT_TRUE(band.Height() >= 1 && band.Height() <= c.bandHeight) << band.Height();
+        }
+    }
+}
+
+TEST(YShiftProcessor, RefusesParametersWithoutStartingAThread)
+{
+    auto input = Pool_Filled({}, kColor, true);
+    struct SCase
+    {
+        const char* name;
+        YShiftProcessor::SInParam param;
+    };
+    auto wide = Param(input.get(), 0, 0, 0, 0, 4);
+    wide.width = 0;
+    const std::vector<SCase> cases = {
+        {"max shift below shift", Param(input.get(), 3, 2, 0, 0, 4)},
+        {"negative shift", Param(input.get(), -1, 2, 0, 0, 4)},
+        {"width 0", wide},
+        {"band height 0", Param(input.get(), 0, 0, 0, 0, 0)},
+        {"no input pool", Param(nullptr, 0, 0, 0, 0, 4)},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        settingstest::CErrorLogMark mark;
+        YShiftProcessor shift;
+        EXPECT_FALSE(shift.Create(c.param));
+        EXPECT_FALSE(shift.joinable());
+        EXPECT_TRUE(mark.Has("failure"));
+    }
+}
+
+// An input band of other line length or taller than the band height would be copied across lines or
+// lose lines: the step fails and the output is not marked complete.
+TEST(YShiftProcessor, RefusesInputBandsThatDoNotFitTheOutput)
+{
+    CFastClock clock;
+    struct SCase
+    {
+        const char* name;
+        std::vector<std::unique_ptr<CBandData>> (*make)();
+    };
+    const std::vector<SCase> cases = {
+        {"wider lines", [] { return Inputs({4, 4}, 32); }},
+        {"narrower lines", [] { return Inputs({2}, 8); }},
+        {"taller than the band height", [] { return Inputs({4, 5}); }},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto input = Pool_Filled(c.make(), kColor, true);
+        settingstest::CErrorLogMark mark;
+        YShiftProcessor shift;
+        ASSERT_TRUE(shift.Create(Param(input.get(), 0, 0, 0, 0, 4)));
+        const SDrained out = Drain(*shift.OutputProcessor_Get(), shift);
+        EXPECT_FALSE(out.complete);
+        EXPECT_TRUE(mark.Has("failure"));
+        EXPECT_TRUE(mark.Has("m_processState = 5")) << mark.Text();
+    }
+}
+
+// The consumer holds both output bands: no further input band is taken until one comes back. Destroyed
+// while it waits (without Stop), the processor joins its thread first.
+TEST(YShiftProcessor, ConsumerKeepingItsBandsHoldsTheProcessorBack)
+{
+    CFastClock clock;
+    for (const bool finish : {true, false})
+    {
+        SCOPED_TRACE(finish ? "bands handed back" : "destroyed while waiting");
+        auto input = Pool_Filled(Inputs({4, 4, 4, 4, 4}), kColor, true);
+        auto shift = std::make_unique<YShiftProcessor>();
+        ASSERT_TRUE(shift->Create(Param(input.get(), 0, 0, 0, 0, 4)));
+        CBandDataQueueBuffer& pool = *shift->OutputProcessor_Get();
+        std::vector<CBandData*> held(2, nullptr);
+        ASSERT_TRUE(pool.full_pop(held[0], 30000));
+        ASSERT_TRUE(pool.full_pop(held[1], 30000));
+        ASSERT_TRUE(Until([&] { return input->full_element_count() == 3; }));
+        CTiberonClock::Sleep_ms(500);
+        EXPECT_EQ(3, input->full_element_count()) << "no input band is taken without a free output band";
+        if (finish)
+        {
+            for (CBandData* band : held)
+                ASSERT_TRUE(pool.empty_push(band, 100));
+            const SDrained rest = Drain(pool, *shift);
+            EXPECT_TRUE(rest.complete);
+            EXPECT_EQ(3u, rest.bands.size());
+        }
+        else
+        {
+            for (CBandData* band : held)
+                delete band;
+        }
+        shift.reset();
+    }
+}
