@@ -1,0 +1,1 @@
+#include "ColorData2UnitData.h"
