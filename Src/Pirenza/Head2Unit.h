@@ -40,7 +40,8 @@ public:
     };
 
     Head2Unit();
-    // Stops and joins the thread, then deletes the band it holds and its output pools.
+    // Stops and joins the thread, then deletes its output pools. The thread gives the band it holds back
+    // to the input pool when it ends, so the owner deletes the stages downstream first.
     ~Head2Unit() override;
 
     bool Create(const SInParam& param);
@@ -49,6 +50,8 @@ public:
 
     bool OneLoop() override;
     bool Prepare() override;
+    // Gives a held head band back to the input pool.
+    void Finally() override;
 
     // ANDs lineCount lines of bytesPerLine bytes with mask lines of maskBytesPerLine bytes: line r byte b
     // with mask line r byte b mod maskBytesPerLine. False (logged) for a mask line under 1 byte.

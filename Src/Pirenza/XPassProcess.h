@@ -28,7 +28,8 @@ public:
     };
 
     XPassProcess();
-    // Stops and joins the thread, then deletes the band it holds and its output pool.
+    // Stops and joins the thread, then deletes its output pool. The thread gives the band it holds back to
+    // the input pool when it ends, so the owner deletes the stages downstream first.
     ~XPassProcess() override;
 
     bool Create(const SInParam& param);
@@ -36,6 +37,8 @@ public:
 
     bool OneLoop() override;
     bool Prepare() override;
+    // Gives a held colour band back to the input pool.
+    void Finally() override;
 
 private:
     bool OutputProcessor_Create();

@@ -24,6 +24,8 @@ public:
 
     bool OneLoop() override;
     bool Prepare() override;
+    // Gives a held unit band back to the input pool (the owner deletes the stages downstream first).
+    void Finally() override;
     // Copies the block, checks the values the loop divides and indexes by, builds the output pool (one
     // band per X pass) and starts the thread.
     bool Create(const SInParam& param) override;
