@@ -41,6 +41,8 @@ public:
 
     bool OneLoop() override;
     bool Prepare() override;
+    // Gives held bands back to their pools.
+    void Finally() override;
 
     bool Create(const SInParam& param);
     CBandDataQueueBuffer* OutputProcessor_Get() { return m_output.get(); }
