@@ -11,6 +11,7 @@
 #include "CPrintParamGlobal.h"
 #include "CustomThreadBase.h"
 #include "SInkStripeParam_Pixel.h"
+#include "Serialize_LocalUnit.h"
 
 class CMaskData_Base;
 
@@ -42,6 +43,7 @@ public:
         int inkStripeInterval = 0;
         std::vector<int> abandonNozzles; // rows of the unit band
         SSpitSlotParam_Pixel spitSlotParam;
+        SLocalUnitInfo localUnit; // not read here
         int negativeDirFlags = 0; // not read here
         CFraction nozzleFraction; // share of nozzle rows to use, and unit ids to shut down
         std::vector<std::vector<int>> passMiniStep; // [X pass][yPassIndex]

@@ -22,6 +22,8 @@ public:
 
     bool OneLoop() override;
     bool Prepare() override;
+    // Gives held bands back to their pools.
+    void Finally() override;
     // Copies the block, builds the output pool and starts the thread; "failure" and false when the
     // block cannot work (no input, no mask, an X pass count below 1 or a nozzle fraction whose
     // denominator is below 1) or the pool or the thread fails.
@@ -78,5 +80,4 @@ private:
     int m_bandIndex = 0;
     int m_lastStripeY = 0;
     int m_xPassCount = 1;
-    std::vector<uint8_t> m_spitBits; // slotWidth * bits-per-pixel one-bits
 };
