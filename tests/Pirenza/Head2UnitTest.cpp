@@ -272,3 +272,25 @@ TEST_F(Head2UnitTest, CreateRefusesNoInputOrNoUnit)
     EXPECT_EQ(mark.Count("failure"), 2u) << mark.Text();
 }
 } // namespace
+
+namespace
+{
+TEST_F(Head2UnitTest, DeletedWhileItWaitsForItsConsumerGivesTheHeadBandBack)
+{
+    std::vector<std::unique_ptr<CBandData>> heads;
+    for (int b = 0; b < 4; ++b)
+        heads.push_back(Band_Random(8, 4, 1, 2, b));
+    auto input = Pool_Filled(std::move(heads), Location(0, 0), false);
+    {
+        Head2Unit stage;
+        Head2Unit::SInParam param;
+        param.input = input.get();
+        param.unitItems = {{0, 1, 4, 0, 0}};
+        ASSERT_TRUE(stage.Create(param));
+        // Two unit bands fill the pool; the third head band is then held while the stage waits.
+        ASSERT_TRUE(Eventually([&] { return input->full_element_count() == 1 && input->empty_element_count() == 2; }));
+    }
+    EXPECT_EQ(input->empty_element_count(), 3);
+    EXPECT_EQ(input->full_element_count(), 1);
+}
+} // namespace

@@ -174,3 +174,20 @@ protected:
     void TearDown() override { CTiberonClock::SpeedFactor_Set(1); }
 };
 } // namespace stagetest
+
+namespace stagetest
+{
+// Waits (on the clock, at most 30 s) until the condition holds; false when it never did.
+template <class TCondition>
+bool Eventually(TCondition condition)
+{
+    const int64_t deadline = CTiberonClock::Now_ms() + 30000;
+    while (!condition())
+    {
+        if (CTiberonClock::Now_ms() >= deadline)
+            return false;
+        CTiberonClock::Sleep_ms(5);
+    }
+    return true;
+}
+} // namespace stagetest

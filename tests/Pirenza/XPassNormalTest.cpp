@@ -361,3 +361,29 @@ TEST_F(XPassNormalTest, AbandonedRowsAndDisabledUnitsAreBlankedInsideTheBand)
     }
 }
 } // namespace
+
+namespace
+{
+TEST_F(XPassNormalTest, DeletedWhileAnOppositeBandWaitsEndsCleanly)
+{
+    for (const EVariant variant : {EVariant::ByPixel, EVariant::ByUnit})
+    {
+        SCOPED_TRACE(variant == EVariant::ByPixel ? "by pixel" : "by unit");
+        const CMaskData_Base mask(Mask_Values(1));
+        XPass_Base::SInParam param = Param_Default(mask, 1);
+        param.negativeDirFlags = 3;
+        std::vector<std::unique_ptr<CBandData>> bands;
+        for (int b = 0; b < 3; ++b)
+            bands.push_back(Band_Random(8, 4, 1, 2, b));
+        auto input = Pool_Filled(std::move(bands), Location(0, 0, 0), false);
+        param.input = input.get();
+        {
+            auto stage = Stage_Make(variant);
+            ASSERT_TRUE(stage->Create(param));
+            // The pass fills the one-band pool; its opposite band then waits for room.
+            ASSERT_TRUE(Eventually([&] { return stage->OutputProcessor_Get()->full_element_count() == 1; }));
+        }
+        EXPECT_EQ(input->empty_element_count() + input->full_element_count(), 3);
+    }
+}
+} // namespace

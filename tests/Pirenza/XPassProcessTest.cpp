@@ -149,3 +149,23 @@ TEST_F(XPassProcessTest, EmptyStreamCompletesAndCreateRefusesUnusableMasks)
     EXPECT_EQ(mark.Count("failure"), 3u) << mark.Text();
 }
 } // namespace
+
+namespace
+{
+TEST_F(XPassProcessTest, DeletedWhileItWaitsForItsConsumerGivesTheColourBandBack)
+{
+    const CMaskData_Base mask(MaskValues(4, {0, 0, 0, 0}));
+    std::vector<std::unique_ptr<CBandData>> bands;
+    for (int b = 0; b < 4; ++b)
+        bands.push_back(Band_Random(16, 2, 1, 2, b));
+    auto input = Pool_Filled(std::move(bands), Location(0), false);
+    {
+        XPassProcess stage;
+        ASSERT_TRUE(stage.Create({input.get(), &mask, {{0}, {0}, {0}, {0}}}));
+        // Passes 0 and 1 fill the pool; the colour band is held for pass 2.
+        ASSERT_TRUE(Eventually([&] { return stage.OutputProcessor_Get()->full_element_count() == 2; }));
+    }
+    EXPECT_EQ(input->empty_element_count(), 1);
+    EXPECT_EQ(input->full_element_count(), 3);
+}
+} // namespace
