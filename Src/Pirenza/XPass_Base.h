@@ -10,6 +10,7 @@
 #include "CPrintParamGlobal.h"
 #include "CustomThreadBase.h"
 #include "SInkStripeParam_Pixel.h"
+#include "Serialize_LocalUnit.h"
 
 class CMaskData_Base;
 
@@ -37,6 +38,7 @@ public:
         int inkStripeInterval = 0; // lines of Y travel between two striped bands
         std::vector<int> abandonNozzles; // unit band rows printed by abandoned nozzles
         SSpitSlotParam_Pixel spitSlotParam;
+        SLocalUnitInfo localUnit; // the unit's place on its head board; carried, not read here
         int negativeDirFlags = 0; // bit 0: a band for the opposite direction after each pass; bit 1: it carries the data
         std::vector<std::vector<int>> passMiniStep; // [X pass][yPassIndex]: the Y mini step in lines
         bool jumpWhite_Y = false;
