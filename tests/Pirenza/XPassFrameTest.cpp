@@ -101,6 +101,7 @@ TEST_F(XPassFrameTest, StripesAndSlotsLandInTheMarginsClippedToTheBand)
         int slotWidth = 1;
         int stripeWidthPixels = 5; // width of the stripe band
         const char* kinds;
+        int spitLeft = 3;
     };
     const EVariant P = EVariant::ByPixel, U = EVariant::ByUnit;
     const EScanMode_X L = EScanMode_X::Left2Right, R = EScanMode_X::Right2Left;
@@ -114,6 +115,8 @@ TEST_F(XPassFrameTest, StripesAndSlotsLandInTheMarginsClippedToTheBand)
         {"slot wider than the band", P, L, 1, 100, 5, "ffffffffffffffffffffff"},
         {"stripe band narrower than a line", P, L, 1, 1, 2, ".f.ab...dddddd....af.."},
         {"stripe band wider than a line", P, L, 1, 1, 40, ".f.ab...dddddd....af.."},
+        // No left spit area: no left slot, however wide the slot.
+        {"no left spit area", P, L, 1, 1, 5, "...abdddddd....af..", 0},
     };
     for (const SCase& c : cases)
     {
@@ -127,6 +130,7 @@ TEST_F(XPassFrameTest, StripesAndSlotsLandInTheMarginsClippedToTheBand)
         param.xFirstScanDirection = c.scan == L ? EScanDirection_X::Left2Right : EScanDirection_X::Right2Left;
         param.inkStripeParam.colorIndex = c.colorIndex;
         param.spitSlotParam.slotWidth = c.slotWidth;
+        param.spitSlotParam.leftWidth = c.spitLeft;
         const SRun run = Stage_Run(c.variant, param, Bands(Unit_Full(6, 5, bits)));
         ASSERT_TRUE(run.out.complete);
         std::string kinds = c.kinds;

@@ -171,6 +171,8 @@ TEST_F(XPassNormalTest, EveryCopyMatchesThePerPixelReferenceOnAwkwardSizes)
                     ASSERT_EQ(out.Height(), expected->Height()) << "pass " << pass;
                     ASSERT_EQ(out.Width(), expected->Width());
                     ASSERT_EQ(out.BitsPerPixel(), expected->BitsPerPixel());
+                    EXPECT_EQ(out.Property_1().xPassIndex, pass);
+                    EXPECT_EQ(out.XOffset(), pass);
                     for (int line = 0; line < out.Height(); ++line)
                         ASSERT_EQ(Line_Get(out, line), Line_Get(*expected, line)) << "pass " << pass << " line " << line;
                 }
