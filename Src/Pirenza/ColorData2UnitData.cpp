@@ -385,6 +385,14 @@ bool CColorData2UnitData::SParam_Head2Unit_Init(Head2Unit::SInParam& param, CBan
     return true;
 }
 
+std::vector<CBandDataQueueBuffer*> CColorData2UnitData::HeadPools_Get() const
+{
+    std::vector<CBandDataQueueBuffer*> pools;
+    if (m_color2Head)
+        m_color2Head->OutputProcessor_Get(pools);
+    return pools;
+}
+
 std::vector<CBandDataQueueBuffer*> CColorData2UnitData::UnitPools_Get() const
 {
     std::vector<CBandDataQueueBuffer*> pools;

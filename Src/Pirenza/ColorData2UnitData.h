@@ -49,6 +49,13 @@ public:
     // Waits for every stage, downstream first; false at the first that does not end within ms.
     bool WaitExit(unsigned ms);
 
+    // The colour-to-head stage's pools (head order) and the head-to-unit stages' pools (head order, then
+    // unit order); empty before Create.
+    std::vector<CBandDataQueueBuffer*> HeadPools_Get() const;
+    std::vector<CBandDataQueueBuffer*> UnitPools_Get() const;
+    // Whether the X-pass extraction stage was made (nozzle repair on).
+    bool ExtractionStage_Exists() const { return m_color2ColorUnit != nullptr; }
+
     // Parameter builders, public for the tests that check what the chain hands its stages.
     static bool SParam_Head2Unit_Init(Head2Unit::SInParam& param, CBandDataQueueBuffer* pool);
     static bool XPass_Base_SInParam_Create(int colorIndex, int headIndex, int unitIndex, XPass_Base::SInParam& param);
@@ -63,8 +70,6 @@ private:
     bool UXPass_Create();
     bool URotate_Hardware_Create();
     bool URotate_Software_Create();
-    // The head-to-unit stages' pools, stage order then pool order.
-    std::vector<CBandDataQueueBuffer*> UnitPools_Get() const;
     static std::unique_ptr<XPass_Base> New_XPass_Normal();
 
     std::unique_ptr<XPassProcess> m_color2ColorUnit;
