@@ -14,6 +14,7 @@ namespace
 constexpr uint32_t kPoolWait_ms = 100;
 constexpr uint32_t kExitWait_ms = 5000;
 constexpr int kPassCount_Max = 4096;
+constexpr int kBitsPerPixel_Max = 8;
 
 bool Bytes_AllZero(const uint8_t* bytes, int64_t length)
 {
@@ -60,7 +61,7 @@ bool XPass_Normal::Create(const SInParam& param)
     }
     const int passes = param.maskData->XResPass();
     // The copies divide the positions by the pass count and the bits per pixel.
-    if (passes < 1 || passes > kPassCount_Max || param.bitsPerPixel < 1)
+    if (passes < 1 || passes > kPassCount_Max || param.bitsPerPixel < 1 || param.bitsPerPixel > kBitsPerPixel_Max)
     {
         KLOG(Error) << "failure: X pass count " << passes << ", bits per pixel " << param.bitsPerPixel;
         return false;
@@ -272,18 +273,31 @@ bool XPass_Normal::Init_CurBandParam()
 {
     const SInParam& p = m_inParam;
     m_scanDir = CDPHelper::ScanDirection_Get(p.xScanMode, p.xFirstScanDirection, m_bandIndex);
+    int64_t padLeft = 0, padRight = 0;
     if (m_scanDir == EScanDirection_X::Left2Right)
     {
-        m_unitPad_Left = p.xOffset_Left2Right;
-        m_unitPad_Right = p.xMaxOffset_Left2Right - p.xOffset_Left2Right;
+        padLeft = p.xOffset_Left2Right;
+        padRight = int64_t(p.xMaxOffset_Left2Right) - p.xOffset_Left2Right;
     }
     else
     {
-        m_unitPad_Left = p.xMaxOffset_Right2Left - p.xOffset_Right2Left;
-        m_unitPad_Right = p.xOffset_Right2Left;
+        padLeft = int64_t(p.xMaxOffset_Right2Left) - p.xOffset_Right2Left;
+        padRight = p.xOffset_Right2Left;
     }
-    m_margin_Left = p.spitSlotParam.leftWidth + p.inkStripeParam.leftWidth + m_unitPad_Left;
-    m_margin_Right = p.spitSlotParam.rightWidth + p.inkStripeParam.rightWidth + m_unitPad_Right;
+    const int64_t marginLeft = int64_t(p.spitSlotParam.leftWidth) + p.inkStripeParam.leftWidth + padLeft;
+    const int64_t marginRight = int64_t(p.spitSlotParam.rightWidth) + p.inkStripeParam.rightWidth + padRight;
+    // Offsets and widths come from settings; sums an int cannot hold name no place in a band.
+    for (const int64_t value : {padLeft, padRight, marginLeft, marginRight})
+        if (value < INT_MIN || value > INT_MAX)
+        {
+            KLOG_SCOPE();
+            KLOG(Error) << "failure: margins " << marginLeft << " and " << marginRight;
+            return false;
+        }
+    m_unitPad_Left = static_cast<int>(padLeft);
+    m_unitPad_Right = static_cast<int>(padRight);
+    m_margin_Left = static_cast<int>(marginLeft);
+    m_margin_Right = static_cast<int>(marginRight);
     return true;
 }
 
@@ -314,7 +328,8 @@ bool XPass_Normal::YOffset_Get(const CBandData::SProperty_1& attributes, int pas
 bool XPass_Normal::Process()
 {
     KLOG_SCOPE();
-    Init_CurBandParam();
+    if (!Init_CurBandParam())
+        return false;
     const int pass = m_inParam.xPassSplit ? m_xPassIndex : 0;
     int yOffset = m_rotatedBand->YOffset();
     if (m_inParam.xPassSplit && !YOffset_Get(m_rotatedBand->Property_1(), pass, yOffset))

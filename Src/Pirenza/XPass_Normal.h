@@ -48,6 +48,18 @@ public:
     bool Cal_EmptyContent(CBandData& band, const uint8_t* data, int64_t groupBytes, int64_t groupCount) const;
 
 protected:
+    // A line or position count from settings, limited to a range that holds every band (and more), so
+    // that placing it never overflows.
+    static int64_t Place_Clamp(int64_t value) { return value < -kPlace_Max ? -kPlace_Max : value > kPlace_Max ? kPlace_Max : value; }
+    static constexpr int64_t kPlace_Max = int64_t(1) << 40;
+    // a * b, limited as Place_Clamp.
+    static int64_t Place_Mul(int64_t a, int64_t b)
+    {
+        int64_t product = 0;
+        if (__builtin_mul_overflow(a, b, &product))
+            return (a < 0) != (b < 0) ? -kPlace_Max : kPlace_Max;
+        return Place_Clamp(product);
+    }
     // Passes a unit band is cut into here: the mask's X pass count, or 1 when cut upstream.
     int PassCount_Get() const { return m_passCount; }
     // The lines [first, first + count) of band, clipped to the band, set to all ones.

@@ -98,8 +98,8 @@ bool XPass_Normal_ByPixel::AddInkStripe_Left(CBandData& band)
         return false;
     }
     const int64_t first = m_scanDir == EScanDirection_X::Left2Right
-                              ? int64_t(ink.colorIndex) * ink.stripeWidth + m_unitPad_Left
-                              : band.Height() - (int64_t(ink.colorIndex) + 1) * ink.stripeWidth - m_unitPad_Left;
+                              ? Place_Mul(ink.colorIndex, ink.stripeWidth) + m_unitPad_Left
+                              : band.Height() - Place_Mul(int64_t(ink.colorIndex) + 1, ink.stripeWidth) - m_unitPad_Left;
     Lines_Copy(band, first, *stripe, 0, stripe->Height());
     return true;
 }
@@ -118,8 +118,8 @@ bool XPass_Normal_ByPixel::AddInkStripe_Right(CBandData& band)
     }
     const int64_t first =
         m_scanDir == EScanDirection_X::Left2Right
-            ? band.Height() - (int64_t(ink.colorCount) - ink.colorIndex) * ink.stripeWidth - m_unitPad_Right
-            : (int64_t(ink.colorCount) - ink.colorIndex - 1) * ink.stripeWidth + m_unitPad_Right;
+            ? band.Height() - Place_Mul(int64_t(ink.colorCount) - ink.colorIndex, ink.stripeWidth) - m_unitPad_Right
+            : Place_Mul(int64_t(ink.colorCount) - ink.colorIndex - 1, ink.stripeWidth) + m_unitPad_Right;
     Lines_Copy(band, first, *stripe, 0, stripe->Height());
     return true;
 }

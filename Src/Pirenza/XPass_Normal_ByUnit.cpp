@@ -63,7 +63,7 @@ bool XPass_Normal_ByUnit::AllocateBuffer(CBandData& band)
     const CBandData& rotated = *m_rotatedBand;
     const int64_t k = m_inParam.bitsPerPixel;
     const int64_t groups = int64_t(rotated.Height()) / k / PassCount_Get() + m_margin_Right + m_margin_Left;
-    const int64_t height = k * groups;
+    const int64_t height = k * groups; // groups are below 2^33 and k at most 8
     if (groups < 0 || height > INT_MAX ||
         !band.Create(rotated.Width(), static_cast<int>(height), 1, rotated.AlignBytesPerLine()))
     {
@@ -195,8 +195,8 @@ bool XPass_Normal_ByUnit::AddInkStripe_Left(CBandData& band)
     const int64_t spit = m_inParam.spitSlotParam.leftWidth;
     const int64_t first =
         m_scanDir == EScanDirection_X::Left2Right
-            ? (int64_t(ink.colorIndex) * ink.stripeWidth + spit + m_unitPad_Left) * k
-            : band.Height() - ((int64_t(ink.colorIndex) + 1) * ink.stripeWidth + spit + m_unitPad_Left) * k;
+            ? Place_Clamp(Place_Mul(ink.colorIndex, ink.stripeWidth) + spit + m_unitPad_Left) * k
+            : band.Height() - Place_Clamp(Place_Mul(int64_t(ink.colorIndex) + 1, ink.stripeWidth) + spit + m_unitPad_Left) * k;
     Lines_Copy(band, first, *stripe, 0, stripe->Height());
     return true;
 }
@@ -217,8 +217,8 @@ bool XPass_Normal_ByUnit::AddInkStripe_Right(CBandData& band)
     const int64_t spit = m_inParam.spitSlotParam.rightWidth;
     const int64_t first =
         m_scanDir == EScanDirection_X::Left2Right
-            ? band.Height() - ((int64_t(ink.colorCount) - ink.colorIndex) * ink.stripeWidth + spit + m_unitPad_Right) * k
-            : ((int64_t(ink.colorCount) - ink.colorIndex - 1) * ink.stripeWidth + spit + m_unitPad_Right) * k;
+            ? band.Height() - Place_Clamp(Place_Mul(int64_t(ink.colorCount) - ink.colorIndex, ink.stripeWidth) + spit + m_unitPad_Right) * k
+            : Place_Clamp(Place_Mul(int64_t(ink.colorCount) - ink.colorIndex - 1, ink.stripeWidth) + spit + m_unitPad_Right) * k;
     Lines_Copy(band, first, *stripe, 0, stripe->Height());
     return true;
 }
@@ -232,9 +232,9 @@ bool XPass_Normal_ByUnit::AddInkStripe_Left_TimeFlag(CBandData& band)
     const SInkStripeParam_Pixel& ink = m_inParam.inkStripeParam;
     const int64_t k = m_inParam.bitsPerPixel;
     const int64_t spit = m_inParam.spitSlotParam.leftWidth;
-    const int64_t stripeLines = int64_t(ink.colorCount) * ink.stripeWidth;
+    const int64_t stripeLines = Place_Mul(ink.colorCount, ink.stripeWidth);
     const int64_t first = leftToRight ? (m_unitPad_Left + spit) * k
-                                      : band.Height() - (stripeLines + m_unitPad_Left + spit) * k;
+                                      : band.Height() - Place_Clamp(stripeLines + m_unitPad_Left + spit) * k;
     std::tm now{};
     if (!LocalTime_Read(now))
     {

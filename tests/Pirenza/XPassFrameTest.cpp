@@ -3,6 +3,8 @@
 // opposite-direction band, disabled units and the white counts.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "CMaskData_Base.h"
 #include "StageBandSupport.h"
 #include "XPassNormalSupport.h"
@@ -102,6 +104,7 @@ TEST_F(XPassFrameTest, StripesAndSlotsLandInTheMarginsClippedToTheBand)
         int stripeWidthPixels = 5; // width of the stripe band
         const char* kinds;
         int spitLeft = 3;
+        int colorCount = 2, stripeWidth = 2;
     };
     const EVariant P = EVariant::ByPixel, U = EVariant::ByUnit;
     const EScanMode_X L = EScanMode_X::Left2Right, R = EScanMode_X::Right2Left;
@@ -117,6 +120,10 @@ TEST_F(XPassFrameTest, StripesAndSlotsLandInTheMarginsClippedToTheBand)
         {"stripe band wider than a line", P, L, 1, 1, 40, ".f.ab...dddddd....af.."},
         // No left spit area: no left slot, however wide the slot.
         {"no left spit area", P, L, 1, 1, 5, "...abdddddd....af..", 0},
+        // Stripe places far beyond any band: nothing is painted, nothing overflows.
+        {"extreme stripe settings, by pixel", P, L, INT_MIN, 1, 5, ".f......dddddd.....f..", 3, INT_MAX, INT_MAX},
+        {"extreme stripe settings, by unit", U, R, INT_MIN, 1, 5, "....ff..........dddddddddddd............ff..", 3,
+         INT_MAX, INT_MAX},
     };
     for (const SCase& c : cases)
     {
@@ -131,6 +138,8 @@ TEST_F(XPassFrameTest, StripesAndSlotsLandInTheMarginsClippedToTheBand)
         param.inkStripeParam.colorIndex = c.colorIndex;
         param.spitSlotParam.slotWidth = c.slotWidth;
         param.spitSlotParam.leftWidth = c.spitLeft;
+        param.inkStripeParam.colorCount = c.colorCount;
+        param.inkStripeParam.stripeWidth = c.stripeWidth;
         const SRun run = Stage_Run(c.variant, param, Bands(Unit_Full(6, 5, bits)));
         ASSERT_TRUE(run.out.complete);
         std::string kinds = c.kinds;

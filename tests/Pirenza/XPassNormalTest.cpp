@@ -3,6 +3,8 @@
 // stage.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "CMaskData_Base.h"
 #include "StageBandSupport.h"
 #include "XPassNormalSupport.h"
@@ -272,6 +274,7 @@ TEST_F(XPassNormalTest, SettingsThatNameNoPassOrDirectionStopTheStage)
         int inkLeft;
         bool stripeBand;
         const char* state;
+        int xOffset = 0; // left-to-right offset of the unit, against a largest offset of INT_MAX when set
     };
     const std::vector<SCase> cases = {
         {"yPassIndex past its row", 1, {0, 0}, {{0, 0}, {0, 0}}, 2, 0, false, "m_processState = 8"},
@@ -280,6 +283,7 @@ TEST_F(XPassNormalTest, SettingsThatNameNoPassOrDirectionStopTheStage)
         {"no offset for pass 1", 1, {0}, {{0}, {0}}, 0, 0, false, "m_processState = 8"},
         {"unit direction 3", 3, {0, 0}, {{0}, {0}}, 0, 0, false, "m_processState = 4"},
         {"stripe without a band", 1, {0, 0}, {{0}, {0}}, 0, 4, false, "m_processState = 8"},
+        {"unit pad beyond an int", 1, {0, 0}, {{0}, {0}}, 0, 0, false, "m_processState = 8", INT_MIN},
     };
     for (const EVariant variant : {EVariant::ByPixel, EVariant::ByUnit})
         for (const SCase& c : cases)
@@ -295,6 +299,11 @@ TEST_F(XPassNormalTest, SettingsThatNameNoPassOrDirectionStopTheStage)
             param.inkStripeParam.leftWidth = c.inkLeft;
             param.inkStripeParam.stripeWidth = 2;
             param.inkStripeParam.everyBand = 1;
+            if (c.xOffset != 0)
+            {
+                param.xOffset_Left2Right = c.xOffset;
+                param.xMaxOffset_Left2Right = INT_MAX;
+            }
             auto band = Band_Random(6, 4, 1, 2, 3);
             band->Property_1().yPassIndex = c.yPassIndex;
             const SRun run = Stage_Run(variant, param, Bands(std::move(band), Band_Random(6, 4, 1, 2, 4)));
@@ -318,6 +327,7 @@ TEST_F(XPassNormalTest, CreateRefusesWhatTheLoopsWouldDivideBy)
         bool input;
     };
     for (const SCase& c : {SCase{"X pass count 0", &noPass, 1, true}, SCase{"bits per pixel 0", &twoPasses, 0, true},
+                           SCase{"bits per pixel 9", &twoPasses, 9, true},
                            SCase{"no mask", nullptr, 1, true}, SCase{"no input", &twoPasses, 1, false}})
         for (const EVariant variant : {EVariant::ByPixel, EVariant::ByUnit})
         {
