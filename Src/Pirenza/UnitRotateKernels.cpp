@@ -1,4 +1,5 @@
 #include "UnitRotateKernels.h"
+#include "UnitRotateKernels_Internal.h"
 
 #include <algorithm>
 #include <cstring>
@@ -12,6 +13,7 @@ namespace UnitRotateKernels
 {
 namespace
 {
+
 constexpr int64_t kBlock = 16;
 // Rows of a byte tile: 64 rows keep the source tile in L1 and fill whole cache lines of the target.
 constexpr int64_t kTileRows = 64;
@@ -47,28 +49,6 @@ inline void Transpose16(__m128i r[16])
 }
 #endif
 
-// ORs the 16 bits of value, most significant first, into line at bit offset; bits outside the line's
-// bytes are dropped (the caller passes zeros there).
-inline void OrBits16(uint8_t* line, int64_t lineBytes, int64_t offset, uint32_t value)
-{
-    value &= 0xFFFF;
-    if (offset < 0)
-    {
-        if (offset <= -16)
-            return;
-        value = (value << -offset) & 0xFFFF;
-        offset = 0;
-    }
-    const int64_t byte = offset / 8;
-    const int shift = static_cast<int>(offset % 8);
-    const uint32_t v24 = value << (8 - shift);
-    if (byte < lineBytes)
-        line[byte] |= static_cast<uint8_t>(v24 >> 16);
-    if (byte + 1 < lineBytes)
-        line[byte + 1] |= static_cast<uint8_t>(v24 >> 8);
-    if (shift && byte + 2 < lineBytes)
-        line[byte + 2] |= static_cast<uint8_t>(v24);
-}
 } // namespace
 
 void Bytes_Transpose(const uint8_t* source, int64_t sourceBytesPerLine, int64_t height, int64_t bytes,
@@ -115,69 +95,97 @@ void Bits_Rotate2To1(const uint8_t* source, int64_t sourceBytesPerLine, int64_t 
                      uint8_t* target, int64_t targetBytesPerLine, bool rowRev, bool colRev)
 {
     const int64_t lineBytes = (2 * width + 7) / 8;
-    const int64_t targetLineBytes = (2 * height + 7) / 8;
-    auto targetLine = [&](int64_t x) { return target + (colRev ? width - 1 - x : x) * targetBytesPerLine; };
 #if defined(PIRENZA_SSE2)
-    // A block of 16 source lines and 16 byte columns is turned so that each vector holds one byte
-    // column down the 16 lines; each movemask then takes one bit plane of those 16 lines. Lines are
-    // loaded in the order that makes the mask's bit 0 the line placed last.
+    // Blocks of 16 source lines and 16 byte columns are turned so that each vector holds one byte
+    // column down the 16 lines; each movemask then takes one bit plane of those lines (bit 0 is the
+    // line placed last: lines are loaded in that order). Four blocks stacked give 64 lines, whose two
+    // planes are stored as one 64-bit word each when they fall on whole bytes.
+    using UnitRotateKernels_Internal::SBitRotateJob;
+    const SBitRotateJob job{source, sourceBytesPerLine, width, height, target, targetBytesPerLine, rowRev, colRev};
+    constexpr int64_t kStack = 4;
     const __m128i zero = _mm_setzero_si128();
+    __m128i blocks[kStack][16];
     for (int64_t c0 = 0; c0 < lineBytes; c0 += kBlock)
     {
         const int64_t cols = std::min(kBlock, lineBytes - c0);
-        for (int64_t y0 = 0; y0 < height; y0 += kBlock)
+        for (int64_t y0 = 0; y0 < height; y0 += kStack * kBlock)
         {
-            const int64_t rows = std::min(kBlock, height - y0);
-            __m128i r[16];
-            for (int j = 0; j < 16; ++j)
+            const int64_t rows = std::min(kStack * kBlock, height - y0);
+            for (int64_t g = 0; g < kStack; ++g)
             {
-                // Vector j holds line y0 + 15 - j (straight) or y0 + j (reversed); missing lines are 0.
-                const int64_t y = rowRev ? y0 + j : y0 + 15 - j;
-                if (y >= y0 + rows)
+                __m128i* r = blocks[g];
+                const int64_t first = y0 + g * kBlock;
+                for (int j = 0; j < 16; ++j)
                 {
-                    r[j] = zero;
-                    continue;
+                    // Vector j holds line first + 15 - j (straight) or first + j (reversed).
+                    const int64_t y = rowRev ? first + j : first + 15 - j;
+                    if (y >= y0 + rows)
+                    {
+                        r[j] = zero;
+                        continue;
+                    }
+                    const uint8_t* row = source + y * sourceBytesPerLine + c0;
+                    if (cols == kBlock)
+                        r[j] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row));
+                    else
+                    {
+                        alignas(16) uint8_t tmp[16] = {};
+                        std::memcpy(tmp, row, static_cast<size_t>(cols));
+                        r[j] = _mm_load_si128(reinterpret_cast<const __m128i*>(tmp));
+                    }
                 }
-                const uint8_t* row = source + y * sourceBytesPerLine + c0;
-                if (cols == kBlock)
-                    r[j] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row));
-                else
-                {
-                    alignas(16) uint8_t tmp[16] = {};
-                    std::memcpy(tmp, row, static_cast<size_t>(cols));
-                    r[j] = _mm_load_si128(reinterpret_cast<const __m128i*>(tmp));
-                }
+                if (first < y0 + rows)
+                    Transpose16(r);
             }
-            Transpose16(r);
-            // Straight: the 16 bits go MSB first to bits y0 ... y0 + 15 and H + y0 ...; reversed: to
-            // H - 16 - y0 ... H - 1 - y0 and 2H - 16 - y0 ....
-            const int64_t highOffset = rowRev ? height - 16 - y0 : y0;
-            const int64_t lowOffset = highOffset + height;
-            const bool direct = rows == kBlock && highOffset % 8 == 0 && lowOffset % 8 == 0;
+            // Straight: block g's 16 bits go MSB first to bits first ... first + 15 and H + first ...;
+            // reversed: to H - 16 - first ... H - 1 - first and 2H - 16 - first ....
+            const int64_t wholeOffset = rowRev ? height - 64 - y0 : y0;
+            const bool whole = rows == kStack * kBlock && wholeOffset % 8 == 0 && height % 8 == 0;
             for (int64_t c = 0; c < cols; ++c)
             {
-                __m128i v = r[c];
+                __m128i v[kStack];
+                for (int64_t g = 0; g < kStack; ++g)
+                    v[g] = blocks[g][c];
                 for (int p = 0; p < 4; ++p)
                 {
                     const int64_t x = 4 * (c0 + c) + p;
-                    const uint32_t high = static_cast<uint32_t>(_mm_movemask_epi8(v));
-                    v = _mm_add_epi8(v, v);
-                    const uint32_t low = static_cast<uint32_t>(_mm_movemask_epi8(v));
-                    v = _mm_add_epi8(v, v);
+                    uint32_t high[kStack], low[kStack];
+                    for (int64_t g = 0; g < kStack; ++g)
+                    {
+                        high[g] = static_cast<uint32_t>(_mm_movemask_epi8(v[g]));
+                        v[g] = _mm_add_epi8(v[g], v[g]);
+                        low[g] = static_cast<uint32_t>(_mm_movemask_epi8(v[g]));
+                        v[g] = _mm_add_epi8(v[g], v[g]);
+                    }
                     if (x >= width)
                         break;
-                    uint8_t* line = targetLine(x);
-                    if (direct)
+                    if (whole)
                     {
-                        line[highOffset / 8] = static_cast<uint8_t>(high >> 8);
-                        line[highOffset / 8 + 1] = static_cast<uint8_t>(high);
-                        line[lowOffset / 8] = static_cast<uint8_t>(low >> 8);
-                        line[lowOffset / 8 + 1] = static_cast<uint8_t>(low);
+                        // Straight, block g is bits 16g ... 16g + 15 of the 64 (MSB first); reversed,
+                        // bits 48 - 16g ....
+                        uint64_t h = 0, l = 0;
+                        for (int64_t g = 0; g < kStack; ++g)
+                        {
+                            const int shift = static_cast<int>(rowRev ? 16 * g : 48 - 16 * g);
+                            h |= uint64_t(high[g]) << shift;
+                            l |= uint64_t(low[g]) << shift;
+                        }
+                        uint8_t* line = target + (colRev ? width - 1 - x : x) * targetBytesPerLine;
+                        h = __builtin_bswap64(h);
+                        l = __builtin_bswap64(l);
+                        std::memcpy(line + wholeOffset / 8, &h, 8);
+                        std::memcpy(line + (wholeOffset + height) / 8, &l, 8);
+                        continue;
                     }
-                    else
+                    for (int64_t g = 0; g < kStack; ++g)
                     {
-                        OrBits16(line, targetLineBytes, highOffset, high);
-                        OrBits16(line, targetLineBytes, lowOffset, low);
+                        const int64_t first = y0 + g * kBlock;
+                        if (first >= y0 + rows)
+                            break;
+                        const int64_t highOffset = rowRev ? height - 16 - first : first;
+                        const bool direct =
+                            first + kBlock <= y0 + rows && highOffset % 8 == 0 && (highOffset + height) % 8 == 0;
+                        UnitRotateKernels_Internal::Planes_Store(job, x, highOffset, direct, high[g], low[g]);
                     }
                 }
             }
@@ -185,6 +193,7 @@ void Bits_Rotate2To1(const uint8_t* source, int64_t sourceBytesPerLine, int64_t 
     }
 #else
     (void)lineBytes;
+    auto targetLine = [&](int64_t x) { return target + (colRev ? width - 1 - x : x) * targetBytesPerLine; };
     for (int64_t y = 0; y < height; ++y)
     {
         const uint8_t* row = source + y * sourceBytesPerLine;
@@ -200,7 +209,6 @@ void Bits_Rotate2To1(const uint8_t* source, int64_t sourceBytesPerLine, int64_t 
                 line[lowBit / 8] |= static_cast<uint8_t>(0x80 >> (lowBit % 8));
         }
     }
-    (void)targetLineBytes;
 #endif
 }
 } // namespace UnitRotateKernels
