@@ -303,62 +303,78 @@ bool UXPass_Normal::X_Pass_Split()
 bool UXPass_Normal::supportBit_Band()
 {
     KLOG_SCOPE();
-    const bool widen = m_xPassBand.BitsPerPixel() == 1 && m_inParam.targetBitsPerPixel == 2;
-    const bool ok = widen ? m_xPassBand.Bit1_to_Bit2(m_inParam.dotSizeMode, m_bitBand) : m_xPassBand.clone_to(m_bitBand);
-    if (!ok)
+    if (m_xPassBand.BitsPerPixel() != 1 || m_inParam.targetBitsPerPixel != 2)
+    {
+        // Nothing to widen: the pass band itself goes on (a copy would only cost a pass over the data).
+        m_bitSource = &m_xPassBand;
+        m_bitSource->empty(m_inputBand->empty());
+        return true;
+    }
+    if (!m_xPassBand.Bit1_to_Bit2(m_inParam.dotSizeMode, m_bitBand))
     {
         // Going on would send the previous pass's band again as this one.
-        KLOG(Error) << "failure: " << (widen ? "1-bit to 2-bit widening" : "copy") << " of X pass " << m_xPassIndex;
+        KLOG(Error) << "failure: 1-bit to 2-bit widening of X pass " << m_xPassIndex;
         return false;
     }
-    m_bitBand.empty(m_inputBand->empty());
+    m_bitSource = &m_bitBand;
+    m_bitSource->empty(m_inputBand->empty());
     return true;
 }
 
 bool UXPass_Normal::extendWidth_Band()
 {
     KLOG_SCOPE();
-    const int bpp = m_bitBand.BitsPerPixel();
+    const CBandData& narrow = *m_bitSource;
+    const int bpp = narrow.BitsPerPixel();
     if (bpp < 1)
     {
         KLOG(Error) << "failure: " << bpp << " bits per pixel";
         return false;
     }
-    const int64_t width = StaticHelper::AlignBytesByBits(4, int64_t(bpp) * m_bitBand.Width()) * 8 / bpp;
-    if (width > INT_MAX || !m_widthBand.Create(static_cast<int>(width), m_bitBand.Height(), bpp, 4))
+    const int64_t wideBytes = StaticHelper::AlignBytesByBits(4, int64_t(bpp) * narrow.Width());
+    const int64_t width = wideBytes * 8 / bpp;
+    if (width == narrow.Width() && narrow.BytesPerLine() == wideBytes)
+    {
+        // Lines of whole 32-bit words already: the band is its own padded form.
+        m_widthSource = m_bitSource;
+        return true;
+    }
+    if (width > INT_MAX || !m_widthBand.Create(static_cast<int>(width), narrow.Height(), bpp, 4))
     {
         KLOG(Error) << "failure: band of " << width << " pixels";
         return false;
     }
-    m_widthBand.Property_1(m_bitBand.Property_1());
+    m_widthBand.Property_1(narrow.Property_1());
     if (!CopyBandData_supportBit_2_extendWidth())
     {
         KLOG(Error) << "failure";
         return false;
     }
     m_widthBand.empty(m_inputBand->empty());
+    m_widthSource = &m_widthBand;
     return true;
 }
 
 bool UXPass_Normal::CopyBandData_supportBit_2_extendWidth()
 {
-    if (m_bitBand.empty())
+    const CBandData& narrow = *m_bitSource;
+    if (narrow.empty())
         return true;
-    const int64_t height = m_bitBand.Height();
-    const int64_t narrowBpl = m_bitBand.BytesPerLine();
+    const int64_t height = narrow.Height();
+    const int64_t narrowBpl = narrow.BytesPerLine();
     const int64_t wideBpl = m_widthBand.BytesPerLine();
     if (m_inParam.originType == 2)
     {
         const int64_t bytes = std::min(narrowBpl, wideBpl);
         for (int64_t y = 0; y < height; ++y)
-            std::memcpy(m_widthBand.m_buffer + y * wideBpl, m_bitBand.m_buffer + y * narrowBpl, static_cast<size_t>(bytes));
+            std::memcpy(m_widthBand.m_buffer + y * wideBpl, narrow.m_buffer + y * narrowBpl, static_cast<size_t>(bytes));
         return true;
     }
-    const int64_t bpp = m_bitBand.BitsPerPixel();
-    const int64_t narrowBits = bpp * m_bitBand.Width();
+    const int64_t bpp = narrow.BitsPerPixel();
+    const int64_t narrowBits = bpp * narrow.Width();
     const int64_t wideBits = bpp * m_widthBand.Width();
     for (int64_t y = 0; y < height; ++y)
-        if (!CBitOperator::BitCopy(m_bitBand.m_buffer + y * narrowBpl, 0, m_widthBand.m_buffer + y * wideBpl,
+        if (!CBitOperator::BitCopy(narrow.m_buffer + y * narrowBpl, 0, m_widthBand.m_buffer + y * wideBpl,
                                    wideBits - narrowBits, narrowBits, wideBpl))
             return false;
     return true;
@@ -366,7 +382,7 @@ bool UXPass_Normal::CopyBandData_supportBit_2_extendWidth()
 
 bool UXPass_Normal::JumpWhite_Calculate()
 {
-    return Cal_EmptyContent(m_widthBand);
+    return Cal_EmptyContent(*m_widthSource);
 }
 
 // White skipping counts whole 32-bit word columns that are zero in every line, from the line start
@@ -440,24 +456,24 @@ bool UXPass_Normal::Judge_OutputBuffer()
 bool UXPass_Normal::AllocateBuffer(CBandData& band)
 {
     KLOG_SCOPE();
-    const int64_t width = int64_t(m_margin_Right) + m_margin_Left + m_widthBand.Width();
+    const int64_t width = int64_t(m_margin_Right) + m_margin_Left + m_widthSource->Width();
     if (width < 0 || width > INT_MAX ||
-        !band.Create(static_cast<int>(width), m_widthBand.Height(), m_widthBand.BitsPerPixel(), 2))
+        !band.Create(static_cast<int>(width), m_widthSource->Height(), m_widthSource->BitsPerPixel(), 2))
     {
         KLOG(Error) << "failure: output band of " << width << " pixels";
         return false;
     }
-    band.Property_1(m_widthBand.Property_1());
+    band.Property_1(m_widthSource->Property_1());
     return true;
 }
 
 bool UXPass_Normal::CopyOneBand(CBandData& band) const
 {
-    if (m_widthBand.empty())
+    if (m_widthSource->empty())
         return true;
     const int64_t bpp = band.BitsPerPixel();
-    Lines_BitCopy(band, bpp * band.Width(), m_widthBand.m_buffer, m_widthBand.BytesPerLine(), bpp * m_margin_Right,
-                  bpp * m_widthBand.Width());
+    Lines_BitCopy(band, bpp * band.Width(), m_widthSource->m_buffer, m_widthSource->BytesPerLine(), bpp * m_margin_Right,
+                  bpp * m_widthSource->Width());
     return true;
 }
 

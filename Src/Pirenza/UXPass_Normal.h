@@ -68,6 +68,8 @@ private:
     CBandData m_xPassBand;
     CBandData m_bitBand;
     CBandData m_widthBand;
+    CBandData* m_bitSource = &m_xPassBand;   // m_bitBand after widening, else the pass band itself
+    CBandData* m_widthSource = &m_xPassBand; // m_widthBand after padding, else the band before it
     EScanDirection_X m_scanDir = EScanDirection_X::None;
     int m_unitPad_Left = 0;
     int m_unitPad_Right = 0;
