@@ -263,6 +263,7 @@ bool XPass_Normal_ByUnit::Text_2_Band(int rotation, bool mirrorHorizontally, boo
     param.pixelSize = pixelSize;
     param.rotation = rotation;
     param.lineAlignBits = 16;
+    param.furtherValue = 16;
     param.mirrorHorizontally = mirrorHorizontally;
     param.mirrorVertically = mirrorVertically;
     param.keepPolarity = true;
