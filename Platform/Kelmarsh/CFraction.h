@@ -1,8 +1,10 @@
 #pragma once
 // A fraction such as the share of a colour group's nozzles a job uses. The denominator is never 0.
+// It also carries the ids of units to shut down wholly while the fraction applies (empty by default).
 #include <boost/property_tree/ptree_fwd.hpp>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "CCustomBoostLog.h"
 
@@ -31,10 +33,14 @@ public:
     }
     double Value_Get() const { return static_cast<double>(m_numerator) / m_denominator; }
 
-    // Appends the element <name> with "numerator" and "denominator" to tree.
+    const std::vector<int32_t>& UnitId_shutdown_list() const { return m_unitId_shutdown; }
+    void UnitId_shutdown_list_Set(const std::vector<int32_t>& unitIds) { m_unitId_shutdown = unitIds; }
+
+    // Appends the element <name> with "numerator", "denominator" and, when not empty, the shut-down
+    // unit ids ("UnitId_shutdown", one "Item" each) to tree.
     bool Serialize(boost::property_tree::ptree& tree, const std::string& name) const;
     // Reads the fraction from its own element's tree; false (unchanged) for missing or unreadable
-    // parts or a denominator of 0.
+    // parts, an unreadable unit id or a denominator of 0. Without "UnitId_shutdown" the list is empty.
     bool Deserialize(const boost::property_tree::ptree& fractionTree);
 
     bool operator==(const CFraction&) const = default;
@@ -42,4 +48,5 @@ public:
 private:
     int32_t m_numerator = 1;
     int32_t m_denominator = 1;
+    std::vector<int32_t> m_unitId_shutdown;
 };

@@ -31,6 +31,16 @@ int CColorGroupInfo::AbandonNozzleCountOfColor(int colorIndex) const
     return AbandonNozzleCountOfColor_Front(colorIndex) + AbandonNozzleCountOfColor_Back(colorIndex);
 }
 
+int CColorGroupInfo::AbandonNozzleCountOfHead(int colorIndex, int headIndex) const
+{
+    int head = 0;
+    int tail = 0;
+    if (!GC_Helper::AbandonNozzles_Head_Get_job(*this, colorIndex, headIndex, head) ||
+        !GC_Helper::AbandonNozzles_Tail_Get_job(*this, colorIndex, headIndex, tail))
+        return 0;
+    return head + tail;
+}
+
 int CColorGroupInfo::UsedNozzleLenOfColor(int colorIndex) const
 {
     const int64_t nozzles = int64_t(GC_Helper::CartUnit().CartHeadBaseInfo().nozzleCount) * UnitCountOfColor(colorIndex) -

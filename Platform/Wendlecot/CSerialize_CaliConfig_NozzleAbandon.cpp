@@ -23,8 +23,19 @@ bool CSerialize_CaliConfig_NozzleAbandon::UNA_Param_Get(int unitId, std::vector<
     return true;
 }
 
+bool CSerialize_CaliConfig_NozzleAbandon::UNA_Param_Get(int nozzlesPerUnit, int yDirection, int unitId,
+                                                         std::vector<int>& nozzles) const
+{
+    UNA_Param_Get(unitId, nozzles);
+    if (yDirection == 2)
+        for (int& nozzle : nozzles)
+            nozzle = nozzlesPerUnit - 1 - nozzle;
+    return true;
+}
+
 bool CSerialize_CaliConfig_NozzleAbandon::Root_Write(pt::ptree& root) const
 {
+    root.put("CommonData.RepairMode", m_common.repairMode);
     pt::ptree& list = root.add("NozzleAbandon_list", "");
     for (const SUnitNozzleAbandon& unit : m_units)
     {
@@ -37,6 +48,7 @@ bool CSerialize_CaliConfig_NozzleAbandon::Root_Write(pt::ptree& root) const
 
 bool CSerialize_CaliConfig_NozzleAbandon::Root_Read(const pt::ptree& root)
 {
+    BoostXmlValue::Get_Optional(root, "CommonData.RepairMode", m_common.repairMode);
     const auto list = root.get_child_optional("NozzleAbandon_list");
     if (!list)
         return true;

@@ -57,6 +57,18 @@ double CSerialize_CaliInfo_Vertical::YOffset_Positive_mm_Get(int unitId) const
     return 0.0;
 }
 
+bool CSerialize_CaliInfo_Vertical::HeadOverlapInkPercent_Pattern_ItemInfo(int unitId, SHeadOverlapInkPercent& out) const
+{
+    for (const SHeadOverlapInkPercent& entry : m_inkPercents)
+        if (entry.unitId == unitId)
+        {
+            out = entry;
+            return true;
+        }
+    out = SHeadOverlapInkPercent{unitId};
+    return true;
+}
+
 const SCaliVertical_HeadOverlap* CSerialize_CaliInfo_Vertical::HeadOverlap_Find(const std::wstring& colorGroupKey,
                                                                                int colorIndex, int headIndex) const
 {
@@ -86,6 +98,14 @@ bool CSerialize_CaliInfo_Vertical::Root_Write(pt::ptree& root) const
         item.add("OverlapNozzles_Tail", entry.overlapNozzles_Tail);
         item.add("AbandonNozzles_Head", entry.abandonNozzles_Head);
         item.add("AbandonNozzles_Tail", entry.abandonNozzles_Tail);
+    }
+    pt::ptree& percents = node.add("HeadOverlapInkPercents", "");
+    for (const SHeadOverlapInkPercent& entry : m_inkPercents)
+    {
+        pt::ptree& item = percents.add("Unit", "");
+        item.add("UnitId", entry.unitId);
+        item.add("InkPercent_1", entry.inkPercent_1);
+        item.add("InkPercent_2", entry.inkPercent_2);
     }
     root.add_child("CaliInfo_Vertical", node);
     return true;
@@ -121,6 +141,21 @@ bool CSerialize_CaliInfo_Vertical::Root_Read(const pt::ptree& root)
             overlaps.push_back(std::move(entry));
         }
         m_headOverlaps = std::move(overlaps);
+    }
+    if (const auto list = node->get_child_optional("HeadOverlapInkPercents"))
+    {
+        std::vector<SHeadOverlapInkPercent> percents;
+        for (const auto& [name, item] : *list)
+        {
+            if (name != "Unit")
+                continue;
+            SHeadOverlapInkPercent entry;
+            entry.unitId = BoostXmlValue::Get<int32_t>(item, "UnitId");
+            BoostXmlValue::Get_Optional(item, "InkPercent_1", entry.inkPercent_1);
+            BoostXmlValue::Get_Optional(item, "InkPercent_2", entry.inkPercent_2);
+            percents.push_back(entry);
+        }
+        m_inkPercents = std::move(percents);
     }
     return true;
 }

@@ -3,6 +3,8 @@
 // - "YOffsets": the calibrated Y offset of a unit in mm (absent: 0).
 // - "HeadOverlaps": per colour group, colour and head, the nozzles the head shares with the next
 //   head of the colour and the nozzles it abandons at its head and tail end (absent: 0).
+// - "HeadOverlapInkPercents": per unit id the two ink shares (percent) of the head overlap masks, the
+//   first for a head end and the second for a tail end of a Y-direction-1 group (absent: 50 and 50).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,6 +29,14 @@ struct SCaliVertical_HeadOverlap
     bool operator==(const SCaliVertical_HeadOverlap&) const = default;
 };
 
+struct SHeadOverlapInkPercent
+{
+    int32_t unitId = 0;
+    int32_t inkPercent_1 = 50;
+    int32_t inkPercent_2 = 50;
+    bool operator==(const SHeadOverlapInkPercent&) const = default;
+};
+
 class CSerialize_CaliInfo_Vertical : public GCSerialize_Base
 {
 public:
@@ -34,6 +44,14 @@ public:
     bool UnitOffset_list_Set(const std::vector<SCaliVertical_UnitOffset>& value, bool save) { return Record_Set(m_unitOffsets, value, save); }
     const std::vector<SCaliVertical_HeadOverlap>& HeadOverlap_list() const { return m_headOverlaps; }
     bool HeadOverlap_list_Set(const std::vector<SCaliVertical_HeadOverlap>& value, bool save) { return Record_Set(m_headOverlaps, value, save); }
+
+    const std::vector<SHeadOverlapInkPercent>& HeadOverlapInkPercent_list() const { return m_inkPercents; }
+    bool HeadOverlapInkPercent_list_Set(const std::vector<SHeadOverlapInkPercent>& value, bool save)
+    {
+        return Record_Set(m_inkPercents, value, save);
+    }
+    // The stored shares of the unit, or 50 and 50 when none are stored; true.
+    bool HeadOverlapInkPercent_Pattern_ItemInfo(int unitId, SHeadOverlapInkPercent& out) const;
 
     // The unit's calibrated Y offset in mm; 0 when none is stored.
     double YOffset_Positive_mm_Get(int unitId) const;
@@ -48,4 +66,5 @@ protected:
 private:
     std::vector<SCaliVertical_UnitOffset> m_unitOffsets;
     std::vector<SCaliVertical_HeadOverlap> m_headOverlaps;
+    std::vector<SHeadOverlapInkPercent> m_inkPercents;
 };

@@ -89,6 +89,8 @@ public:
     int AbandonNozzleCountOfColor_Front(int colorIndex) const;
     int AbandonNozzleCountOfColor_Back(int colorIndex) const;
     int AbandonNozzleCountOfColor(int colorIndex) const;
+    // Abandoned nozzles of one head: those at its head end and at its tail end (0 where none are stored).
+    int AbandonNozzleCountOfHead(int colorIndex, int headIndex) const;
     // (nozzles per unit x the colour's units - its abandoned nozzles) x the used-nozzle fraction, rounded
     // down.
     int UsedNozzleLenOfColor(int colorIndex) const;

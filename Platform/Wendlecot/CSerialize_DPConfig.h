@@ -1,6 +1,7 @@
 #pragma once
 // Data-processing configuration: printer style, double-Y switches, the first-direction rule of
-// bidirectional prints, the print-data cache, the duplicate parameter and the step mode. File
+// bidirectional prints, the print-data cache, the opposite-direction band of white colour groups, the
+// duplicate parameter and the step mode. File
 // "DPConfig.xml"; every value is optional (absent: the default stays).
 #include <cstdint>
 #include <string>
@@ -21,6 +22,8 @@ struct SDPConfig_Common2
 {
     int32_t BidirRule = 1; // first direction of a bidirectional print: 2 by carriage position, else by origin
     bool PrintDataCache = false;
+    // Colour groups with white: after each pass a band for the opposite scan direction.
+    bool EnableNegativeDirBand = false;
     bool operator==(const SDPConfig_Common2&) const = default;
 };
 
@@ -49,6 +52,7 @@ public:
     bool CommonData_Set(const SDPConfig_Common& value, bool save) { return Record_Set(m_common, value, save); }
     const SDPConfig_Common2& CommonData_2() const { return m_common2; }
     bool CommonData_2_Set(const SDPConfig_Common2& value, bool save) { return Record_Set(m_common2, value, save); }
+    bool EnableNegativeDirBand_Get() const { return m_common2.EnableNegativeDirBand; }
     // False when none is configured.
     bool DuplicateParam_Get(SDuplicateParam& out) const;
     bool DuplicateParam_Set(const SDuplicateParam& value, bool save) { return Record_Set(m_duplicate, value, save); }

@@ -102,6 +102,18 @@ bool CSerialize_DPOption::Color_Combine(EColorCode code, EColorCode& partner) co
     return false;
 }
 
+bool Nozzle_Efficiency::color_fraction_get(EColorCode code, CFraction& out) const
+{
+    for (const SEntry& entry : m_list)
+        if (entry.first == code)
+        {
+            out = entry.second;
+            return true;
+        }
+    out = CFraction();
+    return true;
+}
+
 bool CSerialize_DPOption::Root_Write(pt::ptree& root) const
 {
     pt::ptree& node = root.add("DPOption", "");
@@ -130,6 +142,13 @@ bool CSerialize_DPOption::Root_Write(pt::ptree& root) const
         head << "0x" << std::hex << std::uppercase << layout.HeadType;
         item.put(std::string(BoostXmlHelper::Tag_Attr_Dot()) + "HeadType", layout.AnyHeadType ? "any" : head.str());
         item.put(std::string(BoostXmlHelper::Tag_Attr_Dot()) + "ColorCount", layout.ColorCount);
+    }
+    pt::ptree& efficiency = node.add("NozzleEfficiency", "");
+    for (const auto& [code, fraction] : m_nozzleEfficiency.ColorCode_vs_Fraction_list())
+    {
+        pt::ptree& item = efficiency.add("Entry", "");
+        item.put(std::string(BoostXmlHelper::Tag_Attr_Dot()) + "ColorCode", static_cast<int32_t>(code));
+        fraction.Serialize(item, "Fraction");
     }
     return true;
 }
@@ -213,6 +232,28 @@ bool CSerialize_DPOption::Root_Read(const pt::ptree& root)
             read.push_back(layout);
         }
         m_colorLayouts = read;
+    }
+    if (const auto efficiency = node->get_child_optional("NozzleEfficiency"))
+    {
+        std::vector<Nozzle_Efficiency::SEntry> read;
+        for (const auto& [name, item] : *efficiency)
+        {
+            if (name != "Entry")
+                continue;
+            const auto code =
+                BoostXmlValue::Get<int32_t>(item, std::string(BoostXmlHelper::Tag_Attr_Dot()) + "ColorCode");
+            CFraction fraction;
+            const auto fractionNode = item.get_child_optional("Fraction");
+            if (!fractionNode || !fraction.Deserialize(*fractionNode))
+            {
+                KLOG(Error) << "failure: NozzleEfficiency fraction of colour code " << code;
+                return false;
+            }
+            read.emplace_back(EColorCode(code), fraction);
+        }
+        Nozzle_Efficiency value;
+        value.ColorCode_vs_Fraction_list_Set(read);
+        m_nozzleEfficiency = value;
     }
     return true;
 }

@@ -1,15 +1,18 @@
 #pragma once
 // Data-processing options: the colour layouts of raster files, the accepted bit depths, the common
 // data words (word 0 the data width of a board line, word 8 the data-procedure kind, word 9 the port
-// of the print-data server), the widths of the data channels, the machine's head boards and the colour
-// combinations (a colour printed as the union of itself and a partner colour of the file). File
-// "DPOption.xml". Every element is optional (absent: the value stays; a layout without "HeadType" is for
+// of the print-data server), the widths of the data channels, the machine's head boards, the colour
+// combinations (a colour printed as the union of itself and a partner colour of the file) and the
+// nozzle-efficiency fractions per colour code ("NozzleEfficiency"). File "DPOption.xml". Every
+// element is optional (absent: the value stays; a layout without "HeadType" is for
 // any header, without "ColorCount" for 0 colours); a text that is not a list of integers fails the read.
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "CFraction.h"
 #include "GCSerialize_Base.h"
 
 // Defined by the raster readers and the data-processing library; only passed through here.
@@ -19,6 +22,8 @@ enum class EColorCode : int32_t;
 struct SDPOption_Common
 {
     static constexpr size_t Word_DataWidth = 0;
+    static constexpr size_t Word_XPassVariant = 4;         // 1 the X-pass split by unit, 2 by pixel
+    static constexpr size_t Word_TargetBitsPerPixel = 6;   // 2 widens 1-bit passes of the Lo procedures
     static constexpr size_t Word_DotSizeMode = 7;      // EDotSizeMode of the job's data maps
     static constexpr size_t Word_DataProcedureKind = 8;
     static constexpr size_t Word_PrintDataServerPort = 9;
@@ -62,6 +67,23 @@ struct SColorCombine
     bool operator==(const SColorCombine&) const = default;
 };
 
+// The share of a colour's nozzles that a job with the nozzle-efficiency switch on prints with, per colour
+// code; each fraction may name units to shut down.
+class Nozzle_Efficiency
+{
+public:
+    using SEntry = std::pair<EColorCode, CFraction>;
+
+    const std::vector<SEntry>& ColorCode_vs_Fraction_list() const { return m_list; }
+    void ColorCode_vs_Fraction_list_Set(const std::vector<SEntry>& list) { m_list = list; }
+    // The first entry of the colour code; 1/1 without shut-down units when there is none. True.
+    bool color_fraction_get(EColorCode code, CFraction& out) const;
+    bool operator==(const Nozzle_Efficiency&) const = default;
+
+private:
+    std::vector<SEntry> m_list;
+};
+
 class CSerialize_DPOption : public GCSerialize_Base
 {
 public:
@@ -101,6 +123,12 @@ public:
     // The partner of the first combination for the colour; false (partner untouched) when it has none.
     bool Color_Combine(EColorCode code, EColorCode& partner) const;
 
+    const Nozzle_Efficiency& nozzle_Efficiency() const { return m_nozzleEfficiency; }
+    bool nozzle_Efficiency_Set(const Nozzle_Efficiency& value, bool save)
+    {
+        return Record_Set(m_nozzleEfficiency, value, save);
+    }
+
     // The first layout for the header format (or for any) and the colour count, in plane order; false
     // when none is defined. The list is the layout's as stored.
     bool colorCodeList_Deduce(ERipFileHeadType headType, int colorCount, std::vector<EColorCode>& list) const;
@@ -117,4 +145,5 @@ private:
     std::vector<int32_t> m_dataWidthChannels;
     std::vector<SHeadBoardLocation> m_headBoards;
     std::vector<SColorCombine> m_colorCombines;
+    Nozzle_Efficiency m_nozzleEfficiency;
 };

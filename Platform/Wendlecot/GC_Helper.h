@@ -64,6 +64,7 @@ class CSerialize_AxisPrint;
 class CSerialize_UmbriskParam;
 class CSerialize_PrinterProperty;
 class CSerialize_DPDetail;
+class Serialize_LocalUnit;
 // ---- end of settings classes ----
 
 class GC_Helper
@@ -161,5 +162,6 @@ public:
     static bool Is_Emulate_Debug();
     static void Is_Emulate_Debug_Set(bool emulate);
     static CSerialize_DPDetail& DPDetail();
+    static Serialize_LocalUnit& LocalUnit();
     // ---- end of accessors ----
 };

@@ -45,6 +45,7 @@
 #include "CSerialize_SensorConfig.h"
 #include "CSerialize_UnitConvert.h"
 #include "Fendrake.h"
+#include "Serialize_LocalUnit.h"
 #include "Pemberlin.h"
 #include "Serialize_CaliDescription.h"
 #include "Serialize_JobInformation.h"
@@ -222,6 +223,22 @@ std::vector<SUnreadableCase> Cases_Get()
         {"CaliConfig_NozzleAbandon", "CaliConfig_NozzleAbandon.xml",
          "<NozzleAbandon_list><Unit><UnitId>1</UnitId><Nozzles><Item>x</Item></Nozzles></Unit></NozzleAbandon_list>",
          "Nozzles.Item", Store(&GC_Helper::CaliConfig_NozzleAbandon)},
+        {"CaliConfig_NozzleAbandon repair mode", "CaliConfig_NozzleAbandon.xml",
+         "<CommonData><RepairMode>all</RepairMode></CommonData>", "CommonData.RepairMode",
+         Store(&GC_Helper::CaliConfig_NozzleAbandon)},
+        {"CaliInfo_Vertical ink percent", "CaliInfo_Vertical.xml",
+         "<CaliInfo_Vertical><HeadOverlapInkPercents><Unit><UnitId>1</UnitId><InkPercent_1>half</InkPercent_1>"
+         "</Unit></HeadOverlapInkPercents></CaliInfo_Vertical>",
+         "InkPercent_1", Store(&GC_Helper::CaliInfo_Vertical)},
+        {"LocalUnit", "LocalUnit.xml",
+         "<LocalUnit_list><SLocalUnitInfo><unitId>1</unitId><boardIndex>B</boardIndex></SLocalUnitInfo>"
+         "</LocalUnit_list>",
+         "boardIndex", Store(&GC_Helper::LocalUnit)},
+        {"DPOption nozzle efficiency shut-down unit", "DPOption.xml",
+         "<DPOption><NozzleEfficiency><Entry ColorCode=\"49\"><Fraction><numerator>1</numerator>"
+         "<denominator>2</denominator><UnitId_shutdown><Item>u3</Item></UnitId_shutdown></Fraction></Entry>"
+         "</NozzleEfficiency></DPOption>",
+         nullptr, dpOption},
         {"CaliConfig_LineLocation", "CaliConfig_LineLocation.xml",
          "<HeadOverlap_Verify><Value_Float>half</Value_Float></HeadOverlap_Verify>", "HeadOverlap_Verify.Value_Float",
          Store(&GC_Helper::CaliConfig_LineLocation)},
@@ -393,6 +410,18 @@ TEST_F(UnreadableSettings, AFileWithoutItsOptionalElementsIsNoFault)
     } cases[] = {
         {"DPOption.xml", "<DPOption><ColorLayouts><Layout>4,7,10,1</Layout></ColorLayouts></DPOption>",
          store(&GC_Helper::DPOption)},
+        {"DPOption.xml",
+         "<DPOption><NozzleEfficiency><Entry ColorCode=\"49\"><Fraction><numerator>1</numerator>"
+         "<denominator>2</denominator></Fraction></Entry></NozzleEfficiency></DPOption>",
+         store(&GC_Helper::DPOption)},
+        {"CaliConfig_NozzleAbandon.xml", "<CommonData/><NozzleAbandon_list/>",
+         store(&GC_Helper::CaliConfig_NozzleAbandon)},
+        {"CaliInfo_Vertical.xml",
+         "<CaliInfo_Vertical><HeadOverlapInkPercents><Unit><UnitId>1</UnitId></Unit></HeadOverlapInkPercents>"
+         "</CaliInfo_Vertical>",
+         store(&GC_Helper::CaliInfo_Vertical)},
+        {"LocalUnit.xml", "<LocalUnit_list><SLocalUnitInfo><unitId>1</unitId></SLocalUnitInfo></LocalUnit_list>",
+         store(&GC_Helper::LocalUnit)},
         {"MotorParam.xml", "<MotorParam><MotorOriginType/></MotorParam>", store(&GC_Helper::MotorParam)},
         {"PrintWay.xml",
          "<PrintWayType_list><SPrintWayType><SPrintWayItem><Key>W</Key></SPrintWayItem></SPrintWayType>"

@@ -54,6 +54,10 @@ TEST_F(ColorGroupInfo, UsedNozzleLength)
     EXPECT_EQ(m_group.AbandonNozzleCountOfColor_Back(0), 4);
     EXPECT_EQ(m_group.AbandonNozzleCountOfColor(0), 7);
     EXPECT_EQ(m_group.AbandonNozzleCountOfColor(1), 0);
+    EXPECT_EQ(m_group.AbandonNozzleCountOfHead(0, 0), 12);
+    EXPECT_EQ(m_group.AbandonNozzleCountOfHead(0, 1), 11);
+    EXPECT_EQ(m_group.AbandonNozzleCountOfHead(1, 0), 0);
+    EXPECT_EQ(m_group.AbandonNozzleCountOfHead(0, -1), 0);
     EXPECT_EQ(m_group.UsedNozzleLenOfColor(0), 193);
     m_group.usedNozzleCount_fraction_set(CFraction(2, 3));
     EXPECT_EQ(m_group.UsedNozzleLenOfColor(0), 128); // 193 x 2 / 3 = 128.67

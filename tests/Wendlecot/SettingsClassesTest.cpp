@@ -19,6 +19,7 @@
 #include "CSerialize_DPConfig.h"
 #include "CSerialize_DPDetail.h"
 #include "CSerialize_DPOption.h"
+#include "Serialize_LocalUnit.h"
 #include "CSerialize_Feather.h"
 #include "CSerialize_PrintSpeed.h"
 #include "CSerialize_CaliConfig_LineLocation.h"
@@ -96,6 +97,11 @@ std::vector<SRoundTrip> RoundTrips_Get()
     group.Items = {{0, 0, 0, 3, 1}, {0, 1, 0, 7, 2, true, 2, 3, true, false}, {1, 0, 1, 4, 1}};
     group.SplitRes_list = {{720, 600, 0, 360, {2, 1}}, {0, 0, 0, 0, {1, 3}}};
     group.SplitIndex_list = {1, 0};
+
+    CFraction shutdown(2, 3);
+    shutdown.UnitId_shutdown_list_Set({7, 12});
+    Nozzle_Efficiency efficiency;
+    efficiency.ColorCode_vs_Fraction_list_Set({{Colour(49), shutdown}, {Colour(4), CFraction(1, 2)}});
 
     SColorDensitySettings densities;
     densities.DefaultDensity = 85;
@@ -193,7 +199,18 @@ std::vector<SRoundTrip> RoundTrips_Get()
         Record_Case("DPConfig common", &GC_Helper::DPConfig, &CSerialize_DPConfig::CommonData,
                     &CSerialize_DPConfig::CommonData_Set, SDPConfig_Common{6, true, true}),
         Record_Case("DPConfig common 2", &GC_Helper::DPConfig, &CSerialize_DPConfig::CommonData_2,
-                    &CSerialize_DPConfig::CommonData_2_Set, SDPConfig_Common2{2, true}),
+                    &CSerialize_DPConfig::CommonData_2_Set, SDPConfig_Common2{2, true, true}),
+        Record_Case("DPOption nozzle efficiency", &GC_Helper::DPOption, &CSerialize_DPOption::nozzle_Efficiency,
+                    &CSerialize_DPOption::nozzle_Efficiency_Set, efficiency),
+        Record_Case("CaliConfig_NozzleAbandon common", &GC_Helper::CaliConfig_NozzleAbandon,
+                    &CSerialize_CaliConfig_NozzleAbandon::commonData,
+                    &CSerialize_CaliConfig_NozzleAbandon::commonData_Set, SNozzleAbandon_Common{3}),
+        Record_Case("CaliInfo_Vertical ink percents", &GC_Helper::CaliInfo_Vertical,
+                    &CSerialize_CaliInfo_Vertical::HeadOverlapInkPercent_list,
+                    &CSerialize_CaliInfo_Vertical::HeadOverlapInkPercent_list_Set,
+                    std::vector<SHeadOverlapInkPercent>{{3, 30, 70}, {4, 0, 100}}),
+        Record_Case("LocalUnit", &GC_Helper::LocalUnit, &Serialize_LocalUnit::ItemInfo_list,
+                    &Serialize_LocalUnit::ItemInfo_list_Set, std::vector<SLocalUnitInfo>{{3, 1, 2}, {9, 0, 5}}),
         Record_Case("DPConfig step mode", &GC_Helper::DPConfig, &CSerialize_DPConfig::StepModeParam,
                     &CSerialize_DPConfig::StepModeParam_Set, SStepModeParam{3, -7}),
         {"DPConfig duplicate", [] { return GC_Helper::DPConfig().DuplicateParam_Set({false, 3, 9}, true); },
@@ -547,4 +564,41 @@ TEST_F(SettingsClasses, ColourCombinationByColour)
     partner = Colour(99);
     EXPECT_FALSE(GC_Helper::DPOption().Color_Combine(Colour(16), partner)) << "one way only";
     EXPECT_EQ(Colour(99), partner);
+}
+
+// The colour-to-unit chain's queries: the nozzle-efficiency fraction and the overlap ink shares of a unit
+// without an entry, the abandoned nozzles counted in the group's Y direction, the duplicate parameter and
+// the local unit record.
+TEST_F(SettingsClasses, ChainQueriesGiveTheirDefaultsWithoutEntries)
+{
+    CFraction fraction(3, 5);
+    fraction.UnitId_shutdown_list_Set({1});
+    ASSERT_TRUE(GC_Helper::DPOption().nozzle_Efficiency().color_fraction_get(Colour(4), fraction));
+    EXPECT_EQ(fraction, CFraction());
+    EXPECT_TRUE(fraction.UnitId_shutdown_list().empty());
+    CFraction half(1, 2);
+    half.UnitId_shutdown_list_Set({6});
+    Nozzle_Efficiency efficiency;
+    efficiency.ColorCode_vs_Fraction_list_Set({{Colour(4), half}});
+    ASSERT_TRUE(GC_Helper::DPOption().nozzle_Efficiency_Set(efficiency, false));
+    ASSERT_TRUE(GC_Helper::DPOption().nozzle_Efficiency().color_fraction_get(Colour(4), fraction));
+    EXPECT_EQ(fraction, half);
+
+    SHeadOverlapInkPercent percent;
+    ASSERT_TRUE(GC_Helper::CaliInfo_Vertical().HeadOverlapInkPercent_Pattern_ItemInfo(8, percent));
+    EXPECT_EQ(percent, (SHeadOverlapInkPercent{8, 50, 50}));
+
+    EXPECT_EQ(GC_Helper::CaliConfig_NozzleAbandon().commonData().repairMode, 0);
+    ASSERT_TRUE(GC_Helper::CaliConfig_NozzleAbandon().ItemInfo_list_Set({{5, {0, 3, 9}}}, false));
+    std::vector<int> rows;
+    ASSERT_TRUE(GC_Helper::CaliConfig_NozzleAbandon().UNA_Param_Get(10, 1, 5, rows));
+    EXPECT_EQ(rows, (std::vector<int>{0, 3, 9}));
+    ASSERT_TRUE(GC_Helper::CaliConfig_NozzleAbandon().UNA_Param_Get(10, 2, 5, rows));
+    EXPECT_EQ(rows, (std::vector<int>{9, 6, 0}));
+    ASSERT_TRUE(GC_Helper::CaliConfig_NozzleAbandon().UNA_Param_Get(10, 2, 6, rows));
+    EXPECT_TRUE(rows.empty());
+
+    EXPECT_FALSE(GC_Helper::DPConfig().EnableNegativeDirBand_Get());
+    SLocalUnitInfo local;
+    EXPECT_FALSE(GC_Helper::LocalUnit().ItemInfo_by_UnitId(3, local));
 }
