@@ -517,6 +517,7 @@ template <class TParam> bool XPassCommon_Fill(int c, int h, int u, TParam& param
         KLOG(Error) << "failure: unit " << item.unitId;
         return false;
     }
+    param.localUnit = local;
     param.negativeDirFlags = 0;
     if (group.ColorInfo.find(L'W') != std::wstring::npos && GC_Helper::DPConfig().EnableNegativeDirBand_Get())
     {
