@@ -3,6 +3,7 @@
 // waits that end only once every listed motor rests.
 #include <memory>
 
+#include "AutoReportValue_Help.h"
 #include "CMoveByDir_Base.h"
 #include "CSerialize_AxisParam.h"
 #include "CWaitMotorIdle.h"
@@ -87,9 +88,13 @@ protected:
         return value;
     }
 
+    // The procedures read the board's report, which shows the emulator's axis a report period later.
     static void Busy_Until(EEmuAxis axis, bool busy)
     {
-        ASSERT_TRUE(Eventually([&] { return CEmuMotion::Instance().IsBusy(axis) == busy; }));
+        const EMotorId motor = axis == EEmuAxis::X ? EMotorId::X : axis == EEmuAxis::Y ? EMotorId::Y : EMotorId::Z;
+        ASSERT_TRUE(Eventually([&] {
+            return CEmuMotion::Instance().IsBusy(axis) == busy && AutoReportValue_Help::IsMotorBusy(motor) == busy;
+        }));
     }
 };
 } // namespace
