@@ -119,8 +119,11 @@ TEST_F(MeasureHeightTest, CreateOnlyWhileReadyAndAStopStopsZXAndY)
     input.switchStatus = true;
     ASSERT_TRUE(procedure.Create(input));
     ASSERT_TRUE(Eventually([] { return PS_Helper::Fallowmere_Get() == EFallowmere::Measure_Height; }));
-    ASSERT_TRUE(procedure.StopAndWaitExit(EndBound_ms));
+    // The fault goes before the check, so a stop that outlasts the bound fails here instead of leaving
+    // the destructor waiting on a Z that never rests.
+    const bool ended = procedure.StopAndWaitExit(EndBound_ms);
     CEmuMotion::Instance().Fault_Set(EEmuAxis::Z, EEmuAxisFault::None);
+    ASSERT_TRUE(ended);
     EXPECT_EQ(Words_Of(Cmd_MoveStop),
               (std::vector<uint32_t>{uint32_t(EMotorId::Z), uint32_t(EMotorId::X), uint32_t(EMotorId::Y)}));
     EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);

@@ -40,8 +40,9 @@ constexpr uint32_t Busy_Y = 1u << 6;
 constexpr uint32_t Busy_Z = 1u << 10;
 constexpr uint32_t Busy_Y2 = 1u << 11;
 
-// Clock-time bound of a wait for a procedure that should end by itself (20 s of clock time are 2 s real).
-constexpr uint32_t EndBound_ms = 20000;
+// Clock-time bound of a wait for a procedure that should end by itself (100 s of clock time are 10 s real:
+// a sanitizer build on a loaded machine took more than 2 s to stop a procedure with three motor stops).
+constexpr uint32_t EndBound_ms = 100000;
 
 inline uint32_t Payload_Word(const SEmuPacketCommand& command)
 {

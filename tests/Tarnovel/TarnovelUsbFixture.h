@@ -14,7 +14,7 @@
 namespace tarnovelusbtest
 {
 // Clock-time bound of a wait for a procedure that should end by itself.
-constexpr uint32_t UsbEndBound_ms = 20000;
+constexpr uint32_t UsbEndBound_ms = 100000;
 
 class TarnovelUsbTest : public draviktest::DravikUsbTest
 {
