@@ -36,6 +36,7 @@
 #include "CSerialize_BasicConfig.h"
 #include "CSerialize_DPConfig.h"
 #include "CSerialize_UmbriskParam.h"
+#include "CSerialize_PWCConfigTool.h"
 #include "CSerialize_NetworkCommon.h"
 #include "CSerialize_PassNum.h"
 #include "CSerialize_PrinterProperty.h"
@@ -140,6 +141,14 @@ std::vector<SUnreadableCase> Cases_Get()
         {"BasicConfig move style", "BasicConfig.xml",
          "<BasicConfig><PwcParam_Ready_Tray><MoveStyle>12</MoveStyle></PwcParam_Ready_Tray></BasicConfig>", nullptr,
          Store(&GC_Helper::BasicConfig)},
+        {"PWCConfigTool step type", "PWCConfigTool.xml",
+         "<PWCConfigTool><CleanData><CleanType>3</CleanType><Programme><Step><Type>42</Type></Step></Programme>"
+         "</CleanData></PWCConfigTool>",
+         "Type", Store(&GC_Helper::PWCConfigTool)},
+        {"PWCConfigTool wait", "PWCConfigTool.xml",
+         "<PWCConfigTool><CleanData><CleanType>1</CleanType><Programme><Step><Type>1</Type>"
+         "<duration_ms>soon</duration_ms></Step></Programme></CleanData></PWCConfigTool>",
+         "duration_ms", Store(&GC_Helper::PWCConfigTool)},
         {"UmbriskParam tolerance", "UmbriskParam.xml",
          "<HeadProtectParam><PosTolerance_Z_mm>-1</PosTolerance_Z_mm></HeadProtectParam>", nullptr,
          Store(&GC_Helper::UmbriskParam)},

@@ -2,10 +2,15 @@
 // dispatches on type, so each record must report its own kind and copy whole, and refuse other classes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <typeinfo>
 
+#include "BoostXmlSerialize_Base.h"
+#include "CSerialize_PWCConfigTool.h"
+#include "FileHelper.h"
+#include "GC_Helper.h"
 #include "PWCParam_Steps.h"
 
 namespace
@@ -155,4 +160,143 @@ TEST(StepRecords, CopyFromAnotherKindIsRefusedAndChangesNothing)
     EXPECT_EQ(wait.duration_ms(), 0);
     EXPECT_FALSE(plus.clone_from(wait));
     EXPECT_EQ(plus.duration_ms(), 10);
+}
+
+namespace
+{
+namespace fs = std::filesystem;
+
+fs::path Variable_Get()
+{
+    return FileHelper::fs_path(BoostXmlHelper::StartFolder_Get()) / "AssemblyData" / "Variable";
+}
+
+class CleaningProgrammes : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        fs::remove_all(Variable_Get());
+        ASSERT_TRUE(GC_Helper::Store_Reload());
+        fs::create_directories(Variable_Get());
+    }
+    void TearDown() override
+    {
+        fs::remove_all(Variable_Get());
+        GC_Helper::Store_Reload();
+    }
+
+    // Type 1: one programme of every step kind; type 3: an empty programme and a two-step one.
+    static std::vector<CPWCConfigCleanData> Lists_Get(const std::vector<SStepRow>& rows)
+    {
+        CPWCConfigCleanData operatorList;
+        operatorList.m_cleanType = EPwcCleanType::Operator_1;
+        CPWCConfigCleanData_Sub all;
+        all.m_name = L"全部 all";
+        for (const auto& row : rows)
+            all.Step_Add(*row.make_filled());
+        operatorList.m_programmes = {all};
+
+        CPWCConfigCleanData autoList;
+        autoList.m_cleanType = EPwcCleanType::Auto;
+        CPWCConfigCleanData_Sub two;
+        two.Step_Add(*rows[0].make_filled());
+        two.Step_Add(*rows[6].make_filled());
+        autoList.m_programmes = {CPWCConfigCleanData_Sub(), two};
+        return {operatorList, autoList};
+    }
+};
+} // namespace
+
+TEST_F(CleaningProgrammes, EveryStepKindSurvivesAReload)
+{
+    const auto rows = Rows();
+    EXPECT_EQ(GC_Helper::PWCConfigTool().CleanParam_Count(EPwcCleanType::Operator_1), 0); // no file yet
+    ASSERT_TRUE(GC_Helper::PWCConfigTool().CleanData_list_Set(Lists_Get(rows), true));
+    ASSERT_TRUE(GC_Helper::Store_Reload());
+
+    const auto& tool = GC_Helper::PWCConfigTool();
+    ASSERT_EQ(tool.CleanParam_Count(EPwcCleanType::Operator_1), 1);
+    const auto steps = tool.CleanParam_Get(EPwcCleanType::Operator_1, 0);
+    ASSERT_EQ(steps.size(), rows.size());
+    for (size_t i = 0; i < rows.size(); ++i)
+        EXPECT_TRUE(rows[i].equal(*steps[i], *rows[i].make_filled())) << i;
+    EXPECT_EQ(tool.PWCConfigCleanData_Get(EPwcCleanType::Operator_1)->CleanData_Sub_Get(0)->m_name, L"全部 all");
+
+    EXPECT_EQ(tool.CleanParam_Count(EPwcCleanType::Auto), 2);
+    EXPECT_TRUE(tool.CleanParam_Get(EPwcCleanType::Auto, 0).empty());
+    EXPECT_EQ(tool.CleanParam_Get(EPwcCleanType::Auto, 1).size(), 2u);
+}
+
+TEST_F(CleaningProgrammes, LookupsOutsideTheListsGiveNothing)
+{
+    const auto rows = Rows();
+    ASSERT_TRUE(GC_Helper::PWCConfigTool().CleanData_list_Set(Lists_Get(rows), false));
+    const auto& tool = GC_Helper::PWCConfigTool();
+
+    EXPECT_EQ(tool.CleanParam_Count(EPwcCleanType::Operator_2), 0);
+    EXPECT_EQ(tool.PWCConfigCleanData_Get(EPwcCleanType::Operator_2), nullptr);
+    for (int index : {-1, 2, 1000})
+        EXPECT_TRUE(tool.CleanParam_Get(EPwcCleanType::Auto, index).empty()) << index;
+
+    const CPWCConfigCleanData* autoList = tool.PWCConfigCleanData_Get(EPwcCleanType::Auto);
+    ASSERT_NE(autoList, nullptr);
+    EXPECT_EQ(autoList->CleanData_Sub_Get(-1), nullptr);
+    EXPECT_EQ(autoList->CleanData_Sub_Get(2), nullptr);
+    const CPWCConfigCleanData_Sub* two = autoList->CleanData_Sub_Get(1);
+    ASSERT_NE(two, nullptr);
+
+    std::unique_ptr<PWCParam_Base> step;
+    ASSERT_TRUE(two->PWCParam_Get(1, step));
+    EXPECT_EQ(step->type(), EPwcOperationType::PurgeInk);
+    EXPECT_TRUE(rows[6].equal(*step, *rows[6].make_filled()));
+    EXPECT_NE(step.get(), two->PWCParam_list()[1]); // a copy the caller owns
+    for (int index : {-1, 2})
+    {
+        EXPECT_FALSE(two->PWCParam_Get(index, step)) << index;
+        EXPECT_EQ(step, nullptr);
+    }
+}
+
+// Programme files are read into an object of their own; the store's programmes stay as they are.
+TEST_F(CleaningProgrammes, StepOfAProgrammeFile)
+{
+    const auto rows = Rows();
+    CSerialize_PWCConfigTool file;
+    ASSERT_TRUE(file.CleanData_list_Set(Lists_Get(rows), false));
+    const fs::path path = Variable_Get() / "programme.xml";
+    const std::wstring wide = FileHelper::wide_path_get(path.native());
+    ASSERT_TRUE(file.Serialize(wide));
+
+    std::unique_ptr<PWCParam_Base> step;
+    ASSERT_TRUE(GC_Helper::GeneralConfigTool_OperationParam_Get_2(wide, EPwcCleanType::Operator_1, 0, 5, step));
+    EXPECT_TRUE(rows[5].equal(*step, *rows[5].make_filled()));
+    EXPECT_EQ(GC_Helper::PWCConfigTool().CleanParam_Count(EPwcCleanType::Operator_1), 0);
+
+    CSerialize_PWCConfigTool fresh;
+    ASSERT_TRUE(fresh.Deserialize(wide));
+    EXPECT_EQ(fresh.CleanData_list().size(), 2u);
+
+    struct SMiss
+    {
+        const char* what;
+        std::wstring file;
+        EPwcCleanType type;
+        int programme;
+        int step;
+    };
+    const std::wstring missing = FileHelper::wide_path_get((Variable_Get() / "nowhere" / "p.xml").native());
+    const std::wstring folder = FileHelper::wide_path_get(Variable_Get().native());
+    for (const SMiss& miss : {SMiss{"type", wide, EPwcCleanType::Operator_2, 0, 0},
+                              SMiss{"programme", wide, EPwcCleanType::Operator_1, 1, 0},
+                              SMiss{"step", wide, EPwcCleanType::Operator_1, 0, 20},
+                              SMiss{"a folder for a file", folder, EPwcCleanType::Operator_1, 0, 0},
+                              SMiss{"no file", missing, EPwcCleanType::Operator_1, 0, 0}})
+    {
+        step.reset(new CPWCParam_Wait());
+        EXPECT_FALSE(GC_Helper::GeneralConfigTool_OperationParam_Get_2(miss.file, miss.type, miss.programme,
+                                                                       miss.step, step))
+            << miss.what;
+        EXPECT_EQ(step, nullptr) << miss.what;
+    }
 }
