@@ -5,6 +5,7 @@
 #include "CCustomBoostLog.h"
 #include "GC_Helper.h"
 #include "PWCParam_Steps.h"
+#include "PWCParam_Xml.h"
 #include "WendlecotXmlText.h"
 
 namespace pt = boost::property_tree;
@@ -205,7 +206,9 @@ const T& As(const PWCParam_Base& step)
     return static_cast<const T&>(step);
 }
 
-void Step_Write(pt::ptree& node, const PWCParam_Base& step)
+} // namespace
+
+void wendlecot_pwc::Step_Write(pt::ptree& node, const PWCParam_Base& step)
 {
     using E = EPwcOperationType;
     node.add("Type", static_cast<int32_t>(step.type()));
@@ -291,7 +294,7 @@ void Step_Write(pt::ptree& node, const PWCParam_Base& step)
     }
 }
 
-std::unique_ptr<PWCParam_Base> Step_Read(const pt::ptree& node)
+std::unique_ptr<PWCParam_Base> wendlecot_pwc::Step_Read(const pt::ptree& node)
 {
     using E = EPwcOperationType;
     const int32_t type = BoostXmlValue::Get<int32_t>(node, "Type");
@@ -411,7 +414,6 @@ std::unique_ptr<PWCParam_Base> Step_Read(const pt::ptree& node)
         throw BoostXmlReadError("Type", "unknown step type " + std::to_string(type));
     }
 }
-} // namespace
 
 bool CSerialize_PWCConfigTool::Root_Write(pt::ptree& root) const
 {
@@ -427,7 +429,7 @@ bool CSerialize_PWCConfigTool::Root_Write(pt::ptree& root) const
             for (const PWCParam_Base* step : programme.PWCParam_list())
             {
                 pt::ptree stepNode;
-                Step_Write(stepNode, *step);
+                wendlecot_pwc::Step_Write(stepNode, *step);
                 programmeNode.add_child("Step", stepNode);
             }
             dataNode.add_child("Programme", programmeNode);
@@ -461,7 +463,7 @@ bool CSerialize_PWCConfigTool::Root_Read(const pt::ptree& root)
             for (const auto& [stepName, stepNode] : programmeNode)
             {
                 if (stepName == "Step")
-                    programme.Step_Add(*Step_Read(stepNode));
+                    programme.Step_Add(*wendlecot_pwc::Step_Read(stepNode));
             }
             data.m_programmes.push_back(std::move(programme));
         }

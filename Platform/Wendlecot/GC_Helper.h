@@ -64,6 +64,8 @@ class CSerialize_CaliConfig_Step;
 class CSerialize_AxisPrint;
 class CSerialize_UmbriskParam;
 class CSerialize_PWCConfigTool;
+class CSerialize_PWCAutoClean;
+class CSerialize_PurgeInk;
 class PWCParam_Base;
 enum class EPwcCleanType : int32_t;
 class CSerialize_PrinterProperty;
@@ -162,6 +164,8 @@ public:
     static bool ColorGroup_SplitIndex_by_ColorIndex(const CColorGroupInfo& group, int colorIndex, int& splitIndex);
     static CSerialize_UmbriskParam& UmbriskParam();
     static CSerialize_PWCConfigTool& PWCConfigTool();
+    static CSerialize_PWCAutoClean& PWCAutoClean();
+    static CSerialize_PurgeInk& PurgeInk();
     // A copy of one step of a programme file (read into an object of its own); false (out empty) when the
     // file does not read or holds no such type, programme or step.
     static bool GeneralConfigTool_OperationParam_Get_2(const std::wstring& file, EPwcCleanType type, int programme,

@@ -37,6 +37,8 @@
 #include "CSerialize_DPConfig.h"
 #include "CSerialize_UmbriskParam.h"
 #include "CSerialize_PWCConfigTool.h"
+#include "CSerialize_PWCAutoClean.h"
+#include "CSerialize_PurgeInk.h"
 #include "CSerialize_NetworkCommon.h"
 #include "CSerialize_PassNum.h"
 #include "CSerialize_PrinterProperty.h"
@@ -141,6 +143,16 @@ std::vector<SUnreadableCase> Cases_Get()
         {"BasicConfig move style", "BasicConfig.xml",
          "<BasicConfig><PwcParam_Ready_Tray><MoveStyle>12</MoveStyle></PwcParam_Ready_Tray></BasicConfig>", nullptr,
          Store(&GC_Helper::BasicConfig)},
+        {"PWCAutoClean interval", "PWCAutoClean.xml",
+         "<Clean_WhenPrint><enable>1</enable><autoCleanType>1</autoCleanType><clean_SubItemIndex>0</clean_SubItemIndex>"
+         "<passInterval>often</passInterval></Clean_WhenPrint>",
+         "passInterval", Store(&GC_Helper::PWCAutoClean)},
+        {"PWCAutoClean spit of another kind", "PWCAutoClean.xml",
+         "<Clean_BeforePrint><enable>1</enable><autoCleanType>1</autoCleanType><clean_SubItemIndex>0</clean_SubItemIndex>"
+         "<jobInterval>1</jobInterval><Spit><Type>1</Type><duration_ms>5</duration_ms></Spit></Clean_BeforePrint>",
+         "Clean_BeforePrint.Spit.Type", Store(&GC_Helper::PWCAutoClean)},
+        {"PurgeInk unit name", "PurgeInk.xml", "<PurgeUnit_list><PurgeUnit><DriveNames/></PurgeUnit></PurgeUnit_list>",
+         "Name", Store(&GC_Helper::PurgeInk)},
         {"PWCConfigTool step type", "PWCConfigTool.xml",
          "<PWCConfigTool><CleanData><CleanType>3</CleanType><Programme><Step><Type>42</Type></Step></Programme>"
          "</CleanData></PWCConfigTool>",

@@ -27,6 +27,8 @@
 #include "CSerialize_CaliInfo_Vertical.h"
 #include "CSerialize_MotorParam.h"
 #include "CSerialize_UmbriskParam.h"
+#include "CSerialize_PWCAutoClean.h"
+#include "CSerialize_PurgeInk.h"
 #include "Serialize_DeviceDrive.h"
 #include "CSerialize_CartUnit.h"
 #include "CSerialize_ColorDensity.h"
@@ -106,6 +108,25 @@ std::vector<SRoundTrip> RoundTrips_Get()
     SColorDensitySettings densities;
     densities.DefaultDensity = 85;
     densities.Densities = {{Colour(1), 70}, {Colour(4), 120}};
+
+    PWCParam_Clean_BeforePrint beforePrint;
+    beforePrint.m_enable = true;
+    beforePrint.m_jobInterval = 2;
+    beforePrint.m_autoCleanType = EAutoCleanType::CleanList;
+    beforePrint.m_clean_SubItemIndex = 3;
+    beforePrint.m_spit.m_duration_ms = 1500;
+    beforePrint.m_spit.m_spitPos_IsOrigin = false;
+    beforePrint.m_spit.m_spitPosition_mm = 22.5f;
+    beforePrint.m_spit.m_purge.m_purgeUnitNames = {"Purge_K"};
+    beforePrint.m_spit.m_spitSimple.m_spitUnitNames = {"H1"};
+    beforePrint.m_spit.m_spitSimple.m_spitParam.frquency_Hz_Set(2500);
+    PWCParam_Clean_WhenPrint whenPrint;
+    whenPrint.m_enable = true;
+    whenPrint.m_passInterval = 3;
+    whenPrint.m_autoCleanType = EAutoCleanType(7);
+    PWCParam_Clean_WhenReady whenReady;
+    whenReady.m_interval_s = 45;
+    whenReady.m_spit.m_tray.m_targetPos_pulse = 640;
 
     return {
         Record_Case("PrintWay", &GC_Helper::PrintWay, &CSerialize_PrintWay::PrintWayType_list,
@@ -285,6 +306,18 @@ std::vector<SRoundTrip> RoundTrips_Get()
                                                                        {L"/b.prt", L"/b.png"}};
          },
          [] { return GC_Helper::PreviewFilePath().PreviewFilePath_list().empty(); }},
+        Record_Case("PWCAutoClean before print", &GC_Helper::PWCAutoClean,
+                    &CSerialize_PWCAutoClean::pwcParam_Clean_BeforePrint,
+                    &CSerialize_PWCAutoClean::pwcParam_Clean_BeforePrint_Set, beforePrint),
+        Record_Case("PWCAutoClean when printing", &GC_Helper::PWCAutoClean,
+                    &CSerialize_PWCAutoClean::pwcParam_Clean_WhenPrint,
+                    &CSerialize_PWCAutoClean::pwcParam_Clean_WhenPrint_Set, whenPrint),
+        Record_Case("PWCAutoClean when ready", &GC_Helper::PWCAutoClean,
+                    &CSerialize_PWCAutoClean::pwcParam_Clean_WhenReady,
+                    &CSerialize_PWCAutoClean::pwcParam_Clean_WhenReady_Set, whenReady),
+        Record_Case("PurgeInk", &GC_Helper::PurgeInk, &CSerialize_PurgeInk::PurgeUnit_list,
+                    &CSerialize_PurgeInk::PurgeUnit_list_Set,
+                    std::vector<SPurgeUnit>{{"Purge_K", {"Pump_K", "Valve_K"}}, {"Purge_W", {}}}),
     };
 }
 
@@ -601,4 +634,29 @@ TEST_F(SettingsClasses, ChainQueriesGiveTheirDefaultsWithoutEntries)
     EXPECT_FALSE(GC_Helper::DPConfig().EnableNegativeDirBand_Get());
     SLocalUnitInfo local;
     EXPECT_FALSE(GC_Helper::LocalUnit().ItemInfo_by_UnitId(3, local));
+}
+
+TEST_F(SettingsClasses, PurgeUnitsGiveTheirDriveOutputsOrNothing)
+{
+    ASSERT_TRUE(GC_Helper::PurgeInk().PurgeUnit_list_Set(
+        {{"Purge_K", {"Pump_K", "Valve_K"}}, {"Purge_W", {"Pump_W"}}, {"Purge_None", {}}}, false));
+    const struct
+    {
+        const char* what;
+        std::vector<std::string> units;
+        bool known;
+        std::vector<std::string> drives;
+    } cases[] = {
+        {"two units, in the order asked", {"Purge_W", "Purge_K"}, true, {"Pump_W", "Pump_K", "Valve_K"}},
+        {"a unit without outputs", {"Purge_None"}, true, {}},
+        {"no units", {}, true, {}},
+        {"an unknown unit after a known one", {"Purge_K", "Purge_C"}, false, {}},
+        {"names match exactly", {"purge_k"}, false, {}},
+    };
+    for (const auto& c : cases)
+    {
+        std::vector<std::string> drives{"left over"};
+        EXPECT_EQ(GC_Helper::PurgeInk().VecPurgeName_2_VecDriveName(c.units, drives), c.known) << c.what;
+        EXPECT_EQ(drives, c.drives) << c.what;
+    }
 }
