@@ -39,6 +39,7 @@
 #include "CSerialize_PWCConfigTool.h"
 #include "CSerialize_PWCAutoClean.h"
 #include "CSerialize_PurgeInk.h"
+#include "Serialize_DeviceDrive.h"
 #include "CSerialize_NetworkCommon.h"
 #include "CSerialize_PassNum.h"
 #include "CSerialize_PrinterProperty.h"
@@ -151,6 +152,9 @@ std::vector<SUnreadableCase> Cases_Get()
          "<Clean_BeforePrint><enable>1</enable><autoCleanType>1</autoCleanType><clean_SubItemIndex>0</clean_SubItemIndex>"
          "<jobInterval>1</jobInterval><Spit><Type>1</Type><duration_ms>5</duration_ms></Spit></Clean_BeforePrint>",
          "Clean_BeforePrint.Spit.Type", Store(&GC_Helper::PWCAutoClean)},
+        {"DeviceDrive white-ink interval", "DeviceDrive.xml",
+         "<DeviceDrive><WhiteInk_stir><Interval_s>hourly</Interval_s></WhiteInk_stir></DeviceDrive>", "Interval_s",
+         Store(&GC_Helper::DeviceDrive)},
         {"PurgeInk unit name", "PurgeInk.xml", "<PurgeUnit_list><PurgeUnit><DriveNames/></PurgeUnit></PurgeUnit_list>",
          "Name", Store(&GC_Helper::PurgeInk)},
         {"PWCConfigTool step type", "PWCConfigTool.xml",

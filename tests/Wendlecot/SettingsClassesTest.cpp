@@ -280,8 +280,9 @@ std::vector<SRoundTrip> RoundTrips_Get()
                     &CSerialize_BasicConfig::pwcParam_Ready_Tray_Set, PWCParam_Tray_Pos{EAxisPosition(7), 2500}),
         Record_Case("UmbriskParam", &GC_Helper::UmbriskParam, &CSerialize_UmbriskParam::HeadProtectParam,
                     &CSerialize_UmbriskParam::HeadProtectParam_Set, SHeadProtectParam{2.5f, 0.25f}),
-        Record_Case("DeviceDrive suction", &GC_Helper::DeviceDrive, &Serialize_DeviceDrive::DD_CommonData,
-                    &Serialize_DeviceDrive::DD_CommonData_Set, SDD_CommonData{1, true, "吸风_Suction"}),
+        Record_Case("DeviceDrive suction and print-complete signal", &GC_Helper::DeviceDrive,
+                    &Serialize_DeviceDrive::DD_CommonData, &Serialize_DeviceDrive::DD_CommonData_Set,
+                    SDD_CommonData{1, true, "吸风_Suction", "完成_Done", 250, 2}),
         Record_Case("HotFolder", &GC_Helper::HotFolder, &CSerialize_HotFolder::HotFolder,
                     &CSerialize_HotFolder::HotFolder_Set, SHotFolder{L"热_ÄÖ/in"}),
         {"GeneralConfig",
@@ -315,6 +316,10 @@ std::vector<SRoundTrip> RoundTrips_Get()
         Record_Case("PWCAutoClean when ready", &GC_Helper::PWCAutoClean,
                     &CSerialize_PWCAutoClean::pwcParam_Clean_WhenReady,
                     &CSerialize_PWCAutoClean::pwcParam_Clean_WhenReady_Set, whenReady),
+        Record_Case("DeviceDrive white-ink circulation", &GC_Helper::DeviceDrive, &Serialize_DeviceDrive::WhiteInk_loop,
+                    &Serialize_DeviceDrive::WhiteInk_loop_Set, SWhiteInk_loop{{true, "Loop_W", 30, 5}}),
+        Record_Case("DeviceDrive white-ink stirring", &GC_Helper::DeviceDrive, &Serialize_DeviceDrive::WhiteInk_stir,
+                    &Serialize_DeviceDrive::WhiteInk_stir_Set, SWhiteInk_stir{{true, "Stir_W", 120, 0}}),
         Record_Case("PurgeInk", &GC_Helper::PurgeInk, &CSerialize_PurgeInk::PurgeUnit_list,
                     &CSerialize_PurgeInk::PurgeUnit_list_Set,
                     std::vector<SPurgeUnit>{{"Purge_K", {"Pump_K", "Valve_K"}}, {"Purge_W", {}}}),
@@ -658,5 +663,30 @@ TEST_F(SettingsClasses, PurgeUnitsGiveTheirDriveOutputsOrNothing)
         std::vector<std::string> drives{"left over"};
         EXPECT_EQ(GC_Helper::PurgeInk().VecPurgeName_2_VecDriveName(c.units, drives), c.known) << c.what;
         EXPECT_EQ(drives, c.drives) << c.what;
+    }
+}
+
+TEST_F(SettingsClasses, DriveOutputNameGivesItsDeviceAndBit)
+{
+    ASSERT_TRUE(GC_Helper::DeviceDrive().Output_list_Set({{"Low", {0, 0x1u}},
+                                                         {"High", {1, 0x8000u}},
+                                                         {"Pump", {0, 0x10000u}},
+                                                         {"Pair", {0, 0x6u}},
+                                                         {"Nothing", {0, 0u}}},
+                                                        false));
+    const struct
+    {
+        const char* name;
+        bool found;
+        SDeviceDriveParam param;
+    } cases[] = {
+        {"Low", true, {0, 0}},      {"High", true, {1, 15}},      {"Pump", false, {9, 9}},
+        {"Pair", false, {9, 9}},    {"Nothing", false, {9, 9}},   {"Unknown", false, {9, 9}},
+    };
+    for (const auto& c : cases)
+    {
+        SDeviceDriveParam param{9, 9};
+        EXPECT_EQ(GC_Helper::DeviceDrive().Drive_Name_2_Param(c.name, param), c.found) << c.name;
+        EXPECT_EQ(param, c.param) << c.name;
     }
 }
