@@ -66,6 +66,7 @@ class CSerialize_UmbriskParam;
 class CSerialize_PWCConfigTool;
 class CSerialize_PWCAutoClean;
 class CSerialize_PurgeInk;
+class CSerialize_HeadSetting_Toshiba;
 class PWCParam_Base;
 enum class EPwcCleanType : int32_t;
 class CSerialize_PrinterProperty;
@@ -166,6 +167,7 @@ public:
     static CSerialize_PWCConfigTool& PWCConfigTool();
     static CSerialize_PWCAutoClean& PWCAutoClean();
     static CSerialize_PurgeInk& PurgeInk();
+    static CSerialize_HeadSetting_Toshiba& HeadSetting_Toshiba();
     // A copy of one step of a programme file (read into an object of its own); false (out empty) when the
     // file does not read or holds no such type, programme or step.
     static bool GeneralConfigTool_OperationParam_Get_2(const std::wstring& file, EPwcCleanType type, int programme,

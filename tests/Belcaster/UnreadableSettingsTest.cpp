@@ -39,6 +39,7 @@
 #include "CSerialize_PWCConfigTool.h"
 #include "CSerialize_PWCAutoClean.h"
 #include "CSerialize_PurgeInk.h"
+#include "CSerialize_HeadSetting_Toshiba.h"
 #include "Serialize_DeviceDrive.h"
 #include "CSerialize_NetworkCommon.h"
 #include "CSerialize_PassNum.h"
@@ -155,6 +156,10 @@ std::vector<SUnreadableCase> Cases_Get()
         {"DeviceDrive white-ink interval", "DeviceDrive.xml",
          "<DeviceDrive><WhiteInk_stir><Interval_s>hourly</Interval_s></WhiteInk_stir></DeviceDrive>", "Interval_s",
          Store(&GC_Helper::DeviceDrive)},
+        {"HeadSetting_Toshiba channel value", "HeadSetting_Toshiba.xml",
+         "<HeadSetting_Toshiba><WaveVolTemp_Single_list><Channel><Value_3>warm</Value_3></Channel>"
+         "</WaveVolTemp_Single_list></HeadSetting_Toshiba>",
+         "Value_3", Store(&GC_Helper::HeadSetting_Toshiba)},
         {"PurgeInk unit name", "PurgeInk.xml", "<PurgeUnit_list><PurgeUnit><DriveNames/></PurgeUnit></PurgeUnit_list>",
          "Name", Store(&GC_Helper::PurgeInk)},
         {"PWCConfigTool step type", "PWCConfigTool.xml",

@@ -29,6 +29,7 @@
 #include "CSerialize_UmbriskParam.h"
 #include "CSerialize_PWCAutoClean.h"
 #include "CSerialize_PurgeInk.h"
+#include "CSerialize_HeadSetting_Toshiba.h"
 #include "Serialize_DeviceDrive.h"
 #include "CSerialize_CartUnit.h"
 #include "CSerialize_ColorDensity.h"
@@ -320,6 +321,25 @@ std::vector<SRoundTrip> RoundTrips_Get()
                     &Serialize_DeviceDrive::WhiteInk_loop_Set, SWhiteInk_loop{{true, "Loop_W", 30, 5}}),
         Record_Case("DeviceDrive white-ink stirring", &GC_Helper::DeviceDrive, &Serialize_DeviceDrive::WhiteInk_stir,
                     &Serialize_DeviceDrive::WhiteInk_stir_Set, SWhiteInk_stir{{true, "Stir_W", 120, 0}}),
+        {"HeadSetting_Toshiba",
+         [] {
+             auto& heads = GC_Helper::HeadSetting_Toshiba();
+             return heads.WaveVolTemp_Single_Update(0, {{0, 0, 21.5f, 35.25f, 2.0f, -0.5f}}) &&
+                    heads.WaveVolTemp_Single_Update(15, {{1, 2, 3, 4, 5, 6}}) && heads.Formula_Set(3, 1.25f, -7, true);
+         },
+         [] {
+             const auto& heads = GC_Helper::HeadSetting_Toshiba();
+             return heads.WaveVolTemp_Single_list().size() == 16u &&
+                    heads.WaveVolTemp_Single_value(0) == SWaveVolTemp_Single{{0, 0, 21.5f, 35.25f, 2.0f, -0.5f}} &&
+                    heads.WaveVolTemp_Single_value(15) == SWaveVolTemp_Single{{1, 2, 3, 4, 5, 6}} &&
+                    heads.WaveVolTemp_Single_value(7) == SWaveVolTemp_Single() && heads.InkVoltageCueve_Get() == 3 &&
+                    heads.ToshiBaExvt_Get() == 1.25f && heads.ToshiBaModeValue_Get() == -7;
+         },
+         [] {
+             const auto& heads = GC_Helper::HeadSetting_Toshiba();
+             return heads.WaveVolTemp_Single_list() == CSerialize_HeadSetting_Toshiba().WaveVolTemp_Single_list() &&
+                    heads.ToshiBaExvt_Get() == CSerialize_HeadSetting_Toshiba().ToshiBaExvt_Get();
+         }},
         Record_Case("PurgeInk", &GC_Helper::PurgeInk, &CSerialize_PurgeInk::PurgeUnit_list,
                     &CSerialize_PurgeInk::PurgeUnit_list_Set,
                     std::vector<SPurgeUnit>{{"Purge_K", {"Pump_K", "Valve_K"}}, {"Purge_W", {}}}),
@@ -689,4 +709,15 @@ TEST_F(SettingsClasses, DriveOutputNameGivesItsDeviceAndBit)
         EXPECT_EQ(GC_Helper::DeviceDrive().Drive_Name_2_Param(c.name, param), c.found) << c.name;
         EXPECT_EQ(param, c.param) << c.name;
     }
+}
+
+TEST_F(SettingsClasses, HeadChannelsOutsideTheSixteenAreRefused)
+{
+    auto& heads = GC_Helper::HeadSetting_Toshiba();
+    for (int index : {-1, 16, 1000})
+    {
+        EXPECT_FALSE(heads.WaveVolTemp_Single_Update(index, {{9, 9, 9, 9, 9, 9}})) << index;
+        EXPECT_EQ(heads.WaveVolTemp_Single_value(index), SWaveVolTemp_Single()) << index;
+    }
+    EXPECT_EQ(heads.WaveVolTemp_Single_list(), CSerialize_HeadSetting_Toshiba().WaveVolTemp_Single_list());
 }
