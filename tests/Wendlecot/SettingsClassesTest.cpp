@@ -110,6 +110,9 @@ std::vector<SRoundTrip> RoundTrips_Get()
     densities.DefaultDensity = 85;
     densities.Densities = {{Colour(1), 70}, {Colour(4), 120}};
 
+    SAxisCommon_Z zParked{80.5f, true};
+    zParked.parkAtOrigin = true;
+
     PWCParam_Clean_BeforePrint beforePrint;
     beforePrint.m_enable = true;
     beforePrint.m_jobInterval = 2;
@@ -146,11 +149,13 @@ std::vector<SRoundTrip> RoundTrips_Get()
         Record_Case("ColorDensity", &GC_Helper::ColorDensityParam, &CSerialize_ColorDensity::Settings,
                     &CSerialize_ColorDensity::Settings_Set, densities),
         Record_Case("AxisParam x", &GC_Helper::AxisParam, &CSerialize_AxisParam::AxisCommon_x,
-                    &CSerialize_AxisParam::AxisCommon_x_Set, SAxisCommon_X{12.5f, 1500.0f, 2.5, 0, false, 35.5f}),
+                    &CSerialize_AxisParam::AxisCommon_x_Set, SAxisCommon_X{12.5f, 1500.0f, 2.5, 0, false, 35.5f,
+                                                                          {EAxisPosition(7), 420.5f},
+                                                                          {EAxisPosition(1), -3.0f}}),
         Record_Case("AxisParam y", &GC_Helper::AxisParam, &CSerialize_AxisParam::AxisCommon_y,
-                    &CSerialize_AxisParam::AxisCommon_y_Set, SAxisCommon_Y{-3.25f, 1, true, 850.5f}),
+                    &CSerialize_AxisParam::AxisCommon_y_Set, SAxisCommon_Y{-3.25f, 1, true, 850.5f, true, EAxisPosition(3), 12.5f, 640.25f}),
         Record_Case("AxisParam z", &GC_Helper::AxisParam, &CSerialize_AxisParam::AxisCommon_z,
-                    &CSerialize_AxisParam::AxisCommon_z_Set, SAxisCommon_Z{80.5f, true}),
+                    &CSerialize_AxisParam::AxisCommon_z_Set, zParked),
         Record_Case("PrinterProperty", &GC_Helper::PrinterProperty, &CSerialize_PrinterProperty::Board,
                     &CSerialize_PrinterProperty::Board_Set,
                     SPrinterProperty_Board{EMainBoardType::DoubleFiber_4, static_cast<EHeadBoardType>(144), true, true,
@@ -720,4 +725,13 @@ TEST_F(SettingsClasses, HeadChannelsOutsideTheSixteenAreRefused)
         EXPECT_EQ(heads.WaveVolTemp_Single_value(index), SWaveVolTemp_Single()) << index;
     }
     EXPECT_EQ(heads.WaveVolTemp_Single_list(), CSerialize_HeadSetting_Toshiba().WaveVolTemp_Single_list());
+}
+
+// The step-motor list is one list, reached through either settings object.
+TEST_F(SettingsClasses, StepMotorsThroughTheAxisSettings)
+{
+    EXPECT_EQ(&GC_Helper::AxisParam().StepMotorInfo_list(), &GC_Helper::AxisPrint().StepMotorInfo_list());
+    std::vector<SStepMotorInfo> motors(2);
+    ASSERT_TRUE(GC_Helper::AxisPrint().StepMotorInfo_list_Set(motors, false));
+    EXPECT_EQ(GC_Helper::AxisParam().StepMotorInfo_list().size(), 2u);
 }
