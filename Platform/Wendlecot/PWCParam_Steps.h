@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "CPWCParam_PurgeInk.h"
 #include "CPWCParam_SpitParam.h"
 #include "CSerialize_BasicConfig.h"
 #include "EDirectionGeneral.h"
@@ -21,15 +22,6 @@ public:
     int duration_ms() const { return m_duration_ms; }
     void duration_ms(int value) { m_duration_ms = value; }
     bool operator==(const CPWCParam_Wait& other) const { return m_duration_ms == other.m_duration_ms; }
-};
-
-// Step kind 7: switch the drive outputs of the named purge units on.
-class CPWCParam_PurgeInk : public PWCParam_Typed<CPWCParam_PurgeInk, EPwcOperationType::PurgeInk>
-{
-public:
-    std::vector<std::string> m_purgeUnitNames;
-    const std::vector<std::string>& PurgeUnitName_list() const { return m_purgeUnitNames; }
-    bool operator==(const CPWCParam_PurgeInk& other) const { return m_purgeUnitNames == other.m_purgeUnitNames; }
 };
 
 // Step kind 3: hand the board the units that spit and the spit parameters.

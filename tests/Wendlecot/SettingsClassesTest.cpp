@@ -110,6 +110,16 @@ std::vector<SRoundTrip> RoundTrips_Get()
     densities.DefaultDensity = 85;
     densities.Densities = {{Colour(1), 70}, {Colour(4), 120}};
 
+    CPWCParam_Ready ready{{{false, 42.5f}, {EAxisPosition(9), 3.5f}, {EAxisPosition(7), 1200}}};
+    ready.m_spitOpen.m_spit.m_spitParam.frquency_Hz_Set(3000);
+    ready.m_spitOpen.m_spit.m_spitParam.interval_ms_Set(250);
+    ready.m_spitOpen.m_spit.m_spitParam.spitCount_Set(64);
+    ready.m_enable_spit = true;
+    ready.m_spitClose = {{EAxisPosition(1), 0.5f}, {EAxisPosition(7), 300}};
+    ready.m_absorbInk.m_enable = true;
+    ready.m_absorbInk.m_interval_s = 45;
+    ready.m_absorbInk.m_duration_ms = 30000;
+    ready.m_absorbInk.m_purge.m_purgeUnitNames = {"Purge_K", "清洗_W"};
     SAxisCommon_Z zParked{80.5f, true};
     zParked.parkAtOrigin = true;
 
@@ -222,7 +232,7 @@ std::vector<SRoundTrip> RoundTrips_Get()
          [] { return GC_Helper::BasicConfig().SimulatePrint_Step_Get() == 0; }},
         Record_Case("BasicConfig", &GC_Helper::BasicConfig, &CSerialize_BasicConfig::BasicCommonParam,
                     &CSerialize_BasicConfig::BasicCommonParam_Set,
-                    SBasicCommonParam{false, 2, true, true, 1.5f, 2.25f, true, 48, 2, 3.5f}),
+                    SBasicCommonParam{false, 2, true, true, 1.5f, 2.25f, true, 48, 2, 3.5f, 2, 0}),
         Record_Case("DPConfig common", &GC_Helper::DPConfig, &CSerialize_DPConfig::CommonData,
                     &CSerialize_DPConfig::CommonData_Set, SDPConfig_Common{6, true, true}),
         Record_Case("DPConfig common 2", &GC_Helper::DPConfig, &CSerialize_DPConfig::CommonData_2,
@@ -281,7 +291,7 @@ std::vector<SRoundTrip> RoundTrips_Get()
                         {EMotorParamType::X_Origin, {EMotorId(1), 20000, 1000, 0, 300}}}),
         Record_Case("BasicConfig ready", &GC_Helper::BasicConfig, &CSerialize_BasicConfig::pwcParam_Ready,
                     &CSerialize_BasicConfig::pwcParam_Ready_Set,
-                    CPWCParam_Ready{{{false, 42.5f}, {EAxisPosition(9), 3.5f}, {EAxisPosition(7), 1200}}}),
+                    ready),
         Record_Case("BasicConfig tray protect", &GC_Helper::BasicConfig, &CSerialize_BasicConfig::pwcParam_Ready_Tray,
                     &CSerialize_BasicConfig::pwcParam_Ready_Tray_Set, PWCParam_Tray_Pos{EAxisPosition(7), 2500}),
         Record_Case("UmbriskParam", &GC_Helper::UmbriskParam, &CSerialize_UmbriskParam::HeadProtectParam,
