@@ -1,5 +1,7 @@
 #include "StaticHelper.h"
 
+#include "CTiberonTimer.h"
+
 #include <algorithm>
 
 int64_t StaticHelper::AlignBytesByBits(int64_t alignBytes, int64_t bitCount)
@@ -51,4 +53,9 @@ void StaticHelper::endian_reverse_by_bit_inplace(uint32_t& word)
     for (int bit = 0; bit < 32; ++bit)
         reversed |= ((word >> bit) & 1u) << (31 - bit);
     word = reversed;
+}
+
+int64_t StaticHelper::cpu_timer_elapsed_ms(const CTiberonTimer& timer)
+{
+    return timer.elapsed_ns() / 1000000;
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+class CTiberonTimer;
+
 class StaticHelper
 {
 public:
@@ -13,4 +15,6 @@ public:
                            uint8_t& k);
     // Reverses the bit order of the word in place: bit 0 becomes bit 31, bit 31 bit 0.
     static void endian_reverse_by_bit_inplace(uint32_t& word);
+    // The timer's elapsed wall time in whole milliseconds (rounded down).
+    static int64_t cpu_timer_elapsed_ms(const CTiberonTimer& timer);
 };

@@ -16,6 +16,7 @@ public:
     void spitCount_Set(int value) { m_count = value; }
     void spitRang_Min_Set(int value) { m_rangeMin = value; }
     void spitRang_Max_Set(int value) { m_rangeMax = value; }
+    bool operator==(const CPWCParam_SpitParam&) const = default;
 
 private:
     int32_t m_frequencyHz = 1000;

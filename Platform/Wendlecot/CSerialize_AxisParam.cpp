@@ -2,6 +2,7 @@
 
 #include <boost/property_tree/ptree.hpp>
 
+#include "CSerialize_AxisPrint.h"
 #include "GC_Helper.h"
 
 namespace pt = boost::property_tree;
@@ -9,6 +10,11 @@ namespace pt = boost::property_tree;
 CSerialize_AxisParam& GC_Helper::AxisParam()
 {
     return GC_Settings_Instance<CSerialize_AxisParam>();
+}
+
+const std::vector<SStepMotorInfo>& CSerialize_AxisParam::StepMotorInfo_list() const
+{
+    return GC_Helper::AxisPrint().StepMotorInfo_list();
 }
 
 bool CSerialize_AxisParam::Root_Write(pt::ptree& root) const
@@ -35,6 +41,16 @@ bool CSerialize_AxisParam::Root_Write(pt::ptree& root) const
     root.add("AxisCommon_z.curOriginOffset_mm", m_z.curOriginOffset_mm);
     root.add("AxisCommon_z.printHeightOffset_mm", m_z.printHeightOffset_mm);
     root.add("AxisCommon_z.measureOffset_mm", m_z.measureOffset_mm);
+    root.add("AxisCommon_z.parkAtOrigin", m_z.parkAtOrigin);
+    root.add("AxisCommon_y.yReturn", m_y.yReturn);
+    root.add("AxisCommon_y.positionAfterPrint", static_cast<int32_t>(m_y.positionAfterPrint));
+    root.add("AxisCommon_y.distanceAfterPrint_mm", m_y.distanceAfterPrint_mm);
+    root.add("AxisCommon_y.targetPosAfterPrint_mm", m_y.targetPosAfterPrint_mm);
+    root.add("AxisCommon_x.positionAfterPrint.kind", static_cast<int32_t>(m_x.positionAfterPrint.positionAfterPrint));
+    root.add("AxisCommon_x.positionAfterPrint.targetPos_mm", m_x.positionAfterPrint.targetPos_mm);
+    root.add("AxisCommon_x.positionAfterPrint_Ve06.kind",
+             static_cast<int32_t>(m_x.positionAfterPrint_Ve06.positionAfterPrint));
+    root.add("AxisCommon_x.positionAfterPrint_Ve06.targetPos_mm", m_x.positionAfterPrint_Ve06.targetPos_mm);
     root.add("AxisCommon_tray.motor_exist", m_tray.motor_exist);
     root.add("AxisCommon_tray.liftCheck", m_tray.liftCheck);
     root.add("AxisCommon_tray.liftDistance_pulse", m_tray.liftDistance_pulse);
@@ -71,6 +87,21 @@ bool CSerialize_AxisParam::Root_Read(const pt::ptree& root)
     BoostXmlValue::Get_Optional(root, "AxisCommon_z.curOriginOffset_mm", m_z.curOriginOffset_mm);
     BoostXmlValue::Get_Optional(root, "AxisCommon_z.printHeightOffset_mm", m_z.printHeightOffset_mm);
     BoostXmlValue::Get_Optional(root, "AxisCommon_z.measureOffset_mm", m_z.measureOffset_mm);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_z.parkAtOrigin", m_z.parkAtOrigin);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_y.yReturn", m_y.yReturn);
+    const auto kind_Read = [&root](const char* path, EAxisPosition& kind) {
+        auto value = static_cast<int32_t>(kind);
+        BoostXmlValue::Get_Optional(root, path, value);
+        kind = static_cast<EAxisPosition>(value);
+    };
+    kind_Read("AxisCommon_y.positionAfterPrint", m_y.positionAfterPrint);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_y.distanceAfterPrint_mm", m_y.distanceAfterPrint_mm);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_y.targetPosAfterPrint_mm", m_y.targetPosAfterPrint_mm);
+    kind_Read("AxisCommon_x.positionAfterPrint.kind", m_x.positionAfterPrint.positionAfterPrint);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_x.positionAfterPrint.targetPos_mm", m_x.positionAfterPrint.targetPos_mm);
+    kind_Read("AxisCommon_x.positionAfterPrint_Ve06.kind", m_x.positionAfterPrint_Ve06.positionAfterPrint);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_x.positionAfterPrint_Ve06.targetPos_mm",
+                                m_x.positionAfterPrint_Ve06.targetPos_mm);
     BoostXmlValue::Get_Optional(root, "AxisCommon_tray.motor_exist", m_tray.motor_exist);
     BoostXmlValue::Get_Optional(root, "AxisCommon_tray.liftCheck", m_tray.liftCheck);
     BoostXmlValue::Get_Optional(root, "AxisCommon_tray.liftDistance_pulse", m_tray.liftDistance_pulse);

@@ -3,7 +3,12 @@
 // "AxisParam.xml"; every element is optional (absent: the value stays).
 #include <cstdint>
 
+#include <vector>
+
 #include "GCSerialize_Base.h"
+#include "SPositionAfterPrint_X.h"
+
+struct SStepMotorInfo;
 
 struct SAxisCommon_X
 {
@@ -14,6 +19,8 @@ struct SAxisCommon_X
     int32_t reboundDis_pulse = 0; // distance X moves back after finding its limit
     bool scaleAccByGearRatio = false; // the homing's acceleration time scales with the gear ratio
     float xAccDis_mm = 0.0f;          // run-up of the carriage before and after the printed part of a pass
+    SPositionAfterPrint_X positionAfterPrint;      // at the end of a job printed in the positive Y direction
+    SPositionAfterPrint_X positionAfterPrint_Ve06; // the other direction, on the one printer style that has it
     bool operator==(const SAxisCommon_X&) const = default;
 };
 
@@ -23,6 +30,11 @@ struct SAxisCommon_Y
     int32_t originLocationMode = 0; // 0: homing returns the Y counter to 0
     bool originSensor_enable = false; // an origin sensor is fitted: positive moves stop at yLimitPos_mm
     float yLimitPos_mm = 1000.0f;     // travel limit of Y counted from its origin
+    bool yReturn = false;             // a cleaning run brings Y back to where it stood before
+    // Where Y goes when a job ends: a position kind (EAxisPosition), a distance and a target (mm).
+    EAxisPosition positionAfterPrint = EAxisPosition(0);
+    float distanceAfterPrint_mm = 0.0f;
+    float targetPosAfterPrint_mm = 0.0f;
     bool operator==(const SAxisCommon_Y&) const = default;
 };
 
@@ -40,6 +52,7 @@ struct SAxisCommon_Z
     float curOriginOffset_mm = 0.0f; // the current origin offset
     float printHeightOffset_mm = 0.0f; // the offset of the print height
     float measureOffset_mm = 0.0f;   // added to a measured media height
+    bool parkAtOrigin = false;       // Z goes to its origin when the heads are parked
     float printOrigin_mm_include_offset() const { return printOrigin_mm + printHeightOffset_mm; }
     bool operator==(const SAxisCommon_Z&) const = default;
 };
@@ -85,6 +98,8 @@ public:
     const SMoveCondition_y& MoveCondition_y() const { return m_moveConditionY; }
     bool AxisCommon_tray_Set(const SAxisCommon_Tray& value, bool save) { return Record_Set(m_tray, value, save); }
     bool AxisCommon_wiper_Set(const SAxisCommon_Wiper& value, bool save) { return Record_Set(m_wiper, value, save); }
+    // The step (medium) motors; kept with the print axes' settings (GC_Helper::AxisPrint).
+    const std::vector<SStepMotorInfo>& StepMotorInfo_list() const;
     bool MoveCondition_y_Set(const SMoveCondition_y& value, bool save)
     {
         return Record_Set(m_moveConditionY, value, save);

@@ -38,7 +38,8 @@ bool MoveStyle_Read(const pt::ptree& node, EAxisPosition& style)
 
 #define BASICCONFIG_FIELDS(X) \
     X(ScanModeFromJob) X(ScanMode) X(JumpWhite_X) X(JumpWhite_Y) X(HeadExtraLength_mm) X(TailExtraLength_mm) \
-    X(Annotation_Enable) X(Annotation_FontSize) X(Annotation_Direction) X(Annotation_Gap_mm)
+    X(Annotation_Enable) X(Annotation_FontSize) X(Annotation_Direction) X(Annotation_Gap_mm) \
+    X(AfterPrint_CleanIndex) X(AfterPrint_CutPaperIndex)
 
 bool CSerialize_BasicConfig::Root_Write(pt::ptree& root) const
 {
@@ -54,6 +55,22 @@ bool CSerialize_BasicConfig::Root_Write(pt::ptree& root) const
     z.put("MoveStyle", int32_t(open.m_z.m_moveStyle));
     z.put("TargetPos_mm", open.m_z.m_targetPos_mm);
     Tray_Write(node.add("PwcParam_Ready.SpitOpen.Tray_Pos", ""), open.m_tray);
+    const CPWCParam_SpitParam& spitParam = open.m_spit.m_spitParam;
+    node.put("PwcParam_Ready.SpitOpen.Spit.Frequency_Hz", spitParam.frquency_Hz());
+    node.put("PwcParam_Ready.SpitOpen.Spit.Interval_ms", spitParam.interval_ms());
+    node.put("PwcParam_Ready.SpitOpen.Spit.SpitCount", spitParam.spitCount());
+    node.put("PwcParam_Ready.Enable_Spit", m_ready.m_enable_spit);
+    pt::ptree& closeZ = node.add("PwcParam_Ready.SpitClose.Z_Pos", "");
+    closeZ.put("MoveStyle", int32_t(m_ready.m_spitClose.m_z.m_moveStyle));
+    closeZ.put("TargetPos_mm", m_ready.m_spitClose.m_z.m_targetPos_mm);
+    Tray_Write(node.add("PwcParam_Ready.SpitClose.Tray_Pos", ""), m_ready.m_spitClose.m_tray);
+    const PWCParam_Ready_AbsorbInk& absorb = m_ready.m_absorbInk;
+    node.put("PwcParam_Ready.AbsorbInk.Enable", absorb.m_enable);
+    node.put("PwcParam_Ready.AbsorbInk.Interval_s", absorb.m_interval_s);
+    node.put("PwcParam_Ready.AbsorbInk.Duration_ms", absorb.m_duration_ms);
+    pt::ptree& units = node.add("PwcParam_Ready.AbsorbInk.PurgeUnitName_list", "");
+    for (const std::string& unit : absorb.m_purge.m_purgeUnitNames)
+        units.add("Item", unit);
     Tray_Write(node.add("PwcParam_Ready_Tray", ""), m_readyTray);
     node.put("SimulatePrint_Step", m_simulatePrintStep);
     return true;
@@ -86,6 +103,43 @@ bool CSerialize_BasicConfig::Root_Read(const pt::ptree& root)
         if (!MoveStyle_Read(*tray, open.m_tray.m_moveStyle))
             return false;
         BoostXmlValue::Get_Optional(*tray, "TargetPos_pulse", open.m_tray.m_targetPos_pulse);
+    }
+    CPWCParam_SpitParam& spitParam = open.m_spit.m_spitParam;
+    int32_t number = spitParam.frquency_Hz();
+    BoostXmlValue::Get_Optional(*node, "PwcParam_Ready.SpitOpen.Spit.Frequency_Hz", number);
+    spitParam.frquency_Hz_Set(number);
+    number = spitParam.interval_ms();
+    BoostXmlValue::Get_Optional(*node, "PwcParam_Ready.SpitOpen.Spit.Interval_ms", number);
+    spitParam.interval_ms_Set(number);
+    number = spitParam.spitCount();
+    BoostXmlValue::Get_Optional(*node, "PwcParam_Ready.SpitOpen.Spit.SpitCount", number);
+    spitParam.spitCount_Set(number);
+    BoostXmlValue::Get_Optional(*node, "PwcParam_Ready.Enable_Spit", ready.m_enable_spit);
+    if (const auto z = node->get_child_optional("PwcParam_Ready.SpitClose.Z_Pos"))
+    {
+        if (!MoveStyle_Read(*z, ready.m_spitClose.m_z.m_moveStyle))
+            return false;
+        BoostXmlValue::Get_Optional(*z, "TargetPos_mm", ready.m_spitClose.m_z.m_targetPos_mm);
+    }
+    if (const auto tray = node->get_child_optional("PwcParam_Ready.SpitClose.Tray_Pos"))
+    {
+        if (!MoveStyle_Read(*tray, ready.m_spitClose.m_tray.m_moveStyle))
+            return false;
+        BoostXmlValue::Get_Optional(*tray, "TargetPos_pulse", ready.m_spitClose.m_tray.m_targetPos_pulse);
+    }
+    PWCParam_Ready_AbsorbInk& absorb = ready.m_absorbInk;
+    BoostXmlValue::Get_Optional(*node, "PwcParam_Ready.AbsorbInk.Enable", absorb.m_enable);
+    BoostXmlValue::Get_Optional(*node, "PwcParam_Ready.AbsorbInk.Interval_s", absorb.m_interval_s);
+    BoostXmlValue::Get_Optional(*node, "PwcParam_Ready.AbsorbInk.Duration_ms", absorb.m_duration_ms);
+    if (const auto units = node->get_child_optional("PwcParam_Ready.AbsorbInk.PurgeUnitName_list"))
+    {
+        absorb.m_purge.m_purgeUnitNames.clear();
+        for (const auto& [key, item] : *units)
+        {
+            if (key == "Item")
+                absorb.m_purge.m_purgeUnitNames.push_back(
+                    BoostXmlValue::Of<std::string>(item, "PwcParam_Ready.AbsorbInk.PurgeUnitName_list.Item"));
+        }
     }
     PWCParam_Tray_Pos readyTray = m_readyTray;
     if (const auto tray = node->get_child_optional("PwcParam_Ready_Tray"))

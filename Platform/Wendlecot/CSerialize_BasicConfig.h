@@ -6,6 +6,8 @@
 // (absent: the value stays).
 #include <cstdint>
 
+#include "CPWCParam_PurgeInk.h"
+#include "CPWCParam_SpitParam.h"
 #include "GCSerialize_Base.h"
 
 // Defined with its names table by the data-processing library (0 None ... 7 TargetPosition,
@@ -37,8 +39,10 @@ struct PWCParam_Ready_Spit
 {
     bool m_spitPos_IsOrigin = true;
     float m_spitPosition_mm = 0.0f;
+    CPWCParam_SpitParam m_spitParam;
     bool spitPos_IsOrigin() const { return m_spitPos_IsOrigin; }
     float spitPosition_mm() const { return m_spitPosition_mm; }
+    const CPWCParam_SpitParam& pwcParam_SpitParam() const { return m_spitParam; }
     bool operator==(const PWCParam_Ready_Spit&) const = default;
 };
 
@@ -53,10 +57,40 @@ struct PWCParam_Ready_SpitOpen
     bool operator==(const PWCParam_Ready_SpitOpen&) const = default;
 };
 
+// The protect positions while spitting is closed.
+struct PWCParam_Ready_SpitClose
+{
+    PWCParam_Z_Pos m_z;
+    PWCParam_Tray_Pos m_tray;
+    const PWCParam_Z_Pos& pwcParam_Z_Pos() const { return m_z; }
+    const PWCParam_Tray_Pos& pwcParam_Tray_Pos() const { return m_tray; }
+    bool operator==(const PWCParam_Ready_SpitClose&) const = default;
+};
+
+// Absorbing ink while the printer stands ready: every interval_s seconds the purge units run duration_ms.
+struct PWCParam_Ready_AbsorbInk
+{
+    bool m_enable = false;
+    int32_t m_interval_s = 600;
+    int32_t m_duration_ms = 1000;
+    CPWCParam_PurgeInk m_purge;
+    bool enable() const { return m_enable; }
+    int interval_s() const { return m_interval_s; }
+    int duration_ms() const { return m_duration_ms; }
+    const CPWCParam_PurgeInk& pwcParam_PurgeInk() const { return m_purge; }
+    bool operator==(const PWCParam_Ready_AbsorbInk&) const = default;
+};
+
 struct CPWCParam_Ready
 {
     PWCParam_Ready_SpitOpen m_spitOpen;
+    bool m_enable_spit = false;
+    PWCParam_Ready_SpitClose m_spitClose;
+    PWCParam_Ready_AbsorbInk m_absorbInk;
     const PWCParam_Ready_SpitOpen& pwcParam_Ready_SpitOpen() const { return m_spitOpen; }
+    bool enable_spit() const { return m_enable_spit; }
+    const PWCParam_Ready_SpitClose& pwcParam_Ready_SpitClose() const { return m_spitClose; }
+    const PWCParam_Ready_AbsorbInk& pwcParam_Ready_AbsorbInk() const { return m_absorbInk; }
     bool operator==(const CPWCParam_Ready&) const = default;
 };
 
@@ -72,6 +106,9 @@ struct SBasicCommonParam
     int32_t Annotation_FontSize = 32; // pixels
     int32_t Annotation_Direction = 1; // 2: turned
     float Annotation_Gap_mm = 0.0f;   // between image and text
+    // Automatic cleaning programmes (clean type 3) run at the end of a job and to cut the paper; below 0: none.
+    int32_t AfterPrint_CleanIndex = -1;
+    int32_t AfterPrint_CutPaperIndex = -1;
     bool operator==(const SBasicCommonParam&) const = default;
 };
 

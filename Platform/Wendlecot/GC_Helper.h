@@ -23,6 +23,7 @@ class CSerialize_MotorParam;
 enum ERipFileHeadType : unsigned int; // the raster readers' header format (a 32-bit magic)
 #include <string> // for the print-way, colour-group and pass-number queries below
 #include <vector>
+#include <memory> // for the cleaning-programme step query below
 class CSerialize_PrintWay;
 class CSerialize_ColorGroup;
 class CSerialize_Resolution;
@@ -62,6 +63,12 @@ class CSerialize_CaliInfo_Horizon;
 class CSerialize_CaliConfig_Step;
 class CSerialize_AxisPrint;
 class CSerialize_UmbriskParam;
+class CSerialize_PWCConfigTool;
+class CSerialize_PWCAutoClean;
+class CSerialize_PurgeInk;
+class CSerialize_HeadSetting_Toshiba;
+class PWCParam_Base;
+enum class EPwcCleanType : int32_t;
 class CSerialize_PrinterProperty;
 class CSerialize_DPDetail;
 class Serialize_LocalUnit;
@@ -157,6 +164,14 @@ public:
     // or a colour without a cart unit.
     static bool ColorGroup_SplitIndex_by_ColorIndex(const CColorGroupInfo& group, int colorIndex, int& splitIndex);
     static CSerialize_UmbriskParam& UmbriskParam();
+    static CSerialize_PWCConfigTool& PWCConfigTool();
+    static CSerialize_PWCAutoClean& PWCAutoClean();
+    static CSerialize_PurgeInk& PurgeInk();
+    static CSerialize_HeadSetting_Toshiba& HeadSetting_Toshiba();
+    // A copy of one step of a programme file (read into an object of its own); false (out empty) when the
+    // file does not read or holds no such type, programme or step.
+    static bool GeneralConfigTool_OperationParam_Get_2(const std::wstring& file, EPwcCleanType type, int programme,
+                                                       int step, std::unique_ptr<PWCParam_Base>& out);
     // True while the machine runs in emulation (checks of measured results always pass). The setter
     // is for tests; the flag is false at start.
     static bool Is_Emulate_Debug();

@@ -41,12 +41,63 @@ bool GC_Helper::DeviceDrive_Name_2_Output(const std::vector<std::string>& names,
     return true;
 }
 
+bool Serialize_DeviceDrive::Drive_Name_2_Param(const std::string& name, SDeviceDriveParam& param) const
+{
+    KLOG_SCOPE();
+    for (const SDeviceDrive_Output& output : m_outputs)
+    {
+        if (output.Name != name)
+            continue;
+        const uint32_t word = output.Param.Output;
+        if (word == 0 || word > 0xFFFFu || (word & (word - 1)) != 0)
+        {
+            KLOG(Error) << "failure: drive output \"" << name << "\" is not one main-board output bit";
+            return false;
+        }
+        param.DeviceIndex = output.Param.DeviceIndex;
+        param.Bit = 0;
+        while ((word >> param.Bit) != 1u)
+            ++param.Bit;
+        return true;
+    }
+    KLOG(Error) << "failure: no drive output named \"" << name << "\"";
+    return false;
+}
+
+namespace
+{
+void WhiteInk_Write(pt::ptree& node, const char* name, const SWhiteInk_Drive& drive)
+{
+    pt::ptree& item = node.add(name, "");
+    item.put("Enable", drive.Enable);
+    item.put("DriveName", drive.DriveName);
+    item.put("Interval_s", drive.Interval_s);
+    item.put("RunTime_s", drive.RunTime_s);
+}
+
+void WhiteInk_Read(const pt::ptree& node, const char* name, SWhiteInk_Drive& drive)
+{
+    const auto item = node.get_child_optional(name);
+    if (!item)
+        return;
+    BoostXmlValue::Get_Optional(*item, "Enable", drive.Enable);
+    BoostXmlValue::Get_Optional(*item, "DriveName", drive.DriveName);
+    BoostXmlValue::Get_Optional(*item, "Interval_s", drive.Interval_s);
+    BoostXmlValue::Get_Optional(*item, "RunTime_s", drive.RunTime_s);
+}
+} // namespace
+
 bool Serialize_DeviceDrive::Root_Write(pt::ptree& root) const
 {
     pt::ptree& node = root.add("DeviceDrive", "");
     node.put("DD_CommonData.InkBag", int(m_common.InkBag));
     node.put("DD_CommonData.SuctionPort_Enable", m_common.SuctionPort_Enable);
     node.put("DD_CommonData.SuctionPort_OutputName", m_common.SuctionPort_OutputName);
+    node.put("DD_CommonData.PrintCompleteSignal_OutputName", m_common.PrintCompleteSignal_OutputName);
+    node.put("DD_CommonData.PrintCompleteSignal_OnTime_ms", m_common.PrintCompleteSignal_OnTime_ms);
+    node.put("DD_CommonData.PrintCompleteSignal_Polarity", m_common.PrintCompleteSignal_Polarity);
+    WhiteInk_Write(node, "WhiteInk_loop", m_whiteLoop);
+    WhiteInk_Write(node, "WhiteInk_stir", m_whiteStir);
     pt::ptree& list = node.add("Output_list", "");
     for (const SDeviceDrive_Output& output : m_outputs)
     {
@@ -73,6 +124,14 @@ bool Serialize_DeviceDrive::Root_Read(const pt::ptree& root)
     m_common.InkBag = static_cast<uint8_t>(inkBag);
     BoostXmlValue::Get_Optional(*node, "DD_CommonData.SuctionPort_Enable", m_common.SuctionPort_Enable);
     BoostXmlValue::Get_Optional(*node, "DD_CommonData.SuctionPort_OutputName", m_common.SuctionPort_OutputName);
+    BoostXmlValue::Get_Optional(*node, "DD_CommonData.PrintCompleteSignal_OutputName",
+                                m_common.PrintCompleteSignal_OutputName);
+    BoostXmlValue::Get_Optional(*node, "DD_CommonData.PrintCompleteSignal_OnTime_ms",
+                                m_common.PrintCompleteSignal_OnTime_ms);
+    BoostXmlValue::Get_Optional(*node, "DD_CommonData.PrintCompleteSignal_Polarity",
+                                m_common.PrintCompleteSignal_Polarity);
+    WhiteInk_Read(*node, "WhiteInk_loop", m_whiteLoop);
+    WhiteInk_Read(*node, "WhiteInk_stir", m_whiteStir);
     if (const auto list = node->get_child_optional("Output_list"))
     {
         std::vector<SDeviceDrive_Output> outputs;

@@ -21,7 +21,37 @@ struct SDD_CommonData
     uint8_t InkBag = 0;  // 1 on machines with ink bags: the pump outputs are driven only then
     bool SuctionPort_Enable = false; // switch the suction port on before carriage moves
     std::string SuctionPort_OutputName; // the drive output of the suction port
+    // The signal output pulsed (polarity 1, high) or switched off (2, low) at the end of a job.
+    std::string PrintCompleteSignal_OutputName;
+    int32_t PrintCompleteSignal_OnTime_ms = 1000;
+    int32_t PrintCompleteSignal_Polarity = 1;
     bool operator==(const SDD_CommonData&) const = default;
+};
+
+// A drive output as one bit of one device's main-board output word.
+struct SDeviceDriveParam
+{
+    int32_t DeviceIndex = 0;
+    int32_t Bit = 0;
+    bool operator==(const SDeviceDriveParam&) const = default;
+};
+
+// White-ink circulation and stirring: the output runs RunTime_s seconds every Interval_s seconds.
+struct SWhiteInk_Drive
+{
+    bool Enable = false;
+    std::string DriveName;
+    int32_t Interval_s = 600;
+    int32_t RunTime_s = 10;
+    bool operator==(const SWhiteInk_Drive&) const = default;
+};
+struct SWhiteInk_loop : SWhiteInk_Drive
+{
+    bool operator==(const SWhiteInk_loop&) const = default;
+};
+struct SWhiteInk_stir : SWhiteInk_Drive
+{
+    bool operator==(const SWhiteInk_stir&) const = default;
 };
 
 // One named output of the machine.
@@ -43,6 +73,15 @@ public:
         return Record_Set(m_outputs, value, save);
     }
 
+    const SWhiteInk_loop& WhiteInk_loop() const { return m_whiteLoop; }
+    bool WhiteInk_loop_Set(const SWhiteInk_loop& value, bool save) { return Record_Set(m_whiteLoop, value, save); }
+    const SWhiteInk_stir& WhiteInk_stir() const { return m_whiteStir; }
+    bool WhiteInk_stir_Set(const SWhiteInk_stir& value, bool save) { return Record_Set(m_whiteStir, value, save); }
+
+    // The device and bit of a named main-board output. False ("failure") for an unknown name or an output
+    // that is not exactly one of the main board's 16 output bits (a pump or a group of outputs).
+    bool Drive_Name_2_Param(const std::string& name, SDeviceDriveParam& param) const;
+
 protected:
     std::wstring XmlFileName() const override { return L"DeviceDrive.xml"; }
     bool Root_Write(boost::property_tree::ptree& root) const override;
@@ -51,4 +90,6 @@ protected:
 private:
     SDD_CommonData m_common;
     std::vector<SDeviceDrive_Output> m_outputs;
+    SWhiteInk_loop m_whiteLoop;
+    SWhiteInk_stir m_whiteStir;
 };

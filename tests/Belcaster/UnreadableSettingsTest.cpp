@@ -36,6 +36,11 @@
 #include "CSerialize_BasicConfig.h"
 #include "CSerialize_DPConfig.h"
 #include "CSerialize_UmbriskParam.h"
+#include "CSerialize_PWCConfigTool.h"
+#include "CSerialize_PWCAutoClean.h"
+#include "CSerialize_PurgeInk.h"
+#include "CSerialize_HeadSetting_Toshiba.h"
+#include "Serialize_DeviceDrive.h"
 #include "CSerialize_NetworkCommon.h"
 #include "CSerialize_PassNum.h"
 #include "CSerialize_PrinterProperty.h"
@@ -140,6 +145,31 @@ std::vector<SUnreadableCase> Cases_Get()
         {"BasicConfig move style", "BasicConfig.xml",
          "<BasicConfig><PwcParam_Ready_Tray><MoveStyle>12</MoveStyle></PwcParam_Ready_Tray></BasicConfig>", nullptr,
          Store(&GC_Helper::BasicConfig)},
+        {"PWCAutoClean interval", "PWCAutoClean.xml",
+         "<Clean_WhenPrint><enable>1</enable><autoCleanType>1</autoCleanType><clean_SubItemIndex>0</clean_SubItemIndex>"
+         "<passInterval>often</passInterval></Clean_WhenPrint>",
+         "passInterval", Store(&GC_Helper::PWCAutoClean)},
+        {"PWCAutoClean spit of another kind", "PWCAutoClean.xml",
+         "<Clean_BeforePrint><enable>1</enable><autoCleanType>1</autoCleanType><clean_SubItemIndex>0</clean_SubItemIndex>"
+         "<jobInterval>1</jobInterval><Spit><Type>1</Type><duration_ms>5</duration_ms></Spit></Clean_BeforePrint>",
+         "Clean_BeforePrint.Spit.Type", Store(&GC_Helper::PWCAutoClean)},
+        {"DeviceDrive white-ink interval", "DeviceDrive.xml",
+         "<DeviceDrive><WhiteInk_stir><Interval_s>hourly</Interval_s></WhiteInk_stir></DeviceDrive>", "Interval_s",
+         Store(&GC_Helper::DeviceDrive)},
+        {"HeadSetting_Toshiba channel value", "HeadSetting_Toshiba.xml",
+         "<HeadSetting_Toshiba><WaveVolTemp_Single_list><Channel><Value_3>warm</Value_3></Channel>"
+         "</WaveVolTemp_Single_list></HeadSetting_Toshiba>",
+         "Value_3", Store(&GC_Helper::HeadSetting_Toshiba)},
+        {"PurgeInk unit name", "PurgeInk.xml", "<PurgeUnit_list><PurgeUnit><DriveNames/></PurgeUnit></PurgeUnit_list>",
+         "Name", Store(&GC_Helper::PurgeInk)},
+        {"PWCConfigTool step type", "PWCConfigTool.xml",
+         "<PWCConfigTool><CleanData><CleanType>3</CleanType><Programme><Step><Type>42</Type></Step></Programme>"
+         "</CleanData></PWCConfigTool>",
+         "Type", Store(&GC_Helper::PWCConfigTool)},
+        {"PWCConfigTool wait", "PWCConfigTool.xml",
+         "<PWCConfigTool><CleanData><CleanType>1</CleanType><Programme><Step><Type>1</Type>"
+         "<duration_ms>soon</duration_ms></Step></Programme></CleanData></PWCConfigTool>",
+         "duration_ms", Store(&GC_Helper::PWCConfigTool)},
         {"UmbriskParam tolerance", "UmbriskParam.xml",
          "<HeadProtectParam><PosTolerance_Z_mm>-1</PosTolerance_Z_mm></HeadProtectParam>", nullptr,
          Store(&GC_Helper::UmbriskParam)},

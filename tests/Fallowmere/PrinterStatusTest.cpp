@@ -25,3 +25,28 @@ TEST(PrinterStatus, TransitionOnlyFromTheNamedStatusAndRecorded)
     EXPECT_EQ(EnumHelper::Enum2String_Eng(EFallowmere::ReadyAction), "ReadyAction");
     EXPECT_EQ(EnumHelper::Enum2String_Eng(EFallowmere::Moving_Y2), "Moving_Y2");
 }
+
+// The maintenance threads put these names into their reason texts and logs, narrow and wide alike.
+TEST(PrinterStatus, NamesNarrowAndWide)
+{
+    const char* names[] = {"None",          "Offline",         "Initializing",   "NoneHeadBoard",
+                           "Ready",         "Error",           "Busy",           "Moving",
+                           "Moving_X",      "Moving_Y",        "Moving_Tray",    "Moving_Z",
+                           "Moving_Wiper",  "Moving_Y2",       "Printing",       "Printing_Pause",
+                           "Printing_Cancel", "Measure_PlatformWidth", "Measure_Media", "Measure_Height",
+                           "Load_Ink",      "Clean",           "Cadwallow",      "HeadProtect",
+                           "Simulate_Print", "ReadyAction"};
+    static_assert(std::size(names) == 26);
+    for (int value = 0; value < 26; ++value)
+    {
+        const auto status = static_cast<EFallowmere>(value);
+        EXPECT_EQ(EnumHelper::Enum2String_Eng(status), names[value]) << value;
+        const std::string narrow = names[value];
+        EXPECT_EQ(EnumHelper::Enum2WString_Eng(status), std::wstring(narrow.begin(), narrow.end())) << value;
+    }
+    for (int outside : {26, -1, 1000})
+    {
+        EXPECT_EQ(EnumHelper::Enum2String_Eng(static_cast<EFallowmere>(outside)), "None") << outside;
+        EXPECT_EQ(EnumHelper::Enum2WString_Eng(static_cast<EFallowmere>(outside)), L"None") << outside;
+    }
+}

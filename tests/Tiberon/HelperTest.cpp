@@ -1,4 +1,5 @@
 #include "CConfigContentConvert.h"
+#include "CTiberonTimer.h"
 #include "CTimeCounter.h"
 #include "CustomAsioHelper.h"
 #include "FileHelper.h"
@@ -153,6 +154,37 @@ TEST(TiberonTimeCounter, MeasuresInItsUnit)
     CTimeCounter unknownUnit("scope", "fortnights");
     EXPECT_GE(counter.Elapsed(), 0.0);
     EXPECT_GE(unknownUnit.Elapsed(), 0.0);
+}
+
+// Maintenance waits are measured with this stopwatch, so it must follow the sped-up clock and keep its
+// reading while stopped.
+TEST(TiberonStaticHelper, StopwatchRunsOnTheClockAndFreezesWhileStopped)
+{
+    CTiberonTimer timer;
+    {
+        CFastClock fast(1000.0);
+        timer.start();
+        CTiberonClock::Sleep_ms(3000); // 3 ms of real time
+        EXPECT_GE(StaticHelper::cpu_timer_elapsed_ms(timer), 3000);
+
+        timer.stop();
+        EXPECT_TRUE(timer.is_stopped());
+        const int64_t frozen = StaticHelper::cpu_timer_elapsed_ms(timer);
+        CTiberonClock::Sleep_ms(2000);
+        EXPECT_EQ(StaticHelper::cpu_timer_elapsed_ms(timer), frozen);
+        timer.stop(); // a second stop keeps the reading
+        EXPECT_EQ(StaticHelper::cpu_timer_elapsed_ms(timer), frozen);
+
+        timer.resume();
+        EXPECT_FALSE(timer.is_stopped());
+        CTiberonClock::Sleep_ms(2000);
+        EXPECT_GE(StaticHelper::cpu_timer_elapsed_ms(timer), frozen + 2000);
+    }
+    // Back at real time: a restart counts from zero again.
+    timer.start();
+    timer.stop();
+    EXPECT_LT(StaticHelper::cpu_timer_elapsed_ms(timer), 1000);
+    EXPECT_EQ(StaticHelper::cpu_timer_elapsed_ms(timer), timer.elapsed_ns() / 1000000);
 }
 
 TEST(TiberonConfigContentConvert, NumbersAsText)

@@ -27,6 +27,9 @@
 #include "CSerialize_CaliInfo_Vertical.h"
 #include "CSerialize_MotorParam.h"
 #include "CSerialize_UmbriskParam.h"
+#include "CSerialize_PWCAutoClean.h"
+#include "CSerialize_PurgeInk.h"
+#include "CSerialize_HeadSetting_Toshiba.h"
 #include "Serialize_DeviceDrive.h"
 #include "CSerialize_CartUnit.h"
 #include "CSerialize_ColorDensity.h"
@@ -107,6 +110,38 @@ std::vector<SRoundTrip> RoundTrips_Get()
     densities.DefaultDensity = 85;
     densities.Densities = {{Colour(1), 70}, {Colour(4), 120}};
 
+    CPWCParam_Ready ready{{{false, 42.5f}, {EAxisPosition(9), 3.5f}, {EAxisPosition(7), 1200}}};
+    ready.m_spitOpen.m_spit.m_spitParam.frquency_Hz_Set(3000);
+    ready.m_spitOpen.m_spit.m_spitParam.interval_ms_Set(250);
+    ready.m_spitOpen.m_spit.m_spitParam.spitCount_Set(64);
+    ready.m_enable_spit = true;
+    ready.m_spitClose = {{EAxisPosition(1), 0.5f}, {EAxisPosition(7), 300}};
+    ready.m_absorbInk.m_enable = true;
+    ready.m_absorbInk.m_interval_s = 45;
+    ready.m_absorbInk.m_duration_ms = 30000;
+    ready.m_absorbInk.m_purge.m_purgeUnitNames = {"Purge_K", "清洗_W"};
+    SAxisCommon_Z zParked{80.5f, true};
+    zParked.parkAtOrigin = true;
+
+    PWCParam_Clean_BeforePrint beforePrint;
+    beforePrint.m_enable = true;
+    beforePrint.m_jobInterval = 2;
+    beforePrint.m_autoCleanType = EAutoCleanType::CleanList;
+    beforePrint.m_clean_SubItemIndex = 3;
+    beforePrint.m_spit.m_duration_ms = 1500;
+    beforePrint.m_spit.m_spitPos_IsOrigin = false;
+    beforePrint.m_spit.m_spitPosition_mm = 22.5f;
+    beforePrint.m_spit.m_purge.m_purgeUnitNames = {"Purge_K"};
+    beforePrint.m_spit.m_spitSimple.m_spitUnitNames = {"H1"};
+    beforePrint.m_spit.m_spitSimple.m_spitParam.frquency_Hz_Set(2500);
+    PWCParam_Clean_WhenPrint whenPrint;
+    whenPrint.m_enable = true;
+    whenPrint.m_passInterval = 3;
+    whenPrint.m_autoCleanType = EAutoCleanType(7);
+    PWCParam_Clean_WhenReady whenReady;
+    whenReady.m_interval_s = 45;
+    whenReady.m_spit.m_tray.m_targetPos_pulse = 640;
+
     return {
         Record_Case("PrintWay", &GC_Helper::PrintWay, &CSerialize_PrintWay::PrintWayType_list,
                     &CSerialize_PrintWay::PrintWayType_list_Set, std::vector<SPrintWayType>{printWay}),
@@ -124,11 +159,13 @@ std::vector<SRoundTrip> RoundTrips_Get()
         Record_Case("ColorDensity", &GC_Helper::ColorDensityParam, &CSerialize_ColorDensity::Settings,
                     &CSerialize_ColorDensity::Settings_Set, densities),
         Record_Case("AxisParam x", &GC_Helper::AxisParam, &CSerialize_AxisParam::AxisCommon_x,
-                    &CSerialize_AxisParam::AxisCommon_x_Set, SAxisCommon_X{12.5f, 1500.0f, 2.5, 0, false, 35.5f}),
+                    &CSerialize_AxisParam::AxisCommon_x_Set, SAxisCommon_X{12.5f, 1500.0f, 2.5, 0, false, 35.5f,
+                                                                          {EAxisPosition(7), 420.5f},
+                                                                          {EAxisPosition(1), -3.0f}}),
         Record_Case("AxisParam y", &GC_Helper::AxisParam, &CSerialize_AxisParam::AxisCommon_y,
-                    &CSerialize_AxisParam::AxisCommon_y_Set, SAxisCommon_Y{-3.25f, 1, true, 850.5f}),
+                    &CSerialize_AxisParam::AxisCommon_y_Set, SAxisCommon_Y{-3.25f, 1, true, 850.5f, true, EAxisPosition(3), 12.5f, 640.25f}),
         Record_Case("AxisParam z", &GC_Helper::AxisParam, &CSerialize_AxisParam::AxisCommon_z,
-                    &CSerialize_AxisParam::AxisCommon_z_Set, SAxisCommon_Z{80.5f, true}),
+                    &CSerialize_AxisParam::AxisCommon_z_Set, zParked),
         Record_Case("PrinterProperty", &GC_Helper::PrinterProperty, &CSerialize_PrinterProperty::Board,
                     &CSerialize_PrinterProperty::Board_Set,
                     SPrinterProperty_Board{EMainBoardType::DoubleFiber_4, static_cast<EHeadBoardType>(144), true, true,
@@ -195,7 +232,7 @@ std::vector<SRoundTrip> RoundTrips_Get()
          [] { return GC_Helper::BasicConfig().SimulatePrint_Step_Get() == 0; }},
         Record_Case("BasicConfig", &GC_Helper::BasicConfig, &CSerialize_BasicConfig::BasicCommonParam,
                     &CSerialize_BasicConfig::BasicCommonParam_Set,
-                    SBasicCommonParam{false, 2, true, true, 1.5f, 2.25f, true, 48, 2, 3.5f}),
+                    SBasicCommonParam{false, 2, true, true, 1.5f, 2.25f, true, 48, 2, 3.5f, 2, 0}),
         Record_Case("DPConfig common", &GC_Helper::DPConfig, &CSerialize_DPConfig::CommonData,
                     &CSerialize_DPConfig::CommonData_Set, SDPConfig_Common{6, true, true}),
         Record_Case("DPConfig common 2", &GC_Helper::DPConfig, &CSerialize_DPConfig::CommonData_2,
@@ -254,13 +291,14 @@ std::vector<SRoundTrip> RoundTrips_Get()
                         {EMotorParamType::X_Origin, {EMotorId(1), 20000, 1000, 0, 300}}}),
         Record_Case("BasicConfig ready", &GC_Helper::BasicConfig, &CSerialize_BasicConfig::pwcParam_Ready,
                     &CSerialize_BasicConfig::pwcParam_Ready_Set,
-                    CPWCParam_Ready{{{false, 42.5f}, {EAxisPosition(9), 3.5f}, {EAxisPosition(7), 1200}}}),
+                    ready),
         Record_Case("BasicConfig tray protect", &GC_Helper::BasicConfig, &CSerialize_BasicConfig::pwcParam_Ready_Tray,
                     &CSerialize_BasicConfig::pwcParam_Ready_Tray_Set, PWCParam_Tray_Pos{EAxisPosition(7), 2500}),
         Record_Case("UmbriskParam", &GC_Helper::UmbriskParam, &CSerialize_UmbriskParam::HeadProtectParam,
                     &CSerialize_UmbriskParam::HeadProtectParam_Set, SHeadProtectParam{2.5f, 0.25f}),
-        Record_Case("DeviceDrive suction", &GC_Helper::DeviceDrive, &Serialize_DeviceDrive::DD_CommonData,
-                    &Serialize_DeviceDrive::DD_CommonData_Set, SDD_CommonData{1, true, "吸风_Suction"}),
+        Record_Case("DeviceDrive suction and print-complete signal", &GC_Helper::DeviceDrive,
+                    &Serialize_DeviceDrive::DD_CommonData, &Serialize_DeviceDrive::DD_CommonData_Set,
+                    SDD_CommonData{1, true, "吸风_Suction", "完成_Done", 250, 2}),
         Record_Case("HotFolder", &GC_Helper::HotFolder, &CSerialize_HotFolder::HotFolder,
                     &CSerialize_HotFolder::HotFolder_Set, SHotFolder{L"热_ÄÖ/in"}),
         {"GeneralConfig",
@@ -285,6 +323,41 @@ std::vector<SRoundTrip> RoundTrips_Get()
                                                                        {L"/b.prt", L"/b.png"}};
          },
          [] { return GC_Helper::PreviewFilePath().PreviewFilePath_list().empty(); }},
+        Record_Case("PWCAutoClean before print", &GC_Helper::PWCAutoClean,
+                    &CSerialize_PWCAutoClean::pwcParam_Clean_BeforePrint,
+                    &CSerialize_PWCAutoClean::pwcParam_Clean_BeforePrint_Set, beforePrint),
+        Record_Case("PWCAutoClean when printing", &GC_Helper::PWCAutoClean,
+                    &CSerialize_PWCAutoClean::pwcParam_Clean_WhenPrint,
+                    &CSerialize_PWCAutoClean::pwcParam_Clean_WhenPrint_Set, whenPrint),
+        Record_Case("PWCAutoClean when ready", &GC_Helper::PWCAutoClean,
+                    &CSerialize_PWCAutoClean::pwcParam_Clean_WhenReady,
+                    &CSerialize_PWCAutoClean::pwcParam_Clean_WhenReady_Set, whenReady),
+        Record_Case("DeviceDrive white-ink circulation", &GC_Helper::DeviceDrive, &Serialize_DeviceDrive::WhiteInk_loop,
+                    &Serialize_DeviceDrive::WhiteInk_loop_Set, SWhiteInk_loop{{true, "Loop_W", 30, 5}}),
+        Record_Case("DeviceDrive white-ink stirring", &GC_Helper::DeviceDrive, &Serialize_DeviceDrive::WhiteInk_stir,
+                    &Serialize_DeviceDrive::WhiteInk_stir_Set, SWhiteInk_stir{{true, "Stir_W", 120, 0}}),
+        {"HeadSetting_Toshiba",
+         [] {
+             auto& heads = GC_Helper::HeadSetting_Toshiba();
+             return heads.WaveVolTemp_Single_Update(0, {{0, 0, 21.5f, 35.25f, 2.0f, -0.5f}}) &&
+                    heads.WaveVolTemp_Single_Update(15, {{1, 2, 3, 4, 5, 6}}) && heads.Formula_Set(3, 1.25f, -7, true);
+         },
+         [] {
+             const auto& heads = GC_Helper::HeadSetting_Toshiba();
+             return heads.WaveVolTemp_Single_list().size() == 16u &&
+                    heads.WaveVolTemp_Single_value(0) == SWaveVolTemp_Single{{0, 0, 21.5f, 35.25f, 2.0f, -0.5f}} &&
+                    heads.WaveVolTemp_Single_value(15) == SWaveVolTemp_Single{{1, 2, 3, 4, 5, 6}} &&
+                    heads.WaveVolTemp_Single_value(7) == SWaveVolTemp_Single() && heads.InkVoltageCueve_Get() == 3 &&
+                    heads.ToshiBaExvt_Get() == 1.25f && heads.ToshiBaModeValue_Get() == -7;
+         },
+         [] {
+             const auto& heads = GC_Helper::HeadSetting_Toshiba();
+             return heads.WaveVolTemp_Single_list() == CSerialize_HeadSetting_Toshiba().WaveVolTemp_Single_list() &&
+                    heads.ToshiBaExvt_Get() == CSerialize_HeadSetting_Toshiba().ToshiBaExvt_Get();
+         }},
+        Record_Case("PurgeInk", &GC_Helper::PurgeInk, &CSerialize_PurgeInk::PurgeUnit_list,
+                    &CSerialize_PurgeInk::PurgeUnit_list_Set,
+                    std::vector<SPurgeUnit>{{"Purge_K", {"Pump_K", "Valve_K"}}, {"Purge_W", {}}}),
     };
 }
 
@@ -601,4 +674,74 @@ TEST_F(SettingsClasses, ChainQueriesGiveTheirDefaultsWithoutEntries)
     EXPECT_FALSE(GC_Helper::DPConfig().EnableNegativeDirBand_Get());
     SLocalUnitInfo local;
     EXPECT_FALSE(GC_Helper::LocalUnit().ItemInfo_by_UnitId(3, local));
+}
+
+TEST_F(SettingsClasses, PurgeUnitsGiveTheirDriveOutputsOrNothing)
+{
+    ASSERT_TRUE(GC_Helper::PurgeInk().PurgeUnit_list_Set(
+        {{"Purge_K", {"Pump_K", "Valve_K"}}, {"Purge_W", {"Pump_W"}}, {"Purge_None", {}}}, false));
+    const struct
+    {
+        const char* what;
+        std::vector<std::string> units;
+        bool known;
+        std::vector<std::string> drives;
+    } cases[] = {
+        {"two units, in the order asked", {"Purge_W", "Purge_K"}, true, {"Pump_W", "Pump_K", "Valve_K"}},
+        {"a unit without outputs", {"Purge_None"}, true, {}},
+        {"no units", {}, true, {}},
+        {"an unknown unit after a known one", {"Purge_K", "Purge_C"}, false, {}},
+        {"names match exactly", {"purge_k"}, false, {}},
+    };
+    for (const auto& c : cases)
+    {
+        std::vector<std::string> drives{"left over"};
+        EXPECT_EQ(GC_Helper::PurgeInk().VecPurgeName_2_VecDriveName(c.units, drives), c.known) << c.what;
+        EXPECT_EQ(drives, c.drives) << c.what;
+    }
+}
+
+TEST_F(SettingsClasses, DriveOutputNameGivesItsDeviceAndBit)
+{
+    ASSERT_TRUE(GC_Helper::DeviceDrive().Output_list_Set({{"Low", {0, 0x1u}},
+                                                         {"High", {1, 0x8000u}},
+                                                         {"Pump", {0, 0x10000u}},
+                                                         {"Pair", {0, 0x6u}},
+                                                         {"Nothing", {0, 0u}}},
+                                                        false));
+    const struct
+    {
+        const char* name;
+        bool found;
+        SDeviceDriveParam param;
+    } cases[] = {
+        {"Low", true, {0, 0}},      {"High", true, {1, 15}},      {"Pump", false, {9, 9}},
+        {"Pair", false, {9, 9}},    {"Nothing", false, {9, 9}},   {"Unknown", false, {9, 9}},
+    };
+    for (const auto& c : cases)
+    {
+        SDeviceDriveParam param{9, 9};
+        EXPECT_EQ(GC_Helper::DeviceDrive().Drive_Name_2_Param(c.name, param), c.found) << c.name;
+        EXPECT_EQ(param, c.param) << c.name;
+    }
+}
+
+TEST_F(SettingsClasses, HeadChannelsOutsideTheSixteenAreRefused)
+{
+    auto& heads = GC_Helper::HeadSetting_Toshiba();
+    for (int index : {-1, 16, 1000})
+    {
+        EXPECT_FALSE(heads.WaveVolTemp_Single_Update(index, {{9, 9, 9, 9, 9, 9}})) << index;
+        EXPECT_EQ(heads.WaveVolTemp_Single_value(index), SWaveVolTemp_Single()) << index;
+    }
+    EXPECT_EQ(heads.WaveVolTemp_Single_list(), CSerialize_HeadSetting_Toshiba().WaveVolTemp_Single_list());
+}
+
+// The step-motor list is one list, reached through either settings object.
+TEST_F(SettingsClasses, StepMotorsThroughTheAxisSettings)
+{
+    EXPECT_EQ(&GC_Helper::AxisParam().StepMotorInfo_list(), &GC_Helper::AxisPrint().StepMotorInfo_list());
+    std::vector<SStepMotorInfo> motors(2);
+    ASSERT_TRUE(GC_Helper::AxisPrint().StepMotorInfo_list_Set(motors, false));
+    EXPECT_EQ(GC_Helper::AxisParam().StepMotorInfo_list().size(), 2u);
 }

@@ -1,0 +1,48 @@
+#pragma once
+// Voltage and temperature settings of the heads driven through head controllers: one record per channel
+// (sixteen: four heads of four channels, index (head - 1) * 4 + channel), and the factors of the voltage
+// formula. File "HeadSetting_Toshiba.xml"; every element is optional (absent: the value stays).
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "GCSerialize_Base.h"
+
+// Six values of one channel; 2 the voltage read from the head, 3 the temperature read from the head,
+// 4 the curve input of the voltage formula, 5 an offset added to the voltage.
+struct SWaveVolTemp_Single
+{
+    std::array<float, 6> Values{};
+    bool operator==(const SWaveVolTemp_Single&) const = default;
+};
+
+class CSerialize_HeadSetting_Toshiba : public GCSerialize_Base
+{
+public:
+    static constexpr int ChannelCount = 16;
+
+    CSerialize_HeadSetting_Toshiba() : m_channels(ChannelCount) {}
+
+    const std::vector<SWaveVolTemp_Single>& WaveVolTemp_Single_list() const { return m_channels; }
+    // The record of a channel; an index outside 0-15 gives an all-zero record.
+    SWaveVolTemp_Single WaveVolTemp_Single_value(int index) const;
+    // Replaces one channel's record in memory; false ("failure") for an index outside 0-15.
+    bool WaveVolTemp_Single_Update(int index, const SWaveVolTemp_Single& record);
+
+    int InkVoltageCueve_Get() const { return m_inkVoltageCurve; }
+    float ToshiBaExvt_Get() const { return m_exvt; }
+    int ToshiBaModeValue_Get() const { return m_modeValue; }
+    // Test setter of the three formula settings.
+    bool Formula_Set(int inkVoltageCurve, float exvt, int modeValue, bool save);
+
+protected:
+    std::wstring XmlFileName() const override { return L"HeadSetting_Toshiba.xml"; }
+    bool Root_Write(boost::property_tree::ptree& root) const override;
+    bool Root_Read(const boost::property_tree::ptree& root) override;
+
+private:
+    std::vector<SWaveVolTemp_Single> m_channels;
+    int32_t m_inkVoltageCurve = 0;
+    float m_exvt = 1.0f;
+    int32_t m_modeValue = 0;
+};

@@ -1,0 +1,70 @@
+#pragma once
+// The configured cleaning programmes, grouped by clean type. File "PWCConfigTool.xml"; the operator's
+// programme files have the same form and are read with Deserialize(path) into an object of their own.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GCSerialize_Base.h"
+#include "PWCParam_Base.h"
+
+// One cleaning programme: its steps in order, owned; copies copy the steps.
+class CPWCConfigCleanData_Sub
+{
+public:
+    CPWCConfigCleanData_Sub() = default;
+    CPWCConfigCleanData_Sub(const CPWCConfigCleanData_Sub& other);
+    CPWCConfigCleanData_Sub& operator=(const CPWCConfigCleanData_Sub& other);
+    CPWCConfigCleanData_Sub(CPWCConfigCleanData_Sub&&) noexcept = default;
+    CPWCConfigCleanData_Sub& operator=(CPWCConfigCleanData_Sub&&) noexcept = default;
+
+    std::wstring m_name;
+
+    void Step_Add(const PWCParam_Base& step);
+    int Step_Count() const { return static_cast<int>(m_steps.size()); }
+    // The steps, owned by this programme; a runner clones what it keeps.
+    std::vector<const PWCParam_Base*> PWCParam_list() const;
+    // A copy of one step; false (out empty) for a step outside the programme.
+    bool PWCParam_Get(int step, std::unique_ptr<PWCParam_Base>& out) const;
+
+private:
+    std::vector<std::unique_ptr<PWCParam_Base>> m_steps;
+};
+
+// The programmes of one clean type.
+class CPWCConfigCleanData
+{
+public:
+    EPwcCleanType m_cleanType = EPwcCleanType::Operator_1;
+    std::vector<CPWCConfigCleanData_Sub> m_programmes;
+
+    int CleanParam_Count() const { return static_cast<int>(m_programmes.size()); }
+    // The steps of one programme; empty for an index outside the list.
+    std::vector<const PWCParam_Base*> CleanParam_Get(int index) const;
+    // Null for an index outside the list.
+    const CPWCConfigCleanData_Sub* CleanData_Sub_Get(int index) const;
+};
+
+class CSerialize_PWCConfigTool : public GCSerialize_Base
+{
+public:
+    const std::vector<CPWCConfigCleanData>& CleanData_list() const { return m_cleanData; }
+    bool CleanData_list_Set(const std::vector<CPWCConfigCleanData>& value, bool save)
+    {
+        return Record_Set(m_cleanData, value, save);
+    }
+    // The first entry of the type; null when there is none.
+    const CPWCConfigCleanData* PWCConfigCleanData_Get(EPwcCleanType type) const;
+    // The number of programmes of the type (0 without an entry).
+    int CleanParam_Count(EPwcCleanType type) const;
+    // The steps of one programme of the type; empty for a type or index that has none.
+    std::vector<const PWCParam_Base*> CleanParam_Get(EPwcCleanType type, int index) const;
+
+protected:
+    std::wstring XmlFileName() const override { return L"PWCConfigTool.xml"; }
+    bool Root_Write(boost::property_tree::ptree& root) const override;
+    bool Root_Read(const boost::property_tree::ptree& root) override;
+
+private:
+    std::vector<CPWCConfigCleanData> m_cleanData;
+};

@@ -1,0 +1,34 @@
+#pragma once
+// The purge units: each names the drive outputs (pumps, valves) that purge its inks. File "PurgeInk.xml";
+// the list is optional (absent: the list stays).
+#include <string>
+#include <vector>
+
+#include "GCSerialize_Base.h"
+
+struct SPurgeUnit
+{
+    std::string Name;
+    std::vector<std::string> DriveNames; // display names of the drive outputs
+    bool operator==(const SPurgeUnit&) const = default;
+};
+
+class CSerialize_PurgeInk : public GCSerialize_Base
+{
+public:
+    const std::vector<SPurgeUnit>& PurgeUnit_list() const { return m_units; }
+    bool PurgeUnit_list_Set(const std::vector<SPurgeUnit>& value, bool save) { return Record_Set(m_units, value, save); }
+
+    // The drive outputs of the named units, in order. An unknown unit name logs "failure" and gives false
+    // with driveNames empty, so that no caller switches a partial set.
+    bool VecPurgeName_2_VecDriveName(const std::vector<std::string>& purgeNames,
+                                     std::vector<std::string>& driveNames) const;
+
+protected:
+    std::wstring XmlFileName() const override { return L"PurgeInk.xml"; }
+    bool Root_Write(boost::property_tree::ptree& root) const override;
+    bool Root_Read(const boost::property_tree::ptree& root) override;
+
+private:
+    std::vector<SPurgeUnit> m_units;
+};
