@@ -1,14 +1,10 @@
 #include "URotate_Hardware.h"
 
 #include "CCustomBoostLog.h"
-#include "CTiberonClock.h"
 #include "UnitRotateKernels.h"
 
 namespace
 {
-constexpr uint32_t kPoolWait_ms = 100;
-constexpr uint32_t kExitWait_ms = 5000;
-
 // The destination must have exactly the geometry OriginUnit_2_AllocateDstUnit gives.
 bool Geometry_Fits(const CBandData& source, const CBandData& destination)
 {
@@ -34,235 +30,29 @@ bool Rotate(const CBandData& source, CBandData& destination, bool rowRev, bool c
 }
 } // namespace
 
-URotate_Hardware::URotate_Hardware() = default;
+URotate_Hardware::URotate_Hardware() : URotate_Base("URotate_Hardware") {}
 
 URotate_Hardware::~URotate_Hardware()
 {
-    KLOG_SCOPE();
-    if (!StopAndWaitExit(kExitWait_ms))
-    {
-        KLOG(Error) << "failure: \"URotate_Hardware\" still runs after " << kExitWait_ms << " ms";
-        Wait_Exit(CTiberonClock::Infinite);
-    }
-    // A thread that never started holds nothing; one that ran gave its bands back in Finally.
-    delete m_inputBand;
-    m_inputBand = nullptr;
-    OutputProcessor_Release();
+    Thread_End();
 }
 
-bool URotate_Hardware::Create(const SInParam& param)
+bool URotate_Hardware::Band_Turn(const CBandData& input, CBandData& output) const
 {
     KLOG_SCOPE();
-    if (joinable() || param.input == nullptr)
-    {
-        KLOG(Error) << "failure: no input pool, or the stage runs already";
-        return false;
-    }
-    m_inParam = param;
-    if (!OutputProcessor_Create())
+    if (!OriginUnit_2_AllocateDstUnit(input, output))
     {
         KLOG(Error) << "failure";
         return false;
     }
-    if (!Start("URotate_Hardware"))
-    {
-        KLOG(Error) << "failure: the thread does not start";
-        return false;
-    }
-    return true;
-}
-
-bool URotate_Hardware::OutputProcessor_Create()
-{
-    KLOG_SCOPE();
-    if (m_output)
-        return true;
-    std::vector<CBandData*> bands;
-    for (int b = 0; b < kOutputBandCount; ++b)
-        bands.push_back(new CBandData());
-    auto pool = std::make_unique<CBandDataQueueBuffer>();
-    if (!pool->Create(bands, "URotate_Hardware", 0))
-    {
-        KLOG(Error) << "failure: output pool";
-        for (CBandData* band : bands)
-            delete band;
-        return false;
-    }
-    pool->DataLocation(m_inParam.input->DataLocation());
-    m_output = std::move(pool);
-    return true;
-}
-
-void URotate_Hardware::OutputProcessor_Release()
-{
-    delete m_outputBand;
-    m_outputBand = nullptr;
-    m_output.reset();
-}
-
-bool URotate_Hardware::Prepare()
-{
-    KLOG_SCOPE();
-    if (!CustomThreadBase::Prepare())
-    {
-        KLOG(Error) << "failure";
-        return false;
-    }
-    m_processState = 1;
-    return true;
-}
-
-void URotate_Hardware::Finally()
-{
-    KLOG_SCOPE();
-    if (m_inputBand != nullptr && m_inParam.input->empty_push(m_inputBand, kPoolWait_ms))
-        m_inputBand = nullptr;
-    if (m_outputBand != nullptr && m_output->empty_push(m_outputBand, kPoolWait_ms))
-        m_outputBand = nullptr;
-    if (m_inputBand != nullptr || m_outputBand != nullptr)
-        KLOG(Error) << "failure: a held band cannot go back to its pool";
-    CustomThreadBase::Finally();
-}
-
-bool URotate_Hardware::OneLoop()
-{
-    const int state = m_processState;
-    bool ok = true;
-    switch (state)
-    {
-    case 1:
-        ok = Initialize();
-        m_processState = 2;
-        break;
-    case 2:
-        m_processState = Input_Get() ? 4 : 3;
-        break;
-    case 3:
-        m_processState = Judge_Complete_Flag() ? 8 : 2;
-        break;
-    case 4:
-        if (Judge_OutputBuffer())
-            m_processState = 5;
-        break;
-    case 5:
-        ok = Process();
-        m_processState = 6;
-        break;
-    case 6:
-        m_processState = 7;
-        break;
-    case 7:
-        ok = Input_Release();
-        m_processState = 2;
-        break;
-    case 8:
-        return Last_Procedure();
-    default:
-        ok = false;
-        break;
-    }
-    if (!ok)
-    {
-        KLOG_SCOPE();
-        if (!IsStop())
-            KLOG(Error) << "m_processState = " << state;
-        Stop();
-        return false;
-    }
-    return true;
-}
-
-bool URotate_Hardware::Initialize()
-{
-    return true;
-}
-
-bool URotate_Hardware::Input_Get()
-{
-    return m_inParam.input->full_pop(m_inputBand, kPoolWait_ms);
-}
-
-bool URotate_Hardware::Judge_Complete_Flag() const
-{
-    return m_inParam.input->complete_flag_get() && !m_inParam.input->full_wait_pop(0);
-}
-
-bool URotate_Hardware::Judge_OutputBuffer()
-{
-    return m_output->empty_pop(m_outputBand, kPoolWait_ms);
-}
-
-bool URotate_Hardware::AllocateBuffer(CBandData& band) const
-{
-    KLOG_SCOPE();
-    if (!OriginUnit_2_AllocateDstUnit(*m_inputBand, band))
-    {
-        KLOG(Error) << "failure";
-        return false;
-    }
-    return true;
-}
-
-bool URotate_Hardware::Process()
-{
-    KLOG_SCOPE();
-    CBandData& output = *m_outputBand;
-    if (!AllocateBuffer(output))
-        return false;
-    output.bitsPerPixel_actual(m_inputBand->BitsPerPixel());
-    if (!CopyBand(*m_inputBand, output))
+    output.bitsPerPixel_actual(input.BitsPerPixel());
+    const auto [rowRev, colRev] = Rotation_Get(input);
+    if (!Rotate(input, output, rowRev, colRev))
     {
         KLOG(Error) << "failure: rotation";
         return false;
     }
-    if (!m_output->full_push(m_outputBand, kPoolWait_ms))
-    {
-        KLOG(Error) << "failure: output push";
-        return false;
-    }
-    m_outputBand = nullptr;
     return true;
-}
-
-bool URotate_Hardware::CopyBand(const CBandData& source, CBandData& destination) const
-{
-    return source.ScanDir_X() == EScanDirection_X::Left2Right ? CopyBand_Left2Right(source, destination)
-                                                              : CopyBand_Right2Left(source, destination);
-}
-
-bool URotate_Hardware::CopyBand_Left2Right(const CBandData& source, CBandData& destination) const
-{
-    const auto choice = UnitRotateKernels::Rotate_Choose(EScanDirection_X::Left2Right, m_inParam.yDirection,
-                                                         source.UnitDir());
-    return choice.rowRev ? Rotate_RowIndexEnd2Start_ColIndexEnd2Start(source, destination)
-                         : Rotate_RowIndexStart2End_ColIndexEnd2Start(source, destination);
-}
-
-bool URotate_Hardware::CopyBand_Right2Left(const CBandData& source, CBandData& destination) const
-{
-    const auto choice = UnitRotateKernels::Rotate_Choose(EScanDirection_X::Right2Left, m_inParam.yDirection,
-                                                         source.UnitDir());
-    return choice.rowRev ? Rotate_RowIndexEnd2Start_ColIndexStart2End(source, destination)
-                         : Rotate_RowIndexStart2End_ColIndexStart2End(source, destination);
-}
-
-bool URotate_Hardware::Input_Release()
-{
-    KLOG_SCOPE();
-    if (!m_inParam.input->empty_push(m_inputBand, kPoolWait_ms))
-    {
-        KLOG(Error) << "failure: the unit band cannot go back";
-        return false;
-    }
-    m_inputBand = nullptr;
-    return true;
-}
-
-bool URotate_Hardware::Last_Procedure()
-{
-    m_output->complete_flag_set();
-    Stop();
-    return false;
 }
 
 bool URotate_Hardware::OriginUnit_2_AllocateDstUnit(const CBandData& source, CBandData& destination)

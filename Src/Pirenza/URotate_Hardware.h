@@ -11,41 +11,14 @@
 //   RowIndexEnd2Start_ColIndexEnd2Start   D[i][k] = S[H - 1 - k][B - 1 - i]
 // A destination that does not have the geometry OriginUnit_2_AllocateDstUnit gives is refused
 // ("failure", false).
-#include <memory>
+#include "URotate_Base.h"
 
-#include "CBandDataQueueBuffer.h"
-#include "CustomThreadBase.h"
-
-class URotate_Hardware : public CustomThreadBase
+class URotate_Hardware : public URotate_Base
 {
 public:
-    struct SInParam
-    {
-        SInParam() = default;
-        SInParam(const SInParam&) = default;
-        SInParam& operator=(const SInParam&) = default;
-        SInParam(SInParam&&) = default;
-        SInParam& operator=(SInParam&&) = default;
-
-        CBandDataQueueBuffer* input = nullptr; // not owned
-        int yDirection = 1;
-        int mirrorX = 0; // carried only; the rotation does not depend on it
-    };
-
-    // Bands in the output pool: two, so that this stage and its consumer overlap.
-    static constexpr int kOutputBandCount = 2;
-
     URotate_Hardware();
-    // Stops and joins the thread, then frees the held band and the pool.
+    // Stops and joins the thread before the base frees the held band and the pool.
     ~URotate_Hardware() override;
-
-    bool OneLoop() override;
-    bool Prepare() override;
-    // Gives held bands back to their pools.
-    void Finally() override;
-
-    bool Create(const SInParam& param);
-    CBandDataQueueBuffer* OutputProcessor_Get() { return m_output.get(); }
 
     static bool OriginUnit_2_AllocateDstUnit(const CBandData& source, CBandData& destination);
     static bool Rotate_RowIndexStart2End_ColIndexStart2End(const CBandData& source, CBandData& destination);
@@ -54,23 +27,5 @@ public:
     static bool Rotate_RowIndexEnd2Start_ColIndexEnd2Start(const CBandData& source, CBandData& destination);
 
 private:
-    bool Initialize();
-    bool Input_Get();
-    bool Judge_Complete_Flag() const;
-    bool Judge_OutputBuffer();
-    bool Process();
-    bool Input_Release();
-    bool Last_Procedure();
-    bool AllocateBuffer(CBandData& band) const;
-    bool CopyBand(const CBandData& source, CBandData& destination) const;
-    bool CopyBand_Left2Right(const CBandData& source, CBandData& destination) const;
-    bool CopyBand_Right2Left(const CBandData& source, CBandData& destination) const;
-    bool OutputProcessor_Create();
-    void OutputProcessor_Release();
-
-    int m_processState = 0;
-    SInParam m_inParam;
-    std::unique_ptr<CBandDataQueueBuffer> m_output;
-    CBandData* m_inputBand = nullptr;
-    CBandData* m_outputBand = nullptr; // taken in state 4, pushed in state 5
+    bool Band_Turn(const CBandData& input, CBandData& output) const override;
 };
