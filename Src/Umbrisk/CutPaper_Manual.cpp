@@ -1,0 +1,224 @@
+#include "CutPaper_Manual.h"
+
+#include "AutoReportValue_Help.h"
+#include "CCustomBoostLog.h"
+#include "CSerialize_BasicConfig.h"
+#include "CSerialize_PWCConfigTool.h"
+#include "CSerialize_SensorConfig.h"
+#include "CTiberonClock.h"
+#include "DCC_Helper.h"
+#include "DLM_Helper.h"
+#include "EnumHelper.h"
+#include "GC_Helper.h"
+#include "PS_Helper.h"
+
+namespace
+{
+constexpr uint32_t PollMs = 1000;
+
+// The media-present input; a failed read leaves it inactive.
+bool MediaInput_IsActive()
+{
+    unsigned char state = 0;
+    DLM_Helper::InPutIO_status_get(GC_Helper::SensorConfig().SensorParam_ExistMedia().Key.bitNumber, state);
+    return state != 0;
+}
+} // namespace
+
+CutPaper_Manual::CutPaper_Manual() = default;
+
+CutPaper_Manual::~CutPaper_Manual()
+{
+    // The owner normally ended the thread already; never let it run on into a half-destroyed object.
+    StopAndWaitExit(CTiberonClock::Infinite);
+}
+
+bool CutPaper_Manual::Create()
+{
+    KLOG_SCOPE();
+    if (joinable())
+    {
+        KLOG(Error) << "run two times.";
+        return true;
+    }
+    m_enable.exchange(true);
+    m_pending.exchange(0);
+    m_armed = false;
+    // The thread carries the stirring thread's name, as it always has.
+    if (!Start("CWhiteInkStir_Process"))
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    return true;
+}
+
+bool CutPaper_Manual::IsMatchCondition(std::wstring& reason)
+{
+    KLOG_SCOPE();
+    if (!joinable() || !IsRunning())
+    {
+        reason = L"Thead_Running = false";
+        return false;
+    }
+    if (!m_enable.load())
+    {
+        reason = L"Thead_Enable = false";
+        return false;
+    }
+    const EFallowmere status = PS_Helper::Fallowmere_Get();
+    if (!IsMatched_Status(status))
+    {
+        reason = L"Printer_Status = " + EnumHelper::Enum2WString_Eng(status);
+        return false;
+    }
+    if (!DCC_Helper::ExistBoardPacket(100))
+    {
+        reason = L"ExistBoardPacket = 0";
+        return false;
+    }
+    if (!AutoReportValue_Help::IsInitCompleted())
+    {
+        reason = L"IsInitCompleted = 0";
+        return false;
+    }
+    return true;
+}
+
+void CutPaper_Manual::Param_Update()
+{
+    m_pending.exchange(ETS_Condition_Judge);
+}
+
+void CutPaper_Manual::Abort()
+{
+    KLOG_SCOPE();
+    Stop();
+}
+
+bool CutPaper_Manual::PowerOff()
+{
+    KLOG_SCOPE();
+    if (!joinable())
+        return true;
+    Stop();
+    Wait_Exit(CTiberonClock::Infinite);
+    return true;
+}
+
+bool CutPaper_Manual::Prepare()
+{
+    KLOG_SCOPE();
+    if (!CustomThreadBase::Prepare())
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    m_processState = 1;
+    return true;
+}
+
+void CutPaper_Manual::Finally()
+{
+    CustomThreadBase::Finally();
+}
+
+void CutPaper_Manual::Preprocess_State()
+{
+    const int command = m_pending.exchange(0);
+    if (command == 0)
+        return;
+    if (command == ETS_Condition_Judge)
+    {
+        Param_Update_Process();
+        return;
+    }
+    KLOG_SCOPE();
+    KLOG(Error) << "processState_Wait = " << command;
+}
+
+bool CutPaper_Manual::OneLoop()
+{
+    KLOG_SCOPE();
+    Preprocess_State();
+    bool done = false;
+    switch (m_processState)
+    {
+    case 1: done = Initialize(); break;
+    case 2: done = Condition_Judge(); break;
+    case 3: done = CutPaper_Start(); break;
+    case 4:
+        m_processState = 2;
+        done = true;
+        break;
+    default: break;
+    }
+    if (!done)
+    {
+        KLOG(Error) << "m_processState = " << m_processState;
+        Stop();
+        return false;
+    }
+    return true;
+}
+
+bool CutPaper_Manual::Initialize()
+{
+    m_processState = 2;
+    return true;
+}
+
+bool CutPaper_Manual::Param_Update_Process()
+{
+    m_processState = 2;
+    return true;
+}
+
+bool CutPaper_Manual::IsMatched_Status(EFallowmere status)
+{
+    return status == EFallowmere::Ready;
+}
+
+bool CutPaper_Manual::is_match_condition()
+{
+    if (!m_enable.load() || !IsMatched_Status(PS_Helper::Fallowmere_Get()))
+        return false;
+    if (!DCC_Helper::ExistBoardPacket(100) || !AutoReportValue_Help::IsInitCompleted())
+        return false;
+    // Edge trigger: only a change to active after an inactive reading cuts.
+    if (!MediaInput_IsActive())
+    {
+        m_armed = true;
+        return false;
+    }
+    return m_armed;
+}
+
+bool CutPaper_Manual::Condition_Judge()
+{
+    if (is_match_condition())
+    {
+        m_processState = 3;
+        return true;
+    }
+    WaitStop(PollMs);
+    return true;
+}
+
+bool CutPaper_Manual::CutPaper_Start()
+{
+    KLOG_SCOPE();
+    // This change to active is served whatever the run does.
+    m_armed = false;
+    const int index = GC_Helper::BasicConfig().BasicCommonParam().AfterPrint_CutPaperIndex;
+    CSerialize_PWCConfigTool& tool = GC_Helper::PWCConfigTool();
+    if (index < 0 || index >= tool.CleanParam_Count(EPwcCleanType::Auto) ||
+        tool.CleanParam_Get(EPwcCleanType::Auto, index).empty())
+    {
+        m_processState = 2;
+        return true;
+    }
+    // TODO: run the list through the cleaning runner once it exists.
+    KLOG(Error) << "failure";
+    return false;
+}

@@ -1,0 +1,331 @@
+#include "WhiteInk_Base.h"
+
+#include <algorithm>
+
+#include "AutoReportValue_Help.h"
+#include "CCustomBoostLog.h"
+#include "CSerialize_CartUnit.h"
+#include "CSerialize_CommonBasic.h"
+#include "CTiberonClock.h"
+#include "DCC_Helper.h"
+#include "EnumHelper.h"
+#include "Fendrake.h"
+#include "GC_Helper.h"
+#include "PS_Helper.h"
+#include "Serialize_DeviceDrive.h"
+#include "StaticHelper.h"
+
+namespace
+{
+constexpr uint32_t PollMs = 1000;
+// The colour code of white ink.
+constexpr int32_t ColorCode_White = 49;
+
+// The USB family's facade has no main-board output word for these threads: switching there has no
+// effect and succeeds.
+bool IsNetWork()
+{
+    return Fendrake::CommonBasic().CommonData().CommunicationType == ECommunicationType::NetWork;
+}
+} // namespace
+
+WhiteInk_Base::WhiteInk_Base() = default;
+
+WhiteInk_Base::~WhiteInk_Base()
+{
+    // The owner normally ended the thread already; never let it run on into a half-destroyed object.
+    StopAndWaitExit(CTiberonClock::Infinite);
+}
+
+bool WhiteInk_Base::IsPermit_Create_Thread()
+{
+    const std::vector<SCartUnit>& units = GC_Helper::CartUnit().ItemInfo_list();
+    return std::any_of(units.begin(), units.end(), [](const SCartUnit& unit) {
+        return static_cast<int32_t>(unit.colorCode) == ColorCode_White;
+    });
+}
+
+bool WhiteInk_Base::Create()
+{
+    KLOG_SCOPE();
+    if (!IsPermit_Create_Thread())
+        return true;
+    if (joinable())
+    {
+        KLOG(Error) << "run two times.";
+        return true;
+    }
+    m_enable.exchange(true);
+    m_pending.exchange(0);
+    if (!Start(ThreadName_Get()))
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    return true;
+}
+
+bool WhiteInk_Base::IsMatchCondition(std::wstring& reason)
+{
+    KLOG_SCOPE();
+    if (!joinable() || !IsRunning())
+    {
+        reason = L"Thead_Running = false";
+        return false;
+    }
+    if (!m_enable.load())
+    {
+        reason = L"Thead_Enable = false";
+        return false;
+    }
+    const EFallowmere status = PS_Helper::Fallowmere_Get();
+    if (!IsMatched_Status(status))
+    {
+        reason = L"Printer_Status = " + EnumHelper::Enum2WString_Eng(status);
+        return false;
+    }
+    if (!DCC_Helper::ExistBoardPacket(100))
+    {
+        reason = L"ExistBoardPacket = 0";
+        return false;
+    }
+    if (!AutoReportValue_Help::IsInitCompleted())
+    {
+        reason = L"IsInitCompleted = 0";
+        return false;
+    }
+    return true;
+}
+
+void WhiteInk_Base::Param_Update()
+{
+    m_pending.exchange(ParamUpdate_Command());
+}
+
+void WhiteInk_Base::Abort()
+{
+    KLOG_SCOPE();
+    Output_Off();
+    Stop();
+}
+
+bool WhiteInk_Base::PowerOff()
+{
+    KLOG_SCOPE();
+    if (!joinable())
+        return true;
+    Output_Off();
+    Stop();
+    Wait_Exit(CTiberonClock::Infinite);
+    return true;
+}
+
+bool WhiteInk_Base::Prepare()
+{
+    KLOG_SCOPE();
+    if (!CustomThreadBase::Prepare())
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    m_processState = 1;
+    return true;
+}
+
+void WhiteInk_Base::Finally()
+{
+    KLOG_SCOPE();
+    // A stop that came while the output was on (Abort or PowerOff racing a switch-on) must not leave
+    // it running.
+    if (m_outputOn)
+    {
+        Output_Off();
+        m_outputOn = false;
+    }
+    CustomThreadBase::Finally();
+}
+
+void WhiteInk_Base::Preprocess_State()
+{
+    const int command = m_pending.exchange(0);
+    if (command == 0)
+        return;
+    if (Command_IsAccepted(command))
+    {
+        m_processState = command;
+        return;
+    }
+    KLOG_SCOPE();
+    KLOG(Error) << "processState_Wait = " << command;
+}
+
+bool WhiteInk_Base::OneLoop()
+{
+    KLOG_SCOPE();
+    Preprocess_State();
+    bool done = false;
+    switch (m_processState)
+    {
+    case 1: done = Initialize(); break;
+    case 2: done = Condition_Judge(); break;
+    case 3: done = Output_Start(); break;
+    case 4: done = Output_Wait(); break;
+    case 5: done = Interval_Start(); break;
+    case 6: done = Interval_Wait(); break;
+    case 7: done = Command_IsAccepted(7) && Param_Update_Process(); break;
+    default: break;
+    }
+    if (!done)
+    {
+        KLOG(Error) << "m_processState = " << m_processState;
+        Stop();
+        return false;
+    }
+    return true;
+}
+
+int WhiteInk_Base::PhaseSeconds() const
+{
+    return static_cast<int>(StaticHelper::cpu_timer_elapsed_ms(m_phaseTimer) / 1000);
+}
+
+bool WhiteInk_Base::Initialize()
+{
+    m_phaseTimer.stop();
+    m_processState = 2;
+    return true;
+}
+
+bool WhiteInk_Base::Condition_Judge()
+{
+    if (m_outputOn)
+    {
+        // Whatever the switch answers: while Offline the output cannot be reached at all.
+        Output_Off();
+        m_outputOn = false;
+    }
+    if (is_match_condition())
+    {
+        m_processState = 3;
+        return true;
+    }
+    WaitStop(PollMs);
+    return true;
+}
+
+bool WhiteInk_Base::Output_Start()
+{
+    KLOG_SCOPE();
+    if (!Output_On())
+    {
+        KLOG(Error) << "failure";
+        if (SwitchOnFailure_Waits())
+            WaitStop(PollMs);
+        m_processState = 2;
+        return true;
+    }
+    m_phaseTimer.start();
+    m_outputOn = true;
+    m_processState = 4;
+    return true;
+}
+
+bool WhiteInk_Base::Output_Wait()
+{
+    KLOG_SCOPE();
+    if (PhaseSeconds() <= Record_Get().RunTime_s)
+    {
+        WaitStop(PollMs);
+        return true;
+    }
+    if (!Output_Off())
+    {
+        KLOG(Error) << "failure";
+        m_processState = 2;
+        return true;
+    }
+    m_outputOn = false;
+    m_processState = 5;
+    return true;
+}
+
+bool WhiteInk_Base::Interval_Start()
+{
+    m_phaseTimer.start();
+    m_processState = 6;
+    return true;
+}
+
+bool WhiteInk_Base::Interval_Wait()
+{
+    if (PhaseSeconds() > Record_Get().Interval_s)
+    {
+        m_processState = 2;
+        return true;
+    }
+    WaitStop(PollMs);
+    return true;
+}
+
+bool WhiteInk_Base::Param_Update_Process()
+{
+    KLOG_SCOPE();
+    if (!Output_Off())
+        KLOG(Error) << "failure";
+    else
+        m_outputOn = false;
+    m_processState = 2;
+    return true;
+}
+
+bool WhiteInk_Base::is_match_condition()
+{
+    if (!m_enable.load() || !IsMatched_Status(PS_Helper::Fallowmere_Get()))
+        return false;
+    if (!DCC_Helper::ExistBoardPacket(100) || !AutoReportValue_Help::IsInitCompleted())
+        return false;
+    const SWhiteInk_Drive record = Record_Get();
+    return record.Enable && !record.DriveName.empty();
+}
+
+bool WhiteInk_Base::Output_Switch_On()
+{
+    KLOG_SCOPE();
+    const std::string name = Record_Get().DriveName;
+    SDeviceDriveParam param;
+    if (!GC_Helper::DeviceDrive().Drive_Name_2_Param(name, param))
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    if (!IsNetWork())
+        return true;
+    if (!DCC_Helper::DriveOutput_openCertain({name}))
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    return true;
+}
+
+bool WhiteInk_Base::Output_Switch_Off()
+{
+    KLOG_SCOPE();
+    if (PS_Helper::Fallowmere_Get() == EFallowmere::Offline)
+        return false;
+    const std::string name = Record_Get().DriveName;
+    SDeviceDriveParam param;
+    if (!GC_Helper::DeviceDrive().Drive_Name_2_Param(name, param))
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    if (!IsNetWork())
+        return true;
+    if (!DCC_Helper::DriveOutput_closeCertain({name}))
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    return true;
+}
