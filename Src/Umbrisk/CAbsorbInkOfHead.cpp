@@ -4,7 +4,10 @@ CAbsorbInkOfHead::CAbsorbInkOfHead() : CAbsorbInk_Base(true)
 {
 }
 
-CAbsorbInkOfHead::~CAbsorbInkOfHead() = default;
+CAbsorbInkOfHead::~CAbsorbInkOfHead()
+{
+    Thread_End();
+}
 
 bool CAbsorbInkOfHead::Create(bool, const CPWCParam_AbsorbInkOfHead& param)
 {

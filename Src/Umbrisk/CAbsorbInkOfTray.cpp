@@ -4,7 +4,10 @@ CAbsorbInkOfTray::CAbsorbInkOfTray() : CAbsorbInk_Base(false)
 {
 }
 
-CAbsorbInkOfTray::~CAbsorbInkOfTray() = default;
+CAbsorbInkOfTray::~CAbsorbInkOfTray()
+{
+    Thread_End();
+}
 
 bool CAbsorbInkOfTray::Create(bool, const CPWCParam_AbsorbInkOfTray& param)
 {

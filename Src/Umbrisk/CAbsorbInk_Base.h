@@ -31,6 +31,8 @@ protected:
 
     // Starts the thread under the step's name; false with "failure" when it does not start.
     bool Create_Start(const char* threadName);
+    // Derived classes call this first in their destructors: the loop reads their record.
+    void Thread_End();
     virtual const SPWCParam_Absorb& Absorb_Param() const = 0;
 
     bool ConfirmMotorIdle_BeforeMove();

@@ -2,6 +2,8 @@
 
 #include "CCustomBoostLog.h"
 #include "CTiberonClock.h"
+#include "DCC_Helper.h"
+#include "PS_Helper.h"
 
 CSpit_Simple::~CSpit_Simple()
 {
@@ -9,24 +11,88 @@ CSpit_Simple::~CSpit_Simple()
     Wait_Exit(CTiberonClock::Infinite);
 }
 
-bool CSpit_Simple::Create(const CPWCParam_Spit_Simple&, bool)
+bool CSpit_Simple::Create(const CPWCParam_Spit_Simple& param, bool switchStatus)
 {
     KLOG_SCOPE();
-    KLOG(Error) << "failure";
-    return false;
+    m_switchStatus = switchStatus;
+    m_param = param;
+    if (!Start("CSpit_Simple"))
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    return true;
 }
 
 bool CSpit_Simple::Prepare()
 {
-    return false;
+    KLOG_SCOPE();
+    if (!CustomThreadBase::Prepare())
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    if (m_switchStatus)
+    {
+        if (!PS_Helper::Fallowmere_Status1_2_Status2(EFallowmere::Ready, EFallowmere::Clean))
+        {
+            KLOG(Error) << "failure";
+            return false;
+        }
+        m_statusSwitched = true;
+    }
+    m_processState = 1;
+    return true;
 }
 
 bool CSpit_Simple::OneLoop()
 {
-    return false;
+    KLOG_SCOPE();
+    bool ok = false;
+    switch (m_processState)
+    {
+    case 1:
+        m_processState = 2;
+        ok = true;
+        break;
+    case 2: ok = Process(); break;
+    case 3:
+        Stop();
+        ok = true;
+        break;
+    default: break;
+    }
+    if (!ok)
+    {
+        KLOG(Error) << "m_processState = " << m_processState;
+        Stop();
+    }
+    return ok;
+}
+
+bool CSpit_Simple::Process()
+{
+    KLOG_SCOPE();
+    if (!DCC_Helper::Spit_Head_Select_Set(m_param.Spit_Unit_Name_list()))
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    if (!DCC_Helper::SpitParam_Set(m_param.pwcParam_SpitParam(), 0))
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    m_processState = 3;
+    return true;
 }
 
 void CSpit_Simple::Finally()
 {
+    KLOG_SCOPE();
+    // Only a status this step switched is given back: a refused Prepare leaves the status alone.
+    if (m_statusSwitched && !PS_Helper::Fallowmere_Status1_2_Status2(EFallowmere::Clean, EFallowmere::Ready))
+        KLOG(Error) << "failure";
+    m_statusSwitched = false;
     CustomThreadBase::Finally();
 }

@@ -1,0 +1,39 @@
+#pragma once
+// Small pieces the cleaning steps share: the link family, stored profiles, the X cleaning profile, the
+// purge outputs of a step record and the relative jog request. Internal to the library.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "CMoveByDir_Base.h"
+#include "SMotorParam.h"
+
+class CPWCParam_PurgeInk;
+
+namespace pwc_step
+{
+// True when the boards are reached over the packet link (communication type NetWork).
+bool IsNetWork();
+// The stored profile of the record; false with "failure" when it is absent.
+bool Profile_Get(EMotorParamType type, SMotorParam& profile);
+// The X gear ratio of the X axis settings (motor pulses per pixel).
+double GearRatio_X();
+// The X profile of the cleaning moves (record 4) with its maximum frequency divided by the X gear ratio,
+// truncated (the X positioning multiplies it again); false with "failure" when the record is absent or
+// the gear ratio is 0.
+bool Profile_X_PerPixel(SMotorParam& profile);
+// The drive outputs of the record's purge units; false with "failure" when a unit is unknown.
+bool PurgeOutputs_Get(const CPWCParam_PurgeInk& purge, std::vector<std::string>& outputs);
+// Switches exactly the named outputs on (an empty list: nothing, true); false with "failure" when refused.
+bool Outputs_Open(const std::vector<std::string>& outputs);
+// Switches exactly the named outputs off (an empty list: nothing, true); false with "failure" when refused.
+bool Outputs_Close(const std::vector<std::string>& outputs);
+// True as soon as one motor of the list reports busy (list order); false for an empty list.
+bool Motors_Busy_Any(const std::vector<EMotorId>& motors);
+// A tray motor is fitted and the tray homing found it faulty: the carriage must not move.
+bool Tray_Blocks_X();
+// A relative jog of the profile's axis by |distance| pulses, Negative for a negative distance; the
+// profile's own motor is the one watched, the status is not switched. False with "failure" when the
+// distance does not fit a pulse count.
+bool Jog_Request(const SMotorParam& profile, double distance, bool prepareMove, SParam_MoveByDir& request);
+} // namespace pwc_step
