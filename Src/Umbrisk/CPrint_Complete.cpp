@@ -22,6 +22,7 @@
 #include "Fendrake.h"
 #include "GC_Helper.h"
 #include "Motor2Pos_X.h"
+#include "PWC_Helper.h"
 #include "PWCParam_Base.h"
 #include "TarnovelHelper.h"
 
@@ -85,22 +86,6 @@ bool Y_Jog(EMotorParamType type, int32_t pulses, EDirectionGeneral direction, st
     return true;
 }
 
-bool AfterPrint_RunSteps(const std::vector<const PWCParam_Base*>& steps)
-{
-    // Replaced by the maintenance API's run once it is in place.
-    (void)steps;
-    KLOG_SCOPE();
-    KLOG(Error) << "failure";
-    return false;
-}
-
-bool AfterPrint_RunProgramme(int32_t index)
-{
-    (void)index;
-    KLOG_SCOPE();
-    KLOG(Error) << "failure";
-    return false;
-}
 } // namespace
 
 // ---- CPrint_Complete_Base ----
@@ -442,7 +427,19 @@ bool CPrint_Complete::CutPaper()
     if (PrintedJob(m_param.printType) && index >= 0 &&
         index < GC_Helper::PWCConfigTool().CleanParam_Count(EPwcCleanType::Auto))
         steps = GC_Helper::PWCConfigTool().CleanParam_Get(EPwcCleanType::Auto, index);
-    if (!steps.empty() && !AfterPrint_RunSteps(steps))
+    if (steps.empty())
+    {
+        m_processState = 17;
+        return true;
+    }
+    CMultipleOperation::SInParam run;
+    run.switchStatus = false;
+    // The run clones the steps in its Create and never changes the store's records.
+    for (const PWCParam_Base* step : steps)
+        run.vecPwcParam.push_back(const_cast<PWCParam_Base*>(step));
+    run.runStatus = EFallowmere::Clean;
+    run.motorParamType_X = EMotorParamType::X_Origin;
+    if (!PWC_Helper::MultipleOperation(run, false))
     {
         KLOG(Error) << "failure";
         return false;
@@ -455,7 +452,8 @@ bool CPrint_Complete::AfterPrint_AutoClean()
 {
     KLOG_SCOPE();
     const int32_t index = GC_Helper::BasicConfig().BasicCommonParam().AfterPrint_CleanIndex;
-    if (index >= 0 && PrintedJob(m_param.printType) && !AfterPrint_RunProgramme(index))
+    if (index >= 0 && PrintedJob(m_param.printType) &&
+        !PWC_Helper::MultipleOperation(false, EPwcCleanType::Auto, index, EFallowmere::Clean, false))
     {
         KLOG(Error) << "failure";
         return false;

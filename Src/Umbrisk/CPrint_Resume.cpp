@@ -12,6 +12,7 @@
 #include "GC_Helper.h"
 #include "Motor2Origin_Wiper.h"
 #include "Motor2Origin_tray.h"
+#include "PWC_Helper.h"
 
 namespace
 {
@@ -132,10 +133,8 @@ bool CPrint_Resume_Base::AutoClean_BeforePrint()
 
 bool CPrint_Resume_Base::AutoClean_StartJob()
 {
-    // Replaced by the automatic cleaning of the maintenance global once it is in place.
-    KLOG_SCOPE();
-    KLOG(Error) << "failure";
-    return false;
+    // Creates the maintenance global when it does not exist yet.
+    return PWC_Helper::AutoClean_StartJob(m_jobIndex);
 }
 
 bool CPrint_Resume_Base::Spit_Close()
