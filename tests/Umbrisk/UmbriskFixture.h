@@ -1,0 +1,160 @@
+#pragma once
+// Maintenance procedures against the emulated printer: the motion fixtures (packet link or USB3, sped-up
+// clock, motion model on, printer status at Ready with its transitions recorded, settings in the test's
+// temporary folder) plus the bus recorder, the clean percent seen at every printer-status message, named
+// drive outputs on the main board's output word, and the maintenance global released at tear-down.
+//
+// Reuse: derive from umbrisktest::UmbriskTest (packet link) or umbrisktest::UmbriskUsbTest (USB3). Every
+// wait for a procedure goes through Ends (bounded; a procedure that does not end is stopped).
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "CM_Helper.h"
+#include "Serialize_DeviceDrive.h"
+#include "CSerialize_PurgeInk.h"
+#include "CustomThreadBase.h"
+#include "GC_Helper.h"
+#include "PS_Helper.h"
+#include "PWC_Helper.h"
+#include "ProcedureTestSupport.h"
+#include "TarnovelFixture.h"
+#include "TarnovelUsbFixture.h"
+
+namespace umbrisktest
+{
+using proceduretest::Posted;
+using proceduretest::Texts_Of;
+using tarnoveltest::EndBound_ms;
+using tarnoveltest::Eventually;
+
+// Main-board register of the drive outputs (low 16 bits of an output word).
+constexpr uint32_t RegMain_DriveOutputWord = 12;
+
+// The clean percent read at each printer-status message (bus message 1), in order. The runner writes
+// the percent and then posts the message on its own thread, where the bus delivers it.
+class PercentRecorder
+{
+public:
+    void Start()
+    {
+        {
+            std::lock_guard<std::mutex> hold(m_mutex);
+            m_values.clear();
+        }
+        CM_Helper::Callback_Add(this, &PercentRecorder::OnMessage);
+    }
+    void Stop() { CM_Helper::Callback_Remove(this, &PercentRecorder::OnMessage); }
+    std::vector<float> Values() const
+    {
+        std::lock_guard<std::mutex> hold(m_mutex);
+        return m_values;
+    }
+
+private:
+    static bool OnMessage(void* context, EBrannochId id, const unsigned char*, unsigned int)
+    {
+        if (id == EBrannochId::Fallowmere_Changed)
+        {
+            auto* self = static_cast<PercentRecorder*>(context);
+            const float percent = PWC_Helper::clean_percent_get();
+            std::lock_guard<std::mutex> hold(self->m_mutex);
+            self->m_values.push_back(percent);
+        }
+        return true;
+    }
+
+    mutable std::mutex m_mutex;
+    std::vector<float> m_values;
+};
+
+// Shared by both link fixtures.
+struct UmbriskSupport
+{
+    // Names main-board outputs of device 0 (name, bit mask) for the facade's name conversion.
+    static void Outputs_Define(const std::vector<std::pair<std::string, unsigned>>& outputs)
+    {
+        std::vector<SDeviceDrive_Output> list;
+        for (const auto& [name, bits] : outputs)
+            list.push_back({name, {0, bits}});
+        ASSERT_TRUE(GC_Helper::DeviceDrive().Output_list_Set(list, false));
+    }
+
+    // Purge units and the outputs each of them drives.
+    static void PurgeUnits_Define(const std::vector<SPurgeUnit>& units)
+    {
+        ASSERT_TRUE(GC_Helper::PurgeInk().PurgeUnit_list_Set(units, false));
+    }
+
+    // The bounded end of a procedure; one that does not end is stopped and the test fails.
+    static bool Ends(CustomThreadBase& procedure, uint32_t ms = EndBound_ms)
+    {
+        if (procedure.Wait_Exit(ms))
+            return true;
+        procedure.StopAndWaitExit(ms);
+        return false;
+    }
+
+    // Releases the maintenance global (its threads stopped) so the next test starts without one.
+    static void Global_Release() { EXPECT_TRUE(PWC_Helper::UnInitialize()); }
+};
+
+class UmbriskTest : public tarnoveltest::TarnovelTest, public UmbriskSupport
+{
+protected:
+    void SetUp() override
+    {
+        tarnoveltest::TarnovelTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        Motion_On();
+        proceduretest::SettingsFolder_Create();
+        CM_Helper::Recorder_Start();
+        m_percent.Start();
+    }
+
+    void TearDown() override
+    {
+        Global_Release();
+        m_percent.Stop();
+        CM_Helper::Recorder_Stop();
+        CM_Helper::PostRefused_Set(false);
+        tarnoveltest::TarnovelTest::TearDown();
+    }
+
+    using UmbriskSupport::Ends;
+
+    // The main-board output word of device 0 as the emulated board holds it.
+    static uint32_t OutputWord() { return draviktest::Emu().PacketReg_Get(0, 1, 0, RegMain_DriveOutputWord); }
+    static void OutputWord_Set(uint32_t word) { draviktest::Emu().PacketReg_Set(0, 1, 0, RegMain_DriveOutputWord, word); }
+
+    PercentRecorder m_percent;
+};
+
+class UmbriskUsbTest : public tarnovelusbtest::TarnovelUsbTest, public UmbriskSupport
+{
+protected:
+    void SetUp() override
+    {
+        tarnovelusbtest::TarnovelUsbTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        m_percent.Start();
+    }
+
+    void TearDown() override
+    {
+        Global_Release();
+        m_percent.Stop();
+        CM_Helper::PostRefused_Set(false);
+        tarnovelusbtest::TarnovelUsbTest::TearDown();
+    }
+
+    using UmbriskSupport::Ends;
+
+    PercentRecorder m_percent;
+};
+} // namespace umbrisktest
