@@ -23,6 +23,7 @@
 #include "CustomThreadBase.h"
 #include "EFallowmere.h"
 #include "PWCParam_Base.h"
+#include "EMotorId.h"
 #include "SMotorParam.h"
 
 class CMultipleOperation : public CustomThreadBase
@@ -67,25 +68,24 @@ public:
 private:
     bool Step_Copy();
     bool State_Run();
-    bool RunAbort();
-    bool Abort_WaitSubThread();
-    bool Spit_Close();
-    bool Y_Position_Save();
-    bool Input_Get();
-    bool SubOperation_Start();
-    bool SubOperation_WaitExit();
-    bool Input_Release();
-    bool Y_Position_Restore();
-    bool Y_Move_Start();
-    bool Y_Move_Wait();
-    bool Complete();
-    bool Last_Procedure();
+    bool RunAbort_Step();
+    bool Spit_Close_Step();
+    bool Y_Position_Save_Step();
+    bool Input_Get_Step();
+    bool SubOperation_Start_Step();
+    bool Y_Position_Restore_Step();
+    bool Y_Move_Start_Step();
     // The jog steps 13 to 17.
     bool Jog_Start();
-    // Waits up to 100 ms for the held procedure; deletes it and goes to next once it has ended.
+    // Waits up to 100 ms for the held procedure; deletes it and goes to nextState once it has ended.
     bool SubProcedure_Wait(int32_t nextState);
+    // Stops the held procedure (a continuous move's axis first).
+    void SubProcedure_Stop();
+    // The current step as its record class; null with "failure" for another class.
+    template <class Record> const Record* Step_As() const;
     static bool TrayFault();
     void Outputs_Remember(const std::vector<std::string>& names);
+    void Outputs_Forget(const std::vector<std::string>& names);
     void Outputs_Close();
 
     int32_t m_processState = 0;
@@ -103,5 +103,6 @@ private:
     // The continuous-move step's axis, so an abort can stop that move first (None: no such step held).
     EMotorId m_continueMotor = EMotorId(0);
     bool m_completed = false;
+    bool m_statusSwitched = false;
     std::vector<std::string> m_openedOutputs;
 };

@@ -1,23 +1,51 @@
 #include "CUmbrisk_Global.h"
 
+#include "CAutoClean_Procedure.h"
 #include "CCustomBoostLog.h"
+#include "CHeadProtect_Ve1.h"
 #include "CMultipleOperation.h"
 #include "CTiberonClock.h"
+#include "CutPaper_Manual.h"
+#include "LoadInk.h"
+#include "WhiteInk_Loop.h"
+#include "WhiteInk_Stir.h"
+
+namespace
+{
+// Stops a thread object without limit and deletes it.
+template <class T> void Thread_Delete(T*& object)
+{
+    if (object == nullptr)
+        return;
+    object->StopAndWaitExit(CTiberonClock::Infinite);
+    delete object;
+    object = nullptr;
+}
+} // namespace
 
 std::atomic<CUmbrisk_Global*> CUmbrisk_Global::s_instance{nullptr};
 std::mutex CUmbrisk_Global::s_createMutex;
 
-CUmbrisk_Global::CUmbrisk_Global() = default;
+CUmbrisk_Global::CUmbrisk_Global() : m_autoClean(new CAutoClean_Procedure())
+{
+}
 
 CUmbrisk_Global::~CUmbrisk_Global()
 {
     // Stopped and deleted in this order: the background run, then the thread objects still held.
-    if (m_cleanProcessor != nullptr)
+    Thread_Delete(m_cleanProcessor);
+    Thread_Delete(m_whiteInkStir);
+    Thread_Delete(m_whiteInkLoop);
+    Thread_Delete(m_cutPaper);
+    Thread_Delete(m_headProtect);
+    // An ink loading still held at release is stopped like loadInk_release does, without a bound: its
+    // outputs must not stay on after the library is gone.
+    if (m_loadInk != nullptr)
     {
-        m_cleanProcessor->StopAndWaitExit(CTiberonClock::Infinite);
-        delete m_cleanProcessor;
-        m_cleanProcessor = nullptr;
+        m_loadInk->loadInk_stop();
+        Thread_Delete(m_loadInk);
     }
+    delete m_autoClean;
 }
 
 CUmbrisk_Global* CUmbrisk_Global::instance_get()
@@ -56,7 +84,26 @@ bool CUmbrisk_Global::instance_create()
 bool CUmbrisk_Global::Threads_Create()
 {
     KLOG_SCOPE();
-    // The head-protection, white-ink and paper-cut threads come with their classes.
+    if (!HeadProtect_Get().Create())
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    if (!WhiteInkStir_Get().Create())
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    if (!WhiteInkLoop_Get().Create())
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    if (!CutPaper_Get().Create())
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
     return true;
 }
 
@@ -67,7 +114,16 @@ bool CUmbrisk_Global::instance_release()
     CUmbrisk_Global* global = s_instance.load();
     if (global == nullptr || !global->initialized_get())
         return true;
-    global->CleanProcessor_Abort();
+    if (global->m_cleanProcessor != nullptr && !global->m_cleanProcessor->Wait_Exit(0))
+        global->m_cleanProcessor->Abort();
+    if (global->m_headProtect != nullptr)
+    {
+        global->m_headProtect->PowerOff();
+        Thread_Delete(global->m_headProtect);
+    }
+    global->WhiteInkStir_Get().PowerOff();
+    global->WhiteInkLoop_Get().PowerOff();
+    global->CutPaper_Get().PowerOff();
     delete global;
     s_instance.store(nullptr);
     return true;
@@ -117,21 +173,29 @@ bool CUmbrisk_Global::CleanProcessor_Abort()
 
 CHeadProtect_Ve1& CUmbrisk_Global::HeadProtect_Get()
 {
+    if (m_headProtect == nullptr)
+        m_headProtect = new CHeadProtect_Ve1();
     return *m_headProtect;
 }
 
 WhiteInk_Stir& CUmbrisk_Global::WhiteInkStir_Get()
 {
+    if (m_whiteInkStir == nullptr)
+        m_whiteInkStir = new WhiteInk_Stir();
     return *m_whiteInkStir;
 }
 
 WhiteInk_Loop& CUmbrisk_Global::WhiteInkLoop_Get()
 {
+    if (m_whiteInkLoop == nullptr)
+        m_whiteInkLoop = new WhiteInk_Loop();
     return *m_whiteInkLoop;
 }
 
 CutPaper_Manual& CUmbrisk_Global::CutPaper_Get()
 {
+    if (m_cutPaper == nullptr)
+        m_cutPaper = new CutPaper_Manual();
     return *m_cutPaper;
 }
 
@@ -140,7 +204,7 @@ CAutoClean_Procedure& CUmbrisk_Global::AutoClean_Get()
     return *m_autoClean;
 }
 
-bool CUmbrisk_Global::loadInk_hold(LoadInk* loadInk)
+bool CUmbrisk_Global::loadInk_create(const LoadInk::SInParam& param)
 {
     KLOG_SCOPE();
     if (m_loadInk != nullptr)
@@ -148,12 +212,28 @@ bool CUmbrisk_Global::loadInk_hold(LoadInk* loadInk)
         KLOG(Error) << "instance already exist.";
         return false;
     }
-    m_loadInk = loadInk;
-    return true;
+    m_loadInk = new LoadInk();
+    if (m_loadInk->Create(param))
+        return true;
+    delete m_loadInk;
+    m_loadInk = nullptr;
+    return false;
 }
 
 bool CUmbrisk_Global::loadInk_release()
 {
     KLOG_SCOPE();
-    return m_loadInk == nullptr;
+    if (m_loadInk == nullptr)
+        return true;
+    // The procedure switches its outputs off by name on its way out (also when stopped before they
+    // went on), so a finished wait means they are off.
+    m_loadInk->loadInk_stop();
+    if (!m_loadInk->Wait_Exit(10000))
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    delete m_loadInk;
+    m_loadInk = nullptr;
+    return true;
 }

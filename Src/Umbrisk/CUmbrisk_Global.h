@@ -12,13 +12,14 @@
 #include <memory>
 #include <mutex>
 
+#include "LoadInk.h"
+
 class CHeadProtect_Ve1;
 class WhiteInk_Stir;
 class WhiteInk_Loop;
 class CutPaper_Manual;
 class CAutoClean_Procedure;
 class CMultipleOperation;
-class LoadInk;
 
 class CUmbrisk_Global
 {
@@ -57,9 +58,9 @@ public:
 
     // The held ink-loading procedure (null when none).
     LoadInk* loadInk_get() { return m_loadInk; }
-    // Takes over a constructed ink-loading procedure whose Create has succeeded; false with
-    // "instance already exist." while one is held (the caller keeps it then).
-    bool loadInk_hold(LoadInk* loadInk);
+    // Creates and starts the ink-loading procedure and holds it; false with "instance already exist."
+    // while one is held, or when its Create refuses (nothing held then).
+    bool loadInk_create(const LoadInk::SInParam& param);
     // Stops a held ink loading: its stop event, at most 10 s for its end, its outputs off, delete.
     // True with nothing held; false (still held) when it did not end in time.
     bool loadInk_release();

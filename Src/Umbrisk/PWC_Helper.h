@@ -11,6 +11,7 @@
 
 #include "CMultipleOperation.h"
 #include "EFallowmere.h"
+#include "LoadInk.h"
 #include "PWCParam_Base.h"
 
 class CHeadProtect_Ve1;
@@ -81,7 +82,8 @@ public:
     static WhiteInk_Stir& WhiteInkStir_Process_Get();
     static WhiteInk_Loop& WhiteInkLoop_Process_Get();
 
-    // ---- ink loading: loadInk_create(const LoadInk::SInParam&) follows with the ink-loading class.
+    // ---- ink loading
+    static bool loadInk_create(const LoadInk::SInParam& param);
     static bool loadInk_release();
     static bool loadInk_isRunning();
 };
