@@ -8,6 +8,8 @@
 #include "CSerialize_PWCAutoClean.h"
 #include "ELocationType_X.h"
 #include "GC_Helper.h"
+#include "PWC_Helper.h"
+#include "PWCParam_Steps.h"
 #include "TarnovelHelper.h"
 
 namespace
@@ -27,18 +29,12 @@ int32_t CAutoClean_Procedure::PassCount_Get() const
 
 bool CAutoClean_Procedure::Clean_Run(EAutoCleanType type, const PWCParam_Spit& spit, int subItemIndex)
 {
-    KLOG_SCOPE();
-    (void)spit;
-    (void)subItemIndex;
     switch (type)
     {
-    case EAutoCleanType::Spit:
+    case EAutoCleanType::Spit: return PWC_Helper::Spit(false, spit, false);
     case EAutoCleanType::CleanList:
-        // TODO: the spit and the cleaning list through the maintenance API once it exists.
-        KLOG(Error) << "failure";
-        return false;
-    default:
-        return true;
+        return PWC_Helper::MultipleOperation(false, EPwcCleanType::Auto, subItemIndex, EFallowmere::Clean, false);
+    default: return true;
     }
 }
 

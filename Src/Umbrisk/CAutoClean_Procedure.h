@@ -9,7 +9,7 @@
 
 enum class EScanDirection_X : int32_t;
 enum class EAutoCleanType : int32_t;
-struct PWCParam_Spit;
+class PWCParam_Spit;
 
 class CAutoClean_Procedure
 {

@@ -11,6 +11,7 @@
 #include "EnumHelper.h"
 #include "GC_Helper.h"
 #include "PS_Helper.h"
+#include "PWC_Helper.h"
 
 namespace
 {
@@ -191,7 +192,7 @@ bool CutPaper_Manual::is_match_condition()
         m_armed = true;
         return false;
     }
-    return m_armed;
+    return m_armed.load();
 }
 
 bool CutPaper_Manual::Condition_Judge()
@@ -218,7 +219,18 @@ bool CutPaper_Manual::CutPaper_Start()
         m_processState = 2;
         return true;
     }
-    // TODO: run the list through the cleaning runner once it exists.
-    KLOG(Error) << "failure";
-    return false;
+    CMultipleOperation::SInParam param;
+    param.switchStatus = false;
+    // The runner clones the steps in Create; the store keeps its own.
+    for (const PWCParam_Base* step : tool.CleanParam_Get(EPwcCleanType::Auto, index))
+        param.vecPwcParam.push_back(const_cast<PWCParam_Base*>(step));
+    param.runStatus = EFallowmere::Clean;
+    param.motorParamType_X = EMotorParamType::X_Origin;
+    if (!PWC_Helper::MultipleOperation(param, false))
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    m_processState = 4;
+    return true;
 }

@@ -46,6 +46,10 @@ public:
     int ProcessState_Wait() const { return m_pending.load(); }
     void ProcessState_Wait(int command) { m_pending.exchange(command); }
 
+    // Test hook: the thread has read the input inactive since its last cut, so the next change to
+    // active cuts.
+    bool IsArmed() const { return m_armed.load(); }
+
     bool OneLoop() override;
     bool Prepare() override;
     void Finally() override;
@@ -63,5 +67,5 @@ private:
     std::atomic<int> m_pending{0};
     std::atomic<bool> m_enable{true};
     // Set once the input has been read inactive; a cut clears it.
-    bool m_armed = false;
+    std::atomic<bool> m_armed{false};
 };

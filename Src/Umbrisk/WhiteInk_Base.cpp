@@ -219,8 +219,9 @@ bool WhiteInk_Base::Output_Start()
     if (!Output_On())
     {
         KLOG(Error) << "failure";
-        if (SwitchOnFailure_Waits())
-            WaitStop(PollMs);
+        // State 2 goes straight on to another switch-on while the condition holds: without this wait
+        // a name that cannot be switched would spin the thread and flood the log.
+        WaitStop(PollMs);
         m_processState = 2;
         return true;
     }
@@ -288,9 +289,9 @@ bool WhiteInk_Base::is_match_condition()
     return record.Enable && !record.DriveName.empty();
 }
 
+// No scope of its own: the failures belong to the calling switch function.
 bool WhiteInk_Base::Output_Switch_On()
 {
-    KLOG_SCOPE();
     const std::string name = Record_Get().DriveName;
     SDeviceDriveParam param;
     if (!GC_Helper::DeviceDrive().Drive_Name_2_Param(name, param))
@@ -310,7 +311,7 @@ bool WhiteInk_Base::Output_Switch_On()
 
 bool WhiteInk_Base::Output_Switch_Off()
 {
-    KLOG_SCOPE();
+    // While Offline the board cannot be reached: nothing is sent (not a failure of its own).
     if (PS_Helper::Fallowmere_Get() == EFallowmere::Offline)
         return false;
     const std::string name = Record_Get().DriveName;

@@ -60,14 +60,13 @@ protected:
     virtual int ParamUpdate_Command() const = 0;
     // A pending command the thread accepts as its next state.
     virtual bool Command_IsAccepted(int command) const = 0;
-    // Waits before state 2 after a failed switch-on.
-    virtual bool SwitchOnFailure_Waits() const = 0;
     // The output switches under each thread's own names.
     virtual bool Output_On() = 0;
     virtual bool Output_Off() = 0;
 
     // The shared switching by the record's output name: the name must be one main-board output bit.
-    // Off does nothing and answers false while the printer is Offline.
+    // Off does nothing and answers false while the printer is Offline. Failures are logged in the
+    // caller's scope.
     bool Output_Switch_On();
     bool Output_Switch_Off();
 

@@ -23,7 +23,6 @@ protected:
     bool IsMatched_Status(EFallowmere status) const override;
     int ParamUpdate_Command() const override { return ETS_Param_Update; }
     bool Command_IsAccepted(int command) const override;
-    bool SwitchOnFailure_Waits() const override { return false; }
     bool Output_On() override { return work_process_start(); }
     bool Output_Off() override { return work_process_stop(); }
 

@@ -1,7 +1,7 @@
 #pragma once
 // White-ink stirring "CWhiteInkStir_Process": runs the stirring output while the printer is Ready,
 // Printing or Printing_Pause. Param_Update posts 2: the next pass tests the run condition again
-// (switching the output off first when it is on); after a failed switch-on the thread waits a second.
+// (switching the output off first when it is on).
 #include "WhiteInk_Base.h"
 
 class WhiteInk_Stir : public WhiteInk_Base
@@ -23,7 +23,6 @@ protected:
     bool IsMatched_Status(EFallowmere status) const override;
     int ParamUpdate_Command() const override { return ETS_Condition_Judge; }
     bool Command_IsAccepted(int command) const override;
-    bool SwitchOnFailure_Waits() const override { return true; }
     bool Output_On() override { return run_stir_start(); }
     bool Output_Off() override { return run_stir_stop(); }
 

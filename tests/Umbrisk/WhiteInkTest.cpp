@@ -1,0 +1,358 @@
+// White-ink circulation and stirring against the emulated printer (packet link, sped-up clock): the
+// phases of the output, the printer statuses each thread runs in, the reasons it gives, settings
+// changes, bad output names, and that only the thread's own output bit is switched.
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "CSerialize_CartUnit.h"
+#include "Serialize_DeviceDrive.h"
+#include "UmbriskFixture.h"
+#include "WhiteInk_Loop.h"
+#include "WhiteInk_Stir.h"
+
+using namespace tarnoveltest;
+using namespace umbrisktest;
+
+namespace
+{
+constexpr uint8_t Main = 1;
+constexpr uint32_t Bit_Suction = 1u << 0;
+constexpr uint32_t Bit_Loop = 1u << 6;
+constexpr uint32_t Bit_Stir = 1u << 7;
+
+uint32_t MainWord()
+{
+    return Emu().PacketReg_Get(0, Main, 0, RegMain_DriveOutputWord);
+}
+
+// The value of one output bit in each write of the output word, in order.
+std::vector<bool> BitWrites(uint32_t bit)
+{
+    std::vector<bool> out;
+    for (const auto& access : RegAccess_Of(Main, RegMain_DriveOutputWord))
+        if (access.Write)
+            out.push_back((access.Value & bit) != 0);
+    return out;
+}
+
+// Samples one output bit of the main board on the real clock and keeps the clock times (ms) at which
+// it went on and off.
+class OutputWatch
+{
+public:
+    explicit OutputWatch(uint32_t bit) : m_bit(bit), m_thread([this] { Run(); }) {}
+    ~OutputWatch()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+    // Clock time of each change: even entries switch-on, odd entries switch-off.
+    std::vector<double> Edges() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_edges;
+    }
+    size_t Count() const { return Edges().size(); }
+
+private:
+    void Run()
+    {
+        bool on = false;
+        while (!m_stop)
+        {
+            const bool now = (MainWord() & m_bit) != 0;
+            if (now != on)
+            {
+                on = now;
+                const double ms = std::chrono::duration<double, std::milli>(CTiberonClock::now().time_since_epoch()).count();
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_edges.push_back(ms);
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+    }
+
+    uint32_t m_bit;
+    std::atomic<bool> m_stop{false};
+    mutable std::mutex m_mutex;
+    std::vector<double> m_edges;
+    std::thread m_thread;
+};
+
+class WhiteInkTest : public UmbriskTest
+{
+protected:
+    void SetUp() override
+    {
+        UmbriskTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(GC_Helper::DeviceDrive().Output_list_Set(
+            {{"Suction", {0, Bit_Suction}}, {"WhiteLoop", {0, Bit_Loop}}, {"WhiteStir", {0, Bit_Stir}},
+             {"PumpGroup", {0, 0x10000}}},
+            false));
+        WhiteUnit_Set(true);
+        Record_Set<SWhiteInk_loop>("WhiteLoop", 2, 3);
+        Record_Set<SWhiteInk_stir>("WhiteStir", 2, 3);
+        // Suction is on throughout: the white-ink threads must leave it alone.
+        ASSERT_TRUE(DCC_Helper::DriveOutput_openCertain({"Suction"}));
+    }
+
+    void TearDown() override
+    {
+        m_loop.reset();
+        m_stir.reset();
+        UmbriskTest::TearDown();
+    }
+
+    static void WhiteUnit_Set(bool white)
+    {
+        std::vector<SCartUnit> units(2);
+        units[0].unitId = 0;
+        units[0].colorCode = static_cast<EColorCode>(1);
+        units[1].unitId = 1;
+        units[1].colorCode = static_cast<EColorCode>(white ? 49 : 2);
+        ASSERT_TRUE(GC_Helper::CartUnit().ItemInfo_list_Set(units, false));
+    }
+
+    template <class TRecord>
+    static void Record_Set(const std::string& name, int runTime_s, int interval_s, bool enable = true)
+    {
+        TRecord record;
+        record.Enable = enable;
+        record.DriveName = name;
+        record.RunTime_s = runTime_s;
+        record.Interval_s = interval_s;
+        if constexpr (std::is_same_v<TRecord, SWhiteInk_loop>)
+            ASSERT_TRUE(GC_Helper::DeviceDrive().WhiteInk_loop_Set(record, false));
+        else
+            ASSERT_TRUE(GC_Helper::DeviceDrive().WhiteInk_stir_Set(record, false));
+    }
+
+    // Waits (real time) until the watch has seen n edges.
+    static bool Edges_Reach(const OutputWatch& watch, size_t n)
+    {
+        return Eventually([&] { return watch.Count() >= n; });
+    }
+
+    // The clock advances for ms of clock time (the threads poll meanwhile).
+    static void Clock_Pass(uint32_t ms) { CTiberonClock::Sleep_ms(ms); }
+
+    std::unique_ptr<WhiteInk_Loop> m_loop = std::make_unique<WhiteInk_Loop>();
+    std::unique_ptr<WhiteInk_Stir> m_stir = std::make_unique<WhiteInk_Stir>();
+};
+} // namespace
+
+// Run time 2 s and interval 3 s: on for 3 to 4 s, off for 4 to 5 s (plus the polling), again and
+// again; the other outputs of the word keep their state.
+TEST_F(WhiteInkTest, CirculationCyclesItsOwnOutput)
+{
+    OutputWatch watch(Bit_Loop);
+    ASSERT_TRUE(m_loop->Create());
+    ASSERT_TRUE(Edges_Reach(watch, 4));
+    const std::vector<double> edges = watch.Edges();
+    for (size_t i = 0; i + 1 < 4; ++i)
+    {
+        const double span = edges[i + 1] - edges[i];
+        SCOPED_TRACE(i);
+        if (i % 2 == 0)
+            EXPECT_GE(span, 3000.0 - 50.0); // on: more than the run time in whole seconds
+        else
+            EXPECT_GE(span, 4000.0 - 50.0); // off: more than the interval in whole seconds
+        EXPECT_LT(span, (i % 2 == 0 ? 3000.0 : 4000.0) + 10000.0);
+    }
+    EXPECT_TRUE(MainWord() & Bit_Suction);
+    EXPECT_TRUE(m_loop->PowerOff());
+    EXPECT_FALSE(MainWord() & Bit_Loop);
+    EXPECT_TRUE(MainWord() & Bit_Suction);
+    EXPECT_FALSE(m_loop->joinable());
+}
+
+TEST_F(WhiteInkTest, StirringCyclesItsOwnOutput)
+{
+    PS_Helper::Fallowmere_Test_Set(EFallowmere::Printing);
+    OutputWatch watch(Bit_Stir);
+    ASSERT_TRUE(m_stir->Create());
+    ASSERT_TRUE(Edges_Reach(watch, 3));
+    const std::vector<double> edges = watch.Edges();
+    EXPECT_GE(edges[1] - edges[0], 3000.0 - 50.0);
+    EXPECT_GE(edges[2] - edges[1], 4000.0 - 50.0);
+    EXPECT_TRUE(MainWord() & Bit_Suction);
+    EXPECT_TRUE(m_stir->PowerOff());
+    EXPECT_FALSE(MainWord() & Bit_Stir);
+    EXPECT_TRUE(MainWord() & Bit_Suction);
+}
+
+// Which printer statuses let each thread run, as its reason text tells (no board read needed to
+// decide a status) and as its output shows.
+TEST_F(WhiteInkTest, PermittedStatusesAndReasons)
+{
+    ASSERT_TRUE(m_loop->Create());
+    ASSERT_TRUE(m_stir->Create());
+    const struct
+    {
+        EFallowmere status;
+        bool loop;
+        bool stir;
+    } rows[] = {
+        {EFallowmere::Ready, true, true},           {EFallowmere::Printing, false, true},
+        {EFallowmere::Printing_Pause, true, true},  {EFallowmere::Clean, true, false},
+        {EFallowmere::Error, true, false},          {EFallowmere::Offline, false, false},
+        {EFallowmere::Load_Ink, true, false},
+    };
+    for (const auto& row : rows)
+    {
+        const std::wstring name = EnumHelper::Enum2WString_Eng(row.status);
+        SCOPED_TRACE(std::string(name.begin(), name.end()));
+        PS_Helper::Fallowmere_Test_Set(row.status);
+        std::wstring reason = L"untouched";
+        EXPECT_EQ(m_loop->IsMatchCondition(reason), row.loop);
+        EXPECT_EQ(reason, row.loop ? L"untouched" : L"Printer_Status = " + name);
+        reason = L"untouched";
+        EXPECT_EQ(m_stir->IsMatchCondition(reason), row.stir);
+        EXPECT_EQ(reason, row.stir ? L"untouched" : L"Printer_Status = " + name);
+    }
+}
+
+// The status is looked at only before a cycle: a job that starts while the circulation runs lets the
+// run time end, then the output stays off; the stirring waits while the printer cleans and starts once
+// the status permits it.
+TEST_F(WhiteInkTest, StatusIsJudgedBeforeEachCycle)
+{
+    Record_Set<SWhiteInk_loop>("WhiteLoop", 5, 0);
+    OutputWatch loop(Bit_Loop);
+    OutputWatch stir(Bit_Stir);
+    PS_Helper::Fallowmere_Test_Set(EFallowmere::Clean);
+    ASSERT_TRUE(m_loop->Create());
+    ASSERT_TRUE(m_stir->Create());
+    ASSERT_TRUE(Edges_Reach(loop, 1));
+    Clock_Pass(1500);
+    EXPECT_EQ(stir.Count(), 0u);
+    PS_Helper::Fallowmere_Test_Set(EFallowmere::Printing);
+    ASSERT_TRUE(Edges_Reach(loop, 2));
+    const std::vector<double> edges = loop.Edges();
+    EXPECT_GE(edges[1] - edges[0], 6000.0 - 50.0); // the run time was served in full
+    ASSERT_TRUE(Edges_Reach(stir, 1));
+    Clock_Pass(3000);
+    EXPECT_EQ(loop.Count(), 2u); // interval 0 would restart at once, but Printing keeps it off
+}
+
+// A settings change during the run time switches the output off at the next pass and starts a new
+// cycle from the run condition (circulation: command 7, stirring: command 2).
+TEST_F(WhiteInkTest, ParamUpdateRestartsTheCycle)
+{
+    Record_Set<SWhiteInk_loop>("WhiteLoop", 1000, 3);
+    Record_Set<SWhiteInk_stir>("WhiteStir", 1000, 3);
+    OutputWatch loop(Bit_Loop);
+    OutputWatch stir(Bit_Stir);
+    ASSERT_TRUE(m_loop->Create());
+    ASSERT_TRUE(m_stir->Create());
+    ASSERT_TRUE(Edges_Reach(loop, 1));
+    ASSERT_TRUE(Edges_Reach(stir, 1));
+    // Off and at once on again (the condition still holds), long before the 1000 s run time: the
+    // board sees the bit written clear, then set.
+    Emu().PacketRecords_Clear();
+    m_loop->Param_Update();
+    m_stir->Param_Update();
+    for (uint32_t bit : {Bit_Loop, Bit_Stir})
+    {
+        SCOPED_TRACE(bit);
+        EXPECT_TRUE(Eventually([bit] {
+            const std::vector<bool> writes = BitWrites(bit);
+            const auto off = std::find(writes.begin(), writes.end(), false);
+            return off != writes.end() && std::find(off, writes.end(), true) != writes.end();
+        }));
+    }
+    EXPECT_TRUE(MainWord() & Bit_Suction);
+    // A command neither thread knows is dropped with its log line.
+    const std::string mark = Log_Mark();
+    m_stir->ProcessState_Wait(7);
+    ASSERT_TRUE(Eventually([&] { return m_stir->ProcessState_Wait() == 0; }));
+    EXPECT_TRUE(m_stir->joinable());
+    EXPECT_NE(Log_After(mark).find("processState_Wait = 7"), std::string::npos);
+}
+
+// Names that cannot be switched: an empty name keeps the thread testing the condition without a word;
+// an unknown name or one that is not a single main-board bit fails every switch-on, and the thread
+// goes on trying.
+TEST_F(WhiteInkTest, UnusableOutputNames)
+{
+    const struct
+    {
+        const char* name;
+        bool failures;
+    } rows[] = {{"", false}, {"NoSuchOutput", true}, {"PumpGroup", true}};
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        Record_Set<SWhiteInk_loop>(row.name, 1, 1);
+        Record_Set<SWhiteInk_stir>(row.name, 1, 1);
+        WhiteInk_Loop loop;
+        WhiteInk_Stir stir;
+        const uint32_t before = MainWord();
+        const std::string mark = Log_Mark();
+        ASSERT_TRUE(loop.Create());
+        ASSERT_TRUE(stir.Create());
+        Clock_Pass(3500);
+        EXPECT_TRUE(loop.PowerOff());
+        EXPECT_TRUE(stir.PowerOff());
+        EXPECT_EQ(MainWord(), before);
+        const std::string log = Log_After(mark);
+        if (row.failures)
+        {
+            EXPECT_GE(Count_Of(log, ",work_process_start,"), 2);
+            EXPECT_GE(Count_Of(log, ",run_stir_start,"), 2);
+        }
+        else
+        {
+            EXPECT_EQ(Count_Of(log, ",work_process_start,"), 0);
+            EXPECT_EQ(Count_Of(log, ",run_stir_start,"), 0);
+        }
+    }
+}
+
+// The thread's life: no white unit starts nothing, a second Create is refused politely, the enable
+// flag holds the thread in its condition test, and Abort ends it with the output off.
+TEST_F(WhiteInkTest, Lifecycle)
+{
+    WhiteUnit_Set(false);
+    EXPECT_FALSE(WhiteInk_Loop::IsPermit_Create_Thread());
+    EXPECT_TRUE(m_loop->Create());
+    EXPECT_FALSE(m_loop->joinable());
+    std::wstring reason;
+    EXPECT_FALSE(m_loop->IsMatchCondition(reason));
+    EXPECT_EQ(reason, L"Thead_Running = false");
+    EXPECT_TRUE(m_loop->PowerOff());
+
+    WhiteUnit_Set(true);
+    EXPECT_TRUE(WhiteInk_Stir::IsPermit_Create_Thread());
+    Record_Set<SWhiteInk_stir>("WhiteStir", 2, 3, false);
+    ASSERT_TRUE(m_stir->Create());
+    const std::string mark = Log_Mark();
+    EXPECT_TRUE(m_stir->Create());
+    EXPECT_NE(Log_After(mark).find("run two times."), std::string::npos);
+
+    // The enable flag holds the thread in its condition test (the record is enabled only once the
+    // flag is down, so that nothing ran before).
+    m_stir->Enable_Set(false);
+    EXPECT_FALSE(m_stir->Enable_Get());
+    EXPECT_FALSE(m_stir->IsMatchCondition(reason));
+    EXPECT_EQ(reason, L"Thead_Enable = false");
+    OutputWatch watch(Bit_Stir);
+    Record_Set<SWhiteInk_stir>("WhiteStir", 2, 3, true);
+    Clock_Pass(3000);
+    EXPECT_EQ(watch.Count(), 0u);
+    m_stir->Enable_Set(true);
+    reason = L"untouched";
+    EXPECT_TRUE(m_stir->IsMatchCondition(reason));
+    EXPECT_EQ(reason, L"untouched");
+    ASSERT_TRUE(Edges_Reach(watch, 1));
+    m_stir->Abort();
+    EXPECT_FALSE(MainWord() & Bit_Stir);
+    ASSERT_TRUE(m_stir->Wait_Exit(EndBound_ms));
+    EXPECT_FALSE(MainWord() & Bit_Stir);
+    EXPECT_TRUE(MainWord() & Bit_Suction);
+}
