@@ -356,3 +356,39 @@ TEST_F(WhiteInkTest, Lifecycle)
     EXPECT_FALSE(MainWord() & Bit_Stir);
     EXPECT_TRUE(MainWord() & Bit_Suction);
 }
+
+namespace
+{
+class WhiteInkUsbTest : public UmbriskUsbTest
+{
+};
+} // namespace
+
+// On a USB link the threads cycle without touching the board: an output name that the USB family
+// would switch stays as it is, and no switch reports a failure.
+TEST_F(WhiteInkUsbTest, CyclesWithoutEffect)
+{
+    ASSERT_TRUE(GC_Helper::DeviceDrive().Output_list_Set({{"M1_K", {0, 0x0001}}}, false));
+    std::vector<SCartUnit> units(1);
+    units[0].colorCode = static_cast<EColorCode>(49);
+    ASSERT_TRUE(GC_Helper::CartUnit().ItemInfo_list_Set(units, false));
+    SWhiteInk_loop record;
+    record.Enable = true;
+    record.DriveName = "M1_K";
+    record.RunTime_s = 0;
+    record.Interval_s = 0;
+    ASSERT_TRUE(GC_Helper::DeviceDrive().WhiteInk_loop_Set(record, false));
+    const uint8_t before = Emu().Register_Get(0x401E);
+    const std::string mark = Log_Mark();
+    WhiteInk_Loop loop;
+    ASSERT_TRUE(loop.Create());
+    std::wstring reason;
+    ASSERT_TRUE(Eventually([&] { return loop.IsMatchCondition(reason); }));
+    CTiberonClock::Sleep_ms(5000); // a cycle takes 2 to 4 s
+    EXPECT_TRUE(loop.PowerOff());
+    EXPECT_EQ(Emu().Register_Get(0x401E), before);
+    EXPECT_EQ(Log_After(mark).find("failure"), std::string::npos);
+    // The same name through the facade does reach the board: the check above can see a switch.
+    ASSERT_TRUE(DCC_Helper::DriveOutput_openCertain({"M1_K"}));
+    EXPECT_NE(Emu().Register_Get(0x401E), before);
+}
