@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "CM_Helper.h"
+#include "CSerialize_MotorParam.h"
+#include "EMotorId.h"
 #include "Serialize_DeviceDrive.h"
 #include "CSerialize_PurgeInk.h"
 #include "CustomThreadBase.h"
@@ -98,6 +100,29 @@ struct UmbriskSupport
         return false;
     }
 
+    // A speed profile for every motor-parameter record the maintenance steps read (the store has none
+    // by default): X homing and cleaning moves, Y moves and homing, tray, Z and wiper.
+    static void MotorParams_Set()
+    {
+        const std::pair<EMotorParamType, EMotorId> records[] = {
+            {EMotorParamType::X_Origin, EMotorId::X},       {EMotorParamType::X_Clean, EMotorId::X},
+            {EMotorParamType::Y_Move, EMotorId::Y},         {EMotorParamType::Y_Origin, EMotorId::Y},
+            {EMotorParamType::Tray_Move, EMotorId::Tray},   {EMotorParamType::Tray_Origin, EMotorId::Tray},
+            {EMotorParamType::Z_Move, EMotorId::Z},         {EMotorParamType::Z_Origin, EMotorId::Z},
+            {EMotorParamType::Wiper_Origin, EMotorId::Wiper},
+        };
+        for (const auto& [type, motor] : records)
+            ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(type, {motor, 6000, 600, 0, 10}, false));
+    }
+
+    // Creates the maintenance global the way the start-up does and stops its idle head protection, so
+    // that no parking or spitting of its own runs beside the procedure under test.
+    static void Maintenance_Quiet()
+    {
+        ASSERT_TRUE(PWC_Helper::Initialize());
+        ASSERT_TRUE(PWC_Helper::HeadProtect_Stop());
+    }
+
     // Releases the maintenance global (its threads stopped) so the next test starts without one.
     static void Global_Release() { EXPECT_TRUE(PWC_Helper::UnInitialize()); }
 };
@@ -111,6 +136,7 @@ protected:
         if (HasFatalFailure())
             return;
         Motion_On();
+        MotorParams_Set();
         proceduretest::SettingsFolder_Create();
         CM_Helper::Recorder_Start();
         m_percent.Start();
@@ -142,6 +168,7 @@ protected:
         tarnovelusbtest::TarnovelUsbTest::SetUp();
         if (HasFatalFailure())
             return;
+        MotorParams_Set();
         m_percent.Start();
     }
 
