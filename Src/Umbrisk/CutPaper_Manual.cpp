@@ -37,11 +37,14 @@ CutPaper_Manual::~CutPaper_Manual()
 bool CutPaper_Manual::Create()
 {
     KLOG_SCOPE();
-    if (joinable())
+    if (joinable() && IsRunning())
     {
         KLOG(Error) << "run two times.";
         return true;
     }
+    // A thread that ended by itself (a failed run) is joined, so that it can start again.
+    if (joinable())
+        Wait_Exit(CTiberonClock::Infinite);
     m_enable.exchange(true);
     m_pending.exchange(0);
     m_armed = false;

@@ -50,11 +50,14 @@ bool WhiteInk_Base::Create()
     KLOG_SCOPE();
     if (!IsPermit_Create_Thread())
         return true;
-    if (joinable())
+    if (joinable() && IsRunning())
     {
         KLOG(Error) << "run two times.";
         return true;
     }
+    // A thread that ended by itself (a failed run) is joined, so that it can start again.
+    if (joinable())
+        Wait_Exit(CTiberonClock::Infinite);
     m_enable.exchange(true);
     m_pending.exchange(0);
     if (!Start(ThreadName_Get()))

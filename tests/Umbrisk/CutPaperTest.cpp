@@ -166,6 +166,11 @@ TEST_F(CutPaperTest, FailedRunEndsTheThread)
     std::wstring reason;
     EXPECT_FALSE(m_cut.IsMatchCondition(reason));
     EXPECT_EQ(reason, L"Thead_Running = false");
+    // A later start of the library starts the thread again.
+    const std::string again = Log_Mark();
+    ASSERT_TRUE(m_cut.Create());
+    EXPECT_TRUE(m_cut.IsRunning());
+    EXPECT_EQ(Log_After(again).find("run two times."), std::string::npos);
 }
 
 // The reasons in their order, the enable flag, a second Create, and the commands of the pending word.

@@ -186,6 +186,19 @@ TEST_F(WhiteInkTest, StirringCyclesItsOwnOutput)
     EXPECT_TRUE(MainWord() & Bit_Suction);
 }
 
+// However the thread ends while its output is on, the output goes off with it.
+TEST_F(WhiteInkTest, AnEndWhileOnSwitchesTheOutputOff)
+{
+    Record_Set<SWhiteInk_loop>("WhiteLoop", 1000, 3);
+    OutputWatch watch(Bit_Loop);
+    ASSERT_TRUE(m_loop->Create());
+    ASSERT_TRUE(Edges_Reach(watch, 1));
+    m_loop->Stop();
+    ASSERT_TRUE(m_loop->Wait_Exit(EndBound_ms));
+    EXPECT_FALSE(MainWord() & Bit_Loop);
+    EXPECT_TRUE(MainWord() & Bit_Suction);
+}
+
 // Which printer statuses let each thread run, as its reason text tells (no board read needed to
 // decide a status) and as its output shows.
 TEST_F(WhiteInkTest, PermittedStatusesAndReasons)
