@@ -7,6 +7,7 @@
 #include "CSerialize_HeadSetting.h"
 #include "CSerialize_PrinterProperty.h"
 #include "CSpit.h"
+#include "EAxisPosition.h"
 #include "CSpit_Simple.h"
 #include "CTiberonTimer.h"
 #include "CWait.h"
@@ -159,6 +160,50 @@ TEST_F(WaitSpitTest, SpitAtAPositionJogsXOnlyBeyondTenPulses)
         EXPECT_EQ(HeadWrites(RegHead_SpitCount).back(), 0u);
     }
     EXPECT_TRUE(PS_Helper::Transitions_Get().empty());
+}
+
+// Z goes to the step's position only where a Z motor is fitted and may go to its print height; the tray
+// step always runs; an empty purge list switches no output at all.
+TEST_F(WaitSpitTest, SpitBringsZAndTrayIntoPlaceAsFitted)
+{
+    struct Case
+    {
+        const char* name;
+        bool zFitted, zPrintHeight, trayFitted;
+        std::vector<std::string> purgeUnits;
+        std::vector<Move> z, tray;
+    };
+    const Case cases[] = {
+        {"Z with print height", true, true, false, {"P1"}, {{+1, 25}}, {}},
+        {"Z without print height", true, false, false, {"P1"}, {}, {}},
+        {"no Z motor", false, true, false, {"P1"}, {}, {}},
+        {"tray target, no purge units", false, false, true, {}, {}, {{+1, 100}}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Z_Set(c.zFitted, c.zPrintHeight);
+        Tray_Set(c.trayFitted);
+        Axis_At(EEmuAxis::Tray, 0);
+        Axis_At(EEmuAxis::Z, 5);
+        Axis_At(EEmuAxis::X, 100);
+        PWCParam_Spit record = SpitRecord(0);
+        record.m_spitPos_IsOrigin = false;
+        record.m_spitPosition_mm = 10.0f; // where X stands: no X move, no move preparation
+        record.m_z.m_moveStyle = EAxisPosition::TargetPosition;
+        record.m_z.m_targetPos_mm = 3.0f; // 30 pulses
+        record.m_tray.m_moveStyle = EAxisPosition::TargetPosition;
+        record.m_tray.m_targetPos_pulse = 100;
+        record.m_purge.m_purgeUnitNames = c.purgeUnits;
+        CSpit spit;
+        ASSERT_TRUE(spit.Create(record, false));
+        ASSERT_TRUE(Ends(spit));
+        EXPECT_EQ(Moves(EEmuAxis::Z), c.z);
+        EXPECT_EQ(Moves(EEmuAxis::Tray), c.tray);
+        EXPECT_TRUE(Moves(EEmuAxis::X, true).empty());
+        EXPECT_EQ(RegWrites_Of(umbrisktest::RegMain_DriveOutputWord).empty(), c.purgeUnits.empty());
+        EXPECT_EQ(HeadWrites(RegHead_SpitCount), (std::vector<uint32_t>{7, 0, 0}));
+    }
 }
 
 // Stopped while spitting, and cut off from the board: spitting and the purge output go off (where the
@@ -323,5 +368,35 @@ TEST_F(UsbSpitTest, PurgeOutputsGoOffAfterACompleteSpitAndAfterALostLink)
         EXPECT_EQ(Outputs() & (UsbBit_K | UsbBit_C), UsbBit_C);
         EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
         EXPECT_EQ(PS_Helper::Transitions_Get().size(), 2u);
+    }
+}
+
+// The USB boards take the spit range around the spit position: 0 at the machine's spit position, the
+// record's position in pixels otherwise.
+TEST_F(UsbSpitTest, TheSpitRangeFollowsTheSpitPosition)
+{
+    struct Case
+    {
+        const char* name;
+        bool atOrigin;
+        float position_mm;
+        int rangeMin; // (position + spitRang_Min) / 4 as the board's 16-bit word
+    };
+    const Case cases[] = {
+        {"machine spit position", true, 50.0f, 0xFFFB}, // (0 - 20) / 4
+        {"at 50 mm", false, 50.0f, 120},                // (500 - 20) / 4
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        PWCParam_Spit record = SpitRecord(0);
+        record.m_spitPos_IsOrigin = c.atOrigin;
+        record.m_spitPosition_mm = c.position_mm;
+        record.m_spitSimple.m_spitParam.spitRang_Min_Set(-20);
+        record.m_spitSimple.m_spitParam.spitRang_Max_Set(400);
+        CSpit spit;
+        ASSERT_TRUE(spit.Create(record, false));
+        ASSERT_TRUE(Ends(spit));
+        EXPECT_EQ(Emu().Register_Get(0x412C) | (Emu().Register_Get(0x412D) << 8), c.rangeMin);
     }
 }

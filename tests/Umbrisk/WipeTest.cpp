@@ -4,7 +4,9 @@
 // again when a later part of the wipe fails.
 #include <functional>
 
+#include "CSerialize_SensorConfig.h"
 #include "CWipeInk.h"
+#include "DravikUsbFixture.h"
 #include "CleanStepSupport.h"
 #include "UmbriskFixture.h"
 
@@ -131,6 +133,25 @@ TEST_F(WipeTest, ABrushDriveOutputIsSwitchedOffWhenALaterPartFails)
     EXPECT_EQ(OutputWord(), Bit_Suction);
 }
 
+// A stop during the wipe takes effect once the wipe has run through: every move made, the brush down.
+TEST_F(WipeTest, AStopDuringTheWipeEndsItWithTheBrushDown)
+{
+    SEmuAxisFixture x = CEmuMotion::Instance().Fixture_Get(EEmuAxis::X);
+    x.MoveTime_ms = 2000; // the wiping pass lasts while the test stops the step
+    CEmuMotion::Instance().Fixture_Set(EEmuAxis::X, x);
+    Axis_At(EEmuAxis::X, 1000);
+    OutputWord_Set(Bit_Suction);
+    CWipeInk wipe;
+    ASSERT_TRUE(wipe.Create(false, WipeRecord()));
+    ASSERT_TRUE(umbrisktest::Eventually([] { return (OutputWord() & Bit_Brush) != 0; }));
+    wipe.Stop();
+    ASSERT_TRUE(Ends(wipe));
+    EXPECT_EQ(Moves(EEmuAxis::X), (std::vector<Move>{{+1, 50}, {-1, 200}}));
+    EXPECT_EQ(OutputWord(), Bit_Suction);
+    EXPECT_FALSE(wipe.CustomSuccess_Get());
+    EXPECT_TRUE(PS_Helper::Transitions_Get().empty());
+}
+
 // On the packet link the tray never reports its origin, so its homing marks it faulty: nothing moves after.
 TEST_F(WipeTest, AFaultyTrayStopsTheWipeAfterTheTrayHoming)
 {
@@ -174,4 +195,45 @@ TEST_F(UsbWipeTest, HeadDistancesAreConvertedByTheGearRatio)
     ASSERT_TRUE(Ends(wipe));
     EXPECT_EQ(Moves(EEmuAxis::X), (std::vector<Move>{{+1, 100}, {-1, 400}}));
     EXPECT_EQ(Emu().Register_Get(0x401E) & 0x40, 0); // the brush output is down again
+}
+
+// With a tray motor X is brought to its origin before the head distances and again after the wipe; a gear
+// ratio of 0, by which the X homing's maximum frequency is divided, fails the wipe at the first X homing.
+TEST_F(UsbWipeTest, WithATrayMotorXIsHomedBeforeAndAfterTheWipe)
+{
+    // A tray whose origin input works (USB input line 6), off its origin.
+    SMotorSensorParam sensor;
+    sensor.MotorId = EMotorId::Tray;
+    sensor.PositionType = ESensorPositionType(1);
+    sensor.TriggerType = ESensorTriggerType(1);
+    ASSERT_TRUE(GC_Helper::SensorConfig().MotorSensorParam_list_Set({sensor}, false));
+    SEmuAxisFixture fixture = CEmuMotion::Instance().Fixture_Get(EEmuAxis::Tray);
+    fixture.TravelMin = 0;
+    CEmuMotion::Instance().Fixture_Set(EEmuAxis::Tray, fixture);
+    Tray_Set(true);
+    CPWCParam_WipeInk record = WipeRecord();
+    record.m_brush_drive_name.clear();
+    record.m_inkTrayHeight_pulse = 0;
+    for (double ratio : {1.0, 0.0})
+    {
+        SCOPED_TRACE(ratio);
+        GearRatio_Set(ratio);
+        CEmuMotion::Instance().Position_Set(EEmuAxis::Tray, 200);
+        CEmuMotion::Instance().Position_Set(EEmuAxis::X, 300);
+        draviktest::HeadPosition_Set(300);
+        CEmuMotion::Instance().Moves_Clear();
+        const std::string mark = Log_Mark();
+        CWipeInk wipe;
+        ASSERT_TRUE(wipe.Create(false, record));
+        ASSERT_TRUE(Ends(wipe));
+        if (ratio == 0.0)
+        {
+            EXPECT_TRUE(Moves(EEmuAxis::X, true).empty());
+            EXPECT_NE(Log_After(mark).find("m_processState = 2"), std::string::npos);
+            continue;
+        }
+        // The USB X homing is a relative move back to the origin count.
+        EXPECT_EQ(Moves(EEmuAxis::X, true), (std::vector<Move>{{-1, 300}, {+1, 50}, {-1, 200}, {+1, 150}}));
+        EXPECT_EQ(CEmuMotion::Instance().Position_Get(EEmuAxis::X), 0);
+    }
 }
