@@ -4,6 +4,7 @@
 // as runs of the automatic programme (each run reports 0 percent before its one step).
 #include <algorithm>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "BandEnums.h"
@@ -247,4 +248,30 @@ TEST_F(AutoCleanTest, SpitCleaning)
     EXPECT_TRUE(std::any_of(words.begin(), words.end(), [](uint32_t w) { return (w & 0x0004) != 0; }));
     EXPECT_FALSE(OutputWord() & 0x0004);
     EXPECT_EQ(Cleanings(), 0u);
+}
+
+// A pass reported while a job's cleaning runs on another thread waits until that cleaning has ended.
+TEST_F(AutoCleanTest, PassWaitsForTheJobsCleaning)
+{
+    CPWCConfigCleanData automatic;
+    automatic.m_cleanType = EPwcCleanType::Auto;
+    automatic.m_programmes.resize(1);
+    CPWCParam_Wait wait;
+    wait.duration_ms(3000);
+    automatic.m_programmes[0].Step_Add(wait);
+    ASSERT_TRUE(GC_Helper::PWCConfigTool().CleanData_list_Set({automatic}, false));
+    PWCParam_Clean_BeforePrint record;
+    record.m_enable = true;
+    record.m_jobInterval = 1;
+    record.m_autoCleanType = EAutoCleanType::CleanList;
+    ASSERT_TRUE(GC_Helper::PWCAutoClean().pwcParam_Clean_BeforePrint_Set(record, false));
+
+    std::thread job([] { EXPECT_TRUE(PWC_Helper::AutoClean_StartJob(0)); });
+    // The cleaning has begun (its first progress report) while the job start holds the state.
+    ASSERT_TRUE(Eventually([this] { return Cleanings() == 1; }));
+    EXPECT_TRUE(PWC_Helper::AutoClean_CompleteOnePass(L2R));
+    // By now the run has made its last report (100 percent), which comes before its end.
+    const std::vector<float> values = m_percent.Values();
+    EXPECT_EQ(std::count(values.begin(), values.end(), 100.0f), 1);
+    job.join();
 }
