@@ -201,7 +201,12 @@ bool CWipeInk::Run_Brush_2_Position()
     KLOG_SCOPE();
     if (std::abs(m_param.brushPosition_pulse()) <= 10)
         return true;
-    return Jog_Axis(EMotorParamType::Wiper_Origin, m_param.brushPosition_pulse());
+    if (!Jog_Axis(EMotorParamType::Wiper_Origin, m_param.brushPosition_pulse()))
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    return true;
 }
 
 bool CWipeInk::Run_Tray_2_Position()
@@ -209,7 +214,12 @@ bool CWipeInk::Run_Tray_2_Position()
     KLOG_SCOPE();
     if (std::abs(m_param.inkTrayHeight_pulse()) <= 10)
         return true;
-    return Jog_Axis(EMotorParamType::Tray_Move, m_param.inkTrayHeight_pulse());
+    if (!Jog_Axis(EMotorParamType::Tray_Move, m_param.inkTrayHeight_pulse()))
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    return true;
 }
 
 bool CWipeInk::Run_Z_2_Position()
@@ -220,7 +230,12 @@ bool CWipeInk::Run_Z_2_Position()
     // The record is read before the distance test, so a missing Z profile fails even without a move.
     const int64_t distance = static_cast<int64_t>(GC_Helper::mm_2_pulse_Z(m_param.zHeight_mm())) -
                              static_cast<int64_t>(AutoReportValue_Help::MotorPos_z());
-    return Jog_Axis(EMotorParamType::Z_Move, distance);
+    if (!Jog_Axis(EMotorParamType::Z_Move, distance))
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    return true;
 }
 
 bool CWipeInk::Run_Brush_Drive_start()
