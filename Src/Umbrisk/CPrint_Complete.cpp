@@ -273,7 +273,8 @@ bool CPrint_Complete::X_Process_Prepare()
     case EAxisPosition::Origin: m_processState = 6; break;
     case EAxisPosition::TargetPosition: m_processState = 8; break;
     default:
-        KLOG(Error) << "positionAfterPrint = " << EnumHelper::Enum2String_Eng(m_positionAfterPrint_X.positionAfterPrint);
+        KLOG(Error) << "positionAfterPrint = "
+                    << EnumHelper::Enum2String_Eng(m_positionAfterPrint_X.positionAfterPrint);
         m_processState = 6;
         break;
     }

@@ -157,7 +157,8 @@ bool CPrint_Complete_Lo3::X_Process_Prepare()
     case EAxisPosition::TargetPosition: m_processState = m_param.xPos_Target != 0 ? 10 : 8; break;
     case EAxisPosition::Origin: m_processState = 8; break;
     default:
-        KLOG(Error) << "positionAfterPrint = " << EnumHelper::Enum2String_Eng(m_positionAfterPrint_X.positionAfterPrint);
+        KLOG(Error) << "positionAfterPrint = "
+                    << EnumHelper::Enum2String_Eng(m_positionAfterPrint_X.positionAfterPrint);
         m_processState = 8;
         break;
     }
