@@ -72,11 +72,13 @@ protected:
         auto& motors = GC_Helper::MotorParam();
         ASSERT_TRUE(motors.MotorParam_Set(EMotorParamType::X_Origin, {EMotorId::X, 1500, 200, 0, 25}, false));
         ASSERT_TRUE(motors.MotorParam_Set(EMotorParamType::Tray_Move, {EMotorId::Tray, 4000, 200, 0, 2}, false));
-        auto tray = GC_Helper::AxisParam().AxisCommon_tray();
+        SAxisCommon_Tray tray;
         tray.motor_exist = true;
         ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_tray_Set(tray, false));
         Lists_Set({CleanData(EPwcCleanType::Operator_1, {{-1, 500}})});
-        Axis_At(EEmuAxis::X, 800);
+        // The carriage starts at its origin: on the packet link a fitted tray never reports its origin, so
+        // the homing's move preparation would find it faulty. The homing itself is shown without a tray.
+        Axis_At(EEmuAxis::X, 0);
         Axis_At(EEmuAxis::Tray, 0);
         OutputWord_Set(Suction);
     }
@@ -105,7 +107,6 @@ TEST_F(LoadInkTest, OutputsStayOnUntilTheStopAndOnlyTheyChange)
     LoadInk load;
     ASSERT_TRUE(load.Create(Input(true)));
     ASSERT_TRUE(Eventually([] { return OutputWord() == (Suction | Pumps); }));
-    EXPECT_EQ(Position(EEmuAxis::X), 0);
     EXPECT_EQ(Position(EEmuAxis::Tray), 500);
     EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Load_Ink);
     EXPECT_FALSE(load.Wait_Exit(500)); // still waiting for the stop
@@ -148,6 +149,8 @@ TEST_F(LoadInkTest, CreateRefusesOutsideReadyAndWithoutPurgeUnits)
 TEST_F(LoadInkTest, WithoutAnAbsorbHeightTheOperatorIsToldAndNoOutputGoesOn)
 {
     Lists_Set({CleanData(EPwcCleanType::Operator_1, {{-1}, {}})});
+    ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_tray_Set(SAxisCommon_Tray{}, false));
+    Axis_At(EEmuAxis::X, 800);
     const std::string mark = Log_Mark();
     LoadInk load;
     ASSERT_TRUE(load.Create(Input(true)));

@@ -1,0 +1,465 @@
+// Idle head protection on the packet link: the protect pass after the second idle read and again every
+// pass, the position rules, the spit pass with its parameters, the ready-state absorb kept to 30 s, the
+// when-ready automatic cleaning at whole multiples of its interval, the condition texts and the parking
+// at power-off.
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <string>
+#include <vector>
+
+#include "CHeadProtect_Ve1.h"
+#include "CSerialize_AxisParam.h"
+#include "CSerialize_BasicConfig.h"
+#include "CSerialize_DPConfig.h"
+#include "CSerialize_DPOption.h"
+#include "CSerialize_MotorParam.h"
+#include "CSerialize_PWCAutoClean.h"
+#include "CSerialize_PWCConfigTool.h"
+#include "CSerialize_UmbriskParam.h"
+#include "CSerialize_UnitConvert.h"
+#include "CTiberonClock.h"
+#include "DDL_Helper.h"
+#include "EAxisPosition.h"
+#include "EmuMotion.h"
+#include "PWCParam_Steps.h"
+#include "UmbriskFixture.h"
+
+namespace
+{
+using namespace umbrisktest;
+using draviktest::Log_After;
+using draviktest::Log_Mark;
+using draviktest::Report_Set;
+
+constexpr uint32_t InitCompleted = 1u << 1; // work-status bit of the finished board start-up
+constexpr uint32_t PumpA = 0x1;
+constexpr uint32_t Suction = 0x100;
+constexpr uint8_t HeadBoard = 3;
+constexpr uint32_t RegHead_SpitCount = 32;
+constexpr uint32_t RegHead_SpitInterval = 33;
+constexpr uint32_t RegHead_SpitFrequency = 34;
+constexpr int32_t ProtectZ = 300; // spit-close Z position (3 mm)
+constexpr int32_t SpitZ = 200;    // spit-open Z position (2 mm)
+
+std::vector<uint32_t> HeadWrites(uint32_t reg)
+{
+    std::vector<uint32_t> values;
+    for (const auto& a : draviktest::RegAccess_Of(HeadBoard, reg))
+        if (a.Write)
+            values.push_back(a.Value);
+    return values;
+}
+
+int32_t Position(EEmuAxis axis)
+{
+    return CEmuMotion::Instance().Position_Get(axis);
+}
+
+// The board link counts as alive for 100 ms of clock time after a packet, and the emulated board reports
+// only every 100 ms: a register read right before a one-shot check gives it a fresh packet.
+void Link_Fresh()
+{
+    unsigned value = 0;
+    ASSERT_TRUE(DDL_Helper::Reg_Read(0, EBoardType(1), 0, RegMain_Version, value));
+}
+
+class HeadProtectTest : public UmbriskTest
+{
+protected:
+    void SetUp() override
+    {
+        UmbriskTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        SUnitFactor factor;
+        factor.PixelPerMm_X = 10.0f;
+        factor.PulsePerMm_Y = 100.0f;
+        factor.PulsePerMm_Z = 100.0f;
+        ASSERT_TRUE(GC_Helper::UnitConvert().UnitFactor_Set(factor, false));
+        SHeadProtectParam tolerance;
+        tolerance.posTolerance_XY_mm = 1.0f;
+        ASSERT_TRUE(GC_Helper::UmbriskParam().HeadProtectParam_Set(tolerance, false));
+        auto& motors = GC_Helper::MotorParam();
+        ASSERT_TRUE(motors.MotorParam_Set(EMotorParamType::X_Origin, {EMotorId::X, 1500, 200, 0, 25}, false));
+        ASSERT_TRUE(motors.MotorParam_Set(EMotorParamType::Tray_Move, {EMotorId::Tray, 4000, 200, 0, 2}, false));
+        ASSERT_TRUE(motors.MotorParam_Set(EMotorParamType::Z_Move, {EMotorId::Z, 3000, 100, 0, 2}, false));
+        // Z shows the passes (no tray: on the packet link a fitted tray never reports its origin, and the
+        // carriage homing's move preparation would find it faulty).
+        SAxisCommon_Z z;
+        z.zEnable = true;
+        ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_z_Set(z, false));
+        ASSERT_TRUE(GC_Helper::DPOption().HeadBoardLocation_list_Set({{0, 0}}, false));
+        Outputs_Define({{"PumpA", PumpA}, {"Suction", Suction}});
+        PurgeUnits_Define({{"Unit1", {"PumpA"}}});
+        CPWCParam_Ready ready;
+        ready.m_spitClose.m_z = ZPos(3.0f);
+        ready.m_spitOpen.m_z = ZPos(2.0f);
+        ready.m_spitOpen.m_spit.m_spitPos_IsOrigin = false;
+        ready.m_spitOpen.m_spit.m_spitPosition_mm = 50.0f;
+        Ready_Set(ready);
+        Report_Set(EEmuReportWord::WorkStatus, InitCompleted);
+        Axis_At(EEmuAxis::X, 0);
+        Axis_At(EEmuAxis::Z, 0);
+    }
+
+    void TearDown() override
+    {
+        if (m_protect)
+        {
+            Thread_End(*m_protect);
+            m_protect.reset();
+        }
+        UmbriskTest::TearDown();
+    }
+
+    static PWCParam_Z_Pos ZPos(float mm)
+    {
+        PWCParam_Z_Pos position;
+        position.m_moveStyle = EAxisPosition::TargetPosition;
+        position.m_targetPos_mm = mm;
+        return position;
+    }
+
+    static void Ready_Set(const CPWCParam_Ready& ready)
+    {
+        ASSERT_TRUE(GC_Helper::BasicConfig().pwcParam_Ready_Set(ready, false));
+    }
+
+    static void Style_Set(int32_t style)
+    {
+        auto common = GC_Helper::DPConfig().CommonData();
+        common.PrinterStyle = style;
+        ASSERT_TRUE(GC_Helper::DPConfig().CommonData_Set(common, false));
+    }
+
+    CHeadProtect_Ve1& Started()
+    {
+        m_protect = std::make_unique<CHeadProtect_Ve1>();
+        EXPECT_TRUE(m_protect->Create());
+        return *m_protect;
+    }
+
+    // Ends the thread through its abort command, within the bound.
+    void Thread_End(CHeadProtect_Ve1& protect)
+    {
+        protect.Abort();
+        EXPECT_TRUE(Ends(protect));
+    }
+
+    // Polls cond on the real clock; the clock time (ms) at which it first held, or -1 after 20 s.
+    static int64_t When(const std::function<bool()>& cond)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!cond())
+        {
+            if (std::chrono::steady_clock::now() > end)
+                return -1;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return CTiberonClock::Now_ms();
+    }
+
+    std::unique_ptr<CHeadProtect_Ve1> m_protect;
+};
+
+TEST_F(HeadProtectTest, TheProtectPassFollowsTheSecondIdleReadAndIsRepeated)
+{
+    const int64_t start = CTiberonClock::Now_ms();
+    Started();
+    const int64_t parked = When([] { return Position(EEmuAxis::Z) == ProtectZ; });
+    ASSERT_GE(parked, 0);
+    EXPECT_GE(parked - start, 1000); // idle at the first read and again a second later
+    EXPECT_FALSE(HeadWrites(RegHead_SpitCount).empty());
+    for (uint32_t count : HeadWrites(RegHead_SpitCount))
+        EXPECT_EQ(count, 0u);
+
+    // Moved away by hand: the next pass brings Z back.
+    Axis_At(EEmuAxis::Z, 0);
+    EXPECT_GE(When([] { return Position(EEmuAxis::Z) == ProtectZ; }), 0);
+    EXPECT_EQ(Position(EEmuAxis::X), 0);
+}
+
+// The carriage at its origin is protected where it stands; at the spit position it goes home first;
+// anywhere else nothing moves. Style 15 also asks for Y at its origin. A thread that did nothing acts
+// as soon as the position matches, which shows it was polling all along.
+TEST_F(HeadProtectTest, ThePositionRulesOfTheProtectPass)
+{
+    struct Row
+    {
+        const char* name;
+        int32_t style;
+        int32_t x_pixel;
+        int32_t y_pulse;
+        bool acts;
+    };
+    const Row rows[] = {
+        {"X at its origin", 0, 0, 800, true},
+        {"X at the spit position", 0, 500, 800, true},
+        {"X elsewhere", 0, 800, 0, false},
+        {"style 15 with Y away", 15, 0, 800, false},
+        {"style 15 with Y at its origin", 15, 0, 0, true},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        Style_Set(row.style);
+        Axis_At(EEmuAxis::X, row.x_pixel);
+        Axis_At(EEmuAxis::Y, row.y_pulse);
+        Axis_At(EEmuAxis::Z, 0);
+        CHeadProtect_Ve1& protect = Started();
+        if (row.acts)
+        {
+            EXPECT_GE(When([] { return Position(EEmuAxis::Z) == ProtectZ; }), 0);
+            EXPECT_EQ(Position(EEmuAxis::X), 0);
+        }
+        else
+        {
+            CTiberonClock::Sleep_ms(3000);
+            EXPECT_EQ(Position(EEmuAxis::Z), 0);
+            EXPECT_EQ(Position(EEmuAxis::X), row.x_pixel);
+            EXPECT_TRUE(HeadWrites(RegHead_SpitCount).empty());
+            Axis_At(row.x_pixel == 0 ? EEmuAxis::Y : EEmuAxis::X, 0);
+            EXPECT_GE(When([] { return Position(EEmuAxis::Z) == ProtectZ; }), 0);
+        }
+        Thread_End(protect);
+    }
+}
+
+TEST_F(HeadProtectTest, TheSpitPassMovesToTheSpitPositionAndGivesTheBoardItsParameters)
+{
+    struct Row
+    {
+        const char* name;
+        int32_t count;
+        std::vector<uint32_t> frequencies;
+        std::vector<uint32_t> intervals;
+    };
+    const Row rows[] = {
+        // The head board counts in ticks of 125 MHz: 1000 Hz is 125000 ticks a period, 2 ms 250000 ticks.
+        {"spitting", 3, {125000}, {250000}},
+        {"count 0 on the packet link: nothing more", 0, {}, {}},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        CPWCParam_Ready ready = GC_Helper::BasicConfig().pwcParam_Ready();
+        ready.m_enable_spit = true;
+        ready.m_spitOpen.m_spit.m_spitParam.spitCount_Set(row.count);
+        ready.m_spitOpen.m_spit.m_spitParam.frquency_Hz_Set(1000);
+        ready.m_spitOpen.m_spit.m_spitParam.interval_ms_Set(2);
+        Ready_Set(ready);
+        Axis_At(EEmuAxis::X, 0);
+        Axis_At(EEmuAxis::Z, 0);
+        CHeadProtect_Ve1& protect = Started();
+        ASSERT_GE(When([] { return Position(EEmuAxis::Z) == SpitZ; }), 0);
+        // The carriage's move preparation switches spitting off (0); the pass then writes its count.
+        ASSERT_GE(When([] { return HeadWrites(RegHead_SpitCount).size() >= 2; }), 0);
+        Thread_End(protect);
+        EXPECT_EQ(Position(EEmuAxis::X), 500); // 50 mm
+        const std::vector<uint32_t> counts = HeadWrites(RegHead_SpitCount);
+        EXPECT_EQ(counts.front(), 0u);
+        EXPECT_EQ(counts[1], uint32_t(row.count));
+        const auto firstPass = [](std::vector<uint32_t> values) {
+            values.resize(std::min<size_t>(values.size(), 1));
+            return values;
+        };
+        EXPECT_EQ(firstPass(HeadWrites(RegHead_SpitFrequency)), row.frequencies);
+        EXPECT_EQ(firstPass(HeadWrites(RegHead_SpitInterval)), row.intervals);
+    }
+}
+
+// Absorb every 1 s + 45 s of idle time; the outputs stay on 30 s, not 45, and only the purge output moves.
+TEST_F(HeadProtectTest, TheReadyAbsorbSwitchesItsOutputByNameForAtMostThirtySeconds)
+{
+    CPWCParam_Ready ready = GC_Helper::BasicConfig().pwcParam_Ready();
+    ready.m_enable_spit = true;
+    ready.m_spitOpen.m_spit.m_spitPos_IsOrigin = true;
+    ready.m_absorbInk.m_enable = true;
+    ready.m_absorbInk.m_interval_s = 1;
+    ready.m_absorbInk.m_duration_ms = 45000;
+    ready.m_absorbInk.m_purge.m_purgeUnitNames = {"Unit1"};
+    Ready_Set(ready);
+    OutputWord_Set(Suction);
+
+    const int64_t start = CTiberonClock::Now_ms();
+    Started();
+    const int64_t on = When([] { return (OutputWord() & PumpA) != 0; });
+    ASSERT_GE(on, 0);
+    EXPECT_GE(on - start, 46000);
+    EXPECT_EQ(OutputWord(), Suction | PumpA);
+    const int64_t off = When([] { return (OutputWord() & PumpA) == 0; });
+    ASSERT_GE(off, 0);
+    EXPECT_GE(off - on, 30000);
+    EXPECT_LT(off - on, 45000);
+    EXPECT_EQ(OutputWord(), Suction);
+}
+
+// The global's own thread runs the automatic cleaning (a programme of one 10 s wait, due every 8 s of
+// idle time). A cleaning that outlasts the next multiple runs the next one right after it ends: the
+// count goes by the idle time since the timer start, not since the end of the last cleaning.
+TEST_F(HeadProtectTest, TheAutomaticCleaningFallsDueAtWholeMultiplesOfItsInterval)
+{
+    CPWCConfigCleanData automatic;
+    automatic.m_cleanType = EPwcCleanType::Auto;
+    CPWCConfigCleanData_Sub programme;
+    CPWCParam_Wait wait;
+    wait.m_duration_ms = 10000;
+    programme.Step_Add(wait);
+    automatic.m_programmes.push_back(programme);
+    ASSERT_TRUE(GC_Helper::PWCConfigTool().CleanData_list_Set({automatic}, false));
+    PWCParam_Clean_WhenReady whenReady;
+    whenReady.m_enable = true;
+    whenReady.m_interval_s = 8;
+    whenReady.m_autoCleanType = EAutoCleanType::CleanList;
+    whenReady.m_clean_SubItemIndex = 0;
+    ASSERT_TRUE(GC_Helper::PWCAutoClean().pwcParam_Clean_WhenReady_Set(whenReady, false));
+
+    const auto cleaning = [] { return PS_Helper::Fallowmere_Get() == EFallowmere::Clean; };
+    const int64_t start = CTiberonClock::Now_ms();
+    ASSERT_TRUE(PWC_Helper::Initialize());
+    const int64_t first = When(cleaning);
+    ASSERT_GE(first, 0);
+    EXPECT_GE(first - start, 8000);
+    const int64_t firstEnd = When([&] { return !cleaning(); });
+    ASSERT_GE(firstEnd, 0);
+    const int64_t second = When(cleaning);
+    ASSERT_GE(second, 0);
+    EXPECT_GE(second - start, 16000);
+    EXPECT_LT(second - firstEnd, 5000); // counted from the end it would be 8 s
+    EXPECT_TRUE(PWC_Helper::HeadProtect_Stop());
+}
+
+TEST_F(HeadProtectTest, IsMatchConditionNamesTheFirstConditionNotMet)
+{
+    std::wstring reason = L"untouched";
+    CHeadProtect_Ve1 idle;
+    EXPECT_FALSE(idle.IsMatchCondition(reason));
+    EXPECT_EQ(reason, L"Thead_Running = false");
+
+    auto z = GC_Helper::AxisParam().AxisCommon_z();
+    z.zEnable = true;
+    ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_z_Set(z, false));
+    // Printing keeps the thread itself still while the conditions change.
+    PS_Helper::Fallowmere_Test_Set(EFallowmere::Printing);
+    CHeadProtect_Ve1& protect = Started();
+    struct Row
+    {
+        const char* name;
+        std::function<void()> arrange;
+        const wchar_t* reason; // null: the conditions hold
+    };
+    const Row rows[] = {
+        {"printing", [] {}, L"Printer_Status = Printing"},
+        {"disabled", [&] { protect.Enable_Set(false); }, L"Thead_Enable = false"},
+        {"start-up not finished", [&] {
+             protect.Enable_Set(true);
+             PS_Helper::Fallowmere_Test_Set(EFallowmere::Printing_Pause);
+             Report_Set(EEmuReportWord::WorkStatus, 0);
+         }, L"IsInitCompleted() = false"},
+        {"Z busy", [] { Report_Set(EEmuReportWord::WorkStatus, InitCompleted | tarnoveltest::Busy_Z); },
+         L"IsMotorBusy_Z() = true"},
+        {"X away", [] {
+             Report_Set(EEmuReportWord::WorkStatus, InitCompleted);
+             Axis_At(EEmuAxis::X, 300);
+         }, L"IsMotorAtOrigin_X() = false"},
+        {"X busy", [] {
+             Axis_At(EEmuAxis::X, 0);
+             Report_Set(EEmuReportWord::WorkStatus, InitCompleted | tarnoveltest::Busy_X);
+         }, L"IsMotorBusy_X() = true"},
+        {"Y away, not asked for", [] {
+             Report_Set(EEmuReportWord::WorkStatus, InitCompleted);
+             Axis_At(EEmuAxis::Y, 800);
+         }, nullptr},
+        {"Y away, tray parked before Y moves", [] {
+             SMoveCondition_y condition;
+             condition.tray2Origin = true;
+             ASSERT_TRUE(GC_Helper::AxisParam().MoveCondition_y_Set(condition, false));
+         }, L"IsMotorAtOrigin_Y = false"},
+        {"Y busy", [] {
+             Axis_At(EEmuAxis::Y, 0);
+             Report_Set(EEmuReportWord::WorkStatus, InitCompleted | tarnoveltest::Busy_Y);
+         }, L"IsMotorBusy_Y() = true"},
+        {"all met", [] { Report_Set(EEmuReportWord::WorkStatus, InitCompleted); }, nullptr},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        row.arrange();
+        reason = L"untouched";
+        Link_Fresh();
+        EXPECT_EQ(protect.IsMatchCondition(reason), row.reason == nullptr);
+        EXPECT_EQ(reason, row.reason == nullptr ? L"untouched" : row.reason);
+    }
+}
+
+TEST_F(HeadProtectTest, ASecondCreateLeavesTheRunningThreadAlone)
+{
+    PS_Helper::Fallowmere_Test_Set(EFallowmere::Printing);
+    CHeadProtect_Ve1& protect = Started();
+    protect.Enable_Set(false);
+    const std::string mark = Log_Mark();
+    EXPECT_TRUE(protect.Create());
+    EXPECT_NE(Log_After(mark).find("run two times."), std::string::npos);
+    EXPECT_FALSE(protect.Enable_Get());
+    EXPECT_TRUE(protect.ReadyParam_Update());
+    // Ended and waited for, it starts again with the flag set.
+    Thread_End(protect);
+    EXPECT_TRUE(protect.Create());
+    EXPECT_TRUE(protect.Enable_Get());
+}
+
+// PowerOff ends the thread, then parks only an idle, enabled machine at rest: carriage home, Z to its
+// origin position when it parks there. A homing that leaves X off its origin stops the parking there.
+TEST_F(HeadProtectTest, PowerOffParksOnlyAnIdleMachine)
+{
+    struct Row
+    {
+        const char* name;
+        bool enabled;
+        EFallowmere status;
+        bool parkZ;
+        float xOrigin_mm;
+        int32_t x, z; // afterwards
+    };
+    const Row rows[] = {
+        {"disabled", false, EFallowmere::Ready, true, 0.0f, 500, 800},
+        {"printing", true, EFallowmere::Printing, true, 0.0f, 500, 800},
+        {"parked", true, EFallowmere::Ready, true, 0.0f, 0, 300},
+        {"Z not parked", true, EFallowmere::Printing_Pause, false, 0.0f, 0, 800},
+        {"X off its origin after the homing", true, EFallowmere::Ready, true, 30.0f, 0, 800},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        auto z = GC_Helper::AxisParam().AxisCommon_z();
+        z.parkAtOrigin = row.parkZ;
+        z.origin_mm = 3.0f;
+        ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_z_Set(z, false));
+        auto x = GC_Helper::AxisParam().AxisCommon_x();
+        x.Origin_mm = row.xOrigin_mm;
+        ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_x_Set(x, false));
+        Axis_At(EEmuAxis::X, 500);
+        Axis_At(EEmuAxis::Z, 800);
+        // Started while printing, so the thread itself does nothing before the power-off; it has taken the
+        // abort once the power-off returns.
+        PS_Helper::Fallowmere_Test_Set(EFallowmere::Printing);
+        CHeadProtect_Ve1& protect = Started();
+        protect.Enable_Set(row.enabled);
+        PS_Helper::Fallowmere_Test_Set(row.status);
+        if (row.x == 0)
+        {
+            // The parking rows end the thread first, so that the link check follows a fresh packet.
+            protect.Abort();
+            ASSERT_TRUE(Ends(protect));
+            Link_Fresh();
+        }
+        EXPECT_TRUE(protect.PowerOff());
+        EXPECT_FALSE(protect.joinable());
+        EXPECT_EQ(Position(EEmuAxis::X), row.x);
+        EXPECT_EQ(Position(EEmuAxis::Z), row.z);
+    }
+}
+} // namespace
