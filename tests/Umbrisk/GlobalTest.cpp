@@ -31,6 +31,7 @@ protected:
     // Ink loading needs a purge unit and a tray height from an absorb step of the operator's list.
     static LoadInk::SInParam LoadInk_Ready()
     {
+        MotorParams_Set();
         Outputs_Define({{"PumpA", 0x01}, {"Suction", 0x80}});
         PurgeUnits_Define({{"UnitA", {"PumpA"}}});
         CPWCConfigCleanData_Sub programme;

@@ -79,6 +79,7 @@ protected:
         if (HasFatalFailure())
             return;
         Maintenance_Quiet();
+        MotorParams_Set();
         Outputs_Define({{"PumpA", 0x01}, {"PumpB", 0x02}, {"Valve", 0x04}, {"Suction", 0x80}});
         PurgeUnits_Define({{"UnitA", {"PumpA", "PumpB"}}});
         Axis_At(EEmuAxis::Y, 5000);

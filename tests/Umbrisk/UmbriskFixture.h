@@ -100,8 +100,9 @@ struct UmbriskSupport
         return false;
     }
 
-    // A speed profile for every motor-parameter record the maintenance steps read (the store has none
-    // by default): X homing and cleaning moves, Y moves and homing, tray, Z and wiper.
+    // A speed profile for every motor-parameter record the cleaning runner reads (the store has none by
+    // default): X homing and cleaning moves, Y moves and homing, tray, Z and wiper. Opt-in: tests that
+    // show a missing record or set their own call it or not.
     static void MotorParams_Set()
     {
         const std::pair<EMotorParamType, EMotorId> records[] = {
@@ -136,7 +137,6 @@ protected:
         if (HasFatalFailure())
             return;
         Motion_On();
-        MotorParams_Set();
         proceduretest::SettingsFolder_Create();
         CM_Helper::Recorder_Start();
         m_percent.Start();
@@ -168,7 +168,6 @@ protected:
         tarnovelusbtest::TarnovelUsbTest::SetUp();
         if (HasFatalFailure())
             return;
-        MotorParams_Set();
         m_percent.Start();
     }
 
