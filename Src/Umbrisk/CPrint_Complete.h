@@ -38,10 +38,11 @@ public:
     // Empty: none.
     static void StepHook_Set(std::function<void(int32_t state)> hook);
 
-protected:
-    CPrint_Complete_Base() = default;
     // Stops and deletes a sub-procedure still held. Derived destructors end the thread first.
     ~CPrint_Complete_Base() override;
+
+protected:
+    CPrint_Complete_Base() = default;
 
     bool Prepare() override;
 

@@ -26,10 +26,11 @@ public:
     // Empty: none.
     static void StepHook_Set(std::function<void(int32_t state)> hook);
 
-protected:
-    CPrint_Resume_Base() = default;
     // Stops and deletes a sub-procedure still held. Derived destructors end the thread first.
     ~CPrint_Resume_Base() override;
+
+protected:
+    CPrint_Resume_Base() = default;
 
     // Logs "Print_Resume : Enter", then the base's Prepare; state 1.
     bool Prepare() override;
