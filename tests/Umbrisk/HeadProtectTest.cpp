@@ -342,9 +342,12 @@ TEST_F(HeadProtectTest, IsMatchConditionNamesTheFirstConditionNotMet)
     auto z = GC_Helper::AxisParam().AxisCommon_z();
     z.zEnable = true;
     ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_z_Set(z, false));
-    // Printing keeps the thread itself still while the conditions change.
+    // The thread runs but is held between two passes, so that it does not move anything itself while
+    // the conditions change.
     PS_Helper::Fallowmere_Test_Set(EFallowmere::Printing);
     CHeadProtect_Ve1& protect = Started();
+    protect.Pause();
+    ASSERT_TRUE(protect.Wait_Paused(EndBound_ms));
     struct Row
     {
         const char* name;
@@ -393,6 +396,7 @@ TEST_F(HeadProtectTest, IsMatchConditionNamesTheFirstConditionNotMet)
         EXPECT_EQ(protect.IsMatchCondition(reason), row.reason == nullptr);
         EXPECT_EQ(reason, row.reason == nullptr ? L"untouched" : row.reason);
     }
+    protect.Resume();
 }
 
 TEST_F(HeadProtectTest, ASecondCreateLeavesTheRunningThreadAlone)
