@@ -151,6 +151,7 @@ TEST_F(MultipleOperationTest, EveryStepKindRunsInOrderWithItsProgress)
     list.Add<PWCParam_DeviceDrive_Open>().m_displayNames = {"Valve"};
     list.Add<PWCParam_DeviceDrive_Close>().m_displayNames = {"PumpB"};
 
+    const std::string mark = Log_Mark();
     CMultipleOperation run;
     ASSERT_TRUE(run.Create(list.Input()));
     // The continuous move runs until someone stops its axis.
@@ -159,7 +160,7 @@ TEST_F(MultipleOperationTest, EveryStepKindRunsInOrderWithItsProgress)
             if (m.Axis == EEmuAxis::Z && m.Kind == EEmuMoveKind::Run && !m.Ended)
                 return true;
         return false;
-    }));
+    })) << m_percent.Values().size() << Log_After(mark);
     ASSERT_TRUE(DCC_Helper::Cmd_Move_Stop(EMotorId::Z));
     ASSERT_TRUE(Ends(run));
     EXPECT_TRUE(run.CustomSuccess_Get());

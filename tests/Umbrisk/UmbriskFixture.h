@@ -8,6 +8,7 @@
 // wait for a procedure goes through Ends (bounded; a procedure that does not end is stopped).
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -126,6 +127,16 @@ struct UmbriskSupport
 
     // Releases the maintenance global (its threads stopped) so the next test starts without one.
     static void Global_Release() { EXPECT_TRUE(PWC_Helper::UnInitialize()); }
+
+    // Settings files written during the test (a cleaning run stores the tray settings, the tray homing
+    // its fault) are removed, so the store's reload at tear-down brings back the defaults and the next
+    // test in this process does not inherit them.
+    static void SettingsFiles_Remove()
+    {
+        std::error_code error;
+        std::filesystem::remove_all(proceduretest::SettingsFolder(), error);
+        proceduretest::SettingsFolder_Create();
+    }
 };
 
 class UmbriskTest : public tarnoveltest::TarnovelTest, public UmbriskSupport
@@ -145,6 +156,7 @@ protected:
     void TearDown() override
     {
         Global_Release();
+        SettingsFiles_Remove();
         m_percent.Stop();
         CM_Helper::Recorder_Stop();
         CM_Helper::PostRefused_Set(false);
@@ -174,6 +186,7 @@ protected:
     void TearDown() override
     {
         Global_Release();
+        SettingsFiles_Remove();
         m_percent.Stop();
         CM_Helper::PostRefused_Set(false);
         tarnovelusbtest::TarnovelUsbTest::TearDown();
