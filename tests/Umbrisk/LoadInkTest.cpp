@@ -236,3 +236,47 @@ TEST_F(LoadInkTest, TheApiHoldsOneLoadingUntilItsRelease)
     EXPECT_TRUE(PWC_Helper::loadInk_release());
 }
 } // namespace
+
+namespace
+{
+// USB main-board outputs: M1_K is bit 7 and M1_C bit 6 of 0x401E.
+constexpr uint8_t UsbBit_K = 0x80;
+constexpr uint8_t UsbBit_C = 0x40;
+
+class UsbLoadInkTest : public umbrisktest::UmbriskUsbTest
+{
+protected:
+    void SetUp() override
+    {
+        umbrisktest::UmbriskUsbTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        PurgeUnits_Define({{"Unit1", {"M1_K"}}});
+        ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::X_Origin, {EMotorId::X, 1500, 200, 0, 25},
+                                                           false));
+        ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::Tray_Move,
+                                                           {EMotorId::Tray, 4000, 200, 0, 2}, false));
+        ASSERT_TRUE(GC_Helper::PWCConfigTool().CleanData_list_Set({CleanData(EPwcCleanType::Operator_1, {{500}})}, false));
+    }
+
+    static uint8_t Outputs() { return draviktest::Emu().Register_Get(0x401E); }
+};
+} // namespace
+
+// On USB the purge output goes on beside another output, stays on until the stop and goes off again alone.
+TEST_F(UsbLoadInkTest, ThePurgeOutputGoesOnUntilTheStopAndOffAlone)
+{
+    ASSERT_TRUE(DCC_Helper::DriveOutput_openCertain({"M1_C"}));
+    LoadInk load;
+    LoadInk::SInParam input;
+    input.switchStatus = true;
+    input.purgeInk.m_purgeUnitNames = {"Unit1"};
+    ASSERT_TRUE(load.Create(input));
+    ASSERT_TRUE(Eventually([] { return (Outputs() & UsbBit_K) != 0; }));
+    EXPECT_EQ(Outputs() & UsbBit_C, UsbBit_C);
+    EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Load_Ink);
+    load.loadInk_stop();
+    ASSERT_TRUE(Ends(load));
+    EXPECT_EQ(Outputs() & (UsbBit_K | UsbBit_C), UsbBit_C);
+    EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+}
