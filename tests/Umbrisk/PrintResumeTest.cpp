@@ -10,6 +10,7 @@
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_MotorParam.h"
 #include "CSerialize_PWCAutoClean.h"
+#include "CSerialize_SensorConfig.h"
 #include "CSerialize_UnitConvert.h"
 #include "EmuMotion.h"
 #include "UmbriskFixture.h"
@@ -364,4 +365,53 @@ TEST_F(PrintResumeUsbTest, TheLoStyleResumeDrivesTheCarriageBackOverTheUsbLink)
     EXPECT_EQ(moves[0].Direction, +1);
     EXPECT_EQ(moves[0].Pulses, 3000);
     EXPECT_EQ(CEmuMotion::Instance().Position_Get(EEmuAxis::X), 2000);
+}
+
+TEST_F(PrintResumeUsbTest, TrayAndWiperAreHomedAndShowTheirMovingStatusOnlyWhenAsked)
+{
+    ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::Tray_Origin,
+                                                       {EMotorId::Tray, 3000, 100, 0, 2}, false));
+    ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::Wiper_Origin,
+                                                       {EMotorId::Wiper, 900, 90, 0, 9}, false));
+    SMotorSensorParam sensor;
+    sensor.MotorId = EMotorId::Tray;
+    sensor.PositionType = ESensorPositionType(1);
+    sensor.TriggerType = ESensorTriggerType(1);
+    ASSERT_TRUE(GC_Helper::SensorConfig().MotorSensorParam_list_Set({sensor}, false));
+    for (EEmuAxis axis : {EEmuAxis::Tray, EEmuAxis::Wiper})
+    {
+        SEmuAxisFixture fixture = CEmuMotion::Instance().Fixture_Get(axis);
+        fixture.TravelMin = 0;
+        CEmuMotion::Instance().Fixture_Set(axis, fixture);
+    }
+    SAxisCommon_Tray tray = GC_Helper::AxisParam().AxisCommon_tray();
+    tray.motor_exist = true;
+    ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_tray_Set(tray, false));
+    SAxisCommon_Wiper wiper;
+    wiper.motor_exist = true;
+    ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_wiper_Set(wiper, false));
+
+    using T = std::pair<EFallowmere, EFallowmere>;
+    // The link keeps the wiper's position itself: once homed, a later resume finds it at 0 and leaves it.
+    for (bool switchStatus : {true, false})
+    {
+        SCOPED_TRACE(switchStatus);
+        CEmuMotion::Instance().Position_Set(EEmuAxis::Tray, 200);
+        CEmuMotion::Instance().Position_Set(EEmuAxis::Wiper, 300);
+        CEmuMotion::Instance().Moves_Clear();
+        PS_Helper::Transitions_Clear();
+        m_states.Clear();
+        CPrint_Resume resume;
+        ASSERT_TRUE(resume.Create(0, switchStatus));
+        ASSERT_TRUE(Ends(resume));
+        EXPECT_EQ(m_states.Path(), (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 14}));
+        EXPECT_EQ(CEmuMotion::Instance().Position_Get(EEmuAxis::Tray), 0);
+        EXPECT_EQ(CEmuMotion::Instance().Position_Get(EEmuAxis::Wiper), switchStatus ? 0 : 300);
+        const std::vector<T> moving{{EFallowmere::Ready, EFallowmere::Moving_Tray},
+                                    {EFallowmere::Moving_Tray, EFallowmere::Ready},
+                                    // the wiper homing shows the general moving status
+                                    {EFallowmere::Ready, EFallowmere::Moving},
+                                    {EFallowmere::Moving, EFallowmere::Ready}};
+        EXPECT_EQ(PS_Helper::Transitions_Get(), switchStatus ? moving : std::vector<T>{});
+    }
 }
