@@ -356,6 +356,22 @@ TEST_F(MultipleOperationTest, TrayFaultEndsTheRunAndTheNextRunClearsTheFlag)
     EXPECT_EQ(m_percent.Values().size(), 1u);
     EXPECT_EQ(PS_Helper::Transitions_Get(), Ready_Clean_Ready());
 
+    // A tray homing step that finds the tray faulty (on the packet link a fitted tray never reports its
+    // origin) ends the run there: the wait behind it never starts.
+    Tray_Set(true, false);
+    m_percent.Start();
+    PS_Helper::Transitions_Clear();
+    StepList homing;
+    homing.Add<PWCParam_GoHome_Tray>();
+    homing.Add(Wait_ms(600000));
+    CMultipleOperation third;
+    ASSERT_TRUE(third.Create(homing.Input()));
+    ASSERT_TRUE(Ends(third));
+    EXPECT_FALSE(third.CustomSuccess_Get());
+    EXPECT_TRUE(GC_Helper::AxisParam().AxisCommon_tray().trayFault);
+    EXPECT_EQ(m_percent.Values(), std::vector<float>{0.0f});
+    EXPECT_EQ(PS_Helper::Transitions_Get(), Ready_Clean_Ready());
+
     // Without a tray motor the flag does not end a run.
     Tray_Set(false, false);
     StepList one;
@@ -411,6 +427,53 @@ TEST_F(MultipleOperationTest, WithoutTheSwitchFlagTheStatusIsLeftAlone)
     EXPECT_TRUE(run.CustomSuccess_Get());
     EXPECT_TRUE(PS_Helper::Transitions_Get().empty());
     EXPECT_EQ(m_percent.Values(), (std::vector<float>{0.0f, 100.0f}));
+}
+class MultipleOperationUsbTest : public UmbriskUsbTest
+{
+protected:
+    void SetUp() override
+    {
+        UmbriskUsbTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        Maintenance_Quiet();
+        MotorParams_Set();
+        PS_Helper::Transitions_Clear();
+    }
+
+    // USB output 1 ("M1_K") is bit 7 of the board's first output byte.
+    static bool M1_K_On() { return (draviktest::Emu().Register_Get(0x401E) & 0x80u) != 0; }
+};
+
+TEST_F(MultipleOperationUsbTest, StepsRunAndAnAbortSwitchesOpenedOutputsOff)
+{
+    StepList list;
+    list.Add<PWCParam_DeviceDrive_Open>().m_displayNames = {"M1_K"};
+    list.Add<PWCParam_Move_Tray>().m_distance_pulse = 40;
+    list.Add(Wait_ms(0));
+    CMultipleOperation run;
+    ASSERT_TRUE(run.Create(list.Input()));
+    ASSERT_TRUE(Ends(run));
+    EXPECT_TRUE(run.CustomSuccess_Get());
+    EXPECT_TRUE(M1_K_On()) << "a completed run leaves its outputs as the list left them";
+    EXPECT_EQ(m_percent.Values(), (std::vector<float>{0.0f, 100.0f / 3, 200.0f / 3, 100.0f}));
+
+    draviktest::Emu().Register_Set(0x401E, 0x00);
+    m_percent.Start();
+    PS_Helper::Transitions_Clear();
+    StepList held;
+    held.Add<PWCParam_DeviceDrive_Open>().m_displayNames = {"M1_K"};
+    held.Add(Wait_ms(600000));
+    CMultipleOperation aborted;
+    ASSERT_TRUE(aborted.Create(held.Input()));
+    ASSERT_TRUE(Eventually([this] { return m_percent.Values().size() >= 2; }));
+    EXPECT_TRUE(M1_K_On());
+    aborted.Abort();
+    ASSERT_TRUE(Ends(aborted));
+    EXPECT_FALSE(aborted.CustomSuccess_Get());
+    EXPECT_FALSE(M1_K_On());
+    EXPECT_EQ(PS_Helper::Transitions_Get(),
+              (std::vector<Transition>{{EFallowmere::Ready, EFallowmere::Clean}, {EFallowmere::Clean, EFallowmere::Ready}}));
 }
 } // namespace
 } // namespace umbrisktest
