@@ -15,6 +15,9 @@
 #include "CSerialize_BasicConfig.h"
 #include "CSerialize_DPConfig.h"
 #include "CSerialize_DPOption.h"
+#include "CSerialize_HeadSetting.h"
+#include "CSerialize_PrinterProperty.h"
+#include "DCC_Helper.h"
 #include "CSerialize_MotorParam.h"
 #include "CSerialize_PWCAutoClean.h"
 #include "CSerialize_PWCConfigTool.h"
@@ -467,3 +470,64 @@ TEST_F(HeadProtectTest, PowerOffParksOnlyAnIdleMachine)
     }
 }
 } // namespace
+
+namespace
+{
+// USB main-board outputs: M1_K is bit 7 and M1_C bit 6 of 0x401E.
+constexpr uint8_t UsbBit_K = 0x80;
+constexpr uint8_t UsbBit_C = 0x40;
+
+class UsbHeadProtectTest : public umbrisktest::UmbriskUsbTest
+{
+protected:
+    void SetUp() override
+    {
+        // Waveforms selected head by head, so that opening the micro-spit finds a waveform for its head.
+        SPrinterProperty_Board board;
+        board.DividWaveMode = true;
+        ASSERT_TRUE(GC_Helper::PrinterProperty().Board_Set(board, false));
+        umbrisktest::UmbriskUsbTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(GC_Helper::HeadSetting().Waveform_Set({{3, 2, 1, 1}}, false));
+        PurgeUnits_Define({{"Unit1", {"M1_K"}}});
+        ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::X_Origin, {EMotorId::X, 1500, 200, 0, 25},
+                                                           false));
+    }
+
+    void TearDown() override
+    {
+        if (m_protect)
+        {
+            m_protect->Abort();
+            EXPECT_TRUE(Ends(*m_protect));
+        }
+        umbrisktest::UmbriskUsbTest::TearDown();
+    }
+
+    static uint8_t Outputs() { return draviktest::Emu().Register_Get(0x401E); }
+
+    std::unique_ptr<CHeadProtect_Ve1> m_protect;
+};
+} // namespace
+
+// On USB too the ready absorb switches its purge output on and off by name, beside another output.
+TEST_F(UsbHeadProtectTest, TheReadyAbsorbSwitchesOnlyItsOutput)
+{
+    CPWCParam_Ready ready;
+    ready.m_enable_spit = true;
+    ready.m_spitOpen.m_spit.m_spitPos_IsOrigin = true;
+    ready.m_absorbInk.m_enable = true;
+    ready.m_absorbInk.m_interval_s = 1;
+    ready.m_absorbInk.m_duration_ms = 2000;
+    ready.m_absorbInk.m_purge.m_purgeUnitNames = {"Unit1"};
+    ASSERT_TRUE(GC_Helper::BasicConfig().pwcParam_Ready_Set(ready, false));
+    ASSERT_TRUE(DCC_Helper::DriveOutput_openCertain({"M1_C"}));
+
+    m_protect = std::make_unique<CHeadProtect_Ve1>();
+    ASSERT_TRUE(m_protect->Create());
+    ASSERT_TRUE(Eventually([] { return (Outputs() & UsbBit_K) != 0; }));
+    EXPECT_EQ(Outputs() & UsbBit_C, UsbBit_C);
+    ASSERT_TRUE(Eventually([] { return (Outputs() & UsbBit_K) == 0; }));
+    EXPECT_EQ(Outputs() & UsbBit_C, UsbBit_C);
+}
