@@ -4,6 +4,7 @@
 
 #include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -178,11 +179,21 @@ TEST_F(ApiTest, BackgroundRunIsAbortedAndReplaced)
 
 TEST_F(ApiTest, BackgroundRunThatCannotBeRegisteredIsEndedAndReported)
 {
-    // The first run is held in its end until the test lets it go, so it cannot stop within 1000 ms.
+    // The first run is held in its end until the test lets it go (also when an assertion leaves the
+    // test early), so it cannot stop within 1000 ms.
     std::mutex mutex;
     std::condition_variable released;
     bool letGo = false;
     std::atomic<int> calls{0};
+    const auto release = [&] {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            letGo = true;
+        }
+        released.notify_all();
+    };
+    const std::unique_ptr<void, std::function<void(void*)>> guard(reinterpret_cast<void*>(1),
+                                                                   [&](void*) { release(); });
     CMultipleOperation::Finally_Hook_Set([&] {
         if (calls.fetch_add(1) != 0)
             return;
@@ -201,11 +212,7 @@ TEST_F(ApiTest, BackgroundRunThatCannotBeRegisteredIsEndedAndReported)
     EXPECT_EQ(Background(), first);
     EXPECT_EQ(calls.load(), 2);
     EXPECT_NE(Log_After(mark).find(",CleanProcessor_Set,"), std::string::npos);
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        letGo = true;
-    }
-    released.notify_all();
+    release();
     ASSERT_TRUE(Ends(*first));
 }
 
