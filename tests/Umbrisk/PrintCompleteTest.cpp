@@ -458,6 +458,36 @@ TEST_F(PrintCompleteTest, ANetworkHomingThatCannotStartCountsAsEnded)
     EXPECT_TRUE(Moves(EEmuAxis::X).empty());
 }
 
+TEST_F(PrintCompleteTest, TheFlatbedSignalSwitchesOnlyItsOwnOutputOnThePacketLink)
+{
+    // Suction on beside the signal output in one output word: the pulse leaves it on.
+    Outputs_Define({{"Signal", 0x0001}, {"Suction", 0x0020}});
+    SDD_CommonData common = GC_Helper::DeviceDrive().DD_CommonData();
+    common.PrintCompleteSignal_OutputName = "Signal";
+    common.PrintCompleteSignal_Polarity = 1;
+    common.PrintCompleteSignal_OnTime_ms = 100;
+    ASSERT_TRUE(GC_Helper::DeviceDrive().DD_CommonData_Set(common, false));
+    CPWCParam_Ready ready = GC_Helper::BasicConfig().pwcParam_Ready();
+    ready.m_spitOpen.m_spit.m_spitPos_IsOrigin = true;
+    ASSERT_TRUE(GC_Helper::BasicConfig().pwcParam_Ready_Set(ready, false));
+    Axis_At(EEmuAxis::X, 0);
+    Axis_At(EEmuAxis::Y, 0);
+    OutputWord_Set(0x0020);
+    const size_t threads = ThreadCount();
+    SPrinterCompleteParam_Lo3 param;
+    param.printType = EPrintType::Job_Scanning;
+    param.stepMotorId = EMotorId::Y;
+    param.yPrintDir = EDirectionGeneral::Positive;
+    CPrint_Complete_Lo3 complete;
+    ASSERT_TRUE(complete.Create(param));
+    ASSERT_TRUE(Ends(complete));
+    EXPECT_EQ(tarnoveltest::RegWrites_Of(umbrisktest::RegMain_DriveOutputWord), (std::vector<uint32_t>{0x21, 0x20}));
+    EXPECT_EQ(OutputWord(), 0x0020u);
+    EXPECT_EQ(m_states.Path().back(), 23);
+    // The X move to the spit position (nothing to do) ends on a thread of its own.
+    EXPECT_TRUE(Eventually([threads] { return ThreadCount() <= threads; }));
+}
+
 // ---- USB link ----
 
 namespace
