@@ -46,44 +46,9 @@ bool Near(int64_t distance)
     return std::llabs(distance) <= 10;
 }
 
-int32_t CurrentX()
-{
-    return static_cast<int32_t>(AutoReportValue_Help::MotorPos_x(nullptr, nullptr, nullptr, nullptr));
-}
-
-int32_t CurrentY()
-{
-    return static_cast<int32_t>(AutoReportValue_Help::MotorPos_y());
-}
-
 bool PrintedJob(EPrintType type)
 {
     return type == EPrintType::Job_Scanning;
-}
-
-// A Y jog through the motion API with the stored profile `type`; false ("failure") when the profile is
-// missing or the jog is refused.
-bool Y_Jog(EMotorParamType type, int32_t pulses, EDirectionGeneral direction, std::vector<EMotorId> motors,
-           bool prepareMove, bool async)
-{
-    KLOG_SCOPE();
-    SParam_MoveByDir request;
-    if (!GC_Helper::MotorParam().MotorParam_Get(type, request.motorParam))
-    {
-        KLOG(Error) << "failure";
-        return false;
-    }
-    request.motorParam.pulseCount = pulses;
-    request.motorIds = std::move(motors);
-    request.generalDir = direction;
-    request.switchStatus = false;
-    request.prepareMove = prepareMove;
-    if (!TarnovelHelper::Move_Dir(request, async))
-    {
-        KLOG(Error) << "failure";
-        return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -149,6 +114,39 @@ void CPrint_Complete_Base::XPositionAfterPrint_Init(EDirectionGeneral yPrintDir)
     const bool ve06 = GC_Helper::DPConfig().CommonData().PrinterStyle == static_cast<int32_t>(EPrinterStyle::Ve06);
     m_positionAfterPrint_X = (yPrintDir == EDirectionGeneral::Positive || !ve06) ? x.positionAfterPrint
                                                                                  : x.positionAfterPrint_Ve06;
+}
+
+bool CPrint_Complete_Base::Y_Jog(EMotorParamType type, int64_t pulses, EDirectionGeneral direction,
+                                 std::vector<EMotorId> motors, bool prepareMove, bool async)
+{
+    KLOG_SCOPE();
+    SParam_MoveByDir request;
+    if (!GC_Helper::MotorParam().MotorParam_Get(type, request.motorParam))
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    request.motorParam.pulseCount = static_cast<int32_t>(pulses);
+    request.motorIds = std::move(motors);
+    request.generalDir = direction;
+    request.switchStatus = false;
+    request.prepareMove = prepareMove;
+    if (!TarnovelHelper::Move_Dir(request, async))
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    return true;
+}
+
+int32_t CPrint_Complete_Base::CurrentX()
+{
+    return static_cast<int32_t>(AutoReportValue_Help::MotorPos_x(nullptr, nullptr, nullptr, nullptr));
+}
+
+int32_t CPrint_Complete_Base::CurrentY()
+{
+    return static_cast<int32_t>(AutoReportValue_Help::MotorPos_y());
 }
 
 bool CPrint_Complete_Base::IsMotorBusy(EMotorId stepMotorId)
@@ -380,7 +378,7 @@ bool CPrint_Complete::Y_Move_2_Limit()
 {
     // With a second medium motor the limit move runs on while the job's end goes on.
     const bool async = GC_Helper::AxisParam().StepMotorInfo_list().size() > 1;
-    if (!Y_Jog(CMotorParamHelper::MotorId_2_ParamType(m_param.stepMotorId), INT_MAX, EDirectionGeneral::Positive,
+    if (!Y_Jog(CMotorParamHelper::MotorId_2_ParamType(m_param.stepMotorId), INT32_MAX, EDirectionGeneral::Positive,
                {EMotorId::X, m_param.stepMotorId}, true, async))
         return false;
     m_processState = 15;
@@ -393,7 +391,7 @@ bool CPrint_Complete::Y_Move_2_Distance()
     if (m_param.yPrintDir == EDirectionGeneral::Negative)
         d = -d;
     if (!Near(d) &&
-        !Y_Jog(CMotorParamHelper::MotorId_2_ParamType(m_param.stepMotorId), static_cast<int32_t>(std::llabs(d)),
+        !Y_Jog(CMotorParamHelper::MotorId_2_ParamType(m_param.stepMotorId), std::llabs(d),
                d <= 0 ? EDirectionGeneral::Negative : EDirectionGeneral::Positive, {EMotorId::X, m_param.stepMotorId},
                true, false))
         return false;
@@ -406,7 +404,7 @@ bool CPrint_Complete::Y_Move_2_TargetPos()
     const int64_t target = GC_Helper::mm_2_pulse_Y(GC_Helper::AxisParam().AxisCommon_y().targetPosAfterPrint_mm);
     const int64_t t = m_param.yPrintDir == EDirectionGeneral::Negative ? CurrentY() - target : target - CurrentY();
     if (!Near(t) &&
-        !Y_Jog(CMotorParamHelper::MotorId_2_ParamType(m_param.stepMotorId), static_cast<int32_t>(std::llabs(t)),
+        !Y_Jog(CMotorParamHelper::MotorId_2_ParamType(m_param.stepMotorId), std::llabs(t),
                t <= 0 ? EDirectionGeneral::Negative : EDirectionGeneral::Positive, {EMotorId::X, m_param.stepMotorId},
                true, false))
         return false;

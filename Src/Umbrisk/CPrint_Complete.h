@@ -13,11 +13,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "CustomThreadBase.h"
 #include "EDirectionGeneral.h"
 #include "EMotorId.h"
 #include "EPrintType.h"
+#include "SMotorParam.h"
 #include "SPositionAfterPrint_X.h"
 
 // The input of CPrint_Complete, filled from the job's parameters.
@@ -59,6 +61,14 @@ protected:
     bool SubProcedure_Wait(int32_t next);
     // Ends the thread and then a sub-procedure still held; leaf destructors call it first.
     void Thread_End();
+
+    // A jog of the medium through the motion API with the stored profile `type`, the switch-status flag
+    // off; false ("failure") when the profile is missing or the jog is refused.
+    static bool Y_Jog(EMotorParamType type, int64_t pulses, EDirectionGeneral direction, std::vector<EMotorId> motors,
+                      bool prepareMove, bool async);
+    // The reported carriage position (pixels) and medium position (pulses).
+    static int32_t CurrentX();
+    static int32_t CurrentY();
 
     int32_t m_processState = 0;
     std::unique_ptr<CustomThreadBase> m_subProcedure;

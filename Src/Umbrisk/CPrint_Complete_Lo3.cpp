@@ -21,43 +21,6 @@
 #include "Serialize_DeviceDrive.h"
 #include "TarnovelHelper.h"
 
-namespace
-{
-int32_t CurrentX()
-{
-    return static_cast<int32_t>(AutoReportValue_Help::MotorPos_x(nullptr, nullptr, nullptr, nullptr));
-}
-
-int32_t CurrentY()
-{
-    return static_cast<int32_t>(AutoReportValue_Help::MotorPos_y());
-}
-
-// A table jog through the motion API with the stored Y go-to-origin profile; false ("failure") when the
-// profile is missing or the jog is refused.
-bool Y_Jog(int64_t pulses, EDirectionGeneral direction, std::vector<EMotorId> motors, bool prepareMove, bool async)
-{
-    KLOG_SCOPE();
-    SParam_MoveByDir request;
-    if (!GC_Helper::MotorParam().MotorParam_Get(EMotorParamType::Y_Origin, request.motorParam))
-    {
-        KLOG(Error) << "failure";
-        return false;
-    }
-    request.motorParam.pulseCount = static_cast<int32_t>(pulses);
-    request.motorIds = std::move(motors);
-    request.generalDir = direction;
-    request.switchStatus = false;
-    request.prepareMove = prepareMove;
-    if (!TarnovelHelper::Move_Dir(request, async))
-    {
-        KLOG(Error) << "failure";
-        return false;
-    }
-    return true;
-}
-} // namespace
-
 CPrint_Complete_Lo3::~CPrint_Complete_Lo3()
 {
     Thread_End();
@@ -272,7 +235,8 @@ bool CPrint_Complete_Lo3::Y_Process_Prepare()
 bool CPrint_Complete_Lo3::Y_Move_2_Limit()
 {
     const bool async = GC_Helper::AxisParam().StepMotorInfo_list().size() > 1;
-    if (!Y_Jog(INT32_MAX, EDirectionGeneral::Positive, {EMotorId::X, m_param.stepMotorId}, true, async))
+    if (!Y_Jog(EMotorParamType::Y_Origin, INT32_MAX, EDirectionGeneral::Positive, {EMotorId::X, m_param.stepMotorId},
+               true, async))
         return false;
     m_processState = 21;
     return true;
@@ -283,8 +247,9 @@ bool CPrint_Complete_Lo3::Y_Move_2_Distance()
     int64_t d = GC_Helper::mm_2_pulse_Y(GC_Helper::AxisParam().AxisCommon_y().distanceAfterPrint_mm);
     if (m_param.yPrintDir == EDirectionGeneral::Negative)
         d = -d;
-    if (std::llabs(d) > 10 && !Y_Jog(std::llabs(d), d <= 0 ? EDirectionGeneral::Negative : EDirectionGeneral::Positive,
-                                     {EMotorId::X, m_param.stepMotorId}, true, false))
+    const EDirectionGeneral direction = d <= 0 ? EDirectionGeneral::Negative : EDirectionGeneral::Positive;
+    if (std::llabs(d) > 10 &&
+        !Y_Jog(EMotorParamType::Y_Origin, std::llabs(d), direction, {EMotorId::X, m_param.stepMotorId}, true, false))
         return false;
     m_processState = 21;
     return true;
@@ -296,8 +261,9 @@ bool CPrint_Complete_Lo3::Y_Move_2_TargetPos()
                                ? m_param.yPos_Target
                                : GC_Helper::mm_2_pulse_Y(GC_Helper::AxisParam().AxisCommon_y().targetPosAfterPrint_mm);
     const int64_t t = target - CurrentY();
-    if (std::llabs(t) > 10 && !Y_Jog(std::llabs(t), t <= 0 ? EDirectionGeneral::Negative : EDirectionGeneral::Positive,
-                                     {m_param.stepMotorId}, false, true))
+    const EDirectionGeneral direction = t <= 0 ? EDirectionGeneral::Negative : EDirectionGeneral::Positive;
+    if (std::llabs(t) > 10 &&
+        !Y_Jog(EMotorParamType::Y_Origin, std::llabs(t), direction, {m_param.stepMotorId}, false, true))
         return false;
     m_processState = 21;
     return true;
@@ -311,7 +277,8 @@ bool CPrint_Complete_Lo3::Y_Move_2_ZeroPos()
         m_processState = 21;
         return true;
     }
-    if (!Y_Jog(std::llabs(y), EDirectionGeneral::Negative, {m_param.stepMotorId}, false, true))
+    if (!Y_Jog(EMotorParamType::Y_Origin, std::llabs(y), EDirectionGeneral::Negative, {m_param.stepMotorId}, false,
+               true))
         return false;
     m_processState = m_param.limit2_ClearPos ? 18 : 21;
     // Lets the board report the table moving before its end is awaited.
@@ -339,7 +306,7 @@ bool CPrint_Complete_Lo3::Y_Move_2_Limit2()
         m_processState = 21;
         return true;
     }
-    if (!Y_Jog(536870911, EDirectionGeneral::Negative, {m_param.stepMotorId}, false, true))
+    if (!Y_Jog(EMotorParamType::Y_Origin, 536870911, EDirectionGeneral::Negative, {m_param.stepMotorId}, false, true))
         return false;
     m_processState = 20;
     return true;

@@ -348,7 +348,9 @@ TEST_F(PrintCompleteTest, TheYRuleMovesTheMediumByKindAndReversesForNegativePrin
 TEST_F(PrintCompleteTest, WithTwoStepMotorsTheLimitMoveRunsOnWhileTheEndGoesOn)
 {
     // A limit never reached: the run goes on until the test stops it.
-    ASSERT_TRUE(GC_Helper::AxisPrint().StepMotorInfo_list_Set({SStepMotorInfo{}, SStepMotorInfo{6}}, false));
+    SStepMotorInfo y2;
+    y2.MotorId = int32_t(EMotorId::Y2);
+    ASSERT_TRUE(GC_Helper::AxisPrint().StepMotorInfo_list_Set({SStepMotorInfo{}, y2}, false));
     Y_AfterPrint_Set(EAxisPosition::End);
     const size_t threads = ThreadCount();
     std::atomic<bool> busyAfterStart{false};
@@ -442,7 +444,9 @@ TEST_F(PrintCompleteTest, RunsThePaperCutAndThenTheCleaningProgrammeOfAJob)
         EXPECT_EQ(cleanMessages > 0, c.cleanRuns);
         // The cleaning programme has one step more than the cut.
         if (c.cutRuns && c.cleanRuns)
+        {
             EXPECT_GT(cleanMessages, cutMessages);
+        }
         EXPECT_EQ(m_states.Path().back(), c.ends ? 18 : 17);
         EXPECT_EQ(Count_Of(Log_After(mark), "m_processState = 17"), c.ends ? 0 : 1);
     }
