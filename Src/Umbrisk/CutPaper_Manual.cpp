@@ -129,16 +129,21 @@ void CutPaper_Manual::Finally()
 
 void CutPaper_Manual::Preprocess_State()
 {
-    const int command = m_pending.exchange(0);
+    int command = m_pending.load();
     if (command == 0)
         return;
     if (command == ETS_Condition_Judge)
     {
         Param_Update_Process();
-        return;
     }
-    KLOG_SCOPE();
-    KLOG(Error) << "processState_Wait = " << command;
+    else
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "processState_Wait = " << command;
+    }
+    // Taken only now, so a poster that sees the word empty finds the command handled; a newer command
+    // posted meanwhile stays for the next pass.
+    m_pending.compare_exchange_strong(command, 0);
 }
 
 bool CutPaper_Manual::OneLoop()

@@ -150,16 +150,21 @@ void WhiteInk_Base::Finally()
 
 void WhiteInk_Base::Preprocess_State()
 {
-    const int command = m_pending.exchange(0);
+    int command = m_pending.load();
     if (command == 0)
         return;
     if (Command_IsAccepted(command))
     {
         m_processState = command;
-        return;
     }
-    KLOG_SCOPE();
-    KLOG(Error) << "processState_Wait = " << command;
+    else
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "processState_Wait = " << command;
+    }
+    // Taken only now, so a poster that sees the word empty finds the command handled; a newer command
+    // posted meanwhile stays for the next pass.
+    m_pending.compare_exchange_strong(command, 0);
 }
 
 bool WhiteInk_Base::OneLoop()
