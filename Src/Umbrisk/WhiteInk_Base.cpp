@@ -1,6 +1,7 @@
 #include "WhiteInk_Base.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "AutoReportValue_Help.h"
 #include "CCustomBoostLog.h"
@@ -27,7 +28,15 @@ bool IsNetWork()
 {
     return Fendrake::CommonBasic().CommonData().CommunicationType == ECommunicationType::NetWork;
 }
+std::mutex g_hookMutex;
+WhiteInk_Base::SwitchHook g_switchHook;
 } // namespace
+
+void WhiteInk_Base::Switch_Hook_Set(SwitchHook hook)
+{
+    std::lock_guard<std::mutex> lock(g_hookMutex);
+    g_switchHook = std::move(hook);
+}
 
 WhiteInk_Base::WhiteInk_Base() = default;
 
@@ -314,6 +323,7 @@ bool WhiteInk_Base::Output_Switch_On()
         KLOG(Error) << "failure";
         return false;
     }
+    Switch_Report(true);
     return true;
 }
 
@@ -336,5 +346,13 @@ bool WhiteInk_Base::Output_Switch_Off()
         KLOG(Error) << "failure";
         return false;
     }
+    Switch_Report(false);
     return true;
+}
+
+void WhiteInk_Base::Switch_Report(bool on) const
+{
+    std::lock_guard<std::mutex> lock(g_hookMutex);
+    if (g_switchHook)
+        g_switchHook(*this, on);
 }

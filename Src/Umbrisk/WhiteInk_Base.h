@@ -9,6 +9,7 @@
 // by atomic exchange; a later command overwrites one not yet taken.
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "CTiberonTimer.h"
@@ -48,6 +49,11 @@ public:
     bool Prepare() override;
     void Finally() override;
 
+    // Test hook: called after each switch of a white-ink output that the board accepted, on the
+    // switching thread (null: none).
+    using SwitchHook = std::function<void(const WhiteInk_Base& thread, bool on)>;
+    static void Switch_Hook_Set(SwitchHook hook);
+
 protected:
     WhiteInk_Base();
 
@@ -75,6 +81,7 @@ protected:
     bool Output_Wait();
 
 private:
+    void Switch_Report(bool on) const;
     void Preprocess_State();
     bool Initialize();
     bool Condition_Judge();

@@ -38,18 +38,23 @@ std::vector<bool> BitWrites(uint32_t bit)
     return out;
 }
 
-// Samples one output bit of the main board on the real clock and keeps the clock times (ms) at which
-// it went on and off.
+// The switches of one white-ink thread that the board accepted, as the thread reports them: the clock
+// times (ms) at which its output went on and off (repeated reports of one state count once).
 class OutputWatch
 {
 public:
-    explicit OutputWatch(uint32_t bit) : m_bit(bit), m_thread([this] { Run(); }) {}
+    explicit OutputWatch(const WhiteInk_Base& thread) : m_thread(&thread)
+    {
+        std::lock_guard<std::mutex> lock(Registry_Mutex());
+        Registry().push_back(this);
+    }
     ~OutputWatch()
     {
-        m_stop = true;
-        m_thread.join();
+        std::lock_guard<std::mutex> lock(Registry_Mutex());
+        auto& all = Registry();
+        all.erase(std::remove(all.begin(), all.end(), this), all.end());
     }
-    // Clock time of each change: even entries switch-on, odd entries switch-off.
+    // Even entries switch-on, odd entries switch-off.
     std::vector<double> Edges() const
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -57,33 +62,45 @@ public:
     }
     size_t Count() const { return Edges().size(); }
 
-private:
-    void Run()
+    // The one hook of the white-ink threads, handing each switch to the watches of its thread.
+    static void Hook_Install()
     {
-        bool on = false;
-        while (!m_stop)
-        {
-            const bool now = (MainWord() & m_bit) != 0;
-            if (now != on)
-            {
-                on = now;
-                const double ms = std::chrono::duration<double, std::milli>(CTiberonClock::now().time_since_epoch()).count();
-                std::lock_guard<std::mutex> lock(m_mutex);
-                m_edges.push_back(ms);
-            }
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
+        WhiteInk_Base::Switch_Hook_Set([](const WhiteInk_Base& thread, bool on) {
+            const double ms = std::chrono::duration<double, std::milli>(CTiberonClock::now().time_since_epoch()).count();
+            std::lock_guard<std::mutex> lock(Registry_Mutex());
+            for (OutputWatch* watch : Registry())
+                if (watch->m_thread == &thread)
+                    watch->Add(on, ms);
+        });
+    }
+    static void Hook_Remove() { WhiteInk_Base::Switch_Hook_Set(nullptr); }
+
+private:
+    void Add(bool on, double ms)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (on == (m_edges.size() % 2 == 1))
+            return;
+        m_edges.push_back(ms);
+    }
+    static std::mutex& Registry_Mutex()
+    {
+        static std::mutex mutex;
+        return mutex;
+    }
+    static std::vector<OutputWatch*>& Registry()
+    {
+        static std::vector<OutputWatch*> all;
+        return all;
     }
 
-    uint32_t m_bit;
-    std::atomic<bool> m_stop{false};
+    const WhiteInk_Base* m_thread;
     mutable std::mutex m_mutex;
     std::vector<double> m_edges;
-    std::thread m_thread;
 };
 
-// How late the watch may see a change on a loaded machine (clock time).
-constexpr double Sampling_ms = 500.0;
+// The thread reads its clock just after the hook's reading: a span may look this much short.
+constexpr double Sampling_ms = 50.0;
 
 class WhiteInkTest : public UmbriskTest
 {
@@ -100,6 +117,7 @@ protected:
         WhiteUnit_Set(true);
         Record_Set<SWhiteInk_loop>("WhiteLoop", 2, 3);
         Record_Set<SWhiteInk_stir>("WhiteStir", 2, 3);
+        OutputWatch::Hook_Install();
         // Suction is on throughout: the white-ink threads must leave it alone.
         ASSERT_TRUE(DCC_Helper::DriveOutput_openCertain({"Suction"}));
     }
@@ -108,6 +126,7 @@ protected:
     {
         m_loop.reset();
         m_stir.reset();
+        OutputWatch::Hook_Remove();
         UmbriskTest::TearDown();
     }
 
@@ -153,7 +172,7 @@ protected:
 // again; the other outputs of the word keep their state.
 TEST_F(WhiteInkTest, CirculationCyclesItsOwnOutput)
 {
-    OutputWatch watch(Bit_Loop);
+    OutputWatch watch(*m_loop);
     ASSERT_TRUE(m_loop->Create());
     ASSERT_TRUE(Edges_Reach(watch, 4));
     const std::vector<double> edges = watch.Edges();
@@ -167,6 +186,8 @@ TEST_F(WhiteInkTest, CirculationCyclesItsOwnOutput)
             EXPECT_GE(span, 4000.0 - Sampling_ms); // off: more than the interval in whole seconds
         EXPECT_LT(span, (i % 2 == 0 ? 3000.0 : 4000.0) + 30000.0);
     }
+    const std::vector<bool> writes = BitWrites(Bit_Loop);
+    EXPECT_NE(std::find(writes.begin(), writes.end(), true), writes.end());
     EXPECT_TRUE(MainWord() & Bit_Suction);
     EXPECT_TRUE(m_loop->PowerOff());
     EXPECT_FALSE(MainWord() & Bit_Loop);
@@ -177,7 +198,7 @@ TEST_F(WhiteInkTest, CirculationCyclesItsOwnOutput)
 TEST_F(WhiteInkTest, StirringCyclesItsOwnOutput)
 {
     PS_Helper::Fallowmere_Test_Set(EFallowmere::Printing);
-    OutputWatch watch(Bit_Stir);
+    OutputWatch watch(*m_stir);
     ASSERT_TRUE(m_stir->Create());
     ASSERT_TRUE(Edges_Reach(watch, 3));
     const std::vector<double> edges = watch.Edges();
@@ -193,7 +214,7 @@ TEST_F(WhiteInkTest, StirringCyclesItsOwnOutput)
 TEST_F(WhiteInkTest, AnEndWhileOnSwitchesTheOutputOff)
 {
     Record_Set<SWhiteInk_loop>("WhiteLoop", 1000, 3);
-    OutputWatch watch(Bit_Loop);
+    OutputWatch watch(*m_loop);
     ASSERT_TRUE(m_loop->Create());
     ASSERT_TRUE(Edges_Reach(watch, 1));
     m_loop->Stop();
@@ -253,8 +274,8 @@ TEST_F(WhiteInkTest, PermittedStatusesAndReasons)
 TEST_F(WhiteInkTest, StatusIsJudgedBeforeEachCycle)
 {
     Record_Set<SWhiteInk_loop>("WhiteLoop", 20, 0);
-    OutputWatch loop(Bit_Loop);
-    OutputWatch stir(Bit_Stir);
+    OutputWatch loop(*m_loop);
+    OutputWatch stir(*m_stir);
     PS_Helper::Fallowmere_Test_Set(EFallowmere::Clean);
     ASSERT_TRUE(m_loop->Create());
     ASSERT_TRUE(m_stir->Create());
@@ -276,8 +297,8 @@ TEST_F(WhiteInkTest, ParamUpdateRestartsTheCycle)
 {
     Record_Set<SWhiteInk_loop>("WhiteLoop", 1000, 3);
     Record_Set<SWhiteInk_stir>("WhiteStir", 1000, 3);
-    OutputWatch loop(Bit_Loop);
-    OutputWatch stir(Bit_Stir);
+    OutputWatch loop(*m_loop);
+    OutputWatch stir(*m_stir);
     ASSERT_TRUE(m_loop->Create());
     ASSERT_TRUE(m_stir->Create());
     ASSERT_TRUE(Edges_Reach(loop, 1));
@@ -376,7 +397,7 @@ TEST_F(WhiteInkTest, Lifecycle)
     EXPECT_FALSE(m_stir->Enable_Get());
     EXPECT_FALSE(m_stir->IsMatchCondition(reason));
     EXPECT_EQ(reason, L"Thead_Enable = false");
-    OutputWatch watch(Bit_Stir);
+    OutputWatch watch(*m_stir);
     Record_Set<SWhiteInk_stir>("WhiteStir", 2, 3, true);
     Clock_Pass(3000);
     EXPECT_EQ(watch.Count(), 0u);
