@@ -63,7 +63,8 @@ int32_t CAbsorbInk_Base::Head_State() const
 {
     if (m_moveX || m_processState == 1)
         return m_processState;
-    return m_processState + 4;
+    // The tray step's 2 to 16 are the head step's 6 to 20; any other number is outside its table.
+    return m_processState >= 2 && m_processState <= 16 ? m_processState + 4 : -1;
 }
 
 void CAbsorbInk_Base::Go(int32_t headState)
