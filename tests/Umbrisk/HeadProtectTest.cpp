@@ -335,6 +335,32 @@ TEST_F(HeadProtectTest, TheAutomaticCleaningFallsDueAtWholeMultiplesOfItsInterva
     EXPECT_TRUE(PWC_Helper::HeadProtect_Stop());
 }
 
+// A ready-parameter update restarts the idle count: the cleaning due 8 s after the start comes 8 s after
+// the update instead.
+TEST_F(HeadProtectTest, AReadyParameterUpdateRestartsTheIdleCount)
+{
+    CPWCConfigCleanData automatic;
+    automatic.m_cleanType = EPwcCleanType::Auto;
+    CPWCConfigCleanData_Sub programme;
+    programme.Step_Add(CPWCParam_Wait());
+    automatic.m_programmes.push_back(programme);
+    ASSERT_TRUE(GC_Helper::PWCConfigTool().CleanData_list_Set({automatic}, false));
+    PWCParam_Clean_WhenReady whenReady;
+    whenReady.m_enable = true;
+    whenReady.m_interval_s = 8;
+    whenReady.m_autoCleanType = EAutoCleanType::CleanList;
+    ASSERT_TRUE(GC_Helper::PWCAutoClean().pwcParam_Clean_WhenReady_Set(whenReady, false));
+
+    ASSERT_TRUE(PWC_Helper::Initialize());
+    CTiberonClock::Sleep_ms(4000);
+    const int64_t update = CTiberonClock::Now_ms();
+    ASSERT_TRUE(PWC_Helper::HeadProtect_Get().ReadyParam_Update());
+    const int64_t first = When([] { return PS_Helper::Fallowmere_Get() == EFallowmere::Clean; });
+    ASSERT_GE(first, 0);
+    EXPECT_GE(first - update, 8000);
+    EXPECT_TRUE(PWC_Helper::HeadProtect_Stop());
+}
+
 TEST_F(HeadProtectTest, IsMatchConditionNamesTheFirstConditionNotMet)
 {
     std::wstring reason = L"untouched";
