@@ -64,7 +64,7 @@ bool WhiteInk_Base::Create()
         KLOG(Error) << "run two times.";
         return true;
     }
-    // A thread that ended by itself (a failed run) is joined, so that it can start again.
+    // A thread that has ended (Abort, or a state outside its table) is joined, so that it can start again.
     if (joinable())
         Wait_Exit(CTiberonClock::Infinite);
     m_enable.exchange(true);
