@@ -6,6 +6,8 @@
 //
 // A transform object serves one call on the caller's thread; it owns its working bands, the origin
 // and destination bands stay the caller's.
+#include <cstdint>
+
 #include "BandEnums.h"
 #include "CBandData.h"
 #include "SInkStripeParam_Pixel.h"
@@ -28,17 +30,18 @@ public:
     bool Apply_AbandonNozzle(CBandData& band);
 
 protected:
-    // Unit directions the transforms accept (1 front to back, 2 back to front); any other fails the
-    // transform with "failure" before anything is written.
-    static bool UnitDir_Check(const CBandData& origin);
+    // An origin band the transforms accept: its geometry fits its bytes and its unit direction is 1
+    // (front to back) or 2 (back to front); any other fails the transform with "failure" before
+    // anything is written.
+    static bool Origin_Check(const CBandData& origin);
     // The margins of the unit in the scan direction from the job's horizontal calibration, the
     // unit's ink-stripe geometry and the extents; m_inkStripeBand is the caller's to set. False
     // ("failure") when the stripe parameters cannot be read.
     bool Margins_Init(int unitId, EScanDirection_X scanDir, bool applyMargins);
-    // Margins, stripe widths and extents that place nothing outside the destination: none negative
-    // (a unit offset above its direction's largest would give one) and the total length within int.
-    // False with "failure" otherwise.
-    bool Margins_Check(int64_t dataLength) const;
+    // Margins and extents that place nothing outside the destination: none negative (a unit offset
+    // above its direction's largest would give one) and (dataLength + both extents) × linesPerPixel
+    // within int. False with "failure" otherwise.
+    bool Margins_Check(int64_t dataLength, int linesPerPixel) const;
     // The stripe widths that count: 0 or less means no stripe on that side.
     int LeftStripeWidth() const { return m_inkStripeParam.leftWidth > 0 ? m_inkStripeParam.leftWidth : 0; }
     int RightStripeWidth() const { return m_inkStripeParam.rightWidth > 0 ? m_inkStripeParam.rightWidth : 0; }

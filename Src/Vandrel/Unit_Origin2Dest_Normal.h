@@ -39,6 +39,9 @@ protected:
     // destination from group firstGroup onward; reverseGroups takes the groups last to first,
     // reverseInGroup the lines of a group last to first. False ("failure") when they do not fit.
     bool RotatedLines_Copy(CBandData& destination, int firstGroup, bool reverseGroups, bool reverseInGroup) const;
+    // The first X position of the unit's colour slot in the left and in the right stripe.
+    int64_t LeftStripe_Position(const CBandData& destination) const;
+    int64_t RightStripe_Position(const CBandData& destination) const;
     // Copies the whole stripe band into the destination from X position `position` onward (lines =
     // position × LinesPerPixel); false ("failure") without a stripe band or when it would reach
     // outside the destination.
