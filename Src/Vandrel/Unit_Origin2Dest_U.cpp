@@ -1,6 +1,7 @@
 #include "Unit_Origin2Dest_U.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include "CBitOperator.h"
@@ -145,9 +146,11 @@ bool Unit_Origin2Dest_U::Lines_BitCopy(const CBandData& extended, CBandData& com
     KLOG_SCOPE();
     const int64_t bits = int64_t(extended.Width()) * extended.BitsPerPixel();
     if (!extended.Geometry_Check() || !completed.Geometry_Check() || extended.Height() > completed.Height() ||
-        extended.BitsPerPixel() != completed.BitsPerPixel())
+        extended.BitsPerPixel() != completed.BitsPerPixel() || pixel < 0 ||
+        pixel + extended.Width() > completed.Width())
     {
-        KLOG(Error) << "failure: " << extended.Height() << " lines into " << completed.Height();
+        KLOG(Error) << "failure: " << extended.Height() << " lines of " << extended.Width() << " pixels at pixel "
+                    << pixel << " into " << completed.Height() << " lines of " << completed.Width();
         return false;
     }
     for (int64_t line = 0; line < extended.Height(); ++line)
