@@ -21,7 +21,7 @@ struct SSlotLane
     int64_t Slot = 0;                // 0 .. FrameSlots - 1
     int64_t FirstFrame = 0;          // FirstFrame + PairCount <= the frame count
     int64_t PairCount = 0;
-    bool Or = false;                 // ORed into the slot instead of copied
+    bool Or = false; // ORed into the slot instead of copied
 };
 
 // Writes the lanes into frames (frameCount frames of frameSlots slots) with the result of writing
@@ -32,6 +32,6 @@ void Frames_Interleave(uint8_t* frames, int64_t frameSlots, int64_t frameCount, 
 
 // The reverse for one slot: pairs pairCount of slot `slot` from frame firstFrame onwards into target
 // (2 x pairCount bytes).
-void Frames_Deinterleave(const uint8_t* frames, int64_t frameSlots, int64_t slot, int64_t firstFrame,
-                         int64_t pairCount, uint8_t* target);
+void Frames_Deinterleave(const uint8_t* frames, int64_t frameSlots, int64_t slot, int64_t firstFrame, int64_t pairCount,
+                         uint8_t* target);
 } // namespace BoardKernels

@@ -83,7 +83,7 @@ private:
     // Shared with the line threads, under m_mutex.
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
-    int m_rangesOut = 0;   // dealt and not yet back
-    int m_linesAlive = 0;  // line threads that have not ended
+    int m_rangesOut = 0;  // dealt and not yet back
+    int m_linesAlive = 0; // line threads that have not ended
     bool m_bandFailed = false;
 };
