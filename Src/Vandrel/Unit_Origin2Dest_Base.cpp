@@ -109,8 +109,8 @@ bool Unit_Origin2Dest_Base::Margins_Check(int64_t dataLength, int linesPerPixel)
     const int64_t length = (dataLength + m_leftExtent + m_rightExtent) * linesPerPixel;
     if (dataLength < 0 || linesPerPixel < 1 || length > INT_MAX)
     {
-        KLOG(Error) << "failure: destination length " << dataLength << " + " << m_leftExtent << " + "
-                    << m_rightExtent << " (x " << linesPerPixel << ")";
+        KLOG(Error) << "failure: destination length " << dataLength << " + " << m_leftExtent << " + " << m_rightExtent
+                    << " (x " << linesPerPixel << ")";
         return false;
     }
     return true;

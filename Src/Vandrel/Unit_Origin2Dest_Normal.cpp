@@ -9,8 +9,8 @@
 Unit_Origin2Dest_Normal::Unit_Origin2Dest_Normal() = default;
 Unit_Origin2Dest_Normal::~Unit_Origin2Dest_Normal() = default;
 
-bool Unit_Origin2Dest_Normal::OriginUnitData2DestUnitData(const CBandData& origin, CBandData& destination,
-                                                          EDotSizeMode, bool applyMargins)
+bool Unit_Origin2Dest_Normal::OriginUnitData2DestUnitData(const CBandData& origin, CBandData& destination, EDotSizeMode,
+                                                          bool applyMargins)
 {
     KLOG_SCOPE();
     if (!Origin_Check(origin))
@@ -151,8 +151,8 @@ bool Unit_Origin2Dest_Normal::RotatedLines_Copy(CBandData& destination, int firs
         {
             const int64_t fromLine = from * perGroup + (reverseInGroup ? perGroup - 1 - k : k);
             const int64_t toLine = (firstGroup + g) * perGroup + k;
-            std::memcpy(destination.m_buffer + toLine * destination.BytesPerLine(),
-                        source.m_buffer + fromLine * bytes, size_t(bytes));
+            std::memcpy(destination.m_buffer + toLine * destination.BytesPerLine(), source.m_buffer + fromLine * bytes,
+                        size_t(bytes));
         }
     }
     return true;
@@ -193,8 +193,8 @@ bool Unit_Origin2Dest_Normal::StripeBand_Copy(CBandData& destination, int64_t po
         start + length > int64_t(destination.BytesPerLine()) * destination.Height())
     {
         KLOG(Error) << "failure: stripe of " << length << " bytes at X position " << position << " outside "
-                    << destination.Height() << " lines of " << destination.BytesPerLine() << " bytes, unitId = "
-                    << destination.UnitId();
+                    << destination.Height() << " lines of " << destination.BytesPerLine()
+                    << " bytes, unitId = " << destination.UnitId();
         return false;
     }
     if (length > 0)

@@ -61,7 +61,8 @@ bool Unit_Origin2Dest_Pattern_ByUnit::CopyOneBand_Left2Right(CBandData& destinat
 {
     KLOG_SCOPE();
     // Leftmost origin column first: the clockwise turn has it first, the anticlockwise one last.
-    if (!RotatedLines_Copy(destination, m_leftExtent, m_rotateKind == 2, destination.UnitDir() != EUnitDirection::Forward))
+    if (!RotatedLines_Copy(destination, m_leftExtent, m_rotateKind == 2,
+                           destination.UnitDir() != EUnitDirection::Forward))
     {
         KLOG(Error) << "failure";
         return false;
@@ -72,7 +73,8 @@ bool Unit_Origin2Dest_Pattern_ByUnit::CopyOneBand_Left2Right(CBandData& destinat
 bool Unit_Origin2Dest_Pattern_ByUnit::CopyOneBand_Right2Left(CBandData& destination)
 {
     KLOG_SCOPE();
-    if (!RotatedLines_Copy(destination, m_rightExtent, m_rotateKind == 1, destination.UnitDir() != EUnitDirection::Forward))
+    if (!RotatedLines_Copy(destination, m_rightExtent, m_rotateKind == 1,
+                           destination.UnitDir() != EUnitDirection::Forward))
     {
         KLOG(Error) << "failure";
         return false;

@@ -89,8 +89,7 @@ bool Unit_Origin2Dest_U::CompleteOriginBand_AllocateBuffer(CBandData& completed)
 {
     KLOG_SCOPE();
     const int64_t width = int64_t(m_extendedBand.Width()) + m_leftExtent + m_rightExtent;
-    if (width > INT_MAX ||
-        !completed.Create(int(width), m_extendedBand.Height(), m_extendedBand.BitsPerPixel(), 2) ||
+    if (width > INT_MAX || !completed.Create(int(width), m_extendedBand.Height(), m_extendedBand.BitsPerPixel(), 2) ||
         !completed.Property_1(m_extendedBand.Property_1()))
     {
         KLOG(Error) << "failure: band of " << width << " x " << m_extendedBand.Height();

@@ -36,8 +36,7 @@ protected:
     // holding the stripe band's lines, and all else blank. byUnit: b 1-bit lines per X position, the
     // pixel's most significant bit first.
     static void Expect_Destination(const CBandData& dest, const CBandData& origin, bool byUnit, int dataStart,
-                                   bool columnsReversed, const std::vector<SRun>& stripes,
-                                   const CBandData* stripeBand)
+                                   bool columnsReversed, const std::vector<SRun>& stripes, const CBandData* stripeBand)
     {
         const int b = origin.BitsPerPixel();
         const int per = byUnit ? b : 1;
@@ -128,13 +127,20 @@ TEST_F(Origin2Dest, DriverChoosesTheClassBySettings)
         const std::type_info* type; // null: none
     };
     const Row rows[] = {
-        {11, true, 0, &typeid(Unit_Origin2Dest_Lo1_Pattern)},  {13, true, 2, &typeid(Unit_Origin2Dest_Lo1_Pattern)},
-        {14, true, 1, &typeid(Unit_Origin2Dest_Lo1_Pattern)},  {11, false, 2, &typeid(Unit_Origin2Dest_Lo1_Job)},
-        {13, false, 0, &typeid(Unit_Origin2Dest_Lo1_Job)},     {14, false, 1, &typeid(Unit_Origin2Dest_Lo1_Job)},
-        {12, true, 1, &typeid(Unit_Origin2Dest_Lo2_Pattern)},  {12, false, 0, &typeid(Unit_Origin2Dest_Lo2_Pattern)},
-        {7, true, 1, &typeid(Unit_Origin2Dest_Pattern_ByUnit)}, {7, false, 1, &typeid(Unit_Origin2Dest_Pattern_ByUnit)},
-        {0, true, 2, &typeid(Unit_Origin2Dest_Pattern_ByPixel)}, {10, false, 2, &typeid(Unit_Origin2Dest_Pattern_ByPixel)},
-        {7, true, 0, nullptr},                                   {15, false, 3, nullptr},
+        {11, true, 0, &typeid(Unit_Origin2Dest_Lo1_Pattern)},
+        {13, true, 2, &typeid(Unit_Origin2Dest_Lo1_Pattern)},
+        {14, true, 1, &typeid(Unit_Origin2Dest_Lo1_Pattern)},
+        {11, false, 2, &typeid(Unit_Origin2Dest_Lo1_Job)},
+        {13, false, 0, &typeid(Unit_Origin2Dest_Lo1_Job)},
+        {14, false, 1, &typeid(Unit_Origin2Dest_Lo1_Job)},
+        {12, true, 1, &typeid(Unit_Origin2Dest_Lo2_Pattern)},
+        {12, false, 0, &typeid(Unit_Origin2Dest_Lo2_Pattern)},
+        {7, true, 1, &typeid(Unit_Origin2Dest_Pattern_ByUnit)},
+        {7, false, 1, &typeid(Unit_Origin2Dest_Pattern_ByUnit)},
+        {0, true, 2, &typeid(Unit_Origin2Dest_Pattern_ByPixel)},
+        {10, false, 2, &typeid(Unit_Origin2Dest_Pattern_ByPixel)},
+        {7, true, 0, nullptr},
+        {15, false, 3, nullptr},
     };
     for (const Row& row : rows)
     {
@@ -149,8 +155,8 @@ TEST_F(Origin2Dest, DriverChoosesTheClassBySettings)
             const auto origin = Origin_Make(4, 3, 2, 0, F2B, L2R, 1);
             CBandData dest = Destination_Marked();
             CErrorLogMark log;
-            EXPECT_FALSE(COriginUnitData2DestUnitData::OriginUnitData2DestUnitData(*origin, dest,
-                                                                                   EDotSizeMode::_3_Big, true));
+            EXPECT_FALSE(
+                COriginUnitData2DestUnitData::OriginUnitData2DestUnitData(*origin, dest, EDotSizeMode::_3_Big, true));
             EXPECT_TRUE(log.Has(",OriginUnitData2DestUnitData,")) << log.Text();
             Expect_Untouched(dest);
             continue;
@@ -166,7 +172,7 @@ TEST_F(Origin2Dest, DestinationLayout)
     struct Row
     {
         const char* what;
-        int layout;  // 1 by unit, 2 by pixel
+        int layout;   // 1 by unit, 2 by pixel
         bool offsets; // the spread offsets, else none
         SStripe stripe;
         int unit, width, bits;

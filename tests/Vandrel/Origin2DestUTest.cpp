@@ -387,14 +387,12 @@ TEST_F(Origin2DestU, Refusals)
         {"unit direction 3", {}, 2, EUnitDirection(3), EDotSizeMode::_3_Big, 2, ",Origin_Check,", true},
         // A conversion that fails (no dot size) stops the transform.
         {"no dot size", {}, 2, F2B, EDotSizeMode::None, 1, ",Bit1_to_Bit2,", true},
-        {"stripe width without a stripe line", {8, 0, 0, 2, 0}, 2, F2B, EDotSizeMode::_3_Big, 2, ",Stripe_BitCopy,",
-         true},
+        {"stripe without stripe line", {8, 0, 0, 2, 0}, 2, F2B, EDotSizeMode::_3_Big, 2, ",Stripe_BitCopy,", true},
         // Slots that would lie outside the completed band.
         {"right slot past the end", {0, 8, 4, 2, 3}, 2, F2B, EDotSizeMode::_3_Big, 2, ",Stripe_BitCopy,", true},
         {"negative slot", {8, 0, 4, 2, -1}, 2, F2B, EDotSizeMode::_3_Big, 2, ",Stripe_BitCopy,", true},
         // A 1-bit stripe line of 12 pixels holds 16 bits, not the 24 of a 2-bit slot.
-        {"stripe line shorter than the slot", {12, 0, 12, 1, 0}, 1, F2B, EDotSizeMode::_3_Big, 1, ",Stripe_BitCopy,",
-         true},
+        {"short stripe line", {12, 0, 12, 1, 0}, 1, F2B, EDotSizeMode::_3_Big, 1, ",Stripe_BitCopy,", true},
     };
     for (const Row& row : rows)
     {
