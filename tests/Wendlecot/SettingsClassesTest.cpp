@@ -237,7 +237,7 @@ std::vector<SRoundTrip> RoundTrips_Get()
         Record_Case("DPConfig common", &GC_Helper::DPConfig, &CSerialize_DPConfig::CommonData,
                     &CSerialize_DPConfig::CommonData_Set, SDPConfig_Common{6, true, true}),
         Record_Case("DPConfig common 2", &GC_Helper::DPConfig, &CSerialize_DPConfig::CommonData_2,
-                    &CSerialize_DPConfig::CommonData_2_Set, SDPConfig_Common2{2, true, true}),
+                    &CSerialize_DPConfig::CommonData_2_Set, SDPConfig_Common2{2, true, true, 6}),
         Record_Case("DPOption nozzle efficiency", &GC_Helper::DPOption, &CSerialize_DPOption::nozzle_Efficiency,
                     &CSerialize_DPOption::nozzle_Efficiency_Set, efficiency),
         Record_Case("CaliConfig_NozzleAbandon common", &GC_Helper::CaliConfig_NozzleAbandon,
