@@ -11,5 +11,9 @@ Unit2Board_Lo2_Job::~Unit2Board_Lo2_Job()
 
 bool Unit2Board_Lo2_Job::GenerateBandData()
 {
+    if (GenerateBandData_Lo2())
+        return true;
+    KLOG_SCOPE();
+    KLOG(Error) << "failure";
     return false;
 }

@@ -11,5 +11,9 @@ Unit2Board_Lo2_Pattern::~Unit2Board_Lo2_Pattern()
 
 bool Unit2Board_Lo2_Pattern::GenerateBandData()
 {
+    if (GenerateBandData_Lo2())
+        return true;
+    KLOG_SCOPE();
+    KLOG(Error) << "failure";
     return false;
 }

@@ -15,6 +15,7 @@
 #include "PreMap_7610_to_5113_Ve1.h"
 
 class CPrintUnitDataMap_Base;
+class Unit2Board;
 
 class UnitData2BoardData_Base : public CustomThreadBase
 {
@@ -49,13 +50,23 @@ public:
     BandPool* OutputProcessor_Get() { return m_outputProcessor.get(); }
     EDotSizeMode DotSizeMode_Get() const { return m_dotSizeMode; }
 
-    // Writes the data region of `band` into 16-bit slot `slot` of the frames of `board` (frames of
-    // frameWidth slots; `frames` of them). reverse: pairs from the region's end go to the last frames;
-    // orInto: ORed instead of copied. b is the byte count taken from the region. False with "failure"
-    // (nothing written) when the slot lies outside 0..frameWidth - 1, the region is shorter than b or
-    // outside the band, or the frames would not hold the bytes.
-    static bool Interleave_Band(const CBandData& band, int slot, int b, int frameWidth, int frames, bool reverse,
-                                bool orInto, CBandData& board);
+    // One band of an interleaved board band: its 16-bit slot in every frame, and whether it is ORed into
+    // the slot instead of copied.
+    struct SInterleaveBand
+    {
+        const CBandData* band = nullptr;
+        int slot = 0;
+        bool orInto = false;
+    };
+    // Writes the first b bytes of each band's data region (the bytes between the board band's empty
+    // pixels) into its slot of the board band's frames (frameWidth slots of 2 bytes each, `frames` of
+    // them), in list order. Forward: pair i into frame i, an odd last byte into the first byte of frame
+    // b / 2. Reverse: the pair ending 2i bytes before the region's end into frame frames - 1 - i, an odd
+    // first byte into the second byte of frame frames - 1 - b / 2. False with "failure", nothing
+    // written, when a slot lies outside 0..frameWidth - 1, a region is shorter than b bytes or outside
+    // its band, b is negative, or the frames do not fit the board band's valid length.
+    static bool Interleave_Bands(const std::vector<SInterleaveBand>& bands, int64_t b, int frameWidth,
+                                 int64_t frames, bool reverse, CBandData& board);
 
 protected:
     explicit UnitData2BoardData_Base(EDotSizeMode dotSizeMode);
@@ -80,11 +91,16 @@ protected:
     bool OutputBand_Create();
     bool GenerateBandData_MultipleThread();
     bool GenerateBandData_Lo2();
-    // The data region of a band: first byte and byte count between its empty pixels; false when the
-    // counts are negative or do not fit the band.
-    static bool DataRegion_Get(const CBandData& band, int64_t& offset, int64_t& length);
-    // Grows the board band's valid length to `length`, zeroing bytes added past what Create cleared.
+    // The data region of a band between emptyStart lines at its start and emptyEnd lines before the end
+    // of its data: first byte and byte count; false when a count is negative or the region leaves the
+    // band.
+    static bool DataRegion_Get(const CBandData& band, int emptyStart, int emptyEnd, int64_t& offset,
+                               int64_t& length);
+    // Sets the board band's valid length, zeroing every byte added past the old length (so a slot no
+    // band fills never shows an earlier band); false with "failure" beyond int.
     static bool BoardLength_Set(CBandData& board, int64_t length);
+    // The line threads' count from the settings (below 1 counts as 1).
+    static int LineThreadCount_Get();
 
     CPrintUnitDataMap_Base* m_dataMap = nullptr;
     std::unique_ptr<BandPool> m_outputProcessor;
@@ -100,7 +116,10 @@ protected:
 private:
     bool GenerateBandData_Lo2_Origin2End(int b);
     bool GenerateBandData_Lo2_End2Origin(int b);
-    int Lo2_FrameCount() const;
+    // The bands the Lo2 directions place: not marked empty, map id not negative.
+    std::vector<SInterleaveBand> Lo2_Bands_Get() const;
 
-    int m_lo2FrameCount = 0;
+    // The line generation: made at the first band that needs it, ended in Finally.
+    std::unique_ptr<Unit2Board> m_lineGenerator;
+    int64_t m_lo2FrameCount = 0; // frames of the board band in progress
 };
