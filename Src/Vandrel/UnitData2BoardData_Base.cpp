@@ -76,6 +76,12 @@ bool UnitData2BoardData_Base::Prepare()
 void UnitData2BoardData_Base::Finally()
 {
     KLOG_SCOPE();
+    // A run that stopped early still holds a band set and maybe a board band; the pools are alive
+    // while this thread runs, so they go back now rather than be lost with the generator.
+    if (!m_inputBands.empty() && !Run_Input_Release())
+        KLOG(Error) << "failure: input bands";
+    if (m_outputBand != nullptr && m_outputProcessor && m_outputProcessor->empty_push(m_outputBand, kPoolWait_ms))
+        m_outputBand = nullptr;
     if (m_lineGenerator)
     {
         if (!m_lineGenerator->Release())

@@ -36,7 +36,8 @@ public:
     bool OneLoop() override = 0;
     // Makes the data map; false with "failure".
     bool Prepare() override;
-    // Ends the line generation and releases the data map.
+    // Gives a band set and board band still held back to their pools (a run that failed or was
+    // stopped), ends the line generation and releases the data map.
     void Finally() override;
     // Fills m_outputBand from m_unitDataList through the data map on line threads.
     virtual bool GenerateBandData();

@@ -99,9 +99,10 @@ inline bool AllZero(const uint8_t* p, int64_t n)
 
 // The plain mapping of a band set on this thread: each band's map id from the settings, the board as
 // wide as the map makes the first band, lines of the first mappable band.
-inline std::unique_ptr<CBandData> Board_Expected(const std::vector<const CBandData*>& units, int boardHeight)
+inline std::unique_ptr<CBandData> Board_Expected(const std::vector<const CBandData*>& units, int boardHeight,
+                                                 const maptest::SWords& words = kByUnit)
 {
-    maptest::SMap map(kByUnit);
+    maptest::SMap map(words);
     auto board = std::make_unique<CBandData>();
     EXPECT_TRUE(board->Create(map->SrcPixelCount_2_BoardBitCount(units.front()->Width()), boardHeight, 1, 1));
     std::vector<const CBandData*> mappable;
@@ -169,11 +170,11 @@ struct SProducer
         if (thread.joinable())
             thread.join();
     }
-    // Every band is back in the empty list, once: the full list is empty and the empty list holds
-    // each of the pool's bands exactly once.
+    // Every band of the pool is listed again, once: none is held or lost. Bands the generator never
+    // took wait in the full list.
     bool AllBack()
     {
-        if (pool->full_element_count() != 0 || pool->empty_element_count() != pool->element_count())
+        if (pool->full_element_count() + pool->empty_element_count() != pool->element_count())
             return false;
         std::set<CBandData*> seen;
         std::vector<CBandData*> held;
