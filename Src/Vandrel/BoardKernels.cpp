@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <vector>
 
 #if defined(__x86_64__) || defined(__i386__)
 #define VANDREL_X86 1
@@ -10,8 +11,8 @@
 namespace BoardKernels_Avx2
 {
 int64_t OrWords(uint8_t* dst, const uint8_t* src, int64_t bytes);
-bool Frames_Interleave_Tile(uint8_t* frames, int64_t tileFrame, const BoardKernels::SSlotLane* lanes,
-                            int64_t laneCount);
+void Frames_Interleave_Tiles(uint8_t* frames, int64_t frameFirst, int64_t tileCount,
+                             const BoardKernels::SSlotLane* const* active, int64_t activeCount);
 } // namespace BoardKernels_Avx2
 #endif
 
@@ -122,21 +123,34 @@ void Frames_Interleave(uint8_t* frames, int64_t frameSlots, int64_t frameCount, 
         return;
     const int64_t frameBytes = 2 * frameSlots;
 #if defined(VANDREL_X86)
-    // Frames of eight slots: tiles of 16 frames as one 16-bit transpose, where the lanes allow it.
+    // Frames of eight slots: 16 frames at a time as one 16-bit transpose. The lanes' ends cut the
+    // frames into spans in which the same lanes are at work; the frames of a span that do not fill a
+    // whole tile go pair by pair.
     constexpr int64_t kTile = 16;
     if (frameSlots == 8 && Avx2_Has())
     {
-        int64_t t = 0;
-        while (t < frameCount)
+        std::vector<int64_t> cuts = {0, frameCount};
+        for (int64_t l = 0; l < laneCount; ++l)
+            for (int64_t cut : {lanes[l].FirstFrame, lanes[l].FirstFrame + lanes[l].PairCount})
+                if (cut > 0 && cut < frameCount)
+                    cuts.push_back(cut);
+        std::sort(cuts.begin(), cuts.end());
+        cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
+        std::vector<const SSlotLane*> active;
+        for (size_t c = 0; c + 1 < cuts.size(); ++c)
         {
-            if (t + kTile <= frameCount && BoardKernels_Avx2::Frames_Interleave_Tile(frames, t, lanes, laneCount))
-            {
-                t += kTile;
-                continue;
-            }
-            const int64_t end = std::min(t + kTile, frameCount);
-            Block_Write(frames, frameBytes, lanes, laneCount, t, end);
-            t = end;
+            const int64_t first = cuts[c], end = cuts[c + 1];
+            active.clear();
+            for (int64_t l = 0; l < laneCount; ++l)
+                if (lanes[l].PairCount > 0 && lanes[l].FirstFrame <= first &&
+                    first < lanes[l].FirstFrame + lanes[l].PairCount)
+                    active.push_back(&lanes[l]);
+            const int64_t tiles = (end - first) / kTile;
+            if (!active.empty() && tiles > 0)
+                BoardKernels_Avx2::Frames_Interleave_Tiles(frames, first, tiles, active.data(),
+                                                           static_cast<int64_t>(active.size()));
+            if (first + tiles * kTile < end)
+                Block_Write(frames, frameBytes, lanes, laneCount, first + tiles * kTile, end);
         }
         return;
     }

@@ -30,7 +30,7 @@ int64_t OrWords(uint8_t* dst, const uint8_t* src, int64_t bytes)
 namespace
 {
 // Transposes 16-bit words in each 128-bit half: word j of row r goes to word r of row j.
-inline void Transpose8x8(__m256i r[8])
+[[gnu::always_inline]] inline void Transpose8x8(__m256i r[8])
 {
     __m256i a[8], b[8];
     for (int k = 0; k < 4; ++k)
@@ -53,58 +53,73 @@ inline void Transpose8x8(__m256i r[8])
 }
 } // namespace
 
-// One tile of 16 frames of eight slots (256 bytes from frame tileFrame): false, with nothing written,
-// when a lane reaches only part of the tile (the caller writes that tile pair by pair).
-bool Frames_Interleave_Tile(uint8_t* frames, int64_t tileFrame, const BoardKernels::SSlotLane* lanes, int64_t laneCount)
+// Tiles of 16 frames of eight slots from frame frameFirst on, tileCount of them; every lane of
+// `active` (in lane order) covers all their frames.
+void Frames_Interleave_Tiles(uint8_t* frames, int64_t frameFirst, int64_t tileCount,
+                             const BoardKernels::SSlotLane* const* active, int64_t activeCount)
 {
-    constexpr int64_t kTile = 16;
+    constexpr int64_t kTileBytes = 256;
     constexpr int64_t kFrameBytes = 16;
-    // Row s holds slot s of the 16 frames: frames 0-7 in the low half, 8-15 in the high half.
-    __m256i rows[8];
-    bool written[8] = {};
-    int copied = 0;
-    for (int64_t l = 0; l < laneCount; ++l)
+    bool copied[8] = {};
+    int copies = 0;
+    bool anyOr = false;
+    for (int64_t l = 0; l < activeCount; ++l)
     {
-        const BoardKernels::SSlotLane& lane = lanes[l];
-        const int64_t first = tileFrame - lane.FirstFrame;
-        if (first + kTile <= 0 || first >= lane.PairCount)
-            continue;
-        if (first < 0 || first + kTile > lane.PairCount)
-            return false;
-        if (!lane.Or && !written[lane.Slot])
+        anyOr = anyOr || active[l]->Or;
+        if (!active[l]->Or && !copied[active[l]->Slot])
         {
-            written[lane.Slot] = true;
-            ++copied;
+            copied[active[l]->Slot] = true;
+            ++copies;
         }
     }
-    uint8_t* tile = frames + tileFrame * kFrameBytes;
-    if (copied < 8)
+    uint8_t* tile = frames + frameFirst * kFrameBytes;
+    if (copies == 8 && !anyOr && activeCount == 8)
     {
-        // Some slot keeps (or ORs into) its old content: turn the frames into rows first.
-        for (int r = 0; r < 8; ++r)
-            rows[r] = _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(tile + (r + 8) * kFrameBytes),
-                                          reinterpret_cast<const __m128i*>(tile + r * kFrameBytes));
+        // The common case: every slot copied once; rows straight from the lanes, all in registers.
+        const uint8_t* src[8];
+        for (int64_t l = 0; l < 8; ++l)
+            src[active[l]->Slot] = active[l]->Source + 2 * (frameFirst - active[l]->FirstFrame);
+        for (int64_t t = 0; t < tileCount; ++t, tile += kTileBytes)
+        {
+            __m256i rows[8];
+            for (int r = 0; r < 8; ++r)
+                rows[r] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src[r] + 32 * t));
+            Transpose8x8(rows);
+            for (int r = 0; r < 8; ++r)
+                _mm256_storeu2_m128i(reinterpret_cast<__m128i*>(tile + (r + 8) * kFrameBytes),
+                                     reinterpret_cast<__m128i*>(tile + r * kFrameBytes), rows[r]);
+        }
+        return;
+    }
+    for (int64_t t = 0; t < tileCount; ++t, tile += kTileBytes)
+    {
+        // Row s holds slot s of the 16 frames: frames 0-7 in the low half, 8-15 in the high half.
+        __m256i rows[8];
+        if (copies < 8)
+        {
+            // Some slot keeps (or ORs into) its old content: turn the frames into rows first.
+            for (int r = 0; r < 8; ++r)
+                rows[r] = _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(tile + (r + 8) * kFrameBytes),
+                                              reinterpret_cast<const __m128i*>(tile + r * kFrameBytes));
+            Transpose8x8(rows);
+        }
+        else
+        {
+            // Every slot is copied over; an OR before its slot's copy is overwritten by it.
+            for (__m256i& row : rows)
+                row = _mm256_setzero_si256();
+        }
+        for (int64_t l = 0; l < activeCount; ++l)
+        {
+            const BoardKernels::SSlotLane& lane = *active[l];
+            const __m256i v = _mm256_loadu_si256(
+                reinterpret_cast<const __m256i*>(lane.Source + 2 * (frameFirst - lane.FirstFrame) + 32 * t));
+            rows[lane.Slot] = lane.Or ? _mm256_or_si256(rows[lane.Slot], v) : v;
+        }
         Transpose8x8(rows);
+        for (int r = 0; r < 8; ++r)
+            _mm256_storeu2_m128i(reinterpret_cast<__m128i*>(tile + (r + 8) * kFrameBytes),
+                                 reinterpret_cast<__m128i*>(tile + r * kFrameBytes), rows[r]);
     }
-    else
-    {
-        // Every slot is copied over; an OR lane before its slot's copy is overwritten by it.
-        for (__m256i& row : rows)
-            row = _mm256_setzero_si256();
-    }
-    for (int64_t l = 0; l < laneCount; ++l)
-    {
-        const BoardKernels::SSlotLane& lane = lanes[l];
-        const int64_t first = tileFrame - lane.FirstFrame;
-        if (first < 0 || first >= lane.PairCount)
-            continue;
-        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lane.Source + 2 * first));
-        rows[lane.Slot] = lane.Or ? _mm256_or_si256(rows[lane.Slot], v) : v;
-    }
-    Transpose8x8(rows);
-    for (int r = 0; r < 8; ++r)
-        _mm256_storeu2_m128i(reinterpret_cast<__m128i*>(tile + (r + 8) * kFrameBytes),
-                             reinterpret_cast<__m128i*>(tile + r * kFrameBytes), rows[r]);
-    return true;
 }
 } // namespace BoardKernels_Avx2
