@@ -80,10 +80,12 @@ inline std::unique_ptr<CBandData> Unit_Make(int width, int height, int unitId, u
     return band;
 }
 
+// Geometry, attributes and the valid bytes (an interleaved board band's length is its own).
 inline std::unique_ptr<CBandData> Copy(const CBandData& band)
 {
     auto copy = std::make_unique<CBandData>();
     copy->clone_from(band);
+    copy->buffer(band.m_buffer, band.m_validLen);
     return copy;
 }
 
