@@ -169,6 +169,34 @@ TEST(LineGeneration, EveryThreadCountGivesTheOneThreadMappingByteForByte)
     }
 }
 
+// The line threads start once for the run, not once per board band, and end with Release.
+TEST(LineGeneration, LineThreadsStartOnceForManyBands)
+{
+    maptest::SMap map(kByUnit);
+    ASSERT_NE(map.map, nullptr);
+    const std::string mark = Log_Mark();
+    {
+        Unit2Board generation;
+        ASSERT_TRUE(generation.Create(3, *map.map));
+        for (unsigned band = 0; band < 5; ++band)
+        {
+            SUnitSet units = Units_Make(24, 400, band);
+            auto board = Board_Make(*map.map, 24, 400);
+            ASSERT_TRUE(generation.GenerateBandData(units.list, *board));
+        }
+        EXPECT_TRUE(generation.Release());
+    }
+    const std::string log = Log_After(mark, "Info");
+    auto count = [&log](const std::string& text) {
+        int n = 0;
+        for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(count("thread Unit2Board_Line started"), 3);
+    EXPECT_EQ(count("thread Unit2Board_Line ended"), 3);
+}
+
 TEST(LineGeneration, NoMappableBandLeavesTheBoardBandBlank)
 {
     maptest::SMap map(kByUnit);
