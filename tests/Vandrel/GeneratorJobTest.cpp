@@ -127,6 +127,9 @@ TEST_F(GeneratorTest, JobInputEndsAndBandSets)
             first->Start();
             r.producers[1]->Start([first](size_t i) {
                 EXPECT_TRUE(Eventually([&] { return first->pushed - first->pool->full_element_count() > int(i); }));
+                // Long enough for the generator to ask this pool in vain a few times; the result
+                // does not depend on it.
+                CTiberonClock::Sleep_ms(300);
             });
         });
         EXPECT_TRUE(run.out.complete);
@@ -403,6 +406,61 @@ TEST_F(GeneratorTest, JobRefusals)
         EXPECT_NE(run.log.find(row.named), std::string::npos) << run.log;
         EXPECT_TRUE(run.allBack);
         EXPECT_EQ(run.generator->OutputProcessor_Get()->empty_element_count(), 3);
+    }
+}
+} // namespace
+
+namespace
+{
+TEST_F(GeneratorTest, JobWithoutADataMapEndsBeforeItsLoop)
+{
+    maptest::Words_Set({0, kUnits, 1, 0}); // no procedure kind, no map
+    SJobRun run;
+    Job_Run(run, Streams_Make({0, 1}, 2, 16, 4), {});
+    EXPECT_FALSE(run.out.complete);
+    EXPECT_TRUE(run.out.bands.empty());
+    EXPECT_NE(run.log.find("failure: no data map"), std::string::npos);
+    EXPECT_TRUE(run.allBack);
+}
+
+// The owner stops and deletes a generator that waits for a stream: it ends at once, and the band it
+// holds of the other stream goes back to its pool.
+TEST_F(GeneratorTest, JobStoppedByItsOwnerGivesItsBandsBack)
+{
+    std::vector<Stream> streams = Streams_Make({2, 3}, 3, 16, 5);
+    std::atomic<bool> release{false};
+    SJobRun run;
+    UnitData2BoardData_Job::SInParam param;
+    for (Stream& stream : streams)
+    {
+        auto producer = std::make_unique<SProducer>(2);
+        producer->bands = std::move(stream);
+        param.inputProcessor_list.push_back(producer->pool.get());
+        run.producers.push_back(std::move(producer));
+    }
+    run.producers[0]->Start();
+    // The second stream delivers its first band, then waits for the test.
+    run.producers[1]->Start([&](size_t i) {
+        if (i > 0)
+            EXPECT_TRUE(Eventually([&] { return release.load(); }));
+    });
+    auto generator = std::make_unique<Unit2Board_Normal_Job>(EDotSizeMode::_3_Big);
+    ASSERT_TRUE(generator->Create(param));
+    auto* output = generator->OutputProcessor_Get();
+    CBandData* board = nullptr;
+    ASSERT_TRUE(Eventually([&] { return output->full_pop(board, 0); }));
+    EXPECT_EQ(board->Index(), 0);
+    ASSERT_TRUE(output->empty_push(board, 0));
+    // Band 1 of the first stream is held while the second stream is asked in vain.
+    SProducer& first = *run.producers[0];
+    ASSERT_TRUE(Eventually([&] { return first.pushed - first.pool->full_element_count() - 1 >= 1; }));
+    generator.reset();
+    release = true;
+    for (auto& producer : run.producers)
+    {
+        producer->pool->complete_flag_set();
+        producer->Join();
+        EXPECT_TRUE(producer->AllBack());
     }
 }
 } // namespace

@@ -276,9 +276,11 @@ struct SLoJobRun
     SDrained out;
     std::string log;
 };
-void LoJob_Run(SLoJobRun& run, UnitData2BoardData_Job& generator, std::vector<std::unique_ptr<CBandData>> bands)
+void LoJob_Run(SLoJobRun& run, UnitData2BoardData_Job& generator, std::vector<std::unique_ptr<CBandData>> bands,
+               bool jumpWhiteX = false)
 {
     UnitData2BoardData_Job::SInParam param;
+    param.jumpWhite_X = jumpWhiteX;
     for (auto& band : bands)
     {
         auto producer = std::make_unique<SProducer>(1);
@@ -342,6 +344,8 @@ TEST_F(GeneratorTest, LoJobRefusals)
         {"Lo3: unit id beyond the frame", true, kF, 0, 0, "failure: slot 8 outside 0..7"},
         {"Lo2: map id beyond the frame", false, 1, kF + 3, 0, "failure: slot 11 outside 0..7"},
         {"Lo2: negative empty pixels", false, 1, 2, -2, "failure: unit 1: region"},
+        {"Lo2: more empty lines than lines", false, 1, 2, 7, "failure: fire count -1"},
+        {"Lo3: more empty lines than lines", true, 1, 2, 7, "failure: fire count -1"},
     };
     for (const SRow& row : rows)
     {
@@ -349,7 +353,8 @@ TEST_F(GeneratorTest, LoJobRefusals)
         maptest::Words_Set(row.lo3 ? kLo3 : kLo2);
         MapIds_Set({{row.unitId, row.mapId}});
         auto band = Unit_Make(8, 6, row.unitId, 5);
-        // Without jump-white X the board band's empty pixels are 0: the pattern generator copies them.
+        // The board band takes the empty pixels of the first band (pattern) or, with jump-white X, the
+        // smallest of the input bands' (job).
         band->emptyPixel_start(row.emptyStart);
         std::unique_ptr<UnitData2BoardData_Base> generator;
         SDrained out;
@@ -360,7 +365,7 @@ TEST_F(GeneratorTest, LoJobRefusals)
             auto job = std::make_unique<Unit2Board_Lo3_Job>(EDotSizeMode::_3_Big);
             std::vector<std::unique_ptr<CBandData>> bands;
             bands.push_back(std::move(band));
-            LoJob_Run(run, *job, std::move(bands));
+            LoJob_Run(run, *job, std::move(bands), true);
             out = std::move(run.out);
             log = run.log;
         }
