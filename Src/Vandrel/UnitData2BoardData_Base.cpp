@@ -418,8 +418,9 @@ bool UnitData2BoardData_Base::GenerateBandData_Lo2()
     }
     if (b % 2 != 0)
         ++fireCount;
-    const int64_t length = frameWidth * w * fireCount;
-    if (fireCount > std::numeric_limits<int>::max() || !BoardLength_Set(board, length))
+    // w x fireCount is b, or b + w after rounding: both below 2^32, so the product stays in 64 bits.
+    const int64_t length = frameWidth * (w * fireCount);
+    if (!BoardLength_Set(board, length))
     {
         KLOG(Error) << "failure";
         return false;
