@@ -344,6 +344,8 @@ bool UnitData2BoardData_Base::Interleave_Bands(const std::vector<SInterleaveBand
     }
     std::vector<BoardKernels::SSlotLane> lanes;
     lanes.reserve(bands.size());
+    std::vector<const uint8_t*> oddBytes; // the byte each band gives an odd b
+    oddBytes.reserve(bands.size());
     for (const SInterleaveBand& item : bands)
     {
         int64_t offset = 0;
@@ -362,8 +364,12 @@ bool UnitData2BoardData_Base::Interleave_Bands(const std::vector<SInterleaveBand
             return false;
         }
         BoardKernels::SSlotLane lane;
-        // Forward reads the region's first pairs; reverse its pairs after an odd first byte.
-        lane.Source = item.band->m_buffer + offset + (reverse && odd ? 1 : 0);
+        // Forward takes the region's first pairs and, for an odd b, its last byte; reverse takes the pairs
+        // that end at the region's end and, for an odd b, its first byte. A region of exactly b bytes
+        // gives every byte once either way.
+        const uint8_t* region = item.band->m_buffer + offset;
+        lane.Source = reverse ? region + length - 2 * pairs : region;
+        oddBytes.push_back(reverse ? region : region + length - 1);
         lane.Slot = item.slot;
         lane.FirstFrame = reverse ? frames - pairs : 0;
         lane.PairCount = pairs;
@@ -374,12 +380,12 @@ bool UnitData2BoardData_Base::Interleave_Bands(const std::vector<SInterleaveBand
         BoardKernels::Frames_Interleave(board.m_buffer, frameWidth, frames, lanes.data(), int64_t(lanes.size()));
     if (!odd)
         return true;
-    // The odd byte: forward the region's last of b bytes into the first byte of frame `pairs`; reverse
-    // its first byte into the second byte of the frame before the pairs.
+    // The odd byte goes into the first byte of frame `pairs` (forward) or the second byte of the frame
+    // before the pairs (reverse).
     const int64_t frame = reverse ? frames - 1 - pairs : pairs;
     for (size_t i = 0; i < bands.size(); ++i)
     {
-        const uint8_t* source = lanes[i].Source + (reverse ? -1 : 2 * pairs);
+        const uint8_t* source = oddBytes[i];
         uint8_t& target = board.m_buffer[(frame * frameWidth + bands[i].slot) * 2 + (reverse ? 1 : 0)];
         target = bands[i].orInto ? uint8_t(target | *source) : *source;
     }

@@ -59,12 +59,13 @@ public:
         int slot = 0;
         bool orInto = false;
     };
-    // Writes the first b bytes of each band's data region (the bytes between the board band's empty
-    // pixels) into its slot of the board band's frames (frameWidth slots of 2 bytes each, `frames` of
-    // them), in list order. Forward: pair i into frame i, an odd last byte into the first byte of frame
-    // b / 2. Reverse: the pair ending 2i bytes before the end of those b bytes into frame frames - 1 - i,
-    // an odd first byte into the second byte of frame frames - 1 - b / 2. A region longer than b bytes
-    // (a band taller than the first) is read over its first b bytes. False with "failure", nothing
+    // Writes b bytes of each band's data region (the bytes between the board band's empty pixels) into
+    // its slot of the board band's frames (frameWidth slots of 2 bytes each, `frames` of them), in list
+    // order. Forward: the region's pair i into frame i, for an odd b the region's last byte into the
+    // first byte of frame b / 2. Reverse: the pair ending 2i bytes before the region's end into frame
+    // frames - 1 - i, for an odd b the region's first byte into the second byte of frame
+    // frames - 1 - b / 2. (A region longer than b bytes, a band taller than the first, is read so from
+    // both its ends.) False with "failure", nothing
     // written, when a slot lies outside 0..frameWidth - 1, a region is shorter than b bytes or outside
     // its band, b is negative, or the frames do not fit the board band's valid length.
     static bool Interleave_Bands(const std::vector<SInterleaveBand>& bands, int64_t b, int frameWidth,

@@ -21,12 +21,13 @@ struct Probe : UnitData2BoardData_Base
 
 // The layout as the procedure tells it, one band after the other, byte by byte.
 void Reference(const std::vector<Item>& items, int64_t b, int F, int64_t frames, bool reverse, std::vector<uint8_t>& out,
-               int emptyStart)
+               int emptyStart, int emptyEnd)
 {
     const int64_t n = b / 2;
     for (const Item& item : items)
     {
         const uint8_t* region = item.band->m_buffer + int64_t(emptyStart) * item.band->BytesPerLine();
+        const int64_t length = int64_t(item.band->Height() - emptyStart - emptyEnd) * item.band->BytesPerLine();
         auto put = [&](int64_t frame, int k, uint8_t value) {
             uint8_t& target = out[size_t((frame * F + item.slot) * 2 + k)];
             target = item.orInto ? uint8_t(target | value) : value;
@@ -40,14 +41,14 @@ void Reference(const std::vector<Item>& items, int64_t b, int F, int64_t frames,
             }
             else
             {
-                put(frames - 1 - i, 0, region[b - 2 * i - 2]);
-                put(frames - 1 - i, 1, region[b - 2 * i - 1]);
+                put(frames - 1 - i, 0, region[length - 2 * i - 2]);
+                put(frames - 1 - i, 1, region[length - 2 * i - 1]);
             }
         }
         if (b % 2 != 0)
         {
             if (!reverse)
-                put(n, 0, region[b - 1]);
+                put(n, 0, region[length - 1]);
             else
                 put(frames - 1 - n, 1, region[0]);
         }
@@ -83,7 +84,8 @@ TEST(Interleave, RandomBandsMatchTheByteByByteReference)
             for (int u = 0; u < count; ++u)
             {
                 auto band = std::make_unique<CBandData>();
-                // Some bands are taller than the region needs; their extra bytes are not read.
+                // Some bands are taller than the first: forward reads their region's first pairs and last
+                // byte, reverse the pairs that end at the region's end and its first byte.
                 const int height = emptyStart + lines + emptyEnd + int(random() % 2);
                 ASSERT_TRUE(band->Create(bytesPerLine * 8, height, 1, 1));
                 Fill(band->m_buffer, band->m_validLen, random);
@@ -97,7 +99,7 @@ TEST(Interleave, RandomBandsMatchTheByteByByteReference)
             board.emptyPixel_start(emptyStart);
             board.emptyPixel_end(emptyEnd);
             std::vector<uint8_t> expected(board.m_buffer, board.m_buffer + board.m_validLen);
-            Reference(items, b, F, frames, reverse, expected, emptyStart);
+            Reference(items, b, F, frames, reverse, expected, emptyStart, emptyEnd);
             ASSERT_TRUE(UnitData2BoardData_Base::Interleave_Bands(items, b, F, frames, reverse, board))
                 << "round " << round;
             ASSERT_TRUE(std::equal(expected.begin(), expected.end(), board.m_buffer))
