@@ -31,6 +31,11 @@ float CSerialize_AxisPrint::YOrigin_Actual_mm()
     return GC_Helper::AxisParam().AxisCommon_y().Origin_mm;
 }
 
+float GC_Helper::CartHeight_mm_Get()
+{
+    return AxisPrint().AxisPrint_y().CartHeight_mm;
+}
+
 float CSerialize_AxisPrint::ReadyDoubleYPosition_Get(int jobIndex) const
 {
     if (m_y.DoubleY_ReadyPos_mm.empty())
@@ -51,6 +56,12 @@ bool CSerialize_AxisPrint::Root_Write(pt::ptree& root) const
     y.put("OriginReverse_mm", m_y.OriginReverse_mm);
     y.put("ReverseDirOffset_mm", m_y.ReverseDirOffset_mm);
     y.put("DoubleY", m_y.DoubleY);
+    y.put("PositionMode", m_y.PositionMode);
+    y.put("FirstPos_Origin_Enable", m_y.FirstPos_Origin_Enable);
+    y.put("FirstPos_Origin_Print", m_y.FirstPos_Origin_Print);
+    y.put("PositiveDirOffset_mm", m_y.PositiveDirOffset_mm);
+    y.put("AddCartHeight", m_y.AddCartHeight);
+    y.put("CartHeight_mm", m_y.CartHeight_mm);
     pt::ptree& ready = y.add("DoubleY_ReadyPos_mm", "");
     for (const float position : m_y.DoubleY_ReadyPos_mm)
         ready.add("Value", position);
@@ -82,6 +93,12 @@ bool CSerialize_AxisPrint::Root_Read(const pt::ptree& root)
         BoostXmlValue::Get_Optional(*y, "OriginReverse_mm", m_y.OriginReverse_mm);
         BoostXmlValue::Get_Optional(*y, "ReverseDirOffset_mm", m_y.ReverseDirOffset_mm);
         BoostXmlValue::Get_Optional(*y, "DoubleY", m_y.DoubleY);
+        BoostXmlValue::Get_Optional(*y, "PositionMode", m_y.PositionMode);
+        BoostXmlValue::Get_Optional(*y, "FirstPos_Origin_Enable", m_y.FirstPos_Origin_Enable);
+        BoostXmlValue::Get_Optional(*y, "FirstPos_Origin_Print", m_y.FirstPos_Origin_Print);
+        BoostXmlValue::Get_Optional(*y, "PositiveDirOffset_mm", m_y.PositiveDirOffset_mm);
+        BoostXmlValue::Get_Optional(*y, "AddCartHeight", m_y.AddCartHeight);
+        BoostXmlValue::Get_Optional(*y, "CartHeight_mm", m_y.CartHeight_mm);
         if (const auto ready = y->get_child_optional("DoubleY_ReadyPos_mm"))
         {
             m_y.DoubleY_ReadyPos_mm.clear();

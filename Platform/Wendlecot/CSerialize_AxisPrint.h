@@ -26,6 +26,15 @@ struct SAxisPrint_Y
     float ReverseDirOffset_mm = 0.0f;  // added to the origin of colour groups printing in negative Y
     bool DoubleY = false;
     std::vector<float> DoubleY_ReadyPos_mm; // by job index, repeated; empty: 0
+    // Where Y goes before the first band of a board-band stream: with both origin switches on, to the
+    // origin plus PositiveDirOffset_mm (and the cart height with AddCartHeight); PositionMode 1 sends
+    // it as a target position, any other mode as a distance from where Y stands.
+    int32_t PositionMode = 0;
+    bool FirstPos_Origin_Enable = false;
+    bool FirstPos_Origin_Print = false;
+    float PositiveDirOffset_mm = 0.0f;
+    bool AddCartHeight = false;
+    float CartHeight_mm = 0.0f;
     bool operator==(const SAxisPrint_Y&) const = default;
 };
 
@@ -59,6 +68,8 @@ public:
     float YOrigin_Reverse_Actual_mm() const { return m_y.OriginReverse_mm; }
     // The double-Y ready position of a job index (the list repeats; a negative index counts as 0).
     float ReadyDoubleYPosition_Get(int jobIndex) const;
+    // Whether double-Y ready positions are configured at all.
+    bool PrepareParam_DoubleYPosition() const { return !m_y.DoubleY_ReadyPos_mm.empty(); }
 
 protected:
     std::wstring XmlFileName() const override { return L"AxisPrint.xml"; }

@@ -24,6 +24,8 @@ struct SDPConfig_Common2
     bool PrintDataCache = false;
     // Colour groups with white: after each pass a band for the opposite scan direction.
     bool EnableNegativeDirBand = false;
+    // Line threads that map the lines of a board band (below 1 counts as 1).
+    int32_t LineThreadCount = 1;
     bool operator==(const SDPConfig_Common2&) const = default;
 };
 

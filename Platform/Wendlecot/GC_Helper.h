@@ -72,6 +72,7 @@ enum class EPwcCleanType : int32_t;
 class CSerialize_PrinterProperty;
 class CSerialize_DPDetail;
 class Serialize_LocalUnit;
+class Serialize_MapId;
 // ---- end of settings classes ----
 
 class GC_Helper
@@ -156,6 +157,8 @@ public:
     // A copy of the colour group the calibration patterns print with; false when the key is unknown.
     static bool Pattern_ColorGroupInfo(CColorGroupInfo& group);
     static CSerialize_AxisPrint& AxisPrint();
+    // The carriage height a first Y position may add (the print settings of the Y axis).
+    static float CartHeight_mm_Get();
     // Whether a cart unit of the group's items has the colour code.
     static bool ColorGroup_Contain_Color(const CColorGroupInfo& group, EColorCode code);
     // A colour's share of the group's resolution split: its entry of the group's SplitIndex_list, or,
@@ -178,5 +181,6 @@ public:
     static void Is_Emulate_Debug_Set(bool emulate);
     static CSerialize_DPDetail& DPDetail();
     static Serialize_LocalUnit& LocalUnit();
+    static Serialize_MapId& MapId();
     // ---- end of accessors ----
 };

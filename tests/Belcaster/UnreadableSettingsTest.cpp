@@ -51,6 +51,7 @@
 #include "CSerialize_UnitConvert.h"
 #include "Fendrake.h"
 #include "Serialize_LocalUnit.h"
+#include "Serialize_MapId.h"
 #include "Pemberlin.h"
 #include "Serialize_CaliDescription.h"
 #include "Serialize_JobInformation.h"
@@ -264,6 +265,12 @@ std::vector<SUnreadableCase> Cases_Get()
          "<LocalUnit_list><SLocalUnitInfo><unitId>1</unitId><boardIndex>B</boardIndex></SLocalUnitInfo>"
          "</LocalUnit_list>",
          "boardIndex", Store(&GC_Helper::LocalUnit)},
+        {"MapId pre-map", "MapId.xml", "<MapId><CommonInfo><PreMap>on</PreMap></CommonInfo></MapId>", "PreMap",
+         Store(&GC_Helper::MapId)},
+        {"MapId unit twice", "MapId.xml",
+         "<MapId><UnitId_vs_MapId_list><Item><UnitId>4</UnitId><MapId>0</MapId></Item>"
+         "<Item><UnitId>4</UnitId><MapId>1</MapId></Item></UnitId_vs_MapId_list></MapId>",
+         nullptr, Store(&GC_Helper::MapId)},
         {"DPOption nozzle efficiency shut-down unit", "DPOption.xml",
          "<DPOption><NozzleEfficiency><Entry ColorCode=\"49\"><Fraction><numerator>1</numerator>"
          "<denominator>2</denominator><UnitId_shutdown><Item>u3</Item></UnitId_shutdown></Fraction></Entry>"

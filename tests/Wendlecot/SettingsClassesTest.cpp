@@ -20,6 +20,7 @@
 #include "CSerialize_DPDetail.h"
 #include "CSerialize_DPOption.h"
 #include "Serialize_LocalUnit.h"
+#include "Serialize_MapId.h"
 #include "CSerialize_Feather.h"
 #include "CSerialize_PrintSpeed.h"
 #include "CSerialize_CaliConfig_LineLocation.h"
@@ -236,7 +237,7 @@ std::vector<SRoundTrip> RoundTrips_Get()
         Record_Case("DPConfig common", &GC_Helper::DPConfig, &CSerialize_DPConfig::CommonData,
                     &CSerialize_DPConfig::CommonData_Set, SDPConfig_Common{6, true, true}),
         Record_Case("DPConfig common 2", &GC_Helper::DPConfig, &CSerialize_DPConfig::CommonData_2,
-                    &CSerialize_DPConfig::CommonData_2_Set, SDPConfig_Common2{2, true, true}),
+                    &CSerialize_DPConfig::CommonData_2_Set, SDPConfig_Common2{2, true, true, 6}),
         Record_Case("DPOption nozzle efficiency", &GC_Helper::DPOption, &CSerialize_DPOption::nozzle_Efficiency,
                     &CSerialize_DPOption::nozzle_Efficiency_Set, efficiency),
         Record_Case("CaliConfig_NozzleAbandon common", &GC_Helper::CaliConfig_NozzleAbandon,
@@ -248,6 +249,11 @@ std::vector<SRoundTrip> RoundTrips_Get()
                     std::vector<SHeadOverlapInkPercent>{{3, 30, 70}, {4, 0, 100}}),
         Record_Case("LocalUnit", &GC_Helper::LocalUnit, &Serialize_LocalUnit::ItemInfo_list,
                     &Serialize_LocalUnit::ItemInfo_list_Set, std::vector<SLocalUnitInfo>{{3, 1, 2}, {9, 0, 5}}),
+        Record_Case("MapId common", &GC_Helper::MapId, &Serialize_MapId::CommonInfo, &Serialize_MapId::CommonInfo_Set,
+                    SMapId_CommonInfo{6, 1}),
+        Record_Case("MapId table", &GC_Helper::MapId, &Serialize_MapId::vecUnitId_vs_MapId,
+                    &Serialize_MapId::vecUnitId_vs_MapId_Set,
+                    std::vector<Serialize_MapId::UnitId_vs_MapId>{{7, 2}, {3, -1}, {0, 5}}),
         Record_Case("DPConfig step mode", &GC_Helper::DPConfig, &CSerialize_DPConfig::StepModeParam,
                     &CSerialize_DPConfig::StepModeParam_Set, SStepModeParam{3, -7}),
         {"DPConfig duplicate", [] { return GC_Helper::DPConfig().DuplicateParam_Set({false, 3, 9}, true); },
@@ -276,7 +282,7 @@ std::vector<SRoundTrip> RoundTrips_Get()
         Record_Case("AxisPrint x", &GC_Helper::AxisPrint, &CSerialize_AxisPrint::AxisPrint_x,
                     &CSerialize_AxisPrint::AxisPrint_x_Set, SAxisPrint_X{true, 1.5f, -2.75f}),
         Record_Case("AxisPrint y", &GC_Helper::AxisPrint, &CSerialize_AxisPrint::AxisPrint_y,
-                    &CSerialize_AxisPrint::AxisPrint_y_Set, SAxisPrint_Y{true, 1.5f, 9.0f, -0.5f, true, {10.0f, 20.5f}}),
+                    &CSerialize_AxisPrint::AxisPrint_y_Set, SAxisPrint_Y{true, 1.5f, 9.0f, -0.5f, true, {10.0f, 20.5f}, 1, true, true, 2.25f, true, 30.5f}),
         Record_Case("AxisPrint step motors", &GC_Helper::AxisPrint, &CSerialize_AxisPrint::StepMotorInfo_list,
                     &CSerialize_AxisPrint::StepMotorInfo_list_Set,
                     std::vector<SStepMotorInfo>{{6, 2, SSensorParam_Key(EBoardType(3), 1, 12)}}),

@@ -1,0 +1,89 @@
+#pragma once
+// The line generation of board bands: the lines of a board band are cut into ranges of
+// min(100, lines / threads) lines (at least 1) that a set of line threads take from a pool of 20 ranges.
+// One object serves a whole generator run: Create starts the line threads once, GenerateBandData deals
+// one board band's ranges on the caller's thread and returns when every range is mapped, Release (or the
+// destructor) ends and joins the line threads. The output equals a plain one-thread mapping.
+//
+// A band fails ("failure", false) when a line thread fails (a map's refusal included) or when every
+// line thread has ended with ranges left; the dealer never waits for ranges nobody takes.
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "Unit2Board_Line.h"
+
+class CBandData;
+class CPrintUnitDataMap_Base;
+
+class Unit2Board
+{
+public:
+    using SItemParam = Unit2Board_Line::SItemParam;
+    static constexpr int kRangeCount = 20;
+    static constexpr int kMaxLinesPerItem = 100;
+
+    Unit2Board();
+    // Ends and joins the line threads first.
+    ~Unit2Board();
+    Unit2Board(const Unit2Board&) = delete;
+    Unit2Board& operator=(const Unit2Board&) = delete;
+
+    // Once per generator run: the range pool "CUnit2Board" and threadCount line threads (below 1 counts
+    // as 1) on the data map (borrowed; it must outlive Release). False with "failure" when the pool or a
+    // thread cannot be made (the threads made so far are ended by Release).
+    bool Create(int threadCount, const CPrintUnitDataMap_Base& dataMap);
+    // Once per board band: maps line n of every mappable unit band (not null, MapId not negative, width
+    // above 0; bands marked empty included) into line n of outputBand, over the first mappable band's
+    // height. No mappable band: the board band stays blank and the result is true. A mappable band
+    // shorter than that height or with fewer bytes than its geometry, or a board band with fewer
+    // lines, fails before anything is written.
+    bool GenerateBandData(const std::vector<CBandData*>& unitDataList, CBandData& outputBand);
+    // Ends and joins the line threads; true when all ended. Safe to call twice.
+    bool Release();
+
+    // Lines per range for a band of totalLines lines on threadCount threads.
+    static int LinesPerItem_Get(int totalLines, int threadCount);
+    int ThreadCount_Get() const { return static_cast<int>(m_lineGenerator_list.size()); }
+    // Test hook: sees every range as the dealer hands it out, on the dealer's thread.
+    void DealHook_Set(std::function<void(const SItemParam&)> hook) { m_dealHook = std::move(hook); }
+
+private:
+    friend class Unit2Board_Line;
+
+    bool Create_SrcData();
+    bool Create_LineGenerator(int count);
+    bool Release_LineGenerator();
+    bool Initialize(const std::vector<CBandData*>& unitDataList, CBandData& outputBand);
+    bool AddSourceLine();
+    bool Last_Procedure();
+
+    // Line-thread side: the band in progress (set before its first range is dealt).
+    const std::vector<const CBandData*>& UnitDataList() const { return m_unitDataList; }
+    CBandData& OutputBand() const { return *m_outputBand; }
+    bool BandFailed() const;
+    // A range has been mapped (ok) or failed and is back in the pool's empty list.
+    void Range_Done(bool ok);
+    // A line thread has ended (after its Finally).
+    void Line_Ended();
+
+    std::vector<std::unique_ptr<Unit2Board_Line>> m_lineGenerator_list;
+    std::unique_ptr<Unit2Board_Line::RangePool> m_srcData;
+    const CPrintUnitDataMap_Base* m_dataMap = nullptr;
+    std::vector<const CBandData*> m_unitDataList;
+    CBandData* m_outputBand = nullptr;
+    int m_nextLine = 0;
+    int m_linesPerItem = 1;
+    int m_totalLines = 0;
+    std::function<void(const SItemParam&)> m_dealHook;
+
+    // Shared with the line threads, under m_mutex.
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    int m_rangesOut = 0;  // dealt and not yet back
+    int m_linesAlive = 0; // line threads that have not ended
+    bool m_bandFailed = false;
+};

@@ -1,0 +1,259 @@
+#include "UnitData2BoardData_Job.h"
+
+#include <algorithm>
+
+#include "CCustomBoostLog.h"
+
+UnitData2BoardData_Job::UnitData2BoardData_Job(EDotSizeMode dotSizeMode) : UnitData2BoardData_Base(dotSizeMode) {}
+
+UnitData2BoardData_Job::~UnitData2BoardData_Job()
+{
+    Thread_End();
+}
+
+bool UnitData2BoardData_Job::Create(const SInParam& param)
+{
+    KLOG_SCOPE();
+    if (joinable())
+    {
+        KLOG(Error) << "failure: the generator runs already";
+        return false;
+    }
+    m_inParam = param;
+    if (!OutputProcessor_Create())
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    if (!Start("UnitData2BoardData_Job"))
+    {
+        KLOG(Error) << "failure: the thread does not start";
+        return false;
+    }
+    return true;
+}
+
+bool UnitData2BoardData_Job::Prepare()
+{
+    if (!UnitData2BoardData_Base::Prepare())
+        return false;
+    m_processState = 1;
+    return true;
+}
+
+bool UnitData2BoardData_Job::AddInkStripe_U_Left(CBandData& band)
+{
+    return UnitData2BoardData_Base::AddInkStripe_U_Left(band);
+}
+
+bool UnitData2BoardData_Job::AddInkStripe_U_Right(CBandData& band)
+{
+    return UnitData2BoardData_Base::AddInkStripe_U_Right(band);
+}
+
+bool UnitData2BoardData_Job::OneLoop()
+{
+    const int state = m_processState;
+    bool ok = false;
+    switch (state)
+    {
+    case 1: ok = Initialize(); break;
+    case 2: ok = Input_Get(); break;
+    case 3: ok = Judge_Complete_Flag(); break;
+    case 4: ok = Judge_Varnish_Data(); break;
+    case 5: ok = PrepareData_RestUnitId(); break;
+    case 6: ok = Input_2_UnitData(); break;
+    case 7: ok = UnitId_2_MapId(); break;
+    case 8: ok = OutputBuffer_Get(); break;
+    case 9: ok = AllocateOutputBuffer(); break;
+    case 10: ok = Process(); break;
+    case 11: ok = Input_Release(); break;
+    case 12: return Last_Procedure();
+    default: break;
+    }
+    if (!ok)
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "m_processState = " << state;
+        Stop();
+        return false;
+    }
+    return true;
+}
+
+bool UnitData2BoardData_Job::Initialize()
+{
+    KLOG_SCOPE();
+    m_bandIndex = 0;
+    if (!Initialize_InkStripePrepare())
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    m_processState = 2;
+    return true;
+}
+
+bool UnitData2BoardData_Job::Input_Get()
+{
+    const auto& pools = m_inParam.inputProcessor_list;
+    for (size_t i = m_inputBands.size(); i < pools.size(); ++i)
+    {
+        CBandData* band = nullptr;
+        if (!pools[i]->full_pop(band, kPoolWait_ms))
+            break;
+        m_inputBands.emplace_back(band, pools[i]);
+    }
+    if (m_inputBands.empty())
+        m_processState = 3;
+    else if (m_inputBands.size() == pools.size())
+    {
+        const bool allEmpty = std::all_of(m_inputBands.begin(), m_inputBands.end(),
+                                          [](const InputPair& pair) { return pair.first->empty(); });
+        m_processState = m_inParam.jumpWhite_Y && allEmpty ? 11 : 4;
+    }
+    return true;
+}
+
+bool UnitData2BoardData_Job::Judge_Complete_Flag()
+{
+    for (CBandDataQueueBuffer* pool : m_inParam.inputProcessor_list)
+    {
+        if (!pool->complete_flag_get() || pool->full_wait_pop(0))
+        {
+            m_processState = 2;
+            return true;
+        }
+    }
+    m_processState = 12;
+    return true;
+}
+
+bool UnitData2BoardData_Job::Judge_Varnish_Data()
+{
+    m_existVarnishData = false;
+    const bool byAttribute = m_inParam.jumpWhite_X || m_inParam.jumpWhite_Y;
+    for (const InputPair& pair : m_inputBands)
+    {
+        if (m_inParam.varnishUnitId_list.count(pair.first->UnitId()) == 0)
+            continue;
+        const bool blank = byAttribute ? pair.first->empty() : pair.first->IsContentEmpty_Check();
+        if (!blank)
+        {
+            m_existVarnishData = true;
+            break;
+        }
+    }
+    m_processState = 5;
+    return true;
+}
+
+bool UnitData2BoardData_Job::PrepareData_RestUnitId()
+{
+    KLOG_SCOPE();
+    if (!Run_PrepareData_RestUnitId())
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    m_processState = 6;
+    return true;
+}
+
+bool UnitData2BoardData_Job::Input_2_UnitData()
+{
+    KLOG_SCOPE();
+    if (!Run_Input_2_UnitData())
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    m_processState = 7;
+    return true;
+}
+
+bool UnitData2BoardData_Job::UnitId_2_MapId()
+{
+    KLOG_SCOPE();
+    if (!Run_UnitId_2_MapId())
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    m_processState = 8;
+    return true;
+}
+
+bool UnitData2BoardData_Job::OutputBuffer_Get()
+{
+    if (m_outputProcessor->empty_pop(m_outputBand, kPoolWait_ms))
+        m_processState = 9;
+    return true;
+}
+
+bool UnitData2BoardData_Job::AllocateOutputBuffer()
+{
+    KLOG_SCOPE();
+    if (!OutputBand_Create())
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    m_outputBand->Property_1(m_inputBands.front().first->Property_1());
+    int emptyStart = 0;
+    int emptyEnd = 0;
+    if (jumpWhite_X())
+    {
+        emptyStart = m_inputBands.front().first->emptyPixel_start();
+        emptyEnd = m_inputBands.front().first->emptyPixel_end();
+        for (const InputPair& pair : m_inputBands)
+        {
+            emptyStart = std::min(emptyStart, pair.first->emptyPixel_start());
+            emptyEnd = std::min(emptyEnd, pair.first->emptyPixel_end());
+        }
+    }
+    m_outputBand->emptyPixel_start(emptyStart);
+    m_outputBand->emptyPixel_end(emptyEnd);
+    m_outputBand->exist_varnish_data(m_existVarnishData);
+    m_outputBand->Index_Set(m_bandIndex);
+    ++m_bandIndex;
+    m_processState = 10;
+    return true;
+}
+
+bool UnitData2BoardData_Job::Process()
+{
+    KLOG_SCOPE();
+    if (!GenerateBandData())
+    {
+        KLOG(Error) << "failure: band generation";
+        return false;
+    }
+    if (!m_outputProcessor->full_push(m_outputBand, kPoolWait_ms))
+    {
+        KLOG(Error) << "failure: the board band cannot be pushed";
+        return false;
+    }
+    m_outputBand = nullptr;
+    m_processState = 11;
+    return true;
+}
+
+bool UnitData2BoardData_Job::Input_Release()
+{
+    KLOG_SCOPE();
+    if (!Run_Input_Release())
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    m_processState = 2;
+    return true;
+}
+
+bool UnitData2BoardData_Job::Last_Procedure()
+{
+    m_outputProcessor->complete_flag_set();
+    Stop();
+    return false;
+}

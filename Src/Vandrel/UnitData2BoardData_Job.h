@@ -1,0 +1,51 @@
+#pragma once
+// The generator of the colour-to-board chain: one band from every unit stream per board band, merged,
+// mapped and pushed into its output pool of three board bands.
+#include <set>
+#include <vector>
+
+#include "CBandDataQueueBuffer.h"
+#include "UnitData2BoardData_Base.h"
+
+class UnitData2BoardData_Job : public UnitData2BoardData_Base
+{
+public:
+    struct SInParam
+    {
+        std::vector<CBandDataQueueBuffer*> inputProcessor_list; // one per unit stream, not owned
+        std::set<int> varnishUnitId_list;                       // units printing varnish
+        bool jumpWhite_X = false;
+        bool jumpWhite_Y = false;
+    };
+
+    explicit UnitData2BoardData_Job(EDotSizeMode dotSizeMode);
+    ~UnitData2BoardData_Job() override;
+
+    bool OneLoop() override;
+    bool Prepare() override;
+    bool jumpWhite_X() override { return m_inParam.jumpWhite_X; }
+    bool is_pattern() override { return false; }
+    bool AddInkStripe_U_Left(CBandData& band) override;
+    bool AddInkStripe_U_Right(CBandData& band) override;
+
+    // Keeps the parameter, makes the output pool and starts the thread; false with "failure".
+    bool Create(const SInParam& param);
+    int ProcessState_Get() const { return m_processState; }
+
+private:
+    bool Initialize();
+    bool Input_Get();
+    bool Judge_Complete_Flag();
+    bool Judge_Varnish_Data();
+    bool PrepareData_RestUnitId();
+    bool Input_2_UnitData();
+    bool UnitId_2_MapId();
+    bool OutputBuffer_Get();
+    bool AllocateOutputBuffer();
+    bool Process();
+    bool Input_Release();
+    bool Last_Procedure();
+
+    SInParam m_inParam;
+    int m_processState = 0;
+};
