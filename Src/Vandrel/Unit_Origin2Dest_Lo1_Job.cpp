@@ -1,6 +1,5 @@
 #include "Unit_Origin2Dest_Lo1_Job.h"
 
-#include "CCustomBoostLog.h"
 #include "URotate_Hardware.h"
 
 Unit_Origin2Dest_Lo1_Job::Unit_Origin2Dest_Lo1_Job() = default;
@@ -8,39 +7,17 @@ Unit_Origin2Dest_Lo1_Job::~Unit_Origin2Dest_Lo1_Job() = default;
 
 bool Unit_Origin2Dest_Lo1_Job::CompleteOriginBand_2_DstBand(const CBandData& completed, CBandData& destination)
 {
-    KLOG_SCOPE();
-    if (!URotate_Hardware::OriginUnit_2_AllocateDstUnit(completed, destination))
-    {
-        KLOG(Error) << "failure";
-        return false;
-    }
-    destination.bitsPerPixel_actual(completed.BitsPerPixel());
-    if (!RotateBand(completed, destination))
-    {
-        KLOG(Error) << "failure";
-        return false;
-    }
-    return true;
+    return Allocate_And_Rotate(completed, destination, &URotate_Hardware::OriginUnit_2_AllocateDstUnit, true);
 }
 
 bool Unit_Origin2Dest_Lo1_Job::RotateBand_Left2Right(const CBandData& completed, CBandData& destination)
 {
-    KLOG_SCOPE();
-    const bool rotated = completed.UnitDir() == EUnitDirection::Backward
-                             ? URotate_Hardware::Rotate_RowIndexEnd2Start_ColIndexEnd2Start(completed, destination)
-                             : URotate_Hardware::Rotate_RowIndexStart2End_ColIndexEnd2Start(completed, destination);
-    if (!rotated)
-        KLOG(Error) << "failure";
-    return rotated;
+    return Rotate_ByUnitDir(completed, destination, &URotate_Hardware::Rotate_RowIndexEnd2Start_ColIndexEnd2Start,
+                            &URotate_Hardware::Rotate_RowIndexStart2End_ColIndexEnd2Start);
 }
 
 bool Unit_Origin2Dest_Lo1_Job::RotateBand_Right2Left(const CBandData& completed, CBandData& destination)
 {
-    KLOG_SCOPE();
-    const bool rotated = completed.UnitDir() == EUnitDirection::Backward
-                             ? URotate_Hardware::Rotate_RowIndexEnd2Start_ColIndexStart2End(completed, destination)
-                             : URotate_Hardware::Rotate_RowIndexStart2End_ColIndexStart2End(completed, destination);
-    if (!rotated)
-        KLOG(Error) << "failure";
-    return rotated;
+    return Rotate_ByUnitDir(completed, destination, &URotate_Hardware::Rotate_RowIndexEnd2Start_ColIndexStart2End,
+                            &URotate_Hardware::Rotate_RowIndexStart2End_ColIndexStart2End);
 }

@@ -193,3 +193,35 @@ bool Unit_Origin2Dest_U::Stripe_BitCopy(CBandData& completed, int64_t pixel) con
         }
     return true;
 }
+
+bool Unit_Origin2Dest_U::Rotate_ByUnitDir(const CBandData& completed, CBandData& destination, BandTurn backward,
+                                          BandTurn other)
+{
+    const bool rotated = completed.UnitDir() == EUnitDirection::Backward ? backward(completed, destination)
+                                                                          : other(completed, destination);
+    if (!rotated)
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure";
+    }
+    return rotated;
+}
+
+bool Unit_Origin2Dest_U::Allocate_And_Rotate(const CBandData& completed, CBandData& destination, BandTurn allocate,
+                                             bool markActualDepth)
+{
+    KLOG_SCOPE();
+    if (!allocate(completed, destination))
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    if (markActualDepth)
+        destination.bitsPerPixel_actual(completed.BitsPerPixel());
+    if (!RotateBand(completed, destination))
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    return true;
+}

@@ -42,6 +42,15 @@ protected:
     // pixel `pixel` onward; false ("failure") without a stripe band, or when the slot would reach
     // outside the completed band or past the stripe line.
     bool Stripe_BitCopy(CBandData& completed, int64_t pixel) const;
+    // A quarter turn of one of the rotation families (the byte-wise or the bit-plane one).
+    using BandTurn = bool (*)(const CBandData& source, CBandData& destination);
+    // Turns by `backward` for a back-to-front unit, by `other` for any other; "failure" when it refuses.
+    static bool Rotate_ByUnitDir(const CBandData& completed, CBandData& destination, BandTurn backward,
+                                 BandTurn other);
+    // Allocates the destination with `allocate` (optionally marking the completed band's depth as its
+    // actual depth), then turns the completed band into it by RotateBand.
+    bool Allocate_And_Rotate(const CBandData& completed, CBandData& destination, BandTurn allocate,
+                             bool markActualDepth);
 
     CBandData m_convertedBand;
     CBandData m_extendedBand;

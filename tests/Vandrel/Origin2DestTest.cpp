@@ -72,8 +72,10 @@ protected:
                     EXPECT_EQ(Lines(dest, g * per, per), Lines(*stripeBand, (g - run.first) * per, per));
                 }
             if (!inStripe)
+            {
                 for (int k = 0; k < per; ++k)
                     EXPECT_TRUE(LineZero(dest, g * per + k));
+            }
         }
     }
 

@@ -141,7 +141,9 @@ TEST_F(Origin2DestU, ConversionAndWidening)
         CErrorLogMark log;
         EXPECT_EQ(transform.OriginUnitData2DestUnitData(*origin, dest, EDotSizeMode::_3_Big, true), row.ok);
         if (!row.ok)
+        {
             EXPECT_TRUE(log.Has(",RotateBand,")) << log.Text();
+        }
         const CBandData& converted = transform.m_convertedBand;
         const CBandData& extended = transform.m_extendedBand;
         ASSERT_EQ(converted.BitsPerPixel(), row.convertedBits);
@@ -158,7 +160,9 @@ TEST_F(Origin2DestU, ConversionAndWidening)
                     expected = row.bits == 1 && row.convertedBits == 2 ? 3 : Pixel_Get(*origin, x, y);
                 EXPECT_EQ(Pixel_Get(extended, x, y), expected) << x << ", " << y;
                 if (x < row.width)
+                {
                     EXPECT_EQ(Pixel_Get(converted, x, y), expected) << x << ", " << y;
+                }
             }
     }
 }
@@ -211,7 +215,9 @@ TEST_F(Origin2DestU, CompletedLineLayout)
                 EXPECT_EQ(Pixel_Get(completed, x, y), expected) << x << ", " << y;
             }
         if (row.stripeStart >= 0)
+        {
             EXPECT_EQ(Pixel_Get(*single, 0, 0), 3) << "the stripe starts inked";
+        }
     }
 }
 
