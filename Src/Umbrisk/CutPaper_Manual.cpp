@@ -11,6 +11,7 @@
 #include "EnumHelper.h"
 #include "GC_Helper.h"
 #include "PS_Helper.h"
+#include "PWCStep_Support.h"
 #include "PWC_Helper.h"
 
 namespace
@@ -59,34 +60,9 @@ bool CutPaper_Manual::Create()
 
 bool CutPaper_Manual::IsMatchCondition(std::wstring& reason)
 {
-    KLOG_SCOPE();
-    if (!joinable() || !IsRunning())
-    {
-        reason = L"Thead_Running = false";
-        return false;
-    }
-    if (!m_enable.load())
-    {
-        reason = L"Thead_Enable = false";
-        return false;
-    }
-    const EFallowmere status = PS_Helper::Fallowmere_Get();
-    if (!IsMatched_Status(status))
-    {
-        reason = L"Printer_Status = " + EnumHelper::Enum2WString_Eng(status);
-        return false;
-    }
-    if (!DCC_Helper::ExistBoardPacket(100))
-    {
-        reason = L"ExistBoardPacket = 0";
-        return false;
-    }
-    if (!AutoReportValue_Help::IsInitCompleted())
-    {
-        reason = L"IsInitCompleted = 0";
-        return false;
-    }
-    return true;
+    return pwc_step::ThreadCondition_Check(
+        joinable() && IsRunning(), m_enable.load(), [](EFallowmere status) { return IsMatched_Status(status); },
+        reason);
 }
 
 void CutPaper_Manual::Param_Update()
@@ -153,14 +129,21 @@ bool CutPaper_Manual::OneLoop()
     bool done = false;
     switch (m_processState)
     {
-    case 1: done = Initialize(); break;
-    case 2: done = Condition_Judge(); break;
-    case 3: done = CutPaper_Start(); break;
+    case 1:
+        done = Initialize();
+        break;
+    case 2:
+        done = Condition_Judge();
+        break;
+    case 3:
+        done = CutPaper_Start();
+        break;
     case 4:
         m_processState = 2;
         done = true;
         break;
-    default: break;
+    default:
+        break;
     }
     if (!done)
     {

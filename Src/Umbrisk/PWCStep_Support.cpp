@@ -10,8 +10,10 @@
 #include "CSerialize_MotorParam.h"
 #include "CSerialize_PurgeInk.h"
 #include "DCC_Helper.h"
+#include "EnumHelper.h"
 #include "Fendrake.h"
 #include "GC_Helper.h"
+#include "PS_Helper.h"
 
 namespace pwc_step
 {
@@ -127,6 +129,37 @@ bool Jog_Request(const SMotorParam& profile, double distance, bool prepareMove, 
     request.generalDir = distance < 0 ? EDirectionGeneral::Negative : EDirectionGeneral::Positive;
     request.switchStatus = false;
     request.prepareMove = prepareMove;
+    return true;
+}
+bool ThreadCondition_Check(bool running, bool enabled, const std::function<bool(EFallowmere)>& statusMatched,
+                           std::wstring& reason)
+{
+    if (!running)
+    {
+        reason = L"Thead_Running = false";
+        return false;
+    }
+    if (!enabled)
+    {
+        reason = L"Thead_Enable = false";
+        return false;
+    }
+    const EFallowmere status = PS_Helper::Fallowmere_Get();
+    if (!statusMatched(status))
+    {
+        reason = L"Printer_Status = " + EnumHelper::Enum2WString_Eng(status);
+        return false;
+    }
+    if (!DCC_Helper::ExistBoardPacket(100))
+    {
+        reason = L"ExistBoardPacket = 0";
+        return false;
+    }
+    if (!AutoReportValue_Help::IsInitCompleted())
+    {
+        reason = L"IsInitCompleted = 0";
+        return false;
+    }
     return true;
 }
 } // namespace pwc_step

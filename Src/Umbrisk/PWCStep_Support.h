@@ -2,10 +2,12 @@
 // Small pieces the cleaning steps share: the link family, stored profiles, the X cleaning profile, the
 // purge outputs of a step record and the relative jog request. Internal to the library.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "CMoveByDir_Base.h"
+#include "EFallowmere.h"
 #include "SMotorParam.h"
 
 class CPWCParam_PurgeInk;
@@ -35,5 +37,10 @@ bool Tray_Blocks_X();
 // A relative jog of the profile's axis by |distance| pulses, Negative for a negative distance; the
 // profile's own motor is the one watched, the status is not switched. False with "failure" when the
 // distance does not fit a pulse count.
+// Whether a white-ink or paper-cut thread may act now: its thread runs, it is switched on, the printer
+// status is one it acts in, the board reports and its report values are in. False with the reason text
+// of the first that fails.
+bool ThreadCondition_Check(bool running, bool enabled, const std::function<bool(EFallowmere)>& statusMatched,
+                           std::wstring& reason);
 bool Jog_Request(const SMotorParam& profile, double distance, bool prepareMove, SParam_MoveByDir& request);
 } // namespace pwc_step

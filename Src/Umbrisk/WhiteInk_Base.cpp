@@ -13,6 +13,7 @@
 #include "Fendrake.h"
 #include "GC_Helper.h"
 #include "PS_Helper.h"
+#include "PWCStep_Support.h"
 #include "Serialize_DeviceDrive.h"
 #include "StaticHelper.h"
 
@@ -49,9 +50,8 @@ WhiteInk_Base::~WhiteInk_Base()
 bool WhiteInk_Base::IsPermit_Create_Thread()
 {
     const std::vector<SCartUnit>& units = GC_Helper::CartUnit().ItemInfo_list();
-    return std::any_of(units.begin(), units.end(), [](const SCartUnit& unit) {
-        return static_cast<int32_t>(unit.colorCode) == ColorCode_White;
-    });
+    return std::any_of(units.begin(), units.end(),
+                       [](const SCartUnit& unit) { return static_cast<int32_t>(unit.colorCode) == ColorCode_White; });
 }
 
 bool WhiteInk_Base::Create()
@@ -79,34 +79,9 @@ bool WhiteInk_Base::Create()
 
 bool WhiteInk_Base::IsMatchCondition(std::wstring& reason)
 {
-    KLOG_SCOPE();
-    if (!joinable() || !IsRunning())
-    {
-        reason = L"Thead_Running = false";
-        return false;
-    }
-    if (!m_enable.load())
-    {
-        reason = L"Thead_Enable = false";
-        return false;
-    }
-    const EFallowmere status = PS_Helper::Fallowmere_Get();
-    if (!IsMatched_Status(status))
-    {
-        reason = L"Printer_Status = " + EnumHelper::Enum2WString_Eng(status);
-        return false;
-    }
-    if (!DCC_Helper::ExistBoardPacket(100))
-    {
-        reason = L"ExistBoardPacket = 0";
-        return false;
-    }
-    if (!AutoReportValue_Help::IsInitCompleted())
-    {
-        reason = L"IsInitCompleted = 0";
-        return false;
-    }
-    return true;
+    return pwc_step::ThreadCondition_Check(
+        joinable() && IsRunning(), m_enable.load(), [this](EFallowmere status) { return IsMatched_Status(status); },
+        reason);
 }
 
 void WhiteInk_Base::Param_Update()
@@ -183,14 +158,29 @@ bool WhiteInk_Base::OneLoop()
     bool done = false;
     switch (m_processState)
     {
-    case 1: done = Initialize(); break;
-    case 2: done = Condition_Judge(); break;
-    case 3: done = Output_Start(); break;
-    case 4: done = Output_Wait(); break;
-    case 5: done = Interval_Start(); break;
-    case 6: done = Interval_Wait(); break;
-    case 7: done = Command_IsAccepted(7) && Param_Update_Process(); break;
-    default: break;
+    case 1:
+        done = Initialize();
+        break;
+    case 2:
+        done = Condition_Judge();
+        break;
+    case 3:
+        done = Output_Start();
+        break;
+    case 4:
+        done = Output_Wait();
+        break;
+    case 5:
+        done = Interval_Start();
+        break;
+    case 6:
+        done = Interval_Wait();
+        break;
+    case 7:
+        done = Command_IsAccepted(7) && Param_Update_Process();
+        break;
+    default:
+        break;
     }
     if (!done)
     {
