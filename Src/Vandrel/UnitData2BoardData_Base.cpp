@@ -451,3 +451,27 @@ bool UnitData2BoardData_Base::GenerateBandData_Lo2_End2Origin(int b)
 {
     return Interleave_Bands(Lo2_Bands_Get(), b, m_dataMap->DataFrameWidth(), m_lo2FrameCount, true, *m_outputBand);
 }
+
+bool UnitData2BoardData_Base::Run_Process()
+{
+    KLOG_SCOPE();
+    if (!GenerateBandData())
+    {
+        KLOG(Error) << "failure: band generation";
+        return false;
+    }
+    if (!m_outputProcessor->full_push(m_outputBand, kPoolWait_ms))
+    {
+        KLOG(Error) << "failure: the board band cannot be pushed";
+        return false;
+    }
+    m_outputBand = nullptr;
+    return true;
+}
+
+bool UnitData2BoardData_Base::Run_Last_Procedure()
+{
+    m_outputProcessor->complete_flag_set();
+    Stop();
+    return false;
+}

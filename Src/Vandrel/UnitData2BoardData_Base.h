@@ -83,6 +83,10 @@ protected:
     bool Run_UnitData_Combine();
     bool Run_UnitId_2_MapId();
     bool Run_Input_Release();
+    // Generates the board band in progress and hands it to the output pool; false with "failure".
+    bool Run_Process();
+    // Marks the output complete and stops the thread; false, so the loop ends.
+    bool Run_Last_Procedure();
     bool Delete_Input();
     int AlignBytesPerLine() const { return 1; }
     // Ink stripes and spit slots of rest units; here they only succeed.

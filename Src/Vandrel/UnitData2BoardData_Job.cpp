@@ -223,18 +223,8 @@ bool UnitData2BoardData_Job::AllocateOutputBuffer()
 
 bool UnitData2BoardData_Job::Process()
 {
-    KLOG_SCOPE();
-    if (!GenerateBandData())
-    {
-        KLOG(Error) << "failure: band generation";
+    if (!Run_Process())
         return false;
-    }
-    if (!m_outputProcessor->full_push(m_outputBand, kPoolWait_ms))
-    {
-        KLOG(Error) << "failure: the board band cannot be pushed";
-        return false;
-    }
-    m_outputBand = nullptr;
     m_processState = 11;
     return true;
 }
@@ -253,7 +243,5 @@ bool UnitData2BoardData_Job::Input_Release()
 
 bool UnitData2BoardData_Job::Last_Procedure()
 {
-    m_outputProcessor->complete_flag_set();
-    Stop();
-    return false;
+    return Run_Last_Procedure();
 }

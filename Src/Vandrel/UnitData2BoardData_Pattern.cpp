@@ -206,18 +206,8 @@ bool UnitData2BoardData_Pattern::AllocateOutputBuffer()
 
 bool UnitData2BoardData_Pattern::Process()
 {
-    KLOG_SCOPE();
-    if (!GenerateBandData())
-    {
-        KLOG(Error) << "failure: band generation";
+    if (!Run_Process())
         return false;
-    }
-    if (!m_outputProcessor->full_push(m_outputBand, kPoolWait_ms))
-    {
-        KLOG(Error) << "failure: the board band cannot be pushed";
-        return false;
-    }
-    m_outputBand = nullptr;
     m_processState = 10;
     return true;
 }
@@ -236,7 +226,5 @@ bool UnitData2BoardData_Pattern::Input_Release()
 
 bool UnitData2BoardData_Pattern::Last_Procedure()
 {
-    m_outputProcessor->complete_flag_set();
-    Stop();
-    return false;
+    return Run_Last_Procedure();
 }
