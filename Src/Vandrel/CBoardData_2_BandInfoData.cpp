@@ -210,6 +210,14 @@ bool CBoardData_2_BandInfoData::Judge_Complete_Flag()
 bool CBoardData_2_BandInfoData::Process()
 {
     KLOG_SCOPE();
+    // A sender reads the record's bytes by its geometry: a band whose geometry outgrows its bytes is
+    // not passed on.
+    if (!m_inputBand->Geometry_Check())
+    {
+        KLOG(Error) << "failure: band " << m_inputBand->Index() << " of unit " << m_inputBand->UnitId()
+                    << " does not hold its geometry";
+        return false;
+    }
     if (!m_outputProcessor->empty_wait_pop(kRecordWait_ms))
         return true; // stays 5 until a record is free
     if (!m_outputProcessor->empty_pop(m_outputBandInfo, kPoolWait_ms))

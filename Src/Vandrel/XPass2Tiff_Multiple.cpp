@@ -57,6 +57,12 @@ bool CXPass2Tiff_Multiple::AddBandData(const CBandData& band)
         KLOG(Error) << "failure: no geometry (Create not run, or a pass mask without splits)";
         return false;
     }
+    // A band whose geometry outgrows its bytes is refused before the copy would pad it out.
+    if (!band.Geometry_Check())
+    {
+        KLOG(Error) << "failure: unit " << band.UnitId() << " band does not hold its geometry";
+        return false;
+    }
     CBandData copy;
     if (!band.clone_to(copy))
     {

@@ -234,6 +234,27 @@ TEST_F(BoardData2BandInfoTest, AnUnreadableYPositionStopsWithoutCompletingTheOut
     EXPECT_NE(log.find("m_processState = 2"), std::string::npos);
 }
 
+TEST_F(BoardData2BandInfoTest, ABandShortOfItsGeometryIsNotPassedOn)
+{
+    Settings_Set(kFirstPosCases[0]); // no move record
+    auto input = Pool_Make(1);
+    CBandData* band = nullptr;
+    ASSERT_TRUE(input->empty_pop(band, 0));
+    ASSERT_TRUE(band->Create(16, 3, 1, 1));
+    CBandData::SProperty geometry = band->Property();
+    geometry.Height = 30; // claims ten times the bytes it holds
+    band->Property(geometry);
+    ASSERT_TRUE(input->full_push(band, 0));
+    input->complete_flag_set();
+    const std::string marker = Log_Mark();
+    CBoardData_2_BandInfoData stage;
+    ASSERT_TRUE(stage.Create(input.get()));
+    EXPECT_TRUE(stage.Wait_Exit(200000));
+    EXPECT_EQ(stage.OutputProcessor_Get()->full_element_count(), 0);
+    EXPECT_FALSE(stage.OutputProcessor_Get()->complete_flag_get());
+    EXPECT_NE(Log_After(marker).find("m_processState = 5"), std::string::npos);
+}
+
 TEST(BoardData2BandInfo, CreateRefusesAMissingPool)
 {
     CBoardData_2_BandInfoData stage;

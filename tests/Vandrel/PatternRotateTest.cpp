@@ -196,5 +196,15 @@ TEST(PatternRotateOperations, RefusalsWriteNothing)
     EXPECT_EQ(stage.CopyOneBand(-5), nullptr);
     EXPECT_TRUE(stage.Release_Input_Internal());
     EXPECT_FALSE(stage.CopyOneOutput_Right2Left(output, 0)); // the input is gone
+
+    // A band whose geometry outgrows its bytes is not turned.
+    CPatternUnitDataRotate shortBand;
+    CBandData* band = Band_Random(13, 21, 1, 5);
+    CBandData::SProperty geometry = band->Property();
+    geometry.Height = 210;
+    band->Property(geometry);
+    ASSERT_TRUE(shortBand.Input_Take(band));
+    EXPECT_FALSE(shortBand.Rotate_Positive());
+    EXPECT_EQ(shortBand.RotatedBand_Get(), nullptr);
 }
 } // namespace

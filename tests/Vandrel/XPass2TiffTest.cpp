@@ -149,6 +149,14 @@ TEST_F(XPass2TiffTest, RefusalsAndTheEnd)
     EXPECT_TRUE(m_collector.SetCompleteFlag());
     EXPECT_EQ(m_collector.ImageBand_Get(), nullptr);
 
+    // A band whose geometry outgrows its bytes places nothing.
+    CBandData shortBand = Band(0, 12, {0x1});
+    CBandData::SProperty geometry = shortBand.Property();
+    geometry.Height = 40;
+    shortBand.Property(geometry);
+    EXPECT_FALSE(m_collector.AddBandData(shortBand));
+    EXPECT_EQ(m_collector.ImageBand_Get(), nullptr);
+
     CXPass2Tiff_Multiple unprepared;
     EXPECT_FALSE(unprepared.AddBandData(Band(0, 12, {0x1})));
 }
