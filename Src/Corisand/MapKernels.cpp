@@ -25,6 +25,8 @@ int64_t Slot_Or(const uint8_t* source, int64_t count, int64_t frameBytes, int co
 // frameBytes 2, 4 or 8; column below it; count a multiple of 16 / frameBytes.
 void Nibbles_Or(const uint8_t* source, int64_t count, int64_t frameBytes, int column, const uint8_t* lut,
                 uint8_t* target);
+// Returns the bytes done, a multiple of 32.
+int64_t Bytes_Or(const uint8_t* source, uint8_t* target, int64_t length);
 } // namespace MapKernels_Avx2
 #endif
 
@@ -205,6 +207,11 @@ int64_t Nibbles_Or(const uint8_t* source, int64_t count, int64_t frameBytes, int
 void Bytes_Or(const uint8_t* source, uint8_t* target, int64_t length)
 {
     int64_t i = 0;
+#if defined(CORISAND_X86)
+    // Short runs (the map's patterns) stay on the word loop; whole unit bands take 256-bit ORs.
+    if (length >= 128 && Avx2_Has())
+        i = MapKernels_Avx2::Bytes_Or(source, target, length);
+#endif
     for (; i + 8 <= length; i += 8)
         Or64(source + i, target + i);
     for (; i < length; ++i)

@@ -1,6 +1,7 @@
 #pragma once
-// The OR loops behind the table styles. Internal to the map library: callers have checked that every
-// pattern, source byte and board byte they name lies inside its buffer.
+// The OR loops behind the table styles, and the plain byte OR that the board-band generation merges
+// unit bands with. Callers have checked that every pattern, source byte and board byte they name lies
+// inside its buffer.
 #include <cstdint>
 
 namespace MapKernels

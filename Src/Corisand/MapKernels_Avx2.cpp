@@ -432,4 +432,15 @@ void Nibbles_Or(const uint8_t* source, int64_t count, int64_t frameBytes, int co
         break;
     }
 }
+// target[i] |= source[i] in 256-bit steps; returns the bytes done (a multiple of 32).
+int64_t Bytes_Or(const uint8_t* source, uint8_t* target, int64_t length)
+{
+    int64_t i = 0;
+    for (; i + 128 <= length; i += 128)
+        for (int k = 0; k < 128; k += 32)
+            Store(target + i + k, _mm256_or_si256(Load(target + i + k), Load(source + i + k)));
+    for (; i + 32 <= length; i += 32)
+        Store(target + i, _mm256_or_si256(Load(target + i), Load(source + i)));
+    return i;
+}
 } // namespace MapKernels_Avx2

@@ -10,7 +10,6 @@
 // The AVX2 forms live in their own file, compiled for AVX2, and run only after the CPU check.
 namespace BoardKernels_Avx2
 {
-int64_t OrWords(uint8_t* dst, const uint8_t* src, int64_t bytes);
 void Frames_Interleave_Tiles(uint8_t* frames, int64_t frameFirst, int64_t tileCount,
                              const BoardKernels::SSlotLane* const* active, int64_t activeCount);
 } // namespace BoardKernels_Avx2
@@ -95,25 +94,6 @@ void Block_Write(uint8_t* frames, int64_t frameBytes, const SSlotLane* lanes, in
 void Avx2_Allow(bool allow)
 {
     g_avx2Allowed = allow;
-}
-
-void OrWords(uint8_t* dst, const uint8_t* src, int64_t bytes)
-{
-    int64_t i = 0;
-#if defined(VANDREL_X86)
-    if (Avx2_Has())
-        i = BoardKernels_Avx2::OrWords(dst, src, bytes);
-#endif
-    for (; i + 8 <= bytes; i += 8)
-    {
-        uint64_t a, b;
-        std::memcpy(&a, dst + i, 8);
-        std::memcpy(&b, src + i, 8);
-        a |= b;
-        std::memcpy(dst + i, &a, 8);
-    }
-    for (; i < bytes; ++i)
-        dst[i] |= src[i];
 }
 
 void Frames_Interleave(uint8_t* frames, int64_t frameSlots, int64_t frameCount, const SSlotLane* lanes,

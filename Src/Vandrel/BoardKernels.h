@@ -8,9 +8,6 @@ namespace BoardKernels
 // Lets tests run the loops without AVX2 on a processor that has it (true by default).
 void Avx2_Allow(bool allow);
 
-// dst[i] |= src[i] for i below bytes: 64-bit words (256 bits with AVX2), the tail byte by byte.
-void OrWords(uint8_t* dst, const uint8_t* src, int64_t bytes);
-
 // The interleaved board layout: frames of FrameSlots 16-bit slots (2 x FrameSlots bytes each). One
 // lane is one unit's run of byte pairs placed into its slot: pair i (source bytes 2i and 2i + 1, in
 // their own order) goes to bytes 2 x Slot and 2 x Slot + 1 of frame FirstFrame + i, copied or ORed.

@@ -8,25 +8,6 @@
 namespace BoardKernels_Avx2
 {
 // Whole blocks of 128 bytes; returns the bytes done.
-int64_t OrWords(uint8_t* dst, const uint8_t* src, int64_t bytes)
-{
-    int64_t i = 0;
-    for (; i + 128 <= bytes; i += 128)
-        for (int k = 0; k < 128; k += 32)
-        {
-            const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i + k));
-            const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i + k));
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i + k), _mm256_or_si256(a, b));
-        }
-    for (; i + 32 <= bytes; i += 32)
-    {
-        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
-        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_or_si256(a, b));
-    }
-    return i;
-}
-
 namespace
 {
 // Transposes 16-bit words in each 128-bit half: word j of row r goes to word r of row j.

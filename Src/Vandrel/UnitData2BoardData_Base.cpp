@@ -4,6 +4,7 @@
 #include <set>
 
 #include "BoardKernels.h"
+#include "MapKernels.h"
 #include "CBandDataQueueBuffer.h"
 #include "CCustomBoostLog.h"
 #include "CPrintParamGlobal.h"
@@ -162,7 +163,7 @@ bool UnitData2BoardData_Base::UnitData_Combine(const CBandData& src, CBandData& 
         return false;
     }
     if (src.m_validLen > 0)
-        BoardKernels::OrWords(dst.m_buffer, src.m_buffer, src.m_validLen);
+        MapKernels::Bytes_Or(src.m_buffer, dst.m_buffer, src.m_validLen);
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "BoardKernels.h"
+#include "MapKernels.h"
 
 namespace
 {
@@ -54,11 +55,11 @@ template <class Op> void Measure(benchmark::State& state, int64_t bytes, Op op)
 
 void BM_Merge(benchmark::State& state)
 {
-    BoardKernels::Avx2_Allow(state.range(0) != 0);
+    MapKernels::Avx2_Allow(state.range(0) != 0);
     const auto src = Random_Bytes(kUnitBytes, 1);
     auto dst = Random_Bytes(kUnitBytes, 2);
-    Measure(state, kUnitBytes, [&] { BoardKernels::OrWords(dst.data(), src.data(), kUnitBytes); });
-    BoardKernels::Avx2_Allow(true);
+    Measure(state, kUnitBytes, [&] { MapKernels::Bytes_Or(src.data(), dst.data(), kUnitBytes); });
+    MapKernels::Avx2_Allow(true);
 }
 
 void Interleave(benchmark::State& state, bool fromEnd)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BoardKernels.h"
+#include "MapKernels.h"
 
 namespace
 {
@@ -32,9 +33,13 @@ template <class F> void BothForms(F body)
     BoardKernels::Avx2_Allow(true);
 }
 
-TEST(BoardKernels, OrWordsOrsEveryByteAndNothingBeyond)
+// The merge of unit bands uses the map library's byte OR.
+TEST(BoardKernels, MergeOrsEveryByteAndNothingBeyond)
 {
-    BothForms([] {
+    for (bool avx2 : {true, false})
+    {
+        SCOPED_TRACE(avx2 ? "avx2 allowed" : "scalar");
+        MapKernels::Avx2_Allow(avx2);
         for (int64_t n : {0, 1, 7, 8, 9, 31, 32, 33, 127, 128, 129, 1000, 4099})
             for (int64_t offset : {0, 1, 5})
             {
@@ -44,10 +49,11 @@ TEST(BoardKernels, OrWordsOrsEveryByteAndNothingBeyond)
                 auto expected = dst;
                 for (int64_t i = 0; i < n; ++i)
                     expected[offset + i] |= src[1 + i];
-                BoardKernels::OrWords(dst.data() + offset, src.data() + 1, n);
+                MapKernels::Bytes_Or(src.data() + 1, dst.data() + offset, n);
                 EXPECT_EQ(dst, expected);
             }
-    });
+    }
+    MapKernels::Avx2_Allow(true);
 }
 
 // Byte by byte: each lane in its order, pair by pair.
