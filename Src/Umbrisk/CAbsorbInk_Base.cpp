@@ -89,7 +89,7 @@ bool CAbsorbInk_Base::OneLoop()
     {
     case 1: Go(m_moveX ? 2 : 6); break;
     case 2:
-        if (!pwc_step::Motors_Busy_Any(*m_motors))
+        if (!pwc_step::Motors_Busy(*m_motors))
             Go(3);
         WaitStop(100);
         break;
@@ -137,7 +137,7 @@ bool CAbsorbInk_Base::OneLoop()
 bool CAbsorbInk_Base::ConfirmMotorIdle_BeforeMove()
 {
     KLOG_SCOPE();
-    if (pwc_step::Motors_Busy_Any(*m_motors))
+    if (pwc_step::Motors_Busy(*m_motors))
     {
         KLOG(Error) << "failure";
         Go(2);

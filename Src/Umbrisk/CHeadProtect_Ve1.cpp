@@ -17,6 +17,7 @@
 #include "Fendrake.h"
 #include "GC_Helper.h"
 #include "PS_Helper.h"
+#include "MotionStep.h"
 #include "PWC_Helper.h"
 #include "SMotorParam.h"
 #include "StaticHelper.h"
@@ -36,15 +37,8 @@ bool IsStyle_Lo03()
     return GC_Helper::DPConfig().CommonData().PrinterStyle == PrinterStyle_Lo03;
 }
 
-bool IsNetWork()
-{
-    return Fendrake::CommonBasic().CommonData().CommunicationType == ECommunicationType::NetWork;
-}
-
-bool Profile_Get(EMotorParamType type, SMotorParam& profile)
-{
-    return GC_Helper::MotorParam().MotorParam_Get(type, profile);
-}
+using motion_step::IsNetWork;
+using motion_step::Profile_Get;
 } // namespace
 
 CHeadProtect_Ve1::CHeadProtect_Ve1() = default;

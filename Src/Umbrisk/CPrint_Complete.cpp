@@ -22,6 +22,7 @@
 #include "Fendrake.h"
 #include "GC_Helper.h"
 #include "Motor2Pos_X.h"
+#include "MotionStep.h"
 #include "PWC_Helper.h"
 #include "PWCParam_Base.h"
 #include "TarnovelHelper.h"
@@ -290,7 +291,7 @@ bool CPrint_Complete::Motor2Origin_X_Start()
     }
     input.switchStatus = false;
     input.prepareMove = true;
-    if (Fendrake::CommonBasic().CommonData().CommunicationType == ECommunicationType::NetWork)
+    if (motion_step::IsNetWork())
     {
         input.positionKind = 1; // the X origin
         auto move = std::make_unique<Motor2CertainPos_X>();

@@ -17,22 +17,6 @@
 
 namespace pwc_step
 {
-bool IsNetWork()
-{
-    return Fendrake::CommonBasic().CommonData().CommunicationType == ECommunicationType::NetWork;
-}
-
-bool Profile_Get(EMotorParamType type, SMotorParam& profile)
-{
-    KLOG_SCOPE();
-    if (!GC_Helper::MotorParam().MotorParam_Get(type, profile))
-    {
-        KLOG(Error) << "failure: no motor profile " << static_cast<int>(type);
-        return false;
-    }
-    return true;
-}
-
 double GearRatio_X()
 {
     return GC_Helper::AxisParam().AxisCommon_x().gearRatio;
@@ -95,16 +79,6 @@ bool Outputs_Close(const std::vector<std::string>& outputs)
         return false;
     }
     return true;
-}
-
-bool Motors_Busy_Any(const std::vector<EMotorId>& motors)
-{
-    for (const EMotorId motor : motors)
-    {
-        if (AutoReportValue_Help::IsMotorBusy(motor))
-            return true;
-    }
-    return false;
 }
 
 bool Tray_Blocks_X()

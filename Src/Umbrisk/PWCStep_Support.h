@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CMoveByDir_Base.h"
+#include "MotionStep.h"
 #include "EFallowmere.h"
 #include "SMotorParam.h"
 
@@ -14,10 +15,10 @@ class CPWCParam_PurgeInk;
 
 namespace pwc_step
 {
-// True when the boards are reached over the packet link (communication type NetWork).
-bool IsNetWork();
-// The stored profile of the record; false with "failure" when it is absent.
-bool Profile_Get(EMotorParamType type, SMotorParam& profile);
+// The link family, stored profiles and the busy test are the motion library's.
+using motion_step::IsNetWork;
+using motion_step::Motors_Busy;
+using motion_step::Profile_Get;
 // The X gear ratio of the X axis settings (motor pulses per pixel).
 double GearRatio_X();
 // The X profile of the cleaning moves (record 4) with its maximum frequency divided by the X gear ratio,
@@ -30,8 +31,6 @@ bool PurgeOutputs_Get(const CPWCParam_PurgeInk& purge, std::vector<std::string>&
 bool Outputs_Open(const std::vector<std::string>& outputs);
 // Switches exactly the named outputs off (an empty list: nothing, true); false with "failure" when refused.
 bool Outputs_Close(const std::vector<std::string>& outputs);
-// True as soon as one motor of the list reports busy (list order); false for an empty list.
-bool Motors_Busy_Any(const std::vector<EMotorId>& motors);
 // A tray motor is fitted and the tray homing found it faulty: the carriage must not move.
 bool Tray_Blocks_X();
 // A relative jog of the profile's axis by |distance| pulses, Negative for a negative distance; the

@@ -25,10 +25,7 @@ constexpr int32_t ColorCode_White = 49;
 
 // The USB family's facade has no main-board output word for these threads: switching there has no
 // effect and succeeds.
-bool IsNetWork()
-{
-    return Fendrake::CommonBasic().CommonData().CommunicationType == ECommunicationType::NetWork;
-}
+using motion_step::IsNetWork;
 std::mutex g_hookMutex;
 WhiteInk_Base::SwitchHook g_switchHook;
 } // namespace
