@@ -166,15 +166,8 @@ bool CMultipleOperation::Prepare()
         KLOG(Error) << "failure";
         return false;
     }
-    if (m_switchStatus)
-    {
-        if (!PS_Helper::Fallowmere_Status1_2_Status2(m_oldFallowmere, m_runStatus))
-        {
-            KLOG(Error) << "failure";
-            return false;
-        }
-        m_statusSwitched = true;
-    }
+    if (!m_statusHold.Enter_From(m_switchStatus, m_oldFallowmere, m_runStatus))
+        return false;
     m_processState = Initialize;
     return true;
 }
@@ -647,8 +640,7 @@ void CMultipleOperation::Finally()
     }
     if (!m_completed)
         Outputs_Close();
-    if (m_statusSwitched && !PS_Helper::Fallowmere_Status1_2_Status2(m_runStatus, m_oldFallowmere))
-        KLOG(Error) << "failure";
+    m_statusHold.Leave();
     CustomThreadBase::Finally();
 }
 

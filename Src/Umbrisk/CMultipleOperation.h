@@ -25,6 +25,7 @@
 #include "PWCParam_Base.h"
 #include "EMotorId.h"
 #include "SMotorParam.h"
+#include "MotionStep.h"
 
 class CMultipleOperation : public CustomThreadBase
 {
@@ -103,6 +104,6 @@ private:
     // The continuous-move step's axis, so an abort can stop that move first (None: no such step held).
     EMotorId m_continueMotor = EMotorId(0);
     bool m_completed = false;
-    bool m_statusSwitched = false;
+    motion_step::CStatusHold m_statusHold; // the run status, given back at the end
     std::vector<std::string> m_openedOutputs;
 };

@@ -42,15 +42,8 @@ bool CSpit::Prepare()
         KLOG(Error) << "failure";
         return false;
     }
-    if (m_switchStatus)
-    {
-        if (!PS_Helper::Fallowmere_Status1_2_Status2(m_statusSaved, EFallowmere::Clean))
-        {
-            KLOG(Error) << "failure";
-            return false;
-        }
-        m_statusSwitched = true;
-    }
+    if (!m_statusHold.Enter_From(m_switchStatus, m_statusSaved, EFallowmere::Clean))
+        return false;
     m_processState = 1;
     return true;
 }
@@ -285,8 +278,6 @@ void CSpit::Finally()
         KLOG(Error) << "failure";
     if (!PurgeOutputs_Close())
         KLOG(Error) << "failure";
-    if (m_statusSwitched && !PS_Helper::Fallowmere_Status1_2_Status2(EFallowmere::Clean, m_statusSaved))
-        KLOG(Error) << "failure";
-    m_statusSwitched = false;
+    m_statusHold.Leave();
     CustomThreadBase::Finally();
 }

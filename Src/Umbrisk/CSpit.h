@@ -11,6 +11,7 @@
 #include "CustomThreadBase.h"
 #include "EFallowmere.h"
 #include "PWCParam_Steps.h"
+#include "MotionStep.h"
 
 class CSpit : public CustomThreadBase
 {
@@ -45,6 +46,6 @@ private:
     PWCParam_Spit m_param;
     EFallowmere m_statusSaved = EFallowmere::Offline;
     CTiberonTimer m_timer;
-    bool m_statusSwitched = false;
+    motion_step::CStatusHold m_statusHold; // the status switched for the run, given back at its end
     std::vector<std::string> m_openedOutputs; // purge outputs switched on and not yet off
 };

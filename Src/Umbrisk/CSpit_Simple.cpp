@@ -32,15 +32,8 @@ bool CSpit_Simple::Prepare()
         KLOG(Error) << "failure";
         return false;
     }
-    if (m_switchStatus)
-    {
-        if (!PS_Helper::Fallowmere_Status1_2_Status2(EFallowmere::Ready, EFallowmere::Clean))
-        {
-            KLOG(Error) << "failure";
-            return false;
-        }
-        m_statusSwitched = true;
-    }
+    if (!m_statusHold.Enter_From(m_switchStatus, EFallowmere::Ready, EFallowmere::Clean))
+        return false;
     m_processState = 1;
     return true;
 }
@@ -91,8 +84,6 @@ void CSpit_Simple::Finally()
 {
     KLOG_SCOPE();
     // Only a status this step switched is given back: a refused Prepare leaves the status alone.
-    if (m_statusSwitched && !PS_Helper::Fallowmere_Status1_2_Status2(EFallowmere::Clean, EFallowmere::Ready))
-        KLOG(Error) << "failure";
-    m_statusSwitched = false;
+    m_statusHold.Leave();
     CustomThreadBase::Finally();
 }

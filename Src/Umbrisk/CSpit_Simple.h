@@ -5,6 +5,7 @@
 
 #include "CustomThreadBase.h"
 #include "PWCParam_Steps.h"
+#include "MotionStep.h"
 
 class CSpit_Simple : public CustomThreadBase
 {
@@ -28,5 +29,5 @@ private:
     int32_t m_processState = 0;
     bool m_switchStatus = false;
     CPWCParam_Spit_Simple m_param;
-    bool m_statusSwitched = false;
+    motion_step::CStatusHold m_statusHold; // the status switched for the run, given back at its end
 };

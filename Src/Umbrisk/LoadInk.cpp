@@ -46,7 +46,7 @@ bool LoadInk::Create(const SInParam& input)
     }
     m_inParam = input;
     m_openDrives.clear();
-    m_statusSwitched = false;
+    m_statusHold = motion_step::CStatusHold();
     // Cleared here and not on the thread, so that a stop given before the thread gets going still counts.
     m_stopSignal.Reset();
     if (!Start("LoadInk"))
@@ -71,15 +71,8 @@ bool LoadInk::Prepare()
         KLOG(Error) << "failure";
         return false;
     }
-    if (m_inParam.switchStatus)
-    {
-        if (!PS_Helper::Fallowmere_Status1_2_Status2(EFallowmere::Ready, EFallowmere::Load_Ink))
-        {
-            KLOG(Error) << "failure";
-            return false;
-        }
-        m_statusSwitched = true;
-    }
+    if (!m_statusHold.Enter_From(m_inParam.switchStatus, EFallowmere::Ready, EFallowmere::Load_Ink))
+        return false;
     m_processState = 1;
     return true;
 }
@@ -95,12 +88,7 @@ void LoadInk::Finally()
         else
             KLOG(Error) << "failure";
     }
-    if (m_statusSwitched)
-    {
-        m_statusSwitched = false;
-        if (!PS_Helper::Fallowmere_Status1_2_Status2(EFallowmere::Load_Ink, EFallowmere::Ready))
-            KLOG(Error) << "failure";
-    }
+    m_statusHold.Leave();
     CustomThreadBase::Finally();
 }
 

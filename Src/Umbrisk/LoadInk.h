@@ -9,6 +9,7 @@
 #include "CPWCParam_PurgeInk.h"
 #include "CustomConditionVariable.h"
 #include "CustomThreadBase.h"
+#include "MotionStep.h"
 
 class LoadInk : public CustomThreadBase
 {
@@ -57,7 +58,7 @@ private:
     int32_t m_processState = 0;
     SInParam m_inParam;
     CustomConditionVariable_Manual m_stopSignal;
-    bool m_statusSwitched = false;
+    motion_step::CStatusHold m_statusHold; // the status switched for the run, given back at its end
     // Outputs switched on by this run and not yet switched off.
     std::vector<std::string> m_openDrives;
 };
