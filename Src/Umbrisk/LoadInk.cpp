@@ -185,8 +185,7 @@ bool LoadInk::Motor_2_DstPos_Tray()
         // Nothing tells how high the tray must go: ask the operator to check the cleaning settings.
         const auto& texts = CC_LocalString();
         const std::wstring text = texts.StringConnect({289, 328, 74}) + L" : " + texts.StringResource(4);
-        if (!CM_Helper::post_message_Text(text))
-            KLOG(Error) << "failure";
+        motion_step::Text_Post(text);
         KLOG(Error) << "failure: no absorb-ink-of-head step gives the tray height";
         return false;
     }
