@@ -1,0 +1,134 @@
+#pragma once
+// The state machine every Ve-family sender runs. A sender class is data: its table of rows {state,
+// step, successor states}, its abort threshold (its first completion state) and the few steps that are
+// its own. Each step takes its successors from the running class's row (State_Next(k)), so the shared
+// step bodies serve every class without copies.
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <span>
+#include <vector>
+
+#include "SendPrintCmd_Base.h"
+
+class CSendPrintCmd_VeMachine : public CSendPrintCmd_Base
+{
+public:
+    using Step = bool (CSendPrintCmd_VeMachine::*)();
+    // No successor in this slot.
+    static constexpr int None = -1;
+    struct SStateRow
+    {
+        int state = 0;
+        // A derived class's own step is given as static_cast<Step>(&Derived::Step_Name).
+        Step step = nullptr;
+        std::array<int, 4> next{None, None, None, None};
+        const char* name = "";
+    };
+    // States entered are kept for tests, the newest this many.
+    static constexpr size_t StateTrace_Capacity = 8192;
+
+    ~CSendPrintCmd_VeMachine() override;
+
+    bool Print_Pause() override;
+    bool Print_Abort() override;
+    bool Print_Resume() override;
+    // Added virtuals come after the request operations.
+
+    int ProcessState_Wait_Get() const;
+    void ProcessState_Wait_Set(int value);
+    int ProcessState_Get() const { return m_processState.load(); }
+    // The states entered so far (a state is recorded when the machine moves into it).
+    std::vector<int> StateTrace_Get() const;
+
+protected:
+    CSendPrintCmd_VeMachine(std::span<const SStateRow> table, int abortThreshold);
+
+    bool OneLoop() override;
+    bool Prepare() override;
+    void Finally() override;
+    bool PreprocessState();
+
+    // The running row's k-th successor (None when the row has none there).
+    int Next(int k = 0) const;
+    // Moves to the running row's k-th successor.
+    void State_Next(int k = 0);
+    const SStateRow* Row_Find(int state) const;
+
+    // ---- pause, resume, abort and cancel (states 1 to 11) ----
+    bool Print_Pause_Start();
+    bool Print_Pause_Wait();
+    bool Print_Pause_After();
+    bool Print_Resume_Start();
+    bool Print_Resume_Wait();
+    bool Print_Resume_After();
+    bool Print_Abort_Start();
+    bool Print_Abort_Wait();
+    bool Print_Abort_After();
+    bool CancelJob_Start();
+    bool CancelJob_Wait();
+
+    // ---- job preparation (states 12 to 31) ----
+    bool Initialize();
+    bool Print_Job_Start();
+    bool AutoClean_BeforePrint();
+    bool Motor2PrintOrigin_Z_Start();
+    bool Motor2PrintOrigin_Z_Wait();
+    bool Motor2Origin_Tray_Start();
+    bool Motor2Origin_Tray_Wait();
+    bool Motor2Origin_Wiper_Start();
+    bool Motor2Origin_Wiper_Wait();
+    bool Motor2Origin_Y_Start();
+    bool Motor2Origin_Y_Wait();
+    bool Motor2PrintOrigin_Y_Start();
+    bool Motor2PrintOrigin_Y_Wait();
+    bool PrepareParam();
+    bool PrepareParam_XXXX();
+    bool PrintStartSignal_Judge();
+    bool PrintStartSignal_Wait();
+    bool PrintStartSignal_Process();
+    bool PrintStartSignal_Complete();
+    bool Before_PrintFirstBand();
+
+    // ---- band loop and job completion (states 32 to 53) ----
+    bool WaitBandInfo();
+    bool Band_Check_Relative();
+    bool CurrentBandInfo_Get();
+    bool BandData_Judge();
+    bool BandData_Send_Start();
+    bool BandData_Send_Wait();
+    bool BandCmd_Prepare();
+    bool BandCmd_Process();
+    bool BandCmd_Process_BandInfo_Add();
+    bool BandCmd_Process_BandInfo_Wait();
+    bool BandCmd_Process_BandInfo_Complete();
+    bool BandCmd_Process_Move();
+    bool BandCmd_Process_GotoOrigin_X();
+    bool BandCmd_Process_ProcessBeforeEndMove();
+    bool Input_Release();
+    bool AllBandSendCompleted();
+    bool PrintComplete_Start();
+    bool PrintComplete_Wait();
+    bool RestoreParam_XXXX();
+    bool JobComplete_2_DeviceOutput();
+    bool Notify_Job_Complete();
+    bool Last_Procedure();
+
+    // ---- helpers of the step bodies (each file's owner adds its own below its heading) ----
+    // Waits for the child procedure in its slot (100 ms); true once it has exited and was deleted.
+    bool ChildProcedure_Wait();
+
+    std::atomic<int32_t> m_processState{0};
+    int32_t m_processState_Save = 0;
+    std::atomic<int32_t>* processState_Wait = nullptr;
+
+private:
+    void Trace_Enter(int state);
+
+    std::span<const SStateRow> m_table;
+    int m_abortThreshold = 0;
+    const SStateRow* m_row = nullptr;
+    mutable std::mutex m_traceMutex;
+    std::vector<int> m_trace;
+};
