@@ -70,7 +70,7 @@ bool Quintara_Global::Timer_Do(const char* caller, Op op)
     std::lock_guard<std::mutex> instanceLock(g_instanceMutex);
     if (!g_instance)
     {
-        KLOG(Error) << "failure: " << caller << ": the job-sending library is not initialised";
+        KLOG(Info) << caller << ": no job timer, the job-sending library is not initialised";
         return false;
     }
     std::lock_guard<std::mutex> timerLock(g_instance->m_jobTimerMutex);
@@ -99,7 +99,10 @@ bool Quintara_Global::JobTimer_Resume()
 bool Quintara_Global::JobTimer_Elapsed_ns(int64_t& ns)
 {
     KLOG_SCOPE();
-    return Timer_Do("JobTimer_Elapsed_ns", [&ns](CTiberonTimer& timer) { ns = timer.elapsed_ns(); });
+    if (Timer_Do("JobTimer_Elapsed_ns", [&ns](CTiberonTimer& timer) { ns = timer.elapsed_ns(); }))
+        return true;
+    KLOG(Error) << "failure: no job timer";
+    return false;
 }
 
 bool Quintara_Global::JobTimer_Test_Set(int64_t ns)

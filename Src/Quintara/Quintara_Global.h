@@ -2,7 +2,8 @@
 // The job-sending library's state: the job timer the senders drive and the front ends read. One
 // instance, created by JDC_Helper::Initialize and deleted by JDC_Helper::UnInitialize. The timer runs on
 // CTiberonClock (so it follows the sped-up test clock) and every start, stop, resume and read holds its
-// lock. Outside Initialize..UnInitialize the timer operations do nothing and log "failure".
+// lock. Outside Initialize..UnInitialize the senders' timer operations do nothing (false, an Info line)
+// and a read of the timer fails with "failure".
 #include <cstdint>
 #include <mutex>
 
@@ -41,8 +42,7 @@ private:
     Quintara_Global() = default;
     ~Quintara_Global() = default;
 
-    // Runs op on the timer under both locks; false with "failure" (logged in caller's scope) without
-    // an instance.
+    // Runs op on the timer under both locks; false (with an Info line) without an instance.
     template <class Op>
     static bool Timer_Do(const char* caller, Op op);
 
