@@ -96,6 +96,8 @@ TEST_F(SendProcedureTest, EachChannelsCommandReachesTheBoardWithItsSixWordsInPus
         {"Left2Right, yStep 0", EScanDirection_X::Left2Right, 0, 1, 1, 0},
         {"Right2Left, yStep -300", EScanDirection_X::Right2Left, -300, 0, 0, 300},
         {"Left2Right, yStep 77", EScanDirection_X::Left2Right, 77, 1, 1, 77},
+        // A direction without a name is logged as None; its board code still comes from the settings.
+        {"direction 7", EScanDirection_X(7), 5, 0, 1, 5},
     };
     auto procedure = Make(3, 50, 100000, 4);
     const std::string mark = Log_Mark();
@@ -134,6 +136,8 @@ TEST_F(SendProcedureTest, EachChannelsCommandReachesTheBoardWithItsSixWordsInPus
     EXPECT_NE(info.find("index = 1, xDir=Right2Left,frameCountOfFire=7,fireCount=10,xStartPos=100,speed=400,"
                         "yStep=-300,freqDiv=4"),
               std::string::npos);
+    EXPECT_NE(info.find("index = 3, xDir=None,frameCountOfFire=7,"), std::string::npos);
+    EXPECT_NE(Log_After(mark).find("failure: no name for the enum value 7"), std::string::npos);
 }
 
 TEST_F(SendProcedureTest, TheCarriageTravelWithItsRunUpMustStayWithinZeroAndTheLimitInclusive)
