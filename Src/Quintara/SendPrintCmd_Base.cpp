@@ -958,13 +958,17 @@ bool CSendPrintCmd_Base::ProcessOneBand_PrintData(const BandInfo_Base& record)
 bool CSendPrintCmd_Base::BandCmd_Complete_Wait()
 {
     KLOG_SCOPE();
-    // Polled so that a stop of the sender does not wait out the whole time.
+    // Polled so that a stop of the sender does not wait out the whole time; the caller looks at the
+    // thread's failure mark.
     const int64_t deadline = CTiberonClock::Now_ms() + BandCmd_Wait_ms;
     for (;;)
     {
         const int64_t left = deadline - CTiberonClock::Now_ms();
         if (m_bandInfoSendProcedure->m_completeEvent.WaitOne(
                 static_cast<uint32_t>(std::clamp<int64_t>(left, 0, Poll_ms))))
+            return true;
+        // A thread that failed is done with the band even if its event was reset behind its back.
+        if (m_bandInfoSendProcedure->IsFailed())
             return true;
         if (IsStop() || CTiberonClock::Now_ms() >= deadline)
             break;
