@@ -37,6 +37,8 @@ public:
     bool BandData_wait_push(uint32_t ms);
     // Marks the stream complete; records already queued are still carried out. Always true.
     bool BandData_Complete();
+    // Records waiting in the queue (not counting the one in hand).
+    int BandData_Waiting() const { return m_bandQueue->element_count(); }
 
     bool IsInAtomicOperation_Get() const { return m_isInAtomicOperation.load(); }
     void IsInAtomicOperation_Set(bool value) { m_isInAtomicOperation.store(value); }

@@ -189,7 +189,7 @@ TEST_F(QuintaraMoveBand, BeforeEndMoveWaitsForIdleMotorsAndTheQueueIsBounded)
     ASSERT_TRUE(procedure.Create());
     ASSERT_TRUE(procedure.BandData_Add(Of_Type(EBandInfoType::ProcessBeforeEndMove)));
     // The first record is in hand once the queue is empty again.
-    ASSERT_TRUE(Eventually([&] { return procedure.BandData_wait_push(0) && !procedure.Wait_Exit(0); }));
+    ASSERT_TRUE(Eventually([&] { return procedure.BandData_Waiting() == 0; }));
     EXPECT_FALSE(procedure.Wait_Exit(300));
     for (int i = 0; i < MoveBandProcedure::QueueCapacity; ++i)
         ASSERT_TRUE(procedure.BandData_Add(Move(EMotorId::Y, 10 + i))) << i;
