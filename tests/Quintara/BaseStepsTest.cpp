@@ -4,6 +4,7 @@
 // the moves, the job-complete pulse, the board configuration and the print-data band's progress.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -714,5 +715,38 @@ TEST_F(BaseStepsTest, PrintDataBandKeepsItsProgressAcrossRepeatedCalls)
     EXPECT_TRUE(m_sender->m_bandInfoSendProcedure->IsFailed());
     EXPECT_EQ(Posted(EBrannochId::Band_Complete), 2u);
     EXPECT_EQ(m_sender->m_bandIndex, 2);
+}
+} // namespace
+
+namespace
+{
+// With several data channels a band's commands go out from the last channel down, all with the band's
+// index, and one band message follows.
+TEST_F(BaseStepsTest, PrintDataBandSendsOneCommandPerChannelFromTheLast)
+{
+    Global_Release(); // counted apart from the stack's threads
+    Channels_Restart(3);
+    Maintenance_Quiet();
+    ASSERT_TRUE(GC_Helper::DPOption().DataWidth_Channel_list_Set({4, 4, 4}, false));
+    ASSERT_TRUE(m_sender->SpecialParam_Init());
+    m_sender->m_bandIndex = 7;
+    SRecordSpec spec;
+    spec.xStart = 2000;
+    std::unique_ptr<BandInfo_Base> record(Record_Make(spec));
+    ASSERT_TRUE(m_sender->ProcessOneBand_PrintData(*record));
+    std::vector<SEmuBandCommand> commands = quintaratest::BandCommands();
+    std::sort(commands.begin(), commands.end(),
+              [](const SEmuBandCommand& a, const SEmuBandCommand& b) { return a.ReceivedAt < b.ReceivedAt; });
+    std::vector<int> channels;
+    for (const auto& c : commands)
+    {
+        channels.push_back(c.Channel);
+        EXPECT_EQ(c.Index, 7);
+        EXPECT_EQ(c.XStart, 2000);
+        EXPECT_TRUE(c.Accepted);
+    }
+    EXPECT_EQ(channels, (std::vector<int>{2, 1, 0}));
+    EXPECT_EQ(Posted(EBrannochId::Band_Complete), 1u);
+    EXPECT_EQ(m_sender->m_bandIndex, 8);
 }
 } // namespace
