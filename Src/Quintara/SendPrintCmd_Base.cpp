@@ -542,6 +542,18 @@ bool CSendPrintCmd_Base::Board_GiveUp()
 bool CSendPrintCmd_Base::Do_Band_Check_Relative(bool& ok)
 {
     KLOG_SCOPE();
+    m_gateReadFailed = false;
+    const bool result = Band_Check_Relative(ok);
+    // The watch spans consecutive failed reads only: a gate that ends otherwise (a pause, a full queue,
+    // the band let through) may be called again much later.
+    if (result && !m_gateReadFailed)
+        m_boardWatch.End();
+    return result;
+}
+
+bool CSendPrintCmd_Base::Band_Check_Relative(bool& ok)
+{
+    KLOG_SCOPE();
     ok = true;
     if (Sensor_IsUsed(GC_Helper::SensorConfig().SensorParam_ExistMedia()))
     {
@@ -551,10 +563,7 @@ bool CSendPrintCmd_Base::Do_Band_Check_Relative(bool& ok)
             return false;
         }
         if (!ok)
-        {
-            m_boardWatch.End();
             return true;
-        }
     }
     ok = true;
     if (!Do_CheckSensor_InkExist(ok))
@@ -563,10 +572,7 @@ bool CSendPrintCmd_Base::Do_Band_Check_Relative(bool& ok)
         return false;
     }
     if (!ok)
-    {
-        m_boardWatch.End();
         return true;
-    }
     if (!Do_CheckSensor_Emergency(ok))
     {
         KLOG(Error) << "failure";
@@ -574,11 +580,7 @@ bool CSendPrintCmd_Base::Do_Band_Check_Relative(bool& ok)
     }
     if (!ok)
         return true;
-    if (!Do_Check_BandCmdQueue(ok))
-        return false;
-    if (ok)
-        m_boardWatch.End();
-    return true;
+    return Do_Check_BandCmdQueue(ok);
 }
 
 bool CSendPrintCmd_Base::Do_Check_BandCmdQueue(bool& ok)
@@ -588,6 +590,7 @@ bool CSendPrintCmd_Base::Do_Check_BandCmdQueue(bool& ok)
     if (!DCC_Helper::BandCmdQueue_FullStatus_Check(full))
     {
         ok = false;
+        m_gateReadFailed = true;
         if (!m_boardWatch.Answering())
             return Board_GiveUp();
         WaitStop(Poll_ms);
@@ -655,6 +658,7 @@ bool CSendPrintCmd_Base::Do_CheckSensor_Emergency(bool& ok)
     {
         KLOG(Info) << "communicate warning!";
         ok = false;
+        m_gateReadFailed = true;
         if (!m_boardWatch.Answering())
             return Board_GiveUp();
         WaitStop(Poll_ms);
@@ -829,7 +833,7 @@ bool CSendPrintCmd_Base::Do_Check_Band_PrintArea(BandInfo_Base* record)
         return true;
     Post(EBrannochId::InvalidValue_Origin_JobWidth);
     KLOG(Error) << "startMovePos =" << start << " endMovePos = " << end << " m_xLimitPosition_pixel = " << limit;
-    KLOG(Error) << "scanDir_x" << EnumHelper::Enum2String_Eng(dir);
+    KLOG(Error) << "scanDir_x = " << EnumHelper::Enum2String_Eng(dir);
     KLOG(Error) << "bandInfo_PrintData->XStartPrintPos_Get() = " << xStart;
     KLOG(Error) << "m_xAccDis_pixel = " << acc;
     KLOG(Error) << "bandInfo_PrintData->FireCount_Get() = " << record->FireCount_Get();

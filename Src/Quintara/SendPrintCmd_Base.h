@@ -119,6 +119,7 @@ protected:
     BoardWatch m_boardWatch;
 
 private:
+    bool Band_Check_Relative(bool& ok);
     bool Confirm_RegValue_Config2Board();
     bool MotorPos_get(EMotorId motor, int& position);
     // The success tail of a print-data band: progress, bus message 11, automatic cleaning, band counter.
@@ -151,4 +152,6 @@ private:
     const BandInfo_Base* m_printDataRecord = nullptr;
     int32_t m_printDataIndex = 0;
     bool m_printDataQueued = false;
+    // The gate's last call ended on a failed board read (its watch stays open).
+    bool m_gateReadFailed = false;
 };

@@ -300,6 +300,14 @@ TEST_F(BaseStepsTest, GateGivesUpOnASilentBoard)
     bool ok = false;
     ASSERT_TRUE(m_sender->Do_Band_Check_Relative(ok));
     ASSERT_TRUE(ok);
+    // A gate held by an emergency stop for longer than the silence limit: the board answered, so the
+    // silence counts from its last answer after that, not from before.
+    Emu().EmergencyStop_Set(18);
+    ASSERT_TRUE(m_sender->Do_Band_Check_Relative(ok));
+    ASSERT_FALSE(ok);
+    CTiberonClock::Sleep_ms(CSendPrintCmd_Base::BoardSilence_ms + 2000);
+    Emu().EmergencyStop_Set(0);
+    CM_Helper::Recorder_Start();
     const int64_t silentFrom = CTiberonClock::Now_ms();
     SEmuPacketFault silent;
     silent.Kind = EEmuPacketFaultKind::BoardSilent;
