@@ -218,19 +218,31 @@ TEST_F(VeRequestTest, PauseAt41ResumesOnTheSameRecord)
     BandPool pool;
     CSendPrintCmd_Ve1 sender;
     bool secondPause = true;
+    int usedAtPause = 0;
+    int usedAfterResume = 0;
+    // Held paused this long: the printing time leaves it out.
+    constexpr uint32_t Paused_ms = 20000;
     m_schedule.Install(sender, {
-                                   {41, [&] { EXPECT_TRUE(sender.I_Print_Pause()); }},
+                                   {41,
+                                    [&] {
+                                        usedAtPause = JDC_Helper::PrintUsedTime_ms();
+                                        EXPECT_TRUE(sender.I_Print_Pause());
+                                    }},
                                    {3,
                                     [&] {
                                         secondPause = sender.I_Print_Pause();
+                                        CTiberonClock::Sleep_ms(Paused_ms);
                                         EXPECT_TRUE(sender.I_Print_Resume());
                                     }},
+                                   {41, [&] { usedAfterResume = JDC_Helper::PrintUsedTime_ms(); }, 2},
                                });
     CM_Helper::Recorder_Start();
     ASSERT_TRUE(Job_Start(sender, pool, {Band(0, 0.5f), Band(1, 1.0f)}));
     ASSERT_TRUE(Job_Ends(sender));
 
     EXPECT_FALSE(secondPause) << "a second pause while paused";
+    EXPECT_LT(usedAfterResume - usedAtPause, static_cast<int>(Paused_ms));
+    EXPECT_GE(usedAfterResume, usedAtPause);
     EXPECT_EQ(From(sender.StateTrace_Get(), 41),
               "41,1,2,3,4,5,6,41,42,46,32,33,34,35,36,37,38,39,40,41,42,46,32,47,48,49,50,51,52,53");
     // The paused band was neither sent again nor skipped.
