@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <map>
 #include <atomic>
 #include <memory>
@@ -536,5 +538,36 @@ TEST_F(VeStepsTest, BandCarriedOutByTheBaseIsQueuedOnceAcrossRetries)
     EXPECT_EQ(accepted, (std::vector<int>{0, 1}));
     EXPECT_EQ(vejobtest::Messages(), "11,11,10");
     EXPECT_EQ(pool.Free(), 2);
+}
+} // namespace
+
+namespace
+{
+TEST_F(VeStepsTest, MoveStepNotDoneIsAskedAgainUntilItIsDone)
+{
+    // The wait before the end move needs the carriage idle: while X reads busy the step is not done and
+    // state 45 is asked again; once X is idle the outputs are switched off and the record goes back.
+    BandPool pool;
+    CSendPrintCmd_Ve1 sender;
+    m_schedule.Install(sender, {{45, [] { CEmuMotion::Instance().Fault_Set(EEmuAxis::X, EEmuAxisFault::NeverIdle); }}});
+    ASSERT_TRUE(Job_Start(sender, pool, {vejobtest::OfType(EBandInfoType::ProcessBeforeEndMove)}));
+    ASSERT_TRUE(Eventually([&] {
+        const std::vector<int> trace = sender.StateTrace_Get();
+        return std::find(trace.begin(), trace.end(), 45) != trace.end();
+    }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const int64_t idleFrom = CTiberonClock::Now_ms();
+    CEmuMotion::Instance().Fault_Set(EEmuAxis::X, EEmuAxisFault::None);
+    ASSERT_TRUE(Ends(sender));
+
+    EXPECT_EQ(Join(Slice(sender.StateTrace_Get(), 38, 47)), "38,39,45,46,32,47");
+    std::vector<int64_t> offAt;
+    for (const auto& w : Emu().DriveOutputWrites_Get())
+        if (w.Register == umbrisktest::RegMain_DriveOutputWord && w.Value == 0)
+            offAt.push_back(w.ClockMs);
+    ASSERT_EQ(offAt.size(), 1u);
+    EXPECT_GE(offAt[0], idleFrom);
+    EXPECT_EQ(vejobtest::Messages(), "10");
+    EXPECT_EQ(pool.Free(), 1);
 }
 } // namespace
