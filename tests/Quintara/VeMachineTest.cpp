@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <future>
+#include <memory>
 #include <random>
 #include <thread>
 
@@ -374,6 +376,55 @@ TEST_F(VeRequestTest, AbortAt41LeavesNoBandCommandForAfterTheCancel)
     for (const SEmuBandCommand& command : BandCommands())
         EXPECT_LT(command.ReceivedAt, cancels.front().ReceivedAt) << "band " << command.Index;
     EXPECT_TRUE(BandCommands().empty());
+}
+
+TEST_F(VeRequestTest, DeletingARunningSenderStopsItFirst)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<SRecordSpec> records;
+        bool complete;
+        int heldAt;
+    };
+    const Case cases[] = {
+        {"waiting for the first record", {}, false, 31},
+        {"waiting for a band's commands", {Band(0)}, true, 41},
+        {"paused", {Band(0)}, true, 3},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const int threadsBefore = CustomThreadBase::RunningCount();
+        BandPool pool;
+        std::promise<void> reached;
+        auto sender = std::make_unique<CSendPrintCmd_Ve1>();
+        CSendPrintCmd_Ve1& s = *sender;
+        std::vector<SAt> schedule;
+        if (c.heldAt == 41) // the board keeps its queue full: the band's command never goes out
+            schedule.push_back({40, [] { Emu().BandQueue_FullSpan_Set(0, CTiberonClock::Now_ms(), INT64_MAX / 2); }});
+        if (c.heldAt == 3)
+            schedule.push_back({33, [&s] { EXPECT_TRUE(s.I_Print_Pause()); }});
+        schedule.push_back({c.heldAt, [&reached] { reached.set_value(); }});
+        m_schedule.Install(s, schedule);
+        ISendPrintCmd::SInParam param;
+        param.frequencyDivision = 2;
+        param.bandInfoQueue = pool.Get();
+        ASSERT_TRUE(s.I_Create(param));
+        for (const SRecordSpec& r : c.records)
+            ASSERT_TRUE(pool.Push(r));
+        if (c.complete)
+            pool.Complete();
+        ASSERT_EQ(reached.get_future().wait_for(std::chrono::seconds(60)), std::future_status::ready);
+        // Still held there: the sender's own thread and its helpers run.
+        EXPECT_FALSE(s.I_Wait_Exit(0));
+        sender.reset();
+        EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+        PWC_Helper::HeadProtect_Stop();
+        EXPECT_TRUE(tarnoveltest::Eventually([&] { return CustomThreadBase::RunningCount() == threadsBefore; }))
+            << CustomThreadBase::RunningCount() << " running, " << threadsBefore << " before";
+    }
+    Channels_Restart(1);
 }
 
 TEST_F(VeRequestTest, SilentBoardEndsTheJobWithTheStatusReady)
