@@ -160,10 +160,11 @@ protected:
         draviktest::Report_Set(EEmuReportWord::MainBoardSensor, present ? 1u << Bit_StartSignal : 0u);
     }
 
-    // No tray, no print-start signal, no outputs named: as the settings start.
+    // No tray, Z not to a print height, no print-start signal, no outputs named: as the settings start.
     static void Signal_Reset()
     {
         ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_tray_Set(SAxisCommon_Tray{}, false));
+        ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_z_Set(SAxisCommon_Z{}, false));
         ASSERT_TRUE(GC_Helper::AxisPrint().StepMotorInfo_list_Set({}, false));
         SDPConfig_Common common = GC_Helper::DPConfig().CommonData();
         common.PrintStartSignal_Mode = 0;
@@ -216,7 +217,7 @@ TEST_F(VeStepsTest, PreparationRowsOfTheTrayAndThePrintStartSignal)
         const char* states;        // from 17 to 31
         std::vector<int> signal;   // message 25 payloads
         std::vector<uint32_t> drive;
-        bool trayHomed;
+        std::vector<EEmuAxis> moved;  // of tray and Z
         std::function<void(CSendPrintCmd_Ve1&)> install;
     };
     const auto start_present = [] {
@@ -224,31 +225,40 @@ TEST_F(VeStepsTest, PreparationRowsOfTheTrayAndThePrintStartSignal)
         umbrisktest::UmbriskSupport::Outputs_Define({{"Start", 1u << 3}});
     };
     const Case cases[] = {
-        {"tray disabled, no signal mode", [] {}, "17,19,20,25,26,27,30,31", {}, {}, false, nullptr},
+        {"tray disabled, no signal mode", [] {}, "17,19,20,25,26,27,30,31", {}, {}, {}, nullptr},
+        {"Z to the print height",
+         [] {
+             SAxisCommon_Z z = GC_Helper::AxisParam().AxisCommon_z();
+             z.zEnable = true;
+             z.zAutoHeight = true;
+             z.printOrigin_mm = 3.0f;
+             ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_z_Set(z, false));
+         },
+         "17,19,20,25,26,27,30,31", {}, {}, {EEmuAxis::Z}, nullptr},
         {"tray homed",
          [] {
              SAxisCommon_Tray tray;
              tray.motor_exist = true;
              ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_tray_Set(tray, false));
          },
-         "17,18,19,20,25,26,27,30,31", {}, {}, true, nullptr},
+         "17,18,19,20,25,26,27,30,31", {}, {}, {EEmuAxis::Tray}, nullptr},
         {"signal mode 2 is not waited for", [] { StartSignal_Wire(2, false); }, "17,19,20,25,26,27,30,31", {}, {},
-         false, nullptr},
+         {}, nullptr},
         // The output switched alone: its bit is the whole word.
         {"signal already there, output named",
          [&] {
              start_present();
              StartOutput_Name("Start");
          },
-         "17,19,20,25,26,27,29,30,31", {}, {1u << 3}, false, nullptr},
+         "17,19,20,25,26,27,29,30,31", {}, {1u << 3}, {}, nullptr},
         {"signal already there, no output under the name",
          [&] {
              start_present();
              StartOutput_Name("Elsewhere");
          },
-         "17,19,20,25,26,27,29,30,31", {}, {}, false, nullptr},
+         "17,19,20,25,26,27,29,30,31", {}, {}, {}, nullptr},
         // The sensor comes up once the sender waits for it.
-        {"signal awaited", [] { StartSignal_Wire(1, false); }, "17,19,20,25,26,27,28,29,30,31", {0, 1}, {}, false,
+        {"signal awaited", [] { StartSignal_Wire(1, false); }, "17,19,20,25,26,27,28,29,30,31", {0, 1}, {}, {},
          [this](CSendPrintCmd_Ve1& sender) {
              m_schedule.Install(sender, {{28, [] {
                                               Emu().Report_Word_Set(EEmuReportWord::MainBoardSensor,
@@ -278,7 +288,11 @@ TEST_F(VeStepsTest, PreparationRowsOfTheTrayAndThePrintStartSignal)
         EXPECT_EQ(trace.back(), 53);
         EXPECT_EQ(Bytes_Of(EBrannochId::PrintStart_Signal), c.signal);
         EXPECT_EQ(DriveWrites(), c.drive);
-        EXPECT_EQ(!proceduretest::Moves_Of(EEmuAxis::Tray).empty(), c.trayHomed);
+        for (EEmuAxis axis : {EEmuAxis::Tray, EEmuAxis::Z})
+        {
+            const bool expected = std::find(c.moved.begin(), c.moved.end(), axis) != c.moved.end();
+            EXPECT_EQ(!proceduretest::Moves_Of(axis).empty(), expected) << "axis " << int(axis);
+        }
         EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
     }
 }
@@ -539,10 +553,7 @@ TEST_F(VeStepsTest, BandCarriedOutByTheBaseIsQueuedOnceAcrossRetries)
     EXPECT_EQ(vejobtest::Messages(), "11,11,10");
     EXPECT_EQ(pool.Free(), 2);
 }
-} // namespace
 
-namespace
-{
 TEST_F(VeStepsTest, MoveStepNotDoneIsAskedAgainUntilItIsDone)
 {
     // The wait before the end move needs the carriage idle: while X reads busy the step is not done and
@@ -569,5 +580,44 @@ TEST_F(VeStepsTest, MoveStepNotDoneIsAskedAgainUntilItIsDone)
     EXPECT_GE(offAt[0], idleFrom);
     EXPECT_EQ(vejobtest::Messages(), "10");
     EXPECT_EQ(pool.Free(), 1);
+}
+
+TEST_F(VeStepsTest, JobParametersStopAtTheFirstRefusedCheck)
+{
+    struct Case
+    {
+        const char* name;
+        float acc_mm;
+        uint32_t emergency;
+        bool yProfileSent;  // the Y print-step profile goes to the board after the acceleration check, before
+                            // the emergency check
+    };
+    const Case cases[] = {
+        {"acceleration distance below its bound", 1.9f, 0, false},
+        {"emergency stop reported", 10.0f, 0x12, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SAxisCommon_X x = GC_Helper::AxisParam().AxisCommon_x();
+        x.xAccDis_mm = c.acc_mm;
+        ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_x_Set(x, false));
+        Emu().EmergencyStop_Set(c.emergency);
+        CM_Helper::Recorder_Start();
+        Emu().PacketRecords_Clear();
+        const std::string mark = Log_Mark();
+
+        BandPool pool;
+        CSendPrintCmd_Ve1 sender;
+        ASSERT_TRUE(Job_Start(sender, pool, {vejobtest::Band(0)}));
+        ASSERT_TRUE(Ends(sender));
+        EXPECT_EQ(sender.StateTrace_Get().back(), 25);
+        EXPECT_NE(Log_After(mark).find("m_processState = 25"), std::string::npos);
+        EXPECT_EQ(!tarnoveltest::RegWrites_Of(tarnoveltest::ProfileReg(EMotorId::Y, 0)).empty(), c.yProfileSent);
+        EXPECT_EQ(vejobtest::Messages(), "18,6");
+        EXPECT_TRUE(BandCommands().empty());
+        EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+    }
+    Emu().EmergencyStop_Set(0);
 }
 } // namespace
