@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <memory>
@@ -446,6 +447,16 @@ TEST_F(VeRequestTest, SilentBoardEndsTheJobWithTheStatusReady)
         int64_t silentFrom = 0;
         BandPool pool;
         const std::string mark = draviktest::Log_Mark();
+        // The clock time the job gave up at (its bus message 18), seen on the posting thread.
+        static std::atomic<int64_t> gaveUpAt;
+        gaveUpAt = 0;
+        const BrannochCallback onCancel = [](void*, EBrannochId id, const unsigned char*, unsigned int) {
+            int64_t none = 0;
+            if (id == EBrannochId::Print_Cancel)
+                gaveUpAt.compare_exchange_strong(none, CTiberonClock::Now_ms());
+            return true;
+        };
+        CM_Helper::Callback_Add(nullptr, onCancel);
         {
             CSendPrintCmd_Ve1 sender;
             // The fifth band: the job is well under way.
@@ -459,9 +470,12 @@ TEST_F(VeRequestTest, SilentBoardEndsTheJobWithTheStatusReady)
                                          },
                                          5}});
             ASSERT_TRUE(Job_Start(sender, pool, records));
-            ASSERT_TRUE(Job_Ends(sender));
-            EXPECT_LE(CTiberonClock::Now_ms() - silentFrom, 15000);
-            EXPECT_NE(sender.StateTrace_Get().back(), 53) << "ended as if printed";
+            EXPECT_TRUE(Job_Ends(sender));
+            CM_Helper::Callback_Remove(nullptr, onCancel);
+            ASSERT_NE(gaveUpAt.load(), 0);
+            EXPECT_LE(gaveUpAt.load() - silentFrom, 15000);
+            const std::vector<int> trace = sender.StateTrace_Get();
+            EXPECT_TRUE(trace.back() >= 33 && trace.back() <= 46) << "ended outside the band loop: " << Join(trace);
         }
         EXPECT_NE(Log_After(mark).find("board not answering"), std::string::npos);
         EXPECT_GE(proceduretest::Posted(EBrannochId::Print_Cancel), 1u);
