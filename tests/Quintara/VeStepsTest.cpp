@@ -87,7 +87,29 @@ public:
         return true;
     }
 
+    // A Y print-origin step with its move given as data: target in pulses and dead band.
+    bool Y_ToTarget()
+    {
+        SPrintOriginMove_Y move;
+        move.target_pulse = yTarget_pulse;
+        move.deadBand_pulse = yDeadBand_pulse;
+        switch (PrintOrigin_Y_Move(move))
+        {
+        case EOriginMove::Started:
+            State_Next(0);
+            return true;
+        case EOriginMove::NotNeeded:
+            State_Next(1);
+            return true;
+        case EOriginMove::Failed:
+            break;
+        }
+        return false;
+    }
+
     std::atomic<int> byBaseCalls{0};
+    int64_t yTarget_pulse = 0;
+    int32_t yDeadBand_pulse = 0;
 
 private:
     // The default sender's rows with the given ones in place of the rows of the same state.
@@ -334,7 +356,7 @@ TEST_F(VeStepsTest, YPrintOriginRows)
             ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_list_Set(profiles, false));
         }
         CM_Helper::Recorder_Start();
-        CEmuMotion::Instance().Moves_Clear();
+        Axis_At(EEmuAxis::Y, 0);
         const std::string mark = Log_Mark();
 
         BandPool pool;
@@ -619,5 +641,51 @@ TEST_F(VeStepsTest, JobParametersStopAtTheFirstRefusedCheck)
         EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
     }
     Emu().EmergencyStop_Set(0);
+}
+
+TEST_F(VeStepsTest, YPrintOriginMoveKeepsADeadBand)
+{
+    // The body the other senders share, with a dead band of 10 pulses: 10 pulses away is there
+    // already, 11 are moved, in either direction.
+    Row wiperWait = Ve1_Row(20);
+    wiperWait.next = {21, N, N, N};
+    const Row toTarget = {23, static_cast<Step>(&CRoutedSender::Y_ToTarget), {24, 25, N, N}, "Y_ToTarget"};
+    SAxisCommon_Y y = GC_Helper::AxisParam().AxisCommon_y();
+    y.homing_enable = true;
+    ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_y_Set(y, false));
+    struct Case
+    {
+        int64_t target;
+        const char* states;
+        int direction;
+    };
+    const Case cases[] = {{10, "23,25", 0}, {-10, "23,25", 0}, {11, "23,24,25", +1}, {-11, "23,24,25", -1}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.target);
+        // Near the origin the sensor already reads on and Y is not homed again: each case starts at 0.
+        Axis_At(EEmuAxis::Y, 0);
+        BandPool pool;
+        CRoutedSender sender({wiperWait, toTarget});
+        sender.yTarget_pulse = c.target;
+        sender.yDeadBand_pulse = 10;
+        ASSERT_TRUE(Job_Start(sender, pool, {}));
+        ASSERT_TRUE(Ends(sender));
+        EXPECT_EQ(Join(Slice(sender.StateTrace_Get(), 23, 25)), c.states);
+        std::vector<SEmuMoveRecord> relative;
+        for (const SEmuMoveRecord& m : proceduretest::Moves_Of(EEmuAxis::Y))
+            if (m.Kind == EEmuMoveKind::Relative)
+                relative.push_back(m);
+        if (c.direction == 0)
+        {
+            EXPECT_TRUE(relative.empty());
+        }
+        else
+        {
+            ASSERT_EQ(relative.size(), 1u);
+            EXPECT_EQ(relative[0].Direction, c.direction);
+            EXPECT_EQ(relative[0].Pulses, 11);
+        }
+    }
 }
 } // namespace
