@@ -453,12 +453,23 @@ TEST_F(VeStepsTest, BoardSilentAtTheJobStartEndsTheJob)
                                      fault.FromMs = silentFrom;
                                      Emu().Fault_Inject(fault);
                                  }}});
+    // The clock time the sender gives up: when it posts the cancel message.
+    static std::atomic<int64_t> gaveUp;
+    gaveUp = 0;
+    const auto onCancel = +[](void*, EBrannochId id, const unsigned char*, unsigned int) {
+        if (id == EBrannochId::Print_Cancel && gaveUp == 0)
+            gaveUp = CTiberonClock::Now_ms();
+        return true;
+    };
+    CM_Helper::Callback_Add(&gaveUp, onCancel);
     const std::string mark = Log_Mark();
     ASSERT_TRUE(Job_Start(sender, pool, {}));
-    ASSERT_TRUE(Ends(sender));
-    const int64_t ended = CTiberonClock::Now_ms();
+    const bool ended = Ends(sender);
+    CM_Helper::Callback_Remove(&gaveUp, onCancel);
+    ASSERT_TRUE(ended);
     EXPECT_EQ(sender.StateTrace_Get().back(), 13);
-    EXPECT_LE(ended - silentFrom, 15000);
+    EXPECT_GT(gaveUp.load(), silentFrom);
+    EXPECT_LE(gaveUp.load() - silentFrom, 15000);
     EXPECT_NE(Log_After(mark).find("board not answering"), std::string::npos);
     EXPECT_EQ(Posted(EBrannochId::Print_Cancel), 1u);
     EXPECT_EQ(Posted(EBrannochId::Job_Complete), 0u);
@@ -582,7 +593,11 @@ TEST_F(VeStepsTest, MoveStepNotDoneIsAskedAgainUntilItIsDone)
     // state 45 is asked again; once X is idle the outputs are switched off and the record goes back.
     BandPool pool;
     CSendPrintCmd_Ve1 sender;
-    m_schedule.Install(sender, {{45, [] { CEmuMotion::Instance().Fault_Set(EEmuAxis::X, EEmuAxisFault::NeverIdle); }}});
+    m_schedule.Install(sender, {{45, [] {
+                                     CEmuMotion::Instance().Fault_Set(EEmuAxis::X, EEmuAxisFault::NeverIdle);
+                                     // The step reads the report: it reads busy before the step runs.
+                                     EXPECT_TRUE(Eventually([] { return AutoReportValue_Help::IsMotorBusy(EMotorId::X); }));
+                                 }}});
     ASSERT_TRUE(Job_Start(sender, pool, {vejobtest::OfType(EBandInfoType::ProcessBeforeEndMove)}));
     ASSERT_TRUE(Eventually([&] {
         const std::vector<int> trace = sender.StateTrace_Get();
