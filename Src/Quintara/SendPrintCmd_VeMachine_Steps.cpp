@@ -3,6 +3,7 @@
 // the rows of CSendPrintCmd_Ve1 give them), so every Ve sender shares them.
 #include "SendPrintCmd_VeMachine.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -97,6 +98,12 @@ CSendPrintCmd_VeMachine::EOriginMove CSendPrintCmd_VeMachine::PrintOrigin_Y_Move
         current = static_cast<int32_t>(AutoReportValue_Help::MotorPos_y());
     }
     int64_t difference = move.target_pulse - current;
+    // A move is a 32-bit pulse count.
+    if (std::llabs(difference) > INT32_MAX)
+    {
+        KLOG(Error) << "failure: Y distance " << difference << " pulses out of range";
+        return EOriginMove::Failed;
+    }
     if (move.byYPrintDir)
     {
         int step = static_cast<int>(difference);
@@ -117,11 +124,6 @@ CSendPrintCmd_VeMachine::EOriginMove CSendPrintCmd_VeMachine::PrintOrigin_Y_Move
     if (!GC_Helper::MotorParam().MotorParam_Get(profile, request.motorParam))
     {
         KLOG(Error) << "failure: no motor profile " << static_cast<int>(profile);
-        return EOriginMove::Failed;
-    }
-    if (std::llabs(difference) > INT32_MAX)
-    {
-        KLOG(Error) << "failure: Y distance " << difference << " pulses out of range";
         return EOriginMove::Failed;
     }
     request.motorParam.pulseCount = static_cast<int32_t>(std::llabs(difference));

@@ -20,6 +20,7 @@
 #include "CSerialize_MotorParam.h"
 #include "CPrintParamGlobal.h"
 #include "CTiberonClock.h"
+#include "Config2Board.h"
 #include "EmuPacketWire.h"
 #include "GC_Helper.h"
 #include "QuintaraFixture.h"
@@ -702,5 +703,28 @@ TEST_F(VeStepsTest, YPrintOriginMoveKeepsADeadBand)
             EXPECT_EQ(relative[0].Pulses, 11);
         }
     }
+}
+
+TEST_F(VeStepsTest, FailedInitialisationIsRunAgainUntilItSucceeds)
+{
+    // A board without the machine configuration whose configuration write fails: the initialisation
+    // fails and state 12 is run again, until the write goes through.
+    Config2Board::Fail_Set(true);
+    const int before = Config2Board::ExecuteCount_Get();
+    BandPool pool;
+    CSendPrintCmd_Ve1 sender;
+    const std::string mark = Log_Mark();
+    ASSERT_TRUE(Job_Start(sender, pool, {}));
+    const bool retried = Eventually([before] { return Config2Board::ExecuteCount_Get() - before >= 3; });
+    Config2Board::Fail_Set(false);
+    ASSERT_TRUE(retried);
+    ASSERT_TRUE(Ends(sender));
+    const std::vector<int> trace = sender.StateTrace_Get();
+    EXPECT_EQ(Join(Slice(trace, 12, 14)), "12,13,14");
+    EXPECT_EQ(trace.back(), 53);
+    const std::string log = Log_After(mark);
+    EXPECT_NE(log.find(",Initialize,"), std::string::npos);
+    EXPECT_EQ(log.find("board not answering"), std::string::npos);
+    EXPECT_EQ(vejobtest::Messages(), "10");
 }
 } // namespace
