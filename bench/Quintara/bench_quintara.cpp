@@ -8,7 +8,8 @@
 //   - peak RSS: "bench_quintara --rss" runs a job of 1,000 and one of 10,000 one-fire bands, each in a
 //     child process of its own, and prints each child's peak resident set and their ratio.
 // The records circulate through a pool of 8, as the kernel's do: the bytes stay in the record and a
-// producer thread only re-labels a record it gets back before queueing it again.
+// producer thread only re-labels a record it gets back before queueing it again. The emulated board
+// keeps up (a band queue that never fills) and its test records are emptied as the job goes.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -28,7 +29,10 @@
 #include "CCustomBoostLog.h"
 #include "CEmuPrinter.h"
 #include "CRyxPtrQueueBuffer.h"
+#include "CSerialize_AxisParam.h"
 #include "CSerialize_CommonBasic.h"
+#include "CSerialize_DPOption.h"
+#include "CSerialize_MotorParam.h"
 #include "CSerialize_NetworkCommon.h"
 #include "CTiberonClock.h"
 #include "DCC_Helper.h"
@@ -40,6 +44,7 @@
 #include "JDC_Helper.h"
 #include "PS_Helper.h"
 #include "PWC_Helper.h"
+#include "SendPrintCmd_VeMachine.h"
 #include "Tessaline.h"
 
 namespace
@@ -47,8 +52,40 @@ namespace
 using Clock = std::chrono::steady_clock;
 
 constexpr int PoolSize = 8;
+// The default sender's states around its band loop.
+constexpr int State_BeforeFirstBand = 31;
+constexpr int State_AllBandsSent = 47;
 // A job that has not ended after this long is reported as failed (10 minutes of clock time).
 constexpr uint32_t JobBound_ms = 600000;
+
+constexpr int BytesPerFire = 1024;
+
+// Settings under which a job of these bands passes every check: a speed profile for every move, the
+// fire line cut evenly into the data channels, a carriage run-up and travel that hold the longest band.
+bool Settings_Set(uint8_t channels)
+{
+    const std::pair<EMotorParamType, EMotorId> profiles[] = {
+        {EMotorParamType::X_Origin, EMotorId::X},       {EMotorParamType::X_PrintReturn, EMotorId::X},
+        {EMotorParamType::X_Clean, EMotorId::X},        {EMotorParamType::Y_Move, EMotorId::Y},
+        {EMotorParamType::Y_Origin, EMotorId::Y},       {EMotorParamType::Y_Simulate, EMotorId::Y},
+        {EMotorParamType::Tray_Move, EMotorId::Tray},   {EMotorParamType::Tray_Origin, EMotorId::Tray},
+        {EMotorParamType::Z_Move, EMotorId::Z},         {EMotorParamType::Z_Origin, EMotorId::Z},
+        {EMotorParamType::Wiper_Origin, EMotorId::Wiper},
+    };
+    for (const auto& [type, motor] : profiles)
+        if (!GC_Helper::MotorParam().MotorParam_Set(type, {motor, 6000, 600, 0, 10}, false))
+            return false;
+    SDPOption_Common option = GC_Helper::DPOption().Common();
+    option.Words[SDPOption_Common::Word_DataWidth] = BytesPerFire;
+    if (!GC_Helper::DPOption().Common_Set(option, false) ||
+        !GC_Helper::DPOption().DataWidth_Channel_list_Set(std::vector<int32_t>(channels, BytesPerFire / channels), false))
+        return false;
+    SAxisCommon_X x = GC_Helper::AxisParam().AxisCommon_x();
+    x.xAccDis_mm = 10.0f;
+    x.Origin_mm = 50.0f;
+    x.xLimitPos_mm = 5000.0f;
+    return GC_Helper::AxisParam().AxisCommon_x_Set(x, false);
+}
 
 // The device stack on the emulated packet link with `channels` data channels, the printer Ready, the
 // motion model on with moves that take no time, and the libraries a job uses started.
@@ -89,7 +126,7 @@ bool Stack_Open(uint8_t channels)
         return false;
     PWC_Helper::HeadProtect_Stop();
     opened = channels;
-    return true;
+    return Settings_Set(channels);
 }
 
 // A print-data record of `fires` fires of `bytesPerFire` bytes (byte i = i mod 251).
@@ -140,8 +177,19 @@ SJobResult Job_Run(int bands, int fires, int bytesPerFire, bool timeMemcpy)
     std::vector<uint8_t> copy(timeMemcpy ? size_t(fires) * bytesPerFire : 0);
 
     std::unique_ptr<ISendPrintCmd> sender(SendPrintCmd_Create(EPrinterStyle{}));
+    // A board that keeps up: with the motion model on, the emulated band queue lets a band go only once
+    // a status report has shown its carriage sweep, so the job would mostly measure the report period.
+    // The carriage stands still from the first band to the last one (the preparation and completion
+    // moves still run on the model).
+    if (auto* machine = dynamic_cast<CSendPrintCmd_VeMachine*>(sender.get()))
+        machine->StateHook_Set([](int state) {
+            if (state == State_BeforeFirstBand)
+                CEmuMotion::Instance().Enable(false);
+            else if (state == State_AllBandsSent)
+                CEmuMotion::Instance().Enable(true);
+        });
     ISendPrintCmd::SInParam param;
-    param.frequencyDivision = 1;
+    param.frequencyDivision = 2;
     param.bandInfoQueue = &pool;
     const auto start = Clock::now();
     if (!sender->I_Create(param))
@@ -169,6 +217,9 @@ SJobResult Job_Run(int bands, int fires, int bytesPerFire, bool timeMemcpy)
                 benchmark::ClobberMemory();
                 result.memcpySeconds += std::chrono::duration<double>(Clock::now() - t0).count();
             }
+            // The emulator records every packet for tests; a long job must not grow by that.
+            if (index % 256 == 0)
+                CEmuPrinter::Instance().PacketRecords_Clear();
             if (!pool.full_push(record, JobBound_ms))
             {
                 producerFailed = true;
@@ -189,7 +240,7 @@ SJobResult Job_Run(int bands, int fires, int bytesPerFire, bool timeMemcpy)
 
 void BM_Job_BoardBytes(benchmark::State& state)
 {
-    constexpr int Bands = 256, BytesPerFire = 4096, Fires = (4 << 20) / BytesPerFire;
+    constexpr int Bands = 256, Fires = (4 << 20) / BytesPerFire;
     if (!Stack_Open(2))
     {
         state.SkipWithError("device stack did not start");
@@ -225,7 +276,7 @@ void BM_Job_FixedCostPerBand(benchmark::State& state)
     double jobSeconds = 0;
     for (auto _ : state)
     {
-        const SJobResult job = Job_Run(bands, 1, 64, false);
+        const SJobResult job = Job_Run(bands, 1, BytesPerFire, false);
         if (!job.ended)
         {
             state.SkipWithError("job did not end");
@@ -243,7 +294,7 @@ long PeakRss_Child_KiB(int bands)
     const pid_t child = fork();
     if (child == 0)
     {
-        const bool ok = Stack_Open(2) && Job_Run(bands, 1, 64, false).ended;
+        const bool ok = Stack_Open(2) && Job_Run(bands, 1, BytesPerFire, false).ended;
         _exit(ok ? 0 : 1);
     }
     if (child < 0)
