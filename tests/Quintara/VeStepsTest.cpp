@@ -594,11 +594,8 @@ TEST_F(VeStepsTest, MoveStepNotDoneIsAskedAgainUntilItIsDone)
     // state 45 is asked again; once X is idle the outputs are switched off and the record goes back.
     BandPool pool;
     CSendPrintCmd_Ve1 sender;
-    m_schedule.Install(sender, {{45, [] {
-                                     CEmuMotion::Instance().Fault_Set(EEmuAxis::X, EEmuAxisFault::NeverIdle);
-                                     // The step reads the report: it reads busy before the step runs.
-                                     EXPECT_TRUE(Eventually([] { return AutoReportValue_Help::IsMotorBusy(EMotorId::X); }));
-                                 }}});
+    // The step reads the report: X's busy bit is there before the step runs.
+    m_schedule.Install(sender, {{45, [] { draviktest::Report_Set(EEmuReportWord::WorkStatus, tarnoveltest::Busy_X); }}});
     ASSERT_TRUE(Job_Start(sender, pool, {vejobtest::OfType(EBandInfoType::ProcessBeforeEndMove)}));
     ASSERT_TRUE(Eventually([&] {
         const std::vector<int> trace = sender.StateTrace_Get();
@@ -606,7 +603,7 @@ TEST_F(VeStepsTest, MoveStepNotDoneIsAskedAgainUntilItIsDone)
     }));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     const int64_t idleFrom = CTiberonClock::Now_ms();
-    CEmuMotion::Instance().Fault_Set(EEmuAxis::X, EEmuAxisFault::None);
+    draviktest::Report_Set(EEmuReportWord::WorkStatus, 0);
     ASSERT_TRUE(Ends(sender));
 
     EXPECT_EQ(Join(Slice(sender.StateTrace_Get(), 38, 47)), "38,39,45,46,32,47");
