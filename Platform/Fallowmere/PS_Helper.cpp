@@ -1,5 +1,6 @@
 #include "PS_Helper.h"
 
+#include <initializer_list>
 #include <mutex>
 #include <set>
 
@@ -11,6 +12,7 @@ struct SPrinterStatus
     EFallowmere status = EFallowmere::Ready;
     std::set<EFallowmere> refused;
     std::vector<std::pair<EFallowmere, EFallowmere>> transitions;
+    bool disconnected = false;
 };
 
 SPrinterStatus& Status()
@@ -42,6 +44,55 @@ bool PS_Helper::Fallowmere_Status1_2_Status2(EFallowmere from, EFallowmere to)
     state.status = to;
     state.transitions.emplace_back(from, to);
     return true;
+}
+
+namespace
+{
+// One transition from whichever of `from` the status is now; false when it is none of them.
+bool Status_AnyOf_2(std::initializer_list<EFallowmere> from, EFallowmere to)
+{
+    auto& state = Status();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    if (state.refused.count(to) != 0)
+        return false;
+    for (const EFallowmere status : from)
+    {
+        if (state.status != status)
+            continue;
+        state.status = to;
+        state.transitions.emplace_back(status, to);
+        return true;
+    }
+    return false;
+}
+} // namespace
+
+bool PS_Helper::Fallowmere_2_PrintingCancel()
+{
+    return Status_AnyOf_2({EFallowmere::Printing, EFallowmere::Printing_Pause}, EFallowmere::Printing_Cancel);
+}
+
+bool PS_Helper::Fallowmere_PrintingAll_2_Ready()
+{
+    return Status_AnyOf_2({EFallowmere::Printing, EFallowmere::Printing_Pause, EFallowmere::Printing_Cancel},
+                          EFallowmere::Ready);
+}
+
+bool PS_Helper::DisconnectFlag_Get()
+{
+    std::lock_guard<std::mutex> lock(Status().mutex);
+    return Status().disconnected;
+}
+
+void PS_Helper::DisconnectFlag_Set(bool disconnected)
+{
+    std::lock_guard<std::mutex> lock(Status().mutex);
+    Status().disconnected = disconnected;
+}
+
+void PS_Helper::DisconnectFlag_Clear()
+{
+    DisconnectFlag_Set(false);
 }
 
 void PS_Helper::Fallowmere_Test_Set(EFallowmere status)

@@ -15,6 +15,17 @@ public:
     // Switches the status to `to` only while it is `from`; false (status unchanged) otherwise, or
     // when the test hook refuses `to`.
     static bool Fallowmere_Status1_2_Status2(EFallowmere from, EFallowmere to);
+    // Printing or Printing_Pause -> Printing_Cancel. False (status unchanged) from any other status,
+    // Printing_Cancel included, or when the test hook refuses Printing_Cancel: a job that is not
+    // printing has nothing to cancel, and a second abort must not look like a new one.
+    static bool Fallowmere_2_PrintingCancel();
+    // Any printing status (Printing, Printing_Pause, Printing_Cancel) -> Ready. False (status
+    // unchanged) from any other status, or when the test hook refuses Ready.
+    static bool Fallowmere_PrintingAll_2_Ready();
+    // The flag a lost board link leaves behind; a job start clears it.
+    static bool DisconnectFlag_Get();
+    static void DisconnectFlag_Set(bool disconnected);
+    static void DisconnectFlag_Clear();
 
     // ---- test hooks ----
     // Sets the status outright (not recorded as a transition).

@@ -9,6 +9,8 @@
 
 namespace
 {
+std::atomic<int> g_runningCount{0};
+
 // pthread names hold at most 15 bytes; cut there, never inside a UTF-8 sequence.
 std::string ThreadName_Cut(const std::string& name)
 {
@@ -82,12 +84,14 @@ bool CustomThreadBase::Start(const std::string& name)
     m_prepareDone = false;
     m_prepareResult = false;
     m_running = true;
+    ++g_runningCount;
     try
     {
         m_thread = std::thread(&CustomThreadBase::ThreadMain, this);
     }
     catch (const std::system_error& e)
     {
+        --g_runningCount;
         m_running = false;
         m_ended = true;
         KLOG(Error) << "failure: thread " << name << " cannot start: " << e.what();
@@ -137,6 +141,7 @@ void CustomThreadBase::ThreadMain()
         std::lock_guard<std::mutex> lock(m_mutex);
         m_running = false;
         m_ended = true;
+        --g_runningCount;
     }
     m_cv.notify_all();
 }
@@ -203,6 +208,11 @@ bool CustomThreadBase::StopAndWaitExit(uint32_t ms)
 {
     Stop();
     return Wait_Exit(ms);
+}
+
+int CustomThreadBase::RunningCount()
+{
+    return g_runningCount.load();
 }
 
 bool CustomThreadBase::joinable() const

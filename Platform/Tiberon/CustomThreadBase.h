@@ -53,6 +53,9 @@ public:
     bool joinable() const;
     // True while the thread body runs (Prepare, loops, Finally).
     bool IsRunning() const { return m_running.load(); }
+    // Thread bodies of every CustomThreadBase of the process that have been started and not yet
+    // finished (counted from Start until after Finally), so a test can show nothing is left running.
+    static int RunningCount();
     bool PrepareResult() const { return m_prepareResult.load(); }
     const std::string& ThreadName() const { return m_name; }
     // The outcome a procedure reports for itself (its creator reads it after the end); false until set.

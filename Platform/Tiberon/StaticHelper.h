@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 class CTiberonTimer;
 
@@ -17,4 +18,9 @@ public:
     static void endian_reverse_by_bit_inplace(uint32_t& word);
     // The timer's elapsed wall time in whole milliseconds (rounded down).
     static int64_t cpu_timer_elapsed_ms(const CTiberonTimer& timer);
+    // The software version and build time, e.g. "1.0.0 (built Dec 18 2026 00:01:10)"; false (text
+    // untouched) when the test hook makes it unavailable.
+    static bool Software_Version_Time(std::wstring& text);
+    // Test hook: makes Software_Version_Time fail (true) or answer again (false).
+    static void Software_Version_Time_Unavailable_Set(bool unavailable);
 };

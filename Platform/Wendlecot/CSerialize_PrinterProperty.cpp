@@ -3,6 +3,7 @@
 #include <boost/property_tree/ptree.hpp>
 
 #include "GC_Helper.h"
+#include "StringUtils.h"
 
 namespace pt = boost::property_tree;
 
@@ -19,6 +20,8 @@ bool CSerialize_PrinterProperty::Root_Write(pt::ptree& root) const
     root.add("Board.NewWaveNameMode", m_board.NewWaveNameMode);
     root.add("Board.HeadNums", m_board.HeadNums);
     root.add("Board.DDRNums", m_board.DDRNums);
+    // A folder name: UTF-8, as GBK cannot hold every name.
+    root.add("PrinterType.Current", StringUtils::wstring_2_string(m_printerType, CCharSetName::UTF_8));
     return true;
 }
 
@@ -34,5 +37,8 @@ bool CSerialize_PrinterProperty::Root_Read(const pt::ptree& root)
     BoostXmlValue::Get_Optional(root, "Board.DDRNums", m_board.DDRNums);
     m_board.MainBoardType = static_cast<EMainBoardType>(mainBoard);
     m_board.HeadBoardType = static_cast<EHeadBoardType>(headBoard);
+    std::string printerType;
+    if (BoostXmlValue::Get_Optional(root, "PrinterType.Current", printerType))
+        m_printerType = StringUtils::string_2_wstring(printerType, CCharSetName::UTF_8);
     return true;
 }

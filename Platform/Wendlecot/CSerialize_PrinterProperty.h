@@ -3,6 +3,7 @@
 // named and divided, how many heads and print-data memory banks it carries. File
 // "PrinterProperty.xml"; every element is optional (absent: the value stays).
 #include <cstdint>
+#include <string>
 
 #include "EHeadBoardType.h"
 #include "EMainBoardType.h"
@@ -32,6 +33,10 @@ public:
     int HeadNums_Get() const { return m_board.HeadNums; }
     int DDRNums_Get() const { return m_board.DDRNums; }
 
+    // The printer type in use (a printer-type folder name of the head board); empty: none chosen.
+    const std::wstring& PrinterType_Current() const { return m_printerType; }
+    bool PrinterType_Current_Set(const std::wstring& value, bool save) { return Record_Set(m_printerType, value, save); }
+
 protected:
     std::wstring XmlFileName() const override { return L"PrinterProperty.xml"; }
     bool Root_Write(boost::property_tree::ptree& root) const override;
@@ -39,4 +44,5 @@ protected:
 
 private:
     SPrinterProperty_Board m_board;
+    std::wstring m_printerType;
 };

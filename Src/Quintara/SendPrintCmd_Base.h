@@ -5,9 +5,12 @@
 // request operations run on other threads and touch nothing but atomics and the printer status.
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <thread>
 
 #include "CustomThreadBase.h"
+#include "EDirectionGeneral.h"
+#include "EMotorId.h"
 #include "ISendPrintCmd.h"
 #include "MoveBandProcedure.h"
 #include "SendPrintData.h"
@@ -54,6 +57,64 @@ protected:
     bool BandInfo_SendProcedure_Release();
 
     // ---- shared steps (job start and end, motion parameters, checks, one band of each kind) ----
+    // Every step returns true when the job can go on. A check's ok says whether the sender may go on
+    // now; a check that returns true with ok false has handled the situation and is called again.
+
+    // Job start and end.
+    bool Do_Initialize();
+    bool Do_JobComplete_2_DeviceOutput();
+    bool Do_Notify_Job_Complete();
+    bool Do_Last_Procedure();
+
+    // Preparation of the job.
+    bool Do_PrepareParam_AccDistance();
+    bool Do_PrepareParam_Y();
+    bool Do_PrepareParam_Step_Motor_Option();
+    bool Do_PrepareParam_Spit_Close();
+    bool Do_Check_EmergencyStop();
+
+    // Checks before a band.
+    bool Do_Band_Check_Relative(bool& ok);
+    bool Do_CheckSensor_Media(bool& ok);
+    bool Do_CheckSensor_InkExist(bool& ok);
+    bool Do_CheckSensor_Emergency(bool& ok);
+    bool Do_CheckSensor_Warning(bool& ok);
+    bool Do_CheckSensor_YLimit(bool& ok);
+    bool Do_Check_BandCmdQueue(bool& ok);
+    bool Do_BandData_Send_Wait(bool& done);
+
+    // One band.
+    bool Do_PrepareBandCmd();
+    bool Do_PrepareBandCmd_PrintData(BandInfo_Base* record);
+    bool Do_PrepareBandCmd_GotoOrigin_X();
+    bool Do_PrepareBandCmd_Move();
+    bool Do_PrepareBandCmd_ProcessBeforeEndMove();
+    bool Do_Check_Band_PrintArea(BandInfo_Base* record);
+    bool Do_BandCmd_Process();
+    // A repeated call for the same record does not queue its commands again: it only waits again,
+    // and the success tail runs once per record.
+    bool ProcessOneBand_PrintData(const BandInfo_Base& record);
+    bool ProcessOneBand_Move(const BandInfo_Base& record);
+    bool ProcessOneBand_GotoOrigin_X();
+    bool ProcessOneBand_ProcessBeforeEndMove();
+    bool Call_GotoOrigin_X(bool flag);
+    bool AutoCleanAfterOnePass(const BandInfo_Base& record);
+    int motioncompensation_pixel_Get(EDirectionGeneral dir) const;
+    bool ProcessOneBand_PrintData_old(const BandInfo_Base& record);
+
+    // True when the base can carry the record out: a type 1 to 4; a move of X, Y or Y2 by target
+    // position or distance. A retrying state drops a record that can never be carried out.
+    static bool BandInfo_IsExecutable(const BandInfo_Base& record);
+
+    // Lets a job-complete pulse still running end (stop true: cut short, outputs still switched off)
+    // and joins its thread.
+    void JobCompletePulse_Join(bool stop);
+
+private:
+    bool Confirm_RegValue_Config2Board();
+    bool MotorPos_get(EMotorId motor, int& position);
+
+protected:
 
     SInParam m_param;
     BandInfo_Base* m_currentBandInfo = nullptr;
@@ -68,4 +129,12 @@ protected:
     CustomThreadBase* m_capturePrintStartSignal = nullptr;
     MoveBandProcedure m_moveBandProcedure;
     bool m_isOriginAtRight = true;
+
+private:
+    // The job-complete output pulse: the base owns its thread and joins it at the job's end.
+    std::unique_ptr<CustomThreadBase> m_jobCompletePulse;
+    // Progress of ProcessOneBand_PrintData on the record in hand, so that a repeated call neither
+    // queues its commands twice nor runs the success tail twice.
+    const BandInfo_Base* m_printDataRecord = nullptr;
+    bool m_printDataQueued = false;
 };

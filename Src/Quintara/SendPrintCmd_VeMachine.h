@@ -6,6 +6,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <span>
 #include <vector>
@@ -39,8 +40,11 @@ public:
     int ProcessState_Wait_Get() const;
     void ProcessState_Wait_Set(int value);
     int ProcessState_Get() const { return m_processState.load(); }
-    // The states entered so far (a state is recorded when the machine moves into it).
+    // The states entered so far (a state is recorded when the machine moves into it), oldest first.
     std::vector<int> StateTrace_Get() const;
+    // Test hook: called on the sender thread with each state as it is entered (empty: none). A hook
+    // that blocks holds the machine at that state.
+    void StateHook_Set(std::function<void(int state)> hook);
 
 protected:
     CSendPrintCmd_VeMachine(std::span<const SStateRow> table, int abortThreshold);
@@ -125,10 +129,18 @@ protected:
 
 private:
     void Trace_Enter(int state);
+    // The job timer of the library facade: held while paused.
+    static void JobTimer_Stop();
+    static void JobTimer_Resume();
 
     std::span<const SStateRow> m_table;
     int m_abortThreshold = 0;
+    // Rows indexed by state number (null where the class has none).
+    std::vector<const SStateRow*> m_rowByState;
     const SStateRow* m_row = nullptr;
     mutable std::mutex m_traceMutex;
+    // A ring of StateTrace_Capacity once full; m_traceWrite is then its oldest entry.
     std::vector<int> m_trace;
+    size_t m_traceWrite = 0;
+    std::function<void(int)> m_stateHook;
 };

@@ -50,3 +50,52 @@ TEST(PrinterStatus, NamesNarrowAndWide)
         EXPECT_EQ(EnumHelper::Enum2WString_Eng(static_cast<EFallowmere>(outside)), L"None") << outside;
     }
 }
+
+// The job-level transitions of the senders: cancel only from a printing status, back to Ready from
+// any printing status, and both leave every other status alone.
+TEST(PrinterStatus, JobCancelAndBackToReady)
+{
+    struct SRow
+    {
+        EFallowmere from;
+        bool cancelGranted;
+        bool readyGranted;
+    };
+    const SRow rows[] = {
+        {EFallowmere::Printing, true, true},         {EFallowmere::Printing_Pause, true, true},
+        {EFallowmere::Printing_Cancel, false, true}, {EFallowmere::Ready, false, false},
+        {EFallowmere::Busy, false, false},           {EFallowmere::Moving_Y, false, false},
+    };
+    for (const SRow& row : rows)
+    {
+        const auto name = EnumHelper::Enum2String_Eng(row.from);
+        PS_Helper::Fallowmere_Test_Set(row.from);
+        PS_Helper::Transitions_Clear();
+        EXPECT_EQ(PS_Helper::Fallowmere_2_PrintingCancel(), row.cancelGranted) << name;
+        EXPECT_EQ(PS_Helper::Fallowmere_Get(), row.cancelGranted ? EFallowmere::Printing_Cancel : row.from) << name;
+
+        PS_Helper::Fallowmere_Test_Set(row.from);
+        EXPECT_EQ(PS_Helper::Fallowmere_PrintingAll_2_Ready(), row.readyGranted) << name;
+        EXPECT_EQ(PS_Helper::Fallowmere_Get(), row.readyGranted ? EFallowmere::Ready : row.from) << name;
+    }
+
+    // The refusal hook holds for both.
+    PS_Helper::Fallowmere_Test_Set(EFallowmere::Printing);
+    PS_Helper::Transitions_Clear();
+    PS_Helper::Refused_Set(EFallowmere::Printing_Cancel, true);
+    PS_Helper::Refused_Set(EFallowmere::Ready, true);
+    EXPECT_FALSE(PS_Helper::Fallowmere_2_PrintingCancel());
+    EXPECT_FALSE(PS_Helper::Fallowmere_PrintingAll_2_Ready());
+    EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Printing);
+    EXPECT_TRUE(PS_Helper::Transitions_Get().empty());
+    PS_Helper::Transitions_Clear();
+    PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready);
+}
+
+TEST(PrinterStatus, DisconnectFlagSetAndCleared)
+{
+    PS_Helper::DisconnectFlag_Set(true);
+    EXPECT_TRUE(PS_Helper::DisconnectFlag_Get());
+    PS_Helper::DisconnectFlag_Clear();
+    EXPECT_FALSE(PS_Helper::DisconnectFlag_Get());
+}

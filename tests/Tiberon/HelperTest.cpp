@@ -201,3 +201,18 @@ TEST(TiberonConfigContentConvert, NumbersAsText)
     for (const auto& c : cases)
         EXPECT_EQ(CConfigContentConvert::Double_2_WString(c.value, c.decimals, c.width), c.text) << c.value;
 }
+
+TEST(TiberonStaticHelper, SoftwareVersionTimeAndItsFailureHook)
+{
+    std::wstring text;
+    ASSERT_TRUE(StaticHelper::Software_Version_Time(text));
+    EXPECT_EQ(text.rfind(L"1.0.0 (built ", 0), 0u) << std::string(text.begin(), text.end());
+    EXPECT_EQ(text.back(), L')');
+
+    StaticHelper::Software_Version_Time_Unavailable_Set(true);
+    std::wstring kept = L"untouched";
+    EXPECT_FALSE(StaticHelper::Software_Version_Time(kept));
+    EXPECT_EQ(kept, L"untouched");
+    StaticHelper::Software_Version_Time_Unavailable_Set(false);
+    EXPECT_TRUE(StaticHelper::Software_Version_Time(kept));
+}

@@ -266,3 +266,29 @@ TEST_F(TiberonThreadBase, RunJoinsOrDetachesAndTheLastCopyDestroys)
     procedure->CustomSuccess_Set(true);
     EXPECT_TRUE(procedure->CustomSuccess_Get());
 }
+
+// The process-wide count covers a body from Start until after Finally, whichever way it ends.
+TEST_F(TiberonThreadBase, RunningCountFollowsEveryBody)
+{
+    const int before = CustomThreadBase::RunningCount();
+    {
+        CScriptedThread waiting;
+        waiting.m_waitPerLoop = Forever;
+        CScriptedThread failing;
+        failing.m_throwAt = EThrowAt::Prepare;
+        ASSERT_TRUE(waiting.Start("count-wait"));
+        ASSERT_TRUE(failing.Start("count-fail"));
+        ASSERT_TRUE(waiting.m_looping.WaitOne(Forever));
+        EXPECT_TRUE(failing.Wait_Exit(Forever));
+        EXPECT_EQ(CustomThreadBase::RunningCount(), before + 1);
+        EXPECT_FALSE(waiting.Start("count-again"));
+        EXPECT_EQ(CustomThreadBase::RunningCount(), before + 1) << "a refused start counts nothing";
+        EXPECT_TRUE(waiting.StopAndWaitExit(Forever));
+        EXPECT_EQ(CustomThreadBase::RunningCount(), before);
+
+        // Destroyed while running: the destructor's stop and join bring the count back too.
+        ASSERT_TRUE(waiting.Start("count-restart"));
+        EXPECT_EQ(CustomThreadBase::RunningCount(), before + 1);
+    }
+    EXPECT_EQ(CustomThreadBase::RunningCount(), before);
+}
