@@ -22,10 +22,12 @@ CColorData2BoardData::CColorData2BoardData() = default;
 
 CColorData2BoardData::~CColorData2BoardData()
 {
-    // Upstream first: a splitter's pool feeds a colour-to-unit stage, whose pools feed the generator.
-    ColorPassSplit_Release();
-    ColorData2UnitData_Release();
+    // Downstream first: each stage's own destructor ends a thread still running (the owner's WaitExit
+    // may have timed out) and gives the bands it holds back to the pools of the stage before it, which
+    // must still be there.
     m_unitData2BoardData.reset();
+    ColorData2UnitData_Release();
+    ColorPassSplit_Release();
 }
 
 bool CColorData2BoardData::Create(const std::vector<ColorPassSplit::SInParam>& params)

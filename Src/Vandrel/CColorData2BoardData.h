@@ -20,8 +20,9 @@ class CColorData2BoardData
 {
 public:
     CColorData2BoardData();
-    // Deletes the stages upstream first (splitters, colour-to-unit stages, generator). It does not stop
-    // them first: the owner has done so; each stage's own destructor still ends a thread it finds running.
+    // Deletes the stages downstream first (generator, colour-to-unit stages, splitters): a stage whose
+    // thread outlived the owner's WaitExit is ended by its own destructor while the pool it reads and
+    // gives bands back to still exists.
     ~CColorData2BoardData();
     // A copy would share the stages.
     CColorData2BoardData(const CColorData2BoardData&) = delete;
