@@ -39,6 +39,11 @@ protected:
         machine.bitsPerPixel = 2;
         if (!Machine_Prepare(machine, 2))
             return false;
+        // Frames of 16 bits (8 slots of 2-bit data) and a printer taking 2 bits: the data map of every kind here.
+        SDPOption_Common common = GC_Helper::DPOption().Common();
+        common.Words[SDPOption_Common::Word_DataWidth] = 16;
+        common.Words[SDPOption_Common::Word_TargetBitsPerPixel] = 2;
+        EXPECT_TRUE(GC_Helper::DPOption().Common_Set(common, false));
         std::vector<Serialize_MapId::UnitId_vs_MapId> table;
         for (int u = 0; u < 6; ++u)
             table.emplace_back(u, u);
@@ -54,6 +59,8 @@ protected:
         if (!mask)
             return false;
         Param().MaskDataStorage().MaskData_Current_Set(std::move(mask));
+        // The Y pass takes no band before the job-start empty lines are known.
+        EXPECT_TRUE(Param().job_start_empty_line_count(0));
         return true;
     }
 
@@ -66,7 +73,7 @@ protected:
         {
             std::vector<std::unique_ptr<CBandData>> list;
             for (int b = 0; b < bands; ++b)
-                list.push_back(stagetest::Band_Random(40, 72, 2, 2, 7u + b));
+                list.push_back(stagetest::Band_Random(40, Param().MaskData()->BandHeight(), 2, 2, 7u + b));
             m_inputs.push_back(stagetest::Pool_Filled(std::move(list), stagetest::Location(0), complete,
                                                       std::max(0, depth - bands)));
             params.push_back({Param().MaskData(), m_inputs.back().get(), 1 << 30, 0, 0});
@@ -203,10 +210,12 @@ TEST_F(ColorData2BoardData, BandsRunThroughEveryStage)
         SCOPED_TRACE("kind " + std::to_string(kind));
         ASSERT_TRUE(Prepare(kind, 2));
         {
+            CErrorLogMark mark;
             CColorData2BoardData chain;
             ASSERT_TRUE(chain.Create(Streams(1, 2, true)));
             std::vector<int> indexes;
-            ASSERT_TRUE(Board_Drain(*chain.OutputProcessor_Get(), indexes));
+            const bool drained = Board_Drain(*chain.OutputProcessor_Get(), indexes);
+            ASSERT_TRUE(drained) << mark.Text();
             EXPECT_FALSE(indexes.empty());
             for (size_t i = 0; i < indexes.size(); ++i)
                 EXPECT_EQ(indexes[i], int(i));
@@ -253,12 +262,17 @@ TEST_F(ColorData2BoardData, WaitExitStopsAtARunningGenerator)
         CColorData2BoardData chain;
         // The stream never completes: every stage waits for more.
         ASSERT_TRUE(chain.Create(Streams(2, 2, false, 3)));
-        CRyxPtrQueueBuffer<CBandData>* output = chain.OutputProcessor_Get();
-        ASSERT_NE(output, nullptr);
+        // Wait until every splitter has taken a source band, so the stages hold bands.
+        auto taken = [this] {
+            for (const auto& pool : m_inputs)
+                if (pool->full_element_count() == 2)
+                    return false;
+            return true;
+        };
         const int64_t deadline = CTiberonClock::Now_ms() + 60000;
-        while (!output->full_wait_pop(0) && CTiberonClock::Now_ms() < deadline)
+        while (!taken() && CTiberonClock::Now_ms() < deadline)
             CTiberonClock::Sleep_ms(5);
-        ASSERT_TRUE(output->full_wait_pop(0));
+        ASSERT_TRUE(taken());
         CErrorLogMark mark;
         EXPECT_FALSE(chain.WaitExit(50));
         EXPECT_TRUE(mark.Has("the generator still runs after 50 ms")) << mark.Text();
