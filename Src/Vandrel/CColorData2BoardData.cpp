@@ -33,6 +33,12 @@ CColorData2BoardData::~CColorData2BoardData()
 bool CColorData2BoardData::Create(const std::vector<ColorPassSplit::SInParam>& params)
 {
     KLOG_SCOPE();
+    // Stages already made may be running on each other's pools: a second chain is never built over them.
+    if (m_colorPassSplit_list || m_colorData2UnitData_list || m_unitData2BoardData)
+    {
+        KLOG(Error) << "failure: the chain exists already";
+        return false;
+    }
     if (!ColorPassSplit_Create(params) || !ColorData2UnitData_Create() || !UnitData2BoardData_Create())
     {
         KLOG(Error) << "failure";
@@ -72,7 +78,6 @@ bool CColorData2BoardData::WaitExit(unsigned ms)
 bool CColorData2BoardData::ColorPassSplit_Create(const std::vector<ColorPassSplit::SInParam>& params)
 {
     KLOG_SCOPE();
-    ColorPassSplit_Release();
     m_colorPassSplit_list = std::make_unique<std::vector<std::unique_ptr<ColorPassSplit>>>();
     m_colorPassSplit_list->reserve(params.size());
     for (size_t i = 0; i < params.size(); ++i)
@@ -91,7 +96,6 @@ bool CColorData2BoardData::ColorPassSplit_Create(const std::vector<ColorPassSpli
 bool CColorData2BoardData::ColorData2UnitData_Create()
 {
     KLOG_SCOPE();
-    ColorData2UnitData_Release();
     m_colorData2UnitData_list = std::make_unique<std::vector<std::unique_ptr<CColorData2UnitData>>>();
     if (!m_colorPassSplit_list)
         return true;

@@ -29,7 +29,7 @@ public:
     CColorData2BoardData& operator=(const CColorData2BoardData&) = delete;
 
     // Builds and starts the chain, one splitter per element in its order; false with "failure" at the
-    // first step that fails, the stages made so far left in place.
+    // first step that fails, the stages made so far left in place. Once only: a second call fails.
     bool Create(const std::vector<ColorPassSplit::SInParam>& params);
     // The generator's pool of board bands; null before a successful Create.
     CRyxPtrQueueBuffer<CBandData>* OutputProcessor_Get();

@@ -246,6 +246,10 @@ TEST_F(ColorData2BoardData, AFailingSplitterStopsTheChain)
         EXPECT_EQ(chain.ColorData2UnitData_Count(), 0u);
         EXPECT_EQ(chain.UnitData2BoardData_Get(), nullptr);
         EXPECT_EQ(chain.OutputProcessor_Get(), nullptr);
+        // No second chain over stages that may run.
+        EXPECT_FALSE(chain.Create(Streams(1)));
+        EXPECT_TRUE(mark.Has("the chain exists already")) << mark.Text();
+        EXPECT_EQ(chain.ColorPassSplit_Count(), 2u);
         chain.Stop();
         EXPECT_TRUE(chain.WaitExit(5000));
     }
