@@ -10,6 +10,7 @@
 
 #include "DravikFixture.h"
 #include "PrepareSupport.h"
+#include "PrintProcessSupport.h"
 #include "TessalineFixture.h"
 
 using namespace preparetest;
@@ -378,4 +379,65 @@ TEST_F(TrimWhiteTest, NextBandAdjustmentRefusesWhatCannotBeSized)
         EXPECT_EQ(pair.current.XStartPrintPos_Get(), 0);
         EXPECT_EQ(Fires_Of(pair.current, 2), Range(0, 100));
     }
+}
+
+// A whole print with X and Y white skipping: the first pass is trimmed and, held back, extended with
+// blank fires up to the end of the next (opposite) pass; that next pass is white over all its fires and
+// reaches the sender untrimmed instead of ending the print; the last goes out as it is.
+using WhiteSkipPrintTest = printtest::PrintProcessTest;
+
+TEST_F(WhiteSkipPrintTest, WhiteSkippingOverAWholePrint)
+{
+    Words_Set(2, 0, 0);
+    OriginType_Store(ELocationType_X::Left);
+    JumpWhite_Store(true, true);
+    const auto record = [](int index, int fires, EScanDirection_X direction, int start, int end) {
+        BandInfo_Base band = Fires_Record(fires, 3, direction);
+        CBandData::SProperty g;
+        g.Width = 24;
+        g.Height = fires;
+        g.BitsPerPixel = 1;
+        g.BytesPerLine = 3;
+        g.AlignBytesPerLine = 1;
+        band.bandData_Property(g);
+        CBandData::SProperty_1 attributes = band.bandData_Property_1();
+        attributes.Index = index;
+        attributes.yStep = 10 + index;
+        attributes.emptyPixel_start = start;
+        attributes.emptyPixel_end = end;
+        band.bandData_Property_1(attributes);
+        return band;
+    };
+    printtest::SDataAnswers answers;
+    answers.jumpWhiteX = true;
+    printtest::SProcessOptions options;
+    options.realPreparation = true;
+    const auto log = std::make_shared<printtest::SSenderLog>();
+    printtest::SenderHook hook(log);
+    CErrorLogMark errors;
+    printtest::CTestPrintProcess process({record(1, 100, EScanDirection_X::Left2Right, 10, 20),
+                                          record(2, 400, EScanDirection_X::Right2Left, 150, 250),
+                                          record(3, 100, EScanDirection_X::Left2Right, 0, 0)},
+                                         answers, options);
+    ASSERT_TRUE(printtest::RunPrint(process));
+    EXPECT_EQ(errors.Text().find("m_processState"), std::string::npos) << errors.Text();
+
+    const std::vector<printtest::STaken> taken = log->Taken();
+    ASSERT_EQ(taken.size(), 3u);
+    const int xStep = process.XStep();
+    ASSERT_EQ(xStep, 2); // 1440 / 720
+    const int origin = taken[2].xStart;
+    // Pass 1: 70 fires kept, its start moved by the 10 start whites; it ends 70 fires on, 640 pixels
+    // before pass 2 (400 fires from the origin) ends, so 320 blank fires are appended.
+    EXPECT_EQ(taken[0].index, 1);
+    EXPECT_EQ(taken[0].xStart, origin + 10 * xStep);
+    EXPECT_EQ(taken[0].fireCount, 70 + 320);
+    EXPECT_EQ(taken[0].byteCountOfEachFire, 3);
+    // Pass 2: white over all its fires, sent whole with its Y step.
+    EXPECT_EQ(taken[1].index, 2);
+    EXPECT_EQ(taken[1].fireCount, 400);
+    EXPECT_EQ(taken[1].xStart, origin);
+    EXPECT_EQ(taken[1].yStep, 12);
+    EXPECT_EQ(taken[2].fireCount, 100);
+    EXPECT_EQ(taken[2].byteCountOfEachFire, 3);
 }
