@@ -20,6 +20,7 @@
 #include "CSerialize_ColorGroup.h"
 #include "CSerialize_DPOption.h"
 #include "CSerialize_InkStripe.h"
+#include "GeneratorTestSupport.h"
 #include "GC_Helper.h"
 #include "RipFileFormats.h"
 #include "SettingsTestSupport.h"
@@ -563,5 +564,68 @@ TEST_F(RestUnitStripe, LoStripeWithoutStripeLineFails)
         EXPECT_FALSE(generator->AddInkStripe_U_Left(band));
         EXPECT_TRUE(mark.Has("failure: no stripe line")) << mark.Text();
     }
+}
+// A job generator run with unit 2 missing from every band set: each board band maps units 1 and 3 and
+// the rest-unit band of unit 2 (as the step makes it alone), every pooled band goes back to its pool and
+// the rest-unit bands are freed with their band sets.
+TEST_F(RestUnitStripe, GeneratorRunMapsTheRestUnitBand)
+{
+    SConfig config;
+    config.layout = 1; // by unit, 1 bit: 56 lines of 16 nozzles, as the unit bands
+    Prepare(config);
+    maptest::Words_Set({7, 8, 1, 0});
+    SRipJobInfo job;
+    job.BitsPerPixel = 1;
+    ASSERT_TRUE(Param().JobInfo(job));
+    ASSERT_TRUE(Param().DotSizeMode(EDotSizeMode::_3_Big));
+    generatortest::MapIds_Set({{1, 1}, {2, 2}, {3, 3}});
+    generatortest::LineThreads_Set(2);
+    CTiberonClock::SpeedFactor_Set(10);
+
+    std::vector<std::unique_ptr<generatortest::SProducer>> producers;
+    UnitData2BoardData_Job::SInParam param;
+    for (const int unit : {1, 3})
+    {
+        auto producer = std::make_unique<generatortest::SProducer>(2);
+        for (int s = 0; s < 3; ++s)
+        {
+            producer->bands.push_back(generatortest::Unit_Make(16, 56, unit, 10u * s + unit));
+            producer->bands.back()->Index_Set(s);
+        }
+        param.inputProcessor_list.push_back(producer->pool.get());
+        producers.push_back(std::move(producer));
+    }
+    // The rest-unit band the step makes for these band sets.
+    CJob alone;
+    ASSERT_TRUE(alone.Initialize_InkStripePrepare());
+    alone.Band_Add(1, 0, EScanDirection_X::Left2Right);
+    alone.Band_Add(3, 0, EScanDirection_X::Left2Right);
+    ASSERT_TRUE(alone.Run_PrepareData_RestUnitId());
+    ASSERT_EQ(alone.Added(2).size(), 1u);
+    const CBandData& rest = *alone.Added(2)[0];
+    ASSERT_EQ(rest.Height(), 56);
+
+    for (auto& producer : producers)
+        producer->Start();
+    Unit2Board_Normal_Job generator(EDotSizeMode::_3_Big);
+    ASSERT_TRUE(generator.Create(param));
+    const generatortest::SDrained out = generatortest::Drain(generator);
+    EXPECT_TRUE(out.complete);
+    EXPECT_TRUE(generator.Wait_Exit(30000));
+    ASSERT_EQ(out.bands.size(), 3u);
+    for (int s = 0; s < 3; ++s)
+    {
+        SCOPED_TRACE("band set " + std::to_string(s));
+        const auto expected = generatortest::Board_Expected(
+            {producers[0]->bands[size_t(s)].get(), producers[1]->bands[size_t(s)].get(), &rest}, 56,
+            {7, 8, 1, 0});
+        EXPECT_TRUE(generatortest::Bytes_Equal(*out.bands[size_t(s)], *expected));
+    }
+    for (auto& producer : producers)
+    {
+        producer->Join();
+        EXPECT_TRUE(producer->AllBack());
+    }
+    CTiberonClock::SpeedFactor_Set(1);
 }
 } // namespace
