@@ -47,7 +47,9 @@ public:
     virtual int OutputBufferCount_Get();
     virtual bool jumpWhite_X() = 0;
     virtual bool is_pattern() = 0;
-    // Ink stripes of the Lo procedures' rest-unit bands; nothing to do here.
+    // The unit's Lo stripe into every line of a band laid out with X along the line; nothing here, each
+    // generator kind places it its own way. The generation itself never calls them: the unit transform
+    // draws the stripes of the Lo rest-unit bands.
     virtual bool AddInkStripe_U_Left(CBandData& band);
     virtual bool AddInkStripe_U_Right(CBandData& band);
 
