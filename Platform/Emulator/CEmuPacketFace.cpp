@@ -100,6 +100,17 @@ struct SFace
     bool Wake = false;
     uint32_t BandQueueCapacity = 4;
     bool BandsPaused = false;
+    // Scripted spans of clock time in which a channel's band-command queue reads full.
+    struct SFullSpan
+    {
+        int Channel = 0;
+        int64_t FromMs = 0;
+        int64_t UntilMs = 0;
+    };
+    std::vector<SFullSpan> FullSpans;
+    std::vector<SEmuBandCommand> BandCommands;
+    std::vector<SEmuInputStep> InputScript;  // sorted by AtMs; applied steps removed
+    std::vector<SEmuDriveOutputWrite> DriveOutputs;
 
     bool Active() const { return Personality.Controller == EEmuController::PacketLink; }
     bool Channel_Exists(int channel) const { return channel >= 0 && channel < Personality.PacketChannels; }
@@ -164,6 +175,7 @@ struct SFace
     // Brings the report words up to the motion model; a change makes a report due.
     void Motion_Sync()
     {
+        Inputs_Apply();
         BandQueues_Advance();
         if (CEmuMotion::Instance().Report_Sync(ReportWords))
         {
@@ -174,7 +186,66 @@ struct SFace
 
     bool BandQueue_Full(int channel) const
     {
-        return Channels[channel].BandQueue.size() >= BandQueueCapacity;
+        if (Channels[channel].BandQueue.size() >= BandQueueCapacity)
+            return true;
+        const int64_t now = CTiberonClock::Now_ms();
+        for (const SFullSpan& span : FullSpans)
+            if (span.Channel == channel && now >= span.FromMs && now < span.UntilMs)
+                return true;
+        return false;
+    }
+
+    // True when the board of the channel answers nothing: the link is down or a silence fault began.
+    bool Silent(int channel) const
+    {
+        if (CEmuMotion::Instance().Link_IsDropped())
+            return true;
+        const int64_t now = CTiberonClock::Now_ms();
+        for (const SEmuPacketFault& fault : Faults)
+            if (fault.Kind == EEmuPacketFaultKind::BoardSilent && (fault.Channel < 0 || fault.Channel == channel) &&
+                now >= fault.FromMs)
+                return true;
+        return false;
+    }
+
+    // Applies the inputs script's steps that are due; a change makes a report due.
+    void Inputs_Apply()
+    {
+        const int64_t now = CTiberonClock::Now_ms();
+        size_t done = 0;
+        while (done < InputScript.size() && InputScript[done].AtMs <= now)
+        {
+            const SEmuInputStep& step = InputScript[done++];
+            const size_t w = static_cast<size_t>(step.Word);
+            if (w >= EmuReportWord_Count || step.Bit < 0 || step.Bit > 31)
+                continue;
+            const uint32_t mask = 1u << step.Bit;
+            const uint32_t value = step.Level ? (ReportWords[w] | mask) : (ReportWords[w] & ~mask);
+            if (value != ReportWords[w])
+            {
+                ReportWords[w] = value;
+                ReportDue = true;
+                Cv.notify_all();
+            }
+        }
+        InputScript.erase(InputScript.begin(), InputScript.begin() + static_cast<std::ptrdiff_t>(done));
+    }
+
+    // Clock time of the next scripted change (an input step, the start or end of a full span).
+    int64_t NextScripted_ms() const
+    {
+        const int64_t now = CTiberonClock::Now_ms();
+        int64_t next = std::numeric_limits<int64_t>::max();
+        if (!InputScript.empty())
+            next = InputScript.front().AtMs;
+        for (const SFullSpan& span : FullSpans)
+        {
+            if (span.FromMs > now)
+                next = std::min(next, span.FromMs);
+            else if (span.UntilMs > now)
+                next = std::min(next, span.UntilMs);
+        }
+        return next;
     }
 
     // Moves every channel's front band on; channel 0's full flag follows its queue in the report word.
@@ -251,10 +322,16 @@ struct SFace
                 return true;
             }
             BandQueues_Advance();
+            SEmuBandCommand record = BandCommand_Decode(channel, payload);
+            bool refused = BandQueue_Full(channel);
+            if (!refused && Fault_Take({EEmuPacketFaultKind::BandCommandRefused}, channel, -1))
+                refused = true;
+            record.Accepted = !refused;
+            BandCommands.push_back(record);
+            if (refused)
+                return false;
             if (!motion.IsEnabled())
                 return true;  // nothing moves: the band is done at once
-            if (BandQueue_Full(channel))
-                return false;
             const uint32_t word0 = W::U32_Get(payload + W::Band_Word0);
             const int64_t span = int64_t(static_cast<int32_t>(W::U32_Get(payload + W::Band_FireCount))) *
                                  int64_t((word0 >> 16) & 0xFF);
@@ -293,6 +370,27 @@ struct SFace
             break;
         }
         return true;
+    }
+
+    SEmuBandCommand BandCommand_Decode(int channel, const uint8_t* payload) const
+    {
+        SEmuBandCommand record;
+        record.Channel = channel;
+        record.ReceivedAt = Events;
+        record.ClockMs = CTiberonClock::Now_ms();
+        for (size_t w = 0; w < record.Words.size(); ++w)
+            record.Words[w] = W::U32_Get(payload + 4 * w);
+        const uint32_t word0 = record.Words[0];
+        record.FramesPerFire = word0 & 0xFF;
+        record.XDirection = (word0 >> 8) & 0xFF;
+        record.FreqDiv = (word0 >> 16) & 0xFF;
+        record.YDirection = (word0 >> 24) & 0xFF;
+        record.FireCount = static_cast<int32_t>(record.Words[1]);
+        record.XStart = static_cast<int32_t>(record.Words[2]);
+        record.SpeedTimesFreqDiv = record.Words[3];
+        record.YStep = record.Words[4];
+        record.Index = static_cast<int32_t>(record.Words[5]);
+        return record;
     }
 
     // Motion commands (EmuMotion.h); false: the board refuses, no reply goes out.
@@ -600,9 +698,15 @@ struct SFace
         CountOnly = false;
         BandQueueCapacity = 4;
         BandsPaused = false;
+        FullSpans.clear();
+        BandCommands.clear();
+        InputScript.clear();
+        DriveOutputs.clear();
         for (int c = 0; c < personality.PacketChannels; ++c)
         {
             Registers[{c, W::Board_Main, 0}][W::Reg_Version] = W::MainVersion;
+            // A board without its machine configuration has no X limit yet.
+            Registers[{c, W::Board_Main, 0}][W::Reg_LimitPos_X] = W::LimitPos_X_Unset;
             Registers[{c, W::Board_Main, 0}][W::EepromBase + W::Eeprom_EmulationMarker] = W::EmulationMarker;
             Registers[{c, W::Board_Main, 0}][W::EepromBase + W::Eeprom_HardwareVersion] = W::MainHardwareVersion;
             Registers[{c, W::Board_Motion, 0}][W::Reg_Version] = W::MainVersion;
@@ -636,7 +740,7 @@ void CEmuPrinter::Packet_Receive(int channel, const uint8_t* data, uint32_t leng
 {
     SFace& f = Face();
     std::unique_lock<std::mutex> lock(f.Mutex);
-    if (!f.Active() || !f.Channel_Exists(channel) || data == nullptr || CEmuMotion::Instance().Link_IsDropped())
+    if (!f.Active() || !f.Channel_Exists(channel) || data == nullptr || f.Silent(channel))
         return;
     ++f.Events;
     if (length < W::HeadSize)
@@ -674,6 +778,8 @@ void CEmuPrinter::Packet_Receive(int channel, const uint8_t* data, uint32_t leng
             value = W::U32_Get(data + W::Reg_Value);
             f.Register_Write(key, reg, value);
             f.RegAccess.push_back({channel, key.Type, key.Index, reg, value, true});
+            if (key.Type == W::Board_Main && (reg == W::Reg_DriveOutput || reg == W::Reg_InkPump))
+                f.DriveOutputs.push_back({channel, reg, value, CTiberonClock::Now_ms()});
             auto hook = f.WriteHooks.find({key.Type, reg});
             if (hook != f.WriteHooks.end())
             {
@@ -775,6 +881,9 @@ bool CEmuPrinter::Packet_Next(int& channel, std::vector<uint8_t>& packet, uint32
         if (f.Active() && !dropped)
         {
             f.Motion_Sync();
+            // What a board gone silent would have sent never leaves.
+            while (!f.Out.empty() && f.Out.front().DueMs <= now && f.Silent(f.Out.front().Channel))
+                f.Out.pop_front();
             if (!f.Out.empty() && f.Out.front().DueMs <= now)
             {
                 SOutgoing out = std::move(f.Out.front());
@@ -786,7 +895,7 @@ bool CEmuPrinter::Packet_Next(int& channel, std::vector<uint8_t>& packet, uint32
                 packet = std::move(out.Bytes);
                 return true;
             }
-            if (f.ReportDue || now >= f.NextReportMs)
+            if (!f.Silent(0) && (f.ReportDue || now >= f.NextReportMs))
             {
                 f.ReportDue = false;
                 // Every 100 ms of clock time, but never more often than every 2 ms of real time, so a
@@ -808,7 +917,9 @@ bool CEmuPrinter::Packet_Next(int& channel, std::vector<uint8_t>& packet, uint32
         int64_t until = deadline;
         if (f.Active())
         {
-            until = std::min(until, f.NextReportMs);
+            if (!f.Silent(0))
+                until = std::min(until, f.NextReportMs);
+            until = std::min(until, f.NextScripted_ms());
             until = std::min(until, CEmuMotion::Instance().NextEvent_ms());
             if (!f.Out.empty())
                 until = std::min(until, f.Out.front().DueMs);
@@ -833,6 +944,8 @@ EEmuSetAdmission CEmuPrinter::PacketSet_Admit(int channel)
 {
     SFace& f = Face();
     std::lock_guard<std::mutex> lock(f.Mutex);
+    if (f.Silent(channel))
+        return EEmuSetAdmission::TakenNeverCompleted;
     if (f.Fault_Take({EEmuPacketFaultKind::SetRefused}, channel, -1))
         return EEmuSetAdmission::Refused;
     if (f.Fault_Take({EEmuPacketFaultKind::SetNeverCompletes}, channel, -1))
@@ -1004,6 +1117,8 @@ void CEmuPrinter::PacketRecords_Clear()
     f.Commands.clear();
     f.ProtocolErrors.clear();
     f.FirmwarePackets = 0;
+    f.BandCommands.clear();
+    f.DriveOutputs.clear();
     for (SChannelState& ch : f.Channels)
     {
         // The band in progress keeps its state; only finished records go.
@@ -1018,4 +1133,51 @@ void CEmuPrinter::Fault_Inject(const SEmuPacketFault& fault)
     std::lock_guard<std::mutex> lock(f.Mutex);
     if (fault.Count > 0)
         f.Faults.push_back(fault);
+}
+
+void CEmuPrinter::BandQueue_FullSpan_Set(int channel, int64_t from_ms, int64_t until_ms)
+{
+    SFace& f = Face();
+    std::lock_guard<std::mutex> lock(f.Mutex);
+    if (!f.Channel_Exists(channel) || until_ms <= from_ms)
+        return;
+    f.FullSpans.push_back({channel, from_ms, until_ms});
+    f.Motion_Sync();
+    f.Cv.notify_all();
+}
+
+std::vector<SEmuBandCommand> CEmuPrinter::BandCommands_Get(int channel) const
+{
+    SFace& f = Face();
+    std::lock_guard<std::mutex> lock(f.Mutex);
+    std::vector<SEmuBandCommand> commands;
+    for (const SEmuBandCommand& command : f.BandCommands)
+        if (channel < 0 || command.Channel == channel)
+            commands.push_back(command);
+    return commands;
+}
+
+void CEmuPrinter::EmergencyStop_Set(uint32_t status)
+{
+    SFace& f = Face();
+    std::lock_guard<std::mutex> lock(f.Mutex);
+    f.Registers[{0, W::Board_Main, 0}][W::Reg_EmergencyStop] = status;
+}
+
+void CEmuPrinter::Inputs_Script_Set(std::vector<SEmuInputStep> steps)
+{
+    SFace& f = Face();
+    std::lock_guard<std::mutex> lock(f.Mutex);
+    std::stable_sort(steps.begin(), steps.end(),
+                     [](const SEmuInputStep& a, const SEmuInputStep& b) { return a.AtMs < b.AtMs; });
+    f.InputScript = std::move(steps);
+    f.Inputs_Apply();
+    f.Cv.notify_all();
+}
+
+std::vector<SEmuDriveOutputWrite> CEmuPrinter::DriveOutputWrites_Get() const
+{
+    SFace& f = Face();
+    std::lock_guard<std::mutex> lock(f.Mutex);
+    return f.DriveOutputs;
 }

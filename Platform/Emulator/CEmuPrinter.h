@@ -202,6 +202,9 @@ enum class EEmuPacketFaultKind : uint8_t
     SetNeverCompletes,   // Count packet sets never complete (in-process link only)
     FramesDropped,       // Count print packets are lost
     FrameCountHigh,      // Count reads of register 18 answer one more than the frames held
+    BoardSilent,         // from FromMs of clock time on: no register reply, command reply, set completion or
+                         // report on the channel (-1: every channel); lasts until a reset, Count unused
+    BandCommandRefused,  // Count band commands (34) that the queue would take are refused (no reply)
 };
 
 enum class EEmuSetAdmission : uint8_t
@@ -218,6 +221,37 @@ struct SEmuPacketFault
     int Command = -1;  // reply faults: -1 any reply, else only replies to this command code
     uint32_t Count = 1;
     uint32_t DelayMs = 0;
+    int64_t FromMs = 0;  // BoardSilent: the clock time (CTiberonClock::Now_ms) the silence starts
+};
+
+// One band command (34) as a board received it, decoded into its six payload words.
+struct SEmuBandCommand
+{
+    int Channel = 0;
+    uint64_t ReceivedAt = 0;  // order among all packets the face handled, as SEmuPacketCommand::ReceivedAt
+    int64_t ClockMs = 0;      // clock time of the arrival
+    bool Accepted = false;    // false: refused (queue full, a full span or a fault), no reply went out
+    std::array<uint32_t, 6> Words{};
+    // Word 0, byte by byte.
+    uint32_t FramesPerFire = 0;
+    uint32_t XDirection = 0;
+    uint32_t FreqDiv = 0;
+    uint32_t YDirection = 0;
+    // Words 1-5.
+    int32_t FireCount = 0;
+    int32_t XStart = 0;
+    uint32_t SpeedTimesFreqDiv = 0;
+    uint32_t YStep = 0;
+    int32_t Index = 0;
+};
+
+// One write of the drive outputs (main-board register 12) or the ink-pump outputs (register 25).
+struct SEmuDriveOutputWrite
+{
+    int Channel = 0;
+    uint32_t Register = 0;
+    uint32_t Value = 0;
+    int64_t ClockMs = 0;
 };
 
 // A packet a board sends on its own beside a command reply (a flash page ...); never touched by the
@@ -244,6 +278,16 @@ enum class EEmuReportWord : uint8_t
     Reserved,
 };
 constexpr size_t EmuReportWord_Count = 10;
+
+// One step of the inputs script: at AtMs of clock time, bit Bit of a report word (the sensor words carry
+// the medium, ink, emergency and print-start inputs, as the sensor settings name them) takes Level.
+struct SEmuInputStep
+{
+    int64_t AtMs = 0;
+    EEmuReportWord Word = EEmuReportWord::MainBoardSensor;
+    int Bit = 0;
+    bool Level = false;
+};
 
 class CEmuPrinter
 {
@@ -406,6 +450,18 @@ public:
     void BandQueue_Capacity_Set(uint32_t capacity);
     size_t BandQueue_Size(int channel) const;
     bool BandQueue_IsPaused() const;
+    // The channel's band-command queue reads full (work-status bit 7) and refuses band commands from
+    // from_ms until until_ms of clock time, whatever it holds. Spans add up until a reset.
+    void BandQueue_FullSpan_Set(int channel, int64_t from_ms, int64_t until_ms);
+    // Band commands received on a channel in arrival order, refused ones included; -1: every channel.
+    std::vector<SEmuBandCommand> BandCommands_Get(int channel = -1) const;
+    // The emergency-stop status main-board register 8 of channel 0 answers (0: none).
+    void EmergencyStop_Set(uint32_t status);
+    // Replaces the inputs script; steps already due apply at once, the others as clock time passes.
+    void Inputs_Script_Set(std::vector<SEmuInputStep> steps);
+    // Drive-output and ink-pump writes from the wire, in order, with their clock time.
+    std::vector<SEmuDriveOutputWrite> DriveOutputWrites_Get() const;
+    // Clears the records above too (band commands, drive-output writes).
     void PacketRecords_Clear();
     void Fault_Inject(const SEmuPacketFault& fault);
 

@@ -34,6 +34,12 @@ public:
     bool is_stopped() const { return m_stopped; }
     // Elapsed wall time of clock time in nanoseconds.
     int64_t elapsed_ns() const { return (m_stopped ? m_frozen : CTiberonClock::now() - m_start).count(); }
+    // Test hook: stopped at exactly this elapsed time (resume() continues from it).
+    void elapsed_Test_Set(int64_t ns)
+    {
+        m_frozen = CTiberonClock::duration(ns);
+        m_stopped = true;
+    }
 
 private:
     CTiberonClock::time_point m_start;

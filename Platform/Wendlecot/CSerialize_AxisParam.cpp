@@ -46,6 +46,8 @@ bool CSerialize_AxisParam::Root_Write(pt::ptree& root) const
     root.add("AxisCommon_y.positionAfterPrint", static_cast<int32_t>(m_y.positionAfterPrint));
     root.add("AxisCommon_y.distanceAfterPrint_mm", m_y.distanceAfterPrint_mm);
     root.add("AxisCommon_y.targetPosAfterPrint_mm", m_y.targetPosAfterPrint_mm);
+    root.add("AxisCommon_y.originOffset_mm", m_y.originOffset_mm);
+    root.add("AxisCommon_y.homing_enable", m_y.homing_enable);
     root.add("AxisCommon_x.positionAfterPrint.kind", static_cast<int32_t>(m_x.positionAfterPrint.positionAfterPrint));
     root.add("AxisCommon_x.positionAfterPrint.targetPos_mm", m_x.positionAfterPrint.targetPos_mm);
     root.add("AxisCommon_x.positionAfterPrint_Ve06.kind",
@@ -97,6 +99,8 @@ bool CSerialize_AxisParam::Root_Read(const pt::ptree& root)
     kind_Read("AxisCommon_y.positionAfterPrint", m_y.positionAfterPrint);
     BoostXmlValue::Get_Optional(root, "AxisCommon_y.distanceAfterPrint_mm", m_y.distanceAfterPrint_mm);
     BoostXmlValue::Get_Optional(root, "AxisCommon_y.targetPosAfterPrint_mm", m_y.targetPosAfterPrint_mm);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_y.originOffset_mm", m_y.originOffset_mm);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_y.homing_enable", m_y.homing_enable);
     kind_Read("AxisCommon_x.positionAfterPrint.kind", m_x.positionAfterPrint.positionAfterPrint);
     BoostXmlValue::Get_Optional(root, "AxisCommon_x.positionAfterPrint.targetPos_mm", m_x.positionAfterPrint.targetPos_mm);
     kind_Read("AxisCommon_x.positionAfterPrint_Ve06.kind", m_x.positionAfterPrint_Ve06.positionAfterPrint);

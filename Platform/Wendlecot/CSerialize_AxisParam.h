@@ -35,6 +35,10 @@ struct SAxisCommon_Y
     EAxisPosition positionAfterPrint = EAxisPosition(0);
     float distanceAfterPrint_mm = 0.0f;
     float targetPosAfterPrint_mm = 0.0f;
+    // Added to Origin_mm where a sender brings Y to the print origin before the first band.
+    float originOffset_mm = 0.0f;
+    // Y is homed before a job (senders that home Y; the print queue also asks for it before it homes Y).
+    bool homing_enable = false;
     bool operator==(const SAxisCommon_Y&) const = default;
 };
 

@@ -74,6 +74,7 @@ bool CSerialize_AxisPrint::Root_Write(pt::ptree& root) const
         item.put("Board", static_cast<int32_t>(motor.Key.boardType));
         item.put("BoardIndex", motor.Key.boardIndex);
         item.put("Bit", motor.Key.bitNumber);
+        item.put("OptionWord", motor.OptionWord);
     }
     return true;
 }
@@ -122,6 +123,7 @@ bool CSerialize_AxisPrint::Root_Read(const pt::ptree& root)
             motor.Key.boardType = static_cast<EBoardType>(board);
             BoostXmlValue::Get_Optional(item, "BoardIndex", motor.Key.boardIndex);
             BoostXmlValue::Get_Optional(item, "Bit", motor.Key.bitNumber);
+            BoostXmlValue::Get_Optional(item, "OptionWord", motor.OptionWord);
             m_stepMotors.push_back(motor);
         }
     }

@@ -44,6 +44,8 @@ struct SStepMotorInfo
     int32_t MotorId = 2; // EMotorId
     int32_t PrintStartSignalMode = 0;
     SSensorParam_Key Key;
+    // The board's option word for this step motor, sent before a job on machines with several.
+    uint32_t OptionWord = 0;
     bool operator==(const SStepMotorInfo&) const = default;
 };
 

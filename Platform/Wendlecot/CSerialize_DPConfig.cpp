@@ -25,7 +25,8 @@ bool CSerialize_DPConfig::DuplicateParam_Get(SDuplicateParam& out) const
 #define DPCONFIG_FIELDS(X) \
     X("CommonData", m_common, PrinterStyle) X("CommonData", m_common, DoubleY_Enable) \
     X("CommonData", m_common, DoubleY_Print) \
-    X("CommonData", m_common, PrintDataServer_Variant) X("CommonData_2", m_common2, BidirRule) \
+    X("CommonData", m_common, PrintDataServer_Variant) X("CommonData", m_common, PrintStartSignal_Mode) \
+    X("CommonData_2", m_common2, BidirRule) \
     X("CommonData_2", m_common2, PrintDataCache) X("CommonData_2", m_common2, EnableNegativeDirBand) \
     X("CommonData_2", m_common2, LineThreadCount) \
     X("DuplicateParam", m_duplicate, Exist) \

@@ -15,6 +15,8 @@ struct SDPConfig_Common
     bool DoubleY_Print = false; // double-Y mode needs both flags and the Y axis' own double-Y flag
     // The print-data server variant (1 the plain stream, 2 the compressed one, else none).
     int32_t PrintDataServer_Variant = 1;
+    // 1: the senders wait for the print-start signal before the first band; any other value: they do not.
+    int32_t PrintStartSignal_Mode = 0;
     bool operator==(const SDPConfig_Common&) const = default;
 };
 

@@ -114,6 +114,17 @@ bool Nozzle_Efficiency::color_fraction_get(EColorCode code, CFraction& out) cons
     return true;
 }
 
+bool CSerialize_DPOption::YSpeed_Get(int passNum, int& speed) const
+{
+    for (const auto& entry : m_ySpeeds)
+        if (entry.PassNum == passNum)
+        {
+            speed = entry.Speed;
+            return true;
+        }
+    return false;
+}
+
 bool CSerialize_DPOption::Root_Write(pt::ptree& root) const
 {
     pt::ptree& node = root.add("DPOption", "");
@@ -133,6 +144,13 @@ bool CSerialize_DPOption::Root_Write(pt::ptree& root) const
         pt::ptree& item = combines.add("Combine", "");
         item.put(std::string(BoostXmlHelper::Tag_Attr_Dot()) + "Color", combine.ColorCode);
         item.put(std::string(BoostXmlHelper::Tag_Attr_Dot()) + "Partner", combine.PartnerCode);
+    }
+    pt::ptree& speeds = node.add("YSpeeds", "");
+    for (const auto& entry : m_ySpeeds)
+    {
+        pt::ptree& item = speeds.add("YSpeed", "");
+        item.put(std::string(BoostXmlHelper::Tag_Attr_Dot()) + "PassNum", entry.PassNum);
+        item.put(std::string(BoostXmlHelper::Tag_Attr_Dot()) + "Speed", entry.Speed);
     }
     pt::ptree& layouts = node.add("ColorLayouts", "");
     for (const auto& layout : m_colorLayouts)
@@ -191,6 +209,18 @@ bool CSerialize_DPOption::Root_Read(const pt::ptree& root)
                             BoostXmlValue::Get<int32_t>(item, std::string(BoostXmlHelper::Tag_Attr_Dot()) + "Index")});
         }
         m_headBoards = read;
+    }
+    if (const auto speeds = node->get_child_optional("YSpeeds"))
+    {
+        std::vector<SYSpeed_PassNum> read;
+        for (const auto& [name, item] : *speeds)
+        {
+            if (name != "YSpeed")
+                continue;
+            read.push_back({BoostXmlValue::Get<int32_t>(item, std::string(BoostXmlHelper::Tag_Attr_Dot()) + "PassNum"),
+                            BoostXmlValue::Get<int32_t>(item, std::string(BoostXmlHelper::Tag_Attr_Dot()) + "Speed")});
+        }
+        m_ySpeeds = read;
     }
     if (const auto combines = node->get_child_optional("ColorCombines"))
     {

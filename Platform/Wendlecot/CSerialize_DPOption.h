@@ -52,6 +52,14 @@ struct SColorLayout
     bool operator==(const SColorLayout&) const = default;
 };
 
+// The Y speed (maximum step frequency) of jobs printed with a pass count.
+struct SYSpeed_PassNum
+{
+    int32_t PassNum = 0;
+    int32_t Speed = 0;
+    bool operator==(const SYSpeed_PassNum&) const = default;
+};
+
 // One head board of the machine: the data channel (device index) it hangs on and its index there.
 struct SHeadBoardLocation
 {
@@ -115,6 +123,12 @@ public:
         return Record_Set(m_headBoards, value, save);
     }
 
+    // Empty by default: every job keeps the stored Y print-step profile.
+    const std::vector<SYSpeed_PassNum>& YSpeed_list() const { return m_ySpeeds; }
+    bool YSpeed_list_Set(const std::vector<SYSpeed_PassNum>& value, bool save) { return Record_Set(m_ySpeeds, value, save); }
+    // The Y speed of the first entry for the pass count; false (speed untouched) when there is none.
+    bool YSpeed_Get(int passNum, int& speed) const;
+
     // Empty by default: no colour is combined.
     const std::vector<SColorCombine>& ColorCombine_list() const { return m_colorCombines; }
     bool ColorCombine_list_Set(const std::vector<SColorCombine>& value, bool save)
@@ -146,5 +160,6 @@ private:
     std::vector<int32_t> m_dataWidthChannels;
     std::vector<SHeadBoardLocation> m_headBoards;
     std::vector<SColorCombine> m_colorCombines;
+    std::vector<SYSpeed_PassNum> m_ySpeeds;
     Nozzle_Efficiency m_nozzleEfficiency;
 };

@@ -71,6 +71,7 @@ bool CSerialize_SensorConfig::Root_Write(pt::ptree& root) const
     Certain_Write(root, "ExistInk", m_existInk);
     Certain_Write(root, "Emergency", m_emergency);
     Certain_Write(root, "ExistMedia", m_existMedia);
+    Certain_Write(root, "OneKeyPrint", m_oneKeyPrint);
     pt::ptree& motors = root.add("SensorConfig.MotorSensors", "");
     for (const auto& entry : m_motorSensors)
     {
@@ -87,6 +88,7 @@ bool CSerialize_SensorConfig::Root_Read(const pt::ptree& root)
     Certain_Read(root, "ExistInk", m_existInk);
     Certain_Read(root, "Emergency", m_emergency);
     Certain_Read(root, "ExistMedia", m_existMedia);
+    Certain_Read(root, "OneKeyPrint", m_oneKeyPrint);
     if (const auto motors = root.get_child_optional("SensorConfig.MotorSensors"))
     {
         std::vector<SMotorSensorParam> entries;
@@ -103,4 +105,9 @@ bool CSerialize_SensorConfig::Root_Read(const pt::ptree& root)
         m_motorSensors = entries;
     }
     return true;
+}
+
+bool CSerialize_SensorConfig::SensorParam_IsUsed(const SCertainSensorParam& sensor)
+{
+    return sensor.TriggerType != ESensorTriggerType::None && sensor.Key.bitNumber != -1;
 }

@@ -36,6 +36,8 @@ public:
     const SCertainSensorParam& SensorParam_ExistInk() const { return m_existInk; }
     const SCertainSensorParam& SensorParam_Emergency_Get() const { return m_emergency; }
     const SCertainSensorParam& SensorParam_ExistMedia() const { return m_existMedia; }
+    // The operator's one-key print button (the print-start signal of the senders).
+    const SCertainSensorParam& SensorParam_OneKeyPrint() const { return m_oneKeyPrint; }
     bool SensorParam_ExistInk_Set(const SCertainSensorParam& value, bool save)
     {
         return Record_Set(m_existInk, value, save);
@@ -48,6 +50,12 @@ public:
     {
         return Record_Set(m_existMedia, value, save);
     }
+    bool SensorParam_OneKeyPrint_Set(const SCertainSensorParam& value, bool save)
+    {
+        return Record_Set(m_oneKeyPrint, value, save);
+    }
+    // In use: a trigger kind is set and the input is wired (its bit is not -1).
+    static bool SensorParam_IsUsed(const SCertainSensorParam& sensor);
 
     // The first entry of the motor and position; false (param untouched) when there is none.
     bool MotorSensorParam_Get(EMotorId motor, ESensorPositionType position, SMotorSensorParam& param) const;
@@ -66,5 +74,6 @@ private:
     SCertainSensorParam m_existInk;
     SCertainSensorParam m_emergency;
     SCertainSensorParam m_existMedia;
+    SCertainSensorParam m_oneKeyPrint;
     std::vector<SMotorSensorParam> m_motorSensors;
 };

@@ -37,6 +37,7 @@ class CSerialize_PreviewFilePath;
 class CSerialize_NetworkCommon;
 class CSerialize_SensorConfig;
 class CSerialize_UnitConvert;
+class Serialize_UVParam;
 class CSerialize_CaliInfo_Step;
 class Serialize_DeviceDrive;
 struct SDeviceDriveParam_Output;
@@ -106,6 +107,7 @@ public:
     static CSerialize_NetworkCommon& NetworkCommon();
     static CSerialize_SensorConfig& SensorConfig();
     static CSerialize_UnitConvert& UnitConvert();
+    static Serialize_UVParam& UVParam();
     static CSerialize_CaliInfo_Step& CaliInfo_Step();
     static Serialize_DeviceDrive& DeviceDrive();
     // Output names to (device, drive-output word) through DeviceDrive()'s list; an unknown name fails.

@@ -96,6 +96,7 @@ bool Serialize_DeviceDrive::Root_Write(pt::ptree& root) const
     node.put("DD_CommonData.PrintCompleteSignal_OutputName", m_common.PrintCompleteSignal_OutputName);
     node.put("DD_CommonData.PrintCompleteSignal_OnTime_ms", m_common.PrintCompleteSignal_OnTime_ms);
     node.put("DD_CommonData.PrintCompleteSignal_Polarity", m_common.PrintCompleteSignal_Polarity);
+    node.put("DD_CommonData.PrintStartSignal_OutputName", m_common.PrintStartSignal_OutputName);
     WhiteInk_Write(node, "WhiteInk_loop", m_whiteLoop);
     WhiteInk_Write(node, "WhiteInk_stir", m_whiteStir);
     pt::ptree& list = node.add("Output_list", "");
@@ -130,6 +131,8 @@ bool Serialize_DeviceDrive::Root_Read(const pt::ptree& root)
                                 m_common.PrintCompleteSignal_OnTime_ms);
     BoostXmlValue::Get_Optional(*node, "DD_CommonData.PrintCompleteSignal_Polarity",
                                 m_common.PrintCompleteSignal_Polarity);
+    BoostXmlValue::Get_Optional(*node, "DD_CommonData.PrintStartSignal_OutputName",
+                                m_common.PrintStartSignal_OutputName);
     WhiteInk_Read(*node, "WhiteInk_loop", m_whiteLoop);
     WhiteInk_Read(*node, "WhiteInk_stir", m_whiteStir);
     if (const auto list = node->get_child_optional("Output_list"))

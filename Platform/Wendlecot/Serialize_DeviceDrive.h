@@ -25,6 +25,8 @@ struct SDD_CommonData
     std::string PrintCompleteSignal_OutputName;
     int32_t PrintCompleteSignal_OnTime_ms = 1000;
     int32_t PrintCompleteSignal_Polarity = 1;
+    // The output switched on alone once the print-start signal is there (empty: none).
+    std::string PrintStartSignal_OutputName;
     bool operator==(const SDD_CommonData&) const = default;
 };
 

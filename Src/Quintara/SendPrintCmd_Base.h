@@ -8,6 +8,7 @@
 #include <memory>
 #include <thread>
 
+#include "BoardWatch.h"
 #include "CustomThreadBase.h"
 #include "EDirectionGeneral.h"
 #include "EMotorId.h"
@@ -110,9 +111,22 @@ protected:
     // and joins its thread.
     void JobCompletePulse_Join(bool stop);
 
+    // Gives up on a board that stopped answering: "board not answering", bus message 18; false.
+    bool Board_GiveUp();
+
+    // The watch of the board reads that the shared checks retry (the gate's emergency-stop and queue
+    // reads); steps of the sender classes that retry board reads may share it.
+    BoardWatch m_boardWatch;
+
 private:
+    bool Band_Check_Relative(bool& ok);
     bool Confirm_RegValue_Config2Board();
     bool MotorPos_get(EMotorId motor, int& position);
+    // The success tail of a print-data band: progress, bus message 11, automatic cleaning, band counter.
+    bool PrintData_Tail(const BandInfo_Base& record);
+    // Waits (at most 5000 ms of clock time, ended early by a stop) for the band-command thread to reach
+    // the completion item of the band.
+    bool BandCmd_Complete_Wait();
 
 protected:
 
@@ -136,5 +150,8 @@ private:
     // Progress of ProcessOneBand_PrintData on the record in hand, so that a repeated call neither
     // queues its commands twice nor runs the success tail twice.
     const BandInfo_Base* m_printDataRecord = nullptr;
+    int32_t m_printDataIndex = 0;
     bool m_printDataQueued = false;
+    // The gate's last call ended on a failed board read (its watch stays open).
+    bool m_gateReadFailed = false;
 };

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "BandInfo_SendProcedure.h"
 #include "AutoReportValue_Help.h"
+#include "BandInfo_SendProcedure.h"
 #include "CCustomBoostLog.h"
 #include "CPrintParamGlobal.h"
 #include "CPrint_Pause.h"
@@ -11,6 +11,7 @@
 #include "CTiberonClock.h"
 #include "PS_Helper.h"
 #include "PWC_Helper.h"
+#include "Quintara_Global.h"
 #include "Tessaline.h"
 
 CSendPrintCmd_VeMachine::CSendPrintCmd_VeMachine(std::span<const SStateRow> table, int abortThreshold)
@@ -377,10 +378,13 @@ bool CSendPrintCmd_VeMachine::CancelJob_Wait()
 
 // ---- job timer ----
 
+// The paused time is left out of the job's printing time.
 void CSendPrintCmd_VeMachine::JobTimer_Stop()
 {
+    Quintara_Global::JobTimer_Stop();
 }
 
 void CSendPrintCmd_VeMachine::JobTimer_Resume()
 {
+    Quintara_Global::JobTimer_Resume();
 }

@@ -11,6 +11,7 @@
 #include <span>
 #include <vector>
 
+#include "EMotorId.h"
 #include "SendPrintCmd_Base.h"
 
 class CSendPrintCmd_VeMachine : public CSendPrintCmd_Base
@@ -122,6 +123,46 @@ protected:
     // ---- helpers of the step bodies (each file's owner adds its own below its heading) ----
     // Waits for the child procedure in its slot (100 ms); true once it has exited and was deleted.
     bool ChildProcedure_Wait();
+
+    // ---- preparation and band-loop helpers ----
+    // A step's successors by slot: Motor2Origin_Tray_Start and Motor2Origin_Y_Start {started, skipped};
+    // Motor2PrintOrigin_Y_Start {started, already there}; PrintStartSignal_Judge {no signal needed,
+    // signal present, wait for it}; Before_PrintFirstBand and WaitBandInfo {record there, (32 only) pool
+    // complete and empty}; BandData_Judge {print data, other}; BandCmd_Process {type 1, 2, 3, 4}; every
+    // other step slot 0.
+
+    // Y (or the second Y motor) to a print origin. Which motor, the dead band and the Y print-direction
+    // adjustment are the sender's; the motor decides the position read, the profile (7 for Y, 20 for Y2)
+    // and the move procedure.
+    struct SPrintOriginMove_Y
+    {
+        int64_t target_pulse = 0;
+        EMotorId motor = EMotorId::Y;
+        // Differences of this many pulses or fewer are not moved.
+        int32_t deadBand_pulse = 0;
+        // The difference is turned round for the colour group's Y print direction first.
+        bool byYPrintDir = false;
+    };
+    enum class EOriginMove : uint8_t
+    {
+        Started,    // the move procedure is in the child slot, the atomic-operation flag set
+        NotNeeded,  // within the dead band: no move
+        Failed,     // "failure" logged; the flag stays set when it was set
+    };
+    EOriginMove PrintOrigin_Y_Move(const SPrintOriginMove_Y& move);
+    // The print-start judge once the sender has decided whether its job waits for the signal.
+    bool PrintStartSignal_Judge_Body(bool needed);
+    // The slot takes the procedure (started or not); created false ends the job with "failure",
+    // true moves to slot 0.
+    bool ChildProcedure_Start(CustomThreadBase* procedure, bool created);
+    // A child-procedure wait state: stays while the procedure runs; once ended, the flag cleared, slot 0.
+    bool ChildProcedure_WaitStep();
+    // The end of a record-type move step: done moves on, not done asks again after 100 ms.
+    bool MoveStep_Result(bool done);
+    // A step that retries or waits on the board, on the base's watch: true while the board answered
+    // within BoardSilence_ms, else the job ends ("board not answering", bus message 18).
+    bool Board_Retry();
+    static void JobTimer_Start();
 
     std::atomic<int32_t> m_processState{0};
     int32_t m_processState_Save = 0;

@@ -1,57 +1,744 @@
 // The Ve family's step bodies from the board job start to the job's end (states 12 to 53 of the default
-// sender). Each body takes its successor states from the running class's row, so every Ve sender
-// shares them.
+// sender). Each body takes its successor states from the running class's row (State_Next(k), slots as
+// the rows of CSendPrintCmd_Ve1 give them), so every Ve sender shares them.
 #include "SendPrintCmd_VeMachine.h"
 
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "AutoReportValue_Help.h"
+#include "BandInfo_Base.h"
+#include "BandInfo_SendProcedure.h"
 #include "CCustomBoostLog.h"
+#include "CM_Helper.h"
+#include "CMotor2Origin_Y.h"
+#include "CMoveByDir_Base.h"
+#include "CPrintParamGlobal.h"
+#include "CPrint_Complete.h"
+#include "CRyxPtrQueueBuffer.h"
+#include "CSerialize_AxisParam.h"
+#include "CSerialize_ColorGroup.h"
+#include "CSerialize_DPConfig.h"
+#include "CSerialize_MotorParam.h"
+#include "CSerialize_PrintSpeed.h"
+#include "DCC_Helper.h"
+#include "Data_2_Channel_All.h"
+#include "EBrannochId.h"
+#include "EMotorId.h"
+#include "GC_Helper.h"
+#include "Motor2Origin_Wiper.h"
+#include "Motor2Origin_tray.h"
+#include "Motor2PrintOrigin_Z.h"
+#include "PWC_Helper.h"
+#include "Quintara_Global.h"
+#include "Serialize_DeviceDrive.h"
+#include "Tessaline.h"
 
-#define VE_STEP_NOT_READY(name)                                                                                  \
-    bool CSendPrintCmd_VeMachine::name()                                                                         \
-    {                                                                                                            \
-        KLOG_SCOPE();                                                                                            \
-        KLOG(Error) << "failure: not built yet";                                                                 \
-        return false;                                                                                            \
+namespace
+{
+// Polls of a step that stays in its state while the board or a move is not ready.
+constexpr uint32_t Retry_ms = 100;
+// The band-command completion wait of one call.
+constexpr uint32_t BandCmdWait_ms = 500;
+} // namespace
+
+// ---- helpers ----
+
+bool CSendPrintCmd_VeMachine::Board_Retry()
+{
+    if (!m_boardWatch.Answering())
+        return Board_GiveUp();
+    return true;
+}
+
+bool CSendPrintCmd_VeMachine::ChildProcedure_Start(CustomThreadBase* procedure, bool created)
+{
+    // The slot owns the procedure from here on, started or not: the wait deletes it, or the base's
+    // destructor when the job ends here.
+    m_childProcedure = procedure;
+    if (!created)
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure";
+        return false;
     }
+    State_Next(0);
+    return true;
+}
 
-VE_STEP_NOT_READY(Initialize)
-VE_STEP_NOT_READY(Print_Job_Start)
-VE_STEP_NOT_READY(AutoClean_BeforePrint)
-VE_STEP_NOT_READY(Motor2PrintOrigin_Z_Start)
-VE_STEP_NOT_READY(Motor2PrintOrigin_Z_Wait)
-VE_STEP_NOT_READY(Motor2Origin_Tray_Start)
-VE_STEP_NOT_READY(Motor2Origin_Tray_Wait)
-VE_STEP_NOT_READY(Motor2Origin_Wiper_Start)
-VE_STEP_NOT_READY(Motor2Origin_Wiper_Wait)
-VE_STEP_NOT_READY(Motor2Origin_Y_Start)
-VE_STEP_NOT_READY(Motor2Origin_Y_Wait)
-VE_STEP_NOT_READY(Motor2PrintOrigin_Y_Start)
-VE_STEP_NOT_READY(Motor2PrintOrigin_Y_Wait)
-VE_STEP_NOT_READY(PrepareParam)
-VE_STEP_NOT_READY(PrepareParam_XXXX)
-VE_STEP_NOT_READY(PrintStartSignal_Judge)
-VE_STEP_NOT_READY(PrintStartSignal_Wait)
-VE_STEP_NOT_READY(PrintStartSignal_Process)
-VE_STEP_NOT_READY(PrintStartSignal_Complete)
-VE_STEP_NOT_READY(Before_PrintFirstBand)
-VE_STEP_NOT_READY(WaitBandInfo)
-VE_STEP_NOT_READY(Band_Check_Relative)
-VE_STEP_NOT_READY(CurrentBandInfo_Get)
-VE_STEP_NOT_READY(BandData_Judge)
-VE_STEP_NOT_READY(BandData_Send_Start)
-VE_STEP_NOT_READY(BandData_Send_Wait)
-VE_STEP_NOT_READY(BandCmd_Prepare)
-VE_STEP_NOT_READY(BandCmd_Process)
-VE_STEP_NOT_READY(BandCmd_Process_BandInfo_Add)
-VE_STEP_NOT_READY(BandCmd_Process_BandInfo_Wait)
-VE_STEP_NOT_READY(BandCmd_Process_BandInfo_Complete)
-VE_STEP_NOT_READY(BandCmd_Process_Move)
-VE_STEP_NOT_READY(BandCmd_Process_GotoOrigin_X)
-VE_STEP_NOT_READY(BandCmd_Process_ProcessBeforeEndMove)
-VE_STEP_NOT_READY(Input_Release)
-VE_STEP_NOT_READY(AllBandSendCompleted)
-VE_STEP_NOT_READY(PrintComplete_Start)
-VE_STEP_NOT_READY(PrintComplete_Wait)
-VE_STEP_NOT_READY(RestoreParam_XXXX)
-VE_STEP_NOT_READY(JobComplete_2_DeviceOutput)
-VE_STEP_NOT_READY(Notify_Job_Complete)
-VE_STEP_NOT_READY(Last_Procedure)
+bool CSendPrintCmd_VeMachine::ChildProcedure_WaitStep()
+{
+    if (!ChildProcedure_Wait())
+        return true;
+    IsInAtomicOperation_Set(false);
+    State_Next(0);
+    return true;
+}
+
+CSendPrintCmd_VeMachine::EOriginMove CSendPrintCmd_VeMachine::PrintOrigin_Y_Move(const SPrintOriginMove_Y& move)
+{
+    KLOG_SCOPE();
+    const bool y2 = move.motor == EMotorId::Y2;
+    int64_t current = 0;
+    if (y2)
+    {
+        int position = 0;
+        if (!DCC_Helper::MotorPos_Y2_Get(position))
+        {
+            KLOG(Error) << "failure: Y2 position not read";
+            return EOriginMove::Failed;
+        }
+        current = position;
+    }
+    else
+    {
+        // The report carries the 32-bit counter; below the origin it is a negative count.
+        current = static_cast<int32_t>(AutoReportValue_Help::MotorPos_y());
+    }
+    int64_t difference = move.target_pulse - current;
+    if (move.byYPrintDir)
+    {
+        int step = static_cast<int>(difference);
+        Tessaline::PrintParam().UpdateStepByYScanDir(step);
+        difference = step;
+    }
+    if (std::llabs(difference) <= move.deadBand_pulse)
+        return EOriginMove::NotNeeded;
+
+    IsInAtomicOperation_Set(true);
+    std::unique_ptr<CMoveByDir_Base> procedure;
+    if (y2)
+        procedure = std::make_unique<MoveByDir_Y2>();
+    else
+        procedure = std::make_unique<CMoveByDir_Y>();
+    SParam_MoveByDir request;
+    const EMotorParamType profile = y2 ? EMotorParamType::Y2_Origin : EMotorParamType::Y_Move;
+    if (!GC_Helper::MotorParam().MotorParam_Get(profile, request.motorParam))
+    {
+        KLOG(Error) << "failure: no motor profile " << static_cast<int>(profile);
+        return EOriginMove::Failed;
+    }
+    if (std::llabs(difference) > INT32_MAX)
+    {
+        KLOG(Error) << "failure: Y distance " << difference << " pulses out of range";
+        return EOriginMove::Failed;
+    }
+    request.motorParam.pulseCount = static_cast<int32_t>(std::llabs(difference));
+    request.motorIds = {request.motorParam.motor};
+    request.generalDir = difference > 0 ? EDirectionGeneral::Positive : EDirectionGeneral::Negative;
+    request.switchStatus = false;
+    request.prepareMove = true;
+    if (!procedure->Create_Dir(request))
+    {
+        KLOG(Error) << "failure";
+        return EOriginMove::Failed;
+    }
+    m_childProcedure = procedure.release();
+    return EOriginMove::Started;
+}
+
+bool CSendPrintCmd_VeMachine::PrintStartSignal_Judge_Body(bool needed)
+{
+    if (!needed)
+    {
+        State_Next(0);
+        return true;
+    }
+    if (Tessaline::PrintParam().IsEnable_PrintStartSignal())
+    {
+        State_Next(1);
+        return true;
+    }
+    if (!Report_PrintStartSignal(false))
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure";
+        return false;
+    }
+    State_Next(2);
+    return true;
+}
+
+void CSendPrintCmd_VeMachine::JobTimer_Start()
+{
+    Quintara_Global::JobTimer_Restart();
+}
+
+// ---- job preparation (states 12 to 31) ----
+
+bool CSendPrintCmd_VeMachine::Initialize()
+{
+    if (Do_Initialize())
+    {
+        m_boardWatch.End();
+        State_Next(0);
+        return true;
+    }
+    KLOG_SCOPE();
+    KLOG(Error) << "failure";
+    // Retried at the next call, until the board has been silent too long.
+    return Board_Retry();
+}
+
+bool CSendPrintCmd_VeMachine::Print_Job_Start()
+{
+    if (DCC_Helper::Cmd_Print_Data_Clear() && DCC_Helper::Cmd_Print_Job_Start())
+    {
+        m_boardWatch.End();
+        State_Next(0);
+        return true;
+    }
+    KLOG_SCOPE();
+    KLOG(Error) << "failure";
+    // A board that answers but refuses the job start is asked again without limit.
+    if (!Board_Retry())
+        return false;
+    WaitStop(Retry_ms);
+    return true;
+}
+
+bool CSendPrintCmd_VeMachine::AutoClean_BeforePrint()
+{
+    if (!PWC_Helper::AutoClean_StartJob(Tessaline::PrintParam().JobIndex()))
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure";
+        return false;
+    }
+    State_Next(0);
+    return true;
+}
+
+bool CSendPrintCmd_VeMachine::Motor2PrintOrigin_Z_Start()
+{
+    IsInAtomicOperation_Set(true);
+    auto* procedure = new Motor2PrintOrigin_Z();
+    return ChildProcedure_Start(procedure, procedure->Create(false));
+}
+
+bool CSendPrintCmd_VeMachine::Motor2PrintOrigin_Z_Wait()
+{
+    return ChildProcedure_WaitStep();
+}
+
+bool CSendPrintCmd_VeMachine::Motor2Origin_Tray_Start()
+{
+    if (!GC_Helper::AxisParam().AxisCommon_tray().motor_exist)
+    {
+        State_Next(1);
+        return true;
+    }
+    IsInAtomicOperation_Set(true);
+    auto* procedure = new Motor2Origin_tray();
+    // Homed even when the tray already reports its origin.
+    return ChildProcedure_Start(procedure, procedure->Create(false, true));
+}
+
+bool CSendPrintCmd_VeMachine::Motor2Origin_Tray_Wait()
+{
+    return ChildProcedure_WaitStep();
+}
+
+bool CSendPrintCmd_VeMachine::Motor2Origin_Wiper_Start()
+{
+    IsInAtomicOperation_Set(true);
+    auto* procedure = new Motor2Origin_Wiper();
+    // Not judged: without a wiper the procedure ends at once and the wait finds it ended.
+    procedure->Create(false);
+    return ChildProcedure_Start(procedure, true);
+}
+
+bool CSendPrintCmd_VeMachine::Motor2Origin_Wiper_Wait()
+{
+    return ChildProcedure_WaitStep();
+}
+
+bool CSendPrintCmd_VeMachine::Motor2Origin_Y_Start()
+{
+    if (!GC_Helper::AxisParam().AxisCommon_y().homing_enable)
+    {
+        State_Next(1);
+        return true;
+    }
+    IsInAtomicOperation_Set(true);
+    auto* procedure = new CMotor2Origin_Y();
+    return ChildProcedure_Start(procedure, procedure->Create(false, true));
+}
+
+bool CSendPrintCmd_VeMachine::Motor2Origin_Y_Wait()
+{
+    return ChildProcedure_WaitStep();
+}
+
+bool CSendPrintCmd_VeMachine::Motor2PrintOrigin_Y_Start()
+{
+    const SAxisCommon_Y& y = GC_Helper::AxisParam().AxisCommon_y();
+    SPrintOriginMove_Y move;
+    move.target_pulse = GC_Helper::mm_2_pulse_Y(y.Origin_mm + y.originOffset_mm);
+    switch (PrintOrigin_Y_Move(move))
+    {
+    case EOriginMove::Started:
+        State_Next(0);
+        return true;
+    case EOriginMove::NotNeeded:
+        State_Next(1);
+        return true;
+    case EOriginMove::Failed:
+        break;
+    }
+    return false;
+}
+
+bool CSendPrintCmd_VeMachine::Motor2PrintOrigin_Y_Wait()
+{
+    return ChildProcedure_WaitStep();
+}
+
+bool CSendPrintCmd_VeMachine::PrepareParam()
+{
+    // In this order; the first refusal ends the job and the later ones are not run.
+    if (!Do_PrepareParam_AccDistance() || !Do_PrepareParam_Y() || !Do_PrepareParam_Step_Motor_Option() ||
+        !Do_PrepareParam_Spit_Close() || !Do_Check_EmergencyStop())
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure";
+        return false;
+    }
+    State_Next(0);
+    return true;
+}
+
+bool CSendPrintCmd_VeMachine::PrepareParam_XXXX()
+{
+    State_Next(0);
+    return true;
+}
+
+bool CSendPrintCmd_VeMachine::PrintStartSignal_Judge()
+{
+    return PrintStartSignal_Judge_Body(GC_Helper::DPConfig().CommonData().PrintStartSignal_Mode == 1);
+}
+
+bool CSendPrintCmd_VeMachine::PrintStartSignal_Wait()
+{
+    if (!Tessaline::PrintParam().IsEnable_PrintStartSignal())
+    {
+        WaitStop(Retry_ms);
+        return true;
+    }
+    if (!Report_PrintStartSignal(true))
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure";
+        return false;
+    }
+    State_Next(0);
+    return true;
+}
+
+bool CSendPrintCmd_VeMachine::PrintStartSignal_Process()
+{
+    KLOG_SCOPE();
+    const std::string& name = GC_Helper::DeviceDrive().DD_CommonData().PrintStartSignal_OutputName;
+    SDeviceDriveParam param;
+    // No output configured under that name: nothing is switched.
+    if (!name.empty() && GC_Helper::DeviceDrive().Drive_Name_2_Param(name, param))
+    {
+        // The whole word: that one output on, the device's others off.
+        const uint32_t word = 1u << (static_cast<uint32_t>(param.Bit) % 32u);
+        if (!DCC_Helper::DriveOutput(param.DeviceIndex, word))
+        {
+            KLOG(Error) << "failure";
+            return false;
+        }
+    }
+    State_Next(0);
+    return true;
+}
+
+bool CSendPrintCmd_VeMachine::PrintStartSignal_Complete()
+{
+    State_Next(0);
+    return true;
+}
+
+bool CSendPrintCmd_VeMachine::Before_PrintFirstBand()
+{
+    CRyxPtrQueueBuffer<BandInfo_Base>* pool = m_param.bandInfoQueue;
+    if (pool == nullptr)
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: no record pool";
+        return false;
+    }
+    if (pool->full_wait_pop(Retry_ms))
+    {
+        JobTimer_Start();
+        State_Next(0);
+        return true;
+    }
+    // A job completed without any record: the band loop finds the pool empty and runs the completion.
+    if (pool->complete_flag_get() && !pool->full_wait_pop(0))
+    {
+        KLOG_SCOPE();
+        KLOG(Info) << "the job has no record";
+        State_Next(0);
+    }
+    return true;
+}
+
+// ---- band loop (states 32 to 46) ----
+
+bool CSendPrintCmd_VeMachine::WaitBandInfo()
+{
+    CRyxPtrQueueBuffer<BandInfo_Base>* pool = m_param.bandInfoQueue;
+    if (pool == nullptr)
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: no record pool";
+        return false;
+    }
+    if (pool->full_wait_pop(Retry_ms))
+    {
+        State_Next(0);
+        return true;
+    }
+    if (pool->complete_flag_get() && !pool->full_wait_pop(0))
+    {
+        KLOG_SCOPE();
+        KLOG(Info) << "Band complete";
+        State_Next(1);
+    }
+    return true;
+}
+
+bool CSendPrintCmd_VeMachine::Band_Check_Relative()
+{
+    bool ok = false;
+    if (!Do_Band_Check_Relative(ok))
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure";
+        return false;
+    }
+    // Checked again at the next call: a full queue without limit; the gate gives up on a silent board.
+    if (ok)
+        State_Next(0);
+    return true;
+}
+
+bool CSendPrintCmd_VeMachine::CurrentBandInfo_Get()
+{
+    CRyxPtrQueueBuffer<BandInfo_Base>* pool = m_param.bandInfoQueue;
+    BandInfo_Base* record = nullptr;
+    if (pool == nullptr || !pool->full_pop(record, Retry_ms) || record == nullptr)
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: no record";
+        return false;
+    }
+    m_currentBandInfo = record;
+    State_Next(0);
+    return true;
+}
+
+bool CSendPrintCmd_VeMachine::BandData_Judge()
+{
+    if (m_currentBandInfo == nullptr)
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: no record in hand";
+        return false;
+    }
+    State_Next(m_currentBandInfo->type() == EBandInfoType::PrintData ? 0 : 1);
+    return true;
+}
+
+bool CSendPrintCmd_VeMachine::BandData_Send_Start()
+{
+    KLOG_SCOPE();
+    if (m_currentBandInfo == nullptr || m_data2ChannelAll == nullptr)
+    {
+        KLOG(Error) << "failure: no record or no data splitter";
+        return false;
+    }
+    const BandInfo_Base& record = *m_currentBandInfo;
+    // By reference: the splitter reads the record's buffer while the record stays in hand.
+    SInParam_Data_2_Channel_All band;
+    band.bandIndex = m_bandIndex;
+    band.data = record.expandBuffer().m_buffer;
+    band.dataLength = record.expandBuffer().m_validLen;
+    band.byteCountOfEachFire = record.ByteCountOfEachFire_Get();
+    band.bytesPerLine = record.bandData_Property().BytesPerLine;
+    if (!m_data2ChannelAll->PacketSet_Send(band))
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    State_Next(0);
+    return true;
+}
+
+bool CSendPrintCmd_VeMachine::BandData_Send_Wait()
+{
+    if (m_data2ChannelAll == nullptr)
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: no data splitter";
+        return false;
+    }
+    if (m_data2ChannelAll->PacketSet_Send_WaitCompleted(static_cast<int>(Retry_ms)))
+    {
+        m_boardWatch.End();
+        State_Next(0);
+        return true;
+    }
+    return Board_Retry();
+}
+
+bool CSendPrintCmd_VeMachine::BandCmd_Prepare()
+{
+    if (!Do_PrepareBandCmd())
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure";
+        return false;
+    }
+    State_Next(0);
+    return true;
+}
+
+bool CSendPrintCmd_VeMachine::BandCmd_Process()
+{
+    KLOG_SCOPE();
+    if (m_currentBandInfo == nullptr)
+    {
+        KLOG(Error) << "failure: no record in hand";
+        return false;
+    }
+    const int type = static_cast<int>(m_currentBandInfo->type());
+    if (type < 1 || type > 4)
+    {
+        KLOG(Error) << "bandInfoType = " << type;
+        KLOG(Error) << "failure";
+        return false;
+    }
+    State_Next(type - 1);
+    return true;
+}
+
+bool CSendPrintCmd_VeMachine::BandCmd_Process_BandInfo_Add()
+{
+    KLOG_SCOPE();
+    if (m_currentBandInfo == nullptr || m_data2ChannelAll == nullptr || m_bandInfoSendProcedure == nullptr)
+    {
+        KLOG(Error) << "failure: no record, data splitter or band-command thread";
+        return false;
+    }
+    const BandInfo_Base& record = *m_currentBandInfo;
+    const CBandData::SProperty_1& property = record.bandData_Property_1();
+    SBandInfo_PrintData command;
+    command.index = m_bandIndex;
+    command.fireCount = record.FireCount_Get();
+    command.xDir = property.ScanDir_X;
+    command.xStartPos = record.XStartPrintPos_Get();
+    command.speed = GC_Helper::PrintSpeed().speed_value_get(record.speed_x());
+    command.yStep = property.yStep;
+    command.progress = property.print_progress;
+    // One command per data channel, the last channel first, then the completion item behind them.
+    const std::vector<int32_t> frames = m_data2ChannelAll->FrameCountOfEachFire_list();
+    for (size_t i = frames.size(); i-- > 0;)
+    {
+        command.channel = static_cast<int32_t>(i);
+        command.frameCountOfFire = frames[i];
+        if (!m_bandInfoSendProcedure->BandInfo_push(command))
+        {
+            KLOG(Error) << "failure: band command of channel " << i << " not queued";
+            return false;
+        }
+    }
+    if (!m_bandInfoSendProcedure->complete_signal_add())
+    {
+        KLOG(Error) << "failure: completion item not queued";
+        return false;
+    }
+    State_Next(0);
+    return true;
+}
+
+bool CSendPrintCmd_VeMachine::BandCmd_Process_BandInfo_Wait()
+{
+    if (m_bandInfoSendProcedure == nullptr)
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: no band-command thread";
+        return false;
+    }
+    BandInfo_SendProcedure& procedure = *m_bandInfoSendProcedure;
+    if (!procedure.m_completeEvent.WaitOne(BandCmdWait_ms))
+    {
+        // The thread watches the board while it waits on it; one that has ended never sets the event.
+        if (procedure.IsRunning())
+            return true;
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: the band-command thread has ended";
+        return false;
+    }
+    if (procedure.IsFailed())
+    {
+        // It reported why (travel, byte field, silent board); the band's commands cannot all be sent.
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: band commands not sent (" << static_cast<int>(procedure.Failure_Get()) << ")";
+        return false;
+    }
+    State_Next(0);
+    return true;
+}
+
+bool CSendPrintCmd_VeMachine::BandCmd_Process_BandInfo_Complete()
+{
+    KLOG_SCOPE();
+    if (m_currentBandInfo == nullptr)
+    {
+        KLOG(Error) << "failure: no record in hand";
+        return false;
+    }
+    const CBandData::SProperty_1& property = m_currentBandInfo->bandData_Property_1();
+    if (!Tessaline::PrintParam().PrintPercent_Set(property.print_progress))
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    if (!CM_Helper::post_message(EBrannochId::Band_Complete, nullptr, 0))
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    PWC_Helper::AutoClean_CompleteOnePass(property.ScanDir_X);
+    ++m_bandIndex;
+    State_Next(0);
+    return true;
+}
+
+bool CSendPrintCmd_VeMachine::BandCmd_Process_Move()
+{
+    if (m_currentBandInfo == nullptr)
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: no record in hand";
+        return false;
+    }
+    // A move that can never be carried out (a motor other than X, Y, Y2, a position kind other than a
+    // target or a distance) would be asked for again for ever.
+    if (!BandInfo_IsExecutable(*m_currentBandInfo))
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: move record cannot be carried out";
+        return false;
+    }
+    return MoveStep_Result(ProcessOneBand_Move(*m_currentBandInfo));
+}
+
+bool CSendPrintCmd_VeMachine::BandCmd_Process_GotoOrigin_X()
+{
+    return MoveStep_Result(ProcessOneBand_GotoOrigin_X());
+}
+
+bool CSendPrintCmd_VeMachine::BandCmd_Process_ProcessBeforeEndMove()
+{
+    return MoveStep_Result(ProcessOneBand_ProcessBeforeEndMove());
+}
+
+bool CSendPrintCmd_VeMachine::MoveStep_Result(bool done)
+{
+    if (done)
+    {
+        State_Next(0);
+        return true;
+    }
+    // Asked again after a pause that a stop cuts short.
+    WaitStop(Retry_ms);
+    return true;
+}
+
+bool CSendPrintCmd_VeMachine::Input_Release()
+{
+    CRyxPtrQueueBuffer<BandInfo_Base>* pool = m_param.bandInfoQueue;
+    if (pool == nullptr || m_currentBandInfo == nullptr || !pool->empty_push(m_currentBandInfo, Retry_ms))
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: record not returned to the pool";
+        return false;
+    }
+    m_currentBandInfo = nullptr;
+    State_Next(0);
+    return true;
+}
+
+// ---- job completion (states 47 to 53) ----
+
+bool CSendPrintCmd_VeMachine::AllBandSendCompleted()
+{
+    State_Next(0);
+    return true;
+}
+
+bool CSendPrintCmd_VeMachine::PrintComplete_Start()
+{
+    const CPrintParamGlobal& job = Tessaline::PrintParam();
+    SPrinterCompleteParam param;
+    param.printType = job.PrintType();
+    param.stepMotorId = job.StepMotorId();
+    param.yPrintDir = job.ColorGroupInfo_Get().attribute().YPrintDir;
+    IsInAtomicOperation_Set(true);
+    auto* procedure = new CPrint_Complete();
+    return ChildProcedure_Start(procedure, procedure->Create(param));
+}
+
+bool CSendPrintCmd_VeMachine::PrintComplete_Wait()
+{
+    return ChildProcedure_WaitStep();
+}
+
+bool CSendPrintCmd_VeMachine::RestoreParam_XXXX()
+{
+    State_Next(0);
+    return true;
+}
+
+bool CSendPrintCmd_VeMachine::JobComplete_2_DeviceOutput()
+{
+    if (!Do_JobComplete_2_DeviceOutput())
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure";
+        return false;
+    }
+    State_Next(0);
+    return true;
+}
+
+bool CSendPrintCmd_VeMachine::Notify_Job_Complete()
+{
+    if (!Do_Notify_Job_Complete())
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure";
+        return false;
+    }
+    State_Next(0);
+    return true;
+}
+
+bool CSendPrintCmd_VeMachine::Last_Procedure()
+{
+    if (!Do_Last_Procedure())
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure";
+        return false;
+    }
+    Stop();
+    return true;
+}

@@ -10,6 +10,7 @@
 #include "BelcasterTestSupport.h"
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_PrintSpeed.h"
+#include "Serialize_UVParam.h"
 #include "CSerialize_Feather.h"
 #include "CSerialize_DPDetail.h"
 #include "CSerialize_DPConfig.h"
@@ -289,6 +290,8 @@ std::vector<SUnreadableCase> Cases_Get()
          "colorIndex", Store(&GC_Helper::ColorGroup)},
         {"PrintSpeed", "PrintSpeed.xml", "<SPrintSpeed><SpeedModeCur>fast</SpeedModeCur></SPrintSpeed>",
          "SPrintSpeed.SpeedModeCur", Store(&GC_Helper::PrintSpeed)},
+        {"UVParam", "UVParam.xml", "<UVCommonParam><motionCompensationA_mm>wide</motionCompensationA_mm></UVCommonParam>",
+         "UVCommonParam.motionCompensationA_mm", Store(&GC_Helper::UVParam)},
         {"BasicConfig", "BasicConfig.xml", "<SBasicCommonParam><JumpWhite_X>perhaps</JumpWhite_X></SBasicCommonParam>",
          "JumpWhite_X", Store(&GC_Helper::BasicConfig)},
         {"DPConfig", "DPConfig.xml", "<DPConfig><CommonData><PrinterStyle>Ve06</PrinterStyle></CommonData></DPConfig>",

@@ -23,6 +23,8 @@
 #include "Serialize_MapId.h"
 #include "CSerialize_Feather.h"
 #include "CSerialize_PrintSpeed.h"
+#include "CSerialize_SensorConfig.h"
+#include "Serialize_UVParam.h"
 #include "CSerialize_CaliConfig_LineLocation.h"
 #include "CSerialize_CaliConfig_NozzleAbandon.h"
 #include "CSerialize_CaliInfo_Vertical.h"
@@ -157,6 +159,13 @@ std::vector<SRoundTrip> RoundTrips_Get()
                     std::vector<SPassNumEntry>{{540, 450, {3, 6}}, {720, 1200, {}}}),
         Record_Case("DPOption colour combinations", &GC_Helper::DPOption, &CSerialize_DPOption::ColorCombine_list,
                     &CSerialize_DPOption::ColorCombine_list_Set, std::vector<SColorCombine>{{4, 16}, {49, 1}}),
+        Record_Case("DPOption Y speeds", &GC_Helper::DPOption, &CSerialize_DPOption::YSpeed_list,
+                    &CSerialize_DPOption::YSpeed_list_Set, std::vector<SYSpeed_PassNum>{{4, 7000}, {8, 3500}}),
+        Record_Case("UVParam", &GC_Helper::UVParam, &Serialize_UVParam::UVCommonParam,
+                    &Serialize_UVParam::UVCommonParam_Set, SUVCommonParam{12.5f, 7.25f}),
+        Record_Case("SensorConfig one-key print", &GC_Helper::SensorConfig, &CSerialize_SensorConfig::SensorParam_OneKeyPrint,
+                    &CSerialize_SensorConfig::SensorParam_OneKeyPrint_Set,
+                    SCertainSensorParam{ESensorTriggerType::Low, SSensorParam_Key(EBoardType(1), 0, 9)}),
         Record_Case("ColorDensity", &GC_Helper::ColorDensityParam, &CSerialize_ColorDensity::Settings,
                     &CSerialize_ColorDensity::Settings_Set, densities),
         Record_Case("AxisParam x", &GC_Helper::AxisParam, &CSerialize_AxisParam::AxisCommon_x,
@@ -288,7 +297,7 @@ std::vector<SRoundTrip> RoundTrips_Get()
                     &CSerialize_AxisPrint::AxisPrint_y_Set, SAxisPrint_Y{true, 1.5f, 9.0f, -0.5f, true, {10.0f, 20.5f}, 1, true, true, 2.25f, true, 30.5f}),
         Record_Case("AxisPrint step motors", &GC_Helper::AxisPrint, &CSerialize_AxisPrint::StepMotorInfo_list,
                     &CSerialize_AxisPrint::StepMotorInfo_list_Set,
-                    std::vector<SStepMotorInfo>{{6, 2, SSensorParam_Key(EBoardType(3), 1, 12)}}),
+                    std::vector<SStepMotorInfo>{{6, 2, SSensorParam_Key(EBoardType(3), 1, 12), 0x5A}}),
         {"CaliInfo_Step step parameter",
          [] { return GC_Helper::CaliInfo_Step().StepParam(EMotorId(6), {180, 9000.5, -3}, true); },
          [] { return GC_Helper::CaliInfo_Step().StepParam(EMotorId(6)) == SStepParam{180, 9000.5, -3}; },
@@ -753,4 +762,19 @@ TEST_F(SettingsClasses, StepMotorsThroughTheAxisSettings)
     std::vector<SStepMotorInfo> motors(2);
     ASSERT_TRUE(GC_Helper::AxisPrint().StepMotorInfo_list_Set(motors, false));
     EXPECT_EQ(GC_Helper::AxisParam().StepMotorInfo_list().size(), 2u);
+}
+
+// The Y speed of a job is the first entry of its pass count; without one the stored profile stays.
+TEST_F(SettingsClasses, YSpeedByPassCount)
+{
+    int speed = -1;
+    EXPECT_FALSE(GC_Helper::DPOption().YSpeed_Get(4, speed)) << "none by default";
+    ASSERT_TRUE(GC_Helper::DPOption().YSpeed_list_Set({{4, 7000}, {8, 3500}, {4, 1}}, false));
+    EXPECT_TRUE(GC_Helper::DPOption().YSpeed_Get(4, speed));
+    EXPECT_EQ(speed, 7000);
+    EXPECT_TRUE(GC_Helper::DPOption().YSpeed_Get(8, speed));
+    EXPECT_EQ(speed, 3500);
+    speed = -1;
+    EXPECT_FALSE(GC_Helper::DPOption().YSpeed_Get(6, speed));
+    EXPECT_EQ(speed, -1);
 }
