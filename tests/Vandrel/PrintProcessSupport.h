@@ -33,6 +33,7 @@
 #include "Print_Process_Base.h"
 #include "SettingsTestSupport.h"
 #include "Tessaline.h"
+#include "VarnishExtraPass.h"
 
 namespace printtest
 {
@@ -428,6 +429,7 @@ public:
     using Print_Process_Base::SendPrintCmd_Get;
     int XStep() const { return m_xStep; }
     bool HasPlanner() const { return m_varnishExtraPass != nullptr; }
+    const VarnishExtraPass* Planner() const { return m_varnishExtraPass.get(); }
 
 protected:
     bool Init_Param() override { return m_options.realPreparation ? Print_Process_Base::Init_Param() : true; }
@@ -503,6 +505,14 @@ private:
     bool m_released = false;
 };
 
+// Create, then the whole print (bounded); false when either failed to happen.
+inline bool RunPrint(CTestPrintProcess& process)
+{
+    if (!process.Create())
+        return false;
+    return process.Wait_Exit(60000);
+}
+
 // Fresh settings, job parameters, the printer ready, bus messages recorded, the sped-up clock.
 class PrintProcessTest : public ::testing::Test
 {
@@ -525,14 +535,6 @@ protected:
         PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready);
         GC_Helper::Store_Reload();
         CTiberonClock::SpeedFactor_Set(1);
-    }
-
-    // Create, then the whole print (bounded); false when either failed to happen.
-    static bool Run(CTestPrintProcess& process)
-    {
-        if (!process.Create())
-            return false;
-        return process.Wait_Exit(60000);
     }
 
     // Ids of the recorded bus messages among 13, 14 and 71, in order.
