@@ -23,6 +23,7 @@ struct SDPOption_Common
 {
     static constexpr size_t Word_DataWidth = 0;
     static constexpr size_t Word_XPassVariant = 4;         // 1 the X-pass split by unit, 2 by pixel
+    static constexpr size_t Word_BitPlaneOrder = 5;        // 1-bit data widened to 2 bits: 1 high plane first, 2 low
     static constexpr size_t Word_TargetBitsPerPixel = 6;   // 2 widens 1-bit passes of the Lo procedures
     static constexpr size_t Word_DotSizeMode = 7;      // EDotSizeMode of the job's data maps
     static constexpr size_t Word_DataProcedureKind = 8;

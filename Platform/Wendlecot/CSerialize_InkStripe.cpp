@@ -3,9 +3,13 @@
 #include <boost/property_tree/ptree.hpp>
 
 #include "CCustomBoostLog.h"
+#include "CSerialize_ColorGroup.h"
 #include "GC_Helper.h"
+#include "WendlecotXmlText.h"
 
 namespace pt = boost::property_tree;
+using wendlecot_text::Gbk_Of;
+using wendlecot_text::Wide_Of;
 
 CSerialize_InkStripe& GC_Helper::InkStripe()
 {
@@ -60,6 +64,21 @@ int GC_Helper::InkStripe_UnitId_2_ColorIndex(int unitId)
     return 0;
 }
 
+const CColorGroupInfo* GC_Helper::InkStripe_ColorGroup(const CColorGroupInfo* current)
+{
+    const std::wstring& key = InkStripe().InkStripeParam().colorGroupKey;
+    if (key.empty())
+        return current;
+    CColorGroupInfo* group = nullptr;
+    if (!ColorGroup().ItemInfo_by_Key(key, group))
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "no colour group " << Gbk_Of(key) << " for the ink stripes";
+        return nullptr;
+    }
+    return group;
+}
+
 CSerialize_InkStripe::CSerialize_InkStripe()
     : m_densities{{EColorBarDensity(0), 1, 0}, {EColorBarDensity(1), 1, 1}, {EColorBarDensity(2), 1, 3}}
 {
@@ -69,6 +88,8 @@ bool CSerialize_InkStripe::Root_Write(pt::ptree& root) const
 {
     pt::ptree node;
     node.add("Mode", m_inkStripeParam.mode);
+    if (!m_inkStripeParam.colorGroupKey.empty())
+        node.add("ColorGroupKey", Gbk_Of(m_inkStripeParam.colorGroupKey));
     node.add("SpitSlot.Enable", m_spitSlotParam.enable);
     node.add("SpitSlot.Position_mm", m_spitSlotParam.position_mm);
     node.add("SpitSlot.Width_mm", m_spitSlotParam.width_mm);
@@ -114,6 +135,9 @@ bool CSerialize_InkStripe::Root_Read(const pt::ptree& root)
     if (!node)
         return true;
     BoostXmlValue::Get_Optional(*node, "Mode", m_inkStripeParam.mode);
+    std::string key;
+    if (BoostXmlValue::Get_Optional(*node, "ColorGroupKey", key))
+        m_inkStripeParam.colorGroupKey = Wide_Of(key);
     BoostXmlValue::Get_Optional(*node, "SpitSlot.Enable", m_spitSlotParam.enable);
     BoostXmlValue::Get_Optional(*node, "SpitSlot.Position_mm", m_spitSlotParam.position_mm);
     BoostXmlValue::Get_Optional(*node, "SpitSlot.Width_mm", m_spitSlotParam.width_mm);

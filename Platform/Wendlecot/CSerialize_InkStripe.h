@@ -1,12 +1,15 @@
 #pragma once
 // Ink stripes and the spit slot. File "InkStripe.xml".
 // - "Mode": 0 no ink stripes; any other value lets the colour groups print them.
+// - "ColorGroupKey" (optional; absent or empty: the current print's group): the colour group whose
+//   units the stripes of units without data are described by (GC_Helper::InkStripe_ColorGroup).
 // - "SpitSlot": enabled flag, position and width in mm (X coordinates of the X origin).
 // - "Resolutions": the stripe geometry in pixels per X resolution (the printed resolution divided by
 //   the mask's X passes).
 // - "Densities": each stripe density as a repeating run of inked and blank pixels.
 // - "Units": a unit's colour slot in the stripe.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "EColorBarDensity.h"
@@ -16,6 +19,7 @@
 struct SInkStripeParam
 {
     int32_t mode = 0;
+    std::wstring colorGroupKey;
     bool operator==(const SInkStripeParam&) const = default;
 };
 

@@ -140,6 +140,10 @@ public:
     static bool InkStripe_Density_2_DataScale(EColorBarDensity density, int& inked, int& blank);
     // The unit's colour slot in the stripe; 0 (logged) when none is stored.
     static int InkStripe_UnitId_2_ColorIndex(int unitId);
+    // The colour group describing the units of the ink stripes: the group named by the ink-stripe
+    // settings' key, or `current` (the print's group) when no key is stored; null when no group has
+    // the key. The pointer is valid until the colour-group settings change.
+    static const CColorGroupInfo* InkStripe_ColorGroup(const CColorGroupInfo* current = nullptr);
     static CSerialize_CaliInfo_Vertical& CaliInfo_Vertical();
     // Per colour group, colour and head (0 when nothing is stored; false for a negative index): the
     // nozzles shared with the next head, and the nozzles abandoned at the head and at the tail end.

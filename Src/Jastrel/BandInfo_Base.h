@@ -61,6 +61,9 @@ public:
     void bandData_Property_1(const CBandData::SProperty_1& value) { m_bandData_Property_1 = value; }
     const ExpandBuffer& expandBuffer() const { return m_expandBuffer; }
     bool expandBuffer(const ExpandBuffer& value);
+    // The bytes themselves, for work in place (the print process cuts and widens a record's data
+    // without another copy); the caller keeps the valid length within the capacity.
+    ExpandBuffer& expandBuffer_Ref() { return m_expandBuffer; }
     int FrameCountOfEachFire() const { return m_frameCountOfEachFire; }
     void FrameCountOfEachFire_Set(int value) { m_frameCountOfEachFire = value; }
     int FireCount_Get() const { return m_fireCount; }

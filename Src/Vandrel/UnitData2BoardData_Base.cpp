@@ -1,5 +1,6 @@
 #include "UnitData2BoardData_Base.h"
 
+#include <cstring>
 #include <limits>
 #include <set>
 
@@ -10,6 +11,11 @@
 #include "CPrintParamGlobal.h"
 #include "CPrintUnitDataMap_Base.h"
 #include "CPrintUnitMap_Factory.h"
+#include "CBitOperator.h"
+#include "COriginUnitData2DestUnitData.h"
+#include "CSerialize_CartUnit.h"
+#include "CSerialize_ColorGroup.h"
+#include "CSerialize_InkStripe.h"
 #include "CSerialize_DPConfig.h"
 #include "CSerialize_DPOption.h"
 #include "CSerialize_MotorParam.h"
@@ -25,6 +31,12 @@ namespace
 constexpr uint32_t kExitWait_ms = 5000;
 // The procedure kind whose board bands have an even height.
 constexpr int32_t kProcedureKind_EvenHeight = 5;
+// The procedure kinds whose rest-unit bands go through the unit transform.
+constexpr int32_t kProcedureKind_Lo1 = 11;
+constexpr int32_t kProcedureKind_Lo2 = 12;
+// Board layouts of DPOption word 4.
+constexpr int32_t kLayout_ByUnit = 1;
+constexpr int32_t kLayout_ByPixel = 2;
 } // namespace
 
 UnitData2BoardData_Base::UnitData2BoardData_Base(EDotSizeMode dotSizeMode)
@@ -247,11 +259,394 @@ bool UnitData2BoardData_Base::Delete_Input()
 
 bool UnitData2BoardData_Base::Initialize_InkStripePrepare()
 {
+    KLOG_SCOPE();
+    CPrintParamGlobal& global = Tessaline::PrintParam();
+    m_spitSlotParam = global.SpitSlotParam();
+    // Without stripes in the settings the colour group made no stripe data: nothing to read then.
+    m_inkStripeParam = GC_Helper::InkStripe().InkStripeParam().mode != 0 ? global.InkStripeParam_Global()
+                                                                          : SInkStripeParam_Pixel();
+    m_jobWidth = global.CurPrint_JobWidth_Get();
+    m_jobBitsPerPixel = global.JobInfo_CurPrint().BitsPerPixel;
+    m_xMaxOffset_Left2Right = global.UnitInfo_Horizon().XMaxOffset_Left2Right_Get();
+    m_xMaxOffset_Right2Left = global.UnitInfo_Horizon().XMaxOffset_Right2Left_Get();
+    const CMaskData_Base* mask = global.MaskData();
+    m_xPassCount = mask != nullptr ? mask->XResPass() : 1;
+    const CColorGroupInfo* group = GC_Helper::InkStripe_ColorGroup(&global.ColorGroupInfo_Get());
+    m_inkStripeColorGroup = group != nullptr ? std::make_unique<const CColorGroupInfo>(*group) : nullptr;
     return true;
+}
+
+bool UnitData2BoardData_Base::Exist_InkStripe() const
+{
+    return int64_t(m_inkStripeParam.leftWidth) + m_inkStripeParam.rightWidth > 0;
+}
+
+bool UnitData2BoardData_Base::Exist_SpitSlot() const
+{
+    return int64_t(m_spitSlotParam.leftWidth) + m_spitSlotParam.rightWidth > 0;
+}
+
+bool UnitData2BoardData_Base::need_prepare_RestUnitData() const
+{
+    return m_inkStripeParam.limitToIntersect == 0 && m_inkStripeParam.everyBand != 0 &&
+           (Exist_InkStripe() || Exist_SpitSlot());
+}
+
+int64_t UnitData2BoardData_Base::XPassWidth() const
+{
+    return m_xPassCount > 0 ? m_jobWidth / m_xPassCount : -1;
+}
+
+int UnitData2BoardData_Base::MaxOffset() const
+{
+    return m_firstBandScanDir == EScanDirection_X::Left2Right ? m_xMaxOffset_Left2Right : m_xMaxOffset_Right2Left;
+}
+
+bool UnitData2BoardData_Base::RestUnitIdList_Get(std::vector<int>& list) const
+{
+    list.clear();
+    std::set<int> cart;
+    for (const SCartUnit& unit : GC_Helper::CartUnit().ItemInfo_list())
+        cart.insert(unit.unitId);
+    if (m_inputBands.size() == cart.size())
+        return true;
+    std::set<int> delivered;
+    for (const InputPair& pair : m_inputBands)
+        delivered.insert(pair.first->UnitId());
+    for (const int unitId : cart)
+        if (delivered.count(unitId) == 0)
+            list.push_back(unitId);
+    return true;
+}
+
+void UnitData2BoardData_Base::RestUnitBand_Attributes_Set(int unitId, CBandData& band) const
+{
+    band.Index_Set(m_firstBandIndex);
+    SColorGroupUnitInfo item;
+    if (m_inkStripeColorGroup && m_inkStripeColorGroup->ItemInfo_by_UnitId(unitId, item))
+    {
+        band.ColorIndex(item.colorIndex);
+        band.HeadIndex(item.headIndex);
+        band.UnitIndex(item.unitIndex);
+    }
+    band.UnitId(unitId);
+    band.ScanDir_X(m_firstBandScanDir);
+    SCartUnit unit;
+    if (GC_Helper::CartUnit().ItemInfo_by_UnitId(unitId, unit))
+        band.UnitDir_Set(unit.unitDir);
 }
 
 bool UnitData2BoardData_Base::Run_PrepareData_RestUnitId()
 {
+    KLOG_SCOPE();
+    // A band set without bands gives no index or direction to the rest units: it gets none.
+    if (!need_prepare_RestUnitData() || m_inputBands.empty())
+        return true;
+    std::vector<int> list;
+    if (!RestUnitIdList_Get(list))
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    if (list.empty())
+        return true;
+    const int64_t w = XPassWidth();
+    if (w < 0 || w > std::numeric_limits<int>::max())
+    {
+        KLOG(Error) << "failure: X pass width of job width " << m_jobWidth << " over " << m_xPassCount << " passes";
+        return false;
+    }
+    const CBandData& first = *m_inputBands.front().first;
+    m_firstBandIndex = first.Index();
+    m_firstBandScanDir = first.ScanDir_X();
+    const CUnitInfo_Horizon& horizon = Tessaline::PrintParam().UnitInfo_Horizon();
+    for (const int unitId : list)
+    {
+        m_inkStripeParam.colorIndex = GC_Helper::InkStripe_UnitId_2_ColorIndex(unitId);
+        const SUnidir_CaliInfo_Unit& offsets = horizon.HorizonInfo_Get(unitId);
+        m_unitXOffset_Left2Right = offsets.xOffset_Left2Right;
+        m_unitXOffset_Right2Left = offsets.xOffset_Right2Left;
+        auto band = std::make_unique<CBandData>();
+        RestUnitBand_Attributes_Set(unitId, *band);
+        m_restUnitBand_LeftOut = false;
+        if (!AddInkStripe(*band))
+        {
+            KLOG(Error) << "failure: ink stripe of unitId = " << unitId;
+            return false;
+        }
+        if (m_restUnitBand_LeftOut)
+            continue;
+        if (!AddSpitSlot(*band))
+        {
+            KLOG(Error) << "failure: spit slot of unitId = " << unitId;
+            return false;
+        }
+        if (jumpWhite_X())
+        {
+            // The X-pass width never lowers the smallest empty-pixel counts the board band takes over.
+            band->empty(true);
+            band->emptyPixel_start(int(w));
+            band->emptyPixel_end(int(w));
+        }
+        m_inputBands.emplace_back(band.release(), nullptr);
+    }
+    return true;
+}
+
+bool UnitData2BoardData_Base::RestUnitBand_Create(CBandData& band, int64_t length, bool byUnit) const
+{
+    KLOG_SCOPE();
+    const int nozzles = GC_Helper::CartUnit().CartHeadBaseInfo().nozzleCount;
+    const int64_t b = m_jobBitsPerPixel;
+    const int64_t lines = byUnit ? length * b : length;
+    if (length < 0 || b < 1 || lines > std::numeric_limits<int>::max() ||
+        !band.Create(nozzles, int(lines), byUnit ? 1 : int(b), Tessaline::PrintParam().AlignByteCountPerLine()))
+    {
+        KLOG(Error) << "failure: rest-unit band of " << length << " X positions, " << b << " bits per pixel, "
+                    << nozzles << " nozzles, unitId = " << band.UnitId();
+        return false;
+    }
+    return true;
+}
+
+bool UnitData2BoardData_Base::StripeBand_Copy(CBandData& band, int64_t line) const
+{
+    KLOG_SCOPE();
+    const CBandData* stripe = Tessaline::PrintParam().InkStripeColorData_Get(band.UnitId());
+    if (stripe == nullptr)
+    {
+        KLOG(Error) << "failure: no stripe band for unitId = " << band.UnitId();
+        return false;
+    }
+    const int64_t offset = line * band.BytesPerLine();
+    if (line < 0 || stripe->m_validLen < 0 || offset + stripe->m_validLen > band.m_validLen ||
+        (stripe->m_validLen > 0 && (stripe->m_buffer == nullptr || band.m_buffer == nullptr)))
+    {
+        KLOG(Error) << "failure: stripe of " << stripe->m_validLen << " bytes at line " << line << " of "
+                    << band.Height() << " lines (" << band.m_validLen << " bytes), unitId = " << band.UnitId();
+        return false;
+    }
+    if (stripe->m_validLen > 0)
+        std::memcpy(band.m_buffer + offset, stripe->m_buffer, size_t(stripe->m_validLen));
+    return true;
+}
+
+bool UnitData2BoardData_Base::Lines_Fill(CBandData& band, int64_t line, int64_t count)
+{
+    KLOG_SCOPE();
+    if (line < 0 || count < 0 || line + count > band.Height() ||
+        (line + count) * band.BytesPerLine() > band.m_validLen)
+    {
+        KLOG(Error) << "failure: " << count << " slot lines at line " << line << " of " << band.Height()
+                    << " lines, unitId = " << band.UnitId();
+        return false;
+    }
+    if (count > 0)
+        std::memset(band.m_buffer + line * band.BytesPerLine(), 0xFF, size_t(count * band.BytesPerLine()));
+    return true;
+}
+
+bool UnitData2BoardData_Base::AddInkStripe(CBandData& band)
+{
+    KLOG_SCOPE();
+    if (int64_t(m_inkStripeParam.leftWidth) + m_inkStripeParam.rightWidth < 1)
+        return true;
+    const SDPOption_Common& words = GC_Helper::DPOption().Common();
+    const int32_t kind = words.DataProcedureKind();
+    bool ok = false;
+    if (kind == kProcedureKind_Lo1 || kind == kProcedureKind_Lo2)
+        ok = AddInkStripe_U(band);
+    else if (words.Words[SDPOption_Common::Word_XPassVariant] == kLayout_ByUnit)
+        ok = AddInkStripe_ByUnit(band);
+    else if (words.Words[SDPOption_Common::Word_XPassVariant] == kLayout_ByPixel)
+        ok = AddInkStripe_ByPixel(band);
+    else
+        KLOG(Error) << "board layout " << words.Words[SDPOption_Common::Word_XPassVariant];
+    if (!ok)
+        KLOG(Error) << "failure";
+    return ok;
+}
+
+bool UnitData2BoardData_Base::AddInkStripe_ByPixel(CBandData& band)
+{
+    KLOG_SCOPE();
+    const int64_t length =
+        int64_t(MaxOffset()) + XPassWidth() + m_inkStripeParam.leftWidth + m_inkStripeParam.rightWidth;
+    if (!RestUnitBand_Create(band, length, false) || !AddInkStripe_Left_ByPixel(band) ||
+        !AddInkStripe_Right_ByPixel(band))
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    return true;
+}
+
+bool UnitData2BoardData_Base::AddInkStripe_ByUnit(CBandData& band)
+{
+    KLOG_SCOPE();
+    const int64_t length =
+        int64_t(MaxOffset()) + XPassWidth() + m_inkStripeParam.leftWidth + m_inkStripeParam.rightWidth;
+    if (!RestUnitBand_Create(band, length, true) || !AddInkStripe_Left_ByUnit(band) ||
+        !AddInkStripe_Right_ByUnit(band))
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    return true;
+}
+
+bool UnitData2BoardData_Base::AddInkStripe_Left_Lines(CBandData& band, int d)
+{
+    if (m_inkStripeParam.leftWidth <= 0)
+        return true;
+    const int64_t k = m_inkStripeParam.colorIndex;
+    const int64_t w = m_inkStripeParam.stripeWidth;
+    const int64_t line = m_firstBandScanDir == EScanDirection_X::Left2Right
+                             ? (k * w + m_unitXOffset_Left2Right) * d
+                             : band.Height() - ((k + 1) * w - m_unitXOffset_Right2Left + m_xMaxOffset_Right2Left) * d;
+    return StripeBand_Copy(band, line);
+}
+
+bool UnitData2BoardData_Base::AddInkStripe_Right_Lines(CBandData& band, int d)
+{
+    if (m_inkStripeParam.rightWidth <= 0)
+        return true;
+    const int64_t k = m_inkStripeParam.colorIndex;
+    const int64_t n = m_inkStripeParam.colorCount;
+    const int64_t w = m_inkStripeParam.stripeWidth;
+    const int64_t line = m_firstBandScanDir == EScanDirection_X::Left2Right
+                             ? band.Height() - ((n - k) * w - m_unitXOffset_Left2Right + m_xMaxOffset_Left2Right) * d
+                             : ((n - k - 1) * w + m_unitXOffset_Right2Left) * d;
+    return StripeBand_Copy(band, line);
+}
+
+bool UnitData2BoardData_Base::AddInkStripe_Left_ByPixel(CBandData& band)
+{
+    return AddInkStripe_Left_Lines(band, 1);
+}
+
+bool UnitData2BoardData_Base::AddInkStripe_Right_ByPixel(CBandData& band)
+{
+    return AddInkStripe_Right_Lines(band, 1);
+}
+
+bool UnitData2BoardData_Base::AddInkStripe_Left_ByUnit(CBandData& band)
+{
+    return AddInkStripe_Left_Lines(band, m_jobBitsPerPixel);
+}
+
+bool UnitData2BoardData_Base::AddInkStripe_Right_ByUnit(CBandData& band)
+{
+    return AddInkStripe_Right_Lines(band, m_jobBitsPerPixel);
+}
+
+bool UnitData2BoardData_Base::AddInkStripe_U(CBandData& band)
+{
+    KLOG_SCOPE();
+    const int nozzles = GC_Helper::CartUnit().CartHeadBaseInfo().nozzleCount;
+    const int64_t w = XPassWidth();
+    if (w < 0 || w > std::numeric_limits<int>::max() ||
+        !m_stripeBand.Create(int(w), nozzles, m_jobBitsPerPixel, Tessaline::PrintParam().AlignByteCountPerLine()))
+    {
+        KLOG(Error) << "failure: stripe band " << w << " x " << nozzles << " x " << m_jobBitsPerPixel;
+        return false;
+    }
+    m_stripeBand.Property_1(band.Property_1());
+    // The transform lays the blank unit band out with the unit's stripes; a band it refused must not
+    // be used, so it stays out of the band set.
+    if (!COriginUnitData2DestUnitData::OriginUnitData2DestUnitData(m_stripeBand, band, m_dotSizeMode, is_pattern()))
+    {
+        KLOG(Error) << "failure: the unit transform refused the rest-unit band of unitId = " << band.UnitId()
+                    << ", left out";
+        m_restUnitBand_LeftOut = true;
+    }
+    return true;
+}
+
+bool UnitData2BoardData_Base::AddSpitSlot(CBandData& band)
+{
+    KLOG_SCOPE();
+    if (int64_t(m_spitSlotParam.leftWidth) + m_spitSlotParam.rightWidth <= 0)
+        return true;
+    const int32_t layout = GC_Helper::DPOption().Common().Words[SDPOption_Common::Word_XPassVariant];
+    if (layout == kLayout_ByPixel)
+        return true; // by-pixel bands carry no spit slot
+    if (layout != kLayout_ByUnit)
+    {
+        KLOG(Error) << "failure: board layout " << layout;
+        return false;
+    }
+    if (!AddSpitSlot_ByUnit(band))
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    return true;
+}
+
+bool UnitData2BoardData_Base::AddSpitSlot_ByUnit(CBandData& band)
+{
+    KLOG_SCOPE();
+    const int64_t length =
+        int64_t(MaxOffset()) + XPassWidth() + m_spitSlotParam.leftWidth + m_spitSlotParam.rightWidth;
+    if (!RestUnitBand_Create(band, length, true) || !AddSpitSlot_ByUnit_Left(band) || !AddSpitSlot_ByUnit_Right(band))
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    return true;
+}
+
+bool UnitData2BoardData_Base::AddSpitSlot_ByUnit_Left(CBandData& band)
+{
+    if (m_spitSlotParam.leftWidth <= 0)
+        return true;
+    const int64_t b = m_jobBitsPerPixel;
+    const int64_t s = int64_t(m_spitSlotParam.slotWidth) * b;
+    const int64_t line = m_firstBandScanDir == EScanDirection_X::Left2Right
+                             ? m_unitXOffset_Left2Right * b
+                             : band.Height() - (int64_t(m_xMaxOffset_Right2Left) - m_unitXOffset_Right2Left) * b - s;
+    return Lines_Fill(band, line, s);
+}
+
+bool UnitData2BoardData_Base::AddSpitSlot_ByUnit_Right(CBandData& band)
+{
+    if (m_spitSlotParam.rightWidth <= 0)
+        return true;
+    const int64_t b = m_jobBitsPerPixel;
+    const int64_t s = int64_t(m_spitSlotParam.slotWidth) * b;
+    const int64_t line = m_firstBandScanDir == EScanDirection_X::Left2Right
+                             ? band.Height() - (int64_t(m_xMaxOffset_Left2Right) - m_unitXOffset_Left2Right) * b - s
+                             : m_unitXOffset_Right2Left * b;
+    return Lines_Fill(band, line, s);
+}
+
+bool UnitData2BoardData_Base::StripeLine_Copy(CBandData& band, int64_t x) const
+{
+    KLOG_SCOPE();
+    const CBandData* stripe = Tessaline::PrintParam().InkStripe_SingleLine_Get();
+    if (stripe == nullptr)
+    {
+        KLOG(Error) << "failure: no stripe line, unitId = " << band.UnitId();
+        return false;
+    }
+    const int64_t w = m_inkStripeParam.stripeWidth;
+    const int64_t bpp = band.BitsPerPixel();
+    const int64_t bits = w * bpp;
+    if (x < 0 || w < 0 || x + w > band.Width() || stripe->Height() < 1 || !stripe->Geometry_Check() ||
+        bits > int64_t(stripe->BytesPerLine()) * 8 || !band.Geometry_Check())
+    {
+        KLOG(Error) << "failure: stripe of " << w << " pixels at pixel " << x << " of " << band.Width()
+                    << ", stripe line of " << stripe->BytesPerLine() << " bytes, unitId = " << band.UnitId();
+        return false;
+    }
+    for (int64_t line = 0; line < band.Height(); ++line)
+        if (!CBitOperator::BitCopy(stripe->m_buffer, 0, band.m_buffer + line * band.BytesPerLine(), x * bpp, bits,
+                                   band.BytesPerLine()))
+        {
+            KLOG(Error) << "failure: line " << line;
+            return false;
+        }
     return true;
 }
 

@@ -10,10 +10,13 @@
 
 #include "BandEnums.h"
 #include "CBandData.h"
+#include "CPrintParamGlobal.h"
+#include "SInkStripeParam_Pixel.h"
 #include "CRyxPtrQueueBuffer.h"
 #include "CustomThreadBase.h"
 #include "PreMap_7610_to_5113_Ve1.h"
 
+class CColorGroupInfo;
 class CPrintUnitDataMap_Base;
 class Unit2Board;
 
@@ -44,7 +47,9 @@ public:
     virtual int OutputBufferCount_Get();
     virtual bool jumpWhite_X() = 0;
     virtual bool is_pattern() = 0;
-    // Ink stripes of the Lo procedures' rest-unit bands; nothing to do here.
+    // The unit's Lo stripe into every line of a band laid out with X along the line; nothing here, each
+    // generator kind places it its own way. The generation itself never calls them: the unit transform
+    // draws the stripes of the Lo rest-unit bands.
     virtual bool AddInkStripe_U_Left(CBandData& band);
     virtual bool AddInkStripe_U_Right(CBandData& band);
 
@@ -89,9 +94,13 @@ protected:
     bool Run_Last_Procedure();
     bool Delete_Input();
     int AlignBytesPerLine() const { return 1; }
-    // Ink stripes and spit slots of rest units; here they only succeed.
+    // ---- ink stripes and spit slots of rest units (carriage units without a band in the band set) ----
+    // Copies the stripe and spit-slot settings for the run; true.
     bool Initialize_InkStripePrepare();
+    // Appends, as pool-less pairs, a band holding only its stripes or spit slot for every rest unit,
+    // ascending; false with "failure" at the first that cannot be made (bands appended stay).
     bool Run_PrepareData_RestUnitId();
+    bool need_prepare_RestUnitData() const;
 
     // Creates m_outputBand for the first unit band (width from the data map, height padded to even
     // when m_padOddHeight); false with "failure".
@@ -119,6 +128,62 @@ protected:
     EDotSizeMode m_dotSizeMode = EDotSizeMode::None;
     bool m_padOddHeight = false;
     bool m_existVarnishData = false;
+
+    // Settings of the run (Initialize_InkStripePrepare).
+    SSpitSlotParam_Pixel m_spitSlotParam;
+    SInkStripeParam_Pixel m_inkStripeParam; // colorIndex: the rest unit at hand's slot
+    int m_jobWidth = 0;
+    int m_jobBitsPerPixel = 0;
+    int m_xMaxOffset_Left2Right = 0;
+    int m_xMaxOffset_Right2Left = 0;
+    int m_xPassCount = 1;
+    // A copy of the group describing the units of the stripes; null: none matched.
+    std::unique_ptr<const CColorGroupInfo> m_inkStripeColorGroup;
+    // Values of the band set at hand.
+    int m_firstBandIndex = 0;
+    EScanDirection_X m_firstBandScanDir = EScanDirection_X::None;
+    int m_unitXOffset_Left2Right = 0;
+    int m_unitXOffset_Right2Left = 0;
+    // Scratch band of the Lo stripes.
+    CBandData m_stripeBand;
+    // Set when the unit transform refused the rest-unit band at hand: it is not added.
+    bool m_restUnitBand_LeftOut = false;
+
+private:
+    bool RestUnitIdList_Get(std::vector<int>& list) const;
+    bool Exist_InkStripe() const;
+    bool Exist_SpitSlot() const;
+    // The rest-unit band of unit u with its attributes; stripes and slot still to come.
+    void RestUnitBand_Attributes_Set(int unitId, CBandData& band) const;
+    // Creates the band in the by-pixel (d = 1, b bits) or by-unit (d = b, 1 bit) layout, L X positions.
+    bool RestUnitBand_Create(CBandData& band, int64_t length, bool byUnit) const;
+    // Copies the unit's stripe band from line `line` on; false with "failure" when it is missing or
+    // does not fit the band.
+    bool StripeBand_Copy(CBandData& band, int64_t line) const;
+    // Sets `count` lines from `line` on to 0xFF; false with "failure" when they leave the band.
+    static bool Lines_Fill(CBandData& band, int64_t line, int64_t count);
+    int64_t XPassWidth() const;
+    int MaxOffset() const;
+    bool AddInkStripe(CBandData& band);
+    bool AddInkStripe_ByPixel(CBandData& band);
+    bool AddInkStripe_Left_ByPixel(CBandData& band);
+    bool AddInkStripe_Right_ByPixel(CBandData& band);
+    bool AddInkStripe_ByUnit(CBandData& band);
+    bool AddInkStripe_Left_ByUnit(CBandData& band);
+    bool AddInkStripe_Right_ByUnit(CBandData& band);
+    bool AddInkStripe_Left_Lines(CBandData& band, int d);
+    bool AddInkStripe_Right_Lines(CBandData& band, int d);
+    bool AddInkStripe_U(CBandData& band);
+    bool AddSpitSlot(CBandData& band);
+    bool AddSpitSlot_ByUnit(CBandData& band);
+    bool AddSpitSlot_ByUnit_Left(CBandData& band);
+    bool AddSpitSlot_ByUnit_Right(CBandData& band);
+
+protected:
+    // The Lo stripes' pixel x of `stripeWidth` pixels of the single-line stripe into every line of a band
+    // laid out with X along the line; false with "failure" when the stripe band is missing or the pixels
+    // leave the line.
+    bool StripeLine_Copy(CBandData& band, int64_t x) const;
 
 private:
     bool GenerateBandData_Lo2_Origin2End(int b);

@@ -41,14 +41,30 @@ bool UnitData2BoardData_Job::Prepare()
     return true;
 }
 
+// A job line runs from the right edge of the print: the left stripe sits at the line's end.
 bool UnitData2BoardData_Job::AddInkStripe_U_Left(CBandData& band)
 {
-    return UnitData2BoardData_Base::AddInkStripe_U_Left(band);
+    if (m_inkStripeParam.leftWidth <= 0)
+        return true;
+    const int64_t k = m_inkStripeParam.colorIndex;
+    const int64_t w = m_inkStripeParam.stripeWidth;
+    const int64_t x = m_firstBandScanDir == EScanDirection_X::Left2Right
+                          ? band.Width() - m_unitXOffset_Left2Right - (k + 1) * w
+                          : band.Width() + m_unitXOffset_Right2Left - m_xMaxOffset_Right2Left - (k + 1) * w;
+    return StripeLine_Copy(band, x);
 }
 
 bool UnitData2BoardData_Job::AddInkStripe_U_Right(CBandData& band)
 {
-    return UnitData2BoardData_Base::AddInkStripe_U_Right(band);
+    if (m_inkStripeParam.rightWidth <= 0)
+        return true;
+    const int64_t k = m_inkStripeParam.colorIndex;
+    const int64_t n = m_inkStripeParam.colorCount;
+    const int64_t w = m_inkStripeParam.stripeWidth;
+    const int64_t x = m_firstBandScanDir == EScanDirection_X::Left2Right
+                          ? int64_t(m_xMaxOffset_Left2Right) - m_unitXOffset_Left2Right + (n - k - 1) * w
+                          : m_unitXOffset_Right2Left + (n - k - 1) * w;
+    return StripeLine_Copy(band, x);
 }
 
 bool UnitData2BoardData_Job::OneLoop()

@@ -31,6 +31,7 @@ public:
     // Keeps the parameter, makes the output pool and starts the thread; false with "failure".
     bool Create(const SInParam& param);
     int ProcessState_Get() const { return m_processState; }
+    const SInParam& InParam_Get() const { return m_inParam; }
 
 private:
     bool Initialize();

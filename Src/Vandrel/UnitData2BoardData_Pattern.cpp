@@ -55,14 +55,30 @@ void UnitData2BoardData_Pattern::Finally()
     UnitData2BoardData_Base::Finally();
 }
 
+// A pattern line reads from the left: the colour slots in reading order.
 bool UnitData2BoardData_Pattern::AddInkStripe_U_Left(CBandData& band)
 {
-    return UnitData2BoardData_Base::AddInkStripe_U_Left(band);
+    if (m_inkStripeParam.leftWidth <= 0)
+        return true;
+    const int64_t k = m_inkStripeParam.colorIndex;
+    const int64_t w = m_inkStripeParam.stripeWidth;
+    const int64_t x = m_firstBandScanDir == EScanDirection_X::Left2Right
+                          ? m_unitXOffset_Left2Right + k * w
+                          : int64_t(m_xMaxOffset_Right2Left) - m_unitXOffset_Right2Left + k * w;
+    return StripeLine_Copy(band, x);
 }
 
 bool UnitData2BoardData_Pattern::AddInkStripe_U_Right(CBandData& band)
 {
-    return UnitData2BoardData_Base::AddInkStripe_U_Right(band);
+    if (m_inkStripeParam.rightWidth <= 0)
+        return true;
+    const int64_t k = m_inkStripeParam.colorIndex;
+    const int64_t n = m_inkStripeParam.colorCount;
+    const int64_t w = m_inkStripeParam.stripeWidth;
+    const int64_t x = m_firstBandScanDir == EScanDirection_X::Left2Right
+                          ? band.Width() + m_unitXOffset_Left2Right - m_xMaxOffset_Left2Right - (n - k) * w
+                          : band.Width() - m_unitXOffset_Right2Left - (n - k) * w;
+    return StripeLine_Copy(band, x);
 }
 
 bool UnitData2BoardData_Pattern::OneLoop()
