@@ -12,6 +12,7 @@
 #include "CTiberonClock.h"
 #include "DCC_Helper.h"
 #include "GC_Helper.h"
+#include "SendStep.h"
 #include "TarnovelHelper.h"
 #include "Tessaline.h"
 
@@ -250,40 +251,9 @@ bool MoveBandProcedure::ProcessOneBand_Move(const BandInfo_Base& record)
     const EMotorId motor = record.motorId();
     KLOG(Info) << "MoveBand: motorId = " << EnumHelper::Enum2String_Eng(motor) << " distance = " << record.distance();
 
-    SMotorParam profile;
-    switch (motor)
+    if (!send_step::Move_Relative(motor, record.distance()))
     {
-    case EMotorId::X:
-        if (!GC_Helper::MotorParam().MotorParam_Get(EMotorParamType::X_PrintReturn, profile))
-        {
-            KLOG(Error) << "failure: motor profile 3";
-            return false;
-        }
-        break;
-    case EMotorId::Y:
-    case EMotorId::Y2:
-        if (!GC_Helper::MotorParam().MotorParam_Get(EMotorParamType(9), profile))
-        {
-            KLOG(Error) << "failure: motor profile 9";
-            return false;
-        }
-        profile.motor = motor;
-        break;
-    default:
-        KLOG(Error) << "motorId = " << static_cast<int>(motor);
-        return false;
-    }
-
-    SParam_MoveByDir request;
-    request.motorParam = profile;
-    request.motorParam.pulseCount = std::abs(record.distance());
-    request.motorIds = {EMotorId::X, motor};
-    request.generalDir = record.distance() >= 0 ? EDirectionGeneral::Positive : EDirectionGeneral::Negative;
-    request.switchStatus = false;
-    request.prepareMove = true;
-    if (!TarnovelHelper::Move_Dir(request, false))
-    {
-        KLOG(Error) << "failure: Move_Dir";
+        KLOG(Error) << "failure";
         return false;
     }
     return true;
@@ -325,14 +295,5 @@ bool MoveBandProcedure::Call_GotoOrigin_X()
 bool MoveBandProcedure::ProcessOneBand_ProcessBeforeEndMove()
 {
     KLOG_SCOPE();
-    std::vector<EMotorId> motors{EMotorId::X, Tessaline::PrintParam().StepMotorId()};
-    const bool busyFirst = AutoReportValue_Help::IsMotorBusy(motors);
-    WaitStop(100);
-    if (busyFirst)
-        return false;
-    if (AutoReportValue_Help::IsMotorBusy(motors))
-        return false;
-    if (!DCC_Helper::DriveOutput(0, 0u))
-        KLOG(Error) << "failure: DriveOutput";
-    return true;
+    return send_step::BeforeEndMove_Ready(*this);
 }

@@ -32,6 +32,7 @@
 #include "JobInformation.h"
 #include "PWC_Helper.h"
 #include "Quintara_Global.h"
+#include "SendStep.h"
 #include "Serialize_DeviceDrive.h"
 #include "Serialize_UVParam.h"
 #include "TarnovelHelper.h"
@@ -1038,43 +1039,7 @@ bool CSendPrintCmd_Base::ProcessOneBand_Move(const BandInfo_Base& record)
         KLOG(Error) << "failure";
         return false;
     }
-    SMotorParam profile;
-    switch (motor)
-    {
-    case EMotorId::X:
-        if (!GC_Helper::MotorParam().MotorParam_Get(EMotorParamType::X_PrintReturn, profile))
-        {
-            KLOG(Error) << "failure";
-            return false;
-        }
-        break;
-    case EMotorId::Y:
-    case EMotorId::Y2:
-        if (!GC_Helper::MotorParam().MotorParam_Get(EMotorParamType::Y_Simulate, profile))
-        {
-            KLOG(Error) << "failure";
-            return false;
-        }
-        profile.motor = motor;
-        break;
-    default:
-        KLOG(Error) << "motorId = " << static_cast<int32_t>(motor);
-        return false;
-    }
-    const int64_t pulses = distance < 0 ? -distance : distance;
-    if (pulses > std::numeric_limits<int32_t>::max())
-    {
-        KLOG(Error) << "failure: distance " << distance;
-        return false;
-    }
-    SParam_MoveByDir request;
-    request.motorParam = profile;
-    request.motorParam.pulseCount = static_cast<int32_t>(pulses);
-    request.motorIds = {EMotorId::X, motor};
-    request.generalDir = distance >= 0 ? EDirectionGeneral::Positive : EDirectionGeneral::Negative;
-    request.switchStatus = false;
-    request.prepareMove = true;
-    if (!TarnovelHelper::Move_Dir(request, false))
+    if (!send_step::Move_Relative(motor, distance))
     {
         KLOG(Error) << "failure";
         return false;
@@ -1119,18 +1084,7 @@ bool CSendPrintCmd_Base::Call_GotoOrigin_X(bool)
 bool CSendPrintCmd_Base::ProcessOneBand_ProcessBeforeEndMove()
 {
     KLOG_SCOPE();
-    std::vector<EMotorId> motors{EMotorId::X, Tessaline::PrintParam().StepMotorId()};
-    if (AutoReportValue_Help::IsMotorBusy(motors))
-    {
-        WaitStop(Poll_ms);
-        return false;
-    }
-    WaitStop(Poll_ms);
-    if (AutoReportValue_Help::IsMotorBusy(motors))
-        return false;
-    if (!DCC_Helper::DriveOutput(0, 0u))
-        KLOG(Error) << "failure";
-    return true;
+    return send_step::BeforeEndMove_Ready(*this);
 }
 
 bool CSendPrintCmd_Base::MotorPos_get(EMotorId motor, int& position)
