@@ -11,8 +11,9 @@
 #endif
 
 // Streaming loops get an AVX2 clone picked at load time; the default clone runs everywhere.
-// clang 14 refuses clones of templates; its builds (the fuzzers) take the default loops.
-#if defined(SALVANE_X86) && !defined(__clang__)
+// clang 14 refuses clones of templates; its builds (the fuzzers) take the default loops. A thread
+// sanitizer build does too: the clones' load-time resolvers would run instrumented before its runtime.
+#if defined(SALVANE_X86) && !defined(__clang__) && !defined(__SANITIZE_THREAD__)
 #define SALVANE_CLONES __attribute__((target_clones("avx2", "default")))
 #else
 #define SALVANE_CLONES
