@@ -32,7 +32,7 @@ using draviktest::Log_Mark;
 using proceduretest::Posted;
 using proceduretest::Texts_Of;
 using quintaratest::Record_Make;
-using quintaratest::SRecordSpec;
+using quintaratest::SRecordShape;
 using tarnoveltest::Eventually;
 
 constexpr uint32_t RegMain_LimitPos_X = 64;
@@ -371,11 +371,11 @@ TEST_F(BaseStepsTest, PrintAreaAcceptsTheTravelUpTo10mmBeyondEitherEnd)
                 case EndAtHighEdge: xStart = limit + tol - highOffset; break;
                 case EndInsideHigh: xStart = limit + tol - 1 - highOffset; break;
                 }
-                SRecordSpec spec;
-                spec.fireCount = 8;
-                spec.dir = dir;
-                spec.xStart = static_cast<int32_t>(xStart);
-                std::unique_ptr<BandInfo_Base> record(Record_Make(spec));
+                SRecordShape shape;
+                shape.fireCount = 8;
+                shape.dir = dir;
+                shape.xStart = static_cast<int32_t>(xStart);
+                std::unique_ptr<BandInfo_Base> record(Record_Make(shape));
                 record->x_increaseDistance(static_cast<int>(incr));
                 CM_Helper::Recorder_Start();
                 CTestSender sender;
@@ -514,13 +514,13 @@ TEST_F(BaseStepsTest, MoveRecordsJogTheirMotorBySignedDistance)
     {
         SCOPED_TRACE(std::to_string(int(row.motor)) + " " + std::to_string(int(row.kind)));
         Axis_At(row.axis, row.at);
-        SRecordSpec spec;
-        spec.type = EBandInfoType::Move;
-        spec.motor = row.motor;
-        spec.axisPosition = row.kind;
-        spec.distance = row.distance;
-        spec.target = row.target;
-        std::unique_ptr<BandInfo_Base> record(Record_Make(spec));
+        SRecordShape shape;
+        shape.type = EBandInfoType::Move;
+        shape.motor = row.motor;
+        shape.axisPosition = row.kind;
+        shape.distance = row.distance;
+        shape.target = row.target;
+        std::unique_ptr<BandInfo_Base> record(Record_Make(shape));
         const std::string mark = Log_Mark();
         ASSERT_TRUE(m_sender->ProcessOneBand_Move(*record));
         const auto moves = proceduretest::Moves_Of(row.axis);
@@ -533,7 +533,7 @@ TEST_F(BaseStepsTest, MoveRecordsJogTheirMotorBySignedDistance)
 
     // Distance 0: a positive jog of no pulses.
     Axis_At(EEmuAxis::Y, 0);
-    SRecordSpec zero;
+    SRecordShape zero;
     zero.type = EBandInfoType::Move;
     zero.motor = EMotorId::Y;
     zero.axisPosition = EAxisPosition::Distance;
@@ -546,14 +546,14 @@ TEST_F(BaseStepsTest, MoveRecordsJogTheirMotorBySignedDistance)
     }
 
     // A motor the base does not move, and a position kind it does not know.
-    SRecordSpec z = zero;
+    SRecordShape z = zero;
     z.motor = EMotorId::Z;
     z.distance = 10;
     std::unique_ptr<BandInfo_Base> zRecord(Record_Make(z));
     const std::string mark = Log_Mark();
     EXPECT_FALSE(m_sender->ProcessOneBand_Move(*zRecord));
     EXPECT_NE(Log_After(mark).find("motorId = 4"), std::string::npos);
-    SRecordSpec origin = zero;
+    SRecordShape origin = zero;
     origin.axisPosition = EAxisPosition::Origin;
     std::unique_ptr<BandInfo_Base> originRecord(Record_Make(origin));
     EXPECT_FALSE(m_sender->ProcessOneBand_Move(*originRecord));
@@ -686,10 +686,10 @@ TEST_F(BaseStepsTest, InitializeGivesAnUnconfiguredBoardItsConfiguration)
 TEST_F(BaseStepsTest, PrintDataBandKeepsItsProgressAcrossRepeatedCalls)
 {
     ASSERT_TRUE(m_sender->SpecialParam_Init());
-    SRecordSpec spec;
-    spec.xStart = 2000;
-    spec.progress = 40.0f;
-    std::unique_ptr<BandInfo_Base> record(Record_Make(spec));
+    SRecordShape shape;
+    shape.xStart = 2000;
+    shape.progress = 40.0f;
+    std::unique_ptr<BandInfo_Base> record(Record_Make(shape));
     const int64_t now = CTiberonClock::Now_ms();
     Emu().BandQueue_FullSpan_Set(0, now, now + 7000);
 
@@ -715,8 +715,8 @@ TEST_F(BaseStepsTest, PrintDataBandKeepsItsProgressAcrossRepeatedCalls)
     EXPECT_EQ(Posted(EBrannochId::Band_Complete), 2u);
 
     // A band the command thread refuses (beyond the X travel) ends the band step at once.
-    spec.xStart = 100000000;
-    std::unique_ptr<BandInfo_Base> outside(Record_Make(spec));
+    shape.xStart = 100000000;
+    std::unique_ptr<BandInfo_Base> outside(Record_Make(shape));
     const int64_t before = CTiberonClock::Now_ms();
     EXPECT_FALSE(m_sender->ProcessOneBand_PrintData(*outside));
     EXPECT_LT(CTiberonClock::Now_ms() - before, 5000);
@@ -738,9 +738,9 @@ TEST_F(BaseStepsTest, PrintDataBandSendsOneCommandPerChannelFromTheLast)
     ASSERT_TRUE(GC_Helper::DPOption().DataWidth_Channel_list_Set({4, 4, 4}, false));
     ASSERT_TRUE(m_sender->SpecialParam_Init());
     m_sender->m_bandIndex = 7;
-    SRecordSpec spec;
-    spec.xStart = 2000;
-    std::unique_ptr<BandInfo_Base> record(Record_Make(spec));
+    SRecordShape shape;
+    shape.xStart = 2000;
+    std::unique_ptr<BandInfo_Base> record(Record_Make(shape));
     ASSERT_TRUE(m_sender->ProcessOneBand_PrintData(*record));
     std::vector<SEmuBandCommand> commands = quintaratest::BandCommands();
     std::sort(commands.begin(), commands.end(),

@@ -26,7 +26,7 @@ using proceduretest::Posted;
 using tarnoveltest::EndBound_ms;
 
 using quintaratest::BandPool;
-using quintaratest::SRecordSpec;
+using quintaratest::SRecordShape;
 
 class BaseLifeTest : public quintaratest::QuintaraTest
 {
@@ -69,7 +69,7 @@ TEST(SendPrintCmdCreateTest, EveryStyleWithoutAClassOfItsOwnGetsTheDefaultSender
 TEST_F(BaseLifeTest, CreateEmptiesThePoolStartsTheNamedThreadAndRefusesASecondJob)
 {
     BandPool pool;
-    SRecordSpec move;
+    SRecordShape move;
     move.type = EBandInfoType::Move;
     ASSERT_TRUE(pool.Push(move)); // records an earlier job never printed
     ASSERT_TRUE(pool.Push(move));

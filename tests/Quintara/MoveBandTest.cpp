@@ -18,7 +18,7 @@ using draviktest::Log_Mark;
 using quintaratest::EndBound_ms;
 using quintaratest::Eventually;
 using quintaratest::Record_Make;
-using quintaratest::SRecordSpec;
+using quintaratest::SRecordShape;
 using tarnoveltest::ProfileReg;
 using tarnoveltest::RegWrites_Of;
 
@@ -64,18 +64,18 @@ protected:
 
     static BandInfo_Base* Move(EMotorId motor, int32_t distance)
     {
-        SRecordSpec spec;
-        spec.type = EBandInfoType::Move;
-        spec.motor = motor;
-        spec.axisPosition = EAxisPosition::Distance;
-        spec.distance = distance;
-        return Record_Make(spec);
+        SRecordShape shape;
+        shape.type = EBandInfoType::Move;
+        shape.motor = motor;
+        shape.axisPosition = EAxisPosition::Distance;
+        shape.distance = distance;
+        return Record_Make(shape);
     }
     static BandInfo_Base* Of_Type(EBandInfoType type)
     {
-        SRecordSpec spec;
-        spec.type = type;
-        return Record_Make(spec);
+        SRecordShape shape;
+        shape.type = type;
+        return Record_Make(shape);
     }
 
     // Adds the records and completes the stream; the thread must then end by itself.

@@ -31,7 +31,7 @@ using tarnoveltest::Eventually;
 inline std::vector<SEmuBandCommand> BandCommands(int channel = -1) { return Emu().BandCommands_Get(channel); }
 
 // One record of the job's pool, with the fields the senders read.
-struct SRecordSpec
+struct SRecordShape
 {
     EBandInfoType type = EBandInfoType::PrintData;
     // Print data (type 1).
@@ -52,16 +52,16 @@ struct SRecordSpec
 
 // A new record: type 1 carries fireCount x bytesPerFire bytes of board data (byte i = i mod 251, so a
 // misplaced byte shows), one line per fire; other types carry what their fields say.
-inline BandInfo_Base* Record_Make(const SRecordSpec& spec)
+inline BandInfo_Base* Record_Make(const SRecordShape& shape)
 {
-    auto* record = new BandInfo_Base(spec.type);
-    record->motorId(spec.motor);
-    record->axisPosition(spec.axisPosition);
-    record->distance(spec.distance);
-    record->targetPosition(spec.target);
-    if (spec.type == EBandInfoType::PrintData)
+    auto* record = new BandInfo_Base(shape.type);
+    record->motorId(shape.motor);
+    record->axisPosition(shape.axisPosition);
+    record->distance(shape.distance);
+    record->targetPosition(shape.target);
+    if (shape.type == EBandInfoType::PrintData)
     {
-        const int64_t bytes = int64_t(spec.fireCount) * spec.bytesPerFire;
+        const int64_t bytes = int64_t(shape.fireCount) * shape.bytesPerFire;
         ExpandBuffer data;
         EXPECT_TRUE(bytes >= 0 && bytes < (int64_t(1) << 30));
         EXPECT_TRUE(data.buffer_valid_len(static_cast<int>(bytes), true, true));
@@ -69,23 +69,23 @@ inline BandInfo_Base* Record_Make(const SRecordSpec& spec)
             data.m_buffer[i] = static_cast<uint8_t>(i % 251);
         EXPECT_TRUE(record->expandBuffer(data));
         CBandData::SProperty property;
-        property.Width = spec.bytesPerFire * 8;
-        property.Height = spec.fireCount;
+        property.Width = shape.bytesPerFire * 8;
+        property.Height = shape.fireCount;
         property.BitsPerPixel = 1;
-        property.BytesPerLine = spec.bytesPerFire;
+        property.BytesPerLine = shape.bytesPerFire;
         property.AlignBytesPerLine = 1;
         record->bandData_Property(property);
         CBandData::SProperty_1 attributes;
-        attributes.Index = spec.index;
-        attributes.ScanDir_X = spec.dir;
-        attributes.yStep = spec.yStep;
-        attributes.fireCount = spec.fireCount;
-        attributes.print_progress = spec.progress;
+        attributes.Index = shape.index;
+        attributes.ScanDir_X = shape.dir;
+        attributes.yStep = shape.yStep;
+        attributes.fireCount = shape.fireCount;
+        attributes.print_progress = shape.progress;
         record->bandData_Property_1(attributes);
-        record->FireCount_Set(spec.fireCount);
-        record->ByteCountOfEachFire_Set(spec.bytesPerFire);
-        record->XStartPrintPos_Set(spec.xStart);
-        record->speed_x(spec.speed);
+        record->FireCount_Set(shape.fireCount);
+        record->ByteCountOfEachFire_Set(shape.bytesPerFire);
+        record->XStartPrintPos_Set(shape.xStart);
+        record->speed_x(shape.speed);
         record->Buffer_Valid_Len(static_cast<int>(bytes));
     }
     return record;
@@ -103,10 +103,10 @@ public:
     }
     CRyxPtrQueueBuffer<BandInfo_Base>* Get() { return &m_pool; }
 
-    bool Push(const SRecordSpec& spec)
+    bool Push(const SRecordShape& shape)
     {
         BandInfo_Base* slot = nullptr;
-        std::unique_ptr<BandInfo_Base> made(Record_Make(spec));
+        std::unique_ptr<BandInfo_Base> made(Record_Make(shape));
         if (m_pool.empty_pop(slot, 0) && slot != nullptr)
         {
             *slot = *made;

@@ -12,7 +12,7 @@ namespace
 using quintaratest::BandCommands;
 using draviktest::Emu;
 using quintaratest::BandPool;
-using quintaratest::SRecordSpec;
+using quintaratest::SRecordShape;
 using vejobtest::Band;
 using vejobtest::Join;
 using vejobtest::Messages;
@@ -53,7 +53,7 @@ TEST_F(Ve1Test, NormalOrdersOfWholeJobs)
     struct Case
     {
         const char* name;
-        std::vector<SRecordSpec> records;
+        std::vector<SRecordShape> records;
         int signalMode = 0;
         bool signalPresent = true;
         std::string preparation;
@@ -95,7 +95,7 @@ TEST_F(Ve1Test, NormalOrdersOfWholeJobs)
         for (const SEmuBandCommand& command : BandCommands())
             indexes.push_back(command.Index);
         std::vector<int> expected;
-        for (const SRecordSpec& r : c.records)
+        for (const SRecordShape& r : c.records)
             if (r.type == EBandInfoType::PrintData)
                 expected.push_back(static_cast<int>(expected.size()));
         EXPECT_EQ(indexes, expected);

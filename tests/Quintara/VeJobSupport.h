@@ -26,7 +26,7 @@
 namespace vejobtest
 {
 using quintaratest::BandPool;
-using quintaratest::SRecordSpec;
+using quintaratest::SRecordShape;
 
 // A step of a schedule: when the machine enters `state` (the `occurrence`-th time, counting from 1), `action`
 // runs on another thread while the sender waits.
@@ -116,29 +116,29 @@ inline std::string Messages()
     return Join(ids);
 }
 
-inline SRecordSpec Band(int index, float progress = 0.0f)
+inline SRecordShape Band(int index, float progress = 0.0f)
 {
-    SRecordSpec spec;
-    spec.index = index;
-    spec.progress = progress;
-    return spec;
+    SRecordShape shape;
+    shape.index = index;
+    shape.progress = progress;
+    return shape;
 }
 
-inline SRecordSpec Move_Y(int32_t distance)
+inline SRecordShape Move_Y(int32_t distance)
 {
-    SRecordSpec spec;
-    spec.type = EBandInfoType::Move;
-    spec.motor = EMotorId::Y;
-    spec.axisPosition = EAxisPosition(8);
-    spec.distance = distance;
-    return spec;
+    SRecordShape shape;
+    shape.type = EBandInfoType::Move;
+    shape.motor = EMotorId::Y;
+    shape.axisPosition = EAxisPosition(8);
+    shape.distance = distance;
+    return shape;
 }
 
-inline SRecordSpec OfType(EBandInfoType type)
+inline SRecordShape OfType(EBandInfoType type)
 {
-    SRecordSpec spec;
-    spec.type = type;
-    return spec;
+    SRecordShape shape;
+    shape.type = type;
+    return shape;
 }
 
 class VeJobTest : public quintaratest::QuintaraTest
@@ -183,14 +183,14 @@ protected:
 
     // Starts the job the kernel's way: the sender first (which empties the pool), then the records,
     // then the end of the stream.
-    static bool Job_Start(ISendPrintCmd& sender, BandPool& pool, const std::vector<SRecordSpec>& records)
+    static bool Job_Start(ISendPrintCmd& sender, BandPool& pool, const std::vector<SRecordShape>& records)
     {
         ISendPrintCmd::SInParam param;
         param.frequencyDivision = 2;
         param.bandInfoQueue = pool.Get();
         if (!sender.I_Create(param))
             return false;
-        for (const SRecordSpec& r : records)
+        for (const SRecordShape& r : records)
             if (!pool.Push(r))
                 return false;
         pool.Complete();

@@ -179,7 +179,7 @@ TEST_F(VeMachineCoreTest, UnknownRequestIsLoggedAndClearedWithoutChangingTheStat
 using quintaratest::BandCommands;
 using draviktest::Emu;
 using quintaratest::BandPool;
-using quintaratest::SRecordSpec;
+using quintaratest::SRecordShape;
 using vejobtest::Band;
 using vejobtest::Join;
 using vejobtest::Messages;
@@ -384,7 +384,7 @@ TEST_F(VeRequestTest, DeletingARunningSenderStopsItFirst)
     struct Case
     {
         const char* name;
-        std::vector<SRecordSpec> records;
+        std::vector<SRecordShape> records;
         bool complete;
         int heldAt;
     };
@@ -412,7 +412,7 @@ TEST_F(VeRequestTest, DeletingARunningSenderStopsItFirst)
         param.frequencyDivision = 2;
         param.bandInfoQueue = pool.Get();
         ASSERT_TRUE(s.I_Create(param));
-        for (const SRecordSpec& r : c.records)
+        for (const SRecordShape& r : c.records)
             ASSERT_TRUE(pool.Push(r));
         if (c.complete)
             pool.Complete();
@@ -441,7 +441,7 @@ TEST_F(VeRequestTest, SilentBoardEndsTheJobWithTheStatusReady)
         SCOPED_TRACE(c.name);
         Channels_Restart(1);
         CM_Helper::Recorder_Start();
-        std::vector<SRecordSpec> records;
+        std::vector<SRecordShape> records;
         for (int i = 0; i < 20; ++i)
             records.push_back(Band(i, (i + 1) / 20.0f));
         int64_t silentFrom = 0;

@@ -37,7 +37,7 @@ using draviktest::Log_Mark;
 using proceduretest::Posted;
 using quintaratest::BandCommands;
 using quintaratest::BandPool;
-using quintaratest::SRecordSpec;
+using quintaratest::SRecordShape;
 using tarnoveltest::Eventually;
 using vejobtest::Join;
 namespace W = EmuPacketWire;
@@ -487,10 +487,10 @@ TEST_F(VeStepsTest, RecordsOfEveryKindOnTwoChannels)
     option.Words[SDPOption_Common::Word_DataWidth] = 8;
     ASSERT_TRUE(GC_Helper::DPOption().Common_Set(option, false));
     // Each fire's bytes are cut into the two channels' 4 bytes.
-    SRecordSpec band0 = vejobtest::Band(0, 25.0f);
-    SRecordSpec band1 = vejobtest::Band(1, 50.0f);
+    SRecordShape band0 = vejobtest::Band(0, 25.0f);
+    SRecordShape band1 = vejobtest::Band(1, 50.0f);
     band0.bytesPerFire = band1.bytesPerFire = 8;
-    const std::vector<SRecordSpec> records = {band0, vejobtest::Move_Y(120), band1,
+    const std::vector<SRecordShape> records = {band0, vejobtest::Move_Y(120), band1,
                                               vejobtest::OfType(EBandInfoType::GotoOrigin_X),
                                               vejobtest::OfType(EBandInfoType::ProcessBeforeEndMove)};
     BandPool pool;
@@ -529,11 +529,11 @@ TEST_F(VeStepsTest, RecordOutsideTheFourKindsEndsTheJobAtTheBandStep)
     struct Case
     {
         const char* name;
-        SRecordSpec record;
+        SRecordShape record;
         int lastState;
         const char* logged;
     };
-    SRecordSpec z = vejobtest::Move_Y(10);
+    SRecordShape z = vejobtest::Move_Y(10);
     z.motor = EMotorId::Z;
     const Case cases[] = {
         {"type 5", vejobtest::OfType(EBandInfoType::ExtraPass), 39, "bandInfoType = 5"},
