@@ -111,6 +111,10 @@ struct SFace
     std::vector<SEmuBandCommand> BandCommands;
     std::vector<SEmuInputStep> InputScript;  // sorted by AtMs; applied steps removed
     std::vector<SEmuDriveOutputWrite> DriveOutputs;
+    // Y-origin sensor: the Y count it sits at (none: no sensor), and the move of the job-origin run
+    // (command 7) being watched for Y passing it.
+    std::optional<int32_t> YOriginSensorAt;
+    std::optional<size_t> JobOriginRun;
 
     bool Active() const { return Personality.Controller == EEmuController::PacketLink; }
     bool Channel_Exists(int channel) const { return channel >= 0 && channel < Personality.PacketChannels; }
@@ -182,6 +186,32 @@ struct SFace
             ReportDue = true;
             Cv.notify_all();
         }
+        YOriginFlag_Update();
+    }
+
+    // The board sets register 74 once the job-origin run has taken Y over the sensor; the run's own
+    // move record is judged, so a later Y move never counts.
+    void YOriginFlag_Update()
+    {
+        if (!JobOriginRun)
+            return;
+        CEmuMotion& motion = CEmuMotion::Instance();
+        const std::vector<SEmuMoveRecord> moves = motion.Moves_Get();
+        if (*JobOriginRun >= moves.size() || moves[*JobOriginRun].Axis != EEmuAxis::Y ||
+            moves[*JobOriginRun].Kind != EEmuMoveKind::JobOrigin)
+        {
+            JobOriginRun.reset();  // the records were cleared
+            return;
+        }
+        const SEmuMoveRecord& run = moves[*JobOriginRun];
+        const int32_t now = run.Ended ? run.To : motion.Position_Get(EEmuAxis::Y);
+        if (YOriginSensorAt && *YOriginSensorAt >= std::min(run.From, now) && *YOriginSensorAt <= std::max(run.From, now))
+        {
+            Registers[{0, W::Board_Main, 0}][W::Reg_Y_Origin_Sensor_Flag] = 1;
+            JobOriginRun.reset();
+        }
+        else if (run.Ended)
+            JobOriginRun.reset();
     }
 
     bool BandQueue_Full(int channel) const
@@ -403,8 +433,14 @@ struct SFace
         {
             if (length != 0)
                 return true;  // the temperature command
+            if (Fault_Take({EEmuPacketFaultKind::JobOriginRefused}, 0, -1))
+                return false;
+            Motion_Sync();  // a run under way is judged before another begins
             const uint32_t side = Register_Stored({0, W::Board_Main, 0}, W::Reg_Y_Job_Origin_Location);
+            const size_t before = motion.Moves_Get().size();
             const bool ok = motion.JobOrigin_Start(side == 1);
+            if (ok && motion.Moves_Get().size() > before)
+                JobOriginRun = before;
             Motion_Sync();
             return ok;
         }
@@ -702,6 +738,8 @@ struct SFace
         BandCommands.clear();
         InputScript.clear();
         DriveOutputs.clear();
+        YOriginSensorAt.reset();
+        JobOriginRun.reset();
         for (int c = 0; c < personality.PacketChannels; ++c)
         {
             Registers[{c, W::Board_Main, 0}][W::Reg_Version] = W::MainVersion;
@@ -776,8 +814,11 @@ void CEmuPrinter::Packet_Receive(int channel, const uint8_t* data, uint32_t leng
         if (write)
         {
             value = W::U32_Get(data + W::Reg_Value);
-            f.Register_Write(key, reg, value);
             f.RegAccess.push_back({channel, key.Type, key.Index, reg, value, true});
+            if (key.Type == W::Board_Main && reg == W::Reg_Y_Origin_Sensor_Flag &&
+                f.Fault_Take({EEmuPacketFaultKind::YOriginFlagWriteRefused}, channel, -1))
+                return;  // refused: the flag keeps its value, no reply
+            f.Register_Write(key, reg, value);
             if (key.Type == W::Board_Main && (reg == W::Reg_DriveOutput || reg == W::Reg_InkPump))
                 f.DriveOutputs.push_back({channel, reg, value, CTiberonClock::Now_ms()});
             auto hook = f.WriteHooks.find({key.Type, reg});
@@ -1180,4 +1221,11 @@ std::vector<SEmuDriveOutputWrite> CEmuPrinter::DriveOutputWrites_Get() const
     SFace& f = Face();
     std::lock_guard<std::mutex> lock(f.Mutex);
     return f.DriveOutputs;
+}
+
+void CEmuPrinter::YOriginSensor_Set(std::optional<int32_t> count)
+{
+    SFace& f = Face();
+    std::lock_guard<std::mutex> lock(f.Mutex);
+    f.YOriginSensorAt = count;
 }

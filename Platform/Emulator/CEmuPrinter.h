@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -205,6 +206,8 @@ enum class EEmuPacketFaultKind : uint8_t
     BoardSilent,         // from FromMs of clock time on: no register reply, command reply, set completion or
                          // report on the channel (-1: every channel); lasts until a reset, Count unused
     BandCommandRefused,  // Count band commands (34) that the queue would take are refused (no reply)
+    YOriginFlagWriteRefused,  // Count writes to main-board register 74 are refused (no reply, value kept)
+    JobOriginRefused,         // Count commands 7 without payload (Y job-origin run) are refused (no reply)
 };
 
 enum class EEmuSetAdmission : uint8_t
@@ -464,6 +467,8 @@ public:
     // Clears the records above too (band commands, drive-output writes).
     void PacketRecords_Clear();
     void Fault_Inject(const SEmuPacketFault& fault);
+    // Y count of the Y-origin sensor that command 7's run can pass (register 74); none after a reset.
+    void YOriginSensor_Set(std::optional<int32_t> count);
 
     // ---- the USB face, called by the driver kit's emulated backend ----
     uint8_t Usb_DeviceCount() const;

@@ -124,6 +124,9 @@ constexpr uint32_t Reg_MotorPos_Tray = 3;   // motion model
 constexpr uint32_t Reg_MotorPos_Wiper = 4;  // motion model
 constexpr uint32_t Reg_MotorPos_Y2 = 14;    // motion model
 constexpr uint32_t Reg_Y_Job_Origin_Location = 79;
+// Y-origin sensor trigger flag: set nonzero by the board when command 7's run takes Y over the sensor
+// (CEmuPrinter::YOriginSensor_Set); otherwise it keeps what was written, so a write of 0 clears it.
+constexpr uint32_t Reg_Y_Origin_Sensor_Flag = 74;
 constexpr uint32_t Reg_MotorProfile = 104;  // + 4 (motor - 1) + k: max, min frequency, pulse count, acceleration
 constexpr uint32_t Reg_BandIndex = 16;      // band announced by the last command 33
 constexpr uint32_t Reg_FrameCountDst = 17;  // frames announced

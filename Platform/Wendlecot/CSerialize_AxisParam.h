@@ -39,6 +39,11 @@ struct SAxisCommon_Y
     float originOffset_mm = 0.0f;
     // Y is homed before a job (senders that home Y; the print queue also asks for it before it homes Y).
     bool homing_enable = false;
+    // Z may only go to its print height with Y at or beyond this position (mm).
+    float safePos_mm = 0.0f;
+    // How Y is brought to the print origin; 3 and 4 move it even without the origin sensor and homing.
+    int32_t moveMode = 0;
+    bool originSensorEnable() const { return originSensor_enable; }
     bool operator==(const SAxisCommon_Y&) const = default;
 };
 

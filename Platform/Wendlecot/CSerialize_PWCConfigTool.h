@@ -19,6 +19,8 @@ public:
     CPWCConfigCleanData_Sub& operator=(CPWCConfigCleanData_Sub&&) noexcept = default;
 
     std::wstring m_name;
+    // The name programmes are looked up by (a step motor's English name, for example).
+    const std::wstring& NameKey_Get() const { return m_name; }
 
     void Step_Add(const PWCParam_Base& step);
     int Step_Count() const { return static_cast<int>(m_steps.size()); }
@@ -39,6 +41,7 @@ public:
     std::vector<CPWCConfigCleanData_Sub> m_programmes;
 
     int CleanParam_Count() const { return static_cast<int>(m_programmes.size()); }
+    const std::vector<CPWCConfigCleanData_Sub>& ConfigCleanData_Sub_Array_Get() const { return m_programmes; }
     // The steps of one programme; empty for an index outside the list.
     std::vector<const PWCParam_Base*> CleanParam_Get(int index) const;
     // Null for an index outside the list.

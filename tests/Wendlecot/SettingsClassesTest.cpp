@@ -31,6 +31,7 @@
 #include "CSerialize_MotorParam.h"
 #include "CSerialize_UmbriskParam.h"
 #include "CSerialize_PWCAutoClean.h"
+#include "CSerialize_PWCConfigTool.h"
 #include "CSerialize_PurgeInk.h"
 #include "CSerialize_HeadSetting_Toshiba.h"
 #include "Serialize_DeviceDrive.h"
@@ -173,7 +174,11 @@ std::vector<SRoundTrip> RoundTrips_Get()
                                                                           {EAxisPosition(7), 420.5f},
                                                                           {EAxisPosition(1), -3.0f}}),
         Record_Case("AxisParam y", &GC_Helper::AxisParam, &CSerialize_AxisParam::AxisCommon_y,
-                    &CSerialize_AxisParam::AxisCommon_y_Set, SAxisCommon_Y{-3.25f, 1, true, 850.5f, true, EAxisPosition(3), 12.5f, 640.25f, -1.5f, true}),
+                    &CSerialize_AxisParam::AxisCommon_y_Set, SAxisCommon_Y{-3.25f, 1, true, 850.5f, true, EAxisPosition(3), 12.5f, 640.25f, -1.5f, true,
+                                                                          415.75f, 3}),
+        Record_Case("CaliInfo_Step pulses per inch", &GC_Helper::CaliInfo_Step, &CSerialize_CaliInfo_Step::CaliInfo_Step,
+                    &CSerialize_CaliInfo_Step::CaliInfo_Step_Set,
+                    SCaliInfo_Step{{0.0, 1270.0, 720.0, 1270.0, 1270.0, 1270.0, 2540.5}}),
         Record_Case("AxisParam z", &GC_Helper::AxisParam, &CSerialize_AxisParam::AxisCommon_z,
                     &CSerialize_AxisParam::AxisCommon_z_Set, zParked),
         Record_Case("PrinterProperty", &GC_Helper::PrinterProperty, &CSerialize_PrinterProperty::Board,
@@ -306,7 +311,8 @@ std::vector<SRoundTrip> RoundTrips_Get()
                     &CSerialize_MotorParam::MotorParam_list_Set,
                     std::map<EMotorParamType, SMotorParam>{
                         {EMotorParamType::Z_Move, {EMotorId(4), 9000, 900, -15, 120}},
-                        {EMotorParamType::X_Origin, {EMotorId(1), 20000, 1000, 0, 300}}}),
+                        {EMotorParamType::X_Origin, {EMotorId(1), 20000, 1000, 0, 300}},
+                        {EMotorParamType::Y2_Origin, {EMotorId(6), 9000, 900, 6400, 80}}}),
         Record_Case("BasicConfig ready", &GC_Helper::BasicConfig, &CSerialize_BasicConfig::pwcParam_Ready,
                     &CSerialize_BasicConfig::pwcParam_Ready_Set,
                     ready),
@@ -777,4 +783,33 @@ TEST_F(SettingsClasses, YSpeedByPassCount)
     speed = -1;
     EXPECT_FALSE(GC_Helper::DPOption().YSpeed_Get(6, speed));
     EXPECT_EQ(speed, -1);
+}
+
+TEST_F(SettingsClasses, AutoCleaningProgrammesAreFoundByTheirExactNameKey)
+{
+    CPWCConfigCleanData autoList;
+    autoList.m_cleanType = EPwcCleanType::Auto;
+    for (const wchar_t* name : {L"Y", L"y2", L"Y2", L"Y2"})
+    {
+        CPWCConfigCleanData_Sub programme;
+        programme.m_name = name;
+        autoList.m_programmes.push_back(programme);
+    }
+    fs::create_directories(Variable_Get());
+    ASSERT_TRUE(GC_Helper::PWCConfigTool().CleanData_list_Set({autoList}, true));
+    ASSERT_TRUE(GC_Helper::Store_Reload());
+
+    const CPWCConfigCleanData* data = GC_Helper::PWCConfigTool().PWCConfigCleanData_Get(EPwcCleanType::Auto);
+    ASSERT_NE(data, nullptr);
+    const auto& programmes = data->ConfigCleanData_Sub_Array_Get();
+    ASSERT_EQ(programmes.size(), 4u);
+    const auto firstNamed = [&programmes](const std::wstring& key) {
+        for (size_t i = 0; i < programmes.size(); ++i)
+            if (programmes[i].NameKey_Get() == key)
+                return static_cast<int>(i);
+        return -1;
+    };
+    EXPECT_EQ(firstNamed(L"Y"), 0);
+    EXPECT_EQ(firstNamed(L"Y2"), 2) << "case matters and the first of equal names wins";
+    EXPECT_EQ(firstNamed(L"X"), -1);
 }
