@@ -130,6 +130,8 @@ public:
     float XOrigin_mm() const { return m_xOrigin_mm; }
     int XOrigin_pixel() const;
     float YOrigin_mm() const { return m_yOrigin_mm; }
+    // Test setter: the job's Y origin as the colour group's preparation leaves it.
+    void YOrigin_mm_Set(float mm) { m_yOrigin_mm = mm; }
     int FireResolution() const { return m_fireResolution; }
     int frequencyDivision() const { return m_frequencyDivision; }
     // Line alignment of every band the stages make, in bytes (16 bits).
