@@ -890,6 +890,8 @@ bool CSendPrintCmd_Base::PrintData_Tail(const BandInfo_Base& record)
     KLOG_SCOPE();
     m_printDataRecord = nullptr;
     m_printDataQueued = false;
+    m_singleChannelRecord = nullptr;
+    m_singleChannelIndex = -1;
     if (!Tessaline::PrintParam().PrintPercent_Set(record.bandData_Property_1().print_progress))
     {
         KLOG(Error) << "failure";
@@ -916,10 +918,13 @@ bool CSendPrintCmd_Base::ProcessOneBand_PrintData(const BandInfo_Base& record)
         {
             m_printDataQueued = false;
             const std::vector<int32_t> frameCounts = m_data2ChannelAll->FrameCountOfEachFire_list();
+            const bool singleChannel = m_singleChannelRecord == &record && m_singleChannelIndex == m_bandIndex;
             for (int i = static_cast<int>(frameCounts.size()) - 1; i >= 0; --i)
             {
                 band.channel = i;
                 band.frameCountOfFire = frameCounts[static_cast<size_t>(i)];
+                if (singleChannel && i == 0)
+                    band.frameCountOfFire = record.FrameCountOfEachFire();
                 if (!m_bandInfoSendProcedure->BandInfo_push(band))
                 {
                     KLOG(Error) << "failure";
@@ -1121,6 +1126,12 @@ int CSendPrintCmd_Base::motioncompensation_pixel_Get(EDirectionGeneral dir) cons
     const bool positive = dir == EDirectionGeneral::Positive;
     const bool useB = (m_isOriginAtRight && !positive) || (!m_isOriginAtRight && positive);
     return GC_Helper::mm_2_pixel_X(useB ? uv.motionCompensationB_mm : uv.motionCompensationA_mm);
+}
+
+void CSendPrintCmd_Base::SingleChannelBand_Mark(const BandInfo_Base& record)
+{
+    m_singleChannelRecord = &record;
+    m_singleChannelIndex = m_bandIndex;
 }
 
 bool CSendPrintCmd_Base::BandInfo_IsExecutable(const BandInfo_Base& record)

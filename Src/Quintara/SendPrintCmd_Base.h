@@ -106,6 +106,10 @@ protected:
     // True when the base can carry the record out: a type 1 to 4; a move of X, Y or Y2 by target
     // position or distance. A retrying state drops a record that can never be carried out.
     static bool BandInfo_IsExecutable(const BandInfo_Base& record);
+    // The record's band data went to the board through the single-channel thread, not the splitter:
+    // its band's channel-0 command carries the record's frames per fire (the splitter's list knows
+    // nothing of that band). Holds for the record at the current band counter, until its band is done.
+    void SingleChannelBand_Mark(const BandInfo_Base& record);
 
     // Lets a job-complete pulse still running end (stop true: cut short, outputs still switched off)
     // and joins its thread.
@@ -152,6 +156,9 @@ private:
     const BandInfo_Base* m_printDataRecord = nullptr;
     int32_t m_printDataIndex = 0;
     bool m_printDataQueued = false;
+    // The band sent through the single-channel thread (SingleChannelBand_Mark).
+    const BandInfo_Base* m_singleChannelRecord = nullptr;
+    int32_t m_singleChannelIndex = -1;
     // The gate's last call ended on a failed board read (its watch stays open).
     bool m_gateReadFailed = false;
 };

@@ -15,7 +15,13 @@
 #include "Tessaline.h"
 
 CSendPrintCmd_VeMachine::CSendPrintCmd_VeMachine(std::span<const SStateRow> table, int abortThreshold)
-    : m_table(table), m_abortThreshold(abortThreshold)
+    : CSendPrintCmd_VeMachine(table, abortThreshold, SVariant())
+{
+}
+
+CSendPrintCmd_VeMachine::CSendPrintCmd_VeMachine(std::span<const SStateRow> table, int abortThreshold,
+                                                 const SVariant& variant)
+    : m_table(table), m_abortThreshold(abortThreshold), m_variant(variant)
 {
     processState_Wait = new std::atomic<int32_t>(0);
     // One slot per state number, so a loop finds its row without a search.

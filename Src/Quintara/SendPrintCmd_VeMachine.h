@@ -12,7 +12,11 @@
 #include <vector>
 
 #include "EMotorId.h"
+#include "SMotorParam.h"
 #include "SendPrintCmd_Base.h"
+
+class CMoveByDir_Base;
+struct SParam_MoveByDir;
 
 class CSendPrintCmd_VeMachine : public CSendPrintCmd_Base
 {
@@ -30,6 +34,41 @@ public:
     };
     // States entered are kept for tests, the newest this many.
     static constexpr size_t StateTrace_Capacity = 8192;
+
+    // When the sender waits for the print-start signal (state slots of PrintStartSignal_Judge: {no
+    // signal needed, signal present, wait for it}). The default: the start-signal mode word decides for
+    // every print type.
+    struct SPrintStartPolicy
+    {
+        // False: the mode word is not read; a job always needs the signal.
+        bool readMode = true;
+        // A pattern (print type other than a job) needs no signal.
+        bool jobsOnly = false;
+        // A pattern goes to the output switch (slot 1) without waiting; takes precedence over jobsOnly.
+        bool patternSwitchesOutput = false;
+        // A signal latched by the capture thread (m_capturePrintStartSignal) counts as present.
+        bool capturedCounts = false;
+    };
+    // What a sender class does differently in the shared step bodies. Value-initialised: the default
+    // sender's behaviour.
+    struct SVariant
+    {
+        SPrintStartPolicy printStart;
+        // Initialize: a failed base initialisation ends the job (the default sender retries it).
+        bool initializeFailureEnds = false;
+        // Motor2Origin_Wiper_Start: a refused Create ends the job (the default sender ignores it).
+        bool wiperCreateJudged = false;
+        // The spit count is set by the class's own Spit_Close state; PrepareParam leaves it out.
+        bool spitCloseOwnState = false;
+        // Last_Procedure only requests the stop, without the base's release.
+        bool lastProcedureOnlyStops = false;
+    };
+
+    // A Y jog request: the profile with its pulse count replaced by |difference|, its own motor the only
+    // one watched, the direction by the sign (Negative below, Positive otherwise), status switching off.
+    // False with "failure" when the profile is missing or the distance is outside 32 bits.
+    static bool MoveByDir_Request_Build(EMotorParamType profile, int64_t difference, bool prepareMove,
+                                        SParam_MoveByDir& request);
 
     ~CSendPrintCmd_VeMachine() override;
 
@@ -49,6 +88,8 @@ public:
 
 protected:
     CSendPrintCmd_VeMachine(std::span<const SStateRow> table, int abortThreshold);
+    CSendPrintCmd_VeMachine(std::span<const SStateRow> table, int abortThreshold, const SVariant& variant);
+    const SVariant& Variant() const { return m_variant; }
 
     bool OneLoop() override;
     bool Prepare() override;
@@ -120,6 +161,23 @@ protected:
     bool Notify_Job_Complete();
     bool Last_Procedure();
 
+    // ---- bodies the other Ve senders share ----
+    // A state without work of its own: slot 0.
+    bool Pass();
+    // Spit count 0 on the board, as a state of its own (classes with SVariant::spitCloseOwnState).
+    bool Spit_Close();
+    // The base's one-call band-command dispatcher, retried every 100 ms (interruptible) while it cannot
+    // go on yet: a full queue, a move that does not start, a band whose commands are not all sent. A
+    // record the base can never carry out (BandInfo_IsExecutable) and a band-command thread that failed
+    // or ended end the job; so does a board silent for BoardSilence_ms. Done: slot 0.
+    bool BandCmd_Process_Retry();
+    // The first band's data through the single-channel thread (also where the splitter exists): the
+    // record's frames per fire come from the thread's set-up and are stored into the record, and the
+    // band's channel-0 command carries them. Start: slot 0 once the thread runs; Wait: slot 0 once it
+    // ended normally, stays while it runs; an abnormal end, a refused set-up or start end the job.
+    bool FirstBand_SingleChannel_Start();
+    bool FirstBand_SingleChannel_Wait();
+
     // ---- helpers of the step bodies (each file's owner adds its own below its heading) ----
     // Waits for the child procedure in its slot (100 ms); true once it has exited and was deleted.
     bool ChildProcedure_Wait();
@@ -142,6 +200,12 @@ protected:
         int32_t deadBand_pulse = 0;
         // The difference is turned round for the colour group's Y print direction first.
         bool byYPrintDir = false;
+        // Moved only for a job (not a pattern) with the Y origin-sensor and Y-homing flags both set;
+        // otherwise NotNeeded without reading the position.
+        bool jobWithYFlagsOnly = false;
+        // Null: the move is the sender's child procedure (slot, atomic-operation flag). Set: a move
+        // started in the background goes here instead, without the flag; the caller owns it.
+        CMoveByDir_Base** background = nullptr;
     };
     enum class EOriginMove : uint8_t
     {
@@ -150,6 +214,8 @@ protected:
         Failed,     // "failure" logged; the flag stays set when it was set
     };
     EOriginMove PrintOrigin_Y_Move(const SPrintOriginMove_Y& move);
+    // A Motor2PrintOrigin_Y_Start state on that body: slots {started, no move needed}; failure ends.
+    bool PrintOrigin_Y_Step(const SPrintOriginMove_Y& move);
     // The print-start judge once the sender has decided whether its job waits for the signal.
     bool PrintStartSignal_Judge_Body(bool needed);
     // The slot takes the procedure (started or not); created false ends the job with "failure",
@@ -176,6 +242,7 @@ private:
 
     std::span<const SStateRow> m_table;
     int m_abortThreshold = 0;
+    SVariant m_variant;
     // Rows indexed by state number (null where the class has none).
     std::vector<const SStateRow*> m_rowByState;
     const SStateRow* m_row = nullptr;

@@ -15,6 +15,8 @@
 #include "CM_Helper.h"
 #include "CMotor2Origin_Y.h"
 #include "CMoveByDir_Base.h"
+#include "CapturePrintStartSignal.h"
+#include "EPrintType.h"
 #include "CPrintParamGlobal.h"
 #include "CPrint_Complete.h"
 #include "CRyxPtrQueueBuffer.h"
@@ -77,9 +79,40 @@ bool CSendPrintCmd_VeMachine::ChildProcedure_WaitStep()
     return true;
 }
 
+bool CSendPrintCmd_VeMachine::MoveByDir_Request_Build(EMotorParamType profile, int64_t difference, bool prepareMove,
+                                                      SParam_MoveByDir& request)
+{
+    // A move is a 32-bit pulse count.
+    if (difference > INT32_MAX || difference < -int64_t(INT32_MAX))
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: distance " << difference << " pulses out of range";
+        return false;
+    }
+    if (!GC_Helper::MotorParam().MotorParam_Get(profile, request.motorParam))
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: no motor profile " << static_cast<int>(profile);
+        return false;
+    }
+    request.motorParam.pulseCount = static_cast<int32_t>(std::llabs(difference));
+    request.motorIds = {request.motorParam.motor};
+    request.generalDir = difference < 0 ? EDirectionGeneral::Negative : EDirectionGeneral::Positive;
+    request.switchStatus = false;
+    request.prepareMove = prepareMove;
+    return true;
+}
+
 CSendPrintCmd_VeMachine::EOriginMove CSendPrintCmd_VeMachine::PrintOrigin_Y_Move(const SPrintOriginMove_Y& move)
 {
     KLOG_SCOPE();
+    if (move.jobWithYFlagsOnly)
+    {
+        const SAxisCommon_Y& y = GC_Helper::AxisParam().AxisCommon_y();
+        if (Tessaline::PrintParam().PrintType() != EPrintType::Job_Scanning || !y.originSensorEnable() ||
+            !y.homing_enable)
+            return EOriginMove::NotNeeded;
+    }
     const bool y2 = move.motor == EMotorId::Y2;
     int64_t current = 0;
     if (y2)
@@ -107,13 +140,19 @@ CSendPrintCmd_VeMachine::EOriginMove CSendPrintCmd_VeMachine::PrintOrigin_Y_Move
     if (move.byYPrintDir)
     {
         int step = static_cast<int>(difference);
-        Tessaline::PrintParam().UpdateStepByYScanDir(step);
+        if (!Tessaline::PrintParam().UpdateStepByYScanDir(step))
+        {
+            KLOG(Error) << "failure: Y print direction";
+            return EOriginMove::Failed;
+        }
         difference = step;
     }
     if (std::llabs(difference) <= move.deadBand_pulse)
         return EOriginMove::NotNeeded;
 
-    IsInAtomicOperation_Set(true);
+    const bool child = move.background == nullptr;
+    if (child)
+        IsInAtomicOperation_Set(true);
     std::unique_ptr<CMoveByDir_Base> procedure;
     if (y2)
         procedure = std::make_unique<MoveByDir_Y2>();
@@ -121,23 +160,34 @@ CSendPrintCmd_VeMachine::EOriginMove CSendPrintCmd_VeMachine::PrintOrigin_Y_Move
         procedure = std::make_unique<CMoveByDir_Y>();
     SParam_MoveByDir request;
     const EMotorParamType profile = y2 ? EMotorParamType::Y2_Origin : EMotorParamType::Y_Move;
-    if (!GC_Helper::MotorParam().MotorParam_Get(profile, request.motorParam))
-    {
-        KLOG(Error) << "failure: no motor profile " << static_cast<int>(profile);
+    if (!MoveByDir_Request_Build(profile, difference, true, request))
         return EOriginMove::Failed;
-    }
-    request.motorParam.pulseCount = static_cast<int32_t>(std::llabs(difference));
-    request.motorIds = {request.motorParam.motor};
-    request.generalDir = difference > 0 ? EDirectionGeneral::Positive : EDirectionGeneral::Negative;
-    request.switchStatus = false;
-    request.prepareMove = true;
     if (!procedure->Create_Dir(request))
     {
         KLOG(Error) << "failure";
         return EOriginMove::Failed;
     }
-    m_childProcedure = procedure.release();
+    if (child)
+        m_childProcedure = procedure.release();
+    else
+        *move.background = procedure.release();
     return EOriginMove::Started;
+}
+
+bool CSendPrintCmd_VeMachine::PrintOrigin_Y_Step(const SPrintOriginMove_Y& move)
+{
+    switch (PrintOrigin_Y_Move(move))
+    {
+    case EOriginMove::Started:
+        State_Next(0);
+        return true;
+    case EOriginMove::NotNeeded:
+        State_Next(1);
+        return true;
+    case EOriginMove::Failed:
+        break;
+    }
+    return false;
 }
 
 bool CSendPrintCmd_VeMachine::PrintStartSignal_Judge_Body(bool needed)
@@ -179,6 +229,8 @@ bool CSendPrintCmd_VeMachine::Initialize()
     }
     KLOG_SCOPE();
     KLOG(Error) << "failure";
+    if (m_variant.initializeFailureEnds)
+        return false;
     // Retried at the next call, until the board has been silent too long.
     return Board_Retry();
 }
@@ -246,9 +298,10 @@ bool CSendPrintCmd_VeMachine::Motor2Origin_Wiper_Start()
 {
     IsInAtomicOperation_Set(true);
     auto* procedure = new Motor2Origin_Wiper();
-    // Not judged: without a wiper the procedure ends at once and the wait finds it ended.
-    procedure->Create(false);
-    return ChildProcedure_Start(procedure, true);
+    const bool created = procedure->Create(false);
+    // The default sender does not judge it: without a wiper the procedure ends at once and the wait
+    // finds it ended.
+    return ChildProcedure_Start(procedure, created || !m_variant.wiperCreateJudged);
 }
 
 bool CSendPrintCmd_VeMachine::Motor2Origin_Wiper_Wait()
@@ -278,18 +331,7 @@ bool CSendPrintCmd_VeMachine::Motor2PrintOrigin_Y_Start()
     const SAxisCommon_Y& y = GC_Helper::AxisParam().AxisCommon_y();
     SPrintOriginMove_Y move;
     move.target_pulse = GC_Helper::mm_2_pulse_Y(y.Origin_mm + y.originOffset_mm);
-    switch (PrintOrigin_Y_Move(move))
-    {
-    case EOriginMove::Started:
-        State_Next(0);
-        return true;
-    case EOriginMove::NotNeeded:
-        State_Next(1);
-        return true;
-    case EOriginMove::Failed:
-        break;
-    }
-    return false;
+    return PrintOrigin_Y_Step(move);
 }
 
 bool CSendPrintCmd_VeMachine::Motor2PrintOrigin_Y_Wait()
@@ -301,7 +343,7 @@ bool CSendPrintCmd_VeMachine::PrepareParam()
 {
     // In this order; the first refusal ends the job and the later ones are not run.
     if (!Do_PrepareParam_AccDistance() || !Do_PrepareParam_Y() || !Do_PrepareParam_Step_Motor_Option() ||
-        !Do_PrepareParam_Spit_Close() || !Do_Check_EmergencyStop())
+        (!m_variant.spitCloseOwnState && !Do_PrepareParam_Spit_Close()) || !Do_Check_EmergencyStop())
     {
         KLOG_SCOPE();
         KLOG(Error) << "failure";
@@ -319,7 +361,37 @@ bool CSendPrintCmd_VeMachine::PrepareParam_XXXX()
 
 bool CSendPrintCmd_VeMachine::PrintStartSignal_Judge()
 {
-    return PrintStartSignal_Judge_Body(GC_Helper::DPConfig().CommonData().PrintStartSignal_Mode == 1);
+    const SPrintStartPolicy& policy = m_variant.printStart;
+    if (Tessaline::PrintParam().PrintType() != EPrintType::Job_Scanning)
+    {
+        // A pattern: straight to the output switch, or past the signal altogether.
+        if (policy.patternSwitchesOutput)
+        {
+            State_Next(1);
+            return true;
+        }
+        if (policy.jobsOnly)
+        {
+            State_Next(0);
+            return true;
+        }
+    }
+    if (policy.readMode && GC_Helper::DPConfig().CommonData().PrintStartSignal_Mode != 1)
+    {
+        State_Next(0);
+        return true;
+    }
+    if (policy.capturedCounts)
+    {
+        // A signal that came and went while the job was being prepared was latched by the capture thread.
+        auto* capture = dynamic_cast<CapturePrintStartSignal*>(m_capturePrintStartSignal);
+        if (capture != nullptr && capture->IsReceived())
+        {
+            State_Next(1);
+            return true;
+        }
+    }
+    return PrintStartSignal_Judge_Body(true);
 }
 
 bool CSendPrintCmd_VeMachine::PrintStartSignal_Wait()
@@ -735,12 +807,114 @@ bool CSendPrintCmd_VeMachine::Notify_Job_Complete()
 
 bool CSendPrintCmd_VeMachine::Last_Procedure()
 {
-    if (!Do_Last_Procedure())
+    if (!m_variant.lastProcedureOnlyStops && !Do_Last_Procedure())
     {
         KLOG_SCOPE();
         KLOG(Error) << "failure";
         return false;
     }
     Stop();
+    return true;
+}
+
+// ---- bodies the other Ve senders share ----
+
+bool CSendPrintCmd_VeMachine::Pass()
+{
+    State_Next(0);
+    return true;
+}
+
+bool CSendPrintCmd_VeMachine::Spit_Close()
+{
+    if (!Do_PrepareParam_Spit_Close())
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure";
+        return false;
+    }
+    State_Next(0);
+    return true;
+}
+
+bool CSendPrintCmd_VeMachine::BandCmd_Process_Retry()
+{
+    if (m_currentBandInfo == nullptr)
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: no record in hand";
+        return false;
+    }
+    // Asked again it would fail the same way for ever.
+    if (!BandInfo_IsExecutable(*m_currentBandInfo))
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "bandInfoType = " << static_cast<int>(m_currentBandInfo->type());
+        KLOG(Error) << "failure: record cannot be carried out";
+        return false;
+    }
+    if (Do_BandCmd_Process())
+    {
+        m_boardWatch.End();
+        State_Next(0);
+        return true;
+    }
+    if (m_currentBandInfo->type() == EBandInfoType::PrintData && m_bandInfoSendProcedure != nullptr &&
+        (m_bandInfoSendProcedure->IsFailed() || !m_bandInfoSendProcedure->IsRunning()))
+    {
+        // It reported why (travel, byte field, silent board); the band's commands will never be sent.
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: band commands not sent ("
+                    << static_cast<int>(m_bandInfoSendProcedure->Failure_Get()) << ")";
+        return false;
+    }
+    if (!Board_Retry())
+        return false;
+    WaitStop(Retry_ms);
+    return true;
+}
+
+bool CSendPrintCmd_VeMachine::FirstBand_SingleChannel_Start()
+{
+    KLOG_SCOPE();
+    if (m_currentBandInfo == nullptr)
+    {
+        KLOG(Error) << "failure: no record in hand";
+        return false;
+    }
+    BandInfo_Base& record = *m_currentBandInfo;
+    int frameCount = 0;
+    if (!m_sendPrintData.Create(m_bandIndex, record.expandBuffer().m_buffer,
+                                static_cast<int>(record.expandBuffer().m_validLen), record.ByteCountOfEachFire_Get(),
+                                frameCount))
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    record.FrameCountOfEachFire_Set(frameCount);
+    // The splitter did not see this band: its channel-0 command takes the record's frames per fire.
+    SingleChannelBand_Mark(record);
+    if (!m_sendPrintData.Start("SendPrintData"))
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    State_Next(0);
+    return true;
+}
+
+bool CSendPrintCmd_VeMachine::FirstBand_SingleChannel_Wait()
+{
+    bool done = false;
+    if (!Do_BandData_Send_Wait(done))
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure";
+        return false;
+    }
+    if (!done)
+        return Board_Retry();
+    m_boardWatch.End();
+    State_Next(0);
     return true;
 }
