@@ -104,6 +104,20 @@ bool MoveBandProcedure::BandData_Complete()
     return true;
 }
 
+int MoveBandProcedure::BandData_Withdraw()
+{
+    KLOG_SCOPE();
+    int withdrawn = 0;
+    BandInfo_Base* record = nullptr;
+    while (m_bandQueue->pop(record))
+    {
+        delete record;
+        ++withdrawn;
+    }
+    KLOG(Info) << "BandData_Withdraw: " << withdrawn;
+    return withdrawn;
+}
+
 bool MoveBandProcedure::Prepare()
 {
     KLOG_SCOPE();

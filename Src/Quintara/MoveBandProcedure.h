@@ -37,6 +37,8 @@ public:
     bool BandData_wait_push(uint32_t ms);
     // Marks the stream complete; records already queued are still carried out. Always true.
     bool BandData_Complete();
+    // Deletes the records still waiting (not the one being carried out); the count withdrawn.
+    int BandData_Withdraw();
     // Records waiting in the queue (not counting the one in hand).
     int BandData_Waiting() const { return m_bandQueue->element_count(); }
 

@@ -1,11 +1,17 @@
 #include "ISendPrintCmd.h"
 #include "SendPrintCmd_Ve1.h"
+#include "SendPrintCmd_Ve81.h"
+#include "SendPrintCmd_Ve82.h"
 
 ISendPrintCmd* SendPrintCmd_Create(EPrinterStyle style)
 {
     switch (style)
     {
     // Styles with a sender class of their own get their rows here.
+    case EPrinterStyle::Ve81:
+        return new CSendPrintCmd_Ve81();
+    case EPrinterStyle::Ve82:
+        return new CSendPrintCmd_Ve82();
     default:
         return new CSendPrintCmd_Ve1();
     }
