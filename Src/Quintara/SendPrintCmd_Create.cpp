@@ -1,5 +1,6 @@
 #include "ISendPrintCmd.h"
 #include "SendPrintCmd_Ve1.h"
+#include "SendPrintCmd_Ve7.h"
 #include "SendPrintCmd_Ve81.h"
 #include "SendPrintCmd_Ve82.h"
 
@@ -8,6 +9,8 @@ ISendPrintCmd* SendPrintCmd_Create(EPrinterStyle style)
     switch (style)
     {
     // Styles with a sender class of their own get their rows here.
+    case EPrinterStyle::Ve07:
+        return new CSendPrintCmd_Ve7();
     case EPrinterStyle::Ve81:
         return new CSendPrintCmd_Ve81();
     case EPrinterStyle::Ve82:
