@@ -1,5 +1,7 @@
 #include "ISendPrintCmd.h"
+#include "SendPrintCmd_Ve08.h"
 #include "SendPrintCmd_Ve1.h"
+#include "SendPrintCmd_Ve2.h"
 #include "SendPrintCmd_Ve7.h"
 #include "SendPrintCmd_Ve81.h"
 #include "SendPrintCmd_Ve82.h"
@@ -9,6 +11,10 @@ ISendPrintCmd* SendPrintCmd_Create(EPrinterStyle style)
     switch (style)
     {
     // Styles with a sender class of their own get their rows here.
+    case EPrinterStyle::Ve02:
+        return new CSendPrintCmd_Ve2();
+    case EPrinterStyle::Ve08:
+        return new SendPrintCmd_Ve08();
     case EPrinterStyle::Ve07:
         return new CSendPrintCmd_Ve7();
     case EPrinterStyle::Ve81:

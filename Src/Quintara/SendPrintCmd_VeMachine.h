@@ -214,6 +214,8 @@ protected:
         Failed,     // "failure" logged; the flag stays set when it was set
     };
     EOriginMove PrintOrigin_Y_Move(const SPrintOriginMove_Y& move);
+    // SPrintOriginMove_Y::jobWithYFlagsOnly: a job (not a pattern) with both Y flags set.
+    static bool PrintOrigin_Y_JobWanted();
     // A Motor2PrintOrigin_Y_Start state on that body: slots {started, no move needed}; failure ends.
     bool PrintOrigin_Y_Step(const SPrintOriginMove_Y& move);
     // The print-start judge once the sender has decided whether its job waits for the signal.

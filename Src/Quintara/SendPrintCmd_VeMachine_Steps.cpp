@@ -106,13 +106,8 @@ bool CSendPrintCmd_VeMachine::MoveByDir_Request_Build(EMotorParamType profile, i
 CSendPrintCmd_VeMachine::EOriginMove CSendPrintCmd_VeMachine::PrintOrigin_Y_Move(const SPrintOriginMove_Y& move)
 {
     KLOG_SCOPE();
-    if (move.jobWithYFlagsOnly)
-    {
-        const SAxisCommon_Y& y = GC_Helper::AxisParam().AxisCommon_y();
-        if (Tessaline::PrintParam().PrintType() != EPrintType::Job_Scanning || !y.originSensorEnable() ||
-            !y.homing_enable)
-            return EOriginMove::NotNeeded;
-    }
+    if (move.jobWithYFlagsOnly && !PrintOrigin_Y_JobWanted())
+        return EOriginMove::NotNeeded;
     const bool y2 = move.motor == EMotorId::Y2;
     int64_t current = 0;
     if (y2)
@@ -172,6 +167,13 @@ CSendPrintCmd_VeMachine::EOriginMove CSendPrintCmd_VeMachine::PrintOrigin_Y_Move
     else
         *move.background = procedure.release();
     return EOriginMove::Started;
+}
+
+bool CSendPrintCmd_VeMachine::PrintOrigin_Y_JobWanted()
+{
+    const SAxisCommon_Y& y = GC_Helper::AxisParam().AxisCommon_y();
+    return Tessaline::PrintParam().PrintType() == EPrintType::Job_Scanning && y.originSensorEnable() &&
+           y.homing_enable;
 }
 
 bool CSendPrintCmd_VeMachine::PrintOrigin_Y_Step(const SPrintOriginMove_Y& move)
