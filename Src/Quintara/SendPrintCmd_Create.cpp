@@ -2,6 +2,7 @@
 #include "SendPrintCmd_Ve08.h"
 #include "SendPrintCmd_Ve1.h"
 #include "SendPrintCmd_Ve2.h"
+#include "SendPrintCmd_Ve6.h"
 #include "SendPrintCmd_Ve7.h"
 #include "SendPrintCmd_Ve81.h"
 #include "SendPrintCmd_Ve82.h"
@@ -15,6 +16,8 @@ ISendPrintCmd* SendPrintCmd_Create(EPrinterStyle style)
         return new CSendPrintCmd_Ve2();
     case EPrinterStyle::Ve08:
         return new SendPrintCmd_Ve08();
+    case EPrinterStyle::Ve06:
+        return new CSendPrintCmd_Ve6();
     case EPrinterStyle::Ve07:
         return new CSendPrintCmd_Ve7();
     case EPrinterStyle::Ve81:
