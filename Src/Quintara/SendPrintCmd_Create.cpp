@@ -4,6 +4,7 @@
 #include "SendPrintCmd_Ve2.h"
 #include "SendPrintCmd_Ve6.h"
 #include "SendPrintCmd_Ve7.h"
+#include "SendPrintCmd_Ve80.h"
 #include "SendPrintCmd_Ve81.h"
 #include "SendPrintCmd_Ve82.h"
 
@@ -20,6 +21,8 @@ ISendPrintCmd* SendPrintCmd_Create(EPrinterStyle style)
         return new CSendPrintCmd_Ve6();
     case EPrinterStyle::Ve07:
         return new CSendPrintCmd_Ve7();
+    case EPrinterStyle::Ve80:
+        return new CSendPrintCmd_Ve80();
     case EPrinterStyle::Ve81:
         return new CSendPrintCmd_Ve81();
     case EPrinterStyle::Ve82:
