@@ -14,6 +14,7 @@
 #include "CSerialize_AxisPrint.h"
 #include "CSerialize_DPConfig.h"
 #include "CTiberonClock.h"
+#include "Config2Board.h"
 #include "CapturePrintStartSignal.h"
 #include "EPrintType.h"
 #include "EmuPacketWire.h"
@@ -471,5 +472,72 @@ TEST_F(Ve7Test, StateOutsideItsTableEndsTheJob)
     EXPECT_NE(Log_After(mark).find("m_processState = 22"), std::string::npos);
     EXPECT_EQ(Messages(), "");
     EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+}
+} // namespace
+
+namespace
+{
+TEST_F(Ve7Test, FailedInitialisationEndsTheJob)
+{
+    // The default sender runs it again; this style gives up at once.
+    Board_Fresh();
+    Config2Board::Fail_Set(true);
+    const std::string mark = Log_Mark();
+    BandPool pool;
+    {
+        CVe7Probe sender;
+        ASSERT_TRUE(Job_Start(sender, pool, {Band(0)}));
+        const bool ended = Ends(sender);
+        Config2Board::Fail_Set(false);
+        ASSERT_TRUE(ended);
+        EXPECT_EQ(Join(sender.StateTrace_Get()), "12");
+    }
+    EXPECT_NE(Log_After(mark).find("m_processState = 12"), std::string::npos);
+    EXPECT_EQ(Messages(), "");
+    EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+}
+
+TEST_F(Ve7Test, SilentBoardWhileWaitingForTheMotorPreparationEndsTheJob)
+{
+    // The preparation is held (as if its motors never came idle) while the board stops answering: the
+    // sender's wait at 32 gives up after the board's silence limit, and the preparation is stopped with it.
+    Board_Fresh();
+    const std::string mark = Log_Mark();
+    int64_t silentFrom = 0;
+    int64_t endedAt = 0;
+    BandPool pool;
+    {
+        CVe7Probe sender;
+        sender.PrepareMotorHook_Set([](CPrepareMotorForPrintJob_Ve7& prepare) {
+            prepare.StateHook_Set([&prepare](int state) {
+                if (state == 9)
+                    EXPECT_TRUE(Eventually([&prepare] { return prepare.IsStop(); }));
+            });
+        });
+        m_schedule.Install(sender, {{32, [&silentFrom, &sender] {
+                                         // Silent once the preparation has made its moves and is held.
+                                         EXPECT_TRUE(Eventually([&sender] {
+                                             const CPrepareMotorForPrintJob_Ve7* p = sender.PrepareMotor_Get();
+                                             return p != nullptr && p->ProcessState_Get() == 9;
+                                         }));
+                                         silentFrom = CTiberonClock::Now_ms();
+                                         SEmuPacketFault fault;
+                                         fault.Kind = EEmuPacketFaultKind::BoardSilent;
+                                         fault.FromMs = silentFrom;
+                                         Emu().Fault_Inject(fault);
+                                     }}});
+        ASSERT_TRUE(Job_Start(sender, pool, {Band(0)}));
+        ASSERT_TRUE(Ends(sender));
+        endedAt = CTiberonClock::Now_ms();
+        EXPECT_EQ(sender.StateTrace_Get().back(), 32);
+    }
+    EXPECT_GE(endedAt - silentFrom, int64_t(CSendPrintCmd_Base::BoardSilence_ms));
+    const std::string log = Log_After(mark);
+    EXPECT_NE(log.find("board not answering"), std::string::npos);
+    EXPECT_NE(log.find("m_processState = 32"), std::string::npos);
+    EXPECT_GE(proceduretest::Posted(EBrannochId::Print_Cancel), 1u);
+    EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+    // A board that answers again for the stack's release.
+    Channels_Restart(1);
 }
 } // namespace
