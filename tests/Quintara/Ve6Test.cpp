@@ -234,25 +234,51 @@ TEST_F(Ve6Test, BandAskedAgainWhileTheQueueIsFullIsSentOnce)
 {
     // The board's queue reads full for 6 s from the first band's state 45: the base's wait for the
     // band's commands runs out and 45 asks again for the same record, which must neither put its
-    // command on the board twice nor report the band twice.
-    BandPool pool;
-    CSendPrintCmd_Ve6 sender;
-    m_schedule.Install(sender, {{45, [] {
-                                     const int64_t now = CTiberonClock::Now_ms();
-                                     Emu().BandQueue_FullSpan_Set(0, now, now + 6000);
-                                 }}});
-    CM_Helper::Recorder_Start();
-    Emu().PacketRecords_Clear();
-    const std::string mark = Log_Mark();
-    ASSERT_TRUE(Job_Start(sender, pool, {Band(0, 40.0f), Band(1, 80.0f)}));
-    ASSERT_TRUE(Ends(sender));
-    EXPECT_EQ(Join(Slice(sender.StateTrace_Get(), 44, 53)), "44,45,46," + Rec_PrintData + "," + Completion);
-    // Asked again at least once.
-    EXPECT_GE(Count_Of(Log_After(mark), ",BandCmd_Complete_Wait,"), 1);
-    EXPECT_EQ(BandCommands(0).size(), 2u);
-    EXPECT_EQ(Accepted_Band_Indexes(), (std::vector<int>{0, 1}));
-    EXPECT_EQ(Messages(), "11,11,10");
-    EXPECT_EQ(pool.Free(), 2);
+    // command on the board twice nor report the band twice; nor after a pause taken between two calls.
+    struct Case
+    {
+        const char* name;
+        bool pause;
+        std::string states;  // from 44 on
+    };
+    const Case cases[] = {
+        {"asked again", false, "44,45,46," + Rec_PrintData + "," + Completion},
+        {"paused between two calls", true, "44,45,1,2,3,4,5,6,45,46," + Rec_PrintData + "," + Completion},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        BandPool pool;
+        CSendPrintCmd_Ve6 sender;
+        // Long enough for the pause to come after the first call and be taken before the queue has room.
+        const int64_t full_ms = c.pause ? 40000 : 6000;
+        std::vector<SAt> schedule = {{45, [full_ms] {
+                                          const int64_t now = CTiberonClock::Now_ms();
+                                          Emu().BandQueue_FullSpan_Set(0, now, now + full_ms);
+                                      }}};
+        if (c.pause)
+            schedule.push_back({3, [&sender] { EXPECT_TRUE(sender.I_Print_Resume()); }});
+        m_schedule.Install(sender, schedule);
+        CM_Helper::Recorder_Start();
+        Emu().PacketRecords_Clear();
+        const std::string mark = Log_Mark();
+        ASSERT_TRUE(Job_Start(sender, pool, {Band(0, 40.0f), Band(1, 80.0f)}));
+        if (c.pause)
+        {
+            // Once the first call has given up on the band's commands.
+            ASSERT_TRUE(tarnoveltest::Eventually(
+                [&mark] { return Count_Of(Log_After(mark), ",BandCmd_Complete_Wait,") >= 1; }));
+            EXPECT_TRUE(sender.I_Print_Pause());
+        }
+        ASSERT_TRUE(Ends(sender));
+        EXPECT_EQ(Join(Slice(sender.StateTrace_Get(), 44, 53)), c.states);
+        // Asked again at least once.
+        EXPECT_GE(Count_Of(Log_After(mark), ",BandCmd_Complete_Wait,"), 1);
+        EXPECT_EQ(BandCommands(0).size(), 2u);
+        EXPECT_EQ(Accepted_Band_Indexes(), (std::vector<int>{0, 1}));
+        EXPECT_EQ(Messages(), "11,11,10");
+        EXPECT_EQ(pool.Free(), 2);
+    }
 }
 
 TEST_F(Ve6Test, RecordTheBaseCanNeverCarryOutEndsTheJob)
