@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -252,9 +253,11 @@ TEST_F(Ve6Test, BandAskedAgainWhileTheQueueIsFullIsSentOnce)
         CSendPrintCmd_Ve6 sender;
         // Long enough for the pause to come after the first call and be taken before the queue has room.
         const int64_t full_ms = c.pause ? 40000 : 6000;
-        std::vector<SAt> schedule = {{45, [full_ms] {
+        std::atomic<int64_t> fullFrom{0};
+        std::vector<SAt> schedule = {{45, [full_ms, &fullFrom] {
                                           const int64_t now = CTiberonClock::Now_ms();
                                           Emu().BandQueue_FullSpan_Set(0, now, now + full_ms);
+                                          fullFrom = now;
                                       }}};
         if (c.pause)
             schedule.push_back({3, [&sender] { EXPECT_TRUE(sender.I_Print_Resume()); }});
@@ -265,9 +268,10 @@ TEST_F(Ve6Test, BandAskedAgainWhileTheQueueIsFullIsSentOnce)
         ASSERT_TRUE(Job_Start(sender, pool, {Band(0, 40.0f), Band(1, 80.0f)}));
         if (c.pause)
         {
-            // Once the first call has given up on the band's commands.
-            ASSERT_TRUE(tarnoveltest::Eventually(
-                [&mark] { return Count_Of(Log_After(mark), ",BandCmd_Complete_Wait,") >= 1; }));
+            // Once the first call's 5 s wait for the band's commands is over; the request is taken
+            // when the call under way ends.
+            ASSERT_TRUE(tarnoveltest::Eventually([&fullFrom] { return fullFrom.load() != 0; }));
+            CTiberonClock::Sleep_ms(static_cast<uint32_t>(std::max<int64_t>(0, fullFrom + 5500 - CTiberonClock::Now_ms())));
             EXPECT_TRUE(sender.I_Print_Pause());
         }
         ASSERT_TRUE(Ends(sender));
