@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -539,5 +540,15 @@ TEST_F(Ve7Test, SilentBoardWhileWaitingForTheMotorPreparationEndsTheJob)
     EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
     // A board that answers again for the stack's release.
     Channels_Restart(1);
+}
+} // namespace
+
+namespace
+{
+TEST(Ve7CreateTest, StyleSevenGetsThisSender)
+{
+    std::unique_ptr<ISendPrintCmd> sender(SendPrintCmd_Create(EPrinterStyle::Ve07));
+    EXPECT_NE(dynamic_cast<CSendPrintCmd_Ve7*>(sender.get()), nullptr);
+    EXPECT_FALSE(sender->I_joinable());
 }
 } // namespace
