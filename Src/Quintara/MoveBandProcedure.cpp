@@ -7,6 +7,8 @@
 #include "AutoReportValue_Help.h"
 #include "BandInfo_Base.h"
 #include "CCustomBoostLog.h"
+#include "CMotor2Origin_X.h"
+#include "CMoveByDir_Base.h"
 #include "CPrintParamGlobal.h"
 #include "CSerialize_MotorParam.h"
 #include "CTiberonClock.h"
@@ -265,12 +267,45 @@ bool MoveBandProcedure::ProcessOneBand_Move(const BandInfo_Base& record)
     const EMotorId motor = record.motorId();
     KLOG(Info) << "MoveBand: motorId = " << EnumHelper::Enum2String_Eng(motor) << " distance = " << record.distance();
 
-    if (!send_step::Move_Relative(motor, record.distance()))
+    SParam_MoveByDir request;
+    if (!send_step::MoveRelative_Request(motor, record.distance(), request))
     {
         KLOG(Error) << "failure";
         return false;
     }
-    return true;
+    CMoveByDir_Base* procedure = nullptr;
+    if (motor == EMotorId::X)
+        procedure = new CMoveByDir_X();
+    else if (motor == EMotorId::Y2)
+        procedure = new MoveByDir_Y2();
+    else
+        procedure = new CMoveByDir_Y();
+    m_childProcedure = procedure;
+    if (!procedure->Create_Dir(request))
+    {
+        KLOG(Error) << "failure";
+        Child_Run(procedure);
+        return false;
+    }
+    return Child_Run(procedure);
+}
+
+bool MoveBandProcedure::Child_Run(CustomThreadBase* procedure)
+{
+    m_childProcedure = procedure;
+    bool stopped = false;
+    while (!procedure->Wait_Exit(100))
+    {
+        if (IsStop())
+        {
+            procedure->StopAndWaitExit(CTiberonClock::Infinite);
+            stopped = true;
+            break;
+        }
+    }
+    m_childProcedure = nullptr;
+    delete procedure;
+    return !stopped;
 }
 
 bool MoveBandProcedure::ProcessOneBand_GotoOrigin_X()
@@ -293,11 +328,15 @@ bool MoveBandProcedure::Call_GotoOrigin_X()
         KLOG(Error) << "failure: motor profile 1";
         return false;
     }
-    if (!TarnovelHelper::Motor2Origin_X(false, false, profile, true))
+    auto* homing = new CMotor2Origin_X();
+    if (!homing->Create(false, profile, true))
     {
         KLOG(Error) << "failure: Motor2Origin_X";
+        Child_Run(homing);
         return false;
     }
+    if (!Child_Run(homing))
+        return false;
     if (!TarnovelHelper::MotorMoveParam_2_Board(EMotorParamType::X_PrintReturn))
     {
         KLOG(Error) << "failure: MotorMoveParam_2_Board";

@@ -62,6 +62,10 @@ protected:
     bool ProcessOneBand_ProcessBeforeEndMove();
 
 private:
+    // Runs a motion procedure already started in the child slot to its end; a stop of this thread
+    // stops it too (a move the board has started still completes), so a board that stopped answering
+    // cannot hold the thread for ever. False when stopped.
+    bool Child_Run(CustomThreadBase* procedure);
     // False (with the reason logged) for a record no retry can ever carry out.
     static bool Record_IsExecutable(const BandInfo_Base& record);
 
@@ -69,7 +73,7 @@ private:
     std::unique_ptr<CRyxPtrQueue<BandInfo_Base>> m_bandQueue;
     BandInfo_Base* m_currentBandInfo = nullptr;
     std::atomic<bool> m_isInAtomicOperation{false};
-    // Held for the procedure's life; the steps run their motion calls synchronously and leave it empty.
+    // The motion procedure under way (Child_Run); empty between records.
     CustomThreadBase* m_childProcedure = nullptr;
     std::atomic<bool> m_isFailed{false};
 };

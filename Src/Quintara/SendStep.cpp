@@ -6,6 +6,7 @@
 #include "AutoReportValue_Help.h"
 #include "CCustomBoostLog.h"
 #include "CPrintParamGlobal.h"
+#include "CMoveByDir_Base.h"
 #include "CSerialize_MotorParam.h"
 #include "CustomThreadBase.h"
 #include "DCC_Helper.h"
@@ -17,6 +18,20 @@
 namespace send_step
 {
 bool Move_Relative(EMotorId motor, int64_t distance)
+{
+    KLOG_SCOPE();
+    SParam_MoveByDir request;
+    if (!MoveRelative_Request(motor, distance, request))
+        return false;
+    if (!TarnovelHelper::Move_Dir(request, false))
+    {
+        KLOG(Error) << "failure: Move_Dir";
+        return false;
+    }
+    return true;
+}
+
+bool MoveRelative_Request(EMotorId motor, int64_t distance, SParam_MoveByDir& request)
 {
     KLOG_SCOPE();
     SMotorParam profile;
@@ -48,18 +63,13 @@ bool Move_Relative(EMotorId motor, int64_t distance)
         KLOG(Error) << "failure: distance " << distance;
         return false;
     }
-    SParam_MoveByDir request;
+    request = SParam_MoveByDir{};
     request.motorParam = profile;
     request.motorParam.pulseCount = static_cast<int32_t>(pulses);
     request.motorIds = {EMotorId::X, motor};
     request.generalDir = distance >= 0 ? EDirectionGeneral::Positive : EDirectionGeneral::Negative;
     request.switchStatus = false;
     request.prepareMove = true;
-    if (!TarnovelHelper::Move_Dir(request, false))
-    {
-        KLOG(Error) << "failure: Move_Dir";
-        return false;
-    }
     return true;
 }
 

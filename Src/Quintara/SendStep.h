@@ -5,6 +5,7 @@
 #include "EMotorId.h"
 
 class CustomThreadBase;
+struct SParam_MoveByDir;
 
 namespace send_step
 {
@@ -12,6 +13,9 @@ namespace send_step
 // the Y print step), X riding along; started, not awaited. False with "failure" for another motor, a
 // missing profile, a distance beyond int or a refused start.
 bool Move_Relative(EMotorId motor, int64_t distance);
+// The request Move_Relative starts, for a caller that runs the move procedure itself. False with
+// "failure" as Move_Relative.
+bool MoveRelative_Request(EMotorId motor, int64_t distance, SParam_MoveByDir& request);
 
 // The wait before the end move: true once X and the job's step motor read idle twice, 100 ms of the
 // waiter's clock apart (a stop cuts the wait short); the drive outputs are then switched off. False
