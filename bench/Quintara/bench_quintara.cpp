@@ -1,5 +1,6 @@
-// Whole jobs of the default sender into the emulated printer's packet side (count-only print frames,
-// motion model on with moves of no duration, real-time clock):
+// Whole jobs of the default sender, and of the style-10 sender (its first band through the single-channel
+// thread, the rest split), into the emulated printer's packet side (count-only print frames, motion
+// model on with moves of no duration, real-time clock):
 //   - BM_Job_BoardBytes: 256 bands of 4 MiB on two data channels; "x_memcpy" is the time of a memcpy
 //     of the same bytes (band by band, in the same run) over the job's time, "board_MBps" the band
 //     bytes the board took per second;
@@ -52,9 +53,15 @@ namespace
 using Clock = std::chrono::steady_clock;
 
 constexpr int PoolSize = 8;
-// The default sender's states around its band loop.
-constexpr int State_BeforeFirstBand = 31;
-constexpr int State_AllBandsSent = 47;
+// A sender's states around its band loop.
+struct SBandLoop
+{
+    EPrinterStyle style;
+    int beforeFirstBand;
+    int allBandsSent;
+};
+constexpr SBandLoop Ve1_Loop{EPrinterStyle::None, 31, 47};
+constexpr SBandLoop Ve81_Loop{EPrinterStyle::Ve81, 39, 63};
 // A job that has not ended after this long is reported as failed (10 minutes of clock time).
 constexpr uint32_t JobBound_ms = 600000;
 
@@ -166,7 +173,7 @@ struct SJobResult
 
 // One job of `bands` print bands through the default sender; the clock runs from I_Create to the
 // sender's end. The producer times a memcpy of every band's bytes beside it when asked.
-SJobResult Job_Run(int bands, int fires, int bytesPerFire, bool timeMemcpy)
+SJobResult Job_Run(int bands, int fires, int bytesPerFire, bool timeMemcpy, const SBandLoop& loop = Ve1_Loop)
 {
     SJobResult result;
     CRyxPtrQueueBuffer<BandInfo_Base> pool;
@@ -176,16 +183,16 @@ SJobResult Job_Run(int bands, int fires, int bytesPerFire, bool timeMemcpy)
     pool.Create(records, "BandInfo_Base", PoolSize);
     std::vector<uint8_t> copy(timeMemcpy ? size_t(fires) * bytesPerFire : 0);
 
-    std::unique_ptr<ISendPrintCmd> sender(SendPrintCmd_Create(EPrinterStyle{}));
+    std::unique_ptr<ISendPrintCmd> sender(SendPrintCmd_Create(loop.style));
     // A board that keeps up: with the motion model on, the emulated band queue lets a band go only once
     // a status report has shown its carriage sweep, so the job would mostly measure the report period.
     // The carriage stands still from the first band to the last one (the preparation and completion
     // moves still run on the model).
     if (auto* machine = dynamic_cast<CSendPrintCmd_VeMachine*>(sender.get()))
-        machine->StateHook_Set([](int state) {
-            if (state == State_BeforeFirstBand)
+        machine->StateHook_Set([loop](int state) {
+            if (state == loop.beforeFirstBand)
                 CEmuMotion::Instance().Enable(false);
-            else if (state == State_AllBandsSent)
+            else if (state == loop.allBandsSent)
                 CEmuMotion::Instance().Enable(true);
         });
     ISendPrintCmd::SInParam param;
@@ -238,7 +245,7 @@ SJobResult Job_Run(int bands, int fires, int bytesPerFire, bool timeMemcpy)
     return result;
 }
 
-void BM_Job_BoardBytes(benchmark::State& state)
+void BM_Job_BoardBytes(benchmark::State& state, const SBandLoop& loop)
 {
     constexpr int Bands = 256, Fires = (4 << 20) / BytesPerFire;
     if (!Stack_Open(2))
@@ -249,7 +256,7 @@ void BM_Job_BoardBytes(benchmark::State& state)
     double jobSeconds = 0, copySeconds = 0;
     for (auto _ : state)
     {
-        const SJobResult job = Job_Run(Bands, Fires, BytesPerFire, true);
+        const SJobResult job = Job_Run(Bands, Fires, BytesPerFire, true, loop);
         if (!job.ended)
         {
             state.SkipWithError("job did not end");
@@ -265,7 +272,7 @@ void BM_Job_BoardBytes(benchmark::State& state)
     state.counters["x_memcpy"] = copySeconds / jobSeconds;
 }
 
-void BM_Job_FixedCostPerBand(benchmark::State& state)
+void BM_Job_FixedCostPerBand(benchmark::State& state, const SBandLoop& loop)
 {
     const int bands = static_cast<int>(state.range(0));
     if (!Stack_Open(2))
@@ -276,7 +283,7 @@ void BM_Job_FixedCostPerBand(benchmark::State& state)
     double jobSeconds = 0;
     for (auto _ : state)
     {
-        const SJobResult job = Job_Run(bands, 1, BytesPerFire, false);
+        const SJobResult job = Job_Run(bands, 1, BytesPerFire, false, loop);
         if (!job.ended)
         {
             state.SkipWithError("job did not end");
@@ -321,8 +328,18 @@ int PeakRss_Report()
 }
 } // namespace
 
-BENCHMARK(BM_Job_BoardBytes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Job_FixedCostPerBand)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_Job_BoardBytes, Ve1, Ve1_Loop)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_Job_BoardBytes, Ve81, Ve81_Loop)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_Job_FixedCostPerBand, Ve1, Ve1_Loop)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_Job_FixedCostPerBand, Ve81, Ve81_Loop)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 int main(int argc, char** argv)
 {
