@@ -7,7 +7,7 @@
 //   - BM_Job_FixedCostPerBand: 10,000 bands of one fire each; "per_band_us" is the job's time per band,
 //     which is what a band costs beyond its bytes;
 //   - peak RSS: "bench_quintara --rss" runs a job of 1,000 and one of 10,000 one-fire bands, each in a
-//     child process of its own, and prints each child's peak resident set and their ratio.
+//     child process of its own, and prints each child's peak resident set and their ratio, per sender.
 // The records circulate through a pool of 8, as the kernel's do: the bytes stay in the record and a
 // producer thread only re-labels a record it gets back before queueing it again. The emulated board
 // keeps up (a band queue that never fills) and its test records are emptied as the job goes.
@@ -296,12 +296,12 @@ void BM_Job_FixedCostPerBand(benchmark::State& state, const SBandLoop& loop)
 }
 
 // Runs one job of `bands` one-fire bands in a child process; its peak resident set in KiB (-1: failed).
-long PeakRss_Child_KiB(int bands)
+long PeakRss_Child_KiB(int bands, const SBandLoop& loop)
 {
     const pid_t child = fork();
     if (child == 0)
     {
-        const bool ok = Stack_Open(2) && Job_Run(bands, 1, BytesPerFire, false).ended;
+        const bool ok = Stack_Open(2) && Job_Run(bands, 1, BytesPerFire, false, loop).ended;
         _exit(ok ? 0 : 1);
     }
     if (child < 0)
@@ -315,15 +315,20 @@ long PeakRss_Child_KiB(int bands)
 
 int PeakRss_Report()
 {
-    const long small = PeakRss_Child_KiB(1000);
-    const long large = PeakRss_Child_KiB(10000);
-    std::printf("peak RSS, 1,000 bands: %ld KiB\npeak RSS, 10,000 bands: %ld KiB\n", small, large);
-    if (small <= 0 || large <= 0)
+    const std::pair<const char*, SBandLoop> senders[] = {{"default sender", Ve1_Loop}, {"style 10", Ve81_Loop}};
+    for (const auto& [name, loop] : senders)
     {
-        std::printf("a job did not end\n");
-        return 1;
+        const long small = PeakRss_Child_KiB(1000, loop);
+        const long large = PeakRss_Child_KiB(10000, loop);
+        std::printf("%s: peak RSS, 1,000 bands: %ld KiB\n%s: peak RSS, 10,000 bands: %ld KiB\n", name, small, name,
+                    large);
+        if (small <= 0 || large <= 0)
+        {
+            std::printf("a job did not end\n");
+            return 1;
+        }
+        std::printf("%s: ratio 10,000 / 1,000: %.3f\n", name, double(large) / double(small));
     }
-    std::printf("ratio 10,000 / 1,000: %.3f\n", double(large) / double(small));
     return 0;
 }
 } // namespace
