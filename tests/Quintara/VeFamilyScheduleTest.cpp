@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "SendPrintCmd_Ve6.h"
 #include "SendPrintCmd_Ve7.h"
+#include "SendPrintCmd_Ve80.h"
 #include "SendPrintCmd_Ve81.h"
 #include "SendPrintCmd_Ve82.h"
 #include "Ve2JobSupport.h"
@@ -61,7 +63,9 @@ TEST_F(VeFamilyScheduleTest, SeededRequestsOverTheSenderClasses)
     const SClass classes[] = {
         {"style 2", [] { return new CSendPrintCmd_Ve2(); }},
         {"style 8", [] { return new SendPrintCmd_Ve08(); }},
+        {"style 6", [] { return new CSendPrintCmd_Ve6(); }},
         {"style 7", [] { return new CSendPrintCmd_Ve7(); }},
+        {"style 9", [] { return new CSendPrintCmd_Ve80(); }},
         {"style 10", [] { return new CSendPrintCmd_Ve81(); }},
         {"style 11", [] { return new CSendPrintCmd_Ve82(); }},
     };
