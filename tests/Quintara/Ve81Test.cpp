@@ -30,6 +30,12 @@ using vejobtest::Move_Y;
 using vejobtest::OfType;
 using namespace vejoborigintest;
 
+// True once the log channel holds the text behind the mark (its files are read again until then).
+bool Logged(const std::string& mark, const std::string& text, const char* channel = "Error")
+{
+    return tarnoveltest::Eventually([&] { return Log_After(mark, channel).find(text) != std::string::npos; });
+}
+
 // Pieces of the trace. The tray axis is disabled (18 goes to 20).
 const std::string Prepare = "12,13,14,15,16,17,18,20,21,22,27,28,29";
 const std::string HeadMove = "31,32,33,34,35,36,37";
@@ -248,7 +254,7 @@ TEST_F(Ve81Test, AbortsAndStatesOutsideTheTable)
     const std::string mark = Log_Mark();
     ASSERT_TRUE(Job_Start(sender, pool, {Band(0)}));
     ASSERT_TRUE(Ends(sender));
-    EXPECT_NE(Log_After(mark).find("m_processState = 70"), std::string::npos);
+    EXPECT_TRUE(Logged(mark, "m_processState = 70"));
     EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
 }
 
@@ -279,7 +285,7 @@ TEST_F(Ve81Test, AbortWithHeadMovesQueuedWithdrawsThemAndPauseHoldsThem)
         ASSERT_EQ(y.size(), 1u);
         EXPECT_EQ(y[0].Pulses, 100);
         EXPECT_FALSE(y[0].Stopped);
-        EXPECT_NE(Log_After(mark, "Info").find("head moves withdrawn: 3"), std::string::npos);
+        EXPECT_TRUE(Logged(mark, "head moves withdrawn: 3", "Info"));
         EXPECT_TRUE(quintaratest::BandCommands(0).empty());
     }
     {
@@ -289,7 +295,12 @@ TEST_F(Ve81Test, AbortWithHeadMovesQueuedWithdrawsThemAndPauseHoldsThem)
         size_t movesWhilePaused = 0;
         BandPool pool;
         CSendPrintCmd_Ve81 sender;
-        m_schedule.Install(sender, {{38, [&] { EXPECT_TRUE(sender.I_Print_Pause()); }},
+        m_schedule.Install(sender, {{38, [&] {
+                                         // Once the board runs the first move.
+                                         EXPECT_TRUE(tarnoveltest::Eventually(
+                                             [] { return !Relative_Moves(EEmuAxis::Y).empty(); }));
+                                         EXPECT_TRUE(sender.I_Print_Pause());
+                                     }},
                                     {3, [&] {
                                          // The move under way ends; nothing follows it while paused.
                                          EXPECT_TRUE(tarnoveltest::Eventually([] { return Y_Ended() >= 1; }));
@@ -349,7 +360,7 @@ TEST_F(Ve81Test, FailuresAndRetriesOfTheBandSteps)
         EXPECT_EQ(quintaratest::BandCommands(0).size(), c.accepted.size()) << "each command reaches the board once";
         EXPECT_EQ(Accepted_Band_Indexes(), c.accepted);
         if (c.endsAt != 69)
-            EXPECT_NE(Log_After(mark).find("m_processState = " + std::to_string(c.endsAt)), std::string::npos);
+            EXPECT_TRUE(Logged(mark, "m_processState = " + std::to_string(c.endsAt)));
         EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
     }
 
@@ -363,7 +374,7 @@ TEST_F(Ve81Test, FailuresAndRetriesOfTheBandSteps)
     ASSERT_TRUE(Ends(sender));
     Config2Board::Fail_Set(false);
     EXPECT_EQ(Join(sender.StateTrace_Get()), "12");
-    EXPECT_NE(Log_After(mark).find("m_processState = 12"), std::string::npos);
+    EXPECT_TRUE(Logged(mark, "m_processState = 12"));
 }
 
 TEST_F(Ve81Test, SilentBoardDuringTheHeadMovesEndsTheJob)
@@ -389,7 +400,7 @@ TEST_F(Ve81Test, SilentBoardDuringTheHeadMovesEndsTheJob)
         EXPECT_EQ(sender.StateTrace_Get().back(), 45);
         EXPECT_LE(CTiberonClock::Now_ms() - silentFrom, 20000);
     }
-    EXPECT_NE(Log_After(mark).find("board not answering"), std::string::npos);
+    EXPECT_TRUE(Logged(mark, "board not answering"));
     EXPECT_GE(proceduretest::Posted(EBrannochId::Print_Cancel), 1u);
     EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
     // A board that answers again for the stack's release.

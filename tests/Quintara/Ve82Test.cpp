@@ -30,6 +30,12 @@ using vejobtest::Move_Y;
 using vejobtest::OfType;
 using namespace vejoborigintest;
 
+// True once the log channel holds the text behind the mark (its files are read again until then).
+bool Logged(const std::string& mark, const std::string& text, const char* channel = "Error")
+{
+    return tarnoveltest::Eventually([&] { return Log_After(mark, channel).find(text) != std::string::npos; });
+}
+
 // Pieces of the trace. The tray axis is disabled (22 goes to 24).
 const std::string Prepare_From18 = "18,19,20,21,22,24,25,26,27,28";
 const std::string FirstBand = "29,30,31,32,33,34,35,36,37";
@@ -91,7 +97,8 @@ TEST_F(Ve82Test, NormalOrdersAndTheJobOriginSearch)
         std::string states;
         std::string messages;
         bool searched;
-        int yMoved_pulse;    // the background Y move to the print origin, 0: none (Positive: above 0)
+        int yMoved_pulse;    // the background Y move to the print origin, signed by its direction; 0: none
+        EDirectionGeneral yDir = EDirectionGeneral::Positive;  // the colour group's Y print direction
     };
     const std::string noSearch = "12,13,14,15,17," + Prepare_From18;
     const std::string search = "12,13,14,15,16,17," + Prepare_From18;
@@ -112,6 +119,9 @@ TEST_F(Ve82Test, NormalOrdersAndTheJobOriginSearch)
          "11,10", true, 0},
         {"origin 11 pulses away", EPrintType::Job_Scanning, true, 0, 0, 0.11f, {Band(0)}, search + "," + job1,
          "11,10", true, 11},
+        // The difference is turned round for a group that prints Y the other way.
+        {"group printing Y negative", EPrintType::Job_Scanning, true, 1, 0, 10.0f, {Band(0)}, noSearch + "," + job1,
+         "11,10", false, -1000, EDirectionGeneral::Negative},
         {"Y flags off", EPrintType::Job_Scanning, false, 1, 1001, 10.0f, {Band(0)}, noSearch + "," + job1, "11,10",
          false, 0},
         // A pattern: no search, no move, no first-record chain; the flag is still cleared.
@@ -123,7 +133,7 @@ TEST_F(Ve82Test, NormalOrdersAndTheJobOriginSearch)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        Job_Set(c.type, c.yOrigin_mm);
+        Job_Set(c.type, c.yOrigin_mm, c.yDir);
         YFlags_Set(c.yFlags, true);
         StartSignal_Wire(0, true);
         Axis_At(EEmuAxis::Y, c.yFrom);
@@ -146,8 +156,7 @@ TEST_F(Ve82Test, NormalOrdersAndTheJobOriginSearch)
         else
         {
             ASSERT_FALSE(y.empty());
-            EXPECT_EQ(y.front().Pulses, c.yMoved_pulse);
-            EXPECT_EQ(y.front().Direction, +1);
+            EXPECT_EQ(y.front().Pulses * y.front().Direction, c.yMoved_pulse);
         }
         EXPECT_EQ(pool.Free(), static_cast<int>(c.records.size()));
         std::vector<int> expected;
@@ -260,7 +269,7 @@ TEST_F(Ve82Test, AbortsAndStatesOutsideTheTable)
     const std::string mark = Log_Mark();
     ASSERT_TRUE(Job_Start(sender, pool, {Band(0)}));
     ASSERT_TRUE(Ends(sender));
-    EXPECT_NE(Log_After(mark).find("m_processState = 60"), std::string::npos);
+    EXPECT_TRUE(Logged(mark, "m_processState = 60"));
     EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
 }
 
@@ -308,7 +317,7 @@ TEST_F(Ve82Test, FailuresThatEndTheJob)
         ASSERT_TRUE(Ends(sender));
         Config2Board::Fail_Set(false);
         EXPECT_EQ(sender.StateTrace_Get().back(), c.endsAt);
-        EXPECT_NE(Log_After(mark).find("m_processState = " + std::to_string(c.endsAt)), std::string::npos);
+        EXPECT_TRUE(Logged(mark, "m_processState = " + std::to_string(c.endsAt)));
         EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
     }
 }
@@ -326,7 +335,9 @@ TEST_F(Ve82Test, RefusedFlagClearingIsTriedAgainUntilItGoesThrough)
     ASSERT_TRUE(Ends(sender));
     EXPECT_EQ(Join(Slice(sender.StateTrace_Get(), 15, 18)), "15,17,18");
     EXPECT_EQ(sender.StateTrace_Get().back(), 59);
-    EXPECT_EQ(Count_Of(Log_After(mark), ",Y_Find_JobOrigin_Complete,"), 2);
+    // One "failure" per refused write, then none.
+    EXPECT_TRUE(tarnoveltest::Eventually(
+        [&] { return Count_Of(Log_After(mark), ",Y_Find_JobOrigin_Complete,") == 2; }));
     EXPECT_EQ(Flag(), 0u);
 }
 
@@ -433,7 +444,7 @@ TEST_F(Ve82Test, SilentBoardDuringTheJobOriginSearchEndsTheJob)
         EXPECT_EQ(sender.StateTrace_Get().back(), 16);
         EXPECT_LE(CTiberonClock::Now_ms() - silentFrom, 20000);
     }
-    EXPECT_NE(Log_After(mark).find("board not answering"), std::string::npos);
+    EXPECT_TRUE(Logged(mark, "board not answering"));
     EXPECT_GE(proceduretest::Posted(EBrannochId::Print_Cancel), 1u);
     EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
     // A board that answers again for the stack's release.
