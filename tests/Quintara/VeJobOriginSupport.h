@@ -164,6 +164,17 @@ protected:
         draviktest::Report_Set(EEmuReportWord::MainBoardSensor, present ? 1u << Bit_StartSignal : 0u);
     }
 
+    // Job_Start on a pool that already holds a slot for each record (left from an earlier job, which
+    // the sender's start frees): the job's records take those slots, so how many the pool holds at the
+    // end does not depend on how soon the sender returns a record while the records are still pushed.
+    static bool Job_Start_Sized(ISendPrintCmd& sender, BandPool& pool, const std::vector<SRecordShape>& records)
+    {
+        for (size_t i = 0; i < records.size(); ++i)
+            if (!pool.Push(vejobtest::OfType(EBandInfoType::GotoOrigin_X)))
+                return false;
+        return Job_Start(sender, pool, records);
+    }
+
     // The sender's end within the bound; one that does not end is aborted and stopped and fails.
     static bool Ends(CSendPrintCmd_VeMachine& sender, uint32_t bound_ms = 600000)
     {
