@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "AutoReportValue_Help.h"
+#include "BoardWatch.h"
 #include "CCustomBoostLog.h"
 #include "CMoveByDir_Base.h"
 #include "CPrintParamGlobal.h"
@@ -139,10 +140,20 @@ CSendPrintCmd_Ve82::~CSendPrintCmd_Ve82()
 {
     // The thread calls through this object: it ends before any part of it is destroyed.
     StopAndWaitExit(CTiberonClock::Infinite);
-    // Not stopped: a Y move under way ends where it was sent.
+    // Awaited, not stopped: a Y move under way ends where it was sent. Only a board that has stopped
+    // answering, on which the procedure would wait for ever, gets it stopped (the board's move is not).
     if (m_moveByDir_Y != nullptr)
     {
-        m_moveByDir_Y->Wait_Exit(CTiberonClock::Infinite);
+        BoardWatch watch;
+        while (!m_moveByDir_Y->Wait_Exit(Move_Wait_ms))
+        {
+            if (watch.Answering())
+                continue;
+            KLOG_SCOPE();
+            KLOG(Error) << "board not answering: the background Y move is stopped";
+            m_moveByDir_Y->StopAndWaitExit(CTiberonClock::Infinite);
+            break;
+        }
         delete m_moveByDir_Y;
         m_moveByDir_Y = nullptr;
     }

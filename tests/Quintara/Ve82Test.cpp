@@ -420,6 +420,36 @@ TEST_F(Ve82Test, BandsAreAskedAgainUntilDoneAndUnexecutableRecordsEndTheJob)
     }
 }
 
+TEST_F(Ve82Test, SilentBoardDuringTheBackgroundYMoveEndsTheJobAndFreesTheSender)
+{
+    // The background move to the print origin is under way (Y slow) when the board falls silent: the
+    // wait at 35 gives up, and deleting the sender does not wait for ever on the move procedure.
+    StartSignal_Wire(0, true);
+    Axis_At(EEmuAxis::Y, 0);
+    Flag_Set(1);
+    Job_Set(EPrintType::Job_Scanning, 10.0f);
+    Y_MoveTime_Set(10000000u);
+    const std::string mark = Log_Mark();
+    BandPool pool;
+    {
+        CSendPrintCmd_Ve82 sender;
+        m_schedule.Install(sender, {{35, [&] {
+                                         SEmuPacketFault fault;
+                                         fault.Kind = EEmuPacketFaultKind::BoardSilent;
+                                         fault.FromMs = CTiberonClock::Now_ms();
+                                         Emu().Fault_Inject(fault);
+                                     }}});
+        ASSERT_TRUE(Job_Start(sender, pool, {Band(0)}));
+        ASSERT_TRUE(Ends(sender));
+        EXPECT_EQ(sender.StateTrace_Get().back(), 35);
+    }
+    EXPECT_TRUE(Logged(mark, "the background Y move is stopped"));
+    EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+    Y_MoveTime_Set(5);
+    // A board that answers again for the stack's release.
+    Channels_Restart(1);
+}
+
 TEST_F(Ve82Test, SilentBoardDuringTheJobOriginSearchEndsTheJob)
 {
     StartSignal_Wire(0, true);
