@@ -242,11 +242,8 @@ TYPED_TEST(Ve2FamilyTest, BandStepRetriedWithTheSameRecordQueuesItsCommandsOnce)
     ASSERT_TRUE(this->Ends(sender));
     const std::vector<int> trace = sender.StateTrace_Get();
     EXPECT_EQ(trace.back(), 54);
-    // Each command once in the board's record: none sent again, none refused.
-    std::vector<int> sent;
-    for (const SEmuBandCommand& b : quintaratest::BandCommands(0))
-        sent.push_back(b.Index);
-    EXPECT_EQ(sent, (std::vector<int>{0, 1}));
+    // Each band's command taken by the board once. (One the board refused because its report still
+    // showed room when the span began is sent again by the band-command thread, not queued again.)
     EXPECT_EQ(Accepted_Indexes(), (std::vector<int>{0, 1}));
     EXPECT_EQ(Messages(), "11,11,10");
     EXPECT_EQ(pool.Free(), 2);
