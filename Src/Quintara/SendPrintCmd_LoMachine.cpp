@@ -59,7 +59,7 @@ ELoStep SendPrintCmd_LoMachine::Step_Of(int state) const
 ELoStep SendPrintCmd_LoMachine::Next(int k) const
 {
     const int state = m_processState.load();
-    if (k < 0 || k >= 4 || state < 0 || static_cast<size_t>(state) >= m_rowByState.size() ||
+    if (k < 0 || k >= SLoStateRow::NextSlots || state < 0 || static_cast<size_t>(state) >= m_rowByState.size() ||
         !m_rowByState[static_cast<size_t>(state)])
         return ELoStep::None;
     return m_rowByState[static_cast<size_t>(state)]->next[static_cast<size_t>(k)];
@@ -155,12 +155,44 @@ void SendPrintCmd_LoMachine::Finally()
 
 bool SendPrintCmd_LoMachine::ChildProcedure_Start(CustomThreadBase* procedure, bool started)
 {
-    (void)procedure;
-    (void)started;
-    return false;
+    KLOG_SCOPE();
+    if (procedure == nullptr)
+    {
+        KLOG(Error) << "failure: no procedure";
+        return false;
+    }
+    if (m_childProcedure != nullptr && m_childProcedure != procedure)
+    {
+        // One procedure at a time: a second one would lose the first while it drives a motor.
+        KLOG(Error) << "failure: a step procedure still runs";
+        procedure->StopAndWaitExit(CTiberonClock::Infinite);
+        delete procedure;
+        return false;
+    }
+    if (!started)
+    {
+        procedure->StopAndWaitExit(CTiberonClock::Infinite);
+        delete procedure;
+        m_childProcedure = nullptr;
+        IsInAtomicOperation_Set(false);
+        return false;
+    }
+    m_childProcedure = procedure;
+    IsInAtomicOperation_Set(true);
+    return true;
 }
 
 bool SendPrintCmd_LoMachine::ChildProcedure_Ended()
 {
+    if (m_childProcedure == nullptr)
+    {
+        IsInAtomicOperation_Set(false);
+        return true;
+    }
+    if (!m_childProcedure->Wait_Exit(100))
+        return false;
+    delete m_childProcedure;
+    m_childProcedure = nullptr;
+    IsInAtomicOperation_Set(false);
     return true;
 }

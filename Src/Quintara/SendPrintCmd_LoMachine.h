@@ -49,8 +49,11 @@ public:
         ELoStep step = ELoStep::None;
         int state = 0;
         // Successor steps by slot; a row whose step waits lists only where it goes then. The slots'
-        // meaning is the step's (commented at each body and in the tables).
-        std::array<ELoStep, 4> next{ELoStep::None, ELoStep::None, ELoStep::None, ELoStep::None};
+        // meaning is the step's (commented at each body and in the tables). Six: the band dispatch
+        // has that many targets.
+        static constexpr int NextSlots = 6;
+        std::array<ELoStep, NextSlots> next{ELoStep::None, ELoStep::None, ELoStep::None,
+                                            ELoStep::None, ELoStep::None, ELoStep::None};
     };
 
     // Stops and joins the sender thread first; removes the bus callback; stops and deletes a writer
