@@ -48,6 +48,7 @@ bool CSerialize_AxisParam::Root_Write(pt::ptree& root) const
     root.add("AxisCommon_y.targetPosAfterPrint_mm", m_y.targetPosAfterPrint_mm);
     root.add("AxisCommon_y.originOffset_mm", m_y.originOffset_mm);
     root.add("AxisCommon_y.homing_enable", m_y.homing_enable);
+    root.add("AxisCommon_y.positioningMode", m_y.positioningMode);
     root.add("AxisCommon_x.positionAfterPrint.kind", static_cast<int32_t>(m_x.positionAfterPrint.positionAfterPrint));
     root.add("AxisCommon_x.positionAfterPrint.targetPos_mm", m_x.positionAfterPrint.targetPos_mm);
     root.add("AxisCommon_x.positionAfterPrint_Ve06.kind",
@@ -101,6 +102,7 @@ bool CSerialize_AxisParam::Root_Read(const pt::ptree& root)
     BoostXmlValue::Get_Optional(root, "AxisCommon_y.targetPosAfterPrint_mm", m_y.targetPosAfterPrint_mm);
     BoostXmlValue::Get_Optional(root, "AxisCommon_y.originOffset_mm", m_y.originOffset_mm);
     BoostXmlValue::Get_Optional(root, "AxisCommon_y.homing_enable", m_y.homing_enable);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_y.positioningMode", m_y.positioningMode);
     kind_Read("AxisCommon_x.positionAfterPrint.kind", m_x.positionAfterPrint.positionAfterPrint);
     BoostXmlValue::Get_Optional(root, "AxisCommon_x.positionAfterPrint.targetPos_mm", m_x.positionAfterPrint.targetPos_mm);
     kind_Read("AxisCommon_x.positionAfterPrint_Ve06.kind", m_x.positionAfterPrint_Ve06.positionAfterPrint);

@@ -39,6 +39,9 @@ struct SAxisCommon_Y
     float originOffset_mm = 0.0f;
     // Y is homed before a job (senders that home Y; the print queue also asks for it before it homes Y).
     bool homing_enable = false;
+    // 1: Y is driven to absolute target positions (a band's Y target move then re-homes Y first on the
+    // flatbed senders); any other value: relative moves.
+    int32_t positioningMode = 0;
     bool operator==(const SAxisCommon_Y&) const = default;
 };
 
