@@ -5,8 +5,18 @@
 
 #include "CCustomBoostLog.h"
 #include "CM_Helper.h"
+#include "CSerialize_DPOption.h"
+#include "CPrintParamGlobal.h"
+#include "CSerialize_CommonBasic.h"
 #include "CTiberonClock.h"
+#include "DCC_Helper.h"
+#include "DLM_Helper.h"
+#include "Fendrake.h"
+#include "GC_Helper.h"
+#include "PS_Helper.h"
 #include "SendPrintData_U.h"
+#include "Serialize_DeviceDrive.h"
+#include "Tessaline.h"
 
 SendPrintCmd_LoMachine::SendPrintCmd_LoMachine(std::span<const SLoStateRow> table, int noStepState,
                                                const SLoDifferences& diff)
@@ -114,43 +124,261 @@ bool SendPrintCmd_LoMachine::Step_Run(int state, bool& hasStep)
     return hasStep && (this->*fn)();
 }
 
-// ---- to be written: the life cycle and these steps ----
+// ---- life cycle ----
+
+bool SendPrintCmd_LoMachine::Prepare()
+{
+    KLOG_SCOPE();
+    if (!CustomThreadBase::Prepare())
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    StepInfo_Post(L"Prepare");
+    m_isHeightSensorStop.store(false);
+    m_unJetOutPrev.store(0);
+    m_unJetOutNext = 0;
+    m_jetOutExtra = 0;
+    m_lastStepY = 0;
+    m_xStartTarget = 0;
+    m_isRepeatPrintPause.store(false);
+    m_linkDownSince_ms = -1;
+    const bool atRight = DLM_Helper::IsMachOrigenAtRight();
+    if (m_diff.machine.originSideToXMoves)
+        m_isOriginAtRight = atRight;
+    else
+        m_isUvOriginAtRight = atRight;
+    if (!PS_Helper::Fallowmere_Status1_2_Status2(EFallowmere::Ready, EFallowmere::Printing))
+    {
+        KLOG(Error) << "failure: the printer is not ready";
+        return false;
+    }
+    m_statusChanged = true;
+    if (!Fendrake::CommonBasic().CommonData().IsDebugMode)
+        MicroSpit_Close();
+    PS_Helper::DisconnectFlag_Clear();
+    if (!DCC_Helper::Cmd_Print_Data_Clear())
+    {
+        KLOG(Error) << "failure: print data not cleared";
+        return false;
+    }
+    Writer_Release();
+    const SWhiteInk_loop& loop = GC_Helper::DeviceDrive().WhiteInk_loop();
+    if (loop.Enable)
+        DCC_Helper::DeviceWhiteInkloop(loop.Interval_s, loop.RunTime_s, false);
+    auto* writer = new SendPrintData_U();
+    if (!writer->Create(m_param.bandInfoQueue))
+    {
+        KLOG(Error) << "failure: band-data writer";
+        delete writer;
+        return false;
+    }
+    m_pSendPrintData = writer;
+    m_pBandInfoQueue = writer->GetProcessor_Output();
+    if (!writer->Start("SendPrintData_U"))
+    {
+        KLOG(Error) << "failure: band-data writer not started";
+        return false;
+    }
+    return State_Go(ELoStep::Initialize);
+}
+
+void SendPrintCmd_LoMachine::MicroSpit_Close()
+{
+    if (m_diff.machine.microSpitTextsPosted)
+        StepInfo_Post(L"Prepare to close MicroSpit ");
+    for (int attempt = 0; attempt < MicroSpit_Attempts; ++attempt)
+    {
+        if (!DLM_Helper::IsMicroSpitOpen())
+            return;
+        DLM_Helper::CloseMicroSpit();
+        if (WaitStop(MicroSpit_Interval_ms))
+            return;
+    }
+    if (DLM_Helper::IsMicroSpitOpen() && m_diff.machine.microSpitTextsPosted)
+        StepInfo_Post(L"Prepare to close MicroSpit failed!");
+}
+
+bool SendPrintCmd_LoMachine::Link_Idle(bool& idle)
+{
+    idle = false;
+    if (!DLM_Helper::GetUsbLinkStatus())
+    {
+        // An unplugged board must not hold the job for ever: the link gets the board's silence limit.
+        const int64_t now = CTiberonClock::Now_ms();
+        if (m_linkDownSince_ms < 0)
+            m_linkDownSince_ms = now;
+        if (now - m_linkDownSince_ms >= static_cast<int64_t>(BoardSilence_ms))
+        {
+            KLOG_SCOPE();
+            KLOG(Error) << "failure: USB link down";
+            CM_Helper::post_message(EBrannochId::Print_Cancel, nullptr, 0);
+            return false;
+        }
+        idle = true;
+        WaitStop(Idle_ms);
+        return true;
+    }
+    m_linkDownSince_ms = -1;
+    if (DLM_Helper::MachReadyStatus_get() == 0)
+    {
+        idle = true;
+        WaitStop(Idle_ms);
+    }
+    return true;
+}
+
+bool SendPrintCmd_LoMachine::OneLoop()
+{
+    bool idle = false;
+    bool ok = Link_Idle(idle);
+    if (ok && idle)
+        return true;
+    int state = m_processState.load();
+    bool hasStep = false;
+    if (ok)
+    {
+        const int before = state;
+        PreprocessState();
+        state = m_processState.load();
+        if (state != before)
+            m_trace.Enter(state);
+        ok = Step_Run(state, hasStep);
+    }
+    if (ok)
+        return true;
+    KLOG_SCOPE();
+    if (hasStep || !DLM_Helper::GetUsbLinkStatus())
+    {
+        if (!IsStop())
+            KLOG(Error) << "m_processState = " << state;
+    }
+    else
+    {
+        KLOG(Error) << "m_processState = " << state << "default:success = false";
+    }
+    Stop();
+    return false;
+}
+
+void SendPrintCmd_LoMachine::Writer_Release()
+{
+    if (m_pSendPrintData == nullptr)
+        return;
+    KLOG_SCOPE();
+    if (!m_pSendPrintData->StopAndWaitExit(CTiberonClock::Infinite) && m_diff.machine.finallyLogsFailures)
+        KLOG(Error) << "failure: band-data writer not stopped";
+    delete m_pSendPrintData;
+    m_pSendPrintData = nullptr;
+    m_pBandInfoQueue = nullptr;
+}
+
+void SendPrintCmd_LoMachine::Finally()
+{
+    KLOG_SCOPE();
+    StepInfo_PostRaw(L"");
+    // Only a status this job changed goes back: a Prepare that found the printer busy leaves it alone.
+    if (m_statusChanged && !PS_Helper::Fallowmere_PrintingAll_2_Ready() && m_diff.machine.finallyLogsFailures)
+        KLOG(Error) << "failure: status not back to Ready";
+    m_statusChanged = false;
+    // A record still in hand belongs to the writer's pool, which goes with the writer.
+    if (m_currentBandInfo != nullptr && m_pBandInfoQueue != nullptr)
+    {
+        if (m_pBandInfoQueue->empty_push(m_currentBandInfo, 0))
+            m_currentBandInfo = nullptr;
+    }
+    Writer_Release();
+    DCC_Helper::Cmd_Print_Data_Clear();
+    if (m_diff.machine.finallyWhiteInkStir)
+    {
+        const SWhiteInk_stir& stir = GC_Helper::DeviceDrive().WhiteInk_stir();
+        if (stir.Enable)
+            DCC_Helper::DeviceWhiteInkloop(stir.Interval_s, stir.RunTime_s, true);
+    }
+    else
+    {
+        const SWhiteInk_loop& loop = GC_Helper::DeviceDrive().WhiteInk_loop();
+        if (loop.Enable)
+            DCC_Helper::DeviceWhiteInkloop(loop.Interval_s, loop.RunTime_s, true);
+    }
+    CustomThreadBase::Finally();
+}
+
+// ---- job start and end of the machine ----
+
 bool SendPrintCmd_LoMachine::Initialize()
 {
     KLOG_SCOPE();
-    KLOG(Error) << "failure: not built yet";
-    return false;
+    Do_Initialize();
+    using M = SLoDiff_Machine::EMustSucceed;
+    if (m_diff.machine.suctionOutputInInitialize != M::NotDone)
+    {
+        const std::string& suction = GC_Helper::DeviceDrive().DD_CommonData().SuctionPort_OutputName;
+        if (!DCC_Helper::DriveOutput(std::vector<std::string>{suction}) &&
+            m_diff.machine.suctionOutputInInitialize == M::Must)
+        {
+            KLOG(Error) << "failure: suction-port output";
+            return false;
+        }
+    }
+    const int kind = DataProcedureKind();
+    if ((kind == 11 || kind == 13 || kind == 14) && m_diff.machine.fireOffsetsInInitialize != M::NotDone)
+    {
+        if (!DLM_Helper::DeviceFireOffset_Set() && m_diff.machine.fireOffsetsInInitialize == M::Must)
+        {
+            KLOG(Error) << "failure: fire offsets";
+            return false;
+        }
+    }
+    if (m_diff.machine.yHardwareControl && !DLM_Helper::MotoYHadrwareCtrl(false))
+    {
+        WaitStop(Idle_ms);
+        return true;
+    }
+    *m_pColorInfoString = Tessaline::PrintParam().ColorGroupInfo_Get().ColorInfo;
+    {
+        std::string text;
+        for (wchar_t c : *m_pColorInfoString)
+            text.push_back(c < 0x80 ? static_cast<char>(c) : '?');
+        KLOG(Info) << m_diff.machine.initializeLogLabel << text;
+    }
+    if (!State_Next(0))
+        return false;
+    StepInfo_Post(L"CPrint Job Start!");
+    return true;
+}
+
+int SendPrintCmd_LoMachine::DataProcedureKind()
+{
+    return GC_Helper::DPOption().Common().DataProcedureKind();
 }
 
 bool SendPrintCmd_LoMachine::Print_Job_Start()
 {
-    KLOG_SCOPE();
-    KLOG(Error) << "failure: not built yet";
-    return false;
+    return State_Next(0);
 }
 
 bool SendPrintCmd_LoMachine::Last_Procedure()
 {
     KLOG_SCOPE();
-    KLOG(Error) << "failure: not built yet";
-    return false;
+    if (m_diff.machine.yHardwareControl && !DLM_Helper::MotoYHadrwareCtrl(false))
+    {
+        WaitStop(Idle_ms);
+        return true;
+    }
+    if (!Do_Last_Procedure())
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    StepInfo_PostRaw(L" ");
+    Stop();
+    return true;
 }
 
-bool SendPrintCmd_LoMachine::Prepare()
+bool SendPrintCmd_LoMachine::UvRange_Clear()
 {
-    KLOG_SCOPE();
-    KLOG(Error) << "failure: not built yet";
-    return false;
-}
-
-bool SendPrintCmd_LoMachine::OneLoop()
-{
-    return false;
-}
-
-void SendPrintCmd_LoMachine::Finally()
-{
-    CustomThreadBase::Finally();
+    return DLM_Helper::UVEffectiveRange_Set(UvRange_None, UvRange_None, UvRange_None, UvRange_None);
 }
 
 bool SendPrintCmd_LoMachine::ChildProcedure_Start(CustomThreadBase* procedure, bool started)

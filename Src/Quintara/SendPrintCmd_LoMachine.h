@@ -104,6 +104,19 @@ protected:
     // Posts exactly this text (" " at the job end, "" in Finally).
     void StepInfo_PostRaw(const std::wstring& text);
 
+    // Micro-spit closing at the job's start: at most MicroSpit_Attempts closes MicroSpit_Interval_ms apart.
+    static constexpr int MicroSpit_Attempts = 20;
+    static constexpr uint32_t MicroSpit_Interval_ms = 50;
+    // The sleep of a loop while the link is down or the machine not ready.
+    static constexpr uint32_t Idle_ms = 10;
+    // The value of a UV range end that means "no range".
+    static constexpr unsigned UvRange_None = 0x7FFFFFFF;
+
+    // Clears the board's UV effective range (every end "no range").
+    bool UvRange_Clear();
+    // Word 8 of the data-processing options' common data (11, 13, 14: the first style's data forms).
+    static int DataProcedureKind();
+
     // ---- child (step) procedure in m_childProcedure, with the atomic-operation flag ----
     // Takes the procedure into the slot and sets the flag; a procedure that did not start is deleted,
     // the flag cleared and false returned.
@@ -226,6 +239,14 @@ protected:
     int32_t m_xStartTarget = 0;
 
 private:
+    // Up to 20 closes of an open micro spit (the texts as the class posts them).
+    void MicroSpit_Close();
+    // The link and machine-ready check at the top of a loop: idle true when the loop must only wait. A
+    // link down for BoardSilence_ms of clock time: "USB link down", bus message 18, false.
+    bool Link_Idle(bool& idle);
+    // Stops and deletes the band-data writer held, if any.
+    void Writer_Release();
+
     using StepFn = bool (SendPrintCmd_LoMachine::*)();
     static StepFn StepFn_Of(ELoStep step);
     // Runs the step of the current state; a state without a step logs "default:success = false".
@@ -238,4 +259,8 @@ private:
     std::vector<const SLoStateRow*> m_rowByState;
     std::array<int, static_cast<size_t>(ELoStep::Count)> m_stateByStep{};
     StateTrace m_trace;
+    // Clock time at which the link was first seen down in a row (-1: linked).
+    int64_t m_linkDownSince_ms = -1;
+    // Prepare changed the printer status to Printing, so Finally puts it back.
+    bool m_statusChanged = false;
 };
