@@ -59,7 +59,8 @@ struct SLoDiff_Machine
     bool debugSkipsCompleteWait = true;
     // RestoreParam_XXXX clears the UV range too (Lo1 only).
     bool restoreClearsUvRange = true;
-    // The job-end steps post the next step's text (Lo3 posts none after the print-complete wait).
+    // The band loop's end, RestoreParam_XXXX and the device-output step post the next step's text (Lo3:
+    // none of them).
     bool jobEndTexts = true;
     // The device-output step: UV off and range cleared first (Lo1); the pulse only when repeat printing
     // is off or a job has two copies or more (Lo1, Lo4); every output call retried until all succeed

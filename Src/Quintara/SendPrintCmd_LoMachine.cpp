@@ -85,8 +85,30 @@ bool SendPrintCmd_LoMachine::State_Go(ELoStep step)
         return false;
     }
     m_processState.store(state);
-    m_trace.Enter(state);
+    Trace_Sync();
     return true;
+}
+
+bool SendPrintCmd_LoMachine::State_Set(int state)
+{
+    if (state < 0 || static_cast<size_t>(state) >= m_rowByState.size() || !m_rowByState[static_cast<size_t>(state)])
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: no step at state " << state;
+        return false;
+    }
+    m_processState.store(state);
+    Trace_Sync();
+    return true;
+}
+
+void SendPrintCmd_LoMachine::Trace_Sync()
+{
+    const int state = m_processState.load();
+    if (state == m_tracedState)
+        return;
+    m_tracedState = state;
+    m_trace.Enter(state);
 }
 
 void SendPrintCmd_LoMachine::StepInfo_Post(const std::wstring& textAfterPrefix)
@@ -143,6 +165,7 @@ bool SendPrintCmd_LoMachine::Prepare()
     m_xStartTarget = 0;
     m_isRepeatPrintPause.store(false);
     m_linkDownSince_ms = -1;
+    m_linkLost = false;
     const bool atRight = DLM_Helper::IsMachOrigenAtRight();
     if (m_diff.machine.originSideToXMoves)
         m_isOriginAtRight = atRight;
@@ -199,28 +222,34 @@ void SendPrintCmd_LoMachine::MicroSpit_Close()
         StepInfo_Post(L"Prepare to close MicroSpit failed!");
 }
 
+bool SendPrintCmd_LoMachine::Link_Watch()
+{
+    if (DLM_Helper::GetUsbLinkStatus())
+    {
+        m_linkDownSince_ms = -1;
+        return !m_linkLost;
+    }
+    if (m_linkLost)
+        return false;
+    // An unplugged board must not hold the job for ever: the link gets the board's silence limit.
+    const int64_t now = CTiberonClock::Now_ms();
+    if (m_linkDownSince_ms < 0)
+        m_linkDownSince_ms = now;
+    if (now - m_linkDownSince_ms < static_cast<int64_t>(BoardSilence_ms))
+        return true;
+    KLOG_SCOPE();
+    KLOG(Error) << "failure: USB link down";
+    CM_Helper::post_message(EBrannochId::Print_Cancel, nullptr, 0);
+    m_linkLost = true;
+    return false;
+}
+
 bool SendPrintCmd_LoMachine::Link_Idle(bool& idle)
 {
     idle = false;
-    if (!DLM_Helper::GetUsbLinkStatus())
-    {
-        // An unplugged board must not hold the job for ever: the link gets the board's silence limit.
-        const int64_t now = CTiberonClock::Now_ms();
-        if (m_linkDownSince_ms < 0)
-            m_linkDownSince_ms = now;
-        if (now - m_linkDownSince_ms >= static_cast<int64_t>(BoardSilence_ms))
-        {
-            KLOG_SCOPE();
-            KLOG(Error) << "failure: USB link down";
-            CM_Helper::post_message(EBrannochId::Print_Cancel, nullptr, 0);
-            return false;
-        }
-        idle = true;
-        WaitStop(Idle_ms);
-        return true;
-    }
-    m_linkDownSince_ms = -1;
-    if (DLM_Helper::MachReadyStatus_get() == 0)
+    if (!Link_Watch())
+        return false;
+    if (!DLM_Helper::GetUsbLinkStatus() || DLM_Helper::MachReadyStatus_get() == 0)
     {
         idle = true;
         WaitStop(Idle_ms);
@@ -238,17 +267,15 @@ bool SendPrintCmd_LoMachine::OneLoop()
     bool hasStep = false;
     if (ok)
     {
-        const int before = state;
         PreprocessState();
+        Trace_Sync();
         state = m_processState.load();
-        if (state != before)
-            m_trace.Enter(state);
         ok = Step_Run(state, hasStep);
     }
     if (ok)
         return true;
     KLOG_SCOPE();
-    if (hasStep || !DLM_Helper::GetUsbLinkStatus())
+    if (hasStep || m_linkLost)
     {
         if (!IsStop())
             KLOG(Error) << "m_processState = " << state;

@@ -99,6 +99,8 @@ protected:
     bool State_Go(ELoStep step);
     // Moves to the running row's k-th successor.
     bool State_Next(int k = 0) { return State_Go(Next(k)); }
+    // Moves to a state by number (a saved state); a number outside the table: "failure", false.
+    bool State_Set(int state);
     // Assigns prefix + text to m_pStepInfo and posts it as the step text.
     void StepInfo_Post(const std::wstring& textAfterPrefix);
     // Posts exactly this text (" " at the job end, "" in Finally).
@@ -246,6 +248,18 @@ private:
     bool Link_Idle(bool& idle);
     // Stops and deletes the band-data writer held, if any.
     void Writer_Release();
+    // False once the link has been down BoardSilence_ms of clock time in a row (logged "USB link down"
+    // and bus message 18 once; m_linkLost set); true otherwise.
+    bool Link_Watch();
+    // Records the current state in the trace when it differs from the last one recorded (a state the
+    // bus callback set is recorded by the sender thread at its next loop).
+    void Trace_Sync();
+    // Moves to the running row's first successor and (text) posts that step's job-end text.
+    bool JobEnd_Next(bool text);
+    // Band_Check_Relative, BandCmd_IsMotorBusy_X, BandCmd_Move2StartPos_X_Start: where a pause is taken.
+    bool IsGateState(int state) const;
+    // "Print Abort Start" and the like, with the prefix where the class posts it.
+    void RequestText_Post(const std::wstring& text);
 
     using StepFn = bool (SendPrintCmd_LoMachine::*)();
     static StepFn StepFn_Of(ELoStep step);
@@ -263,4 +277,7 @@ private:
     int64_t m_linkDownSince_ms = -1;
     // Prepare changed the printer status to Printing, so Finally puts it back.
     bool m_statusChanged = false;
+    // The link stayed down past the silence limit: the job ends.
+    bool m_linkLost = false;
+    int m_tracedState = -1;
 };
