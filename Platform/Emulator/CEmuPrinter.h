@@ -290,8 +290,9 @@ struct SEmuInputStep
 };
 
 // ---- Flatbed machine on the USB face (EmuFlatbed.cpp; default register map, head board of fibre 0) ----------
-// When something happens: at a clock time (CTiberonClock::Now_ms), or when the X or Z count (the motion
-// model's, followed through a timed move as it runs) reaches a value from either side.
+// When something happens: from a clock time (CTiberonClock::Now_ms) on, or while the X or Z count (the
+// motion model's, followed through a timed move as it runs) is at least or at most a value. Conditions
+// are looked at on every wire access (and by the test face's getters), so a move is seen between polls.
 enum class EEmuWhen : uint8_t
 {
     ClockMs,
