@@ -39,6 +39,8 @@
 namespace lotest
 {
 using draviktest::Emu;
+using draviktest::Log_After;
+using draviktest::Log_Mark;
 using proceduretest::Posted;
 using proceduretest::Texts_Of;
 using quintaratest::BandPool;
@@ -202,6 +204,25 @@ inline SRecordShape OfType(EBandInfoType type)
     return shape;
 }
 
+// A Lo1 sender whose job start jumps to a chosen state (the number without a step ends the job there), so
+// a test of the machine runs no step of the job start.
+class Lo1Jump : public SendPrintCmd_Lo1
+{
+public:
+    explicit Lo1Jump(int target) : m_target(target) {}
+    ~Lo1Jump() override { StopAndWaitExit(CTiberonClock::Infinite); }
+
+protected:
+    bool Print_Job_Start() override
+    {
+        m_processState.store(m_target);
+        return true;
+    }
+
+private:
+    int m_target;
+};
+
 class LoTest : public umbrisktest::UmbriskUsbTest
 {
 protected:
@@ -257,16 +278,27 @@ protected:
     {
         ISendPrintCmd::SInParam param;
         param.frequencyDivision = 2;
-        param.bandInfoQueue = m_pool.Get();
+        param.bandInfoQueue = m_current->Get();
         if (!m_sender->I_Create(param))
             return false;
         for (const SRecordShape& r : records)
-            if (!m_pool.Push(r))
+            if (!m_current->Push(r))
                 return false;
         if (complete)
-            m_pool.Complete();
+            m_current->Complete();
         return true;
     }
+
+    // A new sender of the class (Lo1 unless given) and a new pool for the next job of a test that runs
+    // several; the sender before it is ended first.
+    void Job_Renew(std::unique_ptr<SendPrintCmd_Lo1> sender = std::make_unique<SendPrintCmd_Lo1>())
+    {
+        Sender_End();
+        m_pools.push_back(std::make_unique<BandPool>());
+        m_current = m_pools.back().get();
+        m_sender = std::move(sender);
+    }
+    BandPool& Pool() { return *m_current; }
 
     // The sender's end within the bound (clock time is 10x; the bound is real time); one that does
     // not end is stopped and fails the test.
@@ -319,6 +351,9 @@ protected:
     }
 
     BandPool m_pool;
+    // Pools of the later jobs of a test (Job_Renew); they outlive every sender.
+    std::vector<std::unique_ptr<BandPool>> m_pools;
+    BandPool* m_current = &m_pool;
     std::unique_ptr<SendPrintCmd_Lo1> m_sender;
     LoSchedule m_schedule;
     int m_threadsBefore = 0;
