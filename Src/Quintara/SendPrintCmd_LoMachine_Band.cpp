@@ -493,9 +493,13 @@ bool SendPrintCmd_LoMachine::BandCmd_Process_CarMove2Printing()
         end = g.xStart - overrun - m_xAccDis_pixel;
         direction = EDirectionGeneral::Negative;
         pulses = Pulses(pos - end, ratio);
-        // Ends at position 0 rather than below it.
+        // Ends at position 0 rather than below it; that is then where the pass ends, so that a carriage
+        // resting there is not taken for one that stopped short.
         if (std::llabs(pos - end) > pos)
+        {
             pulses = Pulses(pos, ratio);
+            end = 0;
+        }
     }
     profile.pulseCount = Abs32(pulses);
     UV_Rang_Set_Mode2(direction, g.first, g.second);

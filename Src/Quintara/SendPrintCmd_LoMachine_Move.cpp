@@ -47,6 +47,41 @@ bool HeightSensor_Triggered()
     const SAxisCommon_Z& z = GC_Helper::AxisParam().AxisCommon_z();
     return z.zEnable && z.dualTubeSensorMode != 0 && DCC_Helper::IsTheCheckHighSensorTriggerOn();
 }
+// A target move band is awaited on its own motor (in practice Y): measuring an X or Y2 target move
+// against Y would send it back to its move for ever.
+bool Motor_Busy(EMotorId motor)
+{
+    switch (motor)
+    {
+    case EMotorId::X:
+        return DLM_Helper::IsMotorBusy_X();
+    case EMotorId::Y2:
+        return DLM_Helper::IsMotorBusy_Y2();
+    default:
+        return DLM_Helper::IsMotorBusy_Y();
+    }
+}
+
+bool Motor_Position(EMotorId motor, int64_t& position)
+{
+    switch (motor)
+    {
+    case EMotorId::X:
+        position = AutoReportValue_Help::MotorPos_x(nullptr, nullptr, nullptr, nullptr);
+        return true;
+    case EMotorId::Y2:
+    {
+        int value = 0;
+        if (!DCC_Helper::MotorPos_Y2_Get(value))
+            return false;
+        position = value;
+        return true;
+    }
+    default:
+        position = AutoReportValue_Help::MotorPos_y();
+        return true;
+    }
+}
 } // namespace
 
 bool SendPrintCmd_LoMachine::BandCmd_Process_Move()
@@ -100,7 +135,9 @@ bool SendPrintCmd_LoMachine::BandCmd_Process_Move()
         return true;
     }
     PrepareParam_DpiAndWave();
-    if (target && diff.targetMoveWaitsForY)
+    // Only a move made is waited for: a skipped one would never reach its target, and its position check
+    // would send the band back here for ever.
+    if (make && target && diff.targetMoveWaitsForY)
     {
         StepInfo_Post(diff.moveWaitYText);
         return State_Next(0);
@@ -137,12 +174,13 @@ bool SendPrintCmd_LoMachine::BandCmd_Process_Move_WaitYStop()
         WaitStop(HeightSensorPoll_ms);
         return true;
     }
-    if (!DLM_Helper::IsMotorBusy_Y())
+    const BandInfo_Base& band = *m_currentBandInfo;
+    if (!Motor_Busy(band.motorId()))
     {
-        const BandInfo_Base& band = *m_currentBandInfo;
-        if (diff.waitYChecksPosition && band.axisPosition() == EAxisPosition::TargetPosition)
+        int64_t position = 0;
+        if (diff.waitYChecksPosition && band.axisPosition() == EAxisPosition::TargetPosition &&
+            Motor_Position(band.motorId(), position))
         {
-            const int64_t position = AutoReportValue_Help::MotorPos_y();
             if (std::llabs(int64_t(band.targetPosition()) - position) > TargetTolerance_pulse)
             {
                 // Made again from where Y stands.
