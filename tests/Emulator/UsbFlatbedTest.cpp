@@ -429,8 +429,8 @@ TEST_F(UsbFlatbedTest, LinkDownForASpanThenBack)
     std::atomic<int> backs{0};
     const int64_t from = CTiberonClock::Now_ms();
     Emu().Link_Down_Span(from, from + 2000, [&] {
-        ++backs;
         DLM_Helper::SetUsbLinkStatus(true);
+        ++backs;
     });
     unsigned char state = 0;
     EXPECT_FALSE(DLM_Helper::InPutIO_status_get(1, state));
