@@ -6,6 +6,7 @@
 #include "CSerialize_DPConfig.h"
 #include "CSerialize_AxisPrint.h"
 #include "CSerialize_PrinterProperty.h"
+#include "PS_Helper.h"
 
 namespace
 {
@@ -314,5 +315,44 @@ TEST_F(LoPassTest, APassThatStopsShortIsDrivenOnExceptInDebugMode)
         Sender_End();
         DebugMode_Set(false);
     }
+}
+} // namespace
+
+namespace
+{
+using namespace lobandtest;
+
+class LoUnplugTest : public LoPassTest
+{
+protected:
+    // Unplugs the board as the sender enters the step; the job ends within 12 s of clock time after,
+    // with the cancel message, the printer Ready and no thread left (TearDown).
+    void Unplug_At(ELoStep step, int occurrence)
+    {
+        int64_t unplugged = -1;
+        At({{step,
+             [&] {
+                 unplugged = CTiberonClock::Now_ms();
+                 draviktest::Emu().Device_Unplug_At(unplugged);
+             },
+             occurrence}});
+        ASSERT_TRUE(Job_Start({Band(0), Band(1, EScanDirection_X::Right2Left)}, false));
+        ASSERT_TRUE(Job_Ends());
+        ASSERT_GE(unplugged, 0);
+        EXPECT_LE(CTiberonClock::Now_ms() - unplugged, 12000);
+        EXPECT_NE(Messages().find("18"), std::string::npos) << Messages();
+        EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+        m_pool.Complete();
+    }
+};
+
+TEST_F(LoUnplugTest, UnpluggedInTheBandLoop)
+{
+    Unplug_At(ELoStep::WaitBandInfo, 2);
+}
+
+TEST_F(LoUnplugTest, UnpluggedDuringAPass)
+{
+    Unplug_At(ELoStep::BandCmd_Process_CheckPassDone, 1);
 }
 } // namespace
