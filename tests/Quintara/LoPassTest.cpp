@@ -322,6 +322,55 @@ namespace
 {
 using namespace lobandtest;
 
+TEST_F(LoPassTest, AMissingMotorRecordEndsTheJobAtTheStepThatReadsIt)
+{
+    // The first positioning and the pass take record 2, a later positioning record 3, the Y step
+    // record 9: the second band needs a positioning move (its start is 800 pixels behind the carriage).
+    const struct
+    {
+        EMotorParamType missing;
+        const char* step;
+        int32_t printed;
+    } cases[] = {
+        {EMotorParamType::X_PrintPass, "BandCmd_Move2StartPos_X_Start", 0},
+        {EMotorParamType::X_PrintReturn, "BandCmd_Move2StartPos_X_Start", 1},
+        {EMotorParamType::Y_Simulate, "BandCmd_Process_Step_Y_Move", 0},
+    };
+    const auto all = GC_Helper::MotorParam().MotorParam_list();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.missing));
+        auto records = all;
+        records.erase(c.missing);
+        ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_list_Set(records, false));
+        m_bands = new Lo1Bands(Acc_pixel);
+        m_sender.reset(m_bands);
+        const std::string mark = Log_Mark();
+        ASSERT_TRUE(Job_Start({Pass(L2R, 1000), Pass(L2R, 200)}));
+        ASSERT_TRUE(Job_Ends());
+        EXPECT_EQ(Steps().back(), c.step) << Join(Steps());
+        EXPECT_EQ(m_bands->BandsPrinted(), c.printed);
+        const std::string errors = Log_After(mark);
+        EXPECT_NE(errors.find("failure: motor parameters " + std::to_string(static_cast<int>(c.missing))),
+                  std::string::npos)
+            << errors;
+        Sender_End();
+    }
+    ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_list_Set(all, false));
+}
+
+TEST_F(LoPassTest, ARefusedFireStartIsTriedAgain)
+{
+    // The fire start's write of 0x410B is refused twice as the step begins.
+    At({{ELoStep::BandCmd_Process_FireStart,
+         [] { draviktest::Emu().RegisterFault_Inject({0x410B, true, 2}); }}});
+    ASSERT_TRUE(Job_Start({Pass(L2R, 1000)}));
+    ASSERT_TRUE(Job_Ends());
+    EXPECT_EQ(m_bands->BandsPrinted(), 1);
+    EXPECT_EQ(Count(Steps(), "BandCmd_Process_FireStart"), 1u) << Join(Steps());
+    EXPECT_EQ(draviktest::Emu().HeadPasses_Get().size(), 1u);
+}
+
 class LoUnplugTest : public LoPassTest
 {
 protected:
