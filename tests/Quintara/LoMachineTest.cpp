@@ -2,6 +2,7 @@
 // a step, Initialize and the last step.
 #include "LoFixture.h"
 
+#include "CPrintParamGlobal.h"
 #include "PS_Helper.h"
 #include "Serialize_DeviceDrive.h"
 
@@ -200,5 +201,68 @@ TEST_F(LoMachineTest, ARelinkOrAMachineNotReadyKeepsTheIdleAndTheRequest)
         EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
         Pool().Complete();
     }
+}
+} // namespace
+
+namespace
+{
+using namespace lotest;
+
+// The board unplugged in the band loop, in a pass, in the emergency back-off and in the cancel: the job
+// ends within 12 s of clock time of the unplug, status Ready, nothing left running (tear-down).
+TEST_F(LoMachineTest, AnUnpluggedBoardEndsTheJobWithinTwelveSeconds)
+{
+    ASSERT_TRUE(Tessaline::PrintParam().PrintType(EPrintType::Job_Scanning));
+    Emu().HeadJetOut_WordsPerFire_Set(2);
+    struct SCase
+    {
+        ELoStep at;
+        bool abort;     // an abort made first, so the cancel runs
+        bool hit;       // a hit warning raised first, so the emergency runs
+        bool complete;  // the stream is complete (else the band loop waits for more)
+    };
+    const SCase cases[] = {
+        {ELoStep::WaitBandInfo, false, false, false},
+        {ELoStep::BandCmd_Process_CarMove2Printing, false, false, true},
+        {ELoStep::Print_Emergency_After, false, true, true},
+        {ELoStep::CancelJob_Wait, true, false, true},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(LoStep_Name(c.at));
+        Job_Renew();
+        int64_t unplugAt = -1;
+        std::vector<SAt> actions;
+        if (c.abort)
+            actions.push_back({ELoStep::WaitBandInfo, [this] { EXPECT_TRUE(m_sender->I_Print_Abort()); }});
+        if (c.hit)
+        {
+            // Inside the band's firing span (X 1000-1016), so the pass stops and the back-off follows.
+            actions.push_back({ELoStep::BandCmd_Process_CarMove2Printing,
+                               [] { Emu().HitWarning_Arm({EEmuWhen::XAtLeast, 1004}); }});
+            actions.push_back({ELoStep::Print_Emergency_Wait,
+                               [] { CM_Helper::post_message(EBrannochId::Emergency_Continue, nullptr, 0); }});
+        }
+        actions.push_back({c.at, [&] {
+                               unplugAt = CTiberonClock::Now_ms();
+                               Emu().Device_Unplug_At(unplugAt);
+                           }});
+        At(std::move(actions));
+        ASSERT_TRUE(Job_Start({Band(0)}, c.complete));
+        ASSERT_TRUE(Job_Ends());
+        const int64_t endedAt = CTiberonClock::Now_ms();
+        ASSERT_GE(unplugAt, 0) << Join(Steps());
+        EXPECT_LT(endedAt - unplugAt, 12000) << Join(Steps());
+        EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+        Pool().Complete();
+        Sender_End();
+        // The board back for the next row.
+        Emu().Reset({EEmuController::Usb3, EEmuRegisterMap::Default});
+        Motion_Fast();
+        EXPECT_TRUE(DLM_Helper::OpenUsbDevice(0));
+        DLM_Helper::SetUsbLinkStatus(true);
+        DLM_Helper::MachReadyStatus_set(1);
+    }
+    Tessaline::PrintParam().PrintType(EPrintType::None);
 }
 } // namespace
