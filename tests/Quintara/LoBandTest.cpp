@@ -44,6 +44,22 @@ TEST_F(LoBandTest, TheCompleteFlagAloneDoesNotEndTheLoop)
                              "BandCmd_Process_CarMoveBack,BandCmd_Process_BandInfo_Complete,Input_Release,"
                              "WaitBandInfo,AllBandSendCompleted");
     EXPECT_EQ(Messages(), "11");
+    // The step texts of one band, from the wait to the end of the stream.
+    const std::vector<std::wstring> band = {
+        L"Lo1:Band Check Relative!", L"Lo1:Current Band Info Get!", L"Lo1:BandCmd Process!",
+        L"Lo1:Check Is MotorX Busy!", L"Lo1:BandCmd Move to StartPos X Start!",
+        L"Lo1:BandCmd Process Is MotorX Busy!", L"Lo1:BandCmd Process SetParam!",
+        L"Lo1:BandCmd Process SetUVParam!", L"Lo1:BandCmd Process Is MotorY Busy!",
+        L"Lo1:BandCmd Process Fire Start!", L"Lo1:BandCmd Process CarMove to Printing!",
+        L"Lo1:BandCmd Process Check PassDone!", L"Lo1:BandCmd Process Is Print OK!",
+        L"Lo1:BandCmd Process Step Y Move!", L"Lo1:Is Printing JetOut OK!",
+        L"Lo1:BandCmd Process Band Info Complete!", L"Lo1:Input Release!", L"Lo1:Wait Band Info!",
+        L"Lo1:All Band Send Completed!"};
+    const auto texts = StepTexts();
+    const auto from = std::find(texts.begin(), texts.end(), band.front());
+    ASSERT_NE(from, texts.end());
+    ASSERT_GE(static_cast<size_t>(texts.end() - from), band.size());
+    EXPECT_EQ(std::vector<std::wstring>(from, from + static_cast<std::ptrdiff_t>(band.size())), band);
 }
 
 TEST_F(LoBandTest, RecordsOfAnUnknownTypeOrOfTheKernelsOwnEndTheJob)
