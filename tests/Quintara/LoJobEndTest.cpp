@@ -260,3 +260,54 @@ TEST_F(LoJobEndTest, ACancelEndsWithThePrintingOutputOffOrFailsWhenItIsRefused)
     }
 }
 } // namespace
+
+namespace
+{
+using namespace lotest;
+
+// A step procedure that runs until it is stopped.
+class EndlessProcedure : public CustomThreadBase
+{
+public:
+    ~EndlessProcedure() override { StopAndWaitExit(CTiberonClock::Infinite); }
+    bool OneLoop() override
+    {
+        WaitStop(10);
+        return true;
+    }
+};
+
+// A Lo1 sender whose job start leaves a step procedure running without the atomic-operation flag and
+// goes straight to the cancel.
+class Lo1CancelWithProcedure : public SendPrintCmd_Lo1
+{
+public:
+    ~Lo1CancelWithProcedure() override { StopAndWaitExit(CTiberonClock::Infinite); }
+
+protected:
+    bool Print_Job_Start() override
+    {
+        auto* procedure = new EndlessProcedure();
+        procedure->Start("Endless");
+        m_childProcedure = procedure;
+        return State_Go(ELoStep::CancelJob_Start);
+    }
+};
+
+// The cancel gives a step procedure still held 5000 ms, then stops it; the slot is never overwritten.
+TEST_F(LoJobEndTest, TheCancelStopsAStepProcedureStillRunningAfterFiveSeconds)
+{
+    Job_Renew(std::make_unique<Lo1CancelWithProcedure>());
+    int64_t cancelAt = -1;
+    int64_t waitAt = -1;
+    At({{ELoStep::CancelJob_Start, [&] { cancelAt = CTiberonClock::Now_ms(); }},
+        {ELoStep::CancelJob_Wait, [&] { waitAt = CTiberonClock::Now_ms(); }}});
+    const std::string mark = Log_Mark();
+    ASSERT_TRUE(Job_Start({}));
+    ASSERT_TRUE(Job_Ends());
+    EXPECT_EQ(Join(Steps()), "Initialize,Print_Job_Start,CancelJob_Start,CancelJob_Wait,Last_Procedure");
+    EXPECT_GE(waitAt - cancelAt, 5000);
+    EXPECT_LT(waitAt - cancelAt, 7000);
+    EXPECT_NE(Log_After(mark).find("step procedure still running, stopped"), std::string::npos);
+}
+} // namespace
