@@ -388,6 +388,13 @@ void CEmuPrinter::Records_Clear()
     m_state->SinkZeroLength = 0;
 }
 
+void CEmuPrinter::WireRecords_Clear()
+{
+    std::lock_guard<std::mutex> lock(m_state->Mutex);
+    m_state->Wire.clear();
+    m_state->RegisterAccess.clear();
+}
+
 void CEmuPrinter::PrintRing_Banks_Set(uint32_t banks)
 {
     std::lock_guard<std::mutex> lock(m_state->Mutex);

@@ -514,6 +514,9 @@ public:
     std::vector<SEmuWireRecord> Wire_Get() const;
     std::vector<SEmuRegisterAccess> RegisterAccess_Get() const;
     void Records_Clear();
+    // Clears the wire and register-access records only (the data sink's counts go on), so a long run
+    // does not grow by them.
+    void WireRecords_Clear();
 
     // ---- faults ----
     void Fault_Inject(const SEmuFault& fault);
