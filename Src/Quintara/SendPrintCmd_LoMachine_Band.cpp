@@ -695,6 +695,16 @@ bool SendPrintCmd_LoMachine::BandCmd_Process_BandInfo_Complete()
         KLOG(Error) << "failure: no record in hand";
         return false;
     }
+    const SAxisCommon_Tray& tray = GC_Helper::AxisParam().AxisCommon_tray();
+    if (tray.motor_exist && tray.trayFault)
+    {
+        // X must not move while the tray is not at its origin: pause here; the step runs again after
+        // the resume. Checked first, so that the band is booked once (progress, bus message 11, the
+        // cleaning scheduler's pass count), after the resume.
+        PS_Helper::Fallowmere_Status1_2_Status2(PS_Helper::Fallowmere_Get(), EFallowmere::Printing_Pause);
+        ProcessState_Wait_Set(PauseRequest);
+        return true;
+    }
     const CBandData::SProperty_1& property = m_currentBandInfo->bandData_Property_1();
     if (!Tessaline::PrintParam().PrintPercent_Set(property.print_progress))
     {
@@ -708,15 +718,6 @@ bool SendPrintCmd_LoMachine::BandCmd_Process_BandInfo_Complete()
     }
     PWC_Helper::AutoClean_CompleteOnePass(property.ScanDir_X);
     PrepareParam_DpiAndWave();
-    const SAxisCommon_Tray& tray = GC_Helper::AxisParam().AxisCommon_tray();
-    if (tray.motor_exist && tray.trayFault)
-    {
-        // X must not move while the tray is not at its origin: pause here; the step runs again after
-        // the resume.
-        PS_Helper::Fallowmere_Status1_2_Status2(PS_Helper::Fallowmere_Get(), EFallowmere::Printing_Pause);
-        ProcessState_Wait_Set(PauseRequest);
-        return true;
-    }
     ++m_bandIndex;
     StepInfo_Post(L"Input Release!");
     return State_Next(0);

@@ -371,6 +371,30 @@ TEST_F(LoPassTest, ARefusedFireStartIsTriedAgain)
     EXPECT_EQ(draviktest::Emu().HeadPasses_Get().size(), 1u);
 }
 
+TEST_F(LoPassTest, ATrayFaultAtTheBandsEndPausesBeforeTheBandIsBooked)
+{
+    // The tray leaves its origin as the band ends: the pause is asked for before progress, bus message
+    // 11 and the band count, which the step does once the job goes on.
+    At({{ELoStep::BandCmd_Process_BandInfo_Complete,
+         [] {
+             SAxisCommon_Tray tray = GC_Helper::AxisParam().AxisCommon_tray();
+             tray.motor_exist = true;
+             tray.trayFault = true;
+             ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_tray_Set(tray, false));
+         }},
+        {ELoStep::Print_Pause_Start, [this] {
+             EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Printing_Pause);
+             EXPECT_EQ(Messages().find("11"), std::string::npos) << Messages();
+             EXPECT_EQ(m_bands->BandsPrinted(), 0);
+             m_sender->Stop();
+         }}});
+    ASSERT_TRUE(Job_Start({Pass(L2R, 1000)}));
+    ASSERT_TRUE(Job_Ends());
+    EXPECT_EQ(m_schedule.Left(), 0u) << Join(Steps());
+    EXPECT_TRUE(InOrder(Steps(), {"BandCmd_Process_BandInfo_Complete", "Print_Pause_Start"})) << Join(Steps());
+    PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready);
+}
+
 class LoUnplugTest : public LoPassTest
 {
 protected:
