@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "CPrintParamGlobal.h"
+#include "CSerialize_SensorConfig.h"
 #include "PS_Helper.h"
 
 namespace
@@ -111,6 +112,17 @@ TEST_F(LoRequestTest, PauseAndResumeRefuseWhatTheyCannotDo)
     EXPECT_FALSE(m_sender->I_Print_Resume());
     EXPECT_NE(Log_After(mark).find("the pause has not finished"), std::string::npos);
     EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Printing_Pause);
+
+    // A configured medium sensor that reports no medium (0x400E bit 5 clear).
+    SCertainSensorParam media;
+    media.TriggerType = ESensorTriggerType::High;
+    media.Key.bitNumber = 5;
+    ASSERT_TRUE(GC_Helper::SensorConfig().SensorParam_ExistMedia_Set(media, false));
+    Emu().Register_Set(0x400E, 0x00);
+    mark = Log_Mark();
+    EXPECT_FALSE(m_sender->I_Print_Resume());
+    EXPECT_NE(Log_After(mark).find("no medium"), std::string::npos);
+    ASSERT_TRUE(GC_Helper::SensorConfig().SensorParam_ExistMedia_Set(SCertainSensorParam{}, false));
     PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready);
 
     // While a step procedure runs (the Z move).
