@@ -82,6 +82,8 @@ public:
     bool Uv_Device_Set(bool on);
     bool UV_Rang_Set_Mode2(EDirectionGeneral direction, int first, int second);
     bool UV_Rang_Set(EDirectionGeneral direction, int first, int second);
+    // The waveform selection the job start writes: entry i is head i's waveform mode - 1, the rest 0.
+    static std::array<unsigned short, 128> WaveSelection_Get();
 
 protected:
     SendPrintCmd_LoMachine(std::span<const SLoStateRow> table, int noStepState, const SLoDifferences& diff);

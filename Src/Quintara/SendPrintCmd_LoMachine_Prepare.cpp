@@ -611,15 +611,22 @@ bool SendPrintCmd_LoMachine::PrepareParam_DpiAndWave()
     if (m_diff.prepare.toshibaSkipsWaveSelection &&
         static_cast<int>(GC_Helper::PrinterProperty().EHeadBoardType_Get()) == HeadBoard_ToshibaCE4)
         return true;
+    std::array<unsigned short, WaveHeads_Max> waves = WaveSelection_Get();
+    // Not judged: it is written again after every band.
+    DLM_Helper::PrintHead_SetWave(waves.data());
+    return true;
+}
+
+std::array<unsigned short, 128> SendPrintCmd_LoMachine::WaveSelection_Get()
+{
+    static_assert(WaveHeads_Max == 128);
     // Entry i: head i's waveform mode, counted from 0 by the board.
     std::array<unsigned short, WaveHeads_Max> waves{};
     const int headCount = std::clamp(GC_Helper::PrinterProperty().HeadNums_Get(), 0, WaveHeads_Max);
     const HeadSetting_Waveform& waveform = GC_Helper::HeadSetting().Waveform();
     for (int head = 0; head < headCount; ++head)
         waves[static_cast<size_t>(head)] = static_cast<unsigned short>(waveform.WaveformUsb_Get(head) - 1);
-    // Not judged: it is written again after every band.
-    DLM_Helper::PrintHead_SetWave(waves.data());
-    return true;
+    return waves;
 }
 
 bool SendPrintCmd_LoMachine::Check_startprint_io_status()

@@ -11,6 +11,7 @@
 
 #include "BandInfo_Base.h"
 #include "CRyxPtrQueueBuffer.h"
+#include "CSerialize_PWCAutoClean.h"
 #include "CSerialize_SensorConfig.h"
 #include "DravikFixture.h"
 #include "PS_Helper.h"
@@ -52,7 +53,19 @@ protected:
             return SendPrintCmd_Lo1::Print_Job_Start();
         return State_Go(m_startAt);
     }
+    bool AutoClean_BeforePrint_CloseSpit() override
+    {
+        return Stop_If(ELoStep::AutoClean_BeforePrint_CloseSpit) || SendPrintCmd_Lo1::AutoClean_BeforePrint_CloseSpit();
+    }
     bool PrepareParam() override { return Stop_If(ELoStep::PrepareParam) || SendPrintCmd_Lo1::PrepareParam(); }
+    bool PrepareParam_XXXX() override
+    {
+        return Stop_If(ELoStep::PrepareParam_XXXX) || SendPrintCmd_Lo1::PrepareParam_XXXX();
+    }
+    bool Before_PrintFirstBand() override
+    {
+        return Stop_If(ELoStep::Before_PrintFirstBand) || SendPrintCmd_Lo1::Before_PrintFirstBand();
+    }
     bool WaitBandInfo() override { return Stop_If(ELoStep::WaitBandInfo) || SendPrintCmd_Lo1::WaitBandInfo(); }
     bool Input_Release() override
     {
