@@ -55,6 +55,5 @@ struct SLoDiff_Prepare
     // colour group is varnish only. (The origin side both range computations read follows the machine
     // record's originSideToXMoves: the base's m_isOriginAtRight, else m_isUvOriginAtRight.)
     bool varnishRuleNeedsFlag = true;
-    // Register pages the head-board dump writes: 0x41 (Lo1, Lo2, Lo4), 0x41 and 0x42 (Lo3).
-    int32_t headBoardDumpPages = 1;
+    // (The pages of the head-board dump after a jet-out mismatch are the band record's.)
 };
