@@ -532,29 +532,34 @@ bool SendPrintCmd_LoMachine::BandCmd_Process_CheckPassDone()
         StepInfo_Post(L"Print Emergency Start!");
         return true;
     }
-    const auto repeat = [this](int32_t pos, int32_t realtime) {
-        StepInfo_Post(L"BandCmd_Process_CarMove2Printing Repeat!");
-        KLOG_SCOPE();
-        KLOG(Info) << "Error x_raster = " << pos << ", cur_raster_realtime = " << realtime;
-        return State_Next(1);
-    };
-    if (diff.passRepeat == SLoDiff_Band::EPassRepeat::WheneverIdle && !DebugMode() && !DLM_Helper::IsMotorBusy_X())
-        return repeat(Position_X(), Position_X_Realtime());
-    if (DLM_Helper::DeviceGetPassDone())
+    bool repeat = false;
+    if (diff.passRepeat == SLoDiff_Band::EPassRepeat::WheneverIdle)
+        repeat = !DebugMode() && !DLM_Helper::IsMotorBusy_X();
+    if (!repeat)
     {
-        StepInfo_Post(L"BandCmd Process Is Print OK!");
-        return State_Next(0);
+        if (DLM_Helper::DeviceGetPassDone())
+        {
+            StepInfo_Post(L"BandCmd Process Is Print OK!");
+            return State_Next(0);
+        }
+        WaitStop(PassDonePoll_ms);
+        if (diff.passRepeat != SLoDiff_Band::EPassRepeat::StoppedShort || DebugMode() || DLM_Helper::IsMotorBusy_X())
+            return true;
     }
-    WaitStop(PassDonePoll_ms);
-    if (diff.passRepeat != SLoDiff_Band::EPassRepeat::StoppedShort || DebugMode() || DLM_Helper::IsMotorBusy_X())
-        return true;
     const int32_t pos = Position_X();
     const int32_t realtime = Position_X_Realtime();
-    const bool positive = CMotorParamHelper::DirIsPositive(m_currentBandInfo->bandData_Property_1().ScanDir_X);
-    const bool stoppedShort = positive ? pos < m_xPassEndPos : pos > m_xPassEndPos;
-    if (pos == realtime && stoppedShort)
-        return repeat(pos, realtime);
-    return true;
+    if (!repeat)
+    {
+        // At rest short of the pass end without a done report: drive on to the same end from here.
+        const bool positive = CMotorParamHelper::DirIsPositive(m_currentBandInfo->bandData_Property_1().ScanDir_X);
+        const bool stoppedShort = positive ? pos < m_xPassEndPos : pos > m_xPassEndPos;
+        if (pos != realtime || !stoppedShort)
+            return true;
+    }
+    StepInfo_Post(L"BandCmd_Process_CarMove2Printing Repeat!");
+    KLOG_SCOPE();
+    KLOG(Info) << "Error x_raster = " << pos << ", cur_raster_realtime = " << realtime;
+    return State_Next(1);
 }
 
 bool SendPrintCmd_LoMachine::BandCmd_Process_IsPrintOK()
