@@ -138,7 +138,7 @@ TEST_F(UsbFlatbedTest, PassDoneComesDuringTheMove)
 {
     Begin();
     CTiberonClock::SpeedFactor_Set(10.0);
-    Emu().Motor_MoveTime_Set(EEmuMotor::X, 20000);
+    Emu().Motor_MoveTime_Set(EEmuMotor::X, 60000);
     CEmuMotion::Instance().Position_Set(EEmuAxis::X, 0);
     Arm(true, 1, 100, 100);
     ASSERT_TRUE(DLM_Helper::Cmd_Move_Start_X(1, 1000, 1000.0, 100.0));
@@ -280,7 +280,7 @@ TEST_F(UsbFlatbedTest, HitWarningAtATimeOrAnXCountUntilItsClear)
     ASSERT_TRUE(DLM_Helper::Triggered_Emergency_clear());
     EXPECT_FALSE(DLM_Helper::Triggered_Emergency_Get());
 
-    Emu().Motor_MoveTime_Set(EEmuMotor::X, 20000);
+    Emu().Motor_MoveTime_Set(EEmuMotor::X, 60000);
     CEmuMotion::Instance().Position_Set(EEmuAxis::X, 1000);
     Emu().HitWarning_Arm({EEmuWhen::XAtMost, 600});
     ASSERT_TRUE(DLM_Helper::Cmd_Move_Start_X(0, 1000, 1000.0, 100.0));
@@ -348,7 +348,7 @@ TEST_F(UsbFlatbedTest, InputsScriptOnClockTimeAndZCount)
 {
     Begin();
     CTiberonClock::SpeedFactor_Set(10.0);
-    Emu().Motor_MoveTime_Set(EEmuMotor::Z, 20000);
+    Emu().Motor_MoveTime_Set(EEmuMotor::Z, 60000);
     CEmuMotion::Instance().Position_Set(EEmuAxis::Z, 120);
     const int64_t now = CTiberonClock::Now_ms();
     Emu().UsbInputs_Script_Set({
