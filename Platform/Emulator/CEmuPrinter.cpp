@@ -142,6 +142,7 @@ CEmuPrinter::~CEmuPrinter() = default;
 void CEmuPrinter::Reset(const SEmuPersonality& personality)
 {
     KLOG_SCOPE();
+    m_state->LinkThread_Stop();
     std::unique_lock<std::mutex> lock(m_state->Mutex);
     SState& s = *m_state;
     s.Unplug_Locked();
@@ -151,6 +152,10 @@ void CEmuPrinter::Reset(const SEmuPersonality& personality)
     EmuMachine::Reset(s.Machine, personality.RegisterMap, s.Registers);
     EmuHeadBoard::Reset(s.HeadBoard);
     EmuPrintRing::Reset(s.PrintRing, personality.RegisterMap);
+    EmuFlatbed::Reset(s.Flatbed);
+    s.UnplugAtMs = -1;
+    s.LinkDownFromMs = s.LinkDownUntilMs = 0;
+    s.RegisterFaults.clear();
     s.ReadHooks.clear();
     s.WriteHooks.clear();
     s.StateBlock.fill(0);
@@ -210,6 +215,7 @@ void CEmuPrinter::Presence_Listen(PresenceListener listener)
 bool CEmuPrinter::Device_IsPresent() const
 {
     std::lock_guard<std::mutex> lock(m_state->Mutex);
+    m_state->Timeline_Locked();
     return m_state->Present;
 }
 
@@ -382,6 +388,13 @@ void CEmuPrinter::Records_Clear()
     m_state->SinkZeroLength = 0;
 }
 
+void CEmuPrinter::WireRecords_Clear()
+{
+    std::lock_guard<std::mutex> lock(m_state->Mutex);
+    m_state->Wire.clear();
+    m_state->RegisterAccess.clear();
+}
+
 void CEmuPrinter::PrintRing_Banks_Set(uint32_t banks)
 {
     std::lock_guard<std::mutex> lock(m_state->Mutex);
@@ -439,6 +452,7 @@ void CEmuPrinter::Fault_Inject(const SEmuFault& fault)
 uint8_t CEmuPrinter::Usb_DeviceCount() const
 {
     std::lock_guard<std::mutex> lock(m_state->Mutex);
+    m_state->Timeline_Locked();
     // Boards of the packet generation have no USB face.
     return m_state->Present && m_state->Personality.Controller != EEmuController::PacketLink ? 1 : 0;
 }
@@ -447,6 +461,7 @@ bool CEmuPrinter::Usb_Open(uint8_t index, SEmuUsbIdentity& identity, uint64_t& h
 {
     KLOG_SCOPE();
     std::lock_guard<std::mutex> lock(m_state->Mutex);
+    m_state->Timeline_Locked();
     const SState& s = *m_state;
     if (!s.Present || index != 0)
     {
@@ -497,9 +512,12 @@ EEmuUsbStatus CEmuPrinter::Usb_Control(uint64_t handle, const SEmuSetup& setup, 
     std::optional<SEmuFault> fault;
     {
         std::unique_lock<std::mutex> lock(s.Mutex);
+        s.Timeline_Locked();
         EEmuUsbStatus status = EEmuUsbStatus::Success;
         if (!s.Handle_IsValid(handle))
             status = EEmuUsbStatus::NoDevice;
+        else if (s.LinkDown_Locked())
+            status = EEmuUsbStatus::Timeout;
         else
         {
             fault = s.Fault_Take(true, 0, isReply);
@@ -535,9 +553,12 @@ EEmuUsbStatus CEmuPrinter::Usb_Bulk(uint64_t handle, uint8_t endpoint, uint8_t* 
     {
         std::unique_lock<std::mutex> lock(s.Mutex);
         countOnlyData = s.SinkCountOnly && IsDataOut(s.Personality, endpoint);
+        s.Timeline_Locked();
         EEmuUsbStatus status = EEmuUsbStatus::Success;
         if (!s.Handle_IsValid(handle))
             status = EEmuUsbStatus::NoDevice;
+        else if (s.LinkDown_Locked())
+            status = EEmuUsbStatus::Timeout;
         else
         {
             fault = s.Fault_Take(false, endpoint, isReply, length);
@@ -604,10 +625,16 @@ uint64_t CEmuPrinter::Usb_Submit(uint64_t handle, uint8_t endpoint, uint8_t* dat
     std::optional<SEmuFault> fault;
     {
         std::lock_guard<std::mutex> lock(s.Mutex);
+        s.Timeline_Locked();
         if (!s.Handle_IsValid(handle))
         {
             transfer.Done = true;
             transfer.Status = EEmuUsbStatus::NoDevice;
+        }
+        else if (s.LinkDown_Locked())
+        {
+            transfer.Done = true;
+            transfer.Status = EEmuUsbStatus::Timeout;
         }
         else
         {

@@ -292,6 +292,119 @@ struct SEmuInputStep
     bool Level = false;
 };
 
+// ---- Flatbed machine on the USB face (EmuFlatbed.cpp; default register map, head board of fibre 0) ----------
+// When something happens: from a clock time (CTiberonClock::Now_ms) on, or while the X or Z count (the
+// motion model's, followed through a timed move as it runs) is at least or at most a value. Conditions
+// are looked at on every wire access (and by the test face's getters), so a move is seen between polls.
+enum class EEmuWhen : uint8_t
+{
+    ClockMs,
+    XAtLeast,
+    XAtMost,
+    ZAtLeast,
+    ZAtMost,
+};
+
+struct SEmuTrigger
+{
+    EEmuWhen When = EEmuWhen::ClockMs;
+    int64_t At = 0;  // clock ms, or the X or Z count
+};
+
+// One pass the head board was armed for: the geometry DeviceSetPrintData left in 0x410B (bit 4
+// direction, bits 1-3 pixels per fire column - 1), 0x4130 (firing start) and 0x4134 (fire count) when a
+// rising fire start (0x410B bit 0) armed it, and how it ended.
+struct SEmuPassRecord
+{
+    int64_t ArmedMs = 0;
+    bool Positive = true;
+    uint32_t Step = 1;          // X pixels per fire column
+    uint32_t FireStart = 0;
+    uint32_t FireCount = 0;
+    int64_t FireEnd = 0;        // FireStart + FireCount x Step (positive), FireStart - FireCount x Step
+    int32_t ArmedX = 0;         // the X count at the arming
+    bool Done = false;          // the pass-done flag came
+    int64_t DoneMs = -1;
+    int32_t DoneX = 0;          // the X count when it came
+    uint32_t FiredColumns = 0;  // what 0x4138 shows from then on
+    uint32_t JetOutTotal = 0;   // what 0x4144 shows from then on
+};
+
+enum class EEmuPassFaultKind : uint8_t
+{
+    NeverDone,   // Count armed passes never report done, wherever the carriage goes
+    FiredShort,  // Count passes show Amount fewer fired columns (0x4138) than fire count - 1
+    JetOutOff,   // Count passes grow the jet-out total by Amount words more (negative: fewer) than they fired
+    MoveShort,   // the first X move after each of Count armings ends Amount pulses short (a normal end)
+};
+
+struct SEmuPassFault
+{
+    EEmuPassFaultKind Kind = EEmuPassFaultKind::NeverDone;
+    uint32_t Count = 1;
+    int32_t Amount = 1;
+};
+
+// The UV outputs of the main board as the wire wrote them, with the clock time and the X count then.
+enum class EEmuUvKind : uint8_t
+{
+    Breakers,  // a write of 0x40E0: bit 4 left lamp breaker, bit 5 right lamp breaker
+    UvIo,      // a write of 0x400A: bit 5 UV IO status
+    Range,     // the effective range 0x4060-0x406F, recorded when its last byte (0x406F) is written
+};
+
+struct SEmuUvRecord
+{
+    EEmuUvKind Kind = EEmuUvKind::Range;
+    int64_t ClockMs = 0;
+    int32_t X = 0;
+    bool Left = false;   // Breakers: bit 4; UvIo: the bit
+    bool Right = false;  // Breakers: bit 5
+    std::array<uint32_t, 4> Range{};  // left min, left max, right min, right max
+};
+
+// Inputs a script drives: an input line (0-12, as Input_Set; the one-key-print button is one), or the
+// media-height check sensor (0x40B3 bit 4).
+enum class EEmuUsbInput : uint8_t
+{
+    Line,
+    HeightSensor,
+};
+
+// Steps apply in order, each once: a step waits until the steps before it have applied and its
+// trigger holds.
+struct SEmuUsbInputStep
+{
+    SEmuTrigger When;
+    EEmuUsbInput Input = EEmuUsbInput::Line;
+    int Line = 0;
+    bool Level = false;
+};
+
+// One timed move of a main-board motor (whatever the motion model does), in start order.
+struct SEmuMotorMove
+{
+    EEmuMotor Motor = EEmuMotor::X;
+    int64_t StartMs = 0;
+    int Direction = 0;     // +1: direction bit set (Positive), -1 otherwise
+    uint32_t Length = 0;   // pulses asked for
+    uint32_t Run = 0;      // pulses run (at the end)
+    bool Ended = false;
+    bool Stopped = false;  // ended by a stop signal or a carriage hit
+};
+
+// A register the board refuses on the wire: the next Count reads (or writes) of the address fail
+// (USB2: the request stalls; USB3: the record transfer carrying it stalls, the records before it in that
+// transfer applied). The USB3 device layer tries one read up to 12 times before it gives up and takes
+// its link flag down.
+struct SEmuRegisterFault
+{
+    uint16_t Address = 0;
+    bool Write = false;
+    uint32_t Count = 1;
+    static constexpr uint32_t Forever = 0xFFFFFFFF;
+};
+
 class CEmuPrinter
 {
 public:
@@ -404,6 +517,9 @@ public:
     std::vector<SEmuWireRecord> Wire_Get() const;
     std::vector<SEmuRegisterAccess> RegisterAccess_Get() const;
     void Records_Clear();
+    // Clears the wire and register-access records only (the data sink's counts go on), so a long run
+    // does not grow by them.
+    void WireRecords_Clear();
 
     // ---- faults ----
     void Fault_Inject(const SEmuFault& fault);
@@ -469,6 +585,51 @@ public:
     void Fault_Inject(const SEmuPacketFault& fault);
     // Y count of the Y-origin sensor that command 7's run can pass (register 74); none after a reset.
     void YOriginSensor_Set(std::optional<int32_t> count);
+
+    // ---- flatbed machine on the USB face (EmuFlatbed.cpp) ----
+    // Head board (fibre 0). A rising fire start arms the pass; once its acknowledgement (above) has
+    // cleared 0x410E bit 0, the flag is set again when the X count has crossed the pass's firing end in
+    // its direction after being short of it; then 0x4138 reads fire count - 1 and the jet-out total
+    // 0x4144 grows by fire count x words per fire (mod 2^32). Pass done as DeviceGetPassDone reads it also
+    // needs 0x410F bit 0, which reads 1 while the micro spit is closed. X is the motion model's count
+    // (with the model off: the live counter 0x413C as tests set it).
+    void HeadJetOut_WordsPerFire_Set(uint32_t words);  // default 0
+    // Presets the jet-out total; a data clear (rising 0x4108 bit 7) sets it to 0.
+    void HeadJetOut_Preset(uint32_t total);
+    uint32_t HeadJetOut_Get() const;
+    void HeadPass_Fault_Inject(const SEmuPassFault& fault);
+    std::vector<SEmuPassRecord> HeadPasses_Get() const;
+    // The micro spit: a spit start (rising 0x410B bit 7) opens it (0x410F bit 0 clear), a close pulse
+    // (rising 0x4108 bit 2) closes it (bit 0 set). OpenFor opens it now and lets it stay open through
+    // the next n close pulses.
+    void HeadMicroSpit_OpenFor(uint32_t closes);
+    uint32_t HeadMicroSpit_CloseCount() const;
+    // Toshiba CE4 print-head information: present reads 0x411A-0x411B as 0xFFFF and 0x4174 bits 1-2 set;
+    // absent reads both as 0. Until set, the registers read as stored.
+    void HeadToshiba_PrintHeadInfo_Set(bool present);
+
+    // Main board. The carriage hit warning (0x400F bit 5) is raised when the trigger holds (triggers
+    // queue, one raise each); a raise stops an X move that is running, as a hit does. A rising 0x40C0
+    // bit 0 (Triggered_Emergency_clear) clears it.
+    void HitWarning_Arm(const SEmuTrigger& when);
+    uint32_t HitWarning_RaiseCount() const;
+    uint32_t HitWarning_ClearCount() const;
+    // The origin side the board reports (0x4009 bit 7 on reads): true, the X origin is on the right.
+    void MachineOrigin_AtRight_Set(bool atRight);
+    std::vector<SEmuUvRecord> UvRecords_Get() const;
+    // Replaces the inputs script; steps already due apply at the next access.
+    void UsbInputs_Script_Set(std::vector<SEmuUsbInputStep> steps);
+    std::vector<SEmuMotorMove> MotorMoves_Get() const;
+    // Clears the pass, UV and motor-move records and the counts above (not the faults or the script).
+    void Flatbed_Records_Clear();
+
+    // Faults of the link. The board is unplugged at that clock time (as Device_Unplug).
+    void Device_Unplug_At(int64_t clockMs);
+    // From fromMs until untilMs of clock time every transfer fails at once (Timeout), the handle staying
+    // valid; at untilMs `back` runs once on a thread of the emulator (a fixture raises the device layer's
+    // link flag there, as a relink does). A reset drops a span not yet ended without running `back`.
+    void Link_Down_Span(int64_t fromMs, int64_t untilMs, std::function<void()> back = {});
+    void RegisterFault_Inject(const SEmuRegisterFault& fault);
 
     // ---- the USB face, called by the driver kit's emulated backend ----
     uint8_t Usb_DeviceCount() const;

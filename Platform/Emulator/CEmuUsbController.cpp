@@ -24,11 +24,13 @@ uint8_t Register_WireRead(SState& s, uint16_t address)
     {
         std::lock_guard<std::mutex> lock(s.Mutex);
         EmuMachine::Update(s.Machine, s.Registers);
+        EmuFlatbed::Update(s.Flatbed, s.Machine, s.HeadBoard, s.Registers);
         if (Register_InRange(address))
         {
             EmuPrintRing::Read(s.PrintRing, s.Registers, address);
             value = EmuMachine::Read(s.Machine, s.Registers, address, s.Registers[address - EmuWire::Register_First]);
             value = EmuHeadBoard::Read(s.HeadBoard, s.Registers, address, value);
+            value = EmuFlatbed::Read(s.Flatbed, s.Personality.RegisterMap, address, value);
         }
         auto it = s.ReadHooks.find(address);
         if (it != s.ReadHooks.end())
@@ -50,11 +52,13 @@ void Register_WireWrite(SState& s, uint16_t address, uint8_t value)
         if (Register_InRange(address))
         {
             EmuMachine::Update(s.Machine, s.Registers);
+            EmuFlatbed::Update(s.Flatbed, s.Machine, s.HeadBoard, s.Registers);
             uint8_t& stored = s.Registers[address - EmuWire::Register_First];
             const uint8_t old = stored;
             stored = value;
             EmuMachine::Written(s.Machine, s.Registers, address, old, value);
             EmuHeadBoard::Written(s.HeadBoard, s.Registers, address, old, value);
+            EmuFlatbed::Written(s.Flatbed, s.Machine, s.Registers, address, old, value);
             EmuPrintRing::Written(s.PrintRing, s.Registers, address, old, value);
         }
         s.RegisterAccess.push_back({true, address, value});
@@ -190,13 +194,14 @@ bool Usb2_Process(SState& s, const SEmuSetup& setup, uint8_t* data, uint32_t& mo
     switch (setup.Request)
     {
     case EmuWire::Usb2_RegWrite:
-        if (in || !Register_InRange(address))
+        if (in || !Register_InRange(address) || s.RegisterFault_Take(static_cast<uint16_t>(address), true))
             return false;
         Register_WireWrite(s, static_cast<uint16_t>(address), static_cast<uint8_t>(setup.Value));
         moved = setup.Length;
         return true;
     case EmuWire::Usb2_RegRead:
-        if (!in || !Register_InRange(address) || setup.Length < 1)
+        if (!in || !Register_InRange(address) || setup.Length < 1 ||
+            s.RegisterFault_Take(static_cast<uint16_t>(address), false))
             return false;
         std::memset(data, 0, setup.Length);
         data[0] = Register_WireRead(s, static_cast<uint16_t>(address));
@@ -313,10 +318,17 @@ bool Usb3_RecordsProcess(SState& s, const uint8_t* data, uint32_t length)
         const uint8_t* record = data + offset;
         const uint16_t address = static_cast<uint16_t>(record[1] | (record[2] << 8));
         if (record[3] == EmuWire::Record_Write)
+        {
+            if (s.RegisterFault_Take(address, true))
+                return false;
             Register_WireWrite(s, address, record[0]);
+        }
         else if (record[3] == EmuWire::Record_Read)
         {
             const uint32_t count = record[0] + 1u;
+            for (uint32_t i = 0; i < count; ++i)
+                if (s.RegisterFault_Take(static_cast<uint16_t>(address + i), false))
+                    return false;
             std::vector<uint8_t> reply;
             reply.reserve(count * EmuWire::RecordSize);
             for (uint32_t i = 0; i < count; ++i)

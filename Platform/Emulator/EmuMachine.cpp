@@ -194,7 +194,7 @@ void Move_End(SEmuMachine& m, EmuRegisterFile& regs, int index, bool stopped)
 {
     const SChannel& channel = Facts(m.Map).Channels[index];
     SEmuChannelRun& run = m.Channels[index];
-    const uint32_t length = Dword_Get(regs, channel.Length);
+    const uint32_t length = run.Length - std::min(run.ShortBy, run.Length);
     uint32_t pulses = length;
     if (stopped && run.End_ms != Never && run.End_ms > run.Start_ms)
     {
@@ -202,6 +202,13 @@ void Move_End(SEmuMachine& m, EmuRegisterFile& regs, int index, bool stopped)
         pulses = static_cast<uint32_t>(length * std::clamp(done, 0.0, 1.0));
     }
     Dword_Set(regs, channel.Count, pulses);
+    if (run.Record < m.MoveRecords.size())
+    {
+        SEmuMotorMove& record = m.MoveRecords[run.Record];
+        record.Run = pulses;
+        record.Ended = true;
+        record.Stopped = stopped;
+    }
     if (run.Motor == EEmuMotor::Y0)
     {
         const uint16_t total = Facts(m.Map).PulseCount;
@@ -238,8 +245,15 @@ void Move_Start(SEmuMachine& m, EmuRegisterFile& regs, int index)
     run.Seen = false;
     run.Motor = motor;
     run.Start_ms = CTiberonClock::Now_ms();
-    CEmuMotion::Instance().Usb_Started(Motor_Axis(motor), Motor_Direction(m.Map, regs, motor),
-                                       Dword_Get(regs, channel.Length));
+    run.Length = Dword_Get(regs, channel.Length);
+    run.ShortBy = 0;
+    if (motor == EEmuMotor::X)
+        std::swap(run.ShortBy, m.XShortNext);
+    const int direction = Motor_Direction(m.Map, regs, motor);
+    run.Record = m.MoveRecords.size();
+    m.MoveRecords.push_back({motor, run.Start_ms, direction, run.Length, 0, false, false});
+    // The motion model runs the pulses the board will run.
+    CEmuMotion::Instance().Usb_Started(Motor_Axis(motor), direction, run.Length - std::min(run.ShortBy, run.Length));
     switch (motorRun.Fault)
     {
     case EEmuMotorFault::NeverRests:
@@ -418,6 +432,7 @@ void MotorFault_Apply(SEmuMachine& m, EmuRegisterFile& regs, EEmuMotor motor)
         if (m.Motors[size_t(motor)].Fault == EEmuMotorFault::NeverRests)
         {
             run = SEmuChannelRun{true, motor, CTiberonClock::Now_ms(), Never};
+            run.Record = std::numeric_limits<size_t>::max();  // no move was started
             Status_Show(regs, channel, false);
         }
         else if (run.Moving && run.Motor == motor && run.End_ms == Never)
@@ -426,6 +441,45 @@ void MotorFault_Apply(SEmuMachine& m, EmuRegisterFile& regs, EEmuMotor motor)
             Status_Show(regs, channel, true);
         }
     }
+}
+
+int32_t Count_Now(const SEmuMachine& m, const EmuRegisterFile& regs, EEmuMotor motor)
+{
+    CEmuMotion& motion = CEmuMotion::Instance();
+    const EEmuAxis axis = Motor_Axis(motor);
+    if (!motion.IsEnabled())
+    {
+        if (motor == EEmuMotor::X)
+            return static_cast<int32_t>(Dword_Get(regs, 0x413C));
+        if (motor == EEmuMotor::Z)
+            return static_cast<int32_t>(Dword_Get(regs, 0x40E8));
+        return motion.Position_Get(axis);
+    }
+    for (const SEmuChannelRun& run : m.Channels)
+    {
+        if (!run.Moving || run.Motor != motor)
+            continue;
+        const uint32_t length = run.Length - std::min(run.ShortBy, run.Length);
+        double share = 1.0;
+        if (run.End_ms == Never)
+            share = 0.0;
+        else if (run.End_ms > run.Start_ms)
+            share = std::clamp(double(CTiberonClock::Now_ms() - run.Start_ms) / double(run.End_ms - run.Start_ms),
+                               0.0, 1.0);
+        return motion.Usb_PositionAt(axis, static_cast<int64_t>(length * share));
+    }
+    return motion.Position_Get(axis);
+}
+
+bool Motor_Stop(SEmuMachine& m, EmuRegisterFile& regs, EEmuMotor motor)
+{
+    for (int i = 0; i < 4; ++i)
+        if (m.Channels[i].Moving && m.Channels[i].Motor == motor && m.Channels[i].End_ms != Never)
+        {
+            Move_End(m, regs, i, true);
+            return true;
+        }
+    return false;
 }
 
 void Inputs_Apply(SEmuMachine& m, EmuRegisterFile& regs)

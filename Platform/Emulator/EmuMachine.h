@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "CEmuPrinter.h"
 #include "EmuRegisterMap.h"
@@ -25,6 +26,9 @@ struct SEmuChannelRun
     int64_t Start_ms = 0;
     int64_t End_ms = 0;
     bool Seen = false;  // the status was read while moving: a move is always visible to one poll
+    uint32_t Length = 0;   // pulses asked for
+    uint32_t ShortBy = 0;  // pulses the move falls short of its length (a fault)
+    size_t Record = 0;     // its entry in SEmuMachine::MoveRecords
 };
 
 struct SEmuMachine
@@ -46,6 +50,9 @@ struct SEmuMachine
     uint32_t InkBagAlarmClears = 0;
     // Registers that read as something other than what was written (default map).
     std::unordered_map<uint16_t, uint8_t> ReadSide;
+    // Every timed move, in start order; the next X move falls that many pulses short (a fault).
+    std::vector<SEmuMotorMove> MoveRecords;
+    uint32_t XShortNext = 0;
 };
 
 namespace EmuMachine
@@ -61,5 +68,10 @@ void Written(SEmuMachine& m, EmuRegisterFile& regs, uint16_t address, uint8_t ol
 void MotorFault_Apply(SEmuMachine& m, EmuRegisterFile& regs, EEmuMotor motor);
 void Inputs_Apply(SEmuMachine& m, EmuRegisterFile& regs);
 uint8_t Flash_Byte(const SEmuMachine& m, uint32_t address);
+// The count of the motor's axis now: during a timed move, where the move has brought it by the share
+// of its time gone; else the motion model's count (with the model off, X from 0x413C and Z from 0x40E8).
+int32_t Count_Now(const SEmuMachine& m, const EmuRegisterFile& regs, EEmuMotor motor);
+// Ends a running move of the motor as stopped (a carriage hit); false when it does not run.
+bool Motor_Stop(SEmuMachine& m, EmuRegisterFile& regs, EEmuMotor motor);
 void Flash_ByteSet(SEmuMachine& m, uint32_t address, uint8_t value);
 } // namespace EmuMachine

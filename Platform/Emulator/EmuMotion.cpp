@@ -550,3 +550,14 @@ void CEmuMotion::Usb_Ended(EEmuAxis axis, int64_t pulsesDone, bool stopped)
     a.Pos = next;
     s.End(axis, stopped);
 }
+
+int32_t CEmuMotion::Usb_PositionAt(EEmuAxis axis, int64_t pulsesDone) const
+{
+    std::lock_guard<std::mutex> lock(m_state->Mutex);
+    const SState& s = *m_state;
+    const SAxis& a = s.A(axis);
+    if (!s.Enabled || !a.Moving || !a.Usb)
+        return SState::Count(a.Pos);
+    const int direction = a.Target >= a.StartPos ? 1 : -1;
+    return SState::Count(s.Travel_Clamp(axis, a.StartPos + direction * s.Counts_Of(axis, pulsesDone)));
+}

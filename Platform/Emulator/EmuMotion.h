@@ -159,6 +159,9 @@ public:
     bool Usb_Refuses(EEmuAxis axis) const;
     void Usb_Started(EEmuAxis axis, int direction, int64_t pulses);
     void Usb_Ended(EEmuAxis axis, int64_t pulsesDone, bool stopped);
+    // Where a running USB move has brought the axis after pulsesDone of its pulses (within its travel);
+    // the count itself when no USB move runs.
+    int32_t Usb_PositionAt(EEmuAxis axis, int64_t pulsesDone) const;
 
     struct SState;
 

@@ -5,9 +5,11 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <unordered_map>
 
 #include "CEmuPrinter.h"
+#include "EmuFlatbed.h"
 #include "EmuHeadBoard.h"
 #include "EmuMachine.h"
 #include "EmuPrintRing.h"
@@ -47,6 +49,7 @@ struct CEmuPrinter::SState
     SEmuMachine Machine;  // motors, flash, latches behind the registers (EmuMachine.cpp)
     SEmuHeadBoard HeadBoard;  // the head boards' blocks 0x4100-0x44FF (EmuHeadBoard.cpp)
     SEmuPrintRing PrintRing;  // the print-data memory's addresses (EmuPrintRing.cpp)
+    SEmuFlatbed Flatbed;      // the flatbed machine's pass, warnings, UV and inputs (EmuFlatbed.cpp)
     std::unordered_map<uint16_t, ReadHook> ReadHooks;
     std::unordered_map<uint16_t, WriteHook> WriteHooks;
 
@@ -81,6 +84,25 @@ struct CEmuPrinter::SState
 
     std::map<uint64_t, SEmuTransfer> Transfers;
     uint64_t NextTransfer = 1;
+
+    // Faults of the link (EmuFlatbed.cpp): an unplug due at a clock time (-1: none), a span of clock time
+    // in which every transfer fails, the thread that tells the span's end, refused register accesses.
+    int64_t UnplugAtMs = -1;
+    int64_t LinkDownFromMs = 0;
+    int64_t LinkDownUntilMs = 0;
+    std::thread LinkThread;
+    bool LinkThreadStop = false;
+    std::condition_variable LinkCv;
+    std::deque<SEmuRegisterFault> RegisterFaults;
+
+    ~SState() { LinkThread_Stop(); }
+    // An unplug that is due happens now.
+    void Timeline_Locked();
+    bool LinkDown_Locked() const;
+    // Takes one refusal of a wire access to the address; takes the lock.
+    bool RegisterFault_Take(uint16_t address, bool write);
+    // Stops and joins the span's thread; takes the lock, so never called with it held.
+    void LinkThread_Stop();
 
     // Takes the first queued fault that applies to this transfer; reply faults apply only to replies.
     std::optional<SEmuFault> Fault_Take(bool control, uint8_t endpoint, bool isReply, uint32_t length = 0xFFFFFFFF);

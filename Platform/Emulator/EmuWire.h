@@ -97,12 +97,20 @@ constexpr uint32_t Register_Count = Register_Last - Register_First + 1;
 //   0x3C  current jet-car position (dword)      0x7C  latched jet-car position (dword)
 //   0xC0  waveform memory address (word)        0xC2  waveform memory data at that address
 //   0xC3  bank select: the lowest set bit is the bank (8 banks of 16 KiB, bank 0 when none is set)
+// and, on fibre 0, the pass of the flatbed machine (EmuFlatbed.cpp): 0x0B bit 4 direction, bits 1-3
+// pixels per fire column - 1, bit 7 spit start; 0x08 bit 2 spit close, bit 7 data clear; 0x0F bit 0
+// micro spit closed; 0x30 firing start, 0x34 fire count, 0x38 fired columns, 0x44 jet-out total (dwords).
 // Everything else is plain storage.
 constexpr uint32_t HeadBlock_First = 0x4100;
 constexpr uint32_t HeadBlock_Size = 0x100;
 constexpr uint16_t Head_Control0 = 0x08;
 constexpr uint16_t Head_Control3 = 0x0B;
 constexpr uint16_t Head_PassDone = 0x0E;
+constexpr uint16_t Head_Status = 0x0F;
+constexpr uint16_t Head_FireStart = 0x30;
+constexpr uint16_t Head_FireCount = 0x34;
+constexpr uint16_t Head_FiredColumns = 0x38;
+constexpr uint16_t Head_JetOut = 0x44;
 constexpr uint16_t Head_PositionCurrent = 0x3C;
 constexpr uint16_t Head_PositionLatched = 0x7C;
 constexpr uint16_t Head_WaveAddress = 0xC0;

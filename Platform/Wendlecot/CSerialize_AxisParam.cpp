@@ -42,6 +42,8 @@ bool CSerialize_AxisParam::Root_Write(pt::ptree& root) const
     root.add("AxisCommon_z.printHeightOffset_mm", m_z.printHeightOffset_mm);
     root.add("AxisCommon_z.measureOffset_mm", m_z.measureOffset_mm);
     root.add("AxisCommon_z.parkAtOrigin", m_z.parkAtOrigin);
+    root.add("AxisCommon_z.dualTubeCheck", m_z.dualTubeCheck);
+    root.add("AxisCommon_z.checkHeight_mm", m_z.checkHeight_mm);
     root.add("AxisCommon_y.yReturn", m_y.yReturn);
     root.add("AxisCommon_y.positionAfterPrint", static_cast<int32_t>(m_y.positionAfterPrint));
     root.add("AxisCommon_y.distanceAfterPrint_mm", m_y.distanceAfterPrint_mm);
@@ -50,6 +52,7 @@ bool CSerialize_AxisParam::Root_Write(pt::ptree& root) const
     root.add("AxisCommon_y.homing_enable", m_y.homing_enable);
     root.add("AxisCommon_y.safePos_mm", m_y.safePos_mm);
     root.add("AxisCommon_y.moveMode", m_y.moveMode);
+    root.add("AxisCommon_y.positioningMode", m_y.positioningMode);
     root.add("AxisCommon_x.positionAfterPrint.kind", static_cast<int32_t>(m_x.positionAfterPrint.positionAfterPrint));
     root.add("AxisCommon_x.positionAfterPrint.targetPos_mm", m_x.positionAfterPrint.targetPos_mm);
     root.add("AxisCommon_x.positionAfterPrint_Ve06.kind",
@@ -92,6 +95,8 @@ bool CSerialize_AxisParam::Root_Read(const pt::ptree& root)
     BoostXmlValue::Get_Optional(root, "AxisCommon_z.printHeightOffset_mm", m_z.printHeightOffset_mm);
     BoostXmlValue::Get_Optional(root, "AxisCommon_z.measureOffset_mm", m_z.measureOffset_mm);
     BoostXmlValue::Get_Optional(root, "AxisCommon_z.parkAtOrigin", m_z.parkAtOrigin);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_z.dualTubeCheck", m_z.dualTubeCheck);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_z.checkHeight_mm", m_z.checkHeight_mm);
     BoostXmlValue::Get_Optional(root, "AxisCommon_y.yReturn", m_y.yReturn);
     const auto kind_Read = [&root](const char* path, EAxisPosition& kind) {
         auto value = static_cast<int32_t>(kind);
@@ -105,6 +110,7 @@ bool CSerialize_AxisParam::Root_Read(const pt::ptree& root)
     BoostXmlValue::Get_Optional(root, "AxisCommon_y.homing_enable", m_y.homing_enable);
     BoostXmlValue::Get_Optional(root, "AxisCommon_y.safePos_mm", m_y.safePos_mm);
     BoostXmlValue::Get_Optional(root, "AxisCommon_y.moveMode", m_y.moveMode);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_y.positioningMode", m_y.positioningMode);
     kind_Read("AxisCommon_x.positionAfterPrint.kind", m_x.positionAfterPrint.positionAfterPrint);
     BoostXmlValue::Get_Optional(root, "AxisCommon_x.positionAfterPrint.targetPos_mm", m_x.positionAfterPrint.targetPos_mm);
     kind_Read("AxisCommon_x.positionAfterPrint_Ve06.kind", m_x.positionAfterPrint_Ve06.positionAfterPrint);

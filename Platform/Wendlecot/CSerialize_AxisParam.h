@@ -44,6 +44,9 @@ struct SAxisCommon_Y
     // How Y is brought to the print origin; 3 and 4 move it even without the origin sensor and homing.
     int32_t moveMode = 0;
     bool originSensorEnable() const { return originSensor_enable; }
+    // 1: Y is driven to absolute target positions (a band's Y target move then re-homes Y first on the
+    // flatbed senders); any other value: relative moves.
+    int32_t positioningMode = 0;
     bool operator==(const SAxisCommon_Y&) const = default;
 };
 
@@ -62,7 +65,13 @@ struct SAxisCommon_Z
     float printHeightOffset_mm = 0.0f; // the offset of the print height
     float measureOffset_mm = 0.0f;   // added to a measured media height
     bool parkAtOrigin = false;       // Z goes to its origin when the heads are parked
+    // The flatbed senders' height check before a job: with the check flag set and a sensor mode
+    // (heightCheck) of 1, Z rises to the check height; of 2, it goes down to its zero position.
+    bool dualTubeCheck = false;
+    float checkHeight_mm = 0.0f;
     float printOrigin_mm_include_offset() const { return printOrigin_mm + printHeightOffset_mm; }
+    // The dual-tube sensor mode under the name the height check uses (0 off, 1 or 2).
+    int32_t heightCheck() const { return dualTubeSensorMode; }
     bool operator==(const SAxisCommon_Z&) const = default;
 };
 

@@ -39,7 +39,7 @@ bool MoveStyle_Read(const pt::ptree& node, EAxisPosition& style)
 #define BASICCONFIG_FIELDS(X) \
     X(ScanModeFromJob) X(ScanMode) X(JumpWhite_X) X(JumpWhite_Y) X(HeadExtraLength_mm) X(TailExtraLength_mm) \
     X(Annotation_Enable) X(Annotation_FontSize) X(Annotation_Direction) X(Annotation_Gap_mm) \
-    X(AfterPrint_CleanIndex) X(AfterPrint_CutPaperIndex)
+    X(AfterPrint_CleanIndex) X(AfterPrint_CutPaperIndex) X(RepeatPrint_Enable)
 
 bool CSerialize_BasicConfig::Root_Write(pt::ptree& root) const
 {

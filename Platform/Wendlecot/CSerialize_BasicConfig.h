@@ -109,6 +109,8 @@ struct SBasicCommonParam
     // Automatic cleaning programmes (clean type 3) run at the end of a job and to cut the paper; below 0: none.
     int32_t AfterPrint_CleanIndex = -1;
     int32_t AfterPrint_CutPaperIndex = -1;
+    // Repeated copies of a job (job index above 0) start paused until the medium is changed.
+    bool RepeatPrint_Enable = false;
     bool operator==(const SBasicCommonParam&) const = default;
 };
 

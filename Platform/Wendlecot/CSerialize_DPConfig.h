@@ -17,6 +17,8 @@ struct SDPConfig_Common
     int32_t PrintDataServer_Variant = 1;
     // 1: the senders wait for the print-start signal before the first band; any other value: they do not.
     int32_t PrintStartSignal_Mode = 0;
+    // The flatbed senders search the X limit before the first band.
+    bool XLimitSearch_Enable = false;
     bool operator==(const SDPConfig_Common&) const = default;
 };
 

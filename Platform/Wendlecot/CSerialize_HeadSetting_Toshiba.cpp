@@ -40,9 +40,32 @@ bool CSerialize_HeadSetting_Toshiba::Formula_Set(int inkVoltageCurve, float exvt
     return !save || Serialize();
 }
 
+bool CSerialize_HeadSetting_Toshiba::headselected_get(int head) const
+{
+    return head >= 0 && static_cast<size_t>(head) < m_job.HeadSelected.size() &&
+           m_job.HeadSelected[static_cast<size_t>(head)];
+}
+
+int CSerialize_HeadSetting_Toshiba::InkPointIndex_Get(int head) const
+{
+    if (head < 0 || static_cast<size_t>(head) >= m_job.InkPointIndex.size())
+        return 0;
+    return m_job.InkPointIndex[static_cast<size_t>(head)];
+}
+
 bool CSerialize_HeadSetting_Toshiba::Root_Write(pt::ptree& root) const
 {
     pt::ptree& node = root.add("HeadSetting_Toshiba", "");
+    pt::ptree& job = node.add("JobParam", "");
+    job.put("WaveTime_SpeedLow", m_job.WaveTime_SpeedLow);
+    job.put("WaveTime_SpeedMiddle", m_job.WaveTime_SpeedMiddle);
+    job.put("WaveTime_SpeedHigh", m_job.WaveTime_SpeedHigh);
+    job.put("DryRun", m_job.DryRun);
+    for (size_t i = 0; i < m_job.HeadSelected.size(); ++i)
+    {
+        job.put("HeadSelected_" + std::to_string(i), m_job.HeadSelected[i]);
+        job.put("InkPointIndex_" + std::to_string(i), m_job.InkPointIndex[i]);
+    }
     node.put("InkVoltageCueve", m_inkVoltageCurve);
     node.put("ToshiBaExvt", m_exvt);
     node.put("ToshiBaModeValue", m_modeValue);
@@ -81,6 +104,20 @@ bool CSerialize_HeadSetting_Toshiba::Root_Read(const pt::ptree& root)
             ++index;
         }
     }
+    SToshibaJobParam jobParam = m_job;
+    if (const auto job = node->get_child_optional("JobParam"))
+    {
+        BoostXmlValue::Get_Optional(*job, "WaveTime_SpeedLow", jobParam.WaveTime_SpeedLow);
+        BoostXmlValue::Get_Optional(*job, "WaveTime_SpeedMiddle", jobParam.WaveTime_SpeedMiddle);
+        BoostXmlValue::Get_Optional(*job, "WaveTime_SpeedHigh", jobParam.WaveTime_SpeedHigh);
+        BoostXmlValue::Get_Optional(*job, "DryRun", jobParam.DryRun);
+        for (size_t i = 0; i < jobParam.HeadSelected.size(); ++i)
+        {
+            BoostXmlValue::Get_Optional(*job, "HeadSelected_" + std::to_string(i), jobParam.HeadSelected[i]);
+            BoostXmlValue::Get_Optional(*job, "InkPointIndex_" + std::to_string(i), jobParam.InkPointIndex[i]);
+        }
+    }
+    m_job = jobParam;
     m_inkVoltageCurve = curve;
     m_exvt = exvt;
     m_modeValue = mode;

@@ -16,6 +16,21 @@ struct SWaveVolTemp_Single
     bool operator==(const SWaveVolTemp_Single&) const = default;
 };
 
+// How the flatbed senders program the heads at a job's start: the fire-wave time of each print speed,
+// dry run (nothing fires), and per head position whether it is selected and its ink point index (the
+// low byte goes to the board as the head's white dot type).
+struct SToshibaJobParam
+{
+    // The board takes 16 bits.
+    int32_t WaveTime_SpeedLow = 0;
+    int32_t WaveTime_SpeedMiddle = 0;
+    int32_t WaveTime_SpeedHigh = 0;
+    bool DryRun = false;
+    std::array<bool, 8> HeadSelected{};
+    std::array<int32_t, 8> InkPointIndex{};
+    bool operator==(const SToshibaJobParam&) const = default;
+};
+
 class CSerialize_HeadSetting_Toshiba : public GCSerialize_Base
 {
 public:
@@ -35,6 +50,19 @@ public:
     // Test setter of the three formula settings.
     bool Formula_Set(int inkVoltageCurve, float exvt, int modeValue, bool save);
 
+    const SToshibaJobParam& JobParam() const { return m_job; }
+    bool JobParam_Set(const SToshibaJobParam& value, bool save) { return Record_Set(m_job, value, save); }
+    unsigned short WaveTime_speedlow_get() const { return static_cast<unsigned short>(m_job.WaveTime_SpeedLow); }
+    unsigned short WaveTime_speedmiddle_get() const
+    {
+        return static_cast<unsigned short>(m_job.WaveTime_SpeedMiddle);
+    }
+    unsigned short WaveTime_speedhigh_get() const { return static_cast<unsigned short>(m_job.WaveTime_SpeedHigh); }
+    bool ToshibaDryRun_Get() const { return m_job.DryRun; }
+    // Head positions outside 0-7: not selected, index 0.
+    bool headselected_get(int head) const;
+    int InkPointIndex_Get(int head) const;
+
 protected:
     std::wstring XmlFileName() const override { return L"HeadSetting_Toshiba.xml"; }
     bool Root_Write(boost::property_tree::ptree& root) const override;
@@ -45,4 +73,5 @@ private:
     int32_t m_inkVoltageCurve = 0;
     float m_exvt = 1.0f;
     int32_t m_modeValue = 0;
+    SToshibaJobParam m_job;
 };

@@ -11,16 +11,24 @@ Serialize_UVParam& GC_Helper::UVParam()
     return GC_Settings_Instance<Serialize_UVParam>();
 }
 
+#define UVPARAM_FIELDS(X) \
+    X(motionCompensationA_mm) X(motionCompensationB_mm) X(UvLampMode) X(UVRange_Scale) \
+    X(LeftUV_LeftOffset_mm) X(LeftUV_RightOffset_mm) X(RightUV_LeftOffset_mm) X(RightUV_RightOffset_mm) \
+    X(LeftUV_MoveLeft_On) X(LeftUV_MoveRight_On) X(RightUV_MoveLeft_On) X(RightUV_MoveRight_On) \
+    X(Varnish_LeftUV_Off)
+
 bool Serialize_UVParam::Root_Write(pt::ptree& root) const
 {
-    root.add("UVCommonParam.motionCompensationA_mm", m_common.motionCompensationA_mm);
-    root.add("UVCommonParam.motionCompensationB_mm", m_common.motionCompensationB_mm);
+#define UVPARAM_WRITE(name) root.add("UVCommonParam." #name, m_common.name);
+    UVPARAM_FIELDS(UVPARAM_WRITE)
+#undef UVPARAM_WRITE
     return true;
 }
 
 bool Serialize_UVParam::Root_Read(const pt::ptree& root)
 {
-    BoostXmlValue::Get_Optional(root, "UVCommonParam.motionCompensationA_mm", m_common.motionCompensationA_mm);
-    BoostXmlValue::Get_Optional(root, "UVCommonParam.motionCompensationB_mm", m_common.motionCompensationB_mm);
+#define UVPARAM_READ(name) BoostXmlValue::Get_Optional(root, "UVCommonParam." #name, m_common.name);
+    UVPARAM_FIELDS(UVPARAM_READ)
+#undef UVPARAM_READ
     return true;
 }

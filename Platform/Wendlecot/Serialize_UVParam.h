@@ -1,6 +1,6 @@
 #pragma once
 // UV lamp settings of the senders: the two motion compensations that lengthen a band's X run so that
-// the lamp trailing the heads also passes over the band's end. File "UVParam.xml"; every element is
+// the lamp trailing the heads also passes over the band's end, and the lamps' effective ranges. File "UVParam.xml"; every element is
 // optional (absent: the value stays).
 #include "GCSerialize_Base.h"
 
@@ -10,6 +10,21 @@ struct SUVCommonParam
     // travel, B while it is at the left.
     float motionCompensationA_mm = 0.0f;
     float motionCompensationB_mm = 0.0f;
+    // The flatbed senders' lamp window: the main board lights a lamp only while the carriage stands in
+    // its effective range. Lamp mode (0-5) of the range by mode; the factor from X pixels to the range
+    // registers' unit; how far each lamp's range reaches beyond the cured span on each machine side; which
+    // lamp cures in which direction of travel; the left lamp kept dark for varnish-only colour groups.
+    int32_t UvLampMode = 0;
+    float UVRange_Scale = 1.0f;
+    float LeftUV_LeftOffset_mm = 0.0f;
+    float LeftUV_RightOffset_mm = 0.0f;
+    float RightUV_LeftOffset_mm = 0.0f;
+    float RightUV_RightOffset_mm = 0.0f;
+    bool LeftUV_MoveLeft_On = false;
+    bool LeftUV_MoveRight_On = false;
+    bool RightUV_MoveLeft_On = false;
+    bool RightUV_MoveRight_On = false;
+    bool Varnish_LeftUV_Off = false;
     bool operator==(const SUVCommonParam&) const = default;
 };
 

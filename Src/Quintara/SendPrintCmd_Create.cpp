@@ -1,4 +1,5 @@
 #include "ISendPrintCmd.h"
+#include "SendPrintCmd_Lo1.h"
 #include "SendPrintCmd_Ve08.h"
 #include "SendPrintCmd_Ve1.h"
 #include "SendPrintCmd_Ve2.h"
@@ -27,6 +28,8 @@ ISendPrintCmd* SendPrintCmd_Create(EPrinterStyle style)
         return new CSendPrintCmd_Ve81();
     case EPrinterStyle::Ve82:
         return new CSendPrintCmd_Ve82();
+    case EPrinterStyle::Lo01:
+        return new SendPrintCmd_Lo1();
     default:
         return new CSendPrintCmd_Ve1();
     }

@@ -126,6 +126,11 @@ std::vector<SRoundTrip> RoundTrips_Get()
     ready.m_absorbInk.m_purge.m_purgeUnitNames = {"Purge_K", "清洗_W"};
     SAxisCommon_Z zParked{80.5f, true};
     zParked.parkAtOrigin = true;
+    zParked.dualTubeCheck = true;
+    zParked.checkHeight_mm = 12.75f;
+
+    SUVCommonParam uv{12.5f, 7.25f, 3, 2.5f, 20.0f, 10.5f, 4.25f, 8.0f, true, false, false, true, true};
+    SToshibaJobParam toshiba{110, 220, 330, true, {true, false, true}, {0x102, 3, -1}};
 
     PWCParam_Clean_BeforePrint beforePrint;
     beforePrint.m_enable = true;
@@ -163,7 +168,9 @@ std::vector<SRoundTrip> RoundTrips_Get()
         Record_Case("DPOption Y speeds", &GC_Helper::DPOption, &CSerialize_DPOption::YSpeed_list,
                     &CSerialize_DPOption::YSpeed_list_Set, std::vector<SYSpeed_PassNum>{{4, 7000}, {8, 3500}}),
         Record_Case("UVParam", &GC_Helper::UVParam, &Serialize_UVParam::UVCommonParam,
-                    &Serialize_UVParam::UVCommonParam_Set, SUVCommonParam{12.5f, 7.25f}),
+                    &Serialize_UVParam::UVCommonParam_Set, uv),
+        Record_Case("HeadSetting_Toshiba job", &GC_Helper::HeadSetting_Toshiba, &CSerialize_HeadSetting_Toshiba::JobParam,
+                    &CSerialize_HeadSetting_Toshiba::JobParam_Set, toshiba),
         Record_Case("SensorConfig one-key print", &GC_Helper::SensorConfig, &CSerialize_SensorConfig::SensorParam_OneKeyPrint,
                     &CSerialize_SensorConfig::SensorParam_OneKeyPrint_Set,
                     SCertainSensorParam{ESensorTriggerType::Low, SSensorParam_Key(EBoardType(1), 0, 9)}),
@@ -175,7 +182,7 @@ std::vector<SRoundTrip> RoundTrips_Get()
                                                                           {EAxisPosition(1), -3.0f}}),
         Record_Case("AxisParam y", &GC_Helper::AxisParam, &CSerialize_AxisParam::AxisCommon_y,
                     &CSerialize_AxisParam::AxisCommon_y_Set, SAxisCommon_Y{-3.25f, 1, true, 850.5f, true, EAxisPosition(3), 12.5f, 640.25f, -1.5f, true,
-                                                                          415.75f, 3}),
+                                                                          415.75f, 3, 1}),
         Record_Case("CaliInfo_Step pulses per inch", &GC_Helper::CaliInfo_Step, &CSerialize_CaliInfo_Step::CaliInfo_Step,
                     &CSerialize_CaliInfo_Step::CaliInfo_Step_Set,
                     SCaliInfo_Step{{0.0, 1270.0, 720.0, 1270.0, 1270.0, 1270.0, 2540.5}}),
@@ -250,9 +257,9 @@ std::vector<SRoundTrip> RoundTrips_Get()
          [] { return GC_Helper::BasicConfig().SimulatePrint_Step_Get() == 0; }},
         Record_Case("BasicConfig", &GC_Helper::BasicConfig, &CSerialize_BasicConfig::BasicCommonParam,
                     &CSerialize_BasicConfig::BasicCommonParam_Set,
-                    SBasicCommonParam{false, 2, true, true, 1.5f, 2.25f, true, 48, 2, 3.5f, 2, 0}),
+                    SBasicCommonParam{false, 2, true, true, 1.5f, 2.25f, true, 48, 2, 3.5f, 2, 0, true}),
         Record_Case("DPConfig common", &GC_Helper::DPConfig, &CSerialize_DPConfig::CommonData,
-                    &CSerialize_DPConfig::CommonData_Set, SDPConfig_Common{6, true, true, 2, 1}),
+                    &CSerialize_DPConfig::CommonData_Set, SDPConfig_Common{6, true, true, 2, 1, true}),
         Record_Case("DPConfig common 2", &GC_Helper::DPConfig, &CSerialize_DPConfig::CommonData_2,
                     &CSerialize_DPConfig::CommonData_2_Set, SDPConfig_Common2{2, true, true, 6}),
         Record_Case("DPOption nozzle efficiency", &GC_Helper::DPOption, &CSerialize_DPOption::nozzle_Efficiency,

@@ -1,0 +1,466 @@
+// The flatbed machine on the USB face.
+//
+// Head board (fibre 0): a rising fire start (0x410B bit 0) arms a pass with the geometry in 0x410B,
+// 0x4130 and 0x4134. Once the fire start's acknowledgement has cleared the pass-done flag, the flag is set
+// again when the X count, having been short of the firing end since the arming, reaches it; then 0x4138
+// shows fire count - 1 and 0x4144 grows by fire count x words per fire. The micro spit opens on a rising
+// 0x410B bit 7 (0x410F bit 0 clear) and closes on a rising 0x4108 bit 2 (bit 0 set); a rising 0x4108
+// bit 7 (data clear) zeroes the jet-out total.
+//
+// Main board (default map): the carriage hit warning 0x400F bit 5, cleared by a rising 0x40C0 bit 0;
+// the origin side 0x4009 bit 7; the UV breakers 0x40E0 bits 4-5, the UV IO status 0x400A bit 5 and the
+// effective range 0x4060-0x406F recorded as written; the media-height sensor 0x40B3 bit 4 and the
+// input lines driven by the inputs script.
+#include "EmuFlatbed.h"
+
+#include <algorithm>
+#include <limits>
+#include <mutex>
+#include <thread>
+
+#include "CTiberonClock.h"
+#include "EmuHeadBoard.h"
+#include "EmuMachine.h"
+#include "EmuPrinterState.h"
+#include "EmuWire.h"
+
+namespace
+{
+constexpr uint16_t HeadBase = EmuWire::HeadBlock_First;
+constexpr uint16_t HeadCtrl0 = HeadBase + EmuWire::Head_Control0;
+constexpr uint16_t HeadCtrl3 = HeadBase + EmuWire::Head_Control3;
+constexpr uint16_t HeadPassDone = HeadBase + EmuWire::Head_PassDone;
+constexpr uint16_t HeadStatus = HeadBase + EmuWire::Head_Status;
+constexpr uint16_t HeadFireStart = HeadBase + EmuWire::Head_FireStart;
+constexpr uint16_t HeadFireCount = HeadBase + EmuWire::Head_FireCount;
+constexpr uint16_t HeadFired = HeadBase + EmuWire::Head_FiredColumns;
+constexpr uint16_t HeadJetOut = HeadBase + EmuWire::Head_JetOut;
+constexpr uint16_t ToshibaNumber = 0x411A;  // word
+constexpr uint16_t ToshibaConfig = 0x4174;
+
+constexpr uint16_t MainOrigin = 0x4009;
+constexpr uint16_t MainUvIo = 0x400A;
+constexpr uint16_t MainXStatus = 0x400F;
+constexpr uint16_t MainUvRange = 0x4060;
+constexpr uint16_t MainHeightSensor = 0x40B3;
+constexpr uint16_t MainXControl = 0x40C0;
+constexpr uint16_t MainUvBreakers = 0x40E0;
+
+uint8_t& Reg(EmuRegisterFile& regs, uint16_t address)
+{
+    return regs[address - EmuWire::Register_First];
+}
+
+uint32_t Dword_Get(const EmuRegisterFile& regs, uint16_t address)
+{
+    uint32_t value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = (value << 8) | regs[address + i - EmuWire::Register_First];
+    return value;
+}
+
+void Dword_Set(EmuRegisterFile& regs, uint16_t address, uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        Reg(regs, static_cast<uint16_t>(address + i)) = static_cast<uint8_t>(value >> (8 * i));
+}
+
+bool Rising(uint8_t old, uint8_t value, uint8_t mask)
+{
+    return (old & mask) == 0 && (value & mask) != 0;
+}
+
+bool Trigger_Holds(const SEmuTrigger& trigger, const SEmuMachine& m, const EmuRegisterFile& regs)
+{
+    switch (trigger.When)
+    {
+    case EEmuWhen::ClockMs: return CTiberonClock::Now_ms() >= trigger.At;
+    case EEmuWhen::XAtLeast: return EmuMachine::Count_Now(m, regs, EEmuMotor::X) >= trigger.At;
+    case EEmuWhen::XAtMost: return EmuMachine::Count_Now(m, regs, EEmuMotor::X) <= trigger.At;
+    case EEmuWhen::ZAtLeast: return EmuMachine::Count_Now(m, regs, EEmuMotor::Z) >= trigger.At;
+    case EEmuWhen::ZAtMost: return EmuMachine::Count_Now(m, regs, EEmuMotor::Z) <= trigger.At;
+    }
+    return false;
+}
+
+bool ShortOfEnd(const SEmuPassRecord& pass, int32_t x)
+{
+    return pass.Positive ? x < pass.FireEnd : x > pass.FireEnd;
+}
+
+void Pass_Arm(SEmuFlatbed& f, SEmuMachine& m, EmuRegisterFile& regs, uint8_t ctrl3)
+{
+    SEmuPassRecord pass;
+    pass.ArmedMs = CTiberonClock::Now_ms();
+    pass.Positive = (ctrl3 & 0x10) != 0;
+    pass.Step = ((ctrl3 >> 1) & 0x07) + 1u;
+    pass.FireStart = Dword_Get(regs, HeadFireStart);
+    pass.FireCount = Dword_Get(regs, HeadFireCount);
+    const int64_t span = int64_t(pass.FireCount) * pass.Step;
+    pass.FireEnd = pass.Positive ? int64_t(pass.FireStart) + span : int64_t(pass.FireStart) - span;
+    pass.ArmedX = EmuMachine::Count_Now(m, regs, EEmuMotor::X);
+    f.Passes.push_back(pass);
+    f.Armed = true;
+    f.ArmedShort = ShortOfEnd(pass, pass.ArmedX);
+    f.ArmedNeverDone = false;
+    f.ArmedFiredShort = 0;
+    f.ArmedJetOutOff = 0;
+    // Each fault spends one of its passes on this one.
+    for (auto it = f.PassFaults.begin(); it != f.PassFaults.end();)
+    {
+        switch (it->Kind)
+        {
+        case EEmuPassFaultKind::NeverDone: f.ArmedNeverDone = true; break;
+        case EEmuPassFaultKind::FiredShort: f.ArmedFiredShort = static_cast<uint32_t>(it->Amount); break;
+        case EEmuPassFaultKind::JetOutOff: f.ArmedJetOutOff = it->Amount; break;
+        case EEmuPassFaultKind::MoveShort: m.XShortNext = static_cast<uint32_t>(std::max(it->Amount, 0)); break;
+        }
+        it = --it->Count == 0 ? f.PassFaults.erase(it) : it + 1;
+    }
+}
+
+void Pass_Update(SEmuFlatbed& f, const SEmuMachine& m, const SEmuHeadBoard& head, EmuRegisterFile& regs)
+{
+    // The fire start's acknowledgement comes first; a pass that never ends waits for the next arming.
+    if (!f.Armed || f.ArmedNeverDone || head.AckLeft[0] != 0)
+        return;
+    SEmuPassRecord& pass = f.Passes.back();
+    const int32_t x = EmuMachine::Count_Now(m, regs, EEmuMotor::X);
+    if (ShortOfEnd(pass, x))
+    {
+        f.ArmedShort = true;
+        return;
+    }
+    if (!f.ArmedShort)
+        return;
+    f.Armed = false;
+    pass.Done = true;
+    pass.DoneMs = CTiberonClock::Now_ms();
+    pass.DoneX = x;
+    pass.FiredColumns = pass.FireCount - 1u - f.ArmedFiredShort;
+    pass.JetOutTotal = Dword_Get(regs, HeadJetOut) + pass.FireCount * f.WordsPerFire +
+                       static_cast<uint32_t>(f.ArmedJetOutOff);
+    Dword_Set(regs, HeadFired, pass.FiredColumns);
+    Dword_Set(regs, HeadJetOut, pass.JetOutTotal);
+    Reg(regs, HeadPassDone) |= 0x01;
+}
+
+void Uv_Record(SEmuFlatbed& f, const SEmuMachine& m, const EmuRegisterFile& regs, EEmuUvKind kind, uint8_t value)
+{
+    SEmuUvRecord record;
+    record.Kind = kind;
+    record.ClockMs = CTiberonClock::Now_ms();
+    record.X = EmuMachine::Count_Now(m, regs, EEmuMotor::X);
+    if (kind == EEmuUvKind::Breakers)
+    {
+        record.Left = (value & 0x10) != 0;
+        record.Right = (value & 0x20) != 0;
+    }
+    else if (kind == EEmuUvKind::UvIo)
+        record.Left = (value & 0x20) != 0;
+    else
+        for (uint16_t i = 0; i < 4; ++i)
+            record.Range[i] = Dword_Get(regs, static_cast<uint16_t>(MainUvRange + 4 * i));
+    f.Uv.push_back(record);
+}
+} // namespace
+
+namespace EmuFlatbed
+{
+void Reset(SEmuFlatbed& f)
+{
+    f = SEmuFlatbed{};
+}
+
+void Update(SEmuFlatbed& f, SEmuMachine& m, const SEmuHeadBoard& head, EmuRegisterFile& regs)
+{
+    const bool mainBoard = m.Map == EEmuRegisterMap::Default;
+    while (mainBoard && f.ScriptNext < f.Script.size() && Trigger_Holds(f.Script[f.ScriptNext].When, m, regs))
+    {
+        const SEmuUsbInputStep& step = f.Script[f.ScriptNext++];
+        if (step.Input == EEmuUsbInput::HeightSensor)
+            Reg(regs, MainHeightSensor) = static_cast<uint8_t>(step.Level ? (Reg(regs, MainHeightSensor) | 0x10)
+                                                                          : (Reg(regs, MainHeightSensor) & ~0x10));
+        else if (step.Line >= 0 && step.Line <= 12)
+        {
+            const uint16_t bit = static_cast<uint16_t>(1u << step.Line);
+            m.InputLevels = static_cast<uint16_t>(step.Level ? (m.InputLevels | bit) : (m.InputLevels & ~bit));
+            EmuMachine::Inputs_Apply(m, regs);
+        }
+    }
+    while (mainBoard && !f.HitTriggers.empty() && Trigger_Holds(f.HitTriggers.front(), m, regs))
+    {
+        f.HitTriggers.pop_front();
+        ++f.HitRaises;
+        Reg(regs, MainXStatus) |= 0x20;
+        EmuMachine::Motor_Stop(m, regs, EEmuMotor::X);  // the carriage hit something
+    }
+    Pass_Update(f, m, head, regs);
+}
+
+uint8_t Read(const SEmuFlatbed& f, EEmuRegisterMap map, uint16_t address, uint8_t value)
+{
+    if (f.ToshibaInfo && (address == ToshibaNumber || address == ToshibaNumber + 1))
+        return *f.ToshibaInfo ? 0xFF : 0x00;
+    if (f.ToshibaInfo && address == ToshibaConfig)
+        return static_cast<uint8_t>(*f.ToshibaInfo ? (value | 0x06) : (value & ~0x06));
+    if (map == EEmuRegisterMap::Default && f.OriginAtRight && address == MainOrigin)
+        return static_cast<uint8_t>(*f.OriginAtRight ? (value | 0x80) : (value & ~0x80));
+    return value;
+}
+
+void Written(SEmuFlatbed& f, SEmuMachine& m, EmuRegisterFile& regs, uint16_t address, uint8_t old, uint8_t value)
+{
+    switch (address)
+    {
+    case HeadCtrl3:
+        if (Rising(old, value, 0x01))
+            Pass_Arm(f, m, regs, value);
+        if (Rising(old, value, 0x80))
+            Reg(regs, HeadStatus) &= static_cast<uint8_t>(~0x01);  // the micro spit opens
+        return;
+    case HeadCtrl0:
+        if (Rising(old, value, 0x04))
+        {
+            ++f.SpitCloses;
+            if (f.SpitOpenFor > 0)
+                --f.SpitOpenFor;
+            else
+                Reg(regs, HeadStatus) |= 0x01;
+        }
+        if (Rising(old, value, 0x80))
+            Dword_Set(regs, HeadJetOut, 0);
+        return;
+    default:
+        break;
+    }
+    if (m.Map != EEmuRegisterMap::Default)
+        return;
+    switch (address)
+    {
+    case MainXControl:
+        if (Rising(old, value, 0x01))
+        {
+            ++f.HitClears;
+            Reg(regs, MainXStatus) &= static_cast<uint8_t>(~0x20);
+        }
+        break;
+    case MainUvBreakers: Uv_Record(f, m, regs, EEmuUvKind::Breakers, value); break;
+    case MainUvIo: Uv_Record(f, m, regs, EEmuUvKind::UvIo, value); break;
+    case MainUvRange + 15: Uv_Record(f, m, regs, EEmuUvKind::Range, value); break;
+    default: break;
+    }
+}
+} // namespace EmuFlatbed
+
+// ---- the link's faults ------------------------------------------------------------------------------------------
+void CEmuPrinter::SState::Timeline_Locked()
+{
+    if (UnplugAtMs >= 0 && CTiberonClock::Now_ms() >= UnplugAtMs)
+    {
+        UnplugAtMs = -1;
+        if (Present)
+            Unplug_Locked();
+    }
+}
+
+bool CEmuPrinter::SState::LinkDown_Locked() const
+{
+    const int64_t now = CTiberonClock::Now_ms();
+    return now >= LinkDownFromMs && now < LinkDownUntilMs;
+}
+
+bool CEmuPrinter::SState::RegisterFault_Take(uint16_t address, bool write)
+{
+    std::lock_guard<std::mutex> lock(Mutex);
+    for (auto it = RegisterFaults.begin(); it != RegisterFaults.end(); ++it)
+    {
+        if (it->Address != address || it->Write != write)
+            continue;
+        if (it->Count != SEmuRegisterFault::Forever && --it->Count == 0)
+            RegisterFaults.erase(it);
+        return true;
+    }
+    return false;
+}
+
+void CEmuPrinter::SState::LinkThread_Stop()
+{
+    std::thread thread;
+    {
+        std::lock_guard<std::mutex> lock(Mutex);
+        LinkThreadStop = true;
+        LinkCv.notify_all();
+        thread = std::move(LinkThread);
+    }
+    if (thread.joinable())
+        thread.join();
+}
+
+void CEmuPrinter::Device_Unplug_At(int64_t clockMs)
+{
+    std::lock_guard<std::mutex> lock(m_state->Mutex);
+    m_state->UnplugAtMs = clockMs;
+}
+
+void CEmuPrinter::Link_Down_Span(int64_t fromMs, int64_t untilMs, std::function<void()> back)
+{
+    SState& s = *m_state;
+    s.LinkThread_Stop();
+    std::lock_guard<std::mutex> lock(s.Mutex);
+    s.LinkDownFromMs = fromMs;
+    s.LinkDownUntilMs = untilMs;
+    s.LinkThreadStop = false;
+    if (!back)
+        return;
+    s.LinkThread = std::thread([&s, untilMs, back = std::move(back)] {
+        std::unique_lock<std::mutex> lock(s.Mutex);
+        for (;;)
+        {
+            if (s.LinkThreadStop)
+                return;
+            const int64_t left = untilMs - CTiberonClock::Now_ms();
+            if (left <= 0)
+                break;
+            CTiberonClock::Wait_ms(s.LinkCv, lock, static_cast<uint32_t>(left), [&] { return s.LinkThreadStop; });
+        }
+        lock.unlock();
+        back();
+    });
+}
+
+void CEmuPrinter::RegisterFault_Inject(const SEmuRegisterFault& fault)
+{
+    if (fault.Count == 0)
+        return;
+    std::lock_guard<std::mutex> lock(m_state->Mutex);
+    m_state->RegisterFaults.push_back(fault);
+}
+
+// ---- the test face ---------------------------------------------------------------------------------------------
+namespace
+{
+// Brings the machine and the flatbed up to the clock before a look from a test.
+void Flatbed_Sync(CEmuPrinter::SState& s)
+{
+    EmuMachine::Update(s.Machine, s.Registers);
+    EmuFlatbed::Update(s.Flatbed, s.Machine, s.HeadBoard, s.Registers);
+}
+} // namespace
+
+void CEmuPrinter::HeadJetOut_WordsPerFire_Set(uint32_t words)
+{
+    std::lock_guard<std::mutex> lock(m_state->Mutex);
+    m_state->Flatbed.WordsPerFire = words;
+}
+
+void CEmuPrinter::HeadJetOut_Preset(uint32_t total)
+{
+    std::lock_guard<std::mutex> lock(m_state->Mutex);
+    Dword_Set(m_state->Registers, HeadJetOut, total);
+}
+
+uint32_t CEmuPrinter::HeadJetOut_Get() const
+{
+    std::lock_guard<std::mutex> lock(m_state->Mutex);
+    Flatbed_Sync(*m_state);
+    return Dword_Get(m_state->Registers, HeadJetOut);
+}
+
+void CEmuPrinter::HeadPass_Fault_Inject(const SEmuPassFault& fault)
+{
+    if (fault.Count == 0)
+        return;
+    std::lock_guard<std::mutex> lock(m_state->Mutex);
+    m_state->Flatbed.PassFaults.push_back(fault);
+}
+
+std::vector<SEmuPassRecord> CEmuPrinter::HeadPasses_Get() const
+{
+    std::lock_guard<std::mutex> lock(m_state->Mutex);
+    Flatbed_Sync(*m_state);
+    return m_state->Flatbed.Passes;
+}
+
+void CEmuPrinter::HeadMicroSpit_OpenFor(uint32_t closes)
+{
+    std::lock_guard<std::mutex> lock(m_state->Mutex);
+    m_state->Flatbed.SpitOpenFor = closes;
+    Reg(m_state->Registers, HeadStatus) &= static_cast<uint8_t>(~0x01);
+}
+
+uint32_t CEmuPrinter::HeadMicroSpit_CloseCount() const
+{
+    std::lock_guard<std::mutex> lock(m_state->Mutex);
+    return m_state->Flatbed.SpitCloses;
+}
+
+void CEmuPrinter::HeadToshiba_PrintHeadInfo_Set(bool present)
+{
+    std::lock_guard<std::mutex> lock(m_state->Mutex);
+    m_state->Flatbed.ToshibaInfo = present;
+}
+
+void CEmuPrinter::HitWarning_Arm(const SEmuTrigger& when)
+{
+    std::lock_guard<std::mutex> lock(m_state->Mutex);
+    m_state->Flatbed.HitTriggers.push_back(when);
+}
+
+uint32_t CEmuPrinter::HitWarning_RaiseCount() const
+{
+    std::lock_guard<std::mutex> lock(m_state->Mutex);
+    Flatbed_Sync(*m_state);
+    return m_state->Flatbed.HitRaises;
+}
+
+uint32_t CEmuPrinter::HitWarning_ClearCount() const
+{
+    std::lock_guard<std::mutex> lock(m_state->Mutex);
+    return m_state->Flatbed.HitClears;
+}
+
+void CEmuPrinter::MachineOrigin_AtRight_Set(bool atRight)
+{
+    std::lock_guard<std::mutex> lock(m_state->Mutex);
+    m_state->Flatbed.OriginAtRight = atRight;
+}
+
+std::vector<SEmuUvRecord> CEmuPrinter::UvRecords_Get() const
+{
+    std::lock_guard<std::mutex> lock(m_state->Mutex);
+    return m_state->Flatbed.Uv;
+}
+
+void CEmuPrinter::UsbInputs_Script_Set(std::vector<SEmuUsbInputStep> steps)
+{
+    std::lock_guard<std::mutex> lock(m_state->Mutex);
+    m_state->Flatbed.Script = std::move(steps);
+    m_state->Flatbed.ScriptNext = 0;
+}
+
+std::vector<SEmuMotorMove> CEmuPrinter::MotorMoves_Get() const
+{
+    std::lock_guard<std::mutex> lock(m_state->Mutex);
+    Flatbed_Sync(*m_state);
+    return m_state->Machine.MoveRecords;
+}
+
+void CEmuPrinter::Flatbed_Records_Clear()
+{
+    std::lock_guard<std::mutex> lock(m_state->Mutex);
+    SEmuFlatbed& f = m_state->Flatbed;
+    // A pass still armed keeps its record.
+    if (f.Armed)
+        f.Passes.erase(f.Passes.begin(), f.Passes.end() - 1);
+    else
+        f.Passes.clear();
+    f.Uv.clear();
+    f.SpitCloses = 0;
+    f.HitRaises = 0;
+    f.HitClears = 0;
+    SEmuMachine& m = m_state->Machine;
+    m.MoveRecords.clear();
+    for (SEmuChannelRun& run : m.Channels)
+        run.Record = std::numeric_limits<size_t>::max();
+}

@@ -1,0 +1,313 @@
+// The flatbed sender's job end and cancel: Lo1's order and texts, UV off and range cleared, the printing
+// output off, the completion pulse, debug mode with the print-complete procedure still running, and the
+// printing output that must go off at a cancel.
+#include "LoFixture.h"
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
+#include "CPrint_Complete.h"
+#include "CSerialize_BasicConfig.h"
+#include "CPrintParamGlobal.h"
+#include "JobInformation.h"
+#include "PS_Helper.h"
+#include "Serialize_DeviceDrive.h"
+
+namespace
+{
+using namespace lotest;
+
+// Main-board output register of outputs 1-8 (USB face) and the bits of the outputs the tests name.
+constexpr uint16_t RegOutputs = 0x401E;
+constexpr uint8_t Bit_Printing = 1u << 2;  // "M1_LC"
+constexpr uint8_t Bit_Complete = 1u << 1;  // "M1_LM"
+constexpr uint32_t NoRange = 0x7FFFFFFF;
+
+struct SOutputWrite
+{
+    int64_t ms;
+    uint8_t value;
+};
+
+class LoJobEndTest : public LoTest
+{
+protected:
+    void SetUp() override
+    {
+        LoTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        Emu().Register_HookWrite_Set(RegOutputs, [this](uint16_t, uint8_t value) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_writes.push_back({CTiberonClock::Now_ms(), value});
+        });
+    }
+
+    void TearDown() override
+    {
+        Emu().Register_HookWrite_Set(RegOutputs, nullptr);
+        CPrint_Complete_Base::StepHook_Set(nullptr);
+        Tessaline::PrintParam().PrintType(EPrintType::None);
+        LoTest::TearDown();
+    }
+
+    static void Outputs_Set(const std::string& complete, int32_t onTime_ms)
+    {
+        SDD_CommonData drive = GC_Helper::DeviceDrive().DD_CommonData();
+        drive.PrintStartSignal_OutputName = "M1_LC";
+        drive.PrintCompleteSignal_OutputName = complete;
+        drive.PrintCompleteSignal_OnTime_ms = onTime_ms;
+        ASSERT_TRUE(GC_Helper::DeviceDrive().DD_CommonData_Set(drive, false));
+    }
+
+    static void Job_Set(EPrintType type, int copies, bool repeat)
+    {
+        ASSERT_TRUE(Tessaline::PrintParam().PrintType(type));
+        auto job = std::make_shared<JobInformation>();
+        job->PrintTimes(copies);
+        ASSERT_TRUE(Tessaline::PrintParam().JobInformation(job));
+        SBasicCommonParam basic = GC_Helper::BasicConfig().BasicCommonParam();
+        basic.RepeatPrint_Enable = repeat;
+        ASSERT_TRUE(GC_Helper::BasicConfig().BasicCommonParam_Set(basic, false));
+    }
+
+    std::vector<SOutputWrite> Writes()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_writes;
+    }
+    void Writes_Clear()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_writes.clear();
+    }
+
+    // The spans (clock ms) during which the bit was on, from the output writes; -1 while still on.
+    std::vector<int64_t> OnSpans(uint8_t bit)
+    {
+        std::vector<int64_t> spans;
+        int64_t since = -1;
+        for (const SOutputWrite& w : Writes())
+        {
+            const bool on = (w.value & bit) != 0;
+            if (on && since < 0)
+                since = w.ms;
+            else if (!on && since >= 0)
+            {
+                spans.push_back(w.ms - since);
+                since = -1;
+            }
+        }
+        if (since >= 0)
+            spans.push_back(-1);
+        return spans;
+    }
+
+    std::mutex m_mutex;
+    std::vector<SOutputWrite> m_writes;
+};
+
+TEST_F(LoJobEndTest, AJobEndsInLo1OrderWithUvOffRangeClearedAndThePrintingOutputOff)
+{
+    Outputs_Set("", 0);
+    // The printing output is on when the job end begins, as the start signal leaves it.
+    At({{ELoStep::AllBandSendCompleted, [] { EXPECT_TRUE(DCC_Helper::DriveOutput(std::vector<std::string>{"M1_LC"})); }}});
+    ASSERT_TRUE(Job_Start({}));
+    ASSERT_TRUE(Job_Ends());
+    const auto steps = Steps();
+    const std::vector<std::string> end = {"AllBandSendCompleted", "JobComplete_2_DeviceOutput", "PrintComplete_Start",
+                                          "PrintComplete_Wait",   "RestoreParam_XXXX",          "Notify_Job_Complete",
+                                          "Last_Procedure"};
+    ASSERT_GE(steps.size(), end.size());
+    EXPECT_EQ(std::vector<std::string>(steps.end() - static_cast<std::ptrdiff_t>(end.size()), steps.end()), end)
+        << Join(steps);
+    const auto texts = StepTexts();
+    const std::vector<std::wstring> tail = {L"Lo1:JobComplete to DeviceOutput!", L"Lo1:Print Complete Start!",
+                                            L"Lo1:Print Complete Wait!",         L"Lo1:Restore Param XXXX!",
+                                            L"Lo1:Notify Job Complete!",         L"Lo1:Last Procedure!",
+                                            L" ",                                L""};
+    ASSERT_GE(texts.size(), tail.size());
+    EXPECT_EQ(std::vector<std::wstring>(texts.end() - static_cast<std::ptrdiff_t>(tail.size()), texts.end()), tail);
+    EXPECT_EQ(Posted(EBrannochId::Job_Complete), 1u);
+    EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+    // The printing output went off; the lamps' breakers are open and the range is clear at the end.
+    const auto printing = OnSpans(Bit_Printing);
+    ASSERT_EQ(printing.size(), 1u);
+    EXPECT_GE(printing[0], 0);
+    bool breakersOff = false;
+    bool rangeClear = false;
+    for (const SEmuUvRecord& r : Emu().UvRecords_Get())
+    {
+        if (r.Kind == EEmuUvKind::Breakers)
+            breakersOff = !r.Left && !r.Right;
+        if (r.Kind == EEmuUvKind::Range)
+            rangeClear = r.Range == std::array<uint32_t, 4>{NoRange, NoRange, NoRange, NoRange};
+    }
+    EXPECT_TRUE(breakersOff);
+    EXPECT_TRUE(rangeClear);
+}
+
+// The completion pulse: given when the output has a name, and with repeat printing only for a job of two
+// copies or more (a pattern counts as one copy); on for its duration (0: on and at once off).
+TEST_F(LoJobEndTest, TheCompletionPulseFollowsTheOutputRepeatPrintingAndCopies)
+{
+    struct SCase
+    {
+        const char* name;
+        std::string output;
+        int32_t onTime_ms;
+        EPrintType type;
+        int copies;
+        bool repeat;
+        bool pulse;
+    };
+    const SCase cases[] = {
+        {"job, once", "M1_LM", 300, EPrintType::Job_Scanning, 1, false, true},
+        {"repeat, one copy", "M1_LM", 300, EPrintType::Job_Scanning, 1, true, false},
+        {"repeat, two copies", "M1_LM", 300, EPrintType::Job_Scanning, 2, true, true},
+        {"repeat, pattern", "M1_LM", 300, EPrintType::Pattern_Test, 2, true, false},
+        {"no output name", "", 300, EPrintType::Job_Scanning, 1, false, false},
+        {"2000 ms", "M1_LM", 2000, EPrintType::Job_Scanning, 1, false, true},
+        {"duration 0", "M1_LM", 0, EPrintType::Job_Scanning, 1, false, true},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Job_Renew();
+        Outputs_Set(c.output, c.onTime_ms);
+        Job_Set(c.type, c.copies, c.repeat);
+        Writes_Clear();
+        ASSERT_TRUE(Job_Start({}));
+        ASSERT_TRUE(Job_Ends());
+        const auto spans = OnSpans(Bit_Complete);
+        if (!c.pulse)
+        {
+            EXPECT_TRUE(spans.empty());
+            continue;
+        }
+        ASSERT_EQ(spans.size(), 1u);
+        EXPECT_GE(spans[0], c.onTime_ms);
+        EXPECT_LT(spans[0], c.onTime_ms + 500);
+    }
+}
+
+// Debug mode: the job goes on to its end without waiting for the print-complete procedure, which stays
+// held; deleting the sender stops it.
+TEST_F(LoJobEndTest, DebugModeReachesTheEndWithThePrintCompleteProcedureRunning)
+{
+    DebugMode_Set(true);
+    std::mutex mutex;
+    std::condition_variable cv;
+    bool release = false;
+    bool held = false;
+    CPrint_Complete_Base::StepHook_Set([&](int32_t) {
+        std::unique_lock<std::mutex> lock(mutex);
+        held = true;
+        cv.notify_all();
+        cv.wait_for(lock, std::chrono::seconds(60), [&] { return release; });
+    });
+    ASSERT_TRUE(Job_Start({}));
+    ASSERT_TRUE(Job_Ends());
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        EXPECT_TRUE(held);
+    }
+    EXPECT_EQ(Steps().back(), "Last_Procedure");
+    EXPECT_EQ(Posted(EBrannochId::Job_Complete), 1u);
+    EXPECT_GT(CustomThreadBase::RunningCount(), m_threadsBefore);
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        release = true;
+    }
+    cv.notify_all();
+    CPrint_Complete_Base::StepHook_Set(nullptr);
+    Sender_End();
+    EXPECT_EQ(CustomThreadBase::RunningCount(), m_threadsBefore);
+}
+
+// A cancel ends with the printing output off, and with the job when it cannot be switched off.
+TEST_F(LoJobEndTest, ACancelEndsWithThePrintingOutputOffOrFailsWhenItIsRefused)
+{
+    for (const bool refused : {false, true})
+    {
+        SCOPED_TRACE(refused ? "refused" : "switched off");
+        Job_Renew();
+        Outputs_Set("", 0);
+        Writes_Clear();
+        At({{ELoStep::Motor2PrintOrigin_Z_Start, [this] { EXPECT_TRUE(m_sender->I_Print_Abort()); }},
+            {ELoStep::CancelJob_Wait, [refused] {
+                 if (refused)
+                     Emu().RegisterFault_Inject({RegOutputs, false, SEmuRegisterFault::Forever});
+             }}});
+        ASSERT_TRUE(Job_Start({}));
+        ASSERT_TRUE(Job_Ends());
+        const auto steps = Steps();
+        EXPECT_TRUE(InOrder(steps, {"Print_Abort_Start", "Print_Abort_Wait", "Print_Abort_After", "CancelJob_Start",
+                                    "CancelJob_Wait"}))
+            << Join(steps);
+        EXPECT_EQ(steps.back(), refused ? "CancelJob_Wait" : "Last_Procedure");
+        EXPECT_EQ(Posted(EBrannochId::Job_Complete), 0u);
+        EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+        if (!refused)
+        {
+            const auto texts = StepTexts();
+            EXPECT_TRUE(HasText(texts, L"Lo1:CancelJob Start!"));
+            EXPECT_TRUE(HasText(texts, L"Lo1:CancelJob Wait!"));
+            EXPECT_FALSE(Writes().empty());
+            EXPECT_EQ(Writes().back().value & Bit_Printing, 0);
+        }
+    }
+}
+} // namespace
+
+namespace
+{
+using namespace lotest;
+
+// A step procedure that runs until it is stopped.
+class EndlessProcedure : public CustomThreadBase
+{
+public:
+    ~EndlessProcedure() override { StopAndWaitExit(CTiberonClock::Infinite); }
+    bool OneLoop() override
+    {
+        WaitStop(10);
+        return true;
+    }
+};
+
+// A Lo1 sender whose job start leaves a step procedure running without the atomic-operation flag and
+// goes straight to the cancel.
+class Lo1CancelWithProcedure : public SendPrintCmd_Lo1
+{
+public:
+    ~Lo1CancelWithProcedure() override { StopAndWaitExit(CTiberonClock::Infinite); }
+
+protected:
+    bool Print_Job_Start() override
+    {
+        auto* procedure = new EndlessProcedure();
+        procedure->Start("Endless");
+        m_childProcedure = procedure;
+        return State_Go(ELoStep::CancelJob_Start);
+    }
+};
+
+// The cancel gives a step procedure still held 5000 ms, then stops it; the slot is never overwritten.
+TEST_F(LoJobEndTest, TheCancelStopsAStepProcedureStillRunningAfterFiveSeconds)
+{
+    Job_Renew(std::make_unique<Lo1CancelWithProcedure>());
+    int64_t cancelAt = -1;
+    int64_t waitAt = -1;
+    At({{ELoStep::CancelJob_Start, [&] { cancelAt = CTiberonClock::Now_ms(); }},
+        {ELoStep::CancelJob_Wait, [&] { waitAt = CTiberonClock::Now_ms(); }}});
+    const std::string mark = Log_Mark();
+    ASSERT_TRUE(Job_Start({}));
+    ASSERT_TRUE(Job_Ends());
+    EXPECT_EQ(Join(Steps()), "Initialize,Print_Job_Start,CancelJob_Start,CancelJob_Wait,Last_Procedure");
+    EXPECT_GE(waitAt - cancelAt, 5000);
+    EXPECT_LT(waitAt - cancelAt, 7000);
+    EXPECT_NE(Log_After(mark).find("step procedure still running, stopped"), std::string::npos);
+}
+} // namespace

@@ -1,0 +1,197 @@
+// Move, X-origin and before-end-move bands of the flatbed sender: the UV lamps off first, the Y wait
+// of a target move with its position check, debug mode, the height sensor, double-Y stepping without
+// usable positions, and a move band that can never be carried out.
+#include "LoBandFixture.h"
+
+#include "CSerialize_AxisPrint.h"
+#include "CSerialize_DPConfig.h"
+#include "PS_Helper.h"
+
+namespace
+{
+using namespace lobandtest;
+
+class LoMoveTest : public LoBandTest
+{
+protected:
+    // Where Y stands, for the motion model and for the board's Y count (0x4A04).
+    static void YPosition_Set(int32_t position)
+    {
+        CEmuMotion::Instance().Position_Set(EEmuAxis::Y, position);
+        for (int i = 0; i < 4; ++i)
+            draviktest::Emu().Register_Set(static_cast<uint16_t>(0x4A04 + i),
+                                           static_cast<uint8_t>(static_cast<uint32_t>(position) >> (8 * i)));
+    }
+
+    static std::vector<uint32_t> YRuns()
+    {
+        std::vector<uint32_t> runs;
+        for (const SEmuMotorMove& m : Moves(EEmuMotor::Y0))
+            runs.push_back(m.Run);
+        return runs;
+    }
+};
+
+TEST_F(LoMoveTest, AMoveBandSwitchesTheLampsOffAndClearsTheRangeBeforeItMoves)
+{
+    const std::string mark = Log_Mark();
+    ASSERT_TRUE(Job_Start({Move(EMotorId::Y, EAxisPosition::Distance, 300)}));
+    ASSERT_TRUE(Job_Ends());
+    const auto y = Moves(EEmuMotor::Y0);
+    ASSERT_EQ(y.size(), 1u);
+    EXPECT_EQ(y[0].Length, 300u);
+    const auto breakers = UvRecords(EEmuUvKind::Breakers);
+    const auto ranges = UvRecords(EEmuUvKind::Range);
+    ASSERT_FALSE(breakers.empty());
+    ASSERT_FALSE(ranges.empty());
+    EXPECT_FALSE(breakers.back().Left);
+    EXPECT_FALSE(breakers.back().Right);
+    EXPECT_LE(breakers.back().ClockMs, y[0].StartMs);
+    EXPECT_EQ(ranges.back().Range, (std::array<uint32_t, 4>{0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF}));
+    EXPECT_LE(ranges.back().ClockMs, y[0].StartMs);
+    EXPECT_NE(Log_After(mark, "Info").find("Lo1::BandCmd_Process_Move colorInfoString="), std::string::npos);
+}
+
+TEST_F(LoMoveTest, OnlyATargetMoveWaitsForYAndIsMadeAgainWhenItEndsOver100PulsesAway)
+{
+    // Y reports `shortBy` pulses before the target of the move as the first Y wait begins.
+    const struct
+    {
+        const char* name;
+        EAxisPosition position;
+        int32_t shortBy;
+        std::vector<uint32_t> runs;
+        size_t moves; // BandCmd_Process_Move entries
+    } cases[] = {
+        {"distance", EAxisPosition::Distance, 0, {1000}, 1},
+        {"target reached", EAxisPosition::TargetPosition, 0, {1000}, 1},
+        {"target 100 short accepted", EAxisPosition::TargetPosition, 100, {1000}, 1},
+        {"target 101 short made again", EAxisPosition::TargetPosition, 101, {1000, 101}, 2},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        // The case before left Y somewhere: a target of its position + 1000.
+        const int32_t target = static_cast<int32_t>(AutoReportValue_Help::MotorPos_y()) + 1000;
+        m_bands = new Lo1Bands(Acc_pixel);
+        m_sender.reset(m_bands);
+        draviktest::Emu().Flatbed_Records_Clear();
+        CM_Helper::Recorder_Stop();
+        CM_Helper::Recorder_Start();
+        const int32_t shortBy = c.shortBy;
+        At({{ELoStep::BandCmd_Process_Move_WaitYStop, [target, shortBy] {
+                 ASSERT_TRUE(Eventually([] { return !DLM_Helper::IsMotorBusy_Y(); }));
+                 YPosition_Set(target - shortBy);
+             }}});
+        ASSERT_TRUE(Job_Start({Move(EMotorId::Y, c.position, 1000, target)}));
+        ASSERT_TRUE(Job_Ends());
+        const auto steps = Steps();
+        const bool waits = c.position == EAxisPosition::TargetPosition;
+        EXPECT_EQ(Count(steps, "BandCmd_Process_Move_WaitYStop") > 0, waits) << Join(steps);
+        EXPECT_EQ(Count(steps, "BandCmd_Process_Move"), c.moves) << Join(steps);
+        EXPECT_EQ(YRuns(), c.runs);
+        EXPECT_TRUE(HasText(StepTexts(), waits ? L"Lo1:BandCmd Process Move Wait Y Stop!" : L"Lo1:Input Release!"));
+        Sender_End();
+    }
+}
+
+TEST_F(LoMoveTest, DebugModeReleasesATargetMoveWithoutWaitingForY)
+{
+    DebugMode_Set(true);
+    // Y reports 500 pulses short of the target: only the debug release ends the band.
+    At({{ELoStep::BandCmd_Process_Move_WaitYStop, [] {
+             ASSERT_TRUE(Eventually([] { return !DLM_Helper::IsMotorBusy_Y(); }));
+             YPosition_Set(500);
+         }}});
+    ASSERT_TRUE(Job_Start({Move(EMotorId::Y, EAxisPosition::TargetPosition, 0, 1000)}));
+    ASSERT_TRUE(Job_Ends());
+    const auto steps = Steps();
+    EXPECT_TRUE(InOrder(steps, {"BandCmd_Process_Move", "BandCmd_Process_Move_WaitYStop", "Input_Release",
+                                "AllBandSendCompleted"}))
+        << Join(steps);
+    EXPECT_EQ(Count(steps, "BandCmd_Process_Move"), 1u);
+}
+
+TEST_F(LoMoveTest, TheHeightSensorHoldsATargetMoveUntilItClears)
+{
+    SAxisCommon_Z z = GC_Helper::AxisParam().AxisCommon_z();
+    z.zEnable = true;
+    z.dualTubeSensorMode = 1;
+    ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_z_Set(z, false));
+    int64_t clear_ms = 0;
+    At({{ELoStep::BandCmd_Process_Move_WaitYStop, [&] {
+             const int64_t now = CTiberonClock::Now_ms();
+             clear_ms = now + 1000;
+             draviktest::Emu().UsbInputs_Script_Set({{{EEmuWhen::ClockMs, now}, EEmuUsbInput::HeightSensor, 0, true},
+                                                     {{EEmuWhen::ClockMs, clear_ms}, EEmuUsbInput::HeightSensor, 0, false}});
+         }},
+        {ELoStep::Input_Release, [&] { EXPECT_GE(CTiberonClock::Now_ms(), clear_ms); }}});
+    ASSERT_TRUE(Job_Start({Move(EMotorId::Y, EAxisPosition::TargetPosition, 0, 400)}));
+    ASSERT_TRUE(Job_Ends());
+    EXPECT_TRUE(m_bands->HeightSensorStop());
+    // Held, not moved again.
+    EXPECT_EQ(Count(Steps(), "BandCmd_Process_Move"), 1u) << Join(Steps());
+    EXPECT_EQ(Moves(EEmuMotor::Y0).size(), 1u);
+}
+
+TEST_F(LoMoveTest, DoubleYStepsWithoutUsablePositionsReleaseAJobsMoveBandsUnmoved)
+{
+    SAxisPrint_Y y = GC_Helper::AxisPrint().AxisPrint_y();
+    y.DoubleY = true;
+    y.DoubleY_ReadyPos_mm.clear();
+    ASSERT_TRUE(GC_Helper::AxisPrint().AxisPrint_y_Set(y, false));
+    SDPConfig_Common dp = GC_Helper::DPConfig().CommonData();
+    dp.DoubleY_Enable = dp.DoubleY_Print = true;
+    ASSERT_TRUE(GC_Helper::DPConfig().CommonData_Set(dp, false));
+    ASSERT_TRUE(Job_Start({Move(EMotorId::Y, EAxisPosition::Distance, 300),
+                           Move(EMotorId::Y, EAxisPosition::TargetPosition, 0, 700)}));
+    ASSERT_TRUE(Job_Ends());
+    EXPECT_TRUE(Moves(EEmuMotor::Y0).empty());
+    EXPECT_TRUE(Moves(EEmuMotor::Y1).empty());
+    const auto steps = Steps();
+    EXPECT_EQ(Count(steps, "Input_Release"), 2u) << Join(steps);
+    EXPECT_EQ(Count(steps, "BandCmd_Process_Move_WaitYStop"), 0u) << Join(steps);
+    EXPECT_EQ(steps.back(), "AllBandSendCompleted");
+}
+
+TEST_F(LoMoveTest, OriginAndBeforeEndMoveBandsEndInTheRelease)
+{
+    ASSERT_TRUE(Job_Start({Move(EMotorId::X, EAxisPosition::Distance, 700), OfType(EBandInfoType::GotoOrigin_X),
+                           OfType(EBandInfoType::ProcessBeforeEndMove)}));
+    ASSERT_TRUE(Job_Ends());
+    const auto steps = Steps();
+    EXPECT_TRUE(InOrder(steps, {"BandCmd_Process_Move", "Input_Release", "BandCmd_Process_GotoOrigin_X",
+                                "Input_Release", "BandCmd_Process_ProcessBeforeEndMove", "Input_Release",
+                                "AllBandSendCompleted"}))
+        << Join(steps);
+    EXPECT_TRUE(HasText(StepTexts(), L"Lo1:BandCmd Process Goto OriginX!"));
+    EXPECT_TRUE(HasText(StepTexts(), L"Lo1:BandCmd Process ProcessBeforeEndMove!"));
+    // The carriage is back at its (print) origin.
+    EXPECT_EQ(static_cast<int>(AutoReportValue_Help::MotorPos_x(nullptr, nullptr, nullptr, nullptr)),
+              GC_Helper::mm_2_pixel_X(GC_Helper::AxisParam().AxisCommon_x().Origin_mm));
+}
+
+TEST_F(LoMoveTest, AMoveBandThatCanNeverBeMadeEndsTheJob)
+{
+    // A Z move, and a Y move of a position kind that is neither a target nor a distance.
+    const SRecordShape records[] = {Move(EMotorId::Z, EAxisPosition::Distance, 100),
+                                    Move(EMotorId::Y, EAxisPosition(3), 100)};
+    for (const SRecordShape& record : records)
+    {
+        SCOPED_TRACE(static_cast<int>(record.motor));
+        m_bands = new Lo1Bands(Acc_pixel);
+        m_sender.reset(m_bands);
+        const std::string mark = Log_Mark();
+        ASSERT_TRUE(Job_Start({record, Band(1)}));
+        ASSERT_TRUE(Job_Ends(30000));
+        EXPECT_EQ(Steps().back(), "BandCmd_Process_Move") << Join(Steps());
+        EXPECT_EQ(m_bands->BandsPrinted(), 0);
+        const std::string errors = Log_After(mark);
+        EXPECT_NE(errors.find("failure: move record cannot be carried out"), std::string::npos) << errors;
+        EXPECT_NE(errors.find("m_processState = " + std::to_string(StateOf(ELoStep::BandCmd_Process_Move))),
+                  std::string::npos);
+        EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+        Sender_End();
+    }
+}
+} // namespace

@@ -1,0 +1,369 @@
+// The flatbed sender's job start on the emulated printer: the chain from the repeat-printing check to
+// the parameters with and without tray motor, X-limit search and height check; the height check's Z
+// move; the tray fault; the repeat-printing pause; the Y re-homing of a first-position band; the step
+// that opens the band loop.
+#include "LoPrepareFixture.h"
+
+#include <atomic>
+#include <thread>
+
+#include "CPrintParamGlobal.h"
+#include "CSerialize_BasicConfig.h"
+#include "CSerialize_DPConfig.h"
+#include "ProcedureTestSupport.h"
+#include "Quintara_Global.h"
+
+namespace
+{
+using namespace loprepare;
+
+constexpr uint32_t None = 0x7FFFFFFF;
+
+TEST_F(LoPrepareTest, TheChainWithAndWithoutTrayXLimitSearchAndHeightCheck)
+{
+    struct SCase
+    {
+        const char* name;
+        bool tray;
+        bool xLimit;
+        bool heightCheck;
+        std::string steps;
+        std::vector<std::wstring> texts;
+    };
+    const std::string head = "Initialize,Print_Job_Start,Check_RepeatPrinting,AutoClean_BeforePrint,"
+                             "AutoClean_BeforePrint_CloseSpit,Motor2PrintOrigin_Z_Start,Motor2PrintOrigin_Z_Wait,"
+                             "Motor2Origin_Tray_Start,";
+    const SCase cases[] = {
+        {"nothing fitted", false, false, false,
+         head + "Motor2Origin_Wiper_Start,Motor2Origin_Wiper_Wait,DualTubeSensorMode_Check,PrepareParam",
+         {L"Lo1:Auto Clean Before Printing!", L"Lo1:MotorZ to PrintOrigin Start!", L"Lo1:MotorZ to PrintOrigin Wait!",
+          L"Lo1:MotorTray to PrintOrigin Start!", L"Lo1:MotorWiper to Origin Start!",
+          L"Lo1:MotorWiper to Origin Wait!", L"Lo1:DualTubeSensor Check!", L"Lo1:Prepare Param!"}},
+        {"tray motor", true, false, false,
+         head + "Motor2Origin_Tray_Wait,Motor2Origin_Wiper_Start,Motor2Origin_Wiper_Wait,DualTubeSensorMode_Check,"
+                "PrepareParam",
+         {L"Lo1:Auto Clean Before Printing!", L"Lo1:MotorZ to PrintOrigin Start!", L"Lo1:MotorZ to PrintOrigin Wait!",
+          L"Lo1:MotorTray to PrintOrigin Start!", L"Lo1:MotorTray to Origin Wait!",
+          L"Lo1:MotorWiper to Origin Start!", L"Lo1:MotorWiper to Origin Wait!", L"Lo1:DualTubeSensor Check!",
+          L"Lo1:Prepare Param!"}},
+        {"X-limit search", false, true, false,
+         head + "Motor2Origin_Wiper_Start,Motor2Origin_Wiper_Wait,BeforePrinting_findLimit_x_Start,"
+                "BeforePrinting_findLimit_x_Wait,DualTubeSensorMode_Check,PrepareParam",
+         {L"Lo1:Auto Clean Before Printing!", L"Lo1:MotorZ to PrintOrigin Start!", L"Lo1:MotorZ to PrintOrigin Wait!",
+          L"Lo1:MotorTray to PrintOrigin Start!", L"Lo1:MotorWiper to Origin Start!",
+          L"Lo1:MotorWiper to Origin Wait!", L"Lo1:Find xLimit BeforePrinting Start!",
+          L"Lo1:Find xLimit BeforePrinting Wait!", L"Lo1:DualTubeSensor Check!", L"Lo1:Prepare Param!"}},
+        {"height check", false, false, true,
+         head + "Motor2Origin_Wiper_Start,Motor2Origin_Wiper_Wait,DualTubeSensorMode_Check,"
+                "DualTubeSensorMode_Check_Wait,PrepareParam",
+         {L"Lo1:Auto Clean Before Printing!", L"Lo1:MotorZ to PrintOrigin Start!", L"Lo1:MotorZ to PrintOrigin Wait!",
+          L"Lo1:MotorTray to PrintOrigin Start!", L"Lo1:MotorWiper to Origin Start!",
+          L"Lo1:MotorWiper to Origin Wait!", L"Lo1:DualTubeSensor Check!", L"Lo1:DualTubeSensor Check Wait!",
+          L"Lo1:Prepare Param!"}},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CEmuMotion::Instance().Moves_Clear();
+        if (c.tray)
+            Tray_Fit(false);
+        else
+            Tray_Unfit();
+        SDPConfig_Common dp = GC_Helper::DPConfig().CommonData();
+        dp.XLimitSearch_Enable = c.xLimit;
+        ASSERT_TRUE(GC_Helper::DPConfig().CommonData_Set(dp, false));
+        HeightCheck_Set(c.heightCheck ? 2 : 0, c.heightCheck);
+        Z_At(0);
+        Lo1Prepare& sender = Sender_Make(ELoStep::None, ELoStep::PrepareParam);
+        ASSERT_TRUE(Job_Start({}, false));
+        ASSERT_TRUE(Job_Ends());
+        EXPECT_EQ(Join(Steps()), c.steps);
+        EXPECT_EQ(ChainTexts(), c.texts);
+        // Every procedure deleted, the flag cleared, before the parameters.
+        EXPECT_FALSE(sender.AtomicFlag());
+        EXPECT_EQ(proceduretest::Moves_Of(EEmuAxis::Tray).empty(), !c.tray);
+        EXPECT_EQ(proceduretest::Moves_Of(EEmuAxis::X).empty(), !c.xLimit);
+    }
+}
+
+TEST_F(LoPrepareTest, TheHeightCheckMovesZToTheCheckHeightOrToZeroAndStopsAtTheSensor)
+{
+    // 100 pulses per mm: a check height of 10 mm is 1000 pulses; Z starts at 120.
+    struct SCase
+    {
+        const char* name;
+        int mode;
+        bool sensor;  // the height sensor comes on while Z rises
+        int direction;
+        int64_t pulses;
+        int32_t endsAt;
+    };
+    const SCase cases[] = {
+        {"mode 1: up to the check height", 1, false, +1, 880, 1000},
+        {"mode 2: down to 0", 2, false, -1, 120, 0},
+        {"mode 1: the sensor stops it early", 1, true, +1, 880, 500},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        HeightCheck_Set(c.mode, true, 10.0f);
+        Z_At(120);
+        CEmuMotion::Instance().Moves_Clear();
+        // Slow enough (clock time on the USB link) for the step to find the sensor on while Z rises.
+        draviktest::Emu().Motor_MoveTime_Set(EEmuMotor::Z, c.sensor ? 20000 : 30);
+        Sender_Make(ELoStep::DualTubeSensorMode_Check, ELoStep::PrepareParam);
+        // Once Z has started to rise the sensor finds the medium; the step's next call stops Z.
+        if (c.sensor)
+            At({{ELoStep::DualTubeSensorMode_Check_Wait, [] {
+                     EXPECT_TRUE(Eventually([] { return !proceduretest::Moves_Of(EEmuAxis::Z).empty(); }));
+                     draviktest::Emu().UsbInputs_Script_Set({{{EEmuWhen::ClockMs, 0}, EEmuUsbInput::HeightSensor, 0, true}});
+                 }}});
+        ASSERT_TRUE(Job_Start({}, false));
+        ASSERT_TRUE(Job_Ends());
+        EXPECT_EQ(Join(Steps()), "Initialize,Print_Job_Start,DualTubeSensorMode_Check,DualTubeSensorMode_Check_Wait,"
+                                 "PrepareParam");
+        const auto moves = proceduretest::Moves_Of(EEmuAxis::Z);
+        ASSERT_EQ(moves.size(), 1u);
+        EXPECT_EQ(moves[0].Direction, c.direction);
+        EXPECT_EQ(moves[0].Pulses, c.pulses);
+        EXPECT_EQ(moves[0].Stopped, c.sensor);
+        if (c.sensor)
+        {
+            // Stopped where the sensor came on, short of the check height.
+            EXPECT_GE(moves[0].To, 120);
+            EXPECT_LT(moves[0].To, 1000);
+        }
+        else
+        {
+            EXPECT_EQ(moves[0].To, c.endsAt);
+        }
+        draviktest::Emu().UsbInputs_Script_Set({{{EEmuWhen::ClockMs, 0}, EEmuUsbInput::HeightSensor, 0, false}});
+    }
+}
+
+TEST_F(LoPrepareTest, ATrayFaultAfterHomingCancelsTheJobUnlessInDebugMode)
+{
+    struct SCase
+    {
+        const char* name;
+        bool debug;
+        std::string after;
+        bool cancel;
+    };
+    const SCase cases[] = {
+        {"tray faulty: cancel request and abort", false, "Print_Abort_Start", true},
+        {"debug mode: the homing is stopped and the job goes on", true, "Motor2Origin_Wiper_Start", false},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const size_t cancelsBefore = Posted(EBrannochId::Print_Cancel);
+        const size_t wiperTextsBefore = Count_Text(L"Lo1:MotorWiper to Origin Start!");
+        Tray_Fit(true);
+        // The tray's origin input never changes: the homing's check marks the tray faulty.
+        CEmuMotion::Instance().Fault_Set(EEmuAxis::Tray, EEmuAxisFault::OriginStuckOn);
+        DebugMode_Set(c.debug);
+        Sender_Make(ELoStep::Motor2Origin_Tray_Start, c.debug ? ELoStep::PrepareParam : ELoStep::Print_Abort_Start);
+        ASSERT_TRUE(Job_Start({}, false));
+        ASSERT_TRUE(Job_Ends());
+        const auto steps = Steps();
+        ASSERT_GE(steps.size(), 5u) << Join(steps);
+        EXPECT_EQ(steps[3], "Motor2Origin_Tray_Wait");
+        EXPECT_EQ(steps[4], c.after);
+        EXPECT_EQ(Posted(EBrannochId::Print_Cancel) - cancelsBefore, c.cancel ? 1u : 0u);
+        EXPECT_EQ(GC_Helper::AxisParam().AxisCommon_tray().trayFault, !c.debug);
+        // No step text on the way to the abort.
+        EXPECT_EQ(Count_Text(L"Lo1:MotorWiper to Origin Start!") - wiperTextsBefore, c.cancel ? 0u : 1u);
+        CEmuMotion::Instance().Fault_Set(EEmuAxis::Tray, EEmuAxisFault::None);
+        DebugMode_Set(false);
+    }
+}
+
+TEST_F(LoPrepareTest, AFailedCleaningCancelsOnlyWithAFaultyTrayFitted)
+{
+    // A cleaning before every job whose programme does not exist: the cleaning fails (the first row
+    // reaches the abort only through that failure).
+    PWCParam_Clean_BeforePrint record;
+    record.m_enable = true;
+    record.m_jobInterval = 1;
+    record.m_autoCleanType = EAutoCleanType::CleanList;
+    record.m_clean_SubItemIndex = 99;
+    ASSERT_TRUE(GC_Helper::PWCAutoClean().pwcParam_Clean_BeforePrint_Set(record, false));
+    struct SCase
+    {
+        const char* name;
+        bool trayMotor;
+        bool trayFault;
+        const char* next;
+    };
+    const SCase cases[] = {
+        {"faulty tray fitted: cancel request and abort", true, true, "Print_Abort_Start"},
+        {"sound tray: the job goes on", true, false, "AutoClean_BeforePrint_CloseSpit"},
+        {"fault marked without a tray motor: the job goes on", false, true, "AutoClean_BeforePrint_CloseSpit"},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SAxisCommon_Tray tray = GC_Helper::AxisParam().AxisCommon_tray();
+        tray.motor_exist = c.trayMotor;
+        tray.trayFault = c.trayFault;
+        ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_tray_Set(tray, false));
+        const size_t cancelsBefore = Posted(EBrannochId::Print_Cancel);
+        Sender_Make(ELoStep::AutoClean_BeforePrint, c.trayMotor && c.trayFault ? ELoStep::Print_Abort_Start
+                                                                                 : ELoStep::AutoClean_BeforePrint_CloseSpit);
+        ASSERT_TRUE(Job_Start({}, false));
+        ASSERT_TRUE(Job_Ends());
+        EXPECT_EQ(Join(Steps()), std::string("Initialize,Print_Job_Start,AutoClean_BeforePrint,") + c.next);
+        EXPECT_EQ(Posted(EBrannochId::Print_Cancel) - cancelsBefore, c.trayMotor && c.trayFault ? 1u : 0u);
+    }
+}
+
+TEST_F(LoPrepareTest, ARepeatedCopyRaisesAPauseRequestAndTheFirstCopyDoesNot)
+{
+    SBasicCommonParam basic = GC_Helper::BasicConfig().BasicCommonParam();
+    basic.RepeatPrint_Enable = true;
+    ASSERT_TRUE(GC_Helper::BasicConfig().BasicCommonParam_Set(basic, false));
+    for (int jobIndex : {0, 1})
+    {
+        SCOPED_TRACE("job index " + std::to_string(jobIndex));
+        PS_Helper::Transitions_Clear();
+        Lo1Prepare& sender = Sender_Make(ELoStep::Check_RepeatPrinting, ELoStep::PrepareParam);
+        At({{ELoStep::Check_RepeatPrinting,
+             [&] {
+                 // Reset makes it -1; each job's start counts it up.
+                 Tessaline::PrintParam().JobIndex_Reset();
+                 for (int i = 0; i <= jobIndex; ++i)
+                     EXPECT_TRUE(Tessaline::PrintParam().JobIndex_Increase());
+             }}});
+        ASSERT_TRUE(Job_Start({}, false));
+        ASSERT_TRUE(Job_Ends());
+        // The pause waits for the band loop's first gate; the job start runs to its end meanwhile.
+        EXPECT_EQ(sender.RequestWord(), jobIndex > 0 ? 4 : 0);
+        EXPECT_EQ(Count(Steps(), "PrepareParam"), 1u);
+        EXPECT_EQ(sender.RepeatPrintPause(), jobIndex > 0);
+        const auto transitions = PS_Helper::Transitions_Get();
+        const bool paused = std::any_of(transitions.begin(), transitions.end(),
+                                        [](const auto& t) { return t.second == EFallowmere::Printing_Pause; });
+        EXPECT_EQ(paused, jobIndex > 0);
+    }
+    Tessaline::PrintParam().JobIndex_Reset();
+}
+
+TEST_F(LoPrepareTest, TheYReHomingOfAFirstPositionBand)
+{
+    struct SCase
+    {
+        const char* name;
+        bool homing;
+        int target;
+        bool sensorOnce;  // the height sensor is on after the first homing only
+        std::string steps;
+        int64_t yMove;  // signed pulses of the move to the target; 0: none
+    };
+    const std::string start = "Initialize,Print_Job_Start,Motor2Origin_Y_Start,";
+    const SCase cases[] = {
+        {"Y-origin option clear", false, 500, false, start + "Input_Release", 0},
+        {"target 0: homed, not moved", true, 0, false,
+         start + "Motor2Origin_Y_Wait,Motor2PrintOrigin_Y_Start,Input_Release", 0},
+        {"target 500", true, 500, false,
+         start + "Motor2Origin_Y_Wait,Motor2PrintOrigin_Y_Start,Motor2PrintOrigin_Y_Wait,Input_Release", 500},
+        {"target -300", true, -300, false,
+         start + "Motor2Origin_Y_Wait,Motor2PrintOrigin_Y_Start,Motor2PrintOrigin_Y_Wait,Input_Release", -300},
+        {"height sensor on after a homing: homed again", true, 500, true,
+         start + "Motor2Origin_Y_Wait,Motor2Origin_Y_Start,Motor2Origin_Y_Wait,Motor2PrintOrigin_Y_Start,"
+                 "Motor2PrintOrigin_Y_Wait,Input_Release",
+         500},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SAxisCommon_Y y = GC_Helper::AxisParam().AxisCommon_y();
+        y.homing_enable = c.homing;
+        y.originLocationMode = 1;
+        ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_y_Set(y, false));
+        HeightCheck_Set(c.sensorOnce ? 1 : 0, false);
+        CEmuMotion::Instance().Position_Set(EEmuAxis::Y, 2000);
+        CEmuMotion::Instance().Moves_Clear();
+        Lo1Prepare& sender = Sender_Make(ELoStep::Motor2Origin_Y_Start, ELoStep::Input_Release);
+        sender.YBand_Set(c.target);
+        if (c.sensorOnce)
+        {
+            At({{ELoStep::Motor2Origin_Y_Wait,
+                 [] { draviktest::Emu().UsbInputs_Script_Set({{{EEmuWhen::ClockMs, 0}, EEmuUsbInput::HeightSensor, 0, true}}); }},
+                {ELoStep::Motor2Origin_Y_Start,
+                 [] { draviktest::Emu().UsbInputs_Script_Set({{{EEmuWhen::ClockMs, 0}, EEmuUsbInput::HeightSensor, 0, false}}); },
+                 2}});
+        }
+        ASSERT_TRUE(Job_Start({}, false));
+        ASSERT_TRUE(Job_Ends());
+        EXPECT_EQ(Join(Steps()), c.steps);
+        EXPECT_EQ(sender.HeightSensorStop(), c.sensorOnce);
+        int64_t moved = 0;
+        for (const auto& m : proceduretest::Moves_Of(EEmuAxis::Y))
+            if (m.Kind == EEmuMoveKind::Relative)
+                moved += m.Direction * m.Pulses;
+        EXPECT_EQ(moved, c.yMove);
+    }
+}
+
+TEST_F(LoPrepareTest, TheFirstBandStepWaitsForABandThenClosesTheSpitAndOpensTheBandLoop)
+{
+    Lo1Prepare& sender = Sender_Make(ELoStep::Before_PrintFirstBand, ELoStep::WaitBandInfo);
+    At({{ELoStep::Before_PrintFirstBand, [] {
+             // Open through two close pulses: the step posts its text and tries again.
+             draviktest::Emu().HeadMicroSpit_OpenFor(2);
+             draviktest::Emu().Flatbed_Records_Clear();
+             EXPECT_TRUE(Quintara_Global::JobTimer_Test_Set(5'000'000'000));
+         }}});
+    ASSERT_TRUE(Job_Start({}, false));
+    // Without a band the step only waits: nothing is posted, the band loop not entered.
+    ASSERT_TRUE(Eventually([&] { return Steps().size() == 3; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(Join(Steps()), "Initialize,Print_Job_Start,Before_PrintFirstBand");
+    EXPECT_FALSE(HasText(StepTexts(), L"Lo1:Wait Band Info!"));
+    EXPECT_EQ(draviktest::Emu().HeadMicroSpit_CloseCount(), 0u);
+    ASSERT_TRUE(m_pool.Push(Band(0)));
+    m_pool.Complete();
+    ASSERT_TRUE(Job_Ends());
+    EXPECT_EQ(Join(Steps()), "Initialize,Print_Job_Start,Before_PrintFirstBand,WaitBandInfo");
+    const auto texts = StepTexts();
+    EXPECT_GE(std::count(texts.begin(), texts.end(), L"Lo1:Before Print First Band! : MicroSpit is Open"), 1);
+    EXPECT_TRUE(HasText(texts, L"Lo1:Wait Band Info!"));
+    EXPECT_TRUE(sender.FirstBand());
+    // The job timer starts again from 0.
+    int64_t ns = 0;
+    ASSERT_TRUE(Quintara_Global::JobTimer_Elapsed_ns(ns));
+    EXPECT_LT(ns, 5'000'000'000);
+    // The range cleared, then the lamps powered.
+    const auto uv = draviktest::Emu().UvRecords_Get();
+    ASSERT_FALSE(uv.empty());
+    EXPECT_EQ(uv.front().Kind, EEmuUvKind::Range);
+    EXPECT_EQ(uv.front().Range, (std::array<uint32_t, 4>{None, None, None, None}));
+    EXPECT_EQ(uv.back().Kind, EEmuUvKind::Breakers);
+    EXPECT_TRUE(uv.back().Left && uv.back().Right);
+}
+
+TEST_F(LoPrepareTest, AJobCompleteWithoutBandsGoesOnToTheBandLoop)
+{
+    Sender_Make(ELoStep::Before_PrintFirstBand, ELoStep::WaitBandInfo);
+    ASSERT_TRUE(Job_Start({}, true));
+    ASSERT_TRUE(Job_Ends());
+    EXPECT_EQ(Join(Steps()), "Initialize,Print_Job_Start,Before_PrintFirstBand,WaitBandInfo");
+}
+
+TEST_F(LoPrepareTest, AnXLimitSearchThatNeverEndsDoesNotKeepTheSenderFromStopping)
+{
+    SDPConfig_Common dp = GC_Helper::DPConfig().CommonData();
+    dp.XLimitSearch_Enable = true;
+    ASSERT_TRUE(GC_Helper::DPConfig().CommonData_Set(dp, false));
+    CEmuMotion::Instance().Fault_Set(EEmuAxis::X, EEmuAxisFault::NeverIdle);
+    Sender_Make(ELoStep::BeforePrinting_findLimit_x_Start, ELoStep::PrepareParam);
+    ASSERT_TRUE(Job_Start({}, false));
+    ASSERT_TRUE(Eventually([&] { return Count(Steps(), "BeforePrinting_findLimit_x_Wait") == 1; }));
+    // The step polls: deleting the sender stops it and the search.
+    const auto start = std::chrono::steady_clock::now();
+    Sender_End();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+    CEmuMotion::Instance().Fault_Set(EEmuAxis::X, EEmuAxisFault::None);
+}
+} // namespace
