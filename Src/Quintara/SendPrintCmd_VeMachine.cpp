@@ -34,7 +34,6 @@ CSendPrintCmd_VeMachine::CSendPrintCmd_VeMachine(std::span<const SStateRow> tabl
         if (row.state >= 0 && m_rowByState[static_cast<size_t>(row.state)] == nullptr)
             m_rowByState[static_cast<size_t>(row.state)] = &row;
     }
-    m_trace.reserve(256);
 }
 
 CSendPrintCmd_VeMachine::~CSendPrintCmd_VeMachine()
@@ -98,45 +97,6 @@ int CSendPrintCmd_VeMachine::ProcessState_Wait_Get() const
 void CSendPrintCmd_VeMachine::ProcessState_Wait_Set(int value)
 {
     processState_Wait->exchange(value);
-}
-
-std::vector<int> CSendPrintCmd_VeMachine::StateTrace_Get() const
-{
-    std::lock_guard<std::mutex> lock(m_traceMutex);
-    if (m_trace.size() < StateTrace_Capacity)
-        return m_trace;
-    // Full ring: the oldest entry sits at the write position.
-    std::vector<int> out;
-    out.reserve(m_trace.size());
-    out.insert(out.end(), m_trace.begin() + static_cast<std::ptrdiff_t>(m_traceWrite), m_trace.end());
-    out.insert(out.end(), m_trace.begin(), m_trace.begin() + static_cast<std::ptrdiff_t>(m_traceWrite));
-    return out;
-}
-
-void CSendPrintCmd_VeMachine::StateHook_Set(std::function<void(int state)> hook)
-{
-    std::lock_guard<std::mutex> lock(m_traceMutex);
-    m_stateHook = std::move(hook);
-}
-
-void CSendPrintCmd_VeMachine::Trace_Enter(int state)
-{
-    std::function<void(int)> hook;
-    {
-        std::lock_guard<std::mutex> lock(m_traceMutex);
-        if (m_trace.size() < StateTrace_Capacity)
-        {
-            m_trace.push_back(state);
-        }
-        else
-        {
-            m_trace[m_traceWrite] = state;
-            m_traceWrite = (m_traceWrite + 1) % StateTrace_Capacity;
-        }
-        hook = m_stateHook;
-    }
-    if (hook)
-        hook(state);
 }
 
 // ---- the thread body ----

@@ -14,6 +14,7 @@
 #include "EMotorId.h"
 #include "SMotorParam.h"
 #include "SendPrintCmd_Base.h"
+#include "StateTrace.h"
 
 class CMoveByDir_Base;
 struct SParam_MoveByDir;
@@ -33,7 +34,7 @@ public:
         const char* name = "";
     };
     // States entered are kept for tests, the newest this many.
-    static constexpr size_t StateTrace_Capacity = 8192;
+    static constexpr size_t StateTrace_Capacity = StateTrace::Capacity;
 
     // When the sender waits for the print-start signal (state slots of PrintStartSignal_Judge: {no
     // signal needed, signal present, wait for it}). The default: the start-signal mode word decides for
@@ -81,10 +82,10 @@ public:
     void ProcessState_Wait_Set(int value);
     int ProcessState_Get() const { return m_processState.load(); }
     // The states entered so far (a state is recorded when the machine moves into it), oldest first.
-    std::vector<int> StateTrace_Get() const;
+    std::vector<int> StateTrace_Get() const { return m_trace.Get(); }
     // Test hook: called on the sender thread with each state as it is entered (empty: none). A hook
     // that blocks holds the machine at that state.
-    void StateHook_Set(std::function<void(int state)> hook);
+    void StateHook_Set(std::function<void(int state)> hook) { m_trace.Hook_Set(std::move(hook)); }
 
 protected:
     CSendPrintCmd_VeMachine(std::span<const SStateRow> table, int abortThreshold);
@@ -237,7 +238,7 @@ protected:
     std::atomic<int32_t>* processState_Wait = nullptr;
 
 private:
-    void Trace_Enter(int state);
+    void Trace_Enter(int state) { m_trace.Enter(state); }
     // The job timer of the library facade: held while paused.
     static void JobTimer_Stop();
     static void JobTimer_Resume();
@@ -248,9 +249,5 @@ private:
     // Rows indexed by state number (null where the class has none).
     std::vector<const SStateRow*> m_rowByState;
     const SStateRow* m_row = nullptr;
-    mutable std::mutex m_traceMutex;
-    // A ring of StateTrace_Capacity once full; m_traceWrite is then its oldest entry.
-    std::vector<int> m_trace;
-    size_t m_traceWrite = 0;
-    std::function<void(int)> m_stateHook;
+    StateTrace m_trace;
 };
