@@ -83,6 +83,18 @@ bool Trigger_Holds(const SEmuTrigger& trigger, const SEmuMachine& m, const EmuRe
     return false;
 }
 
+// The next hit, when it waits for an X count, stands in the carriage's way (moves started from now on
+// end on it).
+void Obstacle_Follow(const SEmuFlatbed& f, SEmuMachine& m)
+{
+    m.XObstacle = {};
+    if (f.HitTriggers.empty())
+        return;
+    const SEmuTrigger& next = f.HitTriggers.front();
+    if (next.When == EEmuWhen::XAtLeast || next.When == EEmuWhen::XAtMost)
+        m.XObstacle = {true, next.When == EEmuWhen::XAtLeast, static_cast<int32_t>(next.At)};
+}
+
 bool ShortOfEnd(const SEmuPassRecord& pass, int32_t x)
 {
     return pass.Positive ? x < pass.FireEnd : x > pass.FireEnd;
@@ -191,7 +203,9 @@ void Update(SEmuFlatbed& f, SEmuMachine& m, const SEmuHeadBoard& head, EmuRegist
     while (mainBoard && !f.HitTriggers.empty() && Trigger_Holds(f.HitTriggers.front(), m, regs))
     {
         f.HitTriggers.pop_front();
+        Obstacle_Follow(f, m);
         ++f.HitRaises;
+        f.HitUp = true;
         Reg(regs, MainXStatus) |= 0x20;
         EmuMachine::Motor_Stop(m, regs, EEmuMotor::X);  // the carriage hit something
     }
@@ -242,7 +256,9 @@ void Written(SEmuFlatbed& f, SEmuMachine& m, EmuRegisterFile& regs, uint16_t add
         if (Rising(old, value, 0x01))
         {
             ++f.HitClears;
-            Reg(regs, MainXStatus) &= static_cast<uint8_t>(~0x20);
+            if (f.HitUp)
+                Reg(regs, MainXStatus) &= static_cast<uint8_t>(~0x20);
+            f.HitUp = false;
         }
         break;
     case MainUvBreakers: Uv_Record(f, m, regs, EEmuUvKind::Breakers, value); break;
@@ -405,6 +421,7 @@ void CEmuPrinter::HitWarning_Arm(const SEmuTrigger& when)
 {
     std::lock_guard<std::mutex> lock(m_state->Mutex);
     m_state->Flatbed.HitTriggers.push_back(when);
+    Obstacle_Follow(m_state->Flatbed, m_state->Machine);
 }
 
 uint32_t CEmuPrinter::HitWarning_RaiseCount() const

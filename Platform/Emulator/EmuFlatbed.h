@@ -32,6 +32,9 @@ struct SEmuFlatbed
     std::deque<SEmuTrigger> HitTriggers;
     uint32_t HitRaises = 0;
     uint32_t HitClears = 0;
+    // The warning this model raised is still up: a clear takes back only that bit, so a status value the
+    // host wrote itself stays as written.
+    bool HitUp = false;
     std::optional<bool> OriginAtRight;
     std::vector<SEmuUvRecord> Uv;
     std::vector<SEmuUsbInputStep> Script;

@@ -232,6 +232,34 @@ void Move_End(SEmuMachine& m, EmuRegisterFile& regs, int index, bool stopped)
     Status_Show(regs, channel, true);
 }
 
+// An armed X obstacle on the move's path shortens the move to end on it (the first pulse count that
+// reaches it) and returns the share of the move's time it then runs; a move that starts on it or never
+// reaches it is left as it is (1).
+double Move_CutAtObstacle(SEmuMachine& m, SEmuChannelRun& run)
+{
+    const SEmuMachine::SXObstacle& o = m.XObstacle;
+    CEmuMotion& motion = CEmuMotion::Instance();
+    if (!o.Active || !motion.IsEnabled())
+        return 1.0;
+    const auto reached = [&](int64_t pulses) {
+        const int32_t x = motion.Usb_PositionAt(EEmuAxis::X, pulses);
+        return o.AtLeast ? x >= o.At : x <= o.At;
+    };
+    const int64_t length = run.Length - std::min(run.ShortBy, run.Length);
+    if (reached(0) || !reached(length))
+        return 1.0;
+    int64_t lo = 0;  // not reached
+    int64_t hi = length;  // reached
+    while (hi - lo > 1)
+    {
+        const int64_t mid = lo + (hi - lo) / 2;
+        (reached(mid) ? hi : lo) = mid;
+    }
+    run.ShortBy += static_cast<uint32_t>(length - hi);
+    run.Hit = true;
+    return double(hi) / double(length);
+}
+
 void Move_Start(SEmuMachine& m, EmuRegisterFile& regs, int index)
 {
     const SChannel& channel = Facts(m.Map).Channels[index];
@@ -254,6 +282,8 @@ void Move_Start(SEmuMachine& m, EmuRegisterFile& regs, int index)
     m.MoveRecords.push_back({motor, run.Start_ms, direction, run.Length, 0, false, false});
     // The motion model runs the pulses the board will run.
     CEmuMotion::Instance().Usb_Started(Motor_Axis(motor), direction, run.Length - std::min(run.ShortBy, run.Length));
+    run.Hit = false;
+    const double share = motor == EEmuMotor::X ? Move_CutAtObstacle(m, run) : 1.0;
     switch (motorRun.Fault)
     {
     case EEmuMotorFault::NeverRests:
@@ -263,7 +293,7 @@ void Move_Start(SEmuMachine& m, EmuRegisterFile& regs, int index)
         Move_End(m, regs, index, false);
         return;
     default:
-        run.End_ms = run.Start_ms + motorRun.MoveTime_ms;
+        run.End_ms = run.Start_ms + static_cast<int64_t>(motorRun.MoveTime_ms * share);
         break;
     }
     Status_Show(regs, channel, false);
@@ -369,7 +399,7 @@ void Update(SEmuMachine& m, EmuRegisterFile& regs)
     const int64_t now = CTiberonClock::Now_ms();
     for (int i = 0; i < 4; ++i)
         if (m.Channels[i].Moving && m.Channels[i].Seen && now >= m.Channels[i].End_ms)
-            Move_End(m, regs, i, false);
+            Move_End(m, regs, i, m.Channels[i].Hit);
     if (m.FlashBusy && now >= m.FlashBusyEnd_ms)
     {
         m.FlashBusy = false;

@@ -29,6 +29,7 @@ struct SEmuChannelRun
     uint32_t Length = 0;   // pulses asked for
     uint32_t ShortBy = 0;  // pulses the move falls short of its length (a fault)
     size_t Record = 0;     // its entry in SEmuMachine::MoveRecords
+    bool Hit = false;      // cut short at the X obstacle: it ends there, stopped, at that share of its time
 };
 
 struct SEmuMachine
@@ -53,6 +54,14 @@ struct SEmuMachine
     // Every timed move, in start order; the next X move falls that many pulses short (a fault).
     std::vector<SEmuMotorMove> MoveRecords;
     uint32_t XShortNext = 0;
+    // A carriage hit armed at an X count: an X move that would pass it ends there, so the hit happens
+    // where it was set however seldom the host reads while the carriage runs.
+    struct SXObstacle
+    {
+        bool Active = false;
+        bool AtLeast = true;  // the hit comes once X reaches At going up (else going down)
+        int32_t At = 0;
+    } XObstacle;
 };
 
 namespace EmuMachine

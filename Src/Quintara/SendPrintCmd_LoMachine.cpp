@@ -111,6 +111,14 @@ void SendPrintCmd_LoMachine::Trace_Sync()
     m_trace.Enter(state);
 }
 
+bool SendPrintCmd_LoMachine::State_Go_Post(ELoStep step, const wchar_t* textAfterPrefix)
+{
+    if (!State_Go(step))
+        return false;
+    StepInfo_Post(textAfterPrefix);
+    return true;
+}
+
 void SendPrintCmd_LoMachine::StepInfo_Post(const std::wstring& textAfterPrefix)
 {
     std::wstring text;
@@ -369,10 +377,7 @@ bool SendPrintCmd_LoMachine::Initialize()
             text.push_back(c < 0x80 ? static_cast<char>(c) : '?');
         KLOG(Info) << m_diff.machine.initializeLogLabel << text;
     }
-    if (!State_Next(0))
-        return false;
-    StepInfo_Post(L"CPrint Job Start!");
-    return true;
+    return State_Next_Post(0, L"CPrint Job Start!");
 }
 
 int SendPrintCmd_LoMachine::DataProcedureKind()

@@ -101,6 +101,9 @@ protected:
     bool State_Go(ELoStep step);
     // Moves to the running row's k-th successor.
     bool State_Next(int k = 0) { return State_Go(Next(k)); }
+    // Moves on and posts the step text of where it went (prefix + text); false as State_Go.
+    bool State_Go_Post(ELoStep step, const wchar_t* textAfterPrefix);
+    bool State_Next_Post(int k, const wchar_t* textAfterPrefix) { return State_Go_Post(Next(k), textAfterPrefix); }
     // Moves to a state by number (a saved state); a number outside the table: "failure", false.
     bool State_Set(int state);
     // Assigns prefix + text to m_pStepInfo and posts it as the step text.

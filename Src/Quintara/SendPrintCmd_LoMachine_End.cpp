@@ -91,10 +91,7 @@ bool SendPrintCmd_LoMachine::CancelJob_Start()
     // Awaited whatever its start answered: a cancel that did not start ends at once.
     procedure->Create(false);
     m_childProcedure = procedure;
-    if (!State_Next(0))
-        return false;
-    StepInfo_Post(L"CancelJob Wait!");
-    return true;
+    return State_Next_Post(0, L"CancelJob Wait!");
 }
 
 bool SendPrintCmd_LoMachine::CancelJob_Wait()

@@ -151,30 +151,21 @@ bool SendPrintCmd_LoMachine::Motor2PrintOrigin_Z_Start()
         KLOG(Error) << "failure";
         return false;
     }
-    if (!State_Next(0))
-        return false;
-    StepInfo_Post(L"MotorZ to PrintOrigin Wait!");
-    return true;
+    return State_Next_Post(0, L"MotorZ to PrintOrigin Wait!");
 }
 
 bool SendPrintCmd_LoMachine::Motor2PrintOrigin_Z_Wait()
 {
     if (!ChildProcedure_Ended())
         return true;
-    if (!State_Next(0))
-        return false;
-    StepInfo_Post(L"MotorTray to PrintOrigin Start!");
-    return true;
+    return State_Next_Post(0, L"MotorTray to PrintOrigin Start!");
 }
 
 bool SendPrintCmd_LoMachine::Motor2Origin_Tray_Start()
 {
     if (!GC_Helper::AxisParam().AxisCommon_tray().motor_exist)
     {
-        if (!State_Next(1))
-            return false;
-        StepInfo_Post(L"MotorWiper to Origin Start!");
-        return true;
+        return State_Next_Post(1, L"MotorWiper to Origin Start!");
     }
     auto* procedure = new Motor2Origin_tray();
     // Homed even when the tray already reports its origin.
@@ -184,10 +175,7 @@ bool SendPrintCmd_LoMachine::Motor2Origin_Tray_Start()
         KLOG(Error) << "failure";
         return false;
     }
-    if (!State_Next(0))
-        return false;
-    StepInfo_Post(L"MotorTray to Origin Wait!");
-    return true;
+    return State_Next_Post(0, L"MotorTray to Origin Wait!");
 }
 
 bool SendPrintCmd_LoMachine::Motor2Origin_Tray_Wait()
@@ -203,10 +191,7 @@ bool SendPrintCmd_LoMachine::Motor2Origin_Tray_Wait()
             m_childProcedure = nullptr;
         }
         IsInAtomicOperation_Set(false);
-        if (!State_Next(0))
-            return false;
-        StepInfo_Post(L"MotorWiper to Origin Start!");
-        return true;
+        return State_Next_Post(0, L"MotorWiper to Origin Start!");
     }
     if (!ChildProcedure_Ended())
         return true;
@@ -218,10 +203,7 @@ bool SendPrintCmd_LoMachine::Motor2Origin_Tray_Wait()
         Post_CancelRequest();
         return State_Next(1);
     }
-    if (!State_Next(0))
-        return false;
-    StepInfo_Post(L"MotorWiper to Origin Start!");
-    return true;
+    return State_Next_Post(0, L"MotorWiper to Origin Start!");
 }
 
 bool SendPrintCmd_LoMachine::Motor2Origin_Wiper_Start()
@@ -231,10 +213,7 @@ bool SendPrintCmd_LoMachine::Motor2Origin_Wiper_Start()
     procedure->Create(false);
     if (!ChildProcedure_Start(procedure, true))
         return false;
-    if (!State_Next(0))
-        return false;
-    StepInfo_Post(L"MotorWiper to Origin Wait!");
-    return true;
+    return State_Next_Post(0, L"MotorWiper to Origin Wait!");
 }
 
 bool SendPrintCmd_LoMachine::Motor2Origin_Wiper_Wait()
@@ -246,15 +225,9 @@ bool SendPrintCmd_LoMachine::Motor2Origin_Wiper_Wait()
     {
         if (GC_Helper::DPConfig().CommonData().XLimitSearch_Enable)
         {
-            if (!State_Next(0))
-                return false;
-            StepInfo_Post(L"Find xLimit BeforePrinting Start!");
-            return true;
+            return State_Next_Post(0, L"Find xLimit BeforePrinting Start!");
         }
-        if (!State_Next(1))
-            return false;
-        StepInfo_Post(L"DualTubeSensor Check!");
-        return true;
+        return State_Next_Post(1, L"DualTubeSensor Check!");
     }
     const ELoStep next = Next(0);
     if (!State_Next(0))
@@ -289,10 +262,7 @@ bool SendPrintCmd_LoMachine::BeforePrinting_findLimit_x_Start()
     procedure->Create(param);
     if (!ChildProcedure_Start(procedure, true))
         return false;
-    if (!State_Next(0))
-        return false;
-    StepInfo_Post(L"Find xLimit BeforePrinting Wait!");
-    return true;
+    return State_Next_Post(0, L"Find xLimit BeforePrinting Wait!");
 }
 
 bool SendPrintCmd_LoMachine::BeforePrinting_findLimit_x_Wait()
@@ -301,10 +271,7 @@ bool SendPrintCmd_LoMachine::BeforePrinting_findLimit_x_Wait()
     // reaches this step while the carriage searches; requests still wait on the atomic-operation flag.
     if (!ChildProcedure_Ended())
         return true;
-    if (!State_Next(0))
-        return false;
-    StepInfo_Post(L"DualTubeSensor Check!");
-    return true;
+    return State_Next_Post(0, L"DualTubeSensor Check!");
 }
 
 bool SendPrintCmd_LoMachine::DualTubeSensorMode_Check()
@@ -314,18 +281,12 @@ bool SendPrintCmd_LoMachine::DualTubeSensorMode_Check()
     const int32_t mode = z.heightCheck();
     if (!z.zEnable || mode == 0 || !z.dualTubeCheck)
     {
-        if (!State_Next(1))
-            return false;
-        StepInfo_Post(L"Prepare Param!");
-        return true;
+        return State_Next_Post(1, L"Prepare Param!");
     }
     if (mode != 1 && mode != 2)
     {
         KLOG(Error) << "height-check mode " << mode << " unknown: no height check";
-        if (!State_Next(1))
-            return false;
-        StepInfo_Post(L"Prepare Param!");
-        return true;
+        return State_Next_Post(1, L"Prepare Param!");
     }
     SParam_MoveByDir request;
     if (!GC_Helper::MotorParam().MotorParam_Get(EMotorParamType::Z_Move, request.motorParam))
@@ -354,10 +315,7 @@ bool SendPrintCmd_LoMachine::DualTubeSensorMode_Check()
         KLOG(Error) << "failure";
         return false;
     }
-    if (!State_Next(0))
-        return false;
-    StepInfo_Post(L"DualTubeSensor Check Wait!");
-    return true;
+    return State_Next_Post(0, L"DualTubeSensor Check Wait!");
 }
 
 bool SendPrintCmd_LoMachine::DualTubeSensorMode_Check_Wait()
@@ -370,10 +328,7 @@ bool SendPrintCmd_LoMachine::DualTubeSensorMode_Check_Wait()
     }
     if (!ChildProcedure_Ended())
         return true;
-    if (!State_Next(0))
-        return false;
-    StepInfo_Post(L"Prepare Param!");
-    return true;
+    return State_Next_Post(0, L"Prepare Param!");
 }
 
 // ---- Y re-homing of the first-position move band ----
@@ -389,10 +344,7 @@ bool SendPrintCmd_LoMachine::Motor2Origin_Y_Start()
         KLOG(Error) << "failure";
         return false;
     }
-    if (!State_Next(0))
-        return false;
-    StepInfo_Post(L"MotorY to Origin Start!");
-    return true;
+    return State_Next_Post(0, L"MotorY to Origin Start!");
 }
 
 bool SendPrintCmd_LoMachine::Motor2Origin_Y_Wait()
@@ -401,10 +353,7 @@ bool SendPrintCmd_LoMachine::Motor2Origin_Y_Wait()
         return true;
     if (!HeightSensorOn())
     {
-        if (!State_Next(0))
-            return false;
-        StepInfo_Post(L"MotorY to PrintOrigin Start!");
-        return true;
+        return State_Next_Post(0, L"MotorY to PrintOrigin Start!");
     }
     // The homing stopped on the medium's height sensor: Y is not at its origin.
     KLOG_SCOPE();
@@ -425,10 +374,7 @@ bool SendPrintCmd_LoMachine::Motor2Origin_Y_Wait()
         break;
     }
     WaitStop(50);
-    if (!State_Next(1))
-        return false;
-    StepInfo_Post(L"MotorY to Origin Start!");
-    return true;
+    return State_Next_Post(1, L"MotorY to Origin Start!");
 }
 
 bool SendPrintCmd_LoMachine::Motor2PrintOrigin_Y_Start()
@@ -463,10 +409,7 @@ bool SendPrintCmd_LoMachine::Motor2PrintOrigin_Y_Start()
         KLOG(Error) << "failure";
         return false;
     }
-    if (!State_Next(0))
-        return false;
-    StepInfo_Post(L"MotorY to PrintOrigin Wait!");
-    return true;
+    return State_Next_Post(0, L"MotorY to PrintOrigin Wait!");
 }
 
 bool SendPrintCmd_LoMachine::Motor2PrintOrigin_Y_Wait()
@@ -643,17 +586,11 @@ bool SendPrintCmd_LoMachine::PrintStartSignal_Judge()
     // Slots: {wait for the signal, act on it, complete}.
     if (m_diff.prepare.startSignal == SLoDiff_Prepare::EStartSignal::BoardStartPrint)
     {
-        if (!State_Next(1))
-            return false;
-        StepInfo_Post(L"Print Start Signal Process!");
-        return true;
+        return State_Next_Post(1, L"Print Start Signal Process!");
     }
     if (GC_Helper::DPConfig().CommonData().PrintStartSignal_Mode != 1)
     {
-        if (!State_Next(2))
-            return false;
-        StepInfo_Post(L"Print Start Signal Complete!");
-        return true;
+        return State_Next_Post(2, L"Print Start Signal Complete!");
     }
     const SCertainSensorParam& sensor = GC_Helper::SensorConfig().SensorParam_OneKeyPrint();
     bool wait = false;
@@ -674,15 +611,9 @@ bool SendPrintCmd_LoMachine::PrintStartSignal_Judge()
     }
     if (wait)
     {
-        if (!State_Next(0))
-            return false;
-        StepInfo_Post(L"Print Start Signal Wait!");
-        return true;
+        return State_Next_Post(0, L"Print Start Signal Wait!");
     }
-    if (!State_Next(1))
-        return false;
-    StepInfo_Post(L"Print Start Signal Process!");
-    return true;
+    return State_Next_Post(1, L"Print Start Signal Process!");
 }
 
 bool SendPrintCmd_LoMachine::PrintStartSignal_Wait()
@@ -711,10 +642,7 @@ bool SendPrintCmd_LoMachine::PrintStartSignal_Wait()
         KLOG(Error) << "failure";
         return false;
     }
-    if (!State_Next(0))
-        return false;
-    StepInfo_Post(L"Print Start Signal Process!");
-    return true;
+    return State_Next_Post(0, L"Print Start Signal Process!");
 }
 
 bool SendPrintCmd_LoMachine::PrintStartSignal_Process()
@@ -737,18 +665,12 @@ bool SendPrintCmd_LoMachine::PrintStartSignal_Process()
         // Tried again at the next call.
         return true;
     }
-    if (!State_Next(0))
-        return false;
-    StepInfo_Post(L"Print Start Signal Complete!");
-    return true;
+    return State_Next_Post(0, L"Print Start Signal Complete!");
 }
 
 bool SendPrintCmd_LoMachine::PrintStartSignal_Complete()
 {
-    if (!State_Next(0))
-        return false;
-    StepInfo_Post(L"Before Print First Band!");
-    return true;
+    return State_Next_Post(0, L"Before Print First Band!");
 }
 
 bool SendPrintCmd_LoMachine::Before_PrintFirstBand()
@@ -782,8 +704,5 @@ bool SendPrintCmd_LoMachine::Before_PrintFirstBand()
     DLM_Helper::UVEffectiveRange_Set(NoRange, NoRange, NoRange, NoRange);
     // Not judged: every curing move switches the lamps on again.
     Uv_Device_Set(true);
-    if (!State_Next(0))
-        return false;
-    StepInfo_Post(L"Wait Band Info!");
-    return true;
+    return State_Next_Post(0, L"Wait Band Info!");
 }

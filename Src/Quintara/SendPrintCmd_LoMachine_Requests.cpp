@@ -243,10 +243,7 @@ bool SendPrintCmd_LoMachine::Print_Emergency_Start()
     if (!Uv_Device_Set(false))
         return true;
     CM_Helper::post_message(EBrannochId::Emergency_Stop, nullptr, 0);
-    if (!State_Next(0))
-        return false;
-    StepInfo_Post(L"Emergency Wait");
-    return true;
+    return State_Next_Post(0, L"Emergency Wait");
 }
 
 bool SendPrintCmd_LoMachine::Print_Emergency_Wait()
