@@ -7,7 +7,10 @@
 #include "CM_Helper.h"
 #include "CSerialize_DPOption.h"
 #include "CPrintParamGlobal.h"
+#include "CSerialize_AxisParam.h"
+#include "CSerialize_AxisPrint.h"
 #include "CSerialize_CommonBasic.h"
+#include "CSerialize_DPConfig.h"
 #include "CTiberonClock.h"
 #include "DCC_Helper.h"
 #include "DLM_Helper.h"
@@ -121,9 +124,7 @@ bool SendPrintCmd_LoMachine::State_Go_Post(ELoStep step, const wchar_t* textAfte
 
 void SendPrintCmd_LoMachine::StepInfo_Post(const std::wstring& textAfterPrefix)
 {
-    std::wstring text;
-    for (const char* p = m_diff.prefix; *p; ++p)
-        text.push_back(static_cast<wchar_t>(static_cast<unsigned char>(*p)));
+    std::wstring text = Widen(m_diff.prefix);
     text += textAfterPrefix;
     StepInfo_PostRaw(text);
 }
@@ -185,7 +186,7 @@ bool SendPrintCmd_LoMachine::Prepare()
         return false;
     }
     m_statusChanged = true;
-    if (!Fendrake::CommonBasic().CommonData().IsDebugMode)
+    if (!DebugMode())
         MicroSpit_Close();
     PS_Helper::DisconnectFlag_Clear();
     if (!DCC_Helper::Cmd_Print_Data_Clear())
@@ -378,6 +379,36 @@ bool SendPrintCmd_LoMachine::Initialize()
         KLOG(Info) << m_diff.machine.initializeLogLabel << text;
     }
     return State_Next_Post(0, L"CPrint Job Start!");
+}
+
+bool SendPrintCmd_LoMachine::DebugMode()
+{
+    return Fendrake::CommonBasic().CommonData().IsDebugMode;
+}
+
+bool SendPrintCmd_LoMachine::DoubleY_Stepping()
+{
+    const SDPConfig_Common& dp = GC_Helper::DPConfig().CommonData();
+    return GC_Helper::AxisPrint().AxisPrint_y().DoubleY && dp.DoubleY_Enable && dp.DoubleY_Print;
+}
+
+bool SendPrintCmd_LoMachine::HeightSensor_On()
+{
+    const SAxisCommon_Z& z = GC_Helper::AxisParam().AxisCommon_z();
+    return z.zEnable && z.heightCheck() != 0 && DCC_Helper::IsTheCheckHighSensorTriggerOn();
+}
+
+bool SendPrintCmd_LoMachine::Move_Start(EMotorId motor, EDirectionGeneral direction, const SMotorParam& profile)
+{
+    return DCC_Helper::MotorParam_Set(profile) && DCC_Helper::Cmd_Move_Start(motor, direction, profile, false);
+}
+
+std::wstring SendPrintCmd_LoMachine::Widen(const char* text)
+{
+    std::wstring out;
+    for (const char* p = text; *p; ++p)
+        out.push_back(static_cast<wchar_t>(static_cast<unsigned char>(*p)));
+    return out;
 }
 
 int SendPrintCmd_LoMachine::DataProcedureKind()

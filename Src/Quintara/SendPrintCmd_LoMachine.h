@@ -28,6 +28,7 @@
 #include "StateTrace.h"
 
 class SendPrintData_U;
+struct SMotorParam;
 class BandInfo_Base;
 template <typename T>
 class CRyxPtrQueueBuffer;
@@ -123,6 +124,16 @@ protected:
     bool UvRange_Clear();
     // Word 8 of the data-processing options' common data (11, 13, 14: the first style's data forms).
     static int DataProcedureKind();
+    // Settings and board reads every area of the machine asks: the debug mode of the common settings;
+    // double-Y stepping (the axis' switch and both data-processing switches); the height-check sensor,
+    // counted only on a machine with Z and a height-check mode.
+    static bool DebugMode();
+    static bool DoubleY_Stepping();
+    static bool HeightSensor_On();
+    // A move is started as its parameters, then its start; false when either is refused.
+    static bool Move_Start(EMotorId motor, EDirectionGeneral direction, const SMotorParam& profile);
+    // A step text from a narrow (ASCII) string.
+    static std::wstring Widen(const char* text);
 
     // ---- child (step) procedure in m_childProcedure, with the atomic-operation flag ----
     // Takes the procedure into the slot and sets the flag; a procedure that did not start is deleted,

@@ -46,23 +46,6 @@ constexpr int32_t HeadBoard_JetOutExtra = 209;
 constexpr int32_t EmergencyRequest = 1;
 constexpr int32_t PauseRequest = 4;
 
-bool DebugMode()
-{
-    return Fendrake::CommonBasic().CommonData().IsDebugMode;
-}
-
-// Double-Y stepping: the axis' own switch and both switches of the data-processing configuration.
-bool DoubleY_Stepping()
-{
-    const SDPConfig_Common& dp = GC_Helper::DPConfig().CommonData();
-    return GC_Helper::AxisPrint().AxisPrint_y().DoubleY && dp.DoubleY_Enable && dp.DoubleY_Print;
-}
-
-int DataProcedureKind()
-{
-    return GC_Helper::DPOption().Common().DataProcedureKind();
-}
-
 double GearRatio_X()
 {
     return GC_Helper::AxisParam().AxisCommon_x().gearRatio;
@@ -120,19 +103,6 @@ int32_t LampDistance_pixel(bool positive, bool originAtRight, bool atStart)
     const SUVCommonParam& uv = GC_Helper::UVParam().UVCommonParam();
     const bool useA = (positive == atStart) != originAtRight;
     return GC_Helper::mm_2_pixel_X(useA ? uv.motionCompensationA_mm : uv.motionCompensationB_mm);
-}
-
-bool Move_Start(EMotorId motor, EDirectionGeneral direction, const SMotorParam& profile)
-{
-    return DCC_Helper::MotorParam_Set(profile) && DCC_Helper::Cmd_Move_Start(motor, direction, profile, false);
-}
-
-std::wstring Widen(const char* text)
-{
-    std::wstring out;
-    for (const char* p = text; *p; ++p)
-        out.push_back(static_cast<wchar_t>(static_cast<unsigned char>(*p)));
-    return out;
 }
 } // namespace
 

@@ -27,11 +27,6 @@ constexpr uint32_t CancelProcedure_Wait_ms = 5000;
 constexpr uint32_t EmergencyClear_Settle_ms = 100;
 constexpr uint32_t XIdle_Poll_ms = 10;
 
-bool DebugMode()
-{
-    return Fendrake::CommonBasic().CommonData().IsDebugMode;
-}
-
 // The text a job-end step posts as it moves on to the step.
 const wchar_t* JobEndText(ELoStep next)
 {

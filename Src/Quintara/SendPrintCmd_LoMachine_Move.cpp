@@ -29,24 +29,6 @@ constexpr uint32_t YStopPoll_ms = 5;
 constexpr int64_t TargetTolerance_pulse = 100;
 constexpr unsigned NoRange = 0x7FFFFFFFu;
 
-bool DebugMode()
-{
-    return Fendrake::CommonBasic().CommonData().IsDebugMode;
-}
-
-// Double-Y stepping: the axis' own switch and both switches of the data-processing configuration.
-bool DoubleY_Stepping()
-{
-    const SDPConfig_Common& dp = GC_Helper::DPConfig().CommonData();
-    return GC_Helper::AxisPrint().AxisPrint_y().DoubleY && dp.DoubleY_Enable && dp.DoubleY_Print;
-}
-
-// The media-height sensor is fitted (Z with a height-check mode) and reports the medium.
-bool HeightSensor_Triggered()
-{
-    const SAxisCommon_Z& z = GC_Helper::AxisParam().AxisCommon_z();
-    return z.zEnable && z.dualTubeSensorMode != 0 && DCC_Helper::IsTheCheckHighSensorTriggerOn();
-}
 // A target move band is awaited on its own motor (in practice Y): measuring an X or Y2 target move
 // against Y would send it back to its move for ever.
 bool Motor_Busy(EMotorId motor)
@@ -162,7 +144,7 @@ bool SendPrintCmd_LoMachine::BandCmd_Process_Move_WaitYStop()
         StepInfo_Post(diff.releaseText);
         return State_Next(0);
     }
-    if (HeightSensor_Triggered())
+    if (HeightSensor_On())
     {
         m_isHeightSensorStop.store(true);
         if (diff.heightSensorMovesAgain)

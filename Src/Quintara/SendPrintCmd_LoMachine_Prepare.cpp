@@ -57,18 +57,6 @@ constexpr uint32_t NoRange = 0x7FFFFFFF;
 constexpr unsigned short WaveLatch_On = 0x81FF;
 constexpr unsigned short WaveLatch_Off = 0x01FF;
 
-bool IsDebugMode()
-{
-    return Fendrake::CommonBasic().CommonData().IsDebugMode;
-}
-
-// The height-check sensor counts only on a machine with Z and a height-check mode.
-bool HeightSensorOn()
-{
-    const SAxisCommon_Z& z = GC_Helper::AxisParam().AxisCommon_z();
-    return z.zEnable && z.heightCheck() != 0 && DCC_Helper::IsTheCheckHighSensorTriggerOn();
-}
-
 void Post_CancelRequest()
 {
     if (!CM_Helper::post_message(EBrannochId::Print_Cancel, nullptr, 0))
@@ -120,7 +108,7 @@ bool SendPrintCmd_LoMachine::AutoClean_BeforePrint()
 
 bool SendPrintCmd_LoMachine::AutoClean_BeforePrint_CloseSpit()
 {
-    const bool goOn = (m_diff.prepare.microSpitSkippedInDebug && IsDebugMode()) || !DLM_Helper::IsMicroSpitOpen();
+    const bool goOn = (m_diff.prepare.microSpitSkippedInDebug && DebugMode()) || !DLM_Helper::IsMicroSpitOpen();
     if (goOn)
     {
         if (!State_Next(0))
@@ -180,7 +168,7 @@ bool SendPrintCmd_LoMachine::Motor2Origin_Tray_Start()
 
 bool SendPrintCmd_LoMachine::Motor2Origin_Tray_Wait()
 {
-    if (IsDebugMode())
+    if (DebugMode())
     {
         // A machine under test goes on without its tray: the homing is stopped, its verdict not asked.
         if (m_childProcedure != nullptr)
@@ -321,7 +309,7 @@ bool SendPrintCmd_LoMachine::DualTubeSensorMode_Check()
 bool SendPrintCmd_LoMachine::DualTubeSensorMode_Check_Wait()
 {
     // Z stops where the sensor first finds the medium.
-    if (HeightSensorOn())
+    if (HeightSensor_On())
     {
         DLM_Helper::Move_Stop_Z();
         WaitStop(50);
@@ -351,7 +339,7 @@ bool SendPrintCmd_LoMachine::Motor2Origin_Y_Wait()
 {
     if (!ChildProcedure_Ended())
         return true;
-    if (!HeightSensorOn())
+    if (!HeightSensor_On())
     {
         return State_Next_Post(0, L"MotorY to PrintOrigin Start!");
     }

@@ -300,7 +300,7 @@ bool SendPrintCmd_LoMachine::Print_Emergency_After_Action()
     const double gear = GC_Helper::AxisParam().AxisCommon_x().gearRatio;
     param.motor = EMotorId::X;
     param.pulseCount = std::abs(static_cast<int32_t>((m_xAccDis_pixel + BackOff_Extra_pixel) * gear));
-    if (!DCC_Helper::MotorParam_Set(param) || !DCC_Helper::Cmd_Move_Start(EMotorId::X, direction, param, false))
+    if (!Move_Start(EMotorId::X, direction, param))
         return true;
     // A failed busy read counts as busy; the link's silence limit bounds the wait.
     while (DLM_Helper::IsMotorBusy_X())
