@@ -78,4 +78,16 @@ struct SLoDiff_Band
     bool moveReleasePostsText = true;
     const wchar_t* moveWaitYText = L"BandCmd Process Move Wait Y Stop!";
     const wchar_t* moveAgainText = L"BandCmd Process Move!";
+
+    // ---- UV-lamp pass (type-5 records) ----
+    // A failed board read of the carriage position skips the start move (Lo1, Lo2); Lo3, Lo4 go on
+    // with the auto-reported position.
+    bool uvPassReadFailSkipsStart = true;
+    // A refused start move logs "failure" and the part returns false (Lo2: no log, true).
+    bool uvPassStartRefusedFails = true;
+    // The pass's Y step: a step more than 50 pulses shorter than the last print step is replaced by it,
+    // and Y2 moves with double-Y stepping (Lo2).
+    bool uvPassStepFromLastPrintStep = false;
+    // (The origin side behind the lamp distances follows the machine record's originSideToXMoves; the
+    // text of the release is releaseText.)
 };

@@ -39,6 +39,18 @@ struct SLoDiff_Machine
     // The emergency stop also switches the impact-alarm output on (Lo3).
     bool emergencyImpactAlarm = false;
 
+    // ---- pause and resume ----
+    // "Pause action: ..." and "Resume Print: ..." logged while a band record is held (Lo1, Lo4).
+    bool pauseResumeLogs = true;
+    // The pause start stops a hardware-controlled Y move and waits for Y at rest (Lo2).
+    bool pauseStopsYHardware = false;
+    // The resume closes the micro spit first, posting "Print_Resume_After! : MicroSpit is Open" at each
+    // attempt (not Lo4).
+    bool resumeClosesMicroSpit = true;
+    // A pause saved at BandCmd_Process_WaitHardwareStop resumes at BandCmd_Process_Move with
+    // "WaitHardwareStop?" (Lo2, the one class with that step).
+    bool resumeHardwareStopToMove = false;
+
     // ---- cancel and job end ----
     // Cancel and print-complete run the third style's complete procedure with its next-copy values
     // (Lo3), instead of the cancel and the common complete procedures.

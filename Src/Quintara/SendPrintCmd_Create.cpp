@@ -1,5 +1,8 @@
 #include "ISendPrintCmd.h"
 #include "SendPrintCmd_Lo1.h"
+#include "SendPrintCmd_Lo2.h"
+#include "SendPrintCmd_Lo3.h"
+#include "SendPrintCmd_Lo4.h"
 #include "SendPrintCmd_Ve08.h"
 #include "SendPrintCmd_Ve1.h"
 #include "SendPrintCmd_Ve2.h"
@@ -30,6 +33,12 @@ ISendPrintCmd* SendPrintCmd_Create(EPrinterStyle style)
         return new CSendPrintCmd_Ve82();
     case EPrinterStyle::Lo01:
         return new SendPrintCmd_Lo1();
+    case EPrinterStyle::Lo02:
+        return new SendPrintCmd_Lo2();
+    case EPrinterStyle::Lo03:
+        return new SendPrintCmd_Lo3();
+    case EPrinterStyle::Lo04:
+        return new SendPrintCmd_Lo4();
     default:
         return new CSendPrintCmd_Ve1();
     }

@@ -28,7 +28,6 @@ SendPrintCmd_Lo1::~SendPrintCmd_Lo1()
 //  - BandCmd_Process_Move: {wait for Y, Input_Release}; BandCmd_Process_Move_WaitYStop: {Input_Release,
 //    the move again};
 //  - Print_Abort_After: {cancel} (else the saved state).
-// Pause (4-9) and the UV-lamp pass (65) keep their rows; their bodies come later.
 std::span<const SendPrintCmd_LoMachine::SLoStateRow> SendPrintCmd_Lo1::Table()
 {
     using S = ELoStep;

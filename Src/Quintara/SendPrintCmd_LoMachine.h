@@ -6,9 +6,9 @@
 //
 // Owners of the bodies, one file each: SendPrintCmd_LoMachine.cpp (life cycle, dispatch, Initialize,
 // Print_Job_Start, Last_Procedure), _Requests.cpp (requests, bus callback, emergency and abort),
-// _End.cpp (cancel and job end), _Prepare.cpp (job start, parameters, start signal), _Band.cpp (intake,
-// band commands, per-pass protocol), _Move.cpp (move, origin and end-move bands), _Uv.cpp (UV lamps
-// and range).
+// _Pause.cpp (pause and resume), _End.cpp (cancel and job end), _Prepare.cpp (job start, parameters,
+// start signal), _Band.cpp (intake, band commands, per-pass protocol), _Move.cpp (move, origin and
+// end-move bands), _Uv.cpp (UV lamps and range), _UvPass.cpp (the UV-lamp pass).
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -156,7 +156,7 @@ protected:
     virtual bool Print_Abort_Start();
     virtual bool Print_Abort_Wait();
     virtual bool Print_Abort_After();
-    // Pause and resume procedures (a later addition; numbers without a body until then)
+    // Pause and resume procedures (_Pause.cpp)
     virtual bool Print_Pause_Start();
     virtual bool Print_Pause_Wait();
     virtual bool Print_Resume_Start();
@@ -232,8 +232,12 @@ protected:
     virtual bool BandCmd_Process_WaitHardwareStop();
     virtual bool BandCmd_Process_GotoOrigin_X();
     virtual bool BandCmd_Process_ProcessBeforeEndMove();
-    // UV-lamp vertical-motion pass (a later addition; a number without a body until then)
+    // UV-lamp vertical-motion pass of a type-5 record (_UvPass.cpp): the step runs the three parts in
+    // one call, each to its end, and releases the record whatever they return.
     virtual bool BandCmd_Process_UVLamp_V_Motion();
+    bool UVLamp_V_Motion_move2startpos(const BandInfo_Base& record);
+    bool UVLamp_V_Motion_move2printting(const BandInfo_Base& record);
+    bool UVLamp_V_Motion_moveystep(int yStep);
 
     // ---- members (the sender thread owns them; atomics are touched by the request operations and the
     // bus callback) ----

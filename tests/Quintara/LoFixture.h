@@ -33,6 +33,9 @@
 #include "LoStep.h"
 #include "QuintaraFixture.h"
 #include "SendPrintCmd_Lo1.h"
+#include "SendPrintCmd_Lo2.h"
+#include "SendPrintCmd_Lo3.h"
+#include "SendPrintCmd_Lo4.h"
 #include "Tessaline.h"
 #include "UmbriskFixture.h"
 
@@ -204,24 +207,42 @@ inline SRecordShape OfType(EBandInfoType type)
     return shape;
 }
 
-// A Lo1 sender whose job start jumps to a chosen state (the number without a step ends the job there), so
-// a test of the machine runs no step of the job start.
-class Lo1Jump : public SendPrintCmd_Lo1
+// A sender of class Cls whose job start jumps to a chosen state (the number without a step ends the job
+// there), so a test of the machine runs no step of the job start.
+template <typename Cls>
+class LoJump : public Cls
 {
 public:
-    explicit Lo1Jump(int target) : m_target(target) {}
-    ~Lo1Jump() override { StopAndWaitExit(CTiberonClock::Infinite); }
+    explicit LoJump(int target) : m_target(target) {}
+    ~LoJump() override { this->StopAndWaitExit(CTiberonClock::Infinite); }
 
 protected:
     bool Print_Job_Start() override
     {
-        m_processState.store(m_target);
+        this->m_processState.store(m_target);
         return true;
     }
 
 private:
     int m_target;
 };
+using Lo1Jump = LoJump<SendPrintCmd_Lo1>;
+
+// The sender of flatbed class lo (1-4: SendPrintCmd_Lo1 .. SendPrintCmd_Lo4).
+inline std::unique_ptr<SendPrintCmd_LoMachine> Lo_Make(int lo)
+{
+    switch (lo)
+    {
+    case 2:
+        return std::make_unique<SendPrintCmd_Lo2>();
+    case 3:
+        return std::make_unique<SendPrintCmd_Lo3>();
+    case 4:
+        return std::make_unique<SendPrintCmd_Lo4>();
+    default:
+        return std::make_unique<SendPrintCmd_Lo1>();
+    }
+}
 
 class LoTest : public umbrisktest::UmbriskUsbTest
 {
@@ -289,9 +310,9 @@ protected:
         return true;
     }
 
-    // A new sender of the class (Lo1 unless given) and a new pool for the next job of a test that runs
+    // A new sender (Lo1 unless given, Lo_Make(n) for another class) and a new pool for the next job of a test that runs
     // several; the sender before it is ended first.
-    void Job_Renew(std::unique_ptr<SendPrintCmd_Lo1> sender = std::make_unique<SendPrintCmd_Lo1>())
+    void Job_Renew(std::unique_ptr<SendPrintCmd_LoMachine> sender = std::make_unique<SendPrintCmd_Lo1>())
     {
         Sender_End();
         m_pools.push_back(std::make_unique<BandPool>());
@@ -354,7 +375,7 @@ protected:
     // Pools of the later jobs of a test (Job_Renew); they outlive every sender.
     std::vector<std::unique_ptr<BandPool>> m_pools;
     BandPool* m_current = &m_pool;
-    std::unique_ptr<SendPrintCmd_Lo1> m_sender;
+    std::unique_ptr<SendPrintCmd_LoMachine> m_sender;
     LoSchedule m_schedule;
     int m_threadsBefore = 0;
 };

@@ -142,7 +142,7 @@ TEST_F(LoRequestTest, PauseAndResumeRefuseWhatTheyCannotDo)
 TEST_F(LoRequestTest, BusMessages32And73)
 {
     auto* sender = new Lo1JetOut();
-    Job_Renew(std::unique_ptr<SendPrintCmd_Lo1>(sender));
+    Job_Renew(std::unique_ptr<SendPrintCmd_LoMachine>(sender));
     sender->JetOutPrev_Set(1234);
     ASSERT_TRUE(CM_Helper::post_message(EBrannochId::PrintData_Cleared, nullptr, 0));
     EXPECT_EQ(sender->JetOutPrev(), 0u);

@@ -1,5 +1,5 @@
-// Steps added with the pause and resume procedures and the UV-lamp pass: until then a state that
-// reaches one ends the job.
+// Pause and resume: park the carriage, UV off, timer stopped, head protection while paused; resume brings
+// the machine back and returns to the interrupted band step.
 #include "SendPrintCmd_LoMachine.h"
 
 #include "CCustomBoostLog.h"
@@ -33,13 +33,6 @@ bool SendPrintCmd_LoMachine::Print_Resume_Wait()
 }
 
 bool SendPrintCmd_LoMachine::Print_Resume_After()
-{
-    KLOG_SCOPE();
-    KLOG(Error) << "failure: not built yet";
-    return false;
-}
-
-bool SendPrintCmd_LoMachine::BandCmd_Process_UVLamp_V_Motion()
 {
     KLOG_SCOPE();
     KLOG(Error) << "failure: not built yet";
