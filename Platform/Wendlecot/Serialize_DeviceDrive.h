@@ -27,6 +27,10 @@ struct SDD_CommonData
     int32_t PrintCompleteSignal_Polarity = 1;
     // The output switched on alone once the print-start signal is there (empty: none).
     std::string PrintStartSignal_OutputName;
+    // The impact-alarm output (switched on by an emergency stop on some machines) and its entry's value,
+    // which some machines read at the print start to set the print-complete output: 1 off, 2 on.
+    std::string ImpactAlarm_OutputName;
+    int32_t ImpactAlarm_Value = 0;
     bool operator==(const SDD_CommonData&) const = default;
 };
 
