@@ -363,12 +363,14 @@ struct SEmuUvRecord
     std::array<uint32_t, 4> Range{};  // left min, left max, right min, right max
 };
 
-// Inputs a script drives: an input line (0-12, as Input_Set; the one-key-print button is one), or the
-// media-height check sensor (0x40B3 bit 4).
+// Inputs a script drives: an input line (0-12, as Input_Set; the one-key-print button is one), the
+// media-height check sensor (0x40B3 bit 4), or the link and start-print signals (0x400E bits 6 and 7).
 enum class EEmuUsbInput : uint8_t
 {
     Line,
     HeightSensor,
+    LinkSignal,
+    StartPrintSignal,
 };
 
 // Steps apply in order, each once: a step waits until the steps before it have applied and its
@@ -392,6 +394,36 @@ struct SEmuMotorMove
     bool Ended = false;
     bool Stopped = false;  // ended by a stop signal or a carriage hit
 };
+
+// The Y hardware control of the main board (default map). 0x400B bit 4 switches it on; a Y0 move running
+// when it is switched on, or started while it is on, is the hardware-controlled move: 0x40B3 bit 5 reads 1
+// from then until that move ends (normally or stopped), whatever the switch does meanwhile. A read of the
+// flag while it is up counts as a look at the move, as a read of Y0's status does. 0x40C0 bit 7 is the
+// clear bit of the Y0 position counter (a rising edge clears it).
+enum class EEmuYControlKind : uint8_t
+{
+    Switch,   // a write of 0x400B that changed bit 4; On: the new level
+    Flag,     // the hardware-control flag rose (On) or fell (the move ended)
+    Y0Clear,  // a write of 0x40C0 that changed bit 7; On: the new level
+};
+
+struct SEmuYControlRecord
+{
+    EEmuYControlKind Kind = EEmuYControlKind::Switch;
+    bool On = false;
+    int64_t ClockMs = 0;
+};
+
+// A drive output of the main board (default map) that a write of 0x401E or 0x401F switched, numbered as
+// the board numbers them: 1-8 are 0x401E bits 7 down to 0, 9-11 are 0x401F bits 2 down to 0, 12-14 are
+// 0x401F bits 5-7. Writes that leave an output as it was are not recorded.
+struct SEmuUsbOutputChange
+{
+    int Output = 0;
+    bool On = false;
+    int64_t ClockMs = 0;
+};
+constexpr int EmuUsbOutput_Count = 14;
 
 // A register the board refuses on the wire: the next Count reads (or writes) of the address fail
 // (USB2: the request stalls; USB3: the record transfer carrying it stalls, the records before it in that
@@ -620,7 +652,18 @@ public:
     // Replaces the inputs script; steps already due apply at the next access.
     void UsbInputs_Script_Set(std::vector<SEmuUsbInputStep> steps);
     std::vector<SEmuMotorMove> MotorMoves_Get() const;
-    // Clears the pass, UV and motor-move records and the counts above (not the faults or the script).
+    // The Y hardware control (SEmuYControlRecord above): the records in order, and the flag now.
+    std::vector<SEmuYControlRecord> YControl_Get() const;
+    bool YHardwareFlag_Get() const;
+    // Drive outputs 1-14 (SEmuUsbOutputChange above): the changes in order, and an output's level now
+    // (false outside 1-14).
+    std::vector<SEmuUsbOutputChange> UsbOutputChanges_Get() const;
+    bool UsbOutput_Get(int output) const;
+    // The head board of fibre 0 has a second register page, 0x4200-0x42FF: its bytes are set here and read
+    // as stored (no board answers behind fibre 1 from then on, until a reset).
+    void HeadPage2_Set(const std::array<uint8_t, 256>& bytes);
+    // Clears the pass, UV, motor-move, Y-control and output records and the counts above (not the faults
+    // or the script).
     void Flatbed_Records_Clear();
 
     // Faults of the link. The board is unplugged at that clock time (as Device_Unplug).

@@ -30,7 +30,7 @@ uint8_t Register_WireRead(SState& s, uint16_t address)
             EmuPrintRing::Read(s.PrintRing, s.Registers, address);
             value = EmuMachine::Read(s.Machine, s.Registers, address, s.Registers[address - EmuWire::Register_First]);
             value = EmuHeadBoard::Read(s.HeadBoard, s.Registers, address, value);
-            value = EmuFlatbed::Read(s.Flatbed, s.Personality.RegisterMap, address, value);
+            value = EmuFlatbed::Read(s.Flatbed, s.Machine, s.Registers, s.Personality.RegisterMap, address, value);
         }
         auto it = s.ReadHooks.find(address);
         if (it != s.ReadHooks.end())

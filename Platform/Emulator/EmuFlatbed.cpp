@@ -7,10 +7,14 @@
 // 0x410B bit 7 (0x410F bit 0 clear) and closes on a rising 0x4108 bit 2 (bit 0 set); a rising 0x4108
 // bit 7 (data clear) zeroes the jet-out total.
 //
+// With its second page on, 0x4200-0x42FF reads as stored: the page belongs to fibre 0's head board.
+//
 // Main board (default map): the carriage hit warning 0x400F bit 5, cleared by a rising 0x40C0 bit 0;
 // the origin side 0x4009 bit 7; the UV breakers 0x40E0 bits 4-5, the UV IO status 0x400A bit 5 and the
-// effective range 0x4060-0x406F recorded as written; the media-height sensor 0x40B3 bit 4 and the
-// input lines driven by the inputs script.
+// effective range 0x4060-0x406F recorded as written; the drive outputs 0x401E-0x401F recorded as they
+// change; the Y hardware control (switch 0x400B bit 4, flag 0x40B3 bit 5 up for the Y0 move that runs
+// under it) and the Y0 counter's clear bit 0x40C0 bit 7 recorded; the media-height sensor 0x40B3 bit 4,
+// the link and start-print signals 0x400E bits 6-7 and the input lines driven by the inputs script.
 #include "EmuFlatbed.h"
 
 #include <algorithm>
@@ -39,6 +43,14 @@ constexpr uint16_t ToshibaNumber = 0x411A;  // word
 constexpr uint16_t ToshibaConfig = 0x4174;
 
 constexpr uint16_t MainOrigin = 0x4009;
+constexpr uint16_t MainXControl3 = 0x400B;  // bit 4: Y hardware control on
+constexpr uint16_t MainSignals = 0x400E;    // bit 6 link, bit 7 start print
+constexpr uint16_t MainOutputs = 0x401E;    // and 0x401F
+constexpr uint8_t YControlSwitch = 0x10;
+constexpr uint8_t YControlFlag = 0x20;      // in 0x40B3
+constexpr uint8_t Y0ClearBit = 0x80;        // in 0x40C0
+constexpr uint16_t HeadPage2_First = 0x4200;
+constexpr uint16_t HeadPage2_Last = 0x42FF;
 constexpr uint16_t MainUvIo = 0x400A;
 constexpr uint16_t MainXStatus = 0x400F;
 constexpr uint16_t MainUvRange = 0x4060;
@@ -157,6 +169,65 @@ void Pass_Update(SEmuFlatbed& f, const SEmuMachine& m, const SEmuHeadBoard& head
     Reg(regs, HeadPassDone) |= 0x01;
 }
 
+void Bit_Put(uint8_t& reg, uint8_t mask, bool on)
+{
+    reg = static_cast<uint8_t>(on ? (reg | mask) : (reg & ~mask));
+}
+
+// The Y0 move running now, or null.
+const SEmuChannelRun* Y0_Move(const SEmuMachine& m)
+{
+    for (const SEmuChannelRun& run : m.Channels)
+        if (run.Moving && run.Motor == EEmuMotor::Y0)
+            return &run;
+    return nullptr;
+}
+
+void YControl_Record(SEmuFlatbed& f, EEmuYControlKind kind, bool on)
+{
+    f.YControl.push_back({kind, on, CTiberonClock::Now_ms()});
+}
+
+// The flag follows the switch and the Y0 move: up once a move runs under the switch, down at its end.
+void YFlag_Follow(SEmuFlatbed& f, const SEmuMachine& m, EmuRegisterFile& regs)
+{
+    const uint32_t starts = m.Motors[size_t(EEmuMotor::Y0)].Starts;
+    const bool moving = Y0_Move(m) != nullptr;
+    if (f.YFlag && (!moving || starts != f.YFlagMove))
+    {
+        f.YFlag = false;
+        Bit_Put(Reg(regs, MainHeightSensor), YControlFlag, false);
+        YControl_Record(f, EEmuYControlKind::Flag, false);
+    }
+    if (!f.YFlag && moving && (Reg(regs, MainXControl3) & YControlSwitch) != 0)
+    {
+        f.YFlag = true;
+        f.YFlagMove = starts;
+        Bit_Put(Reg(regs, MainHeightSensor), YControlFlag, true);
+        YControl_Record(f, EEmuYControlKind::Flag, true);
+    }
+}
+
+// Output n (1-14) as register offset (0: 0x401E, 1: 0x401F) and bit.
+struct SOutputBit
+{
+    uint8_t Offset;
+    uint8_t Bit;
+};
+constexpr SOutputBit OutputBits[EmuUsbOutput_Count] = {{0, 7}, {0, 6}, {0, 5}, {0, 4}, {0, 3}, {0, 2}, {0, 1},
+                                                       {0, 0}, {1, 2}, {1, 1}, {1, 0}, {1, 5}, {1, 6}, {1, 7}};
+
+void Outputs_Record(SEmuFlatbed& f, uint16_t address, uint8_t old, uint8_t value)
+{
+    for (int i = 0; i < EmuUsbOutput_Count; ++i)
+    {
+        const SOutputBit& o = OutputBits[i];
+        const uint8_t mask = static_cast<uint8_t>(1u << o.Bit);
+        if (address == MainOutputs + o.Offset && ((old ^ value) & mask) != 0)
+            f.Outputs.push_back({i + 1, (value & mask) != 0, CTiberonClock::Now_ms()});
+    }
+}
+
 void Uv_Record(SEmuFlatbed& f, const SEmuMachine& m, const EmuRegisterFile& regs, EEmuUvKind kind, uint8_t value)
 {
     SEmuUvRecord record;
@@ -191,8 +262,11 @@ void Update(SEmuFlatbed& f, SEmuMachine& m, const SEmuHeadBoard& head, EmuRegist
     {
         const SEmuUsbInputStep& step = f.Script[f.ScriptNext++];
         if (step.Input == EEmuUsbInput::HeightSensor)
-            Reg(regs, MainHeightSensor) = static_cast<uint8_t>(step.Level ? (Reg(regs, MainHeightSensor) | 0x10)
-                                                                          : (Reg(regs, MainHeightSensor) & ~0x10));
+            Bit_Put(Reg(regs, MainHeightSensor), 0x10, step.Level);
+        else if (step.Input == EEmuUsbInput::LinkSignal)
+            Bit_Put(Reg(regs, MainSignals), 0x40, step.Level);
+        else if (step.Input == EEmuUsbInput::StartPrintSignal)
+            Bit_Put(Reg(regs, MainSignals), 0x80, step.Level);
         else if (step.Line >= 0 && step.Line <= 12)
         {
             const uint16_t bit = static_cast<uint16_t>(1u << step.Line);
@@ -209,11 +283,21 @@ void Update(SEmuFlatbed& f, SEmuMachine& m, const SEmuHeadBoard& head, EmuRegist
         Reg(regs, MainXStatus) |= 0x20;
         EmuMachine::Motor_Stop(m, regs, EEmuMotor::X);  // the carriage hit something
     }
+    if (mainBoard)
+        YFlag_Follow(f, m, regs);
     Pass_Update(f, m, head, regs);
 }
 
-uint8_t Read(const SEmuFlatbed& f, EEmuRegisterMap map, uint16_t address, uint8_t value)
+uint8_t Read(const SEmuFlatbed& f, SEmuMachine& m, const EmuRegisterFile& regs, EEmuRegisterMap map,
+             uint16_t address, uint8_t value)
 {
+    if (f.HeadPage2 && address >= HeadPage2_First && address <= HeadPage2_Last)
+        return regs[address - EmuWire::Register_First];
+    // Whoever watches the flag watches the move: it may end once its time is over.
+    if (map == EEmuRegisterMap::Default && address == MainHeightSensor && f.YFlag)
+        for (SEmuChannelRun& run : m.Channels)
+            if (run.Moving && run.Motor == EEmuMotor::Y0)
+                run.Seen = true;
     if (f.ToshibaInfo && (address == ToshibaNumber || address == ToshibaNumber + 1))
         return *f.ToshibaInfo ? 0xFF : 0x00;
     if (f.ToshibaInfo && address == ToshibaConfig)
@@ -260,12 +344,22 @@ void Written(SEmuFlatbed& f, SEmuMachine& m, EmuRegisterFile& regs, uint16_t add
                 Reg(regs, MainXStatus) &= static_cast<uint8_t>(~0x20);
             f.HitUp = false;
         }
+        if (((old ^ value) & Y0ClearBit) != 0)
+            YControl_Record(f, EEmuYControlKind::Y0Clear, (value & Y0ClearBit) != 0);
         break;
+    case MainXControl3:
+        if (((old ^ value) & YControlSwitch) != 0)
+            YControl_Record(f, EEmuYControlKind::Switch, (value & YControlSwitch) != 0);
+        break;
+    case MainOutputs:
+    case MainOutputs + 1: Outputs_Record(f, address, old, value); break;
     case MainUvBreakers: Uv_Record(f, m, regs, EEmuUvKind::Breakers, value); break;
     case MainUvIo: Uv_Record(f, m, regs, EEmuUvKind::UvIo, value); break;
     case MainUvRange + 15: Uv_Record(f, m, regs, EEmuUvKind::Range, value); break;
     default: break;
     }
+    // A Y0 start, a stop or the switch may have moved the flag.
+    YFlag_Follow(f, m, regs);
 }
 } // namespace EmuFlatbed
 
@@ -473,6 +567,8 @@ void CEmuPrinter::Flatbed_Records_Clear()
     else
         f.Passes.clear();
     f.Uv.clear();
+    f.YControl.clear();
+    f.Outputs.clear();
     f.SpitCloses = 0;
     f.HitRaises = 0;
     f.HitClears = 0;
@@ -480,4 +576,41 @@ void CEmuPrinter::Flatbed_Records_Clear()
     m.MoveRecords.clear();
     for (SEmuChannelRun& run : m.Channels)
         run.Record = std::numeric_limits<size_t>::max();
+}
+
+std::vector<SEmuYControlRecord> CEmuPrinter::YControl_Get() const
+{
+    std::lock_guard<std::mutex> lock(m_state->Mutex);
+    Flatbed_Sync(*m_state);
+    return m_state->Flatbed.YControl;
+}
+
+bool CEmuPrinter::YHardwareFlag_Get() const
+{
+    std::lock_guard<std::mutex> lock(m_state->Mutex);
+    Flatbed_Sync(*m_state);
+    return m_state->Flatbed.YFlag;
+}
+
+std::vector<SEmuUsbOutputChange> CEmuPrinter::UsbOutputChanges_Get() const
+{
+    std::lock_guard<std::mutex> lock(m_state->Mutex);
+    return m_state->Flatbed.Outputs;
+}
+
+bool CEmuPrinter::UsbOutput_Get(int output) const
+{
+    if (output < 1 || output > EmuUsbOutput_Count)
+        return false;
+    const SOutputBit& o = OutputBits[output - 1];
+    std::lock_guard<std::mutex> lock(m_state->Mutex);
+    return (Reg(m_state->Registers, static_cast<uint16_t>(MainOutputs + o.Offset)) & (1u << o.Bit)) != 0;
+}
+
+void CEmuPrinter::HeadPage2_Set(const std::array<uint8_t, 256>& bytes)
+{
+    std::lock_guard<std::mutex> lock(m_state->Mutex);
+    m_state->Flatbed.HeadPage2 = true;
+    for (uint16_t i = 0; i < bytes.size(); ++i)
+        Reg(m_state->Registers, static_cast<uint16_t>(HeadPage2_First + i)) = bytes[i];
 }
