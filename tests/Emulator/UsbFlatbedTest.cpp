@@ -1,10 +1,12 @@
 // The flatbed machine of the emulated printer's USB face, driven through the real device API as the
 // flatbed senders drive it: the head board's pass (arming, pass done at the firing end, fired columns,
 // jet-out total and their faults), the micro spit, the Toshiba print-head information, the carriage hit
-// warning, the origin side, the UV outputs, the inputs script, the motor-move records and the link's
-// faults.
+// warning, the origin side, the UV outputs, the inputs script (lines, sensor, link and start-print
+// signals), the motor-move records, the Y hardware control, the drive outputs, the head board's second
+// register page and the link's faults.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -466,5 +468,168 @@ TEST_F(UsbFlatbedTest, RegisterAccessesRefused)
     Emu().RegisterFault_Inject({0x40E0, true, SEmuRegisterFault::Forever});
     EXPECT_FALSE(DLM_Helper::DeviceBreaker4SW_Uv0(false));
     EXPECT_TRUE(Emu().UvRecords_Get().empty());
+}
+
+// The flag of the Y hardware control is up for the Y0 move that runs under the switch, whichever came
+// first, and falls at that move's end, normal or stopped; a move without the switch, or one over before
+// the switch, raises nothing. Watching only the flag lets the move end.
+TEST_F(UsbFlatbedTest, YHardwareFlagFollowsTheMoveUnderTheSwitch)
+{
+    Begin();
+    CTiberonClock::SpeedFactor_Set(10.0);
+    using K = EEmuYControlKind;
+    const auto kinds = [] {
+        std::vector<std::pair<K, bool>> out;
+        for (const SEmuYControlRecord& r : Emu().YControl_Get())
+            out.emplace_back(r.Kind, r.On);
+        return out;
+    };
+    const auto flagDown = [] { return Eventually([] { return !DLM_Helper::IsMotoYHardwareCtrlStop(); }); };
+
+    // No switch: a move raises nothing.
+    Emu().Motor_MoveTime_Set(EEmuMotor::Y0, 0);
+    ASSERT_TRUE(DLM_Helper::Cmd_Move_Start_Y(1, 100, 1000.0, 100.0, false));
+    ASSERT_TRUE(Eventually([] { return !DLM_Helper::IsMotorBusy_Y(); }));
+    EXPECT_FALSE(DLM_Helper::IsMotoYHardwareCtrlStop());
+    // A move over before the switch comes on raises nothing either.
+    ASSERT_TRUE(DLM_Helper::MotoYHadrwareCtrl(true));
+    EXPECT_FALSE(DLM_Helper::IsMotoYHardwareCtrlStop());
+    ASSERT_TRUE(DLM_Helper::MotoYHadrwareCtrl(true));  // again: no change, no record
+    EXPECT_EQ(kinds(), (std::vector<std::pair<K, bool>>{{K::Switch, true}}));
+
+    // Switch first, then a move of 1 s of clock time that ends by itself while only the flag is read.
+    Emu().Flatbed_Records_Clear();
+    Emu().Motor_MoveTime_Set(EEmuMotor::Y0, 1000);
+    ASSERT_TRUE(DLM_Helper::Cmd_Move_Start_Y(1, 100, 1000.0, 100.0, false));
+    EXPECT_TRUE(DLM_Helper::IsMotoYHardwareCtrlStop());
+    EXPECT_TRUE(Emu().YHardwareFlag_Get());
+    ASSERT_TRUE(flagDown());
+    EXPECT_FALSE(DLM_Helper::IsMotorBusy_Y());
+    ASSERT_TRUE(DLM_Helper::MotoYHadrwareCtrl(false));
+    EXPECT_EQ(kinds(), (std::vector<std::pair<K, bool>>{{K::Flag, true}, {K::Flag, false}, {K::Switch, false}}));
+    const auto moves = Emu().MotorMoves_Get();
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_FALSE(moves[0].Stopped);
+    EXPECT_GE(Emu().YControl_Get()[1].ClockMs, moves[0].StartMs + 1000);
+
+    // The move first, then the switch (the order of the flatbed's Y move before printing); the switch
+    // going off leaves the flag up, the stop of the move takes it down.
+    Emu().Flatbed_Records_Clear();
+    Emu().Motor_MoveTime_Set(EEmuMotor::Y0, 600000);
+    ASSERT_TRUE(DLM_Helper::Cmd_Move_Start_Y(0, 5000, 1000.0, 100.0, false));
+    EXPECT_FALSE(DLM_Helper::IsMotoYHardwareCtrlStop());
+    ASSERT_TRUE(DLM_Helper::MotoYHadrwareCtrl(true));
+    EXPECT_TRUE(DLM_Helper::IsMotoYHardwareCtrlStop());
+    ASSERT_TRUE(DLM_Helper::MotoYHadrwareCtrl(false));
+    EXPECT_TRUE(DLM_Helper::IsMotoYHardwareCtrlStop());
+    ASSERT_TRUE(DLM_Helper::Move_Stop_Y());
+    EXPECT_FALSE(DLM_Helper::IsMotoYHardwareCtrlStop());
+    EXPECT_FALSE(Emu().YHardwareFlag_Get());
+    EXPECT_EQ(kinds(), (std::vector<std::pair<K, bool>>{
+                           {K::Switch, true}, {K::Flag, true}, {K::Switch, false}, {K::Flag, false}}));
+    EXPECT_TRUE(Emu().MotorMoves_Get().back().Stopped);
+}
+
+// The Y0 counter's clear bit is recorded as it changes, the rising edge clearing the Y pulse total.
+TEST_F(UsbFlatbedTest, Y0CounterClearRecorded)
+{
+    Begin();
+    ASSERT_TRUE(DLM_Helper::Cmd_Move_Start_Y(1, 250, 1000.0, 100.0, false));
+    ASSERT_TRUE(Eventually([] { return !DLM_Helper::IsMotorBusy_Y(); }));
+    ASSERT_NE(Emu().Register_Get(0x4A04), 0);
+    ASSERT_TRUE(DLM_Helper::MotoY0PosClear(true));
+    EXPECT_EQ(Emu().Register_Get(0x4A04), 0);
+    ASSERT_TRUE(DLM_Helper::MotoY0PosClear(false));
+    ASSERT_TRUE(DLM_Helper::MotoY0PosClear(false));  // no change, no record
+    ASSERT_TRUE(DLM_Helper::Triggered_Emergency_clear());  // another bit of the same register
+    const auto records = Emu().YControl_Get();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].Kind, EEmuYControlKind::Y0Clear);
+    EXPECT_TRUE(records[0].On);
+    EXPECT_EQ(records[1].Kind, EEmuYControlKind::Y0Clear);
+    EXPECT_FALSE(records[1].On);
+}
+
+// The script drives the link and start-print signals the board reads in 0x400E, beside the medium bit.
+TEST_F(UsbFlatbedTest, LinkAndStartPrintSignalsOnTheScript)
+{
+    Begin();
+    CTiberonClock::SpeedFactor_Set(10.0);
+    const auto signals = [] {
+        unsigned char link = 7;
+        unsigned char start = 7;
+        EXPECT_TRUE(DLM_Helper::GetLinkAndStartPrintSignle(link, start));
+        return std::pair<int, int>(link, start);
+    };
+    EXPECT_EQ(signals(), std::make_pair(0, 0));
+    Emu().Register_Set(0x400E, 0x20);  // medium present
+    const int64_t now = CTiberonClock::Now_ms();
+    Emu().UsbInputs_Script_Set({
+        {{EEmuWhen::ClockMs, now}, EEmuUsbInput::LinkSignal, 0, true},
+        {{EEmuWhen::ClockMs, now + 500}, EEmuUsbInput::StartPrintSignal, 0, true},
+    });
+    EXPECT_EQ(signals(), std::make_pair(1, 0));
+    ASSERT_TRUE(Eventually([&] { return signals() == std::make_pair(1, 1); }));
+    EXPECT_GE(CTiberonClock::Now_ms(), now + 500);
+    EXPECT_TRUE(DLM_Helper::IsMediaExist());
+    Emu().UsbInputs_Script_Set({{{EEmuWhen::ClockMs, 0}, EEmuUsbInput::LinkSignal, 0, false}});
+    EXPECT_EQ(signals(), std::make_pair(0, 1));
+    EXPECT_EQ(Emu().Register_Get(0x400E), 0xA0);
+}
+
+// Drive outputs 1-14 are recorded as the board numbers them when a write changes them; a write that
+// leaves an output as it was, and numbers the board does not have, record nothing.
+TEST_F(UsbFlatbedTest, DriveOutputsRecordedAsTheyChange)
+{
+    Begin();
+    const int outputs[] = {1, 7, 8, 9, 11, 12, 14};
+    for (int n : outputs)
+    {
+        SCOPED_TRACE(n);
+        Emu().Flatbed_Records_Clear();
+        ASSERT_TRUE(DLM_Helper::MB_DeviceIOControl(static_cast<unsigned short>(n), 1));
+        ASSERT_TRUE(DLM_Helper::MB_DeviceIOControl(static_cast<unsigned short>(n), 1));
+        for (int other = 1; other <= EmuUsbOutput_Count; ++other)
+            EXPECT_EQ(Emu().UsbOutput_Get(other), other == n) << other;
+        ASSERT_TRUE(DLM_Helper::MB_DeviceIOControl(static_cast<unsigned short>(n), 0));
+        const auto changes = Emu().UsbOutputChanges_Get();
+        ASSERT_EQ(changes.size(), 2u);
+        EXPECT_EQ(changes[0].Output, n);
+        EXPECT_TRUE(changes[0].On);
+        EXPECT_EQ(changes[1].Output, n);
+        EXPECT_FALSE(changes[1].On);
+        EXPECT_LE(changes[0].ClockMs, changes[1].ClockMs);
+    }
+    Emu().Flatbed_Records_Clear();
+    ASSERT_TRUE(DLM_Helper::MB_DeviceIOControl(15, 1));
+    ASSERT_TRUE(DLM_Helper::MB_DeviceIOControl(0, 1));
+    EXPECT_TRUE(Emu().UsbOutputChanges_Get().empty());
+    EXPECT_FALSE(Emu().UsbOutput_Get(0));
+    EXPECT_FALSE(Emu().UsbOutput_Get(15));
+}
+
+// With its second page set, 0x4200-0x42FF reads back whole as stored, even where fibre 1's head board
+// would answer (pass done, waveform data); the first page keeps its head-board behaviour. On both
+// controllers.
+TEST_F(UsbFlatbedTest, HeadBoardSecondPageReadsAsSet)
+{
+    for (EEmuController controller : {EEmuController::Usb2, EEmuController::Usb3})
+    {
+        SCOPED_TRACE(controller == EEmuController::Usb2 ? "Usb2" : "Usb3");
+        Start({controller, EEmuRegisterMap::Default});
+        std::array<uint8_t, 256> page{};
+        for (size_t i = 0; i < page.size(); ++i)
+            page[i] = static_cast<uint8_t>(0xFF - i);
+        Emu().HeadPage2_Set(page);
+        std::array<uint8_t, 256> read{};
+        ASSERT_TRUE(DLM_Helper::RegBytesRead(0x4200, read.data(), 256));
+        EXPECT_EQ(read, page);
+        EXPECT_EQ(read[0xC2], 0x3D);
+        // Page 0x41 is still the head board: its waveform data register answers the bank, not storage.
+        Emu().Register_Set(0x41C2, 0x77);
+        ASSERT_TRUE(DLM_Helper::RegBytesRead(0x4100, read.data(), 256));
+        EXPECT_EQ(read[0xC2], 0);
+        EXPECT_EQ(read[0x0C], 0x01);  // linked
+    }
 }
 } // namespace
