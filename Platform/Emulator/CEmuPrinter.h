@@ -395,11 +395,13 @@ struct SEmuMotorMove
     bool Stopped = false;  // ended by a stop signal or a carriage hit
 };
 
-// The Y hardware control of the main board (default map). 0x400B bit 4 switches it on; a Y0 move running
-// when it is switched on, or started while it is on, is the hardware-controlled move: 0x40B3 bit 5 reads 1
-// from then until that move ends (normally or stopped), whatever the switch does meanwhile. A read of the
-// flag while it is up counts as a look at the move, as a read of Y0's status does. 0x40C0 bit 7 is the
-// clear bit of the Y0 position counter (a rising edge clears it).
+// The Y hardware control of the main board (default map). 0x400B bit 4 switches it on; switching it on
+// while a Y0 move is loaded and held by its stop signal (0x40A4 bit 2 raised, as a start without waiting
+// leaves it) starts that move. That move, or a Y0 move running when the switch comes on or started while it
+// is on, is the hardware-controlled move: 0x40B3 bit 5 reads 1 from its start until it ends (normally or
+// stopped), whatever the switch does meanwhile. A read of the flag while it is up counts as a look at the
+// move, as a read of Y0's status does. 0x40C0 bit 7 is the clear bit of the Y0 position counter (a rising
+// edge clears it).
 enum class EEmuYControlKind : uint8_t
 {
     Switch,   // a write of 0x400B that changed bit 4; On: the new level

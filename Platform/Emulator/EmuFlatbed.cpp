@@ -12,8 +12,9 @@
 // Main board (default map): the carriage hit warning 0x400F bit 5, cleared by a rising 0x40C0 bit 0;
 // the origin side 0x4009 bit 7; the UV breakers 0x40E0 bits 4-5, the UV IO status 0x400A bit 5 and the
 // effective range 0x4060-0x406F recorded as written; the drive outputs 0x401E-0x401F recorded as they
-// change; the Y hardware control (switch 0x400B bit 4, flag 0x40B3 bit 5 up for the Y0 move that runs
-// under it) and the Y0 counter's clear bit 0x40C0 bit 7 recorded; the media-height sensor 0x40B3 bit 4,
+// change; the Y hardware control (switch 0x400B bit 4, which starts a Y0 move loaded and held by its stop
+// signal 0x40A4 bit 2; flag 0x40B3 bit 5 up for the Y0 move that runs under it) and the Y0 counter's clear
+// bit 0x40C0 bit 7 recorded; the media-height sensor 0x40B3 bit 4,
 // the link and start-print signals 0x400E bits 6-7 and the input lines driven by the inputs script.
 #include "EmuFlatbed.h"
 
@@ -49,6 +50,8 @@ constexpr uint16_t MainOutputs = 0x401E;    // and 0x401F
 constexpr uint8_t YControlSwitch = 0x10;
 constexpr uint8_t YControlFlag = 0x20;      // in 0x40B3
 constexpr uint8_t Y0ClearBit = 0x80;        // in 0x40C0
+constexpr uint16_t MainYCommand = 0x40A4;
+constexpr uint8_t Y0Hold = 0x04;            // in 0x40A4: Y0's stop signal, raised while a move is loaded
 constexpr uint16_t HeadPage2_First = 0x4200;
 constexpr uint16_t HeadPage2_Last = 0x42FF;
 constexpr uint16_t MainUvIo = 0x400A;
@@ -350,6 +353,9 @@ void Written(SEmuFlatbed& f, SEmuMachine& m, EmuRegisterFile& regs, uint16_t add
     case MainXControl3:
         if (((old ^ value) & YControlSwitch) != 0)
             YControl_Record(f, EEmuYControlKind::Switch, (value & YControlSwitch) != 0);
+        // A Y0 move loaded and held by its stop signal is the board's to start under the control.
+        if (Rising(old, value, YControlSwitch) && Y0_Move(m) == nullptr && (Reg(regs, MainYCommand) & Y0Hold) != 0)
+            EmuMachine::Motor_Start(m, regs, EEmuMotor::Y0);
         break;
     case MainOutputs:
     case MainOutputs + 1: Outputs_Record(f, address, old, value); break;

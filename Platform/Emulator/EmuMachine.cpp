@@ -512,6 +512,20 @@ bool Motor_Stop(SEmuMachine& m, EmuRegisterFile& regs, EEmuMotor motor)
     return false;
 }
 
+bool Motor_Start(SEmuMachine& m, EmuRegisterFile& regs, EEmuMotor motor)
+{
+    for (int i = 0; i < 4; ++i)
+    {
+        if (Channel_Motor(regs, Facts(m.Map).Channels[i]) != motor)
+            continue;
+        if (m.Channels[i].Moving)
+            return false;
+        Move_Start(m, regs, i);
+        return m.Channels[i].Moving;
+    }
+    return false;
+}
+
 void Inputs_Apply(SEmuMachine& m, EmuRegisterFile& regs)
 {
     const bool fromBit7 = Facts(m.Map).InputStateFromBit7;

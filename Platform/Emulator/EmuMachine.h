@@ -82,5 +82,8 @@ uint8_t Flash_Byte(const SEmuMachine& m, uint32_t address);
 int32_t Count_Now(const SEmuMachine& m, const EmuRegisterFile& regs, EEmuMotor motor);
 // Ends a running move of the motor as stopped (a carriage hit); false when it does not run.
 bool Motor_Stop(SEmuMachine& m, EmuRegisterFile& regs, EEmuMotor motor);
+// Starts the move loaded in the motor's channel registers, as a start command would (the board's own
+// start); false when the channel already moves or the motor does not leave rest.
+bool Motor_Start(SEmuMachine& m, EmuRegisterFile& regs, EEmuMotor motor);
 void Flash_ByteSet(SEmuMachine& m, uint32_t address, uint8_t value);
 } // namespace EmuMachine

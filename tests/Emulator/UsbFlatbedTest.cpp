@@ -470,9 +470,45 @@ TEST_F(UsbFlatbedTest, RegisterAccessesRefused)
     EXPECT_TRUE(Emu().UvRecords_Get().empty());
 }
 
-// The flag of the Y hardware control is up for the Y0 move that runs under the switch, whichever came
-// first, and falls at that move's end, normal or stopped; a move without the switch, or one over before
-// the switch, raises nothing. Watching only the flag lets the move end.
+// A Y move loaded without waiting stays held until the hardware control is switched on, which starts it:
+// the flag is up from its start to its end, seen while only the flag is read, as the flatbed's Y move
+// before printing polls it.
+TEST_F(UsbFlatbedTest, TheSwitchStartsTheLoadedYMoveUnderItsFlag)
+{
+    Begin();
+    CTiberonClock::SpeedFactor_Set(10.0);
+    Emu().Motor_MoveTime_Set(EEmuMotor::Y0, 1000);
+    CEmuMotion::Instance().Position_Set(EEmuAxis::Y, 0);
+    ASSERT_TRUE(DLM_Helper::Cmd_Move_Start_Y(1, 400, 1000.0, 100.0, true));
+    EXPECT_FALSE(DLM_Helper::IsMotorBusy_Y());
+    EXPECT_TRUE(Emu().MotorMoves_Get().empty());
+    EXPECT_FALSE(DLM_Helper::IsMotoYHardwareCtrlStop());
+    ASSERT_TRUE(DLM_Helper::MotoYHadrwareCtrl(true));
+    EXPECT_TRUE(DLM_Helper::IsMotoYHardwareCtrlStop());
+    ASSERT_TRUE(Eventually([] { return !DLM_Helper::IsMotoYHardwareCtrlStop(); }));
+    ASSERT_TRUE(DLM_Helper::MotoYHadrwareCtrl(false));
+    const auto moves = Emu().MotorMoves_Get();
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0].Motor, EEmuMotor::Y0);
+    EXPECT_EQ(moves[0].Direction, 1);
+    EXPECT_EQ(moves[0].Run, 400u);
+    EXPECT_FALSE(moves[0].Stopped);
+    EXPECT_EQ(CEmuMotion::Instance().Position_Get(EEmuAxis::Y), 400);
+    const auto records = Emu().YControl_Get();
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(records[0].Kind, EEmuYControlKind::Switch);
+    EXPECT_EQ(records[1].Kind, EEmuYControlKind::Flag);
+    EXPECT_TRUE(records[1].On);
+    EXPECT_EQ(records[2].Kind, EEmuYControlKind::Flag);
+    EXPECT_FALSE(records[2].On);
+    EXPECT_GE(records[2].ClockMs, moves[0].StartMs + 1000);
+    EXPECT_EQ(records[3].Kind, EEmuYControlKind::Switch);
+    EXPECT_FALSE(records[3].On);
+}
+
+// The flag is also up for a Y0 move the host starts under the switch, or one running when it comes on,
+// and falls at that move's end, normal or stopped; a move without the switch, or one over before the
+// switch, raises nothing and starts nothing.
 TEST_F(UsbFlatbedTest, YHardwareFlagFollowsTheMoveUnderTheSwitch)
 {
     Begin();
@@ -496,6 +532,7 @@ TEST_F(UsbFlatbedTest, YHardwareFlagFollowsTheMoveUnderTheSwitch)
     EXPECT_FALSE(DLM_Helper::IsMotoYHardwareCtrlStop());
     ASSERT_TRUE(DLM_Helper::MotoYHadrwareCtrl(true));  // again: no change, no record
     EXPECT_EQ(kinds(), (std::vector<std::pair<K, bool>>{{K::Switch, true}}));
+    EXPECT_EQ(Emu().MotorMoves_Get().size(), 1u);
 
     // Switch first, then a move of 1 s of clock time that ends by itself while only the flag is read.
     Emu().Flatbed_Records_Clear();
