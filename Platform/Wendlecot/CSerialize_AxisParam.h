@@ -47,6 +47,9 @@ struct SAxisCommon_Y
     // 1: Y is driven to absolute target positions (a band's Y target move then re-homes Y first on the
     // flatbed senders); any other value: relative moves.
     int32_t positioningMode = 0;
+    // The Y distance (mm) the fourth flatbed style moves Y before printing, always in the positive
+    // direction (its sign is not looked at).
+    float yDistance_mm = 0.0f;
     bool operator==(const SAxisCommon_Y&) const = default;
 };
 

@@ -411,23 +411,46 @@ bool SendPrintCmd_LoMachine::Motor2PrintOrigin_Y_Wait()
 
 bool SendPrintCmd_LoMachine::BeforePrinting_Move_y_Start()
 {
-    KLOG_SCOPE();
-    KLOG(Error) << "failure: no Y move before printing in this class";
-    return false;
+    // The profile of the Y steps of a print (type 9).
+    SMotorParam profile{};
+    if (!GC_Helper::MotorParam().MotorParam_Get(EMotorParamType::Y_Simulate, profile))
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: no Y step profile";
+        return false;
+    }
+    profile.motor = EMotorId::Y;
+    // Always forward: the distance's sign is not looked at.
+    const float distance_mm = GC_Helper::AxisParam().AxisCommon_y().yDistance_mm;
+    const int64_t pulses = std::llabs(static_cast<int64_t>(GC_Helper::mm_2_pulse_Y(distance_mm)));
+    profile.pulseCount = static_cast<int32_t>(std::min<int64_t>(pulses, INT32_MAX));
+    // The board runs the move under its own control; both are asked again, the move included, until
+    // both are taken.
+    if (!DCC_Helper::Cmd_Move_Start(EMotorId::Y, EDirectionGeneral::Positive, profile, true) ||
+        !DLM_Helper::MotoYHadrwareCtrl(true))
+    {
+        WaitStop(10);
+        return true;
+    }
+    return State_Next_Post(0, L"Wait y start before printing!");
 }
 
 bool SendPrintCmd_LoMachine::BeforePrinting_Wait_y_Start()
 {
-    KLOG_SCOPE();
-    KLOG(Error) << "failure: no Y move before printing in this class";
-    return false;
+    // The board raises its hardware-control flag once the move runs (a machine under test goes on).
+    if (DebugMode() || DLM_Helper::IsMotoYHardwareCtrlStop())
+        return State_Next_Post(0, L"Wait y finish before printing!");
+    WaitStop(10);
+    return true;
 }
 
 bool SendPrintCmd_LoMachine::BeforePrinting_Wait_y_Finish()
 {
-    KLOG_SCOPE();
-    KLOG(Error) << "failure: no Y move before printing in this class";
-    return false;
+    // The flag back down: the move has ended; the hardware control is switched off before the job goes on.
+    if (!DLM_Helper::IsMotoYHardwareCtrlStop() && DLM_Helper::MotoYHadrwareCtrl(false))
+        return State_Next_Post(0, L"Prepare Param!");
+    WaitStop(10);
+    return true;
 }
 
 // ---- job parameters ----
@@ -562,9 +585,19 @@ std::array<unsigned short, 128> SendPrintCmd_LoMachine::WaveSelection_Get()
 
 bool SendPrintCmd_LoMachine::Check_startprint_io_status()
 {
-    KLOG_SCOPE();
-    KLOG(Error) << "failure: no start-print input check in this class";
-    return false;
+    // A machine under test has no start-print line wired.
+    if (DebugMode())
+        return State_Next(0);
+    unsigned char link = 0;
+    unsigned char start = 0;
+    // Both lines up: the line feeding the machine is linked and asks for the print. Without limit: a
+    // pause, an abort or a stop of the sender reaches it between two reads.
+    if (!DLM_Helper::GetLinkAndStartPrintSignle(link, start) || link != 1 || start != 1)
+    {
+        WaitStop(20);
+        return true;
+    }
+    return State_Next(0);
 }
 
 // ---- print-start signal ----
@@ -636,14 +669,20 @@ bool SendPrintCmd_LoMachine::PrintStartSignal_Wait()
 bool SendPrintCmd_LoMachine::PrintStartSignal_Process()
 {
     KLOG_SCOPE();
+    const SDD_CommonData& drive = GC_Helper::DeviceDrive().DD_CommonData();
     if (m_diff.prepare.startSignalOutput == SLoDiff_Prepare::EStartSignalOutput::PrintCompleteByValue)
     {
-        KLOG(Error) << "failure: no print-complete output switching in this class";
-        return false;
+        // The print-complete output starts the job in the state its end leaves it in, by the third
+        // output entry's value: 1 off, 2 on, any other left alone. Not judged.
+        const std::vector<std::string> complete{drive.PrintCompleteSignal_OutputName};
+        if (drive.ImpactAlarm_Value == 1)
+            DCC_Helper::DriveOutput_closeCertain(complete);
+        else if (drive.ImpactAlarm_Value == 2)
+            DCC_Helper::DriveOutput(complete);
+        return State_Next_Post(0, L"Print Start Signal Complete!");
     }
     // The printing output stays on for the job; the cancel and the job end switch it off.
-    const std::string& name = GC_Helper::DeviceDrive().DD_CommonData().PrintStartSignal_OutputName;
-    if (!DCC_Helper::DriveOutput(std::vector<std::string>{name}))
+    if (!DCC_Helper::DriveOutput(std::vector<std::string>{drive.PrintStartSignal_OutputName}))
     {
         if (m_diff.prepare.startSignalOutput == SLoDiff_Prepare::EStartSignalOutput::PrintingMust)
         {

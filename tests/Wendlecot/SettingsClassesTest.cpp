@@ -182,7 +182,7 @@ std::vector<SRoundTrip> RoundTrips_Get()
                                                                           {EAxisPosition(1), -3.0f}}),
         Record_Case("AxisParam y", &GC_Helper::AxisParam, &CSerialize_AxisParam::AxisCommon_y,
                     &CSerialize_AxisParam::AxisCommon_y_Set, SAxisCommon_Y{-3.25f, 1, true, 850.5f, true, EAxisPosition(3), 12.5f, 640.25f, -1.5f, true,
-                                                                          415.75f, 3, 1}),
+                                                                          415.75f, 3, 1, -25.4f}),
         Record_Case("CaliInfo_Step pulses per inch", &GC_Helper::CaliInfo_Step, &CSerialize_CaliInfo_Step::CaliInfo_Step,
                     &CSerialize_CaliInfo_Step::CaliInfo_Step_Set,
                     SCaliInfo_Step{{0.0, 1270.0, 720.0, 1270.0, 1270.0, 1270.0, 2540.5}}),
