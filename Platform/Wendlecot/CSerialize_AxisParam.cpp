@@ -53,6 +53,8 @@ bool CSerialize_AxisParam::Root_Write(pt::ptree& root) const
     root.add("AxisCommon_y.safePos_mm", m_y.safePos_mm);
     root.add("AxisCommon_y.moveMode", m_y.moveMode);
     root.add("AxisCommon_y.positioningMode", m_y.positioningMode);
+    root.add("AxisCommon_y.loopPosY_A", m_y.loopPosY_A);
+    root.add("AxisCommon_y.loopPosY_B", m_y.loopPosY_B);
     root.add("AxisCommon_y.yDistance_mm", m_y.yDistance_mm);
     root.add("AxisCommon_x.positionAfterPrint.kind", static_cast<int32_t>(m_x.positionAfterPrint.positionAfterPrint));
     root.add("AxisCommon_x.positionAfterPrint.targetPos_mm", m_x.positionAfterPrint.targetPos_mm);
@@ -112,6 +114,8 @@ bool CSerialize_AxisParam::Root_Read(const pt::ptree& root)
     BoostXmlValue::Get_Optional(root, "AxisCommon_y.safePos_mm", m_y.safePos_mm);
     BoostXmlValue::Get_Optional(root, "AxisCommon_y.moveMode", m_y.moveMode);
     BoostXmlValue::Get_Optional(root, "AxisCommon_y.positioningMode", m_y.positioningMode);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_y.loopPosY_A", m_y.loopPosY_A);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_y.loopPosY_B", m_y.loopPosY_B);
     BoostXmlValue::Get_Optional(root, "AxisCommon_y.yDistance_mm", m_y.yDistance_mm);
     kind_Read("AxisCommon_x.positionAfterPrint.kind", m_x.positionAfterPrint.positionAfterPrint);
     BoostXmlValue::Get_Optional(root, "AxisCommon_x.positionAfterPrint.targetPos_mm", m_x.positionAfterPrint.targetPos_mm);

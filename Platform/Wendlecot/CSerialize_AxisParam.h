@@ -47,6 +47,11 @@ struct SAxisCommon_Y
     // 1: Y is driven to absolute target positions (a band's Y target move then re-homes Y first on the
     // flatbed senders); any other value: relative moves.
     int32_t positioningMode = 0;
+    // Y target positions kept per print direction (A: the first, B: the other), in pulses: a flatbed
+    // sender of the third style overwrites them in memory with each Y target move of a job, and its
+    // print-complete step takes the next copy's Y target from them.
+    int32_t loopPosY_A = 0;
+    int32_t loopPosY_B = 0;
     // The Y distance (mm) the fourth flatbed style moves Y before printing, always in the positive
     // direction (its sign is not looked at).
     float yDistance_mm = 0.0f;

@@ -6,6 +6,7 @@
 
 #include "CSerialize_HotFolder.h"
 #include "GC_Helper.h"
+#include "WendlecotXmlText.h"
 
 namespace pt = boost::property_tree;
 
@@ -39,6 +40,10 @@ bool CSerialize_DPConfig::Root_Write(pt::ptree& root) const
 #define DPCONFIG_WRITE(record, member, name) root.put(std::string("DPConfig.") + record + "." #name, member.name);
     DPCONFIG_FIELDS(DPCONFIG_WRITE)
 #undef DPCONFIG_WRITE
+    pt::ptree loop;
+    loop.add("CurValue", static_cast<int32_t>(m_loopMode.CurValue));
+    wendlecot_text::Numbers_Write(loop, "List", m_loopMode.List);
+    root.add_child("DPConfig.LoopModeInfo", loop);
     return true;
 }
 
@@ -48,6 +53,13 @@ bool CSerialize_DPConfig::Root_Read(const pt::ptree& root)
     BoostXmlValue::Get_Optional(root, std::string("DPConfig.") + record + "." #name, member.name);
     DPCONFIG_FIELDS(DPCONFIG_READ)
 #undef DPCONFIG_READ
+    if (const auto loop = root.get_child_optional("DPConfig.LoopModeInfo"))
+    {
+        auto current = static_cast<int32_t>(m_loopMode.CurValue);
+        BoostXmlValue::Get_Optional(*loop, "CurValue", current);
+        m_loopMode.CurValue = static_cast<ELoopMode>(current);
+        wendlecot_text::Numbers_Read(*loop, "List", m_loopMode.List);
+    }
     return true;
 }
 

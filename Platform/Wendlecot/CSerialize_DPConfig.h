@@ -1,12 +1,14 @@
 #pragma once
 // Data-processing configuration: printer style, double-Y switches, the first-direction rule of
 // bidirectional prints, the print-data cache, the opposite-direction band of white colour groups, the
-// duplicate parameter and the step mode. File
+// duplicate parameter, the step mode and the loop mode of repeated jobs. File
 // "DPConfig.xml"; every value is optional (absent: the default stays).
 #include <cstdint>
 #include <string>
 
+#include "ELoopMode.h"
 #include "GCSerialize_Base.h"
+#include "SCurValueAndList.h"
 
 struct SDPConfig_Common
 {
@@ -64,6 +66,12 @@ public:
     bool DuplicateParam_Set(const SDuplicateParam& value, bool save) { return Record_Set(m_duplicate, value, save); }
     const SStepModeParam& StepModeParam() const { return m_stepMode; }
     bool StepModeParam_Set(const SStepModeParam& value, bool save) { return Record_Set(m_stepMode, value, save); }
+    // The loop mode of a job of several copies and the modes offered.
+    const SCurValueAndList<ELoopMode>& LoopModeInfo() const { return m_loopMode; }
+    bool LoopModeInfo_Set(const SCurValueAndList<ELoopMode>& value, bool save)
+    {
+        return Record_Set(m_loopMode, value, save);
+    }
     // The folder received print jobs are written to: the hot folder of the hot-folder settings.
     std::wstring HotFolderPath() const;
 
@@ -77,4 +85,5 @@ private:
     SDPConfig_Common2 m_common2;
     SDuplicateParam m_duplicate;
     SStepModeParam m_stepMode;
+    SCurValueAndList<ELoopMode> m_loopMode{ELoopMode::Mode_0, {ELoopMode::Mode_0, ELoopMode::Mode_1}};
 };

@@ -5,15 +5,7 @@
 #include <vector>
 
 #include "GCSerialize_Base.h"
-
-// A current value with the values it may take.
-template <class T>
-struct SCurValueAndList
-{
-    T CurValue{};
-    std::vector<T> List;
-    bool operator==(const SCurValueAndList&) const = default;
-};
+#include "SCurValueAndList.h"
 
 struct SJobResolution
 {

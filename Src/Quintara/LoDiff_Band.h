@@ -58,11 +58,11 @@ struct SLoDiff_Band
     // Double-Y stepping, a job's move band is made only as a target move and when the double-Y
     // positions are usable (Lo1, Lo3, Lo4); Lo2 asks only that positions are present.
     bool doubleYMoveNeedsUsablePositions = true;
-    // Lo2 drives a job's Y target move itself and waits for the board's hardware stop; the class
-    // overrides the move step for it (its WaitHardwareStop body is shared).
+    // Without double-Y stepping, Lo2 drives a job's Y target move itself (parameters of the Y moves, no
+    // waveform selection after it) and releases the band once the board's hardware stop has cleared.
     bool directYMove = false;
     // After a target move: wait for Y (Lo1, Lo3, Lo4); Lo2 releases the band at once. Lo3 first stores
-    // the target as the colour group's Y target (its override of the move step, with its settings).
+    // the target as the Y target of the colour group's print direction (the Y axis record, in memory).
     bool targetMoveWaitsForY = true;
     bool targetMoveStoresTarget = false;
     // The Y wait of a target move: debug mode releases at once (Lo1, Lo4; not Lo3); a stop more than 100

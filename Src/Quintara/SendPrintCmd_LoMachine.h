@@ -232,6 +232,10 @@ protected:
     virtual bool BandCmd_Process_WaitHardwareStop();
     virtual bool BandCmd_Process_GotoOrigin_X();
     virtual bool BandCmd_Process_ProcessBeforeEndMove();
+    // Lo2's own Y target move: started here, its end awaited by BandCmd_Process_WaitHardwareStop.
+    bool Move_DirectY(const BandInfo_Base& band);
+    // Lo3 keeps a job's Y target as the stored Y target of the colour group's print direction.
+    void YTarget_Store(int32_t target);
     // UV-lamp vertical-motion pass of a type-5 record (_UvPass.cpp): the step runs the three parts in
     // one call, each to its end, and releases the record whatever they return.
     virtual bool BandCmd_Process_UVLamp_V_Motion();
@@ -259,6 +263,10 @@ protected:
     bool m_isUvOriginAtRight = true;
     int32_t m_lastStepY = 0;
     int32_t m_xStartTarget = 0;
+    // The record in hand whose band BandCmd_Process_BandInfo_Complete has booked (progress, bus message
+    // 11, the cleaning pass): a pause it asks for comes back to the step, which then books nothing twice.
+    // Cleared when the record goes back to the pool.
+    const BandInfo_Base* m_bandBooked = nullptr;
 
 private:
     // Up to 20 closes of an open micro spit (the texts as the class posts them).

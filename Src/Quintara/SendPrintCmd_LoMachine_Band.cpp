@@ -270,6 +270,7 @@ bool SendPrintCmd_LoMachine::Input_Release()
     if (!m_pBandInfoQueue->empty_push(m_currentBandInfo, Pool_ms))
         return true;
     m_currentBandInfo = nullptr;
+    m_bandBooked = nullptr;
     StepInfo_Post(L"Wait Band Info!");
     return State_Next(0);
 }
@@ -670,29 +671,34 @@ bool SendPrintCmd_LoMachine::BandCmd_Process_BandInfo_Complete()
         KLOG(Error) << "failure: no record in hand";
         return false;
     }
+    // The band is booked once (progress, bus message 11, the cleaning scheduler's pass, the waveform
+    // selection), also when a tray fault pauses the job here and the step runs again after the resume.
+    if (m_bandBooked != m_currentBandInfo)
+    {
+        const CBandData::SProperty_1& property = m_currentBandInfo->bandData_Property_1();
+        if (!Tessaline::PrintParam().PrintPercent_Set(property.print_progress))
+        {
+            KLOG(Error) << "failure";
+            return false;
+        }
+        if (!CM_Helper::post_message(EBrannochId::Band_Complete, nullptr, 0))
+        {
+            KLOG(Error) << "failure";
+            return false;
+        }
+        PWC_Helper::AutoClean_CompleteOnePass(property.ScanDir_X);
+        PrepareParam_DpiAndWave();
+        m_bandBooked = m_currentBandInfo;
+    }
     const SAxisCommon_Tray& tray = GC_Helper::AxisParam().AxisCommon_tray();
     if (tray.motor_exist && tray.trayFault)
     {
-        // X must not move while the tray is not at its origin: pause here; the step runs again after
-        // the resume. Checked first, so that the band is booked once (progress, bus message 11, the
-        // cleaning scheduler's pass count), after the resume.
+        // X must not move while the tray is not at its origin: the pause is taken at this step in every
+        // class, and the step goes on from here after the resume.
         PS_Helper::Fallowmere_Status1_2_Status2(PS_Helper::Fallowmere_Get(), EFallowmere::Printing_Pause);
         ProcessState_Wait_Set(PauseRequest);
         return true;
     }
-    const CBandData::SProperty_1& property = m_currentBandInfo->bandData_Property_1();
-    if (!Tessaline::PrintParam().PrintPercent_Set(property.print_progress))
-    {
-        KLOG(Error) << "failure";
-        return false;
-    }
-    if (!CM_Helper::post_message(EBrannochId::Band_Complete, nullptr, 0))
-    {
-        KLOG(Error) << "failure";
-        return false;
-    }
-    PWC_Helper::AutoClean_CompleteOnePass(property.ScanDir_X);
-    PrepareParam_DpiAndWave();
     ++m_bandIndex;
     StepInfo_Post(L"Input Release!");
     return State_Next(0);

@@ -2,6 +2,8 @@
 // distance), the carriage to its X origin, and the wait for the step motor before the job's end move.
 #include "SendPrintCmd_LoMachine.h"
 
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 
 #include "AutoReportValue_Help.h"
@@ -11,8 +13,10 @@
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_AxisPrint.h"
 #include "CSerialize_DPConfig.h"
+#include "CSerialize_MotorParam.h"
 #include "DCC_Helper.h"
 #include "DLM_Helper.h"
+#include "EnumHelper.h"
 #include "EPrintType.h"
 #include "Fendrake.h"
 #include "GC_Helper.h"
@@ -101,8 +105,12 @@ bool SendPrintCmd_LoMachine::BandCmd_Process_Move()
                    << StringUtils::wstring_2_string(*m_pColorInfoString);
     }
     const bool target = band.axisPosition() == EAxisPosition::TargetPosition;
+    const bool job = Tessaline::PrintParam().PrintType() == EPrintType::Job_Scanning;
+    const bool doubleY = DoubleY_Stepping();
+    if (diff.directYMove && !doubleY && job && target && band.motorId() == EMotorId::Y)
+        return Move_DirectY(band);
     bool make = true;
-    if (DoubleY_Stepping() && Tessaline::PrintParam().PrintType() == EPrintType::Job_Scanning)
+    if (doubleY && job)
     {
         // A job with double-Y stepping moves only to target positions, and only with positions to go to.
         const CSerialize_AxisPrint& axisPrint = GC_Helper::AxisPrint();
@@ -117,6 +125,8 @@ bool SendPrintCmd_LoMachine::BandCmd_Process_Move()
         return true;
     }
     PrepareParam_DpiAndWave();
+    if (target && diff.targetMoveStoresTarget)
+        YTarget_Store(band.targetPosition());
     // Only a move made is waited for: a skipped one would never reach its target, and its position check
     // would send the band back here for ever.
     if (make && target && diff.targetMoveWaitsForY)
@@ -127,6 +137,46 @@ bool SendPrintCmd_LoMachine::BandCmd_Process_Move()
     if (diff.moveReleasePostsText)
         StepInfo_Post(diff.releaseText);
     return State_Next(1);
+}
+
+bool SendPrintCmd_LoMachine::Move_DirectY(const BandInfo_Base& band)
+{
+    KLOG_SCOPE();
+    KLOG(Info) << "MoveBand:" << " motorId = " << EnumHelper::Enum2String_Eng(band.motorId())
+               << " axisPosition = " << EnumHelper::Enum2String_Eng(band.axisPosition())
+               << " distance = " << band.distance() << " targetPosition = " << band.targetPosition();
+    const int64_t move = int64_t(band.targetPosition()) - AutoReportValue_Help::MotorPos_y();
+    SMotorParam profile;
+    if (!GC_Helper::MotorParam().MotorParam_Get(EMotorParamType::Y_Simulate, profile))
+    {
+        KLOG(Error) << "failure: motor parameters " << static_cast<int32_t>(EMotorParamType::Y_Simulate);
+        return false;
+    }
+    const uint64_t length = static_cast<uint64_t>(std::llabs(move));
+    if (length > uint64_t(INT32_MAX))
+    {
+        KLOG(Error) << "failure: Y move of " << move << " pulses";
+        return false;
+    }
+    profile.pulseCount = static_cast<int32_t>(length);
+    const EDirectionGeneral direction = move < 0 ? EDirectionGeneral::Negative : EDirectionGeneral::Positive;
+    // Refused: the step runs again. The waveform selection is not written again on this road.
+    if (!Move_Start(EMotorId::Y, direction, profile))
+        return true;
+    return State_Next(0);
+}
+
+void SendPrintCmd_LoMachine::YTarget_Store(int32_t target)
+{
+    // In memory only: the print-complete step takes the next copy's Y target from it.
+    SAxisCommon_Y y = GC_Helper::AxisParam().AxisCommon_y();
+    const bool first = Tessaline::PrintParam().ColorGroupInfo_Get().attribute().YPrintDir == EDirectionGeneral::Positive;
+    (first ? y.loopPosY_A : y.loopPosY_B) = target;
+    if (!GC_Helper::AxisParam().AxisCommon_y_Set(y, false))
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: Y target not stored";
+    }
 }
 
 bool SendPrintCmd_LoMachine::BandCmd_Process_Move_WaitYStop()

@@ -125,8 +125,10 @@ bool SendPrintCmd_LoMachine::PreprocessState()
     const int32_t state = m_processState.load();
     if (request == Request_Pause || PS_Helper::Fallowmere_Get() == EFallowmere::Printing_Pause)
     {
-        const bool anywhere =
-            m_diff.machine.trayFaultTakesPauseAnywhere && GC_Helper::AxisParam().AxisCommon_tray().trayFault;
+        // The band's end pauses on a tray fault in every class and stays there: its pause is taken there.
+        const bool anywhere = GC_Helper::AxisParam().AxisCommon_tray().trayFault &&
+                              (m_diff.machine.trayFaultTakesPauseAnywhere ||
+                               state == State_Of(ELoStep::BandCmd_Process_BandInfo_Complete));
         if (!anywhere && !IsGateState(state))
             return true;
     }

@@ -182,7 +182,7 @@ std::vector<SRoundTrip> RoundTrips_Get()
                                                                           {EAxisPosition(1), -3.0f}}),
         Record_Case("AxisParam y", &GC_Helper::AxisParam, &CSerialize_AxisParam::AxisCommon_y,
                     &CSerialize_AxisParam::AxisCommon_y_Set, SAxisCommon_Y{-3.25f, 1, true, 850.5f, true, EAxisPosition(3), 12.5f, 640.25f, -1.5f, true,
-                                                                          415.75f, 3, 1, -25.4f}),
+                                                                          415.75f, 3, 1, 2500, -1750, -25.4f}),
         Record_Case("CaliInfo_Step pulses per inch", &GC_Helper::CaliInfo_Step, &CSerialize_CaliInfo_Step::CaliInfo_Step,
                     &CSerialize_CaliInfo_Step::CaliInfo_Step_Set,
                     SCaliInfo_Step{{0.0, 1270.0, 720.0, 1270.0, 1270.0, 1270.0, 2540.5}}),
@@ -280,6 +280,9 @@ std::vector<SRoundTrip> RoundTrips_Get()
                     std::vector<Serialize_MapId::UnitId_vs_MapId>{{7, 2}, {3, -1}, {0, 5}}),
         Record_Case("DPConfig step mode", &GC_Helper::DPConfig, &CSerialize_DPConfig::StepModeParam,
                     &CSerialize_DPConfig::StepModeParam_Set, SStepModeParam{3, -7}),
+        Record_Case("DPConfig loop mode", &GC_Helper::DPConfig, &CSerialize_DPConfig::LoopModeInfo,
+                    &CSerialize_DPConfig::LoopModeInfo_Set,
+                    SCurValueAndList<ELoopMode>{ELoopMode::Mode_3, {ELoopMode::Mode_1, ELoopMode::Mode_3}}),
         {"DPConfig duplicate", [] { return GC_Helper::DPConfig().DuplicateParam_Set({false, 3, 9}, true); },
          [] {
              SDuplicateParam out;
