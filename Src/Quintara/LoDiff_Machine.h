@@ -14,7 +14,8 @@ struct SLoDiff_Machine
     enum class EMustSucceed : uint8_t { Must, Ignored, NotDone };
     EMustSucceed suctionOutputInInitialize = EMustSucceed::Must;
     EMustSucceed fireOffsetsInInitialize = EMustSucceed::Must;
-    // MotoYHadrwareCtrl(false) in Initialize and at the start of Last_Procedure, each retried.
+    // MotoYHadrwareCtrl(false) in Initialize, in the cancel (after the UV lamps) and at the start of
+    // Last_Procedure, each retried until it succeeds (Lo4).
     bool yHardwareControl = false;
     // Label before the colour-group text in Initialize's log line.
     const char* initializeLogLabel = "Lo1::Initialize colorInfoString=";

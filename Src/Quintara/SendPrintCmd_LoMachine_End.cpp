@@ -9,9 +9,12 @@
 #include "CCustomBoostLog.h"
 #include "CPrintParamGlobal.h"
 #include "CPrint_Complete.h"
+#include "CPrint_Complete_Lo3.h"
 #include "CPrint_Pause.h"
+#include "CSerialize_AxisParam.h"
 #include "CSerialize_BasicConfig.h"
 #include "CSerialize_CommonBasic.h"
+#include "CSerialize_DPConfig.h"
 #include "CTiberonClock.h"
 #include "DCC_Helper.h"
 #include "DLM_Helper.h"
@@ -26,6 +29,8 @@ namespace
 constexpr uint32_t CancelProcedure_Wait_ms = 5000;
 constexpr uint32_t EmergencyClear_Settle_ms = 100;
 constexpr uint32_t XIdle_Poll_ms = 10;
+constexpr uint32_t YIdle_Poll_ms = 10;
+constexpr uint32_t YHardwareCtrl_Retry_ms = 10;
 
 // The text a job-end step posts as it moves on to the step.
 const wchar_t* JobEndText(ELoStep next)
@@ -54,11 +59,66 @@ std::vector<std::string> PrintingOutput()
 {
     return {GC_Helper::DeviceDrive().DD_CommonData().PrintStartSignal_OutputName};
 }
+
+// The third style's complete-procedure input without next-copy values (a cancel, a pattern, the last copy).
+SPrinterCompleteParam_Lo3 CompleteParam_Lo3()
+{
+    const CPrintParamGlobal& job = Tessaline::PrintParam();
+    SPrinterCompleteParam_Lo3 param;
+    param.limit2_ClearPos = false;
+    param.printType = job.PrintType();
+    param.stepMotorId = job.StepMotorId();
+    param.yPrintDir = job.ColorGroupInfo_Get().attribute().YPrintDir;
+    return param;
+}
+
+// Where the next copy of a repeated job starts: the carriage's last start target and a Y target by the
+// loop mode; both 0 unless another copy of a job follows.
+void NextCopy_Fill(SPrinterCompleteParam_Lo3& param, int32_t xStartTarget)
+{
+    const CPrintParamGlobal& job = Tessaline::PrintParam();
+    if (param.printType != EPrintType::Job_Scanning || !job.JobInformation())
+        return;
+    const int index = job.JobIndex();
+    const int copies = job.JobInformation()->PrintTimes();
+    if (index < 0 || index >= copies - 1)
+        return;
+    const SAxisCommon_Y& y = GC_Helper::AxisParam().AxisCommon_y();
+    const bool positive = param.yPrintDir == EDirectionGeneral::Positive;
+    int32_t yTarget = 0;
+    switch (GC_Helper::DPConfig().LoopModeInfo().CurValue)
+    {
+    case ELoopMode::Mode_1:
+        yTarget = positive ? y.loopPosY_A : y.loopPosY_B;
+        break;
+    case ELoopMode::Mode_3:
+    {
+        // The first copy without a stored B position turns back to where Y stands now.
+        int32_t b = y.loopPosY_B;
+        if (index == 0 && b == 0)
+            b = static_cast<int32_t>(AutoReportValue_Help::MotorPos_y());
+        yTarget = positive ? b : y.loopPosY_A;
+        break;
+    }
+    default:
+        break;
+    }
+    param.xPos_Target = xStartTarget;
+    param.yPos_Target = yTarget;
+}
 } // namespace
 
 bool SendPrintCmd_LoMachine::CancelJob_Start()
 {
     KLOG_SCOPE();
+    if (m_diff.machine.cancelWaitsWhileAtomic && IsInAtomicOperation_Get() && m_childProcedure != nullptr)
+    {
+        // Another procedure holds the sender: nothing is done until it has ended (one poll a call, so
+        // the link watch of the loop stays in force). The flag this step set itself, with no procedure
+        // held, does not count.
+        if (!ChildProcedure_Ended())
+            return true;
+    }
     StepInfo_Post(L"CancelJob Start!");
     if (DLM_Helper::Triggered_Emergency_Get())
     {
@@ -78,11 +138,47 @@ bool SendPrintCmd_LoMachine::CancelJob_Start()
         delete m_childProcedure;
         m_childProcedure = nullptr;
     }
+    if (m_diff.machine.cancelStopsYHardware)
+    {
+        // A Y move under the board's hardware control would go on through the cancel: control off, Y
+        // stopped, and the step again until Y is at rest.
+        if (DLM_Helper::IsMotoYHardwareCtrlStop())
+        {
+            KLOG(Info) << "Y under hardware control: control off, Y stopped";
+            DLM_Helper::MotoYHadrwareCtrl(false);
+            DLM_Helper::Move_Stop_Y();
+        }
+        if (DLM_Helper::IsMotorBusy_Y())
+        {
+            WaitStop(YIdle_Poll_ms);
+            return true;
+        }
+    }
     IsInAtomicOperation_Set(true);
     if (!Uv_Device_Set(false) && m_diff.machine.cancelUvMustSucceed)
         return true;
+    if (m_diff.machine.yHardwareControl && !DLM_Helper::MotoYHadrwareCtrl(false))
+    {
+        WaitStop(YHardwareCtrl_Retry_ms);
+        return true;
+    }
     UvRange_Clear();
+    if (m_diff.machine.completeProcedureLo3)
+    {
+        // The third style cancels through its complete procedure, without next-copy values.
+        const SPrinterCompleteParam_Lo3 param = CompleteParam_Lo3();
+        KLOG(Info) << "CPrint_Complete_Lo3 xPos_Target = " << param.xPos_Target
+                   << ", yPos_Target = " << param.yPos_Target;
+        auto* procedure = new CPrint_Complete_Lo3();
+        if (!ChildProcedure_Start(procedure, procedure->Create(param)))
+        {
+            KLOG(Error) << "failure: complete procedure not started";
+            return false;
+        }
+        return State_Next_Post(0, L"CancelJob Wait!");
+    }
     auto* procedure = new CPrint_Cancel();
+    KLOG(Info) << "CPrint_Cancel";
     // Awaited whatever its start answered: a cancel that did not start ends at once.
     procedure->Create(false);
     m_childProcedure = procedure;
@@ -137,16 +233,32 @@ bool SendPrintCmd_LoMachine::PrintComplete_Start()
         IsInAtomicOperation_Set(true);
         Uv_Device_Set(false);
         UvRange_Clear();
-        const CPrintParamGlobal& job = Tessaline::PrintParam();
-        SPrinterCompleteParam param;
-        param.printType = job.PrintType();
-        param.stepMotorId = job.StepMotorId();
-        param.yPrintDir = job.ColorGroupInfo_Get().attribute().YPrintDir;
-        auto* procedure = new CPrint_Complete();
-        if (!ChildProcedure_Start(procedure, procedure->Create(param)))
+        if (m_diff.machine.completeProcedureLo3)
         {
-            KLOG(Error) << "failure: print-complete procedure not started";
-            return false;
+            SPrinterCompleteParam_Lo3 param = CompleteParam_Lo3();
+            NextCopy_Fill(param, m_xStartTarget);
+            KLOG(Info) << "CPrint_Complete_Lo3 xPos_Target = " << param.xPos_Target
+                       << ", yPos_Target = " << param.yPos_Target;
+            auto* procedure = new CPrint_Complete_Lo3();
+            if (!ChildProcedure_Start(procedure, procedure->Create(param)))
+            {
+                KLOG(Error) << "failure: print-complete procedure not started";
+                return false;
+            }
+        }
+        else
+        {
+            const CPrintParamGlobal& job = Tessaline::PrintParam();
+            SPrinterCompleteParam param;
+            param.printType = job.PrintType();
+            param.stepMotorId = job.StepMotorId();
+            param.yPrintDir = job.ColorGroupInfo_Get().attribute().YPrintDir;
+            auto* procedure = new CPrint_Complete();
+            if (!ChildProcedure_Start(procedure, procedure->Create(param)))
+            {
+                KLOG(Error) << "failure: print-complete procedure not started";
+                return false;
+            }
         }
     }
     return JobEnd_Next(true);
@@ -185,7 +297,11 @@ bool SendPrintCmd_LoMachine::JobComplete_2_DeviceOutput()
         UvRange_Clear();
     }
     const SDD_CommonData& drive = GC_Helper::DeviceDrive().DD_CommonData();
-    bool ok = DCC_Helper::DriveOutput_closeCertain(PrintingOutput());
+    // Where every call must succeed, the first refusal ends this call and the whole sequence, pulse
+    // included, runs again on the next one; elsewhere the results are not used.
+    const bool retried = m_diff.machine.deviceOutputRetried;
+    if (!DCC_Helper::DriveOutput_closeCertain(PrintingOutput()) && retried)
+        return true;
     if (!drive.PrintCompleteSignal_OutputName.empty())
     {
         const CPrintParamGlobal& job = Tessaline::PrintParam();
@@ -196,14 +312,14 @@ bool SendPrintCmd_LoMachine::JobComplete_2_DeviceOutput()
         if (!m_diff.machine.deviceOutputRepeatCondition || !repeat || copies >= 2)
         {
             const std::vector<std::string> complete{drive.PrintCompleteSignal_OutputName};
-            ok = DCC_Helper::DriveOutput(complete) && ok;
+            if (!DCC_Helper::DriveOutput(complete) && retried)
+                return true;
             if (drive.PrintCompleteSignal_OnTime_ms > 0)
                 WaitStop(static_cast<uint32_t>(drive.PrintCompleteSignal_OnTime_ms));
-            ok = DCC_Helper::DriveOutput_closeCertain(complete) && ok;
+            if (!DCC_Helper::DriveOutput_closeCertain(complete) && retried)
+                return true;
         }
     }
-    if (!ok && m_diff.machine.deviceOutputRetried)
-        return true;
     return JobEnd_Next(true);
 }
 
