@@ -311,3 +311,185 @@ TEST_F(LoJobEndTest, TheCancelStopsAStepProcedureStillRunningAfterFiveSeconds)
     EXPECT_NE(Log_After(mark).find("step procedure still running, stopped"), std::string::npos);
 }
 } // namespace
+
+// ---- the four classes side by side ----
+namespace
+{
+using namespace lotest;
+using draviktest::Count_Of;
+
+// A sender of class Cls whose job start goes straight to `target`, with the carriage's last start target as
+// the band steps would have left it.
+template <typename Cls>
+class LoEnd : public Cls
+{
+public:
+    LoEnd(ELoStep target, int32_t xStartTarget) : m_target(target), m_xStartTarget(xStartTarget) {}
+    ~LoEnd() override { this->StopAndWaitExit(CTiberonClock::Infinite); }
+
+protected:
+    bool Print_Job_Start() override
+    {
+        this->m_xStartTarget = m_xStartTarget;
+        return this->State_Go(m_target);
+    }
+
+private:
+    ELoStep m_target;
+    int32_t m_xStartTarget;
+};
+
+std::unique_ptr<SendPrintCmd_LoMachine> LoEnd_Make(int lo, ELoStep target, int32_t xStartTarget = 0)
+{
+    switch (lo)
+    {
+    case 2:
+        return std::make_unique<LoEnd<SendPrintCmd_Lo2>>(target, xStartTarget);
+    case 3:
+        return std::make_unique<LoEnd<SendPrintCmd_Lo3>>(target, xStartTarget);
+    case 4:
+        return std::make_unique<LoEnd<SendPrintCmd_Lo4>>(target, xStartTarget);
+    default:
+        return std::make_unique<LoEnd<SendPrintCmd_Lo1>>(target, xStartTarget);
+    }
+}
+
+std::wstring Prefixed(int lo, const std::wstring& text)
+{
+    return text.empty() || text == L" " ? text : L"Lo" + std::to_wstring(lo) + L":" + text;
+}
+
+constexpr int64_t PulseLength_ms = 300;
+
+class LoJobEndClassTest : public LoJobEndTest
+{
+protected:
+    void SetUp() override
+    {
+        LoJobEndTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        Outputs_Set("M1_LM", static_cast<int32_t>(PulseLength_ms));
+        CColorGroupInfo positive;
+        positive.Key = L"Positive";
+        positive.Attribute.YPrintDir = EDirectionGeneral::Positive;
+        CColorGroupInfo negative = positive;
+        negative.Key = L"Negative";
+        negative.Attribute.YPrintDir = EDirectionGeneral::Negative;
+        ASSERT_TRUE(GC_Helper::ColorGroup().ItemInfo_list_Set({positive, negative}, false));
+    }
+
+    // A new job of class lo starting at `target`; the records of the emulator and the output writes cleared.
+    void Class_Renew(int lo, ELoStep target, int32_t xStartTarget = 0)
+    {
+        Job_Renew(LoEnd_Make(lo, target, xStartTarget));
+        Writes_Clear();
+        Emu().Flatbed_Records_Clear();
+        m_textsBefore = StepTexts().size();
+        m_completesBefore = Posted(EBrannochId::Job_Complete);
+    }
+
+    std::vector<std::wstring> TextsOfJob() const
+    {
+        const auto all = StepTexts();
+        return std::vector<std::wstring>(all.begin() + static_cast<std::ptrdiff_t>(m_textsBefore), all.end());
+    }
+    size_t CompletesOfJob() const { return Posted(EBrannochId::Job_Complete) - m_completesBefore; }
+
+    // Clearings of the UV range the board took since the records were cleared.
+    static int RangeClears()
+    {
+        int n = 0;
+        for (const SEmuUvRecord& r : Emu().UvRecords_Get())
+            n += r.Kind == EEmuUvKind::Range && r.Range == std::array<uint32_t, 4>{NoRange, NoRange, NoRange, NoRange};
+        return n;
+    }
+
+    // The job of this test with its colour group printing Y in `dir`, copy `index` (-1: none) of `copies`.
+    static void Copy_Set(EPrintType type, EDirectionGeneral dir, int copies, int index)
+    {
+        CPrintParamGlobal& job = Tessaline::PrintParam();
+        ASSERT_TRUE(job.PrintType(EPrintType::Pattern_Test));
+        ASSERT_TRUE(job.Init_ColorGroupInfo(dir == EDirectionGeneral::Negative ? L"Negative" : L"Positive"));
+        Job_Set(type, copies, false);
+        ASSERT_TRUE(job.JobIndex_Reset());
+        for (int i = 0; i < index + 1; ++i)
+            ASSERT_TRUE(job.JobIndex_Increase());
+        ASSERT_EQ(job.JobIndex(), index);
+    }
+
+    size_t m_textsBefore = 0;
+    size_t m_completesBefore = 0;
+};
+
+// The job end of each class from the band loop's end: its order, its step texts, how often the UV range is
+// cleared, the printing output (on when the end begins) and the completion pulse, which complete procedure
+// runs, and the job-complete message.
+TEST_F(LoJobEndClassTest, EachClassEndsAJobInItsOrderWithItsTextsOutputsAndProcedure)
+{
+    const char* const devOutFirst = "JobComplete_2_DeviceOutput,PrintComplete_Start,PrintComplete_Wait,"
+                                    "RestoreParam_XXXX,Notify_Job_Complete,Last_Procedure";
+    const char* const completeFirst = "PrintComplete_Start,PrintComplete_Wait,RestoreParam_XXXX,"
+                                      "JobComplete_2_DeviceOutput,Notify_Job_Complete,Last_Procedure";
+    const std::vector<std::wstring> devOutFirstTexts = {
+        L"JobComplete to DeviceOutput!", L"Print Complete Start!", L"Print Complete Wait!", L"Restore Param XXXX!",
+        L"Notify Job Complete!",         L"Last Procedure!",       L" ",                    L""};
+    struct SCase
+    {
+        int lo;
+        const char* order;
+        std::vector<std::wstring> texts;
+        int rangeClears;
+        bool printingOff;
+        int pulses;  // -1: the sender gives none, the procedure's own switching is not looked at
+        bool lo3Procedure;
+    };
+    const SCase cases[] = {
+        {1, devOutFirst, devOutFirstTexts, 3, true, 1, false},
+        {2, completeFirst,
+         {L"Print Complete Start!", L"Print Complete Wait!", L"Restore Param XXXX!", L"JobComplete to DeviceOutput!",
+          L"Notify Job Complete!", L"Last Procedure!", L" ", L""},
+         1, true, 1, false},
+        {3, completeFirst, {L"Print Complete Wait!", L"Restore Param XXXX!", L"Last Procedure!", L" ", L""}, 1, false,
+         -1, true},
+        {4, devOutFirst, devOutFirstTexts, 1, true, 1, false},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE("Lo" + std::to_string(c.lo));
+        Class_Renew(c.lo, ELoStep::AllBandSendCompleted);
+        const auto mark = Log_Mark();
+        std::atomic<int> completeSteps{0};
+        CPrint_Complete_Base::StepHook_Set([&](int32_t) { ++completeSteps; });
+        At({{ELoStep::AllBandSendCompleted, [this] {
+                 Writes_Clear();
+                 Emu().Flatbed_Records_Clear();
+                 EXPECT_TRUE(DCC_Helper::DriveOutput(std::vector<std::string>{"M1_LC"}));
+                 m_textsBefore = StepTexts().size();
+             }}});
+        ASSERT_TRUE(Job_Start({}));
+        ASSERT_TRUE(Job_Ends());
+        CPrint_Complete_Base::StepHook_Set(nullptr);
+        EXPECT_EQ(Join(Steps()), std::string("Initialize,Print_Job_Start,AllBandSendCompleted,") + c.order);
+        std::vector<std::wstring> texts;
+        for (const auto& t : c.texts)
+            texts.push_back(Prefixed(c.lo, t));
+        EXPECT_EQ(TextsOfJob(), texts);
+        EXPECT_EQ(RangeClears(), c.rangeClears);
+        const auto printing = OnSpans(Bit_Printing);
+        ASSERT_EQ(printing.size(), 1u);
+        EXPECT_EQ(printing[0] >= 0, c.printingOff);
+        if (c.pulses >= 0)
+        {
+            const auto pulses = OnSpans(Bit_Complete);
+            ASSERT_EQ(pulses.size(), static_cast<size_t>(c.pulses));
+            EXPECT_GE(pulses[0], PulseLength_ms);
+        }
+        EXPECT_GT(completeSteps.load(), 0);
+        const std::string info = Log_After(mark, "Info");
+        EXPECT_EQ(info.find("CPrint_Complete_Lo3 xPos_Target") != std::string::npos, c.lo3Procedure);
+        EXPECT_EQ(CompletesOfJob(), 1u);
+        EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+    }
+}
+} // namespace
