@@ -236,3 +236,121 @@ TEST_F(LoUvTest, RangeByLampModeTakesTheEndsInMoveOrder)
     EXPECT_EQ(LastRange(), (Range{764, 3472, None, None}));
 }
 } // namespace
+
+namespace
+{
+using namespace lotest;
+
+// What the test reads and sets on a sender of any class.
+class IUvProbe
+{
+public:
+    virtual ~IUvProbe() = default;
+    virtual bool OriginAtRight() const = 0;
+    virtual bool UvOriginAtRight() const = 0;
+    virtual void ColorInfo_Set(const std::wstring& text) = 0;
+    virtual void HeadRegisters_Dump() = 0;
+};
+
+// A sender of class Cls whose job ends right after its start (the number without a step), so that
+// Prepare has read the board's origin side; the test then calls the UV operations on it.
+template <typename Cls>
+class LoUvClass : public LoJump<Cls>, public IUvProbe
+{
+public:
+    using LoJump<Cls>::LoJump;
+    bool OriginAtRight() const override { return this->m_isOriginAtRight; }
+    bool UvOriginAtRight() const override { return this->m_isUvOriginAtRight; }
+    void ColorInfo_Set(const std::wstring& text) override { *this->m_pColorInfoString = text; }
+    void HeadRegisters_Dump() override { this->Read_HeadBord_Reg(); }
+};
+
+template <typename Cls>
+std::unique_ptr<SendPrintCmd_LoMachine> UvClass_Make(int noStep, IUvProbe*& probe)
+{
+    auto made = std::make_unique<LoUvClass<Cls>>(noStep);
+    probe = made.get();
+    return made;
+}
+
+struct SUvClass
+{
+    int lo;
+    int noStep;
+};
+
+// What the four classes do differently with the UV lamps: which member keeps the origin side the range
+// computation reads (the base's for Lo1; the others leave it at "right" and keep their own), the varnish
+// rule (Lo3 without the flag) and the head-board register pages dumped (Lo3 two, as two records).
+TEST_F(LoUvTest, TheClassesDifferencesInOriginSideVarnishRuleAndRegisterPages)
+{
+    const SUvClass classes[] = {{1, 67}, {2, 64}, {3, 63}, {4, 64}};
+    const struct
+    {
+        int lo;
+        bool baseMemberFollowsBoard;
+        bool varnishWithoutFlagDarkensLeft;
+        int pages;
+    } expected[] = {{1, true, false, 1}, {2, false, false, 1}, {3, false, true, 2}, {4, false, false, 1}};
+    for (size_t i = 0; i < std::size(classes); ++i)
+    {
+        const auto& c = classes[i];
+        const auto& e = expected[i];
+        SCOPED_TRACE("Lo" + std::to_string(c.lo));
+        // The board's origin is on the left: a Positive move goes right.
+        draviktest::Emu().MachineOrigin_AtRight_Set(false);
+        IUvProbe* probe = nullptr;
+        std::unique_ptr<SendPrintCmd_LoMachine> made;
+        switch (c.lo)
+        {
+        case 1: made = UvClass_Make<SendPrintCmd_Lo1>(c.noStep, probe); break;
+        case 2: made = UvClass_Make<SendPrintCmd_Lo2>(c.noStep, probe); break;
+        case 3: made = UvClass_Make<SendPrintCmd_Lo3>(c.noStep, probe); break;
+        default: made = UvClass_Make<SendPrintCmd_Lo4>(c.noStep, probe); break;
+        }
+        Job_Renew(std::move(made));
+        ASSERT_TRUE(Job_Start({}));
+        ASSERT_TRUE(Job_Ends());
+        SendPrintCmd_LoMachine& s = *m_sender;
+        // Only Lo1 hands the board's side to the base member; the others keep their own copy of it.
+        EXPECT_EQ(probe->OriginAtRight(), !e.baseMemberFollowsBoard);
+        EXPECT_EQ(probe->UvOriginAtRight(), e.baseMemberFollowsBoard);
+
+        // The range follows the side the class keeps: origin left, moving right, the left lamp's 20 mm
+        // on the low end and 10 mm on the high end (a class reading the other member would see a left
+        // move and give no range).
+        SUVCommonParam uv;
+        uv.LeftUV_LeftOffset_mm = 20;
+        uv.LeftUV_RightOffset_mm = 10;
+        uv.LeftUV_MoveRight_On = true;
+        uv.RightUV_MoveRight_On = true;
+        Uv_Set(uv);
+        probe->ColorInfo_Set(L"KCMY");
+        draviktest::Emu().Flatbed_Records_Clear();
+        s.UV_Rang_Set_Mode2(EDirectionGeneral::Positive, 1000, 3000);
+        EXPECT_EQ(LastRange(), (Range{528, 3236, 1000, 3000}));
+
+        // Varnish only, the flag clear: Lo3 darkens the left lamp all the same; with the flag every
+        // class does.
+        probe->ColorInfo_Set(L"V");
+        s.UV_Rang_Set_Mode2(EDirectionGeneral::Positive, 1000, 3000);
+        EXPECT_EQ(LastRange(), e.varnishWithoutFlagDarkensLeft ? (Range{None, None, 1000, 3000})
+                                                               : (Range{528, 3236, 1000, 3000}));
+        uv.Varnish_LeftUV_Off = true;
+        Uv_Set(uv);
+        s.UV_Rang_Set_Mode2(EDirectionGeneral::Positive, 1000, 3000);
+        EXPECT_EQ(LastRange(), (Range{None, None, 1000, 3000}));
+
+        // The register dump: page 0x41, and for Lo3 page 0x42 as a record of its own.
+        const std::string mark = draviktest::Log_Mark();
+        probe->HeadRegisters_Dump();
+        const std::string info = draviktest::Log_After(mark, "Info");
+        EXPECT_NE(info.find("[0x4100-0x410F]:"), std::string::npos) << info;
+        EXPECT_NE(info.find("[0x41F0-0x41FF]:"), std::string::npos);
+        EXPECT_EQ(info.find("[0x4200-0x420F]:") != std::string::npos, e.pages == 2) << info;
+        EXPECT_EQ(info.find("[0x42F0-0x42FF]:") != std::string::npos, e.pages == 2);
+        if (e.pages == 2)
+            EXPECT_NE(info.find("\r[0x4200-0x420F]:"), std::string::npos) << "the second page begins with a return";
+    }
+}
+} // namespace

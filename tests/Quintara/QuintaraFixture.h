@@ -43,6 +43,8 @@ struct SRecordShape
     float progress = 0.0f;
     int32_t index = 0;
     EPrintSpeedMode speed = EPrintSpeedMode{};
+    // Extra X travel at the end of the span (print bands and type-5 extra passes).
+    int32_t xIncrease = 0;
     // Moves (types 2-4).
     EMotorId motor = EMotorId::None;
     EAxisPosition axisPosition = EAxisPosition{};
@@ -87,6 +89,20 @@ inline BandInfo_Base* Record_Make(const SRecordShape& shape)
         record->XStartPrintPos_Set(shape.xStart);
         record->speed_x(shape.speed);
         record->Buffer_Valid_Len(static_cast<int>(bytes));
+        record->x_increaseDistance(shape.xIncrease);
+    }
+    else if (shape.type == EBandInfoType::ExtraPass)
+    {
+        // An extra pass carries no data: only its span, direction, Y step and speed, as the kernel
+        // fills them.
+        CBandData::SProperty_1 attributes;
+        attributes.ScanDir_X = shape.dir;
+        attributes.yStep = shape.yStep;
+        record->bandData_Property_1(attributes);
+        record->FireCount_Set(shape.fireCount);
+        record->XStartPrintPos_Set(shape.xStart);
+        record->x_increaseDistance(shape.xIncrease);
+        record->speed_x(shape.speed);
     }
     return record;
 }
