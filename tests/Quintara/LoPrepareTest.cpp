@@ -74,7 +74,7 @@ TEST_F(LoPrepareTest, TheChainWithAndWithoutTrayXLimitSearchAndHeightCheck)
         ASSERT_TRUE(GC_Helper::DPConfig().CommonData_Set(dp, false));
         HeightCheck_Set(c.heightCheck ? 2 : 0, c.heightCheck);
         Z_At(0);
-        Lo1Prepare& sender = Sender_Make(ELoStep::None, ELoStep::PrepareParam);
+        LoPrepareProbe& sender = Sender_Make(ELoStep::None, ELoStep::PrepareParam);
         ASSERT_TRUE(Job_Start({}, false));
         ASSERT_TRUE(Job_Ends());
         EXPECT_EQ(Join(Steps()), c.steps);
@@ -227,7 +227,7 @@ TEST_F(LoPrepareTest, ARepeatedCopyRaisesAPauseRequestAndTheFirstCopyDoesNot)
     {
         SCOPED_TRACE("job index " + std::to_string(jobIndex));
         PS_Helper::Transitions_Clear();
-        Lo1Prepare& sender = Sender_Make(ELoStep::Check_RepeatPrinting, ELoStep::PrepareParam);
+        LoPrepareProbe& sender = Sender_Make(ELoStep::Check_RepeatPrinting, ELoStep::PrepareParam);
         At({{ELoStep::Check_RepeatPrinting,
              [&] {
                  // Reset makes it -1; each job's start counts it up.
@@ -284,7 +284,7 @@ TEST_F(LoPrepareTest, TheYReHomingOfAFirstPositionBand)
         HeightCheck_Set(c.sensorOnce ? 1 : 0, false);
         CEmuMotion::Instance().Position_Set(EEmuAxis::Y, 2000);
         CEmuMotion::Instance().Moves_Clear();
-        Lo1Prepare& sender = Sender_Make(ELoStep::Motor2Origin_Y_Start, ELoStep::Input_Release);
+        LoPrepareProbe& sender = Sender_Make(ELoStep::Motor2Origin_Y_Start, ELoStep::Input_Release);
         sender.YBand_Set(c.target);
         if (c.sensorOnce)
         {
@@ -308,7 +308,7 @@ TEST_F(LoPrepareTest, TheYReHomingOfAFirstPositionBand)
 
 TEST_F(LoPrepareTest, TheFirstBandStepWaitsForABandThenClosesTheSpitAndOpensTheBandLoop)
 {
-    Lo1Prepare& sender = Sender_Make(ELoStep::Before_PrintFirstBand, ELoStep::WaitBandInfo);
+    LoPrepareProbe& sender = Sender_Make(ELoStep::Before_PrintFirstBand, ELoStep::WaitBandInfo);
     At({{ELoStep::Before_PrintFirstBand, [] {
              // Open through two close pulses: the step posts its text and tries again.
              draviktest::Emu().HeadMicroSpit_OpenFor(2);
