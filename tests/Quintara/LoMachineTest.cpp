@@ -266,3 +266,290 @@ TEST_F(LoMachineTest, AnUnpluggedBoardEndsTheJobWithinTwelveSeconds)
     Tessaline::PrintParam().PrintType(EPrintType::None);
 }
 } // namespace
+
+// ---- the four classes side by side: one row per class ----
+namespace
+{
+using namespace lotest;
+
+// The origin sides a sender read at Prepare.
+struct SProbe
+{
+    virtual ~SProbe() = default;
+    virtual bool OriginAtRight() const = 0;
+    virtual bool UvOriginAtRight() const = 0;
+};
+
+// A sender of class Cls whose job start jumps to a state set before the job (as LoJump).
+template <typename Cls>
+class LoProbe : public Cls, public SProbe
+{
+public:
+    ~LoProbe() override { this->StopAndWaitExit(CTiberonClock::Infinite); }
+    void Target_Set(int target) { m_target = target; }
+    bool OriginAtRight() const override { return this->m_isOriginAtRight; }
+    bool UvOriginAtRight() const override { return this->m_isUvOriginAtRight; }
+
+protected:
+    // A negative target runs the class's own job start.
+    bool Print_Job_Start() override
+    {
+        if (m_target < 0)
+            return Cls::Print_Job_Start();
+        this->m_processState.store(m_target);
+        return true;
+    }
+
+private:
+    int m_target = -1;
+};
+
+enum class EMust : uint8_t { Must, Ignored, NotDone };
+
+// What the class does in its life cycle, Initialize and the last step (one column each).
+struct SMachineRow
+{
+    int lo;
+    int lastState;     // Last_Procedure's number
+    int noStep;        // the number without a step
+    ELoStep afterJobStart;
+    bool originToXMoves;
+    bool spitTexts;
+    int32_t whiteInkInterval_s; // switched back on with the loop record (30) or the stir record (120)
+    EMust suction;
+    bool fireOffsetsMust;
+    bool yHardwareControl;
+    const char* initializeLabel;
+    bool finallyLogs;
+    std::vector<std::string> jobEnd;   // from AllBandSendCompleted
+    std::vector<std::string> cancelEnd; // after CancelJob_Wait
+};
+
+void PrintTo(const SMachineRow& row, std::ostream* os)
+{
+    *os << "Lo" << row.lo;
+}
+
+const std::vector<std::string> EndDeviceFirst = {"AllBandSendCompleted", "JobComplete_2_DeviceOutput",
+                                                  "PrintComplete_Start",  "PrintComplete_Wait",
+                                                  "RestoreParam_XXXX",    "Notify_Job_Complete",
+                                                  "Last_Procedure"};
+const std::vector<std::string> EndDeviceAfter = {"AllBandSendCompleted", "PrintComplete_Start",
+                                                  "PrintComplete_Wait",   "RestoreParam_XXXX",
+                                                  "JobComplete_2_DeviceOutput", "Notify_Job_Complete",
+                                                  "Last_Procedure"};
+
+const SMachineRow MachineRows[] = {
+    {1, 74, 67, ELoStep::Check_RepeatPrinting, true, true, 30, EMust::Must, true, false,
+     "Lo1::Initialize colorInfoString=", true, EndDeviceFirst, {"Last_Procedure"}},
+    {2, 71, 64, ELoStep::AutoClean_BeforePrint, false, false, 30, EMust::Ignored, false, false, "colorInfoString=",
+     false, EndDeviceAfter, {"Last_Procedure"}},
+    {3, 70, 63, ELoStep::AutoClean_BeforePrint, false, true, 120, EMust::NotDone, false, false, "colorInfoString=",
+     true, EndDeviceAfter,
+     {"RestoreParam_XXXX", "JobComplete_2_DeviceOutput", "Notify_Job_Complete", "Last_Procedure"}},
+    {4, 71, 64, ELoStep::Check_RepeatPrinting, false, true, 30, EMust::Ignored, false, true,
+     "Lo4::Initialize colorInfoString=", true, EndDeviceFirst, {"Last_Procedure"}},
+};
+
+class LoMachineClassTest : public LoMachineTest, public ::testing::WithParamInterface<SMachineRow>
+{
+protected:
+    std::wstring Prefix() const { return L"Lo" + std::to_wstring(GetParam().lo) + L":"; }
+
+    // A new job of the row's class that jumps from its job start to `target` (a state number; -1: the
+    // class's own job start) or to a step of the class.
+    SProbe& Probe_Renew(ELoStep step) { return Probe_Renew(-1, step); }
+    SProbe& Probe_Renew(int target, ELoStep step = ELoStep::None)
+    {
+        std::unique_ptr<SendPrintCmd_LoMachine> sender;
+        SProbe* probe = nullptr;
+        auto make = [&](auto* s) {
+            s->Target_Set(step == ELoStep::None ? target : s->State_Of(step));
+            probe = s;
+            sender.reset(s);
+        };
+        switch (GetParam().lo)
+        {
+        case 2:
+            make(new LoProbe<SendPrintCmd_Lo2>());
+            break;
+        case 3:
+            make(new LoProbe<SendPrintCmd_Lo3>());
+            break;
+        case 4:
+            make(new LoProbe<SendPrintCmd_Lo4>());
+            break;
+        default:
+            make(new LoProbe<SendPrintCmd_Lo1>());
+            break;
+        }
+        Job_Renew(std::move(sender));
+        CM_Helper::Recorder_Start();
+        Emu().Flatbed_Records_Clear();
+        return *probe;
+    }
+
+    // Outputs 1-8 of the main board are 0x401E bits 7 down to 0: "M1_LK" is output 5.
+    static bool Switched_On(int output)
+    {
+        for (const SEmuUsbOutputChange& change : Emu().UsbOutputChanges_Get())
+            if (change.Output == output && change.On)
+                return true;
+        return false;
+    }
+
+    static size_t YControl_Offs()
+    {
+        size_t n = 0;
+        for (const SEmuYControlRecord& r : Emu().YControl_Get())
+            if (r.Kind == EEmuYControlKind::Switch && !r.On)
+                ++n;
+        return n;
+    }
+};
+
+// The numbering, the step after the job start, the origin side, the micro-spit texts, the Initialize log
+// label, the white-ink record Finally switches back on and its failure logs.
+TEST_P(LoMachineClassTest, NumbersPrepareInitializeAndFinally)
+{
+    const SMachineRow& row = GetParam();
+    SProbe& probe = Probe_Renew(row.noStep);
+    EXPECT_EQ(StateOf(ELoStep::Last_Procedure), row.lastState);
+    EXPECT_EQ(m_sender->Step_Of(row.noStep), ELoStep::None);
+    EXPECT_EQ(m_sender->Step_Of(row.noStep - 1), ELoStep::Input_Release);
+    EXPECT_EQ(m_sender->Step_Of(row.noStep + 1), ELoStep::AllBandSendCompleted);
+
+    Emu().MachineOrigin_AtRight_Set(false);
+    Emu().HeadMicroSpit_OpenFor(500);
+    ASSERT_TRUE(GC_Helper::DeviceDrive().WhiteInk_loop_Set(SWhiteInk_loop{{true, "Loop_W", 30, 5}}, false));
+    ASSERT_TRUE(GC_Helper::DeviceDrive().WhiteInk_stir_Set(SWhiteInk_stir{{true, "Stir_W", 120, 7}}, false));
+    // Finally finds the status already Ready: its change back fails.
+    At({{ELoStep::Print_Job_Start, [] { PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready); }}});
+    const uint32_t closes = Emu().HeadMicroSpit_CloseCount();
+    const std::string mark = Log_Mark();
+    ASSERT_TRUE(Job_Start({}));
+    ASSERT_TRUE(Job_Ends());
+    const std::string log = Log_After(mark);
+    const std::string info = Log_After(mark, "Info");
+    const std::string noStep = std::to_string(row.noStep);
+    EXPECT_EQ(Join(Steps()), "Initialize,Print_Job_Start,#" + noStep);
+    EXPECT_NE(log.find("m_processState = " + noStep + "default:success = false"), std::string::npos);
+
+    EXPECT_EQ(probe.OriginAtRight(), !row.originToXMoves);
+    EXPECT_EQ(probe.UvOriginAtRight(), row.originToXMoves);
+    Emu().MachineOrigin_AtRight_Set(true);
+
+    EXPECT_EQ(Emu().HeadMicroSpit_CloseCount() - closes, 20u);
+    const auto texts = StepTexts();
+    EXPECT_EQ(HasText(texts, Prefix() + L"Prepare to close MicroSpit "), row.spitTexts);
+    EXPECT_EQ(HasText(texts, Prefix() + L"Prepare to close MicroSpit failed!"), row.spitTexts);
+    EXPECT_TRUE(HasText(texts, Prefix() + L"Prepare"));
+    EXPECT_TRUE(HasText(texts, Prefix() + L"CPrint Job Start!"));
+
+    EXPECT_NE(info.find(row.initializeLabel), std::string::npos);
+    if (std::string(row.initializeLabel) == "colorInfoString=")
+        EXPECT_EQ(info.find("::Initialize colorInfoString="), std::string::npos);
+
+    EXPECT_EQ(static_cast<int32_t>(Emu().Register_Get(0x4078)), row.whiteInkInterval_s);
+    EXPECT_EQ(log.find("failure: status not back to Ready") != std::string::npos, row.finallyLogs);
+    EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+}
+
+// The step after the job start and where a cancel ends (an abort as the job start begins), and the job-end
+// order (a job whose stream is empty).
+TEST_P(LoMachineClassTest, JobStartJobEndAndCancelOrders)
+{
+    const SMachineRow& row = GetParam();
+    Probe_Renew(-1);
+    At({{ELoStep::AutoClean_BeforePrint_CloseSpit, [this] { EXPECT_TRUE(m_sender->I_Print_Abort()); }}});
+    ASSERT_TRUE(Job_Start({}));
+    ASSERT_TRUE(Job_Ends());
+    auto steps = Steps();
+    ASSERT_GE(steps.size(), 4u) << Join(steps);
+    EXPECT_EQ(steps[2], LoStep_Name(row.afterJobStart)) << Join(steps);
+    const auto wait = std::find(steps.begin(), steps.end(), "CancelJob_Wait");
+    ASSERT_NE(wait, steps.end()) << Join(steps);
+    EXPECT_EQ(std::vector<std::string>(wait + 1, steps.end()), row.cancelEnd) << Join(steps);
+    EXPECT_EQ(Posted(EBrannochId::Job_Complete), row.lo == 3 ? 1u : 0u);
+    EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+
+    Probe_Renew(ELoStep::WaitBandInfo);
+    ASSERT_TRUE(Job_Start({}));
+    ASSERT_TRUE(Job_Ends());
+    steps = Steps();
+    const auto end = std::find(steps.begin(), steps.end(), "AllBandSendCompleted");
+    ASSERT_NE(end, steps.end()) << Join(steps);
+    EXPECT_EQ(std::vector<std::string>(end, steps.end()), row.jobEnd) << Join(steps);
+    EXPECT_EQ(Posted(EBrannochId::Job_Complete), 1u);
+    EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+}
+
+// Lo4 switches the board's Y hardware control off in Initialize and at the start of the last step, each
+// tried again after a refusal until it goes through; the other classes leave it alone.
+TEST_P(LoMachineClassTest, YHardwareControlOffInInitializeAndTheLastStep)
+{
+    const SMachineRow& row = GetParam();
+    Probe_Renew(ELoStep::Last_Procedure);
+    constexpr uint16_t RegYControl = 0x400B;
+    constexpr uint8_t Bit_YControl = 0x10;
+    // The control found on at each step; its first three switch-offs refused.
+    const auto on_refused = [] {
+        Emu().Register_Set(RegYControl, Bit_YControl);
+        Emu().RegisterFault_Inject({RegYControl, true, 3});
+    };
+    At({{ELoStep::Initialize, on_refused}, {ELoStep::Last_Procedure, on_refused}});
+    ASSERT_TRUE(Job_Start({}));
+    ASSERT_TRUE(Job_Ends());
+    EXPECT_EQ(Join(Steps()), "Initialize,Print_Job_Start,Last_Procedure");
+    EXPECT_EQ((Emu().Register_Get(RegYControl) & Bit_YControl) == 0, row.yHardwareControl);
+    EXPECT_EQ(YControl_Offs(), row.yHardwareControl ? 2u : 0u);
+    EXPECT_EQ(StepTexts().back(), L"");
+    EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+}
+
+// The suction-port output in Initialize: switched on by all but Lo3. A refusal (the board refusing the
+// output word for good, which also takes the link down) ends Lo1's job in the step with "failure"; Lo2 and
+// Lo4 go on without a word about it, Lo3 never touches the output.
+TEST_P(LoMachineClassTest, SuctionOutputInInitialize)
+{
+    const SMachineRow& row = GetParam();
+    Suction_Output_Set("M1_LK");
+    Probe_Renew(row.noStep);
+    ASSERT_TRUE(Job_Start({}));
+    ASSERT_TRUE(Job_Ends());
+    EXPECT_EQ(Switched_On(5), row.suction != EMust::NotDone);
+
+    Probe_Renew(row.noStep);
+    At({{ELoStep::Initialize, [] { Emu().RegisterFault_Inject({0x401E, true, SEmuRegisterFault::Forever}); }}});
+    const std::string mark = Log_Mark();
+    ASSERT_TRUE(Job_Start({}));
+    ASSERT_TRUE(Job_Ends());
+    EXPECT_EQ(Log_After(mark).find("failure: suction-port output") != std::string::npos, row.suction == EMust::Must);
+    if (row.suction == EMust::Must)
+        EXPECT_EQ(Join(Steps()), "Initialize");
+    if (row.suction == EMust::NotDone)
+        EXPECT_EQ(Steps().back(), "#" + std::to_string(row.noStep));
+    EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+}
+
+// The fire offsets of data-procedure kind 11 refused for good: only Lo1 fails the step on it.
+TEST_P(LoMachineClassTest, FireOffsetsRefusedInInitialize)
+{
+    const SMachineRow& row = GetParam();
+    DataProcedureKind_Set(11);
+    Probe_Renew(row.noStep);
+    At({{ELoStep::Initialize, [] { Emu().RegisterFault_Inject({0x4176, true, SEmuRegisterFault::Forever}); }}});
+    const std::string mark = Log_Mark();
+    ASSERT_TRUE(Job_Start({}));
+    ASSERT_TRUE(Job_Ends());
+    EXPECT_EQ(Log_After(mark).find("failure: fire offsets") != std::string::npos, row.fireOffsetsMust);
+    if (row.fireOffsetsMust)
+        EXPECT_EQ(Join(Steps()), "Initialize");
+    EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, LoMachineClassTest, ::testing::ValuesIn(MachineRows),
+                         [](const ::testing::TestParamInfo<SMachineRow>& info) {
+                             return "Lo" + std::to_string(info.param.lo);
+                         });
+} // namespace
