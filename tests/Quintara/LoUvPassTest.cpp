@@ -275,9 +275,9 @@ TEST_F(LoUvPassTest, ANegativePassStartsBeyondTheSpanEndWithItsIncreaseAndEndsAt
 TEST_F(LoUvPassTest, TheYStepStartsWhileTheCarriageStillCrosses)
 {
     Sender_Make(1, 1950);
-    // A crossing that lasts 30 s of clock time; the step waits for Y only.
+    // A crossing that outlasts the test; the step waits for Y only.
     SEmuAxisFixture x = CEmuMotion::Instance().Fixture_Get(EEmuAxis::X);
-    x.MoveTime_ms = 30000;
+    x.MoveTime_ms = 3600000;
     CEmuMotion::Instance().Fixture_Set(EEmuAxis::X, x);
     bool crossing = false;
     std::vector<SMove> y;
