@@ -3,6 +3,8 @@
 // the combine direction, the fired-column and jet-out checks, the Y step and the repeated pass move.
 #include "LoBandFixture.h"
 
+#include <array>
+
 #include "CSerialize_DPConfig.h"
 #include "CSerialize_AxisPrint.h"
 #include "CSerialize_PrinterProperty.h"
@@ -371,28 +373,194 @@ TEST_F(LoPassTest, ARefusedFireStartIsTriedAgain)
     EXPECT_EQ(draviktest::Emu().HeadPasses_Get().size(), 1u);
 }
 
-TEST_F(LoPassTest, ATrayFaultAtTheBandsEndPausesBeforeTheBandIsBooked)
+TEST_F(LoPassTest, ATrayFaultAtTheBandsEndPausesThereAndTheBandIsBookedOnce)
 {
-    // The tray leaves its origin as the band ends: the pause is asked for before progress, bus message
-    // 11 and the band count, which the step does once the job goes on.
-    At({{ELoStep::BandCmd_Process_BandInfo_Complete,
-         [] {
-             SAxisCommon_Tray tray = GC_Helper::AxisParam().AxisCommon_tray();
-             tray.motor_exist = true;
-             tray.trayFault = true;
-             ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_tray_Set(tray, false));
-         }},
-        {ELoStep::Print_Pause_Start, [this] {
-             EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Printing_Pause);
-             EXPECT_EQ(Messages().find("11"), std::string::npos) << Messages();
-             EXPECT_EQ(m_bands->BandsPrinted(), 0);
-             m_sender->Stop();
-         }}});
-    ASSERT_TRUE(Job_Start({Pass(L2R, 1000)}));
-    ASSERT_TRUE(Job_Ends());
-    EXPECT_EQ(m_schedule.Left(), 0u) << Join(Steps());
-    EXPECT_TRUE(InOrder(Steps(), {"BandCmd_Process_BandInfo_Complete", "Print_Pause_Start"})) << Join(Steps());
-    PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready);
+    // The tray leaves its origin as the band ends. Every class books the band (progress, bus message 11),
+    // pauses at that step, and after the resume goes on from the tray check: message 11 once, one band.
+    for (int lo = 1; lo <= 4; ++lo)
+    {
+        SCOPED_TRACE(lo);
+        Bands_Renew(lo);
+        CM_Helper::Recorder_Stop();
+        CM_Helper::Recorder_Start();
+        draviktest::Emu().Flatbed_Records_Clear();
+        auto trayFault_Set = [](bool fault) {
+            SAxisCommon_Tray tray = GC_Helper::AxisParam().AxisCommon_tray();
+            // Without a tray motor after the fault, the resume does not home the tray.
+            tray.motor_exist = fault;
+            tray.trayFault = fault;
+            ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_tray_Set(tray, false));
+        };
+        At({{ELoStep::BandCmd_Process_BandInfo_Complete, [&] { trayFault_Set(true); }},
+            {ELoStep::Print_Pause_After, [&] {
+                 EXPECT_EQ(Messages(), "11");
+                 EXPECT_EQ(m_probe->BandsPrinted(), 0);
+                 trayFault_Set(false);
+                 EXPECT_TRUE(m_sender->Print_Resume());
+             }}});
+        ASSERT_TRUE(Job_Start({Pass(L2R, 1000)}));
+        ASSERT_TRUE(Job_Ends());
+        EXPECT_EQ(m_schedule.Left(), 0u) << Join(Steps());
+        const auto steps = Steps();
+        EXPECT_TRUE(InOrder(steps, {"BandCmd_Process_BandInfo_Complete", "Print_Pause_Start", "Print_Resume_After",
+                                    "BandCmd_Process_BandInfo_Complete", "Input_Release", "AllBandSendCompleted"}))
+            << Join(steps);
+        EXPECT_EQ(Count(steps, "BandCmd_Process_BandInfo_Complete"), 2u) << Join(steps);
+        EXPECT_EQ(Messages(), "11");
+        EXPECT_EQ(m_probe->BandsPrinted(), 1);
+        EXPECT_EQ(draviktest::Emu().HeadPasses_Get().size(), 1u);
+        Sender_End();
+        PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready);
+    }
+}
+
+// The classes' rows of the per-pass protocol, one table with a column per class.
+TEST_F(LoPassTest, PassesByClass)
+{
+    const struct
+    {
+        int lo;
+        // The steps after the positioning move, to the Y wait.
+        std::vector<std::string> order;
+        const char* setParamLog;
+        const char* firedLabel;
+        bool pageTwo;         // the head board's second register page dumped after a jet-out mismatch
+        int32_t passEnd;      // m_xPassEndPos (0: not kept)
+        int32_t lastStepY;    // m_lastStepY (0: not kept)
+        int32_t startTarget;  // m_xStartTarget (0: not kept)
+        int32_t extra209;     // the head board 209 correction after one pass
+    } rows[] = {
+        {1,
+         {"BandCmd_Process_IsMotorBusy_X", "BandCmd_Process_SetParam", "BandCmd_Process_SetUVLight",
+          "BandCmd_Process_IsMotorBusy_Y"},
+         "Printing: XStartPrintPos = 1000, FireCount = 400, YStep = -120,scanDir_x = ",
+         "Error:nDevPrintColumn = 397, FireCount = 400", false, 1900, 0, 0, 300},
+        {2,
+         {"BandCmd_Process_SetParam", "BandCmd_Process_SetUVLight", "BandCmd_Process_IsMotorBusy_X",
+          "BandCmd_Process_IsMotorBusy_Y"},
+         "XStartPrintPos = 1000, FireCount = 400, YStep = -120", "nDevPrintColumn = 397, FireCount = 400", false, 0,
+         -120, 0, 0},
+        {3,
+         {"BandCmd_Process_SetParam", "BandCmd_Process_SetUVLight", "BandCmd_Process_IsMotorBusy_X",
+          "BandCmd_Process_IsMotorBusy_Y"},
+         "XStartPrintPos = 1000, FireCount = 400, YStep = -120", "Error: nDevPrintColumn = 397, FireCount = 400",
+         true, 0, 0, 900, 0},
+        {4,
+         {"BandCmd_Process_SetParam", "BandCmd_Process_SetUVLight", "BandCmd_Process_IsMotorBusy_X",
+          "BandCmd_Process_IsMotorBusy_Y"},
+         "Printing: XStartPrintPos = 1000, FireCount = 400, YStep = -120,scanDir_x = ",
+         "nDevPrintColumn = 397, FireCount = 400", false, 1900, 0, 0, 300},
+    };
+    std::array<uint8_t, 256> page2{};
+    page2[0x10] = 0xA5;
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.lo);
+        const std::string prefix = "Lo" + std::to_string(row.lo) + ":";
+        // One pass that fires 3 columns short and whose jet-out total is 816 words short.
+        {
+            Bands_Renew(row.lo);
+            draviktest::Emu().Flatbed_Records_Clear();
+            draviktest::Emu().HeadPage2_Set(page2);
+            draviktest::Emu().HeadPass_Fault_Inject({EEmuPassFaultKind::FiredShort, 1, 3});
+            draviktest::Emu().HeadPass_Fault_Inject({EEmuPassFaultKind::JetOutOff, 1, -816});
+            CM_Helper::Recorder_Stop();
+            CM_Helper::Recorder_Start();
+            SRecordShape band = Pass(L2R, 1000);
+            band.yStep = -120;
+            const std::string mark = Log_Mark();
+            ASSERT_TRUE(Job_Start({band}));
+            ASSERT_TRUE(Job_Ends());
+            EXPECT_EQ(m_probe->BandsPrinted(), 1) << Join(Steps());
+            std::vector<std::string> order = {"BandCmd_Move2StartPos_X_Start"};
+            order.insert(order.end(), row.order.begin(), row.order.end());
+            order.push_back("BandCmd_Process_FireStart");
+            const auto steps = Steps();
+            const auto at = std::find(steps.begin(), steps.end(), order.front());
+            ASSERT_NE(at, steps.end()) << Join(steps);
+            ASSERT_GE(static_cast<size_t>(steps.end() - at), order.size());
+            EXPECT_EQ(std::vector<std::string>(at, at + static_cast<std::ptrdiff_t>(order.size())), order);
+            const std::string info = Log_After(mark, "Info");
+            EXPECT_NE(info.find(row.setParamLog), std::string::npos) << info;
+            EXPECT_EQ(info.find("Printing: XStartPrintPos") != std::string::npos, row.passEnd != 0) << info;
+            EXPECT_NE(info.find(row.firedLabel), std::string::npos) << info;
+            EXPECT_NE(info.find("[0x4100-0x410F]:"), std::string::npos) << info;
+            EXPECT_EQ(info.find("[0x4210-0x421F]: A5 00 00 00") != std::string::npos, row.pageTwo) << info;
+            EXPECT_EQ(m_probe->PassEnd(), row.passEnd);
+            EXPECT_EQ(m_probe->LastStepY(), row.lastStepY);
+            EXPECT_EQ(m_probe->StartTarget(), row.startTarget);
+            EXPECT_TRUE(HasText(StepTexts(), std::wstring(prefix.begin(), prefix.end()) + L"BandCmd Process SetParam!"));
+            Sender_End();
+        }
+        // Head board 209, W6 = 1, W0 = 4, 100 fires: 300 extra words a pass for Lo1 and Lo4.
+        {
+            SPrinterProperty_Board board = GC_Helper::PrinterProperty().Board();
+            const SPrinterProperty_Board saved = board;
+            board.HeadBoardType = static_cast<EHeadBoardType>(209);
+            ASSERT_TRUE(GC_Helper::PrinterProperty().Board_Set(board, false));
+            SDPOption_Common option = GC_Helper::DPOption().Common();
+            const SDPOption_Common savedOption = option;
+            option.Words[6] = 1;
+            option.Words[0] = 4;
+            ASSERT_TRUE(GC_Helper::DPOption().Common_Set(option, false));
+            Bands_Renew(row.lo);
+            ASSERT_TRUE(Job_Start({Pass(L2R, 1000, 100)}));
+            ASSERT_TRUE(Job_Ends());
+            EXPECT_EQ(m_probe->BandsPrinted(), 1);
+            EXPECT_EQ(m_probe->JetOutExtra(), row.extra209);
+            Sender_End();
+            ASSERT_TRUE(GC_Helper::PrinterProperty().Board_Set(saved, false));
+            ASSERT_TRUE(GC_Helper::DPOption().Common_Set(savedOption, false));
+        }
+    }
+}
+
+// When CheckPassDone drives the pass again, by class: a pass move that ends 300 pulses short, before the
+// firing end, without a done report.
+TEST_F(LoPassTest, APassStoppedShortByClass)
+{
+    for (int lo = 1; lo <= 4; ++lo)
+    {
+        SCOPED_TRACE(lo);
+        Bands_Renew(lo);
+        draviktest::Emu().Flatbed_Records_Clear();
+        draviktest::Emu().HeadPass_Fault_Inject({EEmuPassFaultKind::MoveShort, 1, 300});
+        CM_Helper::Recorder_Stop();
+        CM_Helper::Recorder_Start();
+        const std::wstring repeat = L"Lo" + std::to_wstring(lo) + L":BandCmd_Process_CarMove2Printing Repeat!";
+        ASSERT_TRUE(Job_Start({Pass(L2R, 1000)}));
+        if (lo == 3)
+        {
+            // Waits for the done report; never drives the pass again.
+            ASSERT_TRUE(Eventually([this] {
+                return m_sender->ProcessState_Get() == StateOf(ELoStep::BandCmd_Process_CheckPassDone) &&
+                       Moves(EEmuMotor::X).size() == 2 && Moves(EEmuMotor::X)[1].Ended;
+            }));
+            const int64_t from = CTiberonClock::Now_ms();
+            ASSERT_TRUE(Eventually([from] { return CTiberonClock::Now_ms() - from >= 1000; }));
+            EXPECT_EQ(m_sender->ProcessState_Get(), StateOf(ELoStep::BandCmd_Process_CheckPassDone));
+            EXPECT_EQ(Count(Steps(), "BandCmd_Process_CarMove2Printing"), 1u) << Join(Steps());
+            EXPECT_FALSE(HasText(StepTexts(), repeat));
+        }
+        else
+        {
+            // Driven on from where the carriage stands (Lo2: whenever X is at rest, before the done test).
+            ASSERT_TRUE(Eventually([this] { return Count(Steps(), "BandCmd_Process_CarMove2Printing") >= 2; }))
+                << Join(Steps());
+            EXPECT_TRUE(Eventually([&] { return HasText(StepTexts(), repeat); }));
+            ASSERT_TRUE(Eventually([] { return Moves(EEmuMotor::X).size() >= 3; }));
+            const auto x = Moves(EEmuMotor::X);
+            EXPECT_EQ(x[2].Direction, +1);
+            EXPECT_EQ(x[2].Length, 300u);
+            if (lo != 2)
+            {
+                ASSERT_TRUE(Job_Ends());
+                EXPECT_EQ(m_probe->BandsPrinted(), 1);
+                EXPECT_EQ(Count(Steps(), "BandCmd_Process_CarMove2Printing"), 2u) << Join(Steps());
+            }
+        }
+        Sender_End();
+    }
 }
 
 class LoUnplugTest : public LoPassTest
