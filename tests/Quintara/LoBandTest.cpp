@@ -3,6 +3,7 @@
 #include "LoBandFixture.h"
 
 #include "CSerialize_AxisParam.h"
+#include "CSerialize_SensorConfig.h"
 #include "PS_Helper.h"
 
 namespace
@@ -177,5 +178,85 @@ TEST_F(LoBandTest, ARecordThatCannotBeGivenBackStaysHeldUntilThereIsRoom)
     ASSERT_TRUE(Job_Ends());
     EXPECT_EQ(m_bands->BandsPrinted(), 1);
     EXPECT_EQ(Count(Steps(), "Input_Release"), 2u) << Join(Steps());
+}
+
+// The classes' rows of the band intake, one table with a column per class.
+TEST_F(LoBandTest, BandIntakeByClass)
+{
+    const struct
+    {
+        int lo;
+        bool debugSkipsCheck;     // debug mode runs no per-band check
+        const char* yTargetNext;  // where a Y target move goes with Y in absolute mode
+        bool colorText;           // the re-homing logs the colour group's text first
+    } rows[] = {
+        {1, false, "Motor2Origin_Y_Start", true},
+        {2, true, "Motor2Origin_Y_Start", false},
+        {3, true, "Motor2Origin_Y_Start", false},
+        {4, false, "BandCmd_Process_Move", false},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.lo);
+        const std::string prefix = "Lo" + std::to_string(row.lo) + ":";
+        // A Y target move with the Y axis in absolute mode: the re-homing, or (Lo4) "failure" and an
+        // ordinary move band.
+        {
+            SAxisCommon_Y y = GC_Helper::AxisParam().AxisCommon_y();
+            y.positioningMode = 1;
+            ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_y_Set(y, false));
+            Bands_Renew(row.lo);
+            draviktest::Emu().Flatbed_Records_Clear();
+            CM_Helper::Recorder_Stop();
+            CM_Helper::Recorder_Start();
+            const int32_t target = static_cast<int32_t>(AutoReportValue_Help::MotorPos_y()) + 400;
+            const std::string mark = Log_Mark();
+            ASSERT_TRUE(Job_Start({Move(EMotorId::Y, EAxisPosition::TargetPosition, 0, target)}));
+            ASSERT_TRUE(Job_Ends());
+            const auto steps = Steps();
+            EXPECT_TRUE(InOrder(steps, {"BandCmd_Process", row.yTargetNext, "Input_Release", "AllBandSendCompleted"}))
+                << Join(steps);
+            const bool rehome = std::string(row.yTargetNext) == "Motor2Origin_Y_Start";
+            EXPECT_EQ(Count(steps, "Motor2Origin_Y_Start") > 0, rehome) << Join(steps);
+            const std::wstring wprefix(prefix.begin(), prefix.end());
+            EXPECT_TRUE(HasText(StepTexts(), wprefix + (rehome ? L"MotorY To Origin Start!" : L"BandCmd Process Move!")));
+            const std::string info = Log_After(mark, "Info");
+            EXPECT_EQ(info.find(prefix + ":BandCmd_Process_Move colorInfoString=") != std::string::npos,
+                      row.colorText || !rehome)
+                << info;
+            const std::string errors = Log_After(mark);
+            EXPECT_EQ(errors.find("[SendPrintCmd_LoMachine_Band.cpp,BandCmd_Process,") != std::string::npos, !rehome)
+                << errors;
+            if (!rehome)
+                EXPECT_FALSE(Moves(EEmuMotor::Y0).empty());
+            Sender_End();
+            y.positioningMode = 0;
+            ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_y_Set(y, false));
+        }
+        // Debug mode with a medium sensor that reports no medium: Lo2 and Lo3 print without the check;
+        // Lo1 and Lo4 post message 17 and pause at the check.
+        {
+            DebugMode_Set(true);
+            SCertainSensorParam media;
+            media.TriggerType = ESensorTriggerType::High;
+            media.Key.bitNumber = 5;
+            ASSERT_TRUE(GC_Helper::SensorConfig().SensorParam_ExistMedia_Set(media, false));
+            draviktest::Emu().Register_Set(0x400E, 0x00);
+            Bands_Renew(row.lo);
+            CM_Helper::Recorder_Stop();
+            CM_Helper::Recorder_Start();
+            At({{ELoStep::Print_Pause_Start, [this] { m_sender->Stop(); }}});
+            ASSERT_TRUE(Job_Start({Band(0)}));
+            ASSERT_TRUE(Job_Ends());
+            EXPECT_EQ(m_probe->BandsPrinted(), row.debugSkipsCheck ? 1 : 0) << Join(Steps());
+            EXPECT_EQ(Messages().find("17") != std::string::npos, !row.debugSkipsCheck) << Messages();
+            if (!row.debugSkipsCheck)
+                EXPECT_TRUE(InOrder(Steps(), {"Band_Check_Relative", "Print_Pause_Start"})) << Join(Steps());
+            Sender_End();
+            ASSERT_TRUE(GC_Helper::SensorConfig().SensorParam_ExistMedia_Set(SCertainSensorParam{}, false));
+            DebugMode_Set(false);
+            PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready);
+        }
+    }
 }
 } // namespace
