@@ -3,11 +3,14 @@
 // printing output that must go off at a cancel.
 #include "LoFixture.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
 
 #include "CPrint_Complete.h"
+#include "CSerialize_AxisParam.h"
+#include "CSerialize_DPConfig.h"
 #include "CSerialize_BasicConfig.h"
 #include "CPrintParamGlobal.h"
 #include "JobInformation.h"
@@ -39,8 +42,13 @@ protected:
         if (HasFatalFailure())
             return;
         Emu().Register_HookWrite_Set(RegOutputs, [this](uint16_t, uint8_t value) {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_writes.push_back({CTiberonClock::Now_ms(), value});
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_writes.push_back({CTiberonClock::Now_ms(), value});
+            }
+            // Armed: the write after this one is refused.
+            if (m_refuseNextWrite.exchange(false))
+                Emu().RegisterFault_Inject({RegOutputs, true, 1});
         });
     }
 
@@ -106,6 +114,7 @@ protected:
 
     std::mutex m_mutex;
     std::vector<SOutputWrite> m_writes;
+    std::atomic<bool> m_refuseNextWrite{false};
 };
 
 TEST_F(LoJobEndTest, AJobEndsInLo1OrderWithUvOffRangeClearedAndThePrintingOutputOff)
@@ -490,6 +499,139 @@ TEST_F(LoJobEndClassTest, EachClassEndsAJobInItsOrderWithItsTextsOutputsAndProce
         EXPECT_EQ(info.find("CPrint_Complete_Lo3 xPos_Target") != std::string::npos, c.lo3Procedure);
         EXPECT_EQ(CompletesOfJob(), 1u);
         EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+    }
+}
+} // namespace
+
+namespace
+{
+using namespace lotest;
+
+// An abort in the band loop of each class: the cancel's order, texts and procedure (the third style's
+// complete procedure, without next-copy values even when another copy would follow), the sleep before
+// the cancel procedure is polled, the printing output, and the job-complete message of the third style.
+TEST_F(LoJobEndClassTest, EachClassCancelsWithItsProcedureSleepOutputAndEnd)
+{
+    const char* const toLast = "CancelJob_Wait,Last_Procedure";
+    struct SCase
+    {
+        int lo;
+        const char* end;
+        size_t completes;
+        int64_t minSleep_ms;
+        bool printingOff;
+        bool lo3Procedure;
+        bool yControlOff;  // the Y hardware control switched off in the cancel
+    };
+    const SCase cases[] = {
+        {1, toLast, 0, 500, true, false, false},
+        {2, toLast, 0, 1000, true, false, false},
+        {3, "CancelJob_Wait,RestoreParam_XXXX,JobComplete_2_DeviceOutput,Notify_Job_Complete,Last_Procedure", 1, 1000,
+         false, true, false},
+        {4, toLast, 0, 1000, true, false, true},
+    };
+    // Writes of the Y hardware-control switch while the cancel step runs.
+    std::atomic<bool> inCancel{false};
+    std::atomic<int> yControlWrites{0};
+    Emu().Register_HookWrite_Set(0x400B, [&](uint16_t, uint8_t value) {
+        if (inCancel && (value & 0x10) == 0)
+            ++yControlWrites;
+    });
+    // A job whose next copy would have next-copy values.
+    Copy_Set(EPrintType::Job_Scanning, EDirectionGeneral::Positive, 3, 1);
+    SCurValueAndList<ELoopMode> loop = GC_Helper::DPConfig().LoopModeInfo();
+    loop.CurValue = ELoopMode::Mode_1;
+    ASSERT_TRUE(GC_Helper::DPConfig().LoopModeInfo_Set(loop, false));
+    SAxisCommon_Y y = GC_Helper::AxisParam().AxisCommon_y();
+    y.loopPosY_A = 5000;
+    ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_y_Set(y, false));
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE("Lo" + std::to_string(c.lo));
+        Class_Renew(c.lo, ELoStep::WaitBandInfo, 1234);
+        const auto mark = Log_Mark();
+        std::atomic<int64_t> waitAt{-1};
+        std::atomic<int64_t> afterAt{-1};
+        const ELoStep after = c.lo == 3 ? ELoStep::RestoreParam_XXXX : ELoStep::Last_Procedure;
+        yControlWrites = 0;
+        At({{ELoStep::WaitBandInfo, [this] {
+                 EXPECT_TRUE(DCC_Helper::DriveOutput(std::vector<std::string>{"M1_LC"}));
+                 EXPECT_TRUE(m_sender->I_Print_Abort());
+             }},
+            {ELoStep::CancelJob_Start, [&] { inCancel = true; }},
+            {ELoStep::CancelJob_Wait, [&] {
+                 inCancel = false;
+                 waitAt = CTiberonClock::Now_ms();
+             }},
+            {after, [&] { afterAt = CTiberonClock::Now_ms(); }}});
+        ASSERT_TRUE(Job_Start({}, false));
+        ASSERT_TRUE(Job_Ends());
+        EXPECT_EQ(Join(Steps()), std::string("Initialize,Print_Job_Start,WaitBandInfo,Print_Abort_Start,"
+                                             "Print_Abort_Wait,Print_Abort_After,CancelJob_Start,") +
+                                     c.end);
+        const auto texts = TextsOfJob();
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), Prefixed(c.lo, L"CancelJob Start!")), 1);
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), Prefixed(c.lo, L"CancelJob Wait!")), 1);
+        EXPECT_GE(afterAt - waitAt, c.minSleep_ms);
+        const auto printing = OnSpans(Bit_Printing);
+        ASSERT_EQ(printing.size(), 1u);
+        EXPECT_EQ(printing[0] >= 0, c.printingOff);
+        const std::string info = Log_After(mark, "Info");
+        EXPECT_EQ(info.find("CPrint_Complete_Lo3 xPos_Target = 0, yPos_Target = 0") != std::string::npos,
+                  c.lo3Procedure);
+        EXPECT_EQ(info.find("CPrint_Cancel") != std::string::npos, !c.lo3Procedure);
+        EXPECT_EQ(CompletesOfJob(), c.completes);
+        EXPECT_EQ(yControlWrites > 0, c.yControlOff);
+        EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+    }
+    Emu().Register_HookWrite_Set(0x400B, nullptr);
+}
+
+// Refusals in the cancel, per class (one refused call each; the device layer then takes its link flag down
+// until the test relinks): a refused UV switch-off runs the cancel step again (not Lo2); a refused switch-off
+// of the Y hardware control runs it again in Lo4, the one class that switches it there; a refused printing
+// output ends Lo1 and Lo2 at the cancel's wait and is ignored by Lo4 (Lo3 switches none).
+TEST_F(LoJobEndClassTest, RefusalsInTheCancelAreRetriedIgnoredOrEndTheJobPerClass)
+{
+    // The device layer tries a register write this often (transfers and their retries) before the call
+    // fails, so a fault of this many writes refuses one call.
+    constexpr uint32_t Refused = 12;
+    struct SRow
+    {
+        const char* name;
+        ELoStep at;
+        uint16_t address;
+        std::array<long, 4> startTexts;   // "CancelJob Start!" posted, Lo1..Lo4 (0: the class is not run)
+        std::array<const char*, 4> last;  // the last step entered
+    };
+    const SRow rows[] = {
+        {"UV breakers refused", ELoStep::CancelJob_Start, 0x40E0, {2, 1, 2, 2},
+         {"Last_Procedure", "Last_Procedure", "Last_Procedure", "Last_Procedure"}},
+        {"Y hardware control refused", ELoStep::CancelJob_Start, 0x400B, {0, 0, 0, 2},
+         {nullptr, nullptr, nullptr, "Last_Procedure"}},
+        {"printing output refused", ELoStep::CancelJob_Wait, RegOutputs, {1, 1, 0, 1},
+         {"CancelJob_Wait", "CancelJob_Wait", nullptr, "Last_Procedure"}},
+    };
+    for (const SRow& row : rows)
+    {
+        for (int lo = 1; lo <= 4; ++lo)
+        {
+            const size_t col = static_cast<size_t>(lo - 1);
+            if (row.startTexts[col] == 0)
+                continue;
+            SCOPED_TRACE(std::string(row.name) + ", Lo" + std::to_string(lo));
+            Class_Renew(lo, ELoStep::CancelJob_Start);
+            const SEmuRegisterFault fault{row.address, true, Refused};
+            At({{row.at, [fault] { Emu().RegisterFault_Inject(fault); }}});
+            ASSERT_TRUE(Job_Start({}));
+            ASSERT_TRUE(Eventually([] { return !DLM_Helper::GetUsbLinkStatus(); }));
+            DLM_Helper::SetUsbLinkStatus(true);
+            ASSERT_TRUE(Job_Ends());
+            const auto texts = TextsOfJob();
+            EXPECT_EQ(std::count(texts.begin(), texts.end(), Prefixed(lo, L"CancelJob Start!")), row.startTexts[col]);
+            EXPECT_EQ(Steps().back(), row.last[col]) << Join(Steps());
+            EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+        }
     }
 }
 } // namespace
