@@ -208,24 +208,28 @@ bool SendPrintCmd_LoMachine::Motor2Origin_Wiper_Wait()
 {
     if (!ChildProcedure_Ended())
         return true;
-    // A row with two ways on searches the X limit when configured, else goes to the height check.
-    if (Next(1) != ELoStep::None)
-    {
-        if (GC_Helper::DPConfig().CommonData().XLimitSearch_Enable)
-        {
-            return State_Next_Post(0, L"Find xLimit BeforePrinting Start!");
-        }
-        return State_Next_Post(1, L"DualTubeSensor Check!");
-    }
-    const ELoStep next = Next(0);
-    if (!State_Next(0))
+    // Slots: {with the X-limit search, without it}; only a class whose row differs there reads the option.
+    const bool xLimit = Next(0) != Next(1) && GC_Helper::DPConfig().CommonData().XLimitSearch_Enable;
+    const ELoStep next = Next(xLimit ? 0 : 1);
+    if (!State_Next(xLimit ? 0 : 1))
         return false;
-    if (!m_diff.prepare.wiperWaitPostsText)
-        return true;
-    if (next == ELoStep::BeforePrinting_Move_y_Start)
+    // The text of the step it goes to; the parameters without one where the class posts none.
+    switch (next)
+    {
+    case ELoStep::BeforePrinting_findLimit_x_Start:
+        StepInfo_Post(L"Find xLimit BeforePrinting Start!");
+        break;
+    case ELoStep::DualTubeSensorMode_Check:
+        StepInfo_Post(L"DualTubeSensor Check!");
+        break;
+    case ELoStep::BeforePrinting_Move_y_Start:
         StepInfo_Post(L"Move y BeforePrinting Start!");
-    else
-        StepInfo_Post(L"Prepare Param!");
+        break;
+    default:
+        if (m_diff.prepare.wiperWaitPostsText)
+            StepInfo_Post(L"Prepare Param!");
+        break;
+    }
     return true;
 }
 

@@ -366,4 +366,304 @@ TEST_F(LoPrepareTest, AnXLimitSearchThatNeverEndsDoesNotKeepTheSenderFromStoppin
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
     CEmuMotion::Instance().Fault_Set(EEmuAxis::X, EEmuAxisFault::None);
 }
+// ---- the four classes side by side ----
+
+// What the job start of each class does differently: its chain from the job start to the parameters
+// (repeat-printing check, who posts the cleaning and Z texts, what follows the wiper, the height check,
+// Lo4's Y move before printing), the micro-spit step in debug mode, the Y re-homing of a first-position
+// band and its height-sensor rule, the current Y the target move counts from, and the micro-spit text
+// before the first band.
+struct SPrepareColumn
+{
+    int lo;
+    std::string chain;
+    std::vector<std::wstring> texts;
+    bool debugSkipsSpit;
+    enum class ERehome : uint8_t { HomeAgainMarked, HomeAgain, Pause, None } rehome;
+    bool targetFromReported;
+    bool firstBandSpitText;
+};
+
+const std::string Chain_Head = "Initialize,Print_Job_Start,";
+const std::string Chain_Moves = "AutoClean_BeforePrint,AutoClean_BeforePrint_CloseSpit,Motor2PrintOrigin_Z_Start,"
+                                "Motor2PrintOrigin_Z_Wait,Motor2Origin_Tray_Start,Motor2Origin_Wiper_Start,"
+                                "Motor2Origin_Wiper_Wait,";
+
+std::vector<std::wstring> MoveTexts(const std::wstring& p)
+{
+    return {p + L"MotorZ to PrintOrigin Start!", p + L"MotorZ to PrintOrigin Wait!",
+            p + L"MotorTray to PrintOrigin Start!", p + L"MotorWiper to Origin Start!",
+            p + L"MotorWiper to Origin Wait!"};
+}
+
+std::vector<std::wstring> Texts(std::vector<std::wstring> head, const std::vector<std::wstring>& middle,
+                                std::vector<std::wstring> tail)
+{
+    head.insert(head.end(), middle.begin(), middle.end());
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+}
+
+using ERehome = SPrepareColumn::ERehome;
+const SPrepareColumn PrepareColumns[] = {
+    {1, Chain_Head + "Check_RepeatPrinting," + Chain_Moves + "DualTubeSensorMode_Check,DualTubeSensorMode_Check_Wait,PrepareParam",
+     Texts({L"Lo1:Auto Clean Before Printing!"}, MoveTexts(L"Lo1:"),
+           {L"Lo1:DualTubeSensor Check!", L"Lo1:DualTubeSensor Check Wait!", L"Lo1:Prepare Param!"}),
+     false, ERehome::HomeAgainMarked, false, true},
+    {2, Chain_Head + Chain_Moves + "PrepareParam",
+     Texts({L"Lo2:Auto Clean Before Printing!"}, MoveTexts(L"Lo2:"), {L"Lo2:Prepare Param!"}), true, ERehome::HomeAgain,
+     false, false},
+    {3, Chain_Head + Chain_Moves + "PrepareParam", MoveTexts(L"Lo3:"), true, ERehome::Pause, true, true},
+    {4,
+     Chain_Head + "Check_RepeatPrinting," + Chain_Moves +
+         "BeforePrinting_Move_y_Start,BeforePrinting_Wait_y_Start,BeforePrinting_Wait_y_Finish,PrepareParam",
+     Texts({L"Lo4:Auto Clean Before Printing!"}, MoveTexts(L"Lo4:"),
+           {L"Lo4:Move y BeforePrinting Start!", L"Lo4:Wait y start before printing!",
+            L"Lo4:Wait y finish before printing!", L"Lo4:Prepare Param!"}),
+     false, ERehome::None, false, true},
+};
+
+class LoPrepareClassesTest : public LoPrepareTest
+{
+protected:
+    void TearDown() override
+    {
+        draviktest::Emu().Motor_MoveTime_Set(EEmuMotor::Y0, 30);
+        draviktest::Emu().Motor_Fault_Set(EEmuMotor::Y0, EEmuMotorFault::None);
+        LoPrepareTest::TearDown();
+    }
+
+    // Y's count as the board reports it (0x4A04) and on the model.
+    static void Y_At(int32_t count)
+    {
+        CEmuMotion::Instance().Position_Set(EEmuAxis::Y, count);
+        for (uint16_t i = 0; i < 4; ++i)
+            draviktest::Emu().Register_Set(static_cast<uint16_t>(0x4A04 + i),
+                                           static_cast<uint8_t>(static_cast<uint32_t>(count) >> (8 * i)));
+    }
+
+    static std::vector<std::pair<EEmuYControlKind, bool>> YControl()
+    {
+        std::vector<std::pair<EEmuYControlKind, bool>> out;
+        for (const SEmuYControlRecord& r : draviktest::Emu().YControl_Get())
+            out.emplace_back(r.Kind, r.On);
+        return out;
+    }
+
+    static std::vector<SEmuMotorMove> Y0Moves()
+    {
+        std::vector<SEmuMotorMove> out;
+        for (const SEmuMotorMove& m : draviktest::Emu().MotorMoves_Get())
+            if (m.Motor == EEmuMotor::Y0)
+                out.push_back(m);
+        return out;
+    }
+};
+
+// The chain from the job start to the parameters, with a height check configured (only Lo1 has it) and
+// a Y distance of -25.4 mm: Lo4 moves Y forward by 25.4 mm under the board's hardware control, waits for
+// the control's flag to rise and to fall (the move is held until the test stops it at the third call of
+// the finish wait) and switches the control off; no other class moves Y or touches the control.
+TEST_F(LoPrepareClassesTest, TheChainPerClass)
+{
+    Tray_Unfit();
+    HeightCheck_Set(2, true);
+    Z_At(0);
+    SAxisCommon_Y y = GC_Helper::AxisParam().AxisCommon_y();
+    y.yDistance_mm = -25.4f;
+    ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_y_Set(y, false));
+    const int pulses = GC_Helper::mm_2_pulse_Y(25.4f);
+    ASSERT_GT(pulses, 0);
+    draviktest::Emu().Motor_MoveTime_Set(EEmuMotor::Y0, 600000);
+    for (const SPrepareColumn& c : PrepareColumns)
+    {
+        SCOPED_TRACE("Lo" + std::to_string(c.lo));
+        draviktest::Emu().Flatbed_Records_Clear();
+        LoPrepareProbe& sender = Sender_Make(ELoStep::None, ELoStep::PrepareParam, c.lo);
+        sender.OnCall(ELoStep::BeforePrinting_Wait_y_Finish, [](int call) {
+            if (call != 3)
+                return;
+            // The move's stop signal still holds from its loading: lowered on the model, it rises again
+            // with the stop command.
+            draviktest::Emu().Register_Set(0x40A4, static_cast<uint8_t>(draviktest::Emu().Register_Get(0x40A4) & ~0x04));
+            EXPECT_TRUE(DLM_Helper::Move_Stop_Y());
+        });
+        ASSERT_TRUE(Job_Start({}, false));
+        ASSERT_TRUE(Job_Ends());
+        EXPECT_EQ(Join(Steps()), c.chain);
+        EXPECT_EQ(ChainTexts(c.lo), c.texts);
+        EXPECT_FALSE(sender.AtomicFlag());
+        const auto moves = Y0Moves();
+        if (c.lo != 4)
+        {
+            EXPECT_TRUE(moves.empty());
+            EXPECT_TRUE(YControl().empty());
+            continue;
+        }
+        ASSERT_EQ(moves.size(), 1u);
+        EXPECT_EQ(moves[0].Direction, 1);
+        EXPECT_EQ(moves[0].Length, static_cast<uint32_t>(pulses));
+        using K = EEmuYControlKind;
+        EXPECT_EQ(YControl(), (std::vector<std::pair<K, bool>>{{K::Switch, true}, {K::Flag, true}, {K::Flag, false},
+                                                               {K::Switch, false}}));
+        EXPECT_EQ(sender.Calls(ELoStep::BeforePrinting_Wait_y_Finish), 3);
+        EXPECT_FALSE(draviktest::Emu().YHardwareFlag_Get());
+    }
+}
+
+// Debug mode with the micro spit held open through three close pulses: Lo2 and Lo3 go on at once (each
+// class posts the Z start text once, Lo2 from the micro-spit step), Lo1 and Lo4 close it; Lo4's wait for
+// the Y move to start goes on although the move was over before the flag could be seen.
+TEST_F(LoPrepareClassesTest, DebugModePerClass)
+{
+    Tray_Unfit();
+    HeightCheck_Set(0, false);
+    DebugMode_Set(true);
+    draviktest::Emu().Motor_Fault_Set(EEmuMotor::Y0, EEmuMotorFault::TooBrief);
+    for (const SPrepareColumn& c : PrepareColumns)
+    {
+        SCOPED_TRACE("Lo" + std::to_string(c.lo));
+        const std::wstring zText = L"Lo" + std::to_wstring(c.lo) + L":MotorZ to PrintOrigin Start!";
+        const size_t zTextsBefore = Count_Text(zText);
+        LoPrepareProbe& sender = Sender_Make(ELoStep::None, ELoStep::PrepareParam, c.lo);
+        sender.OnCall(ELoStep::AutoClean_BeforePrint_CloseSpit, [](int call) {
+            if (call == 1)
+            {
+                draviktest::Emu().Flatbed_Records_Clear();
+                draviktest::Emu().HeadMicroSpit_OpenFor(3);
+            }
+        });
+        ASSERT_TRUE(Job_Start({}, false));
+        ASSERT_TRUE(Job_Ends());
+        EXPECT_EQ(Steps().back(), "PrepareParam");
+        EXPECT_EQ(draviktest::Emu().HeadMicroSpit_CloseCount(), c.debugSkipsSpit ? 0u : 4u);
+        EXPECT_EQ(sender.Calls(ELoStep::AutoClean_BeforePrint_CloseSpit), c.debugSkipsSpit ? 1 : 5);
+        EXPECT_EQ(Count_Text(zText) - zTextsBefore, 1u);
+        if (c.lo == 4)
+        {
+            EXPECT_EQ(sender.Calls(ELoStep::BeforePrinting_Wait_y_Start), 1);
+            EXPECT_EQ(Y0Moves().size(), 1u);
+        }
+    }
+}
+
+// A first-position band to Y 500 with the height sensor on after the first homing: Lo1 homes again and
+// marks the stop, Lo2 homes again without the mark, Lo3 marks it, pauses the printer and raises a pause
+// request instead (the homing starts again once the pause has been taken; here the sender stops at
+// that second start); Lo4 has no re-homing step.
+TEST_F(LoPrepareClassesTest, TheYReHomingPerClass)
+{
+    SAxisCommon_Y y = GC_Helper::AxisParam().AxisCommon_y();
+    y.homing_enable = true;
+    y.originLocationMode = 1;
+    ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_y_Set(y, false));
+    HeightCheck_Set(1, false);
+    const std::string homedTwice =
+        "Initialize,Print_Job_Start,Motor2Origin_Y_Start,Motor2Origin_Y_Wait,Motor2Origin_Y_Start,Motor2Origin_Y_Wait,"
+        "Motor2PrintOrigin_Y_Start,Motor2PrintOrigin_Y_Wait,Input_Release";
+    for (const SPrepareColumn& c : PrepareColumns)
+    {
+        SCOPED_TRACE("Lo" + std::to_string(c.lo));
+        if (c.rehome == ERehome::None)
+        {
+            m_sender = Lo_Make(c.lo);
+            EXPECT_EQ(StateOf(ELoStep::Motor2Origin_Y_Start), -1);
+            EXPECT_EQ(StateOf(ELoStep::Motor2PrintOrigin_Y_Start), -1);
+            continue;
+        }
+        const bool pause = c.rehome == ERehome::Pause;
+        Y_At(2000);
+        CEmuMotion::Instance().Moves_Clear();
+        PS_Helper::Transitions_Clear();
+        const std::wstring homeText = L"Lo" + std::to_wstring(c.lo) + L":MotorY to Origin Start!";
+        const size_t homeTextsBefore = Count_Text(homeText);
+        LoPrepareProbe& sender = Sender_Make(ELoStep::Motor2Origin_Y_Start,
+                                             pause ? ELoStep::Motor2Origin_Y_Start : ELoStep::Input_Release, c.lo,
+                                             pause ? 2 : 1);
+        sender.YBand_Set(500);
+        const auto sensor = [](bool on) {
+            draviktest::Emu().UsbInputs_Script_Set({{{EEmuWhen::ClockMs, 0}, EEmuUsbInput::HeightSensor, 0, on}});
+        };
+        sender.OnCall(ELoStep::Motor2Origin_Y_Start, [&](int call) {
+            if (call == 2)
+                sensor(false);
+        });
+        At({{ELoStep::Motor2Origin_Y_Wait, [&] { sensor(true); }}});
+        ASSERT_TRUE(Job_Start({}, false));
+        ASSERT_TRUE(Job_Ends());
+        sensor(false);
+        const auto transitions = PS_Helper::Transitions_Get();
+        const bool paused = std::any_of(transitions.begin(), transitions.end(),
+                                        [](const auto& t) { return t.second == EFallowmere::Printing_Pause; });
+        EXPECT_EQ(paused, pause);
+        EXPECT_EQ(sender.RequestWord(), pause ? StateOf(ELoStep::Print_Pause_Start) : 0);
+        EXPECT_EQ(sender.HeightSensorStop(), c.rehome != ERehome::HomeAgain);
+        if (pause)
+        {
+            EXPECT_EQ(Join(Steps()), "Initialize,Print_Job_Start,Motor2Origin_Y_Start,Motor2Origin_Y_Wait,"
+                                     "Motor2Origin_Y_Start");
+            // The pause is raised without a text.
+            EXPECT_EQ(Count_Text(homeText) - homeTextsBefore, 1u);
+            continue;
+        }
+        EXPECT_EQ(Join(Steps()), homedTwice);
+        EXPECT_EQ(Count_Text(homeText) - homeTextsBefore, 3u);
+    }
+}
+
+// The target move of a first-position band with Y reported at 500 and a target of 500: Lo1 and Lo2 count
+// from 0 (Y was just homed) and move 500; Lo3 counts from the reported position and does not move.
+TEST_F(LoPrepareClassesTest, TheTargetMoveCountsFromZeroOrTheReportedY)
+{
+    for (const SPrepareColumn& c : PrepareColumns)
+    {
+        if (c.rehome == ERehome::None)
+            continue;
+        SCOPED_TRACE("Lo" + std::to_string(c.lo));
+        Y_At(500);
+        CEmuMotion::Instance().Moves_Clear();
+        LoPrepareProbe& sender = Sender_Make(ELoStep::Motor2PrintOrigin_Y_Start, ELoStep::Input_Release, c.lo);
+        sender.YBand_Set(500);
+        ASSERT_TRUE(Job_Start({}, false));
+        ASSERT_TRUE(Job_Ends());
+        const auto moves = proceduretest::Moves_Of(EEmuAxis::Y);
+        if (c.targetFromReported)
+        {
+            EXPECT_EQ(Join(Steps()), "Initialize,Print_Job_Start,Motor2PrintOrigin_Y_Start,Input_Release");
+            EXPECT_TRUE(moves.empty());
+            continue;
+        }
+        EXPECT_EQ(Join(Steps()),
+                  "Initialize,Print_Job_Start,Motor2PrintOrigin_Y_Start,Motor2PrintOrigin_Y_Wait,Input_Release");
+        ASSERT_EQ(moves.size(), 1u);
+        EXPECT_EQ(moves[0].Direction * moves[0].Pulses, 500);
+    }
+}
+
+// The micro spit open through two close pulses before the first band: every class closes it again, and
+// all but Lo2 post the text at each attempt.
+TEST_F(LoPrepareClassesTest, TheFirstBandMicroSpitTextPerClass)
+{
+    for (const SPrepareColumn& c : PrepareColumns)
+    {
+        SCOPED_TRACE("Lo" + std::to_string(c.lo));
+        Job_Renew(nullptr);
+        const std::wstring p = L"Lo" + std::to_wstring(c.lo) + L":";
+        const size_t spitTextsBefore = Count_Text(p + L"Before Print First Band! : MicroSpit is Open");
+        const size_t waitTextsBefore = Count_Text(p + L"Wait Band Info!");
+        LoPrepareProbe& sender = Sender_Make(ELoStep::Before_PrintFirstBand, ELoStep::WaitBandInfo, c.lo);
+        sender.OnCall(ELoStep::Before_PrintFirstBand, [](int call) {
+            if (call == 1)
+                draviktest::Emu().HeadMicroSpit_OpenFor(2);
+        });
+        ASSERT_TRUE(Job_Start({Band(0)}, true));
+        ASSERT_TRUE(Job_Ends());
+        EXPECT_EQ(Join(Steps()), "Initialize,Print_Job_Start,Before_PrintFirstBand,WaitBandInfo");
+        EXPECT_EQ(Count_Text(p + L"Before Print First Band! : MicroSpit is Open") - spitTextsBefore,
+                  c.firstBandSpitText ? 1u : 0u);
+        EXPECT_EQ(Count_Text(p + L"Wait Band Info!") - waitTextsBefore, 1u);
+        EXPECT_TRUE(sender.FirstBand());
+    }
+}
+
 } // namespace
