@@ -223,11 +223,14 @@ TEST_F(LoPrepareTest, ARepeatedCopyRaisesAPauseRequestAndTheFirstCopyDoesNot)
     SBasicCommonParam basic = GC_Helper::BasicConfig().BasicCommonParam();
     basic.RepeatPrint_Enable = true;
     ASSERT_TRUE(GC_Helper::BasicConfig().BasicCommonParam_Set(basic, false));
-    for (int jobIndex : {0, 1})
+    // The classes with the check: Lo1 and Lo4.
+    for (const auto& [lo, jobIndex] : std::vector<std::pair<int, int>>{{1, 0}, {1, 1}, {4, 0}, {4, 1}})
     {
-        SCOPED_TRACE("job index " + std::to_string(jobIndex));
+        SCOPED_TRACE("Lo" + std::to_string(lo) + " job index " + std::to_string(jobIndex));
         PS_Helper::Transitions_Clear();
-        LoPrepareProbe& sender = Sender_Make(ELoStep::Check_RepeatPrinting, ELoStep::PrepareParam);
+        // Lo4 stops at its Y move before printing, the end of its job start before the parameters.
+        const ELoStep end = lo == 1 ? ELoStep::PrepareParam : ELoStep::BeforePrinting_Move_y_Start;
+        LoPrepareProbe& sender = Sender_Make(ELoStep::Check_RepeatPrinting, end, lo);
         At({{ELoStep::Check_RepeatPrinting,
              [&] {
                  // Reset makes it -1; each job's start counts it up.
@@ -239,7 +242,7 @@ TEST_F(LoPrepareTest, ARepeatedCopyRaisesAPauseRequestAndTheFirstCopyDoesNot)
         ASSERT_TRUE(Job_Ends());
         // The pause waits for the band loop's first gate; the job start runs to its end meanwhile.
         EXPECT_EQ(sender.RequestWord(), jobIndex > 0 ? 4 : 0);
-        EXPECT_EQ(Count(Steps(), "PrepareParam"), 1u);
+        EXPECT_EQ(Count(Steps(), LoStep_Name(end)), 1u);
         EXPECT_EQ(sender.RepeatPrintPause(), jobIndex > 0);
         const auto transitions = PS_Helper::Transitions_Get();
         const bool paused = std::any_of(transitions.begin(), transitions.end(),
