@@ -189,6 +189,8 @@ bool SendPrintCmd_LoMachine::CurrentBandInfo_Get()
     if (!m_pBandInfoQueue->full_pop(record, Pool_ms) || record == nullptr)
         return true;
     m_currentBandInfo = record;
+    // A record comes back from the pool as a new band, not yet booked, whichever way it was given back.
+    m_bandBooked = nullptr;
     return State_Next(0);
 }
 
