@@ -16,6 +16,7 @@
 #include "DLM_Helper.h"
 #include "GC_Helper.h"
 #include "PS_Helper.h"
+#include "Serialize_DeviceDrive.h"
 
 namespace
 {
@@ -119,6 +120,22 @@ void SendPrintCmd_LoMachine::RequestText_Post(const std::wstring& text)
 
 bool SendPrintCmd_LoMachine::PreprocessState()
 {
+    // The automatic end of a pause the height sensor raised: while paused with m_isHeightSensorStop set,
+    // the sensor on requests the resume, taken at the next loop. Only a pause that has been taken is
+    // ended: a resume taken anywhere else would run the resume procedure and go back to a state no pause
+    // saved.
+    if (m_diff.machine.heightSensorResumes && m_isHeightSensorStop.load() &&
+        m_processState.load() == State_Of(ELoStep::Print_Pause_After) &&
+        PS_Helper::Fallowmere_Get() == EFallowmere::Printing_Pause && HeightSensor_On())
+    {
+        KLOG_SCOPE();
+        KLOG(Info) << "height sensor on while paused: resume";
+        m_isHeightSensorStop.store(false);
+        if (!PS_Helper::Fallowmere_Status1_2_Status2(PS_Helper::Fallowmere_Get(), EFallowmere::Printing))
+            KLOG(Error) << "failure: status not back to Printing";
+        ProcessState_Wait_Set(Request_Resume);
+        return true;
+    }
     const int32_t request = m_processState_Wait->load();
     if (request == 0)
         return true;
@@ -244,6 +261,13 @@ bool SendPrintCmd_LoMachine::Print_Emergency_Start()
     KLOG_SCOPE();
     if (!Uv_Device_Set(false))
         return true;
+    if (m_diff.machine.emergencyImpactAlarm)
+    {
+        const std::string& alarm = GC_Helper::DeviceDrive().DD_CommonData().ImpactAlarm_OutputName;
+        // Both again at the next loop, so message 31 never goes out with the alarm off.
+        if (!DCC_Helper::DriveOutput(std::vector<std::string>{alarm}))
+            return true;
+    }
     CM_Helper::post_message(EBrannochId::Emergency_Stop, nullptr, 0);
     return State_Next_Post(0, L"Emergency Wait");
 }
@@ -278,7 +302,10 @@ bool SendPrintCmd_LoMachine::Print_Emergency_After()
     {
         return State_Set(m_processState_Save);
     }
-    ProcessState_Wait_Set(0);
+    // Only the emergency request is dropped: a pause asked during the wait stays pending for the next
+    // gate state (clearing the word would leave the status paused with the job printing on).
+    int32_t emergency = Request_Emergency;
+    m_processState_Wait->compare_exchange_strong(emergency, 0);
     DLM_Helper::UVIOStatusSwitch(true);
     return true;
 }

@@ -7,6 +7,7 @@
 #include "CPrintParamGlobal.h"
 #include "CSerialize_SensorConfig.h"
 #include "PS_Helper.h"
+#include "Serialize_DeviceDrive.h"
 
 namespace
 {
@@ -245,4 +246,291 @@ TEST_F(LoRequestTest, AnAbortInTheEmergencyWaitCancels)
     EXPECT_EQ(Posted(EBrannochId::Job_Complete), 0u);
     EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
 }
+} // namespace
+
+// ---- the four classes side by side: one row per class ----
+namespace
+{
+using namespace lotest;
+
+// The height-sensor mark a test sets as a Y move would.
+struct SMarks
+{
+    virtual ~SMarks() = default;
+    virtual void HeightSensorStop_Set(bool on) = 0;
+    virtual bool HeightSensorStop() const = 0;
+};
+
+template <typename Cls>
+class LoMarks : public Cls, public SMarks
+{
+public:
+    ~LoMarks() override { this->StopAndWaitExit(CTiberonClock::Infinite); }
+    void HeightSensorStop_Set(bool on) override { this->m_isHeightSensorStop.store(on); }
+    bool HeightSensorStop() const override { return this->m_isHeightSensorStop.load(); }
+};
+
+// What the class does with requests (one column each).
+struct SRequestRow
+{
+    int lo;
+    // The gate states and the first state of the job end.
+    int bandCheck, isBusyX, move2StartX, allBandsDone;
+    bool pauseShortcut;  // a second pause returns true without a word (Lo2: "pos", "failure", false)
+    bool textsPrefixed;  // "Lo2:Print Pause Start"
+    bool trayFaultAnywhere;
+    bool heightSensorResumes;
+    bool impactAlarm;
+};
+
+void PrintTo(const SRequestRow& row, std::ostream* os)
+{
+    *os << "Lo" << row.lo;
+}
+
+const SRequestRow RequestRows[] = {
+    {1, 42, 44, 45, 68, true, false, true, false, false},
+    {2, 39, 41, 42, 65, false, true, false, false, false},
+    {3, 38, 40, 41, 64, true, false, false, true, true},
+    {4, 39, 41, 42, 65, true, false, false, false, false},
+};
+
+class LoRequestClassTest : public LoRequestTest, public ::testing::WithParamInterface<SRequestRow>
+{
+protected:
+    SMarks& Sender_Renew()
+    {
+        SMarks* marks = nullptr;
+        auto make = [&](auto* s) {
+            marks = s;
+            Job_Renew(std::unique_ptr<SendPrintCmd_LoMachine>(s));
+        };
+        switch (GetParam().lo)
+        {
+        case 2:
+            make(new LoMarks<SendPrintCmd_Lo2>());
+            break;
+        case 3:
+            make(new LoMarks<SendPrintCmd_Lo3>());
+            break;
+        case 4:
+            make(new LoMarks<SendPrintCmd_Lo4>());
+            break;
+        default:
+            make(new LoMarks<SendPrintCmd_Lo1>());
+            break;
+        }
+        CM_Helper::Recorder_Start();
+        Emu().Flatbed_Records_Clear();
+        // Lo3's start-print check waits for the feeding line's link and start signals.
+        if (GetParam().lo == 3)
+            Emu().UsbInputs_Script_Set({{{EEmuWhen::ClockMs, 0}, EEmuUsbInput::LinkSignal, 0, true},
+                                        {{EEmuWhen::ClockMs, 0}, EEmuUsbInput::StartPrintSignal, 0, true}});
+        return *marks;
+    }
+
+    // A request text as the class posts it.
+    std::wstring RequestText(const std::wstring& text) const
+    {
+        return GetParam().textsPrefixed ? L"Lo" + std::to_wstring(GetParam().lo) + L":" + text : text;
+    }
+
+    static void TrayFault_Set(bool fault)
+    {
+        SAxisCommon_Tray tray = GC_Helper::AxisParam().AxisCommon_tray();
+        tray.trayFault = fault;
+        ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_tray_Set(tray, false));
+    }
+
+    static void HeightCheck_On(bool on)
+    {
+        SAxisCommon_Z z = GC_Helper::AxisParam().AxisCommon_z();
+        z.zEnable = on;
+        z.dualTubeSensorMode = on ? 1 : 0;
+        z.dualTubeCheck = false;
+        ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_z_Set(z, false));
+    }
+
+    static void HeightSensor(bool on)
+    {
+        Emu().UsbInputs_Script_Set({{{EEmuWhen::ClockMs, 0}, EEmuUsbInput::HeightSensor, 0, on}});
+    }
+
+    // The step entered just before the first entry of `step`.
+    static std::string Before(const std::vector<std::string>& steps, const std::string& step)
+    {
+        const auto it = std::find(steps.begin(), steps.end(), step);
+        return it == steps.end() || it == steps.begin() ? "" : *(it - 1);
+    }
+};
+
+// The gate and job-end numbers, and the pause entry point called twice on a printing printer.
+TEST_P(LoRequestClassTest, GateNumbersAndASecondPause)
+{
+    const SRequestRow& row = GetParam();
+    Sender_Renew();
+    EXPECT_EQ(StateOf(ELoStep::Band_Check_Relative), row.bandCheck);
+    EXPECT_EQ(StateOf(ELoStep::BandCmd_IsMotorBusy_X), row.isBusyX);
+    EXPECT_EQ(StateOf(ELoStep::BandCmd_Move2StartPos_X_Start), row.move2StartX);
+    EXPECT_EQ(StateOf(ELoStep::AllBandSendCompleted), row.allBandsDone);
+
+    PS_Helper::Fallowmere_Test_Set(EFallowmere::Printing);
+    EXPECT_TRUE(m_sender->I_Print_Pause());
+    EXPECT_EQ(m_sender->ProcessState_Wait_Get(), 4);
+    m_sender->ProcessState_Wait_Set(0);
+    const std::string mark = Log_Mark();
+    EXPECT_EQ(m_sender->I_Print_Pause(), row.pauseShortcut);
+    // The shortcut asks nothing again; Lo2's refused status change asks nothing either.
+    EXPECT_EQ(m_sender->ProcessState_Wait_Get(), 0);
+    EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Printing_Pause);
+    const std::string error = Log_After(mark);
+    const std::string info = Log_After(mark, "Info");
+    EXPECT_EQ(error.find(",Print_Pause,") != std::string::npos, !row.pauseShortcut);
+    EXPECT_EQ(("\n" + info).find("\npos\n") != std::string::npos, !row.pauseShortcut) << info;
+    PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready);
+}
+
+// A pause asked during the job start is taken at the first gate state (Lo1 with the tray's origin fault:
+// at once) and the resume comes back there; the request texts as the class posts them.
+TEST_P(LoRequestClassTest, APauseIsTakenAtTheFirstGateStateAndResumedThere)
+{
+    const SRequestRow& row = GetParam();
+    Sender_Renew();
+    At({{ELoStep::Motor2Origin_Wiper_Start,
+         [this] {
+             TrayFault_Set(true);
+             EXPECT_TRUE(m_sender->I_Print_Pause());
+         }},
+        {ELoStep::Print_Pause_Start, [this] { TrayFault_Set(false); }}});
+    ASSERT_TRUE(Job_Start(TwoBands()));
+    ASSERT_TRUE(Eventually([this] { return m_sender->ProcessState_Get() == StateOf(ELoStep::Print_Pause_After); }))
+        << Join(Steps());
+    EXPECT_TRUE(m_sender->I_Print_Resume());
+    ASSERT_TRUE(Job_Ends());
+    const auto steps = Steps();
+    const std::string takenAt = row.trayFaultAnywhere ? "Motor2Origin_Wiper_Start" : "Band_Check_Relative";
+    EXPECT_EQ(Before(steps, "Print_Pause_Start"), takenAt) << Join(steps);
+    EXPECT_EQ(Count(steps, "Print_Pause_Start"), 1u);
+    EXPECT_TRUE(InOrder(steps, {"Print_Pause_Start", "Print_Pause_Wait", "Print_Pause_After", "Print_Resume_Start",
+                                "Print_Resume_Wait", "Print_Resume_After", takenAt}))
+        << Join(steps);
+    EXPECT_EQ(steps.back(), "Last_Procedure");
+    EXPECT_EQ(Posted(EBrannochId::Band_Complete), 2u);
+    const auto texts = StepTexts();
+    EXPECT_TRUE(HasText(texts, RequestText(L"Print Pause Start")));
+    EXPECT_TRUE(HasText(texts, RequestText(L"Print Resume Start")));
+    EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+}
+
+// An abort once the job end has begun lets it finish (message 10); the abort text as the class posts it.
+TEST_P(LoRequestClassTest, AnAbortInTheJobEndLetsItFinish)
+{
+    Sender_Renew();
+    At({{ELoStep::AllBandSendCompleted, [this] { EXPECT_TRUE(m_sender->I_Print_Abort()); }}});
+    ASSERT_TRUE(Job_Start({}));
+    ASSERT_TRUE(Job_Ends());
+    const auto steps = Steps();
+    EXPECT_TRUE(InOrder(steps, {"AllBandSendCompleted", "Print_Abort_Start", "Print_Abort_Wait", "Print_Abort_After",
+                                "AllBandSendCompleted", "Last_Procedure"}))
+        << Join(steps);
+    EXPECT_EQ(Count(steps, "CancelJob_Start"), 0u);
+    EXPECT_EQ(Posted(EBrannochId::Job_Complete), 1u);
+    EXPECT_TRUE(HasText(StepTexts(), RequestText(L"Print Abort Start")));
+}
+
+// A pause asked while the sender waits for the operator after a hit in the pass survives the emergency's
+// end: the pass is printed again and the pause is taken at the next gate state (the emergency clears
+// only its own request).
+TEST_P(LoRequestClassTest, APauseAskedInTheEmergencyWaitIsTakenAtTheNextGateState)
+{
+    Sender_Renew();
+    At({{ELoStep::BandCmd_Process_CarMove2Printing, [] { Emu().HitWarning_Arm({EEmuWhen::XAtLeast, 1004}); }},
+        {ELoStep::Print_Emergency_Wait,
+         [this] {
+             EXPECT_TRUE(m_sender->I_Print_Pause());
+             CM_Helper::post_message(EBrannochId::Emergency_Continue, nullptr, 0);
+         }}});
+    ASSERT_TRUE(Job_Start(TwoBands()));
+    ASSERT_TRUE(Eventually([this] { return m_sender->ProcessState_Get() == StateOf(ELoStep::Print_Pause_After); }))
+        << Join(Steps());
+    EXPECT_TRUE(m_sender->I_Print_Resume());
+    ASSERT_TRUE(Job_Ends());
+    const auto steps = Steps();
+    EXPECT_TRUE(InOrder(steps, {"Print_Emergency_Start", "Print_Emergency_Wait", "Print_Emergency_After",
+                                "BandCmd_Process_CarMove2Printing", "BandCmd_Process_BandInfo_Complete",
+                                "Band_Check_Relative", "Print_Pause_Start", "Print_Resume_After", "Band_Check_Relative",
+                                "Last_Procedure"}))
+        << Join(steps);
+    EXPECT_EQ(Before(steps, "Print_Pause_Start"), "Band_Check_Relative") << Join(steps);
+    EXPECT_EQ(Posted(EBrannochId::Band_Complete), 2u);
+    EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+}
+
+// The emergency stop switches the impact-alarm output on before message 31 (Lo3 only).
+TEST_P(LoRequestClassTest, TheEmergencyStopSwitchesTheImpactAlarm)
+{
+    const SRequestRow& row = GetParam();
+    SDD_CommonData drive = GC_Helper::DeviceDrive().DD_CommonData();
+    drive.ImpactAlarm_OutputName = "M1_Y"; // output 4
+    ASSERT_TRUE(GC_Helper::DeviceDrive().DD_CommonData_Set(drive, false));
+    Sender_Renew();
+    bool alarmAt31 = false;
+    At({{ELoStep::BandCmd_Move2StartPos_X_Start, [] { Emu().HitWarning_Arm({EEmuWhen::ClockMs, 0}); }},
+        {ELoStep::Print_Emergency_Wait, [&] {
+             alarmAt31 = Emu().UsbOutput_Get(4) && Posted(EBrannochId::Emergency_Stop) == 1;
+             CM_Helper::post_message(EBrannochId::Emergency_Continue, nullptr, 0);
+         }}});
+    ASSERT_TRUE(Job_Start({Band(0)}));
+    ASSERT_TRUE(Job_Ends());
+    EXPECT_EQ(alarmAt31, row.impactAlarm) << Join(Steps());
+    bool everOn = false;
+    for (const SEmuUsbOutputChange& change : Emu().UsbOutputChanges_Get())
+        everOn = everOn || (change.Output == 4 && change.On);
+    EXPECT_EQ(everOn, row.impactAlarm);
+    EXPECT_EQ(Posted(EBrannochId::Emergency_Stop), 1u);
+    EXPECT_EQ(Steps().back(), "Last_Procedure");
+}
+
+// While paused with the height-sensor mark set, the sensor coming on resumes Lo3 by itself (status
+// Printing, the mark cleared); the other classes stay paused until the operator resumes.
+TEST_P(LoRequestClassTest, TheHeightSensorEndsAMarkedPauseOnLo3Only)
+{
+    const SRequestRow& row = GetParam();
+    HeightCheck_On(true);
+    SMarks& marks = Sender_Renew();
+    At({{ELoStep::WaitBandInfo, [this] { EXPECT_TRUE(m_sender->I_Print_Pause()); }},
+        {ELoStep::Print_Pause_After, [&] {
+             marks.HeightSensorStop_Set(true);
+             HeightSensor(true);
+         }},
+        {ELoStep::Print_Resume_Start, [] { HeightSensor(false); }}});
+    ASSERT_TRUE(Job_Start({Band(0)}));
+    if (row.heightSensorResumes)
+    {
+        ASSERT_TRUE(Job_Ends());
+        EXPECT_FALSE(marks.HeightSensorStop());
+    }
+    else
+    {
+        ASSERT_TRUE(Eventually([this] { return m_sender->ProcessState_Get() == StateOf(ELoStep::Print_Pause_After); }));
+        // Several paused loops (100 ms of clock time each) with the sensor on change nothing.
+        CTiberonClock::Sleep_ms(1000);
+        EXPECT_EQ(m_sender->ProcessState_Get(), StateOf(ELoStep::Print_Pause_After));
+        EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Printing_Pause);
+        EXPECT_TRUE(marks.HeightSensorStop());
+        EXPECT_TRUE(m_sender->I_Print_Resume());
+        ASSERT_TRUE(Job_Ends());
+    }
+    const auto steps = Steps();
+    EXPECT_TRUE(InOrder(steps, {"Band_Check_Relative", "Print_Pause_Start", "Print_Pause_After", "Print_Resume_Start",
+                                "Print_Resume_After", "Band_Check_Relative", "Last_Procedure"}))
+        << Join(steps);
+    EXPECT_EQ(Posted(EBrannochId::Band_Complete), 1u);
+    EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, LoRequestClassTest, ::testing::ValuesIn(RequestRows),
+                         [](const ::testing::TestParamInfo<SRequestRow>& info) {
+                             return "Lo" + std::to_string(info.param.lo);
+                         });
 } // namespace
