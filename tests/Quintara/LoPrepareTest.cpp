@@ -669,4 +669,32 @@ TEST_F(LoPrepareClassesTest, TheFirstBandMicroSpitTextPerClass)
     }
 }
 
+// Lo4's Y move before printing whose hardware-control switch the board refuses (every transfer of one
+// call, so the device layer also takes its link flag down until the test relinks): the whole step runs
+// again, move command included, and the one move the board then starts is the one Y makes.
+TEST_F(LoPrepareClassesTest, Lo4RunsTheYMoveAgainWhenTheSwitchIsRefused)
+{
+    SAxisCommon_Y y = GC_Helper::AxisParam().AxisCommon_y();
+    y.yDistance_mm = 10.0f;
+    ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_y_Set(y, false));
+    draviktest::Emu().Motor_MoveTime_Set(EEmuMotor::Y0, 100);
+    draviktest::Emu().Flatbed_Records_Clear();
+    LoPrepareProbe& sender = Sender_Make(ELoStep::BeforePrinting_Move_y_Start, ELoStep::BeforePrinting_Wait_y_Start, 4);
+    sender.OnCall(ELoStep::BeforePrinting_Move_y_Start, [](int call) {
+        if (call == 1)
+            draviktest::Emu().RegisterFault_Inject({0x400B, true, 12});
+    });
+    ASSERT_TRUE(Job_Start({}, false));
+    ASSERT_TRUE(Eventually([] { return !DLM_Helper::GetUsbLinkStatus(); }));
+    DLM_Helper::SetUsbLinkStatus(true);
+    ASSERT_TRUE(Job_Ends());
+    EXPECT_EQ(Join(Steps()), "Initialize,Print_Job_Start,BeforePrinting_Move_y_Start,BeforePrinting_Wait_y_Start");
+    EXPECT_EQ(sender.Calls(ELoStep::BeforePrinting_Move_y_Start), 2);
+    const auto moves = Y0Moves();
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0].Direction, 1);
+    EXPECT_EQ(moves[0].Length, static_cast<uint32_t>(GC_Helper::mm_2_pulse_Y(10.0f)));
+    EXPECT_EQ(Count_Text(L"Lo4:Wait y start before printing!"), 1u);
+}
+
 } // namespace
