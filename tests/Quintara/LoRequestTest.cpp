@@ -534,3 +534,50 @@ INSTANTIATE_TEST_SUITE_P(Classes, LoRequestClassTest, ::testing::ValuesIn(Reques
                              return "Lo" + std::to_string(info.param.lo);
                          });
 } // namespace
+
+namespace
+{
+using namespace lotest;
+
+// Lo3: the height sensor on after the Y re-homing pauses the job (the homing runs again meanwhile); the
+// pause is taken at the next gate state, and the sensor on again while paused resumes it by itself. The
+// sensor still on while the pause is pending (not yet taken) resumes nothing: the job prints on its own
+// road into the pause.
+TEST_F(LoRequestTest, Lo3HeightSensorPauseAfterTheYHomingAndItsAutomaticEnd)
+{
+    Job_Renew(std::make_unique<SendPrintCmd_Lo3>());
+    CM_Helper::Recorder_Start();
+    Emu().UsbInputs_Script_Set({{{EEmuWhen::ClockMs, 0}, EEmuUsbInput::LinkSignal, 0, true},
+                                {{EEmuWhen::ClockMs, 0}, EEmuUsbInput::StartPrintSignal, 0, true}});
+    SAxisCommon_Y y = GC_Helper::AxisParam().AxisCommon_y();
+    y.homing_enable = true;
+    y.positioningMode = 1;
+    ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_y_Set(y, false));
+    SAxisCommon_Z z = GC_Helper::AxisParam().AxisCommon_z();
+    z.zEnable = true;
+    z.dualTubeSensorMode = 1;
+    z.dualTubeCheck = false;
+    ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_z_Set(z, false));
+    const auto sensor = [](bool on) {
+        return [on] { Emu().UsbInputs_Script_Set({{{EEmuWhen::ClockMs, 0}, EEmuUsbInput::HeightSensor, 0, on}}); };
+    };
+    At({{ELoStep::Motor2Origin_Y_Wait, sensor(true)},
+        // Still on as the homing starts again: off only once it runs.
+        {ELoStep::Motor2Origin_Y_Wait, sensor(false), 2},
+        {ELoStep::Print_Pause_After, sensor(true)},
+        {ELoStep::Print_Resume_Start, sensor(false)}});
+    ASSERT_TRUE(Job_Start({Move(EMotorId::Y, EAxisPosition::TargetPosition, 0, 500), Band(0)}));
+    ASSERT_TRUE(Job_Ends());
+    const auto steps = Steps();
+    EXPECT_TRUE(InOrder(steps, {"Motor2Origin_Y_Start", "Motor2Origin_Y_Wait", "Motor2Origin_Y_Start",
+                                "Motor2Origin_Y_Wait", "Motor2PrintOrigin_Y_Start", "Input_Release", "WaitBandInfo",
+                                "Band_Check_Relative", "Print_Pause_Start", "Print_Pause_Wait", "Print_Pause_After",
+                                "Print_Resume_Start", "Print_Resume_Wait", "Print_Resume_After", "Band_Check_Relative",
+                                "BandCmd_Process_BandInfo_Complete", "Last_Procedure"}))
+        << Join(steps);
+    EXPECT_EQ(Count(steps, "Print_Pause_Start"), 1u) << Join(steps);
+    EXPECT_EQ(Count(steps, "Print_Resume_Start"), 1u) << Join(steps);
+    EXPECT_EQ(Posted(EBrannochId::Band_Complete), 1u);
+    EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+}
+} // namespace
