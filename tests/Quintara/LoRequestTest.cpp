@@ -385,7 +385,9 @@ TEST_P(LoRequestClassTest, GateNumbersAndASecondPause)
     EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Printing_Pause);
     const std::string error = Log_After(mark);
     const std::string info = Log_After(mark, "Info");
-    EXPECT_EQ(error.find(",Print_Pause,") != std::string::npos, !row.pauseShortcut);
+    const size_t scope = error.find(",Print_Pause,");
+    EXPECT_EQ(scope != std::string::npos && error.find("failure", scope) != std::string::npos, !row.pauseShortcut)
+        << error;
     EXPECT_EQ(("\n" + info).find("\npos\n") != std::string::npos, !row.pauseShortcut) << info;
     PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready);
 }
@@ -488,6 +490,9 @@ TEST_P(LoRequestClassTest, TheEmergencyStopSwitchesTheImpactAlarm)
         everOn = everOn || (change.Output == 4 && change.On);
     EXPECT_EQ(everOn, row.impactAlarm);
     EXPECT_EQ(Posted(EBrannochId::Emergency_Stop), 1u);
+    const auto texts = StepTexts();
+    EXPECT_TRUE(HasText(texts, RequestText(L"Print Emergency Start")));
+    EXPECT_TRUE(HasText(texts, L"Lo" + std::to_wstring(row.lo) + L":Emergency Wait"));
     EXPECT_EQ(Steps().back(), "Last_Procedure");
 }
 
