@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 
+#include "AutoReportValue_Help.h"
 #include "CPrint_Complete.h"
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_DPConfig.h"
@@ -333,19 +334,19 @@ template <typename Cls>
 class LoEnd : public Cls
 {
 public:
-    LoEnd(ELoStep target, int32_t xStartTarget) : m_target(target), m_xStartTarget(xStartTarget) {}
+    LoEnd(ELoStep target, int32_t xStartTarget) : m_target(target), m_startTarget(xStartTarget) {}
     ~LoEnd() override { this->StopAndWaitExit(CTiberonClock::Infinite); }
 
 protected:
     bool Print_Job_Start() override
     {
-        this->m_xStartTarget = m_xStartTarget;
+        this->m_xStartTarget = m_startTarget;
         return this->State_Go(m_target);
     }
 
 private:
     ELoStep m_target;
-    int32_t m_xStartTarget;
+    int32_t m_startTarget;
 };
 
 std::unique_ptr<SendPrintCmd_LoMachine> LoEnd_Make(int lo, ELoStep target, int32_t xStartTarget = 0)
@@ -632,6 +633,71 @@ TEST_F(LoJobEndClassTest, RefusalsInTheCancelAreRetriedIgnoredOrEndTheJobPerClas
             EXPECT_EQ(Steps().back(), row.last[col]) << Join(Steps());
             EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
         }
+    }
+}
+} // namespace
+
+namespace
+{
+using namespace lotest;
+
+// The third style's next-copy values at the job end, by print type, copy, loop mode and Y print direction:
+// the carriage's last start target and the stored Y target of the direction when another copy of a job
+// follows (loop mode 3's first copy without a B position takes the current Y), zeros otherwise.
+TEST_F(LoJobEndClassTest, Lo3PassesTheNextCopysStartTargets)
+{
+    constexpr int32_t XStart = 1234;
+    constexpr int32_t PosA = 5000;
+    constexpr int32_t YNow = 777;
+    const auto P = EDirectionGeneral::Positive;
+    const auto N = EDirectionGeneral::Negative;
+    struct SCase
+    {
+        const char* name;
+        EPrintType type;
+        EDirectionGeneral dir;
+        int copies;
+        int index;
+        ELoopMode mode;
+        int32_t posB;
+        int32_t x;
+        int32_t y;
+    };
+    const SCase cases[] = {
+        {"mode 1, second of three, positive", EPrintType::Job_Scanning, P, 3, 1, ELoopMode::Mode_1, 3000, XStart, PosA},
+        {"mode 1, second of three, negative", EPrintType::Job_Scanning, N, 3, 1, ELoopMode::Mode_1, 3000, XStart, 3000},
+        {"mode 1, last of three", EPrintType::Job_Scanning, P, 3, 2, ELoopMode::Mode_1, 3000, 0, 0},
+        {"mode 3, first of two, no B, positive", EPrintType::Job_Scanning, P, 2, 0, ELoopMode::Mode_3, 0, XStart, YNow},
+        {"mode 3, first of two, B, positive", EPrintType::Job_Scanning, P, 2, 0, ELoopMode::Mode_3, 3000, XStart, 3000},
+        {"mode 3, first of two, negative", EPrintType::Job_Scanning, N, 2, 0, ELoopMode::Mode_3, 0, XStart, PosA},
+        {"mode 0", EPrintType::Job_Scanning, P, 3, 1, ELoopMode::Mode_0, 3000, XStart, 0},
+        {"pattern", EPrintType::Pattern_Test, P, 3, 1, ELoopMode::Mode_1, 3000, 0, 0},
+        {"no copy index", EPrintType::Job_Scanning, P, 3, -1, ELoopMode::Mode_1, 3000, 0, 0},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Copy_Set(c.type, c.dir, c.copies, c.index);
+        SCurValueAndList<ELoopMode> loop = GC_Helper::DPConfig().LoopModeInfo();
+        loop.CurValue = c.mode;
+        ASSERT_TRUE(GC_Helper::DPConfig().LoopModeInfo_Set(loop, false));
+        SAxisCommon_Y y = GC_Helper::AxisParam().AxisCommon_y();
+        y.loopPosY_A = PosA;
+        y.loopPosY_B = c.posB;
+        ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_y_Set(y, false));
+        Class_Renew(3, ELoStep::AllBandSendCompleted, XStart);
+        const auto mark = Log_Mark();
+        // Y stands here as the job ends: the motion model and the board's Y count.
+        CEmuMotion::Instance().Position_Set(EEmuAxis::Y, YNow);
+        for (uint16_t i = 0; i < 4; ++i)
+            Emu().Register_Set(static_cast<uint16_t>(0x4A04 + i), static_cast<uint8_t>(YNow >> (8 * i)));
+        ASSERT_TRUE(Job_Start({}));
+        ASSERT_TRUE(Job_Ends());
+        EXPECT_EQ(Steps().back(), "Last_Procedure");
+        const std::string expected = "CPrint_Complete_Lo3 xPos_Target = " + std::to_string(c.x) +
+                                     ", yPos_Target = " + std::to_string(c.y);
+        const std::string info = Log_After(mark, "Info");
+        EXPECT_NE(info.find(expected), std::string::npos) << expected;
     }
 }
 } // namespace
