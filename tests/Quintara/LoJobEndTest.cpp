@@ -701,3 +701,75 @@ TEST_F(LoJobEndClassTest, Lo3PassesTheNextCopysStartTargets)
     }
 }
 } // namespace
+
+namespace
+{
+using namespace lotest;
+
+// Debug mode at the job end, per class: Lo1 and Lo4 reach the end with the print-complete procedure still
+// running (held until the sender goes), Lo2 runs none (and leaves the UV range as it was), Lo3 waits for it.
+TEST_F(LoJobEndClassTest, InDebugModeEachClassRunsAndAwaitsThePrintCompleteProcedureOrNot)
+{
+    struct SCase
+    {
+        int lo;
+        bool runs;
+        bool awaited;
+        int rangeClears;
+    };
+    const SCase cases[] = {{1, true, false, 3}, {2, false, false, 0}, {3, true, true, 1}, {4, true, false, 1}};
+    DebugMode_Set(true);
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE("Lo" + std::to_string(c.lo));
+        Class_Renew(c.lo, ELoStep::AllBandSendCompleted);
+        std::mutex mutex;
+        std::condition_variable cv;
+        bool release = false;
+        bool held = false;
+        // The procedure stops at its first step until released.
+        CPrint_Complete_Base::StepHook_Set([&](int32_t) {
+            std::unique_lock<std::mutex> lock(mutex);
+            held = true;
+            cv.notify_all();
+            cv.wait_for(lock, std::chrono::seconds(60), [&] { return release; });
+        });
+        const auto Held = [&] {
+            std::lock_guard<std::mutex> lock(mutex);
+            return held;
+        };
+        const auto Release = [&] {
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                release = true;
+            }
+            cv.notify_all();
+        };
+        ASSERT_TRUE(Job_Start({}));
+        if (c.awaited)
+        {
+            EXPECT_TRUE(Eventually([&] { return Held(); }));
+            EXPECT_TRUE(Eventually([this] { return m_sender->ProcessState_Get() == StateOf(ELoStep::PrintComplete_Wait); }));
+            // It cannot end while the procedure is held.
+            EXPECT_FALSE(m_sender->I_Wait_Exit(300));
+            Release();
+        }
+        ASSERT_TRUE(Job_Ends());
+        EXPECT_EQ(Steps().back(), "Last_Procedure");
+        EXPECT_TRUE(InOrder(Steps(), {"PrintComplete_Start", "PrintComplete_Wait", "RestoreParam_XXXX"}));
+        EXPECT_EQ(CompletesOfJob(), 1u);
+        EXPECT_EQ(RangeClears(), c.rangeClears);
+        if (c.runs && !c.awaited)
+        {
+            EXPECT_TRUE(Eventually([&] { return Held(); }));
+            EXPECT_GT(CustomThreadBase::RunningCount(), m_threadsBefore);
+        }
+        if (!c.runs)
+            EXPECT_FALSE(Held());
+        Release();
+        CPrint_Complete_Base::StepHook_Set(nullptr);
+        Sender_End();
+        EXPECT_TRUE(Eventually([this] { return CustomThreadBase::RunningCount() <= m_threadsBefore; }));
+    }
+}
+} // namespace
