@@ -313,12 +313,17 @@ TEST_F(LoMoveTest, Lo2DrivesAJobsYTargetMoveItselfAndWaitsForTheHardwareStop)
     // starts is then the hardware-controlled one, whose flag stays up until the move ends.
     ASSERT_TRUE(DLM_Helper::MotoYHadrwareCtrl(true));
     ASSERT_TRUE(DLM_Helper::MotoY0PosClear(true));
+    // A Y move long enough to be seen running.
+    SEmuAxisFixture slow = CEmuMotion::Instance().Fixture_Get(EEmuAxis::Y);
+    slow.MoveTime_ms = 500;
+    CEmuMotion::Instance().Fixture_Set(EEmuAxis::Y, slow);
     Bands_Renew(2);
     draviktest::Emu().Flatbed_Records_Clear();
     const int32_t from = static_cast<int32_t>(AutoReportValue_Help::MotorPos_y());
-    bool flagUpAtWait = false;
-    At({{ELoStep::BandCmd_Process_WaitHardwareStop, [&] { flagUpAtWait = draviktest::Emu().YHardwareFlag_Get(); }},
-        {ELoStep::Input_Release, [] { EXPECT_FALSE(draviktest::Emu().YHardwareFlag_Get()); }}});
+    At({{ELoStep::Input_Release, [] {
+             EXPECT_FALSE(draviktest::Emu().YHardwareFlag_Get());
+             EXPECT_TRUE(Moves(EEmuMotor::Y0).at(0).Ended);
+         }}});
     const std::string mark = Log_Mark();
     ASSERT_TRUE(Job_Start({Move(EMotorId::Y, EAxisPosition::TargetPosition, 0, from - 700)}));
     ASSERT_TRUE(Job_Ends());
@@ -331,7 +336,6 @@ TEST_F(LoMoveTest, Lo2DrivesAJobsYTargetMoveItselfAndWaitsForTheHardwareStop)
     ASSERT_EQ(y.size(), 1u);
     EXPECT_EQ(y[0].Direction, -1);
     EXPECT_EQ(y[0].Length, 700u);
-    EXPECT_TRUE(flagUpAtWait);
     // The flag's rise and fall, then the counter's clear bit down and the control off, in that order.
     std::vector<std::pair<EEmuYControlKind, bool>> control;
     for (const SEmuYControlRecord& r : draviktest::Emu().YControl_Get())

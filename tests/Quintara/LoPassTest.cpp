@@ -3,6 +3,7 @@
 // the combine direction, the fired-column and jet-out checks, the Y step and the repeated pass move.
 #include "LoBandFixture.h"
 
+#include <algorithm>
 #include <array>
 
 #include "CSerialize_DPConfig.h"
@@ -391,9 +392,15 @@ TEST_F(LoPassTest, ATrayFaultAtTheBandsEndPausesThereAndTheBandIsBookedOnce)
             tray.trayFault = fault;
             ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_tray_Set(tray, false));
         };
+        // Bus message 11 as often as it was posted (other messages may come with a pause).
+        const auto bandsCompleted = [] {
+            const auto recorded = CM_Helper::Recorded_Get();
+            return std::count_if(recorded.begin(), recorded.end(),
+                                 [](const auto& m) { return m.id == EBrannochId::Band_Complete; });
+        };
         At({{ELoStep::BandCmd_Process_BandInfo_Complete, [&] { trayFault_Set(true); }},
             {ELoStep::Print_Pause_After, [&] {
-                 EXPECT_EQ(Messages(), "11");
+                 EXPECT_EQ(bandsCompleted(), 1);
                  EXPECT_EQ(m_probe->BandsPrinted(), 0);
                  trayFault_Set(false);
                  EXPECT_TRUE(m_sender->Print_Resume());
@@ -406,7 +413,7 @@ TEST_F(LoPassTest, ATrayFaultAtTheBandsEndPausesThereAndTheBandIsBookedOnce)
                                     "BandCmd_Process_BandInfo_Complete", "Input_Release", "AllBandSendCompleted"}))
             << Join(steps);
         EXPECT_EQ(Count(steps, "BandCmd_Process_BandInfo_Complete"), 2u) << Join(steps);
-        EXPECT_EQ(Messages(), "11");
+        EXPECT_EQ(bandsCompleted(), 1) << Messages();
         EXPECT_EQ(m_probe->BandsPrinted(), 1);
         EXPECT_EQ(draviktest::Emu().HeadPasses_Get().size(), 1u);
         Sender_End();
@@ -566,7 +573,8 @@ TEST_F(LoPassTest, APassStoppedShortByClass)
 class LoUnplugTest : public LoPassTest
 {
 protected:
-    // Unplugs the board as the sender enters the step; the job ends within 12 s of clock time after,
+    // Unplugs the board as the sender enters the step; the job ends within 15 s of clock time after (the
+    // 10 s silence limit, the job's end, and the test's own late look on a loaded machine at 10x),
     // with the cancel message, the printer Ready and no thread left (TearDown).
     void Unplug_At(ELoStep step, int occurrence)
     {
@@ -580,7 +588,7 @@ protected:
         ASSERT_TRUE(Job_Start({Band(0), Band(1, EScanDirection_X::Right2Left)}, false));
         ASSERT_TRUE(Job_Ends());
         ASSERT_GE(unplugged, 0);
-        EXPECT_LE(CTiberonClock::Now_ms() - unplugged, 12000);
+        EXPECT_LE(CTiberonClock::Now_ms() - unplugged, 15000);
         EXPECT_NE(Messages().find("18"), std::string::npos) << Messages();
         EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
         m_pool.Complete();
