@@ -773,3 +773,71 @@ TEST_F(LoJobEndClassTest, InDebugModeEachClassRunsAndAwaitsThePrintCompleteProce
     }
 }
 } // namespace
+
+namespace
+{
+using namespace lotest;
+
+std::vector<SEmuMotorMove> YMoves()
+{
+    std::vector<SEmuMotorMove> out;
+    for (const SEmuMotorMove& m : Emu().MotorMoves_Get())
+        if (m.Motor == EEmuMotor::Y0)
+            out.push_back(m);
+    return out;
+}
+
+// A Y move under the board's hardware control when the abort comes: Lo2 switches the control off, stops Y
+// and lets the cancel go on only with Y at rest; the other classes leave the move to run out (Lo4 switches
+// the control off without stopping the move).
+TEST_F(LoJobEndClassTest, OnlyLo2StopsAHardwareControlledYMoveAtTheCancel)
+{
+    struct SCase
+    {
+        int lo;
+        bool stopped;
+        bool switchedOff;
+    };
+    const SCase cases[] = {{1, false, false}, {2, true, true}, {3, false, false}, {4, false, true}};
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE("Lo" + std::to_string(c.lo));
+        Class_Renew(c.lo, ELoStep::WaitBandInfo);
+        std::atomic<int64_t> waitAt{-1};
+        At({{ELoStep::WaitBandInfo, [this] {
+                 Emu().Motor_MoveTime_Set(EEmuMotor::Y0, 3000);
+                 const SMotorParam profile{EMotorId::Y, 6000, 600, 10000, 10};
+                 EXPECT_TRUE(DLM_Helper::MotoYHadrwareCtrl(true));
+                 EXPECT_TRUE(DCC_Helper::MotorParam_Set(profile));
+                 EXPECT_TRUE(DCC_Helper::Cmd_Move_Start(EMotorId::Y, EDirectionGeneral::Positive, profile, false));
+                 EXPECT_TRUE(Eventually([] { return Emu().YHardwareFlag_Get(); }));
+                 EXPECT_TRUE(m_sender->I_Print_Abort());
+             }},
+            {ELoStep::CancelJob_Wait, [&] { waitAt = CTiberonClock::Now_ms(); }}});
+        ASSERT_TRUE(Job_Start({}, false));
+        ASSERT_TRUE(Job_Ends());
+        Emu().Motor_MoveTime_Set(EEmuMotor::Y0, 30);
+        EXPECT_TRUE(InOrder(Steps(), {"CancelJob_Start", "CancelJob_Wait"})) << Join(Steps());
+        bool switchedOff = false;
+        int64_t flagFellAt = -1;
+        for (const SEmuYControlRecord& r : Emu().YControl_Get())
+        {
+            switchedOff = switchedOff || (r.Kind == EEmuYControlKind::Switch && !r.On);
+            if (r.Kind == EEmuYControlKind::Flag && !r.On && flagFellAt < 0)
+                flagFellAt = r.ClockMs;
+        }
+        EXPECT_EQ(switchedOff, c.switchedOff);
+        // The job's first Y move is the test's.
+        const auto moves = YMoves();
+        ASSERT_FALSE(moves.empty());
+        EXPECT_EQ(moves.front().Stopped, c.stopped);
+        if (c.stopped)
+        {
+            // The cancel went on only once Y was at rest.
+            ASSERT_GE(flagFellAt, 0);
+            EXPECT_LE(flagFellAt, waitAt.load());
+        }
+        EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+    }
+}
+} // namespace
