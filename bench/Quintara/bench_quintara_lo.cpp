@@ -1,14 +1,19 @@
-// A whole job of the flatbed sender (Lo1) into the emulated printer's USB face: the real device stack on
-// a USB3 link, the data sink counting only, a print-data memory that the board reads at once, every
+// A whole job of each flatbed sender (Lo1-Lo4) into the emulated printer's USB face: the real device stack
+// on a USB3 link, the data sink counting only, a print-data memory that the board reads at once, every
 // motor move ending at its first status read and the pass done as soon as the carriage crosses the
-// firing end; real-time clock.
-//   - BM_Lo1_Job: 1,000 print bands of 256 fires x 1 KiB. "per_band_us" is the band loop's wall time per
-//     band (from the first band step to the job end's first step), "cpu_per_band_us" the process's CPU
+// firing end; real-time clock. The board shows the link and start-print signals (the third class waits
+// for them) and runs the fourth class's Y move before printing under its hardware control.
+//   - BM_Lo_Job/lo:n: 1,000 print bands of 256 fires x 1 KiB through the sender of class n (but see the
+//     second class below). "per_band_us" is the band loop's wall time per band (from the first band step
+//     to the job end's first step), "cpu_per_band_us" the process's CPU
 //     time per band over the same span (the emulated board runs in the process, so it counts too),
 //     "job_s" the whole job from I_Create to the sender's end (job start and job end included),
 //     "board_MBps" the bytes the board took per second of the job and "x_memcpy" the time of a memcpy of
 //     the same bytes (band by band, in the same run) over the job's time; "pass_moves_per_band" is 1
 //     when no pass was repeated. A job that does not book every band as printed fails the run.
+// The second class takes a pass-done report only while the carriage still moves (an idle X drives the
+// pass on again first), so its X moves last XMove_Lo2_ms of clock time and it prints Bands_Lo2 bands;
+// "x_move_ms" names the X move time of the run, and its per-band wall time includes the moves.
 // The band loop's waits are those of the machine: a 10 ms settle sleep while the reported X differs from
 // the real-time one and a 10 ms sleep per pass-done poll that finds the pass not done. With moves that
 // end at their first status read neither comes, so the figures are the host's own cost per band.
@@ -24,6 +29,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -51,6 +57,9 @@
 #include "PS_Helper.h"
 #include "PWC_Helper.h"
 #include "SendPrintCmd_Lo1.h"
+#include "SendPrintCmd_Lo2.h"
+#include "SendPrintCmd_Lo3.h"
+#include "SendPrintCmd_Lo4.h"
 #include "Tessaline.h"
 
 namespace
@@ -59,10 +68,14 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int PoolSize = 8;
 constexpr int Bands = 1000;
+constexpr int Bands_Lo2 = 200;
+constexpr uint32_t XMove_Lo2_ms = 50;
 constexpr int Fires = 256;
 constexpr int BytesPerFire = 1024;
-// A job that has not ended after this long is reported as failed (10 minutes).
+// A job that has not ended after this long is reported as failed (10 minutes), and so is one whose
+// machine has entered no state for a minute.
 constexpr uint32_t JobBound_ms = 600000;
+constexpr auto Stuck_After = std::chrono::seconds(60);
 
 double CpuSeconds()
 {
@@ -138,6 +151,18 @@ bool Stack_Open()
     return opened;
 }
 
+// The sender of flatbed class lo (1-4).
+std::unique_ptr<SendPrintCmd_LoMachine> Sender_Make(int lo)
+{
+    switch (lo)
+    {
+    case 2: return std::make_unique<SendPrintCmd_Lo2>();
+    case 3: return std::make_unique<SendPrintCmd_Lo3>();
+    case 4: return std::make_unique<SendPrintCmd_Lo4>();
+    default: return std::make_unique<SendPrintCmd_Lo1>();
+    }
+}
+
 // A print band of Fires x BytesPerFire bytes (byte i = i mod 251), left to right.
 BandInfo_Base* Record_Make()
 {
@@ -175,6 +200,7 @@ struct SJobResult
     double memcpySeconds = 0;
     uint64_t boardBytes = 0;
     int passMoves = 0;
+    std::string lastStep;  // the step the machine was in at the end
 };
 
 // The band loop's span, marked by the state hook on the sender's thread.
@@ -187,9 +213,11 @@ struct SLoopMarks
     double cpuStart = 0, cpuEnd = 0;
     int completed = 0;  // bands booked as printed
     int passMoves = 0;  // pass moves started (a repeated pass counts twice)
+    Clock::time_point lastEntry = Clock::now();
+    ELoStep lastStep = ELoStep::None;
 };
 
-SJobResult Job_Run()
+SJobResult Job_Run(int lo, int bands)
 {
     SJobResult result;
     CEmuPrinter& emu = CEmuPrinter::Instance();
@@ -200,12 +228,14 @@ SJobResult Job_Run()
     pool.Create(records, "BandInfo_Base", PoolSize);
     std::vector<uint8_t> copy(size_t(Fires) * BytesPerFire);
 
-    auto sender = std::make_unique<SendPrintCmd_Lo1>();
+    std::unique_ptr<SendPrintCmd_LoMachine> sender = Sender_Make(lo);
     SLoopMarks marks;
-    SendPrintCmd_Lo1* machine = sender.get();
+    SendPrintCmd_LoMachine* machine = sender.get();
     sender->StateHook_Set([&marks, machine](int state) {
         const ELoStep step = machine->Step_Of(state);
         std::lock_guard<std::mutex> lock(marks.mutex);
+        marks.lastEntry = Clock::now();
+        marks.lastStep = step;
         marks.completed += step == ELoStep::BandCmd_Process_BandInfo_Complete ? 1 : 0;
         marks.passMoves += step == ELoStep::BandCmd_Process_CarMove2Printing ? 1 : 0;
         if (!marks.started && step == ELoStep::BandCmd_IsMotorBusy_X)
@@ -223,6 +253,8 @@ SJobResult Job_Run()
     });
     emu.Records_Clear();
     emu.Flatbed_Records_Clear();
+    // Link and start-print signals up (0x400E bits 6-7).
+    emu.Register_Set(0x400E, static_cast<uint8_t>(emu.Register_Get(0x400E) | 0xC0));
     ISendPrintCmd::SInParam param;
     param.frequencyDivision = 2;
     param.bandInfoQueue = &pool;
@@ -232,7 +264,7 @@ SJobResult Job_Run()
 
     std::atomic<bool> producerFailed{false};
     std::thread producer([&] {
-        for (int index = 0; index < Bands; ++index)
+        for (int index = 0; index < bands; ++index)
         {
             BandInfo_Base* record = nullptr;
             while (!pool.empty_pop(record, 100))
@@ -243,7 +275,7 @@ SJobResult Job_Run()
                 }
             CBandData::SProperty_1 attributes = record->bandData_Property_1();
             attributes.Index = index;
-            attributes.print_progress = 100.0f * float(index + 1) / float(Bands);
+            attributes.print_progress = 100.0f * float(index + 1) / float(bands);
             record->bandData_Property_1(attributes);
             const auto t0 = Clock::now();
             std::memcpy(copy.data(), record->expandBuffer().m_buffer, copy.size());
@@ -263,7 +295,15 @@ SJobResult Job_Run()
         }
         pool.complete_flag_set();
     });
-    result.ended = sender->I_Wait_Exit(JobBound_ms);
+    for (;;)
+    {
+        result.ended = sender->I_Wait_Exit(1000);
+        if (result.ended || Clock::now() - start > std::chrono::milliseconds(JobBound_ms))
+            break;
+        std::lock_guard<std::mutex> lock(marks.mutex);
+        if (Clock::now() - marks.lastEntry > Stuck_After)
+            break;
+    }
     result.jobSeconds = std::chrono::duration<double>(Clock::now() - start).count();
     if (!result.ended)
         sender->I_Print_Abort();
@@ -272,8 +312,9 @@ SJobResult Job_Run()
     sender.reset();
     {
         std::lock_guard<std::mutex> lock(marks.mutex);
-        result.ended = result.ended && !producerFailed && marks.ended && marks.completed == Bands;
+        result.ended = result.ended && !producerFailed && marks.ended && marks.completed == bands;
         result.passMoves = marks.passMoves;
+        result.lastStep = LoStep_Name(marks.lastStep);
         result.loopSeconds = std::chrono::duration<double>(marks.end - marks.start).count();
         result.loopCpuSeconds = marks.cpuEnd - marks.cpuStart;
     }
@@ -281,20 +322,25 @@ SJobResult Job_Run()
     return result;
 }
 
-void BM_Lo1_Job(benchmark::State& state)
+void BM_Lo_Job(benchmark::State& state)
 {
+    const int lo = static_cast<int>(state.range(0));
+    const int bands = lo == 2 ? Bands_Lo2 : Bands;
+    const uint32_t xMove_ms = lo == 2 ? XMove_Lo2_ms : 0;
     if (!Stack_Open())
     {
         state.SkipWithError("device stack did not start");
         return;
     }
+    CEmuPrinter::Instance().Motor_MoveTime_Set(EEmuMotor::X, xMove_ms);
     double jobSeconds = 0, loopSeconds = 0, loopCpu = 0, copySeconds = 0, boardBytes = 0, passMoves = 0;
     for (auto _ : state)
     {
-        const SJobResult job = Job_Run();
+        const SJobResult job = Job_Run(lo, bands);
         if (!job.ended)
         {
-            state.SkipWithError("job did not end with every band printed");
+            const std::string error = "job did not end with every band printed (last step " + job.lastStep + ")";
+            state.SkipWithError(error.c_str());
             return;
         }
         jobSeconds += job.jobSeconds;
@@ -305,17 +351,18 @@ void BM_Lo1_Job(benchmark::State& state)
         passMoves += job.passMoves;
         state.SetIterationTime(job.jobSeconds);
     }
-    const double bands = double(Bands) * double(state.iterations());
+    const double bandsRun = double(bands) * double(state.iterations());
     state.SetBytesProcessed(static_cast<int64_t>(boardBytes));
-    state.counters["per_band_us"] = loopSeconds * 1e6 / bands;
-    state.counters["cpu_per_band_us"] = loopCpu * 1e6 / bands;
+    state.counters["per_band_us"] = loopSeconds * 1e6 / bandsRun;
+    state.counters["cpu_per_band_us"] = loopCpu * 1e6 / bandsRun;
     state.counters["job_s"] = jobSeconds / double(state.iterations());
     state.counters["board_MBps"] = boardBytes / jobSeconds / 1e6;
     state.counters["x_memcpy"] = copySeconds / jobSeconds;
-    state.counters["pass_moves_per_band"] = passMoves / bands;
+    state.counters["x_move_ms"] = xMove_ms;
+    state.counters["pass_moves_per_band"] = passMoves / bandsRun;
 }
 } // namespace
 
-BENCHMARK(BM_Lo1_Job)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Lo_Job)->ArgName("lo")->DenseRange(1, 4)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK_MAIN();
