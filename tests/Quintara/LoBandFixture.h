@@ -36,6 +36,8 @@ public:
     // The writer's output pool (valid while the job runs).
     virtual CRyxPtrQueueBuffer<BandInfo_Base>* Output() const = 0;
     virtual const std::wstring& ColorInfo() const = 0;
+    // The end of the band stream runs the class's own AllBandSendCompleted (the sender stops after it).
+    virtual void JobEnd_Run(bool run) = 0;
 };
 
 template <typename Cls>
@@ -62,14 +64,26 @@ protected:
         this->m_xAccDis_pixel = m_acc;
         return this->State_Go(ELoStep::WaitBandInfo);
     }
+    // Stops there, or (JobEnd_Run) runs the class's own step and stops at the step it goes to.
     bool AllBandSendCompleted() override
     {
+        if (!m_jobEnd)
+        {
+            this->Stop();
+            return true;
+        }
+        if (!Cls::AllBandSendCompleted())
+            return false;
         this->Stop();
         return true;
     }
 
+public:
+    void JobEnd_Run(bool run) override { m_jobEnd = run; }
+
 private:
     int32_t m_acc;
+    bool m_jobEnd = false;
 };
 using Lo1Bands = LoBands<SendPrintCmd_Lo1>;
 

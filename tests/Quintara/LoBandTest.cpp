@@ -189,11 +189,13 @@ TEST_F(LoBandTest, BandIntakeByClass)
         bool debugSkipsCheck;     // debug mode runs no per-band check
         const char* yTargetNext;  // where a Y target move goes with Y in absolute mode
         bool colorText;           // the re-homing logs the colour group's text first
+        const char* jobEnd;       // the step after the band stream's end
+        const wchar_t* jobEndText; // and its text (null: none)
     } rows[] = {
-        {1, false, "Motor2Origin_Y_Start", true},
-        {2, true, "Motor2Origin_Y_Start", false},
-        {3, true, "Motor2Origin_Y_Start", false},
-        {4, false, "BandCmd_Process_Move", false},
+        {1, false, "Motor2Origin_Y_Start", true, "JobComplete_2_DeviceOutput", L"Lo1:JobComplete to DeviceOutput!"},
+        {2, true, "Motor2Origin_Y_Start", false, "PrintComplete_Start", L"Lo2:Print Complete Start!"},
+        {3, true, "Motor2Origin_Y_Start", false, "PrintComplete_Start", nullptr},
+        {4, false, "BandCmd_Process_Move", false, "JobComplete_2_DeviceOutput", L"Lo4:JobComplete to DeviceOutput!"},
     };
     for (const auto& row : rows)
     {
@@ -232,6 +234,26 @@ TEST_F(LoBandTest, BandIntakeByClass)
             Sender_End();
             y.positioningMode = 0;
             ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_y_Set(y, false));
+        }
+        // The end of the band stream: the class's first job-end step and its text.
+        {
+            Bands_Renew(row.lo);
+            m_probe->JobEnd_Run(true);
+            CM_Helper::Recorder_Stop();
+            CM_Helper::Recorder_Start();
+            ASSERT_TRUE(Job_Start({}));
+            ASSERT_TRUE(Job_Ends());
+            const auto steps = Steps();
+            ASSERT_GE(steps.size(), 2u);
+            EXPECT_EQ(steps[steps.size() - 2], "AllBandSendCompleted") << Join(steps);
+            EXPECT_EQ(steps.back(), row.jobEnd) << Join(steps);
+            // The last text before the empty one the sender's end posts.
+            auto texts = StepTexts();
+            while (!texts.empty() && texts.back().empty())
+                texts.pop_back();
+            ASSERT_FALSE(texts.empty());
+            EXPECT_EQ(texts.back(), row.jobEndText ? row.jobEndText : L"Lo3:All Band Send Completed!");
+            Sender_End();
         }
         // Debug mode with a medium sensor that reports no medium: Lo2 and Lo3 print without the check;
         // Lo1 and Lo4 post message 17 and pause at the check.
