@@ -47,9 +47,9 @@ protected:
                 std::lock_guard<std::mutex> lock(m_mutex);
                 m_writes.push_back({CTiberonClock::Now_ms(), value});
             }
-            // Armed: the write after this one is refused.
+            // Armed: the call writing after this one is refused (every transfer the device layer tries).
             if (m_refuseNextWrite.exchange(false))
-                Emu().RegisterFault_Inject({RegOutputs, true, 1});
+                Emu().RegisterFault_Inject({RegOutputs, true, 12});
         });
     }
 
@@ -838,6 +838,57 @@ TEST_F(LoJobEndClassTest, OnlyLo2StopsAHardwareControlledYMoveAtTheCancel)
             EXPECT_LE(flagFellAt, waitAt.load());
         }
         EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+    }
+}
+} // namespace
+
+namespace
+{
+using namespace lotest;
+
+// The completion pulse's switch-on refused once (after the printing output went off): Lo2 runs its whole
+// output sequence again and gives the pulse; Lo1 and Lo4 do not use the result and give none. (Lo3 switches
+// no output there.)
+TEST_F(LoJobEndClassTest, ARefusedOutputCallRunsLo2sWholeOutputSequenceAgain)
+{
+    struct SCase
+    {
+        int lo;
+        size_t pulses;
+    };
+    for (const SCase& c : {SCase{1, 0}, SCase{2, 1}, SCase{4, 0}})
+    {
+        SCOPED_TRACE("Lo" + std::to_string(c.lo));
+        Class_Renew(c.lo, ELoStep::AllBandSendCompleted);
+        At({{ELoStep::JobComplete_2_DeviceOutput, [this] {
+                 Writes_Clear();
+                 m_refuseNextWrite = true;
+             }}});
+        ASSERT_TRUE(Job_Start({}));
+        ASSERT_TRUE(Eventually([] { return !DLM_Helper::GetUsbLinkStatus(); }));
+        DLM_Helper::SetUsbLinkStatus(true);
+        ASSERT_TRUE(Job_Ends());
+        EXPECT_EQ(Steps().back(), "Last_Procedure");
+        const auto pulses = OnSpans(Bit_Complete);
+        ASSERT_EQ(pulses.size(), c.pulses);
+        if (c.pulses > 0)
+            EXPECT_GE(pulses[0], PulseLength_ms);
+        if (c.lo == 2)
+        {
+            // The sequence ran again from its first call: the printing output was switched off twice
+            // before the pulse.
+            size_t beforePulse = 0;
+            for (const SOutputWrite& w : Writes())
+            {
+                if ((w.value & Bit_Complete) != 0)
+                    break;
+                ++beforePulse;
+            }
+            EXPECT_EQ(beforePulse, 2u);
+        }
+        const auto texts = TextsOfJob();
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), Prefixed(c.lo, L"Notify Job Complete!")), 1);
+        EXPECT_EQ(CompletesOfJob(), 1u);
     }
 }
 } // namespace
