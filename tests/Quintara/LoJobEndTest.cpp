@@ -892,3 +892,56 @@ TEST_F(LoJobEndClassTest, ARefusedOutputCallRunsLo2sWholeOutputSequenceAgain)
     }
 }
 } // namespace
+
+namespace
+{
+using namespace lotest;
+
+// A step procedure that runs until released (or stopped).
+class HeldProcedure : public CustomThreadBase
+{
+public:
+    ~HeldProcedure() override { StopAndWaitExit(CTiberonClock::Infinite); }
+    std::atomic<bool> release{false};
+    bool OneLoop() override
+    {
+        WaitStop(10);
+        return !release.load();
+    }
+};
+
+// A Lo3 sender whose job start leaves a step procedure holding the sender and goes to the cancel.
+class Lo3CancelWhileHeld : public SendPrintCmd_Lo3
+{
+public:
+    ~Lo3CancelWhileHeld() override { StopAndWaitExit(CTiberonClock::Infinite); }
+    HeldProcedure* held = nullptr;
+
+protected:
+    bool Print_Job_Start() override
+    {
+        held = new HeldProcedure();
+        held->Start("Held");
+        return ChildProcedure_Start(held, true) && State_Go(ELoStep::CancelJob_Start);
+    }
+};
+
+// Lo3's cancel does nothing while another procedure holds the sender, and goes on once it has ended.
+TEST_F(LoJobEndClassTest, Lo3sCancelWaitsForAProcedureHoldingTheSender)
+{
+    auto sender = std::make_unique<Lo3CancelWhileHeld>();
+    Lo3CancelWhileHeld* lo3 = sender.get();
+    Job_Renew(std::move(sender));
+    m_textsBefore = StepTexts().size();
+    ASSERT_TRUE(Job_Start({}));
+    ASSERT_TRUE(Eventually([this] { return m_sender->ProcessState_Get() == StateOf(ELoStep::CancelJob_Start); }));
+    // Held: the step does nothing however often it runs.
+    EXPECT_FALSE(m_sender->I_Wait_Exit(300));
+    EXPECT_FALSE(HasText(TextsOfJob(), L"Lo3:CancelJob Start!"));
+    lo3->held->release = true;
+    ASSERT_TRUE(Job_Ends());
+    EXPECT_EQ(Join(Steps()), "Initialize,Print_Job_Start,CancelJob_Start,CancelJob_Wait,RestoreParam_XXXX,"
+                             "JobComplete_2_DeviceOutput,Notify_Job_Complete,Last_Procedure");
+    EXPECT_TRUE(HasText(TextsOfJob(), L"Lo3:CancelJob Start!"));
+}
+} // namespace
