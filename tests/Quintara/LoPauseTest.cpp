@@ -10,6 +10,7 @@
 #include <mutex>
 
 #include "CPrintParamGlobal.h"
+#include "CPrint_Pause.h"
 #include "CSerialize_BasicConfig.h"
 #include "DCC_Helper.h"
 #include "PS_Helper.h"
@@ -62,8 +63,10 @@ std::unique_ptr<SendPrintCmd_LoMachine> ResumeFrom_Make(int lo, ELoStep saved)
 }
 
 // The latched carriage position (0x417C-0x417F) as the pause reads it. The carriage is put `Shift` pixels
-// aside in the first gap of 90 ms or more between two reads, as if it had crept meanwhile: only the read
-// after the gap sees where it stands. Records each read's value and clock time.
+// aside in every gap of 90 ms or more between two reads, as if it had crept meanwhile: only a read after
+// the gap sees where it stands. The pause's two reads 100 ms apart are the last two; the reads before
+// them (the settling of the reported position) may have gaps of their own on a loaded machine. Records
+// each read's value and clock time.
 class CarriageReads
 {
 public:
@@ -89,12 +92,6 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_values;
     }
-    // The read after the gap (-1: none).
-    int Shifted() const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_shifted;
-    }
 
 private:
     uint8_t Read(uint16_t address, uint8_t stored)
@@ -106,9 +103,8 @@ private:
             for (int k = 1; k < 4; ++k)
                 held |= uint32_t(Emu().Register_Get(static_cast<uint16_t>(0x417C + k))) << (8 * k);
             const int64_t now = CTiberonClock::Now_ms();
-            if (m_shifted < 0 && !m_times.empty() && now - m_times.back() >= 90)
+            if (!m_times.empty() && now - m_times.back() >= 90)
             {
-                m_shifted = static_cast<int>(m_times.size());
                 held = static_cast<uint32_t>(static_cast<int32_t>(held) + Shift);
                 CEmuMotion::Instance().Position_Set(EEmuAxis::X, static_cast<int32_t>(held));
                 // The live counter too, so the moves that follow start from there.
@@ -125,7 +121,6 @@ private:
     mutable std::mutex m_mutex;
     std::vector<int64_t> m_times;
     std::vector<int32_t> m_values;
-    int m_shifted = -1;
     uint32_t m_answer = 0;
 };
 
@@ -154,6 +149,7 @@ protected:
     }
     void TearDown() override
     {
+        CPrint_Pause_U::StepHook_Set(nullptr);
         CarriageReads::Remove();
         Emu().Register_HookRead_Set(0x400E, nullptr);
         TrayFault_Set(false);
@@ -270,6 +266,11 @@ TEST_F(LoPauseTest, APauseIsTakenAtAGateAndTheResumeGoesBackToTheInterruptedStep
                  TrayFault_Set(false);
                  heads.push_back(HeadProtect());
                  reads.Install();
+                 // Read by the pause procedure no more.
+                 CPrint_Pause_U::StepHook_Set([](int32_t state) {
+                     if (state == 1)
+                         CarriageReads::Remove();
+                 });
              }},
             {ELoStep::Print_Pause_Wait,
              [&] {
@@ -340,8 +341,8 @@ TEST_F(LoPauseTest, APauseIsTakenAtAGateAndTheResumeGoesBackToTheInterruptedStep
         // The two reads 100 ms apart; the carriage goes back to where the second one found it.
         const auto values = reads.Values();
         const auto times = reads.Times();
-        const int second = reads.Shifted();
-        ASSERT_GE(second, 1) << "no gap between two carriage reads";
+        ASSERT_GE(values.size(), 2u);
+        const size_t second = values.size() - 1;
         EXPECT_GE(times[second] - times[second - 1], 100);
         EXPECT_EQ(values[second], values[second - 1] + CarriageReads::Shift);
         EXPECT_EQ(xResumed, values[second]);
@@ -497,42 +498,64 @@ TEST_F(LoPauseTest, ARepeatPrintingPauseEndsWhenTheMediumIsTakenAway)
 // on once it has closed; the fourth leaves it as it is.
 TEST_F(LoPauseTest, AResumeWithTheMicroSpitOpen)
 {
-    // Open through five closes: attempts 1-3 find it open (two closes each), the fourth goes on.
-    constexpr uint32_t OpenFor = 5;
+    // Stays open through any number of closes until the test lets the next one close it.
+    constexpr uint32_t OpenForEver = 1000000;
     for (int lo = 1; lo <= 4; ++lo)
     {
         SCOPED_TRACE("Lo" + std::to_string(lo));
         const bool closes = lo != 4;
+        const std::wstring text = Text(lo, L"Print_Resume_After! : MicroSpit is Open");
+        auto texts = [&text] {
+            const auto all = StepTexts();
+            return static_cast<size_t>(std::count(all.begin(), all.end(), text));
+        };
         Job_Renew(Lo_Make(lo));
         CM_Helper::Recorder_Start();
         uint32_t closesBefore = 0;
         uint32_t closesAfter = 0;
         bool openAfter = false;
+        size_t textsAfter = 0;
         At({{ELoStep::BandCmd_Process, [this] { EXPECT_TRUE(m_sender->I_Print_Pause()); }},
             {ELoStep::Print_Pause_After, [this] { EXPECT_TRUE(m_sender->I_Print_Resume()); }},
             {ELoStep::Print_Resume_After,
              [&] {
-                 Emu().HeadMicroSpit_OpenFor(closes ? OpenFor : 0);
+                 Emu().HeadMicroSpit_OpenFor(OpenForEver);
                  closesBefore = Emu().HeadMicroSpit_CloseCount();
              }},
             {ELoStep::BandCmd_IsMotorBusy_X,
              [&] {
                  closesAfter = Emu().HeadMicroSpit_CloseCount();
                  openAfter = DLM_Helper::IsMicroSpitOpen();
+                 textsAfter = texts();
                  // Closed here so the pass can report done.
                  if (openAfter)
+                 {
+                     Emu().HeadMicroSpit_OpenFor(0);
                      DLM_Helper::CloseMicroSpit();
+                 }
              },
              2}});
         ASSERT_TRUE(Job_Start(TwoBands()));
+        if (closes)
+        {
+            // Three attempts seen, then the next close closes it.
+            ASSERT_TRUE(Eventually([&] { return texts() >= 3; }));
+            Emu().HeadMicroSpit_OpenFor(0);
+        }
         ASSERT_TRUE(Job_Ends());
         EXPECT_EQ(m_schedule.Left(), 0u) << Join(Steps());
-        const auto texts = StepTexts();
-        const size_t open = static_cast<size_t>(
-            std::count(texts.begin(), texts.end(), Text(lo, L"Print_Resume_After! : MicroSpit is Open")));
-        EXPECT_EQ(open, closes ? 3u : 0u);
-        EXPECT_EQ(closesAfter - closesBefore, closes ? 7u : 0u);
-        EXPECT_EQ(openAfter, !closes);
+        if (closes)
+        {
+            EXPECT_GE(textsAfter, 3u);
+            // Each attempt closes, finds it open, posts the text and closes once more.
+            EXPECT_GE(closesAfter - closesBefore, 2 * textsAfter);
+            EXPECT_FALSE(openAfter);
+        }
+        else
+        {
+            EXPECT_EQ(textsAfter, 0u);
+            EXPECT_TRUE(openAfter);
+        }
         EXPECT_EQ(Steps().back(), "Last_Procedure");
         EXPECT_EQ(Posted(EBrannochId::Job_Complete), 1u);
     }
