@@ -170,6 +170,15 @@ protected:
         tray.trayFault = on;
         ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_tray_Set(tray, false));
     }
+    // A slot per record in the pool before the job starts: a record that comes back early could otherwise
+    // race the pool's growth as the next one is pushed.
+    bool Job_Start(const std::vector<SRecordShape>& records, bool complete = true)
+    {
+        for (const SRecordShape& r : records)
+            if (!Pool().Get()->element_expand(Record_Make(r)))
+                return false;
+        return LoTest::Job_Start(records, complete);
+    }
     static std::vector<SRecordShape> TwoBands() { return {Band(0), Band(1, EScanDirection_X::Right2Left)}; }
 
     // `count` steps of the trace from the one before the first entry of `step`.
@@ -469,7 +478,11 @@ TEST_F(LoPauseTest, ARepeatPrintingPauseEndsWhenTheMediumIsTakenAway)
                  EXPECT_TRUE(Tessaline::PrintParam().JobIndex_Increase());
                  EXPECT_TRUE(Tessaline::PrintParam().JobIndex_Increase());
              }},
-            {ELoStep::Print_Pause_After, [&] { looks = 0; }}});
+            {ELoStep::Print_Pause_After,
+             [&] {
+                 Parked_Wait();
+                 looks = 0;
+             }}});
         ASSERT_TRUE(Job_Start(TwoBands()));
         ASSERT_TRUE(Job_Ends());
         Emu().Register_HookRead_Set(0x400E, nullptr);
@@ -616,6 +629,48 @@ TEST_F(LoPauseTest, OnlyTheSecondStyleStopsAHardwareControlledYAtThePauseStart)
         Emu().Motor_MoveTime_Set(EEmuMotor::Y0, 30);
         PWC_Helper::HeadProtect_Stop();
     }
+}
+
+// The third style's height-sensor pause: the sensor on after a Y re-homing pauses the job (taken at the
+// next gate), and the sensor on again while paused resumes it without a resume call.
+TEST_F(LoPauseTest, TheThirdStylesHeightSensorPauseResumesByItself)
+{
+    SAxisCommon_Y y = GC_Helper::AxisParam().AxisCommon_y();
+    y.positioningMode = 1;
+    y.homing_enable = true;
+    y.originLocationMode = 1;
+    ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_y_Set(y, false));
+    SAxisCommon_Z z = GC_Helper::AxisParam().AxisCommon_z();
+    z.zEnable = true;
+    z.dualTubeSensorMode = 1;
+    ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_z_Set(z, false));
+    auto sensor = [](bool on) { Emu().UsbInputs_Script_Set({{{EEmuWhen::ClockMs, 0}, EEmuUsbInput::HeightSensor, 0, on}}); };
+    Job_Renew(Lo_Make(3));
+    CM_Helper::Recorder_Start();
+    PS_Helper::Transitions_Clear();
+    At({{ELoStep::Motor2Origin_Y_Wait, [&] { sensor(true); }},
+        {ELoStep::Motor2Origin_Y_Start, [&] { sensor(false); }, 2},
+        {ELoStep::Print_Pause_After, [&] {
+             EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Printing_Pause);
+             sensor(true);
+         }}});
+    ASSERT_TRUE(Job_Start({Move(EMotorId::Y, EAxisPosition::TargetPosition, 0, 500), Band(0)}));
+    ASSERT_TRUE(Job_Ends());
+    sensor(false);
+    EXPECT_EQ(m_schedule.Left(), 0u) << Join(Steps());
+    const auto steps = Steps();
+    EXPECT_TRUE(InOrder(steps, {"Motor2Origin_Y_Wait", "Motor2Origin_Y_Start", "Input_Release", "Band_Check_Relative",
+                                "Print_Pause_Start", "Print_Pause_After", "Print_Resume_Start", "Print_Resume_After",
+                                "Band_Check_Relative", "BandCmd_Process_CarMove2Printing", "Last_Procedure"}))
+        << Join(steps);
+    EXPECT_EQ(Count(steps, "Print_Pause_Start"), 1u);
+    EXPECT_EQ(Posted(EBrannochId::Job_Complete), 1u);
+    const auto t = PS_Helper::Transitions_Get();
+    EXPECT_NE(std::find_if(t.begin(), t.end(),
+                           [](const auto& x) {
+                               return x.first == EFallowmere::Printing_Pause && x.second == EFallowmere::Printing;
+                           }),
+              t.end());
 }
 
 // An abort while paused cancels the job from the paused state, in every class.
