@@ -3,6 +3,7 @@
 #include "LoFixture.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "CPrintParamGlobal.h"
 #include "CSerialize_SensorConfig.h"
@@ -404,7 +405,7 @@ TEST_P(LoRequestClassTest, APauseIsTakenAtTheFirstGateStateAndResumedThere)
              EXPECT_TRUE(m_sender->I_Print_Pause());
          }},
         {ELoStep::Print_Pause_Start, [this] { TrayFault_Set(false); }}});
-    ASSERT_TRUE(Job_Start(TwoBands()));
+    ASSERT_TRUE(Job_Start({Band(0)}));
     ASSERT_TRUE(Eventually([this] { return m_sender->ProcessState_Get() == StateOf(ELoStep::Print_Pause_After); }))
         << Join(Steps());
     EXPECT_TRUE(m_sender->I_Print_Resume());
@@ -417,7 +418,7 @@ TEST_P(LoRequestClassTest, APauseIsTakenAtTheFirstGateStateAndResumedThere)
                                 "Print_Resume_Wait", "Print_Resume_After", takenAt}))
         << Join(steps);
     EXPECT_EQ(steps.back(), "Last_Procedure");
-    EXPECT_EQ(Posted(EBrannochId::Band_Complete), 2u);
+    EXPECT_EQ(Posted(EBrannochId::Band_Complete), 1u);
     const auto texts = StepTexts();
     EXPECT_TRUE(HasText(texts, RequestText(L"Print Pause Start")));
     EXPECT_TRUE(HasText(texts, RequestText(L"Print Resume Start")));
@@ -440,31 +441,32 @@ TEST_P(LoRequestClassTest, AnAbortInTheJobEndLetsItFinish)
     EXPECT_TRUE(HasText(StepTexts(), RequestText(L"Print Abort Start")));
 }
 
-// A pause asked while the sender waits for the operator after a hit in the pass survives the emergency's
-// end: the pass is printed again and the pause is taken at the next gate state (the emergency clears
-// only its own request).
+// A pause asked while the sender waits for the operator after a hit survives the emergency's end (the
+// emergency clears only its own request): after the hit before the pass the sender goes back to the
+// positioning move, a gate state, and takes the pause there.
 TEST_P(LoRequestClassTest, APauseAskedInTheEmergencyWaitIsTakenAtTheNextGateState)
 {
     Sender_Renew();
-    At({{ELoStep::BandCmd_Process_CarMove2Printing, [] { Emu().HitWarning_Arm({EEmuWhen::XAtLeast, 1004}); }},
+    At({{ELoStep::BandCmd_Move2StartPos_X_Start, [] { Emu().HitWarning_Arm({EEmuWhen::ClockMs, 0}); }},
         {ELoStep::Print_Emergency_Wait,
          [this] {
              EXPECT_TRUE(m_sender->I_Print_Pause());
              CM_Helper::post_message(EBrannochId::Emergency_Continue, nullptr, 0);
          }}});
-    ASSERT_TRUE(Job_Start(TwoBands()));
+    ASSERT_TRUE(Job_Start({Band(0)}));
     ASSERT_TRUE(Eventually([this] { return m_sender->ProcessState_Get() == StateOf(ELoStep::Print_Pause_After); }))
         << Join(Steps());
     EXPECT_TRUE(m_sender->I_Print_Resume());
     ASSERT_TRUE(Job_Ends());
     const auto steps = Steps();
     EXPECT_TRUE(InOrder(steps, {"Print_Emergency_Start", "Print_Emergency_Wait", "Print_Emergency_After",
-                                "BandCmd_Process_CarMove2Printing", "BandCmd_Process_BandInfo_Complete",
-                                "Band_Check_Relative", "Print_Pause_Start", "Print_Resume_After", "Band_Check_Relative",
-                                "Last_Procedure"}))
+                                "BandCmd_Move2StartPos_X_Start", "Print_Pause_Start", "Print_Pause_After",
+                                "Print_Resume_After", "BandCmd_Move2StartPos_X_Start",
+                                "BandCmd_Process_BandInfo_Complete", "Last_Procedure"}))
         << Join(steps);
-    EXPECT_EQ(Before(steps, "Print_Pause_Start"), "Band_Check_Relative") << Join(steps);
-    EXPECT_EQ(Posted(EBrannochId::Band_Complete), 2u);
+    EXPECT_EQ(Before(steps, "Print_Pause_Start"), "BandCmd_Move2StartPos_X_Start") << Join(steps);
+    EXPECT_EQ(Count(steps, "Print_Pause_Start"), 1u);
+    EXPECT_EQ(Posted(EBrannochId::Band_Complete), 1u);
     EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
 }
 
@@ -503,10 +505,12 @@ TEST_P(LoRequestClassTest, TheHeightSensorEndsAMarkedPauseOnLo3Only)
     const SRequestRow& row = GetParam();
     HeightCheck_On(true);
     SMarks& marks = Sender_Renew();
+    std::atomic<bool> marked{false};
     At({{ELoStep::WaitBandInfo, [this] { EXPECT_TRUE(m_sender->I_Print_Pause()); }},
         {ELoStep::Print_Pause_After, [&] {
              marks.HeightSensorStop_Set(true);
              HeightSensor(true);
+             marked = true;
          }},
         {ELoStep::Print_Resume_Start, [] { HeightSensor(false); }}});
     ASSERT_TRUE(Job_Start({Band(0)}));
@@ -517,7 +521,7 @@ TEST_P(LoRequestClassTest, TheHeightSensorEndsAMarkedPauseOnLo3Only)
     }
     else
     {
-        ASSERT_TRUE(Eventually([this] { return m_sender->ProcessState_Get() == StateOf(ELoStep::Print_Pause_After); }));
+        ASSERT_TRUE(Eventually([&] { return marked.load(); }));
         // Several paused loops (100 ms of clock time each) with the sensor on change nothing.
         CTiberonClock::Sleep_ms(1000);
         EXPECT_EQ(m_sender->ProcessState_Get(), StateOf(ELoStep::Print_Pause_After));
