@@ -652,6 +652,7 @@ TEST_F(LoPauseTest, TheThirdStylesHeightSensorPauseResumesByItself)
         {ELoStep::Motor2Origin_Y_Start, [&] { sensor(false); }, 2},
         {ELoStep::Print_Pause_After, [&] {
              EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Printing_Pause);
+             Parked_Wait();
              sensor(true);
          }}});
     ASSERT_TRUE(Job_Start({Move(EMotorId::Y, EAxisPosition::TargetPosition, 0, 500), Band(0)}));
