@@ -394,7 +394,8 @@ TEST_P(LoRequestClassTest, GateNumbersAndASecondPause)
 }
 
 // A pause asked during the job start is taken at the first gate state (Lo1 with the tray's origin fault:
-// at once) and the resume comes back there; the request texts as the class posts them.
+// at once) and the resume comes back there; the request texts as the class posts them. The job's one
+// record sends the carriage home, so nothing after the resume hangs on a pass.
 TEST_P(LoRequestClassTest, APauseIsTakenAtTheFirstGateStateAndResumedThere)
 {
     const SRequestRow& row = GetParam();
@@ -405,7 +406,7 @@ TEST_P(LoRequestClassTest, APauseIsTakenAtTheFirstGateStateAndResumedThere)
              EXPECT_TRUE(m_sender->I_Print_Pause());
          }},
         {ELoStep::Print_Pause_Start, [this] { TrayFault_Set(false); }}});
-    ASSERT_TRUE(Job_Start({Band(0)}));
+    ASSERT_TRUE(Job_Start({OfType(EBandInfoType::GotoOrigin_X)}));
     ASSERT_TRUE(Eventually([this] { return m_sender->ProcessState_Get() == StateOf(ELoStep::Print_Pause_After); }))
         << Join(Steps());
     EXPECT_TRUE(m_sender->I_Print_Resume());
@@ -417,8 +418,8 @@ TEST_P(LoRequestClassTest, APauseIsTakenAtTheFirstGateStateAndResumedThere)
     EXPECT_TRUE(InOrder(steps, {"Print_Pause_Start", "Print_Pause_Wait", "Print_Pause_After", "Print_Resume_Start",
                                 "Print_Resume_Wait", "Print_Resume_After", takenAt}))
         << Join(steps);
+    EXPECT_EQ(Count(steps, "BandCmd_Process_GotoOrigin_X"), 1u);
     EXPECT_EQ(steps.back(), "Last_Procedure");
-    EXPECT_EQ(Posted(EBrannochId::Band_Complete), 1u);
     const auto texts = StepTexts();
     EXPECT_TRUE(HasText(texts, RequestText(L"Print Pause Start")));
     EXPECT_TRUE(HasText(texts, RequestText(L"Print Resume Start")));
@@ -443,7 +444,7 @@ TEST_P(LoRequestClassTest, AnAbortInTheJobEndLetsItFinish)
 
 // A pause asked while the sender waits for the operator after a hit survives the emergency's end (the
 // emergency clears only its own request): after the hit before the pass the sender goes back to the
-// positioning move, a gate state, and takes the pause there.
+// positioning move, a gate state, and takes the pause there; an abort then ends the paused job.
 TEST_P(LoRequestClassTest, APauseAskedInTheEmergencyWaitIsTakenAtTheNextGateState)
 {
     Sender_Renew();
@@ -456,17 +457,19 @@ TEST_P(LoRequestClassTest, APauseAskedInTheEmergencyWaitIsTakenAtTheNextGateStat
     ASSERT_TRUE(Job_Start({Band(0)}));
     ASSERT_TRUE(Eventually([this] { return m_sender->ProcessState_Get() == StateOf(ELoStep::Print_Pause_After); }))
         << Join(Steps());
-    EXPECT_TRUE(m_sender->I_Print_Resume());
+    // Paused as asked; the job is then aborted from the pause.
+    EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Printing_Pause);
+    EXPECT_TRUE(m_sender->I_Print_Abort());
     ASSERT_TRUE(Job_Ends());
+    // The idle head protection the pause started outlives a job aborted from the pause.
+    PWC_Helper::HeadProtect_Stop();
     const auto steps = Steps();
     EXPECT_TRUE(InOrder(steps, {"Print_Emergency_Start", "Print_Emergency_Wait", "Print_Emergency_After",
                                 "BandCmd_Move2StartPos_X_Start", "Print_Pause_Start", "Print_Pause_After",
-                                "Print_Resume_After", "BandCmd_Move2StartPos_X_Start",
-                                "BandCmd_Process_BandInfo_Complete", "Last_Procedure"}))
+                                "Print_Abort_Start", "CancelJob_Start", "Last_Procedure"}))
         << Join(steps);
     EXPECT_EQ(Before(steps, "Print_Pause_Start"), "BandCmd_Move2StartPos_X_Start") << Join(steps);
     EXPECT_EQ(Count(steps, "Print_Pause_Start"), 1u);
-    EXPECT_EQ(Posted(EBrannochId::Band_Complete), 1u);
     EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
 }
 
@@ -513,7 +516,7 @@ TEST_P(LoRequestClassTest, TheHeightSensorEndsAMarkedPauseOnLo3Only)
              marked = true;
          }},
         {ELoStep::Print_Resume_Start, [] { HeightSensor(false); }}});
-    ASSERT_TRUE(Job_Start({Band(0)}));
+    ASSERT_TRUE(Job_Start({OfType(EBandInfoType::GotoOrigin_X)}));
     if (row.heightSensorResumes)
     {
         ASSERT_TRUE(Job_Ends());
@@ -532,9 +535,9 @@ TEST_P(LoRequestClassTest, TheHeightSensorEndsAMarkedPauseOnLo3Only)
     }
     const auto steps = Steps();
     EXPECT_TRUE(InOrder(steps, {"Band_Check_Relative", "Print_Pause_Start", "Print_Pause_After", "Print_Resume_Start",
-                                "Print_Resume_After", "Band_Check_Relative", "Last_Procedure"}))
+                                "Print_Resume_After", "Band_Check_Relative", "BandCmd_Process_GotoOrigin_X",
+                                "Last_Procedure"}))
         << Join(steps);
-    EXPECT_EQ(Posted(EBrannochId::Band_Complete), 1u);
     EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
 }
 
@@ -575,18 +578,17 @@ TEST_F(LoRequestTest, Lo3HeightSensorPauseAfterTheYHomingAndItsAutomaticEnd)
         {ELoStep::Motor2Origin_Y_Wait, sensor(false), 2},
         {ELoStep::Print_Pause_After, sensor(true)},
         {ELoStep::Print_Resume_Start, sensor(false)}});
-    ASSERT_TRUE(Job_Start({Move(EMotorId::Y, EAxisPosition::TargetPosition, 0, 500), Band(0)}));
+    ASSERT_TRUE(Job_Start({Move(EMotorId::Y, EAxisPosition::TargetPosition, 0, 500), OfType(EBandInfoType::GotoOrigin_X)}));
     ASSERT_TRUE(Job_Ends());
     const auto steps = Steps();
     EXPECT_TRUE(InOrder(steps, {"Motor2Origin_Y_Start", "Motor2Origin_Y_Wait", "Motor2Origin_Y_Start",
                                 "Motor2Origin_Y_Wait", "Motor2PrintOrigin_Y_Start", "Input_Release", "WaitBandInfo",
                                 "Band_Check_Relative", "Print_Pause_Start", "Print_Pause_Wait", "Print_Pause_After",
                                 "Print_Resume_Start", "Print_Resume_Wait", "Print_Resume_After", "Band_Check_Relative",
-                                "BandCmd_Process_BandInfo_Complete", "Last_Procedure"}))
+                                "BandCmd_Process_GotoOrigin_X", "Last_Procedure"}))
         << Join(steps);
     EXPECT_EQ(Count(steps, "Print_Pause_Start"), 1u) << Join(steps);
     EXPECT_EQ(Count(steps, "Print_Resume_Start"), 1u) << Join(steps);
-    EXPECT_EQ(Posted(EBrannochId::Band_Complete), 1u);
     EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
 }
 } // namespace
