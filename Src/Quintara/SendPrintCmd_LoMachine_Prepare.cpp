@@ -676,8 +676,8 @@ bool SendPrintCmd_LoMachine::PrintStartSignal_Process()
     const SDD_CommonData& drive = GC_Helper::DeviceDrive().DD_CommonData();
     if (m_diff.prepare.startSignalOutput == SLoDiff_Prepare::EStartSignalOutput::PrintCompleteByValue)
     {
-        // The print-complete output starts the job in the state its end leaves it in, by the third
-        // output entry's value: 1 off, 2 on, any other left alone. Not judged.
+        // The third output entry's value sets the print-complete output at the start: 1 off, 2 on, any
+        // other value leaves it as it is. Not judged.
         const std::vector<std::string> complete{drive.PrintCompleteSignal_OutputName};
         if (drive.ImpactAlarm_Value == 1)
             DCC_Helper::DriveOutput_closeCertain(complete);
