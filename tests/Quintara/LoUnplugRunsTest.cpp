@@ -31,6 +31,9 @@ protected:
         ASSERT_TRUE(Tessaline::PrintParam().PrintType(EPrintType::Job_Scanning));
         Emu().HeadJetOut_WordsPerFire_Set(2);
         Signals_Up();
+        // 2 s of clock time between the silence limit and the bound: a loaded machine still makes the job
+        // end's steps within it.
+        CTiberonClock::SpeedFactor_Set(2.0);
     }
     void TearDown() override
     {
@@ -42,6 +45,10 @@ protected:
     static void Signals_Up() { Emu().Register_Set(0x400E, static_cast<uint8_t>(Emu().Register_Get(0x400E) | 0xC0)); }
 
     // The board plugged in again for the next row, as the machine start-up leaves it.
+    // The second class takes a pass-done report only while the carriage still moves: X moves long
+    // enough for a poll to see it moving.
+    void XMoves_For(int lo) { Emu().Motor_MoveTime_Set(EEmuMotor::X, lo == 2 ? 1000 : 30); }
+
     static void Board_Back()
     {
         Emu().Reset({EEmuController::Usb3, EEmuRegisterMap::Default});
@@ -58,6 +65,7 @@ protected:
         SCOPED_TRACE(row.name);
         const int lo = GetParam();
         Job_Renew(Lo_Make(lo));
+        XMoves_For(lo);
         int64_t unplugAt = -1;
         std::vector<SAt> actions;
         if (row.abort)
