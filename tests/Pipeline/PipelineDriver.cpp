@@ -162,14 +162,40 @@ bool BoardBands_Run(const std::function<void(int group, const CBandData& band)>&
 
 // ---- band records ----
 
-CBandRecordMaker::CBandRecordMaker(double pulsesPerPixel, int virtualJobHeight, bool lastStep, RecordSink sink)
-    : m_p(pulsesPerPixel), m_height(virtualJobHeight), m_lastStep(lastStep), m_sink(std::move(sink))
+CBandRecordMaker::CBandRecordMaker(double pulsesPerPixel, int virtualJobHeight, bool lastStep, RecordSink sink,
+                                   bool markers, bool firstMove)
+    : m_p(pulsesPerPixel), m_height(virtualJobHeight), m_lastStep(lastStep), m_sink(std::move(sink)), m_markers(markers),
+      m_firstMove(firstMove)
 {
+}
+
+bool CBandRecordMaker::FirstMove_Of(EPrinterStyle style)
+{
+    // Ve07's thread makes none; the senders of Ve81 and Ve82 capture the print-start with the first
+    // record and refuse one that is not a band, so a job of theirs cannot begin with a move.
+    return style != EPrinterStyle::Ve07 && style != EPrinterStyle::Ve81 && style != EPrinterStyle::Ve82;
+}
+
+bool CBandRecordMaker::Markers_Of(EPrinterStyle style)
+{
+    switch (style)
+    {
+    case EPrinterStyle::Ve02:
+    case EPrinterStyle::Ve06:
+    case EPrinterStyle::Ve07:
+    case EPrinterStyle::Ve81:
+    case EPrinterStyle::Ve08:
+    case EPrinterStyle::Ve80:
+    case EPrinterStyle::Ve82:
+        return false;
+    default:
+        return true;
+    }
 }
 
 bool CBandRecordMaker::Marker(EBandInfoType type)
 {
-    return m_sink(BandInfo_Base(type));
+    return !m_markers || m_sink(BandInfo_Base(type));
 }
 
 bool CBandRecordMaker::Emit(const CBandData& band, int yStep, float progress)
@@ -191,7 +217,7 @@ bool CBandRecordMaker::Band(const CBandData& band)
     {
         m_started = true;
         // The first move: Y by the first band's offset, before the group's start marker.
-        if (band.YOffset() > 0)
+        if (m_firstMove && band.YOffset() > 0)
         {
             int distance = static_cast<int>(std::trunc(std::round(m_p * band.YOffset())));
             Param().UpdateStepByYScanDir(distance);
@@ -213,9 +239,9 @@ bool CBandRecordMaker::Band(const CBandData& band)
     if (band.YOffset() > m_height)
         return true; // past the job: dropped
     const double step = m_p * (band.YOffset() - m_held->YOffset());
-    int f = (static_cast<int>(std::trunc(step)) / 2) * 2;
+    int f = m_markers ? (static_cast<int>(std::trunc(step)) / 2) * 2 : static_cast<int>(std::trunc(std::round(step)));
     m_remainder += step - f;
-    if (m_remainder >= 2.0)
+    if (m_markers && m_remainder >= 2.0)
     {
         const int k = static_cast<int>(std::trunc(m_remainder));
         f += k;
@@ -297,8 +323,10 @@ bool CPipelineDataProcessor::Group_Run(int group)
         return false;
     }
     const int groups = Param().JobInformation() ? Param().JobInformation()->ColorGroupCount_Get() : 1;
+    const EPrinterStyle style = EPrinterStyle(GC_Helper::DPConfig().CommonData().PrinterStyle);
     CBandRecordMaker maker(Param().PulsePerPixel_of_CurStepMotor(), Param().VirtualJobHeight_Get(), groups > 1,
-                           [this](const BandInfo_Base& record) { return Push(record); });
+                           [this](const BandInfo_Base& record) { return Push(record); },
+                           CBandRecordMaker::Markers_Of(style), CBandRecordMaker::FirstMove_Of(style));
     for (;;)
     {
         if (IsStop())

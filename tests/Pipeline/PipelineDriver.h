@@ -22,6 +22,7 @@
 #include "CRyxPtrQueueBuffer.h"
 #include "Print_Data_Base.h"
 #include "Print_Process_Base.h"
+#include "EPrinterStyle.h"
 
 class CBandData;
 class CColorData2BoardData;
@@ -64,7 +65,14 @@ class CBandRecordMaker
 public:
     // Pulses per job pixel of the current step motor; H the virtual job height; lastStep: whether the
     // last band steps to the end of the job (more than one colour group).
-    CBandRecordMaker(double pulsesPerPixel, int virtualJobHeight, bool lastStep, RecordSink sink);
+    // markers: the group start and end records and the even-pulse step rounding of the default style's
+    // thread; the threads of styles Ve02, Ve06, Ve08, Ve80 and Ve82 have neither.
+    // firstMove: the Y move by the first band's offset (jobs of Ve07, Ve81 and Ve82 print without one).
+    CBandRecordMaker(double pulsesPerPixel, int virtualJobHeight, bool lastStep, RecordSink sink, bool markers = true,
+                     bool firstMove = true);
+    // What the colour-group thread of the printer style emits.
+    static bool Markers_Of(EPrinterStyle style);
+    static bool FirstMove_Of(EPrinterStyle style);
     // One board band of the group, in order.
     bool Band(const CBandData& band);
     // The end of the group's stream.
@@ -78,6 +86,8 @@ private:
     int m_height;
     bool m_lastStep;
     RecordSink m_sink;
+    bool m_markers;
+    bool m_firstMove;
     bool m_started = false;
     int m_index = 0;
     double m_remainder = 0.0;

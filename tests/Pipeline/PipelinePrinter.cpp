@@ -250,15 +250,22 @@ bool Packet_Decode(CDecoder& decoder, const SMachine& machine, std::string& erro
     const int64_t origin = int64_t(GC_Helper::AxisParam().AxisCommon_x().Origin_mm * printerResolution / 25.4);
     const bool originLeft = GC_Helper::MotorParam().MotorOriginType().X == ELocationType_X(1);
     // Y: the moves before the first pass (the first move), then each band's step.
+    // A style that prints without a first move starts with the head's first row on the job's first row.
     int64_t y = 0;
+    bool moved = false;
     std::vector<SEmuMoveRecord> moves = CEmuMotion::Instance().Moves_Get();
     for (const SEmuMoveRecord& move : moves)
     {
         if (move.Axis == EEmuAxis::X && move.Kind == EEmuMoveKind::Band)
             break;
         if (move.Axis == EEmuAxis::Y)
+        {
             y += move.Direction * move.Pulses;
+            moved = true;
+        }
     }
+    if (!moved)
+        y = int64_t(shape.Window()) * SMachine::kPulsesPerPixel;
     std::vector<std::vector<SEmuBandCommand>> commands(widths.size());
     for (const SEmuBandCommand& command : Emu().BandCommands_Get(-1))
         if (command.Accepted && command.Channel >= 0 && size_t(command.Channel) < widths.size())
