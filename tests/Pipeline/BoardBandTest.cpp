@@ -134,6 +134,7 @@ TEST_F(BoardBands, RandomRastersDecodeBack)
         int xResolution, yResolution, bits, variant, passNum, width, extraBytes, lineBytes;
         int supportBits = 5;
         int widened = 0;
+        bool bidirectional = false;
     };
     const SCase cases[] = {
         {"mask 1 x 1, 1 bit by unit, lines of 4n bytes", 360, 720, 1, 1, 1, 64, 0, 8},
@@ -141,6 +142,7 @@ TEST_F(BoardBands, RandomRastersDecodeBack)
         {"mask 1 x 2, 2 bits by pixel, 4n + 2", 360, 1440, 2, 2, 2, 72, 0, 18},
         {"mask 2 x 2, 1 bit by unit, 8 passes, 4n + 2", 720, 1440, 1, 1, 8, 80, 0, 10},
         {"mask 2 x 1, 1 bit widened to 2 by pixel", 720, 720, 1, 2, 2, 64, 0, 8, 2, 3},
+        {"bidirectional, 2 passes", 360, 720, 1, 1, 2, 64, 0, 8, 5, 0, true},
     };
     for (const SCase& c : cases)
     {
@@ -152,6 +154,7 @@ TEST_F(BoardBands, RandomRastersDecodeBack)
         machine.xPassVariant = c.variant;
         machine.passNum = c.passNum;
         machine.supportBits = c.supportBits;
+        machine.bidirectional = c.bidirectional;
         SRaster raster = Raster_Make(machine, c.width, 300, c.extraBytes);
         ASSERT_EQ(raster.bytesPerLine, c.lineBytes);
         Raster_Random(raster, 11u + unsigned(c.width));

@@ -188,7 +188,7 @@ bool Machine_Write(const SMachine& m, std::string& error)
         unidir[unit.unitId] = {0, 0};
     std::vector<SCaliInfo_Horizon_Entry> entries;
     for (int speed = 0; speed <= 3; ++speed)
-        entries.push_back({SCaliInfo_Horizon_Key{speed, fire, 0, division}, 0.0f, unidir});
+        entries.push_back({SCaliInfo_Horizon_Key{speed, fire, 0, division}, float(SMachine::kBidirFireSteps), unidir});
     set(GC_Helper::CaliInfo_Horizon().Entry_list_Set(entries, true), "horizontal calibration");
     return set.ok;
 }

@@ -45,6 +45,9 @@ struct SMachine
     int DataWidth() const;
     // X printer pixels per fire step and Y pulses per job pixel of the machine.
     static constexpr int kXStep = 2;
+    // The bidirectional value, in fire steps, that lines both scan directions up: a left-to-right pass's
+    // last fire lies at its end position, a right-to-left pass's at its start.
+    static constexpr int kBidirFireSteps = -1;
     static constexpr int kPulsesPerPixel = 2;
     // The fire resolution's maximum; the units' nozzle rows at 360 dpi, the two units of a head
     // interleaved into rows at 720 dpi.

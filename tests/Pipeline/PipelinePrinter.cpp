@@ -242,7 +242,8 @@ bool Packet_Decode(CDecoder& decoder, const SMachine& machine, std::string& erro
         return false;
     }
     // Printer X: the origin in printer pixels; job column c of a left-origin machine lies at
-    // origin + (width - c) x printer pixels per column (the job runs from the origin's far side).
+    // origin + bidirectional value + (width - c) x printer pixels per column (the job runs from the
+    // origin's far side; the bidirectional value moves the left-to-right passes).
     const int printerResolution = GC_Helper::Resolution().XPrinterResolution_Max_Get();
     const int fire = std::min(machine.xResolution, GC_Helper::Resolution().XFireResolution_Max_Get().CurValue);
     const int xStep = printerResolution / fire;
@@ -338,7 +339,9 @@ bool Packet_Decode(CDecoder& decoder, const SMachine& machine, std::string& erro
             }
             const int64_t position = away ? int64_t(command.XStart) + int64_t(f + 1) * xStep
                                           : int64_t(command.XStart) + int64_t(command.FireCount - 1 - f) * xStep;
-            const int64_t offsetX = originLeft ? origin + int64_t(shape.width) * perColumn - position : position - origin;
+            const int64_t bidir = int64_t(SMachine::kBidirFireSteps) * xStep;
+            const int64_t offsetX =
+                originLeft ? origin + bidir + int64_t(shape.width) * perColumn - position : position - origin;
             const int64_t x = offsetX % perColumn == 0 ? offsetX / perColumn : -1;
             decoder.Fire(0, whole.data(), x, top);
         }
