@@ -12,8 +12,8 @@ SDecodeShape SDecodeShape::Of(const SMachine& machine, int width, int height)
     shape.groups = machine.groups;
     shape.coloursPerGroup = machine.ColoursPerGroup();
     shape.nozzlesPerUnit = machine.nozzlesPerUnit;
-    shape.yPasses = std::max(1, machine.yResolution / SMachine::kHeadResolution_Y);
-    shape.xPasses = std::max(1, machine.xResolution / SMachine::kFireResolution_Max);
+    shape.yPasses = std::max(1, machine.yResolution / machine.HeadResolution_Y());
+    shape.xPasses = std::max(1, machine.xResolution / machine.fireResolution);
     shape.byPixel = machine.xPassVariant == 2;
     shape.boardBits = machine.BoardBits();
     shape.dataWidth = machine.DataWidth();

@@ -76,8 +76,8 @@ bool Machine_Write(const SMachine& m, std::string& error)
         return false;
     }
     CWriter set{error};
-    set(GC_Helper::CartUnit().CartHeadBaseInfo_Set({SMachine::kUnitResolution_Y, m.nozzlesPerUnit}, true), "heads");
-    set(GC_Helper::CartUnit().CartCommon_Set({SMachine::kHeadResolution_Y}, true), "cart");
+    set(GC_Helper::CartUnit().CartHeadBaseInfo_Set({m.unitResolution, m.nozzlesPerUnit}, true), "heads");
+    set(GC_Helper::CartUnit().CartCommon_Set({m.HeadResolution_Y()}, true), "cart");
 
     // Units: colour c of group g has units 2c and 2c + 1 (global colour index), all at the same place.
     std::vector<SCartUnit> cart;
@@ -137,10 +137,10 @@ bool Machine_Write(const SMachine& m, std::string& error)
 
     // Resolutions: the fire maximum and the head rows give the X and Y pass counts of the mask.
     set(GC_Helper::Resolution().JobResolution_Set({{m.xResolution}, {m.yResolution}}, true), "job resolutions");
-    set(GC_Helper::Resolution().XFireResolution_Max_Set({SMachine::kFireResolution_Max, {SMachine::kFireResolution_Max}},
+    set(GC_Helper::Resolution().XFireResolution_Max_Set({m.fireResolution, {m.fireResolution}},
                                                         true),
         "fire resolution");
-    set(GC_Helper::Resolution().XPrinterResolution_Max_Set(SMachine::kFireResolution_Max * SMachine::kXStep, true),
+    set(GC_Helper::Resolution().XPrinterResolution_Max_Set(m.fireResolution * SMachine::kXStep, true),
         "printer resolution");
     set(GC_Helper::PassNum().PassNum_list_Set({{m.xResolution, m.yResolution, {m.passNum}}}, true), "pass numbers");
     set(GC_Helper::DPOption().JobBits_list_Set({1, 2}, true), "job bits");
@@ -172,7 +172,7 @@ bool Machine_Write(const SMachine& m, std::string& error)
     set(GC_Helper::CaliInfo_Vertical().HeadOverlap_list_Set({}, true), "overlaps");
     set(GC_Helper::CaliConfig_NozzleAbandon().commonData_Set({0}, true), "abandoned nozzles");
     // Two Y pulses per job pixel: pulses / nozzles / Y passes.
-    const int yPasses = std::max(1, m.yResolution / SMachine::kHeadResolution_Y);
+    const int yPasses = std::max(1, m.yResolution / m.HeadResolution_Y());
     SStepParam step;
     step.nozzleCount = m.nozzlesPerUnit * m.UnitsPerColour();
     step.pulses = double(SMachine::kPulsesPerPixel) * step.nozzleCount * yPasses;
@@ -181,7 +181,7 @@ bool Machine_Write(const SMachine& m, std::string& error)
     if (!set.ok)
         return false;
 
-    const int fire = std::min(SMachine::kFireResolution_Max, m.xResolution);
+    const int fire = std::min(m.fireResolution, m.xResolution);
     const int division = GC_Helper::Resolution().XPrinterResolution_Max_Get() / fire;
     std::map<int, SUnidir_CaliInfo> unidir;
     for (const SCartUnit& unit : cart)

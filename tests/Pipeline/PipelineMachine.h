@@ -49,11 +49,11 @@ struct SMachine
     // last fire lies at its end position, a right-to-left pass's at its start.
     static constexpr int kBidirFireSteps = -1;
     static constexpr int kPulsesPerPixel = 2;
-    // The fire resolution's maximum; the units' nozzle rows at 360 dpi, the two units of a head
-    // interleaved into rows at 720 dpi.
-    static constexpr int kFireResolution_Max = 360;
-    static constexpr int kUnitResolution_Y = 360;
-    static constexpr int kHeadResolution_Y = 720;
+    // The fire resolution's maximum; the units' nozzle rows, the two units of a head interleaved into
+    // rows at twice that.
+    int fireResolution = 360;
+    int unitResolution = 360;
+    int HeadResolution_Y() const { return 2 * unitResolution; }
 };
 
 // The colour code of plane p of a file of the machine (C, M, Y, K, then light and spot colours).

@@ -64,10 +64,10 @@ TEST(PrintToEmulator, RefusesWhatTheMachineCannotFit)
         std::string reason;
     };
     pipeline::SMachine machine;
-    machine.yResolution = 600;
-    const std::string coarse = File_Make(machine, 16, 20, "coarse.prt");
+    machine.yResolution = 601;
+    const std::string coarse = File_Make(machine, 16, 20, "odd.prt");
     const SCase cases[] = {
-        {"Y resolution", coarse, "Y resolution 600 dpi"},
+        {"odd Y resolution", coarse, "Y resolution 601 dpi"},
         {"missing file", "missing.prt", "missing.prt"},
         {"unknown style", "--style Zz01 " + coarse, "--style takes"},
     };

@@ -150,18 +150,21 @@ bool Machine_Fit(const SRaster& raster, const SOptions& options, SMachine& machi
         error = "more than 4 planes";
         return false;
     }
-    if (raster.xResolution < SMachine::kFireResolution_Max || raster.xResolution % SMachine::kFireResolution_Max != 0 ||
-        raster.xResolution / SMachine::kFireResolution_Max > 2)
+    // One X and one Y pass: the heads fire at the file's X resolution and their two interleaved units
+    // give its Y resolution.
+    if (raster.xResolution < 72 || raster.xResolution > 2880)
     {
-        error = "X resolution " + std::to_string(raster.xResolution) + " dpi: the machine fires at 360 dpi in 1 or 2 X passes";
+        error = "X resolution " + std::to_string(raster.xResolution) + " dpi: the machine fires at 72 to 2880 dpi";
         return false;
     }
-    if (raster.yResolution < SMachine::kHeadResolution_Y || raster.yResolution % SMachine::kHeadResolution_Y != 0 ||
-        raster.yResolution / SMachine::kHeadResolution_Y > 2)
+    if (raster.yResolution < 72 || raster.yResolution > 2880 || raster.yResolution % 2 != 0)
     {
-        error = "Y resolution " + std::to_string(raster.yResolution) + " dpi: the heads print 720 dpi in 1 or 2 Y passes";
+        error = "Y resolution " + std::to_string(raster.yResolution) +
+                " dpi: the heads' two interleaved units print an even 72 to 2880 dpi";
         return false;
     }
+    machine.fireResolution = raster.xResolution;
+    machine.unitResolution = raster.yResolution / 2;
     machine.colours = int(raster.planes.size());
     machine.xResolution = raster.xResolution;
     machine.yResolution = raster.yResolution;
