@@ -276,7 +276,10 @@ bool CBandRecordMaker::End()
 
 // ---- data processor ----
 
-CPipelineDataProcessor::CPipelineDataProcessor() = default;
+CPipelineDataProcessor::CPipelineDataProcessor(std::shared_ptr<std::atomic<int64_t>> firstBand)
+    : m_firstBand_ns(firstBand ? std::move(firstBand) : std::make_shared<std::atomic<int64_t>>(-1))
+{
+}
 
 CPipelineDataProcessor::~CPipelineDataProcessor()
 {
@@ -340,7 +343,7 @@ bool CPipelineDataProcessor::Group_Run(int group)
             continue;
         }
         int64_t none = -1;
-        m_firstBand_ns.compare_exchange_strong(none, Now_ns() - m_created_ns);
+        m_firstBand_ns->compare_exchange_strong(none, Now_ns() - m_created_ns);
         const bool made = maker.Band(*band);
         if (!chain.GiveBack(band) || !made)
         {
@@ -427,8 +430,7 @@ int CPipelinePrintProcess::Kind()
 
 bool CPipelinePrintProcess::New_DataProcessor()
 {
-    m_made = new CPipelineDataProcessor();
-    m_dataProcessor = m_made;
+    m_dataProcessor = new CPipelineDataProcessor(m_firstBand);
     return true;
 }
 

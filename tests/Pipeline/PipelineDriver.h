@@ -99,7 +99,9 @@ class CPipelineDataProcessor : public Print_Data_Base
 public:
     static constexpr int kPoolRecords = 3;
 
-    CPipelineDataProcessor();
+    // firstBand receives the time to the first board band (it outlives the processor, which the print
+    // process deletes).
+    explicit CPipelineDataProcessor(std::shared_ptr<std::atomic<int64_t>> firstBand = nullptr);
     ~CPipelineDataProcessor() override;
 
     bool OneLoop() override;
@@ -115,8 +117,6 @@ public:
     bool JobInfo_2_PrintParamGlobal() override;
     bool JumpWhite_X() override;
 
-    // Time to the first board band (steady clock, ns since Create), for the benchmark; -1 before.
-    int64_t FirstBoardBand_ns() const { return m_firstBand_ns.load(); }
     bool Failed() const { return m_failed.load(); }
 
 private:
@@ -126,7 +126,7 @@ private:
     CRyxPtrQueueBuffer<BandInfo_Base> m_pool;
     int m_group = 0;
     int64_t m_created_ns = 0;
-    std::atomic<int64_t> m_firstBand_ns{-1};
+    std::shared_ptr<std::atomic<int64_t>> m_firstBand_ns;
     std::atomic<bool> m_failed{false};
 };
 
@@ -134,8 +134,8 @@ class CPipelinePrintProcess : public Print_Process_Base
 {
 public:
     ~CPipelinePrintProcess() override;
-    // The data processor once made (for the benchmark's first-band time); null before.
-    CPipelineDataProcessor* DataProcessor_Get() const { return m_made; }
+    // Steady-clock ns from the data processor's Create to its first board band; -1 before.
+    int64_t FirstBoardBand_ns() const { return m_firstBand->load(); }
 
 protected:
     bool New_DataProcessor() override;
@@ -145,6 +145,6 @@ protected:
 
 private:
     static int Kind();
-    CPipelineDataProcessor* m_made = nullptr;
+    std::shared_ptr<std::atomic<int64_t>> m_firstBand = std::make_shared<std::atomic<int64_t>>(-1);
 };
 } // namespace pipeline

@@ -215,6 +215,7 @@ SPrintResult Print_Run(const MessageObserver& observer, uint32_t bound_ms)
                 process.Print_Abort();
                 process.Wait_Exit(bound_ms);
             }
+            result.firstBoardBand_ns = process.FirstBoardBand_ns();
         }
     }
     CM_Helper::Callback_Remove(&hook, &CObserverHook::OnMessage);

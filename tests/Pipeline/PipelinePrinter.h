@@ -36,6 +36,7 @@ struct SPrintResult
     std::vector<int> messages;       // bus message numbers, in order
     std::vector<std::string> protocolErrors;
     std::string errorLog;            // the Error channel's lines when the print failed
+    int64_t firstBoardBand_ns = -1;  // from the data processor's start to its first board band
 
     bool Has(EBrannochId id) const;
     // Message 10 (job complete) and 14 (print process end) came, nothing else went wrong.
