@@ -31,10 +31,11 @@ SPrintWayType DefaultType()
 }
 } // namespace
 
+// A job finer in X than the heads fire is printed in X passes (the job's X resolution over the fire
+// maximum), so the fire maximum does not rule a print way out: only the way's own lists do.
 bool CPrintWayItemInfo::IsMatch(const SMFMatchParam& match) const
 {
-    return Allows(m_item.XResolutions, match.XResolution) && Allows(m_item.YResolutions, match.YResolution) &&
-           (match.XFireResolution_Max <= 0 || match.XResolution <= match.XFireResolution_Max);
+    return Allows(m_item.XResolutions, match.XResolution) && Allows(m_item.YResolutions, match.YResolution);
 }
 
 CPrintWayTypeInfo::CPrintWayTypeInfo(const SPrintWayType& type) : m_colorCodes(type.ColorCodes)

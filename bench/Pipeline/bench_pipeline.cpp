@@ -1,0 +1,404 @@
+// The print road measured on the harness machine (4 colours, 8 units of 1280 nozzles, 600 x 1200 dpi,
+// 1.6 m wide, kind 7 by unit), each job in a fresh process on at most 8 CPUs, the raster file in the
+// page cache:
+//   (a) raster file to board bands into a null consumer (the colour groups' chains only);
+//   (b) on through the harness data processor, the real print process and the Ve01 sender into the
+//       emulated printer's packet face, its frames counted only, its clock fast enough (100x) that
+//       motion and settle waits do not count (a move of 5 ms clock time is 50 us).
+// Per job: raster bytes in per second (and memcpy of the same bytes in the same process), time to the
+// first board band, CPU seconds per thread name (sampled from /proc/self/task while it runs, so ended
+// threads count), peak anonymous memory (RssAnon sampled every 2 ms) with VmHWM beside it (which holds
+// the mapped file's pages too). A job of a few bands and one 100 times larger (the same file with 100
+// copies in Y) show whether memory grows with the job.
+//
+// Usage: bench_pipeline [--width-mm w] [--bands n] [--repeat n] [--only a|b]   (defaults 1600, 3, 100)
+// The flatbed road (Lo01, kind 11) goes through the emulator's USB face, which this harness does not
+// drive; it is not measured here.
+#include <sched.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "CBandData.h"
+#include "CPrintParamGlobal.h"
+#include "CRipFileGenerator.h"
+#include "GC_Helper.h"
+#include "JobInformation.h"
+#include "PipelineDriver.h"
+#include "PipelineMachine.h"
+#include "PipelinePrinter.h"
+#include "RipFileFormats.h"
+#include "Tessaline.h"
+
+namespace fs = std::filesystem;
+using namespace pipeline;
+
+namespace
+{
+struct SConfig
+{
+    char road = 'a';
+    int bits = 1;
+    int xPasses = 1; // mask X x 2
+    int repeat = 1;  // copies in Y
+    int bands = 3;
+    double widthMm = 1600.0;
+};
+
+SMachine Machine_Of(const SConfig& c)
+{
+    SMachine m;
+    m.colours = 4;
+    m.nozzlesPerUnit = 1280;
+    m.xResolution = 600;
+    m.yResolution = 1200;
+    m.fireResolution = 600 / c.xPasses;
+    m.unitResolution = 300; // heads of 600 dpi: two Y passes
+    m.bitsPerPixel = c.bits;
+    m.kind = 7;
+    m.xPassVariant = 1;
+    m.lineThreads = 8;
+    m.style = EPrinterStyle::Ve01;
+    return m;
+}
+
+int Width_Of(const SConfig& c)
+{
+    return int(c.widthMm / 25.4 * 600.0);
+}
+
+// A few bands: the window of one pass (2 units x 1280 nozzles x 2 Y passes) times the count.
+int Height_Of(const SConfig& c)
+{
+    return 2 * 1280 * 2 * c.bands;
+}
+
+// Written line by line (no raster held in memory), random bytes at about half ink.
+bool File_Write(const SConfig& c, const fs::path& path)
+{
+    SRipFileHeadInfo_QH_0x4557524B_1 header{};
+    header.Magic = ERipFileHeadType_QH;
+    header.Reserved_4 = 1;
+    header.Width = Width_Of(c);
+    header.Height = Height_Of(c);
+    header.ColorCount = 4;
+    header.BitsPerPixel = c.bits;
+    header.XResolution = 600;
+    header.YResolution = 1200;
+    header.BytesPerLine = (header.Width * c.bits + 7) / 8;
+    header.PassNum = 1;
+    CRipFileGenerator generator;
+    if (!generator.Open(header, path.wstring()))
+        return false;
+    std::mt19937_64 random(7);
+    std::vector<uint8_t> line(size_t(header.BytesPerLine));
+    for (int row = 0; row < header.Height * 4; ++row)
+    {
+        for (size_t i = 0; i + 8 <= line.size(); i += 8)
+        {
+            const uint64_t value = random();
+            std::memcpy(line.data() + i, &value, 8);
+        }
+        const int padBits = header.BytesPerLine * 8 - header.Width * c.bits;
+        if (padBits > 0)
+            line.back() = uint8_t(line.back() & (0xFF << padBits));
+        if (!generator.AddLineData(line.data(), int(line.size())))
+            return false;
+    }
+    return generator.Close();
+}
+
+int64_t Status_kB(const char* key)
+{
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    const size_t length = std::strlen(key);
+    while (std::getline(in, line))
+        if (line.compare(0, length, key) == 0)
+            return std::atoll(line.c_str() + length + 1);
+    return -1;
+}
+
+// Samples RssAnon every 2 ms and the threads' CPU times every 20 ms.
+class CSampler
+{
+public:
+    void Start()
+    {
+        // What the threads had used before the job does not count.
+        Tasks_Read();
+        m_baseline = m_tasks;
+        m_thread = std::thread([this] {
+            int tick = 0;
+            while (!m_stop.load())
+            {
+                m_peakAnon = std::max(m_peakAnon.load(), Status_kB("RssAnon:"));
+                if (tick++ % 10 == 0)
+                    Tasks_Read();
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+            Tasks_Read();
+        });
+    }
+    void Stop()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+    int64_t PeakAnon_kB() const { return m_peakAnon.load(); }
+    // CPU seconds per thread name.
+    std::map<std::string, double> Cpu() const
+    {
+        std::map<std::string, double> byName;
+        for (const auto& [tid, entry] : m_tasks)
+        {
+            const auto before = m_baseline.find(tid);
+            byName[entry.first] += entry.second - (before == m_baseline.end() ? 0.0 : before->second.second);
+        }
+        return byName;
+    }
+
+private:
+    void Tasks_Read()
+    {
+        static const double ticks = double(sysconf(_SC_CLK_TCK));
+        std::error_code error;
+        for (const auto& task : fs::directory_iterator("/proc/self/task", error))
+        {
+            std::ifstream in(task.path() / "stat");
+            std::string text;
+            std::getline(in, text);
+            const size_t open = text.find('('), close = text.rfind(')');
+            if (open == std::string::npos || close == std::string::npos)
+                continue;
+            const std::string name = text.substr(open + 1, close - open - 1);
+            std::istringstream rest(text.substr(close + 2));
+            std::string field;
+            std::vector<std::string> fields;
+            while (rest >> field)
+                fields.push_back(field);
+            if (fields.size() < 13)
+                continue;
+            // utime and stime are fields 14 and 15 of the line, 12 and 13 after the name.
+            const double seconds = (std::atof(fields[11].c_str()) + std::atof(fields[12].c_str())) / ticks;
+            m_tasks[task.path().filename().string()] = {name, seconds};
+        }
+    }
+    std::thread m_thread;
+    std::atomic<bool> m_stop{false};
+    std::atomic<int64_t> m_peakAnon{0};
+    std::map<std::string, std::pair<std::string, double>> m_tasks;
+    std::map<std::string, std::pair<std::string, double>> m_baseline;
+};
+
+double Memcpy_GBps(int64_t bytes)
+{
+    const size_t chunk = size_t(64) << 20;
+    std::vector<uint8_t> from(chunk, 1), to(chunk, 0);
+    std::memcpy(to.data(), from.data(), chunk); // touched once before timing
+    const auto start = std::chrono::steady_clock::now();
+    for (int64_t done = 0; done < bytes; done += int64_t(chunk))
+        std::memcpy(to.data(), from.data(), size_t(std::min<int64_t>(int64_t(chunk), bytes - done)));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return double(bytes) / seconds / 1e9;
+}
+
+// One job in this process; prints its line.
+int Job_Run(const SConfig& c, const fs::path& file)
+{
+    const SMachine machine = Machine_Of(c);
+    std::string error;
+    fs::create_directories(fs::current_path() / "AssemblyData" / "Variable");
+    if (!Machine_Write(machine, error) || !Tessaline::Initialize())
+    {
+        std::fprintf(stderr, "machine: %s\n", error.c_str());
+        return 1;
+    }
+    std::shared_ptr<JobInformation> job = Job_Load(file.wstring(), error);
+    if (!job)
+    {
+        std::fprintf(stderr, "job: %s\n", error.c_str());
+        return 1;
+    }
+    SCopyConfig copy = job->CopyConfig();
+    copy.yCopyCount = c.repeat;
+    copy.yCopySpace_mm = 0.0f;
+    job->CopyConfig(copy);
+    const int64_t rasterBytes = int64_t(fs::file_size(file) - 84) * c.repeat;
+    CSampler sampler;
+    sampler.Start();
+    const auto start = std::chrono::steady_clock::now();
+    int64_t firstBand_ns = -1;
+    bool ok = false;
+    if (c.road == 'a')
+    {
+        ok = Tessaline::PrintParam().Print_Prepare() && Tessaline::PrintParam().PrintWay_Prepare() &&
+             BoardBands_Run(
+                 [&](int, const CBandData&) {
+                     if (firstBand_ns < 0)
+                         firstBand_ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                            std::chrono::steady_clock::now() - start)
+                                            .count();
+                 },
+                 error);
+    }
+    else
+    {
+        CEmulatedPrinter printer;
+        if (printer.Start(1, 100.0, true, error))
+        {
+            const SPrintResult result = Print_Run(nullptr, 3600000);
+            ok = result.Complete();
+            firstBand_ns = result.firstBoardBand_ns;
+            if (!ok)
+                error = result.errorLog.substr(0, 2000);
+        }
+        printer.Stop();
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    sampler.Stop();
+    Tessaline::UnInitialize();
+    if (!ok)
+    {
+        std::fprintf(stderr, "road %c failed: %s\n", c.road, error.c_str());
+        return 1;
+    }
+    std::printf("(%c) %d bit, mask %d x 2, %d copies: %.2f GB raster in %.2f s = %.3f GB/s (memcpy %.1f GB/s); first "
+                "board band %.0f ms; peak RssAnon %.0f MiB, VmHWM %.0f MiB\n",
+                c.road, c.bits, c.xPasses, c.repeat, rasterBytes / 1e9, seconds, rasterBytes / 1e9 / seconds,
+                Memcpy_GBps(rasterBytes), firstBand_ns / 1e6, sampler.PeakAnon_kB() / 1024.0,
+                Status_kB("VmHWM:") / 1024.0);
+    std::vector<std::pair<double, std::string>> cpu;
+    for (const auto& [name, secondsOf] : sampler.Cpu())
+        cpu.push_back({secondsOf, name});
+    std::sort(cpu.rbegin(), cpu.rend());
+    std::printf("    CPU s by thread:");
+    for (size_t i = 0; i < cpu.size() && i < 10; ++i)
+        std::printf(" %s %.2f;", cpu[i].second.c_str(), cpu[i].first);
+    std::printf("\n");
+    std::fflush(stdout);
+    return 0;
+}
+
+// A fresh process per job, inside its own start folder, on at most 8 CPUs.
+int Child_Run(const char* self, const SConfig& c, const fs::path& file)
+{
+    char pattern[] = "/tmp/bench_pipeline.XXXXXX";
+    if (mkdtemp(pattern) == nullptr)
+        return 1;
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        if (sched_getaffinity(0, sizeof(set), &set) == 0 && CPU_COUNT(&set) > 8)
+        {
+            cpu_set_t eight;
+            CPU_ZERO(&eight);
+            for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < 8; ++cpu)
+                if (CPU_ISSET(cpu, &set))
+                {
+                    CPU_SET(cpu, &eight);
+                    ++taken;
+                }
+            sched_setaffinity(0, sizeof(eight), &eight);
+        }
+        if (chdir(pattern) != 0)
+            _exit(1);
+        const std::string road(1, c.road), bits = std::to_string(c.bits), passes = std::to_string(c.xPasses),
+                          repeat = std::to_string(c.repeat);
+        execl(self, self, "--job", road.c_str(), bits.c_str(), passes.c_str(), repeat.c_str(), file.c_str(), nullptr);
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    std::error_code error;
+    fs::remove_all(pattern, error);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 7 && std::string(argv[1]) == "--job")
+    {
+        SConfig c;
+        c.road = argv[2][0];
+        c.bits = std::atoi(argv[3]);
+        c.xPasses = std::atoi(argv[4]);
+        c.repeat = std::atoi(argv[5]);
+        return Job_Run(c, argv[6]);
+    }
+    SConfig base;
+    int repeat = 100;
+    std::string only;
+    for (int i = 1; i + 1 < argc; i += 2)
+    {
+        const std::string key = argv[i];
+        if (key == "--width-mm")
+            base.widthMm = std::atof(argv[i + 1]);
+        else if (key == "--bands")
+            base.bands = std::atoi(argv[i + 1]);
+        else if (key == "--repeat")
+            repeat = std::atoi(argv[i + 1]);
+        else if (key == "--only")
+            only = argv[i + 1];
+    }
+    char folder[] = "/tmp/bench_pipeline_files.XXXXXX";
+    if (mkdtemp(folder) == nullptr)
+        return 1;
+    int failures = 0;
+    std::printf("job: 4 colours, 600 x 1200 dpi, %.0f mm (%d px) x %d rows, 8 units of 1280 nozzles, kind 7 by unit\n",
+                base.widthMm, Width_Of(base), Height_Of(base));
+    for (int bits : {1, 2})
+    {
+        SConfig c = base;
+        c.bits = bits;
+        const fs::path file = fs::path(folder) / ("job_" + std::to_string(bits) + ".prt");
+        if (!File_Write(c, file))
+        {
+            std::fprintf(stderr, "the raster file cannot be written\n");
+            return 1;
+        }
+        // Into the page cache.
+        {
+            std::ifstream in(file, std::ios::binary);
+            std::vector<char> buffer(size_t(1) << 20);
+            while (in.read(buffer.data(), std::streamsize(buffer.size())) || in.gcount() > 0)
+            {
+            }
+        }
+        for (char road : {'a', 'b'})
+        {
+            if (!only.empty() && only[0] != road)
+                continue;
+            for (int passes : {1, 2})
+                for (int copies : {1, repeat})
+                {
+                    c.road = road;
+                    c.xPasses = passes;
+                    c.repeat = copies;
+                    failures += Child_Run("/proc/self/exe", c, file) != 0;
+                }
+        }
+        fs::remove(file);
+    }
+    std::error_code error;
+    fs::remove_all(folder, error);
+    std::printf("(b) Lo01 with kind 11: not measured (the flatbed road's USB face is not driven by the harness)\n");
+    return failures == 0 ? 0 : 1;
+}

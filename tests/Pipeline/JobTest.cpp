@@ -1,0 +1,110 @@
+// Small jobs from raster file to the emulated printer: through the chain, the harness's data processor,
+// the real print process and the sender of the printer style, decoded back from what the printer
+// received. Every colour's bitmap equals its raster plane (a widened 1-bit job: the dot size where the
+// plane is set), no pixel is fired twice, no protocol error is recorded, message 10 ends the job and 14
+// the print process.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "PipelineFixture.h"
+#include "PipelinePrinter.h"
+
+using namespace pipelinetest;
+
+namespace
+{
+struct SJobCase
+{
+    const char* what;
+    SMachine machine;
+    int width = 40;
+    int height = 150;
+    int widened = 0; // dot value of a widened 1-bit job
+};
+
+const char* EPrinterStyle_Name(EPrinterStyle style)
+{
+    switch (style)
+    {
+    case EPrinterStyle::Ve01: return "Ve01";
+    case EPrinterStyle::Ve02: return "Ve02";
+    case EPrinterStyle::Ve06: return "Ve06";
+    case EPrinterStyle::Ve07: return "Ve07";
+    case EPrinterStyle::Ve08: return "Ve08";
+    case EPrinterStyle::Ve80: return "Ve80";
+    case EPrinterStyle::Ve81: return "Ve81";
+    case EPrinterStyle::Ve82: return "Ve82";
+    default: return "other";
+    }
+}
+
+SMachine Ve(EPrinterStyle style)
+{
+    SMachine machine;
+    machine.style = style;
+    machine.kind = 7;
+    machine.xPassVariant = 1;
+    return machine;
+}
+
+class Jobs : public PipelineTest
+{
+protected:
+    void Job_Expect(const SJobCase& c)
+    {
+        SCOPED_TRACE(c.what);
+        SRaster raster = Raster_Make(c.machine, c.width, c.height);
+        Raster_Random(raster, 21u + unsigned(c.machine.style));
+        // White margins, so X white skipping has whole fires to cut.
+        for (size_t p = 0; p < raster.planes.size(); ++p)
+            for (int y = 0; y < raster.height; ++y)
+                for (int x : {0, 1, 2, raster.width - 1})
+                    raster.Pixel_Set(int(p), x, y, 0);
+        ASSERT_TRUE(Job_Prepare(c.machine, raster));
+        CEmulatedPrinter printer;
+        std::string error;
+        ASSERT_TRUE(printer.Start(c.machine.channels, 10, false, error)) << error;
+        const SPrintResult result = Print_Run();
+        EXPECT_TRUE(result.ended);
+        EXPECT_TRUE(result.Has(EBrannochId::Job_Complete)) << result.errorLog;
+        EXPECT_TRUE(result.Has(EBrannochId::PrintProcess_End));
+        EXPECT_TRUE(result.protocolErrors.empty()) << result.protocolErrors.front();
+        CDecoder decoder(SDecodeShape::Of(c.machine, raster.width, raster.height));
+        ASSERT_TRUE(Packet_Decode(decoder, c.machine, error)) << error;
+        EXPECT_EQ(decoder.Compare(raster, c.widened), "");
+        EXPECT_EQ(decoder.FiredTwice(), 0);
+        EXPECT_EQ(decoder.Outside(), 0);
+        printer.Stop();
+    }
+};
+
+// One job per Ve sender class, kind 7 by unit (Ve01's class also serves styles 0, 3-5, 12 and 17).
+TEST_F(Jobs, EveryVeSenderPrintsTheRaster)
+{
+    for (EPrinterStyle style : {EPrinterStyle::Ve01, EPrinterStyle::Ve02, EPrinterStyle::Ve06, EPrinterStyle::Ve07,
+                                EPrinterStyle::Ve08, EPrinterStyle::Ve80, EPrinterStyle::Ve81, EPrinterStyle::Ve82})
+        Job_Expect({EPrinterStyle_Name(style), Ve(style)});
+}
+// More jobs of the default sender, one per option of the road.
+TEST_F(Jobs, Ve01Options)
+{
+    auto with = [](const std::function<void(SMachine&)>& change) {
+        SMachine machine = Ve(EPrinterStyle::Ve01);
+        change(machine);
+        return machine;
+    };
+    const SJobCase cases[] = {
+        {"kind 7 by pixel at 2 bits", with([](SMachine& m) { m.xPassVariant = 2; m.bitsPerPixel = 2; })},
+        {"1 bit widened to 2 (word 6 = 2)", with([](SMachine& m) { m.xPassVariant = 2; m.supportBits = 2; }), 40, 150, 3},
+        {"mask 1 x 2", with([](SMachine& m) { m.yResolution = 1440; })},
+        {"mask 2 x 2", with([](SMachine& m) { m.xResolution = 720; m.yResolution = 1440; }), 80},
+        {"four line threads", with([](SMachine& m) { m.lineThreads = 4; m.bitsPerPixel = 2; })},
+        {"bidirectional passes", with([](SMachine& m) { m.bidirectional = true; m.passNum = 2; }), 40, 300},
+        {"X white skipping", with([](SMachine& m) { m.jumpWhite_X = true; })},
+        {"two data channels", with([](SMachine& m) { m.channels = 2; m.colours = 2; })},
+    };
+    for (const SJobCase& c : cases)
+        Job_Expect(c);
+}
+} // namespace

@@ -1,0 +1,353 @@
+#include "PipelinePrinter.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+
+#include "AutoPacket_Parser.h"
+#include "BLW_Helper.h"
+#include "CEmuPrinter.h"
+#include "CM_Helper.h"
+#include "CSerialize_AxisParam.h"
+#include "CSerialize_DPOption.h"
+#include "CSerialize_MotorParam.h"
+#include "CSerialize_MotorParam.h"
+#include "CSerialize_NetworkCommon.h"
+#include "CSerialize_Resolution.h"
+#include "CTiberonClock.h"
+#include "DCC_Helper.h"
+#include "DDL_Helper.h"
+#include "Dravik_Global.h"
+#include "EmuMotion.h"
+#include "Fendrake.h"
+#include "GC_Helper.h"
+#include "JDC_Helper.h"
+#include "PS_Helper.h"
+#include "PWC_Helper.h"
+#include "PipelineDriver.h"
+
+namespace pipeline
+{
+namespace
+{
+CEmuPrinter& Emu()
+{
+    return CEmuPrinter::Instance();
+}
+
+
+bool Settings_ForJobs(std::string& error)
+{
+    const std::pair<EMotorParamType, EMotorId> records[] = {
+        {EMotorParamType::X_Origin, EMotorId::X},     {EMotorParamType::X_Clean, EMotorId::X},
+        {EMotorParamType::Y_Move, EMotorId::Y},       {EMotorParamType::Y_Origin, EMotorId::Y},
+        {EMotorParamType::Tray_Move, EMotorId::Tray}, {EMotorParamType::Tray_Origin, EMotorId::Tray},
+        {EMotorParamType::Z_Move, EMotorId::Z},       {EMotorParamType::Z_Origin, EMotorId::Z},
+        {EMotorParamType::Wiper_Origin, EMotorId::Wiper},
+    };
+    bool ok = true;
+    for (const auto& [type, motor] : records)
+        ok = GC_Helper::MotorParam().MotorParam_Set(type, {motor, 6000, 600, 0, 10}, true) && ok;
+    ok = GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::Y_Simulate, {EMotorId::Y, 5000, 500, 0, 10}, true) && ok;
+    ok = GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::X_PrintReturn, {EMotorId::X, 8000, 800, 0, 10}, true) &&
+         ok;
+    SAxisCommon_X x = GC_Helper::AxisParam().AxisCommon_x();
+    x.xAccDis_mm = 10.0f;
+    x.Origin_mm = 50.0f;
+    x.xLimitPos_mm = 100000.0f;
+    ok = GC_Helper::AxisParam().AxisCommon_x_Set(x, true) && ok;
+    if (!ok)
+        error = "motor or X-axis settings refused";
+    return ok;
+}
+
+std::vector<SBrannochMessage> g_none;
+} // namespace
+
+CEmulatedPrinter::~CEmulatedPrinter()
+{
+    Stop();
+}
+
+bool CEmulatedPrinter::Start(int channels, double clockFactor, bool countOnly, std::string& error)
+{
+    if (channels < 1 || channels > 8)
+    {
+        error = "1 to 8 data channels";
+        return false;
+    }
+    if (!Settings_ForJobs(error))
+        return false;
+    CTiberonClock::SpeedFactor_Set(clockFactor);
+    SCB_CommonData data = Fendrake::CommonBasic().CommonData();
+    data.CommunicationType = ECommunicationType::NetWork;
+    Fendrake::CommonBasic().CommonData(data, false);
+    std::vector<SMacChannel> list;
+    for (int c = 0; c < channels; ++c)
+        list.push_back({static_cast<EMacAddress>(c + 1), "emu" + std::to_string(c)});
+    GC_Helper::NetworkCommon().MacChannel_list_Set(list, false);
+    SEmuPersonality personality;
+    personality.Controller = EEmuController::PacketLink;
+    personality.PacketChannels = uint8_t(channels);
+    personality.PacketHeadBoards = 1;
+    Emu().Reset(personality);
+    Emu().PrintFrames_CountOnly_Set(countOnly);
+    if (!DDL_Helper::IsInitialized() && !DDL_Helper::Backend_Select(EStrathenBackendKind::Emulator))
+    {
+        error = "the emulator back end cannot be selected";
+        return false;
+    }
+    if (!DCC_Helper::Initialize())
+    {
+        error = "the device stack does not start";
+        return false;
+    }
+    m_started = true;
+    for (int c = 0; c < channels; ++c)
+    {
+        unsigned value = 0;
+        bool answered = false;
+        for (int attempt = 0; attempt < 50 && !answered; ++attempt)
+            answered = DDL_Helper::Reg_Read(uint8_t(c), EBoardType(1), 0, RegMain_Version, value);
+        if (!answered)
+        {
+            error = "channel " + std::to_string(c) + " never answered";
+            return false;
+        }
+    }
+    Emu().PacketRecords_Clear();
+    PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready);
+    CEmuMotion::Instance().Enable(true);
+    for (EEmuAxis axis : {EEmuAxis::X, EEmuAxis::Y, EEmuAxis::Y2, EEmuAxis::Z, EEmuAxis::Tray, EEmuAxis::Wiper})
+    {
+        SEmuAxisFixture fixture = CEmuMotion::Instance().Fixture_Get(axis);
+        fixture.MoveTime_ms = 5;
+        CEmuMotion::Instance().Fixture_Set(axis, fixture);
+    }
+    CEmuMotion::Instance().Moves_Clear();
+    if (!JDC_Helper::Initialize() || !PWC_Helper::Initialize() || !PWC_Helper::HeadProtect_Stop())
+    {
+        error = "the job-sending or maintenance library does not start";
+        return false;
+    }
+    return true;
+}
+
+void CEmulatedPrinter::Stop()
+{
+    if (!m_started)
+        return;
+    m_started = false;
+    PWC_Helper::HeadProtect_Stop();
+    JDC_Helper::UnInitialize();
+    PWC_Helper::UnInitialize();
+    Dravik_Global::Layers_Reset();
+    DCC_Helper::UnInitialize();
+    CEmuMotion::Instance().Enable(false);
+}
+
+bool SPrintResult::Has(EBrannochId id) const
+{
+    return std::find(messages.begin(), messages.end(), int(id)) != messages.end();
+}
+
+bool SPrintResult::Complete() const
+{
+    return ended && Has(EBrannochId::Job_Complete) && Has(EBrannochId::PrintProcess_End) && protocolErrors.empty();
+}
+
+namespace
+{
+struct CObserverHook
+{
+    static bool OnMessage(void* context, EBrannochId id, const unsigned char* data, unsigned int length)
+    {
+        auto* self = static_cast<CObserverHook*>(context);
+        {
+            std::lock_guard<std::mutex> lock(self->mutex);
+            self->messages.push_back(int(id));
+        }
+        if (self->observer)
+            self->observer(id, data, length);
+        return true;
+    }
+    MessageObserver observer;
+    std::mutex mutex;
+    std::vector<int> messages;
+};
+
+std::string ErrorLog()
+{
+    std::string text;
+    std::error_code error;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(BLW_Helper::StartFolder_Get()) / "Log" / "Error", error))
+        files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files)
+    {
+        std::ifstream in(file);
+        std::string line;
+        while (std::getline(in, line))
+            if (!line.empty() && line.find("File Log") == std::string::npos)
+                text += line + "\n";
+    }
+    return text;
+}
+} // namespace
+
+SPrintResult Print_Run(const MessageObserver& observer, uint32_t bound_ms)
+{
+    SPrintResult result;
+    CObserverHook hook;
+    hook.observer = observer;
+    CM_Helper::Callback_Add(&hook, &CObserverHook::OnMessage);
+    {
+        CPipelinePrintProcess process;
+        if (process.Create())
+        {
+            result.ended = process.Wait_Exit(bound_ms);
+            if (!result.ended)
+            {
+                process.Print_Abort();
+                process.Wait_Exit(bound_ms);
+            }
+            result.firstBoardBand_ns = process.FirstBoardBand_ns();
+        }
+    }
+    CM_Helper::Callback_Remove(&hook, &CObserverHook::OnMessage);
+    {
+        std::lock_guard<std::mutex> lock(hook.mutex);
+        result.messages = hook.messages;
+    }
+    result.protocolErrors = Emu().ProtocolErrors_Get();
+    if (!result.Complete())
+        result.errorLog = ErrorLog();
+    return result;
+}
+
+bool Packet_Decode(CDecoder& decoder, const SMachine& machine, std::string& error)
+{
+    const SDecodeShape& shape = decoder.Shape();
+    const std::vector<int32_t> widths = GC_Helper::DPOption().DataWidth_Channel_list();
+    const int dataWidth = GC_Helper::DPOption().Common().Words[SDPOption_Common::Word_DataWidth];
+    const int fireBytes = shape.FireBytes();
+    const int lineBytes = shape.nozzlesPerUnit * shape.dataWidth / 8;
+    const int lines = fireBytes / lineBytes;
+    if (widths.empty() || dataWidth <= 0)
+    {
+        error = "no data channels in the settings";
+        return false;
+    }
+    // Printer X: the origin in printer pixels; job column c of a left-origin machine lies at
+    // origin + bidirectional value + (width - c) x printer pixels per column (the job runs from the
+    // origin's far side; the bidirectional value moves the left-to-right passes).
+    const int printerResolution = GC_Helper::Resolution().XPrinterResolution_Max_Get();
+    const int fire = std::min(machine.xResolution, GC_Helper::Resolution().XFireResolution_Max_Get().CurValue);
+    const int xStep = printerResolution / fire;
+    const int perColumn = printerResolution / machine.xResolution;
+    const int64_t origin = int64_t(GC_Helper::AxisParam().AxisCommon_x().Origin_mm * printerResolution / 25.4);
+    const bool originLeft = GC_Helper::MotorParam().MotorOriginType().X == ELocationType_X(1);
+    // Y: the moves before the first pass (the first move), then each band's step.
+    // A style that prints without a first move starts with the head's first row on the job's first row.
+    int64_t y = 0;
+    bool moved = false;
+    std::vector<SEmuMoveRecord> moves = CEmuMotion::Instance().Moves_Get();
+    for (const SEmuMoveRecord& move : moves)
+    {
+        if (move.Axis == EEmuAxis::X && move.Kind == EEmuMoveKind::Band)
+            break;
+        if (move.Axis == EEmuAxis::Y)
+        {
+            y += move.Direction * move.Pulses;
+            moved = true;
+        }
+    }
+    if (!moved)
+        y = int64_t(shape.Window()) * SMachine::kPulsesPerPixel;
+    std::vector<std::vector<SEmuBandCommand>> commands(widths.size());
+    for (const SEmuBandCommand& command : Emu().BandCommands_Get(-1))
+        if (command.Accepted && command.Channel >= 0 && size_t(command.Channel) < widths.size())
+            commands[size_t(command.Channel)].push_back(command);
+    std::vector<std::vector<SEmuPrintBand>> data(widths.size());
+    for (size_t c = 0; c < widths.size(); ++c)
+        data[c] = Emu().PrintBands_Get(int(c));
+    const size_t bands = commands[0].size();
+    for (size_t c = 0; c < widths.size(); ++c)
+        if (commands[c].size() != bands || data[c].size() < bands)
+        {
+            error = "channel " + std::to_string(c) + ": " + std::to_string(commands[c].size()) + " band commands and " +
+                    std::to_string(data[c].size()) + " bands of data, channel 0 " + std::to_string(bands);
+            return false;
+        }
+    std::vector<uint8_t> whole(static_cast<size_t>(fireBytes), 0);
+    for (size_t b = 0; b < bands; ++b)
+    {
+        const SEmuBandCommand& command = commands[0][b];
+        const int64_t top = y / SMachine::kPulsesPerPixel - shape.Window();
+        // Each channel's fires, reassembled from its frames.
+        std::vector<std::vector<uint8_t>> channelFires(widths.size());
+        std::vector<int> parts(widths.size());
+        int offset = 0;
+        for (size_t c = 0; c < widths.size(); ++c)
+        {
+            parts[c] = lineBytes * widths[c] / dataWidth;
+            offset += widths[c];
+            const int channelFire = parts[c] * lines;
+            const uint32_t perFire = commands[c][b].FramesPerFire;
+            std::vector<uint8_t>& bytes = channelFires[c];
+            bytes.assign(size_t(channelFire) * command.FireCount, 0);
+            for (int f = 0; f < command.FireCount; ++f)
+            {
+                size_t at = size_t(f) * channelFire;
+                const size_t end = at + channelFire;
+                for (uint32_t k = 0; k < perFire && at < end; ++k)
+                {
+                    const auto frame = data[c][b].Frames.find(uint32_t(f) * perFire + k);
+                    if (frame == data[c][b].Frames.end())
+                    {
+                        error = "band " + std::to_string(b) + " channel " + std::to_string(c) + ": frame " +
+                                std::to_string(f * perFire + k) + " missing";
+                        return false;
+                    }
+                    const size_t take = std::min(frame->second.size(), end - at);
+                    std::copy_n(frame->second.begin(), take, bytes.begin() + int64_t(at));
+                    at += take;
+                }
+            }
+        }
+        if (offset != dataWidth)
+        {
+            error = "channel widths do not add up to the data width";
+            return false;
+        }
+        const bool left2Right = command.XDirection == 1;
+        const bool away = left2Right == originLeft;
+        for (int f = 0; f < command.FireCount; ++f)
+        {
+            for (int l = 0; l < lines; ++l)
+            {
+                size_t at = size_t(l) * lineBytes;
+                for (size_t c = 0; c < widths.size(); ++c)
+                {
+                    const uint8_t* from = channelFires[c].data() + size_t(f) * parts[c] * lines + size_t(l) * parts[c];
+                    std::copy_n(from, parts[c], whole.begin() + int64_t(at));
+                    at += size_t(parts[c]);
+                }
+            }
+            const int64_t position = away ? int64_t(command.XStart) + int64_t(f + 1) * xStep
+                                          : int64_t(command.XStart) + int64_t(command.FireCount - 1 - f) * xStep;
+            const int64_t bidir = int64_t(SMachine::kBidirFireSteps) * xStep;
+            const int64_t offsetX =
+                originLeft ? origin + bidir + int64_t(shape.width) * perColumn - position : position - origin;
+            const int64_t x = offsetX % perColumn == 0 ? offsetX / perColumn : -1;
+            decoder.Fire(0, whole.data(), x, top);
+        }
+        y += (command.YDirection == 1 ? 1 : -1) * int64_t(command.YStep);
+    }
+    return true;
+}
+} // namespace pipeline

@@ -1,0 +1,54 @@
+#pragma once
+// The emulated printer of the harness and a print on it:
+// - CEmulatedPrinter: the packet face (communication type 0) for the Ve styles, started as the Ve
+//   senders' tests start it: the device stack on the emulator, printer status Ready, motion model on
+//   with short moves, the job-sending and maintenance libraries initialised (head protection off), the
+//   motor and X-axis settings a job passes its checks with, and the clock sped up.
+// - Print_Run: the harness print process on the job in the job parameters, to its end, with the bus
+//   messages it posted; an optional observer sees every message as it comes.
+// - Packet_Decode: what the packet face recorded (band commands, frames by channel and fire, Y moves),
+//   placed into the decoder from the machine's settings alone.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "EBrannochId.h"
+#include "PipelineDecoder.h"
+
+namespace pipeline
+{
+class CEmulatedPrinter
+{
+public:
+    ~CEmulatedPrinter();
+    // The machine's settings are written already. countOnly: the face keeps counts, not the data.
+    bool Start(int channels, double clockFactor, bool countOnly, std::string& error);
+    void Stop();
+
+private:
+    bool m_started = false;
+};
+
+struct SPrintResult
+{
+    bool ended = false;              // the print process ended within the bound
+    std::vector<int> messages;       // bus message numbers, in order
+    std::vector<std::string> protocolErrors;
+    std::string errorLog;            // the Error channel's lines when the print failed
+    int64_t firstBoardBand_ns = -1;  // from the data processor's start to its first board band
+
+    bool Has(EBrannochId id) const;
+    // Message 10 (job complete) and 14 (print process end) came, nothing else went wrong.
+    bool Complete() const;
+};
+
+using MessageObserver = std::function<void(EBrannochId id, const unsigned char* data, unsigned length)>;
+
+// Runs the harness print process; the emulated printer is started.
+SPrintResult Print_Run(const MessageObserver& observer = nullptr, uint32_t bound_ms = 600000);
+
+// The packet face's record of the job placed into the decoder; false with the reason when the record
+// does not fit the machine.
+bool Packet_Decode(CDecoder& decoder, const SMachine& machine, std::string& error);
+} // namespace pipeline

@@ -1,0 +1,82 @@
+// The command-line print: a small generated file printed and verified, and a file the harness machine
+// cannot fit refused with the reason.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "PipelineMachine.h"
+
+namespace
+{
+struct SRun
+{
+    int code = -1;
+    std::string output; // stdout and stderr
+};
+
+SRun Program_Run(const std::string& arguments)
+{
+    SRun run;
+    const std::string command = std::string(PRINT_TO_EMULATOR) + " " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return run;
+    std::array<char, 4096> buffer{};
+    size_t got = 0;
+    while ((got = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        run.output.append(buffer.data(), got);
+    const int status = pclose(pipe);
+    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::string File_Make(const pipeline::SMachine& machine, int width, int height, const std::string& name)
+{
+    pipeline::SRaster raster = pipeline::Raster_Make(machine, width, height);
+    pipeline::Raster_Random(raster, 3u);
+    const std::filesystem::path path = std::filesystem::current_path() / name;
+    std::string error;
+    EXPECT_TRUE(pipeline::Raster_Write(raster, path.wstring(), error)) << error;
+    return path.string();
+}
+
+TEST(PrintToEmulator, PrintsAndVerifiesASmallFile)
+{
+    pipeline::SMachine machine;
+    machine.colours = 4;
+    machine.bitsPerPixel = 2;
+    const std::string file = File_Make(machine, 48, 200, "small.prt");
+    const SRun run = Program_Run("--style Ve01 --threads 2 --verify " + file);
+    EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_NE(run.output.find("identical"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("colour group 1 of 1"), std::string::npos) << run.output;
+}
+
+TEST(PrintToEmulator, RefusesWhatTheMachineCannotFit)
+{
+    struct SCase
+    {
+        const char* what;
+        std::string arguments;
+        std::string reason;
+    };
+    pipeline::SMachine machine;
+    machine.yResolution = 601;
+    const std::string coarse = File_Make(machine, 16, 20, "odd.prt");
+    const SCase cases[] = {
+        {"odd Y resolution", coarse, "Y resolution 601 dpi"},
+        {"missing file", "missing.prt", "missing.prt"},
+        {"unknown style", "--style Zz01 " + coarse, "--style takes"},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const SRun run = Program_Run(c.arguments);
+        EXPECT_NE(run.code, 0) << run.output;
+        EXPECT_NE(run.output.find(c.reason), std::string::npos) << run.output;
+    }
+}
+} // namespace

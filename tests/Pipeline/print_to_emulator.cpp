@@ -1,0 +1,319 @@
+// print_to_emulator [--style Ve01|...|Ve83|number] [--kind n] [--threads n] [--clock-factor f] [--verify] FILE
+//
+// Prints a raster file on the emulated printer through the whole road (source bands, pass split,
+// colour to board, the print process, the sender of the style) with the harness machine fitted to the
+// file, in a temporary start folder. A progress bar on stderr follows the bus (bands completed of the
+// colour group's total, colour group k of n). Exit 0 once the job completed (message 10); otherwise the
+// failing log lines and a non-zero code. --verify decodes what the printer received and prints
+// "identical" or the first differing pixel.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "CTiberonClock.h"
+#include "GC_Helper.h"
+#include "PipelineDecoder.h"
+#include "PipelineDriver.h"
+#include "PipelineMachine.h"
+#include "PipelinePrinter.h"
+#include "Tessaline.h"
+
+namespace fs = std::filesystem;
+using namespace pipeline;
+
+namespace
+{
+constexpr const char* kInner = "PRINT_TO_EMULATOR_START_FOLDER";
+
+struct SOptions
+{
+    EPrinterStyle style = EPrinterStyle::Ve01;
+    int kind = 7;
+    int threads = 1;
+    double clockFactor = 10.0;
+    bool verify = false;
+    std::string file;
+};
+
+int Usage(const std::string& why)
+{
+    std::cerr << "print_to_emulator: " << why << "\n"
+              << "usage: print_to_emulator [--style Ve01|...|Ve83|number] [--kind n] [--threads n] [--clock-factor f] "
+                 "[--verify] FILE\n";
+    return 2;
+}
+
+bool Style_Parse(const std::string& text, EPrinterStyle& style)
+{
+    static const char* names[] = {"None", "Ve01", "Ve02", "Ve03", "Ve04", "Ve05", "Ve06", "Ve07", "Ve08",
+                                  "Ve80", "Ve81", "Ve82", "Ve83", "Lo01", "Lo02", "Lo03", "Lo04", "Lo05"};
+    for (int i = 0; i < 18; ++i)
+        if (text == names[i])
+        {
+            style = EPrinterStyle(i);
+            return true;
+        }
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (end == text.c_str() || *end != '\0' || value < 0 || value > 17)
+        return false;
+    style = EPrinterStyle(value);
+    return true;
+}
+
+bool Options_Parse(int argc, char** argv, SOptions& options, std::string& error)
+{
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc)
+                return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string text;
+        if (arg == "--verify")
+            options.verify = true;
+        else if (arg == "--style")
+        {
+            if (!value(text) || !Style_Parse(text, options.style))
+            {
+                error = "--style takes a style name or number";
+                return false;
+            }
+        }
+        else if (arg == "--kind" || arg == "--threads")
+        {
+            if (!value(text) || std::atoi(text.c_str()) < 1)
+            {
+                error = arg + " takes a positive number";
+                return false;
+            }
+            (arg == "--kind" ? options.kind : options.threads) = std::atoi(text.c_str());
+        }
+        else if (arg == "--clock-factor")
+        {
+            if (!value(text) || std::atof(text.c_str()) < 1.0 || std::atof(text.c_str()) > 1000.0)
+            {
+                error = "--clock-factor takes a factor from 1 to 1000";
+                return false;
+            }
+            options.clockFactor = std::atof(text.c_str());
+        }
+        else if (!arg.empty() && arg[0] == '-')
+        {
+            error = "unknown option " + arg;
+            return false;
+        }
+        else if (options.file.empty())
+            options.file = arg;
+        else
+        {
+            error = "one FILE only";
+            return false;
+        }
+    }
+    if (options.file.empty())
+    {
+        error = "no FILE";
+        return false;
+    }
+    return true;
+}
+
+// The harness machine fitted to the file, or the reason it cannot be.
+bool Machine_Fit(const SRaster& raster, const SOptions& options, SMachine& machine, std::string& error)
+{
+    const int style = int(options.style);
+    if (style >= int(EPrinterStyle::Lo01))
+    {
+        error = "the flatbed styles print through the USB face, which this program does not drive";
+        return false;
+    }
+    if (options.kind != 7)
+    {
+        error = "the packet-side styles of this harness print with data procedure kind 7";
+        return false;
+    }
+    if (raster.planes.size() > 4)
+    {
+        error = "more than 4 planes";
+        return false;
+    }
+    // One X and one Y pass: the heads fire at the file's X resolution and their two interleaved units
+    // give its Y resolution.
+    if (raster.xResolution < 72 || raster.xResolution > 2880)
+    {
+        error = "X resolution " + std::to_string(raster.xResolution) + " dpi: the machine fires at 72 to 2880 dpi";
+        return false;
+    }
+    if (raster.yResolution < 72 || raster.yResolution > 2880 || raster.yResolution % 2 != 0)
+    {
+        error = "Y resolution " + std::to_string(raster.yResolution) +
+                " dpi: the heads' two interleaved units print an even 72 to 2880 dpi";
+        return false;
+    }
+    machine.fireResolution = raster.xResolution;
+    machine.unitResolution = raster.yResolution / 2;
+    machine.colours = int(raster.planes.size());
+    machine.xResolution = raster.xResolution;
+    machine.yResolution = raster.yResolution;
+    machine.bitsPerPixel = raster.bitsPerPixel;
+    machine.bidirectional = raster.bidirectional;
+    machine.style = options.style;
+    machine.kind = options.kind;
+    machine.lineThreads = options.threads;
+    return true;
+}
+
+// The bar: colour group k of n, bands completed of the group's total.
+class CProgress
+{
+public:
+    explicit CProgress(int groups) : m_groups(groups) {}
+    void On(EBrannochId id, const unsigned char* data, unsigned length)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (id == EBrannochId::ColorGroup_Begin)
+        {
+            ++m_group;
+            m_done = 0;
+        }
+        else if (id == EBrannochId::TotalBandCount && length >= 4)
+            std::memcpy(&m_total, data, 4);
+        else if (id == EBrannochId::Band_Complete)
+            ++m_done;
+        else
+            return;
+        Draw();
+    }
+    void End() { std::cerr << "\n"; }
+
+private:
+    void Draw()
+    {
+        const int width = 40;
+        const int total = std::max(m_total, 1);
+        const int filled = std::min(width, m_done * width / total);
+        std::cerr << "\rcolour group " << std::max(m_group, 1) << " of " << m_groups << " [" << std::string(size_t(filled), '#')
+                  << std::string(size_t(width - filled), '.') << "] " << m_done << "/" << m_total << " bands" << std::flush;
+    }
+    std::mutex m_mutex;
+    int m_groups;
+    int m_group = 0;
+    int m_total = 0;
+    int m_done = 0;
+};
+
+int Print(const SOptions& options)
+{
+    SRaster raster;
+    std::string error;
+    if (!Raster_Read(fs::path(options.file).wstring(), raster, error))
+    {
+        std::cerr << "print_to_emulator: " << options.file << ": " << error << "\n";
+        return 3;
+    }
+    SMachine machine;
+    if (!Machine_Fit(raster, options, machine, error))
+    {
+        std::cerr << "print_to_emulator: " << options.file << " does not fit the harness machine: " << error << "\n";
+        return 3;
+    }
+    fs::create_directories(fs::current_path() / "AssemblyData" / "Variable");
+    if (!Machine_Write(machine, error) || !Tessaline::Initialize())
+    {
+        std::cerr << "print_to_emulator: " << error << "\n";
+        return 4;
+    }
+    const std::shared_ptr<JobInformation> job = Job_Load(fs::path(options.file).wstring(), error);
+    CEmulatedPrinter printer;
+    if (!job || !printer.Start(machine.channels, options.clockFactor, !options.verify, error))
+    {
+        std::cerr << "print_to_emulator: " << error << "\n";
+        Tessaline::UnInitialize();
+        return 4;
+    }
+    CProgress progress(machine.groups);
+    const SPrintResult result = Print_Run([&](EBrannochId id, const unsigned char* data, unsigned length) {
+        progress.On(id, data, length);
+    });
+    progress.End();
+    int code = 0;
+    if (!result.Has(EBrannochId::Job_Complete) || !result.ended)
+    {
+        std::cerr << "print_to_emulator: the job did not complete\n" << result.errorLog;
+        code = 5;
+    }
+    else if (options.verify)
+    {
+        CDecoder decoder(SDecodeShape::Of(machine, raster.width, raster.height));
+        if (!Packet_Decode(decoder, machine, error))
+        {
+            std::cout << "not decodable: " << error << "\n";
+            code = 6;
+        }
+        else
+        {
+            std::string difference = decoder.Compare(raster);
+            if (difference.empty() && decoder.FiredTwice() > 0)
+                difference = std::to_string(decoder.FiredTwice()) + " pixels fired twice";
+            std::cout << (difference.empty() ? "identical" : difference) << "\n";
+            code = difference.empty() ? 0 : 6;
+        }
+    }
+    printer.Stop();
+    Tessaline::UnInitialize();
+    return code;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    SOptions options;
+    std::string error;
+    if (!Options_Parse(argc, argv, options, error))
+        return Usage(error);
+    if (std::getenv(kInner) == nullptr)
+    {
+        // The libraries take the start folder at load: run again inside a fresh temporary one.
+        std::error_code failed;
+        const fs::path file = fs::absolute(options.file, failed);
+        char pattern[] = "/tmp/print_to_emulator.XXXXXX";
+        if (failed || mkdtemp(pattern) == nullptr)
+            return Usage("no temporary start folder");
+        const fs::path folder = pattern;
+        const pid_t child = fork();
+        if (child == 0)
+        {
+            setenv(kInner, folder.c_str(), 1);
+            if (chdir(folder.c_str()) != 0)
+                _exit(4);
+            std::vector<std::string> args(argv, argv + argc);
+            for (std::string& arg : args)
+                if (arg == options.file)
+                    arg = file.string();
+            std::vector<char*> list;
+            for (std::string& arg : args)
+                list.push_back(arg.data());
+            list.push_back(nullptr);
+            execv("/proc/self/exe", list.data());
+            _exit(4);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        fs::remove_all(folder, failed);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 4;
+    }
+    return Print(options);
+}
