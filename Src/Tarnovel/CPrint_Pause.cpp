@@ -9,10 +9,14 @@
 #include "DCC_Helper.h"
 #include "GC_Helper.h"
 #include "MotionStep.h"
+#include "Motor2Pos_X.h"
 #include "TarnovelHelper.h"
 
 namespace
 {
+// The confirmation's poll of the park run.
+constexpr uint32_t ParkPoll_ms = 100;
+
 bool XY_Busy()
 {
     return AutoReportValue_Help::IsMotorBusy(EMotorId::X) || AutoReportValue_Help::IsMotorBusy(EMotorId::Y);
@@ -181,6 +185,12 @@ bool CPrint_Pause_U::Prepare()
 void CPrint_Pause_U::Finally()
 {
     KLOG_SCOPE();
+    // A stop during the park ends the park too; the procedure never ends with its move still to come.
+    if (m_park)
+    {
+        m_park->StopAndWaitExit(CTiberonClock::Infinite);
+        m_park.reset();
+    }
     KLOG(Info) << "Print_Pause : Leave";
     CustomThreadBase::Finally();
 }
@@ -250,8 +260,14 @@ bool CPrint_Pause_U::Mach_Home()
     input.motorParam = profile;
     input.switchStatus = false;
     input.prepareMove = true;
-    if (!TarnovelHelper::Motor2CertainPos_X(true, input))
+    // Started in the background as before, but held, so that the confirmation can wait for its end.
+    auto park = std::make_shared<Motor2CertainPos_X>();
+    if (!park->Create(input))
+    {
+        KLOG(Error) << "failure";
         return false;
+    }
+    m_park = std::move(park);
     m_processState = 5;
     return true;
 }
@@ -259,6 +275,12 @@ bool CPrint_Pause_U::Mach_Home()
 bool CPrint_Pause_U::ConfirmMotorIdle_XY()
 {
     KLOG_SCOPE();
+    if (m_park)
+    {
+        if (!m_park->Wait_Exit(ParkPoll_ms))
+            return true;
+        m_park.reset();
+    }
     if (XY_Busy())
     {
         KLOG(Info) << "Motor is busy.";

@@ -6,8 +6,10 @@
 //    again on the next loop) and waits, in 500 ms steps, until X and Y stand still.
 //    States: 1 start, 2 pause command, 3 pass, 4 wait for X and Y idle, 5 confirm, 6 end.
 //  - CPrint_Pause_U (Lo family, tray and Z axis): waits until X and Y stand still, then starts X to the
-//    spit position in the background (tray, wiper and Z parked first); an axis found busy at the
-//    confirmation sends it back to waiting and to a new start of that move.
+//    spit position in the background (tray, wiper and Z parked first); the confirmation waits for that
+//    run to end (the axes stand still while tray, wiper and Z park, so idle axes alone do not tell a
+//    parked carriage from one not yet moving); an axis then found busy sends it back to waiting and
+//    to a new start of that move.
 //    States: 1 start, 2 wait for X and Y idle, 3 pass, 4 X to the spit position, 5 confirm, 6 end.
 //  - CPrint_Cancel (both families): sends the board's cancel command (refused: "failure", sent again
 //    after 100 ms) and waits, in 100 ms steps, until X and Y stand still; Y is never moved.
@@ -16,6 +18,7 @@
 // disconnect" ends them).
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "CustomThreadBase.h"
 
@@ -42,6 +45,8 @@ private:
     bool m_flag = false;
 };
 
+class Motor2CertainPos_X;
+
 class CPrint_Pause_U : public CustomThreadBase
 {
 public:
@@ -67,6 +72,8 @@ private:
 
     int32_t m_processState = 0;
     bool m_flag = false;
+    // The background run that parks the carriage, held until it has ended.
+    std::shared_ptr<Motor2CertainPos_X> m_park;
 };
 
 class CPrint_Cancel : public CustomThreadBase

@@ -113,10 +113,7 @@ const char* Plan_Name(EPlan plan)
 
 // Seeded: 40 jobs, ten of each class, each with a plan and the points its requests are made at. Every
 // job completes or is cancelled, as its plan allows; nothing is left running, the printer is Ready.
-// Disabled until mended: on a loaded machine a pass after a resume is now and then armed with the carriage
-// beyond its firing end and never reported done (the job stays in the pass-done wait); it passes when the
-// machine is idle.
-TEST_F(LoScheduleTest, DISABLED_SeededRequestsOverFortyJobsOfTheFourClasses)
+TEST_F(LoScheduleTest, SeededRequestsOverFortyJobsOfTheFourClasses)
 {
     constexpr int JobsPerClass = 10;
     std::mt19937 random(20261218u);
@@ -144,12 +141,7 @@ TEST_F(LoScheduleTest, DISABLED_SeededRequestsOverFortyJobsOfTheFourClasses)
 
         for (int job = 0; job < JobsPerClass; ++job)
         {
-            EPlan plan = static_cast<EPlan>(random() % static_cast<unsigned>(EPlan::Count));
-            // Left out for the second class until mended: after a pause asked in its emergency wait and
-            // the resume, its next pass is armed with the carriage beyond the firing end and driven on
-            // without end.
-            if (lo == 2 && plan == EPlan::HitPauseResume)
-                plan = EPlan::HitBeforePass;
+            const EPlan plan = static_cast<EPlan>(random() % static_cast<unsigned>(EPlan::Count));
             const SEntry pauseAt = pausable[random() % pausable.size()];
             const SEntry abortAt = printing[random() % printing.size()];
             const int band = 1 + static_cast<int>(random() % Bands);

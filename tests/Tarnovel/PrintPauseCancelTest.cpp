@@ -8,6 +8,7 @@
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_MotorParam.h"
 #include "CSerialize_UnitConvert.h"
+#include "CTiberonClock.h"
 #include "EmuMotion.h"
 #include "GC_Helper.h"
 #include "ProcedureTestSupport.h"
@@ -129,7 +130,7 @@ TEST_F(PrintPauseCancelTest, ACancelFlushesTheQueueWaitsForXAndYAndNeverMovesY)
     EXPECT_TRUE(Commands_Of(Cmd_MoveStart).empty());
 }
 
-TEST_F(PrintPauseCancelTest, TheFlatbedPauseStartsXToTheSpitPositionAgainWhenXWasBusyAtItsConfirmation)
+TEST_F(PrintPauseCancelTest, TheFlatbedPauseStartsXToTheSpitPositionAgainWhenAnAxisWasBusyAtItsConfirmation)
 {
     // Ten pixels a millimetre, spit position at the X origin (0 mm), X far from it.
     SUnitFactor factor;
@@ -143,17 +144,26 @@ TEST_F(PrintPauseCancelTest, TheFlatbedPauseStartsXToTheSpitPositionAgainWhenXWa
     CEmuMotion::Instance().Fixture_Set(EEmuAxis::X, fixture);
     Axis_At(EEmuAxis::X, 3000);
 
+    // While the first park runs, Y starts a move of its own that lasts until the procedure is back
+    // waiting for idle axes; the park is then ended, so the confirmation finds Y busy.
     std::atomic<int> starts{0};
+    std::atomic<bool> yStarted{false};
+    std::atomic<bool> yStopped{false};
     CPrint_Pause_U::StepHook_Set([&](int32_t state) {
-        if (state == 4 && ++starts == 1)
+        if (state == 4)
+            ++starts;
+        if (state == 5 && starts == 1 && !yStarted.exchange(true))
         {
-            // The confirmation that follows finds X moving.
-            ASSERT_TRUE(Eventually([] { return AutoReportValue_Help::IsMotorBusy(EMotorId::X); }));
-        }
-        if (state == 5 && starts == 1)
-        {
+            Axis_Slow(EEmuAxis::Y, true);
+            ASSERT_TRUE(CEmuMotion::Instance().Move_Start(EEmuAxis::Y, EEmuMoveKind::Relative, 1, 1000));
+            ASSERT_TRUE(Eventually([] { return AutoReportValue_Help::IsMotorBusy(EMotorId::Y); }));
             Axis_Slow(EEmuAxis::X, false);
             CEmuMotion::Instance().Move_Stop(EEmuAxis::X);
+        }
+        if (state == 2 && yStarted && !yStopped.exchange(true))
+        {
+            Axis_Slow(EEmuAxis::Y, false);
+            CEmuMotion::Instance().Move_Stop(EEmuAxis::Y);
         }
     });
     const std::string mark = Log_Mark();
@@ -164,8 +174,36 @@ TEST_F(PrintPauseCancelTest, TheFlatbedPauseStartsXToTheSpitPositionAgainWhenXWa
     EXPECT_EQ(starts.load(), 2);
     EXPECT_NE(Log_After(mark, "Info").find("Motor is busy."), std::string::npos);
     EXPECT_TRUE(Commands_Of(36).empty()) << "the flatbed pause sends no pause command";
-    // The second start brings X to the spit position; the pause only waits for the first start's end.
-    EXPECT_TRUE(Eventually([] { return CEmuMotion::Instance().Position_Get(EEmuAxis::X) == 0 && Idle_XY(); }));
-    // Both background runs over (each ends with an X stop) before the stack goes.
-    EXPECT_TRUE(Eventually([] { return Words_Of(Cmd_MoveStop).size() >= 2; }));
+    // The procedure ends only once the second park has brought X to the spit position.
+    EXPECT_EQ(CEmuMotion::Instance().Position_Get(EEmuAxis::X), 0);
+    EXPECT_TRUE(Idle_XY());
+}
+
+TEST_F(PrintPauseCancelTest, TheFlatbedPauseEndsOnlyOnceTheCarriageIsParked)
+{
+    // The park first brings the tray home, slowly: X and Y stand still meanwhile, which must not be
+    // taken for a park already done (a resume would then race the carriage's move).
+    SUnitFactor factor;
+    factor.PixelPerMm_X = 10.0f;
+    ASSERT_TRUE(GC_Helper::UnitConvert().UnitFactor_Set(factor, false));
+    ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::X_Origin, {EMotorId::X, 400, 50, 0, 10}, false));
+    SEmuAxisFixture x = CEmuMotion::Instance().Fixture_Get(EEmuAxis::X);
+    x.TravelMin = 0;
+    CEmuMotion::Instance().Fixture_Set(EEmuAxis::X, x);
+    Axis_At(EEmuAxis::X, 3000);
+    for (EEmuAxis axis : {EEmuAxis::Tray, EEmuAxis::Wiper, EEmuAxis::Z})
+    {
+        SEmuAxisFixture slow = CEmuMotion::Instance().Fixture_Get(axis);
+        slow.MoveTime_ms = 1500;
+        CEmuMotion::Instance().Fixture_Set(axis, slow);
+    }
+    CPrint_Pause_U pause;
+    ASSERT_TRUE(pause.Create(false));
+    EXPECT_TRUE(Ends(pause));
+    // At its end the carriage has left its place for the spit position and stands there.
+    const int32_t parked = CEmuMotion::Instance().Position_Get(EEmuAxis::X);
+    EXPECT_NE(parked, 3000);
+    EXPECT_TRUE(Idle_XY());
+    CTiberonClock::Sleep_ms(500);
+    EXPECT_EQ(CEmuMotion::Instance().Position_Get(EEmuAxis::X), parked) << "a park still under way";
 }
