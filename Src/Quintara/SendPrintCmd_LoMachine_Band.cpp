@@ -3,6 +3,8 @@
 // the pass move, pass done, fired columns, Y step, jet-out total, band done).
 #include "SendPrintCmd_LoMachine.h"
 
+#include "LoPassGeometry.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -46,17 +48,6 @@ constexpr int32_t HeadBoard_JetOutExtra = 209;
 constexpr int32_t EmergencyRequest = 1;
 constexpr int32_t PauseRequest = 4;
 
-double GearRatio_X()
-{
-    return GC_Helper::AxisParam().AxisCommon_x().gearRatio;
-}
-
-// (int)(pixels x gear ratio), toward zero.
-int32_t Pulses(int64_t pixels, double ratio)
-{
-    return static_cast<int32_t>(static_cast<double>(pixels) * ratio);
-}
-
 int32_t Abs32(int32_t value)
 {
     return value < 0 ? -value : value;
@@ -71,40 +62,9 @@ int32_t Position_X_Realtime()
 {
     return static_cast<int32_t>(AutoReportValue_Help::MotorPos_x_realtime());
 }
-
-// The ends of the printed columns of a pass in the order the UV range takes them: start, end for a
-// positive pass, swapped for a negative one.
-struct SPassGeometry
-{
-    bool positive = true;
-    int64_t xStart = 0;
-    int64_t length = 0; // FireCount x x step
-    int64_t end = 0;    // xStart + length + extra X travel
-    int32_t first = 0;
-    int32_t second = 0;
-};
-
-SPassGeometry Geometry_Of(const BandInfo_Base& band, int32_t xStep)
-{
-    SPassGeometry g;
-    g.positive = CMotorParamHelper::DirIsPositive(band.bandData_Property_1().ScanDir_X);
-    g.xStart = band.XStartPrintPos_Get();
-    g.length = int64_t(band.FireCount_Get()) * xStep;
-    g.end = g.xStart + g.length + band.x_increaseDistance();
-    g.first = static_cast<int32_t>(g.positive ? g.xStart : g.end);
-    g.second = static_cast<int32_t>(g.positive ? g.end : g.xStart);
-    return g;
-}
-
-// The lamp distances lead the carriage: the start offset of a positive pass is A with the origin on the
-// left, B with it on the right; a negative pass and the end overruns take the other one.
-int32_t LampDistance_pixel(bool positive, bool originAtRight, bool atStart)
-{
-    const SUVCommonParam& uv = GC_Helper::UVParam().UVCommonParam();
-    const bool useA = (positive == atStart) != originAtRight;
-    return GC_Helper::mm_2_pixel_X(useA ? uv.motionCompensationA_mm : uv.motionCompensationB_mm);
-}
 } // namespace
+
+using namespace lopass;
 
 // The text a pass step posts as it moves on names the step it moves to; the classes order the steps
 // after the positioning move differently, so the text follows the table.
@@ -311,24 +271,16 @@ bool SendPrintCmd_LoMachine::BandCmd_Move2StartPos_X_Start()
     if (needed)
     {
         SMotorParam profile;
-        const EMotorParamType kind = m_isFirstBand ? EMotorParamType::X_PrintPass : EMotorParamType::X_PrintReturn;
-        if (!GC_Helper::MotorParam().MotorParam_Get(kind, profile))
+        EDirectionGeneral direction = EDirectionGeneral::Positive;
+        EMotorParamType kind = EMotorParamType::X_PrintReturn;
+        if (!StartMove_Profile(m_isFirstBand, target, pos, profile, direction, kind))
         {
             KLOG(Error) << "failure: motor parameters " << static_cast<int32_t>(kind);
             return false;
         }
-        const double ratio = GearRatio_X();
-        const int32_t pulses = Pulses(target - pos, ratio);
-        const EDirectionGeneral direction = pulses >= 0 ? EDirectionGeneral::Positive : EDirectionGeneral::Negative;
-        profile.pulseCount = Abs32(pulses);
-        profile.accTime_ms = Pulses(profile.accTime_ms, ratio);
-        // The carriage never goes below position 0.
-        if (direction == EDirectionGeneral::Negative && pos - target > pos)
-            profile.pulseCount = Pulses(pos, ratio);
         // The first positioning of a job cures nothing: the lamps stay dark on it.
         if (!m_isFirstBand)
             UV_Rang_Set_Mode2(direction, g.first, g.second);
-        profile.maxFreq = Pulses(profile.maxFreq, ratio);
         if (diff.keepsStartTarget)
             m_xStartTarget = static_cast<int32_t>(target);
         // A refused start runs the step again as it was: still the first band if it was.

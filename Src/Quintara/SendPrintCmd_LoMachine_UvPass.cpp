@@ -4,6 +4,8 @@
 // one runs all the same, so the record is always given back.
 #include "SendPrintCmd_LoMachine.h"
 
+#include "LoPassGeometry.h"
+
 #include <cstdint>
 #include <cstdlib>
 
@@ -29,38 +31,6 @@ constexpr uint32_t UvPassIdlePoll_ms = 10;
 constexpr int64_t UvPassStartTolerance_pixel = 500;
 // A pass step more than this many pulses shorter than the last print step is replaced by it (Lo2).
 constexpr int32_t UvPassShortStep_pulses = 50;
-
-// (int)(pixels x gear ratio), toward zero.
-int32_t Pulses(int64_t pixels, double ratio)
-{
-    return static_cast<int32_t>(static_cast<double>(pixels) * ratio);
-}
-
-// The span of the record as the UV range and the moves take it.
-struct SUvPassSpan
-{
-    bool positive = true;
-    int64_t xStart = 0;
-    int64_t end = 0; // xStart + fire count x x step + X increase distance
-};
-
-SUvPassSpan Span_Of(const BandInfo_Base& record, int32_t xStep)
-{
-    SUvPassSpan s;
-    s.positive = CMotorParamHelper::DirIsPositive(record.bandData_Property_1().ScanDir_X);
-    s.xStart = record.XStartPrintPos_Get();
-    s.end = s.xStart + int64_t(record.FireCount_Get()) * xStep + record.x_increaseDistance();
-    return s;
-}
-
-// The lamp distance that leads the carriage: at the start of a positive pass A with the origin on the
-// left, B with it on the right; a negative pass and the end overruns take the other one.
-int64_t LampDistance_pixel(bool positive, bool originAtRight, bool atStart)
-{
-    const SUVCommonParam uv = GC_Helper::UVParam().UVCommonParam();
-    const bool useA = (positive == atStart) != originAtRight;
-    return GC_Helper::mm_2_pixel_X(useA ? uv.motionCompensationA_mm : uv.motionCompensationB_mm);
-}
 
 // The pass's idle waits: X (when asked), then Y (when asked), each until the motor reads idle or for
 // UvPassIdleLimit_ms of clock time; the deadline is taken before each read and the motor read once more
@@ -94,6 +64,8 @@ bool UvPass_WaitIdle(bool x, bool y, Pause&& pause)
     return true;
 }
 } // namespace
+
+using namespace lopass;
 
 bool SendPrintCmd_LoMachine::BandCmd_Process_UVLamp_V_Motion()
 {
@@ -131,35 +103,27 @@ bool SendPrintCmd_LoMachine::UVLamp_V_Motion_move2startpos(const BandInfo_Base& 
     int pos = static_cast<int>(AutoReportValue_Help::MotorPos_x(nullptr, nullptr, nullptr, nullptr));
     if (!DLM_Helper::MotoXGetJetcarPos(&pos, nullptr, nullptr, nullptr) && diff.uvPassReadFailSkipsStart)
         return true;
-    const SUvPassSpan s = Span_Of(record, m_param.frequencyDivision);
+    const SPassGeometry s = Geometry_Of(record, m_param.frequencyDivision);
     const int64_t offset = LampDistance_pixel(s.positive, m_isOriginAtRight, true);
     // The negative target keeps the X increase distance (the print band's positioning leaves it out).
     const int64_t target = s.positive ? s.xStart - m_xAccDis_pixel - offset : s.end + m_xAccDis_pixel + offset;
-    const int32_t first = static_cast<int32_t>(s.positive ? s.xStart : s.end);
-    const int32_t second = static_cast<int32_t>(s.positive ? s.end : s.xStart);
+    const int32_t first = s.first;
+    const int32_t second = s.second;
     if (!m_isFirstBand && (s.positive ? pos <= target + UvPassStartTolerance_pixel
                                       : pos >= target - UvPassStartTolerance_pixel))
         return true;
     SMotorParam profile;
-    const EMotorParamType kind = m_isFirstBand ? EMotorParamType::X_PrintPass : EMotorParamType::X_PrintReturn;
-    if (!GC_Helper::MotorParam().MotorParam_Get(kind, profile))
+    EDirectionGeneral direction = EDirectionGeneral::Positive;
+    EMotorParamType kind = EMotorParamType::X_PrintReturn;
+    if (!StartMove_Profile(m_isFirstBand, target, pos, profile, direction, kind))
     {
         KLOG(Error) << "failure: motor parameters " << static_cast<int32_t>(kind);
         return false;
     }
-    const double ratio = GC_Helper::AxisParam().AxisCommon_x().gearRatio;
-    const int32_t pulses = Pulses(target - pos, ratio);
-    const EDirectionGeneral direction = pulses >= 0 ? EDirectionGeneral::Positive : EDirectionGeneral::Negative;
-    profile.pulseCount = std::abs(pulses);
-    profile.accTime_ms = Pulses(profile.accTime_ms, ratio);
-    // The carriage never goes below position 0.
-    if (direction == EDirectionGeneral::Negative && std::llabs(target - pos) > pos)
-        profile.pulseCount = Pulses(pos, ratio);
     // The first move of a job cures nothing: the lamps stay dark on it.
     if (!m_isFirstBand)
         UV_Rang_Set_Mode2(direction, first, second);
     m_isFirstBand = false;
-    profile.maxFreq = Pulses(profile.maxFreq, ratio);
     if (!Move_Start(EMotorId::X, direction, profile))
     {
         if (!diff.uvPassStartRefusedFails)
@@ -183,9 +147,9 @@ bool SendPrintCmd_LoMachine::UVLamp_V_Motion_move2printting(const BandInfo_Base&
         return false;
     }
     const int64_t pos = AutoReportValue_Help::MotorPos_x(nullptr, nullptr, nullptr, nullptr);
-    const SUvPassSpan s = Span_Of(record, m_param.frequencyDivision);
+    const SPassGeometry s = Geometry_Of(record, m_param.frequencyDivision);
     const int64_t overrun = LampDistance_pixel(s.positive, m_isOriginAtRight, false);
-    const double ratio = GC_Helper::AxisParam().AxisCommon_x().gearRatio;
+    const double ratio = GearRatio_X();
     // The direction follows the pass, not the side the carriage stands on.
     EDirectionGeneral direction = EDirectionGeneral::Positive;
     if (s.positive)
