@@ -136,18 +136,28 @@ public:
                 delete slot;
                 return false;
             }
+            ++m_created;
             BandInfo_Base* taken = nullptr;
-            if (!m_pool.empty_pop(taken, 0) || taken != slot)
+            if (!m_pool.empty_pop(taken, 0) || taken == nullptr)
                 return false;
+            // A record the sender gave back meanwhile comes out first: it takes the new record's
+            // contents, and the new one stays in the pool as a free record.
+            if (taken != slot)
+                *taken = *slot;
+            slot = taken;
         }
         return m_pool.full_push(slot, 1000);
     }
     void Complete() { m_pool.complete_flag_set(); }
     int Waiting() const { return m_pool.full_element_count(); }
     int Free() const { return m_pool.empty_element_count(); }
+    // Records the pool holds: one per push that found no free record (how many depends on how soon the
+    // sender gives records back).
+    int Created() const { return m_created; }
 
 private:
     CRyxPtrQueueBuffer<BandInfo_Base> m_pool;
+    int m_created = 0;
 };
 
 class QuintaraTest : public umbrisktest::UmbriskTest

@@ -76,7 +76,9 @@ TEST_F(VeFamilyScheduleTest, SeededRequestsOverTheSenderClasses)
         SCOPED_TRACE(k.name);
         // The run without requests.
         std::vector<int> clean;
-        int cleanFree = 0;
+        // Records the clean run leaves out of the pool's free list (how many the pool grew to depends on
+        // the sender's pace; how many stay out does not).
+        int cleanOut = 0;
         {
             Axis_At(EEmuAxis::Y, 0);
             BandPool pool;
@@ -84,7 +86,7 @@ TEST_F(VeFamilyScheduleTest, SeededRequestsOverTheSenderClasses)
             ASSERT_TRUE(Job_Start(*sender, pool, Records()));
             ASSERT_TRUE(Ends(*sender));
             clean = sender->StateTrace_Get();
-            cleanFree = pool.Free();
+            cleanOut = pool.Created() - pool.Free();
         }
         ASSERT_GT(clean.size(), 20u) << Join(clean);
         const int last = clean.back();
@@ -135,7 +137,7 @@ TEST_F(VeFamilyScheduleTest, SeededRequestsOverTheSenderClasses)
                 if (!aborted)
                     EXPECT_FALSE(cancelled) << Join(trace);
                 if (!cancelled)
-                    EXPECT_EQ(pool.Free(), cleanFree) << Join(trace);
+                    EXPECT_EQ(pool.Created() - pool.Free(), cleanOut) << Join(trace);
                 EXPECT_EQ(m_schedule.Left(), 0u) << Join(trace);
             }
             PWC_Helper::HeadProtect_Stop();
