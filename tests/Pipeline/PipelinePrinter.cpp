@@ -439,10 +439,32 @@ std::vector<std::vector<uint8_t>> Usb_Bands()
     }
     return bands;
 }
+// Where a unit slot's nozzle lies in a line of a flatbed band (B bytes per unit line, W slots): kind 11
+// puts the slots one after the other; kind 13 spreads a slot over every fourth byte pair, the first half
+// of the slots in the first pair of each four bytes and the second half in the second; kind 14 spreads a
+// slot over every fourth byte, slot m at quarter m / (W / 4) of each four bytes.
+int64_t Lo_Byte(int kind, int64_t slot, int64_t nozzle, int64_t B, int64_t W)
+{
+    switch (kind)
+    {
+    case 13:
+    {
+        const int64_t h = W / 2;
+        return 2 * B * (slot % h) + (slot / h != 0 ? 2 : 0) + 4 * (nozzle / 2) + nozzle % 2;
+    }
+    case 14:
+    {
+        const int64_t q = W / 4;
+        return 4 * B * (slot % q) + slot / q + 4 * nozzle;
+    }
+    default:
+        return slot * B + nozzle;
+    }
+}
+
 // Fire f of a flatbed band back in the fire layout the decoder takes. The board holds the band turned:
-// each line carries 8 fires, one bit each from the lowest up, of every unit slot's nozzles, slot after
-// slot.
-void Lo1_Fire(const SDecodeShape& shape, const uint8_t* band, uint32_t f, std::vector<uint8_t>& fire)
+// each line carries 8 fires, one bit each from the lowest up, of every unit slot's nozzles.
+void Lo_Fire(const SDecodeShape& shape, int kind, const uint8_t* band, uint32_t f, std::vector<uint8_t>& fire)
 {
     const int slots = shape.dataWidth;
     const int nozzles = shape.nozzlesPerUnit;
@@ -452,13 +474,11 @@ void Lo1_Fire(const SDecodeShape& shape, const uint8_t* band, uint32_t f, std::v
     std::fill(fire.begin(), fire.end(), 0);
     for (int s = 0; s < slots; ++s)
         for (int n = 0; n < nozzles; ++n)
-        {
-            if ((line[size_t(s) * nozzles + n] >> shift) & 1)
+            if ((line[Lo_Byte(kind, s, n, nozzles, slots)] >> shift) & 1)
             {
                 const int64_t position = int64_t(n) * shape.dataWidth + s;
                 fire[size_t(position / 8)] |= uint8_t(0x80 >> (position % 8));
             }
-        }
 }
 } // namespace
 
@@ -476,6 +496,11 @@ bool Usb_Decode(CDecoder& decoder, const SMachine& machine, std::string& error)
     for (const SEmuMotorMove& move : Emu().MotorMoves_Get())
         if (move.Motor == EEmuMotor::Y0)
             moves.push_back(move);
+    if (shape.byPixel || shape.boardBits != 1)
+    {
+        error = "the flatbed decoding takes 1-bit bands by unit";
+        return false;
+    }
     if (bands.size() != passes.size())
     {
         error = std::to_string(bands.size()) + " bands of data and " + std::to_string(passes.size()) + " passes";
@@ -492,7 +517,9 @@ bool Usb_Decode(CDecoder& decoder, const SMachine& machine, std::string& error)
             y += int64_t(moves[nextMove].Direction) * moves[nextMove].Run;
             ++nextMove;
         }
-        if (bands[b].size() < uint64_t(pass.FireCount) * uint64_t(fireBytes))
+        // Each line of the band holds 8 fires of one bit.
+        const uint64_t lineBytes = uint64_t(shape.dataWidth) * uint64_t(shape.nozzlesPerUnit);
+        if (bands[b].size() < (uint64_t(pass.FireCount) + 7) / 8 * lineBytes)
         {
             error = "band " + std::to_string(b) + ": " + std::to_string(bands[b].size()) + " bytes for " +
                     std::to_string(pass.FireCount) + " fires of " + std::to_string(fireBytes);
@@ -510,7 +537,7 @@ bool Usb_Decode(CDecoder& decoder, const SMachine& machine, std::string& error)
             const int64_t offsetX =
                 originLeft ? origin + bidir + int64_t(shape.width) * perColumn - position : position - origin;
             const int64_t x = offsetX % perColumn == 0 ? offsetX / perColumn : -1;
-            Lo1_Fire(shape, bands[b].data(), f, fire);
+            Lo_Fire(shape, machine.kind, bands[b].data(), f, fire);
             decoder.Fire(0, fire.data(), x, top);
         }
     }
