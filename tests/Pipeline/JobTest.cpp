@@ -121,7 +121,8 @@ TEST_F(Jobs, Ve01Options)
 // 12, Lo03 with 13, Lo04 with 14.
 TEST_F(Jobs, EveryLoSenderPrintsTheRaster)
 {
-    const std::pair<EPrinterStyle, int> rows[] = {{EPrinterStyle::Lo01, 11}, {EPrinterStyle::Lo04, 14}};
+    const std::pair<EPrinterStyle, int> rows[] = {
+        {EPrinterStyle::Lo01, 11}, {EPrinterStyle::Lo03, 13}, {EPrinterStyle::Lo04, 14}};
     for (const auto& [style, kind] : rows)
     {
         SMachine machine = Ve(style);

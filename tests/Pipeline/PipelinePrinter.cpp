@@ -11,6 +11,7 @@
 #include "CEmuPrinter.h"
 #include "CM_Helper.h"
 #include "CSerialize_AxisParam.h"
+#include "CSerialize_DPConfig.h"
 #include "CSerialize_DPOption.h"
 #include "CSerialize_MotorParam.h"
 #include "CSerialize_MotorParam.h"
@@ -164,6 +165,11 @@ bool CEmulatedPrinter::Start_Usb(int fireBytes, double clockFactor, bool countOn
     DLM_Helper::ExistBoardPacket_Set(true);
     DLM_Helper::MachReadyStatus_set(1);
     Emu().Records_Clear();
+    // The third flatbed class's start-print check waits for a feeding line: its link and start signals
+    // are up, as a line ready with the next board.
+    if (EPrinterStyle(GC_Helper::DPConfig().CommonData().PrinterStyle) == EPrinterStyle::Lo03)
+        Emu().UsbInputs_Script_Set({{{EEmuWhen::ClockMs, 0}, EEmuUsbInput::LinkSignal, 0, true},
+                                    {{EEmuWhen::ClockMs, 0}, EEmuUsbInput::StartPrintSignal, 0, true}});
     return Jobs_Start(error);
 }
 
