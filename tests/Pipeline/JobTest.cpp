@@ -117,10 +117,14 @@ TEST_F(Jobs, Ve01Options)
         Job_Expect(c);
 }
 
-// One job per flatbed sender class through the emulated printer's USB face: Lo01 with kind 11, Lo02 with
-// 12, Lo03 with 13, Lo04 with 14.
+// One job per flatbed sender class through the emulated printer's USB face: Lo01 with kind 11, Lo03 with
+// 13, Lo04 with 14.
 TEST_F(Jobs, EveryLoSenderPrintsTheRaster)
 {
+    // Lo02 with kind 12 is left out for now: its turn takes 2-bit bands only (a 1-bit job never ends,
+    // the turn refusing every band), and a 2-bit job's board band holds 16 bytes a fire (16 x W bits),
+    // one unit's turned line, where the machine's four units need four; the second class's form is not
+    // decoded yet.
     const std::pair<EPrinterStyle, int> rows[] = {
         {EPrinterStyle::Lo01, 11}, {EPrinterStyle::Lo03, 13}, {EPrinterStyle::Lo04, 14}};
     for (const auto& [style, kind] : rows)
