@@ -35,6 +35,10 @@ const char* EPrinterStyle_Name(EPrinterStyle style)
     case EPrinterStyle::Ve80: return "Ve80";
     case EPrinterStyle::Ve81: return "Ve81";
     case EPrinterStyle::Ve82: return "Ve82";
+    case EPrinterStyle::Lo01: return "Lo01";
+    case EPrinterStyle::Lo02: return "Lo02";
+    case EPrinterStyle::Lo03: return "Lo03";
+    case EPrinterStyle::Lo04: return "Lo04";
     default: return "other";
     }
 }
@@ -62,16 +66,21 @@ protected:
                 for (int x : {0, 1, 2, raster.width - 1})
                     raster.Pixel_Set(int(p), x, y, 0);
         ASSERT_TRUE(Job_Prepare(c.machine, raster));
+        const bool usb = c.machine.style >= EPrinterStyle::Lo01 && c.machine.style <= EPrinterStyle::Lo04;
+        const SDecodeShape shape = SDecodeShape::Of(c.machine, raster.width, raster.height);
         CEmulatedPrinter printer;
         std::string error;
-        ASSERT_TRUE(printer.Start(c.machine.channels, 10, false, error)) << error;
+        if (usb)
+            ASSERT_TRUE(printer.Start_Usb(shape.FireBytes(), 10, false, error)) << error;
+        else
+            ASSERT_TRUE(printer.Start(c.machine.channels, 10, false, error)) << error;
         const SPrintResult result = Print_Run();
         EXPECT_TRUE(result.ended);
         EXPECT_TRUE(result.Has(EBrannochId::Job_Complete)) << result.errorLog;
         EXPECT_TRUE(result.Has(EBrannochId::PrintProcess_End));
         EXPECT_TRUE(result.protocolErrors.empty()) << result.protocolErrors.front();
-        CDecoder decoder(SDecodeShape::Of(c.machine, raster.width, raster.height));
-        ASSERT_TRUE(Packet_Decode(decoder, c.machine, error)) << error;
+        CDecoder decoder(shape);
+        ASSERT_TRUE(usb ? Usb_Decode(decoder, c.machine, error) : Packet_Decode(decoder, c.machine, error)) << error;
         EXPECT_EQ(decoder.Compare(raster, c.widened), "");
         EXPECT_EQ(decoder.FiredTwice(), 0);
         EXPECT_EQ(decoder.Outside(), 0);
@@ -106,5 +115,23 @@ TEST_F(Jobs, Ve01Options)
     };
     for (const SJobCase& c : cases)
         Job_Expect(c);
+}
+
+// One job per flatbed sender class through the emulated printer's USB face: Lo01 with kind 11, Lo03 with
+// 13, Lo04 with 14.
+TEST_F(Jobs, EveryLoSenderPrintsTheRaster)
+{
+    // Lo02 with kind 12 is left out for now: its turn takes 2-bit bands only (a 1-bit job never ends,
+    // the turn refusing every band), and a 2-bit job's board band holds 16 bytes a fire (16 x W bits),
+    // one unit's turned line, where the machine's four units need four; the second class's form is not
+    // decoded yet.
+    const std::pair<EPrinterStyle, int> rows[] = {
+        {EPrinterStyle::Lo01, 11}, {EPrinterStyle::Lo03, 13}, {EPrinterStyle::Lo04, 14}};
+    for (const auto& [style, kind] : rows)
+    {
+        SMachine machine = Ve(style);
+        machine.kind = kind;
+        Job_Expect({EPrinterStyle_Name(style), machine});
+    }
 }
 } // namespace

@@ -11,12 +11,15 @@
 #include "CEmuPrinter.h"
 #include "CM_Helper.h"
 #include "CSerialize_AxisParam.h"
+#include "CSerialize_DPConfig.h"
 #include "CSerialize_DPOption.h"
 #include "CSerialize_MotorParam.h"
 #include "CSerialize_MotorParam.h"
 #include "CSerialize_NetworkCommon.h"
 #include "CSerialize_Resolution.h"
 #include "CTiberonClock.h"
+#include "CyAPI.h"
+#include "DLM_Helper.h"
 #include "DCC_Helper.h"
 #include "DDL_Helper.h"
 #include "Dravik_Global.h"
@@ -118,6 +121,60 @@ bool CEmulatedPrinter::Start(int channels, double clockFactor, bool countOnly, s
         }
     }
     Emu().PacketRecords_Clear();
+    return Jobs_Start(error);
+}
+
+bool CEmulatedPrinter::Start_Usb(int fireBytes, double clockFactor, bool countOnly, std::string& error)
+{
+    if (!Settings_ForJobs(error))
+        return false;
+    // The motor records the flatbed steps read beyond the maintenance ones.
+    const std::pair<EMotorParamType, EMotorId> records[] = {
+        {EMotorParamType::X_PrintPass, EMotorId::X},
+        {EMotorParamType::X_Limit, EMotorId::X},
+        {EMotorParamType::Y2_Origin, EMotorId::Y2},
+    };
+    for (const auto& [type, motor] : records)
+        if (!GC_Helper::MotorParam().MotorParam_Set(type, {motor, 6000, 600, 0, 10}, true))
+        {
+            error = "motor settings refused";
+            return false;
+        }
+    CTiberonClock::SpeedFactor_Set(clockFactor);
+    SCB_CommonData data = Fendrake::CommonBasic().CommonData();
+    data.CommunicationType = ECommunicationType::USB3;
+    Fendrake::CommonBasic().CommonData(data, false);
+    CyBackend_Select(ECyBackendKind::Emulator);
+    Emu().Reset(SEmuPersonality{EEmuController::Usb3, EEmuRegisterMap::Default});
+    Emu().BulkSink_CountOnly_Set(countOnly);
+    Emu().PrintRing_ReadRate_Set(CEmuPrinter::PrintRing_ReadAtOnce);
+    Emu().HeadJetOut_WordsPerFire_Set(uint32_t(std::max(1, fireBytes / 2)));
+    m_usb = true;
+    if (!DCC_Helper::Initialize())
+    {
+        error = "the device stack does not start";
+        return false;
+    }
+    m_started = true;
+    if (!DLM_Helper::OpenUsbDevice(0))
+    {
+        error = "the USB device does not open";
+        return false;
+    }
+    DLM_Helper::SetUsbLinkStatus(true);
+    DLM_Helper::ExistBoardPacket_Set(true);
+    DLM_Helper::MachReadyStatus_set(1);
+    Emu().Records_Clear();
+    // The third flatbed class's start-print check waits for a feeding line: its link and start signals
+    // are up, as a line ready with the next board.
+    if (EPrinterStyle(GC_Helper::DPConfig().CommonData().PrinterStyle) == EPrinterStyle::Lo03)
+        Emu().UsbInputs_Script_Set({{{EEmuWhen::ClockMs, 0}, EEmuUsbInput::LinkSignal, 0, true},
+                                    {{EEmuWhen::ClockMs, 0}, EEmuUsbInput::StartPrintSignal, 0, true}});
+    return Jobs_Start(error);
+}
+
+bool CEmulatedPrinter::Jobs_Start(std::string& error)
+{
     PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready);
     CEmuMotion::Instance().Enable(true);
     for (EEmuAxis axis : {EEmuAxis::X, EEmuAxis::Y, EEmuAxis::Y2, EEmuAxis::Z, EEmuAxis::Tray, EEmuAxis::Wiper})
@@ -146,6 +203,17 @@ void CEmulatedPrinter::Stop()
     Dravik_Global::Layers_Reset();
     DCC_Helper::UnInitialize();
     CEmuMotion::Instance().Enable(false);
+    if (m_usb)
+    {
+        m_usb = false;
+        DLM_Helper::MachReadyStatus_set(0);
+        DLM_Helper::ExistBoardPacket_Set(false);
+        DLM_Helper::SetUsbLinkStatus(false);
+        Emu().Reset();
+        SCB_CommonData data = Fendrake::CommonBasic().CommonData();
+        data.CommunicationType = ECommunicationType::NetWork;
+        Fendrake::CommonBasic().CommonData(data, false);
+    }
 }
 
 bool SPrintResult::Has(EBrannochId id) const
@@ -347,6 +415,137 @@ bool Packet_Decode(CDecoder& decoder, const SMachine& machine, std::string& erro
             decoder.Fire(0, whole.data(), x, top);
         }
         y += (command.YDirection == 1 ? 1 : -1) * int64_t(command.YStep);
+    }
+    return true;
+}
+
+namespace
+{
+// The sink's transfers split at each data tail (three zero-length packets in a row); empty pieces
+// (a tail sent with no band before it) are skipped.
+std::vector<std::vector<uint8_t>> Usb_Bands()
+{
+    std::vector<std::vector<uint8_t>> bands;
+    std::vector<uint8_t> piece;
+    int empties = 0;
+    for (const std::vector<uint8_t>& transfer : Emu().BulkSink_Transfers())
+    {
+        if (!transfer.empty())
+        {
+            empties = 0;
+            piece.insert(piece.end(), transfer.begin(), transfer.end());
+            continue;
+        }
+        if (++empties < 3)
+            continue;
+        empties = 0;
+        if (!piece.empty())
+            bands.push_back(std::move(piece));
+        piece.clear();
+    }
+    return bands;
+}
+// Where a unit slot's nozzle lies in a line of a flatbed band (B bytes per unit line, W slots): kind 11
+// puts the slots one after the other; kind 13 spreads a slot over every fourth byte pair, the first half
+// of the slots in the first pair of each four bytes and the second half in the second; kind 14 spreads a
+// slot over every fourth byte, slot m at quarter m / (W / 4) of each four bytes.
+int64_t Lo_Byte(int kind, int64_t slot, int64_t nozzle, int64_t B, int64_t W)
+{
+    switch (kind)
+    {
+    case 13:
+    {
+        const int64_t h = W / 2;
+        return 2 * B * (slot % h) + (slot / h != 0 ? 2 : 0) + 4 * (nozzle / 2) + nozzle % 2;
+    }
+    case 14:
+    {
+        const int64_t q = W / 4;
+        return 4 * B * (slot % q) + slot / q + 4 * nozzle;
+    }
+    default:
+        return slot * B + nozzle;
+    }
+}
+
+// Fire f of a flatbed band back in the fire layout the decoder takes. The board holds the band turned:
+// each line carries 8 fires, one bit each from the lowest up, of every unit slot's nozzles.
+void Lo_Fire(const SDecodeShape& shape, int kind, const uint8_t* band, uint32_t f, std::vector<uint8_t>& fire)
+{
+    const int slots = shape.dataWidth;
+    const int nozzles = shape.nozzlesPerUnit;
+    const size_t lineBytes = size_t(slots) * size_t(nozzles);
+    const uint8_t* line = band + size_t(f / 8) * lineBytes;
+    const int shift = int(f % 8);
+    std::fill(fire.begin(), fire.end(), 0);
+    for (int s = 0; s < slots; ++s)
+        for (int n = 0; n < nozzles; ++n)
+            if ((line[Lo_Byte(kind, s, n, nozzles, slots)] >> shift) & 1)
+            {
+                const int64_t position = int64_t(n) * shape.dataWidth + s;
+                fire[size_t(position / 8)] |= uint8_t(0x80 >> (position % 8));
+            }
+}
+} // namespace
+
+bool Usb_Decode(CDecoder& decoder, const SMachine& machine, std::string& error)
+{
+    const SDecodeShape& shape = decoder.Shape();
+    const int fireBytes = shape.FireBytes();
+    const int printerResolution = GC_Helper::Resolution().XPrinterResolution_Max_Get();
+    const int perColumn = printerResolution / machine.xResolution;
+    const int64_t origin = int64_t(GC_Helper::AxisParam().AxisCommon_x().Origin_mm * printerResolution / 25.4);
+    const bool originLeft = GC_Helper::MotorParam().MotorOriginType().X == ELocationType_X(1);
+    const std::vector<std::vector<uint8_t>> bands = Usb_Bands();
+    const std::vector<SEmuPassRecord> passes = Emu().HeadPasses_Get();
+    std::vector<SEmuMotorMove> moves;
+    for (const SEmuMotorMove& move : Emu().MotorMoves_Get())
+        if (move.Motor == EEmuMotor::Y0)
+            moves.push_back(move);
+    if (shape.byPixel || shape.boardBits != 1)
+    {
+        error = "the flatbed decoding takes 1-bit bands by unit";
+        return false;
+    }
+    if (bands.size() != passes.size())
+    {
+        error = std::to_string(bands.size()) + " bands of data and " + std::to_string(passes.size()) + " passes";
+        return false;
+    }
+    size_t nextMove = 0;
+    int64_t y = 0;
+    for (size_t b = 0; b < bands.size(); ++b)
+    {
+        const SEmuPassRecord& pass = passes[b];
+        // A move started before the pass was armed has ended before it (the sender arms after the move).
+        while (nextMove < moves.size() && moves[nextMove].StartMs < pass.ArmedMs)
+        {
+            y += int64_t(moves[nextMove].Direction) * moves[nextMove].Run;
+            ++nextMove;
+        }
+        // Each line of the band holds 8 fires of one bit.
+        const uint64_t lineBytes = uint64_t(shape.dataWidth) * uint64_t(shape.nozzlesPerUnit);
+        if (bands[b].size() < (uint64_t(pass.FireCount) + 7) / 8 * lineBytes)
+        {
+            error = "band " + std::to_string(b) + ": " + std::to_string(bands[b].size()) + " bytes for " +
+                    std::to_string(pass.FireCount) + " fires of " + std::to_string(fireBytes);
+            return false;
+        }
+        const int64_t top = y / SMachine::kPulsesPerPixel - shape.Window();
+        std::vector<uint8_t> fire(size_t(fireBytes), 0);
+        for (uint32_t f = 0; f < pass.FireCount; ++f)
+        {
+            const int64_t step = int64_t(pass.Step);
+            // The board fires from the firing start on, in the pass's direction.
+            const int64_t position = pass.Positive ? int64_t(pass.FireStart) + int64_t(f + 1) * step
+                                                   : int64_t(pass.FireStart) - int64_t(f) * step;
+            const int64_t bidir = int64_t(SMachine::kBidirFireSteps) * step;
+            const int64_t offsetX =
+                originLeft ? origin + bidir + int64_t(shape.width) * perColumn - position : position - origin;
+            const int64_t x = offsetX % perColumn == 0 ? offsetX / perColumn : -1;
+            Lo_Fire(shape, machine.kind, bands[b].data(), f, fire);
+            decoder.Fire(0, fire.data(), x, top);
+        }
     }
     return true;
 }

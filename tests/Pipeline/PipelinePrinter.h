@@ -24,10 +24,17 @@ public:
     ~CEmulatedPrinter();
     // The machine's settings are written already. countOnly: the face keeps counts, not the data.
     bool Start(int channels, double clockFactor, bool countOnly, std::string& error);
+    // The USB face (a USB3 personality, communication type 2) for the Lo styles, started as the flatbed
+    // senders' tests start it: device opened, link, board-packet and machine-ready flags raised, the
+    // print-data ring drained at once, the head board's jet-out total growing as a board that fired
+    // every byte of a fire of `fireBytes`. countOnly: the data sink keeps counts, not the data.
+    bool Start_Usb(int fireBytes, double clockFactor, bool countOnly, std::string& error);
     void Stop();
 
 private:
+    bool Jobs_Start(std::string& error);
     bool m_started = false;
+    bool m_usb = false;
 };
 
 struct SPrintResult
@@ -51,4 +58,9 @@ SPrintResult Print_Run(const MessageObserver& observer = nullptr, uint32_t bound
 // The packet face's record of the job placed into the decoder; false with the reason when the record
 // does not fit the machine.
 bool Packet_Decode(CDecoder& decoder, const SMachine& machine, std::string& error);
+
+// The USB face's record of the job placed into the decoder: each band's data from the sink's transfers
+// split at each data tail of three zero-length packets (empty pieces skipped), its fire count, X start
+// and scan direction from the pass the head board was armed for, its Y from the Y moves before it.
+bool Usb_Decode(CDecoder& decoder, const SMachine& machine, std::string& error);
 } // namespace pipeline

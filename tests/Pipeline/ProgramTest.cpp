@@ -55,6 +55,16 @@ TEST(PrintToEmulator, PrintsAndVerifiesASmallFile)
     EXPECT_NE(run.output.find("colour group 1 of 1"), std::string::npos) << run.output;
 }
 
+// A flatbed style prints through the USB face and decodes from what its data sink received.
+TEST(PrintToEmulator, PrintsAndVerifiesAFlatbedFile)
+{
+    pipeline::SMachine machine;
+    const std::string file = File_Make(machine, 40, 150, "flatbed.prt");
+    const SRun run = Program_Run("--style Lo04 --verify " + file);
+    EXPECT_EQ(run.code, 0) << run.output;
+    EXPECT_NE(run.output.find("identical"), std::string::npos) << run.output;
+}
+
 TEST(PrintToEmulator, RefusesWhatTheMachineCannotFit)
 {
     struct SCase
@@ -70,6 +80,8 @@ TEST(PrintToEmulator, RefusesWhatTheMachineCannotFit)
         {"odd Y resolution", coarse, "Y resolution 601 dpi"},
         {"missing file", "missing.prt", "missing.prt"},
         {"unknown style", "--style Zz01 " + coarse, "--style takes"},
+        {"another kind than the style's", "--style Lo01 --kind 7 " + coarse, "kind 11"},
+        {"a flatbed form not decoded", "--style Lo02 " + coarse, "kind 12"},
     };
     for (const SCase& c : cases)
     {

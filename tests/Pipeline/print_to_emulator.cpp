@@ -1,4 +1,4 @@
-// print_to_emulator [--style Ve01|...|Ve83|number] [--kind n] [--threads n] [--clock-factor f] [--verify] FILE
+// print_to_emulator [--style Ve01|...|Lo04|number] [--kind n] [--threads n] [--clock-factor f] [--verify] FILE
 //
 // Prints a raster file on the emulated printer through the whole road (source bands, pass split,
 // colour to board, the print process, the sender of the style) with the harness machine fitted to the
@@ -37,7 +37,7 @@ constexpr const char* kInner = "PRINT_TO_EMULATOR_START_FOLDER";
 struct SOptions
 {
     EPrinterStyle style = EPrinterStyle::Ve01;
-    int kind = 7;
+    int kind = 0;  // 0: the style's own (7 for the packet-side styles, 11, 13, 14 for Lo01, Lo03, Lo04)
     int threads = 1;
     double clockFactor = 10.0;
     bool verify = false;
@@ -47,7 +47,7 @@ struct SOptions
 int Usage(const std::string& why)
 {
     std::cerr << "print_to_emulator: " << why << "\n"
-              << "usage: print_to_emulator [--style Ve01|...|Ve83|number] [--kind n] [--threads n] [--clock-factor f] "
+              << "usage: print_to_emulator [--style Ve01|...|Lo04|number] [--kind n] [--threads n] [--clock-factor f] "
                  "[--verify] FILE\n";
     return 2;
 }
@@ -131,18 +131,41 @@ bool Options_Parse(int argc, char** argv, SOptions& options, std::string& error)
     return true;
 }
 
+// The flatbed styles print through the emulated printer's USB face.
+bool Usb_Style(EPrinterStyle style)
+{
+    return style >= EPrinterStyle::Lo01 && style <= EPrinterStyle::Lo04;
+}
+
 // The harness machine fitted to the file, or the reason it cannot be.
 bool Machine_Fit(const SRaster& raster, const SOptions& options, SMachine& machine, std::string& error)
 {
-    const int style = int(options.style);
-    if (style >= int(EPrinterStyle::Lo01))
+    const EPrinterStyle style = options.style;
+    int kind = 7;
+    if (style == EPrinterStyle::Lo01)
+        kind = 11;
+    else if (style == EPrinterStyle::Lo03)
+        kind = 13;
+    else if (style == EPrinterStyle::Lo04)
+        kind = 14;
+    else if (style == EPrinterStyle::Lo02)
     {
-        error = "the flatbed styles print through the USB face, which this program does not drive";
+        error = "Lo02's form (data procedure kind 12) is not decoded by this harness";
         return false;
     }
-    if (options.kind != 7)
+    else if (style > EPrinterStyle::Lo04)
     {
-        error = "the packet-side styles of this harness print with data procedure kind 7";
+        error = "Lo05 is not a style of this harness";
+        return false;
+    }
+    if (options.kind != 0 && options.kind != kind)
+    {
+        error = "this style prints with data procedure kind " + std::to_string(kind) + " in this harness";
+        return false;
+    }
+    if (Usb_Style(style) && raster.bitsPerPixel != 1)
+    {
+        error = "the flatbed styles of this harness print 1-bit files";
         return false;
     }
     if (raster.planes.size() > 4)
@@ -171,7 +194,7 @@ bool Machine_Fit(const SRaster& raster, const SOptions& options, SMachine& machi
     machine.bitsPerPixel = raster.bitsPerPixel;
     machine.bidirectional = raster.bidirectional;
     machine.style = options.style;
-    machine.kind = options.kind;
+    machine.kind = kind;
     machine.lineThreads = options.threads;
     return true;
 }
@@ -238,7 +261,10 @@ int Print(const SOptions& options)
     }
     const std::shared_ptr<JobInformation> job = Job_Load(fs::path(options.file).wstring(), error);
     CEmulatedPrinter printer;
-    if (!job || !printer.Start(machine.channels, options.clockFactor, !options.verify, error))
+    const bool usb = Usb_Style(machine.style);
+    const SDecodeShape shape = SDecodeShape::Of(machine, raster.width, raster.height);
+    if (!job || !(usb ? printer.Start_Usb(shape.FireBytes(), options.clockFactor, !options.verify, error)
+                      : printer.Start(machine.channels, options.clockFactor, !options.verify, error)))
     {
         std::cerr << "print_to_emulator: " << error << "\n";
         Tessaline::UnInitialize();
@@ -257,8 +283,8 @@ int Print(const SOptions& options)
     }
     else if (options.verify)
     {
-        CDecoder decoder(SDecodeShape::Of(machine, raster.width, raster.height));
-        if (!Packet_Decode(decoder, machine, error))
+        CDecoder decoder(shape);
+        if (!(usb ? Usb_Decode(decoder, machine, error) : Packet_Decode(decoder, machine, error)))
         {
             std::cout << "not decodable: " << error << "\n";
             code = 6;
