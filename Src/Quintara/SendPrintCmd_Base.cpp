@@ -1153,3 +1153,14 @@ bool CSendPrintCmd_Base::BandInfo_IsExecutable(const BandInfo_Base& record)
         return false;
     }
 }
+
+bool CSendPrintCmd_Base::Band_Book(const BandInfo_Base& band)
+{
+    const CBandData::SProperty_1& property = band.bandData_Property_1();
+    if (!Tessaline::PrintParam().PrintPercent_Set(property.print_progress))
+        return false;
+    if (!CM_Helper::post_message(EBrannochId::Band_Complete, nullptr, 0))
+        return false;
+    PWC_Helper::AutoClean_CompleteOnePass(property.ScanDir_X);
+    return true;
+}

@@ -95,6 +95,9 @@ protected:
     // A repeated call for the same record does not queue its commands again: it only waits again,
     // and the success tail runs once per record.
     bool ProcessOneBand_PrintData(const BandInfo_Base& record);
+    // A printed band is booked: the job's progress, bus message 11 and one pass of the automatic
+    // cleaning's count. False when the progress or the message is refused (the caller logs it).
+    static bool Band_Book(const BandInfo_Base& band);
     bool ProcessOneBand_Move(const BandInfo_Base& record);
     bool ProcessOneBand_GotoOrigin_X();
     bool ProcessOneBand_ProcessBeforeEndMove();

@@ -629,18 +629,11 @@ bool SendPrintCmd_LoMachine::BandCmd_Process_BandInfo_Complete()
     // selection), also when a tray fault pauses the job here and the step runs again after the resume.
     if (m_bandBooked != m_currentBandInfo)
     {
-        const CBandData::SProperty_1& property = m_currentBandInfo->bandData_Property_1();
-        if (!Tessaline::PrintParam().PrintPercent_Set(property.print_progress))
+        if (!Band_Book(*m_currentBandInfo))
         {
             KLOG(Error) << "failure";
             return false;
         }
-        if (!CM_Helper::post_message(EBrannochId::Band_Complete, nullptr, 0))
-        {
-            KLOG(Error) << "failure";
-            return false;
-        }
-        PWC_Helper::AutoClean_CompleteOnePass(property.ScanDir_X);
         PrepareParam_DpiAndWave();
         m_bandBooked = m_currentBandInfo;
     }

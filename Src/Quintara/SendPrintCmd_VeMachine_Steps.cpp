@@ -680,18 +680,11 @@ bool CSendPrintCmd_VeMachine::BandCmd_Process_BandInfo_Complete()
         KLOG(Error) << "failure: no record in hand";
         return false;
     }
-    const CBandData::SProperty_1& property = m_currentBandInfo->bandData_Property_1();
-    if (!Tessaline::PrintParam().PrintPercent_Set(property.print_progress))
+    if (!Band_Book(*m_currentBandInfo))
     {
         KLOG(Error) << "failure";
         return false;
     }
-    if (!CM_Helper::post_message(EBrannochId::Band_Complete, nullptr, 0))
-    {
-        KLOG(Error) << "failure";
-        return false;
-    }
-    PWC_Helper::AutoClean_CompleteOnePass(property.ScanDir_X);
     ++m_bandIndex;
     State_Next(0);
     return true;
