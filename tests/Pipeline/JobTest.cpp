@@ -112,6 +112,8 @@ TEST_F(Jobs, Ve01Options)
         {"bidirectional passes", with([](SMachine& m) { m.bidirectional = true; m.passNum = 2; }), 40, 300},
         {"X white skipping", with([](SMachine& m) { m.jumpWhite_X = true; })},
         {"two data channels", with([](SMachine& m) { m.channels = 2; m.colours = 2; })},
+        {"two colour groups", with([](SMachine& m) { m.groups = 2; })},
+        {"two colour groups of two colours", with([](SMachine& m) { m.groups = 2; m.colours = 4; })},
     };
     for (const SJobCase& c : cases)
         Job_Expect(c);

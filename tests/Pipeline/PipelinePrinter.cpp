@@ -319,23 +319,6 @@ bool Packet_Decode(CDecoder& decoder, const SMachine& machine, std::string& erro
     const int perColumn = printerResolution / machine.xResolution;
     const int64_t origin = int64_t(GC_Helper::AxisParam().AxisCommon_x().Origin_mm * printerResolution / 25.4);
     const bool originLeft = GC_Helper::MotorParam().MotorOriginType().X == ELocationType_X(1);
-    // Y: the moves before the first pass (the first move), then each band's step.
-    // A style that prints without a first move starts with the head's first row on the job's first row.
-    int64_t y = 0;
-    bool moved = false;
-    std::vector<SEmuMoveRecord> moves = CEmuMotion::Instance().Moves_Get();
-    for (const SEmuMoveRecord& move : moves)
-    {
-        if (move.Axis == EEmuAxis::X && move.Kind == EEmuMoveKind::Band)
-            break;
-        if (move.Axis == EEmuAxis::Y)
-        {
-            y += move.Direction * move.Pulses;
-            moved = true;
-        }
-    }
-    if (!moved)
-        y = int64_t(shape.Window()) * SMachine::kPulsesPerPixel;
     std::vector<std::vector<SEmuBandCommand>> commands(widths.size());
     for (const SEmuBandCommand& command : Emu().BandCommands_Get(-1))
         if (command.Accepted && command.Channel >= 0 && size_t(command.Channel) < widths.size())
@@ -351,11 +334,68 @@ bool Packet_Decode(CDecoder& decoder, const SMachine& machine, std::string& erro
                     std::to_string(data[c].size()) + " bands of data, channel 0 " + std::to_string(bands);
             return false;
         }
+    // Y: each colour group's first move, then each band's step. The motion record holds an X move per
+    // band, each followed by its band's Y step where the step is not 0; any other Y move starts a colour
+    // group at the next band, whose rows count from where the previous group's last step left the medium.
+    // A style that prints without a first move starts with the head's first row on the job's first row.
+    std::vector<int64_t> firstMoves(1, 0); // per group
+    std::vector<size_t> firstBands(1, 0);  // per group: its first band
+    bool moved = false;
+    size_t bandMoves = 0;
+    bool stepDue = false; // the last band's Y step is still to come
+    for (const SEmuMoveRecord& move : CEmuMotion::Instance().Moves_Get())
+    {
+        if (move.Axis == EEmuAxis::X && move.Kind == EEmuMoveKind::Band)
+        {
+            if (bandMoves >= bands)
+            {
+                error = "more X band moves than the " + std::to_string(bands) + " band commands";
+                return false;
+            }
+            stepDue = commands[0][bandMoves].YStep != 0;
+            ++bandMoves;
+            continue;
+        }
+        if (move.Axis != EEmuAxis::Y)
+            continue;
+        if (stepDue && move.Kind == EEmuMoveKind::Relative && move.Pulses == commands[0][bandMoves - 1].YStep &&
+            (move.Direction == 1) == (commands[0][bandMoves - 1].YDirection == 1))
+        {
+            stepDue = false;
+            continue;
+        }
+        if (bandMoves >= bands)
+            continue; // the job's end
+        if (firstBands.back() != bandMoves)
+        {
+            firstMoves.push_back(0);
+            firstBands.push_back(bandMoves);
+        }
+        firstMoves.back() += move.Direction * move.Pulses;
+        moved = true;
+    }
+    if (!moved)
+        firstMoves[0] = int64_t(shape.Window()) * SMachine::kPulsesPerPixel;
+    if (firstMoves.size() > size_t(shape.groups))
+    {
+        error = std::to_string(firstMoves.size()) + " colour groups moved to, the machine has " +
+                std::to_string(shape.groups);
+        return false;
+    }
+    int64_t y = firstMoves[0];
+    int64_t groupOrigin = 0;
+    int group = 0;
     std::vector<uint8_t> whole(static_cast<size_t>(fireBytes), 0);
     for (size_t b = 0; b < bands; ++b)
     {
+        if (size_t(group) + 1 < firstBands.size() && firstBands[size_t(group) + 1] == b)
+        {
+            ++group;
+            groupOrigin = y;
+            y += firstMoves[size_t(group)];
+        }
         const SEmuBandCommand& command = commands[0][b];
-        const int64_t top = y / SMachine::kPulsesPerPixel - shape.Window();
+        const int64_t top = (y - groupOrigin) / SMachine::kPulsesPerPixel - shape.Window();
         // Each channel's fires, reassembled from its frames.
         std::vector<std::vector<uint8_t>> channelFires(widths.size());
         std::vector<int> parts(widths.size());
@@ -412,7 +452,7 @@ bool Packet_Decode(CDecoder& decoder, const SMachine& machine, std::string& erro
             const int64_t offsetX =
                 originLeft ? origin + bidir + int64_t(shape.width) * perColumn - position : position - origin;
             const int64_t x = offsetX % perColumn == 0 ? offsetX / perColumn : -1;
-            decoder.Fire(0, whole.data(), x, top);
+            decoder.Fire(group, whole.data(), x, top);
         }
         y += (command.YDirection == 1 ? 1 : -1) * int64_t(command.YStep);
     }
