@@ -118,8 +118,9 @@ TEST_F(Jobs, Ve01Options)
 }
 
 // One job per flatbed sender class through the emulated printer's USB face: Lo01 with kind 11, Lo03 with
-// 13, Lo04 with 14 and Lo02 with 12. Kind 12 turns 2-bit bands only: a 2-bit job, and a 1-bit job
-// widened to the dot size (word 6 = 2), and X white skipping on its road.
+// 13, Lo04 with 14 and Lo02 with 12; both scan directions. Kind 12 turns 2-bit bands only: a 2-bit job,
+// and a 1-bit job widened to the dot size (word 6 = 2); with X white skipping its band keeps its data
+// and only the start moves (a width of 34 leaves a whole white word of line padding to skip).
 TEST_F(Jobs, EveryLoSenderPrintsTheRaster)
 {
     auto with = [](EPrinterStyle style, int kind, const std::function<void(SMachine&)>& change = nullptr) {
@@ -129,15 +130,22 @@ TEST_F(Jobs, EveryLoSenderPrintsTheRaster)
             change(machine);
         return machine;
     };
+    const auto bidirectional = [](SMachine& m) {
+        m.bidirectional = true;
+        m.passNum = 2;
+    };
     const SJobCase cases[] = {
         {"Lo01", with(EPrinterStyle::Lo01, 11)},
         {"Lo03", with(EPrinterStyle::Lo03, 13)},
         {"Lo04", with(EPrinterStyle::Lo04, 14)},
+        {"Lo01, bidirectional passes", with(EPrinterStyle::Lo01, 11, bidirectional), 40, 300},
         {"Lo02, 2-bit job", with(EPrinterStyle::Lo02, 12, [](SMachine& m) { m.bitsPerPixel = 2; })},
         {"Lo02, 1 bit widened to 2 (word 6 = 2)", with(EPrinterStyle::Lo02, 12, [](SMachine& m) { m.supportBits = 2; }),
          40, 150, SMachine::kDotSize},
+        {"Lo02, bidirectional passes",
+         with(EPrinterStyle::Lo02, 12, [&](SMachine& m) { m.bitsPerPixel = 2; bidirectional(m); }), 40, 300},
         {"Lo02, X white skipping",
-         with(EPrinterStyle::Lo02, 12, [](SMachine& m) { m.bitsPerPixel = 2; m.jumpWhite_X = true; })},
+         with(EPrinterStyle::Lo02, 12, [](SMachine& m) { m.bitsPerPixel = 2; m.jumpWhite_X = true; }), 34},
     };
     for (const SJobCase& c : cases)
         Job_Expect(c);

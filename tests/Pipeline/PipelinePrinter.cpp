@@ -472,14 +472,17 @@ int64_t Lo_Byte(int kind, int64_t slot, int64_t nozzle, int64_t B, int64_t W)
 }
 
 // Fire f of a flatbed band back in the fire layout the decoder takes. The board holds the band turned:
-// each line carries 8 fires, one bit each from the lowest up, of every unit slot's nozzles.
-void Lo_Fire(const SDecodeShape& shape, int kind, const uint8_t* band, uint32_t f, std::vector<uint8_t>& fire)
+// each line carries 8 fires, one bit each of every unit slot's nozzles, the byte's pixels in the job's
+// order: a left-to-right pass (positive) fires the line's pixels from the lowest bit up, a
+// right-to-left pass from the highest down.
+void Lo_Fire(const SDecodeShape& shape, int kind, const uint8_t* band, uint32_t f, bool positive,
+             std::vector<uint8_t>& fire)
 {
     const int slots = shape.dataWidth;
     const int nozzles = shape.nozzlesPerUnit;
     const size_t lineBytes = size_t(slots) * size_t(nozzles);
     const uint8_t* line = band + size_t(f / 8) * lineBytes;
-    const int shift = int(f % 8);
+    const int shift = positive ? int(f % 8) : 7 - int(f % 8);
     std::fill(fire.begin(), fire.end(), 0);
     for (int s = 0; s < slots; ++s)
         for (int n = 0; n < nozzles; ++n)
@@ -588,9 +591,10 @@ bool Usb_Decode(CDecoder& decoder, const SMachine& machine, std::string& error)
         for (uint32_t f = 0; f < pass.FireCount; ++f)
         {
             const int64_t step = int64_t(pass.Step);
-            // The board fires from the firing start on, in the pass's direction.
+            // The board fires one step past the firing start, then every step in the pass's direction, the
+            // last fire at the pass end (either direction alike).
             const int64_t position = pass.Positive ? int64_t(pass.FireStart) + int64_t(f + 1) * step
-                                                   : int64_t(pass.FireStart) - int64_t(f) * step;
+                                                   : int64_t(pass.FireStart) - int64_t(f + 1) * step;
             const int64_t bidir = int64_t(SMachine::kBidirFireSteps) * step;
             const int64_t offsetX =
                 originLeft ? origin + bidir + int64_t(shape.width) * perColumn - position : position - origin;
@@ -598,7 +602,7 @@ bool Usb_Decode(CDecoder& decoder, const SMachine& machine, std::string& error)
             if (turned)
                 Lo2_Fire(shape, bands[b].data(), f, reversed, fire);
             else
-                Lo_Fire(shape, machine.kind, bands[b].data(), f, fire);
+                Lo_Fire(shape, machine.kind, bands[b].data(), f, pass.Positive, fire);
             decoder.Fire(0, fire.data(), x, top);
         }
     }
