@@ -143,6 +143,13 @@ bool CBandData::clone_from(const CBandData& other)
         return false;
     }
     m_property_1.clone_from(other.m_property_1);
+    // A band may hold more bytes than its geometry (an interleaved board band of frames): the copy
+    // holds them all.
+    if (other.m_validLen > m_validLen && !buffer_valid_len(other.m_validLen, true, false))
+    {
+        KLOG(Error) << "failure: copy of " << other.m_validLen << " bytes of a band";
+        return false;
+    }
     const int n = std::min(other.m_validLen, m_validLen);
     if (n > 0)
         std::memcpy(m_buffer, other.m_buffer, static_cast<size_t>(n));

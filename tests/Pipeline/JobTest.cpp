@@ -120,20 +120,36 @@ TEST_F(Jobs, Ve01Options)
 }
 
 // One job per flatbed sender class through the emulated printer's USB face: Lo01 with kind 11, Lo03 with
-// 13, Lo04 with 14.
+// 13, Lo04 with 14 and Lo02 with 12; both scan directions. Kind 12 turns 2-bit bands only: a 2-bit job,
+// and a 1-bit job widened to the dot size (word 6 = 2); with X white skipping its band keeps its data
+// and only the start moves (a width of 34 leaves a whole white word of line padding to skip).
 TEST_F(Jobs, EveryLoSenderPrintsTheRaster)
 {
-    // Lo02 with kind 12 is left out for now: its turn takes 2-bit bands only (a 1-bit job never ends,
-    // the turn refusing every band), and a 2-bit job's board band holds 16 bytes a fire (16 x W bits),
-    // one unit's turned line, where the machine's four units need four; the second class's form is not
-    // decoded yet.
-    const std::pair<EPrinterStyle, int> rows[] = {
-        {EPrinterStyle::Lo01, 11}, {EPrinterStyle::Lo03, 13}, {EPrinterStyle::Lo04, 14}};
-    for (const auto& [style, kind] : rows)
-    {
+    auto with = [](EPrinterStyle style, int kind, const std::function<void(SMachine&)>& change = nullptr) {
         SMachine machine = Ve(style);
         machine.kind = kind;
-        Job_Expect({EPrinterStyle_Name(style), machine});
-    }
+        if (change)
+            change(machine);
+        return machine;
+    };
+    const auto bidirectional = [](SMachine& m) {
+        m.bidirectional = true;
+        m.passNum = 2;
+    };
+    const SJobCase cases[] = {
+        {"Lo01", with(EPrinterStyle::Lo01, 11)},
+        {"Lo03", with(EPrinterStyle::Lo03, 13)},
+        {"Lo04", with(EPrinterStyle::Lo04, 14)},
+        {"Lo01, bidirectional passes", with(EPrinterStyle::Lo01, 11, bidirectional), 40, 300},
+        {"Lo02, 2-bit job", with(EPrinterStyle::Lo02, 12, [](SMachine& m) { m.bitsPerPixel = 2; })},
+        {"Lo02, 1 bit widened to 2 (word 6 = 2)", with(EPrinterStyle::Lo02, 12, [](SMachine& m) { m.supportBits = 2; }),
+         40, 150, SMachine::kDotSize},
+        {"Lo02, bidirectional passes",
+         with(EPrinterStyle::Lo02, 12, [&](SMachine& m) { m.bitsPerPixel = 2; bidirectional(m); }), 40, 300},
+        {"Lo02, X white skipping",
+         with(EPrinterStyle::Lo02, 12, [](SMachine& m) { m.bitsPerPixel = 2; m.jumpWhite_X = true; }), 34},
+    };
+    for (const SJobCase& c : cases)
+        Job_Expect(c);
 }
 } // namespace

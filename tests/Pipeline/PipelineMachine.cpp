@@ -149,7 +149,7 @@ bool Machine_Write(const SMachine& m, std::string& error)
     option.Words[SDPOption_Common::Word_DataWidth] = m.DataWidth();
     option.Words[SDPOption_Common::Word_XPassVariant] = m.xPassVariant;
     option.Words[SDPOption_Common::Word_TargetBitsPerPixel] = m.supportBits;
-    option.Words[SDPOption_Common::Word_DotSizeMode] = 3;
+    option.Words[SDPOption_Common::Word_DotSizeMode] = SMachine::kDotSize;
     option.Words[SDPOption_Common::Word_DataProcedureKind] = m.kind;
     set(GC_Helper::DPOption().Common_Set(option, true), "data-processing words");
     std::vector<int32_t> widths(size_t(m.channels), m.DataWidth() / m.channels);

@@ -38,8 +38,10 @@ struct SMachine
     int UnitsPerColour() const { return 2; }
     int Units() const { return colours * UnitsPerColour(); }
     int ColoursPerGroup() const { return colours / groups; }
-    // Bits of a unit's dot on the board: the job's, or 2 when a 1-bit job is widened (by pixel, word 6 = 2).
-    int BoardBits() const { return xPassVariant == 2 && supportBits == 2 ? 2 : bitsPerPixel; }
+    // Bits of a unit's dot on the board: the job's, or 2 when a 1-bit job is widened (word 6 = 2: by pixel,
+    // or on the flatbed kinds, whose unit X-pass widens whatever word 4 says).
+    int BoardBits() const { return (xPassVariant == 2 || FlatbedKind()) && supportBits == 2 ? 2 : bitsPerPixel; }
+    bool FlatbedKind() const { return kind >= 11 && kind <= 14; }
     // Board bits per frame: one slot per unit of a group (of BoardBits bits by pixel, 1 bit by unit),
     // in whole bytes.
     int DataWidth() const;
@@ -49,6 +51,8 @@ struct SMachine
     // last fire lies at its end position, a right-to-left pass's at its start.
     static constexpr int kBidirFireSteps = -1;
     static constexpr int kPulsesPerPixel = 2;
+    // Word 7: the dot size a set pixel of a widened 1-bit job becomes (big).
+    static constexpr int kDotSize = 3;
     // The fire resolution's maximum; the units' nozzle rows, the two units of a head interleaved into
     // rows at twice that.
     int fireResolution = 360;

@@ -11,6 +11,8 @@
 #include "CEmuPrinter.h"
 #include "CM_Helper.h"
 #include "CSerialize_AxisParam.h"
+#include "CSerialize_CartUnit.h"
+#include "CSerialize_ColorGroup.h"
 #include "CSerialize_DPConfig.h"
 #include "CSerialize_DPOption.h"
 #include "CSerialize_MotorParam.h"
@@ -30,6 +32,7 @@
 #include "PS_Helper.h"
 #include "PWC_Helper.h"
 #include "PipelineDriver.h"
+#include "Serialize_MapId.h"
 
 namespace pipeline
 {
@@ -509,14 +512,17 @@ int64_t Lo_Byte(int kind, int64_t slot, int64_t nozzle, int64_t B, int64_t W)
 }
 
 // Fire f of a flatbed band back in the fire layout the decoder takes. The board holds the band turned:
-// each line carries 8 fires, one bit each from the lowest up, of every unit slot's nozzles.
-void Lo_Fire(const SDecodeShape& shape, int kind, const uint8_t* band, uint32_t f, std::vector<uint8_t>& fire)
+// each line carries 8 fires, one bit each of every unit slot's nozzles, the byte's pixels in the job's
+// order: a left-to-right pass (positive) fires the line's pixels from the lowest bit up, a
+// right-to-left pass from the highest down.
+void Lo_Fire(const SDecodeShape& shape, int kind, const uint8_t* band, uint32_t f, bool positive,
+             std::vector<uint8_t>& fire)
 {
     const int slots = shape.dataWidth;
     const int nozzles = shape.nozzlesPerUnit;
     const size_t lineBytes = size_t(slots) * size_t(nozzles);
     const uint8_t* line = band + size_t(f / 8) * lineBytes;
-    const int shift = int(f % 8);
+    const int shift = positive ? int(f % 8) : 7 - int(f % 8);
     std::fill(fire.begin(), fire.end(), 0);
     for (int s = 0; s < slots; ++s)
         for (int n = 0; n < nozzles; ++n)
@@ -525,6 +531,46 @@ void Lo_Fire(const SDecodeShape& shape, int kind, const uint8_t* band, uint32_t 
                 const int64_t position = int64_t(n) * shape.dataWidth + s;
                 fire[size_t(position / 8)] |= uint8_t(0x80 >> (position % 8));
             }
+}
+
+// Kind 12's board band: frames of F 16-bit slots (F the data width), the unit of map id s owning bytes
+// 2s and 2s + 1 of every frame, its bytes two a frame in their own order; so its turned lines, one a
+// fire of H / 4 bytes (H nozzles), follow each other across the frames. A turned line holds the high
+// bits of the unit's nozzle rows, then their low bits; the rows run backwards when the unit's direction
+// is 2 and the colour group's Y direction 1, or when neither is.
+std::vector<bool> Lo2_RowsReversed(int slots)
+{
+    std::vector<bool> reversed(size_t(slots), false);
+    const std::vector<CColorGroupInfo>& groups = GC_Helper::ColorGroup().ItemInfo_list();
+    const bool yForward = groups.empty() || int(groups.front().Attribute.YPrintDir) == 1;
+    for (const SCartUnit& unit : GC_Helper::CartUnit().ItemInfo_list())
+    {
+        const int slot = GC_Helper::MapId().UnitId_2_MapId(unit.unitId);
+        if (slot >= 0 && slot < slots)
+            reversed[size_t(slot)] = (int(unit.unitDir) == 2) == yForward;
+    }
+    return reversed;
+}
+
+// Fire f of a kind 12 band back in the decoder's layout: two lines per fire, high bits first.
+void Lo2_Fire(const SDecodeShape& shape, const uint8_t* band, uint32_t f, const std::vector<bool>& reversed,
+              std::vector<uint8_t>& fire)
+{
+    const int slots = shape.dataWidth;
+    const int nozzles = shape.nozzlesPerUnit;
+    const int64_t turnedBytes = nozzles / 4;
+    const size_t planeBytes = size_t(nozzles) * size_t(slots) / 8;
+    std::fill(fire.begin(), fire.end(), 0);
+    for (int s = 0; s < slots; ++s)
+        for (int t = 0; t < 2 * nozzles; ++t)
+        {
+            const int64_t k = int64_t(f) * turnedBytes + t / 8; // byte of the unit's data
+            if (!((band[size_t((k / 2 * slots + s) * 2 + k % 2)] >> (7 - t % 8)) & 1))
+                continue;
+            const int row = t % nozzles;
+            const int64_t position = int64_t(reversed[size_t(s)] ? nozzles - 1 - row : row) * slots + s;
+            fire[size_t(t / nozzles) * planeBytes + size_t(position / 8)] |= uint8_t(0x80 >> (position % 8));
+        }
 }
 } // namespace
 
@@ -542,11 +588,18 @@ bool Usb_Decode(CDecoder& decoder, const SMachine& machine, std::string& error)
     for (const SEmuMotorMove& move : Emu().MotorMoves_Get())
         if (move.Motor == EEmuMotor::Y0)
             moves.push_back(move);
-    if (shape.byPixel || shape.boardBits != 1)
+    const bool turned = machine.kind == 12;
+    if (turned && (shape.byPixel || shape.boardBits != 2 || shape.nozzlesPerUnit % 8 != 0))
+    {
+        error = "kind 12 decodes 2-bit bands by unit, of units of a multiple of 8 nozzles";
+        return false;
+    }
+    if (!turned && (shape.byPixel || shape.boardBits != 1))
     {
         error = "the flatbed decoding takes 1-bit bands by unit";
         return false;
     }
+    const std::vector<bool> reversed = turned ? Lo2_RowsReversed(shape.dataWidth) : std::vector<bool>();
     if (bands.size() != passes.size())
     {
         error = std::to_string(bands.size()) + " bands of data and " + std::to_string(passes.size()) + " passes";
@@ -563,9 +616,11 @@ bool Usb_Decode(CDecoder& decoder, const SMachine& machine, std::string& error)
             y += int64_t(moves[nextMove].Direction) * moves[nextMove].Run;
             ++nextMove;
         }
-        // Each line of the band holds 8 fires of one bit.
+        // Each line of a kind 11, 13 or 14 band holds 8 fires of one bit; kind 12 takes a fire's bytes.
         const uint64_t lineBytes = uint64_t(shape.dataWidth) * uint64_t(shape.nozzlesPerUnit);
-        if (bands[b].size() < (uint64_t(pass.FireCount) + 7) / 8 * lineBytes)
+        const uint64_t needed = turned ? uint64_t(pass.FireCount) * uint64_t(fireBytes)
+                                       : (uint64_t(pass.FireCount) + 7) / 8 * lineBytes;
+        if (bands[b].size() < needed)
         {
             error = "band " + std::to_string(b) + ": " + std::to_string(bands[b].size()) + " bytes for " +
                     std::to_string(pass.FireCount) + " fires of " + std::to_string(fireBytes);
@@ -576,14 +631,18 @@ bool Usb_Decode(CDecoder& decoder, const SMachine& machine, std::string& error)
         for (uint32_t f = 0; f < pass.FireCount; ++f)
         {
             const int64_t step = int64_t(pass.Step);
-            // The board fires from the firing start on, in the pass's direction.
+            // The board fires one step past the firing start, then every step in the pass's direction, the
+            // last fire at the pass end (either direction alike).
             const int64_t position = pass.Positive ? int64_t(pass.FireStart) + int64_t(f + 1) * step
-                                                   : int64_t(pass.FireStart) - int64_t(f) * step;
+                                                   : int64_t(pass.FireStart) - int64_t(f + 1) * step;
             const int64_t bidir = int64_t(SMachine::kBidirFireSteps) * step;
             const int64_t offsetX =
                 originLeft ? origin + bidir + int64_t(shape.width) * perColumn - position : position - origin;
             const int64_t x = offsetX % perColumn == 0 ? offsetX / perColumn : -1;
-            Lo_Fire(shape, machine.kind, bands[b].data(), f, fire);
+            if (turned)
+                Lo2_Fire(shape, bands[b].data(), f, reversed, fire);
+            else
+                Lo_Fire(shape, machine.kind, bands[b].data(), f, pass.Positive, fire);
             decoder.Fire(0, fire.data(), x, top);
         }
     }

@@ -61,6 +61,8 @@ bool Packet_Decode(CDecoder& decoder, const SMachine& machine, std::string& erro
 
 // The USB face's record of the job placed into the decoder: each band's data from the sink's transfers
 // split at each data tail of three zero-length packets (empty pieces skipped), its fire count, X start
-// and scan direction from the pass the head board was armed for, its Y from the Y moves before it.
+// and scan direction from the pass the head board was armed for, its Y from the Y moves before it. Kinds
+// 11, 13 and 14 give bands of 1-bit fires, eight to a line; kind 12 gives frames of 16-bit slots holding
+// each unit's turned 2-bit lines.
 bool Usb_Decode(CDecoder& decoder, const SMachine& machine, std::string& error);
 } // namespace pipeline

@@ -55,14 +55,19 @@ TEST(PrintToEmulator, PrintsAndVerifiesASmallFile)
     EXPECT_NE(run.output.find("colour group 1 of 1"), std::string::npos) << run.output;
 }
 
-// A flatbed style prints through the USB face and decodes from what its data sink received.
+// A flatbed style prints through the USB face and decodes from what its data sink received: Lo04 a
+// 1-bit file, Lo02 (whose turn takes 2-bit bands) the same file widened to 2 bits.
 TEST(PrintToEmulator, PrintsAndVerifiesAFlatbedFile)
 {
     pipeline::SMachine machine;
     const std::string file = File_Make(machine, 40, 150, "flatbed.prt");
-    const SRun run = Program_Run("--style Lo04 --verify " + file);
-    EXPECT_EQ(run.code, 0) << run.output;
-    EXPECT_NE(run.output.find("identical"), std::string::npos) << run.output;
+    for (const char* style : {"Lo04", "Lo02"})
+    {
+        SCOPED_TRACE(style);
+        const SRun run = Program_Run(std::string("--style ") + style + " --verify " + file);
+        EXPECT_EQ(run.code, 0) << run.output;
+        EXPECT_NE(run.output.find("identical"), std::string::npos) << run.output;
+    }
 }
 
 TEST(PrintToEmulator, RefusesWhatTheMachineCannotFit)
@@ -76,12 +81,16 @@ TEST(PrintToEmulator, RefusesWhatTheMachineCannotFit)
     pipeline::SMachine machine;
     machine.yResolution = 601;
     const std::string coarse = File_Make(machine, 16, 20, "odd.prt");
+    pipeline::SMachine deep;
+    deep.bitsPerPixel = 2;
+    const std::string twoBits = File_Make(deep, 16, 20, "deep.prt");
     const SCase cases[] = {
         {"odd Y resolution", coarse, "Y resolution 601 dpi"},
         {"missing file", "missing.prt", "missing.prt"},
         {"unknown style", "--style Zz01 " + coarse, "--style takes"},
         {"another kind than the style's", "--style Lo01 --kind 7 " + coarse, "kind 11"},
-        {"a flatbed form not decoded", "--style Lo02 " + coarse, "kind 12"},
+        {"a 2-bit file on a 1-bit flatbed style", "--style Lo04 " + twoBits, "print 1-bit files"},
+        {"another kind than Lo02's", "--style Lo02 --kind 11 " + twoBits, "kind 12"},
     };
     for (const SCase& c : cases)
     {

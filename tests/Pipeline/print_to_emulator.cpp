@@ -6,6 +6,10 @@
 // colour group's total, colour group k of n). Exit 0 once the job completed (message 10); otherwise the
 // failing log lines and a non-zero code. --verify decodes what the printer received and prints
 // "identical" or the first differing pixel.
+//
+// The flatbed styles print with their own data procedure kind: Lo01 11, Lo02 12, Lo03 13, Lo04 14.
+// Lo01, Lo03 and Lo04 take 1-bit files. Lo02 turns 2-bit bands only: a 2-bit file prints as it is, a
+// 1-bit file is widened to 2 bits on the way (word 6 = 2), each set pixel a big dot (3).
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,7 +41,7 @@ constexpr const char* kInner = "PRINT_TO_EMULATOR_START_FOLDER";
 struct SOptions
 {
     EPrinterStyle style = EPrinterStyle::Ve01;
-    int kind = 0;  // 0: the style's own (7 for the packet-side styles, 11, 13, 14 for Lo01, Lo03, Lo04)
+    int kind = 0;  // 0: the style's own (7 for the packet-side styles, 11 to 14 for Lo01 to Lo04)
     int threads = 1;
     double clockFactor = 10.0;
     bool verify = false;
@@ -48,7 +52,9 @@ int Usage(const std::string& why)
 {
     std::cerr << "print_to_emulator: " << why << "\n"
               << "usage: print_to_emulator [--style Ve01|...|Lo04|number] [--kind n] [--threads n] [--clock-factor f] "
-                 "[--verify] FILE\n";
+                 "[--verify] FILE\n"
+              << "  flatbed styles: Lo01, Lo03 and Lo04 print 1-bit files; Lo02 prints 2-bit files and widens a 1-bit\n"
+              << "  file to 2 bits (each set pixel a big dot)\n";
     return 2;
 }
 
@@ -149,10 +155,7 @@ bool Machine_Fit(const SRaster& raster, const SOptions& options, SMachine& machi
     else if (style == EPrinterStyle::Lo04)
         kind = 14;
     else if (style == EPrinterStyle::Lo02)
-    {
-        error = "Lo02's form (data procedure kind 12) is not decoded by this harness";
-        return false;
-    }
+        kind = 12;
     else if (style > EPrinterStyle::Lo04)
     {
         error = "Lo05 is not a style of this harness";
@@ -163,9 +166,9 @@ bool Machine_Fit(const SRaster& raster, const SOptions& options, SMachine& machi
         error = "this style prints with data procedure kind " + std::to_string(kind) + " in this harness";
         return false;
     }
-    if (Usb_Style(style) && raster.bitsPerPixel != 1)
+    if (Usb_Style(style) && style != EPrinterStyle::Lo02 && raster.bitsPerPixel != 1)
     {
-        error = "the flatbed styles of this harness print 1-bit files";
+        error = "the flatbed styles Lo01, Lo03 and Lo04 of this harness print 1-bit files";
         return false;
     }
     if (raster.planes.size() > 4)
@@ -196,6 +199,9 @@ bool Machine_Fit(const SRaster& raster, const SOptions& options, SMachine& machi
     machine.style = options.style;
     machine.kind = kind;
     machine.lineThreads = options.threads;
+    // Kind 12's turn takes 2-bit bands: a 1-bit file is widened to the dot size.
+    if (kind == 12 && raster.bitsPerPixel == 1)
+        machine.supportBits = 2;
     return true;
 }
 
@@ -291,7 +297,9 @@ int Print(const SOptions& options)
         }
         else
         {
-            std::string difference = decoder.Compare(raster);
+            // A widened 1-bit file prints the dot size where it is set.
+            const int widened = raster.bitsPerPixel == 1 && machine.BoardBits() == 2 ? SMachine::kDotSize : 0;
+            std::string difference = decoder.Compare(raster, widened);
             if (difference.empty() && decoder.FiredTwice() > 0)
                 difference = std::to_string(decoder.FiredTwice()) + " pixels fired twice";
             std::cout << (difference.empty() ? "identical" : difference) << "\n";

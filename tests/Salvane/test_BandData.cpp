@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -102,6 +103,31 @@ TEST(BandData, EveryFormOfCopyKeepsGeometryAttributesFlagsAndBytes)
         EXPECT_FALSE(copy->double_job_data());
         EXPECT_TRUE(copy->stay_step_correction());
         EXPECT_EQ(copy->UnitDir(), EUnitDirection::Backward);
+    }
+}
+
+// A band holding more bytes than its geometry (the frames of an interleaved board band) keeps them all
+// in every form of copy, not only the geometry's share.
+TEST(BandData, CopiesKeepBytesBeyondTheGeometry)
+{
+    CBandData src;
+    ASSERT_TRUE(src.Create(16, 3, 1, 1));
+    ASSERT_TRUE(src.buffer_valid_len(48, true, true));
+    for (int i = 0; i < 48; ++i)
+        src.m_buffer[i] = static_cast<uint8_t>(i + 1);
+    CBandData a(src);
+    CBandData b;
+    b = src;
+    CBandData c;
+    EXPECT_TRUE(c.clone_from(src));
+    CBandData d;
+    EXPECT_TRUE(src.clone_to(d));
+    for (const CBandData* copy : {&a, &b, &c, &d})
+    {
+        EXPECT_EQ(copy->Height(), 3);
+        EXPECT_EQ(copy->BytesPerLine(), 2);
+        ASSERT_EQ(copy->m_validLen, 48);
+        EXPECT_TRUE(std::equal(src.m_buffer, src.m_buffer + 48, copy->m_buffer));
     }
 }
 
