@@ -2,13 +2,38 @@
 
 #include "CCustomBoostLog.h"
 
+#include <sys/mman.h>
+
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
 
 namespace
 {
+// Buffers from this size on (band bitmaps of the print road are tens to hundreds of MB) are asked to
+// be backed by 2 MB pages: a first touch then faults once per 2 MB instead of once per 4 kB, which
+// was most of the CPU time of a print job's start on a virtual machine.
+constexpr size_t kHugePageBytes = size_t(2) << 20;
+constexpr size_t kHugeAdviceFrom = 2 * kHugePageBytes;
+
+void HugePages_Advise(uint8_t* buffer, size_t bytes)
+{
+#ifdef MADV_HUGEPAGE
+    if (bytes < kHugeAdviceFrom)
+        return;
+    // Only whole 2 MB pages inside the buffer; advice refused by the kernel changes nothing.
+    const uintptr_t begin = (reinterpret_cast<uintptr_t>(buffer) + kHugePageBytes - 1) & ~(kHugePageBytes - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(buffer) + bytes) & ~(kHugePageBytes - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    (void)buffer;
+    (void)bytes;
+#endif
+}
+
 // A copy source must exist for any byte it is asked for.
 bool Source_Check(const void* data, int n, const char* operation)
 {
@@ -86,6 +111,7 @@ bool ExpandBuffer::buffer_capacity(int n, bool keep)
     }
     m_buffer = grown;
     m_capacity = static_cast<int>(wanted);
+    HugePages_Advise(m_buffer, static_cast<size_t>(wanted));
     return true;
 }
 

@@ -429,17 +429,18 @@ bool Color2Head::Process_Normal(const CBandData& band)
             KLOG(Error) << "failure: no free band for head " << head.headIndex;
             return false;
         }
-        if (!out->Create(band.Width(), head.rows, band.BitsPerPixel(), band.AlignBytesPerLine()))
+        // The head's lines are copied and only the rows past the colour band's end are cleared.
+        if (!out->Create_Uncleared(band.Width(), head.rows, band.BitsPerPixel(), band.AlignBytesPerLine()))
         {
             KLOG(Error) << "failure: head band of " << head.rows << " lines";
             head.pool->empty_push(out, kPoolWait_ms);
             return false;
         }
-        if (remaining > 0)
-        {
-            const int64_t lines = std::min<int64_t>(remaining, head.rows);
+        const int64_t lines = std::clamp<int64_t>(remaining, 0, head.rows);
+        if (lines > 0)
             std::memcpy(out->m_buffer, band.m_buffer + source * bytesPerLine, size_t(lines * bytesPerLine));
-        }
+        if (lines < head.rows)
+            std::memset(out->m_buffer + lines * bytesPerLine, 0, size_t((head.rows - lines) * bytesPerLine));
         source += head.rows - head.tailRows;
         remaining -= head.rows - head.tailRows;
         out->Property_1(band.Property_1());

@@ -316,7 +316,7 @@ bool Head2Unit::ProcessOneUnit(size_t item, CBandData& unitBand) const
 {
     const CBandData& head = *m_headBand;
     const SUnitItem& unit = m_inParam.unitItems[item];
-    if (!unitBand.Create(head.Width(), unit.height, head.BitsPerPixel(), head.AlignBytesPerLine()))
+    if (!unitBand.Create_Uncleared(head.Width(), unit.height, head.BitsPerPixel(), head.AlignBytesPerLine()))
     {
         KLOG_SCOPE();
         KLOG(Error) << "failure: unit band of " << head.Width() << " x " << unit.height;
@@ -330,8 +330,20 @@ bool Head2Unit::ProcessOneUnit(size_t item, CBandData& unitBand) const
     const int64_t jFirst = std::max<int64_t>(0, -first);
     const int64_t jEnd = std::min({lines, static_cast<int64_t>(unit.height) - first,
                                    (head.Height() - static_cast<int64_t>(item) + units - 1) / units});
+    const int64_t unitBytesPerLine = unitBand.BytesPerLine();
+    // Only the rows (and line ends) that take no head line are cleared: no zero fill of the whole band.
+    const int64_t rowBegin = jEnd > jFirst ? first + jFirst : 0;
+    const int64_t rowEnd = jEnd > jFirst ? first + jEnd : 0;
+    if (bytes < unitBytesPerLine)
+        std::memset(unitBand.m_buffer, 0, static_cast<size_t>(unit.height * unitBytesPerLine));
+    else
+    {
+        std::memset(unitBand.m_buffer, 0, static_cast<size_t>(rowBegin * unitBytesPerLine));
+        std::memset(unitBand.m_buffer + rowEnd * unitBytesPerLine, 0,
+                    static_cast<size_t>((unit.height - rowEnd) * unitBytesPerLine));
+    }
     for (int64_t j = jFirst; j < jEnd; ++j)
-        std::memcpy(unitBand.m_buffer + (first + j) * unitBand.BytesPerLine(),
+        std::memcpy(unitBand.m_buffer + (first + j) * unitBytesPerLine,
                     head.m_buffer + (static_cast<int64_t>(item) + j * units) * head.BytesPerLine(),
                     static_cast<size_t>(bytes));
     unitBand.Property_1(head.Property_1());

@@ -64,8 +64,9 @@ bool XPass_Normal_ByUnit::AllocateBuffer(CBandData& band)
     const int64_t k = m_inParam.bitsPerPixel;
     const int64_t groups = int64_t(rotated.Height()) / k / PassCount_Get() + m_margin_Right + m_margin_Left;
     const int64_t height = k * groups; // groups are below 2^33 and k at most 8
+    // Groups_Copy writes the copied groups and clears the rest: no zero fill here.
     if (groups < 0 || height > INT_MAX ||
-        !band.Create(rotated.Width(), static_cast<int>(height), 1, rotated.AlignBytesPerLine()))
+        !band.Create_Uncleared(rotated.Width(), static_cast<int>(height), 1, rotated.AlignBytesPerLine()))
     {
         KLOG(Error) << "failure: pass band of " << rotated.Width() << " x " << height;
         return false;
@@ -166,6 +167,15 @@ bool XPass_Normal_ByUnit::Groups_Copy(CBandData& band, int pass, int firstGroup,
             std::memcpy(to + j * lineBytes, source + (reverseLines ? k - 1 - j : j) * rotatedLineBytes,
                         static_cast<size_t>(bytes));
     }
+    // The margins, and line ends past the rotated lines, take no data: cleared here, as the band is
+    // allocated without a zero fill.
+    const int64_t rowBegin = begin < end ? (firstGroup + begin) * k : 0;
+    const int64_t rowEnd = begin < end ? (firstGroup + end) * k : 0;
+    std::memset(band.m_buffer, 0, static_cast<size_t>(rowBegin * lineBytes));
+    std::memset(band.m_buffer + rowEnd * lineBytes, 0, static_cast<size_t>((band.Height() - rowEnd) * lineBytes));
+    if (bytes < lineBytes)
+        for (int64_t row = rowBegin; row < rowEnd; ++row)
+            std::memset(band.m_buffer + row * lineBytes + bytes, 0, static_cast<size_t>(lineBytes - bytes));
     if (begin < end)
         Cal_EmptyContent(band, band.m_buffer + (firstGroup + begin) * k * lineBytes, k * lineBytes, end - begin);
     else

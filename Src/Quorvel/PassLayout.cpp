@@ -376,7 +376,8 @@ bool PassLayout::OutputData_CurrentBandData()
     m_fillLevel = m_bigBuffer ? m_fillLevel - d : 0;
     const int width = m_bigBuffer ? m_bigBuffer->Width() : 0;
     const int align = m_bigBuffer ? m_bigBuffer->AlignBytesPerLine() : 8;
-    if (!band->Create(width, static_cast<int>(d), m_maskData->MaskBitsPerPixel(), align) ||
+    // Every one of the d rows is copied from the ring below: no zero fill first.
+    if (!band->Create_Uncleared(width, static_cast<int>(d), m_maskData->MaskBitsPerPixel(), align) ||
         (d > 0 && band->BytesPerLine() != m_bigBuffer->BytesPerLine()))
     {
         KLOG(Error) << "failure: output band";

@@ -265,9 +265,11 @@ bool YPassProcess::AllocateOutputBuffer()
     KLOG_SCOPE();
     m_windowLines = std::min<int64_t>(m_maskData->WindowHeight(), m_heldLines);
     const CBandData& first = *m_sourceList.front();
+    // The window's lines overwrite every row of the Y pass bands; rows that no line fills (an empty
+    // source band) are cleared where they fall, so no zero fill first.
     for (CBandData* band : m_yPassList)
-        if (!band->Create(first.Width(), static_cast<int>(m_windowLines / m_yResPass), first.BitsPerPixel(),
-                          first.AlignBytesPerLine()))
+        if (!band->Create_Uncleared(first.Width(), static_cast<int>(m_windowLines / m_yResPass),
+                                    first.BitsPerPixel(), first.AlignBytesPerLine()))
         {
             KLOG(Error) << "failure";
             return false;
@@ -304,7 +306,19 @@ bool YPassProcess::ProcessAllSourceBand()
         if (firstLine >= m_windowLines)
             break;
     }
+    WindowLines_Clear(firstLine, m_windowLines);
     return true;
+}
+
+void YPassProcess::WindowLines_Clear(int64_t from, int64_t to)
+{
+    const int n = m_yResPass;
+    to = std::min(to, m_windowLines - m_windowLines % n);
+    for (int64_t i = std::max<int64_t>(from, 0); i < to; ++i)
+    {
+        CBandData& target = *m_yPassList[static_cast<size_t>(i % n)];
+        std::memset(target.m_buffer + (i / n) * target.BytesPerLine(), 0, static_cast<size_t>(target.BytesPerLine()));
+    }
 }
 
 bool YPassProcess::ProcessOneSourceBand(const CBandData& band, int64_t firstLine, const uint8_t* maskRows)
@@ -321,7 +335,10 @@ bool YPassProcess::ProcessOneSourceBand(const CBandData& band, int64_t firstLine
         return false;
     }
     if (band.Property_1().empty)
+    {
+        WindowLines_Clear(firstLine, firstLine + band.Height());
         return true;
+    }
     const int n = m_yResPass;
     const int64_t rowBytes = m_maskData->MaskBytesPerLine();
     const int64_t bytesPerLine = band.BytesPerLine();

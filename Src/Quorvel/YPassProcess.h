@@ -64,6 +64,8 @@ private:
     bool Process();
     bool ProcessAllSourceBand();
     bool ProcessOneSourceBand(const CBandData& band, int64_t firstLine, const uint8_t* maskRows);
+    // Zeroes the Y pass rows of window lines [from, to) (lines past the last whole group excluded).
+    void WindowLines_Clear(int64_t from, int64_t to);
     bool OutputData();
     bool Input_Release_FirstSourceBand();
     void ReleaseInput();

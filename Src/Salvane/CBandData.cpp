@@ -95,6 +95,21 @@ CBandData::~CBandData() = default;
 bool CBandData::Create(int width, int height, int bitsPerPixel, int alignBytesPerLine)
 {
     KLOG_SCOPE();
+    if (!Geometry_Reserve(width, height, bitsPerPixel, alignBytesPerLine))
+        return false;
+    if (m_validLen > 0)
+        std::memset(m_buffer, 0, static_cast<size_t>(m_validLen));
+    return true;
+}
+
+bool CBandData::Create_Uncleared(int width, int height, int bitsPerPixel, int alignBytesPerLine)
+{
+    KLOG_SCOPE();
+    return Geometry_Reserve(width, height, bitsPerPixel, alignBytesPerLine);
+}
+
+bool CBandData::Geometry_Reserve(int width, int height, int bitsPerPixel, int alignBytesPerLine)
+{
     if (width < 0 || height < 0 || bitsPerPixel < 0)
     {
         KLOG(Error) << "failure: band geometry " << width << " x " << height << " x " << bitsPerPixel;
@@ -114,8 +129,6 @@ bool CBandData::Create(int width, int height, int bitsPerPixel, int alignBytesPe
         KLOG(Error) << "failure: band buffer of " << size << " bytes";
         return false;
     }
-    if (size > 0)
-        std::memset(m_buffer, 0, static_cast<size_t>(size));
     m_property.Width = width;
     m_property.Height = height;
     m_property.BitsPerPixel = bitsPerPixel;

@@ -87,6 +87,9 @@ public:
     // Sets the geometry and a zeroed buffer; the attributes stay as they were. False (with a log) for
     // negative sizes or a band that does not fit in 2^31 bytes.
     bool Create(int width, int height, int bitsPerPixel, int alignBytesPerLine);
+    // Create without the zero fill, for a caller that writes every byte (line padding included) before
+    // the band is read: the bytes are left as the buffer held them.
+    bool Create_Uncleared(int width, int height, int bitsPerPixel, int alignBytesPerLine);
     // The byte size Create would give.
     static int CalculateBandDataSize(int width, int height, int bitsPerPixel, int alignBytesPerLine);
     bool clone_from(const CBandData& other);
@@ -209,6 +212,8 @@ public:
     void WriteTiffFile_Custom_Debug(const std::string& name) const;
 
 private:
+    // Geometry and valid length of Create, the bytes untouched; logs in the caller's scope.
+    bool Geometry_Reserve(int width, int height, int bitsPerPixel, int alignBytesPerLine);
     bool Mirror_X_WholeByte(const unsigned char* table);
     static bool Mirror_X_WholeByte(const unsigned char* table, unsigned char* bytes, int length);
 

@@ -133,6 +133,33 @@ TEST_F(Color2HeadTest, CutsTheBandIntoHeadsWithTheirSharedLines)
     }
 }
 
+// The rows of a head past a short band's end are blank although its pooled band held a full band's
+// lines before.
+TEST_F(Color2HeadTest, HeadPastAShortBandIsBlankAfterAFullBand)
+{
+    std::vector<std::unique_ptr<CBandData>> bands;
+    bands.push_back(Band_Marked(30, 40, Marker_Line));
+    bands.push_back(Band_Marked(8, 80, Marker_Line));
+    bands.push_back(Band_Marked(30, 120, Marker_Line));
+    const SRun run = Run(std::move(bands), Shape({{0, 6}, {1, 6}}));
+    ASSERT_TRUE(run.created);
+    ASSERT_TRUE(run.out.complete);
+    ASSERT_EQ(run.out.bands.size(), 2u);
+    for (int h = 0; h < 2; ++h)
+    {
+        SCOPED_TRACE("head " + std::to_string(h));
+        ASSERT_EQ(run.out.bands[size_t(h)].size(), 3u);
+        for (int b = 0; b < 3; ++b)
+            for (int y = 0; y < 6; ++y)
+            {
+                const int source = h * 6 + y;
+                EXPECT_EQ(Line_Byte(*run.out.bands[size_t(h)][size_t(b)], y),
+                          b == 1 && source >= 8 ? 0 : Marker_Line(source))
+                    << "band " << b << ", line " << y;
+            }
+    }
+}
+
 TEST_F(Color2HeadTest, HeadPoolsCarryColourAndHeadAndStayInHeadOrder)
 {
     auto input = Pool_Filled({}, Location(5), false);

@@ -209,6 +209,30 @@ TEST_F(YPassProcessTest, ZeroSourceBandStaysZeroUnderNonZeroMaskRows)
     }
 }
 
+// A source band marked empty is skipped, yet its lines come out zero even in Y pass bands that
+// earlier windows filled with ink.
+TEST_F(YPassProcessTest, EmptyMarkedSourceBandGivesZeroLinesInReusedBands)
+{
+    Count_Publish();
+    auto blank = InputBand(8, 4, true);
+    blank->empty(true);
+    const SRun run = Run(BandList(InputBand(0, 4), InputBand(4, 4), std::move(blank)));
+    ASSERT_TRUE(run.out.complete);
+    ASSERT_EQ(run.out.bands.size(), 6u);
+    const std::vector<uint8_t> zero(6, 0);
+    for (int r = 0; r < kN; ++r)
+    {
+        SCOPED_TRACE("Y pass " + std::to_string(r));
+        EXPECT_EQ(Line_Get(*run.out.bands[static_cast<size_t>(r)], 2), Masked(0, 0, 2 * 2 + r));
+        // Window 1: lines 8 ... 11 of the empty band are Y-pass lines 2 and 3; window 2 holds only them.
+        EXPECT_NE(Line_Get(*run.out.bands[2 + static_cast<size_t>(r)], 0), zero);
+        EXPECT_EQ(Line_Get(*run.out.bands[2 + static_cast<size_t>(r)], 2), zero);
+        EXPECT_EQ(Line_Get(*run.out.bands[2 + static_cast<size_t>(r)], 3), zero);
+        EXPECT_EQ(Line_Get(*run.out.bands[4 + static_cast<size_t>(r)], 0), zero);
+        EXPECT_EQ(Line_Get(*run.out.bands[4 + static_cast<size_t>(r)], 1), zero);
+    }
+}
+
 TEST_F(YPassProcessTest, NoBandIsTakenBeforeTheEmptyLineCountIsPublished)
 {
     // A new job: the count of the last one is gone (the preparation's other steps do not matter here).
