@@ -150,7 +150,8 @@ bool CBandData::clone_from(const CBandData& other)
     KLOG_SCOPE();
     if (this == &other)
         return true;
-    if (!Create(other.Width(), other.Height(), other.BitsPerPixel(), other.AlignBytesPerLine()))
+    // Every byte is copied below, so the band is not zero-filled first.
+    if (!Create_Uncleared(other.Width(), other.Height(), other.BitsPerPixel(), other.AlignBytesPerLine()))
     {
         KLOG(Error) << "failure: copy of a band";
         return false;
@@ -163,9 +164,12 @@ bool CBandData::clone_from(const CBandData& other)
         KLOG(Error) << "failure: copy of " << other.m_validLen << " bytes of a band";
         return false;
     }
-    const int n = std::min(other.m_validLen, m_validLen);
+    const int n = std::max(0, std::min(other.m_validLen, m_validLen));
     if (n > 0)
         std::memcpy(m_buffer, other.m_buffer, static_cast<size_t>(n));
+    // A source holding fewer bytes than its geometry leaves the rest of the copy zero.
+    if (m_validLen > n)
+        std::memset(m_buffer + n, 0, static_cast<size_t>(m_validLen - n));
     return true;
 }
 

@@ -131,6 +131,24 @@ TEST(BandData, CopiesKeepBytesBeyondTheGeometry)
     }
 }
 
+// A copy into a band that held other bytes: where the source holds fewer bytes than its geometry, the
+// rest of the copy is zero, not what the destination held before.
+TEST(BandData, ACopyOfAShortSourceLeavesNoOldBytes)
+{
+    CBandData src;
+    ASSERT_TRUE(src.Create(16, 3, 1, 1));
+    for (int i = 0; i < 6; ++i)
+        src.m_buffer[i] = static_cast<uint8_t>(0x10 + i);
+    ASSERT_TRUE(src.buffer_valid_len(4, false, false));
+    CBandData copy;
+    ASSERT_TRUE(copy.Create(16, 8, 1, 1));
+    std::fill(copy.m_buffer, copy.m_buffer + 16, uint8_t(0xFF));
+    ASSERT_TRUE(copy.clone_from(src));
+    ASSERT_EQ(copy.m_validLen, 6);
+    const uint8_t expected[] = {0x10, 0x11, 0x12, 0x13, 0, 0};
+    EXPECT_TRUE(std::equal(expected, expected + 6, copy.m_buffer));
+}
+
 TEST(BandData, MirrorY)
 {
     CBandData none;
