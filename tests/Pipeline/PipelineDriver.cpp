@@ -198,17 +198,14 @@ bool CBandRecordMaker::Marker(EBandInfoType type)
     return !m_markers || m_sink(BandInfo_Base(type));
 }
 
-bool CBandRecordMaker::Emit(const CBandData& band, int yStep, float progress)
+bool CBandRecordMaker::Emit(int yStep, float progress)
 {
-    BandInfo_Base record(EBandInfoType::PrintData);
-    if (!record.BandData_Init(band))
-        return false;
-    CBandData::SProperty_1 property = record.bandData_Property_1();
+    CBandData::SProperty_1 property = m_held.bandData_Property_1();
     property.yStep = yStep;
     property.Index = m_index++;
     property.print_progress = progress;
-    record.bandData_Property_1(property);
-    return m_sink(record);
+    m_held.bandData_Property_1(property);
+    return m_sink(m_held);
 }
 
 bool CBandRecordMaker::Band(const CBandData& band)
@@ -231,14 +228,17 @@ bool CBandRecordMaker::Band(const CBandData& band)
         if (!Marker(EBandInfoType::ColorGroup_PrintData_Start))
             return false;
     }
-    if (!m_held)
+    // The band waits in the held record (its bytes copied once, into a buffer kept from band to band)
+    // until the next band gives its Y step.
+    if (!m_holding)
     {
-        m_held = std::make_unique<CBandData>(band);
-        return true;
+        m_holding = true;
+        return m_held.BandData_Init(band);
     }
     if (band.YOffset() > m_height)
         return true; // past the job: dropped
-    const double step = m_p * (band.YOffset() - m_held->YOffset());
+    const int heldOffset = m_held.bandData_Property_1().YOffset;
+    const double step = m_p * (band.YOffset() - heldOffset);
     int f = m_markers ? (static_cast<int>(std::trunc(step)) / 2) * 2 : static_cast<int>(std::trunc(std::round(step)));
     m_remainder += step - f;
     if (m_markers && m_remainder >= 2.0)
@@ -248,28 +248,25 @@ bool CBandRecordMaker::Band(const CBandData& band)
         m_remainder -= k;
     }
     Param().UpdateStepByYScanDir(f);
-    float progress = float(m_held->YOffset() * 100.0 / m_height);
+    float progress = float(heldOffset * 100.0 / m_height);
     if (progress >= 100.0f)
         progress = 100.0f;
-    if (!Emit(*m_held, f, progress))
-        return false;
-    *m_held = band;
-    return true;
+    return Emit(f, progress) && m_held.BandData_Init(band);
 }
 
 bool CBandRecordMaker::End()
 {
-    if (m_held)
+    if (m_holding)
     {
         int last = 0;
         if (m_lastStep)
         {
-            last = static_cast<int>(std::trunc(std::round(m_p * (m_height - m_held->YOffset()))));
+            last = static_cast<int>(std::trunc(std::round(m_p * (m_height - m_held.bandData_Property_1().YOffset))));
             Param().UpdateStepByYScanDir(last);
         }
-        if (!Emit(*m_held, last, 100.0f))
+        if (!Emit(last, 100.0f))
             return false;
-        m_held.reset();
+        m_holding = false;
     }
     return Marker(EBandInfoType::ColorGroup_PrintData_End);
 }

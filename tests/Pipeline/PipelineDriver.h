@@ -79,7 +79,8 @@ public:
     bool End();
 
 private:
-    bool Emit(const CBandData& band, int yStep, float progress);
+    // Hands the held band on with its Y step and progress.
+    bool Emit(int yStep, float progress);
     bool Marker(EBandInfoType type);
 
     double m_p;
@@ -91,7 +92,8 @@ private:
     bool m_started = false;
     int m_index = 0;
     double m_remainder = 0.0;
-    std::unique_ptr<CBandData> m_held;
+    BandInfo_Base m_held{EBandInfoType::PrintData};
+    bool m_holding = false;
 };
 
 class CPipelineDataProcessor : public Print_Data_Base
