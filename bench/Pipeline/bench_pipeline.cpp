@@ -1,19 +1,19 @@
 // The print road measured on the harness machine (4 colours, 8 units of 1280 nozzles, 600 x 1200 dpi,
-// 1.6 m wide, kind 7 by unit), each job in a fresh process on at most 8 CPUs, the raster file in the
-// page cache:
-//   (a) raster file to board bands into a null consumer (the colour groups' chains only);
-//   (b) on through the harness data processor, the real print process and the Ve01 sender into the
-//       emulated printer's packet face, its frames counted only, its clock fast enough (100x) that
-//       motion and settle waits do not count (a move of 5 ms clock time is 50 us).
+// 1.6 m wide), each job in a fresh process on at most 8 CPUs, the raster file in the page cache:
+//   (a) raster file to board bands into a null consumer (the colour groups' chains only, kind 7 by unit);
+//   (b) on through the harness data processor, the real print process and the sender into the emulated
+//       printer, its clock fast enough (100x) that motion and settle waits do not count (a move of 5 ms
+//       clock time is 50 us):
+//       Ve01, kind 7 by unit: the packet face, its frames counted only;
+//       Lo01, kind 11: the USB face, its data sink counting only and the print-data ring read at once.
 // Per job: raster bytes in per second (and memcpy of the same bytes in the same process), time to the
 // first board band, CPU seconds per thread name (sampled from /proc/self/task while it runs, so ended
 // threads count), peak anonymous memory (RssAnon sampled every 2 ms) with VmHWM beside it (which holds
 // the mapped file's pages too). A job of a few bands and one 100 times larger (the same file with 100
 // copies in Y) show whether memory grows with the job.
 //
-// Usage: bench_pipeline [--width-mm w] [--bands n] [--repeat n] [--only a|b]   (defaults 1600, 3, 100)
-// The flatbed road (Lo01, kind 11) goes through the emulator's USB face, which this harness does not
-// drive; it is not measured here.
+// Usage: bench_pipeline [--width-mm w] [--bands n] [--repeat n] [--only a|b] [--style Ve01|Lo01] [--bits 1|2]
+//        [--mask 1|2]   (defaults 1600, 3, 100; --style, --bits and --mask pick those runs only)
 #include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,9 +49,13 @@ using namespace pipeline;
 
 namespace
 {
+// The emulated printer's clock runs this much faster than real time.
+constexpr double kClockFactor = 100.0;
+
 struct SConfig
 {
     char road = 'a';
+    EPrinterStyle style = EPrinterStyle::Ve01; // of road (b)
     int bits = 1;
     int xPasses = 1; // mask X x 2
     int repeat = 1;  // copies in Y
@@ -73,7 +77,17 @@ SMachine Machine_Of(const SConfig& c)
     m.xPassVariant = 1;
     m.lineThreads = 8;
     m.style = EPrinterStyle::Ve01;
+    if (c.road == 'b' && c.style == EPrinterStyle::Lo01)
+    {
+        m.style = EPrinterStyle::Lo01;
+        m.kind = 11;
+    }
     return m;
+}
+
+const char* Style_Name(EPrinterStyle style)
+{
+    return style == EPrinterStyle::Lo01 ? "Lo01" : "Ve01";
 }
 
 int Width_Of(const SConfig& c)
@@ -239,6 +253,7 @@ int Job_Run(const SConfig& c, const fs::path& file)
     copy.yCopySpace_mm = 0.0f;
     job->CopyConfig(copy);
     const int64_t rasterBytes = int64_t(fs::file_size(file) - 84) * c.repeat;
+    const std::string road = c.road == 'a' ? "(a)" : std::string("(b) ") + Style_Name(c.style);
     CSampler sampler;
     sampler.Start();
     const auto start = std::chrono::steady_clock::now();
@@ -259,13 +274,27 @@ int Job_Run(const SConfig& c, const fs::path& file)
     else
     {
         CEmulatedPrinter printer;
-        if (printer.Start(1, 100.0, true, error))
+        const bool started =
+            c.style == EPrinterStyle::Lo01
+                ? printer.Start_Usb(SDecodeShape::Of(machine, 0, 0).FireBytes(), kClockFactor, true, error)
+                : printer.Start(1, kClockFactor, true, error);
+        if (started)
         {
-            const SPrintResult result = Print_Run(nullptr, 3600000);
+            // The bound is clock time: an hour of real time.
+            const SPrintResult result = Print_Run(nullptr, uint32_t(3600000 * kClockFactor));
             ok = result.Complete();
             firstBand_ns = result.firstBoardBand_ns;
             if (!ok)
-                error = result.errorLog.substr(0, 2000);
+            {
+                // The log's end holds the failure; its start only the set-up's complaints.
+                error = std::string(result.ended ? "ended" : "did not end") + ", messages:";
+                for (int id : result.messages)
+                    error += " " + std::to_string(id);
+                for (const std::string& protocolError : result.protocolErrors)
+                    error += "\nprotocol error: " + protocolError;
+                const size_t tail = std::min<size_t>(result.errorLog.size(), 4000);
+                error += "\nerror log end:\n" + result.errorLog.substr(result.errorLog.size() - tail);
+            }
         }
         printer.Stop();
     }
@@ -274,12 +303,12 @@ int Job_Run(const SConfig& c, const fs::path& file)
     Tessaline::UnInitialize();
     if (!ok)
     {
-        std::fprintf(stderr, "road %c failed: %s\n", c.road, error.c_str());
+        std::fprintf(stderr, "road %s failed: %s\n", road.c_str(), error.c_str());
         return 1;
     }
-    std::printf("(%c) %d bit, mask %d x 2, %d copies: %.2f GB raster in %.2f s = %.3f GB/s (memcpy %.1f GB/s); first "
+    std::printf("%s %d bit, mask %d x 2, %d copies: %.2f GB raster in %.2f s = %.3f GB/s (memcpy %.1f GB/s); first "
                 "board band %.0f ms; peak RssAnon %.0f MiB, VmHWM %.0f MiB\n",
-                c.road, c.bits, c.xPasses, c.repeat, rasterBytes / 1e9, seconds, rasterBytes / 1e9 / seconds,
+                road.c_str(), c.bits, c.xPasses, c.repeat, rasterBytes / 1e9, seconds, rasterBytes / 1e9 / seconds,
                 Memcpy_GBps(rasterBytes), firstBand_ns / 1e6, sampler.PeakAnon_kB() / 1024.0,
                 Status_kB("VmHWM:") / 1024.0);
     std::vector<std::pair<double, std::string>> cpu;
@@ -321,7 +350,8 @@ int Child_Run(const char* self, const SConfig& c, const fs::path& file)
             _exit(1);
         const std::string road(1, c.road), bits = std::to_string(c.bits), passes = std::to_string(c.xPasses),
                           repeat = std::to_string(c.repeat);
-        execl(self, self, "--job", road.c_str(), bits.c_str(), passes.c_str(), repeat.c_str(), file.c_str(), nullptr);
+        execl(self, self, "--job", road.c_str(), Style_Name(c.style), bits.c_str(), passes.c_str(), repeat.c_str(),
+              file.c_str(), nullptr);
         _exit(1);
     }
     int status = 0;
@@ -334,18 +364,20 @@ int Child_Run(const char* self, const SConfig& c, const fs::path& file)
 
 int main(int argc, char** argv)
 {
-    if (argc == 7 && std::string(argv[1]) == "--job")
+    if (argc == 8 && std::string(argv[1]) == "--job")
     {
         SConfig c;
         c.road = argv[2][0];
-        c.bits = std::atoi(argv[3]);
-        c.xPasses = std::atoi(argv[4]);
-        c.repeat = std::atoi(argv[5]);
-        return Job_Run(c, argv[6]);
+        c.style = std::string(argv[3]) == "Lo01" ? EPrinterStyle::Lo01 : EPrinterStyle::Ve01;
+        c.bits = std::atoi(argv[4]);
+        c.xPasses = std::atoi(argv[5]);
+        c.repeat = std::atoi(argv[6]);
+        return Job_Run(c, argv[7]);
     }
     SConfig base;
     int repeat = 100;
-    std::string only;
+    std::string only, style;
+    int onlyBits = 0, onlyMask = 0;
     for (int i = 1; i + 1 < argc; i += 2)
     {
         const std::string key = argv[i];
@@ -357,15 +389,26 @@ int main(int argc, char** argv)
             repeat = std::atoi(argv[i + 1]);
         else if (key == "--only")
             only = argv[i + 1];
+        else if (key == "--style")
+            style = argv[i + 1];
+        else if (key == "--bits")
+            onlyBits = std::atoi(argv[i + 1]);
+        else if (key == "--mask")
+            onlyMask = std::atoi(argv[i + 1]);
     }
     char folder[] = "/tmp/bench_pipeline_files.XXXXXX";
     if (mkdtemp(folder) == nullptr)
         return 1;
     int failures = 0;
-    std::printf("job: 4 colours, 600 x 1200 dpi, %.0f mm (%d px) x %d rows, 8 units of 1280 nozzles, kind 7 by unit\n",
-                base.widthMm, Width_Of(base), Height_Of(base));
+    std::printf("job: 4 colours, 600 x 1200 dpi, %.0f mm (%d px) x %d rows, 8 units of 1280 nozzles\n", base.widthMm,
+                Width_Of(base), Height_Of(base));
+    // Road (a) once, road (b) per sender.
+    const std::pair<char, EPrinterStyle> roads[] = {
+        {'a', EPrinterStyle::Ve01}, {'b', EPrinterStyle::Ve01}, {'b', EPrinterStyle::Lo01}};
     for (int bits : {1, 2})
     {
+        if (onlyBits != 0 && bits != onlyBits)
+            continue;
         SConfig c = base;
         c.bits = bits;
         const fs::path file = fs::path(folder) / ("job_" + std::to_string(bits) + ".prt");
@@ -382,14 +425,17 @@ int main(int argc, char** argv)
             {
             }
         }
-        for (char road : {'a', 'b'})
+        for (const auto& [road, roadStyle] : roads)
         {
-            if (!only.empty() && only[0] != road)
+            if ((!only.empty() && only[0] != road) || (road == 'b' && !style.empty() && style != Style_Name(roadStyle)))
                 continue;
             for (int passes : {1, 2})
                 for (int copies : {1, repeat})
                 {
+                    if (onlyMask != 0 && passes != onlyMask)
+                        continue;
                     c.road = road;
+                    c.style = roadStyle;
                     c.xPasses = passes;
                     c.repeat = copies;
                     failures += Child_Run("/proc/self/exe", c, file) != 0;
@@ -399,6 +445,5 @@ int main(int argc, char** argv)
     }
     std::error_code error;
     fs::remove_all(folder, error);
-    std::printf("(b) Lo01 with kind 11: not measured (the flatbed road's USB face is not driven by the harness)\n");
     return failures == 0 ? 0 : 1;
 }
