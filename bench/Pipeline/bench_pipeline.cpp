@@ -12,8 +12,16 @@
 // the mapped file's pages too). A job of a few bands and one 100 times larger (the same file with 100
 // copies in Y) show whether memory grows with the job.
 //
+// Each job's second line gives, per thread name, the threads of that name, their CPU seconds, their share
+// of the process's CPU and how busy they were (CPU seconds over threads x run time). A stage whose threads
+// are busy nearly the whole run bounds the road; among stages that are not, the largest share is what
+// more cores would have to carry. The stage's own benchmark in bench/ gives its ceiling alone.
+//
 // Usage: bench_pipeline [--width-mm w] [--bands n] [--repeat n] [--only a|b] [--style Ve01|Lo01] [--bits 1|2]
-//        [--mask 1|2]   (defaults 1600, 3, 100; --style, --bits and --mask pick those runs only)
+//        [--mask 1|2]   (defaults 1600, 3, 10; --style, --bits and --mask pick those runs only)
+// The large job is `--repeat` copies of the small one; the default of 10 keeps a whole run within some
+// minutes at today's rates, --repeat 100 gives the large job whose memory must stay within 10% of the small
+// one's.
 #include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,15 +33,18 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <random>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "CBandData.h"
+#include "CEmuPrinter.h"
 #include "CPrintParamGlobal.h"
 #include "CRipFileGenerator.h"
 #include "GC_Helper.h"
@@ -147,22 +158,35 @@ int64_t Status_kB(const char* key)
     return -1;
 }
 
-// Samples RssAnon every 2 ms and the threads' CPU times every 20 ms.
+// The machine's 1-minute load average: other work on it bends every figure.
+std::string LoadAverage()
+{
+    std::ifstream in("/proc/loadavg");
+    std::string value;
+    in >> value;
+    return value;
+}
+
+// Samples RssAnon every 2 ms and the threads' CPU times every 20 ms; `tick` runs every 20 ms too.
 class CSampler
 {
 public:
-    void Start()
+    void Start(std::function<void()> tick = nullptr)
     {
         // What the threads had used before the job does not count.
         Tasks_Read();
         m_baseline = m_tasks;
-        m_thread = std::thread([this] {
+        m_thread = std::thread([this, onTick = std::move(tick)] {
             int tick = 0;
             while (!m_stop.load())
             {
                 m_peakAnon = std::max(m_peakAnon.load(), Status_kB("RssAnon:"));
                 if (tick++ % 10 == 0)
+                {
                     Tasks_Read();
+                    if (onTick)
+                        onTick();
+                }
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
             }
             Tasks_Read();
@@ -174,14 +198,16 @@ public:
         m_thread.join();
     }
     int64_t PeakAnon_kB() const { return m_peakAnon.load(); }
-    // CPU seconds per thread name.
-    std::map<std::string, double> Cpu() const
+    // CPU seconds and threads per thread name.
+    std::map<std::string, std::pair<double, int>> Cpu() const
     {
-        std::map<std::string, double> byName;
+        std::map<std::string, std::pair<double, int>> byName;
         for (const auto& [tid, entry] : m_tasks)
         {
             const auto before = m_baseline.find(tid);
-            byName[entry.first] += entry.second - (before == m_baseline.end() ? 0.0 : before->second.second);
+            auto& [seconds, threads] = byName[entry.first];
+            seconds += entry.second - (before == m_baseline.end() ? 0.0 : before->second.second);
+            ++threads;
         }
         return byName;
     }
@@ -254,8 +280,12 @@ int Job_Run(const SConfig& c, const fs::path& file)
     job->CopyConfig(copy);
     const int64_t rasterBytes = int64_t(fs::file_size(file) - 84) * c.repeat;
     const std::string road = c.road == 'a' ? "(a)" : std::string("(b) ") + Style_Name(c.style);
+    const std::string loadStart = LoadAverage();
     CSampler sampler;
-    sampler.Start();
+    // The USB face records every register transfer of the sender (some 500 a pass) for the tests; they are
+    // the harness's memory, not the print's, and go as the job runs so the peak is the print's alone.
+    sampler.Start(c.road == 'b' && c.style == EPrinterStyle::Lo01 ? [] { CEmuPrinter::Instance().WireRecords_Clear(); }
+                                                                  : std::function<void()>());
     const auto start = std::chrono::steady_clock::now();
     int64_t firstBand_ns = -1;
     bool ok = false;
@@ -311,13 +341,20 @@ int Job_Run(const SConfig& c, const fs::path& file)
                 road.c_str(), c.bits, c.xPasses, c.repeat, rasterBytes / 1e9, seconds, rasterBytes / 1e9 / seconds,
                 Memcpy_GBps(rasterBytes), firstBand_ns / 1e6, sampler.PeakAnon_kB() / 1024.0,
                 Status_kB("VmHWM:") / 1024.0);
-    std::vector<std::pair<double, std::string>> cpu;
-    for (const auto& [name, secondsOf] : sampler.Cpu())
-        cpu.push_back({secondsOf, name});
+    std::vector<std::tuple<double, std::string, int>> cpu;
+    for (const auto& [name, entry] : sampler.Cpu())
+        cpu.push_back({entry.first, name, entry.second});
     std::sort(cpu.rbegin(), cpu.rend());
-    std::printf("    CPU s by thread:");
-    for (size_t i = 0; i < cpu.size() && i < 10; ++i)
-        std::printf(" %s %.2f;", cpu[i].second.c_str(), cpu[i].first);
+    double total = 0.0;
+    for (const auto& entry : cpu)
+        total += std::get<0>(entry);
+    // Names are cut to 15 characters by the kernel; threads below 1% of the CPU are left out.
+    std::printf("    CPU s by thread (total %.1f s = %.1f cores; load average %s at the start, %s at the end):", total,
+                total / seconds, loadStart.c_str(), LoadAverage().c_str());
+    for (const auto& [secondsOf, name, threads] : cpu)
+        if (secondsOf >= 0.01 * total)
+            std::printf(" %s x%d %.2f (%.0f%%, busy %.0f%%);", name.c_str(), threads, secondsOf, 100.0 * secondsOf / total,
+                        100.0 * secondsOf / (threads * seconds));
     std::printf("\n");
     std::fflush(stdout);
     return 0;
@@ -375,7 +412,7 @@ int main(int argc, char** argv)
         return Job_Run(c, argv[7]);
     }
     SConfig base;
-    int repeat = 100;
+    int repeat = 10;
     std::string only, style;
     int onlyBits = 0, onlyMask = 0;
     for (int i = 1; i + 1 < argc; i += 2)
