@@ -2,15 +2,15 @@
 // 1.6 m wide), each job in a fresh process on at most 8 CPUs, the raster file in the page cache:
 //   (a) raster file to board bands into a null consumer (the colour groups' chains only, kind 7 by unit);
 //   (b) on through the harness data processor, the real print process and the sender into the emulated
-//       printer, its clock fast enough (100x) that motion and settle waits do not count (a move of 5 ms
-//       clock time is 50 us):
+//       printer, its clock fast enough (100x unless --clock) that motion and settle waits do not count
+//       (a move of 5 ms clock time is 50 us):
 //       Ve01, kind 7 by unit: the packet face, its frames counted only;
 //       Lo01, kind 11: the USB face, its data sink counting only and the print-data ring read at once.
 // Per job: raster bytes in per second (and memcpy of the same bytes in the same process), time to the
 // first board band, CPU seconds per thread name (sampled from /proc/self/task while it runs, so ended
 // threads count), peak anonymous memory (RssAnon sampled every 2 ms) with VmHWM beside it (which holds
-// the mapped file's pages too). A job of a few bands and one 100 times larger (the same file with 100
-// copies in Y) show whether memory grows with the job.
+// the mapped file's pages too), and what the heap still holds once the job is over. A job of a few bands
+// and one many times larger (the same file with copies in Y) show whether memory grows with the job.
 //
 // Each job's second line gives, per thread name, the threads of that name, their CPU seconds, their share
 // of the process's CPU and how busy they were (CPU seconds over threads x run time). A stage whose threads
@@ -18,10 +18,11 @@
 // more cores would have to carry. The stage's own benchmark in bench/ gives its ceiling alone.
 //
 // Usage: bench_pipeline [--width-mm w] [--bands n] [--repeat n] [--only a|b] [--style Ve01|Lo01] [--bits 1|2]
-//        [--mask 1|2]   (defaults 1600, 3, 10; --style, --bits and --mask pick those runs only)
-// The large job is `--repeat` copies of the small one; the default of 10 keeps a whole run within some
-// minutes at today's rates, --repeat 100 gives the large job whose memory must stay within 10% of the small
+//        [--mask 1|2] [--clock f]   (defaults 1600, 3, 10, 100; --style, --bits and --mask pick those runs only)
+// The large job is `--repeat` copies of the small one: 10 keeps a whole run to some minutes while the road
+// is well below 1 GB/s; --repeat 100 gives the large job whose memory must stay within 10% of the small
 // one's.
+#include <malloc.h>
 #include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -60,9 +61,6 @@ using namespace pipeline;
 
 namespace
 {
-// The emulated printer's clock runs this much faster than real time.
-constexpr double kClockFactor = 100.0;
-
 struct SConfig
 {
     char road = 'a';
@@ -72,6 +70,9 @@ struct SConfig
     int repeat = 1;  // copies in Y
     int bands = 3;
     double widthMm = 1600.0;
+    // The emulated printer's clock runs this much faster than real time. The senders' reply time-outs
+    // shrink with it (2 s of clock time is 20 ms at 100x): on a loaded machine a lower factor keeps them.
+    double clockFactor = 100.0;
 };
 
 SMachine Machine_Of(const SConfig& c)
@@ -88,6 +89,9 @@ SMachine Machine_Of(const SConfig& c)
     m.xPassVariant = 1;
     m.lineThreads = 8;
     m.style = EPrinterStyle::Ve01;
+    // The flatbed road prints the same machine and job: only the style and its data procedure kind
+    // change. Its USB face is told the bytes of a fire so that the head board's jet-out total grows by
+    // what each band holds, as the sender checks after every pass.
     if (c.road == 'b' && c.style == EPrinterStyle::Lo01)
     {
         m.style = EPrinterStyle::Lo01;
@@ -306,12 +310,12 @@ int Job_Run(const SConfig& c, const fs::path& file)
         CEmulatedPrinter printer;
         const bool started =
             c.style == EPrinterStyle::Lo01
-                ? printer.Start_Usb(SDecodeShape::Of(machine, 0, 0).FireBytes(), kClockFactor, true, error)
-                : printer.Start(1, kClockFactor, true, error);
+                ? printer.Start_Usb(SDecodeShape::Of(machine, 0, 0).FireBytes(), c.clockFactor, true, error)
+                : printer.Start(1, c.clockFactor, true, error);
         if (started)
         {
             // The bound is clock time: an hour of real time.
-            const SPrintResult result = Print_Run(nullptr, uint32_t(3600000 * kClockFactor));
+            const SPrintResult result = Print_Run(nullptr, uint32_t(3600000 * c.clockFactor));
             ok = result.Complete();
             firstBand_ns = result.firstBoardBand_ns;
             if (!ok)
@@ -330,6 +334,9 @@ int Job_Run(const SConfig& c, const fs::path& file)
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     sampler.Stop();
+    // Once the job is over: what the heap still holds in use and from the system. Use that grows with the
+    // job is kept data; holding alone is the allocator's.
+    const struct mallinfo2 heap = mallinfo2();
     Tessaline::UnInitialize();
     if (!ok)
     {
@@ -337,10 +344,12 @@ int Job_Run(const SConfig& c, const fs::path& file)
         return 1;
     }
     std::printf("%s %d bit, mask %d x 2, %d copies: %.2f GB raster in %.2f s = %.3f GB/s (memcpy %.1f GB/s); first "
-                "board band %.0f ms; peak RssAnon %.0f MiB, VmHWM %.0f MiB\n",
+                "board band %.0f ms; peak RssAnon %.0f MiB, VmHWM %.0f MiB; heap at the end %.0f MiB in use, %.0f MiB "
+                "held\n",
                 road.c_str(), c.bits, c.xPasses, c.repeat, rasterBytes / 1e9, seconds, rasterBytes / 1e9 / seconds,
                 Memcpy_GBps(rasterBytes), firstBand_ns / 1e6, sampler.PeakAnon_kB() / 1024.0,
-                Status_kB("VmHWM:") / 1024.0);
+                Status_kB("VmHWM:") / 1024.0, double(heap.uordblks + heap.hblkhd) / (1 << 20),
+                double(heap.arena + heap.hblkhd) / (1 << 20));
     std::vector<std::tuple<double, std::string, int>> cpu;
     for (const auto& [name, entry] : sampler.Cpu())
         cpu.push_back({entry.first, name, entry.second});
@@ -386,9 +395,9 @@ int Child_Run(const char* self, const SConfig& c, const fs::path& file)
         if (chdir(pattern) != 0)
             _exit(1);
         const std::string road(1, c.road), bits = std::to_string(c.bits), passes = std::to_string(c.xPasses),
-                          repeat = std::to_string(c.repeat);
+                          repeat = std::to_string(c.repeat), clock = std::to_string(c.clockFactor);
         execl(self, self, "--job", road.c_str(), Style_Name(c.style), bits.c_str(), passes.c_str(), repeat.c_str(),
-              file.c_str(), nullptr);
+              clock.c_str(), file.c_str(), nullptr);
         _exit(1);
     }
     int status = 0;
@@ -401,7 +410,7 @@ int Child_Run(const char* self, const SConfig& c, const fs::path& file)
 
 int main(int argc, char** argv)
 {
-    if (argc == 8 && std::string(argv[1]) == "--job")
+    if (argc == 9 && std::string(argv[1]) == "--job")
     {
         SConfig c;
         c.road = argv[2][0];
@@ -409,7 +418,8 @@ int main(int argc, char** argv)
         c.bits = std::atoi(argv[4]);
         c.xPasses = std::atoi(argv[5]);
         c.repeat = std::atoi(argv[6]);
-        return Job_Run(c, argv[7]);
+        c.clockFactor = std::atof(argv[7]);
+        return Job_Run(c, argv[8]);
     }
     SConfig base;
     int repeat = 10;
@@ -432,6 +442,8 @@ int main(int argc, char** argv)
             onlyBits = std::atoi(argv[i + 1]);
         else if (key == "--mask")
             onlyMask = std::atoi(argv[i + 1]);
+        else if (key == "--clock")
+            base.clockFactor = std::max(1.0, std::atof(argv[i + 1]));
     }
     char folder[] = "/tmp/bench_pipeline_files.XXXXXX";
     if (mkdtemp(folder) == nullptr)
