@@ -34,7 +34,7 @@ struct SBoardKey
 struct SBandState
 {
     SEmuPrintBand Record;
-    std::set<uint32_t> Held;
+    std::set<uint32_t> Held;  // frames received past Contiguous
     uint32_t PacketSize = 0;  // size of the band's first print packet; later ones must match
     uint32_t Contiguous = 0;  // frames held from 0 without a gap
 };
@@ -702,11 +702,17 @@ struct SFace
             return;
         ++state.Record.PacketsReceived;
         state.Record.BytesReceived += length;
-        state.Held.insert(frame);
+        // Only frames past the first gap are held: those before it are counted in Contiguous already, and
+        // holding them all would grow with every band of a long job, count-only too.
+        if (frame >= state.Contiguous)
+            state.Held.insert(frame);
         if (!CountOnly)
             state.Record.Frames[frame].assign(data + W::Print_HeadSize, data + length);
-        while (state.Held.count(state.Contiguous) != 0)
+        while (!state.Held.empty() && *state.Held.begin() == state.Contiguous)
+        {
+            state.Held.erase(state.Held.begin());
             ++state.Contiguous;
+        }
     }
 
     void Reset(const SEmuPersonality& personality)

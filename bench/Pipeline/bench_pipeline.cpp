@@ -1,19 +1,28 @@
 // The print road measured on the harness machine (4 colours, 8 units of 1280 nozzles, 600 x 1200 dpi,
-// 1.6 m wide, kind 7 by unit), each job in a fresh process on at most 8 CPUs, the raster file in the
-// page cache:
-//   (a) raster file to board bands into a null consumer (the colour groups' chains only);
-//   (b) on through the harness data processor, the real print process and the Ve01 sender into the
-//       emulated printer's packet face, its frames counted only, its clock fast enough (100x) that
-//       motion and settle waits do not count (a move of 5 ms clock time is 50 us).
+// 1.6 m wide), each job in a fresh process on at most 8 CPUs, the raster file in the page cache:
+//   (a) raster file to board bands into a null consumer (the colour groups' chains only, kind 7 by unit);
+//   (b) on through the harness data processor, the real print process and the sender into the emulated
+//       printer, its clock fast enough (100x unless --clock) that motion and settle waits do not count
+//       (a move of 5 ms clock time is 50 us):
+//       Ve01, kind 7 by unit: the packet face, its frames counted only;
+//       Lo01, kind 11: the USB face, its data sink counting only and the print-data ring read at once.
 // Per job: raster bytes in per second (and memcpy of the same bytes in the same process), time to the
 // first board band, CPU seconds per thread name (sampled from /proc/self/task while it runs, so ended
 // threads count), peak anonymous memory (RssAnon sampled every 2 ms) with VmHWM beside it (which holds
-// the mapped file's pages too). A job of a few bands and one 100 times larger (the same file with 100
-// copies in Y) show whether memory grows with the job.
+// the mapped file's pages too), and what the heap still holds once the job is over. A job of a few bands
+// and one many times larger (the same file with copies in Y) show whether memory grows with the job.
 //
-// Usage: bench_pipeline [--width-mm w] [--bands n] [--repeat n] [--only a|b]   (defaults 1600, 3, 100)
-// The flatbed road (Lo01, kind 11) goes through the emulator's USB face, which this harness does not
-// drive; it is not measured here.
+// Each job's second line gives, per thread name, the threads of that name, their CPU seconds, their share
+// of the process's CPU and how busy they were (CPU seconds over threads x run time). A stage whose threads
+// are busy nearly the whole run bounds the road; among stages that are not, the largest share is what
+// more cores would have to carry. The stage's own benchmark in bench/ gives its ceiling alone.
+//
+// Usage: bench_pipeline [--width-mm w] [--bands n] [--repeat n] [--only a|b] [--style Ve01|Lo01] [--bits 1|2]
+//        [--mask 1|2] [--clock f]   (defaults 1600, 3, 10, 100; --style, --bits and --mask pick those runs only)
+// The large job is `--repeat` copies of the small one: 10 keeps a whole run to some minutes while the road
+// is well below 1 GB/s; --repeat 100 gives the large job whose memory must stay within 10% of the small
+// one's.
+#include <malloc.h>
 #include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,15 +34,18 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <random>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "CBandData.h"
+#include "CEmuPrinter.h"
 #include "CPrintParamGlobal.h"
 #include "CRipFileGenerator.h"
 #include "GC_Helper.h"
@@ -52,11 +64,15 @@ namespace
 struct SConfig
 {
     char road = 'a';
+    EPrinterStyle style = EPrinterStyle::Ve01; // of road (b)
     int bits = 1;
     int xPasses = 1; // mask X x 2
     int repeat = 1;  // copies in Y
     int bands = 3;
     double widthMm = 1600.0;
+    // The emulated printer's clock runs this much faster than real time. The senders' reply time-outs
+    // shrink with it (2 s of clock time is 20 ms at 100x): on a loaded machine a lower factor keeps them.
+    double clockFactor = 100.0;
 };
 
 SMachine Machine_Of(const SConfig& c)
@@ -73,7 +89,20 @@ SMachine Machine_Of(const SConfig& c)
     m.xPassVariant = 1;
     m.lineThreads = 8;
     m.style = EPrinterStyle::Ve01;
+    // The flatbed road prints the same machine and job: only the style and its data procedure kind
+    // change. Its USB face is told the bytes of a fire so that the head board's jet-out total grows by
+    // what each band holds, as the sender checks after every pass.
+    if (c.road == 'b' && c.style == EPrinterStyle::Lo01)
+    {
+        m.style = EPrinterStyle::Lo01;
+        m.kind = 11;
+    }
     return m;
+}
+
+const char* Style_Name(EPrinterStyle style)
+{
+    return style == EPrinterStyle::Lo01 ? "Lo01" : "Ve01";
 }
 
 int Width_Of(const SConfig& c)
@@ -133,22 +162,35 @@ int64_t Status_kB(const char* key)
     return -1;
 }
 
-// Samples RssAnon every 2 ms and the threads' CPU times every 20 ms.
+// The machine's 1-minute load average: other work on it bends every figure.
+std::string LoadAverage()
+{
+    std::ifstream in("/proc/loadavg");
+    std::string value;
+    in >> value;
+    return value;
+}
+
+// Samples RssAnon every 2 ms and the threads' CPU times every 20 ms; `tick` runs every 20 ms too.
 class CSampler
 {
 public:
-    void Start()
+    void Start(std::function<void()> tick = nullptr)
     {
         // What the threads had used before the job does not count.
         Tasks_Read();
         m_baseline = m_tasks;
-        m_thread = std::thread([this] {
+        m_thread = std::thread([this, onTick = std::move(tick)] {
             int tick = 0;
             while (!m_stop.load())
             {
                 m_peakAnon = std::max(m_peakAnon.load(), Status_kB("RssAnon:"));
                 if (tick++ % 10 == 0)
+                {
                     Tasks_Read();
+                    if (onTick)
+                        onTick();
+                }
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
             }
             Tasks_Read();
@@ -160,14 +202,16 @@ public:
         m_thread.join();
     }
     int64_t PeakAnon_kB() const { return m_peakAnon.load(); }
-    // CPU seconds per thread name.
-    std::map<std::string, double> Cpu() const
+    // CPU seconds and threads per thread name.
+    std::map<std::string, std::pair<double, int>> Cpu() const
     {
-        std::map<std::string, double> byName;
+        std::map<std::string, std::pair<double, int>> byName;
         for (const auto& [tid, entry] : m_tasks)
         {
             const auto before = m_baseline.find(tid);
-            byName[entry.first] += entry.second - (before == m_baseline.end() ? 0.0 : before->second.second);
+            auto& [seconds, threads] = byName[entry.first];
+            seconds += entry.second - (before == m_baseline.end() ? 0.0 : before->second.second);
+            ++threads;
         }
         return byName;
     }
@@ -239,8 +283,13 @@ int Job_Run(const SConfig& c, const fs::path& file)
     copy.yCopySpace_mm = 0.0f;
     job->CopyConfig(copy);
     const int64_t rasterBytes = int64_t(fs::file_size(file) - 84) * c.repeat;
+    const std::string road = c.road == 'a' ? "(a)" : std::string("(b) ") + Style_Name(c.style);
+    const std::string loadStart = LoadAverage();
     CSampler sampler;
-    sampler.Start();
+    // The USB face records every register transfer of the sender (some 500 a pass) for the tests; they are
+    // the harness's memory, not the print's, and go as the job runs so the peak is the print's alone.
+    sampler.Start(c.road == 'b' && c.style == EPrinterStyle::Lo01 ? [] { CEmuPrinter::Instance().WireRecords_Clear(); }
+                                                                  : std::function<void()>());
     const auto start = std::chrono::steady_clock::now();
     int64_t firstBand_ns = -1;
     bool ok = false;
@@ -259,36 +308,62 @@ int Job_Run(const SConfig& c, const fs::path& file)
     else
     {
         CEmulatedPrinter printer;
-        if (printer.Start(1, 100.0, true, error))
+        const bool started =
+            c.style == EPrinterStyle::Lo01
+                ? printer.Start_Usb(SDecodeShape::Of(machine, 0, 0).FireBytes(), c.clockFactor, true, error)
+                : printer.Start(1, c.clockFactor, true, error);
+        if (started)
         {
-            const SPrintResult result = Print_Run(nullptr, 3600000);
+            // The bound is clock time: an hour of real time.
+            const SPrintResult result = Print_Run(nullptr, uint32_t(3600000 * c.clockFactor));
             ok = result.Complete();
             firstBand_ns = result.firstBoardBand_ns;
             if (!ok)
-                error = result.errorLog.substr(0, 2000);
+            {
+                // The log's end holds the failure; its start only the set-up's complaints.
+                error = std::string(result.ended ? "ended" : "did not end") + ", messages:";
+                for (int id : result.messages)
+                    error += " " + std::to_string(id);
+                for (const std::string& protocolError : result.protocolErrors)
+                    error += "\nprotocol error: " + protocolError;
+                const size_t tail = std::min<size_t>(result.errorLog.size(), 4000);
+                error += "\nerror log end:\n" + result.errorLog.substr(result.errorLog.size() - tail);
+            }
         }
         printer.Stop();
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     sampler.Stop();
+    // Once the job is over: what the heap still holds in use and from the system. Use that grows with the
+    // job is kept data; holding alone is the allocator's.
+    const struct mallinfo2 heap = mallinfo2();
     Tessaline::UnInitialize();
     if (!ok)
     {
-        std::fprintf(stderr, "road %c failed: %s\n", c.road, error.c_str());
+        std::fprintf(stderr, "road %s failed: %s\n", road.c_str(), error.c_str());
         return 1;
     }
-    std::printf("(%c) %d bit, mask %d x 2, %d copies: %.2f GB raster in %.2f s = %.3f GB/s (memcpy %.1f GB/s); first "
-                "board band %.0f ms; peak RssAnon %.0f MiB, VmHWM %.0f MiB\n",
-                c.road, c.bits, c.xPasses, c.repeat, rasterBytes / 1e9, seconds, rasterBytes / 1e9 / seconds,
+    std::printf("%s %d bit, mask %d x 2, %d copies: %.2f GB raster in %.2f s = %.3f GB/s (memcpy %.1f GB/s); first "
+                "board band %.0f ms; peak RssAnon %.0f MiB, VmHWM %.0f MiB; heap at the end %.0f MiB in use, %.0f MiB "
+                "held\n",
+                road.c_str(), c.bits, c.xPasses, c.repeat, rasterBytes / 1e9, seconds, rasterBytes / 1e9 / seconds,
                 Memcpy_GBps(rasterBytes), firstBand_ns / 1e6, sampler.PeakAnon_kB() / 1024.0,
-                Status_kB("VmHWM:") / 1024.0);
-    std::vector<std::pair<double, std::string>> cpu;
-    for (const auto& [name, secondsOf] : sampler.Cpu())
-        cpu.push_back({secondsOf, name});
+                Status_kB("VmHWM:") / 1024.0, double(heap.uordblks + heap.hblkhd) / (1 << 20),
+                double(heap.arena + heap.hblkhd) / (1 << 20));
+    std::vector<std::tuple<double, std::string, int>> cpu;
+    for (const auto& [name, entry] : sampler.Cpu())
+        cpu.push_back({entry.first, name, entry.second});
     std::sort(cpu.rbegin(), cpu.rend());
-    std::printf("    CPU s by thread:");
-    for (size_t i = 0; i < cpu.size() && i < 10; ++i)
-        std::printf(" %s %.2f;", cpu[i].second.c_str(), cpu[i].first);
+    double total = 0.0;
+    for (const auto& entry : cpu)
+        total += std::get<0>(entry);
+    // Names are cut to 15 characters by the kernel; threads below 1% of the CPU are left out.
+    std::printf("    CPU s by thread (total %.1f s = %.1f cores; load average %s at the start, %s at the end):", total,
+                total / seconds, loadStart.c_str(), LoadAverage().c_str());
+    for (const auto& [secondsOf, name, threads] : cpu)
+        if (secondsOf >= 0.01 * total)
+            std::printf(" %s x%d %.2f (%.0f%%, busy %.0f%%);", name.c_str(), threads, secondsOf, 100.0 * secondsOf / total,
+                        100.0 * secondsOf / (threads * seconds));
     std::printf("\n");
     std::fflush(stdout);
     return 0;
@@ -320,8 +395,9 @@ int Child_Run(const char* self, const SConfig& c, const fs::path& file)
         if (chdir(pattern) != 0)
             _exit(1);
         const std::string road(1, c.road), bits = std::to_string(c.bits), passes = std::to_string(c.xPasses),
-                          repeat = std::to_string(c.repeat);
-        execl(self, self, "--job", road.c_str(), bits.c_str(), passes.c_str(), repeat.c_str(), file.c_str(), nullptr);
+                          repeat = std::to_string(c.repeat), clock = std::to_string(c.clockFactor);
+        execl(self, self, "--job", road.c_str(), Style_Name(c.style), bits.c_str(), passes.c_str(), repeat.c_str(),
+              clock.c_str(), file.c_str(), nullptr);
         _exit(1);
     }
     int status = 0;
@@ -334,18 +410,21 @@ int Child_Run(const char* self, const SConfig& c, const fs::path& file)
 
 int main(int argc, char** argv)
 {
-    if (argc == 7 && std::string(argv[1]) == "--job")
+    if (argc == 9 && std::string(argv[1]) == "--job")
     {
         SConfig c;
         c.road = argv[2][0];
-        c.bits = std::atoi(argv[3]);
-        c.xPasses = std::atoi(argv[4]);
-        c.repeat = std::atoi(argv[5]);
-        return Job_Run(c, argv[6]);
+        c.style = std::string(argv[3]) == "Lo01" ? EPrinterStyle::Lo01 : EPrinterStyle::Ve01;
+        c.bits = std::atoi(argv[4]);
+        c.xPasses = std::atoi(argv[5]);
+        c.repeat = std::atoi(argv[6]);
+        c.clockFactor = std::atof(argv[7]);
+        return Job_Run(c, argv[8]);
     }
     SConfig base;
-    int repeat = 100;
-    std::string only;
+    int repeat = 10;
+    std::string only, style;
+    int onlyBits = 0, onlyMask = 0;
     for (int i = 1; i + 1 < argc; i += 2)
     {
         const std::string key = argv[i];
@@ -357,15 +436,28 @@ int main(int argc, char** argv)
             repeat = std::atoi(argv[i + 1]);
         else if (key == "--only")
             only = argv[i + 1];
+        else if (key == "--style")
+            style = argv[i + 1];
+        else if (key == "--bits")
+            onlyBits = std::atoi(argv[i + 1]);
+        else if (key == "--mask")
+            onlyMask = std::atoi(argv[i + 1]);
+        else if (key == "--clock")
+            base.clockFactor = std::max(1.0, std::atof(argv[i + 1]));
     }
     char folder[] = "/tmp/bench_pipeline_files.XXXXXX";
     if (mkdtemp(folder) == nullptr)
         return 1;
     int failures = 0;
-    std::printf("job: 4 colours, 600 x 1200 dpi, %.0f mm (%d px) x %d rows, 8 units of 1280 nozzles, kind 7 by unit\n",
-                base.widthMm, Width_Of(base), Height_Of(base));
+    std::printf("job: 4 colours, 600 x 1200 dpi, %.0f mm (%d px) x %d rows, 8 units of 1280 nozzles\n", base.widthMm,
+                Width_Of(base), Height_Of(base));
+    // Road (a) once, road (b) per sender.
+    const std::pair<char, EPrinterStyle> roads[] = {
+        {'a', EPrinterStyle::Ve01}, {'b', EPrinterStyle::Ve01}, {'b', EPrinterStyle::Lo01}};
     for (int bits : {1, 2})
     {
+        if (onlyBits != 0 && bits != onlyBits)
+            continue;
         SConfig c = base;
         c.bits = bits;
         const fs::path file = fs::path(folder) / ("job_" + std::to_string(bits) + ".prt");
@@ -382,14 +474,17 @@ int main(int argc, char** argv)
             {
             }
         }
-        for (char road : {'a', 'b'})
+        for (const auto& [road, roadStyle] : roads)
         {
-            if (!only.empty() && only[0] != road)
+            if ((!only.empty() && only[0] != road) || (road == 'b' && !style.empty() && style != Style_Name(roadStyle)))
                 continue;
             for (int passes : {1, 2})
                 for (int copies : {1, repeat})
                 {
+                    if (onlyMask != 0 && passes != onlyMask)
+                        continue;
                     c.road = road;
+                    c.style = roadStyle;
                     c.xPasses = passes;
                     c.repeat = copies;
                     failures += Child_Run("/proc/self/exe", c, file) != 0;
@@ -399,6 +494,5 @@ int main(int argc, char** argv)
     }
     std::error_code error;
     fs::remove_all(folder, error);
-    std::printf("(b) Lo01 with kind 11: not measured (the flatbed road's USB face is not driven by the harness)\n");
     return failures == 0 ? 0 : 1;
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "CEmuPrinter.h"
 #include "CTiberonClock.h"
@@ -202,6 +204,43 @@ TEST_F(PacketFaceTest, BandDataStartSetsTheCountersAndFramesAdvanceRegister18Wit
     EXPECT_TRUE(after[1].Frames.empty());
     EXPECT_EQ(after[1].PacketsReceived, 1u);
     EXPECT_EQ(after[1].BytesReceived, 20u);
+}
+
+// Register 18 counts the frames from 0 without a gap, whatever order and repeats they come in; count-only
+// or not, the face holds only the frames past the gap.
+TEST_F(PacketFaceTest, Register18FollowsFramesInAnyOrderAndRepeated)
+{
+    struct SCase
+    {
+        const char* what;
+        std::vector<uint32_t> frames;
+        std::vector<uint32_t> counts; // register 18 after each frame
+    };
+    const SCase cases[] = {
+        {"in order", {0, 1, 2, 3, 4, 5}, {1, 2, 3, 4, 5, 6}},
+        {"backwards", {5, 4, 3, 2, 1, 0}, {0, 0, 0, 0, 0, 6}},
+        {"two gaps filled", {0, 2, 4, 1, 5, 3}, {1, 1, 1, 3, 3, 6}},
+        {"repeats before and past the gap", {0, 1, 0, 3, 3, 1, 2, 2, 4, 5}, {1, 2, 2, 2, 2, 2, 4, 4, 5, 6}},
+    };
+    int32_t band = 20;
+    for (bool countOnly : {false, true})
+        for (const SCase& c : cases)
+        {
+            SCOPED_TRACE(std::string(c.what) + (countOnly ? ", count-only" : ""));
+            Emu().PrintFrames_CountOnly_Set(countOnly);
+            ++band;
+            ASSERT_TRUE(CommandSequenceAnswered(0, band, W::Cmd_BandDataStart, BandStart(band, 6)));
+            for (size_t i = 0; i < c.frames.size(); ++i)
+            {
+                Send(0, Print(c.frames[i], band, 8, uint8_t(c.frames[i])));
+                EXPECT_EQ(Read(0, W::Board_Main, 0, 18), c.counts[i]) << "after frame " << i;
+            }
+            const auto bands = Emu().PrintBands_Get(0);
+            ASSERT_FALSE(bands.empty());
+            EXPECT_EQ(bands.back().PacketsReceived, c.frames.size());
+            EXPECT_EQ(bands.back().Frames.size(), countOnly ? 0u : 6u);
+        }
+    EXPECT_TRUE(Emu().ProtocolErrors_Get().empty());
 }
 
 TEST_F(PacketFaceTest, PrintPacketsOutsideTheAnnouncedBandAreProtocolErrors)
