@@ -18,10 +18,9 @@
 // more cores would have to carry. The stage's own benchmark in bench/ gives its ceiling alone.
 //
 // Usage: bench_pipeline [--width-mm w] [--bands n] [--repeat n] [--only a|b] [--style Ve01|Lo01] [--bits 1|2]
-//        [--mask 1|2] [--clock f]   (defaults 1600, 3, 10, 100; --style, --bits and --mask pick those runs only)
-// The large job is `--repeat` copies of the small one: 10 keeps a whole run to some minutes while the road
-// is well below 1 GB/s; --repeat 100 gives the large job whose memory must stay within 10% of the small
-// one's.
+//        [--mask 1|2] [--clock f]   (defaults 1600, 3, 100, 100; --style, --bits and --mask pick those runs only)
+// The large job is `--repeat` copies of the small one, the job whose memory must stay within 10% of the
+// small one's; a smaller --repeat shortens a run where the road is slow (a loaded machine).
 #include <malloc.h>
 #include <sched.h>
 #include <sys/wait.h>
@@ -422,7 +421,7 @@ int main(int argc, char** argv)
         return Job_Run(c, argv[8]);
     }
     SConfig base;
-    int repeat = 10;
+    int repeat = 100;
     std::string only, style;
     int onlyBits = 0, onlyMask = 0;
     for (int i = 1; i + 1 < argc; i += 2)
