@@ -300,6 +300,43 @@ SPrintResult Print_Run(const MessageObserver& observer, uint32_t bound_ms)
     return result;
 }
 
+namespace
+{
+// Printer X back to job columns: the origin in printer pixels; job column c of a left-origin machine
+// lies at origin + bidirectional value + (width - c) x printer pixels per column (the job runs from the
+// origin's far side; the bidirectional value moves the left-to-right passes), of a right-origin one at
+// origin + c x printer pixels per column.
+class CColumns
+{
+public:
+    CColumns(const SMachine& machine, int width)
+        : m_printerResolution(GC_Helper::Resolution().XPrinterResolution_Max_Get()),
+          m_perColumn(m_printerResolution / machine.xResolution),
+          m_origin(int64_t(GC_Helper::AxisParam().AxisCommon_x().Origin_mm * m_printerResolution / 25.4)),
+          m_originLeft(GC_Helper::MotorParam().MotorOriginType().X == ELocationType_X(1)), m_width(width)
+    {
+    }
+    int PrinterResolution() const { return m_printerResolution; }
+    bool OriginLeft() const { return m_originLeft; }
+    // The job column fired at printer position `position` by fire steps of `step` printer pixels; -1
+    // between columns.
+    int64_t Of(int64_t position, int64_t step) const
+    {
+        const int64_t bidir = int64_t(SMachine::kBidirFireSteps) * step;
+        const int64_t offset = m_originLeft ? m_origin + bidir + int64_t(m_width) * m_perColumn - position
+                                            : position - m_origin;
+        return offset % m_perColumn == 0 ? offset / m_perColumn : -1;
+    }
+
+private:
+    int m_printerResolution;
+    int m_perColumn;
+    int64_t m_origin;
+    bool m_originLeft;
+    int m_width;
+};
+} // namespace
+
 bool Packet_Decode(CDecoder& decoder, const SMachine& machine, std::string& error)
 {
     const SDecodeShape& shape = decoder.Shape();
@@ -313,15 +350,10 @@ bool Packet_Decode(CDecoder& decoder, const SMachine& machine, std::string& erro
         error = "no data channels in the settings";
         return false;
     }
-    // Printer X: the origin in printer pixels; job column c of a left-origin machine lies at
-    // origin + bidirectional value + (width - c) x printer pixels per column (the job runs from the
-    // origin's far side; the bidirectional value moves the left-to-right passes).
-    const int printerResolution = GC_Helper::Resolution().XPrinterResolution_Max_Get();
+    const CColumns columns(machine, shape.width);
+    const bool originLeft = columns.OriginLeft();
     const int fire = std::min(machine.xResolution, GC_Helper::Resolution().XFireResolution_Max_Get().CurValue);
-    const int xStep = printerResolution / fire;
-    const int perColumn = printerResolution / machine.xResolution;
-    const int64_t origin = int64_t(GC_Helper::AxisParam().AxisCommon_x().Origin_mm * printerResolution / 25.4);
-    const bool originLeft = GC_Helper::MotorParam().MotorOriginType().X == ELocationType_X(1);
+    const int xStep = columns.PrinterResolution() / fire;
     std::vector<std::vector<SEmuBandCommand>> commands(widths.size());
     for (const SEmuBandCommand& command : Emu().BandCommands_Get(-1))
         if (command.Accepted && command.Channel >= 0 && size_t(command.Channel) < widths.size())
@@ -451,11 +483,7 @@ bool Packet_Decode(CDecoder& decoder, const SMachine& machine, std::string& erro
             }
             const int64_t position = away ? int64_t(command.XStart) + int64_t(f + 1) * xStep
                                           : int64_t(command.XStart) + int64_t(command.FireCount - 1 - f) * xStep;
-            const int64_t bidir = int64_t(SMachine::kBidirFireSteps) * xStep;
-            const int64_t offsetX =
-                originLeft ? origin + bidir + int64_t(shape.width) * perColumn - position : position - origin;
-            const int64_t x = offsetX % perColumn == 0 ? offsetX / perColumn : -1;
-            decoder.Fire(group, whole.data(), x, top);
+            decoder.Fire(group, whole.data(), columns.Of(position, xStep), top);
         }
         y += (command.YDirection == 1 ? 1 : -1) * int64_t(command.YStep);
     }
@@ -578,10 +606,7 @@ bool Usb_Decode(CDecoder& decoder, const SMachine& machine, std::string& error)
 {
     const SDecodeShape& shape = decoder.Shape();
     const int fireBytes = shape.FireBytes();
-    const int printerResolution = GC_Helper::Resolution().XPrinterResolution_Max_Get();
-    const int perColumn = printerResolution / machine.xResolution;
-    const int64_t origin = int64_t(GC_Helper::AxisParam().AxisCommon_x().Origin_mm * printerResolution / 25.4);
-    const bool originLeft = GC_Helper::MotorParam().MotorOriginType().X == ELocationType_X(1);
+    const CColumns columns(machine, shape.width);
     const std::vector<std::vector<uint8_t>> bands = Usb_Bands();
     const std::vector<SEmuPassRecord> passes = Emu().HeadPasses_Get();
     std::vector<SEmuMotorMove> moves;
@@ -635,10 +660,7 @@ bool Usb_Decode(CDecoder& decoder, const SMachine& machine, std::string& error)
             // last fire at the pass end (either direction alike).
             const int64_t position = pass.Positive ? int64_t(pass.FireStart) + int64_t(f + 1) * step
                                                    : int64_t(pass.FireStart) - int64_t(f + 1) * step;
-            const int64_t bidir = int64_t(SMachine::kBidirFireSteps) * step;
-            const int64_t offsetX =
-                originLeft ? origin + bidir + int64_t(shape.width) * perColumn - position : position - origin;
-            const int64_t x = offsetX % perColumn == 0 ? offsetX / perColumn : -1;
+            const int64_t x = columns.Of(position, step);
             if (turned)
                 Lo2_Fire(shape, bands[b].data(), f, reversed, fire);
             else
