@@ -1,3 +1,18 @@
+# printer_unity(<target> <batch>)
+#
+# Compiles the target's sources in batches of <batch> files, one translation unit each, when
+# PRINTER_UNITY is on: the headers every file of a target includes are then parsed and their inline
+# code generated once per batch instead of once per file. Sources whose file-local names clash with a
+# neighbour's are listed in cmake/Unity.cmake and compiled alone. Never across targets.
+function(printer_unity name batch)
+  if(PRINTER_UNITY)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${batch})
+    # In a batch each source is an included file, so its anonymous-namespace types look like a
+    # header's to the compiler; that warning means nothing here.
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
+  endif()
+endfunction()
+
 # printer_library(<name> [MODULE] SOURCES ... [LINKS ...] [PRIVATE_LINKS ...])
 #
 # Declares one deliverable or stand-in: a shared library named exactly <name>, whose public include
@@ -13,6 +28,7 @@ function(printer_library name)
     add_library(${name} SHARED ${PL_SOURCES})
   endif()
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  printer_unity(${name} 8)
   if(PL_LINKS)
     target_link_libraries(${name} PUBLIC ${PL_LINKS})
   endif()

@@ -7,18 +7,32 @@ find_package(GTest REQUIRED)
 # working directory through cmake/run-in-tempdir, because loading the logging library creates "Log/"
 # and moves log files in the start folder, and settings files are placed relative to it.
 # Tests find checked-in data through the PRINTER_FIXTURES definition. LAUNCHER names a script that
-# starts the binary inside run-in-tempdir (for example under a preload library).
+# starts the binary inside run-in-tempdir (for example under a preload library). PROCESSORS is the
+# number of ctest slots each of its tests takes: set it for binaries whose tests keep more than one
+# core busy, since ctest runs more tests at once than there are cores (most tests wait on the clock).
 function(printer_tests name)
-  cmake_parse_arguments(PT "" "TIMEOUT;LAUNCHER" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(PT "" "TIMEOUT;LAUNCHER;PROCESSORS" "SOURCES;LINKS" ${ARGN})
   if(NOT PT_TIMEOUT)
     set(PT_TIMEOUT 120)
   endif()
+  if(NOT PT_PROCESSORS)
+    set(PT_PROCESSORS 1)
+  endif()
   add_executable(${name} ${PT_SOURCES})
   target_link_libraries(${name} PRIVATE ${PT_LINKS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+  # Binaries that reach the settings of the common basic file hash its initial password at every
+  # start; their tests hash with the fewest iterations (tests/Fendrake/FastPasswordHash.cpp).
+  if(PT_LINKS MATCHES "(^|;)(Fendrake|Ferrand|Dravik|Tarnovel|Umbrisk|Quintara|Vandrel|Tessaline|Pirenza|PipelineSupport)(;|$)")
+    target_link_libraries(${name} PRIVATE FastPasswordHash)
+  endif()
   target_compile_definitions(${name} PRIVATE PRINTER_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
   # Test sources are most of the sanitizer build's compile time and little of its run time: unoptimised
   # they compile in about half the time, while the libraries they call stay at the build's level.
   target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-O0>)
+  printer_unity(${name} 8)
+  # Every test case is a process of its own: a position-dependent executable has no relocations to
+  # apply at each start.
+  target_link_options(${name} PRIVATE -no-pie)
   set_target_properties(${name} PROPERTIES
     CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/cmake/run-in-tempdir
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
@@ -28,5 +42,5 @@ function(printer_tests name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT ${PT_TIMEOUT})
+    PROPERTIES TIMEOUT ${PT_TIMEOUT} PROCESSORS ${PT_PROCESSORS})
 endfunction()

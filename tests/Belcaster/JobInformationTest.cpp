@@ -39,7 +39,7 @@ class JobRecord : public CSettingsTest
 
 TEST_F(JobRecord, DefaultsTakeTheAxisOrigins)
 {
-    GC_Helper::AxisParam().AxisCommon_x_Set({12.5f}, false);
+    GC_Helper::AxisParam().AxisCommon_x_Set([] { SAxisCommon_X x{}; x.Origin_mm = 12.5f; return x; }(), false);
     GC_Helper::AxisParam().AxisCommon_y_Set({-3.0f}, false);
     JobInformation job;
     EXPECT_EQ(job.CommonJobInfo(), (SCommonJobInfo{12.5f, -3.0f, EMotorId::Y, false, false}));

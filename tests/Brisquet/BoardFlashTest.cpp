@@ -424,5 +424,7 @@ TEST_F(BoardFlashTest, OneFlashOperationPerDeviceAtATime)
     ASSERT_EQ(commands.size(), 32u);
     for (size_t i = 1; i < commands.size(); ++i)
         if (i != 16)
+        {
             EXPECT_EQ(commands[i].BoardType, commands[i - 1].BoardType) << i;
+        }
 }

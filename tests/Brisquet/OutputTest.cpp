@@ -54,7 +54,7 @@ protected:
     }
     static void InkBag_Set(bool on)
     {
-        GC_Helper::DeviceDrive().DD_CommonData_Set(SDD_CommonData{static_cast<uint8_t>(on ? 1 : 0)}, false);
+        GC_Helper::DeviceDrive().DD_CommonData_Set([&] { SDD_CommonData d{}; d.InkBag = static_cast<uint8_t>(on ? 1 : 0); return d; }(), false);
     }
     static void Origin_Set(ELocationType_X side)
     {

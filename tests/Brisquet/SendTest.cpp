@@ -272,7 +272,9 @@ TEST_F(PacketLinkTest, AStopInEveryWaitEndsTheChannelAndCancelsItsSet)
         c.fault();
         const Bytes band = Pattern(4096, 7);
         if (c.sendsBand)
+        {
             ASSERT_TRUE(sender->PacketSet_Send({0, band.data(), 4096, 1024, 1024}));
+        }
         ASSERT_TRUE(Until(c.reached));
         const std::string marker = Log_Mark();
         EXPECT_LT(Seconds_Of([&] { EXPECT_TRUE(sender->Thread_StopAndWaitExit()); }), 5.0);

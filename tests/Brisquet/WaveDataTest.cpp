@@ -235,6 +235,8 @@ TEST(WaveDataExport, MemoryInitialisationLines)
     // A folder where the file should be, and a device that takes no byte: both refused.
     EXPECT_FALSE(DLL_Helper::WaveData_2_Mif(Set_Of({segment}), folder.wstring(), 0));
     if (std::filesystem::exists("/dev/full"))
+    {
         EXPECT_FALSE(DLL_Helper::WaveData_2_Mif(Set_Of({segment}), L"/dev/full", 0));
+    }
     std::filesystem::remove_all(folder);
 }

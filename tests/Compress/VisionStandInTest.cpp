@@ -254,7 +254,9 @@ TEST_F(VisionStandIn, PortComesFromTheEnvironment)
         EXPECT_EQ(0, BoundPort());
         EXPECT_EQ(c.starts, vision->Server_Start());
         if (c.starts && c.port != 0)
+        {
             EXPECT_EQ(c.port, BoundPort());
+        }
         EXPECT_EQ(c.starts, BoundPort() != 0);
         EXPECT_FALSE(vision->Client_Accept());
     }

@@ -115,7 +115,13 @@ protected:
         // 10 pixels and 100 Y/Z pulses per millimetre; X limit 1000 px, gear ratio 2.5; Z limit 5000
         // pulses, stopping at counter 0 on the way down.
         ASSERT_TRUE(GC_Helper::UnitConvert().UnitFactor_Set({10.0f, 100.0f, 100.0f}, false));
-        ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_x_Set({10.0f, 100.0f, 2.5}, false));
+        ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_x_Set([] {
+            SAxisCommon_X x{};
+            x.Origin_mm = 10.0f;
+            x.xLimitPos_mm = 100.0f;
+            x.gearRatio = 2.5;
+            return x;
+        }(), false));
         ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_y_Set({0.0f, 0}, false));
         ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_z_Set({50.0f, true}, false));
         ASSERT_TRUE(GC_Helper::Resolution().XPrinterResolution_Max_Set(254, false));

@@ -127,7 +127,9 @@ protected:
         personality.PacketHeadBoards = headBoards;
         Emu().Reset(personality);
         if (!DDL_Helper::IsInitialized())
+        {
             EXPECT_TRUE(DDL_Helper::Backend_Select(EStrathenBackendKind::Emulator));
+        }
         m_started = DCC_Helper::Initialize();
         if (m_started)
             Link_WarmUp(channels);

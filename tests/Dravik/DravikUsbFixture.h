@@ -96,7 +96,9 @@ protected:
     void Usb_Stop()
     {
         if (m_started)
+        {
             EXPECT_TRUE(DCC_Helper::UnInitialize());
+        }
         m_started = false;
     }
 

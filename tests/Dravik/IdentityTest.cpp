@@ -135,7 +135,9 @@ TEST_F(IdentityTest, LanguageCodes)
         EXPECT_EQ(DCC_Helper::Language_Set(w.language), w.accepted);
         EXPECT_EQ(Reg(5), w.accepted ? w.written : 9u);
         if (!w.accepted)
+        {
             EXPECT_EQ(Writes(), 0u);
+        }
     }
 }
 

@@ -359,6 +359,8 @@ TEST(FacadeOrder, ListFollowsTheInterfaceOrder)
         SCOPED_TRACE(::testing::Message() << "entry " << i << ": " << want);
         EXPECT_EQ(ListEntries[i].first, want.substr(0, open));
         if (open != std::string::npos)
+        {
             EXPECT_EQ(Types_Of(ListEntries[i].second), want.substr(open + 1, want.size() - open - 2));
+        }
     }
 }

@@ -64,11 +64,11 @@ TEST_F(OutputsTest, OutputFamiliesReachRegister12)
         EXPECT_EQ(wrote, row.write);
     }
     // The word form's pump half goes to the active-low pump register when pumps are enabled.
-    GC_Helper::DeviceDrive().DD_CommonData_Set(SDD_CommonData{1}, false);
+    GC_Helper::DeviceDrive().DD_CommonData_Set([&] { SDD_CommonData d{}; d.InkBag = 1; return d; }(), false);
     Emu().PacketRecords_Clear();
     EXPECT_TRUE(DCC_Helper::DriveOutput_InkPump(0, 0x3u));
     EXPECT_EQ(Reg(25), 0xFFFCu);
-    GC_Helper::DeviceDrive().DD_CommonData_Set(SDD_CommonData{0}, false);
+    GC_Helper::DeviceDrive().DD_CommonData_Set([&] { SDD_CommonData d{}; d.InkBag = 0; return d; }(), false);
 }
 
 // Sign and magnitude: bit 15 the sign; only the low 16 bits count when read.

@@ -74,7 +74,9 @@ TEST_P(DevApiSetupTest, BusyWhileMovingAndEachAxisSelectsItsMotor)
         }
         ASSERT_TRUE(axis.Stop());
         if (axis.Selector != 0)
+        {
             EXPECT_EQ(Selector_Get(GetParam().Map, axis.Selector), axis.Selected);
+        }
         EXPECT_FALSE(Emu().Motor_IsMoving(axis.Motor));
         EXPECT_FALSE(axis.Busy());
     }

@@ -404,7 +404,9 @@ TEST(RipParser, SizesAnnouncedByAShortFileAllocateNothing)
         EXPECT_FALSE(reader->BandData_Read_Forward(0, c.lines, band)) << c.what;
         EXPECT_FALSE(reader->AC_BandData_Read_Forward(c.lines, band)) << c.what;
         if (c.fileBytes < 84 + c.bytesPerLine)
+        {
             EXPECT_FALSE(reader->BandData_Read_Backward(0, 1, band)) << c.what;
+        }
         EXPECT_LT(band.buffer_capacity_get(), 1 << 20) << c.what;
         ExpandBuffer buffer;
         ASSERT_TRUE(buffer.buffer("abc", 3));

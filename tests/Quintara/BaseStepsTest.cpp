@@ -275,7 +275,9 @@ TEST_F(BaseStepsTest, GateRowsPauseReportOrHoldTheBand)
         bool ok = !row.ok;
         EXPECT_EQ(sender.Do_Band_Check_Relative(ok), row.result);
         if (row.result)
+        {
             EXPECT_EQ(ok, row.ok);
+        }
         EXPECT_EQ(Posted(EBrannochId::No_Media), row.noMedia);
         EXPECT_EQ(Posted(EBrannochId::No_Ink), row.noInk);
         EXPECT_EQ(Posted(EBrannochId::Print_Cancel), row.cancel);
@@ -283,7 +285,9 @@ TEST_F(BaseStepsTest, GateRowsPauseReportOrHoldTheBand)
         EXPECT_EQ(Texts_Of(EBrannochId::Text_Message).size(), row.texts);
         EXPECT_EQ(sender.pauses.load(), row.pauses);
         if (row.log)
+        {
             EXPECT_NE((Log_After(mark, "Info") + Log_After(mark)).find(row.log), std::string::npos);
+        }
         // Missing media are reported again at every call until the pause is taken over.
         if (row.noMedia && row.result)
         {
@@ -389,8 +393,10 @@ TEST_F(BaseStepsTest, PrintAreaAcceptsTheTravelUpTo10mmBeyondEitherEnd)
                 EXPECT_EQ(Posted(EBrannochId::Print_Cancel), end == StartBeyondLow ? 1u : 0u);
                 EXPECT_EQ(Posted(EBrannochId::InvalidValue_Origin_JobWidth), end == EndAtHighEdge ? 1u : 0u);
                 if (end == StartBeyondLow)
+                {
                     EXPECT_EQ(Texts_Of(EBrannochId::Text_Message),
                               std::vector<std::wstring>{L"Parameter\nX origin position20mm(Acceleration distance)"});
+                }
                 if (end == EndAtHighEdge)
                 {
                     const std::string log = Log_After(mark);
@@ -645,7 +651,9 @@ TEST_F(BaseStepsTest, JobCompleteIsReportedWithTheSensorsInUse)
         {
             posted.push_back(m.id);
             if (m.id != EBrannochId::Job_Complete)
+            {
                 EXPECT_EQ(m.payload, std::vector<uint8_t>{1});
+            }
         }
         EXPECT_EQ(posted, row.posted);
     }

@@ -230,7 +230,9 @@ TEST_F(LoBandTest, BandIntakeByClass)
             EXPECT_EQ(errors.find("[SendPrintCmd_LoMachine_Band.cpp,BandCmd_Process,") != std::string::npos, !rehome)
                 << errors;
             if (!rehome)
+            {
                 EXPECT_FALSE(Moves(EEmuMotor::Y0).empty());
+            }
             Sender_End();
             y.positioningMode = 0;
             ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_y_Set(y, false));
@@ -273,7 +275,9 @@ TEST_F(LoBandTest, BandIntakeByClass)
             EXPECT_EQ(m_probe->BandsPrinted(), row.debugSkipsCheck ? 1 : 0) << Join(Steps());
             EXPECT_EQ(Messages().find("17") != std::string::npos, !row.debugSkipsCheck) << Messages();
             if (!row.debugSkipsCheck)
+            {
                 EXPECT_TRUE(InOrder(Steps(), {"Band_Check_Relative", "Print_Pause_Start"})) << Join(Steps());
+            }
             Sender_End();
             ASSERT_TRUE(GC_Helper::SensorConfig().SensorParam_ExistMedia_Set(SCertainSensorParam{}, false));
             DebugMode_Set(false);

@@ -765,7 +765,9 @@ TEST_F(LoJobEndClassTest, InDebugModeEachClassRunsAndAwaitsThePrintCompleteProce
             EXPECT_GT(CustomThreadBase::RunningCount(), m_threadsBefore);
         }
         if (!c.runs)
+        {
             EXPECT_FALSE(Held());
+        }
         Release();
         CPrint_Complete_Base::StepHook_Set(nullptr);
         Sender_End();
@@ -872,7 +874,9 @@ TEST_F(LoJobEndClassTest, ARefusedOutputCallRunsLo2sWholeOutputSequenceAgain)
         const auto pulses = OnSpans(Bit_Complete);
         ASSERT_EQ(pulses.size(), c.pulses);
         if (c.pulses > 0)
+        {
             EXPECT_GE(pulses[0], PulseLength_ms);
+        }
         if (c.lo == 2)
         {
             // The sequence ran again from its first call: the printing output was switched off twice

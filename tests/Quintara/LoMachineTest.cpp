@@ -464,7 +464,9 @@ TEST_P(LoMachineClassTest, NumbersPrepareInitializeAndFinally)
 
     EXPECT_NE(info.find(row.initializeLabel), std::string::npos);
     if (std::string(row.initializeLabel) == "colorInfoString=")
+    {
         EXPECT_EQ(info.find("::Initialize colorInfoString="), std::string::npos);
+    }
 
     EXPECT_EQ(static_cast<int32_t>(Emu().Register_Get(0x4078)), row.whiteInkInterval_s);
     EXPECT_EQ(log.find("failure: status not back to Ready") != std::string::npos, row.finallyLogs);
@@ -542,9 +544,13 @@ TEST_P(LoMachineClassTest, SuctionOutputInInitialize)
     ASSERT_TRUE(Job_Ends());
     EXPECT_EQ(Log_After(mark).find("failure: suction-port output") != std::string::npos, row.suction == EMust::Must);
     if (row.suction == EMust::Must)
+    {
         EXPECT_EQ(Join(Steps()), "Initialize");
+    }
     if (row.suction == EMust::NotDone)
+    {
         EXPECT_EQ(Steps().back(), "#" + std::to_string(row.noStep));
+    }
     EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
 }
 
@@ -560,7 +566,9 @@ TEST_P(LoMachineClassTest, FireOffsetsRefusedInInitialize)
     ASSERT_TRUE(Job_Ends());
     EXPECT_EQ(Log_After(mark).find("failure: fire offsets") != std::string::npos, row.fireOffsetsMust);
     if (row.fireOffsetsMust)
+    {
         EXPECT_EQ(Join(Steps()), "Initialize");
+    }
     EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
 }
 

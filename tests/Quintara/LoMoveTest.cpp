@@ -262,7 +262,9 @@ TEST_F(LoMoveTest, MoveBandsByClass)
             EXPECT_EQ(GC_Helper::AxisParam().AxisCommon_y().loopPosY_A, row.lo == 3 ? target : 0);
             EXPECT_EQ(GC_Helper::AxisParam().AxisCommon_y().loopPosY_B, 0);
             if (row.lo == 3)
+            {
                 EXPECT_TRUE(HasText(texts, L"Lo3:Process_Move_WaitYStop!"));
+            }
             Sender_End();
         }
         // Debug mode: Lo1 and Lo4 release the target move at once; Lo3 waits for Y without a check.

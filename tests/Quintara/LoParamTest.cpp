@@ -112,7 +112,9 @@ TEST_F(LoParamTest, StartSignalByModeAndOneKeyInput)
                   c.signals);
         EXPECT_EQ(PrintingOutputOn(), c.mode == 1);
         if (!c.signals.empty())
+        {
             EXPECT_FALSE(outputWhileWaiting) << "the output is switched only after the signal";
+        }
         const auto texts = ChainTexts();
         EXPECT_TRUE(HasText(texts, L"Lo1:Before Print First Band!"));
     }
@@ -592,7 +594,9 @@ TEST_F(LoStartClassesTest, Lo3SetsThePrintCompleteOutputByTheThirdEntrysValue)
         Sources_Reset();
         Complete_Set(c.value);
         if (c.before)
+        {
             ASSERT_TRUE(DCC_Helper::DriveOutput(std::vector<std::string>{CompleteOutput}));
+        }
         const size_t changesBefore = draviktest::Emu().UsbOutputChanges_Get().size();
         Sender_Make(ELoStep::PrintStartSignal_Process, ELoStep::PrintStartSignal_Complete, 3);
         ASSERT_TRUE(Job_Start({}, false));

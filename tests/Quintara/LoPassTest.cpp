@@ -112,7 +112,9 @@ TEST_F(LoPassTest, CarriageMovesAndUvRangesOfASequenceOfPasses)
             ASSERT_LT(c.firstCuringMove + i, xMoves.size());
             EXPECT_LE(ranges[i].ClockMs, xMoves[c.firstCuringMove + i].StartMs);
             if (c.firstCuringMove + i > 0)
+            {
                 EXPECT_GE(ranges[i].ClockMs, xMoves[c.firstCuringMove + i - 1].StartMs);
+            }
         }
         Sender_End();
     }
@@ -183,7 +185,9 @@ TEST_F(LoPassTest, FiredColumnsOneShortOfTheFireCountAreAFullPass)
         const std::string info = Log_After(mark, "Info");
         EXPECT_EQ(info.find("nDevPrintColumn") != std::string::npos, c.logged) << info;
         if (c.logged)
+        {
             EXPECT_NE(info.find("Error:nDevPrintColumn = 397, FireCount = 400"), std::string::npos) << info;
+        }
         Sender_End();
     }
 }

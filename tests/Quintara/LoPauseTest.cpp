@@ -596,7 +596,9 @@ TEST_F(LoPauseTest, OnlyTheSecondStyleStopsAHardwareControlledYAtThePauseStart)
                  EXPECT_TRUE(DLM_Helper::MotoYHadrwareCtrl(true));
                  // A Y move the board holds loaded starts as the control comes on; else one is started.
                  if (!Emu().Motor_IsMoving(EEmuMotor::Y0))
+                 {
                      EXPECT_TRUE(DCC_Helper::Cmd_Move_Start(EMotorId::Y, EDirectionGeneral::Positive, y, false));
+                 }
                  EXPECT_TRUE(Emu().YHardwareFlag_Get());
              }},
             {ELoStep::Print_Pause_Wait, [&] { atPark = Emu().YControl_Get(); }},
@@ -618,7 +620,9 @@ TEST_F(LoPauseTest, OnlyTheSecondStyleStopsAHardwareControlledYAtThePauseStart)
         // (A switch already on records no change.)
         EXPECT_EQ(std::count(switches.begin(), switches.end(), false), stops ? 1 : 0);
         if (stops)
+        {
             EXPECT_TRUE(flagDown);
+        }
         std::vector<SEmuMotorMove> moves;
         for (const SEmuMotorMove& m : Emu().MotorMoves_Get())
             if (m.Motor == EEmuMotor::Y0)

@@ -90,7 +90,9 @@ TEST_F(LoRequestTest, AnAbortCancelsBeforeTheJobEndAndLetsABegunJobEndFinish)
                   (std::vector<std::string>{"Print_Abort_Wait", "Print_Abort_After", c.continues}));
         EXPECT_EQ(steps.back(), "Last_Procedure");
         if (!c.jobComplete)
+        {
             EXPECT_EQ(After(steps, "CancelJob_Start", 2), (std::vector<std::string>{"CancelJob_Wait", "Last_Procedure"}));
+        }
         EXPECT_EQ(Posted(EBrannochId::Job_Complete), c.jobComplete ? 1u : 0u);
         EXPECT_EQ(Posted(EBrannochId::Print_Abort), 1u);
         EXPECT_TRUE(HasText(StepTexts(), L"Print Abort Start"));

@@ -332,7 +332,9 @@ TEST_F(LoUvPassTest, Lo2StepsAtLeastTheLastPrintStepAndStepsY2WithDoubleY)
             expected.push_back({+1, c.expected});
         EXPECT_EQ(Moves(printMotor), expected);
         if (c.motor != printMotor)
+        {
             EXPECT_EQ(Moves(c.motor), (std::vector<SMove>{{+1, c.expected}}));
+        }
     }
     SAxisPrint_Y axis = GC_Helper::AxisPrint().AxisPrint_y();
     axis.DoubleY = false;

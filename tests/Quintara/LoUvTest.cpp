@@ -350,7 +350,9 @@ TEST_F(LoUvTest, TheClassesDifferencesInOriginSideVarnishRuleAndRegisterPages)
         EXPECT_EQ(info.find("[0x4200-0x420F]:") != std::string::npos, e.pages == 2) << info;
         EXPECT_EQ(info.find("[0x42F0-0x42FF]:") != std::string::npos, e.pages == 2);
         if (e.pages == 2)
+        {
             EXPECT_NE(info.find("\r[0x4200-0x420F]:"), std::string::npos) << "the second page begins with a return";
+        }
     }
 }
 } // namespace

@@ -381,7 +381,9 @@ TEST_F(SendProcedureTest, ABoardThatFallsSilentWhileACommandWaitsFailsTheProcedu
         EXPECT_EQ(Posted(EBrannochId::Print_Cancel), 1u);
         EXPECT_NE(Log_After(mark).find("board not answering"), std::string::npos);
         if (c.refusing)
+        {
             EXPECT_GE(BandCommands().size(), 2u) << "the refused command was sent again until the silence";
+        }
         // A board that answers again starts the next test afresh.
         Emu().Reset(Emu().Personality_Get());
         Link_WarmUp(1);

@@ -193,7 +193,9 @@ TYPED_TEST(Ve2FamilyTest, StepMotorProgrammeRunsBeforeTheYMoveAndHoldsRequests)
             // Made while the programme's Z move is being started, so the run is under way for certain.
             Emu().PacketCommand_Hook_Set([&](int, uint32_t code, const std::vector<uint8_t>&) {
                 if (code == W::Cmd_MoveStart && sender.ProcessState_Get() == 25 && !aborted.exchange(true))
+                {
                     EXPECT_TRUE(sender.I_Print_Abort());
+                }
                 return std::vector<SEmuSidePacket>{};
             });
         }

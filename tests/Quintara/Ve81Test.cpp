@@ -360,7 +360,9 @@ TEST_F(Ve81Test, FailuresAndRetriesOfTheBandSteps)
         EXPECT_EQ(quintaratest::BandCommands(0).size(), c.accepted.size()) << "each command reaches the board once";
         EXPECT_EQ(Accepted_Band_Indexes(), c.accepted);
         if (c.endsAt != 69)
+        {
             EXPECT_TRUE(Logged(mark, "m_processState = " + std::to_string(c.endsAt)));
+        }
         EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
     }
 

@@ -135,9 +135,13 @@ TEST_F(VeFamilyScheduleTest, SeededRequestsOverTheSenderClasses)
                 EXPECT_EQ(trace.back(), last) << Join(trace);
                 const bool cancelled = std::find(trace.begin(), trace.end(), 10) != trace.end();
                 if (!aborted)
+                {
                     EXPECT_FALSE(cancelled) << Join(trace);
+                }
                 if (!cancelled)
+                {
                     EXPECT_EQ(pool.Created() - pool.Free(), cleanOut) << Join(trace);
+                }
                 EXPECT_EQ(m_schedule.Left(), 0u) << Join(trace);
             }
             PWC_Helper::HeadProtect_Stop();

@@ -529,9 +529,13 @@ TEST_F(VeRequestTest, SeededScheduleOfPauseResumeAndAbortOverFiftyJobs)
             EXPECT_EQ(trace.back(), 53) << Join(trace);
             const bool cancelled = std::find(trace.begin(), trace.end(), 10) != trace.end();
             if (!aborted)
+            {
                 EXPECT_FALSE(cancelled) << Join(trace);
+            }
             if (!cancelled)
+            {
                 EXPECT_EQ(pool.Free(), 3) << Join(trace);
+            }
             EXPECT_EQ(m_schedule.Left(), 0u) << Join(trace);
         }
         PWC_Helper::HeadProtect_Stop();

@@ -28,7 +28,9 @@ Peer HeaderPeer(rastertest::SRasterShape shape, size_t cut = 0)
         header.resize(header.size() - cut);
         client.Send(header);
         if (cut == 0)
+        {
             EXPECT_TRUE(client.ClosedByServer()) << "a refused header closes the connection";
+        }
     };
 }
 

@@ -176,7 +176,9 @@ protected:
     void TearDown() override
     {
         if (server)
+        {
             EXPECT_TRUE(server->StopAndWaitExit(CTiberonClock::Infinite));
+        }
         server.reset();
         CServerSettings::TearDown();
     }
@@ -286,7 +288,9 @@ protected:
     void TearDown() override
     {
         if (server)
+        {
             EXPECT_TRUE(server->StopAndWaitExit(CTiberonClock::Infinite));
+        }
         server.reset();
         ::unsetenv("COMPRESS_PORT");
         CServerSettings::TearDown();

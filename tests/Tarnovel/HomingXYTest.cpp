@@ -123,7 +123,9 @@ TEST_F(HomingXYTest, XEndsWithTheStopWhenTheProfileIsRefusedOrItIsStopped)
         Emu().PacketReg_HookWrite_Set(1, ProfileReg(EMotorId::X, 0), nullptr);
         Axis_Slow(EEmuAxis::X, false);
         if (c.endLine != nullptr)
+        {
             EXPECT_NE(Log_After(mark).find(c.endLine), std::string::npos);
+        }
         EXPECT_FALSE(homing.CustomSuccess_Get());
         EXPECT_EQ(Words_Of(Cmd_MoveStop), std::vector<uint32_t>{1});
         EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);

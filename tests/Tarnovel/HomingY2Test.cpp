@@ -60,7 +60,9 @@ TEST_F(HomingY2Test, RefusedHomingOrMissingProfileEndsTheRunWithAStop)
         Emu().PacketRecords_Clear();
         CEmuMotion::Instance().Fault_Set(EEmuAxis::Y2, c.refuseCommands ? EEmuAxisFault::Refused : EEmuAxisFault::None);
         if (c.removeProfile)
+        {
             ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_list_Set({}, false));
+        }
         const std::string mark = Log_Mark();
         Motor2Origin_Y2 homing;
         ASSERT_TRUE(homing.Create(true));

@@ -132,7 +132,7 @@ TEST_F(MotionApiTest, SensorQueriesFollowTheTriggerTypeAndFailWithoutASensor)
 
     // An input that reads low: at the origin for a sensor that triggers low (2), not for one that
     // triggers high (1); any other trigger type is refused.
-    for (const auto [trigger, expected] : {std::pair{1, false}, std::pair{2, true}, std::pair{3, false}})
+    for (const auto& [trigger, expected] : {std::pair{1, false}, std::pair{2, true}, std::pair{3, false}})
     {
         SMotorSensorParam sensor;
         sensor.MotorId = EMotorId::Y2;

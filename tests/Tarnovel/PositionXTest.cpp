@@ -143,7 +143,9 @@ TEST_F(PositionXTest, EveryFailedOrStoppedRunSendsTheXStop)
     {
         SCOPED_TRACE(c.name);
         if (c.dropProfile)
+        {
             ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_list_Set({}, false));
+        }
         Axis_At(EEmuAxis::X, 20);
         if (c.stopByOwner)
             Axis_Slow(EEmuAxis::X, true);
@@ -163,7 +165,9 @@ TEST_F(PositionXTest, EveryFailedOrStoppedRunSendsTheXStop)
             EXPECT_TRUE(Commands_Of(Cmd_MoveStart).empty());
         }
         if (c.endLine != nullptr)
+        {
             EXPECT_NE(Log_After(mark).find(c.endLine), std::string::npos);
+        }
         EXPECT_EQ(Words_Of(Cmd_MoveStop), std::vector<uint32_t>{1});
         ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::X_Limit, StoredLimitProfile, false));
     }

@@ -154,7 +154,7 @@ TEST_F(InkStripeData, NoStripeAndRefusedParameters)
 
     // Stripes switched off in the settings: no stripes whatever is stored.
     Stripes_Set(360, 12, 2, 3);
-    ASSERT_TRUE(GC_Helper::InkStripe().InkStripeParam_Set({0}, false));
+    ASSERT_TRUE(GC_Helper::InkStripe().InkStripeParam_Set([&] { SInkStripeParam p{}; p.mode = 0; return p; }(), false));
     InkStripeData_ByUnit off;
     ASSERT_TRUE(off.Init_InkStripeParam(m_job, 2, m_group));
     EXPECT_EQ(off.BandData_InkStripeColor_Get(1), nullptr);

@@ -103,7 +103,7 @@ TEST_F(PrintParamStripe, SpitSlotInPixels)
     {
         SCOPED_TRACE(row.what);
         ASSERT_TRUE(GC_Helper::InkStripe().SpitSlotParam_Set({row.enable, row.position, row.width}, false));
-        ASSERT_TRUE(GC_Helper::InkStripe().InkStripeParam_Set({row.stripeMode}, false));
+        ASSERT_TRUE(GC_Helper::InkStripe().InkStripeParam_Set([&] { SInkStripeParam p{}; p.mode = row.stripeMode; return p; }(), false));
         SMotorOriginType origin = GC_Helper::MotorParam().MotorOriginType();
         origin.X = row.origin;
         ASSERT_TRUE(GC_Helper::MotorParam().MotorOriginType_Set(origin, false));
@@ -118,7 +118,7 @@ TEST_F(PrintParamStripe, SpitSlotInPixels)
 
     // A mask whose X divisor is 0 fails the step instead of dividing by it.
     ASSERT_TRUE(GC_Helper::InkStripe().SpitSlotParam_Set({true, 10, 20}, false));
-    ASSERT_TRUE(GC_Helper::InkStripe().InkStripeParam_Set({0}, false));
+    ASSERT_TRUE(GC_Helper::InkStripe().InkStripeParam_Set([&] { SInkStripeParam p{}; p.mode = 0; return p; }(), false));
     Mask_Set(0);
     settingstest::CErrorLogMark log;
     EXPECT_FALSE(Param().SpitSlotParam_Init());

@@ -84,7 +84,9 @@ TEST_F(PrintParamJob, FirstScanDirectionByScanModeAndOriginType)
         EXPECT_EQ(Param().XScanMode(), EScanMode_X(c.scanMode));
         EXPECT_EQ(Param().XFirstScanDirection(), c.direction);
         if (c.log)
+        {
             EXPECT_TRUE(log.Has(c.log)) << log.Text();
+        }
     }
 }
 
@@ -97,7 +99,7 @@ TEST_F(PrintParamJob, PatternPrintPreparesOnlySpeedAndOrigin)
     ASSERT_EQ(Param().XFirstScanDirection(), EScanDirection_X::Right2Left);
 
     ScanMode_Set(1);
-    ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_x_Set({12.5f}, false));
+    ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_x_Set([] { SAxisCommon_X x{}; x.Origin_mm = 12.5f; return x; }(), false));
     ASSERT_TRUE(GC_Helper::PrintSpeed().PrintSpeed_Set({3}, false));
     Param().PrintType(EPrintType::Pattern_CheckNozzle);
     ASSERT_TRUE(Param().Print_Prepare());
@@ -110,7 +112,7 @@ TEST_F(PrintParamJob, PatternPrintPreparesOnlySpeedAndOrigin)
 
 TEST_F(PrintParamJob, XOriginByJobOriginFlagAndStyle)
 {
-    ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_x_Set({12.5f}, false));
+    ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_x_Set([] { SAxisCommon_X x{}; x.Origin_mm = 12.5f; return x; }(), false));
     Job_Store();
     m_job->CommonJobInfo({3.0f, 4.0f, EMotorId::Y, false, false});
     ASSERT_TRUE(Param().Print_Prepare());
@@ -252,9 +254,9 @@ TEST_F(PrintParamJob, SkipWhiteViews)
     ASSERT_TRUE(GC_Helper::BasicConfig().BasicCommonParam_Set(basic, false));
     EXPECT_TRUE(Param().jumpWhite_X());
     EXPECT_TRUE(Param().jumpWhite_Y());
-    ASSERT_TRUE(GC_Helper::InkStripe().InkStripeParam_Set({1}, false));
+    ASSERT_TRUE(GC_Helper::InkStripe().InkStripeParam_Set([&] { SInkStripeParam p{}; p.mode = 1; return p; }(), false));
     EXPECT_FALSE(Param().jumpWhite_X());
-    ASSERT_TRUE(GC_Helper::InkStripe().InkStripeParam_Set({0}, false));
+    ASSERT_TRUE(GC_Helper::InkStripe().InkStripeParam_Set([&] { SInkStripeParam p{}; p.mode = 0; return p; }(), false));
     ASSERT_TRUE(GC_Helper::InkStripe().SpitSlotParam_Set({true, 10.0f, 20.0f}, false));
     EXPECT_FALSE(Param().jumpWhite_X());
     EXPECT_TRUE(Param().jumpWhite_Y());

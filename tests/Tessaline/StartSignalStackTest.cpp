@@ -90,7 +90,7 @@ TEST_F(TessalineStackTest, FirstDirectionByCarriagePosition)
     rule.BidirRule = 2;
     ASSERT_TRUE(GC_Helper::DPConfig().CommonData_2_Set(rule, false));
 
-    ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_x_Set({0.0f}, false));
+    ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_x_Set([] { SAxisCommon_X x{}; x.Origin_mm = 0.0f; return x; }(), false));
     const SJobShape shape;
     const auto job = Job_Make(shape, Raster_Write(shape));
     Param().PrintType(EPrintType::Job_Scanning);

@@ -58,7 +58,7 @@ inline void Stripes_Set(int xResolution, int stripeWidth, int inked, int blank)
     param.stripeWidth = stripeWidth;
     param.timeFlagEvery = 3;
     param.colorCount = 4;
-    ASSERT_TRUE(GC_Helper::InkStripe().InkStripeParam_Set({1}, false));
+    ASSERT_TRUE(GC_Helper::InkStripe().InkStripeParam_Set([&] { SInkStripeParam p{}; p.mode = 1; return p; }(), false));
     ASSERT_TRUE(GC_Helper::InkStripe().Resolution_list_Set({{xResolution, param}}, false));
     ASSERT_TRUE(GC_Helper::InkStripe().DensityScale_list_Set({{EColorBarDensity(5), inked, blank}}, false));
 }

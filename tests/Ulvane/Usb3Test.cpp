@@ -144,10 +144,14 @@ TEST_F(Usb3Test, BadRepliesAreFailedAttemptsAndFourInARowTakeTheLinkDown)
         EXPECT_EQ(m_device->USB_GetLinkStatus(), c.ok);
         EXPECT_EQ(m_device->USB_GetAutoReline(), !c.ok);
         if (c.ok)
+        {
             EXPECT_EQ(data[1], 0x22);
+        }
         // Down: every operation fails at once until the device is opened again.
         if (!c.ok)
+        {
             EXPECT_FALSE(m_device->USB_RegByteWrite(0x4020, 1));
+        }
     }
 }
 

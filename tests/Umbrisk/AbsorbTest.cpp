@@ -197,14 +197,20 @@ TEST_F(AbsorbTest, StoppedOrFailingStepsLeaveOnlyTheOtherOutputsOn)
         Step step = Step_Make(c.head);
         ASSERT_TRUE(step.create(c.state ? 0 : 100000000, c.edit));
         if (c.stopWhilePurging)
+        {
             ASSERT_TRUE(Eventually([] { return (OutputWord() & Bit_Purge) != 0; }));
+        }
         if (c.stopWhileTrayMoves)
+        {
             ASSERT_TRUE(Eventually([] { return CEmuMotion::Instance().IsBusy(EEmuAxis::Tray); }));
+        }
         if (!c.state)
             step.thread->Stop();
         ASSERT_TRUE(Ends(*step.thread));
         if (c.state)
+        {
             EXPECT_NE(Log_After(mark).find(c.state), std::string::npos);
+        }
         step.thread.reset(); // a tray jog still running is stopped and joined here
         if (c.stopWhileTrayMoves)
         {

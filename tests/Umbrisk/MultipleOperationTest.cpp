@@ -287,7 +287,9 @@ TEST_F(MultipleOperationTest, AbortInAStepStopsItSkipsTheRestAndRestoresTheStatu
         ASSERT_TRUE(run.Create(list.Input()));
         ASSERT_TRUE(InStep(1));
         if (which != 0)
+        {
             ASSERT_TRUE(Eventually([] { return !proceduretest::Moves_Of(EEmuAxis::Y).empty(); }));
+        }
         run.Abort();
         ASSERT_TRUE(Ends(run));
         EXPECT_FALSE(run.CustomSuccess_Get());
@@ -413,7 +415,9 @@ TEST_F(MultipleOperationTest, FailuresEndTheRunWithTheStatusBack)
         const std::string log = Log_After(mark);
         EXPECT_NE(log.find(c.logged), std::string::npos) << log;
         if (c.type >= 0)
+        {
             EXPECT_NE(log.find("m_processState = 7"), std::string::npos);
+        }
     }
 }
 

@@ -260,7 +260,9 @@ TEST_F(PrintResumeTest, ZGoesBackToItsPrintHeightWithItsOffset)
         EXPECT_EQ(RegWrites_Of(ProfileReg(EMotorId::Z, 2)), c.pulses);
         EXPECT_EQ(m_states.Path(), c.path);
         if (!c.starts.empty())
+        {
             EXPECT_EQ(CEmuMotion::Instance().Position_Get(EEmuAxis::Z), 100);
+        }
     }
 }
 

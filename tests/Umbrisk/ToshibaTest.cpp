@@ -281,7 +281,9 @@ TEST(ToshibaVoltage, WordsAndTheValuesThatWouldWrap)
                                                           row.mode, word),
                   row.ok);
         if (row.ok)
+        {
             EXPECT_EQ(word, row.word);
+        }
     }
 }
 
@@ -307,7 +309,9 @@ TEST_F(ToshibaTest, CreateFollowsThePrinterStatusAndRunsAgainOnTheSameObject)
         EXPECT_EQ(run.Create(true, row.allowInitializing), row.started);
         ASSERT_TRUE(run.Wait_Exit(EndBound_ms));
         if (!row.started)
+        {
             EXPECT_EQ(Log_After(mark).find(",Create,"), std::string::npos); // refused without a line
+        }
     }
     EXPECT_EQ(Posted(EBrannochId::HeadTempVoltage_Update_End), 3u);
     EXPECT_EQ(run.ThreadName(), "TempVoltageUpdate_Toshiba");

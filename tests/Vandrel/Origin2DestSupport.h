@@ -107,7 +107,7 @@ protected:
         param.rightWidth = m.stripe.right;
         param.stripeWidth = m.stripe.width;
         param.colorCount = m.stripe.count;
-        ASSERT_TRUE(GC_Helper::InkStripe().InkStripeParam_Set({m.stripesOn ? 1 : 0}, false));
+        ASSERT_TRUE(GC_Helper::InkStripe().InkStripeParam_Set([&] { SInkStripeParam p{}; p.mode = m.stripesOn ? 1 : 0; return p; }(), false));
         ASSERT_TRUE(GC_Helper::InkStripe().Resolution_list_Set({{720, param}}, false));
         ASSERT_TRUE(GC_Helper::InkStripe().DensityScale_list_Set({{EColorBarDensity(5), 1, 1}}, false));
         ASSERT_TRUE(GC_Helper::InkStripe().UnitColor_list_Set(

@@ -360,7 +360,9 @@ TEST(ColorDataReader, RefusesPlanesOutsideTheSource)
         EXPECT_EQ(c.ok, reader->Create(param));
         EXPECT_EQ(c.ok, reader->joinable());
         if (c.log)
+        {
             EXPECT_TRUE(mark.Has(c.log)) << mark.Text();
+        }
         reader.reset();
     }
 }

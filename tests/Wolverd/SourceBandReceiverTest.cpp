@@ -79,7 +79,9 @@ void Bands_Expect(const stagetest::SDrained& out, const rastertest::SRasterShape
         ASSERT_EQ(stagetest::kAlign, band.AlignBytesPerLine());
         const int rows = band.Height() / shape.colorCount;
         if (n + 1 < out.bands.size())
+        {
             EXPECT_EQ(bandLineCount, rows) << "band " << n;
+        }
         for (int r = 0; r < rows; ++r, ++row)
             for (int p = 0; p < shape.colorCount; ++p)
                 ASSERT_EQ(ExpectedLine(shape, row, p, band.BytesPerLine()),
