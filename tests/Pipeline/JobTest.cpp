@@ -152,6 +152,7 @@ TEST_F(Jobs, EveryLoSenderPrintsTheRaster)
     for (const SJobCase& c : cases)
         Job_Expect(c);
 }
+
 // The machine fitted to a file as print_to_emulator fits it: the heads fire at the job's X resolution, X
 // positions count pixels at twice that (the printer's maximum). The X origin (50 mm) lands on a whole
 // pixel only at some of these, so the product and the decoding must round it alike. 200 columns: a
@@ -166,7 +167,8 @@ TEST_F(Jobs, EveryXResolutionPrintsTheRaster)
             if (style == EPrinterStyle::Lo01)
                 machine.kind = 11;
             machine.xResolution = machine.fireResolution = resolution;
-            const std::string what = std::string(EPrinterStyle_Name(style)) + " at " + std::to_string(resolution) + " dpi";
+            const std::string what =
+                std::string(EPrinterStyle_Name(style)) + " at " + std::to_string(resolution) + " dpi";
             Job_Expect({what.c_str(), machine, 200, 130});
         }
 }
