@@ -6,6 +6,7 @@
 #include <boost/property_tree/ptree.hpp>
 
 #include "CCustomBoostLog.h"
+#include "CSerialize_Resolution.h"
 #include "GC_Helper.h"
 
 namespace pt = boost::property_tree;
@@ -14,23 +15,23 @@ namespace
 {
 // A factor that is not a positive finite number converts nothing: the result is 0 and the fault is
 // logged, so a broken settings file never divides by zero.
-bool Factor_Usable(float factor, const char* name)
+bool Factor_Usable(double factor, const char* name)
 {
-    if (std::isfinite(factor) && factor > 0.0f)
+    if (std::isfinite(factor) && factor > 0.0)
         return true;
     KLOG(Error) << "failure: unit factor " << name << " = " << factor;
     return false;
 }
 
-float Units_2_mm(int units, float factor, const char* name)
+float Units_2_mm(int units, double factor, const char* name)
 {
     if (!Factor_Usable(factor, name))
         return 0.0f;
-    return static_cast<float>(units / static_cast<double>(factor));
+    return static_cast<float>(units / factor);
 }
 
 // Rounded half away from zero; beyond int the result is refused (0, logged).
-int mm_2_Units(float mm, float factor, const char* name)
+int mm_2_Units(float mm, double factor, const char* name)
 {
     if (!Factor_Usable(factor, name))
         return 0;
@@ -47,6 +48,14 @@ const SUnitFactor& Factor()
 {
     return GC_Helper::UnitConvert().UnitFactor();
 }
+
+// X positions count printer pixels: the carriage encoder's unit is the finest X resolution the printer
+// places dots at, so X millimetres convert at the maximum X printer resolution. Worked in double, so
+// that a long travel at a fine resolution still rounds to the nearest pixel.
+double PixelPerMm_X()
+{
+    return GC_Helper::Resolution().XPrinterResolution_Max_Get() / 25.4;
+}
 } // namespace
 
 CSerialize_UnitConvert& GC_Helper::UnitConvert()
@@ -57,19 +66,19 @@ CSerialize_UnitConvert& GC_Helper::UnitConvert()
 int GC_Helper::mm_2_pixel_X(float mm)
 {
     KLOG_SCOPE();
-    return mm_2_Units(mm, Factor().PixelPerMm_X, "PixelPerMm_X");
+    return mm_2_Units(mm, PixelPerMm_X(), "X pixels per mm (printer resolution)");
 }
 
 int GC_Helper::mm_2_pixel(float mm, int resolution)
 {
     KLOG_SCOPE();
-    return mm_2_Units(mm, static_cast<float>(resolution / 25.4), "resolution");
+    return mm_2_Units(mm, resolution / 25.4, "resolution");
 }
 
 float GC_Helper::pixel_2_mm_X(int pixel)
 {
     KLOG_SCOPE();
-    return Units_2_mm(pixel, Factor().PixelPerMm_X, "PixelPerMm_X");
+    return Units_2_mm(pixel, PixelPerMm_X(), "X pixels per mm (printer resolution)");
 }
 
 int GC_Helper::mm_2_pulse_Y(float mm)
@@ -98,7 +107,6 @@ float GC_Helper::pulse_2_mm_Z(int pulse)
 
 bool CSerialize_UnitConvert::Root_Write(pt::ptree& root) const
 {
-    root.add("UnitConvert.PixelPerMm_X", m_factor.PixelPerMm_X);
     root.add("UnitConvert.PulsePerMm_Y", m_factor.PulsePerMm_Y);
     root.add("UnitConvert.PulsePerMm_Z", m_factor.PulsePerMm_Z);
     return true;
@@ -106,7 +114,8 @@ bool CSerialize_UnitConvert::Root_Write(pt::ptree& root) const
 
 bool CSerialize_UnitConvert::Root_Read(const pt::ptree& root)
 {
-    BoostXmlValue::Get_Optional(root, "UnitConvert.PixelPerMm_X", m_factor.PixelPerMm_X);
+    // A file of an older version may still hold UnitConvert.PixelPerMm_X: X converts at the printer's X
+    // resolution now, so the element is left unread.
     BoostXmlValue::Get_Optional(root, "UnitConvert.PulsePerMm_Y", m_factor.PulsePerMm_Y);
     BoostXmlValue::Get_Optional(root, "UnitConvert.PulsePerMm_Z", m_factor.PulsePerMm_Z);
     return true;

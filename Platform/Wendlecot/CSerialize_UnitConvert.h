@@ -1,11 +1,10 @@
 #pragma once
-// Unit factors of the axes, behind GC_Helper's unit converters: X in pixels (the carriage encoder),
-// Y and Z in motor pulses. File "UnitConvert.xml".
+// Unit factors of the Y and Z axes in motor pulses, behind GC_Helper's unit converters (X converts at
+// the maximum X printer resolution of the resolution settings). File "UnitConvert.xml".
 #include "GCSerialize_Base.h"
 
 struct SUnitFactor
 {
-    float PixelPerMm_X = 720.0f / 25.4f; // 720 dpi
     float PulsePerMm_Y = 100.0f;
     float PulsePerMm_Z = 100.0f;
     bool operator==(const SUnitFactor&) const = default;

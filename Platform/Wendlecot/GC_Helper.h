@@ -119,9 +119,9 @@ public:
     // name fails.
     static bool SpitMode_Name_2_Output(const std::vector<std::string>& names,
                                        std::vector<SSpitModeInfo_Output>& outputs);
-    // Axis units through the factors of UnitConvert(): millimetres to pixels (X) or motor pulses (Y, Z)
-    // rounded half away from zero, and back. A factor that is not positive, or a result beyond int,
-    // gives 0 and is logged.
+    // Axis units: millimetres to X pixels at the maximum X printer resolution of Resolution(), or to
+    // motor pulses (Y, Z) through the factors of UnitConvert(), rounded half away from zero, and back.
+    // A resolution or factor that is not positive, or a result beyond int, gives 0 and is logged.
     static int mm_2_pixel_X(float mm);
     // Millimetres to pixels at a resolution in dots per inch, rounded the same way.
     static int mm_2_pixel(float mm, int resolution);

@@ -6,6 +6,7 @@
 #include "AutoPacket_Parser.h"
 #include "AutoReportValue.h"
 #include "BrisquetFixture.h"
+#include "CSerialize_Resolution.h"
 #include "CSerialize_SensorConfig.h"
 #include "CSerialize_UnitConvert.h"
 
@@ -231,7 +232,8 @@ TEST_F(AutoReportTest, WarningInitControlAndPositions)
     Report_Set(EEmuReportWord::InitControl, 0x3);
     EXPECT_TRUE(AutoReportValue::is_short_InitControl());
 
-    ASSERT_TRUE(GC_Helper::UnitConvert().UnitFactor_Set({10.0f, 4.0f, 0.5f}, false));
+    ASSERT_TRUE(GC_Helper::UnitConvert().UnitFactor_Set({4.0f, 0.5f}, false));
+    ASSERT_TRUE(GC_Helper::Resolution().XPrinterResolution_Max_Set(254, false)); // ten X pixels a millimetre
     Report_Set(EEmuReportWord::MotorPos_X, 0xFFFFFFFFu);
     Report_Set(EEmuReportWord::MotorPos_Y, 400);
     Report_Set(EEmuReportWord::MotorPos_Z, 3);

@@ -12,6 +12,7 @@
 
 #include "BrisquetFixture.h"
 #include "CSerialize_CaliInfo_Step.h"
+#include "CSerialize_Resolution.h"
 #include "CSerialize_UnitConvert.h"
 #include "DLL_Helper.h"
 
@@ -57,15 +58,16 @@ protected:
     {
         PacketLinkTest::SetUp();
         SUnitFactor factor;
-        factor.PixelPerMm_X = 10.0f;
         factor.PulsePerMm_Y = 100.0f;
         factor.PulsePerMm_Z = 100.0f;
         ASSERT_TRUE(GC_Helper::UnitConvert().UnitFactor_Set(factor, false));
+        ASSERT_TRUE(GC_Helper::Resolution().XPrinterResolution_Max_Set(254, false)); // ten X pixels a millimetre
         ASSERT_TRUE(GC_Helper::CaliInfo_Step().PulsePerInch_Set(EMotorId::Y, 1270.0));
     }
     void TearDown() override
     {
         GC_Helper::UnitConvert().UnitFactor_Set(SUnitFactor{}, false);
+        GC_Helper::Resolution().XPrinterResolution_Max_Set(CSerialize_Resolution().XPrinterResolution_Max_Get(), false);
         GC_Helper::CaliInfo_Step().CaliInfo_Step_Set(SCaliInfo_Step{}, false);
         PacketLinkTest::TearDown();
     }

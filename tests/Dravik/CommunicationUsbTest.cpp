@@ -112,9 +112,9 @@ protected:
         board.DividWaveMode = true;
         ASSERT_TRUE(GC_Helper::PrinterProperty().Board_Set(board, false));
         UsbStackTest::SetUp();
-        // 10 pixels and 100 Y/Z pulses per millimetre; X limit 1000 px, gear ratio 2.5; Z limit 5000
+        // 10 pixels (254 dpi) and 100 Y/Z pulses per millimetre; X limit 1000 px, gear ratio 2.5; Z limit 5000
         // pulses, stopping at counter 0 on the way down.
-        ASSERT_TRUE(GC_Helper::UnitConvert().UnitFactor_Set({10.0f, 100.0f, 100.0f}, false));
+        ASSERT_TRUE(GC_Helper::UnitConvert().UnitFactor_Set({100.0f, 100.0f}, false));
         ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_x_Set([] {
             SAxisCommon_X x{};
             x.Origin_mm = 10.0f;

@@ -152,4 +152,24 @@ TEST_F(Jobs, EveryLoSenderPrintsTheRaster)
     for (const SJobCase& c : cases)
         Job_Expect(c);
 }
+
+// The machine fitted to a file as print_to_emulator fits it: the heads fire at the job's X resolution, X
+// positions count pixels at twice that (the printer's maximum). The X origin (50 mm) lands on a whole
+// pixel only at some of these, so the product and the decoding must round it alike. 200 columns: a
+// flatbed pass that ends within 500 pixels past the next pass's start target is not moved back to it,
+// which at 144 pixels an inch a narrower job would be.
+TEST_F(Jobs, EveryXResolutionPrintsTheRaster)
+{
+    for (int resolution : {72, 180, 720, 1440, 2880})
+        for (EPrinterStyle style : {EPrinterStyle::Ve01, EPrinterStyle::Lo01})
+        {
+            SMachine machine = Ve(style);
+            if (style == EPrinterStyle::Lo01)
+                machine.kind = 11;
+            machine.xResolution = machine.fireResolution = resolution;
+            const std::string what =
+                std::string(EPrinterStyle_Name(style)) + " at " + std::to_string(resolution) + " dpi";
+            Job_Expect({what.c_str(), machine, 200, 130});
+        }
+}
 } // namespace

@@ -1,6 +1,7 @@
 #include "PipelinePrinter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -302,7 +303,8 @@ SPrintResult Print_Run(const MessageObserver& observer, uint32_t bound_ms)
 
 namespace
 {
-// Printer X back to job columns: the origin in printer pixels; job column c of a left-origin machine
+// Printer X back to job columns: the origin in printer pixels (its millimetres at the printer's X
+// resolution, rounded to the nearest pixel, halves away from zero); job column c of a left-origin machine
 // lies at origin + bidirectional value + (width - c) x printer pixels per column (the job runs from the
 // origin's far side; the bidirectional value moves the left-to-right passes), of a right-origin one at
 // origin + c x printer pixels per column.
@@ -312,7 +314,7 @@ public:
     CColumns(const SMachine& machine, int width)
         : m_printerResolution(GC_Helper::Resolution().XPrinterResolution_Max_Get()),
           m_perColumn(m_printerResolution / machine.xResolution),
-          m_origin(int64_t(GC_Helper::AxisParam().AxisCommon_x().Origin_mm * m_printerResolution / 25.4)),
+          m_origin(std::llround(double(GC_Helper::AxisParam().AxisCommon_x().Origin_mm) * m_printerResolution / 25.4)),
           m_originLeft(GC_Helper::MotorParam().MotorOriginType().X == ELocationType_X(1)), m_width(width)
     {
     }

@@ -3,6 +3,7 @@
 // range of the span, the Y step started while the carriage still crosses, and each part failing on its
 // own (missing record, refused move, failed position read, a motor that never comes to rest) while the
 // record is always given back.
+#include "CSerialize_Resolution.h"
 #include "LoFixture.h"
 
 #include <cstdlib>
@@ -113,9 +114,7 @@ protected:
             return;
         // 20 pixels per mm: lamp distance A of 10 mm is 200 pixels, B is 0. The machine's origin is on
         // the left, which only Lo1 takes for the lamp distances (the others keep the right).
-        SUnitFactor factor = GC_Helper::UnitConvert().UnitFactor();
-        factor.PixelPerMm_X = 20.0f;
-        ASSERT_TRUE(GC_Helper::UnitConvert().UnitFactor_Set(factor, false));
+        ASSERT_TRUE(GC_Helper::Resolution().XPrinterResolution_Max_Set(508, false)); // twenty X pixels a millimetre
         ASSERT_EQ(GC_Helper::mm_2_pixel_X(10.0f), 200);
         ASSERT_EQ(GC_Helper::AxisParam().AxisCommon_x().gearRatio, 1.0);
         SUVCommonParam uv = GC_Helper::UVParam().UVCommonParam();

@@ -1,6 +1,7 @@
 // The flatbed sender's UV lamps on the emulated main board: the power sequence (breakers and UV IO
 // status, stopping at the first refused write) and the effective ranges, by direction flags and by lamp
 // mode, as the board records them.
+#include "CSerialize_Resolution.h"
 #include "LoFixture.h"
 
 #include <array>
@@ -39,9 +40,7 @@ protected:
         m_uv = new Lo1Uv();
         m_sender.reset(m_uv);
         // 23.6 pixels per mm: 20 mm are 472 pixels, 10 mm 236.
-        SUnitFactor factor = GC_Helper::UnitConvert().UnitFactor();
-        factor.PixelPerMm_X = 23.6f;
-        ASSERT_TRUE(GC_Helper::UnitConvert().UnitFactor_Set(factor, false));
+        ASSERT_TRUE(GC_Helper::Resolution().XPrinterResolution_Max_Set(600, false)); // 23.6 X pixels a millimetre
         ASSERT_EQ(GC_Helper::mm_2_pixel_X(20.0f), 472);
         ASSERT_EQ(GC_Helper::mm_2_pixel_X(10.0f), 236);
         draviktest::Emu().Flatbed_Records_Clear();

@@ -4,6 +4,7 @@
 
 #include "CMotorMoveStart_X.h"
 #include "CSerialize_MotorParam.h"
+#include "CSerialize_Resolution.h"
 #include "CSerialize_SensorConfig.h"
 #include "DCC_Helper.h"
 #include "Serialize_DeviceDrive.h"
@@ -29,9 +30,7 @@ protected:
     {
         TarnovelTest::SetUp();
         Motion_On();
-        SUnitFactor factor;
-        factor.PixelPerMm_X = 10.0f;
-        ASSERT_TRUE(GC_Helper::UnitConvert().UnitFactor_Set(factor, false));
+        ASSERT_TRUE(GC_Helper::Resolution().XPrinterResolution_Max_Set(254, false)); // ten X pixels a millimetre
         SHeadProtectParam tolerance;
         tolerance.posTolerance_XY_mm = 1.0f;
         ASSERT_TRUE(GC_Helper::UmbriskParam().HeadProtectParam_Set(tolerance, false));

@@ -5,6 +5,7 @@
 #include "CM_Helper.h"
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_MotorParam.h"
+#include "CSerialize_Resolution.h"
 #include "CSerialize_UnitConvert.h"
 #include "DCC_Helper.h"
 #include "EmuMotion.h"
@@ -25,9 +26,7 @@ protected:
         TarnovelTest::SetUp();
         Motion_On();
         SettingsFolder_Create();
-        SUnitFactor factor;
-        factor.PixelPerMm_X = 100.0f;
-        ASSERT_TRUE(GC_Helper::UnitConvert().UnitFactor_Set(factor, false));
+        ASSERT_TRUE(GC_Helper::Resolution().XPrinterResolution_Max_Set(2540, false)); // a hundred X pixels a millimetre
         ASSERT_TRUE(
             GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::X_Origin, {EMotorId::X, 8000, 100, 0, 2}, false));
         Limit_Set(300.0f); // 30000 pixels

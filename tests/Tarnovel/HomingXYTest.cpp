@@ -6,6 +6,7 @@
 #include "CMotor2Origin_Y.h"
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_MotorParam.h"
+#include "CSerialize_Resolution.h"
 #include "CSerialize_UmbriskParam.h"
 #include "CSerialize_UnitConvert.h"
 #include "EmuMotion.h"
@@ -29,9 +30,9 @@ protected:
         TarnovelTest::SetUp();
         Motion_On();
         SUnitFactor factor;
-        factor.PixelPerMm_X = 10.0f;
         factor.PulsePerMm_Y = 10.0f;
         ASSERT_TRUE(GC_Helper::UnitConvert().UnitFactor_Set(factor, false));
+        ASSERT_TRUE(GC_Helper::Resolution().XPrinterResolution_Max_Set(254, false)); // ten X pixels a millimetre
         SHeadProtectParam tolerance;
         tolerance.posTolerance_XY_mm = 1.0f;
         ASSERT_TRUE(GC_Helper::UmbriskParam().HeadProtectParam_Set(tolerance, false));

@@ -3,6 +3,7 @@
 // command, and the homing command retried while the board refuses it.
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_MotorParam.h"
+#include "CSerialize_Resolution.h"
 #include "CSerialize_SensorConfig.h"
 #include "CSerialize_UmbriskParam.h"
 #include "CSerialize_UnitConvert.h"
@@ -26,9 +27,9 @@ protected:
         TarnovelTest::SetUp();
         Motion_On();
         SUnitFactor factor;
-        factor.PixelPerMm_X = 10.0f;
         factor.PulsePerMm_Z = 100.0f;
         ASSERT_TRUE(GC_Helper::UnitConvert().UnitFactor_Set(factor, false));
+        ASSERT_TRUE(GC_Helper::Resolution().XPrinterResolution_Max_Set(254, false)); // ten X pixels a millimetre
         SHeadProtectParam tolerance;
         tolerance.posTolerance_XY_mm = 1.0f;
         tolerance.posTolerance_Z_mm = 0.5f;

@@ -3,6 +3,7 @@
 #include "CSerialize_BasicConfig.h"
 #include "CSerialize_DPConfig.h"
 #include "CSerialize_MotorParam.h"
+#include "CSerialize_Resolution.h"
 #include "CSerialize_SensorConfig.h"
 #include "CSerialize_UmbriskParam.h"
 #include "CSerialize_UnitConvert.h"
@@ -36,9 +37,9 @@ protected:
         TarnovelTest::SetUp();
         // Whole millimetres are whole hundreds of units, so the tolerance edges are exact.
         SUnitFactor factor;
-        factor.PixelPerMm_X = 100.0f;
         factor.PulsePerMm_Y = 100.0f;
         ASSERT_TRUE(GC_Helper::UnitConvert().UnitFactor_Set(factor, false));
+        ASSERT_TRUE(GC_Helper::Resolution().XPrinterResolution_Max_Set(2540, false)); // a hundred X pixels a millimetre
         SHeadProtectParam tolerance;
         tolerance.posTolerance_XY_mm = 1.0f;
         ASSERT_TRUE(GC_Helper::UmbriskParam().HeadProtectParam_Set(tolerance, false));

@@ -9,6 +9,7 @@
 #include "CMotorMoveStart.h"
 #include "CMotorMoveStart_X.h"
 #include "CMotorMoveStart_Y.h"
+#include "CSerialize_Resolution.h"
 #include "CSimulatePrint.h"
 #include "CSerialize_UnitConvert.h"
 #include "CTarnovel_Global.h"
@@ -93,9 +94,7 @@ protected:
     {
         TarnovelTest::SetUp();
         Motion_On();
-        SUnitFactor factor;
-        factor.PixelPerMm_X = 10.0f;
-        ASSERT_TRUE(GC_Helper::UnitConvert().UnitFactor_Set(factor, false));
+        ASSERT_TRUE(GC_Helper::Resolution().XPrinterResolution_Max_Set(254, false)); // ten X pixels a millimetre
         Axis_At(EEmuAxis::X, 300);
         ASSERT_TRUE(Tarnovel::Initialize());
         ASSERT_NE(Tarnovel::Global_Get(), nullptr);

@@ -2,6 +2,7 @@
 // reported position, the profiles of each step, the move stop that ends every run, the refusals.
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_BasicConfig.h"
+#include "CSerialize_Resolution.h"
 #include "CSerialize_SensorConfig.h"
 #include "Serialize_DeviceDrive.h"
 #include "CSerialize_MotorParam.h"
@@ -48,9 +49,7 @@ protected:
         TarnovelTest::SetUp();
         Motion_On();
         // Ten pixels a millimetre and one pulse a pixel keep the figures readable.
-        SUnitFactor factor;
-        factor.PixelPerMm_X = 10.0f;
-        ASSERT_TRUE(GC_Helper::UnitConvert().UnitFactor_Set(factor, false));
+        ASSERT_TRUE(GC_Helper::Resolution().XPrinterResolution_Max_Set(254, false)); // ten X pixels a millimetre
         SAxisCommon_X x = GC_Helper::AxisParam().AxisCommon_x();
         x.Origin_mm = 0.0f;
         x.gearRatio = 1.0;

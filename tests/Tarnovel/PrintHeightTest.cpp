@@ -3,6 +3,7 @@
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_BasicConfig.h"
 #include "CSerialize_MotorParam.h"
+#include "CSerialize_Resolution.h"
 #include "CSerialize_UmbriskParam.h"
 #include "CSerialize_UnitConvert.h"
 #include "EmuMotion.h"
@@ -26,9 +27,9 @@ protected:
         TarnovelTest::SetUp();
         Motion_On();
         SUnitFactor factor;
-        factor.PixelPerMm_X = 100.0f;
         factor.PulsePerMm_Z = 100.0f;
         ASSERT_TRUE(GC_Helper::UnitConvert().UnitFactor_Set(factor, false));
+        ASSERT_TRUE(GC_Helper::Resolution().XPrinterResolution_Max_Set(2540, false)); // a hundred X pixels a millimetre
         ASSERT_TRUE(
             GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::Z_Move, {EMotorId::Z, 3000, 100, 0, 2}, false));
         ASSERT_TRUE(

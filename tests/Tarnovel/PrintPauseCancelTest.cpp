@@ -7,6 +7,7 @@
 #include "CPrint_Pause.h"
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_MotorParam.h"
+#include "CSerialize_Resolution.h"
 #include "CSerialize_UnitConvert.h"
 #include "CTiberonClock.h"
 #include "EmuMotion.h"
@@ -133,9 +134,7 @@ TEST_F(PrintPauseCancelTest, ACancelFlushesTheQueueWaitsForXAndYAndNeverMovesY)
 TEST_F(PrintPauseCancelTest, TheFlatbedPauseStartsXToTheSpitPositionAgainWhenAnAxisWasBusyAtItsConfirmation)
 {
     // Ten pixels a millimetre, spit position at the X origin (0 mm), X far from it.
-    SUnitFactor factor;
-    factor.PixelPerMm_X = 10.0f;
-    ASSERT_TRUE(GC_Helper::UnitConvert().UnitFactor_Set(factor, false));
+    ASSERT_TRUE(GC_Helper::Resolution().XPrinterResolution_Max_Set(254, false)); // ten X pixels a millimetre
     ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::X_Origin, {EMotorId::X, 400, 50, 0, 10}, false));
     ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::X_Limit, {EMotorId::X, 800, 100, 0, 20}, false));
     SEmuAxisFixture fixture = CEmuMotion::Instance().Fixture_Get(EEmuAxis::X);
@@ -183,9 +182,7 @@ TEST_F(PrintPauseCancelTest, TheFlatbedPauseEndsOnlyOnceTheCarriageIsParked)
 {
     // The park first brings the tray home, slowly: X and Y stand still meanwhile, which must not be
     // taken for a park already done (a resume would then race the carriage's move).
-    SUnitFactor factor;
-    factor.PixelPerMm_X = 10.0f;
-    ASSERT_TRUE(GC_Helper::UnitConvert().UnitFactor_Set(factor, false));
+    ASSERT_TRUE(GC_Helper::Resolution().XPrinterResolution_Max_Set(254, false)); // ten X pixels a millimetre
     ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::X_Origin, {EMotorId::X, 400, 50, 0, 10}, false));
     SEmuAxisFixture x = CEmuMotion::Instance().Fixture_Get(EEmuAxis::X);
     x.TravelMin = 0;

@@ -58,18 +58,15 @@ protected:
 
     static void Settings_Set()
     {
-        // Ten pixels a millimetre: the passes run from 5 mm (50 px) to 100 - 20 mm (800 px).
-        SUnitFactor factor;
-        factor.PixelPerMm_X = 10.0f;
-        ASSERT_TRUE(GC_Helper::UnitConvert().UnitFactor_Set(factor, false));
+        // Ten pixels a millimetre (254 dpi): the passes run from 5 mm (50 px) to 100 - 20 mm (800 px).
+        ASSERT_TRUE(GC_Helper::Resolution().XPrinterResolution_Max_Set(254, false));
         Range_Set(100.0f, 20.0f);
         ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::X_Origin, {EMotorId::X, 400, 50, 0, 10}, false));
         ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::Y_Simulate, {EMotorId::Y, 300, 30, 0, 10}, false));
-        // Pass speed: the middle speed value times 1440 / 720.
+        // Pass speed: the middle speed value times 254 / 127.
         SCurValueAndList<int> fire;
-        fire.CurValue = 720;
+        fire.CurValue = 127;
         ASSERT_TRUE(GC_Helper::Resolution().XFireResolution_Max_Set(fire, false));
-        ASSERT_TRUE(GC_Helper::Resolution().XPrinterResolution_Max_Set(1440, false));
         Step_Set(300);
     }
 
@@ -148,7 +145,7 @@ TEST_F(SimulatePrintTest, AStopDuringTheFirstPassEndsAfterThatCycleBackAtTheStar
         EXPECT_EQ(PS_Helper::Transitions_Get(), (std::vector<std::pair<EFallowmere, EFallowmere>>{
                                                     {EFallowmere::Ready, EFallowmere::Simulate_Print},
                                                     {EFallowmere::Simulate_Print, EFallowmere::Ready}}));
-        // The passes run at the middle speed value times 1440 / 720.
+        // The passes run at the middle speed value times 254 / 127.
         const auto maxFreqs = RegWrites_Of(ProfileReg(EMotorId::X, 0));
         EXPECT_NE(std::find(maxFreqs.begin(), maxFreqs.end(),
                             uint32_t(2 * GC_Helper::PrintSpeed().speed_value_get(2))), maxFreqs.end());
@@ -276,9 +273,7 @@ protected:
 
     static void SimulatePrintTest_Settings()
     {
-        SUnitFactor factor;
-        factor.PixelPerMm_X = 10.0f;
-        ASSERT_TRUE(GC_Helper::UnitConvert().UnitFactor_Set(factor, false));
+        ASSERT_TRUE(GC_Helper::Resolution().XPrinterResolution_Max_Set(254, false)); // ten X pixels a millimetre
         SAxisCommon_X x = GC_Helper::AxisParam().AxisCommon_x();
         x.Origin_mm = 5.0f;
         x.xLimitPos_mm = 100.0f;
@@ -287,8 +282,8 @@ protected:
         ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_x_Set(x, false));
         ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::X_Origin, {EMotorId::X, 400, 50, 0, 10}, false));
         ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::Y_Simulate, {EMotorId::Y, 300, 30, 0, 10}, false));
-        SCurValueAndList<int> fire;
-        fire.CurValue = 720;
+        SCurValueAndList<int> fire; // a pass speed of twice the speed value, 254 / 127
+        fire.CurValue = 127;
         ASSERT_TRUE(GC_Helper::Resolution().XFireResolution_Max_Set(fire, false));
         ASSERT_TRUE(GC_Helper::BasicConfig().SimulatePrint_Step_Set(0, false));
     }

@@ -6,6 +6,7 @@
 #include "CMeasureHeight.h"
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_MotorParam.h"
+#include "CSerialize_Resolution.h"
 #include "CSerialize_UnitConvert.h"
 #include "DCC_Helper.h"
 #include "DLM_Helper.h"
@@ -32,9 +33,7 @@ protected:
         TarnovelUsbTest::SetUp();
         if (HasFatalFailure())
             return;
-        SUnitFactor factor;
-        factor.PixelPerMm_X = 100.0f;
-        ASSERT_TRUE(GC_Helper::UnitConvert().UnitFactor_Set(factor, false));
+        ASSERT_TRUE(GC_Helper::Resolution().XPrinterResolution_Max_Set(2540, false)); // a hundred X pixels a millimetre
         ASSERT_TRUE(
             GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::X_Origin, {EMotorId::X, 8000, 100, 0, 2}, false));
         X_Set(300.0f, 1.5); // 30000 pixels
@@ -181,10 +180,10 @@ protected:
         if (HasFatalFailure())
             return;
         SUnitFactor factor;
-        factor.PixelPerMm_X = 100.0f;
         factor.PulsePerMm_Y = 100.0f;
         factor.PulsePerMm_Z = 100.0f;
         ASSERT_TRUE(GC_Helper::UnitConvert().UnitFactor_Set(factor, false));
+        ASSERT_TRUE(GC_Helper::Resolution().XPrinterResolution_Max_Set(2540, false)); // a hundred X pixels a millimetre
         auto& motors = GC_Helper::MotorParam();
         ASSERT_TRUE(motors.MotorParam_Set(EMotorParamType::Z_Move, {EMotorId::Z, 3000, 100, 0, 2}, false));
         ASSERT_TRUE(motors.MotorParam_Set(EMotorParamType(15), {EMotorId::Z, 3000, 100, 0, 2}, false));

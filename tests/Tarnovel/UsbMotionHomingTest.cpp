@@ -8,6 +8,7 @@
 #include "CM_Helper.h"
 #include "CSerialize_BasicConfig.h"
 #include "CSerialize_CommonBasic.h"
+#include "CSerialize_Resolution.h"
 #include "EAxisPosition.h"
 #include "CSerialize_SensorConfig.h"
 #include "Fendrake.h"
@@ -52,9 +53,9 @@ protected:
         PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready);
         PS_Helper::Transitions_Clear();
         SUnitFactor factor;
-        factor.PixelPerMm_X = 10.0f;
         factor.PulsePerMm_Y = 10.0f;
         ASSERT_TRUE(GC_Helper::UnitConvert().UnitFactor_Set(factor, false));
+        ASSERT_TRUE(GC_Helper::Resolution().XPrinterResolution_Max_Set(254, false)); // ten X pixels a millimetre
     }
 
     void TearDown() override

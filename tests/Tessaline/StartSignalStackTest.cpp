@@ -6,6 +6,7 @@
 #include "CSerialize_AxisPrint.h"
 #include "CSerialize_BasicConfig.h"
 #include "CSerialize_DPConfig.h"
+#include "CSerialize_Resolution.h"
 #include "CSerialize_UnitConvert.h"
 #include "DravikFixture.h"
 #include "TessalineFixture.h"
@@ -79,9 +80,7 @@ TEST_F(TessalineStackTest, PrintStartSignalByMode)
 // origin at 0 is 25.4 mm; a carriage exactly there counts as past the middle.
 TEST_F(TessalineStackTest, FirstDirectionByCarriagePosition)
 {
-    SUnitFactor factor = GC_Helper::UnitConvert().UnitFactor();
-    factor.PixelPerMm_X = 10.0f;
-    ASSERT_TRUE(GC_Helper::UnitConvert().UnitFactor_Set(factor, false));
+    ASSERT_TRUE(GC_Helper::Resolution().XPrinterResolution_Max_Set(254, false)); // ten X pixels a millimetre
     SBasicCommonParam basic = GC_Helper::BasicConfig().BasicCommonParam();
     basic.ScanModeFromJob = false;
     basic.ScanMode = 3;

@@ -10,6 +10,7 @@
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_DPOption.h"
 #include "CSerialize_MotorParam.h"
+#include "CSerialize_Resolution.h"
 #include "CSerialize_SpitMode.h"
 #include "CSerialize_UnitConvert.h"
 #include "DravikFixture.h"
@@ -55,9 +56,9 @@ constexpr SMotorParam Profile_Wiper{EMotorId::Wiper, 900, 90, 0, 9};
 inline void Settings_Common()
 {
     SUnitFactor factor;
-    factor.PixelPerMm_X = 10.0f;
     factor.PulsePerMm_Z = 10.0f;
     ASSERT_TRUE(GC_Helper::UnitConvert().UnitFactor_Set(factor, false));
+    ASSERT_TRUE(GC_Helper::Resolution().XPrinterResolution_Max_Set(254, false)); // ten X pixels a millimetre
     SAxisCommon_X x = GC_Helper::AxisParam().AxisCommon_x();
     x.Origin_mm = 0.0f;
     x.gearRatio = 1.0;

@@ -17,6 +17,7 @@
 #include "CSerialize_DPOption.h"
 #include "CSerialize_HeadSetting.h"
 #include "CSerialize_PrinterProperty.h"
+#include "CSerialize_Resolution.h"
 #include "DCC_Helper.h"
 #include "CSerialize_MotorParam.h"
 #include "CSerialize_PWCAutoClean.h"
@@ -78,10 +79,10 @@ protected:
         if (HasFatalFailure())
             return;
         SUnitFactor factor;
-        factor.PixelPerMm_X = 10.0f;
         factor.PulsePerMm_Y = 100.0f;
         factor.PulsePerMm_Z = 100.0f;
         ASSERT_TRUE(GC_Helper::UnitConvert().UnitFactor_Set(factor, false));
+        ASSERT_TRUE(GC_Helper::Resolution().XPrinterResolution_Max_Set(254, false)); // ten X pixels a millimetre
         SHeadProtectParam tolerance;
         tolerance.posTolerance_XY_mm = 1.0f;
         ASSERT_TRUE(GC_Helper::UmbriskParam().HeadProtectParam_Set(tolerance, false));

@@ -10,6 +10,7 @@
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_MotorParam.h"
 #include "CSerialize_PWCConfigTool.h"
+#include "CSerialize_Resolution.h"
 #include "CSerialize_UmbriskParam.h"
 #include "CSerialize_UnitConvert.h"
 #include "EmuMotion.h"
@@ -63,9 +64,7 @@ protected:
             return;
         Outputs_Define({{"PumpA", 0x1}, {"PumpB", 0x2}, {"Suction", Suction}});
         PurgeUnits_Define({{"Unit1", {"PumpA"}}, {"Unit2", {"PumpB"}}});
-        SUnitFactor factor;
-        factor.PixelPerMm_X = 10.0f;
-        ASSERT_TRUE(GC_Helper::UnitConvert().UnitFactor_Set(factor, false));
+        ASSERT_TRUE(GC_Helper::Resolution().XPrinterResolution_Max_Set(254, false)); // ten X pixels a millimetre
         SHeadProtectParam tolerance;
         tolerance.posTolerance_XY_mm = 1.0f;
         ASSERT_TRUE(GC_Helper::UmbriskParam().HeadProtectParam_Set(tolerance, false));

@@ -17,6 +17,7 @@
 #include "CSerialize_DPConfig.h"
 #include "CSerialize_MotorParam.h"
 #include "CSerialize_PWCConfigTool.h"
+#include "CSerialize_Resolution.h"
 #include "CSerialize_UnitConvert.h"
 #include "EAxisPosition.h"
 #include "EmuMotion.h"
@@ -139,9 +140,9 @@ private:
 void Settings_Common()
 {
     SUnitFactor factor;
-    factor.PixelPerMm_X = 10.0f;
     factor.PulsePerMm_Y = 100.0f;
     ASSERT_TRUE(GC_Helper::UnitConvert().UnitFactor_Set(factor, false));
+    ASSERT_TRUE(GC_Helper::Resolution().XPrinterResolution_Max_Set(254, false)); // ten X pixels a millimetre
     SAxisCommon_X x = GC_Helper::AxisParam().AxisCommon_x();
     x.Origin_mm = 0.0f;
     x.gearRatio = 1.0;

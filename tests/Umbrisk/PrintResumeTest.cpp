@@ -10,6 +10,7 @@
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_MotorParam.h"
 #include "CSerialize_PWCAutoClean.h"
+#include "CSerialize_Resolution.h"
 #include "CSerialize_SensorConfig.h"
 #include "CSerialize_UnitConvert.h"
 #include "EmuMotion.h"
@@ -110,9 +111,9 @@ protected:
         if (HasFatalFailure())
             return;
         SUnitFactor factor;
-        factor.PixelPerMm_X = 10.0f;
         factor.PulsePerMm_Z = 10.0f;
         ASSERT_TRUE(GC_Helper::UnitConvert().UnitFactor_Set(factor, false));
+        ASSERT_TRUE(GC_Helper::Resolution().XPrinterResolution_Max_Set(254, false)); // ten X pixels a millimetre
         ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::X_Origin, Profile_XOrigin, false));
         ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::Z_Move, Profile_Z, false));
     }
@@ -349,9 +350,7 @@ protected:
 
 TEST_F(PrintResumeUsbTest, TheLoStyleResumeDrivesTheCarriageBackOverTheUsbLink)
 {
-    SUnitFactor factor;
-    factor.PixelPerMm_X = 10.0f;
-    ASSERT_TRUE(GC_Helper::UnitConvert().UnitFactor_Set(factor, false));
+    ASSERT_TRUE(GC_Helper::Resolution().XPrinterResolution_Max_Set(254, false)); // ten X pixels a millimetre
     ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::X_Origin, Profile_XOrigin, false));
     GearRatio_Set(2.0);
     CEmuMotion::Instance().Position_Set(EEmuAxis::X, 500);

@@ -1,13 +1,16 @@
 // Settings the packet link and its device API read: the data channels, the head boards, the channel
 // widths, the sensors and the axis unit factors. Saved values come back after a reload; the unit
-// converters round half away from zero and refuse factors and results they cannot use.
+// converters (X at the printer's X resolution) round half away from zero and refuse factors and results
+// they cannot use.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "BoostXmlSerialize_Base.h"
 #include "CSerialize_DPOption.h"
 #include "CSerialize_NetworkCommon.h"
+#include "CSerialize_Resolution.h"
 #include "CSerialize_SensorConfig.h"
 #include "CSerialize_UnitConvert.h"
 #include "FileHelper.h"
@@ -58,7 +61,7 @@ TEST_F(PacketLinkSettings, SavedRecordsSurviveAReload)
     const SCertainSensorParam emergency{ESensorTriggerType(7), SSensorParam_Key(EBoardType(3), 2, -1)};
     const std::vector<SMotorSensorParam> motors{MotorSensor(2, ESensorPositionType::Origin, ESensorTriggerType::High, 3),
                                                 MotorSensor(2, ESensorPositionType::Limit, ESensorTriggerType::Low, 33)};
-    const SUnitFactor factor{40.0f, 80.5f, 12.25f};
+    const SUnitFactor factor{80.5f, 12.25f};
 
     fs::create_directories(Variable_Get());
     ASSERT_TRUE(GC_Helper::NetworkCommon().MacChannel_list_Set(channels, true));
@@ -107,10 +110,7 @@ TEST_F(PacketLinkSettings, MotorSensorEntryIsFoundByMotorAndPosition)
 
 TEST_F(PacketLinkSettings, UnitConvertersUseTheStoredFactors)
 {
-    ASSERT_TRUE(GC_Helper::UnitConvert().UnitFactor_Set({10.0f, 4.0f, 0.5f}, false));
-    EXPECT_FLOAT_EQ(GC_Helper::pixel_2_mm_X(25), 2.5f);
-    EXPECT_EQ(GC_Helper::mm_2_pixel_X(2.45f), 25); // 24.5 rounds away from zero
-    EXPECT_EQ(GC_Helper::mm_2_pixel_X(-2.45f), -25);
+    ASSERT_TRUE(GC_Helper::UnitConvert().UnitFactor_Set({4.0f, 0.5f}, false));
     EXPECT_FLOAT_EQ(GC_Helper::pulse_2_mm_Y(-1), -0.25f);
     EXPECT_EQ(GC_Helper::mm_2_pulse_Y(1.5f), 6);
     EXPECT_FLOAT_EQ(GC_Helper::pulse_2_mm_Z(3), 6.0f);
@@ -121,10 +121,82 @@ TEST_F(PacketLinkSettings, UnitConvertersUseTheStoredFactors)
     EXPECT_EQ(GC_Helper::mm_2_pixel(-1.27f, 100), -5);
 
     // A factor of 0 would divide by zero, and a result beyond int has no value: both give 0.
-    ASSERT_TRUE(GC_Helper::UnitConvert().UnitFactor_Set({0.0f, 4.0f, 0.5f}, false));
-    EXPECT_EQ(GC_Helper::pixel_2_mm_X(100), 0.0f);
-    EXPECT_EQ(GC_Helper::mm_2_pixel_X(1.0f), 0);
+    ASSERT_TRUE(GC_Helper::UnitConvert().UnitFactor_Set({0.0f, 0.5f}, false));
+    EXPECT_EQ(GC_Helper::pulse_2_mm_Y(100), 0.0f);
+    EXPECT_EQ(GC_Helper::mm_2_pulse_Y(1.0f), 0);
+    ASSERT_TRUE(GC_Helper::UnitConvert().UnitFactor_Set({4.0f, 0.5f}, false));
     EXPECT_EQ(GC_Helper::mm_2_pulse_Y(1.0e9f), 0);
     EXPECT_EQ(GC_Helper::mm_2_pixel(1.0f, 0), 0);
     EXPECT_EQ(GC_Helper::mm_2_pixel(1.0e9f, 2400), 0);
+}
+
+// X positions count pixels at the maximum X printer resolution, whatever the Y and Z factors say;
+// worked by hand: pixels = mm x dpi / 25.4 to the nearest, halves away from zero.
+TEST_F(PacketLinkSettings, XConvertsAtThePrinterResolution)
+{
+    ASSERT_TRUE(GC_Helper::UnitConvert().UnitFactor_Set({4.0f, 0.5f}, false));
+    const struct
+    {
+        int dpi;
+        float mm;
+        int pixels;
+        const char* exact; // mm x dpi / 25.4
+    } toPixels[] = {
+        {254, 2.45f, 25, "24.5"},       {254, -2.45f, -25, "-24.5"},        {720, 50.0f, 1417, "1417.32"},
+        {720, 100.0f, 2835, "2834.65"}, {720, -100.0f, -2835, "-2834.65"},  {720, 0.3f, 9, "8.50"},
+        {1440, 50.0f, 2835, "2834.65"}, {1440, 1000.0f, 56693, "56692.91"}, {1440, 0.3f, 17, "17.01"},
+        {2880, 50.0f, 5669, "5669.29"}, {2880, 100.0f, 11339, "11338.58"},  {2880, 3000.0f, 340157, "340157.48"},
+        {2880, -0.3f, -34, "-34.02"},
+    };
+    for (const auto& c : toPixels)
+    {
+        SCOPED_TRACE(::testing::Message() << c.mm << " mm at " << c.dpi << " dpi: " << c.exact);
+        ASSERT_TRUE(GC_Helper::Resolution().XPrinterResolution_Max_Set(c.dpi, false));
+        EXPECT_EQ(GC_Helper::mm_2_pixel_X(c.mm), c.pixels);
+        EXPECT_EQ(GC_Helper::mm_2_pixel(c.mm, c.dpi), c.pixels);
+    }
+    const struct
+    {
+        int dpi;
+        int pixels;
+        float mm;
+    } toMm[] = {
+        {254, 25, 2.5f},          {720, 720, 25.4f},          {720, 2835, 100.0125f},       {1440, 1440, 25.4f},
+        {1440, 5669, 99.994858f}, {2880, 11339, 100.003677f}, {2880, -11339, -100.003677f},
+    };
+    for (const auto& c : toMm)
+    {
+        SCOPED_TRACE(::testing::Message() << c.pixels << " pixels at " << c.dpi << " dpi");
+        ASSERT_TRUE(GC_Helper::Resolution().XPrinterResolution_Max_Set(c.dpi, false));
+        EXPECT_FLOAT_EQ(GC_Helper::pixel_2_mm_X(c.pixels), c.mm);
+    }
+
+    // A resolution that is not positive converts nothing, and says so.
+    for (int dpi : {0, -720})
+    {
+        SCOPED_TRACE(dpi);
+        ASSERT_TRUE(GC_Helper::Resolution().XPrinterResolution_Max_Set(dpi, false));
+        EXPECT_EQ(GC_Helper::mm_2_pixel_X(1.0f), 0);
+        EXPECT_EQ(GC_Helper::pixel_2_mm_X(100), 0.0f);
+    }
+    // A result beyond int has no value.
+    ASSERT_TRUE(GC_Helper::Resolution().XPrinterResolution_Max_Set(2880, false));
+    EXPECT_EQ(GC_Helper::mm_2_pixel_X(2.0e7f), 0); // 2267716535 pixels
+}
+
+// A unit file of an older version held an X factor of its own: it still reads, its Y and Z factors
+// apply, and X follows the printer resolution.
+TEST_F(PacketLinkSettings, AnOlderUnitFileStillReads)
+{
+    fs::create_directories(Variable_Get());
+    {
+        std::ofstream file(Variable_Get() / "UnitConvert.xml");
+        file << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<CustomSerializeNode><UnitConvert>"
+                "<PixelPerMm_X>10</PixelPerMm_X><PulsePerMm_Y>4</PulsePerMm_Y><PulsePerMm_Z>0.5</PulsePerMm_Z>"
+                "</UnitConvert></CustomSerializeNode>\n";
+    }
+    ASSERT_TRUE(GC_Helper::Store_Reload());
+    EXPECT_EQ(GC_Helper::UnitConvert().UnitFactor(), (SUnitFactor{4.0f, 0.5f}));
+    ASSERT_TRUE(GC_Helper::Resolution().XPrinterResolution_Max_Set(720, false));
+    EXPECT_EQ(GC_Helper::mm_2_pixel_X(25.4f), 720);
 }
