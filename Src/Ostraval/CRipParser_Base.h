@@ -61,8 +61,9 @@ public:
     // as the band reads above do: bytes [skip, skip + take) of each plane's line go to target +
     // row * targetStride, rows in reading order (the lines in the order read, the planes of a line in
     // plane order). The rows lie within targetBytes bytes and do not overlap; their bytes past take are
-    // not touched. The file must hold what the read takes; the rows are filled by as few reads as the
-    // layout allows (one for whole lines into rows as long as the file's).
+    // not touched. The rows are filled by as few reads as the layout allows (one for whole lines into
+    // rows as long as the file's). False (logged; the reader stays where it was) when fewer lines are
+    // left, the rows do not fit or the file does not hold the lines (yet).
     bool AC_Lines_Read(int lineCount, bool forward, uint8_t* target, int64_t targetBytes, int64_t targetStride,
                        int64_t skip, int64_t take);
 
