@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <climits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -146,6 +147,62 @@ bool CFile_Mapping::read(void* target, int64_t n)
         if (got == 0)
         {
             // Cut short by another program since its size was last seen.
+            Size_Refresh();
+            KLOG(Error) << "failure: read of " << n << " bytes at " << m_pos << ": the file now ends at " << m_size;
+        }
+        else
+            KLOG(Error) << "failure: read of " << n << " bytes at " << m_pos << ": " << std::strerror(errno);
+        return false;
+    }
+    m_pos = end;
+    return true;
+}
+
+bool CFile_Mapping::read_scatter(const struct iovec* segments, int64_t count)
+{
+    if (m_fd < 0 || count < 0 || (count > 0 && !segments))
+        return false;
+    int64_t n = 0;
+    for (int64_t k = 0; k < count; ++k)
+    {
+        if ((segments[k].iov_len > 0 && !segments[k].iov_base) || segments[k].iov_len > size_t(INT64_MAX) ||
+            __builtin_add_overflow(n, int64_t(segments[k].iov_len), &n))
+            return false;
+    }
+    int64_t end = 0;
+    if (!Range_End(m_pos, n, end) || !Size_Covers(end))
+        return false;
+    // The kernel takes at most IOV_MAX segments a call and may move fewer bytes than asked (a signal, a
+    // file cut short meanwhile): the next call goes on where the last one ended, the rest of a segment
+    // it left half filled on its own.
+    int64_t at = 0;      // first segment not filled
+    size_t atOffset = 0; // bytes of it already filled
+    int64_t done = 0;
+    while (done < n)
+    {
+        const off_t offset = static_cast<off_t>(m_pos + done);
+        const ssize_t got =
+            atOffset > 0 ? ::pread(m_fd, static_cast<uint8_t*>(segments[at].iov_base) + atOffset,
+                                   segments[at].iov_len - atOffset, offset)
+                         : ::preadv(m_fd, segments + at, int(std::min<int64_t>(count - at, IOV_MAX)), offset);
+        if (got > 0)
+        {
+            done += got;
+            size_t rest = size_t(got);
+            while (at < count && rest >= segments[at].iov_len - atOffset)
+            {
+                rest -= segments[at].iov_len - atOffset;
+                atOffset = 0;
+                ++at;
+            }
+            atOffset += rest;
+            continue;
+        }
+        if (got < 0 && errno == EINTR)
+            continue;
+        KLOG_SCOPE();
+        if (got == 0)
+        {
             Size_Refresh();
             KLOG(Error) << "failure: read of " << n << " bytes at " << m_pos << ": the file now ends at " << m_size;
         }

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+#include <sys/uio.h>
+
 class CFile_Mapping
 {
 public:
@@ -33,6 +35,11 @@ public:
     // Copies n bytes at the position to target and advances; false when fewer remain (position
     // unchanged; target untouched unless the file was cut short during the copy).
     bool read(void* target, int64_t n);
+    // Copies the bytes at the position into the segments in turn (segment k takes the bytes that follow
+    // those of segment k - 1), as one read of their total length: false when fewer remain (position
+    // unchanged; the segments untouched unless the file was cut short during the copy). Segments may
+    // share one scratch area to pass over bytes that are not wanted.
+    bool read_scatter(const struct iovec* segments, int64_t count);
     // Copies n bytes from source to the position and advances; false when the write would pass the
     // size the file was created with.
     bool write(const void* source, int64_t n);

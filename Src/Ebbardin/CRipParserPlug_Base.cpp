@@ -191,3 +191,9 @@ bool CRipParserPlug_Base::AC_BandData_Read_Forward_try(int lineCount)
 {
     return m_parser->AC_BandData_Read_Forward_try(lineCount);
 }
+
+bool CRipParserPlug_Base::AC_Lines_Read(int lineCount, bool forward, uint8_t* target, int64_t targetBytes,
+                                        int64_t targetStride, int64_t skip, int64_t take)
+{
+    return m_parser->AC_Lines_Read(lineCount, forward, target, targetBytes, targetStride, skip, take);
+}

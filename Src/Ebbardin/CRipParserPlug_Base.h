@@ -2,6 +2,7 @@
 // A plug wraps one raster reader and speaks colour codes: it carries the job record adjusted for its
 // format (PrintDirection holds the X scan mode), the colour code of every plane deduced from the
 // machine's data-processing settings, and band reads addressed by colour code.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,8 @@ public:
     bool AC_BandData_Read_Forward(int lineCount, ExpandBuffer& out);
     bool AC_BandData_Read_Backward(int lineCount, CBandData& band);
     bool AC_BandData_Read_Forward_try(int lineCount);
+    bool AC_Lines_Read(int lineCount, bool forward, uint8_t* target, int64_t targetBytes, int64_t targetStride,
+                       int64_t skip, int64_t take);
 
 protected:
     virtual bool Init_ColorCodeList();

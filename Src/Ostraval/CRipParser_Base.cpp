@@ -1,5 +1,6 @@
 #include "CRipParser_Base.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <cwctype>
@@ -196,25 +197,22 @@ bool CRipParser_Base::CurLineIndex(int line)
     return true;
 }
 
-bool CRipParser_Base::Lines_Copy(int lineCount, int planes, bool forward, CBandData& band)
+bool CRipParser_Base::Lines_Left_Check(int lineCount, bool forward)
 {
-    KLOG_SCOPE();
-    const SRipJobInfo& job = m_jobInfo;
     const int limit = forward ? RestLineCount() : m_curLineIndex + 1;
     if (lineCount < 1 || lineCount > limit)
     {
         KLOG(Error) << "failure: " << lineCount << " lines asked, " << limit << " left";
         return false;
     }
-    const int64_t rows = int64_t(lineCount) * planes;
-    if (!RipFormatRules::BandSize_FitsInt(job, rows))
-    {
-        KLOG(Error) << "failure: band of " << rows << " rows does not fit an int";
-        return false;
-    }
-    // The header's sizes may come from anywhere: before the band is made from them, the file must
-    // hold what the read takes (a file still arriving: what it holds now). Downwards the read ends with
-    // the planes of the last line asked for; upwards with those of the current line.
+    return true;
+}
+
+bool CRipParser_Base::Lines_Held_Check(int lineCount, int planes, bool forward)
+{
+    // The header's sizes may come from anywhere: before anything is sized or read from them, the file
+    // must hold what the read takes (a file still arriving: what it holds now).
+    const SRipJobInfo& job = m_jobInfo;
     const int64_t planesBytes = int64_t(planes) * job.BytesPerLine;
     const int64_t span = forward ? int64_t(lineCount - 1) * job.ColorCount * job.BytesPerLine + planesBytes : planesBytes;
     if (!m_mapping->read_try(span))
@@ -223,38 +221,129 @@ bool CRipParser_Base::Lines_Copy(int lineCount, int planes, bool forward, CBandD
                     << " bytes from " << m_mapping->CurPos() << "; the file holds " << m_mapping->file_size();
         return false;
     }
-    if (!band.Create(job.Width, int(rows), job.BitsPerPixel, 16))
+    return true;
+}
+
+bool CRipParser_Base::Lines_Read(int lineCount, int planes, bool forward, uint8_t* target, int64_t targetStride,
+                                 int64_t skip, int64_t take)
+{
+    const SRipJobInfo& job = m_jobInfo;
+    const int64_t bpl = job.BytesPerLine;
+    const int64_t lineStep = int64_t(job.ColorCount) * bpl;
+    const int64_t start = m_mapping->CurPos();
+    const int64_t lines = lineCount;
+    // The lines lie in the file top down, whichever way the read moves: upwards the band's first row
+    // holds the lowest line.
+    const int64_t first = forward ? start : start - (lines - 1) * lineStep;
+    auto rowOf = [&](int64_t i, int64_t p) { return ((forward ? i : lines - 1 - i) * planes + p) * targetStride; };
+    // Bytes passed over from one taken run to the next (in the file): within a line and from a line's
+    // last wanted plane to the next line's first.
+    const int64_t gapInLine = bpl - take;
+    const int64_t gapToLine = lineStep - int64_t(planes) * bpl + gapInLine;
+    const int64_t gap = std::max(planes > 1 ? gapInLine : 0, lines > 1 ? gapToLine : 0);
+    bool ok = true;
+    if (gap <= take)
+    {
+        // One scattered read: the runs into their rows, the bytes between them into the scratch, rows
+        // that follow each other in memory as one segment.
+        if (int64_t(m_skipped.size()) < gap)
+            m_skipped.resize(size_t(gap));
+        m_segments.clear();
+        auto add = [&](uint8_t* base, int64_t n) {
+            if (n <= 0)
+                return;
+            if (!m_segments.empty() &&
+                static_cast<uint8_t*>(m_segments.back().iov_base) + m_segments.back().iov_len == base)
+                m_segments.back().iov_len += size_t(n);
+            else
+                m_segments.push_back({base, size_t(n)});
+        };
+        for (int64_t i = 0; i < lines; ++i)
+            for (int64_t p = 0; p < planes; ++p)
+            {
+                if (i > 0 || p > 0)
+                    add(m_skipped.data(), p > 0 ? gapInLine : gapToLine);
+                add(target + rowOf(i, p), take);
+            }
+        ok = m_mapping->CurPos(first + skip) && m_mapping->read_scatter(m_segments.data(), int64_t(m_segments.size()));
+    }
+    else
+    {
+        for (int64_t i = 0; ok && i < lines; ++i)
+            for (int64_t p = 0; ok && p < planes; ++p)
+                ok = m_mapping->CurPos(first + i * lineStep + p * bpl + skip) && m_mapping->read(target + rowOf(i, p), take);
+    }
+    if (!ok)
+    {
+        // Back where the read began: a caller that waits for a file still being written asks again.
+        m_mapping->CurPos(start);
+        KLOG(Error) << "failure: read of " << lineCount << " lines from line " << m_curLineIndex
+                    << " past the end of the file";
+        return false;
+    }
+    // Where a line read one at a time would leave the reader: on the line after the last one read, at
+    // the file's edge on the edge line itself.
+    const int64_t next = forward ? std::min<int64_t>(int64_t(m_curLineIndex) + lines, job.Height - 1)
+                                 : std::max<int64_t>(int64_t(m_curLineIndex) - lines, 0);
+    if (!m_mapping->CurPos(start + (next - m_curLineIndex) * lineStep))
+    {
+        KLOG(Error) << "failure: move after line " << (forward ? m_curLineIndex + lineCount - 1 : m_curLineIndex - lineCount + 1);
+        return false;
+    }
+    m_curLineIndex = int(next);
+    return true;
+}
+
+bool CRipParser_Base::Lines_Copy(int lineCount, int planes, bool forward, CBandData& band)
+{
+    KLOG_SCOPE();
+    const SRipJobInfo& job = m_jobInfo;
+    if (!Lines_Left_Check(lineCount, forward))
+        return false;
+    const int64_t rows = int64_t(lineCount) * planes;
+    if (!RipFormatRules::BandSize_FitsInt(job, rows))
+    {
+        KLOG(Error) << "failure: band of " << rows << " rows does not fit an int";
+        return false;
+    }
+    if (!Lines_Held_Check(lineCount, planes, forward))
+        return false;
+    // Every row is read over; only what lies behind the file's line in a row is cleared.
+    if (!band.Create_Uncleared(job.Width, int(rows), job.BitsPerPixel, 16))
     {
         KLOG(Error) << "failure: band " << job.Width << " x " << rows;
         return false;
     }
     const int64_t rowBytes = band.BytesPerLine();
     const int64_t bpl = job.BytesPerLine;
-    // After a line: to the first wanted plane of the next (or previous) line; at the file's edge back
-    // to the start of the planes just read, where the reader stays.
-    const int64_t stepNext = forward ? int64_t(job.ColorCount - planes) * bpl : -int64_t(job.ColorCount + planes) * bpl;
-    const int64_t stepEdge = -int64_t(planes) * bpl;
-    int64_t row = 0;
-    for (int i = 0; i < lineCount; ++i)
-    {
-        for (int p = 0; p < planes; ++p, ++row)
-        {
-            if (!m_mapping->read(band.m_buffer + row * rowBytes, bpl))
-            {
-                KLOG(Error) << "failure: read of line " << m_curLineIndex << " past the end of the file";
-                return false;
-            }
-        }
-        const bool atEdge = forward ? m_curLineIndex >= job.Height - 1 : m_curLineIndex <= 0;
-        if (!m_mapping->CurPos_MoveByOffset(atEdge ? stepEdge : stepNext))
-        {
-            KLOG(Error) << "failure: move after line " << m_curLineIndex;
-            return false;
-        }
-        if (!atEdge)
-            m_curLineIndex += forward ? 1 : -1;
-    }
+    if (!Lines_Read(lineCount, planes, forward, band.m_buffer, rowBytes, 0, bpl))
+        return false;
+    if (rowBytes > bpl)
+        for (int64_t row = 0; row < rows; ++row)
+            std::memset(band.m_buffer + row * rowBytes + bpl, 0, size_t(rowBytes - bpl));
     return true;
+}
+
+bool CRipParser_Base::AC_Lines_Read(int lineCount, bool forward, uint8_t* target, int64_t targetBytes,
+                                    int64_t targetStride, int64_t skip, int64_t take)
+{
+    KLOG_SCOPE();
+    const SRipJobInfo& job = m_jobInfo;
+    if (!Lines_Left_Check(lineCount, forward))
+        return false;
+    const int64_t rows = int64_t(lineCount) * job.ColorCount;
+    int64_t last = 0;
+    if (skip < 0 || take < 0 || skip > job.BytesPerLine - take || (take > 0 && !target) || targetBytes < 0 ||
+        (rows > 1 && targetStride < take) || __builtin_mul_overflow(rows - 1, targetStride, &last) ||
+        last > targetBytes - take)
+    {
+        KLOG(Error) << "failure: bytes " << skip << " + " << take << " of lines of " << job.BytesPerLine << " into "
+                    << rows << " rows " << targetStride << " bytes apart in " << targetBytes << " bytes";
+        return false;
+    }
+    if (!Lines_Held_Check(lineCount, job.ColorCount, forward))
+        return false;
+    return Lines_Read(lineCount, job.ColorCount, forward, target, targetStride, skip, take);
 }
 
 bool CRipParser_Base::BandData_Read_Forward(int colourPlane, int lineCount, CBandData& band)

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/uio.h>
+
 #include "RipFileFormats.h"
 
 class CBandData;
@@ -55,6 +57,15 @@ public:
     bool AC_BandData_Read_Forward(int lineCount, ExpandBuffer& out);
     bool AC_BandData_Read_Backward(int lineCount, CBandData& band);
     bool AC_BandData_Read_Forward_try(int lineCount);
+    // All colour planes of lineCount lines straight into the caller's rows, moving down (forward) or up
+    // as the band reads above do: bytes [skip, skip + take) of each plane's line go to target +
+    // row * targetStride, rows in reading order (the lines in the order read, the planes of a line in
+    // plane order). The rows lie within targetBytes bytes and do not overlap; their bytes past take are
+    // not touched. The rows are filled by as few reads as the layout allows (one for whole lines into
+    // rows as long as the file's). False (logged; the reader stays where it was) when fewer lines are
+    // left, the rows do not fit or the file does not hold the lines (yet).
+    bool AC_Lines_Read(int lineCount, bool forward, uint8_t* target, int64_t targetBytes, int64_t targetStride,
+                       int64_t skip, int64_t take);
 
 protected:
     virtual bool ReadFileHeaderInfo() { return true; }
@@ -79,10 +90,24 @@ private:
     // Copies lineCount lines of `planes` consecutive planes (1, or ColorCount from plane 0) into the
     // band's rows, moving down or up, and keeps the position invariant.
     bool Lines_Copy(int lineCount, int planes, bool forward, CBandData& band);
+    // A read of lineCount lines from the current one: false (logged) when fewer are left.
+    bool Lines_Left_Check(int lineCount, bool forward);
+    // The file holds what a read of lineCount lines of `planes` planes from the position takes
+    // (downwards: up to the planes of the last line asked for; upwards: those of the current line).
+    bool Lines_Held_Check(int lineCount, int planes, bool forward);
+    // After both checks: bytes [skip, skip + take) of each plane's line to target + row * targetStride,
+    // rows in reading order; one scattered read where the bytes passed over are few, else one read a
+    // line. Keeps the position invariant.
+    bool Lines_Read(int lineCount, int planes, bool forward, uint8_t* target, int64_t targetStride, int64_t skip,
+                    int64_t take);
 
     std::unique_ptr<CFile_Mapping> m_mapping;
     SRipJobInfo m_jobInfo;
     int m_curColorIndex = 0;
     int m_curLineIndex = 0;
     std::unique_ptr<std::vector<std::wstring>> m_extensions;
+    // The segments of a scattered read and the scratch that takes the bytes it passes over; kept from
+    // read to read.
+    std::vector<struct iovec> m_segments;
+    std::vector<uint8_t> m_skipped;
 };

@@ -204,7 +204,9 @@ bool Ostraval::Test_Rip_Add_Line(const std::wstring& sourcePath, const std::wstr
     if (!writer.Header_Write(source, alignedLine, alignedLine * 8 / source.BitsPerPixel))
         return false;
     std::vector<uint8_t> line(size_t(alignedLine), 0);
-    const uint8_t ones[10] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    // As long as BitCopy's widest load, which the compiler cannot rule out here.
+    uint8_t ones[16];
+    std::memset(ones, 0xFF, sizeof ones);
     CBandData band;
     for (int y = 0; y < source.Height; ++y)
     {

@@ -90,6 +90,12 @@ bool SourceBandReader::Init_Param(const SInParam& param)
     m_printWidth = m_layoutEmpty ? 0
                                  : layout.copyCount_X * layout.regionWidth +
                                        (layout.copyCount_X - 1) * layout.copyInterval_X;
+    const int64_t startBit = int64_t(layout.regionStart_X) * m_jobInfo.BitsPerPixel;
+    const int64_t regionBits = int64_t(layout.regionWidth) * m_jobInfo.BitsPerPixel;
+    m_direct = !m_layoutEmpty && startBit % 8 == 0;
+    m_directSkip = startBit / 8;
+    m_directTake = (regionBits + 7) / 8;
+    m_directLastMask = regionBits % 8 == 0 ? 0xFF : uint8_t(0xFF << (8 - regionBits % 8));
     return Create_OutputProcessor();
 }
 
@@ -252,10 +258,56 @@ bool SourceBandReader::Band_Prepare(int rows)
         band.BytesPerLine() == AlignedLineBytes(m_printWidth, m_jobInfo.BitsPerPixel) &&
         band.m_validLen == int64_t(height) * band.BytesPerLine())
         return true;
-    if (!band.Create(m_printWidth, height, m_jobInfo.BitsPerPixel, kLineAlignBytes))
+    // Read straight in, one copy covers the line but for its last bytes: only those are cleared (every
+    // other byte is read over or lies in a blank row, which is cleared where it falls).
+    const bool readOver = m_direct && m_param.copyRegion.copyCount_X == 1;
+    if (!(readOver ? band.Create_Uncleared(m_printWidth, height, m_jobInfo.BitsPerPixel, kLineAlignBytes)
+                   : band.Create(m_printWidth, height, m_jobInfo.BitsPerPixel, kLineAlignBytes)))
     {
         KLOG(Error) << "failure: band of " << rows << " rows";
         return false;
+    }
+    const int64_t bpl = band.BytesPerLine();
+    if (readOver && bpl > m_directTake)
+        for (int64_t line = 0; line < height; ++line)
+            std::memset(band.m_buffer + line * bpl + m_directTake, 0, size_t(bpl - m_directTake));
+    return true;
+}
+
+bool SourceBandReader::Rows_Read_Direct(int n, bool forward, int rowOffset)
+{
+    CBandData& band = *m_curBand;
+    const int64_t bpl = band.BytesPerLine();
+    const int64_t firstLine = int64_t(rowOffset) * m_jobInfo.ColorCount;
+    const int64_t lines = int64_t(n) * m_jobInfo.ColorCount;
+    if (firstLine < 0 || firstLine + lines > band.Height() || m_directTake > bpl)
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: " << lines << " lines from line " << firstLine << " of a band of " << band.Height();
+        return false;
+    }
+    uint8_t* rows = band.m_buffer + firstLine * bpl;
+    if (!m_ripPlug->AC_Lines_Read(n, forward, rows, int64_t(band.m_validLen) - firstLine * bpl, bpl, m_directSkip,
+                                  m_directTake))
+        return false;
+    // The file's bits behind the region are not the band's; the further copies come from the first.
+    const SCopyRegionConfig_Pixel& layout = m_param.copyRegion;
+    const int64_t bpp = m_jobInfo.BitsPerPixel;
+    const int64_t bits = bpp * layout.regionWidth;
+    const int64_t step = bpp * (int64_t(layout.regionWidth) + layout.copyInterval_X);
+    for (int64_t line = 0; line < lines; ++line)
+    {
+        uint8_t* row = rows + line * bpl;
+        row[m_directTake - 1] &= m_directLastMask;
+        for (int k = 1; k < layout.copyCount_X; ++k)
+        {
+            if (!CBitOperator::BitCopy(row, 0, row, k * step, bits, bpl))
+            {
+                KLOG_SCOPE();
+                KLOG(Error) << "failure: line " << line << " copy " << k;
+                return false;
+            }
+        }
     }
     return true;
 }
@@ -309,7 +361,8 @@ int SourceBandReader::OneBand_Forward_Read()
 {
     KLOG_SCOPE();
     const int n = std::min(m_copyRestLineCount, m_bandRestLineCount);
-    if (!m_ripPlug->AC_BandData_Read_Forward(n, m_readBuffer))
+    const int rowOffset = BandRowCount() - m_bandRestLineCount;
+    if (m_direct ? !Rows_Read_Direct(n, true, rowOffset) : !m_ripPlug->AC_BandData_Read_Forward(n, m_readBuffer))
     {
         KLOG(Error) << "Wait Rip File Data...";
         WaitStop(kFileWait_ms);
@@ -328,8 +381,8 @@ int SourceBandReader::OneBand_Forward_Read()
         m_copyRestLineCount -= n;
     }
     const int64_t lines = int64_t(n) * m_jobInfo.ColorCount;
-    if (!AC_Assign_2_BandData(m_readBuffer.m_buffer, m_jobInfo.BytesPerLine, lines, m_param.copyRegion,
-                              m_jobInfo.ColorCount, BandRowCount() - m_bandRestLineCount, *m_curBand))
+    if (!m_direct && !AC_Assign_2_BandData(m_readBuffer.m_buffer, m_jobInfo.BytesPerLine, lines, m_param.copyRegion,
+                                           m_jobInfo.ColorCount, rowOffset, *m_curBand))
     {
         KLOG(Error) << "failure";
         return -1;
@@ -358,7 +411,7 @@ bool SourceBandReader::OneBand_Backward_Begin()
             continue;
         }
         const int n = std::min(c, rest);
-        if (!m_ripPlug->AC_BandData_Read_Backward(n, m_readBand))
+        if (m_direct ? !Rows_Read_Direct(n, false, rows - c) : !m_ripPlug->AC_BandData_Read_Backward(n, m_readBand))
         {
             KLOG(Error) << "failure: " << n << " rows up from row " << m_curLineIndex;
             return false;
@@ -374,8 +427,8 @@ bool SourceBandReader::OneBand_Backward_Begin()
         {
             rest -= n;
         }
-        if (!AC_Assign_2_BandData(m_readBand.m_buffer, m_readBand.BytesPerLine(), m_readBand.Height(),
-                                  m_param.copyRegion, m_jobInfo.ColorCount, rows - c, *m_curBand))
+        if (!m_direct && !AC_Assign_2_BandData(m_readBand.m_buffer, m_readBand.BytesPerLine(), m_readBand.Height(),
+                                               m_param.copyRegion, m_jobInfo.ColorCount, rows - c, *m_curBand))
         {
             KLOG(Error) << "failure";
             return false;

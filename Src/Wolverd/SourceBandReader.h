@@ -8,6 +8,10 @@
 // Source bands are read-only downstream: a pooled band of unchanged geometry is refilled without a new
 // zero fill (its bytes outside the copies are still zero; blank rows are cleared).
 //
+// A region that starts on a byte of the file's lines is read straight into the band's rows (one
+// scattered read per band piece; the bits behind the region in its last byte are cleared, further
+// copies in X are placed from the first); any other region is read into a buffer and placed bit by bit.
+//
 // Refused by Create: a layout outside the file's image (region start below 0, region past the width or
 // the height, negative intervals or copy counts) and a printed width or one band that does not fit an
 // int. A copy count, region width or region height of 0 gives no band and the complete flag at once.
@@ -82,6 +86,9 @@ private:
 
     // Makes the current band `rows` rows high, zero outside the copies of its rows.
     bool Band_Prepare(int rows);
+    // Reads n image rows straight into the current band from row rowOffset on (downwards or upwards)
+    // and finishes their lines; false when the rows cannot be read.
+    bool Rows_Read_Direct(int n, bool forward, int rowOffset);
     void BlankRows_Clear(int rowOffset, int rows);
     bool OneBand_Forward_InitParam();
     void OneBand_Forward_Judge();
@@ -108,4 +115,10 @@ private:
     int m_bandRestLineCount = 0;
     ExpandBuffer m_readBuffer;
     CBandData m_readBand;
+    // The straight read: the region's bytes of a file line, from which byte, and the mask that keeps
+    // the region's bits of the last one.
+    bool m_direct = false;
+    int64_t m_directSkip = 0;
+    int64_t m_directTake = 0;
+    uint8_t m_directLastMask = 0xFF;
 };

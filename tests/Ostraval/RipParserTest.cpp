@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 #include "CAutoRipParser.h"
 #include "CBandData.h"
@@ -334,13 +336,16 @@ TEST(RipParser, AFileCutShortWhileOpenFailsEveryReadPastItsNewEnd)
         Backward,
         AllForward,
         AllBackward,
-        AllToBuffer
+        AllToBuffer,
+        LinesForward,
+        LinesBackward
     };
     const struct
     {
         EKind kind;
         int fromLine, lines;
-    } reads[] = {{Forward, 0, 4}, {Backward, 7, 8}, {AllForward, 5, 2}, {AllBackward, 7, 3}, {AllToBuffer, 4, 2}};
+    } reads[] = {{Forward, 0, 4},     {Backward, 7, 8},     {AllForward, 5, 2},   {AllBackward, 7, 3},
+                 {AllToBuffer, 4, 2}, {LinesForward, 3, 5}, {LinesBackward, 6, 4}};
     for (const int64_t keep : {int64_t(84 + 4000), int64_t(0)})
         for (const auto& r : reads)
         {
@@ -351,6 +356,7 @@ TEST(RipParser, AFileCutShortWhileOpenFailsEveryReadPastItsNewEnd)
             std::filesystem::resize_file("cut.prt", uintmax_t(keep));
             CBandData band;
             ExpandBuffer buffer;
+            std::vector<uint8_t> rows(size_t(r.lines) * 4 * 1000, 0xEE);
             bool read = true;
             switch (r.kind)
             {
@@ -359,6 +365,12 @@ TEST(RipParser, AFileCutShortWhileOpenFailsEveryReadPastItsNewEnd)
             case AllForward: read = reader->AC_BandData_Read_Forward(r.lines, band); break;
             case AllBackward: read = reader->AC_BandData_Read_Backward(r.lines, band); break;
             case AllToBuffer: read = reader->AC_BandData_Read_Forward(r.lines, buffer); break;
+            case LinesForward:
+            case LinesBackward:
+                read = reader->AC_Lines_Read(r.lines, r.kind == LinesForward, rows.data(), int64_t(rows.size()), 1000,
+                                             0, 1000);
+                EXPECT_EQ(rows, std::vector<uint8_t>(rows.size(), 0xEE));
+                break;
             }
             EXPECT_FALSE(read) << "kept " << keep << ", read kind " << r.kind;
             EXPECT_EQ(buffer.m_validLen, 0);
@@ -374,6 +386,135 @@ TEST(RipParser, AFileCutShortWhileOpenFailsEveryReadPastItsNewEnd)
             }
         }
     EXPECT_TRUE(ErrorLog_Contains("failure"));
+}
+
+TEST(RipParser, BandReadsOverwriteEveryByteOfAReusedBand)
+{
+    // Band rows as long as the file's lines (1024 pixels of 2 bits: 256 bytes, one read a band) and
+    // longer (253 of 256: the 3 bytes behind each line cleared), into a band left full of other bytes.
+    for (const int bytesPerLine : {256, 253})
+    {
+        SCOPED_TRACE(bytesPerLine);
+        SRasterShape shape;
+        shape.width = bytesPerLine == 256 ? 1024 : 1001;
+        shape.bytesPerLine = bytesPerLine;
+        shape.height = 7;
+        ReaderPtr reader = Reader_Open(Raster_Write("reuse.prt", shape));
+        ASSERT_TRUE(reader);
+        CBandData band;
+        auto dirty = [&band] {
+            ASSERT_TRUE(band.Create(1024, 40, 2, 16));
+            std::memset(band.m_buffer, 0xA5, size_t(band.m_validLen));
+        };
+        ASSERT_NO_FATAL_FAILURE(dirty());
+        ASSERT_TRUE(reader->AC_BandData_Read_Forward(5, band));
+        ASSERT_EQ(band.Height(), 20);
+        for (int row = 0; row < 20; ++row)
+            ExpectRow(band, row, row / 4, row % 4, bytesPerLine);
+        ASSERT_NO_FATAL_FAILURE(dirty());
+        ASSERT_TRUE(reader->AC_BandData_Read_Backward(4, band)); // from line 5 up to line 2
+        for (int row = 0; row < 16; ++row)
+            ExpectRow(band, row, 5 - row / 4, row % 4, bytesPerLine);
+        EXPECT_EQ(reader->CurLineIndex(), 1);
+        ASSERT_NO_FATAL_FAILURE(dirty());
+        ASSERT_TRUE(reader->BandData_Read_Forward(2, 6, band)); // from line 1 down to the last
+        for (int row = 0; row < 6; ++row)
+            ExpectRow(band, row, 1 + row, 2, bytesPerLine);
+        EXPECT_EQ(reader->CurLineIndex(), 6);
+        ASSERT_NO_FATAL_FAILURE(dirty());
+        ASSERT_TRUE(reader->BandData_Read_Backward(2, 7, band));
+        for (int row = 0; row < 7; ++row)
+            ExpectRow(band, row, 6 - row, 2, bytesPerLine);
+        EXPECT_EQ(reader->CurLineIndex(), 0);
+    }
+}
+
+TEST(RipParser, AllColourLinesStraightIntoTheCallersRows)
+{
+    SRasterShape shape;
+    shape.width = 1001;
+    shape.bytesPerLine = 253;
+    shape.height = 6;
+    ReaderPtr reader = Reader_Open(Raster_Write("rows.prt", shape));
+    ASSERT_TRUE(reader);
+    // Bytes [skip, skip + take) of each plane's line at the start of each row; the rest of a row untouched.
+    auto expectRows = [](const std::vector<uint8_t>& rows, int64_t stride, int count, int firstLine, int lineStep,
+                         int skip, int take) {
+        for (int row = 0; row < count; ++row)
+            for (int64_t b = 0; b < stride; ++b)
+            {
+                const uint8_t expected = b < take ? BodyByte(firstLine + lineStep * (row / 4), row % 4, skip + b) : 0xEE;
+                ASSERT_EQ(rows[size_t(row * stride + b)], expected) << "row " << row << " byte " << b;
+            }
+    };
+    struct SCase
+    {
+        const char* what;
+        int fromLine, lines;
+        bool forward;
+        int64_t stride;
+        int skip, take;
+        int afterLine;
+    } cases[] = {
+        {"whole lines packed: one read", 0, 3, true, 253, 0, 253, 3},
+        {"part of each line into longer rows, a few bytes passed over", 1, 5, true, 300, 10, 200, 5},
+        {"upwards, the current line first", 5, 2, false, 256, 3, 250, 3},
+        {"upwards to the first line", 3, 4, false, 253, 0, 253, 0},
+        {"a few bytes of each line: one read a line", 2, 3, true, 16, 240, 12, 5},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const int count = c.lines * 4;
+        std::vector<uint8_t> rows(size_t((count - 1) * c.stride + c.take), 0xEE);
+        rows.resize(size_t(count * c.stride), 0xEE); // untouched tail of the last row, checked as the others
+        ASSERT_TRUE(reader->CurLineIndex(c.fromLine));
+        ASSERT_TRUE(reader->AC_Lines_Read(c.lines, c.forward, rows.data(), int64_t(rows.size()), c.stride, c.skip,
+                                          c.take));
+        expectRows(rows, c.stride, count, c.fromLine, c.forward ? 1 : -1, c.skip, c.take);
+        EXPECT_EQ(reader->CurLineIndex(), c.afterLine);
+        // The reader reads on from where it stands.
+        CBandData band;
+        ASSERT_TRUE(reader->AC_BandData_Read_Forward(1, band));
+        for (int row = 0; row < 4; ++row)
+            ExpectRow(band, row, c.afterLine, row, 253);
+    }
+
+    // Refused before a byte is read: a target too small by a byte, rows that overlap, bytes outside the
+    // line, no target, more lines than are left.
+    std::vector<uint8_t> rows(4 * 2 * 253, 0xEE);
+    const std::vector<uint8_t> untouched = rows;
+    const struct
+    {
+        int lines;
+        bool forward;
+        uint8_t* target;
+        int64_t bytes, stride, skip, take;
+    } refused[] = {
+        {2, true, rows.data(), int64_t(rows.size()) - 1, 253, 0, 253}, {2, true, rows.data(), int64_t(rows.size()), 252, 0, 253},
+        {2, true, rows.data(), int64_t(rows.size()), 253, 1, 253},     {2, true, rows.data(), int64_t(rows.size()), 253, -1, 10},
+        {2, true, nullptr, int64_t(rows.size()), 253, 0, 253},         {4, true, rows.data(), int64_t(rows.size()) * 2, 253, 0, 253},
+        {5, false, rows.data(), int64_t(rows.size()) * 3, 253, 0, 253}, {0, true, rows.data(), int64_t(rows.size()), 253, 0, 253},
+    };
+    for (const auto& r : refused)
+    {
+        ASSERT_TRUE(reader->CurLineIndex(3));
+        EXPECT_FALSE(reader->AC_Lines_Read(r.lines, r.forward, r.target, r.bytes, r.stride, r.skip, r.take))
+            << r.lines << " lines, " << r.bytes << " bytes, stride " << r.stride << ", " << r.skip << " + " << r.take;
+        EXPECT_EQ(rows, untouched);
+        EXPECT_EQ(reader->CurLineIndex(), 3);
+    }
+    EXPECT_TRUE(ErrorLog_Contains("failure"));
+
+    // A file still arriving: lines not there yet are not read, and the reader stays where it was.
+    ReaderPtr shorter = Reader_Open(Raster_Write("arriving.prt", shape, 1));
+    ASSERT_TRUE(shorter);
+    ASSERT_TRUE(shorter->CurLineIndex(4));
+    EXPECT_FALSE(shorter->AC_Lines_Read(2, true, rows.data(), int64_t(rows.size()), 253, 0, 253));
+    EXPECT_EQ(rows, untouched);
+    EXPECT_EQ(shorter->CurLineIndex(), 4);
+    ASSERT_TRUE(shorter->AC_Lines_Read(1, true, rows.data(), int64_t(rows.size()), 253, 0, 253));
+    expectRows(rows, 253, 4, 4, 1, 0, 253);
 }
 
 TEST(RipParser, SizesAnnouncedByAShortFileAllocateNothing)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <numeric>
 #include <sys/stat.h>
@@ -146,6 +147,60 @@ TEST(TiberonFileMapping, AFileCutShortUnderTheReaderFailsItsReads)
     ASSERT_TRUE(file.CurPos(0));
     ASSERT_TRUE(file.read(got.data(), 5));
     EXPECT_EQ(std::vector<uint8_t>(got.begin(), got.begin() + 5), Bytes_Counting(5, 40));
+}
+
+TEST(TiberonFileMapping, ScatteredReadFillsItsSegmentsInTurnOrNothing)
+{
+    CTestFolder folder;
+    CFile_Mapping file;
+    ASSERT_NO_FATAL_FAILURE(Mapping_OpenCounting(file, folder / "rows.bin", 40));
+    // Two rows of 4 bytes 6 apart in memory, 3 file bytes passed over between them into a scratch.
+    std::vector<uint8_t> rows(10, 0xEE), scratch(3, 0);
+    const struct iovec segments[] = {{rows.data(), 4}, {scratch.data(), 3}, {rows.data() + 6, 4}, {rows.data(), 0}};
+    ASSERT_TRUE(file.CurPos(5));
+    ASSERT_TRUE(file.read_scatter(segments, 4));
+    EXPECT_EQ(rows, (std::vector<uint8_t>{5, 6, 7, 8, 0xEE, 0xEE, 12, 13, 14, 15}));
+    EXPECT_EQ(file.CurPos(), 16);
+    EXPECT_TRUE(file.read_scatter(segments, 0));
+
+    // More than the file holds from the position: nothing read, the position stays.
+    ASSERT_TRUE(file.CurPos(30));
+    std::vector<uint8_t> untouched(10, 0xEE);
+    const struct iovec tooMany[] = {{untouched.data(), 6}, {untouched.data() + 6, 4}, {scratch.data(), 1}};
+    EXPECT_FALSE(file.read_scatter(tooMany, 3));
+    EXPECT_EQ(untouched, std::vector<uint8_t>(10, 0xEE));
+    EXPECT_EQ(file.CurPos(), 30);
+    const struct iovec noBase[] = {{nullptr, 1}};
+    EXPECT_FALSE(file.read_scatter(noBase, 1));
+}
+
+TEST(TiberonFileMapping, AScatteredReadOfMoreSegmentsThanOneCallTakesCutShortMidwayFails)
+{
+    // 3000 segments of 8 bytes: more than one system call takes, so the read goes on call after call.
+    CTestFolder folder;
+    const auto path = folder / "cut-midway.bin";
+    constexpr size_t segmentBytes = 8, count = 3000;
+    CFile_Mapping file;
+    ASSERT_NO_FATAL_FAILURE(Mapping_OpenCounting(file, path, segmentBytes * count));
+    std::vector<uint8_t> target(segmentBytes * count, 0);
+    std::vector<struct iovec> segments;
+    for (size_t k = 0; k < count; ++k)
+        segments.push_back({target.data() + (count - 1 - k) * segmentBytes, segmentBytes});
+    ASSERT_TRUE(file.CurPos(0));
+    ASSERT_TRUE(file.read_scatter(segments.data(), int64_t(count)));
+    const auto bytes = Bytes_Counting(segmentBytes * count);
+    for (size_t k = 0; k < count; ++k)
+        ASSERT_TRUE(std::equal(bytes.begin() + k * segmentBytes, bytes.begin() + (k + 1) * segmentBytes,
+                               target.begin() + (count - 1 - k) * segmentBytes))
+            << k;
+
+    // The reader last saw the whole file; another program cuts it in the middle of the span, so the
+    // kernel hands over the first part and then nothing: a failure, not a wait or a crash.
+    ASSERT_TRUE(file.CurPos(0));
+    ASSERT_EQ(::truncate(path.c_str(), 4097), 0);
+    EXPECT_FALSE(file.read_scatter(segments.data(), int64_t(count)));
+    EXPECT_EQ(file.file_size(), 4097);
+    EXPECT_EQ(file.CurPos(), 0);
 }
 
 TEST(TiberonFileMapping, AFileCutShortUnderTheWriterDoesNotKillTheProcess)

@@ -80,6 +80,17 @@ TEST_F(SourceBandReaderTest, BandsMatchTheFileForEveryLayout)
         {"backward, copies in X and Y, padded 1-bit lines", oneBitPadded, Layout(2, 2, 1, 3, 7, 0, 30, 9), 4, 1, true,
          false},
         {"bands of one row", twoBit, Layout(1, 2, 0, 1, 0, 8, 37, 2), 1, 2, false, false},
+        // Regions on a byte are read straight into the band: the file's bits behind the region are
+        // cleared, and a further copy starts inside the first one's last byte.
+        {"two copies side by side, the second inside the first's last byte", twoBit, Layout(2, 1, 0, 0, 0, 0, 37, 10),
+         3, 1, false, true},
+        {"backward, copies side by side", twoBit, Layout(2, 2, 0, 1, 0, 0, 37, 10), 3, 1, true, false},
+        {"region inside the line from a byte, the file's bits behind it in its last byte", SRasterShape{48, 7, 2, 4},
+         Layout(1, 1, 0, 0, 8, 1, 31, 5), 2, 1, false, true},
+        {"padded file lines, region to the line's end, backward", oneBitPadded, Layout(1, 2, 0, 2, 8, 0, 37, 9), 4, 2,
+         false, false},
+        {"whole lines as long as the band's rows: one read a band", SRasterShape{48, 12, 2, 4},
+         Layout(1, 3, 0, 0, 0, 0, 48, 12), 5, 1, false, true},
     };
     int n = 0;
     for (const SLayoutCase& c : cases)
