@@ -16,6 +16,14 @@
 // fallback is read as that fallback (BoostXmlValue::Get_Fallback, Unreadable_Report): the read
 // succeeds, but the file is kept as "<file name>.unreadable" all the same.
 //
+// Every settings class lists the elements its file may leave out in a static member
+//     static constexpr const char* OptionalElements[] = {...};
+// of paths below the root element: element names joined by "/" ("PassNum_list/SPassNumEntry"), "@"
+// before an attribute's name ("Sensor/@Bit"), "*" for any one element, and a closing "**" for the
+// element before it and everything below it ("**" alone: every element). A file that lacks an element
+// not on the list fails to read as above (or, for a value with a fallback, is kept aside); what an absent optional element leaves is said in the
+// class's header. A test removes each element of a valid file in turn and holds every class to its list.
+//
 // This one source is built into Tiberon for the settings libraries, and compiled into the logging
 // library as its private copy with hidden symbols (TIBERON_XMLBASE_API).
 #include <boost/property_tree/ptree_fwd.hpp>

@@ -1,6 +1,6 @@
 #pragma once
 // Unit factors of the axes, behind GC_Helper's unit converters: X in pixels (the carriage encoder),
-// Y and Z in motor pulses. File "UnitConvert.xml".
+// Y and Z in motor pulses. File "UnitConvert.xml"; every factor is optional (absent: the value stays).
 #include "GCSerialize_Base.h"
 
 struct SUnitFactor
@@ -14,6 +14,9 @@ struct SUnitFactor
 class CSerialize_UnitConvert : public GCSerialize_Base
 {
 public:
+    // Every element is optional (paths as BoostXmlSerialize_Base.h describes them).
+    static constexpr const char* OptionalElements[] = {"**"};
+
     const SUnitFactor& UnitFactor() const { return m_factor; }
     bool UnitFactor_Set(const SUnitFactor& value, bool save) { return Record_Set(m_factor, value, save); }
 
