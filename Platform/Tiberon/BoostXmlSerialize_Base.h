@@ -3,9 +3,10 @@
 // property tree; the base reads and writes the file (GB2312, root element "CustomSerializeNode",
 // two-space indentation) below the start folder's "AssemblyData/Variable/".
 //
-// Writes go to a temporary file in the same folder ("<file name>.<pid>.<n>.tmp") that is renamed into
-// place; the folder is not created. A read first removes such temporaries left by a process that no
-// longer runs (a save killed before its rename).
+// Writes go through kestrane::File_Replace: a temporary file in the same folder ("<file name>.<pid>.<n>.tmp")
+// flushed to the disk and renamed into place, the folder flushed after; the folder is not created. A
+// read first removes such temporaries left by a process that no longer runs (a save killed before its
+// rename).
 //
 // Every way a read can fail goes through one path: the file exists but cannot be opened or parsed,
 // lacks the root element, a required element is missing or a value does not convert (the readers of
