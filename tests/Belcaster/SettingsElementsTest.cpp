@@ -53,6 +53,7 @@
 #include "CSerialize_UmbriskParam.h"
 #include "CSerialize_UnitConvert.h"
 #include "Fendrake.h"
+#include "PWCParam_Steps.h"
 #include "Pemberlin.h"
 #include "Serialize_BoostLog.h"
 #include "Serialize_CaliDescription.h"
@@ -62,7 +63,6 @@
 #include "Serialize_LocalUnit.h"
 #include "Serialize_MapId.h"
 #include "Serialize_UIConfig.h"
-#include "PWCParam_Steps.h"
 #include "Serialize_UVParam.h"
 
 using namespace settingstest;
@@ -92,7 +92,7 @@ void Elements_Collect(const pt::ptree& node, std::vector<size_t>& at, const std:
             size_t j = 0;
             for (const auto& [attr, value] : child)
             {
-                (void)value;
+                static_cast<void>(value);
                 at.push_back(j++);
                 out.push_back({at, path + "@" + attr});
                 at.pop_back();

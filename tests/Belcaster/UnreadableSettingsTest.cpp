@@ -454,6 +454,7 @@ TEST_F(UnreadableSettings, AFailedReadLeavesTheDefaults)
 // An output whose device does not convert is no output at all, rather than the same output on device 0.
 TEST_F(UnreadableSettings, AnUnreadableDriveOutputIsNotSwitchedOnAnotherDevice)
 {
+    GC_Helper::DeviceDrive(); // in use before its file changes
     File_Write(SettingsFolder() / "DeviceDrive.xml",
                SettingsXml(DriveOutput("<DeviceIndex>12xyz</DeviceIndex><Output>4</Output>")));
     EXPECT_FALSE(GC_Helper::Store_Reload());

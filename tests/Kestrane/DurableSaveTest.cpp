@@ -79,8 +79,10 @@ extern "C" int rename(const char* from, const char* to) noexcept
     static const auto real = Real<int (*)(const char*, const char*)>("rename");
     {
         const std::lock_guard<std::mutex> lock(g_lock);
-        if (Watched(fs::absolute(from).string()))
-            g_calls.push_back("rename " + fs::absolute(from).string() + " " + fs::absolute(to).string());
+        std::error_code error;
+        const fs::path source = fs::weakly_canonical(from, error);
+        if (Watched(source.string()))
+            g_calls.push_back("rename " + source.string() + " " + fs::weakly_canonical(to, error).string());
     }
     return real(from, to);
 }

@@ -82,7 +82,9 @@ TEST_F(ColorGroupInfo, ResolutionSplitByMatch)
         SSplitResParam out;
         EXPECT_EQ(m_group.MF_SplitResParam_Get(c.x, c.y, 1440, 360, out), c.found) << c.x << " x " << c.y;
         if (c.found)
+        {
             EXPECT_EQ(out, c.split);
+        }
     }
 }
 

@@ -114,7 +114,11 @@ std::vector<SRoundTrip> RoundTrips_Get()
     densities.DefaultDensity = 85;
     densities.Densities = {{Colour(1), 70}, {Colour(4), 120}};
 
-    CPWCParam_Ready ready{{{false, 42.5f}, {EAxisPosition(9), 3.5f}, {EAxisPosition(7), 1200}}};
+    CPWCParam_Ready ready;
+    ready.m_spitOpen.m_spit.m_spitPos_IsOrigin = false;
+    ready.m_spitOpen.m_spit.m_spitPosition_mm = 42.5f;
+    ready.m_spitOpen.m_z = {EAxisPosition(9), 3.5f};
+    ready.m_spitOpen.m_tray = {EAxisPosition(7), 1200};
     ready.m_spitOpen.m_spit.m_spitParam.frquency_Hz_Set(3000);
     ready.m_spitOpen.m_spit.m_spitParam.interval_ms_Set(250);
     ready.m_spitOpen.m_spit.m_spitParam.spitCount_Set(64);
