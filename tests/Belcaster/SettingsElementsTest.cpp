@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <sstream>
 
 #include <boost/property_tree/ptree.hpp>
@@ -413,8 +414,12 @@ TEST_F(SettingsElements, EachMissingElementFailsTheReadUnlessListedOptional)
         std::vector<bool> patternUsed(c.optional.size(), false);
         std::string wronglyRequired;
         std::string wronglyOptional;
+        // One removal per path: the same element of a later list entry is read by the same code.
+        std::set<std::string> tried;
         for (const SElement& e : elements)
         {
+            if (!tried.insert(e.path).second)
+                continue;
             bool listed = false;
             for (size_t i = 0; i < c.optional.size(); ++i)
             {
