@@ -1,15 +1,11 @@
 #include "BoostXmlSerialize_Base.h"
 
-#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
-#include <set>
 #include <sstream>
 #include <type_traits>
 #include <unistd.h>
@@ -19,6 +15,7 @@
 
 #include "BLW_Helper.h"
 #include "CCustomBoostLog.h"
+#include "KestraneFile.h"
 #include "KestranePath.h"
 
 namespace fs = std::filesystem;
@@ -166,37 +163,6 @@ pid_t TemporaryOwner_Get(const std::string& name, const std::string& fileName)
     return static_cast<pid_t>(std::stol(middle.substr(0, dot)));
 }
 
-// The temporaries this copy of the base is writing now (their file names, unique by the counter): a
-// load never takes them for stale, whatever the clock did meanwhile.
-std::mutex g_writingLock;
-std::set<std::string> g_writing;
-
-class CTemporaryWriting
-{
-public:
-    explicit CTemporaryWriting(const fs::path& temp) : m_name(temp.filename().string())
-    {
-        const std::lock_guard<std::mutex> lock(g_writingLock);
-        g_writing.insert(m_name);
-    }
-    ~CTemporaryWriting()
-    {
-        const std::lock_guard<std::mutex> lock(g_writingLock);
-        g_writing.erase(m_name);
-    }
-    CTemporaryWriting(const CTemporaryWriting&) = delete;
-    CTemporaryWriting& operator=(const CTemporaryWriting&) = delete;
-
-    static bool Is_Writing(const std::string& name)
-    {
-        const std::lock_guard<std::mutex> lock(g_writingLock);
-        return g_writing.count(name) != 0;
-    }
-
-private:
-    std::string m_name;
-};
-
 // When this copy of the base was loaded. A temporary named with this process's id but written before
 // that was left by an earlier process that had the same id (a restarted container's process often does).
 const fs::file_time_type g_loadTime = fs::file_time_type::clock::now();
@@ -219,7 +185,8 @@ void Temporaries_Remove(const fs::path& file)
         {
             // The margin covers coarse file time stamps; a save under way is always newer.
             const fs::file_time_type written = it->last_write_time(entryError);
-            if (entryError || written >= g_loadTime - std::chrono::seconds(2) || CTemporaryWriting::Is_Writing(name))
+            if (entryError || written >= g_loadTime - std::chrono::seconds(2) ||
+                kestrane::File_Replace_IsWriting(name))
                 continue;
         }
         else if (::kill(owner, 0) == 0 || errno != ESRCH)
@@ -265,57 +232,6 @@ template <class T> boost::optional<T> Value_Convert(const pt::ptree& node)
             return boost::none;
     }
     return node.get_value_optional<T>();
-}
-// Writes the bytes to a temporary file in the target's folder, flushes it to disk and renames it
-// into place, so a crash never leaves a half-written settings file.
-bool File_Replace(const fs::path& path, const std::string& bytes, std::string& reason)
-{
-    static std::atomic<uint64_t> counter{0};
-    fs::path temp = path;
-    temp += "." + std::to_string(::getpid()) + "." + std::to_string(counter.fetch_add(1)) + ".tmp";
-    const CTemporaryWriting writing(temp);
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-    {
-        reason = std::strerror(errno);
-        return false;
-    }
-    size_t done = 0;
-    bool ok = true;
-    while (done < bytes.size())
-    {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0)
-        {
-            if (errno == EINTR)
-                continue;
-            ok = false;
-            break;
-        }
-        done += static_cast<size_t>(n);
-    }
-    if (ok && ::fsync(fd) != 0)
-        ok = false;
-    if (!ok)
-        reason = std::strerror(errno);
-    if (::close(fd) != 0 && ok)
-    {
-        ok = false;
-        reason = std::strerror(errno);
-    }
-    std::error_code error;
-    if (ok)
-    {
-        fs::rename(temp, path, error);
-        if (error)
-        {
-            ok = false;
-            reason = error.message();
-        }
-    }
-    if (!ok)
-        fs::remove(temp, error);
-    return ok;
 }
 } // namespace
 
@@ -498,8 +414,9 @@ bool BoostXmlSerialize_Base::Serialize(const std::wstring& path) const
         document.add_child(RootName, tree);
         std::ostringstream out;
         pt::write_xml(out, document, pt::xml_writer_make_settings<std::string>(' ', 2, "GB2312"));
-        std::string reason;
-        if (!out || !File_Replace(file, out.str(), reason))
+        std::string reason = "the text cannot be formed";
+        const std::string text = out ? out.str() : std::string();
+        if (!out || !kestrane::File_Replace(file, text.data(), text.size(), reason))
         {
             KLOG(Error) << "failure: write settings file " << file.string() << ": " << reason;
             return false;

@@ -3,9 +3,10 @@
 // property tree; the base reads and writes the file (GB2312, root element "CustomSerializeNode",
 // two-space indentation) below the start folder's "AssemblyData/Variable/".
 //
-// Writes go to a temporary file in the same folder ("<file name>.<pid>.<n>.tmp") that is renamed into
-// place; the folder is not created. A read first removes such temporaries left by a process that no
-// longer runs (a save killed before its rename).
+// Writes go through kestrane::File_Replace: a temporary file in the same folder ("<file name>.<pid>.<n>.tmp")
+// flushed to the disk and renamed into place, the folder flushed after; the folder is not created. A
+// read first removes such temporaries left by a process that no longer runs (a save killed before its
+// rename).
 //
 // Every way a read can fail goes through one path: the file exists but cannot be opened or parsed,
 // lacks the root element, a required element is missing or a value does not convert (the readers of
@@ -15,6 +16,14 @@
 // returns false; the owner then puts the defaults in place. A value for which the class defines a
 // fallback is read as that fallback (BoostXmlValue::Get_Fallback, Unreadable_Report): the read
 // succeeds, but the file is kept as "<file name>.unreadable" all the same.
+//
+// Every settings class lists the elements its file may leave out in a static member
+//     static constexpr const char* OptionalElements[] = {...};
+// of paths below the root element: element names joined by "/" ("PassNum_list/SPassNumEntry"), "@"
+// before an attribute's name ("Sensor/@Bit"), "*" for any one element, and a closing "**" for the
+// element before it and everything below it ("**" alone: every element). A file that lacks an element
+// not on the list fails to read as above (or, for a value with a fallback, is kept aside); what an absent optional element leaves is said in the
+// class's header. A test removes each element of a valid file in turn and holds every class to its list.
 //
 // This one source is built into Tiberon for the settings libraries, and compiled into the logging
 // library as its private copy with hidden symbols (TIBERON_XMLBASE_API).

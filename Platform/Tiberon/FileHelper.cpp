@@ -1,17 +1,12 @@
 #include "FileHelper.h"
 
 #include "CCustomBoostLog.h"
+#include "KestraneFile.h"
 #include "StringUtils.h"
 
 #include <algorithm>
-#include <atomic>
-#include <cerrno>
 #include <cstdint>
-#include <cstring>
-#include <fcntl.h>
 #include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -53,24 +48,6 @@ bool Files_Collect(Iterator it, std::vector<std::wstring>& paths, const std::str
     {
         KLOG(Error) << "failure: list folder " << folder << ": " << ec.message();
         return false;
-    }
-    return true;
-}
-
-// Writes all n bytes, resuming after short writes and interrupted calls.
-bool Fd_WriteAll(int fd, const uint8_t* data, size_t n)
-{
-    while (n > 0)
-    {
-        const ssize_t written = ::write(fd, data, n);
-        if (written < 0)
-        {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += written;
-        n -= static_cast<size_t>(written);
     }
     return true;
 }
@@ -132,65 +109,12 @@ bool FileHelper::create_directory_by_file_path(const std::wstring& filePath)
 bool FileHelper::write_file_atomic(const std::wstring& path, const void* data, size_t n, bool syncToDisk)
 {
     KLOG_SCOPE();
-    if (n > 0 && !data)
-    {
-        KLOG(Error) << "failure: write file: no data for " << n << " bytes";
-        return false;
-    }
     const fs::path target = fs_path(path);
-    if (target.filename().empty())
+    std::string reason;
+    if (!kestrane::File_Replace(target, data, n, reason, syncToDisk))
     {
-        KLOG(Error) << "failure: write file: no file name in " << target.native();
+        KLOG(Error) << "failure: write file " << target.native() << ": " << reason;
         return false;
-    }
-    // A unique name in the same folder, so the rename stays on one file system and never replaces
-    // another writer's temporary file.
-    static std::atomic<uint32_t> counter{0};
-    fs::path temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt)
-    {
-        temp = target;
-        temp.replace_filename("." + target.filename().native() + "." + std::to_string(::getpid()) + "." +
-                              std::to_string(counter.fetch_add(1)) + ".tmp");
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            break;
-    }
-    if (fd < 0)
-    {
-        KLOG(Error) << "failure: write file " << target.native() << ": cannot create " << temp.native() << ": "
-                    << std::strerror(errno);
-        return false;
-    }
-    bool ok = Fd_WriteAll(fd, static_cast<const uint8_t*>(data), n);
-    if (ok && syncToDisk)
-        ok = ::fsync(fd) == 0;
-    const int writeErrno = errno;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok)
-    {
-        KLOG(Error) << "failure: write file " << temp.native() << ": " << std::strerror(writeErrno);
-        ::unlink(temp.c_str());
-        return false;
-    }
-    if (::rename(temp.c_str(), target.c_str()) != 0)
-    {
-        KLOG(Error) << "failure: rename " << temp.native() << " to " << target.native() << ": "
-                    << std::strerror(errno);
-        ::unlink(temp.c_str());
-        return false;
-    }
-    if (syncToDisk)
-    {
-        // The rename itself is durable only once the folder is flushed.
-        const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-        const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dirFd >= 0)
-        {
-            ::fsync(dirFd);
-            ::close(dirFd);
-        }
     }
     return true;
 }

@@ -16,9 +16,11 @@ public:
     static bool create_directory_by_folder_path(const std::wstring& folder);
     // Creates the folder that holds the file, and its missing parents.
     static bool create_directory_by_file_path(const std::wstring& filePath);
-    // Writes the bytes to a temporary file beside path and renames it into place; with syncToDisk the
-    // file and its folder are flushed to the disk before it counts as written.
-    static bool write_file_atomic(const std::wstring& path, const void* data, size_t n, bool syncToDisk = false);
+    // Replaces the file at path with the bytes through kestrane::File_Replace: a temporary file beside
+    // it, flushed to the disk and renamed into place, the folder flushed after, so that neither a crash
+    // nor a power cut leaves it half-written. syncToDisk false skips the flushes: only for files that
+    // hold no state (debugging dumps). False with "failure" when nothing was written.
+    static bool write_file_atomic(const std::wstring& path, const void* data, size_t n, bool syncToDisk = true);
 
     // The native (UTF-8) form of a wide path for the system calls, and back.
     static std::string native_path_get(const std::wstring& path);

@@ -111,6 +111,9 @@ struct SMoveCondition_y
 class CSerialize_AxisParam : public GCSerialize_Base
 {
 public:
+    // Every element is optional (paths as BoostXmlSerialize_Base.h describes them).
+    static constexpr const char* OptionalElements[] = {"**"};
+
     const SAxisCommon_X& AxisCommon_x() const { return m_x; }
     const SAxisCommon_Y& AxisCommon_y() const { return m_y; }
     const SAxisCommon_Z& AxisCommon_z() const { return m_z; }

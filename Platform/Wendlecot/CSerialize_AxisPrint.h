@@ -2,7 +2,7 @@
 // Axis values of printing that the axis records do not hold: whether a job's own origin is added, the
 // origin offsets and the origins of reversed prints, the double-Y switches and ready positions, and the
 // print-start signal of each step motor. File "AxisPrint.xml"; every value is optional (absent: the
-// default stays).
+// default stays) except the "MotorId" of a step motor's entry.
 // The actual origins of the forward direction are the axis records' Origin_mm (CSerialize_AxisParam).
 #include <cstdint>
 #include <vector>
@@ -52,6 +52,21 @@ struct SStepMotorInfo
 class CSerialize_AxisPrint : public GCSerialize_Base
 {
 public:
+    // The elements a file may leave out (paths as BoostXmlSerialize_Base.h describes them); a file that
+    // lacks any other element fails to read.
+    static constexpr const char* OptionalElements[] = {
+        "AxisPrint",
+        "AxisPrint/X/**",
+        "AxisPrint/Y/**",
+        "AxisPrint/StepMotorInfo_list",
+        "AxisPrint/StepMotorInfo_list/SStepMotorInfo",
+        "AxisPrint/StepMotorInfo_list/SStepMotorInfo/PrintStartSignalMode",
+        "AxisPrint/StepMotorInfo_list/SStepMotorInfo/Board",
+        "AxisPrint/StepMotorInfo_list/SStepMotorInfo/BoardIndex",
+        "AxisPrint/StepMotorInfo_list/SStepMotorInfo/Bit",
+        "AxisPrint/StepMotorInfo_list/SStepMotorInfo/OptionWord",
+    };
+
     CSerialize_AxisPrint();
 
     const SAxisPrint_X& AxisPrint_x() const { return m_x; }

@@ -117,6 +117,9 @@ struct SBasicCommonParam
 class CSerialize_BasicConfig : public GCSerialize_Base
 {
 public:
+    // Every element is optional (paths as BoostXmlSerialize_Base.h describes them).
+    static constexpr const char* OptionalElements[] = {"**"};
+
     const SBasicCommonParam& BasicCommonParam() const { return m_common; }
     bool BasicCommonParam_Set(const SBasicCommonParam& value, bool save) { return Record_Set(m_common, value, save); }
     const CPWCParam_Ready& pwcParam_Ready() const { return m_ready; }

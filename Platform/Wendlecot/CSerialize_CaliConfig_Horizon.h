@@ -22,6 +22,9 @@ struct SCaliConfig_Horizon
 class CSerialize_CaliConfig_Horizon : public GCSerialize_Base
 {
 public:
+    // Every element is optional (paths as BoostXmlSerialize_Base.h describes them).
+    static constexpr const char* OptionalElements[] = {"**"};
+
     const SCaliConfig_Horizon& CaliConfig() const { return m_config; }
     bool CaliConfig_Set(const SCaliConfig_Horizon& value, bool save) { return Record_Set(m_config, value, save); }
     const SConfigParam_Bidir& ConfigParam_Bidir() const { return m_config.ConfigParam_Bidir; }

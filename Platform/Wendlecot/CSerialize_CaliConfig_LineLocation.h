@@ -1,6 +1,7 @@
 #pragma once
 // Line-location calibration settings. File "CaliConfig_LineLocation.xml"; its head-overlap
-// verification record is handed to the overlap masks unchanged.
+// verification record is handed to the overlap masks unchanged. Every element is optional (absent: the
+// value stays).
 #include <cstdint>
 
 #include "GCSerialize_Base.h"
@@ -16,6 +17,9 @@ struct SHeadOverlap_Verify
 class CSerialize_CaliConfig_LineLocation : public GCSerialize_Base
 {
 public:
+    // Every element is optional (paths as BoostXmlSerialize_Base.h describes them).
+    static constexpr const char* OptionalElements[] = {"**"};
+
     const SHeadOverlap_Verify& HeadOverlap_Verify() const { return m_headOverlap_Verify; }
     bool HeadOverlap_Verify_Set(const SHeadOverlap_Verify& value, bool save) { return Record_Set(m_headOverlap_Verify, value, save); }
 

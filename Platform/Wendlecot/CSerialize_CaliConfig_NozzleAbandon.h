@@ -25,6 +25,15 @@ struct SNozzleAbandon_Common
 class CSerialize_CaliConfig_NozzleAbandon : public GCSerialize_Base
 {
 public:
+    // The elements a file may leave out (paths as BoostXmlSerialize_Base.h describes them); a file that
+    // lacks any other element fails to read.
+    static constexpr const char* OptionalElements[] = {
+        "CommonData/**",
+        "NozzleAbandon_list",
+        "NozzleAbandon_list/Unit",
+        "NozzleAbandon_list/Unit/Nozzles/**",
+    };
+
     const SNozzleAbandon_Common& commonData() const { return m_common; }
     bool commonData_Set(const SNozzleAbandon_Common& value, bool save) { return Record_Set(m_common, value, save); }
     const std::vector<SUnitNozzleAbandon>& ItemInfo_list() const { return m_units; }

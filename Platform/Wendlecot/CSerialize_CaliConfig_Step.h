@@ -20,6 +20,9 @@ struct SCaliConfig_Step
 class CSerialize_CaliConfig_Step : public GCSerialize_Base
 {
 public:
+    // Every element is optional (paths as BoostXmlSerialize_Base.h describes them).
+    static constexpr const char* OptionalElements[] = {"**"};
+
     const SCaliConfig_Step& CaliConfig() const { return m_config; }
     bool CaliConfig_Set(const SCaliConfig_Step& value, bool save) { return Record_Set(m_config, value, save); }
     const std::array<int32_t, 4>& commonData() const { return m_config.CommonData; }

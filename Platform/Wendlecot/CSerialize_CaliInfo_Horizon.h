@@ -20,6 +20,16 @@ struct SCaliInfo_Horizon_Entry
 class CSerialize_CaliInfo_Horizon : public GCSerialize_Base
 {
 public:
+    // The elements a file may leave out (paths as BoostXmlSerialize_Base.h describes them); a file that
+    // lacks any other element fails to read.
+    static constexpr const char* OptionalElements[] = {
+        "CaliInfo_Horizon",
+        "CaliInfo_Horizon/Entry",
+        "CaliInfo_Horizon/Entry/Bidir_Left2Right",
+        "CaliInfo_Horizon/Entry/Unidir",
+        "CaliInfo_Horizon/Entry/Unidir/Unit",
+    };
+
     const std::vector<SCaliInfo_Horizon_Entry>& Entry_list() const { return m_entries; }
     bool Entry_list_Set(const std::vector<SCaliInfo_Horizon_Entry>& value, bool save)
     {

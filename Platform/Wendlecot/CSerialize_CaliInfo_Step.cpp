@@ -77,7 +77,8 @@ bool CSerialize_CaliInfo_Step::Root_Read(const pt::ptree& root)
     const auto node = root.get_child_optional("CaliInfo_Step.PulsePerInch");
     for (size_t i = 1; node && i < m_step.PulsePerInch.size(); ++i)
     {
-        const double value = node->get<double>("Motor" + std::to_string(i), m_step.PulsePerInch[i]);
+        double value = m_step.PulsePerInch[i];
+        BoostXmlValue::Get_Optional(*node, "Motor" + std::to_string(i), value);
         if (!std::isfinite(value) || value < 0.0)
         {
             KLOG(Error) << "failure: pulses per inch of motor " << i << " = " << value;

@@ -1,7 +1,8 @@
 #pragma once
 // Step calibration: the motor pulses per inch of each axis, as the step calibration measured them, and
-// the step parameter of each step motor. File "CaliInfo_Step.xml"; every step-parameter value is
-// optional (absent: the default stays).
+// the step parameter of each step motor. File "CaliInfo_Step.xml"; every element is optional (absent:
+// the default stays); a value that does not convert, or pulses per inch that are negative or not
+// finite, fail the read.
 #include <array>
 #include <cstdint>
 
@@ -31,6 +32,9 @@ struct SStepParam
 class CSerialize_CaliInfo_Step : public GCSerialize_Base
 {
 public:
+    // Every element is optional (paths as BoostXmlSerialize_Base.h describes them).
+    static constexpr const char* OptionalElements[] = {"**"};
+
     const SCaliInfo_Step& CaliInfo_Step() const { return m_step; }
     bool CaliInfo_Step_Set(const SCaliInfo_Step& value, bool save) { return Record_Set(m_step, value, save); }
     // The pulses per inch of a motor; 0 for a motor outside the table.

@@ -5,6 +5,7 @@
 //   head of the colour and the nozzles it abandons at its head and tail end (absent: 0).
 // - "HeadOverlapInkPercents": per unit id the two ink shares (percent) of the head overlap masks, the
 //   first for a head end and the second for a tail end of a Y-direction-1 group (absent: 50 and 50).
+// The lists are optional; each entry needs its keys, and a Y offset its value.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -40,6 +41,23 @@ struct SHeadOverlapInkPercent
 class CSerialize_CaliInfo_Vertical : public GCSerialize_Base
 {
 public:
+    // The elements a file may leave out (paths as BoostXmlSerialize_Base.h describes them); a file that
+    // lacks any other element fails to read.
+    static constexpr const char* OptionalElements[] = {
+        "CaliInfo_Vertical",
+        "CaliInfo_Vertical/YOffsets",
+        "CaliInfo_Vertical/YOffsets/Unit",
+        "CaliInfo_Vertical/HeadOverlaps",
+        "CaliInfo_Vertical/HeadOverlaps/Head",
+        "CaliInfo_Vertical/HeadOverlaps/Head/OverlapNozzles_Tail",
+        "CaliInfo_Vertical/HeadOverlaps/Head/AbandonNozzles_Head",
+        "CaliInfo_Vertical/HeadOverlaps/Head/AbandonNozzles_Tail",
+        "CaliInfo_Vertical/HeadOverlapInkPercents",
+        "CaliInfo_Vertical/HeadOverlapInkPercents/Unit",
+        "CaliInfo_Vertical/HeadOverlapInkPercents/Unit/InkPercent_1",
+        "CaliInfo_Vertical/HeadOverlapInkPercents/Unit/InkPercent_2",
+    };
+
     const std::vector<SCaliVertical_UnitOffset>& UnitOffset_list() const { return m_unitOffsets; }
     bool UnitOffset_list_Set(const std::vector<SCaliVertical_UnitOffset>& value, bool save) { return Record_Set(m_unitOffsets, value, save); }
     const std::vector<SCaliVertical_HeadOverlap>& HeadOverlap_list() const { return m_headOverlaps; }

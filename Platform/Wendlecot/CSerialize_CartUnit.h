@@ -40,6 +40,19 @@ struct SCartHeadBaseInfo
 class CSerialize_CartUnit : public GCSerialize_Base
 {
 public:
+    // The elements a file may leave out (paths as BoostXmlSerialize_Base.h describes them); a file that
+    // lacks any other element fails to read.
+    static constexpr const char* OptionalElements[] = {
+        "SCartCommon/**",
+        "SCartHeadBaseInfo/**",
+        "CartUnit_list",
+        "CartUnit_list/SCartUnit",
+        "CartUnit_list/SCartUnit/colorCode",
+        "CartUnit_list/SCartUnit/xPos_mm",
+        "CartUnit_list/SCartUnit/unitDir",
+        "CartUnit_list/SCartUnit/yPos_mm",
+    };
+
     CSerialize_CartUnit();
 
     const SCartCommon& CartCommon() const { return m_common; }

@@ -18,6 +18,14 @@ struct SColorDensitySettings
 class CSerialize_ColorDensity : public GCSerialize_Base
 {
 public:
+    // The elements a file may leave out (paths as BoostXmlSerialize_Base.h describes them); a file that
+    // lacks any other element fails to read.
+    static constexpr const char* OptionalElements[] = {
+        "SColorDensitySettings",
+        "SColorDensitySettings/DefaultDensity",
+        "SColorDensitySettings/SColorDensity",
+    };
+
     const SColorDensitySettings& Settings() const { return m_settings; }
     bool Settings_Set(const SColorDensitySettings& value, bool save) { return Record_Set(m_settings, value, save); }
 

@@ -104,6 +104,29 @@ public:
 class CSerialize_ColorGroup : public GCSerialize_Base
 {
 public:
+    // The elements a file may leave out (paths as BoostXmlSerialize_Base.h describes them); a file that
+    // lacks any other element fails to read.
+    static constexpr const char* OptionalElements[] = {
+        "ColorGroup_list",
+        "ColorGroup_list/CColorGroupInfo",
+        "ColorGroup_list/CColorGroupInfo/IsMirrorX",
+        "ColorGroup_list/CColorGroupInfo/IsMirrorY",
+        "ColorGroup_list/CColorGroupInfo/UsedNozzleCount_Default/**",
+        "ColorGroup_list/CColorGroupInfo/CustomColors/**",
+        "ColorGroup_list/CColorGroupInfo/ColorInfo",
+        "ColorGroup_list/CColorGroupInfo/XPrintDir",
+        "ColorGroup_list/CColorGroupInfo/Items",
+        "ColorGroup_list/CColorGroupInfo/Items/SColorGroupUnitInfo",
+        "ColorGroup_list/CColorGroupInfo/Items/SColorGroupUnitInfo/mirrorX",
+        "ColorGroup_list/CColorGroupInfo/Items/SColorGroupUnitInfo/marginFront",
+        "ColorGroup_list/CColorGroupInfo/Items/SColorGroupUnitInfo/marginBack",
+        "ColorGroup_list/CColorGroupInfo/Items/SColorGroupUnitInfo/multiUse",
+        "ColorGroup_list/CColorGroupInfo/Items/SColorGroupUnitInfo/unitEnable",
+        "ColorGroup_list/CColorGroupInfo/SplitRes_list",
+        "ColorGroup_list/CColorGroupInfo/SplitRes_list/SSplitResEntry",
+        "ColorGroup_list/CColorGroupInfo/SplitIndex_list/**",
+    };
+
     CSerialize_ColorGroup();
 
     const std::vector<CColorGroupInfo>& ItemInfo_list() const { return m_groups; }

@@ -56,6 +56,9 @@ struct SStepModeParam
 class CSerialize_DPConfig : public GCSerialize_Base
 {
 public:
+    // Every element is optional (paths as BoostXmlSerialize_Base.h describes them).
+    static constexpr const char* OptionalElements[] = {"**"};
+
     const SDPConfig_Common& CommonData() const { return m_common; }
     bool CommonData_Set(const SDPConfig_Common& value, bool save) { return Record_Set(m_common, value, save); }
     const SDPConfig_Common2& CommonData_2() const { return m_common2; }

@@ -36,6 +36,14 @@ private:
 class CSerialize_DPDetail : public GCSerialize_Base
 {
 public:
+    // The elements a file may leave out (paths as BoostXmlSerialize_Base.h describes them); a file that
+    // lacks any other element fails to read.
+    static constexpr const char* OptionalElements[] = {
+        "PassMiniStep_list",
+        "PassMiniStep_list/SPassMiniStepEntry",
+        "PassMiniStep_list/SPassMiniStepEntry/Table/**",
+    };
+
     const CPassMiniStepManager& passMiniStepManager() const { return m_passMiniStep; }
     const std::vector<SPassMiniStepEntry>& PassMiniStep_list() const { return m_passMiniStep.Entry_list(); }
     bool PassMiniStep_list_Set(const std::vector<SPassMiniStepEntry>& value, bool save)

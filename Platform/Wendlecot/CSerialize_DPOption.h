@@ -5,7 +5,9 @@
 // combinations (a colour printed as the union of itself and a partner colour of the file) and the
 // nozzle-efficiency fractions per colour code ("NozzleEfficiency"). File "DPOption.xml". Every
 // element is optional (absent: the value stays; a layout without "HeadType" is for
-// any header, without "ColorCount" for 0 colours); a text that is not a list of integers fails the read.
+// any header, without "ColorCount" for 0 colours) except the attributes of a head board, colour
+// combination, Y speed or nozzle-efficiency entry and the fraction of the last; a text that is not a
+// list of integers fails the read.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -96,6 +98,25 @@ private:
 class CSerialize_DPOption : public GCSerialize_Base
 {
 public:
+    // The elements a file may leave out (paths as BoostXmlSerialize_Base.h describes them); a file that
+    // lacks any other element fails to read.
+    static constexpr const char* OptionalElements[] = {
+        "DPOption",
+        "DPOption/Common",
+        "DPOption/JobBits",
+        "DPOption/DataWidth_Channel",
+        "DPOption/HeadBoards",
+        "DPOption/HeadBoards/HeadBoard",
+        "DPOption/ColorCombines",
+        "DPOption/ColorCombines/Combine",
+        "DPOption/YSpeeds",
+        "DPOption/YSpeeds/YSpeed",
+        "DPOption/ColorLayouts/**",
+        "DPOption/NozzleEfficiency",
+        "DPOption/NozzleEfficiency/Entry",
+        "DPOption/NozzleEfficiency/Entry/Fraction/UnitId_shutdown/**",
+    };
+
     CSerialize_DPOption();
 
     const SDPOption_Common& Common() const { return m_common; }

@@ -17,6 +17,9 @@ struct SFeatherParam
 class CSerialize_Feather : public GCSerialize_Base
 {
 public:
+    // Every element is optional (paths as BoostXmlSerialize_Base.h describes them).
+    static constexpr const char* OptionalElements[] = {"**"};
+
     const SFeatherParam& FeatherParam() const { return m_param; }
     bool FeatherParam_Set(const SFeatherParam& value, bool save) { return Record_Set(m_param, value, save); }
     int32_t FeatherModeInfo() const { return m_param.FeatherMode; }

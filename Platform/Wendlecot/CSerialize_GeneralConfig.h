@@ -12,6 +12,13 @@
 class CSerialize_GeneralConfig : public GCSerialize_Base
 {
 public:
+    // The elements a file may leave out (paths as BoostXmlSerialize_Base.h describes them); a file that
+    // lacks any other element fails to read.
+    static constexpr const char* OptionalElements[] = {
+        "ColorGroup_vs_UsedNozzleCount",
+        "ColorGroup_vs_UsedNozzleCount/UsedNozzleCount",
+    };
+
     // False (fraction unchanged) when none is stored for the colour group.
     bool ColorGroup_vs_UsedNozzleCount_get(const std::wstring& colorGroupKey, CFraction& fraction) const;
     bool ColorGroup_vs_UsedNozzleCount_set(const std::wstring& colorGroupKey, const CFraction& fraction, bool save);

@@ -27,6 +27,9 @@ private:
 class CSerialize_HeadSetting : public GCSerialize_Base
 {
 public:
+    // Every element is optional (paths as BoostXmlSerialize_Base.h describes them).
+    static constexpr const char* OptionalElements[] = {"**"};
+
     const HeadSetting_Waveform& Waveform() const { return m_waveform; }
     bool Waveform_Set(const HeadSetting_Waveform::SCommonData& value, bool save)
     {

@@ -34,6 +34,9 @@ struct SToshibaJobParam
 class CSerialize_HeadSetting_Toshiba : public GCSerialize_Base
 {
 public:
+    // Every element is optional (paths as BoostXmlSerialize_Base.h describes them).
+    static constexpr const char* OptionalElements[] = {"**"};
+
     static constexpr int ChannelCount = 16;
 
     CSerialize_HeadSetting_Toshiba() : m_channels(ChannelCount) {}

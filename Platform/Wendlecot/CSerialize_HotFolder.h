@@ -16,6 +16,9 @@ struct SHotFolder
 class CSerialize_HotFolder : public GCSerialize_Base
 {
 public:
+    // Every element is optional (paths as BoostXmlSerialize_Base.h describes them).
+    static constexpr const char* OptionalElements[] = {"**"};
+
     const SHotFolder& HotFolder() const { return m_hotFolder; }
     bool HotFolder_Set(const SHotFolder& value, bool save) { return Record_Set(m_hotFolder, value, save); }
     // The folder's full path; empty when no folder is set.

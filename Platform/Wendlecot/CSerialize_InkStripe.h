@@ -56,6 +56,22 @@ struct SInkStripe_UnitColor
 class CSerialize_InkStripe : public GCSerialize_Base
 {
 public:
+    // The elements a file may leave out (paths as BoostXmlSerialize_Base.h describes them); a file that
+    // lacks any other element fails to read.
+    static constexpr const char* OptionalElements[] = {
+        "InkStripe",
+        "InkStripe/Mode",
+        "InkStripe/ColorGroupKey",
+        "InkStripe/SpitSlot/**",
+        "InkStripe/Resolutions",
+        "InkStripe/Resolutions/Param",
+        "InkStripe/Resolutions/Param/Reserved",
+        "InkStripe/Densities",
+        "InkStripe/Densities/Density",
+        "InkStripe/Units",
+        "InkStripe/Units/Unit",
+    };
+
     CSerialize_InkStripe();
 
     const SInkStripeParam& InkStripeParam() const { return m_inkStripeParam; }

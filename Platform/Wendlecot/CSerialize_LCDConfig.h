@@ -1,12 +1,15 @@
 #pragma once
-// Operator-panel settings: the panel mode in use. File "LCDConfig.xml". A mode outside 0 to 6 fails
-// the read.
+// Operator-panel settings: the panel mode in use. File "LCDConfig.xml"; the mode is optional (absent:
+// the value stays). A mode outside 0 to 6 fails the read.
 #include "ELcdMode.h"
 #include "GCSerialize_Base.h"
 
 class CSerialize_LCDConfig : public GCSerialize_Base
 {
 public:
+    // Every element is optional (paths as BoostXmlSerialize_Base.h describes them).
+    static constexpr const char* OptionalElements[] = {"**"};
+
     ELcdMode current_lcd_mode() const { return m_mode; }
     bool current_lcd_mode(ELcdMode mode, bool save) { return Record_Set(m_mode, mode, save); }
 

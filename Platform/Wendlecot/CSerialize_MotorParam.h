@@ -26,6 +26,15 @@ struct SMotorOriginType
 class CSerialize_MotorParam : public GCSerialize_Base
 {
 public:
+    // The elements a file may leave out (paths as BoostXmlSerialize_Base.h describes them); a file that
+    // lacks any other element fails to read.
+    static constexpr const char* OptionalElements[] = {
+        "MotorParam",
+        "MotorParam/MotorOriginType/**",
+        "MotorParam/MotorParam_List",
+        "MotorParam/MotorParam_List/Item",
+    };
+
     const SMotorOriginType& MotorOriginType() const { return m_originType; }
     bool MotorOriginType_Set(const SMotorOriginType& value, bool save) { return Record_Set(m_originType, value, save); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Network settings of the packet link: one entry per data channel, in channel order. File
-// "NetworkCommon.xml".
+// "NetworkCommon.xml"; the channel list is optional (absent: the list stays), each "Channel" needs its
+// board address ("Mac", 0 to 9) and its text is the interface.
 #include <string>
 #include <vector>
 
@@ -19,6 +20,14 @@ struct SMacChannel
 class CSerialize_NetworkCommon : public GCSerialize_Base
 {
 public:
+    // The elements a file may leave out (paths as BoostXmlSerialize_Base.h describes them); a file that
+    // lacks any other element fails to read.
+    static constexpr const char* OptionalElements[] = {
+        "NetworkCommon",
+        "NetworkCommon/MacChannels",
+        "NetworkCommon/MacChannels/Channel",
+    };
+
     CSerialize_NetworkCommon();
 
     // Entry k is data channel (device index) k.

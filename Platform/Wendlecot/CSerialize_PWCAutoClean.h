@@ -2,7 +2,8 @@
 // Automatic cleaning: before a job (every jobInterval jobs), during a job (every passInterval passes)
 // and while the printer stands ready (every interval_s seconds). Each runs either a spit with its own
 // spit step or the automatic cleaning programme (clean type 3) at clean_SubItemIndex. File
-// "PWCAutoClean.xml"; every record is optional (absent: the defaults stay).
+// "PWCAutoClean.xml"; every record is optional (absent: the defaults stay), and so is its spit step,
+// but a present record or spit step needs each of its values except the name lists.
 #include <cstdint>
 
 #include "GCSerialize_Base.h"
@@ -53,6 +54,15 @@ struct PWCParam_Clean_WhenReady : SPWCParam_AutoClean
 class CSerialize_PWCAutoClean : public GCSerialize_Base
 {
 public:
+    // The elements a file may leave out (paths as BoostXmlSerialize_Base.h describes them); a file that
+    // lacks any other element fails to read.
+    static constexpr const char* OptionalElements[] = {
+        "*",
+        "*/Spit",
+        "*/Spit/PurgeUnitName_list/**",
+        "*/Spit/Spit_Simple/Spit_Unit_Name_list/**",
+    };
+
     const PWCParam_Clean_BeforePrint& pwcParam_Clean_BeforePrint() const { return m_beforePrint; }
     bool pwcParam_Clean_BeforePrint_Set(const PWCParam_Clean_BeforePrint& value, bool save)
     {

@@ -1,6 +1,9 @@
 #pragma once
 // The configured cleaning programmes, grouped by clean type. File "PWCConfigTool.xml"; the operator's
 // programme files have the same form and are read with Deserialize(path) into an object of their own.
+// The list is optional (absent: it stays), and so are a programme's name and steps, a wipe step's brush
+// output and the name lists of the steps; each "CleanData" needs its "CleanType" and each step its
+// "Type" and every other value of its kind. A step of an unknown kind fails the read.
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +54,21 @@ public:
 class CSerialize_PWCConfigTool : public GCSerialize_Base
 {
 public:
+    // The elements a file may leave out (paths as BoostXmlSerialize_Base.h describes them); a file that
+    // lacks any other element fails to read.
+    static constexpr const char* OptionalElements[] = {
+        "PWCConfigTool",
+        "PWCConfigTool/CleanData",
+        "PWCConfigTool/CleanData/Programme",
+        "PWCConfigTool/CleanData/Programme/Name",
+        "PWCConfigTool/CleanData/Programme/Step",
+        "PWCConfigTool/CleanData/Programme/Step/brush_drive_name",
+        "PWCConfigTool/CleanData/Programme/Step/PurgeUnitName_list/**",
+        "PWCConfigTool/CleanData/Programme/Step/Spit_Unit_Name_list/**",
+        "PWCConfigTool/CleanData/Programme/Step/Spit_Simple/Spit_Unit_Name_list/**",
+        "PWCConfigTool/CleanData/Programme/Step/vecDeviceDrive_DisplayName/**",
+    };
+
     const std::vector<CPWCConfigCleanData>& CleanData_list() const { return m_cleanData; }
     bool CleanData_list_Set(const std::vector<CPWCConfigCleanData>& value, bool save)
     {

@@ -18,6 +18,14 @@ struct SPassNumEntry
 class CSerialize_PassNum : public GCSerialize_Base
 {
 public:
+    // The elements a file may leave out (paths as BoostXmlSerialize_Base.h describes them); a file that
+    // lacks any other element fails to read.
+    static constexpr const char* OptionalElements[] = {
+        "PassNum_list",
+        "PassNum_list/SPassNumEntry",
+        "PassNum_list/SPassNumEntry/PassNums/**",
+    };
+
     CSerialize_PassNum();
 
     const std::vector<SPassNumEntry>& PassNum_list() const { return m_entries; }

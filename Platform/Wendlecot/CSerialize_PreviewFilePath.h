@@ -10,6 +10,13 @@
 class CSerialize_PreviewFilePath : public GCSerialize_Base
 {
 public:
+    // The elements a file may leave out (paths as BoostXmlSerialize_Base.h describes them); a file that
+    // lacks any other element fails to read.
+    static constexpr const char* OptionalElements[] = {
+        "PreviewFilePath_list",
+        "PreviewFilePath_list/Preview",
+    };
+
     const std::vector<std::pair<std::wstring, std::wstring>>& PreviewFilePath_list() const { return m_previews; }
     // Records (or replaces) the preview of a RIP file.
     bool PreviewFilePath_Add(const std::wstring& ripPath, const std::wstring& previewPath, bool save);

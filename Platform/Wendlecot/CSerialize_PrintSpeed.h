@@ -22,6 +22,9 @@ struct SPrintSpeed
 class CSerialize_PrintSpeed : public GCSerialize_Base
 {
 public:
+    // Every element is optional (paths as BoostXmlSerialize_Base.h describes them).
+    static constexpr const char* OptionalElements[] = {"**"};
+
     const SPrintSpeed& PrintSpeed() const { return m_speed; }
     bool PrintSpeed_Set(const SPrintSpeed& value, bool save) { return Record_Set(m_speed, value, save); }
     int32_t speed_mode_cur() const { return m_speed.SpeedModeCur; }

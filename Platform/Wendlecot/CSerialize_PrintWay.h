@@ -73,6 +73,20 @@ private:
 class CSerialize_PrintWay : public GCSerialize_Base
 {
 public:
+    // The elements a file may leave out (paths as BoostXmlSerialize_Base.h describes them); a file that
+    // lacks any other element fails to read.
+    static constexpr const char* OptionalElements[] = {
+        "PrintWayType_list",
+        "PrintWayType_list/SPrintWayType",
+        "PrintWayType_list/SPrintWayType/ColorCodes/**",
+        "PrintWayType_list/SPrintWayType/SPrintWayItem",
+        "PrintWayType_list/SPrintWayType/SPrintWayItem/DisplayName",
+        "PrintWayType_list/SPrintWayType/SPrintWayItem/Enable",
+        "PrintWayType_list/SPrintWayType/SPrintWayItem/ColorGroupKeys/**",
+        "PrintWayType_list/SPrintWayType/SPrintWayItem/XResolutions/**",
+        "PrintWayType_list/SPrintWayType/SPrintWayItem/YResolutions/**",
+    };
+
     CSerialize_PrintWay();
     // Copies rebuild their own print-way objects, so no pointer refers into another copy.
     CSerialize_PrintWay(const CSerialize_PrintWay& other);

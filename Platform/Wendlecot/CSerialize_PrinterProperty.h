@@ -23,6 +23,9 @@ struct SPrinterProperty_Board
 class CSerialize_PrinterProperty : public GCSerialize_Base
 {
 public:
+    // Every element is optional (paths as BoostXmlSerialize_Base.h describes them).
+    static constexpr const char* OptionalElements[] = {"**"};
+
     const SPrinterProperty_Board& Board() const { return m_board; }
     bool Board_Set(const SPrinterProperty_Board& value, bool save) { return Record_Set(m_board, value, save); }
 

@@ -16,6 +16,14 @@ struct SPurgeUnit
 class CSerialize_PurgeInk : public GCSerialize_Base
 {
 public:
+    // The elements a file may leave out (paths as BoostXmlSerialize_Base.h describes them); a file that
+    // lacks any other element fails to read.
+    static constexpr const char* OptionalElements[] = {
+        "PurgeUnit_list",
+        "PurgeUnit_list/PurgeUnit",
+        "PurgeUnit_list/PurgeUnit/DriveNames/**",
+    };
+
     const std::vector<SPurgeUnit>& PurgeUnit_list() const { return m_units; }
     bool PurgeUnit_list_Set(const std::vector<SPurgeUnit>& value, bool save) { return Record_Set(m_units, value, save); }
 

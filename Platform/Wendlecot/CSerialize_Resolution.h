@@ -17,6 +17,9 @@ struct SJobResolution
 class CSerialize_Resolution : public GCSerialize_Base
 {
 public:
+    // Every element is optional (paths as BoostXmlSerialize_Base.h describes them).
+    static constexpr const char* OptionalElements[] = {"**"};
+
     CSerialize_Resolution();
 
     const SJobResolution& JobResolution() const { return m_job; }

@@ -1,6 +1,7 @@
 #pragma once
 // Sensor settings: the three named sensors (ink present, emergency stop, media present) and the
-// origin and limit sensors of the motors. File "SensorConfig.xml".
+// origin and limit sensors of the motors. File "SensorConfig.xml"; every element is optional (absent:
+// the value stays) except a motor sensor's "Motor" and "Position".
 #include <cstdint>
 #include <vector>
 
@@ -33,6 +34,22 @@ struct SMotorSensorParam
 class CSerialize_SensorConfig : public GCSerialize_Base
 {
 public:
+    // The elements a file may leave out (paths as BoostXmlSerialize_Base.h describes them); a file that
+    // lacks any other element fails to read.
+    static constexpr const char* OptionalElements[] = {
+        "SensorConfig",
+        "SensorConfig/ExistInk/**",
+        "SensorConfig/Emergency/**",
+        "SensorConfig/ExistMedia/**",
+        "SensorConfig/OneKeyPrint/**",
+        "SensorConfig/MotorSensors",
+        "SensorConfig/MotorSensors/Sensor",
+        "SensorConfig/MotorSensors/Sensor/@Trigger",
+        "SensorConfig/MotorSensors/Sensor/@Board",
+        "SensorConfig/MotorSensors/Sensor/@BoardIndex",
+        "SensorConfig/MotorSensors/Sensor/@Bit",
+    };
+
     const SCertainSensorParam& SensorParam_ExistInk() const { return m_existInk; }
     const SCertainSensorParam& SensorParam_Emergency_Get() const { return m_emergency; }
     const SCertainSensorParam& SensorParam_ExistMedia() const { return m_existMedia; }

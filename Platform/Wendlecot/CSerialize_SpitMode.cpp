@@ -65,10 +65,10 @@ bool CSerialize_SpitMode::Root_Read(const pt::ptree& root)
         if (key != "Unit")
             continue;
         SSpitMode_Unit unit;
-        unit.Name = item.get<std::string>("Name", "");
-        unit.Output.DeviceIndex = item.get<int32_t>("DeviceIndex", 0);
-        unit.Output.HeadBoardIndex = item.get<int32_t>("HeadBoardIndex", 0);
-        unit.Output.HeadSelect = item.get<int32_t>("HeadSelect", 0);
+        unit.Name = BoostXmlValue::Get<std::string>(item, "Name");
+        unit.Output.DeviceIndex = BoostXmlValue::Get<int32_t>(item, "DeviceIndex");
+        unit.Output.HeadBoardIndex = BoostXmlValue::Get<int32_t>(item, "HeadBoardIndex");
+        unit.Output.HeadSelect = BoostXmlValue::Get<int32_t>(item, "HeadSelect");
         units.push_back(std::move(unit));
     }
     m_units = std::move(units);

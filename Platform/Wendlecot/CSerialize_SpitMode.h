@@ -1,6 +1,7 @@
 #pragma once
 // Spit units of the machine: each name selects heads of one head board for spitting. File
-// "SpitMode.xml".
+// "SpitMode.xml": the list ("Unit_list", optional: absent, the list stays); each "Unit" needs all four
+// of its values, since a unit read without its board or heads would spit with the wrong ones.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -26,6 +27,14 @@ struct SSpitMode_Unit
 class CSerialize_SpitMode : public GCSerialize_Base
 {
 public:
+    // The elements a file may leave out (paths as BoostXmlSerialize_Base.h describes them); a file that
+    // lacks any other element fails to read.
+    static constexpr const char* OptionalElements[] = {
+        "SpitMode",
+        "SpitMode/Unit_list",
+        "SpitMode/Unit_list/Unit",
+    };
+
     const std::vector<SSpitMode_Unit>& Unit_list() const { return m_units; }
     bool Unit_list_Set(const std::vector<SSpitMode_Unit>& value, bool save) { return Record_Set(m_units, value, save); }
 

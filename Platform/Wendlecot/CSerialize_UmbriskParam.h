@@ -14,6 +14,9 @@ struct SHeadProtectParam
 class CSerialize_UmbriskParam : public GCSerialize_Base
 {
 public:
+    // Every element is optional (paths as BoostXmlSerialize_Base.h describes them).
+    static constexpr const char* OptionalElements[] = {"**"};
+
     const SHeadProtectParam& HeadProtectParam() const { return m_headProtect; }
     bool HeadProtectParam_Set(const SHeadProtectParam& value, bool save)
     {

@@ -1,6 +1,7 @@
 #pragma once
 // Unit factors of the Y and Z axes in motor pulses, behind GC_Helper's unit converters (X converts at
-// the maximum X printer resolution of the resolution settings). File "UnitConvert.xml".
+// the maximum X printer resolution of the resolution settings). File "UnitConvert.xml"; every factor is
+// optional (absent: the value stays).
 #include "GCSerialize_Base.h"
 
 struct SUnitFactor
@@ -13,6 +14,9 @@ struct SUnitFactor
 class CSerialize_UnitConvert : public GCSerialize_Base
 {
 public:
+    // Every element is optional (paths as BoostXmlSerialize_Base.h describes them).
+    static constexpr const char* OptionalElements[] = {"**"};
+
     const SUnitFactor& UnitFactor() const { return m_factor; }
     bool UnitFactor_Set(const SUnitFactor& value, bool save) { return Record_Set(m_factor, value, save); }
 

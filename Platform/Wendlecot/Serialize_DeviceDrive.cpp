@@ -118,7 +118,8 @@ bool Serialize_DeviceDrive::Root_Read(const pt::ptree& root)
     const auto node = root.get_child_optional("DeviceDrive");
     if (!node)
         return true;
-    const int inkBag = node->get<int>("DD_CommonData.InkBag", m_common.InkBag);
+    int32_t inkBag = m_common.InkBag;
+    BoostXmlValue::Get_Optional(*node, "DD_CommonData.InkBag", inkBag);
     if (inkBag != 0 && inkBag != 1)
     {
         KLOG(Error) << "failure: ink-bag flag " << inkBag;
@@ -147,9 +148,9 @@ bool Serialize_DeviceDrive::Root_Read(const pt::ptree& root)
             if (key != "Output")
                 continue;
             SDeviceDrive_Output output;
-            output.Name = item.get<std::string>("Name", "");
-            output.Param.DeviceIndex = item.get<int32_t>("DeviceIndex", 0);
-            output.Param.Output = item.get<uint32_t>("Output", 0);
+            output.Name = BoostXmlValue::Get<std::string>(item, "Name");
+            output.Param.DeviceIndex = BoostXmlValue::Get<int32_t>(item, "DeviceIndex");
+            output.Param.Output = BoostXmlValue::Get<uint32_t>(item, "Output");
             outputs.push_back(std::move(output));
         }
         m_outputs = std::move(outputs);

@@ -1,7 +1,10 @@
 #pragma once
 // Device-drive settings: the machine's named switched outputs (each a device index and a drive-output
 // word: bits 0-15 the main board's outputs, bits 16-31 the ink pumps) and the common flags. File
-// "DeviceDrive.xml".
+// "DeviceDrive.xml"; the common record, the white-ink records and the output list are optional, each
+// value of a record too (absent: the value stays), but each "Output" of the list needs its name, device
+// and output word: an output read without them would be switched on another device. An ink-bag flag
+// other than 0 or 1 fails the read.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -71,6 +74,17 @@ struct SDeviceDrive_Output
 class Serialize_DeviceDrive : public GCSerialize_Base
 {
 public:
+    // The elements a file may leave out (paths as BoostXmlSerialize_Base.h describes them); a file that
+    // lacks any other element fails to read.
+    static constexpr const char* OptionalElements[] = {
+        "DeviceDrive",
+        "DeviceDrive/DD_CommonData/**",
+        "DeviceDrive/WhiteInk_loop/**",
+        "DeviceDrive/WhiteInk_stir/**",
+        "DeviceDrive/Output_list",
+        "DeviceDrive/Output_list/Output",
+    };
+
     const SDD_CommonData& DD_CommonData() const { return m_common; }
     bool DD_CommonData_Set(const SDD_CommonData& value, bool save) { return Record_Set(m_common, value, save); }
     const std::vector<SDeviceDrive_Output>& Output_list() const { return m_outputs; }

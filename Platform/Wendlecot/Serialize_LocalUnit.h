@@ -17,6 +17,15 @@ struct SLocalUnitInfo
 class Serialize_LocalUnit : public GCSerialize_Base
 {
 public:
+    // The elements a file may leave out (paths as BoostXmlSerialize_Base.h describes them); a file that
+    // lacks any other element fails to read.
+    static constexpr const char* OptionalElements[] = {
+        "LocalUnit_list",
+        "LocalUnit_list/SLocalUnitInfo",
+        "LocalUnit_list/SLocalUnitInfo/boardIndex",
+        "LocalUnit_list/SLocalUnitInfo/localIndex",
+    };
+
     const std::vector<SLocalUnitInfo>& ItemInfo_list() const { return m_units; }
     bool ItemInfo_list_Set(const std::vector<SLocalUnitInfo>& value, bool save) { return Record_Set(m_units, value, save); }
     // The first record of the unit; false when there is none.

@@ -19,6 +19,15 @@ struct SMapId_CommonInfo
 class Serialize_MapId : public GCSerialize_Base
 {
 public:
+    // The elements a file may leave out (paths as BoostXmlSerialize_Base.h describes them); a file that
+    // lacks any other element fails to read.
+    static constexpr const char* OptionalElements[] = {
+        "MapId",
+        "MapId/CommonInfo/**",
+        "MapId/UnitId_vs_MapId_list",
+        "MapId/UnitId_vs_MapId_list/Item",
+    };
+
     using UnitId_vs_MapId = std::pair<int32_t, int32_t>;
 
     const SMapId_CommonInfo& CommonInfo() const { return m_common; }

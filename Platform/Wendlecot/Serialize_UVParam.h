@@ -31,6 +31,9 @@ struct SUVCommonParam
 class Serialize_UVParam : public GCSerialize_Base
 {
 public:
+    // Every element is optional (paths as BoostXmlSerialize_Base.h describes them).
+    static constexpr const char* OptionalElements[] = {"**"};
+
     const SUVCommonParam& UVCommonParam() const { return m_common; }
     bool UVCommonParam_Set(const SUVCommonParam& value, bool save) { return Record_Set(m_common, value, save); }
 

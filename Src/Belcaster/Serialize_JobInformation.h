@@ -11,6 +11,9 @@
 class Serialize_JobInformation : public GCSerialize_Base
 {
 public:
+    // Every element is optional (paths as BoostXmlSerialize_Base.h describes them).
+    static constexpr const char* OptionalElements[] = {"**"};
+
     Serialize_JobInformation() = default;
     Serialize_JobInformation(const Serialize_JobInformation&) = delete;
     Serialize_JobInformation& operator=(const Serialize_JobInformation&) = delete;

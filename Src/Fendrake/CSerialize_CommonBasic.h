@@ -39,6 +39,9 @@ struct SCB_CommonData
 class CSerialize_CommonBasic : public BoostXmlSerialize_Base
 {
 public:
+    // Every element is optional (paths as BoostXmlSerialize_Base.h describes them).
+    static constexpr const char* OptionalElements[] = {"**"};
+
     CSerialize_CommonBasic();
     CSerialize_CommonBasic(const CSerialize_CommonBasic&) = default;
     CSerialize_CommonBasic& operator=(const CSerialize_CommonBasic&) = default;

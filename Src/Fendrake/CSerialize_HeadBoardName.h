@@ -12,6 +12,9 @@
 class CSerialize_HeadBoardName : public BoostXmlSerialize_Base
 {
 public:
+    // Every element is optional (paths as BoostXmlSerialize_Base.h describes them).
+    static constexpr const char* OptionalElements[] = {"**"};
+
     CSerialize_HeadBoardName() = default;
     CSerialize_HeadBoardName(const CSerialize_HeadBoardName&) = default;
     CSerialize_HeadBoardName& operator=(const CSerialize_HeadBoardName&) = default;

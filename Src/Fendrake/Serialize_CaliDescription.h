@@ -8,6 +8,9 @@
 class Serialize_CaliDescription : public BoostXmlSerialize_Base
 {
 public:
+    // Every element is optional (paths as BoostXmlSerialize_Base.h describes them).
+    static constexpr const char* OptionalElements[] = {"**"};
+
     Serialize_CaliDescription() = default;
     Serialize_CaliDescription(const Serialize_CaliDescription&) = default;
     Serialize_CaliDescription& operator=(const Serialize_CaliDescription&) = default;

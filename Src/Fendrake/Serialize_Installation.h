@@ -8,6 +8,9 @@
 class Serialize_Installation : public BoostXmlSerialize_Base
 {
 public:
+    // Every element is optional (paths as BoostXmlSerialize_Base.h describes them).
+    static constexpr const char* OptionalElements[] = {"**"};
+
     // The settings password a machine starts with (the common basic settings keep only its hash).
     std::wstring InitialPassword;
 

@@ -226,6 +226,16 @@ struct SUIData
 class Serialize_UIConfig : public BoostXmlSerialize_Base
 {
 public:
+    // The elements a file may leave out (paths as BoostXmlSerialize_Base.h describes them); a file that
+    // lacks any other element fails to read.
+    static constexpr const char* OptionalElements[] = {
+        "CommonData/**",
+        "UIStyle_vs_Data_Array",
+        "UIStyle_vs_Data_Array/UIStyle_vs_Data",
+        "UIStyle_vs_Data_Array/UIStyle_vs_Data/SUIData/**",
+        "Tag_UIItem_Select/**",
+    };
+
     Serialize_UIConfig();
     Serialize_UIConfig(const Serialize_UIConfig&) = delete;
     Serialize_UIConfig& operator=(const Serialize_UIConfig&) = delete;

@@ -205,14 +205,13 @@ bool CInkCfgMagr::SaveWaveData(std::wstring fileName, const unsigned char* data,
         KLOG(Error) << "failure: no data or a negative length";
         return false;
     }
-    std::ofstream out(FileHelper::fs_path(TargetFile_get(fileName)), std::ios::binary | std::ios::trunc);
-    if (!out)
+    // Like the table, through the flushed temporary-and-rename: a crash never leaves half a waveform.
+    if (!FileHelper::write_file_atomic(TargetFile_get(fileName), data, static_cast<size_t>(length)))
     {
-        KLOG(Error) << "failure: cannot open " << FileHelper::native_path_get(TargetFile_get(fileName));
+        KLOG(Error) << "failure: cannot write " << FileHelper::native_path_get(TargetFile_get(fileName));
         return false;
     }
-    out.write(reinterpret_cast<const char*>(data), length);
-    return static_cast<bool>(out);
+    return true;
 }
 
 bool CInkCfgMagr::ReadWaveData(std::wstring fileName, unsigned char* buffer, int length)

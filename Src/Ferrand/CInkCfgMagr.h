@@ -63,9 +63,11 @@ public:
     // table as it was and answers false.
     bool ReadCfg();
     // Writes the table into the existing "DataCfg.ini" (never creates it), through a temporary file
-    // renamed into place; false when nothing was written.
+    // flushed to the disk and renamed into place (FileHelper::write_file_atomic); false when nothing was
+    // written.
     bool SaveCfg();
 
+    // Replaces the wave data file of the table's folder the same way.
     bool SaveWaveData(std::wstring fileName, const unsigned char* data, int length);
     // Zeroes length bytes of the buffer, then reads up to length bytes of the file.
     bool ReadWaveData(std::wstring fileName, unsigned char* buffer, int length);

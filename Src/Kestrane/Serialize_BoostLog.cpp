@@ -16,7 +16,7 @@ bool Serialize_BoostLog::Root_Read(const boost::property_tree::ptree& root)
     const auto node = root.get_child_optional("SCommonData");
     if (!node)
         return true;
-    m_data.enable_log_file = node->get<bool>("enable_log_file", m_data.enable_log_file);
-    m_data.auto_flash = node->get<bool>("auto_flash", m_data.auto_flash);
+    BoostXmlValue::Get_Optional(*node, "enable_log_file", m_data.enable_log_file);
+    BoostXmlValue::Get_Optional(*node, "auto_flash", m_data.auto_flash);
     return true;
 }

@@ -459,8 +459,9 @@ bool CBandData::Binary_Write(const std::string& name)
     char index[16];
     std::snprintf(index, sizeof(index), "%02d", Index());
     const std::filesystem::path path = folder / (index + name);
+    // No state: not flushed to the disk, so that dumping does not slow the stage.
     if (!FileHelper::write_file_atomic(FileHelper::wide_path_get(path), m_buffer,
-                                       m_validLen > 0 ? static_cast<size_t>(m_validLen) : 0))
+                                       m_validLen > 0 ? static_cast<size_t>(m_validLen) : 0, false))
         KLOG(Error) << "failure: write the dump file " << path.string();
     return true;
 }

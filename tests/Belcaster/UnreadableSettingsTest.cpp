@@ -15,6 +15,7 @@
 #include "CSerialize_DPDetail.h"
 #include "CSerialize_DPConfig.h"
 #include "CSerialize_CaliInfo_Step.h"
+#include "CSerialize_SpitMode.h"
 #include "CSerialize_CaliInfo_Horizon.h"
 #include "CSerialize_CaliConfig_Step.h"
 #include "CSerialize_CaliConfig_Horizon.h"
@@ -111,6 +112,12 @@ std::string UIEntry(const std::string& style, const std::string& data)
            "</SUIData></UIStyle_vs_Data></UIStyle_vs_Data_Array>";
 }
 
+// One named drive output with the given values.
+std::string DriveOutput(const std::string& values)
+{
+    return "<DeviceDrive><Output_list><Output><Name>O1</Name>" + values + "</Output></Output_list></DeviceDrive>";
+}
+
 std::vector<SUnreadableCase> Cases_Get()
 {
     const auto dpOption = [] {
@@ -158,6 +165,26 @@ std::vector<SUnreadableCase> Cases_Get()
         {"DeviceDrive white-ink interval", "DeviceDrive.xml",
          "<DeviceDrive><WhiteInk_stir><Interval_s>hourly</Interval_s></WhiteInk_stir></DeviceDrive>", "Interval_s",
          Store(&GC_Helper::DeviceDrive)},
+        {"DeviceDrive output device", "DeviceDrive.xml", DriveOutput("<DeviceIndex>12xyz</DeviceIndex><Output>4</Output>"),
+         "DeviceIndex", Store(&GC_Helper::DeviceDrive)},
+        {"DeviceDrive output word", "DeviceDrive.xml", DriveOutput("<DeviceIndex>1</DeviceIndex><Output>-4</Output>"),
+         "Output", Store(&GC_Helper::DeviceDrive)},
+        {"DeviceDrive output without its device", "DeviceDrive.xml", DriveOutput("<Output>4</Output>"),
+         "DeviceIndex", Store(&GC_Helper::DeviceDrive)},
+        {"DeviceDrive ink bag", "DeviceDrive.xml",
+         "<DeviceDrive><DD_CommonData><InkBag>yes</InkBag></DD_CommonData></DeviceDrive>", "DD_CommonData.InkBag",
+         Store(&GC_Helper::DeviceDrive)},
+        {"SpitMode head board", "SpitMode.xml",
+         "<SpitMode><Unit_list><Unit><Name>S1</Name><DeviceIndex>1</DeviceIndex><HeadBoardIndex>one</HeadBoardIndex>"
+         "<HeadSelect>3</HeadSelect></Unit></Unit_list></SpitMode>",
+         "HeadBoardIndex", Store(&GC_Helper::SpitMode)},
+        {"SpitMode unit without its heads", "SpitMode.xml",
+         "<SpitMode><Unit_list><Unit><Name>S1</Name><DeviceIndex>1</DeviceIndex><HeadBoardIndex>2</HeadBoardIndex>"
+         "</Unit></Unit_list></SpitMode>",
+         "HeadSelect", Store(&GC_Helper::SpitMode)},
+        {"CaliInfo_Step pulses per inch", "CaliInfo_Step.xml",
+         "<CaliInfo_Step><PulsePerInch><Motor3>1270dpi</Motor3></PulsePerInch></CaliInfo_Step>", "Motor3",
+         Store(&GC_Helper::CaliInfo_Step)},
         {"HeadSetting_Toshiba channel value", "HeadSetting_Toshiba.xml",
          "<HeadSetting_Toshiba><WaveVolTemp_Single_list><Channel><Value_3>warm</Value_3></Channel>"
          "</WaveVolTemp_Single_list></HeadSetting_Toshiba>",
@@ -422,6 +449,24 @@ TEST_F(UnreadableSettings, AFailedReadLeavesTheDefaults)
     EXPECT_EQ(GC_Helper::DPOption().JobBits_list(), CSerialize_DPOption().JobBits_list());
     EXPECT_EQ(Fendrake::CaliDescription().description_Cali_CheckNozzle(),
               Serialize_CaliDescription().description_Cali_CheckNozzle());
+}
+
+// An output whose device does not convert is no output at all, rather than the same output on device 0.
+TEST_F(UnreadableSettings, AnUnreadableDriveOutputIsNotSwitchedOnAnotherDevice)
+{
+    GC_Helper::DeviceDrive(); // in use before its file changes
+    File_Write(SettingsFolder() / "DeviceDrive.xml",
+               SettingsXml(DriveOutput("<DeviceIndex>12xyz</DeviceIndex><Output>4</Output>")));
+    EXPECT_FALSE(GC_Helper::Store_Reload());
+    std::vector<SDeviceDriveParam_Output> outputs;
+    EXPECT_FALSE(GC_Helper::DeviceDrive_Name_2_Output({"O1"}, outputs));
+    EXPECT_TRUE(outputs.empty());
+
+    File_Write(SettingsFolder() / "DeviceDrive.xml",
+               SettingsXml(DriveOutput("<DeviceIndex>12</DeviceIndex><Output>4</Output>")));
+    EXPECT_TRUE(GC_Helper::Store_Reload());
+    ASSERT_TRUE(GC_Helper::DeviceDrive_Name_2_Output({"O1"}, outputs));
+    EXPECT_EQ(outputs, (std::vector<SDeviceDriveParam_Output>{{12, 4}}));
 }
 
 // A file that leaves out every element its class counts as optional (as older files do) is no fault:
