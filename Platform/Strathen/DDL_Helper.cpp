@@ -206,9 +206,8 @@ bool RegInfo_Make(EBoardType board, int boardIndex, unsigned reg, SRegInfo_Read&
 }
 
 // One register exchange on a device: the waiter listens and the request takes its place in the
-// register's line before it leaves; the reply that the line assigns to the exchange completes it. A
-// read asks again when a reply was dropped ahead of it (StrathenRegLines.h). On true the waiter holds
-// the reply.
+// register's line before it leaves; the reply that the line gives the exchange completes it
+// (StrathenRegLines.h). On true the waiter holds the reply.
 template <class TPacket>
 bool Reg_Exchange(int device, const SRegInfo_Read& address, bool write, unsigned value, const Packet_Base& request,
                   MonitorP_RegTicket<TPacket>& waiter, unsigned timeoutMs)
@@ -226,10 +225,8 @@ bool Reg_Exchange(int device, const SRegInfo_Read& address, bool write, unsigned
     key.BoardType = address.boardType;
     key.BoardIndex = address.boardIndex;
     key.Address = address.address;
-    const bool unlimited = timeoutMs == CTiberonClock::Infinite;
-    const int64_t deadline = CTiberonClock::Now_ms() + timeoutMs;
-    const uint64_t ticket = lines.Open(key, value, unlimited ? std::numeric_limits<int64_t>::max() : deadline,
-                                       &waiter.ManualResetEvent());
+    int64_t deadline = 0;
+    const uint64_t ticket = lines.Open(device, key, value, timeoutMs, deadline);
     bool answered = false;
     {
         CAddRemove_MonitorFrame frame;
@@ -241,37 +238,15 @@ bool Reg_Exchange(int device, const SRegInfo_Read& address, bool write, unsigned
         }
         if (!Packet_Send(device, request))
         {
-            lines.Close(ticket, true);  // nothing left, nothing is owed
+            lines.Close(ticket, true);  // never sent: nothing is owed
             return false;
         }
-        for (;;)
-        {
-            const int64_t left = std::max<int64_t>(deadline - CTiberonClock::Now_ms(), 0);
-            if (!waiter.ManualResetEvent().WaitOne(unlimited ? CTiberonClock::Infinite : static_cast<uint32_t>(left)))
-                break;
-            if (waiter.Packet_Get().Taken())
-            {
-                answered = true;
-                break;
-            }
-            // Woken to ask again; a reply taken meanwhile has set the event anew.
-            waiter.ManualResetEvent().Reset();
-            if (waiter.Packet_Get().Taken())
-            {
-                answered = true;
-                break;
-            }
-            if (lines.Resend_Due(ticket))
-            {
-                KLOG(Info) << "register 0x" << std::hex << address.address << std::dec << " (board type "
-                           << int(address.boardType) << ", index " << int(address.boardIndex) << ") on device "
-                           << device << " read again: a reply ahead of this read was dropped as late";
-                if (!Packet_Send(device, request))
-                    KLOG(Error) << "the read cannot be sent again; waiting on for the first";
-            }
-        }
-        // A reply taken just as the wait ran out still counts.
-        answered = answered || waiter.Packet_Get().Taken();
+        const uint32_t wait = timeoutMs == CTiberonClock::Infinite
+                                  ? CTiberonClock::Infinite
+                                  : static_cast<uint32_t>(std::clamp<int64_t>(deadline - CTiberonClock::Now_ms(), 0,
+                                                                               timeoutMs));
+        // The lines judge a reply after the deadline late, so only a reply taken in time is seen here.
+        answered = waiter.ManualResetEvent().WaitOne(wait) || waiter.Packet_Get().Taken();
     }
     lines.Close(ticket, answered);
     if (!answered)

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
+#include <sstream>
 
 #include "CCustomBoostLog.h"
 #include "CTiberonClock.h"
-#include "CustomConditionVariable.h"
 
 namespace
 {
@@ -18,39 +19,64 @@ uint32_t U32_Get(const uint8_t* p)
            (static_cast<uint32_t>(p[3]) << 24);
 }
 
+void Register_Print(std::ostream& out, int device, const SStrathenRegKey& key)
+{
+    out << "register 0x" << std::hex << key.Address << std::dec << " (board type " << int(key.BoardType)
+        << ", index " << int(key.BoardIndex) << ") on device " << device;
+}
+
 void Late_Log(int device, const SStrathenRegKey& key, uint32_t value, const char* why)
 {
     KLOG_SCOPE();
-    KLOG(Error) << "late " << (key.Write ? "write acknowledgement" : "read reply") << " dropped: register 0x"
-                << std::hex << key.Address << std::dec << " (board type " << int(key.BoardType) << ", index "
-                << int(key.BoardIndex) << ") on device " << device << ", value 0x" << std::hex << value << std::dec
-                << ", " << why;
+    std::ostringstream text;
+    Register_Print(text, device, key);
+    KLOG(Error) << "late " << (key.Write ? "write acknowledgement" : "read reply") << " dropped: " << text.str()
+                << ", value 0x" << std::hex << value << std::dec << ", " << why;
 }
 } // namespace
 
-uint64_t CStrathenRegLines::Open(const SStrathenRegKey& key, uint32_t value, int64_t deadlineMs,
-                                 CustomConditionVariable_Manual* wake)
+uint64_t CStrathenRegLines::Open(int device, const SStrathenRegKey& key, uint32_t value, uint32_t timeoutMs,
+                                 int64_t& deadlineMs)
 {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    bool told = false;
+    while (!key.Write)
+    {
+        auto line = m_lines.find(key);
+        if (line == m_lines.end())
+            break;
+        const int64_t now = CTiberonClock::Now_ms();
+        if (Owed_Prune(line->second, now))
+            m_owedGone.notify_all();
+        int64_t until = std::numeric_limits<int64_t>::max();
+        for (const SPlace& place : line->second)
+            if (place.Ticket == 0)
+                until = std::min(until, place.OwedUntilMs);
+        if (until == std::numeric_limits<int64_t>::max())
+            break;
+        if (!told)
+        {
+            KLOG_SCOPE();
+            std::ostringstream text;
+            Register_Print(text, device, key);
+            KLOG(Info) << "read of " << text.str() << " waits up to " << until - now
+                       << " ms for the late reply of an earlier read";
+            told = true;
+        }
+        const uint64_t seen = m_owedGoneCount;
+        CTiberonClock::Wait_ms(m_owedGone, lock, static_cast<uint32_t>(std::clamp<int64_t>(until - now, 1, OwedSpanMaxMs)),
+                               [&] { return m_owedGoneCount != seen; });
+    }
     const uint64_t ticket = ++g_lastTicket;
-    std::lock_guard<std::mutex> lock(m_mutex);
+    const bool unlimited = timeoutMs == CTiberonClock::Infinite;
+    deadlineMs = unlimited ? std::numeric_limits<int64_t>::max() : CTiberonClock::Now_ms() + timeoutMs;
     SExchange exchange;
     exchange.Key = key;
-    exchange.Wake = wake;
     exchange.DeadlineMs = deadlineMs;
+    exchange.OwedSpanMs = unlimited ? OwedSpanMaxMs : std::min<int64_t>(timeoutMs, OwedSpanMaxMs);
     m_exchanges[ticket] = exchange;
     m_lines[key].push_back({ticket, value, 0});
     return ticket;
-}
-
-bool CStrathenRegLines::Resend_Due(uint64_t ticket)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    auto it = m_exchanges.find(ticket);
-    if (it == m_exchanges.end() || !it->second.ResendWanted)
-        return false;
-    it->second.ResendWanted = false;
-    m_lines[it->second.Key].push_back({ticket, 0, 0});
-    return true;
 }
 
 void CStrathenRegLines::Close(uint64_t ticket, bool answered)
@@ -65,36 +91,27 @@ void CStrathenRegLines::Close(uint64_t ticket, bool answered)
     if (line == m_lines.end())
         return;
     std::deque<SPlace>& places = line->second;
-    const int64_t now = CTiberonClock::Now_ms();
-    // A write whose acknowledgement may have gone in an owed write's name owes nothing: else a lost
-    // acknowledgement would make every following write of the register wait for one that never comes.
-    const bool owes = !answered && !(exchange.Key.Write && exchange.DroppedAhead);
-    for (auto place = places.begin(); place != places.end();)
+    auto place = std::find_if(places.begin(), places.end(), [ticket](const SPlace& p) { return p.Ticket == ticket; });
+    if (place != places.end())
     {
-        if (place->Ticket != ticket)
+        if (answered || (exchange.Key.Write && exchange.DroppedAhead))
+            places.erase(place);
+        else
         {
-            ++place;
-            continue;
+            place->Ticket = 0;
+            place->OwedUntilMs = CTiberonClock::Now_ms() + exchange.OwedSpanMs;
         }
-        if (!owes)
-        {
-            place = places.erase(place);
-            continue;
-        }
-        place->Ticket = 0;
-        place->OwedUntilMs = now + OwedSpanMs;
-        ++place;
     }
     size_t owed = static_cast<size_t>(std::count_if(places.begin(), places.end(), [](const SPlace& p) { return p.Ticket == 0; }));
-    for (auto place = places.begin(); owed > OwedPerLineMax && place != places.end();)
+    for (auto p = places.begin(); owed > OwedPerLineMax && p != places.end();)
     {
-        if (place->Ticket == 0)
+        if (p->Ticket == 0)
         {
-            place = places.erase(place);
+            p = places.erase(p);
             --owed;
         }
         else
-            ++place;
+            ++p;
     }
     Erase_IfEmpty(exchange.Key);
 }
@@ -117,7 +134,8 @@ SStrathenRegVerdict CStrathenRegLines::Reply(int device, const uint8_t* packet, 
         return verdict;
     std::deque<SPlace>& places = line->second;
     const int64_t now = CTiberonClock::Now_ms();
-    Owed_Prune(places, now);
+    if (Owed_Prune(places, now))
+        m_owedGone.notify_all();
     if (places.empty())
     {
         m_lines.erase(line);
@@ -130,33 +148,27 @@ SStrathenRegVerdict CStrathenRegLines::Reply(int device, const uint8_t* packet, 
     {
         auto owner = m_exchanges.find(place.Ticket);
         if (owner == m_exchanges.end() || now <= owner->second.DeadlineMs)
-        {
             verdict.Ticket = place.Ticket;
-            Erase_IfEmpty(key);
-            return verdict;
+        else
+        {
+            // Its own reply, after its wait ended: the exchange fails, as it does a moment later.
+            verdict.Late = true;
+            Late_Log(device, key, value, "came after its request's time-out");
         }
-        // Its own reply, after its wait ended: the exchange fails as it would have a moment later.
-        verdict.Late = true;
-        Late_Log(device, key, value, "came after its request's time-out");
         Erase_IfEmpty(key);
         return verdict;
     }
     verdict.Late = true;
     Late_Log(device, key, value, "answers a request that timed out");
-    // Taken by position alone, the reply may have been the first waiting request's own; a write that
-    // the echo picked out was the owed one's.
-    const bool byPosition = !key.Write || place.Value != value;
-    auto waiting = std::find_if(places.begin(), places.end(), [](const SPlace& p) { return p.Ticket != 0; });
-    auto exchange = waiting == places.end() ? m_exchanges.end() : m_exchanges.find(waiting->Ticket);
-    if (byPosition && exchange != m_exchanges.end())
+    ++m_owedGoneCount;
+    m_owedGone.notify_all();
+    // An acknowledgement taken by position alone may have been the first waiting write's own.
+    if (key.Write && place.Value != value)
     {
-        exchange->second.DroppedAhead = true;
-        if (!key.Write)
-        {
-            exchange->second.ResendWanted = true;
-            if (exchange->second.Wake != nullptr)
-                exchange->second.Wake->Set();
-        }
+        auto waiting = std::find_if(places.begin(), places.end(), [](const SPlace& p) { return p.Ticket != 0; });
+        auto exchange = waiting == places.end() ? m_exchanges.end() : m_exchanges.find(waiting->Ticket);
+        if (exchange != m_exchanges.end())
+            exchange->second.DroppedAhead = true;
     }
     Erase_IfEmpty(key);
     return verdict;
@@ -172,13 +184,20 @@ void CStrathenRegLines::Owed_Clear()
                      places.end());
         line = places.empty() ? m_lines.erase(line) : std::next(line);
     }
+    ++m_owedGoneCount;
+    m_owedGone.notify_all();
 }
 
-void CStrathenRegLines::Owed_Prune(std::deque<SPlace>& line, int64_t now)
+bool CStrathenRegLines::Owed_Prune(std::deque<SPlace>& line, int64_t now)
 {
+    const size_t before = line.size();
     line.erase(std::remove_if(line.begin(), line.end(),
                               [now](const SPlace& p) { return p.Ticket == 0 && p.OwedUntilMs <= now; }),
                line.end());
+    if (line.size() == before)
+        return false;
+    ++m_owedGoneCount;
+    return true;
 }
 
 size_t CStrathenRegLines::Write_Pick(const std::deque<SPlace>& line, uint32_t value)

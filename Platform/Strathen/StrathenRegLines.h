@@ -4,25 +4,27 @@
 // register holds after the write. Without more, a reply that comes after its request timed out would
 // be taken by the next request of the same register.
 //
-// So every register request takes a place in its register's line (one line per device, direction,
-// board and register) before it goes out, and a board answers the requests of one register in the
-// order they came. A read reply answers the oldest place of its line; a write acknowledgement answers
-// the oldest waiting write whose value it echoes, else the oldest owed write whose value it echoes,
-// else the oldest place. A request whose time-out passed keeps its place, owed, for OwedSpanMs more:
-// the reply that reaches an owed place, or a waiting place after its wait's end, is late and is
-// dropped with a log line. Lateness is judged on the clock when the reply arrives, so it does not
-// depend on how soon the waiting thread notices its time-out.
+// So every register request holds a place in its register's line (one line per device, direction,
+// board and register) from before it goes out until it ends. A request whose time-out passed keeps
+// its place, owed, for as long again as its time-out (at most OwedSpanMaxMs): the reply that reaches an
+// owed place, or a waiting place after its wait's end, is late and is dropped with a log line.
+// Lateness is judged on the clock when the reply arrives, not by how soon the waiting thread wakes.
 //
-// An owed request may also never be answered (its reply was lost); then the reply dropped in its name
-// was the next request's own. So the read waiting behind a dropped reply asks once more, and the
-// reply to either of its requests answers it; a write has the echoed value to tell, and one whose
-// acknowledgement may have been dropped in another's name leaves no owed place when it times out.
+// Which place a reply reaches:
+// - A read reply tells nothing of its request, and replies do not always come back in the order of
+//   their requests. So a read is not sent while its register owes a reply: it waits until the late
+//   reply came and was dropped, or the owed span ended (the reply is then taken as lost). A reply then
+//   reaches the oldest place of the line (several reads of one register may be under way at once).
+// - A write acknowledgement echoes the value the register holds: it reaches the oldest waiting write of
+//   that value, else the oldest owed write of that value (late), else, for a register that holds
+//   something else than what was written, the oldest place. A write whose acknowledgement may have
+//   been dropped in an owed write's name owes nothing when it times out, so one lost acknowledgement
+//   never costs more than one write.
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <map>
 #include <mutex>
-
-class CustomConditionVariable_Manual;
 
 // One register as the lines key it.
 struct SStrathenRegKey
@@ -38,7 +40,7 @@ struct SStrathenRegKey
 struct SStrathenRegVerdict
 {
     uint64_t Ticket = 0;  // the exchange it answers; 0: none of the lines' (Late tells why)
-    bool Late = false;    // it answers an owed request: dropped, logged
+    bool Late = false;    // it answers a request whose wait is over: dropped, logged
 };
 
 // The register lines of one device. Exchanges run on their callers' threads, replies arrive on the
@@ -46,19 +48,17 @@ struct SStrathenRegVerdict
 class CStrathenRegLines
 {
 public:
-    // How long a timed-out request stays owed (clock time from its time-out).
-    static constexpr int64_t OwedSpanMs = 2000;
+    // The longest a timed-out request stays owed (clock time from its time-out).
+    static constexpr int64_t OwedSpanMaxMs = 2000;
     // Owed places kept per line at most; beyond, the oldest is taken as lost.
     static constexpr size_t OwedPerLineMax = 8;
 
-    // An exchange begins: the first place of its request (with the value of a write), the clock time its
-    // wait ends (a reply after it is late), and the event the lines set when the exchange should ask
-    // again. Returns its ticket (never 0).
-    uint64_t Open(const SStrathenRegKey& key, uint32_t value, int64_t deadlineMs, CustomConditionVariable_Manual* wake);
-    // True (and a further place taken) when a reply was dropped ahead of the exchange since it last
-    // asked, so it should send its request again.
-    bool Resend_Due(uint64_t ticket);
-    // The exchange ends: answered, its remaining places go; timed out, they stay owed.
+    // An exchange begins, just before its request goes out: a read first waits while its register owes
+    // a reply. Takes the place of the request (with the value of a write) and returns the exchange's
+    // ticket (never 0); its wait ends timeoutMs after this (CTiberonClock::Infinite: never), at the
+    // clock time put in deadlineMs.
+    uint64_t Open(int device, const SStrathenRegKey& key, uint32_t value, uint32_t timeoutMs, int64_t& deadlineMs);
+    // The exchange ends: answered, its place goes; timed out, it stays owed.
     void Close(uint64_t ticket, bool answered);
 
     // A register reply received on the device (flag 8 or 11, at least 24 bytes).
@@ -76,20 +76,20 @@ private:
     struct SExchange
     {
         SStrathenRegKey Key;
-        CustomConditionVariable_Manual* Wake = nullptr;
         int64_t DeadlineMs = 0;
-        bool ResendWanted = false;
-        bool DroppedAhead = false;  // a reply was dropped in an owed request's name ahead of it
+        int64_t OwedSpanMs = 0;
+        bool DroppedAhead = false;  // writes: an acknowledgement was dropped by position ahead of it
     };
 
-    // Removes owed places whose span is over; the line may become empty.
-    static void Owed_Prune(std::deque<SPlace>& line, int64_t now);
-    // The place a write acknowledgement echoing value answers.
+    // Removes owed places whose span is over; true when one went.
+    bool Owed_Prune(std::deque<SPlace>& line, int64_t now);
+    // The place a write acknowledgement echoing value reaches.
     static size_t Write_Pick(const std::deque<SPlace>& line, uint32_t value);
     void Erase_IfEmpty(const SStrathenRegKey& key);
 
     std::mutex m_mutex;
-    uint64_t m_nextTicket = 0;
+    std::condition_variable m_owedGone;  // an owed place was answered or forgotten
+    uint64_t m_owedGoneCount = 0;
     std::map<SStrathenRegKey, std::deque<SPlace>> m_lines;
     std::map<uint64_t, SExchange> m_exchanges;
 };
