@@ -124,6 +124,7 @@ void Receive(int channel, const uint8_t* packet, uint32_t length)
         AutoPacket_Parser::Instance().Parse(packet, static_cast<int>(length));
     if (channel < 0 || channel >= DDL_Helper::MaxDevices)
         return;
+    l.RegLines[channel].Received(CTiberonClock::Now_ms());
     uint64_t answering = 0;
     const uint16_t flag = length >= 4 ? static_cast<uint16_t>(packet[2] | (packet[3] << 8)) : 0;
     if (length >= 24 && (flag == Packet_RReg_Reply::PacketFlag() || flag == Packet_WReg_Request::PacketFlag()))

@@ -21,8 +21,8 @@ uint32_t U32_Get(const uint8_t* p)
 
 void Register_Print(std::ostream& out, int device, const SStrathenRegKey& key)
 {
-    out << "register 0x" << std::hex << key.Address << std::dec << " (board type " << int(key.BoardType)
-        << ", index " << int(key.BoardIndex) << ") on device " << device;
+    out << "register 0x" << std::hex << key.Address << std::dec << " (board type " << int(key.BoardType) << ", index "
+        << int(key.BoardIndex) << ") on device " << device;
 }
 
 void Late_Log(int device, const SStrathenRegKey& key, uint32_t value, const char* why)
@@ -46,7 +46,15 @@ uint64_t CStrathenRegLines::Open(int device, const SStrathenRegKey& key, uint32_
         if (line == m_lines.end())
             break;
         const int64_t now = CTiberonClock::Now_ms();
-        if (Owed_Prune(line->second, now))
+        const int64_t heard = m_lastReceiveMs.load();
+        std::deque<SPlace>& places = line->second;
+        const size_t before = places.size();
+        places.erase(std::remove_if(places.begin(), places.end(),
+                                    [&](const SPlace& p) { return p.Ticket == 0 && heard <= p.SentMs; }),
+                     places.end());
+        if (places.size() != before)
+            ++m_owedGoneCount;
+        if (Owed_Prune(places, now) || places.size() != before)
             m_owedGone.notify_all();
         int64_t until = std::numeric_limits<int64_t>::max();
         for (const SPlace& place : line->second)
@@ -64,8 +72,8 @@ uint64_t CStrathenRegLines::Open(int device, const SStrathenRegKey& key, uint32_
             told = true;
         }
         const uint64_t seen = m_owedGoneCount;
-        CTiberonClock::Wait_ms(m_owedGone, lock, static_cast<uint32_t>(std::clamp<int64_t>(until - now, 1, OwedSpanMaxMs)),
-                               [&] { return m_owedGoneCount != seen; });
+        const auto wait = static_cast<uint32_t>(std::clamp<int64_t>(until - now, 1, OwedSpanMaxMs));
+        CTiberonClock::Wait_ms(m_owedGone, lock, wait, [&] { return m_owedGoneCount != seen; });
     }
     const uint64_t ticket = ++g_lastTicket;
     const bool unlimited = timeoutMs == CTiberonClock::Infinite;
@@ -75,7 +83,7 @@ uint64_t CStrathenRegLines::Open(int device, const SStrathenRegKey& key, uint32_
     exchange.DeadlineMs = deadlineMs;
     exchange.OwedSpanMs = unlimited ? OwedSpanMaxMs : std::min<int64_t>(timeoutMs, OwedSpanMaxMs);
     m_exchanges[ticket] = exchange;
-    m_lines[key].push_back({ticket, value, 0});
+    m_lines[key].push_back({ticket, value, CTiberonClock::Now_ms(), 0});
     return ticket;
 }
 
@@ -102,13 +110,16 @@ void CStrathenRegLines::Close(uint64_t ticket, bool answered)
             place->OwedUntilMs = CTiberonClock::Now_ms() + exchange.OwedSpanMs;
         }
     }
-    size_t owed = static_cast<size_t>(std::count_if(places.begin(), places.end(), [](const SPlace& p) { return p.Ticket == 0; }));
+    auto owed =
+        static_cast<size_t>(std::count_if(places.begin(), places.end(), [](const SPlace& p) { return p.Ticket == 0; }));
     for (auto p = places.begin(); owed > OwedPerLineMax && p != places.end();)
     {
         if (p->Ticket == 0)
         {
             p = places.erase(p);
             --owed;
+            ++m_owedGoneCount;
+            m_owedGone.notify_all();
         }
         else
             ++p;

@@ -13,13 +13,16 @@
 // Which place a reply reaches:
 // - A read reply tells nothing of its request, and replies do not always come back in the order of
 //   their requests. So a read is not sent while its register owes a reply: it waits until the late
-//   reply came and was dropped, or the owed span ended (the reply is then taken as lost). A reply then
-//   reaches the oldest place of the line (several reads of one register may be under way at once).
+//   reply came and was dropped, or the owed span ended (the reply is then taken as lost). A device that
+//   sent nothing at all since the owed request went out is silent, not slow: that request is taken as
+//   lost at once, so a silent board costs each read its own time-out only. A reply then reaches the
+//   oldest place of the line (several reads of one register may be under way at once).
 // - A write acknowledgement echoes the value the register holds: it reaches the oldest waiting write of
 //   that value, else the oldest owed write of that value (late), else, for a register that holds
 //   something else than what was written, the oldest place. A write whose acknowledgement may have
 //   been dropped in an owed write's name owes nothing when it times out, so one lost acknowledgement
 //   never costs more than one write.
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -39,8 +42,8 @@ struct SStrathenRegKey
 // What a received register reply is to the lines.
 struct SStrathenRegVerdict
 {
-    uint64_t Ticket = 0;  // the exchange it answers; 0: none of the lines' (Late tells why)
-    bool Late = false;    // it answers a request whose wait is over: dropped, logged
+    uint64_t Ticket = 0; // the exchange it answers; 0: none of the lines' (Late tells why)
+    bool Late = false;   // it answers a request whose wait is over: dropped, logged
 };
 
 // The register lines of one device. Exchanges run on their callers' threads, replies arrive on the
@@ -61,6 +64,8 @@ public:
     // The exchange ends: answered, its place goes; timed out, it stays owed.
     void Close(uint64_t ticket, bool answered);
 
+    // Any packet received on the device, at this clock time (before Reply for a register reply).
+    void Received(int64_t nowMs) { m_lastReceiveMs.store(nowMs); }
     // A register reply received on the device (flag 8 or 11, at least 24 bytes).
     SStrathenRegVerdict Reply(int device, const uint8_t* packet, uint32_t length);
     // Forgets every owed place (a new link owes nothing).
@@ -69,8 +74,9 @@ public:
 private:
     struct SPlace
     {
-        uint64_t Ticket = 0;  // 0: owed
-        uint32_t Value = 0;   // writes: the value sent
+        uint64_t Ticket = 0; // 0: owed
+        uint32_t Value = 0;  // writes: the value sent
+        int64_t SentMs = 0;
         int64_t OwedUntilMs = 0;
     };
     struct SExchange
@@ -78,7 +84,7 @@ private:
         SStrathenRegKey Key;
         int64_t DeadlineMs = 0;
         int64_t OwedSpanMs = 0;
-        bool DroppedAhead = false;  // writes: an acknowledgement was dropped by position ahead of it
+        bool DroppedAhead = false; // writes: an acknowledgement was dropped by position ahead of it
     };
 
     // Removes owed places whose span is over; true when one went.
@@ -87,8 +93,9 @@ private:
     static size_t Write_Pick(const std::deque<SPlace>& line, uint32_t value);
     void Erase_IfEmpty(const SStrathenRegKey& key);
 
+    std::atomic<int64_t> m_lastReceiveMs{-1};
     std::mutex m_mutex;
-    std::condition_variable m_owedGone;  // an owed place was answered or forgotten
+    std::condition_variable m_owedGone; // an owed place was answered or forgotten
     uint64_t m_owedGoneCount = 0;
     std::map<SStrathenRegKey, std::deque<SPlace>> m_lines;
     std::map<uint64_t, SExchange> m_exchanges;

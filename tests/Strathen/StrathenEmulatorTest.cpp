@@ -527,6 +527,14 @@ TEST(StrathenRegLinesTest, OwedPlacesEndWithTheirSpanAndALostAcknowledgementCost
     const SStrathenRegVerdict lapsed = lines.Reply(0, read.data(), 24);
     EXPECT_FALSE(lapsed.Late);
     EXPECT_EQ(lapsed.Ticket, 0u);
+    // A device that sent nothing since a read timed out lost that read: the next one goes out at once and
+    // takes the next reply; one heard from since waits for the late reply first (the emulated sequences).
+    lines.Close(lines.Open(0, RegKey(false, 2), 0, 300, deadline), false);
+    const int64_t opened = CTiberonClock::Now_ms();
+    const uint64_t fresh = lines.Open(0, RegKey(false, 2), 0, 300, deadline);
+    EXPECT_LT(CTiberonClock::Now_ms() - opened, 300);
+    EXPECT_EQ(lines.Reply(0, read.data(), 24).Ticket, fresh);
+    lines.Close(fresh, true);
     // A waiting read whose reply comes after its wait ended: late, its own or not.
     const uint64_t slow = lines.Open(0, RegKey(false, 2), 0, 0, deadline);
     CTiberonClock::Sleep_ms(2);
