@@ -45,19 +45,21 @@ uint64_t CStrathenRegLines::Open(int device, const SStrathenRegKey& key, uint32_
         auto line = m_lines.find(key);
         if (line == m_lines.end())
             break;
-        const int64_t now = CTiberonClock::Now_ms();
-        const int64_t heard = m_lastReceiveMs.load();
         std::deque<SPlace>& places = line->second;
+        const int64_t now = CTiberonClock::Now_ms();
+        const int64_t silentUntil = m_lastReceiveMs.load() + SilenceMs;
         const size_t before = places.size();
-        places.erase(std::remove_if(places.begin(), places.end(),
-                                    [&](const SPlace& p) { return p.Ticket == 0 && heard <= p.SentMs; }),
-                     places.end());
+        if (now >= silentUntil) // a silent device lost the request: nothing more will come
+            places.erase(std::remove_if(places.begin(), places.end(), [](const SPlace& p) { return p.Ticket == 0; }),
+                         places.end());
+        Owed_Prune(places, now);
         if (places.size() != before)
+        {
             ++m_owedGoneCount;
-        if (Owed_Prune(places, now) || places.size() != before)
             m_owedGone.notify_all();
+        }
         int64_t until = std::numeric_limits<int64_t>::max();
-        for (const SPlace& place : line->second)
+        for (const SPlace& place : places)
             if (place.Ticket == 0)
                 until = std::min(until, place.OwedUntilMs);
         if (until == std::numeric_limits<int64_t>::max())
@@ -71,8 +73,11 @@ uint64_t CStrathenRegLines::Open(int device, const SStrathenRegKey& key, uint32_
                        << " ms for the late reply of an earlier read";
             told = true;
         }
+        // Woken by the late reply, else at the end of the owed span or when the device would count as
+        // silent (a packet received meanwhile puts that off).
         const uint64_t seen = m_owedGoneCount;
-        const auto wait = static_cast<uint32_t>(std::clamp<int64_t>(until - now, 1, OwedSpanMaxMs));
+        const auto wait =
+            static_cast<uint32_t>(std::clamp<int64_t>(std::min(until, silentUntil) - now, 1, OwedSpanMaxMs));
         CTiberonClock::Wait_ms(m_owedGone, lock, wait, [&] { return m_owedGoneCount != seen; });
     }
     const uint64_t ticket = ++g_lastTicket;
@@ -83,7 +88,7 @@ uint64_t CStrathenRegLines::Open(int device, const SStrathenRegKey& key, uint32_
     exchange.DeadlineMs = deadlineMs;
     exchange.OwedSpanMs = unlimited ? OwedSpanMaxMs : std::min<int64_t>(timeoutMs, OwedSpanMaxMs);
     m_exchanges[ticket] = exchange;
-    m_lines[key].push_back({ticket, value, CTiberonClock::Now_ms(), 0});
+    m_lines[key].push_back({ticket, value, 0});
     return ticket;
 }
 

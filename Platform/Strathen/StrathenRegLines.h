@@ -13,10 +13,12 @@
 // Which place a reply reaches:
 // - A read reply tells nothing of its request, and replies do not always come back in the order of
 //   their requests. So a read is not sent while its register owes a reply: it waits until the late
-//   reply came and was dropped, or the owed span ended (the reply is then taken as lost). A device that
-//   sent nothing at all since the owed request went out is silent, not slow: that request is taken as
-//   lost at once, so a silent board costs each read its own time-out only. A reply then reaches the
-//   oldest place of the line (several reads of one register may be under way at once).
+//   reply came and was dropped, or the owed span ended (the reply is then taken as lost), or the device
+//   has sent nothing at all (no reply, no report) for SilenceMs: a silent board answers no owed request,
+//   and must cost each read its own time-out only. A reply then reaches the oldest place of the line
+//   (several reads of one register may be under way at once). A late reply that comes after the owed
+//   request was taken as lost can still reach the next read; on a data channel without reports that
+//   is any late reply more than SilenceMs after the channel's last packet.
 // - A write acknowledgement echoes the value the register holds: it reaches the oldest waiting write of
 //   that value, else the oldest owed write of that value (late), else, for a register that holds
 //   something else than what was written, the oldest place. A write whose acknowledgement may have
@@ -26,6 +28,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <limits>
 #include <map>
 #include <mutex>
 
@@ -53,6 +56,9 @@ class CStrathenRegLines
 public:
     // The longest a timed-out request stays owed (clock time from its time-out).
     static constexpr int64_t OwedSpanMaxMs = 2000;
+    // A device that sent nothing for this long (clock time) is silent: it answers no owed request. A
+    // main board sends its report every 100 ms.
+    static constexpr int64_t SilenceMs = 500;
     // Owed places kept per line at most; beyond, the oldest is taken as lost.
     static constexpr size_t OwedPerLineMax = 8;
 
@@ -76,7 +82,6 @@ private:
     {
         uint64_t Ticket = 0; // 0: owed
         uint32_t Value = 0;  // writes: the value sent
-        int64_t SentMs = 0;
         int64_t OwedUntilMs = 0;
     };
     struct SExchange
@@ -93,7 +98,7 @@ private:
     static size_t Write_Pick(const std::deque<SPlace>& line, uint32_t value);
     void Erase_IfEmpty(const SStrathenRegKey& key);
 
-    std::atomic<int64_t> m_lastReceiveMs{-1};
+    std::atomic<int64_t> m_lastReceiveMs{std::numeric_limits<int64_t>::min() / 2};
     std::mutex m_mutex;
     std::condition_variable m_owedGone; // an owed place was answered or forgotten
     uint64_t m_owedGoneCount = 0;

@@ -246,9 +246,9 @@ TEST_F(PacketLinkTest, EepromWriteIsVerified)
 
 TEST_F(PacketLinkTest, ALateEepromReplyIsNeverTakenByTheNextRead)
 {
-    // A reply delayed 1500 ms against a 2000 ms time-out: 500 ms of clock time, 250 ms of real time here,
+    // A reply delayed 1500 ms against a 2000 ms time-out: 500 ms of clock time, 400 ms of real time here,
     // for the receive thread to pass it on.
-    CTiberonClock::SpeedFactor_Set(2.0);
+    CTiberonClock::SpeedFactor_Set(1.25);
     const struct
     {
         const char* name;

@@ -132,8 +132,8 @@ std::string ErrorLog_After(const std::string& marker)
 }
 
 // Late replies need a slower clock than the fixture's: a reply delayed 1500 ms against a 2000 ms
-// time-out leaves 500 ms of clock time, here 250 ms of real time, for the receive thread to pass it on.
-constexpr double LateReplyClockFactor = 2.0;
+// time-out leaves 500 ms of clock time, here 400 ms of real time, for the receive thread to pass it on.
+constexpr double LateReplyClockFactor = 1.25;
 } // namespace
 
 TEST_F(StrathenTest, RegistersTravelAsReadAndWritePacketsInEveryForm)
@@ -206,10 +206,10 @@ TEST_F(StrathenTest, ALateReadReplyIsDroppedAndNeverHandedToTheNextRead)
          [](unsigned v) { return DDL_Helper::Reg_Write(0, BoardType_Main, 0, ERegAddress_Main(210), v); },
          [](unsigned& v) { return DDL_Helper::Reg_Read(0, BoardType_Main, 0, ERegAddress_Main(210), v); },
          "register 0xd2 (board type 1, index 0) on device 0"},
-        {"head register of another device", 1,
-         [](unsigned v) { return DDL_Helper::Reg_Write(1, BoardType_Head, 1, RegHead_Spit_Interval, v); },
-         [](unsigned& v) { return DDL_Helper::Reg_Read(1, BoardType_Head, 1, RegHead_Spit_Interval, v, 2000); },
-         "register 0x21 (board type 3, index 1) on device 1"},
+        {"head register, the caller's time-out", 0,
+         [](unsigned v) { return DDL_Helper::Reg_Write(0, BoardType_Head, 1, RegHead_Spit_Interval, v); },
+         [](unsigned& v) { return DDL_Helper::Reg_Read(0, BoardType_Head, 1, RegHead_Spit_Interval, v, 2000); },
+         "register 0x21 (board type 3, index 1) on device 0"},
     };
     for (const SCase& c : cases)
     {
@@ -527,8 +527,9 @@ TEST(StrathenRegLinesTest, OwedPlacesEndWithTheirSpanAndALostAcknowledgementCost
     const SStrathenRegVerdict lapsed = lines.Reply(0, read.data(), 24);
     EXPECT_FALSE(lapsed.Late);
     EXPECT_EQ(lapsed.Ticket, 0u);
-    // A device that sent nothing since a read timed out lost that read: the next one goes out at once and
-    // takes the next reply; one heard from since waits for the late reply first (the emulated sequences).
+    // A silent device (nothing received for SilenceMs) lost that read: the next one goes out at once and
+    // takes the next reply; a device that talks makes it wait for the late reply first (the emulated
+    // sequences).
     lines.Close(lines.Open(0, RegKey(false, 2), 0, 300, deadline), false);
     const int64_t opened = CTiberonClock::Now_ms();
     const uint64_t fresh = lines.Open(0, RegKey(false, 2), 0, 300, deadline);
