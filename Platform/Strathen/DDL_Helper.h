@@ -152,8 +152,8 @@ public:
 
     // Register reads. The form without a time-out waits 2000 ms. On true value holds the 32 bits. A read
     // of a register whose earlier read timed out goes out once that late reply came, or once it could
-    // no longer come (as long again as that read's time-out, at most 2000 ms); its own time-out runs
-    // from its sending.
+    // no longer come (as long again as that read's time-out, at most 2000 ms, or the device silent for
+    // 500 ms); its own time-out runs from its sending.
     static bool Reg_Read(int device, EBoardType board, int boardIndex, ERegAddress_Main reg, unsigned& value);
     static bool Reg_Read(int device, EBoardType board, int boardIndex, ERegAddress_Head reg, unsigned& value,
                          unsigned timeoutMs);
