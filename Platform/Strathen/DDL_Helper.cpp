@@ -1,9 +1,12 @@
 #include "DDL_Helper.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <mutex>
 #include <shared_mutex>
 
@@ -18,6 +21,7 @@
 #include "Packet_RReg_Request.h"
 #include "Packet_WReg_Request.h"
 #include "StrathenBackend.h"
+#include "StrathenRegLines.h"
 
 namespace
 {
@@ -28,11 +32,46 @@ const char* Kind_Name(EStrathenBackendKind kind)
     return kind == EStrathenBackendKind::Emulator ? "emulated printer" : "raw Ethernet";
 }
 
-// Waiter for the board's acknowledgement of a register write: a flag-11 packet for the same register.
-class MonitorP_WReg_Ack : public MonitorP_Base
+// The register exchange that the reply being offered to the matchers answers (0: none); set by the
+// receive thread around its matcher call, so only that exchange's waiter takes the reply.
+thread_local uint64_t t_answering = 0;
+
+// The expected register reply of one exchange: the reply of its register that the register lines
+// assigned to the exchange's ticket (StrathenRegLines.h).
+template <class TPacket>
+class Packet_RegTicket : public TPacket
 {
 public:
-    bool Create(const SRegInfo_Read& info) { return m_slot.Object_Create<Packet_WReg_Request>(info, 0u); }
+    bool Create(uint64_t ticket, const SRegInfo_Read& info)
+    {
+        m_ticket = ticket;
+        return TPacket::Create(info, 0u);
+    }
+    bool Match(const unsigned char* data, int length) override
+    {
+        if (m_ticket == 0 || t_answering != m_ticket || !TPacket::Match(data, length))
+            return false;
+        m_taken.store(true);
+        return true;
+    }
+    bool Taken() const { return m_taken.load(); }
+
+private:
+    uint64_t m_ticket = 0;
+    std::atomic<bool> m_taken{false};
+};
+
+// Waiter of one register exchange: a flag-8 read reply (Packet_RReg_Reply) or a flag-11 write
+// acknowledgement (Packet_WReg_Request) for the same register.
+template <class TPacket>
+class MonitorP_RegTicket : public MonitorP_Base
+{
+public:
+    bool Create(uint64_t ticket, const SRegInfo_Read& info)
+    {
+        return m_slot.Object_Create<Packet_RegTicket<TPacket>>(ticket, info);
+    }
+    const Packet_RegTicket<TPacket>& Packet_Get() const { return m_slot.Object_As<Packet_RegTicket<TPacket>>(); }
 };
 
 struct SLayer
@@ -46,6 +85,7 @@ struct SLayer
     std::mutex OpenMutex;
     std::array<bool, DDL_Helper::MaxDevices> Opened{};
     std::array<PacketMatchProcedure, DDL_Helper::MaxDevices> Matchers;
+    std::array<CStrathenRegLines, DDL_Helper::MaxDevices> RegLines;
     PacketMatchProcedure Nowhere;  // the matcher of devices out of range: never fed
     std::atomic<int64_t> LastReceiveMs{-1};
 
@@ -82,8 +122,21 @@ void Receive(int channel, const uint8_t* packet, uint32_t length)
         l.LastReceiveMs.store(CTiberonClock::Now_ms());
     if (length >= 4 && (packet[2] | (packet[3] << 8)) == 4)
         AutoPacket_Parser::Instance().Parse(packet, static_cast<int>(length));
-    if (channel >= 0 && channel < DDL_Helper::MaxDevices)
-        l.Matchers[channel].Match(packet, static_cast<int>(length));
+    if (channel < 0 || channel >= DDL_Helper::MaxDevices)
+        return;
+    l.RegLines[channel].Received(CTiberonClock::Now_ms());
+    uint64_t answering = 0;
+    const uint16_t flag = length >= 4 ? static_cast<uint16_t>(packet[2] | (packet[3] << 8)) : 0;
+    if (length >= 24 && (flag == Packet_RReg_Reply::PacketFlag() || flag == Packet_WReg_Request::PacketFlag()))
+    {
+        const SStrathenRegVerdict verdict = l.RegLines[channel].Reply(channel, packet, length);
+        if (verdict.Late)
+            return;  // logged by the lines; no waiter may take it
+        answering = verdict.Ticket;
+    }
+    t_answering = answering;
+    l.Matchers[channel].Match(packet, static_cast<int>(length));
+    t_answering = 0;
 }
 
 // True when the device's link is up (opening it on first use); call with Use held shared.
@@ -152,6 +205,55 @@ bool RegInfo_Make(EBoardType board, int boardIndex, unsigned reg, SRegInfo_Read&
     info.address = reg;
     return true;
 }
+
+// One register exchange on a device: the waiter listens and the request takes its place in the
+// register's line before it leaves; the reply that the line gives the exchange completes it
+// (StrathenRegLines.h). On true the waiter holds the reply.
+template <class TPacket>
+bool Reg_Exchange(int device, const SRegInfo_Read& address, bool write, unsigned value, const Packet_Base& request,
+                  MonitorP_RegTicket<TPacket>& waiter, unsigned timeoutMs)
+{
+    KLOG_SCOPE();
+    if (device < 0 || device >= DDL_Helper::MaxDevices)
+    {
+        KLOG(Error) << "failure: device " << device << " out of range";
+        return false;
+    }
+    SLayer& l = Layer();
+    CStrathenRegLines& lines = l.RegLines[device];
+    SStrathenRegKey key;
+    key.Write = write;
+    key.BoardType = address.boardType;
+    key.BoardIndex = address.boardIndex;
+    key.Address = address.address;
+    int64_t deadline = 0;
+    const uint64_t ticket = lines.Open(device, key, value, timeoutMs, deadline);
+    bool answered = false;
+    {
+        CAddRemove_MonitorFrame frame;
+        if (!waiter.Create(ticket, address) || !frame.Create(l.Matchers[device], &waiter))
+        {
+            lines.Close(ticket, true);
+            KLOG(Error) << "failure: the reply waiter cannot be registered";
+            return false;
+        }
+        if (!Packet_Send(device, request))
+        {
+            lines.Close(ticket, true);  // never sent: nothing is owed
+            return false;
+        }
+        const uint32_t wait = timeoutMs == CTiberonClock::Infinite
+                                  ? CTiberonClock::Infinite
+                                  : static_cast<uint32_t>(std::clamp<int64_t>(deadline - CTiberonClock::Now_ms(), 0,
+                                                                               timeoutMs));
+        // The lines judge a reply after the deadline late, so only a reply taken in time is seen here.
+        answered = waiter.ManualResetEvent().WaitOne(wait) || waiter.Packet_Get().Taken();
+    }
+    lines.Close(ticket, answered);
+    if (!answered)
+        KLOG(Error) << "failure: no reply on device " << device << " within " << timeoutMs << " ms";
+    return answered;
+}
 } // namespace
 
 bool DDL_Helper::Initialize(bool)
@@ -174,6 +276,8 @@ bool DDL_Helper::Initialize(bool)
         l.Opened.fill(false);
     }
     l.LastReceiveMs.store(-1);
+    for (CStrathenRegLines& lines : l.RegLines)
+        lines.Owed_Clear();
     l.Backend = std::move(backend);
     KLOG(Info) << "packet link up on " << l.Backend->Name();
     return true;
@@ -255,13 +359,13 @@ bool DDL_Helper::Reg_Read(int device, const SRegInfo_Read& info, unsigned& value
     SRegInfo_Read address = info;
     address.reserved[0] = address.reserved[1] = 0;
     Packet_RReg_Request request;
-    MonitorP_RReg_Reply reply;
-    if (!request.Create(address) || !reply.Create(address))
+    MonitorP_RegTicket<Packet_RReg_Reply> reply;
+    if (!request.Create(address))
     {
         KLOG(Error) << "failure: register read request cannot be built";
         return false;
     }
-    if (!Packet_SendWaitReply(device, request, reply, timeoutMs))
+    if (!Reg_Exchange(device, address, false, 0u, request, reply, timeoutMs))
     {
         KLOG(Error) << "failure: read of register 0x" << std::hex << address.address << std::dec << " (board type "
                     << int(address.boardType) << ", index " << int(address.boardIndex) << ") on device " << device;
@@ -296,13 +400,13 @@ bool DDL_Helper::Reg_Write(int device, const SRegInfo_Read& info, unsigned value
     SRegInfo_Read address = info;
     address.reserved[0] = address.reserved[1] = 0;
     Packet_WReg_Request request;
-    MonitorP_WReg_Ack ack;
-    if (!request.Create(address, value) || !ack.Create(address))
+    MonitorP_RegTicket<Packet_WReg_Request> ack;
+    if (!request.Create(address, value))
     {
         KLOG(Error) << "failure: register write request cannot be built";
         return false;
     }
-    if (!Packet_SendWaitReply(device, request, ack, RegisterWaitMs))
+    if (!Reg_Exchange(device, address, true, value, request, ack, RegisterWaitMs))
     {
         KLOG(Error) << "failure: write of 0x" << std::hex << value << " to register 0x" << address.address << std::dec
                     << " (board type " << int(address.boardType) << ", index " << int(address.boardIndex)

@@ -3,8 +3,10 @@
 // (one device per data channel, 0 the first), and the receive side (matchers and the report parser).
 //
 // Registers travel as register-read requests (flag 7) answered by flag-8 replies, and register-write
-// requests (flag 11) acknowledged by a flag-11 packet. A board's EEPROM parameter n is register
-// 0x80000000 + n. Every operation returns true on success; a failure is logged as "failure".
+// requests (flag 11) acknowledged by a flag-11 packet. Neither reply carries a request number; the
+// layer gives each reply to the request it answers and drops, with a log line, one that comes after
+// its request timed out (StrathenRegLines.h). A board's EEPROM parameter n is register 0x80000000 + n.
+// Every operation returns true on success; a failure is logged as "failure".
 //
 // The link runs over one backend (StrathenBackend.h), chosen once, before Initialize: the emulated
 // printer of this process when PRINTER_EMULATOR=1 or a test selected it, raw Ethernet otherwise.
@@ -148,14 +150,18 @@ public:
     static bool Backend_Select(EStrathenBackendKind kind);
     static EStrathenBackendKind Backend_Kind();
 
-    // Register reads. The form without a time-out waits 2000 ms. On true value holds the 32 bits.
+    // Register reads. The form without a time-out waits 2000 ms. On true value holds the 32 bits. A read
+    // of a register whose earlier read timed out goes out once that late reply came, or once it could
+    // no longer come (as long again as that read's time-out, at most 2000 ms, or the device silent for
+    // 500 ms); its own time-out runs from its sending.
     static bool Reg_Read(int device, EBoardType board, int boardIndex, ERegAddress_Main reg, unsigned& value);
     static bool Reg_Read(int device, EBoardType board, int boardIndex, ERegAddress_Head reg, unsigned& value,
                          unsigned timeoutMs);
     static bool Reg_Read(int device, EBoardType board, int boardIndex, unsigned reg, unsigned& value,
                          unsigned timeoutMs);
     static bool Reg_Read(int device, const SRegInfo_Read& info, unsigned& value, unsigned timeoutMs);
-    // Register writes: true once the board acknowledged the write, within 2000 ms.
+    // Register writes: true once the board acknowledged this write, within 2000 ms; an acknowledgement
+    // that echoes another write's value of the register does not count.
     static bool Reg_Write(int device, EBoardType board, int boardIndex, ERegAddress_Main reg, unsigned value);
     static bool Reg_Write(int device, EBoardType board, int boardIndex, ERegAddress_Head reg, unsigned value);
     static bool Reg_Write(int device, EBoardType board, int boardIndex, unsigned reg, unsigned value);

@@ -12,6 +12,7 @@
 #include "MonitorP_Base.h"
 #include "PacketMatchProcedure.h"
 #include "StrathenFrame.h"
+#include "StrathenRegLines.h"
 
 namespace
 {
@@ -76,5 +77,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* input, size_t size)
     a.Create(matcher, &reg);
     b.Create(matcher, &flash);
     g_sink = static_cast<uint32_t>(matcher.Match(packet, static_cast<int>(length))) + parser.MotorPos_x();
+    // A register reply also meets the register lines, with a write waiting and others owed.
+    const uint16_t flag = length >= 4 ? static_cast<uint16_t>(packet[2] | (packet[3] << 8)) : 0;
+    if (length >= 24 && (flag == 8 || flag == 11))
+    {
+        static CStrathenRegLines lines;
+        int64_t deadline = 0;
+        const uint64_t ticket = lines.Open(0, SStrathenRegKey{true, 1, 0, 74}, 0, 2000, deadline);
+        g_sink = static_cast<uint32_t>(lines.Reply(0, packet, length).Ticket);
+        lines.Close(ticket, false);
+    }
     return 0;
 }

@@ -244,6 +244,44 @@ TEST_F(PacketLinkTest, EepromWriteIsVerified)
     EXPECT_EQ(type, Emu().PacketReg_Get(0, 3, 0, 1));
 }
 
+TEST_F(PacketLinkTest, ALateEepromReplyIsNeverTakenByTheNextRead)
+{
+    // A reply delayed 1500 ms against a 2000 ms time-out: 500 ms of clock time, 400 ms of real time here,
+    // for the receive thread to pass it on.
+    CTiberonClock::SpeedFactor_Set(1.25);
+    const struct
+    {
+        const char* name;
+        std::function<bool(unsigned)> set;
+        std::function<bool(unsigned&)> get;
+        const char* logged;
+    } cases[] = {
+        {"main form", [](unsigned v) { return DLL_Helper::EEprom_Set(0, ERegAddress_Main(0x80000020u), v); },
+         [](unsigned& v) { return DLL_Helper::EEprom_Get(0, ERegAddress_Main(0x80000020u), v); },
+         "late read reply dropped: register 0x80000020 (board type 1, index 0) on device 0, value 0x6f"},
+        {"motion form", [](unsigned v) { return DLL_Helper::EEprom_Set(0, ERegAddress_Motion(0x80000030u), v); },
+         [](unsigned& v) { return DLL_Helper::EEprom_Get(ERegAddress_Motion(0x80000030u), v); },
+         "late read reply dropped: register 0x80000030 (board type 4, index 0) on device 0, value 0x6f"},
+    };
+    for (const auto& c : cases)
+    {
+        const std::string marker = Log_Mark();
+        ASSERT_TRUE(c.set(111)) << c.name;
+        Emu().Fault_Inject(SEmuPacketFault{EEmuPacketFaultKind::ReplyDelayed, -1, -1, 1, 2400});
+        const int64_t start = CTiberonClock::Now_ms();
+        unsigned value = 0;
+        EXPECT_FALSE(c.get(value)) << c.name;
+        EXPECT_GE(CTiberonClock::Now_ms() - start, 2000) << c.name;
+        // The verified write reads the parameter first: that read is not fooled either.
+        ASSERT_TRUE(c.set(222)) << c.name;
+        Emu().Fault_Inject(SEmuPacketFault{EEmuPacketFaultKind::ReplyDelayed, -1, -1, 1, 1500});
+        ASSERT_TRUE(c.get(value)) << c.name;
+        EXPECT_EQ(value, 222u) << c.name;
+        EXPECT_GE(CTiberonClock::Now_ms() - start, 2400 + 1500) << c.name;
+        EXPECT_EQ(Count_Of(Log_After(marker), c.logged), 1) << c.name;
+    }
+}
+
 TEST_F(PacketLinkTest, SoftResetChecksRegisterZero)
 {
     ASSERT_TRUE(DLL_Helper::SoftReset(BoardType_Head, 0));

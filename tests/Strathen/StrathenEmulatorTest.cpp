@@ -1,11 +1,18 @@
 // The direct device layer over the emulated boards of this process, and the raw link's framing rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
 #include <thread>
 
 #include "AutoPacket_Parser.h"
+#include "BLW_Helper.h"
+#include "CCustomBoostLog.h"
 #include "CAddRemove_MonitorFrame.h"
 #include "CEmuPrinter.h"
 #include "CTiberonClock.h"
@@ -16,6 +23,7 @@
 #include "Packet_Cmd_Request.h"
 #include "Packet_UFWApp.h"
 #include "StrathenFrame.h"
+#include "StrathenRegLines.h"
 
 namespace
 {
@@ -90,6 +98,42 @@ protected:
         return set;
     }
 };
+
+// Writes a marker into the Error log; ErrorLog_After returns the text behind it.
+std::string Log_Mark()
+{
+    static int serial = 0;
+    const std::string marker = "strathen-mark-" + std::to_string(++serial) + ";";
+    KLOG(Error) << marker;
+    return marker;
+}
+
+std::string ErrorLog_After(const std::string& marker)
+{
+    // Removing the sinks flushes and closes the files; files are read in the order of their names.
+    BLW_Helper::UnInitialize();
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    const auto folder = std::filesystem::path(BLW_Helper::StartFolder_Get()) / "Log" / "Error";
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    std::string all;
+    for (const auto& file : files)
+    {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream content;
+        content << in.rdbuf();
+        all += content.str();
+    }
+    BLW_Helper::Initialize();
+    const size_t at = all.rfind(marker);
+    return at == std::string::npos ? std::string() : all.substr(at + marker.size());
+}
+
+// Late replies need a slower clock than the fixture's: a reply delayed 1500 ms against a 2000 ms
+// time-out leaves 500 ms of clock time, here 400 ms of real time, for the receive thread to pass it on.
+constexpr double LateReplyClockFactor = 1.25;
 } // namespace
 
 TEST_F(StrathenTest, RegistersTravelAsReadAndWritePacketsInEveryForm)
@@ -143,6 +187,99 @@ TEST_F(StrathenTest, LostRepliesFailAfterTheirTimeOut)
     Emu().Fault_Inject({EEmuPacketFaultKind::ReplyDropped, 0, -1, 1});
     EXPECT_FALSE(DDL_Helper::Reg_Write(0, BoardType_Main, 0, RegMain_Language, 3u));  // waits the 2000 ms
     EXPECT_EQ(Emu().PacketReg_Get(0, 1, 0, 5), 3u);  // the board took it; only the answer was lost
+    EXPECT_EQ(DDL_Helper::MatchFrame_Get(0).Monitor_Count(), 0u);
+}
+
+TEST_F(StrathenTest, ALateReadReplyIsDroppedAndNeverHandedToTheNextRead)
+{
+    CTiberonClock::SpeedFactor_Set(LateReplyClockFactor);
+    struct SCase
+    {
+        const char* Name;
+        int Device;
+        std::function<bool(unsigned)> Write;
+        std::function<bool(unsigned&)> Read;
+        const char* Register;  // as the log names it
+    };
+    const SCase cases[] = {
+        {"main register, the layer's own time-out", 0,
+         [](unsigned v) { return DDL_Helper::Reg_Write(0, BoardType_Main, 0, ERegAddress_Main(210), v); },
+         [](unsigned& v) { return DDL_Helper::Reg_Read(0, BoardType_Main, 0, ERegAddress_Main(210), v); },
+         "register 0xd2 (board type 1, index 0) on device 0"},
+        {"head register, the caller's time-out", 0,
+         [](unsigned v) { return DDL_Helper::Reg_Write(0, BoardType_Head, 1, RegHead_Spit_Interval, v); },
+         [](unsigned& v) { return DDL_Helper::Reg_Read(0, BoardType_Head, 1, RegHead_Spit_Interval, v, 2000); },
+         "register 0x21 (board type 3, index 1) on device 0"},
+    };
+    for (const SCase& c : cases)
+    {
+        const std::string mark = Log_Mark();
+        ASSERT_TRUE(c.Write(111)) << c.Name;
+        Emu().Fault_Inject({EEmuPacketFaultKind::ReplyDelayed, c.Device, -1, 1, 2400});
+        const int64_t start = CTiberonClock::Now_ms();
+        unsigned value = 7;
+        EXPECT_FALSE(c.Read(value)) << c.Name;
+        EXPECT_GE(CTiberonClock::Now_ms() - start, 2000) << c.Name;
+        EXPECT_EQ(value, 7u) << c.Name;
+
+        ASSERT_TRUE(c.Write(222)) << c.Name;
+        Emu().Fault_Inject({EEmuPacketFaultKind::ReplyDelayed, c.Device, -1, 1, 1500});
+        ASSERT_TRUE(c.Read(value)) << c.Name;
+        EXPECT_EQ(value, 222u) << c.Name;
+        // Its own reply came 1500 ms after the read went out, behind the late one (2400 ms after start).
+        EXPECT_GE(CTiberonClock::Now_ms() - start, 2400 + 1500) << c.Name;
+        const std::string log = ErrorLog_After(mark);
+        EXPECT_NE(log.find(std::string("late read reply dropped: ") + c.Register + ", value 0x6f"), std::string::npos)
+            << c.Name << log;
+    }
+    EXPECT_EQ(DDL_Helper::MatchFrame_Get(0).Monitor_Count(), 0u);
+}
+
+TEST_F(StrathenTest, ALateWriteAcknowledgementNeverConfirmsTheNextWrite)
+{
+    CTiberonClock::SpeedFactor_Set(5.0);
+    const unsigned flag = 74;  // the Y-origin sensor flag: the board can be made to refuse a write of it
+    const std::string mark = Log_Mark();
+    Emu().Fault_Inject({EEmuPacketFaultKind::ReplyDelayed, -1, -1, 1, 2400});
+    const int64_t start = CTiberonClock::Now_ms();
+    EXPECT_FALSE(DDL_Helper::Reg_Write(0, BoardType_Main, 0, flag, 0u));
+    EXPECT_GE(CTiberonClock::Now_ms() - start, 2000);
+
+    Emu().Fault_Inject({EEmuPacketFaultKind::YOriginFlagWriteRefused, -1, -1, 1});
+    EXPECT_FALSE(DDL_Helper::Reg_Write(0, BoardType_Main, 0, flag, 5u));
+    EXPECT_GE(CTiberonClock::Now_ms() - start, 2400);  // the old acknowledgement came during this write
+    EXPECT_EQ(Emu().PacketReg_Get(0, 1, 0, flag), 0u);
+    EXPECT_NE(ErrorLog_After(mark).find("late write acknowledgement dropped: register 0x4a (board type 1, index 0) "
+                                        "on device 0, value 0x0"),
+              std::string::npos);
+    // The next write starts afresh.
+    EXPECT_TRUE(DDL_Helper::Reg_Write(0, BoardType_Main, 0, flag, 5u));
+    EXPECT_EQ(Emu().PacketReg_Get(0, 1, 0, flag), 5u);
+}
+
+TEST_F(StrathenTest, AfterALostReplyTheNextCallOfTheRegisterStartsAfresh)
+{
+    ASSERT_TRUE(DDL_Helper::Reg_Write(0, BoardType_Main, 0, RegMain_Language, 4u));
+    Emu().Fault_Inject({EEmuPacketFaultKind::ReplyDropped, 0, -1, 1});
+    unsigned value = 0;
+    EXPECT_FALSE(DDL_Helper::Reg_Read(0, BoardType_Main, 0, RegMain_Language, value));
+    // The next read waits out the span in which the lost reply could still have come, then reads.
+    const int64_t start = CTiberonClock::Now_ms();
+    ASSERT_TRUE(DDL_Helper::Reg_Read(0, BoardType_Main, 0, RegMain_Language, value));
+    EXPECT_EQ(value, 4u);
+    EXPECT_LE(CTiberonClock::Now_ms() - start, CStrathenRegLines::OwedSpanMaxMs + 2000);
+
+    // Writes go at once: the acknowledgement echoes the value, so an old one is told apart.
+    Emu().Fault_Inject({EEmuPacketFaultKind::ReplyDropped, 0, -1, 1});
+    EXPECT_FALSE(DDL_Helper::Reg_Write(0, BoardType_Main, 0, RegMain_Language, 6u));
+    EXPECT_TRUE(DDL_Helper::Reg_Write(0, BoardType_Main, 0, RegMain_Language, 7u));
+    Emu().Fault_Inject({EEmuPacketFaultKind::YOriginFlagWriteRefused, -1, -1, 2});
+    EXPECT_FALSE(DDL_Helper::Reg_Write(0, BoardType_Main, 0, 74u, 0u));
+    EXPECT_FALSE(DDL_Helper::Reg_Write(0, BoardType_Main, 0, 74u, 0u));
+    EXPECT_TRUE(DDL_Helper::Reg_Write(0, BoardType_Main, 0, 74u, 0u));
+    // A register that holds something else than what was written (the version word after a soft reset).
+    ASSERT_TRUE(DDL_Helper::Reg_Write(0, BoardType_Main, 0, RegMain_Version, 0u));
+    EXPECT_TRUE(DDL_Helper::Reg_Write(0, BoardType_Main, 0, RegMain_Version, 1u));
     EXPECT_EQ(DDL_Helper::MatchFrame_Get(0).Monitor_Count(), 0u);
 }
 
@@ -308,6 +445,114 @@ TEST_F(StrathenTest, TheBackendIsNeverReplacedWhileTheLinkRuns)
     EXPECT_TRUE(DDL_Helper::Backend_Select(EStrathenBackendKind::RawEthernet));
     EXPECT_TRUE(DDL_Helper::Backend_Select(EStrathenBackendKind::Emulator));
     ASSERT_TRUE(DDL_Helper::Initialize());
+}
+
+// ---- register lines ------------------------------------------------------------------------------------
+
+namespace
+{
+// A register reply as a board sends it: flag 8 (read) or 11 (write acknowledgement), 24 bytes.
+std::vector<uint8_t> RegReply(bool write, uint32_t address, uint32_t value)
+{
+    std::vector<uint8_t> p(24, 0);
+    p[1] = 22;
+    p[2] = write ? 11 : 8;
+    p[12] = 1;
+    std::memcpy(p.data() + 16, &address, 4);
+    std::memcpy(p.data() + 20, &value, 4);
+    return p;
+}
+
+SStrathenRegKey RegKey(bool write, uint32_t address)
+{
+    SStrathenRegKey key;
+    key.Write = write;
+    key.BoardType = 1;
+    key.Address = address;
+    return key;
+}
+} // namespace
+
+TEST(StrathenRegLinesTest, AWriteAcknowledgementReachesTheWriteWhoseValueItEchoes)
+{
+    // Each case: earlier writes that timed out (owed), then one waiting write, then acknowledgements in
+    // order of arrival, each with the exchange it should reach (-1: late, dropped; 0: none).
+    struct SCase
+    {
+        const char* Name;
+        std::vector<uint32_t> Owed;
+        uint32_t Waiting;
+        std::vector<std::pair<uint32_t, int>> Acks;
+    };
+    constexpr int Late = -1;
+    constexpr int Waiter = 1;
+    const SCase cases[] = {
+        {"an old acknowledgement of another value is late", {0}, 5, {{0, Late}, {5, Waiter}}},
+        {"whichever comes first, each reaches its own", {0}, 5, {{5, Waiter}, {0, Late}}},
+        {"the same value: the board holds what the waiting write sent", {3}, 3, {{3, Waiter}, {3, Late}}},
+        {"a register that holds another value: by position", {}, 1, {{0x01020304, Waiter}}},
+        {"by position behind an owed write", {1}, 1, {{0x01020304, Late}, {0x01020304, Waiter}}},
+        {"nothing outstanding", {}, 9, {{9, Waiter}, {9, 0}}},
+    };
+    for (const SCase& c : cases)
+    {
+        CStrathenRegLines lines;
+        int64_t deadline = 0;
+        for (uint32_t value : c.Owed)
+            lines.Close(lines.Open(0, RegKey(true, 74), value, 2000, deadline), false);
+        const uint64_t waiter = lines.Open(0, RegKey(true, 74), c.Waiting, 2000, deadline);
+        for (const auto& [value, expected] : c.Acks)
+        {
+            const std::vector<uint8_t> ack = RegReply(true, 74, value);
+            const SStrathenRegVerdict verdict = lines.Reply(0, ack.data(), 24);
+            EXPECT_EQ(verdict.Late, expected == Late) << c.Name << ", value " << value;
+            EXPECT_EQ(verdict.Ticket, expected == Waiter ? waiter : 0u) << c.Name << ", value " << value;
+        }
+        lines.Close(waiter, true);
+    }
+}
+
+TEST(StrathenRegLinesTest, OwedPlacesEndWithTheirSpanAndALostAcknowledgementCostsOneWrite)
+{
+    CTiberonClock::SpeedFactor_Set(10.0);
+    CStrathenRegLines lines;
+    int64_t deadline = 0;
+    // A read that timed out owes its reply for as long again as its time-out; after that a reply is
+    // nobody's (taken as lost), and a new read goes out at once.
+    lines.Close(lines.Open(0, RegKey(false, 2), 0, 300, deadline), false);
+    const std::vector<uint8_t> read = RegReply(false, 2, 8);
+    EXPECT_TRUE(lines.Reply(0, read.data(), 24).Late);
+    lines.Close(lines.Open(0, RegKey(false, 2), 0, 300, deadline), false);
+    CTiberonClock::Sleep_ms(301);
+    const SStrathenRegVerdict lapsed = lines.Reply(0, read.data(), 24);
+    EXPECT_FALSE(lapsed.Late);
+    EXPECT_EQ(lapsed.Ticket, 0u);
+    // A silent device (nothing received for SilenceMs) lost that read: the next one goes out at once and
+    // takes the next reply; a device that talks makes it wait for the late reply first (the emulated
+    // sequences).
+    lines.Close(lines.Open(0, RegKey(false, 2), 0, 300, deadline), false);
+    const int64_t opened = CTiberonClock::Now_ms();
+    const uint64_t fresh = lines.Open(0, RegKey(false, 2), 0, 300, deadline);
+    EXPECT_LT(CTiberonClock::Now_ms() - opened, 300);
+    EXPECT_EQ(lines.Reply(0, read.data(), 24).Ticket, fresh);
+    lines.Close(fresh, true);
+    // A waiting read whose reply comes after its wait ended: late, its own or not.
+    const uint64_t slow = lines.Open(0, RegKey(false, 2), 0, 0, deadline);
+    CTiberonClock::Sleep_ms(2);
+    EXPECT_TRUE(lines.Reply(0, read.data(), 24).Late);
+    lines.Close(slow, false);
+
+    // A write whose acknowledgement went by position in an owed write's name owes nothing itself: the
+    // write after it is answered by its own acknowledgement.
+    const std::vector<uint8_t> version = RegReply(true, 0, 0x01020304);
+    lines.Close(lines.Open(0, RegKey(true, 0), 1, 2000, deadline), false);  // its acknowledgement was lost
+    const uint64_t second = lines.Open(0, RegKey(true, 0), 1, 2000, deadline);
+    EXPECT_TRUE(lines.Reply(0, version.data(), 24).Late);
+    lines.Close(second, false);
+    const uint64_t third = lines.Open(0, RegKey(true, 0), 1, 2000, deadline);
+    EXPECT_EQ(lines.Reply(0, version.data(), 24).Ticket, third);
+    lines.Close(third, true);
+    CTiberonClock::SpeedFactor_Set(1.0);
 }
 
 // ---- raw Ethernet framing ----------------------------------------------------------------------------
