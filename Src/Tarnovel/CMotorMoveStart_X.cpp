@@ -117,6 +117,13 @@ bool CMotorMoveStart_X::OneLoop()
     if (!DCC_Helper::ExistBoardPacket(2000))
     {
         KLOG(Error) << "Network disconnect";
+        Board_Lost_Set();
+        return false;
+    }
+    if (!Board_Answering())
+    {
+        KLOG(Error) << "m_processState = " << m_processState;
+        Stop();
         return false;
     }
     if (!PreprocessState())
@@ -191,6 +198,11 @@ bool CMotorMoveStart_X::OneLoop()
     case 7:
         if (!m_subOperation_Thread->Wait_Exit(100))
             break;
+        if (Board_LostBy(m_subOperation_Thread.get()))
+        {
+            ok = false;
+            break;
+        }
         m_subOperation_Thread.reset();
         m_subOperationRunning->exchange(0);
         if (GC_Helper::AxisParam().AxisCommon_tray().trayFault)

@@ -199,6 +199,13 @@ bool CMotorMoveStart_Y::OneLoop()
     if (!DCC_Helper::ExistBoardPacket(2000))
     {
         KLOG(Error) << "Network disconnect";
+        Board_Lost_Set();
+        return false;
+    }
+    if (!Board_Answering())
+    {
+        KLOG(Error) << "m_processState = " << m_processState;
+        Stop();
         return false;
     }
     if (!PreprocessState())
@@ -231,6 +238,11 @@ bool CMotorMoveStart_Y::OneLoop()
     case 5:
         if (!m_subOperation_Thread->Wait_Exit(100))
             break;
+        if (Board_LostBy(m_subOperation_Thread.get()))
+        {
+            ok = false;
+            break;
+        }
         m_subOperation_Thread.reset();
         m_subOperationRunning->store(false);
         m_processState = 6;

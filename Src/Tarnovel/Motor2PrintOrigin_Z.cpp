@@ -62,6 +62,12 @@ void Motor2PrintOrigin_Z::Finally()
 bool Motor2PrintOrigin_Z::OneLoop()
 {
     KLOG_SCOPE();
+    if (!Board_Answering())
+    {
+        KLOG(Error) << "m_processState = " << m_processState;
+        Stop();
+        return false;
+    }
     bool result = false;
     switch (m_processState)
     {
@@ -143,6 +149,8 @@ bool Motor2PrintOrigin_Z::Move_Wait()
 {
     if (m_childProcedure && !m_childProcedure->Wait_Exit(PollMs))
         return true;
+    if (Board_LostBy(m_childProcedure.get()))
+        return false;
     m_childProcedure.reset();
     m_processState = 5;
     return true;
