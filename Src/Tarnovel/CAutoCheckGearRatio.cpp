@@ -68,6 +68,7 @@ bool CAutoCheckGearRatio::Prepare()
 
 void CAutoCheckGearRatio::Finally()
 {
+    Child_EndLost(m_childProcedure.get());
     m_status.Leave();
     CustomThreadBase::Finally();
 }

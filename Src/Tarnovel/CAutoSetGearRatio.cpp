@@ -86,6 +86,7 @@ bool CAutoSetGearRatio::Prepare()
 void CAutoSetGearRatio::Finally()
 {
     KLOG_SCOPE();
+    Child_EndLost(m_childProcedure.get());
     CustomThreadBase::Finally();
     if (m_boardRatio_Restore && BoardLost())
     {

@@ -52,6 +52,7 @@ bool CFindMedia::Prepare()
 void CFindMedia::Finally()
 {
     KLOG_SCOPE();
+    Child_EndLost(m_childProcedure.get());
     // A run that did not reach its homing steps (a failure or a stop) still leaves X at its origin; a
     // board given up is sent nothing more.
     if (!BoardLost() && m_processState < 11 && m_processState >= 1)

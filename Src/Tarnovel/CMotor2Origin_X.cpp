@@ -88,6 +88,7 @@ bool CMotor2Origin_X::Prepare()
 void CMotor2Origin_X::Finally()
 {
     KLOG_SCOPE();
+    Child_EndLost(m_childProcedure.get());
     m_statusHold.Leave();
     CustomThreadBase::Finally();
 }

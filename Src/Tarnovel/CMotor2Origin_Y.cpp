@@ -62,6 +62,7 @@ bool CMotor2Origin_Y::Prepare()
 void CMotor2Origin_Y::Finally()
 {
     KLOG_SCOPE();
+    Child_EndLost(m_childProcedure.get());
     m_statusHold.Leave();
     CustomThreadBase::Finally();
 }

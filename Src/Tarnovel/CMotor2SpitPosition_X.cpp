@@ -77,6 +77,7 @@ bool CMotor2SpitPosition_X::Prepare()
 
 void CMotor2SpitPosition_X::Finally()
 {
+    Child_EndLost(m_childProcedure.get());
     m_status.Leave();
     CustomThreadBase::Finally();
 }

@@ -87,6 +87,7 @@ bool CMotorMoveStart_X::Prepare()
 void CMotorMoveStart_X::Finally()
 {
     KLOG_SCOPE();
+    Child_EndLost(m_subOperation_Thread.get());
     if (m_switchStatus && PrepareResult() &&
         !PS_Helper::Fallowmere_Status1_2_Status2(EFallowmere::Moving_X, m_oldStatus))
     {

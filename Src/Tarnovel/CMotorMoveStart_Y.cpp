@@ -87,6 +87,7 @@ bool CMotorMoveStart_Y::Prepare()
 void CMotorMoveStart_Y::Finally()
 {
     KLOG_SCOPE();
+    Child_EndLost(m_subOperation_Thread.get());
     // Only a run whose Prepare switched the status gives it back.
     if (m_switchStatus && PrepareResult() &&
         !PS_Helper::Fallowmere_Status1_2_Status2(EFallowmere::Moving_Y, m_oldStatus))

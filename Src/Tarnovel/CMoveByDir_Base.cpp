@@ -73,6 +73,7 @@ bool CMoveByDir_Base::Prepare()
 void CMoveByDir_Base::Finally()
 {
     KLOG_SCOPE();
+    Child_EndLost(m_prepareProcedure.get());
     // Only a switch that was made is undone: after a refused one the status was never ours.
     if (m_switchStatus && m_statusSwitched)
     {

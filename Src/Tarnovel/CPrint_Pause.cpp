@@ -195,6 +195,7 @@ void CPrint_Pause_U::Finally()
 {
     KLOG_SCOPE();
     // A stop during the park ends the park too; the procedure never ends with its move still to come.
+    Child_EndLost(m_park.get());
     if (m_park)
     {
         m_park->StopAndWaitExit(CTiberonClock::Infinite);

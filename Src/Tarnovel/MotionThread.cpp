@@ -73,3 +73,12 @@ bool CMotionThread::Board_LostByCall()
     Board_Lost_Set();
     return true;
 }
+
+void CMotionThread::Child_EndLost(CustomThreadBase* child)
+{
+    if (!BoardLost() || child == nullptr)
+        return;
+    if (auto* motion = dynamic_cast<CMotionThread*>(child))
+        motion->Board_Lost_Set();
+    child->StopAndWaitExit(CTiberonClock::Infinite);
+}

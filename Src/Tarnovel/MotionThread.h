@@ -45,6 +45,10 @@ protected:
     // marked lost and logged, when the procedure that call ran gave the board up (true too when the
     // run was lost already).
     bool Board_LostByCall();
+    // On the way out of a run that gave the board up (nothing otherwise): a child procedure still
+    // running takes the loss over, so that it sends the board nothing either, and is stopped and joined
+    // before the run gives its printer status back. Null is nothing.
+    void Child_EndLost(CustomThreadBase* child);
 
 private:
     BoardWatch m_boardWatch;

@@ -55,6 +55,7 @@ bool Motor2Origin_Tray_Confirm::Prepare()
 
 void Motor2Origin_Tray_Confirm::Finally()
 {
+    Child_EndLost(m_childProcedure.get());
     m_status.Leave();
     CustomThreadBase::Finally();
 }

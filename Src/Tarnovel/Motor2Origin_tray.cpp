@@ -86,6 +86,7 @@ bool Motor2Origin_tray::Prepare()
 
 void Motor2Origin_tray::Finally()
 {
+    Child_EndLost(m_childProcedure.get());
     m_status.Leave();
     CustomThreadBase::Finally();
 }

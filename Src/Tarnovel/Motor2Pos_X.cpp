@@ -110,6 +110,7 @@ bool Motor2Pos_X_Base::Prepare()
 
 void Motor2Pos_X_Base::Finally()
 {
+    Child_EndLost(m_subOperation_Thread.get());
     if (m_inParam.switchStatus && PrepareResult())
         PS_Helper::Fallowmere_Status1_2_Status2(Target_Fallowmere(), m_oldStatus);
     CustomThreadBase::Finally();

@@ -55,6 +55,7 @@ bool Motor2PrintOrigin_Z::Prepare()
 
 void Motor2PrintOrigin_Z::Finally()
 {
+    Child_EndLost(m_childProcedure.get());
     m_status.Leave();
     CustomThreadBase::Finally();
 }

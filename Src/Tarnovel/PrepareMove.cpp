@@ -74,6 +74,7 @@ bool CPrepareMove_Base::Prepare()
 void CPrepareMove_Base::Finally()
 {
     KLOG_SCOPE();
+    Child_EndLost(m_stepProcedure.get());
     if (m_switchStatus && m_statusSwitched)
     {
         m_statusSwitched = false;
