@@ -391,6 +391,226 @@ void RunEnd_Set(EEmuAxis axis, int32_t count, int direction, uint32_t ms)
         fixture.TravelMin = count - static_cast<int32_t>(ms);
     CEmuMotion::Instance().Fixture_Set(axis, fixture);
 }
+// How the rows put an axis somewhere on a link, fit the wiper and start X by the board itself (a move
+// no procedure of the row made), seen busy by the workstation.
+struct SPlace
+{
+    bool usb = false;
+    std::function<void(EEmuAxis axis, int32_t count)> at;
+    std::function<void()> wiperFit;
+    std::function<void()> xJogStart;
+};
+
+// The rows of both links: every procedure class and every synchronous motion-API call that runs one
+// (PrintOneBand on the packet link only: the USB family takes no band command).
+std::vector<SRow> Rows_Of(const SPlace& place)
+{
+    using P = EDirectionGeneral;
+    auto none = [](uint32_t) {};
+    auto tray = [place](uint32_t) {
+        Tray_Fit();
+        place.at(EEmuAxis::Tray, 800);
+    };
+    auto wiper = [place](uint32_t) { place.wiperFit(); };
+    auto measure = [place](uint32_t ms) {
+        Z_Fit();
+        CEmuMotion::Instance().MediaHeight_Set(1200);
+        place.at(EEmuAxis::Z, 1200 + static_cast<int32_t>(ms));
+    };
+    auto xJog = place.xJogStart;
+    std::vector<SRow> rows = {
+        // ---- homing ----
+        {"Motor2Origin_X", EEmuAxis::X, true, none,
+         [](int64_t&) { return TarnovelHelper::Motor2Origin_X(false, true, XHome, false); }},
+        {"Motor2Origin_ById", EEmuAxis::X, false, none,
+         [](int64_t&) { return TarnovelHelper::Motor2Origin(EMotorId::X, false, true); }},
+        {"CMotor2Origin_X", EEmuAxis::X, false, none,
+         [](int64_t& lost) { return Object_Run<CMotor2Origin_X>(lost, [](auto& p) { return p.Create(true, XHome, true); }); }},
+        {"Motor2Origin_Y", EEmuAxis::Y, true, none, [](int64_t&) { return TarnovelHelper::Motor2Origin_Y(false, true); }},
+        {"Motor2Origin_Z", EEmuAxis::Z, true,
+         [place](uint32_t) {
+             Z_Fit();
+             place.at(EEmuAxis::X, 0);
+         },
+         [](int64_t&) { return TarnovelHelper::Motor2Origin_Z(false, true); }},
+        {"Motor2Origin_Wiper", EEmuAxis::Wiper, true, wiper,
+         [](int64_t&) { return TarnovelHelper::Motor2Origin_Wiper(false, true); }},
+        {"Motor2Origin_Y2", EEmuAxis::Y2, true, [place](uint32_t) { place.at(EEmuAxis::Y2, 700); },
+         [](int64_t&) { return TarnovelHelper::Motor2Origin_Y2(false, true); }},
+        {"Motor2Origin_Tray", EEmuAxis::Tray, true, tray,
+         [](int64_t&) { return TarnovelHelper::Motor2Origin_Tray(false, true); }},
+        {"Motor2Origin_Tray_Confirm", EEmuAxis::Tray, true, tray,
+         [](int64_t&) { return TarnovelHelper::Motor2Origin_Tray_Confirm(false, true); }},
+        // ---- positioning ----
+        {"Motor2CertainPos_X", EEmuAxis::X, true, none,
+         [](int64_t&) {
+             Motor2CertainPos_X::SInParam in;
+             in.positionKind = 3;
+             in.position_mm = 20.0f;
+             in.motorParam = XHome;
+             in.switchStatus = true;
+             return TarnovelHelper::Motor2CertainPos_X(false, in);
+         }},
+        {"Motor2LimitPos_X", EEmuAxis::X, true,
+         [](uint32_t) {
+             SEmuAxisFixture x = CEmuMotion::Instance().Fixture_Get(EEmuAxis::X);
+             x.TravelMin = 0;
+             CEmuMotion::Instance().Fixture_Set(EEmuAxis::X, x);
+         },
+         [](int64_t& lost) {
+             return Object_Run<Motor2LimitPos_X>(lost, [](auto& p) {
+                 Motor2LimitPos_X::SInParam in;
+                 in.positionKind = 1;
+                 in.motorParam = XHome;
+                 in.switchStatus = true;
+                 return p.Create(in);
+             });
+         }},
+        {"Motor2SpitPosition_X", EEmuAxis::X, true, none,
+         [](int64_t&) {
+             SMotorParam profile = XHome;
+             return TarnovelHelper::Motor2SpitPosition_X(false, true, profile, false);
+         }},
+        {"Motor2PrintOrigin_Z", EEmuAxis::Z, true, [](uint32_t) { Z_Fit(); },
+         [](int64_t& lost) { return Object_Run<Motor2PrintOrigin_Z>(lost, [](auto& p) { return p.Create(true); }); }},
+        {"PrepareMove_X", EEmuAxis::Tray, true, tray,
+         [](int64_t& lost) { return Object_Run<PrepareMove_X>(lost, [](auto& p) { return p.Create(true); }); }},
+        {"CPrepareMove_Y", EEmuAxis::Wiper, true,
+         [place](uint32_t) {
+             place.wiperFit();
+             SMoveCondition_y condition;
+             condition.wiper2Origin = true;
+             ASSERT_TRUE(GC_Helper::AxisParam().MoveCondition_y_Set(condition, false));
+         },
+         [](int64_t& lost) { return Object_Run<CPrepareMove_Y>(lost, [](auto& p) { return p.Create(true); }); }},
+        // ---- jogs ----
+        {"Move_Dir_X", EEmuAxis::X, true, none,
+         [](int64_t&) { return TarnovelHelper::Move_Dir_X(Jog(EMotorId::X, 300, P::Positive), false); }},
+        {"Move_Dir_Y", EEmuAxis::Y, true, none,
+         [](int64_t&) { return TarnovelHelper::Move_Dir_Y(Jog(EMotorId::Y, 300, P::Positive), false); }},
+        {"Move_Dir_Tray", EEmuAxis::Tray, true, [](uint32_t) { Tray_Fit(); },
+         [](int64_t&) { return TarnovelHelper::Move_Dir_Tray(Jog(EMotorId::Tray, 300, P::Positive), false); }},
+        {"Move_Dir_Z", EEmuAxis::Z, true, none,
+         [](int64_t&) { return TarnovelHelper::Move_Dir_Z(Jog(EMotorId::Z, 300, P::Positive), false); }},
+        {"Move_Dir_Wiper", EEmuAxis::Wiper, true, wiper,
+         [](int64_t&) { return TarnovelHelper::Move_Dir_Wiper(Jog(EMotorId::Wiper, 300, P::Negative), false); }},
+        {"Move_Dir_Y2", EEmuAxis::Y2, true, none,
+         [](int64_t&) { return TarnovelHelper::Move_Dir_Y2(Jog(EMotorId::Y2, 300, P::Positive), false); }},
+        {"Move_Dir_ById", EEmuAxis::Y, false, none,
+         [](int64_t&) { return TarnovelHelper::Move_Dir(Jog(EMotorId::Y, 300, P::Positive), false); }},
+        {"Move_Z", EEmuAxis::Z, false, none,
+         [](int64_t&) {
+             PWCParam_Z_Pos step;
+             step.m_moveStyle = EAxisPosition::TargetPosition;
+             step.m_targetPos_mm = 9.0f;
+             return TarnovelHelper::Move_Z(step, false, true);
+         }},
+        {"Move_Tray", EEmuAxis::Tray, false, [](uint32_t) { Tray_Fit(); },
+         [](int64_t&) {
+             PWCParam_Tray_Pos step;
+             step.m_moveStyle = EAxisPosition::TargetPosition;
+             step.m_targetPos_pulse = 600;
+             return TarnovelHelper::Move_Tray(step, false, true);
+         }},
+        {"Motor2InitPos_Y", EEmuAxis::Y, false, none, [](int64_t&) { return TarnovelHelper::Motor2InitPos_Y(false, true); }},
+        // ---- idle waits and continuous moves ----
+        {"WaitMotorIdle", EEmuAxis::X, true, none,
+         [xJog](int64_t&) {
+             xJog();
+             return TarnovelHelper::WaitMotorIdle({EMotorId::X}, true, false);
+         }},
+        {"MotorWaitIdle", EEmuAxis::X, true, none,
+         [xJog](int64_t& lost) {
+             xJog();
+             return Object_Run<MotorWaitIdle>(lost, [](auto& p) { return p.Create({EMotorId::X}) && p.Start("MotorWaitIdle"); });
+         }},
+        {"MotorContinueMove", EEmuAxis::Y, true, [](uint32_t ms) { RunEnd_Set(EEmuAxis::Y, 800, 1, ms); },
+         [](int64_t&) { return TarnovelHelper::MotorContinueMove(EMotorId::Y, P::Positive, true, false); }},
+        {"MotorMoveStart", EEmuAxis::X, true, none,
+         [xJog](int64_t&) {
+             xJog();
+             return TarnovelHelper::MotorMoveStart(false, {EMotorId::X, 1000, 100, 0, 10}, P::Positive, true);
+         }},
+        {"MotorMoveStart_X", EEmuAxis::X, true, [](uint32_t ms) { RunEnd_Set(EEmuAxis::X, 500, 1, ms); },
+         [](int64_t&) { return TarnovelHelper::MotorMoveStart_X(false, {EMotorId::X, 1000, 100, 0, 10}, P::Positive, true); }},
+        {"MotorMoveStart_Y", EEmuAxis::Y, true, [](uint32_t ms) { RunEnd_Set(EEmuAxis::Y, 800, 1, ms); },
+         [](int64_t&) { return TarnovelHelper::MotorMoveStart_Y(false, {EMotorId::Y, 1000, 100, 0, 10}, P::Positive, true); }},
+        {"MotorMoveStart_Tray", EEmuAxis::Tray, true, [](uint32_t ms) { RunEnd_Set(EEmuAxis::Tray, 0, 1, ms); },
+         [](int64_t&) {
+             return TarnovelHelper::MotorMoveStart_Tray(false, {EMotorId::Tray, 1000, 100, 0, 10}, P::Positive, true);
+         }},
+        {"MotorMoveStart_Z", EEmuAxis::Z, true, [](uint32_t ms) { RunEnd_Set(EEmuAxis::Z, 500, 1, ms); },
+         [](int64_t&) { return TarnovelHelper::MotorMoveStart_Z(false, {EMotorId::Z, 1000, 100, 0, 10}, P::Positive, true); }},
+        {"MotorMoveStart_Y2", EEmuAxis::Y2, true, [](uint32_t ms) { RunEnd_Set(EEmuAxis::Y2, 0, 1, ms); },
+         [](int64_t&) { return TarnovelHelper::MotorMoveStart_Y2(false, {EMotorId::Y2, 1000, 100, 0, 10}, P::Positive, true); }},
+        // ---- composite procedures ----
+        {"AutoSetOrigin_X", EEmuAxis::X, true, none, [](int64_t&) { return TarnovelHelper::AutoSetOrigin_X(false, true); }},
+        {"AutoSetGearRatio", EEmuAxis::X, true, none,
+         [](int64_t&) { return TarnovelHelper::AutoSetGearRatio(8000, 3000, false); }},
+        {"AutoCheckGearRatio", EEmuAxis::X, true, none,
+         [](int64_t&) { return TarnovelHelper::AutoCheckGearRatio(0, false, 100); }},
+        {"MeasureHeight_Ve1", EEmuAxis::Z, true, measure,
+         [](int64_t&) {
+             CMeasureHeight_Ve1::SInParam in;
+             in.switchStatus = true;
+             return TarnovelHelper::MeasureHeight_Ve1(in, false);
+         }},
+        {"MeasureHeight_Ve2", EEmuAxis::Z, true, measure,
+         [](int64_t&) {
+             CMeasureHeight_Ve2::SInParam in;
+             in.switchStatus = true;
+             return TarnovelHelper::MeasureHeight_Ve2(in, false);
+         }},
+        {"CSimulatePrint", EEmuAxis::X, true,
+         [place](uint32_t) {
+             SimulatePrint_Settings();
+             place.at(EEmuAxis::X, 50);
+         },
+         [](int64_t& lost) { return SimulatePrint_Run(lost); }},
+        // ---- printing ----
+        {"Print_Pause", EEmuAxis::X, true, none,
+         [xJog](int64_t&) {
+             xJog();
+             return TarnovelHelper::Print_Pause(false, false);
+         }},
+        {"CPrint_Pause_U", EEmuAxis::X, true, none,
+         [xJog](int64_t& lost) {
+             xJog();
+             return Object_Run<CPrint_Pause_U>(lost, [](auto& p) { return p.Create(false); });
+         }},
+        {"Print_Cancel", EEmuAxis::X, true, none,
+         [xJog](int64_t&) {
+             xJog();
+             return TarnovelHelper::Print_Cancel(false, false);
+         }},
+    };
+    if (!place.usb)
+    {
+        // The USB boards take no job-origin command (the procedure moves nothing there).
+        rows.push_back({"Motor2JobOrigin_Y", EEmuAxis::Y, true, none,
+                        [](int64_t&) { return TarnovelHelper::Motor2JobOrigin_Y(false, P::Negative, true); }});
+        // A band waits for room in the queue while the band before it sweeps X: a full queue has a
+        // bound of its own, so there is no busy row.
+        rows.push_back({"PrintOneBand", EEmuAxis::X, false, [](uint32_t) { Emu().BandQueue_Capacity_Set(1); },
+                        [](int64_t&) {
+                            CPrint_Band::SInParam in;
+                            in.channelCount = 1;
+                            in.xAccDis_pixel = 100;
+                            in.xLimitPosition_pixel = 10000;
+                            in.freqDiv = 2;
+                            SBandInfo_PrintData band;
+                            band.fireCount = 100;
+                            band.frameCountOfFire = 3;
+                            band.xStartPos = 1000;
+                            band.speed = 500;
+                            band.xDir = EScanDirection_X::Left2Right;
+                            EXPECT_TRUE(TarnovelHelper::PrintOneBand(false, in, band));
+                            band.index = 1;
+                            return TarnovelHelper::PrintOneBand(false, in, band);
+                        }});
+    }
+    return rows;
+}
 } // namespace
 
 // ---- packet link ------------------------------------------------------------------------------------------
@@ -445,199 +665,15 @@ protected:
         return link;
     }
 
-    // X started by the board itself (a move no procedure of the row made), seen busy in the report.
-    static void X_Jog_Start()
-    {
-        ASSERT_TRUE(DCC_Helper::MotorParam_Set({EMotorId::X, 1000, 100, 300, 10}));
-        ASSERT_TRUE(DCC_Helper::Cmd_Move_Start(EMotorId::X, EDirectionGeneral::Positive, false));
-        ASSERT_TRUE(tarnoveltest::Eventually([] { return AutoReportValue_Help::IsMotorBusy(EMotorId::X); }));
-    }
-
     static const std::vector<SRow>& Rows()
     {
-        using P = EDirectionGeneral;
-        auto none = [](uint32_t) {};
-        static const std::vector<SRow> rows = {
-            // ---- homing ----
-            {"Motor2Origin_X", EEmuAxis::X, true, none,
-             [](int64_t&) { return TarnovelHelper::Motor2Origin_X(false, true, XHome, false); }},
-            {"Motor2Origin_ById", EEmuAxis::X, false, none,
-             [](int64_t&) { return TarnovelHelper::Motor2Origin(EMotorId::X, false, true); }},
-            {"CMotor2Origin_X", EEmuAxis::X, false, none,
-             [](int64_t& lost) { return Object_Run<CMotor2Origin_X>(lost, [](auto& p) { return p.Create(true, XHome, true); }); }},
-            {"Motor2Origin_Y", EEmuAxis::Y, true, none,
-             [](int64_t&) { return TarnovelHelper::Motor2Origin_Y(false, true); }},
-            {"Motor2Origin_Z", EEmuAxis::Z, true, [](uint32_t) { Z_Fit(); Axis_At(EEmuAxis::X, 0); },
-             [](int64_t&) { return TarnovelHelper::Motor2Origin_Z(false, true); }},
-            {"Motor2Origin_Wiper", EEmuAxis::Wiper, true, [](uint32_t) { Wiper_Fit(400); },
-             [](int64_t&) { return TarnovelHelper::Motor2Origin_Wiper(false, true); }},
-            {"Motor2Origin_Y2", EEmuAxis::Y2, true, [](uint32_t) { CEmuMotion::Instance().Position_Set(EEmuAxis::Y2, 700); },
-             [](int64_t&) { return TarnovelHelper::Motor2Origin_Y2(false, true); }},
-            {"Motor2Origin_Tray", EEmuAxis::Tray, true, [](uint32_t) { Tray_Fit(); CEmuMotion::Instance().Position_Set(EEmuAxis::Tray, 800); },
-             [](int64_t&) { return TarnovelHelper::Motor2Origin_Tray(false, true); }},
-            {"Motor2Origin_Tray_Confirm", EEmuAxis::Tray, true, [](uint32_t) { Tray_Fit(); CEmuMotion::Instance().Position_Set(EEmuAxis::Tray, 800); },
-             [](int64_t&) { return TarnovelHelper::Motor2Origin_Tray_Confirm(false, true); }},
-            // ---- positioning ----
-            {"Motor2CertainPos_X", EEmuAxis::X, true, none,
-             [](int64_t&) {
-                 Motor2CertainPos_X::SInParam in;
-                 in.positionKind = 3;
-                 in.position_mm = 20.0f;
-                 in.motorParam = XHome;
-                 in.switchStatus = true;
-                 return TarnovelHelper::Motor2CertainPos_X(false, in);
-             }},
-            {"Motor2LimitPos_X", EEmuAxis::X, true, [](uint32_t) {
-                 SEmuAxisFixture x = CEmuMotion::Instance().Fixture_Get(EEmuAxis::X);
-                 x.TravelMin = 0;
-                 CEmuMotion::Instance().Fixture_Set(EEmuAxis::X, x);
-             },
-             [](int64_t& lost) {
-                 return Object_Run<Motor2LimitPos_X>(lost, [](auto& p) {
-                     Motor2LimitPos_X::SInParam in;
-                     in.positionKind = 1;
-                     in.motorParam = XHome;
-                     in.switchStatus = true;
-                     return p.Create(in);
-                 });
-             }},
-            {"Motor2SpitPosition_X", EEmuAxis::X, true, none,
-             [](int64_t&) {
-                 SMotorParam profile = XHome;
-                 return TarnovelHelper::Motor2SpitPosition_X(false, true, profile, false);
-             }},
-            {"Motor2JobOrigin_Y", EEmuAxis::Y, true, none,
-             [](int64_t&) { return TarnovelHelper::Motor2JobOrigin_Y(false, P::Negative, true); }},
-            {"Motor2PrintOrigin_Z", EEmuAxis::Z, true, [](uint32_t) { Z_Fit(); },
-             [](int64_t& lost) { return Object_Run<Motor2PrintOrigin_Z>(lost, [](auto& p) { return p.Create(true); }); }},
-            {"PrepareMove_X", EEmuAxis::Tray, true, [](uint32_t) { Tray_Fit(); CEmuMotion::Instance().Position_Set(EEmuAxis::Tray, 800); },
-             [](int64_t& lost) { return Object_Run<PrepareMove_X>(lost, [](auto& p) { return p.Create(true); }); }},
-            {"CPrepareMove_Y", EEmuAxis::Wiper, true, [](uint32_t) {
-                 Wiper_Fit(400);
-                 SMoveCondition_y condition;
-                 condition.wiper2Origin = true;
-                 ASSERT_TRUE(GC_Helper::AxisParam().MoveCondition_y_Set(condition, false));
-             },
-             [](int64_t& lost) { return Object_Run<CPrepareMove_Y>(lost, [](auto& p) { return p.Create(true); }); }},
-            // ---- jogs ----
-            {"Move_Dir_X", EEmuAxis::X, true, none,
-             [](int64_t&) { return TarnovelHelper::Move_Dir_X(Jog(EMotorId::X, 300, P::Positive), false); }},
-            {"Move_Dir_Y", EEmuAxis::Y, true, none,
-             [](int64_t&) { return TarnovelHelper::Move_Dir_Y(Jog(EMotorId::Y, 300, P::Positive), false); }},
-            {"Move_Dir_Tray", EEmuAxis::Tray, true, [](uint32_t) { Tray_Fit(); },
-             [](int64_t&) { return TarnovelHelper::Move_Dir_Tray(Jog(EMotorId::Tray, 300, P::Positive), false); }},
-            {"Move_Dir_Z", EEmuAxis::Z, true, none,
-             [](int64_t&) { return TarnovelHelper::Move_Dir_Z(Jog(EMotorId::Z, 300, P::Positive), false); }},
-            {"Move_Dir_Wiper", EEmuAxis::Wiper, true, [](uint32_t) { Wiper_Fit(400); },
-             [](int64_t&) { return TarnovelHelper::Move_Dir_Wiper(Jog(EMotorId::Wiper, 300, P::Negative), false); }},
-            {"Move_Dir_Y2", EEmuAxis::Y2, true, none,
-             [](int64_t&) { return TarnovelHelper::Move_Dir_Y2(Jog(EMotorId::Y2, 300, P::Positive), false); }},
-            {"Move_Dir_ById", EEmuAxis::Y, false, none,
-             [](int64_t&) { return TarnovelHelper::Move_Dir(Jog(EMotorId::Y, 300, P::Positive), false); }},
-            {"Move_Z", EEmuAxis::Z, false, none,
-             [](int64_t&) {
-                 PWCParam_Z_Pos step;
-                 step.m_moveStyle = EAxisPosition::TargetPosition;
-                 step.m_targetPos_mm = 9.0f;
-                 return TarnovelHelper::Move_Z(step, false, true);
-             }},
-            {"Move_Tray", EEmuAxis::Tray, false, [](uint32_t) { Tray_Fit(); },
-             [](int64_t&) {
-                 PWCParam_Tray_Pos step;
-                 step.m_moveStyle = EAxisPosition::TargetPosition;
-                 step.m_targetPos_pulse = 600;
-                 return TarnovelHelper::Move_Tray(step, false, true);
-             }},
-            {"Motor2InitPos_Y", EEmuAxis::Y, false, none,
-             [](int64_t&) { return TarnovelHelper::Motor2InitPos_Y(false, true); }},
-            // ---- idle waits and continuous moves ----
-            {"WaitMotorIdle", EEmuAxis::X, true, none,
-             [](int64_t&) {
-                 X_Jog_Start();
-                 return TarnovelHelper::WaitMotorIdle({EMotorId::X}, true, false);
-             }},
-            {"MotorWaitIdle", EEmuAxis::X, true, none,
-             [](int64_t& lost) {
-                 X_Jog_Start();
-                 return Object_Run<MotorWaitIdle>(lost, [](auto& p) { return p.Create({EMotorId::X}) && p.Start("MotorWaitIdle"); });
-             }},
-            {"MotorContinueMove", EEmuAxis::Y, true, [](uint32_t ms) { RunEnd_Set(EEmuAxis::Y, 800, 1, ms); },
-             [](int64_t&) { return TarnovelHelper::MotorContinueMove(EMotorId::Y, P::Positive, true, false); }},
-            {"MotorMoveStart", EEmuAxis::X, true, none,
-             [](int64_t&) {
-                 X_Jog_Start();
-                 return TarnovelHelper::MotorMoveStart(false, {EMotorId::X, 1000, 100, 0, 10}, P::Positive, true);
-             }},
-            {"MotorMoveStart_X", EEmuAxis::X, true, [](uint32_t ms) { RunEnd_Set(EEmuAxis::X, 500, 1, ms); },
-             [](int64_t&) { return TarnovelHelper::MotorMoveStart_X(false, {EMotorId::X, 1000, 100, 0, 10}, P::Positive, true); }},
-            {"MotorMoveStart_Y", EEmuAxis::Y, true, [](uint32_t ms) { RunEnd_Set(EEmuAxis::Y, 800, 1, ms); },
-             [](int64_t&) { return TarnovelHelper::MotorMoveStart_Y(false, {EMotorId::Y, 1000, 100, 0, 10}, P::Positive, true); }},
-            {"MotorMoveStart_Tray", EEmuAxis::Tray, true, [](uint32_t ms) { RunEnd_Set(EEmuAxis::Tray, 0, 1, ms); },
-             [](int64_t&) { return TarnovelHelper::MotorMoveStart_Tray(false, {EMotorId::Tray, 1000, 100, 0, 10}, P::Positive, true); }},
-            {"MotorMoveStart_Z", EEmuAxis::Z, true, [](uint32_t ms) { RunEnd_Set(EEmuAxis::Z, 500, 1, ms); },
-             [](int64_t&) { return TarnovelHelper::MotorMoveStart_Z(false, {EMotorId::Z, 1000, 100, 0, 10}, P::Positive, true); }},
-            {"MotorMoveStart_Y2", EEmuAxis::Y2, true, [](uint32_t ms) { RunEnd_Set(EEmuAxis::Y2, 0, 1, ms); },
-             [](int64_t&) { return TarnovelHelper::MotorMoveStart_Y2(false, {EMotorId::Y2, 1000, 100, 0, 10}, P::Positive, true); }},
-            // ---- composite procedures ----
-            {"AutoSetOrigin_X", EEmuAxis::X, true, none,
-             [](int64_t&) { return TarnovelHelper::AutoSetOrigin_X(false, true); }},
-            {"AutoSetGearRatio", EEmuAxis::X, true, none,
-             [](int64_t&) { return TarnovelHelper::AutoSetGearRatio(8000, 3000, false); }},
-            {"AutoCheckGearRatio", EEmuAxis::X, true, none,
-             [](int64_t&) { return TarnovelHelper::AutoCheckGearRatio(0, false, 100); }},
-            {"MeasureHeight_Ve1", EEmuAxis::Z, true, [](uint32_t ms) {
-                 Z_Fit();
-                 CEmuMotion::Instance().MediaHeight_Set(1200);
-                 Axis_At(EEmuAxis::Z, 1200 + static_cast<int32_t>(ms));
-             },
-             [](int64_t&) {
-                 CMeasureHeight_Ve1::SInParam in;
-                 in.switchStatus = true;
-                 return TarnovelHelper::MeasureHeight_Ve1(in, false);
-             }},
-            {"MeasureHeight_Ve2", EEmuAxis::Z, true, [](uint32_t ms) {
-                 Z_Fit();
-                 CEmuMotion::Instance().MediaHeight_Set(1200);
-                 Axis_At(EEmuAxis::Z, 1200 + static_cast<int32_t>(ms));
-             },
-             [](int64_t&) {
-                 CMeasureHeight_Ve2::SInParam in;
-                 in.switchStatus = true;
-                 return TarnovelHelper::MeasureHeight_Ve2(in, false);
-             }},
-            {"CSimulatePrint", EEmuAxis::X, true, [](uint32_t) { SimulatePrint_Settings(); Axis_At(EEmuAxis::X, 50); },
-             [](int64_t& lost) { return SimulatePrint_Run(lost); }},
-            // ---- printing ----
-            {"Print_Pause", EEmuAxis::X, true, none,
-             [](int64_t&) {
-                 X_Jog_Start();
-                 return TarnovelHelper::Print_Pause(false, false);
-             }},
-            {"Print_Cancel", EEmuAxis::X, true, none,
-             [](int64_t&) {
-                 X_Jog_Start();
-                 return TarnovelHelper::Print_Cancel(false, false);
-             }},
-            // A band waits for room in the queue while the band before it sweeps X: a full queue has a
-            // bound of its own, so there is no busy row.
-            {"PrintOneBand", EEmuAxis::X, false, [](uint32_t) { Emu().BandQueue_Capacity_Set(1); },
-             [](int64_t&) {
-                 CPrint_Band::SInParam in;
-                 in.channelCount = 1;
-                 in.xAccDis_pixel = 100;
-                 in.xLimitPosition_pixel = 10000;
-                 in.freqDiv = 2;
-                 SBandInfo_PrintData band;
-                 band.fireCount = 100;
-                 band.frameCountOfFire = 3;
-                 band.xStartPos = 1000;
-                 band.speed = 500;
-                 band.xDir = EScanDirection_X::Left2Right;
-                 EXPECT_TRUE(TarnovelHelper::PrintOneBand(false, in, band));
-                 band.index = 1;
-                 return TarnovelHelper::PrintOneBand(false, in, band);
-             }},
-        };
+        static const std::vector<SRow> rows = Rows_Of(SPlace{
+            false, [](EEmuAxis axis, int32_t count) { Axis_At(axis, count); }, [] { Wiper_Fit(400); },
+            [] {
+                ASSERT_TRUE(DCC_Helper::MotorParam_Set({EMotorId::X, 1000, 100, 300, 10}));
+                ASSERT_TRUE(DCC_Helper::Cmd_Move_Start(EMotorId::X, EDirectionGeneral::Positive, false));
+                ASSERT_TRUE(tarnoveltest::Eventually([] { return AutoReportValue_Help::IsMotorBusy(EMotorId::X); }));
+            }});
         return rows;
     }
 
@@ -663,3 +699,125 @@ TEST_P(PacketBoardBusyTest, ABoardAnsweringBusyForThirtySecondsIsWaitedForAndThe
 
 INSTANTIATE_TEST_SUITE_P(Rows, PacketBoardSilenceTest, testing::ValuesIn(PacketBoardSilenceTest::Names(false)), Param_Name);
 INSTANTIATE_TEST_SUITE_P(Rows, PacketBoardBusyTest, testing::ValuesIn(PacketBoardSilenceTest::Names(true)), Param_Name);
+
+// ---- USB3 link --------------------------------------------------------------------------------------------
+
+namespace
+{
+// The main-board motor that moves an axis of the model on the USB face.
+EEmuMotor UsbMotor_Of(EEmuAxis axis)
+{
+    switch (axis)
+    {
+    case EEmuAxis::X: return EEmuMotor::X;
+    case EEmuAxis::Y: return EEmuMotor::Y0;
+    case EEmuAxis::Y2: return EEmuMotor::Y1;
+    case EEmuAxis::Z: return EEmuMotor::Z;
+    case EEmuAxis::Tray: return EEmuMotor::Tray;
+    default: return EEmuMotor::Wiper;
+    }
+}
+
+void Dword_Set(uint16_t address, uint32_t value)
+{
+    for (uint16_t i = 0; i < 4; ++i)
+        Emu().Register_Set(static_cast<uint16_t>(address + i), static_cast<uint8_t>(value >> (8 * i)));
+}
+
+// The axis at count on the model and where the USB boards show its position (X: the live and the
+// latched counters of the head board; Y: the latched Y position and the pulse total the workstation
+// takes for Y's position; Z: its position register).
+void Usb_At(EEmuAxis axis, int32_t count)
+{
+    CEmuMotion::Instance().Position_Set(axis, count);
+    const auto value = static_cast<uint32_t>(count);
+    switch (axis)
+    {
+    case EEmuAxis::X:
+        Dword_Set(0x413C, value);
+        Dword_Set(0x417C, value);
+        break;
+    case EEmuAxis::Y:
+        for (uint16_t i = 0; i < 4; ++i)
+            Emu().Register_ReadSide_Set(static_cast<uint16_t>(0x40AC + i),
+                                        static_cast<uint8_t>((value ^ 0x80000000u) >> (8 * i)));
+        Dword_Set(0x4A04, value);
+        break;
+    case EEmuAxis::Z: Dword_Set(0x40E8, value); break;
+    default: break;
+    }
+    CEmuMotion::Instance().Moves_Clear();
+}
+
+class UsbBoardSilenceTest : public tarnovelusbtest::TarnovelUsbTest, public testing::WithParamInterface<std::string>
+{
+protected:
+    void SetUp() override
+    {
+        TarnovelUsbTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        Common_Settings();
+        ASSERT_TRUE(Tarnovel::Initialize());
+        Usb_At(EEmuAxis::X, 500);
+        Usb_At(EEmuAxis::Y, 800);
+        Usb_At(EEmuAxis::Z, 500);
+    }
+
+    void TearDown() override
+    {
+        EXPECT_TRUE(Tarnovel::UnInitialize());
+        TarnovelUsbTest::TearDown();
+    }
+
+    static SLink Link()
+    {
+        SLink link;
+        link.slow = [](EEmuAxis axis, uint32_t ms) { Emu().Motor_MoveTime_Set(UsbMotor_Of(axis), ms); };
+        link.restore = [](EEmuAxis axis) { Emu().Motor_MoveTime_Set(UsbMotor_Of(axis), 30); };
+        // Every transfer fails from then on; the link comes back as a relink brings it.
+        link.silence = [](int64_t from, int64_t until) {
+            Emu().Link_Down_Span(from, until, [] { DLM_Helper::SetUsbLinkStatus(true); });
+        };
+        return link;
+    }
+
+    static const std::vector<SRow>& Rows()
+    {
+        static const std::vector<SRow> rows = Rows_Of(SPlace{
+            true, Usb_At,
+            [] {
+                SAxisCommon_Wiper wiper;
+                wiper.motor_exist = true;
+                ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_wiper_Set(wiper, false));
+            },
+            [] {
+                ASSERT_TRUE(DCC_Helper::Cmd_Move_Start(EMotorId::X, EDirectionGeneral::Positive,
+                                                       SMotorParam{EMotorId::X, 1000, 100, 300, 10}, false));
+                ASSERT_TRUE(tarnoveltest::Eventually([] { return AutoReportValue_Help::IsMotorBusy(EMotorId::X); }));
+            }});
+        return rows;
+    }
+
+public:
+    static std::vector<std::string> Names(bool busy) { return Names_Of(Rows(), busy); }
+    static const SRow& Row(const std::string& name) { return Row_Of(Rows(), name); }
+};
+
+class UsbBoardBusyTest : public UsbBoardSilenceTest
+{
+};
+} // namespace
+
+TEST_P(UsbBoardSilenceTest, ASilentBoardMidMoveEndsTheRunAsAFailureWithinFifteenSeconds)
+{
+    Silent_Run(Row(GetParam()), Link());
+}
+
+TEST_P(UsbBoardBusyTest, ABoardAnsweringBusyForThirtySecondsIsWaitedForAndTheRunSucceeds)
+{
+    Busy_Run(Row(GetParam()), Link());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, UsbBoardSilenceTest, testing::ValuesIn(UsbBoardSilenceTest::Names(false)), Param_Name);
+INSTANTIATE_TEST_SUITE_P(Rows, UsbBoardBusyTest, testing::ValuesIn(UsbBoardSilenceTest::Names(true)), Param_Name);
