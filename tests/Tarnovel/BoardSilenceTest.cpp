@@ -15,6 +15,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -100,6 +101,8 @@ struct SLink
     std::function<void(EEmuAxis axis, uint32_t ms)> slow;  // the axis's next move lasts ms
     std::function<void(EEmuAxis axis)> restore;            // later moves at the usual speed
     std::function<void(int64_t fromMs, int64_t untilMs)> silence;
+    // Once the run has returned: the board answers again at once (none: at the silence's end).
+    std::function<void()> answer;
 };
 
 bool Ended(CustomThreadBase& procedure)
@@ -226,7 +229,9 @@ void Silent_Run(const SRow& row, const SLink& link)
     EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
     // The board answers again before the stack is released.
     const int64_t left = silentUntil + 500 - CTiberonClock::Now_ms();
-    if (left > 0)
+    if (link.answer)
+        link.answer();
+    else if (left > 0)
         CTiberonClock::Sleep_ms(static_cast<uint32_t>(left));
     EXPECT_TRUE(GaveUp_Logged(Log_After(mark)));
 }
@@ -778,6 +783,11 @@ protected:
         // Every transfer fails from then on; the link comes back as a relink brings it.
         link.silence = [](int64_t from, int64_t until) {
             Emu().Link_Down_Span(from, until, [] { DLM_Helper::SetUsbLinkStatus(true); });
+        };
+        // A new span replaces the one running.
+        link.answer = [] {
+            Emu().Link_Down_Span(0, 0, {});
+            DLM_Helper::SetUsbLinkStatus(true);
         };
         return link;
     }
