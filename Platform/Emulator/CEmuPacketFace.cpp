@@ -233,7 +233,7 @@ struct SFace
         const int64_t now = CTiberonClock::Now_ms();
         for (const SEmuPacketFault& fault : Faults)
             if (fault.Kind == EEmuPacketFaultKind::BoardSilent && (fault.Channel < 0 || fault.Channel == channel) &&
-                now >= fault.FromMs)
+                now >= fault.FromMs && (fault.UntilMs <= 0 || now < fault.UntilMs))
                 return true;
         return false;
     }
@@ -261,13 +261,17 @@ struct SFace
         InputScript.erase(InputScript.begin(), InputScript.begin() + static_cast<std::ptrdiff_t>(done));
     }
 
-    // Clock time of the next scripted change (an input step, the start or end of a full span).
+    // Clock time of the next scripted change (an input step, the start or end of a full span, the end of
+    // a silence).
     int64_t NextScripted_ms() const
     {
         const int64_t now = CTiberonClock::Now_ms();
         int64_t next = std::numeric_limits<int64_t>::max();
         if (!InputScript.empty())
             next = InputScript.front().AtMs;
+        for (const SEmuPacketFault& fault : Faults)
+            if (fault.Kind == EEmuPacketFaultKind::BoardSilent && fault.UntilMs > now)
+                next = std::min(next, fault.UntilMs);
         for (const SFullSpan& span : FullSpans)
         {
             if (span.FromMs > now)

@@ -204,7 +204,8 @@ enum class EEmuPacketFaultKind : uint8_t
     FramesDropped,       // Count print packets are lost
     FrameCountHigh,      // Count reads of register 18 answer one more than the frames held
     BoardSilent,         // from FromMs of clock time on: no register reply, command reply, set completion or
-                         // report on the channel (-1: every channel); lasts until a reset, Count unused
+                         // report on the channel (-1: every channel); lasts until UntilMs (0: until a
+                         // reset), Count unused
     BandCommandRefused,  // Count band commands (34) that the queue would take are refused (no reply)
     YOriginFlagWriteRefused,  // Count writes to main-board register 74 are refused (no reply, value kept)
     JobOriginRefused,         // Count commands 7 without payload (Y job-origin run) are refused (no reply)
@@ -225,6 +226,7 @@ struct SEmuPacketFault
     uint32_t Count = 1;
     uint32_t DelayMs = 0;
     int64_t FromMs = 0;  // BoardSilent: the clock time (CTiberonClock::Now_ms) the silence starts
+    int64_t UntilMs = 0; // BoardSilent: the clock time it ends, the board answering again (0: never)
 };
 
 // One band command (34) as a board received it, decoded into its six payload words.

@@ -24,8 +24,8 @@ class CSendPrintCmd_Base : public CustomThreadBase, public ISendPrintCmd
 {
 public:
     // Clock time without a successful board read after which a step or helper thread that retries or
-    // waits on the board gives up ("board not answering").
-    static constexpr uint32_t BoardSilence_ms = 10000;
+    // waits on the board gives up ("board not answering"); the motion procedures keep the same limit.
+    static constexpr uint32_t BoardSilence_ms = BoardWatch::BoardSilence_ms;
 
     CSendPrintCmd_Base();
     // Stops and joins the sender thread first, then frees what it held.

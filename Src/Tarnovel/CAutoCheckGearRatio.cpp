@@ -68,6 +68,7 @@ bool CAutoCheckGearRatio::Prepare()
 
 void CAutoCheckGearRatio::Finally()
 {
+    Child_EndLost(m_childProcedure.get());
     m_status.Leave();
     CustomThreadBase::Finally();
 }
@@ -75,6 +76,12 @@ void CAutoCheckGearRatio::Finally()
 bool CAutoCheckGearRatio::OneLoop()
 {
     KLOG_SCOPE();
+    if (!Board_Answering())
+    {
+        KLOG(Error) << "m_processState = " << m_processState;
+        Stop();
+        return false;
+    }
     bool result = false;
     switch (m_processState)
     {
@@ -160,6 +167,8 @@ bool CAutoCheckGearRatio::Child_Wait(int next)
 {
     if (m_childProcedure && !m_childProcedure->Wait_Exit(PollMs))
         return true;
+    if (Board_LostBy(m_childProcedure.get()))
+        return false;
     m_childProcedure.reset();
     m_processState = next;
     return true;

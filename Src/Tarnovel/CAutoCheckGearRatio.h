@@ -8,8 +8,9 @@
 
 #include "CustomThreadBase.h"
 #include "MotionStep.h"
+#include "MotionThread.h"
 
-class CAutoCheckGearRatio : public CustomThreadBase
+class CAutoCheckGearRatio : public CMotionThread
 {
 public:
     static constexpr int MoveStep_pixel = 10000;

@@ -86,7 +86,14 @@ bool CAutoSetGearRatio::Prepare()
 void CAutoSetGearRatio::Finally()
 {
     KLOG_SCOPE();
+    Child_EndLost(m_childProcedure.get());
     CustomThreadBase::Finally();
+    if (m_boardRatio_Restore && BoardLost())
+    {
+        // A board given up is sent nothing more.
+        m_boardRatio_Restore = false;
+        KLOG(Error) << "board given up: its X gear ratio stays 1.0, not " << m_boardRatio;
+    }
     if (m_boardRatio_Restore)
     {
         m_boardRatio_Restore = false;
@@ -100,6 +107,12 @@ void CAutoSetGearRatio::Finally()
 bool CAutoSetGearRatio::OneLoop()
 {
     KLOG_SCOPE();
+    if (!Board_Answering())
+    {
+        KLOG(Error) << "m_processState = " << m_processState;
+        Stop();
+        return false;
+    }
     bool result = false;
     switch (m_processState)
     {
@@ -246,6 +259,9 @@ bool CAutoSetGearRatio::Move_Wait()
     KLOG(Info) << "Move_Wait";
     if (m_childProcedure && !m_childProcedure->Wait_Exit(JogPollMs))
         return true;
+    // The reported position of a board given up tells nothing about the move.
+    if (Board_LostBy(m_childProcedure.get()))
+        return false;
     m_childProcedure.reset();
     m_processState = 7;
     return true;

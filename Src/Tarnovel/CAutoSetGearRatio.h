@@ -3,16 +3,18 @@
 // the X position, jogs X forward by a pulse count, and takes pulses divided by the position change.
 // The ratio goes to the board and into the X settings; the operator gets a text message either way.
 // The board's ratio from before the run is written back on every failure or stop after it was set to
-// 1.0, so a failed run never leaves the board on a ratio the settings do not hold.
+// 1.0, so a failed run never leaves the board on a ratio the settings do not hold; only a run that gave
+// the board up (CMotionThread) sends it nothing and logs the ratio it leaves.
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "CustomThreadBase.h"
 #include "MotionStep.h"
+#include "MotionThread.h"
 #include "SMotorParam.h"
 
-class CAutoSetGearRatio : public CustomThreadBase
+class CAutoSetGearRatio : public CMotionThread
 {
 public:
     // How long the reported and the live X position may disagree before a USB run gives up.

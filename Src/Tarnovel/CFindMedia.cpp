@@ -52,10 +52,12 @@ bool CFindMedia::Prepare()
 void CFindMedia::Finally()
 {
     KLOG_SCOPE();
-    // A run that did not reach its homing steps (a failure or a stop) still leaves X at its origin.
-    if (m_processState < 11 && m_processState >= 1)
+    Child_EndLost(m_childProcedure.get());
+    // A run that did not reach its homing steps (a failure or a stop) still leaves X at its origin; a
+    // board given up is sent nothing more.
+    if (!BoardLost() && m_processState < 11 && m_processState >= 1)
         Home_X();
-    if (!DCC_Helper::Cmd_Move_Stop(EMotorId::X))
+    if (!BoardLost() && !DCC_Helper::Cmd_Move_Stop(EMotorId::X))
         KLOG(Error) << "failure";
     m_status.Leave();
     CustomThreadBase::Finally();
@@ -64,6 +66,12 @@ void CFindMedia::Finally()
 bool CFindMedia::OneLoop()
 {
     KLOG_SCOPE();
+    if (!Board_Answering())
+    {
+        KLOG(Error) << "m_processState = " << m_processState;
+        Stop();
+        return false;
+    }
     bool result = false;
     switch (m_processState)
     {
@@ -127,6 +135,8 @@ bool CFindMedia::PrepareMove_Wait()
 {
     if (m_childProcedure && !m_childProcedure->Wait_Exit(PollMs))
         return true;
+    if (Board_LostBy(m_childProcedure.get()))
+        return false;
     m_childProcedure.reset();
     m_processState = 4;
     return true;
@@ -181,6 +191,7 @@ bool CFindMedia::Home_X()
         return false;
     if (!TarnovelHelper::Motor2Origin_X(false, false, profile, true))
     {
+        Board_LostByCall();
         KLOG(Error) << "failure";
         return false;
     }

@@ -2,13 +2,15 @@
 // The automatic X origin action: runs the X prepare step, waits while X is busy, then homes X and
 // announces the outcome as message 27 with the value 2. The media start and end detection that would
 // lead past the waiting step is not part of the machine's behaviour, so every run ends that way. On
-// the way out X gets a stop and the printer status goes back.
+// the way out X gets a stop and the printer status goes back; a run that gave the board up
+// (CMotionThread) sends it nothing more.
 #include <memory>
 
 #include "CustomThreadBase.h"
 #include "MotionStep.h"
+#include "MotionThread.h"
 
-class CFindMedia : public CustomThreadBase
+class CFindMedia : public CMotionThread
 {
 public:
     // The value of message 27 that every run posts.

@@ -62,8 +62,9 @@ bool CMeasureHeight_Base::Create(const SInParam& input)
 void CMeasureHeight_Base::Stop()
 {
     KLOG_SCOPE();
+    // A board given up is sent nothing more.
     for (EMotorId motor : {EMotorId::Z, EMotorId::X, EMotorId::Y})
-        if (!DCC_Helper::Cmd_Move_Stop(motor))
+        if (!BoardLost() && !DCC_Helper::Cmd_Move_Stop(motor))
             KLOG(Error) << "failure";
     CustomThreadBase::Stop();
 }
@@ -85,10 +86,11 @@ bool CMeasureHeight_Base::Prepare()
 void CMeasureHeight_Base::Finally()
 {
     KLOG_SCOPE();
-    // A run that ended between its two switches still gives the machine back as it found it.
-    if (m_outputOn)
+    // A run that ended between its two switches still gives the machine back as it found it, unless it
+    // gave the board up.
+    if (m_outputOn && !BoardLost())
         DriveOutput_Switch(false);
-    if (m_polarityInverted)
+    if (m_polarityInverted && !BoardLost())
         Polarity_Invert();
     m_status.Leave();
     CustomThreadBase::Finally();
@@ -98,12 +100,16 @@ bool CMeasureHeight_Base::OneLoop()
 {
     KLOG_SCOPE();
     bool result = false;
-    if (m_ve2 && m_processState == 11)
+    if (!Board_Answering())
+        result = false;
+    else if (m_ve2 && m_processState == 11)
         result = Z_limit_Polarity_change();
     else if (m_processState >= 1)
         result = Step_Run(m_ve2 && m_processState > 11 ? m_processState - 1 : m_processState);
     if (!result)
     {
+        // A move it ran that gave the board up ends this run the same way.
+        Board_LostByCall();
         KLOG(Error) << "m_processState = " << m_processState;
         Stop();
     }

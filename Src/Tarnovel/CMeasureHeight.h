@@ -5,11 +5,12 @@
 // the output off and, when it positioned the axes, raises Z back and homes X. The Ve2 kind inverts the
 // board's Z limit polarity for the descent and back afterwards.
 // Whatever way a run ends, an output it switched on is switched off again and a polarity it inverted
-// is inverted back; a stop request stops Z, X and Y.
+// is inverted back; a stop request stops Z, X and Y. A run that gave the board up (itself, or a move it
+// ran: CMotionThread) sends it none of that.
 #include <string>
 
-#include "CustomThreadBase.h"
 #include "MotionStep.h"
+#include "MotionThread.h"
 
 struct SMeasureHeightParam
 {
@@ -21,7 +22,7 @@ struct SMeasureHeightParam
     std::wstring driveOutput;
 };
 
-class CMeasureHeight_Base : public CustomThreadBase
+class CMeasureHeight_Base : public CMotionThread
 {
 public:
     using SInParam = SMeasureHeightParam;

@@ -40,7 +40,8 @@ bool CMotor2JobOrigin_M2::Create(EDirectionGeneral side, bool switchStatus)
 void CMotor2JobOrigin_M2::Stop()
 {
     KLOG_SCOPE();
-    if (!DCC_Helper::Cmd_Move_Stop(EMotorId::Y))
+    // A board given up is sent nothing more.
+    if (!BoardLost() && !DCC_Helper::Cmd_Move_Stop(EMotorId::Y))
         KLOG(Error) << "failure";
     CustomThreadBase::Stop();
 }
@@ -68,6 +69,12 @@ void CMotor2JobOrigin_M2::Finally()
 bool CMotor2JobOrigin_M2::OneLoop()
 {
     KLOG_SCOPE();
+    if (!Board_Answering())
+    {
+        KLOG(Error) << "m_processState = " << m_processState;
+        Stop();
+        return false;
+    }
     bool result = false;
     switch (m_processState)
     {

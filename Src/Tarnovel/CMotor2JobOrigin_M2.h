@@ -4,20 +4,20 @@
 // waits until Y is idle.
 #include <vector>
 
-#include "CustomThreadBase.h"
 #include "EDirectionGeneral.h"
 #include "EFallowmere.h"
 #include "EMotorId.h"
 #include "MotionStep.h"
+#include "MotionThread.h"
 
-class CMotor2JobOrigin_M2 : public CustomThreadBase
+class CMotor2JobOrigin_M2 : public CMotionThread
 {
 public:
     CMotor2JobOrigin_M2();
     ~CMotor2JobOrigin_M2() override;
 
     bool Create(EDirectionGeneral side, bool switchStatus);
-    // Sends the Y stop command, then requests the end of the loop.
+    // Sends the Y stop command (not to a board given up), then requests the end of the loop.
     void Stop() override;
     bool OneLoop() override;
     bool Prepare() override;

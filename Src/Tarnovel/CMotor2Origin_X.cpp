@@ -62,7 +62,8 @@ bool CMotor2Origin_X::Create(bool switchStatus, const SMotorParam& param, bool p
 void CMotor2Origin_X::Stop()
 {
     KLOG_SCOPE();
-    if (IsPacketPath() && !DCC_Helper::Cmd_Move_Stop(EMotorId::X))
+    // A board given up is sent nothing more.
+    if (IsPacketPath() && !BoardLost() && !DCC_Helper::Cmd_Move_Stop(EMotorId::X))
         KLOG(Error) << "failure";
     CustomThreadBase::Stop();
 }
@@ -87,6 +88,7 @@ bool CMotor2Origin_X::Prepare()
 void CMotor2Origin_X::Finally()
 {
     KLOG_SCOPE();
+    Child_EndLost(m_childProcedure.get());
     m_statusHold.Leave();
     CustomThreadBase::Finally();
 }
@@ -99,8 +101,8 @@ EFallowmere CMotor2Origin_X::Target_Fallowmere()
 bool CMotor2Origin_X::OneLoop()
 {
     KLOG_SCOPE();
-    const bool ok = Step();
-    if (!ok || !DCC_Helper::GetUsbLinkStatus())
+    const bool ok = Board_Answering() && Step() && Board_LinkUp();
+    if (!ok)
     {
         KLOG(Error) << "m_processState = " << m_processState;
         Stop();
@@ -187,6 +189,8 @@ bool CMotor2Origin_X::PrepareMove_X_Wait()
 {
     if (!m_childProcedure->Wait_Exit(100))
         return true;
+    if (Board_LostBy(m_childProcedure.get()))
+        return false;
     m_childProcedure.reset();
     // X must not move while the tray did not reach its origin.
     if (GC_Helper::AxisParam().AxisCommon_tray().trayFault)

@@ -2,7 +2,8 @@
 // Homing of the carriage (X): optionally readies the machine with the X prepare step, then sends X to
 // its origin with the given profile. The packet boards take the profile first and a bare homing
 // command; the USB boards one homing command carrying the profile. On the packet path every end of the
-// run (and every Stop) also sends a move stop for X. After each step the device link is checked.
+// run (and every Stop) also sends a move stop for X, but one that gave the board up. Every loop asks the
+// board watch first (CMotionThread); after each step the device link is checked.
 //
 // States: 1 start, 2/3 idle wait and confirmation, 4 prepare judge, 5/6 prepare start and wait,
 // 7 profile (USB: the homing command), 8 homing command (USB: nothing), 9/10 idle wait and
@@ -10,15 +11,15 @@
 #include <memory>
 #include <vector>
 
-#include "CustomThreadBase.h"
 #include "EFallowmere.h"
 #include "EMotorId.h"
 #include "MotionStep.h"
+#include "MotionThread.h"
 #include "SMotorParam.h"
 
 class PrepareMove_X;
 
-class CMotor2Origin_X : public CustomThreadBase
+class CMotor2Origin_X : public CMotionThread
 {
 public:
     CMotor2Origin_X();

@@ -62,6 +62,7 @@ bool CMotor2Origin_Y::Prepare()
 void CMotor2Origin_Y::Finally()
 {
     KLOG_SCOPE();
+    Child_EndLost(m_childProcedure.get());
     m_statusHold.Leave();
     CustomThreadBase::Finally();
 }
@@ -69,8 +70,8 @@ void CMotor2Origin_Y::Finally()
 bool CMotor2Origin_Y::OneLoop()
 {
     KLOG_SCOPE();
-    const bool ok = Step();
-    if (!ok || !DCC_Helper::GetUsbLinkStatus())
+    const bool ok = Board_Answering() && Step() && Board_LinkUp();
+    if (!ok)
     {
         KLOG(Error) << "m_processState = " << m_processState;
         Stop();
@@ -138,6 +139,8 @@ bool CMotor2Origin_Y::PrepareMove_Y_Wait()
 {
     if (!m_childProcedure->Wait_Exit(100))
         return true;
+    if (Board_LostBy(m_childProcedure.get()))
+        return false;
     m_childProcedure.reset();
     m_processState = 4;
     return true;

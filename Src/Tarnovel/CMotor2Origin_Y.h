@@ -2,8 +2,8 @@
 // Homing of the feed or table axis (Y): optionally readies the machine with the Y prepare step,
 // writes the Y go-to-origin profile and sends Y to its origin. While Y travels the height-check sensor
 // is watched every 50 ms (with Z enabled and the height stop on): a triggered sensor stops Y short of
-// its origin, which is logged as an error and reported through the success flag. After each step the
-// device link is checked.
+// its origin, which is logged as an error and reported through the success flag. Every loop asks the
+// board watch first (CMotionThread); after each step the device link is checked.
 //
 // States: 1 start, 2/3 prepare start and wait, 4 profile (retried every 100 ms), 5/6 idle wait and
 // confirmation, 7 homing command (retried every 100 ms), 8/9 idle wait (with the height check) and
@@ -11,14 +11,14 @@
 #include <memory>
 #include <vector>
 
-#include "CustomThreadBase.h"
 #include "EFallowmere.h"
 #include "EMotorId.h"
 #include "MotionStep.h"
+#include "MotionThread.h"
 
 class CPrepareMove_Y;
 
-class CMotor2Origin_Y : public CustomThreadBase
+class CMotor2Origin_Y : public CMotionThread
 {
 public:
     CMotor2Origin_Y();

@@ -55,7 +55,8 @@ bool CMotor2SpitPosition_X::Create(bool switchStatus, const SMotorParam& param, 
 void CMotor2SpitPosition_X::Stop()
 {
     KLOG_SCOPE();
-    if (motion_step::IsNetWork() && !DCC_Helper::Cmd_Move_Stop(EMotorId::X))
+    // A board given up is sent nothing more.
+    if (motion_step::IsNetWork() && !BoardLost() && !DCC_Helper::Cmd_Move_Stop(EMotorId::X))
         KLOG(Error) << "failure";
     CustomThreadBase::Stop();
 }
@@ -76,6 +77,7 @@ bool CMotor2SpitPosition_X::Prepare()
 
 void CMotor2SpitPosition_X::Finally()
 {
+    Child_EndLost(m_childProcedure.get());
     m_status.Leave();
     CustomThreadBase::Finally();
 }
@@ -83,6 +85,12 @@ void CMotor2SpitPosition_X::Finally()
 bool CMotor2SpitPosition_X::OneLoop()
 {
     KLOG_SCOPE();
+    if (!Board_Answering())
+    {
+        KLOG(Error) << "m_processState = " << m_processState;
+        Stop();
+        return false;
+    }
     bool result = false;
     switch (m_processState)
     {
@@ -178,6 +186,8 @@ bool CMotor2SpitPosition_X::PrepareMove_X_Wait()
 {
     if (m_childProcedure && !m_childProcedure->Wait_Exit(PollMs))
         return true;
+    if (Board_LostBy(m_childProcedure.get()))
+        return false;
     m_childProcedure.reset();
     m_processState = 7;
     return true;

@@ -5,16 +5,16 @@
 #include <memory>
 #include <vector>
 
-#include "CustomThreadBase.h"
 #include "EDirectionGeneral.h"
 #include "EFallowmere.h"
 #include "EMotorId.h"
 #include "MotionStep.h"
+#include "MotionThread.h"
 #include "SMotorParam.h"
 
 class PrepareMove_X;
 
-class CMotor2SpitPosition_X : public CustomThreadBase
+class CMotor2SpitPosition_X : public CMotionThread
 {
 public:
     CMotor2SpitPosition_X();
@@ -22,7 +22,7 @@ public:
 
     // False while Offline; true without starting when X already stands at the spit position.
     bool Create(bool switchStatus, const SMotorParam& param, bool prepareMove);
-    // Packet link: sends the X stop command; then requests the end of the loop.
+    // Packet link: sends the X stop command (not to a board given up); then requests the end of the loop.
     void Stop() override;
     bool OneLoop() override;
     bool Prepare() override;

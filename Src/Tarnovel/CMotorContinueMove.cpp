@@ -31,6 +31,7 @@ bool CMotorContinueMove::OneLoop()
     if (!DCC_Helper::ExistBoardPacket(2000))
     {
         KLOG(Error) << "Network disconnect";
+        Board_Lost_Set();
         return false;
     }
     if (!CMotorMoveBase::OneLoop())

@@ -56,6 +56,12 @@ bool CMotorMoveBase::OneLoop()
 {
     KLOG_SCOPE();
     bool ok = false;
+    if (!Board_Answering())
+    {
+        KLOG(Error) << "m_processState = " << m_processState;
+        Stop();
+        return false;
+    }
     switch (m_processState)
     {
     case 1: ok = Initialize(); break;

@@ -6,16 +6,17 @@
 // States: 1 Initialize, 2 PrepareParam (Run_PrepareParam, retried every 100 ms), 3/4 idle wait and
 // confirmation before the move, 5 Process, 6/7 idle wait and confirmation after it, 8 Last_Procedure.
 // A step returns true to keep running (having advanced m_processState or left it to be repeated) and
-// false to end the procedure ("m_processState = " and the state are logged, then Stop).
+// false to end the procedure ("m_processState = " and the state are logged, then Stop). Every loop
+// first asks the board watch (CMotionThread): a board given up ends the run the same way.
 #include <memory>
 #include <vector>
 
-#include "CustomThreadBase.h"
 #include "EFallowmere.h"
 #include "EMotorId.h"
 #include "MotionStep.h"
+#include "MotionThread.h"
 
-class CMotorMoveBase : public CustomThreadBase
+class CMotorMoveBase : public CMotionThread
 {
 public:
     CMotorMoveBase();

@@ -110,6 +110,12 @@ bool CMotorMoveStart::Process()
 bool CMotorMoveStart::OneLoop()
 {
     KLOG_SCOPE();
+    if (!Board_Answering())
+    {
+        KLOG(Error) << "m_processState = " << m_processState;
+        Stop();
+        return false;
+    }
     if (!PreprocessState())
     {
         KLOG(Error) << "failure";

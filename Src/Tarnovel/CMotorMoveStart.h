@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "CRyxQueue.h"
-#include "CustomThreadBase.h"
+#include "MotionThread.h"
 #include "SMotorParam.h"
 #include "EDirectionGeneral.h"
 #include "EFallowmere.h"
 
-class CMotorMoveStart : public CustomThreadBase
+class CMotorMoveStart : public CMotionThread
 {
 public:
     enum class ETS : int32_t

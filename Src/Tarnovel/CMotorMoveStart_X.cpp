@@ -87,6 +87,7 @@ bool CMotorMoveStart_X::Prepare()
 void CMotorMoveStart_X::Finally()
 {
     KLOG_SCOPE();
+    Child_EndLost(m_subOperation_Thread.get());
     if (m_switchStatus && PrepareResult() &&
         !PS_Helper::Fallowmere_Status1_2_Status2(EFallowmere::Moving_X, m_oldStatus))
     {
@@ -117,6 +118,13 @@ bool CMotorMoveStart_X::OneLoop()
     if (!DCC_Helper::ExistBoardPacket(2000))
     {
         KLOG(Error) << "Network disconnect";
+        Board_Lost_Set();
+        return false;
+    }
+    if (!Board_Answering())
+    {
+        KLOG(Error) << "m_processState = " << m_processState;
+        Stop();
         return false;
     }
     if (!PreprocessState())
@@ -191,6 +199,11 @@ bool CMotorMoveStart_X::OneLoop()
     case 7:
         if (!m_subOperation_Thread->Wait_Exit(100))
             break;
+        if (Board_LostBy(m_subOperation_Thread.get()))
+        {
+            ok = false;
+            break;
+        }
         m_subOperation_Thread.reset();
         m_subOperationRunning->exchange(0);
         if (GC_Helper::AxisParam().AxisCommon_tray().trayFault)

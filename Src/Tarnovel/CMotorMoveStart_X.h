@@ -13,15 +13,15 @@
 #include <vector>
 
 #include "CRyxQueue.h"
-#include "CustomThreadBase.h"
 #include "EDirectionGeneral.h"
 #include "EFallowmere.h"
 #include "EMotorId.h"
+#include "MotionThread.h"
 #include "SMotorParam.h"
 
 class PrepareMove_X;
 
-class CMotorMoveStart_X : public CustomThreadBase
+class CMotorMoveStart_X : public CMotionThread
 {
 public:
     enum class ETS : int32_t

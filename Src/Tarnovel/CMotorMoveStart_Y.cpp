@@ -87,6 +87,7 @@ bool CMotorMoveStart_Y::Prepare()
 void CMotorMoveStart_Y::Finally()
 {
     KLOG_SCOPE();
+    Child_EndLost(m_subOperation_Thread.get());
     // Only a run whose Prepare switched the status gives it back.
     if (m_switchStatus && PrepareResult() &&
         !PS_Helper::Fallowmere_Status1_2_Status2(EFallowmere::Moving_Y, m_oldStatus))
@@ -199,6 +200,13 @@ bool CMotorMoveStart_Y::OneLoop()
     if (!DCC_Helper::ExistBoardPacket(2000))
     {
         KLOG(Error) << "Network disconnect";
+        Board_Lost_Set();
+        return false;
+    }
+    if (!Board_Answering())
+    {
+        KLOG(Error) << "m_processState = " << m_processState;
+        Stop();
         return false;
     }
     if (!PreprocessState())
@@ -231,6 +239,11 @@ bool CMotorMoveStart_Y::OneLoop()
     case 5:
         if (!m_subOperation_Thread->Wait_Exit(100))
             break;
+        if (Board_LostBy(m_subOperation_Thread.get()))
+        {
+            ok = false;
+            break;
+        }
         m_subOperation_Thread.reset();
         m_subOperationRunning->store(false);
         m_processState = 6;

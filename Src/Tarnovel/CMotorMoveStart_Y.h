@@ -17,9 +17,10 @@
 #include "EDirectionGeneral.h"
 #include "EFallowmere.h"
 #include "EMotorId.h"
+#include "MotionThread.h"
 #include "SMotorParam.h"
 
-class CMotorMoveStart_Y : public CustomThreadBase
+class CMotorMoveStart_Y : public CMotionThread
 {
 public:
     enum class ETS : int32_t

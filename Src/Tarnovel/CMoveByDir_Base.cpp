@@ -73,6 +73,7 @@ bool CMoveByDir_Base::Prepare()
 void CMoveByDir_Base::Finally()
 {
     KLOG_SCOPE();
+    Child_EndLost(m_prepareProcedure.get());
     // Only a switch that was made is undone: after a refused one the status was never ours.
     if (m_switchStatus && m_statusSwitched)
     {
@@ -242,6 +243,8 @@ bool CMoveByDir_X::IsMatch_MotorParamType(EMotorParamType type)
 bool CMoveByDir_X::OneLoop()
 {
     KLOG_SCOPE();
+    if (!Board_Answering())
+        return Loop_Fail();
     bool ok = false;
     switch (m_processState)
     {
@@ -291,6 +294,8 @@ bool CMoveByDir_X::PrepareMove_X_Wait()
     // The wait paces the loop.
     if (!m_prepareProcedure->Wait_Exit(500))
         return true;
+    if (Board_LostBy(m_prepareProcedure.get()))
+        return false;
     m_prepareProcedure.reset();
     // A faulty tray blocks the carriage.
     if (GC_Helper::AxisParam().AxisCommon_tray().trayFault)
@@ -339,6 +344,8 @@ bool CMoveByDir_Y::IsMatch_MotorParamType(EMotorParamType type)
 bool CMoveByDir_Y::OneLoop()
 {
     KLOG_SCOPE();
+    if (!Board_Answering())
+        return Loop_Fail();
     bool ok = false;
     switch (m_processState)
     {
@@ -381,6 +388,8 @@ bool CMoveByDir_Y::PrepareMove_Y_Wait()
 {
     if (!m_prepareProcedure->Wait_Exit(100))
         return true;
+    if (Board_LostBy(m_prepareProcedure.get()))
+        return false;
     m_prepareProcedure.reset();
     m_processState = 4;
     return true;
@@ -451,6 +460,8 @@ bool MoveByDir_Tray::IsMatch_MotorParamType(EMotorParamType type)
 bool MoveByDir_Tray::OneLoop()
 {
     KLOG_SCOPE();
+    if (!Board_Answering())
+        return Loop_Fail();
     return OneLoop_Common();
 }
 
@@ -506,6 +517,8 @@ bool MoveByDir_Z::IsMatch_MotorParamType(EMotorParamType type)
 bool MoveByDir_Z::OneLoop()
 {
     KLOG_SCOPE();
+    if (!Board_Answering())
+        return Loop_Fail();
     if (m_processState == 5)
     {
         // Z logs its start with the pulse count and direction.
@@ -554,6 +567,8 @@ bool MoveByDir_Wiper::IsMatch_MotorParamType(EMotorParamType type)
 bool MoveByDir_Wiper::OneLoop()
 {
     KLOG_SCOPE();
+    if (!Board_Answering())
+        return Loop_Fail();
     return OneLoop_Common();
 }
 
@@ -592,8 +607,11 @@ bool MoveByDir_Y2::OneLoop()
     if (!DCC_Helper::ExistBoardPacket(2000))
     {
         KLOG(Error) << "Network disconnect";
+        Board_Lost_Set();
         return false;
     }
+    if (!Board_Answering())
+        return Loop_Fail();
     if (m_processState == 5)
     {
         Process(6, true);

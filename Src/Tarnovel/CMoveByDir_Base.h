@@ -1,7 +1,8 @@
 #pragma once
 // Jogs: one axis moved by a pulse count in a direction with a given profile, then watched until the
 // board reports it (and the other named motors) idle. The board makes the relative move; the jog
-// only starts it and waits, so a stop request ends the thread while the axis finishes its pulses.
+// only starts it and waits, so a stop request ends the thread while the axis finishes its pulses. Every
+// loop asks the board watch first (CMotionThread): a board given up ends the jog as a failure.
 // One class per axis; every jog thread is named "CMoveByDir_Base". The owner deletes the object
 // once Wait_Exit is true (at once for a jog whose Create_Dir started nothing).
 //
@@ -16,6 +17,7 @@
 #include "EDirectionGeneral.h"
 #include "EFallowmere.h"
 #include "EMotorId.h"
+#include "MotionThread.h"
 #include "SMotorParam.h"
 
 // The jog request.
@@ -28,7 +30,7 @@ struct SParam_MoveByDir
     bool prepareMove = false;         // X and Y: park tray, wiper and Z first
 };
 
-class CMoveByDir_Base : public CustomThreadBase
+class CMoveByDir_Base : public CMotionThread
 {
 public:
     ~CMoveByDir_Base() override;

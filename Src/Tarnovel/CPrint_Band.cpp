@@ -56,6 +56,13 @@ bool CPrint_Band::OneLoop()
     if (!DCC_Helper::ExistBoardPacket(2000))
     {
         KLOG(Error) << "Network disconnect";
+        Board_Lost_Set();
+        return false;
+    }
+    if (!Board_Answering())
+    {
+        KLOG(Error) << "m_processState = " << m_processState;
+        Stop();
         return false;
     }
     switch (m_processState)
@@ -123,6 +130,8 @@ bool CPrint_Band::Judge_BandCmdQueue()
             Stop();
             return false;
         }
+        // A full queue is a read the board answered.
+        Board_Heard();
         if (now >= m_queueDeadline_ms)
         {
             KLOG(Error) << "failure: band-command queue of channel " << m_band.channel << " still full after "

@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "BandEnums.h"
-#include "CustomThreadBase.h"
+#include "MotionThread.h"
 
 struct SBandInfo_Board;
 
@@ -32,7 +32,7 @@ struct SBandInfo_PrintData
     float progress = 0.0f;  // percent; copied, not used here
 };
 
-class CPrint_Band : public CustomThreadBase
+class CPrint_Band : public CMotionThread
 {
 public:
     struct SInParam

@@ -96,7 +96,16 @@ bool CPrint_Pause::OneLoop()
 {
     KLOG_SCOPE();
     if (Link_Lost())
+    {
+        Board_Lost_Set();
         return false;
+    }
+    if (!Board_Answering())
+    {
+        KLOG(Error) << "m_processState = " << m_processState;
+        Stop();
+        return false;
+    }
     bool ok = true;
     switch (m_processState)
     {
@@ -186,6 +195,7 @@ void CPrint_Pause_U::Finally()
 {
     KLOG_SCOPE();
     // A stop during the park ends the park too; the procedure never ends with its move still to come.
+    Child_EndLost(m_park.get());
     if (m_park)
     {
         m_park->StopAndWaitExit(CTiberonClock::Infinite);
@@ -204,6 +214,12 @@ void CPrint_Pause_U::StepHook_Set(std::function<void(int32_t state)> hook)
 bool CPrint_Pause_U::OneLoop()
 {
     KLOG_SCOPE();
+    if (!Board_Answering())
+    {
+        KLOG(Error) << "m_processState = " << m_processState;
+        Stop();
+        return false;
+    }
     const int32_t state = m_processState;
     bool ok = true;
     switch (m_processState)
@@ -279,6 +295,8 @@ bool CPrint_Pause_U::ConfirmMotorIdle_XY()
     {
         if (!m_park->Wait_Exit(ParkPoll_ms))
             return true;
+        if (Board_LostBy(m_park.get()))
+            return false;
         m_park.reset();
     }
     if (XY_Busy())
@@ -334,7 +352,16 @@ bool CPrint_Cancel::OneLoop()
 {
     KLOG_SCOPE();
     if (Link_Lost())
+    {
+        Board_Lost_Set();
         return false;
+    }
+    if (!Board_Answering())
+    {
+        KLOG(Error) << "m_processState = " << m_processState;
+        Stop();
+        return false;
+    }
     bool ok = true;
     switch (m_processState)
     {

@@ -1,7 +1,8 @@
 #pragma once
 // Bringing a running print to rest on the motion side. The job senders create these with new and
-// Create(false), poll Wait_Exit(100) and delete them after the end; none changes the printer status,
-// and no wait for idle axes has a time limit (the creator stops a procedure that waits too long).
+// Create(false), poll Wait_Exit(100) and delete them after the end; none changes the printer status.
+// A wait for idle axes has no time limit of its own (the creator stops a procedure that waits too long)
+// but ends on a board given up (CMotionThread), as does a lost link.
 //  - CPrint_Pause (printer styles of the Ve family): sends the board's pause command (refused: sent
 //    again on the next loop) and waits, in 500 ms steps, until X and Y stand still.
 //    States: 1 start, 2 pause command, 3 pass, 4 wait for X and Y idle, 5 confirm, 6 end.
@@ -20,9 +21,9 @@
 #include <functional>
 #include <memory>
 
-#include "CustomThreadBase.h"
+#include "MotionThread.h"
 
-class CPrint_Pause : public CustomThreadBase
+class CPrint_Pause : public CMotionThread
 {
 public:
     CPrint_Pause() = default;
@@ -47,7 +48,7 @@ private:
 
 class Motor2CertainPos_X;
 
-class CPrint_Pause_U : public CustomThreadBase
+class CPrint_Pause_U : public CMotionThread
 {
 public:
     CPrint_Pause_U() = default;
@@ -76,7 +77,7 @@ private:
     std::shared_ptr<Motor2CertainPos_X> m_park;
 };
 
-class CPrint_Cancel : public CustomThreadBase
+class CPrint_Cancel : public CMotionThread
 {
 public:
     CPrint_Cancel() = default;

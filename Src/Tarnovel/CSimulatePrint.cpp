@@ -68,6 +68,12 @@ bool CSimulatePrint::Prepare()
 bool CSimulatePrint::OneLoop()
 {
     KLOG_SCOPE();
+    if (!Board_Answering())
+    {
+        KLOG(Error) << "m_processState = " << m_processState;
+        CustomThreadBase::Stop();
+        return false;
+    }
     bool ok = true;
     switch (m_processState)
     {
@@ -83,6 +89,8 @@ bool CSimulatePrint::OneLoop()
     }
     if (!ok)
     {
+        // A move it ran that gave the board up ends this run the same way.
+        Board_LostByCall();
         KLOG(Error) << "m_processState = " << m_processState;
         CustomThreadBase::Stop();
         return false;
@@ -93,7 +101,8 @@ bool CSimulatePrint::OneLoop()
 void CSimulatePrint::Finally()
 {
     KLOG_SCOPE();
-    if (!Run_Motor2Origin_X())
+    // A board given up is sent nothing more.
+    if (!BoardLost() && !Run_Motor2Origin_X())
         KLOG(Error) << "failure";
     // Only a run that switched the status gives it back (a refused switch left it untouched).
     if (m_statusSwitched && !PS_Helper::Fallowmere_Status1_2_Status2(EFallowmere::Simulate_Print, EFallowmere::Ready))

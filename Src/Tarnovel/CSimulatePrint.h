@@ -6,7 +6,8 @@
 // flag the printer status is Simulate_Print for the run and Ready again after it.
 //
 // Stop only sets the stop event: the current cycle (X to the end, Y step, X back, Y step) completes,
-// the event is found at the next cycle's start and the run ends; Finally homes X.
+// the event is found at the next cycle's start and the run ends; Finally homes X. A board given up, by
+// the run or by a move it runs (CMotionThread), ends the run at once, and X is not homed.
 //
 // X distances are X pixels; on a USB-linked machine they become motor pulses through the X gear ratio,
 // as every USB carriage move does, while on the packet link the pixel count is the pulse count.
@@ -17,10 +18,10 @@
 #include <memory>
 
 #include "CustomConditionVariable.h"
-#include "CustomThreadBase.h"
+#include "MotionThread.h"
 #include "SMotorParam.h"
 
-class CSimulatePrint : public CustomThreadBase
+class CSimulatePrint : public CMotionThread
 {
 public:
     CSimulatePrint();

@@ -10,16 +10,19 @@
 #include "CSimulatePrint.h"
 #include "CTiberonClock.h"
 #include "DCC_Helper.h"
+#include "MotionThread.h"
 #include "MotorMoveStart_Tray.h"
 
 namespace
 {
 // The common part of every start: a new procedure and its Create; then registered through store
-// (async) or waited for and deleted (sync). False only when Create refused; that procedure is deleted.
+// (async) or waited for and deleted (sync). False when Create refused (that procedure is deleted) and
+// for a synchronous run that gave the board up.
 template <class TProcedure, class TStore>
 bool Procedure_Start(bool async, const SMotorParam& param, EDirectionGeneral direction, bool switchStatus,
                      TStore store)
 {
+    CMotionThread::SyncRun_Note(false);
     auto procedure = std::make_unique<TProcedure>();
     if (!procedure->Create(param, direction, switchStatus))
         return false;
@@ -29,7 +32,8 @@ bool Procedure_Start(bool async, const SMotorParam& param, EDirectionGeneral dir
         return true;
     }
     procedure->Wait_Exit(CTiberonClock::Infinite);
-    return true;
+    CMotionThread::SyncRun_Note(procedure->BoardLost());
+    return !procedure->BoardLost();
 }
 
 // The stop of the kinds that end by their own abort step: Abort (a full queue is logged by Abort),

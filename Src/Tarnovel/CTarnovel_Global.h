@@ -34,8 +34,8 @@ public:
     CTarnovel_Global& operator=(const CTarnovel_Global&) = delete;
 
     // ---- starts: true when the procedure's Create accepted (async: registered; sync: run to its end
-    // and deleted, whatever the move did); false with "failure" when Create refused, nothing
-    // registered. A running generic, X, Y, Z or Y2 move of the same kind is ended first (X: false
+    // and deleted, whatever the move did but give the board up); false with "failure" when Create
+    // refused, nothing registered, or when a synchronous run gave the board up (CMotionThread). A running generic, X, Y, Z or Y2 move of the same kind is ended first (X: false
     // when its stop fails); the tray refuses while its slot is occupied, even by an ended move, until
     // MotorMoveStop_Tray.
     bool MotorMoveStart(bool async, const SMotorParam& param, EDirectionGeneral direction, bool switchStatus);

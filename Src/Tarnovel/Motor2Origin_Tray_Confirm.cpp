@@ -55,6 +55,7 @@ bool Motor2Origin_Tray_Confirm::Prepare()
 
 void Motor2Origin_Tray_Confirm::Finally()
 {
+    Child_EndLost(m_childProcedure.get());
     m_status.Leave();
     CustomThreadBase::Finally();
 }
@@ -62,6 +63,12 @@ void Motor2Origin_Tray_Confirm::Finally()
 bool Motor2Origin_Tray_Confirm::OneLoop()
 {
     KLOG_SCOPE();
+    if (!Board_Answering())
+    {
+        KLOG(Error) << "m_processState = " << m_processState;
+        Stop();
+        return false;
+    }
     bool result = false;
     switch (m_processState)
     {
@@ -152,6 +159,8 @@ bool Motor2Origin_Tray_Confirm::MotorMoveDis_Z_Wait()
 {
     if (m_childProcedure && !m_childProcedure->Wait_Exit(PollMs))
         return true;
+    if (Board_LostBy(m_childProcedure.get()))
+        return false;
     m_childProcedure.reset();
     m_processState = 3;
     return true;
@@ -175,6 +184,8 @@ bool Motor2Origin_Tray_Confirm::Motor2Origin_Z_Wait()
 {
     if (m_childProcedure && !m_childProcedure->Wait_Exit(PollMs))
         return true;
+    if (Board_LostBy(m_childProcedure.get()))
+        return false;
     m_childProcedure.reset();
     m_processState = 8;
     return true;

@@ -7,8 +7,9 @@
 #include "CustomThreadBase.h"
 #include "EFallowmere.h"
 #include "MotionStep.h"
+#include "MotionThread.h"
 
-class Motor2Origin_Tray_Confirm : public CustomThreadBase
+class Motor2Origin_Tray_Confirm : public CMotionThread
 {
 public:
     Motor2Origin_Tray_Confirm();

@@ -10,13 +10,15 @@
 
 namespace
 {
-// One loop with the link check: no board packet ends the run at once, without a stop command.
-template <class Loop>
-bool LinkCheckedLoop(const char* lostText, Loop baseLoop)
+// One loop with the link check: no board packet ends the run at once (the board lost), without a stop
+// command.
+template <class Lost, class Loop>
+bool LinkCheckedLoop(const char* lostText, Lost lost, Loop baseLoop)
 {
     if (!DCC_Helper::ExistBoardPacket(2000))
     {
         KLOG(Error) << lostText;
+        lost();
         return false;
     }
     if (!baseLoop())
@@ -60,7 +62,8 @@ bool Motor2Origin_Wiper::Create(bool switchStatus)
 void Motor2Origin_Wiper::Stop()
 {
     KLOG_SCOPE();
-    if (!DCC_Helper::Cmd_Move_Stop(EMotorId::Wiper))
+    // A board given up is sent nothing more.
+    if (!BoardLost() && !DCC_Helper::Cmd_Move_Stop(EMotorId::Wiper))
         KLOG(Error) << "failure";
     CustomThreadBase::Stop();
 }
@@ -68,7 +71,8 @@ void Motor2Origin_Wiper::Stop()
 bool Motor2Origin_Wiper::OneLoop()
 {
     KLOG_SCOPE();
-    return LinkCheckedLoop("Device disconnect", [this] { return CMotorMoveBase::OneLoop(); });
+    return LinkCheckedLoop(
+        "Device disconnect", [this] { Board_Lost_Set(); }, [this] { return CMotorMoveBase::OneLoop(); });
 }
 
 bool Motor2Origin_Wiper::Initialize()

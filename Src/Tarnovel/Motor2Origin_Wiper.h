@@ -1,7 +1,8 @@
 #pragma once
 // Homing of the wiper on the one-axis procedure base: the board link is checked on every loop (no
 // packet: the run ends at once, without a stop command); the wiper go-to-origin profile and the homing
-// command end the run when refused; every other end of the run sends a stop command for the wiper.
+// command end the run when refused; every other end of the run sends a stop command for the wiper, but
+// one that gave the board up (CMotionThread).
 #include "CMotorMoveBase.h"
 
 class Motor2Origin_Wiper : public CMotorMoveBase

@@ -7,13 +7,15 @@
 
 namespace
 {
-// One loop with the link check: no board packet ends the run at once, without a stop command.
-template <class Loop>
-bool LinkCheckedLoop(const char* lostText, Loop baseLoop)
+// One loop with the link check: no board packet ends the run at once (the board lost), without a stop
+// command.
+template <class Lost, class Loop>
+bool LinkCheckedLoop(const char* lostText, Lost lost, Loop baseLoop)
 {
     if (!DCC_Helper::ExistBoardPacket(2000))
     {
         KLOG(Error) << lostText;
+        lost();
         return false;
     }
     if (!baseLoop())
@@ -39,7 +41,8 @@ bool Motor2Origin_Y2::Create(bool switchStatus)
 void Motor2Origin_Y2::Stop()
 {
     KLOG_SCOPE();
-    if (!DCC_Helper::Cmd_Move_Stop(EMotorId::Y2))
+    // A board given up is sent nothing more.
+    if (!BoardLost() && !DCC_Helper::Cmd_Move_Stop(EMotorId::Y2))
         KLOG(Error) << "failure";
     CustomThreadBase::Stop();
 }
@@ -47,7 +50,8 @@ void Motor2Origin_Y2::Stop()
 bool Motor2Origin_Y2::OneLoop()
 {
     KLOG_SCOPE();
-    return LinkCheckedLoop("Network disconnect", [this] { return CMotorMoveBase::OneLoop(); });
+    return LinkCheckedLoop(
+        "Network disconnect", [this] { Board_Lost_Set(); }, [this] { return CMotorMoveBase::OneLoop(); });
 }
 
 bool Motor2Origin_Y2::Initialize()

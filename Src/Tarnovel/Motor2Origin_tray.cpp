@@ -64,7 +64,8 @@ bool Motor2Origin_tray::Create(bool switchStatus, bool force)
 void Motor2Origin_tray::Stop()
 {
     KLOG_SCOPE();
-    if (!DCC_Helper::Cmd_Move_Stop(EMotorId::Tray))
+    // A board given up is sent nothing more.
+    if (!BoardLost() && !DCC_Helper::Cmd_Move_Stop(EMotorId::Tray))
         KLOG(Error) << "failure";
     CustomThreadBase::Stop();
 }
@@ -85,6 +86,7 @@ bool Motor2Origin_tray::Prepare()
 
 void Motor2Origin_tray::Finally()
 {
+    Child_EndLost(m_childProcedure.get());
     m_status.Leave();
     CustomThreadBase::Finally();
 }
@@ -92,6 +94,12 @@ void Motor2Origin_tray::Finally()
 bool Motor2Origin_tray::OneLoop()
 {
     KLOG_SCOPE();
+    if (!Board_Answering())
+    {
+        KLOG(Error) << "m_processState = " << m_processState;
+        Stop();
+        return false;
+    }
     bool result = false;
     switch (m_processState)
     {
@@ -190,6 +198,8 @@ bool Motor2Origin_tray::ConfirmMotorIdle_BeforeMoveUp()
         WaitStop(PollMs);
         return true;
     }
+    if (Board_LostBy(m_childProcedure.get()))
+        return false;
     m_childProcedure.reset();
     if (GC_Helper::AxisParam().AxisCommon_tray().liftCheck && TrayInput_Unchanged())
     {

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "CustomThreadBase.h"
 #include "EFallowmere.h"
 #include "EMotorId.h"
 #include "MotionStep.h"
+#include "MotionThread.h"
 
 class MoveByDir_Tray;
 
-class Motor2Origin_tray : public CustomThreadBase
+class Motor2Origin_tray : public CMotionThread
 {
 public:
     // Homing commands sent again after the first while the tray does not report its origin.
@@ -28,7 +28,7 @@ public:
     // False while the printer is Offline; true without starting when the tray does not exist or, not
     // forced, is already at its origin by input and position.
     bool Create(bool switchStatus, bool force);
-    // Sends the tray stop command, then requests the end of the loop.
+    // Sends the tray stop command (not to a board given up), then requests the end of the loop.
     void Stop() override;
     bool OneLoop() override;
     bool Prepare() override;

@@ -81,7 +81,8 @@ bool Motor2Pos_X_Base::Create_Named(const SInParam& param, const char* threadNam
 void Motor2Pos_X_Base::Stop()
 {
     KLOG_SCOPE();
-    if (IsPacketPath() && !DCC_Helper::Cmd_Move_Stop(EMotorId::X))
+    // A board given up is sent nothing more.
+    if (IsPacketPath() && !BoardLost() && !DCC_Helper::Cmd_Move_Stop(EMotorId::X))
         KLOG(Error) << "failure";
     CustomThreadBase::Stop();
 }
@@ -109,6 +110,7 @@ bool Motor2Pos_X_Base::Prepare()
 
 void Motor2Pos_X_Base::Finally()
 {
+    Child_EndLost(m_subOperation_Thread.get());
     if (m_inParam.switchStatus && PrepareResult())
         PS_Helper::Fallowmere_Status1_2_Status2(Target_Fallowmere(), m_oldStatus);
     CustomThreadBase::Finally();
@@ -117,8 +119,8 @@ void Motor2Pos_X_Base::Finally()
 bool Motor2Pos_X_Base::OneLoop()
 {
     KLOG_SCOPE();
-    const bool ok = Step();
-    if (!ok || !DCC_Helper::GetUsbLinkStatus())
+    const bool ok = Board_Answering() && Step() && Board_LinkUp();
+    if (!ok)
     {
         KLOG(Error) << "m_processState = " << m_processState;
         Stop();
@@ -178,6 +180,8 @@ bool Motor2Pos_X_Base::PrepareMove_X_Wait(int32_t next, bool checkTrayFault)
 {
     if (!m_subOperation_Thread->Wait_Exit(100))
         return true;
+    if (Board_LostBy(m_subOperation_Thread.get()))
+        return false;
     m_subOperation_Thread.reset();
     if (checkTrayFault)
     {

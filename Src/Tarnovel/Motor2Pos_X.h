@@ -8,16 +8,17 @@
 //    by the rebound distance, optionally resetting the position counter.
 // Both optionally ready the machine with the X prepare step first. On the packet path the profile is
 // written and a bare move command follows (repeated every 100 ms until accepted), and every end of the
-// run sends a move stop for X; on the USB path one move command carries the profile. Before the second
+// run but one that gave the board up sends a move stop for X; on the USB path one move command carries
+// the profile. Before the second
 // step the reported and live X positions must agree: the packet boards report no live position, so the
 // check is skipped there; on USB it is bounded to 2000 ms and fails the run at the bound.
 #include <memory>
 #include <vector>
 
-#include "CustomThreadBase.h"
 #include "EDirectionGeneral.h"
 #include "EFallowmere.h"
 #include "EMotorId.h"
+#include "MotionThread.h"
 #include "SMotorParam.h"
 
 class PrepareMove_X;
@@ -38,7 +39,7 @@ struct SMotor2Pos_X_InParam
 static_assert(sizeof(SMotor2Pos_X_InParam) == 32);
 
 // What both procedures share: the input, the status switch, the X prepare child and the step moves.
-class Motor2Pos_X_Base : public CustomThreadBase
+class Motor2Pos_X_Base : public CMotionThread
 {
 public:
     using SInParam = SMotor2Pos_X_InParam;

@@ -55,6 +55,7 @@ bool Motor2PrintOrigin_Z::Prepare()
 
 void Motor2PrintOrigin_Z::Finally()
 {
+    Child_EndLost(m_childProcedure.get());
     m_status.Leave();
     CustomThreadBase::Finally();
 }
@@ -62,6 +63,12 @@ void Motor2PrintOrigin_Z::Finally()
 bool Motor2PrintOrigin_Z::OneLoop()
 {
     KLOG_SCOPE();
+    if (!Board_Answering())
+    {
+        KLOG(Error) << "m_processState = " << m_processState;
+        Stop();
+        return false;
+    }
     bool result = false;
     switch (m_processState)
     {
@@ -143,6 +150,8 @@ bool Motor2PrintOrigin_Z::Move_Wait()
 {
     if (m_childProcedure && !m_childProcedure->Wait_Exit(PollMs))
         return true;
+    if (Board_LostBy(m_childProcedure.get()))
+        return false;
     m_childProcedure.reset();
     m_processState = 5;
     return true;

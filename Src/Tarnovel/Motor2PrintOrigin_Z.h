@@ -3,13 +3,13 @@
 // result, jogging again (logged, until stopped) while Z stands more than 10 pulses off.
 #include <memory>
 
-#include "CustomThreadBase.h"
 #include "EFallowmere.h"
 #include "MotionStep.h"
+#include "MotionThread.h"
 
 class MoveByDir_Z;
 
-class Motor2PrintOrigin_Z : public CustomThreadBase
+class Motor2PrintOrigin_Z : public CMotionThread
 {
 public:
     // Distances of this many pulses or fewer are not moved.

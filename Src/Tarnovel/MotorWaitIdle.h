@@ -2,13 +2,14 @@
 // Stand-alone wait until the listed motors are idle, without printer-status handling. Create only
 // stores the list; the creator starts the thread itself (Start) and waits for it (Wait_Exit).
 // States: 1 Initialize, 2 PrepareParam, 3 WaitMotorIdle (100 ms polls), 4 ConfirmMotorIdle, 5 end.
+// A board given up (CMotionThread) ends the wait as a failure.
 #include <memory>
 #include <vector>
 
-#include "CustomThreadBase.h"
 #include "EMotorId.h"
+#include "MotionThread.h"
 
-class MotorWaitIdle : public CustomThreadBase
+class MotorWaitIdle : public CMotionThread
 {
 public:
     MotorWaitIdle();

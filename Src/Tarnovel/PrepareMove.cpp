@@ -74,6 +74,7 @@ bool CPrepareMove_Base::Prepare()
 void CPrepareMove_Base::Finally()
 {
     KLOG_SCOPE();
+    Child_EndLost(m_stepProcedure.get());
     if (m_switchStatus && m_statusSwitched)
     {
         m_statusSwitched = false;
@@ -86,6 +87,12 @@ void CPrepareMove_Base::Finally()
 bool CPrepareMove_Base::OneLoop()
 {
     KLOG_SCOPE();
+    if (!Board_Answering())
+    {
+        KLOG(Error) << "m_processState = " << m_processState;
+        Stop();
+        return false;
+    }
     bool ok = true;
     switch (m_processState)
     {
@@ -144,6 +151,8 @@ bool CPrepareMove_Base::Child_Wait(int32_t nextState)
 {
     if (m_stepProcedure && !m_stepProcedure->Wait_Exit(100))
         return true;
+    if (Board_LostBy(m_stepProcedure.get()))
+        return false;
     m_stepProcedure.reset();
     m_processState = nextState;
     return true;

@@ -2,14 +2,16 @@
 // Move preparation: before the carriage (PrepareMove_X) or the medium (CPrepareMove_Y) moves,
 // spitting is switched off, the tray and the wiper are homed and Z is brought to its print height,
 // each part only where the settings ask for it. Children (the homings, the Z jog) run on their own
-// threads and are polled every 100 ms; a stop request leaves a running child to the destructor.
+// threads and are polled every 100 ms; a stop request leaves a running child to the destructor. A board
+// given up, by the preparation or by a child (CMotionThread), ends the preparation as a failure.
 // States: 1 Initialize, 2 Spit_Close, 3-5 tray (judge, start, wait), 6-8 wiper, 9-11 Z, 12 end.
 #include <memory>
 
 #include "CustomThreadBase.h"
 #include "EFallowmere.h"
+#include "MotionThread.h"
 
-class CPrepareMove_Base : public CustomThreadBase
+class CPrepareMove_Base : public CMotionThread
 {
 public:
     ~CPrepareMove_Base() override;

@@ -3,8 +3,11 @@
 // operation creates one procedure object, hands the arguments to its Create (which checks the
 // preconditions and starts its thread) and runs it through CustomThreadBaseHelper::Run: joined
 // (async false: the call returns after the procedure has ended) or detached (async true). Its result
-// says only that the procedure was accepted and run, not how the move ended. The other operations
-// answer from the reported positions, inputs and settings, or turn a target into one jog.
+// says only that the procedure was accepted and run, not how the move ended, with one exception: a
+// synchronous call whose procedure gave the board up (silent for BoardWatch::BoardSilence_ms of clock
+// time, or the link down: CMotionThread) is false, and returns within that limit and a reply time.
+// The other operations answer from the reported positions, inputs and settings, or turn a target into
+// one jog.
 #include <vector>
 
 #include "CMeasureHeight.h"

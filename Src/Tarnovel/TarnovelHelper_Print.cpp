@@ -8,10 +8,12 @@
 #include "CTarnovel_Global.h"
 #include "Tarnovel.h"
 #include "TarnovelHelper.h"
+#include "TarnovelRun.h"
 
 bool TarnovelHelper::PrintOneBand(bool async, const CPrint_Band::SInParam& input, const SBandInfo_PrintData& band)
 {
     KLOG_SCOPE();
+    CMotionThread::SyncRun_Note(false);
     auto procedure = std::make_shared<CPrint_Band>();
     if (!procedure->Create(input, band))
     {
@@ -19,32 +21,32 @@ bool TarnovelHelper::PrintOneBand(bool async, const CPrint_Band::SInParam& input
         return false;
     }
     CustomThreadBaseHelper::Run(procedure, async);
-    // Asynchronous: the band's outcome is not known yet.
-    return async || procedure->CustomSuccess_Get();
+    if (async)
+        return true;  // the band's outcome is not known yet
+    CMotionThread::SyncRun_Note(procedure->BoardLost());
+    return procedure->CustomSuccess_Get();
 }
 
 bool TarnovelHelper::Print_Pause(bool async, bool flag)
 {
     KLOG_SCOPE();
-    auto procedure = std::make_shared<CPrint_Pause>();
-    if (!procedure->Create(flag))
+    if (!tarnovel_run::Procedure_Run<CPrint_Pause>(async, [&](CPrint_Pause& p) { return p.Create(flag); }))
     {
         KLOG(Error) << "failure";
         return false;
     }
-    return CustomThreadBaseHelper::Run(procedure, async);
+    return true;
 }
 
 bool TarnovelHelper::Print_Cancel(bool async, bool flag)
 {
     KLOG_SCOPE();
-    auto procedure = std::make_shared<CPrint_Cancel>();
-    if (!procedure->Create(flag))
+    if (!tarnovel_run::Procedure_Run<CPrint_Cancel>(async, [&](CPrint_Cancel& p) { return p.Create(flag); }))
     {
         KLOG(Error) << "failure";
         return false;
     }
-    return CustomThreadBaseHelper::Run(procedure, async);
+    return true;
 }
 
 bool TarnovelHelper::SimulatePrint_Start(bool switchStatus)

@@ -276,6 +276,20 @@ TEST_F(PacketScriptTest, ABoardSilentFromAClockTimeAnswersNothingFromThenOn)
     EXPECT_TRUE(Emu().BandCommands_Get().empty());
 }
 
+TEST_F(PacketScriptTest, ASilenceWithAnEndAnswersAgainFromThen)
+{
+    SEmuPacketFault silent;
+    silent.Kind = EEmuPacketFaultKind::BoardSilent;
+    silent.FromMs = CTiberonClock::Now_ms();
+    silent.UntilMs = silent.FromMs + 3000;
+    Emu().Fault_Inject(silent);
+    EXPECT_FALSE(Read(0, W::Reg_Version).has_value());
+    EXPECT_FALSE(Next(W::Flag_Report, 500).has_value());
+    SleepUntil(silent.UntilMs);
+    EXPECT_TRUE(Read(0, W::Reg_Version).has_value());
+    EXPECT_TRUE(Next(W::Flag_Report, 300).has_value()) << "the reports resume";
+}
+
 TEST_F(PacketScriptTest, ASilentChannelLeavesTheOthersAnswering)
 {
     SEmuPacketFault silent;

@@ -423,7 +423,8 @@ TEST_F(Ve82Test, BandsAreAskedAgainUntilDoneAndUnexecutableRecordsEndTheJob)
 TEST_F(Ve82Test, SilentBoardDuringTheBackgroundYMoveEndsTheJobAndFreesTheSender)
 {
     // The background move to the print origin is under way (Y slow) when the board falls silent: the
-    // wait at 35 gives up, and deleting the sender does not wait for ever on the move procedure.
+    // wait at 35 gives up, and deleting the sender does not wait for ever on the move procedure, which
+    // gives the silent board up itself.
     StartSignal_Wire(0, true);
     Axis_At(EEmuAxis::Y, 0);
     Flag_Set(1);
@@ -443,7 +444,7 @@ TEST_F(Ve82Test, SilentBoardDuringTheBackgroundYMoveEndsTheJobAndFreesTheSender)
         ASSERT_TRUE(Ends(sender));
         EXPECT_EQ(sender.StateTrace_Get().back(), 35);
     }
-    EXPECT_TRUE(Logged(mark, "the background Y move is stopped"));
+    EXPECT_TRUE(Logged(mark, "board not answering"));
     EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
     Y_MoveTime_Set(5);
     // A board that answers again for the stack's release.
