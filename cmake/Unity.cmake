@@ -26,6 +26,7 @@ set(PRINTER_UNITY_ALONE
   Src/Pirenza/UnitDataPrepare.cpp
   Src/Pirenza/XPassProcess.cpp
   Src/Pirenza/XPass_Normal.cpp
+  Src/Quintara/SendPrintCmd_Base.cpp
   Src/Quintara/SendPrintCmd_LoMachine_Pause.cpp
   Src/Quintara/SendPrintCmd_LoMachine_Prepare.cpp
   Src/Quintara/SendPrintCmd_LoMachine_Uv.cpp
@@ -35,6 +36,7 @@ set(PRINTER_UNITY_ALONE
   Src/Quintara/SendPrintCmd_Ve80.cpp
   Src/Quintara/SendPrintCmd_Ve81.cpp
   Src/Quintara/SendPrintCmd_Ve82.cpp
+  Src/Quintara/SendPrintCmd_VeMachine_Steps.cpp
   Src/Quorvel/YPassProcess.cpp
   Src/Ravenholt/COnlinePortMonitor_Ve1.cpp
   Src/Ravenholt/COnlinePortMonitor_Ve2.cpp
@@ -89,8 +91,11 @@ set(PRINTER_UNITY_ALONE
   tests/Quintara/Ve82Test.cpp
   tests/Quintara/VeStepsTest.cpp
   tests/Salvane/test_BandRotate.cpp
+  tests/Tarnovel/ContinueMoveTest.cpp
   tests/Tarnovel/ContinuousXTest.cpp
   tests/Tarnovel/ContinuousYTrayTest.cpp
+  tests/Tarnovel/HomingXYTest.cpp
+  tests/Tarnovel/JogTest.cpp
   tests/Tarnovel/MotionRegistryTest.cpp
   tests/Tarnovel/MotorMoveStartTest.cpp
   tests/Tarnovel/SimulatePrintTest.cpp

@@ -297,8 +297,9 @@ SParam_MoveByDir Jog(EMotorId motor, int pulses, EDirectionGeneral direction, bo
 void Common_Settings()
 {
     proceduretest::SettingsFolder_Create();
+    // 10 X pixels (254 dpi) and 10 Y, 100 Z pulses per millimetre.
+    ASSERT_TRUE(GC_Helper::Resolution().XPrinterResolution_Max_Set(254, false));
     SUnitFactor factor;
-    factor.PixelPerMm_X = 10.0f;
     factor.PulsePerMm_Y = 10.0f;
     factor.PulsePerMm_Z = 100.0f;
     ASSERT_TRUE(GC_Helper::UnitConvert().UnitFactor_Set(factor, false));
