@@ -205,11 +205,14 @@ protected:
         ASSERT_TRUE(m_writer->Start("SendPrintData_U"));
     }
 
-    // The writer marked its output complete (after the input was complete and empty) and stopped.
+    // The writer marked its output complete (after the input was complete and empty) and stopped, and
+    // the sender has taken every record it handed on: a record goes back to the output's empty list only
+    // after the sender noted it, so a whole empty list means nothing handed on is still unseen.
     bool Writer_Finished()
     {
-        return Eventually([this] { return m_writer->GetProcessor_Output()->complete_flag_get(); }) &&
-               m_writer->Wait_Exit(20000);
+        CRyxPtrQueueBuffer<BandInfo_Base>* output = m_writer->GetProcessor_Output();
+        return Eventually([output] { return output->complete_flag_get(); }) && m_writer->Wait_Exit(20000) &&
+               Eventually([output] { return output->empty_element_count() == output->element_count(); });
     }
 
     void Writer_Delete()

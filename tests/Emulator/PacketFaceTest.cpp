@@ -403,9 +403,13 @@ TEST_F(PacketFaceTest, ReportsGoOutEvery100msAndAtOnceOnAChange)
     EXPECT_EQ(W::U32_Get(report.data() + 4 + 4 * 5), 0x3u);  // work status
     EXPECT_EQ(W::U32_Get(report.data() + 4 + 4 * 8), 0x000FFFFFu);  // keys released
 
-    const int64_t before = CTiberonClock::Now_ms();
+    // The period is judged from the times the face sent the two reports at: a moment taken here may be
+    // late by however long this thread was held up.
+    const int64_t first = Emu().Report_LastMs();
+    ASSERT_GE(first, 0);
     ASSERT_TRUE(Emu().Packet_Next(channel, report, 100000));
-    EXPECT_GE(CTiberonClock::Now_ms() - before, 90);
+    EXPECT_EQ(W::Flag_Get(report.data()), W::Flag_Report);
+    EXPECT_GE(Emu().Report_LastMs() - first, static_cast<int64_t>(W::Report_PeriodMs));
 
     Emu().Report_Word_Set(EEmuReportWord::MotorPos_Y, 1234);
     ASSERT_TRUE(Emu().Packet_Next(channel, report, 0));  // no wait for the period

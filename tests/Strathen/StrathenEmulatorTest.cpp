@@ -1,8 +1,10 @@
 // The direct device layer over the emulated boards of this process, and the raw link's framing rules.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
+#include <memory>
 #include <thread>
 
 #include "AutoPacket_Parser.h"
@@ -257,15 +259,29 @@ TEST_F(StrathenTest, CancelLeavesASetUncompletedAndTheLinkUsable)
 
 TEST_F(StrathenTest, CancelDropsQueuedSetsAndStopsTheSetInFlight)
 {
-    // A set long enough to be still going out when the calls below return, and one queued behind it.
+    // A long set, and one queued behind it. The board holds the first set at one of its frames until the
+    // cancel has dropped the queued one (the link then no longer holds that set's event), so the first is
+    // still going out at the cancel however the threads are scheduled.
     constexpr int Long = 100000;
+    constexpr uint32_t HeldAt = 10;
     Emu().PrintFrames_CountOnly_Set(true);
     ASSERT_TRUE(Command(0, 1, Pc2Board_Print_Band_Data_Start, BandStart(0, Long)));
     const std::vector<uint8_t> frames = Frames(0, Long, 16);
     SParam_PacketBufferSend first = Set(frames, 16);
     SParam_PacketBufferSend second = Set(frames, 16);
+    const auto secondQueued = std::make_shared<std::atomic<bool>>(false);
+    const std::weak_ptr<CustomConditionVariable_Manual> secondEvent = second.completeEvent;
+    Emu().PrintPacket_Hook_Set([secondQueued, secondEvent](int, int32_t, uint32_t frame) {
+        if (frame != HeldAt)
+            return;
+        // Dropped: the test's own reference is the only one left.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!(secondQueued->load() && secondEvent.use_count() == 1) && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
     ASSERT_TRUE(DDL_Helper::PacketSet_Add(0, first, 100));
     ASSERT_TRUE(DDL_Helper::PacketSet_Add(0, second, 100));
+    secondQueued->store(true);
     EXPECT_TRUE(DDL_Helper::PacketSet_Cancel(0));
     const auto received = [] {
         const auto bands = Emu().PrintBands_Get(0);
@@ -277,6 +293,7 @@ TEST_F(StrathenTest, CancelDropsQueuedSetsAndStopsTheSetInFlight)
     EXPECT_EQ(received(), atCancel);  // nothing reads the buffers any more
     EXPECT_FALSE(first.completeEvent->IsSet());
     EXPECT_FALSE(second.completeEvent->IsSet());
+    Emu().PrintPacket_Hook_Set(nullptr);
 }
 
 TEST_F(StrathenTest, ReportsReachTheParserAndShowTheLinkIsUp)

@@ -289,15 +289,23 @@ TEST_F(HeadProtectTest, TheReadyAbsorbSwitchesItsOutputByNameForAtMostThirtySeco
 
     const int64_t start = CTiberonClock::Now_ms();
     Started();
-    const int64_t on = When([] { return (OutputWord() & PumpA) != 0; });
-    ASSERT_GE(on, 0);
-    EXPECT_GE(on - start, 46000);
-    EXPECT_EQ(OutputWord(), Suction | PumpA);
-    const int64_t off = When([] { return (OutputWord() & PumpA) == 0; });
-    ASSERT_GE(off, 0);
-    EXPECT_GE(off - on, 30000);
-    EXPECT_LT(off - on, 45000);
-    EXPECT_EQ(OutputWord(), Suction);
+    ASSERT_GE(When([] { return (OutputWord() & PumpA) != 0; }), 0);
+    ASSERT_GE(When([] { return (OutputWord() & PumpA) == 0; }), 0);
+    // The span is judged from the clock times the board recorded the two writes at: a polled moment is
+    // late by up to a poll, which can make a polled span short.
+    std::vector<SEmuDriveOutputWrite> writes;
+    for (const auto& w : draviktest::Emu().DriveOutputWrites_Get())
+        if (w.Channel == 0 && w.Register == RegMain_DriveOutputWord)
+            writes.push_back(w);
+    const auto on = std::find_if(writes.begin(), writes.end(), [](const auto& w) { return (w.Value & PumpA) != 0; });
+    ASSERT_NE(on, writes.end());
+    const auto off = std::find_if(on, writes.end(), [](const auto& w) { return (w.Value & PumpA) == 0; });
+    ASSERT_NE(off, writes.end());
+    EXPECT_GE(on->ClockMs - start, 46000);
+    EXPECT_EQ(on->Value, Suction | PumpA);
+    EXPECT_GE(off->ClockMs - on->ClockMs, 30000);
+    EXPECT_LT(off->ClockMs - on->ClockMs, 45000);
+    EXPECT_EQ(off->Value, Suction);
 }
 
 // The global's own thread runs the automatic cleaning (a programme of one 10 s wait, due every 8 s of
