@@ -544,7 +544,9 @@ TEST_F(SendPrintDataUsbTest, BandsAreDumpedOnlyWhileTheDumpFolderExists)
         if (std::string(folder) == "a file")
             std::ofstream(DumpFolder()) << "x";
         if (std::string(folder) == "present")
+        {
             ASSERT_TRUE(std::filesystem::create_directories(DumpFolder()));
+        }
         const std::vector<uint8_t> first = Bytes_Make(600, 11);
         const std::vector<uint8_t> second = Bytes_Make(800, 12);
         Input_Fill({Record_Make(EBandInfoType::PrintData, first, 0), Record_Make(EBandInfoType::Move, {}, 1),
@@ -555,9 +557,13 @@ TEST_F(SendPrintDataUsbTest, BandsAreDumpedOnlyWhileTheDumpFolderExists)
         Writer_Delete();
 
         if (std::string(folder) == "absent")
+        {
             EXPECT_FALSE(std::filesystem::exists(DumpFolder()));
+        }
         if (std::string(folder) == "a file")
+        {
             EXPECT_TRUE(std::filesystem::is_regular_file(DumpFolder()));
+        }
         if (std::string(folder) != "present")
             continue;
         std::vector<std::string> names;
@@ -611,7 +617,9 @@ TEST_P(HeartbeatTest, RunsForTheLifeOfTheWriterUnlessThePanelIsTheAlternativeOne
     CTiberonClock::Sleep_ms(300);
     EXPECT_EQ(Heartbeats(), sent);
     if (!expected)
+    {
         EXPECT_EQ(sent, 0u);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(PanelModes, HeartbeatTest,

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <string>
 #include <vector>
@@ -115,6 +116,7 @@ protected:
             Thread_End(*m_protect);
             m_protect.reset();
         }
+        StatusPosts_Stop();
         UmbriskTest::TearDown();
     }
 
@@ -165,7 +167,37 @@ protected:
         return CTiberonClock::Now_ms();
     }
 
+    // The clock time and the clean percent of every printer-status message (bus message 1), recorded on
+    // the thread that posts it.
+    static void StatusPosts_Start()
+    {
+        {
+            std::lock_guard<std::mutex> hold(s_postsMutex);
+            s_posts.clear();
+        }
+        CM_Helper::Callback_Add(nullptr, &HeadProtectTest::StatusPost_Record);
+    }
+    static void StatusPosts_Stop() { CM_Helper::Callback_Remove(nullptr, &HeadProtectTest::StatusPost_Record); }
+    static std::vector<std::pair<int64_t, float>> StatusPosts()
+    {
+        std::lock_guard<std::mutex> hold(s_postsMutex);
+        return s_posts;
+    }
+    static bool StatusPost_Record(void*, EBrannochId id, const unsigned char*, unsigned int)
+    {
+        if (id == EBrannochId::Fallowmere_Changed)
+        {
+            const int64_t now = CTiberonClock::Now_ms();
+            const float percent = PWC_Helper::clean_percent_get();
+            std::lock_guard<std::mutex> hold(s_postsMutex);
+            s_posts.emplace_back(now, percent);
+        }
+        return true;
+    }
+
     std::unique_ptr<CHeadProtect_Ve1> m_protect;
+    static inline std::mutex s_postsMutex;
+    static inline std::vector<std::pair<int64_t, float>> s_posts;
 };
 
 TEST_F(HeadProtectTest, TheProtectPassFollowsTheSecondIdleReadAndIsRepeated)
@@ -328,19 +360,31 @@ TEST_F(HeadProtectTest, TheAutomaticCleaningFallsDueAtWholeMultiplesOfItsInterva
     whenReady.m_clean_SubItemIndex = 0;
     ASSERT_TRUE(GC_Helper::PWCAutoClean().pwcParam_Clean_WhenReady_Set(whenReady, false));
 
-    const auto cleaning = [] { return PS_Helper::Fallowmere_Get() == EFallowmere::Clean; };
+    // The moments come from the runner's own printer-status messages, stamped on its thread as it posts
+    // them: a cleaning's first message (0 %) follows its start, its last (100 %) precedes its end, so the
+    // span between two cleanings is never measured short, and a late poll here cannot lengthen it.
+    StatusPosts_Start();
     const int64_t start = CTiberonClock::Now_ms();
     ASSERT_TRUE(PWC_Helper::Initialize());
-    const int64_t first = When(cleaning);
-    ASSERT_GE(first, 0);
-    EXPECT_GE(first - start, 8000);
-    const int64_t firstEnd = When([&] { return !cleaning(); });
-    ASSERT_GE(firstEnd, 0);
-    const int64_t second = When(cleaning);
-    ASSERT_GE(second, 0);
-    EXPECT_GE(second - start, 16000);
-    EXPECT_LT(second - firstEnd, 5000); // counted from the end it would be 8 s
+    ASSERT_GE(When([] {
+                  const auto posts = StatusPosts();
+                  return std::count_if(posts.begin(), posts.end(), [](const auto& p) { return p.second < 100.0f; }) >= 2;
+              }),
+              0);
     EXPECT_TRUE(PWC_Helper::HeadProtect_Stop());
+    StatusPosts_Stop();
+    const auto posts = StatusPosts();
+    const auto begun = [](const auto& p) { return p.second < 100.0f; };
+    const auto ended = [](const auto& p) { return p.second >= 100.0f; };
+    const auto first = std::find_if(posts.begin(), posts.end(), begun);
+    ASSERT_NE(first, posts.end());
+    const auto firstEnd = std::find_if(first, posts.end(), ended);
+    ASSERT_NE(firstEnd, posts.end());
+    const auto second = std::find_if(firstEnd, posts.end(), begun);
+    ASSERT_NE(second, posts.end());
+    EXPECT_GE(first->first - start, 8000);
+    EXPECT_GE(second->first - start, 16000);
+    EXPECT_LT(second->first - firstEnd->first, 5000); // counted from the end it would be 8 s
 }
 
 // A ready-parameter update restarts the idle count: the cleaning due 8 s after the start comes 8 s after
