@@ -308,17 +308,24 @@ TEST_F(Ve7Test, AbortDuringTheMotorPreparationStopsItBeforeTheCancel)
     BandPool pool;
     CVe7Probe sender;
     std::atomic<bool> heldUntilStopped{false};
-    sender.PrepareMotorHook_Set([&heldUntilStopped](CPrepareMotorForPrintJob_Ve7& prepare) {
-        prepare.StateHook_Set([&prepare, &heldUntilStopped](int state) {
+    std::atomic<bool> held{false};
+    sender.PrepareMotorHook_Set([&heldUntilStopped, &held](CPrepareMotorForPrintJob_Ve7& prepare) {
+        prepare.StateHook_Set([&prepare, &heldUntilStopped, &held](int state) {
             if (state != 6)
                 return;
             // The board has taken the Y move's start.
             EXPECT_TRUE(Eventually([] { return !proceduretest::Moves_Of(EEmuAxis::Y).empty(); }));
+            held = true;
             heldUntilStopped = Eventually([&prepare] { return prepare.IsStop(); });
         });
     });
     bool heldAtCancelWait = true;
-    m_schedule.Install(sender, {{32, [&sender] { sender.I_Print_Abort(); }},
+    // The abort waits until the preparation is held: the sender may reach 32 before the preparation's
+    // own thread has come to its Y move.
+    m_schedule.Install(sender, {{32, [&sender, &held] {
+                                     EXPECT_TRUE(Eventually([&held] { return held.load(); }));
+                                     sender.I_Print_Abort();
+                                 }},
                                 {11, [&] { heldAtCancelWait = sender.PrepareMotor_Get() != nullptr; }}});
     ASSERT_TRUE(Job_Start(sender, pool, {Band(0)}));
     ASSERT_TRUE(Ends(sender));

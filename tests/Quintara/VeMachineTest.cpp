@@ -240,6 +240,7 @@ TEST_F(VeRequestTest, PauseAt41ResumesOnTheSameRecord)
                                    {41, [&] { usedAfterResume = JDC_Helper::PrintUsedTime_ms(); }, 2},
                                });
     CM_Helper::Recorder_Start();
+    const std::string mark = Log_Mark();
     ASSERT_TRUE(Job_Start(sender, pool, {Band(0, 0.5f), Band(1, 1.0f)}));
     ASSERT_TRUE(Job_Ends(sender));
 
@@ -254,8 +255,14 @@ TEST_F(VeRequestTest, PauseAt41ResumesOnTheSameRecord)
         indexes.push_back(command.Index);
     EXPECT_EQ(indexes, (std::vector<int>{0, 1}));
     EXPECT_EQ(Messages(), "11,11,10");
-    EXPECT_EQ(Commands(EmuPacketWire::Cmd_PrintPause), 1u);
-    EXPECT_EQ(Commands(EmuPacketWire::Cmd_PrintResume), 1u);
+    // One pause and one resume, each sent again only after a reply the link logged as missed (on a loaded
+    // machine a reply can cross the threads later than its time-out on the sped-up clock).
+    const std::string log = Log_After(mark);
+    const auto missed = [&log](uint32_t code) {
+        return static_cast<size_t>(Count_Of(log, "failure: command " + std::to_string(code) + " sequence"));
+    };
+    EXPECT_EQ(Commands(EmuPacketWire::Cmd_PrintPause), 1u + missed(EmuPacketWire::Cmd_PrintPause));
+    EXPECT_EQ(Commands(EmuPacketWire::Cmd_PrintResume), 1u + missed(EmuPacketWire::Cmd_PrintResume));
     EXPECT_EQ(PS_Helper::Transitions_Get(),
               (std::vector<Transition>{{EFallowmere::Ready, EFallowmere::Printing},
                                        {EFallowmere::Printing, EFallowmere::Printing_Pause},
@@ -529,9 +536,14 @@ TEST_F(VeRequestTest, SeededScheduleOfPauseResumeAndAbortOverFiftyJobs)
             EXPECT_EQ(trace.back(), 53) << Join(trace);
             const bool cancelled = std::find(trace.begin(), trace.end(), 10) != trace.end();
             if (!aborted)
+            {
                 EXPECT_FALSE(cancelled) << Join(trace);
+            }
             if (!cancelled)
-                EXPECT_EQ(pool.Free(), 3) << Join(trace);
+            {
+                EXPECT_EQ(pool.Free(), 3) << Join(trace) << "; waiting " << pool.Waiting() << " of "
+                                          << pool.Get()->element_count();
+            }
             EXPECT_EQ(m_schedule.Left(), 0u) << Join(trace);
         }
         PWC_Helper::HeadProtect_Stop();
