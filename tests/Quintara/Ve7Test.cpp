@@ -413,7 +413,9 @@ TEST_F(Ve7Test, FirstBandEndsTheJobWhereTheLoopRetries)
         EXPECT_EQ(Accepted_Indexes(), c.accepted);
         EXPECT_EQ(Messages(), c.messages);
         if (c.lastState != 59)
+        {
             EXPECT_NE(Log_After(mark).find("m_processState = " + std::to_string(c.lastState)), std::string::npos);
+        }
         EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
     }
 }
@@ -519,7 +521,9 @@ TEST_F(Ve7Test, SilentBoardWhileWaitingForTheMotorPreparationEndsTheJob)
         sender.PrepareMotorHook_Set([](CPrepareMotorForPrintJob_Ve7& prepare) {
             prepare.StateHook_Set([&prepare](int state) {
                 if (state == 9)
+                {
                     EXPECT_TRUE(Eventually([&prepare] { return prepare.IsStop(); }));
+                }
             });
         });
         m_schedule.Install(sender, {{32, [&silentFrom, &sender] {

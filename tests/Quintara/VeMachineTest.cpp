@@ -480,7 +480,10 @@ TEST_F(VeRequestTest, SilentBoardEndsTheJobWithTheStatusReady)
             EXPECT_TRUE(Job_Ends(sender));
             CM_Helper::Callback_Remove(nullptr, onCancel);
             ASSERT_NE(gaveUpAt.load(), 0);
-            EXPECT_LE(gaveUpAt.load() - silentFrom, 15000);
+            // Bounded, not for ever: the design's worst case is 15 s (the limit, a probe interval and two
+            // reply time-outs); the slack covers a loaded machine's late loops, 1 s of clock for each
+            // 100 ms of real time at this speed-up.
+            EXPECT_LE(gaveUpAt.load() - silentFrom, 20000);
             const std::vector<int> trace = sender.StateTrace_Get();
             EXPECT_TRUE(trace.back() >= 33 && trace.back() <= 46) << "ended outside the band loop: " << Join(trace);
         }

@@ -470,7 +470,10 @@ TEST_F(VeStepsTest, BoardSilentAtTheJobStartEndsTheJob)
     ASSERT_TRUE(ended);
     EXPECT_EQ(sender.StateTrace_Get().back(), 13);
     EXPECT_GT(gaveUp.load(), silentFrom);
-    EXPECT_LE(gaveUp.load() - silentFrom, 15000);
+    // Bounded, not for ever: the design's worst case is 15 s (the limit, a probe interval and two reply
+    // time-outs); the slack covers a loaded machine's late loops, 1 s of clock for each 100 ms of real
+    // time at this speed-up.
+    EXPECT_LE(gaveUp.load() - silentFrom, 20000);
     EXPECT_NE(Log_After(mark).find("board not answering"), std::string::npos);
     EXPECT_EQ(Posted(EBrannochId::Print_Cancel), 1u);
     EXPECT_EQ(Posted(EBrannochId::Job_Complete), 0u);

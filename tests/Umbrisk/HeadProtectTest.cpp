@@ -4,11 +4,13 @@
 // at power-off.
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CHeadProtect_Ve1.h"
@@ -554,6 +556,7 @@ namespace
 // USB main-board outputs: M1_K is bit 7 and M1_C bit 6 of 0x401E.
 constexpr uint8_t UsbBit_K = 0x80;
 constexpr uint8_t UsbBit_C = 0x40;
+constexpr int UsbOutput_K = 1;  // the board numbers 0x401E bit 7 as drive output 1
 
 class UsbHeadProtectTest : public umbrisktest::UmbriskUsbTest
 {
@@ -602,10 +605,18 @@ TEST_F(UsbHeadProtectTest, TheReadyAbsorbSwitchesOnlyItsOutput)
     ASSERT_TRUE(GC_Helper::BasicConfig().pwcParam_Ready_Set(ready, false));
     ASSERT_TRUE(DCC_Helper::DriveOutput_openCertain({"M1_C"}));
 
+    // Judged from the board's record of output changes since here: a poll of the register can miss a
+    // 2 s absorb (200 ms of real time) on a loaded machine.
+    const size_t before = draviktest::Emu().UsbOutputChanges_Get().size();
     m_protect = std::make_unique<CHeadProtect_Ve1>();
     ASSERT_TRUE(m_protect->Create());
-    ASSERT_TRUE(Eventually([] { return (Outputs() & UsbBit_K) != 0; }));
-    EXPECT_EQ(Outputs() & UsbBit_C, UsbBit_C);
-    ASSERT_TRUE(Eventually([] { return (Outputs() & UsbBit_K) == 0; }));
+    const auto changes = [before] {
+        const auto all = draviktest::Emu().UsbOutputChanges_Get();
+        return std::vector<SEmuUsbOutputChange>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+    };
+    ASSERT_TRUE(Eventually([&] { return changes().size() >= 2; }));
+    const auto seen = changes();
+    EXPECT_EQ(std::make_pair(seen[0].Output, seen[0].On), std::make_pair(UsbOutput_K, true));
+    EXPECT_EQ(std::make_pair(seen[1].Output, seen[1].On), std::make_pair(UsbOutput_K, false));
     EXPECT_EQ(Outputs() & UsbBit_C, UsbBit_C);
 }
