@@ -569,14 +569,15 @@ TEST_F(VeStepsTest, RecordOutsideTheFourKindsEndsTheJobAtTheBandStep)
 TEST_F(VeStepsTest, BandCarriedOutByTheBaseIsQueuedOnceAcrossRetries)
 {
     // A band step that hands the whole record to the base and asks again after a false result: while the
-    // board's queue reads full for 7 s, the base's 5 s wait runs out and the step is called again for
-    // the same record, which must not put its commands on the board twice nor report the band twice.
+    // board's queue reads full for 12 s (well past the base's 5 s wait, which a loaded machine ends late),
+    // the wait runs out and the step is called again for the same record, which must not put its
+    // commands on the board twice nor report the band twice.
     const Row byBase = {39, static_cast<Step>(&CRoutedSender::BandCmd_ByBase), {46, N, N, N}, "BandCmd_ByBase"};
     BandPool pool;
     CRoutedSender sender({byBase});
     m_schedule.Install(sender, {{39, [] {
                                      const int64_t now = CTiberonClock::Now_ms();
-                                     Emu().BandQueue_FullSpan_Set(0, now, now + 7000);
+                                     Emu().BandQueue_FullSpan_Set(0, now, now + 12000);
                                  }}});
     ASSERT_TRUE(Job_Start(sender, pool, {vejobtest::Band(0, 40.0f), vejobtest::Band(1, 80.0f)}));
     ASSERT_TRUE(Ends(sender));
