@@ -363,7 +363,9 @@ TEST_F(Ve6Test, AbortBeforeAndFromTheCompletion)
         EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
         // Aborted before its state ran, the Y move to the origin never starts.
         if (c.at == 20)
+        {
             EXPECT_TRUE(Relative_Moves(EEmuAxis::Y).empty());
+        }
     }
 }
 
