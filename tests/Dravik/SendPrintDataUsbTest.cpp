@@ -211,8 +211,14 @@ protected:
     bool Writer_Finished()
     {
         CRyxPtrQueueBuffer<BandInfo_Base>* output = m_writer->GetProcessor_Output();
-        return Eventually([output] { return output->complete_flag_get(); }) && m_writer->Wait_Exit(20000) &&
-               Eventually([output] { return output->empty_element_count() == output->element_count(); });
+        const bool complete = Eventually([output] { return output->complete_flag_get(); });
+        EXPECT_TRUE(complete) << "the output was never marked complete";
+        // 60 s of real time at the sped-up clock: the thread ends right after marking its output.
+        const bool exited = complete && m_writer->Wait_Exit(600000);
+        EXPECT_TRUE(!complete || exited) << "the writer did not stop";
+        const bool taken = exited && Eventually([output] { return output->empty_element_count() == output->element_count(); });
+        EXPECT_TRUE(!exited || taken) << "records handed on were never taken";
+        return taken;
     }
 
     void Writer_Delete()

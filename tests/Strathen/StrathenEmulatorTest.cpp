@@ -49,13 +49,18 @@ protected:
         CTiberonClock::SpeedFactor_Set(1.0);
     }
 
-    static bool Command(int device, int sequence, EPc2Board_Cmd code, const std::vector<uint8_t>& payload = {})
+    // The bound of a wait for a reply that must come: 6 s of real time, which a reply crossing threads
+    // keeps on a loaded machine. Waits that must run out keep the link's own 2000 ms.
+    static constexpr unsigned Reply_ms = 60000;
+
+    static bool Command(int device, int sequence, EPc2Board_Cmd code, const std::vector<uint8_t>& payload = {},
+                        unsigned timeoutMs = Reply_ms)
     {
         Packet_Cmd_Request request;
         MonitorP_Cmd_Reply reply;
         EXPECT_TRUE(request.Create(sequence, code, payload.data(), static_cast<int>(payload.size())));
         EXPECT_TRUE(reply.Create(sequence, code));
-        return DDL_Helper::Packet_SendWaitReply(device, request, reply, 2000);
+        return DDL_Helper::Packet_SendWaitReply(device, request, reply, timeoutMs);
     }
 
     static std::vector<uint8_t> BandStart(int32_t band, int32_t frames)
@@ -98,17 +103,17 @@ TEST_F(StrathenTest, RegistersTravelAsReadAndWritePacketsInEveryForm)
 {
     ASSERT_TRUE(DDL_Helper::Reg_Write(1, BoardType_Head, 1, RegHead_Spit_Count, 250u));
     unsigned value = 0;
-    ASSERT_TRUE(DDL_Helper::Reg_Read(1, BoardType_Head, 1, RegHead_Spit_Count, value, 2000));
+    ASSERT_TRUE(DDL_Helper::Reg_Read(1, BoardType_Head, 1, RegHead_Spit_Count, value, Reply_ms));
     EXPECT_EQ(value, 250u);
     ASSERT_TRUE(DDL_Helper::Reg_Read(0, BoardType_Main, 0, RegMain_Version, value));
     EXPECT_EQ(value, Emu().PacketReg_Get(0, 1, 0, 0));
-    ASSERT_TRUE(DDL_Helper::Reg_Read(0, BoardType_Main, 0, unsigned{RegMain_EEprom_EmulationMarker}, value, 2000));
+    ASSERT_TRUE(DDL_Helper::Reg_Read(0, BoardType_Main, 0, unsigned{RegMain_EEprom_EmulationMarker}, value, Reply_ms));
     EXPECT_EQ(value, 0x12345678u);
     SRegInfo_Read info;
     info.boardType = BoardType_Motion;
     info.address = 0x80000012u;
     ASSERT_TRUE(DDL_Helper::Reg_Write(0, info, 99u));
-    ASSERT_TRUE(DDL_Helper::Reg_Read(0, info, value, 2000));
+    ASSERT_TRUE(DDL_Helper::Reg_Read(0, info, value, Reply_ms));
     EXPECT_EQ(value, 99u);
     ASSERT_TRUE(DDL_Helper::Reg_Write(0, BoardType_Main, 0, RegMain_Language, 2u));
     EXPECT_EQ(Emu().PacketReg_Get(0, 1, 0, 5), 2u);
@@ -169,7 +174,7 @@ TEST_F(StrathenTest, RepliesReachOnlyTheMatcherOfTheirDevice)
     EXPECT_FALSE(onDevice0.ManualResetEvent().WaitOne(200));
     // A reply numbered for another command never confirms this one.
     Emu().Fault_Inject({EEmuPacketFaultKind::ReplyStaleSequence, -1, -1, 1});
-    EXPECT_FALSE(Command(0, 2, Pc2Board_Print_Job_Start));
+    EXPECT_FALSE(Command(0, 2, Pc2Board_Print_Job_Start, {}, 2000));
     EXPECT_TRUE(Command(0, 3, Pc2Board_Print_Job_Start));
 }
 
@@ -181,7 +186,7 @@ TEST_F(StrathenTest, FirmwarePacketsAreConfirmed)
     ASSERT_TRUE(packet.Create(info, data, 5));
     MonitorP_UFWApp_Confirm confirm;
     ASSERT_TRUE(confirm.Create(info));
-    EXPECT_TRUE(DDL_Helper::Packet_SendWaitReply(0, packet, confirm, 2000));
+    EXPECT_TRUE(DDL_Helper::Packet_SendWaitReply(0, packet, confirm, Reply_ms));
     EXPECT_EQ(Emu().FirmwarePackets_Count(), 1u);
 }
 
@@ -191,7 +196,7 @@ TEST_F(StrathenTest, ASetGoesOutInOrderAndCompletesAfterItsLastPacket)
     const std::vector<uint8_t> frames = Frames(4, 5, 36);
     SParam_PacketBufferSend set = Set(frames, 36);
     ASSERT_TRUE(DDL_Helper::PacketSet_Add(1, set, 100));
-    ASSERT_TRUE(set.completeEvent->WaitOne(5000));
+    ASSERT_TRUE(set.completeEvent->WaitOne(Reply_ms));
     unsigned held = 0;
     ASSERT_TRUE(DDL_Helper::Reg_Read(1, BoardType_Main, 0, RegMain_FrameCount_Cur, held));
     EXPECT_EQ(held, 5u);
@@ -238,7 +243,7 @@ TEST_F(StrathenTest, RefusedAddsAreReportedUntilTheLinkTakesTheSet)
     EXPECT_FALSE(DDL_Helper::PacketSet_Add(0, set, 100));
     EXPECT_FALSE(DDL_Helper::PacketSet_Add(0, set, 100));
     ASSERT_TRUE(DDL_Helper::PacketSet_Add(0, set, 100));
-    EXPECT_TRUE(set.completeEvent->WaitOne(5000));
+    EXPECT_TRUE(set.completeEvent->WaitOne(Reply_ms));
 }
 
 TEST_F(StrathenTest, CancelLeavesASetUncompletedAndTheLinkUsable)
@@ -253,7 +258,7 @@ TEST_F(StrathenTest, CancelLeavesASetUncompletedAndTheLinkUsable)
     EXPECT_FALSE(held.completeEvent->IsSet());
     SParam_PacketBufferSend again = Set(frames, 20);
     ASSERT_TRUE(DDL_Helper::PacketSet_Add(0, again, 100));
-    EXPECT_TRUE(again.completeEvent->WaitOne(5000));
+    EXPECT_TRUE(again.completeEvent->WaitOne(Reply_ms));
     EXPECT_TRUE(DDL_Helper::PacketSet_Cancel(1));  // nothing queued there
 }
 

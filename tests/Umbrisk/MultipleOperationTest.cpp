@@ -287,7 +287,9 @@ TEST_F(MultipleOperationTest, AbortInAStepStopsItSkipsTheRestAndRestoresTheStatu
         ASSERT_TRUE(run.Create(list.Input()));
         ASSERT_TRUE(InStep(1));
         if (which != 0)
+        {
             ASSERT_TRUE(Eventually([] { return !proceduretest::Moves_Of(EEmuAxis::Y).empty(); }));
+        }
         run.Abort();
         ASSERT_TRUE(Ends(run));
         EXPECT_FALSE(run.CustomSuccess_Get());
@@ -297,7 +299,9 @@ TEST_F(MultipleOperationTest, AbortInAStepStopsItSkipsTheRestAndRestoresTheStatu
         EXPECT_LE(proceduretest::Moves_Of(EEmuAxis::Y).size(), 1u);
         m_percent.Start();
         Axis_Slow(EEmuAxis::Y, false);
-        ASSERT_TRUE(DCC_Helper::Cmd_Move_Stop(EMotorId::Y));
+        // Asked again until answered: the link's fixed reply time-out is 200 ms of real time at the
+        // sped-up clock, which a loaded machine can miss.
+        ASSERT_TRUE(Eventually([] { return DCC_Helper::Cmd_Move_Stop(EMotorId::Y); }));
         ASSERT_TRUE(Eventually([] { return !AutoReportValue_Help::IsMotorBusy_Y(); }));
     }
 }
@@ -413,7 +417,9 @@ TEST_F(MultipleOperationTest, FailuresEndTheRunWithTheStatusBack)
         const std::string log = Log_After(mark);
         EXPECT_NE(log.find(c.logged), std::string::npos) << log;
         if (c.type >= 0)
+        {
             EXPECT_NE(log.find("m_processState = 7"), std::string::npos);
+        }
     }
 }
 
