@@ -447,6 +447,10 @@ TEST_F(VeRequestTest, SilentBoardEndsTheJobWithTheStatusReady)
     {
         SCOPED_TRACE(c.name);
         Channels_Restart(1);
+        // Judged on a slower clock (the restart sets the usual one again): a loaded machine's late loops
+        // count in clock time by the speed-up, and at 10x half a second of real lateness already adds 5 s
+        // to the give-up.
+        CTiberonClock::SpeedFactor_Set(4.0);
         CM_Helper::Recorder_Start();
         std::vector<SRecordShape> records;
         for (int i = 0; i < 20; ++i)
@@ -480,9 +484,8 @@ TEST_F(VeRequestTest, SilentBoardEndsTheJobWithTheStatusReady)
             EXPECT_TRUE(Job_Ends(sender));
             CM_Helper::Callback_Remove(nullptr, onCancel);
             ASSERT_NE(gaveUpAt.load(), 0);
-            // Bounded, not for ever: the design's worst case is 15 s (the limit, a probe interval and two
-            // reply time-outs); the slack covers a loaded machine's late loops, 1 s of clock for each
-            // 100 ms of real time at this speed-up.
+            // Bounded, not for ever: the design's worst case is about 15 s (the limit, a probe interval
+            // and two reply time-outs); the slack covers a loaded machine's late loops.
             EXPECT_LE(gaveUpAt.load() - silentFrom, 20000);
             const std::vector<int> trace = sender.StateTrace_Get();
             EXPECT_TRUE(trace.back() >= 33 && trace.back() <= 46) << "ended outside the band loop: " << Join(trace);

@@ -444,6 +444,14 @@ TEST_F(VeStepsTest, RefusedJobStartIsAskedAgainEvery100msWhileTheBoardAnswers)
 
 TEST_F(VeStepsTest, BoardSilentAtTheJobStartEndsTheJob)
 {
+    // Judged on a slower clock: a loaded machine's late loops count in clock time by the speed-up (at 10x
+    // half a second of real lateness already adds 5 s to the give-up).
+    struct SFactorBack
+    {
+        double factor = CTiberonClock::SpeedFactor_Get();
+        ~SFactorBack() { CTiberonClock::SpeedFactor_Set(factor); }
+    } factorBack;
+    CTiberonClock::SpeedFactor_Set(4.0);
     BandPool pool;
     CSendPrintCmd_Ve1 sender;
     int64_t silentFrom = 0;
@@ -470,9 +478,8 @@ TEST_F(VeStepsTest, BoardSilentAtTheJobStartEndsTheJob)
     ASSERT_TRUE(ended);
     EXPECT_EQ(sender.StateTrace_Get().back(), 13);
     EXPECT_GT(gaveUp.load(), silentFrom);
-    // Bounded, not for ever: the design's worst case is 15 s (the limit, a probe interval and two reply
-    // time-outs); the slack covers a loaded machine's late loops, 1 s of clock for each 100 ms of real
-    // time at this speed-up.
+    // Bounded, not for ever: the design's worst case is about 15 s (the limit, a probe interval and two
+    // reply time-outs); the slack covers a loaded machine's late loops.
     EXPECT_LE(gaveUp.load() - silentFrom, 20000);
     EXPECT_NE(Log_After(mark).find("board not answering"), std::string::npos);
     EXPECT_EQ(Posted(EBrannochId::Print_Cancel), 1u);
