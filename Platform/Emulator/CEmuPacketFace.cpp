@@ -83,10 +83,12 @@ struct SFace
     std::map<std::pair<uint8_t, uint32_t>, CEmuPrinter::PacketReadHook> ReadHooks;
     std::map<std::pair<uint8_t, uint32_t>, CEmuPrinter::PacketWriteHook> WriteHooks;
     CEmuPrinter::PacketCommandHook CommandHook;
+    CEmuPrinter::PrintPacketHook PrintHook;
     std::array<uint32_t, EmuReportWord_Count> ReportWords{};
     bool ReportDue = true;
     int64_t NextReportMs = 0;
     uint64_t ReportsSent = 0;
+    int64_t LastReportMs = -1;
     std::deque<SOutgoing> Out;
     uint64_t NextOrder = 1;
     std::vector<SChannelState> Channels;
@@ -672,27 +674,28 @@ struct SFace
         return true;
     }
 
-    void Print_Receive(int channel, const uint8_t* data, uint32_t length)
+    // True when the packet was taken (counted in its band).
+    bool Print_Receive(int channel, const uint8_t* data, uint32_t length)
     {
         SChannelState& ch = Channels[channel];
         if (length < W::Print_HeadSize)
         {
             ProtocolError(channel, "print packet of " + std::to_string(length) + " bytes");
-            return;
+            return false;
         }
         const uint32_t frame = W::U32_Get(data + W::Print_Frame);
         const int32_t band = static_cast<int32_t>(W::U32_Get(data + W::Print_Band));
         if (!ch.Announced || ch.Bands.empty() || band != ch.Band)
         {
             ProtocolError(channel, "print packet of band " + std::to_string(band) + ", which was not announced");
-            return;
+            return false;
         }
         SBandState& state = ch.Bands.back();
         if (frame >= state.Record.FrameCount)
         {
             ProtocolError(channel, "print frame " + std::to_string(frame) + " past the count " +
                                        std::to_string(state.Record.FrameCount) + " of band " + std::to_string(band));
-            return;
+            return false;
         }
         if (state.PacketSize == 0)
             state.PacketSize = length;
@@ -700,10 +703,10 @@ struct SFace
         {
             ProtocolError(channel, "print packet of " + std::to_string(length) + " bytes in band " +
                                        std::to_string(band) + " of " + std::to_string(state.PacketSize) + "-byte packets");
-            return;
+            return false;
         }
         if (Fault_Take({EEmuPacketFaultKind::FramesDropped}, channel, -1))
-            return;
+            return false;
         ++state.Record.PacketsReceived;
         state.Record.BytesReceived += length;
         // Only frames past the first gap are held: those before it are counted in Contiguous already, and
@@ -717,6 +720,7 @@ struct SFace
             state.Held.erase(state.Held.begin());
             ++state.Contiguous;
         }
+        return true;
     }
 
     void Reset(const SEmuPersonality& personality)
@@ -727,12 +731,14 @@ struct SFace
         ReadHooks.clear();
         WriteHooks.clear();
         CommandHook = nullptr;
+        PrintHook = nullptr;
         ReportWords.fill(0);
         ReportWords[static_cast<size_t>(EEmuReportWord::KeyStatus)] = 0x000FFFFFu;
         ReportWords[static_cast<size_t>(EEmuReportWord::WorkStatus)] = 0x3;  // head board present, initialised
         ReportDue = true;
         NextReportMs = 0;
         ReportsSent = 0;
+        LastReportMs = -1;
         Out.clear();
         Channels.assign(std::max<int>(personality.PacketChannels, 1), SChannelState{});
         Faults.clear();
@@ -806,7 +812,14 @@ void CEmuPrinter::Packet_Receive(int channel, const uint8_t* data, uint32_t leng
     switch (flag)
     {
     case W::Flag_Print:
-        f.Print_Receive(channel, data, length);
+        if (f.Print_Receive(channel, data, length) && f.PrintHook)
+        {
+            auto call = f.PrintHook;
+            const int32_t band = static_cast<int32_t>(W::U32_Get(data + W::Print_Band));
+            const uint32_t frame = W::U32_Get(data + W::Print_Frame);
+            lock.unlock();
+            call(channel, band, frame);
+        }
         return;
     case W::Flag_RegRead:
     case W::Flag_RegWrite: {
@@ -954,6 +967,7 @@ bool CEmuPrinter::Packet_Next(int& channel, std::vector<uint8_t>& packet, uint32
                 const int64_t floorMs = static_cast<int64_t>(2.0 * CTiberonClock::SpeedFactor_Get());
                 f.NextReportMs = now + std::max<int64_t>(W::Report_PeriodMs, floorMs);
                 ++f.ReportsSent;
+                f.LastReportMs = now;
                 packet.assign(W::Report_Size, 0);
                 W::Head_Put(packet.data(), W::Report_Size, W::Flag_Report);
                 for (size_t w = 0; w < EmuReportWord_Count; ++w)
@@ -1055,6 +1069,13 @@ void CEmuPrinter::PacketCommand_Hook_Set(PacketCommandHook hook)
     f.CommandHook = std::move(hook);
 }
 
+void CEmuPrinter::PrintPacket_Hook_Set(PrintPacketHook hook)
+{
+    SFace& f = Face();
+    std::lock_guard<std::mutex> lock(f.Mutex);
+    f.PrintHook = std::move(hook);
+}
+
 void CEmuPrinter::Report_Word_Set(EEmuReportWord word, uint32_t value)
 {
     SFace& f = Face();
@@ -1087,6 +1108,13 @@ uint64_t CEmuPrinter::Report_Count() const
     SFace& f = Face();
     std::lock_guard<std::mutex> lock(f.Mutex);
     return f.ReportsSent;
+}
+
+int64_t CEmuPrinter::Report_LastMs() const
+{
+    SFace& f = Face();
+    std::lock_guard<std::mutex> lock(f.Mutex);
+    return f.LastReportMs;
 }
 
 std::vector<SEmuPacketRegAccess> CEmuPrinter::PacketRegAccess_Get() const

@@ -586,10 +586,15 @@ public:
     using PacketCommandHook =
         std::function<std::vector<SEmuSidePacket>(int channel, uint32_t code, const std::vector<uint8_t>& payload)>;
     void PacketCommand_Hook_Set(PacketCommandHook hook);
+    // One hook for every print packet a band took (counted in PacketsReceived), run on the sending
+    // thread without the face's lock once the packet is counted. Dropped by a reset.
+    using PrintPacketHook = std::function<void(int channel, int32_t band, uint32_t frame)>;
+    void PrintPacket_Hook_Set(PrintPacketHook hook);
     // Automatic report words; a change sends a report at once.
     void Report_Word_Set(EEmuReportWord word, uint32_t value);
     uint32_t Report_Word_Get(EEmuReportWord word) const;
     uint64_t Report_Count() const;  // reports sent
+    int64_t Report_LastMs() const;  // clock time (CTiberonClock::Now_ms) the last report left at; -1: none yet
     // Records.
     std::vector<SEmuPacketRegAccess> PacketRegAccess_Get() const;
     std::vector<SEmuPacketCommand> PacketCommands_Get() const;

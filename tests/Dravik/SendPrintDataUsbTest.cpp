@@ -205,11 +205,20 @@ protected:
         ASSERT_TRUE(m_writer->Start("SendPrintData_U"));
     }
 
-    // The writer marked its output complete (after the input was complete and empty) and stopped.
+    // The writer marked its output complete (after the input was complete and empty) and stopped, and
+    // the sender has taken every record it handed on: a record goes back to the output's empty list only
+    // after the sender noted it, so a whole empty list means nothing handed on is still unseen.
     bool Writer_Finished()
     {
-        return Eventually([this] { return m_writer->GetProcessor_Output()->complete_flag_get(); }) &&
-               m_writer->Wait_Exit(20000);
+        CRyxPtrQueueBuffer<BandInfo_Base>* output = m_writer->GetProcessor_Output();
+        const bool complete = Eventually([output] { return output->complete_flag_get(); });
+        EXPECT_TRUE(complete) << "the output was never marked complete";
+        // 60 s of real time at the sped-up clock: the thread ends right after marking its output.
+        const bool exited = complete && m_writer->Wait_Exit(600000);
+        EXPECT_TRUE(!complete || exited) << "the writer did not stop";
+        const bool taken = exited && Eventually([output] { return output->empty_element_count() == output->element_count(); });
+        EXPECT_TRUE(!exited || taken) << "records handed on were never taken";
+        return taken;
     }
 
     void Writer_Delete()

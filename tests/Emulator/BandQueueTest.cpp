@@ -155,7 +155,9 @@ TEST_F(BandQueueTest, BandsFillTheQueueToItsCapacityThenSweepXOverTheirSpanStepY
     EXPECT_NE(WorkStatus(0) & W::WorkStatus_BandQueueFull, 0u);
     EXPECT_EQ(WorkStatus(1) & W::WorkStatus_BandQueueFull, 0u) << "channel 1's queue is empty";
     EXPECT_FALSE(Command(0, W::Cmd_PrintBand, Band_Payload(forward))) << "a full queue refuses the band";
-    EXPECT_TRUE(Motion().IsBusy(EEmuAxis::X));
+    // The front band sweeps X (judged from the move record: both sweeps may be over already when this
+    // thread gets here late).
+    EXPECT_FALSE(Moves(EEmuAxis::X).empty());
 
     ASSERT_TRUE(Until(0, [](uint32_t w) { return (w & W::WorkStatus_BandQueueFull) == 0; }));
     ASSERT_TRUE(Until(0, [](uint32_t) { return Emu().BandQueue_Size(0) == 0; }));

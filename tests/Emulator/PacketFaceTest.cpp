@@ -276,11 +276,15 @@ TEST_F(PacketFaceTest, PrintPacketsOutsideTheAnnouncedBandAreProtocolErrors)
 TEST_F(PacketFaceTest, CommandsAreRecordedWithTheOrderOfReceiptAndReply)
 {
     ASSERT_TRUE(CommandSequenceAnswered(0, 1, 32));
-    Emu().Fault_Inject({EEmuPacketFaultKind::ReplyDelayed, -1, -1, 1, 200000});  // 0.2 s of real time
+    // A delay of 60 s of real time, so that the second command arrives while the first waits for its reply
+    // however long this thread is held up between the two; the clock then runs fast for the wait.
+    Emu().Fault_Inject({EEmuPacketFaultKind::ReplyDelayed, -1, -1, 1, 60000000});
     Send(0, Command(2, 35));
-    Send(1, Command(3, 36));  // arrives while the first waits for its reply
+    Send(1, Command(3, 36));
     auto first = Next(1000000);
-    auto second = Next(1000000);
+    CTiberonClock::SpeedFactor_Set(1000000.0);  // the delay is 60 ms of real time now
+    auto second = Next(1000000000);
+    CTiberonClock::SpeedFactor_Set(1000.0);
     ASSERT_TRUE(first && second);
     EXPECT_EQ(W::U32_Get(first->second.data() + W::Cmd_Code), 36u);  // the undelayed reply leaves first
     const auto commands = Emu().PacketCommands_Get();
@@ -306,13 +310,14 @@ TEST_F(PacketFaceTest, ReplyFaults)
     EXPECT_EQ(CommandSequenceAnswered(0, 20, 32), 1020);
     Emu().Fault_Inject({K::ReplyStaleSequence, -1, -1, 1});
     EXPECT_EQ(CommandSequenceAnswered(0, 21, 32), 20);
-    // Delayed: not there before the delay, there after it (on the real clock, so the check does not
-    // depend on how fast this thread runs).
+    // Delayed: it leaves no earlier than the delay after the request, judged from a moment taken before
+    // the request and one after the reply, so that a hold-up of this thread can only lengthen the span.
     CTiberonClock::SpeedFactor_Set(1.0);
     Emu().Fault_Inject({K::ReplyDelayed, 1, -1, 1, 300});
+    const int64_t sent = CTiberonClock::Now_ms();
     Send(1, RegRead(W::Board_Main, 0, 0));
-    EXPECT_FALSE(Next(30));
     EXPECT_TRUE(Next(3000));
+    EXPECT_GE(CTiberonClock::Now_ms() - sent, 300);
     CTiberonClock::SpeedFactor_Set(1000.0);
     // A fault of another channel waits for its channel.
     Emu().Fault_Inject({K::ReplyDropped, 1, -1, 1});
@@ -403,9 +408,13 @@ TEST_F(PacketFaceTest, ReportsGoOutEvery100msAndAtOnceOnAChange)
     EXPECT_EQ(W::U32_Get(report.data() + 4 + 4 * 5), 0x3u);  // work status
     EXPECT_EQ(W::U32_Get(report.data() + 4 + 4 * 8), 0x000FFFFFu);  // keys released
 
-    const int64_t before = CTiberonClock::Now_ms();
+    // The period is judged from the times the face sent the two reports at: a moment taken here may be
+    // late by however long this thread was held up.
+    const int64_t first = Emu().Report_LastMs();
+    ASSERT_GE(first, 0);
     ASSERT_TRUE(Emu().Packet_Next(channel, report, 100000));
-    EXPECT_GE(CTiberonClock::Now_ms() - before, 90);
+    EXPECT_EQ(W::Flag_Get(report.data()), W::Flag_Report);
+    EXPECT_GE(Emu().Report_LastMs() - first, static_cast<int64_t>(W::Report_PeriodMs));
 
     Emu().Report_Word_Set(EEmuReportWord::MotorPos_Y, 1234);
     ASSERT_TRUE(Emu().Packet_Next(channel, report, 0));  // no wait for the period

@@ -233,9 +233,10 @@ TEST_F(Ve6Test, FailuresOfItsOwnStepsEndTheJob)
 
 TEST_F(Ve6Test, BandAskedAgainWhileTheQueueIsFullIsSentOnce)
 {
-    // The board's queue reads full for 6 s from the first band's state 45: the base's wait for the
-    // band's commands runs out and 45 asks again for the same record, which must neither put its
-    // command on the board twice nor report the band twice; nor after a pause taken between two calls.
+    // The board's queue reads full for 12 s from the first band's state 45 (well past the base's 5 s
+    // wait, which a loaded machine ends late): the wait for the band's commands runs out and 45 asks
+    // again for the same record, which must neither put its command on the board twice nor report the
+    // band twice; nor after a pause taken between two calls.
     struct Case
     {
         const char* name;
@@ -252,7 +253,7 @@ TEST_F(Ve6Test, BandAskedAgainWhileTheQueueIsFullIsSentOnce)
         BandPool pool;
         CSendPrintCmd_Ve6 sender;
         // Long enough for the pause to come after the first call and be taken before the queue has room.
-        const int64_t full_ms = c.pause ? 40000 : 6000;
+        const int64_t full_ms = c.pause ? 40000 : 12000;
         std::atomic<int64_t> fullFrom{0};
         std::vector<SAt> schedule = {{45, [full_ms, &fullFrom] {
                                           const int64_t now = CTiberonClock::Now_ms();

@@ -308,17 +308,24 @@ TEST_F(Ve7Test, AbortDuringTheMotorPreparationStopsItBeforeTheCancel)
     BandPool pool;
     CVe7Probe sender;
     std::atomic<bool> heldUntilStopped{false};
-    sender.PrepareMotorHook_Set([&heldUntilStopped](CPrepareMotorForPrintJob_Ve7& prepare) {
-        prepare.StateHook_Set([&prepare, &heldUntilStopped](int state) {
+    std::atomic<bool> held{false};
+    sender.PrepareMotorHook_Set([&heldUntilStopped, &held](CPrepareMotorForPrintJob_Ve7& prepare) {
+        prepare.StateHook_Set([&prepare, &heldUntilStopped, &held](int state) {
             if (state != 6)
                 return;
             // The board has taken the Y move's start.
             EXPECT_TRUE(Eventually([] { return !proceduretest::Moves_Of(EEmuAxis::Y).empty(); }));
+            held = true;
             heldUntilStopped = Eventually([&prepare] { return prepare.IsStop(); });
         });
     });
     bool heldAtCancelWait = true;
-    m_schedule.Install(sender, {{32, [&sender] { sender.I_Print_Abort(); }},
+    // The abort waits until the preparation is held: the sender may reach 32 before the preparation's
+    // own thread has come to its Y move.
+    m_schedule.Install(sender, {{32, [&sender, &held] {
+                                     EXPECT_TRUE(Eventually([&held] { return held.load(); }));
+                                     sender.I_Print_Abort();
+                                 }},
                                 {11, [&] { heldAtCancelWait = sender.PrepareMotor_Get() != nullptr; }}});
     ASSERT_TRUE(Job_Start(sender, pool, {Band(0)}));
     ASSERT_TRUE(Ends(sender));
@@ -374,20 +381,23 @@ TEST_F(Ve7Test, FirstBandThroughTheSingleChannelThread)
 
 TEST_F(Ve7Test, FirstBandEndsTheJobWhereTheLoopRetries)
 {
-    // The board's queue reads full for 6 s from the given state: the first band's command (42) gives up
-    // after the base's 5 s wait and the job ends; in the band loop (51) the same band is asked again
-    // until the queue takes it, its commands queued once.
+    // The board's queue reads full from the given state: the first band's command (42) gives up after
+    // the base's 5 s wait and the job ends; in the band loop (51) the same band is asked again until the
+    // queue takes it after 6 s, its commands queued once. For the first band the queue stays full (it
+    // comes last: spans last until the board's reset), so that a give-up late on a loaded machine still
+    // finds it full.
     struct Case
     {
         const char* name;
         int fullAt;
+        int64_t full_ms;
         int lastState;
         std::vector<int> accepted;
         std::string messages;
     };
     const Case cases[] = {
-        {"first band", 42, 42, {}, ""},
-        {"band loop", 51, 59, {0, 1}, "11,11,10"},
+        {"band loop", 51, 6000, 59, {0, 1}, "11,11,10"},
+        {"first band", 42, 100000000, 42, {}, ""},
     };
     for (const Case& c : cases)
     {
@@ -396,9 +406,9 @@ TEST_F(Ve7Test, FirstBandEndsTheJobWhereTheLoopRetries)
         const std::string mark = Log_Mark();
         BandPool pool;
         CVe7Probe sender;
-        m_schedule.Install(sender, {{c.fullAt, [] {
+        m_schedule.Install(sender, {{c.fullAt, [&c] {
                                          const int64_t now = CTiberonClock::Now_ms();
-                                         Emu().BandQueue_FullSpan_Set(0, now, now + 6000);
+                                         Emu().BandQueue_FullSpan_Set(0, now, now + c.full_ms);
                                      }}});
         ASSERT_TRUE(Job_Start(sender, pool, {Band(0, 0.5f), Band(1, 1.0f)}));
         ASSERT_TRUE(Ends(sender));

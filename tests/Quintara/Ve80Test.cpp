@@ -268,14 +268,15 @@ TEST_F(Ve80Test, FailuresOfItsOwnStepsEndTheJob)
 
 TEST_F(Ve80Test, BandAskedAgainWhileTheQueueIsFullIsSentOnce)
 {
-    // The board's queue reads full for 6 s from the first band's state 38: the base's wait for the
-    // band's commands runs out and 38 asks again for the same record, which must neither put its
-    // command on the board twice nor report the band twice.
+    // The board's queue reads full for 12 s from the first band's state 38 (well past the base's 5 s
+    // wait, which a loaded machine ends late): the wait for the band's commands runs out and 38 asks
+    // again for the same record, which must neither put its command on the board twice nor report the
+    // band twice.
     BandPool pool;
     CSendPrintCmd_Ve80 sender;
     m_schedule.Install(sender, {{38, [] {
                                      const int64_t now = CTiberonClock::Now_ms();
-                                     Emu().BandQueue_FullSpan_Set(0, now, now + 6000);
+                                     Emu().BandQueue_FullSpan_Set(0, now, now + 12000);
                                  }}});
     CM_Helper::Recorder_Start();
     Emu().PacketRecords_Clear();

@@ -182,9 +182,14 @@ protected:
     }
 
     // Starts the job the kernel's way: the sender first (which empties the pool), then the records,
-    // then the end of the stream.
+    // then the end of the stream. The pool first holds a slot for each record (placeholders the start
+    // frees), so how many it holds at the end does not depend on how soon the sender returns a record
+    // while the records are still pushed.
     static bool Job_Start(ISendPrintCmd& sender, BandPool& pool, const std::vector<SRecordShape>& records)
     {
+        for (size_t held = static_cast<size_t>(pool.Get()->element_count()); held < records.size(); ++held)
+            if (!pool.Push(OfType(EBandInfoType::GotoOrigin_X)))
+                return false;
         ISendPrintCmd::SInParam param;
         param.frequencyDivision = 2;
         param.bandInfoQueue = pool.Get();

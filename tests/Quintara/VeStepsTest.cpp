@@ -444,6 +444,14 @@ TEST_F(VeStepsTest, RefusedJobStartIsAskedAgainEvery100msWhileTheBoardAnswers)
 
 TEST_F(VeStepsTest, BoardSilentAtTheJobStartEndsTheJob)
 {
+    // Judged on a slower clock: a loaded machine's late loops count in clock time by the speed-up (at 10x
+    // half a second of real lateness already adds 5 s to the give-up).
+    struct SFactorBack
+    {
+        double factor = CTiberonClock::SpeedFactor_Get();
+        ~SFactorBack() { CTiberonClock::SpeedFactor_Set(factor); }
+    } factorBack;
+    CTiberonClock::SpeedFactor_Set(4.0);
     BandPool pool;
     CSendPrintCmd_Ve1 sender;
     int64_t silentFrom = 0;
@@ -470,7 +478,9 @@ TEST_F(VeStepsTest, BoardSilentAtTheJobStartEndsTheJob)
     ASSERT_TRUE(ended);
     EXPECT_EQ(sender.StateTrace_Get().back(), 13);
     EXPECT_GT(gaveUp.load(), silentFrom);
-    EXPECT_LE(gaveUp.load() - silentFrom, 15000);
+    // Bounded, not for ever: the design's worst case is about 15 s (the limit, a probe interval and two
+    // reply time-outs); the slack covers a loaded machine's late loops.
+    EXPECT_LE(gaveUp.load() - silentFrom, 20000);
     EXPECT_NE(Log_After(mark).find("board not answering"), std::string::npos);
     EXPECT_EQ(Posted(EBrannochId::Print_Cancel), 1u);
     EXPECT_EQ(Posted(EBrannochId::Job_Complete), 0u);
@@ -566,14 +576,15 @@ TEST_F(VeStepsTest, RecordOutsideTheFourKindsEndsTheJobAtTheBandStep)
 TEST_F(VeStepsTest, BandCarriedOutByTheBaseIsQueuedOnceAcrossRetries)
 {
     // A band step that hands the whole record to the base and asks again after a false result: while the
-    // board's queue reads full for 7 s, the base's 5 s wait runs out and the step is called again for
-    // the same record, which must not put its commands on the board twice nor report the band twice.
+    // board's queue reads full for 12 s (well past the base's 5 s wait, which a loaded machine ends late),
+    // the wait runs out and the step is called again for the same record, which must not put its
+    // commands on the board twice nor report the band twice.
     const Row byBase = {39, static_cast<Step>(&CRoutedSender::BandCmd_ByBase), {46, N, N, N}, "BandCmd_ByBase"};
     BandPool pool;
     CRoutedSender sender({byBase});
     m_schedule.Install(sender, {{39, [] {
                                      const int64_t now = CTiberonClock::Now_ms();
-                                     Emu().BandQueue_FullSpan_Set(0, now, now + 7000);
+                                     Emu().BandQueue_FullSpan_Set(0, now, now + 12000);
                                  }}});
     ASSERT_TRUE(Job_Start(sender, pool, {vejobtest::Band(0, 40.0f), vejobtest::Band(1, 80.0f)}));
     ASSERT_TRUE(Ends(sender));

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <thread>
 
@@ -55,13 +57,18 @@ protected:
         CTiberonClock::SpeedFactor_Set(1.0);
     }
 
-    static bool Command(int device, int sequence, EPc2Board_Cmd code, const std::vector<uint8_t>& payload = {})
+    // The bound of a wait for a reply that must come: 6 s of real time, which a reply crossing threads
+    // keeps on a loaded machine. Waits that must run out keep the link's own 2000 ms.
+    static constexpr unsigned Reply_ms = 60000;
+
+    static bool Command(int device, int sequence, EPc2Board_Cmd code, const std::vector<uint8_t>& payload = {},
+                        unsigned timeoutMs = Reply_ms)
     {
         Packet_Cmd_Request request;
         MonitorP_Cmd_Reply reply;
         EXPECT_TRUE(request.Create(sequence, code, payload.data(), static_cast<int>(payload.size())));
         EXPECT_TRUE(reply.Create(sequence, code));
-        return DDL_Helper::Packet_SendWaitReply(device, request, reply, 2000);
+        return DDL_Helper::Packet_SendWaitReply(device, request, reply, timeoutMs);
     }
 
     static std::vector<uint8_t> BandStart(int32_t band, int32_t frames)
@@ -140,17 +147,17 @@ TEST_F(StrathenTest, RegistersTravelAsReadAndWritePacketsInEveryForm)
 {
     ASSERT_TRUE(DDL_Helper::Reg_Write(1, BoardType_Head, 1, RegHead_Spit_Count, 250u));
     unsigned value = 0;
-    ASSERT_TRUE(DDL_Helper::Reg_Read(1, BoardType_Head, 1, RegHead_Spit_Count, value, 2000));
+    ASSERT_TRUE(DDL_Helper::Reg_Read(1, BoardType_Head, 1, RegHead_Spit_Count, value, Reply_ms));
     EXPECT_EQ(value, 250u);
     ASSERT_TRUE(DDL_Helper::Reg_Read(0, BoardType_Main, 0, RegMain_Version, value));
     EXPECT_EQ(value, Emu().PacketReg_Get(0, 1, 0, 0));
-    ASSERT_TRUE(DDL_Helper::Reg_Read(0, BoardType_Main, 0, unsigned{RegMain_EEprom_EmulationMarker}, value, 2000));
+    ASSERT_TRUE(DDL_Helper::Reg_Read(0, BoardType_Main, 0, unsigned{RegMain_EEprom_EmulationMarker}, value, Reply_ms));
     EXPECT_EQ(value, 0x12345678u);
     SRegInfo_Read info;
     info.boardType = BoardType_Motion;
     info.address = 0x80000012u;
     ASSERT_TRUE(DDL_Helper::Reg_Write(0, info, 99u));
-    ASSERT_TRUE(DDL_Helper::Reg_Read(0, info, value, 2000));
+    ASSERT_TRUE(DDL_Helper::Reg_Read(0, info, value, Reply_ms));
     EXPECT_EQ(value, 99u);
     ASSERT_TRUE(DDL_Helper::Reg_Write(0, BoardType_Main, 0, RegMain_Language, 2u));
     EXPECT_EQ(Emu().PacketReg_Get(0, 1, 0, 5), 2u);
@@ -304,7 +311,7 @@ TEST_F(StrathenTest, RepliesReachOnlyTheMatcherOfTheirDevice)
     EXPECT_FALSE(onDevice0.ManualResetEvent().WaitOne(200));
     // A reply numbered for another command never confirms this one.
     Emu().Fault_Inject({EEmuPacketFaultKind::ReplyStaleSequence, -1, -1, 1});
-    EXPECT_FALSE(Command(0, 2, Pc2Board_Print_Job_Start));
+    EXPECT_FALSE(Command(0, 2, Pc2Board_Print_Job_Start, {}, 2000));
     EXPECT_TRUE(Command(0, 3, Pc2Board_Print_Job_Start));
 }
 
@@ -316,7 +323,7 @@ TEST_F(StrathenTest, FirmwarePacketsAreConfirmed)
     ASSERT_TRUE(packet.Create(info, data, 5));
     MonitorP_UFWApp_Confirm confirm;
     ASSERT_TRUE(confirm.Create(info));
-    EXPECT_TRUE(DDL_Helper::Packet_SendWaitReply(0, packet, confirm, 2000));
+    EXPECT_TRUE(DDL_Helper::Packet_SendWaitReply(0, packet, confirm, Reply_ms));
     EXPECT_EQ(Emu().FirmwarePackets_Count(), 1u);
 }
 
@@ -326,7 +333,7 @@ TEST_F(StrathenTest, ASetGoesOutInOrderAndCompletesAfterItsLastPacket)
     const std::vector<uint8_t> frames = Frames(4, 5, 36);
     SParam_PacketBufferSend set = Set(frames, 36);
     ASSERT_TRUE(DDL_Helper::PacketSet_Add(1, set, 100));
-    ASSERT_TRUE(set.completeEvent->WaitOne(5000));
+    ASSERT_TRUE(set.completeEvent->WaitOne(Reply_ms));
     unsigned held = 0;
     ASSERT_TRUE(DDL_Helper::Reg_Read(1, BoardType_Main, 0, RegMain_FrameCount_Cur, held));
     EXPECT_EQ(held, 5u);
@@ -373,7 +380,7 @@ TEST_F(StrathenTest, RefusedAddsAreReportedUntilTheLinkTakesTheSet)
     EXPECT_FALSE(DDL_Helper::PacketSet_Add(0, set, 100));
     EXPECT_FALSE(DDL_Helper::PacketSet_Add(0, set, 100));
     ASSERT_TRUE(DDL_Helper::PacketSet_Add(0, set, 100));
-    EXPECT_TRUE(set.completeEvent->WaitOne(5000));
+    EXPECT_TRUE(set.completeEvent->WaitOne(Reply_ms));
 }
 
 TEST_F(StrathenTest, CancelLeavesASetUncompletedAndTheLinkUsable)
@@ -388,21 +395,35 @@ TEST_F(StrathenTest, CancelLeavesASetUncompletedAndTheLinkUsable)
     EXPECT_FALSE(held.completeEvent->IsSet());
     SParam_PacketBufferSend again = Set(frames, 20);
     ASSERT_TRUE(DDL_Helper::PacketSet_Add(0, again, 100));
-    EXPECT_TRUE(again.completeEvent->WaitOne(5000));
+    EXPECT_TRUE(again.completeEvent->WaitOne(Reply_ms));
     EXPECT_TRUE(DDL_Helper::PacketSet_Cancel(1));  // nothing queued there
 }
 
 TEST_F(StrathenTest, CancelDropsQueuedSetsAndStopsTheSetInFlight)
 {
-    // A set long enough to be still going out when the calls below return, and one queued behind it.
+    // A long set, and one queued behind it. The board holds the first set at one of its frames until the
+    // cancel has dropped the queued one (the link then no longer holds that set's event), so the first is
+    // still going out at the cancel however the threads are scheduled.
     constexpr int Long = 100000;
+    constexpr uint32_t HeldAt = 10;
     Emu().PrintFrames_CountOnly_Set(true);
     ASSERT_TRUE(Command(0, 1, Pc2Board_Print_Band_Data_Start, BandStart(0, Long)));
     const std::vector<uint8_t> frames = Frames(0, Long, 16);
     SParam_PacketBufferSend first = Set(frames, 16);
     SParam_PacketBufferSend second = Set(frames, 16);
+    const auto secondQueued = std::make_shared<std::atomic<bool>>(false);
+    const std::weak_ptr<CustomConditionVariable_Manual> secondEvent = second.completeEvent;
+    Emu().PrintPacket_Hook_Set([secondQueued, secondEvent](int, int32_t, uint32_t frame) {
+        if (frame != HeldAt)
+            return;
+        // Dropped: the test's own reference is the only one left.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!(secondQueued->load() && secondEvent.use_count() == 1) && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
     ASSERT_TRUE(DDL_Helper::PacketSet_Add(0, first, 100));
     ASSERT_TRUE(DDL_Helper::PacketSet_Add(0, second, 100));
+    secondQueued->store(true);
     EXPECT_TRUE(DDL_Helper::PacketSet_Cancel(0));
     const auto received = [] {
         const auto bands = Emu().PrintBands_Get(0);
@@ -414,6 +435,7 @@ TEST_F(StrathenTest, CancelDropsQueuedSetsAndStopsTheSetInFlight)
     EXPECT_EQ(received(), atCancel);  // nothing reads the buffers any more
     EXPECT_FALSE(first.completeEvent->IsSet());
     EXPECT_FALSE(second.completeEvent->IsSet());
+    Emu().PrintPacket_Hook_Set(nullptr);
 }
 
 TEST_F(StrathenTest, ReportsReachTheParserAndShowTheLinkIsUp)

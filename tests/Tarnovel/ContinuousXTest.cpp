@@ -38,6 +38,14 @@ protected:
     }
 
 
+    // The emulator's last X move has ended (there is one).
+    static bool XMove_Ended()
+    {
+        const auto moves = CEmuMotion::Instance().Moves_Get();
+        const auto last = std::find_if(moves.rbegin(), moves.rend(), [](const auto& m) { return m.Axis == EEmuAxis::X; });
+        return last != moves.rend() && last->Ended;
+    }
+
     static void Tray_Set(bool motorExist, bool fault)
     {
         SAxisCommon_Tray tray = GC_Helper::AxisParam().AxisCommon_tray();
@@ -144,6 +152,9 @@ TEST_F(ContinuousXTest, NegativeMoveWithoutPulsesGoesBackToThePark)
         ASSERT_TRUE(Ends(move));
         EXPECT_EQ(RegWrites_Of(ProfileReg(EMotorId::X, 2)), std::vector<uint32_t>{uint32_t(c.pulses)});
         EXPECT_EQ(Words_Of(Cmd_MoveStart), std::vector<uint32_t>{0x001});
+        // The procedure sees the move's end in the status report, which can reach the parser late on a
+        // loaded machine (a stale idle report ends it early), so the emulator's own end is waited for.
+        ASSERT_TRUE(Eventually([] { return XMove_Ended(); }));
         EXPECT_EQ(CEmuMotion::Instance().Position_Get(EEmuAxis::X), 300 - c.pulses);
     }
 }

@@ -115,6 +115,9 @@ TEST_F(MeasureHeightTest, CreateOnlyWhileReadyAndAStopStopsZXAndY)
     PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready);
 
     CEmuMotion::Instance().Fault_Set(EEmuAxis::Z, EEmuAxisFault::NeverIdle);
+    // The busy Z must have reached the report parser before the run looks at it: a Z move requested
+    // while the parser still shows Z idle would wait for ever for a Z that never rests.
+    ASSERT_TRUE(Eventually([] { return AutoReportValue_Help::IsMotorBusy_Z(); }));
     CMeasureHeight_Ve1 procedure;
     SMeasureHeightParam input;
     input.switchStatus = true;

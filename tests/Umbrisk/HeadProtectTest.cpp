@@ -4,10 +4,13 @@
 // at power-off.
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CHeadProtect_Ve1.h"
@@ -116,6 +119,7 @@ protected:
             Thread_End(*m_protect);
             m_protect.reset();
         }
+        StatusPosts_Stop();
         UmbriskTest::TearDown();
     }
 
@@ -166,7 +170,37 @@ protected:
         return CTiberonClock::Now_ms();
     }
 
+    // The clock time and the clean percent of every printer-status message (bus message 1), recorded on
+    // the thread that posts it.
+    static void StatusPosts_Start()
+    {
+        {
+            std::lock_guard<std::mutex> hold(s_postsMutex);
+            s_posts.clear();
+        }
+        CM_Helper::Callback_Add(nullptr, &HeadProtectTest::StatusPost_Record);
+    }
+    static void StatusPosts_Stop() { CM_Helper::Callback_Remove(nullptr, &HeadProtectTest::StatusPost_Record); }
+    static std::vector<std::pair<int64_t, float>> StatusPosts()
+    {
+        std::lock_guard<std::mutex> hold(s_postsMutex);
+        return s_posts;
+    }
+    static bool StatusPost_Record(void*, EBrannochId id, const unsigned char*, unsigned int)
+    {
+        if (id == EBrannochId::Fallowmere_Changed)
+        {
+            const int64_t now = CTiberonClock::Now_ms();
+            const float percent = PWC_Helper::clean_percent_get();
+            std::lock_guard<std::mutex> hold(s_postsMutex);
+            s_posts.emplace_back(now, percent);
+        }
+        return true;
+    }
+
     std::unique_ptr<CHeadProtect_Ve1> m_protect;
+    static inline std::mutex s_postsMutex;
+    static inline std::vector<std::pair<int64_t, float>> s_posts;
 };
 
 TEST_F(HeadProtectTest, TheProtectPassFollowsTheSecondIdleReadAndIsRepeated)
@@ -290,15 +324,23 @@ TEST_F(HeadProtectTest, TheReadyAbsorbSwitchesItsOutputByNameForAtMostThirtySeco
 
     const int64_t start = CTiberonClock::Now_ms();
     Started();
-    const int64_t on = When([] { return (OutputWord() & PumpA) != 0; });
-    ASSERT_GE(on, 0);
-    EXPECT_GE(on - start, 46000);
-    EXPECT_EQ(OutputWord(), Suction | PumpA);
-    const int64_t off = When([] { return (OutputWord() & PumpA) == 0; });
-    ASSERT_GE(off, 0);
-    EXPECT_GE(off - on, 30000);
-    EXPECT_LT(off - on, 45000);
-    EXPECT_EQ(OutputWord(), Suction);
+    ASSERT_GE(When([] { return (OutputWord() & PumpA) != 0; }), 0);
+    ASSERT_GE(When([] { return (OutputWord() & PumpA) == 0; }), 0);
+    // The span is judged from the clock times the board recorded the two writes at: a polled moment is
+    // late by up to a poll, which can make a polled span short.
+    std::vector<SEmuDriveOutputWrite> writes;
+    for (const auto& w : draviktest::Emu().DriveOutputWrites_Get())
+        if (w.Channel == 0 && w.Register == RegMain_DriveOutputWord)
+            writes.push_back(w);
+    const auto on = std::find_if(writes.begin(), writes.end(), [](const auto& w) { return (w.Value & PumpA) != 0; });
+    ASSERT_NE(on, writes.end());
+    const auto off = std::find_if(on, writes.end(), [](const auto& w) { return (w.Value & PumpA) == 0; });
+    ASSERT_NE(off, writes.end());
+    EXPECT_GE(on->ClockMs - start, 46000);
+    EXPECT_EQ(on->Value, Suction | PumpA);
+    EXPECT_GE(off->ClockMs - on->ClockMs, 30000);
+    EXPECT_LT(off->ClockMs - on->ClockMs, 45000);
+    EXPECT_EQ(off->Value, Suction);
 }
 
 // The global's own thread runs the automatic cleaning (a programme of one 10 s wait, due every 8 s of
@@ -321,19 +363,31 @@ TEST_F(HeadProtectTest, TheAutomaticCleaningFallsDueAtWholeMultiplesOfItsInterva
     whenReady.m_clean_SubItemIndex = 0;
     ASSERT_TRUE(GC_Helper::PWCAutoClean().pwcParam_Clean_WhenReady_Set(whenReady, false));
 
-    const auto cleaning = [] { return PS_Helper::Fallowmere_Get() == EFallowmere::Clean; };
+    // The moments come from the runner's own printer-status messages, stamped on its thread as it posts
+    // them: a cleaning's first message (0 %) follows its start, its last (100 %) precedes its end, so the
+    // span between two cleanings is never measured short, and a late poll here cannot lengthen it.
+    StatusPosts_Start();
     const int64_t start = CTiberonClock::Now_ms();
     ASSERT_TRUE(PWC_Helper::Initialize());
-    const int64_t first = When(cleaning);
-    ASSERT_GE(first, 0);
-    EXPECT_GE(first - start, 8000);
-    const int64_t firstEnd = When([&] { return !cleaning(); });
-    ASSERT_GE(firstEnd, 0);
-    const int64_t second = When(cleaning);
-    ASSERT_GE(second, 0);
-    EXPECT_GE(second - start, 16000);
-    EXPECT_LT(second - firstEnd, 5000); // counted from the end it would be 8 s
+    ASSERT_GE(When([] {
+                  const auto posts = StatusPosts();
+                  return std::count_if(posts.begin(), posts.end(), [](const auto& p) { return p.second < 100.0f; }) >= 2;
+              }),
+              0);
     EXPECT_TRUE(PWC_Helper::HeadProtect_Stop());
+    StatusPosts_Stop();
+    const auto posts = StatusPosts();
+    const auto begun = [](const auto& p) { return p.second < 100.0f; };
+    const auto ended = [](const auto& p) { return p.second >= 100.0f; };
+    const auto first = std::find_if(posts.begin(), posts.end(), begun);
+    ASSERT_NE(first, posts.end());
+    const auto firstEnd = std::find_if(first, posts.end(), ended);
+    ASSERT_NE(firstEnd, posts.end());
+    const auto second = std::find_if(firstEnd, posts.end(), begun);
+    ASSERT_NE(second, posts.end());
+    EXPECT_GE(first->first - start, 8000);
+    EXPECT_GE(second->first - start, 16000);
+    EXPECT_LT(second->first - firstEnd->first, 5000); // counted from the end it would be 8 s
 }
 
 // A ready-parameter update restarts the idle count: the cleaning due 8 s after the start comes 8 s after
@@ -503,6 +557,7 @@ namespace
 // USB main-board outputs: M1_K is bit 7 and M1_C bit 6 of 0x401E.
 constexpr uint8_t UsbBit_K = 0x80;
 constexpr uint8_t UsbBit_C = 0x40;
+constexpr int UsbOutput_K = 1;  // the board numbers 0x401E bit 7 as drive output 1
 
 class UsbHeadProtectTest : public umbrisktest::UmbriskUsbTest
 {
@@ -551,10 +606,18 @@ TEST_F(UsbHeadProtectTest, TheReadyAbsorbSwitchesOnlyItsOutput)
     ASSERT_TRUE(GC_Helper::BasicConfig().pwcParam_Ready_Set(ready, false));
     ASSERT_TRUE(DCC_Helper::DriveOutput_openCertain({"M1_C"}));
 
+    // Judged from the board's record of output changes since here: a poll of the register can miss a
+    // 2 s absorb (200 ms of real time) on a loaded machine.
+    const size_t before = draviktest::Emu().UsbOutputChanges_Get().size();
     m_protect = std::make_unique<CHeadProtect_Ve1>();
     ASSERT_TRUE(m_protect->Create());
-    ASSERT_TRUE(Eventually([] { return (Outputs() & UsbBit_K) != 0; }));
-    EXPECT_EQ(Outputs() & UsbBit_C, UsbBit_C);
-    ASSERT_TRUE(Eventually([] { return (Outputs() & UsbBit_K) == 0; }));
+    const auto changes = [before] {
+        const auto all = draviktest::Emu().UsbOutputChanges_Get();
+        return std::vector<SEmuUsbOutputChange>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+    };
+    ASSERT_TRUE(Eventually([&] { return changes().size() >= 2; }));
+    const auto seen = changes();
+    EXPECT_EQ(std::make_pair(seen[0].Output, seen[0].On), std::make_pair(UsbOutput_K, true));
+    EXPECT_EQ(std::make_pair(seen[1].Output, seen[1].On), std::make_pair(UsbOutput_K, false));
     EXPECT_EQ(Outputs() & UsbBit_C, UsbBit_C);
 }

@@ -299,7 +299,9 @@ TEST_F(MultipleOperationTest, AbortInAStepStopsItSkipsTheRestAndRestoresTheStatu
         EXPECT_LE(proceduretest::Moves_Of(EEmuAxis::Y).size(), 1u);
         m_percent.Start();
         Axis_Slow(EEmuAxis::Y, false);
-        ASSERT_TRUE(DCC_Helper::Cmd_Move_Stop(EMotorId::Y));
+        // Asked again until answered: the link's fixed reply time-out is 200 ms of real time at the
+        // sped-up clock, which a loaded machine can miss.
+        ASSERT_TRUE(Eventually([] { return DCC_Helper::Cmd_Move_Stop(EMotorId::Y); }));
         ASSERT_TRUE(Eventually([] { return !AutoReportValue_Help::IsMotorBusy_Y(); }));
     }
 }

@@ -320,6 +320,7 @@ namespace
 // USB main-board outputs: M1_K is bit 7 and M1_C bit 6 of 0x401E.
 constexpr uint8_t UsbBit_K = 0x80;
 constexpr uint8_t UsbBit_C = 0x40;
+constexpr int UsbOutput_K = 1;  // the board numbers 0x401E bit 7 as drive output 1
 
 class UsbSpitTest : public umbrisktest::UmbriskUsbTest
 {
@@ -357,9 +358,18 @@ TEST_F(UsbSpitTest, PurgeOutputsGoOffAfterACompleteSpitAndAfterALostLink)
         SCOPED_TRACE(linkLost ? "link lost" : "complete");
         ASSERT_TRUE(DCC_Helper::DriveOutput_openCertain({"M1_C"}));
         PS_Helper::Transitions_Clear();
+        // The purge output's switch-on is waited for in the board's record of output changes: the
+        // complete spit keeps it on for 30 ms of real time only, which a poll of the register can miss.
+        const auto purgeOn = [] {
+            size_t n = 0;
+            for (const SEmuUsbOutputChange& change : Emu().UsbOutputChanges_Get())
+                n += change.Output == UsbOutput_K && change.On ? 1 : 0;
+            return n;
+        };
+        const size_t onBefore = purgeOn();
         CSpit spit;
         ASSERT_TRUE(spit.Create(SpitRecord(linkLost ? 100000000 : 300), true));
-        ASSERT_TRUE(Eventually([this] { return (Outputs() & UsbBit_K) != 0; }));
+        ASSERT_TRUE(Eventually([&] { return purgeOn() > onBefore; }));
         EXPECT_EQ(Outputs() & UsbBit_C, UsbBit_C);
         if (linkLost)
             DLM_Helper::ExistBoardPacket_Set(false);

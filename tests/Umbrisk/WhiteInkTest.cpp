@@ -392,8 +392,12 @@ TEST_F(WhiteInkTest, Lifecycle)
     EXPECT_NE(Log_After(mark).find("run two times."), std::string::npos);
 
     // The enable flag holds the thread in its condition test (the record is enabled only once the
-    // flag is down, so that nothing ran before).
+    // flag is down, so that nothing ran before). The flag goes down while the thread is held between
+    // two loops: a condition test under way could have read the flag before and the record after.
+    m_stir->Pause();
+    ASSERT_TRUE(m_stir->Wait_Paused(EndBound_ms));
     m_stir->Enable_Set(false);
+    m_stir->Resume();
     EXPECT_FALSE(m_stir->Enable_Get());
     EXPECT_FALSE(m_stir->IsMatchCondition(reason));
     EXPECT_EQ(reason, L"Thead_Enable = false");
