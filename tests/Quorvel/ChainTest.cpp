@@ -137,7 +137,8 @@ TEST_F(ChainTest, EndOfStreamPassesBothThreadsWithBoundedMemory)
     const int64_t windowBands = (m_mask->WindowHeight() + m_mask->BandHeight() - 1) / m_mask->BandHeight();
     const int64_t limitBands = windowBands + PassSplitRules::kLayoutPoolExtraBands + 1 +
                                int64_t(m_mask->YResPass()) * (1 + PassSplitRules::kYPassPoolExtraWindows);
-    const int64_t ringBytes = CBandData::CalculateBandDataSize(200, m_mask->PassOffset_Base() + m_mask->BandHeight(), 1, 2);
+    const int64_t ringBytes =
+        CBandData::CalculateBandDataSize(200, m_mask->PassOffset_Base() + m_mask->BandHeight(), 1, 2);
     for (const SStream* stream : {&few, &many})
     {
         EXPECT_GT(stream->footprint.bands, 0);

@@ -181,7 +181,8 @@ TEST(YShiftProcessor, ConsumerKeepingItsBandsHoldsTheProcessorBack)
     for (const EEnd end : {EEnd::HandedBack, EEnd::Stopped, EEnd::Destroyed})
     {
         SCOPED_TRACE(end == EEnd::HandedBack ? "bands handed back"
-                                             : (end == EEnd::Stopped ? "stopped while waiting" : "destroyed while waiting"));
+                     : end == EEnd::Stopped  ? "stopped while waiting"
+                                             : "destroyed while waiting");
         auto input = Pool_Filled(Inputs({4, 4, 4, 4, 4}), kColor, true);
         auto shift = std::make_unique<YShiftProcessor>();
         ASSERT_TRUE(shift->Create(Param(input.get(), 0, 0, 0, 0, 4)));
