@@ -57,13 +57,6 @@ void Job_Run(SJobRun& run, std::vector<Stream> streams, UnitData2BoardData_Job::
     run.log = Log_After(mark);
 }
 
-std::vector<const CBandData*> View(const Stream& bands)
-{
-    std::vector<const CBandData*> out;
-    for (const auto& band : bands)
-        out.push_back(band.get());
-    return out;
-}
 
 // Band set s of `units`: one random band per unit.
 std::vector<Stream> Streams_Make(const std::vector<int>& units, int sets, int width, int height, unsigned seed = 1)
@@ -332,8 +325,10 @@ TEST_F(GeneratorTest, JobBoardGeometry)
         std::vector<Stream> streams = Streams_Make(row.units, kSets, row.width, row.height, 3);
         for (size_t u = 0; u < row.units.size(); ++u)
             if (row.units[u] == row.zeroWidthUnit)
+            {
                 for (auto& band : streams[u])
                     ASSERT_TRUE(band->Create(0, row.height, 1, 1));
+            }
         std::vector<std::unique_ptr<CBandData>> expected;
         PreMap_7610_to_5113_Ve1 preMap;
         for (int s = 0; s < kSets; ++s)
@@ -361,7 +356,9 @@ TEST_F(GeneratorTest, JobBoardGeometry)
             EXPECT_EQ(board.Height(), row.boardHeight);
             EXPECT_TRUE(Bytes_Equal(board, *expected[size_t(s)])) << "board " << s;
             if (row.boardHeight > row.height)
+            {
                 EXPECT_TRUE(AllZero(board.m_buffer + int64_t(row.height) * board.BytesPerLine(), board.BytesPerLine()));
+            }
         }
     }
 }
@@ -445,7 +442,9 @@ TEST_F(GeneratorTest, JobStoppedByItsOwnerGivesItsBandsBack)
     // The second stream delivers its first band, then waits for the test.
     run.producers[1]->Start([&](size_t i) {
         if (i > 0)
+        {
             EXPECT_TRUE(Eventually([&] { return release.load(); }));
+        }
     });
     auto generator = std::make_unique<Unit2Board_Normal_Job>(EDotSizeMode::_3_Big);
     ASSERT_TRUE(generator->Create(param));

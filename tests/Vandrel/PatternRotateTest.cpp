@@ -152,7 +152,9 @@ TEST(PatternRotateOperations, TurnAndCopyPlaceTheTurnedLines)
             EXPECT_TRUE(Line_Equal(output, c.firstLine + i, reference, c.lastToFirst ? lines - 1 - i : i)) << i;
         for (int y : {c.firstLine - 1, c.firstLine + lines})
             if (y >= 0)
+            {
                 EXPECT_EQ(output.m_buffer[int64_t(y) * output.BytesPerLine()], 0xA5) << "line " << y << " untouched";
+            }
     }
 }
 
