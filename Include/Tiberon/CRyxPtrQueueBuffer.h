@@ -1,11 +1,16 @@
 #pragma once
-// A pool: a fixed set of reusable elements that circulate between an empty list (free elements), a
-// full list (filled elements, oldest first, with the producer's complete flag) and a third list.
-// Every element is, at any time, in exactly one list or held by the one stage that popped it.
+// A pool: reusable elements that circulate between an empty list (free elements), a full list (filled
+// elements, oldest first, with the producer's complete flag) and a third list. Every element is, at any
+// time, in exactly one list or held by the one stage that popped it.
+// A pool is made whole (Create with its elements) or growing (Create_Growing, a maker and a limit): a
+// growing pool starts without elements and makes one only when a get finds none free, so its memory
+// follows the elements in flight, up to the limit; what it made stays until the pool goes.
 // Create and destruction are not guarded: the owner calls them while no other thread uses the pool.
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,15 +54,43 @@ public:
         for (T* element : elements)
             m_empty->push(element);
         m_elementCount.store(count);
+        m_make = nullptr;
         m_name = name;
         return true;
     }
 
+    // Builds the three lists of a growing pool of at most limit elements (negative limits count as 0),
+    // none made yet. False (logged "failure") without a maker.
+    bool Create_Growing(std::function<T*()> make, const std::string& name, int limit)
+    {
+        KLOG_SCOPE();
+        if (!make)
+        {
+            KLOG(Error) << "failure: pool " << name << " has no maker";
+            return false;
+        }
+        if (!Create(std::vector<T*>{}, name, limit))
+            return false;
+        m_make = std::move(make);
+        return true;
+    }
+
     bool empty_push(T* element, uint32_t ms) { return list_push(m_empty.get(), element, ms); }
-    bool empty_pop(T*& element, uint32_t ms) { return m_empty && m_empty->pop(element, ms); }
+    // A free element; a growing pool without one makes one below its limit, and at its limit waits up
+    // to ms for one to come back, as a pool made whole does.
+    bool empty_pop(T*& element, uint32_t ms)
+    {
+        if (!m_empty)
+            return false;
+        if (m_empty->pop(element) || element_make(element))
+            return true;
+        return m_empty->pop(element, ms);
+    }
+    // Free elements listed (a growing pool may make more).
     int empty_element_count() const { return m_empty ? m_empty->element_count() : 0; }
     bool empty_wait_push(uint32_t ms) { return m_empty && m_empty->room_event_wait(ms); }
-    bool empty_wait_pop(uint32_t ms) { return m_empty && m_empty->item_event_wait(ms); }
+    // True when a get can have an element: a free one, or room for a growing pool to make one.
+    bool empty_wait_pop(uint32_t ms) { return m_empty && (element_makeable() || m_empty->item_event_wait(ms)); }
     bool empty_wait_empty(uint32_t ms) { return m_empty && m_empty->empty_event_wait(ms); }
 
     bool full_push(T* element, uint32_t ms) { return list_push(m_full.get(), element, ms); }
@@ -85,7 +118,9 @@ public:
     }
     bool complete_flag_get() const { return m_full && m_full->complete_flag_get(); }
 
+    // Elements the pool has: all of a pool made whole, those made so far of a growing one.
     int element_count() const { return m_elementCount.load(); }
+    // Most elements the lists hold: a growing pool's limit.
     int capacity() const { return m_empty ? m_empty->capacity() : 0; }
     const std::string& name() const { return m_name; }
 
@@ -135,7 +170,43 @@ private:
         return list->push(element);
     }
 
+    bool element_makeable() const { return m_make && m_empty && m_elementCount.load() < m_empty->capacity(); }
+
+    // Makes one element of a growing pool below its limit and hands it to the caller; the count is
+    // taken first, so that getters at the same time never make more than the limit.
+    bool element_make(T*& element)
+    {
+        if (!m_make || !m_empty)
+            return false;
+        int count = m_elementCount.load();
+        do
+        {
+            if (count >= m_empty->capacity())
+                return false;
+        } while (!m_elementCount.compare_exchange_weak(count, count + 1));
+        T* made = nullptr;
+        std::string why = "no element";
+        try
+        {
+            made = m_make();
+        }
+        catch (const std::exception& e)
+        {
+            why = e.what();
+        }
+        if (!made)
+        {
+            m_elementCount.fetch_sub(1);
+            KLOG_SCOPE();
+            KLOG(Error) << "failure: pool " << m_name << " cannot make element " << count + 1 << ": " << why;
+            return false;
+        }
+        element = made;
+        return true;
+    }
+
     std::string m_name;
+    std::function<T*()> m_make; // set in a growing pool
     std::unique_ptr<CRyxPtrQueue<T>> m_empty;
     std::unique_ptr<CRyxPtrQueue<T>> m_full;
     std::unique_ptr<CRyxPtrQueue<T>> m_other;

@@ -134,15 +134,10 @@ bool Color2Head::Create_HeadParam()
                         << ", headRows = " << overlap.overlapNozzles_Head << ", tailRows = " << overlap.overlapNozzles_Tail;
             return false;
         }
-        std::vector<CBandData*> bands;
-        for (int b = 0; b < kOutputPoolBands; ++b)
-            bands.push_back(new CBandData());
         auto* pool = new CBandDataQueueBuffer();
-        if (!pool->Create(bands, "CColor2Head", 0))
+        if (!pool->Create_Growing("CColor2Head", kOutputPoolBands))
         {
             KLOG(Error) << "failure: pool of head " << headIndex;
-            for (CBandData* band : bands)
-                delete band;
             delete pool;
             return false;
         }

@@ -73,15 +73,10 @@ bool Head2Unit::Create_OutputProcessor()
     SDataLocation location = m_inParam.input->DataLocation();
     for (size_t i = 0; i < m_inParam.unitItems.size(); ++i)
     {
-        std::vector<CBandData*> bands;
-        for (int b = 0; b < kOutputPoolBands; ++b)
-            bands.push_back(new CBandData());
         auto* pool = new CBandDataQueueBuffer();
-        if (!pool->Create(bands, "CHead2Unit", 0))
+        if (!pool->Create_Growing("CHead2Unit", kOutputPoolBands))
         {
             KLOG(Error) << "failure: pool of unit item " << i;
-            for (CBandData* band : bands)
-                delete band;
             delete pool;
             return false;
         }

@@ -58,15 +58,10 @@ bool URotate_Base::OutputProcessor_Create()
     KLOG_SCOPE();
     if (m_output)
         return true;
-    std::vector<CBandData*> bands;
-    for (int b = 0; b < kOutputBandCount; ++b)
-        bands.push_back(new CBandData());
     auto pool = std::make_unique<CBandDataQueueBuffer>();
-    if (!pool->Create(bands, m_name, 0))
+    if (!pool->Create_Growing(m_name, kOutputBandCount))
     {
         KLOG(Error) << "failure: output pool";
-        for (CBandData* band : bands)
-            delete band;
         return false;
     }
     pool->DataLocation(m_inParam.input->DataLocation());

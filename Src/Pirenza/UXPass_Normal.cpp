@@ -124,15 +124,10 @@ bool UXPass_Normal::OutputProcessor_Create()
     KLOG_SCOPE();
     if (m_output)
         return true;
-    std::vector<CBandData*> bands;
-    for (int b = 0; b < m_xPassCount; ++b)
-        bands.push_back(new CBandData());
     auto pool = std::make_unique<CBandDataQueueBuffer>();
-    if (!pool->Create(bands, "CXPass_Normal", 0))
+    if (!pool->Create_Growing("CXPass_Normal", m_xPassCount))
     {
         KLOG(Error) << "failure: output pool";
-        for (CBandData* band : bands)
-            delete band;
         return false;
     }
     pool->DataLocation(m_inParam.input->DataLocation());

@@ -79,11 +79,9 @@ bool UnitDataPrepare::OutputProcessor_Create()
     for (size_t d = 0; d < dstUnitIds.size(); ++d)
     {
         auto pool = std::make_unique<CBandDataQueueBuffer>();
-        auto* band = new CBandData();
-        if (!pool->Create({band}, "UnitDataPrepare", 0))
+        if (!pool->Create_Growing("UnitDataPrepare", 1))
         {
             KLOG(Error) << "failure: pool of unit " << dstUnitIds[d];
-            delete band;
             return false;
         }
         m_outputs.push_back(std::move(pool));

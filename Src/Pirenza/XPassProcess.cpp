@@ -53,16 +53,9 @@ bool XPassProcess::Create(const SInParam& param)
 bool XPassProcess::OutputProcessor_Create()
 {
     KLOG_SCOPE();
-    std::vector<CBandData*> bands;
-    for (int b = 0; b < kOutputPoolBands; ++b)
-        bands.push_back(new CBandData());
     auto pool = std::make_unique<CBandDataQueueBuffer>();
-    if (!pool->Create(bands, "CColor2Head", 0))
-    {
-        for (CBandData* band : bands)
-            delete band;
+    if (!pool->Create_Growing("CColor2Head", kOutputPoolBands))
         return false;
-    }
     SDataLocation location;
     location.colorIndex = m_inParam.input->DataLocation().colorIndex;
     pool->DataLocation(location);

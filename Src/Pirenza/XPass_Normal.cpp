@@ -85,16 +85,9 @@ bool XPass_Normal::OutputProcessor_Create()
 {
     KLOG_SCOPE();
     OutputProcessor_Release();
-    std::vector<CBandData*> bands;
-    for (int b = 0; b < m_inParam.maskData->XResPass(); ++b)
-        bands.push_back(new CBandData());
     auto pool = std::make_unique<CBandDataQueueBuffer>();
-    if (!pool->Create(bands, "CXPass_Normal", 0))
-    {
-        for (CBandData* band : bands)
-            delete band;
+    if (!pool->Create_Growing("CXPass_Normal", m_inParam.maskData->XResPass()))
         return false;
-    }
     pool->DataLocation(m_inParam.input->DataLocation());
     m_output = std::move(pool);
     return true;

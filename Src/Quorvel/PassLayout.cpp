@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "CCustomBoostLog.h"
 #include "CMaskData_Base.h"
@@ -83,17 +84,21 @@ bool PassLayout::OutputProcessor_Create()
         KLOG(Error) << "failure: a window of " << windowBands << " bands";
         return false;
     }
-    std::vector<CBandData*> bands;
-    for (int64_t b = 0; b < count; ++b)
-        bands.push_back(new CBandData());
+    m_outputBands.clear();
+    m_outputBands.reserve(static_cast<size_t>(count));
     m_output = std::make_unique<CBandDataQueueBuffer>();
-    if (!m_output->Create(bands, "PassLayout", static_cast<int>(count)))
+    // The bands are made as the bands in flight need them; the footprint lists each one made.
+    const auto make = [this] {
+        auto band = std::make_unique<CBandData>();
+        m_outputBands.push_back(band.get());
+        return band.release();
+    };
+    if (!m_output->Create_Growing(make, "PassLayout", static_cast<int>(count)))
     {
         KLOG(Error) << "failure: output pool";
         m_output.reset();
         return false;
     }
-    m_outputBands = bands;
     m_output->DataLocation(m_inParam.input->DataLocation());
     return true;
 }

@@ -85,7 +85,7 @@ private:
     int64_t m_ringTop = 0; // physical line of the buffer's top row
     std::vector<std::vector<uint8_t>> m_passMaskLines; // per X pass, one mask byte per line byte
     std::unique_ptr<CBandDataQueueBuffer> m_output;
-    std::vector<CBandData*> m_outputBands; // owned by m_output
+    std::vector<CBandData*> m_outputBands; // the bands its pool made, owned by m_output
     CBandData* m_inputBand = nullptr;
     int m_outputIndex = 0;
     int m_colorIndex = -1;

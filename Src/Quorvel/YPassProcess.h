@@ -50,7 +50,7 @@ public:
         int64_t bands = 0;
         int64_t bytes = 0;
     };
-    // Band objects and bytes of its pool; read it while the thread does not run.
+    // Band objects and bytes of its pool (the bands made so far); read it while the thread does not run.
     SFootprint Footprint_Get() const;
 
 private:
@@ -85,5 +85,5 @@ private:
     int m_colorIndex = -1;
     std::vector<uint8_t> m_maskLine; // one mask row repeated, a whole number of rows long
     std::unique_ptr<CBandDataQueueBuffer> m_output;
-    std::vector<CBandData*> m_outputBands; // owned by m_output
+    std::vector<CBandData*> m_outputBands; // the bands its pool made, owned by m_output
 };

@@ -44,15 +44,11 @@ bool CBoardData_2_BandInfoData::Create(CRyxPtrQueueBuffer<CBandData>* input)
         return false;
     }
     m_inputProcessor = input;
-    std::vector<BandInfo_Base*> records;
-    for (int r = 0; r < kOutputRecordCount; ++r)
-        records.push_back(new BandInfo_Base());
+    // The records are made as the records in flight need them; each keeps its board bytes from band to band.
     auto pool = std::make_unique<CRyxPtrQueueBuffer<BandInfo_Base>>();
-    if (!pool->Create(records, "CBoardData_2_BandInfoData", 0))
+    if (!pool->Create_Growing([] { return new BandInfo_Base(); }, "CBoardData_2_BandInfoData", kOutputRecordCount))
     {
         KLOG(Error) << "failure: output pool";
-        for (BandInfo_Base* record : records)
-            delete record;
         return false;
     }
     m_outputProcessor = std::move(pool);

@@ -46,15 +46,10 @@ bool CPatternUnitDataRotate::Create(CBandDataQueueBuffer* input, EScanMode_X sca
 bool CPatternUnitDataRotate::Create_OutputProcessor()
 {
     KLOG_SCOPE();
-    std::vector<CBandData*> bands;
-    for (int b = 0; b < kOutputBandCount; ++b)
-        bands.push_back(new CBandData());
     auto pool = std::make_unique<CBandDataQueueBuffer>();
-    if (!pool->Create(bands, "CPatternUnitDataRotate", 0))
+    if (!pool->Create_Growing("CPatternUnitDataRotate", kOutputBandCount))
     {
         KLOG(Error) << "failure";
-        for (CBandData* band : bands)
-            delete band;
         return false;
     }
     pool->DataLocation(m_inputProcessor->DataLocation());

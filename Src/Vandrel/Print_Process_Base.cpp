@@ -124,15 +124,11 @@ bool Print_Process_Base::Create()
         KLOG(Error) << "failure: the data processor has no output pool";
         return false;
     }
-    std::vector<BandInfo_Base*> records;
-    for (int r = 0; r < kOutputRecordCount; ++r)
-        records.push_back(new BandInfo_Base());
+    // The records are made as the records in flight need them; each keeps its board bytes from band to band.
     auto pool = std::make_unique<CRyxPtrQueueBuffer<BandInfo_Base>>();
-    if (!pool->Create(records, "CPrint_Processor_Base", 0))
+    if (!pool->Create_Growing([] { return new BandInfo_Base(); }, "CPrint_Processor_Base", kOutputRecordCount))
     {
         KLOG(Error) << "failure: output pool";
-        for (BandInfo_Base* record : records)
-            delete record;
         return false;
     }
     m_outputProcessor = std::move(pool);

@@ -131,16 +131,10 @@ bool UnitData2BoardData_Base::OutputProcessor_Create()
     KLOG_SCOPE();
     if (m_outputProcessor)
         return true;
-    const int count = OutputBufferCount_Get();
-    std::vector<CBandData*> bands;
-    for (int i = 0; i < count; ++i)
-        bands.push_back(new CBandData());
     auto pool = std::make_unique<BandPool>();
-    if (!pool->Create(bands, "UnitData2BoardData_Base", count))
+    if (!pool->Create_Growing([] { return new CBandData(); }, "UnitData2BoardData_Base", OutputBufferCount_Get()))
     {
         KLOG(Error) << "failure: output pool";
-        for (CBandData* band : bands)
-            delete band;
         return false;
     }
     m_outputProcessor = std::move(pool);

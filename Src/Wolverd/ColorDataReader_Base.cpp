@@ -140,11 +140,8 @@ bool ColorDataReader_Base::Create(const SInParam& param)
 bool ColorDataReader_Base::OutputProcessor_Create()
 {
     KLOG_SCOPE();
-    std::vector<CBandData*> bands;
-    for (int b = 0; b < kOutputBandCount; ++b)
-        bands.push_back(new CBandData());
     m_outputProcessor = std::make_unique<CBandDataQueueBuffer>();
-    if (!m_outputProcessor->Create(bands, "CColorDataReader_Base", 0))
+    if (!m_outputProcessor->Create_Growing("CColorDataReader_Base", kOutputBandCount))
     {
         KLOG(Error) << "failure: output pool";
         m_outputProcessor.reset();

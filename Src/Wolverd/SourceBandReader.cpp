@@ -156,11 +156,8 @@ bool SourceBandReader::Layout_Check() const
 bool SourceBandReader::Create_OutputProcessor()
 {
     KLOG_SCOPE();
-    std::vector<CBandData*> bands;
-    for (int b = 0; b < kPoolBandCount; ++b)
-        bands.push_back(new CBandData());
     m_outputProcessor = std::make_unique<CBandDataQueueBuffer>();
-    if (!m_outputProcessor->Create(bands, "SourceBandReader", 0))
+    if (!m_outputProcessor->Create_Growing("SourceBandReader", kPoolBandCount))
     {
         KLOG(Error) << "failure: output pool";
         m_outputProcessor.reset();

@@ -71,11 +71,8 @@ bool SourceBandReceiver::Create(const SInParam& param)
 bool SourceBandReceiver::Create_OutputProcessor()
 {
     KLOG_SCOPE();
-    std::vector<CBandData*> bands;
-    for (int b = 0; b < kOutputBandCount; ++b)
-        bands.push_back(new CBandData());
     m_outputProcessor = std::make_unique<CBandDataQueueBuffer>();
-    if (!m_outputProcessor->Create(bands, "SourceBandReceiver", 0))
+    if (!m_outputProcessor->Create_Growing("SourceBandReceiver", kOutputBandCount))
     {
         KLOG(Error) << "failure";
         m_outputProcessor.reset();

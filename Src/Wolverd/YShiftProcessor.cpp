@@ -100,11 +100,8 @@ bool YShiftProcessor::Init_YShiftProcessorParam(const SInParam& param)
 bool YShiftProcessor::Create_OutputProcessor()
 {
     KLOG_SCOPE();
-    std::vector<CBandData*> bands;
-    for (int b = 0; b < kOutputBandCount; ++b)
-        bands.push_back(new CBandData());
     m_outputProcessor = std::make_unique<CBandDataQueueBuffer>();
-    if (!m_outputProcessor->Create(bands, "YShiftProcessor", 0))
+    if (!m_outputProcessor->Create_Growing("YShiftProcessor", kOutputBandCount))
     {
         KLOG(Error) << "failure";
         m_outputProcessor.reset();

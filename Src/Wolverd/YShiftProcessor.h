@@ -32,7 +32,8 @@ public:
         int32_t tailExtraLines = 0;
     };
 
-    // Bands in the output pool: the processor can fill one while its consumer holds the other.
+    // Most bands of the output pool, made as needed: the processor can fill one while its consumer holds
+    // the other.
     static constexpr int kOutputBandCount = 2;
 
     YShiftProcessor();

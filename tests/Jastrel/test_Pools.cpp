@@ -1,4 +1,5 @@
-// The band pool instance: creation, time-outs, order, the complete flag, ownership and many threads.
+// The band pool instance: creation, time-outs, order, the complete flag, ownership, many threads, and
+// the growing pool that makes its bands on demand.
 #include <gtest/gtest.h>
 
 #include "CBandDataQueueBuffer.h"
@@ -6,7 +7,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <memory>
+#include <new>
 #include <thread>
 #include <vector>
 
@@ -253,4 +256,164 @@ TEST_F(BandPoolTest, ManyProducersAndConsumersPassEachElementOnce)
     EXPECT_TRUE(std::all_of(seen.begin(), seen.end(), [](const std::atomic<int>& n) { return n == 1; }));
     EXPECT_EQ(pool.empty_element_count(), 6);
     EXPECT_EQ(pool.element_count(), 6);
+}
+
+// A growing pool makes a band only when a get finds none free, up to its limit, and hands out the
+// bands it made before it makes another; at the limit a get waits as in a pool made whole.
+TEST_F(BandPoolTest, GrowingPoolMakesBandsOnDemandUpToItsLimitAndReusesThem)
+{
+    int made = 0;
+    {
+        CBandDataQueueBuffer pool;
+        ASSERT_TRUE(pool.Create_Growing(
+            [&] {
+                ++made;
+                return new CountedBand(made);
+            },
+            "growing", 3));
+        EXPECT_EQ(pool.capacity(), 3);
+        EXPECT_EQ(pool.element_count(), 0);
+        EXPECT_EQ(pool.empty_element_count(), 0);
+        EXPECT_TRUE(pool.empty_wait_pop(0)) << "a band can be had: the pool may make one";
+
+        // One band in flight at a time: the pool never makes a second.
+        CBandData* first = nullptr;
+        for (int round = 0; round < 4; ++round)
+        {
+            CBandData* band = nullptr;
+            ASSERT_TRUE(pool.empty_pop(band, 0));
+            if (round == 0)
+                first = band;
+            EXPECT_EQ(band, first);
+            ASSERT_TRUE(pool.full_push(band, 0));
+            ASSERT_TRUE(pool.full_pop(band, 0));
+            ASSERT_TRUE(pool.empty_push(band, 0));
+        }
+        EXPECT_EQ(made, 1);
+        EXPECT_EQ(pool.element_count(), 1);
+
+        // Three in flight: two more are made, then the limit holds.
+        std::vector<CBandData*> held(3, nullptr);
+        for (CBandData*& band : held)
+            ASSERT_TRUE(pool.empty_pop(band, 0));
+        EXPECT_EQ(held[0], first) << "the free band before a new one";
+        EXPECT_EQ(made, 3);
+        EXPECT_EQ(pool.element_count(), 3);
+        CBandData* beyond = nullptr;
+        EXPECT_FALSE(pool.empty_wait_pop(0));
+        EXPECT_FALSE(pool.empty_pop(beyond, 100));
+        EXPECT_EQ(beyond, nullptr);
+        EXPECT_EQ(made, 3);
+
+        // Given back, the bands are handed out again, nothing new made and nothing freed.
+        for (CBandData* band : held)
+            ASSERT_TRUE(pool.empty_push(band, 0));
+        EXPECT_EQ(pool.empty_element_count(), 3);
+        for (CBandData*& band : held)
+            ASSERT_TRUE(pool.empty_pop(band, 0));
+        EXPECT_EQ(made, 3);
+        EXPECT_EQ(CountedBand::s_deleted, 0);
+        ASSERT_TRUE(pool.empty_push(held[0], 0));
+        ASSERT_TRUE(pool.full_push(held[1], 0));
+        delete held[2]; // held by a stage: its own to delete
+    }
+    EXPECT_EQ(CountedBand::s_deleted, 3) << "the pool deletes what its lists hold";
+}
+
+// At its limit a get waits for a band to come back and ends when one does, with that band.
+TEST_F(BandPoolTest, GrowingPoolAtItsLimitWaitsUntilABandComesBack)
+{
+    CBandDataQueueBuffer pool;
+    ASSERT_TRUE(pool.Create_Growing("growing", 1));
+    CBandData* held = nullptr;
+    ASSERT_TRUE(pool.empty_pop(held, 0));
+    std::atomic<int> got{0};
+    std::thread getter([&] {
+        CBandData* band = nullptr;
+        while (!pool.empty_pop(band, 100))
+        {
+        }
+        EXPECT_EQ(band, held);
+        ++got;
+        EXPECT_TRUE(pool.empty_push(band, 1000));
+    });
+    CTiberonClock::Sleep_ms(300);
+    EXPECT_EQ(got, 0) << "no band beyond the limit";
+    ASSERT_TRUE(pool.empty_push(held, 0));
+    getter.join();
+    EXPECT_EQ(got, 1);
+    EXPECT_EQ(pool.element_count(), 1);
+}
+
+// A maker that fails or throws gives no band and no count; the next get may make one.
+TEST_F(BandPoolTest, GrowingPoolWhoseMakerFailsGivesNoBand)
+{
+    int calls = 0;
+    CBandDataQueueBuffer pool;
+    ASSERT_TRUE(pool.Create_Growing(
+        [&]() -> CBandData* {
+            ++calls;
+            if (calls == 1)
+                return nullptr;
+            if (calls == 2)
+                throw std::bad_alloc();
+            return new CountedBand(calls);
+        },
+        "failing", 2));
+    CBandData* band = nullptr;
+    EXPECT_FALSE(pool.empty_pop(band, 0));
+    EXPECT_FALSE(pool.empty_pop(band, 0));
+    EXPECT_EQ(band, nullptr);
+    EXPECT_EQ(pool.element_count(), 0);
+    ASSERT_TRUE(pool.empty_pop(band, 0));
+    EXPECT_EQ(pool.element_count(), 1);
+    ASSERT_TRUE(pool.empty_push(band, 0));
+    EXPECT_FALSE(pool.Create_Growing(std::function<CBandData*()>(), "no maker", 2));
+}
+
+// Many getters at once never make more than the limit, and every band made goes round.
+TEST_F(BandPoolTest, GrowingPoolUnderManyThreadsStaysWithinItsLimit)
+{
+    constexpr int Limit = 4;
+    constexpr int Threads = 8;
+    constexpr int Rounds = 300;
+    std::atomic<int> made{0};
+    CBandDataQueueBuffer pool;
+    ASSERT_TRUE(pool.Create_Growing(
+        [&] {
+            ++made;
+            return new CountedBand(0);
+        },
+        "threads", Limit));
+    std::vector<std::thread> threads;
+    for (int t = 0; t < Threads; ++t)
+        threads.emplace_back([&] {
+            for (int i = 0; i < Rounds;)
+            {
+                CBandData* band = nullptr;
+                if (!pool.empty_pop(band, 100))
+                    continue;
+                band->Index_Set(band->Index() + 1);
+                while (!pool.empty_push(band, 100))
+                {
+                }
+                ++i;
+            }
+        });
+    for (auto& t : threads)
+        t.join();
+    EXPECT_LE(made, Limit);
+    EXPECT_EQ(pool.element_count(), made);
+    EXPECT_EQ(pool.empty_element_count(), made);
+    int rounds = 0;
+    CBandData* band = nullptr;
+    std::vector<CBandData*> all;
+    while (pool.empty_element_count() > 0 && pool.empty_pop(band, 0))
+    {
+        rounds += band->Index();
+        all.push_back(band);
+    }
+    EXPECT_EQ(rounds, Threads * Rounds);
+    for (CBandData* b : all)
+        ASSERT_TRUE(pool.empty_push(b, 0));
 }

@@ -89,7 +89,7 @@ TEST_F(ChainOwner, ShapesByRepairModeKindAndVariant)
                         EXPECT_EQ(pool->DataLocation().unitIndex, p % 2);
                     }
                     EXPECT_EQ(last[size_t(p)]->name(), c.lastPool);
-                    EXPECT_EQ(last[size_t(p)]->element_count(), c.lastBands);
+                    EXPECT_EQ(last[size_t(p)]->capacity(), c.lastBands);
                 }
             }
             else
@@ -168,7 +168,7 @@ TEST_F(ChainOwner, DeletedWhileItsStagesWait)
                 {
                     full = true;
                     for (CBandDataQueueBuffer* pool : last)
-                        full = full && pool->full_element_count() == pool->element_count();
+                        full = full && pool->full_element_count() == pool->capacity();
                     CTiberonClock::Sleep_ms(5);
                 }
                 EXPECT_TRUE(full);

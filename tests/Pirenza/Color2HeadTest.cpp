@@ -175,7 +175,7 @@ TEST_F(Color2HeadTest, HeadPoolsCarryColourAndHeadAndStayInHeadOrder)
         EXPECT_EQ(pools[size_t(h)]->DataLocation().colorIndex, 5);
         EXPECT_EQ(pools[size_t(h)]->DataLocation().headIndex, h);
         EXPECT_EQ(pools[size_t(h)]->DataLocation().unitIndex, -1);
-        EXPECT_EQ(pools[size_t(h)]->element_count(), Color2Head::kOutputPoolBands);
+        EXPECT_EQ(pools[size_t(h)]->capacity(), Color2Head::kOutputPoolBands);
     }
     EXPECT_TRUE(stage.StopAndWaitExit(5000));
 }

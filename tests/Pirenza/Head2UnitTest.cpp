@@ -228,7 +228,7 @@ TEST_F(Head2UnitTest, PoolsCarryTheHeadLocationWithTheUnitPlaceAndEndWithTheStre
         EXPECT_EQ(pools[i]->DataLocation().colorIndex, 3);
         EXPECT_EQ(pools[i]->DataLocation().headIndex, 1);
         EXPECT_EQ(pools[i]->DataLocation().unitIndex, static_cast<int>(i));
-        EXPECT_EQ(pools[i]->element_count(), Head2Unit::kOutputPoolBands);
+        EXPECT_EQ(pools[i]->capacity(), Head2Unit::kOutputPoolBands);
     }
     // No band at all: the outputs are marked complete and the thread ends.
     const SDrained out = Drain(pools, stage);

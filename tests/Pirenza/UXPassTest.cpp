@@ -60,7 +60,7 @@ SDrained Stage_Run(UXPass_Base::SInParam param, std::vector<std::unique_ptr<CBan
     param.input = input.get();
     UXPass_Normal stage;
     EXPECT_TRUE(stage.Create(param));
-    EXPECT_EQ(stage.OutputProcessor_Get()->element_count(), param.maskData->XResPass());
+    EXPECT_EQ(stage.OutputProcessor_Get()->capacity(), param.maskData->XResPass());
     EXPECT_EQ(stage.OutputProcessor_Get()->DataLocation().unitIndex, 3);
     SDrained drained = Drain(*stage.OutputProcessor_Get(), stage);
     EXPECT_EQ(drained.complete, expectComplete);

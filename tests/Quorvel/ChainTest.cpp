@@ -11,6 +11,7 @@
 #include "CSerialize_DPDetail.h"
 #include "ColorPassSplit.h"
 #include "GC_Helper.h"
+#include "PassSplitRules.h"
 #include "QuorvelTestSupport.h"
 #include "SMaskParam.h"
 #include "Tessaline.h"
@@ -130,9 +131,20 @@ TEST_F(ChainTest, EndOfStreamPassesBothThreadsWithBoundedMemory)
     const SStream many = Stream_Run(1000);
     EXPECT_TRUE(many.complete);
     EXPECT_GE(many.bands, 1000 * m_mask->YResPass());
-    EXPECT_EQ(few.footprint.bands, many.footprint.bands);
-    EXPECT_EQ(few.footprint.bytes, many.footprint.bytes);
-    EXPECT_GT(few.footprint.bands, 0);
+    // The pools make bands only for the bands in flight, up to their limits, and reuse them: a long
+    // stream holds no more than those limits allow, each band at most the size of the layout's ring
+    // (and the Y pass's mask line no more than one band).
+    const int64_t windowBands = (m_mask->WindowHeight() + m_mask->BandHeight() - 1) / m_mask->BandHeight();
+    const int64_t limitBands = windowBands + PassSplitRules::kLayoutPoolExtraBands + 1 +
+                               int64_t(m_mask->YResPass()) * (1 + PassSplitRules::kYPassPoolExtraWindows);
+    const int64_t ringBytes =
+        CBandData::CalculateBandDataSize(200, m_mask->PassOffset_Base() + m_mask->BandHeight(), 1, 2);
+    for (const SStream* stream : {&few, &many})
+    {
+        EXPECT_GT(stream->footprint.bands, 0);
+        EXPECT_LE(stream->footprint.bands, limitBands);
+        EXPECT_LE(stream->footprint.bytes, (limitBands + 1) * ringBytes);
+    }
 }
 
 TEST_F(ChainTest, FailingStepStopsWithoutTheCompleteMark)

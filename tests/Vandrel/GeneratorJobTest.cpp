@@ -401,7 +401,10 @@ TEST_F(GeneratorTest, JobRefusals)
         EXPECT_NE(run.log.find(row.logged), std::string::npos) << run.log;
         EXPECT_NE(run.log.find(row.named), std::string::npos) << run.log;
         EXPECT_TRUE(run.allBack);
-        EXPECT_EQ(run.generator->OutputProcessor_Get()->empty_element_count(), 3);
+        // Every band its pool made (at most its 3) is back there.
+        const auto* pool = run.generator->OutputProcessor_Get();
+        EXPECT_LE(pool->element_count(), 3);
+        EXPECT_EQ(pool->empty_element_count(), pool->element_count());
     }
 }
 } // namespace

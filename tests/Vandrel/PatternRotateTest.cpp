@@ -61,7 +61,7 @@ TEST(PatternRotateLoop, TakesAndReleasesEveryWaitingBandThenCompletes)
     input->complete_flag_set(); // complete while bands still wait
     CPatternUnitDataRotate stage;
     ASSERT_TRUE(stage.Create(input.get(), EScanMode_X(1), EScanDirection_X::Left2Right));
-    EXPECT_EQ(stage.OutputProcessor_Get()->element_count(), CPatternUnitDataRotate::kOutputBandCount);
+    EXPECT_EQ(stage.OutputProcessor_Get()->capacity(), CPatternUnitDataRotate::kOutputBandCount);
     EXPECT_EQ(stage.OutputProcessor_Get()->DataLocation().unitIndex, 3);
     ASSERT_TRUE(stage.Wait_Exit(100000));
     EXPECT_EQ(input->full_element_count(), 0);

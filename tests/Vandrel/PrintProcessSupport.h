@@ -215,8 +215,9 @@ struct SSenderLog
     int destroyed = 0;
     ISendPrintCmd::SInParam param;
     bool sawComplete = false;
-    // Records in the process's pool when a sender was destroyed (-1 before).
+    // Records in the process's pool when a sender was destroyed, and records the pool had made (-1 before).
     int recordsHome = -1;
+    int recordsMade = -1;
     // While true the sender takes no record.
     std::atomic<bool> stalled{false};
 
@@ -245,7 +246,10 @@ public:
         std::lock_guard<std::mutex> lock(m_log->mutex);
         ++m_log->destroyed;
         if (m_pool != nullptr)
+        {
             m_log->recordsHome = m_pool->empty_element_count() + m_pool->full_element_count();
+            m_log->recordsMade = m_pool->element_count();
+        }
     }
 
     bool I_Create(const SInParam& param) override

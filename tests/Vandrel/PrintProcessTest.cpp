@@ -121,7 +121,9 @@ TEST_F(PrintProcess, NormalEnds)
         EXPECT_TRUE(log->sawComplete);
         EXPECT_EQ(log->Count(&SSenderLog::destroyed), 1);
         EXPECT_EQ(log->Count(&SSenderLog::aborts), 0);
-        EXPECT_EQ(log->recordsHome, Print_Process_Base::kOutputRecordCount);
+        // Every record the process's pool made (on demand, up to its size) is back home.
+        EXPECT_EQ(log->recordsHome, log->recordsMade);
+        EXPECT_LE(log->recordsMade, Print_Process_Base::kOutputRecordCount);
         EXPECT_EQ(log->param.frequencyDivision, 2); // 1440 / 720
         EXPECT_EQ(ProcessMessages(), (std::vector<int>{13, 14}));
         const std::string info = Log_After(mark, "Info");

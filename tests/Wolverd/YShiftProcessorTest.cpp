@@ -88,6 +88,13 @@ TEST(YShiftProcessor, EdgeCases)
         expected.resize(expected.size() + size_t(c.tail + c.maxShift - c.shift), std::vector<uint8_t>(4, 0));
         EXPECT_EQ(expected, out.Lines());
         EXPECT_EQ(size_t(c.head + c.tail + c.maxShift + inputLines), out.Lines().size());
+        // The pool makes a band only for a band in flight: a job of one band (or none) makes just that.
+        const int made = shift.OutputProcessor_Get()->element_count();
+        EXPECT_LE(made, YShiftProcessor::kOutputBandCount);
+        if (out.bands.size() <= 1)
+        {
+            EXPECT_EQ(int(out.bands.size()), made);
+        }
         for (size_t n = 0; n < out.bands.size(); ++n)
         {
             const CBandData& band = *out.bands[n];
@@ -159,14 +166,23 @@ TEST(YShiftProcessor, RefusesInputBandsThatDoNotFitTheOutput)
     }
 }
 
-// The consumer holds both output bands: no further input band is taken until one comes back. Destroyed
-// while it waits (without Stop), the processor joins its thread first.
+// The consumer holds both output bands: the pool made its two bands and no more, and no further input
+// band is taken until one comes back. Stopped, or destroyed while it waits (without Stop), the processor
+// ends its wait; destroyed, it joins its thread first.
 TEST(YShiftProcessor, ConsumerKeepingItsBandsHoldsTheProcessorBack)
 {
     CFastClock clock;
-    for (const bool finish : {true, false})
+    enum class EEnd
     {
-        SCOPED_TRACE(finish ? "bands handed back" : "destroyed while waiting");
+        HandedBack,
+        Stopped,
+        Destroyed
+    };
+    for (const EEnd end : {EEnd::HandedBack, EEnd::Stopped, EEnd::Destroyed})
+    {
+        SCOPED_TRACE(end == EEnd::HandedBack ? "bands handed back"
+                     : end == EEnd::Stopped  ? "stopped while waiting"
+                                             : "destroyed while waiting");
         auto input = Pool_Filled(Inputs({4, 4, 4, 4, 4}), kColor, true);
         auto shift = std::make_unique<YShiftProcessor>();
         ASSERT_TRUE(shift->Create(Param(input.get(), 0, 0, 0, 0, 4)));
@@ -177,16 +193,23 @@ TEST(YShiftProcessor, ConsumerKeepingItsBandsHoldsTheProcessorBack)
         ASSERT_TRUE(Until([&] { return input->full_element_count() == 3; }));
         CTiberonClock::Sleep_ms(500);
         EXPECT_EQ(3, input->full_element_count()) << "no input band is taken without a free output band";
-        if (finish)
+        EXPECT_EQ(YShiftProcessor::kOutputBandCount, pool.element_count()) << "bands made up to the limit only";
+        if (end == EEnd::HandedBack)
         {
             for (CBandData* band : held)
                 ASSERT_TRUE(pool.empty_push(band, 100));
             const SDrained rest = Drain(pool, *shift);
             EXPECT_TRUE(rest.complete);
             EXPECT_EQ(3u, rest.bands.size());
+            EXPECT_EQ(YShiftProcessor::kOutputBandCount, pool.element_count()) << "the bands it made are reused";
         }
         else
         {
+            if (end == EEnd::Stopped)
+            {
+                EXPECT_TRUE(shift->StopAndWaitExit(30000));
+                EXPECT_FALSE(pool.complete_flag_get());
+            }
             for (CBandData* band : held)
                 delete band;
         }
