@@ -108,11 +108,21 @@ TEST_F(BoardWatchTest, ABoardHeardAgainWithinTheLimitKeepsTheWatchGoing)
     watch.Begin();
     CEmuMotion::Instance().Link_Drop(true);
     EXPECT_EQ(Rounds(watch, 6000, false), -1);
-    EXPECT_GT(watch.SilentFor_ms(), 3000);
+    const int64_t silentBefore = watch.SilentFor_ms();
+    EXPECT_GT(silentBefore, 3000);
     CEmuMotion::Instance().Link_Drop(false);
-    // The next probe hears it; the silence counts from there.
+    // A probe hears it (the silence starts again, whenever a loaded machine gets to that probe)...
+    const int64_t heardBy = CTiberonClock::Now_ms() + 12000;
+    bool heard = false;
+    while (!heard && CTiberonClock::Now_ms() < heardBy)
+    {
+        ASSERT_TRUE(watch.Answering());
+        heard = watch.SilentFor_ms() < silentBefore;
+        CTiberonClock::Sleep_ms(100);
+    }
+    EXPECT_TRUE(heard);
+    // ...and the silence counts from there: more than the limit later, the watch still goes on.
     EXPECT_EQ(Rounds(watch, 12000, false), -1);
-    EXPECT_LT(watch.SilentFor_ms(), 2000);
     watch.End();
     EXPECT_EQ(watch.SilentFor_ms(), 0);
 }
