@@ -619,7 +619,9 @@ TEST_P(HeartbeatTest, RunsForTheLifeOfTheWriterUnlessThePanelIsTheAlternativeOne
     }
     Writer_Delete();
     const size_t sent = Heartbeats();
-    EXPECT_FALSE(ThreadNamed("SendSerTicktock"));
+    // A joined thread leaves the task list a moment after the join returns; one still running would
+    // also go on sending, which the count below shows.
+    EXPECT_TRUE(Eventually([] { return !ThreadNamed("SendSerTicktock"); }));
     CTiberonClock::Sleep_ms(300);
     EXPECT_EQ(Heartbeats(), sent);
     if (!expected)
