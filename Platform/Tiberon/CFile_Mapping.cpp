@@ -126,6 +126,20 @@ bool CFile_Mapping::CurPos_MoveByOffset(int64_t offset)
     return CurPos(position);
 }
 
+bool CFile_Mapping::Read_Failed(int64_t n, ssize_t got)
+{
+    KLOG_SCOPE();
+    if (got == 0)
+    {
+        // Cut short by another program since its size was last seen.
+        Size_Refresh();
+        KLOG(Error) << "failure: read of " << n << " bytes at " << m_pos << ": the file now ends at " << m_size;
+    }
+    else
+        KLOG(Error) << "failure: read of " << n << " bytes at " << m_pos << ": " << std::strerror(errno);
+    return false;
+}
+
 bool CFile_Mapping::read(void* target, int64_t n)
 {
     int64_t end = 0;
@@ -143,16 +157,7 @@ bool CFile_Mapping::read(void* target, int64_t n)
         }
         if (got < 0 && errno == EINTR)
             continue;
-        KLOG_SCOPE();
-        if (got == 0)
-        {
-            // Cut short by another program since its size was last seen.
-            Size_Refresh();
-            KLOG(Error) << "failure: read of " << n << " bytes at " << m_pos << ": the file now ends at " << m_size;
-        }
-        else
-            KLOG(Error) << "failure: read of " << n << " bytes at " << m_pos << ": " << std::strerror(errno);
-        return false;
+        return Read_Failed(n, got);
     }
     m_pos = end;
     return true;
@@ -200,15 +205,7 @@ bool CFile_Mapping::read_scatter(const struct iovec* segments, int64_t count)
         }
         if (got < 0 && errno == EINTR)
             continue;
-        KLOG_SCOPE();
-        if (got == 0)
-        {
-            Size_Refresh();
-            KLOG(Error) << "failure: read of " << n << " bytes at " << m_pos << ": the file now ends at " << m_size;
-        }
-        else
-            KLOG(Error) << "failure: read of " << n << " bytes at " << m_pos << ": " << std::strerror(errno);
-        return false;
+        return Read_Failed(n, got);
     }
     m_pos = end;
     return true;

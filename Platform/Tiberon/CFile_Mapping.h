@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include <sys/types.h>
 #include <sys/uio.h>
 
 class CFile_Mapping
@@ -52,6 +53,9 @@ public:
 private:
     // Takes the file's current size; false (size unchanged) when it cannot be read.
     bool Size_Refresh();
+    // Logs a read that ended early (got 0: the file was cut short, so its size is read again) or
+    // failed (got < 0, errno); returns false.
+    bool Read_Failed(int64_t n, ssize_t got);
     // True when end lies within the file; a reader looks at the size anew when end lies beyond the
     // size it saw last.
     bool Size_Covers(int64_t end);
