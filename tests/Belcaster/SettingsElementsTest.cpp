@@ -13,6 +13,7 @@
 
 #include "Belcaster.h"
 #include "BelcasterTestSupport.h"
+#include "FreshStoreTest.h"
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_AxisPrint.h"
 #include "CSerialize_BasicConfig.h"
@@ -371,22 +372,8 @@ std::vector<SGuardClass> Classes_Get()
     };
 }
 
-class SettingsElements : public belcastertest::CSettingsTest
+class SettingsElements : public belcastertest::CFreshStoreTest
 {
-protected:
-    void SetUp() override
-    {
-        CSettingsTest::SetUp();
-        Fendrake::UnInitialize();
-        Belcaster::UnInitialize();
-        Pemberlin::Queue_Clear();
-    }
-    void TearDown() override
-    {
-        Fendrake::UnInitialize();
-        Belcaster::UnInitialize();
-        CSettingsTest::TearDown();
-    }
 };
 } // namespace
 

@@ -8,6 +8,7 @@
 
 #include "Belcaster.h"
 #include "BelcasterTestSupport.h"
+#include "FreshStoreTest.h"
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_PrintSpeed.h"
 #include "Serialize_UVParam.h"
@@ -394,22 +395,8 @@ std::vector<SUnreadableCase> Cases_Get()
     };
 }
 
-class UnreadableSettings : public CSettingsTest
+class UnreadableSettings : public belcastertest::CFreshStoreTest
 {
-protected:
-    void SetUp() override
-    {
-        CSettingsTest::SetUp();
-        Fendrake::UnInitialize();
-        Belcaster::UnInitialize();
-        Pemberlin::Queue_Clear();
-    }
-    void TearDown() override
-    {
-        Fendrake::UnInitialize();
-        Belcaster::UnInitialize();
-        CSettingsTest::TearDown();
-    }
 };
 } // namespace
 
