@@ -1,0 +1,11 @@
+#include "Orsolet.h"
+
+bool Orsolet_Initialize()
+{
+    return true;
+}
+
+bool Orsolet_UnInitialize()
+{
+    return true;
+}
