@@ -29,6 +29,12 @@ function(printer_tests name)
   # Test sources are most of the sanitizer build's compile time and little of its run time: unoptimised
   # they compile in about half the time, while the libraries they call stay at the build's level.
   target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-O0>)
+  # UndefinedBehaviorSanitizer's checks are a third of an unoptimised test file's compile time; the
+  # libraries under test keep them (and the executable links the runtime), test code keeps
+  # AddressSanitizer.
+  if(PRINTER_SANITIZE)
+    target_compile_options(${name} PRIVATE -fno-sanitize=undefined)
+  endif()
   printer_unity(${name} 8)
   # Every test case is a process of its own: a position-dependent executable has no relocations to
   # apply at each start.
