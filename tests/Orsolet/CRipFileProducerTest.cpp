@@ -1,6 +1,7 @@
 // The digit-text producer: its helpers against per-pixel references, and the file it writes against
 // the renderer's own output, the header table and the raster readers; failures end at the failing
 // state, with the success flag clear.
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <vector>
@@ -12,8 +13,6 @@
 #include "CTiberonClock.h"
 #include "FileHelper.h"
 #include "RipFileProducerTestSupport.h"
-
-using namespace producertest;
 
 struct CRipFileProducer_TestAccess
 {
@@ -31,10 +30,13 @@ struct CRipFileProducer_TestAccess
     }
 };
 
+// Inside the helpers' namespace: a unity batch shares one scope with the neighbouring test files.
+namespace producertest
+{
 namespace
 {
 // Runs a producer to its end; its success flag.
-bool Produce(const std::wstring& path)
+bool Digits_Produce(const std::wstring& path)
 {
     CRipFileProducer producer;
     if (!producer.Create(path))
@@ -154,7 +156,7 @@ TEST(CRipFileProducerTest, LineInterleaveRefusesBandsItWouldReadPast)
 TEST(CRipFileProducerTest, WritesTheInterleavedTextsInEveryPlaneLayout)
 {
     const std::wstring path = Path_In_Start("text.prn");
-    ASSERT_TRUE(Produce(path));
+    ASSERT_TRUE(Digits_Produce(path));
     const std::vector<uint8_t> file = File_Read(path);
     std::vector<uint8_t> text;
     ASSERT_TRUE(KrweSections_Check(file, text));
@@ -233,7 +235,7 @@ TEST(CRipFileProducerTest, FailuresEndAtTheFailingStateWithoutSuccess)
     {
         SCOPED_TRACE(c.name);
         const std::string mark = Log_Mark();
-        EXPECT_FALSE(Produce(c.path));
+        EXPECT_FALSE(Digits_Produce(c.path));
         const std::string log = Log_After(mark);
         EXPECT_NE(log.find(c.message), std::string::npos) << log;
         const int state = ProcessState_Last(log);
@@ -242,3 +244,4 @@ TEST(CRipFileProducerTest, FailuresEndAtTheFailingStateWithoutSuccess)
     }
     EXPECT_FALSE(FileHelper::path_exists(Path_In_Start("missing")));
 }
+} // namespace producertest

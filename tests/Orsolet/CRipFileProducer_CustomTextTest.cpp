@@ -14,13 +14,14 @@
 #include "RipFileProducerTestSupport.h"
 #include "SBufferData.h"
 
-using namespace producertest;
-
 struct CRipFileProducer_CustomText_TestAccess
 {
     static std::wstring Text() { return CRipFileProducer_CustomText::Text_Get(); }
 };
 
+// Inside the helpers' namespace: a unity batch shares one scope with the neighbouring test files.
+namespace producertest
+{
 namespace
 {
 const std::wstring g_customTextBlock = L"123123123123123123123123123\n"
@@ -171,3 +172,4 @@ TEST(CRipFileProducer_CustomTextTest, UsageWritesTestPrtInTheStartFolder)
     std::vector<uint8_t> text;
     EXPECT_TRUE(KrweSections_Check(File_Read(Path_In_Start("test.prt")), text));
 }
+} // namespace producertest

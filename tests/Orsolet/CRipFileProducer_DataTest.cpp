@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <vector>
 
 #include "CAutoRipParserPlug.h"
@@ -14,8 +15,6 @@
 #include "FileHelper.h"
 #include "GC_Helper.h"
 #include "RipFileProducerTestSupport.h"
-
-using namespace producertest;
 
 struct CRipFileProducer_Data_TestAccess
 {
@@ -32,6 +31,9 @@ struct CRipFileProducer_Data_TestAccess
     CRipFileProducer_Data& p;
 };
 
+// Inside the helpers' namespace: a unity batch shares one scope with the neighbouring test files.
+namespace producertest
+{
 namespace
 {
 constexpr int g_dataTestHeight = 500;
@@ -333,3 +335,4 @@ TEST_F(CRipFileProducer_DataTest, PerColourWriterRefusesSlotsItWouldReadPast)
         EXPECT_EQ(std::filesystem::file_size(FileHelper::fs_path(path)), 0u);
     }
 }
+} // namespace producertest
