@@ -338,7 +338,9 @@ bool CRipFileProducer_Data::GenerateSrcBand_Grid()
         std::memset(band->m_buffer + int64_t(height / 2) * bytesPerLine, 0xFF, size_t(bytesPerLine));
     const int m = GC_Helper::mm_2_pixel(10.0f, 720);
     const int64_t pitch = int64_t(m / 2) * 2 + 1;
-    const uint8_t ones[4] = {0xFF, 0xFF, 0xFF, 0xFF};
+    // As long as BitCopy's widest load, which the compiler cannot rule out here.
+    uint8_t ones[16];
+    std::memset(ones, 0xFF, sizeof ones);
     for (int64_t line = 0; line < height; ++line)
         for (int64_t x = pitch; x < width; x += pitch)
             CBitOperator::BitCopy(ones, 0, band->m_buffer + line * bytesPerLine, x * bits, bits, bytesPerLine);
