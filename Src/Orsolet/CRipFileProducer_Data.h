@@ -23,8 +23,8 @@ public:
     // Stores the path and starts the thread "CRipFileProducer_Data"; false with "failure" when it
     // does not start.
     bool Create(const std::wstring& path);
-    // Write "test.prn" in the start folder, and "dump/test.prn" there (the folder is not created),
-    // waiting for the end. Always true.
+    // Usage writes "test.prn" in the start folder, Create_Rip_File "dump/test.prn" there (the folder is
+    // not created); each waits for the end. Always true.
     static bool Usage();
     static bool Create_Rip_File();
 
