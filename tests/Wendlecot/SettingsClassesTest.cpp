@@ -642,6 +642,38 @@ TEST_F(SettingsClasses, AxisRecordsOfTheMotionProceduresSurviveAReload)
     EXPECT_EQ(axes.MoveCondition_y(), condition);
 }
 
+// The Y after-print record: a file from before the job-space length (which used the distance as the
+// job space) keeps that space; a file that has it keeps the two apart; the three Y switches are read
+// each from its own element (the round-trip table sets the pattern on, off, on; this one off, on, off).
+TEST_F(SettingsClasses, YAfterPrintRecordOfOlderFilesAndTheYSwitches)
+{
+    const fs::path file = Variable_Get() / "AxisParam.xml";
+    const std::string older = "<AxisCommon_y><positionAfterPrint>3</positionAfterPrint>"
+                              "<distanceAfterPrint_mm>20.5</distanceAfterPrint_mm>"
+                              "<targetPosAfterPrint_mm>-4</targetPosAfterPrint_mm></AxisCommon_y>";
+    settingstest::File_Write(file, settingstest::SettingsXml(older));
+    ASSERT_TRUE(GC_Helper::Store_Reload());
+    const SAxisCommon_Y& y = GC_Helper::AxisParam().AxisCommon_y();
+    EXPECT_EQ(y.positionAfterPrint, (SPositionAfterPrint_Y{EAxisPosition(3), 20.5f, 20.5f, -4.0f}));
+    EXPECT_FALSE(y.printFromOrigin_enable || y.firstMove_enable || y.combineMove_enable);
+
+    settingstest::File_Write(file, settingstest::SettingsXml("<AxisCommon_y><positionAfterPrint>4</positionAfterPrint>"
+                                                             "<spaceAfterPrint_mm>7.5</spaceAfterPrint_mm>"
+                                                             "<distanceAfterPrint_mm>20.5</distanceAfterPrint_mm>"
+                                                             "</AxisCommon_y>"));
+    ASSERT_TRUE(GC_Helper::Store_Reload());
+    EXPECT_EQ(GC_Helper::AxisParam().AxisCommon_y().positionAfterPrint,
+              (SPositionAfterPrint_Y{EAxisPosition(4), 7.5f, 20.5f, 0.0f}));
+
+    SAxisCommon_Y switches = GC_Helper::AxisParam().AxisCommon_y();
+    switches.printFromOrigin_enable = false;
+    switches.firstMove_enable = true;
+    switches.combineMove_enable = false;
+    ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_y_Set(switches, true));
+    ASSERT_TRUE(GC_Helper::Store_Reload());
+    EXPECT_EQ(GC_Helper::AxisParam().AxisCommon_y(), switches);
+}
+
 TEST_F(SettingsClasses, MiniStepTablesByPassCounts)
 {
     std::vector<std::vector<int>> table{{9}};
