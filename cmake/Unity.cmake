@@ -114,6 +114,10 @@ set(PRINTER_UNITY_ALONE
   tests/Wolverd/SourceBandReceiverTest.cpp
 )
 foreach(source IN LISTS PRINTER_UNITY_ALONE)
+  # Test folders are not part of a build without tests (the fuzz and bench scripts configure so).
+  if(source MATCHES "^tests/" AND NOT PRINTER_TESTS)
+    continue()
+  endif()
   get_filename_component(dir ${PROJECT_SOURCE_DIR}/${source} DIRECTORY)
   set_source_files_properties(${PROJECT_SOURCE_DIR}/${source} DIRECTORY ${dir} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endforeach()
