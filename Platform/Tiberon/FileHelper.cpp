@@ -177,8 +177,9 @@ bool FileHelper::temp_file_create(const std::wstring& folder, const std::wstring
     const fs::path dir = fs_path(folder);
     for (int attempt = 0; attempt < 100; ++attempt)
     {
-        const std::string name =
-            "." + cut + "." + std::to_string(::getpid()) + "." + std::to_string(tempCounter++) + ".tmp";
+        std::string name = ".";
+        name.append(cut).append(".").append(std::to_string(::getpid()));
+        name.append(".").append(std::to_string(tempCounter++)).append(".tmp");
         const fs::path path = dir / name;
         const int made = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (made >= 0)
@@ -207,8 +208,11 @@ bool FileHelper::temp_file_move_free_name(const std::wstring& tempPath, const st
     const std::string nativeExtension = native_path_get(extension);
     for (int suffix = 0; suffix <= TempFile_Suffix_Max; ++suffix)
     {
-        const fs::path to =
-            dir / (nativeStem + (suffix == 0 ? std::string() : "_" + std::to_string(suffix)) + nativeExtension);
+        std::string name = nativeStem;
+        if (suffix > 0)
+            name.append("_").append(std::to_string(suffix));
+        name.append(nativeExtension);
+        const fs::path to = dir / name;
         const int rc = Entry_Move_NoReplace(from, to.native());
         if (rc == 0)
         {

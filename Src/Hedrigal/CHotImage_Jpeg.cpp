@@ -37,6 +37,12 @@ struct SHotJpegProgress
 {
     jpeg_progress_mgr pub; // first
     int scansMax;
+    // While the library takes in the scans of a multi-scan image (inside jpeg_start_decompress, which
+    // reads the whole file), the stop is asked at every report, so that a stop does not wait for it.
+    int absorbing;
+    int stopped;
+    int (*stop)(void* context);
+    void* context;
 };
 
 // What the decoding hands to the C++ side, and what it learns of the image.
@@ -99,6 +105,11 @@ void HotJpeg_Progress(j_common_ptr cinfo)
     auto* progress = reinterpret_cast<SHotJpegProgress*>(cinfo->progress);
     if (cinfo->is_decompressor && reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > progress->scansMax)
         HotJpeg_Leave(cinfo, "too many scans");
+    if (progress->absorbing && progress->stop(progress->context))
+    {
+        progress->stopped = 1;
+        HotJpeg_Leave(cinfo, "decoding stopped");
+    }
 }
 
 void HotJpeg_Density_Keep(SHotJpegJob* job)
@@ -157,7 +168,9 @@ int HotJpeg_Run(SHotJpegJob* job)
     default:
         HotJpeg_Leave((j_common_ptr)cinfo, "an unknown colour space");
     }
+    job->progress.absorbing = 1;
     jpeg_start_decompress(cinfo);
+    job->progress.absorbing = 0;
     JSAMPARRAY line = (*cinfo->mem->alloc_sarray)((j_common_ptr)cinfo, JPOOL_IMAGE,
                                                    cinfo->output_width * (JDIMENSION)cinfo->output_components, 1);
     if (!job->begin(job->context, cinfo))
@@ -278,6 +291,8 @@ bool CHotImage::Jpeg_Load(CSource& source, const StopPredicate& stop, const SHot
     job->row = &SJpegSink::Row;
     job->stop = &SJpegSink::Stop;
     job->context = &sink;
+    job->progress.stop = &SJpegSink::Stop;
+    job->progress.context = &sink;
     const bool done = HotJpeg_Run(job.get()) == 1;
 
     // Densities from the JFIF segment as the library read it; only dots per inch give any.
@@ -299,7 +314,7 @@ bool CHotImage::Jpeg_Load(CSource& source, const StopPredicate& stop, const SHot
         return Refuse("JPEG: " + std::to_string(job->cinfo.image_width) + " x " +
                       std::to_string(job->cinfo.image_height) + " pixels pass the limit of " +
                       std::to_string(limits.SourcePixelsMax));
-    if (job->stopped)
+    if (job->stopped || job->progress.stopped)
         return Refuse("JPEG: decoding stopped");
     if (job->refused)
         return m_reason.empty() ? Refuse("JPEG: no memory for a row buffer") : false;

@@ -202,6 +202,12 @@ void CHotLinePacker::TargetMask_Make(const uint64_t* rowMask)
 {
     uint64_t* target = m_target.data();
     std::fill(m_target.begin(), m_target.end(), 0);
+    if (m_sourceWidth == m_targetWidth)
+    {
+        // At its size every target column overlaps its own source column only.
+        std::copy(rowMask, rowMask + m_target.size(), target);
+        return;
+    }
     if (m_widening)
     {
         // Each run of inked source columns [s, e) inks the target columns it overlaps.
@@ -238,15 +244,25 @@ void CHotLinePacker::TargetMask_Make(const uint64_t* rowMask)
 
 void CHotLinePacker::Line_Pack()
 {
-    // Eight target columns a mask byte (the words are little-endian: byte g holds columns 8g .. 8g+7).
+    // Eight target columns a mask byte (the words are little-endian: byte g holds columns 8g .. 8g+7),
+    // sixteen output bytes a word; blank words are cleared whole.
     const int64_t groups = m_bytesPerLine / 2;
     uint8_t* line = m_line.data();
-    for (int64_t g = 0; g < groups; ++g)
+    for (int64_t w = 0; w * 8 < groups; ++w)
     {
-        const uint8_t bits = uint8_t(m_target[size_t(g >> 3)] >> (8 * (g & 7)));
-        const uint16_t pair = HotPack_Expand[bits];
-        line[2 * g] = uint8_t(pair >> 8);
-        line[2 * g + 1] = uint8_t(pair);
+        const uint64_t word = m_target[size_t(w)];
+        const int64_t first = w * 8, end = std::min(groups, first + 8);
+        if (word == 0)
+        {
+            std::memset(line + 2 * first, 0, size_t(2 * (end - first)));
+            continue;
+        }
+        for (int64_t g = first; g < end; ++g)
+        {
+            const uint16_t pair = HotPack_Expand[uint8_t(word >> (8 * (g - first)))];
+            line[2 * g] = uint8_t(pair >> 8);
+            line[2 * g + 1] = uint8_t(pair);
+        }
     }
 }
 

@@ -412,6 +412,14 @@ TEST(HotImage, DecodingAsksTheStopEvery64Rows)
         EXPECT_NE(std::string::npos, image.Reason().find("stopped"));
         EXPECT_TRUE(image.Keys().empty());
     }
+    // A progressive image is taken in whole before its first row: the stop is asked meanwhile too.
+    const std::wstring path = File_Write(folder / "progressive.jpg", HotTest_Jpeg(true));
+    int asked = 0;
+    CHotImage image;
+    EXPECT_FALSE(image.Load(path, [&] { return ++asked == 1; }));
+    EXPECT_EQ(1, asked);
+    EXPECT_NE(std::string::npos, image.Reason().find("stopped"));
+    EXPECT_EQ(0, image.PeakBytes()) << "stopped before the key plane";
 }
 
 TEST(HotImage, OnlyARegularFileIsOpened)
