@@ -330,7 +330,9 @@ bool Server_ExternalRipDelivery::Data_Write()
                         << " bytes, not the " << HotDelivery_Header_Bytes << " of its header";
             return false;
         }
-        std::memcpy(&m_nBytesPerLine, buffer->m_buffer + 12, sizeof m_nBytesPerLine);
+        int32_t bytesPerLine = 0;
+        std::memcpy(&bytesPerLine, buffer->m_buffer + 12, sizeof bytesPerLine);
+        m_nBytesPerLine = bytesPerLine;
         if (m_bWriteFile)
         {
             struct iovec piece = {buffer->m_buffer, size_t(HotDelivery_Header_Bytes)};
@@ -343,28 +345,29 @@ bool Server_ExternalRipDelivery::Data_Write()
     }
     else
     {
-        if (m_nBytesPerLine <= 0)
+        const int32_t bytesPerLine = m_nBytesPerLine;
+        if (bytesPerLine <= 0)
         {
-            KLOG(Error) << "failure: the header gave " << m_nBytesPerLine << " bytes per line";
+            KLOG(Error) << "failure: the header gave " << bytesPerLine << " bytes per line";
             return false;
         }
-        if (buffer->m_validLen % m_nBytesPerLine != 0)
+        if (buffer->m_validLen % bytesPerLine != 0)
         {
             KLOG(Error) << "failure: a buffer of " << buffer->m_validLen << " bytes is no whole number of lines of "
-                        << m_nBytesPerLine << " bytes";
+                        << bytesPerLine << " bytes";
             return false;
         }
         if (m_bWriteFile)
         {
             // Each line four times, in line order: as many lines a gathered write as the system takes.
             struct iovec pieces[HotDelivery_Pieces_Max];
-            const int64_t lines = buffer->m_validLen / m_nBytesPerLine;
+            const int64_t lines = buffer->m_validLen / bytesPerLine;
             for (int64_t line = 0; line < lines;)
             {
                 int count = 0;
                 for (; line < lines && count < HotDelivery_Pieces_Max; ++line)
                     for (int plane = 0; plane < HotDelivery_Planes; ++plane)
-                        pieces[count++] = {buffer->m_buffer + line * m_nBytesPerLine, size_t(m_nBytesPerLine)};
+                        pieces[count++] = {buffer->m_buffer + line * bytesPerLine, size_t(bytesPerLine)};
                 if (!Pieces_Write(pieces, count))
                 {
                     KLOG(Error) << "failure: writing lines: " << std::strerror(errno);

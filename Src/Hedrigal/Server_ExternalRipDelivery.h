@@ -85,7 +85,7 @@ private:
     std::atomic<bool> m_bHeaderExpected{true};
     std::atomic<bool> m_bSourceComplete{false};
     ExpandBuffer* m_pCurBuffer = nullptr;
-    int32_t m_nBytesPerLine = 0;
+    std::atomic<int32_t> m_nBytesPerLine{0}; // also reset by a start
     int m_nFile = -1;
 
     // A start asked for the file being written to be given up.
