@@ -4,8 +4,14 @@
 #include "KestraneFile.h"
 #include "StringUtils.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -124,4 +130,110 @@ bool FileHelper::path_exists(const std::wstring& path)
     std::error_code error;
     const auto status = std::filesystem::status(fs_path(path), error);
     return !error && status.type() != std::filesystem::file_type::not_found;
+}
+
+namespace
+{
+// Names taken before get a counter up to this.
+constexpr int TempFile_Suffix_Max = 9999;
+// Bytes of the stem kept in a temporary's name, so that it stays within the system's name limit
+// wherever the final name does.
+constexpr size_t TempFile_Stem_Bytes = 64;
+
+std::string Errno_Text(int error)
+{
+    return std::string(std::strerror(error)) + " (errno " + std::to_string(error) + ")";
+}
+
+// Moves from to a free name: never replaces an entry (a link there included, dangling or not).
+// 0 or the error number.
+int Entry_Move_NoReplace(const std::string& from, const std::string& to)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    // File systems without the no-replace rename: a hard link fails on any existing entry as well.
+    if (::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), 0) != 0)
+        return errno;
+    ::unlink(from.c_str());
+    return 0;
+}
+} // namespace
+
+bool FileHelper::temp_file_create(const std::wstring& folder, const std::wstring& stem, int& fd,
+                                  std::wstring& tempPath, std::string& reason)
+{
+    static std::atomic<unsigned> tempCounter{0};
+    fd = -1;
+    std::string cut = native_path_get(stem);
+    if (cut.size() > TempFile_Stem_Bytes)
+    {
+        size_t end = TempFile_Stem_Bytes;
+        while (end > 0 && (static_cast<unsigned char>(cut[end]) & 0xC0) == 0x80)
+            --end; // never inside a UTF-8 sequence
+        cut.resize(end);
+    }
+    const fs::path dir = fs_path(folder);
+    for (int attempt = 0; attempt < 100; ++attempt)
+    {
+        std::string name = ".";
+        name.append(cut).append(".").append(std::to_string(::getpid()));
+        name.append(".").append(std::to_string(tempCounter++)).append(".tmp");
+        const fs::path path = dir / name;
+        const int made = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (made >= 0)
+        {
+            fd = made;
+            tempPath = wide_path_get(path);
+            return true;
+        }
+        if (errno != EEXIST)
+        {
+            reason = "create " + path.native() + ": " + Errno_Text(errno);
+            return false;
+        }
+    }
+    reason = "create a temporary in " + dir.native() + ": every name tried is taken";
+    return false;
+}
+
+bool FileHelper::temp_file_move_free_name(const std::wstring& tempPath, const std::wstring& folder,
+                                          const std::wstring& stem, const std::wstring& extension,
+                                          std::wstring& finalPath, std::string& reason)
+{
+    const std::string from = native_path_get(tempPath);
+    const fs::path dir = fs_path(folder);
+    const std::string nativeStem = native_path_get(stem);
+    const std::string nativeExtension = native_path_get(extension);
+    for (int suffix = 0; suffix <= TempFile_Suffix_Max; ++suffix)
+    {
+        std::string name = nativeStem;
+        if (suffix > 0)
+            name.append("_").append(std::to_string(suffix));
+        name.append(nativeExtension);
+        const fs::path to = dir / name;
+        const int rc = Entry_Move_NoReplace(from, to.native());
+        if (rc == 0)
+        {
+            finalPath = wide_path_get(to);
+            return true;
+        }
+        if (rc != EEXIST)
+        {
+            reason = "move " + from + " to " + to.native() + ": " + Errno_Text(rc);
+            return false;
+        }
+    }
+    reason = "move " + from + ": every name of " + nativeStem + nativeExtension + " is taken";
+    return false;
+}
+
+bool FileHelper::temp_file_remove(const std::wstring& tempPath, std::string& reason)
+{
+    const std::string path = native_path_get(tempPath);
+    if (::unlink(path.c_str()) == 0 || errno == ENOENT)
+        return true;
+    reason = "remove " + path + ": " + Errno_Text(errno);
+    return false;
 }

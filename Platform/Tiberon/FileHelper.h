@@ -22,6 +22,25 @@ public:
     // hold no state (debugging dumps). False with "failure" when nothing was written.
     static bool write_file_atomic(const std::wstring& path, const void* data, size_t n, bool syncToDisk = true);
 
+    // Files written under a hidden temporary name and moved into place only when whole, so that a
+    // folder scan never takes a half-written file and a file already there is never replaced.
+    // Creates a new, empty file in folder for a file of the given stem, under a hidden name that does
+    // not end in the final name's extension ("." + stem cut to 64 bytes + "." + process id + "." +
+    // counter + ".tmp"), without following a link; fd is write-only and close-on-exec. False with the
+    // reason when it cannot be made.
+    static bool temp_file_create(const std::wstring& folder, const std::wstring& stem, int& fd,
+                                 std::wstring& tempPath, std::string& reason);
+    // Moves the temporary (made by temp_file_create in folder) to folder / stem + extension or, when
+    // that name is taken by any entry (a link, dangling or not, included), the first free of
+    // stem + "_1" + extension, stem + "_2" + extension … stem + "_9999" + extension; never replaces
+    // and never follows an entry. finalPath receives the path taken. False with the reason; the
+    // temporary is then left to the caller.
+    static bool temp_file_move_free_name(const std::wstring& tempPath, const std::wstring& folder,
+                                         const std::wstring& stem, const std::wstring& extension,
+                                         std::wstring& finalPath, std::string& reason);
+    // Removes a temporary; false with the reason when it is still there.
+    static bool temp_file_remove(const std::wstring& tempPath, std::string& reason);
+
     // The native (UTF-8) form of a wide path for the system calls, and back.
     static std::string native_path_get(const std::wstring& path);
     static std::wstring wide_path_get(const std::string& nativePath);

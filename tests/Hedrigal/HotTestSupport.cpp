@@ -1,0 +1,214 @@
+#include "HotTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include <jpeglib.h>
+
+#include "BLW_Helper.h"
+#include "FileHelper.h"
+
+namespace hottest
+{
+namespace
+{
+void Put16(std::vector<uint8_t>& out, size_t at, uint32_t v)
+{
+    out[at] = uint8_t(v);
+    out[at + 1] = uint8_t(v >> 8);
+}
+
+void Put32(std::vector<uint8_t>& out, size_t at, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        out[at + size_t(i)] = uint8_t(v >> (8 * i));
+}
+} // namespace
+
+std::vector<uint8_t> Bmp_Make(const SBmpSpec& spec)
+{
+    std::vector<uint8_t> out(14 + size_t(std::max(spec.infoSize, 4)), 0);
+    out[0] = 'B';
+    out[1] = 'M';
+    Put32(out, 14, uint32_t(spec.infoSize));
+    if (spec.infoSize == 12)
+    {
+        Put16(out, 18, uint32_t(spec.width));
+        Put16(out, 20, uint32_t(spec.height));
+        Put16(out, 22, uint32_t(spec.planes));
+        Put16(out, 24, uint32_t(spec.bitCount));
+    }
+    else if (spec.infoSize >= 40)
+    {
+        Put32(out, 18, uint32_t(spec.width));
+        Put32(out, 22, uint32_t(spec.height));
+        Put16(out, 26, uint32_t(spec.planes));
+        Put16(out, 28, uint32_t(spec.bitCount));
+        Put32(out, 30, spec.compression);
+        Put32(out, 38, uint32_t(spec.ppmX));
+        Put32(out, 42, uint32_t(spec.ppmY));
+        Put32(out, 46, spec.colorsUsed);
+    }
+    if (spec.masksWritten)
+    {
+        if (spec.infoSize == 40)
+            out.resize(out.size() + 12, 0);
+        for (int i = 0; i < 3; ++i)
+            Put32(out, 14 + 40 + size_t(4 * i), spec.masks[size_t(i)]);
+    }
+    int64_t entries = spec.paletteWritten;
+    if (entries < 0)
+        entries = spec.bitCount <= 8 ? (spec.colorsUsed ? spec.colorsUsed : (1 << spec.bitCount)) : 0;
+    const int entryBytes = spec.infoSize == 12 ? 3 : 4;
+    for (int64_t e = 0; e < entries; ++e)
+        for (int b = 0; b < entryBytes; ++b)
+            out.push_back(uint8_t(e * 7 + b)); // a palette nobody reads: the key is the index
+    const int64_t offset = spec.offset >= 0 ? spec.offset : int64_t(out.size());
+    Put32(out, 10, uint32_t(offset));
+    out.resize(size_t(std::max<int64_t>(offset, int64_t(out.size()))), 0);
+
+    const int64_t rows = spec.height < 0 ? -int64_t(spec.height) : spec.height;
+    const int64_t dataBytes = (int64_t(spec.width) * spec.bitCount + 7) / 8;
+    const int64_t rowBytes = (int64_t(spec.width) * spec.bitCount + 31) / 32 * 4;
+    const int64_t given = dataBytes > 0 ? int64_t(spec.pixels.size()) / dataBytes : 0;
+    for (int64_t fileRow = 0; fileRow < std::min(rows, given); ++fileRow)
+    {
+        const int64_t row = spec.height < 0 ? fileRow : rows - 1 - fileRow;
+        // Rows the pixels do not hold (fewer given than the header says) are written as zeros.
+        if (row < given)
+            out.insert(out.end(), spec.pixels.data() + row * dataBytes, spec.pixels.data() + (row + 1) * dataBytes);
+        else
+            out.resize(out.size() + size_t(dataBytes), 0);
+        out.resize(out.size() + size_t(rowBytes - dataBytes), 0xA5); // padding nobody reads
+    }
+    Put32(out, 2, uint32_t(out.size()));
+    out.resize(out.size() - size_t(std::min<int64_t>(spec.cut, int64_t(out.size()))));
+    return out;
+}
+
+std::vector<uint8_t> Jpeg_Make(const SJpegSpec& spec)
+{
+    jpeg_compress_struct c = {};
+    jpeg_error_mgr err = {};
+    c.err = jpeg_std_error(&err);
+    jpeg_create_compress(&c);
+    unsigned char* mem = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&c, &mem, &size);
+    c.image_width = JDIMENSION(spec.width);
+    c.image_height = JDIMENSION(spec.height);
+    switch (spec.kind)
+    {
+    case EJpegKind::Rgb:
+        c.input_components = 3;
+        c.in_color_space = JCS_RGB;
+        break;
+    case EJpegKind::Grey:
+        c.input_components = 1;
+        c.in_color_space = JCS_GRAYSCALE;
+        break;
+    case EJpegKind::Cmyk:
+    case EJpegKind::Ycck:
+        c.input_components = 4;
+        c.in_color_space = JCS_CMYK;
+        break;
+    }
+    jpeg_set_defaults(&c);
+    jpeg_set_quality(&c, 100, TRUE);
+    if (spec.kind == EJpegKind::Cmyk)
+        jpeg_set_colorspace(&c, JCS_CMYK);
+    if (spec.kind == EJpegKind::Ycck)
+        jpeg_set_colorspace(&c, JCS_YCCK);
+    if (spec.kind == EJpegKind::Cmyk || spec.kind == EJpegKind::Ycck)
+        c.write_Adobe_marker = spec.adobe ? TRUE : FALSE;
+    c.write_JFIF_header = spec.jfif ? TRUE : FALSE;
+    c.density_unit = UINT8(spec.densityUnit);
+    c.X_density = UINT16(spec.xDensity);
+    c.Y_density = UINT16(spec.yDensity);
+    if (spec.progressive)
+        jpeg_simple_progression(&c);
+    jpeg_start_compress(&c, TRUE);
+    if (spec.exif)
+    {
+        // "Exif\0\0" and a little-endian TIFF header without entries.
+        static const unsigned char exif[] = {'E', 'x', 'i', 'f', 0, 0, 'I', 'I', 42, 0, 8, 0, 0, 0, 0, 0};
+        jpeg_write_marker(&c, JPEG_APP0 + 1, exif, sizeof exif);
+    }
+    const size_t stride = size_t(spec.width) * size_t(c.input_components);
+    while (c.next_scanline < c.image_height)
+    {
+        JSAMPROW row = const_cast<JSAMPROW>(spec.pixels.data() + c.next_scanline * stride);
+        jpeg_write_scanlines(&c, &row, 1);
+    }
+    jpeg_finish_compress(&c);
+    std::vector<uint8_t> out(mem, mem + size);
+    jpeg_destroy_compress(&c);
+    std::free(mem);
+    return out;
+}
+
+std::vector<uint8_t> Blocks_Make(int width, int height, int components,
+                                 const std::vector<std::vector<uint8_t>>& blockColours, int blocksPerRow)
+{
+    return Pixels_Make(width, height, components, [&](int x, int y, int b) {
+        return blockColours[size_t((y / 16) * blocksPerRow + x / 16)][size_t(b)];
+    });
+}
+
+std::filesystem::path Scratch_Folder()
+{
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string("scratch_") + info->test_suite_name() + "_" + info->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    const auto path = std::filesystem::absolute(name);
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+    return path;
+}
+
+std::wstring File_Write(const std::filesystem::path& path, const std::vector<uint8_t>& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    return FileHelper::wide_path_get(path);
+}
+
+std::vector<uint8_t> File_Read(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> Entries(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool ErrorLog_Contains(const std::string& text)
+{
+    // Removing the sinks flushes and closes the files; the next record reopens them.
+    BLW_Helper::UnInitialize();
+    std::string all;
+    std::error_code error;
+    const auto folder = FileHelper::fs_path(BLW_Helper::StartFolder_Get()) / "Log" / "Error";
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+    {
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream content;
+        content << in.rdbuf();
+        all += content.str();
+    }
+    BLW_Helper::Initialize();
+    return all.find(text) != std::string::npos;
+}
+} // namespace hottest
