@@ -122,7 +122,7 @@ bool RipFile_Data_ColorGroup_Base::Create(const std::wstring& colorGroupKey)
         KLOG(Error) << "failure: the output pool";
         return false;
     }
-    if (!Start(ThreadName))
+    if (!Start(ColorGroup_ThreadName))
     {
         KLOG(Error) << "failure: the thread does not start";
         return false;
@@ -224,7 +224,7 @@ bool RipFile_Data_ColorGroup_Base::OutputProcessor_Create()
     for (int i = 0; i < OutputRecord_Count; ++i)
         records.push_back(new BandInfo_Base());
     m_outputProcessor = new CRyxPtrQueueBuffer<BandInfo_Base>();
-    if (!m_outputProcessor->Create(records, ThreadName, 0))
+    if (!m_outputProcessor->Create(records, ColorGroup_ThreadName, 0))
     {
         KLOG(Error) << "failure";
         return false;
@@ -241,7 +241,7 @@ bool RipFile_Data_ColorGroup_Base::Start_OnBoardBands(CRyxPtrQueueBuffer<CBandDa
         return false;
     }
     m_boardBandInput = boardBands;
-    if (!OutputProcessor_Create() || !Start(ThreadName))
+    if (!OutputProcessor_Create() || !Start(ColorGroup_ThreadName))
     {
         KLOG(Error) << "failure";
         return false;

@@ -25,7 +25,7 @@ class RipFile_Data_ColorGroup_Base : public CustomThreadBase, public IRipFile_Da
 {
 public:
     // The thread's name, which every style's thread carries, and its output pool's name.
-    static constexpr const char* ThreadName = "RipFile_Data_ColorGroup_Base";
+    static constexpr const char* ColorGroup_ThreadName = "RipFile_Data_ColorGroup_Base";
     // Records of the output pool: the thread runs at most this many records ahead of the data
     // processor. The benchmark shows no stall on a full pool at two.
     static constexpr int OutputRecord_Count = 2;

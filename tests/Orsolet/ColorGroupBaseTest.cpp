@@ -16,11 +16,13 @@
 #include "CSerialize_DPDetail.h"
 #include "CTiberonClock.h"
 #include "ColorGroupSupport.h"
+#include "RipFile_Data_ColorGroup_Ve1.h"
 #include "Config2Board.h"
 #include "CustomThreadBase.h"
 #include "GC_Helper.h"
 #include "JobInformation.h"
 #include "Ravenholt.h"
+#include "SInkStripeParam_Pixel.h"
 #include "SrcBandReader.h"
 #include "Tessaline.h"
 #include "YShiftProcessor.h"
@@ -97,7 +99,7 @@ TEST_F(ColorGroupBase, CreateStopsAtTheFirstFailingStep)
     for (const SRow& row : rows)
     {
         SCOPED_TRACE(row.what);
-        ASSERT_TRUE(Job_Prepare(m_machine, 16, RasterHeight));
+        ASSERT_TRUE(Job_Prepare(m_machine, 16, kRasterHeight));
         Config2Board::UVParam_Keys_Clear();
         ASSERT_TRUE(InkStripeData_Held());
         if (row.fault)
@@ -110,10 +112,10 @@ TEST_F(ColorGroupBase, CreateStopsAtTheFirstFailingStep)
             EXPECT_FALSE(thread->joinable()) << "no thread";
             EXPECT_EQ(Config2Board::UVParam_Keys_Get().size(), row.uvCalled ? 1u : 0u);
         }
-        EXPECT_FALSE(InkStripeData_Held()) << "ColorGroup_Release after the failed Create";
         EXPECT_EQ(CustomThreadBase::RunningCount(), m_threadsBefore) << "a pipeline stage outlived the thread object";
         const std::string errors = Log_After(mark);
         const std::string infos = Log_After(mark, "Info");
+        EXPECT_FALSE(InkStripeData_Held()) << "ColorGroup_Release after the failed Create";
         if (*row.error != '\0')
         {
             EXPECT_NE(errors.find(row.error), std::string::npos) << errors;
@@ -157,7 +159,7 @@ TEST_F(ColorGroupBase, PassSplitEntriesFollowTheReadersYShiftProcessors)
 {
     pipeline::SMachine machine = m_machine;
     machine.colours = 3;
-    ASSERT_TRUE(Job_Prepare(machine, 16, RasterHeight));
+    ASSERT_TRUE(Job_Prepare(machine, 16, kRasterHeight));
     SAxisFlags flags;
     flags.firstMove = true;
     AxisFlags_Set(flags);
@@ -209,7 +211,7 @@ TEST_F(ColorGroupBase, BusMessagesAndRefusedPosts)
     EXPECT_TRUE(RipFile_Data_ColorGroup_Base::Report_PrintStartSignal(true));
     EXPECT_EQ(Payloads_Of(EBrannochId::PrintStart_Signal), (std::vector<std::vector<uint8_t>>{{0}, {1}}));
 
-    SRun run = Run(EStyle::Ve7, {{10}});
+    SRun run = Seam_Run(EStyle::Ve7, {{10}});
     EXPECT_TRUE(run.complete);
     EXPECT_EQ(Payloads_Of(EBrannochId::ColorGroup_End), (std::vector<std::vector<uint8_t>>{{}}));
 
@@ -218,14 +220,14 @@ TEST_F(ColorGroupBase, BusMessagesAndRefusedPosts)
     EXPECT_FALSE(RipFile_Data_ColorGroup_Base::Report_PrintStartSignal(false));
     EXPECT_NE(Log_After(mark).find("failure"), std::string::npos);
 
-    run = Run(EStyle::Ve7, {{10}});
+    run = Seam_Run(EStyle::Ve7, {{10}});
     EXPECT_TRUE(run.complete);
     EXPECT_TRUE(run.ended);
     EXPECT_NE(run.errors.find("failure: message 16"), std::string::npos) << run.errors;
 
     // The signal awaited but not reported: the judge fails.
     PrintStartSignal_Set(2, 1);
-    run = Run(EStyle::Ve1, {{10}});
+    run = Seam_Run(EStyle::Ve1, {{10}});
     EXPECT_FALSE(run.complete);
     EXPECT_EQ(run.trace.back(), 10);
     EXPECT_NE(run.errors.find("m_processState = 10"), std::string::npos) << run.errors;
@@ -252,34 +254,60 @@ TEST_F(ColorGroupBase, DroppedBandsGoBackToTheBoardBandPool)
     EXPECT_EQ(pool.Free(), 2);
 }
 
-// A stage of the chain that fails mid-stream (the software turn of data procedure 12 refusing a 1-bit
-// band) leaves the board-band pool incomplete; the thread sees it while it waits and ends through
-// "m_processState = " instead of waiting for ever, its output not complete.
-TEST_F(ColorGroupBase, AChainStageFailingMidStreamEndsTheThread)
+// A pipeline stage that ends without completing its output leaves the board-band pool incomplete;
+// the thread sees it while it waits for bands and ends through "m_processState = " instead of waiting
+// for ever, its output not complete. First the landed case: the software turn of data procedure 12
+// refuses a 1-bit band.
+TEST_F(ColorGroupBase, AChainStageThatFailsEndsTheThread)
 {
     pipeline::SMachine machine = m_machine;
     machine.kind = 12;
-    ASSERT_TRUE(Job_Prepare(machine, 16, 400, false));
-    // Blank lines first, so that board bands flow before the turn meets a band with ink.
-    pipeline::SRaster raster = pipeline::Raster_Make(machine, 16, 400);
-    for (int y = 300; y < 400; ++y)
-        raster.Pixel_Set(0, y % 16, y, 1);
-    std::string error;
-    const std::wstring path = (std::filesystem::current_path() / "jobs" / "colourgroup.prt").wstring();
-    ASSERT_TRUE(pipeline::Raster_Write(raster, path, error)) << error;
-
+    ASSERT_TRUE(Job_Prepare(machine, 16, 200));
     const std::string mark = Log_Mark();
     std::unique_ptr<RipFile_Data_ColorGroup_Machine> thread = Thread_Make(EStyle::Ve1);
     ASSERT_TRUE(thread->Create(pipeline::GroupKey(0)));
     CDrain drain(*thread);
     EXPECT_FALSE(drain.Complete());
     EXPECT_TRUE(thread->I_Wait_Exit(60000));
-    const std::vector<std::string> records = drain.Records();
-    EXPECT_GT(records.size(), 1u) << "board bands before the failure";
     const std::string errors = Log_After(mark);
     EXPECT_NE(errors.find("failure: the colour-to-board chain: "), std::string::npos) << errors;
     EXPECT_NE(errors.find("ended without completing its output"), std::string::npos) << errors;
-    const int state = thread->StateTrace_Get().back();
-    EXPECT_TRUE(state == 6 || state == 15) << state;
-    EXPECT_NE(errors.find("m_processState = " + std::to_string(state)), std::string::npos) << errors;
+    EXPECT_EQ(thread->StateTrace_Get().back(), 6);
+    EXPECT_NE(errors.find("m_processState = 6"), std::string::npos) << errors;
+}
+
+namespace
+{
+// The default style with its reader reachable, to make one of its stages fail.
+class CVe1_ReaderOpen : public RipFile_Data_ColorGroup_Ve1
+{
+public:
+    SrcBandReader* Reader() { return m_srcBandReader; }
+};
+} // namespace
+
+// Mid-stream: a stage of the reader ends (stopped alone) while the output is held, after records have
+// come; the bands already in the pipeline are still emitted, then the thread ends in its band loop.
+TEST_F(ColorGroupBase, AReaderStageEndingMidStreamEndsTheThread)
+{
+    ASSERT_TRUE(Job_Prepare(m_machine, 16, 4000));
+    const std::string mark = Log_Mark();
+    CVe1_ReaderOpen thread;
+    ASSERT_TRUE(thread.Create(pipeline::GroupKey(0)));
+    // The first record, kept: with the output held the pipeline soon stands still, far from its end.
+    CRyxPtrQueueBuffer<BandInfo_Base>* output = thread.I_OutputProcessor_Get();
+    BandInfo_Base* first = nullptr;
+    ASSERT_TRUE(output->full_pop(first, 60000));
+    ASSERT_NE(thread.Reader(), nullptr);
+    ASSERT_FALSE(thread.Reader()->YShiftProcessor_list().empty());
+    thread.Reader()->YShiftProcessor_list()[0]->Stop();
+    ASSERT_TRUE(output->empty_push(first, 1000));
+    CDrain drain(thread);
+    EXPECT_FALSE(drain.Complete());
+    EXPECT_GT(drain.Records().size(), 1u) << "bands that were in the pipeline";
+    EXPECT_TRUE(thread.I_Wait_Exit(60000));
+    const std::string errors = Log_After(mark);
+    EXPECT_NE(errors.find("failure: the source band reader: "), std::string::npos) << errors;
+    EXPECT_EQ(thread.StateTrace_Get().back(), 15);
+    EXPECT_NE(errors.find("m_processState = 15"), std::string::npos) << errors;
 }

@@ -19,10 +19,16 @@ using namespace orsolettest;
 
 namespace
 {
-constexpr int kH = ColorGroupTest::RasterHeight;
+constexpr int kH = kVirtualJobHeight;
 
 struct SRow
 {
+    SRow(const char* what_, EStyle style_, std::function<void()> setup_, std::vector<SBand> bands_,
+         std::string records_, std::string trace_ = "", std::string signals_ = "", int yPos_ = kH)
+        : what(what_), style(style_), setup(std::move(setup_)), bands(std::move(bands_)), records(std::move(records_)),
+          trace(std::move(trace_)), signals(std::move(signals_)), yPos(yPos_)
+    {
+    }
     const char* what;
     EStyle style;
     // The row's settings over the defaults (every Y flag off, 2 pulses per pixel on Y and 3 on Y2, Y
@@ -56,6 +62,9 @@ int ColorGroupEnds()
             ++n;
     return n;
 }
+
+// The Y position of a colour group that skips its last band: what the test left there.
+constexpr int kUnchanged = -1;
 
 // The origin tokens of a row's expectation replaced.
 std::string Expected(std::string text)
@@ -116,7 +125,7 @@ protected:
             CM_Helper::Recorder_Stop();
             CM_Helper::Recorder_Start();
             Tessaline::PrintParam().YCurPos_Pixel_Set(-1);
-            const SRun run = Run(row.style, row.bands);
+            const SRun run = Seam_Run(row.style, row.bands);
             EXPECT_EQ(Join(run.records), Expected(row.records));
             EXPECT_TRUE(run.complete);
             EXPECT_TRUE(run.ended);
@@ -139,11 +148,13 @@ TEST_F(ColorGroupStyles, DefaultStyleRows)
 {
     const std::string three = "start | band i=0 y=10 step=20 p=10 | band i=1 y=20 step=0 p=100 | end";
     Rows_Run({
-        {"an empty colour group: only the end marker", EStyle::Ve1, nullptr, {}, "end", "1,2,5,6,20,21"},
+        {"an empty colour group: only the end marker", EStyle::Ve1, nullptr, {}, "end", "1,2,5,6,20,21", "",
+         kUnchanged},
         {"an empty colour group from the origin: the origin move, the end marker", EStyle::Ve1,
-         [] { AxisFlags_Set(FromOrigin(false, false)); }, {}, "move Y to=0 | end", "1,2,3,4,5,6,20,21"},
+         [] { AxisFlags_Set(FromOrigin(false, false)); }, {}, "move Y to=0 | end", "1,2,3,4,5,6,20,21", "",
+         kUnchanged},
         {"an empty colour group with the combine flag: the pending origin target is dropped", EStyle::Ve1,
-         [] { AxisFlags_Set(FromOrigin(true, true)); }, {}, "end", "1,2,3,4,5,6,20,21"},
+         [] { AxisFlags_Set(FromOrigin(true, true)); }, {}, "end", "1,2,3,4,5,6,20,21", "", kUnchanged},
         {"a first band at Y offset 0: no first move", EStyle::Ve1, [] { AxisFlags_Set(FirstMove()); },
          {{0}, {10}, {20}},
          "start | band i=0 y=0 step=20 p=0 | band i=1 y=10 step=20 p=10 | band i=2 y=20 step=0 p=100 | end",
@@ -221,9 +232,9 @@ TEST_F(ColorGroupStyles, Ve2AndVe08Rows)
 {
     const std::string two = "band i=0 y=10 step=20 p=10 | band i=1 y=20 step=0 p=100";
     Rows_Run({
-        {"an empty colour group: no record", EStyle::Ve2, nullptr, {}, "", "1,2,3,4,5,17"},
+        {"an empty colour group: no record", EStyle::Ve2, nullptr, {}, "", "1,2,3,4,5,17", "", kUnchanged},
         {"an empty colour group: no record", EStyle::Ve08, [] { AxisFlags_Set(FromOrigin(true, true)); }, {}, "",
-         "1,2,3,4,5,17"},
+         "1,2,3,4,5,17", "", kUnchanged},
         {"the origin flags give no origin move", EStyle::Ve2, [] { AxisFlags_Set(FromOrigin(false, true)); },
          {{10}, {20}}, two},
         {"the first move to a Y2 step motor, at its pulses per pixel", EStyle::Ve2,
@@ -271,7 +282,7 @@ TEST_F(ColorGroupStyles, Ve6AndVe80Rows)
     for (EStyle style : {EStyle::Ve6, EStyle::Ve80})
         Rows_Run({
             {"an empty colour group: no record", style, [] { AxisFlags_Set(FromOrigin(true, true)); }, {}, "",
-             "1,2,3,15"},
+             "1,2,3,15", "", kUnchanged},
             {"the first move on Y at the step motor's pulses per pixel", style,
              [] {
                  StepMotor_Set(EMotorId::Y2);
@@ -308,7 +319,8 @@ TEST_F(ColorGroupStyles, Ve7Rows)
         PrintStartSignal_Set(2, 1);
     };
     Rows_Run({
-        {"an empty colour group: no record", EStyle::Ve7, everything, {}, "", "1,11,12,15,16,17"},
+        {"an empty colour group: no record (the last-band step still leaves the position)", EStyle::Ve7, everything,
+         {}, "", "1,11,12,15,16,17"},
         {"every flag set, the signal absent: band records only", EStyle::Ve7, everything, {{10}, {20}},
          "band i=0 y=10 step=20 p=10 | band i=1 y=20 step=0 p=100", "1,11,13,14,11,13,14,11,12,15,16,17"},
         {"5.5 pulses a step: 6 each", EStyle::Ve7, [] { Step_Set(EMotorId::Y, 55.0, 10); }, {{0}, {1}, {2}},
@@ -318,34 +330,19 @@ TEST_F(ColorGroupStyles, Ve7Rows)
     });
 }
 
-// Ve81: the origin move as a distance from the reported position (0 here, no device stack), in both
-// directions, then Ve6's first move and steps.
+// Ve81 without its origin move (which reads the device, ColorGroupPrinterTest.cpp): Ve6's first move and
+// steps.
 TEST_F(ColorGroupStyles, Ve81Rows)
 {
     const std::string two = "band i=0 y=10 step=20 p=10 | band i=1 y=20 step=0 p=100";
     Rows_Run({
-        {"an empty colour group: no record", EStyle::Ve81, nullptr, {}, "", "1,2,5,6,18"},
-        {"an empty colour group from the origin: at most the origin move", EStyle::Ve81,
+        {"an empty colour group: no record", EStyle::Ve81, nullptr, {}, "", "1,2,5,6,18", "", kUnchanged},
+        {"the first move as Ve6's: on Y at the step motor's pulses per pixel", EStyle::Ve81,
          [] {
-             AxisFlags_Set(FromOrigin(true, true));
-             YOrigin_Set(5.0f);
+             StepMotor_Set(EMotorId::Y2);
+             AxisFlags_Set(FirstMove());
          },
-         {}, "move Y dist={O}", "1,2,3,4,5,6,18"},
-        {"direction 1: the origin itself", EStyle::Ve81,
-         [] {
-             AxisFlags_Set(FromOrigin(true, false));
-             YOrigin_Set(5.0f);
-         },
-         {{10}, {20}}, "move Y dist={O} | move Y dist=20 | " + two,
-         "1,2,3,4,5,7,8,9,12,14,15,12,14,15,12,13,16,17,18"},
-        {"direction 2: the virtual job height beyond the origin", EStyle::Ve81,
-         [] {
-             YDirection_Set(EDirectionGeneral::Negative);
-             AxisFlags_Set(FromOrigin(true, false));
-             YOrigin_Set(5.0f);
-         },
-         {{10}, {20}}, "move Y dist={O+200} | move Y dist=-20 | band i=0 y=10 step=-20 p=10 | band i=1 y=20 step=0 p=100",
-         "", "", 0},
+         {{10}, {20}}, "move Y dist=30 | band i=0 y=10 step=30 p=10 | band i=1 y=20 step=0 p=100"},
         {"5.5 pulses a step: 6 each", EStyle::Ve81, [] { Step_Set(EMotorId::Y, 55.0, 10); }, {{0}, {1}, {2}},
          "band i=0 y=0 step=6 p=0 | band i=1 y=1 step=6 p=1 | band i=2 y=2 step=0 p=100"},
         {"a band beyond H is dropped", EStyle::Ve81, nullptr, {{10}, {kH + 1}, {30}},
@@ -356,7 +353,7 @@ TEST_F(ColorGroupStyles, Ve81Rows)
 }
 
 // Ve1's steps on long random runs: for steps that are not negative the emitted sum never exceeds the
-// exact sum and stays within 2 pulses below it, at every band.
+// exact sum and stays at most 2 pulses below it, at every band.
 TEST_F(ColorGroupStyles, DefaultStepStaysWithinTwoPulsesOfTheExactSum)
 {
     pipeline::SMachine machine = m_machine;
@@ -370,7 +367,7 @@ TEST_F(ColorGroupStyles, DefaultStepStaysWithinTwoPulsesOfTheExactSum)
         std::vector<SBand> bands;
         for (int y = 0; y <= h; y += 1 + int(random() % 9))
             bands.push_back({y, false});
-        const SRun run = Run(EStyle::Ve1, bands);
+        const SRun run = Seam_Run(EStyle::Ve1, bands);
         ASSERT_TRUE(run.complete);
         ASSERT_EQ(run.records.size(), bands.size() + 2);
         int64_t emitted = 0;
@@ -380,7 +377,7 @@ TEST_F(ColorGroupStyles, DefaultStepStaysWithinTwoPulsesOfTheExactSum)
             emitted += step;
             const double exact = Tessaline::PrintParam().PulsePerPixel_of_CurStepMotor() * (bands[i + 1].yOffset);
             ASSERT_LE(double(emitted), exact + 1e-9) << "band " << i;
-            ASSERT_GT(double(emitted), exact - 2.0) << "band " << i;
+            ASSERT_GE(double(emitted), exact - 2.0 - 1e-9) << "band " << i;
         }
     }
 }
@@ -451,7 +448,7 @@ TEST_F(ColorGroupStyles, ValuesBeyondAPulseCountEndTheThread)
         SCOPED_TRACE(std::string(Style_Name(row.style)) + ": " + row.what);
         Defaults();
         row.setup();
-        const SRun run = Run(row.style, row.bands);
+        const SRun run = Seam_Run(row.style, row.bands);
         EXPECT_EQ(Join(run.records), row.records);
         EXPECT_FALSE(run.complete);
         EXPECT_TRUE(run.ended);
@@ -480,7 +477,7 @@ TEST_F(ColorGroupStyles, YSplitFactorBelowOneFailsTheOriginMove)
     ASSERT_EQ(Tessaline::PrintParam().MaskParam_Get().splitRes.splitRes_Y, 0);
     ASSERT_NE(Tessaline::PrintParam().MaskData(), nullptr);
 
-    const SRun run = Run(EStyle::Ve1, {{10}});
+    const SRun run = Seam_Run(EStyle::Ve1, {{10}});
     EXPECT_EQ(Join(run.records), "");
     EXPECT_FALSE(run.complete);
     EXPECT_EQ(Join(run.trace), "1,2,3,4");

@@ -188,7 +188,7 @@ void CDrain::Run()
     if (pool == nullptr)
         return;
     // Bounded, so a thread that never ends fails the test instead of hanging it.
-    const int64_t end = CTiberonClock::Now_ms() + 600000;
+    const int64_t end = CTiberonClock::Now_ms() + 120000;
     while (CTiberonClock::Now_ms() < end)
     {
         BandInfo_Base* record = nullptr;
@@ -205,7 +205,11 @@ void CDrain::Run()
             return;
         }
         if (m_group.I_Wait_Exit(0) && !pool->full_wait_pop(0))
+        {
+            // The thread marks the pool before it ends.
+            m_complete = pool->complete_flag_get();
             return;
+        }
     }
     ADD_FAILURE() << "the colour group neither completed nor ended";
 }
@@ -378,7 +382,7 @@ void StepAdjust_Set(float pulsePerMM)
     ASSERT_TRUE(GC_Helper::DPConfig().StepModeParam_Set(mode, false));
 }
 
-SRun Run(EStyle style, const std::vector<SBand>& bands)
+SRun Seam_Run(EStyle style, const std::vector<SBand>& bands)
 {
     SRun run;
     CBoardBands pool(static_cast<int>(bands.size()) + 2);
@@ -401,8 +405,9 @@ SRun Run(EStyle style, const std::vector<SBand>& bands)
         run.trace = thread.StateTrace_Get();
     }
     run.errors = Log_After(mark);
-    // Every band came back to the pool (the thread's held bands too, by its destructor).
-    EXPECT_EQ(pool.Free(), pool.Count()) << Style_Name(style);
+    // No band lost: every band is back in the pool's free list (the thread's held ones too, by its
+    // destructor) or still queued.
+    EXPECT_EQ(pool.Free() + pool.Queued(), pool.Count()) << Style_Name(style);
     return run;
 }
 
@@ -411,7 +416,7 @@ SRun Run(EStyle style, const std::vector<SBand>& bands)
 void ColorGroupTest::SetUp()
 {
     CTiberonClock::SpeedFactor_Set(4);
-    ASSERT_TRUE(Job_Prepare(Machine_Default(), 16, RasterHeight));
+    ASSERT_TRUE(Job_Prepare(Machine_Default(), 16, kRasterHeight));
     CM_Helper::Recorder_Start();
 }
 

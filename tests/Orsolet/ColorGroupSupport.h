@@ -76,6 +76,7 @@ public:
     bool Push(const SBand& band);
     void Complete() { m_pool.complete_flag_set(); }
     int Free() const { return m_pool.empty_element_count(); }
+    int Queued() const { return m_pool.full_element_count(); }
     int Count() const { return m_pool.element_count(); }
 
 private:
@@ -160,17 +161,20 @@ void StepAdjust_Set(float pulsePerMM);
 
 // Runs the style on the bands through the seam: all bands queued and the stream completed before the
 // thread starts, so that its trace does not depend on timing.
-SRun Run(EStyle style, const std::vector<SBand>& bands);
+SRun Seam_Run(EStyle style, const std::vector<SBand>& bands);
+
+// Lines of the default job; with the cart height (the 16 nozzles of its colour) its virtual job height
+// is kVirtualJobHeight.
+constexpr int kRasterHeight = 84;
+constexpr int kVirtualJobHeight = 100;
 
 // The default machine of these tests: one colour group of one colour, 8 nozzles a unit.
 pipeline::SMachine Machine_Default();
 
-// Fresh settings with the default machine and a job of RasterHeight lines; bus messages recorded.
+// Fresh settings with the default machine and a job of kRasterHeight lines; bus messages recorded.
 class ColorGroupTest : public ::testing::Test
 {
 protected:
-    static constexpr int RasterHeight = 100;
-
     void SetUp() override;
     void TearDown() override;
     bool Job_Prepare(const pipeline::SMachine& machine, int width, int height, bool inked = true);
