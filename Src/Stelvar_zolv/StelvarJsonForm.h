@@ -179,13 +179,24 @@ bool Fields_Write(const SForm<R>& form, const R& record, json& value)
     return true;
 }
 
+// A type error leaves through here untouched; the key it met is logged on its way out.
 template <class R>
 bool Fields_Read(const SForm<R>& form, R& record, const json& value)
 {
     for (size_t i = 0; i < form.count; ++i)
     {
         const SRow<R>& row = form.rows[i];
-        if (!row.read(record, row, value))
+        bool read = false;
+        try
+        {
+            read = row.read(record, row, value);
+        }
+        catch (...)
+        {
+            Form_Failure("read", row.key, form.name);
+            throw;
+        }
+        if (!read)
         {
             Form_Failure("read", row.key, form.name);
             return false;

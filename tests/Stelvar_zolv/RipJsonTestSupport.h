@@ -6,8 +6,10 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -53,4 +55,37 @@ public:
 private:
     size_t m_size;
 };
+
+// One text read into a document: the result expected, what the document holds afterwards, and a
+// text the Error log must show.
+template <class D>
+struct SReadCase
+{
+    const char* name;
+    std::string text;
+    bool read;
+    std::function<void(const D&)> check;
+    std::string log = {};
+};
+
+// Reads each case's text into a fresh document, first given to prepare when there is one.
+template <class D>
+void ReadCases_Run(const std::vector<SReadCase<D>>& cases, const std::function<void(D&)>& prepare = {})
+{
+    for (const SReadCase<D>& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        D document;
+        if (prepare)
+            prepare(document);
+        const CErrorLogMark log;
+        EXPECT_EQ(document.Deserialize_from_str(c.text), c.read) << c.text;
+        if (c.check)
+            c.check(document);
+        if (!c.log.empty())
+        {
+            EXPECT_TRUE(log.Has(c.log)) << "expected in the Error log: " << c.log << "\n" << log.Text();
+        }
+    }
+}
 } // namespace ripjson
