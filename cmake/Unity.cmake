@@ -114,6 +114,10 @@ set(PRINTER_UNITY_ALONE
   tests/Wolverd/SourceBandReceiverTest.cpp
 )
 foreach(source IN LISTS PRINTER_UNITY_ALONE)
+  # Without the tests (the fuzz build) their folders are no build directories.
+  if(NOT PRINTER_TESTS AND source MATCHES "^tests/")
+    continue()
+  endif()
   get_filename_component(dir ${PROJECT_SOURCE_DIR}/${source} DIRECTORY)
   set_source_files_properties(${PROJECT_SOURCE_DIR}/${source} DIRECTORY ${dir} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endforeach()

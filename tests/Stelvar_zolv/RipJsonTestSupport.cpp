@@ -5,9 +5,31 @@
 #include <vector>
 
 #include "BLW_Helper.h"
+#include "JsonSerialize_Base_nlohmann.h"
 
 namespace
 {
+// Parses and renders through the document base, whose library already holds the JSON library's
+// parser and writer: compiling them again here would double the test binary's build.
+class CRipJsonSupport_Value : public JsonSerialize_Base_nlohmann
+{
+public:
+    nlohmann::json m_value;
+
+protected:
+    std::wstring XmlFileName() const override { return L"value.json"; }
+    bool Root_Write(nlohmann::json& root) const override
+    {
+        root = m_value;
+        return true;
+    }
+    bool Root_Read(const nlohmann::json& root) override
+    {
+        m_value = root;
+        return true;
+    }
+};
+
 std::string RipJsonSupport_FileRead(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -44,12 +66,18 @@ std::string Golden(const std::string& name)
 
 nlohmann::json Json_Parse(const std::string& text)
 {
-    return nlohmann::json::parse(text);
+    CRipJsonSupport_Value value;
+    EXPECT_TRUE(value.Deserialize_from_str(text)) << text;
+    return value.m_value;
 }
 
 std::string Json_Dump(const nlohmann::json& value)
 {
-    return value.dump();
+    CRipJsonSupport_Value holder;
+    holder.m_value = value;
+    std::ostringstream out;
+    EXPECT_TRUE(holder.Serialize(out));
+    return out.str();
 }
 
 std::filesystem::path Scratch_Folder(const std::string& name)
