@@ -182,8 +182,17 @@ TEST(RipSpotColour, WritingAndSideSetters)
     EXPECT_EQ(outOfRange.de_increase_Right(), 0);
     EXPECT_EQ(outOfRange.de_increase_Bottom(), 0);
 
+    // Appended to a parent that is no array: the JSON library's own type error, not caught by the record.
     nlohmann::json object = nlohmann::json::object();
-    EXPECT_THROW(outOfRange.Serialize(object), std::exception) << "appending to an object: type error 308";
+    try
+    {
+        outOfRange.Serialize(object);
+        ADD_FAILURE() << "no type error";
+    }
+    catch (const std::exception& error)
+    {
+        EXPECT_NE(std::string(error.what()).find("cannot use push_back() with object"), std::string::npos) << error.what();
+    }
 
     struct SSide
     {
