@@ -48,6 +48,20 @@ bool JsonBase_NestingWithin(const std::string& text, int limit)
     return true;
 }
 
+// An exception's text as it goes into a log line: the parser quotes the token it stopped at, which a
+// hostile text can make megabytes long.
+std::string JsonBase_Shown(const char* text)
+{
+    constexpr size_t Shown = 400;
+    std::string shown(text);
+    if (shown.size() > Shown)
+    {
+        shown.resize(Shown);
+        shown += "...";
+    }
+    return shown;
+}
+
 // Reads at most limit + 1 bytes of the stream, so that an oversized input is told apart without being
 // held whole.
 bool JsonBase_StreamRead(std::istream& in, uint64_t limit, std::string& text, std::string& reason)
@@ -90,7 +104,7 @@ bool JsonSerialize_Base_nlohmann::Text_Write(std::string& text, const std::strin
     }
     catch (const std::exception& exception)
     {
-        KLOG(Error) << "failure: write the JSON document " << target << ": " << exception.what();
+        KLOG(Error) << "failure: write the JSON document " << target << ": " << JsonBase_Shown(exception.what());
     }
     catch (...)
     {
@@ -130,7 +144,7 @@ bool JsonSerialize_Base_nlohmann::Text_Read(const std::string& text, const std::
     }
     catch (const std::exception& exception)
     {
-        KLOG(Error) << "failure: read the JSON document " << source << ": " << exception.what();
+        KLOG(Error) << "failure: read the JSON document " << source << ": " << JsonBase_Shown(exception.what());
     }
     catch (...)
     {

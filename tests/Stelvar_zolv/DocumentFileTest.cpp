@@ -107,6 +107,11 @@ TEST(RipDocumentFile, SaveAndReadFailures)
     EXPECT_FALSE(reply.Deserialize_from_str(std::string(10000, '[') + std::string(10000, ']')));
     EXPECT_TRUE(reply.Deserialize_from_str(std::string(255, '[') + std::string(255, ']'))) << "within the limit";
     EXPECT_TRUE(reply.Deserialize_from_str(R"({"info":"[[[[[[[[[[","ec":0})")) << "brackets in strings do not count";
+
+    const ripjson::CErrorLogMark mark;
+    EXPECT_FALSE(reply.Deserialize_from_str("{\"ec\":\"" + std::string(100000, 'a')));
+    EXPECT_TRUE(mark.Has("parse error"));
+    EXPECT_LT(mark.Text().size(), 4000u) << "the parser's quote of the token it stopped at is cut";
 }
 
 TEST(RipDocumentFile, OwnFileOfTheSaveSetters)
