@@ -21,6 +21,7 @@ bool Unit2Board_Lo3_Job::GenerateBandData()
         return false;
     }
     CBandData& board = *m_outputBand;
+    WhiteBandSet_PlaceWhole(board);
     const CBandData& first = *m_inputBands.front().first;
     const int64_t frameWidth = m_dataMap->DataFrameWidth();
     const int64_t fireCount = int64_t(first.Height()) - board.emptyPixel_end() - board.emptyPixel_start();

@@ -791,6 +791,17 @@ std::vector<UnitData2BoardData_Base::SInterleaveBand> UnitData2BoardData_Base::L
     return bands;
 }
 
+void UnitData2BoardData_Base::WhiteBandSet_PlaceWhole(CBandData& board) const
+{
+    if (m_inputBands.empty())
+        return;
+    for (const InputPair& pair : m_inputBands)
+        if (pair.first == nullptr || !pair.first->empty())
+            return;
+    board.emptyPixel_start(0);
+    board.emptyPixel_end(0);
+}
+
 bool UnitData2BoardData_Base::GenerateBandData_Lo2()
 {
     KLOG_SCOPE();
@@ -800,6 +811,7 @@ bool UnitData2BoardData_Base::GenerateBandData_Lo2()
         return false;
     }
     CBandData& board = *m_outputBand;
+    WhiteBandSet_PlaceWhole(board);
     const CBandData& first = *m_inputBands.front().first;
     const int64_t frameWidth = m_dataMap->DataFrameWidth();
     const int64_t w = first.BytesPerLine();

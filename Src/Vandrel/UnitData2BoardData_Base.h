@@ -107,6 +107,12 @@ protected:
     bool OutputBand_Create();
     bool GenerateBandData_MultipleThread();
     bool GenerateBandData_Lo2();
+    // The interleaved generations place the lines between the board band's empty pixels. A band set
+    // whose bands are all marked empty is white over its whole length: each band counts its whole X-pass
+    // width as empty at both ends, so the two counts overlap (their sum mostly exceeds the band). Such a
+    // set is placed whole, blank, as the data-map generation places it: the board band's empty pixels
+    // become 0, so that its fire count is its height and the print preparation leaves its X start.
+    void WhiteBandSet_PlaceWhole(CBandData& board) const;
     // The data region of a band between emptyStart lines at its start and emptyEnd lines before the end
     // of its data: first byte and byte count; false when a count is negative or the region leaves the
     // band.

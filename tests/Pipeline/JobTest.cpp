@@ -21,6 +21,8 @@ struct SJobCase
     int width = 40;
     int height = 150;
     int widened = 0; // dot value of a widened 1-bit job
+    int whiteFrom = 0; // rows [whiteFrom, whiteTo) left white: a white band in the middle of the job
+    int whiteTo = 0;
 };
 
 const char* EPrinterStyle_Name(EPrinterStyle style)
@@ -64,6 +66,10 @@ protected:
         for (size_t p = 0; p < raster.planes.size(); ++p)
             for (int y = 0; y < raster.height; ++y)
                 for (int x : {0, 1, 2, raster.width - 1})
+                    raster.Pixel_Set(int(p), x, y, 0);
+        for (size_t p = 0; p < raster.planes.size(); ++p)
+            for (int y = c.whiteFrom; y < c.whiteTo; ++y)
+                for (int x = 0; x < raster.width; ++x)
                     raster.Pixel_Set(int(p), x, y, 0);
         ASSERT_TRUE(Job_Prepare(c.machine, raster));
         const bool usb = c.machine.style >= EPrinterStyle::Lo01 && c.machine.style <= EPrinterStyle::Lo04;
@@ -148,6 +154,27 @@ TEST_F(Jobs, EveryLoSenderPrintsTheRaster)
          with(EPrinterStyle::Lo02, 12, [&](SMachine& m) { m.bitsPerPixel = 2; bidirectional(m); }), 40, 300},
         {"Lo02, X white skipping",
          with(EPrinterStyle::Lo02, 12, [](SMachine& m) { m.bitsPerPixel = 2; m.jumpWhite_X = true; }), 34},
+    };
+    for (const SJobCase& c : cases)
+        Job_Expect(c);
+}
+
+// X white skipping with Y white skipping off: a band white over its whole length is sent whole and
+// blank, as any band is, so the job goes on past it (rows 100 to 299 cover at least one whole band of
+// 128 rows). The normal kinds, a Lo1 kind and the interleaved kind 12.
+TEST_F(Jobs, AWhiteBandUnderXWhiteSkipping)
+{
+    auto with = [](EPrinterStyle style, int kind, int bits) {
+        SMachine machine = Ve(style);
+        machine.kind = kind;
+        machine.bitsPerPixel = bits;
+        machine.jumpWhite_X = true;
+        return machine;
+    };
+    const SJobCase cases[] = {
+        {"Ve01, kind 7", with(EPrinterStyle::Ve01, 7, 1), 40, 400, 0, 100, 300},
+        {"Lo01, kind 11", with(EPrinterStyle::Lo01, 11, 1), 40, 400, 0, 100, 300},
+        {"Lo02, kind 12", with(EPrinterStyle::Lo02, 12, 2), 34, 400, 0, 100, 300},
     };
     for (const SJobCase& c : cases)
         Job_Expect(c);

@@ -383,6 +383,88 @@ TEST_F(GeneratorTest, LoJobRefusals)
     }
 }
 
+// Jump-white X marks a blank unit band empty with its whole width (8 pixels) as the empty pixels at both
+// ends: a band set of such bands counts 16 empty lines of its 7. It is placed whole and blank, as the
+// data-map generation places it, and the board band counts no empty pixel, so the print preparation
+// leaves its X start. One band with data keeps the cut between the smallest counts.
+TEST_F(GeneratorTest, LoWhiteBandSetIsPlacedWhole)
+{
+    Origin_Set(ELocationType_X::Left);
+    enum EGenerator
+    {
+        Lo2Job,
+        Lo3Job,
+        Lo2Pattern
+    };
+    struct SRow
+    {
+        const char* what;
+        EGenerator generator;
+        bool inked; // the second band holds data, 1 empty pixel at each end
+        int fireCount;
+        int emptyPixels;
+        int length;
+    };
+    const SRow rows[] = {
+        {"Lo2 job", Lo2Job, false, 8, 0, kF * 8},
+        {"Lo3 job", Lo3Job, false, 7, 0, 2 * kF * 4},
+        {"Lo2 pattern", Lo2Pattern, false, 8, 0, kF * 8},
+        {"Lo2 job, one band with data", Lo2Job, true, 6, 1, kF * 6},
+    };
+    for (const SRow& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        maptest::Words_Set(row.generator == Lo3Job ? kLo3 : kLo2);
+        std::vector<std::unique_ptr<CBandData>> bands;
+        for (int unit : {0, 1})
+        {
+            auto band = Unit_Make(8, 7, unit, 60u + unsigned(unit));
+            band->emptyPixel_start(8);
+            band->emptyPixel_end(8);
+            band->empty(true);
+            std::fill(band->m_buffer, band->m_buffer + band->m_validLen, uint8_t(0));
+            bands.push_back(std::move(band));
+        }
+        if (row.inked)
+        {
+            bands[1] = Lo_Band(1, 62);
+            bands[1]->ScanDir_X(EScanDirection_X::Left2Right);
+        }
+        SDrained out;
+        if (row.generator == Lo2Pattern)
+        {
+            Unit2Board_Lo2_Pattern generator(EDotSizeMode::_3_Big);
+            out = std::move(Pattern_Run(generator, {{bands[0].get(), bands[1].get()}}).out);
+        }
+        else
+        {
+            SLoJobRun run;
+            std::unique_ptr<UnitData2BoardData_Job> generator;
+            if (row.generator == Lo3Job)
+                generator = std::make_unique<Unit2Board_Lo3_Job>(EDotSizeMode::_3_Big);
+            else
+                generator = std::make_unique<Unit2Board_Lo2_Job>(EDotSizeMode::_3_Big);
+            LoJob_Run(run, *generator, std::move(bands), true);
+            out = std::move(run.out);
+        }
+        EXPECT_TRUE(out.complete);
+        if (out.bands.size() != 1u)
+        {
+            ADD_FAILURE() << out.bands.size() << " board bands";
+            continue;
+        }
+        const CBandData& board = *out.bands[0];
+        EXPECT_EQ(board.fireCount(), row.fireCount);
+        EXPECT_EQ(board.emptyPixel_start(), row.emptyPixels);
+        EXPECT_EQ(board.emptyPixel_end(), row.emptyPixels);
+        ASSERT_EQ(board.m_validLen, row.length);
+        if (!row.inked)
+        {
+            EXPECT_TRUE(AllZero(board.m_buffer, board.m_validLen));
+        }
+    }
+}
+
 TEST_F(GeneratorTest, Lo2JobTakesTheSlotFromTheMapId)
 {
     maptest::Words_Set(kLo2);
