@@ -10,8 +10,9 @@ find_package(GTest REQUIRED)
 # starts the binary inside run-in-tempdir (for example under a preload library). PROCESSORS is the
 # number of ctest slots each of its tests takes: set it for binaries whose tests keep more than one
 # core busy, since ctest runs more tests at once than there are cores (most tests wait on the clock).
+# LABELS are ctest labels given to every test of the binary (`ui` for the user-interface tests).
 function(printer_tests name)
-  cmake_parse_arguments(PT "" "TIMEOUT;LAUNCHER;PROCESSORS" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(PT "" "TIMEOUT;LAUNCHER;PROCESSORS" "SOURCES;LINKS;LABELS" ${ARGN})
   if(NOT PT_TIMEOUT)
     set(PT_TIMEOUT 120)
   endif()
@@ -42,5 +43,5 @@ function(printer_tests name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT ${PT_TIMEOUT} PROCESSORS ${PT_PROCESSORS})
+    PROPERTIES TIMEOUT ${PT_TIMEOUT} PROCESSORS ${PT_PROCESSORS} LABELS "${PT_LABELS}")
 endfunction()
