@@ -5,7 +5,7 @@
 
 #include "CCustomBoostLog.h"
 #include "IUiServices.h"
-#include "RuskvalePath.h"
+#include "RuskvalePath_p.h"
 
 bool FileDialogFilter::filter_add(const std::wstring& name, const std::vector<std::wstring>& patterns)
 {

@@ -11,7 +11,7 @@
 
 #include "CCustomBoostLog.h"
 #include "IUiServices.h"
-#include "RuskvalePath.h"
+#include "RuskvalePath_p.h"
 
 namespace
 {

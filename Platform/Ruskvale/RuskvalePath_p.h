@@ -1,4 +1,5 @@
 #pragma once
+// Private to the library (not a public header).
 // Wide texts of the callers to file-system paths and back (UTF-8 on disk).
 #include <filesystem>
 #include <string>
