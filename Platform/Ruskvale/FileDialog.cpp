@@ -75,7 +75,7 @@ bool FileDialog::Show(std::wstring& path)
         KLOG(Error) << "failure: no UI services installed to show a file dialog";
         return false;
     }
-    SFileDialogRequest request;
+    SFileDialogSetUp request;
     request.owner = m_owner;
     request.save = m_mode == EDialogMode::Save;
     request.folder = start_folder();

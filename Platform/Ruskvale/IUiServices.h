@@ -10,7 +10,7 @@ struct HWND__;
 class FileDialogFilter;
 
 // One file dialog as the caller set it up.
-struct SFileDialogRequest
+struct SFileDialogSetUp
 {
     HWND__* owner = nullptr;  // window that stays disabled while the dialog is open, or null
     bool save = false;        // save dialog (asks before overwriting), else an open dialog
@@ -29,7 +29,7 @@ public:
     // Family names of the fonts the UI can show, in the order the font system lists them.
     virtual bool FontNameList_get(std::vector<std::wstring>& names) = 0;
     // Runs the dialog modally on the UI thread; true with the chosen path, false when cancelled.
-    virtual bool FileDialog_Show(const SFileDialogRequest& request, std::wstring& path) = 0;
+    virtual bool FileDialog_Show(const SFileDialogSetUp& request, std::wstring& path) = 0;
 
     // The implementation in use (null: none). The installer keeps it alive until it installs
     // another one or null.

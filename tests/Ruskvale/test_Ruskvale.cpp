@@ -59,9 +59,9 @@ public:
     int height = 1080;
     bool fontsListed = true;
     std::vector<std::wstring> fonts{L"DejaVu Sans", L"WenQuanYi Micro Hei"};
-    std::function<bool(const SFileDialogRequest&, std::wstring&)> answer;
+    std::function<bool(const SFileDialogSetUp&, std::wstring&)> answer;
 
-    SFileDialogRequest request;
+    SFileDialogSetUp request;
     std::wstring filterText;
     int dialogs = 0;
 
@@ -76,7 +76,7 @@ public:
         names = fonts;
         return fontsListed;
     }
-    bool FileDialog_Show(const SFileDialogRequest& r, std::wstring& path) override
+    bool FileDialog_Show(const SFileDialogSetUp& r, std::wstring& path) override
     {
         ++dialogs;
         request = r;
@@ -261,7 +261,7 @@ TEST_F(RuskvaleUiServices, DialogHandsItsSetUpToTheServicesAndReturnsTheChoice)
 {
     const fs::path folder = fs::current_path() / "jobs";
     TextFile_Write(folder / "old.prn", "x");
-    m_screen.answer = [](const SFileDialogRequest&, std::wstring& path)
+    m_screen.answer = [](const SFileDialogSetUp&, std::wstring& path)
     {
         path = L"/jobs/new 作业.dat";
         return true;
@@ -309,7 +309,7 @@ TEST_F(RuskvaleUiServices, CancelledOrBrokenDialogLeavesThePathAlone)
 {
     FileDialog dialog;
     std::wstring path = L"kept";
-    m_screen.answer = [](const SFileDialogRequest&, std::wstring& chosen)
+    m_screen.answer = [](const SFileDialogSetUp&, std::wstring& chosen)
     {
         chosen = L"half-typed";
         return false;
@@ -319,7 +319,7 @@ TEST_F(RuskvaleUiServices, CancelledOrBrokenDialogLeavesThePathAlone)
     EXPECT_EQ(path, L"kept");
     EXPECT_EQ(FailureCount(), failures);  // a cancel is the operator's choice, no failure
 
-    m_screen.answer = [](const SFileDialogRequest&, std::wstring&) -> bool { throw std::runtime_error("no display"); };
+    m_screen.answer = [](const SFileDialogSetUp&, std::wstring&) -> bool { throw std::runtime_error("no display"); };
     EXPECT_FALSE(dialog.Show(path));
     EXPECT_EQ(path, L"kept");
     EXPECT_GT(FailureCount(), failures);
