@@ -53,7 +53,7 @@ public:
     void SetBorderSize(int nSize);
     SIZE GetBorderRound() const;
     void SetBorderRound(SIZE cxyRound);
-    // The colour as drawn: a disabled control's colours are greyed.
+    // The colour as the control draws it (no colour adjustment is configured: the colour itself).
     DWORD GetAdjustColor(DWORD dwColor) const;
 
     // Position (window coordinates) and size.

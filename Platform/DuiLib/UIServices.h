@@ -3,6 +3,7 @@
 // post to it, a pop-up menu, a file dialog, and the hooks the UI test kit uses.
 #include "UIBase.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -72,5 +73,10 @@ QWidget* Widget_of(HWND hWnd);
 CControlUI* Control_of(QWidget* widget);
 // The control holding the mouse between a press and its release, or null.
 CControlUI* PressedControl_get();
+// Timers fire only for ticks due at or before this clock time (ms of CTiberonClock::Now_ms); the
+// test kit moves it forward in advance(). INT64_MAX (the default) means no limit.
+void TimerHorizon_Set(int64_t clockMs);
+// Fires, in due order, every timer tick due at or before the horizon and the clock's now.
+void Timers_FireDue();
 } // namespace TestHooks
 } // namespace DuiLib

@@ -186,6 +186,19 @@ public:
     size_t count(EBrannochId id) const;
 };
 
+// A window or control painted offscreen into an image (ARGB, window coordinates for a window, the
+// control's own rectangle for a control).
+struct RenderedImage
+{
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> argb; // row by row
+    uint32_t pixel(int x, int y) const { return argb[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)]; }
+    bool savePng(const std::string& path) const;
+};
+RenderedImage render(HWND window);
+RenderedImage render(DuiLib::CControlUI* control);
+
 // Test hooks behind the actions (for the kit's neighbours: shots, tree dumps).
 QWidget* widgetOf(DuiLib::CControlUI* control);
 QWidget* widgetOf(HWND window);
