@@ -316,11 +316,15 @@ void GridLayoutUI::SetPos(RECT rc, bool bNeedInvalidate)
         child.bottom += area.top - scroll.cy;
         cells[index].control->SetPos(child, false);
     }
+    // Floating children keep their own places (the layer places all of them at once).
     for (int index = 0; index < GetCount(); ++index)
     {
         CControlUI* child = GetItemAt(index);
         if (child && child->IsVisible() && child->IsFloat())
+        {
             SetFloatPos(index);
+            break;
+        }
     }
     ProcessScrollBar(rc, placement.preferred.cx, placement.preferred.cy);
 }

@@ -207,11 +207,15 @@ void RowLayoutUI::SetPos(RECT rc, bool bNeedInvalidate)
         child.bottom += area.top - scroll.cy;
         controls[index]->SetPos(child, false);
     }
+    // Floating children keep their own places (the layer places all of them at once).
     for (int index = 0; index < GetCount(); ++index)
     {
         CControlUI* child = GetItemAt(index);
         if (child && child->IsVisible() && child->IsFloat())
+        {
             SetFloatPos(index);
+            break;
+        }
     }
     ProcessScrollBar(rc, placement.preferred.cx, placement.preferred.cy);
 }

@@ -95,25 +95,6 @@ bool MenuWnd_Custom::menuWnd_build(int depth)
     return result;
 }
 
-bool MenuWnd_Custom::CreateMenu(HWND window, POINT point)
-{
-    KLOG_SCOPE();
-    if (!window)
-    {
-        KLOG(Error) << "failure: no window to open the menu over";
-        return false;
-    }
-    if (m_shown)
-    {
-        KLOG(Error) << "failure: the menu is open already";
-        return false;
-    }
-    m_window = window;
-    m_point = point;
-    menuWnd_build(0);
-    return true;
-}
-
 namespace
 {
 std::vector<DuiLib::SPopupMenuItem> menuWnd_Custom_popupItems(const std::vector<MenuItem_Custom::SInParam>& items,
@@ -139,6 +120,30 @@ std::vector<DuiLib::SPopupMenuItem> menuWnd_Custom_popupItems(const std::vector<
 }
 } // namespace
 
+bool MenuWnd_Custom::CreateMenu(HWND window, POINT point)
+{
+    KLOG_SCOPE();
+    if (!window)
+    {
+        KLOG(Error) << "failure: no window to open the menu over";
+        return false;
+    }
+    if (m_shown)
+    {
+        KLOG(Error) << "failure: the menu is open already";
+        return false;
+    }
+    m_window = window;
+    m_point = point;
+    menuWnd_build(0);
+    m_internal->items.clear();
+    std::function<std::vector<DuiLib::SPopupMenuItem>(MenuWnd_Custom*)> childrenOf = [&](MenuWnd_Custom* menu) {
+        return menuWnd_Custom_popupItems(menu->m_items, menu->m_subMenuOfItem, m_internal->items, menu, childrenOf);
+    };
+    m_popupItems = childrenOf(this);
+    return true;
+}
+
 void MenuWnd_Custom::ShowWindow(bool bShow, bool)
 {
     KLOG_SCOPE();
@@ -150,14 +155,14 @@ void MenuWnd_Custom::ShowWindow(bool bShow, bool)
         return;
     }
     m_shown = true;
-    m_internal->items.clear();
-    std::function<std::vector<DuiLib::SPopupMenuItem>(MenuWnd_Custom*)> childrenOf = [&](MenuWnd_Custom* menu) {
+    std::function<void(MenuWnd_Custom*)> markShown = [&](MenuWnd_Custom* menu) {
         menu->m_shown = true;
-        return menuWnd_Custom_popupItems(menu->m_items, menu->m_subMenuOfItem, m_internal->items, menu, childrenOf);
+        for (const auto& subMenu : menu->m_subMenus)
+            markShown(subMenu.get());
     };
-    std::vector<DuiLib::SPopupMenuItem> items = childrenOf(this);
+    markShown(this);
     const std::weak_ptr<const int> alive = m_internal->alive;
-    const bool shown = DuiLib::PopupMenu_Show(m_window, m_point, std::move(items), [this, alive](int chosenId) {
+    const bool shown = DuiLib::PopupMenu_Show(m_window, m_point, m_popupItems, [this, alive](int chosenId) {
         if (!alive.lock())
             return;
         menuWnd_chosen(chosenId);

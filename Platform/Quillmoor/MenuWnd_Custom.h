@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "MenuItem_Custom.h"
+#include "UIServices.h"
 #include "WindowImplBase_Custom.h"
 
 class MenuWnd_Custom : public WindowImplBase_Custom
@@ -39,6 +40,9 @@ public:
     // The sub-menu an item opens, or null (the base: none). The menu owns what it returns.
     virtual MenuWnd_Custom* subMenu_apply(const MenuItem_Custom::SInParam& param);
 
+    // What the menu shows once created (for the tests): its items with their sub-menus.
+    const std::vector<DuiLib::SPopupMenuItem>& popupItems_get() const { return m_popupItems; }
+
 protected:
     SMenuInternalParam* menuInternalParam() const { return m_internal; }
 
@@ -52,6 +56,7 @@ private:
     std::vector<MenuItem_Custom::SInParam> m_items;
     std::vector<std::unique_ptr<MenuWnd_Custom>> m_subMenus;
     std::vector<MenuWnd_Custom*> m_subMenuOfItem;
+    std::vector<DuiLib::SPopupMenuItem> m_popupItems;
     HWND m_window = nullptr;
     POINT m_point{};
     bool m_built = false;
