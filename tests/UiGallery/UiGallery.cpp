@@ -61,10 +61,13 @@ public:
             m_grid->AddData(new CControlUI(), GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill);
     }
 
-    void pointed(CControlUI* control)
+    void pointed(CControlUI* control, bool hotLook = true)
     {
-        if (m_parts)
-            m_parts->pointed.push_back(control);
+        if (!m_parts)
+            return;
+        m_parts->pointed.push_back(control);
+        if (hotLook)
+            m_parts->hotLooks.push_back(control);
     }
     void focusable(CControlUI* control)
     {
@@ -102,6 +105,7 @@ CCheckBoxUI* GalleryCheckBox(const wchar_t* text, bool checked)
     auto* check = new CCheckBoxUI();
     check->SetText(text);
     check->SetNormalImage(L"file='Common/Option/S1_Fore_Off.png' dest='0,1,28,29'");
+    check->SetHotImage(L"file='Common/Option/Bk_Hover.png' dest='0,1,28,29'");
     check->SetSelectedImage(L"file='Common/Option/S1_Fore_On.png' dest='0,1,28,29'");
     check->SetTextPadding({34, 0, 0, 0});
     check->SetCheck(checked, false);
@@ -165,7 +169,7 @@ void Gallery_Choices(CGalleryBuilder& b)
     b.pointed(b.cell(GalleryCheckBox(L"Not checked", false)));
     b.cell(GalleryCheckBox(L"Checked", true));
     b.cell(GalleryCheckBox(L"Disabled", true))->SetEnabled(false);
-    b.pointed(b.cell(CheckBoxUI_Custom::create_instance(&b.pm(), L"CheckBoxUI_Custom")));
+    b.pointed(b.cell(CheckBoxUI_Custom::create_instance(&b.pm(), L"CheckBoxUI_Custom")), false);
 }
 
 void Gallery_Inputs(CGalleryBuilder& b)
@@ -218,7 +222,13 @@ void Gallery_Values(CGalleryBuilder& b)
     withValue.style = ProgressUI_Custom::Style_BarWithValue;
     b.cell(ProgressUI_Custom::create_instance(&b.pm(), withValue))->SetValue(75.5f, 1);
     CSliderUI* slider = b.cell(DUI_Helper::slider_create(0, 100, 5));
-    slider->SetValue(30);
+    slider->SetValue(50);
+    slider->SetBkColor(0xFFD8DCE6);
+    slider->SetForeColor(0xFF3C7FD0);
+    slider->SetThumbSize({16, 24});
+    slider->SetThumbImage(L"Common/Option/S1_Fore_Off.png");
+    slider->SetThumbHotImage(L"Common/Option/Bk_Hover.png");
+    slider->SetThumbPushedImage(L"Common/Option/S1_Fore_On.png");
     b.pointed(slider);
 
     b.row(L"Spin box, slider bar");

@@ -13,6 +13,8 @@ struct SGalleryParts
 {
     // One per row where the pointer shows: hovered for the hot shot, pressed for the pushed one.
     std::vector<DuiLib::CControlUI*> pointed;
+    // Those of them that look different while the pointer is over them.
+    std::vector<DuiLib::CControlUI*> hotLooks;
     // Focused one after the other for the focus shot.
     std::vector<DuiLib::CControlUI*> focusable;
 };
@@ -20,6 +22,6 @@ struct SGalleryParts
 // The gallery page, to be added to a window of pm; parts, when given, receives the controls above.
 DuiLib::CControlUI* Gallery_Make(DuiLib::CPaintManagerUI& pm, SGalleryParts* parts = nullptr);
 // The window size the gallery is shown at.
-constexpr int GalleryWidth = 1100;
-constexpr int GalleryHeight = 860;
+constexpr int GalleryWidth = 900;
+constexpr int GalleryHeight = 640;
 } // namespace uigallery

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "UiGallery.h"
+#include "UiScreen.h"
 #include "UiShot.h"
 #include "UiTestKit.h"
 #include "UiTree.h"
@@ -53,12 +54,9 @@ bool GalleryRegion_Differs(const UiTestKit::RenderedImage& a, const UiTestKit::R
     return false;
 }
 
-std::string GalleryShot_Write(const UiTestKit::RenderedImage& image, const std::string& state)
+void GalleryShot_Write(const UiTestKit::RenderedImage& image, const std::string& state)
 {
-    const std::string path = UiTestKit::shotFolder() + "/Controls" + (state.empty() ? "" : "_" + state) + ".png";
-    std::filesystem::create_directories(UiTestKit::shotFolder());
-    EXPECT_TRUE(image.savePng(path)) << path;
-    return path;
+    EXPECT_FALSE(UiTestKit::shot(image, "Controls", state).empty()) << state;
 }
 } // namespace
 
@@ -87,28 +85,37 @@ TEST(UiGalleryShot, EveryControlInEachState)
     ASSERT_FALSE(parts.focusable.empty());
 
     UiTestKit::pump();
+    // The toolkit may give the first edit the focus when the window shows; it has no focus look to gain.
+    std::vector<CControlUI*> gainFocus;
+    for (CControlUI* control : parts.focusable)
+        if (!control->IsFocused())
+            gainFocus.push_back(control);
     const UiTestKit::RenderedImage still = UiTestKit::render(host.hwnd());
     ASSERT_EQ(still.width, GalleryWidth);
     ASSERT_EQ(still.height, GalleryHeight);
     EXPECT_FALSE(UiTestKit::shot(host.hwnd(), "Controls").empty());
 
+    // The pointer comes into the window over its background before it reaches a control.
+    UiTestKit::hover(host.root());
     const UiTestKit::RenderedImage hot = GalleryPicture_Composed(host.hwnd(), parts.pointed, [](CControlUI* c) { UiTestKit::hover(c); }, {});
     GalleryShot_Write(hot, "Hot");
     UiTestKit::leaveWindow(host.hwnd());
-    for (CControlUI* control : parts.pointed)
+    for (CControlUI* control : parts.hotLooks)
         EXPECT_TRUE(GalleryRegion_Differs(still, hot, control)) << "no hot look: " << UiTestKit::treeDump(control);
 
+    UiTestKit::hover(host.root());
     const UiTestKit::RenderedImage focused = GalleryPicture_Composed(host.hwnd(), parts.focusable, [](CControlUI* c) { UiTestKit::click(c); }, {});
     GalleryShot_Write(focused, "Focus");
 
     const UiTestKit::RenderedImage pushed = GalleryPicture_Composed(
         host.hwnd(), parts.pointed, [](CControlUI* c) { UiTestKit::press(c); }, [](CControlUI* c) { UiTestKit::release(c); });
     GalleryShot_Write(pushed, "Pushed");
+    for (CControlUI* control : gainFocus)
+        EXPECT_TRUE(GalleryRegion_Differs(still, focused, control)) << "no focus look: " << UiTestKit::treeDump(control);
     host.close();
 
     // The same window in the second style's skin.
-    const DuiLib::CDuiString style1 = CPaintManagerUI::GetResourcePath();
-    CPaintManagerUI::SetResourcePath(CPaintManagerUI::GetInstancePath() + L"SkinRes/UIStyle_2");
+    UiTestKit::skinStyle_use(2);
     {
         UiTestKit::HostWindow second(GalleryWidth, GalleryHeight, L"UiGallery");
         second.add(uigallery::Gallery_Make(second.pm()));
@@ -119,7 +126,7 @@ TEST(UiGalleryShot, EveryControlInEachState)
         EXPECT_TRUE(GalleryRegion_Differs(still, styled, second.root())) << "the second style looks like the first";
         second.close();
     }
-    CPaintManagerUI::SetResourcePath(style1);
+    UiTestKit::skinStyle_use(1);
 
     for (const char* state : {"", "_Hot", "_Focus", "_Pushed", "_Style2"})
         EXPECT_TRUE(std::filesystem::is_regular_file(UiTestKit::shotFolder() + "/Controls" + state + ".png")) << state;

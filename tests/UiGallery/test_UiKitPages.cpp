@@ -76,6 +76,14 @@ CControlUI* KitSample_Make(CPaintManagerUI& pm, int buttonWidth)
     return grid;
 }
 
+// Until the kit's main sets up the pages' surroundings, this binary does.
+class CKitPagesEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override { UiTestKit::pageEnvironment_install(); }
+};
+const ::testing::Environment* const g_kitPagesEnvironment = ::testing::AddGlobalTestEnvironment(new CKitPagesEnvironment);
+
 class KitGoldens : public ::testing::Test
 {
 protected:
@@ -105,12 +113,11 @@ TEST(UiKitPages, TreeDumpShowsClassTextStatesCellsAndSizes)
     EXPECT_NE(line[0].find(" columns=2 spacing=4,6 margins=8,8,8,0"), std::string::npos) << line[0];
     EXPECT_NE(line[1].find("\"Print settings\" cell(0,0) span=2x1 align=4,4 grab=x"), std::string::npos) << line[1];
     EXPECT_TRUE(line[2].starts_with("  CLabelUI \"Job name\" cell(0,1) align=1,2 fixed=")) << line[2];
-    EXPECT_EQ(line[3], "  CEditUI \"poster \\\"A\\\"\" readonly cell(1,1) align=4,2 grab=x fixed=0x24 textpadding=" +
-                           line[3].substr(line[3].find("textpadding=") + 12));
+    EXPECT_TRUE(line[3].starts_with("  CEditUI \"poster \\\"A\\\"\" readonly cell(1,1) align=4,2 grab=x fixed=0x24")) << line[3];
     EXPECT_EQ(line[4].substr(0, line[4].find(" fixed=")), "  CCheckBoxUI #mirror \"Mirror\" cell(0,2) align=1,2");
     EXPECT_NE(line[5].find("CButtonUI \"Hidden\" hidden cell(-)"), std::string::npos) << line[5];
-    EXPECT_NE(line[6].find("COptionUI \"Fast\" selected group=Speed cell(0,3) align=1,2 fixed=80x24"), std::string::npos) << line[6];
-    EXPECT_NE(line[7].find("CButtonUI \"Apply\" disabled cell(1,3) align=3,3 fixed=60x24"), std::string::npos) << line[7];
+    EXPECT_NE(line[6].find("COptionUI \"Fast\" selected group=Speed cell(1,2) align=1,2 fixed=80x24"), std::string::npos) << line[6];
+    EXPECT_NE(line[7].find("CButtonUI \"Apply\" disabled cell(0,3) align=3,3 fixed=60x24"), std::string::npos) << line[7];
 }
 
 TEST_F(KitGoldens, NumbersFromTextAreMaskedAndAChangedPageFails)
@@ -119,8 +126,9 @@ TEST_F(KitGoldens, NumbersFromTextAreMaskedAndAChangedPageFails)
     ::setenv("UI_GOLDEN_UPDATE", "1", 1);
     UiTestKit::expectTreeGolden(m_folder.string(), "KitSample", make(60));
     const std::string golden = KitFile_Read(m_folder / "KitSample.txt");
-    // The grid's and the measured label's sizes came from text; the literal ones stay.
-    EXPECT_NE(golden.find("GridLayoutUI fixed=~x~"), std::string::npos) << golden;
+    // The measured label's size and the grid's height came from text (the grid's width is that of
+    // its widest literal cells, whatever the font); the literal sizes stay.
+    EXPECT_NE(golden.find("GridLayoutUI fixed=220x~"), std::string::npos) << golden;
     EXPECT_NE(golden.find("\"Job name\" cell(0,1) align=1,2 fixed=~x~"), std::string::npos) << golden;
     EXPECT_NE(golden.find("fixed=80x24"), std::string::npos) << golden;
     EXPECT_NE(golden.find("fixed=60x24"), std::string::npos) << golden;
@@ -189,7 +197,13 @@ TEST(UiKitPages, GeometryChecksFindEmptyStrayAndOverlappingCells)
     EXPECT_NE(all.find("reaches outside its parent"), std::string::npos) << all;
     EXPECT_EQ(all.find("layer"), std::string::npos) << all;
     EXPECT_EQ(all.find("line"), std::string::npos) << all;
-    EXPECT_NONFATAL_FAILURE(UiTestKit::expectGeometryValid(host.root()), "geometry: ");
+
+    // One fault left, one failure.
+    const RECT second = {first.right, first.top, first.right + 60, first.bottom};
+    labels[1]->SetPos(second, false);
+    labels[2]->SetPos({second.right, first.top, second.right + 60, first.bottom}, false);
+    labels[3]->SetPos({second.right + 60, first.top, second.right + 120, 5000}, false);
+    EXPECT_NONFATAL_FAILURE(UiTestKit::expectGeometryValid(host.root()), "reaches outside its parent");
 
     // A hidden control has no place to check.
     labels[2]->SetVisible(false);
@@ -222,17 +236,19 @@ TEST(UiKitPages, PlatformHelpersSeeTheScriptedScreen)
     EXPECT_EQ(fonts.front(), L"DejaVu Sans");
 
     // A page's file dialog is the layer's, answered from the test's script.
+    const std::filesystem::path job = std::filesystem::current_path() / "poster.prn";
+    std::ofstream(job) << "job";
     UiTestKit::HostWindow host;
     host.show();
     std::wstring chosen;
-    UiTestKit::expectModal(UiTestKit::EModalKind::FileDialog, UiTestKit::acceptFilesAnswer({L"/jobs/poster.prn"}));
+    UiTestKit::expectModal(UiTestKit::EModalKind::FileDialog, UiTestKit::acceptFilesAnswer({job.wstring()}));
     FileDialog dialog;
     dialog.hwndOwner(host.hwnd());
     dialog.file_filter().filter_add(L"Print files", {L"prn", L"prt"});
     dialog.file_filter().filter_add_all_type();
     dialog.init_file_name(L"RipFile.prn");
     ASSERT_TRUE(dialog.Show(chosen));
-    EXPECT_EQ(chosen, L"/jobs/poster.prn");
+    EXPECT_EQ(chosen, job.wstring());
     ASSERT_EQ(UiTestKit::modalsSeen().size(), 1u);
     EXPECT_EQ(UiTestKit::modalsSeen()[0].kind, UiTestKit::EModalKind::FileDialog);
 

@@ -1,5 +1,8 @@
 #include "UiScreen.h"
 
+#include <string>
+
+#include "DUI_Helper.h"
 #include "FileDialog.h"
 #include "IUiServices.h"
 #include "UILib.h"
@@ -49,7 +52,14 @@ public:
 CKitScreenServices g_kitScreenServices;
 } // namespace
 
-void UiTestKit::screenServices_install()
+void UiTestKit::skinStyle_use(int style)
 {
+    DuiLib::CPaintManagerUI::SetResourcePath((DuiLib::CPaintManagerUI::GetInstancePath() + L"SkinRes/UIStyle_" + std::to_wstring(style).c_str()).GetData());
+}
+
+void UiTestKit::pageEnvironment_install()
+{
+    skinStyle_use(1);
+    DUI_Helper::fontFamily_hook_set([] { return std::wstring(L"DejaVu Sans"); });
     IUiServices::Install(&g_kitScreenServices);
 }

@@ -206,7 +206,10 @@ QImage SkinImage_Draw(const SSkinImage& image, int style)
     if (name.compare(QLatin1String("bk"), Qt::CaseInsensitive) == 0)
         name = folder.section(QLatin1Char('/'), -1) + QLatin1String(" bk");
     name.replace(QLatin1Char('_'), QLatin1Char(' '));
-    painter.setPen(fill.lightness() > 140 ? QColor(20, 20, 20) : QColor(245, 245, 245));
+    // The name in a quiet shade of the fill: readable alone, and not louder than the text a control
+    // writes over its background.
+    const QColor ink = fill.lightness() > 140 ? QColor(0, 0, 0) : QColor(255, 255, 255);
+    painter.setPen(QColor((fill.red() * 11 + ink.red() * 9) / 20, (fill.green() * 11 + ink.green() * 9) / 20, (fill.blue() * 11 + ink.blue() * 9) / 20));
     const QRect inner(2, 1, image.width - 4, image.height - 2);
     const bool twoLines = state != ESkinState::None && image.height >= 40;
     if (!twoLines)
