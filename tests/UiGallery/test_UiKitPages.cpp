@@ -11,6 +11,7 @@
 #include "DUI_Helper.h"
 #include "FileDialog.h"
 #include "GridLayoutUI.h"
+#include "RowLayoutUI.h"
 #include "StaticHelper_Win.h"
 #include "UiScreen.h"
 #include "UiShot.h"
@@ -139,6 +140,32 @@ TEST_F(KitGoldens, NumbersFromTextAreMaskedAndAChangedPageFails)
     EXPECT_NONFATAL_FAILURE(UiTestKit::expectTreeGolden(m_folder.string(), "KitSample", make(61)), "fixed=61x24");
     EXPECT_NONFATAL_FAILURE(UiTestKit::expectTreeGolden(m_folder.string(), "Missing", make(60)), "UI_GOLDEN_UPDATE=1");
     EXPECT_EQ(KitFile_Read(m_folder / "KitSample.txt"), golden);  // a failure rewrites nothing
+}
+
+TEST_F(KitGoldens, CellsThatTheTextWrapsElsewhereAreMaskedToo)
+{
+    const auto make = [](CPaintManagerUI& pm)
+    {
+        auto* row = new RowLayoutUI();
+        row->Spacing(4, 4);
+        row->SetFixedWidth(200);
+        for (const wchar_t* text : {L"alpha", L"beta", L"gamma", L"delta", L"epsilon", L"zeta", L"eta"})
+        {
+            auto* button = new CButtonUI();
+            button->SetText(text);
+            DUI_Helper::Update_FixedSize_by_Text(&pm, button);
+            row->AddData(button);
+        }
+        return row;
+    };
+    ::setenv("UI_GOLDEN_UPDATE", "1", 1);
+    UiTestKit::expectTreeGolden(m_folder.string(), "KitWrapped", make);
+    const std::string golden = KitFile_Read(m_folder / "KitWrapped.txt");
+    EXPECT_NE(golden.find("CButtonUI \"alpha\" cell(0,0) fixed=~x~"), std::string::npos) << golden;
+    EXPECT_NE(golden.find("cell(~,~)"), std::string::npos) << golden;
+    EXPECT_NE(golden.find("RowLayoutUI fixed=200x0"), std::string::npos) << golden;
+    ::unsetenv("UI_GOLDEN_UPDATE");
+    UiTestKit::expectTreeGolden(m_folder.string(), "KitWrapped", make);
 }
 
 TEST_F(KitGoldens, ActionsRunOnBothBuildsBeforeTheDump)

@@ -4,6 +4,7 @@
 
 #include <cxxabi.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -173,6 +174,33 @@ void TreeLines_Collect(CControlUI* control, CControlUI* parent, int depth, std::
         TreeLines_Collect(child, control, depth + 1, lines);
 }
 
+// The head with every number that differs in the other head written "~" (a cell a row layout
+// wrapped elsewhere with the larger font, say); false when the heads differ in more than numbers.
+bool TreeHead_Merge(const std::string& head, const std::string& other, std::string& merged)
+{
+    merged.clear();
+    size_t a = 0, b = 0;
+    while (a < head.size() && b < other.size())
+    {
+        if (std::isdigit(static_cast<unsigned char>(head[a])) && std::isdigit(static_cast<unsigned char>(other[b])))
+        {
+            const size_t aEnd = head.find_first_not_of("0123456789", a);
+            const size_t bEnd = other.find_first_not_of("0123456789", b);
+            const std::string x = head.substr(a, aEnd - a), y = other.substr(b, bEnd - b);
+            merged += x == y ? x : "~";
+            a = aEnd == std::string::npos ? head.size() : aEnd;
+            b = bEnd == std::string::npos ? other.size() : bEnd;
+            continue;
+        }
+        if (head[a] != other[b])
+            return false;
+        merged += head[a];
+        ++a;
+        ++b;
+    }
+    return a == head.size() && b == other.size();
+}
+
 // Writes the lines; a number that differs in `other` (the same tree measured with larger fonts)
 // becomes "~". False when the two trees differ in more than numbers.
 bool TreeLines_Write(const std::vector<STreeLine>& lines, const std::vector<STreeLine>* other, std::string& text, std::string& mismatch)
@@ -186,13 +214,15 @@ bool TreeLines_Write(const std::vector<STreeLine>& lines, const std::vector<STre
     for (size_t i = 0; i < lines.size(); ++i)
     {
         const STreeLine& line = lines[i];
-        if (other && ((*other)[i].head != line.head || (*other)[i].depth != line.depth || (*other)[i].sizes.size() != line.sizes.size()))
+        std::string head = line.head;
+        if (other && (!TreeHead_Merge(line.head, (*other)[i].head, head) || (*other)[i].depth != line.depth ||
+                      (*other)[i].sizes.size() != line.sizes.size()))
         {
-            mismatch = "the page built with larger fonts differs in more than sizes at line " + std::to_string(i + 1) + ":\n  " + line.head +
+            mismatch = "the page built with larger fonts differs in more than numbers at line " + std::to_string(i + 1) + ":\n  " + line.head +
                        "\n  " + (*other)[i].head;
             return false;
         }
-        out << std::string(static_cast<size_t>(line.depth) * 2, ' ') << line.head;
+        out << std::string(static_cast<size_t>(line.depth) * 2, ' ') << head;
         for (size_t s = 0; s < line.sizes.size(); ++s)
         {
             const STreeSize& size = line.sizes[s];
