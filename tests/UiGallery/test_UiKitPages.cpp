@@ -252,6 +252,31 @@ TEST(UiKitPages, PicturesGoBesideTheBuildNamedAfterPageAndState)
     EXPECT_NONFATAL_FAILURE(UiTestKit::shot(host.hwnd(), "KitSample", "a b"), "not a plain page");
 }
 
+// Every image of the skin's list, in each spelling the pages use, leads the layer to the file.
+TEST(UiKitPages, EverySpellingOfASkinImageFindsItsFile)
+{
+    std::ifstream list(PRINTER_SKIN_LIST);
+    ASSERT_TRUE(list);
+    const std::wstring folder = CPaintManagerUI::GetResourcePath().str();
+    std::wstring canonical;
+    size_t spellings = 0;
+    for (std::string line; std::getline(list, line);)
+    {
+        if (line.empty() || line[0] == '#')
+            continue;
+        const bool alias = line.starts_with("alias ");
+        const std::string path = alias ? line.substr(6) : line.substr(0, line.find(' '));
+        const std::wstring wide(path.begin(), path.end());
+        if (!alias)
+            canonical = wide;
+        const std::wstring found = CPaintManagerUI::FindResourceFile(wide.c_str()).str();
+        EXPECT_TRUE(found.ends_with(L"/" + canonical)) << path << " -> " << std::string(found.begin(), found.end());
+        EXPECT_TRUE(found.starts_with(folder)) << path;
+        ++spellings;
+    }
+    EXPECT_GT(spellings, 240u);
+}
+
 TEST(UiKitPages, PlatformHelpersSeeTheScriptedScreen)
 {
     int width = 0, height = 0;
