@@ -139,8 +139,11 @@ void pump()
 
 void advance(int64_t ms)
 {
-    const int64_t end = CTiberonClock::Now_ms() + std::max<int64_t>(0, ms);
-    TestHooks::TimerHorizon_Set(end);
+    // The test's time line moves by exactly ms (timers count from it); the events are pumped for at
+    // least ms of clock time.
+    ms = std::max<int64_t>(0, ms);
+    const int64_t end = CTiberonClock::Now_ms() + ms;
+    TestHooks::TimerHorizon_Set(std::min(TestHooks::TimerHorizon_get(), CTiberonClock::Now_ms()) + ms);
     for (;;)
     {
         const int64_t now = CTiberonClock::Now_ms();
@@ -164,7 +167,6 @@ bool waitUntil(const std::function<bool()>& done, int64_t timeoutMs)
         const int64_t now = CTiberonClock::Now_ms();
         if (now >= end)
             return done();
-        TestHooks::TimerHorizon_Set(now);
         kit_ProcessFor(std::chrono::milliseconds(2));
     }
 }
