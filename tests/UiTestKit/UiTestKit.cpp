@@ -139,8 +139,11 @@ void pump()
 
 void advance(int64_t ms)
 {
-    const int64_t end = CTiberonClock::Now_ms() + std::max<int64_t>(0, ms);
-    TestHooks::TimerHorizon_Set(end);
+    // The test's time line moves by exactly ms (timers count from it); the events are pumped for at
+    // least ms of clock time.
+    ms = std::max<int64_t>(0, ms);
+    const int64_t end = CTiberonClock::Now_ms() + ms;
+    TestHooks::TimerHorizon_Set(std::min(TestHooks::TimerHorizon_get(), CTiberonClock::Now_ms()) + ms);
     for (;;)
     {
         const int64_t now = CTiberonClock::Now_ms();
@@ -164,7 +167,6 @@ bool waitUntil(const std::function<bool()>& done, int64_t timeoutMs)
         const int64_t now = CTiberonClock::Now_ms();
         if (now >= end)
             return done();
-        TestHooks::TimerHorizon_Set(now);
         kit_ProcessFor(std::chrono::milliseconds(2));
     }
 }
@@ -318,6 +320,14 @@ bool rightClick(CControlUI* control)
     return true;
 }
 
+namespace
+{
+// Where the last press went, for a release after the control is gone.
+QPointer<QWindow> g_kitPressWindow;
+QPoint g_kitPressPos;
+bool g_kitPressed = false;
+} // namespace
+
 bool pressAt(CControlUI* control, POINT offset)
 {
     QPoint origin;
@@ -328,6 +338,37 @@ bool pressAt(CControlUI* control, POINT offset)
     const QPoint pos(rc.left + offset.x, rc.top + offset.y);
     kit_MoveOnto(window, pos);
     QTest::mousePress(window, Qt::LeftButton, Qt::KeyboardModifiers(), pos);
+    g_kitPressWindow = window;
+    g_kitPressPos = pos;
+    g_kitPressed = true;
+    pump();
+    return true;
+}
+
+bool releaseMouse()
+{
+    if (!g_kitPressed)
+        return true;
+    g_kitPressed = false;
+    QWindow* window = g_kitPressWindow.data();
+    if (!window)
+    {
+        // The window went: the button goes up over another one.
+        static QPointer<QWidget> s_releaseTarget;
+        if (!s_releaseTarget)
+        {
+            s_releaseTarget = new QWidget(nullptr, Qt::Window);
+            s_releaseTarget->setObjectName(QStringLiteral("UiTestReleaseTarget"));
+            s_releaseTarget->resize(20, 20);
+            s_releaseTarget->move(2100, 2100);
+        }
+        s_releaseTarget->show();
+        pump();
+        window = s_releaseTarget->windowHandle();
+    }
+    if (!window)
+        return false;
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::KeyboardModifiers(), g_kitPressPos);
     pump();
     return true;
 }
@@ -350,6 +391,7 @@ bool release(CControlUI* control)
     if (!window)
         return false;
     QTest::mouseRelease(window, Qt::LeftButton, Qt::KeyboardModifiers(), kit_Centre(control, origin));
+    g_kitPressed = false;
     pump();
     return true;
 }

@@ -47,10 +47,11 @@ private:
     bool m_closed = false;
 };
 
-// Time: pumps events for ms of clock time; the layer's timers fire exactly for the ticks due by the
-// end (in order), and nowhere else in a test.
+// Time: pumps events for ms of clock time and moves the test's time line by ms; the layer's timers
+// count their periods on that line and fire exactly the ticks due by its end (in order), and nowhere
+// else in a test.
 void advance(int64_t ms);
-// Pumps events until done() or timeoutMs of clock time passed; the result of done().
+// Pumps events until done() or timeoutMs of clock time passed (timers do not fire); done()'s result.
 bool waitUntil(const std::function<bool()>& done, int64_t timeoutMs = 5000);
 // Processes what is queued now (posted messages, deferred layouts), without advancing timers.
 void pump();
@@ -65,6 +66,8 @@ bool rightClick(DuiLib::CControlUI* control);
 bool press(DuiLib::CControlUI* control);
 bool pressAt(DuiLib::CControlUI* control, POINT offset);
 bool release(DuiLib::CControlUI* control);
+// Lets the button go where the mouse is, also when the pressed control or its window went away.
+bool releaseMouse();
 bool hover(DuiLib::CControlUI* control);
 // Moves the mouse out of the window.
 bool leaveWindow(HWND window);

@@ -38,10 +38,19 @@ public:
     }
     bool m_failed = false;
 };
+
+// The offscreen platform's notes about what it cannot do (raise, keyboard grabs) are no news.
+void uiKit_MessageFilter(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.startsWith(QLatin1String("This plugin does not support")) || message.startsWith(QLatin1String("QStandardPaths:")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
+    qInstallMessageHandler(uiKit_MessageFilter);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_SCALE_FACTOR", "1");
     qputenv("QT_AUTO_SCREEN_SCALE_FACTOR", "0");
