@@ -555,8 +555,4 @@ void Timers_KillManager(CPaintManagerUI* manager);
 void Timers_Reschedule();
 } // namespace detail
 
-namespace TestHooks
-{
-int64_t TimerHorizon_get();
-} // namespace TestHooks
 } // namespace DuiLib

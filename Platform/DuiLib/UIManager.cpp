@@ -642,7 +642,11 @@ bool CPaintManagerUI::SetTimer(CControlUI* pControl, UINT nTimerID, UINT uElapse
         KLOG(Error) << "failure: timer " << nTimerID << " without a control";
         return false;
     }
-    const int64_t due = CTiberonClock::Now_ms() + std::max<UINT>(1, uElapse);
+    // Under the test kit's horizon the period counts from the test's own time line, so that the ticks
+    // a test advances through are exactly those due.
+    const int64_t horizon = TestHooks::TimerHorizon_get();
+    const int64_t base = horizon != INT64_MAX ? std::min(horizon, CTiberonClock::Now_ms()) : CTiberonClock::Now_ms();
+    const int64_t due = base + std::max<UINT>(1, uElapse);
     for (STimer& t : g_mgrTimers)
     {
         if (t.control == pControl && t.id == nTimerID)

@@ -73,9 +73,11 @@ QWidget* Widget_of(HWND hWnd);
 CControlUI* Control_of(QWidget* widget);
 // The control holding the mouse between a press and its release, or null.
 CControlUI* PressedControl_get();
-// Timers fire only for ticks due at or before this clock time (ms of CTiberonClock::Now_ms); the
-// test kit moves it forward in advance(). INT64_MAX (the default) means no limit.
+// Timers fire only for ticks due at or before this clock time (ms of CTiberonClock::Now_ms), and a
+// timer set meanwhile counts its period from it; the test kit moves it forward in advance().
+// INT64_MAX (the default) means no limit, periods counting from the clock's now.
 void TimerHorizon_Set(int64_t clockMs);
+int64_t TimerHorizon_get();
 // Fires, in due order, every timer tick due at or before the horizon and the clock's now.
 void Timers_FireDue();
 } // namespace TestHooks

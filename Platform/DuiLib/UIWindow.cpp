@@ -422,10 +422,7 @@ void CWindowWnd::ShowWindow(bool bShow, bool bTakeFocus)
         return;
     w->setVisible(bShow);
     if (bShow && bTakeFocus)
-    {
-        w->raise();
         w->activateWindow();
-    }
 }
 
 UINT CWindowWnd::ShowModal()

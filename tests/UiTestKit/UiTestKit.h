@@ -47,10 +47,11 @@ private:
     bool m_closed = false;
 };
 
-// Time: pumps events for ms of clock time; the layer's timers fire exactly for the ticks due by the
-// end (in order), and nowhere else in a test.
+// Time: pumps events for ms of clock time and moves the test's time line by ms; the layer's timers
+// count their periods on that line and fire exactly the ticks due by its end (in order), and nowhere
+// else in a test.
 void advance(int64_t ms);
-// Pumps events until done() or timeoutMs of clock time passed; the result of done().
+// Pumps events until done() or timeoutMs of clock time passed (timers do not fire); done()'s result.
 bool waitUntil(const std::function<bool()>& done, int64_t timeoutMs = 5000);
 // Processes what is queued now (posted messages, deferred layouts), without advancing timers.
 void pump();

@@ -1,0 +1,2 @@
+#include "UiTestKit.h"
+#include <gtest/gtest.h>
