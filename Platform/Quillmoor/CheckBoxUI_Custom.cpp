@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "DUI_Helper.h"
-#include "QuillmoorLook.h"
+#include "QuillmoorLookInternal.h"
 #include "UIRender.h"
 
 CheckBoxUI_Custom::CheckBoxUI_Custom(DuiLib::CPaintManagerUI* pm) : m_pm(pm)

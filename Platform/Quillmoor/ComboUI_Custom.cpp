@@ -4,7 +4,7 @@
 
 #include "CCustomBoostLog.h"
 #include "DUI_Helper.h"
-#include "QuillmoorLook.h"
+#include "QuillmoorLookInternal.h"
 
 ComboUI_Custom::ComboUI_Custom(DuiLib::CPaintManagerUI* pm) : m_pm(pm)
 {

@@ -6,7 +6,7 @@
 
 #include "CCustomBoostLog.h"
 #include "EditUI_Custom.h"
-#include "QuillmoorLook.h"
+#include "QuillmoorLookInternal.h"
 #include "UIControls.h"
 #include "UIManager.h"
 #include "UIRender.h"

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "CCustomBoostLog.h"
-#include "QuillmoorLook.h"
+#include "QuillmoorLookInternal.h"
 
 namespace
 {

@@ -5,7 +5,7 @@
 
 #include "CCustomBoostLog.h"
 #include "EditUI_Custom.h"
-#include "QuillmoorLook.h"
+#include "QuillmoorLookInternal.h"
 
 namespace
 {

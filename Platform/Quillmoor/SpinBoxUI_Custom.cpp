@@ -6,7 +6,7 @@
 #include "ButtonUI_Custom.h"
 #include "CCustomBoostLog.h"
 #include "EditUI_Custom.h"
-#include "QuillmoorLook.h"
+#include "QuillmoorLookInternal.h"
 
 namespace
 {
