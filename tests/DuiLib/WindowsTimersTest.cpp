@@ -190,6 +190,7 @@ TEST(LayerWindows, ShowModalReturnsTheCloseCode)
     HostWindow host(400, 300);
     host.show();
     TestDialog* outer = windows_Open(host.hwnd());
+    const size_t seenBefore = modalsSeen().size();
     UINT innerCode = 0;
     expectModal(EModalKind::LayerWindow, [&](ModalContext& m) {
         EXPECT_EQ(m.record().windowClass, L"TestDialog");
@@ -203,7 +204,7 @@ TEST(LayerWindows, ShowModalReturnsTheCloseCode)
     EXPECT_EQ(outer->ShowModal(), 9u);
     EXPECT_EQ(innerCode, 5u);
     delete outer;
-    EXPECT_EQ(modalsSeen().size(), 2u);
+    EXPECT_EQ(modalsSeen().size() - seenBefore, 2u);
 }
 
 // An OnClose that keeps the window keeps its modal loop; the next close ends it with its code.

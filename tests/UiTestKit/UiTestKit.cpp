@@ -320,6 +320,14 @@ bool rightClick(CControlUI* control)
     return true;
 }
 
+namespace
+{
+// Where the last press went, for a release after the control is gone.
+QPointer<QWindow> g_kitPressWindow;
+QPoint g_kitPressPos;
+bool g_kitPressed = false;
+} // namespace
+
 bool pressAt(CControlUI* control, POINT offset)
 {
     QPoint origin;
@@ -330,6 +338,37 @@ bool pressAt(CControlUI* control, POINT offset)
     const QPoint pos(rc.left + offset.x, rc.top + offset.y);
     kit_MoveOnto(window, pos);
     QTest::mousePress(window, Qt::LeftButton, Qt::KeyboardModifiers(), pos);
+    g_kitPressWindow = window;
+    g_kitPressPos = pos;
+    g_kitPressed = true;
+    pump();
+    return true;
+}
+
+bool releaseMouse()
+{
+    if (!g_kitPressed)
+        return true;
+    g_kitPressed = false;
+    QWindow* window = g_kitPressWindow.data();
+    if (!window)
+    {
+        // The window went: the button goes up over another one.
+        static QPointer<QWidget> s_releaseTarget;
+        if (!s_releaseTarget)
+        {
+            s_releaseTarget = new QWidget(nullptr, Qt::Window);
+            s_releaseTarget->setObjectName(QStringLiteral("UiTestReleaseTarget"));
+            s_releaseTarget->resize(20, 20);
+            s_releaseTarget->move(2100, 2100);
+        }
+        s_releaseTarget->show();
+        pump();
+        window = s_releaseTarget->windowHandle();
+    }
+    if (!window)
+        return false;
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::KeyboardModifiers(), g_kitPressPos);
     pump();
     return true;
 }
@@ -352,6 +391,7 @@ bool release(CControlUI* control)
     if (!window)
         return false;
     QTest::mouseRelease(window, Qt::LeftButton, Qt::KeyboardModifiers(), kit_Centre(control, origin));
+    g_kitPressed = false;
     pump();
     return true;
 }

@@ -66,6 +66,8 @@ bool rightClick(DuiLib::CControlUI* control);
 bool press(DuiLib::CControlUI* control);
 bool pressAt(DuiLib::CControlUI* control, POINT offset);
 bool release(DuiLib::CControlUI* control);
+// Lets the button go where the mouse is, also when the pressed control or its window went away.
+bool releaseMouse();
 bool hover(DuiLib::CControlUI* control);
 // Moves the mouse out of the window.
 bool leaveWindow(HWND window);
