@@ -16,6 +16,7 @@
 #include <QWheelEvent>
 #include <QWidget>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -463,7 +464,8 @@ public:
     explicit CPaintManagerImpl(CPaintManagerUI* owner) : m_owner(owner) {}
 
     CPaintManagerUI* m_owner;
-    HWND m_hwnd = nullptr;
+    // Read by NeedUpdate from any thread.
+    std::atomic<HWND> m_hwnd{nullptr};
     CDuiString m_name;
     CControlUI* m_root = nullptr;
     CControlUI* m_focus = nullptr;
@@ -513,7 +515,8 @@ public:
 
     CWindowWnd* m_owner;
     QWidget* m_widget = nullptr;
-    HWND m_hwnd = nullptr;
+    // Read by Close and PostMessage from any thread.
+    std::atomic<HWND> m_hwnd{nullptr};
     HWND m_ownerHwnd = nullptr;
     CPaintManagerUI* m_manager = nullptr; // WindowImplBase's
     UINT m_lastCloseCode = 0;

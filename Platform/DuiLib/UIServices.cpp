@@ -535,6 +535,8 @@ bool FileDialog_Run(HWND owner, const SFileDialogRequest& request, std::vector<s
     detail::Pressed_Release_Any();
     QFileDialog dialog(window ? window->m_widget : nullptr, detail::ToQ(request.title), detail::ToQ(request.startPath));
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    // As the platform's own dialog: only its owner window is blocked meanwhile.
+    dialog.setWindowModality(window ? Qt::WindowModal : Qt::ApplicationModal);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     if (request.folder)
     {

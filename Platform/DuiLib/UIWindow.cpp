@@ -400,7 +400,7 @@ HWND CWindowWnd::Create(HWND hwndParent, LPCTSTR pstrName, DWORD dwStyle, DWORD 
     m_impl->m_style = dwStyle;
     m_impl->m_ownerHwnd = detail::Window_Find(hwndParent) ? hwndParent : nullptr;
     m_impl->m_hwnd = detail::Window_Register(m_impl.get());
-    widget->setProperty("duiHwnd", QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(m_impl->m_hwnd)));
+    widget->setProperty("duiHwnd", QVariant::fromValue<quintptr>(reinterpret_cast<quintptr>(m_impl->m_hwnd.load())));
     const int width = cx == CW_USEDEFAULT || cx <= 0 ? 640 : cx;
     const int height = cy == CW_USEDEFAULT || cy <= 0 ? 480 : cy;
     widget->resize(width, height);
