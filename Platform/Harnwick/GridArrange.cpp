@@ -1,4 +1,4 @@
-#include "GridArrange.h"
+#include "GridArrangeInternal.h"
 
 #include <algorithm>
 #include <numeric>

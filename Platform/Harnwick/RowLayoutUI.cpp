@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "CCustomBoostLog.h"
-#include "GridArrange.h"
+#include "GridArrangeInternal.h"
 
 using DuiLib::CControlUI;
 

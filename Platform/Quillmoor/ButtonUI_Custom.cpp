@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "DUI_Helper.h"
-#include "QuillmoorLook.h"
+#include "QuillmoorLookInternal.h"
 
 ButtonUI_Custom::ButtonUI_Custom(EStyle style) : m_style(style)
 {

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "DUI_Helper.h"
-#include "QuillmoorLook.h"
+#include "QuillmoorLookInternal.h"
+#include "QuillmoorThreadInternal.h"
 #include "UIRender.h"
 
 CheckBoxUI_Custom::CheckBoxUI_Custom(DuiLib::CPaintManagerUI* pm) : m_pm(pm)
@@ -29,6 +30,8 @@ CheckBoxUI_Custom* CheckBoxUI_Custom::create_instance(DuiLib::CPaintManagerUI* p
 
 bool CheckBoxUI_Custom::inputParam(const SInParam& param)
 {
+    if (!Quillmoor_OnUiThread(this, "CheckBoxUI_Custom::inputParam"))
+        return false;
     m_param = param;
     SetText(param.text.c_str());
     SetTextColor(param.textColor);

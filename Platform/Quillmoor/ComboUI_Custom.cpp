@@ -4,7 +4,8 @@
 
 #include "CCustomBoostLog.h"
 #include "DUI_Helper.h"
-#include "QuillmoorLook.h"
+#include "QuillmoorLookInternal.h"
+#include "QuillmoorThreadInternal.h"
 
 ComboUI_Custom::ComboUI_Custom(DuiLib::CPaintManagerUI* pm) : m_pm(pm)
 {
@@ -22,6 +23,8 @@ LPCTSTR ComboUI_Custom::GetClass() const
 
 bool ComboUI_Custom::inputParam(const SInParam& param)
 {
+    if (!Quillmoor_OnUiThread(this, "ComboUI_Custom::inputParam"))
+        return false;
     m_param = param;
     RemoveAll();
     SetTextPadding(param.textPadding);

@@ -6,7 +6,8 @@
 
 #include "CCustomBoostLog.h"
 #include "EditUI_Custom.h"
-#include "QuillmoorLook.h"
+#include "QuillmoorLookInternal.h"
+#include "QuillmoorThreadInternal.h"
 #include "UIControls.h"
 #include "UIManager.h"
 #include "UIRender.h"
@@ -40,7 +41,7 @@ int dui_Helper_tagValue(UINT_PTR tag)
 template <class Match>
 bool dui_Helper_select(DuiLib::CComboUI* combo, Match match)
 {
-    if (dui_Helper_null(combo, "combo box"))
+    if (dui_Helper_null(combo, "combo box") || !Quillmoor_OnUiThread(combo, "DUI_Helper: select a combo item"))
         return false;
     for (int index = 0; index < combo->GetCount(); ++index)
     {
@@ -281,7 +282,7 @@ bool DUI_Helper::ScrollBar_Enable_Horizontal(DuiLib::CContainerUI* container, in
 
 bool DUI_Helper::bool_2_checkBox(bool value, DuiLib::CCheckBoxUI* checkBox)
 {
-    if (dui_Helper_null(checkBox, "check box"))
+    if (dui_Helper_null(checkBox, "check box") || !Quillmoor_OnUiThread(checkBox, "DUI_Helper::bool_2_checkBox"))
         return false;
     checkBox->SetCheck(value, false);
     return true;

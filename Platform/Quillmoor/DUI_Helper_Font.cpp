@@ -12,7 +12,7 @@ namespace
 {
 constexpr const wchar_t* DUI_Helper_Font_Fallback = L"WenQuanYi Micro Hei";
 constexpr const wchar_t* DUI_Helper_Font_Last = L"DejaVu Sans";
-// The face the original program asked for everywhere; never installed here.
+// The face the settings name by default; never installed here.
 constexpr const wchar_t* DUI_Helper_Font_SongTi = L"\u5B8B\u4F53";
 // Font ids the skin and the pages use lie well below this.
 constexpr int DUI_Helper_Font_IdLimit = 64;

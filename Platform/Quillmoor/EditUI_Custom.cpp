@@ -7,7 +7,8 @@
 #include <limits>
 
 #include "CCustomBoostLog.h"
-#include "QuillmoorLook.h"
+#include "QuillmoorLookInternal.h"
+#include "QuillmoorThreadInternal.h"
 
 namespace
 {
@@ -140,6 +141,8 @@ bool EditUI_Custom::str_2_EditUI(const std::wstring& text, DuiLib::CEditUI* edit
         KLOG(Error) << "failure: no edit to write to";
         return false;
     }
+    if (!Quillmoor_OnUiThread(edit, "EditUI_Custom: write an edit"))
+        return false;
     edit->SetText(text.c_str());
     return true;
 }

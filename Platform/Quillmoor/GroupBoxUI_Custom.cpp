@@ -1,7 +1,7 @@
 #include "GroupBoxUI_Custom.h"
 
 #include "DUI_Helper.h"
-#include "QuillmoorLook.h"
+#include "QuillmoorLookInternal.h"
 #include "UIRender.h"
 
 GroupBoxUI_Custom::GroupBoxUI_Custom(DuiLib::CPaintManagerUI* pm) : m_pm(pm), m_textColor(QuillmoorLook::TextColor)

@@ -5,7 +5,8 @@
 
 #include "CCustomBoostLog.h"
 #include "EditUI_Custom.h"
-#include "QuillmoorLook.h"
+#include "QuillmoorLookInternal.h"
+#include "QuillmoorThreadInternal.h"
 
 namespace
 {
@@ -45,6 +46,8 @@ ProgressUI_Custom* ProgressUI_Custom::create_instance(DuiLib::CPaintManagerUI*, 
 
 bool ProgressUI_Custom::SetValue(float value, int decimals)
 {
+    if (!Quillmoor_OnUiThread(this, "ProgressUI_Custom::SetValue"))
+        return false;
     bool valid = true;
     if (!std::isfinite(value))
     {

@@ -5,7 +5,8 @@
 
 #include "CCustomBoostLog.h"
 #include "EditUI_Custom.h"
-#include "QuillmoorLook.h"
+#include "QuillmoorLookInternal.h"
+#include "QuillmoorThreadInternal.h"
 
 namespace
 {
@@ -98,6 +99,8 @@ double SliderBar_Custom::actual_value() const
 
 bool SliderBar_Custom::actual_value(double value)
 {
+    if (!Quillmoor_OnUiThread(this, "SliderBar_Custom::actual_value"))
+        return false;
     if (!std::isfinite(value))
     {
         KLOG_SCOPE();
@@ -115,6 +118,8 @@ bool SliderBar_Custom::actual_value(double value)
 
 bool SliderBar_Custom::custom_enable(bool enable)
 {
+    if (!Quillmoor_OnUiThread(this, "SliderBar_Custom::custom_enable"))
+        return false;
     SetEnabled(enable);
     for (DuiLib::CControlUI* part : {static_cast<DuiLib::CControlUI*>(m_minimumLabel), static_cast<DuiLib::CControlUI*>(m_slider),
                                      static_cast<DuiLib::CControlUI*>(m_maximumLabel), static_cast<DuiLib::CControlUI*>(m_valueLabel)})

@@ -6,7 +6,8 @@
 #include "ButtonUI_Custom.h"
 #include "CCustomBoostLog.h"
 #include "EditUI_Custom.h"
-#include "QuillmoorLook.h"
+#include "QuillmoorLookInternal.h"
+#include "QuillmoorThreadInternal.h"
 
 namespace
 {
@@ -77,6 +78,8 @@ void SpinBoxUI_Custom::spinBox_show()
 
 bool SpinBoxUI_Custom::value(double newValue)
 {
+    if (!Quillmoor_OnUiThread(this, "SpinBoxUI_Custom::value"))
+        return false;
     if (!std::isfinite(newValue))
     {
         KLOG_SCOPE();
@@ -90,6 +93,8 @@ bool SpinBoxUI_Custom::value(double newValue)
 
 bool SpinBoxUI_Custom::custom_enable(bool enable)
 {
+    if (!Quillmoor_OnUiThread(this, "SpinBoxUI_Custom::custom_enable"))
+        return false;
     SetEnabled(enable);
     m_edit->SetEnabled(enable);
     m_down->SetEnabled(enable);

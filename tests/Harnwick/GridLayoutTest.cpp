@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -55,7 +56,9 @@ CControlUI* gridTest_box(int width, int height)
 
 std::string gridTest_rect(const RECT& rect)
 {
-    return "(" + std::to_string(rect.left) + "," + std::to_string(rect.top) + "," + std::to_string(rect.right) + "," + std::to_string(rect.bottom) + ")";
+    std::ostringstream out;
+    out << '(' << rect.left << ',' << rect.top << ',' << rect.right << ',' << rect.bottom << ')';
+    return out.str();
 }
 
 const std::vector<SGridCase>& gridTest_cases()

@@ -1,6 +1,7 @@
 // The row layout: cells in order along a row, wrapping at the width.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "RowLayoutUI.h"
@@ -20,7 +21,9 @@ CControlUI* rowTest_box(int width, int height)
 
 std::string rowTest_rect(const RECT& rect)
 {
-    return "(" + std::to_string(rect.left) + "," + std::to_string(rect.top) + "," + std::to_string(rect.right) + "," + std::to_string(rect.bottom) + ")";
+    std::ostringstream out;
+    out << '(' << rect.left << ',' << rect.top << ',' << rect.right << ',' << rect.bottom << ')';
+    return out.str();
 }
 } // namespace
 

@@ -3,10 +3,15 @@
 
 #include <cmath>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "ButtonUI_Custom.h"
+#include "ComboUI_Custom.h"
 #include "DUI_Helper.h"
+#include "EditUI_Custom.h"
 #include "GroupBoxUI_Custom.h"
 #include "ProgressUI_Custom.h"
 #include "SliderBar_Custom.h"
@@ -312,4 +317,44 @@ TEST(QuillmoorControls, ProgressKeepsItsValueInPercent)
     ASSERT_TRUE(plain->SetValue(50, 2));
     EXPECT_EQ(plain->GetText().str(), L"");
     EXPECT_EQ(plain->GetValue(), 500);
+}
+
+TEST(QuillmoorControls, CallsFromAnotherThreadChangeNothing)
+{
+    UiTestKit::HostWindow host;
+    ProgressUI_Custom* bar = ProgressUI_Custom::create_instance(host.pmp(), ProgressUI_Custom::inParam_create());
+    SpinBoxUI_Custom* spin = SpinBoxUI_Custom::create_instance(host.pmp(), SpinBoxUI_Custom::inParam_create());
+    ComboUI_Custom* combo = ComboUI_Custom::create_instance(host.pmp(), std::vector<std::wstring>{L"a", L"b"});
+    EditUI_Custom* edit = EditUI_Custom::create_instance(host.pmp());
+    for (DuiLib::CControlUI* control : {static_cast<DuiLib::CControlUI*>(bar), static_cast<DuiLib::CControlUI*>(spin),
+                                        static_cast<DuiLib::CControlUI*>(combo), static_cast<DuiLib::CControlUI*>(edit)})
+        host.add(control);
+    host.show();
+    ASSERT_TRUE(EditUI_Custom::str_2_EditUI(L"kept", edit));
+    std::vector<std::string> refused;
+    std::mutex refusedMutex;
+    DuiLib::TestHooks::ThreadViolation_Handler_Set([&](const char* call) {
+        const std::lock_guard<std::mutex> lock(refusedMutex);
+        refused.emplace_back(call);
+    });
+    std::thread other([&] {
+        EXPECT_FALSE(bar->SetValue(60, 0));
+        EXPECT_FALSE(spin->value(7));
+        EXPECT_FALSE(spin->custom_enable(false));
+        EXPECT_FALSE(ComboUI_Custom::reload(combo, {L"c"}));
+        EXPECT_FALSE(DUI_Helper::str_2_comboBox_itemText(L"b", combo));
+        EXPECT_FALSE(EditUI_Custom::int32_2_EditUI(3, edit));
+    });
+    other.join();
+    UiTestKit::pump();
+    DuiLib::TestHooks::ThreadViolation_Handler_Set([](const char* call) { ADD_FAILURE() << "UI layer call off the UI thread: " << call; });
+    EXPECT_FLOAT_EQ(bar->value(), 0.0f);
+    EXPECT_DOUBLE_EQ(spin->value(), 0);
+    EXPECT_TRUE(spin->buttonUp_get()->IsEnabled());
+    EXPECT_EQ(combo->GetCount(), 2);
+    EXPECT_EQ(combo->GetCurSel(), -1);
+    EXPECT_EQ(edit->GetText().str(), L"kept");
+    const std::lock_guard<std::mutex> lock(refusedMutex);
+    // Each refused call was reported to the layer's watch as well.
+    EXPECT_EQ(refused.size(), 6u);
 }
