@@ -70,10 +70,32 @@ public:
 };
 int DispatchDepth();
 // Queues a detached control for destruction at the end of the outermost dispatch (at once when none
-// runs).
-void DeferDestroy(CControlUI* control);
+// runs). from is the window (manager) it was detached from: the control goes before that manager
+// does, whichever comes first, since pages unregister from their manager in their destructors.
+void DeferDestroy(CControlUI* control, CPaintManagerUI* from);
+// Destroys at once what waits for destruction and came from this manager.
+void DestroyPending_Of(CPaintManagerUI* manager);
 // True while the widget (or one inside it) runs its own toolkit handler.
 bool Widget_IsBusy(QWidget* widget);
+// Tells whether its control was destroyed while it held it: a handler that ran in between may have
+// closed the control's window at once, which takes its controls with it. Held on the stack only.
+class CControlGuard
+{
+public:
+    explicit CControlGuard(CControlUI* control);
+    ~CControlGuard();
+    CControlGuard(const CControlGuard&) = delete;
+    CControlGuard& operator=(const CControlGuard&) = delete;
+    bool Alive() const;
+
+private:
+    size_t m_slot;
+};
+// Called by a control's destructor: the guards holding it see it gone.
+void ControlGuards_Forget(CControlUI* control);
+// Frees the widget of a control that is going away: at once, or, while its own handler still runs,
+// once it returned (taken out of its parent first, so that the parent may go now).
+void Widget_Free(QWidget* widget);
 // Marks a widget whose own toolkit handler is running (it is not deleted under its own feet).
 class CBusyWidget
 {
@@ -102,6 +124,11 @@ CControlUI* Pressed_Get();
 void Pressed_Release_IfIn(CControlUI* subtreeRoot);
 void Pressed_Release_IfManager(CPaintManagerUI* manager);
 void Pressed_Release_Any();
+// Takes the focus from a control of the subtree (an edit then sends its "killfocus") while the
+// subtree is still attached to its window.
+void Focus_Release_IfIn(CControlUI* subtreeRoot);
+// Both of the above: what a subtree that goes away owes its page.
+void Input_Release_IfIn(CControlUI* subtreeRoot);
 // Set while the layer sends a lost release: buttons then do not click.
 bool Pressed_IsLostRelease();
 
@@ -153,6 +180,8 @@ struct SContainerData
     SIZE scrollPos{};
     SIZE scrollRange{};
     bool laying = false;
+    // Layouts run again by ProcessScrollBar for a bar that appeared or went (bounded).
+    int scrollRelayouts = 0;
 };
 
 struct SLabelData
@@ -354,10 +383,19 @@ public:
     std::unique_ptr<SEditData> m_edit;
 };
 
+// What every control's widget offers, whatever toolkit class it is.
+class IDuiWidgetLink
+{
+public:
+    virtual ~IDuiWidgetLink() = default;
+    // The control is going away: no more calls into it.
+    virtual void Detach() = 0;
+};
+
 // The toolkit widget of a control: input and painting go to the layer; a native widget (edit, combo)
 // also runs its own handling.
 template <class Base, bool Native>
-class TDuiWidget : public Base
+class TDuiWidget : public Base, public IDuiWidgetLink
 {
 public:
     template <class... Args>
@@ -367,8 +405,7 @@ public:
         this->setFocusPolicy(Native ? Qt::StrongFocus : Qt::ClickFocus);
         this->setAttribute(Qt::WA_NoMousePropagation, true);
     }
-    // The control is going away: no more calls into it.
-    void Detach() { m_dui = nullptr; }
+    void Detach() override { m_dui = nullptr; }
     CControlImpl* Dui() const { return m_dui; }
 
 protected:

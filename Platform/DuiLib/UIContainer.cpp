@@ -378,15 +378,18 @@ bool CContainerUI::Remove(CControlUI* pControl, bool bDoNotDestroy)
     auto it = std::find(items.begin(), items.end(), pControl);
     if (it == items.end())
         return false;
-    // A held button in the removed tree gets its release while its page still exists.
-    detail::Pressed_Release_IfIn(pControl);
+    // A held button in the removed tree gets its release and a focused edit its "killfocus" while
+    // its page still exists and hears them.
+    CPaintManagerUI* from = GetManager();
+    detail::CDispatchScope scope;
+    detail::Input_Release_IfIn(pControl);
     it = std::find(items.begin(), items.end(), pControl);
     if (it == items.end())
         return false;
     items.erase(it);
     box_DetachTree(pControl);
     if (!bDoNotDestroy)
-        detail::DeferDestroy(pControl);
+        detail::DeferDestroy(pControl, from);
     NeedUpdate();
     return true;
 }
@@ -404,14 +407,19 @@ void CContainerUI::RemoveAll()
 {
     DUI_GUARD_VOID();
     auto& items = m_impl->m_box->items;
+    CPaintManagerUI* from = GetManager();
+    detail::CDispatchScope scope;
     for (CControlUI* c : std::vector<CControlUI*>(items))
-        detail::Pressed_Release_IfIn(c);
+    {
+        if (std::find(items.begin(), items.end(), c) != items.end())
+            detail::Input_Release_IfIn(c);
+    }
     std::vector<CControlUI*> removed;
     removed.swap(items);
     for (CControlUI* c : removed)
     {
         box_DetachTree(c);
-        detail::DeferDestroy(c);
+        detail::DeferDestroy(c, from);
     }
     m_impl->m_box->scrollPos = SIZE{};
     NeedUpdate();
@@ -684,9 +692,69 @@ RECT CContainerUI::ChildArea() const
     return area;
 }
 
-void CContainerUI::ProcessScrollBar(RECT, int, int)
+void CContainerUI::ProcessScrollBar(RECT rc, int cxRequired, int cyRequired)
 {
-    // The scroll bars are placed by the layout itself (box_SetPos).
+    // For layouts of their own (the layer's place their bars in box_SetPos): rc is the container's
+    // rectangle, the sizes those of the content laid out in ChildArea.
+    DUI_GUARD_VOID();
+    SContainerData& d = *m_impl->m_box;
+    const RECT inner{rc.left + d.inset.left, rc.top + d.inset.top, rc.right - d.inset.right, rc.bottom - d.inset.bottom};
+    const bool vshown = d.vbar && d.vbar->impl()->m_visible;
+    const bool hshown = d.hbar && d.hbar->impl()->m_visible;
+    RECT area = inner;
+    if (vshown)
+        area.right -= box_BarThickness(d.vbar, true);
+    if (hshown)
+        area.bottom -= box_BarThickness(d.hbar, false);
+    const int areaWidth = std::max(0, static_cast<int>(area.right - area.left));
+    const int areaHeight = std::max(0, static_cast<int>(area.bottom - area.top));
+    const bool vneed = d.vbar && cyRequired > areaHeight;
+    const bool hneed = d.hbar && cxRequired > areaWidth;
+    // The children were placed for the bars shown now; a bar that appears or goes changes their
+    // area: they are laid out again, which comes back here (a few times at most).
+    constexpr int relayoutsMax = 4;
+    if ((vneed != vshown || hneed != hshown) && d.scrollRelayouts < relayoutsMax)
+    {
+        box_ShowBar(d.vbar, vneed);
+        box_ShowBar(d.hbar, hneed);
+        if (!vneed)
+            d.scrollPos.cy = 0;
+        if (!hneed)
+            d.scrollPos.cx = 0;
+        ++d.scrollRelayouts;
+        SetPos(GetPos(), false);
+        --d.scrollRelayouts;
+        return;
+    }
+    d.scrollRange = SIZE{hshown ? std::max(0, cxRequired - areaWidth) : 0, vshown ? std::max(0, cyRequired - areaHeight) : 0};
+    const SIZE clamped{box_Clamp(d.scrollPos.cx, 0, d.scrollRange.cx), box_Clamp(d.scrollPos.cy, 0, d.scrollRange.cy)};
+    if ((clamped.cx != d.scrollPos.cx || clamped.cy != d.scrollPos.cy) && d.scrollRelayouts < relayoutsMax)
+    {
+        // The content shrank below the offset: placed again at the clamped one.
+        d.scrollPos = clamped;
+        ++d.scrollRelayouts;
+        SetPos(GetPos(), false);
+        --d.scrollRelayouts;
+        return;
+    }
+    if (vshown)
+    {
+        SScrollData& s = *d.vbar->impl()->m_scroll;
+        s.range = d.scrollRange.cy;
+        s.pos = d.scrollPos.cy;
+        d.vbar->SetPos(RECT{area.right, inner.top, area.right + box_BarThickness(d.vbar, true), area.bottom}, true);
+        if (QWidget* w = d.vbar->impl()->WidgetIfAny())
+            w->raise();
+    }
+    if (hshown)
+    {
+        SScrollData& s = *d.hbar->impl()->m_scroll;
+        s.range = d.scrollRange.cx;
+        s.pos = d.scrollPos.cx;
+        d.hbar->SetPos(RECT{inner.left, area.bottom, area.right, area.bottom + box_BarThickness(d.hbar, false)}, true);
+        if (QWidget* w = d.hbar->impl()->WidgetIfAny())
+            w->raise();
+    }
 }
 
 void CContainerUI::SetFloatPos(int)

@@ -85,7 +85,10 @@ public:
 protected:
     // The area children are laid out in: position less inset and the shown scroll bars.
     RECT ChildArea() const;
-    // Places the scroll bars for a content of the given size and returns the scroll offset.
+    // For a container with a layout of its own, called after it placed its children in ChildArea
+    // moved by GetScrollPos: rc is its rectangle, cxRequired and cyRequired the size of that content.
+    // Shows or hides the enabled bars as the content needs, sets their range and places them; when a
+    // bar appeared or went, or the offset no longer fits, the container is laid out again (SetPos).
     void ProcessScrollBar(RECT rc, int cxRequired, int cyRequired);
     // Places a floating child at its fixed position within rc.
     void SetFloatPos(int iIndex);

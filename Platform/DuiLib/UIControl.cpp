@@ -18,7 +18,7 @@ namespace
 {
 void ctl_DetachWidget(QWidget* w)
 {
-    if (auto* p = dynamic_cast<PaintedWidget*>(w))
+    if (auto* p = dynamic_cast<IDuiWidgetLink*>(w))
         p->Detach();
 }
 } // namespace
@@ -30,10 +30,11 @@ CControlImpl::~CControlImpl()
 {
     if (m_widget)
     {
-        ctl_DetachWidget(m_widget);
-        m_widget->setProperty("duiControl", QVariant());
-        delete m_widget;
+        QWidget* w = m_widget;
         m_widget = nullptr;
+        ctl_DetachWidget(w);
+        w->setProperty("duiControl", QVariant());
+        detail::Widget_Free(w);
     }
 }
 
@@ -288,7 +289,8 @@ void CControlImpl::Mouse_Wheel(QWheelEvent* e)
         return;
     const int delta = e->angleDelta().y();
     const int notches = std::max(1, std::abs(delta) / 120);
-    for (int i = 0; i < notches; ++i)
+    const detail::CControlGuard guard(target);
+    for (int i = 0; i < notches && guard.Alive(); ++i)
     {
         TEventUI ev = ctl_MakeEvent(UIEVENT_SCROLLWHEEL, target, pt);
         ev.wParam = delta < 0 ? SB_LINEDOWN : SB_LINEUP;
@@ -320,6 +322,7 @@ CControlUI::CControlUI() : m_impl(std::make_unique<CControlImpl>(this))
 CControlUI::~CControlUI()
 {
     m_impl->m_destroying = true;
+    detail::ControlGuards_Forget(this);
     if (detail::Pressed_Get() == this)
         detail::Pressed_Set(nullptr);
     detail::Timers_KillControl(this);
@@ -761,7 +764,9 @@ void CControlUI::Event(TEventUI& event)
 {
     DUI_GUARD_VOID();
     detail::CDispatchScope scope;
-    if (OnEvent(&event))
+    // A delegate may close the window at once (and with it this control).
+    const detail::CControlGuard guard(this);
+    if (OnEvent(&event) && guard.Alive())
         DoEvent(event);
 }
 

@@ -401,8 +401,11 @@ void* COptionUI::GetInterface(LPCTSTR pstrName)
 bool COptionUI::Activate()
 {
     DUI_GUARD(false);
+    const detail::CControlGuard guard(this);
     if (!CButtonUI::Activate())
         return false;
+    if (!guard.Alive())
+        return true; // its window went from inside the click
     if (!m_impl->m_option->group.empty())
         Selected(true);
     else

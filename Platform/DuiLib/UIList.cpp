@@ -133,9 +133,11 @@ void CListTextElementUI::DoEvent(TEventUI& event)
     case UIEVENT_BUTTONDOWN:
         if (owner && m_impl->IsEffectivelyEnabled())
         {
+            const detail::CControlGuard guard(this);
             if (GetManager())
                 GetManager()->SendNotify(this, DUI_MSGTYPE_ITEMCLICK);
-            owner->SelectItem(GetIndex(), true, true);
+            if (guard.Alive())
+                owner->SelectItem(GetIndex(), true, true);
         }
         return;
     case UIEVENT_DBLCLICK:

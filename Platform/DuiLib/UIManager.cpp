@@ -238,16 +238,19 @@ CPaintManagerUI::CPaintManagerUI() : m_impl(std::make_unique<CPaintManagerImpl>(
 
 CPaintManagerUI::~CPaintManagerUI()
 {
+    // The tree goes before the manager: its pages unregister from it in their destructors. A held
+    // button gets its release and a focused edit its "killfocus" while the tree is still whole.
+    if (m_impl->m_root && IsUiThread())
+        detail::Input_Release_IfIn(m_impl->m_root);
     *m_impl->m_alive = false;
     detail::Timers_KillManager(this);
-    CControlUI* root = m_impl->m_root;
-    if (root)
+    detail::DestroyPending_Of(this);
+    if (CControlUI* root = m_impl->m_root)
     {
-        detail::Pressed_Release_IfIn(root);
         m_impl->m_root = nullptr;
-        root->SetManager(nullptr, nullptr, false);
-        detail::DeferDestroy(root);
+        delete root;
     }
+    detail::DestroyPending_Of(this);
     m_impl->m_notifiers.clear();
     m_impl->m_filters.clear();
     m_impl->m_preFilters.clear();
@@ -379,10 +382,10 @@ bool CPaintManagerUI::AttachDialog(CControlUI* pControl)
     }
     if (CControlUI* old = m_impl->m_root; old && old != pControl)
     {
-        detail::Pressed_Release_IfIn(old);
+        detail::Input_Release_IfIn(old);
         m_impl->m_root = nullptr;
         old->SetManager(nullptr, nullptr, false);
-        detail::DeferDestroy(old);
+        detail::DeferDestroy(old, this);
     }
     m_impl->m_root = pControl;
     m_impl->m_firstLayoutDone = false;

@@ -36,8 +36,16 @@ std::function<short(int)> g_svcKeyStateOverride;
 std::function<void(CWindowWnd*, bool)> g_svcModalObserver;
 
 int g_svcDispatchDepth = 0;
-std::vector<CControlUI*> g_svcPendingDestroy;
+// Detached controls waiting for the end of the outermost dispatch, with the manager they left.
+struct SPendingDestroy
+{
+    CControlUI* control = nullptr;
+    CPaintManagerUI* from = nullptr;
+};
+std::vector<SPendingDestroy> g_svcPendingDestroy;
 std::multiset<QWidget*> g_svcBusyWidgets;
+// The controls that CControlGuard objects on the stack hold (null once destroyed), innermost last.
+std::vector<CControlUI*> g_svcGuarded;
 bool g_svcFlushQueued = false;
 
 Qt::KeyboardModifiers g_svcModifiers;
@@ -79,17 +87,17 @@ bool svc_WidgetIsBusy(CControlUI* control)
 void svc_FlushPending()
 {
     // A widget whose own handler still runs is destroyed right after it returns.
-    std::vector<CControlUI*> later;
+    std::vector<SPendingDestroy> later;
     while (!g_svcPendingDestroy.empty())
     {
-        std::vector<CControlUI*> now;
+        std::vector<SPendingDestroy> now;
         now.swap(g_svcPendingDestroy);
-        for (CControlUI* c : now)
+        for (const SPendingDestroy& p : now)
         {
-            if (svc_WidgetIsBusy(c))
-                later.push_back(c);
+            if (svc_WidgetIsBusy(p.control))
+                later.push_back(p);
             else
-                delete c;
+                delete p.control;
         }
     }
     if (!later.empty())
@@ -275,13 +283,27 @@ CDispatchScope::~CDispatchScope()
 }
 int DispatchDepth() { return g_svcDispatchDepth; }
 
-void DeferDestroy(CControlUI* control)
+void DeferDestroy(CControlUI* control, CPaintManagerUI* from)
 {
     if (!control)
         return;
-    g_svcPendingDestroy.push_back(control);
+    g_svcPendingDestroy.push_back(SPendingDestroy{.control = control, .from = from});
     if (g_svcDispatchDepth == 0)
         svc_FlushPending();
+}
+
+void DestroyPending_Of(CPaintManagerUI* manager)
+{
+    // A destructor may queue more of the same window's controls: until none is left.
+    for (;;)
+    {
+        auto it = std::find_if(g_svcPendingDestroy.begin(), g_svcPendingDestroy.end(), [manager](const SPendingDestroy& p) { return p.from == manager; });
+        if (it == g_svcPendingDestroy.end())
+            return;
+        CControlUI* control = it->control;
+        g_svcPendingDestroy.erase(it);
+        delete control;
+    }
 }
 
 bool Widget_IsBusy(QWidget* widget)
@@ -292,6 +314,34 @@ bool Widget_IsBusy(QWidget* widget)
             return true;
     }
     return false;
+}
+
+CControlGuard::CControlGuard(CControlUI* control) : m_slot(g_svcGuarded.size()) { g_svcGuarded.push_back(control); }
+CControlGuard::~CControlGuard() { g_svcGuarded.resize(m_slot); }
+bool CControlGuard::Alive() const { return g_svcGuarded[m_slot] != nullptr; }
+
+void ControlGuards_Forget(CControlUI* control)
+{
+    for (CControlUI*& held : g_svcGuarded)
+    {
+        if (held == control)
+            held = nullptr;
+    }
+}
+
+void Widget_Free(QWidget* widget)
+{
+    if (!widget)
+        return;
+    if (!Widget_IsBusy(widget))
+    {
+        delete widget;
+        return;
+    }
+    // Its own handler is still on the stack (its window went from inside it).
+    widget->hide();
+    widget->setParent(nullptr);
+    widget->deleteLater();
 }
 
 CBusyWidget::CBusyWidget(QWidget* widget) : m_widget(widget) { g_svcBusyWidgets.insert(widget); }
@@ -382,6 +432,25 @@ void Pressed_Release_IfManager(CPaintManagerUI* manager)
 }
 
 void Pressed_Release_Any() { svc_SendLostRelease(); }
+
+void Focus_Release_IfIn(CControlUI* subtreeRoot)
+{
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* w = subtreeRoot && subtreeRoot->impl() ? subtreeRoot->impl()->WidgetIfAny() : nullptr;
+    if (!focus || !w || (focus != w && !w->isAncestorOf(focus)))
+        return;
+    // The focus-out reaches the control now, while its page can still hear it.
+    detail::CDispatchScope scope;
+    focus->clearFocus();
+}
+
+void Input_Release_IfIn(CControlUI* subtreeRoot)
+{
+    // What the handlers remove meanwhile waits until both went out.
+    detail::CDispatchScope scope;
+    Pressed_Release_IfIn(subtreeRoot);
+    Focus_Release_IfIn(subtreeRoot);
+}
 
 // --- windows -----------------------------------------------------------------------------------------
 HWND Window_Register(CWindowImpl* impl)
@@ -508,20 +577,26 @@ bool PopupMenu_Show(HWND owner, POINT clientPoint, std::vector<SPopupMenuItem> i
     menu->setObjectName(QStringLiteral("DuiPopupMenu"));
     svc_MenuFill(menu, items, result);
     auto reported = std::make_shared<bool>(false);
+    const auto report = [result, reported, chosen] {
+        if (*reported)
+            return;
+        *reported = true;
+        if (chosen)
+            chosen(*result);
+    };
     QPointer<QMenu> guard(menu);
-    QObject::connect(menu, &QMenu::aboutToHide, menu, [result, reported, chosen, guard] {
+    QObject::connect(menu, &QMenu::aboutToHide, menu, [report, guard] {
         // The triggered action is reported after the menu has hidden and run its own handling; the
         // menu frees itself then.
-        detail::Ui_Post([result, reported, chosen, guard] {
+        detail::Ui_Post([report, guard] {
             if (guard)
                 guard->deleteLater();
-            if (*reported)
-                return;
-            *reported = true;
-            if (chosen)
-                chosen(*result);
+            report();
         });
     });
+    // A menu whose window closes while it is open goes with the window without hiding first: that
+    // is a dismissal too, reported the same way (once).
+    QObject::connect(menu, &QObject::destroyed, [report] { detail::Ui_Post(report); });
     menu->popup(window->m_widget->mapToGlobal(QPoint(clientPoint.x, clientPoint.y)));
     return true;
 }

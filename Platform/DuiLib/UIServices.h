@@ -9,6 +9,7 @@
 #include <vector>
 
 class QWidget;
+class IUiServices;
 
 namespace DuiLib
 {
@@ -53,6 +54,11 @@ bool FileDialog_Run(HWND owner, const SFileDialogRequest& request, std::vector<s
 
 // The available area of the primary screen.
 RECT DesktopWorkArea_get();
+
+// The layer's screen services for the platform helpers (IUiServices of Ruskvale): the desktop's work
+// area, the font families and the dialog of FileDialog_Run. Installed when the library is loaded,
+// unless another one is by then; whoever installs another one may put these back.
+IUiServices* UiServices_get();
 
 namespace TestHooks
 {

@@ -333,6 +333,9 @@ void CWindowImpl::Destroy(bool callFinal)
         if ((w && m_widget && w->window() == m_widget) || (m_manager && pressed->GetManager() == m_manager))
             detail::Pressed_Release_Any();
     }
+    // A focused edit sends its "killfocus" while the window still stands.
+    if (m_manager && m_manager->GetRoot())
+        detail::Focus_Release_IfIn(m_manager->GetRoot());
     if (callFinal)
         Dispatch(WM_DESTROY, 0, 0);
     detail::Window_Unregister(hwnd);

@@ -6,8 +6,13 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+
+#include "FileDialog.h"
+#include "IUiServices.h"
+#include "StaticHelper_Win.h"
 
 using namespace DuiLib;
 using namespace UiTestKit;
@@ -200,6 +205,54 @@ TEST(TestKit, FileDialogsAreAnsweredFromTheScript)
     expectModal(EModalKind::FileDialog, cancelAnswer());
     EXPECT_FALSE(FileDialog_Run(host.hwnd(), request, chosen));
     EXPECT_TRUE(chosen.empty());
+}
+
+// The platform helpers on the layer's screen services (as the program runs them): a FileDialog is the
+// layer's dialog, answered by the modal answerer like any other; the desktop is the work area.
+TEST(TestKit, PlatformFileDialogsAreTheLayersAndAnsweredFromTheScript)
+{
+    // The layer installed its services when it loaded; the kit may have put its own over them.
+    IUiServices* const before = IUiServices::Installed();
+    ASSERT_NE(before, nullptr);
+    IUiServices::Install(UiServices_get());
+    HostWindow host(300, 200);
+    host.show();
+    const std::filesystem::path folder = std::filesystem::current_path() / "jobs";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "job.prn") << "data";
+    FileDialog dialog;
+    dialog.hwndOwner(host.hwnd());
+    ASSERT_TRUE(dialog.file_filter().filter_add(L"Jobs", {L"prn", L".prt"}));
+    // A folder removed since: the dialog starts in the nearest one that exists.
+    dialog.init_full_dir((folder / "gone").wstring());
+    std::wstring path;
+    // Bare names, as an operator types them: they are taken in the folder the dialog started in.
+    expectModal(EModalKind::FileDialog, [](ModalContext& modal) {
+        EXPECT_EQ(modal.record().windowClass, L"QFileDialog");
+        EXPECT_TRUE(modal.acceptFiles({L"job.prn"}));
+    });
+    ASSERT_TRUE(dialog.Show(path));
+    EXPECT_EQ(path, (folder / "job.prn").wstring());
+    dialog.mode(FileDialog::EDialogMode::Save);
+    dialog.init_file_name(L"new.prn");
+    expectModal(EModalKind::FileDialog, acceptFilesAnswer({L"new.prn"}));
+    ASSERT_TRUE(dialog.Show(path));
+    EXPECT_EQ(path, (folder / "new.prn").wstring());
+    expectModal(EModalKind::FileDialog, cancelAnswer());
+    path = L"kept";
+    EXPECT_FALSE(dialog.Show(path));
+    EXPECT_EQ(path, L"kept");
+
+    int width = 0;
+    int height = 0;
+    ASSERT_TRUE(StaticHelper_Win::DesktopSize(width, height));
+    const RECT work = DesktopWorkArea_get();
+    EXPECT_EQ(width, work.right - work.left);
+    EXPECT_EQ(height, work.bottom - work.top);
+    std::vector<std::wstring> fonts;
+    ASSERT_TRUE(StaticHelper_Win::FontNameList_get(fonts));
+    EXPECT_NE(std::find(fonts.begin(), fonts.end(), L"DejaVu Sans"), fonts.end());
+    IUiServices::Install(before);
 }
 
 namespace

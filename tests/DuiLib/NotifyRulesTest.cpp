@@ -128,6 +128,32 @@ TEST(NotifyRules, Table)
              EXPECT_EQ(e->GetText(), L"345");
          },
          {L"return:e", L"killfocus:e"}},
+        {"an edit that has the focus when it or its page is removed sends killfocus before it goes",
+         [](HostWindow&, CHorizontalLayoutUI* row, NotifyLog& log) {
+             // The edit itself, its page, every page of the row.
+             for (const wchar_t* kind : {L"edit", L"page", L"all"})
+             {
+                 const std::wstring removal = kind;
+                 auto* page = new CVerticalLayoutUI();
+                 auto* e = notifyRules_Make<CEditUI>(L"e", L"");
+                 page->Add(e);
+                 row->Add(page);
+                 pump();
+                 click(e);
+                 e->OnDestroy += CDelegate([&log, removal](void*) {
+                     log.seen.push_back(L"destroyed:" + removal);
+                     return true;
+                 });
+                 if (removal == L"edit")
+                     EXPECT_TRUE(page->Remove(e));
+                 else if (removal == L"page")
+                     EXPECT_TRUE(row->Remove(page));
+                 else
+                     row->RemoveAll();
+                 pump();
+             }
+         },
+         {L"killfocus:e", L"destroyed:edit", L"killfocus:e", L"destroyed:page", L"killfocus:e", L"destroyed:all"}},
         {"a user's combo pick sends itemselect; a pick of the selected item and code without notify send none",
          [](HostWindow&, CHorizontalLayoutUI* row, NotifyLog&) {
              auto* c = notifyRules_Make<CComboUI>(L"c", L"");
@@ -373,6 +399,107 @@ TEST(NotifyRules, RemoveDetachesAtOnceAndDestroysAfterTheOutermostDispatch)
     pump();
     EXPECT_EQ(destroyed.size(), 1u);
     EXPECT_EQ(host.root()->GetCount(), 1);
+}
+
+// A focused edit whose window closes sends its killfocus while the window still stands.
+TEST(NotifyRules, AFocusedEditOfAClosingWindowSendsKillfocusFirst)
+{
+    HostWindow host(300, 200);
+    auto* edit = notifyRules_Make<CEditUI>(L"e", L"");
+    host.add(edit);
+    host.show();
+    const HWND hwnd = host.hwnd();
+    std::vector<std::wstring> seen;
+    struct FocusLog : INotifyUI
+    {
+        std::function<void(TNotifyUI&)> fn;
+        void Notify(TNotifyUI& msg) override { fn(msg); }
+    } focusLog;
+    focusLog.fn = [&seen, hwnd](TNotifyUI& msg) {
+        if (msg.sType == L"killfocus")
+            seen.push_back(TestHooks::Window_of(hwnd) ? L"killfocus, window open" : L"killfocus, window gone");
+    };
+    host.pm().AddNotifier(&focusLog);
+    click(edit);
+    ASSERT_TRUE(edit->IsFocused());
+    edit->OnDestroy += CDelegate([&seen](void*) {
+        seen.push_back(L"destroyed");
+        return true;
+    });
+    host.close();
+    EXPECT_EQ(seen, (std::vector<std::wstring>{L"killfocus, window open", L"destroyed"}));
+}
+
+namespace
+{
+// A page that, as every page does, unregisters from its window's paint manager in its destructor.
+class RulesUnregisteringPage : public CVerticalLayoutUI, public INotifyUI
+{
+public:
+    RulesUnregisteringPage(CPaintManagerUI& pm, std::vector<std::wstring>& log) : m_pm(pm), m_log(log) { m_pm.AddNotifier(this); }
+    ~RulesUnregisteringPage() override { m_log.push_back(m_pm.RemoveNotifier(this) ? L"unregistered" : L"not registered"); }
+    void Notify(TNotifyUI&) override {}
+
+private:
+    CPaintManagerUI& m_pm;
+    std::vector<std::wstring>& m_log;
+};
+
+class RulesPageDialog : public WindowImplBase
+{
+public:
+    explicit RulesPageDialog(bool selfDelete) : m_selfDelete(selfDelete) {}
+    LPCTSTR GetWindowClassName() const override { return L"RulesPageDialog"; }
+    CDuiString GetSkinFile() override { return CDuiString(); }
+    void InitWindow() override
+    {
+        m_root = new CVerticalLayoutUI();
+        m_pm.AttachDialog(m_root);
+    }
+    void OnFinalMessage(HWND hWnd) override
+    {
+        WindowImplBase::OnFinalMessage(hWnd);
+        if (m_selfDelete)
+            delete this;
+    }
+    CVerticalLayoutUI* m_root = nullptr;
+
+private:
+    bool m_selfDelete;
+};
+} // namespace
+
+// The pages of a window go before its paint manager: when the window closes (it frees itself on its
+// final message, inside the dispatch of the close), and when it is deleted inside a dispatch that
+// removed one of its pages earlier.
+TEST(NotifyRules, PagesGoBeforeTheirWindowsPaintManager)
+{
+    std::vector<std::wstring> log;
+    auto* closing = new RulesPageDialog(true);
+    closing->Create(nullptr, L"Closing", WS_VISIBLE, 0, 0, 0, 200, 100);
+    closing->m_root->Add(new RulesUnregisteringPage(closing->GetPaintManager(), log));
+    pump();
+    closing->Close(0);
+    ASSERT_TRUE(waitUntil([&log] { return !log.empty(); }));
+    EXPECT_EQ(log, std::vector<std::wstring>{L"unregistered"});
+
+    log.clear();
+    auto* deleted = new RulesPageDialog(false);
+    deleted->Create(nullptr, L"Deleted", WS_VISIBLE, 0, 0, 0, 200, 100);
+    auto* removed = new RulesUnregisteringPage(deleted->GetPaintManager(), log);
+    deleted->m_root->Add(removed);
+    deleted->m_root->Add(new RulesUnregisteringPage(deleted->GetPaintManager(), log));
+    pump();
+    bool ran = false;
+    ASSERT_TRUE(UiThread_Post([&] {
+        EXPECT_TRUE(deleted->m_root->Remove(removed));
+        EXPECT_TRUE(log.empty()); // it waits for the end of the dispatch...
+        delete deleted;
+        EXPECT_EQ(log.size(), 2u); // ...or for its window's end, whichever comes first
+        ran = true;
+    }));
+    ASSERT_TRUE(waitUntil([&ran] { return ran; }));
+    EXPECT_EQ(log, (std::vector<std::wstring>{L"unregistered", L"unregistered"}));
 }
 
 // "windowinit" goes out once per window, after its first layout; a page added later gets none.

@@ -305,3 +305,75 @@ TEST(LayerWindows, ASelfDeletingWindowGetsItsFinalMessageOnce)
     EXPECT_EQ(finals, 2);
     EXPECT_EQ(frees, 2);
 }
+
+namespace
+{
+// Closes itself at once (not posted) from inside the input handling of one of its controls, and
+// frees itself then.
+class ClosingFromItsControl : public TestDialog
+{
+public:
+    enum class EFrom
+    {
+        ButtonClick,
+        ButtonReleaseDelegate,
+        OptionClick,
+    };
+    ClosingFromItsControl(EFrom from, int& frees) : m_from(from), m_frees(frees) {}
+    ~ClosingFromItsControl() override { ++m_frees; }
+    void InitWindow() override
+    {
+        TestDialog::InitWindow();
+        m_option = new COptionUI();
+        m_option->SetText(L"Option");
+        m_option->SetFixedHeight(30);
+        static_cast<CContainerUI*>(m_pm.GetRoot())->Add(m_option);
+        m_button->OnEvent += CDelegate([this](void* param) {
+            if (m_from == EFrom::ButtonReleaseDelegate && static_cast<TEventUI*>(param)->Type == UIEVENT_BUTTONUP)
+                SendMessage(WM_CLOSE, 0, 0);
+            return true;
+        });
+    }
+    void Notify(TNotifyUI& msg) override
+    {
+        if (msg.sType == L"click" && ((m_from == EFrom::ButtonClick && msg.pSender == m_button) || (m_from == EFrom::OptionClick && msg.pSender == m_option)))
+            SendMessage(WM_CLOSE, 0, 0);
+    }
+    void OnFinalMessage(HWND hWnd) override
+    {
+        TestDialog::OnFinalMessage(hWnd);
+        delete this;
+    }
+    COptionUI* m_option = nullptr;
+
+private:
+    EFrom m_from;
+    int& m_frees;
+};
+} // namespace
+
+// A window that goes from inside the input handling of one of its own controls (a notification, an
+// event delegate) takes its controls with it there and then; the control's own handling stops there
+// and its widget outlives the toolkit handler it is still in.
+TEST(LayerWindows, AWindowClosedFromItsOwnControlGoesWithItsControls)
+{
+    using EFrom = ClosingFromItsControl::EFrom;
+    for (const EFrom from : {EFrom::ButtonClick, EFrom::ButtonReleaseDelegate, EFrom::OptionClick})
+    {
+        SCOPED_TRACE(static_cast<int>(from));
+        int frees = 0;
+        auto* dialog = new ClosingFromItsControl(from, frees);
+        dialog->Create(nullptr, L"closing", WS_VISIBLE, 0, 0, 0, 200, 100);
+        pump();
+        CControlUI* control = from == EFrom::OptionClick ? static_cast<CControlUI*>(dialog->m_option) : dialog->m_button;
+        bool controlGone = false;
+        control->OnDestroy += CDelegate([&controlGone](void*) {
+            controlGone = true;
+            return true;
+        });
+        ASSERT_TRUE(click(control));
+        EXPECT_EQ(frees, 1);
+        EXPECT_TRUE(controlGone);
+        pump();
+    }
+}

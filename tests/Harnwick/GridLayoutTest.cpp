@@ -407,3 +407,64 @@ TEST(GridLayout, PreferredSizeBeforeTheShowIsTheLaidOutSize)
     EXPECT_EQ(titlePos.left, pagePos.left + 8);
     EXPECT_EQ(titlePos.right, pagePos.right - 8);
 }
+
+// A grid taller than its container shows its vertical bar beside the cells; the wheel and the bar
+// move the cells, within the range; once the content fits again the bar goes.
+TEST(GridLayout, AGridTallerThanItsContainerScrolls)
+{
+    UiTestKit::HostWindow host(300, 200);
+    auto* grid = new GridLayoutUI(1);
+    grid->SetFixedWidth(200);
+    grid->SetFixedHeight(100);
+    grid->EnableScrollBar(true, false);
+    std::vector<CControlUI*> cells;
+    for (int index = 0; index < 10; ++index)
+    {
+        cells.push_back(gridTest_box(50, 30));
+        grid->AddData(cells.back(), GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, true, false);
+    }
+    host.add(grid);
+    host.show();
+    DuiLib::CScrollBarUI* bar = grid->GetVerticalScrollBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->IsVisible());
+    const RECT pos = grid->GetPos();
+    const int barWidth = bar->GetFixedWidth();
+    EXPECT_EQ(gridTest_rect(bar->GetPos()), gridTest_rect(RECT{pos.right - barWidth, pos.top, pos.right, pos.bottom}));
+    EXPECT_EQ(grid->GetScrollRange().cy, 200);
+    EXPECT_EQ(bar->GetScrollRange(), 200);
+    // The cells stop at the bar.
+    const auto expectCellsAt = [&](int offset) {
+        for (size_t index = 0; index < cells.size(); ++index)
+        {
+            const int top = pos.top + 30 * static_cast<int>(index) - offset;
+            EXPECT_EQ(gridTest_rect(cells[index]->GetPos()), gridTest_rect(RECT{pos.left, top, pos.right - barWidth, top + 30})) << "cell " << index;
+        }
+    };
+    expectCellsAt(0);
+
+    ASSERT_TRUE(UiTestKit::wheel(grid, 1));
+    const int line = grid->GetScrollPos().cy;
+    EXPECT_GT(line, 0);
+    EXPECT_EQ(bar->GetScrollPos(), line);
+    expectCellsAt(line);
+    // The bar's lower button moves one of its lines on.
+    ASSERT_TRUE(UiTestKit::clickAt(bar, POINT{barWidth / 2, (pos.bottom - pos.top) - barWidth / 2}));
+    EXPECT_EQ(grid->GetScrollPos().cy, line + bar->GetLineSize());
+    expectCellsAt(line + bar->GetLineSize());
+    // Never past the end: the last cell ends at the grid's bottom.
+    ASSERT_TRUE(UiTestKit::wheel(grid, 20));
+    EXPECT_EQ(grid->GetScrollPos().cy, 200);
+    EXPECT_EQ(cells.back()->GetPos().bottom, pos.bottom);
+    ASSERT_TRUE(UiTestKit::wheel(grid, -3));
+    EXPECT_EQ(grid->GetScrollPos().cy, 200 - 3 * line);
+
+    // Content that fits again: no bar, the cells back at the top and as wide as the grid.
+    for (size_t index = 3; index < cells.size(); ++index)
+        cells[index]->SetVisible(false);
+    UiTestKit::pump();
+    EXPECT_FALSE(bar->IsVisible());
+    EXPECT_EQ(grid->GetScrollPos().cy, 0);
+    EXPECT_EQ(grid->GetScrollRange().cy, 0);
+    EXPECT_EQ(gridTest_rect(cells[2]->GetPos()), gridTest_rect(RECT{pos.left, pos.top + 60, pos.right, pos.top + 90}));
+}

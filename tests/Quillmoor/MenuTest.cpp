@@ -162,6 +162,28 @@ TEST(QuillmoorMenu, AChosenItemIsAnsweredOnceAndADismissedMenuAnswersNothing)
     EXPECT_EQ(actions, std::vector<int>{1});
 }
 
+// The window closes while its menu is open: the menu and its sub-menu are freed once, answering
+// nothing (the sanitizer build reports a menu that is never freed).
+TEST(QuillmoorMenu, AMenuOpenWhenItsWindowClosesIsFreedOnce)
+{
+    UiTestKit::HostWindow host;
+    host.show();
+    SMenuTest_Log log;
+    std::vector<int> actions;
+    MenuTest_Heads* menu = menuTest_open(host, log, actions);
+    // The operator leaves the menu open.
+    UiTestKit::expectModal(UiTestKit::EModalKind::Menu, [](UiTestKit::ModalContext&) {});
+    menu->ShowWindow(true, true);
+    ASSERT_TRUE(UiTestKit::waitUntil([] { return UiTestKit::modalsPending() == 0; }));
+    EXPECT_EQ(log.destroyed, 0);
+    host.close();
+    ASSERT_TRUE(UiTestKit::waitUntil([&] { return log.destroyed == 2; }));
+    UiTestKit::advance(100);
+    EXPECT_EQ(log.destroyed, 2);
+    EXPECT_TRUE(log.responded.empty());
+    EXPECT_EQ(actions, std::vector<int>{1});
+}
+
 TEST(QuillmoorMenu, TheBaseRefusesADisabledItemAndAMenuWithoutWindow)
 {
     SMenuTest_Log log;

@@ -96,8 +96,7 @@ TEST(QuillmoorNotifier, AFilterPageGetsTheWindowsMessagesOnlyWhileRegistered)
     EXPECT_EQ(filterPage->messages, std::vector<int>{2});
     EXPECT_EQ(filterPage->notified.size(), 1u);
     EXPECT_EQ(plainPage->notified.size(), 2u);
-    // The pages go while their window is open (their destructors unregister from its paint manager).
-    host.root()->RemoveAll();
+    // The pages go with their window, before its paint manager (their destructors unregister).
 }
 
 TEST(QuillmoorNotifier, EmbeddedPagesAreRegisteredAndRemovedWithTheirHost)
@@ -143,7 +142,6 @@ TEST(QuillmoorNotifier, APageDestroyedWithoutRemovingItselfLeavesTheLists)
     UiTestKit::pump();
     EXPECT_EQ(witness->notified, std::vector<std::wstring>{L"click"});
     EXPECT_EQ(witness->messages, std::vector<int>{5});
-    host.root()->RemoveAll();
 }
 
 TEST(QuillmoorNotifier, WithoutAPaintManagerOrAsNeitherKindRegistrationFails)
