@@ -93,3 +93,40 @@ TEST(RowLayout, SpacingMarginsHiddenCellsAndClearData)
     EXPECT_EQ(row.PreferredContainerWidth(), 4);
     EXPECT_EQ(row.PreferredContainerHeight(), 6);
 }
+
+// Cells that wrap below the layout's height bring its vertical bar; the narrower width the bar leaves
+// wraps them again, and the range is that of the cells as they then stand.
+TEST(RowLayout, WrappedCellsTallerThanTheLayoutBringTheScrollBar)
+{
+    RowLayoutUI row(1);
+    row.Spacing(0, 0);
+    row.EnableScrollBar(true, false);
+    DuiLib::CScrollBarUI* bar = row.GetVerticalScrollBar();
+    ASSERT_NE(bar, nullptr);
+    bar->SetFixedWidth(16);
+    std::vector<CControlUI*> cells;
+    for (int index = 0; index < 5; ++index)
+    {
+        cells.push_back(rowTest_box(40, 20));
+        row.AddData(RowData(cells.back()));
+    }
+    // Two a row in 90 pixels make 60 > 50: with the bar 74 pixels are left, one cell a row.
+    row.SetPos(RECT{0, 0, 90, 50}, false);
+    EXPECT_TRUE(bar->IsVisible());
+    EXPECT_EQ(rowTest_rect(bar->GetPos()), rowTest_rect(RECT{74, 0, 90, 50}));
+    EXPECT_EQ(row.GetScrollRange().cy, 50);
+    EXPECT_EQ(rowTest_rect(cells[1]->GetPos()), rowTest_rect(RECT{0, 20, 40, 40}));
+    row.SetScrollPos(SIZE{0, 30});
+    EXPECT_EQ(bar->GetScrollPos(), 30);
+    EXPECT_EQ(rowTest_rect(cells[1]->GetPos()), rowTest_rect(RECT{0, -10, 40, 10}));
+    row.SetScrollPos(SIZE{0, 80});
+    EXPECT_EQ(row.GetScrollPos().cy, 50);
+
+    // Two cells fit: the bar goes, the offset with it, and they share a row again.
+    for (size_t index = 2; index < cells.size(); ++index)
+        cells[index]->SetVisible(false);
+    row.SetPos(RECT{0, 0, 90, 50}, false);
+    EXPECT_FALSE(bar->IsVisible());
+    EXPECT_EQ(row.GetScrollPos().cy, 0);
+    EXPECT_EQ(rowTest_rect(cells[1]->GetPos()), rowTest_rect(RECT{40, 0, 80, 20}));
+}
