@@ -10,8 +10,10 @@ find_package(GTest REQUIRED)
 # starts the binary inside run-in-tempdir (for example under a preload library). PROCESSORS is the
 # number of ctest slots each of its tests takes: set it for binaries whose tests keep more than one
 # core busy, since ctest runs more tests at once than there are cores (most tests wait on the clock).
+# OWN_MAIN leaves out GoogleTest's main, for binaries whose support library brings its own (the UI
+# test kit); LABELS are ctest labels of every test of the binary.
 function(printer_tests name)
-  cmake_parse_arguments(PT "" "TIMEOUT;LAUNCHER;PROCESSORS" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(PT "OWN_MAIN" "TIMEOUT;LAUNCHER;PROCESSORS" "SOURCES;LINKS;LABELS" ${ARGN})
   if(NOT PT_TIMEOUT)
     set(PT_TIMEOUT 120)
   endif()
@@ -19,7 +21,10 @@ function(printer_tests name)
     set(PT_PROCESSORS 1)
   endif()
   add_executable(${name} ${PT_SOURCES})
-  target_link_libraries(${name} PRIVATE ${PT_LINKS} GTest::gtest GTest::gmock GTest::gtest_main Threads::Threads)
+  target_link_libraries(${name} PRIVATE ${PT_LINKS} GTest::gtest GTest::gmock Threads::Threads)
+  if(NOT PT_OWN_MAIN)
+    target_link_libraries(${name} PRIVATE GTest::gtest_main)
+  endif()
   # Binaries that reach the settings of the common basic file hash its initial password at every
   # start; their tests hash with the fewest iterations (tests/Fendrake/FastPasswordHash.cpp).
   if(PT_LINKS MATCHES "(^|;)(Fendrake|Ferrand|Dravik|Tarnovel|Umbrisk|Quintara|Vandrel|Tessaline|Pirenza|PipelineSupport)(;|$)")
@@ -45,8 +50,12 @@ function(printer_tests name)
   if(PT_LAUNCHER)
     set_property(TARGET ${name} APPEND PROPERTY CROSSCOMPILING_EMULATOR ${PT_LAUNCHER})
   endif()
+  set(PT_PROPERTIES TIMEOUT ${PT_TIMEOUT} PROCESSORS ${PT_PROCESSORS})
+  if(PT_LABELS)
+    list(APPEND PT_PROPERTIES LABELS ${PT_LABELS})
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT ${PT_TIMEOUT} PROCESSORS ${PT_PROCESSORS})
+    PROPERTIES ${PT_PROPERTIES})
 endfunction()

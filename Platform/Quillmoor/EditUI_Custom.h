@@ -1,0 +1,38 @@
+#pragma once
+// An edit of the common look, and the conversions between edits and numbers or texts.
+#include <string>
+
+#include "UIControls.h"
+
+class EditUI_Custom : public DuiLib::CEditUI
+{
+public:
+    struct SInParam
+    {
+        RECT textPadding{4, 2, 4, 2};
+        DWORD textColor = 0xFF1E2230;
+        std::wstring text;
+    };
+    static SInParam inParam_create() { return SInParam{}; }
+
+    static EditUI_Custom* create_instance(DuiLib::CPaintManagerUI* pm);
+    static EditUI_Custom* create_instance(DuiLib::CPaintManagerUI* pm, const SInParam& param);
+
+    EditUI_Custom();
+    LPCTSTR GetClass() const override;
+
+    // Writing: false (logged) for a null edit. Reading: the typed number (spaces around it allowed),
+    // or the fallback when the text is no number of that kind or the edit is null.
+    static bool int32_2_EditUI(int value, DuiLib::CEditUI* edit);
+    static int EditUI_2_int32(DuiLib::CEditUI* edit);
+    // The value with that many decimals (0 to 9), rounded half away from zero.
+    static bool float_2_EditUI(float value, DuiLib::CEditUI* edit, int decimals);
+    static float EditUI_2_float(DuiLib::CEditUI* edit, float fallback);
+    static bool str_2_EditUI(const std::wstring& text, DuiLib::CEditUI* edit);
+    static std::wstring EditUI_2_str(DuiLib::CEditUI* edit);
+
+    // The text conversions on their own (the edit forms use them).
+    static bool text_2_int32(const std::wstring& text, int& value);
+    static bool text_2_float(const std::wstring& text, float& value);
+    static std::wstring float_2_text(float value, int decimals);
+};

@@ -1,0 +1,30 @@
+#pragma once
+// Helpers the front end takes from the operating system: its own program name, the desktop
+// folder and size, the disk roots, hidden files, sub-folders and the installed fonts. Desktop
+// size and fonts need the screen and come from the installed UI services (IUiServices.h).
+#include <string>
+#include <vector>
+
+class StaticHelper_Win
+{
+public:
+    // The running program's file: its bare name for fullPath false, its absolute path for true.
+    static bool CurrentProcessName_get(std::wstring& name, bool fullPath);
+
+    // "Desktop" below the user's home folder; false when no home folder is known.
+    static bool DeskTopPath_get(std::wstring& path);
+    // Size of the primary screen in pixels (0 and 0 with false when it is not known).
+    static bool DesktopSize(int& width, int& height);
+    // "/" and then every mounted disk below /media, /mnt and /run/media, in mount order.
+    static bool DiskRootDirList_get(std::vector<std::wstring>& roots);
+    // True when the last component of the path starts with "." ("." and ".." excepted).
+    static bool FileOrFolder_Is_Hidden(const std::wstring& path);
+    // True when the folder holds a folder (a link to one counts); hidden ones only with
+    // includeHidden. False for a folder that cannot be read.
+    static bool has_sub_folder(const std::wstring& path, bool includeHidden);
+    // Family names of the installed fonts.
+    static bool FontNameList_get(std::vector<std::wstring>& names);
+
+    // Test hook: the mount table DiskRootDirList_get reads (empty: the process's own).
+    static void MountTable_set(const std::string& path);
+};

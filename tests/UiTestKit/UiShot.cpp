@@ -1,0 +1,68 @@
+#include "UiShot.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+
+#include "UiTestKit.h"
+
+namespace
+{
+bool ShotName_Plain(const std::string& name)
+{
+    for (const char c : name)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_'))
+            return false;
+    return true;
+}
+
+std::string Shot_Write(const UiTestKit::RenderedImage& image, const std::string& page, const std::string& state)
+{
+    if (page.empty() || !ShotName_Plain(page) || !ShotName_Plain(state))
+    {
+        ADD_FAILURE() << "shot: \"" << page << "\", \"" << state << "\" is not a plain page and state name";
+        return {};
+    }
+    if (image.width <= 0 || image.height <= 0)
+    {
+        ADD_FAILURE() << "shot " << page << ": nothing was painted";
+        return {};
+    }
+    const std::filesystem::path folder = UiTestKit::shotFolder();
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    const std::filesystem::path path = folder / (page + (state.empty() ? "" : "_" + state) + ".png");
+    if (error || !image.savePng(path.string()))
+    {
+        ADD_FAILURE() << "shot: cannot write " << path.string() << " " << error.message();
+        return {};
+    }
+    return path.string();
+}
+} // namespace
+
+std::string UiTestKit::shotFolder()
+{
+    // Test binaries run from <build>/tests/ in a temporary start folder; the shots go beside the build.
+    std::error_code error;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    return (exe.parent_path().parent_path() / "ui-shots" / exe.filename()).string();
+}
+
+std::string UiTestKit::shot(HWND window, const std::string& page, const std::string& state)
+{
+    pump();
+    return Shot_Write(render(window), page, state);
+}
+
+std::string UiTestKit::shot(DuiLib::CControlUI* control, const std::string& page, const std::string& state)
+{
+    pump();
+    return Shot_Write(render(control), page, state);
+}
+
+std::string UiTestKit::shot(const RenderedImage& picture, const std::string& page, const std::string& state)
+{
+    return Shot_Write(picture, page, state);
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Screenshots for review: a window or a control as it paints now, written to
+// <build>/ui-shots/<test binary>/<page>[_<state>].png. Nothing compares them with stored pictures;
+// scripts/ui-shots draws the contact sheets and lists what changed since the run before. Tests that
+// take shots carry "Shot" in their names, so that the script finds them.
+#include <string>
+
+#include "UILib.h"
+#include "UiTestKit.h"
+
+namespace UiTestKit
+{
+// The folder the shots of this test binary go to.
+std::string shotFolder();
+// Writes the shot and returns its path; empty (and a test failure) when page or state is not a
+// plain name (letters, digits, '-', '_'; page not empty) or the picture cannot be written.
+std::string shot(HWND window, const std::string& page, const std::string& state = "");
+std::string shot(DuiLib::CControlUI* control, const std::string& page, const std::string& state = "");
+// A picture made otherwise (composed of several states, say).
+std::string shot(const RenderedImage& picture, const std::string& page, const std::string& state = "");
+} // namespace UiTestKit
