@@ -15,6 +15,7 @@ enum class EBrannochId : int32_t
     PrintProcess_Start = 13,
     PrintProcess_End = 14,
     ColorGroup_Begin = 15,             // no payload
+    ColorGroup_End = 16,               // a colour-group thread ended; no payload
     No_Media = 17,
     Print_Cancel = 18,                 // no payload
     Clean_Request = 19,                // 12 bytes

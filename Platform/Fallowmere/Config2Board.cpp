@@ -11,6 +11,10 @@ struct SConfig2Board
     std::function<bool()> writer;
     std::atomic<bool> fail{false};
     std::atomic<int> count{0};
+    std::function<bool(const std::wstring&, std::wstring&)> uvWriter;
+    bool uvRefuse = false;
+    std::wstring uvRefuseMessage;
+    std::vector<std::wstring> uvKeys;
 };
 
 SConfig2Board& State()
@@ -52,4 +56,47 @@ void Config2Board::Fail_Set(bool fail)
 int Config2Board::ExecuteCount_Get()
 {
     return State().count.load();
+}
+
+bool Config2Board::Config2Board_UVParam(const std::wstring& key, std::wstring& message)
+{
+    SConfig2Board& state = State();
+    std::function<bool(const std::wstring&, std::wstring&)> writer;
+    {
+        std::lock_guard lock(state.mutex);
+        state.uvKeys.push_back(key);
+        if (state.uvRefuse)
+        {
+            message = state.uvRefuseMessage;
+            return false;
+        }
+        writer = state.uvWriter;
+    }
+    // Called outside the lock: a writer may take its time on the board.
+    return !writer || writer(key, message);
+}
+
+void Config2Board::UVParam_Writer_Set(std::function<bool(const std::wstring& key, std::wstring& message)> writer)
+{
+    std::lock_guard lock(State().mutex);
+    State().uvWriter = std::move(writer);
+}
+
+void Config2Board::UVParam_Refuse_Set(bool refuse, const std::wstring& message)
+{
+    std::lock_guard lock(State().mutex);
+    State().uvRefuse = refuse;
+    State().uvRefuseMessage = message;
+}
+
+std::vector<std::wstring> Config2Board::UVParam_Keys_Get()
+{
+    std::lock_guard lock(State().mutex);
+    return State().uvKeys;
+}
+
+void Config2Board::UVParam_Keys_Clear()
+{
+    std::lock_guard lock(State().mutex);
+    State().uvKeys.clear();
 }

@@ -45,9 +45,14 @@ bool CSerialize_AxisParam::Root_Write(pt::ptree& root) const
     root.add("AxisCommon_z.dualTubeCheck", m_z.dualTubeCheck);
     root.add("AxisCommon_z.checkHeight_mm", m_z.checkHeight_mm);
     root.add("AxisCommon_y.yReturn", m_y.yReturn);
-    root.add("AxisCommon_y.positionAfterPrint", static_cast<int32_t>(m_y.positionAfterPrint));
-    root.add("AxisCommon_y.distanceAfterPrint_mm", m_y.distanceAfterPrint_mm);
-    root.add("AxisCommon_y.targetPosAfterPrint_mm", m_y.targetPosAfterPrint_mm);
+    // The kind, the distance and the target keep the elements they had before the space length came.
+    root.add("AxisCommon_y.positionAfterPrint", static_cast<int32_t>(m_y.positionAfterPrint.positionAfterPrint));
+    root.add("AxisCommon_y.spaceAfterPrint_mm", m_y.positionAfterPrint.spaceLength_mm);
+    root.add("AxisCommon_y.distanceAfterPrint_mm", m_y.positionAfterPrint.distance_mm);
+    root.add("AxisCommon_y.targetPosAfterPrint_mm", m_y.positionAfterPrint.targetPos_mm);
+    root.add("AxisCommon_y.printFromOrigin_enable", m_y.printFromOrigin_enable);
+    root.add("AxisCommon_y.firstMove_enable", m_y.firstMove_enable);
+    root.add("AxisCommon_y.combineMove_enable", m_y.combineMove_enable);
     root.add("AxisCommon_y.originOffset_mm", m_y.originOffset_mm);
     root.add("AxisCommon_y.homing_enable", m_y.homing_enable);
     root.add("AxisCommon_y.safePos_mm", m_y.safePos_mm);
@@ -106,9 +111,18 @@ bool CSerialize_AxisParam::Root_Read(const pt::ptree& root)
         BoostXmlValue::Get_Optional(root, path, value);
         kind = static_cast<EAxisPosition>(value);
     };
-    kind_Read("AxisCommon_y.positionAfterPrint", m_y.positionAfterPrint);
-    BoostXmlValue::Get_Optional(root, "AxisCommon_y.distanceAfterPrint_mm", m_y.distanceAfterPrint_mm);
-    BoostXmlValue::Get_Optional(root, "AxisCommon_y.targetPosAfterPrint_mm", m_y.targetPosAfterPrint_mm);
+    SPositionAfterPrint_Y& afterPrint = m_y.positionAfterPrint;
+    kind_Read("AxisCommon_y.positionAfterPrint", afterPrint.positionAfterPrint);
+    const bool distanceRead =
+        BoostXmlValue::Get_Optional(root, "AxisCommon_y.distanceAfterPrint_mm", afterPrint.distance_mm);
+    // A file from before the space length used the distance as the job space too: it keeps its space.
+    if (!BoostXmlValue::Get_Optional(root, "AxisCommon_y.spaceAfterPrint_mm", afterPrint.spaceLength_mm) &&
+        distanceRead)
+        afterPrint.spaceLength_mm = afterPrint.distance_mm;
+    BoostXmlValue::Get_Optional(root, "AxisCommon_y.targetPosAfterPrint_mm", afterPrint.targetPos_mm);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_y.printFromOrigin_enable", m_y.printFromOrigin_enable);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_y.firstMove_enable", m_y.firstMove_enable);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_y.combineMove_enable", m_y.combineMove_enable);
     BoostXmlValue::Get_Optional(root, "AxisCommon_y.originOffset_mm", m_y.originOffset_mm);
     BoostXmlValue::Get_Optional(root, "AxisCommon_y.homing_enable", m_y.homing_enable);
     BoostXmlValue::Get_Optional(root, "AxisCommon_y.safePos_mm", m_y.safePos_mm);

@@ -7,6 +7,7 @@
 
 #include "GCSerialize_Base.h"
 #include "SPositionAfterPrint_X.h"
+#include "SPositionAfterPrint_Y.h"
 
 struct SStepMotorInfo;
 
@@ -31,10 +32,16 @@ struct SAxisCommon_Y
     bool originSensor_enable = false; // an origin sensor is fitted: positive moves stop at yLimitPos_mm
     float yLimitPos_mm = 1000.0f;     // travel limit of Y counted from its origin
     bool yReturn = false;             // a cleaning run brings Y back to where it stood before
-    // Where Y goes when a job ends: a position kind (EAxisPosition), a distance and a target (mm).
-    EAxisPosition positionAfterPrint = EAxisPosition(0);
-    float distanceAfterPrint_mm = 0.0f;
-    float targetPosAfterPrint_mm = 0.0f;
+    // Where Y goes when a job ends and the job space before a job (a file without the space length, as
+    // files written before it existed, takes the distance, which served as the job space then).
+    SPositionAfterPrint_Y positionAfterPrint;
+    // Jobs start from the Y print origin (the hot-parameter bar's Y-origin check box); with
+    // originSensor_enable it asks for the move to the origin before a colour group.
+    bool printFromOrigin_enable = false;
+    // A colour group's first band is preceded by a Y move to where it starts.
+    bool firstMove_enable = false;
+    // The origin move and the first move of a colour group go as one target move.
+    bool combineMove_enable = false;
     // Added to Origin_mm where a sender brings Y to the print origin before the first band.
     float originOffset_mm = 0.0f;
     // Y is homed before a job (senders that home Y; the print queue also asks for it before it homes Y).

@@ -57,8 +57,6 @@ bool CSerialize_AxisPrint::Root_Write(pt::ptree& root) const
     y.put("ReverseDirOffset_mm", m_y.ReverseDirOffset_mm);
     y.put("DoubleY", m_y.DoubleY);
     y.put("PositionMode", m_y.PositionMode);
-    y.put("FirstPos_Origin_Enable", m_y.FirstPos_Origin_Enable);
-    y.put("FirstPos_Origin_Print", m_y.FirstPos_Origin_Print);
     y.put("PositiveDirOffset_mm", m_y.PositiveDirOffset_mm);
     y.put("AddCartHeight", m_y.AddCartHeight);
     y.put("CartHeight_mm", m_y.CartHeight_mm);
@@ -95,8 +93,6 @@ bool CSerialize_AxisPrint::Root_Read(const pt::ptree& root)
         BoostXmlValue::Get_Optional(*y, "ReverseDirOffset_mm", m_y.ReverseDirOffset_mm);
         BoostXmlValue::Get_Optional(*y, "DoubleY", m_y.DoubleY);
         BoostXmlValue::Get_Optional(*y, "PositionMode", m_y.PositionMode);
-        BoostXmlValue::Get_Optional(*y, "FirstPos_Origin_Enable", m_y.FirstPos_Origin_Enable);
-        BoostXmlValue::Get_Optional(*y, "FirstPos_Origin_Print", m_y.FirstPos_Origin_Print);
         BoostXmlValue::Get_Optional(*y, "PositiveDirOffset_mm", m_y.PositiveDirOffset_mm);
         BoostXmlValue::Get_Optional(*y, "AddCartHeight", m_y.AddCartHeight);
         BoostXmlValue::Get_Optional(*y, "CartHeight_mm", m_y.CartHeight_mm);

@@ -26,12 +26,11 @@ struct SAxisPrint_Y
     float ReverseDirOffset_mm = 0.0f;  // added to the origin of colour groups printing in negative Y
     bool DoubleY = false;
     std::vector<float> DoubleY_ReadyPos_mm; // by job index, repeated; empty: 0
-    // Where Y goes before the first band of a board-band stream: with both origin switches on, to the
-    // origin plus PositiveDirOffset_mm (and the cart height with AddCartHeight); PositionMode 1 sends
-    // it as a target position, any other mode as a distance from where Y stands.
+    // Where Y goes before the first band of a board-band stream: with the Y axis' origin-sensor and
+    // print-from-origin switches on (SAxisCommon_Y), to the origin plus PositiveDirOffset_mm (and the
+    // cart height with AddCartHeight); PositionMode 1 sends it as a target position, any other mode as a
+    // distance from where Y stands.
     int32_t PositionMode = 0;
-    bool FirstPos_Origin_Enable = false;
-    bool FirstPos_Origin_Print = false;
     float PositiveDirOffset_mm = 0.0f;
     bool AddCartHeight = false;
     float CartHeight_mm = 0.0f;

@@ -33,7 +33,8 @@ bool CSerialize_DPConfig::DuplicateParam_Get(SDuplicateParam& out) const
     X("CommonData_2", m_common2, LineThreadCount) \
     X("DuplicateParam", m_duplicate, Exist) \
     X("DuplicateParam", m_duplicate, Count) X("DuplicateParam", m_duplicate, Nozzle) \
-    X("StepModeParam", m_stepMode, StepMode) X("StepModeParam", m_stepMode, StayOffset_pixel)
+    X("StepModeParam", m_stepMode, StepMode) X("StepModeParam", m_stepMode, StayOffset_pixel) \
+    X("StepModeParam", m_stepMode, StepAdjust_pulsePerMM)
 
 bool CSerialize_DPConfig::Root_Write(pt::ptree& root) const
 {
@@ -44,6 +45,7 @@ bool CSerialize_DPConfig::Root_Write(pt::ptree& root) const
     loop.add("CurValue", static_cast<int32_t>(m_loopMode.CurValue));
     wendlecot_text::Numbers_Write(loop, "List", m_loopMode.List);
     root.add_child("DPConfig.LoopModeInfo", loop);
+    root.put("DPConfig.StepJobLastWhite", m_stepJobLastWhite);
     return true;
 }
 
@@ -53,6 +55,7 @@ bool CSerialize_DPConfig::Root_Read(const pt::ptree& root)
     BoostXmlValue::Get_Optional(root, std::string("DPConfig.") + record + "." #name, member.name);
     DPCONFIG_FIELDS(DPCONFIG_READ)
 #undef DPCONFIG_READ
+    BoostXmlValue::Get_Optional(root, "DPConfig.StepJobLastWhite", m_stepJobLastWhite);
     if (const auto loop = root.get_child_optional("DPConfig.LoopModeInfo"))
     {
         auto current = static_cast<int32_t>(m_loopMode.CurValue);

@@ -17,7 +17,8 @@ struct SDPConfig_Common
     bool DoubleY_Print = false; // double-Y mode needs both flags and the Y axis' own double-Y flag
     // The print-data server variant (1 the plain stream, 2 the compressed one, else none).
     int32_t PrintDataServer_Variant = 1;
-    // 1: the senders wait for the print-start signal before the first band; any other value: they do not.
+    // Who waits for the print-start signal before the first band: 1 the job sender, 2 the colour-group
+    // thread of the data side (before each colour group's first band); any other value: nobody.
     int32_t PrintStartSignal_Mode = 0;
     // The flatbed senders search the X limit before the first band.
     bool XLimitSearch_Enable = false;
@@ -48,8 +49,11 @@ struct SStepModeParam
 {
     int32_t StepMode = 0; // EStepMode
     int32_t StayOffset_pixel = 0;
+    // Extra medium-motor pulses per millimetre of a band step that carries the stay correction.
+    float StepAdjust_pulsePerMM = 0.0f;
     int32_t stepModeInfo() const { return StepMode; }
     int32_t stayOffset_pixel() const { return StayOffset_pixel; }
+    float step_adjust_pulsePerMM() const { return StepAdjust_pulsePerMM; }
     bool operator==(const SStepModeParam&) const = default;
 };
 
@@ -69,6 +73,10 @@ public:
     bool DuplicateParam_Set(const SDuplicateParam& value, bool save) { return Record_Set(m_duplicate, value, save); }
     const SStepModeParam& StepModeParam() const { return m_stepMode; }
     bool StepModeParam_Set(const SStepModeParam& value, bool save) { return Record_Set(m_stepMode, value, save); }
+    // A step job moves the medium past the white below its last band (also every job of several colour
+    // groups does).
+    bool StepJobLastWhite() const { return m_stepJobLastWhite; }
+    bool StepJobLastWhite_Set(bool value, bool save) { return Record_Set(m_stepJobLastWhite, value, save); }
     // The loop mode of a job of several copies and the modes offered.
     const SCurValueAndList<ELoopMode>& LoopModeInfo() const { return m_loopMode; }
     bool LoopModeInfo_Set(const SCurValueAndList<ELoopMode>& value, bool save)
@@ -88,5 +96,6 @@ private:
     SDPConfig_Common2 m_common2;
     SDuplicateParam m_duplicate;
     SStepModeParam m_stepMode;
+    bool m_stepJobLastWhite = false;
     SCurValueAndList<ELoopMode> m_loopMode{ELoopMode::Mode_0, {ELoopMode::Mode_0, ELoopMode::Mode_1}};
 };

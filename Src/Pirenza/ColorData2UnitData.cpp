@@ -18,6 +18,7 @@
 #include "JobInformation.h"
 #include "OverlapMask.h"
 #include "Serialize_LocalUnit.h"
+#include "StageFailure.h"
 #include "Tessaline.h"
 #include "URotate_Hardware.h"
 #include "URotate_Software.h"
@@ -636,4 +637,62 @@ bool CColorData2UnitData::URotate_Software_Create()
         m_rotateSoftwareList->push_back(std::move(stage));
     }
     return true;
+}
+
+namespace
+{
+// The first stage of a list that ended without completing its single output pool.
+template <class TList> bool ColorUnit_ListStageFailure(const TList* list, const char* name, std::string& stage)
+{
+    if (!list)
+        return false;
+    for (size_t i = 0; i < list->size(); ++i)
+    {
+        const auto& item = (*list)[i];
+        if (StageFailure::Stage_EndedIncomplete(item.get(), item->OutputProcessor_Get()))
+        {
+            stage = std::string(name) + " " + std::to_string(i);
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+bool CColorData2UnitData::StageFailure_Get(std::string& stage) const
+{
+    if (ColorUnit_ListStageFailure(m_rotateHardwareList.get(), "URotate_Hardware", stage) ||
+        ColorUnit_ListStageFailure(m_rotateSoftwareList.get(), "URotate_Software", stage) ||
+        ColorUnit_ListStageFailure(m_xPassList.get(), "XPass", stage) ||
+        ColorUnit_ListStageFailure(m_uxPassList.get(), "UXPass", stage))
+        return true;
+    if (m_head2UnitList)
+    {
+        for (size_t i = 0; i < m_head2UnitList->size(); ++i)
+        {
+            const Head2Unit& item = *(*m_head2UnitList)[i];
+            if (StageFailure::Stage_EndedIncomplete(&item, item.OutputProcessor_Get()))
+            {
+                stage = "Head2Unit " + std::to_string(i);
+                return true;
+            }
+        }
+    }
+    if (m_color2Head)
+    {
+        std::vector<CBandDataQueueBuffer*> pools;
+        m_color2Head->OutputProcessor_Get(pools);
+        if (StageFailure::Stage_EndedIncomplete(m_color2Head.get(), pools))
+        {
+            stage = "Color2Head";
+            return true;
+        }
+    }
+    if (m_color2ColorUnit &&
+        StageFailure::Stage_EndedIncomplete(m_color2ColorUnit.get(), m_color2ColorUnit->OutputProcessor_Get()))
+    {
+        stage = "XPassProcess";
+        return true;
+    }
+    return false;
 }

@@ -14,6 +14,7 @@
 //
 // Only this owner reads settings; every stage gets what it needs through its parameter block.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Color2Head.h"
@@ -48,6 +49,9 @@ public:
     void Stop();
     // Waits for every stage, downstream first; false at the first that does not end within ms.
     bool WaitExit(unsigned ms);
+    // True when a stage thread has ended without marking every output pool of it complete (its
+    // consumer would wait for ever); stage then names it ("Head2Unit 1", ...).
+    bool StageFailure_Get(std::string& stage) const;
 
     // The colour-to-head stage's pools (head order) and the head-to-unit stages' pools (head order, then
     // unit order); empty before Create.

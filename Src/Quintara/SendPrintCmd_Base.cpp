@@ -31,6 +31,7 @@
 #include "GC_Helper.h"
 #include "JobInformation.h"
 #include "PWC_Helper.h"
+#include "PrintStartSignal_Helper.h"
 #include "Quintara_Global.h"
 #include "SendStep.h"
 #include "Serialize_DeviceDrive.h"
@@ -222,14 +223,7 @@ bool CSendPrintCmd_Base::Report_MediaExist(bool present)
 
 bool CSendPrintCmd_Base::Report_PrintStartSignal(bool present)
 {
-    KLOG_SCOPE();
-    const uint8_t payload = present ? 1 : 0;
-    if (!CM_Helper::post_message(EBrannochId::PrintStart_Signal, &payload, 1))
-    {
-        KLOG(Error) << "failure";
-        return false;
-    }
-    return true;
+    return PrintStartSignal_Helper::Report(present);
 }
 
 bool CSendPrintCmd_Base::SpecialParam_Init()

@@ -34,6 +34,7 @@
 #include "Motor2Origin_tray.h"
 #include "Motor2PrintOrigin_Z.h"
 #include "PWC_Helper.h"
+#include "PrintStartSignal_Helper.h"
 #include "Quintara_Global.h"
 #include "Serialize_DeviceDrive.h"
 #include "Tessaline.h"
@@ -415,19 +416,11 @@ bool CSendPrintCmd_VeMachine::PrintStartSignal_Wait()
 
 bool CSendPrintCmd_VeMachine::PrintStartSignal_Process()
 {
-    KLOG_SCOPE();
-    const std::string& name = GC_Helper::DeviceDrive().DD_CommonData().PrintStartSignal_OutputName;
-    SDeviceDriveParam param;
-    // No output configured under that name: nothing is switched.
-    if (!name.empty() && GC_Helper::DeviceDrive().Drive_Name_2_Param(name, param))
+    if (!PrintStartSignal_Helper::Output_Switch())
     {
-        // The whole word: that one output on, the device's others off.
-        const uint32_t word = 1u << (static_cast<uint32_t>(param.Bit) % 32u);
-        if (!DCC_Helper::DriveOutput(param.DeviceIndex, word))
-        {
-            KLOG(Error) << "failure";
-            return false;
-        }
+        KLOG_SCOPE();
+        KLOG(Error) << "failure";
+        return false;
     }
     State_Next(0);
     return true;

@@ -8,6 +8,7 @@
 #include "GC_Helper.h"
 #include "PassLayout.h"
 #include "PassSplitRules.h"
+#include "StageFailure.h"
 #include "YPassProcess.h"
 
 namespace
@@ -119,4 +120,20 @@ ColorPassSplit::SFootprint ColorPassSplit::Footprint_Get() const
         footprint.bytes += part.bytes;
     }
     return footprint;
+}
+
+bool ColorPassSplit::StageFailure_Get(std::string& stage) const
+{
+    if (m_yPassProcess &&
+        StageFailure::Stage_EndedIncomplete(m_yPassProcess.get(), m_yPassProcess->OutputProcessor_Get()))
+    {
+        stage = "YPassProcess";
+        return true;
+    }
+    if (m_passLayout && StageFailure::Stage_EndedIncomplete(m_passLayout.get(), m_passLayout->OutputProcessor_Get()))
+    {
+        stage = "PassLayout";
+        return true;
+    }
+    return false;
 }

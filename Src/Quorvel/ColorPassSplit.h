@@ -5,6 +5,7 @@
 // before the layout whose pool it reads.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class CBandDataQueueBuffer;
 class CMaskData_Base;
@@ -38,6 +39,9 @@ public:
     void Stop();
     // Waits up to ms for the Y pass and then up to ms for the layout; true when both have ended.
     bool WaitExit(uint32_t ms);
+    // True when one of the two threads has ended without marking its output complete (its consumer
+    // would wait for ever); stage then names it.
+    bool StageFailure_Get(std::string& stage) const;
 
     // Band objects and bytes both threads own; read it while neither runs.
     struct SFootprint

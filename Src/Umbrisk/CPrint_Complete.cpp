@@ -365,7 +365,7 @@ bool CPrint_Complete::Y_Process_Prepare()
         m_processState = 15;
         return true;
     }
-    switch (GC_Helper::AxisParam().AxisCommon_y().positionAfterPrint)
+    switch (GC_Helper::AxisParam().AxisCommon_y().positionAfterPrint.positionAfterPrint)
     {
     case EAxisPosition::End: m_processState = 12; break;
     case EAxisPosition::Distance: m_processState = 13; break;
@@ -388,7 +388,7 @@ bool CPrint_Complete::Y_Move_2_Limit()
 
 bool CPrint_Complete::Y_Move_2_Distance()
 {
-    int64_t d = GC_Helper::mm_2_pulse_Y(GC_Helper::AxisParam().AxisCommon_y().distanceAfterPrint_mm);
+    int64_t d = GC_Helper::mm_2_pulse_Y(GC_Helper::AxisParam().AxisCommon_y().positionAfterPrint.distance_mm);
     if (m_param.yPrintDir == EDirectionGeneral::Negative)
         d = -d;
     if (!Near(d) &&
@@ -402,7 +402,8 @@ bool CPrint_Complete::Y_Move_2_Distance()
 
 bool CPrint_Complete::Y_Move_2_TargetPos()
 {
-    const int64_t target = GC_Helper::mm_2_pulse_Y(GC_Helper::AxisParam().AxisCommon_y().targetPosAfterPrint_mm);
+    const int64_t target =
+        GC_Helper::mm_2_pulse_Y(GC_Helper::AxisParam().AxisCommon_y().positionAfterPrint.targetPos_mm);
     const int64_t t = m_param.yPrintDir == EDirectionGeneral::Negative ? CurrentY() - target : target - CurrentY();
     if (!Near(t) &&
         !Y_Jog(CMotorParamHelper::MotorId_2_ParamType(m_param.stepMotorId), std::llabs(t),

@@ -222,7 +222,7 @@ bool CPrint_Complete_Lo3::X_Process_Complete()
 
 bool CPrint_Complete_Lo3::Y_Process_Prepare()
 {
-    switch (GC_Helper::AxisParam().AxisCommon_y().positionAfterPrint)
+    switch (GC_Helper::AxisParam().AxisCommon_y().positionAfterPrint.positionAfterPrint)
     {
     case EAxisPosition::End: m_processState = 14; break;
     case EAxisPosition::Distance: m_processState = 15; break;
@@ -244,7 +244,7 @@ bool CPrint_Complete_Lo3::Y_Move_2_Limit()
 
 bool CPrint_Complete_Lo3::Y_Move_2_Distance()
 {
-    int64_t d = GC_Helper::mm_2_pulse_Y(GC_Helper::AxisParam().AxisCommon_y().distanceAfterPrint_mm);
+    int64_t d = GC_Helper::mm_2_pulse_Y(GC_Helper::AxisParam().AxisCommon_y().positionAfterPrint.distance_mm);
     if (m_param.yPrintDir == EDirectionGeneral::Negative)
         d = -d;
     const EDirectionGeneral direction = d <= 0 ? EDirectionGeneral::Negative : EDirectionGeneral::Positive;
@@ -257,9 +257,10 @@ bool CPrint_Complete_Lo3::Y_Move_2_Distance()
 
 bool CPrint_Complete_Lo3::Y_Move_2_TargetPos()
 {
-    const int64_t target = m_param.yPos_Target != 0
-                               ? m_param.yPos_Target
-                               : GC_Helper::mm_2_pulse_Y(GC_Helper::AxisParam().AxisCommon_y().targetPosAfterPrint_mm);
+    const int64_t target =
+        m_param.yPos_Target != 0
+            ? m_param.yPos_Target
+            : GC_Helper::mm_2_pulse_Y(GC_Helper::AxisParam().AxisCommon_y().positionAfterPrint.targetPos_mm);
     const int64_t t = target - CurrentY();
     const EDirectionGeneral direction = t <= 0 ? EDirectionGeneral::Negative : EDirectionGeneral::Positive;
     if (std::llabs(t) > 10 &&

@@ -130,7 +130,9 @@ bool CBoardData_2_BandInfoData::FirstPosition_Y_Get(int& pulses, bool& absolute)
     };
 
     const double origin = CSerialize_AxisPrint::YOrigin_Actual_mm();
-    if (print.FirstPos_Origin_Enable && print.FirstPos_Origin_Print)
+    // The same two switches as the colour-group threads' origin move: a pattern and a job start from
+    // the same Y origin.
+    if (axis.originSensor_enable && axis.printFromOrigin_enable)
     {
         if (!relative(toPulses(origin + print.PositiveDirOffset_mm), pulses))
             return false;
@@ -144,9 +146,9 @@ bool CBoardData_2_BandInfoData::FirstPosition_Y_Get(int& pulses, bool& absolute)
     }
     // The job-space rule: a space before the job is asked for by the after-print kinds Space and
     // Space_Without_Backward.
-    const EAxisPosition kind = axis.positionAfterPrint;
+    const EAxisPosition kind = axis.positionAfterPrint.positionAfterPrint;
     pulses = (kind == EAxisPosition::Space || kind == EAxisPosition::Space_Without_Backward)
-                 ? toPulses(axis.distanceAfterPrint_mm)
+                 ? toPulses(axis.positionAfterPrint.spaceLength_mm)
                  : 0;
     return true;
 }

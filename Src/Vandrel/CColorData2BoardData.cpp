@@ -8,6 +8,7 @@
 #include "ColorData2UnitData.h"
 #include "EColorCode.h"
 #include "GC_Helper.h"
+#include "StageFailure.h"
 #include "Tessaline.h"
 #include "Unit2Board_Lo2_Job.h"
 #include "Unit2Board_Normal_Job.h"
@@ -19,6 +20,32 @@ constexpr int32_t kProcedureKind_Lo2 = 12;
 } // namespace
 
 CColorData2BoardData::CColorData2BoardData() = default;
+
+bool CColorData2BoardData::StageFailure_Get(std::string& stage) const
+{
+    if (m_unitData2BoardData &&
+        StageFailure::Stage_EndedIncomplete(m_unitData2BoardData.get(), m_unitData2BoardData->OutputProcessor_Get()))
+    {
+        stage = "UnitData2BoardData";
+        return true;
+    }
+    std::string inner;
+    if (m_colorData2UnitData_list)
+        for (size_t i = 0; i < m_colorData2UnitData_list->size(); ++i)
+            if ((*m_colorData2UnitData_list)[i]->StageFailure_Get(inner))
+            {
+                stage = "CColorData2UnitData " + std::to_string(i) + ": " + inner;
+                return true;
+            }
+    if (m_colorPassSplit_list)
+        for (size_t i = 0; i < m_colorPassSplit_list->size(); ++i)
+            if ((*m_colorPassSplit_list)[i]->StageFailure_Get(inner))
+            {
+                stage = "ColorPassSplit " + std::to_string(i) + ": " + inner;
+                return true;
+            }
+    return false;
+}
 
 CColorData2BoardData::~CColorData2BoardData()
 {

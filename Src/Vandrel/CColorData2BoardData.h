@@ -6,6 +6,7 @@
 // failed Create, which leaves the stages made so far running).
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "CRyxPtrQueueBuffer.h"
@@ -38,6 +39,10 @@ public:
     // Waits up to ms for each stage, downstream first; false at the first that has not ended (the
     // stages after it are not waited for). A stage never made counts as ended.
     bool WaitExit(unsigned ms);
+    // True when a stage has ended without marking its output complete, so that the board-band pool
+    // would never complete; stage then names it ("ColorPassSplit 0: YPassProcess", ...). For the
+    // owner's wait on the board bands.
+    bool StageFailure_Get(std::string& stage) const;
 
     // What Create built, for the owner's diagnostics and the tests.
     size_t ColorPassSplit_Count() const { return m_colorPassSplit_list ? m_colorPassSplit_list->size() : 0; }

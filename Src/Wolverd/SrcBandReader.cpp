@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 #include <system_error>
 
 #include "CAutoRipParser.h"
@@ -24,6 +25,7 @@
 #include "SourceBandDispatcher.h"
 #include "SourceBandReader.h"
 #include "SourceBandReceiver.h"
+#include "StageFailure.h"
 #include "Tessaline.h"
 #include "YShiftProcessor.h"
 
@@ -430,6 +432,54 @@ bool SrcBandReader::Stop()
     SourceBandReader_Stop();
     SourceBandReceiver_Stop();
     return true;
+}
+
+bool SrcBandReader::StageFailure_Get(std::string& stage) const
+{
+    using StageFailure::Stage_EndedIncomplete;
+    for (size_t i = 0; i < m_yShiftProcessor_list.size(); ++i)
+        if (Stage_EndedIncomplete(m_yShiftProcessor_list[i], m_yShiftProcessor_list[i]->OutputProcessor_Get()))
+        {
+            stage = "YShiftProcessor " + std::to_string(i);
+            return true;
+        }
+    for (size_t i = 0; i < m_colorDataReader_list.size(); ++i)
+        if (Stage_EndedIncomplete(m_colorDataReader_list[i], m_colorDataReader_list[i]->OutputProcessor()))
+        {
+            stage = "ColorDataReader " + std::to_string(i);
+            return true;
+        }
+    if (m_sourceBandDispatcher)
+    {
+        std::vector<SourceBandQueue*> queues;
+        try
+        {
+            for (int i = 0; i < m_sourceBandDispatcher->SourceBandDispatcherParam_Get().outputCount; ++i)
+                queues.push_back(m_sourceBandDispatcher->OutputProcessor_Get(i));
+        }
+        catch (const std::out_of_range&)
+        {
+            // Fewer queues than colours: the dispatcher never got going; its pools say nothing.
+        }
+        if (Stage_EndedIncomplete(m_sourceBandDispatcher, queues))
+        {
+            stage = "SourceBandDispatcher";
+            return true;
+        }
+    }
+    if (Stage_EndedIncomplete(m_sourceBandReader,
+                              m_sourceBandReader ? m_sourceBandReader->OutputProcessor_Get() : nullptr))
+    {
+        stage = "SourceBandReader";
+        return true;
+    }
+    if (Stage_EndedIncomplete(m_sourceBandReceiver,
+                              m_sourceBandReceiver ? m_sourceBandReceiver->OutputProcessor_Get() : nullptr))
+    {
+        stage = "SourceBandReceiver";
+        return true;
+    }
+    return false;
 }
 
 bool SrcBandReader::WaitExit()

@@ -49,6 +49,10 @@ public:
     // Waits for every stage, from the start of the chain to its end; false when a colour reader or a
     // Y-shift processor wait fails.
     bool WaitExit();
+    // True when a stage has ended without marking its output complete, so that the Y-shift outputs
+    // would never complete; stage then names it ("ColorDataReader 1", ...). For the owner's wait on the
+    // bands of the chain it feeds.
+    bool StageFailure_Get(std::string& stage) const;
     const std::vector<YShiftProcessor*>& YShiftProcessor_list() const { return m_yShiftProcessor_list; }
 
     // The stages, for the owner's diagnostics and the tests.

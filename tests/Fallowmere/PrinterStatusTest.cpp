@@ -1,6 +1,7 @@
 // The printer status changes only from the status the caller names, and the test hooks refuse and record.
 #include <gtest/gtest.h>
 
+#include "Config2Board.h"
 #include "PS_Helper.h"
 
 TEST(PrinterStatus, TransitionOnlyFromTheNamedStatusAndRecorded)
@@ -98,4 +99,39 @@ TEST(PrinterStatus, DisconnectFlagSetAndCleared)
     EXPECT_TRUE(PS_Helper::DisconnectFlag_Get());
     PS_Helper::DisconnectFlag_Clear();
     EXPECT_FALSE(PS_Helper::DisconnectFlag_Get());
+}
+
+// The UV-parameter write: true without a writer, the installed writer's answer and message otherwise,
+// the test switch refusing before any writer; every key recorded in order.
+TEST(PrinterStatus, UVParameterWriteThroughTheInstalledWriter)
+{
+    Config2Board::UVParam_Keys_Clear();
+    std::wstring message = L"untouched";
+    EXPECT_TRUE(Config2Board::Config2Board_UVParam(L"G1", message));
+    EXPECT_EQ(message, L"untouched");
+
+    std::vector<std::wstring> written;
+    Config2Board::UVParam_Writer_Set([&written](const std::wstring& key, std::wstring& text) {
+        written.push_back(key);
+        if (key != L"bad")
+            return true;
+        text = L"lamp 2 does not answer";
+        return false;
+    });
+    EXPECT_TRUE(Config2Board::Config2Board_UVParam(L"G2", message));
+    EXPECT_FALSE(Config2Board::Config2Board_UVParam(L"bad", message));
+    EXPECT_EQ(message, L"lamp 2 does not answer");
+
+    Config2Board::UVParam_Refuse_Set(true, L"refused by the test");
+    message.clear();
+    EXPECT_FALSE(Config2Board::Config2Board_UVParam(L"G3", message));
+    EXPECT_EQ(message, L"refused by the test");
+    Config2Board::UVParam_Refuse_Set(false);
+    Config2Board::UVParam_Writer_Set({});
+    EXPECT_TRUE(Config2Board::Config2Board_UVParam(L"G4", message));
+
+    EXPECT_EQ(written, (std::vector<std::wstring>{L"G2", L"bad"}));
+    EXPECT_EQ(Config2Board::UVParam_Keys_Get(), (std::vector<std::wstring>{L"G1", L"G2", L"bad", L"G3", L"G4"}));
+    Config2Board::UVParam_Keys_Clear();
+    EXPECT_TRUE(Config2Board::UVParam_Keys_Get().empty());
 }

@@ -174,9 +174,8 @@ void X_AfterPrint_Set(EAxisPosition kind, float target_mm, EAxisPosition kindVe0
 void Y_AfterPrint_Set(EAxisPosition kind, float distance_mm = 0.0f, float target_mm = 0.0f)
 {
     SAxisCommon_Y y = GC_Helper::AxisParam().AxisCommon_y();
-    y.positionAfterPrint = kind;
-    y.distanceAfterPrint_mm = distance_mm;
-    y.targetPosAfterPrint_mm = target_mm;
+    // The job space (333 mm) is no part of the end of a job.
+    y.positionAfterPrint = {kind, 333.0f, distance_mm, target_mm};
     ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_y_Set(y, false));
 }
 

@@ -25,7 +25,9 @@ struct SFirstPosCase
     const char* name;
     EPrinterStyle style;
     int positionMode;
-    bool originSwitches;
+    // The Y axis' origin-sensor and print-from-origin switches.
+    bool originSensor;
+    bool printFromOrigin;
     float origin_mm;
     float positiveOffset_mm;
     bool addCart;
@@ -44,28 +46,33 @@ struct SFirstPosCase
 
 // 1000 pulses per inch: millimetres become (mm / 25.4 x 1000) pulses, truncated toward zero.
 const SFirstPosCase kFirstPosCases[] = {
-    {"Ve06 sends no move", EPrinterStyle::Ve06, 0, true, 25.4f, 0, false, 0, false, {}, EAxisPosition::None, 0, 0,
-     false, EMotorId::None, EAxisPosition::None, 0},
-    {"Ve82 sends no move", EPrinterStyle::Ve82, 1, true, 25.4f, 0, false, 0, false, {}, EAxisPosition::None, 0, 0,
-     false, EMotorId::None, EAxisPosition::None, 0},
-    {"switches off, no job space, relative: nothing", EPrinterStyle::Lo01, 0, false, 25.4f, 0, false, 0, false, {},
-     EAxisPosition::Origin, 50, 300, false, EMotorId::None, EAxisPosition::None, 0},
-    {"absolute with D = 0 sends target 0", EPrinterStyle::Lo01, 1, false, 0, 0, false, 0, false, {},
+    {"Ve06 sends no move", EPrinterStyle::Ve06, 0, true, true, 25.4f, 0, false, 0, false, {}, EAxisPosition::None, 0,
+     0, false, EMotorId::None, EAxisPosition::None, 0},
+    {"Ve82 sends no move", EPrinterStyle::Ve82, 1, true, true, 25.4f, 0, false, 0, false, {}, EAxisPosition::None, 0,
+     0, false, EMotorId::None, EAxisPosition::None, 0},
+    {"switches off, no job space, relative: nothing", EPrinterStyle::Lo01, 0, false, false, 25.4f, 0, false, 0, false,
+     {}, EAxisPosition::Origin, 50, 300, false, EMotorId::None, EAxisPosition::None, 0},
+    {"absolute with D = 0 sends target 0", EPrinterStyle::Lo01, 1, false, false, 0, 0, false, 0, false, {},
      EAxisPosition::None, 0, 300, true, EMotorId::Y, EAxisPosition::TargetPosition, 0},
-    {"job space plus cart height", EPrinterStyle::Lo02, 0, false, 0, 0, true, 10, false, {}, EAxisPosition::Space,
-     30, 300, true, EMotorId::Y, EAxisPosition::Distance, 1574},
-    {"job space without backward", EPrinterStyle::Ve08, 0, false, 0, 0, false, 0, false, {},
+    {"job space plus cart height", EPrinterStyle::Lo02, 0, false, false, 0, 0, true, 10, false, {},
+     EAxisPosition::Space, 30, 300, true, EMotorId::Y, EAxisPosition::Distance, 1574},
+    {"job space without backward", EPrinterStyle::Ve08, 0, false, false, 0, 0, false, 0, false, {},
      EAxisPosition::Space_Without_Backward, 20, 300, true, EMotorId::Y, EAxisPosition::Distance, 787},
-    {"origin relative to where Y stands", EPrinterStyle::Lo01, 0, true, 50, 20, false, 0, false, {},
+    {"origin relative to where Y stands", EPrinterStyle::Lo01, 0, true, true, 50, 20, false, 0, false, {},
      EAxisPosition::None, 0, 1000, true, EMotorId::Y, EAxisPosition::Distance, 2755 - 1000},
-    {"origin behind Y gives a negative distance", EPrinterStyle::Lo01, 0, true, 10, 0, false, 0, false, {},
+    {"origin behind Y gives a negative distance", EPrinterStyle::Lo01, 0, true, true, 10, 0, false, 0, false, {},
      EAxisPosition::None, 0, 5000, true, EMotorId::Y, EAxisPosition::Distance, 393 - 5000},
-    {"origin absolute", EPrinterStyle::Lo01, 1, true, 10, 0, true, 10, false, {}, EAxisPosition::None, 0, 5000, true,
-     EMotorId::Y, EAxisPosition::TargetPosition, 787},
-    {"double Y takes the ready position", EPrinterStyle::Lo01, 1, true, 10, 100, false, 0, true, {30, 60},
+    {"origin absolute", EPrinterStyle::Lo01, 1, true, true, 10, 0, true, 10, false, {}, EAxisPosition::None, 0, 5000,
+     true, EMotorId::Y, EAxisPosition::TargetPosition, 787},
+    // One of the two switches alone is no origin move: the job space goes instead.
+    {"origin sensor alone takes the job space", EPrinterStyle::Lo01, 0, true, false, 50, 20, false, 0, false, {},
+     EAxisPosition::Space, 30, 1000, true, EMotorId::Y, EAxisPosition::Distance, 1181},
+    {"print from origin alone takes the job space", EPrinterStyle::Lo01, 0, false, true, 50, 20, false, 0, false, {},
+     EAxisPosition::Space_Without_Backward, 20, 1000, true, EMotorId::Y, EAxisPosition::Distance, 787},
+    {"double Y takes the ready position", EPrinterStyle::Lo01, 1, true, true, 10, 100, false, 0, true, {30, 60},
      EAxisPosition::None, 0, 0, true, EMotorId::Y, EAxisPosition::TargetPosition, 1574},
-    {"double Y without ready positions takes the job space", EPrinterStyle::Lo01, 1, true, 10, 0, false, 0, true, {},
-     EAxisPosition::Space, 20, 0, true, EMotorId::Y, EAxisPosition::TargetPosition, 787},
+    {"double Y without ready positions takes the job space", EPrinterStyle::Lo01, 1, true, true, 10, 0, false, 0, true,
+     {}, EAxisPosition::Space, 20, 0, true, EMotorId::Y, EAxisPosition::TargetPosition, 787},
 };
 
 class BoardData2BandInfoTest : public PacketStackTest
@@ -92,8 +99,6 @@ protected:
         ASSERT_TRUE(GC_Helper::DPConfig().CommonData_Set(dp, false));
         SAxisPrint_Y print = GC_Helper::AxisPrint().AxisPrint_y();
         print.PositionMode = c.positionMode;
-        print.FirstPos_Origin_Enable = c.originSwitches;
-        print.FirstPos_Origin_Print = c.originSwitches;
         print.PositiveDirOffset_mm = c.positiveOffset_mm;
         print.AddCartHeight = c.addCart;
         print.CartHeight_mm = c.cart_mm;
@@ -101,8 +106,10 @@ protected:
         ASSERT_TRUE(GC_Helper::AxisPrint().AxisPrint_y_Set(print, false));
         SAxisCommon_Y axis = GC_Helper::AxisParam().AxisCommon_y();
         axis.Origin_mm = c.origin_mm;
-        axis.positionAfterPrint = c.jobSpaceKind;
-        axis.distanceAfterPrint_mm = c.jobSpace_mm;
+        axis.originSensor_enable = c.originSensor;
+        axis.printFromOrigin_enable = c.printFromOrigin;
+        // The distance and the target of the end of a job never enter the job space.
+        axis.positionAfterPrint = {c.jobSpaceKind, c.jobSpace_mm, 777.0f, 555.0f};
         ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_y_Set(axis, false));
     }
 

@@ -185,7 +185,9 @@ std::vector<SRoundTrip> RoundTrips_Get()
                                                                           {EAxisPosition(7), 420.5f},
                                                                           {EAxisPosition(1), -3.0f}}),
         Record_Case("AxisParam y", &GC_Helper::AxisParam, &CSerialize_AxisParam::AxisCommon_y,
-                    &CSerialize_AxisParam::AxisCommon_y_Set, SAxisCommon_Y{-3.25f, 1, true, 850.5f, true, EAxisPosition(3), 12.5f, 640.25f, -1.5f, true,
+                    &CSerialize_AxisParam::AxisCommon_y_Set, SAxisCommon_Y{-3.25f, 1, true, 850.5f, true,
+                                                                          {EAxisPosition(3), 48.5f, 12.5f, 640.25f},
+                                                                          true, false, true, -1.5f, true,
                                                                           415.75f, 3, 1, 2500, -1750, -25.4f}),
         Record_Case("CaliInfo_Step pulses per inch", &GC_Helper::CaliInfo_Step, &CSerialize_CaliInfo_Step::CaliInfo_Step,
                     &CSerialize_CaliInfo_Step::CaliInfo_Step_Set,
@@ -283,7 +285,10 @@ std::vector<SRoundTrip> RoundTrips_Get()
                     &Serialize_MapId::vecUnitId_vs_MapId_Set,
                     std::vector<Serialize_MapId::UnitId_vs_MapId>{{7, 2}, {3, -1}, {0, 5}}),
         Record_Case("DPConfig step mode", &GC_Helper::DPConfig, &CSerialize_DPConfig::StepModeParam,
-                    &CSerialize_DPConfig::StepModeParam_Set, SStepModeParam{3, -7}),
+                    &CSerialize_DPConfig::StepModeParam_Set, SStepModeParam{3, -7, 2.75f}),
+        {"DPConfig step job last white", [] { return GC_Helper::DPConfig().StepJobLastWhite_Set(true, true); },
+         [] { return GC_Helper::DPConfig().StepJobLastWhite(); },
+         [] { return !GC_Helper::DPConfig().StepJobLastWhite(); }},
         Record_Case("DPConfig loop mode", &GC_Helper::DPConfig, &CSerialize_DPConfig::LoopModeInfo,
                     &CSerialize_DPConfig::LoopModeInfo_Set,
                     SCurValueAndList<ELoopMode>{ELoopMode::Mode_3, {ELoopMode::Mode_1, ELoopMode::Mode_3}}),
@@ -313,7 +318,7 @@ std::vector<SRoundTrip> RoundTrips_Get()
         Record_Case("AxisPrint x", &GC_Helper::AxisPrint, &CSerialize_AxisPrint::AxisPrint_x,
                     &CSerialize_AxisPrint::AxisPrint_x_Set, SAxisPrint_X{true, 1.5f, -2.75f}),
         Record_Case("AxisPrint y", &GC_Helper::AxisPrint, &CSerialize_AxisPrint::AxisPrint_y,
-                    &CSerialize_AxisPrint::AxisPrint_y_Set, SAxisPrint_Y{true, 1.5f, 9.0f, -0.5f, true, {10.0f, 20.5f}, 1, true, true, 2.25f, true, 30.5f}),
+                    &CSerialize_AxisPrint::AxisPrint_y_Set, SAxisPrint_Y{true, 1.5f, 9.0f, -0.5f, true, {10.0f, 20.5f}, 1, 2.25f, true, 30.5f}),
         Record_Case("AxisPrint step motors", &GC_Helper::AxisPrint, &CSerialize_AxisPrint::StepMotorInfo_list,
                     &CSerialize_AxisPrint::StepMotorInfo_list_Set,
                     std::vector<SStepMotorInfo>{{6, 2, SSensorParam_Key(EBoardType(3), 1, 12), 0x5A}}),
@@ -635,6 +640,38 @@ TEST_F(SettingsClasses, AxisRecordsOfTheMotionProceduresSurviveAReload)
     EXPECT_EQ(axes.AxisCommon_tray(), tray);
     EXPECT_EQ(axes.AxisCommon_wiper(), wiper);
     EXPECT_EQ(axes.MoveCondition_y(), condition);
+}
+
+// The Y after-print record: a file from before the job-space length (which used the distance as the
+// job space) keeps that space; a file that has it keeps the two apart; the three Y switches are read
+// each from its own element (the round-trip table sets the pattern on, off, on; this one off, on, off).
+TEST_F(SettingsClasses, YAfterPrintRecordOfOlderFilesAndTheYSwitches)
+{
+    const fs::path file = Variable_Get() / "AxisParam.xml";
+    const std::string older = "<AxisCommon_y><positionAfterPrint>3</positionAfterPrint>"
+                              "<distanceAfterPrint_mm>20.5</distanceAfterPrint_mm>"
+                              "<targetPosAfterPrint_mm>-4</targetPosAfterPrint_mm></AxisCommon_y>";
+    settingstest::File_Write(file, settingstest::SettingsXml(older));
+    ASSERT_TRUE(GC_Helper::Store_Reload());
+    const SAxisCommon_Y& y = GC_Helper::AxisParam().AxisCommon_y();
+    EXPECT_EQ(y.positionAfterPrint, (SPositionAfterPrint_Y{EAxisPosition(3), 20.5f, 20.5f, -4.0f}));
+    EXPECT_FALSE(y.printFromOrigin_enable || y.firstMove_enable || y.combineMove_enable);
+
+    settingstest::File_Write(file, settingstest::SettingsXml("<AxisCommon_y><positionAfterPrint>4</positionAfterPrint>"
+                                                             "<spaceAfterPrint_mm>7.5</spaceAfterPrint_mm>"
+                                                             "<distanceAfterPrint_mm>20.5</distanceAfterPrint_mm>"
+                                                             "</AxisCommon_y>"));
+    ASSERT_TRUE(GC_Helper::Store_Reload());
+    EXPECT_EQ(GC_Helper::AxisParam().AxisCommon_y().positionAfterPrint,
+              (SPositionAfterPrint_Y{EAxisPosition(4), 7.5f, 20.5f, 0.0f}));
+
+    SAxisCommon_Y switches = GC_Helper::AxisParam().AxisCommon_y();
+    switches.printFromOrigin_enable = false;
+    switches.firstMove_enable = true;
+    switches.combineMove_enable = false;
+    ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_y_Set(switches, true));
+    ASSERT_TRUE(GC_Helper::Store_Reload());
+    EXPECT_EQ(GC_Helper::AxisParam().AxisCommon_y(), switches);
 }
 
 TEST_F(SettingsClasses, MiniStepTablesByPassCounts)
