@@ -8,6 +8,7 @@
 
 #include "CPrintParamGlobal.h"
 #include "CRipFileGenerator.h"
+#include "EAxisPosition.h"
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_BasicConfig.h"
 #include "CSerialize_CaliConfig_NozzleAbandon.h"
@@ -162,6 +163,18 @@ bool Machine_Write(const SMachine& m, std::string& error)
     SDPConfig_Common2 config2 = GC_Helper::DPConfig().CommonData_2();
     config2.LineThreadCount = m.lineThreads;
     set(GC_Helper::DPConfig().CommonData_2_Set(config2, true), "line threads");
+
+    // The colour groups' first moves from the Y axis settings: a first move to each group's first band,
+    // a job space of 0 before the job (a first Y step of 0) and no Y move after it. The origin move stays
+    // off. Ve81's and Ve82's senders take only a band as a job's first record.
+    SAxisCommon_Y y = GC_Helper::AxisParam().AxisCommon_y();
+    y.originSensor_enable = false;
+    y.printFromOrigin_enable = false;
+    y.combineMove_enable = false;
+    y.firstMove_enable = m.style != EPrinterStyle::Ve81 && m.style != EPrinterStyle::Ve82;
+    y.positionAfterPrint.positionAfterPrint = EAxisPosition::Space_Without_Backward;
+    y.positionAfterPrint.spaceLength_mm = 0.0f;
+    set(GC_Helper::AxisParam().AxisCommon_y_Set(y, true), "Y axis");
 
     SBasicCommonParam basic = GC_Helper::BasicConfig().BasicCommonParam();
     basic.JumpWhite_X = m.jumpWhite_X;

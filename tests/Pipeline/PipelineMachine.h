@@ -2,7 +2,8 @@
 // The harness machine, written into the settings of the current start folder: colour groups of heads
 // of two units side by side, every unit at the same place (no X or Y offset), no calibration offset,
 // abandoned nozzle, overlap, ink stripe, spit slot, origin move or print-start signal, so that every
-// placement is exact. Its size, the printer style, the data procedure kind, the data-map words, the
+// placement is exact; the colour groups' first moves come from the Y axis settings (none for Ve81 and
+// Ve82), with no job space and no Y move after the job. Its size, the printer style, the data procedure kind, the data-map words, the
 // line-thread count and the data channels are set per run. Also: raster files of the shape, and the
 // job record made from a file.
 #include <cstdint>

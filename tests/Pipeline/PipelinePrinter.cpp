@@ -1,6 +1,7 @@
 #include "PipelinePrinter.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -240,6 +241,10 @@ struct CObserverHook
         {
             std::lock_guard<std::mutex> lock(self->mutex);
             self->messages.push_back(int(id));
+            if (id == EBrannochId::Band_Complete && self->firstBand_ns < 0)
+                self->firstBand_ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                         std::chrono::steady_clock::now() - self->start)
+                                         .count();
         }
         if (self->observer)
             self->observer(id, data, length);
@@ -248,6 +253,8 @@ struct CObserverHook
     MessageObserver observer;
     std::mutex mutex;
     std::vector<int> messages;
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    int64_t firstBand_ns = -1;
 };
 
 std::string ErrorLog()
@@ -278,22 +285,22 @@ SPrintResult Print_Run(const MessageObserver& observer, uint32_t bound_ms)
     hook.observer = observer;
     CM_Helper::Callback_Add(&hook, &CObserverHook::OnMessage);
     {
-        CPipelinePrintProcess process;
-        if (process.Create())
+        std::unique_ptr<Print_Process_Base> process = PrintProcess_Make();
+        if (process->Create())
         {
-            result.ended = process.Wait_Exit(bound_ms);
+            result.ended = process->Wait_Exit(bound_ms);
             if (!result.ended)
             {
-                process.Print_Abort();
-                process.Wait_Exit(bound_ms);
+                process->Print_Abort();
+                process->Wait_Exit(bound_ms);
             }
-            result.firstBoardBand_ns = process.FirstBoardBand_ns();
         }
     }
     CM_Helper::Callback_Remove(&hook, &CObserverHook::OnMessage);
     {
         std::lock_guard<std::mutex> lock(hook.mutex);
         result.messages = hook.messages;
+        result.firstBandPrinted_ns = hook.firstBand_ns;
     }
     result.protocolErrors = Emu().ProtocolErrors_Get();
     if (!result.Complete())
