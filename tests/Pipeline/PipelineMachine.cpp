@@ -1,6 +1,7 @@
 #include "PipelineMachine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -56,6 +57,13 @@ int SMachine::DataWidth() const
 {
     const int bits = ColoursPerGroup() * UnitsPerColour() * (xPassVariant == 2 ? BoardBits() : 1);
     return std::max(8, (bits + 7) / 8 * 8);
+}
+
+int64_t SMachine::JobSpace_Pulses() const
+{
+    if (afterPrint != int(EAxisPosition::Space) && afterPrint != int(EAxisPosition::Space_Without_Backward))
+        return 0;
+    return int64_t(std::trunc(GC_Helper::CaliInfo_Step().PulsePerInch(EMotorId::Y) * (double(jobSpace_mm) / 25.4)));
 }
 
 EColorCode PlaneColour(int plane)
@@ -162,18 +170,19 @@ bool Machine_Write(const SMachine& m, std::string& error)
     set(GC_Helper::DPConfig().CommonData_Set(config, true), "printer style");
     SDPConfig_Common2 config2 = GC_Helper::DPConfig().CommonData_2();
     config2.LineThreadCount = m.lineThreads;
+    config2.PrintDataCache = m.printDataCache;
     set(GC_Helper::DPConfig().CommonData_2_Set(config2, true), "line threads");
 
     // The colour groups' first moves from the Y axis settings: a first move to each group's first band,
-    // a job space of 0 before the job (a first Y step of 0) and no Y move after it. The origin move stays
-    // off. Ve81's and Ve82's senders take only a band as a job's first record.
+    // by default a job space of 0 before the job (a first Y step of 0) and no Y move after it. The origin
+    // move stays off. Ve81's and Ve82's senders take only a band as a job's first record.
     SAxisCommon_Y y = GC_Helper::AxisParam().AxisCommon_y();
     y.originSensor_enable = false;
     y.printFromOrigin_enable = false;
     y.combineMove_enable = false;
     y.firstMove_enable = m.style != EPrinterStyle::Ve81 && m.style != EPrinterStyle::Ve82;
-    y.positionAfterPrint.positionAfterPrint = EAxisPosition::Space_Without_Backward;
-    y.positionAfterPrint.spaceLength_mm = 0.0f;
+    y.positionAfterPrint.positionAfterPrint = EAxisPosition(m.afterPrint);
+    y.positionAfterPrint.spaceLength_mm = m.jobSpace_mm;
     set(GC_Helper::AxisParam().AxisCommon_y_Set(y, true), "Y axis");
 
     SBasicCommonParam basic = GC_Helper::BasicConfig().BasicCommonParam();

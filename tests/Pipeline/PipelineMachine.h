@@ -3,7 +3,7 @@
 // of two units side by side, every unit at the same place (no X or Y offset), no calibration offset,
 // abandoned nozzle, overlap, ink stripe, spit slot, origin move or print-start signal, so that every
 // placement is exact; the colour groups' first moves come from the Y axis settings (none for Ve81 and
-// Ve82), with no job space and no Y move after the job. Its size, the printer style, the data procedure kind, the data-map words, the
+// Ve82), with no job space and no Y move after the job unless the machine asks for them. Its size, the printer style, the data procedure kind, the data-map words, the
 // line-thread count and the data channels are set per run. Also: raster files of the shape, and the
 // job record made from a file.
 #include <cstdint>
@@ -35,6 +35,12 @@ struct SMachine
     bool bidirectional = false;
     bool jumpWhite_X = false;
     int passNum = 1;          // Y passes the job asks for
+    // The Y position after print (EAxisPosition: 3 a job space before the job and a Y move after it, 4 the
+    // job space only) and the job space's length.
+    int afterPrint = 4;
+    float jobSpace_mm = 0.0f;
+    // The data-processing settings ask for a print-data cache (read when the job parameters are made).
+    bool printDataCache = false;
 
     int UnitsPerColour() const { return 2; }
     int Units() const { return colours * UnitsPerColour(); }
@@ -59,6 +65,8 @@ struct SMachine
     int fireResolution = 360;
     int unitResolution = 360;
     int HeadResolution_Y() const { return 2 * unitResolution; }
+    // The job space in pulses of the Y motor (its pulses per inch from the step calibration).
+    int64_t JobSpace_Pulses() const;
 };
 
 // The colour code of plane p of a file of the machine (C, M, Y, K, then light and spot colours).

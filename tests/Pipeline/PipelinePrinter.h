@@ -53,8 +53,10 @@ struct SPrintResult
 
 using MessageObserver = std::function<void(EBrannochId id, const unsigned char* data, unsigned length)>;
 
-// Runs the harness print process; the emulated printer is started.
-SPrintResult Print_Run(const MessageObserver& observer = nullptr, uint32_t bound_ms = 600000);
+// Runs the print process; the emulated printer is started. abortAt: the print is aborted once that
+// message has been posted (0: never).
+SPrintResult Print_Run(const MessageObserver& observer = nullptr, uint32_t bound_ms = 600000,
+                       EBrannochId abortAt = EBrannochId(0));
 
 // The packet face's record of the job placed into the decoder; false with the reason when the record
 // does not fit the machine.
