@@ -34,7 +34,7 @@ struct SAxisCommon_Y
     bool yReturn = false;             // a cleaning run brings Y back to where it stood before
     // Where Y goes when a job ends and the job space before a job (a file without the space length, as
     // files written before it existed, takes the distance, which served as the job space then).
-    SPositionAfterPrint_Y positionAfterPrint;
+    SPositionAfterPrint_Y positionAfterPrint{};
     // Jobs start from the Y print origin (the hot-parameter bar's Y-origin check box); with
     // originSensor_enable it asks for the move to the origin before a colour group.
     bool printFromOrigin_enable = false;

@@ -1,10 +1,12 @@
 #include "RipFile_Data_ColorGroup_Base.h"
 
+#include "BandInfo_Base.h"
 #include "CBandData.h"
 #include "CColorData2BoardData.h"
 #include "CCustomBoostLog.h"
 #include "CMaskData_Base.h"
 #include "CPrintParamGlobal.h"
+#include "CRyxPtrQueueBuffer.h"
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_DPConfig.h"
 #include "CTiberonClock.h"

@@ -11,12 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "BandInfo_Base.h"
-#include "CRyxPtrQueueBuffer.h"
 #include "ColorPassSplit.h"
 #include "CustomThreadBase.h"
 #include "IRipFile_Data_ColorGroup.h"
 
+class BandInfo_Base;
 class CBandData;
 class CColorData2BoardData;
 class SrcBandReader;

@@ -12,6 +12,7 @@
 #include "CCustomBoostLog.h"
 #include "CM_Helper.h"
 #include "CPrintParamGlobal.h"
+#include "CRyxPtrQueueBuffer.h"
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_DPConfig.h"
 #include "CTiberonClock.h"

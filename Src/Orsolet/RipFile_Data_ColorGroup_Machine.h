@@ -12,6 +12,7 @@
 #include <span>
 #include <vector>
 
+#include "BandInfo_Base.h"
 #include "EMotorId.h"
 #include "RipFile_Data_ColorGroup_Base.h"
 #include "StateTrace.h"

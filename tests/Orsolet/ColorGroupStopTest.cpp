@@ -98,20 +98,12 @@ protected:
         EXPECT_EQ(Count_Of(errors, "m_processState"), 0) << errors;
     }
 };
-
-SAxisFlags FromOrigin()
-{
-    SAxisFlags flags;
-    flags.originSensor = true;
-    flags.printFromOrigin = true;
-    return flags;
-}
 } // namespace
 
 TEST_F(ColorGroupStop, DefaultStyleEndsInEveryWaitingState)
 {
     Rows_Run(EStyle::Ve1, {
-        {"a free record for the origin move", [] { AxisFlags_Set(FromOrigin()); }, {}, false, 3, {3}},
+        {"a free record for the origin move", [] { AxisFlags_Set(Flags_FromOrigin()); }, {}, false, 3, {3}},
         {"the first board band", nullptr, {}, false, 0, {5, 6}},
         {"a free record for the first move", nullptr, {{10}}, false, 7, {7}},
         {"the print-start signal", [] { PrintStartSignal_Set(2, 1); }, {{10}}, false, 0, {11}},
@@ -158,7 +150,7 @@ TEST_F(ColorGroupStop, Ve7AndVe81EndInEveryWaitingState)
         {"a free record for the last band", nullptr, {{10}}, true, 15, {15}},
     });
     Rows_Run(EStyle::Ve81, {
-        {"a free record for the origin move", [] { AxisFlags_Set(FromOrigin()); }, {}, false, 3, {3}},
+        {"a free record for the origin move", [] { AxisFlags_Set(Flags_FromOrigin()); }, {}, false, 3, {3}},
         {"the first board band", nullptr, {}, false, 0, {5, 6}},
         {"a free record for the first move", nullptr, {{10}}, false, 7, {7}},
         {"the print-start signal", [] { PrintStartSignal_Set(2, 1); }, {{10}}, false, 0, {10}},

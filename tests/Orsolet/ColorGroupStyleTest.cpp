@@ -45,15 +45,6 @@ struct SRow
     int yPos = kH;
 };
 
-std::string Signals()
-{
-    std::vector<int> payloads;
-    for (const SBrannochMessage& m : CM_Helper::Recorded_Get())
-        if (m.id == EBrannochId::PrintStart_Signal)
-            payloads.push_back(m.payload.size() == 1 ? m.payload[0] : -1);
-    return Join(payloads);
-}
-
 int ColorGroupEnds()
 {
     int n = 0;
@@ -77,24 +68,6 @@ std::string Expected(std::string text)
         text.replace(at, end - at + 1, std::to_string(origin + add));
     }
     return text;
-}
-
-SAxisFlags FirstMove()
-{
-    SAxisFlags flags;
-    flags.firstMove = true;
-    flags.afterPrint = EAxisPosition::Space_Without_Backward;
-    return flags;
-}
-
-SAxisFlags FromOrigin(bool firstMove, bool combine)
-{
-    SAxisFlags flags;
-    flags.originSensor = true;
-    flags.printFromOrigin = true;
-    flags.firstMove = firstMove;
-    flags.combine = combine;
-    return flags;
 }
 
 class ColorGroupStyles : public ColorGroupTest
@@ -133,7 +106,7 @@ protected:
             {
                 EXPECT_EQ(Join(run.trace), row.trace);
             }
-            EXPECT_EQ(Signals(), row.signals);
+            EXPECT_EQ(PrintStartSignals(), row.signals);
             EXPECT_EQ(ColorGroupEnds(), 1);
             EXPECT_EQ(Tessaline::PrintParam().YCurPos_Pixel_Get(), row.yPos);
             EXPECT_EQ(Count_Of(run.errors, "failure"), 0) << run.errors;
@@ -151,16 +124,16 @@ TEST_F(ColorGroupStyles, DefaultStyleRows)
         {"an empty colour group: only the end marker", EStyle::Ve1, nullptr, {}, "end", "1,2,5,6,20,21", "",
          kUnchanged},
         {"an empty colour group from the origin: the origin move, the end marker", EStyle::Ve1,
-         [] { AxisFlags_Set(FromOrigin(false, false)); }, {}, "move Y to=0 | end", "1,2,3,4,5,6,20,21", "",
+         [] { AxisFlags_Set(Flags_FromOrigin(false, false)); }, {}, "move Y to=0 | end", "1,2,3,4,5,6,20,21", "",
          kUnchanged},
         {"an empty colour group with the combine flag: the pending origin target is dropped", EStyle::Ve1,
-         [] { AxisFlags_Set(FromOrigin(true, true)); }, {}, "end", "1,2,3,4,5,6,20,21", "", kUnchanged},
-        {"a first band at Y offset 0: no first move", EStyle::Ve1, [] { AxisFlags_Set(FirstMove()); },
+         [] { AxisFlags_Set(Flags_FromOrigin(true, true)); }, {}, "end", "1,2,3,4,5,6,20,21", "", kUnchanged},
+        {"a first band at Y offset 0: no first move", EStyle::Ve1, [] { AxisFlags_Set(Flags_FirstMove()); },
          {{0}, {10}, {20}},
          "start | band i=0 y=0 step=20 p=0 | band i=1 y=10 step=20 p=10 | band i=2 y=20 step=0 p=100 | end",
          "1,2,5,7,8,9,10,13,14,16,17,14,16,17,14,16,17,14,15,18,19,20,21"},
         {"the first move by the first band's offset (job space before the job)", EStyle::Ve1,
-         [] { AxisFlags_Set(FirstMove()); }, {{10}, {20}}, "move Y dist=20 | " + three},
+         [] { AxisFlags_Set(Flags_FirstMove()); }, {{10}, {20}}, "move Y dist=20 | " + three},
         {"the first-move flag alone (no origin, no job space): no first move", EStyle::Ve1,
          [] {
              SAxisFlags flags;
@@ -170,27 +143,27 @@ TEST_F(ColorGroupStyles, DefaultStyleRows)
          {{10}, {20}}, three},
         {"both moves due, not combined: the origin target, then the first move", EStyle::Ve1,
          [] {
-             AxisFlags_Set(FromOrigin(true, false));
+             AxisFlags_Set(Flags_FromOrigin(true, false));
              YOrigin_Set(5.0f);
          },
          {{10}, {20}}, "move Y to={O} | move Y dist=20 | " + three,
          "1,2,3,4,5,7,8,9,10,13,14,16,17,14,16,17,14,15,18,19,20,21"},
         {"both moves due, combined: one target move", EStyle::Ve1,
          [] {
-             AxisFlags_Set(FromOrigin(true, true));
+             AxisFlags_Set(Flags_FromOrigin(true, true));
              YOrigin_Set(5.0f);
          },
          {{10}, {20}}, "move Y to={O+20} | " + three},
         {"the origin move alone, combined", EStyle::Ve1,
          [] {
-             SAxisFlags flags = FromOrigin(false, true);
+             SAxisFlags flags = Flags_FromOrigin(false, true);
              AxisFlags_Set(flags);
              YOrigin_Set(5.0f);
          },
          {{10}, {20}}, "move Y to={O} | " + three},
         {"the first move alone, combined", EStyle::Ve1,
          [] {
-             SAxisFlags flags = FirstMove();
+             SAxisFlags flags = Flags_FirstMove();
              flags.combine = true;
              AxisFlags_Set(flags);
          },
@@ -204,7 +177,7 @@ TEST_F(ColorGroupStyles, DefaultStyleRows)
         {"Y direction 2: the origin from the far end, every step negative, position 0 at the end", EStyle::Ve1,
          [] {
              YDirection_Set(EDirectionGeneral::Negative);
-             AxisFlags_Set(FromOrigin(true, false));
+             AxisFlags_Set(Flags_FromOrigin(true, false));
              YOrigin_Set(5.0f);
              LastWhite_Set(true);
          },
@@ -233,26 +206,26 @@ TEST_F(ColorGroupStyles, Ve2AndVe08Rows)
     const std::string two = "band i=0 y=10 step=20 p=10 | band i=1 y=20 step=0 p=100";
     Rows_Run({
         {"an empty colour group: no record", EStyle::Ve2, nullptr, {}, "", "1,2,3,4,5,17", "", kUnchanged},
-        {"an empty colour group: no record", EStyle::Ve08, [] { AxisFlags_Set(FromOrigin(true, true)); }, {}, "",
+        {"an empty colour group: no record", EStyle::Ve08, [] { AxisFlags_Set(Flags_FromOrigin(true, true)); }, {}, "",
          "1,2,3,4,5,17", "", kUnchanged},
-        {"the origin flags give no origin move", EStyle::Ve2, [] { AxisFlags_Set(FromOrigin(false, true)); },
+        {"the origin flags give no origin move", EStyle::Ve2, [] { AxisFlags_Set(Flags_FromOrigin(false, true)); },
          {{10}, {20}}, two},
         {"the first move to a Y2 step motor, at its pulses per pixel", EStyle::Ve2,
          [] {
              StepMotor_Set(EMotorId::Y2);
-             AxisFlags_Set(FirstMove());
+             AxisFlags_Set(Flags_FirstMove());
          },
          {{10}, {20}}, "move Y2 dist=30 | band i=0 y=10 step=30 p=10 | band i=1 y=20 step=0 p=100",
          "1,2,3,4,6,7,8,11,13,14,11,13,14,11,12,15,16,17"},
         {"the first move from the origin flags, combine flag ignored", EStyle::Ve2,
-         [] { AxisFlags_Set(FromOrigin(true, true)); }, {{10}, {20}}, "move Y dist=20 | " + two},
+         [] { AxisFlags_Set(Flags_FromOrigin(true, true)); }, {{10}, {20}}, "move Y dist=20 | " + two},
         {"Ve08's first move on Y at Y's pulses per pixel, the steps at the step motor's", EStyle::Ve08,
          [] {
              StepMotor_Set(EMotorId::Y2);
-             AxisFlags_Set(FirstMove());
+             AxisFlags_Set(Flags_FirstMove());
          },
          {{10}, {20}}, "move Y dist=20 | band i=0 y=10 step=30 p=10 | band i=1 y=20 step=0 p=100"},
-        {"a first band at Y offset 0: no first move", EStyle::Ve2, [] { AxisFlags_Set(FirstMove()); }, {{0}, {10}},
+        {"a first band at Y offset 0: no first move", EStyle::Ve2, [] { AxisFlags_Set(Flags_FirstMove()); }, {{0}, {10}},
          "band i=0 y=0 step=20 p=0 | band i=1 y=10 step=0 p=100"},
         {"5.5 pulses a step: 6 each", EStyle::Ve2, [] { Step_Set(EMotorId::Y, 55.0, 10); }, {{0}, {1}, {2}},
          "band i=0 y=0 step=6 p=0 | band i=1 y=1 step=6 p=1 | band i=2 y=2 step=0 p=100"},
@@ -266,7 +239,7 @@ TEST_F(ColorGroupStyles, Ve2AndVe08Rows)
         {"Y direction 2 with the first move and several colour groups' last step", EStyle::Ve2,
          [] {
              YDirection_Set(EDirectionGeneral::Negative);
-             AxisFlags_Set(FirstMove());
+             AxisFlags_Set(Flags_FirstMove());
              LastWhite_Set(true);
          },
          {{10}, {20}}, "move Y dist=-20 | band i=0 y=10 step=-20 p=10 | band i=1 y=20 step=-160 p=100", "", "", 0},
@@ -281,16 +254,16 @@ TEST_F(ColorGroupStyles, Ve6AndVe80Rows)
     const std::string two = "band i=0 y=10 step=20 p=10 | band i=1 y=20 step=0 p=100";
     for (EStyle style : {EStyle::Ve6, EStyle::Ve80})
         Rows_Run({
-            {"an empty colour group: no record", style, [] { AxisFlags_Set(FromOrigin(true, true)); }, {}, "",
+            {"an empty colour group: no record", style, [] { AxisFlags_Set(Flags_FromOrigin(true, true)); }, {}, "",
              "1,2,3,15", "", kUnchanged},
             {"the first move on Y at the step motor's pulses per pixel", style,
              [] {
                  StepMotor_Set(EMotorId::Y2);
-                 AxisFlags_Set(FirstMove());
+                 AxisFlags_Set(Flags_FirstMove());
              },
              {{10}, {20}}, "move Y dist=30 | band i=0 y=10 step=30 p=10 | band i=1 y=20 step=0 p=100",
              "1,2,4,5,6,9,11,12,9,11,12,9,10,13,14,15"},
-            {"a first band at Y offset 0: no first move", style, [] { AxisFlags_Set(FirstMove()); }, {{0}, {10}},
+            {"a first band at Y offset 0: no first move", style, [] { AxisFlags_Set(Flags_FirstMove()); }, {{0}, {10}},
              "band i=0 y=0 step=20 p=0 | band i=1 y=10 step=0 p=100"},
             {"5.5 pulses a step: 6 each", style, [] { Step_Set(EMotorId::Y, 55.0, 10); }, {{0}, {1}, {2}},
              "band i=0 y=0 step=6 p=0 | band i=1 y=1 step=6 p=1 | band i=2 y=2 step=0 p=100"},
@@ -300,7 +273,7 @@ TEST_F(ColorGroupStyles, Ve6AndVe80Rows)
             {"Y direction 2", style,
              [] {
                  YDirection_Set(EDirectionGeneral::Negative);
-                 AxisFlags_Set(FirstMove());
+                 AxisFlags_Set(Flags_FirstMove());
              },
              {{10}, {20}}, "move Y dist=-20 | band i=0 y=10 step=-20 p=10 | band i=1 y=20 step=0 p=100", "", "", 0},
             {"print-start signal mode 2, present at once", style, [] { PrintStartSignal_Set(2, 0); }, {{10}, {20}},
@@ -312,7 +285,7 @@ TEST_F(ColorGroupStyles, Ve6AndVe80Rows)
 TEST_F(ColorGroupStyles, Ve7Rows)
 {
     const auto everything = [] {
-        SAxisFlags flags = FromOrigin(true, true);
+        SAxisFlags flags = Flags_FromOrigin(true, true);
         flags.afterPrint = EAxisPosition::Space;
         AxisFlags_Set(flags);
         // Absent: a high-active sensor that reads low.
@@ -340,7 +313,7 @@ TEST_F(ColorGroupStyles, Ve81Rows)
         {"the first move as Ve6's: on Y at the step motor's pulses per pixel", EStyle::Ve81,
          [] {
              StepMotor_Set(EMotorId::Y2);
-             AxisFlags_Set(FirstMove());
+             AxisFlags_Set(Flags_FirstMove());
          },
          {{10}, {20}}, "move Y dist=30 | band i=0 y=10 step=30 p=10 | band i=1 y=20 step=0 p=100"},
         {"5.5 pulses a step: 6 each", EStyle::Ve81, [] { Step_Set(EMotorId::Y, 55.0, 10); }, {{0}, {1}, {2}},
@@ -400,7 +373,7 @@ TEST_F(ColorGroupStyles, ValuesBeyondAPulseCountEndTheThread)
         {"a first move beyond int", EStyle::Ve1,
          [] {
              Step_Set(EMotorId::Y, 1e10, 10);
-             AxisFlags_Set(FirstMove());
+             AxisFlags_Set(Flags_FirstMove());
          },
          {{10}}, 8, "the first-move distance", ""},
         {"a band step beyond int", EStyle::Ve1, [] { Step_Set(EMotorId::Y, 3e9, 10); }, {{0}, {10}}, 17,
@@ -417,7 +390,7 @@ TEST_F(ColorGroupStyles, ValuesBeyondAPulseCountEndTheThread)
          [] {
              // The first move (1.5e9 pulses) fits, the origin (1e9 pulses) too, their sum does not.
              Step_Set(EMotorId::Y, 1.5e9, 10);
-             AxisFlags_Set(FromOrigin(true, true));
+             AxisFlags_Set(Flags_FromOrigin(true, true));
              YOrigin_Set(float(1e9 / (GC_Helper::mm_2_pulse_Y(1000.0f) / 1000.0)));
          },
          {{10}}, 9, "the combined target", ""},
@@ -433,13 +406,13 @@ TEST_F(ColorGroupStyles, ValuesBeyondAPulseCountEndTheThread)
          [] {
              Step_Set(EMotorId::Y, 3e8, 10);
              YDirection_Set(EDirectionGeneral::Negative);
-             AxisFlags_Set(FromOrigin(false, false));
+             AxisFlags_Set(Flags_FromOrigin(false, false));
          },
          {{10}}, 4, "the origin target beyond the job", ""},
         {"Ve81 on a Y2 step motor whose position cannot be read (no device stack)", EStyle::Ve81,
          [] {
              StepMotor_Set(EMotorId::Y2);
-             AxisFlags_Set(FromOrigin(false, false));
+             AxisFlags_Set(Flags_FromOrigin(false, false));
          },
          {{10}}, 4, "the Y2 position cannot be read", ""},
     };
@@ -466,7 +439,7 @@ TEST_F(ColorGroupStyles, ValuesBeyondAPulseCountEndTheThread)
 TEST_F(ColorGroupStyles, YSplitFactorBelowOneFailsTheOriginMove)
 {
     Defaults();
-    AxisFlags_Set(FromOrigin(false, false));
+    AxisFlags_Set(Flags_FromOrigin(false, false));
     std::vector<CColorGroupInfo> groups = GC_Helper::ColorGroup().ItemInfo_list();
     for (CColorGroupInfo& group : groups)
         for (SSplitResEntry& entry : group.SplitRes_list)

@@ -235,6 +235,33 @@ std::vector<BandInfo_Base> CDrain::Copies()
     return m_copies;
 }
 
+SAxisFlags Flags_FromOrigin(bool firstMove, bool combine)
+{
+    SAxisFlags flags;
+    flags.originSensor = true;
+    flags.printFromOrigin = true;
+    flags.firstMove = firstMove;
+    flags.combine = combine;
+    return flags;
+}
+
+SAxisFlags Flags_FirstMove()
+{
+    SAxisFlags flags;
+    flags.firstMove = true;
+    flags.afterPrint = EAxisPosition::Space_Without_Backward;
+    return flags;
+}
+
+std::string PrintStartSignals()
+{
+    std::vector<int> payloads;
+    for (const SBrannochMessage& m : CM_Helper::Recorded_Get())
+        if (m.id == EBrannochId::PrintStart_Signal)
+            payloads.push_back(m.payload.size() == 1 ? m.payload[0] : -1);
+    return Join(payloads);
+}
+
 // ---- logs ----
 
 std::string Log_Mark()

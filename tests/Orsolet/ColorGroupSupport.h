@@ -127,6 +127,15 @@ struct SAxisFlags
     EAxisPosition afterPrint = EAxisPosition(0);
 };
 
+// The origin-sensor and print-from-origin flags set (the origin move due), with the first-move and
+// combine flags as given.
+SAxisFlags Flags_FromOrigin(bool firstMove = false, bool combine = false);
+// The first-move flag with the job space before a job (after-print kind 4).
+SAxisFlags Flags_FirstMove();
+
+// The payloads of the print-start reports (message 25) recorded, in order: "0,1".
+std::string PrintStartSignals();
+
 // What a run through the seam left.
 struct SRun
 {

@@ -17,6 +17,7 @@
 #include "CSerialize_MotorParam.h"
 #include "CSerialize_SensorConfig.h"
 #include "Config2Board.h"
+#include "PrintStartSignal_Helper.h"
 #include "QuintaraFixture.h"
 #include "Tessaline.h"
 #include "Serialize_DeviceDrive.h"
@@ -583,6 +584,36 @@ TEST_F(BaseStepsTest, BeforeEndMoveWaitsForIdleMotorsThenSwitchesTheOutputsOff)
     Emu().Fault_Inject(dropped);
     const std::string mark = Log_Mark();
     EXPECT_TRUE(m_sender->ProcessOneBand_ProcessBeforeEndMove());
+    EXPECT_NE(Log_After(mark).find("failure"), std::string::npos);
+}
+
+// The print-start output, as the Ve senders and the colour-group threads switch it: the device's whole
+// output word with that one bit, once; no output under the name (or no name): nothing, and true; a
+// write the board does not answer: false.
+TEST_F(BaseStepsTest, PrintStartOutputGoesByItsDevicesWholeWordOrNotAtAll)
+{
+    const auto name_Set = [](const std::string& name) {
+        SDD_CommonData common = GC_Helper::DeviceDrive().DD_CommonData();
+        common.PrintStartSignal_OutputName = name;
+        ASSERT_TRUE(GC_Helper::DeviceDrive().DD_CommonData_Set(common, false));
+    };
+    ASSERT_TRUE(GC_Helper::DeviceDrive().Output_list_Set({{"Start", {0, 1u << 5}}, {"Other", {0, 1u << 2}}}, false));
+    name_Set("");
+    EXPECT_TRUE(PrintStartSignal_Helper::Output_Switch());
+    name_Set("Missing");
+    EXPECT_TRUE(PrintStartSignal_Helper::Output_Switch());
+    EXPECT_TRUE(DriveWrites().empty());
+
+    name_Set("Start");
+    EXPECT_TRUE(PrintStartSignal_Helper::Output_Switch());
+    EXPECT_EQ(DriveWrites(), std::vector<uint32_t>{1u << 5});
+
+    SEmuPacketFault dropped;
+    dropped.Kind = EEmuPacketFaultKind::ReplyDropped;
+    dropped.Count = 1000;
+    Emu().Fault_Inject(dropped);
+    const std::string mark = Log_Mark();
+    EXPECT_FALSE(PrintStartSignal_Helper::Output_Switch());
     EXPECT_NE(Log_After(mark).find("failure"), std::string::npos);
 }
 

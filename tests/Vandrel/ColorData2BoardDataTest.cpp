@@ -216,6 +216,9 @@ TEST_F(ColorData2BoardData, BandsRunThroughEveryStage)
             std::vector<int> indexes;
             const bool drained = Board_Drain(*chain.OutputProcessor_Get(), indexes);
             ASSERT_TRUE(drained) << mark.Text();
+            // Every stage ended, or ends, with its output complete: no stage failure.
+            std::string stage;
+            EXPECT_FALSE(chain.StageFailure_Get(stage)) << stage;
             EXPECT_FALSE(indexes.empty());
             for (size_t i = 0; i < indexes.size(); ++i)
                 EXPECT_EQ(indexes[i], int(i));
@@ -225,6 +228,41 @@ TEST_F(ColorData2BoardData, BandsRunThroughEveryStage)
         m_inputs.clear();
         Tessaline::UnInitialize();
     }
+}
+
+// A stage that fails mid-stream ends without completing its output: the query names it while the board
+// bands never complete, and says nothing of a chain that runs or waits.
+TEST_F(ColorData2BoardData, AStageFailingMidStreamIsNamedWhileTheBoardBandsNeverComplete)
+{
+    ASSERT_TRUE(Prepare(12, 2));
+    // A good band, then one of 1 bit, which the pass layout of the 2-bit mask refuses.
+    const int height = Param().MaskData()->BandHeight();
+    std::vector<std::unique_ptr<CBandData>> list;
+    list.push_back(stagetest::Band_Random(40, height, 2, 2, 7u));
+    list.push_back(stagetest::Band_Random(40, height, 1, 2, 8u));
+    m_inputs.push_back(stagetest::Pool_Filled(std::move(list), stagetest::Location(0), true, 0));
+    CErrorLogMark mark;
+    CColorData2BoardData chain;
+    std::string stage;
+    EXPECT_FALSE(chain.StageFailure_Get(stage)); // nothing built yet
+    ASSERT_TRUE(chain.Create({{Param().MaskData(), m_inputs.back().get(), 1 << 30, 0, 0}}));
+    CRyxPtrQueueBuffer<CBandData>& output = *chain.OutputProcessor_Get();
+    const int64_t deadline = CTiberonClock::Now_ms() + 60000;
+    bool failed = false;
+    while (!failed && CTiberonClock::Now_ms() < deadline)
+    {
+        CBandData* band = nullptr;
+        if (output.full_pop(band, 5))
+        {
+            EXPECT_TRUE(output.empty_push(band, 100));
+        }
+        failed = chain.StageFailure_Get(stage);
+    }
+    ASSERT_TRUE(failed) << mark.Text();
+    EXPECT_EQ(stage, "ColorPassSplit 0: PassLayout") << mark.Text();
+    EXPECT_FALSE(output.complete_flag_get());
+    chain.Stop();
+    EXPECT_TRUE(chain.WaitExit(5000));
 }
 
 // The third of four splitters refuses its mask: two splitters stay, no colour-to-unit stage and no
@@ -277,6 +315,9 @@ TEST_F(ColorData2BoardData, WaitExitStopsAtARunningGenerator)
         while (!taken() && CTiberonClock::Now_ms() < deadline)
             CTiberonClock::Sleep_ms(5);
         ASSERT_TRUE(taken());
+        // Stages that wait for input have not failed.
+        std::string stage;
+        EXPECT_FALSE(chain.StageFailure_Get(stage)) << stage;
         CErrorLogMark mark;
         EXPECT_FALSE(chain.WaitExit(50));
         EXPECT_TRUE(mark.Has("the generator still runs after 50 ms")) << mark.Text();

@@ -247,6 +247,28 @@ TEST_F(SrcBandReaderTest, AnIncompleteFileWithoutTheServerIsFollowedByTheFileRea
     EXPECT_TRUE(builder.WaitExit());
 }
 
+// A stage that ends mid-stream without completing its output (as a failing stage does; here a colour
+// reader made to end) is named, while stages that wait for data are no failure.
+TEST_F(SrcBandReaderTest, AStageEndedWithoutCompletingItsOutputIsNamed)
+{
+    // Rows 30 to 39 never come: every stage waits for more.
+    ASSERT_TRUE(Group_Prepare({}, L"G4", 30));
+    SrcBandReader builder;
+    std::string stage;
+    EXPECT_FALSE(builder.StageFailure_Get(stage)); // nothing built
+    CErrorLogMark mark;
+    ASSERT_TRUE(builder.Create(BuilderParam()));
+    ASSERT_TRUE(Eventually([&] { return mark.Has("Wait Rip File Data..."); }));
+    EXPECT_FALSE(builder.StageFailure_Get(stage)) << stage;
+
+    builder.ColorDataReader_list()[2]->Stop();
+    ASSERT_TRUE(Eventually([&] { return builder.StageFailure_Get(stage); }));
+    EXPECT_EQ(stage, "ColorDataReader 2");
+    EXPECT_FALSE(builder.YShiftProcessor_list()[2]->OutputProcessor_Get()->complete_flag_get());
+    builder.Stop();
+    EXPECT_TRUE(builder.WaitExit());
+}
+
 struct SChainCase
 {
     const char* name;
@@ -309,6 +331,9 @@ TEST_F(SrcBandReaderTest, EveryColourOutputIsItsPlaneOfTheRegionBetweenItsBlankL
             source.splitIndex = c.split > 1 ? static_cast<int>(i) : -1;
             Output_Expect(outputs[i], Colour_Expected(source, c.forward));
         }
+        // Every stage has ended, or ends, with its output complete: no stage failure.
+        std::string stage;
+        EXPECT_FALSE(builder.StageFailure_Get(stage)) << stage;
         builder.Stop();
         EXPECT_TRUE(builder.WaitExit());
     }
