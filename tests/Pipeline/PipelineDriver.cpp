@@ -1,5 +1,7 @@
 #include "PipelineDriver.h"
 
+#include <cmath>
+
 #include "CBandData.h"
 #include "CBandDataQueueBuffer.h"
 #include "CColorData2BoardData.h"
@@ -152,6 +154,93 @@ bool BoardBands_Run(const std::function<void(int group, const CBandData& band)>&
         }
     }
     return true;
+}
+
+// ---- band records ----
+
+CBandRecordMaker::CBandRecordMaker(double pulsesPerPixel, int virtualJobHeight, bool lastStep, RecordSink sink,
+                                   bool markers, bool firstMove)
+    : m_p(pulsesPerPixel), m_height(virtualJobHeight), m_lastStep(lastStep), m_sink(std::move(sink)), m_markers(markers),
+      m_firstMove(firstMove)
+{
+}
+
+bool CBandRecordMaker::Marker(EBandInfoType type)
+{
+    return !m_markers || m_sink(BandInfo_Base(type));
+}
+
+bool CBandRecordMaker::Emit(int yStep, float progress)
+{
+    CBandData::SProperty_1 property = m_held.bandData_Property_1();
+    property.yStep = yStep;
+    property.Index = m_index++;
+    property.print_progress = progress;
+    m_held.bandData_Property_1(property);
+    return m_sink(m_held);
+}
+
+bool CBandRecordMaker::Band(const CBandData& band)
+{
+    if (!m_started)
+    {
+        m_started = true;
+        // The first move: Y by the first band's offset, before the group's start marker.
+        if (m_firstMove && band.YOffset() > 0)
+        {
+            int distance = static_cast<int>(std::trunc(std::round(m_p * band.YOffset())));
+            Param().UpdateStepByYScanDir(distance);
+            BandInfo_Base move(EBandInfoType::Move);
+            move.motorId(EMotorId::Y);
+            move.axisPosition(EAxisPosition::Distance);
+            move.distance(distance);
+            if (!m_sink(move))
+                return false;
+        }
+        if (!Marker(EBandInfoType::ColorGroup_PrintData_Start))
+            return false;
+    }
+    // The band waits in the held record (its bytes copied once, into a buffer kept from band to band)
+    // until the next band gives its Y step.
+    if (!m_holding)
+    {
+        m_holding = true;
+        return m_held.BandData_Init(band);
+    }
+    if (band.YOffset() > m_height)
+        return true; // past the job: dropped
+    const int heldOffset = m_held.bandData_Property_1().YOffset;
+    const double step = m_p * (band.YOffset() - heldOffset);
+    int f = m_markers ? (static_cast<int>(std::trunc(step)) / 2) * 2 : static_cast<int>(std::trunc(std::round(step)));
+    m_remainder += step - f;
+    if (m_markers && m_remainder >= 2.0)
+    {
+        const int k = static_cast<int>(std::trunc(m_remainder));
+        f += k;
+        m_remainder -= k;
+    }
+    Param().UpdateStepByYScanDir(f);
+    float progress = float(heldOffset * 100.0 / m_height);
+    if (progress >= 100.0f)
+        progress = 100.0f;
+    return Emit(f, progress) && m_held.BandData_Init(band);
+}
+
+bool CBandRecordMaker::End()
+{
+    if (m_holding)
+    {
+        int last = 0;
+        if (m_lastStep)
+        {
+            last = static_cast<int>(std::trunc(std::round(m_p * (m_height - m_held.bandData_Property_1().YOffset))));
+            Param().UpdateStepByYScanDir(last);
+        }
+        if (!Emit(last, 100.0f))
+            return false;
+        m_holding = false;
+    }
+    return Marker(EBandInfoType::ColorGroup_PrintData_End);
 }
 
 // ---- print process ----
