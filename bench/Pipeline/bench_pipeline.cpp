@@ -97,7 +97,7 @@ SMachine Machine_Of(const SConfig& c)
         m.style = EPrinterStyle::Lo01;
         m.kind = 11;
     }
-    return m;
+    return Print_Machine(m);
 }
 
 const char* Style_Name(EPrinterStyle style)

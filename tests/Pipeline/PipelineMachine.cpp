@@ -59,6 +59,14 @@ int SMachine::DataWidth() const
     return std::max(8, (bits + 7) / 8 * 8);
 }
 
+SMachine Print_Machine(SMachine machine)
+{
+    machine.firstMoves = true;
+    if (machine.afterPrint == 0)
+        machine.afterPrint = int(EAxisPosition::Space_Without_Backward);
+    return machine;
+}
+
 int64_t SMachine::JobSpace_Pulses() const
 {
     if (afterPrint != int(EAxisPosition::Space) && afterPrint != int(EAxisPosition::Space_Without_Backward))
@@ -173,17 +181,21 @@ bool Machine_Write(const SMachine& m, std::string& error)
     config2.PrintDataCache = m.printDataCache;
     set(GC_Helper::DPConfig().CommonData_2_Set(config2, true), "line threads");
 
-    // The colour groups' first moves from the Y axis settings: a first move to each group's first band,
-    // by default a job space of 0 before the job (a first Y step of 0) and no Y move after it. The origin
-    // move stays off. Ve81's and Ve82's senders take only a band as a job's first record.
-    SAxisCommon_Y y = GC_Helper::AxisParam().AxisCommon_y();
-    y.originSensor_enable = false;
-    y.printFromOrigin_enable = false;
-    y.combineMove_enable = false;
-    y.firstMove_enable = m.style != EPrinterStyle::Ve81 && m.style != EPrinterStyle::Ve82;
-    y.positionAfterPrint.positionAfterPrint = EAxisPosition(m.afterPrint);
-    y.positionAfterPrint.spaceLength_mm = m.jobSpace_mm;
-    set(GC_Helper::AxisParam().AxisCommon_y_Set(y, true), "Y axis");
+    // The origin move stays off, the first moves and the Y position after print as the machine says.
+    if (m.firstMoves || m.afterPrint != 0)
+    {
+        SAxisCommon_Y y = GC_Helper::AxisParam().AxisCommon_y();
+        y.originSensor_enable = false;
+        y.printFromOrigin_enable = false;
+        y.combineMove_enable = false;
+        y.firstMove_enable = m.firstMoves && m.style != EPrinterStyle::Ve81 && m.style != EPrinterStyle::Ve82;
+        if (m.afterPrint != 0)
+        {
+            y.positionAfterPrint.positionAfterPrint = EAxisPosition(m.afterPrint);
+            y.positionAfterPrint.spaceLength_mm = m.jobSpace_mm;
+        }
+        set(GC_Helper::AxisParam().AxisCommon_y_Set(y, true), "Y axis");
+    }
 
     SBasicCommonParam basic = GC_Helper::BasicConfig().BasicCommonParam();
     basic.JumpWhite_X = m.jumpWhite_X;
