@@ -10,8 +10,9 @@
 //       road from the colour group to the print process, one copy per record, beside memcpy;
 //   (c) peak RSS (VmHWM) of a fresh process that streams 1,000 and one that streams 10,000 records of
 //       1 MiB with the copying consumer: equal within 10% when nothing grows with the records.
-// Every run in its own process and start folder (settings and logs are written there); (a) and (b) give
-// the best of three rounds.
+// Every run in its own process and start folder (settings and logs are written there); (a) and (b) time
+// the records after the eighth up to the last (the set-up, the buffers' first fill and the group's end
+// left out) and give the best of three rounds.
 //
 // Usage: bench_processor [--records n] (the 8 MiB records of (a) and (b), default 512).
 #include <sys/wait.h>
@@ -112,7 +113,12 @@ bool Processor_Job_Ready()
     return true;
 }
 
-// One job of `count` records of `bytes` through the processor; seconds, or -1 on failure.
+// Records before the timing starts: the buffers get their size in the first rounds, and the set-up of
+// the job, the processor and the colour group does not count.
+constexpr int kProcessor_WarmUp = 8;
+
+// One job of `count` records of `bytes` through the processor; seconds from the warm-up's last record
+// to the last record, or -1 on failure.
 double Processor_Stream(int count, int bytes, bool copy)
 {
     CRipFile_Data_Base::ColorGroup_Factory_Set(
@@ -120,7 +126,7 @@ double Processor_Stream(int count, int bytes, bool copy)
     CRipFile_Data_Normal processor;
     BandInfo_Base own;
     int taken = 0;
-    const auto start = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point start, end;
     if (!processor.Create())
         return -1.0;
     CRyxPtrQueueBuffer<BandInfo_Base>* pool = processor.OutputProcessor_Get();
@@ -131,14 +137,22 @@ double Processor_Stream(int count, int bytes, bool copy)
         {
             if (copy)
                 own.clone_from(*record);
-            taken += record->type() == EBandInfoType::PrintData;
+            if (record->type() == EBandInfoType::PrintData)
+            {
+                // The group's end (its last look for a late record, the end moves) does not count.
+                ++taken;
+                if (taken == kProcessor_WarmUp)
+                    start = std::chrono::steady_clock::now();
+                if (taken == count)
+                    end = std::chrono::steady_clock::now();
+            }
             pool->empty_push(record, 100);
             continue;
         }
         if (!pool->full_wait_pop(0) && (pool->complete_flag_get() || processor.Wait_Exit(0)))
             break;
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = std::chrono::duration<double>(end - start).count();
     processor.Wait_Exit(0xFFFFFFFFu);
     CRipFile_Data_Base::ColorGroup_Factory_Set(nullptr);
     return taken == count && pool->complete_flag_get() ? seconds : -1.0;
@@ -186,12 +200,13 @@ int Processor_Child(const std::string& mode, int count)
         if (seconds < 0)
             return 1;
         best = std::min(best, seconds);
-        bestMemcpy = std::min(bestMemcpy, Memcpy_Seconds(count, bytes));
+        bestMemcpy = std::min(bestMemcpy, Memcpy_Seconds(count - kProcessor_WarmUp, bytes));
     }
-    const double gigabytes = double(count) * bytes / 1e9;
+    const int timed = count - kProcessor_WarmUp; // records after the one that starts the clock
+    const double gigabytes = double(timed) * bytes / 1e9;
     std::printf("%s %d records of 8 MiB: %.2f GB/s (%.0f records/s), memcpy %.2f GB/s: %.2fx memcpy\n",
                 copy ? "(b) processor and a copying consumer," : "(a) processor alone,", count, gigabytes / best,
-                count / best, gigabytes / bestMemcpy, bestMemcpy / best);
+                timed / best, gigabytes / bestMemcpy, bestMemcpy / best);
     return 0;
 }
 
@@ -237,7 +252,7 @@ int main(int argc, char** argv)
     int records = 512;
     for (int i = 1; i + 1 < argc; i += 2)
         if (std::string(argv[i]) == "--records")
-            records = std::max(8, std::atoi(argv[i + 1]));
+            records = std::max(2 * kProcessor_WarmUp, std::atoi(argv[i + 1]));
     int failures = 0;
     std::string out;
     for (const char* mode : {"--alone", "--copy"})
