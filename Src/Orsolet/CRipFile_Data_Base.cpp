@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "BandInfo_Base.h"
 #include "CAutoRipParserPlug.h"
 #include "CBandData.h"
 #include "CCustomBoostLog.h"
@@ -808,10 +809,13 @@ bool CRipFile_Data_Base::ColorGroupCache_JudgeComplete()
         m_processState = 17;
         return true;
     }
-    // The last Y move starts from where the print that filled the cache left the medium.
+    // The last Y move starts from where the print that filled the cache left the medium. What the
+    // colour group's preparation made goes, as a colour-group thread's end releases it.
+    CPrintParamGlobal& param = Tessaline::PrintParam();
     int yCurPos_Pixel = 0;
-    if (RipFileData_CacheOwner_Is(Tessaline::PrintParam().JobInformation(), m_colorGroupKeys, yCurPos_Pixel))
-        Tessaline::PrintParam().YCurPos_Pixel_Set(yCurPos_Pixel);
+    if (RipFileData_CacheOwner_Is(param.JobInformation(), m_colorGroupKeys, yCurPos_Pixel))
+        param.YCurPos_Pixel_Set(yCurPos_Pixel);
+    param.ColorGroup_Release();
     m_processState = 18;
     return true;
 }

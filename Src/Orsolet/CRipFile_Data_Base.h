@@ -16,12 +16,12 @@
 #include <string>
 #include <vector>
 
-#include "BandInfo_Base.h"
 #include "CRyxPtrQueueBuffer.h"
 #include "EPrinterStyle.h"
 #include "Print_Data_Base.h"
 #include "RipFileFormats.h"
 
+class BandInfo_Base;
 class CBandData;
 class CPrintDataCache;
 class IRipFile_Data_ColorGroup;

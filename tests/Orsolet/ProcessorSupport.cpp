@@ -25,13 +25,13 @@ namespace processortest
 {
 namespace
 {
-class CScriptedGroup final : public CustomThreadBase, public IRipFile_Data_ColorGroup
+class CProcessorScriptedGroup final : public CustomThreadBase, public IRipFile_Data_ColorGroup
 {
 public:
-    CScriptedGroup(SGroupScript script, std::shared_ptr<SGroupLog> log) : m_script(std::move(script)), m_log(std::move(log))
+    CProcessorScriptedGroup(SGroupScript script, std::shared_ptr<SGroupLog> log) : m_script(std::move(script)), m_log(std::move(log))
     {
     }
-    ~CScriptedGroup() override
+    ~CProcessorScriptedGroup() override
     {
         CustomThreadBase::Stop();
         Wait_Exit(CTiberonClock::Infinite);
@@ -121,7 +121,7 @@ private:
     bool m_finished = false;
 };
 
-template <class TCondition> bool Log_Wait(SGroupLog& log, int64_t ms, TCondition condition)
+template <class TCondition> bool ProcessorSupport_Log_Wait(SGroupLog& log, int64_t ms, TCondition condition)
 {
     const int64_t deadline = CTiberonClock::Now_ms() + ms;
     std::unique_lock<std::mutex> lock(log.mutex);
@@ -132,11 +132,6 @@ template <class TCondition> bool Log_Wait(SGroupLog& log, int64_t ms, TCondition
         log.cv.wait_for(lock, std::chrono::milliseconds(2));
     }
     return true;
-}
-
-std::string Direction_Text(int distance)
-{
-    return std::to_string(distance);
 }
 } // namespace
 
@@ -167,12 +162,12 @@ void SGroupLog::Gate_Open()
 
 bool SGroupLog::GatePassed_Wait(int64_t ms)
 {
-    return Log_Wait(*this, ms, [this] { return gatePassed; });
+    return ProcessorSupport_Log_Wait(*this, ms, [this] { return gatePassed; });
 }
 
 bool SGroupLog::Polls_Wait(int n, int64_t ms)
 {
-    return Log_Wait(*this, ms, [this, n] { return polls >= n; });
+    return ProcessorSupport_Log_Wait(*this, ms, [this, n] { return polls >= n; });
 }
 
 CScriptedGroups::CScriptedGroups(std::vector<SGroupScript> scripts) : m_log(std::make_shared<SGroupLog>())
@@ -182,7 +177,7 @@ CScriptedGroups::CScriptedGroups(std::vector<SGroupScript> scripts) : m_log(std:
         [scripts = std::move(scripts), log = m_log, next](EPrinterStyle) -> IRipFile_Data_ColorGroup* {
             const size_t n = *next % scripts.size();
             ++*next;
-            return new CScriptedGroup(scripts[n], log);
+            return new CProcessorScriptedGroup(scripts[n], log);
         });
 }
 
@@ -225,7 +220,7 @@ std::string Record_Describe(const BandInfo_Base& record)
     {
     case EBandInfoType::PrintData: return "band " + std::to_string(record.bandData_Property_1().Index);
     case EBandInfoType::Move:
-        return std::string(record.motorId() == EMotorId::Y2 ? "Y2 " : "Y ") + Direction_Text(record.distance());
+        return std::string(record.motorId() == EMotorId::Y2 ? "Y2 " : "Y ") + std::to_string(record.distance());
     case EBandInfoType::ProcessBeforeEndMove: return "end move";
     case EBandInfoType::ColorGroup_PrintData_Start: return "start";
     case EBandInfoType::ColorGroup_PrintData_End: return "end";
