@@ -75,7 +75,6 @@ public:
     // Test hook: called on the thread with each state as it is entered. A hook that blocks holds the
     // machine at that state.
     void StateHook_Set(std::function<void(int state)> hook) { m_trace.Hook_Set(std::move(hook)); }
-    std::span<const SStateRow> Table() const { return m_table; }
 
 protected:
     RipFile_Data_ColorGroup_Machine(std::span<const SStateRow> table, const SStyle& style);
