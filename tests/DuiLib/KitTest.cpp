@@ -10,9 +10,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "DUI_Helper.h"
 #include "FileDialog.h"
 #include "IUiServices.h"
 #include "StaticHelper_Win.h"
+#include "UiScreen.h"
 
 using namespace DuiLib;
 using namespace UiTestKit;
@@ -148,6 +150,23 @@ TEST(TestKit, FindsControlsByTextNameAndType)
     EXPECT_EQ(find<CEditUI>(host.root(), L"OK"), nullptr);
     EXPECT_EQ(findAll<CButtonUI>(host.root()).size(), 2u);
     EXPECT_EQ(findAll<CLabelUI>(host.root()).size(), 3u);
+}
+
+// The kit's main gives every UI test binary the pages' environment before its first test: the skin of
+// the first style beside the program, the pinned font family and the scripted screen.
+TEST(TestKit, EveryBinaryStartsInThePagesEnvironment)
+{
+    const std::wstring skin = CPaintManagerUI::GetResourcePath().str();
+    EXPECT_TRUE(skin.starts_with(CPaintManagerUI::GetInstancePath().str() + L"SkinRes/UIStyle_1")) << std::string(skin.begin(), skin.end());
+    int width = 0;
+    int height = 0;
+    ASSERT_TRUE(StaticHelper_Win::DesktopSize(width, height));
+    EXPECT_EQ(width, DesktopWidth);
+    EXPECT_EQ(height, DesktopHeight);
+    HostWindow host(200, 100);
+    host.pm().AddFont(7, L"DejaVu Serif", 14, false, false, false);
+    ASSERT_TRUE(DUI_Helper::update_resource_font(host.pmp()));
+    EXPECT_EQ(host.pm().GetFontInfo(7)->sFontName, L"DejaVu Sans");
 }
 
 // A menu of plain, disabled, ticked and sub-menu items: a disabled item cannot be chosen, a sub-menu's
