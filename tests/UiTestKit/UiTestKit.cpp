@@ -410,9 +410,11 @@ bool leaveWindow(HWND hwnd)
     QWindow* window = kit_HwndWindow(hwnd);
     if (!window)
         return false;
-    QTest::mouseMove(window, QPoint(-50, -50));
+    // The leave first, while the toolkit still knows the control under the mouse (a move outside
+    // first would make the bare window the one to leave, and the control would keep its hot look).
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(window, &leave);
+    QTest::mouseMove(window, QPoint(-50, -50));
     pump();
     return true;
 }
