@@ -226,6 +226,39 @@ TEST(TestKit, FileDialogsAreAnsweredFromTheScript)
     EXPECT_TRUE(chosen.empty());
 }
 
+// Answers a file dialog cannot take fail the test and cancel the dialog at once, never hang it: a file
+// to open that is not there is refused before the dialog sees it; a box the dialog opens inside the
+// answer (replace an existing file?) is answered as any unexpected modal.
+TEST(TestKit, FileDialogAnswersItCannotTakeFailAndCancelIt)
+{
+    HostWindow host(300, 200);
+    host.show();
+    const std::filesystem::path folder = std::filesystem::current_path();
+    std::ofstream(folder / "kept.prn") << "data";
+    SFileDialogRequest request;
+    request.startPath = folder.wstring();
+    std::vector<std::wstring> chosen;
+    bool accepted = true;
+    const size_t seenBefore = modalsSeen().size();
+    for (const std::wstring& missing : {(folder / "missing.prn").wstring(), std::wstring(L"missing.prn")})
+    {
+        expectModal(EModalKind::FileDialog, acceptFilesAnswer({missing}));
+        EXPECT_NONFATAL_FAILURE(accepted = FileDialog_Run(host.hwnd(), request, chosen), "which does not exist");
+        EXPECT_FALSE(accepted);
+        EXPECT_TRUE(chosen.empty());
+    }
+    request.save = true;
+    expectModal(EModalKind::FileDialog, acceptFilesAnswer({(folder / "kept.prn").wstring()}));
+    EXPECT_NONFATAL_FAILURE(accepted = FileDialog_Run(host.hwnd(), request, chosen), "unexpected message box");
+    EXPECT_FALSE(accepted);
+    ASSERT_EQ(modalsSeen().size(), seenBefore + 4);
+    EXPECT_EQ(modalsSeen().back().kind, EModalKind::MessageBox);
+    // The dialog is still the layer's and takes a sound answer.
+    expectModal(EModalKind::FileDialog, acceptFilesAnswer({(folder / "new.prn").wstring()}));
+    ASSERT_TRUE(FileDialog_Run(host.hwnd(), request, chosen));
+    EXPECT_EQ(chosen, std::vector<std::wstring>{(folder / "new.prn").wstring()});
+}
+
 // The platform helpers on the layer's screen services (as the program runs them): a FileDialog is the
 // layer's dialog, answered by the modal answerer like any other; the desktop is the work area.
 TEST(TestKit, PlatformFileDialogsAreTheLayersAndAnsweredFromTheScript)

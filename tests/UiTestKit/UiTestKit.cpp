@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -681,6 +683,8 @@ std::vector<ModalRecord> g_kitSeen;
 // Shared: an answer may run a nested modal loop in which the poll goes on.
 std::vector<std::shared_ptr<SActiveModal>> g_kitActive;
 QPointer<QTimer> g_kitPoll;
+// Unexpected modals failed and closed so far.
+size_t g_kitUnexpected = 0;
 
 std::wstring kit_KindName(EModalKind kind)
 {
@@ -780,11 +784,31 @@ public:
     bool acceptFiles(const std::vector<std::wstring>& paths) override
     {
         auto* dialog = qobject_cast<QFileDialog*>(m_active.widget.data());
-        if (!dialog || paths.empty())
+        if (!dialog)
             return false;
+        if (paths.empty())
+        {
+            ADD_FAILURE() << "file dialog answered with no path: cancelled";
+            dialog->reject();
+            return false;
+        }
         QStringList quoted;
         for (const std::wstring& p : paths)
             quoted << QString::fromStdWString(p);
+        // A file or folder to open that is not there would make the dialog open its warning box
+        // inside this answer: the script is at fault, and the dialog is cancelled.
+        if (dialog->fileMode() != QFileDialog::AnyFile)
+        {
+            for (const QString& q : quoted)
+            {
+                if (!QFileInfo::exists(QDir(dialog->directory()).absoluteFilePath(q)))
+                {
+                    ADD_FAILURE() << "file dialog answered with " << q.toStdString() << ", which does not exist: cancelled";
+                    dialog->reject();
+                    return false;
+                }
+            }
+        }
         if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
         {
             if (quoted.size() == 1)
@@ -800,8 +824,17 @@ public:
         for (const QString& q : quoted)
             dialog->selectFile(q);
         // The dialog's own accept button, as the user presses it.
+        const QPointer<QFileDialog> guard(dialog);
+        const size_t unexpectedBefore = g_kitUnexpected;
         QMetaObject::invokeMethod(dialog, "accept");
-        return true;
+        if (!guard || !guard->isVisible())
+            return true;
+        // It did not take the answer (a box of its own, answered as an unexpected modal, refused
+        // it, or it asked nothing): cancelled, so that the test goes on.
+        if (g_kitUnexpected == unexpectedBefore)
+            ADD_FAILURE() << "file dialog did not take " << quoted.join(QLatin1Char(' ')).toStdString() << ": cancelled";
+        guard->reject();
+        return false;
     }
     void cancel() override
     {
@@ -927,15 +960,20 @@ void kit_Consider(EModalKind kind, QWidget* widget, HWND hwnd)
                       << "\" " << QString::fromStdWString(record.title + L" " + record.text).toStdString()
                       << (g_kitScript.empty() ? " (none scripted)" : " (another kind scripted)");
         active.failed = true;
+        ++g_kitUnexpected;
         kit_CloseModal(activePtr);
         return;
     }
     SScripted next = std::move(g_kitScript.front());
     g_kitScript.pop_front();
     active.answered = true;
-    KitModalContext ctx(record, activePtr);
-    if (next.answer)
-        next.answer(ctx);
+    // The answer runs from a timer of its own: a box it opens (a dialog's warning) runs a loop
+    // inside it, in which the poll, which a timer does not reenter, must go on to answer that box.
+    QTimer::singleShot(0, QCoreApplication::instance(), [record, activePtr, answer = std::move(next.answer)] {
+        KitModalContext ctx(record, activePtr);
+        if (answer)
+            answer(ctx);
+    });
 }
 
 void kit_Poll()
@@ -992,7 +1030,8 @@ ModalAnswer clickButtonAnswer(const std::wstring& textOrName)
 ModalAnswer acceptFilesAnswer(std::vector<std::wstring> paths)
 {
     return [paths](ModalContext& m) {
-        if (!m.acceptFiles(paths))
+        // A file dialog that refused the answer said why itself.
+        if (!m.acceptFiles(paths) && m.record().kind != EModalKind::FileDialog)
             ADD_FAILURE() << "not a file dialog";
     };
 }
