@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 using namespace DuiLib;
@@ -36,9 +37,10 @@ struct SPointerRow
         host.add(row);
         host.show();
     }
+    // Before the window, which goes first (its controls' delegates write here until then).
+    std::vector<int> events[2];
     HostWindow host{300, 120};
     CButtonUI* buttons[2] = {};
-    std::vector<int> events[2];
 };
 } // namespace
 
@@ -90,5 +92,71 @@ TEST(PointerAndFocus, AWindowShowsWithNothingFocused)
         ASSERT_TRUE(click(edits[0]));
         EXPECT_TRUE(edits[0]->IsFocused());
         EXPECT_EQ(host.pm().GetFocus(), edits[0]);
+    }
+}
+
+namespace
+{
+class PressedWindow : public WindowImplBase
+{
+public:
+    LPCTSTR GetWindowClassName() const override { return L"PressedWindow"; }
+    CDuiString GetSkinFile() override { return CDuiString(); }
+    void InitWindow() override
+    {
+        auto* root = new CVerticalLayoutUI();
+        button = new CButtonUI();
+        button->SetFixedHeight(30);
+        root->Add(button);
+        m_pm.AttachDialog(root);
+    }
+    CButtonUI* button = nullptr;
+};
+} // namespace
+
+// A press, the pressed window deleted (by the button's own handler while the press is delivered, or
+// afterwards), a release: the button got its one lost release, the kit lets go of the mouse elsewhere,
+// and the next window takes clicks as usual. A click whose press deletes the window likewise.
+TEST(PointerAndFocus, AReleaseAfterThePressedWindowWasDeleted)
+{
+    enum EWay { ByThePress, AfterThePress, ByAClick };
+    for (const EWay way : {ByThePress, AfterThePress, ByAClick})
+    {
+        SCOPED_TRACE(way);
+        auto* window = new PressedWindow();
+        window->Create(nullptr, L"Pressed", WS_VISIBLE, 0, 0, 0, 200, 100);
+        pump();
+        int ups = 0;
+        window->button->OnEvent += CDelegate([&ups, &window, way](void* param) {
+            const int type = static_cast<TEventUI*>(param)->Type;
+            ups += type == UIEVENT_BUTTONUP ? 1 : 0;
+            if (type == UIEVENT_BUTTONDOWN && way != AfterThePress)
+                delete std::exchange(window, nullptr);
+            return true;
+        });
+        if (way == ByAClick)
+        {
+            ASSERT_TRUE(click(window->button));
+        }
+        else
+        {
+            ASSERT_TRUE(press(window->button));
+        }
+        if (way == AfterThePress)
+            delete std::exchange(window, nullptr);
+        EXPECT_EQ(window, nullptr);
+        EXPECT_EQ(ups, 1);
+        ASSERT_TRUE(releaseMouse());
+        EXPECT_TRUE(releaseMouse()) << "nothing left pressed";
+        EXPECT_EQ(ups, 1);
+
+        int clicks = 0;
+        SPointerRow page;
+        page.buttons[0]->OnNotify += CDelegate([&clicks](void* param) {
+            clicks += static_cast<TNotifyUI*>(param)->sType == DUI_MSGTYPE_CLICK ? 1 : 0;
+            return true;
+        });
+        ASSERT_TRUE(click(page.buttons[0]));
+        EXPECT_EQ(clicks, 1);
     }
 }

@@ -271,18 +271,53 @@ bool kit_MoveOnto(QWindow* window, const QPoint& pos)
 }
 } // namespace
 
+namespace
+{
+// Where the last press went, for a release after the control is gone.
+QPointer<QWindow> g_kitPressWindow;
+QPoint g_kitPressPos;
+bool g_kitPressed = false;
+
+// A press and its release at pos; a window the press deletes gets no release (releaseMouse lets the
+// left button go elsewhere).
+bool kit_Click(const QPointer<QWindow>& window, Qt::MouseButton button, const QPoint& pos)
+{
+    if (!window)
+    {
+        ADD_FAILURE() << "the control's window went before the click";
+        return false;
+    }
+    const bool left = button == Qt::LeftButton;
+    if (left)
+    {
+        g_kitPressWindow = window;
+        g_kitPressPos = pos;
+        g_kitPressed = true;
+    }
+    QTest::mousePress(window.data(), button, Qt::KeyboardModifiers(), pos);
+    if (window)
+    {
+        QTest::mouseRelease(window.data(), button, Qt::KeyboardModifiers(), pos);
+        if (left)
+            g_kitPressed = false;
+    }
+    else if (left)
+        releaseMouse();
+    pump();
+    return true;
+}
+} // namespace
+
 bool clickAt(CControlUI* control, POINT offset)
 {
     QPoint origin;
-    QWindow* window = kit_WindowOf(control, &origin);
+    const QPointer<QWindow> window = kit_WindowOf(control, &origin);
     if (!window)
         return false;
     const RECT& rc = control->GetPos();
     const QPoint pos(rc.left + offset.x, rc.top + offset.y);
     kit_MoveOnto(window, pos);
-    QTest::mouseClick(window, Qt::LeftButton, Qt::KeyboardModifiers(), pos);
-    pump();
-    return true;
+    return kit_Click(window, Qt::LeftButton, pos);
 }
 
 bool click(CControlUI* control)
@@ -312,37 +347,34 @@ bool doubleClick(CControlUI* control)
 bool rightClick(CControlUI* control)
 {
     QPoint origin;
-    QWindow* window = kit_WindowOf(control, &origin);
+    const QPointer<QWindow> window = kit_WindowOf(control, &origin);
     if (!window)
         return false;
     const QPoint pos = kit_Centre(control, origin);
     kit_MoveOnto(window, pos);
-    QTest::mouseClick(window, Qt::RightButton, Qt::KeyboardModifiers(), pos);
-    pump();
-    return true;
+    return kit_Click(window, Qt::RightButton, pos);
 }
-
-namespace
-{
-// Where the last press went, for a release after the control is gone.
-QPointer<QWindow> g_kitPressWindow;
-QPoint g_kitPressPos;
-bool g_kitPressed = false;
-} // namespace
 
 bool pressAt(CControlUI* control, POINT offset)
 {
     QPoint origin;
-    QWindow* window = kit_WindowOf(control, &origin);
+    // Watched from before the input: a handler may delete the window on the way (a button that
+    // closes its window at button down), and the release goes elsewhere then.
+    const QPointer<QWindow> window = kit_WindowOf(control, &origin);
     if (!window)
         return false;
     const RECT& rc = control->GetPos();
     const QPoint pos(rc.left + offset.x, rc.top + offset.y);
     kit_MoveOnto(window, pos);
-    QTest::mousePress(window, Qt::LeftButton, Qt::KeyboardModifiers(), pos);
+    if (!window)
+    {
+        ADD_FAILURE() << "the control's window went before the press";
+        return false;
+    }
     g_kitPressWindow = window;
     g_kitPressPos = pos;
     g_kitPressed = true;
+    QTest::mousePress(window.data(), Qt::LeftButton, Qt::KeyboardModifiers(), pos);
     pump();
     return true;
 }
@@ -352,7 +384,8 @@ bool releaseMouse()
     if (!g_kitPressed)
         return true;
     g_kitPressed = false;
-    QWindow* window = g_kitPressWindow.data();
+    QPointer<QWindow> window = g_kitPressWindow;
+    g_kitPressWindow.clear();
     if (!window)
     {
         // The window went: the button goes up over another one.
@@ -370,7 +403,7 @@ bool releaseMouse()
     }
     if (!window)
         return false;
-    QTest::mouseRelease(window, Qt::LeftButton, Qt::KeyboardModifiers(), g_kitPressPos);
+    QTest::mouseRelease(window.data(), Qt::LeftButton, Qt::KeyboardModifiers(), g_kitPressPos);
     pump();
     return true;
 }
