@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QPainterPath>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -234,9 +235,38 @@ void CControlImpl::Mouse_DoubleClick(QMouseEvent* e)
     target->Event(ev);
 }
 
+namespace
+{
+// The toolkit sends enter and leave only once it knows where the mouse was before, which it does not
+// on the first move into a window just shown: that move enters the widgets it is over that were not
+// entered yet, outermost first, as the toolkit's own enter would (which leaves them again later).
+void ctl_EnterMissing(QWidget* under, const QMouseEvent* e)
+{
+    std::vector<QPointer<QWidget>> missing;
+    for (QWidget* w = under; w && !w->testAttribute(Qt::WA_UnderMouse); w = w->isWindow() ? nullptr : w->parentWidget())
+        missing.emplace_back(w);
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it)
+    {
+        QWidget* w = it->data();
+        if (!w || !under)
+            continue;
+        w->setAttribute(Qt::WA_UnderMouse, true);
+        QEnterEvent enter(QPointF(under->mapTo(w, e->pos())), e->windowPos(), e->screenPos());
+        QCoreApplication::sendEvent(w, &enter);
+    }
+}
+} // namespace
+
 void CControlImpl::Mouse_Move(QMouseEvent* e)
 {
     detail::CDispatchScope scope;
+    if (e->buttons() == Qt::NoButton && m_widget && !m_widget->testAttribute(Qt::WA_UnderMouse))
+    {
+        const detail::CControlGuard guard(m_owner);
+        ctl_EnterMissing(m_widget, e);
+        if (!guard.Alive())
+            return;
+    }
     const POINT pt = ToWindowPoint(e->pos());
     detail::Input_Record(e->modifiers(), &pt);
     CControlUI* target = MouseTarget();
@@ -253,13 +283,14 @@ void CControlImpl::Mouse_Move(QMouseEvent* e)
     target->Event(ev);
 }
 
-void CControlImpl::Mouse_Enter(QEvent*)
+void CControlImpl::Mouse_Enter(QEvent* e)
 {
     detail::CDispatchScope scope;
     CControlUI* target = MouseTarget();
     if (!target || !target->impl()->IsEffectivelyEnabled())
         return;
-    const QPoint local = m_widget ? m_widget->mapFromGlobal(QCursor::pos()) : QPoint();
+    const auto* enter = dynamic_cast<QEnterEvent*>(e);
+    const QPoint local = enter ? enter->pos() : m_widget ? m_widget->mapFromGlobal(QCursor::pos()) : QPoint();
     TEventUI ev = ctl_MakeEvent(UIEVENT_MOUSEENTER, target, ToWindowPoint(local));
     target->Event(ev);
     if (target->GetControlFlags() & UIFLAG_SETCURSOR)

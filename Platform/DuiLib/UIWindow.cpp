@@ -61,6 +61,10 @@ protected:
         if (!m_win || m_win->m_shownOnce)
             return;
         m_win->m_shownOnce = true;
+        // A window starts with nothing focused (the toolkit would give its first edit the focus on
+        // activation): the window itself holds it, unless the page focused a control already.
+        if (!focusWidget())
+            setFocus(Qt::OtherFocusReason);
         if (CPaintManagerUI* pm = m_win->m_manager)
         {
             pm->impl()->Layout_Now();

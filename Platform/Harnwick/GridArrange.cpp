@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <numeric>
 
+#include "CCustomBoostLog.h"
+#include "UIContainer.h"
+
 namespace Harnwick
 {
 namespace
@@ -327,5 +330,36 @@ SGridPlacement Row_arrange(int hSpacing, int vSpacing, const RECT& margins, cons
     }
     placement.preferred = SIZE{widest + margins.left + margins.right, content + margins.top + margins.bottom};
     return placement;
+}
+
+int Cells_count(const DuiLib::CContainerUI& layout)
+{
+    int count = 0;
+    for (int index = 0; index < layout.GetCount(); ++index)
+    {
+        DuiLib::CControlUI* child = layout.GetItemAt(index);
+        if (child && !child->IsFloat())
+            ++count;
+    }
+    return count;
+}
+
+bool Cells_clear(DuiLib::CContainerUI& layout, bool destroy)
+{
+    if (destroy)
+    {
+        layout.RemoveAll();
+        return true;
+    }
+    while (layout.GetCount() > 0)
+    {
+        if (!layout.RemoveAt(layout.GetCount() - 1, true))
+        {
+            KLOG_SCOPE();
+            KLOG(Error) << "failure: detach a cell's control";
+            return false;
+        }
+    }
+    return true;
 }
 } // namespace Harnwick

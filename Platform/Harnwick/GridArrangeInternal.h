@@ -4,6 +4,11 @@
 
 #include "GridLayout.h"
 
+namespace DuiLib
+{
+class CContainerUI;
+}
+
 namespace Harnwick
 {
 // One visible cell: the preferred size of its control, its alignments (1 begin, 2 centre, 3 end,
@@ -39,4 +44,9 @@ SGridPlacement Grid_arrange(const GridLayout& layout, const RECT& margins, const
 // Cells in order along a row, wrapping to a new row where the next cell would pass 'wrapWidth' (none
 // when wrapWidth <= 0); each row as tall as its tallest cell, each cell at its preferred size.
 SGridPlacement Row_arrange(int hSpacing, int vSpacing, const RECT& margins, const std::vector<SIZE>& items, int wrapWidth);
+
+// What both layouts count and clear alike: the children that take a cell (all but floating ones);
+// clearing destroys them, or detaches them for the caller to keep ("failure" when one will not go).
+int Cells_count(const DuiLib::CContainerUI& layout);
+bool Cells_clear(DuiLib::CContainerUI& layout, bool destroy);
 } // namespace Harnwick

@@ -120,36 +120,9 @@ bool GridLayoutUI::AddData(const GridData& data)
     return valid;
 }
 
-int GridLayoutUI::DataCount() const
-{
-    int count = 0;
-    for (int index = 0; index < GetCount(); ++index)
-    {
-        CControlUI* child = GetItemAt(index);
-        if (child && !child->IsFloat())
-            ++count;
-    }
-    return count;
-}
+int GridLayoutUI::DataCount() const { return Harnwick::Cells_count(*this); }
 
-bool GridLayoutUI::ClearData(bool destroy)
-{
-    if (destroy)
-    {
-        RemoveAll();
-        return true;
-    }
-    while (GetCount() > 0)
-    {
-        if (!RemoveAt(GetCount() - 1, true))
-        {
-            KLOG_SCOPE();
-            KLOG(Error) << "failure: detach a cell's control";
-            return false;
-        }
-    }
-    return true;
-}
+bool GridLayoutUI::ClearData(bool destroy) { return Harnwick::Cells_clear(*this, destroy); }
 
 bool GridLayoutUI::UpdateData(CControlUI* control)
 {

@@ -87,36 +87,9 @@ bool RowLayoutUI::AddData(const RowData& data)
     return AddData(data.control);
 }
 
-int RowLayoutUI::DataCount() const
-{
-    int count = 0;
-    for (int index = 0; index < GetCount(); ++index)
-    {
-        CControlUI* child = GetItemAt(index);
-        if (child && !child->IsFloat())
-            ++count;
-    }
-    return count;
-}
+int RowLayoutUI::DataCount() const { return Harnwick::Cells_count(*this); }
 
-bool RowLayoutUI::ClearData(bool destroy)
-{
-    if (destroy)
-    {
-        RemoveAll();
-        return true;
-    }
-    while (GetCount() > 0)
-    {
-        if (!RemoveAt(GetCount() - 1, true))
-        {
-            KLOG_SCOPE();
-            KLOG(Error) << "failure: detach a cell's control";
-            return false;
-        }
-    }
-    return true;
-}
+bool RowLayoutUI::ClearData(bool destroy) { return Harnwick::Cells_clear(*this, destroy); }
 
 bool RowLayoutUI::Layout()
 {

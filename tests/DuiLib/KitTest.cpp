@@ -10,9 +10,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "DUI_Helper.h"
 #include "FileDialog.h"
 #include "IUiServices.h"
 #include "StaticHelper_Win.h"
+#include "UiScreen.h"
 
 using namespace DuiLib;
 using namespace UiTestKit;
@@ -150,6 +152,23 @@ TEST(TestKit, FindsControlsByTextNameAndType)
     EXPECT_EQ(findAll<CLabelUI>(host.root()).size(), 3u);
 }
 
+// The kit's main gives every UI test binary the pages' environment before its first test: the skin of
+// the first style beside the program, the pinned font family and the scripted screen.
+TEST(TestKit, EveryBinaryStartsInThePagesEnvironment)
+{
+    const std::wstring skin = CPaintManagerUI::GetResourcePath().str();
+    EXPECT_TRUE(skin.starts_with(CPaintManagerUI::GetInstancePath().str() + L"SkinRes/UIStyle_1")) << std::string(skin.begin(), skin.end());
+    int width = 0;
+    int height = 0;
+    ASSERT_TRUE(StaticHelper_Win::DesktopSize(width, height));
+    EXPECT_EQ(width, DesktopWidth);
+    EXPECT_EQ(height, DesktopHeight);
+    HostWindow host(200, 100);
+    host.pm().AddFont(7, L"DejaVu Serif", 14, false, false, false);
+    ASSERT_TRUE(DUI_Helper::update_resource_font(host.pmp()));
+    EXPECT_EQ(host.pm().GetFontInfo(7)->sFontName, L"DejaVu Sans");
+}
+
 // A menu of plain, disabled, ticked and sub-menu items: a disabled item cannot be chosen, a sub-menu's
 // item can; the answerer records the items.
 TEST(TestKit, MenusAreAnsweredItemByItem)
@@ -205,6 +224,39 @@ TEST(TestKit, FileDialogsAreAnsweredFromTheScript)
     expectModal(EModalKind::FileDialog, cancelAnswer());
     EXPECT_FALSE(FileDialog_Run(host.hwnd(), request, chosen));
     EXPECT_TRUE(chosen.empty());
+}
+
+// Answers a file dialog cannot take fail the test and cancel the dialog at once, never hang it: a file
+// to open that is not there is refused before the dialog sees it; a box the dialog opens inside the
+// answer (replace an existing file?) is answered as any unexpected modal.
+TEST(TestKit, FileDialogAnswersItCannotTakeFailAndCancelIt)
+{
+    HostWindow host(300, 200);
+    host.show();
+    const std::filesystem::path folder = std::filesystem::current_path();
+    std::ofstream(folder / "kept.prn") << "data";
+    SFileDialogRequest request;
+    request.startPath = folder.wstring();
+    std::vector<std::wstring> chosen;
+    bool accepted = true;
+    const size_t seenBefore = modalsSeen().size();
+    for (const std::wstring& missing : {(folder / "missing.prn").wstring(), std::wstring(L"missing.prn")})
+    {
+        expectModal(EModalKind::FileDialog, acceptFilesAnswer({missing}));
+        EXPECT_NONFATAL_FAILURE(accepted = FileDialog_Run(host.hwnd(), request, chosen), "which does not exist");
+        EXPECT_FALSE(accepted);
+        EXPECT_TRUE(chosen.empty());
+    }
+    request.save = true;
+    expectModal(EModalKind::FileDialog, acceptFilesAnswer({(folder / "kept.prn").wstring()}));
+    EXPECT_NONFATAL_FAILURE(accepted = FileDialog_Run(host.hwnd(), request, chosen), "unexpected message box");
+    EXPECT_FALSE(accepted);
+    ASSERT_EQ(modalsSeen().size(), seenBefore + 4);
+    EXPECT_EQ(modalsSeen().back().kind, EModalKind::MessageBox);
+    // The dialog is still the layer's and takes a sound answer.
+    expectModal(EModalKind::FileDialog, acceptFilesAnswer({(folder / "new.prn").wstring()}));
+    ASSERT_TRUE(FileDialog_Run(host.hwnd(), request, chosen));
+    EXPECT_EQ(chosen, std::vector<std::wstring>{(folder / "new.prn").wstring()});
 }
 
 // The platform helpers on the layer's screen services (as the program runs them): a FileDialog is the

@@ -85,32 +85,26 @@ TEST(UiGalleryShot, EveryControlInEachState)
     ASSERT_FALSE(parts.focusable.empty());
 
     UiTestKit::pump();
-    // The toolkit may give the first edit the focus when the window shows; it has no focus look to gain.
-    std::vector<CControlUI*> gainFocus;
     for (CControlUI* control : parts.focusable)
-        if (!control->IsFocused())
-            gainFocus.push_back(control);
+        EXPECT_FALSE(control->IsFocused()) << "focused when the window shows: " << UiTestKit::treeDump(control);
     const UiTestKit::RenderedImage still = UiTestKit::render(host.hwnd());
     ASSERT_EQ(still.width, GalleryWidth);
     ASSERT_EQ(still.height, GalleryHeight);
     EXPECT_FALSE(UiTestKit::shot(host.hwnd(), "Controls").empty());
 
-    // The pointer comes into the window over its background before it reaches a control.
-    UiTestKit::hover(host.root());
     const UiTestKit::RenderedImage hot = GalleryPicture_Composed(host.hwnd(), parts.pointed, [](CControlUI* c) { UiTestKit::hover(c); }, {});
     GalleryShot_Write(hot, "Hot");
     UiTestKit::leaveWindow(host.hwnd());
     for (CControlUI* control : parts.hotLooks)
         EXPECT_TRUE(GalleryRegion_Differs(still, hot, control)) << "no hot look: " << UiTestKit::treeDump(control);
 
-    UiTestKit::hover(host.root());
     const UiTestKit::RenderedImage focused = GalleryPicture_Composed(host.hwnd(), parts.focusable, [](CControlUI* c) { UiTestKit::click(c); }, {});
     GalleryShot_Write(focused, "Focus");
 
     const UiTestKit::RenderedImage pushed = GalleryPicture_Composed(
         host.hwnd(), parts.pointed, [](CControlUI* c) { UiTestKit::press(c); }, [](CControlUI* c) { UiTestKit::release(c); });
     GalleryShot_Write(pushed, "Pushed");
-    for (CControlUI* control : gainFocus)
+    for (CControlUI* control : parts.focusable)
         EXPECT_TRUE(GalleryRegion_Differs(still, focused, control)) << "no focus look: " << UiTestKit::treeDump(control);
     host.close();
 

@@ -77,14 +77,6 @@ CControlUI* KitSample_Make(CPaintManagerUI& pm, int buttonWidth)
     return grid;
 }
 
-// Until the kit's main sets up the pages' surroundings, this binary does.
-class CKitPagesEnvironment : public ::testing::Environment
-{
-public:
-    void SetUp() override { UiTestKit::pageEnvironment_install(); }
-};
-const ::testing::Environment* const g_kitPagesEnvironment = ::testing::AddGlobalTestEnvironment(new CKitPagesEnvironment);
-
 class KitGoldens : public ::testing::Test
 {
 protected:

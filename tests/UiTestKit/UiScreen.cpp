@@ -3,7 +3,6 @@
 #include <string>
 
 #include "DUI_Helper.h"
-#include "FileDialog.h"
 #include "IUiServices.h"
 #include "UILib.h"
 
@@ -25,27 +24,10 @@ public:
         return true;
     }
 
-    // The layer's file dialog, so that the modal answerer sees it as the pages' dialogs are seen.
+    // The layer's own file dialog, so that the modal answerer sees it as the pages' dialogs are seen.
     bool FileDialog_Show(const SFileDialogSetUp& setUp, std::wstring& path) override
     {
-        DuiLib::SFileDialogRequest request;
-        request.save = setUp.save;
-        request.startPath = setUp.folder;
-        if (!setUp.fileName.empty())
-            request.startPath += (request.startPath.empty() || request.startPath.ends_with(L'/') ? L"" : L"/") + setUp.fileName;
-        if (setUp.filter)
-            for (const FileDialogFilter::SFilter& filter : setUp.filter->filter_list())
-            {
-                std::wstring globs;
-                for (const std::wstring& pattern : filter.patterns)
-                    globs += (globs.empty() ? L"" : L";") + FileDialogFilter::pattern_glob(pattern);
-                request.filters.emplace_back(filter.name, globs);
-            }
-        std::vector<std::wstring> chosen;
-        if (!DuiLib::FileDialog_Run(setUp.owner, request, chosen) || chosen.empty())
-            return false;
-        path = chosen.front();
-        return true;
+        return DuiLib::UiServices_get()->FileDialog_Show(setUp, path);
     }
 };
 

@@ -3,7 +3,7 @@
 // family the font set-up takes (DejaVu Sans), and the screen behind the platform helpers (a desktop
 // of 1920 x 1080, a fixed list of font families, file dialogs that are the layer's own, which the
 // modal answerer answers from the test's script). pageEnvironment_install() sets all of it up; the
-// kit's main is to call it before the first test (until then a binary calls it itself).
+// kit's main calls it before the first test.
 namespace UiTestKit
 {
 constexpr int DesktopWidth = 1920;

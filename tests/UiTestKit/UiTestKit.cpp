@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -269,18 +271,53 @@ bool kit_MoveOnto(QWindow* window, const QPoint& pos)
 }
 } // namespace
 
+namespace
+{
+// Where the last press went, for a release after the control is gone.
+QPointer<QWindow> g_kitPressWindow;
+QPoint g_kitPressPos;
+bool g_kitPressed = false;
+
+// A press and its release at pos; a window the press deletes gets no release (releaseMouse lets the
+// left button go elsewhere).
+bool kit_Click(const QPointer<QWindow>& window, Qt::MouseButton button, const QPoint& pos)
+{
+    if (!window)
+    {
+        ADD_FAILURE() << "the control's window went before the click";
+        return false;
+    }
+    const bool left = button == Qt::LeftButton;
+    if (left)
+    {
+        g_kitPressWindow = window;
+        g_kitPressPos = pos;
+        g_kitPressed = true;
+    }
+    QTest::mousePress(window.data(), button, Qt::KeyboardModifiers(), pos);
+    if (window)
+    {
+        QTest::mouseRelease(window.data(), button, Qt::KeyboardModifiers(), pos);
+        if (left)
+            g_kitPressed = false;
+    }
+    else if (left)
+        releaseMouse();
+    pump();
+    return true;
+}
+} // namespace
+
 bool clickAt(CControlUI* control, POINT offset)
 {
     QPoint origin;
-    QWindow* window = kit_WindowOf(control, &origin);
+    const QPointer<QWindow> window = kit_WindowOf(control, &origin);
     if (!window)
         return false;
     const RECT& rc = control->GetPos();
     const QPoint pos(rc.left + offset.x, rc.top + offset.y);
     kit_MoveOnto(window, pos);
-    QTest::mouseClick(window, Qt::LeftButton, Qt::KeyboardModifiers(), pos);
-    pump();
-    return true;
+    return kit_Click(window, Qt::LeftButton, pos);
 }
 
 bool click(CControlUI* control)
@@ -310,37 +347,34 @@ bool doubleClick(CControlUI* control)
 bool rightClick(CControlUI* control)
 {
     QPoint origin;
-    QWindow* window = kit_WindowOf(control, &origin);
+    const QPointer<QWindow> window = kit_WindowOf(control, &origin);
     if (!window)
         return false;
     const QPoint pos = kit_Centre(control, origin);
     kit_MoveOnto(window, pos);
-    QTest::mouseClick(window, Qt::RightButton, Qt::KeyboardModifiers(), pos);
-    pump();
-    return true;
+    return kit_Click(window, Qt::RightButton, pos);
 }
-
-namespace
-{
-// Where the last press went, for a release after the control is gone.
-QPointer<QWindow> g_kitPressWindow;
-QPoint g_kitPressPos;
-bool g_kitPressed = false;
-} // namespace
 
 bool pressAt(CControlUI* control, POINT offset)
 {
     QPoint origin;
-    QWindow* window = kit_WindowOf(control, &origin);
+    // Watched from before the input: a handler may delete the window on the way (a button that
+    // closes its window at button down), and the release goes elsewhere then.
+    const QPointer<QWindow> window = kit_WindowOf(control, &origin);
     if (!window)
         return false;
     const RECT& rc = control->GetPos();
     const QPoint pos(rc.left + offset.x, rc.top + offset.y);
     kit_MoveOnto(window, pos);
-    QTest::mousePress(window, Qt::LeftButton, Qt::KeyboardModifiers(), pos);
+    if (!window)
+    {
+        ADD_FAILURE() << "the control's window went before the press";
+        return false;
+    }
     g_kitPressWindow = window;
     g_kitPressPos = pos;
     g_kitPressed = true;
+    QTest::mousePress(window.data(), Qt::LeftButton, Qt::KeyboardModifiers(), pos);
     pump();
     return true;
 }
@@ -350,7 +384,8 @@ bool releaseMouse()
     if (!g_kitPressed)
         return true;
     g_kitPressed = false;
-    QWindow* window = g_kitPressWindow.data();
+    QPointer<QWindow> window = g_kitPressWindow;
+    g_kitPressWindow.clear();
     if (!window)
     {
         // The window went: the button goes up over another one.
@@ -368,7 +403,7 @@ bool releaseMouse()
     }
     if (!window)
         return false;
-    QTest::mouseRelease(window, Qt::LeftButton, Qt::KeyboardModifiers(), g_kitPressPos);
+    QTest::mouseRelease(window.data(), Qt::LeftButton, Qt::KeyboardModifiers(), g_kitPressPos);
     pump();
     return true;
 }
@@ -410,9 +445,11 @@ bool leaveWindow(HWND hwnd)
     QWindow* window = kit_HwndWindow(hwnd);
     if (!window)
         return false;
-    QTest::mouseMove(window, QPoint(-50, -50));
+    // The leave first, while the toolkit still knows the control under the mouse (a move outside
+    // first would make the bare window the one to leave, and the control would keep its hot look).
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(window, &leave);
+    QTest::mouseMove(window, QPoint(-50, -50));
     pump();
     return true;
 }
@@ -679,6 +716,8 @@ std::vector<ModalRecord> g_kitSeen;
 // Shared: an answer may run a nested modal loop in which the poll goes on.
 std::vector<std::shared_ptr<SActiveModal>> g_kitActive;
 QPointer<QTimer> g_kitPoll;
+// Unexpected modals failed and closed so far.
+size_t g_kitUnexpected = 0;
 
 std::wstring kit_KindName(EModalKind kind)
 {
@@ -778,11 +817,31 @@ public:
     bool acceptFiles(const std::vector<std::wstring>& paths) override
     {
         auto* dialog = qobject_cast<QFileDialog*>(m_active.widget.data());
-        if (!dialog || paths.empty())
+        if (!dialog)
             return false;
+        if (paths.empty())
+        {
+            ADD_FAILURE() << "file dialog answered with no path: cancelled";
+            dialog->reject();
+            return false;
+        }
         QStringList quoted;
         for (const std::wstring& p : paths)
             quoted << QString::fromStdWString(p);
+        // A file or folder to open that is not there would make the dialog open its warning box
+        // inside this answer: the script is at fault, and the dialog is cancelled.
+        if (dialog->fileMode() != QFileDialog::AnyFile)
+        {
+            for (const QString& q : quoted)
+            {
+                if (!QFileInfo::exists(QDir(dialog->directory()).absoluteFilePath(q)))
+                {
+                    ADD_FAILURE() << "file dialog answered with " << q.toStdString() << ", which does not exist: cancelled";
+                    dialog->reject();
+                    return false;
+                }
+            }
+        }
         if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
         {
             if (quoted.size() == 1)
@@ -798,8 +857,17 @@ public:
         for (const QString& q : quoted)
             dialog->selectFile(q);
         // The dialog's own accept button, as the user presses it.
+        const QPointer<QFileDialog> guard(dialog);
+        const size_t unexpectedBefore = g_kitUnexpected;
         QMetaObject::invokeMethod(dialog, "accept");
-        return true;
+        if (!guard || !guard->isVisible())
+            return true;
+        // It did not take the answer (a box of its own, answered as an unexpected modal, refused
+        // it, or it asked nothing): cancelled, so that the test goes on.
+        if (g_kitUnexpected == unexpectedBefore)
+            ADD_FAILURE() << "file dialog did not take " << quoted.join(QLatin1Char(' ')).toStdString() << ": cancelled";
+        guard->reject();
+        return false;
     }
     void cancel() override
     {
@@ -925,15 +993,20 @@ void kit_Consider(EModalKind kind, QWidget* widget, HWND hwnd)
                       << "\" " << QString::fromStdWString(record.title + L" " + record.text).toStdString()
                       << (g_kitScript.empty() ? " (none scripted)" : " (another kind scripted)");
         active.failed = true;
+        ++g_kitUnexpected;
         kit_CloseModal(activePtr);
         return;
     }
     SScripted next = std::move(g_kitScript.front());
     g_kitScript.pop_front();
     active.answered = true;
-    KitModalContext ctx(record, activePtr);
-    if (next.answer)
-        next.answer(ctx);
+    // The answer runs from a timer of its own: a box it opens (a dialog's warning) runs a loop
+    // inside it, in which the poll, which a timer does not reenter, must go on to answer that box.
+    QTimer::singleShot(0, QCoreApplication::instance(), [record, activePtr, answer = std::move(next.answer)] {
+        KitModalContext ctx(record, activePtr);
+        if (answer)
+            answer(ctx);
+    });
 }
 
 void kit_Poll()
@@ -990,7 +1063,8 @@ ModalAnswer clickButtonAnswer(const std::wstring& textOrName)
 ModalAnswer acceptFilesAnswer(std::vector<std::wstring> paths)
 {
     return [paths](ModalContext& m) {
-        if (!m.acceptFiles(paths))
+        // A file dialog that refused the answer said why itself.
+        if (!m.acceptFiles(paths) && m.record().kind != EModalKind::FileDialog)
             ADD_FAILURE() << "not a file dialog";
     };
 }

@@ -1,6 +1,8 @@
 // The GoogleTest main of every UI test binary: an offscreen application with a pinned font and scale,
-// the sped-up clock, layer timers firing only inside advance(), the modal answerer, and a test
-// failure for every UI-layer call from another thread.
+// the pages' environment (skin, font family, scripted screen), the sped-up clock, layer timers firing
+// only inside advance(), the modal answerer, and a test failure for every UI-layer call from another
+// thread.
+#include "UiScreen.h"
 #include "UiTestKit.h"
 #include "UiTestKitInternal.h"
 
@@ -67,6 +69,8 @@ int main(int argc, char** argv)
     DuiLib::TestHooks::TimerHorizon_Set(CTiberonClock::Now_ms());
     DuiLib::TestHooks::ThreadViolation_Handler_Set([](const char* call) { ADD_FAILURE() << "UI layer call off the UI thread: " << call; });
     UiTestKit::detail::Answerer_Install();
+    // Every UI test binary: the skin beside the program, the pinned font family, the scripted screen.
+    UiTestKit::pageEnvironment_install();
 
     ::testing::InitGoogleTest(&argc, argv);
     auto* listener = new UiKitListener();
