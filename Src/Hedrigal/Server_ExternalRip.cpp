@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 
 #include "CCustomBoostLog.h"
 #include "CHotImage.h"

@@ -5,6 +5,7 @@
 // overlap rule) compared with what the raster readers read back.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
