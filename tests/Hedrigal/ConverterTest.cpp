@@ -38,7 +38,7 @@ constexpr int32_t HotTest_Ppm720 = 28346; // 720 dpi
 
 // A JPEG of width × height: white on the left, noise on the right (so the file is not too small to be
 // taken), with the density unit and value of its JFIF segment.
-std::vector<uint8_t> HotTest_Jpeg(int width, int height, int unit, int density)
+std::vector<uint8_t> HotTest_NoisyJpeg(int width, int height, int unit, int density)
 {
     SJpegSpec spec;
     spec.width = width;
@@ -68,7 +68,7 @@ std::vector<uint8_t> HotTest_Text(size_t bytes)
 }
 
 // The 32-bit words of the print file's header.
-std::array<int32_t, 12> HotTest_Header(const fs::path& printFile)
+std::array<int32_t, 12> HotTest_PrintHeader(const fs::path& printFile)
 {
     std::array<int32_t, 12> words{};
     const std::vector<uint8_t> bytes = File_Read(printFile);
@@ -130,8 +130,8 @@ TEST_F(HotConverter, TheEdgeCasesEndToEnd)
 
     const std::vector<SEdgeRow> rows = {
         {"photo.JpG is taken; photo.jpeg, a file named .bmp and a file in a subfolder are not",
-         {{"photo.JpG", HotTest_Jpeg(64, 32, 1, 120)},
-          {"photo.jpeg", HotTest_Jpeg(64, 32, 1, 120)},
+         {{"photo.JpG", HotTest_NoisyJpeg(64, 32, 1, 120)},
+          {"photo.jpeg", HotTest_NoisyJpeg(64, 32, 1, 120)},
           {".bmp", drawing(30, 20, 1)},
           {"sub/x.bmp", drawing(30, 20, 2)},
           {"zz.bmp", drawing(30, 20, 3)}},
@@ -168,13 +168,13 @@ TEST_F(HotConverter, TheEdgeCasesEndToEnd)
              Mtime_Set(hot / "a.bmp", 3); // two seconds later
          }},
         {"a JPEG whose density unit is not 1 is scaled as 120 dpi",
-         {{"cm.jpg", HotTest_Jpeg(64, 32, 2, 300)}},
+         {{"cm.jpg", HotTest_NoisyJpeg(64, 32, 2, 300)}},
          nullptr,
          {{"cm.jpg", "cm.prn"}},
          SIZE_MAX,
          nullptr,
          true,
-         [&] { EXPECT_EQ(384, HotTest_Header(hot / "Prns" / "cm.prn")[5]) << "trunc(720 / 119.9896 x 64)"; }},
+         [&] { EXPECT_EQ(384, HotTest_PrintHeader(hot / "Prns" / "cm.prn")[5]) << "trunc(720 / 119.9896 x 64)"; }},
         {"1000 x 500 pixels at 4724 pixels per metre for 720x720",
          {{"big.bmp", drawing(1000, 500, 8)}},
          nullptr,
@@ -183,7 +183,7 @@ TEST_F(HotConverter, TheEdgeCasesEndToEnd)
          nullptr,
          true,
          [&] {
-             const auto header = HotTest_Header(hot / "Prns" / "big.prn");
+             const auto header = HotTest_PrintHeader(hot / "Prns" / "big.prn");
              EXPECT_EQ(6000, header[5]) << "Width";
              EXPECT_EQ(3000, header[4]) << "Height";
              EXPECT_EQ(1500, header[3]) << "BytesPerLine";
@@ -199,7 +199,7 @@ TEST_F(HotConverter, TheEdgeCasesEndToEnd)
          SIZE_MAX,
          nullptr,
          true,
-         [&] { EXPECT_EQ(90, HotTest_Header(hot / "Prns" / "trim.prn")[4]) << "trunc(6.0005 x 15)"; }},
+         [&] { EXPECT_EQ(90, HotTest_PrintHeader(hot / "Prns" / "trim.prn")[4]) << "trunc(6.0005 x 15)"; }},
         {"an all-white image gives 48 bytes, is announced and moved to Bak",
          {{"white.bmp", HotTest_White(40, 20)}},
          nullptr,
@@ -209,7 +209,7 @@ TEST_F(HotConverter, TheEdgeCasesEndToEnd)
          true,
          [&] {
              EXPECT_EQ(48u, fs::file_size(hot / "Prns" / "white.prn"));
-             EXPECT_EQ(0, HotTest_Header(hot / "Prns" / "white.prn")[4]);
+             EXPECT_EQ(0, HotTest_PrintHeader(hot / "Prns" / "white.prn")[4]);
          }},
         {"a blue pixel is blank, red and yellow are inked",
          {{"colours.bmp", Bmp24_Make(24, 16, HotTest_Ppm720, [](int x, int) -> std::array<uint8_t, 3> {
@@ -240,7 +240,7 @@ TEST_F(HotConverter, TheEdgeCasesEndToEnd)
          nullptr,
          true,
          [&] {
-             const auto header = HotTest_Header(hot / "Prns" / "wide.prn");
+             const auto header = HotTest_PrintHeader(hot / "Prns" / "wide.prn");
              EXPECT_EQ(6001, header[5]);
              EXPECT_EQ(1502, header[3]);
          }},
@@ -263,7 +263,7 @@ TEST_F(HotConverter, TheEdgeCasesEndToEnd)
          true,
          [&] { EXPECT_EQ(HotTest_Text(60), File_Read(hot / "Prns" / "a.prn")); }},
         {"a.bmp and a.jpg give two print files and two messages with their two paths",
-         {{"a.bmp", drawing(30, 20, 11)}, {"a.jpg", HotTest_Jpeg(64, 32, 1, 120)}},
+         {{"a.bmp", drawing(30, 20, 11)}, {"a.jpg", HotTest_NoisyJpeg(64, 32, 1, 120)}},
          nullptr,
          {{"a.bmp", "a.prn"}, {"a.jpg", "a_1.prn"}}},
         {"a symbolic link named x.bmp that points out of the folder is passed over",
