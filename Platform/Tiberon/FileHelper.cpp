@@ -39,7 +39,7 @@ std::wstring FileHelper::wide_path_get(const std::filesystem::path& path)
 namespace
 {
 template <class Iterator>
-bool Files_Collect(Iterator it, std::vector<std::wstring>& paths, const std::string& folder)
+bool Files_Collect(Iterator it, std::vector<std::wstring>& paths, const std::string& folder, bool linksPassedOver)
 {
     std::error_code ec;
     for (const Iterator end{}; it != end; it.increment(ec))
@@ -47,6 +47,8 @@ bool Files_Collect(Iterator it, std::vector<std::wstring>& paths, const std::str
         if (ec)
             break;
         std::error_code typeEc;
+        if (linksPassedOver && it->is_symlink(typeEc))
+            continue;
         if (it->is_regular_file(typeEc))
             paths.push_back(FileHelper::wide_path_get(it->path()));
     }
@@ -59,7 +61,8 @@ bool Files_Collect(Iterator it, std::vector<std::wstring>& paths, const std::str
 }
 } // namespace
 
-bool FileHelper::all_files_get(const std::wstring& folder, bool recursive, std::vector<std::wstring>& paths)
+bool FileHelper::all_files_get(const std::wstring& folder, bool recursive, std::vector<std::wstring>& paths,
+                               bool linksPassedOver)
 {
     KLOG_SCOPE();
     paths.clear();
@@ -69,12 +72,12 @@ bool FileHelper::all_files_get(const std::wstring& folder, bool recursive, std::
     if (recursive)
     {
         fs::recursive_directory_iterator it(native, fs::directory_options::skip_permission_denied, ec);
-        ok = !ec && Files_Collect(std::move(it), paths, native);
+        ok = !ec && Files_Collect(std::move(it), paths, native, linksPassedOver);
     }
     else
     {
         fs::directory_iterator it(native, ec);
-        ok = !ec && Files_Collect(std::move(it), paths, native);
+        ok = !ec && Files_Collect(std::move(it), paths, native, linksPassedOver);
     }
     if (ec)
         KLOG(Error) << "failure: list folder " << native << ": " << ec.message();
@@ -121,6 +124,30 @@ bool FileHelper::write_file_atomic(const std::wstring& path, const void* data, s
     {
         KLOG(Error) << "failure: write file " << target.native() << ": " << reason;
         return false;
+    }
+    return true;
+}
+
+bool FileHelper::path_inside_folder(const std::wstring& path, const std::wstring& folder)
+{
+    if (path.empty() || folder.empty())
+        return false;
+    std::error_code error;
+    const fs::path inner = fs::weakly_canonical(fs::absolute(fs_path(path), error), error);
+    if (error)
+        return false;
+    const fs::path outer = fs::weakly_canonical(fs::absolute(fs_path(folder), error), error);
+    if (error)
+        return false;
+    // Compared component by component; a trailing separator gives an empty last component.
+    auto i = inner.begin();
+    for (const fs::path& component : outer)
+    {
+        if (component.empty())
+            continue;
+        if (i == inner.end() || component != *i)
+            return false;
+        ++i;
     }
     return true;
 }

@@ -8,8 +8,14 @@ class FileHelper
 {
 public:
     // Full paths of the folder's files (not folders), sorted; false when it cannot be listed. paths is
-    // replaced.
-    static bool all_files_get(const std::wstring& folder, bool recursive, std::vector<std::wstring>& paths);
+    // replaced. A symbolic link to a file counts as a file unless linksPassedOver is set (an open
+    // would follow the link wherever it leads, out of the folder too).
+    static bool all_files_get(const std::wstring& folder, bool recursive, std::vector<std::wstring>& paths,
+                              bool linksPassedOver = false);
+    // Whether path is folder or lies below it, compared by whole path components after both are made
+    // absolute and resolved (links followed as far as the path exists; "a/bc" is not inside "a/b").
+    // False when either is empty or cannot be resolved.
+    static bool path_inside_folder(const std::wstring& path, const std::wstring& folder);
     // True when something exists at the path; false when it does not or its status cannot be read.
     static bool path_exists(const std::wstring& path);
     // Creates the folder and its missing parents; true when it exists afterwards.

@@ -2,12 +2,15 @@
 
 #include "CCustomBoostLog.h"
 
+#include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <iconv.h>
 #include <strings.h>
+#include <system_error>
 
 namespace
 {
@@ -155,3 +158,35 @@ bool StringUtils::convert(const std::string& from, const char* fromSet, std::str
 {
     return Iconv_Run(from.data(), from.size(), fromSet, toSet, to);
 }
+
+template <class T>
+std::vector<T> StringUtils::split_2_num(const std::string& text, const std::string& separator)
+{
+    KLOG_SCOPE();
+    std::vector<T> numbers;
+    size_t begin = 0;
+    while (begin <= text.size())
+    {
+        size_t end = separator.empty() ? std::string::npos : text.find(separator, begin);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string part = text.substr(begin, end - begin);
+        begin = end + std::max<size_t>(separator.size(), 1);
+        if (part.empty())
+            continue;
+        T value{};
+        const auto [last, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+        if (error != std::errc() || last != part.data() + part.size())
+        {
+            const std::string why =
+                error != std::errc() ? std::make_error_code(error).message() : "characters after the number";
+            KLOG(Error) << "string : " << part << " " << why;
+            KLOG(Error) << "failure";
+            break;
+        }
+        numbers.push_back(value);
+    }
+    return numbers;
+}
+
+template std::vector<int> StringUtils::split_2_num<int>(const std::string&, const std::string&);

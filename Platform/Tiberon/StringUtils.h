@@ -2,6 +2,7 @@
 // Text conversion through iconv. wchar_t is 32 bits here (UTF-32); text that a file or a message
 // carries as UTF-16 is char16_t. Characters that do not convert are skipped.
 #include <string>
+#include <vector>
 
 struct CCharSetName
 {
@@ -19,4 +20,10 @@ public:
     static std::wstring u16string_2_wstring(const std::u16string& text);
     // Converts between any two character sets; false when a character set is unknown.
     static bool convert(const std::string& from, const char* fromSet, std::string& to, const char* toSet);
+    // Splits text at every separator (an empty separator: no split), drops the empty parts and converts
+    // each part as a whole ("720 " and "+720" are no numbers). A part that does not convert logs
+    // "string : " with the part and the conversion's error, then "failure", and ends the list there.
+    // Instantiated for int.
+    template <class T>
+    static std::vector<T> split_2_num(const std::string& text, const std::string& separator);
 };

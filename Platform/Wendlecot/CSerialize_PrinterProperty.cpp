@@ -1,7 +1,10 @@
 #include "CSerialize_PrinterProperty.h"
 
+#include <filesystem>
+
 #include <boost/property_tree/ptree.hpp>
 
+#include "FileHelper.h"
 #include "GC_Helper.h"
 #include "StringUtils.h"
 
@@ -10,6 +13,16 @@ namespace pt = boost::property_tree;
 CSerialize_PrinterProperty& GC_Helper::PrinterProperty()
 {
     return GC_Settings_Instance<CSerialize_PrinterProperty>();
+}
+
+std::wstring CSerialize_PrinterProperty::HotFilePath() const
+{
+    if (m_hotFile.Path.empty())
+        return std::wstring();
+    const std::filesystem::path folder = FileHelper::fs_path(m_hotFile.Path);
+    if (folder.is_absolute())
+        return m_hotFile.Path;
+    return FileHelper::wide_path_get(FileHelper::fs_path(BoostXmlHelper::StartFolder_Get()) / folder);
 }
 
 bool CSerialize_PrinterProperty::Root_Write(pt::ptree& root) const
@@ -22,6 +35,10 @@ bool CSerialize_PrinterProperty::Root_Write(pt::ptree& root) const
     root.add("Board.DDRNums", m_board.DDRNums);
     // A folder name: UTF-8, as GBK cannot hold every name.
     root.add("PrinterType.Current", StringUtils::wstring_2_string(m_printerType, CCharSetName::UTF_8));
+    root.add("HotFile.Enable", m_hotFile.Enable);
+    root.add("HotFile.JobType", m_hotFile.JobType);
+    root.add("HotFile.PrnDpi", StringUtils::wstring_2_string(m_hotFile.PrnDpi, CCharSetName::GBK));
+    root.add("HotFile.Path", StringUtils::wstring_2_string(m_hotFile.Path, CCharSetName::UTF_8));
     return true;
 }
 
@@ -40,5 +57,13 @@ bool CSerialize_PrinterProperty::Root_Read(const pt::ptree& root)
     std::string printerType;
     if (BoostXmlValue::Get_Optional(root, "PrinterType.Current", printerType))
         m_printerType = StringUtils::string_2_wstring(printerType, CCharSetName::UTF_8);
+    BoostXmlValue::Get_Optional(root, "HotFile.Enable", m_hotFile.Enable);
+    BoostXmlValue::Get_Optional(root, "HotFile.JobType", m_hotFile.JobType);
+    std::string text;
+    if (BoostXmlValue::Get_Optional(root, "HotFile.PrnDpi", text))
+        m_hotFile.PrnDpi = StringUtils::string_2_wstring(text, CCharSetName::GBK);
+    // A path is stored as UTF-8: GBK cannot hold every file name.
+    if (BoostXmlValue::Get_Optional(root, "HotFile.Path", text))
+        m_hotFile.Path = StringUtils::string_2_wstring(text, CCharSetName::UTF_8);
     return true;
 }

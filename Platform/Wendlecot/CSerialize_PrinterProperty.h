@@ -1,7 +1,7 @@
 #pragma once
 // The machine's board configuration: which main board and head board it has, how its waveforms are
-// named and divided, how many heads and print-data memory banks it carries. File
-// "PrinterProperty.xml"; every element is optional (absent: the value stays).
+// named and divided, how many heads and print-data memory banks it carries; and the hot-folder
+// converter's settings. File "PrinterProperty.xml"; every element is optional (absent: the value stays).
 #include <cstdint>
 #include <string>
 
@@ -18,6 +18,16 @@ struct SPrinterProperty_Board
     int32_t HeadNums = 4;
     int32_t DDRNums = 1; // print-data memory banks of the head board
     bool operator==(const SPrinterProperty_Board&) const = default;
+};
+
+// The hot-folder image converter, read when the system starts.
+struct SPrinterProperty_HotFile
+{
+    bool Enable = false;
+    bool JobType = true;               // handed to the converter, which makes nothing of it
+    std::wstring PrnDpi = L"720x720";  // the print files' resolution: "<x>x<y>" dots per inch
+    std::wstring Path;                 // the converter's folder: absolute, or below the start folder
+    bool operator==(const SPrinterProperty_HotFile&) const = default;
 };
 
 class CSerialize_PrinterProperty : public GCSerialize_Base
@@ -40,6 +50,15 @@ public:
     const std::wstring& PrinterType_Current() const { return m_printerType; }
     bool PrinterType_Current_Set(const std::wstring& value, bool save) { return Record_Set(m_printerType, value, save); }
 
+    const SPrinterProperty_HotFile& HotFile() const { return m_hotFile; }
+    bool HotFile_Set(const SPrinterProperty_HotFile& value, bool save) { return Record_Set(m_hotFile, value, save); }
+    bool HotFileEnable() const { return m_hotFile.Enable; }
+    bool HotFileJobType() const { return m_hotFile.JobType; }
+    const std::wstring& HotFilePrnDpi() const { return m_hotFile.PrnDpi; }
+    // The converter's folder as a full path (a relative setting lies below the start folder); empty
+    // when none is set.
+    std::wstring HotFilePath() const;
+
 protected:
     std::wstring XmlFileName() const override { return L"PrinterProperty.xml"; }
     bool Root_Write(boost::property_tree::ptree& root) const override;
@@ -48,4 +67,5 @@ protected:
 private:
     SPrinterProperty_Board m_board;
     std::wstring m_printerType;
+    SPrinterProperty_HotFile m_hotFile;
 };

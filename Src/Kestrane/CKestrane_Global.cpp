@@ -136,6 +136,9 @@ struct SLibraryLoad
             g_global = nullptr;
             CKestrane_Global::Create(L"");
             g_core = new boost::shared_ptr<logging::core>(logging::core::get());
+            // The logger too is a static made on first use: made now, it is destroyed after the statics
+            // of every library that links this one, whose destructors may still stop threads that log.
+            kestrane::BoostLog_Get();
             std::atexit(&Library_Release);
             Locale_Set();
         }

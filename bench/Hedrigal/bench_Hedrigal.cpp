@@ -4,21 +4,29 @@
 //   scaling and packing one part of a 2000 x 1000 key plane up by 6, at its size and down by 4, the
 //   lines copied into one output buffer as the converter copies them into its pool buffers;
 //   the writer thread's gathered writes of 100-line buffers (1500 bytes a line, each line four times)
-//   into a file in the temporary folder.
+//   into a file in the temporary folder;
+//   the whole road: a 1500 x 1000 24-bit bitmap at 120 dpi dropped into the converter's folder until
+//   message 41 names its 720 dpi print file (9000 x 6000 pixels, 54 MB), with the most memory the
+//   conversion held (the key plane and the ten pool buffers) as "peak_MB".
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "CHotLinePacker.h"
+#include "CM_Helper.h"
 #include "CRyxPtrQueueBuffer.h"
 #include "CTiberonClock.h"
 #include "ExpandBuffer.h"
 #include "FileHelper.h"
+#include "Server_ExternalRip.h"
 #include "Server_ExternalRipDelivery.h"
 
 namespace
@@ -142,10 +150,144 @@ void BM_WriterGatheredWrites(benchmark::State& state)
     std::filesystem::remove_all(folder);
     CTiberonClock::SpeedFactor_Set(1.0);
 }
+
+// A 24-bit bitmap, bottom row first, of a drawing: white with inked rectangles and speckle.
+std::vector<uint8_t> Road_Bitmap(int width, int height, int32_t ppm)
+{
+    const int64_t rowBytes = (int64_t(width) * 3 + 3) / 4 * 4;
+    const int64_t size = 54 + rowBytes * height;
+    std::vector<uint8_t> file(size_t(size), 0xFF);
+    const auto put32 = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            file[at + size_t(i)] = uint8_t(v >> (8 * i));
+    };
+    file[0] = 'B';
+    file[1] = 'M';
+    put32(2, uint32_t(size));
+    put32(6, 0);
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, uint32_t(width));
+    put32(22, uint32_t(height));
+    put32(26, 1 | (24u << 16)); // one plane, 24 bits
+    put32(30, 0);
+    put32(34, uint32_t(rowBytes * height));
+    put32(38, uint32_t(ppm));
+    put32(42, uint32_t(ppm));
+    put32(46, 0);
+    put32(50, 0);
+    std::mt19937 random(25);
+    const auto ink = [&](int x, int y, uint8_t value) {
+        std::memset(file.data() + 54 + (height - 1 - y) * rowBytes + x * 3, value, 3);
+    };
+    for (int n = 0; n < 300; ++n)
+    {
+        const int x = int(random() % unsigned(width)), y = int(random() % unsigned(height));
+        const int w = 1 + int(random() % 300u), h = 1 + int(random() % 150u);
+        const uint8_t value = uint8_t(random() % 200);
+        for (int r = y; r < std::min(height, y + h); ++r)
+            for (int c = x; c < std::min(width, x + w); ++c)
+                ink(c, r, value);
+    }
+    for (int n = 0; n < 20000; ++n)
+        ink(int(random() % unsigned(width)), int(random() % unsigned(height)), uint8_t(random() % 255));
+    return file;
+}
+
+// Message 41 as it comes, on the converter's thread.
+struct SRoadAnnounced
+{
+    std::mutex mutex;
+    std::condition_variable came;
+    int count = 0;
+
+    static bool On(void* context, EBrannochId id, const unsigned char*, unsigned int)
+    {
+        if (id != EBrannochId::HotFolderFile_Received)
+            return true;
+        auto* self = static_cast<SRoadAnnounced*>(context);
+        {
+            std::lock_guard<std::mutex> lock(self->mutex);
+            ++self->count;
+        }
+        self->came.notify_all();
+        return true;
+    }
+};
+
+// The clock runs 100 times faster, so that the converter's scan every 20 ms and the writer's polls
+// do not stand for the conversion.
+void BM_WholeRoad(benchmark::State& state)
+{
+    constexpr int Width = 1500, Height = 1000;
+    constexpr size_t PrintFileBytes = 48 + size_t(6000) * 4 * 2250;
+    CTiberonClock::SpeedFactor_Set(100.0);
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / "bench_hedrigal_road";
+    fs::remove_all(root);
+    const fs::path hot = root / "hot";
+    fs::create_directories(hot);
+    const std::vector<uint8_t> bitmap = Road_Bitmap(Width, Height, 4724);
+    SRoadAnnounced announced;
+    CM_Helper::Callback_Add(&announced, &SRoadAnnounced::On);
+    {
+        Server_ExternalRip converter;
+        if (!converter.Create(FileHelper::wide_path_get(hot), L"720x720", true))
+        {
+            state.SkipWithError("the converter cannot be created");
+            CM_Helper::Callback_Remove(&announced, &SRoadAnnounced::On);
+            return;
+        }
+        // As Measure, with the file's preparation and removal outside the timed part.
+        std::vector<uint8_t> printed(PrintFileBytes, 1), copy(PrintFileBytes, 2);
+        double roadSeconds = 0, copySeconds = 0;
+        const fs::path staged = root / "road.bmp", printFile = hot / "Prns" / "road.prn";
+        for (auto _ : state)
+        {
+            // Written beside the folder, aged past the settling time, then renamed in at once.
+            {
+                std::FILE* file = std::fopen(staged.c_str(), "wb");
+                std::fwrite(bitmap.data(), 1, bitmap.size(), file);
+                std::fclose(file);
+            }
+            fs::last_write_time(staged, fs::last_write_time(staged) - std::chrono::seconds(10));
+            std::unique_lock<std::mutex> lock(announced.mutex);
+            const int before = announced.count;
+            const auto t0 = Clock::now();
+            fs::rename(staged, hot / "road.bmp");
+            const bool came =
+                announced.came.wait_for(lock, std::chrono::seconds(60), [&] { return announced.count > before; });
+            const auto t1 = Clock::now();
+            lock.unlock();
+            std::memcpy(copy.data(), printed.data(), PrintFileBytes);
+            benchmark::ClobberMemory();
+            const auto t2 = Clock::now();
+            std::error_code error;
+            if (!came || fs::file_size(printFile, error) != PrintFileBytes)
+            {
+                state.SkipWithError("no print file of 54,000,048 bytes announced within 60 s");
+                break;
+            }
+            fs::remove(printFile, error);
+            const double road_s = std::chrono::duration<double>(t1 - t0).count();
+            roadSeconds += road_s;
+            copySeconds += std::chrono::duration<double>(t2 - t1).count();
+            state.SetIterationTime(road_s);
+        }
+        state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(PrintFileBytes));
+        state.counters["x_memcpy"] = roadSeconds > 0 ? copySeconds / roadSeconds : 0;
+        state.counters["memcpy_ms"] = copySeconds * 1000.0 / double(std::max<int64_t>(1, int64_t(state.iterations())));
+        state.counters["peak_MB"] = double(converter.MemoryPeak_Get()) / 1e6;
+    }
+    CM_Helper::Callback_Remove(&announced, &SRoadAnnounced::On);
+    fs::remove_all(root);
+    CTiberonClock::SpeedFactor_Set(1.0);
+}
 } // namespace
 
 // Up by 6 (2000 -> 12000 columns, 1000 -> 6000 rows), at its size, down by 4.
 BENCHMARK(BM_PartPack)->Args({12000, 6000})->Args({2000, 1000})->Args({500, 250})->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriterGatheredWrites)->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeRoad)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

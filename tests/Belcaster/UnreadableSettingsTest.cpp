@@ -276,6 +276,8 @@ std::vector<SUnreadableCase> Cases_Get()
          "XPrinterResolution_Max", Store(&GC_Helper::Resolution)},
         {"PrinterProperty head count", "PrinterProperty.xml", "<Board><HeadNums>four</HeadNums></Board>",
          "Board.HeadNums", Store(&GC_Helper::PrinterProperty)},
+        {"PrinterProperty hot-folder converter switch", "PrinterProperty.xml", "<HotFile><Enable>maybe</Enable></HotFile>",
+         "HotFile.Enable", Store(&GC_Helper::PrinterProperty)},
         {"HeadSetting waveform", "HeadSetting.xml",
          "<Waveform><WaveformUsb_list><Item>one</Item></WaveformUsb_list></Waveform>", "WaveformUsb_list.Item",
          Store(&GC_Helper::HeadSetting)},

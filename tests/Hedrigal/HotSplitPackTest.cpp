@@ -103,33 +103,6 @@ TEST(HotSplit, TheHeaderOfThePrintFile)
     }
 }
 
-namespace
-{
-// The rule as stated: target pixel (x, y) is blank only when every source pixel it overlaps by a
-// positive area has the key 0xFF.
-std::vector<uint8_t> HotTest_ReferenceLine(const std::vector<uint8_t>& keys, int64_t w, int64_t width,
-                                           const SHotPart& part, int64_t y)
-{
-    const int64_t r = part.Rows, p = part.TargetRows;
-    std::vector<uint8_t> line(size_t(2 * ((width + 7) / 8)), 0);
-    for (int64_t x = 0; x < width; ++x)
-    {
-        bool inked = false;
-        for (int64_t i = 0; i < w; ++i)
-            for (int64_t j = 0; j < r; ++j)
-            {
-                const bool overlaps = i * width < (x + 1) * w && (i + 1) * width > x * w && j * p < (y + 1) * r &&
-                                      (j + 1) * p > y * r;
-                if (overlaps && keys[size_t((part.SourceFirst + j) * w + i)] != 0xFF)
-                    inked = true;
-            }
-        if (inked)
-            line[size_t(x / 4)] = uint8_t(line[size_t(x / 4)] | (0xC0 >> (2 * (x % 4))));
-    }
-    return line;
-}
-} // namespace
-
 TEST(HotLinePacker, PartsMatchTheOverlapRule)
 {
     struct SRow

@@ -211,4 +211,25 @@ bool ErrorLog_Contains(const std::string& text)
     BLW_Helper::Initialize();
     return all.find(text) != std::string::npos;
 }
+
+std::vector<uint8_t> HotTest_ReferenceLine(const std::vector<uint8_t>& keys, int64_t w, int64_t width,
+                                           const SHotPart& part, int64_t y)
+{
+    const int64_t r = part.Rows, p = part.TargetRows;
+    const auto overlaps = [](int64_t i, int64_t x, int64_t sourceCount, int64_t targetCount) {
+        return i * targetCount < (x + 1) * sourceCount && (i + 1) * targetCount > x * sourceCount;
+    };
+    std::vector<uint8_t> line(size_t(2 * ((width + 7) / 8)), 0);
+    for (int64_t x = 0; x < width; ++x)
+    {
+        bool inked = false;
+        // Every source pixel that overlaps: from the first column and row whose end passes the start.
+        for (int64_t i = x * w / width; i < w && overlaps(i, x, w, width) && !inked; ++i)
+            for (int64_t j = y * r / p; j < r && overlaps(j, y, r, p) && !inked; ++j)
+                inked = keys[size_t((part.SourceFirst + j) * w + i)] != 0xFF;
+        if (inked)
+            line[size_t(x / 4)] = uint8_t(line[size_t(x / 4)] | (0xC0 >> (2 * (x % 4))));
+    }
+    return line;
+}
 } // namespace hottest

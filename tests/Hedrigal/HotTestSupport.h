@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "CHotSplit.h"
+
 namespace hottest
 {
 // ---- BMP ----
@@ -80,4 +82,10 @@ std::vector<std::string> Entries(const std::filesystem::path& folder);
 
 // Whether the Error channel of the log holds the text (flushes the log by reinstalling its sinks).
 bool ErrorLog_Contains(const std::string& text);
+
+// ---- the scaling rule ----
+// Target row y of a part of w source columns stretched onto width columns, packed: pixel x is blank
+// only when every source pixel it overlaps by a positive area has the key 0xFF.
+std::vector<uint8_t> HotTest_ReferenceLine(const std::vector<uint8_t>& keys, int64_t w, int64_t width,
+                                           const SHotPart& part, int64_t y);
 } // namespace hottest

@@ -4,11 +4,12 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <random>
 
 #include "CPrintParamGlobal.h"
 #include "CRipFileGenerator.h"
+#include "CRipParser_Base.h"
+#include "CRipParser_Factory.h"
 #include "EAxisPosition.h"
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_BasicConfig.h"
@@ -306,42 +307,49 @@ bool Raster_Write(const SRaster& raster, const std::wstring& path, std::string& 
 
 bool Raster_Read(const std::wstring& path, SRaster& raster, std::string& error)
 {
-    std::ifstream in(std::filesystem::path(path), std::ios::binary);
-    SRipFileHeadInfo_QH_0x4557524B_1 header{};
-    if (!in.read(reinterpret_cast<char*>(&header), sizeof(header)))
+    // Through the raster readers: every header form they take (the 84-byte ones, the 48-byte 0x5555
+    // form of the hot-folder converter …).
+    CRipParser_Base* reader = CRipParser_Factory::RipParser_Create(path);
+    if (!reader)
     {
-        error = "the file holds no raster header";
+        error = "no raster reader takes the file (see the error log)";
         return false;
     }
-    if (header.Magic != ERipFileHeadType_QH || header.Width < 1 || header.Height < 1 || header.ColorCount < 1 ||
-        header.ColorCount > 4 || (header.BitsPerPixel != 1 && header.BitsPerPixel != 2) ||
-        int64_t(header.BytesPerLine) * 8 < int64_t(header.Width) * header.BitsPerPixel)
-    {
+    const SRipJobInfo job = reader->JobInfo();
+    const int64_t planeBytes = int64_t(job.BytesPerLine) * job.Height;
+    bool read = false;
+    if (job.Width < 1 || job.Height < 1 || job.ColorCount < 1 || job.ColorCount > 4 ||
+        (job.BitsPerPixel != 1 && job.BitsPerPixel != 2) ||
+        int64_t(job.BytesPerLine) * 8 < int64_t(job.Width) * job.BitsPerPixel)
         error = "not a raster file of 1 to 4 planes at 1 or 2 bits";
-        return false;
-    }
-    const int64_t planeBytes = int64_t(header.BytesPerLine) * header.Height;
-    if (planeBytes > (int64_t(1) << 32))
-    {
+    else if (planeBytes > (int64_t(1) << 32))
         error = "planes larger than 4 GiB";
-        return false;
+    else
+    {
+        raster.width = job.Width;
+        raster.height = job.Height;
+        raster.bitsPerPixel = job.BitsPerPixel;
+        raster.bytesPerLine = job.BytesPerLine;
+        raster.xResolution = job.XResolution;
+        raster.yResolution = job.YResolution;
+        raster.bidirectional = job.PrintDirection != 0;
+        raster.planes.assign(size_t(job.ColorCount), std::vector<uint8_t>(size_t(planeBytes)));
+        // Line after line, each line holding every plane in turn.
+        std::vector<uint8_t> line(size_t(job.ColorCount) * size_t(job.BytesPerLine));
+        read = true;
+        for (int y = 0; y < raster.height && read; ++y)
+        {
+            read = reader->AC_Lines_Read(1, true, line.data(), int64_t(line.size()), job.BytesPerLine, 0,
+                                         job.BytesPerLine);
+            for (size_t p = 0; p < raster.planes.size() && read; ++p)
+                std::memcpy(raster.planes[p].data() + int64_t(y) * raster.bytesPerLine,
+                            line.data() + p * size_t(job.BytesPerLine), size_t(job.BytesPerLine));
+        }
+        if (!read)
+            error = "the raster file is shorter than its header says";
     }
-    raster.width = header.Width;
-    raster.height = header.Height;
-    raster.bitsPerPixel = header.BitsPerPixel;
-    raster.bytesPerLine = header.BytesPerLine;
-    raster.xResolution = header.XResolution;
-    raster.yResolution = header.YResolution;
-    raster.bidirectional = header.PrintDirection != 0;
-    raster.planes.assign(size_t(header.ColorCount), std::vector<uint8_t>(size_t(planeBytes)));
-    for (int y = 0; y < raster.height; ++y)
-        for (auto& plane : raster.planes)
-            if (!in.read(reinterpret_cast<char*>(plane.data()) + int64_t(y) * raster.bytesPerLine, raster.bytesPerLine))
-            {
-                error = "the raster file is shorter than its header says";
-                return false;
-            }
-    return true;
+    CRipParser_Factory::RipParser_Release(reader);
+    return read;
 }
 
 std::shared_ptr<JobInformation> Job_Load(const std::wstring& path, std::string& error)

@@ -1,7 +1,8 @@
 // print_to_emulator [--style Ve01|...|Lo04|number] [--kind n] [--threads n] [--clock-factor f] [--verify] FILE
 //
-// Prints a raster file on the emulated printer through the whole road (source bands, pass split,
-// colour to board, the print process, the sender of the style) with the harness machine fitted to the
+// Prints a raster file (any header form the raster readers take) on the emulated printer through the
+// whole road (source bands, pass split, colour to board, the print process, the sender of the style)
+// with the harness machine fitted to the
 // file, in a temporary start folder. A progress bar on stderr follows the bus (bands completed of the
 // colour group's total, colour group k of n). Exit 0 once the job completed (message 10); otherwise the
 // failing log lines and a non-zero code. --verify decodes what the printer received and prints

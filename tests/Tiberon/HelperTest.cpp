@@ -104,6 +104,58 @@ TEST(TiberonFileHelper, ListsFilesSorted)
     EXPECT_FALSE(FileHelper::create_directory_by_folder_path(L""));
 }
 
+TEST(TiberonFileHelper, LinksAreFilesUnlessPassedOver)
+{
+    CTestFolder folder;
+    std::filesystem::create_directories(folder / "in");
+    std::filesystem::create_directories(folder / "out");
+    std::ofstream(folder / "in" / "a.bmp") << "a";
+    std::ofstream(folder / "out" / "far.bmp") << "far";
+    std::filesystem::create_symlink(folder / "out" / "far.bmp", folder / "in" / "link.bmp");
+    std::filesystem::create_symlink(folder / "out" / "gone.bmp", folder / "in" / "dangling.bmp");
+    std::filesystem::create_directory_symlink(folder / "out", folder / "in" / "dir");
+
+    std::vector<std::wstring> paths;
+    ASSERT_TRUE(FileHelper::all_files_get(Wide(folder / "in"), false, paths));
+    EXPECT_EQ(paths, (std::vector<std::wstring>{Wide(folder / "in" / "a.bmp"), Wide(folder / "in" / "link.bmp")}));
+    ASSERT_TRUE(FileHelper::all_files_get(Wide(folder / "in"), false, paths, true));
+    EXPECT_EQ(paths, (std::vector<std::wstring>{Wide(folder / "in" / "a.bmp")}));
+}
+
+TEST(TiberonFileHelper, PathInsideFolderByWholeComponentsWithLinksResolved)
+{
+    CTestFolder folder;
+    std::filesystem::create_directories(folder / "hot" / "sub");
+    std::filesystem::create_directories(folder / "hotter");
+    std::filesystem::create_directory_symlink(folder / "hot", folder / "alias");
+    std::filesystem::create_directory_symlink(folder / "hot" / "sub", folder / "elsewhere");
+    struct SCase
+    {
+        std::wstring path;
+        std::wstring folder;
+        bool inside;
+    };
+    const std::wstring hot = Wide(folder / "hot");
+    const SCase cases[] = {
+        {hot, hot, true},
+        {hot + L"/", hot, true},
+        {hot, hot + L"/", true},
+        {Wide(folder / "hot" / "sub"), hot, true},
+        {Wide(folder / "hot" / "sub" / "not-yet"), hot, true},  // resolved as far as it exists
+        {Wide(folder / "hot" / ".." / "hotter"), hot, false},
+        {Wide(folder / "hotter"), hot, false},                   // a name that begins like the folder's
+        {Wide(folder.Path()), hot, false},                       // the folder's parent
+        {Wide(folder / "alias" / "sub"), hot, true},             // through a link to the folder
+        {Wide(folder / "elsewhere"), hot, true},                 // a link that leads into it
+        {Wide(folder / "hot" / "sub"), Wide(folder / "alias"), true},
+        {L"", hot, false},
+        {hot, L"", false},
+    };
+    for (const SCase& c : cases)
+        EXPECT_EQ(FileHelper::path_inside_folder(c.path, c.folder), c.inside)
+            << FileHelper::native_path_get(c.path) << " in " << FileHelper::native_path_get(c.folder);
+}
+
 TEST(TiberonFileHelper, AtomicWriteReplacesWholeAndLeavesNoTemporaryFile)
 {
     CTestFolder folder;

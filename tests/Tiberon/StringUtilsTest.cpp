@@ -66,3 +66,30 @@ TEST(TiberonStringUtils, UnknownCharacterSetFails)
     EXPECT_FALSE(StringUtils::convert("abc", CCharSetName::UTF_8, out, nullptr));
     EXPECT_EQ(StringUtils::wstring_2_string(L"abc", "NO-SUCH-SET"), "");
 }
+
+TEST(TiberonStringUtils, SplitIntoNumbersEndsAtThePartThatIsNone)
+{
+    struct SCase
+    {
+        std::string text;
+        std::string separator;
+        std::vector<int> numbers;
+    };
+    const SCase cases[] = {
+        {"720x600", "x", {720, 600}},
+        {"x720xx600x", "x", {720, 600}},     // empty parts dropped
+        {"720", "x", {720}},
+        {"720x", "x", {720}},
+        {"", "x", {}},
+        {"-720x720", "x", {-720, 720}},
+        {"720X600", "x", {}},                // one part, not a number as a whole
+        {"720x6o0x300", "x", {720}},         // the list ends at the part that is none
+        {"720 x600", "x", {}},               // no spaces
+        {"+720x600", "x", {}},
+        {"99999999999x1", "x", {}},          // out of range
+        {"1, 2,3", ",", {1}},
+        {"12ab34", "ab", {12, 34}},
+    };
+    for (const SCase& c : cases)
+        EXPECT_EQ(StringUtils::split_2_num<int>(c.text, c.separator), c.numbers) << c.text;
+}
