@@ -6,7 +6,7 @@
 //   ink stripes and the spit slot), N = yResPass (Y-resolution sub-passes), P = passNum (Y passes),
 //   MaskBitsPerPixel = bitsPerPixel, SplitRes_X and SplitRes_Y = the request's splits;
 //   BandHeight = (nozzleCount / P) * N lines (integer division), WindowHeight = P * BandHeight,
-//   BandStep = BandHeight * SplitRes_Y.
+//   BandStep = BandHeight * SplitRes_Y, StepDivisor_1 = StepDivisor_2 = 1, LastBandOffset = 0.
 // A request is refused (logged, no mask) when M, N, P or a split is below 1, the bits per pixel are
 // neither 1 nor 2, nozzleCount is below P, or a derived height does not fit an int.
 // Pass offsets and mask rows of a mask made from a request, with P = WindowHeight / BandHeight:
@@ -53,6 +53,11 @@ public:
         std::vector<int> passOffset_X;
         std::vector<int> passOffset_Y;
         std::vector<std::vector<uint8_t>> positionRows;
+        // The data processor's job-space step takes BandHeight / StepDivisor_1 / StepDivisor_2 lines, its
+        // last band step LastBandOffset lines off the virtual job height.
+        int stepDivisor_1 = 1;
+        int stepDivisor_2 = 1;
+        int lastBandOffset = 0;
     };
 
     static constexpr int64_t kMaskRowBytes_Max = int64_t(1) << 30;
@@ -77,6 +82,9 @@ public:
     int XPassDivisor() const { return m_values.xPassDivisor; }
     int MaskBytesPerLine() const { return m_values.maskBytesPerLine; }
     int PassOffset_Base() const { return m_values.passOffset_Base; }
+    int StepDivisor_1() const { return m_values.stepDivisor_1; }
+    int StepDivisor_2() const { return m_values.stepDivisor_2; }
+    int LastBandOffset() const { return m_values.lastBandOffset; }
     const std::vector<int>& PassOffset_X() const { return m_values.passOffset_X; }
     const std::vector<int>& PassOffset_Y() const { return m_values.passOffset_Y; }
 

@@ -468,7 +468,23 @@ bool Print_Process_Base::Input_Get()
 
 bool Print_Process_Base::Judge_Complete_Flag()
 {
-    m_processState = m_inputProcessor->complete_flag_get() && !m_inputProcessor->full_wait_pop(0) ? 32 : 8;
+    if (!m_inputProcessor->complete_flag_get())
+    {
+        // A data processor that ended after a failure never completes its pool: waiting for the mark
+        // would last until an operator aborts. The mark and the pool are read again, since it may have
+        // completed them and ended between the reads. One stopped by an abort (which sets the request in
+        // the same step) goes the abort's way at the next loop.
+        if (m_dataProcessor == nullptr || !m_dataProcessor->Wait_Exit(0) || m_inputProcessor->complete_flag_get() ||
+            m_inputProcessor->full_wait_pop(0) || ProcessState_Wait_Get() == ETS_Abort)
+        {
+            m_processState = 8;
+            return true;
+        }
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: the data processor ended without completing its output";
+        return false;
+    }
+    m_processState = m_inputProcessor->full_wait_pop(0) ? 8 : 32;
     return true;
 }
 

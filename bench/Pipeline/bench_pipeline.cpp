@@ -1,14 +1,15 @@
 // The print road measured on the harness machine (4 colours, 8 units of 1280 nozzles, 600 x 1200 dpi,
 // 1.6 m wide), each job in a fresh process on at most 8 CPUs, the raster file in the page cache:
 //   (a) raster file to board bands into a null consumer (the colour groups' chains only, kind 7 by unit);
-//   (b) on through the harness data processor, the real print process and the sender into the emulated
+//   (b) on through the RIP-job print process of the data procedure kind (the RIP-file data processor and
+//       the colour-group thread of the style, the print process) and the sender into the emulated
 //       printer, its clock fast enough (100x unless --clock) that motion and settle waits do not count
 //       (a move of 5 ms clock time is 50 us):
 //       Ve01, kind 7 by unit: the packet face, its frames counted only;
 //       Lo01, kind 11: the USB face, its data sink counting only and the print-data ring read at once.
 // Per job: raster bytes in per second (and memcpy of the same bytes in the same process), time to the
-// first board band, CPU seconds per thread name (sampled from /proc/self/task while it runs, so ended
-// threads count), peak anonymous memory (RssAnon sampled every 2 ms) with VmHWM beside it (which holds
+// first board band (a) or to the first printed band (b), CPU seconds per thread name (sampled from
+// /proc/self/task while it runs, so ended threads count), peak anonymous memory (RssAnon sampled every 2 ms) with VmHWM beside it (which holds
 // the mapped file's pages too), and what the heap still holds once the job is over. A job of a few bands
 // and one many times larger (the same file with copies in Y) show whether memory grows with the job.
 //
@@ -96,7 +97,7 @@ SMachine Machine_Of(const SConfig& c)
         m.style = EPrinterStyle::Lo01;
         m.kind = 11;
     }
-    return m;
+    return Print_Machine(m);
 }
 
 const char* Style_Name(EPrinterStyle style)
@@ -316,7 +317,7 @@ int Job_Run(const SConfig& c, const fs::path& file)
             // The bound is clock time: an hour of real time.
             const SPrintResult result = Print_Run(nullptr, uint32_t(3600000 * c.clockFactor));
             ok = result.Complete();
-            firstBand_ns = result.firstBoardBand_ns;
+            firstBand_ns = result.firstBandPrinted_ns;
             if (!ok)
             {
                 // The log's end holds the failure; its start only the set-up's complaints.
@@ -343,10 +344,10 @@ int Job_Run(const SConfig& c, const fs::path& file)
         return 1;
     }
     std::printf("%s %d bit, mask %d x 2, %d copies: %.2f GB raster in %.2f s = %.3f GB/s (memcpy %.1f GB/s); first "
-                "board band %.0f ms; peak RssAnon %.0f MiB, VmHWM %.0f MiB; heap at the end %.0f MiB in use, %.0f MiB "
+                "%s %.0f ms; peak RssAnon %.0f MiB, VmHWM %.0f MiB; heap at the end %.0f MiB in use, %.0f MiB "
                 "held\n",
                 road.c_str(), c.bits, c.xPasses, c.repeat, rasterBytes / 1e9, seconds, rasterBytes / 1e9 / seconds,
-                Memcpy_GBps(rasterBytes), firstBand_ns / 1e6, sampler.PeakAnon_kB() / 1024.0,
+                Memcpy_GBps(rasterBytes), c.road == 'a' ? "board band" : "band printed", firstBand_ns / 1e6, sampler.PeakAnon_kB() / 1024.0,
                 Status_kB("VmHWM:") / 1024.0, double(heap.uordblks + heap.hblkhd) / (1 << 20),
                 double(heap.arena + heap.hblkhd) / (1 << 20));
     std::vector<std::tuple<double, std::string, int>> cpu;

@@ -1,8 +1,8 @@
-// Small jobs from raster file to the emulated printer: through the chain, the harness's data processor,
-// the real print process and the sender of the printer style, decoded back from what the printer
-// received. Every colour's bitmap equals its raster plane (a widened 1-bit job: the dot size where the
-// plane is set), no pixel is fired twice, no protocol error is recorded, message 10 ends the job and 14
-// the print process.
+// Small jobs from raster file to the emulated printer: through the RIP-job print process of the data
+// procedure kind (the RIP-file data processor, the colour-group thread of the printer style, the chain)
+// and the sender of the printer style, decoded back from what the printer received. Every colour's
+// bitmap equals its raster plane (a widened 1-bit job: the dot size where the plane is set), no pixel
+// is fired twice, no protocol error is recorded, message 10 ends the job and 14 the print process.
 #include <gtest/gtest.h>
 
 #include <functional>

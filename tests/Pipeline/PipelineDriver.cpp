@@ -1,6 +1,5 @@
 #include "PipelineDriver.h"
 
-#include <chrono>
 #include <cmath>
 
 #include "CBandData.h"
@@ -17,6 +16,9 @@
 #include "JobInformation.h"
 #include "PipelineMachine.h"
 #include "Ravenholt.h"
+#include "RipFile_Process_Lo1.h"
+#include "RipFile_Process_Lo2.h"
+#include "RipFile_Process_Normal.h"
 #include "SrcBandReader.h"
 #include "Tessaline.h"
 #include "YShiftProcessor.h"
@@ -28,12 +30,6 @@ namespace
 CPrintParamGlobal& Param()
 {
     return Tessaline::PrintParam();
-}
-
-int64_t Now_ns()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
 }
 } // namespace
 
@@ -169,30 +165,6 @@ CBandRecordMaker::CBandRecordMaker(double pulsesPerPixel, int virtualJobHeight, 
 {
 }
 
-bool CBandRecordMaker::FirstMove_Of(EPrinterStyle style)
-{
-    // Ve07's thread makes none; the senders of Ve81 and Ve82 capture the print-start with the first
-    // record and refuse one that is not a band, so a job of theirs cannot begin with a move.
-    return style != EPrinterStyle::Ve07 && style != EPrinterStyle::Ve81 && style != EPrinterStyle::Ve82;
-}
-
-bool CBandRecordMaker::Markers_Of(EPrinterStyle style)
-{
-    switch (style)
-    {
-    case EPrinterStyle::Ve02:
-    case EPrinterStyle::Ve06:
-    case EPrinterStyle::Ve07:
-    case EPrinterStyle::Ve81:
-    case EPrinterStyle::Ve08:
-    case EPrinterStyle::Ve80:
-    case EPrinterStyle::Ve82:
-        return false;
-    default:
-        return true;
-    }
-}
-
 bool CBandRecordMaker::Marker(EBandInfoType type)
 {
     return !m_markers || m_sink(BandInfo_Base(type));
@@ -271,200 +243,17 @@ bool CBandRecordMaker::End()
     return Marker(EBandInfoType::ColorGroup_PrintData_End);
 }
 
-// ---- data processor ----
-
-CPipelineDataProcessor::CPipelineDataProcessor(std::shared_ptr<std::atomic<int64_t>> firstBand)
-    : m_firstBand_ns(firstBand ? std::move(firstBand) : std::make_shared<std::atomic<int64_t>>(-1))
-{
-}
-
-CPipelineDataProcessor::~CPipelineDataProcessor()
-{
-    Thread_End();
-}
-
-bool CPipelineDataProcessor::Create()
-{
-    KLOG_SCOPE();
-    m_created_ns = Now_ns();
-    std::vector<BandInfo_Base*> records;
-    for (int r = 0; r < kPoolRecords; ++r)
-        records.push_back(new BandInfo_Base());
-    if (!m_pool.Create(records, "PipelineDataProcessor", 0) || !Init_Param() ||
-        !Start("RipFile_Data_Processor"))
-    {
-        KLOG(Error) << "failure";
-        return false;
-    }
-    return true;
-}
-
-bool CPipelineDataProcessor::Push(const BandInfo_Base& record)
-{
-    BandInfo_Base* slot = nullptr;
-    while (!m_pool.empty_pop(slot, 100))
-        if (IsStop())
-            return false;
-    *slot = record;
-    while (!m_pool.full_push(slot, 100))
-        if (IsStop())
-            return false;
-    return true;
-}
-
-bool CPipelineDataProcessor::Group_Run(int group)
-{
-    KLOG_SCOPE();
-    CColourGroupChain chain;
-    std::string error;
-    if (!chain.Create(GroupKey(group), error))
-    {
-        KLOG(Error) << "failure: " << error;
-        return false;
-    }
-    const int groups = Param().JobInformation() ? Param().JobInformation()->ColorGroupCount_Get() : 1;
-    const EPrinterStyle style = EPrinterStyle(GC_Helper::DPConfig().CommonData().PrinterStyle);
-    CBandRecordMaker maker(Param().PulsePerPixel_of_CurStepMotor(), Param().VirtualJobHeight_Get(), groups > 1,
-                           [this](const BandInfo_Base& record) { return Push(record); },
-                           CBandRecordMaker::Markers_Of(style), CBandRecordMaker::FirstMove_Of(style));
-    for (;;)
-    {
-        if (IsStop())
-            return false;
-        bool ended = false;
-        CBandData* band = chain.Next(100, ended);
-        if (band == nullptr)
-        {
-            if (ended)
-                break;
-            continue;
-        }
-        int64_t none = -1;
-        m_firstBand_ns->compare_exchange_strong(none, Now_ns() - m_created_ns);
-        const bool made = maker.Band(*band);
-        if (!chain.GiveBack(band) || !made)
-        {
-            KLOG(Error) << "failure: band record";
-            return false;
-        }
-    }
-    if (!maker.End() || !chain.End())
-    {
-        KLOG(Error) << "failure: end of the colour group";
-        return false;
-    }
-    return true;
-}
-
-bool CPipelineDataProcessor::OneLoop()
-{
-    const int groups = Param().JobInformation() ? Param().JobInformation()->ColorGroupCount_Get() : 0;
-    if (m_group >= groups)
-    {
-        m_pool.complete_flag_set();
-        return false;
-    }
-    if (!Group_Run(m_group))
-    {
-        m_failed = true;
-        return false;
-    }
-    ++m_group;
-    return true;
-}
-
-int CPipelineDataProcessor::BitsPerPixel()
-{
-    return Param().JobInfo_CurPrint().BitsPerPixel;
-}
-
-int CPipelineDataProcessor::XJobResolution_Get()
-{
-    return Param().JobInfo_CurPrint().XResolution;
-}
-
-int CPipelineDataProcessor::XFireResolution_Get()
-{
-    return std::min(XJobResolution_Get(), GC_Helper::Resolution().XFireResolution_Max_Get().CurValue);
-}
-
-EPrintSpeedMode CPipelineDataProcessor::XSpeed_Get()
-{
-    return EPrintSpeedMode::Middle;
-}
-
-EWaveformMode CPipelineDataProcessor::WaveformMode_Get()
-{
-    return EWaveformMode::_None;
-}
-
-EDotSizeMode CPipelineDataProcessor::DotSizeMode_Get()
-{
-    return EDotSizeMode(GC_Helper::DPOption().Common().Words[SDPOption_Common::Word_DotSizeMode]);
-}
-
-bool CPipelineDataProcessor::JobInfo_2_PrintParamGlobal()
-{
-    return Param().PrintWay_Prepare();
-}
-
-bool CPipelineDataProcessor::JumpWhite_X()
-{
-    return Param().jumpWhite_X();
-}
-
 // ---- print process ----
 
-CPipelinePrintProcess::~CPipelinePrintProcess()
+std::unique_ptr<Print_Process_Base> PrintProcess_Make()
 {
-    Thread_End();
-}
-
-int CPipelinePrintProcess::Kind()
-{
-    return GC_Helper::DPOption().Common().Words[SDPOption_Common::Word_DataProcedureKind];
-}
-
-bool CPipelinePrintProcess::New_DataProcessor()
-{
-    m_dataProcessor = new CPipelineDataProcessor(m_firstBand);
-    return true;
-}
-
-bool CPipelinePrintProcess::PrepareBand_PrintData(BandInfo_Base& band)
-{
-    switch (Kind())
+    switch (GC_Helper::DPOption().Common().Words[SDPOption_Common::Word_DataProcedureKind])
     {
     case 11:
     case 13:
-    case 14:
-        return PrepareBand_PrintData_Lo1(band);
-    case 12:
-        return PrepareBand_PrintData_Lo2(band);
-    default:
-        return Print_Process_Base::PrepareBand_PrintData(band);
+    case 14: return std::make_unique<RipFile_Process_Lo1>();
+    case 12: return std::make_unique<RipFile_Process_Lo2>();
+    default: return std::make_unique<RipFile_Process_Normal>();
     }
-}
-
-bool CPipelinePrintProcess::PrepareBand_PrintData_JumpWhite_X(BandInfo_Base& band)
-{
-    switch (Kind())
-    {
-    case 11:
-    case 13:
-    case 14:
-        return PrepareBand_PrintData_JumpWhite_X_Lo1(band);
-    case 12:
-        return PrepareBand_PrintData_JumpWhite_X_Lo2(band);
-    default:
-        return Print_Process_Base::PrepareBand_PrintData_JumpWhite_X(band);
-    }
-}
-
-bool CPipelinePrintProcess::AdjustCurBand_ByNextBandStartPos(BandInfo_Base& current, const BandInfo_Base& next)
-{
-    if (Kind() >= 11 && Kind() <= 14)
-        return AdjustCurBand_xMoveDistance_ByNextBandStartPos(current, next);
-    return Print_Process_Base::AdjustCurBand_ByNextBandStartPos(current, next);
 }
 } // namespace pipeline

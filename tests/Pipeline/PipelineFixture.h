@@ -53,18 +53,19 @@ protected:
         CTiberonClock::SpeedFactor_Set(1);
     }
 
-    // The machine written, the raster stored as the job and the print and print way prepared.
+    // The machine written as the harness prints on it, the raster stored as the job and the print and
+    // print way prepared.
     bool Job_Prepare(const SMachine& machine, const SRaster& raster)
     {
         std::string error;
         Tessaline::UnInitialize();
         settingstest::SettingsFolder_Reset();
         GC_Helper::Store_Reload();
-        m_machine = machine;
+        m_machine = Print_Machine(machine);
         m_raster = raster;
         const std::wstring path = (std::filesystem::current_path() / "jobs" / "pipeline.prt").wstring();
         std::filesystem::create_directories(std::filesystem::current_path() / "jobs");
-        if (!Machine_Write(machine, error) || !Tessaline::Initialize() || !Raster_Write(raster, path, error))
+        if (!Machine_Write(m_machine, error) || !Tessaline::Initialize() || !Raster_Write(raster, path, error))
         {
             ADD_FAILURE() << "machine or file: " << error;
             return false;

@@ -1,6 +1,7 @@
 #include "PipelineMachine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,7 @@
 
 #include "CPrintParamGlobal.h"
 #include "CRipFileGenerator.h"
+#include "EAxisPosition.h"
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_BasicConfig.h"
 #include "CSerialize_CaliConfig_NozzleAbandon.h"
@@ -55,6 +57,21 @@ int SMachine::DataWidth() const
 {
     const int bits = ColoursPerGroup() * UnitsPerColour() * (xPassVariant == 2 ? BoardBits() : 1);
     return std::max(8, (bits + 7) / 8 * 8);
+}
+
+SMachine Print_Machine(SMachine machine)
+{
+    machine.firstMoves = true;
+    if (machine.afterPrint == 0)
+        machine.afterPrint = int(EAxisPosition::Space_Without_Backward);
+    return machine;
+}
+
+int64_t SMachine::JobSpace_Pulses() const
+{
+    if (afterPrint != int(EAxisPosition::Space) && afterPrint != int(EAxisPosition::Space_Without_Backward))
+        return 0;
+    return int64_t(std::trunc(GC_Helper::CaliInfo_Step().PulsePerInch(EMotorId::Y) * (double(jobSpace_mm) / 25.4)));
 }
 
 EColorCode PlaneColour(int plane)
@@ -161,7 +178,24 @@ bool Machine_Write(const SMachine& m, std::string& error)
     set(GC_Helper::DPConfig().CommonData_Set(config, true), "printer style");
     SDPConfig_Common2 config2 = GC_Helper::DPConfig().CommonData_2();
     config2.LineThreadCount = m.lineThreads;
+    config2.PrintDataCache = m.printDataCache;
     set(GC_Helper::DPConfig().CommonData_2_Set(config2, true), "line threads");
+
+    // The origin move stays off, the first moves and the Y position after print as the machine says.
+    if (m.firstMoves || m.afterPrint != 0)
+    {
+        SAxisCommon_Y y = GC_Helper::AxisParam().AxisCommon_y();
+        y.originSensor_enable = false;
+        y.printFromOrigin_enable = false;
+        y.combineMove_enable = false;
+        y.firstMove_enable = m.firstMoves && m.style != EPrinterStyle::Ve81 && m.style != EPrinterStyle::Ve82;
+        if (m.afterPrint != 0)
+        {
+            y.positionAfterPrint.positionAfterPrint = EAxisPosition(m.afterPrint);
+            y.positionAfterPrint.spaceLength_mm = m.jobSpace_mm;
+        }
+        set(GC_Helper::AxisParam().AxisCommon_y_Set(y, true), "Y axis");
+    }
 
     SBasicCommonParam basic = GC_Helper::BasicConfig().BasicCommonParam();
     basic.JumpWhite_X = m.jumpWhite_X;

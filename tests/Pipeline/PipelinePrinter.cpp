@@ -1,6 +1,8 @@
 #include "PipelinePrinter.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -240,6 +242,12 @@ struct CObserverHook
         {
             std::lock_guard<std::mutex> lock(self->mutex);
             self->messages.push_back(int(id));
+            if (id == self->abortAt)
+                self->abortDue = true;
+            if (id == EBrannochId::Band_Complete && self->firstBand_ns < 0)
+                self->firstBand_ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                         std::chrono::steady_clock::now() - self->start)
+                                         .count();
         }
         if (self->observer)
             self->observer(id, data, length);
@@ -248,6 +256,10 @@ struct CObserverHook
     MessageObserver observer;
     std::mutex mutex;
     std::vector<int> messages;
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    int64_t firstBand_ns = -1;
+    EBrannochId abortAt = EBrannochId(0);
+    std::atomic<bool> abortDue{false};
 };
 
 std::string ErrorLog()
@@ -271,29 +283,35 @@ std::string ErrorLog()
 }
 } // namespace
 
-SPrintResult Print_Run(const MessageObserver& observer, uint32_t bound_ms)
+SPrintResult Print_Run(const MessageObserver& observer, uint32_t bound_ms, EBrannochId abortAt)
 {
     SPrintResult result;
     CObserverHook hook;
     hook.observer = observer;
+    hook.abortAt = abortAt;
     CM_Helper::Callback_Add(&hook, &CObserverHook::OnMessage);
     {
-        CPipelinePrintProcess process;
-        if (process.Create())
+        std::unique_ptr<Print_Process_Base> process = PrintProcess_Make();
+        if (process->Create())
         {
-            result.ended = process.Wait_Exit(bound_ms);
+            // The abort goes from here, not from the thread that posted the message.
+            const int64_t deadline = CTiberonClock::Now_ms() + int64_t(bound_ms);
+            bool aborted = false;
+            while (!(result.ended = process->Wait_Exit(20)) && CTiberonClock::Now_ms() < deadline)
+                if (!aborted && hook.abortDue.load())
+                    aborted = process->Print_Abort();
             if (!result.ended)
             {
-                process.Print_Abort();
-                process.Wait_Exit(bound_ms);
+                process->Print_Abort();
+                process->Wait_Exit(bound_ms);
             }
-            result.firstBoardBand_ns = process.FirstBoardBand_ns();
         }
     }
     CM_Helper::Callback_Remove(&hook, &CObserverHook::OnMessage);
     {
         std::lock_guard<std::mutex> lock(hook.mutex);
         result.messages = hook.messages;
+        result.firstBandPrinted_ns = hook.firstBand_ns;
     }
     result.protocolErrors = Emu().ProtocolErrors_Get();
     if (!result.Complete())
@@ -413,6 +431,8 @@ bool Packet_Decode(CDecoder& decoder, const SMachine& machine, std::string& erro
     }
     if (!moved)
         firstMoves[0] = int64_t(shape.Window()) * SMachine::kPulsesPerPixel;
+    // The job space before the job moves the medium, not the job's rows.
+    firstMoves[0] -= machine.JobSpace_Pulses();
     if (firstMoves.size() > size_t(shape.groups))
     {
         error = std::to_string(firstMoves.size()) + " colour groups moved to, the machine has " +

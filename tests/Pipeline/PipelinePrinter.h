@@ -4,8 +4,9 @@
 //   senders' tests start it: the device stack on the emulator, printer status Ready, motion model on
 //   with short moves, the job-sending and maintenance libraries initialised (head protection off), the
 //   motor and X-axis settings a job passes its checks with, and the clock sped up.
-// - Print_Run: the harness print process on the job in the job parameters, to its end, with the bus
-//   messages it posted; an optional observer sees every message as it comes.
+// - Print_Run: the RIP-job print process of the data procedure kind (as the print procedure makes it)
+//   on the job in the job parameters, to its end, with the bus messages it posted; an optional observer
+//   sees every message as it comes.
 // - Packet_Decode: what the packet face recorded (band commands, frames by channel and fire, Y moves),
 //   placed into the decoder from the machine's settings alone.
 #include <cstdint>
@@ -43,7 +44,7 @@ struct SPrintResult
     std::vector<int> messages;       // bus message numbers, in order
     std::vector<std::string> protocolErrors;
     std::string errorLog;            // the Error channel's lines when the print failed
-    int64_t firstBoardBand_ns = -1;  // from the data processor's start to its first board band
+    int64_t firstBandPrinted_ns = -1; // from the print's start to its first printed band (message 11)
 
     bool Has(EBrannochId id) const;
     // Message 10 (job complete) and 14 (print process end) came, nothing else went wrong.
@@ -52,8 +53,10 @@ struct SPrintResult
 
 using MessageObserver = std::function<void(EBrannochId id, const unsigned char* data, unsigned length)>;
 
-// Runs the harness print process; the emulated printer is started.
-SPrintResult Print_Run(const MessageObserver& observer = nullptr, uint32_t bound_ms = 600000);
+// Runs the print process; the emulated printer is started. abortAt: the print is aborted once that
+// message has been posted (0: never).
+SPrintResult Print_Run(const MessageObserver& observer = nullptr, uint32_t bound_ms = 600000,
+                       EBrannochId abortAt = EBrannochId(0));
 
 // The packet face's record of the job placed into the decoder; false with the reason when the record
 // does not fit the machine.

@@ -259,6 +259,7 @@ int Print(const SOptions& options)
         std::cerr << "print_to_emulator: " << options.file << " does not fit the harness machine: " << error << "\n";
         return 3;
     }
+    machine = Print_Machine(machine);
     fs::create_directories(fs::current_path() / "AssemblyData" / "Variable");
     if (!Machine_Write(machine, error) || !Tessaline::Initialize())
     {

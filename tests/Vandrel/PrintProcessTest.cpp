@@ -307,6 +307,29 @@ TEST_F(PrintProcess, SenderEndingEarly)
     EXPECT_EQ(ProcessMessages(), (std::vector<int>{13, 71, 14}));
 }
 
+// A data processor that ends after a failure leaves its pool unmarked: the process, waiting for the
+// mark (states 8 and 9), sees it ended, takes what it had queued and fails instead of waiting for an
+// operator; the sender is aborted.
+TEST_F(PrintProcess, DataProcessorEndingWithoutCompleteMark)
+{
+    auto log = std::make_shared<SSenderLog>();
+    SenderHook hook(log);
+    SDataAnswers answers;
+    answers.noCompleteFlag = true;
+    const std::string mark = Log_Mark();
+    {
+        CTestPrintProcess process({Print_Record(0, 8), Print_Record(1, 8)}, answers);
+        ASSERT_TRUE(RunPrint(process));
+        EXPECT_EQ(process.Trace().back(), 9);
+    }
+    const std::string errors = Log_After(mark);
+    EXPECT_EQ(Count_Of(errors, "failure: the data processor ended without completing its output"), 1) << errors;
+    EXPECT_NE(errors.find("m_processState = 9"), std::string::npos);
+    EXPECT_EQ(log->Count(&SSenderLog::aborts), 1);
+    EXPECT_FALSE(log->sawComplete);
+    EXPECT_EQ(ProcessMessages(), (std::vector<int>{13, 14}));
+}
+
 // The sender of each printer style without a class of its own, made and not started; a second one is
 // refused. Production's factory, no hook.
 TEST_F(PrintProcess, SenderClassByStyle)

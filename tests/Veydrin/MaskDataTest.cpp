@@ -48,6 +48,9 @@ TEST(MaskData, DerivedValuesFollowTheRequest)
         EXPECT_EQ(mask->BandHeight(), row.bandHeight);
         EXPECT_EQ(mask->WindowHeight(), row.windowHeight);
         EXPECT_EQ(mask->BandStep(), row.bandStep);
+        EXPECT_EQ(mask->StepDivisor_1(), 1);
+        EXPECT_EQ(mask->StepDivisor_2(), 1);
+        EXPECT_EQ(mask->LastBandOffset(), 0);
     }
 }
 
@@ -194,11 +197,17 @@ TEST(MaskData, ExplicitValuesAreTakenUnchecked)
         v.xResPass = m;
         v.xPassDivisor = m;
         v.bandStep = 0;
+        v.stepDivisor_1 = m;
+        v.stepDivisor_2 = m + 1;
+        v.lastBandOffset = -m;
         const CMaskData_Base mask(v);
         EXPECT_EQ(mask.XResPass(), m);
         EXPECT_EQ(mask.XPassDivisor(), m);
         EXPECT_EQ(mask.BandStep(), 0);
         EXPECT_EQ(mask.SplitRes_Y(), 1);
+        EXPECT_EQ(mask.StepDivisor_1(), m);
+        EXPECT_EQ(mask.StepDivisor_2(), m + 1);
+        EXPECT_EQ(mask.LastBandOffset(), -m);
     }
 }
 
