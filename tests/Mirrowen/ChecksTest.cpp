@@ -5,12 +5,15 @@
 #include <memory>
 #include <string>
 
+#include "AutoReportValue_Help.h"
 #include "CC_LocalString.h"
 #include "CConfigContentConvert.h"
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_AxisPrint.h"
 #include "CSerialize_CartUnit.h"
+#include "CSerialize_DPOption.h"
 #include "CSerialize_MotorParam.h"
+#include "DravikFixture.h"
 #include "JobInformation.h"
 #include "MirrowenFixture.h"
 #include "Serialize_UVParam.h"
@@ -180,5 +183,136 @@ TEST_F(MirrowenChecks, BeginRefusedByTheWidthCheck)
     ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_y_Set(y, false));
     EXPECT_FALSE(Mirrowen_TestAccess::Check_JobHeight(EPrintType::Job_Scanning));
     EXPECT_TRUE(Messages({6, 18}).empty());
+}
+// Ids of the recorded bus messages among those asked for, in order.
+std::vector<int> ChecksTest_Messages(const std::vector<int>& ids)
+{
+    std::vector<int> out;
+    for (const SBrannochMessage& message : CM_Helper::Recorded_Get())
+        for (const int id : ids)
+            if (int(message.id) == id)
+                out.push_back(id);
+    return out;
+}
+
+// The checks that read the boards, on the emulated printer's packet face: the error registers (main
+// board 20, head board 5) and the current Y of the automatic report.
+class MirrowenBoardChecks : public draviktest::DravikStackTest
+{
+protected:
+    static constexpr uint8_t MainBoard = 1;
+    static constexpr uint8_t HeadBoard = 3;
+
+    void SetUp() override
+    {
+        settingstest::SettingsFolder_Reset();
+        GC_Helper::Store_Reload();
+        ASSERT_TRUE(Tessaline::Initialize());
+        ASSERT_TRUE(Stack_Start(ECommunicationType::NetWork));
+        ASSERT_TRUE(GC_Helper::DPOption().HeadBoardLocation_list_Set({{0, 0}}, false));
+        CM_Helper::Recorder_Start();
+    }
+    void TearDown() override
+    {
+        CM_Helper::Recorder_Stop();
+        CM_Helper::PostRefused_Set(false);
+        Tessaline::UnInitialize();
+        draviktest::DravikStackTest::TearDown();
+    }
+    static void Codes_Set(uint32_t main, uint32_t head)
+    {
+        draviktest::Emu().PacketReg_Set(0, MainBoard, 0, 20, main);
+        draviktest::Emu().PacketReg_Set(0, HeadBoard, 0, 5, head);
+    }
+};
+
+TEST_F(MirrowenBoardChecks, ErrorCodesOfTheBoards)
+{
+    struct Row
+    {
+        const char* what;
+        uint32_t main;
+        uint32_t head;
+        uint32_t droppedReplies; // register replies lost, each read failing
+        std::string report;      // empty: the check passes and posts nothing
+    };
+    const Row rows[] = {
+        {"every code 0", 0, 0, 0, ""},
+        {"main board", 0x1A2B, 0, 0, "macIndex = 0MainError : 0x00001A2B"},
+        {"head board", 0, 0xC0DE, 0, "mac_index = 0,headBoardIndex = 0;  : 0x0000C0DE"},
+        {"both", 0xFFFFFFFFu, 1, 0, "macIndex = 0MainError : 0xFFFFFFFFmac_index = 0,headBoardIndex = 0;  : 0x00000001"},
+        {"failed reads", 0, 0, 1000, "Get ErrorCode_MainBoard failure!mac_index = 0,headBoardIndex = 0;"},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        Codes_Set(row.main, row.head);
+        if (row.droppedReplies != 0)
+            draviktest::Emu().Fault_Inject({EEmuPacketFaultKind::ReplyDropped, 0, -1, row.droppedReplies});
+        CM_Helper::Recorder_Start();
+        EXPECT_EQ(Mirrowen_TestAccess::Check_ErrorCode(), row.report.empty());
+        if (row.droppedReplies != 0)
+        {
+            // The rest of the dropped replies go with a restart of the stack and the printer.
+            Stack_Stop();
+            ASSERT_TRUE(Stack_Start(ECommunicationType::NetWork));
+            ASSERT_TRUE(GC_Helper::DPOption().HeadBoardLocation_list_Set({{0, 0}}, false));
+        }
+        if (row.report.empty())
+        {
+            EXPECT_TRUE(ChecksTest_Messages({6, 18}).empty());
+            continue;
+        }
+        // The text first, then the cancel.
+        EXPECT_EQ(ChecksTest_Messages({6, 18}), (std::vector<int>{6, 18}));
+        EXPECT_EQ(LastText(), S({148, 145}) + StringUtils::string_2_wstring(row.report));
+    }
+    // A refused text: no cancel follows.
+    Codes_Set(0x1A2B, 0);
+    CM_Helper::Recorder_Start();
+    CM_Helper::PostRefused_Set(true);
+    EXPECT_FALSE(Mirrowen_TestAccess::Check_ErrorCode());
+    CM_Helper::PostRefused_Set(false);
+    EXPECT_TRUE(ChecksTest_Messages({6, 18}).empty());
+}
+
+// The print-origin flag off: the print starts at the current Y, read from the automatic report.
+TEST_F(MirrowenBoardChecks, HeightFromTheCurrentY)
+{
+    auto job = std::make_shared<JobInformation>();
+    ASSERT_TRUE(job->RegionConfig(SRegionConfig{.Enable = true, .Width_mm = 100.0f, .Height_mm = 300.0f}));
+    ASSERT_TRUE(Tessaline::PrintParam().JobInformation(job));
+    SAxisPrint_Y py = GC_Helper::AxisPrint().AxisPrint_y();
+    py.CartHeight_mm = 20.0f;
+    ASSERT_TRUE(GC_Helper::AxisPrint().AxisPrint_y_Set(py, false));
+    const uint32_t pulses = 12345;
+    draviktest::Report_Set(EEmuReportWord::MotorPos_Y, pulses);
+    const float currentY = GC_Helper::pulse_2_mm_Y(int(pulses));
+    ASSERT_GT(currentY, 0.0f);
+    ASSERT_EQ(AutoReportValue_Help::MotorPos_y_mm(), currentY);
+    const float sum = float(20.0 + 300.0 + double(currentY));
+    SAxisCommon_Y y = GC_Helper::AxisParam().AxisCommon_y();
+    y.Origin_mm = 30.0f;
+    y.originOffset_mm = 4.0f;
+    y.printFromOrigin_enable = false;
+    y.positioning_enable = true;
+    for (const float yMax : {sum - 1.0f, sum})
+    {
+        SCOPED_TRACE(yMax);
+        y.yLimitPos_mm = yMax;
+        ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_y_Set(y, false));
+        CM_Helper::Recorder_Start();
+        const bool passes = yMax >= sum;
+        EXPECT_EQ(Mirrowen_TestAccess::Check_JobHeight(EPrintType::Job_Scanning), passes);
+        if (passes)
+        {
+            EXPECT_TRUE(ChecksTest_Messages({6, 18}).empty());
+            continue;
+        }
+        EXPECT_EQ(ChecksTest_Messages({6, 18}), (std::vector<int>{18, 6}));
+        EXPECT_EQ(LastText(), L"Y:\n" + S({278, 114}) + L" > " + S({257, 328}) + L"\n" + S({278, 114}) + L" = " +
+                                  N(sum) + L"\n" + S({88, 328}) + L"(" + N(currentY) + L")" + L" + " +
+                                  S({229, 189}) + L"(" + N(300) + L")\n" + S({257, 328}) + L" = " + N(yMax));
+    }
 }
 } // namespace
