@@ -21,6 +21,8 @@ bool CSerialize_AxisParam::Root_Write(pt::ptree& root) const
 {
     root.add("AxisCommon_x.Origin_mm", m_x.Origin_mm);
     root.add("AxisCommon_x.xLimitPos_mm", m_x.xLimitPos_mm);
+    root.add("AxisCommon_x.xMinOriginPos_mm", m_x.xMinOriginPos_mm);
+    root.add("AxisCommon_y.positioning_enable", m_y.positioning_enable);
     root.add("AxisCommon_x.gearRatio", m_x.gearRatio);
     root.add("AxisCommon_y.Origin_mm", m_y.Origin_mm);
     root.add("AxisCommon_y.originLocationMode", m_y.originLocationMode);
@@ -82,6 +84,8 @@ bool CSerialize_AxisParam::Root_Read(const pt::ptree& root)
 {
     BoostXmlValue::Get_Optional(root, "AxisCommon_x.Origin_mm", m_x.Origin_mm);
     BoostXmlValue::Get_Optional(root, "AxisCommon_x.xLimitPos_mm", m_x.xLimitPos_mm);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_x.xMinOriginPos_mm", m_x.xMinOriginPos_mm);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_y.positioning_enable", m_y.positioning_enable);
     BoostXmlValue::Get_Optional(root, "AxisCommon_x.gearRatio", m_x.gearRatio);
     BoostXmlValue::Get_Optional(root, "AxisCommon_y.Origin_mm", m_y.Origin_mm);
     BoostXmlValue::Get_Optional(root, "AxisCommon_y.originLocationMode", m_y.originLocationMode);

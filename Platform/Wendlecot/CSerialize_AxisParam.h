@@ -22,6 +22,7 @@ struct SAxisCommon_X
     float xAccDis_mm = 0.0f;          // run-up of the carriage before and after the printed part of a pass
     SPositionAfterPrint_X positionAfterPrint;      // at the end of a job printed in the positive Y direction
     SPositionAfterPrint_X positionAfterPrint_Ve06; // the other direction, on the one printer style that has it
+    float xMinOriginPos_mm = 0.0f; // the lowest X origin: the start of the allowed X range
     bool operator==(const SAxisCommon_X&) const = default;
 };
 
@@ -62,6 +63,8 @@ struct SAxisCommon_Y
     // The Y distance (mm) the fourth flatbed style moves Y before printing, always in the positive
     // direction (its sign is not looked at).
     float yDistance_mm = 0.0f;
+    // Y positions the medium for a job: only then is a job's height checked against the Y travel.
+    bool positioning_enable = false;
     bool operator==(const SAxisCommon_Y&) const = default;
 };
 

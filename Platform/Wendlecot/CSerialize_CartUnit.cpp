@@ -41,6 +41,7 @@ bool CSerialize_CartUnit::ItemInfo_by_UnitId(int unitId, SCartUnit& out) const
 bool CSerialize_CartUnit::Root_Write(pt::ptree& root) const
 {
     root.add("SCartCommon.HeadResolution_Y", m_common.HeadResolution_Y);
+    root.add("SCartCommon.cart_width_mm", m_common.cart_width_mm);
     root.add("SCartHeadBaseInfo.yResolution", m_headBase.yResolution);
     root.add("SCartHeadBaseInfo.nozzleCount", m_headBase.nozzleCount);
     pt::ptree& list = root.add("CartUnit_list", "");
@@ -59,6 +60,7 @@ bool CSerialize_CartUnit::Root_Write(pt::ptree& root) const
 bool CSerialize_CartUnit::Root_Read(const pt::ptree& root)
 {
     // Files of the earlier layout hold the common record under "SCartUnit".
+    BoostXmlValue::Get_Optional(root, "SCartCommon.cart_width_mm", m_common.cart_width_mm);
     if (!BoostXmlValue::Get_Optional(root, "SCartCommon.HeadResolution_Y", m_common.HeadResolution_Y))
         BoostXmlValue::Get_Optional(root, "SCartUnit.HeadResolution_Y", m_common.HeadResolution_Y);
     BoostXmlValue::Get_Optional(root, "SCartHeadBaseInfo.yResolution", m_headBase.yResolution);
@@ -84,4 +86,9 @@ bool CSerialize_CartUnit::Root_Read(const pt::ptree& root)
         m_units.push_back(unit);
     }
     return true;
+}
+
+double CSerialize_CartUnit::cart_height_mm() const
+{
+    return GC_Helper::CartHeight_mm_Get();
 }

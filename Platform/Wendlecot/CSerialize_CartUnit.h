@@ -15,6 +15,8 @@ struct SCartCommon
 {
     // Y resolution of the heads (nozzle rows), dpi.
     int32_t HeadResolution_Y = 360;
+    // Width of the carriage in X, mm: part of the X travel a job needs.
+    double cart_width_mm = 0.0;
     bool operator==(const SCartCommon&) const = default;
 };
 
@@ -58,6 +60,9 @@ public:
     const SCartCommon& CartCommon() const { return m_common; }
     bool CartCommon_Set(const SCartCommon& value, bool save) { return Record_Set(m_common, value, save); }
     int HeadResolution_Y() const { return m_common.HeadResolution_Y; }
+    double cart_width_mm() const { return m_common.cart_width_mm; }
+    // The one carriage height of the store (GC_Helper::CartHeight_mm_Get).
+    double cart_height_mm() const;
     const SCartHeadBaseInfo& CartHeadBaseInfo() const { return m_headBase; }
     bool CartHeadBaseInfo_Set(const SCartHeadBaseInfo& value, bool save) { return Record_Set(m_headBase, value, save); }
     const std::vector<SCartUnit>& ItemInfo_list() const { return m_units; }

@@ -7,13 +7,19 @@
 
 static_assert(std::endian::native == std::endian::little, "packet records hold their fields little-endian");
 
-// The board a register belongs to on the packet link.
+// The board a register belongs to on the packet link (names in EBoardType_Names.h).
 enum EBoardType : int32_t
 {
-    BoardType_None = 0,
+    BoardType_None = 0, // "All"
     BoardType_Main = 1,
+    BoardType_Splitter = 2,
     BoardType_Head = 3,
     BoardType_Motion = 4,
+    BoardType_Key_Lcd = 5,
+    BoardType_Boot = 6,
+    BoardType_Extend_0 = 7,
+    BoardType_Extend_1 = 8,
+    BoardType_Extend_2 = 9,
 };
 
 // Command code of a command request. Flash commands use the whole word: top byte the board kind and

@@ -95,7 +95,7 @@ bool Machine_Write(const SMachine& m, std::string& error)
     }
     CWriter set{error};
     set(GC_Helper::CartUnit().CartHeadBaseInfo_Set({m.unitResolution, m.nozzlesPerUnit}, true), "heads");
-    set(GC_Helper::CartUnit().CartCommon_Set({m.HeadResolution_Y()}, true), "cart");
+    set(GC_Helper::CartUnit().CartCommon_Set({m.HeadResolution_Y(), SMachine::kCartWidth_mm}, true), "cart");
 
     // Units: colour c of group g has units 2c and 2c + 1 (global colour index), all at the same place.
     std::vector<SCartUnit> cart;
@@ -181,6 +181,14 @@ bool Machine_Write(const SMachine& m, std::string& error)
     config2.LineThreadCount = m.lineThreads;
     config2.PrintDataCache = m.printDataCache;
     set(GC_Helper::DPConfig().CommonData_2_Set(config2, true), "line threads");
+
+    SAxisCommon_X x = GC_Helper::AxisParam().AxisCommon_x();
+    x.xLimitPos_mm = SMachine::kXLimit_mm;
+    x.xMinOriginPos_mm = 0.0f;
+    set(GC_Helper::AxisParam().AxisCommon_x_Set(x, true), "X travel");
+    SAxisCommon_Y travel = GC_Helper::AxisParam().AxisCommon_y();
+    travel.yLimitPos_mm = SMachine::kYLimit_mm;
+    set(GC_Helper::AxisParam().AxisCommon_y_Set(travel, true), "Y travel");
 
     // The origin move stays off, the first moves and the Y position after print as the machine says.
     if (m.firstMoves || m.afterPrint != 0)

@@ -69,6 +69,11 @@ struct SMachine
     int fireResolution = 360;
     int unitResolution = 360;
     int HeadResolution_Y() const { return 2 * unitResolution; }
+    // The travel the print interface's checks hold a job to: an X limit and a Y limit well beyond the
+    // harness's jobs with a carriage of this width, and no lowest X origin.
+    static constexpr float kXLimit_mm = 2000.0f;
+    static constexpr float kYLimit_mm = 2000.0f;
+    static constexpr double kCartWidth_mm = 200.0;
     // The job space in pulses of the Y motor (its pulses per inch from the step calibration).
     int64_t JobSpace_Pulses() const;
 };

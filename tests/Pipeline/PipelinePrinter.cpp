@@ -32,6 +32,7 @@
 #include "Fendrake.h"
 #include "GC_Helper.h"
 #include "JDC_Helper.h"
+#include "Mirrowen.h"
 #include "PS_Helper.h"
 #include "PWC_Helper.h"
 #include "PipelineDriver.h"
@@ -290,22 +291,25 @@ SPrintResult Print_Run(const MessageObserver& observer, uint32_t bound_ms, EBran
     hook.observer = observer;
     hook.abortAt = abortAt;
     CM_Helper::Callback_Add(&hook, &CObserverHook::OnMessage);
+    // As the queue threads print: the job in the print parameters, its process made by the print
+    // interface, polled every 100 ms of the clock, then released.
+    if (Mirrowen::Print_Begin(EPrintType::Job_Scanning, nullptr))
     {
-        std::unique_ptr<Print_Process_Base> process = PrintProcess_Make();
-        if (process->Create())
+        // The abort goes from here, not from the thread that posted the message.
+        const int64_t deadline = CTiberonClock::Now_ms() + int64_t(bound_ms);
+        bool aborted = false;
+        while (!(result.ended = Mirrowen::Print_WaitExit(0)) && CTiberonClock::Now_ms() < deadline)
         {
-            // The abort goes from here, not from the thread that posted the message.
-            const int64_t deadline = CTiberonClock::Now_ms() + int64_t(bound_ms);
-            bool aborted = false;
-            while (!(result.ended = process->Wait_Exit(20)) && CTiberonClock::Now_ms() < deadline)
-                if (!aborted && hook.abortDue.load())
-                    aborted = process->Print_Abort();
-            if (!result.ended)
-            {
-                process->Print_Abort();
-                process->Wait_Exit(bound_ms);
-            }
+            if (!aborted && hook.abortDue.load())
+                aborted = Mirrowen::Print_Abort();
+            CTiberonClock::Sleep_ms(100);
         }
+        if (!result.ended)
+        {
+            Mirrowen::Print_Abort();
+            Mirrowen::Print_WaitExit(bound_ms);
+        }
+        Mirrowen::Print_End();
     }
     CM_Helper::Callback_Remove(&hook, &CObserverHook::OnMessage);
     {

@@ -4,8 +4,8 @@
 //   senders' tests start it: the device stack on the emulator, printer status Ready, motion model on
 //   with short moves, the job-sending and maintenance libraries initialised (head protection off), the
 //   motor and X-axis settings a job passes its checks with, and the clock sped up.
-// - Print_Run: the RIP-job print process of the data procedure kind (as the print procedure makes it)
-//   on the job in the job parameters, to its end, with the bus messages it posted; an optional observer
+// - Print_Run: the job in the job parameters printed through the print interface (Print_Begin of a
+//   scanning job, whose print procedure makes the process of the data procedure kind), to its end, with the bus messages it posted; an optional observer
 //   sees every message as it comes.
 // - Packet_Decode: what the packet face recorded (band commands, frames by channel and fire, Y moves),
 //   placed into the decoder from the machine's settings alone.
@@ -53,7 +53,7 @@ struct SPrintResult
 
 using MessageObserver = std::function<void(EBrannochId id, const unsigned char* data, unsigned length)>;
 
-// Runs the print process; the emulated printer is started. abortAt: the print is aborted once that
+// Prints the job through the print interface, polled every 100 ms of the clock; the emulated printer is started. abortAt: the print is aborted once that
 // message has been posted (0: never).
 SPrintResult Print_Run(const MessageObserver& observer = nullptr, uint32_t bound_ms = 600000,
                        EBrannochId abortAt = EBrannochId(0));
