@@ -10,6 +10,8 @@
 #include "CBandData.h"
 #include "CCustomBoostLog.h"
 #include "CSorbanel.h"
+#include "CTiberonClock.h"
+#include "CustomThreadBase.h"
 #include "FileHelper.h"
 
 namespace producertest
@@ -170,5 +172,26 @@ bool Text_Render(const std::wstring& text, int pixelSize, CBandData& band)
     param.mirrorVertically = true;
     param.keepPolarity = false;
     return CSorbanel::Text_2_Band(param, band);
+}
+
+bool Producer_Finish(CustomThreadBase& producer)
+{
+    EXPECT_TRUE(producer.Wait_Exit(CTiberonClock::Infinite));
+    return producer.CustomSuccess_Get();
+}
+
+void Failures_Expect(const std::vector<SProducerFailure>& cases, bool (*produce)(const std::wstring& path))
+{
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string mark = Log_Mark();
+        EXPECT_FALSE(produce(c.path));
+        const std::string log = Log_After(mark);
+        EXPECT_NE(log.find(c.message), std::string::npos) << log;
+        const int state = ProcessState_Last(log);
+        EXPECT_GE(state, c.firstState);
+        EXPECT_LE(state, c.lastState);
+    }
 }
 } // namespace producertest
