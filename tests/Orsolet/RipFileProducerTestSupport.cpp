@@ -1,10 +1,8 @@
 #include "RipFileProducerTestSupport.h"
 
-#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <random>
-#include <sstream>
 
 #include "BLW_Helper.h"
 #include "CBandData.h"
@@ -23,29 +21,6 @@ std::string Log_Mark()
     KLOG(Error) << marker;
     KLOG(Info) << marker;
     return marker;
-}
-
-std::string Log_After(const std::string& marker, const char* channel)
-{
-    // Removing the sinks flushes and closes the files; the channel's files are read in name order.
-    BLW_Helper::UnInitialize();
-    std::vector<std::filesystem::path> files;
-    std::error_code error;
-    const auto folder = FileHelper::fs_path(BLW_Helper::StartFolder_Get()) / "Log" / channel;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-        files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    std::string all;
-    for (const auto& file : files)
-    {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream content;
-        content << in.rdbuf();
-        all += content.str();
-    }
-    BLW_Helper::Initialize();
-    const size_t at = all.rfind(marker);
-    return at == std::string::npos ? std::string() : all.substr(at + marker.size());
 }
 
 int ProcessState_Last(const std::string& log)

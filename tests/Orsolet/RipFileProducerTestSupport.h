@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "LogAfter.h"
+
 class CBandData;
 class CustomThreadBase;
 
@@ -15,7 +17,7 @@ namespace producertest
 {
 // Writes a marker line into the Error and Info logs; Log_After returns a channel's text behind it.
 std::string Log_Mark();
-std::string Log_After(const std::string& marker, const char* channel = "Error");
+using testlog::Log_After;
 // The state number of the last "m_processState = " line of the text; -1 when there is none.
 int ProcessState_Last(const std::string& log);
 
