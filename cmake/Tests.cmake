@@ -30,6 +30,11 @@ function(printer_tests name)
   if(PT_LINKS MATCHES "(^|;)(Fendrake|Ferrand|Dravik|Tarnovel|Umbrisk|Quintara|Vandrel|Tessaline|Pirenza|PipelineSupport)(;|$)")
     target_link_libraries(${name} PRIVATE FastPasswordHash)
   endif()
+  # Binaries of the logging library read its channels back through one reader (tests/Kestrane/LogAfter.h);
+  # a static library, so a binary that calls none takes none of it.
+  if(PT_LINKS MATCHES "(^|;)Kestrane(;|$)")
+    target_link_libraries(${name} PRIVATE TestLogAfter)
+  endif()
   target_compile_definitions(${name} PRIVATE PRINTER_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
   # Test sources are most of the sanitizer build's compile time and little of its run time: unoptimised
   # they compile in about half the time, while the libraries they call stay at the build's level.

@@ -10,13 +10,12 @@
 #include <boost/convert.hpp>
 #include <boost/convert/strtol.hpp>
 
-#include "BLW_Helper.h"
 #include "CBitOperator.h"
 #include "CCustomBoostLog.h"
-#include "CSorbanel.h"
 #include "CTiberonClock.h"
 #include "ExpandBuffer.h"
 #include "FileHelper.h"
+#include "RipFileProducer_Common.h"
 
 CRipFileProducer::CRipFileProducer() = default;
 
@@ -33,72 +32,25 @@ CRipFileProducer::~CRipFileProducer()
 
 bool CRipFileProducer::Create(const std::wstring& path)
 {
-    KLOG_SCOPE();
     m_path = path;
-    if (!Start("CRipFileProducer"))
-    {
-        KLOG(Error) << "failure: start of the thread for " << FileHelper::native_path_get(m_path);
-        return false;
-    }
-    return true;
+    return ripfile_producer::Thread_Start(*this, "CRipFileProducer", m_path);
 }
 
 bool CRipFileProducer::Usage()
 {
-    KLOG_SCOPE();
-    const std::wstring path =
-        FileHelper::wide_path_get(FileHelper::fs_path(BLW_Helper::StartFolder_Get()) / "dump" / "test.prn");
-    CRipFileProducer producer;
-    if (producer.Create(path))
-        producer.Wait_Exit(CTiberonClock::Infinite);
-    return true;
+    return ripfile_producer::Usage_Run<CRipFileProducer>("dump/test.prn");
 }
 
 bool CRipFileProducer::Prepare()
 {
-    KLOG_SCOPE();
-    if (!CustomThreadBase::Prepare())
-    {
-        KLOG(Error) << "failure: prepare of the thread";
-        return false;
-    }
-    m_processState = 1;
-    return true;
+    return ripfile_producer::Prepare_Enter(CustomThreadBase::Prepare(), m_processState, 1);
 }
 
 bool CRipFileProducer::OneLoop()
 {
     KLOG_SCOPE();
-    bool done = false;
-    switch (m_processState)
-    {
-    case 1:
-        m_processState = 2;
-        done = true;
-        break;
-    case 2: done = OpenRipFile(); break;
-    case 3: done = GenerateTextBand(); break;
-    case 4: done = WriteRip_Header(); break;
-    case 5: done = WriteRip_Content_1(); break;
-    case 6: done = WriteRip_Content_2(); break;
-    case 7: done = WriteRip_Content_3(); break;
-    case 8: done = WriteRip_Content_4(); break;
-    case 9: done = WriteRip_Content_5(); break;
-    case 10:
-        if (CloseRipFile())
-        {
-            // Only a file written and closed whole counts.
-            CustomSuccess_Set(true);
-            return true;
-        }
-        break;
-    default: break;
-    }
-    if (done)
-        return true;
-    Stop();
-    KLOG(Error) << "m_processState = " << m_processState;
-    return false;
+    // States 1 to 10.
+    return ripfile_producer::TextProducer_Loop::Run(*this, m_processState, 1);
 }
 
 bool CRipFileProducer::OpenRipFile()
@@ -120,15 +72,7 @@ bool CRipFileProducer::OpenRipFile()
 bool CRipFileProducer::GenerateTextBand()
 {
     KLOG_SCOPE();
-    SText2BandParam param;
-    param.fontFamily = L"\u5B8B\u4F53"; // the family "宋体"; fontconfig picks the face it has for it
-    param.pixelSize = 24;
-    param.rotation = 0;
-    param.lineAlignBits = 16;
-    param.mirrorHorizontally = true;
-    param.mirrorVertically = true;
-    param.keepPolarity = false;
-
+    std::wstring text;
     static const char* const textNames[8] = {"bandData_1", "bandData_2", "bandData_3", "bandData_4",
                                              "bandData_5", "bandData_6", "bandData_7", "bandData_8"};
     static const char* const pairNames[4] = {"bandData_1_2", "bandData_3_4", "bandData_5_6", "bandData_7_8"};
@@ -136,8 +80,8 @@ bool CRipFileProducer::GenerateTextBand()
     CBandData pairs[4];
     for (int n = 1; n <= 8; ++n)
     {
-        int_2_str(n, 10, param.text);
-        if (!CSorbanel::Text_2_Band(param, texts[n - 1]))
+        int_2_str(n, 10, text);
+        if (!ripfile_producer::Text_Render(text, 24, texts[n - 1]))
         {
             KLOG(Error) << "failure: rendering of the text " << n;
             return false;
@@ -167,22 +111,8 @@ bool CRipFileProducer::GenerateTextBand()
 bool CRipFileProducer::WriteRip_Header()
 {
     KLOG_SCOPE();
-    if (int64_t(m_textBand.Height()) * 5 > std::numeric_limits<int32_t>::max())
-    {
-        KLOG(Error) << "failure: a text band of " << m_textBand.Height() << " lines is too high for the header";
+    if (!ripfile_producer::KrweHeader_Make(m_textBand, 720, m_header))
         return false;
-    }
-    m_header = SRipFileHeadInfo_QH_0x4557524B_1{};
-    m_header.Magic = ERipFileHeadType_QH;
-    m_header.Reserved_4 = 1; // the version
-    m_header.Width = m_textBand.Width();
-    m_header.Height = 5 * m_textBand.Height();
-    m_header.ColorCount = 4;
-    m_header.BitsPerPixel = 1;
-    m_header.XResolution = 720;
-    m_header.YResolution = 1200;
-    m_header.BytesPerLine = m_textBand.BytesPerLine();
-    m_header.PassNum = 2;
     if (!File_Write(&m_header, sizeof m_header, "the header"))
         return false;
     m_processState = 5;
@@ -224,19 +154,9 @@ bool CRipFileProducer::WriteRip_Content(int textPlane, int nextState)
         KLOG(Error) << "failure: zero line of " << bytesPerLine << " bytes";
         return false;
     }
-    for (int i = 0; i < m_textBand.Height(); ++i)
-    {
-        const uint8_t* text = m_textBand.m_buffer + int64_t(i) * bytesPerLine;
-        for (int plane = 0; plane < 4; ++plane)
-        {
-            const uint8_t* line = (textPlane < 0 || plane == textPlane) ? text : zeros.m_buffer;
-            if (!File_Write(line, size_t(bytesPerLine), "an image line"))
-            {
-                KLOG(Error) << "failure: line " << i << ", plane " << plane;
-                return false;
-            }
-        }
-    }
+    const auto write = [this](const void* line, size_t bytes) { return File_Write(line, bytes, "an image line"); };
+    if (!ripfile_producer::TextSection_Write(m_textBand, textPlane, zeros.m_buffer, write))
+        return false;
     m_processState = nextState;
     return true;
 }
@@ -252,10 +172,7 @@ bool CRipFileProducer::CloseRipFile()
         const int error = errno;
         m_file = nullptr;
         if (!closed)
-        {
-            KLOG(Error) << "failure: close of " << FileHelper::native_path_get(m_path) << ": "
-                        << std::error_code(error, std::generic_category()).message();
-        }
+            ripfile_producer::CloseFailure_Report(m_path, std::error_code(error, std::generic_category()).message());
     }
     Stop();
     return closed;
@@ -269,12 +186,9 @@ bool CRipFileProducer::File_Write(const void* data, size_t bytes, const char* wh
     if (m_file != nullptr && std::fwrite(data, 1, bytes, m_file) == bytes)
         return true;
     const int error = errno;
-    KLOG_SCOPE();
-    KLOG(Error) << "failure: write of " << what << " (" << bytes << " bytes) to "
-                << FileHelper::native_path_get(m_path) << ": "
-                << (m_file == nullptr ? std::string("the file is not open")
-                                      : std::error_code(error, std::generic_category()).message());
-    return false;
+    const std::string reason = m_file == nullptr ? std::string("the file is not open")
+                                                 : std::error_code(error, std::generic_category()).message();
+    return ripfile_producer::WriteFailure_Report(what, bytes, m_path, reason);
 }
 
 bool CRipFileProducer::int_2_str(int number, int count, std::wstring& text)

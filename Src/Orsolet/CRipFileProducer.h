@@ -9,6 +9,11 @@
 #include "CustomThreadBase.h"
 #include "RipFileFormats.h"
 
+namespace ripfile_producer
+{
+struct TextProducer_Loop;
+}
+
 class CRipFileProducer : public CustomThreadBase
 {
 public:
@@ -27,6 +32,7 @@ public:
 
 private:
     friend struct CRipFileProducer_TestAccess;
+    friend struct ripfile_producer::TextProducer_Loop;
 
     bool OpenRipFile();
     bool GenerateTextBand();

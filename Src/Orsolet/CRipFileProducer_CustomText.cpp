@@ -1,17 +1,13 @@
 #include "CRipFileProducer_CustomText.h"
 
-#include <cerrno>
-#include <cstdint>
 #include <fstream>
-#include <limits>
 #include <system_error>
 
-#include "BLW_Helper.h"
 #include "CBandData.h"
 #include "CCustomBoostLog.h"
-#include "CSorbanel.h"
 #include "CTiberonClock.h"
 #include "FileHelper.h"
+#include "RipFileProducer_Common.h"
 #include "SBufferData.h"
 
 CRipFileProducer_CustomText::CRipFileProducer_CustomText() = default;
@@ -36,67 +32,25 @@ bool CRipFileProducer_CustomText::Create(std::wstring path)
 
 bool CRipFileProducer_CustomText::Usage()
 {
-    KLOG_SCOPE();
-    const std::wstring path = FileHelper::wide_path_get(FileHelper::fs_path(BLW_Helper::StartFolder_Get()) / "test.prt");
-    CRipFileProducer_CustomText producer;
-    if (producer.Create(path))
-        producer.Wait_Exit(CTiberonClock::Infinite);
-    return true;
+    return ripfile_producer::Usage_Run<CRipFileProducer_CustomText>("test.prt");
 }
 
 bool CRipFileProducer_CustomText::Prepare()
 {
-    KLOG_SCOPE();
-    if (!CustomThreadBase::Prepare())
-    {
-        KLOG(Error) << "failure: prepare of the thread";
-        return false;
-    }
-    m_processState = 0;
-    return true;
+    return ripfile_producer::Prepare_Enter(CustomThreadBase::Prepare(), m_processState, 0);
 }
 
 bool CRipFileProducer_CustomText::OneLoop()
 {
     KLOG_SCOPE();
-    bool done = false;
-    switch (m_processState)
-    {
-    case 0:
-        m_processState = 1;
-        done = true;
-        break;
-    case 1: done = OpenRipFile(); break;
-    case 2: done = GenerateTextBand(); break;
-    case 3: done = WriteRip_Header(); break;
-    case 4: done = WriteRip_Content_1(); break;
-    case 5: done = WriteRip_Content_2(); break;
-    case 6: done = WriteRip_Content_3(); break;
-    case 7: done = WriteRip_Content_4(); break;
-    case 8: done = WriteRip_Content_5(); break;
-    case 9:
-        if (CloseRipFile())
-        {
-            // Only a file written and closed whole counts.
-            CustomSuccess_Set(true);
-            return true;
-        }
-        break;
-    default: break;
-    }
-    if (done)
-        return true;
-    Stop();
-    KLOG(Error) << "m_processState = " << m_processState;
-    return false;
+    // States 0 to 9.
+    return ripfile_producer::TextProducer_Loop::Run(*this, m_processState, 0);
 }
 
 bool CRipFileProducer_CustomText::OpenRipFile()
 {
     KLOG_SCOPE();
-    errno = 0;
-    m_stream = std::make_unique<std::ofstream>(FileHelper::fs_path(m_path), std::ios::binary | std::ios::trunc);
-    m_openError = m_stream->is_open() ? 0 : errno;
+    m_stream = ripfile_producer::Stream_Open(m_path, m_openError);
     m_processState = 2;
     return true;
 }
@@ -127,16 +81,7 @@ bool CRipFileProducer_CustomText::GenerateTextBand()
 {
     KLOG_SCOPE();
     m_textBand = std::make_unique<CBandData>();
-    SText2BandParam param;
-    param.text = Text_Get();
-    param.fontFamily = L"\u5B8B\u4F53"; // the family "宋体"; fontconfig picks the face it has for it
-    param.pixelSize = 184;
-    param.rotation = 0;
-    param.lineAlignBits = 16;
-    param.mirrorHorizontally = true;
-    param.mirrorVertically = true;
-    param.keepPolarity = false;
-    if (!CSorbanel::Text_2_Band(param, *m_textBand))
+    if (!ripfile_producer::Text_Render(Text_Get(), 184, *m_textBand))
     {
         KLOG(Error) << "failure: rendering of the text block";
         return false;
@@ -154,22 +99,8 @@ bool CRipFileProducer_CustomText::WriteRip_Header()
                     << std::error_code(m_openError, std::generic_category()).message();
         return false;
     }
-    if (int64_t(m_textBand->Height()) * 5 > std::numeric_limits<int32_t>::max())
-    {
-        KLOG(Error) << "failure: a text band of " << m_textBand->Height() << " lines is too high for the header";
+    if (!ripfile_producer::KrweHeader_Make(*m_textBand, 360, m_header))
         return false;
-    }
-    m_header = SRipFileHeadInfo_QH_0x4557524B_1{};
-    m_header.Magic = ERipFileHeadType_QH;
-    m_header.Reserved_4 = 1; // the version
-    m_header.Width = m_textBand->Width();
-    m_header.Height = 5 * m_textBand->Height();
-    m_header.ColorCount = 4;
-    m_header.BitsPerPixel = 1;
-    m_header.XResolution = 360;
-    m_header.YResolution = 1200;
-    m_header.BytesPerLine = m_textBand->BytesPerLine();
-    m_header.PassNum = 2;
     if (!Stream_Write(&m_header, sizeof m_header, "the header"))
         return false;
     m_processState = 4;
@@ -208,19 +139,9 @@ bool CRipFileProducer_CustomText::WriteRip_Content(int textPlane, int nextState)
     SBufferData<unsigned char> zeros;
     if (!zeros.AllocateBuffer(bytesPerLine, true))
         return false;
-    for (int i = 0; i < m_textBand->Height(); ++i)
-    {
-        const uint8_t* text = m_textBand->m_buffer + int64_t(i) * bytesPerLine;
-        for (int plane = 0; plane < 4; ++plane)
-        {
-            const uint8_t* line = (textPlane < 0 || plane == textPlane) ? text : zeros.m_data;
-            if (!Stream_Write(line, size_t(bytesPerLine), "an image line"))
-            {
-                KLOG(Error) << "failure: line " << i << ", plane " << plane;
-                return false;
-            }
-        }
-    }
+    const auto write = [this](const void* line, size_t bytes) { return Stream_Write(line, bytes, "an image line"); };
+    if (!ripfile_producer::TextSection_Write(*m_textBand, textPlane, zeros.m_data, write))
+        return false;
     m_processState = nextState;
     return true;
 }
@@ -228,35 +149,13 @@ bool CRipFileProducer_CustomText::WriteRip_Content(int textPlane, int nextState)
 bool CRipFileProducer_CustomText::CloseRipFile()
 {
     KLOG_SCOPE();
-    bool closed = true;
-    if (m_stream)
-    {
-        errno = 0;
-        m_stream->close();
-        const int error = errno;
-        closed = !m_stream->fail();
-        m_stream.reset();
-        if (!closed)
-        {
-            KLOG(Error) << "failure: close of " << FileHelper::native_path_get(m_path) << ": "
-                        << (error != 0 ? std::error_code(error, std::generic_category()).message()
-                                       : std::string("the stream reported an error"));
-        }
-    }
+    const bool closed = ripfile_producer::Stream_Close(m_stream, m_path, true);
     Stop();
     return closed;
 }
 
 bool CRipFileProducer_CustomText::Stream_Write(const void* data, size_t bytes, const char* what)
 {
-    errno = 0;
-    if (m_stream && m_stream->write(static_cast<const char*>(data), std::streamsize(bytes)))
-        return true;
-    const int error = errno;
-    KLOG_SCOPE();
-    KLOG(Error) << "failure: write of " << what << " (" << bytes << " bytes) to "
-                << FileHelper::native_path_get(m_path) << ": "
-                << (error != 0 ? std::error_code(error, std::generic_category()).message()
-                               : std::string("the stream reported an error"));
-    return false;
+    // Without a stream errno tells nothing either: the stream's own words.
+    return ripfile_producer::Stream_Write(m_stream.get(), m_path, data, bytes, what, "the stream reported an error");
 }

@@ -9,6 +9,10 @@
 #include "RipFileFormats.h"
 
 class CBandData;
+namespace ripfile_producer
+{
+struct TextProducer_Loop;
+}
 
 class CRipFileProducer_CustomText : public CustomThreadBase
 {
@@ -27,6 +31,7 @@ public:
 
 private:
     friend struct CRipFileProducer_CustomText_TestAccess;
+    friend struct ripfile_producer::TextProducer_Loop;
 
     // Creates the stream and opens the path; a path that cannot be opened fails at the header.
     bool OpenRipFile();

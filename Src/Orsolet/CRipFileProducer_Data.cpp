@@ -1,33 +1,24 @@
 #include "CRipFileProducer_Data.h"
 
 #include <atomic>
-#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
-#include <system_error>
 #include <vector>
 
-#include "BLW_Helper.h"
 #include "CBandData.h"
 #include "CBitOperator.h"
 #include "CCustomBoostLog.h"
 #include "CTiberonClock.h"
 #include "FileHelper.h"
 #include "GC_Helper.h"
+#include "RipFileProducer_Common.h"
 #include "StaticHelper.h"
 
 namespace
 {
 std::atomic<int> g_ripFileProducerData_testHeight{0};
-
-// The system's text for errno, or what the stream said when errno tells nothing.
-std::string RipFileProducerData_ErrorText(int error)
-{
-    return error != 0 ? std::error_code(error, std::generic_category()).message()
-                      : std::string("the stream reported an error");
-}
 } // namespace
 
 CRipFileProducer_Data::CRipFileProducer_Data()
@@ -67,45 +58,23 @@ void CRipFileProducer_Data::FurtherBand_Test_Set(int slot, std::unique_ptr<CBand
 
 bool CRipFileProducer_Data::Create(const std::wstring& path)
 {
-    KLOG_SCOPE();
     m_path = path;
-    if (!Start("CRipFileProducer_Data"))
-    {
-        KLOG(Error) << "failure: start of the thread for " << FileHelper::native_path_get(m_path);
-        return false;
-    }
-    return true;
+    return ripfile_producer::Thread_Start(*this, "CRipFileProducer_Data", m_path);
 }
 
 bool CRipFileProducer_Data::Usage()
 {
-    KLOG_SCOPE();
-    CRipFileProducer_Data producer;
-    if (producer.Create(FileHelper::wide_path_get(FileHelper::fs_path(BLW_Helper::StartFolder_Get()) / "test.prn")))
-        producer.Wait_Exit(CTiberonClock::Infinite);
-    return true;
+    return ripfile_producer::Usage_Run<CRipFileProducer_Data>("test.prn");
 }
 
 bool CRipFileProducer_Data::Create_Rip_File()
 {
-    KLOG_SCOPE();
-    CRipFileProducer_Data producer;
-    if (producer.Create(
-            FileHelper::wide_path_get(FileHelper::fs_path(BLW_Helper::StartFolder_Get()) / "dump" / "test.prn")))
-        producer.Wait_Exit(CTiberonClock::Infinite);
-    return true;
+    return ripfile_producer::Usage_Run<CRipFileProducer_Data>("dump/test.prn");
 }
 
 bool CRipFileProducer_Data::Prepare()
 {
-    KLOG_SCOPE();
-    if (!CustomThreadBase::Prepare())
-    {
-        KLOG(Error) << "failure: prepare of the thread";
-        return false;
-    }
-    m_processState = 1;
-    return true;
+    return ripfile_producer::Prepare_Enter(CustomThreadBase::Prepare(), m_processState, 1);
 }
 
 void CRipFileProducer_Data::Finally()
@@ -116,30 +85,13 @@ void CRipFileProducer_Data::Finally()
 bool CRipFileProducer_Data::OneLoop()
 {
     KLOG_SCOPE();
-    bool done = false;
-    switch (m_processState)
-    {
-    case 1:
-        m_processState = 2;
-        done = true;
-        break;
-    case 2: done = RipFile_create(); break;
-    case 3: done = WriteRip_Header(); break;
-    case 4: done = GenerateSrcBand(); break;
-    case 5: done = WriteRip_Content_1(); break;
-    case 6: done = WriteRip_Content_2(); break;
-    case 7: done = WriteRip_Content_3(); break;
-    case 8: done = WriteRip_Content_4(); break;
-    case 9: done = WriteRip_Content_5(); break;
-    case 10: done = RipFile_release(); break;
-    case 11: done = Last_Procedure(); break;
-    default: break;
-    }
-    if (done)
-        return true;
-    Stop();
-    KLOG(Error) << "m_processState = " << m_processState;
-    return false;
+    // States 1 to 11; 1 only moves on to 2.
+    using P = CRipFileProducer_Data;
+    static constexpr std::array<ripfile_producer::Step<P>, 11> steps = {
+        nullptr, &P::RipFile_create, &P::WriteRip_Header, &P::GenerateSrcBand, &P::WriteRip_Content_1,
+        &P::WriteRip_Content_2, &P::WriteRip_Content_3, &P::WriteRip_Content_4, &P::WriteRip_Content_5,
+        &P::RipFile_release, &P::Last_Procedure};
+    return ripfile_producer::Loop_Run(*this, m_processState, 1, steps);
 }
 
 bool CRipFileProducer_Data::RipFile_create()
@@ -162,12 +114,12 @@ bool CRipFileProducer_Data::do_RipFile_create()
         KLOG(Error) << "failure: an output stream exists already";
         return false;
     }
-    errno = 0;
-    m_stream = std::make_unique<std::ofstream>(FileHelper::fs_path(m_path), std::ios::binary | std::ios::trunc);
+    int error = 0;
+    m_stream = ripfile_producer::Stream_Open(m_path, error);
     if (!m_stream->good())
     {
         KLOG(Error) << "failure: open of " << FileHelper::native_path_get(m_path) << ": "
-                    << RipFileProducerData_ErrorText(errno);
+                    << ripfile_producer::StreamError_Text(error);
         return false;
     }
     return true;
@@ -283,20 +235,7 @@ bool CRipFileProducer_Data::RipFile_release()
 
 bool CRipFileProducer_Data::do_RipFile_release(bool report)
 {
-    if (!m_stream)
-        return true;
-    errno = 0;
-    m_stream->close();
-    const int error = errno;
-    const bool closed = !m_stream->fail();
-    m_stream.reset();
-    if (!closed && report)
-    {
-        KLOG_SCOPE();
-        KLOG(Error) << "failure: close of " << FileHelper::native_path_get(m_path) << ": "
-                    << RipFileProducerData_ErrorText(error);
-    }
-    return closed;
+    return ripfile_producer::Stream_Close(m_stream, m_path, report);
 }
 
 bool CRipFileProducer_Data::Last_Procedure()
@@ -389,13 +328,5 @@ bool CRipFileProducer_Data::WriteRip_Content_Custom_1()
 
 bool CRipFileProducer_Data::Stream_Write(const void* data, size_t bytes, const char* what)
 {
-    errno = 0;
-    if (m_stream && m_stream->write(static_cast<const char*>(data), std::streamsize(bytes)))
-        return true;
-    const int error = errno;
-    KLOG_SCOPE();
-    KLOG(Error) << "failure: write of " << what << " (" << bytes << " bytes) to "
-                << FileHelper::native_path_get(m_path) << ": "
-                << (m_stream ? RipFileProducerData_ErrorText(error) : std::string("no output stream"));
-    return false;
+    return ripfile_producer::Stream_Write(m_stream.get(), m_path, data, bytes, what, "no output stream");
 }

@@ -75,15 +75,8 @@ bool ColorGroup_YNegative()
 
 RipFile_Data_ColorGroup_Machine::RipFile_Data_ColorGroup_Machine(std::span<const SStateRow> table,
                                                                  const SStyle& style)
-    : m_table(table), m_style(style)
+    : m_table(table), m_style(style), m_rows(table)
 {
-    int highest = 0;
-    for (const SStateRow& row : m_table)
-        highest = std::max(highest, row.state);
-    m_rowByState.assign(static_cast<size_t>(highest) + 1, nullptr);
-    for (const SStateRow& row : m_table)
-        if (row.state >= 0 && m_rowByState[static_cast<size_t>(row.state)] == nullptr)
-            m_rowByState[static_cast<size_t>(row.state)] = &row;
 }
 
 RipFile_Data_ColorGroup_Machine::~RipFile_Data_ColorGroup_Machine()
@@ -155,16 +148,12 @@ void RipFile_Data_ColorGroup_Machine::Finally()
 
 const RipFile_Data_ColorGroup_Machine::SStateRow* RipFile_Data_ColorGroup_Machine::Row_Find(int state) const
 {
-    if (state < 0 || static_cast<size_t>(state) >= m_rowByState.size())
-        return nullptr;
-    return m_rowByState[static_cast<size_t>(state)];
+    return m_rows.Find(state);
 }
 
 int RipFile_Data_ColorGroup_Machine::Next(int k) const
 {
-    if (m_row == nullptr || k < 0 || static_cast<size_t>(k) >= m_row->next.size())
-        return None;
-    return m_row->next[static_cast<size_t>(k)];
+    return StateRows<SStateRow>::Next(m_row, k, None);
 }
 
 void RipFile_Data_ColorGroup_Machine::State_Next(int k)
@@ -500,55 +489,19 @@ bool RipFile_Data_ColorGroup_Machine::Combine_Move_before_PrintStart()
 
 bool RipFile_Data_ColorGroup_Machine::PrintStartSignal_Judge()
 {
-    KLOG_SCOPE();
     // Mode 2: this thread waits for the signal before its first band; mode 1 is the sender's.
-    if (GC_Helper::DPConfig().CommonData().PrintStartSignal_Mode != 2)
-    {
-        State_Next(0);
-        return true;
-    }
-    if (ColorGroupParam().IsEnable_PrintStartSignal())
-    {
-        State_Next(1);
-        return true;
-    }
-    if (!Report_PrintStartSignal(false))
-    {
-        KLOG(Error) << "failure";
-        return false;
-    }
-    State_Next(2);
-    return true;
+    return PrintStartSignal_Helper::Judge(GC_Helper::DPConfig().CommonData().PrintStartSignal_Mode == 2,
+                                          [this](int k) { State_Next(k); });
 }
 
 bool RipFile_Data_ColorGroup_Machine::PrintStartSignal_Wait()
 {
-    // No limit: the operator gives the signal; a stop ends the wait.
-    if (!ColorGroupParam().IsEnable_PrintStartSignal())
-    {
-        WaitStop(kColorGroupWait_ms);
-        return true;
-    }
-    if (!Report_PrintStartSignal(true))
-    {
-        KLOG_SCOPE();
-        KLOG(Error) << "failure";
-        return false;
-    }
-    State_Next(0);
-    return true;
+    return PrintStartSignal_Helper::Wait(*this, kColorGroupWait_ms, [this](int k) { State_Next(k); });
 }
 
 bool RipFile_Data_ColorGroup_Machine::PrintStartSignal_Process()
 {
-    if (!PrintStartSignal_Helper::Output_Switch())
-    {
-        KLOG_SCOPE();
-        KLOG(Error) << "failure";
-        return false;
-    }
-    State_Next(0);
-    return true;
+    return PrintStartSignal_Helper::Process([this](int k) { State_Next(k); });
 }
 
 bool RipFile_Data_ColorGroup_Machine::ColorGroup_PrintData_Start()

@@ -15,6 +15,7 @@
 #include "BandInfo_Base.h"
 #include "EMotorId.h"
 #include "RipFile_Data_ColorGroup_Base.h"
+#include "StateRows.h"
 #include "StateTrace.h"
 
 class RipFile_Data_ColorGroup_Machine : public RipFile_Data_ColorGroup_Base
@@ -136,7 +137,7 @@ private:
 
     std::span<const SStateRow> m_table;
     SStyle m_style;
-    std::vector<const SStateRow*> m_rowByState;
+    StateRows<SStateRow> m_rows;
     const SStateRow* m_row = nullptr;
     StateTrace m_trace;
 

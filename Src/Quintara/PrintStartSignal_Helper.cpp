@@ -5,10 +5,13 @@
 
 #include "CCustomBoostLog.h"
 #include "CM_Helper.h"
+#include "CPrintParamGlobal.h"
+#include "CustomThreadBase.h"
 #include "DCC_Helper.h"
 #include "EBrannochId.h"
 #include "GC_Helper.h"
 #include "Serialize_DeviceDrive.h"
+#include "Tessaline.h"
 
 bool PrintStartSignal_Helper::Report(bool present)
 {
@@ -37,5 +40,56 @@ bool PrintStartSignal_Helper::Output_Switch()
         KLOG(Error) << "failure";
         return false;
     }
+    return true;
+}
+
+bool PrintStartSignal_Helper::Judge(bool needed, const Next& next)
+{
+    if (!needed)
+    {
+        next(0);
+        return true;
+    }
+    if (Tessaline::PrintParam().IsEnable_PrintStartSignal())
+    {
+        next(1);
+        return true;
+    }
+    if (!Report(false))
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure";
+        return false;
+    }
+    next(2);
+    return true;
+}
+
+bool PrintStartSignal_Helper::Wait(CustomThreadBase& waiter, uint32_t retry_ms, const Next& next)
+{
+    if (!Tessaline::PrintParam().IsEnable_PrintStartSignal())
+    {
+        waiter.WaitStop(retry_ms);
+        return true;
+    }
+    if (!Report(true))
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure";
+        return false;
+    }
+    next(0);
+    return true;
+}
+
+bool PrintStartSignal_Helper::Process(const Next& next)
+{
+    if (!Output_Switch())
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure";
+        return false;
+    }
+    next(0);
     return true;
 }

@@ -21,19 +21,9 @@ CSendPrintCmd_VeMachine::CSendPrintCmd_VeMachine(std::span<const SStateRow> tabl
 
 CSendPrintCmd_VeMachine::CSendPrintCmd_VeMachine(std::span<const SStateRow> table, int abortThreshold,
                                                  const SVariant& variant)
-    : m_table(table), m_abortThreshold(abortThreshold), m_variant(variant)
+    : m_table(table), m_abortThreshold(abortThreshold), m_variant(variant), m_rows(table)
 {
     processState_Wait = new std::atomic<int32_t>(0);
-    // One slot per state number, so a loop finds its row without a search.
-    int highest = 0;
-    for (const SStateRow& row : m_table)
-        highest = std::max(highest, row.state);
-    m_rowByState.assign(static_cast<size_t>(highest) + 1, nullptr);
-    for (const SStateRow& row : m_table)
-    {
-        if (row.state >= 0 && m_rowByState[static_cast<size_t>(row.state)] == nullptr)
-            m_rowByState[static_cast<size_t>(row.state)] = &row;
-    }
 }
 
 CSendPrintCmd_VeMachine::~CSendPrintCmd_VeMachine()
@@ -193,16 +183,12 @@ bool CSendPrintCmd_VeMachine::OneLoop()
 
 const CSendPrintCmd_VeMachine::SStateRow* CSendPrintCmd_VeMachine::Row_Find(int state) const
 {
-    if (state < 0 || static_cast<size_t>(state) >= m_rowByState.size())
-        return nullptr;
-    return m_rowByState[static_cast<size_t>(state)];
+    return m_rows.Find(state);
 }
 
 int CSendPrintCmd_VeMachine::Next(int k) const
 {
-    if (m_row == nullptr || k < 0 || static_cast<size_t>(k) >= m_row->next.size())
-        return None;
-    return m_row->next[static_cast<size_t>(k)];
+    return StateRows<SStateRow>::Next(m_row, k, None);
 }
 
 void CSendPrintCmd_VeMachine::State_Next(int k)

@@ -14,6 +14,7 @@
 #include "EMotorId.h"
 #include "SMotorParam.h"
 #include "SendPrintCmd_Base.h"
+#include "StateRows.h"
 #include "StateTrace.h"
 
 class CMoveByDir_Base;
@@ -219,8 +220,6 @@ protected:
     static bool PrintOrigin_Y_JobWanted();
     // A Motor2PrintOrigin_Y_Start state on that body: slots {started, no move needed}; failure ends.
     bool PrintOrigin_Y_Step(const SPrintOriginMove_Y& move);
-    // The print-start judge once the sender has decided whether its job waits for the signal.
-    bool PrintStartSignal_Judge_Body(bool needed);
     // The slot takes the procedure (started or not); created false ends the job with "failure",
     // true moves to slot 0.
     bool ChildProcedure_Start(CustomThreadBase* procedure, bool created);
@@ -246,8 +245,7 @@ private:
     std::span<const SStateRow> m_table;
     int m_abortThreshold = 0;
     SVariant m_variant;
-    // Rows indexed by state number (null where the class has none).
-    std::vector<const SStateRow*> m_rowByState;
+    StateRows<SStateRow> m_rows;
     const SStateRow* m_row = nullptr;
     StateTrace m_trace;
 };

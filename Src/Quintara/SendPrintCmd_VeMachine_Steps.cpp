@@ -193,28 +193,6 @@ bool CSendPrintCmd_VeMachine::PrintOrigin_Y_Step(const SPrintOriginMove_Y& move)
     return false;
 }
 
-bool CSendPrintCmd_VeMachine::PrintStartSignal_Judge_Body(bool needed)
-{
-    if (!needed)
-    {
-        State_Next(0);
-        return true;
-    }
-    if (Tessaline::PrintParam().IsEnable_PrintStartSignal())
-    {
-        State_Next(1);
-        return true;
-    }
-    if (!Report_PrintStartSignal(false))
-    {
-        KLOG_SCOPE();
-        KLOG(Error) << "failure";
-        return false;
-    }
-    State_Next(2);
-    return true;
-}
-
 void CSendPrintCmd_VeMachine::JobTimer_Start()
 {
     Quintara_Global::JobTimer_Restart();
@@ -394,36 +372,17 @@ bool CSendPrintCmd_VeMachine::PrintStartSignal_Judge()
             return true;
         }
     }
-    return PrintStartSignal_Judge_Body(true);
+    return PrintStartSignal_Helper::Judge(true, [this](int k) { State_Next(k); });
 }
 
 bool CSendPrintCmd_VeMachine::PrintStartSignal_Wait()
 {
-    if (!Tessaline::PrintParam().IsEnable_PrintStartSignal())
-    {
-        WaitStop(Retry_ms);
-        return true;
-    }
-    if (!Report_PrintStartSignal(true))
-    {
-        KLOG_SCOPE();
-        KLOG(Error) << "failure";
-        return false;
-    }
-    State_Next(0);
-    return true;
+    return PrintStartSignal_Helper::Wait(*this, Retry_ms, [this](int k) { State_Next(k); });
 }
 
 bool CSendPrintCmd_VeMachine::PrintStartSignal_Process()
 {
-    if (!PrintStartSignal_Helper::Output_Switch())
-    {
-        KLOG_SCOPE();
-        KLOG(Error) << "failure";
-        return false;
-    }
-    State_Next(0);
-    return true;
+    return PrintStartSignal_Helper::Process([this](int k) { State_Next(k); });
 }
 
 bool CSendPrintCmd_VeMachine::PrintStartSignal_Complete()

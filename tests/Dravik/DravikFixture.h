@@ -27,6 +27,7 @@
 #include "Dravik_Global.h"
 #include "Fendrake.h"
 #include "GC_Helper.h"
+#include "LogAfter.h"
 
 namespace draviktest
 {
@@ -45,28 +46,7 @@ inline std::string Log_Mark()
     return marker;
 }
 
-inline std::string Log_After(const std::string& marker, const char* channel = "Error")
-{
-    // Removing the sinks flushes and closes the files; the channel's files are read in name order.
-    BLW_Helper::UnInitialize();
-    std::vector<std::filesystem::path> files;
-    std::error_code error;
-    const auto folder = std::filesystem::path(BLW_Helper::StartFolder_Get()) / "Log" / channel;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-        files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    std::string all;
-    for (const auto& file : files)
-    {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream content;
-        content << in.rdbuf();
-        all += content.str();
-    }
-    BLW_Helper::Initialize();
-    const size_t at = all.rfind(marker);
-    return at == std::string::npos ? std::string() : all.substr(at + marker.size());
-}
+using testlog::Log_After;
 
 inline int Count_Of(const std::string& text, const std::string& what)
 {

@@ -10,7 +10,6 @@
 #include "CBandData.h"
 #include "CRipFileProducer.h"
 #include "CRipParserPlug_Base.h"
-#include "CTiberonClock.h"
 #include "FileHelper.h"
 #include "RipFileProducerTestSupport.h"
 
@@ -33,19 +32,6 @@ struct CRipFileProducer_TestAccess
 // Inside the helpers' namespace: a unity batch shares one scope with the neighbouring test files.
 namespace producertest
 {
-namespace
-{
-// Runs a producer to its end; its success flag.
-bool Digits_Produce(const std::wstring& path)
-{
-    CRipFileProducer producer;
-    if (!producer.Create(path))
-        return false;
-    EXPECT_TRUE(producer.Wait_Exit(CTiberonClock::Infinite));
-    return producer.CustomSuccess_Get();
-}
-} // namespace
-
 TEST(CRipFileProducerTest, IntToStrRepeatsTheDecimalText)
 {
     const struct
@@ -156,7 +142,7 @@ TEST(CRipFileProducerTest, LineInterleaveRefusesBandsItWouldReadPast)
 TEST(CRipFileProducerTest, WritesTheInterleavedTextsInEveryPlaneLayout)
 {
     const std::wstring path = Path_In_Start("text.prn");
-    ASSERT_TRUE(Digits_Produce(path));
+    ASSERT_TRUE(Produce<CRipFileProducer>(path));
     const std::vector<uint8_t> file = File_Read(path);
     std::vector<uint8_t> text;
     ASSERT_TRUE(KrweSections_Check(file, text));
@@ -220,28 +206,12 @@ TEST(CRipFileProducerTest, UsageWritesDumpTestPrnInTheStartFolder)
 
 TEST(CRipFileProducerTest, FailuresEndAtTheFailingStateWithoutSuccess)
 {
-    const struct
-    {
-        const char* name;
-        std::wstring path;
-        const char* message;
-        int firstState, lastState;
-    } cases[] = {
+    const std::vector<SProducerFailure> cases = {
         {"a missing folder", Path_In_Start("missing/text.prn"), "err = 2 ", 2, 2},
         // Refused for root as for anyone; where the buffer makes the first write fail is the C library's.
         {"a full disk", L"/dev/full", "/dev/full: No space left on device", 4, 10},
     };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.name);
-        const std::string mark = Log_Mark();
-        EXPECT_FALSE(Digits_Produce(c.path));
-        const std::string log = Log_After(mark);
-        EXPECT_NE(log.find(c.message), std::string::npos) << log;
-        const int state = ProcessState_Last(log);
-        EXPECT_GE(state, c.firstState);
-        EXPECT_LE(state, c.lastState);
-    }
+    Failures_Expect(cases, &Produce<CRipFileProducer>);
     EXPECT_FALSE(FileHelper::path_exists(Path_In_Start("missing")));
 }
 } // namespace producertest

@@ -29,15 +29,6 @@ const std::wstring g_customTextBlock = L"123123123123123123123123123\n"
                                        L"789789789789789\n"
                                        L"abc\n"
                                        L"DEFDEFDEFDEFDEFDEFDEFDEF\n";
-
-bool CustomText_Produce(const std::wstring& path)
-{
-    CRipFileProducer_CustomText producer;
-    if (!producer.Create(path))
-        return false;
-    EXPECT_TRUE(producer.Wait_Exit(CTiberonClock::Infinite));
-    return producer.CustomSuccess_Get();
-}
 } // namespace
 
 TEST(CRipFileProducer_CustomTextTest, RendersTheBlockOfFiveLinesFourTimes)
@@ -51,7 +42,7 @@ TEST(CRipFileProducer_CustomTextTest, RendersTheBlockOfFiveLinesFourTimes)
 TEST(CRipFileProducer_CustomTextTest, WritesTheTextBlockAndTheDigitProducersHeader)
 {
     const std::wstring path = Path_In_Start("custom.prt");
-    ASSERT_TRUE(CustomText_Produce(path));
+    ASSERT_TRUE(Produce<CRipFileProducer_CustomText>(path));
     const std::vector<uint8_t> file = File_Read(path);
     std::vector<uint8_t> text;
     ASSERT_TRUE(KrweSections_Check(file, text));
@@ -141,28 +132,12 @@ TEST(CRipFileProducer_CustomTextTest, FailuresEndAtTheFailingStateWithoutSuccess
 {
     // A folder where the file should be: no open, for root as for anyone.
     std::filesystem::create_directory(FileHelper::fs_path(Path_In_Start("blocked.prt")));
-    const struct
-    {
-        const char* name;
-        std::wstring path;
-        const char* message;
-        int firstState, lastState;
-    } cases[] = {
+    const std::vector<SProducerFailure> cases = {
         {"a folder at the path", Path_In_Start("blocked.prt"), "blocked.prt is not open: Is a directory", 3, 3},
         // Where the buffer makes the first write fail is the stream's.
         {"a full disk", L"/dev/full", "/dev/full: No space left on device", 4, 9},
     };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.name);
-        const std::string mark = Log_Mark();
-        EXPECT_FALSE(CustomText_Produce(c.path));
-        const std::string log = Log_After(mark);
-        EXPECT_NE(log.find(c.message), std::string::npos) << log;
-        const int state = ProcessState_Last(log);
-        EXPECT_GE(state, c.firstState);
-        EXPECT_LE(state, c.lastState);
-    }
+    Failures_Expect(cases, &Produce<CRipFileProducer_CustomText>);
     EXPECT_TRUE(std::filesystem::is_directory(FileHelper::fs_path(Path_In_Start("blocked.prt"))));
 }
 

@@ -11,7 +11,6 @@
 #include "CBandData.h"
 #include "CRipFileProducer_Data.h"
 #include "CRipParserPlug_Base.h"
-#include "CTiberonClock.h"
 #include "FileHelper.h"
 #include "GC_Helper.h"
 #include "RipFileProducerTestSupport.h"
@@ -83,15 +82,6 @@ void Header_Expect(const std::vector<uint8_t>& header, int height)
         EXPECT_EQ(Word_At(header, f.offset), f.value) << "offset " << f.offset;
 }
 
-bool Data_Produce(const std::wstring& path)
-{
-    CRipFileProducer_Data producer;
-    if (!producer.Create(path))
-        return false;
-    EXPECT_TRUE(producer.Wait_Exit(CTiberonClock::Infinite));
-    return producer.CustomSuccess_Get();
-}
-
 void Opens_Complete(const std::wstring& path, int height)
 {
     CAutoRipParserPlug plug;
@@ -133,7 +123,7 @@ TEST(CRipFileProducer_DataFullTest, WritesTheWholeDefaultFile)
 {
     ASSERT_EQ(Data_Width(), 8504);
     const std::wstring path = Path_In_Start("full.prn");
-    ASSERT_TRUE(Data_Produce(path));
+    ASSERT_TRUE(Produce<CRipFileProducer_Data>(path));
     ASSERT_EQ(std::filesystem::file_size(FileHelper::fs_path(path)), 482100312u);
     Header_Expect(File_Read_At(path, 0, 48), 56691);
 
@@ -180,7 +170,7 @@ TEST_F(CRipFileProducer_DataTest, PatternLinesRepeatDownTheImage)
     EXPECT_EQ(Pattern_Pixel(1, 1417), 0);
 
     const std::wstring path = Path_In_Start("pattern.prn");
-    ASSERT_TRUE(Data_Produce(path));
+    ASSERT_TRUE(Produce<CRipFileProducer_Data>(path));
     File_Expect(path);
     Opens_Complete(path, g_dataTestHeight);
 }
@@ -192,7 +182,7 @@ TEST_F(CRipFileProducer_DataTest, ReplacesAFileAlreadyThere)
         const std::vector<char> junk(size_t(48 + g_dataTestHeight * g_dataImageLine + 4096), 'x');
         std::ofstream(FileHelper::fs_path(path), std::ios::binary).write(junk.data(), std::streamsize(junk.size()));
     }
-    ASSERT_TRUE(Data_Produce(path));
+    ASSERT_TRUE(Produce<CRipFileProducer_Data>(path));
     File_Expect(path);
 }
 
@@ -210,28 +200,12 @@ TEST_F(CRipFileProducer_DataTest, StaticStartersWriteTheirPaths)
 
 TEST_F(CRipFileProducer_DataTest, FailuresEndAtTheFailingStateWithoutSuccess)
 {
-    const struct
-    {
-        const char* name;
-        std::wstring path;
-        const char* message;
-        int firstState, lastState;
-    } cases[] = {
+    const std::vector<SProducerFailure> cases = {
         {"a missing folder", Path_In_Start("dump/test.prn"), "dump/test.prn: No such file or directory", 2, 2},
         // Where the buffer makes the first write fail is the stream's.
         {"a full disk", L"/dev/full", "/dev/full: No space left on device", 3, 10},
     };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.name);
-        const std::string mark = Log_Mark();
-        EXPECT_FALSE(Data_Produce(c.path));
-        const std::string log = Log_After(mark);
-        EXPECT_NE(log.find(c.message), std::string::npos) << log;
-        const int state = ProcessState_Last(log);
-        EXPECT_GE(state, c.firstState);
-        EXPECT_LE(state, c.lastState);
-    }
+    Failures_Expect(cases, &Produce<CRipFileProducer_Data>);
     EXPECT_FALSE(FileHelper::path_exists(Path_In_Start("dump")));
 }
 

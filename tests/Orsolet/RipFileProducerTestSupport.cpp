@@ -1,15 +1,15 @@
 #include "RipFileProducerTestSupport.h"
 
-#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <random>
-#include <sstream>
 
 #include "BLW_Helper.h"
 #include "CBandData.h"
 #include "CCustomBoostLog.h"
 #include "CSorbanel.h"
+#include "CTiberonClock.h"
+#include "CustomThreadBase.h"
 #include "FileHelper.h"
 
 namespace producertest
@@ -21,29 +21,6 @@ std::string Log_Mark()
     KLOG(Error) << marker;
     KLOG(Info) << marker;
     return marker;
-}
-
-std::string Log_After(const std::string& marker, const char* channel)
-{
-    // Removing the sinks flushes and closes the files; the channel's files are read in name order.
-    BLW_Helper::UnInitialize();
-    std::vector<std::filesystem::path> files;
-    std::error_code error;
-    const auto folder = FileHelper::fs_path(BLW_Helper::StartFolder_Get()) / "Log" / channel;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-        files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    std::string all;
-    for (const auto& file : files)
-    {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream content;
-        content << in.rdbuf();
-        all += content.str();
-    }
-    BLW_Helper::Initialize();
-    const size_t at = all.rfind(marker);
-    return at == std::string::npos ? std::string() : all.substr(at + marker.size());
 }
 
 int ProcessState_Last(const std::string& log)
@@ -170,5 +147,26 @@ bool Text_Render(const std::wstring& text, int pixelSize, CBandData& band)
     param.mirrorVertically = true;
     param.keepPolarity = false;
     return CSorbanel::Text_2_Band(param, band);
+}
+
+bool Producer_Finish(CustomThreadBase& producer)
+{
+    EXPECT_TRUE(producer.Wait_Exit(CTiberonClock::Infinite));
+    return producer.CustomSuccess_Get();
+}
+
+void Failures_Expect(const std::vector<SProducerFailure>& cases, bool (*produce)(const std::wstring& path))
+{
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string mark = Log_Mark();
+        EXPECT_FALSE(produce(c.path));
+        const std::string log = Log_After(mark);
+        EXPECT_NE(log.find(c.message), std::string::npos) << log;
+        const int state = ProcessState_Last(log);
+        EXPECT_GE(state, c.firstState);
+        EXPECT_LE(state, c.lastState);
+    }
 }
 } // namespace producertest

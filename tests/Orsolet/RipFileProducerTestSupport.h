@@ -8,13 +8,16 @@
 
 #include <gtest/gtest.h>
 
+#include "LogAfter.h"
+
 class CBandData;
+class CustomThreadBase;
 
 namespace producertest
 {
 // Writes a marker line into the Error and Info logs; Log_After returns a channel's text behind it.
 std::string Log_Mark();
-std::string Log_After(const std::string& marker, const char* channel = "Error");
+using testlog::Log_After;
 // The state number of the last "m_processState = " line of the text; -1 when there is none.
 int ProcessState_Last(const std::string& log);
 
@@ -39,4 +42,25 @@ std::vector<uint8_t> Band_Lines(const CBandData& band);
 
 // The family and parameters the text producers pass to the renderer, with the given text and size.
 bool Text_Render(const std::wstring& text, int pixelSize, CBandData& band);
+
+// Waits for a started producer's end (a wait that fails is a test failure); its success flag.
+bool Producer_Finish(CustomThreadBase& producer);
+// Runs a producer of type P on path to its end; its success flag.
+template <class P>
+bool Produce(const std::wstring& path)
+{
+    P producer;
+    return producer.Create(path) && Producer_Finish(producer);
+}
+
+// A run that fails: the path written, a text its Error log holds and the range of the state it ends in.
+struct SProducerFailure
+{
+    const char* name;
+    std::wstring path;
+    const char* message;
+    int firstState, lastState;
+};
+// Each case run through produce: no success, the message logged, the last logged state in its range.
+void Failures_Expect(const std::vector<SProducerFailure>& cases, bool (*produce)(const std::wstring& path));
 } // namespace producertest

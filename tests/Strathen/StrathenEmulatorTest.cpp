@@ -1,25 +1,21 @@
 // The direct device layer over the emulated boards of this process, and the raw link's framing rules.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <thread>
 
 #include "AutoPacket_Parser.h"
-#include "BLW_Helper.h"
 #include "CCustomBoostLog.h"
 #include "CAddRemove_MonitorFrame.h"
 #include "CEmuPrinter.h"
 #include "CTiberonClock.h"
 #include "CustomConditionVariable.h"
 #include "DDL_Helper.h"
+#include "LogAfter.h"
 #include "MonitorP_Base.h"
 #include "PacketMatchProcedure.h"
 #include "Packet_Cmd_Request.h"
@@ -117,25 +113,7 @@ std::string Log_Mark()
 
 std::string ErrorLog_After(const std::string& marker)
 {
-    // Removing the sinks flushes and closes the files; files are read in the order of their names.
-    BLW_Helper::UnInitialize();
-    std::vector<std::filesystem::path> files;
-    std::error_code error;
-    const auto folder = std::filesystem::path(BLW_Helper::StartFolder_Get()) / "Log" / "Error";
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-        files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    std::string all;
-    for (const auto& file : files)
-    {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream content;
-        content << in.rdbuf();
-        all += content.str();
-    }
-    BLW_Helper::Initialize();
-    const size_t at = all.rfind(marker);
-    return at == std::string::npos ? std::string() : all.substr(at + marker.size());
+    return testlog::Log_After(marker, "Error");
 }
 
 // Late replies need a slower clock than the fixture's: a reply delayed 1500 ms against a 2000 ms
