@@ -132,6 +132,25 @@ bool FileHelper::path_exists(const std::wstring& path)
     return !error && status.type() != std::filesystem::file_type::not_found;
 }
 
+bool FileHelper::path_inside_folder(const std::wstring& path, const std::wstring& folder)
+{
+    std::error_code error;
+    const fs::path inner = fs::weakly_canonical(fs_path(path), error);
+    if (error || inner.empty())
+        return false;
+    const fs::path outer = fs::weakly_canonical(fs_path(folder), error);
+    if (error || outer.empty())
+        return false;
+    // A trailing separator leaves an empty last component; it names the same folder.
+    auto outerEnd = outer.end();
+    if (outer.has_relative_path() && !outer.has_filename())
+        --outerEnd;
+    auto innerEnd = inner.end();
+    if (inner.has_relative_path() && !inner.has_filename())
+        --innerEnd;
+    return std::mismatch(outer.begin(), outerEnd, inner.begin(), innerEnd).first == outerEnd;
+}
+
 namespace
 {
 // Names taken before get a counter up to this.

@@ -12,6 +12,10 @@ public:
     static bool all_files_get(const std::wstring& folder, bool recursive, std::vector<std::wstring>& paths);
     // True when something exists at the path; false when it does not or its status cannot be read.
     static bool path_exists(const std::wstring& path);
+    // True when path is folder or lies below it: both resolved (links followed, "." and ".." taken as
+    // the file system has them, missing tails as written) and compared by whole path components, so
+    // that "/a/bc" is not inside "/a/b". False when either cannot be resolved.
+    static bool path_inside_folder(const std::wstring& path, const std::wstring& folder);
     // Creates the folder and its missing parents; true when it exists afterwards.
     static bool create_directory_by_folder_path(const std::wstring& folder);
     // Creates the folder that holds the file, and its missing parents.
