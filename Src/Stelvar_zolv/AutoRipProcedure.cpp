@@ -204,7 +204,7 @@ bool AutoRipProcedure::Initialize()
     KLOG_SCOPE();
     if (m_param.imageFolder.empty())
     {
-        KLOG(Error) << "failure: no image folder is set";
+        KLOG(Info) << "no image folder is set: the automatic RIP does not run";
         return false;
     }
     // An empty print folder is the hot folder's setting left empty (or refused): none to write to.

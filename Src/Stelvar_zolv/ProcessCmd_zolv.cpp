@@ -223,10 +223,11 @@ ProcessCmd_zolv::EWaitEnd ProcessCmd_zolv::Operation_Wait(int64_t deadline_ms)
     SAsio& a = *m_asio;
     for (;;)
     {
-        if (a.opDone)
-            return EWaitEnd::Done;
+        // A stop first: the shutdown that woke the operation is no failure of the peer.
         if (IsStop())
             return EWaitEnd::Stopped;
+        if (a.opDone)
+            return EWaitEnd::Done;
         const int64_t now = CTiberonClock::Now_ms();
         if (a.io.stopped())
             a.io.restart();

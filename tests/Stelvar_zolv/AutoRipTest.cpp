@@ -251,9 +251,24 @@ TEST_F(RipAutoRip, AMissingFolderEndsTheProcedureAtItsFirstStep)
         EXPECT_TRUE(error.Has(c.logged)) << error.Text();
         EXPECT_TRUE(error.Has("m_process_state = 1"));
     }
+    // The same through the holder, with no hot folder set, and through both forms of Run.
+    SStelvarRipParam rip;
+    rip.auto_rip_image_path(FileHelper::wide_path_get(m_images));
+    ASSERT_TRUE(GC_Helper::BasicConfig().stelvarRipParam(rip, false));
+    ASSERT_TRUE(GC_Helper::HotFolder().HotFolder_Set(SHotFolder{L""}, false));
+    const CLogMark error("Error");
+    ASSERT_TRUE(Stelvar_zolv::Initialize());
+    ASSERT_NE(Stelvar_zolv::Global_Get(), nullptr);
+    ASSERT_TRUE(Stelvar_zolv::Global_Get()->autoRipProcedure()->Wait_Exit(CTiberonClock::Infinite));
+    EXPECT_TRUE(error.Has("folder not exist : \n")) << error.Text();
+    ASSERT_TRUE(Stelvar_zolv::UnInitialize());
+    EXPECT_TRUE(AutoRipProcedure::Run(false, FileHelper::wide_path_get(m_images), L"", false)) << "blocks until its end";
+    EXPECT_TRUE(AutoRipProcedure::Run(true, FileHelper::wide_path_get(m_images), L"", true));
+
     EXPECT_EQ(service.Connections(), 0u);
     EXPECT_TRUE(fs::exists(m_images / "a.png"));
-    EXPECT_EQ(CustomThreadBase::RunningCount(), m_runningBefore);
+    EXPECT_TRUE(Wait_Until([&] { return CustomThreadBase::RunningCount() == m_runningBefore; }))
+        << "the background one ends by itself";
 }
 
 TEST_F(RipAutoRip, AnImageFolderThatHoldsOtherFilesIsRefusedAndNothingTouched)

@@ -104,6 +104,54 @@ TEST(TiberonFileHelper, ListsFilesSorted)
     EXPECT_FALSE(FileHelper::create_directory_by_folder_path(L""));
 }
 
+TEST(TiberonFileHelper, PathInsideFolderByWholeComponentsWithLinksResolved)
+{
+    CTestFolder folder;
+    std::filesystem::create_directories(folder / "a" / "b");
+    std::filesystem::create_directories(folder / "ab");
+    std::filesystem::create_directory_symlink(folder / "a", folder / "link");
+    const std::wstring a = Wide(folder / "a");
+    const struct
+    {
+        std::wstring path;
+        std::wstring folder;
+        bool inside;
+    } cases[] = {
+        {Wide(folder / "a" / "b"), a, true},
+        {a, a, true},
+        {Wide(folder / "ab"), a, false},
+        {a, Wide(folder / "a" / "b"), false},
+        {Wide(folder / "a" / "b"), a + L"/", true},
+        {Wide(folder / "link" / "b"), a, true},
+        {Wide(folder / "a" / "b"), Wide(folder / "link"), true},
+        {Wide(folder / "a" / "missing" / "x"), a, true},
+        {Wide(folder / "a" / ".." / "ab"), a, false},
+        {L"/", a, false},
+        {a, L"/", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FileHelper::path_inside_folder(c.path, c.folder), c.inside)
+            << FileHelper::native_path_get(c.path) << " in " << FileHelper::native_path_get(c.folder);
+}
+
+TEST(TiberonStaticHelper, ScanFilesUseRecursiveListsFilesSortedWithoutLinks)
+{
+    CTestFolder folder;
+    for (const char* name : {"b.txt", "a.txt", "sub/c.txt", "sub/deeper/d.txt"})
+    {
+        std::filesystem::create_directories((folder / name).parent_path());
+        std::ofstream(folder / name) << name;
+    }
+    std::filesystem::create_symlink(folder / "a.txt", folder / "file-link");
+    std::filesystem::create_directory_symlink(folder / "sub", folder / "folder-link");
+    std::vector<std::wstring> paths{L"stale"};
+    ASSERT_TRUE(StaticHelper::ScanFilesUseRecursive(Wide(folder.Path()), paths));
+    EXPECT_EQ(paths, (std::vector<std::wstring>{Wide(folder / "a.txt"), Wide(folder / "b.txt"),
+                                                Wide(folder / "sub" / "c.txt"), Wide(folder / "sub" / "deeper" / "d.txt")}));
+    EXPECT_FALSE(StaticHelper::ScanFilesUseRecursive(Wide(folder / "missing"), paths));
+    EXPECT_TRUE(paths.empty());
+}
+
 TEST(TiberonFileHelper, AtomicWriteReplacesWholeAndLeavesNoTemporaryFile)
 {
     CTestFolder folder;
