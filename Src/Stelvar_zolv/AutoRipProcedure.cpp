@@ -298,7 +298,11 @@ bool AutoRipProcedure::Out_Prn_Path_get()
     // An earlier job's print file, perhaps still queued, is never replaced.
     for (int suffix = 0; suffix <= AutoRip_PrnSuffix_Max; ++suffix)
     {
-        const fs::path candidate = folder / (name + (suffix > 0 ? "_" + std::to_string(suffix) : std::string()) + ".prn");
+        std::string file = name;
+        if (suffix > 0)
+            file.append("_").append(std::to_string(suffix));
+        file.append(".prn");
+        const fs::path candidate = folder / file;
         std::error_code error;
         if (fs::symlink_status(candidate, error).type() == fs::file_type::not_found)
         {

@@ -155,7 +155,7 @@ TEST_F(RipAutoRip, AFailedJobMovesTheImageIntoFailedUnderAFreeName)
 
 TEST_F(RipAutoRip, AServiceThatIsDownLeavesTheImagesAndIsAskedAtABoundedRate)
 {
-    const uint16_t port = Port_Unused();
+    Port_Unused();
     File_Write(m_images / "a.png", "image a");
     File_Write(m_images / "b.png", "image b");
     const CLogMark info("Info");
@@ -168,7 +168,7 @@ TEST_F(RipAutoRip, AServiceThatIsDownLeavesTheImagesAndIsAskedAtABoundedRate)
     EXPECT_TRUE(fs::exists(m_images / "a.png") && fs::exists(m_images / "b.png"));
     EXPECT_FALSE(fs::exists(m_images / "Failed"));
 
-    Service_Start(port);
+    Service_Start(); // and the client is pointed at it
     ASSERT_TRUE(Wait_Until([&] { return !fs::exists(m_images / "a.png") && !fs::exists(m_images / "b.png"); }));
     Stop_Expect();
     EXPECT_TRUE(fs::exists(m_hot / "a.png.prn"));

@@ -57,9 +57,8 @@ protected:
         fs::remove_all(m_installed.parent_path());
         fs::create_directories(m_installed.parent_path());
         fs::copy_file(STV_RIP_STANDIN_EXE, m_installed);
-        m_port = ripstandin::FreePort_Get();
-        Environment_Set(m_port, "own");
-        ProcessCmd_zolv::ServerPort_Set(m_port);
+        Environment_Set("own");
+        Port_Unused(); // until the child tells its port
     }
 
     void TearDown() override
@@ -76,21 +75,27 @@ protected:
         CRipClientTest::TearDown();
     }
 
-    // What a stand-in started from now on takes from its environment.
-    void Environment_Set(uint16_t port, const std::string& name)
+    // What a stand-in started from now on takes from its environment: a port the system chooses,
+    // which it tells in its ready file.
+    void Environment_Set(const std::string& name)
     {
-        ::setenv("STV_RIP_STANDIN_PORT", std::to_string(port).c_str(), 1);
+        ::setenv("STV_RIP_STANDIN_PORT", "0", 1);
         ::setenv("STV_RIP_STANDIN_LOG", (m_folder / (name + ".log")).c_str(), 1);
         ::setenv("STV_RIP_STANDIN_READY", (m_folder / (name + ".ready")).c_str(), 1);
     }
 
-    // Waits until the stand-in of that name listens; its process id.
+    // Waits until the stand-in of that name listens; its process id. The client is pointed at it.
     pid_t Ready_Wait(const std::string& name)
     {
         const fs::path ready = m_folder / (name + ".ready");
         if (!Wait_Until([&] { return fs::exists(ready); }))
             return 0;
-        return static_cast<pid_t>(std::stol(Process_FileRead(ready)));
+        std::istringstream text(Process_FileRead(ready));
+        long pid = 0;
+        unsigned port = 0;
+        text >> pid >> port;
+        ProcessCmd_zolv::ServerPort_Set(static_cast<uint16_t>(port));
+        return static_cast<pid_t>(pid);
     }
 
     // Another process of the service's name, started by the test from a copy of its own.
@@ -99,18 +104,18 @@ protected:
         const fs::path copy = m_folder / "other" / "StvRipServiceApp.exe";
         fs::create_directories(copy.parent_path());
         fs::copy_file(STV_RIP_STANDIN_EXE, copy, fs::copy_options::overwrite_existing);
-        Environment_Set(ripstandin::FreePort_Get(), "other");
+        Environment_Set("other");
         char* argv[] = {const_cast<char*>(copy.c_str()), nullptr};
         ASSERT_EQ(::posix_spawn(&m_other, copy.c_str(), nullptr, nullptr, argv, environ), 0);
         ASSERT_EQ(Ready_Wait("other"), m_other);
-        Environment_Set(m_port, "own");
+        Environment_Set("own");
+        Port_Unused(); // the client is not to reach the other process
     }
 
     bool Other_Running() const { return m_other > 0 && ::waitpid(m_other, nullptr, WNOHANG) == 0; }
 
     fs::path m_folder;
     fs::path m_installed;
-    uint16_t m_port = 0;
     pid_t m_other = -1;
 };
 } // namespace

@@ -1,5 +1,9 @@
 #include "RipClientTestSupport.h"
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 #include <fstream>
@@ -141,6 +145,9 @@ void CRipClientTest::TearDown()
     m_service.reset();
     CM_Helper::Recorder_Stop();
     ProcessCmd_zolv::ServerPort_Set(0);
+    if (m_unusedPortFd >= 0)
+        ::close(m_unusedPortFd);
+    m_unusedPortFd = -1;
     CTiberonClock::SpeedFactor_Set(1.0);
 }
 
@@ -154,7 +161,18 @@ ripstandin::CRipServiceStandIn& CRipClientTest::Service_Start(uint16_t port)
 
 uint16_t CRipClientTest::Port_Unused()
 {
-    const uint16_t port = ripstandin::FreePort_Get();
+    if (m_unusedPortFd < 0)
+    {
+        m_unusedPortFd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(::bind(m_unusedPortFd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    }
+    sockaddr_in bound{};
+    socklen_t length = sizeof bound;
+    EXPECT_EQ(::getsockname(m_unusedPortFd, reinterpret_cast<sockaddr*>(&bound), &length), 0);
+    const uint16_t port = ntohs(bound.sin_port);
     ProcessCmd_zolv::ServerPort_Set(port);
     return port;
 }

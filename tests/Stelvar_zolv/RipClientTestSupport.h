@@ -60,11 +60,13 @@ protected:
     // A stand-in service on a port of its own, which the client then uses.
     ripstandin::CRipServiceStandIn& Service_Start(uint16_t port = 0);
     void Service_Stop() { m_service.reset(); }
-    // The client's port when no service listens on it.
+    // Points the client at a port that no service listens on and none can take during the test (a
+    // socket of the test is bound to it without listening).
     uint16_t Port_Unused();
 
     double m_clockFactor;
     std::unique_ptr<ripstandin::CRipServiceStandIn> m_service;
     int m_runningBefore = 0;
+    int m_unusedPortFd = -1;
 };
 } // namespace ripclient

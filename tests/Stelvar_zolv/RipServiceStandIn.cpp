@@ -63,12 +63,12 @@ SRequest StandIn_Parse(const std::string& text)
     request.key = command;
     if (command == "query")
     {
-        request.key += ":" + StandIn_Text(arg, "type");
+        request.key.append(":").append(StandIn_Text(arg, "type"));
         request.ripId = StandIn_Text(arg, "ripId");
         request.image = StandIn_Text(arg, "image");
         const std::string language = StandIn_Text(arg, "language");
         if (!language.empty())
-            request.key += ":" + language;
+            request.key.append(":").append(language);
     }
     else if (command == "rip")
         request.prn = StandIn_Text(arg, "prn");
@@ -373,12 +373,5 @@ std::string CRipServiceStandIn::Answer(const SRequest& request)
     if (own(request.key, reply))
         return reply;
     return R"({"ec":9,"info":"the stand-in knows no such command"})";
-}
-
-uint16_t FreePort_Get()
-{
-    boost::asio::io_context io;
-    tcp::acceptor acceptor(io, tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), 0));
-    return acceptor.local_endpoint().port();
 }
 } // namespace ripstandin

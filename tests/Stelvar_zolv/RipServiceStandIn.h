@@ -97,7 +97,4 @@ private:
     std::thread m_thread;
 };
 
-// The first free port of the loopback address at the time of asking (a listener bound to port 0 and
-// closed again).
-uint16_t FreePort_Get();
 } // namespace ripstandin

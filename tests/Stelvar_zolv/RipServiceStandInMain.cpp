@@ -1,8 +1,9 @@
 // The stand-in RIP service as a program of its own, built as "StvRipServiceApp.exe" for the tests of
-// the service's process control. It listens on the port of STV_RIP_STANDIN_PORT, appends every request
-// text as one line to the file of STV_RIP_STANDIN_LOG, writes its process id to the file of
-// STV_RIP_STANDIN_READY once it listens, and ends after answering a quit. With STV_RIP_STANDIN_QUIT
-// set to "ignore" it answers a quit but goes on, and ignores SIGTERM too.
+// the service's process control. It listens on the port of STV_RIP_STANDIN_PORT (0: one the system
+// chooses), appends every request text as one line to the file of STV_RIP_STANDIN_LOG, writes its
+// process id and its port to the file of STV_RIP_STANDIN_READY once it listens, and ends after
+// answering a quit. With STV_RIP_STANDIN_QUIT set to "ignore" it answers a quit but goes on, and
+// ignores SIGTERM too.
 #include <signal.h>
 #include <unistd.h>
 
@@ -39,7 +40,7 @@ int main()
     if (!ready.empty())
     {
         const std::string temporary = ready + ".tmp";
-        std::ofstream(temporary) << ::getpid() << "\n";
+        std::ofstream(temporary) << ::getpid() << " " << service.Port() << "\n";
         std::rename(temporary.c_str(), ready.c_str());
     }
     if (ignoreQuit)
