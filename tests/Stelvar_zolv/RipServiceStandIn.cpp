@@ -1,19 +1,19 @@
 #include "RipServiceStandIn.h"
 
+#include <netinet/in.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/write.hpp>
-#include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "CTiberonClock.h"
-
-using boost::asio::ip::tcp;
+#include "EnumHelper.h"
+#include "Serialize_cmd.h"
+#include "Serialize_cmd_result.h"
+#include "StringUtils.h"
 
 namespace ripstandin
 {
@@ -42,36 +42,30 @@ const std::map<std::string, std::string>& StandIn_DefaultReplies()
     return replies;
 }
 
-std::string StandIn_Text(const nlohmann::json& object, const char* key)
-{
-    if (!object.is_object())
-        return std::string();
-    const auto found = object.find(key);
-    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
+// What a request asks, read with the client's own records (a text that is not JSON has no key).
 SRequest StandIn_Parse(const std::string& text)
 {
     SRequest request;
     request.text = text;
     request.clock_ms = CTiberonClock::Now_ms();
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object())
+    Serialize_cmd_query query;
+    if (text.find("\"cmd\"") == std::string::npos || !query.Deserialize_from_str(text))
         return request;
-    const std::string command = StandIn_Text(json, "cmd");
-    const nlohmann::json arg = json.contains("arg") ? json["arg"] : nlohmann::json();
-    request.key = command;
-    if (command == "query")
+    request.key = EnumHelper::Enum2String_Eng(query.command());
+    if (query.command() == ECommand_zolv::query)
     {
-        request.key.append(":").append(StandIn_Text(arg, "type"));
-        request.ripId = StandIn_Text(arg, "ripId");
-        request.image = StandIn_Text(arg, "image");
-        const std::string language = StandIn_Text(arg, "language");
-        if (!language.empty())
-            request.key.append(":").append(language);
+        request.key.append(":").append(EnumHelper::Enum2String_Eng(query.arg().type()));
+        request.ripId = StringUtils::wstring_2_string(query.arg().ripId());
+        request.image = StringUtils::wstring_2_string(query.arg().image());
+        if (query.arg().language() != ELanguage_zolv::None)
+            request.key.append(":").append(EnumHelper::Enum2String_Eng(query.arg().language()));
     }
-    else if (command == "rip")
-        request.prn = StandIn_Text(arg, "prn");
+    else if (query.command() == ECommand_zolv::rip)
+    {
+        Serialize_cmd_rip rip;
+        if (rip.Deserialize_from_str(text))
+            request.prn = StringUtils::wstring_2_string(rip.arg().prn());
+    }
     if (!request.image.empty())
     {
         std::error_code error;
@@ -82,45 +76,51 @@ SRequest StandIn_Parse(const std::string& text)
     return request;
 }
 
-// A reply's "ec", "status" and "ripId" (-1 and empty where absent).
+// A reply's "ec" (1 when absent), "status" (-1 when absent) and "ripId".
 struct SStandInReplyKeys
 {
-    int ec = -1;
+    int ec = 1;
     int status = -1;
     std::string ripId;
 };
 
-SStandInReplyKeys StandIn_ReplyKeys(const std::string& reply)
+SStandInReplyKeys StandIn_ReplyKeys(const std::string& text)
 {
     SStandInReplyKeys keys;
-    const nlohmann::json json = nlohmann::json::parse(reply, nullptr, false);
-    if (json.is_discarded() || !json.is_object())
+    Serialize_cmd_result reply;
+    if (!reply.Deserialize_from_str(text))
         return keys;
-    if (json.contains("ec") && json["ec"].is_number())
-        keys.ec = json["ec"].get<int>();
-    if (json.contains("status") && json["status"].is_number())
-        keys.status = json["status"].get<int>();
-    keys.ripId = StandIn_Text(json, "ripId");
+    keys.ec = reply.result();
+    keys.status = reply.status();
+    keys.ripId = StringUtils::wstring_2_string(reply.ripId());
     return keys;
 }
 } // namespace
 
 struct CRipServiceStandIn::SImpl
 {
-    boost::asio::io_context io;
-    tcp::acceptor acceptor{io};
-    int acceptorFd = -1;
+    int listener = -1;
 };
 
 CRipServiceStandIn::CRipServiceStandIn(uint16_t port) : m_impl(std::make_unique<SImpl>())
 {
-    const tcp::endpoint endpoint(boost::asio::ip::make_address("127.0.0.1"), port);
-    m_impl->acceptor.open(endpoint.protocol());
-    m_impl->acceptor.set_option(tcp::acceptor::reuse_address(true));
-    m_impl->acceptor.bind(endpoint);
-    m_impl->acceptor.listen();
-    m_impl->acceptorFd = m_impl->acceptor.native_handle();
-    m_port = m_impl->acceptor.local_endpoint().port();
+    m_impl->listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int on = 1;
+    ::setsockopt(m_impl->listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(port);
+    socklen_t length = sizeof address;
+    if (m_impl->listener < 0 || ::bind(m_impl->listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(m_impl->listener, SOMAXCONN) != 0 ||
+        ::getsockname(m_impl->listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+    {
+        if (m_impl->listener >= 0)
+            ::close(m_impl->listener);
+        throw std::runtime_error("the stand-in RIP service cannot listen on port " + std::to_string(port));
+    }
+    m_port = ntohs(address.sin_port);
     m_thread = std::thread(&CRipServiceStandIn::Serve, this);
 }
 
@@ -130,11 +130,12 @@ CRipServiceStandIn::~CRipServiceStandIn()
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stop = true;
         // Wakes the blocked accept or read; the thread closes its sockets itself.
-        ::shutdown(m_impl->acceptorFd, SHUT_RDWR);
+        ::shutdown(m_impl->listener, SHUT_RDWR);
         if (m_connectionFd >= 0)
             ::shutdown(m_connectionFd, SHUT_RDWR);
     }
     m_thread.join();
+    ::close(m_impl->listener);
 }
 
 void CRipServiceStandIn::Reply_Set(const std::string& key, const std::string& reply)
@@ -214,30 +215,32 @@ void CRipServiceStandIn::Serve()
 {
     for (;;)
     {
-        tcp::socket socket(m_impl->io);
-        boost::system::error_code ec;
-        m_impl->acceptor.accept(socket, ec);
+        const int fd = ::accept4(m_impl->listener, nullptr, nullptr, SOCK_CLOEXEC);
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             if (m_stop)
+            {
+                if (fd >= 0)
+                    ::close(fd);
                 return;
-            if (ec)
+            }
+            if (fd < 0)
                 continue;
             ++m_connections;
-            m_connectionFd = socket.native_handle();
+            m_connectionFd = fd;
         }
-        Connection_Serve(socket.native_handle());
+        Connection_Serve(fd);
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_connectionFd = -1;
         }
-        socket.close(ec);
+        ::close(fd);
     }
 }
 
 void CRipServiceStandIn::Connection_Serve(int fd)
 {
-    // Plain reads and writes on the accepted descriptor: blocking, woken by the destructor's shutdown.
+    // Blocking reads and writes, woken by the destructor's shutdown.
     std::string text;
     bool complete = false;
     char buffer[4096];
