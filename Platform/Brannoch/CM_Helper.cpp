@@ -63,6 +63,12 @@ std::u16string SBrannochMessage::Text_Get() const
     return text;
 }
 
+bool CM_Helper::Initialize()
+{
+    CBus::Instance_Get();
+    return true;
+}
+
 bool CM_Helper::post_message(EBrannochId id, const void* data, int length)
 {
     KLOG_SCOPE();

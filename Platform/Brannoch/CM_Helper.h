@@ -23,6 +23,10 @@ struct SBrannochMessage
 class CM_Helper
 {
 public:
+    // Brings the bus into being now rather than at the first post. A library that registers work for
+    // the end of the process which may still post calls it first, so that the bus outlives that work
+    // (objects of the process end in the reverse order of their making). Always true.
+    static bool Initialize();
     // Delivers the message to every callback; false when the payload is invalid (negative length, or
     // bytes announced without data) or a callback refused it.
     static bool post_message(EBrannochId id, const void* data, int length);

@@ -116,6 +116,13 @@ bool JsonSerialize_Base_nlohmann::Text_Write(std::string& text, const std::strin
 bool JsonSerialize_Base_nlohmann::Text_Read(const std::string& text, const std::string& source)
 {
     KLOG_SCOPE();
+    // The JSON library takes a NUL byte for the end of its input and would read the text only up to
+    // it; no JSON text holds one.
+    if (const size_t nul = text.find('\0'); nul != std::string::npos)
+    {
+        KLOG(Error) << "failure: read the JSON document " << source << ": a NUL byte at offset " << nul;
+        return false;
+    }
     if (!JsonBase_NestingWithin(text, MaxNesting))
     {
         KLOG(Error) << "failure: read the JSON document " << source << ": nested deeper than " << MaxNesting
@@ -272,7 +279,8 @@ std::wstring JsonSerialize_Base_nlohmann::XmlFilePath_Get() const
 
 std::string JsonSerialize_Base_nlohmann::formatJson(const std::string& text)
 {
-    if (!JsonBase_NestingWithin(text, MaxNesting))
+    // A NUL would end the parse early and lose the rest from the layout.
+    if (text.find('\0') != std::string::npos || !JsonBase_NestingWithin(text, MaxNesting))
         return text;
     try
     {

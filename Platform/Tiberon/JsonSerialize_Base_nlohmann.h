@@ -12,7 +12,8 @@
 //
 // Outside input is bounded before a value is built: a file or stream above MaxText_Bytes is refused,
 // and so is a text whose arrays and objects nest deeper than MaxNesting (the library's writer and our
-// readers recurse once per level).
+// readers recurse once per level), and a text holding a NUL byte (which the parser would take for
+// the end of the text, reading it short).
 //
 // Files are written through FileHelper::write_file_atomic (a flushed temporary renamed into place).
 // The document's own file is XmlFileName() in the folder XmlFilePath_Get(), the settings folder

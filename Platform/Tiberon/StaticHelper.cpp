@@ -1,8 +1,11 @@
 #include "StaticHelper.h"
 
+#include "CCustomBoostLog.h"
 #include "CTiberonTimer.h"
+#include "FileHelper.h"
 
 #include <algorithm>
+#include <filesystem>
 
 int64_t StaticHelper::AlignBytesByBits(int64_t alignBytes, int64_t bitCount)
 {
@@ -58,4 +61,30 @@ void StaticHelper::endian_reverse_by_bit_inplace(uint32_t& word)
 int64_t StaticHelper::cpu_timer_elapsed_ms(const CTiberonTimer& timer)
 {
     return timer.elapsed_ns() / 1000000;
+}
+
+bool StaticHelper::ScanFilesUseRecursive(const std::wstring& folder, std::vector<std::wstring>& paths)
+{
+    KLOG_SCOPE();
+    namespace fs = std::filesystem;
+    paths.clear();
+    const fs::path root = FileHelper::fs_path(folder);
+    std::error_code error;
+    // Links to folders are not entered (the iterator's default); links to files are left out below.
+    fs::recursive_directory_iterator it(root, error);
+    for (const fs::recursive_directory_iterator end; !error && it != end; it.increment(error))
+    {
+        std::error_code typeError;
+        const fs::file_status status = it->symlink_status(typeError);
+        if (!typeError && fs::is_regular_file(status))
+            paths.push_back(FileHelper::wide_path_get(it->path()));
+    }
+    if (error)
+    {
+        KLOG(Error) << "failure: list the files below " << root.native() << ": " << error.message();
+        paths.clear();
+        return false;
+    }
+    std::sort(paths.begin(), paths.end());
+    return true;
 }

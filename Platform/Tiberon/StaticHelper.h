@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class CTiberonTimer;
 
@@ -23,4 +24,8 @@ public:
     static bool Software_Version_Time(std::wstring& text);
     // Test hook: makes Software_Version_Time fail (true) or answer again (false).
     static void Software_Version_Time_Unavailable_Set(bool unavailable);
+    // Full paths of the regular files below folder, subfolders included, sorted by path. Links are
+    // not followed (neither to files nor to folders) and not listed. False with "failure" when the
+    // folder or one of its subfolders cannot be listed; paths is replaced (empty on failure).
+    static bool ScanFilesUseRecursive(const std::wstring& folder, std::vector<std::wstring>& paths);
 };

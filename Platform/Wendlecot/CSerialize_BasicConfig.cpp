@@ -4,6 +4,7 @@
 
 #include "CCustomBoostLog.h"
 #include "GC_Helper.h"
+#include "StringUtils.h"
 
 namespace pt = boost::property_tree;
 
@@ -32,6 +33,56 @@ bool MoveStyle_Read(const pt::ptree& node, EAxisPosition& style)
         return false;
     }
     style = EAxisPosition(value);
+    return true;
+}
+
+// The RIP launch record: "SStelvarRipParam" with one element per field; texts as UTF-8.
+void StelvarRipParam_Write(pt::ptree& node, const SStelvarRipParam& param)
+{
+    const auto utf8 = [](const std::wstring& text) { return StringUtils::wstring_2_string(text, CCharSetName::UTF_8); };
+    node.put("enable", param.enable());
+    node.put("driver_file_name", utf8(param.driver_file_name()));
+    node.put("modeId", param.modeId());
+    node.put("mirror", param.mirror());
+    node.put("rotation", param.rotation());
+    node.put("zolv_app_path", utf8(param.zolv_app_path()));
+    node.put("auto_rip_image_path", utf8(param.auto_rip_image_path()));
+    node.put("out_prn_path_Manual", param.out_prn_path_Manual());
+    node.put("out_prn_path", utf8(param.out_prn_path()));
+}
+
+// Absent elements keep their field; an unreadable one throws, a mirror mode outside 0 to 2 fails.
+bool StelvarRipParam_Read(const pt::ptree& node, SStelvarRipParam& param)
+{
+    const auto text = [&node](const char* name, const std::wstring& current) {
+        std::string value;
+        return BoostXmlValue::Get_Optional(node, name, value) ? StringUtils::string_2_wstring(value, CCharSetName::UTF_8)
+                                                              : current;
+    };
+    bool flag = param.enable();
+    BoostXmlValue::Get_Optional(node, "enable", flag);
+    param.enable(flag);
+    param.driver_file_name(text("driver_file_name", param.driver_file_name()));
+    int32_t number = param.modeId();
+    BoostXmlValue::Get_Optional(node, "modeId", number);
+    param.modeId(number);
+    number = param.mirror();
+    BoostXmlValue::Get_Optional(node, "mirror", number);
+    if (number < 0 || number > 2)
+    {
+        KLOG(Error) << "failure: RIP mirror mode " << number;
+        return false;
+    }
+    param.mirror(number);
+    number = param.rotation();
+    BoostXmlValue::Get_Optional(node, "rotation", number);
+    param.rotation(number);
+    param.zolv_app_path(text("zolv_app_path", param.zolv_app_path()));
+    param.auto_rip_image_path(text("auto_rip_image_path", param.auto_rip_image_path()));
+    flag = param.out_prn_path_Manual();
+    BoostXmlValue::Get_Optional(node, "out_prn_path_Manual", flag);
+    param.out_prn_path_Manual(flag);
+    param.out_prn_path(text("out_prn_path", param.out_prn_path()));
     return true;
 }
 } // namespace
@@ -73,6 +124,7 @@ bool CSerialize_BasicConfig::Root_Write(pt::ptree& root) const
         units.add("Item", unit);
     Tray_Write(node.add("PwcParam_Ready_Tray", ""), m_readyTray);
     node.put("SimulatePrint_Step", m_simulatePrintStep);
+    StelvarRipParam_Write(root.add("SStelvarRipParam", ""), m_stelvarRipParam);
     return true;
 }
 
@@ -84,6 +136,13 @@ bool CSerialize_BasicConfig::Root_Read(const pt::ptree& root)
 #define BASICCONFIG_READ(name) BoostXmlValue::Get_Optional(*common, #name, m_common.name);
         BASICCONFIG_FIELDS(BASICCONFIG_READ)
 #undef BASICCONFIG_READ
+    }
+    if (const auto rip = root.get_child_optional("SStelvarRipParam"))
+    {
+        SStelvarRipParam param = m_stelvarRipParam;
+        if (!StelvarRipParam_Read(*rip, param))
+            return false;
+        m_stelvarRipParam = param;
     }
     const auto node = root.get_child_optional("BasicConfig");
     if (!node)

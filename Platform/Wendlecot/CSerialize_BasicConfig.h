@@ -2,13 +2,15 @@
 // Basic settings. Print: scan mode, skipping white, the varnish extra lengths before and after the
 // image and the annotation printed after a job ("SBasicCommonParam"). Maintenance: the positions of
 // the ready state (the spit step with its X position, the Z and tray positions while spitting is open)
-// and the tray protect position ("BasicConfig"), and the Y step of the simulated print. File "BasicConfig.xml"; every element is optional
-// (absent: the value stays).
+// and the tray protect position ("BasicConfig"), and the Y step of the simulated print. The RIP's
+// launch settings ("SStelvarRipParam"; paths as UTF-8, a mirror mode outside 0 to 2 fails the read).
+// File "BasicConfig.xml"; every element is optional (absent: the value stays).
 #include <cstdint>
 
 #include "CPWCParam_PurgeInk.h"
 #include "CPWCParam_SpitParam.h"
 #include "GCSerialize_Base.h"
+#include "SStelvarRipParam.h"
 
 // Defined with its names table by the data-processing library (0 None ... 7 TargetPosition,
 // 9 Print_Height); only carried here.
@@ -131,6 +133,9 @@ public:
         return Record_Set(m_readyTray, value, save);
     }
 
+    const SStelvarRipParam& stelvarRipParam() const { return m_stelvarRipParam; }
+    bool stelvarRipParam(const SStelvarRipParam& value, bool save) { return Record_Set(m_stelvarRipParam, value, save); }
+
     // Y motor pulses the simulated print moves after each pass; negative moves Y backwards.
     int32_t SimulatePrint_Step_Get() const { return m_simulatePrintStep; }
     bool SimulatePrint_Step_Set(int32_t step, bool save) { return Record_Set(m_simulatePrintStep, step, save); }
@@ -145,4 +150,5 @@ private:
     CPWCParam_Ready m_ready;
     PWCParam_Tray_Pos m_readyTray;
     int32_t m_simulatePrintStep = 0;
+    SStelvarRipParam m_stelvarRipParam;
 };

@@ -57,6 +57,14 @@ bool CSerialize_PreviewFilePath::PreviewFilePath_Remove(std::wstring ripPath)
     return true;
 }
 
+bool CSerialize_PreviewFilePath::removePreviewFile_by_RipFilePath(const std::wstring& ripPath)
+{
+    std::wstring previewPath;
+    if (!PreviewFilePath_Get(ripPath, previewPath))
+        return true;
+    return PreviewFilePath_Remove(ripPath);
+}
+
 bool CSerialize_PreviewFilePath::Root_Write(pt::ptree& root) const
 {
     pt::ptree list;

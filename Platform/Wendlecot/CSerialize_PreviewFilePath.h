@@ -24,6 +24,9 @@ public:
     bool PreviewFilePath_Get(const std::wstring& ripPath, std::wstring& previewPath) const;
     // Forgets the RIP file's preview and saves; false when it had none or the save failed.
     bool PreviewFilePath_Remove(std::wstring ripPath);
+    // The same for a RIP file about to be made again: true also when it had no preview (nothing to
+    // forget, nothing saved); false only when the save failed.
+    bool removePreviewFile_by_RipFilePath(const std::wstring& ripPath);
 
 protected:
     std::wstring XmlFileName() const override { return L"PreviewFilePath.xml"; }

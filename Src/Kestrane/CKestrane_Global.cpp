@@ -136,9 +136,11 @@ struct SLibraryLoad
             g_global = nullptr;
             CKestrane_Global::Create(L"");
             g_core = new boost::shared_ptr<logging::core>(logging::core::get());
-            // The logger too is a static made on first use: made now, it is destroyed after the statics
-            // of every library that links this one, whose destructors may still stop threads that log.
+            // The logger and the scope formatter too are made now, not at the first record: made
+            // later, they would end before exit-time work that other libraries register after this
+            // one was loaded, and a record written by such work would reach them already gone.
             kestrane::BoostLog_Get();
+            Scope_Formatter();
             std::atexit(&Library_Release);
             Locale_Set();
         }

@@ -44,6 +44,10 @@ TEST(RipReply, EdgeCases)
              EXPECT_EQ(r.progress(), 37.0f);
          }},
         {"ec as a string", R"({"ec":"0"})", false, {}, "type must be number, but is string"},
+        // The parser would stop at the NUL and take {"ec":0}.
+        {"a NUL byte inside the text", std::string("{\"ec\":0}\0{\"ec\":3}", 17), false,
+         [](const Reply& r) { EXPECT_EQ(r.result(), Reply::EResult_Failure) << "nothing read"; },
+         "a NUL byte at offset 8"},
         {"ec as true: enums take numbers only", R"({"ec":true})", false, {}, "type must be number, but is boolean"},
         {"progress true reads 1", R"({"ec":0,"progress":true})", true,
          [](const Reply& r) { EXPECT_EQ(r.progress(), 1.0f); }},

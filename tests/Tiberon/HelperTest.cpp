@@ -150,10 +150,30 @@ TEST(TiberonFileHelper, PathInsideFolderByWholeComponentsWithLinksResolved)
         {Wide(folder / "hot" / "sub"), Wide(folder / "alias"), true},
         {L"", hot, false},
         {hot, L"", false},
+        {L"/", hot, false},
+        {hot, L"/", true},
     };
     for (const SCase& c : cases)
         EXPECT_EQ(FileHelper::path_inside_folder(c.path, c.folder), c.inside)
             << FileHelper::native_path_get(c.path) << " in " << FileHelper::native_path_get(c.folder);
+}
+
+TEST(TiberonStaticHelper, ScanFilesUseRecursiveListsFilesSortedWithoutLinks)
+{
+    CTestFolder folder;
+    for (const char* name : {"b.txt", "a.txt", "sub/c.txt", "sub/deeper/d.txt"})
+    {
+        std::filesystem::create_directories((folder / name).parent_path());
+        std::ofstream(folder / name) << name;
+    }
+    std::filesystem::create_symlink(folder / "a.txt", folder / "file-link");
+    std::filesystem::create_directory_symlink(folder / "sub", folder / "folder-link");
+    std::vector<std::wstring> paths{L"stale"};
+    ASSERT_TRUE(StaticHelper::ScanFilesUseRecursive(Wide(folder.Path()), paths));
+    EXPECT_EQ(paths, (std::vector<std::wstring>{Wide(folder / "a.txt"), Wide(folder / "b.txt"),
+                                                Wide(folder / "sub" / "c.txt"), Wide(folder / "sub" / "deeper" / "d.txt")}));
+    EXPECT_FALSE(StaticHelper::ScanFilesUseRecursive(Wide(folder / "missing"), paths));
+    EXPECT_TRUE(paths.empty());
 }
 
 TEST(TiberonFileHelper, AtomicWriteReplacesWholeAndLeavesNoTemporaryFile)

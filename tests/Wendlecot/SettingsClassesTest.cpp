@@ -87,6 +87,21 @@ bool UsedNozzleCount_Is(const std::wstring& key, int32_t numerator, int32_t deno
            fraction.Numerator() == numerator && fraction.Denominator() == denominator;
 }
 
+SStelvarRipParam StelvarRipParam_Sample()
+{
+    SStelvarRipParam rip;
+    rip.enable(true);
+    rip.driver_file_name(L"驱动_ÄÖ.prs");
+    rip.modeId(7);
+    rip.mirror(2);
+    rip.rotation(270);
+    rip.zolv_app_path(L"/opt/翻译/rip");
+    rip.auto_rip_image_path(L"/data/图像 in");
+    rip.out_prn_path_Manual(true);
+    rip.out_prn_path(L"/data/out.prn");
+    return rip;
+}
+
 std::vector<SRoundTrip> RoundTrips_Get()
 {
     SPrintWayType printWay;
@@ -264,6 +279,8 @@ std::vector<SRoundTrip> RoundTrips_Get()
         Record_Case("BasicConfig", &GC_Helper::BasicConfig, &CSerialize_BasicConfig::BasicCommonParam,
                     &CSerialize_BasicConfig::BasicCommonParam_Set,
                     SBasicCommonParam{false, 2, true, true, 1.5f, 2.25f, true, 48, 2, 3.5f, 2, 0, true}),
+        Record_Case("BasicConfig RIP launch", &GC_Helper::BasicConfig, &CSerialize_BasicConfig::stelvarRipParam,
+                    &CSerialize_BasicConfig::stelvarRipParam, StelvarRipParam_Sample()),
         Record_Case("DPConfig common", &GC_Helper::DPConfig, &CSerialize_DPConfig::CommonData,
                     &CSerialize_DPConfig::CommonData_Set, SDPConfig_Common{6, true, true, 2, 1, true}),
         Record_Case("DPConfig common 2", &GC_Helper::DPConfig, &CSerialize_DPConfig::CommonData_2,
