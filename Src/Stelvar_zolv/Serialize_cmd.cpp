@@ -30,52 +30,140 @@ constexpr SRow<RecordOf<M>> CmdEnvelope_CommandRow()
 }
 } // namespace
 
-// ---- rip ----
-
-const SForm<Serialize_cmd_rip>& Serialize_cmd_rip::JsonForm()
+// The per-envelope texts: its own file, its form's name (in the logs), what its save is called.
+struct SCmdEnvelope_Texts
 {
-    using R = Serialize_cmd_rip;
-    static constexpr SRow<R> rows[] = {
-        CmdEnvelope_CommandRow<&R::m_command>(),
-        Text<&R::m_version>("version"),
-        Nested<&R::m_arg>("arg"),
-    };
-    static constexpr SForm<R> form = Form("Serialize_cmd_rip", EStore::Always, rows);
-    return form;
+    const wchar_t* file;
+    const char* form;
+    const char* save;
+};
+
+namespace
+{
+template <class D>
+constexpr SCmdEnvelope_Texts CmdEnvelope_texts{};
+template <>
+constexpr SCmdEnvelope_Texts CmdEnvelope_texts<Serialize_cmd_rip>{L"command_rip.json", "Serialize_cmd_rip",
+                                                                   "the rip command"};
+template <>
+constexpr SCmdEnvelope_Texts CmdEnvelope_texts<Serialize_cmd_query>{L"command_rip.json", "Serialize_cmd_query",
+                                                                     "the query command"};
+template <>
+constexpr SCmdEnvelope_Texts CmdEnvelope_texts<Serialize_cmd_start>{L"command_rip.json", "Serialize_cmd_start",
+                                                                     "the start command"};
+template <>
+constexpr SCmdEnvelope_Texts CmdEnvelope_texts<Serialize_cmd_quit>{L"command_quit.json", "Serialize_cmd_quit",
+                                                                    "the quit command"};
+template <>
+constexpr SCmdEnvelope_Texts CmdEnvelope_texts<Serialize_cmd_installDriver>{
+    L"command_installDriver.json", "Serialize_cmd_installDriver", "the installDriver command"};
+template <>
+constexpr SCmdEnvelope_Texts CmdEnvelope_texts<Serialize_cmd_deleteDriver>{
+    L"command_deleteDriver.json", "Serialize_cmd_deleteDriver", "the deleteDriver command"};
+template <>
+constexpr SCmdEnvelope_Texts CmdEnvelope_texts<Serialize_cmd_selectDriver>{
+    L"command_selectDriver.json", "Serialize_cmd_selectDriver", "the selectDriver command"};
+template <>
+constexpr SCmdEnvelope_Texts CmdEnvelope_texts<Serialize_cmd_modifyDriverPropertyTable>{
+    L"command_modifyDriverPropertyTable.json", "Serialize_cmd_modifyDriverPropertyTable",
+    "the modifyDriverPropertyTable command"};
+} // namespace
+
+// ---- the shared envelope ----
+
+template <class D, class A, ECommand_zolv C, bool V>
+const SForm<Serialize_cmd_Envelope<D, A, C, V>>& Serialize_cmd_Envelope<D, A, C, V>::JsonForm()
+{
+    using R = Serialize_cmd_Envelope;
+    constexpr const char* name = CmdEnvelope_texts<D>.form;
+    if constexpr (V)
+    {
+        static constexpr SRow<R> rows[] = {
+            CmdEnvelope_CommandRow<&R::m_command>(),
+            Text<&R::m_version>("version"),
+            Nested<&R::m_arg>("arg"),
+        };
+        static constexpr SForm<R> form = Form(name, EStore::Always, rows);
+        return form;
+    }
+    else if constexpr (std::is_same_v<A, SCmd_noArgument>)
+    {
+        static constexpr SRow<R> rows[] = {
+            CmdEnvelope_CommandRow<&R::m_command>(),
+        };
+        static constexpr SForm<R> form = Form(name, EStore::Always, rows);
+        return form;
+    }
+    else
+    {
+        static constexpr SRow<R> rows[] = {
+            CmdEnvelope_CommandRow<&R::m_command>(),
+            Nested<&R::m_arg>("arg"),
+        };
+        static constexpr SForm<R> form = Form(name, EStore::Always, rows);
+        return form;
+    }
 }
 
-bool Serialize_cmd_rip::Init()
+template <class D, class A, ECommand_zolv C, bool V>
+bool Serialize_cmd_Envelope<D, A, C, V>::Init()
 {
-    m_command = ECommand_zolv::rip;
-    m_version.clear();
+    m_command = C;
+    if constexpr (V)
+        m_version.clear();
     return true;
 }
 
-bool Serialize_cmd_rip::arg(const SArgument_rip& value, bool save)
+template <class D, class A, ECommand_zolv C, bool V>
+bool Serialize_cmd_Envelope<D, A, C, V>::arg(const A& value, bool save)
+    requires(!std::is_same_v<A, SCmd_noArgument>)
 {
     m_arg = value;
-    return Document_Save(*this, save, "the rip command");
+    return Document_Save(*this, save, CmdEnvelope_texts<D>.save);
 }
 
-bool Serialize_cmd_rip::version(const std::wstring& value, bool save)
+template <class D, class A, ECommand_zolv C, bool V>
+bool Serialize_cmd_Envelope<D, A, C, V>::version(const std::wstring& value, bool save)
+    requires V
 {
     m_version = value;
-    return Document_Save(*this, save, "the rip command");
+    return Document_Save(*this, save, CmdEnvelope_texts<D>.save);
 }
 
-std::wstring Serialize_cmd_rip::temp_output_tiff_path()
+template <class D, class A, ECommand_zolv C, bool V>
+std::wstring Serialize_cmd_Envelope<D, A, C, V>::XmlFileName() const
 {
-    return FileHelper::wide_path_get(FileHelper::fs_path(BLW_Helper::StartFolder_Get()) / "Dump" / "rip_output.tiff");
+    return CmdEnvelope_texts<D>.file;
 }
 
-bool Serialize_cmd_rip::Root_Write(json& root) const
+template <class D, class A, ECommand_zolv C, bool V>
+bool Serialize_cmd_Envelope<D, A, C, V>::Root_Write(json& root) const
 {
     return Fields_Write(JsonForm(), *this, root);
 }
 
-bool Serialize_cmd_rip::Root_Read(const json& root)
+template <class D, class A, ECommand_zolv C, bool V>
+bool Serialize_cmd_Envelope<D, A, C, V>::Root_Read(const json& root)
 {
     return Fields_Read(JsonForm(), *this, root);
+}
+
+template class Serialize_cmd_Envelope<Serialize_cmd_rip, SArgument_rip, ECommand_zolv::rip, true>;
+template class Serialize_cmd_Envelope<Serialize_cmd_query, SArgument_query, ECommand_zolv::query>;
+template class Serialize_cmd_Envelope<Serialize_cmd_start, SArgument_start, ECommand_zolv::start>;
+template class Serialize_cmd_Envelope<Serialize_cmd_quit, SCmd_noArgument, ECommand_zolv::quit>;
+template class Serialize_cmd_Envelope<Serialize_cmd_installDriver, SArgument_installDriver,
+                                      ECommand_zolv::installDriver>;
+template class Serialize_cmd_Envelope<Serialize_cmd_deleteDriver, SArgument_deleteDriver, ECommand_zolv::deleteDriver>;
+template class Serialize_cmd_Envelope<Serialize_cmd_selectDriver, SArgument_selectDriver, ECommand_zolv::selectDriver>;
+template class Serialize_cmd_Envelope<Serialize_cmd_modifyDriverPropertyTable, SArgument_modifyDriverPropertyTable,
+                                      ECommand_zolv::modifyDriverPropertyTable>;
+
+// ---- rip ----
+
+std::wstring Serialize_cmd_rip::temp_output_tiff_path()
+{
+    return FileHelper::wide_path_get(FileHelper::fs_path(BLW_Helper::StartFolder_Get()) / "Dump" / "rip_output.tiff");
 }
 
 bool Serialize_cmd_rip::Usage()
@@ -95,39 +183,6 @@ bool Serialize_cmd_rip::Usage()
 
 // ---- query ----
 
-const SForm<Serialize_cmd_query>& Serialize_cmd_query::JsonForm()
-{
-    using R = Serialize_cmd_query;
-    static constexpr SRow<R> rows[] = {
-        CmdEnvelope_CommandRow<&R::m_command>(),
-        Nested<&R::m_arg>("arg"),
-    };
-    static constexpr SForm<R> form = Form("Serialize_cmd_query", EStore::Always, rows);
-    return form;
-}
-
-bool Serialize_cmd_query::Init()
-{
-    m_command = ECommand_zolv::query;
-    return true;
-}
-
-bool Serialize_cmd_query::arg(const SArgument_query& value, bool save)
-{
-    m_arg = value;
-    return Document_Save(*this, save, "the query command");
-}
-
-bool Serialize_cmd_query::Root_Write(json& root) const
-{
-    return Fields_Write(JsonForm(), *this, root);
-}
-
-bool Serialize_cmd_query::Root_Read(const json& root)
-{
-    return Fields_Read(JsonForm(), *this, root);
-}
-
 bool Serialize_cmd_query::Usage()
 {
     Serialize_cmd_query envelope;
@@ -138,43 +193,16 @@ bool Serialize_cmd_query::Usage()
 
 // ---- start ----
 
-const SForm<Serialize_cmd_start>& Serialize_cmd_start::JsonForm()
-{
-    using R = Serialize_cmd_start;
-    static constexpr SRow<R> rows[] = {
-        CmdEnvelope_CommandRow<&R::m_command>(),
-        Nested<&R::m_arg>("arg"),
-    };
-    static constexpr SForm<R> form = Form("Serialize_cmd_start", EStore::Always, rows);
-    return form;
-}
-
 bool Serialize_cmd_start::Init()
 {
     KLOG_SCOPE();
-    m_command = ECommand_zolv::start;
-    if (!m_arg.Init())
+    Serialize_cmd_Envelope::Init();
+    if (!arg().Init())
     {
         KLOG(Error) << "failure: reset the start argument";
         return false;
     }
     return true;
-}
-
-bool Serialize_cmd_start::arg(const SArgument_start& value, bool save)
-{
-    m_arg = value;
-    return Document_Save(*this, save, "the start command");
-}
-
-bool Serialize_cmd_start::Root_Write(json& root) const
-{
-    return Fields_Write(JsonForm(), *this, root);
-}
-
-bool Serialize_cmd_start::Root_Read(const json& root)
-{
-    return Fields_Read(JsonForm(), *this, root);
 }
 
 bool Serialize_cmd_start::Usage()
@@ -190,32 +218,6 @@ bool Serialize_cmd_start::Usage()
 
 // ---- quit ----
 
-const SForm<Serialize_cmd_quit>& Serialize_cmd_quit::JsonForm()
-{
-    using R = Serialize_cmd_quit;
-    static constexpr SRow<R> rows[] = {
-        CmdEnvelope_CommandRow<&R::m_command>(),
-    };
-    static constexpr SForm<R> form = Form("Serialize_cmd_quit", EStore::Always, rows);
-    return form;
-}
-
-bool Serialize_cmd_quit::Init()
-{
-    m_command = ECommand_zolv::quit;
-    return true;
-}
-
-bool Serialize_cmd_quit::Root_Write(json& root) const
-{
-    return Fields_Write(JsonForm(), *this, root);
-}
-
-bool Serialize_cmd_quit::Root_Read(const json& root)
-{
-    return Fields_Read(JsonForm(), *this, root);
-}
-
 bool Serialize_cmd_quit::Usage()
 {
     Serialize_cmd_quit envelope;
@@ -223,39 +225,6 @@ bool Serialize_cmd_quit::Usage()
 }
 
 // ---- installDriver ----
-
-const SForm<Serialize_cmd_installDriver>& Serialize_cmd_installDriver::JsonForm()
-{
-    using R = Serialize_cmd_installDriver;
-    static constexpr SRow<R> rows[] = {
-        CmdEnvelope_CommandRow<&R::m_command>(),
-        Nested<&R::m_arg>("arg"),
-    };
-    static constexpr SForm<R> form = Form("Serialize_cmd_installDriver", EStore::Always, rows);
-    return form;
-}
-
-bool Serialize_cmd_installDriver::Init()
-{
-    m_command = ECommand_zolv::installDriver;
-    return true;
-}
-
-bool Serialize_cmd_installDriver::arg(const SArgument_installDriver& value, bool save)
-{
-    m_arg = value;
-    return Document_Save(*this, save, "the installDriver command");
-}
-
-bool Serialize_cmd_installDriver::Root_Write(json& root) const
-{
-    return Fields_Write(JsonForm(), *this, root);
-}
-
-bool Serialize_cmd_installDriver::Root_Read(const json& root)
-{
-    return Fields_Read(JsonForm(), *this, root);
-}
 
 bool Serialize_cmd_installDriver::Usage()
 {
@@ -267,39 +236,6 @@ bool Serialize_cmd_installDriver::Usage()
 
 // ---- deleteDriver ----
 
-const SForm<Serialize_cmd_deleteDriver>& Serialize_cmd_deleteDriver::JsonForm()
-{
-    using R = Serialize_cmd_deleteDriver;
-    static constexpr SRow<R> rows[] = {
-        CmdEnvelope_CommandRow<&R::m_command>(),
-        Nested<&R::m_arg>("arg"),
-    };
-    static constexpr SForm<R> form = Form("Serialize_cmd_deleteDriver", EStore::Always, rows);
-    return form;
-}
-
-bool Serialize_cmd_deleteDriver::Init()
-{
-    m_command = ECommand_zolv::deleteDriver;
-    return true;
-}
-
-bool Serialize_cmd_deleteDriver::arg(const SArgument_deleteDriver& value, bool save)
-{
-    m_arg = value;
-    return Document_Save(*this, save, "the deleteDriver command");
-}
-
-bool Serialize_cmd_deleteDriver::Root_Write(json& root) const
-{
-    return Fields_Write(JsonForm(), *this, root);
-}
-
-bool Serialize_cmd_deleteDriver::Root_Read(const json& root)
-{
-    return Fields_Read(JsonForm(), *this, root);
-}
-
 bool Serialize_cmd_deleteDriver::Usage()
 {
     Serialize_cmd_deleteDriver envelope;
@@ -309,39 +245,6 @@ bool Serialize_cmd_deleteDriver::Usage()
 
 // ---- selectDriver ----
 
-const SForm<Serialize_cmd_selectDriver>& Serialize_cmd_selectDriver::JsonForm()
-{
-    using R = Serialize_cmd_selectDriver;
-    static constexpr SRow<R> rows[] = {
-        CmdEnvelope_CommandRow<&R::m_command>(),
-        Nested<&R::m_arg>("arg"),
-    };
-    static constexpr SForm<R> form = Form("Serialize_cmd_selectDriver", EStore::Always, rows);
-    return form;
-}
-
-bool Serialize_cmd_selectDriver::Init()
-{
-    m_command = ECommand_zolv::selectDriver;
-    return true;
-}
-
-bool Serialize_cmd_selectDriver::arg(const SArgument_selectDriver& value, bool save)
-{
-    m_arg = value;
-    return Document_Save(*this, save, "the selectDriver command");
-}
-
-bool Serialize_cmd_selectDriver::Root_Write(json& root) const
-{
-    return Fields_Write(JsonForm(), *this, root);
-}
-
-bool Serialize_cmd_selectDriver::Root_Read(const json& root)
-{
-    return Fields_Read(JsonForm(), *this, root);
-}
-
 bool Serialize_cmd_selectDriver::Usage()
 {
     Serialize_cmd_selectDriver envelope;
@@ -350,39 +253,6 @@ bool Serialize_cmd_selectDriver::Usage()
 }
 
 // ---- modifyDriverPropertyTable ----
-
-const SForm<Serialize_cmd_modifyDriverPropertyTable>& Serialize_cmd_modifyDriverPropertyTable::JsonForm()
-{
-    using R = Serialize_cmd_modifyDriverPropertyTable;
-    static constexpr SRow<R> rows[] = {
-        CmdEnvelope_CommandRow<&R::m_command>(),
-        Nested<&R::m_arg>("arg"),
-    };
-    static constexpr SForm<R> form = Form("Serialize_cmd_modifyDriverPropertyTable", EStore::Always, rows);
-    return form;
-}
-
-bool Serialize_cmd_modifyDriverPropertyTable::Init()
-{
-    m_command = ECommand_zolv::modifyDriverPropertyTable;
-    return true;
-}
-
-bool Serialize_cmd_modifyDriverPropertyTable::arg(const SArgument_modifyDriverPropertyTable& value, bool save)
-{
-    m_arg = value;
-    return Document_Save(*this, save, "the modifyDriverPropertyTable command");
-}
-
-bool Serialize_cmd_modifyDriverPropertyTable::Root_Write(json& root) const
-{
-    return Fields_Write(JsonForm(), *this, root);
-}
-
-bool Serialize_cmd_modifyDriverPropertyTable::Root_Read(const json& root)
-{
-    return Fields_Read(JsonForm(), *this, root);
-}
 
 bool Serialize_cmd_modifyDriverPropertyTable::Usage()
 {
