@@ -87,7 +87,8 @@ bool Mirrowen::Check_JobWidth(EPrintType type)
     const float xMax = axis.xLimitPos_mm;
     const bool originType1 = int(GC_Helper::MotorParam().MotorOriginType().X) == 1;
     const SUVCommonParam& uv = GC_Helper::UVParam().UVCommonParam();
-    // The Part's order and precision: floats, then the carriage and the minimum in double.
+    // Summed in this fixed order and precision (floats, then the carriage and the minimum in double), so
+    // a width right at the limit is judged the same way every time.
     float w = origin + offset;
     w = printWidth + w;
     double d = cartWidth + double(w);

@@ -1,7 +1,7 @@
 #pragma once
 // Fixtures of the converter tests: a converter folder below the scratch folder, images dropped with a
 // chosen age, the messages 41 the bus recorded, and the print file an image must give by the
-// converter's rules (decoded by the first part's decoder, split by its split, each line by the
+// converter's rules (decoded by the image decoder, split by the part split, each line by the
 // overlap rule) compared with what the raster readers read back.
 #include <gtest/gtest.h>
 
