@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "AutoReportValue_Help.h"
 #include "CC_LocalString.h"
+#include "CPrintProcedure.h"
 #include "CConfigContentConvert.h"
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_AxisPrint.h"
@@ -314,5 +316,38 @@ TEST_F(MirrowenBoardChecks, HeightFromTheCurrentY)
                                   N(sum) + L"\n" + S({88, 328}) + L"(" + N(currentY) + L")" + L" + " +
                                   S({229, 189}) + L"(" + N(300) + L")\n" + S({257, 328}) + L" = " + N(yMax));
     }
+}
+} // namespace
+
+namespace
+{
+// The nozzle-check pattern end to end on the packet face: its process starts (13), the interface is
+// polled until the thread has ended (14 posted), and Print_End releases it.
+TEST_F(MirrowenBoardChecks, NozzleCheckPatternEndToEnd)
+{
+    Codes_Set(0, 0);
+    // The pattern's records go to the support's quiet sender; the checks read the emulated boards.
+    TestSender_Install();
+    const bool begun = Mirrowen::Print_Begin(EPrintType::Pattern_CheckNozzle, nullptr);
+    if (!begun)
+        TestSender_Remove();
+    ASSERT_TRUE(begun);
+    const int64_t deadline = CTiberonClock::Now_ms() + 60000;
+    bool ended = false;
+    while (!(ended = Mirrowen::Print_WaitExit(0)) && CTiberonClock::Now_ms() < deadline)
+    {
+        CTiberonClock::Sleep_ms(5);
+    }
+    if (!ended)
+        Mirrowen::Print_Abort();
+    EXPECT_TRUE(Mirrowen::Print_WaitExit(60000));
+    TestSender_Remove();
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(ChecksTest_Messages({13, 14}), (std::vector<int>{13, 14}));
+    EXPECT_TRUE(ChecksTest_Messages({6, 18}).empty());
+    EXPECT_TRUE(Mirrowen::Print_End());
+    CPrintProcedure& procedure = CPrintProcedure::Instance();
+    std::lock_guard<boost::recursive_mutex> lock(procedure.Mutex());
+    EXPECT_EQ(procedure.Process_Get(), nullptr);
 }
 } // namespace

@@ -81,6 +81,11 @@ protected:
         else
             ASSERT_TRUE(printer.Start(c.machine.channels, 10, false, error)) << error;
         const SPrintResult result = Print_Run();
+        // The packet face's rows take the normal process; the flatbed kinds 11, 13 and 14 the Lo1, 12 the Lo2.
+        const char* const expectedClass = !usb                 ? "RipFile_Process_Normal"
+                                          : c.machine.kind == 12 ? "RipFile_Process_Lo2"
+                                                                 : "RipFile_Process_Lo1";
+        EXPECT_EQ(result.processClass, expectedClass);
         EXPECT_TRUE(result.ended);
         EXPECT_TRUE(result.Has(EBrannochId::Job_Complete)) << result.errorLog;
         EXPECT_TRUE(result.Has(EBrannochId::PrintProcess_End));

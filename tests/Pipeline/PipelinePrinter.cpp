@@ -8,6 +8,8 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <string>
+#include <typeinfo>
 
 #include "AutoPacket_Parser.h"
 #include "BLW_Helper.h"
@@ -33,6 +35,11 @@
 #include "GC_Helper.h"
 #include "JDC_Helper.h"
 #include "Mirrowen.h"
+#include "CPrintProcedure.h"
+#include "Print_Process_Base.h"
+#include "RipFile_Process_Lo1.h"
+#include "RipFile_Process_Lo2.h"
+#include "RipFile_Process_Normal.h"
 #include "PS_Helper.h"
 #include "PWC_Helper.h"
 #include "PipelineDriver.h"
@@ -284,6 +291,27 @@ std::string ErrorLog()
 }
 } // namespace
 
+namespace
+{
+// The class of the process the print procedure holds, read under its lock.
+std::string PipelinePrinter_HeldClass()
+{
+    CPrintProcedure& procedure = CPrintProcedure::Instance();
+    std::lock_guard<boost::recursive_mutex> lock(procedure.Mutex());
+    Print_Process_Base* process = procedure.Process_Get();
+    if (process == nullptr)
+        return std::string();
+    const std::type_info& type = typeid(*process);
+    if (type == typeid(RipFile_Process_Normal))
+        return "RipFile_Process_Normal";
+    if (type == typeid(RipFile_Process_Lo1))
+        return "RipFile_Process_Lo1";
+    if (type == typeid(RipFile_Process_Lo2))
+        return "RipFile_Process_Lo2";
+    return type.name();
+}
+} // namespace
+
 SPrintResult Print_Run(const MessageObserver& observer, uint32_t bound_ms, EBrannochId abortAt)
 {
     SPrintResult result;
@@ -295,6 +323,7 @@ SPrintResult Print_Run(const MessageObserver& observer, uint32_t bound_ms, EBran
     // interface, polled every 100 ms of the clock, then released.
     if (Mirrowen::Print_Begin(EPrintType::Job_Scanning, nullptr))
     {
+        result.processClass = PipelinePrinter_HeldClass();
         // The abort goes from here, not from the thread that posted the message.
         const int64_t deadline = CTiberonClock::Now_ms() + int64_t(bound_ms);
         bool aborted = false;

@@ -45,6 +45,9 @@ struct SPrintResult
     std::vector<std::string> protocolErrors;
     std::string errorLog;            // the Error channel's lines when the print failed
     int64_t firstBandPrinted_ns = -1; // from the print's start to its first printed band (message 11)
+    // The class of the process the print interface made: "RipFile_Process_Normal", "_Lo1", "_Lo2",
+    // another class's mangled name, or empty when none was held after Print_Begin.
+    std::string processClass;
 
     bool Has(EBrannochId id) const;
     // Message 10 (job complete) and 14 (print process end) came, nothing else went wrong.
