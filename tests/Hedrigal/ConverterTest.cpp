@@ -40,16 +40,16 @@ constexpr int32_t HotTest_Ppm720 = 28346; // 720 dpi
 // taken), with the density unit and value of its JFIF segment.
 std::vector<uint8_t> HotTest_NoisyJpeg(int width, int height, int unit, int density)
 {
-    SJpegSpec spec;
-    spec.width = width;
-    spec.height = height;
-    spec.densityUnit = unit;
-    spec.xDensity = density;
-    spec.yDensity = density;
-    spec.pixels = Pixels_Make(width, height, 3, [&](int x, int y, int b) {
+    SJpegLayout layout;
+    layout.width = width;
+    layout.height = height;
+    layout.densityUnit = unit;
+    layout.xDensity = density;
+    layout.yDensity = density;
+    layout.pixels = Pixels_Make(width, height, 3, [&](int x, int y, int b) {
         return x < width / 2 ? 0xFF : int((x * 131 + y * 71 + b * 29) * 2654435761u >> 24);
     });
-    return Jpeg_Make(spec);
+    return Jpeg_Make(layout);
 }
 
 std::vector<uint8_t> HotTest_White(int width, int height)
@@ -401,7 +401,7 @@ TEST_F(HotConverter, SettingsAndFoldersThatCreateRefuses)
 
 TEST_F(HotConverter, ImagesThatCannotBeConvertedGoToFailedAndTheNextIsConverted)
 {
-    SBmpSpec fourBits;
+    SBmpLayout fourBits;
     fourBits.bitCount = 4;
     fourBits.width = 64;
     fourBits.height = 32;

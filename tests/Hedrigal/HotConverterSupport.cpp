@@ -42,13 +42,13 @@ void Image_Drop(const fs::path& path, const std::vector<uint8_t>& bytes, double 
 std::vector<uint8_t> Bmp24_Make(int width, int height, int32_t ppm,
                                 const std::function<std::array<uint8_t, 3>(int x, int y)>& colour)
 {
-    SBmpSpec spec;
-    spec.width = width;
-    spec.height = height;
-    spec.ppmX = ppm;
-    spec.ppmY = ppm;
-    spec.pixels = Pixels_Make(width, height, 3, [&](int x, int y, int b) { return colour(x, y)[size_t(b)]; });
-    return Bmp_Make(spec);
+    SBmpLayout layout;
+    layout.width = width;
+    layout.height = height;
+    layout.ppmX = ppm;
+    layout.ppmY = ppm;
+    layout.pixels = Pixels_Make(width, height, 3, [&](int x, int y, int b) { return colour(x, y)[size_t(b)]; });
+    return Bmp_Make(layout);
 }
 
 std::vector<uint8_t> Bmp24_Drawing(int width, int height, int32_t ppm, unsigned seed)

@@ -84,17 +84,17 @@ TEST(HotImage, BmpOfEveryHeaderSizeDepthAndRowOrder)
                 SCOPED_TRACE("info " + std::to_string(size) + ", " + std::to_string(form.bitCount) + " bits, compression " +
                              std::to_string(form.compression) + (topDown ? ", top-down" : ", bottom-up"));
                 const int j = form.bitCount / 8;
-                SBmpSpec spec;
-                spec.infoSize = size;
-                spec.bitCount = form.bitCount;
-                spec.height = topDown ? -4 : 4;
-                spec.compression = form.compression;
-                spec.masks = form.masks;
-                spec.masksWritten = form.compression == 3;
-                spec.ppmX = 4724;
-                spec.ppmY = 3780;
-                spec.pixels = Pixels_Make(5, 4, j, [&](int x, int y, int b) { return HotTest_Pixel(x, y, b, j); });
-                const std::wstring path = File_Write(folder / ("image" + std::to_string(decoded) + ".bmp"), Bmp_Make(spec));
+                SBmpLayout layout;
+                layout.infoSize = size;
+                layout.bitCount = form.bitCount;
+                layout.height = topDown ? -4 : 4;
+                layout.compression = form.compression;
+                layout.masks = form.masks;
+                layout.masksWritten = form.compression == 3;
+                layout.ppmX = 4724;
+                layout.ppmY = 3780;
+                layout.pixels = Pixels_Make(5, 4, j, [&](int x, int y, int b) { return HotTest_Pixel(x, y, b, j); });
+                const std::wstring path = File_Write(folder / ("image" + std::to_string(decoded) + ".bmp"), Bmp_Make(layout));
                 CHotImage image;
                 ASSERT_TRUE(image.Load(path)) << image.Reason();
                 EXPECT_EQ(EHotImageFormat::Bmp, image.Format());
@@ -113,13 +113,13 @@ TEST(HotImage, ABmpOfOneOrFourBitsIsDescribedNotDecoded)
     const auto folder = Scratch_Folder();
     for (const int bits : {1, 4})
     {
-        SBmpSpec spec;
-        spec.bitCount = bits;
-        spec.width = 9;
-        spec.height = 3;
-        spec.pixels.assign(size_t((9 * bits + 7) / 8 * 3), 0x5A);
+        SBmpLayout layout;
+        layout.bitCount = bits;
+        layout.width = 9;
+        layout.height = 3;
+        layout.pixels.assign(size_t((9 * bits + 7) / 8 * 3), 0x5A);
         CHotImage image;
-        ASSERT_TRUE(image.Load(File_Write(folder / "low.bmp", Bmp_Make(spec)))) << image.Reason();
+        ASSERT_TRUE(image.Load(File_Write(folder / "low.bmp", Bmp_Make(layout)))) << image.Reason();
         EXPECT_EQ(bits, image.BitCount());
         EXPECT_EQ(0, image.BytesPerPixel());
         EXPECT_EQ(9, image.Width());
@@ -175,14 +175,14 @@ TEST(HotImage, JpegsOfEveryKindDecodeToTheLayoutsKeys)
     for (const SRow& row : rows)
     {
         SCOPED_TRACE(row.name);
-        SJpegSpec spec;
-        spec.kind = row.kind;
-        spec.height = 48;
-        spec.progressive = row.progressive;
-        spec.adobe = row.adobe;
-        spec.pixels = Blocks_Make(32, 48, int(row.blocks[0].size()), row.blocks, 2);
+        SJpegLayout layout;
+        layout.kind = row.kind;
+        layout.height = 48;
+        layout.progressive = row.progressive;
+        layout.adobe = row.adobe;
+        layout.pixels = Blocks_Make(32, 48, int(row.blocks[0].size()), row.blocks, 2);
         CHotImage image;
-        ASSERT_TRUE(image.Load(File_Write(folder / "image.jpg", Jpeg_Make(spec)))) << image.Reason();
+        ASSERT_TRUE(image.Load(File_Write(folder / "image.jpg", Jpeg_Make(layout)))) << image.Reason();
         EXPECT_EQ(EHotImageFormat::Jpeg, image.Format());
         std::vector<bool> blank;
         for (int y = 0; y < 48; ++y)
@@ -197,19 +197,19 @@ TEST(HotImage, DensitiesComeFromTheParsedHeaders)
     const auto folder = Scratch_Folder();
     const std::vector<uint8_t> grey(32 * 32, 0x80);
     const auto jpeg = [&](bool jfif, int unit, int x, int y, bool exif) {
-        SJpegSpec spec;
-        spec.kind = EJpegKind::Grey;
-        spec.jfif = jfif;
-        spec.densityUnit = unit;
-        spec.xDensity = x;
-        spec.yDensity = y;
-        spec.exif = exif;
-        spec.pixels = grey;
-        return Jpeg_Make(spec);
+        SJpegLayout layout;
+        layout.kind = EJpegKind::Grey;
+        layout.jfif = jfif;
+        layout.densityUnit = unit;
+        layout.xDensity = x;
+        layout.yDensity = y;
+        layout.exif = exif;
+        layout.pixels = grey;
+        return Jpeg_Make(layout);
     };
-    SBmpSpec bmp;
+    SBmpLayout bmp;
     bmp.pixels.assign(5 * 4 * 3, 0);
-    SBmpSpec core = bmp;
+    SBmpLayout core = bmp;
     core.infoSize = 12;
     struct SRow
     {
@@ -250,22 +250,22 @@ TEST(HotImage, DensitiesComeFromTheParsedHeaders)
 
 namespace
 {
-std::vector<uint8_t> HotTest_Bmp(const std::function<void(SBmpSpec&)>& change)
+std::vector<uint8_t> HotTest_Bmp(const std::function<void(SBmpLayout&)>& change)
 {
-    SBmpSpec spec;
-    spec.pixels.assign(5 * 4 * 3, 0x40);
-    change(spec);
-    return Bmp_Make(spec);
+    SBmpLayout layout;
+    layout.pixels.assign(5 * 4 * 3, 0x40);
+    change(layout);
+    return Bmp_Make(layout);
 }
 
 std::vector<uint8_t> HotTest_Jpeg(bool progressive)
 {
-    SJpegSpec spec;
-    spec.width = 64;
-    spec.height = 64;
-    spec.progressive = progressive;
-    spec.pixels = Pixels_Make(64, 64, 3, [](int x, int y, int b) { return (x * 7 + y * 13 + b * 50) & 0xFF; });
-    return Jpeg_Make(spec);
+    SJpegLayout layout;
+    layout.width = 64;
+    layout.height = 64;
+    layout.progressive = progressive;
+    layout.pixels = Pixels_Make(64, 64, 3, [](int x, int y, int b) { return (x * 7 + y * 13 + b * 50) & 0xFF; });
+    return Jpeg_Make(layout);
 }
 
 // The offset of the first marker 0xFF code of the file, after the start of the image.
@@ -281,15 +281,15 @@ size_t HotTest_Marker(const std::vector<uint8_t>& jpeg, uint8_t code)
 TEST(HotImage, RefusalsAllocateNothingTheHeaderDoesNotAllow)
 {
     const auto folder = Scratch_Folder();
-    std::vector<uint8_t> notBm = HotTest_Bmp([](SBmpSpec&) {});
+    std::vector<uint8_t> notBm = HotTest_Bmp([](SBmpLayout&) {});
     notBm[0] = 'X';
-    std::vector<uint8_t> huge = HotTest_Bmp([](SBmpSpec& s) {
+    std::vector<uint8_t> huge = HotTest_Bmp([](SBmpLayout& s) {
         s.width = 100000;
         s.height = 100000;
         s.pixels.clear();
     });
     huge.resize(60, 0);
-    std::vector<uint8_t> pastFile = HotTest_Bmp([](SBmpSpec&) {});
+    std::vector<uint8_t> pastFile = HotTest_Bmp([](SBmpLayout&) {});
     pastFile[10] = uint8_t(pastFile.size() + 10);
     pastFile[11] = uint8_t((pastFile.size() + 10) >> 8);
     const std::vector<uint8_t> jpeg = HotTest_Jpeg(false);
@@ -317,49 +317,49 @@ TEST(HotImage, RefusalsAllocateNothingTheHeaderDoesNotAllow)
     const int64_t keyPlane = 64 * 64 + 64 + 64 * 3;
     const std::vector<SRow> rows = {
         {"no BM", notBm, "neither", 0, {}},
-        {"offset inside the headers", HotTest_Bmp([](SBmpSpec& s) { s.offset = 40; }), "inside the headers", 0, {}},
+        {"offset inside the headers", HotTest_Bmp([](SBmpLayout& s) { s.offset = 40; }), "inside the headers", 0, {}},
         {"offset past the file", pastFile, "past the file", 0, {}},
-        {"info size 0", HotTest_Bmp([](SBmpSpec& s) { s.infoSize = 0; }), "info header of 0", 0, {}},
-        {"info size 13", HotTest_Bmp([](SBmpSpec& s) { s.infoSize = 13; }), "info header of 13", 0, {}},
-        {"info size 200", HotTest_Bmp([](SBmpSpec& s) { s.infoSize = 200; }), "info header of 200", 0, {}},
-        {"two planes", HotTest_Bmp([](SBmpSpec& s) { s.planes = 2; }), "2 planes", 0, {}},
-        {"width 0", HotTest_Bmp([](SBmpSpec& s) { s.width = 0; }), "width 0", 0, {}},
-        {"negative width", HotTest_Bmp([](SBmpSpec& s) { s.width = -5; }), "width -5", 0, {}},
-        {"height 0", HotTest_Bmp([](SBmpSpec& s) { s.height = 0; }), "height 0", 0, {}},
-        {"height INT_MIN", HotTest_Bmp([](SBmpSpec& s) { s.height = INT_MIN; }), "height -2147483648", 0, {}},
-        {"7 bits", HotTest_Bmp([](SBmpSpec& s) { s.bitCount = 7; }), "7 bits per pixel", 0, {}},
-        {"257 palette entries", HotTest_Bmp([](SBmpSpec& s) {
+        {"info size 0", HotTest_Bmp([](SBmpLayout& s) { s.infoSize = 0; }), "info header of 0", 0, {}},
+        {"info size 13", HotTest_Bmp([](SBmpLayout& s) { s.infoSize = 13; }), "info header of 13", 0, {}},
+        {"info size 200", HotTest_Bmp([](SBmpLayout& s) { s.infoSize = 200; }), "info header of 200", 0, {}},
+        {"two planes", HotTest_Bmp([](SBmpLayout& s) { s.planes = 2; }), "2 planes", 0, {}},
+        {"width 0", HotTest_Bmp([](SBmpLayout& s) { s.width = 0; }), "width 0", 0, {}},
+        {"negative width", HotTest_Bmp([](SBmpLayout& s) { s.width = -5; }), "width -5", 0, {}},
+        {"height 0", HotTest_Bmp([](SBmpLayout& s) { s.height = 0; }), "height 0", 0, {}},
+        {"height INT_MIN", HotTest_Bmp([](SBmpLayout& s) { s.height = INT_MIN; }), "height -2147483648", 0, {}},
+        {"7 bits", HotTest_Bmp([](SBmpLayout& s) { s.bitCount = 7; }), "7 bits per pixel", 0, {}},
+        {"257 palette entries", HotTest_Bmp([](SBmpLayout& s) {
              s.bitCount = 8;
              s.colorsUsed = 257;
              s.pixels.assign(8 * 4, 1);
          }), "palette of 257", 0, {}},
-        {"a palette past the pixel data offset", HotTest_Bmp([](SBmpSpec& s) {
+        {"a palette past the pixel data offset", HotTest_Bmp([](SBmpLayout& s) {
              s.bitCount = 8;
              s.paletteWritten = 0;
              s.pixels.assign(8 * 4, 1);
          }), "does not fit before the pixel data", 0, {}},
-        {"RLE8", HotTest_Bmp([](SBmpSpec& s) {
+        {"RLE8", HotTest_Bmp([](SBmpLayout& s) {
              s.bitCount = 8;
              s.compression = 1;
          }), "compression 1", 0, {}},
-        {"embedded PNG", HotTest_Bmp([](SBmpSpec& s) { s.compression = 5; }), "compression 5", 0, {}},
-        {"the 64-byte header's compression 3", HotTest_Bmp([](SBmpSpec& s) {
+        {"embedded PNG", HotTest_Bmp([](SBmpLayout& s) { s.compression = 5; }), "compression 5", 0, {}},
+        {"the 64-byte header's compression 3", HotTest_Bmp([](SBmpLayout& s) {
              s.infoSize = 64;
              s.bitCount = 16;
              s.compression = 3;
          }), "compression 3", 0, {}},
-        {"other bit-field masks", HotTest_Bmp([](SBmpSpec& s) {
+        {"other bit-field masks", HotTest_Bmp([](SBmpLayout& s) {
              s.bitCount = 16;
              s.compression = 3;
              s.masksWritten = true;
              s.masks = {0x0F00, 0x00F0, 0x000F};
          }), "bit-field masks", 0, {}},
-        {"masks past the pixel data offset", HotTest_Bmp([](SBmpSpec& s) {
+        {"masks past the pixel data offset", HotTest_Bmp([](SBmpLayout& s) {
              s.bitCount = 32;
              s.compression = 3;
              s.offset = 54;
          }), "masks do not fit", 0, {}},
-        {"pixel data one byte short", HotTest_Bmp([](SBmpSpec& s) { s.cut = 1; }), "do not fit the file", 0, {}},
+        {"pixel data one byte short", HotTest_Bmp([](SBmpLayout& s) { s.cut = 1; }), "do not fit the file", 0, {}},
         {"100000 x 100000 in a 60-byte file", huge, "do not fit the file", 0, {}},
         {"a JPEG cut in its scan data", cut, "Premature end", keyPlane, {}},
         {"a JPEG of 30000 x 30000", large, "30000 x 30000 pixels pass the limit", 0, {}},
@@ -387,16 +387,16 @@ TEST(HotImage, DecodingAsksTheStopEvery64Rows)
         std::vector<uint8_t> bytes;
         if (jpeg)
         {
-            SJpegSpec spec;
-            spec.kind = EJpegKind::Grey;
-            spec.width = 16;
-            spec.height = 200;
-            spec.pixels.assign(16 * 200, 0x80);
-            bytes = Jpeg_Make(spec);
+            SJpegLayout layout;
+            layout.kind = EJpegKind::Grey;
+            layout.width = 16;
+            layout.height = 200;
+            layout.pixels.assign(16 * 200, 0x80);
+            bytes = Jpeg_Make(layout);
         }
         else
         {
-            bytes = HotTest_Bmp([](SBmpSpec& s) {
+            bytes = HotTest_Bmp([](SBmpLayout& s) {
                 s.height = 200;
                 s.pixels.assign(5 * 200 * 3, 0x40);
             });

@@ -167,12 +167,12 @@ TEST(HotLinePacker, PaddingBitsStayZeroAndTheSinkCanStop)
 TEST(HotLinePacker, PureBlueIsBlankRedAndYellowInked)
 {
     const auto folder = Scratch_Folder();
-    SBmpSpec spec;
-    spec.width = 3;
-    spec.height = 1;
-    spec.pixels = {0xFF, 0x00, 0x00, 0x00, 0x00, 0xFF, 0x00, 0xFF, 0xFF}; // blue, red, yellow, blue first
+    SBmpLayout layout;
+    layout.width = 3;
+    layout.height = 1;
+    layout.pixels = {0xFF, 0x00, 0x00, 0x00, 0x00, 0xFF, 0x00, 0xFF, 0xFF}; // blue, red, yellow, blue first
     CHotImage image;
-    ASSERT_TRUE(image.Load(File_Write(folder / "colours.bmp", Bmp_Make(spec)))) << image.Reason();
+    ASSERT_TRUE(image.Load(File_Write(folder / "colours.bmp", Bmp_Make(layout)))) << image.Reason();
     EXPECT_FALSE(image.RowBlank(0)) << "blue is not white";
     CHotLinePacker packer;
     ASSERT_TRUE(packer.Create(image.Keys().data(), image.Width(), image.Height(), 3));

@@ -30,68 +30,68 @@ void Put32(std::vector<uint8_t>& out, size_t at, uint32_t v)
 }
 } // namespace
 
-std::vector<uint8_t> Bmp_Make(const SBmpSpec& spec)
+std::vector<uint8_t> Bmp_Make(const SBmpLayout& layout)
 {
-    std::vector<uint8_t> out(14 + size_t(std::max(spec.infoSize, 4)), 0);
+    std::vector<uint8_t> out(14 + size_t(std::max(layout.infoSize, 4)), 0);
     out[0] = 'B';
     out[1] = 'M';
-    Put32(out, 14, uint32_t(spec.infoSize));
-    if (spec.infoSize == 12)
+    Put32(out, 14, uint32_t(layout.infoSize));
+    if (layout.infoSize == 12)
     {
-        Put16(out, 18, uint32_t(spec.width));
-        Put16(out, 20, uint32_t(spec.height));
-        Put16(out, 22, uint32_t(spec.planes));
-        Put16(out, 24, uint32_t(spec.bitCount));
+        Put16(out, 18, uint32_t(layout.width));
+        Put16(out, 20, uint32_t(layout.height));
+        Put16(out, 22, uint32_t(layout.planes));
+        Put16(out, 24, uint32_t(layout.bitCount));
     }
-    else if (spec.infoSize >= 40)
+    else if (layout.infoSize >= 40)
     {
-        Put32(out, 18, uint32_t(spec.width));
-        Put32(out, 22, uint32_t(spec.height));
-        Put16(out, 26, uint32_t(spec.planes));
-        Put16(out, 28, uint32_t(spec.bitCount));
-        Put32(out, 30, spec.compression);
-        Put32(out, 38, uint32_t(spec.ppmX));
-        Put32(out, 42, uint32_t(spec.ppmY));
-        Put32(out, 46, spec.colorsUsed);
+        Put32(out, 18, uint32_t(layout.width));
+        Put32(out, 22, uint32_t(layout.height));
+        Put16(out, 26, uint32_t(layout.planes));
+        Put16(out, 28, uint32_t(layout.bitCount));
+        Put32(out, 30, layout.compression);
+        Put32(out, 38, uint32_t(layout.ppmX));
+        Put32(out, 42, uint32_t(layout.ppmY));
+        Put32(out, 46, layout.colorsUsed);
     }
-    if (spec.masksWritten)
+    if (layout.masksWritten)
     {
-        if (spec.infoSize == 40)
+        if (layout.infoSize == 40)
             out.resize(out.size() + 12, 0);
         for (int i = 0; i < 3; ++i)
-            Put32(out, 14 + 40 + size_t(4 * i), spec.masks[size_t(i)]);
+            Put32(out, 14 + 40 + size_t(4 * i), layout.masks[size_t(i)]);
     }
-    int64_t entries = spec.paletteWritten;
+    int64_t entries = layout.paletteWritten;
     if (entries < 0)
-        entries = spec.bitCount <= 8 ? (spec.colorsUsed ? spec.colorsUsed : (1 << spec.bitCount)) : 0;
-    const int entryBytes = spec.infoSize == 12 ? 3 : 4;
+        entries = layout.bitCount <= 8 ? (layout.colorsUsed ? layout.colorsUsed : (1 << layout.bitCount)) : 0;
+    const int entryBytes = layout.infoSize == 12 ? 3 : 4;
     for (int64_t e = 0; e < entries; ++e)
         for (int b = 0; b < entryBytes; ++b)
             out.push_back(uint8_t(e * 7 + b)); // a palette nobody reads: the key is the index
-    const int64_t offset = spec.offset >= 0 ? spec.offset : int64_t(out.size());
+    const int64_t offset = layout.offset >= 0 ? layout.offset : int64_t(out.size());
     Put32(out, 10, uint32_t(offset));
     out.resize(size_t(std::max<int64_t>(offset, int64_t(out.size()))), 0);
 
-    const int64_t rows = spec.height < 0 ? -int64_t(spec.height) : spec.height;
-    const int64_t dataBytes = (int64_t(spec.width) * spec.bitCount + 7) / 8;
-    const int64_t rowBytes = (int64_t(spec.width) * spec.bitCount + 31) / 32 * 4;
-    const int64_t given = dataBytes > 0 ? int64_t(spec.pixels.size()) / dataBytes : 0;
+    const int64_t rows = layout.height < 0 ? -int64_t(layout.height) : layout.height;
+    const int64_t dataBytes = (int64_t(layout.width) * layout.bitCount + 7) / 8;
+    const int64_t rowBytes = (int64_t(layout.width) * layout.bitCount + 31) / 32 * 4;
+    const int64_t given = dataBytes > 0 ? int64_t(layout.pixels.size()) / dataBytes : 0;
     for (int64_t fileRow = 0; fileRow < std::min(rows, given); ++fileRow)
     {
-        const int64_t row = spec.height < 0 ? fileRow : rows - 1 - fileRow;
+        const int64_t row = layout.height < 0 ? fileRow : rows - 1 - fileRow;
         // Rows the pixels do not hold (fewer given than the header says) are written as zeros.
         if (row < given)
-            out.insert(out.end(), spec.pixels.data() + row * dataBytes, spec.pixels.data() + (row + 1) * dataBytes);
+            out.insert(out.end(), layout.pixels.data() + row * dataBytes, layout.pixels.data() + (row + 1) * dataBytes);
         else
             out.resize(out.size() + size_t(dataBytes), 0);
         out.resize(out.size() + size_t(rowBytes - dataBytes), 0xA5); // padding nobody reads
     }
     Put32(out, 2, uint32_t(out.size()));
-    out.resize(out.size() - size_t(std::min<int64_t>(spec.cut, int64_t(out.size()))));
+    out.resize(out.size() - size_t(std::min<int64_t>(layout.cut, int64_t(out.size()))));
     return out;
 }
 
-std::vector<uint8_t> Jpeg_Make(const SJpegSpec& spec)
+std::vector<uint8_t> Jpeg_Make(const SJpegLayout& layout)
 {
     jpeg_compress_struct c = {};
     jpeg_error_mgr err = {};
@@ -100,9 +100,9 @@ std::vector<uint8_t> Jpeg_Make(const SJpegSpec& spec)
     unsigned char* mem = nullptr;
     unsigned long size = 0;
     jpeg_mem_dest(&c, &mem, &size);
-    c.image_width = JDIMENSION(spec.width);
-    c.image_height = JDIMENSION(spec.height);
-    switch (spec.kind)
+    c.image_width = JDIMENSION(layout.width);
+    c.image_height = JDIMENSION(layout.height);
+    switch (layout.kind)
     {
     case EJpegKind::Rgb:
         c.input_components = 3;
@@ -120,29 +120,29 @@ std::vector<uint8_t> Jpeg_Make(const SJpegSpec& spec)
     }
     jpeg_set_defaults(&c);
     jpeg_set_quality(&c, 100, TRUE);
-    if (spec.kind == EJpegKind::Cmyk)
+    if (layout.kind == EJpegKind::Cmyk)
         jpeg_set_colorspace(&c, JCS_CMYK);
-    if (spec.kind == EJpegKind::Ycck)
+    if (layout.kind == EJpegKind::Ycck)
         jpeg_set_colorspace(&c, JCS_YCCK);
-    if (spec.kind == EJpegKind::Cmyk || spec.kind == EJpegKind::Ycck)
-        c.write_Adobe_marker = spec.adobe ? TRUE : FALSE;
-    c.write_JFIF_header = spec.jfif ? TRUE : FALSE;
-    c.density_unit = UINT8(spec.densityUnit);
-    c.X_density = UINT16(spec.xDensity);
-    c.Y_density = UINT16(spec.yDensity);
-    if (spec.progressive)
+    if (layout.kind == EJpegKind::Cmyk || layout.kind == EJpegKind::Ycck)
+        c.write_Adobe_marker = layout.adobe ? TRUE : FALSE;
+    c.write_JFIF_header = layout.jfif ? TRUE : FALSE;
+    c.density_unit = UINT8(layout.densityUnit);
+    c.X_density = UINT16(layout.xDensity);
+    c.Y_density = UINT16(layout.yDensity);
+    if (layout.progressive)
         jpeg_simple_progression(&c);
     jpeg_start_compress(&c, TRUE);
-    if (spec.exif)
+    if (layout.exif)
     {
         // "Exif\0\0" and a little-endian TIFF header without entries.
         static const unsigned char exif[] = {'E', 'x', 'i', 'f', 0, 0, 'I', 'I', 42, 0, 8, 0, 0, 0, 0, 0};
         jpeg_write_marker(&c, JPEG_APP0 + 1, exif, sizeof exif);
     }
-    const size_t stride = size_t(spec.width) * size_t(c.input_components);
+    const size_t stride = size_t(layout.width) * size_t(c.input_components);
     while (c.next_scanline < c.image_height)
     {
-        JSAMPROW row = const_cast<JSAMPROW>(spec.pixels.data() + c.next_scanline * stride);
+        JSAMPROW row = const_cast<JSAMPROW>(layout.pixels.data() + c.next_scanline * stride);
         jpeg_write_scanlines(&c, &row, 1);
     }
     jpeg_finish_compress(&c);

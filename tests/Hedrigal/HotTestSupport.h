@@ -12,7 +12,7 @@
 namespace hottest
 {
 // ---- BMP ----
-struct SBmpSpec
+struct SBmpLayout
 {
     int32_t infoSize = 40;
     int32_t bitCount = 24;
@@ -33,7 +33,7 @@ struct SBmpSpec
     std::vector<uint8_t> pixels;
     int64_t cut = 0; // bytes left off the end
 };
-std::vector<uint8_t> Bmp_Make(const SBmpSpec& spec);
+std::vector<uint8_t> Bmp_Make(const SBmpLayout& layout);
 // Rows of width pixels of bytesPerPixel bytes: byte b of pixel (x, y) = pixel(x, y, b).
 template <class F>
 std::vector<uint8_t> Pixels_Make(int width, int height, int bytesPerPixel, F pixel)
@@ -54,7 +54,7 @@ enum class EJpegKind
     Cmyk, // 4 components, stored as CMYK
     Ycck, // 4 components given as CMYK, stored as YCCK
 };
-struct SJpegSpec
+struct SJpegLayout
 {
     EJpegKind kind = EJpegKind::Rgb;
     int width = 32;
@@ -68,7 +68,7 @@ struct SJpegSpec
     bool exif = false; // an Exif segment (with jfif false: Exif only)
     std::vector<uint8_t> pixels; // rows top first, the components of the kind per pixel
 };
-std::vector<uint8_t> Jpeg_Make(const SJpegSpec& spec);
+std::vector<uint8_t> Jpeg_Make(const SJpegLayout& layout);
 // 16 × 16 blocks of one colour each: colour(bx, by) gives the block's components.
 std::vector<uint8_t> Blocks_Make(int width, int height, int components,
                                  const std::vector<std::vector<uint8_t>>& blockColours, int blocksPerRow);
