@@ -32,6 +32,7 @@
 
 #include "CBandData.h"
 #include "CPrintParamGlobal.h"
+#include "BenchChild.h"
 #include "CRyxPtrQueueBuffer.h"
 #include "CTiberonClock.h"
 #include "PipelineMachine.h"
@@ -43,6 +44,8 @@ using Clock = std::chrono::steady_clock;
 
 namespace
 {
+using benchchild::Child_Run;
+using benchchild::PeakRss_KiB;
 constexpr int kPoolBands = 3;
 
 class CBenchThread final : public RipFile_Data_ColorGroup_Ve1
@@ -178,16 +181,6 @@ double Memcpy_Seconds(int bands, int64_t bandBytes)
     return std::chrono::duration<double>(Clock::now() - t0).count();
 }
 
-int64_t PeakRss_KiB()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::atoll(line.c_str() + 6);
-    return -1;
-}
-
 int Child_Main(const std::string& mode, int bands)
 {
     if (!Job_Ready())
@@ -239,40 +232,6 @@ int Child_Main(const std::string& mode, int bands)
     return 1;
 }
 
-// Runs a mode in a fresh process in a fresh start folder; its standard output returned.
-bool Child_Run(const char* self, const std::string& mode, int bands, std::string& out)
-{
-    char folder[] = "/tmp/bench_orsolet.XXXXXX";
-    if (mkdtemp(folder) == nullptr)
-        return false;
-    int pipeFd[2];
-    if (pipe(pipeFd) != 0)
-        return false;
-    const pid_t child = fork();
-    if (child == 0)
-    {
-        dup2(pipeFd[1], 1);
-        close(pipeFd[0]);
-        close(pipeFd[1]);
-        if (chdir(folder) != 0)
-            _exit(1);
-        const std::string count = std::to_string(bands);
-        execl(self, self, mode.c_str(), count.c_str(), nullptr);
-        _exit(1);
-    }
-    close(pipeFd[1]);
-    char buffer[512];
-    ssize_t n = 0;
-    out.clear();
-    while ((n = read(pipeFd[0], buffer, sizeof(buffer))) > 0)
-        out.append(buffer, size_t(n));
-    close(pipeFd[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    std::error_code error;
-    fs::remove_all(folder, error);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 } // namespace
 
 int main(int argc, char** argv)

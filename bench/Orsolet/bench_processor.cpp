@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "BandInfo_Base.h"
+#include "BenchChild.h"
 #include "CPrintParamGlobal.h"
 #include "CRipFile_Data_Normal.h"
 #include "CRyxPtrQueueBuffer.h"
@@ -170,16 +171,6 @@ double Memcpy_Seconds(int count, int bytes)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-long long PeakRss_kB()
-{
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::atoll(line.c_str() + 6);
-    return -1;
-}
-
 int Processor_Child(const std::string& mode, int count)
 {
     if (!Processor_Job_Ready())
@@ -188,7 +179,7 @@ int Processor_Child(const std::string& mode, int count)
     {
         if (Processor_Stream(count, 1 << 20, true) < 0)
             return 1;
-        std::printf("%lld\n", PeakRss_kB());
+        std::printf("%lld\n", static_cast<long long>(benchchild::PeakRss_KiB()));
         return 0;
     }
     const bool copy = mode == "--copy";
@@ -210,39 +201,6 @@ int Processor_Child(const std::string& mode, int count)
     return 0;
 }
 
-bool Processor_Child_Run(const char* self, const std::string& mode, int count, std::string& out)
-{
-    char folder[] = "/tmp/bench_processor.XXXXXX";
-    if (mkdtemp(folder) == nullptr)
-        return false;
-    int pipeFd[2];
-    if (pipe(pipeFd) != 0)
-        return false;
-    const pid_t child = fork();
-    if (child == 0)
-    {
-        dup2(pipeFd[1], 1);
-        close(pipeFd[0]);
-        close(pipeFd[1]);
-        if (chdir(folder) != 0)
-            _exit(1);
-        const std::string text = std::to_string(count);
-        execl(self, self, mode.c_str(), text.c_str(), nullptr);
-        _exit(1);
-    }
-    close(pipeFd[1]);
-    char buffer[512];
-    ssize_t n = 0;
-    out.clear();
-    while ((n = read(pipeFd[0], buffer, sizeof(buffer))) > 0)
-        out.append(buffer, size_t(n));
-    close(pipeFd[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    std::error_code error;
-    fs::remove_all(folder, error);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 } // namespace
 
 int main(int argc, char** argv)
@@ -257,12 +215,12 @@ int main(int argc, char** argv)
     std::string out;
     for (const char* mode : {"--alone", "--copy"})
     {
-        failures += !Processor_Child_Run(argv[0], mode, records, out);
+        failures += !benchchild::Child_Run(argv[0], mode, records, out);
         std::fputs(out.c_str(), stdout);
     }
     std::string small, large;
-    failures += !Processor_Child_Run(argv[0], "--rss", 1000, small);
-    failures += !Processor_Child_Run(argv[0], "--rss", 10000, large);
+    failures += !benchchild::Child_Run(argv[0], "--rss", 1000, small);
+    failures += !benchchild::Child_Run(argv[0], "--rss", 10000, large);
     const long long a = std::atoll(small.c_str()), b = std::atoll(large.c_str());
     std::printf("(c) peak RSS: %lld KiB for 1,000 records, %lld KiB for 10,000 (%+.1f%%)\n", a, b,
                 a > 0 ? 100.0 * double(b - a) / double(a) : 0.0);
