@@ -9,6 +9,7 @@
 #include "CSerialize_PreviewFilePath.h"
 #include "GC_Helper.h"
 #include "RipClientTestSupport.h"
+#include "RipGoldenRecords.h"
 #include "Stelvar_zolv.h"
 #include "StringUtils.h"
 
@@ -30,50 +31,6 @@ protected:
         return requests.size() == before + 1 ? requests.back().text : std::string();
     }
 };
-
-SDynamicProperty Facade_Property(int32_t id, int32_t index, const std::wstring& name, std::vector<std::wstring> values)
-{
-    SDynamicProperty property;
-    property.id(id);
-    property.index(index);
-    property.name(name);
-    property.value_list(values);
-    return property;
-}
-
-SSpotColorChannelControl Facade_Spot(const std::wstring& name, ESpotColor_ProduceType type, int index)
-{
-    SSpotColorChannelControl spot;
-    spot.name(name);
-    spot.produceType(type);
-    spot.spotColorIndex(index);
-    return spot;
-}
-
-// The rip command of the records' golden text.
-Serialize_cmd_rip Facade_GoldenRip()
-{
-    Serialize_cmd_rip rip;
-    rip.version(L"2.1", false);
-    rip.arg().prn(L"/out/photo.prn");
-    rip.arg().tiff(L"/tmp/rip_output.tiff");
-    SImageInfo_rip image;
-    image.image(L"/in/photo.tif");
-    image.rect({0, 0, 50, 100});
-    image.rotation(270);
-    image.mirror(EMirrorMode_zolv::horizontal);
-    image.colorChannelsControl().gammas({1.0f, 0.5f, 0.1f, 2.0f});
-    image.colorChannelsControl().brightness(0.1f);
-    rip.arg().layout().ImageInfo_list({image});
-    SSpotColorChannelControl varnish = Facade_Spot(L"Varnish", ESpotColor_ProduceType::allarea, 1);
-    varnish.blackThreshold(10);
-    varnish.whiteThreshold(250);
-    varnish.isWhiteSpecialProcess(true);
-    varnish.isDecrease(true);
-    varnish.Decrease_list({1, 2, 3, 4});
-    rip.arg().layout().SpotColorChannel_list({Facade_Spot(L"White", ESpotColor_ProduceType::spotcolor, 0), varnish});
-    return rip;
-}
 
 Stelvar_zolv::SRipParam Facade_Image(int rotation, std::vector<float> size)
 {
@@ -134,12 +91,12 @@ TEST_F(RipFacade, EveryCommandSendsItsGoldenTextAndHandsBackTheReply)
     EXPECT_EQ(Sent_By([&] { return Stelvar_zolv::cmd_modifyDriverPropertyTable(L"D", 0, result); }),
               Golden("modify_index_0"));
     EXPECT_EQ(Sent_By([&] { return Stelvar_zolv::cmd_modifyDriverPropertyTable(L"D", 0); }), Golden("modify_index_0"));
-    const std::vector<SDynamicProperty> dynamic = {Facade_Property(3, 1, L"Speed", {L"fast", L"slow"}),
-                                                   Facade_Property(0, 0, L"", {}), Facade_Property(5, -4, L"", {})};
+    const std::vector<SDynamicProperty> dynamic = {ripgolden::Property(3, 1, L"Speed", {L"fast", L"slow"}),
+                                                   ripgolden::Property(0, 0, L"", {}), ripgolden::Property(5, -4, L"", {})};
     EXPECT_EQ(Sent_By([&] { return Stelvar_zolv::cmd_modifyDriverPropertyTable(L"D", 2, dynamic); }),
               Golden("modify_dynamic_properties"));
 
-    EXPECT_EQ(Sent_By([&] { return Stelvar_zolv::cmd_rip(Facade_GoldenRip(), result); }), Golden("rip_one_image"));
+    EXPECT_EQ(Sent_By([&] { return Stelvar_zolv::cmd_rip(ripgolden::Rip_OneImage(), result); }), Golden("rip_one_image"));
     EXPECT_EQ(result.ripId(), L"job-9");
 
     EXPECT_EQ(Sent_By([&] { return Stelvar_zolv::cmd_run(Serialize_cmd_quit(), result, 1); }), Golden("quit"));

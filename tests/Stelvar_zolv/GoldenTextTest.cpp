@@ -2,6 +2,7 @@
 // texts written by hand.
 #include <gtest/gtest.h>
 
+#include "RipGoldenRecords.h"
 #include "RipJsonTestSupport.h"
 #include "Serialize_RipColorTemplate.h"
 #include "Serialize_cmd.h"
@@ -19,24 +20,6 @@ Serialize_cmd_query Golden_Query(EType_query type)
     return query;
 }
 
-SDynamicProperty Golden_Property(int32_t id, int32_t index, const std::wstring& name, std::vector<std::wstring> values)
-{
-    SDynamicProperty property;
-    property.id(id);
-    property.index(index);
-    property.name(name);
-    property.value_list(values);
-    return property;
-}
-
-SSpotColorChannelControl Golden_Spot(const std::wstring& name, ESpotColor_ProduceType type, int index)
-{
-    SSpotColorChannelControl spot;
-    spot.name(name);
-    spot.produceType(type);
-    spot.spotColorIndex(index);
-    return spot;
-}
 } // namespace
 
 TEST(RipGoldenText, QuitDeleteInstallSelect)
@@ -81,8 +64,8 @@ TEST(RipGoldenText, ModifyDriverPropertyTable)
     modify.arg().curColorCorrectionGroupIndex(0);
     EXPECT_EQ(Text_Of(modify), Golden("modify_index_0"));
     modify.arg().curColorCorrectionGroupIndex(2);
-    modify.arg().dynamicProperty_list({Golden_Property(3, 1, L"Speed", {L"fast", L"slow"}), Golden_Property(0, 0, L"", {}),
-                                       Golden_Property(5, -4, L"", {})});
+    modify.arg().dynamicProperty_list({ripgolden::Property(3, 1, L"Speed", {L"fast", L"slow"}), ripgolden::Property(0, 0, L"", {}),
+                                       ripgolden::Property(5, -4, L"", {})});
     EXPECT_EQ(Text_Of(modify), Golden("modify_dynamic_properties"));
 }
 
@@ -105,25 +88,7 @@ TEST(RipGoldenText, StartWithTwoImagesNoneAndAnEmptyPath)
 
 TEST(RipGoldenText, RipWithOneImageAndTwoSpotColours)
 {
-    Serialize_cmd_rip rip;
-    ASSERT_TRUE(rip.version(L"2.1", false));
-    rip.arg().prn(L"/out/photo.prn");
-    rip.arg().tiff(L"/tmp/rip_output.tiff");
-    SImageInfo_rip image;
-    image.image(L"/in/photo.tif");
-    image.rect({0, 0, 50, 100});
-    image.rotation(270);
-    image.mirror(EMirrorMode_zolv::horizontal);
-    image.colorChannelsControl().gammas({1.0f, 0.5f, 0.1f, 2.0f});
-    image.colorChannelsControl().brightness(0.1f);
-    rip.arg().layout().ImageInfo_list({image});
-    SSpotColorChannelControl varnish = Golden_Spot(L"Varnish", ESpotColor_ProduceType::allarea, 1);
-    varnish.blackThreshold(10);
-    varnish.whiteThreshold(250);
-    varnish.isWhiteSpecialProcess(true);
-    varnish.isDecrease(true);
-    varnish.Decrease_list({1, 2, 3, 4});
-    rip.arg().layout().SpotColorChannel_list({Golden_Spot(L"White", ESpotColor_ProduceType::spotcolor, 0), varnish});
+    const Serialize_cmd_rip rip = ripgolden::Rip_OneImage();
     EXPECT_EQ(Text_Of(rip), Golden("rip_one_image"));
 }
 
