@@ -504,6 +504,19 @@ void CControlUI::SetPadding(RECT rcPadding)
     m_impl->m_padding = rcPadding;
     NeedParentUpdate();
 }
+namespace
+{
+// A fixed, minimum or maximum size: negative values are refused; true when the parent must lay out
+// again (a fixed size set to what it is already changes nothing).
+bool SizeLimit_Store(int& field, int value, bool skipSame)
+{
+    if (value < 0 || (skipSame && field == value))
+        return false;
+    field = value;
+    return true;
+}
+} // namespace
+
 SIZE CControlUI::GetFixedXY() const { return m_impl->m_fixedXY; }
 void CControlUI::SetFixedXY(SIZE szXY)
 {
@@ -515,55 +528,43 @@ int CControlUI::GetFixedWidth() const { return m_impl->m_fixed.cx; }
 void CControlUI::SetFixedWidth(int cx)
 {
     DUI_GUARD_VOID();
-    if (cx < 0 || m_impl->m_fixed.cx == cx)
-        return;
-    m_impl->m_fixed.cx = cx;
-    NeedParentUpdate();
+    if (SizeLimit_Store(m_impl->m_fixed.cx, cx, true))
+        NeedParentUpdate();
 }
 int CControlUI::GetFixedHeight() const { return m_impl->m_fixed.cy; }
 void CControlUI::SetFixedHeight(int cy)
 {
     DUI_GUARD_VOID();
-    if (cy < 0 || m_impl->m_fixed.cy == cy)
-        return;
-    m_impl->m_fixed.cy = cy;
-    NeedParentUpdate();
+    if (SizeLimit_Store(m_impl->m_fixed.cy, cy, true))
+        NeedParentUpdate();
 }
 int CControlUI::GetMinWidth() const { return m_impl->m_min.cx; }
 void CControlUI::SetMinWidth(int cx)
 {
     DUI_GUARD_VOID();
-    if (cx < 0)
-        return;
-    m_impl->m_min.cx = cx;
-    NeedParentUpdate();
+    if (SizeLimit_Store(m_impl->m_min.cx, cx, false))
+        NeedParentUpdate();
 }
 int CControlUI::GetMaxWidth() const { return m_impl->m_max.cx; }
 void CControlUI::SetMaxWidth(int cx)
 {
     DUI_GUARD_VOID();
-    if (cx < 0)
-        return;
-    m_impl->m_max.cx = cx;
-    NeedParentUpdate();
+    if (SizeLimit_Store(m_impl->m_max.cx, cx, false))
+        NeedParentUpdate();
 }
 int CControlUI::GetMinHeight() const { return m_impl->m_min.cy; }
 void CControlUI::SetMinHeight(int cy)
 {
     DUI_GUARD_VOID();
-    if (cy < 0)
-        return;
-    m_impl->m_min.cy = cy;
-    NeedParentUpdate();
+    if (SizeLimit_Store(m_impl->m_min.cy, cy, false))
+        NeedParentUpdate();
 }
 int CControlUI::GetMaxHeight() const { return m_impl->m_max.cy; }
 void CControlUI::SetMaxHeight(int cy)
 {
     DUI_GUARD_VOID();
-    if (cy < 0)
-        return;
-    m_impl->m_max.cy = cy;
-    NeedParentUpdate();
+    if (SizeLimit_Store(m_impl->m_max.cy, cy, false))
+        NeedParentUpdate();
 }
 SIZE CControlUI::EstimateSize(SIZE) { return m_impl->m_fixed; }
 
