@@ -583,34 +583,34 @@ bool pickRow(CListUI* list, int index)
     return click(row);
 }
 
-bool key(HWND hwnd, int virtualKey, unsigned modifiers)
+// One key input to the window's widget as the user's keyboard gives it, then the events it causes.
+template <class Send>
+bool kit_KeyInput(HWND hwnd, int virtualKey, unsigned modifiers, Send send)
 {
     QWindow* window = kit_HwndWindow(hwnd);
     if (!window)
         return false;
-    QTest::keyClick(window, kit_QtKey(virtualKey), kit_Modifiers(modifiers));
+    send(window, kit_QtKey(virtualKey), kit_Modifiers(modifiers));
     pump();
     return true;
+}
+
+bool key(HWND hwnd, int virtualKey, unsigned modifiers)
+{
+    return kit_KeyInput(hwnd, virtualKey, modifiers,
+                        [](QWindow* w, Qt::Key k, Qt::KeyboardModifiers m) { QTest::keyClick(w, k, m); });
 }
 
 bool keyDown(HWND hwnd, int virtualKey, unsigned modifiers)
 {
-    QWindow* window = kit_HwndWindow(hwnd);
-    if (!window)
-        return false;
-    QTest::keyPress(window, kit_QtKey(virtualKey), kit_Modifiers(modifiers));
-    pump();
-    return true;
+    return kit_KeyInput(hwnd, virtualKey, modifiers,
+                        [](QWindow* w, Qt::Key k, Qt::KeyboardModifiers m) { QTest::keyPress(w, k, m); });
 }
 
 bool keyUp(HWND hwnd, int virtualKey, unsigned modifiers)
 {
-    QWindow* window = kit_HwndWindow(hwnd);
-    if (!window)
-        return false;
-    QTest::keyRelease(window, kit_QtKey(virtualKey), kit_Modifiers(modifiers));
-    pump();
-    return true;
+    return kit_KeyInput(hwnd, virtualKey, modifiers,
+                        [](QWindow* w, Qt::Key k, Qt::KeyboardModifiers m) { QTest::keyRelease(w, k, m); });
 }
 
 bool deactivate(HWND hwnd)
