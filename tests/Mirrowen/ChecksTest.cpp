@@ -16,8 +16,11 @@
 #include "CSerialize_DPOption.h"
 #include "CSerialize_MotorParam.h"
 #include "DravikFixture.h"
+#include "EmuMotion.h"
+#include "JDC_Helper.h"
 #include "JobInformation.h"
 #include "MirrowenFixture.h"
+#include "PWC_Helper.h"
 #include "Serialize_UVParam.h"
 #include "StringUtils.h"
 
@@ -216,16 +219,63 @@ protected:
     }
     void TearDown() override
     {
+        if (m_machineForPrints)
+        {
+            // A print a failed assertion left running ends before the libraries it uses.
+            Mirrowen::Print_Abort();
+            EXPECT_TRUE(Mirrowen::Print_WaitExit(60000));
+            EXPECT_TRUE(Mirrowen::Print_End());
+            PWC_Helper::HeadProtect_Stop();
+            JDC_Helper::UnInitialize();
+            PWC_Helper::UnInitialize();
+            CEmuMotion::Instance().Enable(false);
+        }
         CM_Helper::Recorder_Stop();
         CM_Helper::PostRefused_Set(false);
         Tessaline::UnInitialize();
         draviktest::DravikStackTest::TearDown();
+    }
+    // What a configured machine has before it prints: the carriage's run-up inside its X origin (a
+    // fresh store's run-up of 0 mm is refused by the sender with 18 and a text), the speed profiles of
+    // the print and of the moves after it, moving axes, and the job-sending and maintenance libraries
+    // started as the start-up does (the idle head protection stopped, so that it does not move beside
+    // the print).
+    void Machine_ForPrints()
+    {
+        SAxisCommon_X x = GC_Helper::AxisParam().AxisCommon_x();
+        x.xAccDis_mm = 10.0f;
+        x.Origin_mm = 50.0f;
+        ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_x_Set(x, false));
+        const std::pair<EMotorParamType, SMotorParam> profiles[] = {
+            {EMotorParamType::Y_Simulate, {EMotorId::Y, 5000, 500, 0, 10}},
+            {EMotorParamType::X_PrintReturn, {EMotorId::X, 8000, 800, 0, 10}},
+            {EMotorParamType::X_Origin, {EMotorId::X, 6000, 600, 0, 10}},
+            {EMotorParamType::X_Limit, {EMotorId::X, 6000, 600, 0, 10}},
+            {EMotorParamType::Y_Move, {EMotorId::Y, 6000, 600, 0, 10}},
+            {EMotorParamType::Y_Origin, {EMotorId::Y, 6000, 600, 0, 10}},
+        };
+        for (const auto& [type, profile] : profiles)
+            ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(type, profile, false));
+        CEmuMotion::Instance().Enable(true);
+        for (const EEmuAxis axis : {EEmuAxis::X, EEmuAxis::Y})
+        {
+            SEmuAxisFixture fixture = CEmuMotion::Instance().Fixture_Get(axis);
+            fixture.MoveTime_ms = 5;
+            CEmuMotion::Instance().Fixture_Set(axis, fixture);
+        }
+        CEmuMotion::Instance().Moves_Clear();
+        m_machineForPrints = true;
+        ASSERT_TRUE(JDC_Helper::Initialize());
+        ASSERT_TRUE(PWC_Helper::Initialize());
+        ASSERT_TRUE(PWC_Helper::HeadProtect_Stop());
     }
     static void Codes_Set(uint32_t main, uint32_t head)
     {
         draviktest::Emu().PacketReg_Set(0, MainBoard, 0, 20, main);
         draviktest::Emu().PacketReg_Set(0, HeadBoard, 0, 5, head);
     }
+
+    bool m_machineForPrints = false;
 };
 
 TEST_F(MirrowenBoardChecks, ErrorCodesOfTheBoards)
@@ -321,17 +371,14 @@ TEST_F(MirrowenBoardChecks, HeightFromTheCurrentY)
 
 namespace
 {
-// The nozzle-check pattern end to end on the packet face: its process starts (13), the interface is
+// The nozzle-check pattern end to end on the packet face, through the printer style's own sender: its
+// process starts (13), the sender ends the job (10) on a machine set up for prints, the interface is
 // polled until the thread has ended (14 posted), and Print_End releases it.
 TEST_F(MirrowenBoardChecks, NozzleCheckPatternEndToEnd)
 {
     Codes_Set(0, 0);
-    // The pattern's records go to the support's quiet sender; the checks read the emulated boards.
-    TestSender_Install();
-    const bool begun = Mirrowen::Print_Begin(EPrintType::Pattern_CheckNozzle, nullptr);
-    if (!begun)
-        TestSender_Remove();
-    ASSERT_TRUE(begun);
+    Machine_ForPrints();
+    ASSERT_TRUE(Mirrowen::Print_Begin(EPrintType::Pattern_CheckNozzle, nullptr));
     const int64_t deadline = CTiberonClock::Now_ms() + 60000;
     bool ended = false;
     while (!(ended = Mirrowen::Print_WaitExit(0)) && CTiberonClock::Now_ms() < deadline)
@@ -341,10 +388,14 @@ TEST_F(MirrowenBoardChecks, NozzleCheckPatternEndToEnd)
     if (!ended)
         Mirrowen::Print_Abort();
     EXPECT_TRUE(Mirrowen::Print_WaitExit(60000));
-    TestSender_Remove();
     ASSERT_TRUE(ended);
-    EXPECT_EQ(ChecksTest_Messages({13, 14}), (std::vector<int>{13, 14}));
-    EXPECT_TRUE(ChecksTest_Messages({6, 18}).empty());
+    EXPECT_EQ(ChecksTest_Messages({13, 10, 14}), (std::vector<int>{13, 10, 14}));
+    EXPECT_TRUE(ChecksTest_Messages({6, 18, 71}).empty());
+    // The end of the print took the carriage home.
+    bool homed = false;
+    for (const SEmuMoveRecord& move : CEmuMotion::Instance().Moves_Get())
+        homed = homed || move.Axis == EEmuAxis::X;
+    EXPECT_TRUE(homed);
     EXPECT_TRUE(Mirrowen::Print_End());
     CPrintProcedure& procedure = CPrintProcedure::Instance();
     std::lock_guard<boost::recursive_mutex> lock(procedure.Mutex());
