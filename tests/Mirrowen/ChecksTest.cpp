@@ -165,18 +165,28 @@ TEST_F(MirrowenChecks, HeightAgainstTheYLimit)
         }
 }
 
-// A job wider than the travel: Print_Begin is false, 18 then 6, no process; a refused 18 posts no text.
+// A job wider than the travel: Print_Begin is false, 18 then 6, no process, the text and "failure"
+// logged; a refused 18 posts no text (the bus logs each refused post, so the log shows what was tried).
 TEST_F(MirrowenChecks, BeginRefusedByTheWidthCheck)
 {
     XMax_Set(100.0f);
+    std::string mark = draviktest::Log_Mark();
     EXPECT_FALSE(Mirrowen::Print_Begin(EPrintType::Job_Scanning, nullptr));
     EXPECT_EQ(Messages({6, 18, 13}), (std::vector<int>{18, 6}));
     EXPECT_TRUE(Mirrowen::Print_WaitExit(0));
+    std::string errors = draviktest::Log_After(mark);
+    const size_t textAt = errors.find(StringUtils::wstring_2_string(LastText(), CCharSetName::GBK));
+    EXPECT_NE(textAt, std::string::npos) << errors;
+    EXPECT_NE(errors.find("failure: Check_JobWidth", textAt == std::string::npos ? 0 : textAt), std::string::npos);
     CM_Helper::Recorder_Start();
     CM_Helper::PostRefused_Set(true);
+    mark = draviktest::Log_Mark();
     EXPECT_FALSE(Mirrowen::Print_Begin(EPrintType::Job_Scanning, nullptr));
     CM_Helper::PostRefused_Set(false);
     EXPECT_TRUE(Messages({6}).empty());
+    errors = draviktest::Log_After(mark);
+    EXPECT_EQ(draviktest::Count_Of(errors, "message 18 refused"), 1) << errors;
+    EXPECT_EQ(draviktest::Count_Of(errors, "message 6 refused"), 0) << errors;
     // No job: refused without messages, by both checks.
     Tessaline::UnInitialize();
     ASSERT_TRUE(Tessaline::Initialize());
@@ -189,6 +199,33 @@ TEST_F(MirrowenChecks, BeginRefusedByTheWidthCheck)
     EXPECT_FALSE(Mirrowen_TestAccess::Check_JobHeight(EPrintType::Job_Scanning));
     EXPECT_TRUE(Messages({6, 18}).empty());
 }
+// A pattern is no job: the nozzle check begins with no job and a travel that refuses every job, and the
+// nozzle-check class prints it.
+TEST_F(MirrowenChecks, PatternPassesBothChecks)
+{
+    XMax_Set(1.0f);
+    SAxisCommon_Y y = GC_Helper::AxisParam().AxisCommon_y();
+    y.positioning_enable = true;
+    y.printFromOrigin_enable = true;
+    y.yLimitPos_mm = 1.0f;
+    ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_y_Set(y, false));
+    EXPECT_FALSE(Mirrowen_TestAccess::Check_JobWidth(EPrintType::Job_Scanning));
+    EXPECT_FALSE(Mirrowen_TestAccess::Check_JobHeight(EPrintType::Job_Scanning));
+    Tessaline::UnInitialize();
+    ASSERT_TRUE(Tessaline::Initialize());
+    CM_Helper::Recorder_Start();
+    ASSERT_TRUE(Mirrowen::Print_Begin(EPrintType::Pattern_CheckNozzle, nullptr));
+    {
+        CPrintProcedure& procedure = CPrintProcedure::Instance();
+        std::lock_guard<boost::recursive_mutex> lock(procedure.Mutex());
+        auto* pattern = dynamic_cast<CPattern_Processor_Base*>(procedure.Process_Get());
+        ASSERT_NE(pattern, nullptr);
+        EXPECT_EQ(pattern->PatternType_Get(), EPrintType::Pattern_CheckNozzle);
+    }
+    EXPECT_TRUE(Mirrowen::Print_WaitExit(60000));
+    EXPECT_EQ(Messages({6, 18, 13, 14}), (std::vector<int>{13, 14}));
+}
+
 // Ids of the recorded bus messages among those asked for, in order.
 std::vector<int> ChecksTest_Messages(const std::vector<int>& ids)
 {
@@ -319,13 +356,17 @@ TEST_F(MirrowenBoardChecks, ErrorCodesOfTheBoards)
         EXPECT_EQ(ChecksTest_Messages({6, 18}), (std::vector<int>{6, 18}));
         EXPECT_EQ(LastText(), S({148, 145}) + StringUtils::string_2_wstring(row.report));
     }
-    // A refused text: no cancel follows.
+    // A refused text: no cancel follows (the bus logs each refused post).
     Codes_Set(0x1A2B, 0);
     CM_Helper::Recorder_Start();
     CM_Helper::PostRefused_Set(true);
+    const std::string mark = draviktest::Log_Mark();
     EXPECT_FALSE(Mirrowen_TestAccess::Check_ErrorCode());
     CM_Helper::PostRefused_Set(false);
     EXPECT_TRUE(ChecksTest_Messages({6, 18}).empty());
+    const std::string errors = draviktest::Log_After(mark);
+    EXPECT_EQ(draviktest::Count_Of(errors, "message 6 refused"), 1) << errors;
+    EXPECT_EQ(draviktest::Count_Of(errors, "message 18 refused"), 0) << errors;
 }
 
 // The print-origin flag off: the print starts at the current Y, read from the automatic report.

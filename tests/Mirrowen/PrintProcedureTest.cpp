@@ -2,8 +2,10 @@
 // one never ended or still running, the controls without a process and Print_End while a print runs.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <typeinfo>
 
 #include "CPrintProcedure.h"
@@ -192,6 +194,32 @@ TEST_F(PrintProcedure, EndWhileThePrintRuns)
     ASSERT_TRUE(Mirrowen::Print_WaitExit(60000));
     EXPECT_TRUE(Mirrowen::Print_End());
     EXPECT_EQ(HeldClass(), "");
+}
+
+// Print_WaitExit holds the procedure's lock for its whole wait (which is why the queue threads poll
+// with 0): a wait without limit on a held print keeps every other caller out until the print ends.
+TEST_F(PrintProcedure, WaitExitHoldsTheLockForItsWait)
+{
+    CPattern_Processor_Base::Records_Test_Set(Records_Many(20));
+    TestSender_Hold(true);
+    ASSERT_TRUE(Mirrowen::Print_Begin(EPrintType::Pattern_CheckNozzle, nullptr));
+    std::atomic<bool> ended{false};
+    std::thread queue([&ended] { ended = Mirrowen::Print_WaitExit(CTiberonClock::Infinite); });
+    boost::recursive_mutex& mutex = CPrintProcedure::Instance().Mutex();
+    // The print cannot end while the sender is held, so once the lock is taken it stays taken.
+    EXPECT_TRUE(Until([&mutex] {
+        if (!mutex.try_lock())
+            return true;
+        mutex.unlock();
+        return false;
+    }));
+    EXPECT_FALSE(ended);
+    TestSender_Hold(false);
+    queue.join();
+    EXPECT_TRUE(ended);
+    ASSERT_TRUE(mutex.try_lock());
+    mutex.unlock();
+    EXPECT_TRUE(Mirrowen::Print_End());
 }
 
 // A program that leaves main while a pattern still prints: the procedure's destruction at unload
