@@ -196,7 +196,9 @@ TEST_F(MirrowenChecks, BeginRefusedByTheWidthCheck)
     SAxisCommon_Y y = GC_Helper::AxisParam().AxisCommon_y();
     y.positioning_enable = true;
     ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_y_Set(y, false));
+    mark = draviktest::Log_Mark();
     EXPECT_FALSE(Mirrowen_TestAccess::Check_JobHeight(EPrintType::Job_Scanning));
+    EXPECT_EQ(draviktest::Count_Of(draviktest::Log_After(mark), "failure: no current job"), 1);
     EXPECT_TRUE(Messages({6, 18}).empty());
 }
 // A pattern is no job: the nozzle check begins with no job and a travel that refuses every job, and the
