@@ -23,14 +23,19 @@ enum class EMotorParamType : int32_t
     X_PrintPass = 2,   // X print pass
     X_PrintReturn = 3, // X return after a print pass
     X_Clean = 4,       // X moves of the cleaning steps
-    X_Limit = 5,       // X moves to the limit
+    X_Limit = 5,       // X moves to the limit; also the X initialisation profile
     Y_Move = 7,        // Y moves
     Y_Origin = 8,      // Y go-to-origin
     Y_Simulate = 9,    // Y steps of the simulated print
+    Y_Init = 10,       // Y initialisation
     Tray_Move = 12,    // tray jogs
     Tray_Origin = 13,  // tray go-to-origin
+    Tray_Init = 14,    // tray initialisation
     Z_Move = 15,       // Z moves
     Z_Origin = 16,     // Z go-to-origin
+    Z_Init = 17,       // Z initialisation
     Wiper_Origin = 18, // wiper go-to-origin and moves
+    Wiper_Init = 19,   // wiper initialisation
     Y2_Origin = 20,    // Y2 go-to-origin and moves
+    Y2_Init = 21,      // Y2 initialisation
 };

@@ -14,6 +14,8 @@ public:
     // Fills the record from its own element's tree.
     virtual bool Deserialize(const boost::property_tree::ptree& own) = 0;
     virtual std::string xml_tag() const = 0;
+    // Lets a record compare its fields with a defaulted operator==; the base holds none.
+    bool operator==(const SerializeData_Base&) const = default;
 
 protected:
     virtual bool Data_Write(boost::property_tree::ptree& own) const = 0;

@@ -77,7 +77,22 @@ bool CSerialize_AxisParam::Root_Write(pt::ptree& root) const
     root.add("MoveCondition_y.tray2Origin", m_moveConditionY.tray2Origin);
     root.add("MoveCondition_y.z2PrintOrigin", m_moveConditionY.z2PrintOrigin);
     root.add("MoveCondition_y.wiper2Origin", m_moveConditionY.wiper2Origin);
-    return true;
+    root.add("AxisCommon_x.motor_exist", m_x.motor_exist);
+    root.add("AxisCommon_x.originSensor_enable", m_x.originSensor_enable);
+    root.add("AxisCommon_x.xOriginSensorPos", m_x.xOriginSensorPos);
+    root.add("AxisCommon_x.xRasterPos", m_x.xRasterPos);
+    root.add("AxisCommon_x.xRasterDir", m_x.xRasterDir);
+    root.add("AxisCommon_y.motor_exist", m_y.motor_exist);
+    root.add("AxisCommon_y.reboundDis_pulse", m_y.reboundDis_pulse);
+    root.add("AxisCommon_z.originSensor_enable", m_z.originSensor_enable);
+    root.add("AxisCommon_z.initRiseUp_pulse", m_z.initRiseUp_pulse);
+    root.add("AxisCommon_z.initGoDown_pulse", m_z.initGoDown_pulse);
+    root.add("AxisCommon_tray.originSensor_enable", m_tray.originSensor_enable);
+    root.add("AxisCommon_tray.initRiseUp_pulse", m_tray.initRiseUp_pulse);
+    root.add("AxisCommon_wiper.originSensor_enable", m_wiper.originSensor_enable);
+    root.add("AxisCommon_y2.motor_exist", m_y2.motor_exist);
+    root.add("AxisCommon_y2.originSensor_enable", m_y2.originSensor_enable);
+    return m_simulatePrintParam.Serialize(root);
 }
 
 bool CSerialize_AxisParam::Root_Read(const pt::ptree& root)
@@ -149,5 +164,22 @@ bool CSerialize_AxisParam::Root_Read(const pt::ptree& root)
     BoostXmlValue::Get_Optional(root, "MoveCondition_y.tray2Origin", m_moveConditionY.tray2Origin);
     BoostXmlValue::Get_Optional(root, "MoveCondition_y.z2PrintOrigin", m_moveConditionY.z2PrintOrigin);
     BoostXmlValue::Get_Optional(root, "MoveCondition_y.wiper2Origin", m_moveConditionY.wiper2Origin);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_x.motor_exist", m_x.motor_exist);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_x.originSensor_enable", m_x.originSensor_enable);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_x.xOriginSensorPos", m_x.xOriginSensorPos);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_x.xRasterPos", m_x.xRasterPos);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_x.xRasterDir", m_x.xRasterDir);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_y.motor_exist", m_y.motor_exist);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_y.reboundDis_pulse", m_y.reboundDis_pulse);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_z.originSensor_enable", m_z.originSensor_enable);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_z.initRiseUp_pulse", m_z.initRiseUp_pulse);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_z.initGoDown_pulse", m_z.initGoDown_pulse);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_tray.originSensor_enable", m_tray.originSensor_enable);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_tray.initRiseUp_pulse", m_tray.initRiseUp_pulse);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_wiper.originSensor_enable", m_wiper.originSensor_enable);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_y2.motor_exist", m_y2.motor_exist);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_y2.originSensor_enable", m_y2.originSensor_enable);
+    if (const auto simulate = root.get_child_optional("SSimulatePrintParam"))
+        m_simulatePrintParam.Deserialize(*simulate);
     return true;
 }

@@ -1,11 +1,12 @@
 #pragma once
-// Common settings of the axes (X, Y, Z, tray, wiper) and the conditions of Y moves. File
-// "AxisParam.xml"; every element is optional (absent: the value stays).
+// Common settings of the axes (X, Y, Z, tray, wiper, Y2), the conditions of Y moves and the distances
+// of the simulated print. File "AxisParam.xml"; every element is optional (absent: the value stays).
 #include <cstdint>
 
 #include <vector>
 
 #include "GCSerialize_Base.h"
+#include "SInitParam.h"
 #include "SPositionAfterPrint_X.h"
 #include "SPositionAfterPrint_Y.h"
 
@@ -23,6 +24,13 @@ struct SAxisCommon_X
     SPositionAfterPrint_X positionAfterPrint;      // at the end of a job printed in the positive Y direction
     SPositionAfterPrint_X positionAfterPrint_Ve06; // the other direction, on the one printer style that has it
     float xMinOriginPos_mm = 0.0f; // the lowest X origin: the start of the allowed X range
+    bool motor_exist = true;          // a carriage motor is fitted
+    bool originSensor_enable = false; // the X origin sensor is used
+    // The X origin sensor position, the X grating position and the X grating direction: codes of the
+    // machine's initialisation, kept as they are given.
+    int32_t xOriginSensorPos = 0;
+    int32_t xRasterPos = 0;
+    int32_t xRasterDir = 0;
     bool operator==(const SAxisCommon_X&) const = default;
 };
 
@@ -65,6 +73,8 @@ struct SAxisCommon_Y
     float yDistance_mm = 0.0f;
     // Y positions the medium for a job: only then is a job's height checked against the Y travel.
     bool positioning_enable = false;
+    bool motor_exist = true;      // a feed motor is fitted
+    int32_t reboundDis_pulse = 0; // distance Y moves back after finding its limit
     bool operator==(const SAxisCommon_Y&) const = default;
 };
 
@@ -90,6 +100,10 @@ struct SAxisCommon_Z
     float printOrigin_mm_include_offset() const { return printOrigin_mm + printHeightOffset_mm; }
     // The dual-tube sensor mode under the name the height check uses (0 off, 1 or 2).
     int32_t heightCheck() const { return dualTubeSensorMode; }
+    bool originSensor_enable = false; // the Z origin sensor is used
+    // How far Z rises and goes down when it is initialised (pulses).
+    float initRiseUp_pulse = 0.0f;
+    float initGoDown_pulse = 0.0f;
     bool operator==(const SAxisCommon_Z&) const = default;
 };
 
@@ -99,13 +113,24 @@ struct SAxisCommon_Tray
     bool liftCheck = false;         // homing lifts first when on the origin sensor and checks the input
     int32_t liftDistance_pulse = 0;
     bool trayFault = false;         // the tray did not reach its origin: X must not move
+    bool originSensor_enable = false; // the tray origin sensor is used
+    int32_t initRiseUp_pulse = 0;     // how far the tray rises when it is initialised
     bool operator==(const SAxisCommon_Tray&) const = default;
 };
 
 struct SAxisCommon_Wiper
 {
     bool motor_exist = false;
+    bool originSensor_enable = false; // the wiper origin sensor is used
     bool operator==(const SAxisCommon_Wiper&) const = default;
+};
+
+// The second feed axis.
+struct SAxisCommon_Y2
+{
+    bool motor_exist = false;
+    bool originSensor_enable = false; // the Y2 origin sensor is used
+    bool operator==(const SAxisCommon_Y2&) const = default;
 };
 
 // What a Y move asks for first.
@@ -137,6 +162,14 @@ public:
     const SMoveCondition_y& MoveCondition_y() const { return m_moveConditionY; }
     bool AxisCommon_tray_Set(const SAxisCommon_Tray& value, bool save) { return Record_Set(m_tray, value, save); }
     bool AxisCommon_wiper_Set(const SAxisCommon_Wiper& value, bool save) { return Record_Set(m_wiper, value, save); }
+    const SAxisCommon_Y2& AxisCommon_y2() const { return m_y2; }
+    bool AxisCommon_y2_Set(const SAxisCommon_Y2& value, bool save) { return Record_Set(m_y2, value, save); }
+    // The distances of the simulated print (element "SSimulatePrintParam", the record's own keys).
+    const SSimulatePrintParam& simulatePrintParam() const { return m_simulatePrintParam; }
+    bool simulatePrintParam_Set(const SSimulatePrintParam& value, bool save)
+    {
+        return Record_Set(m_simulatePrintParam, value, save);
+    }
     // The step (medium) motors; kept with the print axes' settings (GC_Helper::AxisPrint).
     const std::vector<SStepMotorInfo>& StepMotorInfo_list() const;
     bool MoveCondition_y_Set(const SMoveCondition_y& value, bool save)
@@ -156,4 +189,6 @@ private:
     SAxisCommon_Tray m_tray;
     SAxisCommon_Wiper m_wiper;
     SMoveCondition_y m_moveConditionY;
+    SAxisCommon_Y2 m_y2;
+    SSimulatePrintParam m_simulatePrintParam;
 };

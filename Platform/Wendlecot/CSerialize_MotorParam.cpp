@@ -1,5 +1,7 @@
 #include "CSerialize_MotorParam.h"
 
+#include <utility>
+
 #include <boost/property_tree/ptree.hpp>
 
 #include "CCustomBoostLog.h"
@@ -17,6 +19,10 @@ bool CSerialize_MotorParam::Root_Write(pt::ptree& root) const
     pt::ptree& node = root.add("MotorParam.MotorOriginType", "");
     node.put("X", int32_t(m_originType.X));
     node.put("Y", m_originType.Y);
+    node.put("Tray", m_originType.Tray);
+    node.put("Z", m_originType.Z);
+    node.put("Wiper", m_originType.Wiper);
+    node.put("Y2", m_originType.Y2);
     pt::ptree& list = root.add("MotorParam.MotorParam_List", "");
     for (const auto& [type, param] : m_params)
     {
@@ -74,6 +80,19 @@ bool CSerialize_MotorParam::Root_Read(const pt::ptree& root)
     }
     m_originType.X = ELocationType_X(x);
     BoostXmlValue::Get_Optional(*node, "Y", m_originType.Y);
+    const std::pair<const char*, int32_t*> entries[] = {
+        {"Tray", &m_originType.Tray}, {"Z", &m_originType.Z}, {"Wiper", &m_originType.Wiper}, {"Y2", &m_originType.Y2}};
+    for (const auto& [name, entry] : entries)
+    {
+        int32_t value = *entry;
+        BoostXmlValue::Get_Optional(*node, name, value);
+        if (value < 0 || value > 2)
+        {
+            KLOG(Error) << "failure: " << name << " origin type " << value;
+            return false;
+        }
+        *entry = value;
+    }
     return true;
 }
 

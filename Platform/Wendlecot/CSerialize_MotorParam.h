@@ -1,7 +1,7 @@
 #pragma once
 // Motor parameters: the side of each axis origin and the stored motion profiles, one per
-// EMotorParamType. File "MotorParam.xml"; "X" and "Y" are optional (absent: the value stays); an X
-// outside 0..2 fails the read. Profiles sit under "MotorParam_List" as "Item" elements (Type, Motor,
+// EMotorParamType. File "MotorParam.xml"; the origin entries ("X", "Y", "Tray", "Z", "Wiper", "Y2")
+// are optional (absent: the value stays); an entry other than Y outside 0..2 fails the read. Profiles sit under "MotorParam_List" as "Item" elements (Type, Motor,
 // MaxFreq, MinFreq, PulseCount, AccTime_ms, all required); a motor outside 0..6 or a type given twice
 // fails the read. No profile is stored by default.
 #include <cstdint>
@@ -16,10 +16,15 @@ enum class ELocationType_X : int32_t;
 // Defined with the band data (0 None, 1 Left2Right, 2 Right2Left).
 enum class EScanDirection_X : int32_t;
 
+// The origin of each axis: a location type, 0 none or one of the axis's two ends (1, 2).
 struct SMotorOriginType
 {
     ELocationType_X X = ELocationType_X(1); // Left
     int32_t Y = 0;                          // side of the Y origin; not interpreted yet
+    int32_t Tray = 0;
+    int32_t Z = 0;
+    int32_t Wiper = 0;
+    int32_t Y2 = 0;
     bool operator==(const SMotorOriginType&) const = default;
 };
 

@@ -80,7 +80,7 @@ bool CSerialize_SensorConfig::Root_Write(pt::ptree& root) const
         item.put(Attr("Position"), static_cast<int32_t>(entry.PositionType));
         Key_Write(item, entry.TriggerType, entry.Key);
     }
-    return true;
+    return m_initParamSensor.Serialize(root.get_child("SensorConfig"));
 }
 
 bool CSerialize_SensorConfig::Root_Read(const pt::ptree& root)
@@ -104,6 +104,8 @@ bool CSerialize_SensorConfig::Root_Read(const pt::ptree& root)
         }
         m_motorSensors = entries;
     }
+    if (const auto initParam = root.get_child_optional("SensorConfig.SInitParam_Sensor"))
+        m_initParamSensor.Deserialize(*initParam);
     return true;
 }
 

@@ -1,13 +1,15 @@
 #pragma once
-// Sensor settings: the three named sensors (ink present, emergency stop, media present) and the
-// origin and limit sensors of the motors. File "SensorConfig.xml"; every element is optional (absent:
-// the value stays) except a motor sensor's "Motor" and "Position".
+// Sensor settings: the three named sensors (ink present, emergency stop, media present), the
+// origin and limit sensors of the motors, and the polarities of the machine's initialisation
+// ("SInitParam_Sensor", the record's own keys). File "SensorConfig.xml"; every element is optional
+// (absent: the value stays) except a motor sensor's "Motor" and "Position".
 #include <cstdint>
 #include <vector>
 
 #include "ESensorPositionType.h"
 #include "ESensorTriggerType.h"
 #include "GCSerialize_Base.h"
+#include "SInitParam.h"
 #include "SSensorParam_Key.h"
 
 // The shared motor ids of the data-processing library (1 X ... 6 Y2); only passed through here.
@@ -48,6 +50,7 @@ public:
         "SensorConfig/MotorSensors/Sensor/@Board",
         "SensorConfig/MotorSensors/Sensor/@BoardIndex",
         "SensorConfig/MotorSensors/Sensor/@Bit",
+        "SensorConfig/SInitParam_Sensor/**",
     };
 
     const SCertainSensorParam& SensorParam_ExistInk() const { return m_existInk; }
@@ -82,6 +85,13 @@ public:
         return Record_Set(m_motorSensors, value, save);
     }
 
+    // The six sensor polarities the machine is initialised with.
+    const SInitParam_Sensor& initParam_Sensor() const { return m_initParamSensor; }
+    bool initParam_Sensor_Set(const SInitParam_Sensor& value, bool save)
+    {
+        return Record_Set(m_initParamSensor, value, save);
+    }
+
 protected:
     std::wstring XmlFileName() const override { return L"SensorConfig.xml"; }
     bool Root_Write(boost::property_tree::ptree& root) const override;
@@ -93,4 +103,5 @@ private:
     SCertainSensorParam m_existMedia;
     SCertainSensorParam m_oneKeyPrint;
     std::vector<SMotorSensorParam> m_motorSensors;
+    SInitParam_Sensor m_initParamSensor;
 };

@@ -102,6 +102,24 @@ SStelvarRipParam StelvarRipParam_Sample()
     return rip;
 }
 
+// The initialisation values of the X and Y records, set beside the others.
+SAxisCommon_X AxisX_Initialisation(SAxisCommon_X x)
+{
+    x.motor_exist = false;
+    x.originSensor_enable = true;
+    x.xOriginSensorPos = 7;
+    x.xRasterPos = -1250;
+    x.xRasterDir = 1;
+    return x;
+}
+
+SAxisCommon_Y AxisY_Initialisation(SAxisCommon_Y y)
+{
+    y.motor_exist = false;
+    y.reboundDis_pulse = 640;
+    return y;
+}
+
 std::vector<SRoundTrip> RoundTrips_Get()
 {
     SPrintWayType printWay;
@@ -147,6 +165,9 @@ std::vector<SRoundTrip> RoundTrips_Get()
     zParked.parkAtOrigin = true;
     zParked.dualTubeCheck = true;
     zParked.checkHeight_mm = 12.75f;
+    zParked.originSensor_enable = true;
+    zParked.initRiseUp_pulse = 1200.75f;
+    zParked.initGoDown_pulse = -3.9f;
 
     SUVCommonParam uv{12.5f, 7.25f, 3, 2.5f, 20.0f, 10.5f, 4.25f, 8.0f, true, false, false, true, true};
     SToshibaJobParam toshiba{110, 220, 330, true, {true, false, true}, {0x102, 3, -1}};
@@ -196,14 +217,14 @@ std::vector<SRoundTrip> RoundTrips_Get()
         Record_Case("ColorDensity", &GC_Helper::ColorDensityParam, &CSerialize_ColorDensity::Settings,
                     &CSerialize_ColorDensity::Settings_Set, densities),
         Record_Case("AxisParam x", &GC_Helper::AxisParam, &CSerialize_AxisParam::AxisCommon_x,
-                    &CSerialize_AxisParam::AxisCommon_x_Set, SAxisCommon_X{12.5f, 1500.0f, 2.5, 0, false, 35.5f,
+                    &CSerialize_AxisParam::AxisCommon_x_Set, AxisX_Initialisation(SAxisCommon_X{12.5f, 1500.0f, 2.5, 0, false, 35.5f,
                                                                           {EAxisPosition(7), 420.5f},
-                                                                          {EAxisPosition(1), -3.0f}}),
+                                                                          {EAxisPosition(1), -3.0f}})),
         Record_Case("AxisParam y", &GC_Helper::AxisParam, &CSerialize_AxisParam::AxisCommon_y,
-                    &CSerialize_AxisParam::AxisCommon_y_Set, SAxisCommon_Y{-3.25f, 1, true, 850.5f, true,
+                    &CSerialize_AxisParam::AxisCommon_y_Set, AxisY_Initialisation(SAxisCommon_Y{-3.25f, 1, true, 850.5f, true,
                                                                           {EAxisPosition(3), 48.5f, 12.5f, 640.25f},
                                                                           true, false, true, -1.5f, true,
-                                                                          415.75f, 3, 1, 2500, -1750, -25.4f}),
+                                                                          415.75f, 3, 1, 2500, -1750, -25.4f})),
         Record_Case("CaliInfo_Step pulses per inch", &GC_Helper::CaliInfo_Step, &CSerialize_CaliInfo_Step::CaliInfo_Step,
                     &CSerialize_CaliInfo_Step::CaliInfo_Step_Set,
                     SCaliInfo_Step{{0.0, 1270.0, 720.0, 1270.0, 1270.0, 1270.0, 2540.5}}),
@@ -418,6 +439,36 @@ std::vector<SRoundTrip> RoundTrips_Get()
         Record_Case("PurgeInk", &GC_Helper::PurgeInk, &CSerialize_PurgeInk::PurgeUnit_list,
                     &CSerialize_PurgeInk::PurgeUnit_list_Set,
                     std::vector<SPurgeUnit>{{"Purge_K", {"Pump_K", "Valve_K"}}, {"Purge_W", {}}}),
+        Record_Case("AxisParam tray initialisation", &GC_Helper::AxisParam, &CSerialize_AxisParam::AxisCommon_tray,
+                    &CSerialize_AxisParam::AxisCommon_tray_Set, [] {
+                        SAxisCommon_Tray tray;
+                        tray.originSensor_enable = true;
+                        tray.initRiseUp_pulse = -480;
+                        return tray;
+                    }()),
+        Record_Case("AxisParam wiper origin sensor", &GC_Helper::AxisParam, &CSerialize_AxisParam::AxisCommon_wiper,
+                    &CSerialize_AxisParam::AxisCommon_wiper_Set, SAxisCommon_Wiper{false, true}),
+        Record_Case("AxisParam y2", &GC_Helper::AxisParam, &CSerialize_AxisParam::AxisCommon_y2,
+                    &CSerialize_AxisParam::AxisCommon_y2_Set, SAxisCommon_Y2{true, true}),
+        Record_Case("AxisParam simulated print", &GC_Helper::AxisParam, &CSerialize_AxisParam::simulatePrintParam,
+                    &CSerialize_AxisParam::simulatePrintParam_Set, [] {
+                        SSimulatePrintParam simulate;
+                        simulate.x_startMovePos_mm = 12.5f;
+                        simulate.x_moveDis_mm = 300.25f;
+                        simulate.y_moveDis_mm = -7.75f;
+                        return simulate;
+                    }()),
+        Record_Case("MotorParam origin types", &GC_Helper::MotorParam, &CSerialize_MotorParam::MotorOriginType,
+                    &CSerialize_MotorParam::MotorOriginType_Set,
+                    SMotorOriginType{ELocationType_X(2), 1, 2, 1, 2, 1}),
+        Record_Case("SensorConfig initial polarities", &GC_Helper::SensorConfig,
+                    &CSerialize_SensorConfig::initParam_Sensor, &CSerialize_SensorConfig::initParam_Sensor_Set, [] {
+                        SInitParam_Sensor sensor;
+                        sensor.polarity_headMotorSensor_left.polarity = ESensorTriggerType::High;
+                        sensor.polarity_mainMotorSensor_right.polarity = ESensorTriggerType::Low;
+                        sensor.polarity_wasteInkSensor.polarity = ESensorTriggerType::High;
+                        return sensor;
+                    }()),
     };
 }
 
