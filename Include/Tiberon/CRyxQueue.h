@@ -94,6 +94,36 @@ public:
         return true;
     }
 
+    // Takes out every entry equal to value, under one lock; removed receives how many went. False when
+    // nothing waits (removed 0). The events follow the new count as a pop's would.
+    bool remove_equal(const T& value, int& removed)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        removed = 0;
+        if (m_count <= 0)
+            return false;
+        const bool wasFull = (m_count == m_capacity);
+        for (auto it = m_list.begin(); it != m_list.end();)
+        {
+            if (*it == value)
+            {
+                it = m_list.erase(it);
+                ++removed;
+            }
+            else
+                ++it;
+        }
+        m_count -= removed;
+        if (removed > 0 && m_count == 0)
+        {
+            m_itemEvent.Reset();
+            m_emptyEvent.Set();
+        }
+        if (removed > 0 && wasFull)
+            m_roomEvent.Set();
+        return true;
+    }
+
     // Waits up to ms for a value and copies the head value without removing it.
     bool peek(T& out, uint32_t ms)
     {
