@@ -33,12 +33,30 @@ bool GC_Helper::HotFolder_RemoveAllFile()
 
 std::wstring CSerialize_HotFolder::Folder_FullPath() const
 {
-    if (m_hotFolder.Folder.empty())
-        return std::wstring();
-    const fs::path folder = FileHelper::fs_path(m_hotFolder.Folder);
-    const fs::path full =
-        folder.is_absolute() ? folder : FileHelper::fs_path(BoostXmlHelper::StartFolder_Get()) / folder;
-    return FileHelper::wide_path_get(full);
+    const fs::path folder = Folder_Accepted();
+    return folder.empty() ? std::wstring() : FileHelper::wide_path_get(folder);
+}
+
+fs::path CSerialize_HotFolder::Folder_Accepted() const
+{
+    fs::path folder;
+    std::string reason;
+    const bool accepted = Folder_ToEmpty(folder, reason);
+    std::lock_guard<std::mutex> lock(m_refusalLogged.mutex);
+    if (accepted)
+    {
+        m_refusalLogged.valid = false;
+        return folder;
+    }
+    if (!m_refusalLogged.valid || m_refusalLogged.value != m_hotFolder.Folder)
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: hot folder setting \"" << StringUtils::wstring_2_string(m_hotFolder.Folder)
+                    << "\" refused, no hot folder: " << reason;
+        m_refusalLogged.value = m_hotFolder.Folder;
+        m_refusalLogged.valid = true;
+    }
+    return fs::path();
 }
 
 bool CSerialize_HotFolder::Folder_ToEmpty(fs::path& folder, std::string& reason) const
@@ -66,12 +84,20 @@ bool CSerialize_HotFolder::Folder_ToEmpty(fs::path& folder, std::string& reason)
         reason = named.string() + " cannot be resolved: " + error.message();
         return false;
     }
+    const fs::path settings = fs::weakly_canonical(start / "AssemblyData" / "Variable", error);
+    if (error)
+    {
+        reason = "the settings folder cannot be resolved: " + error.message();
+        return false;
+    }
     if (resolved == resolved.root_path())
         reason = named.string() + " is the root folder";
     else if (Folder_Holds(resolved, start))
         reason = named.string() + " is the start folder " + start.string() + " or holds it";
-    else if (Folder_Holds(fs::weakly_canonical(start / "AssemblyData" / "Variable", error), resolved))
+    else if (Folder_Holds(settings, resolved))
         reason = named.string() + " lies in the settings folder";
+    else if (Folder_Holds(resolved, settings))
+        reason = named.string() + " holds the settings folder " + settings.string();
     else if (resolved != named)
         reason = named.string() + " leads through a link to " + resolved.string();
     else
@@ -85,14 +111,11 @@ bool CSerialize_HotFolder::Folder_ToEmpty(fs::path& folder, std::string& reason)
 bool CSerialize_HotFolder::RemoveAllFile() const
 {
     KLOG_SCOPE();
-    fs::path folder;
-    std::string reason;
-    if (!Folder_ToEmpty(folder, reason))
-    {
-        // Deleting files the user never dropped there is worse than a hot folder left full.
-        KLOG(Error) << "failure: no hot folder to empty, nothing is deleted: " << reason;
+    // Deleting files the user never dropped there is worse than a hot folder left full: a refused
+    // setting empties nothing (its refusal is logged once).
+    const fs::path folder = Folder_Accepted();
+    if (folder.empty())
         return true;
-    }
     std::error_code error;
     if (!fs::exists(folder, error))
         return true;

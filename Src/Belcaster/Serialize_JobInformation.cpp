@@ -16,6 +16,12 @@
 namespace fs = std::filesystem;
 namespace pt = boost::property_tree;
 
+bool Serialize_JobInformation::Serialize() const
+{
+    std::lock_guard<std::mutex> saving(m_saveMutex);
+    return GCSerialize_Base::Serialize();
+}
+
 bool Serialize_JobInformation::JobInformation_Add(const std::shared_ptr<JobInformation>& job, bool save)
 {
     KLOG_SCOPE();
@@ -24,7 +30,10 @@ bool Serialize_JobInformation::JobInformation_Add(const std::shared_ptr<JobInfor
         KLOG(Error) << "failure: no job to add";
         return false;
     }
-    m_jobs.push_back(job);
+    {
+        std::lock_guard<std::mutex> lock(m_jobsMutex);
+        m_jobs.push_back(job);
+    }
     if (save && !Serialize())
     {
         KLOG(Error) << "failure: save the job list";
@@ -42,33 +51,47 @@ bool Serialize_JobInformation::JobInformation_Remove(const std::shared_ptr<JobIn
         return false;
     }
     const std::wstring path = job->JobFileFullPath();
-    const auto it = std::find(m_jobs.begin(), m_jobs.end(), job);
-    if (it == m_jobs.end())
     {
-        KLOG(Error) << "failure: the job is not in the list";
-        return false;
+        std::lock_guard<std::mutex> lock(m_jobsMutex);
+        const auto it = std::find(m_jobs.begin(), m_jobs.end(), job);
+        if (it == m_jobs.end())
+        {
+            KLOG(Error) << "failure: the job is not in the list";
+            return false;
+        }
+        m_jobs.erase(it);
     }
-    m_jobs.erase(it);
     if (save && !Serialize())
     {
         KLOG(Error) << "failure: save the job list";
         return false;
     }
-    const bool shared = std::any_of(m_jobs.begin(), m_jobs.end(), [&](const auto& other) { return other->JobFileFullPath() == path; });
+    bool shared = false;
+    {
+        std::lock_guard<std::mutex> lock(m_jobsMutex);
+        shared = std::any_of(m_jobs.begin(), m_jobs.end(), [&](const auto& other) { return other->JobFileFullPath() == path; });
+    }
     if (!shared)
         GC_Helper::PreviewFilePath().PreviewFilePath_Remove(path);
     return true;
 }
 
+int32_t Serialize_JobInformation::JobInformation_count() const
+{
+    std::lock_guard<std::mutex> lock(m_jobsMutex);
+    return static_cast<int32_t>(m_jobs.size());
+}
+
 bool Serialize_JobInformation::Index_2_JobInformation(int index, std::shared_ptr<JobInformation>& out) const
 {
     KLOG_SCOPE();
-    if (index < 0 || index >= JobInformation_count())
+    std::lock_guard<std::mutex> lock(m_jobsMutex);
+    if (index < 0 || index >= static_cast<int>(m_jobs.size()))
     {
-        KLOG(Error) << "failure: job index " << index << " of " << JobInformation_count();
+        KLOG(Error) << "failure: job index " << index << " of " << m_jobs.size();
         return false;
     }
-    out = m_jobs[index];
+    out = m_jobs[static_cast<size_t>(index)];
     return true;
 }
 
@@ -79,8 +102,14 @@ bool Serialize_JobInformation::Root_Write(pt::ptree& root) const
 
 bool Serialize_JobInformation::JobInformation_list_write(pt::ptree& root) const
 {
+    // The records are written from a copy of the list, so that adders wait only for the copy.
+    std::vector<std::shared_ptr<JobInformation>> jobs;
+    {
+        std::lock_guard<std::mutex> lock(m_jobsMutex);
+        jobs = m_jobs;
+    }
     pt::ptree array;
-    for (const auto& job : m_jobs)
+    for (const auto& job : jobs)
         JobInformation_write(array, job);
     root.add_child("JobInformation_Array", array);
     return true;
@@ -114,12 +143,10 @@ bool Serialize_JobInformation::Root_Read(const pt::ptree& root)
 bool Serialize_JobInformation::JobInformation_list_read(const pt::ptree& array)
 {
     KLOG_SCOPE();
-    // Jobs of the list are not printed from the hot folder again.
+    // Jobs of the list are not printed from the hot folder again. A file that stays there (logged by
+    // the emptying) must not cost the operator the job list: the read goes on.
     if (!GC_Helper::HotFolder_RemoveAllFile())
-    {
         KLOG(Error) << "failure: empty the hot folder";
-        return false;
-    }
     for (const auto& child : array)
     {
         if (child.first != "JobInformation")
@@ -142,6 +169,7 @@ bool Serialize_JobInformation::JobInformation_list_read(const pt::ptree& array)
             KLOG(Error) << "failure: queue the preview of " << ripFile.string();
             return false;
         }
+        std::lock_guard<std::mutex> lock(m_jobsMutex);
         m_jobs.push_back(job);
     }
     return true;

@@ -3,6 +3,7 @@
 // "JobInformation_Array" is optional (absent: the list stays); what a "JobInformation" element may
 // leave out is said in JobInformation.h.
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "GCSerialize_Base.h"
@@ -19,11 +20,15 @@ public:
     Serialize_JobInformation& operator=(const Serialize_JobInformation&) = delete;
     ~Serialize_JobInformation() override = default;
 
+    // Writes the whole list; saves from several threads run one after the other, so the file ends as
+    // the last one found the list.
+    bool Serialize() const override;
+
     bool JobInformation_Add(const std::shared_ptr<JobInformation>& job, bool save);
     // Removes that very record (not an equal one); its RIP file's preview is forgotten when no other
     // record has the same path.
     bool JobInformation_Remove(const std::shared_ptr<JobInformation>& job, bool save);
-    int32_t JobInformation_count() const { return static_cast<int32_t>(m_jobs.size()); }
+    int32_t JobInformation_count() const;
     bool Index_2_JobInformation(int index, std::shared_ptr<JobInformation>& out) const;
 
 protected:
@@ -39,5 +44,8 @@ private:
     bool JobInformation_read(const std::pair<const std::string, boost::property_tree::ptree>& entry,
                              const std::shared_ptr<JobInformation>& job);
 
+    // The pages add and remove jobs while the queue thread saves the list after each print.
+    mutable std::mutex m_jobsMutex;
     std::vector<std::shared_ptr<JobInformation>> m_jobs;
+    mutable std::mutex m_saveMutex;
 };

@@ -63,6 +63,12 @@ bool CHotFolderWriter::File_Write(const std::wstring& folder, const std::tm& loc
                                   std::wstring& path)
 {
     KLOG_SCOPE();
+    // No hot folder (unset or refused by its rule): a relative name would land in the start folder.
+    if (folder.empty())
+    {
+        KLOG(Error) << "failure: no hot folder to write into";
+        return false;
+    }
     const std::wstring stem = FileStem_Get(localTime);
     const std::wstring firstPath = FileHelper::wide_path_get(FileHelper::fs_path(folder) / (stem + L".prt"));
     if (!FileHelper::create_directory_by_file_path(firstPath))

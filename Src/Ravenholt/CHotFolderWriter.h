@@ -14,7 +14,7 @@ public:
     static std::wstring FileStem_Get(const std::tm& localTime);
     // Writes n bytes as the folder's next free name for the local time, creating the folder when
     // missing. path receives the final full path. False, with "failure" logged, when the file cannot
-    // be written; nothing is left behind then.
+    // be written or no folder is given (an empty path); nothing is left behind then.
     static bool File_Write(const std::wstring& folder, const std::tm& localTime, const void* data, size_t n,
                            std::wstring& path);
     // The same at the current local time.

@@ -1,6 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+#include <boost/property_tree/ptree.hpp>
+#include <boost/property_tree/xml_parser.hpp>
 
 #include "Belcaster.h"
 #include "BelcasterTestSupport.h"
@@ -47,6 +58,25 @@ protected:
         File_Write(HotFile(), "x");
     }
 };
+
+// Runs body in a child process that gives up every capability, so that even root meets the mode bits;
+// body's result, or 255 when the child could not be set up.
+int JobList_InRestrictedChild(const std::function<int()>& body)
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+    {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+        if (::syscall(SYS_capset, &header, data) != 0)
+            ::_exit(255);
+        ::_exit(body());
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return 255;
+    return WEXITSTATUS(status);
+}
 
 std::wstring Path_Of(int index)
 {
@@ -210,4 +240,86 @@ TEST_F(JobList, FolderPreviewListsPrintableFilesSorted)
 
     EXPECT_FALSE(preview.Initialize(L"no_such_folder"));
     EXPECT_EQ(preview.JobInfo_Count(), 0);
+}
+
+// A hot-folder file that cannot be removed is logged, and the job list still loads whole: the
+// emptying's failure costs neither the jobs in memory nor, at the next save, in the file.
+TEST_F(JobList, HotFolderFileThatStaysLetsTheWholeListLoad)
+{
+    ThreeJobs_Write();
+    const fs::path hotFolder = HotFile().parent_path();
+    fs::permissions(hotFolder, fs::perms::owner_read | fs::perms::owner_exec);
+    // 0: whole list, file kept, failure logged; 1..4: which of these failed.
+    const int result = JobList_InRestrictedChild([&] {
+        CErrorLogMark log;
+        Belcaster::Initialize();
+        if (Belcaster::Serialize_JobInformation().JobInformation_count() != 2)
+            return 1;
+        if (!fs::exists(HotFile()))
+            return 2;
+        if (!log.Has("failure: remove ") || !log.Has("failure: empty the hot folder"))
+            return 3;
+        if (log.Has("failure: read the job list"))
+            return 4;
+        return 0;
+    });
+    fs::permissions(hotFolder, fs::perms::owner_all);
+    EXPECT_EQ(0, result);
+    EXPECT_FALSE(fs::exists(SettingsFolder() / "JobInformation.xml.unreadable"));
+}
+
+// The pages add and remove jobs while the queue thread saves the list: every file written parses and
+// holds no more jobs than the list ever had.
+TEST_F(JobList, SavesWhileJobsAreAddedAndRemovedWriteWholeFiles)
+{
+    ASSERT_TRUE(Belcaster::Initialize());
+    auto& list = Belcaster::Serialize_JobInformation();
+    std::vector<std::shared_ptr<JobInformation>> jobs;
+    for (const char* name : {"one.prt", "two.prt", "three.prt", "four.prt"})
+    {
+        jobs.push_back(Belcaster::JobInformation_Add(rastertest::Raster_Write(name, Shape_Default()), false));
+        ASSERT_TRUE(jobs.back());
+    }
+    const size_t most = jobs.size() * 8;
+    std::atomic<bool> done{false};
+    std::thread changer([&] {
+        // Growing and shrinking by many records makes the list's storage move under a saver.
+        while (!done.load())
+        {
+            for (size_t i = jobs.size(); i < most; ++i)
+                list.JobInformation_Add(jobs[i % jobs.size()], false);
+            std::shared_ptr<JobInformation> last;
+            while (list.JobInformation_count() > static_cast<int>(jobs.size()) &&
+                   list.Index_2_JobInformation(list.JobInformation_count() - 1, last))
+                list.JobInformation_Remove(last, false);
+        }
+    });
+    int saves = 0;
+    int broken = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+    while (std::chrono::steady_clock::now() < end || saves < 20)
+    {
+        if (!list.Serialize())
+        {
+            ++broken;
+            break;
+        }
+        ++saves;
+        try
+        {
+            boost::property_tree::ptree document;
+            boost::property_tree::read_xml(FilePath().string(), document);
+            const auto& array = document.get_child("CustomSerializeNode.JobInformation_Array");
+            if (array.size() < jobs.size() || array.size() > most)
+                ++broken;
+        }
+        catch (const std::exception&)
+        {
+            ++broken;
+        }
+    }
+    done.store(true);
+    changer.join();
+    EXPECT_EQ(0, broken) << saves << " saves";
+    EXPECT_EQ(static_cast<int>(jobs.size()), list.JobInformation_count());
 }

@@ -99,3 +99,12 @@ TEST_F(HotFolderWriter, AFileWhereTheFolderBelongsFailsAndWritesNothing)
     EXPECT_EQ(L"unchanged", path);
     EXPECT_EQ("not a folder", File_Read(folder));
 }
+
+TEST_F(HotFolderWriter, NoFolderIsRefusedAndNothingLandsInTheStartFolder)
+{
+    const auto before = Entries(fs::current_path());
+    std::wstring path = L"unchanged";
+    EXPECT_FALSE(CHotFolderWriter::File_Write(L"", Time_Make(), "job", 3, path));
+    EXPECT_EQ(L"unchanged", path);
+    EXPECT_EQ(before, Entries(fs::current_path()));
+}

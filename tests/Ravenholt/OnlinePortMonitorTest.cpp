@@ -184,6 +184,20 @@ TEST_F(CServerTest, HotFolderThatCannotBeWrittenEndsThatConnectionOnly)
     Job_ServeIntact(Shape(3));
 }
 
+TEST_F(CServerTest, RefusedHotFolderClosesTheConnectionAndWritesNothing)
+{
+    // The root is no hot folder: its path is empty, and the writer takes no relative name for it.
+    ASSERT_TRUE(GC_Helper::HotFolder().HotFolder_Set(SHotFolder{L"/"}, false));
+    ASSERT_EQ(L"", GC_Helper::DPConfig().HotFolderPath());
+    const auto before = std::distance(fs::directory_iterator(fs::current_path()), fs::directory_iterator());
+    CClient client(port);
+    ASSERT_TRUE(client.Send(rastertest::Header_Make(Shape(2))));
+    EXPECT_TRUE(client.ClosedByServer());
+    ASSERT_TRUE(Until([&] { return server->ProcessState_Get() == 4; }));
+    EXPECT_TRUE(Message41_Paths().empty());
+    EXPECT_EQ(before, std::distance(fs::directory_iterator(fs::current_path()), fs::directory_iterator()));
+}
+
 TEST_F(CServerTest, ConnectionWhileNotReadyIsClosedAndAHeaderWaitsForReady)
 {
     PS_Helper::Fallowmere_Test_Set(EFallowmere::Busy);

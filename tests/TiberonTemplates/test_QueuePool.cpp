@@ -259,6 +259,38 @@ TEST(Queue, ValuesWithWaitsAndAFullList)
     EXPECT_TRUE(queue.empty_event_wait(0));
 }
 
+// Every entry equal to the value goes at once; the events follow the count as pops would.
+TEST(Queue, RemovalOfEveryEqualEntryKeepsOrderCountAndEvents)
+{
+    CRyxQueue<int> queue(4);
+    int removed = -1;
+    EXPECT_FALSE(queue.remove_equal(1, removed)) << "nothing waits";
+    EXPECT_EQ(0, removed);
+    for (const int v : {1, 2, 1, 3})
+        ASSERT_TRUE(queue.push(v));
+    EXPECT_FALSE(queue.room_event_wait(0));
+    EXPECT_TRUE(queue.remove_equal(1, removed));
+    EXPECT_EQ(2, removed);
+    EXPECT_EQ(2, queue.element_count());
+    EXPECT_TRUE(queue.room_event_wait(0));
+    EXPECT_TRUE(queue.item_event_wait(0));
+    EXPECT_TRUE(queue.remove_equal(7, removed)) << "a value that does not wait";
+    EXPECT_EQ(0, removed);
+    EXPECT_EQ(2, queue.element_count());
+
+    int value = 0;
+    ASSERT_TRUE(queue.pop(value));
+    EXPECT_EQ(2, value);
+    EXPECT_TRUE(queue.remove_equal(3, removed));
+    EXPECT_EQ(1, removed);
+    EXPECT_EQ(0, queue.element_count());
+    EXPECT_FALSE(queue.item_event_wait(0));
+    EXPECT_TRUE(queue.empty_event_wait(0));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(queue.push(9)) << "the freed places take values again";
+    EXPECT_FALSE(queue.push(9));
+}
+
 TEST(Queue, WaitingPopWakesOnPush)
 {
     CRyxQueue<int> queue(1);

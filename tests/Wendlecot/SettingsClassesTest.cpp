@@ -524,8 +524,9 @@ TEST_F(SettingsClasses, HotFolderIsEmptiedWhateverTheFileNames)
     fs::remove_all(folder);
 }
 
-// A setting that does not name a folder of its own counts as no hot folder: emptying it deletes nothing,
-// neither in the start folder nor where a link leads, and says why in one line.
+// A setting that does not name a folder of its own counts as no hot folder: it has no full path (so
+// nothing is written into it, scanned below it or taken for a hot-folder job), emptying it deletes
+// nothing, neither in the start folder nor where a link leads, and one line per setting value says why.
 TEST_F(SettingsClasses, HotFolderThatIsNotAFolderOfItsOwnDeletesNothing)
 {
     std::error_code error;
@@ -534,7 +535,8 @@ TEST_F(SettingsClasses, HotFolderThatIsNotAFolderOfItsOwnDeletesNothing)
     const fs::path settingsFolder = start / "AssemblyData" / "Variable";
     const std::vector<fs::path> files = {start / "start.prt", start / "Target" / "target.prt",
                                          start / "Target" / "Deep" / "deep.prt", settingsFolder / "kept.xml",
-                                         settingsFolder / "SubType" / "kept.xml"};
+                                         settingsFolder / "SubType" / "kept.xml",
+                                         settingsFolder.parent_path() / "beside.xml"};
     for (const fs::path& file : files)
         settingstest::File_Write(file, "x");
     fs::create_directory_symlink(start / "Target", start / "Link");
@@ -556,27 +558,34 @@ TEST_F(SettingsClasses, HotFolderThatIsNotAFolderOfItsOwnDeletesNothing)
         {"settings folder", "AssemblyData/Variable"},
         {"settings folder, absolute", settingsFolder.string()},
         {"in the settings folder", "AssemblyData/Variable/SubType"},
+        {"holding the settings folder", "AssemblyData"},
+        {"holding the settings folder, absolute", settingsFolder.parent_path().string()},
     };
     for (const auto& [what, setting] : settings)
     {
         SCOPED_TRACE(what);
         ASSERT_TRUE(GC_Helper::HotFolder().HotFolder_Set(SHotFolder{StringUtils::string_2_wstring(setting)}, false));
         const settingstest::CErrorLogMark mark;
+        EXPECT_EQ(L"", GC_Helper::HotFolder().Folder_FullPath());
+        EXPECT_EQ(L"", GC_Helper::DPConfig().HotFolderPath());
         EXPECT_TRUE(GC_Helper::HotFolder_RemoveAllFile());
+        EXPECT_EQ(L"", GC_Helper::HotFolder().Folder_FullPath());
         for (const fs::path& file : files)
             EXPECT_TRUE(fs::exists(file)) << file;
-        EXPECT_EQ(1u, mark.Count("failure: no hot folder to empty, nothing is deleted: ")) << mark.Text();
+        EXPECT_EQ(1u, mark.Count("failure: hot folder setting \"" + setting + "\" refused, no hot folder: ")) << mark.Text();
     }
-    ASSERT_TRUE(GC_Helper::HotFolder().HotFolder_Set(SHotFolder{L""}, false));
-    EXPECT_EQ(L"", GC_Helper::HotFolder().Folder_FullPath());
+
+    // A sibling of the start folder's entries is a folder of its own.
+    ASSERT_TRUE(GC_Helper::HotFolder().HotFolder_Set(SHotFolder{L"Target"}, false));
+    EXPECT_EQ(FileHelper::wide_path_get(start / "Target"), GC_Helper::DPConfig().HotFolderPath());
 
     // The folder a link leads to is emptied when the setting names it.
-    ASSERT_TRUE(GC_Helper::HotFolder().HotFolder_Set(SHotFolder{L"Target"}, false));
     EXPECT_TRUE(GC_Helper::HotFolder_RemoveAllFile());
     EXPECT_FALSE(fs::exists(start / "Target" / "target.prt"));
     EXPECT_TRUE(fs::exists(start / "start.prt"));
     for (const char* name : {"Target", "Link", "LinkedParent", "Self", "start.prt"})
         fs::remove_all(start / name);
+    fs::remove(settingsFolder.parent_path() / "beside.xml");
 }
 
 // A settings folder moved elsewhere behind a link is still the settings folder: a hot folder set to
