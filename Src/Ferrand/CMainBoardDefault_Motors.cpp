@@ -116,7 +116,10 @@ bool CMainBoardDefault::MotoXSetRunStart(int dir, int length, double speed, doub
         KLOG(Error) << "failure: raising the X start command";
         return false;
     }
-    if (!Motor_Wait([this] { return !IsMotorBusy_X(); }, Polls_Long, Poll_10ms, "MotoXSetRunStart"))
+    // A hit can stop the carriage before the first poll sees it leave rest: with the hit warning up the
+    // move has been and gone (its caller handles the hit), it is no start that never came.
+    if (!Motor_Wait([this] { return !IsMotorBusy_X(); }, Polls_Long, Poll_10ms, "MotoXSetRunStart", {},
+                    [this] { return IsXMotoHitWaring(); }))
         return false;
     if (!RegByte_Write(0x400B, static_cast<uint8_t>(control & ~0x01)))
     {
@@ -138,8 +141,9 @@ bool CMainBoardDefault::MotoXSetRunStart()
     }
     if (!RegBit_Change(0x400B, 0x01, true))
         return false;
+    // As above: a move a hit has already ended is a start that came.
     if (!Motor_Wait([this] { return !IsMotorBusy_X(); }, Polls_Long, Poll_10ms, "MotoXSetRunStart",
-                    [this] { return RegBit_Change(0x400B, 0x01, false); }))
+                    [this] { return RegBit_Change(0x400B, 0x01, false); }, [this] { return IsXMotoHitWaring(); }))
         return false;
     return RegBit_Change(0x400B, 0x01, false);
 }

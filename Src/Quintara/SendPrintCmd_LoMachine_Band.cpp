@@ -450,13 +450,16 @@ bool SendPrintCmd_LoMachine::BandCmd_Process_CheckPassDone()
         return false;
     }
     const SLoDiff_Band& diff = Differences().band;
-    if (DLM_Helper::Triggered_Emergency_Get())
-    {
-        // The emergency sequence backs the carriage off and drives the pass again.
+    // The hit warning: the emergency sequence backs the carriage off and drives the pass again.
+    const auto hit = [this] {
+        if (!DLM_Helper::Triggered_Emergency_Get())
+            return false;
         ProcessState_Wait_Set(EmergencyRequest);
         StepInfo_Post(L"Print Emergency Start!");
         return true;
-    }
+    };
+    if (hit())
+        return true;
     bool repeat = false;
     if (diff.passRepeat == SLoDiff_Band::EPassRepeat::WheneverIdle)
         repeat = !DebugMode() && !DLM_Helper::IsMotorBusy_X();
@@ -481,6 +484,10 @@ bool SendPrintCmd_LoMachine::BandCmd_Process_CheckPassDone()
         if (pos != realtime || !stoppedShort)
             return true;
     }
+    // A carriage at rest may have been stopped by a hit whose warning the first read came too early to
+    // see: it is read again before the carriage is driven on, never into what it hit.
+    if (hit())
+        return true;
     StepInfo_Post(L"BandCmd_Process_CarMove2Printing Repeat!");
     KLOG_SCOPE();
     KLOG(Info) << "Error x_raster = " << pos << ", cur_raster_realtime = " << realtime;

@@ -92,9 +92,16 @@ int CUSBDevice3::USB_GetDeviceCount()
 // ---- register records ------------------------------------------------------------------------------------
 bool CUSBDevice3::_USB_VendRequest_REG(uint8_t* buffer, long& length, uint8_t direction)
 {
+    return Reg_Transfer(buffer, length, direction, false);
+}
+
+bool CUSBDevice3::Reg_Transfer(uint8_t* buffer, long& length, uint8_t direction, bool replyOfSentRequest)
+{
     KLOG_SCOPE();
     std::lock_guard<std::mutex> lock(m_regMutex);
-    if (!Link_Check(m_pDevice.get()))
+    // The reply of a request the board has taken is read even when the link was taken down since: left
+    // on the board it would answer the next read request instead, and every read after it would fail.
+    if (!(replyOfSentRequest && m_pDevice) && !Link_Check(m_pDevice.get()))
         return false;
     if (buffer == nullptr || length < 0 || length > RegBufferSize)
     {
@@ -118,7 +125,8 @@ bool CUSBDevice3::_USB_VendRequest_REG(uint8_t* buffer, long& length, uint8_t di
     endPoint->TimeOut = ControlTimeout_ms;
     bool ok = false;
     long moved = 0;
-    for (int attempt = 0; attempt < 3 && !ok && m_LinkStatus.load(); ++attempt)
+    for (int attempt = 0; attempt < 3 && !ok && (m_LinkStatus.load() || (replyOfSentRequest && attempt == 0));
+         ++attempt)
     {
         moved = length;
         ok = endPoint->XferData(work.data(), moved);
@@ -185,7 +193,7 @@ bool CUSBDevice3::USB_ReadBytesEx(uint16_t address, uint8_t* data, int count)
         remaining -= n;
         std::array<uint8_t, RegBufferSize> reply{};
         length = n * 4;
-        if (!_USB_VendRequest_REG(reply.data(), length, 1))
+        if (!Reg_Transfer(reply.data(), length, 1, true))
         {
             KLOG(Error) << "failure: register read reply";
             return false;

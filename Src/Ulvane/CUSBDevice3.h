@@ -66,6 +66,9 @@ public:
     bool USB_DataReadEx(uint8_t* data, int length);
 
 private:
+    // One bulk register transfer as _USB_VendRequest_REG; the reply of a read request already sent
+    // (replyOfSentRequest) is read at least once even with the link down.
+    bool Reg_Transfer(uint8_t* buffer, long& length, uint8_t direction, bool replyOfSentRequest);
     // One control request without retries; the control endpoint's time-out is left as it is.
     bool Board_Request(CTL_XFER_REQ_TYPE type, uint8_t request, CTL_XFER_DIR_TYPE direction, uint16_t index,
                        uint16_t value, uint8_t* buffer, long length);

@@ -225,6 +225,41 @@ TEST_F(MainBoardTest, RaisedStopEndsARunningMove)
     EXPECT_TRUE(m_board.IsMotorBusy_X());
 }
 
+// A hit that stops the carriage before the start's first poll sees it leave rest: the start came (no
+// time-out), the start command is dropped and the warning stays up for the caller.
+TEST_F(MainBoardTest, AnXStartAHitEndsBeforeItIsSeenHasStarted)
+{
+    const std::pair<const char*, std::function<bool(CMainBoardDefault&)>> starts[] = {
+        {"with parameters", [](CMainBoardDefault& b) { return b.MotoXSetRunStart(1, 1000, 1000.0, 100.0); }},
+        {"loaded", [](CMainBoardDefault& b) { return b.MotoXSetRunStart(); }},
+    };
+    for (const auto& [name, start] : starts)
+    {
+        SCOPED_TRACE(name);
+        Emu().Reset({EEmuController::Usb3, EEmuRegisterMap::Default});
+        ASSERT_TRUE(m_device->USB_OpenDevice(0));
+        m_device->USB_SetLinkStatus(true);
+        Emu().Motor_MoveTime_Set(EEmuMotor::X, 1000000);
+        // The start command up (stop signal down): the move runs, and the hit comes at the next look.
+        bool armed = false;
+        Emu().Register_HookWrite_Set(0x400B, [&armed](uint16_t, uint8_t value) {
+            if (!armed && (value & 0x05) == 0x01)
+            {
+                armed = true;
+                Emu().HitWarning_Arm({EEmuWhen::ClockMs, 0});
+            }
+        });
+        bool ok = false;
+        EXPECT_NO_THROW(ok = start(m_board));
+        EXPECT_TRUE(ok);
+        EXPECT_TRUE(armed);
+        EXPECT_EQ(Emu().Motor_StartCount(EEmuMotor::X), 1u);
+        EXPECT_FALSE(Emu().Motor_IsMoving(EEmuMotor::X));
+        EXPECT_EQ(Emu().Register_Get(0x400B) & 0x01, 0);
+        EXPECT_TRUE(m_board.IsXMotoHitWaring());
+    }
+}
+
 TEST_F(MainBoardTest, SelectorsShareControlRegisterThree)
 {
     struct SCase

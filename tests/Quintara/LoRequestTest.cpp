@@ -197,18 +197,21 @@ TEST_F(LoRequestTest, AHitDuringThePassBacksOffAndPrintsThePassAgain)
         Job_Renew();
         CM_Helper::Recorder_Start();
         Emu().Flatbed_Records_Clear();
-        // The band fires from X 1000 over 16 pixels: the warning comes inside the firing span.
-        const SEmuTrigger hit = positive ? SEmuTrigger{EEmuWhen::XAtLeast, 1004} : SEmuTrigger{EEmuWhen::XAtMost, 996};
+        // The band fires from X 1000 over 16 pixels, from 1016 down to 1000 right to left: the warning comes
+        // inside the firing span, 4 pixels into it either way, so the pass cannot report done before it.
+        const SEmuTrigger hit = positive ? SEmuTrigger{EEmuWhen::XAtLeast, 1004} : SEmuTrigger{EEmuWhen::XAtMost, 1012};
         At({{ELoStep::BandCmd_Process_CarMove2Printing, [hit] { Emu().HitWarning_Arm(hit); }},
             {ELoStep::Print_Emergency_Wait,
              [] { CM_Helper::post_message(EBrannochId::Emergency_Continue, nullptr, 0); }}});
         ASSERT_TRUE(Job_Start({Band(0, dir)}));
         ASSERT_TRUE(Job_Ends());
         const auto steps = Steps();
-        // The pass-done step sees the warning (the stopped move may have been repeated first).
+        // The pass-done step sees the warning, and the carriage the hit stopped is not driven on first.
         const auto emergency = std::find(steps.begin(), steps.end(), "Print_Emergency_Start");
         ASSERT_NE(emergency, steps.end()) << Join(steps);
         EXPECT_EQ(*(emergency - 1), "BandCmd_Process_CheckPassDone");
+        const std::vector<std::string> beforeHit(steps.begin(), emergency);
+        EXPECT_EQ(Count(beforeHit, "BandCmd_Process_CarMove2Printing"), 1u) << Join(steps);
         EXPECT_EQ(After(steps, "Print_Emergency_Start", 4),
                   (std::vector<std::string>{"Print_Emergency_Wait", "Print_Emergency_After",
                                             "BandCmd_Process_CarMove2Printing", "BandCmd_Process_CheckPassDone"}))
@@ -222,11 +225,15 @@ TEST_F(LoRequestTest, AHitDuringThePassBacksOffAndPrintsThePassAgain)
         for (const SEmuMotorMove& m : Emu().MotorMoves_Get())
             if (m.Motor == EEmuMotor::X)
                 x.push_back(m);
-        // The only move against the scan direction of that length, then the pass again in the band's.
+        // The only move against the scan direction of that length, right after the pass the hit stopped,
+        // then the pass again in the band's.
         const auto back = std::find_if(x.begin(), x.end(), [&](const SEmuMotorMove& m) {
             return m.Direction == (positive ? -1 : 1) && m.Length == static_cast<uint32_t>(backOff);
         });
         ASSERT_NE(back, x.end());
+        ASSERT_NE(back, x.begin());
+        EXPECT_TRUE((back - 1)->Stopped);
+        EXPECT_EQ((back - 1)->Direction, positive ? 1 : -1);
         ASSERT_NE(back + 1, x.end());
         EXPECT_EQ((back + 1)->Direction, positive ? 1 : -1);
         EXPECT_EQ(steps.back(), "Last_Procedure");

@@ -187,6 +187,30 @@ TEST_F(Usb3Test, LinkClearedFromAnotherThreadEndsTheRetryWithFalse)
     EXPECT_FALSE(m_device->USB_GetAutoReline());  // the link was taken down from outside, not by failures
 }
 
+// The link taken down while the board takes a read request: that read still collects its reply, so no
+// reply is left on the board to answer (and shift) the reads after the link is back.
+TEST_F(Usb3Test, ALinkTakenDownBetweenAReadRequestAndItsReplyLeavesNoReplyBehind)
+{
+    Emu().Register_Set(0x4020, 0x5A);
+    for (int i = 0; i < 4; ++i)
+        Emu().Register_Set(static_cast<uint16_t>(0x4030 + i), static_cast<uint8_t>(0xC0 + i));
+    Emu().Register_HookRead_Set(0x4020, [this](uint16_t, uint8_t stored) {
+        m_device->USB_SetLinkStatus(false);
+        return stored;
+    });
+    uint8_t value = 0;
+    EXPECT_TRUE(m_device->USB_ReadBytes(0x4020, &value, 1));
+    EXPECT_EQ(value, 0x5A);
+    EXPECT_FALSE(m_device->USB_GetLinkStatus());
+    m_device->USB_SetLinkStatus(true);
+    // Four registers: a reply record left over would shift every attempt's records by one.
+    uint8_t four[4] = {};
+    EXPECT_TRUE(m_device->USB_ReadBytes(0x4030, four, 4));
+    EXPECT_EQ(std::vector<uint8_t>(four, four + 4), (std::vector<uint8_t>{0xC0, 0xC1, 0xC2, 0xC3}));
+    EXPECT_TRUE(m_device->USB_GetLinkStatus());
+    EXPECT_FALSE(m_device->USB_GetAutoReline());
+}
+
 TEST_F(Usb3Test, MultiTransferWriteStopsAtTheFirstFailedTransfer)
 {
     // Once the first transfer is applied, the next three attempts of the second transfer fail.
