@@ -6,7 +6,6 @@
 //     static std::string Render(const TDocument& root);         // compact text; may raise
 //     static bool Parse(const std::string& text, TDocument& root, std::string& reason);
 //                                                               // false with the reason; may raise
-#include <exception>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -19,9 +18,7 @@
 template <class D, class O, class I>
 bool JsonSerialize_Base_T<D, O, I>::Text_Write(std::string& text, const std::string& target) const
 {
-    KLOG_SCOPE();
-    try
-    {
+    return JsonSerialize_Text::Guarded("write the JSON document", target, [&] {
         D root = JsonSerialize_Codec<D>::New();
         if (!Root_Write(root))
         {
@@ -30,61 +27,30 @@ bool JsonSerialize_Base_T<D, O, I>::Text_Write(std::string& text, const std::str
         }
         text = JsonSerialize_Codec<D>::Render(root);
         return true;
-    }
-    catch (const std::exception& exception)
-    {
-        KLOG(Error) << "failure: write the JSON document " << target << ": "
-                    << JsonSerialize_Text::Shown(exception.what());
-    }
-    catch (...)
-    {
-        KLOG(Error) << "failure: write the JSON document " << target << ": unknown exception";
-    }
-    return false;
+    });
 }
 
 template <class D, class O, class I>
 bool JsonSerialize_Base_T<D, O, I>::Text_Read(const std::string& text, const std::string& source)
 {
-    KLOG_SCOPE();
     if (JsonSerialize_Text::Nul_Refused(text, source))
         return false;
-    try
-    {
-        if (!Read_Before())
-        {
-            KLOG(Error) << "failure: read the JSON document " << source << ": Read_Before";
+    return JsonSerialize_Text::Guarded("read the JSON document", source, [&] {
+        // Each step that refuses names itself; the reason a parser gives is cut like an exception's.
+        const auto refused = [&source](const std::string& why) {
+            KLOG(Error) << "failure: read the JSON document " << source << ": " << JsonSerialize_Text::Shown(why.c_str());
             return false;
-        }
+        };
+        if (!Read_Before())
+            return refused("Read_Before");
         D root;
         std::string reason;
         if (!JsonSerialize_Codec<D>::Parse(text, root, reason))
-        {
-            KLOG(Error) << "failure: read the JSON document " << source << ": " << JsonSerialize_Text::Shown(reason.c_str());
-            return false;
-        }
+            return refused(reason);
         if (!Root_Read(root))
-        {
-            KLOG(Error) << "failure: read the JSON document " << source << ": Root_Read";
-            return false;
-        }
-        if (!Read_After())
-        {
-            KLOG(Error) << "failure: read the JSON document " << source << ": Read_After";
-            return false;
-        }
-        return true;
-    }
-    catch (const std::exception& exception)
-    {
-        KLOG(Error) << "failure: read the JSON document " << source << ": "
-                    << JsonSerialize_Text::Shown(exception.what());
-    }
-    catch (...)
-    {
-        KLOG(Error) << "failure: read the JSON document " << source << ": unknown exception";
-    }
-    return false;
+            return refused("Root_Read");
+        return Read_After() || refused("Read_After");
+    });
 }
 
 template <class D, class O, class I>

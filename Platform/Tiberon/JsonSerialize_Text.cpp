@@ -1,5 +1,6 @@
 #include "JsonSerialize_Text.h"
 
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <istream>
@@ -59,6 +60,24 @@ std::string JsonSerialize_Text::Shown(const char* text)
         shown += "...";
     }
     return shown;
+}
+
+bool JsonSerialize_Text::Guarded(const char* what, const std::string& where, const std::function<bool()>& step)
+{
+    KLOG_SCOPE();
+    try
+    {
+        return step();
+    }
+    catch (const std::exception& exception)
+    {
+        KLOG(Error) << "failure: " << what << " " << where << ": " << Shown(exception.what());
+    }
+    catch (...)
+    {
+        KLOG(Error) << "failure: " << what << " " << where << ": unknown exception";
+    }
+    return false;
 }
 
 bool JsonSerialize_Text::Nul_Refused(const std::string& text, const std::string& source)

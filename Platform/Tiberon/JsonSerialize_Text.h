@@ -2,6 +2,7 @@
 // The text, stream and file handling of the JSON document bases (JsonSerialize_Base_T.h), compiled
 // once for the three of them. Each operation logs its own "failure" line; none raises.
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -16,6 +17,9 @@ public:
     // An exception's text as it goes into a log line: a parser quotes the token it stopped at, which a
     // hostile text can make megabytes long.
     static std::string Shown(const char* text);
+    // Runs step; an exception from it is logged as "failure: <what> <where>: <its text>" and, like
+    // a false from step, gives false.
+    static bool Guarded(const char* what, const std::string& where, const std::function<bool()>& step);
     // A JSON text never holds a NUL byte; true (with "failure" naming source) when this one does.
     static bool Nul_Refused(const std::string& text, const std::string& source);
 

@@ -39,17 +39,6 @@ void Text_Read(const D& d, const char* key, ERipJsonAbsent absent, std::wstring&
         member = Wide(text);
 }
 
-// The save rule of every saving setter: with save, the message writes itself to its own file. A
-// false from that is logged in the setter's scope; the new value stays.
-template <class M>
-bool Message_Save(const M& message, bool save)
-{
-    if (!save || message.Serialize())
-        return true;
-    KLOG(Error) << "failure: save the message to its own file";
-    return false;
-}
-
 // A step of Root_Write or Root_Read that returned false, logged in its scope.
 inline bool Step_Failed(const char* step)
 {
@@ -95,7 +84,7 @@ bool Serialize_command_queryMode_T<TBase>::driver_file(const std::wstring& path,
 {
     KLOG_SCOPE();
     m_driver_file = path;
-    return ripjson_messages::Message_Save(*this, save);
+    return this->Message_Save(save);
 }
 
 template <class TBase>
@@ -115,12 +104,6 @@ template <class TBase>
 std::wstring Serialize_command_queryMode_T<TBase>::XmlFileName() const
 {
     return L"command_queryMode.json";
-}
-
-template <class TBase>
-bool Serialize_command_queryMode_T<TBase>::AllowAbsentFile() const
-{
-    return true;
 }
 
 template <class TBase>
@@ -238,7 +221,7 @@ bool Serialize_command_rip_T<TBase>::output_mode(ESTV_RipOutputMode mode, bool s
 {
     KLOG_SCOPE();
     m_output_mode = mode;
-    return ripjson_messages::Message_Save(*this, save);
+    return this->Message_Save(save);
 }
 
 template <class TBase>
@@ -246,7 +229,7 @@ bool Serialize_command_rip_T<TBase>::output_file_mode(int32_t mode, bool save)
 {
     KLOG_SCOPE();
     m_output_file_mode = mode;
-    return ripjson_messages::Message_Save(*this, save);
+    return this->Message_Save(save);
 }
 
 template <class TBase>
@@ -254,7 +237,7 @@ bool Serialize_command_rip_T<TBase>::scale(float value, bool save)
 {
     KLOG_SCOPE();
     m_scale = value;
-    return ripjson_messages::Message_Save(*this, save);
+    return this->Message_Save(save);
 }
 
 template <class TBase>
@@ -262,7 +245,7 @@ bool Serialize_command_rip_T<TBase>::margin(const SMargin& value, bool save)
 {
     KLOG_SCOPE();
     m_margin = value;
-    return ripjson_messages::Message_Save(*this, save);
+    return this->Message_Save(save);
 }
 
 template <class TBase>
@@ -292,12 +275,6 @@ template <class TBase>
 std::wstring Serialize_command_rip_T<TBase>::XmlFileName() const
 {
     return L"command_rip.json";
-}
-
-template <class TBase>
-bool Serialize_command_rip_T<TBase>::AllowAbsentFile() const
-{
-    return true;
 }
 
 template <class TBase>
@@ -514,7 +491,7 @@ bool Serialize_result_queryMode_T<TBase>::result(int32_t code, bool save)
 {
     KLOG_SCOPE();
     m_result = code;
-    return ripjson_messages::Message_Save(*this, save);
+    return this->Message_Save(save);
 }
 
 template <class TBase>
@@ -522,7 +499,7 @@ bool Serialize_result_queryMode_T<TBase>::name(const std::wstring& text, bool sa
 {
     KLOG_SCOPE();
     m_name = text;
-    return ripjson_messages::Message_Save(*this, save);
+    return this->Message_Save(save);
 }
 
 template <class TBase>
@@ -531,7 +508,7 @@ bool Serialize_result_queryMode_T<TBase>::mode_list(const std::vector<SMode>& mo
     KLOG_SCOPE();
     if (&modes != &m_mode_list)
         m_mode_list = modes;
-    return ripjson_messages::Message_Save(*this, save);
+    return this->Message_Save(save);
 }
 
 template <class TBase>
@@ -561,12 +538,6 @@ template <class TBase>
 std::wstring Serialize_result_queryMode_T<TBase>::XmlFileName() const
 {
     return L"result_queryMode.json";
-}
-
-template <class TBase>
-bool Serialize_result_queryMode_T<TBase>::AllowAbsentFile() const
-{
-    return true;
 }
 
 template <class TBase>
@@ -673,7 +644,7 @@ bool Serialize_result_rip_T<TBase>::result(int32_t code, bool save)
 {
     KLOG_SCOPE();
     m_result = code;
-    return ripjson_messages::Message_Save(*this, save);
+    return this->Message_Save(save);
 }
 
 template <class TBase>
@@ -692,12 +663,6 @@ template <class TBase>
 std::wstring Serialize_result_rip_T<TBase>::XmlFileName() const
 {
     return L"result_rip.json";
-}
-
-template <class TBase>
-bool Serialize_result_rip_T<TBase>::AllowAbsentFile() const
-{
-    return true;
 }
 
 template <class TBase>

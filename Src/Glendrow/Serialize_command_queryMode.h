@@ -9,19 +9,15 @@
 #include <string>
 
 #include "ESTV_Command.h"
-#include "JsonSerialize_Base_boost.h"
-#include "JsonSerialize_Base_boost_ptree.h"
-#include "JsonSerialize_Base_nlohmann.h"
+#include "RipJsonMessage_T.h"
 
 template <class TBase>
-class Serialize_command_queryMode_T : public TBase
+class Serialize_command_queryMode_T : public RipJsonMessage_T<TBase>
 {
 public:
     using Document = typename TBase::Document;
 
     Serialize_command_queryMode_T();
-    Serialize_command_queryMode_T(const Serialize_command_queryMode_T&) = default;
-    Serialize_command_queryMode_T& operator=(const Serialize_command_queryMode_T&) = default;
     ~Serialize_command_queryMode_T() override;
 
     // The kind back to queryMode, the driver path emptied; true.
@@ -38,7 +34,6 @@ public:
 
 protected:
     std::wstring XmlFileName() const override;
-    bool AllowAbsentFile() const override;
     bool Root_Write(Document& root) const override;
     bool Root_Read(const Document& root) override;
 

@@ -30,13 +30,10 @@
 
 #include "ESTV_Command.h"
 #include "ESTV_RipOutputMode.h"
-#include "JsonSerialize_Base_boost.h"
-#include "JsonSerialize_Base_boost_ptree.h"
-#include "JsonSerialize_Base_nlohmann.h"
-#include "RipJsonAdapter.h"
+#include "RipJsonMessage_T.h"
 
 template <class TBase>
-class Serialize_command_rip_T : public TBase
+class Serialize_command_rip_T : public RipJsonMessage_T<TBase>
 {
 public:
     using Document = typename TBase::Document;
@@ -56,8 +53,6 @@ public:
     };
 
     Serialize_command_rip_T();
-    Serialize_command_rip_T(const Serialize_command_rip_T&) = default;
-    Serialize_command_rip_T& operator=(const Serialize_command_rip_T&) = default;
     ~Serialize_command_rip_T() override;
 
     // Every member but the output mode to its default: kind rip, the four paths empty, mode id -1,
@@ -94,7 +89,6 @@ public:
 
 protected:
     std::wstring XmlFileName() const override;
-    bool AllowAbsentFile() const override;
     bool Root_Write(Document& root) const override;
     bool Root_Read(const Document& root) override;
 

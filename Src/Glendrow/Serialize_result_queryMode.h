@@ -14,12 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "JsonSerialize_Base_boost.h"
-#include "JsonSerialize_Base_boost_ptree.h"
-#include "JsonSerialize_Base_nlohmann.h"
+#include "RipJsonMessage_T.h"
 
 template <class TBase>
-class Serialize_result_queryMode_T : public TBase
+class Serialize_result_queryMode_T : public RipJsonMessage_T<TBase>
 {
 public:
     using Document = typename TBase::Document;
@@ -37,8 +35,6 @@ public:
     };
 
     Serialize_result_queryMode_T();
-    Serialize_result_queryMode_T(const Serialize_result_queryMode_T&) = default;
-    Serialize_result_queryMode_T& operator=(const Serialize_result_queryMode_T&) = default;
     ~Serialize_result_queryMode_T() override;
 
     // Name empty, code 0, no modes; true.
@@ -58,7 +54,6 @@ public:
 
 protected:
     std::wstring XmlFileName() const override;
-    bool AllowAbsentFile() const override;
     bool Root_Write(Document& root) const override;
     bool Root_Read(const Document& root) override;
 

@@ -8,19 +8,15 @@
 #include <cstdint>
 #include <string>
 
-#include "JsonSerialize_Base_boost.h"
-#include "JsonSerialize_Base_boost_ptree.h"
-#include "JsonSerialize_Base_nlohmann.h"
+#include "RipJsonMessage_T.h"
 
 template <class TBase>
-class Serialize_result_rip_T : public TBase
+class Serialize_result_rip_T : public RipJsonMessage_T<TBase>
 {
 public:
     using Document = typename TBase::Document;
 
     Serialize_result_rip_T();
-    Serialize_result_rip_T(const Serialize_result_rip_T&) = default;
-    Serialize_result_rip_T& operator=(const Serialize_result_rip_T&) = default;
     ~Serialize_result_rip_T() override;
 
     // Code 0; true.
@@ -36,7 +32,6 @@ public:
 
 protected:
     std::wstring XmlFileName() const override;
-    bool AllowAbsentFile() const override;
     bool Root_Write(Document& root) const override;
     bool Root_Read(const Document& root) override;
 
