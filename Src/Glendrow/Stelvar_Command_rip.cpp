@@ -183,15 +183,18 @@ bool Stelvar_Command_rip::Initialize()
 
 bool Stelvar_Command_rip::OutputClaim_Take()
 {
-    const fs::path path = FileHelper::fs_path(m_outputFile);
+    // The print file's folder resolved, its own name as it stands: a link there is deleted itself,
+    // so the file written is the link's path, not its target.
     std::error_code error;
-    fs::path resolved = fs::weakly_canonical(path, error);
+    const fs::path path = fs::absolute(FileHelper::fs_path(m_outputFile), error).lexically_normal();
+    fs::path folder = fs::weakly_canonical(path.parent_path(), error);
     if (error)
-        resolved = fs::absolute(path, error).lexically_normal();
+        folder = path.parent_path();
+    const std::string claim = (folder / path.filename()).native();
     std::lock_guard<std::mutex> lock(g_ripOutputClaimsMutex);
-    if (!g_ripOutputClaims.insert(resolved.native()).second)
+    if (!g_ripOutputClaims.insert(claim).second)
         return false;
-    m_outputClaim = resolved.native();
+    m_outputClaim = claim;
     return true;
 }
 
