@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -96,6 +97,20 @@ std::string Answer(const std::string& modes)
     return R"({"modes":)" + modes + R"(,"name":"n","result":0})";
 }
 
+// A JSON array of the items' texts.
+std::string Array(std::initializer_list<std::string> items)
+{
+    std::string text = "[";
+    for (const std::string& item : items)
+    {
+        if (text.size() > 1)
+            text += ',';
+        text += item;
+    }
+    text += ']';
+    return text;
+}
+
 struct SQueryMode_Row
 {
     const char* name;
@@ -117,30 +132,30 @@ std::vector<SQueryMode_Row> QueryMode_Rows()
          {Refused({}, L"n"), Refused({}, L"n"), Read({}, L"n", 12)}},
         {"result -1e20", R"({"name":"n","result":-1e20})",
          {Refused({}, L"n"), Refused({}, L"n"), Read({}, L"n", -1)}},
-        {"modes an array", Answer("[" + entryA + "," + entryB + "]"), {Read({a, b}), Read({a, b}), Read({a, b})}},
+        {"modes an array", Answer(Array({entryA, entryB})), {Read({a, b}), Read({a, b}), Read({a, b})}},
         {"modes an object: its member values", Answer(R"({"y":)" + entryB + R"(,"x":)" + entryA + "}"),
          {Refused(), Read({a, b}), Read({b, a})}},
         {"modes null", Answer("null"), {Refused(), Read({}), Read({})}},
         {"modes 5", Answer("5"), {Refused(), Refused(), Read({})}},
-        {"an entry that is not an object", Answer("[" + entryA + ",7]"),
+        {"an entry that is not an object", Answer(Array({entryA, "7"})),
          {Refused({a}), Refused({a}), Read({a, {L"", -1, L"", L"", L""}})}},
-        {"an entry without \"id\"", Answer("[" + entryA + R"(,{"dpi":"d","ink":"i","name":"b","paper":"p"}])"),
+        {"an entry without \"id\"", Answer(Array({entryA, R"({"dpi":"d","ink":"i","name":"b","paper":"p"})"})),
          {Refused({a}), Refused({a}), Read({a, Mode(L"b", -1)})}},
         {"an entry without its texts", Answer(R"([{"id":3}])"), {Refused(), Refused(), Read({{L"", 3, L"", L"", L""}})}},
         {"texts holding numbers and words", Answer(R"([{"dpi":720,"id":1,"ink":true,"name":null,"paper":1.50}])"),
          {Refused(), Refused(), Read({{L"null", 1, L"720", L"1.50", L"true"}})}},
         {"texts holding objects and arrays", Answer(R"([{"dpi":{"a":1},"id":1,"ink":[1],"name":"m","paper":{}}])"),
          {Refused(), Refused(), Read({{L"m", 1, L"", L"", L""}})}},
-        {"id 2^40: the low 32 bits", Answer("[" + Entry("1099511627776") + "]"),
+        {"id 2^40: the low 32 bits", Answer(Array({Entry("1099511627776")})),
          {Read({Mode(L"m", 0)}), Read({Mode(L"m", 0)}), Read({Mode(L"m", -1)})}},
-        {"id true", Answer("[" + Entry("true") + "]"), {Refused(), Read({Mode(L"m", 1)}), Read({Mode(L"m", -1)})}},
-        {"id \" 7 \"", Answer("[" + Entry("\" 7 \"") + "]"), {Refused(), Refused(), Read({Mode(L"m", 7)})}},
-        {"id 3.7", Answer("[" + Entry("3.7") + "]"), {Refused(), Read({Mode(L"m", 3)}), Read({Mode(L"m", -1)})}},
-        {"id 1e300 has no integer", Answer("[" + Entry("1e300") + "]"),
+        {"id true", Answer(Array({Entry("true")})), {Refused(), Read({Mode(L"m", 1)}), Read({Mode(L"m", -1)})}},
+        {"id \" 7 \"", Answer(Array({Entry("\" 7 \"")})), {Refused(), Refused(), Read({Mode(L"m", 7)})}},
+        {"id 3.7", Answer(Array({Entry("3.7")})), {Refused(), Read({Mode(L"m", 3)}), Read({Mode(L"m", -1)})}},
+        {"id 1e300 has no integer", Answer(Array({Entry("1e300")})),
          {Refused(), Refused(), Read({Mode(L"m", -1)})}},
         {"name and result absent", R"({"modes":[]})", {Read({}, L"old", 5), Read({}, L"old", 5), Read({}, L"", -1)}},
         {"name a number", R"({"name":7,"result":0})", {Refused(), Refused(), Read({}, L"7", 0)}},
-        {"the root an array", "[" + entryA + "]",
+        {"the root an array", Array({entryA}),
          {Refused({g_oldMode}), Read({}, L"old", 5), Read({}, L"", -1)}},
     };
 }
@@ -208,7 +223,7 @@ TEST(RipResultMessage, AnswersWritten)
 
         // Read back into an answer that held other modes: the second answer's modes alone.
         M back;
-        ASSERT_TRUE(ripmsg::Text_Read(back, Answer("[" + Entry("4") + "," + Entry("5") + "]")));
+        ASSERT_TRUE(ripmsg::Text_Read(back, Answer(Array({Entry("4"), Entry("5")}))));
         ASSERT_TRUE(ripmsg::Text_Read(back, ripmsg::Text_Of(answer)));
         EXPECT_EQ(QueryMode_Snap(true, back), QueryMode_Snap(true, answer));
 
