@@ -35,6 +35,7 @@ constexpr SStringResource g_strings[] = {
     {189, L"height"},
     {229, L"Print"},
     {235, L"UV lamp left"},
+    {243, L"Load"},
     {257, L"went beyond"},
     {273, L"Parameter"},
     {274, L"for this job's"},
@@ -51,6 +52,7 @@ constexpr SStringResource g_strings[] = {
     {348, L"is active"},
     {373, L"emergency stop"},
     {376, L"UV lamp right"},
+    {378, L"the RIP library"},
     {395, L"Commanded"},
     {410, L"check the head overlap calibration"},
     {422, L"Printed"},
@@ -77,12 +79,25 @@ std::wstring CSerialize_LocalString::StringResource(EStringResourceId id) const
 
 std::wstring CSerialize_LocalString::StringConnect(const std::vector<EStringResourceId>& ids) const
 {
-    std::wstring text;
+    std::vector<std::wstring> texts;
     for (const EStringResourceId id : ids)
+        texts.push_back(StringResource(id));
+    return StringConnect(texts);
+}
+
+std::wstring CSerialize_LocalString::StringConnect(std::initializer_list<EStringResourceId> ids) const
+{
+    return StringConnect(std::vector<EStringResourceId>(ids));
+}
+
+std::wstring CSerialize_LocalString::StringConnect(const std::vector<std::wstring>& texts) const
+{
+    std::wstring text;
+    for (const std::wstring& part : texts)
     {
         if (!text.empty())
             text += L' ';
-        text += StringResource(id);
+        text += part;
     }
     return text;
 }

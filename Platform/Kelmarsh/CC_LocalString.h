@@ -2,6 +2,7 @@
 // Localised operator texts by numeric id. The texts live in one table (CC_LocalString.cpp); add an
 // id by adding a line there.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@ public:
     std::wstring StringResource(EStringResourceId id) const;
     // The texts of the ids joined by single spaces.
     std::wstring StringConnect(const std::vector<EStringResourceId>& ids) const;
+    // A braced list of ids ({169, 273}, {}) is always taken as ids, never as texts.
+    std::wstring StringConnect(std::initializer_list<EStringResourceId> ids) const;
+    // The texts joined the same way.
+    std::wstring StringConnect(const std::vector<std::wstring>& texts) const;
 };
 
 // The process's string table.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "CC_LocalString.h"
+#include "CSerialize_NoneImportProperty.h"
+#include "Kelmarsh.h"
 
 TEST(LocalString, ResourcesAndJoinedTexts)
 {
@@ -20,4 +22,25 @@ TEST(LocalString, AbsorbHeightMessageTextsExist)
         EXPECT_NE(CC_LocalString().StringResource(id), L"[" + std::to_wstring(id) + L"]") << id;
     EXPECT_EQ(CC_LocalString().StringConnect({289, 328, 74}) + L" : " + CC_LocalString().StringResource(4),
               L"Please check the X limit setting : Failed");
+}
+
+// Texts joined from wide strings use the separator of the ids' form; a braced list of numbers stays
+// a list of ids.
+TEST(LocalString, WideTextsJoinLikeIds)
+{
+    EXPECT_EQ(CC_LocalString().StringConnect(std::vector<std::wstring>{L"Rip", CC_LocalString().StringResource(155)}),
+              L"Rip " + CC_LocalString().StringResource(155));
+    EXPECT_EQ(CC_LocalString().StringConnect(std::vector<std::wstring>{L"a", L"", L"b"}), L"a  b");
+    EXPECT_EQ(CC_LocalString().StringConnect({0}), CC_LocalString().StringResource(0));
+    // The RIP library wrapper's not-usable text.
+    EXPECT_EQ(CC_LocalString().StringConnect({243, 378, 155}), L"Load the RIP library Operation failed");
+}
+
+TEST(LocalString, LanguageOfTheRunIsEnglishUnlessSet)
+{
+    CSerialize_NoneImportProperty& property = Kelmarsh::NoneImportProperty();
+    EXPECT_EQ(property.LanguageType_Get(), ELanguageType::English);
+    property.LanguageType_Test_Set(ELanguageType::Chinese_Simplified);
+    EXPECT_EQ(Kelmarsh::NoneImportProperty().LanguageType_Get(), ELanguageType::Chinese_Simplified);
+    property.LanguageType_Test_Set(ELanguageType::English);
 }
