@@ -6,6 +6,14 @@
 //
 // The stand-in answers what the test scripted, in the order of the calls; a call with no answer
 // scripted gets a null buffer. A gate holds every "StelvarRip" call until the test opens it.
+//
+// An answer of the kind Rip carries the "rip" command out as the outside library does: it loads the
+// plug-in named in "output"."plugin"."name", takes its table through GetStelvarOutputPlugin, calls
+// pluginStart with "param", streams the bytes of the "doc" file (or a generated raster) in chunks,
+// calls pluginEnd with whether every write succeeded, and answers {"result":0}; 22 when a write
+// failed (it writes no further chunk then); 12 when the plug-in cannot be loaded, lacks the export
+// or refuses the start; 6 when the "doc" file cannot be read. A text scripted with it is the answer
+// instead.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,10 +26,21 @@ struct SStandInRipAnswer
         Text,   // the text, its length its byte count
         Null,   // a null buffer
         Length, // the text, with lengthGiven as its length (the buffer holds only the text)
+        Rip,    // the job through the plug-in (above); the text, when not empty, answers instead
     };
     EKind kind = EKind::Text;
     std::string text;
     uint64_t lengthGiven = 0;
+
+    // Rip: the bytes of one pluginWrite (the last chunk may be shorter).
+    uint64_t chunkBytes = 4096;
+    // Rip: pluginEnd is told the job failed even when every write succeeded.
+    bool endFailed = false;
+    // Rip: when lines > 0 the stream is a generated 0x4557524B raster of this geometry, not the
+    // "doc" file (one chunk's buffer, whatever the size).
+    int32_t generatedBytesPerLine = 0;
+    int32_t generatedColours = 0;
+    int32_t generatedLines = 0;
 };
 
 class IStandInRipControl

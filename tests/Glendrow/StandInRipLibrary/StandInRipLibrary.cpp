@@ -3,7 +3,8 @@
 // "StelvarRipCancel" (STANDIN_RIP_NO_CANCEL), which the wrapper must refuse.
 //
 // A call of "StelvarRip" records its command, waits at the gate, then answers: Command_Answer is the
-// one place that turns a command into its answer.
+// one place that turns a command into its answer; a job through the output plug-in runs outside the
+// lock (StandInRipRoad.h), since the plug-in posts on the bus meanwhile.
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "StandInRipControl.h"
+#include "StandInRipRoad.h"
 
 #define STANDIN_RIP_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -72,12 +74,25 @@ public:
     {
         std::unique_lock<std::mutex> lock(m_mutex);
         ++m_calls;
-        m_commands.emplace_back(command, static_cast<size_t>(*length));
+        const std::string received(command, static_cast<size_t>(*length));
+        m_commands.push_back(received);
         ++m_inside;
         m_changed.notify_all();
         m_changed.wait(lock, [&] { return !m_gateClosed; });
         --m_inside;
-        return Command_Answer(m_commands.back(), *length);
+        if (!m_answers.empty() && m_answers.front().kind == SStandInRipAnswer::EKind::Rip)
+        {
+            const SStandInRipAnswer script = m_answers.front();
+            m_answers.pop_front();
+            lock.unlock();
+            const std::string outcome = Rip_Carry_Out(received, script);
+            lock.lock();
+            return Answer_Buffer({.kind = SStandInRipAnswer::EKind::Text,
+                                  .text = script.text.empty() ? outcome : script.text,
+                                  .lengthGiven = 0},
+                                 *length);
+        }
+        return Command_Answer(received, *length);
     }
     void Release(const char* buffer)
     {
@@ -105,6 +120,11 @@ private:
             return nullptr;
         const SStandInRipAnswer answer = m_answers.front();
         m_answers.pop_front();
+        return Answer_Buffer(answer, length);
+    }
+    // The answer in a buffer of its own, handed out. Under the lock.
+    const char* Answer_Buffer(const SStandInRipAnswer& answer, uint64_t& length)
+    {
         if (answer.kind == SStandInRipAnswer::EKind::Null)
             return nullptr;
         char* buffer = new char[std::max<size_t>(answer.text.size(), 1)];
