@@ -77,6 +77,7 @@ bool CSerialize_AxisParam::Root_Write(pt::ptree& root) const
     root.add("MoveCondition_y.tray2Origin", m_moveConditionY.tray2Origin);
     root.add("MoveCondition_y.z2PrintOrigin", m_moveConditionY.z2PrintOrigin);
     root.add("MoveCondition_y.wiper2Origin", m_moveConditionY.wiper2Origin);
+    root.add("AxisCommon_x.xBasePos_mm", m_x.xBasePos_mm);
     return true;
 }
 
@@ -149,5 +150,6 @@ bool CSerialize_AxisParam::Root_Read(const pt::ptree& root)
     BoostXmlValue::Get_Optional(root, "MoveCondition_y.tray2Origin", m_moveConditionY.tray2Origin);
     BoostXmlValue::Get_Optional(root, "MoveCondition_y.z2PrintOrigin", m_moveConditionY.z2PrintOrigin);
     BoostXmlValue::Get_Optional(root, "MoveCondition_y.wiper2Origin", m_moveConditionY.wiper2Origin);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_x.xBasePos_mm", m_x.xBasePos_mm);
     return true;
 }

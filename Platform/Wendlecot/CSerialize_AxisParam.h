@@ -23,6 +23,9 @@ struct SAxisCommon_X
     SPositionAfterPrint_X positionAfterPrint;      // at the end of a job printed in the positive Y direction
     SPositionAfterPrint_X positionAfterPrint_Ve06; // the other direction, on the one printer style that has it
     float xMinOriginPos_mm = 0.0f; // the lowest X origin: the start of the allowed X range
+    // Where the X origin counts from: taking the carriage's place as the origin stores its distance
+    // beyond this position.
+    float xBasePos_mm = 0.0f;
     bool operator==(const SAxisCommon_X&) const = default;
 };
 

@@ -290,6 +290,8 @@ std::vector<SUnreadableCase> Cases_Get()
         {"AxisParam lowest X origin", "AxisParam.xml",
          "<AxisCommon_x><xMinOriginPos_mm>2,5</xMinOriginPos_mm></AxisCommon_x>", "AxisCommon_x.xMinOriginPos_mm",
          Store(&GC_Helper::AxisParam)},
+        {"AxisParam X base position", "AxisParam.xml", "<AxisCommon_x><xBasePos_mm>left</xBasePos_mm></AxisCommon_x>",
+         "AxisCommon_x.xBasePos_mm", Store(&GC_Helper::AxisParam)},
         {"AxisParam positioning", "AxisParam.xml",
          "<AxisCommon_y><positioning_enable>perhaps</positioning_enable></AxisCommon_y>",
          "AxisCommon_y.positioning_enable", Store(&GC_Helper::AxisParam)},

@@ -32,6 +32,9 @@
 #include "CSerialize_CaliConfig_NozzleAbandon.h"
 #include "CSerialize_CaliInfo_Vertical.h"
 #include "CSerialize_MotorParam.h"
+#include "EDirectionGeneral.h"
+#include "EScanDirection_Y.h"
+#include "EScanDirection_Z.h"
 #include "CSerialize_UmbriskParam.h"
 #include "CSerialize_PWCAutoClean.h"
 #include "CSerialize_PWCConfigTool.h"
@@ -215,9 +218,12 @@ std::vector<SRoundTrip> RoundTrips_Get()
         Record_Case("ColorDensity", &GC_Helper::ColorDensityParam, &CSerialize_ColorDensity::Settings,
                     &CSerialize_ColorDensity::Settings_Set, densities),
         Record_Case("AxisParam x", &GC_Helper::AxisParam, &CSerialize_AxisParam::AxisCommon_x,
-                    &CSerialize_AxisParam::AxisCommon_x_Set, SAxisCommon_X{12.5f, 1500.0f, 2.5, 0, false, 35.5f,
-                                                                          {EAxisPosition(7), 420.5f},
-                                                                          {EAxisPosition(1), -3.0f}}),
+                    &CSerialize_AxisParam::AxisCommon_x_Set, [] {
+                        SAxisCommon_X x{12.5f, 1500.0f, 2.5, 0, false, 35.5f, {EAxisPosition(7), 420.5f},
+                                        {EAxisPosition(1), -3.0f}};
+                        x.xBasePos_mm = -17.25f;
+                        return x;
+                    }()),
         Record_Case("AxisParam y", &GC_Helper::AxisParam, &CSerialize_AxisParam::AxisCommon_y,
                     &CSerialize_AxisParam::AxisCommon_y_Set, SAxisCommon_Y{-3.25f, 1, true, 850.5f, true,
                                                                           {EAxisPosition(3), 48.5f, 12.5f, 640.25f},
@@ -668,6 +674,31 @@ TEST_F(SettingsClasses, MotorProfilesByTypeAndTheAxisOfEachType)
     const std::pair<int, int> typeToMotor[] = {{0, 0}, {3, 1}, {4, 1}, {6, 0}, {8, 2}, {13, 3}, {16, 4}, {19, 0}, {21, 0}, {-1, 0}};
     for (const auto& [type, motor] : typeToMotor)
         EXPECT_EQ(int(CMotorParamHelper::MotorParamType_2_MotorId(EMotorParamType(type))), motor) << type;
+}
+
+// The toolbar's jog directions as move directions: Z turns the other way round, since it goes down
+// in the negative direction; anything outside 1 and 2 is no direction.
+TEST_F(SettingsClasses, JogDirectionsAsMoveDirections)
+{
+    using D = EDirectionGeneral;
+    const struct
+    {
+        int value;
+        D x, y, z;
+    } cases[] = {
+        {0, D::None, D::None, D::None},
+        {1, D::Positive, D::Positive, D::Negative},
+        {2, D::Negative, D::Negative, D::Positive},
+        {3, D::None, D::None, D::None},
+        {-1, D::None, D::None, D::None},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(CMotorParamHelper::Dir_2_General(EScanDirection_X(c.value)), c.x) << c.value;
+        EXPECT_EQ(CMotorParamHelper::Dir_2_General(EScanDirection_Y(c.value)), c.y) << c.value;
+        EXPECT_EQ(CMotorParamHelper::Dir_2_General(EScanDirection_Z(c.value)), c.z) << c.value;
+        EXPECT_EQ(CMotorParamHelper::DirIsPositive(EScanDirection_X(c.value)), c.x == D::Positive) << c.value;
+    }
 }
 
 TEST_F(SettingsClasses, EmulationFlagIsOffUntilSet)
