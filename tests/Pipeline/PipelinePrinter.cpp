@@ -291,6 +291,11 @@ std::string ErrorLog()
 }
 } // namespace
 
+std::string ErrorLog_Text()
+{
+    return ErrorLog();
+}
+
 namespace
 {
 // The class of the process the print procedure holds, read under its lock.
