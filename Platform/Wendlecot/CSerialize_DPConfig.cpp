@@ -41,6 +41,7 @@ bool CSerialize_DPConfig::Root_Write(pt::ptree& root) const
 #define DPCONFIG_WRITE(record, member, name) root.put(std::string("DPConfig.") + record + "." #name, member.name);
     DPCONFIG_FIELDS(DPCONFIG_WRITE)
 #undef DPCONFIG_WRITE
+    root.put("DPConfig.CommonData_2.JobTaskRemove", static_cast<int32_t>(m_common2.JobTaskRemove));
     pt::ptree loop;
     loop.add("CurValue", static_cast<int32_t>(m_loopMode.CurValue));
     wendlecot_text::Numbers_Write(loop, "List", m_loopMode.List);
@@ -55,6 +56,9 @@ bool CSerialize_DPConfig::Root_Read(const pt::ptree& root)
     BoostXmlValue::Get_Optional(root, std::string("DPConfig.") + record + "." #name, member.name);
     DPCONFIG_FIELDS(DPCONFIG_READ)
 #undef DPCONFIG_READ
+    auto jobTaskRemove = static_cast<int32_t>(m_common2.JobTaskRemove);
+    BoostXmlValue::Get_Optional(root, "DPConfig.CommonData_2.JobTaskRemove", jobTaskRemove);
+    m_common2.JobTaskRemove = static_cast<EJobTaskRemove>(jobTaskRemove);
     BoostXmlValue::Get_Optional(root, "DPConfig.StepJobLastWhite", m_stepJobLastWhite);
     if (const auto loop = root.get_child_optional("DPConfig.LoopModeInfo"))
     {

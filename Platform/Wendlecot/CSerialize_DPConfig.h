@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "EJobTaskRemove.h"
 #include "ELoopMode.h"
 #include "GCSerialize_Base.h"
 #include "SCurValueAndList.h"
@@ -33,6 +34,9 @@ struct SDPConfig_Common2
     bool EnableNegativeDirBand = false;
     // Line threads that map the lines of a board band (below 1 counts as 1).
     int32_t LineThreadCount = 1;
+    // What becomes of a printed job that is not from the hot folder (hot-folder jobs always leave the
+    // list with their file).
+    EJobTaskRemove JobTaskRemove = EJobTaskRemove::Keep;
     bool operator==(const SDPConfig_Common2&) const = default;
 };
 

@@ -74,6 +74,8 @@ class CSerialize_PrinterProperty;
 class CSerialize_DPDetail;
 class Serialize_LocalUnit;
 class Serialize_MapId;
+class CSerialize_PrintHistory;
+class CSerialize_PrintAreaStatistic;
 // ---- end of settings classes ----
 
 class GC_Helper
@@ -188,5 +190,7 @@ public:
     static CSerialize_DPDetail& DPDetail();
     static Serialize_LocalUnit& LocalUnit();
     static Serialize_MapId& MapId();
+    static CSerialize_PrintHistory& PrintHistory();
+    static CSerialize_PrintAreaStatistic& PrintAreaStatistic();
     // ---- end of accessors ----
 };

@@ -45,6 +45,8 @@
 #include "CSerialize_PWCConfigTool.h"
 #include "CSerialize_PassNum.h"
 #include "CSerialize_PreviewFilePath.h"
+#include "CSerialize_PrintAreaStatistic.h"
+#include "CSerialize_PrintHistory.h"
 #include "CSerialize_PrintSpeed.h"
 #include "CSerialize_PrintWay.h"
 #include "CSerialize_PrinterProperty.h"
@@ -323,6 +325,16 @@ std::vector<SGuardClass> Classes_Get()
         Guard<CSerialize_PreviewFilePath>("PreviewFilePath.xml",
                                           "<PreviewFilePath_list><Preview><RipFilePath>/a.prt</RipFilePath>"
                                           "<PreviewFilePath>/a.png</PreviewFilePath></Preview></PreviewFilePath_list>"),
+        Guard<CSerialize_PrintHistory>(
+            "PrintHistory.xml",
+            "<PrintHistory_list><Record><printTime>2026-01-01 00:00:00</printTime><jobFullPath>/a.prn</jobFullPath>"
+            "<passNum>2</passNum><jobCancel>false</jobCancel><printedArea_m2>1</printedArea_m2>"
+            "<printedLength_m>1</printedLength_m><copyCount_all>1</copyCount_all>"
+            "<copyCount_complete>1</copyCount_complete></Record></PrintHistory_list>"),
+        Guard<CSerialize_PrintAreaStatistic>(
+            "PrintAreaStatistic.xml", "<PrintAreaParam_list><Param><XResolution>720</XResolution>"
+                                      "<YResolution>600</YResolution><Area1_m2>1</Area1_m2><Area2_m2>0</Area2_m2>"
+                                      "</Param></PrintAreaParam_list>"),
         Guard<CSerialize_PrintSpeed>("PrintSpeed.xml"),
         Guard<CSerialize_PrintWay>("PrintWay.xml"),
         Guard<CSerialize_PrinterProperty>("PrinterProperty.xml"),

@@ -48,6 +48,8 @@
 #include "CSerialize_PassNum.h"
 #include "CSerialize_PrinterProperty.h"
 #include "CSerialize_PreviewFilePath.h"
+#include "CSerialize_PrintAreaStatistic.h"
+#include "CSerialize_PrintHistory.h"
 #include "CSerialize_PrintWay.h"
 #include "CSerialize_Resolution.h"
 #include "CSerialize_SensorConfig.h"
@@ -390,6 +392,26 @@ std::vector<SUnreadableCase> Cases_Get()
         {"PreviewFilePath missing element", "PreviewFilePath.xml",
          "<PreviewFilePath_list><Preview><RipFilePath>/a.prt</RipFilePath></Preview></PreviewFilePath_list>",
          "PreviewFilePath", Store(&GC_Helper::PreviewFilePath)},
+        {"PrintHistory pass number", "PrintHistory.xml",
+         "<PrintHistory_list><Record><printTime>2026-01-01 00:00:00</printTime><jobFullPath>/a.prn</jobFullPath>"
+         "<passNum>two</passNum><jobCancel>false</jobCancel><printedArea_m2>1</printedArea_m2>"
+         "<printedLength_m>1</printedLength_m><copyCount_all>1</copyCount_all>"
+         "<copyCount_complete>1</copyCount_complete></Record></PrintHistory_list>",
+         "passNum", Store(&GC_Helper::PrintHistory)},
+        {"PrintHistory record without its time", "PrintHistory.xml",
+         "<PrintHistory_list><Record><jobFullPath>/a.prn</jobFullPath></Record></PrintHistory_list>", "printTime",
+         Store(&GC_Helper::PrintHistory)},
+        {"PrintAreaStatistic area", "PrintAreaStatistic.xml",
+         "<PrintAreaParam_list><Param><XResolution>720</XResolution><YResolution>600</YResolution>"
+         "<Area1_m2>lots</Area1_m2><Area2_m2>0</Area2_m2></Param></PrintAreaParam_list>",
+         "Area1_m2", Store(&GC_Helper::PrintAreaStatistic)},
+        {"PrintAreaStatistic area that is no number", "PrintAreaStatistic.xml",
+         "<PrintAreaParam_list><Param><XResolution>720</XResolution><YResolution>600</YResolution>"
+         "<Area1_m2>1</Area1_m2><Area2_m2>inf</Area2_m2></Param></PrintAreaParam_list>",
+         "Area2_m2", Store(&GC_Helper::PrintAreaStatistic)},
+        {"DPConfig after-print job handling", "DPConfig.xml",
+         "<DPConfig><CommonData_2><JobTaskRemove>delete</JobTaskRemove></CommonData_2></DPConfig>",
+         "DPConfig.CommonData_2.JobTaskRemove", Store(&GC_Helper::DPConfig)},
         {"CommonBasic flag", "CommonBasic.xml", "<SCB_CommonData><IsDebugMode>yes</IsDebugMode></SCB_CommonData>",
          "IsDebugMode", Facade(&Fendrake::CommonBasic)},
         {"CommonBasic name", "CommonBasic.xml",
@@ -554,6 +576,8 @@ TEST_F(UnreadableSettings, AFileWithoutItsOptionalElementsIsNoFault)
         {"GeneralConfig.xml", "<ColorGroup_vs_UsedNozzleCount/>", store(&GC_Helper::GeneralConfig)},
         {"PreviewFilePath.xml", "<PreviewFilePath_list/>", store(&GC_Helper::PreviewFilePath)},
         {"HotFolder.xml", "<SHotFolder/>", store(&GC_Helper::HotFolder)},
+        {"PrintHistory.xml", "<PrintHistory_list/>", store(&GC_Helper::PrintHistory)},
+        {"PrintAreaStatistic.xml", "", store(&GC_Helper::PrintAreaStatistic)},
         {"CommonBasic.xml", "<SCB_CommonData/>", facade(&Fendrake::CommonBasic)},
         {"UIConfig.xml",
          "<CommonData/>" + UIEntry("UIStyle_1", "<SUIData_MainFrameWnd/><SUIData_FileTree/>") + "<Tag_UIItem_Select/>",

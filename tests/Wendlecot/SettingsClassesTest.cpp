@@ -3,9 +3,12 @@
 // operator.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
+#include <thread>
 
 #include "BoostXmlSerialize_Base.h"
 #include "CM_Helper.h"
@@ -45,6 +48,8 @@
 #include "CSerialize_PassNum.h"
 #include "CSerialize_PreviewFilePath.h"
 #include "CSerialize_PrintWay.h"
+#include "CSerialize_PrintAreaStatistic.h"
+#include "CSerialize_PrintHistory.h"
 #include "CSerialize_PrinterProperty.h"
 #include "CSerialize_Resolution.h"
 #include "FileHelper.h"
@@ -100,6 +105,20 @@ SStelvarRipParam StelvarRipParam_Sample()
     rip.out_prn_path_Manual(true);
     rip.out_prn_path(L"/data/out.prn");
     return rip;
+}
+
+SPrintHistoryRecord HistoryRecord_Sample()
+{
+    SPrintHistoryRecord record;
+    record.printTime(L"2026-03-04 05:06:07");
+    record.jobFullPath(L"/作业/海报_ÄÖ.prn");
+    record.passNum(6);
+    record.jobCancel(true);
+    record.printedArea_m2(0.375f);
+    record.printedLength_m(1.25f);
+    record.copyCount_all(6);
+    record.copyCount_complete(4);
+    return record;
 }
 
 std::vector<SRoundTrip> RoundTrips_Get()
@@ -284,7 +303,7 @@ std::vector<SRoundTrip> RoundTrips_Get()
         Record_Case("DPConfig common", &GC_Helper::DPConfig, &CSerialize_DPConfig::CommonData,
                     &CSerialize_DPConfig::CommonData_Set, SDPConfig_Common{6, true, true, 2, 1, true}),
         Record_Case("DPConfig common 2", &GC_Helper::DPConfig, &CSerialize_DPConfig::CommonData_2,
-                    &CSerialize_DPConfig::CommonData_2_Set, SDPConfig_Common2{2, true, true, 6}),
+                    &CSerialize_DPConfig::CommonData_2_Set, SDPConfig_Common2{2, true, true, 6, EJobTaskRemove::Remove_KeepFile}),
         Record_Case("DPOption nozzle efficiency", &GC_Helper::DPOption, &CSerialize_DPOption::nozzle_Efficiency,
                     &CSerialize_DPOption::nozzle_Efficiency_Set, efficiency),
         Record_Case("CaliConfig_NozzleAbandon common", &GC_Helper::CaliConfig_NozzleAbandon,
@@ -415,6 +434,30 @@ std::vector<SRoundTrip> RoundTrips_Get()
              return heads.WaveVolTemp_Single_list() == CSerialize_HeadSetting_Toshiba().WaveVolTemp_Single_list() &&
                     heads.ToshiBaExvt_Get() == CSerialize_HeadSetting_Toshiba().ToshiBaExvt_Get();
          }},
+        {"PrintHistory",
+         [] {
+             SPrintHistoryRecord second;
+             second.printTime(L"2026-03-04 05:07:00");
+             return GC_Helper::PrintHistory().printHistoryRecord_add(HistoryRecord_Sample(), false) &&
+                    GC_Helper::PrintHistory().printHistoryRecord_add(second, true);
+         },
+         [] {
+             SPrintHistoryRecord second;
+             second.printTime(L"2026-03-04 05:07:00");
+             return GC_Helper::PrintHistory().printHistory_list() ==
+                    std::vector<SPrintHistoryRecord>{HistoryRecord_Sample(), second};
+         },
+         [] { return GC_Helper::PrintHistory().printHistory_list().empty(); }},
+        {"PrintAreaStatistic",
+         [] {
+             return GC_Helper::PrintAreaStatistic().PrintAreaParam_Add(720, 600, 0.5, 0.125) &&
+                    GC_Helper::PrintAreaStatistic().PrintAreaParam_Add(360, 600, 2.0 / 3.0, 0.0);
+         },
+         [] {
+             return GC_Helper::PrintAreaStatistic().PrintAreaParam_list() ==
+                    std::vector<SPrintAreaParam>{{720, 600, 0.5, 0.125}, {360, 600, 2.0 / 3.0, 0.0}};
+         },
+         [] { return GC_Helper::PrintAreaStatistic().PrintAreaParam_list().empty(); }},
         Record_Case("PurgeInk", &GC_Helper::PurgeInk, &CSerialize_PurgeInk::PurgeUnit_list,
                     &CSerialize_PurgeInk::PurgeUnit_list_Set,
                     std::vector<SPurgeUnit>{{"Purge_K", {"Pump_K", "Valve_K"}}, {"Purge_W", {}}}),
@@ -889,4 +932,89 @@ TEST_F(SettingsClasses, AutoCleaningProgrammesAreFoundByTheirExactNameKey)
     EXPECT_EQ(firstNamed(L"Y"), 0);
     EXPECT_EQ(firstNamed(L"Y2"), 2) << "case matters and the first of equal names wins";
     EXPECT_EQ(firstNamed(L"X"), -1);
+}
+
+// A record added without a print time gets the local time of its adding; one with a time keeps it.
+TEST_F(SettingsClasses, HistoryRecordWithoutAPrintTimeGetsTheLocalTime)
+{
+    fs::create_directories(Variable_Get());
+    const std::wstring before = SPrintHistoryRecord::LocalTime_Now();
+    ASSERT_TRUE(GC_Helper::PrintHistory().printHistoryRecord_add(SPrintHistoryRecord(), true));
+    const std::wstring after = SPrintHistoryRecord::LocalTime_Now();
+    ASSERT_TRUE(GC_Helper::PrintHistory().printHistoryRecord_add(HistoryRecord_Sample(), true));
+    ASSERT_TRUE(GC_Helper::Store_Reload());
+    const std::vector<SPrintHistoryRecord> records = GC_Helper::PrintHistory().printHistory_list();
+    ASSERT_EQ(records.size(), 2u);
+    const std::wstring& time = records[0].printTime();
+    ASSERT_EQ(time.size(), 19u) << StringUtils::wstring_2_string(time);
+    for (size_t i = 0; i < time.size(); ++i)
+    {
+        const wchar_t expected = i == 4 || i == 7 ? L'-' : i == 10 ? L' ' : i == 13 || i == 16 ? L':' : L'0';
+        if (expected == L'0')
+        {
+            EXPECT_TRUE(time[i] >= L'0' && time[i] <= L'9') << i;
+        }
+        else
+        {
+            EXPECT_EQ(time[i], expected) << i;
+        }
+    }
+    // The text sorts as the time does.
+    EXPECT_LE(before, time);
+    EXPECT_LE(time, after);
+    EXPECT_EQ(records[1], HistoryRecord_Sample());
+
+    ASSERT_TRUE(GC_Helper::PrintHistory().PrintHistoryRecord_ClearAll());
+    ASSERT_TRUE(GC_Helper::Store_Reload());
+    EXPECT_TRUE(GC_Helper::PrintHistory().printHistory_list().empty()) << "the empty history is stored";
+}
+
+// One record per resolution pair, the completed area summed into the first area and the partial one
+// into the second; an area that is no number changes nothing.
+TEST_F(SettingsClasses, AreaStatisticSumsPerResolutionPair)
+{
+    fs::create_directories(Variable_Get());
+    CSerialize_PrintAreaStatistic& areas = GC_Helper::PrintAreaStatistic();
+    ASSERT_TRUE(areas.PrintAreaParam_Add(720, 600, 0.5, 0.0));
+    ASSERT_TRUE(areas.PrintAreaParam_Add(600, 720, 0.0, 0.25));
+    ASSERT_TRUE(areas.PrintAreaParam_Add(720, 600, 0.25, 0.125));
+    EXPECT_FALSE(areas.PrintAreaParam_Add(720, 600, std::numeric_limits<double>::quiet_NaN(), 0.0));
+    EXPECT_FALSE(areas.PrintAreaParam_Add(720, 600, 0.0, std::numeric_limits<double>::infinity()));
+    const std::vector<SPrintAreaParam> expected{{720, 600, 0.75, 0.125}, {600, 720, 0.0, 0.25}};
+    EXPECT_EQ(areas.PrintAreaParam_list(), expected);
+    ASSERT_TRUE(GC_Helper::Store_Reload());
+    EXPECT_EQ(areas.PrintAreaParam_list(), expected);
+}
+
+// The queue thread adds while a page reads and clears: every list read is whole, and the file ends
+// with the last state, not an earlier one saved late.
+TEST_F(SettingsClasses, HistoryAddsWhileAPageReadsAndClears)
+{
+    fs::create_directories(Variable_Get());
+    constexpr int Adds = 200;
+    std::atomic<bool> done{false};
+    std::thread page([&done] {
+        while (!done.load())
+        {
+            for (const SPrintHistoryRecord& record : GC_Helper::PrintHistory().printHistory_list())
+                EXPECT_EQ(record.printTime(), L"2026-01-01 00:00:00");
+            EXPECT_TRUE(GC_Helper::PrintHistory().PrintHistoryRecord_ClearAll());
+            EXPECT_TRUE(GC_Helper::PrintAreaStatistic().PrintAreaParam_list().size() <= 1u);
+        }
+    });
+    SPrintHistoryRecord record;
+    record.printTime(L"2026-01-01 00:00:00");
+    for (int i = 0; i < Adds; ++i)
+    {
+        EXPECT_TRUE(GC_Helper::PrintHistory().printHistoryRecord_add(record, i % 20 == 0));
+        EXPECT_TRUE(GC_Helper::PrintAreaStatistic().PrintAreaParam_Add(720, 600, 0.5, 0.0));
+    }
+    done = true;
+    page.join();
+    ASSERT_TRUE(GC_Helper::PrintHistory().printHistoryRecord_add(record, true));
+    const std::vector<SPrintHistoryRecord> inMemory = GC_Helper::PrintHistory().printHistory_list();
+    ASSERT_TRUE(GC_Helper::Store_Reload());
+    EXPECT_EQ(GC_Helper::PrintHistory().printHistory_list(), inMemory) << "the last save holds the last state";
+    ASSERT_EQ(GC_Helper::PrintAreaStatistic().PrintAreaParam_list().size(), 1u);
+    EXPECT_DOUBLE_EQ(GC_Helper::PrintAreaStatistic().PrintAreaParam_list()[0].area1_m2, 0.5 * Adds);
 }

@@ -1,0 +1,440 @@
+#include "PrintQueueManager_Base.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "AutoReportValue_Help.h"
+#include "CCustomBoostLog.h"
+#include "CSerialize_AxisParam.h"
+#include "CSerialize_DPConfig.h"
+#include "CSerialize_Feather.h"
+#include "CSerialize_MotorParam.h"
+#include "CSerialize_PrintAreaStatistic.h"
+#include "CSerialize_PrintHistory.h"
+#include "CTiberonClock.h"
+#include "EJobTaskRemove.h"
+#include "GC_Helper.h"
+#include "JobInformation.h"
+#include "Mirrowen.h"
+#include "PS_Helper.h"
+#include "PrintElement_Job.h"
+#include "PrintElement_Pattern.h"
+#include "SPrintHistoryRecord.h"
+#include "TarnovelHelper.h"
+
+namespace
+{
+// The element queue's wait for input per pop, so that an idle thread goes on to its other idle steps.
+constexpr uint32_t QueuePop_Wait_ms = 100;
+// The feathering nozzle type whose pass number the history halves.
+constexpr int32_t HistoryHalvedPass_NozzleType = 4;
+} // namespace
+
+PrintQueueManager_Base::PrintQueueManager_Base() = default;
+
+PrintQueueManager_Base::PrintQueueManager_Base(SInert) : m_inert(true)
+{
+}
+
+PrintQueueManager_Base::~PrintQueueManager_Base()
+{
+    StopAndWaitExit(CTiberonClock::Infinite);
+}
+
+bool PrintQueueManager_Base::Create()
+{
+    return true;
+}
+
+bool PrintQueueManager_Base::PrintElement_Add(const std::shared_ptr<PrintElement_Base>& element)
+{
+    KLOG_SCOPE();
+    if (m_inert)
+    {
+        KLOG(Error) << "failure: the print queue is inert";
+        return false;
+    }
+    if (!element)
+    {
+        KLOG(Error) << "failure: no element";
+        return false;
+    }
+    element->Status_Set(EPrintElementStatus::Queued);
+    element->invoke_DataChanged();
+    if (!m_elementQueue.push(element))
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    return true;
+}
+
+bool PrintQueueManager_Base::PrintPattern(EPrintType type)
+{
+    KLOG_SCOPE();
+    if (m_inert)
+    {
+        KLOG(Error) << "failure: the print queue is inert";
+        return false;
+    }
+    if (PS_Helper::Fallowmere_Get() != EFallowmere::Ready)
+    {
+        KLOG(Error) << "failure: the printer is not ready";
+        return false;
+    }
+    if (m_elementQueue.item_event_wait(0))
+    {
+        KLOG(Error) << "failure: an element waits";
+        return false;
+    }
+    const auto pattern = std::make_shared<PrintElement_Pattern>();
+    pattern->PrintType_Set(type);
+    if (!PrintElement_Add(pattern))
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    return true;
+}
+
+bool PrintQueueManager_Base::JobQueue_Add(const std::vector<std::shared_ptr<PrintElement_Base>>& list, int loopCount)
+{
+    KLOG_SCOPE();
+    if (m_inert)
+    {
+        KLOG(Error) << "failure: the print queue is inert";
+        return false;
+    }
+    if (!m_jobElementQueue.Initialize(list, loopCount))
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    return true;
+}
+
+bool PrintQueueManager_Base::PrintElement_Exist(unsigned ms)
+{
+    if (m_inert)
+        return false;
+    if (m_elementQueue.item_event_wait(ms))
+        return true;
+    return m_jobElementQueue.PrintElement_Exist();
+}
+
+bool PrintQueueManager_Base::CancelJob(const std::shared_ptr<PrintElement_Base>& element)
+{
+    KLOG_SCOPE();
+    bool current = false;
+    {
+        const std::lock_guard lock(m_curLock);
+        current = element && element == m_curElement;
+    }
+    if (current)
+    {
+        KLOG(Info) << "Cancel Cur Job!";
+        if (!Mirrowen::Print_Abort())
+        {
+            KLOG(Error) << "failure";
+            return false;
+        }
+        m_cancelCurEvent.Set();
+        return true;
+    }
+    if (!PrintElement_Remove(element))
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    return true;
+}
+
+bool PrintQueueManager_Base::CancelAllJob()
+{
+    KLOG_SCOPE();
+    // First, so that the thread sees it when the aborted print returns.
+    m_cancelAllEvent.Set();
+    if (!Mirrowen::Print_Abort())
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    return true;
+}
+
+void PrintQueueManager_Base::complete_flag_set()
+{
+    m_completeFlag.exchange(true);
+}
+
+bool PrintQueueManager_Base::complete_flag_get() const
+{
+    return m_completeFlag.load();
+}
+
+std::shared_ptr<PrintElement_Base> PrintQueueManager_Base::CurElement_Get() const
+{
+    const std::lock_guard lock(m_curLock);
+    return m_curElement;
+}
+
+std::shared_ptr<PrintElement_Base> PrintQueueManager_Base::PrintElement_Pop()
+{
+    std::shared_ptr<PrintElement_Base> element;
+    if (m_elementQueue.pop(element, QueuePop_Wait_ms))
+        return element;
+    element.reset();
+    JobQueue_Element_Get(element);
+    return element;
+}
+
+bool PrintQueueManager_Base::JobQueue_Element_Get(std::shared_ptr<PrintElement_Base>& out)
+{
+    if (!m_jobElementQueue.PrintElement_Get(out))
+        return false;
+    m_jobElementQueue.PrintElement_Move2Next();
+    return true;
+}
+
+bool PrintQueueManager_Base::JobQueue_Element_Exist()
+{
+    return m_jobElementQueue.PrintElement_Exist();
+}
+
+void PrintQueueManager_Base::Input_Set(const std::shared_ptr<PrintElement_Base>& element)
+{
+    // The caller's pointer may be the current one itself: keep a copy for the signal.
+    const std::shared_ptr<PrintElement_Base> current = element;
+    {
+        const std::lock_guard lock(m_curLock);
+        m_curElement = current;
+        m_curJob = dynamic_cast<PrintElement_Job*>(current.get());
+    }
+    m_notify.invoke_CurPrintElementChanged(current);
+}
+
+bool PrintQueueManager_Base::PrintElement_Remove(const std::shared_ptr<PrintElement_Base>& element)
+{
+    KLOG_SCOPE();
+    int removed = 0;
+    if (!m_elementQueue.remove_equal(element, removed))
+    {
+        KLOG(Error) << "failure: nothing waits";
+        return false;
+    }
+    if (!element)
+    {
+        KLOG(Error) << "failure: no element";
+        return false;
+    }
+    element->Status_Set(EPrintElementStatus::Idle);
+    element->invoke_DataChanged();
+    return true;
+}
+
+bool PrintQueueManager_Base::Report_PrintProgress(float percent)
+{
+    if (const std::shared_ptr<PrintElement_Base> element = CurElement_Get())
+        element->print_progress(percent, true);
+    return true;
+}
+
+bool PrintQueueManager_Base::UpdatePrintHistoryRelativeInfo()
+{
+    KLOG_SCOPE();
+    const std::shared_ptr<PrintElement_Job> job = std::dynamic_pointer_cast<PrintElement_Job>(CurElement_Get());
+    if (!job)
+        return true;
+    const std::shared_ptr<JobInformation>& info = job->JobInformation_Get();
+    if (!info)
+    {
+        KLOG(Error) << "failure: a job element without its record";
+        return false;
+    }
+    // A cancel of the current element alone is no cancel here: the job counts as printed whole.
+    const bool cancelled = m_cancelAllEvent.IsSet();
+    const SCopyConfig& copy = info->CopyConfig();
+    const SRegionConfig& region = info->RegionConfig();
+    const double area = job->Area_m2_Get();
+    float progress = job->print_progress();
+    if (!std::isfinite(progress))
+    {
+        KLOG(Error) << "failure: progress " << progress << " is no number, counted as 0";
+        progress = 0.0F;
+    }
+    const double percent = progress;
+
+    double complete = area;
+    double partial = 0.0;
+    if (cancelled && copy.xCopyCount <= 1)
+    {
+        complete = 0.0;
+        partial = percent * area / 100.0;
+    }
+    else if (cancelled)
+    {
+        const double share = 100.0 / copy.xCopyCount; // percent of one X copy
+        const double copiesDone = std::trunc(percent / share);
+        complete = copiesDone * area * share / 100.0;
+        partial = (percent - copiesDone * share) * area / 100.0;
+    }
+
+    const SRipJobInfo& rip = info->RipJobInfo_Get();
+    if (!GC_Helper::PrintAreaStatistic().PrintAreaParam_Add(rip.XResolution, rip.YResolution, complete, partial))
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+
+    SPrintHistoryRecord record;
+    record.jobFullPath(info->JobFileFullPath());
+    const int passNum = info->PassNum();
+    record.passNum(GC_Helper::Feather().FeatherNozzleTypeInfo() == HistoryHalvedPass_NozzleType ? passNum / 2 : passNum);
+    record.jobCancel(cancelled);
+    record.printedArea_m2(static_cast<float>(complete + partial));
+    const float height_mm = region.Enable ? region.Height_mm : info->Height_mm_Get();
+    const float space_m = copy.yCopySpace_mm / 1000.0F;
+    const float height_m = height_mm / 1000.0F;
+    record.printedLength_m(static_cast<float>(percent * (double(space_m) + double(height_m)) * copy.yCopyCount / 100.0));
+    record.copyCount_all(copy.xCopyCount * copy.yCopyCount);
+    // Completed rows, halves away from zero.
+    const float rows = std::round(static_cast<float>(copy.yCopyCount) * progress / 100.0F);
+    record.copyCount_complete(static_cast<int32_t>(static_cast<float>(copy.xCopyCount) * rows));
+    if (!GC_Helper::PrintHistory().printHistoryRecord_add(record, true))
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    return true;
+}
+
+bool PrintQueueManager_Base::Do_DeleteJobFile()
+{
+    KLOG_SCOPE();
+    const std::shared_ptr<PrintElement_Base> element = CurElement_Get();
+    const auto* job = dynamic_cast<const PrintElement_Job*>(element.get());
+    if (job == nullptr)
+    {
+        KLOG(Error) << "failure: no job element";
+        return false;
+    }
+    // A hot-folder job leaves the folder whatever ended it: a file left there would be printed again.
+    if (job->IsFromHotFolder())
+    {
+        m_notify.invoke_HotFolderFilePrintCompleted(element, EJobTaskRemove::Remove_DeleteFile);
+        return true;
+    }
+    if (m_cancelAllEvent.IsSet())
+        return true;
+    const EJobTaskRemove how = GC_Helper::DPConfig().CommonData_2().JobTaskRemove;
+    if (how == EJobTaskRemove::Remove_DeleteFile || how == EJobTaskRemove::Remove_KeepFile)
+        m_notify.invoke_HotFolderFilePrintCompleted(element, how);
+    return true;
+}
+
+bool PrintQueueManager_Base::Run_Motor_2_Origin_X()
+{
+    KLOG_SCOPE();
+    SMotorParam profile;
+    if (!GC_Helper::MotorParam().MotorParam_Get(EMotorParamType::X_Origin, profile))
+    {
+        KLOG(Error) << "failure: no X go-to-origin profile";
+        return false;
+    }
+    Motor2CertainPos_X::SInParam input;
+    input.positionKind = 2; // the carriage's spit position
+    input.motorParam = profile;
+    input.switchStatus = true;
+    input.prepareMove = true;
+    if (!TarnovelHelper::Motor2CertainPos_X(false, input))
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    return true;
+}
+
+bool PrintQueueManager_Base::Run_Motor_2_Origin_Y()
+{
+    KLOG_SCOPE();
+    const SMoveCondition_y condition = GC_Helper::AxisParam().MoveCondition_y();
+    const SAxisCommon_Y axis = GC_Helper::AxisParam().AxisCommon_y();
+    if (!(condition.tray2Origin || condition.z2PrintOrigin) || !axis.originSensor_enable || !axis.homing_enable)
+        return true;
+    SMotorParam profile;
+    if (!GC_Helper::MotorParam().MotorParam_Get(EMotorParamType::Y_Origin, profile))
+    {
+        KLOG(Error) << "failure: no Y go-to-origin profile";
+        return false;
+    }
+    // The report's word is the signed count; the difference may pass int's range only in theory.
+    const int64_t distance = int64_t(static_cast<int32_t>(AutoReportValue_Help::MotorPos_y())) -
+                             int64_t(GC_Helper::mm_2_pulse_Y(axis.Origin_mm));
+    SParam_MoveByDir request;
+    request.motorParam = profile;
+    request.motorParam.pulseCount = static_cast<int32_t>(
+        std::clamp<int64_t>(distance, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    request.motorIds = {EMotorId::Y};
+    request.generalDir = EDirectionGeneral::Negative;
+    request.switchStatus = true;
+    request.prepareMove = true;
+    // At or behind the initial position the count is zero or negative; the motion layer decides.
+    if (!TarnovelHelper::Move_Dir_Y(request, false))
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    return true;
+}
+
+bool PrintQueueManager_Base::Move_Y(float distance_mm, bool switchStatus)
+{
+    KLOG_SCOPE();
+    SMotorParam profile;
+    if (!GC_Helper::MotorParam().MotorParam_Get(EMotorParamType::Y_Move, profile))
+    {
+        KLOG(Error) << "failure: no Y move profile";
+        return false;
+    }
+    SParam_MoveByDir request;
+    request.motorParam = profile;
+    request.motorParam.pulseCount = GC_Helper::mm_2_pulse_Y(std::fabs(distance_mm));
+    request.motorIds = {EMotorId::Y};
+    request.generalDir = distance_mm >= 0.0F ? EDirectionGeneral::Positive : EDirectionGeneral::Negative;
+    request.switchStatus = switchStatus;
+    request.prepareMove = true;
+    if (!TarnovelHelper::Move_Dir_Y(request, false))
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    return true;
+}
+
+bool PrintQueueManager_Base::FeedPaper(EPreStepMode mode, float forward_mm, float back_mm)
+{
+    KLOG_SCOPE();
+    std::vector<float> moves;
+    switch (mode)
+    {
+    case EPreStepMode::None: break;
+    case EPreStepMode::BackThenForward: moves = {-back_mm, forward_mm}; break;
+    case EPreStepMode::BackOnly: moves = {-back_mm}; break;
+    case EPreStepMode::ForwardOnly: moves = {forward_mm}; break;
+    case EPreStepMode::ForwardThenBack: moves = {forward_mm, -back_mm}; break;
+    default:
+        KLOG(Error) << "failure: feed mode " << static_cast<int32_t>(mode);
+        return false;
+    }
+    for (const float distance_mm : moves)
+    {
+        if (!Move_Y(distance_mm, true))
+        {
+            KLOG(Error) << "failure";
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,121 @@
+#pragma once
+// The base of the print queue thread ("PrintQueueManager"): its two inputs (the element queue of single
+// prints, at most 256 waiting, and the job-element queue of looped prints), the element it works on,
+// the two cancel events, the stop flag and the notifications to the front ends. The front ends call the
+// public operations from their UI threads; the derived thread of the printer style runs its state
+// machine in OneLoop and uses the protected operations and the print steps (history and area
+// statistic, end-of-job notice, parking, medium feed), which run on the queue thread only.
+//
+// The current element is guarded by a small lock: the queue thread replaces it while a UI thread's
+// cancel compares against it. Signals fire outside that lock, on the thread that changes the state.
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "CRyxQueue.h"
+#include "CustomConditionVariable.h"
+#include "CustomThreadBase.h"
+#include "EPreStepMode.h"
+#include "EPrintType.h"
+#include "Notify_PrintQueueManager.h"
+#include "PrintElement_Queue.h"
+
+class PrintElement_Base;
+class PrintElement_Job;
+
+class PrintQueueManager_Base : public CustomThreadBase
+{
+public:
+    // The capacity of the element queue.
+    static constexpr int ElementQueue_Capacity = 256;
+
+    // Tag of the inert form: a placeholder queue that is never started (tool mode), which refuses to
+    // take anything.
+    struct SInert
+    {
+    };
+
+    PrintQueueManager_Base();
+    explicit PrintQueueManager_Base(SInert);
+    // Stops and joins a thread still running; derived threads stop theirs at the top of their own
+    // destructors.
+    ~PrintQueueManager_Base() override;
+
+    // Does nothing; true.
+    bool Create();
+    Notify_PrintQueueManager& Notify_Get() { return m_notify; }
+
+    // Marks the element queued, fires its DataChanged and appends it; false with "failure" for an
+    // empty pointer or a full queue (the element then stays queued but is not waiting).
+    bool PrintElement_Add(const std::shared_ptr<PrintElement_Base>& element);
+    // Queues a new pattern element; refused ("failure") unless the printer is Ready and no single
+    // element waits (the job-element queue is not looked at).
+    bool PrintPattern(EPrintType type);
+    // Loads the job-element queue; refused ("failure") while it still holds elements.
+    bool JobQueue_Add(const std::vector<std::shared_ptr<PrintElement_Base>>& list, int loopCount);
+    PrintElement_Queue& JobElement_Queue_Get() { return m_jobElementQueue; }
+    // Whether a single element waits within ms (0 polls), or else the job-element queue holds any.
+    bool PrintElement_Exist(unsigned ms);
+    // The current element: aborts its print and sets the cancel-current event. Another element: takes
+    // it out of the element queue (every entry of it) and sets it idle; false when nothing waits.
+    bool CancelJob(const std::shared_ptr<PrintElement_Base>& element);
+    // Sets the cancel-all event, then aborts the print. Derived threads call this first and then have
+    // their thread drop what remains queued.
+    virtual bool CancelAllJob();
+    void complete_flag_set();
+    bool complete_flag_get() const;
+
+    bool IsInert() const { return m_inert; }
+    // The element the thread works on (empty when idle).
+    std::shared_ptr<PrintElement_Base> CurElement_Get() const;
+
+protected:
+    // The next element, single prints first: waits up to 100 ms for the element queue, then takes
+    // the job-element queue's next one; empty when neither has any.
+    std::shared_ptr<PrintElement_Base> PrintElement_Pop();
+    bool JobQueue_Element_Get(std::shared_ptr<PrintElement_Base>& out);
+    bool JobQueue_Element_Exist();
+    // Makes the element current (empty: none) and fires CurPrintElementChanged with it.
+    void Input_Set(const std::shared_ptr<PrintElement_Base>& element);
+    // Takes every waiting entry of the element out of the element queue and sets it idle (also when it
+    // was not waiting); false ("failure") when nothing waits or for an empty pointer.
+    bool PrintElement_Remove(const std::shared_ptr<PrintElement_Base>& element);
+    // The progress rule with notification on the current element; true, also without one.
+    bool Report_PrintProgress(float percent);
+    bool PrepareParam_Pattern() { return true; }
+
+    // ---- print steps (queue thread) ----
+    // The area statistic and the history record of the current job element after a print; nothing
+    // for another kind of element (true).
+    bool UpdatePrintHistoryRelativeInfo();
+    // The end-of-job notice: a hot-folder job always leaves the list with its file; another job as the
+    // after-print job handling says, unless everything was cancelled. False without a job element.
+    bool Do_DeleteJobFile();
+    // Carriage to its spit position, waiting for the end.
+    bool Run_Motor_2_Origin_X();
+    // Feed axis back to its initial position when the machine parks it there, waiting for the end.
+    bool Run_Motor_2_Origin_Y();
+    // One Y move of distance_mm (negative: the negative direction), waiting for the end.
+    bool Move_Y(float distance_mm, bool switchStatus);
+    // The medium feed of a mode; every move through Move_Y with the status switched.
+    bool FeedPaper(EPreStepMode mode, float forward_mm, float back_mm);
+
+    PrintElement_Queue m_jobElementQueue;
+    CRyxQueue<std::shared_ptr<PrintElement_Base>> m_elementQueue{ElementQueue_Capacity};
+    CustomConditionVariable_Manual m_cancelAllEvent;
+    CustomConditionVariable_Manual m_cancelCurEvent;
+    // The current element as a job element (null for other kinds); replaced with it by Input_Set, read
+    // by the queue thread only.
+    PrintElement_Job* m_curJob = nullptr;
+    // Start confirmation of the derived threads: 0 waiting for the operator, 1 refused, 2 go.
+    std::atomic<uint8_t> m_printConfirm{0};
+
+private:
+    mutable std::mutex m_curLock; // guards m_curElement and m_curJob
+    std::shared_ptr<PrintElement_Base> m_curElement;
+    Notify_PrintQueueManager m_notify;
+    std::atomic<bool> m_completeFlag{false};
+    const bool m_inert = false;
+};
