@@ -169,6 +169,8 @@ std::vector<SRoundTrip> RoundTrips_Get()
     zParked.parkAtOrigin = true;
     zParked.dualTubeCheck = true;
     zParked.checkHeight_mm = 12.75f;
+    zParked.zOriginConfirm_1 = true;
+    zParked.dualTube_PrintOnly = true;
 
     SUVCommonParam uv{12.5f, 7.25f, 3, 2.5f, 20.0f, 10.5f, 4.25f, 8.0f, true, false, false, true, true};
     SToshibaJobParam toshiba{110, 220, 330, true, {true, false, true}, {0x102, 3, -1}};
@@ -379,6 +381,8 @@ std::vector<SRoundTrip> RoundTrips_Get()
                     ready),
         Record_Case("BasicConfig tray protect", &GC_Helper::BasicConfig, &CSerialize_BasicConfig::pwcParam_Ready_Tray,
                     &CSerialize_BasicConfig::pwcParam_Ready_Tray_Set, PWCParam_Tray_Pos{EAxisPosition(7), 2500}),
+        Record_Case("BasicConfig medium feed", &GC_Helper::BasicConfig, &CSerialize_BasicConfig::preStepParam,
+                    &CSerialize_BasicConfig::preStepParam_Set, SPreStepParam{1, 50.5f, 10.25f, 4, -20.0f, 5.5f}),
         Record_Case("UmbriskParam", &GC_Helper::UmbriskParam, &CSerialize_UmbriskParam::HeadProtectParam,
                     &CSerialize_UmbriskParam::HeadProtectParam_Set, SHeadProtectParam{2.5f, 0.25f}),
         Record_Case("DeviceDrive suction and print-complete signal", &GC_Helper::DeviceDrive,
