@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "Belcaster.h"
@@ -26,6 +27,11 @@
 #include "PWCParam_Steps.h"
 #include "PrintElementManager.h"
 #include "PrintElement_Job.h"
+#include "PrintQueueManager_Lo2.h"
+#include "PrintQueueManager_Lo3.h"
+#include "PrintQueueManager_Ve1.h"
+#include "PrintQueueManager_Ve6.h"
+#include "PrintQueueManager_Ve82.h"
 #include "QueueTestSupport.h"
 #include "SettingsTestSupport.h"
 #include "Tarnovel.h"
@@ -192,6 +198,33 @@ TEST_F(OsmiralFacade, LifetimeOfTheSingleton)
     // The job list was saved: a new singleton loads it.
     ASSERT_TRUE(Osmiral::Initialize());
     EXPECT_EQ(Osmiral::PrintElementManager_get().PrintElement_list().size(), 1u);
+}
+
+// The style table: 6, 11, 14 and 15 have their own queue thread class, every other value (0, 7, 17, one
+// outside the enum) the default one; none is started.
+TEST_F(OsmiralFacade, StyleTableGivesTheQueueThreadClass)
+{
+    const struct
+    {
+        int32_t style;
+        const std::type_info& type;
+    } cases[] = {
+        {0, typeid(PrintQueueManager_Ve1)},  {7, typeid(PrintQueueManager_Ve1)},   {17, typeid(PrintQueueManager_Ve1)},
+        {-3, typeid(PrintQueueManager_Ve1)}, {99, typeid(PrintQueueManager_Ve1)},  {1, typeid(PrintQueueManager_Ve1)},
+        {6, typeid(PrintQueueManager_Ve6)},  {11, typeid(PrintQueueManager_Ve82)}, {14, typeid(PrintQueueManager_Lo2)},
+        {15, typeid(PrintQueueManager_Lo3)},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.style);
+        const std::unique_ptr<PrintQueueManager_Base> queue = Osmiral_Global::QueueThread_ByStyle(c.style);
+        ASSERT_NE(queue, nullptr);
+        EXPECT_EQ(typeid(*queue), c.type);
+        EXPECT_FALSE(queue->joinable());
+    }
+    // Production starts from the table.
+    FacadeQueues_Remove();
+    EXPECT_EQ(Osmiral_Global::QueueThread_Create(), &Osmiral_Global::QueueThread_ByStyle);
 }
 
 // A queue thread that cannot be made, or whose Prepare fails, fails the start: "failure", false, and the

@@ -10,6 +10,7 @@
 #include <mutex>
 
 #include "CEmuPrinter.h"
+#include "EmuMotion.h"
 #include "CSerialize_DPConfig.h"
 #include "CSerialize_HotFolder.h"
 #include "CSerialize_PrintAreaStatistic.h"
@@ -116,8 +117,7 @@ TEST_F(QueueJobs, AJobThroughTheQueue)
     }
 }
 
-// A job of two prints: what the printer received for each, taken at each print's end, decodes to the
-// raster both times.
+// A job of two prints: what the printer received for each decodes to the raster both times.
 TEST_F(QueueJobs, AJobOfTwoPrintsDecodesIdenticalBothTimes)
 {
     ASSERT_TRUE(Machine_Start(Style_Machine(EPrinterStyle::Ve01), 32u));
@@ -125,9 +125,17 @@ TEST_F(QueueJobs, AJobOfTwoPrintsDecodesIdenticalBothTimes)
     std::vector<std::string> differences;
     SQueueOptions options;
     options.times = 2;
+    // Each print's records from its colour group's start (the machine has one) to its end: the moves
+    // between two prints (the carriage parked, the medium fed) belong to neither.
+    options.observer = [](EBrannochId id, const unsigned char*, unsigned) {
+        if (id == EBrannochId::ColorGroup_Begin)
+        {
+            CEmuPrinter::Instance().PacketRecords_Clear();
+            CEmuMotion::Instance().Moves_Clear();
+        }
+    };
     options.onPrintEnd = [&] {
         const std::string difference = Decoded_Difference();
-        CEmuPrinter::Instance().PacketRecords_Clear();
         const std::lock_guard lock(mutex);
         differences.push_back(difference);
     };
@@ -137,7 +145,8 @@ TEST_F(QueueJobs, AJobOfTwoPrintsDecodesIdenticalBothTimes)
     EXPECT_EQ(differences, (std::vector<std::string>{"", ""}));
     EXPECT_EQ(std::count(result.print.messages.begin(), result.print.messages.end(), int(EBrannochId::Job_Complete)),
               2);
-    EXPECT_EQ(GC_Helper::PrintHistory().printHistory_list().size(), 1u);
+    // One history record a print.
+    EXPECT_EQ(GC_Helper::PrintHistory().printHistory_list().size(), 2u);
 }
 
 // A job whose file lies in the hot folder is reported after its print for removal with its file (1).
