@@ -274,7 +274,8 @@ TEST_F(OsmiralFacade, ReleaseKeepsAQueueThreadThatDoesNotEnd)
         PrintQueueManager_Base* queue = &Osmiral::PrintQueueManager_get();
         EXPECT_EQ(typeid(*queue) == typeid(PrintQueueManager_Ve1), ownThread);
         const auto job = ListedJob(ownThread ? "jobs/long2.prt" : "jobs/long.prt");
-        ASSERT_TRUE(Osmiral::print_job(job));
+        // The style's thread parks the machine when it first idles; the printer takes the job once ready.
+        ASSERT_TRUE(Eventually([&] { return Osmiral::print_job(job); }));
         ASSERT_TRUE(Eventually([&] { return script.Begins() == 1; }));
 
         const CErrorLogMark mark;
