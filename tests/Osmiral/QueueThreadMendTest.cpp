@@ -45,7 +45,8 @@ struct SEarlyCancel
 };
 
 // The job is cancelled at the moment; no further print reaches the print interface, the element ends
-// idle with the cancel named by PrintTimes_Completed, and the thread goes on to its idle cycle.
+// idle with the cancel named by PrintTimes_Completed, and the thread goes on to its idle cycle. A
+// cancel of the job alone leaves the element behind it queued (it prints), a cancel of all removes it.
 void EarlyCancel_Check(CQueueSupport& rig, const SEarlyCancel& c)
 {
     SCOPED_TRACE(std::string(States_Of(c.style).name) + ": " + c.moment + (c.all ? ", cancel-all" : ", cancel-current"));
@@ -55,8 +56,11 @@ void EarlyCancel_Check(CQueueSupport& rig, const SEarlyCancel& c)
     rig.Feed_Set(3, 10.0f, 0.0f, 0, 0.0f, 0.0f);
     auto& print = rig.Print_Script(EScriptForm::Bands, 1, 50);
     const auto job = rig.Job(std::string(states.name) + "-early.prn", c.times);
+    // Behind it an element that needs no Z answer of its own (the prompt cases answer once).
+    const auto behind = rig.Pattern();
     const std::string mark = MendLog_Mark();
-    rig.Queue_Make(c.style, {job});
+    rig.Queue_Make(c.style, c.zPrompt ? std::vector<std::shared_ptr<PrintElement_Base>>{job}
+                                      : std::vector<std::shared_ptr<PrintElement_Base>>{job, behind});
     const auto cancel = [&rig, job, all = c.all] {
         if (all)
         {
@@ -79,8 +83,12 @@ void EarlyCancel_Check(CQueueSupport& rig, const SEarlyCancel& c)
     rig.Element_Done(1);
     ASSERT_TRUE(rig.Watch().Until(states.empty));
     rig.Queue_Stop();
-    EXPECT_EQ(print.Begins_Get().size(), c.begins);
+    const size_t behindPrints = c.zPrompt || c.all ? 0 : 1;
+    ASSERT_EQ(print.Begins_Get().size(), c.begins + behindPrints);
+    for (size_t i = 0; i < c.begins; ++i)
+        EXPECT_EQ(print.Begins_Get()[i].type, EPrintType::Job_Scanning);
     EXPECT_EQ(job->Status_Get(), EPrintElementStatus::Idle);
+    EXPECT_EQ(behind->Status_Get(), EPrintElementStatus::Idle);
     EXPECT_EQ(job->PrintTimes_Completed_Get(), int(c.begins) + 1);
     EXPECT_TRUE(Logged_In(mark, "PrintTimes_Completed", c.all ? "Cancel All Job!" : "Cancel Cur Job!"));
 }

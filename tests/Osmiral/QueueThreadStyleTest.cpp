@@ -343,7 +343,7 @@ TEST_F(QueueUsbTest, AFailingAfterPrintFeedStopsTheThread)
 // Ve6 before each print of a job: the Y homing when the job asks for it, the move to the job origin of
 // its print direction's side, then the sensors: the origin sensor turns the print way positive and the
 // limit sensor negative, each with a new move; neither lets the print begin; a sensor that stays
-// triggered stops the thread after four moves, telling the operator (message 6).
+// triggered stops the thread after four moves, telling the operator (message 6), as a failed move does.
 TEST_F(QueuePacketTest, Ve6FindsTheJobOriginByItsYSensors)
 {
     const struct
@@ -352,24 +352,28 @@ TEST_F(QueuePacketTest, Ve6FindsTheJobOriginByItsYSensors)
         bool positiveFirst;
         int32_t travelMax, positiveOrigin, negativeOrigin;
         bool globalOrigin;
-        bool stuck;
+        bool stuck;    // the limit sensor reads on whatever Y's count
+        bool lost;     // the board falls silent during the job-origin move, so the move fails
         std::vector<int> states; // from 13 to 18 (or to the failure)
         const wchar_t* way;      // the print way of the begun print
         int32_t y;               // where Y stands
         size_t homes;
     } cases[] = {
-        {"origin sensor", false, 100000, 5000, 0, false, false, {13, 11, 14, 15, 16, 14, 15, 16, 18}, L"B", 5000, 0},
-        {"limit sensor", true, 20000, 20000, 8000, false, false, {13, 11, 14, 15, 16, 14, 15, 16, 18}, L"A", 8000, 0},
-        {"neither", false, 100000, 5000, 8000, false, false, {13, 11, 14, 15, 16, 18}, L"A", 8000, 0},
-        {"neither, homed first", false, 100000, 5000, 8000, true, false, {13, 11, 14, 15, 16, 18}, L"A", 8000, 1},
-        {"a limit sensor stuck on", false, 100000, 5000, 8000, false, true,
+        {"origin sensor", false, 100000, 5000, 0, false, false, false, {13, 11, 14, 15, 16, 14, 15, 16, 18}, L"B", 5000, 0},
+        {"limit sensor", true, 20000, 20000, 8000, false, false, false, {13, 11, 14, 15, 16, 14, 15, 16, 18}, L"A", 8000, 0},
+        {"neither", false, 100000, 5000, 8000, false, false, false, {13, 11, 14, 15, 16, 18}, L"A", 8000, 0},
+        {"neither, homed first", false, 100000, 5000, 8000, true, false, false, {13, 11, 14, 15, 16, 18}, L"A", 8000, 1},
+        {"a limit sensor stuck on", false, 100000, 5000, 8000, false, true, false,
          {13, 11, 14, 15, 16, 14, 15, 16, 14, 15, 16, 14, 15, 16}, nullptr, 0, 0},
+        {"the board lost during the job-origin move", false, 100000, 5000, 8000, false, false, true, {13, 11, 14, 15},
+         nullptr, 0, 0},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
         YSensors_Fit(c.travelMax, c.positiveOrigin, c.negativeOrigin);
         CEmuMotion::Instance().Fault_Set(EEmuAxis::Y, c.stuck ? EEmuAxisFault::LimitStuckOn : EEmuAxisFault::None);
+        const bool fails = c.stuck || c.lost;
         auto& print = Print_Script(EScriptForm::Bands, 1, 50);
         const auto job = Job(std::string("ve6-") + c.name + ".prn");
         SCommonJobInfo common = job->JobInformation_Get()->CommonJobInfo();
@@ -381,8 +385,11 @@ TEST_F(QueuePacketTest, Ve6FindsTheJobOriginByItsYSensors)
         }
         Records_Clear();
         const std::string mark = StyleLog_Mark();
-        Queue_Start(EStyle::Ve6, {job});
-        if (c.stuck)
+        Queue_Make(EStyle::Ve6, {job});
+        if (c.lost)
+            Watch().At(15, 1, [] { CEmuMotion::Instance().Link_Drop(true); });
+        Queue_Run();
+        if (fails)
         {
             EXPECT_TRUE(Queue().Wait_Exit(60000));
         }
@@ -391,15 +398,20 @@ TEST_F(QueuePacketTest, Ve6FindsTheJobOriginByItsYSensors)
             Element_Done(1);
         }
         Queue_Stop();
+        CEmuMotion::Instance().Link_Drop(false);
         const std::vector<int> trace = Trace();
         const auto from = std::find(trace.begin(), trace.end(), 13);
         const auto to = std::find(from, trace.end(), 18);
         EXPECT_EQ(std::vector<int>(from, to == trace.end() ? to : to + 1), c.states);
         EXPECT_EQ(Y_Moves_Of(EEmuMoveKind::Home).size(), c.homes);
-        if (c.stuck)
+        if (fails)
         {
             EXPECT_TRUE(print.Begins_Get().empty());
-            EXPECT_TRUE(Logged_In(mark, "OneLoop", "m_processState = 16", "Error"));
+            EXPECT_TRUE(Logged_In(mark, "OneLoop", c.stuck ? "m_processState = 16" : "m_processState = 15", "Error"));
+            EXPECT_TRUE(Logged_In(mark, c.stuck ? "Judge_Y_Sensor_Origin_And_Limit" : "JobOrigin_Current_Find",
+                                  c.stuck ? "failure: a Y sensor is still triggered after 4 job-origin moves"
+                                          : "failure: Y to the job origin",
+                                  "Error"));
             const std::wstring text = CC_LocalString().StringConnect({325, 373, 19}) + L"(PrintQueueManager_Ve6)";
             EXPECT_EQ(umbrisktest::Texts_Of(EBrannochId::Text_Message), std::vector<std::wstring>{text});
             EXPECT_EQ(text.find(L"["), std::wstring::npos) << "every text exists";
