@@ -30,6 +30,13 @@ namespace
 constexpr uint32_t QueuePop_Wait_ms = 100;
 // The feathering nozzle type whose pass number the history halves.
 constexpr int32_t HistoryHalvedPass_NozzleType = 4;
+
+// Truncated toward zero; a progress far beyond 100 % must not make the conversion undefined.
+int32_t PrintQueue_Int32_Clamped(double value)
+{
+    return static_cast<int32_t>(std::clamp(std::trunc(value), double(std::numeric_limits<int32_t>::min()),
+                                           double(std::numeric_limits<int32_t>::max())));
+}
 } // namespace
 
 PrintQueueManager_Base::PrintQueueManager_Base() = default;
@@ -298,10 +305,10 @@ bool PrintQueueManager_Base::UpdatePrintHistoryRelativeInfo()
     const float space_m = copy.yCopySpace_mm / 1000.0F;
     const float height_m = height_mm / 1000.0F;
     record.printedLength_m(static_cast<float>(percent * (double(space_m) + double(height_m)) * copy.yCopyCount / 100.0));
-    record.copyCount_all(copy.xCopyCount * copy.yCopyCount);
+    record.copyCount_all(PrintQueue_Int32_Clamped(double(copy.xCopyCount) * double(copy.yCopyCount)));
     // Completed rows, halves away from zero.
     const float rows = std::round(static_cast<float>(copy.yCopyCount) * progress / 100.0F);
-    record.copyCount_complete(static_cast<int32_t>(static_cast<float>(copy.xCopyCount) * rows));
+    record.copyCount_complete(PrintQueue_Int32_Clamped(static_cast<float>(copy.xCopyCount) * rows));
     if (!GC_Helper::PrintHistory().printHistoryRecord_add(record, true))
     {
         KLOG(Error) << "failure";
