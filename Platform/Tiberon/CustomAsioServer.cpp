@@ -320,6 +320,7 @@ void CustomAsioServer::Listener_Close()
     }
     m_net->acceptor.reset();
     m_listenFd = -1;
+    m_boundPort = 0;
 }
 
 bool CustomAsioServer::ClientKeepalive_Get(SKeepalive& out) const

@@ -88,7 +88,7 @@ public:
     bool Client_Connected() const;
 
     // ---- test hooks ----
-    // The port the listener is bound to (0 before one is open).
+    // The port the listener is bound to (0 while none is open).
     int BoundPort_Get() const { return m_boundPort.load(); }
     // Accepts that failed, injected or not.
     int AcceptErrors_Get() const { return m_acceptErrors.load(); }

@@ -16,6 +16,7 @@ CStationServer_Base::~CStationServer_Base()
 bool CStationServer_Base::Start(const std::string& name)
 {
     m_core.Interrupt_Clear();
+    m_anyPortChosen = 0;
     return CustomThreadBase::Start(name);
 }
 
@@ -100,12 +101,15 @@ bool CStationServer_Base::SendBuffer_Prepare()
 bool CStationServer_Base::Step_CreateSockets()
 {
     KLOG_SCOPE();
-    const uint16_t port = m_anyPort ? 0 : m_port.load();
+    // With the test hook the system picks the port once per run, and every later cycle listens there.
+    const uint16_t port = m_anyPort ? m_anyPortChosen : m_port.load();
     if (!m_core.Listen(port))
     {
         KLOG(Error) << "failure: no listening socket on port " << port;
         return false;
     }
+    if (m_anyPort)
+        m_anyPortChosen = uint16_t(m_core.BoundPort_Get());
     m_processState = 3;
     return true;
 }
@@ -131,6 +135,10 @@ bool CStationServer_Base::Step_Listening(int32_t next)
         return false;
     // One failed accept ends no service: wait, then listen anew.
     KLOG(Error) << error << "; failure";
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_core.Listener_Close();
+    }
     WaitStop(AcceptRetry_ms);
     m_processState = 2;
     return true;

@@ -84,6 +84,7 @@ private:
     std::mutex m_sendLock;
     ExpandBuffer m_sendBuffer;
     std::atomic<bool> m_anyPort{false};
+    uint16_t m_anyPortChosen = 0; // server thread only
     std::atomic<int> m_connections{0};
     std::atomic<int> m_drops{0};
     std::atomic<int> m_sendFailures{0};

@@ -1,6 +1,8 @@
 #include "Marrowby.h"
 
 #include <memory>
+#include <system_error>
+#include <thread>
 
 #include "CM_Helper.h"
 #include "CTiberonClock.h"
@@ -15,6 +17,20 @@ struct SMarrowbyServers
     std::unique_ptr<Server_ExternalCommunicate_Usb> usb;
 
     ~SMarrowbyServers()
+    {
+        // When the process ends, the main thread's log scopes are already gone: the servers, which log
+        // as they stop, are released on a thread of their own.
+        try
+        {
+            std::thread([this] { Release(); }).join();
+        }
+        catch (const std::system_error&)
+        {
+            Release();
+        }
+    }
+
+    void Release()
     {
         for (CStationServer_Base* server : {static_cast<CStationServer_Base*>(network.get()),
                                             static_cast<CStationServer_Base*>(usb.get())})
