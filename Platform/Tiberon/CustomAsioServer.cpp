@@ -281,6 +281,12 @@ bool CustomAsioServer::Client_Connected() const
     return m_clientFd >= 0 && !m_dropped;
 }
 
+bool CustomAsioServer::Listening() const
+{
+    std::lock_guard<std::mutex> lock(m_fdMutex);
+    return m_listenFd >= 0;
+}
+
 void CustomAsioServer::Client_Close()
 {
     {

@@ -1,6 +1,6 @@
 #pragma once
-// The connection core of a TCP server of one client at a time: a listening socket made anew for every
-// connection cycle (IPv4, any local address, address reuse, the largest backlog), a blocking accept, exact
+// The connection core of a TCP server of one client at a time: a listening socket (made anew by each
+// Listen: IPv4, any local address, address reuse, the largest backlog), a blocking accept, exact
 // reads and whole writes against deadlines on the Tiberon clock, and a stop from another thread that ends
 // a blocked accept, read or write at once. The server thread owns the sockets and closes them; other
 // threads only shut them down (Interrupt, Client_Drop), so a descriptor is never closed under a call that
@@ -86,6 +86,7 @@ public:
     void Interrupt();
     bool IsInterrupted() const { return m_interrupted.load(); }
     bool Client_Connected() const;
+    bool Listening() const;
 
     // ---- test hooks ----
     // The port the listener is bound to (0 while none is open).

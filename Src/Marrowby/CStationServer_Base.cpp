@@ -17,6 +17,7 @@ bool CStationServer_Base::Start(const std::string& name)
 {
     m_core.Interrupt_Clear();
     m_anyPortChosen = 0;
+    m_boundPort = 0;
     return CustomThreadBase::Start(name);
 }
 
@@ -108,6 +109,7 @@ bool CStationServer_Base::Step_CreateSockets()
         KLOG(Error) << "failure: no listening socket on port " << port;
         return false;
     }
+    m_boundPort = m_core.BoundPort_Get();
     if (m_anyPort)
         m_anyPortChosen = uint16_t(m_core.BoundPort_Get());
     m_processState = 3;
@@ -199,6 +201,8 @@ bool CStationServer_Base::FailurePath()
     }
     ++m_drops;
     Connection_End();
-    m_processState = 2;
+    // The listening socket stays for the next client: a station that connected while another was served
+    // waits in its backlog, where a new socket would have refused it.
+    m_processState = m_core.Listening() ? 3 : 2;
     return !IsStop();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What both station command servers share: the "ReportStatus" thread over one connection core (one
-// client at a time, sockets made anew per connection), the steps that create the sockets, wait for a
+// client at a time; a client socket per connection, the listening socket per run and after an accept
+// error), the steps that create the sockets, wait for a
 // client and read one request, the failure path that drops a connection and listens again, the send of
 // one whole packet within its limit, the stop from another thread, and the test hooks. A variant brings
 // its request size, its dispatch and what it does at its first step.
@@ -42,7 +43,9 @@ public:
     // ---- test hooks ----
     // Listen on a port the system picks in place of the set one (the USB server's port 0 still means off).
     void AnyPort_Test_Set(bool any) { m_anyPort = any; }
-    int BoundPort_Get() const { return m_core.BoundPort_Get(); }
+    // The port of this run's listening sockets (0 before the first one); after an accept error the
+    // socket is made anew on the same port.
+    int BoundPort_Get() const { return m_boundPort.load(); }
     int AcceptErrors_Get() const { return m_core.AcceptErrors_Get(); }
     void AcceptFaults_Set(int n) { m_core.AcceptFaults_Set(n); }
     int32_t ProcessState_Get() const { return m_processState.load(); }
@@ -65,7 +68,8 @@ protected:
     // Sends one packet whole within Send_Limit_ms under the send lock; on a partial or failed send the
     // connection is dropped. False without a client or on failure.
     bool Packet_Send(const void* data, size_t n, const char* what);
-    // Logs the step, closes the client, and goes back to step 2.
+    // Logs the step, closes the client, and goes back to waiting for a client (step 3; step 2 when the
+    // listening socket is gone).
     bool FailurePath();
     void accepter_close();
     void socket_close();
@@ -85,6 +89,7 @@ private:
     ExpandBuffer m_sendBuffer;
     std::atomic<bool> m_anyPort{false};
     uint16_t m_anyPortChosen = 0; // server thread only
+    std::atomic<int> m_boundPort{0};
     std::atomic<int> m_connections{0};
     std::atomic<int> m_drops{0};
     std::atomic<int> m_sendFailures{0};

@@ -252,10 +252,13 @@ TEST_F(UsbCommandsTest, AddFilePostsOnlyFilesInsideTheHotFolder)
         std::ofstream(file) << "x";
     fs::create_symlink(outside, hot / "link.prt");
     // 300 bytes exactly, no terminator in the packet.
-    std::string longName = (hot / "sub").string() + "/";
-    longName += std::string(300 - longName.size() - 4, 'n') + ".prt";
+    // Components of at most 200 bytes, as file systems allow.
+    std::string longName = (hot / "sub").string() + "/" + std::string(100, 'd');
+    fs::create_directories(longName);
+    longName += "/" + std::string(300 - longName.size() - 5, 'n') + ".prt";
     ASSERT_EQ(longName.size(), 300u);
     std::ofstream(longName) << "x";
+    ASSERT_TRUE(fs::is_regular_file(longName));
 
     const struct
     {

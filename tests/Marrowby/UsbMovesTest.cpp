@@ -197,6 +197,8 @@ TEST_F(UsbMovesTest, HomingXToTheSpitPositionAndYToZero)
         Connect(m_client);
     }
     PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready);
+    // The carriage away from wherever the spit position is.
+    Move_Reported(Packet(4, 5, 37.0f), 0);
     PWC_Helper::HeadProtect_Enable_Set(false);
     const size_t before = Moves_Of(EEmuAxis::X).size();
     EXPECT_EQ(Bytes_Of(Exchange(m_client, Packet(10, 0, 3.0f))), Bytes_Of(Packet(10, 0, 3.0f)));
@@ -206,12 +208,11 @@ TEST_F(UsbMovesTest, HomingXToTheSpitPositionAndYToZero)
 
     // Y from 10 mm back to 0.
     Move_Reported(Packet(4, 10, 10.0f), 1);
+    const size_t yBefore = Moves_Of(EEmuAxis::Y).size();
     EXPECT_EQ(Bytes_Of(Exchange(m_client, Packet(10, 1))), Bytes_Of(Packet(10, 1)));
-    EXPECT_TRUE(Eventually([] {
-        float mm = -1.0f;
-        bool busy = true;
-        return DCC_Helper::MotorBusy_Y_Get(busy) && !busy && DCC_Helper::MotorPos_Y_Get_mm(mm) && mm == 0.0f;
-    }));
+    const auto yMoves = Moves_Of(EEmuAxis::Y);
+    ASSERT_EQ(yMoves.size(), yBefore + 1);
+    EXPECT_EQ(yMoves.back().From + yMoves.back().Direction * yMoves.back().Pulses, 0);
     EXPECT_TRUE(m_client.m_reports.empty()) << "Y homing sends no report 19";
     EXPECT_EQ(Bytes_Of(Exchange(m_client, Packet(10, 4))), Bytes_Of(Packet(10, 4)));
 }
@@ -240,6 +241,8 @@ TEST_F(UsbMovesTest, BusMessagesBecomeReportsBetweenReplies)
 {
     constexpr int Rounds = 40;
     int reports[3] = {};
+    // The server has taken the client: reports are queued only for a client it serves.
+    EXPECT_EQ(Exchange(m_client, Packet(14)).cmd, 14);
     for (int i = 0; i < Rounds; ++i)
     {
         CM_Helper::post_message(i % 2 ? EBrannochId::InkBag_Alarm : EBrannochId::Print_Abort, nullptr, 0);
