@@ -601,6 +601,7 @@ void CStationProtocol_Usb::Watch_Poll(std::vector<SSocketPacketData>& reports)
             KLOG_SCOPE();
             KLOG(Error) << "等待X超过1分钟!";
             m_wait[axis] = false;
+            ++m_giveUps;
             continue;
         }
         bool busy = true;

@@ -54,6 +54,8 @@ public:
     // The last request (cmd 0xFF before any).
     const SSocketPacketData& LastRequest_Get() const { return m_command; }
     bool TriggerAxisY_Get() const { return m_triggerAxisY; }
+    // Watched moves given up after a minute.
+    int WatchGiveUps_Get() const { return m_giveUps.load(); }
     // Whether the add-file path (bytes 9-308 of a request) would be posted: absolute, lossless GBK, no
     // "." or ".." component, an existing regular file inside the hot folder. why says what refused it.
     static bool AddFile_Path_Accept(const SSocketPacketData& request, std::wstring& path, std::string& why);
@@ -89,4 +91,5 @@ private:
     std::atomic<bool> m_wait[Wait_Count];
     // Clock ms of the start of each watched move, written before its wait flag is raised.
     std::atomic<int64_t> m_startTime_ms[Wait_Count];
+    std::atomic<int> m_giveUps{0};
 };

@@ -33,6 +33,7 @@ public:
     int WatchStarts_Get() const { return m_watchStarts.load(); }
     // Report 20s dropped for want of a client or of room in the queue.
     int BusReportsDropped_Get() const { return m_busDropped.load(); }
+    int WatchGiveUps_Get() const { return m_protocol.WatchGiveUps_Get(); }
 
 private:
     static bool MessageBus_Proc(void* context, EBrannochId id, const unsigned char* data, unsigned int length);

@@ -223,9 +223,9 @@ TEST_F(UsbMovesTest, AMoveBusyForAMinuteGivesNoReport)
     // 61 s of clock in well under a second.
     CTiberonClock::SpeedFactor_Set(100.0);
     draviktest::Emu().Motor_MoveTime_Set(EEmuMotor::Y0, 62000);
-    const std::string mark = Log_Mark();
+    const int giveUps = Server().WatchGiveUps_Get();
     EXPECT_EQ(Bytes_Of(Exchange(m_client, Packet(4, 11, 1.0f))), Bytes_Of(Packet(4, 11, 1.0f)));
-    ASSERT_TRUE(Eventually([&] { return Log_After(mark).find("等待X超过1分钟!") != std::string::npos; }));
+    ASSERT_TRUE(Eventually([&] { return Server().WatchGiveUps_Get() == giveUps + 1; }));
     ASSERT_TRUE(m_client.Send(Packet(6, 2)));
     SSocketPacketData reply;
     ASSERT_TRUE(m_client.Read_Reply(reply));
