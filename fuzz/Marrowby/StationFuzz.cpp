@@ -15,6 +15,7 @@
 #include "CEmuPrinter.h"
 #include "CM_Helper.h"
 #include "CSerialize_CommonBasic.h"
+#include "CSerialize_DPConfig.h"
 #include "CSerialize_HotFolder.h"
 #include "CSerialize_MotorParam.h"
 #include "CStationProtocol_Net.h"
@@ -77,8 +78,7 @@ bool Fuzz_Printer_Ready()
     fs::create_directories(fs::path(Fuzz_HotFolder) / "sub");
     std::ofstream(fs::path(Fuzz_HotFolder) / "a.prt") << "x";
     std::ofstream("/tmp/fuzz_station_out.prt") << "x";
-    GC_Helper::HotFolder().HotFolder_Set(SHotFolder{.Folder = FileHelper::fs_path(std::string(Fuzz_HotFolder)).wstring()},
-                                         false);
+    GC_Helper::HotFolder().HotFolder_Set(SHotFolder{.Folder = L"/tmp/fuzz_station_hot"}, false);
     g_hotFolder = GC_Helper::DPConfig().HotFolderPath();
     if (g_hotFolder.empty())
         std::abort();
