@@ -32,7 +32,7 @@ std::string MendLog_Mark()
 
 // ---- a cancel before a print begins ----
 
-struct SEarlyCancel
+struct SQueueEarlyCancel
 {
     EStyle style;
     const char* moment;
@@ -45,8 +45,9 @@ struct SEarlyCancel
 };
 
 // The job is cancelled at the moment; no further print reaches the print interface, the element ends
-// idle with the cancel named by PrintTimes_Completed, and the thread goes on to its idle cycle.
-void EarlyCancel_Check(CQueueSupport& rig, const SEarlyCancel& c)
+// idle with the cancel named by PrintTimes_Completed, and the thread goes on to its idle cycle. A
+// cancel of the job alone leaves the element behind it queued (it prints), a cancel of all removes it.
+void QueueEarlyCancel_Check(CQueueSupport& rig, const SQueueEarlyCancel& c)
 {
     SCOPED_TRACE(std::string(States_Of(c.style).name) + ": " + c.moment + (c.all ? ", cancel-all" : ", cancel-current"));
     const SStates& states = States_Of(c.style);
@@ -55,8 +56,11 @@ void EarlyCancel_Check(CQueueSupport& rig, const SEarlyCancel& c)
     rig.Feed_Set(3, 10.0f, 0.0f, 0, 0.0f, 0.0f);
     auto& print = rig.Print_Script(EScriptForm::Bands, 1, 50);
     const auto job = rig.Job(std::string(states.name) + "-early.prn", c.times);
+    // Behind it an element that needs no Z answer of its own (the prompt cases answer once).
+    const auto behind = rig.Pattern();
     const std::string mark = MendLog_Mark();
-    rig.Queue_Make(c.style, {job});
+    rig.Queue_Make(c.style, c.zPrompt ? std::vector<std::shared_ptr<PrintElement_Base>>{job}
+                                      : std::vector<std::shared_ptr<PrintElement_Base>>{job, behind});
     const auto cancel = [&rig, job, all = c.all] {
         if (all)
         {
@@ -79,15 +83,19 @@ void EarlyCancel_Check(CQueueSupport& rig, const SEarlyCancel& c)
     rig.Element_Done(1);
     ASSERT_TRUE(rig.Watch().Until(states.empty));
     rig.Queue_Stop();
-    EXPECT_EQ(print.Begins_Get().size(), c.begins);
+    const size_t behindPrints = c.zPrompt || c.all ? 0 : 1;
+    ASSERT_EQ(print.Begins_Get().size(), c.begins + behindPrints);
+    for (size_t i = 0; i < c.begins; ++i)
+        EXPECT_EQ(print.Begins_Get()[i].type, EPrintType::Job_Scanning);
     EXPECT_EQ(job->Status_Get(), EPrintElementStatus::Idle);
+    EXPECT_EQ(behind->Status_Get(), EPrintElementStatus::Idle);
     EXPECT_EQ(job->PrintTimes_Completed_Get(), int(c.begins) + 1);
     EXPECT_TRUE(Logged_In(mark, "PrintTimes_Completed", c.all ? "Cancel All Job!" : "Cancel Cur Job!"));
 }
 
-const std::vector<SEarlyCancel>& EarlyCancels()
+const std::vector<SQueueEarlyCancel>& QueueEarlyCancels()
 {
-    static const std::vector<SEarlyCancel> cases = {
+    static const std::vector<SQueueEarlyCancel> cases = {
         {EStyle::Ve1, "waiting for the Z answer", 9, 1, false, true, 1, 0},
         {EStyle::Ve1, "the before-print feed", 11, 1, true, false, 1, 0},
         {EStyle::Ve1, "the head-protection stop", 10, 1, false, false, 1, 0},
@@ -108,30 +116,30 @@ const std::vector<SEarlyCancel>& EarlyCancels()
     return cases;
 }
 
-bool Usb_Style(EStyle style)
+bool QueueUsb_Style(EStyle style)
 {
     return style == EStyle::Lo2 || style == EStyle::Lo3;
 }
 
 // ---- the Ve82 hot-folder scan ----
 
-fs::path Hot(const std::string& name)
+fs::path MendHot(const std::string& name)
 {
     return settingstest::StartFolder() / "hot" / name;
 }
 
-void Old_Make(const fs::path& path)
+void MendOld_Make(const fs::path& path)
 {
     fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::seconds(30));
 }
 
-void Invalid_Write(const fs::path& path)
+void MendInvalid_Write(const fs::path& path)
 {
     settingstest::File_Write(path, "not a raster file");
-    Old_Make(path);
+    MendOld_Make(path);
 }
 
-void Valid_Write(const fs::path& path)
+void MendValid_Write(const fs::path& path)
 {
     fs::create_directories(path.parent_path());
     rastertest::SRasterShape shape;
@@ -139,10 +147,10 @@ void Valid_Write(const fs::path& path)
     shape.bytesPerLine = 18;
     shape.height = 6;
     rastertest::Raster_Write(path.string(), shape);
-    Old_Make(path);
+    MendOld_Make(path);
 }
 
-std::vector<int> Prefix(const std::vector<int>& trace, size_t n)
+std::vector<int> MendTrace_Prefix(const std::vector<int>& trace, size_t n)
 {
     return std::vector<int>(trace.begin(), trace.begin() + static_cast<std::ptrdiff_t>(std::min(n, trace.size())));
 }
@@ -150,37 +158,37 @@ std::vector<int> Prefix(const std::vector<int>& trace, size_t n)
 
 TEST_F(QueuePacketTest, ACancelBeforeAPrintBeginsEndsTheElementWithoutIt)
 {
-    for (const auto& c : EarlyCancels())
-        if (!Usb_Style(c.style))
-            EarlyCancel_Check(*this, c);
+    for (const auto& c : QueueEarlyCancels())
+        if (!QueueUsb_Style(c.style))
+            QueueEarlyCancel_Check(*this, c);
 }
 
 TEST_F(QueueUsbTest, ACancelBeforeAPrintBeginsEndsTheElementWithoutIt)
 {
-    for (const auto& c : EarlyCancels())
-        if (Usb_Style(c.style))
-            EarlyCancel_Check(*this, c);
+    for (const auto& c : QueueEarlyCancels())
+        if (QueueUsb_Style(c.style))
+            QueueEarlyCancel_Check(*this, c);
 }
 
 // A file that is no RIP file is deleted, and the next look finds the folder empty and parks; a RIP
 // file is offered (message 40) at each scan and the thread never parks while it lies there.
 TEST_F(QueuePacketTest, Ve82OffersRipFilesOnlyAndDeletesTheOthers)
 {
-    Invalid_Write(Hot("sub/bad.txt"));
+    MendInvalid_Write(MendHot("sub/bad.txt"));
     Queue_Start(EStyle::Ve82);
     ASSERT_TRUE(Watch().Until(7, 2));
-    EXPECT_EQ(Prefix(Trace(), 11), (std::vector<int>{3, 4, 5, 19, 6, 6, 7, 5, 19, 6, 7}));
-    EXPECT_FALSE(fs::exists(Hot("sub/bad.txt")));
+    EXPECT_EQ(MendTrace_Prefix(Trace(), 11), (std::vector<int>{3, 4, 5, 19, 6, 6, 7, 5, 19, 6, 7}));
+    EXPECT_FALSE(fs::exists(MendHot("sub/bad.txt")));
     EXPECT_EQ(umbrisktest::Posted(EBrannochId::HotFolderFile_Search), 0u);
 
-    Valid_Write(Hot("sub/job.prn"));
+    MendValid_Write(MendHot("sub/job.prn"));
     Records_Clear();
     const int parked = Watch().Count(7);
     const int taken = Watch().Count(5);
     ASSERT_TRUE(Watch().Until(5, taken + 3));
     EXPECT_GE(umbrisktest::Posted(EBrannochId::HotFolderFile_Search), 2u);
     EXPECT_LE(Watch().Count(7), parked + 1) << "no parking while the file lies there";
-    EXPECT_TRUE(fs::exists(Hot("sub/job.prn")));
+    EXPECT_TRUE(fs::exists(MendHot("sub/job.prn")));
 }
 
 // A file that is no RIP file and cannot be deleted (a folder without write permission) is passed over
@@ -188,8 +196,8 @@ TEST_F(QueuePacketTest, Ve82OffersRipFilesOnlyAndDeletesTheOthers)
 // next idle period instead of staying in the scan.
 TEST_F(QueuePacketTest, Ve82PassesOverAFileItCannotDelete)
 {
-    Invalid_Write(Hot("locked/bad.txt"));
-    fs::permissions(Hot("locked"), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+    MendInvalid_Write(MendHot("locked/bad.txt"));
+    fs::permissions(MendHot("locked"), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                        fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     const std::string mark = MendLog_Mark();
     Queue_Make(EStyle::Ve82);
@@ -199,11 +207,11 @@ TEST_F(QueuePacketTest, Ve82PassesOverAFileItCannotDelete)
     }
     const bool parked = Watch().Until(7, 2);
     Queue_Stop();
-    fs::permissions(Hot("locked"), fs::perms::owner_all, fs::perm_options::add);
+    fs::permissions(MendHot("locked"), fs::perms::owner_all, fs::perm_options::add);
     ASSERT_TRUE(parked) << ::testing::PrintToString(Trace());
-    EXPECT_EQ(Prefix(Trace(), 12), (std::vector<int>{3, 4, 5, 19, 6, 6, 7, 5, 19, 6, 6, 7}));
-    EXPECT_TRUE(fs::exists(Hot("locked/bad.txt")));
-    EXPECT_TRUE(Logged_In(mark, "HotFolder_Scan_ValidFiles", "failure: " + Hot("locked/bad.txt").string(), "Error"));
+    EXPECT_EQ(MendTrace_Prefix(Trace(), 12), (std::vector<int>{3, 4, 5, 19, 6, 6, 7, 5, 19, 6, 6, 7}));
+    EXPECT_TRUE(fs::exists(MendHot("locked/bad.txt")));
+    EXPECT_TRUE(Logged_In(mark, "HotFolder_Scan_ValidFiles", "failure: " + MendHot("locked/bad.txt").string(), "Error"));
     EXPECT_EQ(umbrisktest::Posted(EBrannochId::HotFolderFile_Search), 0u);
 }
 
@@ -211,17 +219,17 @@ TEST_F(QueuePacketTest, Ve82PassesOverAFileItCannotDelete)
 // enough it is judged (and, being no RIP file, deleted) before the next file.
 TEST_F(QueuePacketTest, Ve82LeavesAFileThatMayStillBeWritten)
 {
-    Invalid_Write(Hot("sub/a.txt"));
-    Valid_Write(Hot("sub/b.prn"));
+    MendInvalid_Write(MendHot("sub/a.txt"));
+    MendValid_Write(MendHot("sub/b.prn"));
     Queue_Make(EStyle::Ve82);
-    Watch().At(6, 1, [] { fs::last_write_time(Hot("sub/a.txt"), fs::file_time_type::clock::now()); });
-    Watch().At(5, 2, [] { Old_Make(Hot("sub/a.txt")); });
+    Watch().At(6, 1, [] { fs::last_write_time(MendHot("sub/a.txt"), fs::file_time_type::clock::now()); });
+    Watch().At(5, 2, [] { MendOld_Make(MendHot("sub/a.txt")); });
     Queue_Run();
     ASSERT_TRUE(Watch().Until(5, 3));
     Queue_Stop();
-    EXPECT_EQ(Prefix(Trace(), 10), (std::vector<int>{3, 4, 5, 19, 6, 5, 19, 6, 6, 5}));
-    EXPECT_FALSE(fs::exists(Hot("sub/a.txt")));
-    EXPECT_TRUE(fs::exists(Hot("sub/b.prn")));
+    EXPECT_EQ(MendTrace_Prefix(Trace(), 10), (std::vector<int>{3, 4, 5, 19, 6, 5, 19, 6, 6, 5}));
+    EXPECT_FALSE(fs::exists(MendHot("sub/a.txt")));
+    EXPECT_TRUE(fs::exists(MendHot("sub/b.prn")));
     EXPECT_GE(umbrisktest::Posted(EBrannochId::HotFolderFile_Search), 2u);
 }
 
@@ -237,7 +245,7 @@ TEST_F(QueuePacketTest, AHotFolderThatCannotBeEmptiedDoesNotStopTheStart)
     Element_Done(1);
     ASSERT_TRUE(Watch().Until(8));
     Queue_Stop();
-    EXPECT_EQ(Prefix(Trace(), 3), (std::vector<int>{3, 4, 5}));
+    EXPECT_EQ(MendTrace_Prefix(Trace(), 3), (std::vector<int>{3, 4, 5}));
     EXPECT_TRUE(Logged_In(mark, "PrepareParam_HotFolder", "failure: the hot folder was not emptied", "Error"));
     EXPECT_EQ(print.Begins_Get().size(), 1u);
 }

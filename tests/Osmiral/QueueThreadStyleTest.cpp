@@ -48,7 +48,7 @@ std::string StyleLog_Mark()
     return marker;
 }
 
-size_t Posted_Of(EBrannochId id)
+size_t StylePosted_Of(EBrannochId id)
 {
     return umbrisktest::Posted(id);
 }
@@ -58,7 +58,7 @@ size_t Posted_Of(EBrannochId id)
 // Both prompt switches set: the element waits in state 9 after message 69; a 2-byte answer is ignored
 // ("failure"); 10 prints. The next element is answered 5: cancelled with the whole queue (the element
 // behind it back to idle, never taken), Ve1 still feeding after it, Lo2 not.
-void ZPrompt_Check(CQueueSupport& rig, EStyle style)
+void QueueZPrompt_Check(CQueueSupport& rig, EStyle style)
 {
     SCOPED_TRACE(States_Of(style).name);
     rig.ZPrompt_Set(true, true);
@@ -71,7 +71,7 @@ void ZPrompt_Check(CQueueSupport& rig, EStyle style)
     const std::string mark = StyleLog_Mark();
     rig.Queue_Start(style, {job, refused, behind});
     ASSERT_TRUE(rig.Watch().Until(9, 1));
-    EXPECT_EQ(Posted_Of(EBrannochId::PrintOrigin_Z_Question), 1u);
+    EXPECT_EQ(StylePosted_Of(EBrannochId::PrintOrigin_Z_Question), 1u);
     EXPECT_TRUE(rig.ZAnswer_Post(std::vector<uint8_t>{10, 0}));
     EXPECT_TRUE(Logged_In(mark, "Brannoch_Procedure", "failure: Z print-origin answer of 2 bytes ignored", "Error"));
     EXPECT_EQ(rig.Watch().Count(10), 0) << "still waiting for the answer";
@@ -80,7 +80,7 @@ void ZPrompt_Check(CQueueSupport& rig, EStyle style)
     EXPECT_EQ(print.Begins_Get().size(), 1u);
 
     ASSERT_TRUE(rig.Watch().Until(9, 2));
-    EXPECT_EQ(Posted_Of(EBrannochId::PrintOrigin_Z_Question), 2u);
+    EXPECT_EQ(StylePosted_Of(EBrannochId::PrintOrigin_Z_Question), 2u);
     EXPECT_TRUE(rig.ZAnswer_Post(5));
     EXPECT_EQ(rig.Element_Done(2), (std::vector<int>{5, 9, 14, 16, 17, 18, 19, 20, 22}));
     ASSERT_TRUE(rig.Watch().Until(8));
@@ -96,7 +96,7 @@ void ZPrompt_Check(CQueueSupport& rig, EStyle style)
 
 // The classes without the prompt print at once with both switches set, never post 69, and an answer
 // of 5 during the print changes nothing.
-void NoZPrompt_Check(CQueueSupport& rig, EStyle style)
+void QueueNoZPrompt_Check(CQueueSupport& rig, EStyle style)
 {
     SCOPED_TRACE(States_Of(style).name);
     rig.ZPrompt_Set(true, true);
@@ -110,7 +110,7 @@ void NoZPrompt_Check(CQueueSupport& rig, EStyle style)
     rig.Queue_Run();
     rig.Element_Done(1);
     rig.Queue_Stop();
-    EXPECT_EQ(Posted_Of(EBrannochId::PrintOrigin_Z_Question), 0u);
+    EXPECT_EQ(StylePosted_Of(EBrannochId::PrintOrigin_Z_Question), 0u);
     EXPECT_EQ(print.Begins_Get().size(), 1u);
     EXPECT_FALSE(Logged_In(mark, "PrintTimes_Completed", "Cancel All Job!"));
     EXPECT_FLOAT_EQ(job->print_progress(), 100.0f);
@@ -118,7 +118,7 @@ void NoZPrompt_Check(CQueueSupport& rig, EStyle style)
 
 // Message 15 while a job prints: Ve1 copies the job parameters' carriage-height progress into the job
 // element, the others leave it.
-void CarriageHeight_Check(CQueueSupport& rig, EStyle style)
+void QueueCarriageHeight_Check(CQueueSupport& rig, EStyle style)
 {
     SCOPED_TRACE(States_Of(style).name);
     rig.Ve6_Sensors_Clear(style);
@@ -136,7 +136,7 @@ void CarriageHeight_Check(CQueueSupport& rig, EStyle style)
 
 // ---- the pass-number multiple ----
 
-struct SPassCase
+struct SQueuePassCase
 {
     EStyle style;
     int nozzleType;
@@ -144,7 +144,7 @@ struct SPassCase
     int multiple; // what the print is given (Ve6 and Ve82 leave the stored 3)
 };
 
-void PassMultiple_Check(CQueueSupport& rig, const SPassCase& c)
+void QueuePassMultiple_Check(CQueueSupport& rig, const SQueuePassCase& c)
 {
     SCOPED_TRACE(std::string(States_Of(c.style).name) + ", nozzle type " + std::to_string(c.nozzleType) + ", mode " +
                  std::to_string(c.featherMode));
@@ -181,10 +181,10 @@ size_t Lo3Output_Writes()
 
 // A print-data server on a free port with a client that has sent a job's header and goes on sending:
 // the server has written the job's file into the hot folder.
-class CSendingClient
+class CQueueSendingClient
 {
 public:
-    CSendingClient()
+    CQueueSendingClient()
     {
         SDPOption_Common common = GC_Helper::DPOption().Common();
         common.Words[SDPOption_Common::Word_PrintDataServerPort] = 0;
@@ -210,7 +210,7 @@ public:
         if (Ravenholt::HotFolderFilePath_Get(path))
             m_file = FileHelper::fs_path(path);
     }
-    ~CSendingClient() { EXPECT_TRUE(Ravenholt::UnInitialize()); }
+    ~CQueueSendingClient() { EXPECT_TRUE(Ravenholt::UnInitialize()); }
     // The client is done with: its file is taken away, so the server drops the job and listens again,
     // and then put back.
     void Close()
@@ -230,13 +230,13 @@ private:
 
 // While the client sends, the hot folder holds its job's file: Ve1, Lo2 and Lo3 post no message 40
 // until the client has finished; Ve6 and Ve82 (a RIP file) post it anyway.
-void SendingClient_Check(CQueueSupport& rig, EStyle style)
+void QueueSendingClient_Check(CQueueSupport& rig, EStyle style)
 {
     SCOPED_TRACE(States_Of(style).name);
     const SStates& states = States_Of(style);
     rig.Queue_Start(style);
     ASSERT_TRUE(rig.Watch().Until_Done(states.empty));
-    CSendingClient client;
+    CQueueSendingClient client;
     // Ve82 does not judge a file that was written in the last 2 s.
     fs::last_write_time(client.File(), fs::file_time_type::clock::now() - std::chrono::seconds(30));
     rig.Records_Clear();
@@ -245,22 +245,22 @@ void SendingClient_Check(CQueueSupport& rig, EStyle style)
     const bool waits = style == EStyle::Ve1 || style == EStyle::Lo2 || style == EStyle::Lo3;
     if (waits)
     {
-        EXPECT_EQ(Posted_Of(EBrannochId::HotFolderFile_Search), 0u) << "not while the client sends";
+        EXPECT_EQ(StylePosted_Of(EBrannochId::HotFolderFile_Search), 0u) << "not while the client sends";
     }
     else
     {
-        EXPECT_GE(Posted_Of(EBrannochId::HotFolderFile_Search), 1u);
+        EXPECT_GE(StylePosted_Of(EBrannochId::HotFolderFile_Search), 1u);
     }
     client.Close();
     const int after = rig.Watch().Count(states.scan);
     ASSERT_TRUE(rig.Watch().Until_Done(states.scan, after + 2));
     rig.Queue_Stop();
-    EXPECT_GE(Posted_Of(EBrannochId::HotFolderFile_Search), 1u) << "once the client has finished";
+    EXPECT_GE(StylePosted_Of(EBrannochId::HotFolderFile_Search), 1u) << "once the client has finished";
 }
 
 // A failing after-print feed (no Y move profile) stops the thread: Ve1 in its state 16, Lo2 and Lo3
 // inside 17; the element has been marked idle.
-void FailingFeed_Check(CQueueSupport& rig, EStyle style)
+void QueueFailingFeed_Check(CQueueSupport& rig, EStyle style)
 {
     SCOPED_TRACE(States_Of(style).name);
     rig.Feed_Set(0, 0.0f, 0.0f, 3, 10.0f, 0.0f);
@@ -283,67 +283,67 @@ void FailingFeed_Check(CQueueSupport& rig, EStyle style)
 
 TEST_F(QueuePacketTest, TheZPrintOriginPrompt)
 {
-    ZPrompt_Check(*this, EStyle::Ve1);
+    QueueZPrompt_Check(*this, EStyle::Ve1);
     for (const EStyle style : {EStyle::Ve6, EStyle::Ve82})
-        NoZPrompt_Check(*this, style);
+        QueueNoZPrompt_Check(*this, style);
 }
 
 TEST_F(QueueUsbTest, TheZPrintOriginPrompt)
 {
-    ZPrompt_Check(*this, EStyle::Lo2);
-    NoZPrompt_Check(*this, EStyle::Lo3);
+    QueueZPrompt_Check(*this, EStyle::Lo2);
+    QueueNoZPrompt_Check(*this, EStyle::Lo3);
 }
 
 TEST_F(QueuePacketTest, TheCarriageHeightProgress)
 {
-    CarriageHeight_Check(*this, EStyle::Ve1);
+    QueueCarriageHeight_Check(*this, EStyle::Ve1);
 }
 
 TEST_F(QueueUsbTest, TheCarriageHeightProgress)
 {
-    CarriageHeight_Check(*this, EStyle::Lo2);
+    QueueCarriageHeight_Check(*this, EStyle::Lo2);
 }
 
 TEST_F(QueuePacketTest, ThePassNumberMultiple)
 {
-    for (const SPassCase& c : {SPassCase{EStyle::Ve1, 4, 1, 2}, SPassCase{EStyle::Ve1, 4, 0, 1}, SPassCase{EStyle::Ve1, 0, 1, 1},
-                               SPassCase{EStyle::Ve6, 4, 1, 3}, SPassCase{EStyle::Ve82, 4, 1, 3}})
-        PassMultiple_Check(*this, c);
+    for (const SQueuePassCase& c : {SQueuePassCase{EStyle::Ve1, 4, 1, 2}, SQueuePassCase{EStyle::Ve1, 4, 0, 1}, SQueuePassCase{EStyle::Ve1, 0, 1, 1},
+                               SQueuePassCase{EStyle::Ve6, 4, 1, 3}, SQueuePassCase{EStyle::Ve82, 4, 1, 3}})
+        QueuePassMultiple_Check(*this, c);
 }
 
 TEST_F(QueueUsbTest, ThePassNumberMultiple)
 {
-    for (const SPassCase& c : {SPassCase{EStyle::Lo2, 4, 0, 2}, SPassCase{EStyle::Lo3, 4, 0, 2}, SPassCase{EStyle::Lo2, 0, 1, 1}})
-        PassMultiple_Check(*this, c);
+    for (const SQueuePassCase& c : {SQueuePassCase{EStyle::Lo2, 4, 0, 2}, SQueuePassCase{EStyle::Lo3, 4, 0, 2}, SQueuePassCase{EStyle::Lo2, 0, 1, 1}})
+        QueuePassMultiple_Check(*this, c);
 }
 
 TEST_F(QueuePacketTest, HotFolderFilesWhileAPrintDataClientSends)
 {
     for (const EStyle style : {EStyle::Ve1, EStyle::Ve6, EStyle::Ve82})
-        SendingClient_Check(*this, style);
+        QueueSendingClient_Check(*this, style);
 }
 
 TEST_F(QueueUsbTest, HotFolderFilesWhileAPrintDataClientSends)
 {
     for (const EStyle style : {EStyle::Lo2, EStyle::Lo3})
-        SendingClient_Check(*this, style);
+        QueueSendingClient_Check(*this, style);
 }
 
 TEST_F(QueuePacketTest, AFailingAfterPrintFeedStopsTheThread)
 {
-    FailingFeed_Check(*this, EStyle::Ve1);
+    QueueFailingFeed_Check(*this, EStyle::Ve1);
 }
 
 TEST_F(QueueUsbTest, AFailingAfterPrintFeedStopsTheThread)
 {
     for (const EStyle style : {EStyle::Lo2, EStyle::Lo3})
-        FailingFeed_Check(*this, style);
+        QueueFailingFeed_Check(*this, style);
 }
 
 // Ve6 before each print of a job: the Y homing when the job asks for it, the move to the job origin of
 // its print direction's side, then the sensors: the origin sensor turns the print way positive and the
 // limit sensor negative, each with a new move; neither lets the print begin; a sensor that stays
-// triggered stops the thread after four moves, telling the operator (message 6).
+// triggered stops the thread after four moves, telling the operator (message 6), as a failed move does.
 TEST_F(QueuePacketTest, Ve6FindsTheJobOriginByItsYSensors)
 {
     const struct
@@ -352,24 +352,28 @@ TEST_F(QueuePacketTest, Ve6FindsTheJobOriginByItsYSensors)
         bool positiveFirst;
         int32_t travelMax, positiveOrigin, negativeOrigin;
         bool globalOrigin;
-        bool stuck;
+        bool stuck;    // the limit sensor reads on whatever Y's count
+        bool lost;     // the board falls silent during the job-origin move, so the move fails
         std::vector<int> states; // from 13 to 18 (or to the failure)
         const wchar_t* way;      // the print way of the begun print
         int32_t y;               // where Y stands
         size_t homes;
     } cases[] = {
-        {"origin sensor", false, 100000, 5000, 0, false, false, {13, 11, 14, 15, 16, 14, 15, 16, 18}, L"B", 5000, 0},
-        {"limit sensor", true, 20000, 20000, 8000, false, false, {13, 11, 14, 15, 16, 14, 15, 16, 18}, L"A", 8000, 0},
-        {"neither", false, 100000, 5000, 8000, false, false, {13, 11, 14, 15, 16, 18}, L"A", 8000, 0},
-        {"neither, homed first", false, 100000, 5000, 8000, true, false, {13, 11, 14, 15, 16, 18}, L"A", 8000, 1},
-        {"a limit sensor stuck on", false, 100000, 5000, 8000, false, true,
+        {"origin sensor", false, 100000, 5000, 0, false, false, false, {13, 11, 14, 15, 16, 14, 15, 16, 18}, L"B", 5000, 0},
+        {"limit sensor", true, 20000, 20000, 8000, false, false, false, {13, 11, 14, 15, 16, 14, 15, 16, 18}, L"A", 8000, 0},
+        {"neither", false, 100000, 5000, 8000, false, false, false, {13, 11, 14, 15, 16, 18}, L"A", 8000, 0},
+        {"neither, homed first", false, 100000, 5000, 8000, true, false, false, {13, 11, 14, 15, 16, 18}, L"A", 8000, 1},
+        {"a limit sensor stuck on", false, 100000, 5000, 8000, false, true, false,
          {13, 11, 14, 15, 16, 14, 15, 16, 14, 15, 16, 14, 15, 16}, nullptr, 0, 0},
+        {"the board lost during the job-origin move", false, 100000, 5000, 8000, false, false, true, {13, 11, 14, 15},
+         nullptr, 0, 0},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
         YSensors_Fit(c.travelMax, c.positiveOrigin, c.negativeOrigin);
         CEmuMotion::Instance().Fault_Set(EEmuAxis::Y, c.stuck ? EEmuAxisFault::LimitStuckOn : EEmuAxisFault::None);
+        const bool fails = c.stuck || c.lost;
         auto& print = Print_Script(EScriptForm::Bands, 1, 50);
         const auto job = Job(std::string("ve6-") + c.name + ".prn");
         SCommonJobInfo common = job->JobInformation_Get()->CommonJobInfo();
@@ -381,8 +385,11 @@ TEST_F(QueuePacketTest, Ve6FindsTheJobOriginByItsYSensors)
         }
         Records_Clear();
         const std::string mark = StyleLog_Mark();
-        Queue_Start(EStyle::Ve6, {job});
-        if (c.stuck)
+        Queue_Make(EStyle::Ve6, {job});
+        if (c.lost)
+            Watch().At(15, 1, [] { CEmuMotion::Instance().Link_Drop(true); });
+        Queue_Run();
+        if (fails)
         {
             EXPECT_TRUE(Queue().Wait_Exit(60000));
         }
@@ -391,15 +398,20 @@ TEST_F(QueuePacketTest, Ve6FindsTheJobOriginByItsYSensors)
             Element_Done(1);
         }
         Queue_Stop();
+        CEmuMotion::Instance().Link_Drop(false);
         const std::vector<int> trace = Trace();
         const auto from = std::find(trace.begin(), trace.end(), 13);
         const auto to = std::find(from, trace.end(), 18);
         EXPECT_EQ(std::vector<int>(from, to == trace.end() ? to : to + 1), c.states);
         EXPECT_EQ(Y_Moves_Of(EEmuMoveKind::Home).size(), c.homes);
-        if (c.stuck)
+        if (fails)
         {
             EXPECT_TRUE(print.Begins_Get().empty());
-            EXPECT_TRUE(Logged_In(mark, "OneLoop", "m_processState = 16", "Error"));
+            EXPECT_TRUE(Logged_In(mark, "OneLoop", c.stuck ? "m_processState = 16" : "m_processState = 15", "Error"));
+            EXPECT_TRUE(Logged_In(mark, c.stuck ? "Judge_Y_Sensor_Origin_And_Limit" : "JobOrigin_Current_Find",
+                                  c.stuck ? "failure: a Y sensor is still triggered after 4 job-origin moves"
+                                          : "failure: Y to the job origin",
+                                  "Error"));
             const std::wstring text = CC_LocalString().StringConnect({325, 373, 19}) + L"(PrintQueueManager_Ve6)";
             EXPECT_EQ(umbrisktest::Texts_Of(EBrannochId::Text_Message), std::vector<std::wstring>{text});
             EXPECT_EQ(text.find(L"["), std::wstring::npos) << "every text exists";
