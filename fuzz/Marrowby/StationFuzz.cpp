@@ -29,6 +29,7 @@
 #include "FileHelper.h"
 #include "GC_Helper.h"
 #include "PS_Helper.h"
+#include "PWC_Helper.h"
 #include "StringUtils.h"
 
 namespace
@@ -83,6 +84,12 @@ bool Fuzz_Printer_Ready()
     if (g_hotFolder.empty())
         std::abort();
     CM_Helper::Callback_Add(nullptr, &Fuzz_OnMessage);
+    // The maintenance threads (made on first use by a station move) and the device stack end before the
+    // emulated printer goes with the process.
+    std::atexit([] {
+        PWC_Helper::UnInitialize();
+        DCC_Helper::UnInitialize();
+    });
     return true;
 }
 } // namespace
