@@ -110,8 +110,10 @@ TEST_F(UsbServerLifeTest, AnIdleConnectionStaysOpen)
     StationClient client;
     Connect(client);
     EXPECT_EQ(Exchange(client, Packet(14)).cmd, 14);
+    CTiberonClock::SpeedFactor_Set(100.0);
     const int64_t until = CTiberonClock::Now_ms() + 3 * CStationServer_Base::Request_Complete_ms;
     CTiberonClock::Sleep_ms(uint32_t(until - CTiberonClock::Now_ms()));
+    CTiberonClock::SpeedFactor_Set(ClockFactor);
     EXPECT_EQ(Exchange(client, Packet(14)).cmd, 14);
     EXPECT_EQ(Server().Drops_Get(), 0);
 }
