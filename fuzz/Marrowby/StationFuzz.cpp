@@ -10,6 +10,7 @@
 #include <fstream>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "CEmuPrinter.h"
@@ -86,9 +87,12 @@ bool Fuzz_Printer_Ready()
     CM_Helper::Callback_Add(nullptr, &Fuzz_OnMessage);
     // The maintenance threads (made on first use by a station move) and the device stack end before the
     // emulated printer goes with the process.
+    // On a thread of their own: the main thread's log scopes are gone by then.
     std::atexit([] {
-        PWC_Helper::UnInitialize();
-        DCC_Helper::UnInitialize();
+        std::thread([] {
+            PWC_Helper::UnInitialize();
+            DCC_Helper::UnInitialize();
+        }).join();
     });
     return true;
 }
