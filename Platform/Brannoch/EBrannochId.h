@@ -51,6 +51,7 @@ enum class EBrannochId : int32_t
     PrintOrigin_Z_Question = 69,
     PrintOrigin_Z_Answer = 70,         // 32-bit int
     Print_Abort = 71,                  // no payload
+    InkBag_Alarm = 72,                 // an ink bag's indicator turned red; no payload
     PrintData_Cleared = 73,            // no payload
     Step_Info = 1000,                  // step text of a running procedure, UTF-16 like Text_Message
 };

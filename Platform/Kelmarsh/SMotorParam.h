@@ -24,6 +24,7 @@ enum class EMotorParamType : int32_t
     X_PrintReturn = 3, // X return after a print pass
     X_Clean = 4,       // X moves of the cleaning steps
     X_Limit = 5,       // X moves to the limit; also the X initialisation profile
+    X_CcdScan = 6,     // X moves of a camera station's scan (the CCD-scan speed of the X motor page)
     Y_Move = 7,        // Y moves
     Y_Origin = 8,      // Y go-to-origin
     Y_Simulate = 9,    // Y steps of the simulated print

@@ -96,6 +96,7 @@ bool CSerialize_AxisParam::Root_Write(pt::ptree& root) const
     root.add("AxisCommon_y2.motor_exist", m_y2.motor_exist);
     root.add("AxisCommon_y2.originSensor_enable", m_y2.originSensor_enable);
     root.add("AxisCommon_x.xBasePos_mm", m_x.xBasePos_mm);
+    root.add("AxisCommon_x.ccdScan_enable", m_x.ccdScan_enable);
     return m_simulatePrintParam.Serialize(root);
 }
 
@@ -189,5 +190,6 @@ bool CSerialize_AxisParam::Root_Read(const pt::ptree& root)
     if (const auto simulate = root.get_child_optional("SSimulatePrintParam"))
         m_simulatePrintParam.Deserialize(*simulate);
     BoostXmlValue::Get_Optional(root, "AxisCommon_x.xBasePos_mm", m_x.xBasePos_mm);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_x.ccdScan_enable", m_x.ccdScan_enable);
     return true;
 }

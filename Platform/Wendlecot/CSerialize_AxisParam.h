@@ -34,6 +34,9 @@ struct SAxisCommon_X
     // Where the X origin counts from: taking the carriage's place as the origin stores its distance
     // beyond this position.
     float xBasePos_mm = 0.0f;
+    // The X motor page shows the CCD-scan speed, and a camera station's absolute X move of speed row 0
+    // runs with the CCD-scan profile.
+    bool ccdScan_enable = false;
     bool operator==(const SAxisCommon_X&) const = default;
 };
 

@@ -133,7 +133,7 @@ EMotorId CMotorParamHelper::MotorParamType_2_MotorId(EMotorParamType type)
 {
     switch (int32_t(type))
     {
-    case 1: case 2: case 3: case 4: case 5: return EMotorId(1);
+    case 1: case 2: case 3: case 4: case 5: case 6: return EMotorId(1);
     case 7: case 8: case 9: return EMotorId(2);
     case 12: case 13: return EMotorId(3);
     case 15: case 16: return EMotorId(4);

@@ -67,7 +67,7 @@ private:
 
 // The axis a motion profile type belongs to, and the profile type of an axis's ordinary moves.
 //   MotorId_2_ParamType: X 1, Y 7, Tray 12, Z 15, Wiper 18, Y2 20; any other motor gives None (0).
-//   MotorParamType_2_MotorId: 1-5 X; 7-9 Y; 12, 13 Tray; 15, 16 Z; 18 Wiper; 20 Y2; any other type
+//   MotorParamType_2_MotorId: 1-6 X; 7-9 Y; 12, 13 Tray; 15, 16 Z; 18 Wiper; 20 Y2; any other type
 //   gives None (0).
 //   DirIsPositive: Left2Right (away from the X origin) is the positive X direction; Right2Left, None and
 //   any other value are not.

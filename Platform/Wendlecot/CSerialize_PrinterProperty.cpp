@@ -4,6 +4,7 @@
 
 #include <boost/property_tree/ptree.hpp>
 
+#include "CCustomBoostLog.h"
 #include "FileHelper.h"
 #include "GC_Helper.h"
 #include "StringUtils.h"
@@ -25,6 +26,22 @@ std::wstring CSerialize_PrinterProperty::HotFilePath() const
     return FileHelper::wide_path_get(FileHelper::fs_path(BoostXmlHelper::StartFolder_Get()) / folder);
 }
 
+namespace
+{
+constexpr int32_t SocketPort_Max = 65535;
+} // namespace
+
+bool CSerialize_PrinterProperty::SocketPort_Set(int value, bool save)
+{
+    if (value < 0 || value > SocketPort_Max)
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: socket port " << value;
+        return false;
+    }
+    return Record_Set(m_socketPort, int32_t(value), save);
+}
+
 bool CSerialize_PrinterProperty::Root_Write(pt::ptree& root) const
 {
     root.add("Board.MainBoardType", static_cast<int32_t>(m_board.MainBoardType));
@@ -39,6 +56,7 @@ bool CSerialize_PrinterProperty::Root_Write(pt::ptree& root) const
     root.add("HotFile.JobType", m_hotFile.JobType);
     root.add("HotFile.PrnDpi", StringUtils::wstring_2_string(m_hotFile.PrnDpi, CCharSetName::GBK));
     root.add("HotFile.Path", StringUtils::wstring_2_string(m_hotFile.Path, CCharSetName::UTF_8));
+    root.add("Socket.Port", m_socketPort);
     return true;
 }
 
@@ -65,5 +83,14 @@ bool CSerialize_PrinterProperty::Root_Read(const pt::ptree& root)
     // A path is stored as UTF-8: GBK cannot hold every file name.
     if (BoostXmlValue::Get_Optional(root, "HotFile.Path", text))
         m_hotFile.Path = StringUtils::string_2_wstring(text, CCharSetName::UTF_8);
+    int32_t port = m_socketPort;
+    BoostXmlValue::Get_Optional(root, "Socket.Port", port);
+    if (port < 0 || port > SocketPort_Max)
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: socket port " << port;
+        return false;
+    }
+    m_socketPort = port;
     return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The machine's board configuration: which main board and head board it has, how its waveforms are
 // named and divided, how many heads and print-data memory banks it carries; and the hot-folder
-// converter's settings. File "PrinterProperty.xml"; every element is optional (absent: the value stays).
+// converter's settings, and the station server's port. File "PrinterProperty.xml"; every element is optional (absent: the value stays).
 #include <cstdint>
 #include <string>
 
@@ -59,6 +59,10 @@ public:
     // when none is set.
     std::wstring HotFilePath() const;
 
+    // The port of the camera station's command server on USB machines (0-65535; 0 switches it off).
+    int SocketPort_Get() const { return m_socketPort; }
+    bool SocketPort_Set(int value, bool save);
+
 protected:
     std::wstring XmlFileName() const override { return L"PrinterProperty.xml"; }
     bool Root_Write(boost::property_tree::ptree& root) const override;
@@ -68,4 +72,5 @@ private:
     SPrinterProperty_Board m_board;
     std::wstring m_printerType;
     SPrinterProperty_HotFile m_hotFile;
+    int32_t m_socketPort = 0;
 };

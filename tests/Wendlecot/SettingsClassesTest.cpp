@@ -248,6 +248,7 @@ std::vector<SRoundTrip> RoundTrips_Get()
                                                                              {EAxisPosition(7), 420.5f},
                                                                              {EAxisPosition(1), -3.0f}});
                         x.xBasePos_mm = -17.25f;
+                        x.ccdScan_enable = true;
                         return x;
                     }()),
         Record_Case("AxisParam y", &GC_Helper::AxisParam, &CSerialize_AxisParam::AxisCommon_y,
@@ -267,6 +268,10 @@ std::vector<SRoundTrip> RoundTrips_Get()
         Record_Case("PrinterProperty printer type", &GC_Helper::PrinterProperty,
                     &CSerialize_PrinterProperty::PrinterType_Current,
                     &CSerialize_PrinterProperty::PrinterType_Current_Set, std::wstring(L"UV2513 \u5e73\u677f")),
+        {"PrinterProperty socket port",
+         [] { return GC_Helper::PrinterProperty().SocketPort_Set(21006, true); },
+         [] { return GC_Helper::PrinterProperty().SocketPort_Get() == 21006; },
+         [] { return GC_Helper::PrinterProperty().SocketPort_Get() == 0; }},
         {"Resolution printer maximum",
          [] { return GC_Helper::Resolution().XPrinterResolution_Max_Set(2880, true); },
          [] { return GC_Helper::Resolution().XPrinterResolution_Max_Get() == 2880; },
@@ -729,7 +734,7 @@ TEST_F(SettingsClasses, MotorProfilesByTypeAndTheAxisOfEachType)
             EXPECT_EQ(int(CMotorParamHelper::MotorParamType_2_MotorId(type)), motor);
         }
     }
-    const std::pair<int, int> typeToMotor[] = {{0, 0}, {3, 1}, {4, 1}, {6, 0}, {8, 2}, {13, 3}, {16, 4}, {19, 0}, {21, 0}, {-1, 0}};
+    const std::pair<int, int> typeToMotor[] = {{0, 0}, {3, 1}, {4, 1}, {6, 1}, {8, 2}, {13, 3}, {16, 4}, {19, 0}, {21, 0}, {-1, 0}};
     for (const auto& [type, motor] : typeToMotor)
         EXPECT_EQ(int(CMotorParamHelper::MotorParamType_2_MotorId(EMotorParamType(type))), motor) << type;
 }
