@@ -1,6 +1,7 @@
 // The queue machine's loop, its bus callback and event queue, and the steps of the idle cycle.
 #include "PrintQueueManager_Machine.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
@@ -35,6 +36,18 @@ constexpr uint32_t QueueIdle_Wait_ms = 1000;
 constexpr auto QueueHotFolder_YoungAge = std::chrono::seconds(2);
 // The operator's answer to message 69 that lets the print go on.
 constexpr int32_t QueueZAnswer_GoOn = 10;
+
+// The files below the hot folder; none when no hot folder is set or its folder is not there (yet):
+// nothing to log once a second.
+std::vector<std::wstring> QueueHotFolder_Files()
+{
+    std::vector<std::wstring> files;
+    const std::wstring folder = GC_Helper::DPConfig().HotFolderPath();
+    std::error_code error;
+    if (!folder.empty() && std::filesystem::is_directory(FileHelper::fs_path(folder), error))
+        StaticHelper::ScanFilesUseRecursive(folder, files);
+    return files;
+}
 
 bool QueueHotFolder_IsYoung(const std::filesystem::path& path)
 {
@@ -310,8 +323,7 @@ bool PrintQueueManager_Machine::HotFolder_Scan()
 {
     if (m_style.scan == EHotFolderScan::ValidFilesOnly)
         return HotFolder_Scan_ValidFiles();
-    std::vector<std::wstring> files;
-    StaticHelper::ScanFilesUseRecursive(GC_Helper::DPConfig().HotFolderPath(), files);
+    const std::vector<std::wstring> files = QueueHotFolder_Files();
     // While a print-data client delivers a job its file grows in the hot folder: it is not offered yet.
     const bool offer = !files.empty() && (m_style.scan == EHotFolderScan::Always || !Ravenholt::IsRunningOfClient());
     if (!offer)
@@ -331,8 +343,10 @@ bool PrintQueueManager_Machine::HotFolder_Scan()
 bool PrintQueueManager_Machine::HotFolder_Scan_ValidFiles()
 {
     KLOG_SCOPE();
-    std::vector<std::wstring> files;
-    StaticHelper::ScanFilesUseRecursive(GC_Helper::DPConfig().HotFolderPath(), files);
+    const std::vector<std::wstring> files = QueueHotFolder_Files();
+    // A file that cannot be deleted is named once while it stays, not at every idle period.
+    for (auto it = m_scanUndeletable.begin(); it != m_scanUndeletable.end();)
+        it = std::find(files.begin(), files.end(), *it) == files.end() ? m_scanUndeletable.erase(it) : std::next(it);
     for (const std::wstring& file : files)
     {
         if (m_scanSkipped.count(file) != 0 || QueueHotFolder_IsYoung(FileHelper::fs_path(file)))
@@ -348,9 +362,14 @@ bool PrintQueueManager_Machine::HotFolder_Scan_ValidFiles()
         std::error_code error;
         if (!std::filesystem::remove(FileHelper::fs_path(file), error) || error)
         {
-            KLOG(Error) << "failure: " << StringUtils::wstring_2_string(file)
-                        << " is no RIP file and was not deleted: " << error.message();
+            if (m_scanUndeletable.insert(file).second)
+                KLOG(Error) << "failure: " << StringUtils::wstring_2_string(file)
+                            << " is no RIP file and was not deleted: " << error.message();
             m_scanSkipped.insert(file);
+        }
+        else
+        {
+            m_scanUndeletable.erase(file);
         }
         State_Next(2);
         return true;

@@ -178,6 +178,8 @@ private:
     StateTrace m_trace;
     // Files of the current valid-files scan whose deletion failed; emptied when the scan ends.
     std::set<std::wstring> m_scanSkipped;
+    // Files whose deletion failed and was logged, while they stay.
+    std::set<std::wstring> m_scanUndeletable;
     // This thread switched the printing-signal output on and not yet off.
     bool m_printingSignalOn = false;
 };

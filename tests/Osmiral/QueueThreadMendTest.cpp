@@ -193,7 +193,7 @@ TEST_F(QueuePacketTest, Ve82OffersRipFilesOnlyAndDeletesTheOthers)
 
 // A file that is no RIP file and cannot be deleted (a folder without write permission) is passed over
 // for the rest of the scan: the thread parks as if the folder were empty, and looks at it again in its
-// next idle period instead of staying in the scan.
+// next idle period instead of staying in the scan. The failure is logged once while the file stays.
 TEST_F(QueuePacketTest, Ve82PassesOverAFileItCannotDelete)
 {
     MendInvalid_Write(MendHot("locked/bad.txt"));
@@ -211,7 +211,12 @@ TEST_F(QueuePacketTest, Ve82PassesOverAFileItCannotDelete)
     ASSERT_TRUE(parked) << ::testing::PrintToString(Trace());
     EXPECT_EQ(MendTrace_Prefix(Trace(), 12), (std::vector<int>{3, 4, 5, 19, 6, 6, 7, 5, 19, 6, 6, 7}));
     EXPECT_TRUE(fs::exists(MendHot("locked/bad.txt")));
-    EXPECT_TRUE(Logged_In(mark, "HotFolder_Scan_ValidFiles", "failure: " + MendHot("locked/bad.txt").string(), "Error"));
+    const std::string log = testlog::Log_After(mark, "Error");
+    const std::string named = "failure: " + MendHot("locked/bad.txt").string() + " is no RIP file and was not deleted";
+    size_t namedTimes = 0;
+    for (size_t at = log.find(named); at != std::string::npos; at = log.find(named, at + 1))
+        ++namedTimes;
+    EXPECT_EQ(namedTimes, 1u) << "named once while it stays";
     EXPECT_EQ(umbrisktest::Posted(EBrannochId::HotFolderFile_Search), 0u);
 }
 
