@@ -18,6 +18,7 @@ constexpr SStringResource g_strings[] = {
     {6, L"Acceleration"},
     {8, L"Measured"},
     {15, L"tray"},
+    {19, L"the print queue has stopped"},
     {54, L"Carriage width"},
     {57, L"please check it"},
     {67, L"Resolution"},
