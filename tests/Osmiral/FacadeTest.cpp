@@ -35,6 +35,7 @@
 #include "QueueTestSupport.h"
 #include "SettingsTestSupport.h"
 #include "Tarnovel.h"
+#include "Tessaline.h"
 #include "TarnovelFixture.h"
 
 using namespace osmiraltest;
@@ -250,6 +251,7 @@ TEST_F(OsmiralFacade, AQueueThreadThatDoesNotStartFailsInitialize)
         EXPECT_TRUE(Osmiral::UnInitialize());
         EXPECT_EQ(Osmiral_Global::instance(), nullptr);
     }
+    Tessaline::UnInitialize();
 }
 
 // A print that does not end keeps the queue thread past the release's 10000 ms: "failure", false, the
@@ -257,27 +259,40 @@ TEST_F(OsmiralFacade, AQueueThreadThatDoesNotStartFailsInitialize)
 // second release takes the rest.
 TEST_F(OsmiralFacade, ReleaseKeepsAQueueThreadThatDoesNotEnd)
 {
-    CScriptedPrint script(EScriptForm::UntilAborted);
-    ASSERT_TRUE(Osmiral::Initialize());
-    CFacadeQueue* queue = &Queue();
-    ASSERT_TRUE(Osmiral::print_job(ListedJob("jobs/long.prt")));
-    ASSERT_TRUE(Eventually([&] { return script.Begins() == 1; }));
+    // The tests' queue thread, then the default style's own.
+    for (const bool ownThread : {false, true})
+    {
+        SCOPED_TRACE(ownThread ? "the default style's thread" : "the tests' thread");
+        // The style threads give the print its job parameters, which the stack start makes first.
+        if (ownThread)
+        {
+            FacadeQueues_Remove();
+            ASSERT_TRUE(Tessaline::Initialize());
+        }
+        CScriptedPrint script(EScriptForm::UntilAborted);
+        ASSERT_TRUE(Osmiral::Initialize());
+        PrintQueueManager_Base* queue = &Osmiral::PrintQueueManager_get();
+        EXPECT_EQ(typeid(*queue) == typeid(PrintQueueManager_Ve1), ownThread);
+        const auto job = ListedJob(ownThread ? "jobs/long2.prt" : "jobs/long.prt");
+        ASSERT_TRUE(Osmiral::print_job(job));
+        ASSERT_TRUE(Eventually([&] { return script.Begins() == 1; }));
 
-    const CErrorLogMark mark;
-    EXPECT_FALSE(Osmiral::UnInitialize());
-    EXPECT_TRUE(mark.Has("failure")) << mark.Text();
-    ASSERT_NE(Osmiral_Global::instance(), nullptr);
-    EXPECT_EQ(&Osmiral::PrintQueueManager_get(), queue);
-    EXPECT_TRUE(queue->IsRunning());
-    EXPECT_EQ(Osmiral_Global::instance()->PrintElementManager_get(), nullptr);
-    EXPECT_FALSE(Osmiral::PrintElementManager_get().PrintElement_Add(elementtest::Job_Write("jobs/refused.prt")));
+        const CErrorLogMark mark;
+        EXPECT_FALSE(Osmiral::UnInitialize());
+        EXPECT_TRUE(mark.Has("failure")) << mark.Text();
+        ASSERT_NE(Osmiral_Global::instance(), nullptr);
+        EXPECT_EQ(&Osmiral::PrintQueueManager_get(), queue);
+        EXPECT_TRUE(queue->IsRunning());
+        EXPECT_EQ(Osmiral_Global::instance()->PrintElementManager_get(), nullptr);
+        EXPECT_FALSE(Osmiral::PrintElementManager_get().PrintElement_Add(elementtest::Job_Write("jobs/refused.prt")));
 
-    // The queue is still there to cancel through.
-    EXPECT_TRUE(Osmiral::cancel());
-    EXPECT_EQ(queue->CancelAll_Count(), 1);
-    EXPECT_TRUE(queue->Wait_Exit(20000));
-    EXPECT_TRUE(Osmiral::UnInitialize());
-    EXPECT_EQ(Osmiral_Global::instance(), nullptr);
+        // The queue is still there to cancel through: the print is aborted and the thread ends.
+        EXPECT_TRUE(Osmiral::cancel());
+        EXPECT_TRUE(queue->Wait_Exit(20000));
+        EXPECT_EQ(job->Status_Get(), EPrintElementStatus::Idle);
+        EXPECT_TRUE(Osmiral::UnInitialize());
+        EXPECT_EQ(Osmiral_Global::instance(), nullptr);
+    }
 }
 
 // Tool mode: no singleton. Every action logs "failure" and returns false, nothing moves; the
