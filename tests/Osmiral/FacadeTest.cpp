@@ -274,7 +274,8 @@ TEST_F(OsmiralFacade, ReleaseKeepsAQueueThreadThatDoesNotEnd)
         PrintQueueManager_Base* queue = &Osmiral::PrintQueueManager_get();
         EXPECT_EQ(typeid(*queue) == typeid(PrintQueueManager_Ve1), ownThread);
         const auto job = ListedJob(ownThread ? "jobs/long2.prt" : "jobs/long.prt");
-        ASSERT_TRUE(Osmiral::print_job(job));
+        // The style's thread parks the machine when it first idles; the printer takes the job once ready.
+        ASSERT_TRUE(Eventually([&] { return Osmiral::print_job(job); }));
         ASSERT_TRUE(Eventually([&] { return script.Begins() == 1; }));
 
         const CErrorLogMark mark;
@@ -369,6 +370,17 @@ TEST_F(OsmiralFacade, ActionsRefusedByTheirStatusLogNothing)
             EXPECT_TRUE(Emu().PacketCommands_Get().empty());
             EXPECT_FALSE(Osmiral::PrintQueueManager_get().PrintElement_Exist(0));
         }
+    }
+    // The stops take any status: nothing runs, nothing to stop.
+    for (const EFallowmere status : {EFallowmere::Ready, EFallowmere::Printing, EFallowmere::Printing_Pause, EFallowmere::Clean})
+    {
+        SCOPED_TRACE(int(status));
+        PS_Helper::Fallowmere_Test_Set(status);
+        const CErrorLogMark mark;
+        EXPECT_TRUE(Osmiral::Move_X_Stop());
+        EXPECT_TRUE(Osmiral::Move_Y_Stop());
+        EXPECT_TRUE(Osmiral::Move_Z_Stop());
+        EXPECT_FALSE(mark.Has("[Osmiral")) << mark.Text();
     }
     // The axis settings' print-height flag keeps Z at its height in a pause.
     SAxisCommon_Z z = GC_Helper::AxisParam().AxisCommon_z();

@@ -87,9 +87,14 @@ SQueueResult Queue_Print(const std::wstring& path, const SQueueOptions& options)
             }));
             if (auto* job = dynamic_cast<PrintElement_Job*>(element.get()); job && job->JobInformation_Get())
                 job->JobInformation_Get()->PrintTimes(options.times);
-            if (Osmiral::print_job(element))
+            // The queue thread parks the machine once when it first idles, and the printer takes no job
+            // while it moves: queued as an operator would, again until the printer is ready for it.
+            const int64_t deadline = CTiberonClock::Now_ms() + int64_t(options.bound_ms);
+            bool queued = false;
+            while (!(queued = Osmiral::print_job(element)) && CTiberonClock::Now_ms() < deadline)
+                CTiberonClock::Sleep_ms(20);
+            if (queued)
             {
-                const int64_t deadline = CTiberonClock::Now_ms() + int64_t(options.bound_ms);
                 while (!(ended = seen.Done()) && CTiberonClock::Now_ms() < deadline)
                     CTiberonClock::Sleep_ms(20);
                 if (!ended)
