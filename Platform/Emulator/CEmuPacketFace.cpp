@@ -158,6 +158,23 @@ struct SFace
         return std::nullopt;
     }
 
+    // Takes one count of a fault that leaves reads of this register unanswered.
+    bool RegReadFault_Take(int channel, uint32_t reg)
+    {
+        for (auto it = Faults.begin(); it != Faults.end(); ++it)
+        {
+            if (it->Kind != EEmuPacketFaultKind::RegReadUnanswered || it->Register != reg ||
+                (it->Channel >= 0 && it->Channel != channel))
+                continue;
+            if (it->Count <= 1)
+                Faults.erase(it);
+            else
+                --it->Count;
+            return true;
+        }
+        return false;
+    }
+
     void ProtocolError(int channel, const std::string& text)
     {
         std::ostringstream line;
@@ -866,6 +883,8 @@ void CEmuPrinter::Packet_Receive(int channel, const uint8_t* data, uint32_t leng
             lock.lock();
         }
         f.RegAccess.push_back({channel, key.Type, key.Index, reg, value, false});
+        if (f.RegReadFault_Take(channel, reg))
+            return;  // read, but never answered
         f.Reply_Queue(channel, f.RegReply_Make(W::Flag_RegReadReply, key, reg, value), -1, std::nullopt);
         return;
     }
