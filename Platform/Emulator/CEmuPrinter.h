@@ -210,6 +210,7 @@ enum class EEmuPacketFaultKind : uint8_t
     YOriginFlagWriteRefused,  // Count writes to main-board register 74 are refused (no reply, value kept)
     JobOriginRefused,         // Count commands 7 without payload (Y job-origin run) are refused (no reply)
     RegReadUnanswered,        // Count reads of register Register (any board type) are recorded but get no reply
+    RegWriteUnanswered,       // Count writes of register Register are recorded but neither kept nor answered
 };
 
 enum class EEmuSetAdmission : uint8_t
@@ -228,7 +229,7 @@ struct SEmuPacketFault
     uint32_t DelayMs = 0;
     int64_t FromMs = 0;  // BoardSilent: the clock time (CTiberonClock::Now_ms) the silence starts
     int64_t UntilMs = 0; // BoardSilent: the clock time it ends, the board answering again (0: never)
-    uint32_t Register = 0; // RegReadUnanswered: the register
+    uint32_t Register = 0; // RegReadUnanswered, RegWriteUnanswered: the register
 };
 
 // One band command (34) as a board received it, decoded into its six payload words.
