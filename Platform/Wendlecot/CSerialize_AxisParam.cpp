@@ -97,6 +97,11 @@ bool CSerialize_AxisParam::Root_Write(pt::ptree& root) const
     root.add("AxisCommon_y2.originSensor_enable", m_y2.originSensor_enable);
     root.add("AxisCommon_x.xBasePos_mm", m_x.xBasePos_mm);
     root.add("AxisCommon_x.ccdScan_enable", m_x.ccdScan_enable);
+    root.add("AxisCommon_x.xInitPos_mm", m_x.xInitPos_mm);
+    root.add("AxisCommon_x.decimals", m_x.decimals);
+    root.add("AxisCommon_y.decimals", m_y.decimals);
+    root.add("AxisCommon_z.initPos_pulse", m_z.initPos_pulse);
+    root.add("AxisCommon_z.decimals", m_z.decimals);
     return m_simulatePrintParam.Serialize(root);
 }
 
@@ -191,5 +196,10 @@ bool CSerialize_AxisParam::Root_Read(const pt::ptree& root)
         m_simulatePrintParam.Deserialize(*simulate);
     BoostXmlValue::Get_Optional(root, "AxisCommon_x.xBasePos_mm", m_x.xBasePos_mm);
     BoostXmlValue::Get_Optional(root, "AxisCommon_x.ccdScan_enable", m_x.ccdScan_enable);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_x.xInitPos_mm", m_x.xInitPos_mm);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_x.decimals", m_x.decimals);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_y.decimals", m_y.decimals);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_z.initPos_pulse", m_z.initPos_pulse);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_z.decimals", m_z.decimals);
     return true;
 }

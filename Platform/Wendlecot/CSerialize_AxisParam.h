@@ -37,6 +37,10 @@ struct SAxisCommon_X
     // The X motor page shows the CCD-scan speed, and a camera station's absolute X move of speed row 0
     // runs with the CCD-scan profile.
     bool ccdScan_enable = false;
+    // Where the carriage goes when the machine is initialised (the axis page; the board holds it too).
+    float xInitPos_mm = 0.0f;
+    // Decimals of the X position in the status bar.
+    int32_t decimals = 2;
     bool operator==(const SAxisCommon_X&) const = default;
 };
 
@@ -81,6 +85,8 @@ struct SAxisCommon_Y
     bool positioning_enable = false;
     bool motor_exist = true;      // a feed motor is fitted
     int32_t reboundDis_pulse = 0; // distance Y moves back after finding its limit
+    // Decimals of the Y position in the status bar (the Y initial position is Origin_mm).
+    int32_t decimals = 2;
     bool operator==(const SAxisCommon_Y&) const = default;
 };
 
@@ -117,6 +123,10 @@ struct SAxisCommon_Z
     // How far Z rises and goes down when it is initialised (pulses).
     float initRiseUp_pulse = 0.0f;
     float initGoDown_pulse = 0.0f;
+    // Where Z goes when the machine is initialised, whole pulses held as a float (the axis page).
+    float initPos_pulse = 0.0f;
+    // Decimals of the Z position in the status bar.
+    int32_t decimals = 2;
     bool operator==(const SAxisCommon_Z&) const = default;
 };
 

@@ -190,6 +190,8 @@ std::vector<SRoundTrip> RoundTrips_Get()
     zParked.originSensor_enable = true;
     zParked.initRiseUp_pulse = 1200.75f;
     zParked.initGoDown_pulse = -3.9f;
+    zParked.initPos_pulse = -4200.0f;
+    zParked.decimals = 0;
 
     SUVCommonParam uv{12.5f, 7.25f, 3, 2.5f, 20.0f, 10.5f, 4.25f, 8.0f, true, false, false, true, true};
     SToshibaJobParam toshiba{110, 220, 330, true, {true, false, true}, {0x102, 3, -1}};
@@ -249,13 +251,16 @@ std::vector<SRoundTrip> RoundTrips_Get()
                                                                              {EAxisPosition(1), -3.0f}});
                         x.xBasePos_mm = -17.25f;
                         x.ccdScan_enable = true;
+                        x.xInitPos_mm = 125.5f;
+                        x.decimals = 3;
                         return x;
                     }()),
         Record_Case("AxisParam y", &GC_Helper::AxisParam, &CSerialize_AxisParam::AxisCommon_y,
                     &CSerialize_AxisParam::AxisCommon_y_Set, AxisY_Initialisation(SAxisCommon_Y{-3.25f, 1, true, 850.5f, true,
                                                                           {EAxisPosition(3), 48.5f, 12.5f, 640.25f},
                                                                           true, false, true, -1.5f, true,
-                                                                          415.75f, 3, 1, 2500, -1750, -25.4f})),
+                                                                          415.75f, 3, 1, 2500, -1750, -25.4f,
+                                                                          false, false, 0, 1})),
         Record_Case("CaliInfo_Step pulses per inch", &GC_Helper::CaliInfo_Step, &CSerialize_CaliInfo_Step::CaliInfo_Step,
                     &CSerialize_CaliInfo_Step::CaliInfo_Step_Set,
                     SCaliInfo_Step{{0.0, 1270.0, 720.0, 1270.0, 1270.0, 1270.0, 2540.5}}),
@@ -365,6 +370,13 @@ std::vector<SRoundTrip> RoundTrips_Get()
         Record_Case("DPConfig loop mode", &GC_Helper::DPConfig, &CSerialize_DPConfig::LoopModeInfo,
                     &CSerialize_DPConfig::LoopModeInfo_Set,
                     SCurValueAndList<ELoopMode>{ELoopMode::Mode_3, {ELoopMode::Mode_1, ELoopMode::Mode_3}}),
+        Record_Case("DPConfig toolbar buttons", &GC_Helper::DPConfig, &CSerialize_DPConfig::ToolbarButtonParam_list,
+                    &CSerialize_DPConfig::ToolbarButtonParam_list_Set, [] {
+                        SToolbarButtonParam left{.button = EToolbarButton::Left, .visible = false};
+                        left.label.String_Set(ELanguageType::English, L"Left <");
+                        left.label.String_Set(ELanguageType::Chinese_Simplified, L"向左");
+                        return std::vector<SToolbarButtonParam>{left, {.button = EToolbarButton::Down}};
+                    }()),
         {"DPConfig duplicate", [] { return GC_Helper::DPConfig().DuplicateParam_Set({false, 3, 9}, true); },
          [] {
              SDuplicateParam out;
