@@ -40,7 +40,7 @@ TEST(LocalString, LanguageOfTheRunIsEnglishUnlessSet)
 {
     CSerialize_NoneImportProperty& property = Kelmarsh::NoneImportProperty();
     EXPECT_EQ(property.LanguageType_Get(), ELanguageType::English);
-    property.LanguageType_Test_Set(ELanguageType::Chinese_Simplified);
+    property.LanguageType_Set(ELanguageType::Chinese_Simplified);
     EXPECT_EQ(Kelmarsh::NoneImportProperty().LanguageType_Get(), ELanguageType::Chinese_Simplified);
-    property.LanguageType_Test_Set(ELanguageType::English);
+    property.LanguageType_Set(ELanguageType::English);
 }

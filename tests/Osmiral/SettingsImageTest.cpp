@@ -293,8 +293,10 @@ TEST_F(SettingsImageUsb, FlashImageByCase)
         Emu().Flash_Set(0, c.primary);
         Emu().Flash_Set(Copy2, std::vector<uint8_t>(SettingsImage_Reader::Flash_MaxLength + 4096, 0xFF));
         Emu().Flash_Set(Copy2, c.second);
-        // Past the device layer's 2000 ms wait for the board, short of a second wait.
-        Emu().Flash_ReadFault_Set(c.faultPage, 3500);
+        // Past the device layer's 2000 ms wait for the board, short of a second wait: the second wait
+        // starts only after the first gave up, so it always outlasts 4000 ms and sees the board free;
+        // the first wait has all but 10 ms of the rest as its margin on a loaded machine.
+        Emu().Flash_ReadFault_Set(c.faultPage, 3990);
         const pagetest::CBusRecorder bus;
         std::wstring message = L"untouched";
         EXPECT_EQ(Info_SettingImportExport::Setting_EEPROM_2_File(OutPath(), message), c.result);
