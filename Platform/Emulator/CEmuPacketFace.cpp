@@ -158,6 +158,25 @@ struct SFace
         return std::nullopt;
     }
 
+    // Takes one count of a fault that leaves reads (or writes) of this register unanswered.
+    bool RegFault_Take(int channel, uint32_t reg, bool write)
+    {
+        const EEmuPacketFaultKind kind =
+            write ? EEmuPacketFaultKind::RegWriteUnanswered : EEmuPacketFaultKind::RegReadUnanswered;
+        for (auto it = Faults.begin(); it != Faults.end(); ++it)
+        {
+            if (it->Kind != kind || it->Register != reg ||
+                (it->Channel >= 0 && it->Channel != channel))
+                continue;
+            if (it->Count <= 1)
+                Faults.erase(it);
+            else
+                --it->Count;
+            return true;
+        }
+        return false;
+    }
+
     void ProtocolError(int channel, const std::string& text)
     {
         std::ostringstream line;
@@ -841,6 +860,8 @@ void CEmuPrinter::Packet_Receive(int channel, const uint8_t* data, uint32_t leng
             if (key.Type == W::Board_Main && reg == W::Reg_Y_Origin_Sensor_Flag &&
                 f.Fault_Take({EEmuPacketFaultKind::YOriginFlagWriteRefused}, channel, -1))
                 return;  // refused: the flag keeps its value, no reply
+            if (f.RegFault_Take(channel, reg, true))
+                return;  // refused: the register keeps its value, no reply
             f.Register_Write(key, reg, value);
             if (key.Type == W::Board_Main && (reg == W::Reg_DriveOutput || reg == W::Reg_InkPump))
                 f.DriveOutputs.push_back({channel, reg, value, CTiberonClock::Now_ms()});
@@ -866,6 +887,8 @@ void CEmuPrinter::Packet_Receive(int channel, const uint8_t* data, uint32_t leng
             lock.lock();
         }
         f.RegAccess.push_back({channel, key.Type, key.Index, reg, value, false});
+        if (f.RegFault_Take(channel, reg, false))
+            return;  // read, but never answered
         f.Reply_Queue(channel, f.RegReply_Make(W::Flag_RegReadReply, key, reg, value), -1, std::nullopt);
         return;
     }

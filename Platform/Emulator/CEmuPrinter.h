@@ -209,6 +209,8 @@ enum class EEmuPacketFaultKind : uint8_t
     BandCommandRefused,  // Count band commands (34) that the queue would take are refused (no reply)
     YOriginFlagWriteRefused,  // Count writes to main-board register 74 are refused (no reply, value kept)
     JobOriginRefused,         // Count commands 7 without payload (Y job-origin run) are refused (no reply)
+    RegReadUnanswered,        // Count reads of register Register (any board type) are recorded but get no reply
+    RegWriteUnanswered,       // Count writes of register Register are recorded but neither kept nor answered
 };
 
 enum class EEmuSetAdmission : uint8_t
@@ -227,6 +229,7 @@ struct SEmuPacketFault
     uint32_t DelayMs = 0;
     int64_t FromMs = 0;  // BoardSilent: the clock time (CTiberonClock::Now_ms) the silence starts
     int64_t UntilMs = 0; // BoardSilent: the clock time it ends, the board answering again (0: never)
+    uint32_t Register = 0; // RegReadUnanswered, RegWriteUnanswered: the register
 };
 
 // One band command (34) as a board received it, decoded into its six payload words.
@@ -486,6 +489,10 @@ public:
     std::vector<uint8_t> Flash_Get(uint32_t address, uint32_t length) const;
     void Flash_Set(uint32_t address, const std::vector<uint8_t>& bytes);
     uint32_t Flash_CommandCount() const;
+    // Fault: a read command touching the 4 KiB page of pageAddress keeps the board busy for busyMs of
+    // clock time and leaves the read window as it was, so a device layer that waits less fails that
+    // read (and the next command finds the board free again). UINT32_MAX: none; a reset clears it.
+    void Flash_ReadFault_Set(uint32_t pageAddress, uint32_t busyMs);
     // Latches an operator-panel key (code 0-15) until the workstation acknowledges it.
     void PanelKey_Press(uint8_t code);
     // Level of input line 0-12; the state register shows it through the line's polarity bit.

@@ -337,6 +337,16 @@ void Flash_Command(SEmuMachine& m, EmuRegisterFile& regs, uint8_t command)
         const uint16_t block = Facts(m.Map).FlashBlock;
         m.FlashAddress = RegGet(regs, block + 3) | (RegGet(regs, block + 4) << 8) | (RegGet(regs, block + 5) << 16);
         m.FlashLength = std::min<uint32_t>((RegGet(regs, block + 1) | (RegGet(regs, block + 2) << 8)) + 1u, WindowSize);
+        const bool faulted = command == 0x01 && m.FlashReadFaultPage != UINT32_MAX &&
+                             m.FlashAddress < m.FlashReadFaultPage + WindowSize &&
+                             m.FlashAddress + m.FlashLength > m.FlashReadFaultPage;
+        if (faulted)
+        {
+            // The page does not read: busy past the device layer's patience, nothing in the window.
+            m.FlashBusy = true;
+            m.FlashBusyEnd_ms = CTiberonClock::Now_ms() + m.FlashReadFaultBusy_ms;
+            return;
+        }
         if (command == 0x01)
             m.FlashReadPending = true;
         else
@@ -621,6 +631,13 @@ void CEmuPrinter::Flash_Set(uint32_t address, const std::vector<uint8_t>& bytes)
     std::lock_guard<std::mutex> lock(m_state->Mutex);
     for (size_t i = 0; i < bytes.size(); ++i)
         EmuMachine::Flash_ByteSet(m_state->Machine, static_cast<uint32_t>(address + i), bytes[i]);
+}
+
+void CEmuPrinter::Flash_ReadFault_Set(uint32_t pageAddress, uint32_t busyMs)
+{
+    std::lock_guard<std::mutex> lock(m_state->Mutex);
+    m_state->Machine.FlashReadFaultPage = pageAddress == UINT32_MAX ? UINT32_MAX : pageAddress & ~(WindowSize - 1);
+    m_state->Machine.FlashReadFaultBusy_ms = busyMs;
 }
 
 uint32_t CEmuPrinter::Flash_CommandCount() const

@@ -46,6 +46,10 @@ struct SEmuMachine
     uint32_t FlashAddress = 0;
     uint32_t FlashLength = 0;
     uint32_t FlashCommands = 0;
+    // Fault: a read command touching this 4 KiB page (its first address) keeps the board busy for
+    // FlashReadFaultBusy_ms and leaves the window unfilled.
+    uint32_t FlashReadFaultPage = UINT32_MAX;
+    uint32_t FlashReadFaultBusy_ms = 0;
     // Input line levels (0-12) before the polarity is applied.
     uint16_t InputLevels = 0;
     uint32_t InkBagAlarmClears = 0;

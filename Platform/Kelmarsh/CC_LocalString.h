@@ -16,10 +16,22 @@ public:
     std::wstring StringResource(EStringResourceId id) const;
     // The texts of the ids joined by single spaces.
     std::wstring StringConnect(const std::vector<EStringResourceId>& ids) const;
-    // A braced list of ids ({169, 273}, {}) is always taken as ids, never as texts.
-    std::wstring StringConnect(std::initializer_list<EStringResourceId> ids) const;
-    // The texts joined the same way.
+    // Texts (literal pieces and looked-up texts) joined the same way.
     std::wstring StringConnect(const std::vector<std::wstring>& texts) const;
+    // Braced lists ({276, 311}, {L"X", text}) pick their overload by the element type.
+    std::wstring StringConnect(std::initializer_list<EStringResourceId> ids) const
+    {
+        return StringConnect(std::vector<EStringResourceId>(ids));
+    }
+    std::wstring StringConnect(std::initializer_list<std::wstring> texts) const
+    {
+        return StringConnect(std::vector<std::wstring>(texts));
+    }
+
+    // For tests: while on, every id renders as "S<id>" (joined: "S276 S311"), so that a test states a
+    // page's texts as literals whatever the table holds. Process-wide; off at start.
+    static void IdText_Set(bool on);
+    static bool IdText_Get();
 };
 
 // The process's string table.

@@ -1,13 +1,16 @@
 #pragma once
-// The settings that a settings import never replaces (Kelmarsh::NoneImportProperty()): the language
-// of the front ends and of the texts the libraries show.
+// Properties that a settings import never brings (Kelmarsh::NoneImportProperty()): the language the
+// pages show their localised labels in, English until set. Safe from any thread.
+#include <atomic>
+
 #include "ELanguageType.h"
 
 class CSerialize_NoneImportProperty
 {
 public:
-    // The language of this run; English unless set.
-    ELanguageType LanguageType_Get() const;
-    // Test hook: the language of this run from now on.
-    void LanguageType_Test_Set(ELanguageType language);
+    ELanguageType LanguageType_Get() const { return m_language.load(); }
+    void LanguageType_Set(ELanguageType language) { m_language = language; }
+
+private:
+    std::atomic<ELanguageType> m_language{ELanguageType::English};
 };

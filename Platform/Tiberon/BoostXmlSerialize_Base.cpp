@@ -398,34 +398,106 @@ bool BoostXmlSerialize_Base::Deserialize(const std::wstring& path)
     return false;
 }
 
-bool BoostXmlSerialize_Base::Serialize(const std::wstring& path) const
+bool BoostXmlSerialize_Base::Serialize_Text(std::string& text) const
 {
     KLOG_SCOPE();
-    const fs::path file = kestrane::Path_Get(path);
     try
     {
         pt::ptree tree;
         if (!Root_Write(tree))
         {
-            KLOG(Error) << "failure: Root_Write " << file.string();
+            KLOG(Error) << "failure: Root_Write";
             return false;
         }
         pt::ptree document;
         document.add_child(RootName, tree);
         std::ostringstream out;
         pt::write_xml(out, document, pt::xml_writer_make_settings<std::string>(' ', 2, "GB2312"));
-        std::string reason = "the text cannot be formed";
-        const std::string text = out ? out.str() : std::string();
-        if (!out || !kestrane::File_Replace(file, text.data(), text.size(), reason))
+        if (!out)
         {
-            KLOG(Error) << "failure: write settings file " << file.string() << ": " << reason;
+            KLOG(Error) << "failure: the text cannot be formed";
+            return false;
+        }
+        text = out.str();
+        return true;
+    }
+    catch (const std::exception& exception)
+    {
+        KLOG(Error) << "failure: " << exception.what();
+        return false;
+    }
+}
+
+bool BoostXmlSerialize_Base::Deserialize_Text(const std::string& text, std::string& reason)
+{
+    KLOG_SCOPE();
+    try
+    {
+        if (text.size() > MaxFileSize)
+        {
+            reason = "text too large (" + std::to_string(text.size()) + " bytes)";
+            return false;
+        }
+        if (XmlNesting_Get(text) > MaxNesting)
+        {
+            reason = "elements nested too deeply";
+            return false;
+        }
+        if (!Read_Before())
+        {
+            reason = "Read_Before";
+            return false;
+        }
+        pt::ptree document;
+        std::istringstream in(text);
+        pt::read_xml(in, document);
+        const auto root = document.get_child_optional(RootName);
+        if (!root)
+        {
+            reason = std::string("no root element ") + RootName;
+            return false;
+        }
+        SReadContext context{fs::path("<text>")};
+        CReadScope scope(context);
+        if (!Root_Read(*root))
+        {
+            reason = "Root_Read rejected what it read";
+            return false;
+        }
+        if (context.fallbackUsed)
+        {
+            reason = "a value is unreadable";
+            return false;
+        }
+        if (!Read_After())
+        {
+            reason = "Read_After";
             return false;
         }
         return true;
     }
     catch (const std::exception& exception)
     {
-        KLOG(Error) << "failure: write settings file " << file.string() << ": " << exception.what();
+        reason = exception.what();
         return false;
     }
+}
+
+bool BoostXmlSerialize_Base::Serialize(const std::wstring& path) const
+{
+    KLOG_SCOPE();
+    const fs::path file = kestrane::Path_Get(path);
+    std::string text;
+    if (!Serialize_Text(text))
+    {
+        KLOG(Error) << "failure: write settings file " << file.string() << ": the text cannot be formed";
+        return false;
+    }
+    std::string reason;
+    if (!kestrane::File_Replace(file, text.data(), text.size(), reason))
+    {
+        KLOG(Error) << "failure: write settings file " << file.string() << ": " << reason;
+        return false;
+    }
+    return true;
 }

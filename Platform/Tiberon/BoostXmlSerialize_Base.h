@@ -123,4 +123,10 @@ public:
     bool Deserialize();
     bool Deserialize(const std::wstring& path);
     bool Serialize(const std::wstring& path) const;
+    // The file's content as Serialize writes it, without a file; false when it cannot be formed.
+    bool Serialize_Text(std::string& text) const;
+    // Reads a file's content as Deserialize() reads the file (Read_Before, the tree, Read_After), with
+    // no file touched and nothing kept aside: false with the reason for anything a file read would
+    // refuse, and for a value read as its fallback as well. What was read before a failure stays.
+    bool Deserialize_Text(const std::string& text, std::string& reason);
 };

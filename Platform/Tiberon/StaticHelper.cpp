@@ -68,22 +68,47 @@ bool StaticHelper::ScanFilesUseRecursive(const std::wstring& folder, std::vector
     KLOG_SCOPE();
     namespace fs = std::filesystem;
     paths.clear();
+    // No folder named (a hot folder that is not set): nothing lies below it.
+    if (folder.empty())
+        return true;
     const fs::path root = FileHelper::fs_path(folder);
     std::error_code error;
-    // Links to folders are not entered (the iterator's default); links to files are left out below.
-    fs::recursive_directory_iterator it(root, error);
-    for (const fs::recursive_directory_iterator end; !error && it != end; it.increment(error))
+    // One folder at a time; a folder that cannot be read is logged and passed over, so one bad
+    // subfolder does not hide every other file.
+    std::vector<fs::path> folders{root};
+    while (!folders.empty())
     {
-        std::error_code typeError;
-        const fs::file_status status = it->symlink_status(typeError);
-        if (!typeError && fs::is_regular_file(status))
-            paths.push_back(FileHelper::wide_path_get(it->path()));
-    }
-    if (error)
-    {
-        KLOG(Error) << "failure: list the files below " << root.native() << ": " << error.message();
-        paths.clear();
-        return false;
+        const fs::path current = std::move(folders.back());
+        folders.pop_back();
+        fs::directory_iterator it(current, error);
+        if (error)
+        {
+            if (current == root)
+            {
+                KLOG(Error) << "failure: list the files below " << root.native() << ": " << error.message();
+                paths.clear();
+                return false;
+            }
+            KLOG(Error) << "failure: folder " << current.native() << " not read, passed over: " << error.message();
+            continue;
+        }
+        for (const fs::directory_iterator end; it != end; it.increment(error))
+        {
+            std::error_code typeError;
+            // Links are neither listed nor followed, to files or to folders.
+            const fs::file_status status = it->symlink_status(typeError);
+            if (typeError)
+                KLOG(Error) << "failure: " << it->path().native() << " not read, passed over: " << typeError.message();
+            else if (fs::is_regular_file(status))
+                paths.push_back(FileHelper::wide_path_get(it->path()));
+            else if (fs::is_directory(status))
+                folders.push_back(it->path());
+        }
+        if (error)
+        {
+            KLOG(Error) << "failure: folder " << current.native() << " read only in part: " << error.message();
+            error.clear();
+        }
     }
     std::sort(paths.begin(), paths.end());
     return true;

@@ -25,7 +25,8 @@ public:
     // Test hook: makes Software_Version_Time fail (true) or answer again (false).
     static void Software_Version_Time_Unavailable_Set(bool unavailable);
     // Full paths of the regular files below folder, subfolders included, sorted by path. Links are
-    // not followed (neither to files nor to folders) and not listed. False with "failure" when the
-    // folder or one of its subfolders cannot be listed; paths is replaced (empty on failure).
+    // not followed (neither to files nor to folders) and not listed. A subfolder that cannot be read
+    // is logged with "failure" and passed over. An empty folder path lists nothing (true); false with
+    // "failure" when the folder itself cannot be listed. paths is replaced (empty on failure).
     static bool ScanFilesUseRecursive(const std::wstring& folder, std::vector<std::wstring>& paths);
 };

@@ -46,6 +46,9 @@ bool CSerialize_AxisParam::Root_Write(pt::ptree& root) const
     root.add("AxisCommon_z.parkAtOrigin", m_z.parkAtOrigin);
     root.add("AxisCommon_z.dualTubeCheck", m_z.dualTubeCheck);
     root.add("AxisCommon_z.checkHeight_mm", m_z.checkHeight_mm);
+    root.add("AxisCommon_z.zOriginConfirm_1", m_z.zOriginConfirm_1);
+    root.add("AxisCommon_z.zOriginConfirm_2", m_z.zOriginConfirm_2);
+    root.add("AxisCommon_z.dualTube_PrintOnly", m_z.dualTube_PrintOnly);
     root.add("AxisCommon_y.yReturn", m_y.yReturn);
     // The kind, the distance and the target keep the elements they had before the space length came.
     root.add("AxisCommon_y.positionAfterPrint", static_cast<int32_t>(m_y.positionAfterPrint.positionAfterPrint));
@@ -92,6 +95,12 @@ bool CSerialize_AxisParam::Root_Write(pt::ptree& root) const
     root.add("AxisCommon_wiper.originSensor_enable", m_wiper.originSensor_enable);
     root.add("AxisCommon_y2.motor_exist", m_y2.motor_exist);
     root.add("AxisCommon_y2.originSensor_enable", m_y2.originSensor_enable);
+    root.add("AxisCommon_x.xBasePos_mm", m_x.xBasePos_mm);
+    root.add("AxisCommon_x.xInitPos_mm", m_x.xInitPos_mm);
+    root.add("AxisCommon_x.decimals", m_x.decimals);
+    root.add("AxisCommon_y.decimals", m_y.decimals);
+    root.add("AxisCommon_z.initPos_pulse", m_z.initPos_pulse);
+    root.add("AxisCommon_z.decimals", m_z.decimals);
     return m_simulatePrintParam.Serialize(root);
 }
 
@@ -124,6 +133,9 @@ bool CSerialize_AxisParam::Root_Read(const pt::ptree& root)
     BoostXmlValue::Get_Optional(root, "AxisCommon_z.parkAtOrigin", m_z.parkAtOrigin);
     BoostXmlValue::Get_Optional(root, "AxisCommon_z.dualTubeCheck", m_z.dualTubeCheck);
     BoostXmlValue::Get_Optional(root, "AxisCommon_z.checkHeight_mm", m_z.checkHeight_mm);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_z.zOriginConfirm_1", m_z.zOriginConfirm_1);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_z.zOriginConfirm_2", m_z.zOriginConfirm_2);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_z.dualTube_PrintOnly", m_z.dualTube_PrintOnly);
     BoostXmlValue::Get_Optional(root, "AxisCommon_y.yReturn", m_y.yReturn);
     const auto kind_Read = [&root](const char* path, EAxisPosition& kind) {
         auto value = static_cast<int32_t>(kind);
@@ -181,5 +193,11 @@ bool CSerialize_AxisParam::Root_Read(const pt::ptree& root)
     BoostXmlValue::Get_Optional(root, "AxisCommon_y2.originSensor_enable", m_y2.originSensor_enable);
     if (const auto simulate = root.get_child_optional("SSimulatePrintParam"))
         m_simulatePrintParam.Deserialize(*simulate);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_x.xBasePos_mm", m_x.xBasePos_mm);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_x.xInitPos_mm", m_x.xInitPos_mm);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_x.decimals", m_x.decimals);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_y.decimals", m_y.decimals);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_z.initPos_pulse", m_z.initPos_pulse);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_z.decimals", m_z.decimals);
     return true;
 }

@@ -31,6 +31,13 @@ struct SAxisCommon_X
     int32_t xOriginSensorPos = 0;
     int32_t xRasterPos = 0;
     int32_t xRasterDir = 0;
+    // Where the X origin counts from: taking the carriage's place as the origin stores its distance
+    // beyond this position.
+    float xBasePos_mm = 0.0f;
+    // Where the carriage goes when the machine is initialised (the axis page; the board holds it too).
+    float xInitPos_mm = 0.0f;
+    // Decimals of the X position in the status bar.
+    int32_t decimals = 2;
     bool operator==(const SAxisCommon_X&) const = default;
 };
 
@@ -75,6 +82,8 @@ struct SAxisCommon_Y
     bool positioning_enable = false;
     bool motor_exist = true;      // a feed motor is fitted
     int32_t reboundDis_pulse = 0; // distance Y moves back after finding its limit
+    // Decimals of the Y position in the status bar (the Y initial position is Origin_mm).
+    int32_t decimals = 2;
     bool operator==(const SAxisCommon_Y&) const = default;
 };
 
@@ -97,6 +106,13 @@ struct SAxisCommon_Z
     // (heightCheck) of 1, Z rises to the check height; of 2, it goes down to its zero position.
     bool dualTubeCheck = false;
     float checkHeight_mm = 0.0f;
+    // The print queue asks the operator to confirm the Z print origin before a print when both are set
+    // (the first follows the Z-axis page's Z mode 3).
+    bool zOriginConfirm_1 = false;
+    bool zOriginConfirm_2 = false;
+    // The dual-tube sensor mode is on only while an element prints (the Z-axis page clears this when it
+    // switches the mode on for good).
+    bool dualTube_PrintOnly = false;
     float printOrigin_mm_include_offset() const { return printOrigin_mm + printHeightOffset_mm; }
     // The dual-tube sensor mode under the name the height check uses (0 off, 1 or 2).
     int32_t heightCheck() const { return dualTubeSensorMode; }
@@ -104,6 +120,10 @@ struct SAxisCommon_Z
     // How far Z rises and goes down when it is initialised (pulses).
     float initRiseUp_pulse = 0.0f;
     float initGoDown_pulse = 0.0f;
+    // Where Z goes when the machine is initialised, whole pulses held as a float (the axis page).
+    float initPos_pulse = 0.0f;
+    // Decimals of the Z position in the status bar.
+    int32_t decimals = 2;
     bool operator==(const SAxisCommon_Z&) const = default;
 };
 

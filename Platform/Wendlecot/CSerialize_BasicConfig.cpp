@@ -87,6 +87,10 @@ bool StelvarRipParam_Read(const pt::ptree& node, SStelvarRipParam& param)
 }
 } // namespace
 
+#define BASICCONFIG_PRESTEP_FIELDS(X) \
+    X(beforePrint_mode) X(beforePrint_forward_mm) X(beforePrint_back_mm) X(afterPrint_mode) \
+    X(afterPrint_forward_mm) X(afterPrint_back_mm)
+
 #define BASICCONFIG_FIELDS(X) \
     X(ScanModeFromJob) X(ScanMode) X(JumpWhite_X) X(JumpWhite_Y) X(HeadExtraLength_mm) X(TailExtraLength_mm) \
     X(Annotation_Enable) X(Annotation_FontSize) X(Annotation_Direction) X(Annotation_Gap_mm) \
@@ -125,6 +129,10 @@ bool CSerialize_BasicConfig::Root_Write(pt::ptree& root) const
     Tray_Write(node.add("PwcParam_Ready_Tray", ""), m_readyTray);
     node.put("SimulatePrint_Step", m_simulatePrintStep);
     StelvarRipParam_Write(root.add("SStelvarRipParam", ""), m_stelvarRipParam);
+    pt::ptree& preStep = root.add("SPreStepParam", "");
+#define BASICCONFIG_PRESTEP_WRITE(name) preStep.put(#name, m_preStepParam.name);
+    BASICCONFIG_PRESTEP_FIELDS(BASICCONFIG_PRESTEP_WRITE)
+#undef BASICCONFIG_PRESTEP_WRITE
     return true;
 }
 
@@ -136,6 +144,14 @@ bool CSerialize_BasicConfig::Root_Read(const pt::ptree& root)
 #define BASICCONFIG_READ(name) BoostXmlValue::Get_Optional(*common, #name, m_common.name);
         BASICCONFIG_FIELDS(BASICCONFIG_READ)
 #undef BASICCONFIG_READ
+    }
+    if (root.get_child_optional("SPreStepParam"))
+    {
+        SPreStepParam preStep = m_preStepParam;
+#define BASICCONFIG_PRESTEP_READ(name) BoostXmlValue::Get_Optional(root, "SPreStepParam." #name, preStep.name);
+        BASICCONFIG_PRESTEP_FIELDS(BASICCONFIG_PRESTEP_READ)
+#undef BASICCONFIG_PRESTEP_READ
+        m_preStepParam = preStep;
     }
     if (const auto rip = root.get_child_optional("SStelvarRipParam"))
     {

@@ -4,6 +4,7 @@
 // the ready state (the spit step with its X position, the Z and tray positions while spitting is open)
 // and the tray protect position ("BasicConfig"), and the Y step of the simulated print. The RIP's
 // launch settings ("SStelvarRipParam"; paths as UTF-8, a mirror mode outside 0 to 2 fails the read).
+// The medium feed before and after a print ("SPreStepParam").
 // File "BasicConfig.xml"; every element is optional (absent: the value stays).
 #include <cstdint>
 
@@ -116,6 +117,20 @@ struct SBasicCommonParam
     bool operator==(const SBasicCommonParam&) const = default;
 };
 
+// The medium feed around a print ("SPreStepParam"): the feed mode before the print (the queue's
+// EPreStepMode: 0 none, 1 back then forward, 2 back only, 3 forward only, 4 forward then back) with its
+// forward and back distances, then the same three after the print. Distances in mm.
+struct SPreStepParam
+{
+    int32_t beforePrint_mode = 0;
+    float beforePrint_forward_mm = 0.0f;
+    float beforePrint_back_mm = 0.0f;
+    int32_t afterPrint_mode = 0;
+    float afterPrint_forward_mm = 0.0f;
+    float afterPrint_back_mm = 0.0f;
+    bool operator==(const SPreStepParam&) const = default;
+};
+
 class CSerialize_BasicConfig : public GCSerialize_Base
 {
 public:
@@ -136,6 +151,9 @@ public:
     const SStelvarRipParam& stelvarRipParam() const { return m_stelvarRipParam; }
     bool stelvarRipParam(const SStelvarRipParam& value, bool save) { return Record_Set(m_stelvarRipParam, value, save); }
 
+    const SPreStepParam& preStepParam() const { return m_preStepParam; }
+    bool preStepParam_Set(const SPreStepParam& value, bool save) { return Record_Set(m_preStepParam, value, save); }
+
     // Y motor pulses the simulated print moves after each pass; negative moves Y backwards.
     int32_t SimulatePrint_Step_Get() const { return m_simulatePrintStep; }
     bool SimulatePrint_Step_Set(int32_t step, bool save) { return Record_Set(m_simulatePrintStep, step, save); }
@@ -151,4 +169,5 @@ private:
     PWCParam_Tray_Pos m_readyTray;
     int32_t m_simulatePrintStep = 0;
     SStelvarRipParam m_stelvarRipParam;
+    SPreStepParam m_preStepParam;
 };

@@ -5,6 +5,7 @@
 #include <boost/property_tree/ptree.hpp>
 
 #include "CSerialize_HotFolder.h"
+#include "ELanguageType.h"
 #include "GC_Helper.h"
 #include "WendlecotXmlText.h"
 
@@ -47,6 +48,19 @@ bool CSerialize_DPConfig::Root_Write(pt::ptree& root) const
     wendlecot_text::Numbers_Write(loop, "List", m_loopMode.List);
     root.add_child("DPConfig.LoopModeInfo", loop);
     root.put("DPConfig.StepJobLastWhite", m_stepJobLastWhite);
+    pt::ptree buttons;
+    for (const SToolbarButtonParam& record : m_toolbarButtons)
+    {
+        pt::ptree node;
+        node.add("button", static_cast<int32_t>(record.button));
+        node.add("visible", record.visible);
+        pt::ptree label;
+        for (const auto& [language, text] : record.label.Strings_Get())
+            label.add(EnumHelper::Enum2String_Eng(language), wendlecot_text::Gbk_Of(text));
+        node.add_child("label", label);
+        buttons.add_child("SToolbarButtonParam", node);
+    }
+    root.add_child("DPConfig.ToolbarButtonParam_list", buttons);
     return true;
 }
 
@@ -67,7 +81,47 @@ bool CSerialize_DPConfig::Root_Read(const pt::ptree& root)
         m_loopMode.CurValue = static_cast<ELoopMode>(current);
         wendlecot_text::Numbers_Read(*loop, "List", m_loopMode.List);
     }
+    if (const auto buttons = root.get_child_optional("DPConfig.ToolbarButtonParam_list"))
+    {
+        m_toolbarButtons.clear();
+        for (const auto& [name, node] : *buttons)
+        {
+            if (name != "SToolbarButtonParam")
+                continue;
+            SToolbarButtonParam record;
+            auto button = static_cast<int32_t>(record.button);
+            BoostXmlValue::Get_Optional(node, "button", button);
+            record.button = static_cast<EToolbarButton>(button);
+            BoostXmlValue::Get_Optional(node, "visible", record.visible);
+            if (const auto label = node.get_child_optional("label"))
+            {
+                for (const auto& [languageName, text] : *label)
+                {
+                    // A language this build does not know is kept aside with the file, not guessed.
+                    if (!BoostXmlValue::Name_Check("ToolbarButtonParam_list.label", languageName,
+                                                   EnumHelper::EnumNameTable<ELanguageType>::Names))
+                        continue;
+                    record.label.String_Set(EnumHelper::String2Enum(languageName, ELanguageType::None),
+                                            wendlecot_text::Wide_Of(BoostXmlValue::Of<std::string>(text, languageName)));
+                }
+            }
+            m_toolbarButtons.push_back(std::move(record));
+        }
+    }
     return true;
+}
+
+bool CSerialize_DPConfig::ToolbarButtonParam_Get(EToolbarButton button, SToolbarButtonParam& record) const
+{
+    for (const SToolbarButtonParam& entry : m_toolbarButtons)
+    {
+        if (entry.button == button)
+        {
+            record = entry;
+            return true;
+        }
+    }
+    return false;
 }
 
 std::wstring CSerialize_DPConfig::HotFolderPath() const

@@ -1,15 +1,17 @@
 #pragma once
 // Data-processing configuration: printer style, double-Y switches, the first-direction rule of
 // bidirectional prints, the print-data cache, the opposite-direction band of white colour groups, the
-// duplicate parameter, the step mode and the loop mode of repeated jobs. File
-// "DPConfig.xml"; every value is optional (absent: the default stays).
+// duplicate parameter, the step mode, the loop mode of repeated jobs and the toolbar buttons' records.
+// File "DPConfig.xml"; every value is optional (absent: the default stays).
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "EJobTaskRemove.h"
 #include "ELoopMode.h"
 #include "GCSerialize_Base.h"
 #include "SCurValueAndList.h"
+#include "SToolbarButtonParam.h"
 
 struct SDPConfig_Common
 {
@@ -89,6 +91,15 @@ public:
     }
     // The folder received print jobs are written to: the hot folder of the hot-folder settings.
     std::wstring HotFolderPath() const;
+    // The record of one toolbar button; false (record untouched) when the list holds none for it.
+    bool ToolbarButtonParam_Get(EToolbarButton button, SToolbarButtonParam& record) const;
+    // The records of every toolbar button that has one (the jog and spit buttons by default, each
+    // shown, no labels).
+    const std::vector<SToolbarButtonParam>& ToolbarButtonParam_list() const { return m_toolbarButtons; }
+    bool ToolbarButtonParam_list_Set(const std::vector<SToolbarButtonParam>& value, bool save)
+    {
+        return Record_Set(m_toolbarButtons, value, save);
+    }
 
 protected:
     std::wstring XmlFileName() const override { return L"DPConfig.xml"; }
@@ -102,4 +113,8 @@ private:
     SStepModeParam m_stepMode;
     bool m_stepJobLastWhite = false;
     SCurValueAndList<ELoopMode> m_loopMode{ELoopMode::Mode_0, {ELoopMode::Mode_0, ELoopMode::Mode_1}};
+    std::vector<SToolbarButtonParam> m_toolbarButtons{
+        {.button = EToolbarButton::Left},  {.button = EToolbarButton::Right}, {.button = EToolbarButton::SpitPos_X},
+        {.button = EToolbarButton::Up},    {.button = EToolbarButton::Down},  {.button = EToolbarButton::Up_Z},
+        {.button = EToolbarButton::Down_Z}};
 };

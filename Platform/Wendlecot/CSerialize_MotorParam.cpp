@@ -5,6 +5,9 @@
 #include <boost/property_tree/ptree.hpp>
 
 #include "CCustomBoostLog.h"
+#include "EDirectionGeneral.h"
+#include "EScanDirection_Y.h"
+#include "EScanDirection_Z.h"
 #include "GC_Helper.h"
 
 namespace pt = boost::property_tree;
@@ -143,6 +146,36 @@ EMotorId CMotorParamHelper::MotorParamType_2_MotorId(EMotorParamType type)
 bool CMotorParamHelper::DirIsPositive(EScanDirection_X direction)
 {
     return int32_t(direction) == 1;
+}
+
+EDirectionGeneral CMotorParamHelper::Dir_2_General(EScanDirection_X direction)
+{
+    switch (int32_t(direction))
+    {
+    case 1: return EDirectionGeneral::Positive;
+    case 2: return EDirectionGeneral::Negative;
+    default: return EDirectionGeneral::None;
+    }
+}
+
+EDirectionGeneral CMotorParamHelper::Dir_2_General(EScanDirection_Y direction)
+{
+    switch (direction)
+    {
+    case EScanDirection_Y::Up2Down: return EDirectionGeneral::Positive;
+    case EScanDirection_Y::Down2Up: return EDirectionGeneral::Negative;
+    default: return EDirectionGeneral::None;
+    }
+}
+
+EDirectionGeneral CMotorParamHelper::Dir_2_General(EScanDirection_Z direction)
+{
+    switch (direction)
+    {
+    case EScanDirection_Z::Up2Down: return EDirectionGeneral::Negative;
+    case EScanDirection_Z::Down2Up: return EDirectionGeneral::Positive;
+    default: return EDirectionGeneral::None;
+    }
 }
 
 int32_t CMotorParamHelper::Dir_2_Board(EScanDirection_X direction)

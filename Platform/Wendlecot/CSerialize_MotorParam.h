@@ -15,6 +15,9 @@
 enum class ELocationType_X : int32_t;
 // Defined with the band data (0 None, 1 Left2Right, 2 Right2Left).
 enum class EScanDirection_X : int32_t;
+enum class EScanDirection_Y : int32_t;
+enum class EScanDirection_Z : int32_t;
+enum class EDirectionGeneral : int32_t;
 
 // The origin of each axis: a location type, 0 none or one of the axis's two ends (1, 2).
 struct SMotorOriginType
@@ -68,6 +71,10 @@ private:
 //   gives None (0).
 //   DirIsPositive: Left2Right (away from the X origin) is the positive X direction; Right2Left, None and
 //   any other value are not.
+//   Dir_2_General: the move direction of a jog. X: Left2Right Positive, Right2Left Negative (as
+//   DirIsPositive). Y: Up2Down (the medium forward) Positive, Down2Up Negative. Z: Up2Down Negative,
+//   Down2Up Positive, since the motion layer and the emulator lower Z in the negative direction (the
+//   media-height descent). None and any other value give None.
 //   Dir_2_Board: the X direction code of a band command: 1 for Left2Right, 0 for Right2Left, None and
 //   any other value (the board sweeps a band of code 1 from its low end up, any other code from its
 //   high end down).
@@ -77,5 +84,8 @@ public:
     static EMotorParamType MotorId_2_ParamType(EMotorId motor);
     static EMotorId MotorParamType_2_MotorId(EMotorParamType type);
     static bool DirIsPositive(EScanDirection_X direction);
+    static EDirectionGeneral Dir_2_General(EScanDirection_X direction);
+    static EDirectionGeneral Dir_2_General(EScanDirection_Y direction);
+    static EDirectionGeneral Dir_2_General(EScanDirection_Z direction);
     static int32_t Dir_2_Board(EScanDirection_X direction);
 };

@@ -105,6 +105,17 @@ int CSerialize_PWCConfigTool::CleanParam_Count(EPwcCleanType type) const
     return data ? data->CleanParam_Count() : 0;
 }
 
+bool CSerialize_PWCConfigTool::NameKey_Get(EPwcCleanType type, int index, std::wstring& name) const
+{
+    const CPWCConfigCleanData* data = PWCConfigCleanData_Get(type);
+    const CPWCConfigCleanData_Sub* programme = data != nullptr ? data->CleanData_Sub_Get(index) : nullptr;
+    // A programme without a name has no key either.
+    if (programme == nullptr || programme->NameKey_Get().empty())
+        return false;
+    name = programme->NameKey_Get();
+    return true;
+}
+
 std::vector<const PWCParam_Base*> CSerialize_PWCConfigTool::CleanParam_Get(EPwcCleanType type, int index) const
 {
     const CPWCConfigCleanData* data = PWCConfigCleanData_Get(type);

@@ -78,6 +78,9 @@ public:
     const CPWCConfigCleanData* PWCConfigCleanData_Get(EPwcCleanType type) const;
     // The number of programmes of the type (0 without an entry).
     int CleanParam_Count(EPwcCleanType type) const;
+    // The name key of one programme of the type; false (name untouched) for a type or index that has
+    // none and for a programme without a name.
+    bool NameKey_Get(EPwcCleanType type, int index, std::wstring& name) const;
     // The steps of one programme of the type; empty for a type or index that has none.
     std::vector<const PWCParam_Base*> CleanParam_Get(EPwcCleanType type, int index) const;
 

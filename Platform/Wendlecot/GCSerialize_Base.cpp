@@ -1,5 +1,8 @@
 #include "GCSerialize_Base.h"
 
+#include <atomic>
+#include <cstdlib>
+#include <cxxabi.h>
 #include <filesystem>
 #include <mutex>
 #include <vector>
@@ -27,7 +30,102 @@ std::wstring& PrinterSubType()
     static std::wstring folder;
     return folder;
 }
+
+std::vector<wendlecot_detail::SStoreClass>& StoreClasses()
+{
+    static std::vector<wendlecot_detail::SStoreClass> classes;
+    return classes;
+}
+
+// The test hooks; the flag keeps the setters' path to one load while no hook is set.
+std::atomic<bool> g_hookSet{false};
+std::string& RefusedRecord()
+{
+    static std::string record;
+    return record;
+}
+std::wstring& RefusedFile()
+{
+    static std::wstring file;
+    return file;
+}
+
+std::string TypeName_Of(const std::type_info& type)
+{
+    int status = 0;
+    char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string text = status == 0 && name != nullptr ? name : type.name();
+    std::free(name);
+    return text;
+}
+
+void HookFlag_Update()
+{
+    g_hookSet = !RefusedRecord().empty() || !RefusedFile().empty();
+}
 } // namespace
+
+bool wendlecot_detail::RecordSet_Refused(const std::type_info& record)
+{
+    if (!g_hookSet.load())
+        return false;
+    std::string refused;
+    {
+        std::lock_guard<std::mutex> lock(Store_Lock());
+        refused = RefusedRecord();
+    }
+    if (refused.empty() || TypeName_Of(record) != refused)
+        return false;
+    KLOG_SCOPE();
+    KLOG(Error) << "failure: the setter of " << refused << " refuses (test hook)";
+    return true;
+}
+
+void wendlecot_test::RecordSet_Refuse(const std::string& recordType)
+{
+    std::lock_guard<std::mutex> lock(Store_Lock());
+    RefusedRecord() = recordType;
+    HookFlag_Update();
+}
+
+void wendlecot_test::Serialize_Refuse(const std::wstring& fileName)
+{
+    std::lock_guard<std::mutex> lock(Store_Lock());
+    RefusedFile() = fileName;
+    HookFlag_Update();
+}
+
+bool GCSerialize_Base::Serialize() const
+{
+    if (g_hookSet.load())
+    {
+        bool refused = false;
+        {
+            std::lock_guard<std::mutex> lock(Store_Lock());
+            refused = !RefusedFile().empty() && RefusedFile() == XmlFileName();
+        }
+        if (refused)
+        {
+            KLOG_SCOPE();
+            KLOG(Error) << "failure: writing " << FileHelper::native_path_get(XmlFileName()) << " refuses (test hook)";
+            return false;
+        }
+    }
+    return BoostXmlSerialize_Base::Serialize();
+}
+
+bool wendlecot_detail::StoreClass_Add(SStoreClass entry)
+{
+    std::lock_guard<std::mutex> lock(Store_Lock());
+    StoreClasses().push_back(std::move(entry));
+    return true;
+}
+
+std::vector<wendlecot_detail::SStoreClass> wendlecot_detail::StoreClasses_Get()
+{
+    std::lock_guard<std::mutex> lock(Store_Lock());
+    return StoreClasses();
+}
 
 std::wstring GCSerialize_Base::XmlFilePath_Get() const
 {

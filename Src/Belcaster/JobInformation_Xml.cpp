@@ -11,19 +11,9 @@
 namespace pt = boost::property_tree;
 
 template <>
-struct EnumHelper::EnumNameTable<EScanMode_X>
-{
-    static constexpr const char* Names[] = {"None", "Left2Right", "Right2Left", "Bidirection"};
-};
-template <>
 struct EnumHelper::EnumNameTable<ECustomColorOperation>
 {
     static constexpr const char* Names[] = {"None", "FF", "Or", "And", "Not"};
-};
-template <>
-struct EnumHelper::EnumNameTable<EDotSizeMode>
-{
-    static constexpr const char* Names[] = {"None", "_1_Small", "_2_Middle", "_3_Big"};
 };
 
 namespace

@@ -13,6 +13,11 @@ enum class EScanMode_X : int32_t
     Bidirection = 3,
 };
 
+template <> struct EnumHelper::EnumNameTable<EScanMode_X>
+{
+    static constexpr const char* Names[] = {"None", "Left2Right", "Right2Left", "Bidirection"};
+};
+
 // Carriage direction of one pass. Left2Right runs away from the X origin (X pixels rising), Right2Left
 // back towards it; CMotorParamHelper (settings store) turns it into a move direction and a board code.
 enum class EScanDirection_X : int32_t
@@ -42,4 +47,9 @@ enum class EDotSizeMode : int32_t
     _1_Small = 1,
     _2_Middle = 2,
     _3_Big = 3,
+};
+
+template <> struct EnumHelper::EnumNameTable<EDotSizeMode>
+{
+    static constexpr const char* Names[] = {"None", "_1_Small", "_2_Middle", "_3_Big"};
 };

@@ -274,7 +274,10 @@ std::vector<SGuardClass> Classes_Get()
             "<fireResolution>720</fireResolution><headResolution_Y>300</headResolution_Y><splitRes_X>1</splitRes_X>"
             "<splitRes_Y>1</splitRes_Y></SSplitResEntry></SplitRes_list><SplitIndex_list><Item>0</Item>"
             "</SplitIndex_list></CColorGroupInfo></ColorGroup_list>"),
-        Guard<CSerialize_DPConfig>("DPConfig.xml"),
+        Guard<CSerialize_DPConfig>("DPConfig.xml",
+                                   "<DPConfig><ToolbarButtonParam_list><SToolbarButtonParam><button>2</button>"
+                                   "<visible>false</visible><label><English>L</English></label>"
+                                   "</SToolbarButtonParam></ToolbarButtonParam_list></DPConfig>"),
         Guard<CSerialize_DPDetail>("DPDetail.xml"),
         Guard<CSerialize_DPOption>(
             "DPOption.xml",

@@ -114,7 +114,7 @@ void CGlendrowTest::TearDown()
     EXPECT_TRUE(Glendrow::UnInitialize());
     CM_Helper::Recorder_Stop();
     CM_Helper::PostRefused_Set(false);
-    Kelmarsh::NoneImportProperty().LanguageType_Test_Set(ELanguageType::English);
+    Kelmarsh::NoneImportProperty().LanguageType_Set(ELanguageType::English);
     Stelvar_Command_rip::OutputPlugin_TestSet(L"");
     SStelvarRipParam::driver_file_folder_path_Set(L"");
     if (m_control)

@@ -91,7 +91,7 @@ TEST_F(GlendrowJobTest, FailureTextsOfTheResultCodes)
     for (const SCase& c : cases)
     {
         SCOPED_TRACE(c.text);
-        Kelmarsh::NoneImportProperty().LanguageType_Test_Set(c.language);
+        Kelmarsh::NoneImportProperty().LanguageType_Set(c.language);
         CM_Helper::Recorder_Start();
         Answers({c.answer});
         ASSERT_TRUE(Glendrow::rip(false, m_image, L""));

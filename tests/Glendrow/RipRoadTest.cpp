@@ -46,7 +46,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(StandIn_Install());
         // The plug-in the job names by default: the built one beside the Glendrow library.
         Stelvar_Command_rip::OutputPlugin_TestSet(L"");
-        Kelmarsh::NoneImportProperty().LanguageType_Test_Set(ELanguageType::English);
+        Kelmarsh::NoneImportProperty().LanguageType_Set(ELanguageType::English);
     }
 
     // One "rip" carried out through the plug-in, in chunks of the given size.

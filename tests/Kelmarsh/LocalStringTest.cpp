@@ -11,7 +11,7 @@ TEST(LocalString, ResourcesAndJoinedTexts)
     EXPECT_EQ(CC_LocalString().StringConnect({169, 273}),
               CC_LocalString().StringResource(169) + L" " + CC_LocalString().StringResource(273));
     EXPECT_EQ(CC_LocalString().StringConnect({155}), failure);
-    EXPECT_EQ(CC_LocalString().StringConnect({}), L"");
+    EXPECT_EQ(CC_LocalString().StringConnect(std::vector<EStringResourceId>{}), L"");
     EXPECT_EQ(CC_LocalString().StringResource(-7), L"[-7]");
 }
 
@@ -40,7 +40,7 @@ TEST(LocalString, LanguageOfTheRunIsEnglishUnlessSet)
 {
     CSerialize_NoneImportProperty& property = Kelmarsh::NoneImportProperty();
     EXPECT_EQ(property.LanguageType_Get(), ELanguageType::English);
-    property.LanguageType_Test_Set(ELanguageType::Chinese_Simplified);
+    property.LanguageType_Set(ELanguageType::Chinese_Simplified);
     EXPECT_EQ(Kelmarsh::NoneImportProperty().LanguageType_Get(), ELanguageType::Chinese_Simplified);
-    property.LanguageType_Test_Set(ELanguageType::English);
+    property.LanguageType_Set(ELanguageType::English);
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <thread>
 
+#include "CTiberonClock.h"
 #include "GC_Helper.h"
 #include "Mirrowen.h"
 #include "MirrowenTestSupport.h"

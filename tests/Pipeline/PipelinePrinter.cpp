@@ -291,6 +291,11 @@ std::string ErrorLog()
 }
 } // namespace
 
+std::string ErrorLog_Text()
+{
+    return ErrorLog();
+}
+
 namespace
 {
 // The class of the process the print procedure holds, read under its lock.
@@ -422,6 +427,9 @@ bool Packet_Decode(CDecoder& decoder, const SMachine& machine, std::string& erro
                     std::to_string(data[c].size()) + " bands of data, channel 0 " + std::to_string(bands);
             return false;
         }
+    // A clear of the records keeps the band then in progress: data before the commands' bands is older.
+    for (size_t c = 0; c < widths.size(); ++c)
+        data[c].erase(data[c].begin(), data[c].end() - int64_t(bands));
     // Y: each colour group's first move, then each band's step. The motion record holds an X move per
     // band, each followed by its band's Y step where the step is not 0; any other Y move starts a colour
     // group at the next band, whose rows count from where the previous group's last step left the medium.

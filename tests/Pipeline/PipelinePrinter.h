@@ -61,6 +61,9 @@ using MessageObserver = std::function<void(EBrannochId id, const unsigned char* 
 SPrintResult Print_Run(const MessageObserver& observer = nullptr, uint32_t bound_ms = 600000,
                        EBrannochId abortAt = EBrannochId(0));
 
+// The Error channel's lines so far (the log files' own header lines left out).
+std::string ErrorLog_Text();
+
 // The packet face's record of the job placed into the decoder; false with the reason when the record
 // does not fit the machine.
 bool Packet_Decode(CDecoder& decoder, const SMachine& machine, std::string& error);

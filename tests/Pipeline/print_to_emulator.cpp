@@ -1,9 +1,9 @@
 // print_to_emulator [--style Ve01|...|Lo04|number] [--kind n] [--threads n] [--clock-factor f] [--verify] FILE
 //
 // Prints a raster file (any header form the raster readers take) on the emulated printer through the
-// whole road (source bands, pass split, colour to board, the print process, the sender of the style)
-// with the harness machine fitted to the
-// file, in a temporary start folder. A progress bar on stderr follows the bus (bands completed of the
+// whole road (the job list and the print queue thread of the style, source bands, pass split, colour to
+// board, the print process, the sender of the style) with the harness machine fitted to the file, in a
+// temporary start folder. A progress bar on stderr follows the bus (bands completed of the
 // colour group's total, colour group k of n). Exit 0 once the job completed (message 10); otherwise the
 // failing log lines and a non-zero code. --verify decodes what the printer received and prints
 // "identical" or the first differing pixel.
@@ -30,6 +30,7 @@
 #include "PipelineDriver.h"
 #include "PipelineMachine.h"
 #include "PipelinePrinter.h"
+#include "PipelineQueue.h"
 #include "Tessaline.h"
 
 namespace fs = std::filesystem;
@@ -279,12 +280,21 @@ int Print(const SOptions& options)
         return 4;
     }
     CProgress progress(machine.groups);
-    const SPrintResult result = Print_Run([&](EBrannochId id, const unsigned char* data, unsigned length) {
+    // As the operator prints: the file added to the job list and queued on the style's queue thread.
+    SQueueOptions queueOptions;
+    queueOptions.observer = [&](EBrannochId id, const unsigned char* data, unsigned length) {
         progress.On(id, data, length);
-    });
+    };
+    const SQueueResult queued = Queue_Print(fs::path(options.file).wstring(), queueOptions);
+    const SPrintResult& result = queued.print;
     progress.End();
     int code = 0;
-    if (!result.Has(EBrannochId::Job_Complete) || !result.ended)
+    if (!queued.initialized)
+    {
+        std::cerr << "print_to_emulator: the print queue does not start\n" << result.errorLog;
+        code = 5;
+    }
+    else if (!result.Has(EBrannochId::Job_Complete) || !result.ended || !queued.released)
     {
         std::cerr << "print_to_emulator: the job did not complete\n" << result.errorLog;
         code = 5;

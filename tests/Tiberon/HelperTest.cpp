@@ -1,9 +1,11 @@
+#include "CCustomBoostLog.h"
 #include "CConfigContentConvert.h"
 #include "CTiberonTimer.h"
 #include "CTimeCounter.h"
 #include "CustomAsioHelper.h"
 #include "FileHelper.h"
 #include "StaticHelper.h"
+#include "LogAfter.h"
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +13,10 @@
 #include <boost/asio/connect.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/read.hpp>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <cmath>
@@ -174,6 +180,71 @@ TEST(TiberonStaticHelper, ScanFilesUseRecursiveListsFilesSortedWithoutLinks)
                                                 Wide(folder / "sub" / "c.txt"), Wide(folder / "sub" / "deeper" / "d.txt")}));
     EXPECT_FALSE(StaticHelper::ScanFilesUseRecursive(Wide(folder / "missing"), paths));
     EXPECT_TRUE(paths.empty());
+    // No folder named (no hot folder set): nothing, and no failure.
+    paths = {L"stale"};
+    EXPECT_TRUE(StaticHelper::ScanFilesUseRecursive(L"", paths));
+    EXPECT_TRUE(paths.empty());
+}
+
+namespace
+{
+// A chain of folders whose full path passes the system's path limit (so no call can open its deeper
+// part by path, whoever runs the test), with a file at its bottom. Made and removed through folder
+// handles.
+class CDeepChain
+{
+public:
+    explicit CDeepChain(const std::filesystem::path& parent)
+    {
+        m_fds.push_back(::open(parent.c_str(), O_RDONLY | O_DIRECTORY));
+        for (int level = 0; level < 24 && m_fds.back() >= 0; ++level)
+        {
+            if (::mkdirat(m_fds.back(), Name().c_str(), 0755) != 0)
+                break;
+            m_fds.push_back(::openat(m_fds.back(), Name().c_str(), O_RDONLY | O_DIRECTORY));
+        }
+        const int file = m_fds.back() >= 0 ? ::openat(m_fds.back(), "bottom.txt", O_CREAT | O_WRONLY, 0644) : -1;
+        m_made = m_fds.size() == 25 && file >= 0;
+        if (file >= 0)
+            ::close(file);
+    }
+    ~CDeepChain()
+    {
+        if (!m_fds.empty() && m_fds.back() >= 0)
+            ::unlinkat(m_fds.back(), "bottom.txt", 0);
+        for (size_t i = m_fds.size(); i-- > 1;)
+        {
+            if (m_fds[i] >= 0)
+                ::close(m_fds[i]);
+            ::unlinkat(m_fds[i - 1], Name().c_str(), AT_REMOVEDIR);
+        }
+        if (m_fds.front() >= 0)
+            ::close(m_fds.front());
+    }
+    bool Made() const { return m_made; }
+    static std::string Name() { return std::string(200, 'd'); }
+
+private:
+    std::vector<int> m_fds;
+    bool m_made = false;
+};
+} // namespace
+
+// A subfolder that cannot be read is logged and passed over: the files beside it are still listed.
+TEST(TiberonStaticHelper, ScanFilesUseRecursivePassesOverAFolderItCannotRead)
+{
+    CTestFolder folder;
+    std::filesystem::create_directories(folder / "a");
+    std::ofstream(folder / "a" / "near.txt") << "x";
+    std::ofstream(folder / "top.txt") << "x";
+    const CDeepChain chain(folder / "a");
+    ASSERT_TRUE(chain.Made());
+    const std::string marker = "scan-mark;";
+    KLOG(Error) << marker;
+    std::vector<std::wstring> paths;
+    EXPECT_TRUE(StaticHelper::ScanFilesUseRecursive(Wide(folder.Path()), paths));
+    EXPECT_EQ(paths, (std::vector<std::wstring>{Wide(folder / "a" / "near.txt"), Wide(folder / "top.txt")}));
+    EXPECT_NE(testlog::Log_After(marker).find("failure"), std::string::npos);
 }
 
 TEST(TiberonFileHelper, AtomicWriteReplacesWholeAndLeavesNoTemporaryFile)

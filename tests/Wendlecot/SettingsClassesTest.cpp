@@ -32,6 +32,9 @@
 #include "CSerialize_CaliConfig_NozzleAbandon.h"
 #include "CSerialize_CaliInfo_Vertical.h"
 #include "CSerialize_MotorParam.h"
+#include "EDirectionGeneral.h"
+#include "EScanDirection_Y.h"
+#include "EScanDirection_Z.h"
 #include "CSerialize_UmbriskParam.h"
 #include "CSerialize_PWCAutoClean.h"
 #include "CSerialize_PWCConfigTool.h"
@@ -187,6 +190,10 @@ std::vector<SRoundTrip> RoundTrips_Get()
     zParked.originSensor_enable = true;
     zParked.initRiseUp_pulse = 1200.75f;
     zParked.initGoDown_pulse = -3.9f;
+    zParked.zOriginConfirm_1 = true;
+    zParked.dualTube_PrintOnly = true;
+    zParked.initPos_pulse = -4200.0f;
+    zParked.decimals = 0;
 
     SUVCommonParam uv{12.5f, 7.25f, 3, 2.5f, 20.0f, 10.5f, 4.25f, 8.0f, true, false, false, true, true};
     SToshibaJobParam toshiba{110, 220, 330, true, {true, false, true}, {0x102, 3, -1}};
@@ -236,14 +243,21 @@ std::vector<SRoundTrip> RoundTrips_Get()
         Record_Case("ColorDensity", &GC_Helper::ColorDensityParam, &CSerialize_ColorDensity::Settings,
                     &CSerialize_ColorDensity::Settings_Set, densities),
         Record_Case("AxisParam x", &GC_Helper::AxisParam, &CSerialize_AxisParam::AxisCommon_x,
-                    &CSerialize_AxisParam::AxisCommon_x_Set, AxisX_Initialisation(SAxisCommon_X{12.5f, 1500.0f, 2.5, 0, false, 35.5f,
-                                                                          {EAxisPosition(7), 420.5f},
-                                                                          {EAxisPosition(1), -3.0f}})),
+                    &CSerialize_AxisParam::AxisCommon_x_Set, [] {
+                        SAxisCommon_X x = AxisX_Initialisation(SAxisCommon_X{12.5f, 1500.0f, 2.5, 0, false, 35.5f,
+                                                                             {EAxisPosition(7), 420.5f},
+                                                                             {EAxisPosition(1), -3.0f}});
+                        x.xBasePos_mm = -17.25f;
+                        x.xInitPos_mm = 125.5f;
+                        x.decimals = 3;
+                        return x;
+                    }()),
         Record_Case("AxisParam y", &GC_Helper::AxisParam, &CSerialize_AxisParam::AxisCommon_y,
                     &CSerialize_AxisParam::AxisCommon_y_Set, AxisY_Initialisation(SAxisCommon_Y{-3.25f, 1, true, 850.5f, true,
                                                                           {EAxisPosition(3), 48.5f, 12.5f, 640.25f},
                                                                           true, false, true, -1.5f, true,
-                                                                          415.75f, 3, 1, 2500, -1750, -25.4f})),
+                                                                          415.75f, 3, 1, 2500, -1750, -25.4f,
+                                                                          false, false, 0, 1})),
         Record_Case("CaliInfo_Step pulses per inch", &GC_Helper::CaliInfo_Step, &CSerialize_CaliInfo_Step::CaliInfo_Step,
                     &CSerialize_CaliInfo_Step::CaliInfo_Step_Set,
                     SCaliInfo_Step{{0.0, 1270.0, 720.0, 1270.0, 1270.0, 1270.0, 2540.5}}),
@@ -349,6 +363,13 @@ std::vector<SRoundTrip> RoundTrips_Get()
         Record_Case("DPConfig loop mode", &GC_Helper::DPConfig, &CSerialize_DPConfig::LoopModeInfo,
                     &CSerialize_DPConfig::LoopModeInfo_Set,
                     SCurValueAndList<ELoopMode>{ELoopMode::Mode_3, {ELoopMode::Mode_1, ELoopMode::Mode_3}}),
+        Record_Case("DPConfig toolbar buttons", &GC_Helper::DPConfig, &CSerialize_DPConfig::ToolbarButtonParam_list,
+                    &CSerialize_DPConfig::ToolbarButtonParam_list_Set, [] {
+                        SToolbarButtonParam left{.button = EToolbarButton::Left, .visible = false};
+                        left.label.String_Set(ELanguageType::English, L"Left <");
+                        left.label.String_Set(ELanguageType::Chinese_Simplified, L"向左");
+                        return std::vector<SToolbarButtonParam>{left, {.button = EToolbarButton::Down}};
+                    }()),
         {"DPConfig duplicate", [] { return GC_Helper::DPConfig().DuplicateParam_Set({false, 3, 9}, true); },
          [] {
              SDuplicateParam out;
@@ -394,6 +415,8 @@ std::vector<SRoundTrip> RoundTrips_Get()
                     ready),
         Record_Case("BasicConfig tray protect", &GC_Helper::BasicConfig, &CSerialize_BasicConfig::pwcParam_Ready_Tray,
                     &CSerialize_BasicConfig::pwcParam_Ready_Tray_Set, PWCParam_Tray_Pos{EAxisPosition(7), 2500}),
+        Record_Case("BasicConfig medium feed", &GC_Helper::BasicConfig, &CSerialize_BasicConfig::preStepParam,
+                    &CSerialize_BasicConfig::preStepParam_Set, SPreStepParam{1, 50.5f, 10.25f, 4, -20.0f, 5.5f}),
         Record_Case("UmbriskParam", &GC_Helper::UmbriskParam, &CSerialize_UmbriskParam::HeadProtectParam,
                     &CSerialize_UmbriskParam::HeadProtectParam_Set, SHeadProtectParam{2.5f, 0.25f}),
         Record_Case("DeviceDrive suction and print-complete signal", &GC_Helper::DeviceDrive,
@@ -719,6 +742,31 @@ TEST_F(SettingsClasses, MotorProfilesByTypeAndTheAxisOfEachType)
     const std::pair<int, int> typeToMotor[] = {{0, 0}, {3, 1}, {4, 1}, {6, 0}, {8, 2}, {13, 3}, {16, 4}, {19, 0}, {21, 0}, {-1, 0}};
     for (const auto& [type, motor] : typeToMotor)
         EXPECT_EQ(int(CMotorParamHelper::MotorParamType_2_MotorId(EMotorParamType(type))), motor) << type;
+}
+
+// The toolbar's jog directions as move directions: Z turns the other way round, since it goes down
+// in the negative direction; anything outside 1 and 2 is no direction.
+TEST_F(SettingsClasses, JogDirectionsAsMoveDirections)
+{
+    using D = EDirectionGeneral;
+    const struct
+    {
+        int value;
+        D x, y, z;
+    } cases[] = {
+        {0, D::None, D::None, D::None},
+        {1, D::Positive, D::Positive, D::Negative},
+        {2, D::Negative, D::Negative, D::Positive},
+        {3, D::None, D::None, D::None},
+        {-1, D::None, D::None, D::None},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(CMotorParamHelper::Dir_2_General(EScanDirection_X(c.value)), c.x) << c.value;
+        EXPECT_EQ(CMotorParamHelper::Dir_2_General(EScanDirection_Y(c.value)), c.y) << c.value;
+        EXPECT_EQ(CMotorParamHelper::Dir_2_General(EScanDirection_Z(c.value)), c.z) << c.value;
+        EXPECT_EQ(CMotorParamHelper::DirIsPositive(EScanDirection_X(c.value)), c.x == D::Positive) << c.value;
+    }
 }
 
 TEST_F(SettingsClasses, EmulationFlagIsOffUntilSet)

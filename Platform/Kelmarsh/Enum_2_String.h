@@ -1,0 +1,20 @@
+#pragma once
+// Display names of enum values for the pages' texts and option lists: each member is the enum's English
+// name (EnumHelper::Enum2WString_Eng over the names table beside the enum). Later pages add members for
+// their enums the same way: the declaration here, one line in Enum_2_String.cpp.
+#include <cstdint>
+#include <string>
+
+enum class EFallowmere : int32_t;
+enum class EPrintSpeedMode : int32_t;
+enum class EScanMode_X : int32_t;
+
+class Enum_2_String
+{
+public:
+    Enum_2_String() = delete;
+
+    static std::wstring from_EFallowmere(EFallowmere value);
+    static std::wstring from_EPrintSpeedMode(EPrintSpeedMode value);
+    static std::wstring from_EScanMode_X(EScanMode_X value);
+};

@@ -1,0 +1,7 @@
+#include "Morvayne.h"
+
+CLcdCurrentData& Morvayne::LcdCurrentData_Get()
+{
+    static CLcdCurrentData data;
+    return data;
+}

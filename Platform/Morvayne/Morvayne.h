@@ -1,0 +1,22 @@
+#pragma once
+// The operator LCD panel library's current data, as the workstation's pages report to the panel: the
+// move-key flag the toolbar jogs set while a jog key is held. One object per process; its members may
+// be set and read from any thread.
+#include <atomic>
+
+class CLcdCurrentData
+{
+public:
+    void is_move_pressed_set(bool pressed) { m_movePressed = pressed; }
+    bool is_move_pressed() const { return m_movePressed.load(); }
+
+private:
+    std::atomic<bool> m_movePressed{false};
+};
+
+class Morvayne
+{
+public:
+    Morvayne() = delete;
+    static CLcdCurrentData& LcdCurrentData_Get();
+};

@@ -1,0 +1,59 @@
+#pragma once
+// The settings import and export page: its texts, the import of a settings file into the running
+// configuration (the outcome posted to the operator as bus message 6), and the read of the settings
+// image the export pages keep on the main board into a settings file (registers on the network
+// generation, two flash copies on the USB generation; progress as bus message 5). Long operations:
+// the pages call them from a worker thread. No values of its own.
+#include <cstdint>
+#include <string>
+
+#include "Info_Base.h"
+
+class ExpandBuffer;
+
+class Info_SettingImportExport : public Info_Base
+{
+public:
+    struct SCommonData
+    {
+    };
+
+    struct SDisplayData
+    {
+        std::wstring title;
+        std::wstring exportFileText;
+        std::wstring importFileText;
+        std::wstring exportBoardText;
+        std::wstring importBoardText;
+        std::wstring tipText;
+    };
+
+    // The kinds of outcome text; only Import_Done has one.
+    enum class EMsg_Id : int32_t
+    {
+        None = 0,
+        Import_Done = 1,
+    };
+
+    static bool CommonData_get(SCommonData& data) { return Values_None(data); }
+    static bool CommonData_set(const SCommonData& data) { return Values_None(data); }
+    static bool DisplayData_get(SDisplayData& data);
+
+    // Imports the file through the settings store and posts the outcome as message 6 (the import-done
+    // text, or the store's account); the store's result, or false when the post fails.
+    static bool Setting_File_2_Current(const std::wstring& path);
+    // Reads the board's image for the machine's generation, checks it, inflates it and writes the
+    // settings file to path (nothing is written before all of that passed). On a refused length, a
+    // CRC mismatch or an unreadable flash page the message receives the operator's text; on success it
+    // is not touched.
+    static bool Setting_EEPROM_2_File(const std::wstring& path, std::wstring& message);
+    // The USB generation's form: the primary flash copy, else the second one.
+    static bool Setting_EEPROM_2_File_U(const std::wstring& path, std::wstring& message);
+    // One flash copy at the offset, still compressed.
+    static bool Read_EEPROM_Data_U(uint32_t offset, ExpandBuffer& payload, std::wstring& message);
+
+private:
+    friend struct Info_SettingImportExport_Test;
+    // The outcome text of a kind (empty for any but Import_Done); true.
+    static bool Msg_get(EMsg_Id id, std::wstring& text);
+};

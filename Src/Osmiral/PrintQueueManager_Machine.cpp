@@ -1,0 +1,389 @@
+// The queue machine's loop, its bus callback and event queue, and the steps of the idle cycle.
+#include "PrintQueueManager_Machine.h"
+
+#include <cstring>
+#include <filesystem>
+
+#include "CC_LocalString.h"
+#include "CCustomBoostLog.h"
+#include "CM_Helper.h"
+#include "CPrintParamGlobal.h"
+#include "CRyxQueue.h"
+#include "CSerialize_AxisParam.h"
+#include "CSerialize_DPConfig.h"
+#include "CTiberonClock.h"
+#include "DCC_Helper.h"
+#include "FileHelper.h"
+#include "GC_Helper.h"
+#include "Mirrowen.h"
+#include "PWC_Helper.h"
+#include "PrintElement_Job.h"
+#include "PrintProgress_CopyCount.h"
+#include "Ravenholt.h"
+#include "SendPrintCmd_Ve82.h"
+#include "Serialize_DeviceDrive.h"
+#include "StaticHelper.h"
+#include "StringUtils.h"
+#include "Tessaline.h"
+
+namespace
+{
+// The idle cycle's wait after a hot-folder notice and after the parking step.
+constexpr uint32_t QueueIdle_Wait_ms = 1000;
+// A hot-folder file written more recently than this may still be growing: it is not judged yet.
+constexpr auto QueueHotFolder_YoungAge = std::chrono::seconds(2);
+// The operator's answer to message 69 that lets the print go on.
+constexpr int32_t QueueZAnswer_GoOn = 10;
+
+bool QueueHotFolder_IsYoung(const std::filesystem::path& path)
+{
+    std::error_code error;
+    const auto written = std::filesystem::last_write_time(path, error);
+    if (error)
+        return false;
+    const auto age = std::filesystem::file_time_type::clock::now() - written;
+    // A time far in the future (a clock set wrong where it was made) would hold the file for ever.
+    return age < QueueHotFolder_YoungAge && age > -QueueHotFolder_YoungAge;
+}
+} // namespace
+
+PrintQueueManager_Machine::PrintQueueManager_Machine(std::span<const SStateRow> table, const SStyle& style)
+    : m_rows(table), m_style(style), m_events(std::make_unique<CRyxQueue<int32_t>>(EventQueue_Capacity))
+{
+}
+
+PrintQueueManager_Machine::~PrintQueueManager_Machine()
+{
+    StopAndWaitExit(CTiberonClock::Infinite);
+}
+
+bool PrintQueueManager_Machine::CancelAllJob()
+{
+    KLOG_SCOPE();
+    if (!PrintQueueManager_Base::CancelAllJob())
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    // The removal runs on the queue thread; a full event queue has logged its refusal.
+    Event_Push(EEvent::RemoveAllRestPrintElement);
+    return true;
+}
+
+bool PrintQueueManager_Machine::BrannochProc(void* context, EBrannochId id, const unsigned char* data, unsigned int length)
+{
+    if (context == nullptr)
+        return true;
+    return static_cast<PrintQueueManager_Machine*>(context)->Brannoch_Procedure(id, data, length);
+}
+
+bool PrintQueueManager_Machine::Brannoch_Procedure(EBrannochId id, const unsigned char* data, unsigned int length)
+{
+    switch (id)
+    {
+    case EBrannochId::Band_Complete:
+    case EBrannochId::PrintProcess_End:
+        if (!Event_Push(EEvent::PrintPercent_Update))
+        {
+            KLOG_SCOPE();
+            KLOG(Error) << "failure: progress event of message " << int(id) << " refused";
+            return false;
+        }
+        return true;
+    case EBrannochId::ColorGroup_Begin:
+        if (m_style.carriageHeight)
+        {
+            const std::shared_ptr<PrintElement_Base> element = CurElement_Get();
+            if (auto* job = dynamic_cast<PrintElement_Job*>(element.get()))
+                job->print_progress_of_cart_height(
+                    Tessaline::PrintParam().printProgress_CopyCount().print_progress_of_cart_height());
+        }
+        return true;
+    case EBrannochId::PrintOrigin_Z_Answer:
+        if (m_style.zOriginPrompt)
+        {
+            int32_t answer = 0;
+            if (data == nullptr || length != sizeof answer)
+            {
+                KLOG_SCOPE();
+                KLOG(Error) << "failure: Z print-origin answer of " << length << " bytes ignored";
+                return true;
+            }
+            std::memcpy(&answer, data, sizeof answer);
+            m_printConfirm = answer == QueueZAnswer_GoOn ? 2 : 1;
+        }
+        return true;
+    default:
+        return true;
+    }
+}
+
+bool PrintQueueManager_Machine::Event_Push(EEvent event)
+{
+    return m_events->push(static_cast<int32_t>(event));
+}
+
+void PrintQueueManager_Machine::Event_Handle(int32_t event)
+{
+    switch (static_cast<EEvent>(event))
+    {
+    case EEvent::PrintPercent_Update: Report_PrintProgress(Tessaline::PrintParam().PrintPercent_Get()); break;
+    case EEvent::RemoveAllRestPrintElement: RemoveAllRestPrintElement(); break;
+    default: break;
+    }
+}
+
+bool PrintQueueManager_Machine::RemoveAllRestPrintElement()
+{
+    KLOG_SCOPE();
+    while (m_elementQueue.item_event_wait(0))
+    {
+        std::shared_ptr<PrintElement_Base> element;
+        if (!m_elementQueue.pop(element, 100))
+        {
+            KLOG(Error) << "failure: a waiting element could not be taken";
+            return false;
+        }
+        if (!element)
+            continue;
+        element->Status_Set(EPrintElementStatus::Idle);
+        element->invoke_DataChanged();
+    }
+    m_jobElementQueue.PrintElement_Clear();
+    return true;
+}
+
+bool PrintQueueManager_Machine::Prepare()
+{
+    KLOG_SCOPE();
+    if (!CustomThreadBase::Prepare())
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    if (!CM_Helper::Callback_Add(this, &PrintQueueManager_Machine::BrannochProc))
+    {
+        KLOG(Error) << "failure: bus callback not added";
+        return false;
+    }
+    m_processState = State_First;
+    m_trace.Enter(State_First);
+    return true;
+}
+
+void PrintQueueManager_Machine::Finally()
+{
+    KLOG_SCOPE();
+    if (!CM_Helper::Callback_Remove(this, &PrintQueueManager_Machine::BrannochProc))
+        KLOG(Error) << "failure: bus callback not removed";
+    // A step that failed while an element printed left the printing signal telling the periphery
+    // that a print runs.
+    if (m_printingSignalOn && !PrintingSignal_Switch(false))
+        KLOG(Error) << "failure: the printing-signal output stays on";
+    CustomThreadBase::Finally();
+}
+
+bool PrintQueueManager_Machine::OneLoop()
+{
+    int32_t event = 0;
+    if (m_events->pop(event))
+    {
+        Event_Handle(event);
+        return true;
+    }
+    const int32_t state = m_processState.load();
+    m_row = m_rows.Find(state);
+    m_moved = false;
+    const bool result = m_row != nullptr && m_row->step != nullptr && (this->*(m_row->step))();
+    if (m_moved)
+        m_trace.Enter(m_processState.load());
+    if (result)
+        return true;
+    KLOG_SCOPE();
+    if (m_style.failureMessageSource != nullptr)
+        Failure_Message_Post();
+    KLOG(Error) << "m_processState = " << m_processState.load();
+    Stop();
+    return false;
+}
+
+int PrintQueueManager_Machine::Next(int k) const
+{
+    return StateRows<SStateRow>::Next(m_row, k, None);
+}
+
+void PrintQueueManager_Machine::State_Next(int k)
+{
+    const int next = Next(k);
+    if (next == None)
+    {
+        // Left to OneLoop: a number outside the table stops the thread with the state logged.
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: state " << m_processState.load() << " has no successor " << k;
+    }
+    m_processState = next;
+    m_moved = true;
+}
+
+EPrintType PrintQueueManager_Machine::CurPrintType() const
+{
+    const std::shared_ptr<PrintElement_Base> element = CurElement_Get();
+    return element ? element->PrintType_Get() : EPrintType::None;
+}
+
+void PrintQueueManager_Machine::Failure_Message_Post()
+{
+    const std::wstring text = CC_LocalString().StringConnect({325, 373, 19}) + L"(" +
+                              StringUtils::string_2_wstring(m_style.failureMessageSource) + L")";
+    if (!CM_Helper::post_message_Text(text))
+        KLOG(Error) << "failure: operator message not posted";
+}
+
+bool PrintQueueManager_Machine::PrintingSignal_Switch(bool on)
+{
+    KLOG_SCOPE();
+    const std::string name = GC_Helper::DeviceDrive().DD_CommonData().PrintStartSignal_OutputName;
+    // No output named: nothing to switch, as the senders treat it.
+    if (name.empty())
+        return true;
+    const bool switched = on ? DCC_Helper::DriveOutput_openCertain({name}) : DCC_Helper::DriveOutput_closeCertain({name});
+    if (!switched)
+    {
+        KLOG(Error) << "failure: printing-signal output " << name << (on ? " not switched on" : " not switched off");
+        return false;
+    }
+    m_printingSignalOn = on;
+    return true;
+}
+
+// ---- idle cycle ----
+
+bool PrintQueueManager_Machine::Initialize()
+{
+    m_events->clear();
+    State_Next(0);
+    return true;
+}
+
+bool PrintQueueManager_Machine::PrepareParam_HotFolder()
+{
+    KLOG_SCOPE();
+    // Files left from an earlier run are not printed. One that cannot be removed (the store has
+    // named it) does not keep the queue from starting.
+    if (!GC_Helper::HotFolder_RemoveAllFile())
+        KLOG(Error) << "failure: the hot folder was not emptied; the queue goes on";
+    State_Next(0);
+    return true;
+}
+
+bool PrintQueueManager_Machine::Input_Apply()
+{
+    // A cancel from here on belongs to the element taken now (or to none): StartPrint sees it.
+    m_cancelCurEvent.Reset();
+    m_cancelAllEvent.Reset();
+    const std::shared_ptr<PrintElement_Base> element = PrintElement_Pop();
+    if (!element)
+    {
+        State_Next(1);
+        return true;
+    }
+    Input_Set(element);
+    m_printConfirm = 2;
+    const SAxisCommon_Z& z = GC_Helper::AxisParam().AxisCommon_z();
+    if (m_style.zOriginPrompt && z.zOriginConfirm_1 && z.zOriginConfirm_2)
+    {
+        m_printConfirm = 0;
+        CM_Helper::post_message(EBrannochId::PrintOrigin_Z_Question, nullptr, 0);
+    }
+    State_Next(0);
+    return true;
+}
+
+bool PrintQueueManager_Machine::Judge_Complete_Flag()
+{
+    State_Next(complete_flag_get() ? 0 : 1);
+    return true;
+}
+
+bool PrintQueueManager_Machine::HotFolder_Scan()
+{
+    if (m_style.scan == EHotFolderScan::ValidFilesOnly)
+        return HotFolder_Scan_ValidFiles();
+    std::vector<std::wstring> files;
+    StaticHelper::ScanFilesUseRecursive(GC_Helper::DPConfig().HotFolderPath(), files);
+    // While a print-data client delivers a job its file grows in the hot folder: it is not offered yet.
+    const bool offer = !files.empty() && (m_style.scan == EHotFolderScan::Always || !Ravenholt::IsRunningOfClient());
+    if (!offer)
+    {
+        State_Next(1);
+        return true;
+    }
+    CM_Helper::post_message(EBrannochId::HotFolderFile_Search, nullptr, 0);
+    WaitStop(QueueIdle_Wait_ms);
+    State_Next(0);
+    return true;
+}
+
+// One file per call: a RIP file is offered (message 40), any other deleted, the next call looking at
+// the next file. A file whose deletion fails is passed over until the scan ends, so that the thread
+// still reaches its idle parking; one that may still be written is not judged this round.
+bool PrintQueueManager_Machine::HotFolder_Scan_ValidFiles()
+{
+    KLOG_SCOPE();
+    std::vector<std::wstring> files;
+    StaticHelper::ScanFilesUseRecursive(GC_Helper::DPConfig().HotFolderPath(), files);
+    for (const std::wstring& file : files)
+    {
+        if (m_scanSkipped.count(file) != 0 || QueueHotFolder_IsYoung(FileHelper::fs_path(file)))
+            continue;
+        if (Mirrowen::IsValidRipFile(file))
+        {
+            m_scanSkipped.clear();
+            CM_Helper::post_message(EBrannochId::HotFolderFile_Search, nullptr, 0);
+            WaitStop(QueueIdle_Wait_ms);
+            State_Next(0);
+            return true;
+        }
+        std::error_code error;
+        if (!std::filesystem::remove(FileHelper::fs_path(file), error) || error)
+        {
+            KLOG(Error) << "failure: " << StringUtils::wstring_2_string(file)
+                        << " is no RIP file and was not deleted: " << error.message();
+            m_scanSkipped.insert(file);
+        }
+        State_Next(2);
+        return true;
+    }
+    m_scanSkipped.clear();
+    State_Next(1);
+    return true;
+}
+
+bool PrintQueueManager_Machine::Input_Empty()
+{
+    KLOG_SCOPE();
+    // Head protection runs from the first parking on, so the machine parks once per idle period.
+    if (!PWC_Helper::HeadProtect_IsRunning())
+    {
+        if (!DCC_Helper::DriveOutput(0, 0))
+            KLOG(Error) << "failure: drive outputs not switched off";
+        if (!Run_Motor_2_Origin_X())
+            KLOG(Error) << "failure: carriage not parked";
+        if (m_style.parking == EParking::SuctionOff)
+        {
+            const std::string suction = GC_Helper::DeviceDrive().DD_CommonData().SuctionPort_OutputName;
+            if (!suction.empty() && !DCC_Helper::DriveOutput_closeCertain({suction}))
+                KLOG(Error) << "failure: suction-port output not switched off";
+        }
+        if (!Run_Motor_2_Origin_Y())
+            KLOG(Error) << "failure: feed axis not parked";
+        if (!PWC_Helper::HeadProtect_Start())
+            KLOG(Error) << "failure: head protection not started";
+        if (m_style.parking == EParking::YOriginFlagClear && !CSendPrintCmd_Ve82::Clear_YOrigin_Sensor_Trigger_Flag())
+            KLOG(Error) << "failure: Y-origin sensor flag not cleared";
+    }
+    Tessaline::PrintParam().JobIndex_Reset();
+    WaitStop(QueueIdle_Wait_ms);
+    State_Next(0);
+    return true;
+}

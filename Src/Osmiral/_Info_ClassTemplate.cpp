@@ -1,0 +1,3 @@
+// The prototype's operations are inline (_Info_ClassTemplate.h); this file keeps the family's rule of
+// one source per class.
+#include "_Info_ClassTemplate.h"

@@ -1,0 +1,108 @@
+#include "PageTestSupport.h"
+
+#include <cstring>
+
+#include "CC_LocalString.h"
+#include "CM_Helper.h"
+#include "CTiberonClock.h"
+#include "Osmiral.h"
+#include "Osmiral_Global.h"
+
+namespace pagetest
+{
+CBusRecorder::CBusRecorder()
+{
+    CM_Helper::Callback_Add(this, &CBusRecorder::Received);
+}
+
+CBusRecorder::~CBusRecorder()
+{
+    CM_Helper::Callback_Remove(this, &CBusRecorder::Received);
+}
+
+bool CBusRecorder::Received(void* context, EBrannochId id, const unsigned char* data, unsigned int length)
+{
+    auto* self = static_cast<CBusRecorder*>(context);
+    const std::lock_guard lock(self->m_mutex);
+    if (id == EBrannochId::Progress_Value && length == sizeof(float))
+    {
+        float value = 0;
+        std::memcpy(&value, data, sizeof(value));
+        self->m_progress.push_back(value);
+    }
+    else if (id == EBrannochId::Text_Message)
+        self->m_texts.emplace_back(data, data + length);
+    return true;
+}
+
+std::vector<float> CBusRecorder::Progress() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_progress;
+}
+
+std::vector<std::vector<uint8_t>> CBusRecorder::TextPayloads() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_texts;
+}
+
+std::vector<std::wstring> CBusRecorder::Texts() const
+{
+    std::vector<std::wstring> texts;
+    for (const auto& payload : TextPayloads())
+    {
+        std::wstring text;
+        for (size_t i = 0; i + 1 < payload.size(); i += 2)
+            text += static_cast<wchar_t>(payload[i] | (payload[i + 1] << 8));
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+CHoldingQueue::~CHoldingQueue()
+{
+    StopAndWaitExit(CTiberonClock::Infinite);
+}
+
+bool CHoldingQueue::OneLoop()
+{
+    if (complete_flag_get())
+        return false;
+    WaitStop(20);
+    return true;
+}
+
+namespace
+{
+std::unique_ptr<PrintQueueManager_Base> HoldingQueue_Make(int32_t)
+{
+    return std::make_unique<CHoldingQueue>();
+}
+} // namespace
+
+void HoldingQueue_Install()
+{
+    Osmiral_Global::QueueThread_Create() = &HoldingQueue_Make;
+}
+
+void HoldingQueue_Remove()
+{
+    Osmiral_Global::QueueThread_Create_Reset();
+}
+
+CHoldingQueue& HoldingQueue()
+{
+    return dynamic_cast<CHoldingQueue&>(Osmiral::PrintQueueManager_get());
+}
+
+IdTexts::IdTexts()
+{
+    CSerialize_LocalString::IdText_Set(true);
+}
+
+IdTexts::~IdTexts()
+{
+    CSerialize_LocalString::IdText_Set(false);
+}
+} // namespace pagetest

@@ -1,0 +1,62 @@
+#pragma once
+// The page procedures' tests:
+// - CBusRecorder: the progress values (message 5) and operator texts (message 6) posted while it lives;
+// - CHoldingQueue: a queue thread of the facade that keeps what is queued (nothing is printed), its
+//   waiting elements taken in order by Next; HoldingQueue_Install puts its maker in place of the style
+//   table, HoldingQueue_Remove the table back;
+// - the id-text switch of the string table on for the lifetime of an IdTexts object.
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "EBrannochId.h"
+#include "PrintQueueManager_Base.h"
+
+namespace pagetest
+{
+class CBusRecorder
+{
+public:
+    CBusRecorder();
+    ~CBusRecorder();
+    CBusRecorder(const CBusRecorder&) = delete;
+    CBusRecorder& operator=(const CBusRecorder&) = delete;
+
+    std::vector<float> Progress() const;
+    std::vector<std::wstring> Texts() const;
+    // The raw payloads of message 6 (UTF-16 code units, no terminator).
+    std::vector<std::vector<uint8_t>> TextPayloads() const;
+
+private:
+    static bool Received(void* context, EBrannochId id, const unsigned char* data, unsigned int length);
+    mutable std::mutex m_mutex;
+    std::vector<float> m_progress;
+    std::vector<std::vector<uint8_t>> m_texts;
+};
+
+class CHoldingQueue : public PrintQueueManager_Base
+{
+public:
+    ~CHoldingQueue() override;
+    // The next waiting element (single ones first, then the job-element queue's); empty when none.
+    std::shared_ptr<PrintElement_Base> Next() { return PrintElement_Pop(); }
+
+protected:
+    bool OneLoop() override;
+};
+void HoldingQueue_Install();
+void HoldingQueue_Remove();
+// The singleton's queue thread as the holding queue.
+CHoldingQueue& HoldingQueue();
+
+class IdTexts
+{
+public:
+    IdTexts();
+    ~IdTexts();
+    IdTexts(const IdTexts&) = delete;
+    IdTexts& operator=(const IdTexts&) = delete;
+};
+} // namespace pagetest
