@@ -394,6 +394,9 @@ std::vector<SUnreadableCase> Cases_Get()
          "<CaliConfig_Step><UsedNozzleCount><numerator>1</numerator><denominator>0</denominator></UsedNozzleCount>"
          "</CaliConfig_Step>",
          nullptr, Store(&GC_Helper::CaliConfig_Step)},
+        {"CaliConfig_Step prepare length", "CaliConfig_Step.xml",
+         "<CaliConfig_Step><StepConfig_Prepare><lineWidth_mm>wide</lineWidth_mm></StepConfig_Prepare></CaliConfig_Step>",
+         "StepConfig_Prepare.lineWidth_mm", Store(&GC_Helper::CaliConfig_Step)},
         {"CaliInfo_Step step parameter", "CaliInfo_Step.xml",
          "<CaliInfo_Step><StepParam><Motor2><pulses>many</pulses></Motor2></StepParam></CaliInfo_Step>", "Motor2.pulses",
          Store(&GC_Helper::CaliInfo_Step)},
