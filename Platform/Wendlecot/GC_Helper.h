@@ -76,6 +76,7 @@ class Serialize_LocalUnit;
 class Serialize_MapId;
 class CSerialize_PrintHistory;
 class CSerialize_PrintAreaStatistic;
+class CSerialize_ActualHeadLayout;
 // ---- end of settings classes ----
 
 class GC_Helper
@@ -197,5 +198,6 @@ public:
     static Serialize_MapId& MapId();
     static CSerialize_PrintHistory& PrintHistory();
     static CSerialize_PrintAreaStatistic& PrintAreaStatistic();
+    static CSerialize_ActualHeadLayout& ActualHeadLayout();
     // ---- end of accessors ----
 };

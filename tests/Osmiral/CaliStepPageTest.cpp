@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "CSerialize_ActualHeadLayout.h"
 #include "CSerialize_AxisPrint.h"
 #include "CSerialize_CaliConfig_Step.h"
 #include "CSerialize_CaliInfo_Step.h"
@@ -17,6 +18,9 @@
 #include "EGeneralUnit.h"
 #include "EMotorId.h"
 #include "GC_Helper.h"
+#include "Info_Cali_LineLocation.h"
+#include "Info_Cali_Setting_GroupSpace.h"
+#include "Info_Cali_Setting_HeadSpace.h"
 #include "Info_Cali_Step_Basic.h"
 #include "Info_Cali_Step_Prepare.h"
 #include "Info_Cali_Step_Verify.h"
@@ -308,6 +312,39 @@ TEST_F(CaliStepPage, TextsMatchTheGoldenFile)
     golden.Line("Info_Cali_Step_Verify.stepValue", verify.stepValue);
     golden.Line("Info_Cali_Step_Verify.step_mm", verify.step_mm);
     golden.Line("Info_Cali_Step_Verify.verifyCount", verify.verifyCount);
+
+    // Two groups of two heads.
+    ASSERT_TRUE(GC_Helper::ActualHeadLayout().ItemInfo_list_Set(
+        {{0, 0, 0, 1, L""}, {0, 1, 0, 2, L""}, {1, 0, 0, 3, L""}, {1, 1, 0, 4, L""}}, false));
+    Info_Cali_LineLocation::SDisplayData line{unfilled, unfilled, {}, unfilled, unfilled, unfilled,
+                                              unfilled, unfilled, unfilled, unfilled, unfilled, unfilled,
+                                              unfilled, unfilled, unfilled, unfilled, unfilled};
+    ASSERT_TRUE(Info_Cali_LineLocation::DisplayData_get(line));
+    golden.Line("Info_Cali_LineLocation.title", line.title);
+    golden.Line("Info_Cali_LineLocation.groupLabel", line.groupLabel);
+    golden.Options("Info_Cali_LineLocation.groupList", line.groupList);
+    golden.Line("Info_Cali_LineLocation.headLabel", line.headLabel);
+    golden.Line("Info_Cali_LineLocation.unitLabel", line.unitLabel);
+    golden.Line("Info_Cali_LineLocation.valueLabel", line.valueLabel);
+    golden.Line("Info_Cali_LineLocation.secondCaption", line.secondCaption);
+    golden.Line("Info_Cali_LineLocation.secondGroupLabel", line.secondGroupLabel);
+    golden.Line("Info_Cali_LineLocation.secondHeadLabel", line.secondHeadLabel);
+    golden.Line("Info_Cali_LineLocation.secondUnitLabel", line.secondUnitLabel);
+    golden.Line("Info_Cali_LineLocation.secondValueLabel", line.secondValueLabel);
+    golden.Line("Info_Cali_LineLocation.positionLabel", line.positionLabel);
+    golden.Line("Info_Cali_LineLocation.stepLabel", line.stepLabel);
+    golden.Line("Info_Cali_LineLocation.fontSizeLabel", line.fontSizeLabel);
+    golden.Line("Info_Cali_LineLocation.noteText", line.noteText);
+    golden.Line("Info_Cali_LineLocation.buttonText1", line.buttonText1);
+    golden.Line("Info_Cali_LineLocation.buttonText2", line.buttonText2);
+    Info_Cali_Setting_GroupSpace::SDisplayData groupSpace{unfilled, {}};
+    ASSERT_TRUE(Info_Cali_Setting_GroupSpace::DisplayData_get(groupSpace));
+    golden.Line("Info_Cali_Setting_GroupSpace.title", groupSpace.title);
+    golden.Options("Info_Cali_Setting_GroupSpace.groupSpaceList", groupSpace.groupSpaceList);
+    Info_Cali_Setting_HeadSpace::SDisplayData headSpace{unfilled, {}};
+    ASSERT_TRUE(Info_Cali_Setting_HeadSpace::DisplayData_get(headSpace));
+    golden.Line("Info_Cali_Setting_HeadSpace.title", headSpace.title);
+    golden.Options("Info_Cali_Setting_HeadSpace.headSpaceList", headSpace.headSpaceList);
 
     const std::filesystem::path file = std::filesystem::path(PRINTER_FIXTURES) / "pages" / "PageProcedures_2.txt";
     if (std::getenv("UI_GOLDEN_UPDATE") != nullptr)
