@@ -1,5 +1,5 @@
 // The calibration pages built on the actual head layout: line location, group spacing and head
-// spacing, over layouts of one to four groups.
+// spacing, over layouts of one to four groups; the classes of these pages without values.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +8,8 @@
 #include "CSerialize_ActualHeadLayout.h"
 #include "GC_Helper.h"
 #include "Info_Cali_LineLocation.h"
+#include "Info_Cali_NozzleAbandon.h"
+#include "Info_Cali_NozzleAbandon_Print.h"
 #include "Info_Cali_Setting_GroupSpace.h"
 #include "Info_Cali_Setting_HeadSpace.h"
 #include "PageTestSupport.h"
@@ -113,5 +115,11 @@ TEST_F(CaliLayoutPage, SpacingClassesHaveNoValues)
     Info_Cali_Setting_HeadSpace::SCommonData head;
     EXPECT_TRUE(Info_Cali_Setting_HeadSpace::CommonData_get(head));
     EXPECT_TRUE(Info_Cali_Setting_HeadSpace::CommonData_set(head));
+    Info_Cali_NozzleAbandon::SCommonData abandon;
+    EXPECT_TRUE(Info_Cali_NozzleAbandon::CommonData_get(abandon));
+    EXPECT_TRUE(Info_Cali_NozzleAbandon::CommonData_set(abandon));
+    Info_Cali_NozzleAbandon_Print::SCommonData abandonPrint;
+    EXPECT_TRUE(Info_Cali_NozzleAbandon_Print::CommonData_get(abandonPrint));
+    EXPECT_TRUE(Info_Cali_NozzleAbandon_Print::CommonData_set(abandonPrint));
 }
 } // namespace

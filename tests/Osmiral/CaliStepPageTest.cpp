@@ -19,6 +19,8 @@
 #include "EMotorId.h"
 #include "GC_Helper.h"
 #include "Info_Cali_LineLocation.h"
+#include "Info_Cali_NozzleAbandon.h"
+#include "Info_Cali_NozzleAbandon_Print.h"
 #include "Info_Cali_Setting_GroupSpace.h"
 #include "Info_Cali_Setting_HeadSpace.h"
 #include "Info_Cali_Step_Basic.h"
@@ -345,6 +347,13 @@ TEST_F(CaliStepPage, TextsMatchTheGoldenFile)
     ASSERT_TRUE(Info_Cali_Setting_HeadSpace::DisplayData_get(headSpace));
     golden.Line("Info_Cali_Setting_HeadSpace.title", headSpace.title);
     golden.Options("Info_Cali_Setting_HeadSpace.headSpaceList", headSpace.headSpaceList);
+    Info_Cali_NozzleAbandon::SDisplayData abandon{unfilled};
+    ASSERT_TRUE(Info_Cali_NozzleAbandon::DisplayData_get(abandon));
+    golden.Line("Info_Cali_NozzleAbandon.title", abandon.title);
+    Info_Cali_NozzleAbandon_Print::SDisplayData abandonPrint{unfilled, unfilled};
+    ASSERT_TRUE(Info_Cali_NozzleAbandon_Print::DisplayData_get(abandonPrint));
+    golden.Line("Info_Cali_NozzleAbandon_Print.title", abandonPrint.title);
+    golden.Line("Info_Cali_NozzleAbandon_Print.buttonText", abandonPrint.buttonText);
 
     const std::filesystem::path file = std::filesystem::path(PRINTER_FIXTURES) / "pages" / "PageProcedures_2.txt";
     if (std::getenv("UI_GOLDEN_UPDATE") != nullptr)
