@@ -10,6 +10,7 @@
 #include "Info_Cali_LineLocation.h"
 #include "Info_Cali_NozzleAbandon.h"
 #include "Info_Cali_NozzleAbandon_Print.h"
+#include "Info_Cali_Setting.h"
 #include "Info_Cali_Setting_GroupSpace.h"
 #include "Info_Cali_Setting_HeadSpace.h"
 #include "PageTestSupport.h"
@@ -121,5 +122,10 @@ TEST_F(CaliLayoutPage, SpacingClassesHaveNoValues)
     Info_Cali_NozzleAbandon_Print::SCommonData abandonPrint;
     EXPECT_TRUE(Info_Cali_NozzleAbandon_Print::CommonData_get(abandonPrint));
     EXPECT_TRUE(Info_Cali_NozzleAbandon_Print::CommonData_set(abandonPrint));
+    Info_Cali_Setting::SCommonData setting;
+    Info_Cali_Setting::SDisplayData settingTexts;
+    EXPECT_TRUE(Info_Cali_Setting::CommonData_get(setting));
+    EXPECT_TRUE(Info_Cali_Setting::CommonData_set(setting));
+    EXPECT_TRUE(Info_Cali_Setting::DisplayData_get(settingTexts));
 }
 } // namespace
