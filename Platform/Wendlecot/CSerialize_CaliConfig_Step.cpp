@@ -1,5 +1,7 @@
 #include "CSerialize_CaliConfig_Step.h"
 
+#include <cmath>
+
 #include <boost/property_tree/ptree.hpp>
 
 #include "CCustomBoostLog.h"
@@ -29,6 +31,29 @@ bool GC_Helper::Pattern_ColorGroupInfo(CColorGroupInfo& group)
     return true;
 }
 
+bool GC_Helper::CaliConfig_Step_BaseStepHeadNozzleCount_Current(const CColorGroupInfo& group, int& nozzleCount,
+                                                                 std::wstring& message)
+{
+    KLOG_SCOPE();
+    (void)message;
+    const int heads = group.HeadCountOfColor(0);
+    const int count = heads > 0 ? group.UsedNozzleLenOfColor(0) / heads : 0;
+    if (count < 1)
+    {
+        KLOG(Error) << "failure: base step nozzle count " << count << " over " << heads << " heads";
+        return false;
+    }
+    nozzleCount = count;
+    return true;
+}
+
+bool CSerialize_CaliConfig_Step::commonData_Set(const std::array<int32_t, 4>& value, bool save)
+{
+    SCaliConfig_Step config = m_config;
+    config.CommonData = value;
+    return Record_Set(m_config, config, save);
+}
+
 bool CSerialize_CaliConfig_Step::Root_Write(pt::ptree& root) const
 {
     pt::ptree& node = root.add("CaliConfig_Step", "");
@@ -37,6 +62,14 @@ bool CSerialize_CaliConfig_Step::Root_Write(pt::ptree& root) const
     node.put("Pattern_ColorGroupKey", Gbk_Of(m_config.Pattern_ColorGroupKey));
     node.put("UsedNozzleCount.numerator", m_config.UsedNozzleCount.Numerator());
     node.put("UsedNozzleCount.denominator", m_config.UsedNozzleCount.Denominator());
+    node.put("PatternStepImage.Value0", m_image.imageCount);
+    node.put("PatternStepImage.Value1", m_image.imageCount2);
+    node.put("StepConfig_Prepare.stepPulse", m_prepare.stepPulse);
+    node.put("StepConfig_Prepare.lineWidth_mm", m_prepare.lineWidth_mm);
+    node.put("StepConfig_Prepare.secondLength_mm", m_prepare.secondLength_mm);
+    node.put("StepConfig_Prepare.fontSize", m_prepare.fontSize);
+    node.put("StepConfig_Verify.stepValue", m_verify.stepValue);
+    node.put("StepConfig_Verify.verifyCount", m_verify.verifyCount);
     return true;
 }
 
@@ -60,5 +93,19 @@ bool CSerialize_CaliConfig_Step::Root_Read(const pt::ptree& root)
         KLOG(Error) << "failure: unreadable used-nozzle fraction";
         return false;
     }
+    BoostXmlValue::Get_Optional(*node, "PatternStepImage.Value0", m_image.imageCount);
+    BoostXmlValue::Get_Optional(*node, "PatternStepImage.Value1", m_image.imageCount2);
+    BoostXmlValue::Get_Optional(*node, "StepConfig_Prepare.stepPulse", m_prepare.stepPulse);
+    BoostXmlValue::Get_Optional(*node, "StepConfig_Prepare.lineWidth_mm", m_prepare.lineWidth_mm);
+    BoostXmlValue::Get_Optional(*node, "StepConfig_Prepare.secondLength_mm", m_prepare.secondLength_mm);
+    BoostXmlValue::Get_Optional(*node, "StepConfig_Prepare.fontSize", m_prepare.fontSize);
+    if (!std::isfinite(m_prepare.lineWidth_mm) || !std::isfinite(m_prepare.secondLength_mm) ||
+        !std::isfinite(m_prepare.fontSize))
+    {
+        KLOG(Error) << "failure: a step-prepare length or font size that is not finite";
+        return false;
+    }
+    BoostXmlValue::Get_Optional(*node, "StepConfig_Verify.stepValue", m_verify.stepValue);
+    BoostXmlValue::Get_Optional(*node, "StepConfig_Verify.verifyCount", m_verify.verifyCount);
     return true;
 }

@@ -6,6 +6,8 @@
 #include <boost/property_tree/ptree.hpp>
 
 #include "CCustomBoostLog.h"
+#include "CSerialize_AxisParam.h"
+#include "CSerialize_AxisPrint.h"
 #include "GC_Helper.h"
 
 namespace pt = boost::property_tree;
@@ -21,6 +23,31 @@ double CSerialize_CaliInfo_Step::PulsePerInch(EMotorId motor) const
     if (index < 0 || index >= static_cast<int32_t>(m_step.PulsePerInch.size()))
         return 0.0;
     return m_step.PulsePerInch[static_cast<size_t>(index)];
+}
+
+bool CSerialize_CaliInfo_Step::PulsePerInch_Get(EMotorId motor, double& p) const
+{
+    KLOG_SCOPE();
+    const double value = PulsePerInch(motor);
+    if (!std::isfinite(value) || !(value > 0.0))
+    {
+        KLOG(Error) << "failure: no pulses per inch of motor " << static_cast<int32_t>(motor) << " (" << value << ")";
+        return false;
+    }
+    p = value;
+    return true;
+}
+
+std::vector<SMotor_StepParam> CSerialize_CaliInfo_Step::Motor_StepParam_list() const
+{
+    std::vector<SMotor_StepParam> list;
+    for (const SStepMotorInfo& info : GC_Helper::AxisParam().StepMotorInfo_list())
+    {
+        if (info.MotorId < 0 || info.MotorId >= static_cast<int32_t>(m_stepParam.size()))
+            continue;
+        list.push_back({static_cast<EMotorId>(info.MotorId), m_stepParam[static_cast<size_t>(info.MotorId)]});
+    }
+    return list;
 }
 
 bool CSerialize_CaliInfo_Step::PulsePerInch_Set(EMotorId motor, double value)

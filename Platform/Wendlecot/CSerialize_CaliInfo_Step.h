@@ -5,6 +5,7 @@
 // finite, fail the read.
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "GCSerialize_Base.h"
 
@@ -29,6 +30,13 @@ struct SStepParam
     bool operator==(const SStepParam&) const = default;
 };
 
+// One step motor with its step parameter.
+struct SMotor_StepParam
+{
+    EMotorId motor;
+    SStepParam param;
+};
+
 class CSerialize_CaliInfo_Step : public GCSerialize_Base
 {
 public:
@@ -39,6 +47,12 @@ public:
     bool CaliInfo_Step_Set(const SCaliInfo_Step& value, bool save) { return Record_Set(m_step, value, save); }
     // The pulses per inch of a motor; 0 for a motor outside the table.
     double PulsePerInch(EMotorId motor) const;
+    // The motor's pulses per inch into p; false (p as given) for a motor outside the table or a value
+    // not above 0 or not finite: no usable value is stored.
+    bool PulsePerInch_Get(EMotorId motor, double& p) const;
+    // The step motors of the axis print settings (StepMotorInfo_list), in their order, each with its
+    // step parameter; a motor outside the table is left out.
+    std::vector<SMotor_StepParam> Motor_StepParam_list() const;
     // Test setter: one motor's value in memory.
     bool PulsePerInch_Set(EMotorId motor, double value);
     // The step parameter of a motor (the default record for a motor outside the table).

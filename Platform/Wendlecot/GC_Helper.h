@@ -76,6 +76,7 @@ class Serialize_LocalUnit;
 class Serialize_MapId;
 class CSerialize_PrintHistory;
 class CSerialize_PrintAreaStatistic;
+class CSerialize_ActualHeadLayout;
 // ---- end of settings classes ----
 
 class GC_Helper
@@ -164,6 +165,11 @@ public:
     static CSerialize_CaliConfig_Step& CaliConfig_Step();
     // A copy of the colour group the calibration patterns print with; false when the key is unknown.
     static bool Pattern_ColorGroupInfo(CColorGroupInfo& group);
+    // The nozzles one base step of the group advances: the used nozzle length of colour 0 (its units'
+    // nozzles less the abandoned ones, the used-nozzle fraction applied) over the heads of colour 0,
+    // rounded down. False (logged, message as given) without a head of colour 0 or below 1 nozzle.
+    static bool CaliConfig_Step_BaseStepHeadNozzleCount_Current(const CColorGroupInfo& group, int& nozzleCount,
+                                                                std::wstring& message);
     static CSerialize_AxisPrint& AxisPrint();
     // The carriage height a first Y position may add (the print settings of the Y axis).
     static float CartHeight_mm_Get();
@@ -192,5 +198,6 @@ public:
     static Serialize_MapId& MapId();
     static CSerialize_PrintHistory& PrintHistory();
     static CSerialize_PrintAreaStatistic& PrintAreaStatistic();
+    static CSerialize_ActualHeadLayout& ActualHeadLayout();
     // ---- end of accessors ----
 };

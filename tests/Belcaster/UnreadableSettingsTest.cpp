@@ -19,6 +19,7 @@
 #include "CSerialize_SpitMode.h"
 #include "CSerialize_CaliInfo_Horizon.h"
 #include "CSerialize_CaliConfig_Step.h"
+#include "CSerialize_ActualHeadLayout.h"
 #include "CSerialize_CaliConfig_Horizon.h"
 #include "CSerialize_BasicConfig.h"
 #include "CSerialize_AxisPrint.h"
@@ -400,6 +401,17 @@ std::vector<SUnreadableCase> Cases_Get()
          "<CaliConfig_Step><UsedNozzleCount><numerator>1</numerator><denominator>0</denominator></UsedNozzleCount>"
          "</CaliConfig_Step>",
          nullptr, Store(&GC_Helper::CaliConfig_Step)},
+        {"CaliConfig_Step prepare length", "CaliConfig_Step.xml",
+         "<CaliConfig_Step><StepConfig_Prepare><lineWidth_mm>wide</lineWidth_mm></StepConfig_Prepare></CaliConfig_Step>",
+         "StepConfig_Prepare.lineWidth_mm", Store(&GC_Helper::CaliConfig_Step)},
+        {"ActualHeadLayout negative head", "ActualHeadLayout.xml",
+         "<Items><SActualHeadUnit><groupIndex>0</groupIndex><headIndex>-1</headIndex><unitIndex>0</unitIndex>"
+         "<unitId>1</unitId></SActualHeadUnit></Items>",
+         nullptr, Store(&GC_Helper::ActualHeadLayout)},
+        {"ActualHeadLayout unit id", "ActualHeadLayout.xml",
+         "<Items><SActualHeadUnit><groupIndex>0</groupIndex><headIndex>0</headIndex><unitIndex>0</unitIndex>"
+         "<unitId>one</unitId></SActualHeadUnit></Items>",
+         "unitId", Store(&GC_Helper::ActualHeadLayout)},
         {"CaliInfo_Step step parameter", "CaliInfo_Step.xml",
          "<CaliInfo_Step><StepParam><Motor2><pulses>many</pulses></Motor2></StepParam></CaliInfo_Step>", "Motor2.pulses",
          Store(&GC_Helper::CaliInfo_Step)},

@@ -1,0 +1,50 @@
+#pragma once
+// The heads as they are mounted: every unit with its head group, its head within the group, its place
+// within the head, its carriage unit id and its label. File "ActualHeadLayout.xml" ("Items", each
+// "SActualHeadUnit" with the four numbers required and "label" optional); absent: no units. A negative
+// index fails the read.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "GCSerialize_Base.h"
+
+struct SActualHeadUnit
+{
+    int32_t groupIndex = 0;
+    int32_t headIndex = 0;
+    int32_t unitIndex = 0;
+    int32_t unitId = 0;
+    std::wstring label;
+    bool operator==(const SActualHeadUnit&) const = default;
+};
+
+class CSerialize_ActualHeadLayout : public GCSerialize_Base
+{
+public:
+    // The elements a file may leave out (paths as BoostXmlSerialize_Base.h describes them).
+    static constexpr const char* OptionalElements[] = {
+        "Items",
+        "Items/SActualHeadUnit",
+        "Items/SActualHeadUnit/label",
+    };
+
+    const std::vector<SActualHeadUnit>& ItemInfo_list() const { return m_units; }
+    bool ItemInfo_list_Set(const std::vector<SActualHeadUnit>& value, bool save) { return Record_Set(m_units, value, save); }
+    // Groups: the largest group index + 1 (0 without units); heads of a group and units of a head are
+    // counted by distinct index.
+    int GroupCount() const;
+    int HeadCount(int groupIndex) const;
+    int UnitCount(int groupIndex, int headIndex) const;
+    // The first unit at that place, or with that carriage unit id; false (out as given) when none.
+    bool ItemInfo(int groupIndex, int headIndex, int unitIndex, SActualHeadUnit& out) const;
+    bool ItemInfo_by_UnitId(int unitId, SActualHeadUnit& out) const;
+
+protected:
+    std::wstring XmlFileName() const override { return L"ActualHeadLayout.xml"; }
+    bool Root_Write(boost::property_tree::ptree& root) const override;
+    bool Root_Read(const boost::property_tree::ptree& root) override;
+
+private:
+    std::vector<SActualHeadUnit> m_units;
+};
