@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <string>
 
+enum class EDirectionGeneral : int32_t;
 enum class EFallowmere : int32_t;
+enum class EMotorParamType : int32_t;
 enum class EPrintSpeedMode : int32_t;
 enum class EScanMode_X : int32_t;
 
@@ -15,6 +17,8 @@ public:
     Enum_2_String() = delete;
 
     static std::wstring from_EFallowmere(EFallowmere value);
+    static std::wstring from_EMotorParamType(EMotorParamType value);
+    static std::wstring from_EDirectionGeneral(EDirectionGeneral value);
     static std::wstring from_EPrintSpeedMode(EPrintSpeedMode value);
     static std::wstring from_EScanMode_X(EScanMode_X value);
 };

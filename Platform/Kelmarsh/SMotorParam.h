@@ -2,6 +2,8 @@
 // The motion profile of one axis, as the motor settings keep it and the boards take it.
 #include <cstdint>
 
+#include "EnumHelper.h"
+
 // Defined with the motor names (0 None, 1 X, 2 Y, 3 Tray, 4 Z, 5 Wiper, 6 Y2); only carried here.
 enum class EMotorId : int32_t;
 
@@ -39,4 +41,14 @@ enum class EMotorParamType : int32_t
     Wiper_Init = 19,   // wiper initialisation
     Y2_Origin = 20,    // Y2 go-to-origin and moves
     Y2_Init = 21,      // Y2 initialisation
+};
+
+// Every value up to the last named, the unused 6 and 11 too.
+template <>
+struct EnumHelper::EnumNameTable<EMotorParamType>
+{
+    static constexpr const char* Names[] = {
+        "None",        "X_Origin",  "X_PrintPass", "X_PrintReturn", "X_Clean",      "X_Limit",    "Unused_6",   "Y_Move",
+        "Y_Origin",    "Y_Simulate", "Y_Init",     "Unused_11",     "Tray_Move",    "Tray_Origin", "Tray_Init", "Z_Move",
+        "Z_Origin",    "Z_Init",    "Wiper_Origin", "Wiper_Init",   "Y2_Origin",    "Y2_Init"};
 };

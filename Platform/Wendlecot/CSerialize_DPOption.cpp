@@ -5,6 +5,7 @@
 #include <boost/property_tree/ptree.hpp>
 
 #include "CCustomBoostLog.h"
+#include "CSerialize_NetworkCommon.h"
 #include "GC_Helper.h"
 #include "WendlecotReport.h"
 
@@ -285,5 +286,29 @@ bool CSerialize_DPOption::Root_Read(const pt::ptree& root)
         value.ColorCode_vs_Fraction_list_Set(read);
         m_nozzleEfficiency = value;
     }
+    return true;
+}
+
+bool CSerialize_DPOption::HeadBoard_Exist(int32_t device, int32_t board) const
+{
+    for (const SHeadBoardLocation& location : m_headBoards)
+        if (location.DeviceIndex == device && location.HeadBoardIndex == board)
+            return true;
+    return false;
+}
+
+bool CSerialize_DPOption::HeadBoardIndex_list(int32_t channel, std::vector<int32_t>& list) const
+{
+    KLOG_SCOPE();
+    list.clear();
+    const size_t channels = GC_Helper::NetworkCommon().MacChannel_list().size();
+    if (channel < 0 || static_cast<size_t>(channel) >= channels)
+    {
+        KLOG(Error) << "failure: channel " << channel << " of " << channels;
+        return false;
+    }
+    for (const SHeadBoardLocation& location : m_headBoards)
+        if (location.DeviceIndex == channel)
+            list.push_back(location.HeadBoardIndex);
     return true;
 }

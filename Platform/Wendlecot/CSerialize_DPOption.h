@@ -139,6 +139,11 @@ public:
     }
     // The machine's head boards, in the order in which operations on all head boards visit them.
     const std::vector<SHeadBoardLocation>& HeadBoardLocation_list() const { return m_headBoards; }
+    // Whether the list holds a head board of that index on that data channel.
+    bool HeadBoard_Exist(int32_t device, int32_t board) const;
+    // The head-board indices of one data channel, in list order; false (list empty) for a channel
+    // outside the network's MAC channels.
+    bool HeadBoardIndex_list(int32_t channel, std::vector<int32_t>& list) const;
     bool HeadBoardLocation_list_Set(const std::vector<SHeadBoardLocation>& value, bool save)
     {
         return Record_Set(m_headBoards, value, save);

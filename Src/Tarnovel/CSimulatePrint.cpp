@@ -40,6 +40,10 @@ bool CSimulatePrint::Create(bool switchStatus)
 {
     if (PS_Helper::Fallowmere_Get() != EFallowmere::Ready)
         return false;
+    // A run stopped before leaves its event set; a new run on the same object must not find it at its
+    // first cycle. A running thread's event is left alone.
+    if (!IsRunning())
+        m_stopEvent->Reset();
     m_switchStatus = switchStatus;
     return true;
 }

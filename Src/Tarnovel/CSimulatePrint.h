@@ -29,7 +29,8 @@ public:
 
     // Sets the stop event only (any thread).
     void Stop() override;
-    // False, and nothing else, unless the printer status is Ready.
+    // False, and nothing else, unless the printer status is Ready. When the thread is not running the
+    // stop event is reset, so a stopped run starts again on the same object.
     bool Create(bool switchStatus);
 
 protected:

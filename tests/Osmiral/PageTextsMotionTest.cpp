@@ -1,0 +1,168 @@
+// The texts of the motion and service pages in the id-text mode against their own golden file (a line
+// per display field or list entry; unfilled fields keep a sentinel).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "CSerialize_MotorParam.h"
+#include "GC_Helper.h"
+#include "CSerialize_NetworkCommon.h"
+#include "Info_DriveCollection.h"
+#include "Info_FWUpdate.h"
+#include "Info_GearRatio.h"
+#include "Info_MotorMove.h"
+#include "Info_OpRegValue.h"
+#include "Info_PrintJobHistory.h"
+#include "Info_RegisterMonitor_Board.h"
+#include "Info_SensorStatusCollection.h"
+#include "Info_SimulatePrint.h"
+#include "PageTestSupport.h"
+#include "SMotorParam.h"
+#include "SettingsTestSupport.h"
+#include "StringUtils.h"
+
+namespace
+{
+const std::wstring MotionTexts_Unfilled = L"<unfilled>";
+
+class CMotionGolden
+{
+public:
+    void Line(const std::string& name, const std::wstring& text)
+    {
+        m_text << name << " = " << StringUtils::wstring_2_string(text) << "\n";
+    }
+    void Options(const std::string& name, const Info_OptionList& options)
+    {
+        for (size_t i = 0; i < options.size(); ++i)
+            Line(name + "[" + std::to_string(i) + "]", std::to_wstring(options[i].first) + L" " + options[i].second);
+    }
+    std::string Text() const { return m_text.str(); }
+
+private:
+    std::ostringstream m_text;
+};
+
+class PageTextsMotion : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        settingstest::SettingsFolder_Reset();
+        GC_Helper::Store_Reload();
+    }
+    void TearDown() override { GC_Helper::Store_Reload(); }
+};
+
+TEST_F(PageTextsMotion, EveryTextMatchesTheGoldenFile)
+{
+    ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_list_Set(
+        {{EMotorParamType::X_Origin, {}}, {EMotorParamType::Y_Simulate, {}}}, false));
+    ASSERT_TRUE(GC_Helper::NetworkCommon().MacChannel_list_Set(std::vector<SMacChannel>(2), false));
+    const pagetest::IdTexts ids;
+    CMotionGolden golden;
+    const std::wstring& u = MotionTexts_Unfilled;
+
+    Info_GearRatio::SDisplayData gear{u, u, u, u, u, u, u};
+    ASSERT_TRUE(Info_GearRatio::DisplayData_get(gear));
+    golden.Line("Info_GearRatio.title", gear.title);
+    golden.Line("Info_GearRatio.gearRatio_X", gear.gearRatio_X);
+    golden.Line("Info_GearRatio.speedLabel", gear.speedLabel);
+    golden.Line("Info_GearRatio.distanceLabel", gear.distanceLabel);
+    golden.Line("Info_GearRatio.setButtonText", gear.setButtonText);
+    golden.Line("Info_GearRatio.checkStepLabel", gear.checkStepLabel);
+    golden.Line("Info_GearRatio.checkButtonText", gear.checkButtonText);
+
+    Info_SimulatePrint::SDisplayData simulate{u, u, u, u, u, u};
+    ASSERT_TRUE(Info_SimulatePrint::DisplayData_get(simulate));
+    golden.Line("Info_SimulatePrint.title", simulate.title);
+    golden.Line("Info_SimulatePrint.limitPos_X", simulate.limitPos_X);
+    golden.Line("Info_SimulatePrint.currentPos_2_MaxPos", simulate.currentPos_2_MaxPos);
+    golden.Line("Info_SimulatePrint.step", simulate.step);
+    golden.Line("Info_SimulatePrint.start", simulate.start);
+    golden.Line("Info_SimulatePrint.stop", simulate.stop);
+
+    Info_MotorMove::SDisplayData move{u, u, {}, u, u, u, u, u, u, {}, u, u, u, u, u, u, u, u, u, u};
+    ASSERT_TRUE(Info_MotorMove::DisplayData_get(move));
+    golden.Line("Info_MotorMove.title", move.title);
+    golden.Line("Info_MotorMove.paramTypeLabel", move.paramTypeLabel);
+    golden.Options("Info_MotorMove.paramTypeList", move.paramTypeList);
+    golden.Line("Info_MotorMove.motorId", move.motorId);
+    golden.Line("Info_MotorMove.maxFreq", move.maxFreq);
+    golden.Line("Info_MotorMove.minFreq", move.minFreq);
+    golden.Line("Info_MotorMove.pulseCountLabel", move.pulseCountLabel);
+    golden.Line("Info_MotorMove.accTime_ms", move.accTime_ms);
+    golden.Line("Info_MotorMove.directionLabel", move.directionLabel);
+    golden.Options("Info_MotorMove.directionList", move.directionList);
+    golden.Line("Info_MotorMove.gotoOriginText", move.gotoOriginText);
+    golden.Line("Info_MotorMove.moveText", move.moveText);
+    golden.Line("Info_MotorMove.startPositionLabel", move.startPositionLabel);
+    golden.Line("Info_MotorMove.currentPositionLabel", move.currentPositionLabel);
+    golden.Line("Info_MotorMove.distanceLabel", move.distanceLabel);
+    golden.Line("Info_MotorMove.readPositionText", move.readPositionText);
+    golden.Line("Info_MotorMove.continuousMoveText", move.continuousMoveText);
+    golden.Line("Info_MotorMove.stopText", move.stopText);
+    golden.Line("Info_MotorMove.simpleMoveText", move.simpleMoveText);
+    golden.Line("Info_MotorMove.simpleGotoOriginText", move.simpleGotoOriginText);
+
+    Info_RegisterMonitor_Board::SDisplayData board{u, u, u, u, u};
+    ASSERT_TRUE(Info_RegisterMonitor_Board::DisplayData_get(board));
+    golden.Line("Info_RegisterMonitor_Board.title", board.title);
+    golden.Line("Info_RegisterMonitor_Board.buttonText1", board.buttonText1);
+    golden.Line("Info_RegisterMonitor_Board.buttonText2", board.buttonText2);
+    golden.Line("Info_RegisterMonitor_Board.buttonText3", board.buttonText3);
+    golden.Line("Info_RegisterMonitor_Board.buttonText4", board.buttonText4);
+
+    Info_OpRegValue::SDisplayData reg{u, u, u, u, u};
+    ASSERT_TRUE(Info_OpRegValue::DisplayData_get(reg));
+    golden.Line("Info_OpRegValue.title", reg.title);
+    golden.Line("Info_OpRegValue.labelText1", reg.labelText1);
+    golden.Line("Info_OpRegValue.labelText2", reg.labelText2);
+    golden.Line("Info_OpRegValue.buttonText1", reg.buttonText1);
+    golden.Line("Info_OpRegValue.buttonText2", reg.buttonText2);
+
+    Info_SensorStatusCollection::SDisplayData sensors{u};
+    ASSERT_TRUE(Info_SensorStatusCollection::DisplayData_get(sensors));
+    golden.Line("Info_SensorStatusCollection.title", sensors.title);
+    Info_DriveCollection::SDisplayData drives{u};
+    ASSERT_TRUE(Info_DriveCollection::DisplayData_get(drives));
+    golden.Line("Info_DriveCollection.title", drives.title);
+
+    Info_FWUpdate::SDisplayData firmware{u, u, u, u, u, {}, u, u, u, u, u};
+    ASSERT_TRUE(Info_FWUpdate::DisplayData_get(firmware));
+    golden.Line("Info_FWUpdate.title", firmware.title);
+    golden.Line("Info_FWUpdate.noteText", firmware.noteText);
+    golden.Line("Info_FWUpdate.fileLabel", firmware.fileLabel);
+    golden.Line("Info_FWUpdate.browseText", firmware.browseText);
+    golden.Line("Info_FWUpdate.channelLabel", firmware.channelLabel);
+    golden.Options("Info_FWUpdate.channelList", firmware.channelList);
+    golden.Line("Info_FWUpdate.headBoardLabel", firmware.headBoardLabel);
+    golden.Line("Info_FWUpdate.headBoardButtonText", firmware.headBoardButtonText);
+    golden.Line("Info_FWUpdate.progressLabel", firmware.progressLabel);
+    golden.Line("Info_FWUpdate.buttonText1", firmware.buttonText1);
+    golden.Line("Info_FWUpdate.buttonText2", firmware.buttonText2);
+
+    Info_PrintJobHistory::SDisplayData history{u, u, u, u, u, u, u};
+    ASSERT_TRUE(Info_PrintJobHistory::DisplayData_get(history));
+    golden.Line("Info_PrintJobHistory.title", history.title);
+    golden.Line("Info_PrintJobHistory.column1Text", history.column1Text);
+    golden.Line("Info_PrintJobHistory.column2Text", history.column2Text);
+    golden.Line("Info_PrintJobHistory.column3Text", history.column3Text);
+    golden.Line("Info_PrintJobHistory.column4Text", history.column4Text);
+    golden.Line("Info_PrintJobHistory.column5Text", history.column5Text);
+    golden.Line("Info_PrintJobHistory.column6Text", history.column6Text);
+
+    const std::filesystem::path file = std::filesystem::path(PRINTER_FIXTURES) / "pages" / "PageProcedures_4.txt";
+    if (std::getenv("UI_GOLDEN_UPDATE") != nullptr)
+    {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << golden.Text();
+    }
+    EXPECT_EQ(golden.Text(), settingstest::File_Read(file)) << "rewrite with UI_GOLDEN_UPDATE=1 for review";
+}
+} // namespace
