@@ -8,6 +8,9 @@
 enum class EFallowmere : int32_t;
 enum class EPrintSpeedMode : int32_t;
 enum class EScanMode_X : int32_t;
+enum class ECustomColorOperation : int32_t;
+enum class EDotSizeMode : int32_t;
+enum class EColorBarShowMode : int32_t;
 
 class Enum_2_String
 {
@@ -17,4 +20,7 @@ public:
     static std::wstring from_EFallowmere(EFallowmere value);
     static std::wstring from_EPrintSpeedMode(EPrintSpeedMode value);
     static std::wstring from_EScanMode_X(EScanMode_X value);
+    static std::wstring from_ECustomColorOperation(ECustomColorOperation value);
+    static std::wstring from_EDotSizeMode(EDotSizeMode value);
+    static std::wstring from_EColorBarShowMode(EColorBarShowMode value);
 };

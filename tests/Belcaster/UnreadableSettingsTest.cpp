@@ -324,6 +324,10 @@ std::vector<SUnreadableCase> Cases_Get()
          "<InkStripe><Densities><Density><Value>1</Value><Inked>two</Inked><Blank>3</Blank></Density></Densities>"
          "</InkStripe>",
          "Inked", Store(&GC_Helper::InkStripe)},
+        {"InkStripe page length", "InkStripe.xml", "<InkStripe><LengthA>1,5</LengthA></InkStripe>", "LengthA",
+         Store(&GC_Helper::InkStripe)},
+        {"InkStripe page switch", "InkStripe.xml", "<InkStripe><FlagB>perhaps</FlagB></InkStripe>", "FlagB",
+         Store(&GC_Helper::InkStripe)},
         {"CaliInfo_Vertical offset", "CaliInfo_Vertical.xml",
          "<CaliInfo_Vertical><YOffsets><Unit><UnitId>1</UnitId><YOffset_mm>1,5</YOffset_mm></Unit></YOffsets>"
          "</CaliInfo_Vertical>",

@@ -285,7 +285,7 @@ std::vector<SRoundTrip> RoundTrips_Get()
         Record_Case("CartUnit", &GC_Helper::CartUnit, &CSerialize_CartUnit::CartCommon,
                     &CSerialize_CartUnit::CartCommon_Set, SCartCommon{600}),
         Record_Case("InkStripe mode", &GC_Helper::InkStripe, &CSerialize_InkStripe::InkStripeParam,
-                    &CSerialize_InkStripe::InkStripeParam_Set, SInkStripeParam{2, L"Stripes group"}),
+                    &CSerialize_InkStripe::InkStripeParam_Set, SInkStripeParam{2, L"Stripes group", 3, 4, 12.5f, 2.25f, true, true}),
         Record_Case("InkStripe spit slot", &GC_Helper::InkStripe, &CSerialize_InkStripe::SpitSlotParam,
                     &CSerialize_InkStripe::SpitSlotParam_Set, SSpitSlotParam{true, 12.5f, -3.25f}),
         Record_Case("InkStripe resolutions", &GC_Helper::InkStripe, &CSerialize_InkStripe::Resolution_list,

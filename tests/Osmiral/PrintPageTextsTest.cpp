@@ -1,0 +1,159 @@
+// The texts of the print, head, ink and cleaning pages in the id-text mode against their golden file
+// (a line per display field or list entry, unfilled fields keeping a sentinel).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "CSerialize_PWCConfigTool.h"
+#include "EColorCode.h"
+#include "GC_Helper.h"
+#include "Info_AutoClean.h"
+#include "Info_AutoClean_BeforePrint.h"
+#include "Info_AutoClean_Clean.h"
+#include "Info_AutoClean_WhenPrint.h"
+#include "Info_ColorDensity.h"
+#include "Info_ColorDensity_Single.h"
+#include "Info_CustomColorConfig.h"
+#include "Info_InkStripe.h"
+#include "PWCParam_Base.h"
+#include "PageTestSupport.h"
+#include "SettingsTestSupport.h"
+#include "StringUtils.h"
+
+namespace
+{
+const std::wstring PrintTexts_Unfilled = L"<unfilled>";
+
+class PrintPageTexts : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        settingstest::SettingsFolder_Reset();
+        GC_Helper::Store_Reload();
+    }
+    void TearDown() override { GC_Helper::Store_Reload(); }
+};
+
+class CPrintTextsGolden
+{
+public:
+    void Line(const std::string& name, const std::wstring& text)
+    {
+        m_text << name << " = " << StringUtils::wstring_2_string(text) << "\n";
+    }
+    void Options(const std::string& name, const Info_OptionList& options)
+    {
+        for (size_t i = 0; i < options.size(); ++i)
+            Line(name + "[" + std::to_string(i) + "]", std::to_wstring(options[i].first) + L" " + options[i].second);
+    }
+    std::string Text() const { return m_text.str(); }
+
+private:
+    std::ostringstream m_text;
+};
+
+void PrintTexts_AutoClean(CPrintTextsGolden& golden)
+{
+    const std::wstring& u = PrintTexts_Unfilled;
+    Info_AutoClean::SDisplayData container{u};
+    ASSERT_TRUE(Info_AutoClean::DisplayData_get(container));
+    golden.Line("Info_AutoClean.title", container.title);
+
+    Info_AutoClean_BeforePrint::SDisplayData before{u, u, u, u, u};
+    ASSERT_TRUE(Info_AutoClean_BeforePrint::DisplayData_get(before));
+    golden.Line("Info_AutoClean_BeforePrint.title", before.title);
+    golden.Line("Info_AutoClean_BeforePrint.enable", before.enable);
+    golden.Line("Info_AutoClean_BeforePrint.jobInterval", before.jobInterval);
+    golden.Line("Info_AutoClean_BeforePrint.spitText", before.spitText);
+    golden.Line("Info_AutoClean_BeforePrint.cleanText", before.cleanText);
+
+    Info_AutoClean_WhenPrint::SDisplayData when{u, u, u, u, u};
+    ASSERT_TRUE(Info_AutoClean_WhenPrint::DisplayData_get(when));
+    golden.Line("Info_AutoClean_WhenPrint.title", when.title);
+    golden.Line("Info_AutoClean_WhenPrint.enable", when.enable);
+    golden.Line("Info_AutoClean_WhenPrint.passInterval", when.passInterval);
+    golden.Line("Info_AutoClean_WhenPrint.spitText", when.spitText);
+    golden.Line("Info_AutoClean_WhenPrint.cleanText", when.cleanText);
+
+    Info_AutoClean_Clean::SDisplayData clean{u, u, {{0, u}}};
+    ASSERT_TRUE(Info_AutoClean_Clean::DisplayData_get(clean));
+    golden.Line("Info_AutoClean_Clean.title", clean.title);
+    golden.Line("Info_AutoClean_Clean.cleanListText", clean.cleanListText);
+    golden.Options("Info_AutoClean_Clean.cleanLists", clean.cleanLists);
+}
+
+void PrintTexts_ColorDensity(CPrintTextsGolden& golden)
+{
+    const std::wstring& u = PrintTexts_Unfilled;
+    Info_ColorDensity::SDisplayData list{u, {}};
+    ASSERT_TRUE(Info_ColorDensity::DisplayData_get(list));
+    golden.Line("Info_ColorDensity.title", list.title);
+
+    Info_ColorDensity_Single::SDisplayData single{u, u};
+    ASSERT_TRUE(Info_ColorDensity_Single::DisplayData_get(EColorCode::Lc, single));
+    golden.Line("Info_ColorDensity_Single.title", single.title);
+    golden.Line("Info_ColorDensity_Single.colorName", single.colorName);
+
+    Info_CustomColorConfig::SDisplayData custom{u, u, u, u, u, {{0, u}}, u, u, u, u, u};
+    ASSERT_TRUE(Info_CustomColorConfig::DisplayData_get(custom));
+    golden.Line("Info_CustomColorConfig.title", custom.title);
+    golden.Line("Info_CustomColorConfig.operationFFText", custom.operationFFText);
+    golden.Line("Info_CustomColorConfig.operationOrText", custom.operationOrText);
+    golden.Line("Info_CustomColorConfig.operationNotText", custom.operationNotText);
+    golden.Line("Info_CustomColorConfig.operationAndText", custom.operationAndText);
+    golden.Options("Info_CustomColorConfig.dotSizes", custom.dotSizes);
+    golden.Line("Info_CustomColorConfig.labelText1", custom.labelText1);
+    golden.Line("Info_CustomColorConfig.labelText2", custom.labelText2);
+    golden.Line("Info_CustomColorConfig.percentText", custom.percentText);
+    golden.Line("Info_CustomColorConfig.buttonText1", custom.buttonText1);
+    golden.Line("Info_CustomColorConfig.buttonText2", custom.buttonText2);
+}
+
+void PrintTexts_InkStripe(CPrintTextsGolden& golden)
+{
+    const std::wstring& u = PrintTexts_Unfilled;
+    Info_InkStripe::SDisplayData stripe{u, u, {{9, u}}, u, {{9, u}}, u, u, u, u, u};
+    ASSERT_TRUE(Info_InkStripe::DisplayData_get(stripe));
+    golden.Line("Info_InkStripe.title", stripe.title);
+    golden.Line("Info_InkStripe.showModeLabel", stripe.showModeLabel);
+    golden.Options("Info_InkStripe.showModeList", stripe.showModeList);
+    golden.Line("Info_InkStripe.densityLabel", stripe.densityLabel);
+    golden.Options("Info_InkStripe.densityList", stripe.densityList);
+    golden.Line("Info_InkStripe.lengthALabel", stripe.lengthALabel);
+    golden.Line("Info_InkStripe.widthLabel", stripe.widthLabel);
+    golden.Line("Info_InkStripe.flagALabel", stripe.flagALabel);
+    golden.Line("Info_InkStripe.flagBLabel", stripe.flagBLabel);
+    golden.Line("Info_InkStripe.countALabel", stripe.countALabel);
+}
+
+TEST_F(PrintPageTexts, EveryTextMatchesTheGoldenFile)
+{
+    CPWCConfigCleanData lists;
+    lists.m_cleanType = EPwcCleanType::Auto;
+    lists.m_programmes.resize(2);
+    lists.m_programmes[0].m_name = L"A";
+    lists.m_programmes[1].m_name = L"B";
+    ASSERT_TRUE(GC_Helper::PWCConfigTool().CleanData_list_Set({lists}, false));
+    const pagetest::IdTexts ids;
+    CPrintTextsGolden golden;
+    PrintTexts_AutoClean(golden);
+    ASSERT_FALSE(HasFatalFailure());
+    PrintTexts_ColorDensity(golden);
+    ASSERT_FALSE(HasFatalFailure());
+    PrintTexts_InkStripe(golden);
+    ASSERT_FALSE(HasFatalFailure());
+
+    const std::filesystem::path file = std::filesystem::path(PRINTER_FIXTURES) / "pages" / "PageProcedures_3.txt";
+    if (std::getenv("UI_GOLDEN_UPDATE") != nullptr)
+    {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << golden.Text();
+    }
+    EXPECT_EQ(golden.Text(), settingstest::File_Read(file)) << "rewrite with UI_GOLDEN_UPDATE=1 for review";
+}
+} // namespace
