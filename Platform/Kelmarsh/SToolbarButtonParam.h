@@ -8,6 +8,6 @@ struct SToolbarButtonParam
 {
     EToolbarButton button = EToolbarButton::None;
     bool visible = true;
-    StringResourceNode label;
+    StringResourceNode label{};
     bool operator==(const SToolbarButtonParam&) const = default;
 };

@@ -12,6 +12,7 @@
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_DPConfig.h"
 #include "CTiberonClock.h"
+#include "EBrannochId.h"
 #include "DCC_Helper.h"
 #include "FileHelper.h"
 #include "GC_Helper.h"

@@ -24,10 +24,12 @@
 #include <string>
 #include <vector>
 
-#include "EBrannochId.h"
 #include "PrintQueueManager_Base.h"
 #include "StateRows.h"
 #include "StateTrace.h"
+
+// The message bus's numbers (its library is linked privately).
+enum class EBrannochId : int32_t;
 
 class PrintQueueManager_Machine : public PrintQueueManager_Base
 {

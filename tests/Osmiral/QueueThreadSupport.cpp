@@ -1,5 +1,9 @@
 #include "QueueThreadSupport.h"
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -18,6 +22,7 @@
 #include "CTiberonClock.h"
 #include "EmuMotion.h"
 #include "JobInformation.h"
+#include "LogAfter.h"
 #include "PWC_Helper.h"
 #include "PrintElement_Pattern.h"
 #include "PrintQueueManager_Lo2.h"
@@ -113,9 +118,10 @@ void CQueueWatch::Entered(int state)
             if (action.state == state && action.nth == count)
                 due.push_back(action.action);
     }
+    // Waiters first: an action may hold the thread.
+    m_cv.notify_all();
     for (const auto& action : due)
         action();
-    m_cv.notify_all();
 }
 
 bool CQueueWatch::Until(int state, int n)
@@ -126,6 +132,18 @@ bool CQueueWatch::Until(int state, int n)
         for (const auto& entry : m_entries)
             count += entry.first == state ? 1 : 0;
         return count >= n;
+    });
+}
+
+bool CQueueWatch::Until_Done(int state, int n)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_cv.wait_for(lock, std::chrono::seconds(30), [&] {
+        int count = 0;
+        for (size_t i = 0; i < m_entries.size(); ++i)
+            if (m_entries[i].first == state && ++count == n)
+                return i + 1 < m_entries.size();
+        return false;
     });
 }
 
@@ -146,6 +164,45 @@ int64_t CQueueWatch::Time_Of(int state, int nth) const
         if (entry.first == state && ++count == nth)
             return entry.second;
     return -1;
+}
+
+CFilePermissionsKept::CFilePermissionsKept()
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+    if (::syscall(SYS_capget, &header, data) != 0)
+        return;
+    m_effective[0] = data[0].effective;
+    m_effective[1] = data[1].effective;
+    data[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
+    m_dropped = ::syscall(SYS_capset, &header, data) == 0;
+    EXPECT_TRUE(m_dropped);
+}
+
+CFilePermissionsKept::~CFilePermissionsKept()
+{
+    if (!m_dropped)
+        return;
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+    if (::syscall(SYS_capget, &header, data) != 0)
+        return;
+    data[0].effective = m_effective[0];
+    data[1].effective = m_effective[1];
+    EXPECT_EQ(::syscall(SYS_capset, &header, data), 0);
+}
+
+bool Logged_In(const std::string& marker, const char* function, const std::string& text, const char* channel)
+{
+    const std::string log = testlog::Log_After(marker, channel);
+    const std::string scope = std::string(",") + function + ",";
+    for (size_t at = log.find(scope); at != std::string::npos; at = log.find(scope, at + 1))
+    {
+        const size_t line = log.find('\n', at);
+        if (line != std::string::npos && log.compare(line + 1, text.size(), text) == 0)
+            return true;
+    }
+    return false;
 }
 
 std::ostream& operator<<(std::ostream& out, const SMoveY& move)
@@ -210,6 +267,8 @@ void CQueueSupport::Queue_SetUp()
     ASSERT_TRUE(GC_Helper::PrintWay().PrintWayType_list_Set(
         {{cmyk, {{L"A", L"Way A", true, {L"N1"}, {}, {}}, {L"B", L"Way B", true, {L"P1"}, {}, {}}}}}, false));
     ASSERT_TRUE(GC_Helper::HotFolder().HotFolder_Set(SHotFolder{L"hot"}, false));
+    std::error_code error;
+    std::filesystem::remove_all(settingstest::StartFolder() / "hot", error);
     std::filesystem::create_directories(settingstest::StartFolder() / "hot");
     ASSERT_TRUE(Tessaline::Initialize());
     Belcaster::UnInitialize();
@@ -277,7 +336,7 @@ void CQueueSupport::Queue_Drop()
 
 std::vector<int> CQueueSupport::Element_Done(int nth)
 {
-    EXPECT_TRUE(m_watch->Until(States_Of(m_style).reset, nth)) << States_Of(m_style).name;
+    EXPECT_TRUE(m_watch->Until_Done(States_Of(m_style).reset, nth)) << States_Of(m_style).name;
     return Element_Trace(Trace(), States_Of(m_style), nth);
 }
 

@@ -90,6 +90,8 @@ public:
     void At(int state, int nth, std::function<void()> action);
     // Waits (real time, at most 30 s) until state has been entered n times.
     bool Until(int state, int n = 1);
+    // The same, and until the step of that nth entry has run (the thread has moved on).
+    bool Until_Done(int state, int n = 1);
     int Count(int state) const;
     // Clock time of the nth entry of state; -1 while there is none.
     int64_t Time_Of(int state, int nth = 1) const;
@@ -109,6 +111,26 @@ private:
     };
     std::vector<SAction> m_actions;
 };
+
+// While it lives, the calling thread works without the capabilities that pass over file permissions,
+// as a user that is not root does; threads it starts meanwhile keep that for good. So a folder without
+// write permission refuses deletions to such a thread whoever runs the test.
+class CFilePermissionsKept
+{
+public:
+    CFilePermissionsKept();
+    ~CFilePermissionsKept();
+    CFilePermissionsKept(const CFilePermissionsKept&) = delete;
+    CFilePermissionsKept& operator=(const CFilePermissionsKept&) = delete;
+
+private:
+    uint32_t m_effective[2] = {0, 0};
+    bool m_dropped = false;
+};
+
+// The text of an Info record of the scope (a function name) written after the marker, e.g.
+// Logged_In(mark, "PrintTimes_Completed", "Cancel Cur Job!").
+bool Logged_In(const std::string& marker, const char* function, const std::string& text, const char* channel = "Info");
 
 struct SMoveY
 {
@@ -148,7 +170,7 @@ public:
     PrintQueueManager_Machine& Queue() { return *m_queue; }
     CQueueWatch& Watch() { return *m_watch; }
     std::vector<int> Trace() const { return m_queue->StateTrace_Get(); }
-    // The element's trace once the queue has reset it (waits for the nth reset).
+    // The element's trace once the queue has reset it (waits for the nth reset step to have run).
     std::vector<int> Element_Done(int nth = 1);
 
     // A job element (its raster file below "jobs/") printed times times.

@@ -26,32 +26,32 @@ std::string QueueLog_Mark()
     return marker;
 }
 
-int Count_Of(const std::vector<int>& trace, int state)
+int QueueTrace_Count(const std::vector<int>& trace, int state)
 {
     return static_cast<int>(std::count(trace.begin(), trace.end(), state));
 }
 
-bool Contains(const std::vector<int>& trace, int state)
+bool QueueTrace_Has(const std::vector<int>& trace, int state)
 {
-    return Count_Of(trace, state) > 0;
+    return QueueTrace_Count(trace, state) > 0;
 }
 
-CPrintDataCache& Cache()
+CPrintDataCache& QueueCache()
 {
     return *Tessaline::PrintParam().PrintDataCache();
 }
 
 // One element's states as each Part orders them, for a job and for a pattern.
-struct SOrderCase
+struct SQueueOrderCase
 {
     EStyle style;
     std::vector<int> job;
     std::vector<int> pattern;
 };
 
-const SOrderCase& Order_Of(EStyle style)
+const SQueueOrderCase& QueueOrder_Of(EStyle style)
 {
-    static const std::vector<SOrderCase> cases = {
+    static const std::vector<SQueueOrderCase> cases = {
         {EStyle::Ve1, {5, 9, 10, 11, 12, 13, 15, 14, 16, 17, 18, 19, 21, 22}, {5, 9, 10, 11, 12, 13, 15, 14, 16, 17, 18, 19, 20, 22}},
         {EStyle::Ve6, {5, 9, 10, 13, 11, 14, 15, 16, 18, 19, 20, 22, 21, 23, 24, 25, 27, 28},
          {5, 9, 10, 13, 18, 19, 20, 22, 21, 23, 24, 25, 26, 28}},
@@ -66,15 +66,15 @@ const SOrderCase& Order_Of(EStyle style)
 }
 
 // Feeds of 10 mm forward before a print (+1000 pulses) and 5 mm back after it (-500).
-constexpr SMoveY FeedBefore{+1, 1000};
-constexpr SMoveY FeedAfter{-1, 500};
+constexpr SMoveY QueueFeedBefore{+1, 1000};
+constexpr SMoveY QueueFeedAfter{-1, 500};
 
 // ---- checks, one class at a time ----
 
 // A job, then a pattern: each in its Part's order, begun with its print type and idle at the end; the
 // job gets its history record and its end-of-job notice, the pattern neither; the pages hear of each
 // element and of none after it.
-void Order_Check(CQueueSupport& rig, EStyle style)
+void QueueOrder_Check(CQueueSupport& rig, EStyle style)
 {
     SCOPED_TRACE(States_Of(style).name);
     rig.Ve6_Sensors_Clear(style);
@@ -89,8 +89,8 @@ void Order_Check(CQueueSupport& rig, EStyle style)
     rig.Queue_Make(style, {job, pattern});
     osmiraltest::CCountSlots slots(rig.Queue());
     rig.Queue_Run();
-    EXPECT_EQ(rig.Element_Done(1), Order_Of(style).job);
-    EXPECT_EQ(rig.Element_Done(2), Order_Of(style).pattern);
+    EXPECT_EQ(rig.Element_Done(1), QueueOrder_Of(style).job);
+    EXPECT_EQ(rig.Element_Done(2), QueueOrder_Of(style).pattern);
     rig.Queue_Stop();
     const auto begins = print.Begins_Get();
     ASSERT_EQ(begins.size(), 2u);
@@ -108,7 +108,7 @@ void Order_Check(CQueueSupport& rig, EStyle style)
 // A job of three prints with loop mode 3: the feeds of the class, the job index up by one a print,
 // the print way turned between prints where the class follows the loop mode, PrepareBeforePrint
 // once, a history record a print, and the cache cleared and the progress at 100 once all are done.
-void ThreePrints_Check(CQueueSupport& rig, EStyle style)
+void QueueThreePrints_Check(CQueueSupport& rig, EStyle style)
 {
     SCOPED_TRACE(States_Of(style).name);
     const SStates& states = States_Of(style);
@@ -118,14 +118,14 @@ void ThreePrints_Check(CQueueSupport& rig, EStyle style)
     ASSERT_TRUE(GC_Helper::PrintHistory().printHistory_list_Set({}, false));
     auto& print = rig.Print_Script(EScriptForm::Bands, 2, 50);
     const auto job = rig.Job(std::string(states.name) + "-3.prn", 3);
-    Cache().IsReady_AllPrintData_Set(true);
+    QueueCache().IsReady_AllPrintData_Set(true);
     rig.Records_Clear();
     rig.Queue_Start(style, {job});
     const std::vector<int> trace = rig.Element_Done(1);
     rig.Queue_Stop();
 
-    EXPECT_EQ(Count_Of(trace, states.prepare), 1);
-    EXPECT_EQ(Count_Of(trace, states.start), 3);
+    EXPECT_EQ(QueueTrace_Count(trace, states.prepare), 1);
+    EXPECT_EQ(QueueTrace_Count(trace, states.start), 3);
     const auto begins = print.Begins_Get();
     ASSERT_EQ(begins.size(), 3u);
     for (size_t i = 1; i < begins.size(); ++i)
@@ -137,16 +137,16 @@ void ThreePrints_Check(CQueueSupport& rig, EStyle style)
     std::vector<SMoveY> feeds;
     switch (style)
     {
-    case EStyle::Ve1: feeds = {FeedBefore, FeedAfter, FeedBefore, FeedAfter, FeedBefore, FeedAfter}; break;
+    case EStyle::Ve1: feeds = {QueueFeedBefore, QueueFeedAfter, QueueFeedBefore, QueueFeedAfter, QueueFeedBefore, QueueFeedAfter}; break;
     case EStyle::Lo2:
-    case EStyle::Lo3: feeds = {FeedBefore, FeedBefore, FeedBefore, FeedAfter}; break;
+    case EStyle::Lo3: feeds = {QueueFeedBefore, QueueFeedBefore, QueueFeedBefore, QueueFeedAfter}; break;
     case EStyle::Ve6:
     case EStyle::Ve82: break;
     }
     EXPECT_EQ(Y_Moves_Of(), feeds);
     EXPECT_EQ(Y_Moves_Of(EEmuMoveKind::JobOrigin).size(), style == EStyle::Ve6 ? 3u : 0u) << "Ve6 moves Y before each print";
     EXPECT_EQ(GC_Helper::PrintHistory().printHistory_list().size(), 3u);
-    EXPECT_FALSE(Cache().IsReady_AllPrintData_Get()) << "cleared once the job is done";
+    EXPECT_FALSE(QueueCache().IsReady_AllPrintData_Get()) << "cleared once the job is done";
     EXPECT_FLOAT_EQ(job->print_progress(), 100.0f);
     EXPECT_EQ(job->PrintTimes_Completed_Get(), 3);
 }
@@ -154,7 +154,7 @@ void ThreePrints_Check(CQueueSupport& rig, EStyle style)
 // A refused begin: Ve1 cancels the whole queue (the waiting element back to idle, never printed);
 // the others count the attempt as a print and go on with the job's second print and the next element.
 // No refused print waits for an end or writes a history record.
-void RefusedBegin_Check(CQueueSupport& rig, EStyle style)
+void QueueRefusedBegin_Check(CQueueSupport& rig, EStyle style)
 {
     SCOPED_TRACE(States_Of(style).name);
     const SStates& states = States_Of(style);
@@ -174,8 +174,8 @@ void RefusedBegin_Check(CQueueSupport& rig, EStyle style)
     ASSERT_TRUE(rig.Watch().Until(states.empty));
     rig.Queue_Stop();
 
-    EXPECT_FALSE(Contains(rig.Trace(), states.wait));
-    EXPECT_EQ(Count_Of(jobTrace, states.start), cancelsAll ? 1 : 2);
+    EXPECT_FALSE(QueueTrace_Has(rig.Trace(), states.wait));
+    EXPECT_EQ(QueueTrace_Count(jobTrace, states.start), cancelsAll ? 1 : 2);
     const auto begins = print.Begins_Get();
     EXPECT_EQ(begins.size(), cancelsAll ? 1u : 3u);
     const std::string info = testlog::Log_After(mark, "Info");
@@ -186,11 +186,11 @@ void RefusedBegin_Check(CQueueSupport& rig, EStyle style)
     EXPECT_TRUE(GC_Helper::PrintHistory().printHistory_list().empty());
     if (style == EStyle::Ve1)
     {
-        EXPECT_EQ(Y_Moves_Of(), (std::vector<SMoveY>{FeedBefore, FeedAfter})) << "still fed after";
+        EXPECT_EQ(Y_Moves_Of(), (std::vector<SMoveY>{QueueFeedBefore, QueueFeedAfter})) << "still fed after";
     }
     if (style == EStyle::Lo2 || style == EStyle::Lo3)
     {
-        EXPECT_EQ(Y_Moves_Of(), (std::vector<SMoveY>{FeedBefore, FeedBefore, FeedAfter, FeedBefore, FeedAfter}));
+        EXPECT_EQ(Y_Moves_Of(), (std::vector<SMoveY>{QueueFeedBefore, QueueFeedBefore, QueueFeedAfter, QueueFeedBefore, QueueFeedAfter}));
     }
 }
 
@@ -198,7 +198,7 @@ void RefusedBegin_Check(CQueueSupport& rig, EStyle style)
 // after that print with "Cancel Cur Job!" and the next element prints; cancel-all ends it with "Cancel
 // All Job!" and the waiting element goes back to idle unprinted. Neither clears the print-data cache;
 // only Ve1 still feeds after the cancelled print.
-void Cancels_Check(CQueueSupport& rig, EStyle style, bool all)
+void QueueCancels_Check(CQueueSupport& rig, EStyle style, bool all)
 {
     SCOPED_TRACE(std::string(States_Of(style).name) + (all ? ", cancel-all" : ", cancel-current"));
     const SStates& states = States_Of(style);
@@ -207,7 +207,7 @@ void Cancels_Check(CQueueSupport& rig, EStyle style, bool all)
     auto& print = rig.Print_Script(EScriptForm::UntilAborted);
     const auto job = rig.Job(std::string(states.name) + "-c.prn", 2);
     const auto pattern = rig.Pattern();
-    Cache().IsReady_AllPrintData_Set(true);
+    QueueCache().IsReady_AllPrintData_Set(true);
     rig.Records_Clear();
     const std::string mark = QueueLog_Mark();
     rig.Queue_Start(style, {job, pattern});
@@ -221,7 +221,7 @@ void Cancels_Check(CQueueSupport& rig, EStyle style, bool all)
         EXPECT_TRUE(rig.Queue().CancelJob(job));
     }
     const std::vector<int> jobTrace = rig.Element_Done(1);
-    EXPECT_TRUE(Cache().IsReady_AllPrintData_Get()) << "a cancelled job keeps its cache";
+    EXPECT_TRUE(QueueCache().IsReady_AllPrintData_Get()) << "a cancelled job keeps its cache";
     if (!all)
     {
         ASSERT_TRUE(rig.Watch().Until(states.wait, 2)) << "the next element prints";
@@ -231,7 +231,7 @@ void Cancels_Check(CQueueSupport& rig, EStyle style, bool all)
     ASSERT_TRUE(rig.Watch().Until(states.empty));
     rig.Queue_Stop();
 
-    EXPECT_EQ(Count_Of(jobTrace, states.start), 1) << "no second print";
+    EXPECT_EQ(QueueTrace_Count(jobTrace, states.start), 1) << "no second print";
     EXPECT_EQ(print.Begins_Get().size(), all ? 1u : 2u);
     const std::string info = testlog::Log_After(mark, "Info");
     EXPECT_NE(info.find(all ? "Cancel All Job!" : "Cancel Cur Job!"), std::string::npos) << info;
@@ -243,13 +243,13 @@ void Cancels_Check(CQueueSupport& rig, EStyle style, bool all)
     }
     std::vector<SMoveY> feeds;
     if (style == EStyle::Ve1)
-        feeds = all ? std::vector<SMoveY>{FeedAfter} : std::vector<SMoveY>{FeedAfter, FeedAfter};
+        feeds = all ? std::vector<SMoveY>{QueueFeedAfter} : std::vector<SMoveY>{QueueFeedAfter, QueueFeedAfter};
     EXPECT_EQ(Y_Moves_Of(), feeds);
 }
 
 // The complete flag set while the first of two elements prints: the job prints both its prints, the
 // pattern prints, and then the thread stops in its stop state.
-void CompleteFlag_Check(CQueueSupport& rig, EStyle style)
+void QueueCompleteFlag_Check(CQueueSupport& rig, EStyle style)
 {
     SCOPED_TRACE(States_Of(style).name);
     const SStates& states = States_Of(style);
@@ -270,7 +270,7 @@ void CompleteFlag_Check(CQueueSupport& rig, EStyle style)
 
 // An element queued while the thread waits in its idle parking step is taken once that wait is over:
 // no further idle cycle runs before it (the wait's 1000 ms of clock time pass first).
-void FirstElement_Check(CQueueSupport& rig, EStyle style)
+void QueueFirstElement_Check(CQueueSupport& rig, EStyle style)
 {
     SCOPED_TRACE(States_Of(style).name);
     const SStates& states = States_Of(style);
@@ -297,73 +297,73 @@ void FirstElement_Check(CQueueSupport& rig, EStyle style)
 TEST_F(QueuePacketTest, OneElementInEachPartsOrder)
 {
     for (const EStyle style : {EStyle::Ve1, EStyle::Ve6, EStyle::Ve82})
-        Order_Check(*this, style);
+        QueueOrder_Check(*this, style);
 }
 
 TEST_F(QueueUsbTest, OneElementInEachPartsOrder)
 {
     for (const EStyle style : {EStyle::Lo2, EStyle::Lo3, EStyle::Ve1})
-        Order_Check(*this, style);
+        QueueOrder_Check(*this, style);
 }
 
 TEST_F(QueuePacketTest, AJobPrintedThreeTimes)
 {
     for (const EStyle style : {EStyle::Ve1, EStyle::Ve6, EStyle::Ve82})
-        ThreePrints_Check(*this, style);
+        QueueThreePrints_Check(*this, style);
 }
 
 TEST_F(QueueUsbTest, AJobPrintedThreeTimes)
 {
     for (const EStyle style : {EStyle::Lo2, EStyle::Lo3, EStyle::Ve1})
-        ThreePrints_Check(*this, style);
+        QueueThreePrints_Check(*this, style);
 }
 
 TEST_F(QueuePacketTest, ARefusedBegin)
 {
     for (const EStyle style : {EStyle::Ve1, EStyle::Ve6, EStyle::Ve82})
-        RefusedBegin_Check(*this, style);
+        QueueRefusedBegin_Check(*this, style);
 }
 
 TEST_F(QueueUsbTest, ARefusedBegin)
 {
     for (const EStyle style : {EStyle::Lo2, EStyle::Lo3})
-        RefusedBegin_Check(*this, style);
+        QueueRefusedBegin_Check(*this, style);
 }
 
 TEST_F(QueuePacketTest, CancelsDuringAPrint)
 {
     for (const EStyle style : {EStyle::Ve1, EStyle::Ve6, EStyle::Ve82})
         for (const bool all : {false, true})
-            Cancels_Check(*this, style, all);
+            QueueCancels_Check(*this, style, all);
 }
 
 TEST_F(QueueUsbTest, CancelsDuringAPrint)
 {
     for (const EStyle style : {EStyle::Lo2, EStyle::Lo3})
         for (const bool all : {false, true})
-            Cancels_Check(*this, style, all);
+            QueueCancels_Check(*this, style, all);
 }
 
 TEST_F(QueuePacketTest, TheCompleteFlagWhilePrinting)
 {
     for (const EStyle style : {EStyle::Ve1, EStyle::Ve6, EStyle::Ve82})
-        CompleteFlag_Check(*this, style);
+        QueueCompleteFlag_Check(*this, style);
 }
 
 TEST_F(QueueUsbTest, TheCompleteFlagWhilePrinting)
 {
     for (const EStyle style : {EStyle::Lo2, EStyle::Lo3})
-        CompleteFlag_Check(*this, style);
+        QueueCompleteFlag_Check(*this, style);
 }
 
 TEST_F(QueuePacketTest, TheFirstElementAfterAnIdleWait)
 {
     for (const EStyle style : {EStyle::Ve1, EStyle::Ve6, EStyle::Ve82})
-        FirstElement_Check(*this, style);
+        QueueFirstElement_Check(*this, style);
 }
 
 TEST_F(QueueUsbTest, TheFirstElementAfterAnIdleWait)
 {
     for (const EStyle style : {EStyle::Lo2, EStyle::Lo3})
-        FirstElement_Check(*this, style);
+        QueueFirstElement_Check(*this, style);
 }

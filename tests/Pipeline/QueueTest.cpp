@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 
 #include "CEmuPrinter.h"
@@ -157,9 +159,22 @@ TEST_F(QueueJobs, AHotFolderJobIsReportedForRemoval)
     ASSERT_FALSE(hotFolder.empty());
     const std::filesystem::path hotFile = std::filesystem::path(hotFolder) / "hot.prt";
     SQueueOptions options;
-    // The queue thread empties the hot folder when it starts: the file comes after.
+    // The queue thread empties the hot folder once it runs, then offers what lies there (message 40): a
+    // marker file is either emptied away or offered, and the job's file comes after that.
+    std::atomic<bool> offered{false};
+    options.observer = [&offered](EBrannochId id, const unsigned char*, unsigned) {
+        if (id == EBrannochId::HotFolderFile_Search)
+            offered = true;
+    };
     options.afterStart = [&] {
         std::filesystem::create_directories(hotFolder);
+        const std::filesystem::path marker = std::filesystem::path(hotFolder) / "marker.txt";
+        std::ofstream(marker) << "emptied or offered once the queue runs";
+        const int64_t end = CTiberonClock::Now_ms() + 60000;
+        while (std::filesystem::exists(marker) && !offered && CTiberonClock::Now_ms() < end)
+            CTiberonClock::Sleep_ms(10);
+        EXPECT_TRUE(!std::filesystem::exists(marker) || offered) << "the hot folder was never looked at";
+        std::filesystem::remove(marker);
         std::string error;
         EXPECT_TRUE(Raster_Write(m_raster, hotFile.wstring(), error)) << error;
     };

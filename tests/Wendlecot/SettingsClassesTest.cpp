@@ -190,13 +190,15 @@ std::vector<SRoundTrip> RoundTrips_Get()
     zParked.originSensor_enable = true;
     zParked.initRiseUp_pulse = 1200.75f;
     zParked.initGoDown_pulse = -3.9f;
-    zParked.zOriginConfirm_1 = true;
-    zParked.dualTube_PrintOnly = true;
     zParked.initPos_pulse = -4200.0f;
     zParked.decimals = 0;
 
     SUVCommonParam uv{12.5f, 7.25f, 3, 2.5f, 20.0f, 10.5f, 4.25f, 8.0f, true, false, false, true, true};
     SToshibaJobParam toshiba{110, 220, 330, true, {true, false, true}, {0x102, 3, -1}};
+    // The print queue's Z prompt and print-only dual-tube switches beside the parked Z record.
+    SAxisCommon_Z zPrompted = zParked;
+    zPrompted.zOriginConfirm_1 = true;
+    zPrompted.dualTube_PrintOnly = true;
 
     PWCParam_Clean_BeforePrint beforePrint;
     beforePrint.m_enable = true;
@@ -262,7 +264,7 @@ std::vector<SRoundTrip> RoundTrips_Get()
                     &CSerialize_CaliInfo_Step::CaliInfo_Step_Set,
                     SCaliInfo_Step{{0.0, 1270.0, 720.0, 1270.0, 1270.0, 1270.0, 2540.5}}),
         Record_Case("AxisParam z", &GC_Helper::AxisParam, &CSerialize_AxisParam::AxisCommon_z,
-                    &CSerialize_AxisParam::AxisCommon_z_Set, zParked),
+                    &CSerialize_AxisParam::AxisCommon_z_Set, zPrompted),
         Record_Case("PrinterProperty", &GC_Helper::PrinterProperty, &CSerialize_PrinterProperty::Board,
                     &CSerialize_PrinterProperty::Board_Set,
                     SPrinterProperty_Board{EMainBoardType::DoubleFiber_4, static_cast<EHeadBoardType>(144), true, true,

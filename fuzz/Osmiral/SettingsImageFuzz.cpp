@@ -1,0 +1,107 @@
+// Arbitrary bytes as the board settings image, served to the reader's core as main-board register
+// values (from 0x80001000 on, four bytes each) and as both flash copies (the first half of the bytes at
+// offset 0, the second half at 409600): no crash, no access outside a buffer, no read outside the
+// image's pages, and a payload handed back only when its length is allowed and its CRC matches.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include <zlib.h>
+
+#include "ExpandBuffer.h"
+#include "SettingsImage_Reader.h"
+
+namespace
+{
+void SettingsImageFuzz_Check(bool ok, const char* what)
+{
+    if (!ok)
+    {
+        std::fprintf(stderr, "broken: %s\n", what);
+        std::abort();
+    }
+}
+
+void SettingsImageFuzz_Payload(const ExpandBuffer& payload, uint32_t length, uint32_t maximum, uint32_t storedCrc)
+{
+    SettingsImageFuzz_Check(length >= 1 && length <= maximum, "a payload of a refused length");
+    SettingsImageFuzz_Check(payload.m_validLen == static_cast<int>(length), "the payload's length");
+    const uLong crc = crc32(crc32(0L, Z_NULL, 0), payload.m_buffer, static_cast<uInt>(length));
+    SettingsImageFuzz_Check(crc == storedCrc, "a payload whose CRC does not match");
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    // Registers: word i from bytes 4i to 4i + 3; a register beyond the bytes does not answer.
+    const auto word = [data, size](size_t i, uint32_t& value) {
+        if (4 * i + 4 > size)
+            return false;
+        std::memcpy(&value, data + 4 * i, 4);
+        return true;
+    };
+    {
+        ExpandBuffer payload;
+        uint32_t length = 0;
+        const auto read = [&word](uint32_t reg, uint32_t& value) {
+            SettingsImageFuzz_Check(reg >= SettingsImage_Reader::Register_Length &&
+                                        reg <= SettingsImage_Reader::Register_Length + 1 +
+                                                   SettingsImage_Reader::Register_MaxLength / 4,
+                                    "a register outside the image");
+            return word(reg - SettingsImage_Reader::Register_Length, value);
+        };
+        const auto result =
+            SettingsImage_Reader::Register_Read(read, [](float percent) { return percent >= 0 && percent <= 100; },
+                                                payload, length);
+        if (result == SettingsImage_Reader::EResult::Ok)
+        {
+            uint32_t crc = 0;
+            SettingsImageFuzz_Check(word(1 + (length + 3) / 4, crc), "the CRC register");
+            SettingsImageFuzz_Payload(payload, length, SettingsImage_Reader::Register_MaxLength, crc);
+        }
+    }
+    // Flash: the two halves as the two copies, erased (0xFF) beyond their bytes.
+    const size_t half = size / 2;
+    const struct
+    {
+        uint32_t base;
+        const uint8_t* bytes;
+        size_t count;
+    } copies[] = {{SettingsImage_Reader::Flash_Copy1, data, half},
+                  {SettingsImage_Reader::Flash_Copy2, data + half, size - half}};
+    for (const auto& copy : copies)
+    {
+        const auto flashByte = [&copy](uint32_t offset) { return offset < copy.count ? copy.bytes[offset] : 0xFF; };
+        const auto read = [&copy, &flashByte](uint32_t address, uint8_t* destination, int length) {
+            SettingsImageFuzz_Check(length >= 1 && length <= static_cast<int>(SettingsImage_Reader::Flash_Page),
+                                    "a flash read longer than a page");
+            SettingsImageFuzz_Check(address >= copy.base && (address - copy.base) % SettingsImage_Reader::Flash_Page == 0 &&
+                                        address - copy.base < SettingsImage_Reader::Flash_Copy2,
+                                    "a flash read outside the copy's pages");
+            for (int i = 0; i < length; ++i)
+                destination[i] = flashByte(address - copy.base + static_cast<uint32_t>(i));
+            return true;
+        };
+        ExpandBuffer payload;
+        uint32_t length = 0;
+        const auto result = SettingsImage_Reader::Flash_Read(
+            copy.base, read, [](float percent) { return percent >= 0 && percent <= 100; }, payload, length);
+        if (result == SettingsImage_Reader::EResult::Ok)
+        {
+            // The stored CRC stands at logical offset 4 + L, laid out at the stride of 4092.
+            const uint32_t at = 4 + length;
+            const auto logical = [&flashByte](uint32_t offset) {
+                const uint32_t page = offset / SettingsImage_Reader::Flash_Stride;
+                return flashByte(page * SettingsImage_Reader::Flash_Page + offset % SettingsImage_Reader::Flash_Stride);
+            };
+            const uint32_t crc = static_cast<uint32_t>(logical(at)) | (static_cast<uint32_t>(logical(at + 1)) << 8) |
+                                 (static_cast<uint32_t>(logical(at + 2)) << 16) |
+                                 (static_cast<uint32_t>(logical(at + 3)) << 24);
+            SettingsImageFuzz_Payload(payload, length, SettingsImage_Reader::Flash_MaxLength, crc);
+        }
+    }
+    return 0;
+}

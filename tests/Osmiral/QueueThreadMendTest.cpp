@@ -1,0 +1,282 @@
+// What the queue threads do where their Parts went wrong: a cancel made before a print begins ends the
+// element without that print; the Ve82 hot-folder scan passes over a file it cannot delete and one that
+// may still be written; the printing-signal output is not left on by a thread that stopped; a hot folder
+// that cannot be emptied does not keep the thread from starting.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "CSerialize_HotFolder.h"
+#include "CSerialize_MotorParam.h"
+#include "FileHelper.h"
+#include "LogAfter.h"
+#include "QueueThreadSupport.h"
+#include "RasterTestFile.h"
+#include "SettingsTestSupport.h"
+
+using namespace queuetest;
+using mirrowentest::EScriptForm;
+namespace fs = std::filesystem;
+
+namespace
+{
+std::string MendLog_Mark()
+{
+    static int serial = 0;
+    const std::string marker = "mend-mark-" + std::to_string(++serial) + ";";
+    KLOG(Info) << marker;
+    KLOG(Error) << marker;
+    return marker;
+}
+
+// ---- a cancel before a print begins ----
+
+struct SQueueEarlyCancel
+{
+    EStyle style;
+    const char* moment;
+    int state;  // the cancel is made as the thread enters it (before its step), or while it waits there
+    int nth;    // at that entry of the state
+    bool all;   // CancelAllJob, else CancelJob of the element
+    bool zPrompt; // the element waits for the operator's Z answer in state 9, given after the cancel
+    int times;  // prints of the job
+    size_t begins; // prints that reach the print interface
+};
+
+// The job is cancelled at the moment; no further print reaches the print interface, the element ends
+// idle with the cancel named by PrintTimes_Completed, and the thread goes on to its idle cycle. A
+// cancel of the job alone leaves the element behind it queued (it prints), a cancel of all removes it.
+void QueueEarlyCancel_Check(CQueueSupport& rig, const SQueueEarlyCancel& c)
+{
+    SCOPED_TRACE(std::string(States_Of(c.style).name) + ": " + c.moment + (c.all ? ", cancel-all" : ", cancel-current"));
+    const SStates& states = States_Of(c.style);
+    rig.Ve6_Sensors_Clear(c.style);
+    rig.ZPrompt_Set(c.zPrompt, c.zPrompt);
+    rig.Feed_Set(3, 10.0f, 0.0f, 0, 0.0f, 0.0f);
+    auto& print = rig.Print_Script(EScriptForm::Bands, 1, 50);
+    const auto job = rig.Job(std::string(states.name) + "-early.prn", c.times);
+    // Behind it an element that needs no Z answer of its own (the prompt cases answer once).
+    const auto behind = rig.Pattern();
+    const std::string mark = MendLog_Mark();
+    rig.Queue_Make(c.style, c.zPrompt ? std::vector<std::shared_ptr<PrintElement_Base>>{job}
+                                      : std::vector<std::shared_ptr<PrintElement_Base>>{job, behind});
+    const auto cancel = [&rig, job, all = c.all] {
+        if (all)
+        {
+            EXPECT_TRUE(rig.Queue().CancelAllJob());
+        }
+        else
+        {
+            EXPECT_TRUE(rig.Queue().CancelJob(job));
+        }
+    };
+    if (!c.zPrompt)
+        rig.Watch().At(c.state, c.nth, cancel);
+    rig.Queue_Run();
+    if (c.zPrompt)
+    {
+        ASSERT_TRUE(rig.Watch().Until(c.state, c.nth));
+        cancel();
+        EXPECT_TRUE(rig.ZAnswer_Post(10));
+    }
+    rig.Element_Done(1);
+    ASSERT_TRUE(rig.Watch().Until(states.empty));
+    rig.Queue_Stop();
+    const size_t behindPrints = c.zPrompt || c.all ? 0 : 1;
+    ASSERT_EQ(print.Begins_Get().size(), c.begins + behindPrints);
+    for (size_t i = 0; i < c.begins; ++i)
+        EXPECT_EQ(print.Begins_Get()[i].type, EPrintType::Job_Scanning);
+    EXPECT_EQ(job->Status_Get(), EPrintElementStatus::Idle);
+    EXPECT_EQ(behind->Status_Get(), EPrintElementStatus::Idle);
+    EXPECT_EQ(job->PrintTimes_Completed_Get(), int(c.begins) + 1);
+    EXPECT_TRUE(Logged_In(mark, "PrintTimes_Completed", c.all ? "Cancel All Job!" : "Cancel Cur Job!"));
+}
+
+const std::vector<SQueueEarlyCancel>& QueueEarlyCancels()
+{
+    static const std::vector<SQueueEarlyCancel> cases = {
+        {EStyle::Ve1, "waiting for the Z answer", 9, 1, false, true, 1, 0},
+        {EStyle::Ve1, "the before-print feed", 11, 1, true, false, 1, 0},
+        {EStyle::Ve1, "the head-protection stop", 10, 1, false, false, 1, 0},
+        {EStyle::Ve1, "before the second print", 11, 2, true, false, 2, 1},
+        {EStyle::Ve6, "the job-origin move", 15, 1, true, false, 1, 0},
+        {EStyle::Ve6, "the head-protection stop", 9, 1, false, false, 1, 0},
+        {EStyle::Ve6, "before the second print", 10, 2, false, false, 2, 1},
+        {EStyle::Ve82, "the head-protection stop", 8, 1, true, false, 1, 0},
+        {EStyle::Ve82, "before the second print", 9, 2, false, false, 2, 1},
+        {EStyle::Lo2, "waiting for the Z answer", 9, 1, true, true, 1, 0},
+        {EStyle::Lo2, "the before-print feed", 11, 1, false, false, 1, 0},
+        {EStyle::Lo2, "the head-protection stop", 10, 1, true, false, 1, 0},
+        {EStyle::Lo2, "before the second print", 11, 2, false, false, 2, 1},
+        {EStyle::Lo3, "the before-print feed", 11, 1, true, false, 1, 0},
+        {EStyle::Lo3, "the head-protection stop", 10, 1, false, false, 1, 0},
+        {EStyle::Lo3, "before the second print", 11, 2, true, false, 2, 1},
+    };
+    return cases;
+}
+
+bool QueueUsb_Style(EStyle style)
+{
+    return style == EStyle::Lo2 || style == EStyle::Lo3;
+}
+
+// ---- the Ve82 hot-folder scan ----
+
+fs::path MendHot(const std::string& name)
+{
+    return settingstest::StartFolder() / "hot" / name;
+}
+
+void MendOld_Make(const fs::path& path)
+{
+    fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::seconds(30));
+}
+
+void MendInvalid_Write(const fs::path& path)
+{
+    settingstest::File_Write(path, "not a raster file");
+    MendOld_Make(path);
+}
+
+void MendValid_Write(const fs::path& path)
+{
+    fs::create_directories(path.parent_path());
+    rastertest::SRasterShape shape;
+    shape.width = 72;
+    shape.bytesPerLine = 18;
+    shape.height = 6;
+    rastertest::Raster_Write(path.string(), shape);
+    MendOld_Make(path);
+}
+
+std::vector<int> MendTrace_Prefix(const std::vector<int>& trace, size_t n)
+{
+    return std::vector<int>(trace.begin(), trace.begin() + static_cast<std::ptrdiff_t>(std::min(n, trace.size())));
+}
+} // namespace
+
+TEST_F(QueuePacketTest, ACancelBeforeAPrintBeginsEndsTheElementWithoutIt)
+{
+    for (const auto& c : QueueEarlyCancels())
+        if (!QueueUsb_Style(c.style))
+            QueueEarlyCancel_Check(*this, c);
+}
+
+TEST_F(QueueUsbTest, ACancelBeforeAPrintBeginsEndsTheElementWithoutIt)
+{
+    for (const auto& c : QueueEarlyCancels())
+        if (QueueUsb_Style(c.style))
+            QueueEarlyCancel_Check(*this, c);
+}
+
+// A file that is no RIP file is deleted, and the next look finds the folder empty and parks; a RIP
+// file is offered (message 40) at each scan and the thread never parks while it lies there.
+TEST_F(QueuePacketTest, Ve82OffersRipFilesOnlyAndDeletesTheOthers)
+{
+    MendInvalid_Write(MendHot("sub/bad.txt"));
+    Queue_Start(EStyle::Ve82);
+    ASSERT_TRUE(Watch().Until(7, 2));
+    EXPECT_EQ(MendTrace_Prefix(Trace(), 11), (std::vector<int>{3, 4, 5, 19, 6, 6, 7, 5, 19, 6, 7}));
+    EXPECT_FALSE(fs::exists(MendHot("sub/bad.txt")));
+    EXPECT_EQ(umbrisktest::Posted(EBrannochId::HotFolderFile_Search), 0u);
+
+    MendValid_Write(MendHot("sub/job.prn"));
+    Records_Clear();
+    const int parked = Watch().Count(7);
+    const int taken = Watch().Count(5);
+    ASSERT_TRUE(Watch().Until(5, taken + 3));
+    EXPECT_GE(umbrisktest::Posted(EBrannochId::HotFolderFile_Search), 2u);
+    EXPECT_LE(Watch().Count(7), parked + 1) << "no parking while the file lies there";
+    EXPECT_TRUE(fs::exists(MendHot("sub/job.prn")));
+}
+
+// A file that is no RIP file and cannot be deleted (a folder without write permission) is passed over
+// for the rest of the scan: the thread parks as if the folder were empty, and looks at it again in its
+// next idle period instead of staying in the scan.
+TEST_F(QueuePacketTest, Ve82PassesOverAFileItCannotDelete)
+{
+    MendInvalid_Write(MendHot("locked/bad.txt"));
+    fs::permissions(MendHot("locked"), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                       fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const std::string mark = MendLog_Mark();
+    Queue_Make(EStyle::Ve82);
+    {
+        const CFilePermissionsKept kept;
+        Queue_Run();
+    }
+    const bool parked = Watch().Until(7, 2);
+    Queue_Stop();
+    fs::permissions(MendHot("locked"), fs::perms::owner_all, fs::perm_options::add);
+    ASSERT_TRUE(parked) << ::testing::PrintToString(Trace());
+    EXPECT_EQ(MendTrace_Prefix(Trace(), 12), (std::vector<int>{3, 4, 5, 19, 6, 6, 7, 5, 19, 6, 6, 7}));
+    EXPECT_TRUE(fs::exists(MendHot("locked/bad.txt")));
+    EXPECT_TRUE(Logged_In(mark, "HotFolder_Scan_ValidFiles", "failure: " + MendHot("locked/bad.txt").string(), "Error"));
+    EXPECT_EQ(umbrisktest::Posted(EBrannochId::HotFolderFile_Search), 0u);
+}
+
+// A file written less than 2 s ago is not judged: the scan takes the next file; once the file is old
+// enough it is judged (and, being no RIP file, deleted) before the next file.
+TEST_F(QueuePacketTest, Ve82LeavesAFileThatMayStillBeWritten)
+{
+    MendInvalid_Write(MendHot("sub/a.txt"));
+    MendValid_Write(MendHot("sub/b.prn"));
+    Queue_Make(EStyle::Ve82);
+    Watch().At(6, 1, [] { fs::last_write_time(MendHot("sub/a.txt"), fs::file_time_type::clock::now()); });
+    Watch().At(5, 2, [] { MendOld_Make(MendHot("sub/a.txt")); });
+    Queue_Run();
+    ASSERT_TRUE(Watch().Until(5, 3));
+    Queue_Stop();
+    EXPECT_EQ(MendTrace_Prefix(Trace(), 10), (std::vector<int>{3, 4, 5, 19, 6, 5, 19, 6, 6, 5}));
+    EXPECT_FALSE(fs::exists(MendHot("sub/a.txt")));
+    EXPECT_TRUE(fs::exists(MendHot("sub/b.prn")));
+    EXPECT_GE(umbrisktest::Posted(EBrannochId::HotFolderFile_Search), 2u);
+}
+
+// A hot folder that cannot be emptied at the start (its setting names a file) is logged and the
+// thread goes on to print.
+TEST_F(QueuePacketTest, AHotFolderThatCannotBeEmptiedDoesNotStopTheStart)
+{
+    settingstest::File_Write(settingstest::StartFolder() / "hotfile", "x");
+    ASSERT_TRUE(GC_Helper::HotFolder().HotFolder_Set(SHotFolder{L"hotfile"}, false));
+    auto& print = Print_Script(EScriptForm::Bands, 1, 50);
+    const std::string mark = MendLog_Mark();
+    Queue_Start(EStyle::Ve1, {Pattern()});
+    Element_Done(1);
+    ASSERT_TRUE(Watch().Until(8));
+    Queue_Stop();
+    EXPECT_EQ(MendTrace_Prefix(Trace(), 3), (std::vector<int>{3, 4, 5}));
+    EXPECT_TRUE(Logged_In(mark, "PrepareParam_HotFolder", "failure: the hot folder was not emptied", "Error"));
+    EXPECT_EQ(print.Begins_Get().size(), 1u);
+}
+
+namespace
+{
+// The Lo3 printing-signal output of these tests: output 1 of the USB main board, bit 7 of 0x401E.
+constexpr const char* Lo3Signal_Name = "M1_K";
+bool Lo3Signal_On()
+{
+    return (draviktest::Emu().Register_Get(0x401E) & 0x80) != 0;
+}
+} // namespace
+
+// A step that fails while an element prints (here the after-print feed: no Y move profile) stops the
+// thread with "m_processState = " 17, and the thread does not leave the printing signal on.
+TEST_F(QueueUsbTest, Lo3SwitchesThePrintingSignalOffWhenAStepStopsIt)
+{
+    PrintingSignal_Set(Lo3Signal_Name);
+    Feed_Set(0, 0.0f, 0.0f, 3, 10.0f, 0.0f);
+    auto profiles = GC_Helper::MotorParam().MotorParam_list();
+    profiles.erase(EMotorParamType::Y_Move);
+    ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_list_Set(profiles, false));
+    Print_Script(EScriptForm::Bands, 1, 50);
+    const std::string mark = MendLog_Mark();
+    bool onWhilePrinting = false;
+    Queue_Make(EStyle::Lo3, {Job("lo3-stop.prn")});
+    Watch().At(13, 1, [&onWhilePrinting] { onWhilePrinting = Lo3Signal_On(); });
+    Queue_Run();
+    EXPECT_TRUE(Queue().Wait_Exit(60000));
+    EXPECT_TRUE(onWhilePrinting);
+    EXPECT_FALSE(Lo3Signal_On());
+    EXPECT_TRUE(Logged_In(mark, "OneLoop", "m_processState = 17", "Error"));
+}
