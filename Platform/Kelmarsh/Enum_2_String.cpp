@@ -3,6 +3,8 @@
 // The enums' own headers with their names tables (read here without linking their libraries).
 #include "BandEnums.h"
 #include "EColorBarShowMode.h"
+#include "EFeatherMode.h"
+#include "EFeatherNozzleType.h"
 #include "EFallowmere.h"
 #include "EPrintSpeedMode.h"
 #include "EnumHelper.h"
@@ -41,6 +43,16 @@ std::wstring Enum_2_String::from_EDotSizeMode(EDotSizeMode value)
 }
 
 std::wstring Enum_2_String::from_EColorBarShowMode(EColorBarShowMode value)
+{
+    return EnumHelper::Enum2WString_Eng(value);
+}
+
+std::wstring Enum_2_String::from_EFeatherMode(EFeatherMode value)
+{
+    return EnumHelper::Enum2WString_Eng(value);
+}
+
+std::wstring Enum_2_String::from_EFeatherNozzleType(EFeatherNozzleType value)
 {
     return EnumHelper::Enum2WString_Eng(value);
 }

@@ -11,6 +11,8 @@ enum class EScanMode_X : int32_t;
 enum class ECustomColorOperation : int32_t;
 enum class EDotSizeMode : int32_t;
 enum class EColorBarShowMode : int32_t;
+enum class EFeatherMode : int32_t;
+enum class EFeatherNozzleType : int32_t;
 
 class Enum_2_String
 {
@@ -23,4 +25,6 @@ public:
     static std::wstring from_ECustomColorOperation(ECustomColorOperation value);
     static std::wstring from_EDotSizeMode(EDotSizeMode value);
     static std::wstring from_EColorBarShowMode(EColorBarShowMode value);
+    static std::wstring from_EFeatherMode(EFeatherMode value);
+    static std::wstring from_EFeatherNozzleType(EFeatherNozzleType value);
 };

@@ -55,6 +55,7 @@ struct SAutoClean_BeforePrintPage
     using Page = Info_AutoClean_BeforePrint;
     using Record = PWCParam_Clean_BeforePrint;
     static constexpr const char* RecordName = "PWCParam_Clean_BeforePrint";
+    static constexpr const char* FailureText = "failure: before-print cleaning record";
     static const Record& Stored() { return GC_Helper::PWCAutoClean().pwcParam_Clean_BeforePrint(); }
     static bool Store(const Record& r) { return GC_Helper::PWCAutoClean().pwcParam_Clean_BeforePrint_Set(r, false); }
     static int& Interval(Page::SCommonData& d) { return d.jobInterval; }
@@ -65,6 +66,7 @@ struct SAutoClean_WhenPrintPage
     using Page = Info_AutoClean_WhenPrint;
     using Record = PWCParam_Clean_WhenPrint;
     static constexpr const char* RecordName = "PWCParam_Clean_WhenPrint";
+    static constexpr const char* FailureText = "failure: while-printing cleaning record";
     static const Record& Stored() { return GC_Helper::PWCAutoClean().pwcParam_Clean_WhenPrint(); }
     static bool Store(const Record& r) { return GC_Helper::PWCAutoClean().pwcParam_Clean_WhenPrint_Set(r, false); }
     static int& Interval(Page::SCommonData& d) { return d.passInterval; }
@@ -107,7 +109,7 @@ void AutoClean_RefusedStoreChangesNothing()
     wendlecot_test::RecordSet_Refuse(TPage::RecordName);
     const CErrorLogMark mark;
     EXPECT_FALSE(TPage::Page::CommonData_set(data));
-    EXPECT_TRUE(mark.Has("failure")) << mark.Text();
+    EXPECT_TRUE(mark.Has(TPage::FailureText)) << mark.Text();
     wendlecot_test::RecordSet_Refuse("");
     EXPECT_EQ(TPage::Stored(), before);
     EXPECT_FALSE(std::filesystem::exists(settingstest::SettingsFolder() / "PWCAutoClean.xml"));

@@ -96,7 +96,7 @@ TEST_F(ColorDensityPage, AnotherColoursRecordOrARefusalStoresNothing)
         wendlecot_test::RecordSet_Refuse("SColorDensitySettings");
         const CErrorLogMark mark;
         EXPECT_FALSE(Info_ColorDensity_Single::CommonData_set(EColorCode::M, ColorDensity_Record(EColorCode::M, 10)));
-        EXPECT_TRUE(mark.Has("failure")) << mark.Text();
+        EXPECT_TRUE(mark.Has("failure: colour density record")) << mark.Text();
         wendlecot_test::RecordSet_Refuse("");
     }
     EXPECT_EQ(GC_Helper::ColorDensityParam().Settings(), before);

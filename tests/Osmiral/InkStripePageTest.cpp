@@ -74,7 +74,7 @@ TEST_F(InkStripePage, RefusedRecordChangesNothing)
     wendlecot_test::RecordSet_Refuse("SInkStripeParam");
     const CErrorLogMark mark;
     EXPECT_FALSE(Info_InkStripe::CommonData_set({3, 5, 1.0f, 1.0f, true, true, 9}));
-    EXPECT_TRUE(mark.Has("failure")) << mark.Text();
+    EXPECT_TRUE(mark.Has("failure: ink stripe record")) << mark.Text();
     wendlecot_test::RecordSet_Refuse("");
     EXPECT_EQ(GC_Helper::InkStripe().InkStripeParam(), before);
     EXPECT_FALSE(std::filesystem::exists(settingstest::SettingsFolder() / "InkStripe.xml"));

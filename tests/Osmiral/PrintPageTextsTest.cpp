@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "CSerialize_Feather.h"
 #include "CSerialize_PWCConfigTool.h"
 #include "EColorCode.h"
 #include "GC_Helper.h"
@@ -18,7 +19,9 @@
 #include "Info_ColorDensity.h"
 #include "Info_ColorDensity_Single.h"
 #include "Info_CustomColorConfig.h"
+#include "Info_FeatherConfig.h"
 #include "Info_InkStripe.h"
+#include "Info_PrintWayConfig.h"
 #include "PWCParam_Base.h"
 #include "PageTestSupport.h"
 #include "SettingsTestSupport.h"
@@ -131,6 +134,32 @@ void PrintTexts_InkStripe(CPrintTextsGolden& golden)
     golden.Line("Info_InkStripe.countALabel", stripe.countALabel);
 }
 
+void PrintTexts_Feather(CPrintTextsGolden& golden)
+{
+    const std::wstring& u = PrintTexts_Unfilled;
+    Info_FeatherConfig::SDisplayData feather{u, u, {{9, u}}, u, u, {{9, u}}};
+    ASSERT_TRUE(Info_FeatherConfig::DisplayData_get(feather));
+    golden.Line("Info_FeatherConfig.title", feather.title);
+    golden.Line("Info_FeatherConfig.featherModeLabel", feather.featherModeLabel);
+    golden.Options("Info_FeatherConfig.featherModeList", feather.featherModeList);
+    golden.Line("Info_FeatherConfig.featherValueLabel", feather.featherValueLabel);
+    golden.Line("Info_FeatherConfig.nozzleTypeLabel", feather.nozzleTypeLabel);
+    golden.Options("Info_FeatherConfig.nozzleTypeList", feather.nozzleTypeList);
+}
+
+void PrintTexts_PrintWay(CPrintTextsGolden& golden)
+{
+    const std::wstring& u = PrintTexts_Unfilled;
+    Info_PrintWayConfig::SDisplayData tab{u, u, u, u, u, u};
+    ASSERT_TRUE(Info_PrintWayConfig::DisplayData_get(tab));
+    golden.Line("Info_PrintWayConfig.title", tab.title);
+    golden.Line("Info_PrintWayConfig.printWayLabel", tab.printWayLabel);
+    golden.Line("Info_PrintWayConfig.secondLabel", tab.secondLabel);
+    golden.Line("Info_PrintWayConfig.xMirrorLabel", tab.xMirrorLabel);
+    golden.Line("Info_PrintWayConfig.yMirrorLabel", tab.yMirrorLabel);
+    golden.Line("Info_PrintWayConfig.fifthLabel", tab.fifthLabel);
+}
+
 TEST_F(PrintPageTexts, EveryTextMatchesTheGoldenFile)
 {
     CPWCConfigCleanData lists;
@@ -139,6 +168,10 @@ TEST_F(PrintPageTexts, EveryTextMatchesTheGoldenFile)
     lists.m_programmes[0].m_name = L"A";
     lists.m_programmes[1].m_name = L"B";
     ASSERT_TRUE(GC_Helper::PWCConfigTool().CleanData_list_Set({lists}, false));
+    SFeatherParam feather;
+    feather.FeatherMode = {EFeatherMode(0), {EFeatherMode(2), EFeatherMode(0)}};
+    feather.FeatherNozzleType = {EFeatherNozzleType(1), {EFeatherNozzleType(1)}};
+    ASSERT_TRUE(GC_Helper::Feather().FeatherParam_Set(feather, false));
     const pagetest::IdTexts ids;
     CPrintTextsGolden golden;
     PrintTexts_AutoClean(golden);
@@ -146,6 +179,10 @@ TEST_F(PrintPageTexts, EveryTextMatchesTheGoldenFile)
     PrintTexts_ColorDensity(golden);
     ASSERT_FALSE(HasFatalFailure());
     PrintTexts_InkStripe(golden);
+    ASSERT_FALSE(HasFatalFailure());
+    PrintTexts_Feather(golden);
+    ASSERT_FALSE(HasFatalFailure());
+    PrintTexts_PrintWay(golden);
     ASSERT_FALSE(HasFatalFailure());
 
     const std::filesystem::path file = std::filesystem::path(PRINTER_FIXTURES) / "pages" / "PageProcedures_3.txt";
@@ -155,5 +192,29 @@ TEST_F(PrintPageTexts, EveryTextMatchesTheGoldenFile)
         std::ofstream(file, std::ios::binary) << golden.Text();
     }
     EXPECT_EQ(golden.Text(), settingstest::File_Read(file)) << "rewrite with UI_GOLDEN_UPDATE=1 for review";
+}
+} // namespace
+
+namespace
+{
+// The classes without values of their own answer true and reach no settings file.
+TEST_F(PrintPageTexts, ClassesWithoutValuesAnswerTrue)
+{
+    Info_AutoClean::SCommonData autoClean;
+    EXPECT_TRUE(Info_AutoClean::CommonData_get(autoClean));
+    EXPECT_TRUE(Info_AutoClean::CommonData_set(autoClean));
+    Info_AutoClean_Clean::SCommonData clean;
+    EXPECT_TRUE(Info_AutoClean_Clean::CommonData_get(clean));
+    EXPECT_TRUE(Info_AutoClean_Clean::CommonData_set(clean));
+    Info_ColorDensity::SCommonData density;
+    EXPECT_TRUE(Info_ColorDensity::CommonData_get(density));
+    EXPECT_TRUE(Info_ColorDensity::CommonData_set(density));
+    Info_CustomColorConfig::SCommonData custom;
+    EXPECT_TRUE(Info_CustomColorConfig::CommonData_get(custom));
+    EXPECT_TRUE(Info_CustomColorConfig::CommonData_set(custom));
+    Info_PrintWayConfig::SCommonData printWay;
+    EXPECT_TRUE(Info_PrintWayConfig::CommonData_get(printWay));
+    EXPECT_TRUE(Info_PrintWayConfig::CommonData_set(printWay));
+    EXPECT_TRUE(std::filesystem::is_empty(settingstest::SettingsFolder()));
 }
 } // namespace
