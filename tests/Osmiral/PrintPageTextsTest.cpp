@@ -10,6 +10,7 @@
 
 #include "CSerialize_Feather.h"
 #include "CSerialize_PWCConfigTool.h"
+#include "CSerialize_PrintWay.h"
 #include "EColorCode.h"
 #include "GC_Helper.h"
 #include "Info_AutoClean.h"
@@ -22,6 +23,7 @@
 #include "Info_FeatherConfig.h"
 #include "Info_InkStripe.h"
 #include "Info_PrintWayConfig.h"
+#include "Info_PrintWayListConfig.h"
 #include "PWCParam_Base.h"
 #include "PageTestSupport.h"
 #include "SettingsTestSupport.h"
@@ -158,6 +160,17 @@ void PrintTexts_PrintWay(CPrintTextsGolden& golden)
     golden.Line("Info_PrintWayConfig.xMirrorLabel", tab.xMirrorLabel);
     golden.Line("Info_PrintWayConfig.yMirrorLabel", tab.yMirrorLabel);
     golden.Line("Info_PrintWayConfig.fifthLabel", tab.fifthLabel);
+
+    Info_PrintWayListConfig::SDisplayData list{u, u, {u}, u, u, u, u};
+    ASSERT_TRUE(Info_PrintWayListConfig::DisplayData_get(list));
+    golden.Line("Info_PrintWayListConfig.title", list.title);
+    golden.Line("Info_PrintWayListConfig.colorInfoLabel", list.colorInfoLabel);
+    for (size_t i = 0; i < list.colorInfoList.size(); ++i)
+        golden.Line("Info_PrintWayListConfig.colorInfoList[" + std::to_string(i) + "]", list.colorInfoList[i]);
+    golden.Line("Info_PrintWayListConfig.buttonText1", list.buttonText1);
+    golden.Line("Info_PrintWayListConfig.buttonText2", list.buttonText2);
+    golden.Line("Info_PrintWayListConfig.buttonText3", list.buttonText3);
+    golden.Line("Info_PrintWayListConfig.buttonText4", list.buttonText4);
 }
 
 TEST_F(PrintPageTexts, EveryTextMatchesTheGoldenFile)
@@ -172,6 +185,9 @@ TEST_F(PrintPageTexts, EveryTextMatchesTheGoldenFile)
     feather.FeatherMode = {EFeatherMode(0), {EFeatherMode(2), EFeatherMode(0)}};
     feather.FeatherNozzleType = {EFeatherNozzleType(1), {EFeatherNozzleType(1)}};
     ASSERT_TRUE(GC_Helper::Feather().FeatherParam_Set(feather, false));
+    SPrintWayType printWay;
+    printWay.ColorCodes = {EColorCode::K, EColorCode::Lc};
+    ASSERT_TRUE(GC_Helper::PrintWay().PrintWayType_list_Set({printWay}, false));
     const pagetest::IdTexts ids;
     CPrintTextsGolden golden;
     PrintTexts_AutoClean(golden);
@@ -215,6 +231,7 @@ TEST_F(PrintPageTexts, ClassesWithoutValuesAnswerTrue)
     Info_PrintWayConfig::SCommonData printWay;
     EXPECT_TRUE(Info_PrintWayConfig::CommonData_get(printWay));
     EXPECT_TRUE(Info_PrintWayConfig::CommonData_set(printWay));
+    EXPECT_TRUE(Info_PrintWayListConfig::CommonData_set(Info_PrintWayListConfig::SCommonData{L"KCMY"}));
     EXPECT_TRUE(std::filesystem::is_empty(settingstest::SettingsFolder()));
 }
 } // namespace
