@@ -23,7 +23,11 @@
 #include "Info_FeatherConfig.h"
 #include "Info_InkStripe.h"
 #include "Info_PrintWayConfig.h"
+#include "Info_ManualPurgeInk.h"
 #include "Info_PrintWayListConfig.h"
+#include "Info_ReadyParam_AbsorbInk.h"
+#include "Info_SpitConfig.h"
+#include "Info_SpitSlotConfig.h"
 #include "PWCParam_Base.h"
 #include "PageTestSupport.h"
 #include "SettingsTestSupport.h"
@@ -173,6 +177,35 @@ void PrintTexts_PrintWay(CPrintTextsGolden& golden)
     golden.Line("Info_PrintWayListConfig.buttonText4", list.buttonText4);
 }
 
+void PrintTexts_PurgeAndSpit(CPrintTextsGolden& golden)
+{
+    const std::wstring& u = PrintTexts_Unfilled;
+    Info_ManualPurgeInk::SDisplayData manual{u};
+    ASSERT_TRUE(Info_ManualPurgeInk::DisplayData_get(manual));
+    golden.Line("Info_ManualPurgeInk.title", manual.title);
+
+    Info_ReadyParam_AbsorbInk::SDisplayData absorb{u, u, u, u};
+    ASSERT_TRUE(Info_ReadyParam_AbsorbInk::DisplayData_get(absorb));
+    golden.Line("Info_ReadyParam_AbsorbInk.title", absorb.title);
+    golden.Line("Info_ReadyParam_AbsorbInk.enableText", absorb.enableText);
+    golden.Line("Info_ReadyParam_AbsorbInk.durationText", absorb.durationText);
+    golden.Line("Info_ReadyParam_AbsorbInk.intervalText", absorb.intervalText);
+
+    Info_SpitConfig::SDisplayData spit{u, u, u, u};
+    ASSERT_TRUE(Info_SpitConfig::DisplayData_get(spit));
+    golden.Line("Info_SpitConfig.title", spit.title);
+    golden.Line("Info_SpitConfig.spitCountText", spit.spitCountText);
+    golden.Line("Info_SpitConfig.frequencyText", spit.frequencyText);
+    golden.Line("Info_SpitConfig.intervalText", spit.intervalText);
+
+    Info_SpitSlotConfig::SDisplayData slot{u, u, u, u};
+    ASSERT_TRUE(Info_SpitSlotConfig::DisplayData_get(slot));
+    golden.Line("Info_SpitSlotConfig.title", slot.title);
+    golden.Line("Info_SpitSlotConfig.enable", slot.enable);
+    golden.Line("Info_SpitSlotConfig.slotPosition", slot.slotPosition);
+    golden.Line("Info_SpitSlotConfig.slotWidth", slot.slotWidth);
+}
+
 TEST_F(PrintPageTexts, EveryTextMatchesTheGoldenFile)
 {
     CPWCConfigCleanData lists;
@@ -199,6 +232,8 @@ TEST_F(PrintPageTexts, EveryTextMatchesTheGoldenFile)
     PrintTexts_Feather(golden);
     ASSERT_FALSE(HasFatalFailure());
     PrintTexts_PrintWay(golden);
+    ASSERT_FALSE(HasFatalFailure());
+    PrintTexts_PurgeAndSpit(golden);
     ASSERT_FALSE(HasFatalFailure());
 
     const std::filesystem::path file = std::filesystem::path(PRINTER_FIXTURES) / "pages" / "PageProcedures_3.txt";
@@ -232,6 +267,15 @@ TEST_F(PrintPageTexts, ClassesWithoutValuesAnswerTrue)
     EXPECT_TRUE(Info_PrintWayConfig::CommonData_get(printWay));
     EXPECT_TRUE(Info_PrintWayConfig::CommonData_set(printWay));
     EXPECT_TRUE(Info_PrintWayListConfig::CommonData_set(Info_PrintWayListConfig::SCommonData{L"KCMY"}));
+    Info_ManualPurgeInk::SCommonData manual;
+    EXPECT_TRUE(Info_ManualPurgeInk::CommonData_get(manual));
+    EXPECT_TRUE(Info_ManualPurgeInk::CommonData_set(manual));
+    Info_SpitConfig::SCommonData spit;
+    EXPECT_TRUE(Info_SpitConfig::CommonData_get(spit));
+    EXPECT_TRUE(Info_SpitConfig::CommonData_set(spit));
+    Info_ReadyParam_AbsorbInk::SCommonData absorb;
+    EXPECT_TRUE(Info_ReadyParam_AbsorbInk::CommonData_get(absorb));
+    EXPECT_TRUE(Info_ReadyParam_AbsorbInk::CommonData_set(absorb));
     EXPECT_TRUE(std::filesystem::is_empty(settingstest::SettingsFolder()));
 }
 } // namespace
