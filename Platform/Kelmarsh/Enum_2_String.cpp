@@ -2,6 +2,7 @@
 
 // The enums' own headers with their names tables (read here without linking their libraries).
 #include "BandEnums.h"
+#include "EAxisPosition.h"
 #include "EColorBarShowMode.h"
 #include "EFeatherMode.h"
 #include "EFeatherNozzleType.h"
@@ -53,6 +54,11 @@ std::wstring Enum_2_String::from_EFeatherMode(EFeatherMode value)
 }
 
 std::wstring Enum_2_String::from_EFeatherNozzleType(EFeatherNozzleType value)
+{
+    return EnumHelper::Enum2WString_Eng(value);
+}
+
+std::wstring Enum_2_String::from_EAxisPosition(EAxisPosition value)
 {
     return EnumHelper::Enum2WString_Eng(value);
 }

@@ -13,6 +13,7 @@ enum class EDotSizeMode : int32_t;
 enum class EColorBarShowMode : int32_t;
 enum class EFeatherMode : int32_t;
 enum class EFeatherNozzleType : int32_t;
+enum class EAxisPosition : int32_t;
 
 class Enum_2_String
 {
@@ -27,4 +28,5 @@ public:
     static std::wstring from_EColorBarShowMode(EColorBarShowMode value);
     static std::wstring from_EFeatherMode(EFeatherMode value);
     static std::wstring from_EFeatherNozzleType(EFeatherNozzleType value);
+    static std::wstring from_EAxisPosition(EAxisPosition value);
 };

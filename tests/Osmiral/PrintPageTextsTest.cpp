@@ -24,6 +24,8 @@
 #include "Info_InkStripe.h"
 #include "Info_PrintWayConfig.h"
 #include "Info_ManualPurgeInk.h"
+#include "Info_PWCParam_Tray_Pos.h"
+#include "Info_PWCParam_Z_Pos.h"
 #include "Info_PrintWayListConfig.h"
 #include "Info_ReadyParam_AbsorbInk.h"
 #include "Info_SpitConfig.h"
@@ -204,6 +206,20 @@ void PrintTexts_PurgeAndSpit(CPrintTextsGolden& golden)
     golden.Line("Info_SpitSlotConfig.enable", slot.enable);
     golden.Line("Info_SpitSlotConfig.slotPosition", slot.slotPosition);
     golden.Line("Info_SpitSlotConfig.slotWidth", slot.slotWidth);
+
+    Info_PWCParam_Tray_Pos::SDisplayData tray{u, u, {{9, u}}, u};
+    ASSERT_TRUE(Info_PWCParam_Tray_Pos::DisplayData_get(tray));
+    golden.Line("Info_PWCParam_Tray_Pos.title", tray.title);
+    golden.Line("Info_PWCParam_Tray_Pos.positionText", tray.positionText);
+    golden.Options("Info_PWCParam_Tray_Pos.moveStyles", tray.moveStyles);
+    golden.Line("Info_PWCParam_Tray_Pos.targetPositionText", tray.targetPositionText);
+
+    Info_PWCParam_Z_Pos::SDisplayData z{u, u, {{9, u}}, u};
+    ASSERT_TRUE(Info_PWCParam_Z_Pos::DisplayData_get(z));
+    golden.Line("Info_PWCParam_Z_Pos.title", z.title);
+    golden.Line("Info_PWCParam_Z_Pos.positionText", z.positionText);
+    golden.Options("Info_PWCParam_Z_Pos.moveStyles", z.moveStyles);
+    golden.Line("Info_PWCParam_Z_Pos.targetPositionText", z.targetPositionText);
 }
 
 TEST_F(PrintPageTexts, EveryTextMatchesTheGoldenFile)
@@ -267,6 +283,12 @@ TEST_F(PrintPageTexts, ClassesWithoutValuesAnswerTrue)
     EXPECT_TRUE(Info_PrintWayConfig::CommonData_get(printWay));
     EXPECT_TRUE(Info_PrintWayConfig::CommonData_set(printWay));
     EXPECT_TRUE(Info_PrintWayListConfig::CommonData_set(Info_PrintWayListConfig::SCommonData{L"KCMY"}));
+    Info_PWCParam_Tray_Pos::SCommonData tray;
+    EXPECT_TRUE(Info_PWCParam_Tray_Pos::CommonData_get(tray));
+    EXPECT_TRUE(Info_PWCParam_Tray_Pos::CommonData_set(tray));
+    Info_PWCParam_Z_Pos::SCommonData z;
+    EXPECT_TRUE(Info_PWCParam_Z_Pos::CommonData_get(z));
+    EXPECT_TRUE(Info_PWCParam_Z_Pos::CommonData_set(z));
     Info_ManualPurgeInk::SCommonData manual;
     EXPECT_TRUE(Info_ManualPurgeInk::CommonData_get(manual));
     EXPECT_TRUE(Info_ManualPurgeInk::CommonData_set(manual));
@@ -277,5 +299,20 @@ TEST_F(PrintPageTexts, ClassesWithoutValuesAnswerTrue)
     EXPECT_TRUE(Info_ReadyParam_AbsorbInk::CommonData_get(absorb));
     EXPECT_TRUE(Info_ReadyParam_AbsorbInk::CommonData_set(absorb));
     EXPECT_TRUE(std::filesystem::is_empty(settingstest::SettingsFolder()));
+}
+} // namespace
+
+namespace
+{
+// Z may move to the print height; the tray has no such position.
+TEST(PrintPageOptions, ZOffersThePrintHeightAndTheTrayDoesNot)
+{
+    Info_PWCParam_Tray_Pos::SDisplayData tray;
+    ASSERT_TRUE(Info_PWCParam_Tray_Pos::DisplayData_get(tray));
+    EXPECT_EQ(tray.moveStyles, (Info_OptionList{{0, L"None"}, {1, L"Origin"}, {7, L"TargetPosition"}}));
+    Info_PWCParam_Z_Pos::SDisplayData z;
+    ASSERT_TRUE(Info_PWCParam_Z_Pos::DisplayData_get(z));
+    EXPECT_EQ(z.moveStyles,
+              (Info_OptionList{{0, L"None"}, {1, L"Origin"}, {7, L"TargetPosition"}, {9, L"Print_Height"}}));
 }
 } // namespace
