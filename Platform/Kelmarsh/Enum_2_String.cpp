@@ -10,13 +10,13 @@
 #include "EPrintSpeedMode.h"
 #include "EnumHelper.h"
 
-// The custom colour operations of the job information (1 FF, 2 Or, 3 And, 4 Not): their names table
-// stands here, where the only reader of it is, so this library need not see the job's headers.
+#include <cstdint>
+#include <iterator>
+
+#include "CCustomBoostLog.h"
+#include "StringUtils.h"
+
 enum class ECustomColorOperation : int32_t;
-template <> struct EnumHelper::EnumNameTable<ECustomColorOperation>
-{
-    static constexpr const char* Names[] = {"None", "FF", "Or", "And", "Not"};
-};
 
 std::wstring Enum_2_String::from_EFallowmere(EFallowmere value)
 {
@@ -35,7 +35,17 @@ std::wstring Enum_2_String::from_EScanMode_X(EScanMode_X value)
 
 std::wstring Enum_2_String::from_ECustomColorOperation(ECustomColorOperation value)
 {
-    return EnumHelper::Enum2WString_Eng(value);
+    // The job information's operations (1 FF, 2 Or, 3 And, 4 Not); their names table belongs to the
+    // job library, which this one does not see, so the names stand here as a list of their own.
+    static constexpr const char* names[] = {"None", "FF", "Or", "And", "Not"};
+    const auto position = static_cast<uint32_t>(value);
+    if (position >= std::size(names))
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: no name for the enum value " << static_cast<int32_t>(value);
+        return StringUtils::string_2_wstring(names[0]);
+    }
+    return StringUtils::string_2_wstring(names[position]);
 }
 
 std::wstring Enum_2_String::from_EDotSizeMode(EDotSizeMode value)
