@@ -3,10 +3,22 @@
 // The enums' own headers with their names tables (read here without linking their libraries).
 #include "BandEnums.h"
 #include "EDirectionGeneral.h"
+#include "EAxisPosition.h"
+#include "EColorBarShowMode.h"
+#include "EFeatherMode.h"
+#include "EFeatherNozzleType.h"
 #include "EFallowmere.h"
 #include "EPrintSpeedMode.h"
 #include "EnumHelper.h"
 #include "SMotorParam.h"
+
+#include <cstdint>
+#include <iterator>
+
+#include "CCustomBoostLog.h"
+#include "StringUtils.h"
+
+enum class ECustomColorOperation : int32_t;
 
 std::wstring Enum_2_String::from_EFallowmere(EFallowmere value)
 {
@@ -28,7 +40,47 @@ std::wstring Enum_2_String::from_EMotorParamType(EMotorParamType value)
     return EnumHelper::Enum2WString_Eng(value);
 }
 
+std::wstring Enum_2_String::from_ECustomColorOperation(ECustomColorOperation value)
+{
+    // The job information's operations (1 FF, 2 Or, 3 And, 4 Not); their names table belongs to the
+    // job library, which this one does not see, so the names stand here as a list of their own.
+    static constexpr const char* names[] = {"None", "FF", "Or", "And", "Not"};
+    const auto position = static_cast<uint32_t>(value);
+    if (position >= std::size(names))
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: no name for the enum value " << static_cast<int32_t>(value);
+        return StringUtils::string_2_wstring(names[0]);
+    }
+    return StringUtils::string_2_wstring(names[position]);
+}
+
+std::wstring Enum_2_String::from_EDotSizeMode(EDotSizeMode value)
+{
+    return EnumHelper::Enum2WString_Eng(value);
+}
+
 std::wstring Enum_2_String::from_EDirectionGeneral(EDirectionGeneral value)
+{
+    return EnumHelper::Enum2WString_Eng(value);
+}
+
+std::wstring Enum_2_String::from_EColorBarShowMode(EColorBarShowMode value)
+{
+    return EnumHelper::Enum2WString_Eng(value);
+}
+
+std::wstring Enum_2_String::from_EFeatherMode(EFeatherMode value)
+{
+    return EnumHelper::Enum2WString_Eng(value);
+}
+
+std::wstring Enum_2_String::from_EFeatherNozzleType(EFeatherNozzleType value)
+{
+    return EnumHelper::Enum2WString_Eng(value);
+}
+
+std::wstring Enum_2_String::from_EAxisPosition(EAxisPosition value)
 {
     return EnumHelper::Enum2WString_Eng(value);
 }

@@ -10,6 +10,12 @@ enum class EFallowmere : int32_t;
 enum class EMotorParamType : int32_t;
 enum class EPrintSpeedMode : int32_t;
 enum class EScanMode_X : int32_t;
+enum class ECustomColorOperation : int32_t;
+enum class EDotSizeMode : int32_t;
+enum class EColorBarShowMode : int32_t;
+enum class EFeatherMode : int32_t;
+enum class EFeatherNozzleType : int32_t;
+enum class EAxisPosition : int32_t;
 
 class Enum_2_String
 {
@@ -21,4 +27,10 @@ public:
     static std::wstring from_EDirectionGeneral(EDirectionGeneral value);
     static std::wstring from_EPrintSpeedMode(EPrintSpeedMode value);
     static std::wstring from_EScanMode_X(EScanMode_X value);
+    static std::wstring from_ECustomColorOperation(ECustomColorOperation value);
+    static std::wstring from_EDotSizeMode(EDotSizeMode value);
+    static std::wstring from_EColorBarShowMode(EColorBarShowMode value);
+    static std::wstring from_EFeatherMode(EFeatherMode value);
+    static std::wstring from_EFeatherNozzleType(EFeatherNozzleType value);
+    static std::wstring from_EAxisPosition(EAxisPosition value);
 };

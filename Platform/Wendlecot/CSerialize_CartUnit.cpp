@@ -1,5 +1,7 @@
 #include "CSerialize_CartUnit.h"
 
+#include <algorithm>
+
 #include <boost/property_tree/ptree.hpp>
 
 #include "GC_Helper.h"
@@ -36,6 +38,17 @@ bool CSerialize_CartUnit::ItemInfo_by_UnitId(int unitId, SCartUnit& out) const
         }
     }
     return false;
+}
+
+bool CSerialize_CartUnit::ColorCode_list(std::vector<EColorCode>& list, bool everyUnit) const
+{
+    list.clear();
+    for (const auto& unit : m_units)
+    {
+        if (everyUnit || std::find(list.begin(), list.end(), unit.colorCode) == list.end())
+            list.push_back(unit.colorCode);
+    }
+    return true;
 }
 
 bool CSerialize_CartUnit::Root_Write(pt::ptree& root) const

@@ -69,6 +69,8 @@ public:
     bool ItemInfo_list_Set(const std::vector<SCartUnit>& value, bool save) { return Record_Set(m_units, value, save); }
     // The first unit with the id; false when the cart has none.
     bool ItemInfo_by_UnitId(int unitId, SCartUnit& out) const;
+    // The units' colour codes in unit order: every unit's (true) or each colour once (false). True.
+    bool ColorCode_list(std::vector<EColorCode>& list, bool everyUnit) const;
 
 protected:
     std::wstring XmlFileName() const override { return L"CartUnit.xml"; }

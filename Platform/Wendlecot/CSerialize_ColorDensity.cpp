@@ -38,6 +38,42 @@ bool CSerialize_ColorDensity::ColorCodeList_2_ColorDensityList(const std::vector
     return true;
 }
 
+bool CSerialize_ColorDensity::ColorDensity_get(EColorCode colour, SColorDensity& record) const
+{
+    for (const auto& entry : m_settings.Densities)
+    {
+        if (entry.ColorCode == colour)
+        {
+            record = entry;
+            return true;
+        }
+    }
+    if (m_settings.DefaultDensity < 0)
+        return false;
+    record = SColorDensity{};
+    record.ColorCode = colour;
+    record.Density = m_settings.DefaultDensity;
+    return true;
+}
+
+bool CSerialize_ColorDensity::ColorDensity_set(const SColorDensity& record, bool save)
+{
+    SColorDensitySettings settings = m_settings;
+    bool replaced = false;
+    for (auto& entry : settings.Densities)
+    {
+        if (entry.ColorCode == record.ColorCode)
+        {
+            entry = record;
+            replaced = true;
+            break;
+        }
+    }
+    if (!replaced)
+        settings.Densities.push_back(record);
+    return Record_Set(m_settings, settings, save);
+}
+
 bool CSerialize_ColorDensity::Root_Write(pt::ptree& root) const
 {
     pt::ptree node;

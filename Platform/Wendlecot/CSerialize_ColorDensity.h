@@ -31,6 +31,11 @@ public:
 
     // One density per colour, in the colours' order; false when a colour has none.
     bool ColorCodeList_2_ColorDensityList(const std::vector<EColorCode>& colours, std::vector<SColorDensity>& densities) const;
+    // The colour's entry, else the default density for that colour; false (record untouched) when
+    // that is negative.
+    bool ColorDensity_get(EColorCode colour, SColorDensity& record) const;
+    // The record replaces the entry of its colour, or is added after the others.
+    bool ColorDensity_set(const SColorDensity& record, bool save);
 
 protected:
     std::wstring XmlFileName() const override { return L"ColorDensity.xml"; }

@@ -90,6 +90,12 @@ bool CSerialize_InkStripe::Root_Write(pt::ptree& root) const
     node.add("Mode", m_inkStripeParam.mode);
     if (!m_inkStripeParam.colorGroupKey.empty())
         node.add("ColorGroupKey", Gbk_Of(m_inkStripeParam.colorGroupKey));
+    node.add("Density", m_inkStripeParam.density);
+    node.add("CountA", m_inkStripeParam.countA);
+    node.add("LengthA", m_inkStripeParam.lengthA);
+    node.add("Width", m_inkStripeParam.width);
+    node.add("FlagA", m_inkStripeParam.flagA);
+    node.add("FlagB", m_inkStripeParam.flagB);
     node.add("SpitSlot.Enable", m_spitSlotParam.enable);
     node.add("SpitSlot.Position_mm", m_spitSlotParam.position_mm);
     node.add("SpitSlot.Width_mm", m_spitSlotParam.width_mm);
@@ -138,6 +144,12 @@ bool CSerialize_InkStripe::Root_Read(const pt::ptree& root)
     std::string key;
     if (BoostXmlValue::Get_Optional(*node, "ColorGroupKey", key))
         m_inkStripeParam.colorGroupKey = Wide_Of(key);
+    BoostXmlValue::Get_Optional(*node, "Density", m_inkStripeParam.density);
+    BoostXmlValue::Get_Optional(*node, "CountA", m_inkStripeParam.countA);
+    BoostXmlValue::Get_Optional(*node, "LengthA", m_inkStripeParam.lengthA);
+    BoostXmlValue::Get_Optional(*node, "Width", m_inkStripeParam.width);
+    BoostXmlValue::Get_Optional(*node, "FlagA", m_inkStripeParam.flagA);
+    BoostXmlValue::Get_Optional(*node, "FlagB", m_inkStripeParam.flagB);
     BoostXmlValue::Get_Optional(*node, "SpitSlot.Enable", m_spitSlotParam.enable);
     BoostXmlValue::Get_Optional(*node, "SpitSlot.Position_mm", m_spitSlotParam.position_mm);
     BoostXmlValue::Get_Optional(*node, "SpitSlot.Width_mm", m_spitSlotParam.width_mm);

@@ -16,10 +16,21 @@
 #include "GCSerialize_Base.h"
 #include "SInkStripeParam_Pixel.h"
 
+// The ink stripe page's record. The page's values (density, countA, lengthA, width, flagA, flagB) are
+// the operator's choice only: the print reads the stripe geometry in pixels per X resolution
+// ("Resolutions") and the density runs ("Densities"), which the machine's set-up fills; these values
+// reach the print only where that set-up is made from them. File elements "Density", "CountA",
+// "LengthA" (mm), "Width" (mm), "FlagA", "FlagB", each optional (absent: the default stays).
 struct SInkStripeParam
 {
-    int32_t mode = 0;
+    int32_t mode = 0; // the page's showMode (EColorBarShowMode)
     std::wstring colorGroupKey;
+    int32_t density = 0; // EColorBarDensity
+    int32_t countA = 0;
+    float lengthA = 0.0f; // mm
+    float width = 0.0f;   // mm
+    bool flagA = false;
+    bool flagB = false;
     bool operator==(const SInkStripeParam&) const = default;
 };
 
@@ -62,6 +73,12 @@ public:
         "InkStripe",
         "InkStripe/Mode",
         "InkStripe/ColorGroupKey",
+        "InkStripe/Density",
+        "InkStripe/CountA",
+        "InkStripe/LengthA",
+        "InkStripe/Width",
+        "InkStripe/FlagA",
+        "InkStripe/FlagB",
         "InkStripe/SpitSlot/**",
         "InkStripe/Resolutions",
         "InkStripe/Resolutions/Param",

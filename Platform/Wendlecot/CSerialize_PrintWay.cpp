@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CCustomBoostLog.h"
+#include "EColorCode.h"
 #include "GC_Helper.h"
 #include "WendlecotXmlText.h"
 
@@ -80,6 +81,79 @@ CSerialize_PrintWay& CSerialize_PrintWay::operator=(const CSerialize_PrintWay& o
         Infos_Build();
     }
     return *this;
+}
+
+std::string CPrintWayTypeInfo::ColorInfoString() const
+{
+    std::string text;
+    for (const EColorCode colour : m_colorCodes)
+        text += EnumHelper::Enum2String_Eng(colour);
+    return text;
+}
+
+std::vector<CPrintWayTypeInfo*> CSerialize_PrintWay::PrintWayTypeInfo_List() const
+{
+    std::vector<CPrintWayTypeInfo*> list;
+    for (const auto& info : m_infos)
+        list.push_back(info.get());
+    return list;
+}
+
+bool CSerialize_PrintWay::PrintWayTypeInfo_by_ColorInfoString(const std::string& colorInfo,
+                                                              CPrintWayTypeInfo*& type) const
+{
+    const int index = PrintWayType_Index(colorInfo);
+    type = index < 0 ? nullptr : m_infos[static_cast<size_t>(index)].get();
+    return type != nullptr;
+}
+
+int CSerialize_PrintWay::PrintWayType_Index(const std::string& colorInfo) const
+{
+    for (size_t i = 0; i < m_infos.size(); ++i)
+    {
+        if (m_infos[i]->ColorInfoString() == colorInfo)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+bool CSerialize_PrintWay::PrintWayItemInfo_MoveUp(const std::string& colorInfo, int index)
+{
+    const int type = PrintWayType_Index(colorInfo);
+    if (type < 0)
+        return false;
+    std::vector<SPrintWayType> types = m_types;
+    std::vector<SPrintWayItem>& items = types[static_cast<size_t>(type)].Items;
+    if (index <= 0 || index >= static_cast<int>(items.size()))
+        return false;
+    std::swap(items[static_cast<size_t>(index) - 1], items[static_cast<size_t>(index)]);
+    return PrintWayType_list_Set(types, false);
+}
+
+bool CSerialize_PrintWay::PrintWayItemInfo_MoveDown(const std::string& colorInfo, int index)
+{
+    const int type = PrintWayType_Index(colorInfo);
+    if (type < 0)
+        return false;
+    std::vector<SPrintWayType> types = m_types;
+    std::vector<SPrintWayItem>& items = types[static_cast<size_t>(type)].Items;
+    if (index < 0 || index + 1 >= static_cast<int>(items.size()))
+        return false;
+    std::swap(items[static_cast<size_t>(index)], items[static_cast<size_t>(index) + 1]);
+    return PrintWayType_list_Set(types, false);
+}
+
+bool CSerialize_PrintWay::PrintWayItemInfo_Delete(const std::string& colorInfo, int index)
+{
+    const int type = PrintWayType_Index(colorInfo);
+    if (type < 0)
+        return false;
+    std::vector<SPrintWayType> types = m_types;
+    std::vector<SPrintWayItem>& items = types[static_cast<size_t>(type)].Items;
+    if (index < 0 || index >= static_cast<int>(items.size()))
+        return false;
+    items.erase(items.begin() + index);
+    return PrintWayType_list_Set(types, false);
 }
 
 void CSerialize_PrintWay::Infos_Build()

@@ -61,6 +61,8 @@ class CPrintWayTypeInfo
 public:
     explicit CPrintWayTypeInfo(const SPrintWayType& type);
     const std::vector<EColorCode>& ColorCodes() const { return m_colorCodes; }
+    // The colour names of the type in order, one after the other ("KCMY").
+    std::string ColorInfoString() const;
     const std::vector<CPrintWayItemInfo*>& PrintWayItemInfo_List() const { return m_list; }
     bool PrintWayItemInfo_by_Key(const std::wstring& key, CPrintWayItemInfo*& way) const;
 
@@ -100,6 +102,16 @@ public:
     bool PrintWayTypeInfo_by_ColorCode(const std::vector<EColorCode>& colours, CPrintWayTypeInfo*& type) const;
     // The print ways of the colours' type that match, in stored order (empty when the colours have no
     // type); false for an empty colour list.
+    // Every type in the table's order; invalid after the table changes.
+    std::vector<CPrintWayTypeInfo*> PrintWayTypeInfo_List() const;
+    // The type whose colour-info string is exactly this one; false (null) when there is none.
+    bool PrintWayTypeInfo_by_ColorInfoString(const std::string& colorInfo, CPrintWayTypeInfo*& type) const;
+    // One item of the type one place towards the front or the back, or out of the list, in memory (the
+    // caller saves). False, nothing changed, for an unknown type, an index outside the list, the first
+    // item up or the last down, or a refused table.
+    bool PrintWayItemInfo_MoveUp(const std::string& colorInfo, int index);
+    bool PrintWayItemInfo_MoveDown(const std::string& colorInfo, int index);
+    bool PrintWayItemInfo_Delete(const std::string& colorInfo, int index);
     bool PrintWayItemInfo_Supported_Get(const std::vector<EColorCode>& colours, const SMFMatchParam& match,
                                         std::vector<CPrintWayItemInfo*>& ways) const;
 
@@ -110,6 +122,8 @@ protected:
 
 private:
     void Infos_Build();
+    // The position of the colour-info string's type in the table; -1 when there is none.
+    int PrintWayType_Index(const std::string& colorInfo) const;
 
     std::vector<SPrintWayType> m_types;
     std::vector<std::unique_ptr<CPrintWayTypeInfo>> m_infos;

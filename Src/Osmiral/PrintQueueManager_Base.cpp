@@ -298,7 +298,8 @@ bool PrintQueueManager_Base::UpdatePrintHistoryRelativeInfo()
     SPrintHistoryRecord record;
     record.jobFullPath(info->JobFileFullPath());
     const int passNum = info->PassNum();
-    record.passNum(GC_Helper::Feather().FeatherNozzleTypeInfo() == HistoryHalvedPass_NozzleType ? passNum / 2 : passNum);
+    const int32_t nozzleType = static_cast<int32_t>(GC_Helper::Feather().FeatherNozzleTypeInfo().CurValue);
+    record.passNum(nozzleType == HistoryHalvedPass_NozzleType ? passNum / 2 : passNum);
     record.jobCancel(cancelled);
     record.printedArea_m2(static_cast<float>(complete + partial));
     const float height_mm = region.Enable ? region.Height_mm : info->Height_mm_Get();

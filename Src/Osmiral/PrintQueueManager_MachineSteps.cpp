@@ -99,13 +99,13 @@ bool PrintQueueManager_Machine::StartPrint()
         QUEUE_STEP_FAIL("a job print without a job element");
     if (m_curJob != nullptr)
     {
-        const int32_t nozzleType = GC_Helper::Feather().FeatherNozzleTypeInfo();
+        const int32_t nozzleType = static_cast<int32_t>(GC_Helper::Feather().FeatherNozzleTypeInfo().CurValue);
         switch (m_style.passMultiple)
         {
         case EPassMultiple::NozzleType: param.passNum_multiple(nozzleType == QueueDoublePass_NozzleType ? 2 : 1); break;
         case EPassMultiple::NozzleTypeAndFeatherMode:
             param.passNum_multiple(
-                nozzleType == QueueDoublePass_NozzleType && GC_Helper::Feather().FeatherModeInfo() != 0 ? 2 : 1);
+                nozzleType == QueueDoublePass_NozzleType && static_cast<int32_t>(GC_Helper::Feather().FeatherModeInfo().CurValue) != 0 ? 2 : 1);
             break;
         case EPassMultiple::None: break;
         }

@@ -648,9 +648,11 @@ bool CPrintParamGlobal::Init_MaskParam()
     p.colorIndex = 0;
     p.bitsPerPixel = m_jobInfo.BitsPerPixel;
     const CSerialize_Feather& feather = GC_Helper::Feather();
-    p.featherMode = static_cast<EFeatherMode>(feather.FeatherModeInfo());
-    p.featherValue = feather.CommonData()[0];
-    p.featherNozzleType = static_cast<EFeatherNozzleType>(feather.FeatherNozzleTypeInfo());
+    p.featherMode = feather.FeatherModeInfo().CurValue;
+    // The masks take a whole feather value: truncated (the page keeps it within 0 to 100).
+    const float featherValue = feather.CommonData().featherValue;
+    p.featherValue = std::isfinite(featherValue) && std::fabs(featherValue) < 1.0e9f ? static_cast<int32_t>(featherValue) : 0;
+    p.featherNozzleType = feather.FeatherNozzleTypeInfo().CurValue;
     p.inkMultiple = 1;
     p.density = 100;
     if (!m_colorGroupInfo.MF_SplitResParam_Get(m_jobInfo.XResolution, m_jobInfo.YResolution, fireMax, headY, p.splitRes))

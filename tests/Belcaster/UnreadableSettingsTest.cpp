@@ -331,6 +331,10 @@ std::vector<SUnreadableCase> Cases_Get()
          "<InkStripe><Densities><Density><Value>1</Value><Inked>two</Inked><Blank>3</Blank></Density></Densities>"
          "</InkStripe>",
          "Inked", Store(&GC_Helper::InkStripe)},
+        {"InkStripe page length", "InkStripe.xml", "<InkStripe><LengthA>1,5</LengthA></InkStripe>", "LengthA",
+         Store(&GC_Helper::InkStripe)},
+        {"InkStripe page switch", "InkStripe.xml", "<InkStripe><FlagB>perhaps</FlagB></InkStripe>", "FlagB",
+         Store(&GC_Helper::InkStripe)},
         {"CaliInfo_Vertical offset", "CaliInfo_Vertical.xml",
          "<CaliInfo_Vertical><YOffsets><Unit><UnitId>1</UnitId><YOffset_mm>1,5</YOffset_mm></Unit></YOffsets>"
          "</CaliInfo_Vertical>",
@@ -390,6 +394,11 @@ std::vector<SUnreadableCase> Cases_Get()
          "DPConfig.StepJobLastWhite", Store(&GC_Helper::DPConfig)},
         {"Feather", "Feather.xml", "<SFeatherParam><FeatherMode>soft</FeatherMode></SFeatherParam>", "FeatherMode",
          Store(&GC_Helper::Feather)},
+        {"Feather mode list", "Feather.xml",
+         "<SFeatherParam><FeatherMode_list><Item>2</Item><Item>soft</Item></FeatherMode_list></SFeatherParam>",
+         "FeatherMode_list.Item", Store(&GC_Helper::Feather)},
+        {"Feather value", "Feather.xml", "<SFeatherParam><CommonData><Value0>12,5</Value0></CommonData></SFeatherParam>",
+         "CommonData.Value0", Store(&GC_Helper::Feather)},
         {"CaliConfig_Horizon", "CaliConfig_Horizon.xml",
          "<CaliConfig_Horizon><BaseDrawUnitId>first</BaseDrawUnitId></CaliConfig_Horizon>",
          "CaliConfig_Horizon.BaseDrawUnitId", Store(&GC_Helper::CaliConfig_Horizon)},

@@ -100,7 +100,9 @@ TEST_F(PrintStepRecords, HistoryAndAreaOfAJob)
     {
         SCOPED_TRACE(c.name);
         Stores_Clear();
-        ASSERT_TRUE(GC_Helper::Feather().FeatherParam_Set(SFeatherParam{.FeatherNozzleType = c.nozzleType}, false));
+        SFeatherParam feather;
+        feather.FeatherNozzleType.CurValue = static_cast<EFeatherNozzleType>(c.nozzleType);
+        ASSERT_TRUE(GC_Helper::Feather().FeatherParam_Set(feather, false));
         const auto job = Job_Make("jobs/j" + std::to_string(i++) + ".prn", c.shape);
         job->print_progress(c.progress, false);
         m_queue.Input_Set(job);

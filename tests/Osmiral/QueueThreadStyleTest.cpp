@@ -149,8 +149,10 @@ void QueuePassMultiple_Check(CQueueSupport& rig, const SQueuePassCase& c)
     SCOPED_TRACE(std::string(States_Of(c.style).name) + ", nozzle type " + std::to_string(c.nozzleType) + ", mode " +
                  std::to_string(c.featherMode));
     rig.Ve6_Sensors_Clear(c.style);
-    ASSERT_TRUE(GC_Helper::Feather().FeatherParam_Set(
-        SFeatherParam{.FeatherMode = c.featherMode, .FeatherNozzleType = c.nozzleType}, false));
+    SFeatherParam feather;
+    feather.FeatherMode.CurValue = static_cast<EFeatherMode>(c.featherMode);
+    feather.FeatherNozzleType.CurValue = static_cast<EFeatherNozzleType>(c.nozzleType);
+    ASSERT_TRUE(GC_Helper::Feather().FeatherParam_Set(feather, false));
     ASSERT_TRUE(Tessaline::PrintParam().passNum_multiple(3));
     auto& print = rig.Print_Script(EScriptForm::Bands, 1, 50);
     rig.Queue_Start(c.style, {rig.Job("pass.prn")});

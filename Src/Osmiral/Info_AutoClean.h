@@ -1,0 +1,22 @@
+#pragma once
+// The automatic cleaning container page: its title only; the values live on the before-print and
+// while-printing pages.
+#include <string>
+
+#include "Info_Base.h"
+
+class Info_AutoClean : public Info_Base
+{
+public:
+    struct SCommonData
+    {
+    };
+    struct SDisplayData
+    {
+        std::wstring title;
+    };
+
+    static bool CommonData_get(SCommonData& data) { return Values_None(data); }
+    static bool CommonData_set(const SCommonData& data) { return Values_None(data); }
+    static bool DisplayData_get(SDisplayData& data);
+};
