@@ -112,6 +112,7 @@ bool CStationServer_Base::Step_CreateSockets()
     m_boundPort = m_core.BoundPort_Get();
     if (m_anyPort)
         m_anyPortChosen = uint16_t(m_core.BoundPort_Get());
+    ++m_listens;
     m_processState = 3;
     return true;
 }

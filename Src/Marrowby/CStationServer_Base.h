@@ -46,6 +46,8 @@ public:
     // The port of this run's listening sockets (0 before the first one); after an accept error the
     // socket is made anew on the same port.
     int BoundPort_Get() const { return m_boundPort.load(); }
+    // Listening sockets made since construction: a test waits for the one made after an accept error.
+    int Listens_Get() const { return m_listens.load(); }
     int AcceptErrors_Get() const { return m_core.AcceptErrors_Get(); }
     void AcceptFaults_Set(int n) { m_core.AcceptFaults_Set(n); }
     int32_t ProcessState_Get() const { return m_processState.load(); }
@@ -90,6 +92,7 @@ private:
     std::atomic<bool> m_anyPort{false};
     uint16_t m_anyPortChosen = 0; // server thread only
     std::atomic<int> m_boundPort{0};
+    std::atomic<int> m_listens{0};
     std::atomic<int> m_connections{0};
     std::atomic<int> m_drops{0};
     std::atomic<int> m_sendFailures{0};

@@ -144,10 +144,12 @@ TEST_F(NetServerTest, StopWhileAClientIsIdleAndListeningAgainAfterAnAcceptFault)
     EXPECT_TRUE(Server().StopAndWaitExit(10000));
     EXPECT_TRUE(m_client.Closed_By_Server());
     const int errors = Server().AcceptErrors_Get();
+    const int listens = Server().Listens_Get();
     Server().AcceptFaults_Set(1);
     ASSERT_TRUE(Server().Start("ReportStatus"));
     ASSERT_TRUE(Eventually([&] { return Server().AcceptErrors_Get() == errors + 1; }));
-    ASSERT_TRUE(Eventually([] { return Server().BoundPort_Get() != 0; }));
+    // The socket of the start, then the one made after the failed accept.
+    ASSERT_TRUE(Eventually([&] { return Server().Listens_Get() == listens + 2; }));
     Connect(m_client);
     EXPECT_EQ(Exchange(2), Reply_Of(2, 4));
 }

@@ -184,11 +184,13 @@ TEST_F(UsbServerLifeTest, AnAcceptFaultIsFollowedByListeningAgain)
 {
     ASSERT_TRUE(Server().StopAndWaitExit(10000));
     const int errors = Server().AcceptErrors_Get();
+    const int listens = Server().Listens_Get();
     Server().AcceptFaults_Set(1);
     const std::string mark = Log_Mark();
     ASSERT_TRUE(Server().Start("ReportStatus"));
     ASSERT_TRUE(Eventually([&] { return Server().AcceptErrors_Get() == errors + 1; }));
-    ASSERT_TRUE(Eventually([] { return Server().BoundPort_Get() != 0; }));
+    // The socket of the start, then the one made after the failed accept.
+    ASSERT_TRUE(Eventually([&] { return Server().Listens_Get() == listens + 2; }));
     Good_Client_Served();
     EXPECT_TRUE(Server().IsRunning());
     EXPECT_NE(Log_After(mark).find("failure"), std::string::npos);
