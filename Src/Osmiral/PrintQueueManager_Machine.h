@@ -118,6 +118,10 @@ public:
 
 protected:
     PrintQueueManager_Machine(std::span<const SStateRow> table, const SStyle& style);
+    // The table of the default, Lo2 and Lo3 threads: one element runs 5, 9, 10, 11, 12, 13, 15, 14, 16,
+    // 17, then 11 to 17 for each further print, then 18, 19, 20 or 21, 22; their styles differ only in
+    // what the steps do.
+    static std::span<const SStateRow> Table_Common();
 
     bool OneLoop() override;
     bool Prepare() override;
