@@ -131,6 +131,7 @@ TEST_F(JobElementList, ExactPathsAndFileIdentity)
     ASSERT_TRUE(list.PrintElement_Add(path, a));
     ASSERT_TRUE(list.PrintElement_Add(other, b));
     const fs::path start = settingstest::StartFolder();
+    fs::remove(start / "hard.prn"); // left by an earlier run in this folder
     fs::create_hard_link(start / "dir" / "a.prn", start / "hard.prn");
     const std::wstring dotted = FileHelper::wide_path_get(start / "dir" / ".." / "dir" / "a.prn");
     const std::wstring upper = FileHelper::wide_path_get(start / "dir" / "A.prn");

@@ -168,6 +168,7 @@ TEST_F(PrintElements, HotFolderJobsAreThoseInsideTheFolder)
         EXPECT_EQ(c.inside, job.IsFromHotFolder());
     }
     // The folder reached through a link is the same folder.
+    std::filesystem::remove(settingstest::StartFolder() / "hotlink"); // left by an earlier run in this folder
     std::filesystem::create_directory_symlink(settingstest::StartFolder() / "hot", settingstest::StartFolder() / "hotlink");
     auto record = Record_Make("hotlink/b.prn");
     ASSERT_TRUE(record);
