@@ -297,6 +297,7 @@ protected:
     // then (complete) the end of the stream.
     bool Job_Start(const std::vector<SRecordShape>& records, bool complete = true)
     {
+        Pool_Ready();
         ISendPrintCmd::SInParam param;
         param.frequencyDivision = 2;
         param.bandInfoQueue = m_current->Get();
@@ -320,6 +321,15 @@ protected:
         m_sender = std::move(sender);
     }
     BandPool& Pool() { return *m_current; }
+    // A pool whose stream has ended would end the next job before its records are pushed: each job
+    // gets a pool of its own, as the kernel gives it.
+    void Pool_Ready()
+    {
+        if (!m_current->Get()->complete_flag_get())
+            return;
+        m_pools.push_back(std::make_unique<BandPool>());
+        m_current = m_pools.back().get();
+    }
 
     // The sender's end within the bound (clock time is 10x; the bound is real time); one that does
     // not end is stopped and fails the test.

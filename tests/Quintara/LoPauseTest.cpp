@@ -174,6 +174,7 @@ protected:
     // race the pool's growth as the next one is pushed.
     bool Job_Start(const std::vector<SRecordShape>& records, bool complete = true)
     {
+        Pool_Ready();
         for (const SRecordShape& r : records)
             if (!Pool().Get()->element_expand(Record_Make(r)))
                 return false;

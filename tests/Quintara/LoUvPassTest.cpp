@@ -141,6 +141,7 @@ protected:
     // The job with the pass's x step.
     bool Start(const std::vector<SRecordShape>& records)
     {
+        Pool_Ready();
         ISendPrintCmd::SInParam param;
         param.frequencyDivision = XStep;
         param.bandInfoQueue = Pool().Get();

@@ -175,9 +175,11 @@ TEST_F(UsbMotionHomingTest, AYHomingStoppedByTheHeightCheckIsAFailure)
         SEmuAxisFixture fixture = CEmuMotion::Instance().Fixture_Get(EEmuAxis::Y);
         fixture.TravelMin = 0;
         CEmuMotion::Instance().Fixture_Set(EEmuAxis::Y, fixture);
-        CEmuMotion::Instance().Position_Set(EEmuAxis::Y, 800);
-        // A homing that would take far longer than the test unless the height check stops it.
-        Emu().Motor_MoveTime_Set(EEmuMotor::Y0, c.heightTriggered ? 100000000u : 30u);
+        CEmuMotion::Instance().Position_Set(EEmuAxis::Y, 1000000);
+        // A homing that would take far longer than the test unless the height check stops it: a
+        // stopped run has covered its share of the time, so a stop seconds late still ends far
+        // from the origin.
+        Emu().Motor_MoveTime_Set(EEmuMotor::Y0, c.heightTriggered ? 4000000000u : 30u);
         Emu().Register_Set(0x40B3, c.heightTriggered ? 0x10 : 0x00);
         const uint32_t stopsBefore = Emu().Motor_StopCount(EEmuMotor::Y0);
         const std::string mark = Log_Mark();
