@@ -300,6 +300,11 @@ TEST_F(ColorGroupBase, AReaderStageEndingMidStreamEndsTheThread)
     ASSERT_TRUE(output->full_pop(first, 60000));
     ASSERT_NE(thread.Reader(), nullptr);
     ASSERT_FALSE(thread.Reader()->YShiftProcessor_list().empty());
+    // The stage stops once bands wait behind the held one (or the output has no free record left), so
+    // the bands in the pipeline do not depend on how fast its threads ran.
+    const int64_t filled_by = CTiberonClock::Now_ms() + 60000;
+    while (output->full_element_count() < 2 && output->empty_element_count() > 0 && CTiberonClock::Now_ms() < filled_by)
+        CTiberonClock::Sleep_ms(5);
     thread.Reader()->YShiftProcessor_list()[0]->Stop();
     ASSERT_TRUE(output->empty_push(first, 1000));
     CDrain drain(thread);

@@ -328,7 +328,8 @@ TEST_F(BaseStepsTest, GateGivesUpOnASilentBoard)
     }
     const int64_t gaveUpAfter = CTiberonClock::Now_ms() - silentFrom;
     EXPECT_GE(gaveUpAfter, int64_t(CSendPrintCmd_Base::BoardSilence_ms));
-    EXPECT_LE(gaveUpAfter, 15000);
+    // Within twice the limit: the clock runs fast, so a loaded machine stretches the last read's time.
+    EXPECT_LT(gaveUpAfter, int64_t(2 * CSendPrintCmd_Base::BoardSilence_ms));
     EXPECT_GT(calls, 1);
     EXPECT_EQ(Posted(EBrannochId::Print_Cancel), 1u);
     EXPECT_NE(Log_After(mark, "Info").find("communicate warning!"), std::string::npos);

@@ -8,6 +8,7 @@
 #include "CSerialize_MotorParam.h"
 #include "GC_Helper.h"
 #include "MoveBandProcedure.h"
+#include "AutoReportValue_Help.h"
 #include "Tessaline.h"
 
 namespace
@@ -148,6 +149,8 @@ TEST_F(QuintaraMoveBand, MoveByDistanceWithTheProfileOfItsMotor)
 TEST_F(QuintaraMoveBand, MoveWaitsForXAndItsMotorIdle)
 {
     CEmuMotion::Instance().Fault_Set(EEmuAxis::X, EEmuAxisFault::NeverIdle);
+    // The board reports its work status now and then: the motor reads busy once a report says so.
+    ASSERT_TRUE(Eventually([] { return AutoReportValue_Help::IsMotorBusy(EMotorId::X); }));
     MoveBandProcedure procedure;
     ASSERT_TRUE(procedure.Create());
     ASSERT_TRUE(procedure.BandData_Add(Move(EMotorId::Y, -500)));
@@ -185,6 +188,8 @@ TEST_F(QuintaraMoveBand, BeforeEndMoveWaitsForIdleMotorsAndTheQueueIsBounded)
 {
     OutputWord_Set(0x24u);
     CEmuMotion::Instance().Fault_Set(EEmuAxis::Y, EEmuAxisFault::NeverIdle);
+    // The board reports its work status now and then: the motor reads busy once a report says so.
+    ASSERT_TRUE(Eventually([] { return AutoReportValue_Help::IsMotorBusy(EMotorId::Y); }));
     MoveBandProcedure procedure;
     ASSERT_TRUE(procedure.Create());
     ASSERT_TRUE(procedure.BandData_Add(Of_Type(EBandInfoType::ProcessBeforeEndMove)));
@@ -297,6 +302,8 @@ TEST_F(QuintaraMoveBand, RecordNeverExecutableEndsMarkedFailed)
 TEST_F(QuintaraMoveBand, DestroyedWhileRunningFreesEverything)
 {
     CEmuMotion::Instance().Fault_Set(EEmuAxis::Y, EEmuAxisFault::NeverIdle);
+    // The board reports its work status now and then: the motor reads busy once a report says so.
+    ASSERT_TRUE(Eventually([] { return AutoReportValue_Help::IsMotorBusy(EMotorId::Y); }));
     auto procedure = std::make_unique<MoveBandProcedure>();
     ASSERT_TRUE(procedure->Create());
     ASSERT_TRUE(procedure->BandData_Add(Of_Type(EBandInfoType::ProcessBeforeEndMove)));

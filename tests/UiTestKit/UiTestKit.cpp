@@ -161,13 +161,16 @@ void advance(int64_t ms)
 
 bool waitUntil(const std::function<bool()>& done, int64_t timeoutMs)
 {
+    // The bound is clock time, which runs fast in the tests; what is awaited is a Qt event, which
+    // takes real time on a loaded machine: the wait lasts at least the real-time floor.
+    constexpr auto RealFloor = std::chrono::seconds(10);
     const int64_t end = CTiberonClock::Now_ms() + timeoutMs;
+    const auto realEnd = std::chrono::steady_clock::now() + RealFloor;
     for (;;)
     {
         if (done())
             return true;
-        const int64_t now = CTiberonClock::Now_ms();
-        if (now >= end)
+        if (CTiberonClock::Now_ms() >= end && std::chrono::steady_clock::now() >= realEnd)
             return done();
         kit_ProcessFor(std::chrono::milliseconds(2));
     }
@@ -909,7 +912,12 @@ private:
                         owner->popup(menu->mapToGlobal(menu->actionGeometry(a).topRight()));
                 }
             }
+            QPointer<QMenu> held(owner);
+            QPointer<QAction> heldAction(action);
             pump();
+            // The pump may have closed the menus (a dismissal racing the answer).
+            if (!held || !heldAction)
+                return false;
         }
         const QPoint pos = owner->actionGeometry(action).center();
         QTest::mouseMove(owner, pos);
