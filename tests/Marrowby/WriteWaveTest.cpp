@@ -271,6 +271,30 @@ TEST_F(WriteWaveTest, NoBankWrittenOrNoBankGive220)
     Machine_Start(194, 0);
     EXPECT_EQ(Run(), (std::vector<int>{WriteWave_Processor::Progress_Failure}));
     Usb_Stop();
+    // More heads than banks handled: 128 are tried (a step of 0), none of them exists.
+    Machine_Start(194, 300);
+    std::vector<int> expected(WriteWave_Processor::BankCount_Max, 0);
+    expected.push_back(WriteWave_Processor::Progress_Failure);
+    EXPECT_EQ(Run(), expected);
+    Usb_Stop();
+}
+
+// A micro-spit that never closes holds the write until a stop request, which ends it with 220 and
+// spitting on again.
+TEST_F(WriteWaveTest, AStopEndsTheMicroSpitWaitWithSpittingOnAgain)
+{
+    WriteWaveTest_G5iFiles_Write(4);
+    Machine_Start(194, 4);
+    ASSERT_TRUE(GC_Helper::BasicConfig().enable_spit(true, false));
+    Emu().HeadMicroSpit_OpenFor(1000000);
+    const uint32_t before = Emu().HeadMicroSpit_CloseCount();
+    ASSERT_TRUE(m_write.Start("WriteWave"));
+    ASSERT_TRUE(draviktest::Eventually([&] { return Emu().HeadMicroSpit_CloseCount() - before >= 3; }));
+    EXPECT_FALSE(GC_Helper::BasicConfig().enable_spit());
+    EXPECT_TRUE(m_write.StopAndWaitExit(WriteWaveTest_End_ms));
+    EXPECT_EQ(WriteWaveTest_Progress_Get(), (std::vector<int>{WriteWave_Processor::Progress_Failure}));
+    EXPECT_TRUE(GC_Helper::BasicConfig().enable_spit());
+    Usb_Stop();
 }
 
 namespace
@@ -339,6 +363,22 @@ TEST_F(WriteWaveToshibaTest, WaveTableThenTheVoltagePasses)
     EXPECT_EQ(IndexWords_Get(), expected);
     for (uint8_t head = 0; head < 4; ++head)
         EXPECT_EQ(m_controller->Block_Get(head, 0x01), (std::array<uint8_t, 8>{110, 0, 0, 0, 0, 0, 0, 0})) << int(head);
+}
+
+// A stop during the Toshiba path ends it at once with 220 and leaves no voltage procedure running.
+TEST_F(WriteWaveToshibaTest, AStopEndsTheToshibaPath)
+{
+    Ink_Write("strFileName = wave.bin\n");
+    const int running = CustomThreadBase::RunningCount();
+    ASSERT_TRUE(m_write.Start("WriteWave"));
+    ASSERT_TRUE(draviktest::Eventually([] { return WriteWaveTest_Progress_Get().size() >= 3; }));
+    EXPECT_TRUE(m_write.StopAndWaitExit(WriteWaveTest_End_ms));
+    const std::vector<int> progress = WriteWaveTest_Progress_Get();
+    ASSERT_GE(progress.size(), 4u);
+    EXPECT_EQ(std::vector<int>(progress.begin(), progress.begin() + 3), (std::vector<int>{10, 20, 30}));
+    EXPECT_EQ(progress.back(), WriteWave_Processor::Progress_Failure);
+    EXPECT_LT(progress.size(), 10u);  // the passes did not all run
+    EXPECT_EQ(CustomThreadBase::RunningCount(), running);
 }
 
 // An ink beyond the table writes no table but still runs the passes and succeeds; a wave file that
