@@ -22,8 +22,8 @@ namespace
 {
 using draviktest::Emu;
 // (new protocol, frame code) of each frame sent.
-using Frames = std::vector<std::pair<bool, int>>;
-using Bytes = std::array<uint8_t, 8>;
+using HeadTemperatureTest_Frames = std::vector<std::pair<bool, int>>;
+using HeadTemperatureTest_Bytes = std::array<uint8_t, 8>;
 
 class HeadTemperatureTest : public draviktest::DravikUsbTest
 {
@@ -49,9 +49,9 @@ protected:
     }
 
     // Every head-controller frame on the wire, answered or not.
-    static Frames WireFrames_Get()
+    static HeadTemperatureTest_Frames WireFrames_Get()
     {
-        Frames frames;
+        HeadTemperatureTest_Frames frames;
         for (const auto& record : Emu().Wire_Get())
         {
             if (record.Kind != EEmuWireKind::Control || record.Setup.Request != 0xEC ||
@@ -65,7 +65,10 @@ protected:
         return frames;
     }
 
-    Bytes Kept(int code, bool mode1) const { return m_heads->RicohTargets_Get(static_cast<uint8_t>(code), mode1).value_or(Bytes{}); }
+    HeadTemperatureTest_Bytes Kept(int code, bool mode1) const
+    {
+        return m_heads->RicohTargets_Get(static_cast<uint8_t>(code), mode1).value_or(HeadTemperatureTest_Bytes{});
+    }
 
     std::shared_ptr<CEmuHeadControllerPeer> m_heads;
 };
@@ -85,15 +88,15 @@ TEST_F(HeadTemperatureTest, EncodingPerBoardFamily)
     Heads_Add();
     Machine_Set(130, false, {30.0f, 60.0f, 0.0f, 25.5f}, {-1.5f, 2.0f});
     ASSERT_TRUE(MachineInitialize_Temperature::Temperature_Target_Write2Dev(4));
-    EXPECT_EQ(Kept(23, true), (Bytes{0x2C, 1, 0x58, 1, 0, 0, 0xFF, 0}));
+    EXPECT_EQ(Kept(23, true), (HeadTemperatureTest_Bytes{0x2C, 1, 0x58, 1, 0, 0, 0xFF, 0}));
     ASSERT_TRUE(MachineInitialize_Temperature::Temperature_Offset_Write2Dev(4));
-    EXPECT_EQ(Kept(24, true), (Bytes{0xF1, 1, 0x14, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(Kept(24, true), (HeadTemperatureTest_Bytes{0xF1, 1, 0x14, 0, 0, 0, 0, 0}));
 
     Machine_Set(194, true, {200.0f, 25.7f, -41.0f, 40.0f}, {});
     ASSERT_TRUE(MachineInitialize_Temperature::Temperature_Target_Write2Dev(4));
     const auto r25 = HeadTemperatureTest_Resistance(25);
     const auto r40 = HeadTemperatureTest_Resistance(40);
-    EXPECT_EQ(Kept(20, true), (Bytes{0x4D, 1, r25.first, r25.second, 0x4D, 1, r40.first, r40.second}));
+    EXPECT_EQ(Kept(20, true), (HeadTemperatureTest_Bytes{0x4D, 1, r25.first, r25.second, 0x4D, 1, r40.first, r40.second}));
 }
 
 // One frame up to four heads, two from five on, with the codes of each case in both protocols; the
@@ -105,8 +108,8 @@ TEST_F(HeadTemperatureTest, FramesAndCodesOfEachCase)
         int Board;
         int Heads;
         bool NewProtocol;
-        Frames Target;
-        Frames Offset;
+        HeadTemperatureTest_Frames Target;
+        HeadTemperatureTest_Frames Offset;
     };
     const SRow rows[] = {
         {130, 4, false, {{true, 23}}, {{true, 24}}},
@@ -131,7 +134,7 @@ TEST_F(HeadTemperatureTest, FramesAndCodesOfEachCase)
         EXPECT_EQ(WireFrames_Get(), row.Offset);
     }
     // The second frame of the last row: the offsets of heads 4-7, resistances of 5 to 8 degrees.
-    Bytes second{};
+    HeadTemperatureTest_Bytes second{};
     for (short i = 0; i < 4; ++i)
     {
         const auto r = HeadTemperatureTest_Resistance(static_cast<short>(5 + i));
@@ -148,9 +151,9 @@ TEST_F(HeadTemperatureTest, RefusalsSendNoFurtherFrame)
     Machine_Set(194, true, {}, {});
     Emu().Records_Clear();
     EXPECT_FALSE(MachineInitialize_Temperature::Temperature_Target_Write2Dev(8));
-    const Frames sent = WireFrames_Get();
+    const HeadTemperatureTest_Frames sent = WireFrames_Get();
     ASSERT_FALSE(sent.empty());
-    EXPECT_EQ(sent, Frames(sent.size(), {true, 20}));
+    EXPECT_EQ(sent, HeadTemperatureTest_Frames(sent.size(), {true, 20}));
 
     Heads_Add();
     Emu().Records_Clear();
