@@ -19,6 +19,7 @@
 #include "CSerialize_PrinterProperty.h"
 #include "DravikUsbFixture.h"
 #include "FileHelper.h"
+#include "PS_Helper.h"
 #include "StringUtils.h"
 #include "WriteWave_Processor.h"
 
@@ -307,6 +308,8 @@ protected:
     {
         WriteWaveTest::SetUp();
         Machine_Start(209, 4);
+        // Ready, so that the voltage procedure of each pass runs.
+        PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready);
         m_controller = std::make_shared<CEmuToshibaControllerPeer>();
         Emu().SerialPeer_Add(m_controller);
         CInkCfgMagr table;
@@ -322,6 +325,7 @@ protected:
     void TearDown() override
     {
         Usb_Stop();
+        PS_Helper::Fallowmere_Test_Set(EFallowmere::None);
         WriteWaveTest::TearDown();
     }
     void Ink_Write(const std::string& record) const
