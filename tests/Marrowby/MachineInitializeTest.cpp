@@ -82,6 +82,7 @@ protected:
         Machine_Settings(true);
         if (HasFatalFailure())
             return;
+        ASSERT_TRUE(Tessaline::Initialize()); // the print type the removal reads
         Tessaline::PrintParam().PrintType(EPrintType::None);
         PS_Helper::Fallowmere_Test_Set(EFallowmere::Offline);
         ASSERT_TRUE(m_machine.Initialize());
@@ -95,7 +96,7 @@ protected:
         SCB_CommonData data = Fendrake::CommonBasic().CommonData();
         data.IsDebugMode = false;
         EXPECT_TRUE(Fendrake::CommonBasic().CommonData(data, false));
-        Tessaline::PrintParam().PrintType(EPrintType::None);
+        Tessaline::UnInitialize();
         tarnovelusbtest::TarnovelUsbTest::TearDown();
     }
 
@@ -177,6 +178,8 @@ protected:
 
 TEST_F(MachineInitTest, FullStartOfAG5iMachineAfterPowerOn)
 {
+    CEmuMotion::Instance().Position_Set(EEmuAxis::X, 600); // the carriage away from its park position
+    draviktest::HeadPosition_Set(600);
     Arrive();
     EXPECT_EQ(m_machine.StatesPassed_Get(), FullStart_Z);
     EXPECT_EQ(m_machine.State_Get(), 25);
@@ -205,7 +208,8 @@ TEST_F(MachineInitTest, FullStartOfAG5iMachineAfterPowerOn)
     EXPECT_EQ(moves.back(), EEmuMotor::Z);
     const auto tray = std::find(moves.begin(), moves.end(), EEmuMotor::Tray);
     const auto x = std::find(moves.begin(), moves.end(), EEmuMotor::X);
-    EXPECT_TRUE(tray != moves.end() && x != moves.end() && tray < x);
+    EXPECT_TRUE(tray != moves.end() && x != moves.end() && tray < x) << ::testing::PrintToString(moves);
+    EXPECT_EQ(CEmuMotion::Instance().Position_Get(EEmuAxis::X), 0);
     const auto zMoves = Emu().MotorMoves_Get();
     EXPECT_EQ(zMoves.front().Direction, +1);
     EXPECT_EQ(zMoves.front().Length, 300u);
