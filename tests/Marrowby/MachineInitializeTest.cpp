@@ -236,8 +236,8 @@ TEST_F(MachineInitTest, FullStartOfAG5iMachineAfterPowerOn)
     EXPECT_EQ(zMoves.back().Direction, -1);
     EXPECT_EQ(zMoves.back().Length, 200u);
 
-    // Board: routing set twice, micro range shifted, three power steps, ink supply on, index written,
-    // UV off, position units 127 / 127 and 254 / 127.
+    // Board: routing set twice, micro range shifted, three power steps, ink supply on, position units
+    // reduced by the resolutions' common factor, index written, UV off.
     EXPECT_EQ(Emu().SerialRouting_WriteCount(), 2u);
     EXPECT_TRUE(Emu().SerialRouting_Get());
     EXPECT_EQ(Emu().HeadMicroRange_Get(), std::make_pair(static_cast<uint16_t>(-3), static_cast<uint16_t>(125)));
@@ -247,6 +247,8 @@ TEST_F(MachineInitTest, FullStartOfAG5iMachineAfterPowerOn)
     EXPECT_EQ(power[1] & 0x14, 0x14);
     EXPECT_EQ(power[2] & 0x15, 0x14);
     EXPECT_TRUE(Emu().AutoInkSupply_Get());
+    EXPECT_EQ(Emu().Register_Get(0x416C), 1); // raster 127 dpi / 127
+    EXPECT_EQ(Emu().Register_Get(0x416E), 2); // X 254 dpi / 127
     EXPECT_EQ(Emu().Register_Get(0x4004) & 0x0F, 1);
     const auto uv = Emu().UvRecords_Get();
     ASSERT_FALSE(uv.empty());
