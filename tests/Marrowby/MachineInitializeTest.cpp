@@ -24,7 +24,10 @@
 #include "CSerialize_UnitConvert.h"
 #include "EPrintType.h"
 #include "Fendrake.h"
+#include "CSerialize_LCDConfig.h"
+#include "CSerialize_NoneImportProperty.h"
 #include "GC_Helper.h"
+#include "Kelmarsh.h"
 #include "MachineInitialize_Processor.h"
 #include "PS_Helper.h"
 #include "Serialize_DeviceDrive.h"
@@ -583,4 +586,30 @@ TEST_F(MachineInitTest, ResolutionsWithoutACommonFactorFailBeforeTheyDivide)
     EXPECT_EQ(GC_Helper::LCM_get(720, 1440), 720);
     EXPECT_EQ(GC_Helper::LCM_get(600, 1440), 120);
     EXPECT_EQ(GC_Helper::LCM_get(720, 0), 0);
+}
+
+TEST_F(MachineInitTest, PanelLanguageIsSetOnPanelModes3And6)
+{
+    Panels_Add();
+    struct Case
+    {
+        ELcdMode mode;
+        ELanguageType language;
+        int expected; // what the panel holds afterwards; -1 never set
+    };
+    const Case cases[] = {
+        {ELcdMode::Panel_1, ELanguageType::English, -1},
+        {ELcdMode::Panel_3, ELanguageType::English, 0},
+        {ELcdMode::Panel_Extended, ELanguageType::Chinese_Simplified, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        ASSERT_TRUE(GC_Helper::LCDConfig().current_lcd_mode(c.mode, false));
+        Kelmarsh::NoneImportProperty().LanguageType_Set(c.language);
+        Arrive();
+        EXPECT_EQ(m_machine.State_Get(), 25);
+        EXPECT_EQ(m_panel->Language_Get(), c.expected);
+    }
+    Kelmarsh::NoneImportProperty().LanguageType_Set(ELanguageType::English);
 }
