@@ -135,6 +135,14 @@ bool MachineInitialize_Processor::UnInitialize()
         return false;
     }
     StopAndWaitExit(CTiberonClock::Infinite);
+    // A move the stop interrupted ends here too, so that nothing of the sequence is left running.
+    std::unique_ptr<CustomThreadBase> child;
+    {
+        std::lock_guard<std::mutex> lock(m_childMutex);
+        child = std::move(m_MoveChild);
+    }
+    if (child)
+        child->StopAndWaitExit(CTiberonClock::Infinite);
     std::lock_guard<std::mutex> lock(m_writeWaveMutex);
     if (m_WriteWave)
     {
