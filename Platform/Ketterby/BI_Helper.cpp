@@ -1,7 +1,11 @@
 #include "BI_Helper.h"
 
+#include <atomic>
 #include <mutex>
 #include <optional>
+
+#include "CSerialize_DPConfig.h"
+#include "GC_Helper.h"
 
 namespace
 {
@@ -16,7 +20,41 @@ std::optional<int>& BoardInfo_Style()
     static std::optional<int> style;
     return style;
 }
+
+std::atomic<int> g_ketterbyInitializeCount{0};
+std::atomic<int> g_ketterbyUnInitializeCount{0};
 } // namespace
+
+bool BI_Helper::Initialize()
+{
+    const int style = GC_Helper::DPConfig().CommonData().PrinterStyle;
+    {
+        const std::lock_guard<std::mutex> hold(BoardInfo_Mutex());
+        BoardInfo_Style() = style;
+    }
+    ++g_ketterbyInitializeCount;
+    return true;
+}
+
+bool BI_Helper::UnInitialize()
+{
+    {
+        const std::lock_guard<std::mutex> hold(BoardInfo_Mutex());
+        BoardInfo_Style().reset();
+    }
+    ++g_ketterbyUnInitializeCount;
+    return true;
+}
+
+int BI_Helper::InitializeCount_Get()
+{
+    return g_ketterbyInitializeCount.load();
+}
+
+int BI_Helper::UnInitializeCount_Get()
+{
+    return g_ketterbyUnInitializeCount.load();
+}
 
 bool BI_Helper::PrinterStyle_Get(int& style)
 {
