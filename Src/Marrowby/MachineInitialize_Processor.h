@@ -73,11 +73,11 @@ private:
     bool CheckIsPowOffOrDropLine();
     bool SerialPortExchange();
     bool BeforeHoming();
-    bool MotorInit_Z_Start(bool up);
-    bool MoveChild_Wait();
+    bool MotorInit_Z_Start(bool up, int next);
+    bool MoveChild_Wait(int next);
     bool TrayHoming_Start();
     bool MachineRepositon();
-    int HeadStep_Next();
+    int HeadStep_Next() const;
     bool UpdateWaveData();
     bool WriteWave_Wait();
     bool SetMicroJetRang();
@@ -88,11 +88,13 @@ private:
     bool InitHBPowerUp();
     bool MachineInitialize_Finish();
     bool RestoreAfterLinkLoss();
-    void PanelLanguage_Set();
-    // Waits ms of clock time; false when the sequence was asked to stop meanwhile.
+    // A board write the board refused: a wait, then false (failure path) when the link is down, else
+    // true and the next pass tries again.
+    bool Refused_Retry(const char* what);
+    // A wait a stop request ended: the run ends idle, so that a later arrival can start it again.
+    bool Stopped_Now();
     bool Sleep_ms(uint32_t ms);
-    bool Zaxis_MotorDriven() const;
-    std::vector<std::string> PurgeOutputs_Get() const;
+    void ChildMove_Set(std::unique_ptr<CustomThreadBase> child);
 
     int m_PowerUpTries = 0;
     bool m_FullStart = false;
