@@ -43,9 +43,16 @@
 #include "TarnovelHelper.h"
 #include "Tessaline.h"
 #if __has_include("WriteWave_Processor.h")
-#include "Temperature_Offset_Write2Dev.h"
-#include "Temperature_Target_Write2Dev.h"
+#include "MachineInitialize_Temperature.h"
 #include "WriteWave_Processor.h"
+static bool Temperature_Target_Write2Dev(int heads)
+{
+    return MachineInitialize_Temperature::Temperature_Target_Write2Dev(heads);
+}
+static bool Temperature_Offset_Write2Dev(int heads)
+{
+    return MachineInitialize_Temperature::Temperature_Offset_Write2Dev(heads);
+}
 #else
 class WriteWave_Processor : public CustomThreadBase
 {
