@@ -42,26 +42,7 @@
 #include "Serialize_DeviceDrive.h"
 #include "TarnovelHelper.h"
 #include "Tessaline.h"
-#if __has_include("WriteWave_Processor.h")
-#include "MachineInitialize_Temperature.h"
 #include "WriteWave_Processor.h"
-static bool Temperature_Target_Write2Dev(int heads)
-{
-    return MachineInitialize_Temperature::Temperature_Target_Write2Dev(heads);
-}
-static bool Temperature_Offset_Write2Dev(int heads)
-{
-    return MachineInitialize_Temperature::Temperature_Offset_Write2Dev(heads);
-}
-#else
-class WriteWave_Processor : public CustomThreadBase
-{
-public:
-    bool OneLoop() override { return false; }
-};
-static bool Temperature_Target_Write2Dev(int) { return true; }
-static bool Temperature_Offset_Write2Dev(int) { return true; }
-#endif
 
 namespace
 {
