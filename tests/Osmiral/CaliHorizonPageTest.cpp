@@ -211,6 +211,7 @@ TEST_F(CaliHorizonPage, SettingsPageLists)
         {{1, 2}, {{1, L"_01"}, {2, L"_02"}, {0, L"_None"}}},
         {{0, 3}, {{0, L"_None"}, {3, L"_03"}}},
         {{}, {}},
+        {{12}, {{12, L"_None"}, {0, L"_None"}}}, // beyond the names: the table's first name
     };
     ASSERT_TRUE(GC_Helper::Resolution().JobResolution_Set({{1440, 360, 720}, {360}}, false));
     for (const auto& c : waveforms)
