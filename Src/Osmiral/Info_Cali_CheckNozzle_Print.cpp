@@ -10,6 +10,7 @@
 #include "Enum_2_String.h"
 #include "GC_Helper.h"
 #include "GeneralUnitHelper.h"
+#include "Info_Cali_HeadOverlap.h"
 
 bool Info_Cali_CheckNozzle_Print::CommonData_get(SCommonData& data)
 {
@@ -17,7 +18,7 @@ bool Info_Cali_CheckNozzle_Print::CommonData_get(SCommonData& data)
     data.lengthA = GeneralUnitHelper::Millimeter_2_CurrentUnitValue(param.lengthA);
     data.countA = param.countA;
     data.lengthB = GeneralUnitHelper::Millimeter_2_CurrentUnitValue(param.lengthB);
-    data.fontSize = static_cast<int32_t>(param.fontSize);
+    data.fontSize = CaliPage_FontSize_Whole(param.fontSize);
     data.lengthC = GeneralUnitHelper::Millimeter_2_CurrentUnitValue(param.lengthC);
     data.lengthD = GeneralUnitHelper::Millimeter_2_CurrentUnitValue(param.lengthD);
     data.flagA = param.flagA;

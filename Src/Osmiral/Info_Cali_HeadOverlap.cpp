@@ -1,11 +1,22 @@
 #include "Info_Cali_HeadOverlap.h"
 
+#include <cmath>
+
 #include "CC_LocalString.h"
 #include "CCustomBoostLog.h"
 #include "CSerialize_CaliConfig_LineLocation.h"
 #include "CSerialize_CartUnit.h"
 #include "CSerialize_ColorGroup.h"
 #include "GC_Helper.h"
+
+int32_t CaliPage_FontSize_Whole(float stored)
+{
+    if (std::fabs(stored) < 2147483648.0f)
+        return static_cast<int32_t>(stored);
+    KLOG_SCOPE();
+    KLOG(Error) << "failure: stored font size " << stored;
+    return 0;
+}
 
 bool HeadOverlapPage_ColorList(Info_OptionList& list, bool skipDiscarded)
 {

@@ -34,3 +34,7 @@ public:
 // whose first unit is not of a discarded colour; (colour index, name). Fails (logged) at a colour
 // without a name or without a first unit.
 bool HeadOverlapPage_ColorList(Info_OptionList& list, bool skipDiscarded);
+
+// A stored font size as the calibration pages show it: truncated toward zero; one that is not finite
+// or lies beyond int32 shows 0 (logged), so a damaged setting cannot break the page.
+int32_t CaliPage_FontSize_Whole(float stored);

@@ -12,7 +12,7 @@ bool Info_Cali_HeadOverlap_Print::CommonData_get(SCommonData& data)
 {
     const SHeadOverlapImage& image = GC_Helper::CaliConfig_LineLocation().HeadOverlapImage();
     data.baseColor = image.baseColor;
-    data.fontSize = static_cast<int32_t>(image.fontSize);
+    data.fontSize = CaliPage_FontSize_Whole(image.fontSize);
     data.lineWidth = GeneralUnitHelper::Millimeter_2_CurrentUnitValue(image.lineWidth);
     data.intersection = GeneralUnitHelper::Millimeter_2_CurrentUnitValue(image.intersection);
     data.thirdLength = GeneralUnitHelper::Millimeter_2_CurrentUnitValue(image.thirdLength);

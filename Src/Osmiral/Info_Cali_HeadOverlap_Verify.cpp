@@ -9,6 +9,7 @@
 #include "Enum_2_String.h"
 #include "GC_Helper.h"
 #include "GeneralUnitHelper.h"
+#include "Info_Cali_HeadOverlap.h"
 
 bool Info_Cali_HeadOverlap_Verify::CommonData_get(SCommonData& data)
 {
@@ -18,7 +19,7 @@ bool Info_Cali_HeadOverlap_Verify::CommonData_get(SCommonData& data)
     data.featherValue = verify.featherValue;
     data.countA = verify.countA;
     data.countB = verify.countB;
-    data.fontSize = static_cast<int32_t>(verify.fontSize);
+    data.fontSize = CaliPage_FontSize_Whole(verify.fontSize);
     data.lineWidth = GeneralUnitHelper::Millimeter_2_CurrentUnitValue(verify.lineWidth);
     data.secondLength = GeneralUnitHelper::Millimeter_2_CurrentUnitValue(verify.secondLength);
     return true;

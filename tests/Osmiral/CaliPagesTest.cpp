@@ -3,6 +3,7 @@
 // check and nozzle abandon.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -395,6 +396,18 @@ TEST_F(CaliPages, NozzleCheckModesAndValues)
     EXPECT_EQ(written.modeValue, 3);
     wendlecot_test::RecordSet_Refuse("SCaliParam_CheckNozzle");
     EXPECT_FALSE(Info_Cali_CheckNozzle_Print::CommonData_set(page));
+
+    // A damaged font size (not finite, beyond int) shows 0 and is logged.
+    wendlecot_test::RecordSet_Refuse("");
+    for (const float damaged : {std::nanf(""), 3e9f})
+    {
+        stored.fontSize = damaged;
+        ASSERT_TRUE(GC_Helper::CaliConfig_CheckNozzle().CheckNozzleParam_Set(stored, false));
+        const settingstest::CErrorLogMark mark;
+        ASSERT_TRUE(Info_Cali_CheckNozzle_Print::CommonData_get(page));
+        EXPECT_EQ(page.fontSize, 0);
+        EXPECT_TRUE(mark.Has("failure: stored font size")) << mark.Text();
+    }
 }
 
 TEST_F(CaliPages, AbandonUnitsByIdWithoutUnplacedAndDiscarded)
