@@ -4,10 +4,12 @@
 #include "BandEnums.h"
 #include "EDirectionGeneral.h"
 #include "EAxisPosition.h"
+#include "ECheckNozzleUIMode.h"
 #include "EColorBarShowMode.h"
 #include "EFeatherMode.h"
 #include "EFeatherNozzleType.h"
 #include "EFallowmere.h"
+#include "EOverlapFeatherMode.h"
 #include "EPrintSpeedMode.h"
 #include "EnumHelper.h"
 #include "SMotorParam.h"
@@ -81,6 +83,21 @@ std::wstring Enum_2_String::from_EFeatherNozzleType(EFeatherNozzleType value)
 }
 
 std::wstring Enum_2_String::from_EAxisPosition(EAxisPosition value)
+{
+    return EnumHelper::Enum2WString_Eng(value);
+}
+
+std::wstring Enum_2_String::from_EScanDirection_X(EScanDirection_X value)
+{
+    return EnumHelper::Enum2WString_Eng(value);
+}
+
+std::wstring Enum_2_String::from_EOverlapFeatherMode(EOverlapFeatherMode value)
+{
+    return EnumHelper::Enum2WString_Eng(value);
+}
+
+std::wstring Enum_2_String::from_ECheckNozzleUIMode(ECheckNozzleUIMode value)
 {
     return EnumHelper::Enum2WString_Eng(value);
 }

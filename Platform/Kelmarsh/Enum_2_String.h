@@ -16,6 +16,9 @@ enum class EColorBarShowMode : int32_t;
 enum class EFeatherMode : int32_t;
 enum class EFeatherNozzleType : int32_t;
 enum class EAxisPosition : int32_t;
+enum class EScanDirection_X : int32_t;
+enum class EOverlapFeatherMode : int32_t;
+enum class ECheckNozzleUIMode : int32_t;
 
 class Enum_2_String
 {
@@ -33,4 +36,7 @@ public:
     static std::wstring from_EFeatherMode(EFeatherMode value);
     static std::wstring from_EFeatherNozzleType(EFeatherNozzleType value);
     static std::wstring from_EAxisPosition(EAxisPosition value);
+    static std::wstring from_EScanDirection_X(EScanDirection_X value);
+    static std::wstring from_EOverlapFeatherMode(EOverlapFeatherMode value);
+    static std::wstring from_ECheckNozzleUIMode(ECheckNozzleUIMode value);
 };

@@ -1,8 +1,9 @@
 #pragma once
 // The carriage's head units. File "CartUnit.xml": the cart's common record ("SCartCommon", its
 // "HeadResolution_Y" optional: absent, the value stays; files of the earlier layout name it "SCartUnit"), the head base record ("SCartHeadBaseInfo",
-// both values optional) and the unit list ("CartUnit_list", each "SCartUnit" needs "unitId"; the other
-// values are optional).
+// both values optional), the unit list ("CartUnit_list", each "SCartUnit" needs "unitId"; the other
+// values are optional) and the colours whose units are out of use ("DiscardedColor_list", each "Item" a
+// colour code; absent: none).
 #include <cstdint>
 #include <vector>
 
@@ -53,6 +54,8 @@ public:
         "CartUnit_list/SCartUnit/xPos_mm",
         "CartUnit_list/SCartUnit/unitDir",
         "CartUnit_list/SCartUnit/yPos_mm",
+        "DiscardedColor_list",
+        "DiscardedColor_list/Item",
     };
 
     CSerialize_CartUnit();
@@ -71,6 +74,11 @@ public:
     bool ItemInfo_by_UnitId(int unitId, SCartUnit& out) const;
     // The units' colour codes in unit order: every unit's (true) or each colour once (false). True.
     bool ColorCode_list(std::vector<EColorCode>& list, bool everyUnit) const;
+    // The colours whose units print nothing (their ink is out of use), in stored order.
+    const std::vector<EColorCode>& discardedColor_list() const { return m_discarded; }
+    bool discardedColor_list_Set(const std::vector<EColorCode>& value, bool save) { return Record_Set(m_discarded, value, save); }
+    // Whether the unit's colour code is a discarded one; false for a unit the cart does not have.
+    bool is_discarded_color_by_unitId(int unitId) const;
 
 protected:
     std::wstring XmlFileName() const override { return L"CartUnit.xml"; }
@@ -81,4 +89,5 @@ private:
     SCartCommon m_common;
     SCartHeadBaseInfo m_headBase;
     std::vector<SCartUnit> m_units;
+    std::vector<EColorCode> m_discarded;
 };
