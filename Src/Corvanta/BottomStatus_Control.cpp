@@ -133,6 +133,8 @@ BottomStatus_Control::BottomStatus_Control(DuiLib::CPaintManagerUI* pm)
                 Post_Update(shared);
             }
         });
+    // The status shows from the start, not only from the first status message.
+    Update_Printer_Status();
     Notifier_Add();
     if (!CM_Helper::Callback_Add(this, &BottomStatus_Control::BrannochProc))
         KLOG(Error) << "failure: the status bar's bus callback";
@@ -201,9 +203,18 @@ bool BottomStatus_Control::Initialize_Layout()
     m_grid->AddData(GridData(m_logButton));
     m_grid->AddData(GridData(m_historyButton));
     m_grid->ColumnCount(m_grid->DataCount());
-    DUI_Helper::set_fixed_size(this, m_grid->PreferredContainerSize());
+    // The bar takes the height its cells need; its width is the window's, so that the message cell
+    // can take the free width and longer texts still fit.
+    SetFixedHeight(m_grid->PreferredContainerHeight());
     Add(m_grid);
     return true;
+}
+
+void BottomStatus_Control::SetPos(RECT rc, bool bNeedInvalidate)
+{
+    DuiLib::CContainerUI::SetPos(rc, bNeedInvalidate);
+    if (m_grid)
+        m_grid->SetPos(rc, bNeedInvalidate);
 }
 
 void BottomStatus_Control::Notify(DuiLib::TNotifyUI& msg)

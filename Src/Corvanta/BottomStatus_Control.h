@@ -53,6 +53,8 @@ public:
     // The status text from the current status and element; false ("failure") leaves it.
     bool Update_Printer_Status();
     void Notify(DuiLib::TNotifyUI& msg) override;
+    // The grid spans the whole bar, so that the message cell takes the free width.
+    void SetPos(RECT rc, bool bNeedInvalidate = true) override;
 
     // Written by the owner: the USB generation (bus message 65) and the emergency report, re-armed
     // after the operator answered the emergency prompt.
