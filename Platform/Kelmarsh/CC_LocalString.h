@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Ids are plain numbers, so callers can write {169, 273}.
@@ -32,6 +33,12 @@ public:
     // page's texts as literals whatever the table holds. Process-wide; off at start.
     static void IdText_Set(bool on);
     static bool IdText_Get();
+
+    // Every entry of the table, in id order (the program checks the count against its own).
+    std::vector<std::pair<EStringResourceId, std::wstring>> StringResource_list() const;
+    // For tests: StringResource_list reports this many entries (the table cut short, or padded with
+    // ids past its end); a negative size gives the table as it is. Process-wide.
+    static void ListSize_Set(int size);
 };
 
 // The process's string table.

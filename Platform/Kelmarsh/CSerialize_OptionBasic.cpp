@@ -16,6 +16,25 @@ bool CSerialize_OptionBasic::LengthUnit_Set(EGeneralUnit unit)
     return true;
 }
 
+CSerialize_OptionBasic::SFontParam CSerialize_OptionBasic::FontParam_Get() const
+{
+    const std::lock_guard<std::mutex> lock(m_fontMutex);
+    return m_font;
+}
+
+bool CSerialize_OptionBasic::FontParam_Set(const SFontParam& font)
+{
+    KLOG_SCOPE();
+    if (font.fontName.empty() || font.size < 1)
+    {
+        KLOG(Error) << "failure: a font needs a family and a size of at least 1 (size " << font.size << ")";
+        return false;
+    }
+    const std::lock_guard<std::mutex> lock(m_fontMutex);
+    m_font = font;
+    return true;
+}
+
 CSerialize_OptionBasic& Kelmarsh::OptionBasic()
 {
     static CSerialize_OptionBasic options;

@@ -44,3 +44,41 @@ TEST(LocalString, LanguageOfTheRunIsEnglishUnlessSet)
     EXPECT_EQ(Kelmarsh::NoneImportProperty().LanguageType_Get(), ELanguageType::Chinese_Simplified);
     property.LanguageType_Set(ELanguageType::English);
 }
+
+// The program checks the table's size against its own count of 511: ids 0-510, each with a text.
+TEST(LocalString, TableHoldsIdsZeroTo510EachWithText)
+{
+    const auto list = CC_LocalString().StringResource_list();
+    ASSERT_EQ(list.size(), 511u);
+    for (size_t i = 0; i < list.size(); ++i)
+    {
+        EXPECT_EQ(list[i].first, static_cast<EStringResourceId>(i));
+        EXPECT_FALSE(list[i].second.empty()) << i;
+        EXPECT_EQ(CC_LocalString().StringResource(list[i].first), list[i].second);
+    }
+    // The main program's joined texts read as sentences.
+    EXPECT_EQ(CC_LocalString().StringConnect({434, 19, 150}), L"Closing the program please wait");
+    EXPECT_EQ(CC_LocalString().StringConnect({325, 373, 19}), L"Please restart the program");
+    EXPECT_EQ(CC_LocalString().StringResource(339), L"Print");
+}
+
+TEST(LocalString, ListSizeHookCutsOrPadsTheList)
+{
+    const struct
+    {
+        int size;
+        size_t expected;
+    } cases[] = {{510, 510}, {512, 512}, {0, 0}, {-1, 511}};
+    for (const auto& c : cases)
+    {
+        CSerialize_LocalString::ListSize_Set(c.size);
+        const auto list = CC_LocalString().StringResource_list();
+        EXPECT_EQ(list.size(), c.expected) << c.size;
+        if (c.expected == 512)
+        {
+            EXPECT_EQ(list.back().first, 511);
+        }
+    }
+    CSerialize_LocalString::ListSize_Set(-1);
+    EXPECT_EQ(CC_LocalString().StringResource(510), L"Zoom");
+}

@@ -106,3 +106,27 @@ TEST_F(UnitsTexts, LabelsPerLanguage)
     EXPECT_EQ(Kelmarsh::NoneImportProperty().LanguageType_Get(), ELanguageType::English);
 }
 } // namespace
+
+// The UI font is kept whole; a record without family or with no size is refused and changes nothing.
+TEST_F(UnitsTexts, FontParamKeptWholeAndBadRecordsRefused)
+{
+    CSerialize_OptionBasic& options = Kelmarsh::OptionBasic();
+    const CSerialize_OptionBasic::SFontParam before = options.FontParam_Get();
+    EXPECT_FALSE(before.fontName.empty());
+    CSerialize_OptionBasic::SFontParam font;
+    font.fontName = L"Liberation Sans";
+    font.styleName = L"Bold";
+    font.size = 12;
+    font.bold = true;
+    font.strikeOut = true;
+    ASSERT_TRUE(options.FontParam_Set(font));
+    EXPECT_EQ(options.FontParam_Get(), font);
+    CSerialize_OptionBasic::SFontParam noName = font;
+    noName.fontName.clear();
+    CSerialize_OptionBasic::SFontParam noSize = font;
+    noSize.size = 0;
+    EXPECT_FALSE(options.FontParam_Set(noName));
+    EXPECT_FALSE(options.FontParam_Set(noSize));
+    EXPECT_EQ(options.FontParam_Get(), font);
+    ASSERT_TRUE(options.FontParam_Set(before));
+}

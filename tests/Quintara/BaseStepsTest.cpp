@@ -179,7 +179,7 @@ TEST_F(BaseStepsTest, EmergencyStopCheckLogsTheStatusAndTellsTheOperator)
     EXPECT_NE(Log_After(mark).find("emergencyStatus = 0x00000012"), std::string::npos);
     EXPECT_EQ(Posted(EBrannochId::Print_Cancel), 1u);
     EXPECT_EQ(Texts_Of(EBrannochId::Text_Message),
-              std::vector<std::wstring>{L"its origin emergency stop is active(Release the emergency stop and cancel the job)"});
+              std::vector<std::wstring>{L"Please restart the printer(Release the emergency stop and cancel the job)"});
 }
 
 TEST_F(BaseStepsTest, StepMotorOptionIsSentOnlyWithSeveralStepMotors)
