@@ -122,6 +122,7 @@ constexpr SStringResource g_strings[] = {
     {241, L"Line"},
     {243, L"Load"},
     {247, L"Loop"},
+    {251, L"Main board"},
     {255, L"Print origin"},
     {256, L"More"},
     {257, L"went beyond"},

@@ -77,6 +77,8 @@ class Serialize_MapId;
 class CSerialize_PrintHistory;
 class CSerialize_PrintAreaStatistic;
 class CSerialize_ActualHeadLayout;
+class CSerialize_ConfigType;
+class CSerialize_RegisterMonitor;
 // ---- end of settings classes ----
 
 class GC_Helper
@@ -134,6 +136,9 @@ public:
     static int mm_2_pulse_Z(float mm);
     static float pulse_2_mm_Z(int pulse);
     static CSerialize_PrinterProperty& PrinterProperty();
+    // The display name of a head-board type value as a board reports it: "None" for 0, otherwise "HB_"
+    // followed by the value in decimal ("HB_209"); every value has a name.
+    static std::wstring HeadBoardType_Value_2_Name(uint32_t value);
     static CSerialize_HeadSetting& HeadSetting();
     static CSerialize_InkStripe& InkStripe();
     // The stripe geometry stored for an X resolution; without an entry, or with the ink-stripe mode 0,
@@ -199,5 +204,7 @@ public:
     static CSerialize_PrintHistory& PrintHistory();
     static CSerialize_PrintAreaStatistic& PrintAreaStatistic();
     static CSerialize_ActualHeadLayout& ActualHeadLayout();
+    static CSerialize_ConfigType& ConfigType();
+    static CSerialize_RegisterMonitor& RegisterMonitor();
     // ---- end of accessors ----
 };
