@@ -168,6 +168,11 @@ struct SFace
             if (it->Kind != kind || it->Register != reg ||
                 (it->Channel >= 0 && it->Channel != channel))
                 continue;
+            if (it->Skip > 0)
+            {
+                --it->Skip;
+                return false;
+            }
             if (it->Count <= 1)
                 Faults.erase(it);
             else

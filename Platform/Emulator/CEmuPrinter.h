@@ -231,6 +231,7 @@ struct SEmuPacketFault
     int64_t FromMs = 0;  // BoardSilent: the clock time (CTiberonClock::Now_ms) the silence starts
     int64_t UntilMs = 0; // BoardSilent: the clock time it ends, the board answering again (0: never)
     uint32_t Register = 0; // RegReadUnanswered, RegWriteUnanswered: the register
+    uint32_t Skip = 0;     // RegReadUnanswered, RegWriteUnanswered: accesses of it answered before the first unanswered
 };
 
 // One band command (34) as a board received it, decoded into its six payload words.

@@ -19,8 +19,34 @@
 
 #include "CCustomBoostLog.h"
 #include "StringUtils.h"
+#include "EGeneralUnit.h"
+#include "ELanguageType.h"
+#include "ELocationType_Wiper.h"
+#include "ELocationType_X.h"
+#include "ELocationType_Y.h"
+#include "ELocationType_Z.h"
+#include "EMacAddress.h"
+#include "ESensorTriggerType.h"
 
 enum class ECustomColorOperation : int32_t;
+
+namespace
+{
+// A names list of an enum whose table this library does not see (or that has none of its own): the
+// name at the value's position, or with "failure" the first name.
+template <size_t N>
+std::wstring EnumNames_Of(int32_t value, const char* const (&names)[N])
+{
+    const auto position = static_cast<uint32_t>(value);
+    if (position >= N)
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: no name for the enum value " << value;
+        return StringUtils::string_2_wstring(names[0]);
+    }
+    return StringUtils::string_2_wstring(names[position]);
+}
+} // namespace
 
 std::wstring Enum_2_String::from_EFallowmere(EFallowmere value)
 {
@@ -47,14 +73,7 @@ std::wstring Enum_2_String::from_ECustomColorOperation(ECustomColorOperation val
     // The job information's operations (1 FF, 2 Or, 3 And, 4 Not); their names table belongs to the
     // job library, which this one does not see, so the names stand here as a list of their own.
     static constexpr const char* names[] = {"None", "FF", "Or", "And", "Not"};
-    const auto position = static_cast<uint32_t>(value);
-    if (position >= std::size(names))
-    {
-        KLOG_SCOPE();
-        KLOG(Error) << "failure: no name for the enum value " << static_cast<int32_t>(value);
-        return StringUtils::string_2_wstring(names[0]);
-    }
-    return StringUtils::string_2_wstring(names[position]);
+    return EnumNames_Of(static_cast<int32_t>(value), names);
 }
 
 std::wstring Enum_2_String::from_EDotSizeMode(EDotSizeMode value)
@@ -100,4 +119,52 @@ std::wstring Enum_2_String::from_EOverlapFeatherMode(EOverlapFeatherMode value)
 std::wstring Enum_2_String::from_ECheckNozzleUIMode(ECheckNozzleUIMode value)
 {
     return EnumHelper::Enum2WString_Eng(value);
+}
+
+std::wstring Enum_2_String::from_ELocationType_X(ELocationType_X value)
+{
+    return EnumHelper::Enum2WString_Eng(value);
+}
+
+std::wstring Enum_2_String::from_ESensorTriggerType(ESensorTriggerType value)
+{
+    return EnumHelper::Enum2WString_Eng(value);
+}
+
+std::wstring Enum_2_String::from_ELocationType_Y(ELocationType_Y value)
+{
+    return EnumHelper::Enum2WString_Eng(value);
+}
+
+std::wstring Enum_2_String::from_ELocationType_Z(ELocationType_Z value)
+{
+    return EnumHelper::Enum2WString_Eng(value);
+}
+
+std::wstring Enum_2_String::from_ELocationType_Wiper(ELocationType_Wiper value)
+{
+    return EnumHelper::Enum2WString_Eng(value);
+}
+
+std::wstring Enum_2_String::from_EMacAddress(EMacAddress value)
+{
+    return EnumHelper::Enum2WString_Eng(value);
+}
+
+std::wstring Enum_2_String::from_ELanguageType(ELanguageType value)
+{
+    return EnumHelper::Enum2WString_Eng(value);
+}
+
+std::wstring Enum_2_String::from_ELengthUnit(EGeneralUnit value)
+{
+    static constexpr const char* names[] = {"None", "Meter", "Centimeter", "Millimeter", "Inch", "Foot"};
+    return EnumNames_Of(static_cast<int32_t>(value), names);
+}
+
+std::wstring Enum_2_String::from_EUvLampMode(EUvLampMode value)
+{
+    // The lamp library's modes 0 to 5; its header is not seen here.
+    static constexpr const char* names[] = {"Mode_0", "Mode_1", "Mode_2", "Mode_3", "Mode_4", "Mode_5"};
+    return EnumNames_Of(static_cast<int32_t>(value), names);
 }

@@ -19,6 +19,15 @@ enum class EAxisPosition : int32_t;
 enum class EScanDirection_X : int32_t;
 enum class EOverlapFeatherMode : int32_t;
 enum class ECheckNozzleUIMode : int32_t;
+enum class ELocationType_X : int32_t;
+enum class ELocationType_Y : int32_t;
+enum class ELocationType_Z : int32_t;
+enum class ELocationType_Wiper : int32_t;
+enum class ESensorTriggerType : int32_t;
+enum class EMacAddress : int32_t;
+enum class ELanguageType : int32_t;
+enum class EGeneralUnit : int32_t;
+enum class EUvLampMode : int32_t;
 
 class Enum_2_String
 {
@@ -39,4 +48,14 @@ public:
     static std::wstring from_EScanDirection_X(EScanDirection_X value);
     static std::wstring from_EOverlapFeatherMode(EOverlapFeatherMode value);
     static std::wstring from_ECheckNozzleUIMode(ECheckNozzleUIMode value);
+    static std::wstring from_ELocationType_X(ELocationType_X value);
+    static std::wstring from_ELocationType_Y(ELocationType_Y value);
+    static std::wstring from_ELocationType_Z(ELocationType_Z value);
+    static std::wstring from_ELocationType_Wiper(ELocationType_Wiper value);
+    static std::wstring from_ESensorTriggerType(ESensorTriggerType value);
+    static std::wstring from_EMacAddress(EMacAddress value);
+    static std::wstring from_ELanguageType(ELanguageType value);
+    // The five length units of EGeneralUnit (1 to 5); any other value logs "failure" and gives "None".
+    static std::wstring from_ELengthUnit(EGeneralUnit value);
+    static std::wstring from_EUvLampMode(EUvLampMode value);
 };

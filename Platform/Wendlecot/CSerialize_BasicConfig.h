@@ -114,6 +114,8 @@ struct SBasicCommonParam
     int32_t AfterPrint_CutPaperIndex = -1;
     // Repeated copies of a job (job index above 0) start paused until the medium is changed.
     bool RepeatPrint_Enable = false;
+    // A third switch of the advanced page beside the two blank-skipping ones; the page only stores it.
+    bool extraFlag = false;
     bool operator==(const SBasicCommonParam&) const = default;
 };
 

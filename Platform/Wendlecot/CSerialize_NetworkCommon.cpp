@@ -13,7 +13,10 @@ CSerialize_NetworkCommon& GC_Helper::NetworkCommon()
 }
 
 // One channel to the first board on the first interface.
-CSerialize_NetworkCommon::CSerialize_NetworkCommon() : m_macChannels{{EMacAddress::Mac_1, "eth0"}}
+CSerialize_NetworkCommon::CSerialize_NetworkCommon()
+    : m_macChannels{{EMacAddress::Mac_1, "eth0"}},
+      m_macAddresses{EMacAddress::Mac_1, EMacAddress::Mac_2, EMacAddress::Mac_3, EMacAddress::Mac_4, EMacAddress::Mac_5,
+                     EMacAddress::Mac_6, EMacAddress::Mac_7, EMacAddress::Mac_8, EMacAddress::Mac_9}
 {
 }
 
@@ -25,12 +28,32 @@ bool CSerialize_NetworkCommon::Root_Write(pt::ptree& root) const
         pt::ptree& item = node.add("Channel", channel.Interface);
         item.put(std::string(BoostXmlHelper::Tag_Attr_Dot()) + "Mac", static_cast<int32_t>(channel.MacAddress));
     }
+    pt::ptree& addresses = root.add("NetworkCommon.MacAddresses", "");
+    for (const EMacAddress address : m_macAddresses)
+        addresses.add("Mac", static_cast<int32_t>(address));
     return true;
 }
 
 bool CSerialize_NetworkCommon::Root_Read(const pt::ptree& root)
 {
     KLOG_SCOPE();
+    if (const auto addresses = root.get_child_optional("NetworkCommon.MacAddresses"))
+    {
+        std::vector<EMacAddress> list;
+        for (const auto& [name, item] : *addresses)
+        {
+            if (name != "Mac")
+                continue;
+            const int32_t mac = BoostXmlValue::Of<int32_t>(item, "MacAddresses.Mac");
+            if (mac < 0 || mac > static_cast<int32_t>(EMacAddress::Mac_9))
+            {
+                KLOG(Error) << "failure: board selector " << mac << " is not one of 0 to 9";
+                return false;
+            }
+            list.push_back(static_cast<EMacAddress>(mac));
+        }
+        m_macAddresses = list;
+    }
     const auto node = root.get_child_optional("NetworkCommon.MacChannels");
     if (!node)
         return true;

@@ -26,6 +26,7 @@ public:
         "NetworkCommon",
         "NetworkCommon/MacChannels",
         "NetworkCommon/MacChannels/Channel",
+        "NetworkCommon/MacAddresses/**",
     };
 
     CSerialize_NetworkCommon();
@@ -37,6 +38,14 @@ public:
         return Record_Set(m_macChannels, value, save);
     }
 
+    // The board selectors the network page offers, in its order; 1 to 9 by default. A value outside 0
+    // to 9 in the file fails the read.
+    const std::vector<EMacAddress>& MacAddress_list() const { return m_macAddresses; }
+    bool MacAddress_list_Set(const std::vector<EMacAddress>& value, bool save)
+    {
+        return Record_Set(m_macAddresses, value, save);
+    }
+
 protected:
     std::wstring XmlFileName() const override { return L"NetworkCommon.xml"; }
     bool Root_Write(boost::property_tree::ptree& root) const override;
@@ -44,4 +53,5 @@ protected:
 
 private:
     std::vector<SMacChannel> m_macChannels;
+    std::vector<EMacAddress> m_macAddresses;
 };

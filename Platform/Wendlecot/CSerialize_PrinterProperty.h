@@ -4,6 +4,7 @@
 // converter's settings, and the station server's port. File "PrinterProperty.xml"; every element is optional (absent: the value stays).
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "EHeadBoardType.h"
 #include "EMainBoardType.h"
@@ -68,6 +69,14 @@ public:
     // The printer type in use (a printer-type folder name of the head board); empty: none chosen.
     const std::wstring& PrinterType_Current() const { return m_printerType; }
     bool PrinterType_Current_Set(const std::wstring& value, bool save) { return Record_Set(m_printerType, value, save); }
+    // The printer types a head-board configuration offers: the folders of the head-board folder (a plain
+    // folder name in the settings folder) that hold "ActualHeadLayout.xml", sorted. False (list untouched,
+    // "failure") when the head-board folder cannot be listed.
+    bool PrinterType_list(const std::wstring& headBoardName, std::vector<std::wstring>& list) const;
+    // The printer type chosen for the next start; the one in use while none is chosen.
+    const std::wstring& PrinterType_Next() const { return m_printerTypeNext.empty() ? m_printerType : m_printerTypeNext; }
+    // Chooses it: only a name that PrinterType_list gives for the head-board configuration.
+    bool PrinterType_Next(const std::wstring& headBoardName, const std::wstring& type, bool save);
 
     const SPrinterProperty_HotFile& HotFile() const { return m_hotFile; }
     bool HotFile_Set(const SPrinterProperty_HotFile& value, bool save) { return Record_Set(m_hotFile, value, save); }
@@ -91,6 +100,7 @@ private:
     SPrinterProperty_Board m_board;
     SPrinterProperty_WaveWrite m_waveWrite;
     std::wstring m_printerType;
+    std::wstring m_printerTypeNext;
     SPrinterProperty_HotFile m_hotFile;
     int32_t m_socketPort = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "CCustomBoostLog.h"
 #include "GC_Helper.h"
+#include "StringUtils.h"
 
 namespace pt = boost::property_tree;
 
@@ -77,6 +78,13 @@ bool CSerialize_SensorConfig::Root_Write(pt::ptree& root) const
     Certain_Write(root, "OnLine", m_onLine);
     Certain_Write(root, "SafetyGate", m_safetyGate);
     Certain_Write(root, "LatchedPrinting", m_latchedPrinting);
+    pt::ptree& inputs = root.add("SensorConfig.Inputs", "");
+    for (const auto& input : m_inputs)
+    {
+        pt::ptree& item = inputs.add("Input", "");
+        item.put(Attr("Name"), StringUtils::wstring_2_string(input.displayName, CCharSetName::UTF_8));
+        Key_Write(item, input.triggerType, input.key);
+    }
     pt::ptree& motors = root.add("SensorConfig.MotorSensors", "");
     for (const auto& entry : m_motorSensors)
     {
@@ -85,6 +93,9 @@ bool CSerialize_SensorConfig::Root_Write(pt::ptree& root) const
         item.put(Attr("Position"), static_cast<int32_t>(entry.PositionType));
         Key_Write(item, entry.TriggerType, entry.Key);
     }
+    pt::ptree& media = root.add("SensorConfig.AutoMediaPosition", "");
+    media.put("SensorType", static_cast<int32_t>(m_autoMediaPosition.sensorType));
+    media.put("Length_mm", m_autoMediaPosition.length_mm);
     return m_initParamSensor.Serialize(root.get_child("SensorConfig"));
 }
 
@@ -99,6 +110,22 @@ bool CSerialize_SensorConfig::Root_Read(const pt::ptree& root)
     Certain_Read(root, "OnLine", m_onLine);
     Certain_Read(root, "SafetyGate", m_safetyGate);
     Certain_Read(root, "LatchedPrinting", m_latchedPrinting);
+    if (const auto inputs = root.get_child_optional("SensorConfig.Inputs"))
+    {
+        std::vector<SSensorParam> entries;
+        for (const auto& [name, item] : *inputs)
+        {
+            if (name != "Input")
+                continue;
+            SSensorParam entry;
+            std::string text;
+            if (BoostXmlValue::Get_Optional(item, Attr("Name"), text))
+                entry.displayName = StringUtils::string_2_wstring(text, CCharSetName::UTF_8);
+            Key_Read(item, entry.triggerType, entry.key);
+            entries.push_back(entry);
+        }
+        m_inputs = entries;
+    }
     if (const auto motors = root.get_child_optional("SensorConfig.MotorSensors"))
     {
         std::vector<SMotorSensorParam> entries;
@@ -116,6 +143,13 @@ bool CSerialize_SensorConfig::Root_Read(const pt::ptree& root)
     }
     if (const auto initParam = root.get_child_optional("SensorConfig.SInitParam_Sensor"))
         m_initParamSensor.Deserialize(*initParam);
+    if (const auto media = root.get_child_optional("SensorConfig.AutoMediaPosition"))
+    {
+        int32_t type = static_cast<int32_t>(m_autoMediaPosition.sensorType);
+        if (BoostXmlValue::Get_Optional(*media, "SensorType", type))
+            m_autoMediaPosition.sensorType = static_cast<ESensorTriggerType>(type);
+        BoostXmlValue::Get_Optional(*media, "Length_mm", m_autoMediaPosition.length_mm);
+    }
     return true;
 }
 

@@ -4,6 +4,7 @@
 // ("SInitParam_Sensor", the record's own keys). File "SensorConfig.xml"; every element is optional
 // (absent: the value stays) except a motor sensor's "Motor" and "Position".
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "ESensorPositionType.h"
@@ -33,6 +34,25 @@ struct SMotorSensorParam
     bool operator==(const SMotorSensorParam&) const = default;
 };
 
+// One input the machine offers for the named sensors: its name on the pages, its key and how it
+// triggers.
+struct SSensorParam
+{
+    std::wstring displayName;
+    SSensorParam_Key key;
+    ESensorTriggerType triggerType = ESensorTriggerType::None;
+    bool operator==(const SSensorParam&) const = default;
+};
+
+// The automatic media position: the trigger type of the media-position sensor and the length (mm)
+// the medium is positioned by.
+struct SAutoMediaPositionParam
+{
+    ESensorTriggerType sensorType = ESensorTriggerType::None;
+    float length_mm = 0.0f;
+    bool operator==(const SAutoMediaPositionParam&) const = default;
+};
+
 class CSerialize_SensorConfig : public GCSerialize_Base
 {
 public:
@@ -56,6 +76,13 @@ public:
         "SensorConfig/MotorSensors/Sensor/@BoardIndex",
         "SensorConfig/MotorSensors/Sensor/@Bit",
         "SensorConfig/SInitParam_Sensor/**",
+        "SensorConfig/AutoMediaPosition/**",
+        "SensorConfig/MeasureHigh/**",
+        "SensorConfig/Pause/**",
+        "SensorConfig/OnLine/**",
+        "SensorConfig/SafetyGate/**",
+        "SensorConfig/LatchedPrinting/**",
+        "SensorConfig/Inputs/**",
     };
 
     const SCertainSensorParam& SensorParam_ExistInk() const { return m_existInk; }
@@ -100,6 +127,10 @@ public:
     {
         return Record_Set(m_latchedPrinting, value, save);
     }
+    // The inputs offered for the named sensors, in the file's order; none by default.
+    const std::vector<SSensorParam>& SensorParam_list() const { return m_inputs; }
+    bool SensorParam_list_Set(const std::vector<SSensorParam>& value, bool save) { return Record_Set(m_inputs, value, save); }
+
     // In use: a trigger kind is set and the input is wired (its bit is not -1).
     static bool SensorParam_IsUsed(const SCertainSensorParam& sensor);
 
@@ -109,6 +140,13 @@ public:
     bool MotorSensorParam_list_Set(const std::vector<SMotorSensorParam>& value, bool save)
     {
         return Record_Set(m_motorSensors, value, save);
+    }
+
+    const SAutoMediaPositionParam& AutoMediaPositionParam_Get() const { return m_autoMediaPosition; }
+    // Always writes the file.
+    bool AutoMediaPositionParam_Set(const SAutoMediaPositionParam& value)
+    {
+        return Record_Set(m_autoMediaPosition, value, true);
     }
 
     // The six sensor polarities the machine is initialised with.
@@ -135,4 +173,6 @@ private:
     SCertainSensorParam m_latchedPrinting;
     std::vector<SMotorSensorParam> m_motorSensors;
     SInitParam_Sensor m_initParamSensor;
+    SAutoMediaPositionParam m_autoMediaPosition;
+    std::vector<SSensorParam> m_inputs;
 };

@@ -84,6 +84,8 @@ class Serialize_HeadLayout;
 class CSerialize_CaliConfig_CheckNozzle;
 class CSerialize_CaliConfig_OnePassLine;
 struct SCaliInfo_Horizon_Key;
+class CSerialize_ConfigType;
+class CSerialize_RegisterMonitor;
 // ---- end of settings classes ----
 
 class GC_Helper
@@ -144,6 +146,9 @@ public:
     static int mm_2_pulse_Z(float mm);
     static float pulse_2_mm_Z(int pulse);
     static CSerialize_PrinterProperty& PrinterProperty();
+    // The display name of a head-board type value as a board reports it: "None" for 0, otherwise "HB_"
+    // followed by the value in decimal ("HB_209"); every value has a name.
+    static std::wstring HeadBoardType_Value_2_Name(uint32_t value);
     static CSerialize_HeadSetting& HeadSetting();
     static CSerialize_InkStripe& InkStripe();
     // The stripe geometry stored for an X resolution; without an entry, or with the ink-stripe mode 0,
@@ -235,5 +240,7 @@ public:
     static bool HeadLayoutInfo_ColorName_Get(int lineIndex, int headIndex, std::wstring& name);
     static CSerialize_CaliConfig_CheckNozzle& CaliConfig_CheckNozzle();
     static CSerialize_CaliConfig_OnePassLine& CaliConfig_OnePassLine();
+    static CSerialize_ConfigType& ConfigType();
+    static CSerialize_RegisterMonitor& RegisterMonitor();
     // ---- end of accessors ----
 };

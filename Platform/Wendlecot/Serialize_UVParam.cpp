@@ -12,7 +12,7 @@ Serialize_UVParam& GC_Helper::UVParam()
 }
 
 #define UVPARAM_FIELDS(X) \
-    X(motionCompensationA_mm) X(motionCompensationB_mm) X(UvLampMode) X(UVRange_Scale) \
+    X(uvExist) X(motionCompensationA_mm) X(motionCompensationB_mm) X(UvLampMode) X(UVRange_Scale) \
     X(LeftUV_LeftOffset_mm) X(LeftUV_RightOffset_mm) X(RightUV_LeftOffset_mm) X(RightUV_RightOffset_mm) \
     X(LeftUV_MoveLeft_On) X(LeftUV_MoveRight_On) X(RightUV_MoveLeft_On) X(RightUV_MoveRight_On) \
     X(Varnish_LeftUV_Off)

@@ -6,6 +6,8 @@
 
 struct SUVCommonParam
 {
+    // A UV lamp unit is fitted; the UV pages leave it as stored.
+    bool uvExist = false;
     // Millimetres added to the X run; A applies while the X origin is at the right-hand end of the
     // travel, B while it is at the left.
     float motionCompensationA_mm = 0.0f;

@@ -135,7 +135,7 @@ TEST_F(JobRecord, InitializeChecksStopAtTheFirstFailingStep)
          },
          "failure: no colour group Missing", u""},
         {"no print way", [] { GC_Helper::PrintWay().PrintWayType_list_Set({}, false); }, "failure",
-         u"No print way for this job's Parameter(Resolution Color)"},
+         u"Print mode Parameter(Resolution Color)"},
     };
     const std::wstring path = rastertest::Raster_Write("job.prt", Shape_Default());
     for (const auto& c : cases)

@@ -32,6 +32,7 @@
 #include "CSerialize_ColorDensity.h"
 #include "CSerialize_ColorGroup.h"
 #include "CSerialize_CommonBasic.h"
+#include "CSerialize_ConfigType.h"
 #include "CSerialize_DPConfig.h"
 #include "CSerialize_DPDetail.h"
 #include "CSerialize_DPOption.h"
@@ -43,6 +44,7 @@
 #include "CSerialize_HotFolder.h"
 #include "CSerialize_InkStripe.h"
 #include "CSerialize_LCDConfig.h"
+#include "CSerialize_RegisterMonitor.h"
 #include "CSerialize_MotorParam.h"
 #include "CSerialize_NetworkCommon.h"
 #include "CSerialize_PWCAutoClean.h"
@@ -287,6 +289,8 @@ std::vector<SGuardClass> Classes_Get()
             "<fireResolution>720</fireResolution><headResolution_Y>300</headResolution_Y><splitRes_X>1</splitRes_X>"
             "<splitRes_Y>1</splitRes_Y></SSplitResEntry></SplitRes_list><SplitIndex_list><Item>0</Item>"
             "</SplitIndex_list></CColorGroupInfo></ColorGroup_list>"),
+        Guard<CSerialize_ConfigType>("ConfigType.xml",
+                                     "<ConfigType><Items><Item>A</Item></Items><Current>A</Current></ConfigType>"),
         Guard<CSerialize_DPConfig>("DPConfig.xml",
                                    "<DPConfig><ToolbarButtonParam_list><SToolbarButtonParam><button>2</button>"
                                    "<visible>false</visible><label><English>L</English></label>"
@@ -320,6 +324,9 @@ std::vector<SGuardClass> Classes_Get()
             "<MotorParam><MotorParam_List><Item><Type>15</Type><Motor>4</Motor><MaxFreq>1</MaxFreq><MinFreq>1</MinFreq>"
             "<PulseCount>1</PulseCount><AccTime_ms>1</AccTime_ms></Item></MotorParam_List></MotorParam>"),
         Guard<CSerialize_NetworkCommon>("NetworkCommon.xml"),
+        Guard<CSerialize_RegisterMonitor>("RegisterMonitor.xml",
+                                          "<RegisterMonitor><Boards><Board Name=\"MB\" Device=\"0\" Type=\"1\" Index=\"0\">"
+                                          "<Register Name=\"R\" Address=\"7\"/></Board></Boards></RegisterMonitor>"),
         Guard<CSerialize_PWCAutoClean>("PWCAutoClean.xml",
                                        std::function<void(CSerialize_PWCAutoClean&)>([](CSerialize_PWCAutoClean& o) {
                                            auto names = [](auto record) {

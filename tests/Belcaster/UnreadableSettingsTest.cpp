@@ -50,6 +50,7 @@
 #include "CSerialize_HeadSetting_Toshiba.h"
 #include "Serialize_DeviceDrive.h"
 #include "CSerialize_NetworkCommon.h"
+#include "CSerialize_RegisterMonitor.h"
 #include "CSerialize_PassNum.h"
 #include "CSerialize_PrinterProperty.h"
 #include "CSerialize_PreviewFilePath.h"
@@ -245,12 +246,31 @@ std::vector<SUnreadableCase> Cases_Get()
          nullptr, Store(&GC_Helper::ColorGroup)},
         {"Resolution", "Resolution.xml", "<XFireResolution_Max><CurValue>high</CurValue></XFireResolution_Max>",
          "CurValue", Store(&GC_Helper::Resolution)},
+        {"SensorConfig pause trigger", "SensorConfig.xml",
+         "<SensorConfig><Pause Trigger=\"low\" Board=\"0\" BoardIndex=\"0\" Bit=\"3\"/></SensorConfig>",
+         "<xmlattr>.Trigger", Store(&GC_Helper::SensorConfig)},
         {"SensorConfig trigger", "SensorConfig.xml",
          "<SensorConfig><Emergency Trigger=\"high\" Board=\"0\" BoardIndex=\"0\" Bit=\"3\"/></SensorConfig>",
          "<xmlattr>.Trigger", Store(&GC_Helper::SensorConfig)},
         {"SensorConfig safety gate input", "SensorConfig.xml",
          "<SensorConfig><SafetyGate Trigger=\"1\" Board=\"0\" BoardIndex=\"0\" Bit=\"gate\"/></SensorConfig>",
          "<xmlattr>.Bit", Store(&GC_Helper::SensorConfig)},
+        {"SensorConfig automatic media position", "SensorConfig.xml",
+         "<SensorConfig><AutoMediaPosition><Length_mm>long</Length_mm></AutoMediaPosition></SensorConfig>",
+         "Length_mm", Store(&GC_Helper::SensorConfig)},
+        {"SensorConfig inputs", "SensorConfig.xml",
+         "<SensorConfig><Inputs><Input Name=\"I1\" Trigger=\"1\" Board=\"1\" BoardIndex=\"0\" Bit=\"third\"/></Inputs></SensorConfig>",
+         "<xmlattr>.Bit", Store(&GC_Helper::SensorConfig)},
+        {"NetworkCommon selector list", "NetworkCommon.xml",
+         "<NetworkCommon><MacAddresses><Mac>1</Mac><Mac>ten</Mac></MacAddresses></NetworkCommon>", "MacAddresses.Mac",
+         Store(&GC_Helper::NetworkCommon)},
+        {"NetworkCommon selector range", "NetworkCommon.xml",
+         "<NetworkCommon><MacAddresses><Mac>10</Mac></MacAddresses></NetworkCommon>", nullptr,
+         Store(&GC_Helper::NetworkCommon)},
+        {"RegisterMonitor register address", "RegisterMonitor.xml",
+         "<RegisterMonitor><Boards><Board Device=\"0\" Type=\"1\" Index=\"0\"><Register Address=\"high\"/></Board>"
+         "</Boards></RegisterMonitor>",
+         "<xmlattr>.Address", Store(&GC_Helper::RegisterMonitor)},
         {"SensorConfig motor sensor", "SensorConfig.xml",
          "<SensorConfig><MotorSensors><Sensor Motor=\"x\" Position=\"0\"/></MotorSensors></SensorConfig>",
          "<xmlattr>.Motor", Store(&GC_Helper::SensorConfig)},
@@ -417,8 +437,12 @@ std::vector<SUnreadableCase> Cases_Get()
          "SPrintSpeed.SpeedModeCur", Store(&GC_Helper::PrintSpeed)},
         {"UVParam", "UVParam.xml", "<UVCommonParam><motionCompensationA_mm>wide</motionCompensationA_mm></UVCommonParam>",
          "UVCommonParam.motionCompensationA_mm", Store(&GC_Helper::UVParam)},
+        {"UVParam presence", "UVParam.xml", "<UVCommonParam><uvExist>fitted</uvExist></UVCommonParam>",
+         "UVCommonParam.uvExist", Store(&GC_Helper::UVParam)},
         {"BasicConfig", "BasicConfig.xml", "<SBasicCommonParam><JumpWhite_X>perhaps</JumpWhite_X></SBasicCommonParam>",
          "JumpWhite_X", Store(&GC_Helper::BasicConfig)},
+        {"BasicConfig extra flag", "BasicConfig.xml", "<SBasicCommonParam><extraFlag>sometimes</extraFlag></SBasicCommonParam>",
+         "extraFlag", Store(&GC_Helper::BasicConfig)},
         {"BasicConfig RIP mode", "BasicConfig.xml", "<SStelvarRipParam><modeId>first</modeId></SStelvarRipParam>",
          "modeId", Store(&GC_Helper::BasicConfig)},
         {"BasicConfig RIP mirror", "BasicConfig.xml", "<SStelvarRipParam><mirror>3</mirror></SStelvarRipParam>", nullptr,

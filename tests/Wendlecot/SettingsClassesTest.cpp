@@ -49,6 +49,9 @@
 #include "CSerialize_CartUnit.h"
 #include "CSerialize_ColorDensity.h"
 #include "CSerialize_ColorGroup.h"
+#include "CSerialize_ConfigType.h"
+#include "CSerialize_NetworkCommon.h"
+#include "CSerialize_RegisterMonitor.h"
 #include "CSerialize_GeneralConfig.h"
 #include "CSerialize_HeadSetting.h"
 #include "CSerialize_HotFolder.h"
@@ -198,7 +201,7 @@ std::vector<SRoundTrip> RoundTrips_Get()
     zParked.initPos_pulse = -4200.0f;
     zParked.decimals = 0;
 
-    SUVCommonParam uv{12.5f, 7.25f, 3, 2.5f, 20.0f, 10.5f, 4.25f, 8.0f, true, false, false, true, true};
+    SUVCommonParam uv{true, 12.5f, 7.25f, 3, 2.5f, 20.0f, 10.5f, 4.25f, 8.0f, true, false, false, true, true};
     SToshibaJobParam toshiba{110, 220, 330, true, {true, false, true}, {0x102, 3, -1}};
     // The print queue's Z prompt and print-only dual-tube switches beside the parked Z record.
     SAxisCommon_Z zPrompted = zParked;
@@ -244,6 +247,25 @@ std::vector<SRoundTrip> RoundTrips_Get()
                     &Serialize_UVParam::UVCommonParam_Set, uv),
         Record_Case("HeadSetting_Toshiba job", &GC_Helper::HeadSetting_Toshiba, &CSerialize_HeadSetting_Toshiba::JobParam,
                     &CSerialize_HeadSetting_Toshiba::JobParam_Set, toshiba),
+        Record_Case("SensorConfig measure high", &GC_Helper::SensorConfig, &CSerialize_SensorConfig::SensorParam_MeasureHigh,
+                    &CSerialize_SensorConfig::SensorParam_MeasureHigh_Set,
+                    SCertainSensorParam{ESensorTriggerType::High, SSensorParam_Key(EBoardType(1), 0, 4)}),
+        Record_Case("SensorConfig pause", &GC_Helper::SensorConfig, &CSerialize_SensorConfig::SensorParam_Pause,
+                    &CSerialize_SensorConfig::SensorParam_Pause_Set,
+                    SCertainSensorParam{ESensorTriggerType::High, SSensorParam_Key(EBoardType(1), 0, 5)}),
+        Record_Case("SensorConfig on-line", &GC_Helper::SensorConfig, &CSerialize_SensorConfig::SensorParam_OnLine,
+                    &CSerialize_SensorConfig::SensorParam_OnLine_Set,
+                    SCertainSensorParam{ESensorTriggerType::High, SSensorParam_Key(EBoardType(3), 1, 6)}),
+        Record_Case("SensorConfig safety gate", &GC_Helper::SensorConfig, &CSerialize_SensorConfig::SensorParam_SafetyGate,
+                    &CSerialize_SensorConfig::SensorParam_SafetyGate_Set,
+                    SCertainSensorParam{ESensorTriggerType::High, SSensorParam_Key(EBoardType(1), 0, 7)}),
+        Record_Case("SensorConfig latched printing", &GC_Helper::SensorConfig, &CSerialize_SensorConfig::SensorParam_LatchedPrinting,
+                    &CSerialize_SensorConfig::SensorParam_LatchedPrinting_Set,
+                    SCertainSensorParam{ESensorTriggerType::High, SSensorParam_Key(EBoardType(1), 0, 8)}),
+        Record_Case("SensorConfig inputs", &GC_Helper::SensorConfig, &CSerialize_SensorConfig::SensorParam_list,
+                    &CSerialize_SensorConfig::SensorParam_list_Set,
+                    std::vector<SSensorParam>{{L"Eingang \u00c4", SSensorParam_Key(EBoardType(1), 0, 3), ESensorTriggerType::Low},
+                                              {L"", SSensorParam_Key(EBoardType(3), 2, -1), ESensorTriggerType::None}}),
         Record_Case("SensorConfig one-key print", &GC_Helper::SensorConfig, &CSerialize_SensorConfig::SensorParam_OneKeyPrint,
                     &CSerialize_SensorConfig::SensorParam_OneKeyPrint_Set,
                     SCertainSensorParam{ESensorTriggerType::Low, SSensorParam_Key(EBoardType(1), 0, 9)}),
@@ -280,6 +302,34 @@ std::vector<SRoundTrip> RoundTrips_Get()
                     &CSerialize_PrinterProperty::PrinterType_Current_Set, std::wstring(L"UV2513 \u5e73\u677f")),
         Record_Case("PrinterProperty wave write", &GC_Helper::PrinterProperty, &CSerialize_PrinterProperty::WaveWrite,
                     &CSerialize_PrinterProperty::WaveWrite_Set, SPrinterProperty_WaveWrite{true, true, true}),
+        Record_Case("NetworkCommon selectors", &GC_Helper::NetworkCommon, &CSerialize_NetworkCommon::MacAddress_list,
+                    &CSerialize_NetworkCommon::MacAddress_list_Set,
+                    std::vector<EMacAddress>{EMacAddress::Mac_3, EMacAddress::None, EMacAddress::Mac_9}),
+        {"ConfigType sets and the current one",
+         [] {
+             return GC_Helper::ConfigType().items_Set({L"Standard", L"\u6df1\u8272"}, false) &&
+                    GC_Helper::ConfigType().Current_Name_Set(L"\u6df1\u8272");
+         },
+         [] {
+             std::wstring second;
+             return GC_Helper::ConfigType().item_count() == 2 && GC_Helper::ConfigType().item_name_get(1, second) &&
+                    second == L"\u6df1\u8272" && GC_Helper::ConfigType().Current_Name_Get() == L"\u6df1\u8272";
+         },
+         [] { return GC_Helper::ConfigType().item_count() == 0 && GC_Helper::ConfigType().Current_Name_Get().empty(); }},
+        Record_Case("RegisterMonitor boards", &GC_Helper::RegisterMonitor, &CSerialize_RegisterMonitor::RegParam_Board_list,
+                    &CSerialize_RegisterMonitor::RegParam_Board_list_Set,
+                    std::vector<SRegParam_Board>{{"MB", 1, 1, 0, {{"Status", 19, 0, false}, {"", 0x80000033u, 0, false}}},
+                                                 {"", 0, 4, 2, {}}}),
+        {"PrinterProperty next printer type",
+         [] {
+             const fs::path type = FileHelper::fs_path(BoostXmlHelper::StartFolder_Get()) / "AssemblyData" / "Variable" /
+                                   "HB_1" / "Type_2";
+             fs::create_directories(type);
+             std::ofstream(type / "ActualHeadLayout.xml") << "<ActualHeadLayout/>";
+             return GC_Helper::PrinterProperty().PrinterType_Next(L"HB_1", L"Type_2", true);
+         },
+         [] { return GC_Helper::PrinterProperty().PrinterType_Next() == L"Type_2"; },
+         [] { return GC_Helper::PrinterProperty().PrinterType_Next().empty(); }},
         {"PrinterProperty socket port",
          [] { return GC_Helper::PrinterProperty().SocketPort_Set(21006, true); },
          [] { return GC_Helper::PrinterProperty().SocketPort_Get() == 21006; },
@@ -372,13 +422,20 @@ std::vector<SRoundTrip> RoundTrips_Get()
                     speed.speed_value_get(0) == 9000 && speed.speed_value_get(4) == 9000;
          },
          [] { return GC_Helper::PrintSpeed().PrintSpeed() == SPrintSpeed{}; }},
+        {"SensorConfig automatic media position",
+         [] { return GC_Helper::SensorConfig().AutoMediaPositionParam_Set({ESensorTriggerType::Low, 25.5f}); },
+         [] {
+             return GC_Helper::SensorConfig().AutoMediaPositionParam_Get() ==
+                    SAutoMediaPositionParam{ESensorTriggerType::Low, 25.5f};
+         },
+         [] { return GC_Helper::SensorConfig().AutoMediaPositionParam_Get() == SAutoMediaPositionParam{}; }},
         {"BasicConfig simulated-print step",
          [] { return GC_Helper::BasicConfig().SimulatePrint_Step_Set(-25, true); },
          [] { return GC_Helper::BasicConfig().SimulatePrint_Step_Get() == -25; },
          [] { return GC_Helper::BasicConfig().SimulatePrint_Step_Get() == 0; }},
         Record_Case("BasicConfig", &GC_Helper::BasicConfig, &CSerialize_BasicConfig::BasicCommonParam,
                     &CSerialize_BasicConfig::BasicCommonParam_Set,
-                    SBasicCommonParam{false, 2, true, true, 1.5f, 2.25f, true, 48, 2, 3.5f, 2, 0, true}),
+                    SBasicCommonParam{false, 2, true, true, 1.5f, 2.25f, true, 48, 2, 3.5f, 2, 0, true, true}),
         Record_Case("BasicConfig RIP launch", &GC_Helper::BasicConfig, &CSerialize_BasicConfig::stelvarRipParam,
                     &CSerialize_BasicConfig::stelvarRipParam, StelvarRipParam_Sample()),
         Record_Case("DPConfig common", &GC_Helper::DPConfig, &CSerialize_DPConfig::CommonData,

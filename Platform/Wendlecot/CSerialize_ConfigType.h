@@ -1,0 +1,34 @@
+#pragma once
+// The named configuration sets the operator switches between, and the one in use. File
+// "ConfigType.xml"; every element is optional (absent: the value stays). None by default.
+#include <string>
+#include <vector>
+
+#include "GCSerialize_Base.h"
+
+class CSerialize_ConfigType : public GCSerialize_Base
+{
+public:
+    // Every element is optional (paths as BoostXmlSerialize_Base.h describes them).
+    static constexpr const char* OptionalElements[] = {"**"};
+
+    int item_count() const { return static_cast<int>(m_items.size()); }
+    // The name of set index; false ("failure", name untouched) for an index outside the list or a set
+    // without a name.
+    bool item_name_get(int index, std::wstring& name) const;
+    const std::vector<std::wstring>& items() const { return m_items; }
+    bool items_Set(const std::vector<std::wstring>& value, bool save) { return Record_Set(m_items, value, save); }
+
+    const std::wstring& Current_Name_Get() const { return m_current; }
+    // Only the name of a listed set; the file is written at once.
+    bool Current_Name_Set(const std::wstring& name);
+
+protected:
+    std::wstring XmlFileName() const override { return L"ConfigType.xml"; }
+    bool Root_Write(boost::property_tree::ptree& root) const override;
+    bool Root_Read(const boost::property_tree::ptree& root) override;
+
+private:
+    std::vector<std::wstring> m_items;
+    std::wstring m_current;
+};

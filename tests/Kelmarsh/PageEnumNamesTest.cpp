@@ -1,0 +1,59 @@
+// The enum names of the machine, sensor, network, preference and UV pages, and the language choice of
+// the next start, which only takes an offered language.
+#include <gtest/gtest.h>
+
+#include "CSerialize_NoneImportProperty.h"
+#include "EGeneralUnit.h"
+#include "ELanguageType.h"
+#include "ELocationType_Wiper.h"
+#include "ELocationType_X.h"
+#include "ELocationType_Y.h"
+#include "ELocationType_Z.h"
+#include "EMacAddress.h"
+#include "ESensorTriggerType.h"
+#include "Enum_2_String.h"
+#include "Kelmarsh.h"
+
+namespace
+{
+
+TEST(PageEnumNames, EachTableAndTheFirstNameOutsideIt)
+{
+    const struct
+    {
+        std::wstring name;
+        const wchar_t* expected;
+    } rows[] = {
+        {Enum_2_String::from_ELocationType_X(ELocationType_X::Right), L"Right"},
+        {Enum_2_String::from_ELocationType_X(static_cast<ELocationType_X>(3)), L"None"},
+        {Enum_2_String::from_ELocationType_Y(ELocationType_Y::Back), L"Back"},
+        {Enum_2_String::from_ELocationType_Z(ELocationType_Z::Up), L"Up"},
+        {Enum_2_String::from_ELocationType_Wiper(ELocationType_Wiper::Front), L"Front"},
+        {Enum_2_String::from_EMacAddress(EMacAddress::Mac_9), L"Mac_9"},
+        {Enum_2_String::from_EMacAddress(EMacAddress::None), L"None"},
+        {Enum_2_String::from_EMacAddress(static_cast<EMacAddress>(10)), L"None"},
+        {Enum_2_String::from_ESensorTriggerType(ESensorTriggerType::Low), L"Low"},
+        {Enum_2_String::from_ELanguageType(ELanguageType::Turkish), L"Turkish"},
+        {Enum_2_String::from_ELengthUnit(EGeneralUnit::Foot), L"Foot"},
+        {Enum_2_String::from_ELengthUnit(EGeneralUnit::Pulse), L"None"},
+        {Enum_2_String::from_EUvLampMode(static_cast<EUvLampMode>(5)), L"Mode_5"},
+        {Enum_2_String::from_EUvLampMode(static_cast<EUvLampMode>(6)), L"Mode_0"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(row.name, row.expected);
+}
+
+TEST(PageEnumNames, TheNextLanguageIsOneOfTheOffered)
+{
+    CSerialize_NoneImportProperty& properties = Kelmarsh::NoneImportProperty();
+    EXPECT_EQ(properties.languageParam().languageNext, ELanguageType::English);
+    EXPECT_TRUE(properties.language_next_set(ELanguageType::Japanese, true));
+    EXPECT_EQ(properties.languageParam().languageNext, ELanguageType::Japanese);
+    EXPECT_FALSE(properties.language_next_set(ELanguageType::None, true));
+    properties.languageParam_Set({{ELanguageType::English}, ELanguageType::English});
+    EXPECT_FALSE(properties.language_next_set(ELanguageType::Japanese, true));
+    EXPECT_EQ(properties.languageParam().languageNext, ELanguageType::English);
+    // The page language is a value of its own.
+    EXPECT_EQ(properties.LanguageType_Get(), ELanguageType::English);
+}
+} // namespace
