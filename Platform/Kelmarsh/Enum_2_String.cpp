@@ -27,6 +27,9 @@
 #include "ELocationType_Z.h"
 #include "EMacAddress.h"
 #include "ESensorTriggerType.h"
+#include "EJobTaskRemove.h"
+#include "EWaveformMode.h"
+#include "EXPrintStartPosition_Mode.h"
 
 enum class ECustomColorOperation : int32_t;
 
@@ -166,5 +169,33 @@ std::wstring Enum_2_String::from_EUvLampMode(EUvLampMode value)
 {
     // The lamp library's modes 0 to 5; its header is not seen here.
     static constexpr const char* names[] = {"Mode_0", "Mode_1", "Mode_2", "Mode_3", "Mode_4", "Mode_5"};
+    return EnumNames_Of(static_cast<int32_t>(value), names);
+}
+
+std::wstring Enum_2_String::from_EWaveformMode(EWaveformMode value)
+{
+    return EnumHelper::Enum2WString_Eng(value);
+}
+
+std::wstring Enum_2_String::from_EJobTaskRemove(EJobTaskRemove value)
+{
+    // The print queue's enum carries no names table; its names stand here.
+    static constexpr const char* names[] = {"Keep", "Remove_DeleteFile", "Remove_KeepFile"};
+    return EnumNames_Of(static_cast<int32_t>(value), names);
+}
+
+std::wstring Enum_2_String::from_EXPrintStartPosition_Mode(EXPrintStartPosition_Mode value)
+{
+    return EnumHelper::Enum2WString_Eng(value);
+}
+
+std::wstring Enum_2_String::from_EPWCOperationType(EPwcOperationType value)
+{
+    // The cleaning step kinds, in the order of their enum (its header carries no names table).
+    static constexpr const char* names[] = {
+        "None",     "Wait",      "Spit",      "Spit_Simple", "AbsorbInkOfHead", "AbsorbInkOfTray",  "WipeInk",
+        "PurgeInk", "GoHome_X",  "GoHome_Y",  "GoHome_Z",    "GoHome_Tray",     "GoHome_Wiper",     "Move_X",
+        "Move_Y",   "Move_Z",    "Move_Tray", "Move_Wiper",  "MoveContinue",    "DeviceDrive_Open", "DeviceDrive_Close",
+    };
     return EnumNames_Of(static_cast<int32_t>(value), names);
 }

@@ -28,6 +28,10 @@ enum class EMacAddress : int32_t;
 enum class ELanguageType : int32_t;
 enum class EGeneralUnit : int32_t;
 enum class EUvLampMode : int32_t;
+enum class EWaveformMode : int32_t;
+enum class EJobTaskRemove : int32_t;
+enum class EXPrintStartPosition_Mode : int32_t;
+enum class EPwcOperationType : int32_t;
 
 class Enum_2_String
 {
@@ -58,4 +62,8 @@ public:
     // The five length units of EGeneralUnit (1 to 5); any other value logs "failure" and gives "None".
     static std::wstring from_ELengthUnit(EGeneralUnit value);
     static std::wstring from_EUvLampMode(EUvLampMode value);
+    static std::wstring from_EWaveformMode(EWaveformMode value);
+    static std::wstring from_EJobTaskRemove(EJobTaskRemove value);
+    static std::wstring from_EXPrintStartPosition_Mode(EXPrintStartPosition_Mode value);
+    static std::wstring from_EPWCOperationType(EPwcOperationType value);
 };

@@ -60,6 +60,11 @@ bool CSerialize_CartUnit::is_discarded_color_by_unitId(int unitId) const
     return std::find(m_discarded.begin(), m_discarded.end(), unit.colorCode) != m_discarded.end();
 }
 
+bool CSerialize_CartUnit::is_discarded_color(EColorCode colour) const
+{
+    return std::find(m_discarded.begin(), m_discarded.end(), colour) != m_discarded.end();
+}
+
 bool CSerialize_CartUnit::Root_Write(pt::ptree& root) const
 {
     root.add("SCartCommon.HeadResolution_Y", m_common.HeadResolution_Y);
@@ -72,6 +77,7 @@ bool CSerialize_CartUnit::Root_Write(pt::ptree& root) const
         pt::ptree& item = list.add("SCartUnit", "");
         item.put("unitId", unit.unitId);
         item.put("colorCode", static_cast<int32_t>(unit.colorCode));
+        item.put("colorNumber", unit.colorNumber);
         item.put("xPos_mm", unit.xPos_mm);
         item.put("unitDir", static_cast<int32_t>(unit.unitDir));
         item.put("yPos_mm", unit.yPos_mm);
@@ -102,6 +108,7 @@ bool CSerialize_CartUnit::Root_Read(const pt::ptree& root)
         int32_t value = 0;
         if (BoostXmlValue::Get_Optional(item, "colorCode", value))
             unit.colorCode = static_cast<EColorCode>(value);
+        BoostXmlValue::Get_Optional(item, "colorNumber", unit.colorNumber);
         BoostXmlValue::Get_Optional(item, "xPos_mm", unit.xPos_mm);
         value = static_cast<int32_t>(unit.unitDir);
         if (BoostXmlValue::Get_Optional(item, "unitDir", value))

@@ -26,6 +26,8 @@ struct SCartUnit
 {
     int32_t unitId = 0;
     EColorCode colorCode{};
+    // With the colour code, what tells one ink channel key from another (two units of one colour).
+    int32_t colorNumber = 0;
     double xPos_mm = 0.0;
     EUnitDirection unitDir = EUnitDirection(1);
     double yPos_mm = 0.0;
@@ -51,6 +53,7 @@ public:
         "CartUnit_list",
         "CartUnit_list/SCartUnit",
         "CartUnit_list/SCartUnit/colorCode",
+        "CartUnit_list/SCartUnit/colorNumber",
         "CartUnit_list/SCartUnit/xPos_mm",
         "CartUnit_list/SCartUnit/unitDir",
         "CartUnit_list/SCartUnit/yPos_mm",
@@ -79,6 +82,8 @@ public:
     bool discardedColor_list_Set(const std::vector<EColorCode>& value, bool save) { return Record_Set(m_discarded, value, save); }
     // Whether the unit's colour code is a discarded one; false for a unit the cart does not have.
     bool is_discarded_color_by_unitId(int unitId) const;
+    // Whether a colour is a discarded one (its ink channel keys are marked on the pages).
+    bool is_discarded_color(EColorCode colour) const;
 
 protected:
     std::wstring XmlFileName() const override { return L"CartUnit.xml"; }
