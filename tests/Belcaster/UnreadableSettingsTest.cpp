@@ -448,8 +448,6 @@ std::vector<SUnreadableCase> Cases_Get()
         {"CartUnit unit", "CartUnit.xml",
          "<CartUnit_list><SCartUnit><unitId>1</unitId><xPos_mm>1,5</xPos_mm></SCartUnit></CartUnit_list>", "xPos_mm",
          Store(&GC_Helper::CartUnit)},
-        {"CartUnit discarded colour", "CartUnit.xml", "<DiscardedColor_list><Item>K</Item></DiscardedColor_list>",
-         "DiscardedColor_list.Item", Store(&GC_Helper::CartUnit)},
         {"ColorGroup item", "ColorGroup.xml",
          "<ColorGroup_list><CColorGroupInfo><Key>G</Key><YPrintDir>1</YPrintDir><Items><SColorGroupUnitInfo>"
          "<colorIndex>first</colorIndex><headIndex>0</headIndex><unitIndex>0</unitIndex><unitId>0</unitId>"

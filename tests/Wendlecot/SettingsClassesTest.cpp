@@ -385,8 +385,8 @@ std::vector<SRoundTrip> RoundTrips_Get()
                     waveform.voltageStyleInfo().CurValue == EVoltageStyle::Global && waveform.GlobalVoltage() == 100 &&
                     waveform.Voltage_Single_list().empty();
          }},
-        Record_Case("CartUnit discarded colours", &GC_Helper::CartUnit, &CSerialize_CartUnit::DiscardedColor_list,
-                    &CSerialize_CartUnit::DiscardedColor_list_Set, std::vector<EColorCode>{Colour(66), Colour(4)}),
+        Record_Case("CartUnit discarded colours", &GC_Helper::CartUnit, &CSerialize_CartUnit::discardedColor_list,
+                    &CSerialize_CartUnit::discardedColor_list_Set, std::vector<EColorCode>{Colour(66), Colour(4)}),
         Record_Case("InkChannel lines", &GC_Helper::InkChannel, &Serialize_InkChannel::InkChannelConfig_list,
                     &Serialize_InkChannel::InkChannelConfig_list_Set,
                     std::vector<SInkChannelConfig>{{{{0, 5, 11, true}, {1, 0, 12, false}}, "Line 1"}, {{}, ""}}),
