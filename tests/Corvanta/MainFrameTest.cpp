@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BottomStatus_Control.h"
+#include "CM_Helper.h"
 #include "CC_LocalString.h"
 #include "EFallowmere.h"
 #include "FrameFixture.h"
@@ -146,5 +147,39 @@ TEST_F(MainFrame, TreesGeometryAndShotsOfBothLinks)
         UiTestKit::shot(m_frame->GetHWND(), "MainFrameWnd", profile);
         Frame_Close();
     }
+}
+} // namespace corvantatest
+
+namespace corvantatest
+{
+TEST_F(MainFrame, StatusMessagesRefreshTheBarSixtyFiveSetsTheUsbGenerationFortyFiveAsksToClose)
+{
+    CSerialize_LocalString::IdText_Set(false);
+    ASSERT_NE(Frame_Open(), nullptr);
+    BottomStatus_Control* bar = m_frame->BottomStatus_Get();
+    ASSERT_NE(bar, nullptr);
+    const int32_t ready = static_cast<int32_t>(EFallowmere::Ready);
+    // A status of the wrong length refreshes nothing.
+    bar->StatusText_Get()->SetText(L"untouched");
+    const unsigned char two[2] = {4, 0};
+    CM_Helper::post_message(EBrannochId::Fallowmere_Changed, two, 2);
+    UiTestKit::pump();
+    EXPECT_EQ(bar->StatusText_Get()->GetText().str(), L"untouched");
+    CM_Helper::post_message(EBrannochId::Fallowmere_Changed, &ready, 4);
+    UiTestKit::pump();
+    EXPECT_EQ(bar->StatusText_Get()->GetText().str().rfind(L"(USB):", 0), 0u);
+    const unsigned char usb3 = 3;
+    CM_Helper::post_message(EBrannochId::Usb_Interface_Kind, &usb3, 1);
+    CM_Helper::post_message(EBrannochId::Fallowmere_Changed, &ready, 4);
+    UiTestKit::pump();
+    EXPECT_EQ(bar->StatusText_Get()->GetText().str().rfind(L"(USB3.0):", 0), 0u);
+
+    // 45: the window asks as an operator's close would; OK closes it.
+    std::wstring asked;
+    UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, mainFrameTest_answer(asked, true));
+    CM_Helper::post_message(EBrannochId::MainWindow_Close, nullptr, 0);
+    EXPECT_TRUE(UiTestKit::waitUntil([&] { return !Frame_Exists(); }));
+    EXPECT_FALSE(asked.empty());
+    m_open = false;
 }
 } // namespace corvantatest
