@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "CC_LocalString.h"
+#include "CEmuSerialDevices.h"
 #include "CM_Helper.h"
 #include "CPrintParamGlobal.h"
 #include "CSerialize_AxisParam.h"
@@ -202,6 +203,7 @@ TEST_F(MachineInitTest, FullStartOfAG5iMachineAfterPowerOn)
     ASSERT_TRUE(sensors.SensorParam_Emergency_Set(wired(ESensorTriggerType::Low, 3), false));
     Emu().Register_Set(0x4A0E, 0x08);
     Emu().Register_Set(0x4A0F, 0x00);
+    Emu().SerialPeer_Add(std::make_shared<CEmuHeadControllerPeer>());
     Arrive();
     EXPECT_EQ(m_machine.StatesPassed_Get(), MI_FullStart_Z);
     EXPECT_EQ(m_machine.State_Get(), 25);
@@ -259,6 +261,14 @@ TEST_F(MachineInitTest, FullStartOfAG5iMachineAfterPowerOn)
         EXPECT_FALSE(record.Left || record.Right);
     EXPECT_EQ(DLM_Helper::MachReadyStatus_get(), 1);
     EXPECT_TRUE(DLM_Helper::ExistBoardPacket());
+
+    // The head temperatures: one target and one offset frame for the four heads (old protocol).
+    int temperatureFrames = 0;
+    for (const auto& record : Emu().Wire_Get())
+        if (record.Kind == EEmuWireKind::Control && record.Setup.Request == 0xEC && (record.Setup.RequestType & 0x80) == 0 &&
+            record.Data.size() >= 6 && record.Data[0] == 0x51 && record.Data[3] == 'G')
+            ++temperatureFrames;
+    EXPECT_EQ(temperatureFrames, 2);
 
     // A polarity write for each of the nine sensors (an unwired one, trigger None on input 0, clears bit 0).
     EXPECT_EQ(Emu().Register_Get(0x4A0E), 0x02);
