@@ -166,8 +166,23 @@ bool MachineInitialize_Processor::Prepare()
 {
     if (!CustomThreadBase::Prepare())
         return false;
+    m_selfStop = false;
     m_State = 1;
     return true;
+}
+
+void MachineInitialize_Processor::Finally()
+{
+    const int state = m_State.load();
+    if (!m_selfStop.load() && state != 0 && state != 25)
+        Stopped_Now();
+    CustomThreadBase::Finally();
+}
+
+void MachineInitialize_Processor::Stop_Self()
+{
+    m_selfStop = true;
+    CustomThreadBase::Stop();
 }
 
 // ---- the bus ----------------------------------------------------------------------------------------------
@@ -382,7 +397,7 @@ void MachineInitialize_Processor::Failure_Path()
     KLOG_SCOPE();
     KLOG(Error) << "failure: the machine start-up stops in state " << m_State.load();
     m_State = 0;
-    CustomThreadBase::Stop();
+    Stop_Self();
     MachInit_Status_To(Fendrake::CommonBasic().CommonData().IsDebugMode ? EFallowmere::Ready : EFallowmere::Offline);
 }
 
@@ -841,7 +856,7 @@ bool MachineInitialize_Processor::MachineInitialize_Finish()
     DLM_Helper::MachReadyStatus_set(1);
     m_FirstStart = false;
     m_State = 25;
-    CustomThreadBase::Stop();
+    Stop_Self();
     return true;
 }
 
@@ -854,7 +869,7 @@ bool MachineInitialize_Processor::RestoreAfterLinkLoss()
     MachInit_PanelLanguage_Set();
     DLM_Helper::MachReadyStatus_set(1);
     m_State = 25;
-    CustomThreadBase::Stop();
+    Stop_Self();
     return true;
 }
 
