@@ -3,6 +3,8 @@
 // per board channel. Stored and sent as a 32-bit value.
 #include <cstdint>
 
+#include "EnumHelper.h"
+
 enum class EMacAddress : int32_t
 {
     None = 0,
@@ -15,4 +17,12 @@ enum class EMacAddress : int32_t
     Mac_7 = 7,
     Mac_8 = 8,
     Mac_9 = 9,
+};
+
+// The English names ("None", "Mac_1" ... "Mac_9"): settings files and the front ends' instance name.
+template <>
+struct EnumHelper::EnumNameTable<EMacAddress>
+{
+    static constexpr const char* Names[] = {"None",  "Mac_1", "Mac_2", "Mac_3", "Mac_4",
+                                            "Mac_5", "Mac_6", "Mac_7", "Mac_8", "Mac_9"};
 };

@@ -199,5 +199,8 @@ public:
     static CSerialize_PrintHistory& PrintHistory();
     static CSerialize_PrintAreaStatistic& PrintAreaStatistic();
     static CSerialize_ActualHeadLayout& ActualHeadLayout();
+    // The folder of the current settings files ("<start folder>/AssemblyData/Variable"); false, with
+    // "failure" logged and folder untouched, when it is not there as a folder.
+    static bool CurrentConfigFolderPath_Get(std::wstring& folder);
     // ---- end of accessors ----
 };

@@ -13,12 +13,6 @@ using fendrake_detail::EnumText_Get;
 using fendrake_detail::EnumText_Parse;
 
 template <>
-struct EnumHelper::EnumNameTable<EMacAddress>
-{
-    static constexpr const char* Names[] = {"None",  "Mac_1", "Mac_2", "Mac_3", "Mac_4",
-                                            "Mac_5", "Mac_6", "Mac_7", "Mac_8", "Mac_9"};
-};
-template <>
 struct EnumHelper::EnumNameTable<ECommunicationType>
 {
     static constexpr const char* Names[] = {"NetWork", "USB2", "USB3", "USB_NetWork"};
