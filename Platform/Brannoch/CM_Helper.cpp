@@ -63,10 +63,33 @@ std::u16string SBrannochMessage::Text_Get() const
     return text;
 }
 
+namespace
+{
+std::atomic<int> g_brannochInitializeCount{0};
+std::atomic<int> g_brannochUnInitializeCount{0};
+} // namespace
+
 bool CM_Helper::Initialize()
 {
     CBus::Instance_Get();
+    ++g_brannochInitializeCount;
     return true;
+}
+
+bool CM_Helper::UnInitialize()
+{
+    ++g_brannochUnInitializeCount;
+    return true;
+}
+
+int CM_Helper::InitializeCount_Get()
+{
+    return g_brannochInitializeCount.load();
+}
+
+int CM_Helper::UnInitializeCount_Get()
+{
+    return g_brannochUnInitializeCount.load();
 }
 
 bool CM_Helper::post_message(EBrannochId id, const void* data, int length)

@@ -27,6 +27,9 @@ public:
     // the end of the process which may still post calls it first, so that the bus outlives that work
     // (objects of the process end in the reverse order of their making). Always true.
     static bool Initialize();
+    // The stack release's call: the bus itself lives with the process (callbacks registered by objects
+    // that outlive the release must stay reachable), so it only counts. Always true.
+    static bool UnInitialize();
     // Delivers the message to every callback; false when the payload is invalid (negative length, or
     // bytes announced without data) or a callback refused it.
     static bool post_message(EBrannochId id, const void* data, int length);
@@ -49,4 +52,7 @@ public:
     static void Recorder_Stop();
     static std::vector<SBrannochMessage> Recorded_Get();
     static void PostRefused_Set(bool refused);
+    // Test hooks: Initialize and UnInitialize calls since the process started.
+    static int InitializeCount_Get();
+    static int UnInitializeCount_Get();
 };

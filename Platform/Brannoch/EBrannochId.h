@@ -44,6 +44,7 @@ enum class EBrannochId : int32_t
     Waveform_Write_Progress = 54,      // 32-bit int
     DoubleY_StartPos_Show = 58,
     Origin_Display = 59,               // 32-bit axis: 0 X, 1 Y
+    PowerLoss_PrintResume = 62,        // a print a power loss interrupted was restored at start-up; no payload
     Spit_Question = 63,
     Z_Homing_Question = 64,
     Usb_Interface_Kind = 65,           // 1 byte

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CEmuSerialPeer.h"
@@ -501,6 +502,20 @@ public:
     uint32_t InkBagAlarm_ClearCount() const;
     // Simulated-printing and skip-initialisation markers.
     void Markers_Set(bool simulatePrinting, bool skipInitialisation);
+    // ---- what the machine start-up sets (main board default map, head board of fibre 0) ----
+    // The main board's initialisation-done flag (0x4008 bit 4 on reads); set at power-on and by a reset.
+    void MainBoard_InitDone_Set(bool done);
+    // The serial-routing bit (0x4008 bit 0) as stored, and the writes from the wire that set it since the
+    // last records clear.
+    bool SerialRouting_Get() const;
+    uint32_t SerialRouting_WriteCount() const;
+    // The micro-spit range as stored: start 0x412C-0x412D, end 0x412E-0x412F (low byte first).
+    std::pair<uint16_t, uint16_t> HeadMicroRange_Get() const;
+    // The head power-switch byte (0x4110) after each write from the wire since the last records clear:
+    // bit 4 step 1, bit 2 step 2, bit 0 clear step 3.
+    std::vector<uint8_t> HeadPowerWrites_Get() const;
+    // The automatic ink supply (0x4009 bit 1) as stored.
+    bool AutoInkSupply_Get() const;
     // The byte a register answers on reads where reads and writes mean different things
     // (0x4078-0x407B, 0x40A8-0x40AF on the default map); writes keep their own value. Until then,
     // and until the first write from the wire, such a register reads as stored.

@@ -426,6 +426,8 @@ uint8_t Read(SEmuMachine& m, const EmuRegisterFile& regs, uint16_t address, uint
     auto side = m.ReadSide.find(address);
     if (side != m.ReadSide.end())
         return side->second;
+    if (address == Control0)
+        return static_cast<uint8_t>((stored & ~0x10) | (m.InitDone ? 0x10 : 0x00));
     // The busy bit belongs to the flash machine, whatever was written to the byte.
     if (address == Facts(m.Map).FlashBlock + 6)
         return static_cast<uint8_t>((stored & ~0x01) | (m.FlashBusy ? 0x01 : 0x00));
@@ -682,6 +684,49 @@ void CEmuPrinter::Markers_Set(bool simulatePrinting, bool skipInitialisation)
     Reg(m_state->Registers, 0x4ACA) = simulatePrinting ? 0xAB : 0x00;
     Reg(m_state->Registers, 0x4ACB) = simulatePrinting ? 0xAB : 0x00;
     Reg(m_state->Registers, 0x4AC9) = skipInitialisation ? 0xBC : 0x00;
+}
+
+void CEmuPrinter::MainBoard_InitDone_Set(bool done)
+{
+    std::lock_guard<std::mutex> lock(m_state->Mutex);
+    m_state->Machine.InitDone = done;
+}
+
+bool CEmuPrinter::SerialRouting_Get() const
+{
+    return (Register_Get(Control0) & 0x01) != 0;
+}
+
+uint32_t CEmuPrinter::SerialRouting_WriteCount() const
+{
+    std::lock_guard<std::mutex> lock(m_state->Mutex);
+    return static_cast<uint32_t>(std::count_if(m_state->RegisterAccess.begin(), m_state->RegisterAccess.end(),
+                                               [](const SEmuRegisterAccess& a) {
+                                                   return a.Write && a.Address == Control0 && (a.Value & 0x01) != 0;
+                                               }));
+}
+
+std::pair<uint16_t, uint16_t> CEmuPrinter::HeadMicroRange_Get() const
+{
+    const auto word = [this](uint16_t address) {
+        return static_cast<uint16_t>(Register_Get(address) | (Register_Get(static_cast<uint16_t>(address + 1)) << 8));
+    };
+    return {word(0x412C), word(0x412E)};
+}
+
+std::vector<uint8_t> CEmuPrinter::HeadPowerWrites_Get() const
+{
+    std::lock_guard<std::mutex> lock(m_state->Mutex);
+    std::vector<uint8_t> writes;
+    for (const SEmuRegisterAccess& access : m_state->RegisterAccess)
+        if (access.Write && access.Address == 0x4110)
+            writes.push_back(access.Value);
+    return writes;
+}
+
+bool CEmuPrinter::AutoInkSupply_Get() const
+{
+    return (Register_Get(0x4009) & 0x02) != 0;
 }
 
 void CEmuPrinter::Register_ReadSide_Set(uint16_t address, uint8_t value)

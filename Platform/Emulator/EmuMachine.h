@@ -53,6 +53,8 @@ struct SEmuMachine
     // Input line levels (0-12) before the polarity is applied.
     uint16_t InputLevels = 0;
     uint32_t InkBagAlarmClears = 0;
+    // The board has finished its own power-up: 0x4008 bit 4 on reads, whatever was written.
+    bool InitDone = true;
     // Registers that read as something other than what was written (default map).
     std::unordered_map<uint16_t, uint8_t> ReadSide;
     // Every timed move, in start order; the next X move falls that many pulses short (a fault).

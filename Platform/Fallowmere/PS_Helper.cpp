@@ -13,6 +13,9 @@ struct SPrinterStatus
     std::set<EFallowmere> refused;
     std::vector<std::pair<EFallowmere, EFallowmere>> transitions;
     bool disconnected = false;
+    int initializeCount = 0;
+    int unInitializeCount = 0;
+    SFallowmereParam param;
 };
 
 SPrinterStatus& Status()
@@ -21,6 +24,39 @@ SPrinterStatus& Status()
     return status;
 }
 } // namespace
+
+bool PS_Helper::Initialize(const SFallowmereParam& param)
+{
+    std::lock_guard<std::mutex> lock(Status().mutex);
+    ++Status().initializeCount;
+    Status().param = param;
+    return true;
+}
+
+bool PS_Helper::UnInitialize()
+{
+    std::lock_guard<std::mutex> lock(Status().mutex);
+    ++Status().unInitializeCount;
+    return true;
+}
+
+int PS_Helper::InitializeCount_Get()
+{
+    std::lock_guard<std::mutex> lock(Status().mutex);
+    return Status().initializeCount;
+}
+
+int PS_Helper::UnInitializeCount_Get()
+{
+    std::lock_guard<std::mutex> lock(Status().mutex);
+    return Status().unInitializeCount;
+}
+
+SFallowmereParam PS_Helper::InitializeParam_Get()
+{
+    std::lock_guard<std::mutex> lock(Status().mutex);
+    return Status().param;
+}
 
 EFallowmere PS_Helper::Fallowmere_Get()
 {

@@ -5,10 +5,16 @@
 #include <vector>
 
 #include "EFallowmere.h"
+#include "SFallowmereParam.h"
 
 class PS_Helper
 {
 public:
+    // The library's start and release: both keep the status as it is and always succeed; they count
+    // their calls, and Initialize keeps its parameter (test hooks below).
+    static bool Initialize(const SFallowmereParam& param);
+    static bool UnInitialize();
+
     static EFallowmere Fallowmere_Get();
     // True while a job prints: Printing, Printing_Pause or Printing_Cancel.
     static bool Fallowmere_IsPrinting();
@@ -36,4 +42,8 @@ public:
     static std::vector<std::pair<EFallowmere, EFallowmere>> Transitions_Get();
     // Empties the record and grants every transition again; the status stays.
     static void Transitions_Clear();
+    // Initialize and UnInitialize calls since the process started; the parameter of the last Initialize.
+    static int InitializeCount_Get();
+    static int UnInitializeCount_Get();
+    static SFallowmereParam InitializeParam_Get();
 };

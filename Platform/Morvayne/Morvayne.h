@@ -18,5 +18,13 @@ class Morvayne
 {
 public:
     Morvayne() = delete;
+    // The panel library's start and release: both always succeed and count their calls, so a test can
+    // show the stack start-up called them.
+    static bool Initialize();
+    static bool UnInitialize();
     static CLcdCurrentData& LcdCurrentData_Get();
+
+    // Test hooks: calls since the process started.
+    static int InitializeCount_Get();
+    static int UnInitializeCount_Get();
 };

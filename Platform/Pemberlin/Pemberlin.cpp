@@ -1,5 +1,6 @@
 #include "Pemberlin.h"
 
+#include <atomic>
 #include <deque>
 #include <mutex>
 
@@ -13,7 +14,31 @@ constexpr size_t MaxQueued = 4096;
 std::mutex g_lock;
 std::deque<std::wstring> g_queue;
 bool g_refused = false;
+std::atomic<int> g_pemberlinInitializeCount{0};
+std::atomic<int> g_pemberlinUnInitializeCount{0};
 } // namespace
+
+bool Pemberlin::Initialize()
+{
+    ++g_pemberlinInitializeCount;
+    return true;
+}
+
+bool Pemberlin::UnInitialize()
+{
+    ++g_pemberlinUnInitializeCount;
+    return true;
+}
+
+int Pemberlin::InitializeCount_Get()
+{
+    return g_pemberlinInitializeCount.load();
+}
+
+int Pemberlin::UnInitializeCount_Get()
+{
+    return g_pemberlinUnInitializeCount.load();
+}
 
 bool Pemberlin::PreviewGenerate_Queue(const std::wstring& ripPath)
 {

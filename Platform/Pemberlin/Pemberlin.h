@@ -7,6 +7,13 @@
 class Pemberlin
 {
 public:
+    // The library's start and release: both always succeed (the queue lives with the process) and
+    // count their calls, so a test can show the stack start-up called them.
+    static bool Initialize();
+    static bool UnInitialize();
+    static int InitializeCount_Get();
+    static int UnInitializeCount_Get();
+
     // Queues the file; false for an empty path or when the queue is full.
     static bool PreviewGenerate_Queue(const std::wstring& ripPath);
     // The generator's side: the oldest queued file; false when none is queued.

@@ -141,6 +141,9 @@ public:
     bool BasicCommonParam_Set(const SBasicCommonParam& value, bool save) { return Record_Set(m_common, value, save); }
     const CPWCParam_Ready& pwcParam_Ready() const { return m_ready; }
     bool pwcParam_Ready_Set(const CPWCParam_Ready& value, bool save) { return Record_Set(m_ready, value, save); }
+    // Spitting while the printer stands ready.
+    bool enable_spit() const { return m_ready.m_enable_spit; }
+    bool enable_spit(bool value, bool save) { return Record_Set(m_ready.m_enable_spit, value, save); }
     // The tray protect position.
     const PWCParam_Tray_Pos& pwcParam_Ready_Tray() const { return m_readyTray; }
     bool pwcParam_Ready_Tray_Set(const PWCParam_Tray_Pos& value, bool save)

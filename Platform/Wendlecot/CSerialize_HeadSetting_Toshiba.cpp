@@ -40,6 +40,26 @@ bool CSerialize_HeadSetting_Toshiba::Formula_Set(int inkVoltageCurve, float exvt
     return !save || Serialize();
 }
 
+namespace
+{
+// The board takes the base voltage in twentieths of a volt, in one byte.
+bool ToshibaBaseVolt_Fits(float volts)
+{
+    return volts >= 0.0f && volts * 20.0f < 256.0f;
+}
+} // namespace
+
+bool CSerialize_HeadSetting_Toshiba::ToshibaBaseVoltfor5v_Set(float volts, bool save)
+{
+    if (!ToshibaBaseVolt_Fits(volts))
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: base voltage " << volts << " V";
+        return false;
+    }
+    return Record_Set(m_baseVoltFor5v, volts, save);
+}
+
 bool CSerialize_HeadSetting_Toshiba::headselected_get(int head) const
 {
     return head >= 0 && static_cast<size_t>(head) < m_job.HeadSelected.size() &&
@@ -69,6 +89,7 @@ bool CSerialize_HeadSetting_Toshiba::Root_Write(pt::ptree& root) const
     node.put("InkVoltageCueve", m_inkVoltageCurve);
     node.put("ToshiBaExvt", m_exvt);
     node.put("ToshiBaModeValue", m_modeValue);
+    node.put("ToshibaBaseVoltfor5v", m_baseVoltFor5v);
     pt::ptree& list = node.add("WaveVolTemp_Single_list", "");
     for (const SWaveVolTemp_Single& channel : m_channels)
     {
@@ -90,6 +111,14 @@ bool CSerialize_HeadSetting_Toshiba::Root_Read(const pt::ptree& root)
     BoostXmlValue::Get_Optional(*node, "InkVoltageCueve", curve);
     BoostXmlValue::Get_Optional(*node, "ToshiBaExvt", exvt);
     BoostXmlValue::Get_Optional(*node, "ToshiBaModeValue", mode);
+    float baseVolt = m_baseVoltFor5v;
+    BoostXmlValue::Get_Optional(*node, "ToshibaBaseVoltfor5v", baseVolt);
+    if (!ToshibaBaseVolt_Fits(baseVolt))
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: base voltage " << baseVolt << " V";
+        return false;
+    }
     std::vector<SWaveVolTemp_Single> channels = m_channels;
     if (const auto list = node->get_child_optional("WaveVolTemp_Single_list"))
     {
@@ -121,6 +150,7 @@ bool CSerialize_HeadSetting_Toshiba::Root_Read(const pt::ptree& root)
     m_inkVoltageCurve = curve;
     m_exvt = exvt;
     m_modeValue = mode;
+    m_baseVoltFor5v = baseVolt;
     m_channels = std::move(channels);
     return true;
 }

@@ -52,6 +52,9 @@ public:
     int ToshiBaModeValue_Get() const { return m_modeValue; }
     // Test setter of the three formula settings.
     bool Formula_Set(int inkVoltageCurve, float exvt, int modeValue, bool save);
+    // The heads' base voltage for 5 V, in volts (0-12.75: twentieths of a volt fit the board's byte).
+    float ToshibaBaseVoltfor5v_Get() const { return m_baseVoltFor5v; }
+    bool ToshibaBaseVoltfor5v_Set(float volts, bool save);
 
     const SToshibaJobParam& JobParam() const { return m_job; }
     bool JobParam_Set(const SToshibaJobParam& value, bool save) { return Record_Set(m_job, value, save); }
@@ -76,5 +79,6 @@ private:
     int32_t m_inkVoltageCurve = 0;
     float m_exvt = 1.0f;
     int32_t m_modeValue = 0;
+    float m_baseVoltFor5v = 5.0f;
     SToshibaJobParam m_job;
 };

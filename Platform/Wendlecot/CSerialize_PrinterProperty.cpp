@@ -50,6 +50,9 @@ bool CSerialize_PrinterProperty::Root_Write(pt::ptree& root) const
     root.add("Board.NewWaveNameMode", m_board.NewWaveNameMode);
     root.add("Board.HeadNums", m_board.HeadNums);
     root.add("Board.DDRNums", m_board.DDRNums);
+    root.add("WaveWrite.OnlyModifyRegister", m_waveWrite.OnlyModifyRegister);
+    root.add("WaveWrite.CheckWriteFailed", m_waveWrite.CheckWriteFailed);
+    root.add("WaveWrite.PrintHeadTickEnable", m_waveWrite.PrintHeadTickEnable);
     // A folder name: UTF-8, as GBK cannot hold every name.
     root.add("PrinterType.Current", StringUtils::wstring_2_string(m_printerType, CCharSetName::UTF_8));
     root.add("HotFile.Enable", m_hotFile.Enable);
@@ -70,6 +73,9 @@ bool CSerialize_PrinterProperty::Root_Read(const pt::ptree& root)
     BoostXmlValue::Get_Optional(root, "Board.NewWaveNameMode", m_board.NewWaveNameMode);
     BoostXmlValue::Get_Optional(root, "Board.HeadNums", m_board.HeadNums);
     BoostXmlValue::Get_Optional(root, "Board.DDRNums", m_board.DDRNums);
+    BoostXmlValue::Get_Optional(root, "WaveWrite.OnlyModifyRegister", m_waveWrite.OnlyModifyRegister);
+    BoostXmlValue::Get_Optional(root, "WaveWrite.CheckWriteFailed", m_waveWrite.CheckWriteFailed);
+    BoostXmlValue::Get_Optional(root, "WaveWrite.PrintHeadTickEnable", m_waveWrite.PrintHeadTickEnable);
     m_board.MainBoardType = static_cast<EMainBoardType>(mainBoard);
     m_board.HeadBoardType = static_cast<EHeadBoardType>(headBoard);
     std::string printerType;

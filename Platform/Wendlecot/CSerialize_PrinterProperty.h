@@ -1,6 +1,6 @@
 #pragma once
 // The machine's board configuration: which main board and head board it has, how its waveforms are
-// named and divided, how many heads and print-data memory banks it carries; and the hot-folder
+// named and divided, how many heads and print-data memory banks it carries, how waveforms are written; and the hot-folder
 // converter's settings, and the station server's port. File "PrinterProperty.xml"; every element is optional (absent: the value stays).
 #include <cstdint>
 #include <string>
@@ -18,6 +18,16 @@ struct SPrinterProperty_Board
     int32_t HeadNums = 4;
     int32_t DDRNums = 1; // print-data memory banks of the head board
     bool operator==(const SPrinterProperty_Board&) const = default;
+};
+
+// How the waveform write drives the head board: only the board's registers (voltage codes 0, the
+// offset voltages written after), with the check of each write, with the head tick.
+struct SPrinterProperty_WaveWrite
+{
+    bool OnlyModifyRegister = false;
+    bool CheckWriteFailed = false;
+    bool PrintHeadTickEnable = false;
+    bool operator==(const SPrinterProperty_WaveWrite&) const = default;
 };
 
 // The hot-folder image converter, read when the system starts.
@@ -46,6 +56,15 @@ public:
     int HeadNums_Get() const { return m_board.HeadNums; }
     int DDRNums_Get() const { return m_board.DDRNums; }
 
+    const SPrinterProperty_WaveWrite& WaveWrite() const { return m_waveWrite; }
+    bool WaveWrite_Set(const SPrinterProperty_WaveWrite& value, bool save)
+    {
+        return Record_Set(m_waveWrite, value, save);
+    }
+    bool IsOnlyModifyRegister() const { return m_waveWrite.OnlyModifyRegister; }
+    bool IsCheckWriteFailed() const { return m_waveWrite.CheckWriteFailed; }
+    bool IsPrintHeadTickEnable() const { return m_waveWrite.PrintHeadTickEnable; }
+
     // The printer type in use (a printer-type folder name of the head board); empty: none chosen.
     const std::wstring& PrinterType_Current() const { return m_printerType; }
     bool PrinterType_Current_Set(const std::wstring& value, bool save) { return Record_Set(m_printerType, value, save); }
@@ -70,6 +89,7 @@ protected:
 
 private:
     SPrinterProperty_Board m_board;
+    SPrinterProperty_WaveWrite m_waveWrite;
     std::wstring m_printerType;
     SPrinterProperty_HotFile m_hotFile;
     int32_t m_socketPort = 0;

@@ -1,6 +1,7 @@
 #include "CSerialize_Resolution.h"
 
 #include <algorithm>
+#include <numeric>
 #include <string>
 
 #include "CCustomBoostLog.h"
@@ -39,6 +40,13 @@ bool GC_Helper::Report_Mismatch_BitsPerPixel(int bitsPerPixel)
     return wendlecot_report::Mismatch_Report(Mismatch_Text("bits per pixel", bitsPerPixel));
 }
 
+int GC_Helper::LCM_get(int first, int second)
+{
+    if (first <= 0 || second <= 0)
+        return 0;
+    return std::gcd(first, second);
+}
+
 CSerialize_Resolution::CSerialize_Resolution() : m_xFireMax{1440, {720, 1440}} {}
 
 bool CSerialize_Resolution::IsMatch_JobResolution_X(int xResolution) const
@@ -70,6 +78,7 @@ bool CSerialize_Resolution::Root_Write(pt::ptree& root) const
     Numbers_Write(fire, "List", m_xFireMax.List);
     root.add_child("XFireResolution_Max", fire);
     root.add("XPrinterResolution_Max", m_xPrinterMax);
+    root.add("Raster_Dpi", m_rasterDpi);
     return true;
 }
 
@@ -86,5 +95,6 @@ bool CSerialize_Resolution::Root_Read(const pt::ptree& root)
         Numbers_Read(*fire, "List", m_xFireMax.List);
     }
     BoostXmlValue::Get_Optional(root, "XPrinterResolution_Max", m_xPrinterMax);
+    BoostXmlValue::Get_Optional(root, "Raster_Dpi", m_rasterDpi);
     return true;
 }

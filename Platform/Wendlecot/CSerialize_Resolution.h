@@ -34,6 +34,9 @@ public:
     // The largest X resolution the printer places dots at (dpi); absent in the file: 1440.
     int XPrinterResolution_Max_Get() const { return m_xPrinterMax; }
     bool XPrinterResolution_Max_Set(int value, bool save) { return Record_Set(m_xPrinterMax, value, save); }
+    // The resolution of the carriage's position raster (dpi); absent in the file: 720.
+    int Raster_Dpi_Get() const { return m_rasterDpi; }
+    bool Raster_Dpi_Set(int value, bool save) { return Record_Set(m_rasterDpi, value, save); }
 
     bool IsMatch_JobResolution_X(int xResolution) const;
     // The Y job resolutions; false when none are set.
@@ -48,4 +51,5 @@ private:
     SJobResolution m_job;
     SCurValueAndList<int> m_xFireMax;
     int m_xPrinterMax = 1440;
+    int m_rasterDpi = 720;
 };

@@ -72,6 +72,11 @@ bool CSerialize_SensorConfig::Root_Write(pt::ptree& root) const
     Certain_Write(root, "Emergency", m_emergency);
     Certain_Write(root, "ExistMedia", m_existMedia);
     Certain_Write(root, "OneKeyPrint", m_oneKeyPrint);
+    Certain_Write(root, "MeasureHigh", m_measureHigh);
+    Certain_Write(root, "Pause", m_pause);
+    Certain_Write(root, "OnLine", m_onLine);
+    Certain_Write(root, "SafetyGate", m_safetyGate);
+    Certain_Write(root, "LatchedPrinting", m_latchedPrinting);
     pt::ptree& motors = root.add("SensorConfig.MotorSensors", "");
     for (const auto& entry : m_motorSensors)
     {
@@ -89,6 +94,11 @@ bool CSerialize_SensorConfig::Root_Read(const pt::ptree& root)
     Certain_Read(root, "Emergency", m_emergency);
     Certain_Read(root, "ExistMedia", m_existMedia);
     Certain_Read(root, "OneKeyPrint", m_oneKeyPrint);
+    Certain_Read(root, "MeasureHigh", m_measureHigh);
+    Certain_Read(root, "Pause", m_pause);
+    Certain_Read(root, "OnLine", m_onLine);
+    Certain_Read(root, "SafetyGate", m_safetyGate);
+    Certain_Read(root, "LatchedPrinting", m_latchedPrinting);
     if (const auto motors = root.get_child_optional("SensorConfig.MotorSensors"))
     {
         std::vector<SMotorSensorParam> entries;

@@ -44,6 +44,11 @@ public:
         "SensorConfig/Emergency/**",
         "SensorConfig/ExistMedia/**",
         "SensorConfig/OneKeyPrint/**",
+        "SensorConfig/MeasureHigh/**",
+        "SensorConfig/Pause/**",
+        "SensorConfig/OnLine/**",
+        "SensorConfig/SafetyGate/**",
+        "SensorConfig/LatchedPrinting/**",
         "SensorConfig/MotorSensors",
         "SensorConfig/MotorSensors/Sensor",
         "SensorConfig/MotorSensors/Sensor/@Trigger",
@@ -74,6 +79,27 @@ public:
     {
         return Record_Set(m_oneKeyPrint, value, save);
     }
+    // The sensors whose polarities the machine start-up sets besides the four above: the media-height
+    // check, the pause and on-line buttons, the safety gate and the latched-printing input.
+    const SCertainSensorParam& SensorParam_MeasureHigh() const { return m_measureHigh; }
+    const SCertainSensorParam& SensorParam_Pause() const { return m_pause; }
+    const SCertainSensorParam& SensorParam_OnLine() const { return m_onLine; }
+    const SCertainSensorParam& SensorParam_SafetyGate() const { return m_safetyGate; }
+    const SCertainSensorParam& SensorParam_LatchedPrinting() const { return m_latchedPrinting; }
+    bool SensorParam_MeasureHigh_Set(const SCertainSensorParam& value, bool save)
+    {
+        return Record_Set(m_measureHigh, value, save);
+    }
+    bool SensorParam_Pause_Set(const SCertainSensorParam& value, bool save) { return Record_Set(m_pause, value, save); }
+    bool SensorParam_OnLine_Set(const SCertainSensorParam& value, bool save) { return Record_Set(m_onLine, value, save); }
+    bool SensorParam_SafetyGate_Set(const SCertainSensorParam& value, bool save)
+    {
+        return Record_Set(m_safetyGate, value, save);
+    }
+    bool SensorParam_LatchedPrinting_Set(const SCertainSensorParam& value, bool save)
+    {
+        return Record_Set(m_latchedPrinting, value, save);
+    }
     // In use: a trigger kind is set and the input is wired (its bit is not -1).
     static bool SensorParam_IsUsed(const SCertainSensorParam& sensor);
 
@@ -102,6 +128,11 @@ private:
     SCertainSensorParam m_emergency;
     SCertainSensorParam m_existMedia;
     SCertainSensorParam m_oneKeyPrint;
+    SCertainSensorParam m_measureHigh;
+    SCertainSensorParam m_pause;
+    SCertainSensorParam m_onLine;
+    SCertainSensorParam m_safetyGate;
+    SCertainSensorParam m_latchedPrinting;
     std::vector<SMotorSensorParam> m_motorSensors;
     SInitParam_Sensor m_initParamSensor;
 };

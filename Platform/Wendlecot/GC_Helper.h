@@ -126,6 +126,9 @@ public:
     // motor pulses (Y, Z) through the factors of UnitConvert(), rounded half away from zero, and back.
     // A resolution or factor that is not positive, or a result beyond int, gives 0 and is logged.
     static int mm_2_pixel_X(float mm);
+    // The common factor that reduces two resolutions (their greatest common divisor); 0 when either is
+    // not positive, so a caller never divides by it unchecked.
+    static int LCM_get(int first, int second);
     // Millimetres to pixels at a resolution in dots per inch, rounded the same way.
     static int mm_2_pixel(float mm, int resolution);
     static float pixel_2_mm_X(int pixel);

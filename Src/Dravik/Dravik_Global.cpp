@@ -105,6 +105,13 @@ LCDKey_UsbParser* Dravik_Global::LCDKeyParser_Get()
 bool Dravik_Global::Initialize()
 {
     KLOG_SCOPE();
+    // A second start (the stack start run again while it is up) keeps the layers that run: making them
+    // anew would leave the first ones, and their panel thread, running unowned.
+    if (Communication_Get() != nullptr)
+    {
+        KLOG(Info) << "the device facade is up already";
+        return true;
+    }
     const SCB_CommonData data = Fendrake::CommonBasic().CommonData();
     if (data.CommunicationType == ECommunicationType::NetWork)
         return Packet_Initialize();

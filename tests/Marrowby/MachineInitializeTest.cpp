@@ -1,0 +1,510 @@
+// The machine start-up sequence on the emulated USB3 printer (sped-up clock, motion model on): the states
+// it passes, the printer status it leaves, what it posts and what reached the board, for a full start,
+// the link-loss and power-loss returns into a print, its failures, the bus reaction, tool mode and the
+// absorb-ink switch.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "CC_LocalString.h"
+#include "CM_Helper.h"
+#include "CPrintParamGlobal.h"
+#include "CSerialize_AxisParam.h"
+#include "CSerialize_BasicConfig.h"
+#include "CSerialize_MotorParam.h"
+#include "CSerialize_PrinterProperty.h"
+#include "CSerialize_PurgeInk.h"
+#include "CSerialize_Resolution.h"
+#include "CSerialize_SensorConfig.h"
+#include "CSerialize_UnitConvert.h"
+#include "EPrintType.h"
+#include "Fendrake.h"
+#include "GC_Helper.h"
+#include "MachineInitialize_Processor.h"
+#include "PS_Helper.h"
+#include "Serialize_DeviceDrive.h"
+#include "Tessaline.h"
+#include "TarnovelUsbFixture.h"
+#include "ToolInitialize_Processor.h"
+
+namespace
+{
+using draviktest::Emu;
+using draviktest::Eventually;
+using Transitions = std::vector<std::pair<EFallowmere, EFallowmere>>;
+
+// Spit position 12.5 mm at 10 X pixels a millimetre: p = 125; (min + p) = -9 shifts to -3, not -2.
+constexpr float SpitPosition_mm = 12.5f;
+constexpr int SpitRange_Min = -134;
+constexpr int SpitRange_Max = 375;
+
+const std::vector<int> FullStart_Z = {1, 2, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23};
+
+std::vector<SBrannochMessage> Posted(EBrannochId id)
+{
+    std::vector<SBrannochMessage> out;
+    for (const SBrannochMessage& m : CM_Helper::Recorded_Get())
+        if (m.id == id)
+            out.push_back(m);
+    return out;
+}
+
+std::vector<EEmuMotor> Motors_Moved()
+{
+    std::vector<EEmuMotor> out;
+    for (const SEmuMotorMove& m : Emu().MotorMoves_Get())
+        out.push_back(m.Motor);
+    return out;
+}
+
+void Post(EBrannochId id)
+{
+    CM_Helper::post_message(id, nullptr, 0);
+}
+
+void Post_Key(int32_t value)
+{
+    CM_Helper::post_message(EBrannochId::LcdKey_Notify, &value, sizeof value);
+}
+
+class MachineInitTest : public tarnovelusbtest::TarnovelUsbTest
+{
+protected:
+    void SetUp() override
+    {
+        tarnovelusbtest::TarnovelUsbTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        Machine_Settings(true);
+        if (HasFatalFailure())
+            return;
+        Tessaline::PrintParam().PrintType(EPrintType::None);
+        PS_Helper::Fallowmere_Test_Set(EFallowmere::Offline);
+        ASSERT_TRUE(m_machine.Initialize());
+        PS_Helper::Transitions_Clear();
+    }
+
+    void TearDown() override
+    {
+        m_machine.UnInitialize();
+        Emu().MainBoard_InitDone_Set(true);
+        SCB_CommonData data = Fendrake::CommonBasic().CommonData();
+        data.IsDebugMode = false;
+        EXPECT_TRUE(Fendrake::CommonBasic().CommonData(data, false));
+        Tessaline::PrintParam().PrintType(EPrintType::None);
+        tarnovelusbtest::TarnovelUsbTest::TearDown();
+    }
+
+    static void Machine_Settings(bool zMotorDriven)
+    {
+        ASSERT_TRUE(GC_Helper::Resolution().XPrinterResolution_Max_Set(254, false)); // ten X pixels a millimetre
+        ASSERT_TRUE(GC_Helper::Resolution().Raster_Dpi_Set(127, false));
+        auto& motors = GC_Helper::MotorParam();
+        ASSERT_TRUE(motors.MotorParam_Set(EMotorParamType::X_Origin, {EMotorId::X, 700, 70, 0, 15}, false));
+        ASSERT_TRUE(motors.MotorParam_Set(EMotorParamType::X_Limit, {EMotorId::X, 800, 100, 0, 20}, false));
+        ASSERT_TRUE(motors.MotorParam_Set(EMotorParamType::Z_Move, {EMotorId::Z, 3000, 100, 0, 2}, false));
+        ASSERT_TRUE(motors.MotorParam_Set(EMotorParamType::Tray_Move, {EMotorId::Tray, 4000, 200, 0, 2}, false));
+        ASSERT_TRUE(motors.MotorParam_Set(EMotorParamType::Tray_Origin, {EMotorId::Tray, 3000, 100, 0, 2}, false));
+        SAxisCommon_X x = GC_Helper::AxisParam().AxisCommon_x();
+        x.Origin_mm = 0.0f;
+        x.xLimitPos_mm = 3300.0f;
+        x.gearRatio = 1.0;
+        ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_x_Set(x, false));
+        SAxisCommon_Tray tray = GC_Helper::AxisParam().AxisCommon_tray();
+        tray.motor_exist = true;
+        tray.liftCheck = false;
+        tray.trayFault = false;
+        ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_tray_Set(tray, false));
+        SAxisCommon_Z z = GC_Helper::AxisParam().AxisCommon_z();
+        z.zEnable = true;
+        z.zAutoHeight = zMotorDriven;
+        z.initRiseUp_pulse = 300.9f; // truncated to 300
+        z.initGoDown_pulse = 200.0f;
+        z.dualTubeSensorMode = 1;
+        ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_z_Set(z, false));
+        std::vector<SMotorSensorParam> sensors(2);
+        sensors[0].MotorId = EMotorId::Tray;
+        sensors[1].MotorId = EMotorId::Z;
+        for (auto& sensor : sensors)
+        {
+            sensor.PositionType = ESensorPositionType(1);
+            sensor.TriggerType = ESensorTriggerType(1);
+        }
+        ASSERT_TRUE(GC_Helper::SensorConfig().MotorSensorParam_list_Set(sensors, false));
+        SPrinterProperty_Board board = GC_Helper::PrinterProperty().Board();
+        board.HeadBoardType = static_cast<EHeadBoardType>(194);
+        board.HeadNums = 4;
+        ASSERT_TRUE(GC_Helper::PrinterProperty().Board_Set(board, false));
+        CPWCParam_Ready ready = GC_Helper::BasicConfig().pwcParam_Ready();
+        ready.m_spitOpen.m_spit.m_spitPosition_mm = SpitPosition_mm;
+        ready.m_spitOpen.m_spit.m_spitParam.spitRang_Min_Set(SpitRange_Min);
+        ready.m_spitOpen.m_spit.m_spitParam.spitRang_Max_Set(SpitRange_Max);
+        ready.m_enable_spit = true;
+        ASSERT_TRUE(GC_Helper::BasicConfig().pwcParam_Ready_Set(ready, false));
+        SDD_CommonData drive = GC_Helper::DeviceDrive().DD_CommonData();
+        drive.AutoOfferInk = true;
+        ASSERT_TRUE(GC_Helper::DeviceDrive().DD_CommonData_Set(drive, false));
+    }
+
+    // Posts 51 and waits for the sequence's end.
+    void Arrive()
+    {
+        Post(EBrannochId::UsbDevice_Arrival);
+        ASSERT_TRUE(Ends(m_machine));
+    }
+
+    // A first full start, then the records cleared.
+    void Started()
+    {
+        Arrive();
+        ASSERT_EQ(m_machine.State_Get(), 25);
+        ASSERT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+        m_machine.StatesPassed_Clear();
+        PS_Helper::Transitions_Clear();
+        CM_Helper::Recorder_Stop();
+        CM_Helper::Recorder_Start();
+        Emu().Records_Clear();
+        Emu().Flatbed_Records_Clear();
+    }
+
+    MachineInitialize_Processor m_machine;
+};
+} // namespace
+
+TEST_F(MachineInitTest, FullStartOfAG5iMachineAfterPowerOn)
+{
+    Arrive();
+    EXPECT_EQ(m_machine.StatesPassed_Get(), FullStart_Z);
+    EXPECT_EQ(m_machine.State_Get(), 25);
+
+    // Offline, then Initializing for the whole run (moves show their own status in between), then Ready.
+    const Transitions transitions = PS_Helper::Transitions_Get();
+    ASSERT_GE(transitions.size(), 3u);
+    EXPECT_EQ(transitions[0], std::make_pair(EFallowmere::Offline, EFallowmere::Offline));
+    EXPECT_EQ(transitions[1], std::make_pair(EFallowmere::Offline, EFallowmere::Initializing));
+    EXPECT_EQ(transitions.back().second, EFallowmere::Ready);
+    for (size_t i = 1; i < transitions.size(); ++i)
+        EXPECT_NE(transitions[i].second, EFallowmere::Offline) << i;
+
+    // Message 65 with one byte after the open; the waveform write announced; no operator text.
+    const auto kinds = Posted(EBrannochId::Usb_Interface_Kind);
+    ASSERT_EQ(kinds.size(), 1u);
+    EXPECT_EQ(kinds[0].payload.size(), 1u);
+    EXPECT_EQ(Posted(EBrannochId::Waveform_Write_Start).size(), 1u);
+    EXPECT_TRUE(Posted(EBrannochId::Text_Message).empty());
+    EXPECT_TRUE(Posted(EBrannochId::PowerLoss_PrintResume).empty());
+
+    // Z up, tray homed, X parked, Z down, in that order.
+    const std::vector<EEmuMotor> moves = Motors_Moved();
+    ASSERT_FALSE(moves.empty());
+    EXPECT_EQ(moves.front(), EEmuMotor::Z);
+    EXPECT_EQ(moves.back(), EEmuMotor::Z);
+    const auto tray = std::find(moves.begin(), moves.end(), EEmuMotor::Tray);
+    const auto x = std::find(moves.begin(), moves.end(), EEmuMotor::X);
+    EXPECT_TRUE(tray != moves.end() && x != moves.end() && tray < x);
+    const auto zMoves = Emu().MotorMoves_Get();
+    EXPECT_EQ(zMoves.front().Direction, +1);
+    EXPECT_EQ(zMoves.front().Length, 300u);
+    EXPECT_EQ(zMoves.back().Direction, -1);
+    EXPECT_EQ(zMoves.back().Length, 200u);
+
+    // Board: routing set twice, micro range shifted, three power steps, ink supply on, index written,
+    // UV off, position units 127 / 127 and 254 / 127.
+    EXPECT_EQ(Emu().SerialRouting_WriteCount(), 2u);
+    EXPECT_TRUE(Emu().SerialRouting_Get());
+    EXPECT_EQ(Emu().HeadMicroRange_Get(), std::make_pair(static_cast<uint16_t>(-3), static_cast<uint16_t>(125)));
+    const std::vector<uint8_t> power = Emu().HeadPowerWrites_Get();
+    ASSERT_EQ(power.size(), 3u);
+    EXPECT_EQ(power[0] & 0x10, 0x10);
+    EXPECT_EQ(power[1] & 0x14, 0x14);
+    EXPECT_EQ(power[2] & 0x15, 0x14);
+    EXPECT_TRUE(Emu().AutoInkSupply_Get());
+    EXPECT_EQ(Emu().Register_Get(0x4004) & 0x0F, 1);
+    const auto uv = Emu().UvRecords_Get();
+    ASSERT_FALSE(uv.empty());
+    for (const auto& record : uv)
+        EXPECT_FALSE(record.Left || record.Right);
+    EXPECT_EQ(DLM_Helper::MachReadyStatus_get(), 1);
+    EXPECT_TRUE(DLM_Helper::ExistBoardPacket());
+}
+
+TEST_F(MachineInitTest, StartTablesWithoutMotorDrivenZAndWithSkippedInitialisation)
+{
+    // Without a motor-driven Z: no Z moves; the first start after loading is a full one.
+    Machine_Settings(false);
+    Arrive();
+    EXPECT_EQ(m_machine.StatesPassed_Get(),
+              (std::vector<int>{1, 2, 4, 6, 7, 10, 11, 12, 15, 16, 17, 18, 19, 20, 21, 22, 23}));
+    for (EEmuMotor motor : Motors_Moved())
+        EXPECT_NE(motor, EEmuMotor::Z);
+
+    // A later arrival with the board's index kept (a mere link loss, nothing printing): no head set-up.
+    m_machine.StatesPassed_Clear();
+    Post(EBrannochId::UsbDevice_Removal);
+    Arrive();
+    EXPECT_EQ(m_machine.StatesPassed_Get(), (std::vector<int>{1, 2, 4, 6, 7, 10, 11, 12, 22, 23}));
+    EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+
+    // The board asks to skip the initialisation: 2 goes straight to 23.
+    m_machine.StatesPassed_Clear();
+    Emu().Markers_Set(false, true);
+    Arrive();
+    EXPECT_EQ(m_machine.StatesPassed_Get(), (std::vector<int>{1, 2, 23}));
+    EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+}
+
+TEST_F(MachineInitTest, SimulatedPrintingBoardFailsWithItsText)
+{
+    const auto& texts = CC_LocalString();
+    const std::u16string expected = [&] {
+        const std::wstring w = texts.StringConnect({402, 350}) + L"...!!";
+        return std::u16string(w.begin(), w.end());
+    }();
+    for (bool debug : {false, true})
+    {
+        SCOPED_TRACE(debug ? "debug mode" : "normal");
+        SCB_CommonData data = Fendrake::CommonBasic().CommonData();
+        data.IsDebugMode = debug;
+        ASSERT_TRUE(Fendrake::CommonBasic().CommonData(data, false));
+        PS_Helper::Fallowmere_Test_Set(EFallowmere::Offline);
+        CM_Helper::Recorder_Stop();
+        CM_Helper::Recorder_Start();
+        m_machine.StatesPassed_Clear();
+        Emu().Markers_Set(true, false);
+        Arrive();
+        EXPECT_EQ(m_machine.StatesPassed_Get(), (std::vector<int>{1, 2}));
+        EXPECT_EQ(m_machine.State_Get(), 0);
+        const auto messages = Posted(EBrannochId::Text_Message);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].Text_Get(), expected);
+        EXPECT_EQ(PS_Helper::Fallowmere_Get(), debug ? EFallowmere::Ready : EFallowmere::Offline);
+    }
+}
+
+TEST_F(MachineInitTest, LinkLossDuringAJobPrintReturnsToThePrintWithoutMotion)
+{
+    Started();
+    for (EFallowmere printing : {EFallowmere::Printing, EFallowmere::Printing_Pause})
+    {
+        SCOPED_TRACE(static_cast<int>(printing));
+        PS_Helper::Fallowmere_Test_Set(printing);
+        Tessaline::PrintParam().PrintType(EPrintType::Job_Scanning);
+        Post(EBrannochId::UsbDevice_Removal);
+        EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Offline);
+        EXPECT_EQ(m_machine.StatusToRestore_Get(), static_cast<int>(printing));
+        EXPECT_FALSE(DLM_Helper::GetUsbLinkStatus());
+        EXPECT_FALSE(DLM_Helper::ExistBoardPacket());
+        // A second removal while down keeps the print to restore.
+        Post(EBrannochId::UsbDevice_Removal);
+        EXPECT_EQ(m_machine.StatusToRestore_Get(), static_cast<int>(printing));
+        m_machine.StatesPassed_Clear();
+        Emu().Flatbed_Records_Clear();
+        Arrive();
+        EXPECT_EQ(m_machine.StatesPassed_Get(), (std::vector<int>{1, 2, 4, 24}));
+        EXPECT_EQ(PS_Helper::Fallowmere_Get(), printing);
+        EXPECT_TRUE(Emu().MotorMoves_Get().empty());
+        EXPECT_EQ(DLM_Helper::MachReadyStatus_get(), 1);
+        EXPECT_TRUE(DLM_Helper::ExistBoardPacket());
+    }
+}
+
+TEST_F(MachineInitTest, LinkLossDuringAPatternPrintCancelsAndStartsNormally)
+{
+    Started();
+    PS_Helper::Fallowmere_Test_Set(EFallowmere::Printing);
+    Tessaline::PrintParam().PrintType(EPrintType::Pattern_Test);
+    Post(EBrannochId::UsbDevice_Removal);
+    EXPECT_EQ(PS_Helper::Transitions_Get(), (Transitions{{EFallowmere::Printing, EFallowmere::Printing_Cancel},
+                                                         {EFallowmere::Printing_Cancel, EFallowmere::Offline}}));
+    EXPECT_EQ(m_machine.StatusToRestore_Get(), static_cast<int>(EFallowmere::Offline));
+    Arrive();
+    EXPECT_EQ(m_machine.StatesPassed_Get(), (std::vector<int>{1, 2, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 22, 23}));
+    EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+}
+
+TEST_F(MachineInitTest, PowerLossDuringAPrintRunsTheFullSequenceAndRestoresThePrint)
+{
+    Started();
+    PS_Helper::Fallowmere_Test_Set(EFallowmere::Printing);
+    Tessaline::PrintParam().PrintType(EPrintType::Job_Scanning);
+    Post(EBrannochId::UsbDevice_Removal);
+    Emu().Register_Set(0x4004, 0); // the board lost its power: the index reads 0 again
+    Arrive();
+    EXPECT_EQ(m_machine.StatesPassed_Get(), FullStart_Z);
+    EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Printing);
+    EXPECT_EQ(Posted(EBrannochId::PowerLoss_PrintResume).size(), 1u);
+    const Transitions transitions = PS_Helper::Transitions_Get();
+    ASSERT_FALSE(transitions.empty());
+    EXPECT_EQ(transitions.back().second, EFallowmere::Printing);
+}
+
+TEST_F(MachineInitTest, FourFailedPowerUpsFailWithTheirText)
+{
+    Emu().Register_ReadSide_Set(0x4110, 0xEE); // the switches never read back as written
+    Arrive();
+    EXPECT_EQ(m_machine.State_Get(), 0);
+    EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Offline);
+    EXPECT_EQ(Emu().HeadPowerWrites_Get().size(), 4u); // one first step per attempt
+    const auto messages = Posted(EBrannochId::Text_Message);
+    ASSERT_EQ(messages.size(), 1u);
+    const std::wstring w = CC_LocalString().StringConnect({207, 187, 155}) + L"!!";
+    EXPECT_EQ(messages[0].Text_Get(), std::u16string(w.begin(), w.end()));
+}
+
+TEST_F(MachineInitTest, RefusedRoutingIsRetriedAfter100msThenTheLostLinkEndsTheRunAndTheNextArrivalStarts)
+{
+    // Real time for the margin between the emulator's relink (70 ms after the refusal began) and the
+    // retry's look at the link (its 100 ms wait after the refused call).
+    CTiberonClock::SpeedFactor_Set(1.0);
+    std::mutex mutex;
+    std::vector<int64_t> routingReads; // clock times of the routing step's reads of its register
+    Emu().Register_HookRead_Set(0x4008, [&](uint16_t, uint8_t value) {
+        if (m_machine.State_Get() != 6)
+            return value;
+        std::lock_guard<std::mutex> lock(mutex);
+        const int64_t now = CTiberonClock::Now_ms();
+        routingReads.push_back(now);
+        // Every transfer fails from here: the write is refused and the device layer takes its link
+        // down. The first time the link comes back after 70 ms, as a relink raises it; the second not.
+        if (routingReads.size() == 1)
+            Emu().Link_Down_Span(now, now + 70, [] { DLM_Helper::SetUsbLinkStatus(true); });
+        else if (routingReads.size() == 2)
+            Emu().Link_Down_Span(now, now + 100000000);
+        return value;
+    });
+    Arrive();
+    EXPECT_EQ(m_machine.StatesPassed_Get(), (std::vector<int>{1, 2, 4, 6}));
+    EXPECT_EQ(m_machine.State_Get(), 0);
+    EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Offline);
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        ASSERT_EQ(routingReads.size(), 2u);
+        EXPECT_GE(routingReads[1] - routingReads[0], static_cast<int64_t>(MachineInitialize_Processor::Retry_Wait_ms));
+    }
+
+    // A new plug: the next arrival brings the machine to Ready.
+    CTiberonClock::SpeedFactor_Set(ClockFactor);
+    Emu().Reset({EEmuController::Usb3, EEmuRegisterMap::Default});
+    CEmuMotion::Instance().Enable(true);
+    m_machine.StatesPassed_Clear();
+    Arrive();
+    EXPECT_EQ(m_machine.StatesPassed_Get(), FullStart_Z);
+    EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+}
+
+TEST_F(MachineInitTest, BusReactionWhileRunningAndNotReady)
+{
+    // The board keeps initialising: the sequence waits in state 2; a second arrival is ignored.
+    Emu().MainBoard_InitDone_Set(false);
+    Post(EBrannochId::UsbDevice_Arrival);
+    ASSERT_TRUE(Eventually([&] { return m_machine.StatesPassed_Get() == std::vector<int>{1, 2}; }));
+    Post(EBrannochId::UsbDevice_Arrival);
+    EXPECT_EQ(m_machine.State_Get(), 2);
+    EXPECT_TRUE(m_machine.IsRunning());
+    // 53 while not Ready starts no waveform write.
+    Post(EBrannochId::Waveform_Write_Start);
+    EXPECT_TRUE(Posted(EBrannochId::Waveform_Write_Progress).empty());
+    Emu().MainBoard_InitDone_Set(true);
+    ASSERT_TRUE(Ends(m_machine));
+    EXPECT_EQ(m_machine.StatesPassed_Get(), FullStart_Z);
+    EXPECT_EQ(Posted(EBrannochId::Usb_Interface_Kind).size(), 1u);
+}
+
+TEST_F(MachineInitTest, UnInitializeStopsAWaitingSequenceAndRefusesWithoutItsCallback)
+{
+    Emu().MainBoard_InitDone_Set(false);
+    Post(EBrannochId::UsbDevice_Arrival);
+    ASSERT_TRUE(Eventually([&] { return m_machine.State_Get() == 2; }));
+    EXPECT_TRUE(m_machine.UnInitialize());
+    EXPECT_FALSE(m_machine.joinable());
+    EXPECT_EQ(m_machine.State_Get(), 0);
+    // Disarmed: arrivals no longer reach it, and a second UnInitialize has nothing to remove.
+    Post(EBrannochId::UsbDevice_Arrival);
+    EXPECT_FALSE(m_machine.IsRunning());
+    EXPECT_FALSE(m_machine.UnInitialize());
+
+    MachineInitialize_Processor never;
+    EXPECT_FALSE(never.UnInitialize());
+    ASSERT_TRUE(m_machine.Initialize());
+}
+
+TEST_F(MachineInitTest, ToolModeOnlyOpensTheDevice)
+{
+    ASSERT_TRUE(m_machine.UnInitialize());
+    ToolInitialize_Processor tool;
+    ASSERT_TRUE(tool.Initialize());
+    Post(EBrannochId::UsbDevice_Arrival);
+    ASSERT_TRUE(Ends(tool));
+    EXPECT_EQ(tool.StatesPassed_Get(), std::vector<int>{1});
+    EXPECT_EQ(tool.State_Get(), 2);
+    EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+    EXPECT_EQ(Emu().SerialRouting_WriteCount(), 0u);
+    EXPECT_TRUE(Emu().MotorMoves_Get().empty());
+    // Not restarted by a later arrival.
+    Post(EBrannochId::UsbDevice_Arrival);
+    EXPECT_FALSE(tool.IsRunning());
+    EXPECT_EQ(tool.StatesPassed_Get(), std::vector<int>{1});
+    EXPECT_TRUE(tool.UnInitialize());
+    ASSERT_TRUE(m_machine.Initialize());
+}
+
+TEST_F(MachineInitTest, AbsorbInkSwitchesThePurgeOutputs)
+{
+    ASSERT_TRUE(GC_Helper::PurgeInk().PurgeUnit_list_Set({{"P1", {"M1_K"}}, {"P2", {"M1_C"}}}, false));
+    Emu().Register_Set(0x401E, 0);
+    PS_Helper::Fallowmere_Test_Set(EFallowmere::Busy);
+    EXPECT_FALSE(m_machine.AbsorbInk_Start()); // neither Ready nor paused
+    EXPECT_FALSE(Emu().UsbOutput_Get(1));
+
+    PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready);
+    Post_Key(31);
+    EXPECT_TRUE(Emu().UsbOutput_Get(1));
+    EXPECT_TRUE(Emu().UsbOutput_Get(2));
+    EXPECT_FALSE(GC_Helper::BasicConfig().pwcParam_Ready().enable_spit());
+    Post_Key(32);
+    EXPECT_FALSE(Emu().UsbOutput_Get(1));
+    EXPECT_FALSE(Emu().UsbOutput_Get(2));
+    EXPECT_FALSE(GC_Helper::BasicConfig().pwcParam_Ready().enable_spit()); // stop leaves spitting off
+}
+
+TEST_F(MachineInitTest, AbsorbInkGivesUpOnALostLinkOrATrayThatStaysBusy)
+{
+    ASSERT_TRUE(GC_Helper::PurgeInk().PurgeUnit_list_Set({{"P1", {"M1_K"}}}, false));
+    Emu().Register_Set(0x401E, 0);
+    PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready);
+
+    // The link gone: the tray reads busy, the wait ends at once.
+    DLM_Helper::SetUsbLinkStatus(false);
+    EXPECT_FALSE(m_machine.AbsorbInk_Start());
+    DLM_Helper::SetUsbLinkStatus(true);
+    EXPECT_FALSE(Emu().UsbOutput_Get(1));
+
+    // The tray held busy: the wait ends after 60 s of clock, measured by the clock itself.
+    Emu().Motor_Fault_Set(EEmuMotor::Tray, EEmuMotorFault::NeverRests);
+    CTiberonClock::SpeedFactor_Set(200.0);
+    const int64_t start = CTiberonClock::Now_ms();
+    EXPECT_FALSE(m_machine.AbsorbInk_Start());
+    EXPECT_GE(CTiberonClock::Now_ms() - start, static_cast<int64_t>(MachineInitialize_Processor::AbsorbInk_TrayWait_ms));
+    EXPECT_FALSE(Emu().UsbOutput_Get(1));
+}
+
+TEST_F(MachineInitTest, ResolutionsWithoutACommonFactorFailBeforeTheyDivide)
+{
+    for (int raster : {0, -127})
+    {
+        SCOPED_TRACE(raster);
+        ASSERT_TRUE(GC_Helper::Resolution().Raster_Dpi_Set(raster, false));
+        m_machine.StatesPassed_Clear();
+        Arrive();
+        EXPECT_EQ(m_machine.StatesPassed_Get(), (std::vector<int>{1, 2, 4}));
+        EXPECT_EQ(m_machine.State_Get(), 0);
+        EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Offline);
+    }
+    EXPECT_EQ(GC_Helper::LCM_get(720, 1440), 720);
+    EXPECT_EQ(GC_Helper::LCM_get(600, 1440), 120);
+    EXPECT_EQ(GC_Helper::LCM_get(720, 0), 0);
+}

@@ -1,0 +1,121 @@
+#include <algorithm>
+#include <memory>
+#include <mutex>
+
+#include "CEmuPrinter.h"
+#include "CM_Helper.h"
+#include "CSerialize_NetworkCommon.h"
+#include "CSerialize_PrinterProperty.h"
+#include "CTiberonClock.h"
+#include "CyAPI.h"
+#include "DDL_Helper.h"
+#include "Fendrake.h"
+#include "GC_Helper.h"
+#include "Marrowby.h"
+#include "PS_Helper.h"
+#include "Server_ExternalCommunicate.h"
+#include "Server_ExternalCommunicate_Usb.h"
+#include "StackFixture.h"
+
+namespace marrowbytest
+{
+struct StackTest::SRecord
+{
+    mutable std::mutex mutex;
+    std::vector<SStackStep> steps;
+};
+
+void StackTest::SetUp()
+{
+    CTiberonClock::SpeedFactor_Set(ClockFactor);
+    m_record = std::make_shared<SRecord>();
+    // Production's ports are fixed; parallel tests listen where the system lets them.
+    Server_ExternalCommunicate_get().AnyPort_Test_Set(true);
+    Server_ExternalCommunicate_Usb_get().AnyPort_Test_Set(true);
+    ASSERT_TRUE(GC_Helper::PrinterProperty().SocketPort_Set(21006, false));
+    PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready);
+    PS_Helper::Transitions_Clear();
+    CM_Helper::Recorder_Start();
+}
+
+void StackTest::TearDown()
+{
+    DLLP_Helper::StepObserver_Test_Set(nullptr);
+    CM_Helper::Recorder_Stop();
+    CM_Helper::PostRefused_Set(false);
+    PS_Helper::Transitions_Clear();
+    CTiberonClock::SpeedFactor_Set(1.0);
+}
+
+void StackTest::Kind_Set(bool usb, bool tool)
+{
+    SCB_CommonData data = Fendrake::CommonBasic().CommonData();
+    data.CommunicationType = usb ? ECommunicationType::USB3 : ECommunicationType::NetWork;
+    data.UsbInitType = tool ? EUsbInitType::Tool : EUsbInitType::Printer;
+    ASSERT_TRUE(Fendrake::CommonBasic().CommonData(data, false));
+}
+
+void StackTest::Machine_Set(bool usb, bool tool)
+{
+    Kind_Set(usb, tool);
+    SEmuPersonality personality;
+    if (usb)
+    {
+        CyBackend_Select(ECyBackendKind::Emulator);
+        personality.Controller = EEmuController::Usb3;
+    }
+    else
+    {
+        personality.Controller = EEmuController::PacketLink;
+        if (!DDL_Helper::IsInitialized())
+        {
+            ASSERT_TRUE(DDL_Helper::Backend_Select(EStrathenBackendKind::Emulator));
+        }
+        ASSERT_TRUE(GC_Helper::NetworkCommon().MacChannel_list_Set({{static_cast<EMacAddress>(1), "emu0"}}, false));
+    }
+    CEmuPrinter::Instance().Reset(personality);
+}
+
+void StackTest::Observer_Install(DLLP_Helper::EStepPhase failPhase, int failNumber)
+{
+    const std::shared_ptr<SRecord> record = m_record;
+    DLLP_Helper::StepObserver_Test_Set([record, failPhase, failNumber](DLLP_Helper::EStepPhase phase, int number,
+                                                                       const std::string& name) {
+        const std::lock_guard<std::mutex> hold(record->mutex);
+        record->steps.push_back({phase, number, name});
+        return !(phase == failPhase && number == failNumber);
+    });
+}
+
+std::vector<SStackStep> StackTest::Steps_Get(DLLP_Helper::EStepPhase phase) const
+{
+    const std::lock_guard<std::mutex> hold(m_record->mutex);
+    std::vector<SStackStep> out;
+    std::copy_if(m_record->steps.begin(), m_record->steps.end(), std::back_inserter(out),
+                 [phase](const SStackStep& step) { return step.phase == phase; });
+    return out;
+}
+
+std::vector<int> StackTest::Numbers_Get(DLLP_Helper::EStepPhase phase) const
+{
+    std::vector<int> out;
+    for (const SStackStep& step : Steps_Get(phase))
+        out.push_back(step.number);
+    return out;
+}
+
+void StackTest::Steps_Clear()
+{
+    const std::lock_guard<std::mutex> hold(m_record->mutex);
+    m_record->steps.clear();
+}
+
+std::vector<int> StackTest::Numbers_Except(const std::vector<int>& skipped)
+{
+    std::vector<int> out;
+    for (int n = 1; n <= 21; ++n)
+        if (std::find(skipped.begin(), skipped.end(), n) == skipped.end())
+            out.push_back(n);
+    return out;
+}
+} // namespace marrowbytest
