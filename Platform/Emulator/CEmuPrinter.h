@@ -505,8 +505,8 @@ public:
     // ---- what the machine start-up sets (main board default map, head board of fibre 0) ----
     // The main board's initialisation-done flag (0x4008 bit 4 on reads); set at power-on and by a reset.
     void MainBoard_InitDone_Set(bool done);
-    // The serial-routing bit (0x4008 bit 0) as stored, and the writes from the wire that set it since the
-    // last records clear.
+    // The serial-routing bit (0x4008 bit 0) as stored, and the writes from the wire that set it and change
+    // no other bit, since the last reset or flatbed records clear.
     bool SerialRouting_Get() const;
     uint32_t SerialRouting_WriteCount() const;
     // The micro-spit range as stored: start 0x412C-0x412D, end 0x412E-0x412F (low byte first).

@@ -576,6 +576,7 @@ void CEmuPrinter::Flatbed_Records_Clear()
     f.YControl.clear();
     f.Outputs.clear();
     f.SpitCloses = 0;
+    m_state->Machine.SerialRoutingWrites = 0;
     f.HitRaises = 0;
     f.HitClears = 0;
     SEmuMachine& m = m_state->Machine;

@@ -443,6 +443,8 @@ void Written(SEmuMachine& m, EmuRegisterFile& regs, uint16_t address, uint8_t ol
         m.ReadSide[address] = old;
     for (int i = 0; i < 4; ++i)
         Channel_Written(m, regs, i, address, old, value);
+    if (address == Control0 && (value & 0x01) != 0 && ((old ^ value) & ~0x01) == 0)
+        ++m.SerialRoutingWrites;
     if (address == facts.FlashBlock)
         Flash_Command(m, regs, value);
     if (address == facts.PulseClear && Rising(old, value, 0x80))
@@ -700,10 +702,7 @@ bool CEmuPrinter::SerialRouting_Get() const
 uint32_t CEmuPrinter::SerialRouting_WriteCount() const
 {
     std::lock_guard<std::mutex> lock(m_state->Mutex);
-    return static_cast<uint32_t>(std::count_if(m_state->RegisterAccess.begin(), m_state->RegisterAccess.end(),
-                                               [](const SEmuRegisterAccess& a) {
-                                                   return a.Write && a.Address == Control0 && (a.Value & 0x01) != 0;
-                                               }));
+    return m_state->Machine.SerialRoutingWrites;
 }
 
 std::pair<uint16_t, uint16_t> CEmuPrinter::HeadMicroRange_Get() const

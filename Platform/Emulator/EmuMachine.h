@@ -55,6 +55,8 @@ struct SEmuMachine
     uint32_t InkBagAlarmClears = 0;
     // The board has finished its own power-up: 0x4008 bit 4 on reads, whatever was written.
     bool InitDone = true;
+    // Writes of 0x4008 that set bit 0 (serial routing) and change no other bit.
+    uint32_t SerialRoutingWrites = 0;
     // Registers that read as something other than what was written (default map).
     std::unordered_map<uint16_t, uint8_t> ReadSide;
     // Every timed move, in start order; the next X move falls that many pulses short (a fault).

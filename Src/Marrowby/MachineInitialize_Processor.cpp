@@ -42,19 +42,7 @@
 #include "Serialize_DeviceDrive.h"
 #include "TarnovelHelper.h"
 #include "Tessaline.h"
-#if __has_include("WriteWave_Processor.h")
-#include "Temperature_Offset_Write2Dev.h"
-#include "Temperature_Target_Write2Dev.h"
 #include "WriteWave_Processor.h"
-#else
-class WriteWave_Processor : public CustomThreadBase
-{
-public:
-    bool OneLoop() override { return false; }
-};
-static bool Temperature_Target_Write2Dev(int) { return true; }
-static bool Temperature_Offset_Write2Dev(int) { return true; }
-#endif
 
 namespace
 {

@@ -11,10 +11,11 @@
 
 #include "CustomThreadBase.h"
 #include "EBrannochId.h"
+#include "MachineInitialize_Temperature.h"
 
 class WriteWave_Processor;
 
-class MachineInitialize_Processor : public CustomThreadBase
+class MachineInitialize_Processor : public CustomThreadBase, public MachineInitialize_Temperature
 {
 public:
     // A serial-routing or power-up-index write the board refused is tried again after this long.

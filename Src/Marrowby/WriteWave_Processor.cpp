@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -62,10 +63,15 @@ int WriteWave_BankCount(int boardType)
     }
 }
 
+// The head's offset voltage in board codes, truncated; a value that is not a number counts as 0 and
+// the range is held to 16 bits, so the conversion stays defined.
 int WriteWave_VoltCode(int head)
 {
-    return static_cast<int>(static_cast<double>(GC_Helper::HeadSetting().Waveform().VoltOffseUsb_Get(head)) /
-                            WriteWave_VoltPerCode);
+    const double code =
+        static_cast<double>(GC_Helper::HeadSetting().Waveform().VoltOffseUsb_Get(head)) / WriteWave_VoltPerCode;
+    if (std::isnan(code))
+        return 0;
+    return static_cast<int>(std::fmax(-32768.0, std::fmin(32767.0, code)));
 }
 
 // Spitting switched off, without saving, for as long as the object lives; on again (unsaved) at its

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -82,6 +83,7 @@ protected:
         Machine_Settings(true);
         if (HasFatalFailure())
             return;
+        ASSERT_TRUE(Tessaline::Initialize()); // the print type the removal reads
         Tessaline::PrintParam().PrintType(EPrintType::None);
         PS_Helper::Fallowmere_Test_Set(EFallowmere::Offline);
         ASSERT_TRUE(m_machine.Initialize());
@@ -91,11 +93,15 @@ protected:
     void TearDown() override
     {
         m_machine.UnInitialize();
+        // The tray homing stores its outcome and the absorb-ink switch the spitting switch: no later test
+        // of this folder may find those files.
+        std::error_code ignored;
+        std::filesystem::remove_all(proceduretest::SettingsFolder(), ignored);
         Emu().MainBoard_InitDone_Set(true);
         SCB_CommonData data = Fendrake::CommonBasic().CommonData();
         data.IsDebugMode = false;
         EXPECT_TRUE(Fendrake::CommonBasic().CommonData(data, false));
-        Tessaline::PrintParam().PrintType(EPrintType::None);
+        Tessaline::UnInitialize();
         tarnovelusbtest::TarnovelUsbTest::TearDown();
     }
 
@@ -177,6 +183,22 @@ protected:
 
 TEST_F(MachineInitTest, FullStartOfAG5iMachineAfterPowerOn)
 {
+    CEmuMotion::Instance().Position_Set(EEmuAxis::X, 600); // the carriage away from its park position
+    draviktest::HeadPosition_Set(600);
+    // Four of the nine sensors wired: inputs 1, 9 and 12 trigger high, 3 low (its bit set before).
+    auto& sensors = GC_Helper::SensorConfig();
+    const auto wired = [](ESensorTriggerType trigger, int32_t bit) {
+        SCertainSensorParam sensor;
+        sensor.TriggerType = trigger;
+        sensor.Key.bitNumber = bit;
+        return sensor;
+    };
+    ASSERT_TRUE(sensors.SensorParam_ExistMedia_Set(wired(ESensorTriggerType::High, 1), false));
+    ASSERT_TRUE(sensors.SensorParam_Pause_Set(wired(ESensorTriggerType::High, 9), false));
+    ASSERT_TRUE(sensors.SensorParam_SafetyGate_Set(wired(ESensorTriggerType::High, 12), false));
+    ASSERT_TRUE(sensors.SensorParam_Emergency_Set(wired(ESensorTriggerType::Low, 3), false));
+    Emu().Register_Set(0x4A0E, 0x08);
+    Emu().Register_Set(0x4A0F, 0x00);
     Arrive();
     EXPECT_EQ(m_machine.StatesPassed_Get(), FullStart_Z);
     EXPECT_EQ(m_machine.State_Get(), 25);
@@ -195,6 +217,7 @@ TEST_F(MachineInitTest, FullStartOfAG5iMachineAfterPowerOn)
     ASSERT_EQ(kinds.size(), 1u);
     EXPECT_EQ(kinds[0].payload.size(), 1u);
     EXPECT_EQ(Posted(EBrannochId::Waveform_Write_Start).size(), 1u);
+    EXPECT_FALSE(Posted(EBrannochId::Waveform_Write_Progress).empty()); // the write ran
     EXPECT_TRUE(Posted(EBrannochId::Text_Message).empty());
     EXPECT_TRUE(Posted(EBrannochId::PowerLoss_PrintResume).empty());
 
@@ -205,7 +228,8 @@ TEST_F(MachineInitTest, FullStartOfAG5iMachineAfterPowerOn)
     EXPECT_EQ(moves.back(), EEmuMotor::Z);
     const auto tray = std::find(moves.begin(), moves.end(), EEmuMotor::Tray);
     const auto x = std::find(moves.begin(), moves.end(), EEmuMotor::X);
-    EXPECT_TRUE(tray != moves.end() && x != moves.end() && tray < x);
+    EXPECT_TRUE(tray != moves.end() && x != moves.end() && tray < x) << ::testing::PrintToString(moves);
+    EXPECT_EQ(CEmuMotion::Instance().Position_Get(EEmuAxis::X), 0);
     const auto zMoves = Emu().MotorMoves_Get();
     EXPECT_EQ(zMoves.front().Direction, +1);
     EXPECT_EQ(zMoves.front().Length, 300u);
@@ -230,6 +254,14 @@ TEST_F(MachineInitTest, FullStartOfAG5iMachineAfterPowerOn)
         EXPECT_FALSE(record.Left || record.Right);
     EXPECT_EQ(DLM_Helper::MachReadyStatus_get(), 1);
     EXPECT_TRUE(DLM_Helper::ExistBoardPacket());
+
+    // A polarity write for each of the nine sensors (an unwired one, trigger None on input 0, clears bit 0).
+    EXPECT_EQ(Emu().Register_Get(0x4A0E), 0x02);
+    EXPECT_EQ(Emu().Register_Get(0x4A0F), 0x12);
+    const auto accesses = Emu().RegisterAccess_Get();
+    EXPECT_GE(std::count_if(accesses.begin(), accesses.end(),
+                            [](const SEmuRegisterAccess& a) { return a.Write && (a.Address & 0xFFFE) == 0x4A0E; }),
+              9);
 }
 
 TEST_F(MachineInitTest, StartTablesWithoutMotorDrivenZAndWithSkippedInitialisation)
@@ -412,6 +444,22 @@ TEST_F(MachineInitTest, BusReactionWhileRunningAndNotReady)
     ASSERT_TRUE(Ends(m_machine));
     EXPECT_EQ(m_machine.StatesPassed_Get(), FullStart_Z);
     EXPECT_EQ(Posted(EBrannochId::Usb_Interface_Kind).size(), 1u);
+
+    // Ready: 53 runs the waveform write again (on its own thread, to its final progress).
+    CM_Helper::Recorder_Stop();
+    CM_Helper::Recorder_Start();
+    Post(EBrannochId::Waveform_Write_Start);
+    EXPECT_TRUE(Eventually([] {
+        for (const SBrannochMessage& m : Posted(EBrannochId::Waveform_Write_Progress))
+        {
+            int32_t value = 0;
+            if (m.payload.size() == sizeof value)
+                std::memcpy(&value, m.payload.data(), sizeof value);
+            if (value == 100 || value == 220)
+                return true;
+        }
+        return false;
+    }));
 }
 
 TEST_F(MachineInitTest, UnInitializeStopsAWaitingSequenceAndRefusesWithoutItsCallback)
@@ -432,6 +480,22 @@ TEST_F(MachineInitTest, UnInitializeStopsAWaitingSequenceAndRefusesWithoutItsCal
     ASSERT_TRUE(m_machine.Initialize());
 }
 
+// The wait for a child move ends on the stop, which stops the child procedure (the board's own move is
+// the child's business: this one would run for ever).
+TEST_F(MachineInitTest, UnInitializeDuringTheZRiseEndsTheWaitAndTheMoveProcedure)
+{
+    const int running = CustomThreadBase::RunningCount();
+    Emu().Motor_MoveTime_Set(EEmuMotor::Z, 100000000); // a rise that would last for ever
+    Post(EBrannochId::UsbDevice_Arrival);
+    ASSERT_TRUE(Eventually([&] { return m_machine.State_Get() == 9 && Emu().Motor_IsMoving(EEmuMotor::Z); }));
+    EXPECT_TRUE(m_machine.UnInitialize());
+    EXPECT_FALSE(m_machine.joinable());
+    EXPECT_EQ(m_machine.State_Get(), 0);
+    EXPECT_TRUE(Emu().Motor_IsMoving(EEmuMotor::Z));
+    EXPECT_EQ(CustomThreadBase::RunningCount(), running);
+    ASSERT_TRUE(m_machine.Initialize());
+}
+
 TEST_F(MachineInitTest, ToolModeOnlyOpensTheDevice)
 {
     ASSERT_TRUE(m_machine.UnInitialize());
@@ -449,6 +513,16 @@ TEST_F(MachineInitTest, ToolModeOnlyOpensTheDevice)
     EXPECT_FALSE(tool.IsRunning());
     EXPECT_EQ(tool.StatesPassed_Get(), std::vector<int>{1});
     EXPECT_TRUE(tool.UnInitialize());
+
+    // A device that cannot be opened leaves the printer Offline.
+    ToolInitialize_Processor unplugged;
+    ASSERT_TRUE(unplugged.Initialize());
+    Emu().Device_Unplug();
+    Post(EBrannochId::UsbDevice_Arrival);
+    ASSERT_TRUE(Ends(unplugged));
+    EXPECT_EQ(unplugged.State_Get(), 1);
+    EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Offline);
+    EXPECT_TRUE(unplugged.UnInitialize());
     ASSERT_TRUE(m_machine.Initialize());
 }
 

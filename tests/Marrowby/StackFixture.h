@@ -31,6 +31,9 @@ protected:
     static void Machine_Set(bool usb, bool tool);
     // The kind only, as a change of the settings while the stack is up.
     static void Kind_Set(bool usb, bool tool);
+    // What the machine start-up of a USB machine reads on its way to Ready (the X park profile and the X
+    // axis; no motor-driven Z), and the emulator's motion model on with short moves.
+    static void StartupMachine_Set();
 
     // Records every step; the step (failPhase, failNumber) fails (number 0: none).
     void Observer_Install(DLLP_Helper::EStepPhase failPhase = DLLP_Helper::EStepPhase::Start, int failNumber = 0);

@@ -50,6 +50,8 @@ class StackOrderTest : public StackTest, public ::testing::WithParamInterface<SK
 const SKindCase g_stackKindCases[] = {
     {"NetworkNormal", false, false, {20}, {2}},
     {"NetworkTool", false, true, {12, 19, 20}, {2, 3, 9}},
+    {"UsbNormal", true, false, {16}, {6}},
+    {"UsbTool", true, true, {12, 16, 19}, {3, 6, 9}},
 };
 } // namespace
 

@@ -3,14 +3,18 @@
 // of the stack running.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
 #include "CustomThreadBase.h"
 #include "DravikUsbFixture.h"
+#include "MachineInitialize_Processor.h"
 #include "Marrowby.h"
 #include "PS_Helper.h"
+#include "CM_Helper.h"
 #include "Server_ExternalCommunicate.h"
+#include "Server_ExternalCommunicate_Usb.h"
 #include "StackFixture.h"
 #include "StationClient.h"
 
@@ -35,6 +39,33 @@ TEST_F(StackTest, TheNetworkStackServesTheStationAndComesDownAgain)
     }
     EXPECT_TRUE(DLLP_Helper::TestFunc());
     EXPECT_TRUE(DLLP_Helper::Problem_1());
+    EXPECT_TRUE(DLLP_Helper::UnInitialize());
+    EXPECT_FALSE(server.joinable());
+    EXPECT_EQ(CustomThreadBase::RunningCount(), threadsBefore);
+}
+
+TEST_F(StackTest, TheUsbStackReachesReadyOnArrivalAndComesDownAgain)
+{
+    Machine_Set(true, false);
+    StartupMachine_Set();
+    PS_Helper::Fallowmere_Test_Set(EFallowmere::Offline);
+    const int threadsBefore = CustomThreadBase::RunningCount();
+    ASSERT_TRUE(DLLP_Helper::Initialize());
+    Server_ExternalCommunicate_Usb& server = Server_ExternalCommunicate_Usb_get();
+    EXPECT_TRUE(draviktest::Eventually([&] { return server.BoundPort_Get() != 0; }));
+    // The front end posts the arrival once its main window exists.
+    PS_Helper::Transitions_Clear();
+    CM_Helper::post_message(EBrannochId::UsbDevice_Arrival, nullptr, 0);
+    EXPECT_TRUE(draviktest::Eventually([] { return MachineInitialize_Processor_get().State_Get() == 25; }))
+        << "state " << MachineInitialize_Processor_get().State_Get();
+    const auto transitions = PS_Helper::Transitions_Get();
+    std::vector<EFallowmere> reached;
+    for (const auto& transition : transitions)
+        reached.push_back(transition.second);
+    const auto initializing = std::find(reached.begin(), reached.end(), EFallowmere::Initializing);
+    EXPECT_NE(initializing, reached.end());
+    EXPECT_NE(std::find(initializing, reached.end(), EFallowmere::Ready), reached.end());
+    EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
     EXPECT_TRUE(DLLP_Helper::UnInitialize());
     EXPECT_FALSE(server.joinable());
     EXPECT_EQ(CustomThreadBase::RunningCount(), threadsBefore);

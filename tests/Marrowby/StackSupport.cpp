@@ -3,6 +3,9 @@
 #include <mutex>
 
 #include "CEmuPrinter.h"
+#include "CSerialize_AxisParam.h"
+#include "CSerialize_MotorParam.h"
+#include "EmuMotion.h"
 #include "CM_Helper.h"
 #include "CSerialize_NetworkCommon.h"
 #include "CSerialize_PrinterProperty.h"
@@ -40,6 +43,7 @@ void StackTest::SetUp()
 
 void StackTest::TearDown()
 {
+    CEmuMotion::Instance().Enable(false);
     DLLP_Helper::StepObserver_Test_Set(nullptr);
     CM_Helper::Recorder_Stop();
     CM_Helper::PostRefused_Set(false);
@@ -74,6 +78,29 @@ void StackTest::Machine_Set(bool usb, bool tool)
         ASSERT_TRUE(GC_Helper::NetworkCommon().MacChannel_list_Set({{static_cast<EMacAddress>(1), "emu0"}}, false));
     }
     CEmuPrinter::Instance().Reset(personality);
+}
+
+void StackTest::StartupMachine_Set()
+{
+    auto& motors = GC_Helper::MotorParam();
+    ASSERT_TRUE(motors.MotorParam_Set(EMotorParamType::X_Origin, {EMotorId::X, 700, 70, 0, 15}, false));
+    ASSERT_TRUE(motors.MotorParam_Set(EMotorParamType::X_Limit, {EMotorId::X, 800, 100, 0, 20}, false));
+    ASSERT_TRUE(motors.MotorParam_Set(EMotorParamType::Tray_Origin, {EMotorId::Tray, 3000, 100, 0, 2}, false));
+    SAxisCommon_X x = GC_Helper::AxisParam().AxisCommon_x();
+    x.Origin_mm = 0.0f;
+    x.xLimitPos_mm = 3300.0f;
+    x.gearRatio = 1.0;
+    ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_x_Set(x, false));
+    SAxisCommon_Z z = GC_Helper::AxisParam().AxisCommon_z();
+    z.zAutoHeight = false;
+    ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_z_Set(z, false));
+    CEmuMotion::Instance().Enable(true);
+    for (EEmuAxis axis : {EEmuAxis::X, EEmuAxis::Y, EEmuAxis::Y2, EEmuAxis::Z, EEmuAxis::Tray, EEmuAxis::Wiper})
+    {
+        SEmuAxisFixture fixture = CEmuMotion::Instance().Fixture_Get(axis);
+        fixture.MoveTime_ms = 5;
+        CEmuMotion::Instance().Fixture_Set(axis, fixture);
+    }
 }
 
 void StackTest::Observer_Install(DLLP_Helper::EStepPhase failPhase, int failNumber)

@@ -9,6 +9,7 @@
 #include <random>
 #include <thread>
 
+#include "CSerialize_MotorParam.h"
 #include "CTiberonClock.h"
 #include "StationFixture.h"
 

@@ -273,6 +273,8 @@ std::vector<SRoundTrip> RoundTrips_Get()
         Record_Case("PrinterProperty printer type", &GC_Helper::PrinterProperty,
                     &CSerialize_PrinterProperty::PrinterType_Current,
                     &CSerialize_PrinterProperty::PrinterType_Current_Set, std::wstring(L"UV2513 \u5e73\u677f")),
+        Record_Case("PrinterProperty wave write", &GC_Helper::PrinterProperty, &CSerialize_PrinterProperty::WaveWrite,
+                    &CSerialize_PrinterProperty::WaveWrite_Set, SPrinterProperty_WaveWrite{true, true, true}),
         {"PrinterProperty socket port",
          [] { return GC_Helper::PrinterProperty().SocketPort_Set(21006, true); },
          [] { return GC_Helper::PrinterProperty().SocketPort_Get() == 21006; },
@@ -289,6 +291,34 @@ std::vector<SRoundTrip> RoundTrips_Get()
                     waveform.WaveformUsb_Get(3) == 1 && waveform.WaveformUsb_Get(-1) == 1;
          },
          [] { return GC_Helper::HeadSetting().Waveform().commonData().WaveformUsb_list.empty(); }},
+        {"HeadSetting voltages and temperatures",
+         [] {
+             HeadSetting_Waveform::SVoltTemp value{{0.5f, -1.25f}, {102, 0, 97}, {30.0f, 60.5f}, {-1.5f}, true};
+             return GC_Helper::HeadSetting().Waveform_VoltTemp_Set(value, false) &&
+                    GC_Helper::HeadSetting().Waveform().WaveFormBaseVoltage_Set(4, 88) &&
+                    !GC_Helper::HeadSetting().Waveform().WaveFormBaseVoltage_Set(128, 1) &&
+                    GC_Helper::HeadSetting().Serialize();
+         },
+         [] {
+             const HeadSetting_Waveform& waveform = GC_Helper::HeadSetting().Waveform();
+             return waveform.voltTemp().WaveFormBaseVoltage_list == std::vector<int32_t>{102, 0, 97, 0, 88} &&
+                    waveform.VoltOffseUsb_Get(1) == -1.25f && waveform.VoltOffseUsb_Get(2) == 0.0f &&
+                    waveform.Temperature_target_Get(1) == 60.5f && waveform.Temperature_offset_Get(0) == -1.5f &&
+                    waveform.Temperature_offset_Get(-1) == 0.0f && waveform.IsMcuNewCommProtocol();
+         },
+         [] { return GC_Helper::HeadSetting().Waveform().voltTemp() == HeadSetting_Waveform::SVoltTemp(); }},
+        {"BasicConfig spitting",
+         [] { return GC_Helper::BasicConfig().enable_spit(true, true); },
+         [] { return GC_Helper::BasicConfig().enable_spit() && GC_Helper::BasicConfig().pwcParam_Ready().enable_spit(); },
+         [] { return !GC_Helper::BasicConfig().enable_spit(); }},
+        {"HeadSetting_Toshiba base voltage",
+         [] {
+             return !GC_Helper::HeadSetting_Toshiba().ToshibaBaseVoltfor5v_Set(12.8f, false) &&
+                    !GC_Helper::HeadSetting_Toshiba().ToshibaBaseVoltfor5v_Set(-0.5f, false) &&
+                    GC_Helper::HeadSetting_Toshiba().ToshibaBaseVoltfor5v_Set(4.75f, true);
+         },
+         [] { return GC_Helper::HeadSetting_Toshiba().ToshibaBaseVoltfor5v_Get() == 4.75f; },
+         [] { return GC_Helper::HeadSetting_Toshiba().ToshibaBaseVoltfor5v_Get() == 5.0f; }},
         Record_Case("CartUnit", &GC_Helper::CartUnit, &CSerialize_CartUnit::CartCommon,
                     &CSerialize_CartUnit::CartCommon_Set, SCartCommon{600}),
         Record_Case("InkStripe mode", &GC_Helper::InkStripe, &CSerialize_InkStripe::InkStripeParam,
