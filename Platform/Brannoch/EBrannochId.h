@@ -49,6 +49,7 @@ enum class EBrannochId : int32_t
     Z_Homing_Question = 64,
     Usb_Interface_Kind = 65,           // 1 byte
     HeadTempVoltage_Update_End = 67,   // no payload
+    BottomStatus_Text = 68,            // the status bar's free text: UTF-16 without terminator
     PrintOrigin_Z_Question = 69,
     PrintOrigin_Z_Answer = 70,         // 32-bit int
     Print_Abort = 71,                  // no payload

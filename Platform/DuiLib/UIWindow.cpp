@@ -354,6 +354,9 @@ void CWindowImpl::Destroy(bool callFinal)
         modal->done = true;
         if (modal->loop)
             modal->loop->quit();
+        // A window that frees itself on its final message must not stay on the modal list while its
+        // loop unwinds: whatever runs meanwhile would find a freed window there.
+        detail::Modal_Pop(owner);
     }
     if (QWidget* w = m_widget)
     {

@@ -1,0 +1,495 @@
+#include "MainFrameWnd.h"
+
+#include <chrono>
+#include <cstring>
+
+#include "BottomStatus_Control.h"
+#include "CBLogFuncStartEnd.h"
+#include "CC_LocalString.h"
+#include "CCustomBoostLog.h"
+#include "CM_Helper.h"
+#include "CTiberonClock.h"
+#include "DUI_Helper.h"
+#include "EFallowmere.h"
+#include "ExpandBuffer.h"
+#include "Fendrake.h"
+#include "GridLayoutUI.h"
+#include "MainFrameWnd_BusQueue.h"
+#include "MessageBoxUI.h"
+#include "Mirrowen.h"
+#include "Osmiral.h"
+#include "PS_Helper.h"
+#include "PrintQueueManager_Base.h"
+
+namespace
+{
+constexpr int MainFrameWnd_LanguageCount = 511;
+
+const wchar_t* const MainFrameWnd_VScrollBar =
+    L"width=\"8\" showbutton1=\"false\" showbutton2=\"false\" thumbnormalimage=\"file='Common/ScrollBar/vscrollbar.png' source='0,60,8,100' corner='0,4,0,4'\" thumbhotimage=\"file='Common/ScrollBar/vscrollbar.png' source='8,60,16,100' corner='0,4,0,4'\" thumbpushedimage=\"file='Common/ScrollBar/vscrollbar.png' source='16,60,24,100' corner='0,4,0,4'\" railnormalimage=\"\" railhotimage=\"\" railpushedimage=\"\" raildisabledimage=\"\" bknormalimage=\"file='Common/ScrollBar/vscrollbar.png' source='0,0,8,60' corner='0,4,0,4'\" bkhotimage=\"\" bkpushedimage=\"\" bkdisabledimage=\"\" ";
+const wchar_t* const MainFrameWnd_HScrollBar =
+    L"height=\"8\" showbutton1=\"false\" showbutton2=\"false\" thumbnormalimage=\"file='Common/ScrollBar/hscrollbar.png' source='0,0,32,8' corner='4,0,4,0'\" thumbhotimage=\"file='Common/ScrollBar/hscrollbar.png' source='0,8,32,16' corner='4,0,4,0'\" thumbpushedimage=\"file='Common/ScrollBar/hscrollbar.png' source='0,16,32,24' corner='4,0,4,0'\" railnormalimage=\"\" railhotimage=\"\" railpushedimage=\"\" raildisabledimage=\"\" bknormalimage=\"file='Common/ScrollBar/hscrollbar.png' source='0,0,32,8' corner='4,0,4,0'\" bkhotimage=\"\" bkpushedimage=\"\" bkdisabledimage=\"\" ";
+
+std::wstring mainFrame_text(const unsigned char* payload, unsigned int length)
+{
+    std::wstring text;
+    for (unsigned int i = 0; payload && i + 1 < length; i += 2)
+        text.push_back(static_cast<wchar_t>(payload[i] | (payload[i + 1] << 8)));
+    return text;
+}
+
+// A row whose page comes with a later part: an empty container that keeps its place.
+DuiLib::CControlUI* mainFrame_placeholder(const wchar_t* name)
+{
+    auto* placeholder = new DuiLib::CContainerUI();
+    placeholder->SetName(name);
+    return placeholder;
+}
+} // namespace
+
+MainFrameWnd::MainFrameWnd(bool selfDelete) : WindowImplBase_Custom(selfDelete), m_busQueue(std::make_unique<MainFrameWnd_BusQueue>()) {}
+
+MainFrameWnd::~MainFrameWnd()
+{
+    UnInitialize();
+    // The queue deletes every buffer still waiting; their messages never arrive, the window is gone.
+    m_busQueue.reset();
+}
+
+bool MainFrameWnd::Initialize()
+{
+    KLOG_SCOPE();
+    if (!Initialize_Control())
+    {
+        KLOG(Error) << "failure: the main window's controls";
+        return false;
+    }
+    if (!Initialize_Layout())
+    {
+        KLOG(Error) << "failure: the main window's layout";
+        return false;
+    }
+    if (!CM_Helper::Callback_Add(this, &MainFrameWnd::BrannochProc))
+    {
+        KLOG(Error) << "failure: the bus callback could not be added";
+        return false;
+    }
+    m_busCallbackAdded = true;
+    return true;
+}
+
+bool MainFrameWnd::UnInitialize()
+{
+    KLOG_SCOPE();
+    if (!m_busCallbackAdded)
+        return true;
+    m_busCallbackAdded = false;
+    if (!CM_Helper::Callback_Remove(this, &MainFrameWnd::BrannochProc))
+    {
+        KLOG(Error) << "failure: the bus refused to remove the callback";
+        return false;
+    }
+    return true;
+}
+
+UINT MainFrameWnd::GetClassStyle() const
+{
+    return CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
+}
+
+bool MainFrameWnd::Initialize_Control()
+{
+    // The caption bar, toolbar, hot-parameter bar and centre come with their own parts.
+    m_captionBar = mainFrame_placeholder(L"MainWnd_CaptionBar");
+    m_toolbar = mainFrame_placeholder(L"MainWnd_Toolbar");
+    m_spacer = DUI_Helper::label_create(L"");
+    m_hotParamBar = mainFrame_placeholder(L"MainWnd_HotParamBar");
+    m_center = mainFrame_placeholder(L"MainWnd_Center");
+    return Initialize_BottomStatus();
+}
+
+bool MainFrameWnd::Initialize_BottomStatus()
+{
+    m_bottomStatus = new BottomStatus_Control(&m_pm);
+    m_bottomStatus->connect_RunAction([this](int action, BottomStatus_Control* sender, void* param) {
+        return BottomStatus_Control_RunAction(action, sender, param);
+    });
+    return true;
+}
+
+bool MainFrameWnd::Initialize_Layout()
+{
+    const SUIData& look = Fendrake::UIConfig().SUIData_get();
+    m_rootGrid = new GridLayoutUI(1);
+    const RECT margins = DUI_Helper::rect_from_hex(look.mainFrameWnd.margin_hex);
+    m_rootGrid->Margins(margins.left, margins.top, margins.right, margins.bottom);
+    m_rootGrid->SetChildPadding(0);
+    DUI_Helper::SetBkImage(m_rootGrid, L"MainWnd/bk.png", false, false);
+
+    m_topBlock = new GridLayoutUI(1);
+    const RECT corner{10, 10, 10, 10};
+    m_topBlock->SetBkImage(DUI_Helper::image_path_combine_str(L"MainWnd/bk_captionBar_toolBar.png", false, false, nullptr, &corner).c_str());
+    m_topBlock->AddData(m_captionBar, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, true, false);
+    m_topBlock->AddData(m_toolbar, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, true, false);
+    m_topBlock->SetFixedHeight(m_topBlock->PreferredContainerHeight());
+
+    m_spacer->SetFixedHeight(look.mainFrameWnd.distance_ToolBar2HotParamBar);
+    m_rootGrid->AddData(m_topBlock, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, true, false);
+    m_rootGrid->AddData(GridData(m_spacer, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, true, false));
+    m_rootGrid->AddData(m_hotParamBar, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, true, false);
+    m_rootGrid->AddData(m_center, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, true, true);
+    m_rootGrid->AddData(m_bottomStatus, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, true, false);
+    return true;
+}
+
+void MainFrameWnd::InitWindow()
+{
+    KLOG_SCOPE();
+    DUI_Helper::update_resource_font(&m_pm);
+    m_pm.AddDefaultAttributeList(L"VScrollBar", MainFrameWnd_VScrollBar);
+    m_pm.AddDefaultAttributeList(L"HScrollBar", MainFrameWnd_HScrollBar);
+    SetIcon(135);
+    DuiLib::CControlUI* root = m_pm.GetRoot();
+    if (!root)
+    {
+        KLOG(Error) << "failure: the skin has no root; the window stays empty";
+        return;
+    }
+    Initialize();
+    m_initialized = true;
+    if (auto* container = dynamic_cast<DuiLib::CContainerUI*>(root))
+        container->Add(m_rootGrid);
+    // A USB machine behaves at start as if its board had just been plugged in.
+    if (Fendrake::CommonBasic().CommonData().CommunicationType != ECommunicationType::NetWork)
+        CM_Helper::post_message(EBrannochId::UsbDevice_Arrival, nullptr, 0);
+}
+
+void MainFrameWnd::Notify(DuiLib::TNotifyUI& msg)
+{
+    if (msg.sType == DUI_MSGTYPE_WINDOWINIT)
+        Check_LanguageCount();
+}
+
+bool MainFrameWnd::Check_LanguageCount()
+{
+    if (CC_LocalString().StringResource_list().size() == static_cast<size_t>(MainFrameWnd_LanguageCount))
+        return true;
+    MessageBoxUI::SParam param;
+    param.title = L"Tips(提示)";
+    param.text = L"Language count mismatch!\n语言资源数量不匹配！";
+    param.okText = L"OK(确定)";
+    param.showCancel = false;
+    return MessageBoxUI::Show(GetHWND(), param);
+}
+
+LRESULT MainFrameWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT result = WindowImplBase::HandleMessage(uMsg, wParam, lParam);
+    if (uMsg == WM_USER_BRANNOCH)
+        On_UserMessage(static_cast<uint64_t>(wParam), static_cast<int64_t>(lParam));
+    return result;
+}
+
+LRESULT MainFrameWnd::MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled)
+{
+    const LRESULT result = WindowImplBase::MessageHandler(uMsg, wParam, lParam, bHandled);
+    if (uMsg == WM_USER_BRANNOCH)
+    {
+        On_UserMessage(static_cast<uint64_t>(wParam), static_cast<int64_t>(lParam));
+        bHandled = true;
+    }
+    return result;
+}
+
+LRESULT MainFrameWnd::OnClose(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled)
+{
+    CBLogFuncStartEnd trace("MainFrameWnd::ExitApp_Confirm");
+    const CSerialize_LocalString& texts = CC_LocalString();
+    bool close = false;
+    if (PS_Helper::Fallowmere_IsPrinting())
+    {
+        const int answer = MessageBoxUI::MsgBox_Confirm(GetHWND(), texts.StringConnect({texts.StringResource(52), texts.StringResource(339), L"?"}), L"Tips");
+        if (answer == MessageBoxUI::Result_Ok)
+        {
+            Exe_Cancel_Print();
+            close = true;
+        }
+    }
+    else
+    {
+        const std::wstring question = PS_Helper::Fallowmere_Get() == EFallowmere::Clean
+                                          ? texts.StringConnect({texts.StringResource(52), texts.StringResource(60), L"?"})
+                                          : texts.StringConnect({texts.StringResource(149), texts.StringResource(19), L"?"});
+        close = MessageBoxUI::MsgBox_Confirm(GetHWND(), question, L"Tips") == MessageBoxUI::Result_Ok;
+    }
+    if (!close)
+    {
+        bHandled = TRUE;
+        return 0;
+    }
+    return WindowImplBase_Custom::OnClose(uMsg, wParam, lParam, bHandled);
+}
+
+bool MainFrameWnd::BottomStatus_Control_RunAction(int, BottomStatus_Control*, void*)
+{
+    // Action 1, the print-job history, opens with the history window's own part.
+    return true;
+}
+
+bool MainFrameWnd::Exe_Cancel_Print()
+{
+    KLOG_SCOPE();
+    PrintQueueManager_Base& queue = Osmiral::PrintQueueManager_get();
+    if (!queue.CancelAllJob())
+    {
+        KLOG(Error) << "failure: the jobs could not be cancelled";
+        return false;
+    }
+    queue.complete_flag_set();
+    bool ended = Mirrowen::Print_WaitExit(0);
+    for (int sleep = 0; !ended && sleep < 10; ++sleep)
+    {
+        CTiberonClock::Sleep_ms(1000);
+        ended = Mirrowen::Print_WaitExit(0);
+    }
+    if (!ended)
+    {
+        KLOG(Error) << "failure: the print did not end within 10 s";
+        return false;
+    }
+    if (!queue.Wait_Exit(20000))
+    {
+        KLOG(Error) << "failure: the print queue thread did not end within 20 s";
+        return false;
+    }
+    return true;
+}
+
+bool MainFrameWnd::Print_Current_Job()
+{
+    KLOG_SCOPE();
+    KLOG(Error) << "failure: no task list to print from";
+    return false;
+}
+
+// ---- bus messages to the UI thread -----------------------------------------------------------------
+
+uint64_t MainFrameWnd::WParam_Buffered(EBrannochId id, uint32_t sequence)
+{
+    return static_cast<uint64_t>(Kind_Buffered) | (static_cast<uint64_t>(static_cast<uint32_t>(id)) << 8) |
+           (static_cast<uint64_t>(sequence & MainFrameWnd_BusQueue::SequenceMask) << 40);
+}
+
+bool MainFrameWnd::BrannochProc(void* context, EBrannochId id, const unsigned char* data, unsigned int length)
+{
+    if (!context)
+        return true;
+    return static_cast<MainFrameWnd*>(context)->BrannochProc_Internal(id, data, length);
+}
+
+bool MainFrameWnd::BrannochProc_Internal(EBrannochId id, const unsigned char* data, unsigned int length)
+{
+    KLOG_SCOPE();
+    if (CM_Helper::is_message_send(id))
+    {
+        if (!Process_Brannoch_post_2(id, data, length))
+        {
+            KLOG(Error) << "failure: bus message " << static_cast<int32_t>(id) << " not queued";
+            return false;
+        }
+        return true;
+    }
+    if (length <= 8)
+    {
+        if (!Process_Brannoch_post_1(id, data, length))
+        {
+            KLOG(Error) << "failure: bus message " << static_cast<int32_t>(id) << " not posted";
+            return false;
+        }
+        return true;
+    }
+    KLOG(Error) << "failure: bus message " << static_cast<int32_t>(id) << " carries " << length << " bytes, more than 8, and is not of the send kind";
+    return false;
+}
+
+bool MainFrameWnd::Post_2028(uint64_t wParam, int64_t lParam)
+{
+    return PostMessage(WM_USER_BRANNOCH, static_cast<WPARAM>(wParam), static_cast<LPARAM>(lParam));
+}
+
+bool MainFrameWnd::Process_Brannoch_post_1(EBrannochId id, const unsigned char* data, unsigned int length)
+{
+    KLOG_SCOPE();
+    if (length > 8)
+    {
+        KLOG(Error) << "failure: " << length << " bytes do not fit inline";
+        return false;
+    }
+    const uint64_t wParam = static_cast<uint64_t>(Kind_Inline) | (static_cast<uint64_t>(static_cast<uint32_t>(id)) << 8) |
+                            (static_cast<uint64_t>(length & 0xFFFFu) << 40);
+    uint64_t packed = 0;
+    for (unsigned int i = 0; data && i < length; ++i)
+        packed |= static_cast<uint64_t>(data[i]) << (8 * i);
+    Post_2028(wParam, static_cast<int64_t>(packed));
+    return true;
+}
+
+bool MainFrameWnd::Process_Brannoch_post_2(EBrannochId id, const unsigned char* data, unsigned int length)
+{
+    KLOG_SCOPE();
+    auto* buffer = new ExpandBuffer();
+    if (!buffer->buffer(length > 0 ? data : nullptr, static_cast<int>(length)))
+    {
+        KLOG(Error) << "failure: the payload of " << length << " bytes could not be copied";
+        delete buffer;
+        return false;
+    }
+    const uint32_t sequence = m_busQueue->Sequence_Next();
+    const SBusQueueEntry entry{.buffer = buffer, .sequence = sequence};
+    for (int attempt = 0; attempt < 2; ++attempt)
+    {
+        if (m_busQueue->room_event_wait(QueueWait_ms) && m_busQueue->push(entry))
+        {
+            Post_2028(WParam_Buffered(id, sequence), static_cast<int64_t>(reinterpret_cast<intptr_t>(buffer)));
+            return true;
+        }
+        if (attempt == 0)
+        {
+            // The UI thread is not keeping up: the waiting payloads go, their messages are refused.
+            KLOG(Error) << "failure: the bus queue stayed full for " << QueueWait_ms << " ms; it is cleared";
+            m_busQueue->clear();
+        }
+    }
+    KLOG(Error) << "failure: the bus queue is still full after the clear";
+    delete buffer;
+    return false;
+}
+
+bool MainFrameWnd::On_UserMessage(uint64_t wParam, int64_t lParam)
+{
+    KLOG_SCOPE();
+    switch (static_cast<uint8_t>(wParam & 0xFF))
+    {
+    case Kind_Inline:
+        if (!On_Brannoch_post_1(wParam, lParam))
+        {
+            KLOG(Error) << "failure: inline bus message " << static_cast<int32_t>(wParam >> 8);
+            return false;
+        }
+        // The toolbar and the hot-parameter bar see the message next, once they exist.
+        return true;
+    case Kind_Buffered:
+        if (!On_Brannoch_post_2(wParam, lParam))
+        {
+            KLOG(Error) << "failure: buffered bus message " << static_cast<int32_t>(wParam >> 8);
+            return false;
+        }
+        return true;
+    default: return true;
+    }
+}
+
+bool MainFrameWnd::On_Brannoch_post_1(uint64_t wParam, int64_t lParam)
+{
+    KLOG_SCOPE();
+    const auto id = static_cast<EBrannochId>(static_cast<int32_t>(static_cast<uint32_t>(wParam >> 8)));
+    const unsigned int length = static_cast<unsigned int>((wParam >> 40) & 0xFFFFu);
+    unsigned char payload[8] = {};
+    const uint64_t packed = static_cast<uint64_t>(lParam);
+    for (unsigned int i = 0; i < length && i < 8; ++i)
+        payload[i] = static_cast<unsigned char>(packed >> (8 * i));
+    m_handledIds.push_back(static_cast<int32_t>(id));
+    switch (id)
+    {
+    case EBrannochId::Fallowmere_Changed:
+        if (!On_Fallowmere(length > 0 ? payload : nullptr, length))
+        {
+            KLOG(Error) << "failure: printer status message";
+            return false;
+        }
+        return true;
+    case EBrannochId::MainWindow_Close: Close(1); return true;
+    case EBrannochId::Usb_Interface_Kind:
+        if (m_bottomStatus && length >= 1)
+            m_bottomStatus->m_usbGeneration = payload[0];
+        return true;
+    default: return true;
+    }
+}
+
+bool MainFrameWnd::On_Brannoch_post_2(uint64_t wParam, int64_t lParam)
+{
+    KLOG_SCOPE();
+    const auto id = static_cast<EBrannochId>(static_cast<int32_t>(static_cast<uint32_t>(wParam >> 8)));
+    const auto sequence = static_cast<uint32_t>((wParam >> 40) & MainFrameWnd_BusQueue::SequenceMask);
+    const auto* named = reinterpret_cast<const ExpandBuffer*>(static_cast<intptr_t>(lParam));
+    const ExpandBuffer* buffer = m_busQueue->Take(named, sequence);
+    if (!buffer)
+    {
+        ++m_bufferedRefused;
+        KLOG(Error) << "failure: the buffer of bus message " << static_cast<int32_t>(id) << " is no longer queued";
+        return false;
+    }
+    ++m_bufferedHandled;
+    m_handledIds.push_back(static_cast<int32_t>(id));
+    const unsigned char* payload = buffer->m_validLen > 0 ? buffer->m_buffer : nullptr;
+    const auto length = static_cast<unsigned int>(buffer->m_validLen);
+    bool handled = true;
+    switch (id)
+    {
+    case EBrannochId::Text_Message: handled = On_Message(payload, length); break;
+    case EBrannochId::Print_Start_Request: Print_Current_Job(); break;
+    default: break;
+    }
+    delete buffer;
+    if (!handled)
+    {
+        KLOG(Error) << "failure: the handler of bus message " << static_cast<int32_t>(id);
+        return false;
+    }
+    return true;
+}
+
+bool MainFrameWnd::On_Fallowmere(const unsigned char* payload, unsigned int length)
+{
+    KLOG_SCOPE();
+    if (!payload || length != 4)
+    {
+        KLOG(Error) << "failure: a printer status of " << length << " bytes";
+        return false;
+    }
+    // The caption bar rebuilds its title here once it exists.
+    if (!m_bottomStatus)
+    {
+        KLOG(Error) << "failure: no status bar";
+        return false;
+    }
+    return m_bottomStatus->Update_Printer_Status();
+}
+
+bool MainFrameWnd::On_Message(const unsigned char* payload, unsigned int length)
+{
+    KLOG_SCOPE();
+    if (!MsgBox_Modeless(mainFrame_text(payload, length)))
+    {
+        KLOG(Error) << "failure: the text could not be shown";
+        return false;
+    }
+    return true;
+}
+
+bool MainFrameWnd::MsgBox_Modeless(const std::wstring& text)
+{
+    KLOG_SCOPE();
+    MessageBoxUI::SParam param;
+    param.showCancel = false;
+    param.text = text;
+    auto* box = new MessageBoxUI(param, true);
+    if (!MessageBoxUI::Create_Box(box, GetHWND()))
+    {
+        delete box;
+        KLOG(Error) << "failure: the text box could not be created";
+        return false;
+    }
+    return true;
+}

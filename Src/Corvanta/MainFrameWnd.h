@@ -1,0 +1,101 @@
+#pragma once
+// The program's main window: the frame with its rows (caption bar, toolbar, hot-parameter bar and
+// centre hold placeholders until their pages come; the bottom status bar), the hand-over of bus
+// messages to the UI thread as user message 2028, their handlers, and the question before exit.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "WindowImplBase_Custom.h"
+
+namespace DuiLib
+{
+class CLabelUI;
+} // namespace DuiLib
+class BottomStatus_Control;
+class ExpandBuffer;
+class GridLayoutUI;
+class MainFrameWnd_BusQueue;
+enum class EBrannochId : int32_t;
+
+class MainFrameWnd : public WindowImplBase_Custom
+{
+public:
+    // The window message that carries bus messages to the UI thread.
+    static constexpr UINT WM_USER_BRANNOCH = 2028;
+    // Path kinds in byte 0 of its wParam.
+    static constexpr uint8_t Kind_Inline = 2;
+    static constexpr uint8_t Kind_Buffered = 3;
+    // How long a posting thread waits for room in the bus queue, twice at most.
+    static constexpr uint32_t QueueWait_ms = 100;
+
+    // selfDelete: as the program creates it, freed on its final message.
+    explicit MainFrameWnd(bool selfDelete = true);
+    ~MainFrameWnd() override;
+
+    bool Initialize();
+    bool UnInitialize();
+
+    UINT GetClassStyle() const override;
+    LRESULT HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) override;
+    LRESULT MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled) override;
+    void InitWindow() override;
+    void Notify(DuiLib::TNotifyUI& msg) override;
+    LRESULT OnClose(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled) override;
+
+    // The bus side (any thread).
+    static bool BrannochProc(void* context, EBrannochId id, const unsigned char* data, unsigned int length);
+    bool BrannochProc_Internal(EBrannochId id, const unsigned char* data, unsigned int length);
+    bool Process_Brannoch_post_1(EBrannochId id, const unsigned char* data, unsigned int length);
+    bool Process_Brannoch_post_2(EBrannochId id, const unsigned char* data, unsigned int length);
+
+    // The UI side.
+    bool On_UserMessage(uint64_t wParam, int64_t lParam);
+    bool On_Brannoch_post_1(uint64_t wParam, int64_t lParam);
+    bool On_Brannoch_post_2(uint64_t wParam, int64_t lParam);
+    bool On_Fallowmere(const unsigned char* payload, unsigned int length);
+    bool On_Message(const unsigned char* payload, unsigned int length);
+    bool MsgBox_Modeless(const std::wstring& text);
+
+    bool BottomStatus_Control_RunAction(int action, BottomStatus_Control* sender, void* param);
+    // Cancels every job and stops the print queue for good; only on exit.
+    bool Exe_Cancel_Print();
+    // Prints the checked jobs of the task list; the task list comes with the print panel.
+    bool Print_Current_Job();
+    bool Check_LanguageCount();
+
+    BottomStatus_Control* BottomStatus_Get() const { return m_bottomStatus; }
+    GridLayoutUI* RootGrid_Get() const { return m_rootGrid; }
+    MainFrameWnd_BusQueue& BusQueue_Get() { return *m_busQueue; }
+    bool BusCallback_Registered() const { return m_busCallbackAdded; }
+    // Buffered messages handled and refused (their buffer was no longer queued), for the checks.
+    int BufferedHandled_Get() const { return m_bufferedHandled; }
+    int BufferedRefused_Get() const { return m_bufferedRefused; }
+    // The ids of bus messages handed to the handlers, in order (both paths).
+    const std::vector<int32_t>& HandledIds_Get() const { return m_handledIds; }
+
+    // wParam of a buffered message: kind, id and the buffer's sequence number.
+    static uint64_t WParam_Buffered(EBrannochId id, uint32_t sequence);
+
+private:
+    bool Initialize_Control();
+    bool Initialize_Layout();
+    bool Initialize_BottomStatus();
+    bool Post_2028(uint64_t wParam, int64_t lParam);
+
+    // Rows whose pages come later: empty placeholders that keep the frame's places.
+    DuiLib::CControlUI* m_captionBar = nullptr;
+    DuiLib::CControlUI* m_toolbar = nullptr;
+    GridLayoutUI* m_topBlock = nullptr;
+    DuiLib::CLabelUI* m_spacer = nullptr;
+    DuiLib::CControlUI* m_hotParamBar = nullptr;
+    DuiLib::CControlUI* m_center = nullptr;
+    BottomStatus_Control* m_bottomStatus = nullptr;
+    GridLayoutUI* m_rootGrid = nullptr;
+    std::unique_ptr<MainFrameWnd_BusQueue> m_busQueue;
+    bool m_busCallbackAdded = false;
+    bool m_initialized = false;
+    int m_bufferedHandled = 0;
+    int m_bufferedRefused = 0;
+    std::vector<int32_t> m_handledIds;
+};

@@ -1,0 +1,282 @@
+#include "MessageBoxUI.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ButtonUI_Custom.h"
+#include "CC_LocalString.h"
+#include "CCustomBoostLog.h"
+#include "DUI_Helper.h"
+#include "Fendrake.h"
+#include "GridLayoutUI.h"
+
+namespace
+{
+constexpr int MessageBox_MinContentWidth = 300;
+constexpr int MessageBox_Corner = 10;
+
+// Sizes from text metrics are whole pixels, halves away from zero.
+int messageBox_round(double value)
+{
+    return static_cast<int>(std::lround(value));
+}
+
+const SUIData& messageBox_look()
+{
+    return Fendrake::UIConfig().SUIData_get();
+}
+
+// Fixes a grid to the size its cells need.
+void messageBox_fixToPreferred(GridLayoutUI* grid)
+{
+    DUI_Helper::set_fixed_size(grid, grid->PreferredContainerSize());
+}
+} // namespace
+
+MessageBoxUI::SParam::SParam()
+    : title(CC_LocalString().StringResource(446)), text(CC_LocalString().StringResource(78)),
+      okText(CC_LocalString().StringResource(297)), cancelText(CC_LocalString().StringResource(52))
+{
+}
+
+MessageBoxUI::MessageBoxUI(const SParam& param, bool selfDelete) : WindowImplBase_Custom(selfDelete), m_param(param) {}
+
+MessageBoxUI::~MessageBoxUI() = default;
+
+bool MessageBoxUI::Initialize()
+{
+    KLOG_SCOPE();
+    m_result = Result_None;
+    m_corner = SIZE{MessageBox_Corner, MessageBox_Corner};
+    Initialize_Control();
+    if (!Initialize_Layout())
+    {
+        KLOG(Error) << "failure: the message box's layout";
+        return false;
+    }
+    return true;
+}
+
+bool MessageBoxUI::Initialize_Control()
+{
+    DuiLib::CPaintManagerUI* pm = &m_pm;
+    const SUIData& look = messageBox_look();
+    m_titleLabel = DUI_Helper::label_create(pm, m_param.title, false);
+    m_titleLabel->SetFont(3);
+    m_titleLabel->SetAttribute(L"align", L"center");
+    m_titleLabel->SetAttribute(L"valign", L"vcenter");
+    m_titleLabel->SetTextColor(look.common.color_text);
+    DUI_Helper::Update_FixedSize_by_Text(pm, m_titleLabel);
+
+    m_closeButton = new DuiLib::CButtonUI();
+    m_closeButton->SetName(L"MessageBoxUI_Close");
+    m_closeButton->SetNormalImage(L"Common/PopDlg/Close_Normal.png");
+    m_closeButton->SetHotImage(L"Common/PopDlg/Close_Hot.png");
+    m_closeButton->SetPushedImage(L"Common/PopDlg/Close_Pushed.png");
+
+    m_separator = new DuiLib::CLabelUI();
+    m_separator->SetBkColor(look.common_Dlg.color_separator_line);
+    m_separator->SetFixedHeight(1);
+
+    m_textLabel = DUI_Helper::label_create(pm, m_param.text, true);
+
+    if (m_param.showOk)
+    {
+        m_okButton = ButtonUI_Custom::create_instance(pm, m_param.okText);
+        m_okButton->SetFocus();
+    }
+    if (m_param.showCancel)
+        m_cancelButton = ButtonUI_Custom::create_instance(pm, m_param.cancelText);
+    return true;
+}
+
+bool MessageBoxUI::Initialize_Layout()
+{
+    const SUIData& look = messageBox_look();
+    m_rootGrid = new GridLayoutUI(1);
+    m_rootGrid->Spacing(8, 40);
+    m_rootGrid->SetInset(RECT{10, 10, 10, 10});
+    m_rootGrid->SetBorderColor(look.common_Dlg.color_border);
+    m_rootGrid->SetBorderSize(2);
+    m_rootGrid->SetBorderRound(m_corner);
+    DUI_Helper::SetBkImage(m_rootGrid, L"Common/PopDlg/bk.png", false, false);
+
+    Initialize_Layout_title();
+    if (!Initialize_Layout_content())
+        return false;
+
+    m_buttonRow = new GridLayoutUI(1);
+    m_buttonRow->Spacing(8, 8);
+    m_buttonRow->SetInset(RECT{0, 0, 0, 0});
+    for (ButtonUI_Custom* button : {m_okButton, m_cancelButton})
+    {
+        if (button)
+            m_buttonRow->AddData(button, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, false, false);
+    }
+    m_buttonRow->ColumnCount(std::max(1, m_buttonRow->DataCount()));
+    messageBox_fixToPreferred(m_buttonRow);
+    m_rootGrid->AddData(m_buttonRow, GridLayoutHAlignment_Center, GridLayoutVAlignment_Fill, true, true);
+
+    messageBox_fixToPreferred(m_rootGrid);
+    return true;
+}
+
+bool MessageBoxUI::Initialize_Layout_title()
+{
+    if (!m_titleLabel || !m_closeButton)
+        return false;
+    auto* inner = new GridLayoutUI(1);
+    inner->Spacing(0, 0);
+    inner->Margins(0, 0, 0, 0);
+    inner->AddData(m_titleLabel, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, true, false);
+    const int side = messageBox_round(0.8 * m_titleLabel->GetFixedHeight());
+    DUI_Helper::set_fixed_size(m_closeButton, SIZE{side, side});
+    inner->AddData(m_closeButton, GridLayoutHAlignment_Center, GridLayoutVAlignment_Center, false, false);
+    inner->ColumnCount(inner->DataCount());
+    messageBox_fixToPreferred(inner);
+
+    m_titleRow = new GridLayoutUI(1);
+    m_titleRow->Spacing(0, 8);
+    m_titleRow->SetInset(RECT{0, 0, 0, 0});
+    m_titleRow->AddData(inner, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, true, true);
+    m_titleRow->AddData(m_separator, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Center, true, true);
+    messageBox_fixToPreferred(m_titleRow);
+    m_rootGrid->AddData(m_titleRow, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, true, false);
+    return true;
+}
+
+bool MessageBoxUI::Initialize_Layout_content()
+{
+    KLOG_SCOPE();
+    m_content = new GridLayoutUI(1);
+    if (!m_content)
+    {
+        KLOG(Error) << "failure: no content grid";
+        return false;
+    }
+    DUI_Helper::Update_FixedSize_by_Text(&m_pm, m_textLabel);
+    m_content->AddData(m_textLabel, GridLayoutHAlignment_Center, GridLayoutVAlignment_Fill, true, true);
+    layout_content_adjust_size(m_content);
+    m_rootGrid->AddData(m_content, GridLayoutHAlignment_Center, GridLayoutVAlignment_Fill, true, true);
+    return true;
+}
+
+bool MessageBoxUI::layout_content_adjust_size(GridLayoutUI* content)
+{
+    content->Layout();
+    SIZE size = content->PreferredContainerSize();
+    size.cx = std::max<LONG>(size.cx, MessageBox_MinContentWidth);
+    return DUI_Helper::set_fixed_size(content, size);
+}
+
+void MessageBoxUI::InitWindow()
+{
+    DuiLib::CControlUI* root = m_pm.GetRoot();
+    if (!root)
+        return;
+    Initialize();
+    m_pm.SetRoundCorner(m_corner.cx, m_corner.cy);
+    RECT noSizeBox{0, 0, 0, 0};
+    m_pm.SetSizeBox(noSizeBox);
+    if (!m_rootGrid)
+        return;
+    const SIZE size = m_rootGrid->PreferredContainerSize();
+    DUI_Helper::set_fixed_size(root, size);
+    if (auto* container = dynamic_cast<DuiLib::CContainerUI*>(root))
+        container->Add(m_rootGrid);
+    ChangeWindowSize(size.cx, size.cy);
+}
+
+void MessageBoxUI::Notify(DuiLib::TNotifyUI& msg)
+{
+    if (msg.sType == DUI_MSGTYPE_WINDOWINIT)
+    {
+        if (m_okButton)
+            m_okButton->SetFocus();
+        return;
+    }
+    if (msg.sType != DUI_MSGTYPE_CLICK || !msg.pSender)
+        return;
+    if (msg.pSender == m_closeButton)
+        Close(1);
+    else if (m_okButton && msg.pSender == m_okButton)
+    {
+        m_result = Result_Ok;
+        Close(1);
+    }
+    else if (m_cancelButton && msg.pSender == m_cancelButton)
+    {
+        m_result = Result_Cancel;
+        Close(1);
+    }
+}
+
+HWND MessageBoxUI::Create_Box(MessageBoxUI* box, HWND owner)
+{
+    HWND window = box->Create(owner, L"MessageBox", WS_VISIBLE | WS_OVERLAPPEDWINDOW, 0, 0, 0, 0, 0);
+    if (window)
+        box->CenterWindow();
+    return window;
+}
+
+bool MessageBoxUI::Show(HWND owner, const SParam& param)
+{
+    auto* box = new MessageBoxUI(param, true);
+    if (Create_Box(box, owner))
+        box->ShowModal();
+    else
+        delete box;
+    return true;
+}
+
+bool MessageBoxUI::MsgBox(HWND owner, const std::wstring& text, const std::wstring& title)
+{
+    KLOG_SCOPE();
+    SParam param;
+    param.text = text;
+    param.title = title;
+    param.showCancel = false;
+    auto* box = new MessageBoxUI(param, true);
+    if (!Create_Box(box, owner))
+    {
+        delete box;
+        KLOG(Error) << "failure: the message box could not be shown";
+        return false;
+    }
+    box->ShowModal();
+    return true;
+}
+
+void MessageBoxUI::MsgBox_Success(HWND owner)
+{
+    MsgBox(owner, CC_LocalString().StringResource(432), L"Tips");
+}
+
+void MessageBoxUI::MsgBox_Failure(HWND owner)
+{
+    MsgBox(owner, CC_LocalString().StringResource(155), L"Tips");
+}
+
+void MessageBoxUI::MsgBox_ConfigChanged(HWND owner)
+{
+    MsgBox(owner, CC_LocalString().StringConnect({325, 373, 19}), L"Tips");
+}
+
+int MessageBoxUI::MsgBox_Confirm(HWND owner, const std::wstring& text, const std::wstring& title)
+{
+    KLOG_SCOPE();
+    SParam param;
+    param.text = text;
+    param.title = title;
+    auto* box = new MessageBoxUI(param, false);
+    if (!Create_Box(box, owner))
+    {
+        delete box;
+        KLOG(Error) << "failure: the confirmation box could not be shown";
+        return Result_None;
+    }
+    box->ShowModal();
+    const int result = box->Result_Get();
+    delete box;
+    return result;
+}

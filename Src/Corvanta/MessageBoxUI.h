@@ -1,0 +1,86 @@
+#pragma once
+// The program's own message box: a title row with a close button, a multi-line text and optional OK
+// and Cancel buttons, in the colours of the current UI style. The static helpers are how pages report
+// success and failure and ask for confirmation.
+#include <string>
+
+#include "WindowImplBase_Custom.h"
+
+namespace DuiLib
+{
+class CButtonUI;
+class CLabelUI;
+} // namespace DuiLib
+class ButtonUI_Custom;
+class GridLayoutUI;
+
+class MessageBoxUI : public WindowImplBase_Custom
+{
+public:
+    struct SParam
+    {
+        SParam();
+        std::wstring title;
+        std::wstring text;
+        std::wstring okText;
+        std::wstring cancelText;
+        bool showOk = true;
+        bool showCancel = true;
+    };
+
+    // 0 until a button closes the box, then 1 OK, 2 Cancel (the close button leaves 0).
+    static constexpr int Result_None = 0;
+    static constexpr int Result_Ok = 1;
+    static constexpr int Result_Cancel = 2;
+
+    // selfDelete: the box frees itself once its window is gone.
+    MessageBoxUI(const SParam& param, bool selfDelete);
+    ~MessageBoxUI() override;
+
+    bool Initialize();
+    void InitWindow() override;
+    void Notify(DuiLib::TNotifyUI& msg) override;
+
+    int Result_Get() const { return m_result; }
+    const SParam& Param_Get() const { return m_param; }
+    DuiLib::CButtonUI* CloseButton_Get() const { return m_closeButton; }
+    ButtonUI_Custom* OkButton_Get() const { return m_okButton; }
+    ButtonUI_Custom* CancelButton_Get() const { return m_cancelButton; }
+    DuiLib::CLabelUI* TitleLabel_Get() const { return m_titleLabel; }
+    GridLayoutUI* ButtonRow_Get() const { return m_buttonRow; }
+    GridLayoutUI* RootGrid_Get() const { return m_rootGrid; }
+
+    // A self-deleting box with exactly these parameters, run modally over owner. True.
+    static bool Show(HWND owner, const SParam& param);
+    // OK only, with the text and title; false ("failure") when the box cannot be shown.
+    static bool MsgBox(HWND owner, const std::wstring& text, const std::wstring& title);
+    static void MsgBox_Success(HWND owner);
+    static void MsgBox_Failure(HWND owner);
+    static void MsgBox_ConfigChanged(HWND owner);
+    // OK and Cancel: 1 OK, 2 Cancel, 0 closed with the close button.
+    static int MsgBox_Confirm(HWND owner, const std::wstring& text, const std::wstring& title);
+
+    // The window's creation as every box has it: named "MessageBox", sized by the box itself.
+    static HWND Create_Box(MessageBoxUI* box, HWND owner);
+
+private:
+    bool Initialize_Control();
+    bool Initialize_Layout();
+    bool Initialize_Layout_title();
+    bool Initialize_Layout_content();
+    bool layout_content_adjust_size(GridLayoutUI* content);
+
+    DuiLib::CButtonUI* m_closeButton = nullptr;
+    SParam m_param;
+    int m_result = Result_None;
+    SIZE m_corner{0, 0};
+    DuiLib::CLabelUI* m_titleLabel = nullptr;
+    DuiLib::CLabelUI* m_separator = nullptr;
+    GridLayoutUI* m_titleRow = nullptr;
+    DuiLib::CLabelUI* m_textLabel = nullptr;
+    GridLayoutUI* m_content = nullptr;
+    ButtonUI_Custom* m_okButton = nullptr;
+    ButtonUI_Custom* m_cancelButton = nullptr;
+    GridLayoutUI* m_buttonRow = nullptr;
+    GridLayoutUI* m_rootGrid = nullptr;
+};

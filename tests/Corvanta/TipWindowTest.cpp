@@ -1,0 +1,64 @@
+// The tip window of the shutdown: no buttons, no close button, the heartbeat tick while it is open,
+// and closing once the release reports its end from another thread, before or after the window runs.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "CC_LocalString.h"
+#include "TipWndBeforeExitApp.h"
+#include "UiShot.h"
+#include "UiTestKit.h"
+
+namespace
+{
+class TipWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CSerialize_LocalString::IdText_Set(true);
+        m_host.show();
+    }
+    void TearDown() override { CSerialize_LocalString::IdText_Set(false); }
+    UiTestKit::HostWindow m_host;
+};
+} // namespace
+
+TEST_F(TipWindow, NoButtonsNoCloseButtonTicksAndClosesWhenTheReleaseEndsElsewhereShot)
+{
+    auto* tip = new TipWndBeforeExitApp(TipWndBeforeExitApp::Param_Default());
+    const std::shared_ptr<TipWndBeforeExitApp::ReleaseLink> link = tip->ReleaseLink_Get();
+    ASSERT_NE(MessageBoxUI::Create_Box(tip, m_host.hwnd()), nullptr);
+    int ticks = 0;
+    UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, [&](UiTestKit::ModalContext& modal) {
+        auto* shown = dynamic_cast<TipWndBeforeExitApp*>(modal.window());
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->Param_Get().title, L"Title");
+        EXPECT_EQ(shown->Param_Get().text, L"S434 S19 S150...");
+        EXPECT_EQ(shown->OkButton_Get(), nullptr);
+        EXPECT_EQ(shown->CancelButton_Get(), nullptr);
+        EXPECT_FALSE(shown->CloseButton_Get()->IsVisible());
+        UiTestKit::shot(shown->GetHWND(), "TipWndBeforeExitApp");
+        // Two heartbeat ticks of 500 ms.
+        UiTestKit::advance(1000);
+        ticks = shown->TickCount_Get();
+        std::thread release([link] { link->Release_Ended(); });
+        release.join();
+    });
+    EXPECT_EQ(tip->ShowModal(), 1u);
+    EXPECT_EQ(ticks, 2);
+    EXPECT_TRUE(link->Ended_Get());
+    // The window freed itself; a late end report reaches nothing.
+    link->Release_Ended();
+}
+
+TEST_F(TipWindow, AnEndReportedBeforeTheWindowRunsClosesItAtOnce)
+{
+    auto* tip = new TipWndBeforeExitApp(TipWndBeforeExitApp::Param_Default());
+    const std::shared_ptr<TipWndBeforeExitApp::ReleaseLink> link = tip->ReleaseLink_Get();
+    std::thread release([link] { link->Release_Ended(); });
+    release.join();
+    ASSERT_NE(MessageBoxUI::Create_Box(tip, m_host.hwnd()), nullptr);
+    UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, [](UiTestKit::ModalContext&) {});
+    EXPECT_EQ(tip->ShowModal(), 1u);
+}
