@@ -46,6 +46,7 @@ TEST(LumbrelHostSmoke, RunsOnTheEmulatedPrinterAndEndsOnSigterm)
     const fs::path folder = fs::current_path() / "host-run";
     fs::remove_all(folder);
     fs::create_directories(folder);
+    fs::permissions(folder, fs::perms::owner_all); // a runtime folder as Qt expects it
     fs::copy(fs::path(PRINTER_FIXTURES) / "machines" / "usb3-default", folder, fs::copy_options::recursive);
     const fs::path shot = folder / "host-shot.png";
     bp::environment env = boost::this_process::environment();
