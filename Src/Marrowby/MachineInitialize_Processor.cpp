@@ -135,6 +135,14 @@ bool MachineInitialize_Processor::UnInitialize()
         return false;
     }
     StopAndWaitExit(CTiberonClock::Infinite);
+    // A move the stop interrupted ends here too, so that nothing of the sequence is left running.
+    std::unique_ptr<CustomThreadBase> child;
+    {
+        std::lock_guard<std::mutex> lock(m_childMutex);
+        child = std::move(m_MoveChild);
+    }
+    if (child)
+        child->StopAndWaitExit(CTiberonClock::Infinite);
     std::lock_guard<std::mutex> lock(m_writeWaveMutex);
     if (m_WriteWave)
     {
@@ -158,8 +166,23 @@ bool MachineInitialize_Processor::Prepare()
 {
     if (!CustomThreadBase::Prepare())
         return false;
+    m_selfStop = false;
     m_State = 1;
     return true;
+}
+
+void MachineInitialize_Processor::Finally()
+{
+    const int state = m_State.load();
+    if (!m_selfStop.load() && state != 0 && state != 25)
+        Stopped_Now();
+    CustomThreadBase::Finally();
+}
+
+void MachineInitialize_Processor::Stop_Self()
+{
+    m_selfStop = true;
+    CustomThreadBase::Stop();
 }
 
 // ---- the bus ----------------------------------------------------------------------------------------------
@@ -374,7 +397,7 @@ void MachineInitialize_Processor::Failure_Path()
     KLOG_SCOPE();
     KLOG(Error) << "failure: the machine start-up stops in state " << m_State.load();
     m_State = 0;
-    CustomThreadBase::Stop();
+    Stop_Self();
     MachInit_Status_To(Fendrake::CommonBasic().CommonData().IsDebugMode ? EFallowmere::Ready : EFallowmere::Offline);
 }
 
@@ -833,7 +856,7 @@ bool MachineInitialize_Processor::MachineInitialize_Finish()
     DLM_Helper::MachReadyStatus_set(1);
     m_FirstStart = false;
     m_State = 25;
-    CustomThreadBase::Stop();
+    Stop_Self();
     return true;
 }
 
@@ -846,7 +869,7 @@ bool MachineInitialize_Processor::RestoreAfterLinkLoss()
     MachInit_PanelLanguage_Set();
     DLM_Helper::MachReadyStatus_set(1);
     m_State = 25;
-    CustomThreadBase::Stop();
+    Stop_Self();
     return true;
 }
 

@@ -42,6 +42,8 @@ public:
     void Stop() override;
     bool OneLoop() override;
     bool Prepare() override;
+    // A run that an outside stop ended between its steps ends idle (state 0).
+    void Finally() override;
 
     // 0 idle or failed, 25 done; the states of the sequence in between.
     int State_Get() const { return m_State.load(); }
@@ -58,10 +60,13 @@ protected:
     bool OpenUsbDevice();
     // The failure path: state 0, stop, Offline (Ready in debug mode).
     void Failure_Path();
+    // The sequence's own end (done, failed, tool mode): its state stays as it is.
+    void Stop_Self();
     void StatePassed_Add(int state);
 
     std::atomic<int> m_State{0};
     std::atomic<int> m_StatusToRestore{0};
+    std::atomic<bool> m_selfStop{false};
 
 private:
     static bool MessageBus_Proc(void* context, EBrannochId id, const unsigned char* data, unsigned int length);

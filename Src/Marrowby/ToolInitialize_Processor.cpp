@@ -18,7 +18,7 @@ bool ToolInitialize_Processor::OneLoop()
     StatePassed_Add(m_State.load());
     // State 2 (or 1) stays, so a later arrival does not start the tool-mode object again.
     const bool opened = m_State.load() == 1 && OpenUsbDevice();
-    CustomThreadBase::Stop();
+    Stop_Self();
     const EFallowmere to = opened ? EFallowmere::Ready : EFallowmere::Offline;
     PS_Helper::Fallowmere_Status1_2_Status2(PS_Helper::Fallowmere_Get(), to);
     return true;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "CC_LocalString.h"
+#include "CEmuSerialDevices.h"
 #include "CM_Helper.h"
 #include "CPrintParamGlobal.h"
 #include "CSerialize_AxisParam.h"
@@ -24,7 +25,10 @@
 #include "CSerialize_UnitConvert.h"
 #include "EPrintType.h"
 #include "Fendrake.h"
+#include "CSerialize_LCDConfig.h"
+#include "CSerialize_NoneImportProperty.h"
 #include "GC_Helper.h"
+#include "Kelmarsh.h"
 #include "MachineInitialize_Processor.h"
 #include "PS_Helper.h"
 #include "Serialize_DeviceDrive.h"
@@ -36,16 +40,16 @@ namespace
 {
 using draviktest::Emu;
 using draviktest::Eventually;
-using Transitions = std::vector<std::pair<EFallowmere, EFallowmere>>;
+using MI_Transitions = std::vector<std::pair<EFallowmere, EFallowmere>>;
 
 // Spit position 12.5 mm at 10 X pixels a millimetre: p = 125; (min + p) = -9 shifts to -3, not -2.
-constexpr float SpitPosition_mm = 12.5f;
-constexpr int SpitRange_Min = -134;
-constexpr int SpitRange_Max = 375;
+constexpr float MI_SpitPosition_mm = 12.5f;
+constexpr int MI_SpitRange_Min = -134;
+constexpr int MI_SpitRange_Max = 375;
 
-const std::vector<int> FullStart_Z = {1, 2, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23};
+const std::vector<int> MI_FullStart_Z = {1, 2, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23};
 
-std::vector<SBrannochMessage> Posted(EBrannochId id)
+std::vector<SBrannochMessage> MI_Posted(EBrannochId id)
 {
     std::vector<SBrannochMessage> out;
     for (const SBrannochMessage& m : CM_Helper::Recorded_Get())
@@ -54,7 +58,7 @@ std::vector<SBrannochMessage> Posted(EBrannochId id)
     return out;
 }
 
-std::vector<EEmuMotor> Motors_Moved()
+std::vector<EEmuMotor> MI_MotorsMoved()
 {
     std::vector<EEmuMotor> out;
     for (const SEmuMotorMove& m : Emu().MotorMoves_Get())
@@ -62,12 +66,12 @@ std::vector<EEmuMotor> Motors_Moved()
     return out;
 }
 
-void Post(EBrannochId id)
+void MI_Post(EBrannochId id)
 {
     CM_Helper::post_message(id, nullptr, 0);
 }
 
-void Post_Key(int32_t value)
+void MI_PostKey(int32_t value)
 {
     CM_Helper::post_message(EBrannochId::LcdKey_Notify, &value, sizeof value);
 }
@@ -146,9 +150,9 @@ protected:
         board.HeadNums = 4;
         ASSERT_TRUE(GC_Helper::PrinterProperty().Board_Set(board, false));
         CPWCParam_Ready ready = GC_Helper::BasicConfig().pwcParam_Ready();
-        ready.m_spitOpen.m_spit.m_spitPosition_mm = SpitPosition_mm;
-        ready.m_spitOpen.m_spit.m_spitParam.spitRang_Min_Set(SpitRange_Min);
-        ready.m_spitOpen.m_spit.m_spitParam.spitRang_Max_Set(SpitRange_Max);
+        ready.m_spitOpen.m_spit.m_spitPosition_mm = MI_SpitPosition_mm;
+        ready.m_spitOpen.m_spit.m_spitParam.spitRang_Min_Set(MI_SpitRange_Min);
+        ready.m_spitOpen.m_spit.m_spitParam.spitRang_Max_Set(MI_SpitRange_Max);
         ready.m_enable_spit = true;
         ASSERT_TRUE(GC_Helper::BasicConfig().pwcParam_Ready_Set(ready, false));
         SDD_CommonData drive = GC_Helper::DeviceDrive().DD_CommonData();
@@ -159,7 +163,7 @@ protected:
     // Posts 51 and waits for the sequence's end.
     void Arrive()
     {
-        Post(EBrannochId::UsbDevice_Arrival);
+        MI_Post(EBrannochId::UsbDevice_Arrival);
         ASSERT_TRUE(Ends(m_machine));
     }
 
@@ -199,12 +203,13 @@ TEST_F(MachineInitTest, FullStartOfAG5iMachineAfterPowerOn)
     ASSERT_TRUE(sensors.SensorParam_Emergency_Set(wired(ESensorTriggerType::Low, 3), false));
     Emu().Register_Set(0x4A0E, 0x08);
     Emu().Register_Set(0x4A0F, 0x00);
+    Emu().SerialPeer_Add(std::make_shared<CEmuHeadControllerPeer>());
     Arrive();
-    EXPECT_EQ(m_machine.StatesPassed_Get(), FullStart_Z);
+    EXPECT_EQ(m_machine.StatesPassed_Get(), MI_FullStart_Z);
     EXPECT_EQ(m_machine.State_Get(), 25);
 
     // Offline, then Initializing for the whole run (moves show their own status in between), then Ready.
-    const Transitions transitions = PS_Helper::Transitions_Get();
+    const MI_Transitions transitions = PS_Helper::Transitions_Get();
     ASSERT_GE(transitions.size(), 3u);
     EXPECT_EQ(transitions[0], std::make_pair(EFallowmere::Offline, EFallowmere::Offline));
     EXPECT_EQ(transitions[1], std::make_pair(EFallowmere::Offline, EFallowmere::Initializing));
@@ -213,16 +218,16 @@ TEST_F(MachineInitTest, FullStartOfAG5iMachineAfterPowerOn)
         EXPECT_NE(transitions[i].second, EFallowmere::Offline) << i;
 
     // Message 65 with one byte after the open; the waveform write announced; no operator text.
-    const auto kinds = Posted(EBrannochId::Usb_Interface_Kind);
+    const auto kinds = MI_Posted(EBrannochId::Usb_Interface_Kind);
     ASSERT_EQ(kinds.size(), 1u);
     EXPECT_EQ(kinds[0].payload.size(), 1u);
-    EXPECT_EQ(Posted(EBrannochId::Waveform_Write_Start).size(), 1u);
-    EXPECT_FALSE(Posted(EBrannochId::Waveform_Write_Progress).empty()); // the write ran
-    EXPECT_TRUE(Posted(EBrannochId::Text_Message).empty());
-    EXPECT_TRUE(Posted(EBrannochId::PowerLoss_PrintResume).empty());
+    EXPECT_EQ(MI_Posted(EBrannochId::Waveform_Write_Start).size(), 1u);
+    EXPECT_FALSE(MI_Posted(EBrannochId::Waveform_Write_Progress).empty()); // the write ran
+    EXPECT_TRUE(MI_Posted(EBrannochId::Text_Message).empty());
+    EXPECT_TRUE(MI_Posted(EBrannochId::PowerLoss_PrintResume).empty());
 
     // Z up, tray homed, X parked, Z down, in that order.
-    const std::vector<EEmuMotor> moves = Motors_Moved();
+    const std::vector<EEmuMotor> moves = MI_MotorsMoved();
     ASSERT_FALSE(moves.empty());
     EXPECT_EQ(moves.front(), EEmuMotor::Z);
     EXPECT_EQ(moves.back(), EEmuMotor::Z);
@@ -236,8 +241,8 @@ TEST_F(MachineInitTest, FullStartOfAG5iMachineAfterPowerOn)
     EXPECT_EQ(zMoves.back().Direction, -1);
     EXPECT_EQ(zMoves.back().Length, 200u);
 
-    // Board: routing set twice, micro range shifted, three power steps, ink supply on, index written,
-    // UV off, position units 127 / 127 and 254 / 127.
+    // Board: routing set twice, micro range shifted, three power steps, ink supply on, position units
+    // reduced by the resolutions' common factor, index written, UV off.
     EXPECT_EQ(Emu().SerialRouting_WriteCount(), 2u);
     EXPECT_TRUE(Emu().SerialRouting_Get());
     EXPECT_EQ(Emu().HeadMicroRange_Get(), std::make_pair(static_cast<uint16_t>(-3), static_cast<uint16_t>(125)));
@@ -247,6 +252,8 @@ TEST_F(MachineInitTest, FullStartOfAG5iMachineAfterPowerOn)
     EXPECT_EQ(power[1] & 0x14, 0x14);
     EXPECT_EQ(power[2] & 0x15, 0x14);
     EXPECT_TRUE(Emu().AutoInkSupply_Get());
+    EXPECT_EQ(Emu().Register_Get(0x416C), 1); // raster 127 dpi / 127
+    EXPECT_EQ(Emu().Register_Get(0x416E), 2); // X 254 dpi / 127
     EXPECT_EQ(Emu().Register_Get(0x4004) & 0x0F, 1);
     const auto uv = Emu().UvRecords_Get();
     ASSERT_FALSE(uv.empty());
@@ -254,6 +261,14 @@ TEST_F(MachineInitTest, FullStartOfAG5iMachineAfterPowerOn)
         EXPECT_FALSE(record.Left || record.Right);
     EXPECT_EQ(DLM_Helper::MachReadyStatus_get(), 1);
     EXPECT_TRUE(DLM_Helper::ExistBoardPacket());
+
+    // The head temperatures: one target and one offset frame for the four heads (old protocol).
+    int temperatureFrames = 0;
+    for (const auto& record : Emu().Wire_Get())
+        if (record.Kind == EEmuWireKind::Control && record.Setup.Request == 0xEC && (record.Setup.RequestType & 0x80) == 0 &&
+            record.Data.size() >= 6 && record.Data[0] == 0x51 && record.Data[3] == 'G')
+            ++temperatureFrames;
+    EXPECT_EQ(temperatureFrames, 2);
 
     // A polarity write for each of the nine sensors (an unwired one, trigger None on input 0, clears bit 0).
     EXPECT_EQ(Emu().Register_Get(0x4A0E), 0x02);
@@ -271,12 +286,12 @@ TEST_F(MachineInitTest, StartTablesWithoutMotorDrivenZAndWithSkippedInitialisati
     Arrive();
     EXPECT_EQ(m_machine.StatesPassed_Get(),
               (std::vector<int>{1, 2, 4, 6, 7, 10, 11, 12, 15, 16, 17, 18, 19, 20, 21, 22, 23}));
-    for (EEmuMotor motor : Motors_Moved())
+    for (EEmuMotor motor : MI_MotorsMoved())
         EXPECT_NE(motor, EEmuMotor::Z);
 
     // A later arrival with the board's index kept (a mere link loss, nothing printing): no head set-up.
     m_machine.StatesPassed_Clear();
-    Post(EBrannochId::UsbDevice_Removal);
+    MI_Post(EBrannochId::UsbDevice_Removal);
     Arrive();
     EXPECT_EQ(m_machine.StatesPassed_Get(), (std::vector<int>{1, 2, 4, 6, 7, 10, 11, 12, 22, 23}));
     EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
@@ -310,7 +325,7 @@ TEST_F(MachineInitTest, SimulatedPrintingBoardFailsWithItsText)
         Arrive();
         EXPECT_EQ(m_machine.StatesPassed_Get(), (std::vector<int>{1, 2}));
         EXPECT_EQ(m_machine.State_Get(), 0);
-        const auto messages = Posted(EBrannochId::Text_Message);
+        const auto messages = MI_Posted(EBrannochId::Text_Message);
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].Text_Get(), expected);
         EXPECT_EQ(PS_Helper::Fallowmere_Get(), debug ? EFallowmere::Ready : EFallowmere::Offline);
@@ -325,13 +340,13 @@ TEST_F(MachineInitTest, LinkLossDuringAJobPrintReturnsToThePrintWithoutMotion)
         SCOPED_TRACE(static_cast<int>(printing));
         PS_Helper::Fallowmere_Test_Set(printing);
         Tessaline::PrintParam().PrintType(EPrintType::Job_Scanning);
-        Post(EBrannochId::UsbDevice_Removal);
+        MI_Post(EBrannochId::UsbDevice_Removal);
         EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Offline);
         EXPECT_EQ(m_machine.StatusToRestore_Get(), static_cast<int>(printing));
         EXPECT_FALSE(DLM_Helper::GetUsbLinkStatus());
         EXPECT_FALSE(DLM_Helper::ExistBoardPacket());
         // A second removal while down keeps the print to restore.
-        Post(EBrannochId::UsbDevice_Removal);
+        MI_Post(EBrannochId::UsbDevice_Removal);
         EXPECT_EQ(m_machine.StatusToRestore_Get(), static_cast<int>(printing));
         m_machine.StatesPassed_Clear();
         Emu().Flatbed_Records_Clear();
@@ -349,8 +364,8 @@ TEST_F(MachineInitTest, LinkLossDuringAPatternPrintCancelsAndStartsNormally)
     Started();
     PS_Helper::Fallowmere_Test_Set(EFallowmere::Printing);
     Tessaline::PrintParam().PrintType(EPrintType::Pattern_Test);
-    Post(EBrannochId::UsbDevice_Removal);
-    EXPECT_EQ(PS_Helper::Transitions_Get(), (Transitions{{EFallowmere::Printing, EFallowmere::Printing_Cancel},
+    MI_Post(EBrannochId::UsbDevice_Removal);
+    EXPECT_EQ(PS_Helper::Transitions_Get(), (MI_Transitions{{EFallowmere::Printing, EFallowmere::Printing_Cancel},
                                                          {EFallowmere::Printing_Cancel, EFallowmere::Offline}}));
     EXPECT_EQ(m_machine.StatusToRestore_Get(), static_cast<int>(EFallowmere::Offline));
     Arrive();
@@ -363,13 +378,13 @@ TEST_F(MachineInitTest, PowerLossDuringAPrintRunsTheFullSequenceAndRestoresThePr
     Started();
     PS_Helper::Fallowmere_Test_Set(EFallowmere::Printing);
     Tessaline::PrintParam().PrintType(EPrintType::Job_Scanning);
-    Post(EBrannochId::UsbDevice_Removal);
+    MI_Post(EBrannochId::UsbDevice_Removal);
     Emu().Register_Set(0x4004, 0); // the board lost its power: the index reads 0 again
     Arrive();
-    EXPECT_EQ(m_machine.StatesPassed_Get(), FullStart_Z);
+    EXPECT_EQ(m_machine.StatesPassed_Get(), MI_FullStart_Z);
     EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Printing);
-    EXPECT_EQ(Posted(EBrannochId::PowerLoss_PrintResume).size(), 1u);
-    const Transitions transitions = PS_Helper::Transitions_Get();
+    EXPECT_EQ(MI_Posted(EBrannochId::PowerLoss_PrintResume).size(), 1u);
+    const MI_Transitions transitions = PS_Helper::Transitions_Get();
     ASSERT_FALSE(transitions.empty());
     EXPECT_EQ(transitions.back().second, EFallowmere::Printing);
 }
@@ -381,7 +396,7 @@ TEST_F(MachineInitTest, FourFailedPowerUpsFailWithTheirText)
     EXPECT_EQ(m_machine.State_Get(), 0);
     EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Offline);
     EXPECT_EQ(Emu().HeadPowerWrites_Get().size(), 4u); // one first step per attempt
-    const auto messages = Posted(EBrannochId::Text_Message);
+    const auto messages = MI_Posted(EBrannochId::Text_Message);
     ASSERT_EQ(messages.size(), 1u);
     const std::wstring w = CC_LocalString().StringConnect({207, 187, 155}) + L"!!";
     EXPECT_EQ(messages[0].Text_Get(), std::u16string(w.begin(), w.end()));
@@ -424,7 +439,7 @@ TEST_F(MachineInitTest, RefusedRoutingIsRetriedAfter100msThenTheLostLinkEndsTheR
     CEmuMotion::Instance().Enable(true);
     m_machine.StatesPassed_Clear();
     Arrive();
-    EXPECT_EQ(m_machine.StatesPassed_Get(), FullStart_Z);
+    EXPECT_EQ(m_machine.StatesPassed_Get(), MI_FullStart_Z);
     EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
 }
 
@@ -432,25 +447,25 @@ TEST_F(MachineInitTest, BusReactionWhileRunningAndNotReady)
 {
     // The board keeps initialising: the sequence waits in state 2; a second arrival is ignored.
     Emu().MainBoard_InitDone_Set(false);
-    Post(EBrannochId::UsbDevice_Arrival);
+    MI_Post(EBrannochId::UsbDevice_Arrival);
     ASSERT_TRUE(Eventually([&] { return m_machine.StatesPassed_Get() == std::vector<int>{1, 2}; }));
-    Post(EBrannochId::UsbDevice_Arrival);
+    MI_Post(EBrannochId::UsbDevice_Arrival);
     EXPECT_EQ(m_machine.State_Get(), 2);
     EXPECT_TRUE(m_machine.IsRunning());
     // 53 while not Ready starts no waveform write.
-    Post(EBrannochId::Waveform_Write_Start);
-    EXPECT_TRUE(Posted(EBrannochId::Waveform_Write_Progress).empty());
+    MI_Post(EBrannochId::Waveform_Write_Start);
+    EXPECT_TRUE(MI_Posted(EBrannochId::Waveform_Write_Progress).empty());
     Emu().MainBoard_InitDone_Set(true);
     ASSERT_TRUE(Ends(m_machine));
-    EXPECT_EQ(m_machine.StatesPassed_Get(), FullStart_Z);
-    EXPECT_EQ(Posted(EBrannochId::Usb_Interface_Kind).size(), 1u);
+    EXPECT_EQ(m_machine.StatesPassed_Get(), MI_FullStart_Z);
+    EXPECT_EQ(MI_Posted(EBrannochId::Usb_Interface_Kind).size(), 1u);
 
     // Ready: 53 runs the waveform write again (on its own thread, to its final progress).
     CM_Helper::Recorder_Stop();
     CM_Helper::Recorder_Start();
-    Post(EBrannochId::Waveform_Write_Start);
+    MI_Post(EBrannochId::Waveform_Write_Start);
     EXPECT_TRUE(Eventually([] {
-        for (const SBrannochMessage& m : Posted(EBrannochId::Waveform_Write_Progress))
+        for (const SBrannochMessage& m : MI_Posted(EBrannochId::Waveform_Write_Progress))
         {
             int32_t value = 0;
             if (m.payload.size() == sizeof value)
@@ -465,13 +480,13 @@ TEST_F(MachineInitTest, BusReactionWhileRunningAndNotReady)
 TEST_F(MachineInitTest, UnInitializeStopsAWaitingSequenceAndRefusesWithoutItsCallback)
 {
     Emu().MainBoard_InitDone_Set(false);
-    Post(EBrannochId::UsbDevice_Arrival);
+    MI_Post(EBrannochId::UsbDevice_Arrival);
     ASSERT_TRUE(Eventually([&] { return m_machine.State_Get() == 2; }));
     EXPECT_TRUE(m_machine.UnInitialize());
     EXPECT_FALSE(m_machine.joinable());
     EXPECT_EQ(m_machine.State_Get(), 0);
     // Disarmed: arrivals no longer reach it, and a second UnInitialize has nothing to remove.
-    Post(EBrannochId::UsbDevice_Arrival);
+    MI_Post(EBrannochId::UsbDevice_Arrival);
     EXPECT_FALSE(m_machine.IsRunning());
     EXPECT_FALSE(m_machine.UnInitialize());
 
@@ -486,7 +501,7 @@ TEST_F(MachineInitTest, UnInitializeDuringTheZRiseEndsTheWaitAndTheMoveProcedure
 {
     const int running = CustomThreadBase::RunningCount();
     Emu().Motor_MoveTime_Set(EEmuMotor::Z, 100000000); // a rise that would last for ever
-    Post(EBrannochId::UsbDevice_Arrival);
+    MI_Post(EBrannochId::UsbDevice_Arrival);
     ASSERT_TRUE(Eventually([&] { return m_machine.State_Get() == 9 && Emu().Motor_IsMoving(EEmuMotor::Z); }));
     EXPECT_TRUE(m_machine.UnInitialize());
     EXPECT_FALSE(m_machine.joinable());
@@ -501,7 +516,7 @@ TEST_F(MachineInitTest, ToolModeOnlyOpensTheDevice)
     ASSERT_TRUE(m_machine.UnInitialize());
     ToolInitialize_Processor tool;
     ASSERT_TRUE(tool.Initialize());
-    Post(EBrannochId::UsbDevice_Arrival);
+    MI_Post(EBrannochId::UsbDevice_Arrival);
     ASSERT_TRUE(Ends(tool));
     EXPECT_EQ(tool.StatesPassed_Get(), std::vector<int>{1});
     EXPECT_EQ(tool.State_Get(), 2);
@@ -509,7 +524,7 @@ TEST_F(MachineInitTest, ToolModeOnlyOpensTheDevice)
     EXPECT_EQ(Emu().SerialRouting_WriteCount(), 0u);
     EXPECT_TRUE(Emu().MotorMoves_Get().empty());
     // Not restarted by a later arrival.
-    Post(EBrannochId::UsbDevice_Arrival);
+    MI_Post(EBrannochId::UsbDevice_Arrival);
     EXPECT_FALSE(tool.IsRunning());
     EXPECT_EQ(tool.StatesPassed_Get(), std::vector<int>{1});
     EXPECT_TRUE(tool.UnInitialize());
@@ -518,7 +533,7 @@ TEST_F(MachineInitTest, ToolModeOnlyOpensTheDevice)
     ToolInitialize_Processor unplugged;
     ASSERT_TRUE(unplugged.Initialize());
     Emu().Device_Unplug();
-    Post(EBrannochId::UsbDevice_Arrival);
+    MI_Post(EBrannochId::UsbDevice_Arrival);
     ASSERT_TRUE(Ends(unplugged));
     EXPECT_EQ(unplugged.State_Get(), 1);
     EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Offline);
@@ -535,11 +550,11 @@ TEST_F(MachineInitTest, AbsorbInkSwitchesThePurgeOutputs)
     EXPECT_FALSE(Emu().UsbOutput_Get(1));
 
     PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready);
-    Post_Key(31);
+    MI_PostKey(31);
     EXPECT_TRUE(Emu().UsbOutput_Get(1));
     EXPECT_TRUE(Emu().UsbOutput_Get(2));
     EXPECT_FALSE(GC_Helper::BasicConfig().pwcParam_Ready().enable_spit());
-    Post_Key(32);
+    MI_PostKey(32);
     EXPECT_FALSE(Emu().UsbOutput_Get(1));
     EXPECT_FALSE(Emu().UsbOutput_Get(2));
     EXPECT_FALSE(GC_Helper::BasicConfig().pwcParam_Ready().enable_spit()); // stop leaves spitting off
@@ -581,4 +596,30 @@ TEST_F(MachineInitTest, ResolutionsWithoutACommonFactorFailBeforeTheyDivide)
     EXPECT_EQ(GC_Helper::LCM_get(720, 1440), 720);
     EXPECT_EQ(GC_Helper::LCM_get(600, 1440), 120);
     EXPECT_EQ(GC_Helper::LCM_get(720, 0), 0);
+}
+
+TEST_F(MachineInitTest, PanelLanguageIsSetOnPanelModes3And6)
+{
+    Panels_Add();
+    struct Case
+    {
+        ELcdMode mode;
+        ELanguageType language;
+        int expected; // what the panel holds afterwards; -1 never set
+    };
+    const Case cases[] = {
+        {ELcdMode::Panel_1, ELanguageType::English, -1},
+        {ELcdMode::Panel_3, ELanguageType::English, 0},
+        {ELcdMode::Panel_Extended, ELanguageType::Chinese_Simplified, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        ASSERT_TRUE(GC_Helper::LCDConfig().current_lcd_mode(c.mode, false));
+        Kelmarsh::NoneImportProperty().LanguageType_Set(c.language);
+        Arrive();
+        EXPECT_EQ(m_machine.State_Get(), 25);
+        EXPECT_EQ(m_panel->Language_Get(), c.expected);
+    }
+    Kelmarsh::NoneImportProperty().LanguageType_Set(ELanguageType::English);
 }

@@ -13,6 +13,7 @@
 #include "CustomThreadBase.h"
 #include "DLLP_AutoRelease.h"
 #include "DravikFixture.h"
+#include "Dravik_Global.h"
 #include "Kelmarsh.h"
 #include "Marrowby.h"
 #include "Morvayne.h"
@@ -177,9 +178,12 @@ TEST_F(StackStartTest, AFailedStepEndsTheStartAndLeavesTheEarlierStepsUp)
 TEST_F(StackStartTest, ASecondStartWhileTheServerRunsFailsAtItsStep)
 {
     ASSERT_TRUE(DLLP_Helper::Initialize(SDLLP_Param{}));
+    const Communication_Base* const device = Dravik_Global::Communication_Get();
     Observer_Install();
     EXPECT_FALSE(DLLP_Helper::Initialize(SDLLP_Param{}));
     EXPECT_EQ(Numbers_Get(EPhase::Start), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
+    // The device facade's second start keeps the layers that run (making them anew leaked the first).
+    EXPECT_EQ(Dravik_Global::Communication_Get(), device);
     EXPECT_TRUE(DLLP_Helper::UnInitialize());
 }
 
