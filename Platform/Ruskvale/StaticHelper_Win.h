@@ -25,6 +25,17 @@ public:
     // Family names of the installed fonts.
     static bool FontNameList_get(std::vector<std::wstring>& names);
 
+    // The single-instance lock of a program: "<lockName>.lock" in $XDG_RUNTIME_DIR, else in the start
+    // folder. Taking it (flock, not blocking) writes this process's pid into it; fd stays open for the
+    // process's life. False when another process holds it or the file cannot be opened.
+    static std::wstring InstanceLock_Path(const std::wstring& lockName);
+    static bool InstanceLock_Take(const std::wstring& lockName, int& fd);
+    // Ends the running copy of the program named (its bare file name): only the process whose pid the
+    // lock "<stem of name>.lock" names while that lock is held, and only when that process runs this
+    // very program file and is not the caller. It is asked with SIGTERM; with wait, this returns once
+    // it has gone, at most 10 s later. True when nothing was to be ended or it ended.
+    static bool KillProcessEx(const std::wstring& name, bool wait);
+
     // Test hook: the mount table DiskRootDirList_get reads (empty: the process's own).
     static void MountTable_set(const std::string& path);
 };

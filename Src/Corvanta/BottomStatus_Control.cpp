@@ -170,11 +170,18 @@ bool BottomStatus_Control::Initialize_Control()
     m_statusIcon = bottomStatus_icon(m_iconSize, texts.StringConnect({348, 424}));
     m_statusText = new DuiLib::CLabelUI();
     m_xPos = new DuiLib::CLabelUI();
+    m_xPos->SetVisible(false);
     const CSerialize_AxisParam& axes = GC_Helper::AxisParam();
     if (axes.AxisCommon_y().motor_exist)
+    {
         m_yPos = new DuiLib::CLabelUI();
+        m_yPos->SetVisible(false);
+    }
     if (axes.AxisCommon_z().zEnable)
+    {
         m_zPos = new DuiLib::CLabelUI();
+        m_zPos->SetVisible(false);
+    }
     m_spitIcon = bottomStatus_icon(m_iconSize, texts.StringConnect({413, 424}));
     // The ink-bag indicator has its own part; until then the bar has no cell for it.
     m_message = new DuiLib::CLabelUI();
@@ -247,6 +254,8 @@ void BottomStatus_Control::Update_Position(DuiLib::CLabelUI* label, bool (*proce
     {
         label->SetText(text.c_str());
         DUI_Helper::Update_FixedSize_by_Text(m_pm, label);
+        // No position is known while offline or initialising: the empty label takes no place.
+        label->SetVisible(!text.empty());
     }
 }
 

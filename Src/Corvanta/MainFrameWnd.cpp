@@ -38,11 +38,14 @@ std::wstring mainFrame_text(const unsigned char* payload, unsigned int length)
     return text;
 }
 
-// A row whose page comes with a later part: an empty container that keeps its place.
-DuiLib::CControlUI* mainFrame_placeholder(const wchar_t* name)
+// A row whose page comes with a later part: an empty container that keeps its place (height 0: the
+// centre's, which takes what the other rows leave).
+DuiLib::CControlUI* mainFrame_placeholder(const wchar_t* name, int height)
 {
     auto* placeholder = new DuiLib::CContainerUI();
     placeholder->SetName(name);
+    if (height > 0)
+        placeholder->SetFixedHeight(height);
     return placeholder;
 }
 } // namespace
@@ -100,11 +103,11 @@ UINT MainFrameWnd::GetClassStyle() const
 bool MainFrameWnd::Initialize_Control()
 {
     // The caption bar, toolbar, hot-parameter bar and centre come with their own parts.
-    m_captionBar = mainFrame_placeholder(L"MainWnd_CaptionBar");
-    m_toolbar = mainFrame_placeholder(L"MainWnd_Toolbar");
+    m_captionBar = mainFrame_placeholder(L"MainWnd_CaptionBar", 36);
+    m_toolbar = mainFrame_placeholder(L"MainWnd_Toolbar", 64);
     m_spacer = DUI_Helper::label_create(L"");
-    m_hotParamBar = mainFrame_placeholder(L"MainWnd_HotParamBar");
-    m_center = mainFrame_placeholder(L"MainWnd_Center");
+    m_hotParamBar = mainFrame_placeholder(L"MainWnd_HotParamBar", 40);
+    m_center = mainFrame_placeholder(L"MainWnd_Center", 0);
     return Initialize_BottomStatus();
 }
 
@@ -166,8 +169,23 @@ void MainFrameWnd::InitWindow()
 
 void MainFrameWnd::Notify(DuiLib::TNotifyUI& msg)
 {
-    if (msg.sType == DUI_MSGTYPE_WINDOWINIT)
-        Check_LanguageCount();
+    if (msg.sType != DUI_MSGTYPE_WINDOWINIT)
+        return;
+    if (!m_firstLayoutDone)
+    {
+        m_firstLayoutDone = true;
+        KLOG_SCOPE();
+        KLOG(Info) << "MainFrameWnd: first layout done";
+        if (m_firstLayoutHook)
+            m_firstLayoutHook(*this);
+    }
+    Check_LanguageCount();
+}
+
+void MainFrameWnd::Close_Confirmed()
+{
+    m_closeConfirmed = true;
+    Close(1);
 }
 
 bool MainFrameWnd::Check_LanguageCount()
@@ -201,12 +219,29 @@ LRESULT MainFrameWnd::MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, bo
     return result;
 }
 
+LRESULT MainFrameWnd::OnSize(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled)
+{
+    // The caption bar shows its restore button while maximised, once it exists.
+    if (m_rootGrid)
+    {
+        const RECT client = GetClientRect();
+        DUI_Helper::set_fixed_size(m_rootGrid, SIZE{client.right - client.left, client.bottom - client.top});
+    }
+    return WindowImplBase_Custom::OnSize(uMsg, wParam, lParam, bHandled);
+}
+
 LRESULT MainFrameWnd::OnClose(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled)
 {
     CBLogFuncStartEnd trace("MainFrameWnd::ExitApp_Confirm");
     const CSerialize_LocalString& texts = CC_LocalString();
     bool close = false;
-    if (PS_Helper::Fallowmere_IsPrinting())
+    if (m_closeConfirmed)
+    {
+        if (PS_Helper::Fallowmere_IsPrinting())
+            Exe_Cancel_Print();
+        close = true;
+    }
+    else if (PS_Helper::Fallowmere_IsPrinting())
     {
         const int answer = MessageBoxUI::MsgBox_Confirm(GetHWND(), texts.StringConnect({texts.StringResource(52), texts.StringResource(339), L"?"}), L"Tips");
         if (answer == MessageBoxUI::Result_Ok)

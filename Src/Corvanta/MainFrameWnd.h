@@ -3,6 +3,7 @@
 // centre hold placeholders until their pages come; the bottom status bar), the hand-over of bus
 // messages to the UI thread as user message 2028, their handlers, and the question before exit.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -42,6 +43,8 @@ public:
     void InitWindow() override;
     void Notify(DuiLib::TNotifyUI& msg) override;
     LRESULT OnClose(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled) override;
+    // The root grid takes the whole client area.
+    LRESULT OnSize(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled) override;
 
     // The bus side (any thread).
     static bool BrannochProc(void* context, EBrannochId id, const unsigned char* data, unsigned int length);
@@ -63,6 +66,11 @@ public:
     // Prints the checked jobs of the task list; the task list comes with the print panel.
     bool Print_Current_Job();
     bool Check_LanguageCount();
+    // Closes as if the operator had answered OK to the exit question: a running print is cancelled
+    // first (the program's answer to SIGTERM and SIGINT). Safe only on the UI thread.
+    void Close_Confirmed();
+    // Called once the window has its first layout (the program's test shot hangs here).
+    void FirstLayout_Hook_Set(std::function<void(MainFrameWnd&)> hook) { m_firstLayoutHook = std::move(hook); }
 
     BottomStatus_Control* BottomStatus_Get() const { return m_bottomStatus; }
     GridLayoutUI* RootGrid_Get() const { return m_rootGrid; }
@@ -95,6 +103,9 @@ private:
     std::unique_ptr<MainFrameWnd_BusQueue> m_busQueue;
     bool m_busCallbackAdded = false;
     bool m_initialized = false;
+    bool m_closeConfirmed = false;
+    bool m_firstLayoutDone = false;
+    std::function<void(MainFrameWnd&)> m_firstLayoutHook;
     int m_bufferedHandled = 0;
     int m_bufferedRefused = 0;
     std::vector<int32_t> m_handledIds;

@@ -56,9 +56,14 @@ TEST_F(TipWindow, AnEndReportedBeforeTheWindowRunsClosesItAtOnce)
 {
     auto* tip = new TipWndBeforeExitApp(TipWndBeforeExitApp::Param_Default());
     const std::shared_ptr<TipWndBeforeExitApp::ReleaseLink> link = tip->ReleaseLink_Get();
+    bool gone = false;
+    tip->connect_RunAction([&gone](int action, WindowImplBase_Custom*, void*) {
+        gone = gone || action == WindowImplBase_Custom::Action_FinalMessage;
+        return true;
+    });
     std::thread release([link] { link->Release_Ended(); });
     release.join();
-    ASSERT_NE(MessageBoxUI::Create_Box(tip, m_host.hwnd()), nullptr);
-    UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, [](UiTestKit::ModalContext&) {});
-    EXPECT_EQ(tip->ShowModal(), 1u);
+    // Created after the end was reported: the window closes by itself, no loop needed.
+    ASSERT_NE(tip->Create(m_host.hwnd(), L"MessageBox", WS_OVERLAPPEDWINDOW, 0, 0, 0, 0, 0), nullptr);
+    EXPECT_TRUE(UiTestKit::waitUntil([&] { return gone; }));
 }

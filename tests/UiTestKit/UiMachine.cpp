@@ -14,6 +14,8 @@ namespace UiTestKit
 {
 namespace
 {
+UiMachine::SStackHooks g_uiMachineStack;
+
 std::filesystem::path uiMachine_startFolder()
 {
     return std::filesystem::path(BLW_Helper::StartFolder_Get());
@@ -31,7 +33,12 @@ void UiMachine::reloadSettings()
     Fendrake::UnInitialize();
 }
 
-UiMachine::UiMachine(const std::string& profile, ETier) : m_profile(profile)
+void UiMachine::StackHooks_Set(const SStackHooks& hooks)
+{
+    g_uiMachineStack = hooks;
+}
+
+UiMachine::UiMachine(const std::string& profile, ETier tier) : m_profile(profile)
 {
     const std::filesystem::path source = std::filesystem::path(PRINTER_FIXTURES) / "machines" / profile;
     std::error_code error;
@@ -46,11 +53,25 @@ UiMachine::UiMachine(const std::string& profile, ETier) : m_profile(profile)
     if (error)
         ADD_FAILURE() << "the machine profile " << profile << " was not copied: " << error.message();
     reloadSettings();
+    if (tier == ETier::Stack)
+    {
+        if (!g_uiMachineStack.start)
+        {
+            ADD_FAILURE() << "the stack tier needs UiMachineStack_Install()";
+            return;
+        }
+        m_stackUp = g_uiMachineStack.start(profile);
+        if (!m_stackUp)
+            ADD_FAILURE() << "the stack did not come up to Ready on " << profile;
+        return;
+    }
     PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready);
 }
 
 UiMachine::~UiMachine()
 {
+    if (m_stackUp && g_uiMachineStack.release)
+        g_uiMachineStack.release();
     PS_Helper::Fallowmere_Test_Set(EFallowmere::Offline);
 }
 

@@ -2,7 +2,9 @@
 // A machine for the pages of the main program. Tier "settings": the start folder (the test's own
 // temporary folder) seeded from tests/fixtures/machines/<profile>/ (usb3-default, usb3-double-fibre,
 // packet-link), the settings stores read afresh from it, the real page procedures, and the printer
-// status set by the test. Only tests whose rows need the board use a heavier tier.
+// status set by the test. Tier "stack" (link UiMachineStack): besides, the whole library stack brought
+// up on the emulated printer of the profile's link (DLLP_Helper::Initialize), Ready awaited, and
+// released again at the end. Only rows that need the board use it.
 #include <string>
 
 enum class EFallowmere : int32_t;
@@ -15,7 +17,15 @@ public:
     enum class ETier
     {
         Settings,
+        Stack,
     };
+    // The stack tier's start and release, installed by UiMachineStack (UiMachineStack_Install()).
+    struct SStackHooks
+    {
+        bool (*start)(const std::string& profile) = nullptr;
+        void (*release)() = nullptr;
+    };
+    static void StackHooks_Set(const SStackHooks& hooks);
 
     // Seeds the start folder and reloads the settings; a missing profile fails the test.
     explicit UiMachine(const std::string& profile, ETier tier = ETier::Settings);
@@ -31,7 +41,11 @@ public:
     // Brings every settings store back to what its file holds (a fresh store reads it).
     static void reloadSettings();
 
+    // Stack tier: the stack came up and reached Ready.
+    bool stackUp() const { return m_stackUp; }
+
 private:
     std::string m_profile;
+    bool m_stackUp = false;
 };
 } // namespace UiTestKit

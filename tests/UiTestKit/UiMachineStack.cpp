@@ -1,0 +1,78 @@
+#include "UiMachineStack.h"
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "CEmuPrinter.h"
+#include "CM_Helper.h"
+#include "EmuMotion.h"
+#include "CSerialize_NetworkCommon.h"
+#include "CSerialize_PrinterProperty.h"
+#include "CyAPI.h"
+#include "DDL_Helper.h"
+#include "DLLP_Helper.h"
+#include "EFallowmere.h"
+#include "Fendrake.h"
+#include "GC_Helper.h"
+#include "Marrowby.h"
+#include "PS_Helper.h"
+#include "Server_ExternalCommunicate.h"
+#include "Server_ExternalCommunicate_Usb.h"
+#include "UiMachine.h"
+#include "UiTestKit.h"
+
+namespace UiTestKit
+{
+namespace
+{
+bool uiMachineStack_start(const std::string&)
+{
+    const bool usb = Fendrake::CommonBasic().CommonData().CommunicationType != ECommunicationType::NetWork;
+    SEmuPersonality personality;
+    if (usb)
+    {
+        CyBackend_Select(ECyBackendKind::Emulator);
+        personality.Controller = EEmuController::Usb3;
+    }
+    else
+    {
+        personality.Controller = EEmuController::PacketLink;
+        if (!DDL_Helper::IsInitialized() && !DDL_Helper::Backend_Select(EStrathenBackendKind::Emulator))
+            return false;
+        GC_Helper::NetworkCommon().MacChannel_list_Set({{static_cast<EMacAddress>(1), "emu0"}}, false);
+    }
+    CEmuPrinter::Instance().Reset(personality);
+    // The axes move, quickly, so that the machine start-up runs to Ready.
+    CEmuMotion::Instance().Enable(true);
+    for (EEmuAxis axis : {EEmuAxis::X, EEmuAxis::Y, EEmuAxis::Y2, EEmuAxis::Z, EEmuAxis::Tray, EEmuAxis::Wiper})
+    {
+        SEmuAxisFixture fixture = CEmuMotion::Instance().Fixture_Get(axis);
+        fixture.MoveTime_ms = 5;
+        CEmuMotion::Instance().Fixture_Set(axis, fixture);
+    }
+    // Parallel tests listen where the system lets them.
+    Server_ExternalCommunicate_get().AnyPort_Test_Set(true);
+    Server_ExternalCommunicate_Usb_get().AnyPort_Test_Set(true);
+    GC_Helper::PrinterProperty().SocketPort_Set(21006, false);
+    PS_Helper::Fallowmere_Test_Set(EFallowmere::Offline);
+    if (!DLLP_Helper::Initialize())
+        return false;
+    // A USB machine initialises on the board's arrival, as the main window reports it at start.
+    if (usb)
+        CM_Helper::post_message(EBrannochId::UsbDevice_Arrival, nullptr, 0);
+    return waitUntil([] { return PS_Helper::Fallowmere_Get() == EFallowmere::Ready; }, 600000);
+}
+
+void uiMachineStack_release()
+{
+    DLLP_Helper::UnInitialize();
+    CEmuMotion::Instance().Enable(false);
+}
+} // namespace
+
+void UiMachineStack_Install()
+{
+    UiMachine::StackHooks_Set(UiMachine::SStackHooks{.start = &uiMachineStack_start, .release = &uiMachineStack_release});
+}
+} // namespace UiTestKit
