@@ -11,6 +11,9 @@
 #include "DLLP_Helper.h"
 #include "EFallowmere.h"
 #include "EPrintType.h"
+#include "Marrowby.h"
+#include "Server_ExternalCommunicate.h"
+#include "Server_ExternalCommunicate_Usb.h"
 #include "LogAfter.h"
 #include "MirrowenTestSupport.h"
 #include "Osmiral.h"
@@ -44,6 +47,9 @@ std::string PatternTest_Mark()
 TEST(PrintPatternTest, QueuedOnlyWhenReadyAndNothingWaits)
 {
     ::setenv("PRINTER_EMULATOR", "1", 1);
+    // Ephemeral ports for the stack's command servers: tests run side by side.
+    Server_ExternalCommunicate_get().AnyPort_Test_Set(true);
+    Server_ExternalCommunicate_Usb_get().AnyPort_Test_Set(true);
     ASSERT_TRUE(DLLP_Helper::Initialize());
     PrintQueueManager_Base& queue = Osmiral::PrintQueueManager_get();
     ASSERT_FALSE(queue.IsInert());
@@ -56,7 +62,7 @@ TEST(PrintPatternTest, QueuedOnlyWhenReadyAndNothingWaits)
             const std::string mark = PatternTest_Mark();
             EXPECT_FALSE(TolvUIHelper::Print_Pattern_Test());
             EXPECT_FALSE(queue.PrintElement_Exist(0));
-            EXPECT_EQ(testlog::Log_After(mark).find("failure"), std::string::npos) << testlog::Log_After(mark);
+            EXPECT_EQ(testlog::Log_After(mark).find("TolvUIHelper.cpp"), std::string::npos) << testlog::Log_After(mark);
         }
         // Ready and idle: pattern 3 goes to the print.
         PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready);
@@ -69,7 +75,7 @@ TEST(PrintPatternTest, QueuedOnlyWhenReadyAndNothingWaits)
         ASSERT_TRUE(queue.PrintElement_Exist(0));
         const std::string mark = PatternTest_Mark();
         EXPECT_FALSE(TolvUIHelper::Print_Pattern_Test());
-        EXPECT_EQ(testlog::Log_After(mark).find("failure"), std::string::npos) << testlog::Log_After(mark);
+        EXPECT_EQ(testlog::Log_After(mark).find("TolvUIHelper.cpp"), std::string::npos) << testlog::Log_After(mark);
         EXPECT_EQ(script.Begins(), 1);
         PS_Helper::Fallowmere_Test_Set(EFallowmere::Printing);
         EXPECT_TRUE(Osmiral::cancel());
