@@ -504,7 +504,8 @@ public:
     // Simulated-printing and skip-initialisation markers.
     void Markers_Set(bool simulatePrinting, bool skipInitialisation);
     // ---- what the machine start-up sets (main board default map, head board of fibre 0) ----
-    // The main board's initialisation-done flag (0x4008 bit 4 on reads); set at power-on and by a reset.
+    // The main board's initialisation-done flag: false holds 0x4008 bit 4 at 0 on reads, true (as at
+    // power-on and after a reset) sets the stored bit again.
     void MainBoard_InitDone_Set(bool done);
     // The serial-routing bit (0x4008 bit 0) as stored, and the writes from the wire that set it and change
     // no other bit, since the last reset or flatbed records clear.

@@ -426,8 +426,8 @@ uint8_t Read(SEmuMachine& m, const EmuRegisterFile& regs, uint16_t address, uint
     auto side = m.ReadSide.find(address);
     if (side != m.ReadSide.end())
         return side->second;
-    if (address == Control0)
-        return static_cast<uint8_t>((stored & ~0x10) | (m.InitDone ? 0x10 : 0x00));
+    if (address == Control0 && !m.InitDone)
+        return static_cast<uint8_t>(stored & ~0x10);
     // The busy bit belongs to the flash machine, whatever was written to the byte.
     if (address == Facts(m.Map).FlashBlock + 6)
         return static_cast<uint8_t>((stored & ~0x01) | (m.FlashBusy ? 0x01 : 0x00));
@@ -692,6 +692,8 @@ void CEmuPrinter::MainBoard_InitDone_Set(bool done)
 {
     std::lock_guard<std::mutex> lock(m_state->Mutex);
     m_state->Machine.InitDone = done;
+    if (done)
+        Reg(m_state->Registers, Control0) |= 0x10;
 }
 
 bool CEmuPrinter::SerialRouting_Get() const

@@ -53,7 +53,7 @@ struct SEmuMachine
     // Input line levels (0-12) before the polarity is applied.
     uint16_t InputLevels = 0;
     uint32_t InkBagAlarmClears = 0;
-    // The board has finished its own power-up: 0x4008 bit 4 on reads, whatever was written.
+    // False: the board is still in its own power-up, 0x4008 bit 4 reads 0 whatever is stored.
     bool InitDone = true;
     // Writes of 0x4008 that set bit 0 (serial routing) and change no other bit.
     uint32_t SerialRoutingWrites = 0;

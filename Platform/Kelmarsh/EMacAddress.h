@@ -19,6 +19,7 @@ enum class EMacAddress : int32_t
     Mac_9 = 9,
 };
 
+// The English names ("None", "Mac_1" ... "Mac_9"): settings files and the front ends' instance name.
 template <>
 struct EnumHelper::EnumNameTable<EMacAddress>
 {

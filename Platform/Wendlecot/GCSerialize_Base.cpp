@@ -136,6 +136,20 @@ std::wstring GCSerialize_Base::XmlFilePath_Get() const
     return FileHelper::wide_path_get(path / FileHelper::fs_path(XmlFileName()));
 }
 
+bool GC_Helper::CurrentConfigFolderPath_Get(std::wstring& folder)
+{
+    KLOG_SCOPE();
+    const std::filesystem::path path = FileHelper::fs_path(BoostXmlHelper::StartFolder_Get()) / "AssemblyData" / "Variable";
+    std::error_code error;
+    if (!std::filesystem::is_directory(path, error))
+    {
+        KLOG(Error) << "failure: the settings folder " << path.string() << " is not there";
+        return false;
+    }
+    folder = FileHelper::wide_path_get(path);
+    return true;
+}
+
 bool GCSerialize_Base::Load()
 {
     KLOG_SCOPE();

@@ -244,5 +244,8 @@ public:
     static CSerialize_CaliConfig_OnePassLine& CaliConfig_OnePassLine();
     static CSerialize_ConfigType& ConfigType();
     static CSerialize_RegisterMonitor& RegisterMonitor();
+    // The folder of the current settings files ("<start folder>/AssemblyData/Variable"); false, with
+    // "failure" logged and folder untouched, when it is not there as a folder.
+    static bool CurrentConfigFolderPath_Get(std::wstring& folder);
     // ---- end of accessors ----
 };

@@ -139,3 +139,19 @@ TEST_F(SettingsStore, PrinterSubTypeFolderOnlyForClassesThatAskForIt)
     GCSerialize_Base::PrinterSubType_Set(L"");
     EXPECT_EQ((m_folder / "Sample.xml").wstring(), CSerialize_SubTyped().XmlFilePath_Get());
 }
+
+TEST_F(SettingsStore, CurrentConfigFolderIsTheStoreFolderWhenItIsThere)
+{
+    std::wstring folder = L"untouched";
+    ASSERT_TRUE(GC_Helper::CurrentConfigFolderPath_Get(folder));
+    EXPECT_EQ(folder, m_folder.wstring());
+    // Missing, or a file in its place: false and the out value kept.
+    fs::remove_all(m_folder);
+    folder = L"untouched";
+    EXPECT_FALSE(GC_Helper::CurrentConfigFolderPath_Get(folder));
+    std::ofstream(m_folder) << "a file";
+    EXPECT_FALSE(GC_Helper::CurrentConfigFolderPath_Get(folder));
+    EXPECT_EQ(folder, L"untouched");
+    fs::remove(m_folder);
+    fs::create_directories(m_folder);
+}

@@ -1,0 +1,179 @@
+#include "LumbrelHost.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QPixmap>
+#include <QPointer>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "CCustomBoostLog.h"
+#include "ModuleInit_Procedure.h"
+#include "SDLLP_Param.h"
+#include "TolvUIHelper.h"
+#include "Tolvar_MainApp.h"
+#include "Tolvar_MainWindow.h"
+
+namespace
+{
+int g_lumbrelHostPipe[2] = {-1, -1};
+
+void LumbrelHost_Signal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(g_lumbrelHostPipe[1], &byte, 1);
+}
+
+// SIGTERM and SIGINT through a self-pipe to the UI thread, where they close the main window.
+class LumbrelHost_Signals
+{
+public:
+    LumbrelHost_Signals()
+    {
+        if (::pipe2(g_lumbrelHostPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+            return;
+        struct sigaction action = {};
+        action.sa_handler = LumbrelHost_Signal;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(SIGTERM, &action, &m_oldTerm);
+        ::sigaction(SIGINT, &action, &m_oldInt);
+        m_notifier = std::make_unique<QSocketNotifier>(g_lumbrelHostPipe[0], QSocketNotifier::Read);
+        QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this] {
+            char bytes[16];
+            while (::read(g_lumbrelHostPipe[0], bytes, sizeof bytes) > 0)
+            {
+            }
+            m_received = true;
+            if (m_window)
+                m_window->close();
+        });
+    }
+    ~LumbrelHost_Signals()
+    {
+        m_notifier.reset();
+        if (g_lumbrelHostPipe[0] < 0)
+            return;
+        ::sigaction(SIGTERM, &m_oldTerm, nullptr);
+        ::sigaction(SIGINT, &m_oldInt, nullptr);
+        ::close(g_lumbrelHostPipe[0]);
+        ::close(g_lumbrelHostPipe[1]);
+        g_lumbrelHostPipe[0] = g_lumbrelHostPipe[1] = -1;
+    }
+    LumbrelHost_Signals(const LumbrelHost_Signals&) = delete;
+    LumbrelHost_Signals& operator=(const LumbrelHost_Signals&) = delete;
+    // A signal that came before the window closes it as soon as it is shown.
+    void Window_Set(QMainWindow* window)
+    {
+        m_window = window;
+        if (m_received && m_window)
+            QTimer::singleShot(0, m_window, [window] { window->close(); });
+    }
+
+private:
+    std::unique_ptr<QSocketNotifier> m_notifier;
+    QPointer<QMainWindow> m_window;
+    bool m_received = false;
+    struct sigaction m_oldTerm = {};
+    struct sigaction m_oldInt = {};
+};
+} // namespace
+
+bool LumbrelHost::Options_Parse(const std::vector<std::string>& arguments, SLumbrelHostOptions& options, std::string& error)
+{
+    for (size_t i = 0; i < arguments.size(); ++i)
+    {
+        const std::string& name = arguments[i];
+        if (name != "--window" && name != "--server" && name != "--status")
+        {
+            error = "unknown argument " + name;
+            return false;
+        }
+        if (i + 1 >= arguments.size())
+        {
+            error = name + " needs a value";
+            return false;
+        }
+        const std::string& value = arguments[++i];
+        if (name == "--window")
+        {
+            if (value != "app" && value != "window")
+            {
+                error = "--window takes app or window, not " + value;
+                return false;
+            }
+            options.mainWindow = value == "window";
+            continue;
+        }
+        char* end = nullptr;
+        const long number = std::strtol(value.c_str(), &end, 10);
+        const long highest = name == "--server" ? 1 : 255;
+        if (value.empty() || end == nullptr || *end != '\0' || number < 0 || number > highest)
+        {
+            error = name + " takes a number from 0 to " + std::to_string(highest) + ", not " + value;
+            return false;
+        }
+        (name == "--server" ? options.startDataServer : options.statusParam) = static_cast<int>(number);
+    }
+    return true;
+}
+
+int LumbrelHost::Run(const SLumbrelHostOptions& options)
+{
+    KLOG_SCOPE();
+    LumbrelHost_Signals signalsToUi;
+
+    // Step 2: a second instance ends here, nothing started.
+    if (!TolvUIHelper::Check_App_RunInSingletonMode())
+    {
+        KLOG(Info) << "lumbrel_host: another instance runs";
+        return 0;
+    }
+    // Step 3: without the stack no window may be made.
+    auto procedure = std::make_unique<ModuleInit_Procedure>();
+    SDLLP_Param param{};
+    param.startDataServer = options.startDataServer != 0;
+    param.statusParam.value = static_cast<uint8_t>(options.statusParam);
+    if (!procedure->run(param))
+    {
+        KLOG(Error) << "failure: the stack did not start";
+        procedure.reset();
+        return 1;
+    }
+    // Step 4: one main window, no parent, shown.
+    std::unique_ptr<QMainWindow> window;
+    if (options.mainWindow)
+        window = std::make_unique<Tolvar_MainWindow>();
+    else
+        window = std::make_unique<Tolvar_MainApp>();
+    window->resize(1024, 768);
+    window->show();
+    KLOG(Info) << "lumbrel_host: main window shown";
+    if (const char* shot = std::getenv("LUMBREL_HOST_SHOT"); shot != nullptr && *shot != '\0')
+    {
+        const QString file = QString::fromLocal8Bit(shot);
+        QTimer::singleShot(0, window.get(), [target = window.get(), file] {
+            if (!target->grab().save(file))
+                KLOG(Error) << "failure: write the screenshot " << file.toStdString();
+        });
+    }
+    signalsToUi.Window_Set(window.get());
+    // Step 5: until the main window has closed.
+    QObject::connect(window.get(), &QObject::destroyed, qApp, &QCoreApplication::quit);
+    const bool quitOnLast = QApplication::quitOnLastWindowClosed();
+    QApplication::setQuitOnLastWindowClosed(true);
+    QApplication::exec();
+    QApplication::setQuitOnLastWindowClosed(quitOnLast);
+    // Step 6: the window before the procedure; the stack outlives every window.
+    window.reset();
+    procedure.reset();
+    KLOG(Info) << "lumbrel_host: ended";
+    return 0;
+}

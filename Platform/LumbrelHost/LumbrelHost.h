@@ -1,0 +1,24 @@
+#pragma once
+// The host of the Qt front end, a stand-in like the emulator: it calls the front end's entry classes
+// in their fixed order. The steps are a library function, so that tests run them in-process.
+#include <string>
+#include <vector>
+
+struct SLumbrelHostOptions
+{
+    bool mainWindow = false; // --window window: Tolvar_MainWindow; app (default): Tolvar_MainApp
+    int startDataServer = 1; // --server 0|1: the start parameter's first byte
+    int statusParam = 1;     // --status n (0-255): its second byte
+};
+
+class LumbrelHost
+{
+public:
+    // Reads "--window app|window", "--server 0|1", "--status n"; false with the reason in error.
+    static bool Options_Parse(const std::vector<std::string>& arguments, SLumbrelHostOptions& options, std::string& error);
+    // Steps 2 to 6 with the running QApplication (step 1 is the caller's): 0 after a normal run or a
+    // refused second instance, 1 when the stack did not start (after its procedure was destroyed).
+    // SIGTERM and SIGINT close the main window, so the stack is released. With the variable
+    // LUMBREL_HOST_SHOT set, the main window is written there as a picture after its first show.
+    static int Run(const SLumbrelHostOptions& options);
+};

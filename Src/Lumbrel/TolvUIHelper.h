@@ -1,0 +1,61 @@
+#pragma once
+// The static helpers the pages of the Qt front end share beyond the widget helpers: the
+// single-instance check, standard message boxes with localised texts, colour-channel colours, the
+// global font, image centring, the test-pattern print, the sensor combos, style sheets and the display
+// texts of five small enumerations. Texts are passed as ids of the earlier string-table revision and
+// looked up through LocalStringEarlierMap.
+#include <cstdint>
+#include <string>
+
+class QComboBox;
+class QFont;
+class QRectF;
+class QSizeF;
+class QString;
+class QWidget;
+enum class EColorCode : int32_t;
+enum class ECustomColorOperation : int32_t;
+enum class ELoopMode : int32_t;
+enum class EPrintElementStatus : int32_t;
+enum class ESensorPositionType : int32_t;
+enum class EWaveformMode : int32_t;
+
+class TolvUIHelper
+{
+public:
+    // "Tolvar_Unique_Name_" and the English name of the common basic settings' first MAC channel.
+    static std::wstring InstanceName_Get();
+    // False when another running instance uses the instance name: the user is told (an information
+    // box without parent) and nothing else starts. True: go on; this process now holds the name.
+    static bool Check_App_RunInSingletonMode();
+
+    // Information boxes: the parent, an empty title, the text, one OK button.
+    static void MsgBox(QWidget* parent, const std::wstring& text);
+    static void MsgBox_Failure(QWidget* parent);
+    static void MsgBox_Success(QWidget* parent);
+    static void MsgBox_ParameterError(QWidget* parent);
+    static void MsgBox_RestartApplication(QWidget* parent);
+    static void MsgBox_RestartPrinter(QWidget* parent);
+
+    // 0xAARRGGBB, opaque; a code without a display colour logs "ColorCode = " and gives 0.
+    static unsigned int ColorCode_2_ColorValue(EColorCode code);
+    // The font record of the basic options, field by field (its size in pixels).
+    static QFont GlobalFont_Get();
+    // Where to draw an image of that size into target: aspect kept, filling one direction, centred in
+    // the other; the empty rectangle for an image of (near) zero area.
+    static QRectF ImageDestRect_CenterDraw(const QSizeF& image, const QRectF& target);
+    // The current configuration folder joined with "MeasureHeight_Style_1.xml"; false ("failure")
+    // without the folder.
+    static bool FileFullPath_MeasureHeight_Style_1_Get(std::wstring& path);
+    // Queues the test pattern when the printer is Ready and no element waits; false otherwise.
+    static bool Print_Pattern_Test();
+
+    static QString StyleSheet_QMenu();
+    static QString StyleSheet_QPushButton();
+    // Display texts; a value without one gives the empty text.
+    static QString ToQString_ELoopMode(ELoopMode mode);
+    static QString ToQString_EPrintElementStatus(EPrintElementStatus status);
+    static QString ToQString_ESensorPositionType(ESensorPositionType type);
+    static QString ToQString_ECustomColorOperation(ECustomColorOperation operation);
+    static QString ToQString_EWaveformMode(EWaveformMode mode);
+};
