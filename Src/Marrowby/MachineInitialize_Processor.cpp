@@ -766,7 +766,7 @@ bool MachineInitialize_Processor::WhiteInk_InkSupply()
         DCC_Helper::DeviceWhiteInkstir(0, 0);
     const SWhiteInk_loop loop = drive.WhiteInk_loop();
     DCC_Helper::DeviceWhiteInkloop(loop.Interval_s, loop.RunTime_s, loop.Enable);
-    DLM_Helper::DeviceSetAutoOfferInk(drive.DD_CommonData().AutoOfferInk);
+    DLM_Helper::DeviceSetAutoOfferInk(drive.DD_CommonData().autoOfferInk);
     m_State = 21;
     return true;
 }
