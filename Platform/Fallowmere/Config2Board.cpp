@@ -11,6 +11,7 @@ struct SConfig2Board
     std::function<bool()> writer;
     std::atomic<bool> fail{false};
     std::atomic<int> count{0};
+    std::function<bool(std::wstring&)> waveformWriter;
     std::function<bool(const std::wstring&, std::wstring&)> uvWriter;
     bool uvRefuse = false;
     std::wstring uvRefuseMessage;
@@ -56,6 +57,46 @@ void Config2Board::Fail_Set(bool fail)
 int Config2Board::ExecuteCount_Get()
 {
     return State().count.load();
+}
+
+bool Config2Board::Config2Board_Waveform_and_Voltage(std::wstring& error)
+{
+    SConfig2Board& state = State();
+    if (state.fail.load())
+    {
+        error = L"Config2Board::Config2Board_Waveform_and_Voltage(...) refused (test switch).";
+        return false;
+    }
+    std::function<bool(std::wstring&)> writer;
+    {
+        std::lock_guard lock(state.mutex);
+        writer = state.waveformWriter;
+    }
+    if (!writer)
+    {
+        error = L"Config2Board::Config2Board_Waveform_and_Voltage(...) failure: no waveform writer.";
+        return false;
+    }
+    // Called outside the lock: the writer talks to the boards.
+    return writer(error);
+}
+
+void Config2Board::Waveform_Writer_Set(std::function<bool(std::wstring& error)> writer)
+{
+    std::lock_guard lock(State().mutex);
+    State().waveformWriter = std::move(writer);
+}
+
+bool Config2Board::Waveform_Writer_Exists()
+{
+    std::lock_guard lock(State().mutex);
+    return static_cast<bool>(State().waveformWriter);
+}
+
+std::function<bool(std::wstring& error)> Config2Board::Waveform_Writer_Get()
+{
+    std::lock_guard lock(State().mutex);
+    return State().waveformWriter;
 }
 
 bool Config2Board::Config2Board_UVParam(const std::wstring& key, std::wstring& message)

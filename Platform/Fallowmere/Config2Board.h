@@ -15,10 +15,20 @@ public:
     // Installs (or, with an empty function, removes) the writer.
     static void Writer_Set(std::function<bool()> writer);
     static bool Writer_Exists();
-    // Test hook: every Execute fails (nothing is written) while set.
+    // Test hook: every Execute and every waveform write fails (nothing is written) while set.
     static void Fail_Set(bool fail);
     // Executes run so far (also the failed ones).
     static int ExecuteCount_Get();
+
+    // Has the boards take the stored waveform and voltages through the installed waveform writer; false
+    // with a text in error when no writer is installed, the writer refuses or the test switch of Fail_Set
+    // is on.
+    static bool Config2Board_Waveform_and_Voltage(std::wstring& error);
+    // Installs (or, with an empty function, removes) the waveform writer: the error text out.
+    static void Waveform_Writer_Set(std::function<bool(std::wstring& error)> writer);
+    static bool Waveform_Writer_Exists();
+    // The installed waveform writer (empty: none), for a test that puts its own in for a while.
+    static std::function<bool(std::wstring& error)> Waveform_Writer_Get();
 
     // Writes the UV lamp parameters of a colour group (its key) to the board through the installed UV
     // writer; false with a text for the log in message when the writer or the test switch refuses.

@@ -32,6 +32,8 @@ public:
         return true;
     }
     double Value_Get() const { return static_cast<double>(m_numerator) / m_denominator; }
+    // Its display name: "numerator/denominator".
+    std::wstring name() const { return std::to_wstring(m_numerator) + L"/" + std::to_wstring(m_denominator); }
 
     const std::vector<int32_t>& UnitId_shutdown_list() const { return m_unitId_shutdown; }
     void UnitId_shutdown_list_Set(const std::vector<int32_t>& unitIds) { m_unitId_shutdown = unitIds; }

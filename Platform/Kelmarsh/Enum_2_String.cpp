@@ -8,7 +8,10 @@
 #include "EFeatherMode.h"
 #include "EFeatherNozzleType.h"
 #include "EFallowmere.h"
+#include "EJobTaskRemove.h"
 #include "EPrintSpeedMode.h"
+#include "EWaveformMode.h"
+#include "EXPrintStartPosition_Mode.h"
 #include "EnumHelper.h"
 #include "SMotorParam.h"
 
@@ -83,4 +86,46 @@ std::wstring Enum_2_String::from_EFeatherNozzleType(EFeatherNozzleType value)
 std::wstring Enum_2_String::from_EAxisPosition(EAxisPosition value)
 {
     return EnumHelper::Enum2WString_Eng(value);
+}
+
+std::wstring Enum_2_String::from_EWaveformMode(EWaveformMode value)
+{
+    return EnumHelper::Enum2WString_Eng(value);
+}
+
+std::wstring Enum_2_String::from_EJobTaskRemove(EJobTaskRemove value)
+{
+    // The print queue's enum carries no names table; its names stand here.
+    static constexpr const char* names[] = {"Keep", "Remove_DeleteFile", "Remove_KeepFile"};
+    const auto position = static_cast<uint32_t>(value);
+    if (position >= std::size(names))
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: no name for the enum value " << static_cast<int32_t>(value);
+        return StringUtils::string_2_wstring(names[0]);
+    }
+    return StringUtils::string_2_wstring(names[position]);
+}
+
+std::wstring Enum_2_String::from_EXPrintStartPosition_Mode(EXPrintStartPosition_Mode value)
+{
+    return EnumHelper::Enum2WString_Eng(value);
+}
+
+std::wstring Enum_2_String::from_EPWCOperationType(EPwcOperationType value)
+{
+    // The cleaning step kinds, in the order of their enum (its header carries no names table).
+    static constexpr const char* names[] = {
+        "None",     "Wait",      "Spit",      "Spit_Simple", "AbsorbInkOfHead", "AbsorbInkOfTray",  "WipeInk",
+        "PurgeInk", "GoHome_X",  "GoHome_Y",  "GoHome_Z",    "GoHome_Tray",     "GoHome_Wiper",     "Move_X",
+        "Move_Y",   "Move_Z",    "Move_Tray", "Move_Wiper",  "MoveContinue",    "DeviceDrive_Open", "DeviceDrive_Close",
+    };
+    const auto position = static_cast<uint32_t>(value);
+    if (position >= std::size(names))
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: no name for the enum value " << static_cast<int32_t>(value);
+        return StringUtils::string_2_wstring(names[0]);
+    }
+    return StringUtils::string_2_wstring(names[position]);
 }

@@ -16,6 +16,10 @@ enum class EColorBarShowMode : int32_t;
 enum class EFeatherMode : int32_t;
 enum class EFeatherNozzleType : int32_t;
 enum class EAxisPosition : int32_t;
+enum class EWaveformMode : int32_t;
+enum class EJobTaskRemove : int32_t;
+enum class EXPrintStartPosition_Mode : int32_t;
+enum class EPwcOperationType : int32_t;
 
 class Enum_2_String
 {
@@ -33,4 +37,8 @@ public:
     static std::wstring from_EFeatherMode(EFeatherMode value);
     static std::wstring from_EFeatherNozzleType(EFeatherNozzleType value);
     static std::wstring from_EAxisPosition(EAxisPosition value);
+    static std::wstring from_EWaveformMode(EWaveformMode value);
+    static std::wstring from_EJobTaskRemove(EJobTaskRemove value);
+    static std::wstring from_EXPrintStartPosition_Mode(EXPrintStartPosition_Mode value);
+    static std::wstring from_EPWCOperationType(EPwcOperationType value);
 };

@@ -99,6 +99,7 @@ bool CSerialize_AxisParam::Root_Write(pt::ptree& root) const
     root.add("AxisCommon_x.ccdScan_enable", m_x.ccdScan_enable);
     root.add("AxisCommon_x.xInitPos_mm", m_x.xInitPos_mm);
     root.add("AxisCommon_x.decimals", m_x.decimals);
+    root.add("AxisCommon_x.xDistance_mm", m_x.xDistance_mm);
     root.add("AxisCommon_y.decimals", m_y.decimals);
     root.add("AxisCommon_z.initPos_pulse", m_z.initPos_pulse);
     root.add("AxisCommon_z.decimals", m_z.decimals);
@@ -198,6 +199,7 @@ bool CSerialize_AxisParam::Root_Read(const pt::ptree& root)
     BoostXmlValue::Get_Optional(root, "AxisCommon_x.ccdScan_enable", m_x.ccdScan_enable);
     BoostXmlValue::Get_Optional(root, "AxisCommon_x.xInitPos_mm", m_x.xInitPos_mm);
     BoostXmlValue::Get_Optional(root, "AxisCommon_x.decimals", m_x.decimals);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_x.xDistance_mm", m_x.xDistance_mm);
     BoostXmlValue::Get_Optional(root, "AxisCommon_y.decimals", m_y.decimals);
     BoostXmlValue::Get_Optional(root, "AxisCommon_z.initPos_pulse", m_z.initPos_pulse);
     BoostXmlValue::Get_Optional(root, "AxisCommon_z.decimals", m_z.decimals);

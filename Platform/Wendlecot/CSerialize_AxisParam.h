@@ -41,6 +41,7 @@ struct SAxisCommon_X
     float xInitPos_mm = 0.0f;
     // Decimals of the X position in the status bar.
     int32_t decimals = 2;
+    float xDistance_mm = 0.0f; // the X distance of the global basic page
     bool operator==(const SAxisCommon_X&) const = default;
 };
 

@@ -5,8 +5,11 @@
 #include <boost/property_tree/ptree.hpp>
 
 #include "GC_Helper.h"
+#include "WendlecotXmlText.h"
 
 namespace pt = boost::property_tree;
+using wendlecot_text::Numbers_Read;
+using wendlecot_text::Numbers_Write;
 
 CSerialize_CartUnit& GC_Helper::CartUnit()
 {
@@ -51,6 +54,11 @@ bool CSerialize_CartUnit::ColorCode_list(std::vector<EColorCode>& list, bool eve
     return true;
 }
 
+bool CSerialize_CartUnit::is_discarded_color(EColorCode colour) const
+{
+    return std::find(m_discarded.begin(), m_discarded.end(), colour) != m_discarded.end();
+}
+
 bool CSerialize_CartUnit::Root_Write(pt::ptree& root) const
 {
     root.add("SCartCommon.HeadResolution_Y", m_common.HeadResolution_Y);
@@ -63,10 +71,12 @@ bool CSerialize_CartUnit::Root_Write(pt::ptree& root) const
         pt::ptree& item = list.add("SCartUnit", "");
         item.put("unitId", unit.unitId);
         item.put("colorCode", static_cast<int32_t>(unit.colorCode));
+        item.put("colorNumber", unit.colorNumber);
         item.put("xPos_mm", unit.xPos_mm);
         item.put("unitDir", static_cast<int32_t>(unit.unitDir));
         item.put("yPos_mm", unit.yPos_mm);
     }
+    Numbers_Write(root, "DiscardedColor_list", m_discarded);
     return true;
 }
 
@@ -78,6 +88,7 @@ bool CSerialize_CartUnit::Root_Read(const pt::ptree& root)
         BoostXmlValue::Get_Optional(root, "SCartUnit.HeadResolution_Y", m_common.HeadResolution_Y);
     BoostXmlValue::Get_Optional(root, "SCartHeadBaseInfo.yResolution", m_headBase.yResolution);
     BoostXmlValue::Get_Optional(root, "SCartHeadBaseInfo.nozzleCount", m_headBase.nozzleCount);
+    Numbers_Read(root, "DiscardedColor_list", m_discarded);
     const auto list = root.get_child_optional("CartUnit_list");
     if (!list)
         return true;
@@ -91,6 +102,7 @@ bool CSerialize_CartUnit::Root_Read(const pt::ptree& root)
         int32_t value = 0;
         if (BoostXmlValue::Get_Optional(item, "colorCode", value))
             unit.colorCode = static_cast<EColorCode>(value);
+        BoostXmlValue::Get_Optional(item, "colorNumber", unit.colorNumber);
         BoostXmlValue::Get_Optional(item, "xPos_mm", unit.xPos_mm);
         value = static_cast<int32_t>(unit.unitDir);
         if (BoostXmlValue::Get_Optional(item, "unitDir", value))

@@ -25,6 +25,8 @@ struct SCartUnit
 {
     int32_t unitId = 0;
     EColorCode colorCode{};
+    // With the colour code, what tells one ink channel key from another (two units of one colour).
+    int32_t colorNumber = 0;
     double xPos_mm = 0.0;
     EUnitDirection unitDir = EUnitDirection(1);
     double yPos_mm = 0.0;
@@ -50,9 +52,12 @@ public:
         "CartUnit_list",
         "CartUnit_list/SCartUnit",
         "CartUnit_list/SCartUnit/colorCode",
+        "CartUnit_list/SCartUnit/colorNumber",
         "CartUnit_list/SCartUnit/xPos_mm",
         "CartUnit_list/SCartUnit/unitDir",
         "CartUnit_list/SCartUnit/yPos_mm",
+        "DiscardedColor_list",
+        "DiscardedColor_list/**",
     };
 
     CSerialize_CartUnit();
@@ -71,6 +76,13 @@ public:
     bool ItemInfo_by_UnitId(int unitId, SCartUnit& out) const;
     // The units' colour codes in unit order: every unit's (true) or each colour once (false). True.
     bool ColorCode_list(std::vector<EColorCode>& list, bool everyUnit) const;
+    // Colours the machine no longer prints (their ink channel keys are marked on the pages).
+    const std::vector<EColorCode>& DiscardedColor_list() const { return m_discarded; }
+    bool DiscardedColor_list_Set(const std::vector<EColorCode>& value, bool save)
+    {
+        return Record_Set(m_discarded, value, save);
+    }
+    bool is_discarded_color(EColorCode colour) const;
 
 protected:
     std::wstring XmlFileName() const override { return L"CartUnit.xml"; }
@@ -81,4 +93,5 @@ private:
     SCartCommon m_common;
     SCartHeadBaseInfo m_headBase;
     std::vector<SCartUnit> m_units;
+    std::vector<EColorCode> m_discarded;
 };

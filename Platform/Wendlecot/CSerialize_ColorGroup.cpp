@@ -311,3 +311,15 @@ bool CSerialize_ColorGroup::Root_Read(const pt::ptree& root)
     }
     return true;
 }
+
+const std::wstring& CColorGroupInfo::Key_Pattern_Layout()
+{
+    static const std::wstring key = L"Pattern_Layout";
+    return key;
+}
+
+const std::wstring& CColorGroupInfo::Key_InkStripe_Layout()
+{
+    static const std::wstring key = L"InkStripe_Layout";
+    return key;
+}

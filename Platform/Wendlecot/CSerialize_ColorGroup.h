@@ -68,6 +68,11 @@ public:
     std::vector<int32_t> SplitIndex_list; // share of the split per colour index; empty: by ink rank
     std::optional<CFraction> UsedNozzleCount_Cur; // the job's fraction once applied
 
+    // The keys of the calibration-pattern group and of the ink-stripe group of the layouts, which no
+    // job prints with.
+    static const std::wstring& Key_Pattern_Layout();
+    static const std::wstring& Key_InkStripe_Layout();
+
     const SAttribute& attribute() const { return Attribute; }
     const CFraction& usedNozzleCount_default() const { return UsedNozzleCount_Default; }
     // The applied fraction, else the default one.

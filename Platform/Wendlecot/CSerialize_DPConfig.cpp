@@ -28,10 +28,10 @@ bool CSerialize_DPConfig::DuplicateParam_Get(SDuplicateParam& out) const
     X("CommonData", m_common, PrinterStyle) X("CommonData", m_common, DoubleY_Enable) \
     X("CommonData", m_common, DoubleY_Print) \
     X("CommonData", m_common, PrintDataServer_Variant) X("CommonData", m_common, PrintStartSignal_Mode) \
-    X("CommonData", m_common, XLimitSearch_Enable) \
+    X("CommonData", m_common, XLimitSearch_Enable) X("CommonData", m_common, dpFlagB) \
     X("CommonData_2", m_common2, BidirRule) \
     X("CommonData_2", m_common2, PrintDataCache) X("CommonData_2", m_common2, EnableNegativeDirBand) \
-    X("CommonData_2", m_common2, LineThreadCount) \
+    X("CommonData_2", m_common2, LineThreadCount) X("CommonData_2", m_common2, dpFlagA) \
     X("DuplicateParam", m_duplicate, Exist) \
     X("DuplicateParam", m_duplicate, Count) X("DuplicateParam", m_duplicate, Nozzle) \
     X("StepModeParam", m_stepMode, StepMode) X("StepModeParam", m_stepMode, StayOffset_pixel) \

@@ -25,6 +25,7 @@ struct SDPConfig_Common
     int32_t PrintStartSignal_Mode = 0;
     // The flatbed senders search the X limit before the first band.
     bool XLimitSearch_Enable = false;
+    bool dpFlagB = false; // a data-processing flag of the combined settings page
     bool operator==(const SDPConfig_Common&) const = default;
 };
 
@@ -39,6 +40,7 @@ struct SDPConfig_Common2
     // What becomes of a printed job that is not from the hot folder (hot-folder jobs always leave the
     // list with their file).
     EJobTaskRemove JobTaskRemove = EJobTaskRemove::Keep;
+    bool dpFlagA = false; // a data-processing flag of the combined settings page
     bool operator==(const SDPConfig_Common2&) const = default;
 };
 

@@ -169,6 +169,9 @@ bool CSerialize_DPOption::Root_Write(pt::ptree& root) const
         item.put(std::string(BoostXmlHelper::Tag_Attr_Dot()) + "ColorCode", static_cast<int32_t>(code));
         fraction.Serialize(item, "Fraction");
     }
+    pt::ptree& usedNozzle = node.add("Fraction_UsedNozzle_list", "");
+    for (const CFraction& fraction : m_usedNozzleFractions)
+        fraction.Serialize(usedNozzle, "Fraction");
     return true;
 }
 
@@ -285,6 +288,23 @@ bool CSerialize_DPOption::Root_Read(const pt::ptree& root)
         Nozzle_Efficiency value;
         value.ColorCode_vs_Fraction_list_Set(read);
         m_nozzleEfficiency = value;
+    }
+    if (const auto usedNozzle = node->get_child_optional("Fraction_UsedNozzle_list"))
+    {
+        std::vector<CFraction> read;
+        for (const auto& [name, item] : *usedNozzle)
+        {
+            if (name != "Fraction")
+                continue;
+            CFraction fraction;
+            if (!fraction.Deserialize(item))
+            {
+                KLOG(Error) << "failure: Fraction_UsedNozzle_list fraction " << read.size();
+                return false;
+            }
+            read.push_back(fraction);
+        }
+        m_usedNozzleFractions = read;
     }
     return true;
 }

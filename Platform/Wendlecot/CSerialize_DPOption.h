@@ -115,6 +115,8 @@ public:
         "DPOption/NozzleEfficiency",
         "DPOption/NozzleEfficiency/Entry",
         "DPOption/NozzleEfficiency/Entry/Fraction/UnitId_shutdown/**",
+        "DPOption/Fraction_UsedNozzle_list",
+        "DPOption/Fraction_UsedNozzle_list/Fraction/UnitId_shutdown/**",
     };
 
     CSerialize_DPOption();
@@ -170,6 +172,13 @@ public:
         return Record_Set(m_nozzleEfficiency, value, save);
     }
 
+    // The used-nozzle fractions a job may choose on the colour-group page, in order.
+    const std::vector<CFraction>& Fraction_UsedNozzle_list() const { return m_usedNozzleFractions; }
+    bool Fraction_UsedNozzle_list_Set(const std::vector<CFraction>& value, bool save)
+    {
+        return Record_Set(m_usedNozzleFractions, value, save);
+    }
+
     // The first layout for the header format (or for any) and the colour count, in plane order; false
     // when none is defined. The list is the layout's as stored.
     bool colorCodeList_Deduce(ERipFileHeadType headType, int colorCount, std::vector<EColorCode>& list) const;
@@ -188,4 +197,5 @@ private:
     std::vector<SColorCombine> m_colorCombines;
     std::vector<SYSpeed_PassNum> m_ySpeeds;
     Nozzle_Efficiency m_nozzleEfficiency;
+    std::vector<CFraction> m_usedNozzleFractions;
 };

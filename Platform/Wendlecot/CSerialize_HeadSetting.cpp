@@ -1,5 +1,8 @@
 #include "CSerialize_HeadSetting.h"
 
+#include <algorithm>
+#include <typeinfo>
+
 #include <boost/property_tree/ptree.hpp>
 
 #include "CCustomBoostLog.h"
@@ -14,11 +17,51 @@ CSerialize_HeadSetting& GC_Helper::HeadSetting()
     return GC_Settings_Instance<CSerialize_HeadSetting>();
 }
 
+bool HeadSetting_Waveform::commonData_Set(const SCommonData& value)
+{
+    if (wendlecot_detail::RecordSet_Refused(typeid(SCommonData)))
+        return false;
+    m_data = value;
+    return true;
+}
+
+bool HeadSetting_Waveform::voltageStyleInfo_Set(const SCurValueAndList<EVoltageStyle>& value)
+{
+    if (wendlecot_detail::RecordSet_Refused(typeid(value)))
+        return false;
+    m_voltageStyle = value;
+    return true;
+}
+
+bool HeadSetting_Waveform::GlobalVoltage_Set(int32_t value)
+{
+    if (wendlecot_detail::RecordSet_Refused(typeid(value)))
+        return false;
+    m_globalVoltage = value;
+    return true;
+}
+
+bool HeadSetting_Waveform::Voltage_Single_Update(const SVoltage_Single& entry)
+{
+    if (wendlecot_detail::RecordSet_Refused(typeid(entry)))
+        return false;
+    const auto found = std::find_if(m_voltages.begin(), m_voltages.end(),
+                                    [&](const SVoltage_Single& stored) { return stored.name == entry.name; });
+    if (found == m_voltages.end())
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: no voltage entry " << Gbk_Of(entry.name);
+        return false;
+    }
+    *found = entry;
+    return true;
+}
+
 int HeadSetting_Waveform::WaveformUsb_Get(int head) const
 {
-    if (head < 0 || static_cast<size_t>(head) >= m_data.WaveformUsb_list.size())
+    if (head < 0 || static_cast<size_t>(head) >= m_waveformUsb.size())
         return 1;
-    return m_data.WaveformUsb_list[static_cast<size_t>(head)];
+    return m_waveformUsb[static_cast<size_t>(head)];
 }
 
 namespace
@@ -92,7 +135,23 @@ bool HeadSetting_Waveform::WaveFormBaseVoltage_Set(int head, int voltage)
 bool CSerialize_HeadSetting::Root_Write(pt::ptree& root) const
 {
     pt::ptree waveform;
-    Numbers_Write(waveform, "WaveformUsb_list", m_waveform.m_data.WaveformUsb_list);
+    Numbers_Write(waveform, "WaveformUsb_list", m_waveform.m_waveformUsb);
+    const HeadSetting_Waveform::SCommonData& data = m_waveform.m_data;
+    waveform.put("CommonData.waveformMode", static_cast<int32_t>(data.waveformMode));
+    waveform.put("CommonData.customWaveform", data.customWaveform);
+    waveform.put("CommonData.customWaveformName", Gbk_Of(data.customWaveformName));
+    waveform.put("VoltageStyle", static_cast<int32_t>(m_waveform.m_voltageStyle.CurValue));
+    Numbers_Write(waveform, "VoltageStyle_list", m_waveform.m_voltageStyle.List);
+    waveform.put("GlobalVoltage", m_waveform.m_globalVoltage);
+    pt::ptree voltages;
+    for (const SVoltage_Single& entry : m_waveform.m_voltages)
+    {
+        pt::ptree item;
+        item.put("Name", Gbk_Of(entry.name));
+        Numbers_Write(item, "Values", entry.values);
+        voltages.add_child("Item", item);
+    }
+    waveform.add_child("Voltage_Single_list", voltages);
     const HeadSetting_Waveform::SVoltTemp& voltTemp = m_waveform.m_voltTemp;
     HeadSetting_FloatsWrite(waveform, "VoltOffseUsb_list", voltTemp.VoltOffseUsb_list);
     Numbers_Write(waveform, "WaveFormBaseVoltage_list", voltTemp.WaveFormBaseVoltage_list);
@@ -108,16 +167,41 @@ bool CSerialize_HeadSetting::Root_Read(const pt::ptree& root)
     const auto waveform = root.get_child_optional("Waveform");
     if (!waveform)
         return true;
-    // Read into copies, so that a value that cannot be read changes nothing.
-    HeadSetting_Waveform::SCommonData data = m_waveform.m_data;
-    HeadSetting_Waveform::SVoltTemp voltTemp = m_waveform.m_voltTemp;
-    Numbers_Read(*waveform, "WaveformUsb_list", data.WaveformUsb_list);
+    Numbers_Read(*waveform, "WaveformUsb_list", m_waveform.m_waveformUsb);
+    HeadSetting_Waveform::SCommonData& data = m_waveform.m_data;
+    int32_t mode = static_cast<int32_t>(data.waveformMode);
+    if (BoostXmlValue::Get_Optional(*waveform, "CommonData.waveformMode", mode))
+        data.waveformMode = static_cast<EWaveformMode>(mode);
+    BoostXmlValue::Get_Optional(*waveform, "CommonData.customWaveform", data.customWaveform);
+    std::string name;
+    if (BoostXmlValue::Get_Optional(*waveform, "CommonData.customWaveformName", name))
+        data.customWaveformName = Wide_Of(name);
+    int32_t style = static_cast<int32_t>(m_waveform.m_voltageStyle.CurValue);
+    if (BoostXmlValue::Get_Optional(*waveform, "VoltageStyle", style))
+        m_waveform.m_voltageStyle.CurValue = static_cast<EVoltageStyle>(style);
+    Numbers_Read(*waveform, "VoltageStyle_list", m_waveform.m_voltageStyle.List);
+    BoostXmlValue::Get_Optional(*waveform, "GlobalVoltage", m_waveform.m_globalVoltage);
+    if (const auto voltages = waveform->get_child_optional("Voltage_Single_list"))
+    {
+        std::vector<SVoltage_Single> entries;
+        for (const auto& [itemName, item] : *voltages)
+        {
+            if (itemName != "Item")
+                continue;
+            SVoltage_Single entry;
+            std::string entryName;
+            if (BoostXmlValue::Get_Optional(item, "Name", entryName))
+                entry.name = Wide_Of(entryName);
+            Numbers_Read(item, "Values", entry.values);
+            entries.push_back(std::move(entry));
+        }
+        m_waveform.m_voltages = std::move(entries);
+    }
+    HeadSetting_Waveform::SVoltTemp& voltTemp = m_waveform.m_voltTemp;
     HeadSetting_FloatsRead(*waveform, "VoltOffseUsb_list", voltTemp.VoltOffseUsb_list);
     Numbers_Read(*waveform, "WaveFormBaseVoltage_list", voltTemp.WaveFormBaseVoltage_list);
     HeadSetting_FloatsRead(*waveform, "Temperature_target_list", voltTemp.Temperature_target_list);
     HeadSetting_FloatsRead(*waveform, "Temperature_offset_list", voltTemp.Temperature_offset_list);
     BoostXmlValue::Get_Optional(*waveform, "McuNewCommProtocol", voltTemp.McuNewCommProtocol);
-    m_waveform.m_data = std::move(data);
-    m_waveform.m_voltTemp = std::move(voltTemp);
     return true;
 }

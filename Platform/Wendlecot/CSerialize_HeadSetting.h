@@ -1,20 +1,42 @@
 #pragma once
-// Head settings; here the waveform section: the waveform number each head of a USB-linked machine
-// uses (1 is the first waveform); per head its offset voltage (volts), the base voltage the head board
-// reported after the last waveform write, and its target temperature and temperature offset (degrees
-// Celsius); whether the head MCUs speak the newer protocol. File "HeadSetting.xml"; every element is
-// optional (absent: it stays).
+// Head settings; here the waveform section: the waveform the head boards fire (a fixed one or a custom
+// one by name), how their drive voltage is set (one global voltage, or one voltage per entry of the
+// voltage list), and the waveform number each head of a USB-linked machine uses (1 is the first
+// waveform); per head its offset voltage (volts), the base voltage the head board reported after the
+// last waveform write, and its target temperature and temperature offset (degrees Celsius); whether
+// the head MCUs speak the newer protocol. The waveform page's setters change the section in memory
+// only; the object's Serialize() writes the file. File "HeadSetting.xml": "Waveform" with
+// "WaveformUsb_list", "CommonData" ("waveformMode", "customWaveform", "customWaveformName"),
+// "VoltageStyle" with "VoltageStyle_list", "GlobalVoltage", "Voltage_Single_list" (its "Item"s: "Name",
+// "Values"), "VoltOffseUsb_list", "WaveFormBaseVoltage_list", "Temperature_target_list",
+// "Temperature_offset_list", "McuNewCommProtocol"; every element is optional (absent: it stays).
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "EVoltageStyle.h"
 #include "GCSerialize_Base.h"
+#include "SCurValueAndList.h"
+
+enum class EWaveformMode : int32_t; // the waveform modes of the device library
+
+// The drive voltage of one entry of the voltage list: its name (a head or unit) and its values.
+struct SVoltage_Single
+{
+    std::wstring name;
+    std::vector<int32_t> values;
+    bool operator==(const SVoltage_Single&) const = default;
+};
 
 class HeadSetting_Waveform
 {
 public:
+    // The waveform page's record (the USB waveform numbers stand beside it, out of the page's reach).
     struct SCommonData
     {
-        std::vector<int32_t> WaveformUsb_list;
+        EWaveformMode waveformMode{};
+        bool customWaveform = false; // the custom waveform instead of the fixed one
+        std::wstring customWaveformName;
         bool operator==(const SCommonData&) const = default;
     };
 
@@ -33,6 +55,17 @@ public:
     static constexpr int BaseVoltageHeads_Max = 128;
 
     const SCommonData& commonData() const { return m_data; }
+    // The setters below change memory only; false (nothing changed) when refused.
+    bool commonData_Set(const SCommonData& value);
+    const SCurValueAndList<EVoltageStyle>& voltageStyleInfo() const { return m_voltageStyle; }
+    bool voltageStyleInfo_Set(const SCurValueAndList<EVoltageStyle>& value);
+    int32_t GlobalVoltage() const { return m_globalVoltage; }
+    bool GlobalVoltage_Set(int32_t value);
+    const std::vector<SVoltage_Single>& Voltage_Single_list() const { return m_voltages; }
+    // Replaces the entry of the same name; a name not in the list is refused (false, logged).
+    bool Voltage_Single_Update(const SVoltage_Single& entry);
+
+    const std::vector<int32_t>& WaveformUsb_list() const { return m_waveformUsb; }
     const SVoltTemp& voltTemp() const { return m_voltTemp; }
     // The waveform number of a head; a head beyond the list uses the first waveform.
     int WaveformUsb_Get(int head) const;
@@ -50,6 +83,10 @@ private:
     friend class CSerialize_HeadSetting;
     SCommonData m_data;
     SVoltTemp m_voltTemp;
+    SCurValueAndList<EVoltageStyle> m_voltageStyle{EVoltageStyle::Global, {EVoltageStyle::Global, EVoltageStyle::Unit}};
+    int32_t m_globalVoltage = 100;
+    std::vector<SVoltage_Single> m_voltages;
+    std::vector<int32_t> m_waveformUsb;
 };
 
 class CSerialize_HeadSetting : public GCSerialize_Base
@@ -59,11 +96,16 @@ public:
     static constexpr const char* OptionalElements[] = {"**"};
 
     const HeadSetting_Waveform& Waveform() const { return m_waveform; }
-    // For the base voltages a waveform write keeps.
     HeadSetting_Waveform& Waveform() { return m_waveform; }
-    bool Waveform_Set(const HeadSetting_Waveform::SCommonData& value, bool save)
+    // The waveform numbers of the heads of a USB-linked machine.
+    bool WaveformUsb_list_Set(const std::vector<int32_t>& value, bool save)
     {
-        return Record_Set(m_waveform.m_data, value, save);
+        return Record_Set(m_waveform.m_waveformUsb, value, save);
+    }
+    // Whole lists, for the store's tests and imports.
+    bool Voltage_Single_list_Set(const std::vector<SVoltage_Single>& value, bool save)
+    {
+        return Record_Set(m_waveform.m_voltages, value, save);
     }
     bool Waveform_VoltTemp_Set(const HeadSetting_Waveform::SVoltTemp& value, bool save)
     {

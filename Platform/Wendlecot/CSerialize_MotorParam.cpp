@@ -6,6 +6,8 @@
 
 #include "CCustomBoostLog.h"
 #include "EDirectionGeneral.h"
+#include "EMotorId.h"
+#include "EnumHelper.h"
 #include "EScanDirection_Y.h"
 #include "EScanDirection_Z.h"
 #include "GC_Helper.h"
@@ -181,4 +183,9 @@ EDirectionGeneral CMotorParamHelper::Dir_2_General(EScanDirection_Z direction)
 int32_t CMotorParamHelper::Dir_2_Board(EScanDirection_X direction)
 {
     return int32_t(direction) == 1 ? 1 : 0;
+}
+
+std::string CSerialize_MotorParam::MotorId_2_Name(EMotorId motor) const
+{
+    return EnumHelper::Enum2String_Eng(motor);
 }

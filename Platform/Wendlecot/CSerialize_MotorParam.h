@@ -54,6 +54,8 @@ public:
         return Record_Set(m_params, value, save);
     }
     bool MotorParam_Set(EMotorParamType type, const SMotorParam& param, bool save);
+    // The display name of a motor (GBK): its English name ("X", "Y2" ...); outside the names: "None".
+    std::string MotorId_2_Name(EMotorId motor) const;
 
 protected:
     std::wstring XmlFileName() const override { return L"MotorParam.xml"; }

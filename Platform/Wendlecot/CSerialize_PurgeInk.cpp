@@ -1,5 +1,8 @@
 #include "CSerialize_PurgeInk.h"
 
+#include <algorithm>
+#include <typeinfo>
+
 #include <boost/property_tree/ptree.hpp>
 
 #include "CCustomBoostLog.h"
@@ -80,4 +83,32 @@ bool CSerialize_PurgeInk::Root_Read(const pt::ptree& root)
     }
     m_units = std::move(units);
     return true;
+}
+
+std::vector<SPurgeInfo> CSerialize_PurgeInk::PurgeInfo_list() const
+{
+    std::vector<SPurgeInfo> list;
+    for (const SPurgeUnit& unit : m_units)
+        list.push_back({unit.Name, unit.DriveNames.empty() ? std::string() : unit.DriveNames.front()});
+    return list;
+}
+
+bool CSerialize_PurgeInk::PurgeInfo_list_Set(const std::vector<SPurgeInfo>& value, bool save)
+{
+    if (wendlecot_detail::RecordSet_Refused(typeid(SPurgeInfo)))
+        return false;
+    std::vector<SPurgeUnit> units;
+    for (const SPurgeInfo& info : value)
+    {
+        const auto kept = std::find_if(m_units.begin(), m_units.end(), [&](const SPurgeUnit& unit) {
+            return unit.Name == info.name && !unit.DriveNames.empty() && unit.DriveNames.front() == info.driveOutputName;
+        });
+        if (kept != m_units.end())
+            units.push_back(*kept);
+        else if (info.driveOutputName.empty())
+            units.push_back({info.name, {}});
+        else
+            units.push_back({info.name, {info.driveOutputName}});
+    }
+    return Record_Set(m_units, units, save);
 }

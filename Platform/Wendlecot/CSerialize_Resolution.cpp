@@ -78,6 +78,7 @@ bool CSerialize_Resolution::Root_Write(pt::ptree& root) const
     Numbers_Write(fire, "List", m_xFireMax.List);
     root.add_child("XFireResolution_Max", fire);
     root.add("XPrinterResolution_Max", m_xPrinterMax);
+    Numbers_Write(root, "XPrinterResolution_Max_list", m_xPrinterMaxList);
     root.add("Raster_Dpi", m_rasterDpi);
     return true;
 }
@@ -95,6 +96,7 @@ bool CSerialize_Resolution::Root_Read(const pt::ptree& root)
         Numbers_Read(*fire, "List", m_xFireMax.List);
     }
     BoostXmlValue::Get_Optional(root, "XPrinterResolution_Max", m_xPrinterMax);
+    Numbers_Read(root, "XPrinterResolution_Max_list", m_xPrinterMaxList);
     BoostXmlValue::Get_Optional(root, "Raster_Dpi", m_rasterDpi);
     return true;
 }

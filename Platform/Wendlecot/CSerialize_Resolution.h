@@ -34,7 +34,14 @@ public:
     // The largest X resolution the printer places dots at (dpi); absent in the file: 1440.
     int XPrinterResolution_Max_Get() const { return m_xPrinterMax; }
     bool XPrinterResolution_Max_Set(int value, bool save) { return Record_Set(m_xPrinterMax, value, save); }
-    // The resolution of the carriage's position raster (dpi); absent in the file: 720.
+    // The values the print-parameter page offers for it, in stored order; absent in the file: 720, 1440.
+    const std::vector<int32_t>& XPrinterResolution_Max_list() const { return m_xPrinterMaxList; }
+    bool XPrinterResolution_Max_list_Set(const std::vector<int32_t>& value, bool save)
+    {
+        return Record_Set(m_xPrinterMaxList, value, save);
+    }
+    // The raster resolution (dpi) from which, with the largest X resolution, the board's position unit
+    // is derived at start-up; absent in the file: 720.
     int Raster_Dpi_Get() const { return m_rasterDpi; }
     bool Raster_Dpi_Set(int value, bool save) { return Record_Set(m_rasterDpi, value, save); }
 
@@ -51,5 +58,6 @@ private:
     SJobResolution m_job;
     SCurValueAndList<int> m_xFireMax;
     int m_xPrinterMax = 1440;
+    std::vector<int32_t> m_xPrinterMaxList{720, 1440};
     int m_rasterDpi = 720;
 };

@@ -16,6 +16,7 @@ bool CSerialize_UmbriskParam::Root_Write(pt::ptree& root) const
 {
     root.add("HeadProtectParam.PosTolerance_XY_mm", m_headProtect.posTolerance_XY_mm);
     root.add("HeadProtectParam.PosTolerance_Z_mm", m_headProtect.posTolerance_Z_mm);
+    root.add("HeadProtectParam.InkTrayType", static_cast<int32_t>(m_headProtect.inkTrayType));
     return true;
 }
 
@@ -25,6 +26,9 @@ bool CSerialize_UmbriskParam::Root_Read(const pt::ptree& root)
     SHeadProtectParam param = m_headProtect;
     BoostXmlValue::Get_Optional(root, "HeadProtectParam.PosTolerance_XY_mm", param.posTolerance_XY_mm);
     BoostXmlValue::Get_Optional(root, "HeadProtectParam.PosTolerance_Z_mm", param.posTolerance_Z_mm);
+    auto inkTrayType = static_cast<int32_t>(param.inkTrayType);
+    if (BoostXmlValue::Get_Optional(root, "HeadProtectParam.InkTrayType", inkTrayType))
+        param.inkTrayType = static_cast<EInkTrayType>(inkTrayType);
     if (!(param.posTolerance_XY_mm >= 0.0f) || !(param.posTolerance_Z_mm >= 0.0f))
     {
         KLOG(Error) << "failure: negative position tolerance";

@@ -1,13 +1,15 @@
 #pragma once
 // Maintenance parameters; for now the head-protection tolerances of the position queries. File
 // "UmbriskParam.xml"; both tolerances are optional (absent: the value stays); a negative one fails
-// the read.
+// the read. The ink tray type ("InkTrayType", optional) is kept for the combined settings page.
+#include "EInkTrayType.h"
 #include "GCSerialize_Base.h"
 
 struct SHeadProtectParam
 {
     float posTolerance_XY_mm = 1.0f; // X and Y count as at a position within this distance
     float posTolerance_Z_mm = 0.5f;
+    EInkTrayType inkTrayType = EInkTrayType::Type_0; // kept for the combined settings page
     bool operator==(const SHeadProtectParam&) const = default;
 };
 

@@ -99,7 +99,7 @@ bool Serialize_DeviceDrive::Root_Write(pt::ptree& root) const
     node.put("DD_CommonData.PrintStartSignal_OutputName", m_common.PrintStartSignal_OutputName);
     node.put("DD_CommonData.ImpactAlarm_OutputName", m_common.ImpactAlarm_OutputName);
     node.put("DD_CommonData.ImpactAlarm_Value", m_common.ImpactAlarm_Value);
-    node.put("DD_CommonData.AutoOfferInk", m_common.AutoOfferInk);
+    node.put("DD_CommonData.autoOfferInk", m_common.autoOfferInk);
     WhiteInk_Write(node, "WhiteInk_loop", m_whiteLoop);
     WhiteInk_Write(node, "WhiteInk_stir", m_whiteStir);
     pt::ptree& list = node.add("Output_list", "");
@@ -139,7 +139,7 @@ bool Serialize_DeviceDrive::Root_Read(const pt::ptree& root)
                                 m_common.PrintStartSignal_OutputName);
     BoostXmlValue::Get_Optional(*node, "DD_CommonData.ImpactAlarm_OutputName", m_common.ImpactAlarm_OutputName);
     BoostXmlValue::Get_Optional(*node, "DD_CommonData.ImpactAlarm_Value", m_common.ImpactAlarm_Value);
-    BoostXmlValue::Get_Optional(*node, "DD_CommonData.AutoOfferInk", m_common.AutoOfferInk);
+    BoostXmlValue::Get_Optional(*node, "DD_CommonData.autoOfferInk", m_common.autoOfferInk);
     WhiteInk_Read(*node, "WhiteInk_loop", m_whiteLoop);
     WhiteInk_Read(*node, "WhiteInk_stir", m_whiteStir);
     if (const auto list = node->get_child_optional("Output_list"))

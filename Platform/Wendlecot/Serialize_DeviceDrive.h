@@ -34,7 +34,7 @@ struct SDD_CommonData
     // which some machines read at the print start to set the print-complete output: 1 off, 2 on.
     std::string ImpactAlarm_OutputName;
     int32_t ImpactAlarm_Value = 0;
-    bool AutoOfferInk = false; // the main board tops the ink up by itself (set at machine start-up)
+    bool autoOfferInk = false; // automatic ink supply (the combined settings page)
     bool operator==(const SDD_CommonData&) const = default;
 };
 

@@ -31,6 +31,7 @@
 #include "EPrintType.h"
 #include "Fendrake.h"
 #include "GC_Helper.h"
+#include "Info_PrintParam_1.h"
 #include "Kelmarsh.h"
 #include "Motor2Origin_tray.h"
 #include "Motor2Pos_X.h"
@@ -507,8 +508,15 @@ bool MachineInitialize_Processor::CheckIsPowOffOrDropLine()
         KLOG(Error) << "failure: the power-up index does not read";
         return false;
     }
-    const int raster = GC_Helper::Resolution().Raster_Dpi_Get();
-    const int printer = GC_Helper::Resolution().XPrinterResolution_Max_Get();
+    // Read as the print-parameter page shows them.
+    Info_PrintParam_1::SCommonData values;
+    if (!Info_PrintParam_1::CommonData_get(values))
+    {
+        KLOG(Error) << "failure: the print-parameter values do not read";
+        return false;
+    }
+    const int raster = values.rasterDpi;
+    const int printer = values.xPrinterResolutionMax;
     const int factor = GC_Helper::LCM_get(raster, printer);
     if (factor == 0)
     {
@@ -766,7 +774,7 @@ bool MachineInitialize_Processor::WhiteInk_InkSupply()
         DCC_Helper::DeviceWhiteInkstir(0, 0);
     const SWhiteInk_loop loop = drive.WhiteInk_loop();
     DCC_Helper::DeviceWhiteInkloop(loop.Interval_s, loop.RunTime_s, loop.Enable);
-    DLM_Helper::DeviceSetAutoOfferInk(drive.DD_CommonData().AutoOfferInk);
+    DLM_Helper::DeviceSetAutoOfferInk(drive.DD_CommonData().autoOfferInk);
     m_State = 21;
     return true;
 }

@@ -18,6 +18,7 @@
 #include "DLM_Helper.h"
 #include "Fendrake.h"
 #include "GC_Helper.h"
+#include "Info_HeadSetting_Waveform.h"
 #include "StringUtils.h"
 #include "TempVoltageUpdate_Toshiba.h"
 
@@ -232,8 +233,10 @@ int WriteWave_Processor::Write_WaveData()
     HeadSetting_Waveform& waveform = GC_Helper::HeadSetting().Waveform();
     for (int bank = 0; bank < banks; ++bank)
         waveform.WaveFormBaseVoltage_Set(bank, DLM_Helper::GetBaseVolaget_WaveForm(bank));
-    if (!GC_Helper::HeadSetting().Serialize())
-        KLOG(Error) << "failure: the head settings are not saved";
+    std::wstring error;
+    if (!Info_HeadSetting_Waveform::USerialize(error))
+        KLOG(Error) << "failure: the head settings are not saved: "
+                    << StringUtils::wstring_2_string(error, CCharSetName::UTF_8);
     if (!DLM_Helper::DeviceSetDataChannel(static_cast<unsigned short>(property.HeadNums_Get())))
         KLOG(Error) << "failure: data channels " << property.HeadNums_Get();
     return result;

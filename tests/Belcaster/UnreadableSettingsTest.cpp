@@ -15,6 +15,7 @@
 #include "CSerialize_Feather.h"
 #include "CSerialize_DPDetail.h"
 #include "CSerialize_DPConfig.h"
+#include "Serialize_InkChannel.h"
 #include "CSerialize_CaliInfo_Step.h"
 #include "CSerialize_SpitMode.h"
 #include "CSerialize_CaliInfo_Horizon.h"
@@ -185,8 +186,8 @@ std::vector<SUnreadableCase> Cases_Get()
          "<DeviceDrive><DD_CommonData><InkBag>yes</InkBag></DD_CommonData></DeviceDrive>", "DD_CommonData.InkBag",
          Store(&GC_Helper::DeviceDrive)},
         {"DeviceDrive automatic ink supply", "DeviceDrive.xml",
-         "<DeviceDrive><DD_CommonData><AutoOfferInk>often</AutoOfferInk></DD_CommonData></DeviceDrive>",
-         "DD_CommonData.AutoOfferInk", Store(&GC_Helper::DeviceDrive)},
+         "<DeviceDrive><DD_CommonData><autoOfferInk>often</autoOfferInk></DD_CommonData></DeviceDrive>",
+         "DD_CommonData.autoOfferInk", Store(&GC_Helper::DeviceDrive)},
         {"SpitMode head board", "SpitMode.xml",
          "<SpitMode><Unit_list><Unit><Name>S1</Name><DeviceIndex>1</DeviceIndex><HeadBoardIndex>one</HeadBoardIndex>"
          "<HeadSelect>3</HeadSelect></Unit></Unit_list></SpitMode>",
@@ -218,6 +219,9 @@ std::vector<SUnreadableCase> Cases_Get()
          "<PWCConfigTool><CleanData><CleanType>1</CleanType><Programme><Step><Type>1</Type>"
          "<duration_ms>soon</duration_ms></Step></Programme></CleanData></PWCConfigTool>",
          "duration_ms", Store(&GC_Helper::PWCConfigTool)},
+        {"UmbriskParam ink tray type", "UmbriskParam.xml",
+         "<HeadProtectParam><InkTrayType>wide</InkTrayType></HeadProtectParam>", "HeadProtectParam.InkTrayType",
+         Store(&GC_Helper::UmbriskParam)},
         {"UmbriskParam tolerance", "UmbriskParam.xml",
          "<HeadProtectParam><PosTolerance_Z_mm>-1</PosTolerance_Z_mm></HeadProtectParam>", nullptr,
          Store(&GC_Helper::UmbriskParam)},
@@ -296,6 +300,8 @@ std::vector<SUnreadableCase> Cases_Get()
         {"AxisParam combined move", "AxisParam.xml",
          "<AxisCommon_y><combineMove_enable>on</combineMove_enable></AxisCommon_y>",
          "AxisCommon_y.combineMove_enable", Store(&GC_Helper::AxisParam)},
+        {"AxisParam X distance", "AxisParam.xml", "<AxisCommon_x><xDistance_mm>near</xDistance_mm></AxisCommon_x>",
+         "AxisCommon_x.xDistance_mm", Store(&GC_Helper::AxisParam)},
         {"AxisParam X initial position", "AxisParam.xml", "<AxisCommon_x><xInitPos_mm>far</xInitPos_mm></AxisCommon_x>",
          "AxisCommon_x.xInitPos_mm", Store(&GC_Helper::AxisParam)},
         {"AxisParam Z initial position", "AxisParam.xml",
@@ -303,6 +309,8 @@ std::vector<SUnreadableCase> Cases_Get()
          Store(&GC_Helper::AxisParam)},
         {"AxisParam Y decimals", "AxisParam.xml", "<AxisCommon_y><decimals>2.5</decimals></AxisCommon_y>",
          "AxisCommon_y.decimals", Store(&GC_Helper::AxisParam)},
+        {"DPConfig data-processing flag", "DPConfig.xml", "<DPConfig><CommonData_2><dpFlagA>on</dpFlagA></CommonData_2></DPConfig>",
+         "DPConfig.CommonData_2.dpFlagA", Store(&GC_Helper::DPConfig)},
         {"DPConfig toolbar button", "DPConfig.xml",
          "<DPConfig><ToolbarButtonParam_list><SToolbarButtonParam><visible>shown</visible></SToolbarButtonParam>"
          "</ToolbarButtonParam_list></DPConfig>",
@@ -312,7 +320,7 @@ std::vector<SUnreadableCase> Cases_Get()
          "AxisCommon_y.spaceAfterPrint_mm", Store(&GC_Helper::AxisParam)},
         {"Resolution printer maximum", "Resolution.xml", "<XPrinterResolution_Max>fine</XPrinterResolution_Max>",
          "XPrinterResolution_Max", Store(&GC_Helper::Resolution)},
-        {"Resolution raster", "Resolution.xml", "<Raster_Dpi>coarse</Raster_Dpi>", "Raster_Dpi",
+        {"Resolution raster", "Resolution.xml", "<Raster_Dpi>fine</Raster_Dpi>", "Raster_Dpi",
          Store(&GC_Helper::Resolution)},
         {"PrinterProperty head count", "PrinterProperty.xml", "<Board><HeadNums>four</HeadNums></Board>",
          "Board.HeadNums", Store(&GC_Helper::PrinterProperty)},
@@ -330,6 +338,12 @@ std::vector<SUnreadableCase> Cases_Get()
         {"HeadSetting waveform", "HeadSetting.xml",
          "<Waveform><WaveformUsb_list><Item>one</Item></WaveformUsb_list></Waveform>", "WaveformUsb_list.Item",
          Store(&GC_Helper::HeadSetting)},
+        {"HeadSetting voltage entry", "HeadSetting.xml",
+         "<Waveform><Voltage_Single_list><Item><Name>H1</Name><Values><Item>high</Item></Values></Item>"
+         "</Voltage_Single_list></Waveform>",
+         "Values.Item", Store(&GC_Helper::HeadSetting)},
+        {"HeadSetting global voltage", "HeadSetting.xml", "<Waveform><GlobalVoltage>high</GlobalVoltage></Waveform>",
+         "GlobalVoltage", Store(&GC_Helper::HeadSetting)},
         {"HeadSetting offset voltage", "HeadSetting.xml",
          "<Waveform><VoltOffseUsb_list><Item>high</Item></VoltOffseUsb_list></Waveform>", "VoltOffseUsb_list.Item",
          Store(&GC_Helper::HeadSetting)},
@@ -346,6 +360,14 @@ std::vector<SUnreadableCase> Cases_Get()
          "McuNewCommProtocol", Store(&GC_Helper::HeadSetting)},
         {"CartUnit", "CartUnit.xml", "<SCartCommon><HeadResolution_Y>360dpi</HeadResolution_Y></SCartCommon>",
          "SCartCommon.HeadResolution_Y", Store(&GC_Helper::CartUnit)},
+        {"CartUnit colour number", "CartUnit.xml",
+         "<CartUnit_list><SCartUnit><unitId>1</unitId><colorNumber>two</colorNumber></SCartUnit></CartUnit_list>",
+         "colorNumber", Store(&GC_Helper::CartUnit)},
+        {"CartUnit discarded colour", "CartUnit.xml", "<DiscardedColor_list><Item>K</Item></DiscardedColor_list>",
+         "DiscardedColor_list.Item", Store(&GC_Helper::CartUnit)},
+        {"InkChannel unit id", "InkChannel.xml",
+         "<InkChannelConfig_list><Line><Items><Item><unitId>u1</unitId></Item></Items></Line></InkChannelConfig_list>",
+         "unitId", Store(&GC_Helper::InkChannel)},
         {"CartUnit carriage width", "CartUnit.xml", "<SCartCommon><cart_width_mm>wide</cart_width_mm></SCartCommon>",
          "SCartCommon.cart_width_mm", Store(&GC_Helper::CartUnit)},
         {"AxisParam lowest X origin", "AxisParam.xml",

@@ -519,7 +519,7 @@ TEST_F(UsbCommTest, SpitCountAndFrequencyWhileMicroSpitting)
     board.HeadBoardType = static_cast<EHeadBoardType>(144);
     board.HeadNums = 5000;
     ASSERT_TRUE(GC_Helper::PrinterProperty().Board_Set(board, false));
-    ASSERT_TRUE(GC_Helper::HeadSetting().Waveform_Set({std::vector<int32_t>(5000, 2)}, false));
+    ASSERT_TRUE(GC_Helper::HeadSetting().WaveformUsb_list_Set(std::vector<int32_t>(5000, 2), false));
     EXPECT_TRUE(DCC_Helper::Spit_Frequency_Hz_Set(1500));
     Emu().Register_Set(0x410F, 0x00);
     Dword_Set(0x4128, 0x12345678);
@@ -532,7 +532,7 @@ TEST_F(UsbCommTest, SpitCountAndFrequencyWhileMicroSpitting)
 
 TEST_F(UsbCommTest, SpitParametersSetTheRangeAndStartMicroSpitting)
 {
-    ASSERT_TRUE(GC_Helper::HeadSetting().Waveform_Set({{3, 2, 1, 1}}, false));
+    ASSERT_TRUE(GC_Helper::HeadSetting().WaveformUsb_list_Set({3, 2, 1, 1}, false));
     Emu().Register_Set(0x410F, 0x01);
     Emu().Register_Set(0x410B, 0x00);
     SSpitParam param{100, 3, 1000, 400, -20};

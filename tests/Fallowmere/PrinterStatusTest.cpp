@@ -135,3 +135,33 @@ TEST(PrinterStatus, UVParameterWriteThroughTheInstalledWriter)
     Config2Board::UVParam_Keys_Clear();
     EXPECT_TRUE(Config2Board::UVParam_Keys_Get().empty());
 }
+
+// The waveform write goes through the installed writer with its text; no writer and the test switch
+// refuse it with a text of their own.
+TEST(PrinterStatus, WaveformWriteThroughTheInstalledWriter)
+{
+    std::wstring error;
+    EXPECT_FALSE(Config2Board::Waveform_Writer_Exists());
+    EXPECT_FALSE(Config2Board::Config2Board_Waveform_and_Voltage(error));
+    EXPECT_NE(error.find(L"no waveform writer"), std::wstring::npos);
+
+    int writes = 0;
+    Config2Board::Waveform_Writer_Set([&writes](std::wstring& text) {
+        ++writes;
+        text = L"heads refused";
+        return writes == 1;
+    });
+    error.clear();
+    EXPECT_TRUE(Config2Board::Config2Board_Waveform_and_Voltage(error));
+    EXPECT_FALSE(Config2Board::Config2Board_Waveform_and_Voltage(error));
+    EXPECT_EQ(error, L"heads refused");
+
+    Config2Board::Fail_Set(true);
+    error.clear();
+    EXPECT_FALSE(Config2Board::Config2Board_Waveform_and_Voltage(error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(writes, 2); // the switch refuses before the writer
+    Config2Board::Fail_Set(false);
+    Config2Board::Waveform_Writer_Set({});
+    EXPECT_FALSE(Config2Board::Waveform_Writer_Exists());
+}

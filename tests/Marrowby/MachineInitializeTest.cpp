@@ -156,7 +156,7 @@ protected:
         ready.m_enable_spit = true;
         ASSERT_TRUE(GC_Helper::BasicConfig().pwcParam_Ready_Set(ready, false));
         SDD_CommonData drive = GC_Helper::DeviceDrive().DD_CommonData();
-        drive.AutoOfferInk = true;
+        drive.autoOfferInk = true;
         ASSERT_TRUE(GC_Helper::DeviceDrive().DD_CommonData_Set(drive, false));
     }
 

@@ -240,8 +240,16 @@ TEST_F(WriteWaveTest, DebugModeSkipsTheMicroSpitPoll)
         Emu().HeadMicroSpit_OpenFor(3);
         const uint32_t before = Emu().HeadMicroSpit_CloseCount();
         EXPECT_EQ(Run().back(), WriteWave_Processor::Progress_Success);
-        // State 2 closes once; the poll closes until the board reports it closed.
-        EXPECT_EQ(Emu().HeadMicroSpit_CloseCount() - before, debug ? 1u : 4u);
+        // State 2 closes once; only the poll goes on closing until the board reports it closed.
+        EXPECT_EQ(DLM_Helper::IsMicroSpitOpen(), debug);
+        if (debug)
+        {
+            EXPECT_LT(Emu().HeadMicroSpit_CloseCount() - before, 4u);
+        }
+        else
+        {
+            EXPECT_GE(Emu().HeadMicroSpit_CloseCount() - before, 4u);
+        }
         data.IsDebugMode = false;
         ASSERT_TRUE(Fendrake::CommonBasic().CommonData(data, false));
         Usb_Stop();

@@ -8,9 +8,13 @@
 #include <sstream>
 #include <string>
 
+#include "CSerialize_AxisPrint.h"
+#include "CSerialize_ColorGroup.h"
+#include "CSerialize_DPOption.h"
 #include "CSerialize_Feather.h"
 #include "CSerialize_PWCConfigTool.h"
 #include "CSerialize_PrintWay.h"
+#include "CSerialize_PurgeInk.h"
 #include "EColorCode.h"
 #include "GC_Helper.h"
 #include "Info_AutoClean.h"
@@ -18,20 +22,35 @@
 #include "Info_AutoClean_Clean.h"
 #include "Info_AutoClean_WhenPrint.h"
 #include "Info_ColorDensity.h"
+#include "Info_CopyConfig.h"
+#include "Info_CombineSetting_1.h"
 #include "Info_ColorDensity_Single.h"
 #include "Info_CustomColorConfig.h"
 #include "Info_FeatherConfig.h"
+#include "Info_GlobalBasicConfig.h"
+#include "Info_HeadSetting.h"
+#include "Info_HeadSetting_Waveform.h"
 #include "Info_InkStripe.h"
+#include "Info_JobBasicConfig.h"
+#include "Info_JobProperty.h"
+#include "Info_PrintColorGroup.h"
+#include "Info_PrintParam_1.h"
 #include "Info_PrintWayConfig.h"
 #include "Info_ManualPurgeInk.h"
 #include "Info_PWCParam_Tray_Pos.h"
 #include "Info_PWCParam_Z_Pos.h"
 #include "Info_PrintWayListConfig.h"
+#include "Info_PurgeInkConfig.h"
+#include "Info_PwcPurgeInk.h"
+#include "Info_PwcSpit.h"
+#include "Info_ReadyParam.h"
 #include "Info_ReadyParam_AbsorbInk.h"
+#include "Info_RegionConfig.h"
 #include "Info_SpitConfig.h"
 #include "Info_SpitSlotConfig.h"
 #include "PWCParam_Base.h"
 #include "PageTestSupport.h"
+#include "Serialize_DeviceDrive.h"
 #include "SettingsTestSupport.h"
 #include "StringUtils.h"
 
@@ -214,12 +233,161 @@ void PrintTexts_PurgeAndSpit(CPrintTextsGolden& golden)
     golden.Options("Info_PWCParam_Tray_Pos.moveStyles", tray.moveStyles);
     golden.Line("Info_PWCParam_Tray_Pos.targetPositionText", tray.targetPositionText);
 
+    Info_PurgeInkConfig::SDisplayData purge{u, {u}, {u}};
+    ASSERT_TRUE(Info_PurgeInkConfig::DisplayData_get(purge));
+    golden.Line("Info_PurgeInkConfig.title", purge.title);
+    for (size_t i = 0; i < purge.purgeNames.size(); ++i)
+        golden.Line("Info_PurgeInkConfig.purgeNames[" + std::to_string(i) + "]", purge.purgeNames[i]);
+    for (size_t i = 0; i < purge.driveNames.size(); ++i)
+        golden.Line("Info_PurgeInkConfig.driveNames[" + std::to_string(i) + "]", purge.driveNames[i]);
+
+    Info_PwcPurgeInk::SDisplayData purgeStep{u, {u}};
+    ASSERT_TRUE(Info_PwcPurgeInk::DisplayData_get(purgeStep));
+    golden.Line("Info_PwcPurgeInk.title", purgeStep.title);
+    for (size_t i = 0; i < purgeStep.purgeNames.size(); ++i)
+        golden.Line("Info_PwcPurgeInk.purgeNames[" + std::to_string(i) + "]", purgeStep.purgeNames[i]);
+
+    Info_PwcSpit::SDisplayData spitStep{u, u, u, u, u, u};
+    ASSERT_TRUE(Info_PwcSpit::DisplayData_get(spitStep));
+    golden.Line("Info_PwcSpit.title", spitStep.title);
+    golden.Line("Info_PwcSpit.durationText", spitStep.durationText);
+    golden.Line("Info_PwcSpit.spitPositionText", spitStep.spitPositionText);
+    golden.Line("Info_PwcSpit.spitAtOriginText", spitStep.spitAtOriginText);
+    golden.Line("Info_PwcSpit.zPositionText", spitStep.zPositionText);
+    golden.Line("Info_PwcSpit.positionText", spitStep.positionText);
+
+    Info_ReadyParam::SDisplayData ready{u, u};
+    ASSERT_TRUE(Info_ReadyParam::DisplayData_get(ready));
+    golden.Line("Info_ReadyParam.title", ready.title);
+    golden.Line("Info_ReadyParam.spitText", ready.spitText);
+
     Info_PWCParam_Z_Pos::SDisplayData z{u, u, {{9, u}}, u};
     ASSERT_TRUE(Info_PWCParam_Z_Pos::DisplayData_get(z));
     golden.Line("Info_PWCParam_Z_Pos.title", z.title);
     golden.Line("Info_PWCParam_Z_Pos.positionText", z.positionText);
     golden.Options("Info_PWCParam_Z_Pos.moveStyles", z.moveStyles);
     golden.Line("Info_PWCParam_Z_Pos.targetPositionText", z.targetPositionText);
+}
+
+void PrintTexts_PrintParam(CPrintTextsGolden& golden)
+{
+    const std::wstring& u = PrintTexts_Unfilled;
+    Info_PrintParam_1::SDisplayData data{u, u, u, {{9, u}}, u, u, {{9, u}}, u, u, u, {{9, u}}, u, {{9, u}}, u, {{9, u}}};
+    ASSERT_TRUE(Info_PrintParam_1::DisplayData_get(data));
+    golden.Line("Info_PrintParam_1.title", data.title);
+    golden.Line("Info_PrintParam_1.rasterDpiLabel", data.rasterDpiLabel);
+    golden.Line("Info_PrintParam_1.xResolutionLabel", data.xResolutionLabel);
+    golden.Options("Info_PrintParam_1.xResolutionList", data.xResolutionList);
+    golden.Line("Info_PrintParam_1.onlinePortLabel", data.onlinePortLabel);
+    golden.Line("Info_PrintParam_1.onlineRipModeLabel", data.onlineRipModeLabel);
+    golden.Options("Info_PrintParam_1.onlineRipModeList", data.onlineRipModeList);
+    golden.Line("Info_PrintParam_1.basicLengthALabel", data.basicLengthALabel);
+    golden.Line("Info_PrintParam_1.basicLengthBLabel", data.basicLengthBLabel);
+    golden.Line("Info_PrintParam_1.jobTaskRemoveLabel", data.jobTaskRemoveLabel);
+    golden.Options("Info_PrintParam_1.jobTaskRemoveList", data.jobTaskRemoveList);
+    golden.Line("Info_PrintParam_1.xStartPositionModeLabel", data.xStartPositionModeLabel);
+    golden.Options("Info_PrintParam_1.xStartPositionModeList", data.xStartPositionModeList);
+    golden.Line("Info_PrintParam_1.dotSizeModeLabel", data.dotSizeModeLabel);
+    golden.Options("Info_PrintParam_1.dotSizeModeList", data.dotSizeModeList);
+}
+
+void PrintTexts_Combined(CPrintTextsGolden& golden)
+{
+    const std::wstring& u = PrintTexts_Unfilled;
+    Info_GlobalBasicConfig::SDisplayData global{u, u, u, u, {u}, u, {u}};
+    ASSERT_TRUE(Info_GlobalBasicConfig::DisplayData_get(global));
+    golden.Line("Info_GlobalBasicConfig.title", global.title);
+    golden.Line("Info_GlobalBasicConfig.xDistanceLabel", global.xDistanceLabel);
+    golden.Line("Info_GlobalBasicConfig.yDistanceLabel", global.yDistanceLabel);
+    golden.Line("Info_GlobalBasicConfig.driveOutputName1Label", global.driveOutputName1Label);
+    for (size_t i = 0; i < global.driveOutputList1.size(); ++i)
+        golden.Line("Info_GlobalBasicConfig.driveOutputList1[" + std::to_string(i) + "]", global.driveOutputList1[i]);
+    golden.Line("Info_GlobalBasicConfig.driveOutputName2Label", global.driveOutputName2Label);
+    for (size_t i = 0; i < global.driveOutputList2.size(); ++i)
+        golden.Line("Info_GlobalBasicConfig.driveOutputList2[" + std::to_string(i) + "]", global.driveOutputList2[i]);
+
+    Info_CombineSetting_1::SDisplayData combined{u, u, u, u, u, u, u};
+    ASSERT_TRUE(Info_CombineSetting_1::DisplayData_get(combined));
+    golden.Line("Info_CombineSetting_1.title", combined.title);
+    golden.Line("Info_CombineSetting_1.stepJobLastWhiteLabel", combined.stepJobLastWhiteLabel);
+    golden.Line("Info_CombineSetting_1.autoOfferInkLabel", combined.autoOfferInkLabel);
+    golden.Line("Info_CombineSetting_1.dpFlagALabel", combined.dpFlagALabel);
+    golden.Line("Info_CombineSetting_1.isEmergencyTriggeredLabel", combined.isEmergencyTriggeredLabel);
+    golden.Line("Info_CombineSetting_1.dpFlagBLabel", combined.dpFlagBLabel);
+    golden.Line("Info_CombineSetting_1.extraText", combined.extraText);
+}
+
+void PrintTexts_JobTabs(CPrintTextsGolden& golden)
+{
+    const std::wstring& u = PrintTexts_Unfilled;
+    Info_JobProperty::SDisplayData job{u};
+    ASSERT_TRUE(Info_JobProperty::DisplayData_get(job));
+    golden.Line("Info_JobProperty.title", job.title);
+
+    Info_JobBasicConfig::SDisplayData basic{u, u, u, u, u, u, {{9, u}}, u, u};
+    ASSERT_TRUE(Info_JobBasicConfig::DisplayData_get(basic));
+    golden.Line("Info_JobBasicConfig.title", basic.title);
+    golden.Line("Info_JobBasicConfig.findGlobalOriginYLabel", basic.findGlobalOriginYLabel);
+    golden.Line("Info_JobBasicConfig.findGlobalLimitYLabel", basic.findGlobalLimitYLabel);
+    golden.Line("Info_JobBasicConfig.xOriginLabel", basic.xOriginLabel);
+    golden.Line("Info_JobBasicConfig.yOriginLabel", basic.yOriginLabel);
+    golden.Line("Info_JobBasicConfig.stepMotorLabel", basic.stepMotorLabel);
+    golden.Options("Info_JobBasicConfig.stepMotorList", basic.stepMotorList);
+    golden.Line("Info_JobBasicConfig.extraText1", basic.extraText1);
+    golden.Line("Info_JobBasicConfig.extraText2", basic.extraText2);
+
+    Info_CopyConfig::SDisplayData copy{u, u, u, u, u};
+    ASSERT_TRUE(Info_CopyConfig::DisplayData_get(copy));
+    golden.Line("Info_CopyConfig.title", copy.title);
+    golden.Line("Info_CopyConfig.xCopyCountLabel", copy.xCopyCountLabel);
+    golden.Line("Info_CopyConfig.yCopyCountLabel", copy.yCopyCountLabel);
+    golden.Line("Info_CopyConfig.xCopySpaceLabel", copy.xCopySpaceLabel);
+    golden.Line("Info_CopyConfig.yCopySpaceLabel", copy.yCopySpaceLabel);
+
+    Info_RegionConfig::SDisplayData region{u, u, u, u, u, u};
+    ASSERT_TRUE(Info_RegionConfig::DisplayData_get(region));
+    golden.Line("Info_RegionConfig.title", region.title);
+    golden.Line("Info_RegionConfig.regionEnableLabel", region.regionEnableLabel);
+    golden.Line("Info_RegionConfig.regionXLabel", region.regionXLabel);
+    golden.Line("Info_RegionConfig.regionYLabel", region.regionYLabel);
+    golden.Line("Info_RegionConfig.regionWidthLabel", region.regionWidthLabel);
+    golden.Line("Info_RegionConfig.regionHeightLabel", region.regionHeightLabel);
+
+    Info_PrintColorGroup::SDisplayData groups{u, u, {u}, u, {}, {{9, u}}, u, u, u};
+    ASSERT_TRUE(Info_PrintColorGroup::DisplayData_get(groups));
+    golden.Line("Info_PrintColorGroup.title", groups.title);
+    golden.Line("Info_PrintColorGroup.colorGroupLabel", groups.colorGroupLabel);
+    for (size_t i = 0; i < groups.colorGroupList.size(); ++i)
+        golden.Line("Info_PrintColorGroup.colorGroupList[" + std::to_string(i) + "]", groups.colorGroupList[i]);
+    golden.Line("Info_PrintColorGroup.usedNozzleLabel", groups.usedNozzleLabel);
+    golden.Options("Info_PrintColorGroup.usedNozzleList", groups.usedNozzleList);
+    golden.Line("Info_PrintColorGroup.xMirrorLabel", groups.xMirrorLabel);
+    golden.Line("Info_PrintColorGroup.yMirrorLabel", groups.yMirrorLabel);
+    golden.Line("Info_PrintColorGroup.lastText", groups.lastText);
+}
+
+void PrintTexts_HeadSetting(CPrintTextsGolden& golden)
+{
+    const std::wstring& u = PrintTexts_Unfilled;
+    Info_HeadSetting::SDisplayData head{u};
+    ASSERT_TRUE(Info_HeadSetting::DisplayData_get(head));
+    golden.Line("Info_HeadSetting.title", head.title);
+
+    Info_HeadSetting_Waveform::SDisplayData waveform{u, u, {}, u, {{EVoltageStyle::None, u}}, u, u};
+    ASSERT_TRUE(Info_HeadSetting_Waveform::DisplayData_get(waveform));
+    golden.Line("Info_HeadSetting_Waveform.title", waveform.title);
+    golden.Line("Info_HeadSetting_Waveform.customWaveformText", waveform.customWaveformText);
+    for (size_t i = 0; i < waveform.waveformModeList.size(); ++i)
+        golden.Line("Info_HeadSetting_Waveform.waveformModeList[" + std::to_string(i) + "]",
+                    std::to_wstring(static_cast<int32_t>(waveform.waveformModeList[i].first)) + L" " +
+                        waveform.waveformModeList[i].second);
+    golden.Line("Info_HeadSetting_Waveform.voltageStyle", waveform.voltageStyle);
+    for (size_t i = 0; i < waveform.voltageStyleList.size(); ++i)
+        golden.Line("Info_HeadSetting_Waveform.voltageStyleList[" + std::to_string(i) + "]",
+                    std::to_wstring(static_cast<int32_t>(waveform.voltageStyleList[i].first)) + L" " +
+                        waveform.voltageStyleList[i].second);
+    golden.Line("Info_HeadSetting_Waveform.globalVoltage", waveform.globalVoltage);
+    golden.Line("Info_HeadSetting_Waveform.buttonText", waveform.buttonText);
 }
 
 TEST_F(PrintPageTexts, EveryTextMatchesTheGoldenFile)
@@ -237,6 +405,19 @@ TEST_F(PrintPageTexts, EveryTextMatchesTheGoldenFile)
     SPrintWayType printWay;
     printWay.ColorCodes = {EColorCode::K, EColorCode::Lc};
     ASSERT_TRUE(GC_Helper::PrintWay().PrintWayType_list_Set({printWay}, false));
+    ASSERT_TRUE(GC_Helper::PurgeInk().PurgeUnit_list_Set({{"K", {"Pump 1"}}, {"C", {}}}, false));
+    SDeviceDrive_Output pump;
+    pump.Name = "Pump 1";
+    ASSERT_TRUE(GC_Helper::DeviceDrive().Output_list_Set({pump}, false));
+    std::vector<SStepMotorInfo> motors(2);
+    motors[0].MotorId = 2;
+    motors[1].MotorId = 6; // Y2 without its flags: left out
+    ASSERT_TRUE(GC_Helper::AxisPrint().StepMotorInfo_list_Set(motors, false));
+    std::vector<CColorGroupInfo> groups(2);
+    groups[0].Key = L"KCMY";
+    groups[1].Key = CColorGroupInfo::Key_Pattern_Layout();
+    ASSERT_TRUE(GC_Helper::ColorGroup().ItemInfo_list_Set(groups, false));
+    ASSERT_TRUE(GC_Helper::DPOption().Fraction_UsedNozzle_list_Set({CFraction(1, 2)}, false));
     const pagetest::IdTexts ids;
     CPrintTextsGolden golden;
     PrintTexts_AutoClean(golden);
@@ -250,6 +431,14 @@ TEST_F(PrintPageTexts, EveryTextMatchesTheGoldenFile)
     PrintTexts_PrintWay(golden);
     ASSERT_FALSE(HasFatalFailure());
     PrintTexts_PurgeAndSpit(golden);
+    ASSERT_FALSE(HasFatalFailure());
+    PrintTexts_HeadSetting(golden);
+    ASSERT_FALSE(HasFatalFailure());
+    PrintTexts_PrintParam(golden);
+    ASSERT_FALSE(HasFatalFailure());
+    PrintTexts_Combined(golden);
+    ASSERT_FALSE(HasFatalFailure());
+    PrintTexts_JobTabs(golden);
     ASSERT_FALSE(HasFatalFailure());
 
     const std::filesystem::path file = std::filesystem::path(PRINTER_FIXTURES) / "pages" / "PageProcedures_3.txt";
@@ -295,6 +484,15 @@ TEST_F(PrintPageTexts, ClassesWithoutValuesAnswerTrue)
     Info_SpitConfig::SCommonData spit;
     EXPECT_TRUE(Info_SpitConfig::CommonData_get(spit));
     EXPECT_TRUE(Info_SpitConfig::CommonData_set(spit));
+    Info_HeadSetting::SCommonData head;
+    EXPECT_TRUE(Info_HeadSetting::CommonData_get(head));
+    EXPECT_TRUE(Info_HeadSetting::CommonData_set(head));
+    Info_PwcPurgeInk::SCommonData purgeStep;
+    EXPECT_TRUE(Info_PwcPurgeInk::CommonData_get(purgeStep));
+    EXPECT_TRUE(Info_PwcPurgeInk::CommonData_set(purgeStep));
+    Info_PwcSpit::SCommonData spitStep;
+    EXPECT_TRUE(Info_PwcSpit::CommonData_get(spitStep));
+    EXPECT_TRUE(Info_PwcSpit::CommonData_set(spitStep));
     Info_ReadyParam_AbsorbInk::SCommonData absorb;
     EXPECT_TRUE(Info_ReadyParam_AbsorbInk::CommonData_get(absorb));
     EXPECT_TRUE(Info_ReadyParam_AbsorbInk::CommonData_set(absorb));

@@ -164,7 +164,7 @@ TEST_F(LoParamTest, TheWaveformSelectionIsEachHeadsModeLessOne)
     SPrinterProperty_Board board = GC_Helper::PrinterProperty().Board();
     board.HeadNums = 4;
     ASSERT_TRUE(GC_Helper::PrinterProperty().Board_Set(board, false));
-    ASSERT_TRUE(GC_Helper::HeadSetting().Waveform_Set({{1, 1, 2, 3}}, false));
+    ASSERT_TRUE(GC_Helper::HeadSetting().WaveformUsb_list_Set({1, 1, 2, 3}, false));
     std::array<unsigned short, 128> expected{};
     expected[2] = 1;
     expected[3] = 2;

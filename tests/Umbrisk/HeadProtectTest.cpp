@@ -571,7 +571,7 @@ protected:
         umbrisktest::UmbriskUsbTest::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(GC_Helper::HeadSetting().Waveform_Set({{3, 2, 1, 1}}, false));
+        ASSERT_TRUE(GC_Helper::HeadSetting().WaveformUsb_list_Set({3, 2, 1, 1}, false));
         PurgeUnits_Define({{"Unit1", {"M1_K"}}});
         ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::X_Origin, {EMotorId::X, 1500, 200, 0, 25},
                                                            false));

@@ -335,7 +335,7 @@ protected:
         if (HasFatalFailure())
             return;
         Settings_Common();
-        ASSERT_TRUE(GC_Helper::HeadSetting().Waveform_Set({{3, 2, 1, 1}}, false));
+        ASSERT_TRUE(GC_Helper::HeadSetting().WaveformUsb_list_Set({3, 2, 1, 1}, false));
         PurgeUnits_Define({{"P1", {"M1_K"}}});
     }
 

@@ -55,6 +55,7 @@
 #include "CSerialize_PrintHistory.h"
 #include "CSerialize_PrinterProperty.h"
 #include "CSerialize_Resolution.h"
+#include "Serialize_InkChannel.h"
 #include "FileHelper.h"
 #include "GC_Helper.h"
 #include "SettingsTestSupport.h"
@@ -253,6 +254,7 @@ std::vector<SRoundTrip> RoundTrips_Get()
                         x.ccdScan_enable = true;
                         x.xInitPos_mm = 125.5f;
                         x.decimals = 3;
+                        x.xDistance_mm = 310.5f;
                         return x;
                     }()),
         Record_Case("AxisParam y", &GC_Helper::AxisParam, &CSerialize_AxisParam::AxisCommon_y,
@@ -283,14 +285,61 @@ std::vector<SRoundTrip> RoundTrips_Get()
          [] { return GC_Helper::Resolution().XPrinterResolution_Max_Set(2880, true); },
          [] { return GC_Helper::Resolution().XPrinterResolution_Max_Get() == 2880; },
          [] { return GC_Helper::Resolution().XPrinterResolution_Max_Get() == 1440; }},
+        {"Resolution raster and offered maximums",
+         [] {
+             return GC_Helper::Resolution().Raster_Dpi_Set(600, false) &&
+                    GC_Helper::Resolution().XPrinterResolution_Max_list_Set({1440, 2880, 360}, true);
+         },
+         [] {
+             return GC_Helper::Resolution().Raster_Dpi_Get() == 600 &&
+                    GC_Helper::Resolution().XPrinterResolution_Max_list() == std::vector<int32_t>{1440, 2880, 360};
+         },
+         [] {
+             return GC_Helper::Resolution().Raster_Dpi_Get() == 720 &&
+                    GC_Helper::Resolution().XPrinterResolution_Max_list() == std::vector<int32_t>{720, 1440};
+         }},
         {"HeadSetting waveform",
-         [] { return GC_Helper::HeadSetting().Waveform_Set({{3, 1, 2}}, true); },
+         [] { return GC_Helper::HeadSetting().WaveformUsb_list_Set({3, 1, 2}, true); },
          [] {
              const HeadSetting_Waveform& waveform = GC_Helper::HeadSetting().Waveform();
              return waveform.WaveformUsb_Get(0) == 3 && waveform.WaveformUsb_Get(2) == 2 &&
                     waveform.WaveformUsb_Get(3) == 1 && waveform.WaveformUsb_Get(-1) == 1;
          },
-         [] { return GC_Helper::HeadSetting().Waveform().commonData().WaveformUsb_list.empty(); }},
+         [] { return GC_Helper::HeadSetting().Waveform().WaveformUsb_list().empty(); }},
+        {"HeadSetting waveform page",
+         [] {
+             CSerialize_HeadSetting& settings = GC_Helper::HeadSetting();
+             HeadSetting_Waveform& waveform = settings.Waveform();
+             return waveform.commonData_Set({static_cast<EWaveformMode>(3), true, L"Wave \u6ce2"}) &&
+                    waveform.voltageStyleInfo_Set({EVoltageStyle::Unit, {EVoltageStyle::Unit}}) &&
+                    waveform.GlobalVoltage_Set(120) &&
+                    settings.Voltage_Single_list_Set({{L"H1", {80, 90}}, {L"H2", {}}}, false) && settings.Serialize();
+         },
+         [] {
+             const HeadSetting_Waveform& waveform = GC_Helper::HeadSetting().Waveform();
+             return waveform.commonData() ==
+                        HeadSetting_Waveform::SCommonData{static_cast<EWaveformMode>(3), true, L"Wave \u6ce2"} &&
+                    waveform.voltageStyleInfo() ==
+                        SCurValueAndList<EVoltageStyle>{EVoltageStyle::Unit, {EVoltageStyle::Unit}} &&
+                    waveform.GlobalVoltage() == 120 &&
+                    waveform.Voltage_Single_list() == std::vector<SVoltage_Single>{{L"H1", {80, 90}}, {L"H2", {}}};
+         },
+         [] {
+             const HeadSetting_Waveform& waveform = GC_Helper::HeadSetting().Waveform();
+             return waveform.commonData() == HeadSetting_Waveform::SCommonData{} &&
+                    waveform.voltageStyleInfo().CurValue == EVoltageStyle::Global && waveform.GlobalVoltage() == 100 &&
+                    waveform.Voltage_Single_list().empty();
+         }},
+        Record_Case("CartUnit discarded colours", &GC_Helper::CartUnit, &CSerialize_CartUnit::DiscardedColor_list,
+                    &CSerialize_CartUnit::DiscardedColor_list_Set, std::vector<EColorCode>{Colour(66), Colour(4)}),
+        Record_Case("InkChannel lines", &GC_Helper::InkChannel, &Serialize_InkChannel::InkChannelConfig_list,
+                    &Serialize_InkChannel::InkChannelConfig_list_Set,
+                    std::vector<SInkChannelConfig>{{{{0, 5, 11, true}, {1, 0, 12, false}}, "Line 1"}, {{}, ""}}),
+        Record_Case("InkChannel custom lines", &GC_Helper::InkChannel, &Serialize_InkChannel::Custom_InkChannelConfig_list,
+                    &Serialize_InkChannel::Custom_InkChannelConfig_list_Set,
+                    std::vector<SInkChannelConfig>{{{{2, 0, 13, true}}, "Custom"}}),
+        Record_Case("DPOption used-nozzle fractions", &GC_Helper::DPOption, &CSerialize_DPOption::Fraction_UsedNozzle_list,
+                    &CSerialize_DPOption::Fraction_UsedNozzle_list_Set, std::vector<CFraction>{CFraction(1, 2), CFraction(2, 3)}),
         {"HeadSetting voltages and temperatures",
          [] {
              HeadSetting_Waveform::SVoltTemp value{{0.5f, -1.25f}, {102, 0, 97}, {30.0f, 60.5f}, {-1.5f}, true};
@@ -352,7 +401,7 @@ std::vector<SRoundTrip> RoundTrips_Get()
                     &CSerialize_CartUnit::CartHeadBaseInfo_Set, SCartHeadBaseInfo{600, 1280}),
         Record_Case("CartUnit units", &GC_Helper::CartUnit, &CSerialize_CartUnit::ItemInfo_list,
                     &CSerialize_CartUnit::ItemInfo_list_Set,
-                    std::vector<SCartUnit>{{7, Colour(61), -12.5, EUnitDirection(2), 3.25}, {2, Colour(4), 0.0, EUnitDirection(1), 0.0}}),
+                    std::vector<SCartUnit>{{7, Colour(61), 3, -12.5, EUnitDirection(2), 3.25}, {2, Colour(4), 0, 0.0, EUnitDirection(1), 0.0}}),
         {"PrintSpeed",
          [] { return GC_Helper::PrintSpeed().PrintSpeed_Set(SPrintSpeed{3, 5000, 9000, 21000}, true); },
          [] {
@@ -373,9 +422,9 @@ std::vector<SRoundTrip> RoundTrips_Get()
         Record_Case("BasicConfig RIP launch", &GC_Helper::BasicConfig, &CSerialize_BasicConfig::stelvarRipParam,
                     &CSerialize_BasicConfig::stelvarRipParam, StelvarRipParam_Sample()),
         Record_Case("DPConfig common", &GC_Helper::DPConfig, &CSerialize_DPConfig::CommonData,
-                    &CSerialize_DPConfig::CommonData_Set, SDPConfig_Common{6, true, true, 2, 1, true}),
+                    &CSerialize_DPConfig::CommonData_Set, SDPConfig_Common{6, true, true, 2, 1, true, true}),
         Record_Case("DPConfig common 2", &GC_Helper::DPConfig, &CSerialize_DPConfig::CommonData_2,
-                    &CSerialize_DPConfig::CommonData_2_Set, SDPConfig_Common2{2, true, true, 6, EJobTaskRemove::Remove_KeepFile}),
+                    &CSerialize_DPConfig::CommonData_2_Set, SDPConfig_Common2{2, true, true, 6, EJobTaskRemove::Remove_KeepFile, true}),
         Record_Case("DPOption nozzle efficiency", &GC_Helper::DPOption, &CSerialize_DPOption::nozzle_Efficiency,
                     &CSerialize_DPOption::nozzle_Efficiency_Set, efficiency),
         Record_Case("CaliConfig_NozzleAbandon common", &GC_Helper::CaliConfig_NozzleAbandon,
@@ -457,10 +506,10 @@ std::vector<SRoundTrip> RoundTrips_Get()
         Record_Case("BasicConfig medium feed", &GC_Helper::BasicConfig, &CSerialize_BasicConfig::preStepParam,
                     &CSerialize_BasicConfig::preStepParam_Set, SPreStepParam{1, 50.5f, 10.25f, 4, -20.0f, 5.5f}),
         Record_Case("UmbriskParam", &GC_Helper::UmbriskParam, &CSerialize_UmbriskParam::HeadProtectParam,
-                    &CSerialize_UmbriskParam::HeadProtectParam_Set, SHeadProtectParam{2.5f, 0.25f}),
+                    &CSerialize_UmbriskParam::HeadProtectParam_Set, SHeadProtectParam{2.5f, 0.25f, EInkTrayType::Type_2}),
         Record_Case("DeviceDrive suction and print-complete signal", &GC_Helper::DeviceDrive,
                     &Serialize_DeviceDrive::DD_CommonData, &Serialize_DeviceDrive::DD_CommonData_Set,
-                    SDD_CommonData{1, true, "吸风_Suction", "完成_Done", 250, 2, "开始_Start", "撞击_Impact", 2}),
+                    SDD_CommonData{1, true, "吸风_Suction", "完成_Done", 250, 2, "开始_Start", "撞击_Impact", 2, true}),
         Record_Case("HotFolder", &GC_Helper::HotFolder, &CSerialize_HotFolder::HotFolder,
                     &CSerialize_HotFolder::HotFolder_Set, SHotFolder{L"热_ÄÖ/in"}),
         {"GeneralConfig",
