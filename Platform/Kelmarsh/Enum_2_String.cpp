@@ -4,11 +4,13 @@
 #include "BandEnums.h"
 #include "EDirectionGeneral.h"
 #include "EAxisPosition.h"
+#include "ECheckNozzleUIMode.h"
 #include "EColorBarShowMode.h"
 #include "EFeatherMode.h"
 #include "EFeatherNozzleType.h"
 #include "EFallowmere.h"
 #include "EJobTaskRemove.h"
+#include "EOverlapFeatherMode.h"
 #include "EPrintSpeedMode.h"
 #include "EWaveformMode.h"
 #include "EXPrintStartPosition_Mode.h"
@@ -84,6 +86,21 @@ std::wstring Enum_2_String::from_EFeatherNozzleType(EFeatherNozzleType value)
 }
 
 std::wstring Enum_2_String::from_EAxisPosition(EAxisPosition value)
+{
+    return EnumHelper::Enum2WString_Eng(value);
+}
+
+std::wstring Enum_2_String::from_EScanDirection_X(EScanDirection_X value)
+{
+    return EnumHelper::Enum2WString_Eng(value);
+}
+
+std::wstring Enum_2_String::from_EOverlapFeatherMode(EOverlapFeatherMode value)
+{
+    return EnumHelper::Enum2WString_Eng(value);
+}
+
+std::wstring Enum_2_String::from_ECheckNozzleUIMode(ECheckNozzleUIMode value)
 {
     return EnumHelper::Enum2WString_Eng(value);
 }

@@ -1,16 +1,40 @@
 #pragma once
-// Line-location calibration settings. File "CaliConfig_LineLocation.xml"; its head-overlap
-// verification record is handed to the overlap masks unchanged. Every element is optional (absent: the
-// value stays).
+// Line-location calibration settings: the head-overlap print pattern (SHeadOverlapImage) and the
+// head-overlap verify pattern (SHeadOverlap_Verify), whose feather mode and value the overlap masks
+// read. File "CaliConfig_LineLocation.xml"; every element is optional (absent: the value stays). The
+// feather mode and value keep the element names "Value_Int" and "Value_Float" of earlier files.
 #include <cstdint>
 
 #include "GCSerialize_Base.h"
 
+// The head-overlap print pattern: base colour (colour index of the pattern colour group), line width,
+// intersection and third length (mm), font size; value0 and value5 belong to the pattern generator.
+struct SHeadOverlapImage
+{
+    int32_t value0 = 0;
+    int32_t baseColor = 0;
+    float lineWidth = 2.0f;
+    float intersection = 1.0f;
+    float thirdLength = 10.0f;
+    int32_t value5 = 0;
+    float fontSize = 12.0f;
+    bool operator==(const SHeadOverlapImage&) const = default;
+};
+
+// The head-overlap verify pattern: scan mode (EScanMode_X), feather mode (EOverlapFeatherMode) and
+// value, two counts, line width and second length (mm), font size; value8 belongs to the pattern
+// generator.
 struct SHeadOverlap_Verify
 {
-    bool enable = false;
-    int32_t value_Int = 0;
-    float value_Float = 0.0f;
+    int32_t scanMode = 1;
+    int32_t featherMode = 0;
+    float featherValue = 0.0f;
+    int32_t countA = 5;
+    int32_t countB = 5;
+    float lineWidth = 2.0f;
+    float secondLength = 10.0f;
+    float fontSize = 12.0f;
+    int32_t value8 = 0;
     bool operator==(const SHeadOverlap_Verify&) const = default;
 };
 
@@ -22,6 +46,8 @@ public:
 
     const SHeadOverlap_Verify& HeadOverlap_Verify() const { return m_headOverlap_Verify; }
     bool HeadOverlap_Verify_Set(const SHeadOverlap_Verify& value, bool save) { return Record_Set(m_headOverlap_Verify, value, save); }
+    const SHeadOverlapImage& HeadOverlapImage() const { return m_headOverlapImage; }
+    bool HeadOverlapImage_Set(const SHeadOverlapImage& value, bool save) { return Record_Set(m_headOverlapImage, value, save); }
 
 protected:
     std::wstring XmlFileName() const override { return L"CaliConfig_LineLocation.xml"; }
@@ -30,4 +56,5 @@ protected:
 
 private:
     SHeadOverlap_Verify m_headOverlap_Verify;
+    SHeadOverlapImage m_headOverlapImage;
 };

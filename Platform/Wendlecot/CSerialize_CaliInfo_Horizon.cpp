@@ -1,10 +1,12 @@
 #include "CSerialize_CaliInfo_Horizon.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <boost/property_tree/ptree.hpp>
 
 #include "CCustomBoostLog.h"
+#include "CSerialize_Resolution.h"
 #include "GC_Helper.h"
 
 namespace pt = boost::property_tree;
@@ -60,6 +62,42 @@ bool CSerialize_CaliInfo_Horizon::Bidir_Left2Right(const SCaliInfo_Horizon_Key& 
     }
     found->Bidir_Left2Right = value;
     return Record_Set(m_entries, entries, save);
+}
+
+bool CSerialize_CaliInfo_Horizon::Reset(const SCaliInfo_Horizon_Key& key, int subType)
+{
+    KLOG_SCOPE();
+    if (subType < 1 || subType > 5)
+    {
+        KLOG(Error) << "failure: no values of sub-type " << subType;
+        return false;
+    }
+    auto entries = m_entries;
+    for (auto& entry : entries)
+    {
+        if (!(entry.Key == key))
+            continue;
+        if (subType == 5)
+            entry.Bidir_Left2Right = 0.0f;
+        for (auto& [unitId, value] : entry.Unidir)
+        {
+            if (subType == 1 || subType == 3)
+                value.value_Left2Right = 0;
+            else if (subType == 2 || subType == 4)
+                value.value_Right2Left = 0;
+        }
+    }
+    return Record_Set(m_entries, entries, true);
+}
+
+SCaliInfo_Horizon_Key GC_Helper::CaliInfo_Horizon_Key_Make(int speedMode, int xResolution, int jobValue)
+{
+    SCaliInfo_Horizon_Key key;
+    key.speedMode = speedMode;
+    key.fireResolution = std::min(Resolution().XFireResolution_Max_Get().CurValue, xResolution);
+    key.jobValue = jobValue;
+    key.frequencyDivision = key.fireResolution < 1 ? 0 : Resolution().XPrinterResolution_Max_Get() / key.fireResolution;
+    return key;
 }
 
 bool CSerialize_CaliInfo_Horizon::Root_Write(pt::ptree& root) const

@@ -42,6 +42,11 @@ public:
     // Stores the key's bidirectional value (save writes the file); a value that is not finite is
     // refused.
     bool Bidir_Left2Right(const SCaliInfo_Horizon_Key& key, float value, bool save);
+    // Clears the key's values of a horizontal sub-page (ECaliHorizonSubType) and writes the file: 1 and
+    // 3 (left to right, per unit and per head) every unit's left-to-right value, 2 and 4 every unit's
+    // right-to-left value, 5 the bidirectional value. A key without values is nothing to clear (true);
+    // any other sub-type fails.
+    bool Reset(const SCaliInfo_Horizon_Key& key, int subType);
 
 protected:
     std::wstring XmlFileName() const override { return L"CaliInfo_Horizon.xml"; }

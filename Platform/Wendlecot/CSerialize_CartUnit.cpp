@@ -8,8 +8,6 @@
 #include "WendlecotXmlText.h"
 
 namespace pt = boost::property_tree;
-using wendlecot_text::Numbers_Read;
-using wendlecot_text::Numbers_Write;
 
 CSerialize_CartUnit& GC_Helper::CartUnit()
 {
@@ -54,6 +52,14 @@ bool CSerialize_CartUnit::ColorCode_list(std::vector<EColorCode>& list, bool eve
     return true;
 }
 
+bool CSerialize_CartUnit::is_discarded_color_by_unitId(int unitId) const
+{
+    SCartUnit unit;
+    if (!ItemInfo_by_UnitId(unitId, unit))
+        return false;
+    return std::find(m_discarded.begin(), m_discarded.end(), unit.colorCode) != m_discarded.end();
+}
+
 bool CSerialize_CartUnit::is_discarded_color(EColorCode colour) const
 {
     return std::find(m_discarded.begin(), m_discarded.end(), colour) != m_discarded.end();
@@ -76,7 +82,7 @@ bool CSerialize_CartUnit::Root_Write(pt::ptree& root) const
         item.put("unitDir", static_cast<int32_t>(unit.unitDir));
         item.put("yPos_mm", unit.yPos_mm);
     }
-    Numbers_Write(root, "DiscardedColor_list", m_discarded);
+    wendlecot_text::Numbers_Write(root, "DiscardedColor_list", m_discarded);
     return true;
 }
 
@@ -88,7 +94,7 @@ bool CSerialize_CartUnit::Root_Read(const pt::ptree& root)
         BoostXmlValue::Get_Optional(root, "SCartUnit.HeadResolution_Y", m_common.HeadResolution_Y);
     BoostXmlValue::Get_Optional(root, "SCartHeadBaseInfo.yResolution", m_headBase.yResolution);
     BoostXmlValue::Get_Optional(root, "SCartHeadBaseInfo.nozzleCount", m_headBase.nozzleCount);
-    Numbers_Read(root, "DiscardedColor_list", m_discarded);
+    wendlecot_text::Numbers_Read(root, "DiscardedColor_list", m_discarded);
     const auto list = root.get_child_optional("CartUnit_list");
     if (!list)
         return true;

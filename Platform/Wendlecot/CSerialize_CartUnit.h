@@ -1,8 +1,9 @@
 #pragma once
 // The carriage's head units. File "CartUnit.xml": the cart's common record ("SCartCommon", its
 // "HeadResolution_Y" optional: absent, the value stays; files of the earlier layout name it "SCartUnit"), the head base record ("SCartHeadBaseInfo",
-// both values optional) and the unit list ("CartUnit_list", each "SCartUnit" needs "unitId"; the other
-// values are optional).
+// both values optional), the unit list ("CartUnit_list", each "SCartUnit" needs "unitId"; the other
+// values are optional) and the colours whose units are out of use ("DiscardedColor_list", each "Item" a
+// colour code; absent: none).
 #include <cstdint>
 #include <vector>
 
@@ -57,7 +58,7 @@ public:
         "CartUnit_list/SCartUnit/unitDir",
         "CartUnit_list/SCartUnit/yPos_mm",
         "DiscardedColor_list",
-        "DiscardedColor_list/**",
+        "DiscardedColor_list/Item",
     };
 
     CSerialize_CartUnit();
@@ -76,12 +77,12 @@ public:
     bool ItemInfo_by_UnitId(int unitId, SCartUnit& out) const;
     // The units' colour codes in unit order: every unit's (true) or each colour once (false). True.
     bool ColorCode_list(std::vector<EColorCode>& list, bool everyUnit) const;
-    // Colours the machine no longer prints (their ink channel keys are marked on the pages).
-    const std::vector<EColorCode>& DiscardedColor_list() const { return m_discarded; }
-    bool DiscardedColor_list_Set(const std::vector<EColorCode>& value, bool save)
-    {
-        return Record_Set(m_discarded, value, save);
-    }
+    // The colours whose units print nothing (their ink is out of use), in stored order.
+    const std::vector<EColorCode>& discardedColor_list() const { return m_discarded; }
+    bool discardedColor_list_Set(const std::vector<EColorCode>& value, bool save) { return Record_Set(m_discarded, value, save); }
+    // Whether the unit's colour code is a discarded one; false for a unit the cart does not have.
+    bool is_discarded_color_by_unitId(int unitId) const;
+    // Whether a colour is a discarded one (its ink channel keys are marked on the pages).
     bool is_discarded_color(EColorCode colour) const;
 
 protected:

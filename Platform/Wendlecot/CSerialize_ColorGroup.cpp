@@ -5,6 +5,8 @@
 
 #include "CCustomBoostLog.h"
 #include "CSerialize_CartUnit.h"
+#include "EColorCode.h"
+#include "EnumHelper.h"
 #include "GC_Helper.h"
 #include "WendlecotXmlText.h"
 
@@ -115,6 +117,49 @@ bool CColorGroupInfo::ItemInfo_by_UnitId(int unitId, SColorGroupUnitInfo& out) c
         }
     }
     return false;
+}
+
+bool CColorGroupInfo::UnitId_list_by_colorIndex(int colorIndex, std::vector<int>& unitIds) const
+{
+    unitIds.clear();
+    if (colorIndex < 0)
+        return false;
+    for (const auto& item : Items)
+        if (item.colorIndex == colorIndex && std::find(unitIds.begin(), unitIds.end(), item.unitId) == unitIds.end())
+            unitIds.push_back(item.unitId);
+    return true;
+}
+
+bool GC_Helper::ColorIndex_2_ColorName(const CColorGroupInfo& group, int colorIndex, std::wstring& name)
+{
+    KLOG_SCOPE();
+    std::vector<int> unitIds;
+    SCartUnit unit;
+    if (!group.UnitId_list_by_colorIndex(colorIndex, unitIds) || unitIds.empty() ||
+        !CartUnit().ItemInfo_by_UnitId(unitIds.front(), unit))
+    {
+        KLOG(Error) << "failure: no unit of colour " << colorIndex;
+        return false;
+    }
+    name = EnumHelper::Enum2WString_Eng(unit.colorCode);
+    return true;
+}
+
+bool GC_Helper::UnitId_2_UnitName(const CColorGroupInfo& group, int unitId, std::wstring& name)
+{
+    KLOG_SCOPE();
+    SColorGroupUnitInfo item;
+    SCartUnit unit;
+    std::vector<int> unitIds;
+    if (!group.ItemInfo_by_UnitId(unitId, item) || !CartUnit().ItemInfo_by_UnitId(unitId, unit) ||
+        !group.UnitId_list_by_colorIndex(item.colorIndex, unitIds))
+    {
+        KLOG(Error) << "failure: no unit " << unitId;
+        return false;
+    }
+    const auto place = std::find(unitIds.begin(), unitIds.end(), unitId) - unitIds.begin() + 1;
+    name = EnumHelper::Enum2WString_Eng(unit.colorCode) + L"_" + std::to_wstring(place);
+    return true;
 }
 
 int CColorGroupInfo::ColorCount() const

@@ -89,6 +89,9 @@ public:
     int HeadCountOfColor(int colorIndex) const;
     int UnitCountOfHead(int colorIndex, int headIndex) const;
     int UnitCountOfColor(int colorIndex) const;
+    // The unit ids of the colour's items in item order, each once; empty (true) for a colour without
+    // items, false (empty) for a negative colour index.
+    bool UnitId_list_by_colorIndex(int colorIndex, std::vector<int>& unitIds) const;
     // Abandoned nozzles of a colour: at the head end of its first head, at the tail end of its last head,
     // and their sum (overlap and abandoned-nozzle settings; 0 where none are stored).
     int AbandonNozzleCountOfColor_Front(int colorIndex) const;

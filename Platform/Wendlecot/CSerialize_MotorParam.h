@@ -18,6 +18,7 @@ enum class EScanDirection_X : int32_t;
 enum class EScanDirection_Y : int32_t;
 enum class EScanDirection_Z : int32_t;
 enum class EDirectionGeneral : int32_t;
+enum class EMotorId : int32_t;
 
 // The origin of each axis: a location type, 0 none or one of the axis's two ends (1, 2).
 struct SMotorOriginType
@@ -54,7 +55,8 @@ public:
         return Record_Set(m_params, value, save);
     }
     bool MotorParam_Set(EMotorParamType type, const SMotorParam& param, bool save);
-    // The display name of a motor (GBK): its English name ("X", "Y2" ...); outside the names: "None".
+    // The motor's name as the pages show it (GBK): its English name ("Y", "Y2"); a value outside the
+    // motors gives "None" ("failure" logged).
     std::string MotorId_2_Name(EMotorId motor) const;
 
 protected:

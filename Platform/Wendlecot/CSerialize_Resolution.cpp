@@ -1,5 +1,7 @@
 #include "CSerialize_Resolution.h"
 
+#include <atomic>
+
 #include <algorithm>
 #include <string>
 
@@ -45,6 +47,28 @@ bool CSerialize_Resolution::IsMatch_JobResolution_X(int xResolution) const
 {
     const auto& list = m_job.XJobResolution_list;
     return std::find(list.begin(), list.end(), xResolution) != list.end();
+}
+
+namespace
+{
+std::atomic<bool> g_xJobResolutionList_refused{false};
+} // namespace
+
+void wendlecot_test::XJobResolution_SupportList_Refuse(bool refuse)
+{
+    g_xJobResolutionList_refused = refuse;
+}
+
+bool CSerialize_Resolution::XJobResolution_SupportList_Get(std::vector<int>& list) const
+{
+    KLOG_SCOPE();
+    list.assign(m_job.XJobResolution_list.begin(), m_job.XJobResolution_list.end());
+    if (list.empty() || g_xJobResolutionList_refused)
+    {
+        KLOG(Error) << "failure: no X job resolution is set";
+        return false;
+    }
+    return true;
 }
 
 bool CSerialize_Resolution::YJobResolution_SupportList_Get(std::vector<int>& list) const

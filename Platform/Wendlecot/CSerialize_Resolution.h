@@ -48,6 +48,8 @@ public:
     bool IsMatch_JobResolution_X(int xResolution) const;
     // The Y job resolutions; false when none are set.
     bool YJobResolution_SupportList_Get(std::vector<int>& list) const;
+    // The X job resolutions in stored order; false when none are set or a test refuses the list.
+    bool XJobResolution_SupportList_Get(std::vector<int>& list) const;
 
 protected:
     std::wstring XmlFileName() const override { return L"Resolution.xml"; }
@@ -61,3 +63,9 @@ private:
     std::vector<int32_t> m_xPrinterMaxList{720, 1440};
     int m_rasterDpi = 720;
 };
+
+namespace wendlecot_test
+{
+// While on, XJobResolution_SupportList_Get fails as if no X job resolution were set. Off at start.
+void XJobResolution_SupportList_Refuse(bool refuse);
+} // namespace wendlecot_test

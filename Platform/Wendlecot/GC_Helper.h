@@ -78,6 +78,13 @@ class Serialize_MapId;
 class CSerialize_PrintHistory;
 class CSerialize_PrintAreaStatistic;
 class CSerialize_ActualHeadLayout;
+struct SCaliParam_Horizontal;
+class CSerialize_CaliConfig_Pattern;
+class CSerialize_CaliConfig_Mechanical;
+class Serialize_HeadLayout;
+class CSerialize_CaliConfig_CheckNozzle;
+class CSerialize_CaliConfig_OnePassLine;
+struct SCaliInfo_Horizon_Key;
 // ---- end of settings classes ----
 
 class GC_Helper
@@ -163,10 +170,25 @@ public:
     static CSerialize_Feather& Feather();
     static CSerialize_CaliConfig_Horizon& CaliConfig_Horizon();
     static bool CaliConfig_Horizon_BaseDrawUnitId(int& unitId); // false: none configured
+    // Stores the horizontal pages' settings and writes the file.
+    static bool CaliConfig_Horizon_Param_Set(const SCaliParam_Horizontal& param);
     static CSerialize_CaliInfo_Horizon& CaliInfo_Horizon();
+    // The key horizontal calibration values are stored and looked up under, for a print speed, an X
+    // (job) resolution and a job value (the waveform mode of the pages, header byte 53 of a job): the
+    // fire resolution is the smaller of the X resolution and the maximum X fire resolution, the
+    // frequency division the printer's maximum X resolution over it (0 for a fire resolution below 1).
+    static SCaliInfo_Horizon_Key CaliInfo_Horizon_Key_Make(int speedMode, int xResolution, int jobValue);
     static CSerialize_CaliConfig_Step& CaliConfig_Step();
     // A copy of the colour group the calibration patterns print with; false when the key is unknown.
     static bool Pattern_ColorGroupInfo(CColorGroupInfo& group);
+    // The display name of a colour of the group: the English name of the carriage colour code of the
+    // colour's first item ("K", "Lc"). False (name as given) for a colour without items or whose unit
+    // the carriage does not have.
+    static bool ColorIndex_2_ColorName(const CColorGroupInfo& group, int colorIndex, std::wstring& name);
+    // The display name of a unit of the group: the English name of its carriage colour code, "_" and
+    // its place among the units of its colour in the group, from 1 ("K_1", "K_2"). False (name as
+    // given) for a unit the group or the carriage does not have.
+    static bool UnitId_2_UnitName(const CColorGroupInfo& group, int unitId, std::wstring& name);
     // The nozzles one base step of the group advances: the used nozzle length of colour 0 (its units'
     // nozzles less the abandoned ones, the used-nozzle fraction applied) over the heads of colour 0,
     // rounded down. False (logged, message as given) without a head of colour 0 or below 1 nozzle.
@@ -201,5 +223,16 @@ public:
     static CSerialize_PrintHistory& PrintHistory();
     static CSerialize_PrintAreaStatistic& PrintAreaStatistic();
     static CSerialize_ActualHeadLayout& ActualHeadLayout();
+    static CSerialize_CaliConfig_Pattern& CaliConfig_Pattern();
+    static CSerialize_CaliConfig_Mechanical& CaliConfig_Mechanical();
+    // The horizontal head alignment's job width (mm): its loop count (below 0 taken as 0) x
+    // CSerialize_CaliConfig_Mechanical::LoopWidth_mm.
+    static float Mechanical_HACH_JobWidth_mm_Get();
+    static Serialize_HeadLayout& HeadLayout();
+    // The colour name of a head of a head line: the English name of the carriage colour code of its
+    // unit 0. False (name as given) for a head without that unit or a unit the carriage does not have.
+    static bool HeadLayoutInfo_ColorName_Get(int lineIndex, int headIndex, std::wstring& name);
+    static CSerialize_CaliConfig_CheckNozzle& CaliConfig_CheckNozzle();
+    static CSerialize_CaliConfig_OnePassLine& CaliConfig_OnePassLine();
     // ---- end of accessors ----
 };

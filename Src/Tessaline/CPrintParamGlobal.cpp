@@ -244,16 +244,17 @@ bool CPrintParamGlobal::PrintWay_Prepare()
 bool CPrintParamGlobal::Init_FrequencyDivision()
 {
     KLOG_SCOPE();
-    const int fireMax = GC_Helper::Resolution().XFireResolution_Max_Get().CurValue;
-    const int fire = std::min(fireMax, m_jobInfo.XResolution);
-    if (fire < 1)
+    // The calibration pages build their key by the same rule, so a job finds the values they stored.
+    const SCaliInfo_Horizon_Key key = GC_Helper::CaliInfo_Horizon_Key_Make(0, m_jobInfo.XResolution, 0);
+    if (key.fireResolution < 1)
     {
-        KLOG(Error) << "failure: fire resolution " << fire << " (maximum " << fireMax << ", job "
-                    << m_jobInfo.XResolution << ")";
+        KLOG(Error) << "failure: fire resolution " << key.fireResolution << " (maximum "
+                    << GC_Helper::Resolution().XFireResolution_Max_Get().CurValue << ", job " << m_jobInfo.XResolution
+                    << ")";
         return false;
     }
-    m_fireResolution = fire;
-    m_frequencyDivision = GC_Helper::Resolution().XPrinterResolution_Max_Get() / fire;
+    m_fireResolution = key.fireResolution;
+    m_frequencyDivision = key.frequencyDivision;
     return true;
 }
 
@@ -321,11 +322,8 @@ bool CPrintParamGlobal::Init_CopyRegion_Pixel()
 
 bool CPrintParamGlobal::Init_UnitInfo_Horizon()
 {
-    SCaliInfo_Horizon_Key key;
-    key.speedMode = static_cast<int32_t>(m_xSpeed);
-    key.fireResolution = m_fireResolution;
-    key.jobValue = m_jobInfo.HeaderByte53;
-    return Init_UnitInfo_Horizon(key);
+    return Init_UnitInfo_Horizon(GC_Helper::CaliInfo_Horizon_Key_Make(static_cast<int32_t>(m_xSpeed),
+                                                                      m_jobInfo.XResolution, m_jobInfo.HeaderByte53));
 }
 
 bool CPrintParamGlobal::Init_UnitInfo_Horizon(const SCaliInfo_Horizon_Key& key)

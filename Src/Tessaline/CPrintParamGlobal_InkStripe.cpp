@@ -193,8 +193,8 @@ bool CPrintParamGlobal::OverlapMask_Create(int overlapNozzles, int abandonNozzle
     input.overlapNozzles = overlapNozzles;
     input.abandonNozzles_First = abandonNozzles_First;
     input.abandonNozzles_Second = abandonNozzles_Second;
-    input.verifyValue_Int = verify.value_Int;
-    input.verifyValue_Float = verify.value_Float;
+    input.verifyValue_Int = verify.featherMode;
+    input.verifyValue_Float = verify.featherValue;
     input.bitsPerPixel = m_maskParam.bitsPerPixel;
     input.inkPercent = inkPercent;
     if (OverlapMask::is_valid_abandon_nozzles(input))

@@ -17,9 +17,13 @@
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_AxisPrint.h"
 #include "CSerialize_BasicConfig.h"
+#include "CSerialize_CaliConfig_CheckNozzle.h"
 #include "CSerialize_CaliConfig_Horizon.h"
 #include "CSerialize_CaliConfig_LineLocation.h"
+#include "CSerialize_CaliConfig_Mechanical.h"
 #include "CSerialize_CaliConfig_NozzleAbandon.h"
+#include "CSerialize_CaliConfig_OnePassLine.h"
+#include "CSerialize_CaliConfig_Pattern.h"
 #include "CSerialize_CaliConfig_Step.h"
 #include "CSerialize_CaliInfo_Horizon.h"
 #include "CSerialize_CaliInfo_Step.h"
@@ -62,6 +66,7 @@
 #include "Serialize_BoostLog.h"
 #include "Serialize_CaliDescription.h"
 #include "Serialize_DeviceDrive.h"
+#include "Serialize_HeadLayout.h"
 #include "Serialize_Installation.h"
 #include "Serialize_JobInformation.h"
 #include "Serialize_LocalUnit.h"
@@ -240,11 +245,19 @@ std::vector<SGuardClass> Classes_Get()
         Guard<CSerialize_BasicConfig>("BasicConfig.xml",
                                       "<BasicConfig><PwcParam_Ready><AbsorbInk><PurgeUnitName_list><Item>P1</Item>"
                                       "</PurgeUnitName_list></AbsorbInk></PwcParam_Ready></BasicConfig>"),
+        Guard<CSerialize_CaliConfig_CheckNozzle>("CaliConfig_CheckNozzle.xml"),
         Guard<CSerialize_CaliConfig_Horizon>("CaliConfig_Horizon.xml"),
         Guard<CSerialize_CaliConfig_LineLocation>("CaliConfig_LineLocation.xml"),
+        Guard<CSerialize_CaliConfig_Mechanical>("CaliConfig_Mechanical.xml",
+                                                "<HACH_BaseHeadIndex><Item>1</Item></HACH_BaseHeadIndex>"),
         Guard<CSerialize_CaliConfig_NozzleAbandon>(
             "CaliConfig_NozzleAbandon.xml",
             "<NozzleAbandon_list><Unit><UnitId>1</UnitId><Nozzles><Item>3</Item></Nozzles></Unit></NozzleAbandon_list>"),
+        Guard<CSerialize_CaliConfig_OnePassLine>(
+            "CaliConfig_OnePassLine.xml",
+            "<Items><SOnePassLineItem><unitId>1</unitId><enable>true</enable><spitIndex>2</spitIndex>"
+            "</SOnePassLineItem></Items>"),
+        Guard<CSerialize_CaliConfig_Pattern>("CaliConfig_Pattern.xml"),
         Guard<CSerialize_CaliConfig_Step>("CaliConfig_Step.xml"),
         Guard<CSerialize_CaliInfo_Horizon>(
             "CaliInfo_Horizon.xml",
@@ -261,7 +274,7 @@ std::vector<SGuardClass> Classes_Get()
             "<AbandonNozzles_Tail>1</AbandonNozzles_Tail></Head></HeadOverlaps><HeadOverlapInkPercents><Unit>"
             "<UnitId>1</UnitId><InkPercent_1>50</InkPercent_1><InkPercent_2>50</InkPercent_2></Unit>"
             "</HeadOverlapInkPercents></CaliInfo_Vertical>"),
-        Guard<CSerialize_CartUnit>("CartUnit.xml"),
+        Guard<CSerialize_CartUnit>("CartUnit.xml", "<DiscardedColor_list><Item>4</Item></DiscardedColor_list>"),
         Guard<CSerialize_ColorDensity>("ColorDensity.xml",
                                        "<SColorDensitySettings><SColorDensity><ColorCode>1</ColorCode><Density>100"
                                        "</Density></SColorDensity></SColorDensitySettings>"),
@@ -356,6 +369,8 @@ std::vector<SGuardClass> Classes_Get()
         Guard<Serialize_DeviceDrive>("DeviceDrive.xml",
                                      "<DeviceDrive><Output_list><Output><Name>O1</Name><DeviceIndex>0</DeviceIndex>"
                                      "<Output>4</Output></Output></Output_list></DeviceDrive>"),
+        Guard<Serialize_HeadLayout>("HeadLayout.xml", "<Items><SHeadLayoutInfo><lineIndex>0</lineIndex><headIndex>1</headIndex>"
+                                                  "<unitIndex>0</unitIndex><unitId>3</unitId></SHeadLayoutInfo></Items>"),
         Guard<Serialize_LocalUnit>("LocalUnit.xml",
                                    "<LocalUnit_list><SLocalUnitInfo><unitId>1</unitId><boardIndex>0</boardIndex>"
                                    "<localIndex>0</localIndex></SLocalUnitInfo></LocalUnit_list>"),

@@ -21,7 +21,11 @@
 #include "CSerialize_CaliInfo_Horizon.h"
 #include "CSerialize_CaliConfig_Step.h"
 #include "CSerialize_ActualHeadLayout.h"
+#include "CSerialize_CaliConfig_CheckNozzle.h"
 #include "CSerialize_CaliConfig_Horizon.h"
+#include "CSerialize_CaliConfig_Mechanical.h"
+#include "CSerialize_CaliConfig_OnePassLine.h"
+#include "CSerialize_CaliConfig_Pattern.h"
 #include "CSerialize_BasicConfig.h"
 #include "CSerialize_AxisPrint.h"
 #include "CSerialize_CaliConfig_LineLocation.h"
@@ -58,6 +62,7 @@
 #include "CSerialize_UnitConvert.h"
 #include "Fendrake.h"
 #include "Serialize_LocalUnit.h"
+#include "Serialize_HeadLayout.h"
 #include "Serialize_MapId.h"
 #include "Pemberlin.h"
 #include "Serialize_CaliDescription.h"
@@ -337,8 +342,6 @@ std::vector<SUnreadableCase> Cases_Get()
         {"CartUnit colour number", "CartUnit.xml",
          "<CartUnit_list><SCartUnit><unitId>1</unitId><colorNumber>two</colorNumber></SCartUnit></CartUnit_list>",
          "colorNumber", Store(&GC_Helper::CartUnit)},
-        {"CartUnit discarded colour", "CartUnit.xml", "<DiscardedColor_list><Item>K</Item></DiscardedColor_list>",
-         "DiscardedColor_list.Item", Store(&GC_Helper::CartUnit)},
         {"InkChannel unit id", "InkChannel.xml",
          "<InkChannelConfig_list><Line><Items><Item><unitId>u1</unitId></Item></Items></Line></InkChannelConfig_list>",
          "unitId", Store(&GC_Helper::InkChannel)},
@@ -397,6 +400,8 @@ std::vector<SUnreadableCase> Cases_Get()
         {"CartUnit unit", "CartUnit.xml",
          "<CartUnit_list><SCartUnit><unitId>1</unitId><xPos_mm>1,5</xPos_mm></SCartUnit></CartUnit_list>", "xPos_mm",
          Store(&GC_Helper::CartUnit)},
+        {"CartUnit discarded colour", "CartUnit.xml", "<DiscardedColor_list><Item>K</Item></DiscardedColor_list>",
+         "DiscardedColor_list.Item", Store(&GC_Helper::CartUnit)},
         {"ColorGroup item", "ColorGroup.xml",
          "<ColorGroup_list><CColorGroupInfo><Key>G</Key><YPrintDir>1</YPrintDir><Items><SColorGroupUnitInfo>"
          "<colorIndex>first</colorIndex><headIndex>0</headIndex><unitIndex>0</unitIndex><unitId>0</unitId>"
@@ -440,6 +445,24 @@ std::vector<SUnreadableCase> Cases_Get()
         {"CaliConfig_Step prepare length", "CaliConfig_Step.xml",
          "<CaliConfig_Step><StepConfig_Prepare><lineWidth_mm>wide</lineWidth_mm></StepConfig_Prepare></CaliConfig_Step>",
          "StepConfig_Prepare.lineWidth_mm", Store(&GC_Helper::CaliConfig_Step)},
+        {"CaliConfig_CheckNozzle", "CaliConfig_CheckNozzle.xml",
+         "<CheckNozzleParam><fontSize>large</fontSize></CheckNozzleParam>", "CheckNozzleParam.fontSize",
+         Store(&GC_Helper::CaliConfig_CheckNozzle)},
+        {"CaliConfig_Horizon page settings", "CaliConfig_Horizon.xml",
+         "<CaliConfig_Horizon><CaliParam_Horizontal><xResolution>fine</xResolution></CaliParam_Horizontal>"
+         "</CaliConfig_Horizon>",
+         "CaliConfig_Horizon.CaliParam_Horizontal.xResolution", Store(&GC_Helper::CaliConfig_Horizon)},
+        {"CaliConfig_Mechanical", "CaliConfig_Mechanical.xml", "<HACH_Image><loopCount>few</loopCount></HACH_Image>",
+         "HACH_Image.loopCount", Store(&GC_Helper::CaliConfig_Mechanical)},
+        {"CaliConfig_OnePassLine", "CaliConfig_OnePassLine.xml",
+         "<Items><SOnePassLineItem><unitId>first</unitId></SOnePassLineItem></Items>", "unitId",
+         Store(&GC_Helper::CaliConfig_OnePassLine)},
+        {"CaliConfig_Pattern", "CaliConfig_Pattern.xml", "<DotSizeMode><CurValue>big</CurValue></DotSizeMode>",
+         "CurValue", Store(&GC_Helper::CaliConfig_Pattern)},
+        {"HeadLayout", "HeadLayout.xml",
+         "<Items><SHeadLayoutInfo><lineIndex>one</lineIndex><headIndex>0</headIndex><unitIndex>0</unitIndex>"
+         "<unitId>1</unitId></SHeadLayoutInfo></Items>",
+         "lineIndex", Store(&GC_Helper::HeadLayout)},
         {"ActualHeadLayout negative head", "ActualHeadLayout.xml",
          "<Items><SActualHeadUnit><groupIndex>0</groupIndex><headIndex>-1</headIndex><unitIndex>0</unitIndex>"
          "<unitId>1</unitId></SActualHeadUnit></Items>",

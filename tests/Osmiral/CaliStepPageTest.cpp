@@ -18,7 +18,26 @@
 #include "EGeneralUnit.h"
 #include "EMotorId.h"
 #include "GC_Helper.h"
+#include "CSerialize_CaliConfig_OnePassLine.h"
+#include "CaliPageTestSupport.h"
+#include "ECaliHorizonSubType.h"
+#include "Info_Cali_CheckNozzle_Print.h"
+#include "Info_Cali_HeadOverlap.h"
+#include "Info_Cali_HeadOverlap_Print.h"
+#include "Info_Cali_HeadOverlap_Verify.h"
+#include "Info_Cali_Horizon.h"
+#include "Info_Cali_Horizon_Setting.h"
+#include "Info_Cali_Horizon_Unidir.h"
+#include "Info_Cali_Horizon_Unidir_Head.h"
+#include "Info_Cali_Horizon_Verify.h"
+#include "Info_Cali_Horizon_bidir.h"
 #include "Info_Cali_LineLocation.h"
+#include "Info_Cali_M_HeadAlignH.h"
+#include "Info_Cali_M_HeadAlignV.h"
+#include "Info_Cali_M_HeadVertical.h"
+#include "Info_Cali_M_SurfaceParallel.h"
+#include "Info_Cali_NozzleAbandon_Setting.h"
+#include "Info_Cali_Setting_Normal.h"
 #include "Info_Cali_NozzleAbandon.h"
 #include "Info_Cali_NozzleAbandon_Print.h"
 #include "Info_Cali_Setting_GroupSpace.h"
@@ -354,6 +373,189 @@ TEST_F(CaliStepPage, TextsMatchTheGoldenFile)
     ASSERT_TRUE(Info_Cali_NozzleAbandon_Print::DisplayData_get(abandonPrint));
     golden.Line("Info_Cali_NozzleAbandon_Print.title", abandonPrint.title);
     golden.Line("Info_Cali_NozzleAbandon_Print.buttonText", abandonPrint.buttonText);
+
+    // The other calibration pages over the calibration store.
+    calitest::Store_Fixture();
+    calitest::HeadUnits_Add();
+    ASSERT_TRUE(GC_Helper::CaliConfig_OnePassLine().ItemInfo_list_Set({{1, true, 0}}, false));
+    Info_Cali_Horizon::SDisplayData horizon{unfilled, unfilled};
+    ASSERT_TRUE(Info_Cali_Horizon::DisplayData_get(horizon));
+    golden.Line("Info_Cali_Horizon.title", horizon.title);
+    golden.Line("Info_Cali_Horizon.caption", horizon.caption);
+    Info_Cali_Horizon_Setting::SDisplayData setting{unfilled, unfilled, {}, unfilled, {}, unfilled, {}};
+    ASSERT_TRUE(Info_Cali_Horizon_Setting::DisplayData_get(setting));
+    golden.Line("Info_Cali_Horizon_Setting.title", setting.title);
+    golden.Line("Info_Cali_Horizon_Setting.printSpeedLabel", setting.printSpeedLabel);
+    golden.Options("Info_Cali_Horizon_Setting.printSpeedList", setting.printSpeedList);
+    golden.Line("Info_Cali_Horizon_Setting.xResolutionLabel", setting.xResolutionLabel);
+    golden.Options("Info_Cali_Horizon_Setting.xResolutionList", setting.xResolutionList);
+    golden.Line("Info_Cali_Horizon_Setting.waveformModeLabel", setting.waveformModeLabel);
+    golden.Options("Info_Cali_Horizon_Setting.waveformModeList", setting.waveformModeList);
+    Info_Cali_Horizon_bidir::SDisplayData bidir{unfilled, unfilled, {}, unfilled, unfilled,
+                                                unfilled, unfilled, unfilled, unfilled};
+    ASSERT_TRUE(Info_Cali_Horizon_bidir::DisplayData_get(bidir));
+    golden.Line("Info_Cali_Horizon_bidir.title", bidir.title);
+    golden.Line("Info_Cali_Horizon_bidir.dotSizeModeLabel", bidir.dotSizeModeLabel);
+    golden.Options("Info_Cali_Horizon_bidir.dotSizeModeList", bidir.dotSizeModeList);
+    golden.Line("Info_Cali_Horizon_bidir.patternRangeLabel", bidir.patternRangeLabel);
+    golden.Line("Info_Cali_Horizon_bidir.bidirValueLabel", bidir.bidirValueLabel);
+    golden.Line("Info_Cali_Horizon_bidir.correctionLabel", bidir.correctionLabel);
+    golden.Line("Info_Cali_Horizon_bidir.applyUnidirText", bidir.applyUnidirText);
+    golden.Line("Info_Cali_Horizon_bidir.applyButtonText", bidir.applyButtonText);
+    golden.Line("Info_Cali_Horizon_bidir.printButtonText", bidir.printButtonText);
+    Info_Cali_Horizon_Unidir::SDisplayData unidir{unfilled, unfilled, unfilled, unfilled,
+                                                  unfilled, unfilled, unfilled, unfilled};
+    ASSERT_TRUE(Info_Cali_Horizon_Unidir::DisplayData_get(ECaliHorizonSubType::Unidir_Unit_Left2Right, unidir));
+    golden.Line("Info_Cali_Horizon_Unidir.title", unidir.title);
+    golden.Line("Info_Cali_Horizon_Unidir.wholeHeadTip", unidir.wholeHeadTip);
+    golden.Line("Info_Cali_Horizon_Unidir.selectAllText", unidir.selectAllText);
+    golden.Line("Info_Cali_Horizon_Unidir.resetButtonText", unidir.resetButtonText);
+    golden.Line("Info_Cali_Horizon_Unidir.copyQuestion", unidir.copyQuestion);
+    golden.Line("Info_Cali_Horizon_Unidir.applyButtonText", unidir.applyButtonText);
+    golden.Line("Info_Cali_Horizon_Unidir.printButtonText", unidir.printButtonText);
+    golden.Line("Info_Cali_Horizon_Unidir.wholeHeadText", unidir.wholeHeadText);
+    Info_Cali_Horizon_Unidir_Head::SDisplayData head{unfilled, {}, unfilled, unfilled, unfilled, unfilled, unfilled};
+    ASSERT_TRUE(Info_Cali_Horizon_Unidir_Head::DisplayData_get(ECaliHorizonSubType::Unidir_Head_Right2Left, head));
+    golden.Line("Info_Cali_Horizon_Unidir_Head.title", head.title);
+    for (size_t i = 0; i < head.items.size(); ++i)
+        golden.Line("Info_Cali_Horizon_Unidir_Head.items[" + std::to_string(i) + "]",
+                    std::to_wstring(head.items[i].headUnit.unitId) + L" " + head.items[i].name);
+    golden.Line("Info_Cali_Horizon_Unidir_Head.selectAllText", head.selectAllText);
+    golden.Line("Info_Cali_Horizon_Unidir_Head.resetButtonText", head.resetButtonText);
+    golden.Line("Info_Cali_Horizon_Unidir_Head.copyQuestion", head.copyQuestion);
+    golden.Line("Info_Cali_Horizon_Unidir_Head.applyButtonText", head.applyButtonText);
+    golden.Line("Info_Cali_Horizon_Unidir_Head.printButtonText", head.printButtonText);
+    Info_Cali_Horizon_Verify::SDisplayData hverify{unfilled, unfilled, {}, unfilled, unfilled,
+                                                   unfilled, unfilled, unfilled, unfilled};
+    ASSERT_TRUE(Info_Cali_Horizon_Verify::DisplayData_get(hverify));
+    golden.Line("Info_Cali_Horizon_Verify.title", hverify.title);
+    golden.Line("Info_Cali_Horizon_Verify.scanModeLabel", hverify.scanModeLabel);
+    golden.Options("Info_Cali_Horizon_Verify.scanModeList", hverify.scanModeList);
+    golden.Line("Info_Cali_Horizon_Verify.countALabel", hverify.countALabel);
+    golden.Line("Info_Cali_Horizon_Verify.countBLabel", hverify.countBLabel);
+    golden.Line("Info_Cali_Horizon_Verify.lengthALabel", hverify.lengthALabel);
+    golden.Line("Info_Cali_Horizon_Verify.lengthBLabel", hverify.lengthBLabel);
+    golden.Line("Info_Cali_Horizon_Verify.jobWidthLabel", hverify.jobWidthLabel);
+    golden.Line("Info_Cali_Horizon_Verify.printButtonText", hverify.printButtonText);
+    std::wstring stepLabel;
+    ASSERT_TRUE(Info_Cali_Horizon_Verify::Step_Label_get(stepLabel));
+    golden.Line("Info_Cali_Horizon_Verify.stepLabel", stepLabel);
+    Info_Cali_Setting_Normal::SDisplayData normal{unfilled, unfilled, {}, unfilled, {}, unfilled, {}, unfilled, {}};
+    ASSERT_TRUE(Info_Cali_Setting_Normal::DisplayData_get(normal));
+    golden.Line("Info_Cali_Setting_Normal.title", normal.title);
+    golden.Line("Info_Cali_Setting_Normal.stepMotorLabel", normal.stepMotorLabel);
+    golden.Options("Info_Cali_Setting_Normal.stepMotorList", normal.stepMotorList);
+    golden.Line("Info_Cali_Setting_Normal.dotSizeModeLabel", normal.dotSizeModeLabel);
+    golden.Options("Info_Cali_Setting_Normal.dotSizeModeList", normal.dotSizeModeList);
+    golden.Line("Info_Cali_Setting_Normal.stepColorLabel", normal.stepColorLabel);
+    golden.Options("Info_Cali_Setting_Normal.stepColorList", normal.stepColorList);
+    golden.Line("Info_Cali_Setting_Normal.horizonColorLabel", normal.horizonColorLabel);
+    golden.Options("Info_Cali_Setting_Normal.horizonColorList", normal.horizonColorList);
+    Info_Cali_HeadOverlap::SDisplayData overlap{unfilled, unfilled, {}, unfilled, unfilled};
+    ASSERT_TRUE(Info_Cali_HeadOverlap::DisplayData_get(overlap));
+    golden.Line("Info_Cali_HeadOverlap.title", overlap.title);
+    golden.Line("Info_Cali_HeadOverlap.baseColorLabel", overlap.baseColorLabel);
+    golden.Options("Info_Cali_HeadOverlap.baseColorList", overlap.baseColorList);
+    golden.Line("Info_Cali_HeadOverlap.buttonText1", overlap.buttonText1);
+    golden.Line("Info_Cali_HeadOverlap.buttonText2", overlap.buttonText2);
+    Info_Cali_HeadOverlap_Print::SDisplayData overlapPrint{unfilled, unfilled, {}, unfilled, unfilled,
+                                                           unfilled, unfilled, unfilled, unfilled, unfilled};
+    ASSERT_TRUE(Info_Cali_HeadOverlap_Print::DisplayData_get(overlapPrint));
+    golden.Line("Info_Cali_HeadOverlap_Print.title", overlapPrint.title);
+    golden.Line("Info_Cali_HeadOverlap_Print.baseColorLabel", overlapPrint.baseColorLabel);
+    golden.Options("Info_Cali_HeadOverlap_Print.baseColorList", overlapPrint.baseColorList);
+    golden.Line("Info_Cali_HeadOverlap_Print.overlapLabel", overlapPrint.overlapLabel);
+    golden.Line("Info_Cali_HeadOverlap_Print.fontSizeLabel", overlapPrint.fontSizeLabel);
+    golden.Line("Info_Cali_HeadOverlap_Print.lineWidthLabel", overlapPrint.lineWidthLabel);
+    golden.Line("Info_Cali_HeadOverlap_Print.intersectionLabel", overlapPrint.intersectionLabel);
+    golden.Line("Info_Cali_HeadOverlap_Print.thirdLengthLabel", overlapPrint.thirdLengthLabel);
+    golden.Line("Info_Cali_HeadOverlap_Print.buttonText1", overlapPrint.buttonText1);
+    golden.Line("Info_Cali_HeadOverlap_Print.buttonText2", overlapPrint.buttonText2);
+    Info_Cali_HeadOverlap_Verify::SDisplayData overlapVerify{unfilled, unfilled, {}, unfilled, {}, unfilled,
+                                                             unfilled, unfilled, unfilled, unfilled, unfilled,
+                                                             unfilled};
+    ASSERT_TRUE(Info_Cali_HeadOverlap_Verify::DisplayData_get(overlapVerify));
+    golden.Line("Info_Cali_HeadOverlap_Verify.title", overlapVerify.title);
+    golden.Line("Info_Cali_HeadOverlap_Verify.scanModeLabel", overlapVerify.scanModeLabel);
+    golden.Options("Info_Cali_HeadOverlap_Verify.scanModeList", overlapVerify.scanModeList);
+    golden.Line("Info_Cali_HeadOverlap_Verify.featherModeLabel", overlapVerify.featherModeLabel);
+    golden.Options("Info_Cali_HeadOverlap_Verify.featherModeList", overlapVerify.featherModeList);
+    golden.Line("Info_Cali_HeadOverlap_Verify.featherValueLabel", overlapVerify.featherValueLabel);
+    golden.Line("Info_Cali_HeadOverlap_Verify.countALabel", overlapVerify.countALabel);
+    golden.Line("Info_Cali_HeadOverlap_Verify.countBLabel", overlapVerify.countBLabel);
+    golden.Line("Info_Cali_HeadOverlap_Verify.fontSizeLabel", overlapVerify.fontSizeLabel);
+    golden.Line("Info_Cali_HeadOverlap_Verify.lineWidthLabel", overlapVerify.lineWidthLabel);
+    golden.Line("Info_Cali_HeadOverlap_Verify.secondLengthLabel", overlapVerify.secondLengthLabel);
+    golden.Line("Info_Cali_HeadOverlap_Verify.buttonText", overlapVerify.buttonText);
+    const auto lines = [&golden](const std::string& name, const std::vector<SLineItem>& list) {
+        for (size_t i = 0; i < list.size(); ++i)
+        {
+            const std::string at = name + "[" + std::to_string(i) + "]";
+            golden.Line(at + ".name", list[i].name);
+            golden.Line(at + ".line", std::to_wstring(list[i].lineIndex) + L" base " +
+                                          std::to_wstring(list[i].baseHeadIndex));
+            golden.Options(at + ".heads", list[i].heads);
+        }
+    };
+    Info_Cali_M_HeadAlignH::SDisplayData alignH{unfilled, {}, unfilled, unfilled, unfilled};
+    ASSERT_TRUE(Info_Cali_M_HeadAlignH::DisplayData_get(alignH));
+    golden.Line("Info_Cali_M_HeadAlignH.title", alignH.title);
+    lines("Info_Cali_M_HeadAlignH.lineList", alignH.lineList);
+    golden.Line("Info_Cali_M_HeadAlignH.loopCountLabel", alignH.loopCountLabel);
+    golden.Line("Info_Cali_M_HeadAlignH.jobWidthLabel", alignH.jobWidthLabel);
+    golden.Line("Info_Cali_M_HeadAlignH.buttonText", alignH.buttonText);
+    Info_Cali_M_HeadAlignV::SDisplayData alignV{unfilled, {}, unfilled, unfilled, unfilled, unfilled};
+    ASSERT_TRUE(Info_Cali_M_HeadAlignV::DisplayData_get(alignV));
+    golden.Line("Info_Cali_M_HeadAlignV.title", alignV.title);
+    lines("Info_Cali_M_HeadAlignV.lineList", alignV.lineList);
+    golden.Line("Info_Cali_M_HeadAlignV.overlapPercentLabel", alignV.overlapPercentLabel);
+    golden.Line("Info_Cali_M_HeadAlignV.loopCountLabel", alignV.loopCountLabel);
+    golden.Line("Info_Cali_M_HeadAlignV.jobWidthLabel", alignV.jobWidthLabel);
+    golden.Line("Info_Cali_M_HeadAlignV.buttonText", alignV.buttonText);
+    Info_Cali_M_HeadVertical::SDisplayData vertical{unfilled, unfilled, {}, unfilled, unfilled,
+                                                    unfilled, unfilled, unfilled};
+    ASSERT_TRUE(Info_Cali_M_HeadVertical::DisplayData_get(vertical));
+    golden.Line("Info_Cali_M_HeadVertical.title", vertical.title);
+    golden.Line("Info_Cali_M_HeadVertical.scanDirLabel", vertical.scanDirLabel);
+    golden.Options("Info_Cali_M_HeadVertical.scanDirList", vertical.scanDirList);
+    golden.Line("Info_Cali_M_HeadVertical.overlapPercentLabel", vertical.overlapPercentLabel);
+    golden.Line("Info_Cali_M_HeadVertical.lineWidthLabel", vertical.lineWidthLabel);
+    golden.Line("Info_Cali_M_HeadVertical.loopCountLabel", vertical.loopCountLabel);
+    golden.Line("Info_Cali_M_HeadVertical.jobWidthLabel", vertical.jobWidthLabel);
+    golden.Line("Info_Cali_M_HeadVertical.buttonText", vertical.buttonText);
+    Info_Cali_M_SurfaceParallel::SDisplayData parallel{unfilled, unfilled, {}, unfilled, {},
+                                                       unfilled, unfilled, unfilled, unfilled};
+    ASSERT_TRUE(Info_Cali_M_SurfaceParallel::DisplayData_get(parallel));
+    golden.Line("Info_Cali_M_SurfaceParallel.title", parallel.title);
+    golden.Line("Info_Cali_M_SurfaceParallel.speedModeLabel", parallel.speedModeLabel);
+    golden.Options("Info_Cali_M_SurfaceParallel.speedModeList", parallel.speedModeList);
+    golden.Line("Info_Cali_M_SurfaceParallel.xFireResolutionLabel", parallel.xFireResolutionLabel);
+    golden.Options("Info_Cali_M_SurfaceParallel.xFireResolutionList", parallel.xFireResolutionList);
+    golden.Line("Info_Cali_M_SurfaceParallel.loopCountLabel", parallel.loopCountLabel);
+    golden.Line("Info_Cali_M_SurfaceParallel.jobWidthLabel", parallel.jobWidthLabel);
+    golden.Line("Info_Cali_M_SurfaceParallel.extraText", parallel.extraText);
+    golden.Line("Info_Cali_M_SurfaceParallel.buttonText", parallel.buttonText);
+    Info_Cali_CheckNozzle_Print::SDisplayData check{unfilled, unfilled, unfilled, unfilled, unfilled, unfilled,
+                                                    unfilled, unfilled, {}, unfilled, unfilled, unfilled};
+    ASSERT_TRUE(Info_Cali_CheckNozzle_Print::DisplayData_get(check));
+    golden.Line("Info_Cali_CheckNozzle_Print.title", check.title);
+    golden.Line("Info_Cali_CheckNozzle_Print.lengthALabel", check.lengthALabel);
+    golden.Line("Info_Cali_CheckNozzle_Print.countALabel", check.countALabel);
+    golden.Line("Info_Cali_CheckNozzle_Print.lengthBLabel", check.lengthBLabel);
+    golden.Line("Info_Cali_CheckNozzle_Print.fontSizeLabel", check.fontSizeLabel);
+    golden.Line("Info_Cali_CheckNozzle_Print.lengthCLabel", check.lengthCLabel);
+    golden.Line("Info_Cali_CheckNozzle_Print.lengthDLabel", check.lengthDLabel);
+    golden.Line("Info_Cali_CheckNozzle_Print.modeLabel", check.modeLabel);
+    golden.Options("Info_Cali_CheckNozzle_Print.modeList", check.modeList);
+    golden.Line("Info_Cali_CheckNozzle_Print.optionLabel", check.optionLabel);
+    golden.Line("Info_Cali_CheckNozzle_Print.extraLabel", check.extraLabel);
+    golden.Line("Info_Cali_CheckNozzle_Print.buttonText", check.buttonText);
+    Info_Cali_NozzleAbandon_Setting::SDisplayData abandonSetting{unfilled, unfilled, {}, unfilled};
+    ASSERT_TRUE(Info_Cali_NozzleAbandon_Setting::DisplayData_get(abandonSetting));
+    golden.Line("Info_Cali_NozzleAbandon_Setting.title", abandonSetting.title);
+    golden.Line("Info_Cali_NozzleAbandon_Setting.nozzleUnitLabel", abandonSetting.nozzleUnitLabel);
+    golden.Options("Info_Cali_NozzleAbandon_Setting.nozzleUnitList", abandonSetting.nozzleUnitList);
+    golden.Line("Info_Cali_NozzleAbandon_Setting.tailText", abandonSetting.tailText);
 
     const std::filesystem::path file = std::filesystem::path(PRINTER_FIXTURES) / "pages" / "PageProcedures_2.txt";
     if (std::getenv("UI_GOLDEN_UPDATE") != nullptr)

@@ -84,7 +84,7 @@ TEST_F(HorizonView, InitFailures)
     EXPECT_TRUE(log.Has("no unidirectional values of unit 1")) << log.Text();
     EXPECT_TRUE(m_view.Init({Key, false}));
 
-    ASSERT_TRUE(GC_Helper::CaliConfig_Horizon().CaliConfig_Set({{true}, -1}, false));
+    ASSERT_TRUE(GC_Helper::CaliConfig_Horizon().CaliConfig_Set({.ConfigParam_Bidir = {.Enable = true}, .BaseDrawUnitId = -1}, false));
     CErrorLogMark baseLog;
     EXPECT_FALSE(m_view.Init({Key, false}));
     EXPECT_TRUE(baseLog.Has(",Calculate_Bidir_Adjust,")) << baseLog.Text();

@@ -238,7 +238,7 @@ TEST_F(PrintParamStripe, OverlapMaskRequests)
 {
     ASSERT_TRUE(Job_Prepare());
     ASSERT_TRUE(Param().ColorGroup_Prepare(L"G4"));
-    ASSERT_TRUE(GC_Helper::CaliConfig_LineLocation().HeadOverlap_Verify_Set({true, 7, 0.5f}, false));
+    ASSERT_TRUE(GC_Helper::CaliConfig_LineLocation().HeadOverlap_Verify_Set({.featherMode = 7, .featherValue = 0.5f}, false));
 
     const OverlapMask* mask = nullptr;
     CM_Helper::Recorder_Start();

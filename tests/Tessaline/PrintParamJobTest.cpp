@@ -335,15 +335,15 @@ TEST_F(PrintParamJob, UnidirectionalValuesByPrintType)
 {
     ASSERT_TRUE(Job_Prepare());
     ASSERT_TRUE(GC_Helper::CaliInfo_Horizon().Entry_list_Set({}, false));
-    ASSERT_TRUE(GC_Helper::CaliConfig_Horizon().CaliConfig_Set({{false}, 0}, false));
+    ASSERT_TRUE(GC_Helper::CaliConfig_Horizon().CaliConfig_Set({.ConfigParam_Bidir = {.Enable = false}, .BaseDrawUnitId = 0}, false));
     Param().PrintType(EPrintType::Pattern_Bidirection);
     EXPECT_TRUE(Param().PrintWay_Prepare());
-    ASSERT_TRUE(GC_Helper::CaliConfig_Horizon().CaliConfig_Set({{true}, 0}, false));
+    ASSERT_TRUE(GC_Helper::CaliConfig_Horizon().CaliConfig_Set({.ConfigParam_Bidir = {.Enable = true}, .BaseDrawUnitId = 0}, false));
     CErrorLogMark log;
     EXPECT_FALSE(Param().PrintWay_Prepare());
     EXPECT_TRUE(log.Has(",Init_UnitInfo_Horizon,")) << log.Text();
     Param().PrintType(EPrintType::Job_Scanning);
-    ASSERT_TRUE(GC_Helper::CaliConfig_Horizon().CaliConfig_Set({{false}, 0}, false));
+    ASSERT_TRUE(GC_Helper::CaliConfig_Horizon().CaliConfig_Set({.ConfigParam_Bidir = {.Enable = false}, .BaseDrawUnitId = 0}, false));
     EXPECT_FALSE(Param().PrintWay_Prepare());
 }
 

@@ -132,3 +132,42 @@ TEST_F(ColorGroupInfo, SplitShareByStoredListOrInkRank)
         EXPECT_EQ(c.ok ? c.share : -7, share);
     }
 }
+
+// Unit ids per colour, colour and unit names from the carriage colour codes, and the discarded colours
+// through a reload.
+TEST_F(ColorGroupInfo, UnitIdsNamesAndDiscardedColours)
+{
+    const EColorCode K = EColorCode(1), C = EColorCode(4);
+    ASSERT_TRUE(GC_Helper::CartUnit().ItemInfo_list_Set({{10, K}, {11, K}, {12, C}, {13, C}}, false));
+    std::vector<int> ids{7};
+    ASSERT_TRUE(m_group.UnitId_list_by_colorIndex(1, ids));
+    EXPECT_EQ(ids, (std::vector<int>{12, 13}));
+    ASSERT_TRUE(m_group.UnitId_list_by_colorIndex(4, ids));
+    EXPECT_TRUE(ids.empty());
+    EXPECT_FALSE(m_group.UnitId_list_by_colorIndex(-1, ids));
+
+    std::wstring name = L"kept";
+    ASSERT_TRUE(GC_Helper::ColorIndex_2_ColorName(m_group, 1, name));
+    EXPECT_EQ(name, L"C");
+    ASSERT_TRUE(GC_Helper::UnitId_2_UnitName(m_group, 11, name));
+    EXPECT_EQ(name, L"K_2");
+    ASSERT_TRUE(GC_Helper::UnitId_2_UnitName(m_group, 12, name));
+    EXPECT_EQ(name, L"C_1");
+    name = L"kept";
+    EXPECT_FALSE(GC_Helper::ColorIndex_2_ColorName(m_group, 2, name));
+    EXPECT_FALSE(GC_Helper::UnitId_2_UnitName(m_group, 14, name)); // not in the group
+    m_group.Items.push_back({2, 0, 0, 14, 1});
+    EXPECT_FALSE(GC_Helper::UnitId_2_UnitName(m_group, 14, name)); // not on the carriage
+    EXPECT_FALSE(GC_Helper::ColorIndex_2_ColorName(m_group, 2, name));
+    EXPECT_EQ(name, L"kept");
+
+    CSerialize_CartUnit& cart = GC_Helper::CartUnit();
+    EXPECT_TRUE(cart.discardedColor_list().empty());
+    EXPECT_FALSE(cart.is_discarded_color_by_unitId(12));
+    ASSERT_TRUE(cart.discardedColor_list_Set({C}, true));
+    ASSERT_TRUE(GC_Helper::Store_Reload());
+    EXPECT_EQ(cart.discardedColor_list(), (std::vector<EColorCode>{C}));
+    EXPECT_TRUE(cart.is_discarded_color_by_unitId(13));
+    EXPECT_FALSE(cart.is_discarded_color_by_unitId(10));
+    EXPECT_FALSE(cart.is_discarded_color_by_unitId(99));
+}

@@ -15,7 +15,11 @@
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_AxisPrint.h"
 #include "CSerialize_BasicConfig.h"
+#include "CSerialize_CaliConfig_CheckNozzle.h"
 #include "CSerialize_CaliConfig_Horizon.h"
+#include "CSerialize_CaliConfig_Mechanical.h"
+#include "CSerialize_CaliConfig_OnePassLine.h"
+#include "CSerialize_CaliConfig_Pattern.h"
 #include "CSerialize_CaliConfig_Step.h"
 #include "CSerialize_CaliInfo_Horizon.h"
 #include "CSerialize_CaliInfo_Step.h"
@@ -23,6 +27,7 @@
 #include "CSerialize_DPDetail.h"
 #include "CSerialize_DPOption.h"
 #include "Serialize_LocalUnit.h"
+#include "Serialize_HeadLayout.h"
 #include "Serialize_MapId.h"
 #include "CSerialize_Feather.h"
 #include "CSerialize_PrintSpeed.h"
@@ -328,8 +333,8 @@ std::vector<SRoundTrip> RoundTrips_Get()
                     waveform.voltageStyleInfo().CurValue == EVoltageStyle::Global && waveform.GlobalVoltage() == 100 &&
                     waveform.Voltage_Single_list().empty();
          }},
-        Record_Case("CartUnit discarded colours", &GC_Helper::CartUnit, &CSerialize_CartUnit::DiscardedColor_list,
-                    &CSerialize_CartUnit::DiscardedColor_list_Set, std::vector<EColorCode>{Colour(66), Colour(4)}),
+        Record_Case("CartUnit discarded colours", &GC_Helper::CartUnit, &CSerialize_CartUnit::discardedColor_list,
+                    &CSerialize_CartUnit::discardedColor_list_Set, std::vector<EColorCode>{Colour(66), Colour(4)}),
         Record_Case("InkChannel lines", &GC_Helper::InkChannel, &Serialize_InkChannel::InkChannelConfig_list,
                     &Serialize_InkChannel::InkChannelConfig_list_Set,
                     std::vector<SInkChannelConfig>{{{{0, 5, 11, true}, {1, 0, 12, false}}, "Line 1"}, {{}, ""}}),
@@ -366,7 +371,11 @@ std::vector<SRoundTrip> RoundTrips_Get()
                     std::vector<SUnitNozzleAbandon>{{2, {0, 17, 319}}, {5, {}}}),
         Record_Case("CaliConfig_LineLocation", &GC_Helper::CaliConfig_LineLocation,
                     &CSerialize_CaliConfig_LineLocation::HeadOverlap_Verify,
-                    &CSerialize_CaliConfig_LineLocation::HeadOverlap_Verify_Set, SHeadOverlap_Verify{true, 5, 0.75f}),
+                    &CSerialize_CaliConfig_LineLocation::HeadOverlap_Verify_Set, SHeadOverlap_Verify{2, 5, 0.75f, 3, 4, 1.5f, 7.5f, 10.0f, 9}),
+        Record_Case("CaliConfig_LineLocation overlap image", &GC_Helper::CaliConfig_LineLocation,
+                    &CSerialize_CaliConfig_LineLocation::HeadOverlapImage,
+                    &CSerialize_CaliConfig_LineLocation::HeadOverlapImage_Set,
+                    SHeadOverlapImage{1, 2, 1.5f, 0.5f, 7.5f, 3, 9.0f}),
         Record_Case("CartUnit head base", &GC_Helper::CartUnit, &CSerialize_CartUnit::CartHeadBaseInfo,
                     &CSerialize_CartUnit::CartHeadBaseInfo_Set, SCartHeadBaseInfo{600, 1280}),
         Record_Case("CartUnit units", &GC_Helper::CartUnit, &CSerialize_CartUnit::ItemInfo_list,
@@ -443,7 +452,59 @@ std::vector<SRoundTrip> RoundTrips_Get()
                                                                         {12.5f},
                                                                         {EFeatherNozzleType(1), {EFeatherNozzleType(1)}}}),
         Record_Case("CaliConfig_Horizon", &GC_Helper::CaliConfig_Horizon, &CSerialize_CaliConfig_Horizon::CaliConfig,
-                    &CSerialize_CaliConfig_Horizon::CaliConfig_Set, SCaliConfig_Horizon{{false}, 5}),
+                    &CSerialize_CaliConfig_Horizon::CaliConfig_Set, SCaliConfig_Horizon{{EDotSizeMode(3), {EDotSizeMode(3), EDotSizeMode(1)}, false}, 5}),
+        Record_Case("CaliConfig_Horizon page settings", &GC_Helper::CaliConfig_Horizon,
+                    &CSerialize_CaliConfig_Horizon::CaliParam_Horizontal,
+                    &CSerialize_CaliConfig_Horizon::CaliParam_Horizontal_Set, SCaliParam_Horizontal{4, 2, 1, 3, 1440, 9}),
+        Record_Case("CaliConfig_Horizon bidirectional range", &GC_Helper::CaliConfig_Horizon,
+                    &CSerialize_CaliConfig_Horizon::CaliBidirConfig_Image,
+                    &CSerialize_CaliConfig_Horizon::CaliBidirConfig_Image_Set, SCaliBidirConfig_Image{-7, 7}),
+        Record_Case("CaliConfig_Horizon verify", &GC_Helper::CaliConfig_Horizon,
+                    &CSerialize_CaliConfig_Horizon::CaliHorizon_Verify,
+                    &CSerialize_CaliConfig_Horizon::CaliHorizon_Verify_Set, SCaliHorizon_Verify{1, 7, 3, 2, 1.25f, 0.5f}),
+        Record_Case("CaliConfig_CheckNozzle", &GC_Helper::CaliConfig_CheckNozzle,
+                    &CSerialize_CaliConfig_CheckNozzle::CheckNozzleParam,
+                    &CSerialize_CaliConfig_CheckNozzle::CheckNozzleParam_Set,
+                    SCaliParam_CheckNozzle{9.5f, 1.5f, 2.5f, 7, 0.5f, 4.5f, 3, true}),
+        Record_Case("CaliConfig_Mechanical horizontal", &GC_Helper::CaliConfig_Mechanical,
+                    &CSerialize_CaliConfig_Mechanical::HACH_Image, &CSerialize_CaliConfig_Mechanical::HACH_Image_Set,
+                    SHACH_Image{1, 2, 3, 4, 5}),
+        Record_Case("CaliConfig_Mechanical vertical", &GC_Helper::CaliConfig_Mechanical,
+                    &CSerialize_CaliConfig_Mechanical::HACV_Image, &CSerialize_CaliConfig_Mechanical::HACV_Image_Set,
+                    SHACV_Image{1, 75, 3, 4, 6}),
+        Record_Case("CaliConfig_Mechanical base heads", &GC_Helper::CaliConfig_Mechanical,
+                    &CSerialize_CaliConfig_Mechanical::HACV_BaseHeadIndex_list,
+                    &CSerialize_CaliConfig_Mechanical::HACV_BaseHeadIndex_list_Set, std::vector<int32_t>{2, 0, 1}),
+        {"CaliConfig_Mechanical verticality and parallelism",
+         [] {
+             return GC_Helper::CaliConfig_Mechanical().HeadVertical_Image_Set({2, 1, 1, 1.5f, 30, 1, 1, 4, 1}) &&
+                    GC_Helper::CaliConfig_Mechanical().SurfaceParallel_Image_Set({3, 360, 1, 1, 1, 1, 1, 5});
+         },
+         [] {
+             return GC_Helper::CaliConfig_Mechanical().HeadVertical_Image() ==
+                        SHeadVertical_Image{2, 1, 1, 1.5f, 30, 1, 1, 4, 1} &&
+                    GC_Helper::CaliConfig_Mechanical().SurfaceParallel_Image() ==
+                        SSurfaceParallel_Image{3, 360, 1, 1, 1, 1, 1, 5};
+         },
+         [] {
+             return GC_Helper::CaliConfig_Mechanical().HeadVertical_Image() == SHeadVertical_Image{} &&
+                    GC_Helper::CaliConfig_Mechanical().SurfaceParallel_Image() == SSurfaceParallel_Image{};
+         }},
+        Record_Case("CaliConfig_OnePassLine", &GC_Helper::CaliConfig_OnePassLine,
+                    &CSerialize_CaliConfig_OnePassLine::ItemInfo_list,
+                    &CSerialize_CaliConfig_OnePassLine::ItemInfo_list_Set,
+                    std::vector<SOnePassLineItem>{{3, false, 2}, {5, true, 0}}),
+        Record_Case("CaliConfig_Pattern", &GC_Helper::CaliConfig_Pattern,
+                    &CSerialize_CaliConfig_Pattern::DotSizeModeInfo_Get,
+                    &CSerialize_CaliConfig_Pattern::DotSizeModeInfo_Set,
+                    SCurValueAndList<EDotSizeMode>{EDotSizeMode(1), {EDotSizeMode(1), EDotSizeMode(3)}}),
+        Record_Case("HeadLayout", &GC_Helper::HeadLayout, &Serialize_HeadLayout::ItemInfo_list,
+                    &Serialize_HeadLayout::ItemInfo_list_Set,
+                    std::vector<SHeadLayoutInfo>{{0, 1, 0, 7}, {1, 0, 2, 9}}),
+        {"CaliConfig_Horizon waveforms",
+         [] { return GC_Helper::CaliConfig_Horizon().VecCaliWaveform_Set({3, 0, 9}, true); },
+         [] { return GC_Helper::CaliConfig_Horizon().VecCaliWaveform_Get() == std::vector<int32_t>{3, 0, 9}; },
+         [] { return GC_Helper::CaliConfig_Horizon().VecCaliWaveform_Get() == std::vector<int32_t>{1, 2}; }},
         Record_Case("CaliInfo_Horizon", &GC_Helper::CaliInfo_Horizon, &CSerialize_CaliInfo_Horizon::Entry_list,
                     &CSerialize_CaliInfo_Horizon::Entry_list_Set,
                     std::vector<SCaliInfo_Horizon_Entry>{{{2, 720, 0, 2}, -1.25f, {{0, {3, -4}}, {5, {0, 1}}}},
