@@ -199,3 +199,5 @@ std::wstring Enum_2_String::from_EPWCOperationType(EPwcOperationType value)
     };
     return EnumNames_Of(static_cast<int32_t>(value), names);
 }
+
+

@@ -368,3 +368,8 @@ const std::wstring& CColorGroupInfo::Key_InkStripe_Layout()
     static const std::wstring key = L"InkStripe_Layout";
     return key;
 }
+
+bool CColorGroupInfo::UnitId_Exist(int unitId) const
+{
+    return std::any_of(Items.begin(), Items.end(), [unitId](const SColorGroupUnitInfo& item) { return item.unitId == unitId; });
+}

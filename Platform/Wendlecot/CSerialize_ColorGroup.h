@@ -84,6 +84,8 @@ public:
     bool ItemInfo_by_Index(int colorIndex, int headIndex, int unitIndex, SColorGroupUnitInfo& out) const;
     // The first item of the unit; false when the group has none.
     bool ItemInfo_by_UnitId(int unitId, SColorGroupUnitInfo& out) const;
+    // Whether an item of the group is the unit.
+    bool UnitId_Exist(int unitId) const;
     // Colours: the largest colour index + 1 (0 without items); heads and units counted by distinct index.
     int ColorCount() const;
     int HeadCountOfColor(int colorIndex) const;

@@ -116,7 +116,6 @@ public:
         "DPOption/NozzleEfficiency/Entry",
         "DPOption/NozzleEfficiency/Entry/Fraction/UnitId_shutdown/**",
         "DPOption/Fraction_UsedNozzle_list",
-        "DPOption/Fraction_UsedNozzle_list/Fraction/UnitId_shutdown/**",
     };
 
     CSerialize_DPOption();

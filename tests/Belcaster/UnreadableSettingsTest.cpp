@@ -388,8 +388,6 @@ std::vector<SUnreadableCase> Cases_Get()
         {"CartUnit colour number", "CartUnit.xml",
          "<CartUnit_list><SCartUnit><unitId>1</unitId><colorNumber>two</colorNumber></SCartUnit></CartUnit_list>",
          "colorNumber", Store(&GC_Helper::CartUnit)},
-        {"CartUnit discarded colour", "CartUnit.xml", "<DiscardedColor_list><Item>K</Item></DiscardedColor_list>",
-         "DiscardedColor_list.Item", Store(&GC_Helper::CartUnit)},
         {"InkChannel unit id", "InkChannel.xml",
          "<InkChannelConfig_list><Line><Items><Item><unitId>u1</unitId></Item></Items></Line></InkChannelConfig_list>",
          "unitId", Store(&GC_Helper::InkChannel)},

@@ -17,6 +17,7 @@
 #include "Info_HeadSetting.h"
 #include "Info_HeadSetting_Waveform.h"
 #include "SettingsTestSupport.h"
+#include "StringUtils.h"
 
 using settingstest::CErrorLogMark;
 
@@ -242,6 +243,9 @@ protected:
 
     void SetUp() override
     {
+        // The head settings file is written last: its folder must be there.
+        settingstest::SettingsFolder_Reset();
+        GC_Helper::Store_Reload();
         PacketStackTest::SetUp();
         ASSERT_TRUE(GC_Helper::DPOption().HeadBoardLocation_list_Set({{0, 0}}, false));
     }
@@ -275,7 +279,7 @@ TEST_F(HeadSettingWaveformBoard, WaveformReachesTheHeadBoardRegister)
         data.customWaveform = row.custom;
         wendlecot_test::RecordSet_Refuse(row.refused);
         std::wstring error;
-        EXPECT_EQ(Info_HeadSetting_Waveform::CommonData_set(data, error), row.result);
+        EXPECT_EQ(Info_HeadSetting_Waveform::CommonData_set(data, error), row.result) << StringUtils::wstring_2_string(error);
         wendlecot_test::RecordSet_Refuse("");
         EXPECT_EQ(draviktest::Emu().PacketReg_Get(0, kHeadBoardType, 0, kWaveformRegister), row.reg);
     }

@@ -30,6 +30,7 @@
 #include "Info_GlobalBasicConfig.h"
 #include "Info_HeadSetting.h"
 #include "Info_HeadSetting_Waveform.h"
+#include "Info_InkChannelConfig.h"
 #include "Info_InkStripe.h"
 #include "Info_JobBasicConfig.h"
 #include "Info_JobProperty.h"
@@ -369,6 +370,11 @@ void PrintTexts_JobTabs(CPrintTextsGolden& golden)
 void PrintTexts_HeadSetting(CPrintTextsGolden& golden)
 {
     const std::wstring& u = PrintTexts_Unfilled;
+    Info_InkChannelConfig::SDisplayData ink{u, u};
+    ASSERT_TRUE(Info_InkChannelConfig::DisplayData_get(ink));
+    golden.Line("Info_InkChannelConfig.title", ink.title);
+    golden.Line("Info_InkChannelConfig.buttonText", ink.buttonText);
+
     Info_HeadSetting::SDisplayData head{u};
     ASSERT_TRUE(Info_HeadSetting::DisplayData_get(head));
     golden.Line("Info_HeadSetting.title", head.title);
