@@ -1,5 +1,6 @@
 #include "TolvUIHelper.h"
 
+#include <QComboBox>
 #include <QFont>
 #include <QMessageBox>
 #include <QRectF>
@@ -14,6 +15,7 @@
 #include "CSerialize_CommonBasic.h"
 #include "CSerialize_NoneImportProperty.h"
 #include "CSerialize_OptionBasic.h"
+#include "CSerialize_SensorConfig.h"
 #include "EColorCode.h"
 #include "ELoopMode.h"
 #include "EPrintElementStatus.h"
@@ -204,6 +206,51 @@ bool TolvUIHelper::Print_Pattern_Test()
     if (!queued)
         KLOG(Error) << "failure";
     return queued;
+}
+
+bool TolvUIHelper::Sensor_All_2_ComboBox(QComboBox* box)
+{
+    KLOG_SCOPE();
+    if (box == nullptr)
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    box->clear();
+    const std::vector<SSensorParam>& sensors = GC_Helper::SensorConfig().SensorParam_list();
+    for (size_t i = 0; i < sensors.size(); ++i)
+        box->addItem(QString::fromStdWString(sensors[i].displayName), QVariant(static_cast<int>(i)));
+    return true;
+}
+
+bool TolvUIHelper::Sensor_DataParam_2_UI(const SSensorParam_Key& key, QComboBox* box)
+{
+    if (box == nullptr)
+        return true;
+    for (const SSensorParam& sensor : GC_Helper::SensorConfig().SensorParam_list())
+    {
+        if (sensor.key == key)
+        {
+            box->setCurrentText(QString::fromStdWString(sensor.displayName));
+            break;
+        }
+    }
+    return true;
+}
+
+bool TolvUIHelper::Sensor_UI_2_DataParam(QComboBox* box, SSensorParam& param)
+{
+    KLOG_SCOPE();
+    const std::vector<SSensorParam>& sensors = GC_Helper::SensorConfig().SensorParam_list();
+    bool isIndex = false;
+    const int index = box != nullptr ? box->currentData().toInt(&isIndex) : -1;
+    if (!isIndex || index < 0 || static_cast<size_t>(index) >= sensors.size())
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    param = sensors[static_cast<size_t>(index)];
+    return true;
 }
 
 QString TolvUIHelper::StyleSheet_QMenu()

@@ -13,6 +13,8 @@ class QRectF;
 class QSizeF;
 class QString;
 class QWidget;
+struct SSensorParam;
+struct SSensorParam_Key;
 enum class EColorCode : int32_t;
 enum class ECustomColorOperation : int32_t;
 enum class ELoopMode : int32_t;
@@ -49,6 +51,16 @@ public:
     static bool FileFullPath_MeasureHeight_Style_1_Get(std::wstring& path);
     // Queues the test pattern when the printer is Ready and no element waits; false otherwise.
     static bool Print_Pattern_Test();
+
+    // The configured sensors as items: the display name, the index in the list as user data. A null box
+    // is refused ("failure", false).
+    static bool Sensor_All_2_ComboBox(QComboBox* box);
+    // Makes the first sensor with that key current by its name (signals go out); no match, or a null box,
+    // leaves the box as it was. True.
+    static bool Sensor_DataParam_2_UI(const SSensorParam_Key& key, QComboBox* box);
+    // The sensor whose index the current item carries; false ("failure", param untouched) for a null box,
+    // no current item or an index outside the list.
+    static bool Sensor_UI_2_DataParam(QComboBox* box, SSensorParam& param);
 
     static QString StyleSheet_QMenu();
     static QString StyleSheet_QPushButton();

@@ -2,8 +2,10 @@
 // file's path.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QFont>
 #include <QRectF>
+#include <QSignalSpy>
 #include <QSizeF>
 #include <QString>
 #include <QWidget>
@@ -17,11 +19,13 @@
 #include "CCustomBoostLog.h"
 #include "CSerialize_NoneImportProperty.h"
 #include "CSerialize_OptionBasic.h"
+#include "CSerialize_SensorConfig.h"
 #include "EColorCode.h"
 #include "ELoopMode.h"
 #include "EPrintElementStatus.h"
 #include "ESensorPositionType.h"
 #include "EWaveformMode.h"
+#include "GC_Helper.h"
 #include "JobInformation.h"
 #include "Kelmarsh.h"
 #include "LogAfter.h"
@@ -225,4 +229,100 @@ TEST(TolvUiHelper, StyleSheetsAreTheWidgetHelpersOnes)
 {
     EXPECT_EQ(TolvUIHelper::StyleSheet_QMenu(), StaticHelper_QT::StyleSheet_QMenu());
     EXPECT_EQ(TolvUIHelper::StyleSheet_QPushButton(), StaticHelper_QT::StyleSheet_QPushButton());
+}
+
+namespace
+{
+// Three configured inputs for the time of a test; the second and third share a key, so the first of
+// them wins a look-up by key.
+class SensorCombos : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_before = GC_Helper::SensorConfig().SensorParam_list();
+        ASSERT_TRUE(GC_Helper::SensorConfig().SensorParam_list_Set(m_sensors, false));
+    }
+    void TearDown() override { EXPECT_TRUE(GC_Helper::SensorConfig().SensorParam_list_Set(m_before, false)); }
+
+    const std::vector<SSensorParam> m_sensors{
+        {L"IN 3", SSensorParam_Key(EBoardType(1), 0, 3), ESensorTriggerType::High},
+        {L"IN 1", SSensorParam_Key(EBoardType(4), 0, 1), ESensorTriggerType::Low},
+        {L"IN 1 again", SSensorParam_Key(EBoardType(4), 0, 1), ESensorTriggerType::High},
+    };
+    std::vector<SSensorParam> m_before;
+};
+} // namespace
+
+TEST_F(SensorCombos, EveryConfiguredSensorIsAnItemInListOrder)
+{
+    QComboBox box;
+    box.addItem(QStringLiteral("stale"), 99);
+    ASSERT_TRUE(TolvUIHelper::Sensor_All_2_ComboBox(&box));
+    ASSERT_EQ(box.count(), 3);
+    for (int i = 0; i < box.count(); ++i)
+    {
+        EXPECT_EQ(box.itemText(i).toStdWString(), m_sensors[static_cast<size_t>(i)].displayName);
+        EXPECT_EQ(box.itemData(i), QVariant(i));
+    }
+    // No sensors configured: an empty box.
+    ASSERT_TRUE(GC_Helper::SensorConfig().SensorParam_list_Set({}, false));
+    EXPECT_TRUE(TolvUIHelper::Sensor_All_2_ComboBox(&box));
+    EXPECT_EQ(box.count(), 0);
+    const std::string mark = UiHelperTest_Mark();
+    EXPECT_FALSE(TolvUIHelper::Sensor_All_2_ComboBox(nullptr));
+    EXPECT_NE(testlog::Log_After(mark).find("failure"), std::string::npos);
+}
+
+TEST_F(SensorCombos, KeySelectsTheFirstSensorWithIt)
+{
+    QComboBox box;
+    ASSERT_TRUE(TolvUIHelper::Sensor_All_2_ComboBox(&box));
+    box.setCurrentIndex(0);
+    QSignalSpy changed(&box, qOverload<int>(&QComboBox::currentIndexChanged));
+    EXPECT_TRUE(TolvUIHelper::Sensor_DataParam_2_UI(SSensorParam_Key(EBoardType(4), 0, 1), &box));
+    EXPECT_EQ(box.currentText(), QStringLiteral("IN 1"));
+    EXPECT_EQ(changed.count(), 1) << "the page hears the change";
+    // A key no sensor has, or one that differs only in the board: unchanged.
+    for (const SSensorParam_Key& key : {SSensorParam_Key(EBoardType(1), 0, 1), SSensorParam_Key(EBoardType(4), 1, 1)})
+    {
+        EXPECT_TRUE(TolvUIHelper::Sensor_DataParam_2_UI(key, &box));
+        EXPECT_EQ(box.currentIndex(), 1);
+    }
+    EXPECT_TRUE(TolvUIHelper::Sensor_DataParam_2_UI(SSensorParam_Key(EBoardType(1), 0, 3), nullptr));
+}
+
+TEST_F(SensorCombos, CurrentItemGivesItsSensor)
+{
+    QComboBox box;
+    ASSERT_TRUE(TolvUIHelper::Sensor_All_2_ComboBox(&box));
+    // Round trip through the key, and the last index.
+    box.setCurrentIndex(1);
+    ASSERT_TRUE(TolvUIHelper::Sensor_DataParam_2_UI(m_sensors[0].key, &box));
+    SSensorParam param;
+    ASSERT_TRUE(TolvUIHelper::Sensor_UI_2_DataParam(&box, param));
+    EXPECT_EQ(param, m_sensors[0]);
+    box.setCurrentIndex(2);
+    ASSERT_TRUE(TolvUIHelper::Sensor_UI_2_DataParam(&box, param));
+    EXPECT_EQ(param, m_sensors[2]);
+
+    // Indexes a stale or foreign item may carry: one past the last, negative, not a number.
+    const SSensorParam untouched{L"untouched", SSensorParam_Key(EBoardType(3), 2, 7), ESensorTriggerType::Low};
+    for (const QVariant& data : {QVariant(3), QVariant(-1), QVariant(QStringLiteral("x")), QVariant()})
+    {
+        box.setItemData(2, data);
+        param = untouched;
+        const std::string mark = UiHelperTest_Mark();
+        EXPECT_FALSE(TolvUIHelper::Sensor_UI_2_DataParam(&box, param)) << data.toString().toStdString();
+        EXPECT_EQ(param, untouched);
+        EXPECT_NE(testlog::Log_After(mark).find("failure"), std::string::npos);
+    }
+    // No box, and a box without a current item.
+    QComboBox empty;
+    for (QComboBox* none : {static_cast<QComboBox*>(nullptr), &empty})
+    {
+        param = untouched;
+        EXPECT_FALSE(TolvUIHelper::Sensor_UI_2_DataParam(none, param));
+        EXPECT_EQ(param, untouched);
+    }
 }
