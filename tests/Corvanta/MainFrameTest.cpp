@@ -177,6 +177,12 @@ TEST_F(MainFrame, TreesGeometryAndShotsOfBothLinks)
         EXPECT_EQ(cell.row, 4);
         UiTestKit::shot(m_frame->GetHWND(), "MainFrameWnd", profile);
         Frame_Close();
+        EXPECT_UI_WINDOW_TREE_GOLDEN(std::string("MainFrameWnd_") + profile, [&](const auto& dump) {
+            ASSERT_NE(Frame_Open(profile), nullptr);
+            UiTestKit::advance(1000);
+            dump(m_frame->GetPaintManager().GetRoot());
+            Frame_Close();
+        });
     }
 }
 } // namespace corvantatest
