@@ -126,11 +126,13 @@ std::wstring mgr_ImageKey(LPCTSTR bitmap)
     return key;
 }
 
+int g_mgrFontGrowth = 0;
+
 void mgr_FillFontInfo(SFontEntry& entry, LPCTSTR name, int size, bool bold, bool underline, bool italic)
 {
     const QString family = name && *name ? detail::ToQ(name) : detail::DefaultFontFamily();
     entry.font = std::make_unique<QFont>(family);
-    entry.font->setPixelSize(std::max(1, size));
+    entry.font->setPixelSize(std::max(1, size + g_mgrFontGrowth));
     entry.font->setBold(bold);
     entry.font->setUnderline(underline);
     entry.font->setItalic(italic);
@@ -175,13 +177,18 @@ QFont Font_Of(CPaintManagerUI* manager, int id)
             return *reinterpret_cast<QFont*>(info->hFont);
     }
     QFont f(DefaultFontFamily());
-    f.setPixelSize(12);
+    f.setPixelSize(12 + g_mgrFontGrowth);
     return f;
 }
 } // namespace detail
 
 namespace TestHooks
 {
+void FontGrowth_Set(int pixels)
+{
+    g_mgrFontGrowth = pixels;
+}
+
 void Timers_FireDue()
 {
     if (IsUiThread())

@@ -86,5 +86,8 @@ void TimerHorizon_Set(int64_t clockMs);
 int64_t TimerHorizon_get();
 // Fires, in due order, every timer tick due at or before the horizon and the clock's now.
 void Timers_FireDue();
+// Every font a paint manager makes from now on is this many pixels larger (0: as asked), so that
+// the test kit can build a window's tree with larger fonts and tell measured sizes from set ones.
+void FontGrowth_Set(int pixels);
 } // namespace TestHooks
 } // namespace DuiLib

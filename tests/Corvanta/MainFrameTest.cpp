@@ -9,6 +9,10 @@
 #include "FrameFixture.h"
 #include "GridLayoutUI.h"
 #include "MessageBoxUI.h"
+#include "Mirrowen.h"
+#include "MirrowenTestSupport.h"
+#include "Osmiral.h"
+#include "PrintQueueManager_Base.h"
 #include "UiShot.h"
 #include "UiTree.h"
 
@@ -107,6 +111,33 @@ TEST_F(MainFrame, TheExitQuestionByStatusCancelKeepsTheWindowOkCloses)
     }
 }
 
+TEST_F(MainFrame, ClosingWhileAPrintRunsCancelKeepsItOkAbortsItAndStopsTheQueue)
+{
+    mirrowentest::CScriptedPrint print(mirrowentest::EScriptForm::UntilAborted);
+    ASSERT_TRUE(Mirrowen::Print_Begin(EPrintType::Pattern_CheckNozzle, nullptr));
+    ASSERT_NE(Frame_Open(), nullptr);
+    m_machine->status(EFallowmere::Printing);
+    std::wstring asked;
+    UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, mainFrameTest_answer(asked, false));
+    m_frame->Close(1);
+    UiTestKit::waitUntil([&] { return !asked.empty(); });
+    UiTestKit::pump();
+    EXPECT_TRUE(Frame_Exists());
+    EXPECT_FALSE(Mirrowen::Print_WaitExit(0));
+    EXPECT_FALSE(Mirrowen::Print_IsAbort_Get());
+
+    asked.clear();
+    UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, mainFrameTest_answer(asked, true));
+    m_frame->Close(1);
+    EXPECT_TRUE(UiTestKit::waitUntil([&] { return !Frame_Exists(); }));
+    m_open = false;
+    EXPECT_EQ(asked, L"S52 S339 ?");
+    // Cancelling all jobs aborted the print, which had ended before the window went; the queue is
+    // stopped for good (an earlier close in this process may have stopped it already).
+    EXPECT_TRUE(Mirrowen::Print_WaitExit(0));
+    EXPECT_TRUE(Osmiral::PrintQueueManager_get().complete_flag_get());
+}
+
 TEST_F(MainFrame, ATableOf510Or512EntriesShowsTheLanguageBoxOnce511None)
 {
     for (const int size : {510, 512, 511})
@@ -146,6 +177,12 @@ TEST_F(MainFrame, TreesGeometryAndShotsOfBothLinks)
         EXPECT_EQ(cell.row, 4);
         UiTestKit::shot(m_frame->GetHWND(), "MainFrameWnd", profile);
         Frame_Close();
+        EXPECT_UI_WINDOW_TREE_GOLDEN(std::string("MainFrameWnd_") + profile, [&](const auto& dump) {
+            ASSERT_NE(Frame_Open(profile), nullptr);
+            UiTestKit::advance(1000);
+            dump(m_frame->GetPaintManager().GetRoot());
+            Frame_Close();
+        });
     }
 }
 } // namespace corvantatest

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "ButtonUI_Custom.h"
 #include "CC_LocalString.h"
@@ -164,4 +165,19 @@ TEST_F(MessageBox, TreeGeometryAndShot)
         modal.close(1);
     });
     MessageBoxUI::MsgBox_Confirm(m_host.hwnd(), L"Cancel all jobs and exit?", L"Tips");
+    const HWND owner = m_host.hwnd();
+    const auto dumpAndClose = [](const std::function<void(DuiLib::CControlUI*)>& dump) {
+        UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, [dump](UiTestKit::ModalContext& modal) {
+            dump(modal.root());
+            modal.close(1);
+        });
+    };
+    EXPECT_UI_WINDOW_TREE_GOLDEN("MessageBoxUI_confirm", [&](const auto& dump) {
+        dumpAndClose(dump);
+        MessageBoxUI::MsgBox_Confirm(owner, L"Cancel all jobs and exit?", L"Tips");
+    });
+    EXPECT_UI_WINDOW_TREE_GOLDEN("MessageBoxUI_ok", [&](const auto& dump) {
+        dumpAndClose(dump);
+        MessageBoxUI::MsgBox_Success(owner);
+    });
 }

@@ -8,6 +8,7 @@
 #include "TipWndBeforeExitApp.h"
 #include "UiShot.h"
 #include "UiTestKit.h"
+#include "UiTree.h"
 
 namespace
 {
@@ -66,4 +67,18 @@ TEST_F(TipWindow, AnEndReportedBeforeTheWindowRunsClosesItAtOnce)
     // Created after the end was reported: the window closes by itself, no loop needed.
     ASSERT_NE(tip->Create(m_host.hwnd(), L"MessageBox", WS_OVERLAPPEDWINDOW, 0, 0, 0, 0, 0), nullptr);
     EXPECT_TRUE(UiTestKit::waitUntil([&] { return gone; }));
+}
+
+TEST_F(TipWindow, Tree)
+{
+    EXPECT_UI_WINDOW_TREE_GOLDEN("TipWndBeforeExitApp", [this](const auto& dump) {
+        auto* tip = new TipWndBeforeExitApp(TipWndBeforeExitApp::Param_Default());
+        const std::shared_ptr<TipWndBeforeExitApp::ReleaseLink> link = tip->ReleaseLink_Get();
+        ASSERT_NE(MessageBoxUI::Create_Box(tip, m_host.hwnd()), nullptr);
+        UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, [&dump, link](UiTestKit::ModalContext& modal) {
+            dump(modal.root());
+            link->Release_Ended();
+        });
+        EXPECT_EQ(tip->ShowModal(), 1u);
+    });
 }

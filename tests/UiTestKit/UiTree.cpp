@@ -375,28 +375,11 @@ std::string UiTestKit::treeDump(CControlUI* root)
     return text;
 }
 
-void UiTestKit::expectTreeGolden(const std::string& folder, const std::string& name, const PageMaker& make, const PageAction& act)
+namespace
 {
-    std::vector<STreeLine> lines[2];
-    for (int build = 0; build < 2; ++build)
-    {
-        HostWindow host;
-        if (build == 1)
-            TreeFonts_Enlarge(host.pm(), 5);
-        CControlUI* page = make(host.pm());
-        if (!page)
-        {
-            ADD_FAILURE() << name << ": the page maker made no page";
-            return;
-        }
-        host.add(page);
-        host.show();
-        if (act)
-            act(page);
-        pump();
-        TreeLines_Collect(page, nullptr, 0, lines[build]);
-        host.close();
-    }
+// Both builds' lines against the golden <folder>/<name>.txt (written instead with UI_GOLDEN_UPDATE=1).
+void TreeGolden_Compare(const std::string& folder, const std::string& name, const std::vector<STreeLine> (&lines)[2])
+{
     std::string actual, mismatch;
     if (!TreeLines_Write(lines[0], &lines[1], actual, mismatch))
     {
@@ -423,6 +406,55 @@ void UiTestKit::expectTreeGolden(const std::string& folder, const std::string& n
         ADD_FAILURE() << name << ": the tree differs from " << golden.string() << " (UI_GOLDEN_UPDATE=1 rewrites it)\n"
                       << TreeDiff_Describe(expected, actual) << "The tree:\n"
                       << actual;
+}
+} // namespace
+
+void UiTestKit::expectTreeGolden(const std::string& folder, const std::string& name, const PageMaker& make, const PageAction& act)
+{
+    std::vector<STreeLine> lines[2];
+    for (int build = 0; build < 2; ++build)
+    {
+        HostWindow host;
+        if (build == 1)
+            TreeFonts_Enlarge(host.pm(), 5);
+        CControlUI* page = make(host.pm());
+        if (!page)
+        {
+            ADD_FAILURE() << name << ": the page maker made no page";
+            return;
+        }
+        host.add(page);
+        host.show();
+        if (act)
+            act(page);
+        pump();
+        TreeLines_Collect(page, nullptr, 0, lines[build]);
+        host.close();
+    }
+    TreeGolden_Compare(folder, name, lines);
+}
+
+void UiTestKit::expectWindowTreeGolden(const std::string& folder, const std::string& name, const WindowBuild& build)
+{
+    std::vector<STreeLine> lines[2];
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        DuiLib::TestHooks::FontGrowth_Set(pass == 1 ? 5 : 0);
+        bool dumped = false;
+        build([&](CControlUI* root) {
+            if (!root || dumped)
+                return;
+            dumped = true;
+            TreeLines_Collect(root, nullptr, 0, lines[pass]);
+        });
+        DuiLib::TestHooks::FontGrowth_Set(0);
+        if (!dumped)
+        {
+            ADD_FAILURE() << name << ": the window handed no root to dump";
+            return;
+        }
+    }
+    TreeGolden_Compare(folder, name, lines);
 }
 
 std::vector<std::string> UiTestKit::geometryViolations(CControlUI* root)

@@ -38,6 +38,13 @@ void expectTreeGolden(const std::string& folder, const std::string& name, const 
 // The same for tests: goldens live in the fixtures folder's ui-trees/.
 #define EXPECT_UI_TREE_GOLDEN(name, ...) ::UiTestKit::expectTreeGolden(PRINTER_FIXTURES "/ui-trees", name, __VA_ARGS__)
 
+// The same for a window that builds its own tree (from its skin, in its own paint manager): `build`
+// opens the window, hands its laid-out root to `dump` once and closes it again. It runs twice, the
+// second time with every font the layer makes 5 pixels larger; then as expectTreeGolden.
+using WindowBuild = std::function<void(const std::function<void(DuiLib::CControlUI* root)>& dump)>;
+void expectWindowTreeGolden(const std::string& folder, const std::string& name, const WindowBuild& build);
+#define EXPECT_UI_WINDOW_TREE_GOLDEN(name, build) ::UiTestKit::expectWindowTreeGolden(PRINTER_FIXTURES "/ui-trees", name, build)
+
 // What breaks the geometry of a laid-out tree, one text per fault: a shown control (itself and
 // every parent visible) without width or height; a shown control reaching outside its parent
 // (unless the parent scrolls); two shown cells of a grid, row, vertical or horizontal layout that
