@@ -273,23 +273,7 @@ TEST_F(CaliStepPage, VerifyPageValues)
 
 // The calibration pages' texts in the id-text mode against their golden file (a line per field or list
 // entry; a field the procedure leaves keeps its sentinel).
-class CCaliGolden
-{
-public:
-    void Line(const std::string& name, const std::wstring& text)
-    {
-        m_text << name << " = " << StringUtils::wstring_2_string(text) << "\n";
-    }
-    void Options(const std::string& name, const Info_OptionList& options)
-    {
-        for (size_t i = 0; i < options.size(); ++i)
-            Line(name + "[" + std::to_string(i) + "]", std::to_wstring(options[i].first) + L" " + options[i].second);
-    }
-    std::string Text() const { return m_text.str(); }
-
-private:
-    std::ostringstream m_text;
-};
+using CCaliGolden = pagetest::CTextGolden;
 
 TEST_F(CaliStepPage, TextsMatchTheGoldenFile)
 {
@@ -557,12 +541,6 @@ TEST_F(CaliStepPage, TextsMatchTheGoldenFile)
     golden.Options("Info_Cali_NozzleAbandon_Setting.nozzleUnitList", abandonSetting.nozzleUnitList);
     golden.Line("Info_Cali_NozzleAbandon_Setting.tailText", abandonSetting.tailText);
 
-    const std::filesystem::path file = std::filesystem::path(PRINTER_FIXTURES) / "pages" / "PageProcedures_2.txt";
-    if (std::getenv("UI_GOLDEN_UPDATE") != nullptr)
-    {
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << golden.Text();
-    }
-    EXPECT_EQ(golden.Text(), settingstest::File_Read(file)) << "rewrite with UI_GOLDEN_UPDATE=1 for review";
+    golden.Expect_File("PageProcedures_2.txt");
 }
 } // namespace

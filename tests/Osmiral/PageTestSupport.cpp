@@ -1,12 +1,19 @@
 #include "PageTestSupport.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "CC_LocalString.h"
 #include "CM_Helper.h"
 #include "CTiberonClock.h"
 #include "Osmiral.h"
 #include "Osmiral_Global.h"
+#include "SettingsTestSupport.h"
+#include "StringUtils.h"
 
 namespace pagetest
 {
@@ -104,5 +111,26 @@ IdTexts::IdTexts()
 IdTexts::~IdTexts()
 {
     CSerialize_LocalString::IdText_Set(false);
+}
+void CTextGolden::Line(const std::string& name, const std::wstring& text)
+{
+    m_text << name << " = " << StringUtils::wstring_2_string(text) << "\n";
+}
+
+void CTextGolden::Options(const std::string& name, const Info_OptionList& options)
+{
+    for (size_t i = 0; i < options.size(); ++i)
+        Line(name + "[" + std::to_string(i) + "]", std::to_wstring(options[i].first) + L" " + options[i].second);
+}
+
+void CTextGolden::Expect_File(const char* fileName) const
+{
+    const std::filesystem::path file = std::filesystem::path(PRINTER_FIXTURES) / "pages" / fileName;
+    if (std::getenv("UI_GOLDEN_UPDATE") != nullptr)
+    {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << Text();
+    }
+    EXPECT_EQ(Text(), settingstest::File_Read(file)) << "rewrite with UI_GOLDEN_UPDATE=1 for review";
 }
 } // namespace pagetest

@@ -4,14 +4,17 @@
 // - CHoldingQueue: a queue thread of the facade that keeps what is queued (nothing is printed), its
 //   waiting elements taken in order by Next; HoldingQueue_Install puts its maker in place of the style
 //   table, HoldingQueue_Remove the table back;
-// - the id-text switch of the string table on for the lifetime of an IdTexts object.
+// - the id-text switch of the string table on for the lifetime of an IdTexts object;
+// - CTextGolden: the pages' texts, a line per field or list entry, checked against a golden file.
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "EBrannochId.h"
+#include "Info_Base.h"
 #include "PrintQueueManager_Base.h"
 
 namespace pagetest
@@ -58,5 +61,19 @@ public:
     ~IdTexts();
     IdTexts(const IdTexts&) = delete;
     IdTexts& operator=(const IdTexts&) = delete;
+};
+
+class CTextGolden
+{
+public:
+    void Line(const std::string& name, const std::wstring& text);
+    void Options(const std::string& name, const Info_OptionList& options);
+    std::string Text() const { return m_text.str(); }
+    // Expects the text to equal tests/fixtures/pages/<fileName>; UI_GOLDEN_UPDATE=1 rewrites the file
+    // first, for review.
+    void Expect_File(const char* fileName) const;
+
+private:
+    std::ostringstream m_text;
 };
 } // namespace pagetest

@@ -40,23 +40,7 @@ namespace
 {
 const std::wstring MotionTexts_Unfilled = L"<unfilled>";
 
-class CMotionGolden
-{
-public:
-    void Line(const std::string& name, const std::wstring& text)
-    {
-        m_text << name << " = " << StringUtils::wstring_2_string(text) << "\n";
-    }
-    void Options(const std::string& name, const Info_OptionList& options)
-    {
-        for (size_t i = 0; i < options.size(); ++i)
-            Line(name + "[" + std::to_string(i) + "]", std::to_wstring(options[i].first) + L" " + options[i].second);
-    }
-    std::string Text() const { return m_text.str(); }
-
-private:
-    std::ostringstream m_text;
-};
+using CMotionGolden = pagetest::CTextGolden;
 
 class PageTextsMotion : public ::testing::Test
 {
@@ -294,12 +278,6 @@ TEST_F(PageTextsMotion, EveryTextMatchesTheGoldenFile)
     golden.Line("Info_UVSetting.uvLengthLabel3", uvPage.uvLengthLabel3);
     golden.Line("Info_UVSetting.uvLengthLabel4", uvPage.uvLengthLabel4);
 
-    const std::filesystem::path file = std::filesystem::path(PRINTER_FIXTURES) / "pages" / "PageProcedures_4.txt";
-    if (std::getenv("UI_GOLDEN_UPDATE") != nullptr)
-    {
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << golden.Text();
-    }
-    EXPECT_EQ(golden.Text(), settingstest::File_Read(file)) << "rewrite with UI_GOLDEN_UPDATE=1 for review";
+    golden.Expect_File("PageProcedures_4.txt");
 }
 } // namespace

@@ -41,27 +41,14 @@ protected:
     void TearDown() override { GC_Helper::Store_Reload(); }
 };
 
-class CGolden
+class CGolden : public pagetest::CTextGolden
 {
 public:
-    void Line(const std::string& name, const std::wstring& text)
-    {
-        m_text << name << " = " << StringUtils::wstring_2_string(text) << "\n";
-    }
     void Button(const std::string& name, const Info_Toolbar::SButtonItem& item)
     {
         Line(name + ".text", item.text);
         Line(name + ".visible", item.visible ? L"true" : L"false");
     }
-    void Options(const std::string& name, const Info_OptionList& options)
-    {
-        for (size_t i = 0; i < options.size(); ++i)
-            Line(name + "[" + std::to_string(i) + "]", std::to_wstring(options[i].first) + L" " + options[i].second);
-    }
-    std::string Text() const { return m_text.str(); }
-
-private:
-    std::ostringstream m_text;
 };
 
 TEST_F(PageTexts, EveryTextMatchesTheGoldenFile)
@@ -143,13 +130,7 @@ TEST_F(PageTexts, EveryTextMatchesTheGoldenFile)
         golden.Line("Info_BottomStatus.Fallowmere_String(" + std::to_string(status) + ")", text);
     }
 
-    const std::filesystem::path file = std::filesystem::path(PRINTER_FIXTURES) / "pages" / "PageProcedures_1.txt";
-    if (std::getenv("UI_GOLDEN_UPDATE") != nullptr)
-    {
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << golden.Text();
-    }
-    EXPECT_EQ(golden.Text(), settingstest::File_Read(file)) << "rewrite with UI_GOLDEN_UPDATE=1 for review";
+    golden.Expect_File("PageProcedures_1.txt");
 }
 
 TEST(NumberText, ZeroFillStandsBeforeTheSign)

@@ -70,23 +70,7 @@ protected:
     void TearDown() override { GC_Helper::Store_Reload(); }
 };
 
-class CPrintTextsGolden
-{
-public:
-    void Line(const std::string& name, const std::wstring& text)
-    {
-        m_text << name << " = " << StringUtils::wstring_2_string(text) << "\n";
-    }
-    void Options(const std::string& name, const Info_OptionList& options)
-    {
-        for (size_t i = 0; i < options.size(); ++i)
-            Line(name + "[" + std::to_string(i) + "]", std::to_wstring(options[i].first) + L" " + options[i].second);
-    }
-    std::string Text() const { return m_text.str(); }
-
-private:
-    std::ostringstream m_text;
-};
+using CPrintTextsGolden = pagetest::CTextGolden;
 
 void PrintTexts_AutoClean(CPrintTextsGolden& golden)
 {
@@ -447,13 +431,7 @@ TEST_F(PrintPageTexts, EveryTextMatchesTheGoldenFile)
     PrintTexts_JobTabs(golden);
     ASSERT_FALSE(HasFatalFailure());
 
-    const std::filesystem::path file = std::filesystem::path(PRINTER_FIXTURES) / "pages" / "PageProcedures_3.txt";
-    if (std::getenv("UI_GOLDEN_UPDATE") != nullptr)
-    {
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << golden.Text();
-    }
-    EXPECT_EQ(golden.Text(), settingstest::File_Read(file)) << "rewrite with UI_GOLDEN_UPDATE=1 for review";
+    golden.Expect_File("PageProcedures_3.txt");
 }
 } // namespace
 
