@@ -1,5 +1,7 @@
 #include "Info_Cali_M_SurfaceParallel.h"
 
+#include "Info_Cali_Step_Basic.h"
+
 #include <cmath>
 #include <cstdint>
 
@@ -84,15 +86,6 @@ bool Info_Cali_M_SurfaceParallel::StepParam_update(int correction, std::wstring&
             return Failure("base step nozzle count");
         const double exact = static_cast<double>(nozzles) * ratio / static_cast<double>(static_cast<int64_t>(nozzles) + correction) *
                              static_cast<double>(param.nozzleCount);
-        if (!std::isfinite(exact))
-            return Failure("new step is not finite");
-        const double value = boost::math::round(exact);
-        if (!(value > 0.0))
-            return Failure("new step of " + std::to_string(value) + " pulses");
-        param.pulses = value;
-        param.detail = 0;
-        if (!steps.StepParam(motor, param, true))
-            return Failure("store the step");
-        return true;
+        return Info_Cali_Step_Basic::StepPulses_Store(motor, exact);
     });
 }

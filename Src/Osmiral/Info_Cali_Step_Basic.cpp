@@ -104,15 +104,22 @@ bool Info_Cali_Step_Basic::StepParam_update(EMotorId motor, float correction, st
             return false;
         }
         const double exact = param.nozzleCount * ((static_cast<double>(nozzles) * ratio) / measured);
-        if (!std::isfinite(exact))
-            return Failure("new step is not finite");
-        const double value = boost::math::round(exact);
-        if (!(value > 0.0))
-            return Failure("new step of " + std::to_string(value) + " pulses");
-        param.pulses = value;
-        param.detail = 0;
-        if (!steps.StepParam(motor, param, true))
-            return Failure("store the step");
-        return true;
+        return StepPulses_Store(motor, exact);
     });
+}
+
+bool Info_Cali_Step_Basic::StepPulses_Store(EMotorId motor, double exact)
+{
+    if (!std::isfinite(exact))
+        return Failure("new step is not finite");
+    const double value = boost::math::round(exact);
+    if (!(value > 0.0))
+        return Failure("new step of " + std::to_string(value) + " pulses");
+    CSerialize_CaliInfo_Step& steps = GC_Helper::CaliInfo_Step();
+    SStepParam param = steps.StepParam(motor);
+    param.pulses = value;
+    param.detail = 0;
+    if (!steps.StepParam(motor, param, true))
+        return Failure("store the step");
+    return true;
 }

@@ -46,6 +46,9 @@ public:
     // above 0 fills message and fails unlogged; a result not above 0 or not finite fails and stores
     // nothing.
     static bool StepParam_update(EMotorId motor, float correction, std::wstring& message);
+    // The motor's step takes exact pulses, rounded half away from zero, fine part 0, stored at once;
+    // a value not finite or not above 0 fails and stores nothing. Inside a Guarded operation.
+    static bool StepPulses_Store(EMotorId motor, double exact);
 };
 
 // The step pages' motor lists: the store's step motors in its order, and the current step motor.
