@@ -155,8 +155,9 @@ struct SRestartRun
     int status = 0;
 };
 
-// Starts the child, waits for its "ready", lets it run for delay, kills it and collects its lines.
-SRestartRun Restart_Round(int round, std::chrono::milliseconds delay)
+// Starts the child, waits for its "ready" and then for the given number of further lines (whatever the
+// machine's speed, every round gets that far), lets it run for delay, kills it and collects its lines.
+SRestartRun Restart_Round(int round, size_t linesBeforeKill, std::chrono::milliseconds delay)
 {
     int fds[2];
     EXPECT_EQ(::pipe(fds), 0);
@@ -214,8 +215,11 @@ SRestartRun Restart_Round(int round, std::chrono::milliseconds delay)
     {
         std::unique_lock lock(mutex);
         EXPECT_TRUE(readyCv.wait_for(lock, std::chrono::seconds(60), [&] { return ready || ended; })) << "no ready";
+        EXPECT_TRUE(readyCv.wait_for(lock, std::chrono::seconds(60),
+                                     [&] { return run.lines.size() > linesBeforeKill || ended; }))
+            << "the child reported " << run.lines.size() << " lines";
     }
-    // The kill lands at a random moment of the running loop.
+    // The kill lands at a random moment of the call that line began or of the ones after it.
     std::this_thread::sleep_for(delay);
     ::kill(child, SIGKILL);
     ::waitpid(child, &run.status, 0);
@@ -232,7 +236,9 @@ TEST(Restart, KilledProcessLosesNothingItReportedAndHoldsNothingBeyond)
     GC_Helper::Store_Reload();
     const unsigned seed = 53;
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> delay_ms(0, 400);
+    // Each round the child gets through a few calls (two lines each) and is killed a little later.
+    std::uniform_int_distribution<size_t> lines(4, 16);
+    std::uniform_int_distribution<int> delay_ms(0, 30);
     // The area of one job (72 x 6 pixels at 720 x 600 dpi), as the element computes it.
     const double jobArea = double(2.54f / 1000.0f) * double(0.254f / 1000.0f);
     SRestartModel model;
@@ -240,7 +246,7 @@ TEST(Restart, KilledProcessLosesNothingItReportedAndHoldsNothingBeyond)
     for (int round = 0; round < 20; ++round)
     {
         SCOPED_TRACE("round " + std::to_string(round) + " of seed " + std::to_string(seed));
-        const SRestartRun run = Restart_Round(round, std::chrono::milliseconds(delay_ms(random)));
+        const SRestartRun run = Restart_Round(round, lines(random), std::chrono::milliseconds(delay_ms(random)));
         ASSERT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == SIGKILL)
             << "the child ended by itself: " << run.status;
         ASSERT_FALSE(run.lines.empty());
@@ -340,5 +346,5 @@ TEST(Restart, KilledProcessLosesNothingItReportedAndHoldsNothingBeyond)
             }
         }
     }
-    EXPECT_GT(finishedCalls, 20) << "the child had time to work";
+    EXPECT_GE(finishedCalls, 20 * 2) << "every round got through its calls";
 }

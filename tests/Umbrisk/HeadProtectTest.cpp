@@ -73,6 +73,23 @@ void Link_Fresh()
     ASSERT_TRUE(DDL_Helper::Reg_Read(0, EBoardType(1), 0, RegMain_Version, value));
 }
 
+// Runs attempt right after a fresh packet. When more than the link's 100 ms of clock time passed before
+// it returned (a loaded machine), the link may have lapsed before its check: an attempt that says it
+// can be repeated then runs again.
+void On_FreshLink(const std::function<bool()>& attempt)
+{
+    constexpr int64_t LinkWindow_ms = 100;
+    for (int i = 0; i < 100; ++i)
+    {
+        const int64_t start = CTiberonClock::Now_ms();
+        Link_Fresh();
+        const bool repeatable = attempt();
+        if (!repeatable || CTiberonClock::Now_ms() - start <= LinkWindow_ms)
+            return;
+    }
+    ADD_FAILURE() << "the link lapsed in every attempt";
+}
+
 class HeadProtectTest : public UmbriskTest
 {
 protected:
@@ -475,9 +492,13 @@ TEST_F(HeadProtectTest, IsMatchConditionNamesTheFirstConditionNotMet)
     {
         SCOPED_TRACE(row.name);
         row.arrange();
-        reason = L"untouched";
-        Link_Fresh();
-        EXPECT_EQ(protect.IsMatchCondition(reason), row.reason == nullptr);
+        bool matched = false;
+        On_FreshLink([&] {
+            reason = L"untouched";
+            matched = protect.IsMatchCondition(reason);
+            return true;
+        });
+        EXPECT_EQ(matched, row.reason == nullptr);
         EXPECT_EQ(reason, row.reason == nullptr ? L"untouched" : row.reason);
     }
     protect.Resume();
@@ -539,12 +560,19 @@ TEST_F(HeadProtectTest, PowerOffParksOnlyAnIdleMachine)
         PS_Helper::Fallowmere_Test_Set(row.status);
         if (row.x == 0)
         {
-            // The parking rows end the thread first, so that the link check follows a fresh packet.
+            // The parking rows end the thread first, so that the link check follows a fresh packet; a
+            // power-off that moved nothing can be repeated.
             protect.Abort();
             ASSERT_TRUE(Ends(protect));
-            Link_Fresh();
+            On_FreshLink([&] {
+                EXPECT_TRUE(protect.PowerOff());
+                return Position(EEmuAxis::X) == 500 && Position(EEmuAxis::Z) == 800;
+            });
         }
-        EXPECT_TRUE(protect.PowerOff());
+        else
+        {
+            EXPECT_TRUE(protect.PowerOff());
+        }
         EXPECT_FALSE(protect.joinable());
         EXPECT_EQ(Position(EEmuAxis::X), row.x);
         EXPECT_EQ(Position(EEmuAxis::Z), row.z);
