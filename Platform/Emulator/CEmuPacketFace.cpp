@@ -990,7 +990,7 @@ bool CEmuPrinter::Packet_Next(int& channel, std::vector<uint8_t>& packet, uint32
             if (!f.Silent(0) && (f.ReportDue || now >= f.NextReportMs))
             {
                 f.ReportDue = false;
-                // Every 100 ms of clock time, but never more often than every 2 ms of real time, so a
+                // Every period of clock time, but never more often than every 2 ms of real time, so a
                 // test on a sped-up clock is not flooded with reports.
                 const int64_t floorMs = static_cast<int64_t>(2.0 * CTiberonClock::SpeedFactor_Get());
                 f.NextReportMs = now + std::max<int64_t>(W::Report_PeriodMs, floorMs);

@@ -588,7 +588,7 @@ public:
     // One packet from the workstation on a channel; replies are queued for Packet_Next.
     void Packet_Receive(int channel, const uint8_t* data, uint32_t length);
     // Waits up to ms of clock time for the next packet the boards send (replies when due, automatic
-    // reports every 100 ms and on a change of a report word, on channel 0); false when none came.
+    // reports every 50 ms and on a change of a report word, on channel 0); false when none came.
     bool Packet_Next(int& channel, std::vector<uint8_t>& packet, uint32_t ms);
     // Wakes a Packet_Next waiting now (used when its caller stops).
     void Packet_Wake();

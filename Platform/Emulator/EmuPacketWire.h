@@ -108,7 +108,8 @@ constexpr uint32_t FirmwareConfirm_Size = 7;
 // ---- Automatic report (44 bytes): ten 32-bit words from byte 4, as EEmuReportWord orders them ------------------
 constexpr uint32_t Report_Size = 44;
 constexpr uint32_t Report_Words = 4;
-constexpr uint32_t Report_PeriodMs = 100;
+// Twice within the 100 ms the workstation allows a live link between packets, so its checks keep a margin.
+constexpr uint32_t Report_PeriodMs = 50;
 
 // ---- Registers the face gives a meaning; every other register keeps what was written (0 at power-on) ---------
 constexpr uint32_t Reg_Version = 0;         // every board; soft reset: a write of 0, then of 1

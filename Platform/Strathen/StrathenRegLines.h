@@ -57,7 +57,7 @@ public:
     // The longest a timed-out request stays owed (clock time from its time-out).
     static constexpr int64_t OwedSpanMaxMs = 2000;
     // A device that sent nothing for this long (clock time) is silent: it answers no owed request. A
-    // main board sends its report every 100 ms.
+    // main board sends its report every 50 ms.
     static constexpr int64_t SilenceMs = 500;
     // Owed places kept per line at most; beyond, the oldest is taken as lost.
     static constexpr size_t OwedPerLineMax = 8;

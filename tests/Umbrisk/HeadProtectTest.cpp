@@ -65,8 +65,9 @@ int32_t Position(EEmuAxis axis)
     return CEmuMotion::Instance().Position_Get(axis);
 }
 
-// The board link counts as alive for 100 ms of clock time after a packet, and the emulated board reports
-// only every 100 ms: a register read right before a one-shot check gives it a fresh packet.
+// The board link counts as alive for 100 ms of clock time after a packet (10 ms real at this clock), which
+// a loaded machine can miss between reports: a register read right before a one-shot check gives it a
+// fresh packet.
 void Link_Fresh()
 {
     unsigned value = 0;
