@@ -81,10 +81,23 @@ struct SHotWriter
         return delivery->Wait_Exit(uint32_t(std::chrono::milliseconds(HotTest_Patience).count() *
                                             CTiberonClock::SpeedFactor_Get()));
     }
+    // The start waits only 1 s of clock time (50 ms real here) for the thread to be idle: a loaded machine
+    // may take longer to get a new thread, or one that finished a file, there.
+    bool Idle_Wait() const
+    {
+        const auto end = std::chrono::steady_clock::now() + HotTest_Patience;
+        while (delivery->ProcessState_Get() != 2 && std::chrono::steady_clock::now() < end)
+            CTiberonClock::Sleep_ms(10);
+        return delivery->ProcessState_Get() == 2;
+    }
+    bool Start(const fs::path& path)
+    {
+        return Idle_Wait() && delivery->StartSingal_Set(FileHelper::wide_path_get(path), true);
+    }
     // Writes one whole file: true when it is done.
     bool File_Write(const fs::path& path, const std::vector<uint8_t>& lines, int32_t bytesPerLine)
     {
-        return delivery->StartSingal_Set(FileHelper::wide_path_get(path), true) &&
+        return Start(path) &&
                Push(HotTest_Header(bytesPerLine, int32_t(lines.size()) / std::max(bytesPerLine, 1), 4 * bytesPerLine)) &&
                (lines.empty() || Push(lines)) && (delivery->SourceComplete_Set(), Done_Wait());
     }
@@ -165,7 +178,7 @@ TEST_F(HotDelivery, AStartWhileTheThreadStillWritesFailsAfterOneSecondAndSucceed
         return true;
     });
     ASSERT_TRUE(writer.delivery->Create(&writer.pool, true));
-    ASSERT_TRUE(writer.delivery->StartSingal_Set(FileHelper::wide_path_get(folder / "first.prn"), true));
+    ASSERT_TRUE(writer.Start(folder / "first.prn"));
     ASSERT_TRUE(writer.Push(HotTest_Header(10, 1, 40)));
     {
         std::unique_lock<std::mutex> lock(mutex);
@@ -277,7 +290,7 @@ TEST_F(HotDelivery, EveryFailureEndsTheThreadAndLeavesNothing)
         }
         SHotWriter writer;
         ASSERT_TRUE(writer.delivery->Create(&writer.pool, true));
-        ASSERT_TRUE(writer.delivery->StartSingal_Set(FileHelper::wide_path_get(path), true));
+        ASSERT_TRUE(writer.Start(path));
         row.feed(writer);
         ASSERT_TRUE(writer.Ended_Wait()) << "the thread ends";
         EXPECT_FALSE(writer.delivery->Done_Get());
@@ -302,7 +315,7 @@ TEST_F(HotDelivery, ATakenNameIsNeverReplaced)
     HotTest_File_Check(folder / "a_1.prn", second, 8);
 
     // A new file of that name that fails leaves the older files whole and adds none.
-    ASSERT_TRUE(writer.delivery->StartSingal_Set(FileHelper::wide_path_get(folder / "a.prn"), true));
+    ASSERT_TRUE(writer.Start(folder / "a.prn"));
     ASSERT_TRUE(writer.Push(HotTest_Header(8, 3, 32)));
     ASSERT_TRUE(writer.Push(std::vector<uint8_t>(5, 0)));
     ASSERT_TRUE(writer.Ended_Wait());
@@ -316,7 +329,7 @@ TEST_F(HotDelivery, ANameLongerThanTheSystemAllowsFailsThatFile)
     SHotWriter writer;
     ASSERT_TRUE(writer.delivery->Create(&writer.pool, true));
     const fs::path path = folder / (std::string(300, 'n') + ".prn");
-    ASSERT_TRUE(writer.delivery->StartSingal_Set(FileHelper::wide_path_get(path), true));
+    ASSERT_TRUE(writer.Start(path));
     ASSERT_TRUE(writer.Push(HotTest_Header(8, 0, 32)));
     writer.delivery->SourceComplete_Set();
     ASSERT_TRUE(writer.Ended_Wait());

@@ -290,7 +290,7 @@ TEST_F(Ve81Test, AbortWithHeadMovesQueuedWithdrawsThemAndPauseHoldsThem)
     }
     {
         SCOPED_TRACE("pause");
-        Y_MoveTime_Set(300);
+        Y_MoveTime_Set(3000); // long enough that the pause reaches the board before the first move ends
         Axis_At(EEmuAxis::Y, 0);
         size_t movesWhilePaused = 0;
         BandPool pool;
