@@ -275,10 +275,9 @@ TEST_F(LoUvPassTest, ANegativePassStartsBeyondTheSpanEndWithItsIncreaseAndEndsAt
 TEST_F(LoUvPassTest, TheYStepStartsWhileTheCarriageStillCrosses)
 {
     Sender_Make(1, 1950);
-    // A crossing that outlasts the test; the step waits for Y only.
-    SEmuAxisFixture x = CEmuMotion::Instance().Fixture_Get(EEmuAxis::X);
-    x.MoveTime_ms = 3600000;
-    CEmuMotion::Instance().Fixture_Set(EEmuAxis::X, x);
+    // A crossing that outlasts the test (the board's own move time: the USB face runs its moves); the
+    // step waits for Y only.
+    Emu().Motor_MoveTime_Set(EEmuMotor::X, 3600000);
     bool crossing = false;
     std::vector<SMove> y;
     At({{ELoStep::Input_Release, [&] {
