@@ -83,7 +83,7 @@ TEST(PatternRotateLoop, CompleteAndEmptyInputEndsAtOnceWithoutError)
 
 TEST(PatternRotateLoop, AFullOutputHoldsTheInputBack)
 {
-    auto input = Pool_Make(1);
+    auto input = Pool_Make(2);
     CPatternUnitDataRotate stage;
     ASSERT_TRUE(stage.Create(input.get(), EScanMode_X(1), EScanDirection_X::Left2Right));
     CBandDataQueueBuffer& output = *stage.OutputProcessor_Get();
@@ -93,19 +93,30 @@ TEST(PatternRotateLoop, AFullOutputHoldsTheInputBack)
         ASSERT_TRUE(output.empty_pop(band, 1000));
         ASSERT_TRUE(output.full_push(band, 1000));
     }
-    CBandData* band = nullptr;
-    ASSERT_TRUE(input->empty_pop(band, 0));
-    ASSERT_TRUE(input->full_push(band, 0));
-    // Several passes of the loop: the band stays while the output has no room.
+    for (int b = 0; b < 2; ++b)
+    {
+        CBandData* band = nullptr;
+        ASSERT_TRUE(input->empty_pop(band, 0));
+        ASSERT_TRUE(input->full_push(band, 0));
+    }
+    // Several passes of the loop. A pass that found room before the output filled may have taken one
+    // band (its result then waits for room); the other stays while the output has none.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_EQ(input->full_element_count(), 1);
-    // Room again: the band is taken and released.
-    ASSERT_TRUE(output.full_pop(band, 1000));
+    EXPECT_GE(input->full_element_count(), 1);
+    EXPECT_EQ(output.full_element_count(), CPatternUnitDataRotate::kOutputBandCount);
+    // Room again: the bands are taken and released.
     input->complete_flag_set();
-    ASSERT_TRUE(stage.Wait_Exit(100000));
+    for (int i = 0; i < 1000 && !stage.Wait_Exit(0); ++i)
+    {
+        CBandData* band = nullptr;
+        if (output.full_pop(band, 100))
+        {
+            ASSERT_TRUE(output.empty_push(band, 1000));
+        }
+    }
+    ASSERT_TRUE(stage.Wait_Exit(0));
     EXPECT_EQ(input->full_element_count(), 0);
     EXPECT_TRUE(output.complete_flag_get());
-    ASSERT_TRUE(output.empty_push(band, 1000));
 }
 
 struct SCopyCase
