@@ -424,7 +424,8 @@ TEST_F(Ve82Test, SilentBoardDuringTheBackgroundYMoveEndsTheJobAndFreesTheSender)
 {
     // The background move to the print origin is under way (Y slow) when the board falls silent: the
     // wait at 35 gives up, and deleting the sender does not wait for ever on the move procedure, which
-    // gives the silent board up itself.
+    // gives the silent board up itself. Both watch the same silence: when the move procedure gives up
+    // first, its end lets 35 go on and the band command (42) gives the board up instead.
     StartSignal_Wire(0, true);
     Axis_At(EEmuAxis::Y, 0);
     Flag_Set(1);
@@ -442,7 +443,9 @@ TEST_F(Ve82Test, SilentBoardDuringTheBackgroundYMoveEndsTheJobAndFreesTheSender)
                                      }}});
         ASSERT_TRUE(Job_Start(sender, pool, {Band(0)}));
         ASSERT_TRUE(Ends(sender));
-        EXPECT_EQ(sender.StateTrace_Get().back(), 35);
+        const int last = sender.StateTrace_Get().back();
+        EXPECT_TRUE(last == 35 || last == 42) << last;
+        EXPECT_TRUE(quintaratest::BandCommands(0).empty()) << "nothing reaches a silent board";
     }
     EXPECT_TRUE(Logged(mark, "board not answering"));
     EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
