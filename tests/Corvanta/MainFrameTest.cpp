@@ -138,6 +138,21 @@ TEST_F(MainFrame, ClosingWhileAPrintRunsCancelKeepsItOkAbortsItAndStopsTheQueue)
     EXPECT_TRUE(Osmiral::PrintQueueManager_get().complete_flag_get());
 }
 
+TEST_F(MainFrame, AConfirmedCloseWhileAPrintRunsAsksNothingAbortsItAndStopsTheQueue)
+{
+    // The program's answer to SIGTERM and SIGINT: no question (an unexpected box fails the test).
+    mirrowentest::CScriptedPrint print(mirrowentest::EScriptForm::UntilAborted);
+    ASSERT_TRUE(Mirrowen::Print_Begin(EPrintType::Pattern_CheckNozzle, nullptr));
+    ASSERT_NE(Frame_Open(), nullptr);
+    m_machine->status(EFallowmere::Printing);
+    EXPECT_FALSE(Mirrowen::Print_WaitExit(0));
+    m_frame->Close_Confirmed();
+    EXPECT_TRUE(UiTestKit::waitUntil([&] { return !Frame_Exists(); }));
+    m_open = false;
+    EXPECT_TRUE(Mirrowen::Print_WaitExit(0));
+    EXPECT_TRUE(Osmiral::PrintQueueManager_get().complete_flag_get());
+}
+
 TEST_F(MainFrame, ATableOf510Or512EntriesShowsTheLanguageBoxOnce511None)
 {
     for (const int size : {510, 512, 511})
