@@ -71,7 +71,9 @@ std::optional<SEmuSerialReply> CEmuScriptedSerialPeer::Reply_Take(uint32_t)
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_replies.empty())
         return std::nullopt;
-    std::optional<SEmuSerialReply> reply = std::move(m_replies.front());
+    // A scripted gap (no reply) is an empty entry.
+    std::optional<SEmuSerialReply> entry;
+    entry.swap(m_replies.front());
     m_replies.pop_front();
-    return reply;
+    return entry;
 }

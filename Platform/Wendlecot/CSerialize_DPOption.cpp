@@ -30,7 +30,11 @@ template <class TContainer> std::string Numbers_Join(const TContainer& values)
 {
     std::string text;
     for (const auto value : values)
-        text += (text.empty() ? "" : ",") + std::to_string(value);
+    {
+        if (!text.empty())
+            text += ',';
+        text += std::to_string(value);
+    }
     return text;
 }
 

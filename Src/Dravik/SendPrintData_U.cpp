@@ -516,7 +516,10 @@ void SendPrintData_U::SavePassDataToFile(const uint8_t* data, unsigned int lengt
     std::error_code error;
     if (!std::filesystem::exists(folder, error))
         return;
-    std::ofstream out(folder / ("_" + std::to_string(index) + ".bin"), std::ios::binary | std::ios::trunc);
+    std::string name = "_";
+    name += std::to_string(index);
+    name += ".bin";
+    std::ofstream out(folder / name, std::ios::binary | std::ios::trunc);
     if (out && length > 0 && data != nullptr)
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(length));
 }
