@@ -17,6 +17,8 @@
 #include "CPrintParamGlobal.h"
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_BasicConfig.h"
+#include "CSerialize_DPOption.h"
+#include "CSerialize_HeadSetting_Toshiba.h"
 #include "CSerialize_MotorParam.h"
 #include "CSerialize_PrinterProperty.h"
 #include "CSerialize_PurgeInk.h"
@@ -622,4 +624,34 @@ TEST_F(MachineInitTest, PanelLanguageIsSetOnPanelModes3And6)
         EXPECT_EQ(m_panel->Language_Get(), c.expected);
     }
     Kelmarsh::NoneImportProperty().LanguageType_Set(ELanguageType::English);
+}
+
+TEST_F(MachineInitTest, AToshibaHeadBoardGetsItsDryRunHeadSelectionAndPointModeBeforeTheWaveWrite)
+{
+    // The stack comes up again on a Toshiba CE4 head board (the device layer takes the stored type at
+    // its start).
+    Usb_Stop();
+    SPrinterProperty_Board board = GC_Helper::PrinterProperty().Board();
+    board.HeadBoardType = static_cast<EHeadBoardType>(209);
+    board.HeadNums = 4;
+    ASSERT_TRUE(GC_Helper::PrinterProperty().Board_Set(board, false));
+    ASSERT_TRUE(Usb_Start());
+    Emu().SerialPeer_Add(std::make_shared<CEmuToshibaControllerPeer>());
+    SToshibaJobParam job = GC_Helper::HeadSetting_Toshiba().JobParam();
+    job.DryRun = true;
+    job.HeadSelected = {true, false, true, true};
+    ASSERT_TRUE(GC_Helper::HeadSetting_Toshiba().JobParam_Set(job, false));
+    SDPOption_Common common = GC_Helper::DPOption().Common();
+    common.Words[SDPOption_Common::Word_DotSizeMode] = 1;
+    ASSERT_TRUE(GC_Helper::DPOption().Common_Set(common, false));
+    // What the steps change is set the other way first.
+    Emu().Register_Set(0x4109, 0x02);
+    Emu().Register_Set(0x411E, 0x00);
+    Arrive();
+    EXPECT_EQ(m_machine.State_Get(), 25);
+    EXPECT_EQ(Emu().Register_Get(0x411E) & 0x10, 0x10) << "dry run on";
+    // Four heads: the first two positions are examined, the second is not selected.
+    EXPECT_EQ(Emu().Register_Get(0x41E0) | (Emu().Register_Get(0x41E1) << 8), 0x000C);
+    EXPECT_EQ(Emu().Register_Get(0x4109) & 0x02, 0) << "point mode 1";
+    EXPECT_EQ(MI_Posted(EBrannochId::Waveform_Write_Start).size(), 1u);
 }
