@@ -195,7 +195,8 @@ TEST_F(OsmiralFacade, LifetimeOfTheSingleton)
 
     const CErrorLogMark again;
     EXPECT_TRUE(Osmiral::UnInitialize());
-    EXPECT_FALSE(again.Has("failure")) << again.Text();
+    // (Threads of other libraries may still log theirs while it runs.)
+    EXPECT_EQ(again.Text().find("[Osmiral"), std::string::npos) << again.Text();
     // The job list was saved: a new singleton loads it.
     ASSERT_TRUE(Osmiral::Initialize());
     EXPECT_EQ(Osmiral::PrintElementManager_get().PrintElement_list().size(), 1u);
