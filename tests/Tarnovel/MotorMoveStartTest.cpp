@@ -70,10 +70,16 @@ TEST_F(TarnovelTest, GenericContinuousMoveLoadsTheProfileAndMovesNothing)
 
 TEST_F(TarnovelTest, ContinuousMoveWaitsWhileTheAxisRunsAndStopsItOnAbort)
 {
+    // The board reports Z running from its start command on: the move gives a start only 100 ms of clock
+    // time to show.
+    Emu().PacketCommand_Hook_Set([](int, uint32_t code, const std::vector<uint8_t>&) {
+        if (code == Cmd_MoveStart)
+            Busy_Set(Busy_Z);
+        return std::vector<SEmuSidePacket>{};
+    });
     MotorMoveStart_Z move;
     ASSERT_TRUE(move.Create(Profile(EMotorId::Z), EDirectionGeneral::Positive, true));
     ASSERT_TRUE(Eventually([] { return !Commands_Of(Cmd_MoveStart).empty(); }));
-    Busy_Set(Busy_Z); // the board reports Z running
     EXPECT_FALSE(move.Wait_Exit(1000));
     EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Moving_Z);
     move.Abort();
@@ -83,6 +89,7 @@ TEST_F(TarnovelTest, ContinuousMoveWaitsWhileTheAxisRunsAndStopsItOnAbort)
     Busy_Set(0);
     ASSERT_TRUE(Ends(move));
     EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+    Emu().PacketCommand_Hook_Set(nullptr);
 }
 
 TEST_F(TarnovelTest, ContinuousMoveAbortedBeforeTheStartStopsWithoutMoving)
