@@ -88,7 +88,9 @@ TSettings& GC_Settings_Instance()
 {
     (void)wendlecot_detail::StoreClass_Registration<TSettings>::added;
     static TSettings& instance = []() -> TSettings& {
-        static TSettings object;
+        // Never destroyed: threads still running while the process exits (a print being ended) may use
+        // it after the static objects are gone.
+        static TSettings& object = *new TSettings();
         // A file that failed to read leaves nothing half-read behind: the defaults apply.
         if (!object.Load())
             object = TSettings();

@@ -1,6 +1,7 @@
 #include "Mirrowen.h"
 
-#include <atomic>
+#include <mutex>
+#include <shared_mutex>
 
 #include "CAutoRipParserPlug.h"
 #include "CConfigContentConvert.h"
@@ -14,18 +15,37 @@
 
 namespace
 {
-std::atomic<IMirrowen_Print*> g_printStandIn{nullptr};
+// A test's stand-in for the print procedure. A call in flight holds it, so that its removal waits until
+// no thread is inside it any more.
+std::shared_mutex g_printStandInMutex;
+IMirrowen_Print* g_printStandIn = nullptr;
+
+template <class StandInCall, class ProcedureCall>
+bool StandIn_Or(StandInCall standInCall, ProcedureCall procedureCall)
+{
+    {
+        std::shared_lock<std::shared_mutex> lock(g_printStandInMutex);
+        if (g_printStandIn != nullptr)
+            return standInCall(*g_printStandIn);
+    }
+    return procedureCall();
+}
 } // namespace
 
 void Mirrowen::PrintStandIn_Test_Set(IMirrowen_Print* standIn)
 {
+    std::unique_lock<std::shared_mutex> lock(g_printStandInMutex);
     g_printStandIn = standIn;
 }
 
 bool Mirrowen::Print_Begin(EPrintType type, void* param)
 {
-    if (IMirrowen_Print* standIn = g_printStandIn.load())
-        return standIn->Print_Begin(type, param);
+    return StandIn_Or([&](IMirrowen_Print& standIn) { return standIn.Print_Begin(type, param); },
+                      [&] { return Print_Begin_Procedure(type, param); });
+}
+
+bool Mirrowen::Print_Begin_Procedure(EPrintType type, void* param)
+{
     KLOG_SCOPE();
     if (!Check_JobWidth(type))
     {
@@ -43,44 +63,38 @@ bool Mirrowen::Print_Begin(EPrintType type, void* param)
 
 bool Mirrowen::Print_Abort()
 {
-    if (IMirrowen_Print* standIn = g_printStandIn.load())
-        return standIn->Print_Abort();
-    return CPrintProcedure::Instance().Process_Abort();
+    return StandIn_Or([&](IMirrowen_Print& standIn) { return standIn.Print_Abort(); },
+                      [&] { return CPrintProcedure::Instance().Process_Abort(); });
 }
 
 bool Mirrowen::Print_IsAbort_Get()
 {
-    if (IMirrowen_Print* standIn = g_printStandIn.load())
-        return standIn->Print_IsAbort_Get();
-    return CPrintProcedure::Instance().Process_IsAbort();
+    return StandIn_Or([&](IMirrowen_Print& standIn) { return standIn.Print_IsAbort_Get(); },
+                      [&] { return CPrintProcedure::Instance().Process_IsAbort(); });
 }
 
 bool Mirrowen::Print_Pause()
 {
-    if (IMirrowen_Print* standIn = g_printStandIn.load())
-        return standIn->Print_Pause();
-    return CPrintProcedure::Instance().Pause();
+    return StandIn_Or([&](IMirrowen_Print& standIn) { return standIn.Print_Pause(); },
+                      [&] { return CPrintProcedure::Instance().Pause(); });
 }
 
 bool Mirrowen::Print_Resume()
 {
-    if (IMirrowen_Print* standIn = g_printStandIn.load())
-        return standIn->Print_Resume();
-    return CPrintProcedure::Instance().Resume();
+    return StandIn_Or([&](IMirrowen_Print& standIn) { return standIn.Print_Resume(); },
+                      [&] { return CPrintProcedure::Instance().Resume(); });
 }
 
 bool Mirrowen::Print_WaitExit(uint32_t ms)
 {
-    if (IMirrowen_Print* standIn = g_printStandIn.load())
-        return standIn->Print_WaitExit(ms);
-    return CPrintProcedure::Instance().Process_WaitExit(ms);
+    return StandIn_Or([&](IMirrowen_Print& standIn) { return standIn.Print_WaitExit(ms); },
+                      [&] { return CPrintProcedure::Instance().Process_WaitExit(ms); });
 }
 
 bool Mirrowen::Print_End()
 {
-    if (IMirrowen_Print* standIn = g_printStandIn.load())
-        return standIn->Print_End();
-    return CPrintProcedure::Instance().Print_End();
+    return StandIn_Or([&](IMirrowen_Print& standIn) { return standIn.Print_End(); },
+                      [&] { return CPrintProcedure::Instance().Print_End(); });
 }
 
 bool Mirrowen::IsValidRipFile(const std::wstring& path)

@@ -49,12 +49,15 @@ public:
 
     // ---- test seam ----
     // Puts an object in place of the print procedure behind the print operations (checks included);
-    // null restores the procedure. The caller keeps it alive until it is replaced. Production never
-    // sets it.
+    // null restores the procedure. The caller keeps it alive until it is replaced; a replacement waits
+    // for the calls in flight inside the old one to return. Production never sets it.
     static void PrintStandIn_Test_Set(IMirrowen_Print* standIn);
 
 private:
     friend struct Mirrowen_TestAccess;
+
+    // The checks and the procedure's begin behind Print_Begin.
+    static bool Print_Begin_Procedure(EPrintType type, void* param);
 
     static bool Check_JobWidth(EPrintType type);
     static bool Check_JobHeight(EPrintType type);

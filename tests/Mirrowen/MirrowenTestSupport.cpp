@@ -21,8 +21,14 @@ CScriptedPrint::CScriptedPrint(EScriptForm form, int bands, uint32_t band_ms)
 
 CScriptedPrint::~CScriptedPrint()
 {
+    // Waits in flight return at once, then the removal waits for them to leave this object.
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_closing = true;
+        m_abort = true;
+        m_cv.notify_all();
+    }
     Mirrowen::PrintStandIn_Test_Set(nullptr);
-    Finish();
     if (m_thread.joinable())
         m_thread.join();
 }
@@ -32,7 +38,7 @@ bool CScriptedPrint::Print_Begin(EPrintType type, void*)
     std::unique_lock<std::mutex> lock(m_mutex);
     ++m_begins;
     m_type = type;
-    if (m_form == EScriptForm::RefusedBegin)
+    if (m_form == EScriptForm::RefusedBegin || m_closing)
         return false;
     // A print never ended is replaced, as the procedure does: it ends first.
     if (m_thread.joinable())
@@ -123,14 +129,16 @@ bool CScriptedPrint::Print_IsAbort_Get()
 bool CScriptedPrint::Print_WaitExit(uint32_t ms)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    return CTiberonClock::Wait_ms(m_cv, lock, ms, [this] { return !m_running; });
+    return CTiberonClock::Wait_ms(m_cv, lock, ms, [this] { return !m_running || m_closing; });
 }
 
 bool CScriptedPrint::Print_End()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    if (!CTiberonClock::Wait_ms(m_cv, lock, 1000, [this] { return !m_running; }))
+    if (!CTiberonClock::Wait_ms(m_cv, lock, 1000, [this] { return !m_running || m_closing; }))
         return false;
+    if (m_closing)
+        return true; // the destructor joins
     lock.unlock();
     if (m_thread.joinable())
         m_thread.join();

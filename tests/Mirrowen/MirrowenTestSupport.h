@@ -68,6 +68,7 @@ private:
     bool m_ended = false;
     bool m_abort = false;
     bool m_paused = false;
+    bool m_closing = false; // the destructor runs: waits return, no new print begins
     int m_begins = 0;
     int m_pauses = 0;
     int m_resumes = 0;
