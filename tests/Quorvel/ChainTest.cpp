@@ -74,8 +74,14 @@ protected:
                         return;
                     band->Create(200, m_mask->BandHeight(), b == badBand ? 2 : 1, 2);
                     std::memset(band->m_buffer, 0x3C, static_cast<size_t>(band->m_validLen));
-                    while (!stop && !input->full_push(band, 100))
+                    bool pushed = false;
+                    while (!stop && !(pushed = input->full_push(band, 100)))
                         ;
+                    if (!pushed)
+                    {
+                        input->empty_push(band, 0); // stopped holding it: the pool keeps (and frees) it
+                        return;
+                    }
                 }
                 input->complete_flag_set();
             });
