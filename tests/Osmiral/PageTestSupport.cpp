@@ -117,6 +117,12 @@ void CTextGolden::Line(const std::string& name, const std::wstring& text)
     m_text << name << " = " << StringUtils::wstring_2_string(text) << "\n";
 }
 
+void CTextGolden::Lines(const std::string& name, const std::vector<std::wstring>& texts)
+{
+    for (size_t i = 0; i < texts.size(); ++i)
+        Line(name + "[" + std::to_string(i) + "]", texts[i]);
+}
+
 void CTextGolden::Options(const std::string& name, const Info_OptionList& options)
 {
     for (size_t i = 0; i < options.size(); ++i)

@@ -67,6 +67,8 @@ class CTextGolden
 {
 public:
     void Line(const std::string& name, const std::wstring& text);
+    // One line per text, named name[i].
+    void Lines(const std::string& name, const std::vector<std::wstring>& texts);
     void Options(const std::string& name, const Info_OptionList& options);
     std::string Text() const { return m_text.str(); }
     // Expects the text to equal tests/fixtures/pages/<fileName>; UI_GOLDEN_UPDATE=1 rewrites the file

@@ -95,8 +95,7 @@ TEST_F(PageTexts, EveryTextMatchesTheGoldenFile)
     golden.Button("Info_Toolbar.button5", toolbar.button5);
     golden.Button("Info_Toolbar.button6", toolbar.button6);
     golden.Button("Info_Toolbar.button7", toolbar.button7);
-    for (size_t i = 0; i < toolbar.cleanNames.size(); ++i)
-        golden.Line("Info_Toolbar.cleanNames[" + std::to_string(i) + "]", toolbar.cleanNames[i]);
+    golden.Lines("Info_Toolbar.cleanNames", toolbar.cleanNames);
 
     Info_SettingImportExport::SDisplayData settings{Unfilled, Unfilled, Unfilled, Unfilled, Unfilled, Unfilled};
     ASSERT_TRUE(Info_SettingImportExport::DisplayData_get(settings));

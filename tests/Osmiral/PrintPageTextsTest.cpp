@@ -175,8 +175,7 @@ void PrintTexts_PrintWay(CPrintTextsGolden& golden)
     ASSERT_TRUE(Info_PrintWayListConfig::DisplayData_get(list));
     golden.Line("Info_PrintWayListConfig.title", list.title);
     golden.Line("Info_PrintWayListConfig.colorInfoLabel", list.colorInfoLabel);
-    for (size_t i = 0; i < list.colorInfoList.size(); ++i)
-        golden.Line("Info_PrintWayListConfig.colorInfoList[" + std::to_string(i) + "]", list.colorInfoList[i]);
+    golden.Lines("Info_PrintWayListConfig.colorInfoList", list.colorInfoList);
     golden.Line("Info_PrintWayListConfig.buttonText1", list.buttonText1);
     golden.Line("Info_PrintWayListConfig.buttonText2", list.buttonText2);
     golden.Line("Info_PrintWayListConfig.buttonText3", list.buttonText3);
@@ -221,16 +220,13 @@ void PrintTexts_PurgeAndSpit(CPrintTextsGolden& golden)
     Info_PurgeInkConfig::SDisplayData purge{u, {u}, {u}};
     ASSERT_TRUE(Info_PurgeInkConfig::DisplayData_get(purge));
     golden.Line("Info_PurgeInkConfig.title", purge.title);
-    for (size_t i = 0; i < purge.purgeNames.size(); ++i)
-        golden.Line("Info_PurgeInkConfig.purgeNames[" + std::to_string(i) + "]", purge.purgeNames[i]);
-    for (size_t i = 0; i < purge.driveNames.size(); ++i)
-        golden.Line("Info_PurgeInkConfig.driveNames[" + std::to_string(i) + "]", purge.driveNames[i]);
+    golden.Lines("Info_PurgeInkConfig.purgeNames", purge.purgeNames);
+    golden.Lines("Info_PurgeInkConfig.driveNames", purge.driveNames);
 
     Info_PwcPurgeInk::SDisplayData purgeStep{u, {u}};
     ASSERT_TRUE(Info_PwcPurgeInk::DisplayData_get(purgeStep));
     golden.Line("Info_PwcPurgeInk.title", purgeStep.title);
-    for (size_t i = 0; i < purgeStep.purgeNames.size(); ++i)
-        golden.Line("Info_PwcPurgeInk.purgeNames[" + std::to_string(i) + "]", purgeStep.purgeNames[i]);
+    golden.Lines("Info_PwcPurgeInk.purgeNames", purgeStep.purgeNames);
 
     Info_PwcSpit::SDisplayData spitStep{u, u, u, u, u, u};
     ASSERT_TRUE(Info_PwcSpit::DisplayData_get(spitStep));
@@ -285,11 +281,9 @@ void PrintTexts_Combined(CPrintTextsGolden& golden)
     golden.Line("Info_GlobalBasicConfig.xDistanceLabel", global.xDistanceLabel);
     golden.Line("Info_GlobalBasicConfig.yDistanceLabel", global.yDistanceLabel);
     golden.Line("Info_GlobalBasicConfig.driveOutputName1Label", global.driveOutputName1Label);
-    for (size_t i = 0; i < global.driveOutputList1.size(); ++i)
-        golden.Line("Info_GlobalBasicConfig.driveOutputList1[" + std::to_string(i) + "]", global.driveOutputList1[i]);
+    golden.Lines("Info_GlobalBasicConfig.driveOutputList1", global.driveOutputList1);
     golden.Line("Info_GlobalBasicConfig.driveOutputName2Label", global.driveOutputName2Label);
-    for (size_t i = 0; i < global.driveOutputList2.size(); ++i)
-        golden.Line("Info_GlobalBasicConfig.driveOutputList2[" + std::to_string(i) + "]", global.driveOutputList2[i]);
+    golden.Lines("Info_GlobalBasicConfig.driveOutputList2", global.driveOutputList2);
 
     Info_CombineSetting_1::SDisplayData combined{u, u, u, u, u, u, u};
     ASSERT_TRUE(Info_CombineSetting_1::DisplayData_get(combined));
@@ -342,8 +336,7 @@ void PrintTexts_JobTabs(CPrintTextsGolden& golden)
     ASSERT_TRUE(Info_PrintColorGroup::DisplayData_get(groups));
     golden.Line("Info_PrintColorGroup.title", groups.title);
     golden.Line("Info_PrintColorGroup.colorGroupLabel", groups.colorGroupLabel);
-    for (size_t i = 0; i < groups.colorGroupList.size(); ++i)
-        golden.Line("Info_PrintColorGroup.colorGroupList[" + std::to_string(i) + "]", groups.colorGroupList[i]);
+    golden.Lines("Info_PrintColorGroup.colorGroupList", groups.colorGroupList);
     golden.Line("Info_PrintColorGroup.usedNozzleLabel", groups.usedNozzleLabel);
     golden.Options("Info_PrintColorGroup.usedNozzleList", groups.usedNozzleList);
     golden.Line("Info_PrintColorGroup.xMirrorLabel", groups.xMirrorLabel);
