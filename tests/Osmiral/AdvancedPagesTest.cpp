@@ -73,20 +73,9 @@ TEST_F(MediaPositionPageUsb, TheMediumCountsAsAtTheSensor)
     EXPECT_TRUE(data.mediaAtPosition);
 }
 
-class AdvancedPage : public ::testing::Test
+class AdvancedPage : public pagetest::CStorePage
 {
 protected:
-    void SetUp() override
-    {
-        settingstest::SettingsFolder_Reset();
-        GC_Helper::Store_Reload();
-    }
-    void TearDown() override
-    {
-        wendlecot_test::RecordSet_Refuse("");
-        wendlecot_test::Serialize_Refuse(L"");
-        GC_Helper::Store_Reload();
-    }
 
     static Info_Advanced_Other::SCommonData Page()
     {

@@ -15,24 +15,14 @@
 #include "Info_AutoClean_WhenPrint.h"
 #include "PWCParam_Base.h"
 #include "SettingsTestSupport.h"
+#include "PageTestSupport.h"
 
 using settingstest::CErrorLogMark;
 
 namespace
 {
-class AutoCleanPage : public ::testing::Test
+class AutoCleanPage : public pagetest::CStorePage
 {
-protected:
-    void SetUp() override
-    {
-        settingstest::SettingsFolder_Reset();
-        GC_Helper::Store_Reload();
-    }
-    void TearDown() override
-    {
-        wendlecot_test::RecordSet_Refuse("");
-        GC_Helper::Store_Reload();
-    }
 };
 
 // A stored record whose every value differs from the defaults.

@@ -8,24 +8,14 @@
 #include "GC_Helper.h"
 #include "Info_FeatherConfig.h"
 #include "SettingsTestSupport.h"
+#include "PageTestSupport.h"
 
 using settingstest::CErrorLogMark;
 
 namespace
 {
-class FeatherPage : public ::testing::Test
+class FeatherPage : public pagetest::CStorePage
 {
-protected:
-    void SetUp() override
-    {
-        settingstest::SettingsFolder_Reset();
-        GC_Helper::Store_Reload();
-    }
-    void TearDown() override
-    {
-        wendlecot_test::RecordSet_Refuse("");
-        GC_Helper::Store_Reload();
-    }
 };
 
 TEST_F(FeatherPage, ValuesReachTheStoreAndTheFile)

@@ -17,19 +17,9 @@ namespace
 {
 using settingstest::CErrorLogMark;
 
-class MotorOriginPage : public ::testing::Test
+class MotorOriginPage : public pagetest::CStorePage
 {
 protected:
-    void SetUp() override
-    {
-        settingstest::SettingsFolder_Reset();
-        GC_Helper::Store_Reload();
-    }
-    void TearDown() override
-    {
-        wendlecot_test::RecordSet_Refuse("");
-        GC_Helper::Store_Reload();
-    }
 
     // Stored values unlike the defaults, with one other member per record to show it survives.
     static void Stored_Set()

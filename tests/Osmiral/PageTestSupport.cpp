@@ -10,6 +10,8 @@
 #include "CC_LocalString.h"
 #include "CM_Helper.h"
 #include "CTiberonClock.h"
+#include "GC_Helper.h"
+#include "GCSerialize_Base.h"
 #include "Osmiral.h"
 #include "Osmiral_Global.h"
 #include "SettingsTestSupport.h"
@@ -112,6 +114,19 @@ IdTexts::~IdTexts()
 {
     CSerialize_LocalString::IdText_Set(false);
 }
+void CStorePage::SetUp()
+{
+    settingstest::SettingsFolder_Reset();
+    GC_Helper::Store_Reload();
+}
+
+void CStorePage::TearDown()
+{
+    wendlecot_test::RecordSet_Refuse("");
+    wendlecot_test::Serialize_Refuse(L"");
+    GC_Helper::Store_Reload();
+}
+
 void CTextGolden::Line(const std::string& name, const std::wstring& text)
 {
     m_text << name << " = " << StringUtils::wstring_2_string(text) << "\n";

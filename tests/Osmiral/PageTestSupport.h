@@ -6,6 +6,8 @@
 //   table, HoldingQueue_Remove the table back;
 // - the id-text switch of the string table on for the lifetime of an IdTexts object;
 // - CTextGolden: the pages' texts, a line per field or list entry, checked against a golden file.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -61,6 +63,14 @@ public:
     ~IdTexts();
     IdTexts(const IdTexts&) = delete;
     IdTexts& operator=(const IdTexts&) = delete;
+};
+
+// A page test over a fresh settings folder; no refused record or file is left for the next test.
+class CStorePage : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
 };
 
 class CTextGolden

@@ -10,25 +10,15 @@
 #include "GC_Helper.h"
 #include "Info_PrintWayListConfig.h"
 #include "SettingsTestSupport.h"
+#include "PageTestSupport.h"
 
 using settingstest::CErrorLogMark;
 
 namespace
 {
-class PrintWayListPage : public ::testing::Test
+class PrintWayListPage : public pagetest::CStorePage
 {
 protected:
-    void SetUp() override
-    {
-        settingstest::SettingsFolder_Reset();
-        GC_Helper::Store_Reload();
-    }
-    void TearDown() override
-    {
-        wendlecot_test::Serialize_Refuse(L"");
-        wendlecot_test::RecordSet_Refuse("");
-        GC_Helper::Store_Reload();
-    }
     // Two types: "KCMY" with the ways A, B, C and "W" with one way.
     static void Table_Store()
     {

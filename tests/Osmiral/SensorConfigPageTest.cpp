@@ -11,24 +11,15 @@
 #include "GC_Helper.h"
 #include "Info_GeneralSensorConfig.h"
 #include "SettingsTestSupport.h"
+#include "PageTestSupport.h"
 
 namespace
 {
 using settingstest::CErrorLogMark;
 
-class SensorConfigPage : public ::testing::Test
+class SensorConfigPage : public pagetest::CStorePage
 {
 protected:
-    void SetUp() override
-    {
-        settingstest::SettingsFolder_Reset();
-        GC_Helper::Store_Reload();
-    }
-    void TearDown() override
-    {
-        wendlecot_test::Serialize_Refuse(L"");
-        GC_Helper::Store_Reload();
-    }
 
     // Eight different records: trigger and bit tell them apart.
     static Info_GeneralSensorConfig::SCommonData Page()
