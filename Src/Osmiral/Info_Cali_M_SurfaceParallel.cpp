@@ -73,17 +73,11 @@ bool Info_Cali_M_SurfaceParallel::StepParam_update(int correction, std::wstring&
     KLOG_SCOPE();
     return Guarded([&] {
         const auto motor = static_cast<EMotorId>(GC_Helper::CaliConfig_Step().commonData()[0]);
-        CSerialize_CaliInfo_Step& steps = GC_Helper::CaliInfo_Step();
-        SStepParam param = steps.StepParam(motor);
-        // The divisor in single precision, as the pattern's nozzle rows are counted.
-        const float divisor = static_cast<float>(param.nozzleCount) + static_cast<float>(param.detail) / 10.0f;
-        const double ratio = param.pulses / static_cast<double>(divisor);
-        CColorGroupInfo group;
-        if (!CPrintParamGlobal::colorGroup_pattern_by_apply_fraction(group))
-            return Failure("pattern colour group");
+        SStepParam param;
+        double ratio = 0.0;
         int nozzles = 0;
-        if (!GC_Helper::CaliConfig_Step_BaseStepHeadNozzleCount_Current(group, nozzles, message))
-            return Failure("base step nozzle count");
+        if (!Info_Cali_Step_Basic::StepRatio_Get(motor, param, ratio, nozzles, message))
+            return false;
         const double exact = static_cast<double>(nozzles) * ratio / static_cast<double>(static_cast<int64_t>(nozzles) + correction) *
                              static_cast<double>(param.nozzleCount);
         return Info_Cali_Step_Basic::StepPulses_Store(motor, exact);

@@ -83,19 +83,11 @@ bool Info_Cali_Step_Basic::StepParam_update(EMotorId motor, float correction, st
 {
     KLOG_SCOPE();
     return Guarded([&] {
-        CSerialize_CaliInfo_Step& steps = GC_Helper::CaliInfo_Step();
-        SStepParam param = steps.StepParam(motor);
-        // The divisor in single precision, as the pattern's nozzle rows are counted.
-        const float divisor = static_cast<float>(param.nozzleCount) + static_cast<float>(param.detail) / 10.0f;
-        const double ratio = param.pulses / static_cast<double>(divisor);
-        if (!std::isfinite(ratio))
-            return Failure("step ratio of " + std::to_string(param.pulses) + " over " + std::to_string(divisor));
-        CColorGroupInfo group;
-        if (!CPrintParamGlobal::colorGroup_pattern_by_apply_fraction(group))
-            return Failure("pattern colour group");
+        SStepParam param;
+        double ratio = 0.0;
         int nozzles = 0;
-        if (!GC_Helper::CaliConfig_Step_BaseStepHeadNozzleCount_Current(group, nozzles, message))
-            return Failure("base step nozzle count");
+        if (!StepRatio_Get(motor, param, ratio, nozzles, message))
+            return false;
         const double measured = static_cast<double>(static_cast<float>(nozzles) + correction);
         if (!(measured > 0.0))
         {
@@ -106,6 +98,24 @@ bool Info_Cali_Step_Basic::StepParam_update(EMotorId motor, float correction, st
         const double exact = param.nozzleCount * ((static_cast<double>(nozzles) * ratio) / measured);
         return StepPulses_Store(motor, exact);
     });
+}
+
+bool Info_Cali_Step_Basic::StepRatio_Get(EMotorId motor, SStepParam& param, double& ratio, int& nozzles,
+                                         std::wstring& message)
+{
+    param = GC_Helper::CaliInfo_Step().StepParam(motor);
+    // The divisor in single precision, as the pattern's nozzle rows are counted.
+    const float divisor = static_cast<float>(param.nozzleCount) + static_cast<float>(param.detail) / 10.0f;
+    ratio = param.pulses / static_cast<double>(divisor);
+    if (!std::isfinite(ratio))
+        return Failure("step ratio of " + std::to_string(param.pulses) + " over " + std::to_string(divisor));
+    CColorGroupInfo group;
+    if (!CPrintParamGlobal::colorGroup_pattern_by_apply_fraction(group))
+        return Failure("pattern colour group");
+    nozzles = 0;
+    if (!GC_Helper::CaliConfig_Step_BaseStepHeadNozzleCount_Current(group, nozzles, message))
+        return Failure("base step nozzle count");
+    return true;
 }
 
 bool Info_Cali_Step_Basic::StepPulses_Store(EMotorId motor, double exact)

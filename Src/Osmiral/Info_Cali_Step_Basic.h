@@ -7,6 +7,8 @@
 
 #include "Info_Base.h"
 
+struct SStepParam;
+
 enum class EMotorId : int32_t;
 
 class Info_Cali_Step_Basic : public Info_Base
@@ -49,6 +51,10 @@ public:
     // The motor's step takes exact pulses, rounded half away from zero, fine part 0, stored at once;
     // a value not finite or not above 0 fails and stores nothing. Inside a Guarded operation.
     static bool StepPulses_Store(EMotorId motor, double exact);
+    // What a step correction starts from: the motor's stored step, its pulses per nozzle row (the
+    // divisor in single precision; not finite fails) and the base step head's nozzle count of the
+    // pattern colour group (message as that count gives it). Inside a Guarded operation.
+    static bool StepRatio_Get(EMotorId motor, SStepParam& param, double& ratio, int& nozzles, std::wstring& message);
 };
 
 // The step pages' motor lists: the store's step motors in its order, and the current step motor.
