@@ -161,7 +161,9 @@ bool DLM_Helper::Initialize(const std::string& headBoardName, ECommunicationType
                             EHeadBoardType headBoard, bool divideWave, bool simulate, bool newWaveNameMode)
 {
     KLOG_SCOPE();
-    return Export_Run(Lock_N(), false, [&] {
+    // Under the device mutex, like every register operation: the objects a read in flight on another
+    // thread uses (a maintenance thread polling an input) are never replaced or freed under it.
+    return Export_Run(Lock_D(), false, [&] {
         return Magr::Initialize(headBoardName, link, mainBoard, headBoard, divideWave, simulate, newWaveNameMode);
     });
 }
@@ -169,7 +171,7 @@ bool DLM_Helper::Initialize(const std::string& headBoardName, ECommunicationType
 bool DLM_Helper::unInitialize()
 {
     KLOG_SCOPE();
-    return Export_Run(Lock_N(), true, [] { return Magr::unInitialize(); });
+    return Export_Run(Lock_D(), true, [] { return Magr::unInitialize(); });
 }
 
 std::mutex& DLM_Helper::SerMutex()
