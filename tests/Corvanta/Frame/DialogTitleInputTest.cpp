@@ -13,6 +13,7 @@
 #include "CommonDlgTitle_Control.h"
 #include "EditUI_Custom.h"
 #include "Input_Control.h"
+#include "MessageBoxUI.h"
 #include "UiShot.h"
 #include "UiTestKit.h"
 #include "UiTree.h"
@@ -94,6 +95,23 @@ TEST_F(DialogTitleInput, TitleBarReportsItsCloseButtonOnceAndNothingElse)
     EXPECT_EQ(bar->CloseButton_Get()->GetFixedWidth(), side);
     EXPECT_EQ(bar->CloseButton_Get()->GetFixedHeight(), side);
     EXPECT_EQ(bar->Separator_Get()->GetFixedHeight(), 1);
+}
+
+TEST_F(DialogTitleInput, SharedTitleRowIsNoneWithoutItsLabelOrItsCloseButton)
+{
+    UiTestKit::HostWindow host;
+    DuiLib::CLabelUI* label = nullptr;
+    DuiLib::CButtonUI* close = nullptr;
+    DuiLib::CLabelUI* separator = nullptr;
+    ASSERT_TRUE(MessageBoxUI::Initialize_Control_title(host.pmp(), L"S274", label, close, separator));
+    EXPECT_EQ(MessageBoxUI::Initialize_Layout_title(nullptr, close, separator), nullptr);
+    EXPECT_EQ(MessageBoxUI::Initialize_Layout_title(label, nullptr, separator), nullptr);
+    // Nothing was taken over: the controls are still the caller's.
+    EXPECT_EQ(label->GetParent(), nullptr);
+    EXPECT_EQ(close->GetParent(), nullptr);
+    delete label;
+    delete close;
+    delete separator;
 }
 
 TEST_F(DialogTitleInput, TitleReplacedBeforeCreateTextFilledAfterIt)
