@@ -60,23 +60,8 @@ bool MessageBoxUI::Initialize()
 bool MessageBoxUI::Initialize_Control()
 {
     DuiLib::CPaintManagerUI* pm = &m_pm;
-    const SUIData& look = messageBox_look();
-    m_titleLabel = DUI_Helper::label_create(pm, m_param.title, false);
-    m_titleLabel->SetFont(3);
-    m_titleLabel->SetAttribute(L"align", L"center");
-    m_titleLabel->SetAttribute(L"valign", L"vcenter");
-    m_titleLabel->SetTextColor(look.common.color_text);
-    DUI_Helper::Update_FixedSize_by_Text(pm, m_titleLabel);
-
-    m_closeButton = new DuiLib::CButtonUI();
+    Initialize_Control_title(pm, m_param.title, m_titleLabel, m_closeButton, m_separator);
     m_closeButton->SetName(L"MessageBoxUI_Close");
-    m_closeButton->SetNormalImage(L"Common/PopDlg/Close_Normal.png");
-    m_closeButton->SetHotImage(L"Common/PopDlg/Close_Hot.png");
-    m_closeButton->SetPushedImage(L"Common/PopDlg/Close_Pushed.png");
-
-    m_separator = new DuiLib::CLabelUI();
-    m_separator->SetBkColor(look.common_Dlg.color_separator_line);
-    m_separator->SetFixedHeight(1);
 
     m_textLabel = DUI_Helper::label_create(pm, m_param.text, true);
 
@@ -101,7 +86,9 @@ bool MessageBoxUI::Initialize_Layout()
     m_rootGrid->SetBorderRound(m_corner);
     DUI_Helper::SetBkImage(m_rootGrid, L"Common/PopDlg/bk.png", false, false);
 
-    Initialize_Layout_title();
+    m_titleRow = Initialize_Layout_title(m_titleLabel, m_closeButton, m_separator);
+    if (m_titleRow)
+        m_rootGrid->AddData(m_titleRow, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, true, false);
     if (!Initialize_Layout_content())
         return false;
 
@@ -121,28 +108,49 @@ bool MessageBoxUI::Initialize_Layout()
     return true;
 }
 
-bool MessageBoxUI::Initialize_Layout_title()
+bool MessageBoxUI::Initialize_Control_title(DuiLib::CPaintManagerUI* pm, const std::wstring& title, DuiLib::CLabelUI*& titleLabel,
+                                            DuiLib::CButtonUI*& closeButton, DuiLib::CLabelUI*& separator)
 {
-    if (!m_titleLabel || !m_closeButton)
-        return false;
+    const SUIData& look = messageBox_look();
+    titleLabel = DUI_Helper::label_create(pm, title, false);
+    titleLabel->SetFont(3);
+    titleLabel->SetAttribute(L"align", L"center");
+    titleLabel->SetAttribute(L"valign", L"vcenter");
+    titleLabel->SetTextColor(look.common.color_text);
+    DUI_Helper::Update_FixedSize_by_Text(pm, titleLabel);
+
+    closeButton = new DuiLib::CButtonUI();
+    closeButton->SetNormalImage(L"Common/PopDlg/Close_Normal.png");
+    closeButton->SetHotImage(L"Common/PopDlg/Close_Hot.png");
+    closeButton->SetPushedImage(L"Common/PopDlg/Close_Pushed.png");
+
+    separator = new DuiLib::CLabelUI();
+    separator->SetBkColor(look.common_Dlg.color_separator_line);
+    separator->SetFixedHeight(1);
+    return true;
+}
+
+GridLayoutUI* MessageBoxUI::Initialize_Layout_title(DuiLib::CLabelUI* titleLabel, DuiLib::CButtonUI* closeButton, DuiLib::CLabelUI* separator)
+{
+    if (!titleLabel || !closeButton)
+        return nullptr;
     auto* inner = new GridLayoutUI(1);
     inner->Spacing(0, 0);
     inner->Margins(0, 0, 0, 0);
-    inner->AddData(m_titleLabel, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, true, false);
-    const int side = messageBox_round(0.8 * m_titleLabel->GetFixedHeight());
-    DUI_Helper::set_fixed_size(m_closeButton, SIZE{side, side});
-    inner->AddData(m_closeButton, GridLayoutHAlignment_Center, GridLayoutVAlignment_Center, false, false);
+    inner->AddData(titleLabel, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, true, false);
+    const int side = messageBox_round(0.8 * titleLabel->GetFixedHeight());
+    DUI_Helper::set_fixed_size(closeButton, SIZE{side, side});
+    inner->AddData(closeButton, GridLayoutHAlignment_Center, GridLayoutVAlignment_Center, false, false);
     inner->ColumnCount(inner->DataCount());
     messageBox_fixToPreferred(inner);
 
-    m_titleRow = new GridLayoutUI(1);
-    m_titleRow->Spacing(0, 8);
-    m_titleRow->SetInset(RECT{0, 0, 0, 0});
-    m_titleRow->AddData(inner, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, true, true);
-    m_titleRow->AddData(m_separator, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Center, true, true);
-    messageBox_fixToPreferred(m_titleRow);
-    m_rootGrid->AddData(m_titleRow, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, true, false);
-    return true;
+    auto* row = new GridLayoutUI(1);
+    row->Spacing(0, 8);
+    row->SetInset(RECT{0, 0, 0, 0});
+    row->AddData(inner, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, true, true);
+    row->AddData(separator, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Center, true, true);
+    messageBox_fixToPreferred(row);
+    return row;
 }
 
 bool MessageBoxUI::Initialize_Layout_content()

@@ -10,6 +10,7 @@ namespace DuiLib
 {
 class CButtonUI;
 class CLabelUI;
+class CPaintManagerUI;
 } // namespace DuiLib
 class ButtonUI_Custom;
 class GridLayoutUI;
@@ -17,6 +18,8 @@ class GridLayoutUI;
 class MessageBoxUI : public WindowImplBase_Custom
 {
 public:
+    // The parameters of every box of the program (the emergency box too): okText and cancelText are
+    // the captions of its first and second button.
     struct SParam
     {
         SParam();
@@ -63,10 +66,18 @@ public:
     // The window's creation as every box has it: named "MessageBox", sized by the box itself.
     static HWND Create_Box(MessageBoxUI* box, HWND owner);
 
+    // The title row every dialog of the program shows (the boxes, the dialog title bar): the three
+    // controls in the common look (label fitted to its text; the close button still unnamed) ...
+    static bool Initialize_Control_title(DuiLib::CPaintManagerUI* pm, const std::wstring& title, DuiLib::CLabelUI*& titleLabel,
+                                         DuiLib::CButtonUI*& closeButton, DuiLib::CLabelUI*& separator);
+    // ... and their row: the label with the close button at its right (a square of 0.8 times the
+    // label's height), the separator below, fixed to its preferred size. The caller owns the row;
+    // null (nothing built) when the label or the button is missing.
+    static GridLayoutUI* Initialize_Layout_title(DuiLib::CLabelUI* titleLabel, DuiLib::CButtonUI* closeButton, DuiLib::CLabelUI* separator);
+
 private:
     bool Initialize_Control();
     bool Initialize_Layout();
-    bool Initialize_Layout_title();
     bool Initialize_Layout_content();
     bool layout_content_adjust_size(GridLayoutUI* content);
 
