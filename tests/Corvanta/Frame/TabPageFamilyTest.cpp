@@ -368,6 +368,13 @@ TEST_F(TabPageFamily, LayoutOfEachRowTreeGeometryAndShot)
         EXPECT_EQ(page->m_content->GetVerticalScrollBar() != nullptr, style.contentScrollBars) << row.name;
         EXPECT_EQ(page->m_content->GetHorizontalScrollBar() != nullptr, style.contentScrollBars) << row.name;
         EXPECT_EQ(page->m_layout_top->ColumnCount(), static_cast<int>(row.items.size())) << row.name;
+        // Options side by side without gaps; the mechanical row's fill their cells.
+        EXPECT_EQ(page->m_layout_top->gridLayout_get().HorizontalSpacing(), 0) << row.name;
+        EXPECT_EQ(page->m_layout_top->gridLayout_get().Margins().left, 0) << row.name;
+        GridCell optionCell;
+        ASSERT_TRUE(page->m_layout_top->Cell_get(page->option(row.items[1].first), optionCell)) << row.name;
+        EXPECT_EQ(optionCell.data.horizontalAlignment, std::string(row.name) == "Cali_M_Control" ? 4 : 1) << row.name;
+        EXPECT_EQ(optionCell.data.verticalAlignment, 4) << row.name;
         // The first option carries the first-tab images, the others the right-hand ones.
         EXPECT_NE(std::wstring(page->option(row.items.front().first)->GetNormalImage()).find(L"bk_normal.png"), std::wstring::npos) << row.name;
         EXPECT_NE(std::wstring(page->option(row.items[1].first)->GetNormalImage()).find(L"bk_normal_R.png"), std::wstring::npos) << row.name;
