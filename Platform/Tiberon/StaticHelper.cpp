@@ -31,6 +31,20 @@ int64_t StaticHelper::AlignBytesByBytes(int64_t alignBytes, int64_t byteCount)
     return aligned;
 }
 
+uint32_t StaticHelper::rgb_2_int32(uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha)
+{
+    return (static_cast<uint32_t>(alpha) << 24) | (static_cast<uint32_t>(red) << 16) | (static_cast<uint32_t>(green) << 8) |
+           static_cast<uint32_t>(blue);
+}
+
+void StaticHelper::int32_2_rgb(uint32_t color, uint8_t& red, uint8_t& green, uint8_t& blue, uint8_t& alpha)
+{
+    alpha = static_cast<uint8_t>(color >> 24);
+    red = static_cast<uint8_t>(color >> 16);
+    green = static_cast<uint8_t>(color >> 8);
+    blue = static_cast<uint8_t>(color);
+}
+
 // Ink levels from RGB, device-independent and simple:
 //   k = 255 - max(r, g, b)
 //   c = (max - r) * 255 / max, m and y likewise (0 for black, where max = 0)

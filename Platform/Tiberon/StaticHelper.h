@@ -17,6 +17,9 @@ public:
                            uint8_t& k);
     // Reverses the bit order of the word in place: bit 0 becomes bit 31, bit 31 bit 0.
     static void endian_reverse_by_bit_inplace(uint32_t& word);
+    // The UI layer's colour word 0xAARRGGBB of four parts (0-255 each), and the parts of a word.
+    static uint32_t rgb_2_int32(uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha);
+    static void int32_2_rgb(uint32_t color, uint8_t& red, uint8_t& green, uint8_t& blue, uint8_t& alpha);
     // The timer's elapsed wall time in whole milliseconds (rounded down).
     static int64_t cpu_timer_elapsed_ms(const CTiberonTimer& timer);
     // The software version and build time, e.g. "1.0.0 (built Dec 18 2026 00:01:10)"; false (text

@@ -13,28 +13,16 @@
 namespace
 {
 // One row: its label text (with the unit) and an edit holding the stored value in the display unit.
-bool simulatePrint_row(DuiLib::CPaintManagerUI* pm, const std::wstring& text, float mm, DuiLib::CLabelUI*& label, EditUI_Custom*& edit)
+bool simulatePrint_row(DuiLib::CPaintManagerUI* pm, const std::wstring& text, float mm, DuiLib::CLabelUI*& label, EditUI_Custom*& edit,
+                       EditShownValue& value)
 {
     label = DUI_Helper::label_create(pm, GeneralUnitHelper::AddCurrentUnitAbbreviation_copy(text), true);
     edit = EditUI_Custom::create_instance(pm);
     if (!label || !edit)
         return false;
     DUI_Helper::Update_FixedSize_by_Text(pm, label);
-    return EditUI_Custom::float_2_EditUI(GeneralUnitHelper::Millimeter_2_CurrentUnitValue(mm), edit, 2);
-}
-
-// Stores one field of the record with the edit's value.
-bool simulatePrint_store(EditUI_Custom* edit, float SSimulatePrintParam::*field)
-{
-    KLOG_SCOPE();
-    SSimulatePrintParam record = GC_Helper::AxisParam().simulatePrintParam();
-    record.*field = GeneralUnitHelper::CurrentUnitValue_2_Millimeter(EditUI_Custom::EditUI_2_float(edit, 0.0f));
-    if (!GC_Helper::AxisParam().simulatePrintParam_Set(record, true))
-    {
-        KLOG(Error) << "failure: the simulated-print distances were not stored";
-        return false;
-    }
-    return true;
+    value = EditShownValue(edit, EditShownValue::Form_Length(2));
+    return value.show_float(mm);
 }
 } // namespace
 
@@ -67,9 +55,6 @@ bool Init_SimulatePrint_Control::Initialize()
     }
     Add(grid);
     DUI_Helper::set_fixed_size(this, grid->PreferredContainerSize());
-    m_x_startMovePos_Shown = EditUI_Custom::EditUI_2_str(m_x_startMovePos_Edit);
-    m_x_moveDis_Shown = EditUI_Custom::EditUI_2_str(m_x_moveDis_Edit);
-    m_y_moveDis_Shown = EditUI_Custom::EditUI_2_str(m_y_moveDis_Edit);
     Notifier_Add();
     return true;
 }
@@ -86,19 +71,22 @@ bool Init_SimulatePrint_Control::Initialize_Control()
     }
     const SSimulatePrintParam& stored = GC_Helper::AxisParam().simulatePrintParam();
     if (!simulatePrint_row(m_pm, texts.StringConnect({L"X", texts.StringResource(422), texts.StringResource(328)}),
-                           stored.x_startMovePos_mm, m_x_startMovePos_Label, m_x_startMovePos_Edit))
+                           stored.x_startMovePos_mm, m_x_startMovePos_Label, m_x_startMovePos_Edit,
+                           m_x_startMovePos_Value))
     {
         KLOG(Error) << "failure: X start position";
         return false;
     }
     if (!simulatePrint_row(m_pm, texts.StringConnect({L"X", texts.StringResource(278), texts.StringResource(114)}),
-                           stored.x_moveDis_mm, m_x_moveDis_Label, m_x_moveDis_Edit))
+                           stored.x_moveDis_mm, m_x_moveDis_Label, m_x_moveDis_Edit,
+                           m_x_moveDis_Value))
     {
         KLOG(Error) << "failure: X move distance";
         return false;
     }
     if (!simulatePrint_row(m_pm, texts.StringConnect({L"Y", texts.StringResource(278), texts.StringResource(114)}),
-                           stored.y_moveDis_mm, m_y_moveDis_Label, m_y_moveDis_Edit))
+                           stored.y_moveDis_mm, m_y_moveDis_Label, m_y_moveDis_Edit,
+                           m_y_moveDis_Value))
     {
         KLOG(Error) << "failure: Y move distance";
         return false;
@@ -125,28 +113,33 @@ bool Init_SimulatePrint_Control::Notify_KillFocus(DuiLib::CControlUI* sender)
     return true;
 }
 
-bool Init_SimulatePrint_Control::store(EditUI_Custom* edit, std::wstring& shown, float SSimulatePrintParam::*field)
+bool Init_SimulatePrint_Control::store(EditShownValue& value, float SSimulatePrintParam::*field)
 {
-    const std::wstring text = EditUI_Custom::EditUI_2_str(edit);
-    if (text == shown)
+    KLOG_SCOPE();
+    if (!value.changed())
         return true;
-    if (!simulatePrint_store(edit, field))
+    SSimulatePrintParam record = GC_Helper::AxisParam().simulatePrintParam();
+    record.*field = value.float_get(0.0f);
+    if (!GC_Helper::AxisParam().simulatePrintParam_Set(record, true))
+    {
+        KLOG(Error) << "failure: the simulated-print distances were not stored";
         return false;
-    shown = text;
+    }
+    value.accept_float(record.*field);
     return true;
 }
 
 bool Init_SimulatePrint_Control::x_startMovePos_mm_UI2File()
 {
-    return store(m_x_startMovePos_Edit, m_x_startMovePos_Shown, &SSimulatePrintParam::x_startMovePos_mm);
+    return store(m_x_startMovePos_Value, &SSimulatePrintParam::x_startMovePos_mm);
 }
 
 bool Init_SimulatePrint_Control::x_moveDis_mm_UI2File()
 {
-    return store(m_x_moveDis_Edit, m_x_moveDis_Shown, &SSimulatePrintParam::x_moveDis_mm);
+    return store(m_x_moveDis_Value, &SSimulatePrintParam::x_moveDis_mm);
 }
 
 bool Init_SimulatePrint_Control::y_moveDis_mm_UI2File()
 {
-    return store(m_y_moveDis_Edit, m_y_moveDis_Shown, &SSimulatePrintParam::y_moveDis_mm);
+    return store(m_y_moveDis_Value, &SSimulatePrintParam::y_moveDis_mm);
 }

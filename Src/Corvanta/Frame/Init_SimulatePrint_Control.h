@@ -2,8 +2,7 @@
 // The simulated-print set-up page of the machine initialisation: the X start position and the X and
 // Y move distances of the dry run, shown in the operator's length unit and stored in millimetres as
 // soon as an edit loses the focus.
-#include <string>
-
+#include "EditShownValue.h"
 #include "ICustomNotifier.h"
 #include "UIContainer.h"
 
@@ -34,7 +33,7 @@ private:
     bool Initialize_Control();
     bool Notify_KillFocus(DuiLib::CControlUI* sender);
     // Stores the edit's value unless its text is still the one shown or last stored.
-    bool store(EditUI_Custom* edit, std::wstring& shown, float SSimulatePrintParam::*field);
+    bool store(EditShownValue& value, float SSimulatePrintParam::*field);
 
     DuiLib::CPaintManagerUI* m_pm;
     DuiLib::CLabelUI* m_title = nullptr;
@@ -44,9 +43,8 @@ private:
     EditUI_Custom* m_x_moveDis_Edit = nullptr;
     DuiLib::CLabelUI* m_y_moveDis_Label = nullptr;
     EditUI_Custom* m_y_moveDis_Edit = nullptr;
-    // The texts the edits held when last shown or stored: leaving an edit unchanged stores nothing,
-    // so a value shown rounded in another unit is not written back rounded.
-    std::wstring m_x_startMovePos_Shown;
-    std::wstring m_x_moveDis_Shown;
-    std::wstring m_y_moveDis_Shown;
+    // What the edits show: leaving an edit unchanged stores nothing.
+    EditShownValue m_x_startMovePos_Value;
+    EditShownValue m_x_moveDis_Value;
+    EditShownValue m_y_moveDis_Value;
 };

@@ -1,0 +1,57 @@
+#pragma once
+// The rule of every page that stores an edit's value when the edit loses the focus: the page fills
+// the edit through this helper with the exact value and its shown form, and reads it back through
+// it. While the edit still holds the text the page showed, it stands for the exact value that text
+// was made from, and its "killfocus" stores nothing; so a length shown rounded in another unit
+// (100 mm as "3.94" in) is never written back rounded (100.076 mm). Only a changed text is
+// converted, with the page's fallback for a text that is no number.
+#include <cstdint>
+#include <string>
+
+namespace DuiLib
+{
+class CEditUI;
+} // namespace DuiLib
+
+class EditShownValue
+{
+public:
+    // How the value is shown: a length stored in millimetres and shown in the operator's length
+    // unit, or a number shown as it is; decimals of a shown float (0 to 9).
+    struct SForm
+    {
+        bool length = false;
+        int decimals = 2;
+    };
+    static SForm Form_Length(int decimals = 2) { return SForm{.length = true, .decimals = decimals}; }
+    static SForm Form_Plain(int decimals = 2) { return SForm{.length = false, .decimals = decimals}; }
+
+    EditShownValue() = default;
+    EditShownValue(DuiLib::CEditUI* edit, SForm form) : m_edit(edit), m_form(form) {}
+
+    // Shows the value in its form; the shown text and the value become the reference. False
+    // (logged) without an edit.
+    bool show_float(float value);
+    bool show_int32(int32_t value);
+
+    // True when the edit's text is no longer the reference text.
+    bool changed() const;
+    // The value the edit stands for: the exact reference while unchanged; else the typed text
+    // converted back (fallback, in the shown unit, for a text that is no number).
+    float float_get(float fallback) const;
+    int32_t int32_get(int32_t fallback) const;
+    // After the page stored the changed text's value: that text and value become the reference.
+    void accept_float(float stored);
+    void accept_int32(int32_t stored);
+
+    DuiLib::CEditUI* edit() const { return m_edit; }
+
+private:
+    std::wstring text_get() const;
+
+    DuiLib::CEditUI* m_edit = nullptr;
+    SForm m_form;
+    // Exact for every float and every 32-bit integer.
+    double m_value = 0.0;
+    std::wstring m_shown;
+};

@@ -1,0 +1,159 @@
+// The main program's pages as the operator opens them: the main window with its frame built, laid
+// out and painted offscreen, each phase timed, against the paint of an empty window of the same size.
+// The program keeps its settings below the folder it starts in, so the benchmark starts itself again
+// in a folder of its own seeded from a machine profile, and removes that folder at the end.
+#include "DUI_Helper.h"
+#include "MainFrameWnd.h"
+#include "UILib.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QImage>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+using namespace DuiLib;
+
+namespace
+{
+constexpr int kWidth = 1280;
+constexpr int kHeight = 800;
+constexpr const char* kFolderVariable = "BENCH_CORVANTA_FOLDER";
+
+class EmptyWindow : public WindowImplBase
+{
+public:
+    LPCTSTR GetWindowClassName() const override { return L"BenchEmptyWindow"; }
+    CDuiString GetSkinFile() override { return CDuiString(); }
+    void InitWindow() override { m_pm.AttachDialog(new CVerticalLayoutUI()); }
+};
+
+QImage bench_Paint(HWND hwnd)
+{
+    QWidget* w = TestHooks::Widget_of(hwnd);
+    QImage image(w->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    w->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+double bench_Ms(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// Closes the window as an operator's confirmed exit does and waits until it is gone.
+void bench_Close(MainFrameWnd* frame)
+{
+    frame->Close_Confirmed();
+    for (int i = 0; i < 1000 && frame->GetHWND(); ++i)
+        QCoreApplication::processEvents();
+    delete frame;
+    QCoreApplication::processEvents();
+}
+
+void BM_MainFrame_BuildLayoutPaint(benchmark::State& state)
+{
+    double build = 0, layout = 0, paint = 0, empty = 0;
+    auto* baseline = new EmptyWindow();
+    baseline->Create(nullptr, L"baseline", 0, 0, 0, 0, kWidth, kHeight);
+    baseline->GetPaintManager().UpdateLayout();
+    for (auto _ : state)
+    {
+        const auto t0 = std::chrono::steady_clock::now();
+        auto* frame = new MainFrameWnd(false);
+        if (!frame->Create(nullptr, L"Corvanta", WS_VISIBLE | WS_OVERLAPPEDWINDOW, 0, CW_USEDEFAULT, CW_USEDEFAULT, kWidth, kHeight))
+        {
+            state.SkipWithError("no main window");
+            delete frame;
+            break;
+        }
+        // The whole tree laid out again, whatever the window's creation laid out already.
+        if (CControlUI* root = frame->GetPaintManager().GetRoot())
+            root->NeedUpdate();
+        const auto t1 = std::chrono::steady_clock::now();
+        frame->GetPaintManager().UpdateLayout();
+        const auto t2 = std::chrono::steady_clock::now();
+        QImage image = bench_Paint(frame->GetHWND());
+        benchmark::DoNotOptimize(image.constBits());
+        const auto t3 = std::chrono::steady_clock::now();
+        QImage blank = bench_Paint(baseline->GetHWND());
+        benchmark::DoNotOptimize(blank.constBits());
+        const auto t4 = std::chrono::steady_clock::now();
+        build += bench_Ms(t1 - t0);
+        layout += bench_Ms(t2 - t1);
+        paint += bench_Ms(t3 - t2);
+        empty += bench_Ms(t4 - t3);
+        state.SetIterationTime(std::chrono::duration<double>(t3 - t0).count());
+        bench_Close(frame);
+    }
+    delete baseline;
+    QCoreApplication::processEvents();
+    state.counters["build_ms"] = benchmark::Counter(build, benchmark::Counter::kAvgIterations);
+    state.counters["layout_ms"] = benchmark::Counter(layout, benchmark::Counter::kAvgIterations);
+    state.counters["paint_ms"] = benchmark::Counter(paint, benchmark::Counter::kAvgIterations);
+    state.counters["empty_paint_ms"] = benchmark::Counter(empty, benchmark::Counter::kAvgIterations);
+    state.counters["paint_vs_empty"] = empty > 0 ? paint / empty : 0;
+}
+BENCHMARK(BM_MainFrame_BuildLayoutPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Seeds a fresh folder from the machine profile and starts this program again in it; false when
+// that cannot be done (the benchmark then does not run).
+bool bench_StartInOwnFolder(char** argv)
+{
+    std::error_code error;
+    char pattern[] = "/tmp/bench-corvanta.XXXXXX";
+    if (!::mkdtemp(pattern))
+    {
+        std::perror("bench_corvanta: no start folder");
+        return false;
+    }
+    const std::filesystem::path folder(pattern);
+    std::filesystem::copy(std::filesystem::path(PRINTER_FIXTURES) / "machines" / "usb3-default", folder, std::filesystem::copy_options::recursive, error);
+    if (error)
+    {
+        std::fprintf(stderr, "bench_corvanta: the machine profile was not copied: %s\n", error.message().c_str());
+        std::filesystem::remove_all(folder, error);
+        return false;
+    }
+    ::setenv(kFolderVariable, pattern, 1);
+    if (::chdir(pattern) != 0)
+        return false;
+    ::execv("/proc/self/exe", argv);
+    std::perror("bench_corvanta: restart in the start folder");
+    return false;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const char* folder = std::getenv(kFolderVariable);
+    if (!folder)
+        return bench_StartInOwnFolder(argv) ? 0 : 1;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_SCALE_FACTOR", "1");
+    QApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
+    QApplication app(argc, argv);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    QApplication::setFont(font);
+    CPaintManagerUI::SetResourcePath(PRINTER_SKIN_ROOT L"/UIStyle_1");
+    DUI_Helper::fontFamily_hook_set([] { return std::wstring(L"DejaVu Sans"); });
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::error_code error;
+    const std::filesystem::path own(folder);
+    if (own.filename().string().rfind("bench-corvanta.", 0) == 0)
+    {
+        std::filesystem::current_path("/", error);
+        std::filesystem::remove_all(own, error);
+    }
+    return 0;
+}
