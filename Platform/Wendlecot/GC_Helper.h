@@ -23,6 +23,7 @@ class CSerialize_MotorParam;
 enum ERipFileHeadType : unsigned int; // the raster readers' header format (a 32-bit magic)
 #include <string> // for the print-way, colour-group and pass-number queries below
 #include <vector>
+#include <utility> // for the unit id and name pairs below
 #include <memory> // for the cleaning-programme step query below
 class CSerialize_PrintWay;
 class CSerialize_ColorGroup;
@@ -197,6 +198,10 @@ public:
     // its place among the units of its colour in the group, from 1 ("K_1", "K_2"). False (name as
     // given) for a unit the group or the carriage does not have.
     static bool UnitId_2_UnitName(const CColorGroupInfo& group, int unitId, std::wstring& name);
+    // The (unit id, unit name) pairs of the pattern colour group's units, in the group's stored order,
+    // named as UnitId_2_UnitName names them. False ("failure", list empty) when the group or a name
+    // cannot be read. The flag changes nothing (its callers pass false).
+    static bool HeadId_vs_HeadName_list(bool flag, std::vector<std::pair<int, std::wstring>>& list);
     // The nozzles one base step of the group advances: the used nozzle length of colour 0 (its units'
     // nozzles less the abandoned ones, the used-nozzle fraction applied) over the heads of colour 0,
     // rounded down. False (logged, message as given) without a head of colour 0 or below 1 nozzle.

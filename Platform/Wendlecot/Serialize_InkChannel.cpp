@@ -147,6 +147,7 @@ bool Serialize_InkChannel::Root_Write(pt::ptree& root) const
 {
     InkChannel_Write(root, "InkChannelConfig_list", m_lines);
     InkChannel_Write(root, "Custom_InkChannelConfig_list", m_customLines);
+    root.put("CommonData.bShowColorNumber", m_common.bShowColorNumber);
     return true;
 }
 
@@ -154,5 +155,6 @@ bool Serialize_InkChannel::Root_Read(const pt::ptree& root)
 {
     InkChannel_Read(root, "InkChannelConfig_list", m_lines);
     InkChannel_Read(root, "Custom_InkChannelConfig_list", m_customLines);
+    BoostXmlValue::Get_Optional(root, "CommonData.bShowColorNumber", m_common.bShowColorNumber);
     return true;
 }

@@ -4,7 +4,8 @@
 // (GBK). A line is addressed by its index in its list, a head by its index within the line, a unit by
 // its place among the head's entries in stored order. File "InkChannel.xml": "InkChannelConfig_list"
 // and "Custom_InkChannelConfig_list", each of "Line"s with "Name" and "Items" ("Item": "headIndex",
-// "value2", "unitId", "flag"); every element is optional (absent: the default stays).
+// "value2", "unitId", "flag"), and "CommonData" ("bShowColorNumber"); every element is optional
+// (absent: the default stays).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,6 +33,14 @@ class Serialize_InkChannel : public GCSerialize_Base
 public:
     // Every element is optional (paths as BoostXmlSerialize_Base.h describes them).
     static constexpr const char* OptionalElements[] = {"**"};
+
+    struct SCommonData
+    {
+        bool bShowColorNumber = false; // key texts carry the key's colour number after its name
+        bool operator==(const SCommonData&) const = default;
+    };
+    const SCommonData& CommonData() const { return m_common; }
+    bool CommonData_Set(const SCommonData& value, bool save) { return Record_Set(m_common, value, save); }
 
     const std::vector<SInkChannelConfig>& InkChannelConfig_list() const { return m_lines; }
     bool InkChannelConfig_list_Set(const std::vector<SInkChannelConfig>& value, bool save)
@@ -62,4 +71,5 @@ protected:
 private:
     std::vector<SInkChannelConfig> m_lines;
     std::vector<SInkChannelConfig> m_customLines;
+    SCommonData m_common;
 };

@@ -32,10 +32,12 @@ public:
     static bool LineInkMapInfo_Generate(int line, const std::vector<std::pair<int, int>>& map,
                                         const std::vector<SCartUnit>& keys, std::vector<std::pair<int, SCartUnit>>& out);
 
-private:
+    // The keys of the standard line that holds the custom head's first unit.
     static bool InkChannelKey_list_get(int customLine, int head, std::vector<SCartUnit>& keys);
     // The first standard line, and the head there, that holds the custom head's first unit.
     static bool Src_Index_get(int customLine, int head, int& line, int& srcHead);
     static bool Src_HeadIndex_get(int customLine, int head, int& srcHead);
+
+private:
     static std::wstring InkChannelKey_2_WString(const SCartUnit& key);
 };

@@ -17,6 +17,9 @@ bool Info_InkChannelConfig_Line::InkChannelKey_Same(const SCartUnit& a, const SC
 std::wstring Info_InkChannelConfig_Line::InkChannelKey_2_WString(const SCartUnit& key)
 {
     std::wstring text = EnumHelper::Enum2WString_Eng(key.colorCode);
+    // Two keys of one colour tell apart by their number, where the settings ask for it.
+    if (key.colorNumber > 0 && GC_Helper::InkChannel().CommonData().bShowColorNumber)
+        text += std::to_wstring(key.colorNumber);
     if (GC_Helper::CartUnit().is_discarded_color(key.colorCode))
         text += L"(" + CC_LocalString().StringResource(66) + L")";
     return text;

@@ -35,13 +35,16 @@ public:
     static bool LineInkMapInfo_Generate(int line, const std::vector<std::pair<int, int>>& map,
                                         const std::vector<SCartUnit>& keys, std::vector<std::pair<int, SCartUnit>>& out);
 
-private:
-    friend class Info_InkChannelConfig_Custom_Line;
+    // The keys of a standard line: the key of each head's first unit, in head order.
     static bool InkChannelKey_list_get(int line, std::vector<SCartUnit>& keys);
-    // The key's colour name, a discarded colour's marked by its bracketed text.
+    // The key's colour name, its number after it where the settings ask for numbers, a discarded
+    // colour's marked by its bracketed text.
     static std::wstring InkChannelKey_2_WString(const SCartUnit& key);
-    // The unit names and the last flag of a head of a standard (custom false) or custom line.
-    static bool HeadUnitNames_get(bool custom, int line, int head, bool& flag, std::wstring& names);
     // Two keys are one when their colour code and colour number agree.
     static bool InkChannelKey_Same(const SCartUnit& a, const SCartUnit& b);
+
+private:
+    friend class Info_InkChannelConfig_Custom_Line;
+    // The unit names and the last flag of a head of a standard (custom false) or custom line.
+    static bool HeadUnitNames_get(bool custom, int line, int head, bool& flag, std::wstring& names);
 };

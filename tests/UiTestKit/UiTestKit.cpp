@@ -552,8 +552,30 @@ bool pickItem(CComboUI* combo, int index)
     QTest::mouseMove(view->viewport(), pos);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::KeyboardModifiers(), pos);
     pump();
+    if (view->isVisible() || combo->GetCurSel() != index)
+    {
+        // The offscreen screen may place a list that does not fit it after the click's position was
+        // taken, so the click met another row or none: the user then walks to the row and takes it
+        // with Return, as on a keyboard.
+        if (!view->isVisible())
+        {
+            if (!click(combo) || !waitUntil([view] { return view->isVisible(); }, 2000))
+            {
+                ADD_FAILURE() << "combo list did not open again";
+                return false;
+            }
+        }
+        view->setCurrentIndex(item);
+        QTest::keyClick(view, Qt::Key_Return);
+        pump();
+    }
     waitUntil([view] { return !view->isVisible(); }, 2000);
     pump();
+    if (combo->GetCurSel() != index)
+    {
+        ADD_FAILURE() << "combo item " << index << " was not taken (selection " << combo->GetCurSel() << ")";
+        return false;
+    }
     return true;
 }
 
