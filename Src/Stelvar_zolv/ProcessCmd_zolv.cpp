@@ -406,6 +406,11 @@ bool ProcessCmd_zolv::Send_Data_to_Server()
         case EWaitEnd::Done:
             break;
         case EWaitEnd::Timeout:
+        {
+            // A request given up is reset, not left to the system to push into a service that reads
+            // nothing: the service sees the end at once.
+            boost::system::error_code ignored;
+            a.socket->set_option(boost::asio::socket_base::linger(true, 0), ignored);
             Operation_Abandon();
             if (exchangeFirst)
                 return Failure_Set(EFailure::ExchangeTooLong, "the exchange with the RIP service passed " +
@@ -415,6 +420,7 @@ bool ProcessCmd_zolv::Send_Data_to_Server()
             return Failure_Set(EFailure::SendStalled, "the RIP service took nothing of the command for " +
                                                           std::to_string(SendStall_ms) + " ms (" + std::to_string(sent) +
                                                           " of " + std::to_string(wire.size()) + " bytes sent)");
+        }
         case EWaitEnd::Stopped:
             Operation_Abandon();
             return false;

@@ -259,6 +259,10 @@ void CRipServiceStandIn::Connection_Serve(int fd)
         if (!m_raw.empty() && m_raw.front().readNothing)
         {
             m_raw.pop_front();
+            // A small receive buffer: the client's send stalls after a few kilobytes however the
+            // machine's buffers are tuned.
+            const int small = 4096;
+            ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
             SRequest unread;
             unread.key = "unread";
             unread.clock_ms = CTiberonClock::Now_ms();

@@ -28,8 +28,8 @@ namespace ripstandin
 // What one connection gets in place of an answer.
 struct SRawReply
 {
-    std::string bytes;          // sent as they are (a final NUL, where wanted, included)
-    std::vector<size_t> chunks; // sizes of the writes in order, the rest in one more; empty: one write
+    std::string bytes{};        // sent as they are (a final NUL, where wanted, included)
+    std::vector<size_t> chunks{}; // sizes of the writes in order, the rest in one more; empty: one write
     bool silent = false;        // nothing is sent; the connection stays until the client closes it
     uint32_t chunkPause_ms = 0; // clock time between two chunks
     // Nothing of the request is read (it is recorded with the key "unread") until Raw_Release; then
