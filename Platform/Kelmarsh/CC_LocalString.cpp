@@ -527,6 +527,21 @@ constexpr SStringResource g_strings[] = {
     {510, L"Zoom"},
 };
 
+// The system's own texts beyond the language table (not in StringResource_list, whose count the
+// program checks against its own), from id 1000 on, sorted by id.
+constexpr SStringResource g_ownStrings[] = {
+    // The RIP service client's reasons for a failed command, where the service gave none.
+    {1000, L"no reply from the RIP service within 30 s"},
+    {1001, L"the reply of the RIP service could not be read"},
+    {1002, L"the reply of the RIP service is longer than 8 MiB"},
+    {1003, L"the connection to the RIP service ended before its reply was complete"},
+    {1004, L"the RIP service took nothing of the command for 30 s"},
+    {1005, L"the exchange with the RIP service took longer than 120 s"},
+    {1006, L"the command could not be sent to the RIP service"},
+    {1007, L"the RIP service refused the command without giving a reason"},
+    {1008, L"the exchange with the RIP service was stopped"},
+};
+
 std::atomic<bool> g_idText{false};
 std::atomic<int> g_listSize{-1};
 } // namespace
@@ -571,6 +586,9 @@ std::wstring CSerialize_LocalString::StringResource(EStringResourceId id) const
     if (g_idText.load())
         return L"S" + std::to_wstring(id);
     for (const auto& entry : g_strings)
+        if (entry.id == id)
+            return entry.text;
+    for (const auto& entry : g_ownStrings)
         if (entry.id == id)
             return entry.text;
     KLOG_SCOPE();

@@ -1,6 +1,7 @@
 #pragma once
 // Localised operator texts by numeric id. The texts live in one table (CC_LocalString.cpp); add an
-// id by adding a line there.
+// id by adding a line there. Ids 0-510 are the language table the program counts; the system's own
+// texts beyond it (ids from 1000 on) are looked up the same way but not listed.
 #include <cstdint>
 #include <initializer_list>
 #include <string>

@@ -174,26 +174,35 @@ std::string Errno_Text(int error)
 
 // Moves from to a free name: never replaces an entry (a link there included, dangling or not).
 // 0 or the error number.
-int Entry_Move_NoReplace(const std::string& from, const std::string& to)
+int Entry_Move_NoReplace(int fromDir, const std::string& from, int toDir, const std::string& to)
 {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+    if (::renameat2(fromDir, from.c_str(), toDir, to.c_str(), RENAME_NOREPLACE) == 0)
         return 0;
     if (errno != EINVAL && errno != ENOSYS)
         return errno;
     // File systems without the no-replace rename: a hard link fails on any existing entry as well.
-    if (::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), 0) != 0)
+    if (::linkat(fromDir, from.c_str(), toDir, to.c_str(), 0) != 0)
         return errno;
-    ::unlink(from.c_str());
+    ::unlinkat(fromDir, from.c_str(), 0);
     return 0;
+}
+
+// The folder of a path-named call, opened once (links in its path followed, as the caller named it).
+int Folder_Open(const fs::path& dir, std::string& reason)
+{
+    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        reason = "open the folder " + dir.native() + ": " + Errno_Text(errno);
+    return fd;
 }
 } // namespace
 
-bool FileHelper::temp_file_create(const std::wstring& folder, const std::wstring& stem, int& fd,
-                                  std::wstring& tempPath, std::string& reason)
+bool FileHelper::temp_file_create_at(int folderFd, const std::string& stem, int& fd, std::string& tempName,
+                                     std::string& reason)
 {
     static std::atomic<unsigned> tempCounter{0};
     fd = -1;
-    std::string cut = native_path_get(stem);
+    std::string cut = stem;
     if (cut.size() > TempFile_Stem_Bytes)
     {
         size_t end = TempFile_Stem_Bytes;
@@ -201,28 +210,80 @@ bool FileHelper::temp_file_create(const std::wstring& folder, const std::wstring
             --end; // never inside a UTF-8 sequence
         cut.resize(end);
     }
-    const fs::path dir = fs_path(folder);
     for (int attempt = 0; attempt < 100; ++attempt)
     {
         std::string name = ".";
         name.append(cut).append(".").append(std::to_string(::getpid()));
         name.append(".").append(std::to_string(tempCounter++)).append(".tmp");
-        const fs::path path = dir / name;
-        const int made = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        const int made = ::openat(folderFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (made >= 0)
         {
             fd = made;
-            tempPath = wide_path_get(path);
+            tempName = name;
             return true;
         }
         if (errno != EEXIST)
         {
-            reason = "create " + path.native() + ": " + Errno_Text(errno);
+            reason = "create " + name + ": " + Errno_Text(errno);
             return false;
         }
     }
-    reason = "create a temporary in " + dir.native() + ": every name tried is taken";
+    reason = "create a temporary: every name tried is taken";
     return false;
+}
+
+bool FileHelper::temp_file_move_free_name_at(int fromFd, const std::string& tempName, int folderFd,
+                                             const std::string& stem, const std::string& extension,
+                                             std::string& finalName, std::string& reason)
+{
+    for (int suffix = 0; suffix <= TempFile_Suffix_Max; ++suffix)
+    {
+        std::string name = stem;
+        if (suffix > 0)
+            name.append("_").append(std::to_string(suffix));
+        name.append(extension);
+        const int rc = Entry_Move_NoReplace(fromFd, tempName, folderFd, name);
+        if (rc == 0)
+        {
+            finalName = name;
+            return true;
+        }
+        if (rc != EEXIST)
+        {
+            reason = "move " + tempName + " to " + name + ": " + Errno_Text(rc);
+            return false;
+        }
+    }
+    reason = "move " + tempName + ": every name of " + stem + extension + " is taken";
+    return false;
+}
+
+bool FileHelper::temp_file_remove_at(int folderFd, const std::string& tempName, std::string& reason)
+{
+    if (::unlinkat(folderFd, tempName.c_str(), 0) == 0 || errno == ENOENT)
+        return true;
+    reason = "remove " + tempName + ": " + Errno_Text(errno);
+    return false;
+}
+
+bool FileHelper::temp_file_create(const std::wstring& folder, const std::wstring& stem, int& fd,
+                                  std::wstring& tempPath, std::string& reason)
+{
+    fd = -1;
+    const fs::path dir = fs_path(folder);
+    const int dirFd = Folder_Open(dir, reason);
+    if (dirFd < 0)
+        return false;
+    std::string name;
+    const bool made = temp_file_create_at(dirFd, native_path_get(stem), fd, name, reason);
+    ::close(dirFd);
+    if (!made)
+    {
+        reason += " in " + dir.native();
+        return false;
+    }
+    tempPath = wide_path_get(dir / name);
+    return true;
 }
 
 bool FileHelper::temp_file_move_free_name(const std::wstring& tempPath, const std::wstring& folder,
@@ -231,29 +292,20 @@ bool FileHelper::temp_file_move_free_name(const std::wstring& tempPath, const st
 {
     const std::string from = native_path_get(tempPath);
     const fs::path dir = fs_path(folder);
-    const std::string nativeStem = native_path_get(stem);
-    const std::string nativeExtension = native_path_get(extension);
-    for (int suffix = 0; suffix <= TempFile_Suffix_Max; ++suffix)
+    const int dirFd = Folder_Open(dir, reason);
+    if (dirFd < 0)
+        return false;
+    std::string name;
+    const bool moved =
+        temp_file_move_free_name_at(AT_FDCWD, from, dirFd, native_path_get(stem), native_path_get(extension), name, reason);
+    ::close(dirFd);
+    if (!moved)
     {
-        std::string name = nativeStem;
-        if (suffix > 0)
-            name.append("_").append(std::to_string(suffix));
-        name.append(nativeExtension);
-        const fs::path to = dir / name;
-        const int rc = Entry_Move_NoReplace(from, to.native());
-        if (rc == 0)
-        {
-            finalPath = wide_path_get(to);
-            return true;
-        }
-        if (rc != EEXIST)
-        {
-            reason = "move " + from + " to " + to.native() + ": " + Errno_Text(rc);
-            return false;
-        }
+        reason += " in " + dir.native();
+        return false;
     }
-    reason = "move " + from + ": every name of " + nativeStem + nativeExtension + " is taken";
-    return false;
+    finalPath = wide_path_get(dir / name);
+    return true;
 }
 
 bool FileHelper::temp_file_remove(const std::wstring& tempPath, std::string& reason)

@@ -46,6 +46,15 @@ public:
                                          std::wstring& finalPath, std::string& reason);
     // Removes a temporary; false with the reason when it is still there.
     static bool temp_file_remove(const std::wstring& tempPath, std::string& reason);
+    // The same relative to open folders (names in native bytes), so that a folder checked once is the
+    // folder used, whatever is put under its name meanwhile. The move takes tempName relative to fromFd
+    // (AT_FDCWD: a path) into folderFd; finalName receives the name taken there.
+    static bool temp_file_create_at(int folderFd, const std::string& stem, int& fd, std::string& tempName,
+                                    std::string& reason);
+    static bool temp_file_move_free_name_at(int fromFd, const std::string& tempName, int folderFd,
+                                            const std::string& stem, const std::string& extension,
+                                            std::string& finalName, std::string& reason);
+    static bool temp_file_remove_at(int folderFd, const std::string& tempName, std::string& reason);
 
     // The native (UTF-8) form of a wide path for the system calls, and back.
     static std::string native_path_get(const std::wstring& path);

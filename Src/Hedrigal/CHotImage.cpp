@@ -28,26 +28,48 @@ CHotImage::CSource::~CSource()
 bool CHotImage::CSource::Open(const std::wstring& path, std::string& reason)
 {
     const std::string native = FileHelper::native_path_get(path);
-    // Non-blocking, so that a pipe or a device under the name does not stall the open.
-    const int fd = ::open(native.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // Non-blocking, so that a pipe or a device under the name does not stall the open; never through a link.
+    const int fd = ::open(native.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
     {
         reason = "open " + native + ": " + std::strerror(errno);
         return false;
     }
+    const bool opened = Open(fd, reason);
+    ::close(fd);
+    if (!opened)
+        reason = native + ": " + reason;
+    return opened;
+}
+
+bool CHotImage::CSource::Open(int fd, std::string& reason)
+{
     struct stat status = {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
     {
-        reason = native + " is not a regular file";
-        ::close(fd);
+        reason = "the image is not a regular file";
         return false;
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    m_file = ::fdopen(fd, "rb");
+    // A descriptor of its own for the stream, reading from the start, in blocking mode. (Both share
+    // the file offset: the caller reads through one source at a time.)
+    const int own = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (own < 0)
+    {
+        reason = std::string("duplicate the image's descriptor: ") + std::strerror(errno);
+        return false;
+    }
+    ::fcntl(own, F_SETFL, ::fcntl(own, F_GETFL) & ~O_NONBLOCK);
+    if (::lseek(own, 0, SEEK_SET) != 0)
+    {
+        reason = std::string("seek the image: ") + std::strerror(errno);
+        ::close(own);
+        return false;
+    }
+    m_file = ::fdopen(own, "rb");
     if (!m_file)
     {
-        reason = "open " + native + ": " + std::strerror(errno);
-        ::close(fd);
+        reason = std::string("open the image's stream: ") + std::strerror(errno);
+        ::close(own);
         return false;
     }
     std::setvbuf(m_file, nullptr, _IOFBF, HotImageSource_Buffer_Bytes);
@@ -96,13 +118,36 @@ bool CHotImage::Refuse(const std::string& reason)
 bool CHotImage::Load(const std::wstring& path, const StopPredicate& stop, const SHotImageLimits& limits)
 {
     KLOG_SCOPE();
-    Clear();
-    m_reason.clear();
-    m_peakBytes = 0;
     CSource source;
     std::string reason;
     if (!source.Open(path, reason))
+    {
+        Clear();
+        m_peakBytes = 0;
         return Refuse(reason);
+    }
+    return Source_Load(source, stop, limits);
+}
+
+bool CHotImage::Load(int fd, const StopPredicate& stop, const SHotImageLimits& limits)
+{
+    KLOG_SCOPE();
+    CSource source;
+    std::string reason;
+    if (!source.Open(fd, reason))
+    {
+        Clear();
+        m_peakBytes = 0;
+        return Refuse(reason);
+    }
+    return Source_Load(source, stop, limits);
+}
+
+bool CHotImage::Source_Load(CSource& source, const StopPredicate& stop, const SHotImageLimits& limits)
+{
+    Clear();
+    m_reason.clear();
+    m_peakBytes = 0;
     uint8_t first[2] = {};
     if (!source.Read(first, sizeof first))
         return Refuse("the image holds fewer than 2 bytes");
@@ -128,6 +173,25 @@ bool CHotImage::PelsPerMeter_Get(const std::wstring& path, SHotDensity& density)
         KLOG(Error) << "failure: " << reason;
         return false;
     }
+    return Source_Density(source, density);
+}
+
+bool CHotImage::PelsPerMeter_Get(int fd, SHotDensity& density)
+{
+    KLOG_SCOPE();
+    density = {};
+    CSource source;
+    std::string reason;
+    if (!source.Open(fd, reason))
+    {
+        KLOG(Error) << "failure: " << reason;
+        return false;
+    }
+    return Source_Density(source, density);
+}
+
+bool CHotImage::Source_Density(CSource& source, SHotDensity& density)
+{
     uint8_t first[14] = {};
     if (!source.Read(first, sizeof first))
     {

@@ -7,7 +7,8 @@
 //
 // Images are outside input: whoever can drop a file into the folder chooses every byte. Every size is
 // checked in 64 bits against the file and the limits before anything is allocated, the file is read
-// (never mapped) row by row, and only a regular file is opened (a pipe would stall the open).
+// (never mapped) row by row, and only a regular file is opened (a pipe would stall the open), never
+// through a link.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -59,12 +60,16 @@ public:
     // kept in Reason()), when the file is neither format, breaks a rule of its format or a limit, or
     // the stop predicate said so; nothing of it is kept then.
     bool Load(const std::wstring& path, const StopPredicate& stop = {}, const SHotImageLimits& limits = {});
+    // The same from the file open at fd (read from its start; the descriptor stays the caller's), so
+    // that what was checked is what is decoded, whatever has been put under its name since.
+    bool Load(int fd, const StopPredicate& stop = {}, const SHotImageLimits& limits = {});
 
     // The densities of the file, from its parsed headers: a BMP's from an info header of 40 bytes or
     // more, a JPEG's from its JFIF segment in dots per inch (any other unit, or no JFIF segment:
     // (0, 0)). False only when the file cannot be opened, its first 14 bytes cannot be read or it is
     // neither format.
     static bool PelsPerMeter_Get(const std::wstring& path, SHotDensity& density);
+    static bool PelsPerMeter_Get(int fd, SHotDensity& density);
     static EHotImageFormat Format_Get(const uint8_t* first, size_t n);
 
     EHotImageFormat Format() const { return m_format; }
@@ -92,6 +97,8 @@ private:
 
     void Clear();
     bool Refuse(const std::string& reason);
+    bool Source_Load(CSource& source, const StopPredicate& stop, const SHotImageLimits& limits);
+    static bool Source_Density(CSource& source, SHotDensity& density);
     bool Bmp_Load(CSource& source, const StopPredicate& stop, const SHotImageLimits& limits, bool headerOnly);
     bool Jpeg_Load(CSource& source, const StopPredicate& stop, const SHotImageLimits& limits, bool headerOnly);
     // Allocates the key plane and the row flags of width × height pixels of the given depth.

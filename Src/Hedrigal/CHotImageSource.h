@@ -1,6 +1,6 @@
 #pragma once
 // Internal to the image decoders: the image file, read through a buffered stream from a descriptor
-// that was opened only once it proved to be a regular file.
+// that was opened only once it proved to be a regular file (never through a link).
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -17,6 +17,8 @@ public:
 
     // False with the reason when the path cannot be opened for reading or is not a regular file.
     bool Open(const std::wstring& path, std::string& reason);
+    // Reads the file open at fd (the caller's descriptor stays open and its own), from its start.
+    bool Open(int fd, std::string& reason);
     std::FILE* File() const { return m_file; }
     // The file's size when it was opened.
     int64_t Size() const { return m_size; }

@@ -68,6 +68,34 @@ bool HotSplit_Compute(int32_t sourceWidth, int32_t keptRows, int32_t densityX, i
     return true;
 }
 
+int64_t HotSplit_FileBytes(const SHotSplit& split)
+{
+    return HotSplit_Header_Bytes + int64_t(split.Height) * 4 * int64_t(split.BytesPerLine);
+}
+
+bool HotSplit_Bound_Check(const SHotSplit& split, int32_t xDpi, const SHotBound& bound, std::string& reason)
+{
+    // As the print's own width check judges it: the machine prints what lies below its limit.
+    const double width_mm = double(split.Width) * 25.4 / double(xDpi);
+    if (!(bound.PrintWidthMax_mm > width_mm))
+    {
+        reason = "the print file would be " + std::to_string(split.Width) + " pixels wide at " +
+                 std::to_string(xDpi) + " dpi (" + std::to_string(width_mm) +
+                 " mm), and the machine prints less than " + std::to_string(bound.PrintWidthMax_mm) + " mm";
+        return false;
+    }
+    const int64_t bytes = HotSplit_FileBytes(split);
+    const int64_t room = bound.FreeBytes - bound.ReserveBytes;
+    if (bytes > room)
+    {
+        reason = "the print file would take " + std::to_string(bytes) + " bytes, and its folder has " +
+                 std::to_string(bound.FreeBytes) + " bytes free, of which " + std::to_string(bound.ReserveBytes) +
+                 " stay for the rest of the workstation";
+        return false;
+    }
+    return true;
+}
+
 std::array<uint8_t, HotSplit_Header_Bytes> HotSplit_Header_Make(const SHotSplit& split, int32_t xDpi, int32_t yDpi)
 {
     SRipFileHeadInfo_0x00005555_1 header = {};

@@ -55,6 +55,23 @@ struct SHotSplit
 bool HotSplit_Compute(int32_t sourceWidth, int32_t keptRows, int32_t densityX, int32_t densityY, int32_t xDpi,
                       int32_t yDpi, SHotSplit& split, std::string& reason, const SHotSplitLimits& limits = {});
 
+// What a print file may take: its print width below what the machine prints (the X travel left by the
+// carriage, the origins and the lamp distance), its bytes within the free space of the folder's file
+// system less a reserve that the rest of the workstation keeps.
+constexpr int64_t HotSplit_FreeReserve_Bytes = int64_t(1) << 30;
+struct SHotBound
+{
+    double PrintWidthMax_mm = 0;
+    int64_t FreeBytes = 0;
+    int64_t ReserveBytes = HotSplit_FreeReserve_Bytes;
+};
+
+// Bytes of the print file of the split: the header and each line four times.
+int64_t HotSplit_FileBytes(const SHotSplit& split);
+// False, with the sizes in the reason, when the print file at xDpi would be at least as wide as the
+// machine prints, or larger than the free space less the reserve.
+bool HotSplit_Bound_Check(const SHotSplit& split, int32_t xDpi, const SHotBound& bound, std::string& reason);
+
 // The print file's 48-byte header of the 0x5555 format: magic, the two resolutions, BytesPerLine,
 // Height, Width, 0, 4 colours, 2 bits per pixel, 1, 0, 0, little-endian.
 std::array<uint8_t, HotSplit_Header_Bytes> HotSplit_Header_Make(const SHotSplit& split, int32_t xDpi, int32_t yDpi);

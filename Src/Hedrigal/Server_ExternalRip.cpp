@@ -1,8 +1,10 @@
 #include "Server_ExternalRip.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,11 +20,16 @@
 #include "CHotSplit.h"
 #include "CM_Helper.h"
 #include "CRyxPtrQueueBuffer.h"
+#include "CSerialize_AxisParam.h"
+#include "CSerialize_AxisPrint.h"
+#include "CSerialize_CartUnit.h"
 #include "CSerialize_DPConfig.h"
+#include "CSerialize_MotorParam.h"
 #include "CTiberonClock.h"
 #include "ExpandBuffer.h"
 #include "FileHelper.h"
 #include "GC_Helper.h"
+#include "Serialize_UVParam.h"
 #include "StaticHelper.h"
 #include "StringUtils.h"
 
@@ -51,19 +58,103 @@ std::wstring HotRip_Join(const std::wstring& folder, const std::wstring& name)
     return FileHelper::wide_path_get(FileHelper::fs_path(folder) / FileHelper::fs_path(name));
 }
 
+// The length of the UTF-8 sequence at text[i] (shortest form, no surrogates, at most U+10FFFF); 0
+// when the byte there starts none.
+size_t HotRip_Utf8_Length(const std::string& text, size_t i)
+{
+    const auto byte = [&](size_t k) { return i + k < text.size() ? uint8_t(text[i + k]) : uint8_t(0); };
+    const uint8_t b0 = byte(0);
+    const auto tail = [&](size_t k) { return (byte(k) & 0xC0) == 0x80; };
+    if (b0 < 0x80)
+        return 1;
+    if (b0 >= 0xC2 && b0 <= 0xDF)
+        return tail(1) ? 2 : 0;
+    if (b0 >= 0xE0 && b0 <= 0xEF)
+    {
+        const uint8_t b1 = byte(1);
+        if ((b0 == 0xE0 && b1 < 0xA0) || (b0 == 0xED && b1 > 0x9F))
+            return 0;
+        return tail(1) && tail(2) ? 3 : 0;
+    }
+    if (b0 >= 0xF0 && b0 <= 0xF4)
+    {
+        const uint8_t b1 = byte(1);
+        if ((b0 == 0xF0 && b1 < 0x90) || (b0 == 0xF4 && b1 > 0x8F))
+            return 0;
+        return tail(1) && tail(2) && tail(3) ? 4 : 0;
+    }
+    return 0;
+}
+
+// The name as UTF-8 text: each byte that starts no UTF-8 sequence becomes prefix and two hex digits.
+std::string HotRip_Name_Escaped(const std::string& name, const char* prefix)
+{
+    static const char digits[] = "0123456789ABCDEF";
+    std::string text;
+    for (size_t i = 0; i < name.size();)
+    {
+        const size_t n = HotRip_Utf8_Length(name, i);
+        if (n > 0)
+        {
+            text.append(name, i, n);
+            i += n;
+            continue;
+        }
+        const uint8_t b = uint8_t(name[i++]);
+        text.append(prefix).push_back(digits[b >> 4]);
+        text.push_back(digits[b & 15]);
+    }
+    return text;
+}
+
+// The name as the log shows it.
+std::string HotRip_Shown(const std::string& name)
+{
+    return HotRip_Name_Escaped(name, "\\x");
+}
+
 // The text after the last "." of the name, when that is not its first character, upper-cased, is
 // "BMP", "JPG" or "JPGE" (so ".jpeg" is not taken); dot gets its place.
-bool HotRip_Extension_Taken(const std::wstring& name, size_t& dot)
+bool HotRip_Extension_Taken(const std::string& name, size_t& dot)
 {
-    dot = name.rfind(L'.');
-    if (dot == std::wstring::npos || dot == 0)
+    dot = name.rfind('.');
+    if (dot == std::string::npos || dot == 0)
         return false;
-    std::wstring extension = name.substr(dot + 1);
-    for (wchar_t& c : extension)
-        if (c >= L'a' && c <= L'z')
-            c = wchar_t(c - L'a' + L'A');
-    return extension == L"BMP" || extension == L"JPG" || extension == L"JPGE";
+    std::string extension = name.substr(dot + 1);
+    for (char& c : extension)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    return extension == "BMP" || extension == "JPG" || extension == "JPGE";
 }
+
+// The widest print the machine takes, as the print's width check judges a job: the X travel left
+// after the origin, its offset, the carriage, the lowest origin and the lamp's distance.
+double HotRip_PrintWidth_Max_mm()
+{
+    const SAxisCommon_X& axis = GC_Helper::AxisParam().AxisCommon_x();
+    const float offset = GC_Helper::AxisPrint().AxisPrint_x().OriginOffset_mm;
+    const double cartWidth = GC_Helper::CartUnit().cart_width_mm();
+    const bool originType1 = int(GC_Helper::MotorParam().MotorOriginType().X) == 1;
+    const SUVCommonParam& uv = GC_Helper::UVParam().UVCommonParam();
+    const float uvDistance = originType1 ? uv.motionCompensationB_mm : uv.motionCompensationA_mm;
+    return double(axis.xLimitPos_mm) - (double(axis.Origin_mm) + double(offset) + cartWidth +
+                                        double(axis.xMinOriginPos_mm) + double(uvDistance));
+}
+
+// A descriptor closed when it goes.
+struct SHotRipFd
+{
+    int fd = -1;
+    SHotRipFd() = default;
+    explicit SHotRipFd(int f) : fd(f) {}
+    SHotRipFd(const SHotRipFd&) = delete;
+    SHotRipFd& operator=(const SHotRipFd&) = delete;
+    ~SHotRipFd()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
 
 int64_t HotRip_Mtime_ns(const struct stat& status)
 {
@@ -78,6 +169,21 @@ Server_ExternalRip::~Server_ExternalRip()
     // The thread uses every member; it ends (and stops its writer thread) before any of them goes.
     StopAndWaitExit(CTiberonClock::Infinite);
     m_pDelivery.reset();
+    Image_Close();
+    if (m_nHotDir >= 0)
+        ::close(m_nHotDir);
+}
+
+void Server_ExternalRip::ImageHook_Set(std::function<void(const std::string& name)> hook)
+{
+    std::lock_guard<std::mutex> lock(m_hookMutex);
+    m_imageHook = std::move(hook);
+}
+
+void Server_ExternalRip::FolderHook_Set(std::function<void(const char* step)> hook)
+{
+    std::lock_guard<std::mutex> lock(m_hookMutex);
+    m_folderHook = std::move(hook);
 }
 
 void Server_ExternalRip::WriteHook_Set(Server_ExternalRipDelivery::WriteHook hook)
@@ -139,14 +245,22 @@ bool Server_ExternalRip::Create(const std::wstring& hotFolder, const std::wstrin
         return false;
     }
 
+    m_nHotDir = ::open(HotRip_Native(hotFolder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_nHotDir < 0)
+    {
+        KLOG(Error) << "failure: the converter folder " << HotRip_Native(hotFolder)
+                    << " cannot be opened: " << HotRip_Errno(errno);
+        return false;
+    }
     m_strBakFolder = HotRip_Join(hotFolder, L"Bak");
     m_strPrnFolder = HotRip_Join(hotFolder, L"Prns");
     m_strFailedFolder = HotRip_Join(hotFolder, L"Failed");
-    for (const std::wstring* folder : {&m_strBakFolder, &m_strPrnFolder, &m_strFailedFolder})
+    for (const char* folder : {"Bak", "Prns", "Failed"})
     {
         // Not fatal here: the step that needs the folder fails while it is unusable.
         std::string reason;
-        if (!Subfolder_Ready(*folder, reason))
+        const SHotRipFd made(Subfolder_Open(folder, reason));
+        if (made.fd < 0)
             KLOG(Error) << reason;
     }
 
@@ -223,6 +337,7 @@ void Server_ExternalRip::Finally()
     KLOG_SCOPE();
     m_bFinallyEntered = true;
     Buffer_Return();
+    Image_Close();
     // The writer drops a print file it has not finished.
     if (m_pDelivery)
     {
@@ -253,6 +368,17 @@ bool Server_ExternalRip::Initialize()
         }
         return !hook || hook();
     });
+    // The writer makes and moves the print file only while "Prns" is the folder opened for it.
+    m_pDelivery->FolderCheck_Set([this](const char* step, int folderFd, std::string& reason) {
+        std::function<void(const char*)> hook;
+        {
+            std::lock_guard<std::mutex> lock(m_hookMutex);
+            hook = m_folderHook;
+        }
+        if (hook)
+            hook(step);
+        return Subfolder_Same("Prns", folderFd, reason);
+    });
     m_pDelivery->StartSingal_Set(L"", false);
     // A writer that cannot start fails every start; the start then finds it ended and makes it anew.
     m_pDelivery->Create(m_pOutput.get(), m_bFileJobType);
@@ -263,38 +389,48 @@ bool Server_ExternalRip::Initialize()
 bool Server_ExternalRip::Input_Get()
 {
     KLOG_SCOPE();
-    std::vector<std::wstring> paths;
-    if (!FileHelper::all_files_get(m_strHotFolder, false, paths, true) || paths.empty())
+    Image_Close();
+    std::vector<std::string> names;
+    if (!Folder_List(names) || names.empty())
     {
         WaitStop(HotRip_Scan_ms);
         return true;
     }
     // Images that have gone are forgotten.
     for (auto it = m_passedOver.begin(); it != m_passedOver.end();)
-        it = std::binary_search(paths.begin(), paths.end(), it->first) ? std::next(it) : m_passedOver.erase(it);
+        it = std::binary_search(names.begin(), names.end(), it->first) ? std::next(it) : m_passedOver.erase(it);
 
-    for (const std::wstring& path : paths)
+    for (const std::string& name : names)
     {
-        const std::wstring name = FileHelper::wide_path_get(FileHelper::fs_path(path).filename());
         size_t dot = 0;
         if (!HotRip_Extension_Taken(name, dot))
             continue;
-        const auto passed = m_passedOver.find(path);
+        const auto passed = m_passedOver.find(name);
         if (passed != m_passedOver.end())
         {
             struct stat status = {};
-            if (::lstat(HotRip_Native(path).c_str(), &status) == 0 &&
+            if (::fstatat(m_nHotDir, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
                 passed->second == SStamp{int64_t(status.st_size), HotRip_Mtime_ns(status)})
                 continue;
             m_passedOver.erase(passed);
         }
-        m_strPrnFile = HotRip_Join(m_strPrnFolder, name.substr(0, dot) + L".prn");
-        m_strBakFile = HotRip_Join(m_strBakFolder, name);
+        int fd = -1;
         SStamp stamp;
         std::string reason;
-        if (!Image_Exclusive(path, stamp, reason))
+        if (!Image_Exclusive(name, fd, stamp, reason))
             continue;
-        m_strFile = path;
+        m_nImage = fd;
+        m_stamp = stamp;
+        m_strName = name;
+        m_strShown = HotRip_Shown(name);
+        // The print file's name is valid text whatever bytes the image's name holds.
+        const std::string stem = HotRip_Name_Escaped(name.substr(0, dot), "%");
+        m_strPrnFile = HotRip_Join(m_strPrnFolder, FileHelper::wide_path_get(stem + ".prn"));
+        m_strBakFile = HotRip_Join(m_strBakFolder, FileHelper::wide_path_get(m_strShown));
+        m_strFile = HotRip_Join(m_strHotFolder, FileHelper::wide_path_get(m_strShown));
+        if (m_strShown != name)
+            KLOG(Info) << "the image " << m_strShown << " is named in bytes that are not UTF-8; its print file is "
+                       << HotRip_Native(m_strPrnFile);
         m_processState = 3;
         return true;
     }
@@ -305,7 +441,7 @@ bool Server_ExternalRip::Input_Get()
 bool Server_ExternalRip::Rip_Process()
 {
     KLOG_SCOPE();
-    if (m_strFile.empty())
+    if (m_nImage < 0 || m_strFile.empty())
     {
         KLOG(Error) << "The file name is empty!";
         m_processState = 2;
@@ -313,13 +449,24 @@ bool Server_ExternalRip::Rip_Process()
     }
     KLOG(Info) << "ConvertBmpToPrn start file name = " << HotRip_Native(m_strFile)
                << " ,m_bFileJobType=" << (m_bFileJobType ? 1 : 0);
-    std::string reason;
-    if (!Image_Exclusive(m_strFile, m_stamp, reason))
     {
-        KLOG(Error) << "open the file failed! " << reason;
+        std::function<void(const std::string&)> hook;
+        {
+            std::lock_guard<std::mutex> lock(m_hookMutex);
+            hook = m_imageHook;
+        }
+        if (hook)
+            hook(m_strName);
+    }
+    // Everything is read from the file opened when it was taken, never again by its name.
+    struct stat status = {};
+    if (::fstat(m_nImage, &status) != 0)
+    {
+        KLOG(Error) << "open the file failed! " << m_strShown << ": " << HotRip_Errno(errno);
         m_processState = 2;
         return true;
     }
+    m_stamp = SStamp{int64_t(status.st_size), HotRip_Mtime_ns(status)};
     _StSize ppm;
     if (!GetPelsPerMeter(m_strFile, ppm))
         KLOG(Error) << "Get image dpi failture,set default value!";
@@ -331,7 +478,9 @@ bool Server_ExternalRip::Rip_Process()
                           false);
     }
     // Without its print-file folder no image can be converted; each is tried again, the fault logged once.
-    if (!Subfolder_Ready(m_strPrnFolder, reason))
+    std::string reason;
+    const SHotRipFd prnFolder(Subfolder_Open("Prns", reason));
+    if (prnFolder.fd < 0)
     {
         if (reason != m_strPrnFault)
             KLOG(Error) << "failure: no print file can be written: " << reason;
@@ -343,7 +492,7 @@ bool Server_ExternalRip::Rip_Process()
     m_strPrnFault.clear();
 
     CHotImage image;
-    if (!image.Load(m_strFile, [this] { return IsStop(); }))
+    if (!image.Load(m_nImage, [this] { return IsStop(); }))
     {
         if (IsStop())
             return true; // the image stays for the next start
@@ -361,6 +510,18 @@ bool Server_ExternalRip::Rip_Process()
     SHotSplit split;
     if (!HotSplit_Compute(image.Width(), image.RowsKept(), ppm.cx, ppm.cy, m_nXDpi, m_nYDpi, split, reason))
         return Image_Fail(reason, false);
+    // The densities are the image writer's choice: a print file the machine cannot print or the disk
+    // cannot hold is refused before anything is written.
+    struct statvfs space = {};
+    if (::fstatvfs(prnFolder.fd, &space) != 0)
+        return Image_Fail("the free space of " + HotRip_Native(m_strPrnFolder) + " cannot be read: " +
+                              HotRip_Errno(errno),
+                          false);
+    const SHotBound bound{.PrintWidthMax_mm = HotRip_PrintWidth_Max_mm(),
+                          .FreeBytes = int64_t(space.f_bavail) * int64_t(space.f_frsize),
+                          .ReserveBytes = m_nFreeReserve.load()};
+    if (!HotSplit_Bound_Check(split, m_nXDpi, bound, reason))
+        return Image_Fail(reason, false);
     CHotLinePacker packer;
     if (split.PartCount > 0 && !packer.Create(image.Keys().data(), image.Width(), split.SourceRows, split.Width))
     {
@@ -370,7 +531,7 @@ bool Server_ExternalRip::Rip_Process()
                           false);
     }
 
-    if (!m_pDelivery || !m_pDelivery->StartSingal_Set(m_strPrnFile, true))
+    if (!m_pDelivery || !m_pDelivery->StartSingal_Set(m_strPrnFile, true, prnFolder.fd))
     {
         KLOG(Error) << "Set start singnal failed!";
         // A writer that has ended is made anew before the next try.
@@ -459,49 +620,86 @@ bool Server_ExternalRip::List_Add()
                                  int(text.size() * sizeof(char16_t))))
         KLOG(Error) << "failure: message 41 for " << HotRip_Native(written) << " was not taken";
     std::string reason;
-    if (_IsFileExist(m_strFile) && !Image_Move(m_strBakFolder, reason))
+    if (_IsFileExist() && !Image_Move("Bak", reason))
     {
         KLOG(Error) << "failure: " << HotRip_Native(m_strFile)
                     << " is converted but cannot be moved to Bak; passed over until it changes: " << reason;
         Image_PassOver();
     }
+    Image_Close();
     m_processState = 2;
     return true;
 }
 
-bool Server_ExternalRip::GetPelsPerMeter(const std::wstring& file, _StSize& ppm)
+bool Server_ExternalRip::GetPelsPerMeter(const std::wstring&, _StSize& ppm)
 {
+    // The densities of the open image, not of whatever its name holds now.
     SHotDensity density;
-    const bool read = CHotImage::PelsPerMeter_Get(file, density);
+    const bool read = m_nImage >= 0 && CHotImage::PelsPerMeter_Get(m_nImage, density);
     ppm.cx = density.cx;
     ppm.cy = density.cy;
     return read;
 }
 
-bool Server_ExternalRip::_IsFileExist(const std::wstring& file)
+bool Server_ExternalRip::_IsFileExist()
 {
-    struct stat status = {};
-    return ::lstat(HotRip_Native(file).c_str(), &status) == 0;
+    struct stat named = {};
+    struct stat open = {};
+    return m_nImage >= 0 && ::fstatat(m_nHotDir, m_strName.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           ::fstat(m_nImage, &open) == 0 && named.st_dev == open.st_dev && named.st_ino == open.st_ino;
 }
 
-bool Server_ExternalRip::Image_Exclusive(const std::wstring& path, SStamp& stamp, std::string& reason) const
+bool Server_ExternalRip::Folder_List(std::vector<std::string>& names) const
 {
-    const std::string native = HotRip_Native(path);
-    // Never through a link, and without blocking on a pipe under the name.
-    const int fd = ::open(native.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
+    names.clear();
+    const int fd = ::fcntl(m_nHotDir, F_DUPFD_CLOEXEC, 0);
+    DIR* dir = fd < 0 ? nullptr : ::fdopendir(fd);
+    if (!dir)
     {
-        reason = native + ": " + HotRip_Errno(errno);
+        KLOG(Error) << "failure: list the converter folder " << HotRip_Native(m_strHotFolder) << ": "
+                    << HotRip_Errno(errno);
+        if (fd >= 0)
+            ::close(fd);
+        return false;
+    }
+    ::rewinddir(dir);
+    while (const dirent* entry = ::readdir(dir))
+    {
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        bool regular = entry->d_type == DT_REG;
+        if (entry->d_type == DT_UNKNOWN)
+        {
+            struct stat status = {};
+            regular = ::fstatat(m_nHotDir, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode);
+        }
+        if (regular)
+            names.push_back(name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return true;
+}
+
+bool Server_ExternalRip::Image_Exclusive(const std::string& name, int& fd, SStamp& stamp, std::string& reason) const
+{
+    fd = -1;
+    const std::string shown = HotRip_Shown(name);
+    // Never through a link, and without blocking on a pipe under the name.
+    SHotRipFd image(::openat(m_nHotDir, name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (image.fd < 0)
+    {
+        reason = shown + ": " + HotRip_Errno(errno);
         return false;
     }
     struct stat status = {};
-    bool taken = false;
-    if (::fstat(fd, &status) != 0)
-        reason = native + ": " + HotRip_Errno(errno);
+    if (::fstat(image.fd, &status) != 0)
+        reason = shown + ": " + HotRip_Errno(errno);
     else if (!S_ISREG(status.st_mode))
-        reason = native + " is not a regular file";
-    else if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
-        reason = native + " is held by another program: " + HotRip_Errno(errno);
+        reason = shown + " is not a regular file";
+    else if (::flock(image.fd, LOCK_EX | LOCK_NB) != 0)
+        reason = shown + " is held by another program: " + HotRip_Errno(errno);
     else
     {
         // A program that copies without a lock still changes the file: its age shows it.
@@ -510,60 +708,76 @@ bool Server_ExternalRip::Image_Exclusive(const std::wstring& path, SStamp& stamp
                 .count();
         const int64_t mtime_ns = HotRip_Mtime_ns(status);
         if (now_ns - mtime_ns < HotRip_Settled_s * HotRip_NsPerSecond)
-            reason = native + " was changed less than " + std::to_string(HotRip_Settled_s) + " s ago";
+            reason = shown + " was changed less than " + std::to_string(HotRip_Settled_s) + " s ago";
         else
         {
+            // Kept open (and locked) until the image is done with.
             stamp = SStamp{int64_t(status.st_size), mtime_ns};
-            taken = true;
+            fd = image.fd;
+            image.fd = -1;
+            return true;
         }
     }
-    ::close(fd); // and the lock with it
-    return taken;
+    return false;
 }
 
-bool Server_ExternalRip::Subfolder_Ready(const std::wstring& folder, std::string& reason)
+void Server_ExternalRip::Image_Close()
 {
-    const std::string native = HotRip_Native(folder);
-    if (::mkdir(native.c_str(), 0777) != 0 && errno != EEXIST)
+    if (m_nImage >= 0)
+        ::close(m_nImage); // and the lock with it
+    m_nImage = -1;
+}
+
+int Server_ExternalRip::Subfolder_Open(const char* name, std::string& reason) const
+{
+    const std::string shown = HotRip_Native(HotRip_Join(m_strHotFolder, FileHelper::wide_path_get(std::string(name))));
+    if (::mkdirat(m_nHotDir, name, 0777) != 0 && errno != EEXIST)
     {
-        reason = "the folder " + native + " cannot be made: " + HotRip_Errno(errno);
-        return false;
+        reason = "the folder " + shown + " cannot be made: " + HotRip_Errno(errno);
+        return -1;
     }
+    const int fd = ::openat(m_nHotDir, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0)
+        return fd;
+    const int error = errno;
     struct stat status = {};
-    if (::lstat(native.c_str(), &status) != 0)
+    if (::fstatat(m_nHotDir, name, &status, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(status.st_mode))
+        reason = std::string("the folder ") + shown + " is no folder of its own: " +
+                 (S_ISLNK(status.st_mode) ? "a symbolic link" : "a file") + " is in its place";
+    else
+        reason = "the folder " + shown + ": " + HotRip_Errno(error);
+    return -1;
+}
+
+bool Server_ExternalRip::Subfolder_Same(const char* name, int folderFd, std::string& reason) const
+{
+    struct stat named = {};
+    struct stat open = {};
+    if (::fstatat(m_nHotDir, name, &named, AT_SYMLINK_NOFOLLOW) != 0)
     {
-        reason = "the folder " + native + ": " + HotRip_Errno(errno);
+        reason = std::string("the folder ") + name + " has gone: " + HotRip_Errno(errno);
         return false;
     }
-    if (!S_ISDIR(status.st_mode))
+    if (::fstat(folderFd, &open) != 0 || !S_ISDIR(named.st_mode) || named.st_dev != open.st_dev ||
+        named.st_ino != open.st_ino)
     {
-        reason = std::string("the folder ") + native + " is no folder of its own: " +
-                 (S_ISLNK(status.st_mode) ? "a symbolic link" : "a file") + " is in its place";
+        reason = std::string("the folder ") + name + " was replaced (" +
+                 (S_ISLNK(named.st_mode) ? "by a symbolic link" : "by another entry") + ") since it was opened";
         return false;
     }
     return true;
 }
 
-bool Server_ExternalRip::Image_Move(const std::wstring& folder, std::string& reason)
+bool Server_ExternalRip::Image_Move(const char* folder, std::string& reason)
 {
-    if (!Subfolder_Ready(folder, reason))
+    // The rename goes from the open hot folder into the open subfolder, never through a link put there.
+    const SHotRipFd dir(Subfolder_Open(folder, reason));
+    if (dir.fd < 0)
         return false;
-    const std::string native = HotRip_Native(folder);
-    // The rename goes through the folder as it was checked, never through a link put there since.
-    const int dir = ::open(native.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (dir < 0)
-    {
-        reason = "the folder " + native + ": " + HotRip_Errno(errno);
-        return false;
-    }
-    const fs::path source = FileHelper::fs_path(m_strFile);
     // Replaces an older file of the name there.
-    const int rc = ::renameat(AT_FDCWD, source.c_str(), dir, source.filename().c_str());
-    const int error = errno;
-    ::close(dir);
-    if (rc != 0)
+    if (::renameat(m_nHotDir, m_strName.c_str(), dir.fd, m_strName.c_str()) != 0)
     {
-        reason = "move " + source.native() + " into " + native + ": " + HotRip_Errno(error);
+        reason = "move " + m_strShown + " into " + folder + ": " + HotRip_Errno(errno);
         return false;
     }
     return true;
@@ -571,7 +785,7 @@ bool Server_ExternalRip::Image_Move(const std::wstring& folder, std::string& rea
 
 void Server_ExternalRip::Image_PassOver()
 {
-    m_passedOver[m_strFile] = m_stamp;
+    m_passedOver[m_strName] = m_stamp;
 }
 
 bool Server_ExternalRip::Image_Fail(const std::string& reason, bool fileStarted)
@@ -580,9 +794,9 @@ bool Server_ExternalRip::Image_Fail(const std::string& reason, bool fileStarted)
     KLOG(Error) << "failure: " << HotRip_Native(m_strFile) << " cannot be converted: " << reason;
     Buffer_Return();
     std::string why;
-    if (!_IsFileExist(m_strFile))
-        KLOG(Info) << "the image " << HotRip_Native(m_strFile) << " has gone";
-    else if (Image_Move(m_strFailedFolder, why))
+    if (!_IsFileExist())
+        KLOG(Info) << "the image " << HotRip_Native(m_strFile) << " has gone (or another entry took its name)";
+    else if (Image_Move("Failed", why))
         KLOG(Info) << "the image " << HotRip_Native(m_strFile) << " is moved to " << HotRip_Native(m_strFailedFolder);
     else
     {
@@ -590,6 +804,7 @@ bool Server_ExternalRip::Image_Fail(const std::string& reason, bool fileStarted)
                     << " cannot be moved to Failed; passed over until it changes: " << why;
         Image_PassOver();
     }
+    Image_Close();
     // A print file begun is dropped by its writer thread, which is made anew.
     m_processState = fileStarted ? 1 : 2;
     return true;

@@ -1,5 +1,6 @@
 #include "Server_ExternalRipDelivery.h"
 
+#include <fcntl.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
@@ -32,6 +33,9 @@ Server_ExternalRipDelivery::~Server_ExternalRipDelivery()
 {
     // The thread reads every member; it ends before any of them goes.
     StopAndWaitExit(CTiberonClock::Infinite);
+    for (int* fd : {&m_nFolder, &m_nFolderGiven})
+        if (*fd >= 0)
+            ::close(*fd);
 }
 
 bool Server_ExternalRipDelivery::Create(CRyxPtrQueueBuffer<ExpandBuffer>* input, bool writeFile, int)
@@ -59,7 +63,31 @@ void Server_ExternalRipDelivery::WriteHook_Set(WriteHook hook)
     m_writeHook = std::move(hook);
 }
 
-bool Server_ExternalRipDelivery::StartSingal_Set(const std::wstring& path, bool start)
+void Server_ExternalRipDelivery::FolderCheck_Set(FolderCheck check)
+{
+    std::lock_guard<std::mutex> lock(m_hookMutex);
+    m_folderCheck = std::move(check);
+}
+
+bool Server_ExternalRipDelivery::Folder_Check(const char* step, std::string& reason)
+{
+    FolderCheck check;
+    {
+        std::lock_guard<std::mutex> lock(m_hookMutex);
+        check = m_folderCheck;
+    }
+    if (!check || check(step, m_nFolder, reason))
+        return true;
+    reason = std::string("before ") + step + ": " + reason;
+    return false;
+}
+
+std::string Server_ExternalRipDelivery::Temp_Shown() const
+{
+    return FileHelper::native_path_get(m_strFolder) + "/" + m_strTempName;
+}
+
+bool Server_ExternalRipDelivery::StartSingal_Set(const std::wstring& path, bool start, int folderFd)
 {
     KLOG_SCOPE();
     {
@@ -95,6 +123,24 @@ bool Server_ExternalRipDelivery::StartSingal_Set(const std::wstring& path, bool 
         KLOG(Error) << "failure: no print file path";
         return false;
     }
+    // The converter's open folder is taken here (a duplicate); without one the thread opens the
+    // path's folder for the file. Either way it makes, moves and removes relative to that folder.
+    int folder = -1;
+    if (folderFd >= 0 && (folder = ::fcntl(folderFd, F_DUPFD_CLOEXEC, 0)) < 0)
+    {
+        KLOG(Error) << "failure: the folder of the print file " << FileHelper::native_path_get(path)
+                    << " cannot be taken: " << std::strerror(errno);
+        return false;
+    }
+    struct SFolderHeld
+    {
+        int fd;
+        ~SFolderHeld()
+        {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    } held{folder};
     while (m_processState != 2 && IsRunning() && CTiberonClock::Now_ms() - begin_ms < HotDelivery_StartWait_ms)
         CTiberonClock::Sleep_ms(HotDelivery_Idle_ms);
     if (!IsRunning())
@@ -127,6 +173,11 @@ bool Server_ExternalRipDelivery::StartSingal_Set(const std::wstring& path, bool 
         }
     }
     // (The thread closes or deletes its file before it becomes idle: nothing is open here.)
+    if (m_nFolderGiven >= 0)
+        ::close(m_nFolderGiven);
+    m_nFolderGiven = held.fd;
+    m_bFolderByPath = held.fd < 0;
+    held.fd = -1;
     m_bSourceComplete = false;
     m_bAbandon = false;
     ++m_nStartCount;
@@ -198,20 +249,34 @@ bool Server_ExternalRipDelivery::Wait_Signal()
         std::lock_guard<std::mutex> lock(m_handOver);
         path = m_strFilePath;
         startCount = m_nStartCount;
+        if (m_nFolderGiven >= 0 || m_bFolderByPath)
+        {
+            if (m_nFolder >= 0)
+                ::close(m_nFolder);
+            m_nFolder = m_nFolderGiven;
+            m_nFolderGiven = -1;
+        }
+    }
+    if (m_nFolder < 0 && m_bFolderByPath)
+    {
+        const auto parent = FileHelper::fs_path(path).parent_path();
+        m_nFolder = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     }
     int fd = -1;
-    std::wstring tempPath;
+    std::string tempName;
     if (m_bWriteFile)
     {
         const auto native = FileHelper::fs_path(path);
         m_strFolder = FileHelper::wide_path_get(native.parent_path());
-        m_strStem = FileHelper::wide_path_get(native.stem());
-        m_strExtension = FileHelper::wide_path_get(native.extension());
+        m_strStem = native.stem().native();
+        m_strExtension = native.extension().native();
         std::string reason;
         if (m_strStem.empty())
             reason = "no file name in " + native.native();
-        else if (FileHelper::temp_file_create(m_strFolder.empty() ? L"." : m_strFolder, m_strStem, fd, tempPath,
-                                              reason))
+        else if (m_nFolder < 0)
+            reason = "no open folder for " + native.native();
+        else if (Folder_Check("the print file is made", reason) &&
+                 FileHelper::temp_file_create_at(m_nFolder, m_strStem, fd, tempName, reason))
             reason.clear();
         if (fd < 0)
         {
@@ -238,7 +303,7 @@ bool Server_ExternalRipDelivery::Wait_Signal()
         if (m_bStartSignal && startCount == m_nStartCount)
         {
             m_nFile = fd;
-            m_strTempPath = tempPath;
+            m_strTempName = tempName;
             m_bStartSignal = false;
             m_processState = 3;
             return true;
@@ -249,7 +314,7 @@ bool Server_ExternalRipDelivery::Wait_Signal()
     {
         ::close(fd);
         std::string reason;
-        if (!FileHelper::temp_file_remove(tempPath, reason))
+        if (!FileHelper::temp_file_remove_at(m_nFolder, tempName, reason))
             KLOG(Error) << "failure: " << reason;
     }
     return true;
@@ -389,25 +454,23 @@ bool Server_ExternalRipDelivery::File_Finish()
     const int fd = m_nFile;
     m_nFile = -1;
     std::string reason;
+    const auto fail = [&](const std::string& why) {
+        KLOG(Error) << "failure: " << why;
+        if (!FileHelper::temp_file_remove_at(m_nFolder, m_strTempName, reason))
+            KLOG(Error) << "failure: " << Temp_Shown() << ": " << reason;
+        m_strTempName.clear();
+        return false;
+    };
     if (::close(fd) != 0)
-    {
-        KLOG(Error) << "failure: closing " << FileHelper::native_path_get(m_strTempPath) << ": " << std::strerror(errno);
-        if (!FileHelper::temp_file_remove(m_strTempPath, reason))
-            KLOG(Error) << "failure: " << reason;
-        m_strTempPath.clear();
-        return false;
-    }
-    std::wstring written;
-    if (!FileHelper::temp_file_move_free_name(m_strTempPath, m_strFolder.empty() ? L"." : m_strFolder, m_strStem,
-                                              m_strExtension, written, reason))
-    {
-        KLOG(Error) << "failure: " << reason;
-        if (!FileHelper::temp_file_remove(m_strTempPath, reason))
-            KLOG(Error) << "failure: " << reason;
-        m_strTempPath.clear();
-        return false;
-    }
-    m_strTempPath.clear();
+        return fail("closing " + Temp_Shown() + ": " + std::strerror(errno));
+    std::string finalName;
+    if (!Folder_Check("the print file is moved into place", reason) ||
+        !FileHelper::temp_file_move_free_name_at(m_nFolder, m_strTempName, m_nFolder, m_strStem, m_strExtension,
+                                                 finalName, reason))
+        return fail(Temp_Shown() + ": " + reason);
+    m_strTempName.clear();
+    const std::wstring written =
+        FileHelper::wide_path_get(FileHelper::fs_path(m_strFolder) / finalName);
     std::lock_guard<std::mutex> lock(m_handOver);
     m_strFilePathWritten = written;
     return true;
@@ -421,11 +484,11 @@ void Server_ExternalRipDelivery::File_Discard(const char* why)
     ::close(m_nFile);
     m_nFile = -1;
     std::string reason;
-    if (!FileHelper::temp_file_remove(m_strTempPath, reason))
-        KLOG(Error) << "failure: " << reason;
+    if (!FileHelper::temp_file_remove_at(m_nFolder, m_strTempName, reason))
+        KLOG(Error) << "failure: " << Temp_Shown() << ": " << reason;
     else
-        KLOG(Info) << "print file " << FileHelper::native_path_get(m_strTempPath) << " deleted: " << why;
-    m_strTempPath.clear();
+        KLOG(Info) << "print file " << Temp_Shown() << " deleted: " << why;
+    m_strTempName.clear();
 }
 
 void Server_ExternalRipDelivery::Finally()

@@ -4,6 +4,9 @@
 // whole packed lines, each line written four times: once for each colour plane), so that decoding and
 // writing overlap. One print file at a time, started with StartSingal_Set.
 //
+// The file is made, moved and removed relative to the print file's folder as it was opened for the
+// start (never by path), so that a link put in the folder's place meanwhile leads nowhere; a folder
+// check the converter installs is asked before the file is made and before it is moved into place.
 // The file is written under a hidden temporary name in the print file's folder and moved into place
 // only when it is complete and closed without error, under the first free of name.prn, name_1.prn,
 // name_2.prn … (a print file already there, perhaps queued, is never replaced). A failed or abandoned
@@ -32,6 +35,9 @@ class Server_ExternalRipDelivery : public CustomThreadBase
 public:
     // Called on the thread before each gathered write; false fails the write as a short write would.
     using WriteHook = std::function<bool()>;
+    // Asked on the thread with the open folder before the file is made and before it is moved into
+    // place; false (with the reason) fails the file.
+    using FolderCheck = std::function<bool(const char* step, int folderFd, std::string& reason)>;
 
     Server_ExternalRipDelivery();
     // Ends the thread first.
@@ -43,9 +49,12 @@ public:
     // start false only resets the hand-over flags. start true prepares the print file of path: a file
     // still being written is abandoned (deleted), the thread must become idle within
     // HotDelivery_StartWait_ms of clock time ("Rip delivery m_processState=" otherwise), buffers left
-    // in the full list are given back, and the start signal is raised. False, with "failure", on a
-    // thread that never started or has ended, with writing off, or with an empty path.
-    bool StartSingal_Set(const std::wstring& path, bool start);
+    // in the full list are given back, and the start signal is raised. folderFd is the open folder the
+    // file goes into (a duplicate is kept); -1: the folder of path, opened here. False, with
+    // "failure", on a thread that never started or has ended, with writing off, with an empty path or
+    // a folder that cannot be opened.
+    bool StartSingal_Set(const std::wstring& path, bool start, int folderFd = -1);
+    void FolderCheck_Set(FolderCheck check);
 
     // Set once the current print file is complete, closed and in place; read by the converter.
     bool Done_Get() const { return m_bDone.load(); }
@@ -73,6 +82,9 @@ private:
     bool File_Finish();
     // Closes and deletes the temporary file, if one is open.
     void File_Discard(const char* why);
+    bool Folder_Check(const char* step, std::string& reason);
+    // A shown form of the temporary, for the log.
+    std::string Temp_Shown() const;
     bool Loop_Fail();
 
     // The members of the data model, in its order; the print file is a POSIX descriptor.
@@ -95,13 +107,19 @@ private:
     mutable std::mutex m_handOver;
     uint64_t m_nStartCount = 0;
     std::wstring m_strFilePathWritten;
-    // The thread's own: the file being written, under its temporary name, and where it goes.
-    std::wstring m_strTempPath;
+    // The open folder of the next start (under m_handOver), taken up by the thread with the signal.
+    int m_nFolderGiven = -1;
+    bool m_bFolderByPath = false; // no folder given: the thread opens the path's folder at each try
+    // The thread's own: the open folder, the file being written under its temporary name there, and
+    // the name it goes to.
+    int m_nFolder = -1;
+    std::string m_strTempName;
     std::wstring m_strFolder;
-    std::wstring m_strStem;
-    std::wstring m_strExtension;
+    std::string m_strStem;
+    std::string m_strExtension;
     int64_t m_nOpenFailSince_ms = -1;
     uint64_t m_nOpenFailStart = 0;
     std::mutex m_hookMutex;
     WriteHook m_writeHook;
+    FolderCheck m_folderCheck;
 };

@@ -1,6 +1,12 @@
 #include "AutoRipProcedure.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -401,22 +407,29 @@ bool AutoRipProcedure::Image_MoveAside()
 {
     const fs::path image = FileHelper::fs_path(m_in_image_path);
     const fs::path failed = AutoRip_Folder(m_param.imageFolder) / "Failed";
-    std::error_code error;
-    fs::create_directories(failed, error);
-    std::wstring moved;
+    // "Failed" is opened once as a real folder (never through a link put in its place) and the image
+    // moved into that open folder, so that it never leaves the image folder.
     std::string reason;
+    int folder = -1;
+    if (::mkdir(failed.c_str(), 0777) != 0 && errno != EEXIST)
+        reason = std::string("make the folder: ") + std::strerror(errno);
+    else if ((folder = ::open(failed.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)) < 0)
+        reason = std::string("open the folder (a folder of its own, not a link): ") + std::strerror(errno);
+    std::string moved;
     // The free-name move of the file helpers: never replaces an image moved aside earlier.
-    if (error || !FileHelper::temp_file_move_free_name(m_in_image_path, FileHelper::wide_path_get(failed),
-                                                       FileHelper::wide_path_get(image.stem()),
-                                                       FileHelper::wide_path_get(image.extension()), moved, reason))
+    const bool done = folder >= 0 && FileHelper::temp_file_move_free_name_at(AT_FDCWD, image.native(), folder,
+                                                                             image.stem().native(),
+                                                                             image.extension().native(), moved, reason);
+    if (folder >= 0)
+        ::close(folder);
+    if (!done)
     {
         KLOG(Error) << "failure: move the image " << AutoRip_Gbk(image) << " of a job that did not finish into "
-                    << AutoRip_Gbk(failed) << ": " << (error ? error.message() : reason)
-                    << "; it is not RIPped again while it stays as it is";
+                    << AutoRip_Gbk(failed) << ": " << reason << "; it is not RIPped again while it stays as it is";
         return false;
     }
     KLOG(Info) << "the image " << AutoRip_Gbk(image) << " of a job that did not finish is moved to "
-               << AutoRip_Gbk(moved);
+               << AutoRip_Gbk(failed / moved);
     return true;
 }
 

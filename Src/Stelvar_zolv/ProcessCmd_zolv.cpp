@@ -18,7 +18,6 @@
 #include "CC_LocalString.h"
 #include "CCustomBoostLog.h"
 #include "CTiberonClock.h"
-#include "CustomAsioHelper.h"
 #include "FileHelper.h"
 #include "Serialize_cmd.h"
 #include "StringUtils.h"
@@ -33,6 +32,10 @@ std::atomic<uint16_t> g_processCmdPort{ProcessCmd_zolv::ServerPort_Default};
 constexpr std::chrono::milliseconds ProcessCmd_WaitSlice{50};
 // Bytes of a reply shown in the Info log; a hostile reply must not fill it.
 constexpr size_t ProcessCmd_LoggedReply_Bytes = 64 * 1024;
+// The string table's reasons name these figures.
+static_assert(ProcessCmd_zolv::ReceiveSilence_ms == 30000 && ProcessCmd_zolv::SendStall_ms == 30000 &&
+                  ProcessCmd_zolv::Exchange_ms == 120000 && CRipReplyAssembler::Max_Bytes == 8 * 1024 * 1024,
+              "the texts 1000, 1002, 1004 and 1005 name 30 s, 8 MiB and 120 s");
 
 // A UTF-8 JSON text as the log shows it: laid out, in GBK.
 std::string ProcessCmd_LogText(const std::string& utf8)
@@ -100,6 +103,52 @@ void ProcessCmd_zolv::ServerPort_Set(uint16_t port)
 uint16_t ProcessCmd_zolv::ServerPort_Get()
 {
     return g_processCmdPort.load();
+}
+
+std::wstring ProcessCmd_zolv::Failure_Text(EFailure failure)
+{
+    EStringResourceId id = 0;
+    switch (failure)
+    {
+    case EFailure::None:
+    case EFailure::Connect:
+        return {};
+    case EFailure::Silence:
+        id = 1000;
+        break;
+    case EFailure::Unreadable:
+        id = 1001;
+        break;
+    case EFailure::TooLong:
+        id = 1002;
+        break;
+    case EFailure::ConnectionEnded:
+        id = 1003;
+        break;
+    case EFailure::SendStalled:
+        id = 1004;
+        break;
+    case EFailure::ExchangeTooLong:
+        id = 1005;
+        break;
+    case EFailure::Send:
+        id = 1006;
+        break;
+    case EFailure::Refused:
+        id = 1007;
+        break;
+    case EFailure::Stopped:
+        id = 1008;
+        break;
+    }
+    return CC_LocalString().StringResource(155) + L" : " + CC_LocalString().StringResource(id);
+}
+
+bool ProcessCmd_zolv::Failure_Set(EFailure failure, const std::string& detail)
+{
+    m_out_param.failure = failure;
+    KLOG(Error) << "failure: " << detail;
+    return false;
 }
 
 bool ProcessCmd_zolv::Create(const std::wstring& cmdText, int connectTimes)
@@ -198,6 +247,7 @@ bool ProcessCmd_zolv::Initialize()
 {
     m_out_param.errorText.clear();
     m_out_param.cmdResult.Init();
+    m_out_param.failure = EFailure::Stopped;
     m_process_state = 2;
     return true;
 }
@@ -323,6 +373,7 @@ bool ProcessCmd_zolv::Connect_Server()
         WaitStop(AttemptPause_ms);
         return true;
     }
+    m_out_param.failure = EFailure::Connect;
     KLOG(Error) << "failure: connect to the RIP service at " << m_server_ip << ":" << m_server_port << ": "
                 << ec.message();
     m_out_param.errorText = CC_LocalString().StringResource(155) + L" : " +
@@ -336,18 +387,47 @@ bool ProcessCmd_zolv::Send_Data_to_Server()
     KLOG_SCOPE();
     const std::string text = StringUtils::wstring_2_string(m_cmd_text, CCharSetName::UTF_8);
     if (text.empty())
-    {
-        KLOG(Error) << "failure: the command does not convert to UTF-8";
-        return false;
-    }
+        return Failure_Set(EFailure::Send, "the command does not convert to UTF-8");
     KLOG(Info) << "send_data = \n" << ProcessCmd_LogText(text);
-    // The text and its NUL in one write: the service reads up to the NUL.
+    // The text and its NUL: the service reads up to the NUL. Sent in as many writes as the socket
+    // takes, each awaited on the clock, so that a service that reads nothing cannot hold the worker.
     std::string wire = text;
     wire.push_back('\0');
-    if (!CustomAsioHelper::write_buffer(*m_asio->socket, wire.data(), wire.size()))
+    SAsio& a = *m_asio;
+    m_exchange_deadline_ms = CTiberonClock::Now_ms() + Exchange_ms;
+    size_t sent = 0;
+    while (sent < wire.size())
     {
-        KLOG(Error) << "failure: send the command";
-        return false;
+        a.socket->async_write_some(boost::asio::buffer(wire.data() + sent, wire.size() - sent), a.Operation_Begin());
+        const int64_t stall_ms = CTiberonClock::Now_ms() + SendStall_ms;
+        const bool exchangeFirst = m_exchange_deadline_ms <= stall_ms;
+        switch (Operation_Wait(std::min(stall_ms, m_exchange_deadline_ms)))
+        {
+        case EWaitEnd::Done:
+            break;
+        case EWaitEnd::Timeout:
+        {
+            // A request given up is reset, not left to the system to push into a service that reads
+            // nothing: the service sees the end at once.
+            boost::system::error_code ignored;
+            a.socket->set_option(boost::asio::socket_base::linger(true, 0), ignored);
+            Operation_Abandon();
+            if (exchangeFirst)
+                return Failure_Set(EFailure::ExchangeTooLong, "the exchange with the RIP service passed " +
+                                                                  std::to_string(Exchange_ms) + " ms while sending (" +
+                                                                  std::to_string(sent) + " of " +
+                                                                  std::to_string(wire.size()) + " bytes sent)");
+            return Failure_Set(EFailure::SendStalled, "the RIP service took nothing of the command for " +
+                                                          std::to_string(SendStall_ms) + " ms (" + std::to_string(sent) +
+                                                          " of " + std::to_string(wire.size()) + " bytes sent)");
+        }
+        case EWaitEnd::Stopped:
+            Operation_Abandon();
+            return false;
+        }
+        if (a.opEc)
+            return Failure_Set(EFailure::Send, "send the command: " + a.opEc.message());
+        sent += a.opBytes;
     }
     m_process_state = 5;
     return true;
@@ -357,10 +437,7 @@ bool ProcessCmd_zolv::DataBuffer_prepare()
 {
     KLOG_SCOPE();
     if (!m_receive_buffer.Prepare())
-    {
-        KLOG(Error) << "failure: the reply's buffer";
-        return false;
-    }
+        return Failure_Set(EFailure::TooLong, "the reply's buffer");
     m_receive_deadline_ms = CTiberonClock::Now_ms() + ReceiveSilence_ms;
     m_process_state = 6;
     return true;
@@ -371,23 +448,27 @@ bool ProcessCmd_zolv::Receive_Data_from_Server()
     KLOG_SCOPE();
     SAsio& a = *m_asio;
     a.socket->async_read_some(boost::asio::buffer(a.chunk), a.Operation_Begin());
-    switch (Operation_Wait(m_receive_deadline_ms))
+    // Whichever comes first: the silence bound (renewed by every chunk) or the whole exchange's.
+    const bool exchangeFirst = m_exchange_deadline_ms <= m_receive_deadline_ms;
+    switch (Operation_Wait(std::min(m_receive_deadline_ms, m_exchange_deadline_ms)))
     {
     case EWaitEnd::Done:
         break;
     case EWaitEnd::Timeout:
         Operation_Abandon();
-        KLOG(Error) << "failure: nothing received from the RIP service for " << ReceiveSilence_ms << " ms";
-        return false;
+        if (exchangeFirst)
+            return Failure_Set(EFailure::ExchangeTooLong, "the exchange with the RIP service passed " +
+                                                              std::to_string(Exchange_ms) + " ms (" +
+                                                              std::to_string(m_receive_buffer.Text().size()) +
+                                                              " bytes of the reply received)");
+        return Failure_Set(EFailure::Silence,
+                           "nothing received from the RIP service for " + std::to_string(ReceiveSilence_ms) + " ms");
     case EWaitEnd::Stopped:
         Operation_Abandon();
         return false;
     }
     if (a.opEc)
-    {
-        KLOG(Error) << "failure: receive the reply: " << a.opEc.message();
-        return false;
-    }
+        return Failure_Set(EFailure::ConnectionEnded, "receive the reply: " + a.opEc.message());
     if (a.opBytes == 0)
     {
         KLOG(Error) << "none data is received;";
@@ -402,11 +483,11 @@ bool ProcessCmd_zolv::Receive_Data_from_Server()
         m_process_state = 7;
         return true;
     case CRipReplyAssembler::EChunk::TooLong:
-        KLOG(Error) << "failure: the reply exceeds " << CRipReplyAssembler::Max_Bytes << " bytes";
-        return false;
+        return Failure_Set(EFailure::TooLong,
+                           "the reply exceeds " + std::to_string(CRipReplyAssembler::Max_Bytes) + " bytes");
     case CRipReplyAssembler::EChunk::AppendFailed:
-        KLOG(Error) << "failure: the reply's buffer cannot take " << a.opBytes << " more bytes";
-        return false;
+        return Failure_Set(EFailure::TooLong,
+                           "the reply's buffer cannot take " + std::to_string(a.opBytes) + " more bytes");
     }
     return false;
 }
@@ -418,9 +499,11 @@ bool ProcessCmd_zolv::Parse_ReceivedData()
     KLOG(Info) << "received_data = \n" << ProcessCmd_LogText(text);
     if (!m_out_param.cmdResult.Deserialize_from_str(text))
     {
-        KLOG(Error) << "failure: parse the reply";
-        return false;
+        // What was read before the key that failed is no reply: nothing of it is handed on.
+        m_out_param.cmdResult.Init();
+        return Failure_Set(EFailure::Unreadable, "parse the reply");
     }
+    m_out_param.failure = EFailure::None;
     m_process_state = 8;
     return true;
 }

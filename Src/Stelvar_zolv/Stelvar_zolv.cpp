@@ -90,12 +90,22 @@ bool Stelvar_zolv::cmd_run(const JsonSerialize_Base_nlohmann& command, Serialize
         CM_Helper::post_message_Text(out.errorText);
         return false;
     }
+    // A reply that did not come whole leaves the caller's record as it was, and the operator is told why.
+    if (out.failure != ProcessCmd_zolv::EFailure::None)
+    {
+        const std::wstring reason = ProcessCmd_zolv::Failure_Text(out.failure);
+        KLOG(Error) << "failure: the command brought back no reply: "
+                    << StringUtils::wstring_2_string(reason, CCharSetName::GBK);
+        CM_Helper::post_message_Text(reason);
+        return false;
+    }
     result.clone_from(out.cmdResult);
     if (result.result() != Serialize_cmd_result::EResult_Success)
     {
         KLOG(Error) << "failure: the RIP service answered " << static_cast<int32_t>(result.result()) << ": "
                     << StringUtils::wstring_2_string(result.info(), CCharSetName::GBK);
-        CM_Helper::post_message_Text(result.info());
+        CM_Helper::post_message_Text(result.info().empty() ? ProcessCmd_zolv::Failure_Text(ProcessCmd_zolv::EFailure::Refused)
+                                                           : result.info());
         return false;
     }
     return true;

@@ -103,6 +103,41 @@ TEST(HotSplit, TheHeaderOfThePrintFile)
     }
 }
 
+TEST(HotSplit, ThePrintFileIsBoundByThePrintableWidthAndTheFreeSpace)
+{
+    // 1000 x 500 pixels at 120 dpi for 720x720: 6000 pixels (211.67 mm) wide, 3000 lines of 1500 bytes.
+    SHotSplit split;
+    std::string reason;
+    ASSERT_TRUE(HotSplit_Compute(1000, 500, 4724, 4724, 720, 720, split, reason));
+    const int64_t bytes = 48 + int64_t(3000) * 4 * 1500;
+    ASSERT_EQ(bytes, HotSplit_FileBytes(split));
+    const double width_mm = 6000 * 25.4 / 720;
+    struct SRow
+    {
+        double widthMax_mm;
+        int64_t free;
+        int64_t reserve;
+        bool accepted;
+    };
+    const SRow rows[] = {
+        {2000, bytes + HotSplit_FreeReserve_Bytes, HotSplit_FreeReserve_Bytes, true}, // exactly fits
+        {2000, bytes + HotSplit_FreeReserve_Bytes - 1, HotSplit_FreeReserve_Bytes, false},
+        {2000, bytes - 1, 0, false},
+        {2000, 0, HotSplit_FreeReserve_Bytes, false}, // a full disk
+        {width_mm + 0.01, bytes, 0, true},
+        {width_mm, bytes, 0, false}, // the machine prints what lies below its limit
+        {-5, bytes, 0, false},       // the origins and the carriage take all the travel
+    };
+    for (const SRow& row : rows)
+    {
+        SCOPED_TRACE(std::to_string(row.widthMax_mm) + " mm, " + std::to_string(row.free) + " free");
+        reason.clear();
+        EXPECT_EQ(row.accepted,
+                  HotSplit_Bound_Check(split, 720, SHotBound{row.widthMax_mm, row.free, row.reserve}, reason));
+        EXPECT_EQ(row.accepted, reason.empty()) << reason;
+    }
+}
+
 TEST(HotLinePacker, PartsMatchTheOverlapRule)
 {
     struct SRow

@@ -153,6 +153,22 @@ TEST_F(RipAutoRip, AFailedJobMovesTheImageIntoFailedUnderAFreeName)
     EXPECT_TRUE(error.Has("no ink")) << "the monitor's failure text in the log";
 }
 
+TEST_F(RipAutoRip, AFailedThatIsALinkOutOfTheFolderTakesNoImage)
+{
+    auto& service = Service_Start();
+    service.StatusScript_Set({R"({"ec":0,"status":4,"info":"no ink"})"});
+    const fs::path outside = Scratch("outside");
+    fs::create_directory_symlink(outside, m_images / "Failed");
+    File_Write(m_images / "a.png", "image");
+    const CLogMark error("Error");
+    Start();
+    ASSERT_TRUE(Wait_Until([&] { return error.Has("of a job that did not finish into"); }));
+    Stop_Expect();
+    EXPECT_TRUE(fs::is_empty(outside)) << "nothing moved through the link";
+    EXPECT_TRUE(fs::exists(m_images / "a.png")) << "the image stays, left alone while it is unchanged";
+    EXPECT_TRUE(fs::is_symlink(m_images / "Failed"));
+}
+
 TEST_F(RipAutoRip, AServiceThatIsDownLeavesTheImagesAndIsAskedAtABoundedRate)
 {
     Port_Unused();

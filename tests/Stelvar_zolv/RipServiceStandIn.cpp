@@ -134,6 +134,7 @@ CRipServiceStandIn::~CRipServiceStandIn()
         if (m_connectionFd >= 0)
             ::shutdown(m_connectionFd, SHUT_RDWR);
     }
+    m_changed.notify_all(); // a connection that reads nothing waits on it
     m_thread.join();
     ::close(m_impl->listener);
 }
@@ -154,6 +155,15 @@ void CRipServiceStandIn::Raw_Push(SRawReply raw)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_raw.push_back(std::move(raw));
+}
+
+void CRipServiceStandIn::Raw_Release()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_released = true;
+    }
+    m_changed.notify_all();
 }
 
 void CRipServiceStandIn::RequestHook_Set(std::function<void(const SRequest&)> hook)
@@ -244,6 +254,29 @@ void CRipServiceStandIn::Connection_Serve(int fd)
     std::string text;
     bool complete = false;
     char buffer[4096];
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (!m_raw.empty() && m_raw.front().readNothing)
+        {
+            m_raw.pop_front();
+            // A small receive buffer: the client's send stalls after a few kilobytes however the
+            // machine's buffers are tuned.
+            const int small = 4096;
+            ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+            SRequest unread;
+            unread.key = "unread";
+            unread.clock_ms = CTiberonClock::Now_ms();
+            m_requests.push_back(unread);
+            m_released = false;
+            m_changed.notify_all();
+            m_changed.wait(lock, [&] { return m_released || m_stop; });
+            lock.unlock();
+            while (::recv(fd, buffer, sizeof buffer, 0) > 0)
+            {
+            }
+            return;
+        }
+    }
     while (!complete)
     {
         const ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
@@ -308,6 +341,8 @@ void CRipServiceStandIn::Connection_Serve(int fd)
             if (!send(raw.bytes.data() + offset, n))
                 return;
             offset += n;
+            if (raw.chunkPause_ms > 0)
+                CTiberonClock::Sleep_ms(raw.chunkPause_ms);
         }
         send(raw.bytes.data() + offset, raw.bytes.size() - offset);
         return;

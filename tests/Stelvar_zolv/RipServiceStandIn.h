@@ -28,9 +28,13 @@ namespace ripstandin
 // What one connection gets in place of an answer.
 struct SRawReply
 {
-    std::string bytes;          // sent as they are (a final NUL, where wanted, included)
-    std::vector<size_t> chunks; // sizes of the writes in order, the rest in one more; empty: one write
+    std::string bytes{};        // sent as they are (a final NUL, where wanted, included)
+    std::vector<size_t> chunks{}; // sizes of the writes in order, the rest in one more; empty: one write
     bool silent = false;        // nothing is sent; the connection stays until the client closes it
+    uint32_t chunkPause_ms = 0; // clock time between two chunks
+    // Nothing of the request is read (it is recorded with the key "unread") until Raw_Release; then
+    // the rest is read and dropped until the client has gone.
+    bool readNothing = false;
 };
 
 struct SRequest
@@ -59,6 +63,8 @@ public:
     // The status replies of every job in order; the last one repeats.
     void StatusScript_Set(std::vector<std::string> replies);
     void Raw_Push(SRawReply raw);
+    // Lets a connection that reads nothing read again (and end).
+    void Raw_Release();
     // Called on the stand-in's thread with every request once it is recorded.
     void RequestHook_Set(std::function<void(const SRequest&)> hook);
 
@@ -92,6 +98,7 @@ private:
     std::vector<SRequest> m_requests;
     size_t m_connections = 0;
     bool m_quit = false;
+    bool m_released = false;
     bool m_stop = false;
     int m_connectionFd = -1;
     std::thread m_thread;
