@@ -316,6 +316,14 @@ void Gallery_Containers(CGalleryBuilder& b)
     scrolled->SetBkColor(b.palette().raised);
     b.cell(scrolled);
     DUI_Helper::ScrollBar_Enable_Vertical(scrolled, 8);
+    // The main window's default scroll bar: track and thumb cut from the skin's sheet.
+    if (CScrollBarUI* bar = scrolled->GetVerticalScrollBar())
+    {
+        bar->SetBkNormalImage(L"file='Common/ScrollBar/vscrollbar.png' source='0,0,8,60' corner='0,4,0,4'");
+        bar->SetThumbNormalImage(L"file='Common/ScrollBar/vscrollbar.png' source='0,60,8,100' corner='0,4,0,4'");
+        bar->SetThumbHotImage(L"file='Common/ScrollBar/vscrollbar.png' source='8,60,16,100' corner='0,4,0,4'");
+        bar->SetThumbPushedImage(L"file='Common/ScrollBar/vscrollbar.png' source='16,60,24,100' corner='0,4,0,4'");
+    }
 
     auto* tabs = new CTabLayoutUI();
     for (const wchar_t* page : {L"First tab page", L"Second tab page"})

@@ -110,9 +110,21 @@ void GlyphPrinter(QPainter& p)
 
 void GlyphNozzles(QPainter& p)
 {
-    p.drawRoundedRect(QRectF(4, 4, 16, 7), 1.5, 1.5);
+    p.drawRoundedRect(QRectF(4, 3, 16, 7), 1.5, 1.5);
     for (double x : {7.0, 12.0, 17.0})
-        GlyphDrop(p, QPointF(x, 14), 1.6, true);
+        GlyphDrop(p, QPointF(x, 13), 2.6, true);
+}
+
+// A four-pointed spark.
+void GlyphSpark(QPainter& p, QPointF c, double r)
+{
+    QPainterPath spark;
+    spark.moveTo(c + QPointF(0, -r));
+    spark.quadTo(c, c + QPointF(r, 0));
+    spark.quadTo(c, c + QPointF(0, r));
+    spark.quadTo(c, c + QPointF(-r, 0));
+    spark.quadTo(c, c + QPointF(0, -r));
+    p.fillPath(spark, p.pen().color());
 }
 
 void GlyphDraw(QPainter& p, ESkinGlyph glyph, const QColor& color)
@@ -138,17 +150,16 @@ void GlyphDraw(QPainter& p, ESkinGlyph glyph, const QColor& color)
         break;
     }
     case ESkinGlyph::Clean:
-        GlyphDrop(p, QPointF(10, 4), 4.2, false);
-        p.drawLine(QPointF(17, 4), QPointF(17, 9));
-        p.drawLine(QPointF(14.5, 6.5), QPointF(19.5, 6.5));
-        p.drawLine(QPointF(4, 20), QPointF(20, 20));
+        GlyphSpark(p, QPointF(10, 13), 8);
+        GlyphSpark(p, QPointF(18.5, 5.5), 3.5);
+        GlyphSpark(p, QPointF(19, 18), 2.5);
         break;
     case ESkinGlyph::Ink: GlyphDrop(p, QPointF(12, 3), 6, false); p.drawArc(QRectF(8, 11, 6, 6), 180 * 16, 90 * 16); break;
     case ESkinGlyph::Spit:
-        p.drawLine(QPointF(4, 5), QPointF(20, 5));
-        GlyphDrop(p, QPointF(8, 9), 1.8, true);
-        GlyphDrop(p, QPointF(16, 9), 1.8, true);
-        GlyphDrop(p, QPointF(12, 14), 1.8, true);
+        p.drawLine(QPointF(4, 4), QPointF(20, 4));
+        GlyphDrop(p, QPointF(7.5, 8), 2.6, true);
+        GlyphDrop(p, QPointF(16.5, 8), 2.6, true);
+        GlyphDrop(p, QPointF(12, 14), 2.6, true);
         break;
     case ESkinGlyph::Motor:
         p.drawRoundedRect(QRectF(3, 7, 13, 10), 2, 2);
@@ -368,9 +379,13 @@ void GlyphDraw(QPainter& p, ESkinGlyph glyph, const QColor& color)
     }
     case ESkinGlyph::StatusDot:
     {
-        p.drawEllipse(QPointF(12, 12), 8, 8);
+        // A status light: the lit dot and a faint halo.
+        QColor halo = color;
+        halo.setAlphaF(0.35);
+        p.setPen(QPen(halo, 2.5));
+        p.drawEllipse(QPointF(12, 12), 8.5, 8.5);
         QPainterPath dot;
-        dot.addEllipse(QPointF(12, 12), 4.5, 4.5);
+        dot.addEllipse(QPointF(12, 12), 5.5, 5.5);
         fill(dot);
         break;
     }

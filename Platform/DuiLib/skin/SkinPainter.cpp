@@ -182,7 +182,7 @@ void SkinImage_Paint(QPainter& painter, const SSkinImage& image, const SSkinName
         QColor ink = SkinMix(p.text, p.mutedText, 0.3);
         if (n.state == ESkinState::Hot || n.state == ESkinState::Pushed)
         {
-            ground = close ? SkinMix(p.danger, 0xFF000000u, n.state == ESkinState::Pushed ? 0.18 : 0.0)
+            ground = close ? SkinMix(p.danger, 0xFF000000u, n.state == ESkinState::Pushed ? 0.35 : 0.2)
                            : SkinColor(n.state == ESkinState::Pushed ? UIPalette_PushedFill(p) : UIPalette_HotFill(p));
             ink = close ? QColor(Qt::white) : SkinColor(p.text);
         }
