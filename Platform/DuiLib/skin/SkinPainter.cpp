@@ -144,7 +144,7 @@ void SkinScrollSheet_Draw(QPainter& painter, const SUIPalette& p, int width, int
 }
 
 // Four ink drops in the accent, danger, warning and text colours: the printer's mark, no letters.
-void SkinLogo_Draw(QPainter& painter, const SUIPalette& p, int width, int height)
+void SkinLogo_Draw(QPainter& painter, const SUIPalette& p, int height)
 {
     const double size = height * 0.34;
     const uint32_t inks[] = {p.accent, p.danger, p.warning, p.text};
@@ -157,7 +157,6 @@ void SkinLogo_Draw(QPainter& painter, const SUIPalette& p, int width, int height
         drop.cubicTo(tip + QPointF(-size * 0.75, size * 1.8), tip + QPointF(-size * 0.9, size * 0.9), tip);
         painter.fillPath(drop, SkinColor(inks[i]));
     }
-    Q_UNUSED(width);
 }
 
 void SkinImage_Paint(QPainter& painter, const SSkinImage& image, const SSkinName& n, const SUIPalette& p)
@@ -269,7 +268,7 @@ void SkinImage_Paint(QPainter& painter, const SSkinImage& image, const SSkinName
     case ESkinRole::Separator:
         painter.fillRect(all, SkinColor(p.border));
         return;
-    case ESkinRole::Logo: SkinLogo_Draw(painter, p, w, h); return;
+    case ESkinRole::Logo: SkinLogo_Draw(painter, p, h); return;
     case ESkinRole::Surface: break;
     }
     // What the path does not tell: a plain framed surface.
