@@ -262,12 +262,16 @@ TEST(UiSkin, NoImageHoldsTextUnlessTheNamesAreAskedFor)
 }
 
 // A later page's lines get images of their role from the same program: a known icon word draws its
-// glyph, an unknown word the neutral one, and a name whose role cannot be told a plain framed
-// surface in the style's raised colour and border.
+// glyph, an unknown word the neutral one, radio marks, combo arrows and slider parts their usual
+// shapes, and a name whose role cannot be told a plain framed surface in the style's raised colour
+// and border.
 TEST(UiSkin, LaterNamesGetTheirRoleAndAnUnknownRoleAFramedSurface)
 {
-    const QStringList lines = {QStringLiteral("NewPage/Network_Hot.png 40x40"), QStringLiteral("NewPage/Gadget_Hot.png 40x40"),
-                               QStringLiteral("NewPage/Panorama.png 300x90"), QStringLiteral("NewPage/ToolBox_bk.png 64x64")};
+    const QStringList lines = {QStringLiteral("NewPage/Network_Hot.png 40x40"),   QStringLiteral("NewPage/Gadget_Hot.png 40x40"),
+                               QStringLiteral("NewPage/Panorama.png 300x90"),     QStringLiteral("NewPage/ToolBox_bk.png 64x64"),
+                               QStringLiteral("NewPage/Radio_On.png 20x20"),      QStringLiteral("NewPage/Radio_Off.png 20x20"),
+                               QStringLiteral("NewPage/Combo_Arrow_Normal.png 16x16"), QStringLiteral("NewPage/Slider_Thumb_Hot.png 16x16"),
+                               QStringLiteral("NewPage/Slider_Bk.png 100x12")};
     for (int style : {1, 2})
     {
         const SUIPalette& palette = UIPalette_of(style);
@@ -282,6 +286,22 @@ TEST(UiSkin, LaterNamesGetTheirRoleAndAnUnknownRoleAFramedSurface)
         EXPECT_EQ(surface.pixel(150, 45), palette.raised) << style;
         EXPECT_EQ(surface.pixel(150, 0), palette.border) << style;
         EXPECT_EQ(run.image(QStringLiteral("NewPage/ToolBox_bk.png")).pixel(32, 32), palette.raised) << style;
+
+        const QImage radioOn = run.image(QStringLiteral("NewPage/Radio_On.png"));
+        const QImage radioOff = run.image(QStringLiteral("NewPage/Radio_Off.png"));
+        EXPECT_EQ(qAlpha(radioOn.pixel(1, 1)), 0) << "a radio mark is round";
+        EXPECT_TRUE(SkinAlpha_of(radioOn) == SkinAlpha_of(radioOff));
+        EXPECT_EQ(radioOn.pixel(10, 10), palette.accentText) << style << ": the dot of a chosen radio mark";
+        EXPECT_EQ(radioOff.pixel(10, 10), palette.raised) << style;
+        const QImage arrow = run.image(QStringLiteral("NewPage/Combo_Arrow_Normal.png"));
+        EXPECT_EQ(qAlpha(arrow.pixel(0, 0)), 0);
+        EXPECT_NE(SkinAlpha_of(arrow), QByteArray(16 * 16, '\0')) << "the arrow is drawn";
+        const QImage thumb = run.image(QStringLiteral("NewPage/Slider_Thumb_Hot.png"));
+        EXPECT_EQ(qAlpha(thumb.pixel(0, 0)), 0) << "a slider's thumb is round";
+        EXPECT_EQ(qAlpha(thumb.pixel(8, 8)), 255);
+        const QImage track = run.image(QStringLiteral("NewPage/Slider_Bk.png"));
+        EXPECT_EQ(qAlpha(track.pixel(50, 0)), 0) << "a slider's track is a thin bar";
+        EXPECT_EQ(qAlpha(track.pixel(50, 6)), 255);
     }
 }
 
