@@ -316,7 +316,7 @@ TEST(UiSkin, WindowFileOfEachStyleHoldsFontsDefaultsTheRootContainerAndThePalett
         QXmlStreamReader xml(text);
         std::set<int> fontIds;
         int defaultFonts = 0, defaults = 0, roots = 0, depth = 0;
-        QString top, rootColor;
+        QString top, rootColor, fontColor;
         while (!xml.atEnd())
         {
             xml.readNext();
@@ -327,7 +327,10 @@ TEST(UiSkin, WindowFileOfEachStyleHoldsFontsDefaultsTheRootContainerAndThePalett
             ++depth;
             const QString name = xml.name().toString();
             if (depth == 1)
+            {
                 top = name;
+                fontColor = xml.attributes().value(QLatin1String("defaultfontcolor")).toString();
+            }
             else if (depth == 2 && name == QLatin1String("Font"))
             {
                 fontIds.insert(xml.attributes().value(QLatin1String("id")).toInt());
@@ -348,5 +351,6 @@ TEST(UiSkin, WindowFileOfEachStyleHoldsFontsDefaultsTheRootContainerAndThePalett
         EXPECT_GT(defaults, 0);
         EXPECT_EQ(roots, 1);
         EXPECT_EQ(rootColor, QStringLiteral("#%1").arg(UIPalette_of(style).surface, 8, 16, QLatin1Char('0')).toUpper()) << style;
+        EXPECT_EQ(fontColor, QStringLiteral("#%1").arg(UIPalette_of(style).text, 8, 16, QLatin1Char('0')).toUpper()) << style;
     }
 }
