@@ -305,6 +305,45 @@ TEST(UiSkin, LaterNamesGetTheirRoleAndAnUnknownRoleAFramedSurface)
     }
 }
 
+// Every icon the pages name today (the squares of 48 pixels and less that are no background, mark or
+// scroll part) has a glyph of the table, not the neutral one, and the icons of one folder (one page's
+// navigation or one bar) are told apart by their shapes.
+TEST(UiSkin, EachIconOfTheListHasAGlyphOfItsOwnWithinItsFolder)
+{
+    std::map<QString, std::map<QString, QString>> byFolder; // folder -> family -> one path
+    std::set<int> sizes;
+    for (const SListedImage& image : SkinList_Load())
+    {
+        const QString lower = image.path.toLower();
+        if (image.size.width() != image.size.height() || image.size.width() > 48 || lower.contains(QLatin1String("bk")) ||
+            lower.contains(QLatin1String("scrollbar")) || lower.startsWith(QLatin1String("common/option/")))
+            continue;
+        const QString family = SkinState_Family(image.path);
+        byFolder[QFileInfo(image.path).path()].emplace(family.isEmpty() ? lower : family, image.path);
+        sizes.insert(image.size.width());
+    }
+    QStringList probes;
+    for (int size : sizes)
+        probes << QStringLiteral("Probe/Zzyzx%1_Normal.png %1x%1").arg(size);
+    SkinRun neutral;
+    ASSERT_TRUE(neutral.draw(probes, 1, false));
+    size_t icons = 0;
+    for (const auto& [folder, families] : byFolder)
+    {
+        std::map<QByteArray, QString> shapes;
+        for (const auto& [family, path] : families)
+        {
+            const QImage icon = SkinImage_Load(1, path);
+            const QByteArray shape = SkinAlpha_of(icon);
+            EXPECT_TRUE(shape != SkinAlpha_of(neutral.image(QStringLiteral("Probe/Zzyzx%1_Normal.png").arg(icon.width())))) << path.toStdString() << ": the neutral glyph";
+            const auto [seen, added] = shapes.emplace(shape, path);
+            EXPECT_TRUE(added) << path.toStdString() << " has the glyph of " << seen->second.toStdString();
+            ++icons;
+        }
+    }
+    EXPECT_GT(icons, 60u);
+}
+
 TEST(UiSkin, WindowFileOfEachStyleHoldsFontsDefaultsTheRootContainerAndThePalette)
 {
     for (int style : {1, 2})

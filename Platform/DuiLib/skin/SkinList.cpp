@@ -171,7 +171,9 @@ SSkinName SkinName_of(const SSkinImage& image)
         n.role = ESkinRole::Logo;
     else if (SkinWords_Have(n.words, {"radio"}))
         n.role = ESkinRole::RadioMark;
-    else if (SkinWords_Have(n.words, {"fore", "checkbox", "tick"}) && (n.state == ESkinState::On || n.state == ESkinState::Off || SkinWords_Have(n.words, {"checkbox", "tick"})))
+    // The check-style options' fore images ("S1_Fore_On", "S1_Fore_Off") are check boxes too.
+    else if (SkinWords_Have(n.words, {"checkbox", "tick"}) ||
+             (SkinWords_Have(n.words, {"fore"}) && (n.state == ESkinState::On || n.state == ESkinState::Off)))
         n.role = ESkinRole::CheckMark;
     else if (SkinWords_Have(n.words, {"slider"}))
         n.role = SkinWords_Have(n.words, {"thumb", "knob"}) ? ESkinRole::SliderThumb : ESkinRole::SliderTrack;
