@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "FendrakeEnumText.h"
+#include "UIStylePalette.h"
 
 namespace pt = boost::property_tree;
 using fendrake_detail::EnumText_Get;
@@ -169,11 +170,44 @@ const SUIData& Serialize_UIConfig::SUIData_get()
     KLOG_SCOPE();
     if (!m_cache)
     {
-        m_cache = std::make_unique<SUIData>();
+        m_cache = std::make_unique<SUIData>(SUIData_Default(m_commonData.UIStyle));
         if (!SUIData_get(*m_cache))
             KLOG(Error) << "failure: the default look is used";
     }
     return *m_cache;
+}
+
+SUIData Serialize_UIConfig::SUIData_Default(EUIStyle style)
+{
+    const SUIPalette& p = UIPalette_of(static_cast<int>(style));
+    SUIData d;
+    d.common.color_text = p.text;
+    d.common.color_bk = p.surface;
+    d.common_List.color_bk_item = p.raised;
+    d.common_Menu = {.container_color_border = p.border, .item_color_text_normal = p.text, .item_color_text_hot = p.accent};
+    d.common_Dlg = {.color_separator_line = p.border, .color_border = p.border};
+    d.common_Edit.color_text = p.text;
+    d.common_Edit.color_bk = p.raised;
+    d.common_Edit.color_border = p.border;
+    d.common_Combo.color_text = p.text;
+    d.common_Combo.color_bk = p.raised;
+    d.common_Combo.color_border = p.border;
+    d.common_Button.color_text_normal = p.text;
+    d.common_Button.color_text_hot = p.text;
+    d.common_Button.color_bk_normal = p.raised;
+    d.common_Button.color_bk_hot = UIPalette_HotFill(p);
+    d.viewElement = {.color_border_normal = p.border, .color_border_selected = p.accent};
+    d.printTaskItem.color_border = p.accent;
+    // The guide bar and the navigation lists: idle items quiet, the pointed one in the accent; the
+    // selected one lies on the accent fill, where plain text reads best.
+    d.guideBar.color_text_normal = p.mutedText;
+    d.guideBar.color_text_hot = p.accent;
+    d.guideBar.color_text_selected = p.text;
+    d.toolBar = {.color_text_normal = p.text, .color_text_disabled = p.mutedText, .color_text_hot = p.accent, .color_text_pushed = p.text};
+    d.fileTree.color_text = p.text;
+    d.printJobInfo.color_text = p.mutedText;
+    d.printJobInfo.color_text_title = p.text;
+    return d;
 }
 
 bool Serialize_UIConfig::Root_Read(const pt::ptree& root)

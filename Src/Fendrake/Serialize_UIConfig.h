@@ -246,8 +246,12 @@ public:
 
     // The look of the current style (first entry of that style); false (out unchanged) when none.
     bool SUIData_get(SUIData& out);
-    // The look of the style current at the first call, cached for the object's life.
+    // The look of the style current at the first call, cached for the object's life; a style the
+    // file gives no entry for gets SUIData_Default of that style.
     const SUIData& SUIData_get();
+    // The look of a style where no file gives one: every colour from the style's skin palette
+    // (UIStylePalette.h), geometry as a default SUIData has it.
+    static SUIData SUIData_Default(EUIStyle style);
 
     int32_t CurItemType_Cali_ColorAlignment_get() const { return m_CurItemType_Cali_ColorAlignment; }
     void CurItemType_Cali_ColorAlignment_set(int32_t item) { m_CurItemType_Cali_ColorAlignment = item; }

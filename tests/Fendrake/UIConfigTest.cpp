@@ -40,7 +40,9 @@ TEST_F(UIConfig, AbsentFileKeepsDefaultsAndDefaultLook)
     out.fileTree.color_text = 5;
     EXPECT_FALSE(config.SUIData_get(out));
     EXPECT_EQ(out.fileTree.color_text, 5u);
-    EXPECT_EQ(config.SUIData_get(), SUIData());
+    // Without an entry the style's own default look (from its skin palette), not a look of zeros.
+    EXPECT_EQ(config.SUIData_get(), Serialize_UIConfig::SUIData_Default(EUIStyle::UIStyle_1));
+    EXPECT_NE(config.SUIData_get(), SUIData());
     EXPECT_GE(log.Count("failure"), 2u);
 }
 

@@ -13,6 +13,7 @@
 #include "RowLayoutUI.h"
 #include "SliderBar_Custom.h"
 #include "SpinBoxUI_Custom.h"
+#include "UIStylePalette.h"
 
 using namespace DuiLib;
 
@@ -24,12 +25,18 @@ constexpr SIZE GalleryCell{170, 30};
 class CGalleryBuilder
 {
 public:
-    CGalleryBuilder(CPaintManagerUI& pm, uigallery::SGalleryParts* parts) : m_pm(pm), m_parts(parts), m_grid(new GridLayoutUI(GalleryColumns))
+    CGalleryBuilder(CPaintManagerUI& pm, uigallery::SGalleryParts* parts, const SUIPalette& palette)
+        : m_pm(pm), m_parts(parts), m_palette(palette), m_grid(new GridLayoutUI(GalleryColumns))
     {
         m_grid->Spacing(8, 8);
         m_grid->Margins(10, 10, 10, 10);
-        m_grid->SetBkColor(0xFFF3F4F7);
+        m_grid->SetBkColor(palette.surface);
+        // What the program's window file gives its windows, which the test host does not load.
+        pm.SetDefaultFontColor(palette.text);
+        pm.SetDefaultDisabledColor(palette.mutedText);
     }
+
+    const SUIPalette& palette() const { return m_palette; }
 
     GridLayoutUI* grid() { return m_grid; }
 
@@ -80,32 +87,38 @@ public:
 private:
     CPaintManagerUI& m_pm;
     uigallery::SGalleryParts* m_parts;
+    const SUIPalette& m_palette;
     GridLayoutUI* m_grid;
 };
 
 CButtonUI* GalleryButton(const wchar_t* text)
 {
-    CButtonUI* button = DUI_Helper::button_create(text, L"Common/Option/bk_normal.png", L"Common/Option/Bk_Hover.png", L"Common/Option/bk_selected.png");
-    button->SetDisabledImage(L"Common/Option/bk_normal_R.png");
+    // The shapes sliced with 8-pixel corners, as the pages slice them, so that their rounding keeps.
+    CButtonUI* button = DUI_Helper::button_create(text, L"file='Common/Option/bk_normal.png' corner='8,8,8,8'", L"file='Common/Option/Bk_Hover.png' corner='8,8,8,8'",
+                                                  L"file='Common/Option/bk_selected.png' corner='8,8,8,8'");
+    button->SetDisabledImage(L"file='Common/Option/bk_normal_R.png' corner='8,8,8,8'");
     button->SetAttribute(L"align", L"center");
     return button;
 }
 
 COptionUI* GalleryOption(const wchar_t* group, const wchar_t* text, bool selected)
 {
-    COptionUI* option = DUI_Helper::OptionUI_Create(group, text, L"Common\\Option\\Bk_Normal.png", L"Common\\Option\\Bk_Hover.png",
-                                                    L"Common\\Option\\Bk_Selected.png");
+    COptionUI* option = DUI_Helper::OptionUI_Create(group, text, L"file='Common\\Option\\Bk_Normal.png' corner='8,8,8,8'",
+                                                    L"file='Common\\Option\\Bk_Hover.png' corner='8,8,8,8'",
+                                                    L"file='Common\\Option\\Bk_Selected.png' corner='8,8,8,8'");
     option->SetAttribute(L"align", L"center");
     option->Selected(selected, false);
     return option;
 }
 
-CCheckBoxUI* GalleryCheckBox(const wchar_t* text, bool checked)
+// The check-style look of the settings pages: the box images, and the accent on the text while pointed.
+CCheckBoxUI* GalleryCheckBox(const SUIPalette& palette, const wchar_t* text, bool checked)
 {
     auto* check = new CCheckBoxUI();
     check->SetText(text);
     check->SetNormalImage(L"file='Common/Option/S1_Fore_Off.png' dest='0,1,28,29'");
-    check->SetHotImage(L"file='Common/Option/Bk_Hover.png' dest='0,1,28,29'");
+    check->SetHotImage(L"file='Common/Option/S1_Fore_Off.png' dest='0,1,28,29'");
+    check->SetHotTextColor(palette.accent);
     check->SetSelectedImage(L"file='Common/Option/S1_Fore_On.png' dest='0,1,28,29'");
     check->SetTextPadding({34, 0, 0, 0});
     check->SetCheck(checked, false);
@@ -131,7 +144,7 @@ void Gallery_Labels(CGalleryBuilder& b)
     CLabelUI* lines = b.cell(DUI_Helper::label_create(&b.pm(), L"Two lines\nof text", true));
     lines->SetFixedHeight(40);
     CLabelUI* title = b.cell(DUI_Helper::configTitle_create(&b.pm(), L"Title"));
-    title->SetBkColor(0xFFE0E4EE);
+    title->SetBkColor(b.palette().raised);
 }
 
 void Gallery_Buttons(CGalleryBuilder& b)
@@ -166,26 +179,33 @@ void Gallery_Choices(CGalleryBuilder& b)
     b.cell(GalleryOption(L"GalleryOthers", L"Disabled, selected", true))->SetEnabled(false);
 
     b.row(L"Check box");
-    b.pointed(b.cell(GalleryCheckBox(L"Not checked", false)));
-    b.cell(GalleryCheckBox(L"Checked", true));
-    b.cell(GalleryCheckBox(L"Disabled", true))->SetEnabled(false);
+    b.pointed(b.cell(GalleryCheckBox(b.palette(), L"Not checked", false)));
+    b.cell(GalleryCheckBox(b.palette(), L"Checked", true));
+    b.cell(GalleryCheckBox(b.palette(), L"Disabled", true))->SetEnabled(false);
     b.pointed(b.cell(CheckBoxUI_Custom::create_instance(&b.pm(), L"CheckBoxUI_Custom")), false);
+}
+
+// An edit field in the style's field colours, framed, the frame in the accent while it has the focus.
+CEditUI* GalleryEdit(CGalleryBuilder& b, const wchar_t* text)
+{
+    auto* edit = b.cell(new CEditUI());
+    edit->SetText(text);
+    edit->SetBkColor(b.palette().raised);
+    edit->SetNativeEditBkColor(b.palette().raised);
+    edit->SetTextColor(b.palette().text);
+    edit->SetBorderSize(1);
+    edit->SetBorderColor(b.palette().border);
+    edit->SetFocusBorderColor(b.palette().accent);
+    return edit;
 }
 
 void Gallery_Inputs(CGalleryBuilder& b)
 {
     b.row(L"Edit");
-    CEditUI* edit = b.cell(new CEditUI());
-    edit->SetText(L"Typed text");
-    b.focusable(edit);
-    CEditUI* disabled = b.cell(new CEditUI());
-    disabled->SetText(L"Disabled");
-    disabled->SetEnabled(false);
-    CEditUI* readOnly = b.cell(new CEditUI());
-    readOnly->SetText(L"Read-only");
-    readOnly->SetReadOnly(true);
-    CEditUI* password = b.cell(new CEditUI());
-    password->SetText(L"secret");
+    b.focusable(GalleryEdit(b, L"Typed text"));
+    GalleryEdit(b, L"Disabled")->SetEnabled(false);
+    GalleryEdit(b, L"Read-only")->SetReadOnly(true);
+    CEditUI* password = GalleryEdit(b, L"secret");
     password->SetPasswordMode(true);
     b.focusable(password);
 
@@ -212,23 +232,24 @@ void Gallery_Values(CGalleryBuilder& b)
     b.row(L"Progress, slider");
     auto* progress = b.cell(new CProgressUI());
     progress->SetValue(40);
-    progress->SetForeColor(0xFF3C7FD0);
-    progress->SetBkColor(0xFFD8DCE6);
+    const uint32_t rail = UIColor_Mix(b.palette().surface, b.palette().border, 0.6);
+    progress->SetForeColor(b.palette().accent);
+    progress->SetBkColor(rail);
     auto* off = b.cell(new CProgressUI());
     off->SetValue(70);
-    off->SetBkColor(0xFFD8DCE6);
+    off->SetBkColor(rail);
     off->SetEnabled(false);
     ProgressUI_Custom::SInParam withValue = ProgressUI_Custom::inParam_create();
     withValue.style = ProgressUI_Custom::Style_BarWithValue;
     b.cell(ProgressUI_Custom::create_instance(&b.pm(), withValue))->SetValue(75.5f, 1);
     CSliderUI* slider = b.cell(DUI_Helper::slider_create(0, 100, 5));
     slider->SetValue(50);
-    slider->SetBkColor(0xFFD8DCE6);
-    slider->SetForeColor(0xFF3C7FD0);
-    slider->SetThumbSize({16, 24});
-    slider->SetThumbImage(L"Common/Option/S1_Fore_Off.png");
-    slider->SetThumbHotImage(L"Common/Option/Bk_Hover.png");
-    slider->SetThumbPushedImage(L"Common/Option/S1_Fore_On.png");
+    slider->SetBkColor(rail);
+    slider->SetForeColor(b.palette().accent);
+    slider->SetThumbSize({10, 22});
+    slider->SetThumbImage(L"PrintTaskList/VScrollBar/Thumb_Normal.png");
+    slider->SetThumbHotImage(L"PrintTaskList/VScrollBar/Thumb_Hot.png");
+    slider->SetThumbPushedImage(L"PrintTaskList/VScrollBar/Thumb_Pushed.png");
     b.pointed(slider);
 
     b.row(L"Spin box, slider bar");
@@ -262,6 +283,13 @@ void Gallery_Containers(CGalleryBuilder& b)
     }
     list->Add(header);
     list->SetAlternateBk(true);
+    list->SetItemTextColor(b.palette().text);
+    list->SetItemBkColor(b.palette().raised);
+    list->SetItemAltBkColor(UIColor_Mix(b.palette().raised, b.palette().surface, 0.6));
+    list->SetSelectedItemTextColor(b.palette().text);
+    list->SetSelectedItemBkColor(UIPalette_SelectedFill(b.palette()));
+    list->SetHotItemBkColor(UIPalette_HotFill(b.palette()));
+    list->SetItemLineColor(b.palette().border);
     const wchar_t* rows[][3] = {{L"poster.prn", L"1", L"Printing"}, {L"banner.prn", L"2", L"Waiting"}, {L"tile.prt", L"10", L"Done"}, {L"logo.prn", L"1", L"Cancelled"}};
     for (const auto& texts : rows)
     {
@@ -285,15 +313,23 @@ void Gallery_Containers(CGalleryBuilder& b)
         scrolled->Add(line);
     }
     scrolled->SetFixedHeight(80);
-    scrolled->SetBkColor(0xFFFFFFFF);
+    scrolled->SetBkColor(b.palette().raised);
     b.cell(scrolled);
     DUI_Helper::ScrollBar_Enable_Vertical(scrolled, 8);
+    // The main window's default scroll bar: track and thumb cut from the skin's sheet.
+    if (CScrollBarUI* bar = scrolled->GetVerticalScrollBar())
+    {
+        bar->SetBkNormalImage(L"file='Common/ScrollBar/vscrollbar.png' source='0,0,8,60' corner='0,4,0,4'");
+        bar->SetThumbNormalImage(L"file='Common/ScrollBar/vscrollbar.png' source='0,60,8,100' corner='0,4,0,4'");
+        bar->SetThumbHotImage(L"file='Common/ScrollBar/vscrollbar.png' source='8,60,16,100' corner='0,4,0,4'");
+        bar->SetThumbPushedImage(L"file='Common/ScrollBar/vscrollbar.png' source='16,60,24,100' corner='0,4,0,4'");
+    }
 
     auto* tabs = new CTabLayoutUI();
     for (const wchar_t* page : {L"First tab page", L"Second tab page"})
     {
         CLabelUI* label = DUI_Helper::label_create(page);
-        label->SetBkColor(0xFFE0E4EE);
+        label->SetBkColor(b.palette().raised);
         tabs->Add(label);
     }
     tabs->SelectItem(1);
@@ -319,9 +355,9 @@ void Gallery_Containers(CGalleryBuilder& b)
 }
 } // namespace
 
-CControlUI* uigallery::Gallery_Make(CPaintManagerUI& pm, SGalleryParts* parts)
+CControlUI* uigallery::Gallery_Make(CPaintManagerUI& pm, SGalleryParts* parts, int style)
 {
-    CGalleryBuilder builder(pm, parts);
+    CGalleryBuilder builder(pm, parts, UIPalette_of(style));
     Gallery_Labels(builder);
     Gallery_Buttons(builder);
     Gallery_Choices(builder);

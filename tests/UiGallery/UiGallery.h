@@ -19,8 +19,9 @@ struct SGalleryParts
     std::vector<DuiLib::CControlUI*> focusable;
 };
 
-// The gallery page, to be added to a window of pm; parts, when given, receives the controls above.
-DuiLib::CControlUI* Gallery_Make(DuiLib::CPaintManagerUI& pm, SGalleryParts* parts = nullptr);
+// The gallery page, to be added to a window of pm, in the colours of UI style `style` (its skin
+// is the caller's to choose); parts, when given, receives the controls above.
+DuiLib::CControlUI* Gallery_Make(DuiLib::CPaintManagerUI& pm, SGalleryParts* parts = nullptr, int style = 1);
 // The window size the gallery is shown at.
 constexpr int GalleryWidth = 900;
 constexpr int GalleryHeight = 640;

@@ -112,7 +112,7 @@ TEST(UiGalleryShot, EveryControlInEachState)
     UiTestKit::skinStyle_use(2);
     {
         UiTestKit::HostWindow second(GalleryWidth, GalleryHeight, L"UiGallery");
-        second.add(uigallery::Gallery_Make(second.pm()));
+        second.add(uigallery::Gallery_Make(second.pm(), nullptr, 2));
         second.show();
         UiTestKit::pump();
         const UiTestKit::RenderedImage styled = UiTestKit::render(second.hwnd());
