@@ -18,6 +18,8 @@
 namespace
 {
 constexpr UINT NotifierTest_Message = WM_USER + 31;
+// Clock time a wait for another thread may take on a loaded machine (the kit's clock runs fast).
+constexpr int64_t CrossThread_ms = 60000;
 
 class NotifierTest_Page : public DuiLib::CContainerUI, public DuiLib::INotifyUI, public ICustomNotifier
 {
@@ -260,13 +262,13 @@ TEST(QuillmoorUiThread, TokenPostsWhileThePageIsDestroyedRunOnlyWhileItLives)
                 (queued ? posted : refused) += 1;
             }
         });
-        ASSERT_TRUE(UiTestKit::waitUntil([&] { return ran > 0; }));
+        ASSERT_TRUE(UiTestKit::waitUntil([&] { return ran > 0; }, CrossThread_ms));
         ASSERT_TRUE(host.root()->Remove(page, true));
         delete page;
         destroyed = true;
         // The worker goes on posting with the token of a page that is gone.
         const int refusedAtDestruction = refused;
-        ASSERT_TRUE(UiTestKit::waitUntil([&] { return refused > refusedAtDestruction + 5; }));
+        ASSERT_TRUE(UiTestKit::waitUntil([&] { return refused > refusedAtDestruction + 5; }, CrossThread_ms));
         stop = true;
         worker.join();
         UiTestKit::pump();
@@ -330,12 +332,12 @@ TEST(QuillmoorUiThread, ASlotPostingWithTheTokenRunsNothingOnADestroyedPage)
     // Before: the slot's post runs on the UI thread.
     std::thread first([&] { signal(); });
     first.join();
-    ASSERT_TRUE(UiTestKit::waitUntil([&] { return ran == 1; }));
+    ASSERT_TRUE(UiTestKit::waitUntil([&] { return ran == 1; }, CrossThread_ms));
     EXPECT_EQ(page->GetText().str(), L"updated");
 
     holdSlot = true;
     std::thread second([&] { signal(); });
-    ASSERT_TRUE(UiTestKit::waitUntil([&] { return slotsEntered == 2; }));
+    ASSERT_TRUE(UiTestKit::waitUntil([&] { return slotsEntered == 2; }, CrossThread_ms));
     ASSERT_TRUE(host.root()->Remove(page, true));
     delete page;
     pageDestroyed = true;
