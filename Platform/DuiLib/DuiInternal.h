@@ -545,10 +545,19 @@ struct SModalState
     bool done = false;
 };
 
+// How many handlers of a window object run, and whether it is to be freed when the outermost
+// returns (CWindowWnd::DeleteWhenIdle). Outlives the object: the handlers' scopes hold it.
+struct SWindowLife
+{
+    CWindowWnd* window = nullptr; // null once the object is gone
+    int running = 0;
+    bool deletePending = false;
+};
+
 class CWindowImpl
 {
 public:
-    explicit CWindowImpl(CWindowWnd* owner) : m_owner(owner) {}
+    explicit CWindowImpl(CWindowWnd* owner) : m_owner(owner), m_life(std::make_shared<SWindowLife>(SWindowLife{.window = owner})) {}
 
     CWindowWnd* m_owner;
     QWidget* m_widget = nullptr;
@@ -562,6 +571,7 @@ public:
     bool m_shownOnce = false;
     std::shared_ptr<SModalState> m_modal;
     bool m_destroying = false;
+    std::shared_ptr<SWindowLife> m_life;
 
     // Runs a message: filters first (pre-filters, then the manager's), then HandleMessage unless one
     // handled it.
@@ -585,6 +595,21 @@ void Modal_Pop(CWindowWnd* window);
 void Modal_Notify(CWindowWnd* window, bool entered);
 // Queues fn on the UI thread (the pump object); false without an application.
 bool Ui_Post(std::function<void()> fn);
+// Held on the stack around every call of the layer into a window's handlers (its messages, its paint
+// manager's notifications, its controls' events): a window object that is to free itself meanwhile
+// is freed when the outermost scope ends. Null or a manager without a window: holds nothing.
+class CWindowRunning
+{
+public:
+    explicit CWindowRunning(CWindowImpl* window);
+    explicit CWindowRunning(CPaintManagerUI* manager);
+    ~CWindowRunning();
+    CWindowRunning(const CWindowRunning&) = delete;
+    CWindowRunning& operator=(const CWindowRunning&) = delete;
+
+private:
+    std::shared_ptr<SWindowLife> m_life;
+};
 } // namespace detail
 
 namespace detail

@@ -796,6 +796,7 @@ void CControlUI::Event(TEventUI& event)
 {
     DUI_GUARD_VOID();
     detail::CDispatchScope scope;
+    const detail::CWindowRunning running(m_impl->m_manager);
     // A delegate may close the window at once (and with it this control).
     const detail::CControlGuard guard(this);
     if (OnEvent(&event) && guard.Alive())

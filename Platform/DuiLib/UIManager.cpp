@@ -531,6 +531,7 @@ void CPaintManagerUI::SendNotify(TNotifyUI& Msg, bool bAsync)
         }
     }
     detail::CDispatchScope scope;
+    const detail::CWindowRunning running(this);
     Msg.ptMouse = detail::LastMousePoint();
     Msg.dwTimestamp = static_cast<uint64_t>(CTiberonClock::Now_ms());
     std::shared_ptr<bool> alive = m_impl->m_alive;

@@ -291,10 +291,44 @@ CControlUI* win_LoadSkin(const CDuiString& file, CPaintManagerUI& pm, IDialogBui
 }
 } // namespace
 
+// --- the running handlers of a window ------------------------------------------------------------------
+namespace detail
+{
+CWindowRunning::CWindowRunning(CWindowImpl* window)
+{
+    if (!window)
+        return;
+    m_life = window->m_life;
+    ++m_life->running;
+}
+
+CWindowRunning::CWindowRunning(CPaintManagerUI* manager)
+{
+    if (!manager)
+        return;
+    CWindowImpl* window = Window_Find(manager->GetPaintWindow());
+    if (!window || window->m_manager != manager)
+        return;
+    m_life = window->m_life;
+    ++m_life->running;
+}
+
+CWindowRunning::~CWindowRunning()
+{
+    if (!m_life || --m_life->running > 0 || !m_life->deletePending)
+        return;
+    m_life->deletePending = false;
+    if (CWindowWnd* window = m_life->window)
+        delete window;
+}
+} // namespace detail
+
 // --- CWindowImpl -------------------------------------------------------------------------------------
 LRESULT CWindowImpl::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam)
 {
     detail::CDispatchScope scope;
+    // Declared after the dispatch scope: a window freed at its end goes while the dispatch still holds.
+    const detail::CWindowRunning running(this);
     const HWND hwnd = m_hwnd;
     CWindowWnd* owner = m_owner;
     if (!hwnd)
@@ -343,6 +377,10 @@ void CWindowImpl::Destroy(bool callFinal)
     if (callFinal)
         Dispatch(WM_DESTROY, 0, 0);
     detail::Window_Unregister(hwnd);
+    // Timers go with their window, as the platform's do: none ticks into a window that is gone while
+    // the object waits for its running handlers.
+    if (m_manager)
+        detail::Timers_KillManager(m_manager);
     // The control tree lives with the paint manager, not with the window's widget.
     if (m_manager)
     {
@@ -381,6 +419,19 @@ CWindowWnd::~CWindowWnd()
 {
     if (m_impl->m_hwnd)
         m_impl->Destroy(false);
+    m_impl->m_life->window = nullptr;
+    m_impl->m_life->deletePending = false;
+}
+
+void CWindowWnd::DeleteWhenIdle()
+{
+    DUI_GUARD_VOID();
+    if (m_impl->m_life->running > 0)
+    {
+        m_impl->m_life->deletePending = true;
+        return;
+    }
+    delete this;
 }
 
 HWND CWindowWnd::GetHWND() const { return m_impl->m_hwnd; }

@@ -53,6 +53,11 @@ public:
     virtual LRESULT HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam);
     // After the window was destroyed (its last message).
     virtual void OnFinalMessage(HWND hWnd);
+    // For an object made with new that frees itself on its final message: deletes it at once when
+    // none of its handlers runs, else when the outermost of them has returned (a message handler, one
+    // waiting in a modal loop, a notification of its paint manager, an event of one of its controls).
+    // Meanwhile GetHWND() is null. The layer's own addition.
+    void DeleteWhenIdle();
 
     // The layer's own part; not for pages.
     CWindowImpl* impl() const { return m_impl.get(); }

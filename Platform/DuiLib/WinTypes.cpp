@@ -1,7 +1,10 @@
 // The Windows calls that need no window: hit test, number parsing, the tick count.
 #include "WinTypes.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "CTiberonClock.h"
 
@@ -16,14 +19,18 @@ int _wtoi(const wchar_t* text)
 {
     if (!text)
         return 0;
-    return static_cast<int>(std::wcstol(text, nullptr, 10));
+    // Kept to the int range, as the platform's own does, rather than wrapped.
+    const long long value = std::wcstoll(text, nullptr, 10);
+    return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 double _wtof(const wchar_t* text)
 {
     if (!text)
         return 0.0;
-    return std::wcstod(text, nullptr);
+    // No infinity or NaN reaches a caller: a text whose value is not finite reads as no number.
+    const double value = std::wcstod(text, nullptr);
+    return std::isfinite(value) ? value : 0.0;
 }
 
 uint64_t GetTickCount64()

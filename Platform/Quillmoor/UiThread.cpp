@@ -6,17 +6,40 @@
 #include "ICustomNotifier.h"
 #include "UIServices.h"
 
+namespace
+{
+// True for a token that was never a copy of any page's (an empty weak pointer, not an expired one).
+bool uiThread_TokenEmpty(const std::weak_ptr<const void>& token)
+{
+    const std::weak_ptr<const void> empty;
+    return !token.owner_before(empty) && !empty.owner_before(token);
+}
+} // namespace
+
 bool UiThread::post(ICustomNotifier* owner, std::function<void()> fn)
 {
     KLOG_SCOPE();
-    if (!owner || !fn)
+    if (!owner)
     {
-        KLOG(Error) << "failure: a post to the UI thread needs an owner and a function";
+        KLOG(Error) << "failure: a post to the UI thread needs an owner";
         return false;
     }
-    std::weak_ptr<const void> lifetime = owner->lifetime_get();
-    const bool posted = DuiLib::UiThread_Post([lifetime = std::move(lifetime), fn = std::move(fn)]() {
-        const std::shared_ptr<const void> alive = lifetime.lock();
+    return post(owner->lifetime_get(), std::move(fn));
+}
+
+bool UiThread::post(std::weak_ptr<const void> token, std::function<void()> fn)
+{
+    KLOG_SCOPE();
+    if (!fn || uiThread_TokenEmpty(token))
+    {
+        KLOG(Error) << "failure: a post to the UI thread needs a page's lifetime token and a function";
+        return false;
+    }
+    // The page went before the post: nothing to run (no failure, the usual race of a page's end).
+    if (token.expired())
+        return false;
+    const bool posted = DuiLib::UiThread_Post([token = std::move(token), fn = std::move(fn)]() {
+        const std::shared_ptr<const void> alive = token.lock();
         if (!alive)
             return;
         try

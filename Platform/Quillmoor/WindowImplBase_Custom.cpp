@@ -23,8 +23,9 @@ void WindowImplBase_Custom::OnFinalMessage(HWND hWnd)
     m_finalMessageDone = true;
     WindowImplBase::OnFinalMessage(hWnd);
     invoke_RunAction(Action_FinalMessage, this, nullptr);
+    // A handler of this window may still run (one waiting in a box it opened): freed once it returned.
     if (m_selfDelete)
-        delete this;
+        DeleteWhenIdle();
 }
 
 bool WindowImplBase_Custom::ChangeWindowSize(int width, int height)

@@ -12,7 +12,10 @@ public:
     static constexpr int Action_FinalMessage = 1;
 
     // selfDelete: the object deletes itself after its window's final message (created with new and
-    // never freed by its creator).
+    // never freed by its creator). When the window goes while one of its own handlers runs (its
+    // Notify, OnClose, a message handler, or one waiting in a modal box it opened), action 1 still
+    // fires at once, but the object is freed only when the outermost of them has returned; GetHWND()
+    // is null meanwhile, which tells a returning handler that its window is gone.
     explicit WindowImplBase_Custom(bool selfDelete);
     ~WindowImplBase_Custom() override;
 

@@ -19,22 +19,15 @@ CMotor2JobOrigin_M2::CMotor2JobOrigin_M2() = default;
 
 CMotor2JobOrigin_M2::~CMotor2JobOrigin_M2()
 {
+    // Joined while this part still stands (no stop command: the owner has waited for the end).
     CustomThreadBase::Stop();
     Wait_Exit(CTiberonClock::Infinite);
 }
 
 bool CMotor2JobOrigin_M2::Create(EDirectionGeneral side, bool switchStatus)
 {
-    KLOG_SCOPE();
     m_side = side;
-    m_motorList = {EMotorId::Y};
-    m_switchStatus = switchStatus;
-    if (!Start("CMotor2JobOrigin_M2"))
-    {
-        KLOG(Error) << "failure";
-        return false;
-    }
-    return true;
+    return CMotorMoveBase::Create({EMotorId::Y}, switchStatus, "CMotor2JobOrigin_M2");
 }
 
 void CMotor2JobOrigin_M2::Stop()
@@ -46,92 +39,6 @@ void CMotor2JobOrigin_M2::Stop()
     CustomThreadBase::Stop();
 }
 
-bool CMotor2JobOrigin_M2::Prepare()
-{
-    KLOG_SCOPE();
-    if (!CustomThreadBase::Prepare())
-    {
-        KLOG(Error) << "failure";
-        return false;
-    }
-    if (!m_status.Enter(m_switchStatus, EFallowmere::Moving_Y))
-        return false;
-    m_processState = 1;
-    return true;
-}
-
-void CMotor2JobOrigin_M2::Finally()
-{
-    m_status.Leave();
-    CustomThreadBase::Finally();
-}
-
-bool CMotor2JobOrigin_M2::OneLoop()
-{
-    KLOG_SCOPE();
-    if (!Board_Answering())
-    {
-        KLOG(Error) << "m_processState = " << m_processState;
-        Stop();
-        return false;
-    }
-    bool result = false;
-    switch (m_processState)
-    {
-    case 1:
-        m_processState = 2;
-        result = true;
-        break;
-    case 2:
-        result = PrepareParam();
-        break;
-    case 3:
-        result = WaitMotorIdle(4);
-        break;
-    case 4:
-        result = ConfirmMotorIdle_BeforeMove();
-        break;
-    case 5:
-        result = Process();
-        break;
-    case 6:
-        result = WaitMotorIdle(7);
-        break;
-    case 7:
-        result = ConfirmMotorIdle_AfterMove();
-        break;
-    case 8:
-        m_processState = 9;
-        result = true;
-        break;
-    case 9:
-        CustomThreadBase::Stop();
-        result = true;
-        break;
-    default:
-        break;
-    }
-    if (!result)
-    {
-        KLOG(Error) << "m_processState = " << m_processState;
-        Stop();
-    }
-    return result;
-}
-
-bool CMotor2JobOrigin_M2::PrepareParam()
-{
-    KLOG_SCOPE();
-    if (Run_PrepareParam())
-    {
-        m_processState = 3;
-        return true;
-    }
-    KLOG(Error) << "failure";
-    WaitStop(PollMs);
-    return true;
-}
-
 bool CMotor2JobOrigin_M2::Run_PrepareParam()
 {
     KLOG_SCOPE();
@@ -140,27 +47,6 @@ bool CMotor2JobOrigin_M2::Run_PrepareParam()
         KLOG(Error) << "failure";
         return false;
     }
-    return true;
-}
-
-bool CMotor2JobOrigin_M2::WaitMotorIdle(int next)
-{
-    if (!motion_step::Motors_Busy(m_motorList))
-        m_processState = next;
-    WaitStop(PollMs);
-    return true;
-}
-
-bool CMotor2JobOrigin_M2::ConfirmMotorIdle_BeforeMove()
-{
-    KLOG_SCOPE();
-    if (motion_step::Motors_Busy(m_motorList))
-    {
-        KLOG(Error) << "failure";
-        m_processState = 3;
-        return true;
-    }
-    m_processState = 5;
     return true;
 }
 
@@ -178,15 +64,14 @@ bool CMotor2JobOrigin_M2::Process()
     return true;
 }
 
-bool CMotor2JobOrigin_M2::ConfirmMotorIdle_AfterMove()
+bool CMotor2JobOrigin_M2::Last_Procedure()
 {
-    KLOG_SCOPE();
-    if (motion_step::Motors_Busy(m_motorList))
-    {
-        KLOG(Info) << "Still busy.";
-        m_processState = 6;
-        return true;
-    }
-    m_processState = 8;
+    // The end of the loop only: Y rests at the job origin.
+    CustomThreadBase::Stop();
     return true;
+}
+
+EFallowmere CMotor2JobOrigin_M2::Target_Fallowmere()
+{
+    return EFallowmere::Moving_Y;
 }

@@ -1,16 +1,12 @@
 #pragma once
-// Y to the job origin on a given side: writes the Y go-to-origin profile and the side, sends board
-// command 7 without payload (on the packet link; the USB facade accepts it without a command), and
-// waits until Y is idle.
-#include <vector>
-
+// Y to the job origin on a given side, on the one-axis procedure base: writes the Y go-to-origin
+// profile and the side (retried every 100 ms), sends board command 7 without payload (on the packet
+// link; the USB facade accepts it without a command; refused: sent again after 100 ms), settles
+// 200 ms and waits until Y is idle. A normal end sends no stop command.
+#include "CMotorMoveBase.h"
 #include "EDirectionGeneral.h"
-#include "EFallowmere.h"
-#include "EMotorId.h"
-#include "MotionStep.h"
-#include "MotionThread.h"
 
-class CMotor2JobOrigin_M2 : public CMotionThread
+class CMotor2JobOrigin_M2 : public CMotorMoveBase
 {
 public:
     CMotor2JobOrigin_M2();
@@ -19,21 +15,13 @@ public:
     bool Create(EDirectionGeneral side, bool switchStatus);
     // Sends the Y stop command (not to a board given up), then requests the end of the loop.
     void Stop() override;
-    bool OneLoop() override;
-    bool Prepare() override;
-    void Finally() override;
+
+protected:
+    bool Run_PrepareParam() override;
+    bool Process() override;
+    bool Last_Procedure() override;
+    EFallowmere Target_Fallowmere() override;
 
 private:
-    bool PrepareParam();
-    bool Run_PrepareParam();
-    bool WaitMotorIdle(int next);
-    bool ConfirmMotorIdle_BeforeMove();
-    bool Process();
-    bool ConfirmMotorIdle_AfterMove();
-
-    int m_processState = 0;
     EDirectionGeneral m_side = EDirectionGeneral::None;
-    bool m_switchStatus = false;
-    motion_step::CStatusHold m_status;
-    std::vector<EMotorId> m_motorList;
 };

@@ -41,15 +41,9 @@ bool CMotor2SpitPosition_X::Create(bool switchStatus, const SMotorParam& param, 
         return false;
     if (TarnovelHelper::IsMotorAtSpitPosition_X())
         return true;
-    m_switchStatus = switchStatus;
     m_motorParam = param;
     m_prepareMove = prepareMove;
-    if (!Start("CMotor2SpitPosition_X"))
-    {
-        KLOG(Error) << "failure";
-        return false;
-    }
-    return true;
+    return CMotorMoveBase::Create({EMotorId::X}, switchStatus, "CMotor2SpitPosition_X");
 }
 
 void CMotor2SpitPosition_X::Stop()
@@ -61,105 +55,35 @@ void CMotor2SpitPosition_X::Stop()
     CustomThreadBase::Stop();
 }
 
-bool CMotor2SpitPosition_X::Prepare()
+EFallowmere CMotor2SpitPosition_X::Target_Fallowmere()
 {
-    KLOG_SCOPE();
-    if (!CustomThreadBase::Prepare())
-    {
-        KLOG(Error) << "failure";
-        return false;
-    }
-    if (!m_status.Enter(m_switchStatus, EFallowmere::Moving_X))
-        return false;
-    m_processState = 1;
-    return true;
+    return EFallowmere::Moving_X;
 }
 
 void CMotor2SpitPosition_X::Finally()
 {
     Child_EndLost(m_childProcedure.get());
-    m_status.Leave();
-    CustomThreadBase::Finally();
+    CMotorMoveBase::Finally();
 }
 
-bool CMotor2SpitPosition_X::OneLoop()
+bool CMotor2SpitPosition_X::Step()
 {
-    KLOG_SCOPE();
-    if (!Board_Answering())
-    {
-        KLOG(Error) << "m_processState = " << m_processState;
-        Stop();
-        return false;
-    }
-    bool result = false;
     switch (m_processState)
     {
-    case 1:
-        m_processState = 2;
-        result = true;
-        break;
-    case 2:
-        result = WaitMotorIdle(3);
-        break;
-    case 3:
-        result = ConfirmMotorIdle_BeforeMove();
-        break;
-    case 4:
-        result = PrepareMove_X_Judge();
-        break;
-    case 5:
-        result = PrepareMove_X_Start();
-        break;
-    case 6:
-        result = PrepareMove_X_Wait();
-        break;
-    case 7:
-        result = Prepare_Param();
-        break;
-    case 8:
-        result = Process();
-        break;
-    case 9:
-        result = WaitMotorIdle(10);
-        break;
-    case 10:
-        result = ConfirmMotorIdle_AfterMove();
-        break;
-    case 11:
-        // Its own Stop: on the packet link every run ends with an X stop command.
-        Stop();
-        result = true;
-        break;
-    default:
-        break;
+    case 1: m_processState = 2; return true;
+    case 2: return MotorIdle_Wait(3);
+    case 3: return MotorIdle_ConfirmBefore(2, 4);
+    case 4: return PrepareMove_X_Judge();
+    case 5: return PrepareMove_X_Start();
+    case 6: return PrepareMove_X_Wait();
+    case 7: return Prepare_Param();
+    case 8: return Process();
+    case 9: return MotorIdle_Wait(10);
+    case 10: return MotorIdle_ConfirmAfter(9, 11);
+    // Its own Stop: on the packet link every run ends with an X stop command.
+    case 11: Stop(); return true;
+    default: return false;
     }
-    if (!result)
-    {
-        KLOG(Error) << "m_processState = " << m_processState;
-        Stop();
-    }
-    return result;
-}
-
-bool CMotor2SpitPosition_X::WaitMotorIdle(int next)
-{
-    if (!motion_step::Motors_Busy(m_motorList))
-        m_processState = next;
-    WaitStop(PollMs);
-    return true;
-}
-
-bool CMotor2SpitPosition_X::ConfirmMotorIdle_BeforeMove()
-{
-    KLOG_SCOPE();
-    if (motion_step::Motors_Busy(m_motorList))
-    {
-        KLOG(Error) << "failure";
-        m_processState = 2;
-        return true;
-    }
-    m_processState = 4;
-    return true;
 }
 
 bool CMotor2SpitPosition_X::PrepareMove_X_Judge()
@@ -229,18 +153,5 @@ bool CMotor2SpitPosition_X::Process()
         return true;
     }
     m_processState = 9;
-    return true;
-}
-
-bool CMotor2SpitPosition_X::ConfirmMotorIdle_AfterMove()
-{
-    KLOG_SCOPE();
-    if (motion_step::Motors_Busy(m_motorList))
-    {
-        KLOG(Info) << "Still busy.";
-        m_processState = 9;
-        return true;
-    }
-    m_processState = 11;
     return true;
 }

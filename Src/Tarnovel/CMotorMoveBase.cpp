@@ -15,12 +15,12 @@ CMotorMoveBase::~CMotorMoveBase()
     Wait_Exit(CTiberonClock::Infinite);
 }
 
-bool CMotorMoveBase::Create(const std::vector<EMotorId>& motors, bool switchStatus)
+bool CMotorMoveBase::Create(const std::vector<EMotorId>& motors, bool switchStatus, const char* threadName)
 {
     KLOG_SCOPE();
     *m_motorList = motors;
     m_switchStatus = switchStatus;
-    if (!Start("CMotorMoveBase"))
+    if (!Start(threadName))
     {
         KLOG(Error) << "failure";
         return false;
@@ -62,18 +62,7 @@ bool CMotorMoveBase::OneLoop()
         Stop();
         return false;
     }
-    switch (m_processState)
-    {
-    case 1: ok = Initialize(); break;
-    case 2: ok = PrepareParam(); break;
-    case 3: ok = WaitMotorIdle_BeforeMove(); break;
-    case 4: ok = ConfirmMotorIdle_BeforeMove(); break;
-    case 5: ok = Process(); break;
-    case 6: ok = WaitMotorIdle_AfterMove(); break;
-    case 7: ok = ConfirmMotorIdle_AfterMove(); break;
-    case 8: ok = Last_Procedure(); break;
-    default: ok = false; break;
-    }
+    ok = Step();
     if (!ok)
     {
         KLOG(Error) << "m_processState = " << m_processState;
@@ -81,6 +70,22 @@ bool CMotorMoveBase::OneLoop()
         return false;
     }
     return true;
+}
+
+bool CMotorMoveBase::Step()
+{
+    switch (m_processState)
+    {
+    case 1: return Initialize();
+    case 2: return PrepareParam();
+    case 3: return WaitMotorIdle_BeforeMove();
+    case 4: return ConfirmMotorIdle_BeforeMove();
+    case 5: return Process();
+    case 6: return WaitMotorIdle_AfterMove();
+    case 7: return ConfirmMotorIdle_AfterMove();
+    case 8: return Last_Procedure();
+    default: return false;
+    }
 }
 
 bool CMotorMoveBase::Initialize()
@@ -117,27 +122,51 @@ bool CMotorMoveBase::AnyMotorBusy() const
     return false;
 }
 
-bool CMotorMoveBase::WaitMotorIdle_BeforeMove()
+bool CMotorMoveBase::MotorIdle_Wait(int32_t next)
 {
     if (!AnyMotorBusy())
-        m_processState = 4;
+        m_processState = next;
     WaitStop(100);
     return true;
+}
+
+bool CMotorMoveBase::MotorIdle_ConfirmBefore(int32_t back, int32_t next)
+{
+    if (AnyMotorBusy())
+    {
+        KLOG(Error) << "failure";
+        m_processState = back;
+    }
+    else
+    {
+        m_processState = next;
+    }
+    return true;
+}
+
+bool CMotorMoveBase::MotorIdle_ConfirmAfter(int32_t back, int32_t next)
+{
+    if (AnyMotorBusy())
+    {
+        KLOG(Info) << "Still busy.";
+        m_processState = back;
+    }
+    else
+    {
+        m_processState = next;
+    }
+    return true;
+}
+
+bool CMotorMoveBase::WaitMotorIdle_BeforeMove()
+{
+    return MotorIdle_Wait(4);
 }
 
 bool CMotorMoveBase::ConfirmMotorIdle_BeforeMove()
 {
     KLOG_SCOPE();
-    if (AnyMotorBusy())
-    {
-        KLOG(Error) << "failure";
-        m_processState = 3;
-    }
-    else
-    {
-        m_processState = 5;
-    }
-    return true;
+    return MotorIdle_ConfirmBefore(3, 5);
 }
 
 bool CMotorMoveBase::Process()
@@ -148,25 +177,13 @@ bool CMotorMoveBase::Process()
 
 bool CMotorMoveBase::WaitMotorIdle_AfterMove()
 {
-    if (!AnyMotorBusy())
-        m_processState = 7;
-    WaitStop(100);
-    return true;
+    return MotorIdle_Wait(7);
 }
 
 bool CMotorMoveBase::ConfirmMotorIdle_AfterMove()
 {
     KLOG_SCOPE();
-    if (AnyMotorBusy())
-    {
-        KLOG(Info) << "Still busy.";
-        m_processState = 6;
-    }
-    else
-    {
-        m_processState = 8;
-    }
-    return true;
+    return MotorIdle_ConfirmAfter(6, 8);
 }
 
 bool CMotorMoveBase::Last_Procedure()

@@ -1,7 +1,9 @@
 #pragma once
 // Skeleton of the simple one-axis procedures: wait until the watched motors are idle, run one move
 // step, wait until they are idle again, end. Derived classes replace the numbered steps through the
-// virtual operations below; with nothing replaced it is a plain wait-until-idle procedure.
+// virtual operations below; with nothing replaced it is a plain wait-until-idle procedure. A procedure
+// with steps of its own replaces Step and builds them from the shared ones (MotorIdle_*), keeping the
+// loop's frame, the status hold and the motor list of this base.
 //
 // States: 1 Initialize, 2 PrepareParam (Run_PrepareParam, retried every 100 ms), 3/4 idle wait and
 // confirmation before the move, 5 Process, 6/7 idle wait and confirmation after it, 8 Last_Procedure.
@@ -22,8 +24,8 @@ public:
     CMotorMoveBase();
     ~CMotorMoveBase() override;
 
-    // Copies the motors and the switch flag, then starts the thread "CMotorMoveBase".
-    bool Create(const std::vector<EMotorId>& motors, bool switchStatus);
+    // Copies the motors and the switch flag, then starts the thread of that name.
+    bool Create(const std::vector<EMotorId>& motors, bool switchStatus, const char* threadName = "CMotorMoveBase");
 
     bool OneLoop() override;
     bool Prepare() override;
@@ -43,6 +45,15 @@ protected:
     virtual bool Run_PrepareParam();
 
     bool PrepareParam();
+    // The step of m_processState (the skeleton's numbering above): true to go on, false to end the run.
+    virtual bool Step();
+
+    // The shared steps, with the states they lead to. Wait: the watched motors looked at every 100 ms
+    // until all are idle, then next. Confirmation before a move: one found busy is a "failure" and goes
+    // back; after a move "Still busy." and back; all idle: next. They log in their caller's scope.
+    bool MotorIdle_Wait(int32_t next);
+    bool MotorIdle_ConfirmBefore(int32_t back, int32_t next);
+    bool MotorIdle_ConfirmAfter(int32_t back, int32_t next);
 
     int32_t m_processState = 0;
     bool m_switchStatus = false;

@@ -42,32 +42,26 @@ std::function<void(int32_t)>& StepHook()
     return hook;
 }
 
-// The thread base's Prepare result, logged when it failed.
-bool Base_Prepared(bool ok)
-{
-    if (!ok)
-    {
-        KLOG(Error) << "failure";
-        return false;
-    }
-    return true;
-}
 } // namespace
 
-// ---- CPrint_Pause ----
+// ---- CPrint_Procedure ----
 
-CPrint_Pause::~CPrint_Pause()
+CPrint_Procedure::CPrint_Procedure(const char* threadName, bool linkCheck, bool passLog)
+    : m_threadName(threadName), m_linkCheck(linkCheck), m_passLog(passLog)
 {
-    // Creators wait for the end first; one that did not must not leave the loop on freed members.
+}
+
+void CPrint_Procedure::Run_End()
+{
     Stop();
     Wait_Exit(CTiberonClock::Infinite);
 }
 
-bool CPrint_Pause::Create(bool flag)
+bool CPrint_Procedure::Create(bool flag)
 {
     KLOG_SCOPE();
     m_flag = flag;
-    if (!Start("CPrint_Pause"))
+    if (!Start(m_threadName))
     {
         KLOG(Error) << "failure";
         return false;
@@ -75,27 +69,32 @@ bool CPrint_Pause::Create(bool flag)
     return true;
 }
 
-bool CPrint_Pause::Prepare()
+bool CPrint_Procedure::Prepare()
 {
     KLOG_SCOPE();
-    if (!Base_Prepared(CustomThreadBase::Prepare()))
+    if (!CustomThreadBase::Prepare())
+    {
+        KLOG(Error) << "failure";
         return false;
-    KLOG(Info) << "Print_Pause : Enter";
+    }
+    if (m_passLog)
+        KLOG(Info) << "Print_Pause : Enter";
     m_processState = 1;
     return true;
 }
 
-void CPrint_Pause::Finally()
+void CPrint_Procedure::Finally()
 {
     KLOG_SCOPE();
-    KLOG(Info) << "Print_Pause : Leave";
+    if (m_passLog)
+        KLOG(Info) << "Print_Pause : Leave";
     CustomThreadBase::Finally();
 }
 
-bool CPrint_Pause::OneLoop()
+bool CPrint_Procedure::OneLoop()
 {
     KLOG_SCOPE();
-    if (Link_Lost())
+    if (m_linkCheck && Link_Lost())
     {
         Board_Lost_Set();
         return false;
@@ -106,17 +105,9 @@ bool CPrint_Pause::OneLoop()
         Stop();
         return false;
     }
-    bool ok = true;
-    switch (m_processState)
-    {
-    case 1: m_processState = 2; break;
-    case 2: ok = Process(); break;
-    case 3: ok = PrepareParam(); break;
-    case 4: ok = WaitMotorIdle_XY(); break;
-    case 5: ok = ConfirmMotorIdle_XY(); break;
-    case 6: Stop(); break;
-    default: ok = false; break;
-    }
+    const int32_t state = m_processState;
+    const bool ok = Step();
+    Step_Done(state);
     if (!ok)
     {
         KLOG(Error) << "m_processState = " << m_processState;
@@ -124,6 +115,52 @@ bool CPrint_Pause::OneLoop()
         return false;
     }
     return true;
+}
+
+void CPrint_Procedure::Step_Done(int32_t) {}
+
+bool CPrint_Procedure::WaitMotorIdle_XY(int32_t next, uint32_t pollMs)
+{
+    if (!XY_Busy())
+        m_processState = next;
+    WaitStop(pollMs);
+    return true;
+}
+
+bool CPrint_Procedure::ConfirmMotorIdle_XY(int32_t back, int32_t next, const char* busyText)
+{
+    KLOG_SCOPE();
+    if (XY_Busy())
+    {
+        KLOG(Info) << busyText;
+        m_processState = back;
+        return true;
+    }
+    m_processState = next;
+    return true;
+}
+
+// ---- CPrint_Pause ----
+
+CPrint_Pause::CPrint_Pause() : CPrint_Procedure("CPrint_Pause", true, true) {}
+
+CPrint_Pause::~CPrint_Pause()
+{
+    Run_End();
+}
+
+bool CPrint_Pause::Step()
+{
+    switch (m_processState)
+    {
+    case 1: m_processState = 2; return true;
+    case 2: return Process();
+    case 3: m_processState = 4; return true;
+    case 4: return WaitMotorIdle_XY(5, 500);
+    case 5: return ConfirmMotorIdle_XY(4, 6, "Motor is busy.");
+    case 6: Stop(); return true;
+    default: return false;
+    }
 }
 
 bool CPrint_Pause::Process()
@@ -134,61 +171,13 @@ bool CPrint_Pause::Process()
     return true;
 }
 
-bool CPrint_Pause::PrepareParam()
-{
-    m_processState = 4;
-    return true;
-}
-
-bool CPrint_Pause::WaitMotorIdle_XY()
-{
-    if (!XY_Busy())
-        m_processState = 5;
-    WaitStop(500);
-    return true;
-}
-
-bool CPrint_Pause::ConfirmMotorIdle_XY()
-{
-    KLOG_SCOPE();
-    if (XY_Busy())
-    {
-        KLOG(Info) << "Motor is busy.";
-        m_processState = 4;
-        return true;
-    }
-    m_processState = 6;
-    return true;
-}
-
 // ---- CPrint_Pause_U ----
+
+CPrint_Pause_U::CPrint_Pause_U() : CPrint_Procedure("CPrint_Pause_U", false, true) {}
 
 CPrint_Pause_U::~CPrint_Pause_U()
 {
-    Stop();
-    Wait_Exit(CTiberonClock::Infinite);
-}
-
-bool CPrint_Pause_U::Create(bool flag)
-{
-    KLOG_SCOPE();
-    m_flag = flag;
-    if (!Start("CPrint_Pause_U"))
-    {
-        KLOG(Error) << "failure";
-        return false;
-    }
-    return true;
-}
-
-bool CPrint_Pause_U::Prepare()
-{
-    KLOG_SCOPE();
-    if (!Base_Prepared(CustomThreadBase::Prepare()))
-        return false;
-    KLOG(Info) << "Print_Pause : Enter";
-    m_processState = 1;
-    return true;
+    Run_End();
 }
 
 void CPrint_Pause_U::Finally()
@@ -201,8 +190,7 @@ void CPrint_Pause_U::Finally()
         m_park->StopAndWaitExit(CTiberonClock::Infinite);
         m_park.reset();
     }
-    KLOG(Info) << "Print_Pause : Leave";
-    CustomThreadBase::Finally();
+    CPrint_Procedure::Finally();
 }
 
 void CPrint_Pause_U::StepHook_Set(std::function<void(int32_t state)> hook)
@@ -211,27 +199,22 @@ void CPrint_Pause_U::StepHook_Set(std::function<void(int32_t state)> hook)
     StepHook() = std::move(hook);
 }
 
-bool CPrint_Pause_U::OneLoop()
+bool CPrint_Pause_U::Step()
 {
-    KLOG_SCOPE();
-    if (!Board_Answering())
-    {
-        KLOG(Error) << "m_processState = " << m_processState;
-        Stop();
-        return false;
-    }
-    const int32_t state = m_processState;
-    bool ok = true;
     switch (m_processState)
     {
-    case 1: m_processState = 2; break;
-    case 2: ok = WaitMotorIdle_XY(); break;
-    case 3: ok = GetCurCarPosition(); break;
-    case 4: ok = Mach_Home(); break;
-    case 5: ok = ConfirmMotorIdle_XY(); break;
-    case 6: Stop(); break;
-    default: ok = false; break;
+    case 1: m_processState = 2; return true;
+    case 2: return WaitMotorIdle_XY(3, 500);
+    case 3: m_processState = 4; return true;
+    case 4: return Mach_Home();
+    case 5: return ConfirmMotorIdle_Park();
+    case 6: Stop(); return true;
+    default: return false;
     }
+}
+
+void CPrint_Pause_U::Step_Done(int32_t state)
+{
     std::function<void(int32_t)> hook;
     {
         std::lock_guard<std::mutex> lock(StepHook_Mutex());
@@ -239,27 +222,6 @@ bool CPrint_Pause_U::OneLoop()
     }
     if (hook)
         hook(state);
-    if (!ok)
-    {
-        KLOG(Error) << "m_processState = " << m_processState;
-        Stop();
-        return false;
-    }
-    return true;
-}
-
-bool CPrint_Pause_U::WaitMotorIdle_XY()
-{
-    if (!XY_Busy())
-        m_processState = 3;
-    WaitStop(500);
-    return true;
-}
-
-bool CPrint_Pause_U::GetCurCarPosition()
-{
-    m_processState = 4;
-    return true;
 }
 
 bool CPrint_Pause_U::Mach_Home()
@@ -288,9 +250,8 @@ bool CPrint_Pause_U::Mach_Home()
     return true;
 }
 
-bool CPrint_Pause_U::ConfirmMotorIdle_XY()
+bool CPrint_Pause_U::ConfirmMotorIdle_Park()
 {
-    KLOG_SCOPE();
     if (m_park)
     {
         if (!m_park->Wait_Exit(ParkPoll_ms))
@@ -299,87 +260,31 @@ bool CPrint_Pause_U::ConfirmMotorIdle_XY()
             return false;
         m_park.reset();
     }
-    if (XY_Busy())
-    {
-        KLOG(Info) << "Motor is busy.";
-        m_processState = 2;
-        return true;
-    }
-    m_processState = 6;
-    return true;
+    return ConfirmMotorIdle_XY(2, 6, "Motor is busy.");
 }
 
 // ---- CPrint_Cancel ----
 
+CPrint_Cancel::CPrint_Cancel() : CPrint_Procedure("CPrint_Cancel", true, false) {}
+
 CPrint_Cancel::~CPrint_Cancel()
 {
-    Stop();
-    Wait_Exit(CTiberonClock::Infinite);
+    Run_End();
 }
 
-bool CPrint_Cancel::Create(bool flag)
+bool CPrint_Cancel::Step()
 {
-    KLOG_SCOPE();
-    m_flag = flag;
-    if (!Start("CPrint_Cancel"))
-    {
-        KLOG(Error) << "failure";
-        return false;
-    }
-    return true;
-}
-
-bool CPrint_Cancel::Prepare()
-{
-    KLOG_SCOPE();
-    if (!Base_Prepared(CustomThreadBase::Prepare()))
-        return false;
-    m_processState = 1;
-    return true;
-}
-
-void CPrint_Cancel::Finally()
-{
-    CustomThreadBase::Finally();
-}
-
-bool CPrint_Cancel::IsMotorBusy()
-{
-    return XY_Busy();
-}
-
-bool CPrint_Cancel::OneLoop()
-{
-    KLOG_SCOPE();
-    if (Link_Lost())
-    {
-        Board_Lost_Set();
-        return false;
-    }
-    if (!Board_Answering())
-    {
-        KLOG(Error) << "m_processState = " << m_processState;
-        Stop();
-        return false;
-    }
-    bool ok = true;
     switch (m_processState)
     {
-    case 1: m_processState = 2; break;
-    case 2: ok = Send_Cmd_Cancel(); break;
-    case 3: ok = WaitMotorIdle_AfterMove(); break;
-    case 4: ok = ConfirmMotorIdle_AfterMove(); break;
-    case 5: ok = Motor2Origin_Y_Start(); break;
-    case 7: Stop(); break;
-    default: ok = false; break;
+    case 1: m_processState = 2; return true;
+    case 2: return Send_Cmd_Cancel();
+    case 3: return WaitMotorIdle_XY(4, 100);
+    case 4: return ConfirmMotorIdle_XY(3, 5, "Still busy.");
+    // The medium stays where the cancelled band left it.
+    case 5: m_processState = 7; return true;
+    case 7: Stop(); return true;
+    default: return false;
     }
-    if (!ok)
-    {
-        KLOG(Error) << "m_processState = " << m_processState;
-        Stop();
-        return false;
-    }
-    return true;
 }
 
 bool CPrint_Cancel::Send_Cmd_Cancel()
@@ -392,33 +297,5 @@ bool CPrint_Cancel::Send_Cmd_Cancel()
     }
     KLOG(Error) << "failure";
     WaitStop(100);
-    return true;
-}
-
-bool CPrint_Cancel::WaitMotorIdle_AfterMove()
-{
-    if (!IsMotorBusy())
-        m_processState = 4;
-    WaitStop(100);
-    return true;
-}
-
-bool CPrint_Cancel::ConfirmMotorIdle_AfterMove()
-{
-    KLOG_SCOPE();
-    if (IsMotorBusy())
-    {
-        KLOG(Info) << "Still busy.";
-        m_processState = 3;
-        return true;
-    }
-    m_processState = 5;
-    return true;
-}
-
-bool CPrint_Cancel::Motor2Origin_Y_Start()
-{
-    // The medium stays where the cancelled band left it.
-    m_processState = 7;
     return true;
 }

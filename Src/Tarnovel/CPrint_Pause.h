@@ -23,42 +23,63 @@
 
 #include "MotionThread.h"
 
-class CPrint_Pause : public CMotionThread
+// What the three share, with their differences as data: the flag kept but not used, the thread started
+// under the class's name, the thread base's Prepare (a failure logged) and state 1, the frame of every
+// loop (the link check where asked, the board watch, the step of the state, a failed step logged with
+// "m_processState = " and the run stopped) and the steps that wait for X and Y at rest.
+class CPrint_Procedure : public CMotionThread
 {
 public:
-    CPrint_Pause() = default;
-    ~CPrint_Pause() override;
-
     // The flag is kept but not used.
     bool Create(bool flag);
-
     bool Prepare() override;
     bool OneLoop() override;
     void Finally() override;
 
-private:
-    bool Process();
-    bool PrepareParam();
-    bool WaitMotorIdle_XY();
-    bool ConfirmMotorIdle_XY();
+protected:
+    // threadName: the thread's and the class's name; linkCheck: "Network disconnect" ends a loop whose
+    // board link is down; passLog: "Print_Pause : Enter" and "Leave" logged around the run.
+    CPrint_Procedure(const char* threadName, bool linkCheck, bool passLog);
+    // For the destructors of the procedures: ends the loop and joins it while the procedure's own part
+    // still stands (creators wait for the end first; one that did not must not leave the loop on
+    // freed members).
+    void Run_End();
+    // The step of m_processState: true to go on, false to end the run.
+    virtual bool Step() = 0;
+    // Called on the procedure's thread after each step with the state that step ran.
+    virtual void Step_Done(int32_t state);
+    // X and Y looked at every pollMs until both stand still; then next.
+    bool WaitMotorIdle_XY(int32_t next, uint32_t pollMs);
+    // X or Y busy: busyText logged, back to back; both at rest: next.
+    bool ConfirmMotorIdle_XY(int32_t back, int32_t next, const char* busyText);
 
     int32_t m_processState = 0;
     bool m_flag = false;
+
+private:
+    const char* m_threadName;
+    bool m_linkCheck;
+    bool m_passLog;
+};
+
+class CPrint_Pause : public CPrint_Procedure
+{
+public:
+    CPrint_Pause();
+    ~CPrint_Pause() override;
+
+private:
+    bool Step() override;
+    bool Process();
 };
 
 class Motor2CertainPos_X;
 
-class CPrint_Pause_U : public CMotionThread
+class CPrint_Pause_U : public CPrint_Procedure
 {
 public:
-    CPrint_Pause_U() = default;
+    CPrint_Pause_U();
     ~CPrint_Pause_U() override;
-
-    // The flag is kept but not used.
-    bool Create(bool flag);
-
-    bool Prepare() override;
-    bool OneLoop() override;
     void Finally() override;
 
     // Test hook: called on the procedure's thread after each step with the state that step ran; lets a
@@ -66,37 +87,22 @@ public:
     static void StepHook_Set(std::function<void(int32_t state)> hook);
 
 private:
-    bool WaitMotorIdle_XY();
-    bool GetCurCarPosition();
+    bool Step() override;
+    void Step_Done(int32_t state) override;
     bool Mach_Home();
-    bool ConfirmMotorIdle_XY();
+    bool ConfirmMotorIdle_Park();
 
-    int32_t m_processState = 0;
-    bool m_flag = false;
     // The background run that parks the carriage, held until it has ended.
     std::shared_ptr<Motor2CertainPos_X> m_park;
 };
 
-class CPrint_Cancel : public CMotionThread
+class CPrint_Cancel : public CPrint_Procedure
 {
 public:
-    CPrint_Cancel() = default;
+    CPrint_Cancel();
     ~CPrint_Cancel() override;
 
-    // The flag is kept but not used.
-    bool Create(bool flag);
-
-    bool Prepare() override;
-    bool OneLoop() override;
-    void Finally() override;
-
 private:
+    bool Step() override;
     bool Send_Cmd_Cancel();
-    bool WaitMotorIdle_AfterMove();
-    bool ConfirmMotorIdle_AfterMove();
-    bool Motor2Origin_Y_Start();
-    static bool IsMotorBusy();
-
-    int32_t m_processState = 0;
-    bool m_flag = false;
 };

@@ -51,14 +51,7 @@ bool Motor2Origin_tray::Create(bool switchStatus, bool force)
     m_trayInput = TrayInput_Read();
     m_liftCount = 0;
     m_homingRepeats = 0;
-    m_motorList = {EMotorId::Tray};
-    m_switchStatus = switchStatus;
-    if (!Start("Motor2Origin_tray"))
-    {
-        KLOG(Error) << "failure";
-        return false;
-    }
-    return true;
+    return CMotorMoveBase::Create({EMotorId::Tray}, switchStatus, "Motor2Origin_tray");
 }
 
 void Motor2Origin_tray::Stop()
@@ -70,85 +63,35 @@ void Motor2Origin_tray::Stop()
     CustomThreadBase::Stop();
 }
 
-bool Motor2Origin_tray::Prepare()
+EFallowmere Motor2Origin_tray::Target_Fallowmere()
 {
-    KLOG_SCOPE();
-    if (!CustomThreadBase::Prepare())
-    {
-        KLOG(Error) << "failure";
-        return false;
-    }
-    if (!m_status.Enter(m_switchStatus, EFallowmere::Moving_Tray))
-        return false;
-    m_processState = 1;
-    return true;
+    return EFallowmere::Moving_Tray;
 }
 
 void Motor2Origin_tray::Finally()
 {
     Child_EndLost(m_childProcedure.get());
-    m_status.Leave();
-    CustomThreadBase::Finally();
+    CMotorMoveBase::Finally();
 }
 
-bool Motor2Origin_tray::OneLoop()
+bool Motor2Origin_tray::Step()
 {
-    KLOG_SCOPE();
-    if (!Board_Answering())
-    {
-        KLOG(Error) << "m_processState = " << m_processState;
-        Stop();
-        return false;
-    }
-    bool result = false;
     switch (m_processState)
     {
-    case 1:
-        result = Initialize();
-        break;
-    case 2:
-        result = WaitMotorIdle(3);
-        break;
-    case 3:
-        result = Tray_MoveUp();
-        break;
-    case 4:
-        result = ConfirmMotorIdle_BeforeMoveUp();
-        break;
-    case 5:
-        result = PrepareParam();
-        break;
-    case 6:
-        result = WaitMotorIdle(7);
-        break;
-    case 7:
-        result = ConfirmMotorIdle_BeforeMove();
-        break;
-    case 8:
-        result = Process();
-        break;
-    case 9:
-        result = WaitMotorIdle(10);
-        break;
-    case 10:
-        result = ConfirmMotorIdle_AfterMove();
-        break;
-    case 11:
-        result = Judge_Motor_Status();
-        break;
-    case 12:
-        CustomThreadBase::Stop();
-        result = true;
-        break;
-    default:
-        break;
+    case 1: return Initialize();
+    case 2: return MotorIdle_Wait(3);
+    case 3: return Tray_MoveUp();
+    case 4: return ConfirmMotorIdle_BeforeMoveUp();
+    case 5: return HomingProfile_Set();
+    case 6: return MotorIdle_Wait(7);
+    case 7: return MotorIdle_ConfirmBefore(6, 8);
+    case 8: return Process();
+    case 9: return MotorIdle_Wait(10);
+    case 10: return MotorIdle_ConfirmAfter(9, 11);
+    case 11: return Judge_Motor_Status();
+    case 12: CustomThreadBase::Stop(); return true;
+    default: return false;
     }
-    if (!result)
-    {
-        KLOG(Error) << "m_processState = " << m_processState;
-        Stop();
-    }
-    return result;
 }
 
 bool Motor2Origin_tray::Initialize()
@@ -156,14 +99,6 @@ bool Motor2Origin_tray::Initialize()
     const bool liftFirst =
         GC_Helper::AxisParam().AxisCommon_tray().liftCheck && TarnovelHelper::IsMotorAtOrigin_Tray(false);
     m_processState = liftFirst ? 2 : 5;
-    return true;
-}
-
-bool Motor2Origin_tray::WaitMotorIdle(int next)
-{
-    if (!motion_step::Motors_Busy(m_motorList))
-        m_processState = next;
-    WaitStop(PollMs);
     return true;
 }
 
@@ -224,7 +159,7 @@ bool Motor2Origin_tray::ConfirmMotorIdle_BeforeMoveUp()
     return true;
 }
 
-bool Motor2Origin_tray::PrepareParam()
+bool Motor2Origin_tray::HomingProfile_Set()
 {
     KLOG_SCOPE();
     if (!TarnovelHelper::MotorMoveParam_2_Board(EMotorParamType(13)))
@@ -233,19 +168,6 @@ bool Motor2Origin_tray::PrepareParam()
         return false;
     }
     m_processState = 6;
-    return true;
-}
-
-bool Motor2Origin_tray::ConfirmMotorIdle_BeforeMove()
-{
-    KLOG_SCOPE();
-    if (motion_step::Motors_Busy(m_motorList))
-    {
-        KLOG(Error) << "failure";
-        m_processState = 6;
-        return true;
-    }
-    m_processState = 8;
     return true;
 }
 
@@ -259,19 +181,6 @@ bool Motor2Origin_tray::Process()
         return true;
     }
     m_processState = 9;
-    return true;
-}
-
-bool Motor2Origin_tray::ConfirmMotorIdle_AfterMove()
-{
-    KLOG_SCOPE();
-    if (motion_step::Motors_Busy(m_motorList))
-    {
-        KLOG(Info) << "Still busy.";
-        m_processState = 9;
-        return true;
-    }
-    m_processState = 11;
     return true;
 }
 

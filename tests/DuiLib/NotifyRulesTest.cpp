@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "GridLayoutUI.h"
 
 using namespace DuiLib;
 using namespace UiTestKit;
@@ -564,4 +567,185 @@ TEST(NotifyRules, OptionGroupsPerWindowAndADestroyedOptionLeavesIt)
     EXPECT_EQ(one.pm().GetOptionGroup(L"same")->size(), 1u);
     a->Selected(true, false);
     EXPECT_TRUE(a->IsSelected());
+}
+
+namespace
+{
+// The event types the passing rules are about: presses, right button down, double click, focus,
+// set-cursor, timer (moves, enters and releases are left out of the logs).
+bool notifyRules_Watched(int type)
+{
+    for (int watched : {UIEVENT_BUTTONDOWN, UIEVENT_RBUTTONDOWN, UIEVENT_DBLCLICK, UIEVENT_KILLFOCUS, UIEVENT_SETFOCUS, UIEVENT_SETCURSOR, UIEVENT_TIMER})
+    {
+        if (type == watched)
+            return true;
+    }
+    return false;
+}
+
+// A container that logs what reaches its DoEvent ("name:type:sender") and handles the given types
+// (all of them, as a page that overrides DoEvent without calling the base) or passes them to the base.
+class RulesEventBox : public CVerticalLayoutUI
+{
+public:
+    RulesEventBox(const wchar_t* name, std::vector<std::wstring>& log, std::vector<int> handles, bool handlesAll = false)
+        : m_log(log), m_handles(std::move(handles)), m_handlesAll(handlesAll)
+    {
+        SetName(name);
+    }
+    void DoEvent(TEventUI& event) override
+    {
+        if (notifyRules_Watched(event.Type))
+            m_log.push_back(std::wstring(GetName().GetData()) + L":" + std::to_wstring(event.Type) + L":" + (event.pSender ? event.pSender->GetName().GetData() : L"-"));
+        if (m_handlesAll || std::find(m_handles.begin(), m_handles.end(), event.Type) != m_handles.end())
+            return;
+        CVerticalLayoutUI::DoEvent(event);
+    }
+
+private:
+    std::vector<std::wstring>& m_log;
+    std::vector<int> m_handles;
+    bool m_handlesAll;
+};
+
+// A control that asks for set-cursor events and leaves them to the base.
+class RulesCursorControl : public CControlUI
+{
+public:
+    UINT GetControlFlags() const override { return UIFLAG_SETCURSOR; }
+};
+
+// outer > page (handles everything, as the pages do; its OnEvent delegates log too) > [middle, which
+// handles double clicks only] > grid > label, button, edit, set-cursor control.
+struct SEventTree
+{
+    RulesEventBox* outer = nullptr;
+    RulesEventBox* page = nullptr;
+    GridLayoutUI* grid = nullptr;
+    CLabelUI* label = nullptr;
+    CButtonUI* button = nullptr;
+    CEditUI* edit = nullptr;
+    RulesCursorControl* cursor = nullptr;
+};
+
+SEventTree notifyRules_EventTree(HostWindow& host, std::vector<std::wstring>& log, bool withMiddle)
+{
+    SEventTree t;
+    t.outer = new RulesEventBox(L"outer", log, {});
+    t.page = new RulesEventBox(L"page", log, {}, true);
+    t.page->SetFixedHeight(160);
+    t.page->OnEvent += CDelegate([&log](void* param) {
+        const int type = static_cast<TEventUI*>(param)->Type;
+        if (notifyRules_Watched(type))
+            log.push_back(L"page delegate:" + std::to_wstring(type));
+        return true;
+    });
+    t.grid = new GridLayoutUI(4);
+    t.grid->SetName(L"grid");
+    t.grid->SetFixedHeight(40);
+    t.label = notifyRules_Make<CLabelUI>(L"label", L"Label");
+    t.button = notifyRules_Make<CButtonUI>(L"button", L"Button");
+    t.edit = notifyRules_Make<CEditUI>(L"edit", L"12");
+    t.cursor = new RulesCursorControl();
+    t.cursor->SetName(L"cursor");
+    t.cursor->SetFixedHeight(28);
+    for (CControlUI* c : {static_cast<CControlUI*>(t.label), static_cast<CControlUI*>(t.button), static_cast<CControlUI*>(t.edit), static_cast<CControlUI*>(t.cursor)})
+    {
+        c->SetFixedWidth(90);
+        t.grid->AddData(c);
+    }
+    if (withMiddle)
+    {
+        auto* middle = new RulesEventBox(L"middle", log, {UIEVENT_DBLCLICK});
+        middle->SetFixedHeight(40);
+        middle->Add(t.grid);
+        t.page->Add(middle);
+    }
+    else
+        t.page->Add(t.grid);
+    t.outer->Add(t.page);
+    host.add(t.outer);
+    host.show();
+    return t;
+}
+
+struct SEventCase
+{
+    const char* rule;
+    bool withMiddle;
+    std::function<void(SEventTree& t, HostWindow& host)> run;
+    std::vector<std::wstring> expected;
+};
+} // namespace
+
+// An event a control does not handle goes up to its parent's DoEvent unchanged, the control still its
+// sender, until a container handles it without calling the base; the parents' OnEvent delegates do
+// not run for it. The double-click switches and the pop-up menus of the pages rely on it.
+TEST(NotifyRules, EventsAChildLeavesReachItsParentWithItsSender)
+{
+    const std::vector<SEventCase> cases = {
+        {"a double click on a label in a grid in a page reaches the page with the label as sender", false,
+         [](SEventTree& t, HostWindow&) { ASSERT_TRUE(doubleClick(t.label)); },
+         {L"page:13:label", L"page:16:label"}},
+        {"a right button down on that label too", false, [](SEventTree& t, HostWindow&) { ASSERT_TRUE(rightClick(t.label)); }, {L"page:15:label"}},
+        {"on the page itself its delegates run first; the page ends the chain", false,
+         [](SEventTree& t, HostWindow&) {
+             // Below the grid: the page's own area.
+             const RECT pos = t.page->GetPos();
+             ASSERT_GT(pos.bottom - pos.top, 100);
+             ASSERT_TRUE(doubleClick(t.page));
+         },
+         {L"page delegate:13", L"page:13:page", L"page delegate:16", L"page:16:page"}},
+        {"buttons and edits keep their presses and double clicks", false,
+         [](SEventTree& t, HostWindow&) {
+             ASSERT_TRUE(doubleClick(t.button));
+             ASSERT_TRUE(doubleClick(t.edit));
+         },
+         {}},
+        {"a container that handles the double click without calling the base ends its chain there", true,
+         [](SEventTree& t, HostWindow&) {
+             ASSERT_TRUE(doubleClick(t.label));
+             ASSERT_TRUE(rightClick(t.label));
+         },
+         {L"middle:13:label", L"page:13:label", L"middle:16:label", L"middle:15:label", L"page:15:label"}},
+        {"set-cursor, focus and timer events stay with their control", false,
+         [](SEventTree& t, HostWindow& host) {
+             struct TimerSeen : INotifyUI
+             {
+                 std::vector<std::wstring> seen;
+                 void Notify(TNotifyUI& msg) override
+                 {
+                     if (msg.sType == L"timer")
+                         seen.push_back(std::wstring(msg.pSender->GetName().GetData()) + L"#" + std::to_wstring(msg.wParam));
+                 }
+             } timers;
+             host.pm().AddNotifier(&timers);
+             ASSERT_TRUE(hover(t.cursor));
+             for (int type : {UIEVENT_SETFOCUS, UIEVENT_KILLFOCUS, UIEVENT_SETCURSOR, UIEVENT_TIMER})
+             {
+                 TEventUI ev;
+                 ev.Type = type;
+                 ev.pSender = t.label;
+                 ev.wParam = 7;
+                 t.label->Event(ev);
+             }
+             pump();
+             host.pm().RemoveNotifier(&timers);
+             // The timer event became the label's own notification.
+             EXPECT_EQ(timers.seen, std::vector<std::wstring>{L"label#7"});
+         },
+         {}},
+    };
+    for (const SEventCase& c : cases)
+    {
+        SCOPED_TRACE(c.rule);
+        HostWindow host(640, 240);
+        std::vector<std::wstring> log;
+        SEventTree tree = notifyRules_EventTree(host, log, c.withMiddle);
+        pump();
+        log.clear();
+        c.run(tree, host);
+        pump();
+        EXPECT_EQ(log, c.expected);
+    }
 }

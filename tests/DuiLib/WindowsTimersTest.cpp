@@ -112,6 +112,26 @@ TEST(LayerTimers, TicksFollowTheClockAndStopWithTheirControl)
     host.pm().RemoveNotifier(&log);
 }
 
+// A window that is destroyed takes its timers with it, also while its object stays (kept by its
+// creator, or waiting for a handler of its to return before it frees itself).
+TEST(LayerTimers, TicksStopWithTheirWindow)
+{
+    TestDialog* dialog = windows_Open(nullptr, WS_VISIBLE);
+    pump();
+    TimerLog log;
+    dialog->GetPaintManager().AddNotifier(&log);
+    ASSERT_TRUE(dialog->GetPaintManager().SetTimer(dialog->m_button, 3, 100));
+    advance(250);
+    EXPECT_EQ(log.ticks.size(), 2u);
+    dialog->Close(0);
+    ASSERT_TRUE(waitUntil([&] { return dialog->GetHWND() == nullptr; }));
+    log.ticks.clear();
+    advance(500);
+    EXPECT_TRUE(log.ticks.empty());
+    dialog->GetPaintManager().RemoveNotifier(&log);
+    delete dialog;
+}
+
 namespace
 {
 struct RecordingFilter : IMessageFilterUI

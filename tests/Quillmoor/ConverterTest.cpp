@@ -1,6 +1,7 @@
 // The converters between controls and values, as tables.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cwchar>
 #include <memory>
 #include <string>
@@ -35,6 +36,8 @@ TEST(QuillmoorConverters, EditsReadTheTypedNumberOrTheFallback)
         {L"--3", 0, -7.0f},
         {L"nan", 0, -7.0f},
         {L"inf", 0, -7.0f},
+        {L"-inf", 0, -7.0f},
+        {L"1e39", 0, -7.0f}, // beyond a float
         {L"99999999999", 0, 99999999999.0f},
         {L"\u0661\u0662", 0, -7.0f}, // digits of another script are no number here
     };
@@ -53,6 +56,47 @@ TEST(QuillmoorConverters, EditsReadTheTypedNumberOrTheFallback)
     EXPECT_EQ(EditUI_Custom::EditUI_2_int32(nullptr), 0);
     EXPECT_FLOAT_EQ(EditUI_Custom::EditUI_2_float(nullptr, 3.5f), 3.5f);
     EXPECT_EQ(EditUI_Custom::EditUI_2_str(nullptr), L"");
+}
+
+// The layer's number readers that pages convert typed text with store no infinity and no wrapped
+// number: _wtof gives 0 for a value that is not finite, _wtoi keeps to the int range.
+TEST(QuillmoorConverters, TheLayersNumberReadersKeepToFiniteValuesAndTheIntRange)
+{
+    struct SFloatCase
+    {
+        const wchar_t* text;
+        double value;
+    };
+    const SFloatCase floats[] = {
+        {L"inf", 0.0}, {L"-infinity", 0.0}, {L"nan", 0.0}, {L"1e999", 0.0}, {L"-1e999", 0.0}, {L"2.5", 2.5}, {L"-0.75mm", -0.75}, {L"abc", 0.0},
+    };
+    for (const SFloatCase& test : floats)
+    {
+        SCOPED_TRACE(testing::Message() << "_wtof '" << std::string(test.text, test.text + std::wcslen(test.text)) << "'");
+        EXPECT_EQ(_wtof(test.text), test.value);
+    }
+    struct SIntCase
+    {
+        const wchar_t* text;
+        int value;
+    };
+    const SIntCase ints[] = {
+        {L"99999999999", INT_MAX},
+        {L"-99999999999", INT_MIN},
+        {L"99999999999999999999999", INT_MAX},
+        {L"2147483647", INT_MAX},
+        {L"-2147483648", INT_MIN},
+        {L"12", 12},
+        {L" -7px", -7},
+        {L"x1", 0},
+    };
+    for (const SIntCase& test : ints)
+    {
+        SCOPED_TRACE(testing::Message() << "_wtoi '" << std::string(test.text, test.text + std::wcslen(test.text)) << "'");
+        EXPECT_EQ(_wtoi(test.text), test.value);
+    }
+    EXPECT_EQ(_wtof(nullptr), 0.0);
+    EXPECT_EQ(_wtoi(nullptr), 0);
 }
 
 TEST(QuillmoorConverters, EditsShowNumbersWithTheirDecimals)

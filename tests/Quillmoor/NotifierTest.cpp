@@ -2,7 +2,10 @@
 // the UI thread that skips pages which are gone.
 #include <gtest/gtest.h>
 
+#include <boost/signals2/signal.hpp>
+
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <thread>
@@ -15,6 +18,8 @@
 namespace
 {
 constexpr UINT NotifierTest_Message = WM_USER + 31;
+// Clock time a wait for another thread may take on a loaded machine (the kit's clock runs fast).
+constexpr int64_t CrossThread_ms = 60000;
 
 class NotifierTest_Page : public DuiLib::CContainerUI, public DuiLib::INotifyUI, public ICustomNotifier
 {
@@ -189,6 +194,9 @@ TEST(QuillmoorUiThread, PostsRunOnTheUiThreadInOrder)
     EXPECT_TRUE(now);
     EXPECT_FALSE(UiThread::post(nullptr, [] {}));
     EXPECT_FALSE(UiThread::post(page, nullptr));
+    // The token form: a token that was never a page's, no function.
+    EXPECT_FALSE(UiThread::post(std::weak_ptr<const void>(), [] {}));
+    EXPECT_FALSE(UiThread::post(page->lifetime_get(), nullptr));
 }
 
 TEST(QuillmoorUiThread, APostForADestroyedPageRunsNothing)
@@ -220,4 +228,125 @@ TEST(QuillmoorUiThread, APostForADestroyedPageRunsNothing)
     ASSERT_TRUE(UiThread::post(survivor, [] { throw std::runtime_error("posted trouble"); }));
     ASSERT_TRUE(UiThread::post(survivor, [&] { ++ranForSurvivor; }));
     ASSERT_TRUE(UiTestKit::waitUntil([&] { return ranForSurvivor == 2; }));
+}
+
+// A token post from another thread while the page is destroyed on the UI thread, round after round:
+// what was posted runs only while the page lives, and nothing touches it after (the sanitizer build
+// stops on any access).
+TEST(QuillmoorUiThread, TokenPostsWhileThePageIsDestroyedRunOnlyWhileItLives)
+{
+    UiTestKit::HostWindow host;
+    host.show();
+    for (int round = 0; round < 20; ++round)
+    {
+        SCOPED_TRACE(round);
+        auto* page = new NotifierTest_Page(host.pmp());
+        host.add(page);
+        const std::weak_ptr<const void> token = page->lifetime_get();
+        bool destroyed = false;
+        int ran = 0;
+        int ranAfterDestruction = 0;
+        std::atomic<int> posted{0};
+        std::atomic<int> refused{0};
+        std::atomic<bool> stop{false};
+        std::thread worker([&, token] {
+            // The worker has its own copy of the token and nothing else of the page.
+            while (!stop)
+            {
+                const bool queued = UiThread::post(token, [&, page] {
+                    if (destroyed)
+                        ++ranAfterDestruction;
+                    ++ran;
+                    page->SetText(std::to_wstring(ran).c_str());
+                });
+                (queued ? posted : refused) += 1;
+            }
+        });
+        ASSERT_TRUE(UiTestKit::waitUntil([&] { return ran > 0; }, CrossThread_ms));
+        ASSERT_TRUE(host.root()->Remove(page, true));
+        delete page;
+        destroyed = true;
+        // The worker goes on posting with the token of a page that is gone.
+        const int refusedAtDestruction = refused;
+        ASSERT_TRUE(UiTestKit::waitUntil([&] { return refused > refusedAtDestruction + 5; }, CrossThread_ms));
+        stop = true;
+        worker.join();
+        UiTestKit::pump();
+        EXPECT_EQ(ranAfterDestruction, 0);
+        EXPECT_GT(posted.load(), 0);
+    }
+}
+
+namespace
+{
+// A page whose slot on a signal fired on another thread posts its work with the page's token; the
+// connection ends with the page.
+class NotifierTest_SlotPage : public NotifierTest_Page
+{
+public:
+    // slotEntered runs on the signal's thread first; posted gets what the slot's post answered.
+    NotifierTest_SlotPage(DuiLib::CPaintManagerUI* pm, boost::signals2::signal<void()>& signal, std::function<void()> slotEntered,
+                          std::function<void(bool)> posted, int& ran)
+        : NotifierTest_Page(pm)
+    {
+        // Taken here, on the UI thread, when the slot is connected; the slot touches nothing else of
+        // the page on its own thread.
+        const std::weak_ptr<const void> token = lifetime_get();
+        m_connection = signal.connect([this, token, slotEntered = std::move(slotEntered), posted = std::move(posted), &ran] {
+            slotEntered();
+            posted(UiThread::post(token, [this, &ran] {
+                ++ran;
+                SetText(L"updated");
+            }));
+        });
+    }
+
+private:
+    boost::signals2::scoped_connection m_connection;
+};
+} // namespace
+
+// A slot of a signal fired on another thread is still running when the page is destroyed (ending the
+// connection does not wait for it); its post with the token runs nothing on the destroyed page.
+TEST(QuillmoorUiThread, ASlotPostingWithTheTokenRunsNothingOnADestroyedPage)
+{
+    UiTestKit::HostWindow host;
+    host.show();
+    boost::signals2::signal<void()> signal;
+    std::atomic<int> slotsEntered{0};
+    std::atomic<bool> holdSlot{false};
+    std::atomic<bool> pageDestroyed{false};
+    std::vector<bool> postsQueued; // written by the signal's threads one after the other
+    int ran = 0;
+    auto* page = new NotifierTest_SlotPage(
+        host.pmp(), signal,
+        [&] {
+            ++slotsEntered;
+            // The slot waits, once, until the page is gone.
+            while (holdSlot && !pageDestroyed)
+                std::this_thread::yield();
+        },
+        [&](bool queued) { postsQueued.push_back(queued); }, ran);
+    host.add(page);
+
+    // Before: the slot's post runs on the UI thread.
+    std::thread first([&] { signal(); });
+    first.join();
+    ASSERT_TRUE(UiTestKit::waitUntil([&] { return ran == 1; }, CrossThread_ms));
+    EXPECT_EQ(page->GetText().str(), L"updated");
+
+    holdSlot = true;
+    std::thread second([&] { signal(); });
+    ASSERT_TRUE(UiTestKit::waitUntil([&] { return slotsEntered == 2; }, CrossThread_ms));
+    ASSERT_TRUE(host.root()->Remove(page, true));
+    delete page;
+    pageDestroyed = true;
+    second.join();
+    UiTestKit::pump();
+    EXPECT_EQ(ran, 1);
+    // The running slot's post found the token expired and queued nothing.
+    EXPECT_EQ(postsQueued, (std::vector<bool>{true, false}));
+    // The connection ended with the page: a later signal reaches no slot.
+    signal();
+    EXPECT_EQ(slotsEntered, 2);
 }
