@@ -1,19 +1,16 @@
 #include "RFIQ_Helper.h"
 
-#include <atomic>
 #include <bit>
-#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <thread>
 
 #include "CAutoRipParserPlug.h"
 #include "CBandData.h"
 #include "CCustomBoostLog.h"
 #include "CM_Helper.h"
 #include "CRipParserPlug_Base.h"
-#include "CTiberonClock.h"
+#include "CSingleRunThread.h"
 
 using SInkQuantity = CalculateInkQuantity_Sub::SInkQuantity;
 
@@ -83,66 +80,30 @@ public:
         return engine;
     }
 
-    ~CInkEngine()
-    {
-        {
-            const std::lock_guard<std::mutex> lock(m_mutex);
-            m_abort = true;
-        }
-        m_cv.notify_all();
-        if (m_thread.joinable())
-            m_thread.join();
-    }
-
     bool Start(const std::wstring& path)
     {
         KLOG_SCOPE();
-        std::unique_lock<std::mutex> lock(m_mutex);
-        if (m_running)
+        if (m_run.IsRunning())
         {
             KLOG(Error) << "failure: an ink quantity run is going on";
             return false;
         }
-        m_result.reset();
-        auto reader = std::make_unique<CAutoRipParserPlug>();
+        Result_Set(std::nullopt);
+        auto reader = std::make_shared<CAutoRipParserPlug>();
         if (!reader->Open(path))
         {
             KLOG(Error) << "failure: no raster reader opens the file";
             return false;
         }
-        if (m_thread.joinable())
-            m_thread.join(); // a run that has ended; it touches nothing after its last lock
-        m_running = true;
-        m_abort = false;
-        m_heldNow = false;
-        m_thread = std::thread([this, r = std::move(reader)]() mutable { Run(std::move(r)); });
-        return true;
-    }
-
-    bool IsRunning()
-    {
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        return m_running;
-    }
-
-    bool Abort()
-    {
+        if (!m_run.Start([this, reader](CSingleRunThread& run) { Run(run, *reader); }))
         {
-            const std::lock_guard<std::mutex> lock(m_mutex);
-            if (m_running)
-                m_abort = true;
+            KLOG(Error) << "failure: an ink quantity run is going on";
+            return false;
         }
-        m_cv.notify_all();
         return true;
     }
 
-    bool WaitExit(unsigned int ms)
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        if (ms == 0)
-            return !m_running;
-        return CTiberonClock::Wait_ms(m_cv, lock, ms, [this] { return !m_running; });
-    }
+    CSingleRunThread& Run_Get() { return m_run; }
 
     std::optional<SInkResult> Result()
     {
@@ -150,54 +111,26 @@ public:
         return m_result;
     }
 
-    void Result_Set(SInkResult result)
+    void Result_Set(std::optional<SInkResult> result)
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
         m_result = std::move(result);
     }
 
-    void Hold_Set(bool held)
-    {
-        {
-            const std::lock_guard<std::mutex> lock(m_mutex);
-            m_hold = held;
-        }
-        m_cv.notify_all();
-    }
-
-    bool Hold_WaitReached(unsigned int ms)
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        return CTiberonClock::Wait_ms(m_cv, lock, ms, [this] { return m_heldNow; });
-    }
-
 private:
     CInkEngine() = default;
 
-    bool Aborted()
-    {
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        return m_abort;
-    }
-
-    void Progress_Post(float share)
+    static void Progress_Post(float share)
     {
         CM_Helper::post_message(EBrannochId::Progress_Value, &share, sizeof(share));
     }
 
     // Counts every colour of the file; nullopt when the run did not end whole.
-    std::optional<SInkResult> Count(CAutoRipParserPlug& reader)
+    static std::optional<SInkResult> Count(CSingleRunThread& run, CAutoRipParserPlug& reader)
     {
         KLOG_SCOPE();
-        {
-            std::unique_lock<std::mutex> lock(m_mutex);
-            m_heldNow = m_hold;
-            m_cv.notify_all();
-            m_cv.wait(lock, [this] { return !m_hold || m_abort; });
-            m_heldNow = false;
-            if (m_abort)
-                return std::nullopt;
-        }
+        if (!run.Hold_Pass())
+            return std::nullopt;
         CRipParserPlug_Base& plug = reader.ParserPlug();
         SInkResult result;
         result.bitsPerPixel = plug.JobInfo().BitsPerPixel;
@@ -222,7 +155,7 @@ private:
             }
             for (int line = 0; line < height;)
             {
-                if (Aborted())
+                if (run.Stopping())
                 {
                     KLOG(Info) << "ink quantity run aborted";
                     return std::nullopt;
@@ -249,42 +182,29 @@ private:
         return result;
     }
 
-    void Run(std::unique_ptr<CAutoRipParserPlug> reader)
+    void Run(CSingleRunThread& run, CAutoRipParserPlug& reader)
     {
         KLOG_SCOPE();
         std::optional<SInkResult> result;
         try
         {
-            result = Count(*reader);
-            reader.reset();
+            result = Count(run, reader);
         }
         catch (const std::exception& error)
         {
             KLOG(Error) << "failure: ink quantity run: " << error.what();
             result.reset();
         }
-        {
-            const std::lock_guard<std::mutex> lock(m_mutex);
-            m_result = std::move(result);
-        }
+        Result_Set(std::move(result));
         // The end is told once the result is in place, so that whoever hears it can read it, and before
         // the run counts as ended, so that whoever waits for that end has heard it.
         CM_Helper::post_message(EBrannochId::InkQuantity_End, nullptr, 0);
-        {
-            const std::lock_guard<std::mutex> lock(m_mutex);
-            m_running = false;
-        }
-        m_cv.notify_all();
     }
 
     std::mutex m_mutex;
-    std::condition_variable m_cv;
-    std::thread m_thread;
-    bool m_running = false;
-    bool m_abort = false;
-    bool m_hold = false;
-    bool m_heldNow = false;
     std::optional<SInkResult> m_result;
+    // Last: its thread is joined before the members it touches go.
+    CSingleRunThread m_run;
 };
 } // namespace
 
@@ -295,12 +215,13 @@ bool RFIQ_Helper::S1_CalInk_Start(const std::wstring& path)
 
 bool RFIQ_Helper::S1_CalInk_IsRunning()
 {
-    return CInkEngine::Instance_Get().IsRunning();
+    return CInkEngine::Instance_Get().Run_Get().IsRunning();
 }
 
 bool RFIQ_Helper::S1_CalInk_Abort()
 {
-    return CInkEngine::Instance_Get().Abort();
+    CInkEngine::Instance_Get().Run_Get().Stop();
+    return true;
 }
 
 bool RFIQ_Helper::S1_Result_InkQuantity_all(SInkQuantity& quantity)
@@ -348,12 +269,12 @@ bool RFIQ_Helper::CalInk_Start(const wchar_t* path, int)
 
 bool RFIQ_Helper::CalInk_WaitExit(unsigned int ms)
 {
-    return CInkEngine::Instance_Get().WaitExit(ms);
+    return CInkEngine::Instance_Get().Run_Get().WaitExit(ms);
 }
 
 bool RFIQ_Helper::CalInk_Abort()
 {
-    return CInkEngine::Instance_Get().Abort();
+    return S1_CalInk_Abort();
 }
 
 bool RFIQ_Helper::CalInk_Result(SCalculateInkQuantity& result)
@@ -385,12 +306,12 @@ bool RFIQ_Helper::CalInk_Result(SCalculateInkQuantity& result)
 
 void RFIQ_Helper::Hold_Test_Set(bool hold)
 {
-    CInkEngine::Instance_Get().Hold_Set(hold);
+    CInkEngine::Instance_Get().Run_Get().Hold_Set(hold);
 }
 
 bool RFIQ_Helper::Hold_Test_WaitReached(unsigned int ms)
 {
-    return CInkEngine::Instance_Get().Hold_WaitReached(ms);
+    return CInkEngine::Instance_Get().Run_Get().Hold_WaitReached(ms);
 }
 
 void RFIQ_Helper::Result_Test_Set(int32_t bitsPerPixel, const std::vector<std::pair<EColorCode, SInkQuantity>>& colours)
