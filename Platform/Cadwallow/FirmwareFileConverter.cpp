@@ -12,8 +12,8 @@
 
 namespace
 {
-// Pieces in which a file is read, so that no size field or file size decides an allocation.
-constexpr std::size_t FirmwareFile_PieceBytes = 64 * 1024;
+// Chunks in which a file is read, so that no size field or file size decides an allocation.
+constexpr std::size_t FirmwareFile_ChunkBytes = 64 * 1024;
 
 void Crc_Le_Put(uint32_t crc, uint8_t* out)
 {
@@ -55,16 +55,16 @@ bool FirmwareFileConverter::UpdateFile2BoardType(const std::wstring& path, EBoar
         boost::crc_32_type crc;
         crc.process_bytes(head, sizeof(head));
         uint64_t rest = size - sizeof(head) - 4;
-        std::vector<char> piece(FirmwareFile_PieceBytes);
+        std::vector<char> chunk(FirmwareFile_ChunkBytes);
         while (rest > 0)
         {
-            const std::size_t take = static_cast<std::size_t>(std::min<uint64_t>(rest, piece.size()));
-            if (!in.read(piece.data(), static_cast<std::streamsize>(take)))
+            const std::size_t take = static_cast<std::size_t>(std::min<uint64_t>(rest, chunk.size()));
+            if (!in.read(chunk.data(), static_cast<std::streamsize>(take)))
             {
                 KLOG(Error) << "failure: firmware file ended early";
                 return false;
             }
-            crc.process_bytes(piece.data(), take);
+            crc.process_bytes(chunk.data(), take);
             rest -= take;
         }
         uint8_t stored[4];
