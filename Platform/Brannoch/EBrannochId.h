@@ -6,6 +6,7 @@
 enum class EBrannochId : int32_t
 {
     Fallowmere_Changed = 1,            // printer status changed; 4-byte EFallowmere
+    InkQuantity_End = 3,               // end of an ink quantity run; no payload
     Progress_Value = 5,                // 4-byte float percentage
     Text_Message = 6,                  // operator text: UTF-16 without terminator, 2 bytes per character
     TotalBandCount = 9,                // 4-byte int

@@ -56,6 +56,13 @@ int BI_Helper::UnInitializeCount_Get()
     return g_ketterbyUnInitializeCount.load();
 }
 
+SoftPassword& BI_Helper::SoftPassword_get()
+{
+    // Never destroyed: a page or thread may still ask while the process ends.
+    static SoftPassword& lock = *new SoftPassword();
+    return lock;
+}
+
 bool BI_Helper::PrinterStyle_Get(int& style)
 {
     const std::lock_guard<std::mutex> hold(BoardInfo_Mutex());

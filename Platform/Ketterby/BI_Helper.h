@@ -1,7 +1,8 @@
 #pragma once
-// The board-information library: what the workstation knows of the machine it drives. Here only the
-// printer style (an EPrinterStyle number), unknown until one is given. One state per process; its calls
-// may come from any thread.
+// The board-information library: what the workstation knows of the machine it drives: the printer
+// style (an EPrinterStyle number), unknown until one is given, and the access lock of the factory and
+// engineer functions (SoftPassword.h). One state per process; its calls may come from any thread.
+#include "SoftPassword.h"
 
 class BI_Helper
 {
@@ -13,6 +14,9 @@ public:
     // succeed and count their calls (test hooks below).
     static bool Initialize();
     static bool UnInitialize();
+
+    // The one access lock of the process, made at the first call.
+    static SoftPassword& SoftPassword_get();
 
     // The printer style; false (style untouched) while none is known.
     static bool PrinterStyle_Get(int& style);

@@ -132,6 +132,7 @@ std::wstring CSerialize_DPConfig::HotFolderPath() const
 namespace
 {
 std::atomic<bool> g_emulateDebug{false};
+std::atomic<bool> g_emulateCertainPC{false};
 } // namespace
 
 bool GC_Helper::Is_Emulate_Debug()
@@ -142,4 +143,14 @@ bool GC_Helper::Is_Emulate_Debug()
 void GC_Helper::Is_Emulate_Debug_Set(bool emulate)
 {
     g_emulateDebug = emulate;
+}
+
+bool GC_Helper::Is_Emulate_CertainPC()
+{
+    return g_emulateCertainPC.load();
+}
+
+void GC_Helper::Is_Emulate_CertainPC_Set(bool emulate)
+{
+    g_emulateCertainPC = emulate;
 }

@@ -2,6 +2,7 @@
 
 #include "CCustomBoostLog.h"
 #include "GC_Helper.h"
+#include "StringUtils.h"
 #include "WendlecotXmlText.h"
 
 namespace pt = boost::property_tree;
@@ -44,6 +45,33 @@ bool CSerialize_GeneralConfig::ColorGroup_vs_UsedNozzleCount_set(const std::wstr
     return Record_Set(m_usedNozzleCounts, list, save);
 }
 
+bool CSerialize_GeneralConfig::UIRestoreData(const SUIRestoreData& record, bool save)
+{
+    KLOG_SCOPE();
+    const SUIRestoreData earlier = m_uiRestoreData;
+    if (!Record_Set(m_uiRestoreData, record, save))
+    {
+        // What is in memory stays what the file holds.
+        m_uiRestoreData = earlier;
+        KLOG(Error) << "failure: store the front ends' restore data";
+        return false;
+    }
+    return true;
+}
+
+bool CSerialize_GeneralConfig::PreviousFilePath(const std::wstring& path, bool save)
+{
+    KLOG_SCOPE();
+    SUIRestoreData record = m_uiRestoreData;
+    record.previousFilePath = path;
+    if (!UIRestoreData(record, save))
+    {
+        KLOG(Error) << "failure: store the remembered file path";
+        return false;
+    }
+    return true;
+}
+
 bool CSerialize_GeneralConfig::Root_Write(pt::ptree& root) const
 {
     pt::ptree list;
@@ -56,12 +84,39 @@ bool CSerialize_GeneralConfig::Root_Write(pt::ptree& root) const
         list.add_child("UsedNozzleCount", item);
     }
     root.add_child("ColorGroup_vs_UsedNozzleCount", list);
+    pt::ptree restore;
+    // Paths in UTF-8, as the other path settings: any file name the file system holds survives.
+    restore.add("previousFilePath", StringUtils::wstring_2_string(m_uiRestoreData.previousFilePath, CCharSetName::UTF_8));
+    root.add_child("UIRestoreData", restore);
+    return true;
+}
+
+bool CSerialize_GeneralConfig::UIRestoreData_Read(const pt::ptree& root)
+{
+    const auto restore = root.get_child_optional("UIRestoreData");
+    if (!restore)
+        return true;
+    std::string path;
+    if (BoostXmlValue::Get_Optional(*restore, "previousFilePath", path))
+    {
+        const std::wstring wide = StringUtils::string_2_wstring(path, CCharSetName::UTF_8);
+        // A text that is not UTF-8 would come back changed: no path to start a dialog in.
+        if (StringUtils::wstring_2_string(wide, CCharSetName::UTF_8) == path)
+            m_uiRestoreData.previousFilePath = wide;
+        else
+        {
+            BoostXmlValue::Unreadable_Report("UIRestoreData.previousFilePath", path);
+            m_uiRestoreData.previousFilePath.clear();
+        }
+    }
     return true;
 }
 
 bool CSerialize_GeneralConfig::Root_Read(const pt::ptree& root)
 {
     KLOG_SCOPE();
+    if (!UIRestoreData_Read(root))
+        return false;
     const auto list = root.get_child_optional("ColorGroup_vs_UsedNozzleCount");
     if (!list)
         return true;

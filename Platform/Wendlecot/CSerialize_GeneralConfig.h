@@ -1,13 +1,24 @@
 #pragma once
-// General machine settings; here the used-nozzle fraction stored per colour group. File
-// "GeneralConfig.xml". Each "UsedNozzleCount" needs all three of its elements; a fraction that is not
-// one fails the read.
+// General machine settings: the used-nozzle fraction stored per colour group, and what the front ends
+// restore (SUIRestoreData). File "GeneralConfig.xml". Each "UsedNozzleCount" needs all three of its
+// elements; a fraction that is not one fails the read. "UIRestoreData" and each of its elements are
+// optional (absent: the default stays), so that files from before a field read; a remembered path that
+// is not UTF-8 reads as empty and keeps the file aside as unreadable.
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "CFraction.h"
 #include "GCSerialize_Base.h"
+
+// What the front ends restore at their next use. Fields come at the end, each optional.
+struct SUIRestoreData
+{
+    // The path the last file dialog returned (file or folder); every file dialog starts from it.
+    std::wstring previousFilePath;
+
+    bool operator==(const SUIRestoreData&) const = default;
+};
 
 class CSerialize_GeneralConfig : public GCSerialize_Base
 {
@@ -17,11 +28,21 @@ public:
     static constexpr const char* OptionalElements[] = {
         "ColorGroup_vs_UsedNozzleCount",
         "ColorGroup_vs_UsedNozzleCount/UsedNozzleCount",
+        "UIRestoreData",
+        "UIRestoreData/previousFilePath",
     };
 
     // False (fraction unchanged) when none is stored for the colour group.
     bool ColorGroup_vs_UsedNozzleCount_get(const std::wstring& colorGroupKey, CFraction& fraction) const;
     bool ColorGroup_vs_UsedNozzleCount_set(const std::wstring& colorGroupKey, const CFraction& fraction, bool save);
+
+    const SUIRestoreData& UIRestoreData() const { return m_uiRestoreData; }
+    // Replaces the record; save writes the file. A refused or failed write logs "failure", returns false
+    // and puts the earlier record back.
+    bool UIRestoreData(const SUIRestoreData& record, bool save);
+    // The remembered path, and storing the path a file dialog returned (the rest of the record kept).
+    const std::wstring& PreviousFilePath() const { return m_uiRestoreData.previousFilePath; }
+    bool PreviousFilePath(const std::wstring& path, bool save);
 
 protected:
     std::wstring XmlFileName() const override { return L"GeneralConfig.xml"; }
@@ -29,5 +50,8 @@ protected:
     bool Root_Read(const boost::property_tree::ptree& root) override;
 
 private:
+    bool UIRestoreData_Read(const boost::property_tree::ptree& root);
+
     std::vector<std::pair<std::wstring, CFraction>> m_usedNozzleCounts;
+    SUIRestoreData m_uiRestoreData;
 };

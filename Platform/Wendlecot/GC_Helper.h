@@ -230,6 +230,10 @@ public:
     // is for tests; the flag is false at start.
     static bool Is_Emulate_Debug();
     static void Is_Emulate_Debug_Set(bool emulate);
+    // True while the service features of the RIP service (its start and open tabs, its test button) are
+    // shown. The setter is for tests; the flag is false at start.
+    static bool Is_Emulate_CertainPC();
+    static void Is_Emulate_CertainPC_Set(bool emulate);
     static CSerialize_DPDetail& DPDetail();
     static Serialize_LocalUnit& LocalUnit();
     static Serialize_MapId& MapId();

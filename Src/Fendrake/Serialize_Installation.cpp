@@ -19,6 +19,8 @@ bool Serialize_Installation::Root_Write(pt::ptree& root) const
 {
     pt::ptree node;
     node.put("InitialPassword", StringUtils::wstring_2_string(InitialPassword, CCharSetName::GBK));
+    if (!AccessLevel.empty())
+        node.put("AccessLevel", StringUtils::wstring_2_string(AccessLevel, CCharSetName::GBK));
     root.add_child("SInstallation", node);
     return true;
 }
@@ -30,5 +32,7 @@ bool Serialize_Installation::Root_Read(const pt::ptree& root)
         return true;
     if (const auto text = node->get_optional<std::string>("InitialPassword"))
         InitialPassword = StringUtils::string_2_wstring(*text, CCharSetName::GBK);
+    if (const auto text = node->get_optional<std::string>("AccessLevel"))
+        AccessLevel = StringUtils::string_2_wstring(*text, CCharSetName::GBK);
     return true;
 }

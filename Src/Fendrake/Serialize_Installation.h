@@ -1,6 +1,8 @@
 #pragma once
 // Settings the installer writes once per machine ("Installation.xml"); the program only reads them.
-// "InitialPassword" is optional (absent: the built-in initial password stays).
+// "InitialPassword" is optional (absent: the built-in initial password stays); so is "AccessLevel"
+// (the access lock's starting level, "Operator" or "Factory"; absent: empty, which the lock takes as
+// factory).
 #include <string>
 
 #include "BoostXmlSerialize_Base.h"
@@ -13,6 +15,8 @@ public:
 
     // The settings password a machine starts with (the common basic settings keep only its hash).
     std::wstring InitialPassword;
+    // As written in the file; empty when absent.
+    std::wstring AccessLevel;
 
     Serialize_Installation();
 

@@ -539,6 +539,9 @@ std::vector<SUnreadableCase> Cases_Get()
          "<ColorGroup_vs_UsedNozzleCount><UsedNozzleCount><ColorGroupKey>G</ColorGroupKey><numerator>1</numerator>"
          "<denominator>0</denominator></UsedNozzleCount></ColorGroup_vs_UsedNozzleCount>",
          nullptr, Store(&GC_Helper::GeneralConfig)},
+        {"GeneralConfig remembered path not UTF-8", "GeneralConfig.xml",
+         "<UIRestoreData><previousFilePath>/jobs/\xC3(\xFF.prt</previousFilePath></UIRestoreData>",
+         "UIRestoreData.previousFilePath", Store(&GC_Helper::GeneralConfig)},
         {"PreviewFilePath missing element", "PreviewFilePath.xml",
          "<PreviewFilePath_list><Preview><RipFilePath>/a.prt</RipFilePath></Preview></PreviewFilePath_list>",
          "PreviewFilePath", Store(&GC_Helper::PreviewFilePath)},

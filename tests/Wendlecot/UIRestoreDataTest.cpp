@@ -1,0 +1,120 @@
+// The front ends' restore data: the remembered file path stored and read back by a fresh store, a
+// refused write leaving the earlier value in memory and on disk, older files without the record, and
+// the process flag of the RIP service's features.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "CSerialize_GeneralConfig.h"
+#include "GCSerialize_Base.h"
+#include "GC_Helper.h"
+#include "SettingsTestSupport.h"
+
+using namespace settingstest;
+
+namespace
+{
+class UIRestoreData : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SettingsFolder_Reset();
+        ASSERT_TRUE(GC_Helper::Store_Reload());
+    }
+    void TearDown() override
+    {
+        wendlecot_test::RecordSet_Refuse("");
+        wendlecot_test::Serialize_Refuse(L"");
+    }
+    static CSerialize_GeneralConfig& Config() { return GC_Helper::GeneralConfig(); }
+};
+
+const std::wstring FirstPath = L"/数据/作业 ÄÖ/first.prt";
+const std::wstring SecondPath = L"/data/fw/Main_V12_x.dat";
+} // namespace
+
+TEST_F(UIRestoreData, TheRememberedPathSurvivesAFreshStoreAndKeepsTheRest)
+{
+    EXPECT_EQ(Config().PreviousFilePath(), L"");
+    ASSERT_TRUE(Config().ColorGroup_vs_UsedNozzleCount_set(L"G1", CFraction(3, 4), true));
+    ASSERT_TRUE(Config().PreviousFilePath(FirstPath, true));
+    EXPECT_EQ(Config().UIRestoreData(), SUIRestoreData{FirstPath});
+
+    ASSERT_TRUE(GC_Helper::Store_Reload());
+    EXPECT_EQ(Config().PreviousFilePath(), FirstPath);
+    CFraction fraction;
+    ASSERT_TRUE(Config().ColorGroup_vs_UsedNozzleCount_get(L"G1", fraction));
+    EXPECT_EQ(fraction.Numerator(), 3);
+
+    // Without save the file keeps the stored path.
+    ASSERT_TRUE(Config().UIRestoreData(SUIRestoreData{SecondPath}, false));
+    EXPECT_EQ(Config().PreviousFilePath(), SecondPath);
+    ASSERT_TRUE(GC_Helper::Store_Reload());
+    EXPECT_EQ(Config().PreviousFilePath(), FirstPath);
+}
+
+TEST_F(UIRestoreData, ARefusedWriteKeepsTheEarlierPath)
+{
+    ASSERT_TRUE(Config().PreviousFilePath(FirstPath, true));
+    const struct
+    {
+        const char* what;
+        void (*refuse)();
+    } refusals[] = {
+        {"the file's write", [] { wendlecot_test::Serialize_Refuse(L"GeneralConfig.xml"); }},
+        {"the record's setter", [] { wendlecot_test::RecordSet_Refuse("SUIRestoreData"); }},
+    };
+    for (const auto& r : refusals)
+    {
+        SCOPED_TRACE(r.what);
+        r.refuse();
+        const CErrorLogMark mark;
+        EXPECT_FALSE(Config().PreviousFilePath(SecondPath, true));
+        EXPECT_EQ(Config().PreviousFilePath(), FirstPath);
+        EXPECT_FALSE(Config().UIRestoreData(SUIRestoreData{SecondPath}, true));
+        EXPECT_EQ(Config().PreviousFilePath(), FirstPath);
+        EXPECT_TRUE(mark.Has("failure: store the remembered file path")) << mark.Text();
+        wendlecot_test::RecordSet_Refuse("");
+        wendlecot_test::Serialize_Refuse(L"");
+        ASSERT_TRUE(GC_Helper::Store_Reload());
+        EXPECT_EQ(Config().PreviousFilePath(), FirstPath);
+    }
+}
+
+TEST_F(UIRestoreData, AFileWithoutTheRecordReadsAsEmpty)
+{
+    for (const char* body : {"<ColorGroup_vs_UsedNozzleCount/>", "<UIRestoreData/>", ""})
+    {
+        SCOPED_TRACE(body);
+        File_Write(SettingsFolder() / "GeneralConfig.xml", SettingsXml(body));
+        const CErrorLogMark mark;
+        ASSERT_TRUE(GC_Helper::Store_Reload());
+        EXPECT_EQ(Config().PreviousFilePath(), L"");
+        EXPECT_EQ(mark.Count("failure"), 0u) << mark.Text();
+        EXPECT_FALSE(std::filesystem::exists(SettingsFolder() / "GeneralConfig.xml.unreadable"));
+    }
+}
+
+TEST_F(UIRestoreData, ARememberedPathThatIsNotUtf8ReadsAsEmptyAndTheRestStays)
+{
+    File_Write(SettingsFolder() / "GeneralConfig.xml",
+               SettingsXml("<ColorGroup_vs_UsedNozzleCount><UsedNozzleCount><ColorGroupKey>G</ColorGroupKey>"
+                           "<numerator>1</numerator><denominator>2</denominator></UsedNozzleCount>"
+                           "</ColorGroup_vs_UsedNozzleCount>"
+                           "<UIRestoreData><previousFilePath>/a\xFF.dat</previousFilePath></UIRestoreData>"));
+    ASSERT_TRUE(GC_Helper::Store_Reload());
+    EXPECT_EQ(Config().PreviousFilePath(), L"");
+    CFraction fraction;
+    EXPECT_TRUE(Config().ColorGroup_vs_UsedNozzleCount_get(L"G", fraction));
+}
+
+TEST(ServiceFlags, EmulateCertainPCIsOffUntilSet)
+{
+    EXPECT_FALSE(GC_Helper::Is_Emulate_CertainPC());
+    GC_Helper::Is_Emulate_CertainPC_Set(true);
+    EXPECT_TRUE(GC_Helper::Is_Emulate_CertainPC());
+    EXPECT_FALSE(GC_Helper::Is_Emulate_Debug());
+    GC_Helper::Is_Emulate_CertainPC_Set(false);
+    EXPECT_FALSE(GC_Helper::Is_Emulate_CertainPC());
+}
