@@ -303,6 +303,8 @@ TEST_F(ConfigTypeEdit, TreeGeometryAndShot)
         const int side = static_cast<int>(std::lround(0.8 * title->GetFixedHeight()));
         EXPECT_EQ(close->GetFixedWidth(), side);
         EXPECT_EQ(close->GetFixedHeight(), side);
+        // With the kit's font.
+        EXPECT_EQ(side, 14);
         EXPECT_EQ(editor.List_Get()->GetFixedWidth(), 400);
         EXPECT_EQ(editor.List_Get()->GetFixedHeight(), 300);
         UiTestKit::shot(editor.GetHWND(), "ConfigTypeEdit_Control");

@@ -42,8 +42,10 @@ using Colors = std::vector<EColorCode>;
 namespace
 {
 const std::wstring Group_Key = L"N1";
-// The custom colour of the group (varnish), made from the raster file's C, M, Y and K.
+// The custom colour of the group (varnish), made from the raster file's C, M, Y and K; the group's
+// other custom colour (white) must come through every store unchanged.
 constexpr EColorCode Custom_Color = EColorCode::V;
+constexpr EColorCode Other_Custom_Color = EColorCode::W;
 
 // Counts the dialog objects freed.
 int g_customColorFreed = 0;
@@ -64,7 +66,7 @@ protected:
         CColorGroupInfo group;
         group.Key = Group_Key;
         group.Attribute = {EDirectionGeneral::Negative, false, false};
-        group.CustomColors = {Custom_Color};
+        group.CustomColors = {Custom_Color, Other_Custom_Color};
         ASSERT_TRUE(GC_Helper::ColorGroup().ItemInfo_list_Set({group}, true));
         const Colors cmyk{EColorCode::C, EColorCode::M, EColorCode::Y, EColorCode::K};
         ASSERT_TRUE(GC_Helper::PrintWay().PrintWayType_list_Set({{cmyk, {{L"A", L"Way A", true, {Group_Key}, {}, {}}}}}, true));
@@ -79,6 +81,7 @@ protected:
         auto element = std::make_shared<PrintElement_Job>();
         ASSERT_TRUE(element->Initialize(m_job));
         m_element = element;
+        ASSERT_TRUE(m_job->CustomColorParam_Update(Group_Key, {Other_Custom_Color, ECustomColorOperation::And, EDotSizeMode::_3_Big, {EColorCode::K}}));
         Stored_Set({Custom_Color, ECustomColorOperation::Or, EDotSizeMode::_2_Middle, {EColorCode::C, EColorCode::M}});
     }
     void TearDown() override
@@ -307,7 +310,9 @@ TEST_F(CustomColorConfig, OkStoresTheChosenSettingOfThatColourOnlyAndCloses)
             EXPECT_TRUE(UiTestKit::click(dialog.OkButton_Get()));
         }));
         ASSERT_TRUE(std::filesystem::exists(JobFile()));
-        // Only that colour's setting changed in the saved list.
+        // Only that colour's setting changed in the saved list (the other custom colour kept).
+        ASSERT_EQ(expectedGroups.size(), 1u);
+        ASSERT_EQ(expectedGroups[0].CustomColorParams.size(), 2u);
         for (SColorGroupRelativeInfo& group : expectedGroups)
         {
             for (SCustomColorParam& param : group.CustomColorParams)
@@ -367,7 +372,7 @@ TEST_F(CustomColorConfig, AColourTheJobHasNoSettingForShowsNothingAndCannotBeSto
     host.show();
     const std::string before = settingstest::File_Read(JobFile());
     CErrorLogMark log;
-    EXPECT_TRUE(dialog_run(host.hwnd(), static_cast<int>(EColorCode::W), [&log](CustomColorConfig_Control& dialog, UiTestKit::ModalContext& modal) {
+    EXPECT_TRUE(dialog_run(host.hwnd(), static_cast<int>(EColorCode::Lc), [&log](CustomColorConfig_Control& dialog, UiTestKit::ModalContext& modal) {
         EXPECT_TRUE(log.Has("failure"));
         const SShown shown = shown_of(dialog);
         EXPECT_EQ(shown.operation, 0);
@@ -419,6 +424,8 @@ TEST_F(CustomColorConfig, TreeGeometryAndShot)
         const int side = static_cast<int>(std::lround(0.8 * title->GetFixedHeight()));
         EXPECT_EQ(close->GetFixedWidth(), side);
         EXPECT_EQ(close->GetFixedHeight(), side);
+        // With the kit's font.
+        EXPECT_EQ(side, 14);
         UiTestKit::shot(dialog.GetHWND(), "CustomColorConfig_Control", "Or");
         EXPECT_TRUE(UiTestKit::click(option_of(dialog, ECustomColorOperation::FF)));
         UiTestKit::expectGeometryValid(modal.root());
