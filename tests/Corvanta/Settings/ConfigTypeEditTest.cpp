@@ -43,6 +43,7 @@ protected:
     void TearDown() override
     {
         wendlecot_test::RecordSet_Refuse("");
+        wendlecot_test::Serialize_Refuse(L"");
         CSerialize_LocalString::IdText_Set(false);
     }
 
@@ -268,8 +269,18 @@ TEST_F(ConfigTypeEdit, AMoveTheStoreRefusesIsLoggedAndChangesNothing)
         EXPECT_EQ(Stored(), (Names{L"A", L"B", L"C"}));
         EXPECT_EQ(rows_of(editor), (Names{L"A", L"B", L"C"}));
         EXPECT_EQ(editor.List_Get()->GetCurSel(), 0);
+
+        // A write the store refuses leaves its list as it was, in memory too.
+        CErrorLogMark writeLog;
+        wendlecot_test::Serialize_Refuse(L"ConfigType.xml");
+        EXPECT_TRUE(modal.clickButton(L"S279"));
+        wendlecot_test::Serialize_Refuse(L"");
+        EXPECT_TRUE(writeLog.Has("failure"));
+        EXPECT_EQ(GC_Helper::ConfigType().items(), (Names{L"A", L"B", L"C"}));
+        EXPECT_EQ(rows_of(editor), (Names{L"A", L"B", L"C"}));
         modal.close(1);
     });
+    EXPECT_EQ(Stored(), (Names{L"A", L"B", L"C"}));
 }
 
 TEST_F(ConfigTypeEdit, AnEmptyStoreShowsAnEmptyListOnWhichNothingActs)

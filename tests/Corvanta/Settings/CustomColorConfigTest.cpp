@@ -86,6 +86,7 @@ protected:
     }
     void TearDown() override
     {
+        wendlecot_test::Serialize_Refuse(L"");
         Belcaster::UnInitialize();
         CSerialize_LocalString::IdText_Set(false);
     }
@@ -344,6 +345,26 @@ TEST_F(CustomColorConfig, AnOperationOtherThanFFWithoutAColourAsksForOneAndStore
     SCustomColorParam record;
     ASSERT_TRUE(m_job->CustomColorParam_Get(Group_Key, Custom_Color, record));
     EXPECT_EQ(record.Operation, ECustomColorOperation::Or);
+}
+
+TEST_F(CustomColorConfig, AJobListThatIsNotSavedKeepsTheDialogOpen)
+{
+    UiTestKit::HostWindow host;
+    host.show();
+    const std::string before = settingstest::File_Read(JobFile());
+    EXPECT_TRUE(dialog_run(host.hwnd(), [](CustomColorConfig_Control& dialog, UiTestKit::ModalContext&) {
+        EXPECT_TRUE(UiTestKit::click(option_of(dialog, ECustomColorOperation::FF)));
+        CErrorLogMark log;
+        wendlecot_test::Serialize_Refuse(L"JobInformation.xml");
+        EXPECT_TRUE(UiTestKit::click(dialog.OkButton_Get()));
+        wendlecot_test::Serialize_Refuse(L"");
+        EXPECT_TRUE(log.Has("failure"));
+        EXPECT_TRUE(dialog.IsWindowVisible());
+        // OK again writes the list and closes.
+        EXPECT_TRUE(UiTestKit::click(dialog.OkButton_Get()));
+    }));
+    EXPECT_NE(settingstest::File_Read(JobFile()), before);
+    EXPECT_EQ(Stored().Operation, ECustomColorOperation::FF);
 }
 
 TEST_F(CustomColorConfig, CancelAndTheCloseButtonWriteNothing)
