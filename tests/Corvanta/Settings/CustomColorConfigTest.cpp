@@ -265,7 +265,7 @@ TEST_F(CustomColorConfig, OkStoresTheChosenSettingOfThatColourOnlyAndCloses)
 {
     UiTestKit::HostWindow host;
     host.show();
-    const struct
+    struct SCase
     {
         const char* row;
         SCustomColorParam stored;
@@ -273,18 +273,20 @@ TEST_F(CustomColorConfig, OkStoresTheChosenSettingOfThatColourOnlyAndCloses)
         Colors ticked;
         int dotSize; // 0: as shown
         SCustomColorParam expected;
-    } cases[] = {
-        {"as stored", {Custom_Color, ECustomColorOperation::Or, EDotSizeMode::_2_Middle, {EColorCode::C, EColorCode::M}},
-         ECustomColorOperation::None, {EColorCode::C, EColorCode::M}, 0,
-         {Custom_Color, ECustomColorOperation::Or, EDotSizeMode::_2_Middle, {EColorCode::C, EColorCode::M}}},
-        {"FF without colours, another dot size", {Custom_Color, ECustomColorOperation::Or, EDotSizeMode::_2_Middle, {EColorCode::C, EColorCode::M}},
-         ECustomColorOperation::FF, {}, 3, {Custom_Color, ECustomColorOperation::FF, EDotSizeMode::_3_Big, {}}},
-        {"And with Y alone", {Custom_Color, ECustomColorOperation::Or, EDotSizeMode::_2_Middle, {EColorCode::C, EColorCode::M}},
-         ECustomColorOperation::And, {EColorCode::Y}, 0, {Custom_Color, ECustomColorOperation::And, EDotSizeMode::_2_Middle, {EColorCode::Y}}},
-        {"a stored colour the file lacks is dropped", {Custom_Color, ECustomColorOperation::Not, EDotSizeMode::_1_Small, {EColorCode::W, EColorCode::K}},
-         ECustomColorOperation::None, {EColorCode::K}, 0, {Custom_Color, ECustomColorOperation::Not, EDotSizeMode::_1_Small, {EColorCode::K}}},
-        {"stored operation 0 with C ticked", {Custom_Color, ECustomColorOperation::None, EDotSizeMode::_2_Middle, {}},
-         ECustomColorOperation::None, {EColorCode::C}, 0, {Custom_Color, ECustomColorOperation::None, EDotSizeMode::_2_Middle, {EColorCode::C}}},
+    };
+    using Op = ECustomColorOperation;
+    const auto param = [](Op operation, EDotSizeMode dotSize, Colors colors) {
+        return SCustomColorParam{Custom_Color, operation, dotSize, std::move(colors)};
+    };
+    const SCustomColorParam asStored = param(Op::Or, EDotSizeMode::_2_Middle, {EColorCode::C, EColorCode::M});
+    const std::vector<SCase> cases{
+        {"as stored", asStored, Op::None, {EColorCode::C, EColorCode::M}, 0, asStored},
+        {"FF without colours, another dot size", asStored, Op::FF, {}, 3, param(Op::FF, EDotSizeMode::_3_Big, {})},
+        {"And with Y alone", asStored, Op::And, {EColorCode::Y}, 0, param(Op::And, EDotSizeMode::_2_Middle, {EColorCode::Y})},
+        {"a stored colour the file lacks is dropped", param(Op::Not, EDotSizeMode::_1_Small, {EColorCode::W, EColorCode::K}), Op::None,
+         {EColorCode::K}, 0, param(Op::Not, EDotSizeMode::_1_Small, {EColorCode::K})},
+        {"stored operation 0 with C ticked", param(Op::None, EDotSizeMode::_2_Middle, {}), Op::None, {EColorCode::C}, 0,
+         param(Op::None, EDotSizeMode::_2_Middle, {EColorCode::C})},
     };
     for (const auto& c : cases)
     {
