@@ -90,7 +90,8 @@ bool ConfigTypeEdit_Control::Initialize_Control()
     const CSerialize_LocalString& texts = CC_LocalString();
     // The dialogs' title controls with this editor's black line. The title keeps the style's dialog
     // text colour: white would vanish on the light dialog ground of the first UI style.
-    if (!MessageBoxUI::Initialize_Control_title(pm, texts.StringConnect({74, 274}), m_titleLabel, m_closeButton, m_titleLine))
+    if (!MessageBoxUI::Initialize_Control_title(pm, texts.StringConnect({74, 274}), m_titleLabel, m_closeButton,
+                                                m_titleLine))
     {
         KLOG(Error) << "failure: the title";
         return false;

@@ -62,9 +62,10 @@ OptionUI_Custom_fore* customColor_option(DuiLib::CPaintManagerUI* pm, const std:
 }
 } // namespace
 
-CustomColorConfig_Control::CustomColorConfig_Control(std::shared_ptr<PrintElement_Base> element, std::wstring colorGroupKey, int colorCode)
-    : WindowImplBase_Custom(false), m_element(std::move(element)), m_colorGroupKey(std::move(colorGroupKey)), m_colorCode(colorCode),
-      m_state(std::make_unique<SState>())
+CustomColorConfig_Control::CustomColorConfig_Control(std::shared_ptr<PrintElement_Base> element,
+                                                     std::wstring colorGroupKey, int colorCode)
+    : WindowImplBase_Custom(false), m_element(std::move(element)), m_colorGroupKey(std::move(colorGroupKey)),
+      m_colorCode(colorCode), m_state(std::make_unique<SState>())
 {
     Initialize_Variable();
 }
@@ -129,10 +130,14 @@ bool CustomColorConfig_Control::Initialize_Control()
     m_closeButton->SetName(L"CustomColorConfig_Close");
 
     const int operation = static_cast<int>(m_state->param.Operation);
-    m_option_FF = customColor_option(pm, texts.operationFFText, operation == static_cast<int>(ECustomColorOperation::FF));
-    m_option_Or = customColor_option(pm, texts.operationOrText, operation == static_cast<int>(ECustomColorOperation::Or));
-    m_option_And = customColor_option(pm, texts.operationAndText, operation == static_cast<int>(ECustomColorOperation::And));
-    m_option_Not = customColor_option(pm, texts.operationNotText, operation == static_cast<int>(ECustomColorOperation::Not));
+    m_option_FF =
+        customColor_option(pm, texts.operationFFText, operation == static_cast<int>(ECustomColorOperation::FF));
+    m_option_Or =
+        customColor_option(pm, texts.operationOrText, operation == static_cast<int>(ECustomColorOperation::Or));
+    m_option_And =
+        customColor_option(pm, texts.operationAndText, operation == static_cast<int>(ECustomColorOperation::And));
+    m_option_Not =
+        customColor_option(pm, texts.operationNotText, operation == static_cast<int>(ECustomColorOperation::Not));
     m_options = {m_option_FF, m_option_Or, m_option_And, m_option_Not};
 
     m_dotSizeLabel = DUI_Helper::label_create(pm, strings.StringConnect({211, 459}), false);

@@ -6,7 +6,9 @@
 #include "EditUI_Custom.h"
 #include "GridLayoutUI.h"
 
-X_PositionAfterPrint_Control::X_PositionAfterPrint_Control(DuiLib::CPaintManagerUI* pm) : ICustomNotifier(pm), m_pm(pm) {}
+X_PositionAfterPrint_Control::X_PositionAfterPrint_Control(DuiLib::CPaintManagerUI* pm) : ICustomNotifier(pm), m_pm(pm)
+{
+}
 
 X_PositionAfterPrint_Control::~X_PositionAfterPrint_Control()
 {
@@ -68,7 +70,8 @@ void X_PositionAfterPrint_Control::Notify(DuiLib::TNotifyUI& msg)
     const bool modePicked = msg.sType == DUI_MSGTYPE_ITEMSELECT && msg.pSender == m_modeCombo;
     // An edit left as it was shown stands for the owner's exact value: reporting it would store the
     // rounded text.
-    const bool positionLeft = msg.sType == DUI_MSGTYPE_KILLFOCUS && msg.pSender == m_positionEdit && m_positionValue.changed();
+    const bool positionLeft =
+        msg.sType == DUI_MSGTYPE_KILLFOCUS && msg.pSender == m_positionEdit && m_positionValue.changed();
     if (!modePicked && !positionLeft)
         return;
     Update_Visible_by_Mode();

@@ -28,7 +28,7 @@
 
 using settingsdialogtest::Notices_Of;
 using settingstest::CErrorLogMark;
-using Names = std::vector<std::wstring>;
+using ConfigTypeNames = std::vector<std::wstring>;
 
 namespace
 {
@@ -47,7 +47,7 @@ protected:
         CSerialize_LocalString::IdText_Set(false);
     }
 
-    static void Store_Set(const Names& names, const std::wstring& current)
+    static void Store_Set(const ConfigTypeNames& names, const std::wstring& current)
     {
         ASSERT_TRUE(GC_Helper::ConfigType().items_Set(names, true));
         if (!current.empty())
@@ -56,7 +56,7 @@ protected:
         }
     }
     // What a fresh store reads from the file.
-    static Names Stored()
+    static ConfigTypeNames Stored()
     {
         UiTestKit::UiMachine::reloadSettings();
         return GC_Helper::ConfigType().items();
@@ -68,7 +68,7 @@ protected:
 
 // The editor as the preference page runs it: over the owner, centred, modal, deleted after; `answer`
 // runs while it is open. The modal loop's result.
-UINT editor_run(HWND owner, const std::function<void(ConfigTypeEdit_Control&, UiTestKit::ModalContext&)>& answer)
+UINT configType_run(HWND owner, const std::function<void(ConfigTypeEdit_Control&, UiTestKit::ModalContext&)>& answer)
 {
     auto* editor = new ConfigTypeEdit_Control();
     UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, [editor, answer](UiTestKit::ModalContext& modal) {
@@ -88,9 +88,9 @@ UINT editor_run(HWND owner, const std::function<void(ConfigTypeEdit_Control&, Ui
 }
 
 // The list's rows as the operator reads them.
-Names rows_of(const ConfigTypeEdit_Control& editor)
+ConfigTypeNames configType_rows(const ConfigTypeEdit_Control& editor)
 {
-    Names rows;
+    ConfigTypeNames rows;
     DuiLib::CListUI* list = editor.List_Get();
     for (int i = 0; i < list->GetCount(); ++i)
         rows.emplace_back(dynamic_cast<DuiLib::CListTextElementUI*>(list->GetItemAt(i))->GetText(0));
@@ -98,7 +98,7 @@ Names rows_of(const ConfigTypeEdit_Control& editor)
 }
 
 // Add clicked, the input dialog answered: typed text then OK, Cancel or its title bar's close.
-void add_answered(UiTestKit::ModalContext& modal, const std::wstring& typed, const std::wstring& button)
+void configType_addAnswered(UiTestKit::ModalContext& modal, const std::wstring& typed, const std::wstring& button)
 {
     UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, [typed, button](UiTestKit::ModalContext& input) {
         auto* dialog = dynamic_cast<Input_Control*>(input.window());
@@ -109,7 +109,7 @@ void add_answered(UiTestKit::ModalContext& modal, const std::wstring& typed, con
     EXPECT_TRUE(modal.clickButton(L"S9"));
 }
 
-std::string typeName_of(const std::type_info& type)
+std::string configType_typeName(const std::type_info& type)
 {
     int status = 0;
     char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
@@ -123,8 +123,8 @@ TEST_F(ConfigTypeEdit, OpensWithTheStoresNamesTheFirstSelectedAndItsCloseButtonE
 {
     UiTestKit::HostWindow host;
     host.show();
-    const UINT result = editor_run(host.hwnd(), [](ConfigTypeEdit_Control& editor, UiTestKit::ModalContext& modal) {
-        EXPECT_EQ(rows_of(editor), (Names{L"A", L"B", L"C"}));
+    const UINT result = configType_run(host.hwnd(), [](ConfigTypeEdit_Control& editor, UiTestKit::ModalContext& modal) {
+        EXPECT_EQ(configType_rows(editor), (ConfigTypeNames{L"A", L"B", L"C"}));
         EXPECT_EQ(editor.List_Get()->GetCurSel(), 0);
         ASSERT_NE(editor.List_Get()->GetHeader(), nullptr);
         EXPECT_NE(UiTestKit::find<DuiLib::CListHeaderItemUI>(editor.List_Get()->GetHeader(), L"S285"), nullptr);
@@ -132,7 +132,7 @@ TEST_F(ConfigTypeEdit, OpensWithTheStoresNamesTheFirstSelectedAndItsCloseButtonE
         std::vector<std::wstring> buttons;
         for (ButtonUI_Custom* button : editor.Buttons_Get())
             buttons.emplace_back(button->GetText().str());
-        EXPECT_EQ(buttons, (Names{L"S9", L"S104", L"S283", L"S279"}));
+        EXPECT_EQ(buttons, (ConfigTypeNames{L"S9", L"S104", L"S283", L"S279"}));
         EXPECT_TRUE(UiTestKit::click(editor.CloseButton_Get()));
     });
     EXPECT_EQ(result, 1u);
@@ -143,25 +143,25 @@ TEST_F(ConfigTypeEdit, AddStoresTheNameLastAndSelectsItRefusingOnlyAnExactDuplic
 {
     UiTestKit::HostWindow host;
     host.show();
-    editor_run(host.hwnd(), [this](ConfigTypeEdit_Control& editor, UiTestKit::ModalContext& modal) {
-        add_answered(modal, L"D", L"S297");
-        EXPECT_EQ(Stored(), (Names{L"A", L"B", L"C", L"D"}));
-        EXPECT_EQ(rows_of(editor), (Names{L"A", L"B", L"C", L"D"}));
+    configType_run(host.hwnd(), [this](ConfigTypeEdit_Control& editor, UiTestKit::ModalContext& modal) {
+        configType_addAnswered(modal, L"D", L"S297");
+        EXPECT_EQ(Stored(), (ConfigTypeNames{L"A", L"B", L"C", L"D"}));
+        EXPECT_EQ(configType_rows(editor), (ConfigTypeNames{L"A", L"B", L"C", L"D"}));
         EXPECT_EQ(editor.List_Get()->GetCurSel(), 3);
 
-        add_answered(modal, L"A", L"S297");
+        configType_addAnswered(modal, L"A", L"S297");
         EXPECT_EQ(Notices_Of(m_bus), (std::vector<std::u16string>{u"S74 S459 S148"}));
-        EXPECT_EQ(Stored(), (Names{L"A", L"B", L"C", L"D"}));
-        EXPECT_EQ(rows_of(editor), (Names{L"A", L"B", L"C", L"D"}));
+        EXPECT_EQ(Stored(), (ConfigTypeNames{L"A", L"B", L"C", L"D"}));
+        EXPECT_EQ(configType_rows(editor), (ConfigTypeNames{L"A", L"B", L"C", L"D"}));
 
         // Letter case makes another name.
-        add_answered(modal, L"a", L"S297");
-        EXPECT_EQ(Stored(), (Names{L"A", L"B", L"C", L"D", L"a"}));
+        configType_addAnswered(modal, L"a", L"S297");
+        EXPECT_EQ(Stored(), (ConfigTypeNames{L"A", L"B", L"C", L"D", L"a"}));
         EXPECT_EQ(editor.List_Get()->GetCurSel(), 4);
 
         // An empty name is not refused here (the store then cannot make it the one in use).
-        add_answered(modal, L"", L"S297");
-        EXPECT_EQ(Stored(), (Names{L"A", L"B", L"C", L"D", L"a", L""}));
+        configType_addAnswered(modal, L"", L"S297");
+        EXPECT_EQ(Stored(), (ConfigTypeNames{L"A", L"B", L"C", L"D", L"a", L""}));
         EXPECT_EQ(editor.List_Get()->GetCount(), 6);
         EXPECT_EQ(Notices_Of(m_bus).size(), 1u);
         modal.close(1);
@@ -173,14 +173,14 @@ TEST_F(ConfigTypeEdit, AddCancelledOrClosedByTheTitleBarStoresNothing)
     UiTestKit::HostWindow host;
     host.show();
     const std::string before = settingstest::File_Read(settingstest::SettingsFolder() / "ConfigType.xml");
-    editor_run(host.hwnd(), [](ConfigTypeEdit_Control& editor, UiTestKit::ModalContext& modal) {
-        add_answered(modal, L"D", L"S52");
-        add_answered(modal, L"E", L"CommonDlgTitle_Close");
-        EXPECT_EQ(rows_of(editor), (Names{L"A", L"B", L"C"}));
+    configType_run(host.hwnd(), [](ConfigTypeEdit_Control& editor, UiTestKit::ModalContext& modal) {
+        configType_addAnswered(modal, L"D", L"S52");
+        configType_addAnswered(modal, L"E", L"CommonDlgTitle_Close");
+        EXPECT_EQ(configType_rows(editor), (ConfigTypeNames{L"A", L"B", L"C"}));
         modal.close(1);
     });
     EXPECT_EQ(settingstest::File_Read(settingstest::SettingsFolder() / "ConfigType.xml"), before);
-    EXPECT_EQ(Stored(), (Names{L"A", L"B", L"C"}));
+    EXPECT_EQ(Stored(), (ConfigTypeNames{L"A", L"B", L"C"}));
     EXPECT_TRUE(Notices_Of(m_bus).empty());
 }
 
@@ -188,26 +188,26 @@ TEST_F(ConfigTypeEdit, DeleteRemovesTheSelectedNameExceptTheOneInUse)
 {
     UiTestKit::HostWindow host;
     host.show();
-    editor_run(host.hwnd(), [this](ConfigTypeEdit_Control& editor, UiTestKit::ModalContext& modal) {
+    configType_run(host.hwnd(), [this](ConfigTypeEdit_Control& editor, UiTestKit::ModalContext& modal) {
         DuiLib::CListUI* list = editor.List_Get();
         // The last row: the new last row is selected.
         EXPECT_TRUE(UiTestKit::pickRow(list, 2));
         EXPECT_TRUE(modal.clickButton(L"S104"));
-        EXPECT_EQ(Stored(), (Names{L"A", L"B"}));
-        EXPECT_EQ(rows_of(editor), (Names{L"A", L"B"}));
+        EXPECT_EQ(Stored(), (ConfigTypeNames{L"A", L"B"}));
+        EXPECT_EQ(configType_rows(editor), (ConfigTypeNames{L"A", L"B"}));
         EXPECT_EQ(list->GetCurSel(), 1);
 
         // The one in use: refused with a notice, nothing changed.
         EXPECT_TRUE(modal.clickButton(L"S104"));
         EXPECT_EQ(Notices_Of(m_bus), (std::vector<std::u16string>{u"S155 : S88 S482"}));
-        EXPECT_EQ(Stored(), (Names{L"A", L"B"}));
-        EXPECT_EQ(rows_of(editor), (Names{L"A", L"B"}));
+        EXPECT_EQ(Stored(), (ConfigTypeNames{L"A", L"B"}));
+        EXPECT_EQ(configType_rows(editor), (ConfigTypeNames{L"A", L"B"}));
 
         // The first row: the name that followed takes its place and the selection.
         EXPECT_TRUE(UiTestKit::pickRow(list, 0));
         EXPECT_TRUE(modal.clickButton(L"S104"));
-        EXPECT_EQ(Stored(), (Names{L"B"}));
-        EXPECT_EQ(rows_of(editor), (Names{L"B"}));
+        EXPECT_EQ(Stored(), (ConfigTypeNames{L"B"}));
+        EXPECT_EQ(configType_rows(editor), (ConfigTypeNames{L"B"}));
         EXPECT_EQ(list->GetCurSel(), 0);
         modal.close(1);
     });
@@ -218,7 +218,7 @@ TEST_F(ConfigTypeEdit, DeletingTheOnlyNameNotInUseLeavesAnEmptyList)
     Store_Set({L"X"}, L"");
     UiTestKit::HostWindow host;
     host.show();
-    editor_run(host.hwnd(), [](ConfigTypeEdit_Control& editor, UiTestKit::ModalContext& modal) {
+    configType_run(host.hwnd(), [](ConfigTypeEdit_Control& editor, UiTestKit::ModalContext& modal) {
         EXPECT_TRUE(modal.clickButton(L"S104"));
         EXPECT_EQ(editor.List_Get()->GetCount(), 0);
         EXPECT_EQ(editor.List_Get()->GetCurSel(), -1);
@@ -232,7 +232,7 @@ TEST_F(ConfigTypeEdit, MovesSwapWithTheNeighbourAndFollowTheNameNotPastTheEnds)
     UiTestKit::HostWindow host;
     host.show();
     const std::string before = settingstest::File_Read(settingstest::SettingsFolder() / "ConfigType.xml");
-    editor_run(host.hwnd(), [&before](ConfigTypeEdit_Control& editor, UiTestKit::ModalContext& modal) {
+    configType_run(host.hwnd(), [&before](ConfigTypeEdit_Control& editor, UiTestKit::ModalContext& modal) {
         DuiLib::CListUI* list = editor.List_Get();
         // Up from the first row, down from the last: nothing.
         EXPECT_TRUE(modal.clickButton(L"S283"));
@@ -243,13 +243,13 @@ TEST_F(ConfigTypeEdit, MovesSwapWithTheNeighbourAndFollowTheNameNotPastTheEnds)
 
         EXPECT_TRUE(UiTestKit::pickRow(list, 0));
         EXPECT_TRUE(modal.clickButton(L"S279"));
-        EXPECT_EQ(Stored(), (Names{L"B", L"A", L"C"}));
-        EXPECT_EQ(rows_of(editor), (Names{L"B", L"A", L"C"}));
+        EXPECT_EQ(Stored(), (ConfigTypeNames{L"B", L"A", L"C"}));
+        EXPECT_EQ(configType_rows(editor), (ConfigTypeNames{L"B", L"A", L"C"}));
         EXPECT_EQ(list->GetCurSel(), 1);
 
         EXPECT_TRUE(UiTestKit::pickRow(list, 2));
         EXPECT_TRUE(modal.clickButton(L"S283"));
-        EXPECT_EQ(Stored(), (Names{L"B", L"C", L"A"}));
+        EXPECT_EQ(Stored(), (ConfigTypeNames{L"B", L"C", L"A"}));
         EXPECT_EQ(list->GetCurSel(), 1);
         modal.close(1);
     });
@@ -259,15 +259,15 @@ TEST_F(ConfigTypeEdit, AMoveTheStoreRefusesIsLoggedAndChangesNothing)
 {
     UiTestKit::HostWindow host;
     host.show();
-    editor_run(host.hwnd(), [](ConfigTypeEdit_Control& editor, UiTestKit::ModalContext& modal) {
+    configType_run(host.hwnd(), [](ConfigTypeEdit_Control& editor, UiTestKit::ModalContext& modal) {
         CErrorLogMark log;
-        wendlecot_test::RecordSet_Refuse(typeName_of(typeid(Names)));
+        wendlecot_test::RecordSet_Refuse(configType_typeName(typeid(ConfigTypeNames)));
         EXPECT_TRUE(modal.clickButton(L"S279"));
         wendlecot_test::RecordSet_Refuse("");
         EXPECT_TRUE(log.Has("failure"));
-        EXPECT_EQ(GC_Helper::ConfigType().items(), (Names{L"A", L"B", L"C"}));
-        EXPECT_EQ(Stored(), (Names{L"A", L"B", L"C"}));
-        EXPECT_EQ(rows_of(editor), (Names{L"A", L"B", L"C"}));
+        EXPECT_EQ(GC_Helper::ConfigType().items(), (ConfigTypeNames{L"A", L"B", L"C"}));
+        EXPECT_EQ(Stored(), (ConfigTypeNames{L"A", L"B", L"C"}));
+        EXPECT_EQ(configType_rows(editor), (ConfigTypeNames{L"A", L"B", L"C"}));
         EXPECT_EQ(editor.List_Get()->GetCurSel(), 0);
 
         // A write the store refuses leaves its list as it was, in memory too.
@@ -276,11 +276,11 @@ TEST_F(ConfigTypeEdit, AMoveTheStoreRefusesIsLoggedAndChangesNothing)
         EXPECT_TRUE(modal.clickButton(L"S279"));
         wendlecot_test::Serialize_Refuse(L"");
         EXPECT_TRUE(writeLog.Has("failure"));
-        EXPECT_EQ(GC_Helper::ConfigType().items(), (Names{L"A", L"B", L"C"}));
-        EXPECT_EQ(rows_of(editor), (Names{L"A", L"B", L"C"}));
+        EXPECT_EQ(GC_Helper::ConfigType().items(), (ConfigTypeNames{L"A", L"B", L"C"}));
+        EXPECT_EQ(configType_rows(editor), (ConfigTypeNames{L"A", L"B", L"C"}));
         modal.close(1);
     });
-    EXPECT_EQ(Stored(), (Names{L"A", L"B", L"C"}));
+    EXPECT_EQ(Stored(), (ConfigTypeNames{L"A", L"B", L"C"}));
 }
 
 TEST_F(ConfigTypeEdit, AnEmptyStoreShowsAnEmptyListOnWhichNothingActs)
@@ -289,7 +289,7 @@ TEST_F(ConfigTypeEdit, AnEmptyStoreShowsAnEmptyListOnWhichNothingActs)
     UiTestKit::HostWindow host;
     host.show();
     const std::string before = settingstest::File_Read(settingstest::SettingsFolder() / "ConfigType.xml");
-    editor_run(host.hwnd(), [](ConfigTypeEdit_Control& editor, UiTestKit::ModalContext& modal) {
+    configType_run(host.hwnd(), [](ConfigTypeEdit_Control& editor, UiTestKit::ModalContext& modal) {
         EXPECT_EQ(editor.List_Get()->GetCount(), 0);
         EXPECT_EQ(editor.List_Get()->GetCurSel(), -1);
         for (const wchar_t* button : {L"S104", L"S283", L"S279"})
@@ -305,7 +305,7 @@ TEST_F(ConfigTypeEdit, TreeGeometryAndShot)
 {
     UiTestKit::HostWindow host;
     host.show();
-    editor_run(host.hwnd(), [](ConfigTypeEdit_Control& editor, UiTestKit::ModalContext& modal) {
+    configType_run(host.hwnd(), [](ConfigTypeEdit_Control& editor, UiTestKit::ModalContext& modal) {
         UiTestKit::expectGeometryValid(modal.root());
         // The title row: a square close button of 0.8 times the title's height, a one-pixel line.
         DuiLib::CButtonUI* close = editor.CloseButton_Get();
@@ -323,7 +323,7 @@ TEST_F(ConfigTypeEdit, TreeGeometryAndShot)
     });
     const HWND owner = host.hwnd();
     EXPECT_UI_WINDOW_TREE_GOLDEN("ConfigTypeEdit_Control", [owner](const auto& dump) {
-        editor_run(owner, [dump](ConfigTypeEdit_Control&, UiTestKit::ModalContext& modal) {
+        configType_run(owner, [dump](ConfigTypeEdit_Control&, UiTestKit::ModalContext& modal) {
             dump(modal.root());
             modal.close(1);
         });

@@ -37,15 +37,15 @@
 
 using settingsdialogtest::Notices_Of;
 using settingstest::CErrorLogMark;
-using Colors = std::vector<EColorCode>;
+using CustomColorList = std::vector<EColorCode>;
 
 namespace
 {
-const std::wstring Group_Key = L"N1";
+const std::wstring CustomColor_GroupKey = L"N1";
 // The custom colour of the group (varnish), made from the raster file's C, M, Y and K; the group's
 // other custom colour (white) must come through every store unchanged.
-constexpr EColorCode Custom_Color = EColorCode::V;
-constexpr EColorCode Other_Custom_Color = EColorCode::W;
+constexpr EColorCode CustomColor_Code = EColorCode::V;
+constexpr EColorCode CustomColor_OtherCode = EColorCode::W;
 
 // Counts the dialog objects freed.
 int g_customColorFreed = 0;
@@ -64,12 +64,13 @@ protected:
         CSerialize_LocalString::IdText_Set(true);
         g_customColorFreed = 0;
         CColorGroupInfo group;
-        group.Key = Group_Key;
+        group.Key = CustomColor_GroupKey;
         group.Attribute = {EDirectionGeneral::Negative, false, false};
-        group.CustomColors = {Custom_Color, Other_Custom_Color};
+        group.CustomColors = {CustomColor_Code, CustomColor_OtherCode};
         ASSERT_TRUE(GC_Helper::ColorGroup().ItemInfo_list_Set({group}, true));
-        const Colors cmyk{EColorCode::C, EColorCode::M, EColorCode::Y, EColorCode::K};
-        ASSERT_TRUE(GC_Helper::PrintWay().PrintWayType_list_Set({{cmyk, {{L"A", L"Way A", true, {Group_Key}, {}, {}}}}}, true));
+        const CustomColorList cmyk{EColorCode::C, EColorCode::M, EColorCode::Y, EColorCode::K};
+        ASSERT_TRUE(GC_Helper::PrintWay().PrintWayType_list_Set(
+            {{cmyk, {{L"A", L"Way A", true, {CustomColor_GroupKey}, {}, {}}}}}, true));
         ASSERT_TRUE(Belcaster::Initialize());
         rastertest::SRasterShape shape;
         shape.width = 72;
@@ -81,8 +82,11 @@ protected:
         auto element = std::make_shared<PrintElement_Job>();
         ASSERT_TRUE(element->Initialize(m_job));
         m_element = element;
-        ASSERT_TRUE(m_job->CustomColorParam_Update(Group_Key, {Other_Custom_Color, ECustomColorOperation::And, EDotSizeMode::_3_Big, {EColorCode::K}}));
-        Stored_Set({Custom_Color, ECustomColorOperation::Or, EDotSizeMode::_2_Middle, {EColorCode::C, EColorCode::M}});
+        ASSERT_TRUE(m_job->CustomColorParam_Update(
+            CustomColor_GroupKey,
+            {CustomColor_OtherCode, ECustomColorOperation::And, EDotSizeMode::_3_Big, {EColorCode::K}}));
+        Stored_Set(
+            {CustomColor_Code, ECustomColorOperation::Or, EDotSizeMode::_2_Middle, {EColorCode::C, EColorCode::M}});
     }
     void TearDown() override
     {
@@ -93,7 +97,7 @@ protected:
 
     void Stored_Set(const SCustomColorParam& param)
     {
-        ASSERT_TRUE(m_job->CustomColorParam_Update(Group_Key, param));
+        ASSERT_TRUE(m_job->CustomColorParam_Update(CustomColor_GroupKey, param));
         ASSERT_TRUE(Belcaster::Serialize_JobInformation().Serialize());
     }
     static std::filesystem::path JobFile() { return settingstest::SettingsFolder() / "JobInformation.xml"; }
@@ -116,7 +120,7 @@ protected:
         {
             for (const SCustomColorParam& param : group.CustomColorParams)
             {
-                if (group.ColorGroupKey == Group_Key && param.OriginRipColorInfo == Custom_Color)
+                if (group.ColorGroupKey == CustomColor_GroupKey && param.OriginRipColorInfo == CustomColor_Code)
                     return param;
             }
         }
@@ -126,10 +130,11 @@ protected:
 
     // The dialog as the print-way page runs it (over the owner, centred, modal, never deleted by its
     // opener); `answer` runs while it is open. True when the dialog was freed exactly once afterwards.
-    bool dialog_run(HWND owner, int colorCode, const std::function<void(CustomColorConfig_Control&, UiTestKit::ModalContext&)>& answer)
+    bool dialog_run(HWND owner, int colorCode,
+                    const std::function<void(CustomColorConfig_Control&, UiTestKit::ModalContext&)>& answer)
     {
         const int freedBefore = g_customColorFreed;
-        auto* dialog = new ProbedCustomColorConfig(m_element, Group_Key, colorCode);
+        auto* dialog = new ProbedCustomColorConfig(m_element, CustomColor_GroupKey, colorCode);
         UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, [dialog, answer](UiTestKit::ModalContext& modal) {
             ASSERT_EQ(modal.window(), dialog);
             answer(*dialog, modal);
@@ -148,7 +153,7 @@ protected:
     }
     bool dialog_run(HWND owner, const std::function<void(CustomColorConfig_Control&, UiTestKit::ModalContext&)>& answer)
     {
-        return dialog_run(owner, static_cast<int>(Custom_Color), answer);
+        return dialog_run(owner, static_cast<int>(CustomColor_Code), answer);
     }
 
     UiTestKit::UiMachine m_machine{"usb3-default"};
@@ -160,16 +165,16 @@ protected:
 
 // What the dialog shows: the operation chosen (0 none), the colours ticked, the dot size entry and
 // whether the dot size row is enabled.
-struct SShown
+struct SCustomColorShown
 {
     int operation = 0;
-    Colors ticked;
+    CustomColorList ticked;
     int dotSize = 0;
     bool dotSizeEnabled = false;
 };
-SShown shown_of(const CustomColorConfig_Control& dialog)
+SCustomColorShown customColor_shown(const CustomColorConfig_Control& dialog)
 {
-    SShown shown;
+    SCustomColorShown shown;
     shown.operation = dialog.Operation_Selected();
     for (CheckBoxUI_Custom* box : dialog.ColorCheckBoxes_Get())
     {
@@ -183,12 +188,12 @@ SShown shown_of(const CustomColorConfig_Control& dialog)
 }
 
 // The option of an operation (row order FF, Or, And, Not).
-OptionUI_Custom_fore* option_of(const CustomColorConfig_Control& dialog, ECustomColorOperation operation)
+OptionUI_Custom_fore* customColor_optionOf(const CustomColorConfig_Control& dialog, ECustomColorOperation operation)
 {
     const int index[] = {-1, 0, 1, 2, 3};
     return dialog.Options_Get().at(static_cast<size_t>(index[static_cast<int>(operation)]));
 }
-CheckBoxUI_Custom* box_of(const CustomColorConfig_Control& dialog, EColorCode color)
+CheckBoxUI_Custom* customColor_boxOf(const CustomColorConfig_Control& dialog, EColorCode color)
 {
     for (CheckBoxUI_Custom* box : dialog.ColorCheckBoxes_Get())
     {
@@ -198,7 +203,7 @@ CheckBoxUI_Custom* box_of(const CustomColorConfig_Control& dialog, EColorCode co
     return nullptr;
 }
 // Ticks exactly these colours (by user clicks).
-void tick_only(const CustomColorConfig_Control& dialog, const Colors& colors)
+void customColor_tickOnly(const CustomColorConfig_Control& dialog, const CustomColorList& colors)
 {
     for (CheckBoxUI_Custom* box : dialog.ColorCheckBoxes_Get())
     {
@@ -217,9 +222,9 @@ TEST_F(CustomColorConfig, ShowsTheStoredSettingOverTheRasterFilesColours)
     UiTestKit::HostWindow host;
     host.show();
     EXPECT_TRUE(dialog_run(host.hwnd(), [](CustomColorConfig_Control& dialog, UiTestKit::ModalContext& modal) {
-        const SShown shown = shown_of(dialog);
+        const SCustomColorShown shown = customColor_shown(dialog);
         EXPECT_EQ(shown.operation, 2);
-        EXPECT_EQ(shown.ticked, (Colors{EColorCode::C, EColorCode::M}));
+        EXPECT_EQ(shown.ticked, (CustomColorList{EColorCode::C, EColorCode::M}));
         EXPECT_EQ(shown.dotSize, 2);
         EXPECT_FALSE(shown.dotSizeEnabled);
         // One check box per colour of the file, in its order, with the colour's English name.
@@ -244,14 +249,15 @@ TEST_F(CustomColorConfig, EachOptionSelectsAloneAndOnlyFFEnablesTheDotSize)
     host.show();
     EXPECT_TRUE(dialog_run(host.hwnd(), [](CustomColorConfig_Control& dialog, UiTestKit::ModalContext& modal) {
         for (const ECustomColorOperation operation :
-             {ECustomColorOperation::FF, ECustomColorOperation::And, ECustomColorOperation::Not, ECustomColorOperation::Or, ECustomColorOperation::FF})
+             {ECustomColorOperation::FF, ECustomColorOperation::And, ECustomColorOperation::Not,
+              ECustomColorOperation::Or, ECustomColorOperation::FF})
         {
-            EXPECT_TRUE(UiTestKit::click(option_of(dialog, operation)));
+            EXPECT_TRUE(UiTestKit::click(customColor_optionOf(dialog, operation)));
             int selected = 0;
             for (OptionUI_Custom_fore* option : dialog.Options_Get())
                 selected += option->IsSelected() ? 1 : 0;
             EXPECT_EQ(selected, 1);
-            const SShown shown = shown_of(dialog);
+            const SCustomColorShown shown = customColor_shown(dialog);
             EXPECT_EQ(shown.operation, static_cast<int>(operation));
             EXPECT_EQ(shown.dotSizeEnabled, operation == ECustomColorOperation::FF);
             for (CheckBoxUI_Custom* box : dialog.ColorCheckBoxes_Get())
@@ -270,22 +276,35 @@ TEST_F(CustomColorConfig, OkStoresTheChosenSettingOfThatColourOnlyAndCloses)
         const char* row;
         SCustomColorParam stored;
         ECustomColorOperation pick; // None: the option as shown
-        Colors ticked;
+        CustomColorList ticked;
         int dotSize; // 0: as shown
         SCustomColorParam expected;
     };
     using Op = ECustomColorOperation;
-    const auto param = [](Op operation, EDotSizeMode dotSize, Colors colors) {
-        return SCustomColorParam{Custom_Color, operation, dotSize, std::move(colors)};
+    const auto param = [](Op operation, EDotSizeMode dotSize, CustomColorList colors) {
+        return SCustomColorParam{CustomColor_Code, operation, dotSize, std::move(colors)};
     };
     const SCustomColorParam asStored = param(Op::Or, EDotSizeMode::_2_Middle, {EColorCode::C, EColorCode::M});
     const std::vector<SCase> cases{
         {"as stored", asStored, Op::None, {EColorCode::C, EColorCode::M}, 0, asStored},
         {"FF without colours, another dot size", asStored, Op::FF, {}, 3, param(Op::FF, EDotSizeMode::_3_Big, {})},
-        {"And with Y alone", asStored, Op::And, {EColorCode::Y}, 0, param(Op::And, EDotSizeMode::_2_Middle, {EColorCode::Y})},
-        {"a stored colour the file lacks is dropped", param(Op::Not, EDotSizeMode::_1_Small, {EColorCode::W, EColorCode::K}), Op::None,
-         {EColorCode::K}, 0, param(Op::Not, EDotSizeMode::_1_Small, {EColorCode::K})},
-        {"stored operation 0 with C ticked", param(Op::None, EDotSizeMode::_2_Middle, {}), Op::None, {EColorCode::C}, 0,
+        {"And with Y alone",
+         asStored,
+         Op::And,
+         {EColorCode::Y},
+         0,
+         param(Op::And, EDotSizeMode::_2_Middle, {EColorCode::Y})},
+        {"a stored colour the file lacks is dropped",
+         param(Op::Not, EDotSizeMode::_1_Small, {EColorCode::W, EColorCode::K}),
+         Op::None,
+         {EColorCode::K},
+         0,
+         param(Op::Not, EDotSizeMode::_1_Small, {EColorCode::K})},
+        {"stored operation 0 with C ticked",
+         param(Op::None, EDotSizeMode::_2_Middle, {}),
+         Op::None,
+         {EColorCode::C},
+         0,
          param(Op::None, EDotSizeMode::_2_Middle, {EColorCode::C})},
     };
     for (const auto& c : cases)
@@ -297,17 +316,17 @@ TEST_F(CustomColorConfig, OkStoresTheChosenSettingOfThatColourOnlyAndCloses)
         EXPECT_TRUE(dialog_run(host.hwnd(), [&c](CustomColorConfig_Control& dialog, UiTestKit::ModalContext&) {
             if (c.stored.Operation == ECustomColorOperation::None)
             {
-                EXPECT_EQ(shown_of(dialog).operation, 0);
+                EXPECT_EQ(customColor_shown(dialog).operation, 0);
             }
-            EXPECT_EQ(box_of(dialog, EColorCode::W), nullptr);
+            EXPECT_EQ(customColor_boxOf(dialog, EColorCode::W), nullptr);
             if (c.pick != ECustomColorOperation::None)
             {
-                EXPECT_TRUE(UiTestKit::click(option_of(dialog, c.pick)));
+                EXPECT_TRUE(UiTestKit::click(customColor_optionOf(dialog, c.pick)));
             }
-            tick_only(dialog, c.ticked);
+            customColor_tickOnly(dialog, c.ticked);
             if (c.dotSize != 0)
             {
-                EXPECT_TRUE(shown_of(dialog).dotSizeEnabled);
+                EXPECT_TRUE(customColor_shown(dialog).dotSizeEnabled);
                 EXPECT_TRUE(UiTestKit::pickItem(dialog.DotSizeCombo_Get(), c.dotSize - 1));
             }
             EXPECT_TRUE(UiTestKit::click(dialog.OkButton_Get()));
@@ -320,7 +339,7 @@ TEST_F(CustomColorConfig, OkStoresTheChosenSettingOfThatColourOnlyAndCloses)
         {
             for (SCustomColorParam& param : group.CustomColorParams)
             {
-                if (group.ColorGroupKey == Group_Key && param.OriginRipColorInfo == Custom_Color)
+                if (group.ColorGroupKey == CustomColor_GroupKey && param.OriginRipColorInfo == CustomColor_Code)
                     param = c.expected;
             }
         }
@@ -336,8 +355,8 @@ TEST_F(CustomColorConfig, AnOperationOtherThanFFWithoutAColourAsksForOneAndStore
     host.show();
     const std::string before = settingstest::File_Read(JobFile());
     EXPECT_TRUE(dialog_run(host.hwnd(), [this](CustomColorConfig_Control& dialog, UiTestKit::ModalContext& modal) {
-        EXPECT_TRUE(UiTestKit::click(option_of(dialog, ECustomColorOperation::Not)));
-        tick_only(dialog, {});
+        EXPECT_TRUE(UiTestKit::click(customColor_optionOf(dialog, ECustomColorOperation::Not)));
+        customColor_tickOnly(dialog, {});
         EXPECT_TRUE(UiTestKit::click(dialog.OkButton_Get()));
         EXPECT_EQ(Notices_Of(m_bus), (std::vector<std::u16string>{u"S289 S67"}));
         EXPECT_TRUE(dialog.IsWindowVisible());
@@ -345,7 +364,7 @@ TEST_F(CustomColorConfig, AnOperationOtherThanFFWithoutAColourAsksForOneAndStore
     }));
     EXPECT_EQ(settingstest::File_Read(JobFile()), before);
     SCustomColorParam record;
-    ASSERT_TRUE(m_job->CustomColorParam_Get(Group_Key, Custom_Color, record));
+    ASSERT_TRUE(m_job->CustomColorParam_Get(CustomColor_GroupKey, CustomColor_Code, record));
     EXPECT_EQ(record.Operation, ECustomColorOperation::Or);
 }
 
@@ -355,7 +374,7 @@ TEST_F(CustomColorConfig, AJobListThatIsNotSavedKeepsTheDialogOpen)
     host.show();
     const std::string before = settingstest::File_Read(JobFile());
     EXPECT_TRUE(dialog_run(host.hwnd(), [](CustomColorConfig_Control& dialog, UiTestKit::ModalContext&) {
-        EXPECT_TRUE(UiTestKit::click(option_of(dialog, ECustomColorOperation::FF)));
+        EXPECT_TRUE(UiTestKit::click(customColor_optionOf(dialog, ECustomColorOperation::FF)));
         CErrorLogMark log;
         wendlecot_test::Serialize_Refuse(L"JobInformation.xml");
         EXPECT_TRUE(UiTestKit::click(dialog.OkButton_Get()));
@@ -377,16 +396,17 @@ TEST_F(CustomColorConfig, CancelAndTheCloseButtonWriteNothing)
     for (const bool cancel : {true, false})
     {
         EXPECT_TRUE(dialog_run(host.hwnd(), [cancel](CustomColorConfig_Control& dialog, UiTestKit::ModalContext&) {
-            EXPECT_TRUE(UiTestKit::click(option_of(dialog, ECustomColorOperation::FF)));
-            tick_only(dialog, {EColorCode::K});
-            EXPECT_TRUE(UiTestKit::click(cancel ? static_cast<DuiLib::CControlUI*>(dialog.CancelButton_Get()) : dialog.CloseButton_Get()));
+            EXPECT_TRUE(UiTestKit::click(customColor_optionOf(dialog, ECustomColorOperation::FF)));
+            customColor_tickOnly(dialog, {EColorCode::K});
+            EXPECT_TRUE(UiTestKit::click(cancel ? static_cast<DuiLib::CControlUI*>(dialog.CancelButton_Get())
+                                                : dialog.CloseButton_Get()));
         })) << cancel;
         EXPECT_EQ(settingstest::File_Read(JobFile()), before) << cancel;
     }
     SCustomColorParam record;
-    ASSERT_TRUE(m_job->CustomColorParam_Get(Group_Key, Custom_Color, record));
+    ASSERT_TRUE(m_job->CustomColorParam_Get(CustomColor_GroupKey, CustomColor_Code, record));
     EXPECT_EQ(record.Operation, ECustomColorOperation::Or);
-    EXPECT_EQ(record.ColorCodes, (Colors{EColorCode::C, EColorCode::M}));
+    EXPECT_EQ(record.ColorCodes, (CustomColorList{EColorCode::C, EColorCode::M}));
 }
 
 TEST_F(CustomColorConfig, AColourTheJobHasNoSettingForShowsNothingAndCannotBeStored)
@@ -395,20 +415,21 @@ TEST_F(CustomColorConfig, AColourTheJobHasNoSettingForShowsNothingAndCannotBeSto
     host.show();
     const std::string before = settingstest::File_Read(JobFile());
     CErrorLogMark log;
-    EXPECT_TRUE(dialog_run(host.hwnd(), static_cast<int>(EColorCode::Lc), [&log](CustomColorConfig_Control& dialog, UiTestKit::ModalContext& modal) {
-        EXPECT_TRUE(log.Has("failure"));
-        const SShown shown = shown_of(dialog);
-        EXPECT_EQ(shown.operation, 0);
-        EXPECT_TRUE(shown.ticked.empty());
-        EXPECT_EQ(shown.dotSize, 0);
-        EXPECT_EQ(dialog.ColorCheckBoxes_Get().size(), 4u);
-        CErrorLogMark okLog;
-        EXPECT_TRUE(UiTestKit::click(option_of(dialog, ECustomColorOperation::FF)));
-        EXPECT_TRUE(UiTestKit::click(dialog.OkButton_Get()));
-        EXPECT_TRUE(okLog.Has("failure"));
-        EXPECT_TRUE(dialog.IsWindowVisible());
-        modal.close(1);
-    }));
+    EXPECT_TRUE(dialog_run(host.hwnd(), static_cast<int>(EColorCode::Lc),
+                           [&log](CustomColorConfig_Control& dialog, UiTestKit::ModalContext& modal) {
+                               EXPECT_TRUE(log.Has("failure"));
+                               const SCustomColorShown shown = customColor_shown(dialog);
+                               EXPECT_EQ(shown.operation, 0);
+                               EXPECT_TRUE(shown.ticked.empty());
+                               EXPECT_EQ(shown.dotSize, 0);
+                               EXPECT_EQ(dialog.ColorCheckBoxes_Get().size(), 4u);
+                               CErrorLogMark okLog;
+                               EXPECT_TRUE(UiTestKit::click(customColor_optionOf(dialog, ECustomColorOperation::FF)));
+                               EXPECT_TRUE(UiTestKit::click(dialog.OkButton_Get()));
+                               EXPECT_TRUE(okLog.Has("failure"));
+                               EXPECT_TRUE(dialog.IsWindowVisible());
+                               modal.close(1);
+                           }));
     EXPECT_EQ(settingstest::File_Read(JobFile()), before);
 }
 
@@ -424,10 +445,10 @@ TEST_F(CustomColorConfig, AnUnreadableRasterFileLeavesNoCheckBoxesAndOnlyFFStore
     EXPECT_TRUE(dialog_run(host.hwnd(), [this, &log](CustomColorConfig_Control& dialog, UiTestKit::ModalContext&) {
         EXPECT_TRUE(log.Has("failure"));
         EXPECT_TRUE(dialog.ColorCheckBoxes_Get().empty());
-        EXPECT_EQ(shown_of(dialog).operation, 2);
+        EXPECT_EQ(customColor_shown(dialog).operation, 2);
         EXPECT_TRUE(UiTestKit::click(dialog.OkButton_Get()));
         EXPECT_EQ(Notices_Of(m_bus), (std::vector<std::u16string>{u"S289 S67"}));
-        EXPECT_TRUE(UiTestKit::click(option_of(dialog, ECustomColorOperation::FF)));
+        EXPECT_TRUE(UiTestKit::click(customColor_optionOf(dialog, ECustomColorOperation::FF)));
         EXPECT_TRUE(UiTestKit::click(dialog.OkButton_Get()));
     }));
     const SCustomColorParam stored = Stored();
@@ -450,7 +471,7 @@ TEST_F(CustomColorConfig, TreeGeometryAndShot)
         // With the kit's font.
         EXPECT_EQ(side, 14);
         UiTestKit::shot(dialog.GetHWND(), "CustomColorConfig_Control", "Or");
-        EXPECT_TRUE(UiTestKit::click(option_of(dialog, ECustomColorOperation::FF)));
+        EXPECT_TRUE(UiTestKit::click(customColor_optionOf(dialog, ECustomColorOperation::FF)));
         UiTestKit::expectGeometryValid(modal.root());
         UiTestKit::shot(dialog.GetHWND(), "CustomColorConfig_Control", "FF");
         modal.close(1);
