@@ -32,6 +32,70 @@ bool CSerialize_ConfigType::item_name_get(int index, std::wstring& name) const
     return true;
 }
 
+bool CSerialize_ConfigType::item_name_Exist(const std::wstring& name) const
+{
+    return std::find(m_items.begin(), m_items.end(), name) != m_items.end();
+}
+
+bool CSerialize_ConfigType::items_Replace(const std::vector<std::wstring>& value)
+{
+    KLOG_SCOPE();
+    const std::vector<std::wstring> before = m_items;
+    if (!Record_Set(m_items, value, true))
+    {
+        m_items = before;
+        KLOG(Error) << "failure: the configuration sets were not stored";
+        return false;
+    }
+    return true;
+}
+
+bool CSerialize_ConfigType::item_name_Add(const std::wstring& name)
+{
+    std::vector<std::wstring> items = m_items;
+    items.push_back(name);
+    return items_Replace(items);
+}
+
+bool CSerialize_ConfigType::item_RemoveAt(int index)
+{
+    KLOG_SCOPE();
+    if (index < 0 || index >= item_count())
+    {
+        KLOG(Error) << "failure: no configuration set " << index << " of " << item_count();
+        return false;
+    }
+    std::vector<std::wstring> items = m_items;
+    items.erase(items.begin() + index);
+    return items_Replace(items);
+}
+
+bool CSerialize_ConfigType::item_name_MoveUp(int index)
+{
+    KLOG_SCOPE();
+    if (index < 1 || index >= item_count())
+    {
+        KLOG(Error) << "failure: configuration set " << index << " of " << item_count() << " cannot move up";
+        return false;
+    }
+    std::vector<std::wstring> items = m_items;
+    std::swap(items[static_cast<size_t>(index) - 1], items[static_cast<size_t>(index)]);
+    return items_Replace(items);
+}
+
+bool CSerialize_ConfigType::item_name_MoveDown(int index)
+{
+    KLOG_SCOPE();
+    if (index < 0 || index >= item_count() - 1)
+    {
+        KLOG(Error) << "failure: configuration set " << index << " of " << item_count() << " cannot move down";
+        return false;
+    }
+    std::vector<std::wstring> items = m_items;
+    std::swap(items[static_cast<size_t>(index)], items[static_cast<size_t>(index) + 1]);
+    return items_Replace(items);
+}
+
 bool CSerialize_ConfigType::Current_Name_Set(const std::wstring& name)
 {
     KLOG_SCOPE();

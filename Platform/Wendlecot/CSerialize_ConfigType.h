@@ -18,6 +18,14 @@ public:
     bool item_name_get(int index, std::wstring& name) const;
     const std::vector<std::wstring>& items() const { return m_items; }
     bool items_Set(const std::vector<std::wstring>& value, bool save) { return Record_Set(m_items, value, save); }
+    // Whether a set has exactly this name (letter case counts).
+    bool item_name_Exist(const std::wstring& name) const;
+    // The list edits of the configuration type editor, each written at once. A refused write leaves
+    // the list as it was; an index outside the list, or a move past either end, is false ("failure").
+    bool item_name_Add(const std::wstring& name);
+    bool item_RemoveAt(int index);
+    bool item_name_MoveUp(int index);
+    bool item_name_MoveDown(int index);
 
     const std::wstring& Current_Name_Get() const { return m_current; }
     // Only the name of a listed set; the file is written at once.
@@ -29,6 +37,9 @@ protected:
     bool Root_Read(const boost::property_tree::ptree& root) override;
 
 private:
+    // Stores the edited list; the list before it stays when the store refuses.
+    bool items_Replace(const std::vector<std::wstring>& value);
+
     std::vector<std::wstring> m_items;
     std::wstring m_current;
 };
