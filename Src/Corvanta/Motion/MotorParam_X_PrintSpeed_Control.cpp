@@ -148,7 +148,10 @@ bool MotorParam_X_PrintSpeed_Control::ConfigFile_2_UI()
         const int32_t hz = speeds.speed_value_get(i + 1);
         mode.speedValue.show_float(static_cast<float>(hz) / 1000.0f);
         if (mode.carriageSpeed)
+        {
             mode.carriageSpeed->SetText(printSpeed_carriageText(hz).c_str());
+            DUI_Helper::Update_FixedSize_by_Text(m_pm, mode.carriageSpeed);
+        }
         if (mode.waveTime)
             mode.waveTimeValue.show_int32(printSpeed_waveTime(i));
     }
