@@ -142,13 +142,21 @@ bool MotorParam_Y_MoveCondition_Control::Initialize_Layout()
     inner->AddData(m_wiper);
     m_groupBox->Add(inner);
     const SIZE content = inner->PreferredContainerSize();
-    if (content.cx == 0 && content.cy == 0)
+    const bool empty = content.cx == 0 && content.cy == 0;
+    if (empty)
+    {
+        // Nothing can be changed: an empty box is not drawn as a stray frame either.
         DUI_Helper::set_fixed_size(m_groupBox, SIZE{0, 0});
+        m_groupBox->SetVisible(false);
+    }
     else
         DUI_Helper::adjust_fixed_size(m_groupBox, content);
     m_grid->AddData(m_groupBox, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, true, false);
     Add(m_grid);
-    DUI_Helper::set_fixed_size(this, m_grid->PreferredContainerSize());
+    const SIZE size = m_grid->PreferredContainerSize();
+    DUI_Helper::set_fixed_size(this, size);
+    if (empty && (size.cx == 0 || size.cy == 0))
+        SetVisible(false);
     return true;
 }
 

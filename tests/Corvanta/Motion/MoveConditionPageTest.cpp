@@ -34,7 +34,10 @@ TEST(MoveConditionPage, WithoutTrayZOrWiperTheGroupBoxIsEmpty)
     auto* box = UiTestKit::findAll<GroupBoxUI_Custom>(page).front();
     EXPECT_EQ(box->GetFixedWidth(), 0);
     EXPECT_EQ(box->GetFixedHeight(), 0);
-    UiTestKit::shot(page, "MotorParam_Y_MoveCondition_Control", "NoMotor");
+    // Nothing to change: the page takes no room where it is embedded.
+    EXPECT_FALSE(page->IsVisible());
+    UiTestKit::expectGeometryValid(host.root());
+    UiTestKit::shot(host.hwnd(), "MotorParam_Y_MoveCondition_Control", "NoMotor");
 }
 
 TEST(MoveConditionPage, TickingABoxStoresAllThreeConditionsAndKeepsTheFirstField)

@@ -158,16 +158,19 @@ TEST_F(XMovePage, ARefusedPushKeepsTheStoredValueAndTheTypedText)
     EXPECT_EQ(MotionTest::storedProfile(EMotorParamType::X_PrintPass).maxFreq, GC_Helper::mm_2_pixel_X(12.3f));
 }
 
-TEST_F(XMovePage, TreeGeometryAndShot)
+TEST_F(XMovePage, TreesGeometryAndShots)
 {
-    ccd_Set(true);
-    EXPECT_UI_TREE_GOLDEN("MotorParam_X_Move_Control_Ccd", [](DuiLib::CPaintManagerUI& pm) {
-        auto* page = new MotorParam_X_Move_Control(&pm);
-        page->Initialize();
-        return page;
-    });
-    UiTestKit::HostWindow host;
-    auto* page = open(host);
-    UiTestKit::expectGeometryValid(page);
-    UiTestKit::shot(page, "MotorParam_X_Move_Control", "Ccd");
+    for (const bool ccd : {false, true})
+    {
+        ccd_Set(ccd);
+        EXPECT_UI_TREE_GOLDEN(ccd ? "MotorParam_X_Move_Control_Ccd" : "MotorParam_X_Move_Control", [](DuiLib::CPaintManagerUI& pm) {
+            auto* page = new MotorParam_X_Move_Control(&pm);
+            page->Initialize();
+            return page;
+        });
+        UiTestKit::HostWindow host;
+        auto* page = open(host);
+        UiTestKit::expectGeometryValid(page);
+        UiTestKit::shot(page, "MotorParam_X_Move_Control", ccd ? "Ccd" : "");
+    }
 }
