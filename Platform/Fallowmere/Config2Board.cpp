@@ -16,6 +16,8 @@ struct SConfig2Board
     bool uvRefuse = false;
     std::wstring uvRefuseMessage;
     std::vector<std::wstring> uvKeys;
+    std::function<bool(Config2Board::EXSpeedKind, std::wstring&)> xSpeedWriter;
+    std::vector<Config2Board::EXSpeedKind> xSpeedKinds;
 };
 
 SConfig2Board& State()
@@ -97,6 +99,77 @@ std::function<bool(std::wstring& error)> Config2Board::Waveform_Writer_Get()
 {
     std::lock_guard lock(State().mutex);
     return State().waveformWriter;
+}
+
+namespace
+{
+bool Config2Board_XSpeed(Config2Board::EXSpeedKind kind, const wchar_t* name, std::wstring& error)
+{
+    SConfig2Board& state = State();
+    std::function<bool(Config2Board::EXSpeedKind, std::wstring&)> writer;
+    {
+        std::lock_guard lock(state.mutex);
+        state.xSpeedKinds.push_back(kind);
+        writer = state.xSpeedWriter;
+    }
+    if (state.fail.load())
+    {
+        error = std::wstring(L"Config2Board::") + name + L"(...) refused (test switch).";
+        return false;
+    }
+    if (!writer)
+    {
+        error = std::wstring(L"Config2Board::") + name + L"(...) failure: no X-speed writer.";
+        return false;
+    }
+    // Called outside the lock: the writer talks to the boards.
+    return writer(kind, error);
+}
+} // namespace
+
+bool Config2Board::Config2Board_Print_Speed(std::wstring& error)
+{
+    return Config2Board_XSpeed(EXSpeedKind::PrintSpeed, L"Config2Board_Print_Speed", error);
+}
+
+bool Config2Board::Config2Board_PrintReturn_Speed(std::wstring& error)
+{
+    return Config2Board_XSpeed(EXSpeedKind::PrintReturnSpeed, L"Config2Board_PrintReturn_Speed", error);
+}
+
+bool Config2Board::Config2Board_PrintReturn_SpeedupTime(std::wstring& error)
+{
+    return Config2Board_XSpeed(EXSpeedKind::PrintReturnSpeedupTime, L"Config2Board_PrintReturn_SpeedupTime", error);
+}
+
+void Config2Board::XSpeed_Writer_Set(std::function<bool(EXSpeedKind kind, std::wstring& error)> writer)
+{
+    std::lock_guard lock(State().mutex);
+    State().xSpeedWriter = std::move(writer);
+}
+
+bool Config2Board::XSpeed_Writer_Exists()
+{
+    std::lock_guard lock(State().mutex);
+    return static_cast<bool>(State().xSpeedWriter);
+}
+
+std::function<bool(Config2Board::EXSpeedKind kind, std::wstring& error)> Config2Board::XSpeed_Writer_Get()
+{
+    std::lock_guard lock(State().mutex);
+    return State().xSpeedWriter;
+}
+
+std::vector<Config2Board::EXSpeedKind> Config2Board::XSpeed_Kinds_Get()
+{
+    std::lock_guard lock(State().mutex);
+    return State().xSpeedKinds;
+}
+
+void Config2Board::XSpeed_Kinds_Clear()
+{
+    std::lock_guard lock(State().mutex);
+    State().xSpeedKinds.clear();
 }
 
 bool Config2Board::Config2Board_UVParam(const std::wstring& key, std::wstring& message)

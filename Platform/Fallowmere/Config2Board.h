@@ -30,6 +30,28 @@ public:
     // The installed waveform writer (empty: none), for a test that puts its own in for a while.
     static std::function<bool(std::wstring& error)> Waveform_Writer_Get();
 
+    // The X speeds the settings hold for the board's print strokes: the print-pass speed, the
+    // print-return speed and the speed-up (acceleration) time of both.
+    enum class EXSpeedKind : int
+    {
+        PrintSpeed = 1,
+        PrintReturnSpeed = 2,
+        PrintReturnSpeedupTime = 3,
+    };
+    // Each has the board take the stored value through the installed X-speed writer; false with a text
+    // in error when none is installed, the writer refuses or the test switch of Fail_Set is on. Every
+    // call's kind is recorded (also the refused ones).
+    static bool Config2Board_Print_Speed(std::wstring& error);
+    static bool Config2Board_PrintReturn_Speed(std::wstring& error);
+    static bool Config2Board_PrintReturn_SpeedupTime(std::wstring& error);
+    // Installs (or, with an empty function, removes) the X-speed writer: the kind in, the error text out.
+    static void XSpeed_Writer_Set(std::function<bool(EXSpeedKind kind, std::wstring& error)> writer);
+    static bool XSpeed_Writer_Exists();
+    static std::function<bool(EXSpeedKind kind, std::wstring& error)> XSpeed_Writer_Get();
+    // The kinds of the X-speed calls so far, in order; Clear forgets them.
+    static std::vector<EXSpeedKind> XSpeed_Kinds_Get();
+    static void XSpeed_Kinds_Clear();
+
     // Writes the UV lamp parameters of a colour group (its key) to the board through the installed UV
     // writer; false with a text for the log in message when the writer or the test switch refuses.
     // Without a writer nothing is written and the result is true. Every call's key is recorded.

@@ -96,3 +96,41 @@ std::wstring GeneralUnitHelper::AddCertainUnitAbbreviation_copy(const std::wstri
     AddCertainUnitAbbreviation(unit, copy);
     return copy;
 }
+
+namespace
+{
+// "(mm)" -> "mm"; empty stays empty.
+std::wstring GeneralUnit_Bare(const std::wstring& bracketed)
+{
+    if (bracketed.size() < 2)
+        return bracketed;
+    return bracketed.substr(1, bracketed.size() - 2);
+}
+
+std::wstring GeneralUnit_PerSecond(const std::wstring& bracketed)
+{
+    const std::wstring bare = GeneralUnit_Bare(bracketed);
+    return bare.empty() ? std::wstring{} : L"(" + bare + L"/s)";
+}
+} // namespace
+
+std::wstring GeneralUnitHelper::CurrentUnit_2_Abbreviation()
+{
+    return GeneralUnit_Bare(Abbreviation_Get(Kelmarsh::OptionBasic().LengthUnit_Get()));
+}
+
+std::wstring GeneralUnitHelper::CurrentUnit_2_Abbreviation_per_Second()
+{
+    const std::wstring bare = CurrentUnit_2_Abbreviation();
+    return bare.empty() ? bare : bare + L"/s";
+}
+
+void GeneralUnitHelper::AddCurrentUnitAbbreviation_per_Second(std::wstring& text)
+{
+    text += GeneralUnit_PerSecond(Abbreviation_Get(Kelmarsh::OptionBasic().LengthUnit_Get()));
+}
+
+void GeneralUnitHelper::AddCertainUnitAbbreviation_per_Second(EGeneralUnit unit, std::wstring& text)
+{
+    text += GeneralUnit_PerSecond(Abbreviation_Get(unit));
+}

@@ -22,6 +22,12 @@ public:
     // Appends the current length unit's abbreviation to text.
     static void AddCurrentUnitAbbreviation(std::wstring& text);
     static std::wstring AddCurrentUnitAbbreviation_copy(const std::wstring& text);
+    // The current length unit's abbreviation without brackets ("mm"), and its per-second form ("mm/s").
+    static std::wstring CurrentUnit_2_Abbreviation();
+    static std::wstring CurrentUnit_2_Abbreviation_per_Second();
+    // Appends the bracketed per-second form of the current unit ("(mm/s)") or of a given one ("(pulse/s)").
+    static void AddCurrentUnitAbbreviation_per_Second(std::wstring& text);
+    static void AddCertainUnitAbbreviation_per_Second(EGeneralUnit unit, std::wstring& text);
     // Appends a given unit's abbreviation to text.
     static void AddCertainUnitAbbreviation(EGeneralUnit unit, std::wstring& text);
     static std::wstring AddCertainUnitAbbreviation_copy(const std::wstring& text, EGeneralUnit unit);

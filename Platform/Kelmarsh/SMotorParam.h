@@ -31,6 +31,7 @@ enum class EMotorParamType : int32_t
     Y_Origin = 8,      // Y go-to-origin
     Y_Simulate = 9,    // Y steps of the simulated print
     Y_Init = 10,       // Y initialisation
+    Y_JumpWhite = 11,  // Y moves over a blank stretch of the job
     Tray_Move = 12,    // tray jogs
     Tray_Origin = 13,  // tray go-to-origin
     Tray_Init = 14,    // tray initialisation
@@ -43,12 +44,12 @@ enum class EMotorParamType : int32_t
     Y2_Init = 21,      // Y2 initialisation
 };
 
-// Every value up to the last named, the unused 6 and 11 too.
+// Every value up to the last named.
 template <>
 struct EnumHelper::EnumNameTable<EMotorParamType>
 {
     static constexpr const char* Names[] = {
-        "None",        "X_Origin",  "X_PrintPass", "X_PrintReturn", "X_Clean",      "X_Limit",    "Unused_6",   "Y_Move",
-        "Y_Origin",    "Y_Simulate", "Y_Init",     "Unused_11",     "Tray_Move",    "Tray_Origin", "Tray_Init", "Z_Move",
+        "None",        "X_Origin",  "X_PrintPass", "X_PrintReturn", "X_Clean",      "X_Limit",    "X_CcdScan",  "Y_Move",
+        "Y_Origin",    "Y_Simulate", "Y_Init",     "Y_JumpWhite",   "Tray_Move",    "Tray_Origin", "Tray_Init", "Z_Move",
         "Z_Origin",    "Z_Init",    "Wiper_Origin", "Wiper_Init",   "Y2_Origin",    "Y2_Init"};
 };

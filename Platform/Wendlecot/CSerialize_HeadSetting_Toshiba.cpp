@@ -154,3 +154,24 @@ bool CSerialize_HeadSetting_Toshiba::Root_Read(const pt::ptree& root)
     m_channels = std::move(channels);
     return true;
 }
+
+bool CSerialize_HeadSetting_Toshiba::WaveTime_speedlow_set(int32_t value, bool save)
+{
+    SToshibaJobParam copy = m_job;
+    copy.WaveTime_SpeedLow = value;
+    return JobParam_Set(copy, save);
+}
+
+bool CSerialize_HeadSetting_Toshiba::WaveTime_speedmiddle_set(int32_t value, bool save)
+{
+    SToshibaJobParam copy = m_job;
+    copy.WaveTime_SpeedMiddle = value;
+    return JobParam_Set(copy, save);
+}
+
+bool CSerialize_HeadSetting_Toshiba::WaveTime_speedhigh_set(int32_t value, bool save)
+{
+    SToshibaJobParam copy = m_job;
+    copy.WaveTime_SpeedHigh = value;
+    return JobParam_Set(copy, save);
+}

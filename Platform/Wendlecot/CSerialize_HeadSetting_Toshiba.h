@@ -64,6 +64,10 @@ public:
         return static_cast<unsigned short>(m_job.WaveTime_SpeedMiddle);
     }
     unsigned short WaveTime_speedhigh_get() const { return static_cast<unsigned short>(m_job.WaveTime_SpeedHigh); }
+    // Replace one wave time of the job record (save: the file is written); false when the record is refused.
+    bool WaveTime_speedlow_set(int32_t value, bool save);
+    bool WaveTime_speedmiddle_set(int32_t value, bool save);
+    bool WaveTime_speedhigh_set(int32_t value, bool save);
     bool ToshibaDryRun_Get() const { return m_job.DryRun; }
     // Head positions outside 0-7: not selected, index 0.
     bool headselected_get(int head) const;

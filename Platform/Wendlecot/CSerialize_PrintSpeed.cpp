@@ -2,6 +2,7 @@
 
 #include <boost/property_tree/ptree.hpp>
 
+#include "CCustomBoostLog.h"
 #include "GC_Helper.h"
 
 namespace pt = boost::property_tree;
@@ -22,6 +23,33 @@ int32_t CSerialize_PrintSpeed::speed_value_get(int32_t mode) const
     default:
         return m_speed.SpeedValue_Middle;
     }
+}
+
+bool CSerialize_PrintSpeed::speed_value_set(int32_t mode, int32_t value, bool save)
+{
+    KLOG_SCOPE();
+    SPrintSpeed copy = m_speed;
+    switch (mode)
+    {
+    case 1:
+        copy.SpeedValue_Low = value;
+        break;
+    case 2:
+        copy.SpeedValue_Middle = value;
+        break;
+    case 3:
+        copy.SpeedValue_High = value;
+        break;
+    default:
+        KLOG(Error) << "failure: no print-speed mode " << mode;
+        return false;
+    }
+    if (!PrintSpeed_Set(copy, save))
+    {
+        KLOG(Error) << "failure: the print speed was not stored";
+        return false;
+    }
+    return true;
 }
 
 bool CSerialize_PrintSpeed::Root_Write(pt::ptree& root) const

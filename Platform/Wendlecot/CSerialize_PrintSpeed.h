@@ -31,6 +31,13 @@ public:
     // The speed value of a mode; a mode outside Low..High reads as Middle, the mode of a missing setting.
     int32_t speed_value_get(int32_t mode) const;
     int32_t speed_value_get(EPrintSpeedMode mode) const { return speed_value_get(static_cast<int32_t>(mode)); }
+    // Replaces the speed value of a mode (save: the file is written); a mode outside Low..High is
+    // refused ("failure"), as is a refused record.
+    bool speed_value_set(int32_t mode, int32_t value, bool save);
+    bool speed_value_set(EPrintSpeedMode mode, int32_t value, bool save)
+    {
+        return speed_value_set(static_cast<int32_t>(mode), value, save);
+    }
 
 protected:
     std::wstring XmlFileName() const override { return L"PrintSpeed.xml"; }

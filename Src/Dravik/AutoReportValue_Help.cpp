@@ -29,6 +29,11 @@ bool Link_IsNetwork()
 AUTOREPORT_OPERATIONS(AUTOREPORT_DEFINE)
 #undef AUTOREPORT_DEFINE
 
+bool AutoReportValue_Help::Source_Exists()
+{
+    return Dravik_Global::AutoReportValue_Get() != nullptr;
+}
+
 // A USB link registers with the panel key thread, the network link with the report parser of the
 // status-values object; each needs the started stack.
 bool AutoReportValue_Help::LCDKeyStatusChanged_Callback_Add(void* context,

@@ -55,6 +55,10 @@ public:
     AUTOREPORT_OPERATIONS(AUTOREPORT_DECLARE)
 #undef AUTOREPORT_DECLARE
 
+    // True while a device stack's status values run (between its Initialize and UnInitialize), so that
+    // a caller can tell a reported 0 from no report at all.
+    static bool Source_Exists();
+
     // Panel keys: the network link registers with the report parser; a USB link with the panel key
     // thread. A refused registration, or none of them (outside the started span), logs "failure", false.
     static bool LCDKeyStatusChanged_Callback_Add(void* context, AutoPacket_Parser::LCDKeyStatusChanged_Callback callback);

@@ -2,12 +2,14 @@
 
 #include "CC_LocalString.h"
 #include "CCustomBoostLog.h"
+#include "CSerialize_MotorParam.h"
 #include "Config2Board.h"
 #include "DCC_Helper.h"
 #include "EWaveformMode.h"
 #include "EnumHelper.h"
 #include "Enum_2_String.h"
 #include "GC_Helper.h"
+#include "SMotorParam.h"
 
 namespace
 {
@@ -26,9 +28,48 @@ bool HeadSettingWaveform_Write(std::wstring& error)
     return true;
 }
 
+// The boards' X-speed writer: the stored X print-stroke profiles to the board (print speed: profile 2's
+// maximum frequency; print-return speed: profile 3's; speed-up time: the acceleration of both).
+bool HeadSettingXSpeed_Write(Config2Board::EXSpeedKind kind, std::wstring& error)
+{
+    const CSerialize_MotorParam& motors = GC_Helper::MotorParam();
+    SMotorParam print;
+    SMotorParam printReturn;
+    const bool needPrint = kind != Config2Board::EXSpeedKind::PrintReturnSpeed;
+    const bool needReturn = kind != Config2Board::EXSpeedKind::PrintSpeed;
+    if ((needPrint && !motors.MotorParam_Get(EMotorParamType::X_PrintPass, print)) ||
+        (needReturn && !motors.MotorParam_Get(EMotorParamType::X_PrintReturn, printReturn)))
+    {
+        error = L"GC_Helper::MotorParam().MotorParam_Get(...) failure: no X print profile.";
+        return false;
+    }
+    switch (kind)
+    {
+    case Config2Board::EXSpeedKind::PrintSpeed:
+        if (DCC_Helper::MaxFreq_X_Set(print.maxFreq))
+            return true;
+        error = L"DCC_Helper::MaxFreq_X_Set(...) failure.";
+        return false;
+    case Config2Board::EXSpeedKind::PrintReturnSpeed:
+        if (DCC_Helper::MaxFreq_X_PrintReturn_Set(printReturn.maxFreq))
+            return true;
+        error = L"DCC_Helper::MaxFreq_X_PrintReturn_Set(...) failure.";
+        return false;
+    case Config2Board::EXSpeedKind::PrintReturnSpeedupTime:
+        if (DCC_Helper::AccTime_ms_X_Print_Set(print.accTime_ms) && DCC_Helper::AccTime_ms_X_PrintReturn_Set(printReturn.accTime_ms))
+            return true;
+        error = L"DCC_Helper::AccTime_ms_X_Print_Set(...) or AccTime_ms_X_PrintReturn_Set(...) failure.";
+        return false;
+    }
+    error = L"no such X speed";
+    return false;
+}
+
 const bool g_headSettingWaveformWriter = [] {
     if (!Config2Board::Waveform_Writer_Exists())
         Config2Board::Waveform_Writer_Set(HeadSettingWaveform_Write);
+    if (!Config2Board::XSpeed_Writer_Exists())
+        Config2Board::XSpeed_Writer_Set(HeadSettingXSpeed_Write);
     return true;
 }();
 } // namespace

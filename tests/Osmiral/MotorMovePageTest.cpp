@@ -170,7 +170,8 @@ TEST_F(MotorMovePage, TheOptionListsFollowTheStoreAndTheTwoDirections)
                                {7, Enum_2_String::from_EMotorParamType(EMotorParamType::Y_Move)},
                                {16, Enum_2_String::from_EMotorParamType(EMotorParamType::Z_Origin)}}));
     EXPECT_EQ(data.directionList, (Info_OptionList{{1, L"Positive"}, {2, L"Negative"}}));
-    EXPECT_EQ(Enum_2_String::from_EMotorParamType(EMotorParamType(6)), L"Unused_6");
+    EXPECT_EQ(Enum_2_String::from_EMotorParamType(EMotorParamType(6)), L"X_CcdScan");
+    EXPECT_EQ(Enum_2_String::from_EMotorParamType(EMotorParamType(11)), L"Y_JumpWhite");
 
     ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_list_Set({}, false));
     ASSERT_TRUE(Info_MotorMove::DisplayData_get(data));

@@ -1,0 +1,213 @@
+// Motion page rows that need the board: the whole stack on the emulated printer.
+#include <gtest/gtest.h>
+
+#include "AutoReportValue_Help.h"
+#include "AxisParam_x_Control.h"
+#include "ButtonUI_Custom.h"
+#include "CEmuPrinter.h"
+#include "CSerialize_AxisParam.h"
+#include "ComboUI_Custom.h"
+#include "CSerialize_NetworkCommon.h"
+#include "DCC_Helper.h"
+#include "DDL_Helper.h"
+#include "GC_Helper.h"
+#include "Info_MotorMove.h"
+#include "MotionTestSupport.h"
+#include "MotorMove_Control.h"
+#include "MotorParam_X_Distance_Control.h"
+#include "MotorParam_X_PrintSpeed_Control.h"
+#include "UiMachine.h"
+#include "UiMachineStack.h"
+#include "UiTestKit.h"
+
+namespace
+{
+// The X moves the emulated printer ran or runs.
+std::vector<SEmuMotorMove> motionStack_xMoves()
+{
+    std::vector<SEmuMotorMove> moves;
+    for (const SEmuMotorMove& move : CEmuPrinter::Instance().MotorMoves_Get())
+        if (move.Motor == EEmuMotor::X)
+            moves.push_back(move);
+    return moves;
+}
+
+class MotionStack : public ::testing::Test
+{
+protected:
+    void SetUp() override { UiTestKit::UiMachineStack_Install(); }
+    DuiLib::CControlUI* button(DuiLib::CControlUI* page, const std::wstring& caption)
+    {
+        auto* found = UiTestKit::find<ButtonUI_Custom>(page, caption);
+        EXPECT_NE(found, nullptr);
+        return found;
+    }
+    Info_MotorMove::SDisplayData m_texts;
+};
+} // namespace
+
+TEST_F(MotionStack, TheStatusSourceExistsOnlyWhileAStackRuns)
+{
+    EXPECT_FALSE(AutoReportValue_Help::Source_Exists());
+    {
+        UiTestKit::UiMachine machine("usb3-default", UiTestKit::UiMachine::ETier::Stack);
+        ASSERT_TRUE(machine.stackUp());
+        EXPECT_TRUE(AutoReportValue_Help::Source_Exists());
+    }
+    EXPECT_FALSE(AutoReportValue_Help::Source_Exists());
+}
+
+TEST_F(MotionStack, MoveReadStopAndOriginReachThePrinter)
+{
+    UiTestKit::UiMachine machine("usb3-default", UiTestKit::UiMachine::ETier::Stack);
+    ASSERT_TRUE(machine.stackUp());
+    ASSERT_TRUE(Info_MotorMove::DisplayData_get(m_texts));
+    UiTestKit::HostWindow host;
+    auto* page = new MotorMove_Control(host.pmp());
+    ASSERT_TRUE(page->Initialize());
+    MotionTest::show(host, page);
+    const auto edits = UiTestKit::findAll<EditUI_Custom>(page);
+    ASSERT_EQ(edits.size(), 8u);
+    ASSERT_EQ(page->selectedMotorId_get(), 1);
+
+    // Two reads without a move: no travel.
+    ASSERT_TRUE(UiTestKit::click(button(page, m_texts.readPositionText)));
+    ASSERT_TRUE(UiTestKit::click(button(page, m_texts.readPositionText)));
+    EXPECT_EQ(MotionTest::text(edits[7]), L"0");
+
+    // 500 pulses Positive through the motion library.
+    int before = 0;
+    ASSERT_TRUE(DCC_Helper::MotorPos_Get(EMotorId::X, before));
+    ASSERT_TRUE(UiTestKit::typeAndLeave(edits[3], L"500"));
+    const size_t movesBefore = motionStack_xMoves().size();
+    ASSERT_TRUE(UiTestKit::click(button(page, m_texts.moveText)));
+    EXPECT_EQ(MotionTest::text(edits[5]), std::to_wstring(before));
+    ASSERT_TRUE(UiTestKit::waitUntil([&] {
+        const auto moves = motionStack_xMoves();
+        return moves.size() > movesBefore && moves.back().Ended;
+    }, 60000));
+    const SEmuMotorMove move = motionStack_xMoves().back();
+    EXPECT_EQ(move.Length, 500u);
+    EXPECT_EQ(move.Direction, 1);
+    int after = 0;
+    ASSERT_TRUE(UiTestKit::waitUntil([&] { return DCC_Helper::MotorPos_Get(EMotorId::X, after) && after != before; }, 60000));
+    // The read shows the position and the travel since the start shown before the move.
+    ASSERT_TRUE(UiTestKit::click(button(page, m_texts.readPositionText)));
+    EXPECT_EQ(MotionTest::text(edits[6]), std::to_wstring(after));
+    EXPECT_EQ(MotionTest::text(edits[7]), std::to_wstring(after - before));
+
+    // A consecutive move sends the largest pulse count; the stop halts it.
+    const size_t beforeConsecutive = motionStack_xMoves().size();
+    CEmuPrinter::Instance().Motor_MoveTime_Set(EEmuMotor::X, 3600000);
+    ASSERT_TRUE(UiTestKit::click(button(page, m_texts.continuousMoveText)));
+    ASSERT_TRUE(UiTestKit::waitUntil([&] { return motionStack_xMoves().size() > beforeConsecutive; }, 60000));
+    // The largest count, not the distance: the board runs it towards the end of the axis.
+    EXPECT_GT(motionStack_xMoves().back().Length, 100000u);
+    ASSERT_TRUE(UiTestKit::click(button(page, m_texts.stopText)));
+    ASSERT_TRUE(UiTestKit::waitUntil([&] { return motionStack_xMoves().back().Ended; }, 60000));
+    EXPECT_TRUE(motionStack_xMoves().back().Stopped);
+
+    // Simple move and both homings reach the printer as X moves.
+    CEmuPrinter::Instance().Motor_MoveTime_Set(EEmuMotor::X, 30);
+    for (const std::wstring& caption : {m_texts.simpleMoveText, m_texts.gotoOriginText, m_texts.simpleGotoOriginText})
+    {
+        ASSERT_TRUE(UiTestKit::waitUntil([&] { return !CEmuPrinter::Instance().Motor_IsMoving(EEmuMotor::X); }, 60000));
+        const uint32_t starts = CEmuPrinter::Instance().Motor_StartCount(EEmuMotor::X);
+        ASSERT_TRUE(UiTestKit::click(button(page, caption)));
+        EXPECT_TRUE(UiTestKit::waitUntil([&] { return CEmuPrinter::Instance().Motor_StartCount(EEmuMotor::X) > starts; }, 60000))
+            << std::string(caption.begin(), caption.end());
+    }
+    ASSERT_TRUE(UiTestKit::waitUntil([&] { return !CEmuPrinter::Instance().Motor_IsMoving(EEmuMotor::X); }, 60000));
+    host.close();
+}
+
+TEST_F(MotionStack, APageGoneDuringAConsecutiveMoveStopsIt)
+{
+    UiTestKit::UiMachine machine("usb3-default", UiTestKit::UiMachine::ETier::Stack);
+    ASSERT_TRUE(machine.stackUp());
+    ASSERT_TRUE(Info_MotorMove::DisplayData_get(m_texts));
+    CEmuPrinter::Instance().Motor_MoveTime_Set(EEmuMotor::X, 3600000);
+    const size_t before = motionStack_xMoves().size();
+    {
+        UiTestKit::HostWindow host;
+        auto* page = new MotorMove_Control(host.pmp());
+        ASSERT_TRUE(page->Initialize());
+        MotionTest::show(host, page);
+        ASSERT_TRUE(UiTestKit::click(button(page, m_texts.continuousMoveText)));
+        ASSERT_TRUE(UiTestKit::waitUntil([&] { return motionStack_xMoves().size() > before; }, 60000));
+        EXPECT_FALSE(motionStack_xMoves().back().Ended);
+        host.close();
+    }
+    ASSERT_TRUE(UiTestKit::waitUntil([&] { return motionStack_xMoves().back().Ended; }, 60000));
+    EXPECT_TRUE(motionStack_xMoves().back().Stopped);
+    CEmuPrinter::Instance().Motor_MoveTime_Set(EEmuMotor::X, 30);
+}
+
+TEST_F(MotionStack, XValuesReachThePacketBoardBeforeOrAfterTheirStore)
+{
+    // The device facade alone on the emulated packet board: these rows need its registers, not Ready.
+    UiTestKit::UiMachine machine("packet-link");
+    ASSERT_TRUE(DDL_Helper::IsInitialized() || DDL_Helper::Backend_Select(EStrathenBackendKind::Emulator));
+    GC_Helper::NetworkCommon().MacChannel_list_Set({{static_cast<EMacAddress>(1), "emu0"}}, false);
+    SEmuPersonality personality;
+    personality.Controller = EEmuController::PacketLink;
+    CEmuPrinter::Instance().Reset(personality);
+    ASSERT_TRUE(DCC_Helper::Initialize());
+    // What the X page shows besides.
+    for (const EMotorParamType type : {EMotorParamType::X_Origin, EMotorParamType::X_PrintReturn})
+        ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(type, SMotorParam{.motor = EMotorId::X, .maxFreq = 1000}, true));
+    struct SRelease
+    {
+        ~SRelease() { DCC_Helper::UnInitialize(); }
+    } release;
+    UiTestKit::HostWindow host;
+    auto* distance = new MotorParam_X_Distance_Control(host.pmp());
+    ASSERT_TRUE(distance->Initialize());
+    host.add(distance);
+    auto* speed = new MotorParam_X_PrintSpeed_Control(host.pmp());
+    host.add(speed);
+    auto* axis = new AxisParam_x_Control(host.pmp());
+    ASSERT_TRUE(axis->Initialize());
+    host.add(axis);
+    host.show();
+    const auto distanceEdits = UiTestKit::findAll<EditUI_Custom>(distance);
+    const auto speedEdits = UiTestKit::findAll<EditUI_Custom>(speed);
+    const auto axisEdits = UiTestKit::findAll<EditUI_Custom>(axis);
+    ASSERT_EQ(distanceEdits.size(), 2u);
+    ASSERT_EQ(speedEdits.size(), 4u);
+    ASSERT_GE(axisEdits.size(), 4u);
+
+    // A new limit: on the board, then stored.
+    ASSERT_TRUE(UiTestKit::typeAndLeave(distanceEdits[1], L"1234.5"));
+    float mm = 0.0f;
+    ASSERT_TRUE(DCC_Helper::LimitPos_X_mm_Get(mm));
+    EXPECT_NEAR(mm, 1234.5f, 0.1f);
+    UiTestKit::UiMachine::reloadSettings();
+    EXPECT_FLOAT_EQ(GC_Helper::AxisParam().AxisCommon_x().xLimitPos_mm, 1234.5f);
+
+    // The present position from the status reports.
+    ASSERT_TRUE(UiTestKit::click(UiTestKit::findAll<ButtonUI_Custom>(distance).at(0)));
+    const float present = GC_Helper::pixel_2_mm_X(static_cast<int>(AutoReportValue_Help::MotorPos_x(nullptr, nullptr, nullptr, nullptr)));
+    UiTestKit::UiMachine::reloadSettings();
+    EXPECT_FLOAT_EQ(GC_Helper::AxisParam().AxisCommon_x().xLimitPos_mm, present);
+    EXPECT_EQ(MotionTest::text(distanceEdits[1]), EditUI_Custom::float_2_text(present, 2));
+
+    // The print-speed page's acceleration: stored as 0, then on the board.
+    ASSERT_TRUE(DCC_Helper::AccDistance_X_mm_Set(5.0f));
+    ASSERT_TRUE(UiTestKit::typeAndLeave(speedEdits[3], L"-3"));
+    ASSERT_TRUE(DCC_Helper::AccDistance_X_mm_Get(mm));
+    EXPECT_FLOAT_EQ(mm, 0.0f);
+    EXPECT_EQ(MotionTest::text(speedEdits[3]), L"0.00");
+    UiTestKit::UiMachine::reloadSettings();
+    EXPECT_FLOAT_EQ(GC_Helper::AxisParam().AxisCommon_x().xAccDis_mm, 0.0f);
+
+    // The X page's acceleration: on the board, then stored with save; the edit keeps "-2".
+    ASSERT_TRUE(DCC_Helper::AccDistance_X_mm_Set(5.0f));
+    ASSERT_TRUE(UiTestKit::typeAndLeave(axisEdits[0], L"-2"));
+    ASSERT_TRUE(DCC_Helper::AccDistance_X_mm_Get(mm));
+    EXPECT_FLOAT_EQ(mm, 0.0f);
+    EXPECT_EQ(MotionTest::text(axisEdits[0]), L"-2");
+    UiTestKit::UiMachine::reloadSettings();
+    EXPECT_FLOAT_EQ(GC_Helper::AxisParam().AxisCommon_x().xAccDis_mm, 0.0f);
+    host.close();
+}
