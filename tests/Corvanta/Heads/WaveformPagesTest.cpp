@@ -431,6 +431,10 @@ TEST_F(WaveformPages, CurveScalesBelowOnePixelOrOverEmptyRanges)
         {"no sample period", [](Ricoh& w) { w.commonData().sample_period_ns = 0; }, false, true, false, 0},
         {"tick_min_px 60", [](Ricoh& w) { w.curveParam().tick_min_px = 60; }, true, true, true, 60},
         {"tick_min_px below a step", [](Ricoh& w) { w.curveParam().tick_min_px = 1; }, true, true, true, 1},
+        {"tick_min_px beyond the plot", [](Ricoh& w) { w.curveParam().tick_min_px = std::numeric_limits<int32_t>::max(); },
+         true, true, true, 0},
+        {"voltage step no number", [](Ricoh& w) { w.curveParam().voltage_step = std::nanf(""); }, true, false, true, 0},
+        {"time step no number", [](Ricoh& w) { w.curveParam().time_step_us = std::nanf(""); }, false, true, false, 0},
     };
     for (const auto& c : cases)
     {
@@ -459,6 +463,27 @@ TEST_F(WaveformPages, CurveScalesBelowOnePixelOrOverEmptyRanges)
         // Painting over whatever the scales are ends, with or without marks.
         UiTestKit::render(curve);
     }
+}
+
+// Levels and counts no editor would make still draw inside the control, without an overflow.
+TEST_F(WaveformPages, CurveHoldsOutlandishDotsToTheControl)
+{
+    C1().segment_list[0].dot_list = {{std::nanf(""), std::numeric_limits<int32_t>::max()},
+                                     {1e30f, -5},
+                                     {-std::numeric_limits<float>::infinity(), 7},
+                                     {std::numeric_limits<float>::infinity(), std::numeric_limits<int32_t>::min()}};
+    C1().selected_segment = 0;
+    UiTestKit::HostWindow host;
+    auto* curve = Curve_Open(host);
+    EXPECT_TRUE(curve->UpdateParam_All());
+    const RECT pos = curve->GetPos();
+    for (const auto& [start, end] : curve->segmentXPos_get())
+    {
+        EXPECT_GE(std::min(start, end), pos.left);
+        EXPECT_LE(std::max(start, end), pos.right);
+    }
+    const WaveTest_Picture picture = Picture(curve);
+    EXPECT_GT(picture.count(WaveTest_Dot, pos.left, pos.top, pos.right, pos.bottom), 0) << "the numbered dots, held";
 }
 
 // ---- the curve: painting ---------------------------------------------------------------------------------------------
