@@ -7,7 +7,7 @@
 //
 // File "Waveform_Ricoh.xml":
 //   CommonData: sample_period_ns, waveform_index, head_index, channel_index
-//   CurveParam: one element per SCurveParam field, by its name (optional as a whole: the defaults)
+//   CurveParam: one element per SCurveParam field, by its name (each optional: absent, the default)
 //   Wave_list/Wave: name, Head_list/Head: name, reserved, Channel_list/Channel: name, reserved,
 //     standardVoltage, selected_segment, Segment_list/Segment: mn, Dot_list/Dot: factor,
 //     sample_period_count
