@@ -1,4 +1,5 @@
-// Feeds arbitrary bytes as a settings file through the XML settings-file reader.
+// Feeds arbitrary bytes as a settings file through the XML settings-file reader, and as the text of
+// the Ricoh waveform file through its nested lists.
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include <boost/property_tree/ptree.hpp>
 
 #include "BoostXmlSerialize_Base.h"
+#include "Serialize_Waveform_Ricoh.h"
 
 namespace
 {
@@ -52,5 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     CFuzzSettings settings;
     settings.Deserialize(std::wstring(path.begin(), path.end()));
+    Serialize_Waveform_Ricoh waveform;
+    std::string reason;
+    waveform.Deserialize_Text(std::string(reinterpret_cast<const char*>(data), size), reason);
     return 0;
 }

@@ -75,6 +75,7 @@
 #include "Serialize_MapId.h"
 #include "Serialize_UIConfig.h"
 #include "Serialize_UVParam.h"
+#include "Serialize_Waveform_Ricoh.h"
 
 using namespace settingstest;
 namespace fs = std::filesystem;
@@ -384,6 +385,15 @@ std::vector<SGuardClass> Classes_Get()
         Guard<Serialize_MapId>("MapId.xml", "<MapId><UnitId_vs_MapId_list><Item><UnitId>1</UnitId><MapId>0</MapId>"
                                             "</Item></UnitId_vs_MapId_list></MapId>"),
         Guard<Serialize_UVParam>("UVParam.xml"),
+        Guard<Serialize_Waveform_Ricoh>(
+            "Waveform_Ricoh.xml",
+            "<CommonData><sample_period_ns>50</sample_period_ns><waveform_index>0</waveform_index>"
+            "<head_index>0</head_index><channel_index>0</channel_index></CommonData><Wave_list><Wave><name>W</name>"
+            "<Head_list><Head><name>H</name><reserved>0</reserved><Channel_list><Channel><name>C</name>"
+            "<reserved>0</reserved><standardVoltage>20</standardVoltage><selected_segment>0</selected_segment>"
+            "<Segment_list><Segment><mn>0</mn><Dot_list><Dot><factor>0.5</factor>"
+            "<sample_period_count>4</sample_period_count></Dot></Dot_list></Segment></Segment_list></Channel>"
+            "</Channel_list></Head></Head_list></Wave></Wave_list>"),
         Guard<CSerialize_CommonBasic>("CommonBasic.xml"),
         [] {
             SGuardClass c = Guard<CSerialize_HeadBoardName>("HeadBoardName.xml", "<HBName_Current>HB1</HBName_Current>");

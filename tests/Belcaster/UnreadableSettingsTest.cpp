@@ -69,6 +69,7 @@
 #include "Serialize_CaliDescription.h"
 #include "Serialize_JobInformation.h"
 #include "Serialize_UIConfig.h"
+#include "Serialize_Waveform_Ricoh.h"
 
 using namespace belcastertest;
 using namespace settingstest;
@@ -610,6 +611,20 @@ std::vector<SUnreadableCase> Cases_Get()
          "<SensorConfig><SInitParam_Sensor><polarity_wasteInkSensor><polarity>low</polarity></polarity_wasteInkSensor>"
          "</SInitParam_Sensor></SensorConfig>",
          "SInitParam_Sensor.polarity_wasteInkSensor.polarity", Store(&GC_Helper::SensorConfig)},
+        {"Waveform_Ricoh dot level", "Waveform_Ricoh.xml",
+         "<CommonData><sample_period_ns>50</sample_period_ns><waveform_index>0</waveform_index><head_index>0</head_index>"
+         "<channel_index>0</channel_index></CommonData><Wave_list><Wave><name>W</name><Head_list><Head><name>H</name>"
+         "<reserved>0</reserved><Channel_list><Channel><name>C</name><reserved>0</reserved>"
+         "<standardVoltage>20</standardVoltage><selected_segment>0</selected_segment><Segment_list><Segment><mn>0</mn>"
+         "<Dot_list><Dot><factor>high</factor><sample_period_count>4</sample_period_count></Dot></Dot_list></Segment>"
+         "</Segment_list></Channel></Channel_list></Head></Head_list></Wave></Wave_list>",
+         "factor",
+         [] {
+             // The editor's own object, which reads its file and, on a failure, saves a fresh one.
+             Serialize_Waveform_Ricoh waveform;
+             EXPECT_FALSE(waveform.Deserialize());
+             EXPECT_TRUE(Serialize_Waveform_Ricoh().Serialize());
+         }},
         {"JobList record check", "JobInformation.xml",
          Job("<ColorDensity_Array><ColorDensity><ColorCode>1</ColorCode><Density>200</Density></ColorDensity>"
              "</ColorDensity_Array>"),
