@@ -82,13 +82,9 @@ bool Cali_Horizon_Setting_Control::Initialize_Layout()
 {
     auto* grid = new GridLayoutUI(1);
     grid->SetChildPadding(8);
-    if (m_label_speed && m_combo_speed)
-    {
-        grid->AddData(m_label_speed);
-        grid->AddData(m_combo_speed);
-    }
-    const std::pair<DuiLib::CLabelUI*, ComboUI_Custom*> sized[] = {{m_label_resolution, m_combo_resolution},
-                                                                   {m_label_waveform, m_combo_waveform}};
+    // Every label is sized to its text: the layer gives a label without a size none.
+    const std::pair<DuiLib::CLabelUI*, ComboUI_Custom*> sized[] = {
+        {m_label_speed, m_combo_speed}, {m_label_resolution, m_combo_resolution}, {m_label_waveform, m_combo_waveform}};
     for (const auto& [label, combo] : sized)
     {
         if (!label || !combo)

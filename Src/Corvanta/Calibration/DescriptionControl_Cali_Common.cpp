@@ -29,15 +29,19 @@ bool DescriptionControl_Cali_Common::Initialize_Control()
     m_groupBox = GroupBoxUI_Custom::create_instance(m_pm, m_description->groupBox_str().String_Get(language));
     m_label = DUI_Helper::label_create(m_pm, m_description->label_str().String_Get(language), true);
     m_label->SetMultiLine(true);
+    // The layer gives a label without a size none: the text sets it, line by line.
+    DUI_Helper::Update_FixedSize_by_Text(m_pm, m_label);
     m_picture = DUI_Helper::label_create(m_pm, L"", true);
     const std::wstring& image = m_description->image_path();
+    SIZE size{0, 0};
     if (!image.empty())
     {
         m_picture->SetBkImage(CaliPageFrame::Image_str(image).c_str());
-        SIZE size{0, 0};
         if (DUI_Helper::ImageSize_get(image, size))
             DUI_Helper::set_fixed_size(m_picture, size);
     }
+    // A picture that cannot be measured keeps the label's default size and takes no cell.
+    m_picture->SetVisible(size.cx > 0 && size.cy > 0);
     return true;
 }
 
