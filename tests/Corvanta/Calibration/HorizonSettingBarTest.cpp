@@ -125,7 +125,7 @@ TEST_F(SettingBar, MachineChangesAreStoredBeforeThePageLoads)
 
 TEST_F(SettingBar, StoredValuesWithoutAnItem)
 {
-    // Speed 0 would be aligned to the machine; the waveform is not: a stored 7 has no item.
+    // The waveform is not aligned: a stored 7 has no item.
     calipagetest::Key_Store(2, 720, 7);
     {
         UiTestKit::HostWindow host;
@@ -134,6 +134,20 @@ TEST_F(SettingBar, StoredValuesWithoutAnItem)
         host.show();
         EXPECT_EQ(Combos(bar)[2]->GetCurSel(), -1);
         EXPECT_EQ(Combos(bar)[0]->GetCurSel(), 1);
+    }
+    // A machine speed without an item: aligned to it, the speed combo without selection.
+    {
+        SPrintSpeed speed = GC_Helper::PrintSpeed().PrintSpeed();
+        speed.SpeedModeCur = 0;
+        ASSERT_TRUE(GC_Helper::PrintSpeed().PrintSpeed_Set(speed, true));
+        UiTestKit::HostWindow host;
+        auto* bar = new Cali_Horizon_Setting_Control(host.pmp());
+        host.add(bar);
+        host.show();
+        EXPECT_EQ(Combos(bar)[0]->GetCurSel(), -1);
+        EXPECT_EQ(StoredParam().printSpeed, 0);
+        speed.SpeedModeCur = 2;
+        ASSERT_TRUE(GC_Helper::PrintSpeed().PrintSpeed_Set(speed, true));
     }
     // The fire maximum not among the job resolutions: no resolution selected, and the next pick
     // stores resolution 0.
