@@ -61,6 +61,7 @@ bool CSerialize_CaliConfig_Horizon::Root_Write(pt::ptree& root) const
     root.put("CaliConfig_Horizon.CaliBidirConfig_Image.rangeMin", m_bidirImage.rangeMin);
     root.put("CaliConfig_Horizon.CaliBidirConfig_Image.rangeMax", m_bidirImage.rangeMax);
     wendlecot_text::Numbers_Write(root.get_child("CaliConfig_Horizon"), "VecCaliWaveform", m_waveforms);
+    wendlecot_text::Numbers_Write(root.get_child("CaliConfig_Horizon"), "SelectedUnitIdList", m_selectedUnitIds);
     root.put("CaliConfig_Horizon.CaliHorizon_Verify.scanMode", m_verify.scanMode);
     root.put("CaliConfig_Horizon.CaliHorizon_Verify.countA", m_verify.countA);
     root.put("CaliConfig_Horizon.CaliHorizon_Verify.stepCount", m_verify.stepCount);
@@ -89,7 +90,10 @@ bool CSerialize_CaliConfig_Horizon::Root_Read(const pt::ptree& root)
     BoostXmlValue::Get_Optional(root, "CaliConfig_Horizon.CaliBidirConfig_Image.rangeMin", m_bidirImage.rangeMin);
     BoostXmlValue::Get_Optional(root, "CaliConfig_Horizon.CaliBidirConfig_Image.rangeMax", m_bidirImage.rangeMax);
     if (const auto node = root.get_child_optional("CaliConfig_Horizon"))
+    {
         wendlecot_text::Numbers_Read(*node, "VecCaliWaveform", m_waveforms);
+        wendlecot_text::Numbers_Read(*node, "SelectedUnitIdList", m_selectedUnitIds);
+    }
     BoostXmlValue::Get_Optional(root, "CaliConfig_Horizon.CaliHorizon_Verify.scanMode", m_verify.scanMode);
     BoostXmlValue::Get_Optional(root, "CaliConfig_Horizon.CaliHorizon_Verify.countA", m_verify.countA);
     BoostXmlValue::Get_Optional(root, "CaliConfig_Horizon.CaliHorizon_Verify.stepCount", m_verify.stepCount);

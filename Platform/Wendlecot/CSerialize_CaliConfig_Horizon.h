@@ -2,7 +2,7 @@
 // Horizontal calibration configuration: the open sub-page and the pattern's colour, head, speed, X
 // resolution and waveform (SCaliParam_Horizontal), the bidirectional pattern's dot size and whether it
 // applies the stored unidirectional values, the bidirectional pattern's offset range, the waveform
-// modes the settings page offers, the verify pattern, and the unit the calibration draws its base lines
+// modes the settings page offers, the verify pattern, the units the horizontal pattern draws, and the unit the calibration draws its base lines
 // with. File "CaliConfig_Horizon.xml"; every value is optional (absent: the default stays).
 #include <cstdint>
 #include <vector>
@@ -80,6 +80,10 @@ public:
     // The waveform modes (EWaveformMode values) the settings page offers, in stored order.
     std::vector<int32_t> VecCaliWaveform_Get() const { return m_waveforms; }
     bool VecCaliWaveform_Set(const std::vector<int32_t>& value, bool save) { return Record_Set(m_waveforms, value, save); }
+    // The units the horizontal pattern draws (carriage unit ids, in the page's row order); the setter
+    // writes the file.
+    const std::vector<int32_t>& SelectedUnitIdList() const { return m_selectedUnitIds; }
+    bool SelectedUnitIdList_Set(const std::vector<int32_t>& ids) { return Record_Set(m_selectedUnitIds, ids, true); }
     const SCaliHorizon_Verify& CaliHorizon_Verify() const { return m_verify; }
     bool CaliHorizon_Verify_Set(const SCaliHorizon_Verify& value, bool save) { return Record_Set(m_verify, value, save); }
     // The verify job's width (mm): its A and B blocks (count A x length A + count B x length B) once per
@@ -97,4 +101,5 @@ private:
     SCaliBidirConfig_Image m_bidirImage;
     std::vector<int32_t> m_waveforms{1, 2};
     SCaliHorizon_Verify m_verify;
+    std::vector<int32_t> m_selectedUnitIds;
 };

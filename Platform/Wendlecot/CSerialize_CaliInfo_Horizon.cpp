@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include <boost/property_tree/ptree.hpp>
 
@@ -34,6 +35,95 @@ bool CSerialize_CaliInfo_Horizon::Unidir_CaliInfo_Get(const SCaliInfo_Horizon_Ke
     if (found == entry->Unidir.end())
         return false;
     out = found->second;
+    return true;
+}
+
+SUnidir_CaliInfo CSerialize_CaliInfo_Horizon::Unidir_CaliInfo_Value(const SCaliInfo_Horizon_Key& key, int unitId) const
+{
+    SUnidir_CaliInfo value;
+    if (!Unidir_CaliInfo_Get(key, unitId, value))
+        return SUnidir_CaliInfo{};
+    return value;
+}
+
+SCaliInfo_Horizon_Entry& CSerialize_CaliInfo_Horizon::Entry_Make(std::vector<SCaliInfo_Horizon_Entry>& entries,
+                                                                 const SCaliInfo_Horizon_Key& key)
+{
+    for (auto& entry : entries)
+        if (entry.Key == key)
+            return entry;
+    entries.push_back({key, 0.0f, {}});
+    return entries.back();
+}
+
+namespace
+{
+// The stored value of a direction: sub-types 1 and 3 left to right, 2 and 4 right to left.
+int32_t* caliInfoHorizon_Direction(SUnidir_CaliInfo& value, int subType)
+{
+    if (subType == 1 || subType == 3)
+        return &value.value_Left2Right;
+    if (subType == 2 || subType == 4)
+        return &value.value_Right2Left;
+    return nullptr;
+}
+
+bool caliInfoHorizon_SubTypes_Valid(int first, int second)
+{
+    SUnidir_CaliInfo probe;
+    return caliInfoHorizon_Direction(probe, first) && caliInfoHorizon_Direction(probe, second);
+}
+} // namespace
+
+bool CSerialize_CaliInfo_Horizon::Unidir_CaliInfo_Increase(const SCaliInfo_Horizon_Key& key, int unitId,
+                                                           int32_t stepLeft2Right, int32_t stepRight2Left, bool save)
+{
+    KLOG_SCOPE();
+    const SUnidir_CaliInfo old = Unidir_CaliInfo_Value(key, unitId);
+    const int64_t left = int64_t{old.value_Left2Right} + stepLeft2Right;
+    const int64_t right = int64_t{old.value_Right2Left} + stepRight2Left;
+    if (left < INT32_MIN || left > INT32_MAX || right < INT32_MIN || right > INT32_MAX)
+    {
+        KLOG(Error) << "failure: unit " << unitId << " would leave the 32-bit range (" << left << ", " << right << ")";
+        return false;
+    }
+    auto entries = m_entries;
+    Entry_Make(entries, key).Unidir[unitId] = {static_cast<int32_t>(left), static_cast<int32_t>(right)};
+    if (!Record_Set(m_entries, entries, save))
+    {
+        KLOG(Error) << "failure: store unit " << unitId;
+        return false;
+    }
+    return true;
+}
+
+bool CSerialize_CaliInfo_Horizon::Copy_CaliInfo(const SCaliInfo_Horizon_Key& key, int fromSubType, int toSubType)
+{
+    return Copy_CaliInfo(key, fromSubType, key, toSubType);
+}
+
+bool CSerialize_CaliInfo_Horizon::Copy_CaliInfo(const SCaliInfo_Horizon_Key& key, int subType,
+                                                const SCaliInfo_Horizon_Key& otherKey, int otherSubType)
+{
+    KLOG_SCOPE();
+    if (!caliInfoHorizon_SubTypes_Valid(subType, otherSubType))
+    {
+        KLOG(Error) << "failure: no copy from sub-type " << subType << " to sub-type " << otherSubType;
+        return false;
+    }
+    const SCaliInfo_Horizon_Entry* source = Entry_Find(key);
+    if (!source || source->Unidir.empty())
+        return true;
+    const std::map<int, SUnidir_CaliInfo> units = source->Unidir;
+    auto entries = m_entries;
+    SCaliInfo_Horizon_Entry& target = Entry_Make(entries, otherKey);
+    for (auto [unitId, value] : units)
+        *caliInfoHorizon_Direction(target.Unidir[unitId], otherSubType) = *caliInfoHorizon_Direction(value, subType);
+    if (!Record_Set(m_entries, entries, true))
+    {
+        KLOG(Error) << "failure: store the copy";
+        return false;
+    }
     return true;
 }
 

@@ -37,6 +37,22 @@ public:
     }
     // The unit's stored values for the key; false when none are stored.
     bool Unidir_CaliInfo_Get(const SCaliInfo_Horizon_Key& key, int unitId, SUnidir_CaliInfo& out) const;
+    // The unit's stored values for the key, 0 and 0 when none are stored (what the pages show).
+    SUnidir_CaliInfo Unidir_CaliInfo_Value(const SCaliInfo_Horizon_Key& key, int unitId) const;
+    // Adds the steps to the unit's stored values (from 0 and 0 when none are stored: the entry and the
+    // unit are created); save writes the file. A sum outside the 32-bit range is refused ("failure")
+    // and changes nothing.
+    bool Unidir_CaliInfo_Increase(const SCaliInfo_Horizon_Key& key, int unitId, int32_t stepLeft2Right,
+                                  int32_t stepRight2Left, bool save);
+    // Copies every unit's value of one direction into the other direction under the key, and writes
+    // the file. Sub-types 1 and 3 name the left-to-right value, 2 and 4 the right-to-left value; any
+    // other is refused. A key without values copies nothing (true).
+    bool Copy_CaliInfo(const SCaliInfo_Horizon_Key& key, int fromSubType, int toSubType);
+    // Copies the key's values of one direction into the other key's values of a direction (creating
+    // its entry and units as needed, its other direction left alone), and writes the file. Sub-types
+    // as above; a key without values copies nothing (true).
+    bool Copy_CaliInfo(const SCaliInfo_Horizon_Key& key, int subType, const SCaliInfo_Horizon_Key& otherKey,
+                       int otherSubType);
     // The stored bidirectional value of the key, 0 when none is.
     float Bidir_Left2Right(const SCaliInfo_Horizon_Key& key) const;
     // Stores the key's bidirectional value (save writes the file); a value that is not finite is
@@ -55,6 +71,8 @@ protected:
 
 private:
     const SCaliInfo_Horizon_Entry* Entry_Find(const SCaliInfo_Horizon_Key& key) const;
+    // The entry of the key in a copy of the list, appended when missing.
+    static SCaliInfo_Horizon_Entry& Entry_Make(std::vector<SCaliInfo_Horizon_Entry>& entries, const SCaliInfo_Horizon_Key& key);
 
     std::vector<SCaliInfo_Horizon_Entry> m_entries;
 };

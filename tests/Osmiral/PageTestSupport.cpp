@@ -9,11 +9,8 @@
 
 #include "CC_LocalString.h"
 #include "CM_Helper.h"
-#include "CTiberonClock.h"
 #include "GC_Helper.h"
 #include "GCSerialize_Base.h"
-#include "Osmiral.h"
-#include "Osmiral_Global.h"
 #include "SettingsTestSupport.h"
 #include "StringUtils.h"
 
@@ -67,42 +64,6 @@ std::vector<std::wstring> CBusRecorder::Texts() const
         texts.push_back(text);
     }
     return texts;
-}
-
-CHoldingQueue::~CHoldingQueue()
-{
-    StopAndWaitExit(CTiberonClock::Infinite);
-}
-
-bool CHoldingQueue::OneLoop()
-{
-    if (complete_flag_get())
-        return false;
-    WaitStop(20);
-    return true;
-}
-
-namespace
-{
-std::unique_ptr<PrintQueueManager_Base> HoldingQueue_Make(int32_t)
-{
-    return std::make_unique<CHoldingQueue>();
-}
-} // namespace
-
-void HoldingQueue_Install()
-{
-    Osmiral_Global::QueueThread_Create() = &HoldingQueue_Make;
-}
-
-void HoldingQueue_Remove()
-{
-    Osmiral_Global::QueueThread_Create_Reset();
-}
-
-CHoldingQueue& HoldingQueue()
-{
-    return dynamic_cast<CHoldingQueue&>(Osmiral::PrintQueueManager_get());
 }
 
 IdTexts::IdTexts()

@@ -1,9 +1,7 @@
 #pragma once
 // The page procedures' tests:
 // - CBusRecorder: the progress values (message 5) and operator texts (message 6) posted while it lives;
-// - CHoldingQueue: a queue thread of the facade that keeps what is queued (nothing is printed), its
-//   waiting elements taken in order by Next; HoldingQueue_Install puts its maker in place of the style
-//   table, HoldingQueue_Remove the table back;
+// - CHoldingQueue with its install and remove (UiMachineQueue.h, shared with the page tests);
 // - the id-text switch of the string table on for the lifetime of an IdTexts object;
 // - CTextGolden: the pages' texts, a line per field or list entry, checked against a golden file.
 #include <gtest/gtest.h>
@@ -17,7 +15,7 @@
 
 #include "EBrannochId.h"
 #include "Info_Base.h"
-#include "PrintQueueManager_Base.h"
+#include "UiMachineQueue.h"
 
 namespace pagetest
 {
@@ -40,21 +38,6 @@ private:
     std::vector<float> m_progress;
     std::vector<std::vector<uint8_t>> m_texts;
 };
-
-class CHoldingQueue : public PrintQueueManager_Base
-{
-public:
-    ~CHoldingQueue() override;
-    // The next waiting element (single ones first, then the job-element queue's); empty when none.
-    std::shared_ptr<PrintElement_Base> Next() { return PrintElement_Pop(); }
-
-protected:
-    bool OneLoop() override;
-};
-void HoldingQueue_Install();
-void HoldingQueue_Remove();
-// The singleton's queue thread as the holding queue.
-CHoldingQueue& HoldingQueue();
 
 class IdTexts
 {

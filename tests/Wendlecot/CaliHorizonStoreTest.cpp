@@ -1,0 +1,146 @@
+// The horizontal calibration results' additions: the value of a unit with nothing stored, the increase
+// from it, the copies between directions and keys, and the horizontal pattern's unit selection.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+
+#include "CSerialize_CaliConfig_Horizon.h"
+#include "CSerialize_CaliInfo_Horizon.h"
+#include "GC_Helper.h"
+#include "SettingsTestSupport.h"
+
+using namespace settingstest;
+
+namespace
+{
+const SCaliInfo_Horizon_Key KeyA{2, 720, 1, 2};
+const SCaliInfo_Horizon_Key KeyB{3, 720, 1, 2};
+
+class CaliHorizonStore : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SettingsFolder_Reset();
+        GC_Helper::Store_Reload();
+        ASSERT_TRUE(Results().Entry_list_Set({{KeyA, 0.5f, {{1, {3, -4}}, {2, {7, 8}}}}}, true));
+    }
+    void TearDown() override
+    {
+        wendlecot_test::Serialize_Refuse(L"");
+        GC_Helper::Store_Reload();
+    }
+    static CSerialize_CaliInfo_Horizon& Results() { return GC_Helper::CaliInfo_Horizon(); }
+    // What a fresh store reads from the file.
+    static CSerialize_CaliInfo_Horizon Fresh()
+    {
+        CSerialize_CaliInfo_Horizon fresh;
+        EXPECT_TRUE(fresh.Load());
+        return fresh;
+    }
+};
+} // namespace
+
+TEST_F(CaliHorizonStore, IncreaseFromNothingStoredAndBeyond32Bits)
+{
+    SUnidir_CaliInfo info;
+    EXPECT_FALSE(Results().Unidir_CaliInfo_Get(KeyB, 5, info));
+    EXPECT_EQ(Results().Unidir_CaliInfo_Value(KeyB, 5), (SUnidir_CaliInfo{0, 0}));
+    EXPECT_EQ(Results().Unidir_CaliInfo_Value(KeyA, 1), (SUnidir_CaliInfo{3, -4}));
+
+    const struct
+    {
+        const char* name;
+        SCaliInfo_Horizon_Key key;
+        int unitId;
+        int32_t left, right;
+        bool stored;
+        SUnidir_CaliInfo after;
+    } cases[] = {
+        {"stored unit", KeyA, 1, 2, -1, true, {5, -5}},
+        {"unit new to a known key", KeyA, 9, 0, 4, true, {0, 4}},
+        {"key with nothing stored", KeyB, 5, -6, 0, true, {-6, 0}},
+        {"above the range", KeyA, 2, INT32_MAX, 0, false, {7, 8}},
+        {"to the lower end", KeyA, 2, 0, INT32_MIN, true, {7, INT32_MIN + 8}},
+        {"below the range after that", KeyA, 2, 0, -9, false, {7, INT32_MIN + 8}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const auto before = Results().Entry_list();
+        CErrorLogMark log;
+        EXPECT_EQ(Results().Unidir_CaliInfo_Increase(c.key, c.unitId, c.left, c.right, true), c.stored);
+        EXPECT_EQ(log.Has("failure"), !c.stored);
+        if (!c.stored)
+        {
+            EXPECT_EQ(Results().Entry_list(), before);
+        }
+        EXPECT_EQ(Results().Unidir_CaliInfo_Value(c.key, c.unitId), c.after);
+        EXPECT_EQ(Fresh().Unidir_CaliInfo_Value(c.key, c.unitId), c.after);
+    }
+    EXPECT_TRUE(Fresh().Unidir_CaliInfo_Get(KeyB, 5, info));
+}
+
+TEST_F(CaliHorizonStore, CopyBetweenDirectionsAndKeys)
+{
+    const struct
+    {
+        int from, to;
+        SUnidir_CaliInfo unit1, unit2;
+    } sameKey[] = {
+        {1, 2, {3, 3}, {7, 7}},
+        {2, 1, {-4, -4}, {8, 8}},
+        {3, 4, {3, 3}, {7, 7}},
+        {4, 3, {-4, -4}, {8, 8}},
+    };
+    for (const auto& c : sameKey)
+    {
+        SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
+        ASSERT_TRUE(Results().Entry_list_Set({{KeyA, 0.5f, {{1, {3, -4}}, {2, {7, 8}}}}}, true));
+        EXPECT_TRUE(Results().Copy_CaliInfo(KeyA, c.from, c.to));
+        EXPECT_EQ(Fresh().Unidir_CaliInfo_Value(KeyA, 1), c.unit1);
+        EXPECT_EQ(Fresh().Unidir_CaliInfo_Value(KeyA, 2), c.unit2);
+        EXPECT_FLOAT_EQ(Fresh().Bidir_Left2Right(KeyA), 0.5f);
+    }
+
+    // Into another key: its entry and units are made, its other direction stays.
+    ASSERT_TRUE(Results().Entry_list_Set({{KeyA, 0.5f, {{1, {3, -4}}, {2, {7, 8}}}}, {KeyB, 0.0f, {{1, {10, 11}}}}}, true));
+    EXPECT_TRUE(Results().Copy_CaliInfo(KeyA, 2, KeyB, 2));
+    EXPECT_EQ(Fresh().Unidir_CaliInfo_Value(KeyB, 1), (SUnidir_CaliInfo{10, -4}));
+    EXPECT_EQ(Fresh().Unidir_CaliInfo_Value(KeyB, 2), (SUnidir_CaliInfo{0, 8}));
+    const SCaliInfo_Horizon_Key keyC{1, 360, 0, 4};
+    EXPECT_TRUE(Results().Copy_CaliInfo(KeyA, 1, keyC, 3));
+    SUnidir_CaliInfo info;
+    ASSERT_TRUE(Fresh().Unidir_CaliInfo_Get(keyC, 2, info));
+    EXPECT_EQ(info, (SUnidir_CaliInfo{7, 0}));
+
+    // A key without entries copies nothing and succeeds.
+    const auto before = Results().Entry_list();
+    EXPECT_TRUE(Results().Copy_CaliInfo(SCaliInfo_Horizon_Key{9, 9, 9, 9}, 1, KeyA, 2));
+    EXPECT_TRUE(Results().Copy_CaliInfo(SCaliInfo_Horizon_Key{9, 9, 9, 9}, 1, 2));
+    EXPECT_EQ(Results().Entry_list(), before);
+
+    // Sub-types other than 1 to 4 are refused, on either side.
+    for (const auto& [from, to] : {std::pair{5, 1}, std::pair{1, 5}, std::pair{0, 2}})
+    {
+        CErrorLogMark log;
+        EXPECT_FALSE(Results().Copy_CaliInfo(KeyA, from, to));
+        EXPECT_FALSE(Results().Copy_CaliInfo(KeyA, from, KeyB, to));
+        EXPECT_TRUE(log.Has("failure"));
+        EXPECT_EQ(Results().Entry_list(), before);
+    }
+}
+
+TEST_F(CaliHorizonStore, SelectedUnitsRoundTrip)
+{
+    CSerialize_CaliConfig_Horizon& config = GC_Helper::CaliConfig_Horizon();
+    EXPECT_TRUE(config.SelectedUnitIdList().empty());
+    ASSERT_TRUE(config.SelectedUnitIdList_Set({12, 3, 7}));
+    CSerialize_CaliConfig_Horizon fresh;
+    ASSERT_TRUE(fresh.Load());
+    EXPECT_EQ(fresh.SelectedUnitIdList(), (std::vector<int32_t>{12, 3, 7}));
+    ASSERT_TRUE(config.SelectedUnitIdList_Set({}));
+    ASSERT_TRUE(fresh.Load());
+    EXPECT_TRUE(fresh.SelectedUnitIdList().empty());
+}
