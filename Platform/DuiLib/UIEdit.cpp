@@ -449,9 +449,14 @@ void CComboUI::SetTextColor(DWORD dwTextColor)
     m_impl->m_combo->textColor = dwTextColor;
     if (QWidget* w = m_impl->m_widget)
     {
+        // The disabled text keeps the palette's own, dimmed colour.
         QPalette pal = w->palette();
-        pal.setColor(QPalette::ButtonText, QColor(static_cast<QRgb>(dwTextColor | 0xFF000000u)));
-        pal.setColor(QPalette::Text, QColor(static_cast<QRgb>(dwTextColor | 0xFF000000u)));
+        const QColor text(static_cast<QRgb>(dwTextColor | 0xFF000000u));
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        {
+            pal.setColor(group, QPalette::ButtonText, text);
+            pal.setColor(group, QPalette::Text, text);
+        }
         w->setPalette(pal);
     }
 }
