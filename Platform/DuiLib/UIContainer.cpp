@@ -57,7 +57,10 @@ SIZE box_Layout(CContainerUI* self, SContainerData& d, RECT area, EBoxKind kind)
         for (CControlUI* c : flow)
         {
             const RECT pad = c->GetPadding();
-            SIZE sz = c->EstimateSize(available);
+            // A container placed over its parent's area fills it where it has no fixed size, as a
+            // plain container's children do; what its content asks for (a grid's or a row's
+            // preferred size) serves the boxes that line children up.
+            SIZE sz = dynamic_cast<CContainerUI*>(c) ? SIZE{c->GetFixedWidth(), c->GetFixedHeight()} : c->EstimateSize(available);
             const int cw = sz.cx == 0 ? std::max(0, static_cast<int>(w - pad.left - pad.right)) : box_Clamp(sz.cx, c->GetMinWidth(), c->GetMaxWidth());
             const int ch = sz.cy == 0 ? std::max(0, static_cast<int>(h - pad.top - pad.bottom)) : box_Clamp(sz.cy, c->GetMinHeight(), c->GetMaxHeight());
             RECT rc{area.left + pad.left - d.scrollPos.cx, area.top + pad.top - d.scrollPos.cy, 0, 0};

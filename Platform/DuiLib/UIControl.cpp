@@ -436,6 +436,9 @@ void CControlUI::SetBkColor(DWORD dwBackColor)
     if (m_impl->m_bkColor == dwBackColor)
         return;
     m_impl->m_bkColor = dwBackColor;
+    // A native face (edit, combo box) takes the colour too.
+    if (m_impl->m_looksChanged)
+        m_impl->m_looksChanged();
     Invalidate();
 }
 LPCTSTR CControlUI::GetBkImage() const { return m_impl->m_bkImage.GetData(); }

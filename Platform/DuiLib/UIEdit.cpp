@@ -100,6 +100,14 @@ void edt_ApplyLooks(CControlImpl* impl)
         pal.setColor(QPalette::Base, detail::ToQColor(impl->m_edit->nativeBkColor));
     else if (impl->m_bkColor != 0 || !impl->m_bkImage.IsEmpty())
         pal.setColor(QPalette::Base, Qt::transparent);
+    // A combo box draws its face and its list in its own colours where it has them, so that a dark
+    // style's combo has no light face.
+    if (impl->m_combo && impl->m_bkColor != 0)
+    {
+        const QColor bk = detail::ToQColor(impl->m_bkColor);
+        for (const QPalette::ColorRole role : {QPalette::Button, QPalette::Base, QPalette::Window})
+            pal.setColor(role, bk);
+    }
     w->setPalette(pal);
     const int font = l ? l->font : (impl->m_combo ? impl->m_combo->font : -1);
     w->setFont(detail::Font_Of(impl->m_manager, font));
@@ -441,9 +449,14 @@ void CComboUI::SetTextColor(DWORD dwTextColor)
     m_impl->m_combo->textColor = dwTextColor;
     if (QWidget* w = m_impl->m_widget)
     {
+        // The disabled text keeps the palette's own, dimmed colour.
         QPalette pal = w->palette();
-        pal.setColor(QPalette::ButtonText, QColor(static_cast<QRgb>(dwTextColor | 0xFF000000u)));
-        pal.setColor(QPalette::Text, QColor(static_cast<QRgb>(dwTextColor | 0xFF000000u)));
+        const QColor text(static_cast<QRgb>(dwTextColor | 0xFF000000u));
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        {
+            pal.setColor(group, QPalette::ButtonText, text);
+            pal.setColor(group, QPalette::Text, text);
+        }
         w->setPalette(pal);
     }
 }

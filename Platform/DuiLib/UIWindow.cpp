@@ -234,6 +234,11 @@ CControlUI* win_LoadSkin(const CDuiString& file, CPaintManagerUI& pm, IDialogBui
                 const SIZE s = detail::ParseSize(attr("mininfo").c_str());
                 pm.SetMinInfo(s.cx, s.cy);
             }
+            // The text colours of controls that the code makes without a colour of their own.
+            if (attrs.hasAttribute(QLatin1String("defaultfontcolor")))
+                pm.SetDefaultFontColor(detail::ParseColor(attr("defaultfontcolor").c_str()));
+            if (attrs.hasAttribute(QLatin1String("disabledfontcolor")))
+                pm.SetDefaultDisabledColor(detail::ParseColor(attr("disabledfontcolor").c_str()));
             continue;
         }
         if (tag == QLatin1String("Font"))

@@ -13,7 +13,7 @@ ButtonUI_Custom::ButtonUI_Custom(EStyle style) : m_style(style)
     SetBorderSize(1);
     SetBorderRound(SIZE{4, 4});
     SetTextColor(QuillmoorLook::TextColor_Light);
-    SetDisabledTextColor(QuillmoorLook::TextColor_Disabled);
+    SetDisabledTextColor(QuillmoorLook::Colors().textDisabled);
     SetTextPadding(QuillmoorLook::Button_TextPadding);
     SetTextStyle(DT_SINGLELINE | DT_CENTER | DT_VCENTER);
 }

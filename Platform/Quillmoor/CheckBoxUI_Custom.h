@@ -12,7 +12,8 @@ public:
         std::wstring text;
         DWORD textColor = 0xFF1E2230;
     };
-    static SInParam inParam_create() { return SInParam{}; }
+    // The defaults, the text in the colour of the UI style in use (DUI_Helper::look_use).
+    static SInParam inParam_create();
 
     static CheckBoxUI_Custom* create_instance(DuiLib::CPaintManagerUI* pm, const std::wstring& text);
 

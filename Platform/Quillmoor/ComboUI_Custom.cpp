@@ -7,10 +7,11 @@
 #include "QuillmoorLookInternal.h"
 #include "QuillmoorThreadInternal.h"
 
-ComboUI_Custom::ComboUI_Custom(DuiLib::CPaintManagerUI* pm) : m_pm(pm)
+ComboUI_Custom::ComboUI_Custom(DuiLib::CPaintManagerUI* pm) : m_pm(pm), m_param(inParam_create())
 {
-    SetBkColor(QuillmoorLook::Edit_BkColor);
-    SetBorderColor(QuillmoorLook::Edit_BorderColor);
+    const QuillmoorLook::SColors& colors = QuillmoorLook::Colors();
+    SetBkColor(colors.field_bk);
+    SetBorderColor(colors.field_border);
     SetBorderSize(1);
     SetFixedHeight(QuillmoorLook::Control_Height);
     SetFixedWidth(QuillmoorLook::Combo_MinWidth);
@@ -38,6 +39,13 @@ bool ComboUI_Custom::inputParam(const SInParam& param)
     SetFixedWidth(std::max(QuillmoorLook::Combo_MinWidth,
                            widest + param.textPadding.left + param.textPadding.right + QuillmoorLook::Combo_ArrowWidth));
     return true;
+}
+
+ComboUI_Custom::SInParam ComboUI_Custom::inParam_create()
+{
+    SInParam param;
+    param.textColor = QuillmoorLook::Colors().text;
+    return param;
 }
 
 ComboUI_Custom* ComboUI_Custom::create_instance(DuiLib::CPaintManagerUI* pm)

@@ -22,7 +22,8 @@ public:
         RECT textPadding{4, 2, 4, 2};
         DWORD textColor = 0xFF1E2230;
     };
-    static SInParam inParam_create() { return SInParam{}; }
+    // The defaults, the text in the colour of the UI style in use (DUI_Helper::look_use).
+    static SInParam inParam_create();
 
     // Empty, or items from texts (each its own user data), or from pairs (user data, text). Nothing
     // is selected; the combo is wide enough for its longest item.

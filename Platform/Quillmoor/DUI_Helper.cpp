@@ -1,6 +1,7 @@
 #include "DUI_Helper.h"
 
 #include <algorithm>
+#include <atomic>
 #include <sstream>
 #include <utility>
 
@@ -16,6 +17,9 @@ using DuiLib::CControlUI;
 
 namespace
 {
+// The UI style of the custom controls' colours; set on the UI thread, read by the controls it makes.
+std::atomic<int> dui_Helper_lookStyle{1};
+
 bool dui_Helper_null(const void* control, const char* what)
 {
     if (control)
@@ -59,6 +63,16 @@ DuiLib::CLabelUI* DUI_Helper::label_create(DuiLib::CPaintManagerUI*, const std::
     label->SetMultiLine(multiLine);
     label->SetTextStyle(multiLine ? (DT_LEFT | DT_TOP | DT_WORDBREAK) : (DT_SINGLELINE | DT_LEFT | DT_VCENTER));
     return label;
+}
+
+void DUI_Helper::look_use(int uiStyle)
+{
+    dui_Helper_lookStyle.store(uiStyle == 2 ? 2 : 1);
+}
+
+const QuillmoorLook::SColors& QuillmoorLook::Colors()
+{
+    return dui_Helper_lookStyle.load() == 2 ? Colors_Dark : Colors_Light;
 }
 
 DuiLib::CLabelUI* DUI_Helper::label_create(const std::wstring& text)
@@ -110,7 +124,7 @@ DuiLib::CListUI* DUI_Helper::ListUI_Create()
 {
     auto* list = new DuiLib::CListUI();
     list->SetItemTextPadding(RECT{4, 0, 4, 0});
-    list->SetItemLineColor(QuillmoorLook::Settings_BorderColor);
+    list->SetItemLineColor(QuillmoorLook::Colors().settings_border);
     return list;
 }
 
@@ -204,8 +218,9 @@ bool DUI_Helper::SetBkImage_Common_Setting_Control(CControlUI* control)
 {
     if (dui_Helper_null(control, "control for the settings background"))
         return false;
-    control->SetBkColor(QuillmoorLook::Settings_BkColor);
-    control->SetBorderColor(QuillmoorLook::Settings_BorderColor);
+    const QuillmoorLook::SColors& colors = QuillmoorLook::Colors();
+    control->SetBkColor(colors.settings_bk);
+    control->SetBorderColor(colors.settings_border);
     control->SetBorderSize(1);
     control->SetBorderRound(SIZE{QuillmoorLook::Settings_BorderRound, QuillmoorLook::Settings_BorderRound});
     return true;

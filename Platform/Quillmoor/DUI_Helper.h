@@ -95,6 +95,9 @@ public:
     static bool update_resource_font(DuiLib::CPaintManagerUI* pm);
     // Set by the main program from its settings; empty function: each font keeps its own family.
     static void fontFamily_hook_set(std::function<std::wstring()> hook);
+    // The custom controls made from now on wear the colours of UI style uiStyle, as its skin folder
+    // does: the dark look for style 2, the light one for any other (the look until this is called).
+    static void look_use(int uiStyle);
     // The installed family a font name resolves to.
     static std::wstring fontFamily_resolve(const std::wstring& family);
 };

@@ -42,6 +42,13 @@ LPCTSTR EditUI_Custom::GetClass() const
     return L"EditUI_Custom";
 }
 
+EditUI_Custom::SInParam EditUI_Custom::inParam_create()
+{
+    SInParam param;
+    param.textColor = QuillmoorLook::Colors().text;
+    return param;
+}
+
 EditUI_Custom* EditUI_Custom::create_instance(DuiLib::CPaintManagerUI* pm)
 {
     return create_instance(pm, inParam_create());
@@ -52,11 +59,12 @@ EditUI_Custom* EditUI_Custom::create_instance(DuiLib::CPaintManagerUI*, const SI
     auto* edit = new EditUI_Custom();
     edit->SetTextPadding(param.textPadding);
     edit->SetTextColor(param.textColor);
-    edit->SetDisabledTextColor(QuillmoorLook::TextColor_Disabled);
-    edit->SetNativeEditBkColor(QuillmoorLook::Edit_BkColor);
-    edit->SetBkColor(QuillmoorLook::Edit_BkColor);
-    edit->SetBorderColor(QuillmoorLook::Edit_BorderColor);
-    edit->SetFocusBorderColor(QuillmoorLook::Edit_FocusBorderColor);
+    const QuillmoorLook::SColors& colors = QuillmoorLook::Colors();
+    edit->SetDisabledTextColor(colors.textDisabled);
+    edit->SetNativeEditBkColor(colors.field_bk);
+    edit->SetBkColor(colors.field_bk);
+    edit->SetBorderColor(colors.field_border);
+    edit->SetFocusBorderColor(colors.field_focusBorder);
     edit->SetBorderSize(1);
     edit->SetFixedWidth(QuillmoorLook::Edit_Width);
     edit->SetFixedHeight(QuillmoorLook::Control_Height);

@@ -13,7 +13,8 @@ public:
         DWORD textColor = 0xFF1E2230;
         std::wstring text;
     };
-    static SInParam inParam_create() { return SInParam{}; }
+    // The defaults, the text in the colour of the UI style in use (DUI_Helper::look_use).
+    static SInParam inParam_create();
 
     static EditUI_Custom* create_instance(DuiLib::CPaintManagerUI* pm);
     static EditUI_Custom* create_instance(DuiLib::CPaintManagerUI* pm, const SInParam& param);

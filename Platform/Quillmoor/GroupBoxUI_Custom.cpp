@@ -4,7 +4,7 @@
 #include "QuillmoorLookInternal.h"
 #include "UIRender.h"
 
-GroupBoxUI_Custom::GroupBoxUI_Custom(DuiLib::CPaintManagerUI* pm) : m_pm(pm), m_textColor(QuillmoorLook::TextColor)
+GroupBoxUI_Custom::GroupBoxUI_Custom(DuiLib::CPaintManagerUI* pm) : m_pm(pm), m_textColor(QuillmoorLook::Colors().text)
 {
     SetText(L"");
 }
@@ -60,5 +60,5 @@ void GroupBoxUI_Custom::PaintBorder(HDC hDC)
 {
     RECT rc = GetPos();
     rc.top += titleHeight();
-    DuiLib::CRenderEngine::DrawRoundRect(hDC, rc, 6, 6, 1, GetAdjustColor(QuillmoorLook::GroupBox_BorderColor));
+    DuiLib::CRenderEngine::DrawRoundRect(hDC, rc, 6, 6, 1, GetAdjustColor(QuillmoorLook::Colors().groupBox_border));
 }

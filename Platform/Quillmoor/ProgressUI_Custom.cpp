@@ -21,11 +21,11 @@ ProgressUI_Custom::ProgressUI_Custom(const SInParam& param) : m_param(param)
     SetMinValue(0);
     SetMaxValue(ProgressUI_Custom_Steps);
     CProgressUI::SetValue(0);
-    SetBkColor(QuillmoorLook::Progress_BkColor);
+    SetBkColor(QuillmoorLook::Colors().track_bk);
     SetForeColor(param.color);
     SetFixedHeight(QuillmoorLook::Progress_Height);
     SetTextStyle(DT_SINGLELINE | DT_CENTER | DT_VCENTER);
-    SetTextColor(QuillmoorLook::TextColor);
+    SetTextColor(QuillmoorLook::Colors().text);
     if (param.style != Style_Bar && param.style != Style_BarWithValue)
     {
         KLOG_SCOPE();

@@ -47,8 +47,8 @@ SliderBar_Custom::SliderBar_Custom(const SInParam& param) : m_param(sliderBar_Cu
     m_slider->SetChangeStep(1);
     m_slider->SetFixedWidth(QuillmoorLook::Slider_Width);
     m_slider->SetFixedHeight(QuillmoorLook::Control_Height);
-    m_slider->SetBkColor(QuillmoorLook::Progress_BkColor);
-    m_slider->SetForeColor(QuillmoorLook::Progress_ForeColor);
+    m_slider->SetBkColor(QuillmoorLook::Colors().track_bk);
+    m_slider->SetForeColor(QuillmoorLook::Colors().track_fore);
     m_slider->SetThumbSize(SIZE{10, QuillmoorLook::Control_Height});
     int width = QuillmoorLook::Slider_Width;
     if (m_param.showRange)

@@ -128,9 +128,9 @@ int main(int argc, char** argv)
     if (!release.Initialize(true))
         return -1;
 
-    DuiLib::CPaintManagerUI::SetResourcePath(
-        (DuiLib::CPaintManagerUI::GetInstancePath() + CorvantaStartup::SkinFolder(static_cast<int>(Fendrake::UIConfig().CommonData().UIStyle)).c_str())
-            .GetData());
+    const int uiStyle = static_cast<int>(Fendrake::UIConfig().CommonData().UIStyle);
+    DuiLib::CPaintManagerUI::SetResourcePath((DuiLib::CPaintManagerUI::GetInstancePath() + CorvantaStartup::SkinFolder(uiStyle).c_str()).GetData());
+    DUI_Helper::look_use(uiStyle);
     std::wstring path;
     const std::wstring title = StaticHelper_Win::CurrentProcessName_get(path, true) ? CorvantaStartup::Title_FromPath(path) : L"Corvan";
 

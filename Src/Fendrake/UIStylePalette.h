@@ -3,6 +3,8 @@
 // from it at build time and the look records default to it, so that text and the ground it is
 // drawn on always come from the same table. Colours are 0xAARRGGBB, as the UI layer takes them.
 // Header only: the skin's build-time drawing program reads it without linking anything.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 struct SUIPalette
@@ -70,3 +72,19 @@ constexpr uint32_t UIColor_Mix(uint32_t a, uint32_t b, double t)
 constexpr uint32_t UIPalette_HotFill(const SUIPalette& p) { return UIColor_Mix(p.raised, p.accent, 0.12); }
 constexpr uint32_t UIPalette_PushedFill(const SUIPalette& p) { return UIColor_Mix(UIPalette_HotFill(p), 0xFF000000u, 0.12); }
 constexpr uint32_t UIPalette_SelectedFill(const SUIPalette& p) { return UIColor_Mix(p.raised, p.accent, 0.2); }
+
+// The contrast ratio of two colours (1 to 21) by their relative luminance, as accessibility checks
+// measure text on its ground: body text wants 4.5 or more.
+inline double UIColor_Contrast(uint32_t a, uint32_t b)
+{
+    const auto luminance = [](uint32_t argb) {
+        const auto channel = [](uint32_t value) {
+            const double c = static_cast<double>(value & 0xFFu) / 255.0;
+            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(argb >> 16) + 0.7152 * channel(argb >> 8) + 0.0722 * channel(argb);
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}

@@ -84,15 +84,15 @@ TEST(WindowBase, SizeSystemCommandsAndKeys)
     delete window;
 }
 
-// The skin file gives the window its size, fonts, default attribute lists and root; a missing file
-// means no root (the window's own set-up still runs).
+// The skin file gives the window its size, fonts, default text colours, default attribute lists and
+// root; a missing file means no root (the window's own set-up still runs).
 TEST(WindowBase, SkinFileGivesTheRoot)
 {
     const std::filesystem::path skin = std::filesystem::current_path() / "skin";
     CPaintManagerUI::SetResourcePath(skin.wstring().c_str());
     kitTest_Write(skin / "xml" / "MainFrameWnd.xml",
                   "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-                  "<Window size=\"320,240\" roundcorner=\"4,4\">\n"
+                  "<Window size=\"320,240\" roundcorner=\"4,4\" defaultfontcolor=\"#FFE6E8EC\" disabledfontcolor=\"0xFFA9B0BD\">\n"
                   "  <Font id=\"-1\" name=\"DejaVu Sans\" size=\"13\" default=\"true\"/>\n"
                   "  <Font id=\"2\" name=\"DejaVu Sans\" size=\"16\" bold=\"true\"/>\n"
                   "  <Default name=\"VScrollBar\" value=\"width=&quot;6&quot;\"/>\n"
@@ -116,6 +116,8 @@ TEST(WindowBase, SkinFileGivesTheRoot)
         EXPECT_NE(pm.GetDefaultAttributeList(L"VScrollBar"), nullptr);
         EXPECT_EQ(window->GetClientRect().right, 320);
         EXPECT_EQ(pm.GetRoundCorner().cx, 4);
+        EXPECT_EQ(pm.GetDefaultFontColor(), 0xFFE6E8ECu);
+        EXPECT_EQ(pm.GetDefaultDisabledColor(), 0xFFA9B0BDu);
         EXPECT_EQ(window->m_initWindow, 1);
         pm.AddFont(5, L"DejaVu Sans", 20, false, false, false);
         EXPECT_EQ(pm.GetFontInfo(5)->iSize, 20);
@@ -126,6 +128,7 @@ TEST(WindowBase, SkinFileGivesTheRoot)
     auto* bare = new MessageWindow(L"xml/None.xml");
     bare->Create(nullptr, L"Bare", 0, 0, 0, 0, 100, 100);
     EXPECT_EQ(bare->GetPaintManager().GetRoot(), nullptr);
+    EXPECT_EQ(bare->GetPaintManager().GetDefaultFontColor(), 0xFF000000u) << "without a skin file the text stays black";
     EXPECT_EQ(bare->m_initWindow, 1);
     delete bare;
 }

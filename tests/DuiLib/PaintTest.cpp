@@ -1,6 +1,7 @@
 // Painting into an image, probed at the rectangles: nine-slice corners unscaled, source and dest
 // parts, a 90-degree turn, dotted and solid lines; image loading (a broken file is null), the image
-// cache and RemoveImage, and skin paths found without regard to case or separator.
+// cache and RemoveImage, skin paths found without regard to case or separator, and a combo box's face
+// in its own colour.
 #include "UiTestKit.h"
 
 #include <gtest/gtest.h>
@@ -237,4 +238,37 @@ TEST(Painting, SkinPathsFoundWithoutRegardToCaseOrSeparator)
     EXPECT_EQ(f.shot().pixel(70, 40), kGreen);
     f.probe->SetBkImage(L"file='common/TRANSBK.png'");
     EXPECT_EQ(f.shot().pixel(70, 40), kBlue);
+}
+
+// A combo box draws its face and its list in the colours it is given (a dark style's combo has no
+// light face); one without a colour keeps the light face of the platform's own.
+TEST(Painting, AComboFaceTakesItsBackgroundColour)
+{
+    constexpr uint32_t kDarkFace = 0xFF343942;
+    HostWindow host(300, 100);
+    auto* row = new CHorizontalLayoutUI();
+    auto* dark = new CComboUI();
+    dark->SetFixedWidth(140);
+    dark->SetFixedHeight(26);
+    dark->AddItem(L"High speed", 1, L"");
+    dark->SelectItem(0, false, false);
+    dark->SetBkColor(kDarkFace);
+    dark->SetTextColor(0xFFE6E8EC);
+    auto* plain = new CComboUI();
+    plain->SetFixedWidth(140);
+    plain->SetFixedHeight(26);
+    row->Add(dark);
+    row->Add(plain);
+    host.add(row);
+    host.show();
+    const auto lightness = [](uint32_t argb) { return static_cast<int>(((argb >> 16) & 0xFF) + ((argb >> 8) & 0xFF) + (argb & 0xFF)) / 3; };
+    // Left of the text's end and of the arrow, inside the frame.
+    const RenderedImage darkFace = render(dark);
+    ASSERT_GT(darkFace.width, 0);
+    const uint32_t darkPixel = darkFace.pixel(darkFace.width - 40, darkFace.height / 2);
+    EXPECT_LT(lightness(darkPixel), 0x60) << std::hex << darkPixel;
+    const RenderedImage plainFace = render(plain);
+    ASSERT_GT(plainFace.width, 0);
+    const uint32_t plainPixel = plainFace.pixel(plainFace.width - 40, plainFace.height / 2);
+    EXPECT_GT(lightness(plainPixel), 0xC0) << std::hex << plainPixel;
 }

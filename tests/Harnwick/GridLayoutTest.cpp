@@ -408,6 +408,56 @@ TEST(GridLayout, PreferredSizeBeforeTheShowIsTheLaidOutSize)
     EXPECT_EQ(titlePos.right, pagePos.right - 8);
 }
 
+// A grid in a plain container fills it (its filling cell takes what the bar above leaves), also
+// after the container changes size; a grid of a fixed size keeps it, and in a vertical box a grid
+// still takes its preferred height, as the boxes line children up.
+TEST(GridLayout, AGridInAPlainContainerFillsIt)
+{
+    UiTestKit::HostWindow host(800, 600);
+    auto* column = new DuiLib::CVerticalLayoutUI();
+    auto* page = new DuiLib::CContainerUI();
+    page->SetFixedHeight(400);
+    auto* grid = new GridLayoutUI(1);
+    grid->Spacing(0, 4);
+    grid->Margins(0, 0, 0, 0);
+    CControlUI* bar = gridTest_box(120, 30);
+    grid->AddData(bar, GridLayoutHAlignment_Left, GridLayoutVAlignment_Top);
+    auto* content = new DuiLib::CContainerUI();
+    grid->AddData(content, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, true, true);
+    page->Add(grid);
+    column->Add(page);
+    auto* fixedPage = new DuiLib::CContainerUI();
+    fixedPage->SetFixedHeight(100);
+    auto* fixedGrid = new GridLayoutUI(1);
+    fixedGrid->SetFixedWidth(200);
+    fixedGrid->SetFixedHeight(50);
+    fixedGrid->AddData(gridTest_box(40, 20));
+    fixedPage->Add(fixedGrid);
+    column->Add(fixedPage);
+    auto* boxed = new GridLayoutUI(1);
+    boxed->AddData(gridTest_box(40, 20));
+    column->Add(boxed);
+    host.add(column);
+    host.show();
+
+    const auto expectFilled = [&](int width) {
+        EXPECT_EQ(gridTest_rect(grid->GetPos()), gridTest_rect(page->GetPos()));
+        const RECT pagePos = page->GetPos();
+        EXPECT_EQ(pagePos.right - pagePos.left, width);
+        EXPECT_EQ(gridTest_rect(content->GetPos()), gridTest_rect(RECT{pagePos.left, pagePos.top + 34, pagePos.right, pagePos.bottom}));
+    };
+    expectFilled(800);
+    const RECT fixedPos = fixedGrid->GetPos();
+    EXPECT_EQ(fixedPos.right - fixedPos.left, 200);
+    EXPECT_EQ(fixedPos.bottom - fixedPos.top, 50);
+    const RECT boxedPos = boxed->GetPos();
+    EXPECT_EQ(boxedPos.bottom - boxedPos.top, boxed->PreferredContainerSize().cy);
+
+    host.window().ResizeClient(600, 500);
+    UiTestKit::pump();
+    expectFilled(600);
+}
+
 // A grid taller than its container shows its vertical bar beside the cells; the wheel and the bar
 // move the cells, within the range; once the content fits again the bar goes.
 TEST(GridLayout, AGridTallerThanItsContainerScrolls)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ButtonUI_Custom.h"
+#include "CheckBoxUI_Custom.h"
 #include "ComboUI_Custom.h"
 #include "DUI_Helper.h"
 #include "EditUI_Custom.h"
@@ -16,6 +17,8 @@
 #include "ProgressUI_Custom.h"
 #include "SliderBar_Custom.h"
 #include "SpinBoxUI_Custom.h"
+#include "UIStylePalette.h"
+#include "UiScreen.h"
 #include "UiTestKit.h"
 
 TEST(QuillmoorHelpers, ImageDescriptionsHexWordsAndInkColours)
@@ -357,4 +360,44 @@ TEST(QuillmoorControls, CallsFromAnotherThreadChangeNothing)
     const std::lock_guard<std::mutex> lock(refusedMutex);
     // Each refused call was reported to the layer's watch as well.
     EXPECT_EQ(refused.size(), 6u);
+}
+
+// Every text of the custom controls against the ground it is drawn on, in both UI styles: a field's
+// own fill, a button's fills, the page's grounds (the skin's surface and raised panels) under a check
+// box or a group title; at least 4.5:1. In style 2 the fields are dark, not the light look's white.
+TEST(QuillmoorLook, EveryTextReadsOnItsGroundInBothStyles)
+{
+    UiTestKit::HostWindow host;
+    for (const int style : {1, 2})
+    {
+        UiTestKit::skinStyle_use(style);
+        const SUIPalette& palette = UIPalette_of(style);
+        const auto check = [&](const char* what, DWORD text, DWORD ground) {
+            const double ratio = UIColor_Contrast(text, ground);
+            EXPECT_GE(ratio, 4.5) << "style " << style << ": " << what << std::hex << " 0x" << text << " on 0x" << ground;
+        };
+        std::unique_ptr<CheckBoxUI_Custom> check_box(CheckBoxUI_Custom::create_instance(host.pmp(), L"Y origin in use"));
+        std::unique_ptr<GroupBoxUI_Custom> group(GroupBoxUI_Custom::create_instance(host.pmp(), L"Tray"));
+        for (const DWORD ground : {palette.surface, palette.raised})
+        {
+            check("check box text", check_box->GetTextColor(), ground);
+            check("group title", group->GetTextColor(), ground);
+        }
+        std::unique_ptr<EditUI_Custom> edit(EditUI_Custom::create_instance(host.pmp()));
+        check("edit text", edit->GetTextColor(), edit->GetBkColor());
+        std::unique_ptr<SpinBoxUI_Custom> spin(SpinBoxUI_Custom::create_instance(host.pmp(), SpinBoxUI_Custom::inParam_create()));
+        check("spin box text", spin->edit_get()->GetTextColor(), spin->edit_get()->GetBkColor());
+        std::unique_ptr<ComboUI_Custom> combo(ComboUI_Custom::create_instance(host.pmp(), std::vector<std::wstring>{L"Normal speed"}));
+        check("combo text", combo->GetTextColor(), combo->GetBkColor());
+        std::unique_ptr<ProgressUI_Custom> bar(ProgressUI_Custom::create_instance(nullptr, ProgressUI_Custom::inParam_create()));
+        check("progress text", bar->GetTextColor(), bar->GetBkColor());
+        for (ButtonUI_Custom* button : {ButtonUI_Custom::create_instance(host.pmp(), L"OK"), ButtonUI_Custom::create_instance_S2(host.pmp(), L"Add"),
+                                        ButtonUI_Custom::create_instance_S3(host.pmp(), L"Delete")})
+        {
+            std::unique_ptr<ButtonUI_Custom> owned(button);
+            check("button text", button->GetTextColor(), button->GetBkColor());
+            check("button text, pointed", button->GetTextColor(), button->GetHotBkColor());
+        }
+    }
+    UiTestKit::skinStyle_use(1);
 }

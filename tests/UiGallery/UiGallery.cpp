@@ -125,9 +125,13 @@ CCheckBoxUI* GalleryCheckBox(const SUIPalette& palette, const wchar_t* text, boo
     return check;
 }
 
-CComboUI* GalleryCombo(int selected)
+// In the colours a page gives its combos from the style's look, face and list included.
+CComboUI* GalleryCombo(const SUIPalette& palette, int selected)
 {
     auto* combo = new CComboUI();
+    combo->SetBkColor(palette.raised);
+    combo->SetTextColor(palette.text);
+    combo->SetBorderColor(palette.border);
     combo->AddItem(L"Normal speed", 1, L"normal");
     combo->AddItem(L"High speed", 2, L"high");
     combo->AddItem(L"Draft", 3, L"draft");
@@ -220,9 +224,9 @@ void Gallery_Inputs(CGalleryBuilder& b)
     b.pad(1);
 
     b.row(L"Combo");
-    b.pointed(b.cell(GalleryCombo(1)));
-    b.cell(GalleryCombo(0))->SetEnabled(false);
-    b.cell(GalleryCombo(-1));
+    b.pointed(b.cell(GalleryCombo(b.palette(), 1)));
+    b.cell(GalleryCombo(b.palette(), 0))->SetEnabled(false);
+    b.cell(GalleryCombo(b.palette(), -1));
     ComboUI_Custom* custom = b.cell(ComboUI_Custom::create_instance(&b.pm(), std::vector<std::pair<std::wstring, std::wstring>>{{L"a", L"ComboUI_Custom"}, {L"b", L"Other"}}));
     DUI_Helper::str_2_comboBox_userData(L"a", custom);
 }

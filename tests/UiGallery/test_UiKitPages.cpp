@@ -275,6 +275,21 @@ TEST(UiKitPages, PlatformHelpersSeeTheScriptedScreen)
     ASSERT_TRUE(StaticHelper_Win::DesktopSize(width, height));
     EXPECT_EQ(width, UiTestKit::DesktopWidth);
     EXPECT_EQ(height, UiTestKit::DesktopHeight);
+    // The layer's work area (what a full-window overlay covers, where a window without an owner is
+    // centred) is that desktop too, as is the screen Qt places windows and combo lists on.
+    RECT work{};
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+    EXPECT_EQ(work.left, 0);
+    EXPECT_EQ(work.top, 0);
+    EXPECT_EQ(work.right, UiTestKit::DesktopWidth);
+    EXPECT_EQ(work.bottom, UiTestKit::DesktopHeight);
+    {
+        UiTestKit::HostWindow centred(400, 300, L"Centred");
+        centred.window().CenterWindow();
+        const RECT placed = centred.window().GetWindowRect();
+        EXPECT_NEAR(placed.left, (UiTestKit::DesktopWidth - (placed.right - placed.left)) / 2, 1);
+        EXPECT_NEAR(placed.top, (UiTestKit::DesktopHeight - (placed.bottom - placed.top)) / 2, 1);
+    }
     std::vector<std::wstring> fonts;
     ASSERT_TRUE(StaticHelper_Win::FontNameList_get(fonts));
     EXPECT_EQ(fonts.front(), L"DejaVu Sans");

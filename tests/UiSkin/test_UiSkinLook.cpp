@@ -21,22 +21,6 @@
 
 namespace
 {
-double LookLuminance_of(uint32_t argb)
-{
-    const auto channel = [](uint32_t value) {
-        const double c = static_cast<double>(value & 0xFFu) / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(argb >> 16) + 0.7152 * channel(argb >> 8) + 0.0722 * channel(argb);
-}
-
-double LookContrast_of(uint32_t a, uint32_t b)
-{
-    const double la = LookLuminance_of(a);
-    const double lb = LookLuminance_of(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // The colour in the middle of a skin image: the fill that text over it lies on.
 uint32_t LookGround_of(int style, const char* path)
 {
@@ -147,7 +131,7 @@ TEST(UiSkinContrast, EveryTextColourOfBothStylesReadsOnItsGroundAtFourAndAHalfTo
         const int number = static_cast<int>(style);
         const SUIData look = Serialize_UIConfig::SUIData_Default(style);
         const auto check = [&](const char* textName, uint32_t text, const std::string& groundName, uint32_t ground) {
-            const double ratio = LookContrast_of(text, ground);
+            const double ratio = UIColor_Contrast(text, ground);
             std::printf("style %d  %-36s on %-44s %5.2f:1\n", number, textName, groundName.c_str(), ratio);
             EXPECT_GE(ratio, 4.5) << "style " << number << ": " << textName << " on " << groundName;
             ++pairs;

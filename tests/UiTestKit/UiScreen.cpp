@@ -37,6 +37,7 @@ CKitScreenServices g_kitScreenServices;
 void UiTestKit::skinStyle_use(int style)
 {
     DuiLib::CPaintManagerUI::SetResourcePath((DuiLib::CPaintManagerUI::GetInstancePath() + L"SkinRes/UIStyle_" + std::to_wstring(style).c_str()).GetData());
+    DUI_Helper::look_use(style);
 }
 
 void UiTestKit::pageEnvironment_install()

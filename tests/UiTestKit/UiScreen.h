@@ -10,6 +10,7 @@ constexpr int DesktopWidth = 1920;
 constexpr int DesktopHeight = 1080;
 
 void pageEnvironment_install();
-// Pages built from now on take their images from SkinRes/UIStyle_<style> beside the program.
+// Pages built from now on take their images from SkinRes/UIStyle_<style> beside the program and
+// the custom controls' colours of that style.
 void skinStyle_use(int style);
 } // namespace UiTestKit

@@ -1,13 +1,15 @@
-// The GoogleTest main of every UI test binary: an offscreen application with a pinned font and scale,
-// the pages' environment (skin, font family, scripted screen), the sped-up clock, layer timers firing
-// only inside advance(), the modal answerer, and a test failure for every UI-layer call from another
-// thread.
+// The GoogleTest main of every UI test binary: an offscreen application on a 1920 x 1080 screen with
+// a pinned font and scale, the pages' environment (skin, font family, scripted screen), the sped-up
+// clock, layer timers firing only inside advance(), the modal answerer, and a test failure for every
+// UI-layer call from another thread.
 #include "UiScreen.h"
 #include "UiTestKit.h"
 #include "UiTestKitInternal.h"
 
 #include <QApplication>
 #include <QFont>
+#include <QScreen>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +61,14 @@ int main(int argc, char** argv)
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
     QApplication app(argc, argv);
+    // The offscreen platform's screen is 800 x 600 and takes no size: it becomes the kit's desktop,
+    // so that Qt (where it places combo lists and menus) and the layer's work area see one screen.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+    {
+        const QRect desktop(0, 0, UiTestKit::DesktopWidth, UiTestKit::DesktopHeight);
+        QWindowSystemInterface::handleScreenGeometryChange(screen, desktop, desktop);
+        QWindowSystemInterface::flushWindowSystemEvents();
+    }
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(12);
     QApplication::setFont(font);

@@ -219,19 +219,8 @@ bool TabPage_Family::Initialize_Layout(const SStyle& style, DuiLib::CContainerUI
     barCell.control = bar;
     grid->AddData(barCell);
     grid->AddData(content, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, true, true);
+    // The grid fills the tab page, the content area all below the bar.
     tabPage->Add(grid);
-    // The layer places a grid at its preferred size, where the content area (which scrolls and so
-    // asks for no size) would get no height: the grid follows the tab page's size instead, so that
-    // the content area takes all below the bar. The grid lives as long as the tab page.
-    tabPage->OnSize += DuiLib::CDelegate(
-        [tabPage, grid](void*) {
-            if (grid->GetFixedWidth() != tabPage->GetWidth())
-                grid->SetFixedWidth(tabPage->GetWidth());
-            if (grid->GetFixedHeight() != tabPage->GetHeight())
-                grid->SetFixedHeight(tabPage->GetHeight());
-            return true;
-        },
-        grid, 0);
     return true;
 }
 

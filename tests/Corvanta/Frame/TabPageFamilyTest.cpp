@@ -378,8 +378,21 @@ TEST_F(TabPageFamily, LayoutOfEachRowTreeGeometryAndShot)
         // The first option carries the first-tab images, the others the right-hand ones.
         EXPECT_NE(std::wstring(page->option(row.items.front().first)->GetNormalImage()).find(L"bk_normal.png"), std::wstring::npos) << row.name;
         EXPECT_NE(std::wstring(page->option(row.items[1].first)->GetNormalImage()).find(L"bk_normal_R.png"), std::wstring::npos) << row.name;
+        // The content area takes all of the page below the bar, also after the window changes size.
+        const auto expectContentFills = [&] {
+            const RECT pagePos = page->GetPos();
+            const RECT contentPos = page->m_content->GetPos();
+            EXPECT_EQ(contentPos.left, pagePos.left) << row.name;
+            EXPECT_EQ(contentPos.right, pagePos.right) << row.name;
+            EXPECT_EQ(contentPos.bottom, pagePos.bottom) << row.name;
+            EXPECT_GT(contentPos.top, page->m_layout_top->GetPos().top) << row.name;
+        };
+        expectContentFills();
         UiTestKit::expectGeometryValid(host.root());
         UiTestKit::shot(page, std::string("TabPage_Family_") + row.name);
+        host.window().ResizeClient(900, 600);
+        UiTestKit::pump();
+        expectContentFills();
     }
 }
 
