@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <iconv.h>
 #include <strings.h>
@@ -137,6 +138,50 @@ std::wstring StringUtils::string_2_wstring(const std::string& text, const char* 
     std::string out;
     Iconv_Run(text.data(), text.size(), charSet, WideSet, out);
     return Bytes_2_Wide<std::wstring>(out);
+}
+
+bool StringUtils::string_2_wstring_checked(const std::string& text, std::wstring& wide, std::string& reason,
+                                           const char* charSet)
+{
+    wide.clear();
+    if (!charSet)
+    {
+        reason = "no character set";
+        return false;
+    }
+    CIconv cd(charSet, WideSet);
+    if (!cd.IsOpen())
+    {
+        reason = std::string("no conversion from ") + charSet;
+        return false;
+    }
+    // One pass that stops at the first byte that does not convert, in place of the skipping one.
+    std::string out(text.size() * sizeof(wchar_t) + 16, '\0');
+    char* inPtr = const_cast<char*>(text.data());
+    size_t inLeft = text.size();
+    char* outPtr = out.data();
+    size_t outLeft = out.size();
+    if (iconv(cd.Handle(), &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1) ||
+        iconv(cd.Handle(), nullptr, nullptr, &outPtr, &outLeft) == static_cast<size_t>(-1))
+    {
+        const int err = errno;
+        char byte[8];
+        std::snprintf(byte, sizeof byte, "0x%02X", inLeft > 0 ? unsigned(static_cast<uint8_t>(*inPtr)) : 0u);
+        reason = std::string(err == EINVAL ? "an incomplete character" : "the byte ") +
+                 (err == EINVAL ? "" : byte) + " at offset " + std::to_string(text.size() - inLeft) +
+                 " does not convert from " + charSet;
+        return false;
+    }
+    out.resize(out.size() - outLeft);
+    std::wstring converted = Bytes_2_Wide<std::wstring>(out);
+    // A sequence that decodes but encodes otherwise (an over-long form) does not name the same bytes.
+    if (wstring_2_string(converted, charSet) != text)
+    {
+        reason = std::string("the text does not convert back to the same bytes in ") + charSet;
+        return false;
+    }
+    wide = std::move(converted);
+    return true;
 }
 
 std::u16string StringUtils::wstring_2_u16string(const std::wstring& rawText)
