@@ -3,6 +3,8 @@
 #include "CCustomBoostLog.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <bit>
 #include <charconv>
 #include <cerrno>
@@ -47,6 +49,48 @@ private:
     iconv_t m_cd;
 };
 
+// Opening a conversion costs more than converting a short text (a path, a name): each thread keeps the
+// conversions it used last, reset to their initial state before each use.
+class CIconvCache
+{
+public:
+    // The open conversion, or null when the pair is unknown.
+    CIconv* Get(const char* fromSet, const char* toSet)
+    {
+        for (SEntry& entry : m_entries)
+        {
+            if (entry.conversion && entry.from == fromSet && entry.to == toSet)
+            {
+                iconv(entry.conversion->Handle(), nullptr, nullptr, nullptr, nullptr);
+                return entry.conversion.get();
+            }
+        }
+        auto conversion = std::make_unique<CIconv>(fromSet, toSet);
+        if (!conversion->IsOpen())
+            return nullptr;
+        SEntry& slot = m_entries[m_next];
+        m_next = (m_next + 1) % m_entries.size();
+        slot = SEntry{fromSet, toSet, std::move(conversion)};
+        return slot.conversion.get();
+    }
+
+private:
+    struct SEntry
+    {
+        std::string from;
+        std::string to;
+        std::unique_ptr<CIconv> conversion;
+    };
+    std::array<SEntry, 6> m_entries;
+    size_t m_next = 0;
+};
+
+CIconv* Iconv_Get(const char* fromSet, const char* toSet)
+{
+    thread_local CIconvCache cache;
+    return cache.Get(fromSet, toSet);
+}
+
 // Converts inLen bytes; a character that is invalid in the source or has no form in the target is
 // skipped one input unit at a time, and an incomplete sequence at the end is dropped.
 bool Iconv_Run(const void* in, size_t inLen, const char* fromSet, const char* toSet, std::string& out)
@@ -57,12 +101,13 @@ bool Iconv_Run(const void* in, size_t inLen, const char* fromSet, const char* to
         KLOG(Error) << "failure: text conversion without a character set";
         return false;
     }
-    CIconv cd(fromSet, toSet);
-    if (!cd.IsOpen())
+    CIconv* const conversion = Iconv_Get(fromSet, toSet);
+    if (!conversion)
     {
         KLOG(Error) << "failure: no conversion from " << fromSet << " to " << toSet;
         return false;
     }
+    CIconv& cd = *conversion;
     const size_t unit = CharSet_Unit(fromSet);
     char* inPtr = const_cast<char*>(static_cast<const char*>(in));
     size_t inLeft = inLen - inLen % unit;
@@ -149,12 +194,13 @@ bool StringUtils::string_2_wstring_checked(const std::string& text, std::wstring
         reason = "no character set";
         return false;
     }
-    CIconv cd(charSet, WideSet);
-    if (!cd.IsOpen())
+    CIconv* const conversion = Iconv_Get(charSet, WideSet);
+    if (!conversion)
     {
         reason = std::string("no conversion from ") + charSet;
         return false;
     }
+    CIconv& cd = *conversion;
     // One pass that stops at the first byte that does not convert, in place of the skipping one.
     std::string out(text.size() * sizeof(wchar_t) + 16, '\0');
     char* inPtr = const_cast<char*>(text.data());

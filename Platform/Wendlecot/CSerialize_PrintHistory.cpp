@@ -1,10 +1,11 @@
 #include "CSerialize_PrintHistory.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <istream>
 #include <limits>
-#include <locale>
 #include <sstream>
 
 #include <boost/property_tree/ptree.hpp>
@@ -36,6 +37,7 @@ std::wstring PrintHistory_Wide(const std::string& utf8)
 constexpr uint64_t PrintHistory_MaxFileSize = 1ull << 30;
 constexpr size_t PrintHistory_Chunk = 1 << 20;
 constexpr size_t PrintHistory_MaxNesting = 256;
+constexpr size_t PrintHistory_Batch = 256 << 10;
 
 SPrintHistoryRecord PrintHistory_Record(const pt::ptree& item)
 {
@@ -51,16 +53,16 @@ SPrintHistoryRecord PrintHistory_Record(const pt::ptree& item)
     return record;
 }
 
-// Walks an XML document in pieces, keeping only the element stack and the element being taken: each
-// child of the list element ("CustomSerializeNode/PrintHistory_list", the first of each, as a tree
-// read of the file takes them) is handed over as its own text, which a small tree parse reads and
-// checks. The walk itself refuses what a parse of the whole file would: a cut or mismatched element,
+// Walks an XML document in pieces, keeping only the element stack and the elements being taken: the
+// children of the list element ("CustomSerializeNode/PrintHistory_list", the first of each, as a tree
+// read of the file takes them) are handed over as the text of a run of them (up to about 256 KiB),
+// which a small tree parse reads and checks. The walk itself refuses what a parse of the whole file would: a cut or mismatched element,
 // text outside the root, an unclosed comment, nesting beyond 256 levels.
 class CPrintHistoryScan
 {
 public:
-    CPrintHistoryScan(std::istream& in, std::function<void(const std::string&)> item)
-        : m_in(in), m_item(std::move(item))
+    CPrintHistoryScan(std::istream& in, std::function<void(const std::string&)> items)
+        : m_in(in), m_items(std::move(items))
     {
     }
 
@@ -105,11 +107,14 @@ private:
     // Reads the next piece, first dropping what is no longer needed; false at the end of the file.
     bool Fill()
     {
-        const size_t keep = m_itemStart != std::string::npos ? m_itemStart : m_pos;
+        const size_t keep = std::min({m_batchStart, m_itemStart, m_pos});
         m_buffer.erase(0, keep);
         m_pos -= keep;
-        if (m_itemStart != std::string::npos)
-            m_itemStart = 0;
+        for (size_t* at : {&m_batchStart, &m_itemStart, &m_batchEnd})
+        {
+            if (*at != std::string::npos)
+                *at -= keep;
+        }
         const size_t old = m_buffer.size();
         m_buffer.resize(old + PrintHistory_Chunk);
         m_in.read(m_buffer.data() + old, static_cast<std::streamsize>(PrintHistory_Chunk));
@@ -219,19 +224,35 @@ private:
         return true;
     }
 
-    // After an element closed at end: a list item is handed over, the root and list end.
+    // After an element closed at end: a list item joins the run, the root and list end.
     bool Closed(size_t end)
     {
         if (m_names.size() == 2 && m_itemStart != std::string::npos)
         {
-            m_item(m_buffer.substr(m_itemStart, end - m_itemStart));
+            if (m_batchStart == std::string::npos)
+                m_batchStart = m_itemStart;
+            m_batchEnd = end;
             m_itemStart = std::string::npos;
+            if (m_batchEnd - m_batchStart >= PrintHistory_Batch)
+                Batch_Hand();
         }
         else if (m_names.size() == 1)
+        {
+            if (m_inList)
+                Batch_Hand();
             m_inList = false;
+        }
         else if (m_names.empty())
             m_inRoot = false;
         return true;
+    }
+
+    void Batch_Hand()
+    {
+        if (m_batchStart == std::string::npos)
+            return;
+        m_items(m_buffer.substr(m_batchStart, m_batchEnd - m_batchStart));
+        m_batchStart = m_batchEnd = std::string::npos;
     }
 
     std::string Name_At(size_t from, size_t end) const
@@ -243,10 +264,12 @@ private:
     }
 
     std::istream& m_in;
-    std::function<void(const std::string&)> m_item;
+    std::function<void(const std::string&)> m_items;
     std::string m_buffer;
     size_t m_pos = 0;
     size_t m_itemStart = std::string::npos;
+    size_t m_batchStart = std::string::npos;
+    size_t m_batchEnd = std::string::npos;
     std::vector<std::string> m_names;
     bool m_rootSeen = false;
     bool m_inRoot = false;
@@ -254,13 +277,11 @@ private:
     bool m_inList = false;
 };
 
-// Forms the text of a record's values as the tree's translators form them (the global locale, floats
-// at their round-trip precision, bools as words), and the file around them as the tree's writer does.
+// Forms the file as the tree's writer does, the values as its translators form them in the numeric
+// locale the program keeps ("C"): floats at their round-trip precision, bools as words.
 class CPrintHistoryText
 {
 public:
-    CPrintHistoryText() { m_number.imbue(std::locale()); }
-
     void Element(const char* name, const std::string& data)
     {
         m_out += "      <";
@@ -278,20 +299,25 @@ public:
     }
     template <class T> void Value(const char* name, T value)
     {
-        m_number.str(std::string());
-        m_number.clear();
-        if constexpr (std::is_same_v<T, float>)
-            m_number.precision(std::numeric_limits<float>::max_digits10);
+        char text[48];
         if constexpr (std::is_same_v<T, bool>)
-            m_number.setf(std::ios_base::boolalpha);
-        m_number << value;
-        Element(name, m_number.str());
+            Element(name, value ? "true" : "false");
+        else if constexpr (std::is_same_v<T, float>)
+        {
+            const int n = std::snprintf(text, sizeof text, "%.*g", std::numeric_limits<float>::max_digits10,
+                                        static_cast<double>(value));
+            Element(name, std::string(text, size_t(std::max(n, 0))));
+        }
+        else
+        {
+            const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+            Element(name, std::string(text, end));
+        }
     }
     std::string& Out() { return m_out; }
 
 private:
     std::string m_out;
-    std::ostringstream m_number;
 };
 } // namespace
 
@@ -392,12 +418,15 @@ bool CSerialize_PrintHistory::Root_Read(const pt::ptree& root)
 bool CSerialize_PrintHistory::Document_Read(std::istream& in, std::string& reason)
 {
     std::vector<SPrintHistoryRecord> records;
-    CPrintHistoryScan scan(in, [&records](const std::string& text) {
-        std::istringstream itemIn(text);
-        pt::ptree item;
-        pt::read_xml(itemIn, item);
-        if (const auto record = item.get_child_optional("Record"))
-            records.push_back(PrintHistory_Record(*record));
+    CPrintHistoryScan scan(in, [&records](const std::string& run) {
+        std::istringstream runIn("<Run>" + run + "</Run>");
+        pt::ptree items;
+        pt::read_xml(runIn, items);
+        for (const auto& [name, item] : items.get_child("Run"))
+        {
+            if (name == "Record")
+                records.push_back(PrintHistory_Record(item));
+        }
     });
     if (!scan.Run(reason))
         return false;
