@@ -230,6 +230,26 @@ bool StringUtils::string_2_wstring_checked(const std::string& text, std::wstring
     return true;
 }
 
+bool StringUtils::wstring_2_string_checked(const std::wstring& wide, std::string& text, std::string& reason,
+                                           const char* charSet)
+{
+    text.clear();
+    std::string converted = wstring_2_string(wide, charSet);
+    std::wstring back;
+    if (!string_2_wstring_checked(converted, back, reason, charSet) || back != wide)
+    {
+        const auto lost = std::mismatch(wide.begin(), wide.end(), back.begin(), back.end()).first;
+        char code[16] = "";
+        if (lost != wide.end())
+            std::snprintf(code, sizeof code, "U+%04X", unsigned(static_cast<uint32_t>(*lost)));
+        reason = std::string("the character ") + code + " at " + std::to_string(lost - wide.begin()) +
+                 " has no form in " + (charSet ? charSet : "no character set");
+        return false;
+    }
+    text = std::move(converted);
+    return true;
+}
+
 std::u16string StringUtils::wstring_2_u16string(const std::wstring& rawText)
 {
     const std::wstring text = Wide_Valid(rawText);

@@ -21,6 +21,10 @@ public:
     // the first byte that does not convert) and wide left empty.
     static bool string_2_wstring_checked(const std::string& text, std::wstring& wide, std::string& reason,
                                          const char* charSet = CCharSetName::UTF_8);
+    // The checked form the other way: false with the reason when a character has no form in the
+    // character set (a lone surrogate, a code point past U+10FFFF, a character the set lacks).
+    static bool wstring_2_string_checked(const std::wstring& wide, std::string& text, std::string& reason,
+                                         const char* charSet = CCharSetName::UTF_8);
     static std::u16string wstring_2_u16string(const std::wstring& text);
     static std::wstring u16string_2_wstring(const std::u16string& text);
     // Converts between any two character sets; false when a character set is unknown.

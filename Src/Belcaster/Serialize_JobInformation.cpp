@@ -163,6 +163,11 @@ bool Serialize_JobInformation::JobInformation_list_read(const pt::ptree& array)
             KLOG(Error) << "failure: read a job";
             return false;
         }
+        if (job->JobFileFullPath().empty())
+        {
+            KLOG(Error) << "job dropped, it names no file it can be printed from";
+            continue;
+        }
         std::error_code error;
         const fs::path ripFile = FileHelper::fs_path(job->JobFileFullPath());
         if (!fs::exists(fs::status(ripFile, error)))
