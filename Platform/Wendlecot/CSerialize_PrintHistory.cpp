@@ -56,8 +56,9 @@ SPrintHistoryRecord PrintHistory_Record(const pt::ptree& item)
 // Walks an XML document in pieces, keeping only the element stack and the elements being taken: the
 // children of the list element ("CustomSerializeNode/PrintHistory_list", the first of each, as a tree
 // read of the file takes them) are handed over as the text of a run of them (up to about 256 KiB),
-// which a small tree parse reads and checks. The walk itself refuses what a parse of the whole file would: a cut or mismatched element,
-// text outside the root, an unclosed comment, nesting beyond 256 levels.
+// which a small tree parse reads and checks. The walk itself refuses what a parse of the whole file
+// would: a cut element, text outside the root, an unclosed comment, a NUL byte; and beyond that a
+// mismatched closing tag and nesting beyond 256 levels.
 class CPrintHistoryScan
 {
 public:
@@ -121,6 +122,9 @@ private:
         m_buffer.resize(old + static_cast<size_t>(m_in.gcount()));
         if (m_in.bad())
             throw std::runtime_error("read error");
+        // A tree read of the whole file ends at a NUL byte and refuses what is cut there: so does this.
+        if (std::memchr(m_buffer.data() + old, 0, m_buffer.size() - old) != nullptr)
+            throw std::runtime_error("a NUL byte in the file");
         return m_buffer.size() > old;
     }
 

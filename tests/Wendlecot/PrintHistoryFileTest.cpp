@@ -153,6 +153,10 @@ TEST(PrintHistoryFile, ReadAsAWholeTreeReadWould)
         {"mismatched tags", head + "<CustomSerializeNode><PrintHistory_list>" + record + "</Other></CustomSerializeNode>",
          false},
         {"text outside the root", head + "<CustomSerializeNode/>garbage", false},
+        {"NUL in the declaration", std::string("<?xml version=\"1.0\" en\0coding=\"GB2312\"?>\n") +
+                                       "<CustomSerializeNode><PrintHistory_list>" + record +
+                                       "</PrintHistory_list></CustomSerializeNode>",
+         false},
         {"another root", head + "<Other/>", false},
         {"empty", "", false},
         {"nested too deeply", head + "<CustomSerializeNode>" + [] {
