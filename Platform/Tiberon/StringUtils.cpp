@@ -49,11 +49,20 @@ private:
     iconv_t m_cd;
 };
 
+// Set when this thread's cache is gone (the thread or the process ending): trivially destructible, so
+// it can still be read by conversions that run in destructors after the cache's own.
+thread_local bool t_iconvCacheGone = false;
+
 // Opening a conversion costs more than converting a short text (a path, a name): each thread keeps the
 // conversions it used last, reset to their initial state before each use.
 class CIconvCache
 {
 public:
+    CIconvCache() = default;
+    ~CIconvCache() { t_iconvCacheGone = true; }
+    CIconvCache(const CIconvCache&) = delete;
+    CIconvCache& operator=(const CIconvCache&) = delete;
+
     // The open conversion, or null when the pair is unknown.
     CIconv* Get(const char* fromSet, const char* toSet)
     {
@@ -85,10 +94,17 @@ private:
     size_t m_next = 0;
 };
 
-CIconv* Iconv_Get(const char* fromSet, const char* toSet)
+// The conversion of the pair: the thread's cached one, or, once the cache is gone, one of its own in
+// owned. Null when the pair is unknown.
+CIconv* Iconv_Get(const char* fromSet, const char* toSet, std::unique_ptr<CIconv>& owned)
 {
-    thread_local CIconvCache cache;
-    return cache.Get(fromSet, toSet);
+    if (!t_iconvCacheGone)
+    {
+        thread_local CIconvCache cache;
+        return cache.Get(fromSet, toSet);
+    }
+    owned = std::make_unique<CIconv>(fromSet, toSet);
+    return owned->IsOpen() ? owned.get() : nullptr;
 }
 
 // Converts inLen bytes; a character that is invalid in the source or has no form in the target is
@@ -101,7 +117,8 @@ bool Iconv_Run(const void* in, size_t inLen, const char* fromSet, const char* to
         KLOG(Error) << "failure: text conversion without a character set";
         return false;
     }
-    CIconv* const conversion = Iconv_Get(fromSet, toSet);
+    std::unique_ptr<CIconv> owned;
+    CIconv* const conversion = Iconv_Get(fromSet, toSet, owned);
     if (!conversion)
     {
         KLOG(Error) << "failure: no conversion from " << fromSet << " to " << toSet;
@@ -194,7 +211,8 @@ bool StringUtils::string_2_wstring_checked(const std::string& text, std::wstring
         reason = "no character set";
         return false;
     }
-    CIconv* const conversion = Iconv_Get(charSet, WideSet);
+    std::unique_ptr<CIconv> owned;
+    CIconv* const conversion = Iconv_Get(charSet, WideSet, owned);
     if (!conversion)
     {
         reason = std::string("no conversion from ") + charSet;
