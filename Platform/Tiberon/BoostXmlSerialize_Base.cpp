@@ -3,10 +3,13 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <mutex>
+#include <set>
 #include <type_traits>
 #include <unistd.h>
 
@@ -73,53 +76,56 @@ int XmlNesting_Get(const std::string& text)
     return deepest;
 }
 
-// Reads the whole file; false with the reason when it cannot be read or is not one of ours.
-bool File_Read(const fs::path& path, std::string& text, std::string& reason)
+// The files whose unreadable original could not be kept aside: no save replaces them until it is.
+std::mutex g_heldLock;
+std::set<std::string> g_held;
+
+void Held_Set(const fs::path& path, bool held)
 {
-    std::error_code error;
-    const uint64_t size = fs::file_size(path, error);
-    if (error)
-    {
-        reason = error.message();
-        return false;
-    }
-    if (size > MaxFileSize)
-    {
-        reason = "file too large (" + std::to_string(size) + " bytes)";
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-    {
-        reason = "can not open";
-        return false;
-    }
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad())
-    {
-        reason = "read error";
-        return false;
-    }
-    text = content.str();
-    if (XmlNesting_Get(text) > MaxNesting)
-    {
-        reason = "elements nested too deeply";
-        return false;
-    }
-    return true;
+    const std::lock_guard<std::mutex> lock(g_heldLock);
+    if (held)
+        g_held.insert(path.lexically_normal().string());
+    else
+        g_held.erase(path.lexically_normal().string());
 }
 
-// Keeps a copy of a file that could not be read beside it, so that no later save loses it.
-void Unreadable_Keep(const fs::path& path)
+bool Held_Get(const fs::path& path)
+{
+    const std::lock_guard<std::mutex> lock(g_heldLock);
+    return g_held.count(path.lexically_normal().string()) != 0;
+}
+
+// Keeps a file that could not be read beside it, so that no later save loses it: a copy, which leaves
+// the original in place for the next start; a file that may not be read cannot be copied and is renamed,
+// which needs only the right to write the folder. Where neither works the file is held: its saves are
+// refused until a later attempt keeps it. False then.
+bool Unreadable_Keep(const fs::path& path)
 {
     KLOG_SCOPE();
-    fs::path copy = path;
-    copy += ".unreadable";
-    std::error_code error;
-    fs::copy_file(path, copy, fs::copy_options::overwrite_existing, error);
-    if (error)
-        KLOG(Error) << "failure: keep unreadable settings file " << copy.string() << ": " << error.message();
+    fs::path kept = path;
+    kept += ".unreadable";
+    std::error_code copyError;
+    if (fs::copy_file(path, kept, fs::copy_options::overwrite_existing, copyError))
+    {
+        Held_Set(path, false);
+        return true;
+    }
+    // Only a file is moved: a folder or a link in its place is not the settings file's to move.
+    std::error_code typeError;
+    const bool plainFile = fs::symlink_status(path, typeError).type() == fs::file_type::regular;
+    if (plainFile && ::rename(path.c_str(), kept.c_str()) == 0)
+    {
+        KLOG(Info) << "unreadable settings file moved to " << kept.string() << " (no copy: " << copyError.message()
+                   << ")";
+        Held_Set(path, false);
+        return true;
+    }
+    const std::string renameError = plainFile ? std::strerror(errno) : "not a plain file";
+    KLOG(Error) << "failure: keep unreadable settings file " << path.string() << " as " << kept.string()
+                << ": copy: " << copyError.message() << "; rename: " << renameError
+                << "; no save replaces it until it is kept";
+    Held_Set(path, true);
+    return false;
 }
 
 // The file being read on this thread, while its class reads the tree; a fallback reported by the class
@@ -365,28 +371,25 @@ bool BoostXmlSerialize_Base::Deserialize(const std::wstring& path)
     std::string reason;
     try
     {
-        std::string text;
-        if (File_Read(file, text, reason))
+        const uint64_t size = fs::file_size(file, error);
+        std::ifstream in;
+        if (error)
+            reason = error.message();
+        else if (size > Document_SizeLimit())
+            reason = "file too large (" + std::to_string(size) + " bytes)";
+        else if (in.open(file, std::ios::binary); !in)
+            reason = std::string("can not open: ") + std::strerror(errno);
+        else
         {
-            pt::ptree document;
-            std::istringstream in(text);
-            pt::read_xml(in, document);
-            const auto root = document.get_child_optional(RootName);
-            if (root)
+            SReadContext context{file};
+            CReadScope scope(context);
+            if (Document_Read(in, reason))
             {
-                SReadContext context{file};
-                CReadScope scope(context);
-                if (Root_Read(*root))
-                {
-                    // Values read as their fallback: the read stands, the original is kept.
-                    if (context.fallbackUsed)
-                        Unreadable_Keep(file);
-                    return true;
-                }
-                reason = "Root_Read rejected what it read";
+                // Values read as their fallback: the read stands, the original is kept.
+                if (context.fallbackUsed)
+                    Unreadable_Keep(file);
+                return true;
             }
-            else
-                reason = std::string("no root element ") + RootName;
         }
     }
     catch (const std::exception& exception)
@@ -398,27 +401,78 @@ bool BoostXmlSerialize_Base::Deserialize(const std::wstring& path)
     return false;
 }
 
+bool BoostXmlSerialize_Base::Document_Read(std::istream& in, std::string& reason)
+{
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (in.bad())
+    {
+        reason = "read error";
+        return false;
+    }
+    const std::string text = content.str();
+    if (XmlNesting_Get(text) > MaxNesting)
+    {
+        reason = "elements nested too deeply";
+        return false;
+    }
+    pt::ptree document;
+    std::istringstream parsed(text);
+    pt::read_xml(parsed, document);
+    const auto root = document.get_child_optional(RootName);
+    if (!root)
+    {
+        reason = std::string("no root element ") + RootName;
+        return false;
+    }
+    if (!Root_Read(*root))
+    {
+        reason = "Root_Read rejected what it read";
+        return false;
+    }
+    return true;
+}
+
+bool BoostXmlSerialize_Base::Document_Write(const std::function<bool(const void*, std::size_t)>& sink) const
+{
+    KLOG_SCOPE();
+    pt::ptree tree;
+    if (!Root_Write(tree))
+    {
+        KLOG(Error) << "failure: Root_Write";
+        return false;
+    }
+    pt::ptree document;
+    document.add_child(RootName, tree);
+    std::ostringstream out;
+    pt::write_xml(out, document, pt::xml_writer_make_settings<std::string>(' ', 2, "GB2312"));
+    if (!out)
+    {
+        KLOG(Error) << "failure: the text cannot be formed";
+        return false;
+    }
+    const std::string text = out.str();
+    return sink(text.data(), text.size());
+}
+
+uint64_t BoostXmlSerialize_Base::Document_SizeLimit() const
+{
+    return MaxFileSize;
+}
+
 bool BoostXmlSerialize_Base::Serialize_Text(std::string& text) const
 {
     KLOG_SCOPE();
     try
     {
-        pt::ptree tree;
-        if (!Root_Write(tree))
-        {
-            KLOG(Error) << "failure: Root_Write";
+        std::string formed;
+        const bool ok = Document_Write([&formed](const void* data, size_t n) {
+            formed.append(static_cast<const char*>(data), n);
+            return true;
+        });
+        if (!ok)
             return false;
-        }
-        pt::ptree document;
-        document.add_child(RootName, tree);
-        std::ostringstream out;
-        pt::write_xml(out, document, pt::xml_writer_make_settings<std::string>(' ', 2, "GB2312"));
-        if (!out)
-        {
-            KLOG(Error) << "failure: the text cannot be formed";
-            return false;
-        }
-        text = out.str();
+        text = std::move(formed);
         return true;
     }
     catch (const std::exception& exception)
@@ -433,14 +487,9 @@ bool BoostXmlSerialize_Base::Deserialize_Text(const std::string& text, std::stri
     KLOG_SCOPE();
     try
     {
-        if (text.size() > MaxFileSize)
+        if (text.size() > Document_SizeLimit())
         {
             reason = "text too large (" + std::to_string(text.size()) + " bytes)";
-            return false;
-        }
-        if (XmlNesting_Get(text) > MaxNesting)
-        {
-            reason = "elements nested too deeply";
             return false;
         }
         if (!Read_Before())
@@ -448,22 +497,11 @@ bool BoostXmlSerialize_Base::Deserialize_Text(const std::string& text, std::stri
             reason = "Read_Before";
             return false;
         }
-        pt::ptree document;
-        std::istringstream in(text);
-        pt::read_xml(in, document);
-        const auto root = document.get_child_optional(RootName);
-        if (!root)
-        {
-            reason = std::string("no root element ") + RootName;
-            return false;
-        }
         SReadContext context{fs::path("<text>")};
         CReadScope scope(context);
-        if (!Root_Read(*root))
-        {
-            reason = "Root_Read rejected what it read";
+        std::istringstream in(text);
+        if (!Document_Read(in, reason))
             return false;
-        }
         if (context.fallbackUsed)
         {
             reason = "a value is unreadable";
@@ -487,14 +525,29 @@ bool BoostXmlSerialize_Base::Serialize(const std::wstring& path) const
 {
     KLOG_SCOPE();
     const fs::path file = kestrane::Path_Get(path);
-    std::string text;
-    if (!Serialize_Text(text))
+    // An unreadable original that could not be kept aside yet: keeping it comes before any save.
+    std::error_code error;
+    if (Held_Get(file) && fs::symlink_status(file, error).type() != fs::file_type::not_found &&
+        !Unreadable_Keep(file))
     {
-        KLOG(Error) << "failure: write settings file " << file.string() << ": the text cannot be formed";
+        KLOG(Error) << "failure: write settings file " << file.string()
+                    << ": its unreadable original is not kept aside yet and is not replaced";
         return false;
     }
+    Held_Set(file, false);
     std::string reason;
-    if (!kestrane::File_Replace(file, text.data(), text.size(), reason))
+    const auto produce = [this](const kestrane::FileSink& sink) {
+        try
+        {
+            return Document_Write(sink);
+        }
+        catch (const std::exception& exception)
+        {
+            KLOG(Error) << "failure: " << exception.what();
+            return false;
+        }
+    };
+    if (!kestrane::File_Replace(file, produce, reason))
     {
         KLOG(Error) << "failure: write settings file " << file.string() << ": " << reason;
         return false;

@@ -12,10 +12,14 @@
 // lacks the root element, a required element is missing or a value does not convert (the readers of
 // BoostXmlValue throw BoostXmlReadError naming the element), Root_Read throws or returns false, or
 // Read_After returns false. The base logs "failure" with the file (and the element when known),
-// copies the file to "<file name>.unreadable" beside it, so that no later save loses it, and the read
+// keeps the file as "<file name>.unreadable" beside it, so that no later save loses it, and the read
 // returns false; the owner then puts the defaults in place. A value for which the class defines a
 // fallback is read as that fallback (BoostXmlValue::Get_Fallback, Unreadable_Report): the read
 // succeeds, but the file is kept as "<file name>.unreadable" all the same.
+//
+// Keeping aside copies the file; one that may not be read (another account's, mode 0600) is renamed
+// instead, which needs no read right. Where neither works, the file stays where it is and every save
+// of it is refused ("failure", false) until a later save manages to keep it aside first.
 //
 // Every settings class lists the elements its file may leave out in a static member
 //     static constexpr const char* OptionalElements[] = {...};
@@ -29,6 +33,9 @@
 // library as its private copy with hidden symbols (TIBERON_XMLBASE_API).
 #include <boost/property_tree/ptree_fwd.hpp>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
 #include <stdexcept>
 #include <string>
 
@@ -118,6 +125,15 @@ protected:
     virtual bool Read_After() { return true; }                         // slot 6
     virtual bool Root_Write(boost::property_tree::ptree& root) const = 0; // slot 7
     virtual bool Root_Read(const boost::property_tree::ptree& root) { return true; } // slot 8
+
+    // The whole document between the file and the object. The defaults go through one property tree
+    // (Root_Write, Root_Read); a class whose file grows large (the print history) writes and reads it
+    // in pieces instead, in the same form. Document_Read gets the open file or text, no larger than
+    // Document_SizeLimit, and false carries the reason; Document_Write hands the text to the sink in
+    // pieces and gives false when it cannot be formed or the sink refused a piece.
+    virtual bool Document_Read(std::istream& in, std::string& reason);
+    virtual bool Document_Write(const std::function<bool(const void*, std::size_t)>& sink) const;
+    virtual std::uint64_t Document_SizeLimit() const;
 
 public:
     bool Deserialize();

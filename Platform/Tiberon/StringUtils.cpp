@@ -3,10 +3,13 @@
 #include "CCustomBoostLog.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <bit>
 #include <charconv>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <iconv.h>
 #include <strings.h>
@@ -46,6 +49,64 @@ private:
     iconv_t m_cd;
 };
 
+// Set when this thread's cache is gone (the thread or the process ending): trivially destructible, so
+// it can still be read by conversions that run in destructors after the cache's own.
+thread_local bool t_iconvCacheGone = false;
+
+// Opening a conversion costs more than converting a short text (a path, a name): each thread keeps the
+// conversions it used last, reset to their initial state before each use.
+class CIconvCache
+{
+public:
+    CIconvCache() = default;
+    ~CIconvCache() { t_iconvCacheGone = true; }
+    CIconvCache(const CIconvCache&) = delete;
+    CIconvCache& operator=(const CIconvCache&) = delete;
+
+    // The open conversion, or null when the pair is unknown.
+    CIconv* Get(const char* fromSet, const char* toSet)
+    {
+        for (SEntry& entry : m_entries)
+        {
+            if (entry.conversion && entry.from == fromSet && entry.to == toSet)
+            {
+                iconv(entry.conversion->Handle(), nullptr, nullptr, nullptr, nullptr);
+                return entry.conversion.get();
+            }
+        }
+        auto conversion = std::make_unique<CIconv>(fromSet, toSet);
+        if (!conversion->IsOpen())
+            return nullptr;
+        SEntry& slot = m_entries[m_next];
+        m_next = (m_next + 1) % m_entries.size();
+        slot = SEntry{fromSet, toSet, std::move(conversion)};
+        return slot.conversion.get();
+    }
+
+private:
+    struct SEntry
+    {
+        std::string from;
+        std::string to;
+        std::unique_ptr<CIconv> conversion;
+    };
+    std::array<SEntry, 6> m_entries;
+    size_t m_next = 0;
+};
+
+// The conversion of the pair: the thread's cached one, or, once the cache is gone, one of its own in
+// owned. Null when the pair is unknown.
+CIconv* Iconv_Get(const char* fromSet, const char* toSet, std::unique_ptr<CIconv>& owned)
+{
+    if (!t_iconvCacheGone)
+    {
+        thread_local CIconvCache cache;
+        return cache.Get(fromSet, toSet);
+    }
+    owned = std::make_unique<CIconv>(fromSet, toSet);
+    return owned->IsOpen() ? owned.get() : nullptr;
+}
+
 // Converts inLen bytes; a character that is invalid in the source or has no form in the target is
 // skipped one input unit at a time, and an incomplete sequence at the end is dropped.
 bool Iconv_Run(const void* in, size_t inLen, const char* fromSet, const char* toSet, std::string& out)
@@ -56,12 +117,14 @@ bool Iconv_Run(const void* in, size_t inLen, const char* fromSet, const char* to
         KLOG(Error) << "failure: text conversion without a character set";
         return false;
     }
-    CIconv cd(fromSet, toSet);
-    if (!cd.IsOpen())
+    std::unique_ptr<CIconv> owned;
+    CIconv* const conversion = Iconv_Get(fromSet, toSet, owned);
+    if (!conversion)
     {
         KLOG(Error) << "failure: no conversion from " << fromSet << " to " << toSet;
         return false;
     }
+    CIconv& cd = *conversion;
     const size_t unit = CharSet_Unit(fromSet);
     char* inPtr = const_cast<char*>(static_cast<const char*>(in));
     size_t inLeft = inLen - inLen % unit;
@@ -137,6 +200,72 @@ std::wstring StringUtils::string_2_wstring(const std::string& text, const char* 
     std::string out;
     Iconv_Run(text.data(), text.size(), charSet, WideSet, out);
     return Bytes_2_Wide<std::wstring>(out);
+}
+
+bool StringUtils::string_2_wstring_checked(const std::string& text, std::wstring& wide, std::string& reason,
+                                           const char* charSet)
+{
+    wide.clear();
+    if (!charSet)
+    {
+        reason = "no character set";
+        return false;
+    }
+    std::unique_ptr<CIconv> owned;
+    CIconv* const conversion = Iconv_Get(charSet, WideSet, owned);
+    if (!conversion)
+    {
+        reason = std::string("no conversion from ") + charSet;
+        return false;
+    }
+    CIconv& cd = *conversion;
+    // One pass that stops at the first byte that does not convert, in place of the skipping one.
+    std::string out(text.size() * sizeof(wchar_t) + 16, '\0');
+    char* inPtr = const_cast<char*>(text.data());
+    size_t inLeft = text.size();
+    char* outPtr = out.data();
+    size_t outLeft = out.size();
+    if (iconv(cd.Handle(), &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1) ||
+        iconv(cd.Handle(), nullptr, nullptr, &outPtr, &outLeft) == static_cast<size_t>(-1))
+    {
+        const int err = errno;
+        char byte[8];
+        std::snprintf(byte, sizeof byte, "0x%02X", inLeft > 0 ? unsigned(static_cast<uint8_t>(*inPtr)) : 0u);
+        reason = std::string(err == EINVAL ? "an incomplete character" : "the byte ") +
+                 (err == EINVAL ? "" : byte) + " at offset " + std::to_string(text.size() - inLeft) +
+                 " does not convert from " + charSet;
+        return false;
+    }
+    out.resize(out.size() - outLeft);
+    std::wstring converted = Bytes_2_Wide<std::wstring>(out);
+    // A sequence that decodes but encodes otherwise (an over-long form) does not name the same bytes.
+    if (wstring_2_string(converted, charSet) != text)
+    {
+        reason = std::string("the text does not convert back to the same bytes in ") + charSet;
+        return false;
+    }
+    wide = std::move(converted);
+    return true;
+}
+
+bool StringUtils::wstring_2_string_checked(const std::wstring& wide, std::string& text, std::string& reason,
+                                           const char* charSet)
+{
+    text.clear();
+    std::string converted = wstring_2_string(wide, charSet);
+    std::wstring back;
+    if (!string_2_wstring_checked(converted, back, reason, charSet) || back != wide)
+    {
+        const auto lost = std::mismatch(wide.begin(), wide.end(), back.begin(), back.end()).first;
+        char code[16] = "";
+        if (lost != wide.end())
+            std::snprintf(code, sizeof code, "U+%04X", unsigned(static_cast<uint32_t>(*lost)));
+        reason = std::string("the character ") + code + " at " + std::to_string(lost - wide.begin()) +
+                 " has no form in " + (charSet ? charSet : "no character set");
+        return false;
+    }
+    text = std::move(converted);
+    return true;
 }
 
 std::u16string StringUtils::wstring_2_u16string(const std::wstring& rawText)

@@ -1,6 +1,6 @@
 #pragma once
 // Text conversion through iconv. wchar_t is 32 bits here (UTF-32); text that a file or a message
-// carries as UTF-16 is char16_t. Characters that do not convert are skipped.
+// carries as UTF-16 is char16_t. Characters that do not convert are skipped, except by the checked form.
 #include <string>
 #include <vector>
 
@@ -16,6 +16,15 @@ class StringUtils
 public:
     static std::string wstring_2_string(const std::wstring& text, const char* charSet = CCharSetName::UTF_8);
     static std::wstring string_2_wstring(const std::string& text, const char* charSet = CCharSetName::UTF_8);
+    // The checked form, for text that names something (a file path): true only when every byte converts
+    // and the wide text converts back to the same bytes; otherwise false with the reason (the offset of
+    // the first byte that does not convert) and wide left empty.
+    static bool string_2_wstring_checked(const std::string& text, std::wstring& wide, std::string& reason,
+                                         const char* charSet = CCharSetName::UTF_8);
+    // The checked form the other way: false with the reason when a character has no form in the
+    // character set (a lone surrogate, a code point past U+10FFFF, a character the set lacks).
+    static bool wstring_2_string_checked(const std::wstring& wide, std::string& text, std::string& reason,
+                                         const char* charSet = CCharSetName::UTF_8);
     static std::u16string wstring_2_u16string(const std::wstring& text);
     static std::wstring u16string_2_wstring(const std::u16string& text);
     // Converts between any two character sets; false when a character set is unknown.

@@ -6,6 +6,10 @@
 // The queue thread adds records while the pages read and clear them: every operation holds the
 // object's own lock, and an add or a clear writes the file under the same lock, so that no later state
 // is overwritten by an earlier one.
+//
+// The file is saved after every record and grows for years (about 370 bytes a record): it is written
+// record by record and read element by element, never as one tree of the whole file, in the form a
+// tree of it would be written in; files up to 1 GiB (some 2.8 million records) are read.
 #include <mutex>
 #include <vector>
 
@@ -38,6 +42,9 @@ protected:
     std::wstring XmlFileName() const override { return L"PrintHistory.xml"; }
     bool Root_Write(boost::property_tree::ptree& root) const override;
     bool Root_Read(const boost::property_tree::ptree& root) override;
+    bool Document_Read(std::istream& in, std::string& reason) override;
+    bool Document_Write(const std::function<bool(const void*, std::size_t)>& sink) const override;
+    std::uint64_t Document_SizeLimit() const override;
 
 private:
     // Recursive: a save under the lock reaches Root_Write, which takes it too.

@@ -25,6 +25,15 @@ bool Contains(const std::vector<T>& list, T value)
 bool JobInformation::Initialize(const std::wstring& path)
 {
     KLOG_SCOPE();
+    // A path that does not name its file exactly would name another one (which may be printed and
+    // deleted in its place): refused.
+    std::string native;
+    std::string reason;
+    if (!StringUtils::wstring_2_string_checked(path, native, reason))
+    {
+        KLOG(Error) << "failure: the job's path " << StringUtils::wstring_2_string(path) << " is refused: " << reason;
+        return false;
+    }
     m_JobFileFullPath = path;
     CAutoRipParserPlug plug;
     if (!plug.Open(path))

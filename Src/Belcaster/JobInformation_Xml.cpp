@@ -253,7 +253,14 @@ bool JobInformation::Deserialize(const ptree_entry& entry)
         const pt::ptree& node = child.second;
         bool read = true;
         if (name == "JobFileFullPath")
-            m_JobFileFullPath = Trimmed(StringUtils::string_2_wstring(node.data(), CCharSetName::UTF_8));
+        {
+            // A path whose bytes are no UTF-8 is read as none, never as another file's path.
+            std::wstring path;
+            std::string reason;
+            if (!StringUtils::string_2_wstring_checked(node.data(), path, reason))
+                KLOG(Error) << "failure: the job's path " << node.data() << " is refused: " << reason;
+            m_JobFileFullPath = Trimmed(path);
+        }
         else if (name == "SRipJobInfo")
             read = RipJobInfo_Read(child);
         else if (name == "CommonJobInfo")

@@ -36,7 +36,13 @@ bool Serialize_JobInformation::JobInformation_Add(const std::shared_ptr<JobInfor
     }
     if (save && !Serialize())
     {
-        KLOG(Error) << "failure: save the job list";
+        // A job reported as not added must not reach the file with the next save: the list goes back
+        // to what it was (the entry appended last for this record).
+        std::lock_guard<std::mutex> lock(m_jobsMutex);
+        const auto it = std::find(m_jobs.rbegin(), m_jobs.rend(), job);
+        if (it != m_jobs.rend())
+            m_jobs.erase(std::next(it).base());
+        KLOG(Error) << "failure: save the job list; the job is not added";
         return false;
     }
     return true;
@@ -156,6 +162,11 @@ bool Serialize_JobInformation::JobInformation_list_read(const pt::ptree& array)
         {
             KLOG(Error) << "failure: read a job";
             return false;
+        }
+        if (job->JobFileFullPath().empty())
+        {
+            KLOG(Error) << "job dropped, it names no file it can be printed from";
+            continue;
         }
         std::error_code error;
         const fs::path ripFile = FileHelper::fs_path(job->JobFileFullPath());

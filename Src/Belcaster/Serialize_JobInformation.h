@@ -24,6 +24,8 @@ public:
     // the last one found the list.
     bool Serialize() const override;
 
+    // Appends the record; with save the file is written, and a failed write takes the record out again
+    // (false), so that no later save lists a job its adder was told was not added.
     bool JobInformation_Add(const std::shared_ptr<JobInformation>& job, bool save);
     // Removes that very record (not an equal one); its RIP file's preview is forgotten when no other
     // record has the same path.

@@ -83,6 +83,13 @@ bool kestrane::File_Replace(const fs::path& path, const void* data, size_t n, st
         reason = "no data for " + std::to_string(n) + " bytes";
         return false;
     }
+    return File_Replace(
+        path, [data, n](const FileSink& sink) { return sink(data, n); }, reason, flush);
+}
+
+bool kestrane::File_Replace(const fs::path& path, const std::function<bool(const FileSink&)>& produce,
+                            std::string& reason, bool flush)
+{
     if (path.filename().empty())
     {
         reason = "no file name";
@@ -112,7 +119,16 @@ bool kestrane::File_Replace(const fs::path& path, const void* data, size_t n, st
         return false;
     }
     const char* step = "write";
-    error = Fd_WriteAll(fd, static_cast<const uint8_t*>(data), n);
+    const FileSink sink = [fd, &error](const void* piece, size_t n) {
+        if (error == 0 && n > 0)
+            error = piece ? Fd_WriteAll(fd, static_cast<const uint8_t*>(piece), n) : EINVAL;
+        return error == 0;
+    };
+    if (!produce(sink) && error == 0)
+    {
+        step = "form the content";
+        error = EINVAL;
+    }
     if (error == 0 && flush && ::fsync(fd) != 0)
     {
         step = "flush";

@@ -5,6 +5,7 @@
 // the XML settings base included.
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace kestrane
@@ -18,6 +19,14 @@ namespace kestrane
 // rename (path is replaced, but may not survive a power cut). The folder is not created.
 bool File_Replace(const std::filesystem::path& path, const void* data, std::size_t n, std::string& reason,
                   bool flush = true);
+
+// Takes the next piece of a file's content; false once a write has failed (the producer then stops).
+using FileSink = std::function<bool(const void* data, std::size_t n)>;
+// The same replacement for content too large to hold at once: produce hands it to the sink in pieces,
+// which go straight to the temporary file. produce returning false (or a failed write) leaves path as
+// it was.
+bool File_Replace(const std::filesystem::path& path, const std::function<bool(const FileSink& sink)>& produce,
+                  std::string& reason, bool flush = true);
 
 // True while this process is writing the temporary of that file name (no folder) for File_Replace: a
 // sweep for the temporaries of interrupted saves leaves it alone.

@@ -63,6 +63,14 @@ bool PrintElementManager::PrintElement_Add(const std::wstring& path, std::shared
         KLOG(Error) << "failure: the job list is inert";
         return false;
     }
+    // A path that does not convert exactly would name another file (printed, and deleted after it).
+    std::string native;
+    std::string reason;
+    if (!StringUtils::wstring_2_string_checked(path, native, reason))
+    {
+        KLOG(Error) << "failure: the path " << StringUtils::wstring_2_string(path) << " is refused: " << reason;
+        return false;
+    }
     // A directory counts as existing; the record's own checks refuse it.
     std::error_code error;
     const fs::file_status status = fs::status(FileHelper::fs_path(path), error);
@@ -91,6 +99,19 @@ bool PrintElementManager::PrintElement_Add(const std::wstring& path, std::shared
     }
     out = job;
     return true;
+}
+
+bool PrintElementManager::PrintElement_Add_Native(const std::string& nativePath, std::shared_ptr<PrintElement_Base>& out)
+{
+    KLOG_SCOPE();
+    std::wstring path;
+    std::string reason;
+    if (!StringUtils::string_2_wstring_checked(nativePath, path, reason))
+    {
+        KLOG(Error) << "failure: the path " << nativePath << " is refused: " << reason;
+        return false;
+    }
+    return PrintElement_Add(path, out);
 }
 
 bool PrintElementManager::PrintElement_Add(const std::shared_ptr<PrintElement_Base>& element)

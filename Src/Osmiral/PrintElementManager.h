@@ -34,6 +34,9 @@ public:
     // Adds a RIP file as a job (the record saved in the file); false with the reason logged.
     bool PrintElement_Add(const std::wstring& path);
     bool PrintElement_Add(const std::wstring& path, std::shared_ptr<PrintElement_Base>& out);
+    // The same for a file named by its bytes as the file system gives them (a folder listing): a name
+    // that does not convert exactly to text is refused with the reason, never taken for another file.
+    bool PrintElement_Add_Native(const std::string& nativePath, std::shared_ptr<PrintElement_Base>& out);
     // Cuts every listener of the element, then removes its record (saved) and the element.
     bool PrintElement_Remove(const std::shared_ptr<PrintElement_Base>& element);
     bool PrintElement_Remove(int index);

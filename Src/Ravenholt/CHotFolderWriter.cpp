@@ -8,6 +8,7 @@
 
 #include "CCustomBoostLog.h"
 #include "FileHelper.h"
+#include "StringUtils.h"
 
 namespace
 {
@@ -69,6 +70,14 @@ bool CHotFolderWriter::File_Write(const std::wstring& folder, const std::tm& loc
         KLOG(Error) << "failure: no hot folder to write into";
         return false;
     }
+    // A folder whose text does not convert exactly to its bytes would be another folder.
+    std::string nativeFolder;
+    std::string reason;
+    if (!StringUtils::wstring_2_string_checked(folder, nativeFolder, reason))
+    {
+        KLOG(Error) << "failure: the hot folder " << StringUtils::wstring_2_string(folder) << " is refused: " << reason;
+        return false;
+    }
     const std::wstring stem = FileStem_Get(localTime);
     const std::wstring firstPath = FileHelper::wide_path_get(FileHelper::fs_path(folder) / (stem + L".prt"));
     if (!FileHelper::create_directory_by_file_path(firstPath))
@@ -80,7 +89,6 @@ bool CHotFolderWriter::File_Write(const std::wstring& folder, const std::tm& loc
     // A hidden name without the ".prt" ending: the folder scan never takes a half-written header for a job.
     int fd = -1;
     std::wstring tempPath;
-    std::string reason;
     if (!FileHelper::temp_file_create(folder, stem, fd, tempPath, reason))
     {
         KLOG(Error) << "Create file failure : " << FileHelper::native_path_get(firstPath);

@@ -16,6 +16,9 @@
 #include "Belcaster.h"
 #include "BelcasterTestSupport.h"
 #include "CSerialize_HotFolder.h"
+#include "CSerialize_PrintAreaStatistic.h"
+#include "CSerialize_PrintHistory.h"
+#include "FileHelper.h"
 #include "CSerialize_PreviewFilePath.h"
 #include "FolderJobInfo.h"
 #include "Pemberlin.h"
@@ -322,4 +325,132 @@ TEST_F(JobList, SavesWhileJobsAreAddedAndRemovedWriteWholeFiles)
     changer.join();
     EXPECT_EQ(0, broken) << saves << " saves";
     EXPECT_EQ(static_cast<int>(jobs.size()), list.JobInformation_count());
+}
+
+// Settings files the program may not read (another account's, mode 0600; here mode 000 in a child
+// that gives up its capabilities): the job list, the history and the area statistic survive the
+// saves after them, moved aside by rename; where even that is impossible (the kept name taken by a
+// folder) every save is refused and the files stay as they were.
+TEST_F(JobList, FilesThatMayNotBeReadSurviveTheNextSaves)
+{
+    const std::wstring job = rastertest::Raster_Write("job.prt", Shape_Default());
+    for (const bool keptNameTaken : {false, true})
+    {
+        SCOPED_TRACE(keptNameTaken ? "kept name taken" : "kept name free");
+        SettingsFolder_Reset();
+        GC_Helper::Store_Reload();
+        ASSERT_TRUE(Belcaster::Initialize());
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(Belcaster::JobInformation_Add(job, true));
+        Belcaster::UnInitialize();
+        std::vector<SPrintHistoryRecord> history(500);
+        for (SPrintHistoryRecord& record : history)
+            record.printTime(L"2026-01-02 03:04:05");
+        ASSERT_TRUE(GC_Helper::PrintHistory().printHistory_list_Set(history, true));
+        ASSERT_TRUE(GC_Helper::PrintAreaStatistic().PrintAreaParam_Add(720, 600, 2.5, 0.5));
+
+        const std::vector<fs::path> files = {FilePath(), SettingsFolder() / "PrintHistory.xml",
+                                             SettingsFolder() / "PrintAreaStatistic.xml"};
+        std::vector<std::string> originals;
+        for (const fs::path& file : files)
+        {
+            originals.push_back(File_Read(file));
+            if (keptNameTaken)
+                fs::create_directories(fs::path(file) += ".unreadable/taken");
+            fs::permissions(file, fs::perms::none);
+        }
+        // 0: as expected; 1: something was read; 2: a save's result was wrong.
+        const int result = JobList_InRestrictedChild([&] {
+            GC_Helper::Store_Reload();
+            Belcaster::Initialize();
+            if (Belcaster::Serialize_JobInformation().JobInformation_count() != 0 ||
+                !GC_Helper::PrintHistory().printHistory_list().empty() ||
+                !GC_Helper::PrintAreaStatistic().PrintAreaParam_list().empty())
+                return 1;
+            for (int save = 0; save < 2; ++save)
+            {
+                const bool saved[] = {
+                    Belcaster::JobInformation_Add(job, true) != nullptr,
+                    GC_Helper::PrintHistory().printHistoryRecord_add(SPrintHistoryRecord(), true),
+                    GC_Helper::PrintAreaStatistic().PrintAreaParam_Add(720, 600, 1.0, 0.0),
+                };
+                for (const bool one : saved)
+                {
+                    if (one == keptNameTaken)
+                        return 2;
+                }
+            }
+            return 0;
+        });
+        EXPECT_EQ(0, result);
+        for (size_t i = 0; i < files.size(); ++i)
+        {
+            SCOPED_TRACE(files[i].filename().string());
+            const fs::path original = keptNameTaken ? files[i] : fs::path(files[i]) += ".unreadable";
+            fs::permissions(original, fs::perms::owner_read | fs::perms::owner_write);
+            EXPECT_EQ(originals[i], File_Read(original));
+        }
+        if (!keptNameTaken)
+        {
+            Belcaster::UnInitialize();
+            GC_Helper::Store_Reload();
+            ASSERT_TRUE(Belcaster::Initialize());
+            EXPECT_EQ(2, Belcaster::Serialize_JobInformation().JobInformation_count());
+            EXPECT_EQ(2u, GC_Helper::PrintHistory().printHistory_list().size());
+        }
+        Belcaster::UnInitialize();
+    }
+}
+
+// With "JobInformation.xml" a folder an add fails; the job must not come back with the next successful
+// save, nor after a restart.
+TEST_F(JobList, AFailedAddIsNotListedAfterARestart)
+{
+    ASSERT_TRUE(Belcaster::Initialize());
+    const std::wstring one = rastertest::Raster_Write("one.prt", Shape_Default());
+    ASSERT_TRUE(Belcaster::JobInformation_Add(one, true));
+    fs::remove(FilePath());
+    fs::create_directory(FilePath());
+    CErrorLogMark log;
+    EXPECT_FALSE(Belcaster::JobInformation_Add(rastertest::Raster_Write("two.prt", Shape_Default()), true));
+    EXPECT_TRUE(log.Has("failure: save the job list"));
+    EXPECT_EQ(1, Belcaster::Serialize_JobInformation().JobInformation_count());
+
+    fs::remove(FilePath());
+    ASSERT_TRUE(Belcaster::Serialize_JobInformation().Serialize());
+    Belcaster::UnInitialize();
+    ASSERT_TRUE(Belcaster::Initialize());
+    ASSERT_EQ(1, Belcaster::Serialize_JobInformation().JobInformation_count());
+    EXPECT_EQ(one, Path_Of(0));
+}
+
+// A job whose path does not convert exactly names another file: "nu_\xFF.prn" is not "nu_.prn". Such a
+// path is refused with its reason wherever it comes from, and the other file is neither listed nor touched.
+TEST_F(JobList, APathThatDoesNotConvertExactlyIsRefused)
+{
+    const std::wstring other = rastertest::Raster_Write("nu_.prn", Shape_Default());
+    const std::string otherBytes = File_Read(FileHelper::fs_path(other));
+    ASSERT_TRUE(Belcaster::Initialize());
+    {
+        CErrorLogMark log;
+        std::wstring surrogate = other;
+        surrogate.insert(surrogate.size() - 4, 1, static_cast<wchar_t>(0xDCFF));
+        EXPECT_FALSE(Belcaster::JobInformation_Add(surrogate, true));
+        EXPECT_TRUE(log.Has("is refused: the character U+DCFF")) << log.Text();
+        EXPECT_EQ(0, Belcaster::Serialize_JobInformation().JobInformation_count());
+        EXPECT_FALSE(fs::exists(FilePath()));
+    }
+    Belcaster::UnInitialize();
+
+    // The same bytes in the job list file: the record is dropped at load, and the next save loses only it.
+    std::string otherUtf8 = StringUtils::wstring_2_string(other);
+    otherUtf8.insert(otherUtf8.size() - 4, "\xFF");
+    File_Write(FilePath(), SettingsXml("<JobInformation_Array><JobInformation><JobFileFullPath>" + otherUtf8 +
+                                       "</JobFileFullPath></JobInformation></JobInformation_Array>"));
+    CErrorLogMark log;
+    ASSERT_TRUE(Belcaster::Initialize());
+    EXPECT_EQ(0, Belcaster::Serialize_JobInformation().JobInformation_count());
+    EXPECT_TRUE(log.Has("is refused: the byte 0xFF at offset")) << log.Text();
+    EXPECT_TRUE(Pemberlin::Queued_Get().empty());
+    EXPECT_EQ(otherBytes, File_Read(FileHelper::fs_path(other)));
 }

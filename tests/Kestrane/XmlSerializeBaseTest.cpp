@@ -233,22 +233,45 @@ TEST_F(XmlBase, PathThatIsAFolderFailsTheRead)
     EXPECT_FALSE(fs::exists(m_folder / "Sample.xml.unreadable"));
 }
 
-TEST_F(XmlBase, UnopenableFileFailsAndIsKeptWhenPossible)
+// A file the process may not read (another account's, mode 0600) cannot be copied aside: it is moved
+// aside by rename, so the next save does not replace it. Where even that fails (the kept name taken by
+// a folder), every save is refused and the file stays until a save can keep it first.
+TEST_F(XmlBase, UnopenableFileIsMovedAsideOrNeverSavedOver)
 {
-    File_Write(GoodFile);
-    fs::permissions(m_path, fs::perms::none);
-    // 0: failed and kept the defaults; 1: read succeeded; 2: a field changed.
-    const int result = InRestrictedChild([] {
-        CSample sample;
-        if (sample.Deserialize())
-            return 1;
-        return sample.m_count == 7 && sample.m_name == "default" ? 0 : 2;
-    });
-    fs::permissions(m_path, fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(0, result);
-    EXPECT_EQ(GoodFile, File_Read(m_path));
-    // The copy needs the file's bytes too, so an unopenable file cannot be kept aside.
-    EXPECT_FALSE(fs::exists(m_folder / "Sample.xml.unreadable"));
+    for (const bool keptNameTaken : {false, true})
+    {
+        SCOPED_TRACE(keptNameTaken ? "kept name taken" : "kept name free");
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+        const fs::path kept = m_folder / "Sample.xml.unreadable";
+        if (keptNameTaken)
+            fs::create_directories(kept / "taken");
+        File_Write(GoodFile);
+        fs::permissions(m_path, fs::perms::none);
+        // 0: as expected; 1: the read succeeded; 2: a field changed; 3: a save's result was wrong.
+        const int result = InRestrictedChild([&] {
+            CSample sample;
+            if (sample.Deserialize())
+                return 1;
+            if (sample.m_count != 7 || sample.m_name != "default")
+                return 2;
+            sample.m_count = 99;
+            if (sample.Serialize() == keptNameTaken || sample.Serialize() == keptNameTaken)
+                return 3;
+            if (!keptNameTaken)
+                return 0;
+            // Once the kept name is free, the next save moves the original aside first.
+            std::error_code error;
+            fs::remove_all(kept, error);
+            return sample.Serialize() && !error ? 0 : 3;
+        });
+        ASSERT_EQ(0, result);
+        fs::permissions(kept, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(GoodFile, File_Read(kept));
+        CSample saved;
+        EXPECT_TRUE(saved.Deserialize());
+        EXPECT_EQ(99, saved.m_count);
+    }
 }
 
 TEST_F(XmlBase, WritingIntoAMissingFolderFailsAndCreatesNothing)

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 
 #include "Belcaster.h"
@@ -242,4 +244,53 @@ TEST_F(JobElementList, InertFormLoadsNothingAndChangesNothing)
     EXPECT_FALSE(inert.PrintElement_Get(0));
     EXPECT_EQ(before, JobFile_Read());
     EXPECT_EQ(1, Belcaster::Serialize_JobInformation().JobInformation_count());
+}
+
+// "nu_\xFF.prn" is not "nu_.prn": a name that does not convert exactly is refused with its reason, and
+// the file it would have turned into is neither listed nor touched (a hot-folder job is deleted after
+// printing: that would have been the other file).
+TEST_F(JobElementList, ANameThatDoesNotConvertExactlyIsRefusedAndTouchesNoOtherFile)
+{
+    PrintElementManager list;
+    const std::wstring other = Job_Write("jobs/nu_.prn");
+    Job_Write("jobs/nu_\xFF.prn");
+    const auto folder_Get = [] {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::directory_iterator(settingstest::StartFolder() / "jobs"))
+            files[entry.path().filename().string()] = settingstest::File_Read(entry.path());
+        return files;
+    };
+    const auto before = folder_Get();
+    ASSERT_EQ(2u, before.size());
+
+    std::string odd = FileHelper::native_path_get(other);
+    odd.insert(odd.size() - 4, "\xFF");
+    std::wstring surrogate = other;
+    surrogate.insert(surrogate.size() - 4, 1, static_cast<wchar_t>(0xDCFF));
+    const struct
+    {
+        const char* what;
+        std::function<bool(std::shared_ptr<PrintElement_Base>&)> add;
+        const char* reason;
+    } cases[] = {
+        {"bytes", [&](auto& out) { return list.PrintElement_Add_Native(odd, out); }, "the byte 0xFF at offset"},
+        {"wide", [&](auto& out) { return list.PrintElement_Add(surrogate, out); }, "the character U+DCFF"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const settingstest::CErrorLogMark mark;
+        std::shared_ptr<PrintElement_Base> out;
+        EXPECT_FALSE(c.add(out));
+        EXPECT_FALSE(out);
+        EXPECT_TRUE(mark.Has(std::string("is refused: ") + c.reason)) << mark.Text();
+        EXPECT_TRUE(list.PrintElement_list().empty());
+        EXPECT_FALSE(fs::exists(settingstest::SettingsFolder() / "JobInformation.xml"));
+        EXPECT_EQ(before, folder_Get());
+    }
+
+    // The form for names as the file system gives them takes a name that converts.
+    std::shared_ptr<PrintElement_Base> out;
+    ASSERT_TRUE(list.PrintElement_Add_Native(FileHelper::native_path_get(other), out));
+    EXPECT_EQ(other, JobElementList_Path(out));
 }

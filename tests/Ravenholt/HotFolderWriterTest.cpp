@@ -108,3 +108,17 @@ TEST_F(HotFolderWriter, NoFolderIsRefusedAndNothingLandsInTheStartFolder)
     EXPECT_EQ(L"unchanged", path);
     EXPECT_EQ(before, Entries(fs::current_path()));
 }
+
+// A folder text that has no exact byte form (here a lone surrogate, which the plain conversion drops)
+// would be another folder, "hot/sub": refused, and nothing is written there.
+TEST_F(HotFolderWriter, AFolderWhoseTextDoesNotConvertExactlyIsRefused)
+{
+    fs::create_directories(folder);
+    std::wstring odd = wideFolder;
+    odd.insert(odd.size() - 1, 1, static_cast<wchar_t>(0xDCFF));
+    ASSERT_EQ(folder, FileHelper::fs_path(odd)) << "the plain conversion drops the character";
+    std::wstring path = L"unchanged";
+    EXPECT_FALSE(CHotFolderWriter::File_Write(odd, Time_Make(), "job", 3, path));
+    EXPECT_EQ(L"unchanged", path);
+    EXPECT_TRUE(Entries(folder).empty());
+}

@@ -93,3 +93,45 @@ TEST(TiberonStringUtils, SplitIntoNumbersEndsAtThePartThatIsNone)
     for (const SCase& c : cases)
         EXPECT_EQ(StringUtils::split_2_num<int>(c.text, c.separator), c.numbers) << c.text;
 }
+
+// A text that names something converts exactly or not at all: every byte must convert, and the wide
+// text must give the same bytes back; the reason names the first byte that does not.
+TEST(TiberonStringUtils, CheckedConversionRefusesWhatDoesNotRoundTrip)
+{
+    const struct
+    {
+        std::string bytes;
+        const char* charSet;
+        bool converts;
+        const char* reasonHas;
+    } cases[] = {
+        {"/jobs/nu_.prn", CCharSetName::UTF_8, true, ""},
+        {"/jobs/\xE6\x89\x93\xF0\x9F\x96\xA8.prn", CCharSetName::UTF_8, true, ""},
+        {"", CCharSetName::UTF_8, true, ""},
+        {"\xB4\xF2\xD3\xA1", CCharSetName::GBK, true, ""},
+        {"/jobs/nu_\xFF.prn", CCharSetName::UTF_8, false, "0xFF at offset 9"},
+        {"Bild_\xE4.bmp", CCharSetName::UTF_8, false, "0xE4 at offset 5"},
+        {"ok\xE6\x89", CCharSetName::UTF_8, false, "incomplete"},
+        {"\xC0\xAF", CCharSetName::UTF_8, false, "offset 0"},       // over-long '/'
+        {"\xED\xA0\x80z", CCharSetName::UTF_8, false, "offset 0"},  // encoded surrogate
+        {"a\xFF", CCharSetName::GBK, false, "offset 1"},
+        {"abc", "NO-SUCH-SET", false, "NO-SUCH-SET"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.bytes);
+        std::wstring wide = L"stale";
+        std::string reason;
+        EXPECT_EQ(c.converts, StringUtils::string_2_wstring_checked(c.bytes, wide, reason, c.charSet));
+        if (c.converts)
+        {
+            EXPECT_EQ(StringUtils::wstring_2_string(wide, c.charSet), c.bytes);
+            EXPECT_EQ(wide, StringUtils::string_2_wstring(c.bytes, c.charSet));
+        }
+        else
+        {
+            EXPECT_TRUE(wide.empty());
+            EXPECT_NE(reason.find(c.reasonHas), std::string::npos) << reason;
+        }
+    }
+}
