@@ -171,11 +171,12 @@ bool CustomThreadBase::Wait_Exit(uint32_t ms)
         KLOG(Error) << "failure: thread " << m_name << " waits for its own exit";
         return false;
     }
-    if (!CTiberonClock::Wait_ms(m_cv, lock, ms, [this] { return m_ended.load(); }))
+    if (!CTiberonClock::Wait_ms(m_cv, lock, ms, [this] { return m_ended.load() || !m_thread.joinable(); }))
         return false;
-    // The body has left every use of the mutex once m_ended is set, so joining under it is safe and
-    // keeps two waiters from joining at once.
-    m_thread.join();
+    // The body has left every use of the mutex once m_ended is set, so joining under it is safe; of
+    // several waiters only the first joins, the others find it joined.
+    if (m_thread.joinable())
+        m_thread.join();
     return true;
 }
 
