@@ -241,7 +241,35 @@ bool DLLP_Helper::UnInitialize()
 {
     KLOG_SCOPE();
     CBLogFuncStartEnd trace("DLLP_Helper::UnInitialize");
+    // A print begun through the print interface runs on the job sender and the job parameters that the
+    // steps free: it ends before any of them runs, or nothing is released.
+    if (!InterfacePrint_End())
+    {
+        KLOG(Error) << "failure: a print of the print interface is still running, nothing released";
+        return false;
+    }
     return Dllp_Steps_Run(EStepPhase::Release, g_dllpReleaseSteps, SDLLP_Param{});
+}
+
+bool DLLP_Helper::InterfacePrint_End()
+{
+    KLOG_SCOPE();
+    if (!Mirrowen::Print_WaitExit(0))
+    {
+        KLOG(Info) << "a print of the print interface runs at the release: aborted";
+        Mirrowen::Print_Abort();
+        if (!Mirrowen::Print_WaitExit(ReleasePrintEnd_Bound_ms))
+        {
+            KLOG(Error) << "failure: the aborted print has not ended within " << ReleasePrintEnd_Bound_ms << " ms";
+            return false;
+        }
+    }
+    if (!Mirrowen::Print_End())
+    {
+        KLOG(Error) << "failure: the print process is not released";
+        return false;
+    }
+    return true;
 }
 
 bool DLLP_Helper::Server_ExternalCommunicate_Start()
