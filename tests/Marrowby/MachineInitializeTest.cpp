@@ -552,6 +552,24 @@ TEST_F(MachineInitTest, UnInitializeDuringTheZRiseEndsTheWaitAndTheMoveProcedure
     ASSERT_TRUE(m_machine.Initialize());
 }
 
+// The board falls silent as the head temperatures are to be sent (every transfer times out): a release
+// asked then ends the run within a few seconds of clock, not after the serial exchanges' time-outs.
+TEST_F(MachineInitTest, UnInitializeDuringTheHeadTemperaturesOfASilentBoardEndsSoon)
+{
+    Emu().Register_HookWrite_Set(0x412E, [](uint16_t, uint8_t) {
+        Emu().Fault_Inject({EEmuFaultKind::Timeout, EEmuFaultTarget::Any, 0, 1000000});
+    });
+    MI_Post(EBrannochId::UsbDevice_Arrival);
+    ASSERT_TRUE(Eventually([&] { return m_machine.State_Get() == 18; }));
+    const int64_t asked = CTiberonClock::Now_ms();
+    EXPECT_TRUE(m_machine.UnInitialize());
+    const int64_t ended = CTiberonClock::Now_ms();
+    EXPECT_FALSE(m_machine.joinable());
+    EXPECT_LT(ended - asked, 5000);
+    Emu().Reset({EEmuController::Usb3, EEmuRegisterMap::Default});
+    ASSERT_TRUE(m_machine.Initialize());
+}
+
 TEST_F(MachineInitTest, ToolModeOnlyOpensTheDevice)
 {
     ASSERT_TRUE(m_machine.UnInitialize());
