@@ -203,3 +203,21 @@ TEST_F(QueueJobs, AJobTheQueueRefusesEndsTheWaitAtOnceWithItsReason)
     EXPECT_FALSE(result.print.Has(EBrannochId::Job_Complete));
     EXPECT_NE(result.print.errorLog.find("Y origin sensor not read"), std::string::npos) << result.print.errorLog;
 }
+
+// A packet-link machine's job that waits a minute of clock before it is added: no thread polls an input
+// through the USB generation's device API meanwhile (each poll would log that its device object is
+// missing), and a failure that repeats is not logged once a poll.
+TEST_F(QueueJobs, AJobThatWaitsAMinuteLogsNoRepeatedMissingDevice)
+{
+    ASSERT_TRUE(Machine_Start(Style_Machine(EPrinterStyle::Ve01), 35u));
+    SQueueOptions options;
+    options.afterStart = [] { CTiberonClock::Sleep_ms(60000); };
+    const SQueueResult result = Queue_Print(m_path, options);
+    Printed_Expect(result);
+    const std::string log = ErrorLog_Text();
+    size_t lines = 0;
+    for (size_t at = log.find("device object is missing"); at != std::string::npos;
+         at = log.find("device object is missing", at + 1))
+        ++lines;
+    EXPECT_LE(lines, 1u) << log.substr(0, 2000);
+}
