@@ -114,6 +114,8 @@ bool CDevOperationMagr::Initialize(const std::string& headBoardName, ECommunicat
                                    bool newWaveNameMode)
 {
     KLOG_SCOPE();
+    // New device objects: what was missing before is told again when it is missing now.
+    CFailureRepeat::Runs_Clear();
     m_bSimulate = simulate;
     m_eCommunicationType = link;
     m_eMainBoardType = mainBoard;
@@ -130,6 +132,7 @@ bool CDevOperationMagr::Initialize(const std::string& headBoardName, ECommunicat
 
 bool CDevOperationMagr::unInitialize()
 {
+    CFailureRepeat::Runs_Clear();
     m_pUsb.reset();
     m_pMainBoard.reset();
     m_pHeadBoard.reset();  // its waveform description goes with it

@@ -51,3 +51,10 @@ void CFailureRepeat::Succeeded(const char* place, int line)
     g_failureRepeatRuns.erase(FailureRepeat_Key(place, line));
     g_failureRepeatCount = g_failureRepeatRuns.size();
 }
+
+void CFailureRepeat::Runs_Clear()
+{
+    std::lock_guard<std::mutex> lock(g_failureRepeatMutex);
+    g_failureRepeatRuns.clear();
+    g_failureRepeatCount = 0;
+}

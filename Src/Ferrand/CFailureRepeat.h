@@ -1,7 +1,8 @@
 #pragma once
 // A failure that repeats at one place (a missing device object met by a poll every cycle) is logged
 // the first time and then at each tenfold count of the run (10, 100, 1000 ...), with the count; a
-// success at the place ends the run, so that the next failure there is logged again.
+// success at the place ends the run, so that the next failure there is logged again; so does a new
+// start-up of the device objects.
 #include <cstdint>
 
 class CFailureRepeat
@@ -15,4 +16,6 @@ public:
     static void Failure_Log(const char* place, int line, const char* text);
     // Ends the run of the place, if it has one.
     static void Succeeded(const char* place, int line);
+    // Ends every run (the objects the failures were about were replaced).
+    static void Runs_Clear();
 };

@@ -257,8 +257,15 @@ bool DLLP_Helper::InterfacePrint_End()
     if (!Mirrowen::Print_WaitExit(0))
     {
         KLOG(Info) << "a print of the print interface runs at the release: aborted";
-        Mirrowen::Print_Abort();
-        if (!Mirrowen::Print_WaitExit(ReleasePrintEnd_Bound_ms))
+        // Asked again each second: an abort that came while the print was still making its sender does
+        // not reach that sender, which would wait for ever.
+        bool ended = false;
+        for (uint32_t waited = 0; !ended && waited < ReleasePrintEnd_Bound_ms; waited += ReleasePrintAbort_Every_ms)
+        {
+            Mirrowen::Print_Abort();
+            ended = Mirrowen::Print_WaitExit(ReleasePrintAbort_Every_ms);
+        }
+        if (!ended)
         {
             KLOG(Error) << "failure: the aborted print has not ended within " << ReleasePrintEnd_Bound_ms << " ms";
             return false;

@@ -46,6 +46,7 @@ public:
     static constexpr uint32_t UsagePrint_Bound_ms = 600000;
     // How long the release waits for an aborted print of the print interface to end (clock ms).
     static constexpr uint32_t ReleasePrintEnd_Bound_ms = 30000;
+    static constexpr uint32_t ReleasePrintAbort_Every_ms = 1000;
 
 private:
     friend struct DLLP_Helper_Steps;

@@ -22,4 +22,7 @@ TEST(FailureRepeat, FirstAndEachTenfoldOfARunPerPlace)
     EXPECT_EQ(CFailureRepeat::Failed("poll", 1), 0u);
     EXPECT_EQ(CFailureRepeat::Failed("other", 1), 0u);
     CFailureRepeat::Succeeded("unknown", 9);  // nothing to end
+    // A new start-up of the device objects ends every run.
+    CFailureRepeat::Runs_Clear();
+    EXPECT_EQ(CFailureRepeat::Failed("other", 1), 1u);
 }
