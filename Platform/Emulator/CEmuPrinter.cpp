@@ -11,10 +11,13 @@
 
 namespace
 {
-bool Fault_AppliesTo(const SEmuFault& fault, bool control, uint8_t endpoint, bool isReply, uint32_t length)
+bool Fault_AppliesTo(const SEmuFault& fault, bool control, uint8_t endpoint, bool isReply, uint32_t length,
+                     bool readRequest)
 {
     const bool replyKind = fault.Kind == EEmuFaultKind::ShortReply || fault.Kind == EEmuFaultKind::GarbledReply;
     if (replyKind && !isReply)
+        return false;
+    if (fault.Kind == EEmuFaultKind::LateReply && !readRequest)
         return false;
     if (fault.Kind == EEmuFaultKind::PartialWrite && (control || (endpoint & 0x80) != 0))
         return false;
@@ -67,11 +70,12 @@ EEmuUsbStatus PartialWrite_Stop(CEmuPrinter::SState& s, uint8_t endpoint, uint8_
 }
 } // namespace
 
-std::optional<SEmuFault> CEmuPrinter::SState::Fault_Take(bool control, uint8_t endpoint, bool isReply, uint32_t length)
+std::optional<SEmuFault> CEmuPrinter::SState::Fault_Take(bool control, uint8_t endpoint, bool isReply, uint32_t length,
+                                                         bool readRequest)
 {
     for (auto it = Faults.begin(); it != Faults.end(); ++it)
     {
-        if (!Fault_AppliesTo(*it, control, endpoint, isReply, length))
+        if (!Fault_AppliesTo(*it, control, endpoint, isReply, length, readRequest))
             continue;
         SEmuFault taken = *it;
         if (--it->Count == 0)
@@ -177,6 +181,7 @@ void CEmuPrinter::Reset(const SEmuPersonality& personality)
     s.Wire.clear();
     s.RegisterAccess.clear();
     s.Faults.clear();
+    s.LateReplies.clear();
     s.Presence_Tell();
     // Transfers still held by an earlier user stay until released; they completed with NoDevice.
     CEmuMotion::Instance().Reset();
@@ -546,14 +551,19 @@ EEmuUsbStatus CEmuPrinter::Usb_Bulk(uint64_t handle, uint8_t endpoint, uint8_t* 
     SState& s = *m_state;
     moved = 0;
     const bool in = (endpoint & 0x80) != 0;
-    const bool isReply = endpoint == EmuWire::Ep_Usb3_RegIn && s.Personality.Controller == EEmuController::Usb3;
+    const bool usb3 = s.Personality.Controller == EEmuController::Usb3;
+    const bool isReply = endpoint == EmuWire::Ep_Usb3_RegIn && usb3;
+    const bool readRequest = usb3 && endpoint == EmuWire::Ep_Usb3_RegOut && data != nullptr &&
+                             length >= EmuWire::RecordSize && data[3] == EmuWire::Record_Read;
     const EEmuWireKind kind = in ? EEmuWireKind::BulkIn : EEmuWireKind::BulkOut;
     std::optional<SEmuFault> fault;
     bool countOnlyData = false;
+    size_t repliesBefore = 0;
     {
         std::unique_lock<std::mutex> lock(s.Mutex);
         countOnlyData = s.SinkCountOnly && IsDataOut(s.Personality, endpoint);
         s.Timeline_Locked();
+        repliesBefore = s.RegisterReply.size();
         EEmuUsbStatus status = EEmuUsbStatus::Success;
         if (!s.Handle_IsValid(handle))
             status = EEmuUsbStatus::NoDevice;
@@ -561,7 +571,7 @@ EEmuUsbStatus CEmuPrinter::Usb_Bulk(uint64_t handle, uint8_t endpoint, uint8_t* 
             status = EEmuUsbStatus::Timeout;
         else
         {
-            fault = s.Fault_Take(false, endpoint, isReply, length);
+            fault = s.Fault_Take(false, endpoint, isReply, length, readRequest);
             if (fault && fault->Kind == EEmuFaultKind::Fail)
                 status = EEmuUsbStatus::Stall;
             else if (fault && (fault->Kind == EEmuFaultKind::Timeout || fault->Kind == EEmuFaultKind::UnplugDuringWait))
@@ -587,18 +597,39 @@ EEmuUsbStatus CEmuPrinter::Usb_Bulk(uint64_t handle, uint8_t endpoint, uint8_t* 
     else
         status = EmuUsbController::Bulk_Process(s, endpoint, data, length, moved, wouldHang);
     std::unique_lock<std::mutex> lock(s.Mutex);
+    // The reply records this transfer's read requests queued are held back until their time.
+    // The board answers in order, so replies to later requests wait behind a late one.
+    const bool late = fault && fault->Kind == EEmuFaultKind::LateReply;
+    if ((late || (readRequest && !s.LateReplies.empty())) && status == EEmuUsbStatus::Success &&
+        s.RegisterReply.size() > repliesBefore)
+    {
+        const auto first = s.RegisterReply.begin() + static_cast<std::ptrdiff_t>(repliesBefore);
+        const int64_t due = late ? CTiberonClock::Now_ms() + fault->DelayMs : s.LateReplies.back().first;
+        s.LateReplies.emplace_back(std::max(due, s.LateReplies.empty() ? due : s.LateReplies.back().first),
+                                   std::vector<uint8_t>(first, s.RegisterReply.end()));
+        s.RegisterReply.erase(first, s.RegisterReply.end());
+    }
+    if (late)
+        fault.reset();
     // Nothing to answer yet: wait for data (the source may be filled meanwhile) or the time-out.
     const int64_t deadline = CTiberonClock::Now_ms() + timeoutMs;
     while (wouldHang)
     {
-        const int64_t left = deadline - CTiberonClock::Now_ms();
-        if (!s.Handle_IsValid(handle) || left <= 0)
+        s.Timeline_Locked();
+        const int64_t now = CTiberonClock::Now_ms();
+        const int64_t left = deadline - now;
+        if (!s.Handle_IsValid(handle) || (left <= 0 && !InQueue_HasData(s, endpoint)))
         {
             status = s.Handle_IsValid(handle) ? EEmuUsbStatus::Timeout : EEmuUsbStatus::NoDevice;
             break;
         }
-        CTiberonClock::Wait_ms(s.Cv, lock, static_cast<uint32_t>(left),
+        // A late reply falling due wakes the wait.
+        int64_t waitMs = std::max<int64_t>(left, 0);
+        if (isReply && !s.LateReplies.empty())
+            waitMs = std::clamp<int64_t>(s.LateReplies.front().first - now, 0, waitMs);
+        CTiberonClock::Wait_ms(s.Cv, lock, static_cast<uint32_t>(waitMs),
                                [&] { return InQueue_HasData(s, endpoint) || !s.Handle_IsValid(handle); });
+        s.Timeline_Locked();
         lock.unlock();
         status = EmuUsbController::Bulk_Process(s, endpoint, data, length, moved, wouldHang);
         lock.lock();

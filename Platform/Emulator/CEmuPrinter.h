@@ -114,6 +114,9 @@ enum class EEmuFaultKind : uint8_t
     UnplugDuringWait, // the transfer hangs and the board is unplugged after DelayMs of clock time
     PartialWrite,     // a bulk OUT transfer moves all but its last 2 bytes (whole records only are applied);
                       // with SEmuFault::Bytes set, a longer one moves that many and stops (Timeout)
+    LateReply,        // USB3: a transfer of read requests on 0x02 is taken, its reply records reach 0x82 only
+                      // DelayMs of clock time later (after an unplug too: the board keeps its power; a reset
+                      // drops them)
 };
 
 enum class EEmuFaultTarget : uint8_t
@@ -129,7 +132,7 @@ struct SEmuFault
     EEmuFaultTarget Target = EEmuFaultTarget::Any;
     uint8_t Endpoint = 0;
     uint32_t Count = 1;     // transfers affected
-    uint32_t DelayMs = 0;   // UnplugDuringWait
+    uint32_t DelayMs = 0;   // UnplugDuringWait, LateReply
     static constexpr uint32_t AllButTwo = 0xFFFFFFFF;
     uint32_t Bytes = AllButTwo;  // PartialWrite: bytes that reach the board before the transfer stops
 };

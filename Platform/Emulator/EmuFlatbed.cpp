@@ -378,6 +378,17 @@ void CEmuPrinter::SState::Timeline_Locked()
         if (Present)
             Unplug_Locked();
     }
+    // Late replies were made by the board, which keeps them through an unplug of its cable.
+    const int64_t now = CTiberonClock::Now_ms();
+    bool released = false;
+    while (!LateReplies.empty() && LateReplies.front().first <= now)
+    {
+        RegisterReply.insert(RegisterReply.end(), LateReplies.front().second.begin(), LateReplies.front().second.end());
+        LateReplies.pop_front();
+        released = true;
+    }
+    if (released)
+        Cv.notify_all();
 }
 
 bool CEmuPrinter::SState::LinkDown_Locked() const

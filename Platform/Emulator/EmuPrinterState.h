@@ -70,6 +70,8 @@ struct CEmuPrinter::SState
     std::shared_ptr<IEmuSerialPeer> SerialTarget;  // peer addressed by the last serial send
 
     std::deque<uint8_t> RegisterReply;  // USB3 reply records not yet read
+    // USB3 reply records held back by a LateReply fault, with the clock time they reach RegisterReply.
+    std::deque<std::pair<int64_t, std::vector<uint8_t>>> LateReplies;
 
     bool SinkCountOnly = false;
     std::vector<std::vector<uint8_t>> SinkTransfers;
@@ -96,7 +98,7 @@ struct CEmuPrinter::SState
     std::deque<SEmuRegisterFault> RegisterFaults;
 
     ~SState() { LinkThread_Stop(); }
-    // An unplug that is due happens now.
+    // An unplug that is due happens now; late register replies that are due reach the IN queue.
     void Timeline_Locked();
     bool LinkDown_Locked() const;
     // Takes one refusal of a wire access to the address; takes the lock.
@@ -105,7 +107,9 @@ struct CEmuPrinter::SState
     void LinkThread_Stop();
 
     // Takes the first queued fault that applies to this transfer; reply faults apply only to replies.
-    std::optional<SEmuFault> Fault_Take(bool control, uint8_t endpoint, bool isReply, uint32_t length = 0xFFFFFFFF);
+    // readRequest: a USB3 transfer of read requests on 0x02 (the one LateReply applies to).
+    std::optional<SEmuFault> Fault_Take(bool control, uint8_t endpoint, bool isReply, uint32_t length = 0xFFFFFFFF,
+                                        bool readRequest = false);
     // Unplugs: new plug number, held transfers complete with NoDevice, waiters wake.
     void Unplug_Locked();
     void Presence_Tell() const

@@ -10,6 +10,8 @@
 namespace
 {
 std::atomic<int> g_runningCount{0};
+// The stop flag of the procedure whose Prepare or loops run on this thread; null elsewhere.
+thread_local const std::atomic<bool>* t_loopStop = nullptr;
 
 // pthread names hold at most 15 bytes; cut there, never inside a UTF-8 sequence.
 std::string ThreadName_Cut(const std::string& name)
@@ -105,6 +107,7 @@ void CustomThreadBase::ThreadMain()
     pthread_setname_np(pthread_self(), ThreadName_Cut(m_name).c_str());
     KLOG(Info) << "thread " << m_name << " started";
 
+    t_loopStop = &m_stop;
     const bool prepared = Step_Run(m_name, "Prepare", [this] { return Prepare(); });
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -132,6 +135,8 @@ void CustomThreadBase::ThreadMain()
         }
     }
 
+    // Finally's board work (a last write, a state left clean) runs to its end.
+    t_loopStop = nullptr;
     Step_Run(m_name, "Finally", [this] {
         Finally();
         return true;
@@ -171,11 +176,12 @@ bool CustomThreadBase::Wait_Exit(uint32_t ms)
         KLOG(Error) << "failure: thread " << m_name << " waits for its own exit";
         return false;
     }
-    if (!CTiberonClock::Wait_ms(m_cv, lock, ms, [this] { return m_ended.load(); }))
+    if (!CTiberonClock::Wait_ms(m_cv, lock, ms, [this] { return m_ended.load() || !m_thread.joinable(); }))
         return false;
-    // The body has left every use of the mutex once m_ended is set, so joining under it is safe and
-    // keeps two waiters from joining at once.
-    m_thread.join();
+    // The body has left every use of the mutex once m_ended is set, so joining under it is safe; of
+    // several waiters only the first joins, the others find it joined.
+    if (m_thread.joinable())
+        m_thread.join();
     return true;
 }
 
@@ -208,6 +214,11 @@ bool CustomThreadBase::StopAndWaitExit(uint32_t ms)
 {
     Stop();
     return Wait_Exit(ms);
+}
+
+bool CustomThreadBase::CurrentLoop_StopAsked()
+{
+    return t_loopStop != nullptr && t_loopStop->load();
 }
 
 int CustomThreadBase::RunningCount()

@@ -56,6 +56,9 @@ public:
     // Thread bodies of every CustomThreadBase of the process that have been started and not yet
     // finished (counted from Start until after Finally), so a test can show nothing is left running.
     static int RunningCount();
+    // True on the thread of a CustomThreadBase, within its Prepare or a loop, once its stop is asked
+    // (false in Finally and on other threads): a board wait deep in a call of the procedure ends on it.
+    static bool CurrentLoop_StopAsked();
     bool PrepareResult() const { return m_prepareResult.load(); }
     const std::string& ThreadName() const { return m_name; }
     // The outcome a procedure reports for itself (its creator reads it after the end); false until set.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "CCustomBoostLog.h"
+#include "CFailureRepeat.h"
 #include "CHeadBoardDefault.h"
 #include "CMainBoardDefault.h"
 #include "CMainBoardDoubleFiber.h"
@@ -44,17 +45,20 @@ enum class ESelect : uint8_t
 };
 
 // The routing rule: simulation answer, missing object, the object's answer (logged when false and
-// logOnFalse). The caller's named scope is open, so the records carry the operation's name.
+// logOnFalse). The caller's named scope is open, so the records carry the operation's name. A missing
+// object that a poll meets every cycle is logged as a repeat (CFailureRepeat), by operation.
 template <class Object, class Call>
-bool Route(bool simulate, ESim sim, Object* object, bool logOnFalse, Call&& call)
+bool Route(bool simulate, ESim sim, Object* object, bool logOnFalse, Call&& call,
+           const char* operation = __builtin_FUNCTION(), int line = __builtin_LINE())
 {
     if (simulate && sim != ESim::None)
         return sim == ESim::True;
     if (object == nullptr)
     {
-        KLOG(Error) << "failure: the device object is missing";
+        CFailureRepeat::Failure_Log(operation, line, "the device object is missing");
         return false;
     }
+    CFailureRepeat::Succeeded(operation, line);
     if (call(*object))
         return true;
     if (logOnFalse)
@@ -110,6 +114,8 @@ bool CDevOperationMagr::Initialize(const std::string& headBoardName, ECommunicat
                                    bool newWaveNameMode)
 {
     KLOG_SCOPE();
+    // New device objects: what was missing before is told again when it is missing now.
+    CFailureRepeat::Runs_Clear();
     m_bSimulate = simulate;
     m_eCommunicationType = link;
     m_eMainBoardType = mainBoard;
@@ -126,6 +132,7 @@ bool CDevOperationMagr::Initialize(const std::string& headBoardName, ECommunicat
 
 bool CDevOperationMagr::unInitialize()
 {
+    CFailureRepeat::Runs_Clear();
     m_pUsb.reset();
     m_pMainBoard.reset();
     m_pHeadBoard.reset();  // its waveform description goes with it

@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "CCustomBoostLog.h"
+#include "CFailureRepeat.h"
 #include "CHeadBoardDefault.h"
 #include "CInkCfgMagr.h"
 #include "CMainBoardDefault.h"
@@ -62,15 +63,17 @@ Result Export_Run(std::mutex* lock, Result failValue, Body&& body)
     return failValue;
 }
 
-// The object an export itself needs: missing, "failure" and failValue.
+// The object an export itself needs: missing, "failure" (as a repeat, by export) and failValue.
 template <class Result, class Object, class Call>
-Result Object_Run(Object* object, Result failValue, Call&& call)
+Result Object_Run(Object* object, Result failValue, Call&& call, const char* operation = __builtin_FUNCTION(),
+                  int line = __builtin_LINE())
 {
     if (object == nullptr)
     {
-        KLOG(Error) << "failure: the device object is missing";
+        CFailureRepeat::Failure_Log(operation, line, "the device object is missing");
         return failValue;
     }
+    CFailureRepeat::Succeeded(operation, line);
     return call(*object);
 }
 

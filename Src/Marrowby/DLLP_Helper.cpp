@@ -241,7 +241,42 @@ bool DLLP_Helper::UnInitialize()
 {
     KLOG_SCOPE();
     CBLogFuncStartEnd trace("DLLP_Helper::UnInitialize");
+    // A print begun through the print interface runs on the job sender and the job parameters that the
+    // steps free: it ends before any of them runs, or nothing is released.
+    if (!InterfacePrint_End())
+    {
+        KLOG(Error) << "failure: a print of the print interface is still running, nothing released";
+        return false;
+    }
     return Dllp_Steps_Run(EStepPhase::Release, g_dllpReleaseSteps, SDLLP_Param{});
+}
+
+bool DLLP_Helper::InterfacePrint_End()
+{
+    KLOG_SCOPE();
+    if (!Mirrowen::Print_WaitExit(0))
+    {
+        KLOG(Info) << "a print of the print interface runs at the release: aborted";
+        // Asked again each second: an abort that came while the print was still making its sender does
+        // not reach that sender, which would wait for ever.
+        bool ended = false;
+        for (uint32_t waited = 0; !ended && waited < ReleasePrintEnd_Bound_ms; waited += ReleasePrintAbort_Every_ms)
+        {
+            Mirrowen::Print_Abort();
+            ended = Mirrowen::Print_WaitExit(ReleasePrintAbort_Every_ms);
+        }
+        if (!ended)
+        {
+            KLOG(Error) << "failure: the aborted print has not ended within " << ReleasePrintEnd_Bound_ms << " ms";
+            return false;
+        }
+    }
+    if (!Mirrowen::Print_End())
+    {
+        KLOG(Error) << "failure: the print process is not released";
+        return false;
+    }
+    return true;
 }
 
 bool DLLP_Helper::Server_ExternalCommunicate_Start()

@@ -44,9 +44,14 @@ public:
     // How long Usage_PrintJob waits for Ready (clock ms) and for the print (clock ms).
     static constexpr uint32_t UsageReady_Bound_ms = 120000;
     static constexpr uint32_t UsagePrint_Bound_ms = 600000;
+    // How long the release waits for an aborted print of the print interface to end (clock ms).
+    static constexpr uint32_t ReleasePrintEnd_Bound_ms = 30000;
+    static constexpr uint32_t ReleasePrintAbort_Every_ms = 1000;
 
 private:
     friend struct DLLP_Helper_Steps;
     static bool Server_ExternalCommunicate_Start();
     static bool Server_ExternalCommunicate_Exit();
+    // Aborts a print begun through the print interface and waits for its end, then releases its process.
+    static bool InterfacePrint_End();
 };

@@ -22,6 +22,17 @@ Server_ExternalCommunicate_Usb::~Server_ExternalCommunicate_Usb()
 void Server_ExternalCommunicate_Usb::Watch_Join()
 {
     std::lock_guard<std::mutex> lock(m_watchMutex);
+    Watch_End_Locked();
+}
+
+bool Server_ExternalCommunicate_Usb::WatchJoinable_Get() const
+{
+    std::lock_guard<std::mutex> lock(m_watchMutex);
+    return m_watch.joinable();
+}
+
+void Server_ExternalCommunicate_Usb::Watch_End_Locked()
+{
     {
         std::lock_guard<std::mutex> cycle(m_cycleMutex);
         m_waitDoneExit = true;
@@ -29,6 +40,14 @@ void Server_ExternalCommunicate_Usb::Watch_Join()
     m_cycle.notify_all();
     if (m_watch.joinable() && m_watch.get_id() != std::this_thread::get_id())
         m_watch.join();
+}
+
+void Server_ExternalCommunicate_Usb::Finally()
+{
+    // A run that ends by itself (its port taken, a failed socket) takes its watch thread with it, so a
+    // later start finds none left running.
+    CStationServer_Base::Finally();
+    Watch_Join();
 }
 
 void Server_ExternalCommunicate_Usb::Stop()
@@ -123,9 +142,8 @@ bool Server_ExternalCommunicate_Usb::Step_Prepared()
     std::lock_guard<std::mutex> lock(m_watchMutex);
     if (IsStop())
         return false;
-    // The watch thread of an earlier run has ended (Stop joined it); a new run gets a new one.
-    if (m_watch.joinable())
-        m_watch.join();
+    // The watch thread of an earlier run was ended with it; a new run gets a new one.
+    Watch_End_Locked();
     m_protocol.Watch_Clear();
     m_waitDoneExit = false;
     m_watch = std::thread([this] { Process_WaitDone(); });

@@ -3,7 +3,7 @@
 // on the port of the printer properties (0: off), 309-byte requests each answered before the next is
 // read, and unsolicited reports between them: the emergency's rising edge (read once per step), the end
 // of every move the station started (the watch thread, a std::thread owned here, started by step 1 and
-// joined by Stop and the destructor), and the bus messages 71 and 72, which the bus callback only queues
+// told to end and joined when the server thread ends for any reason, by Stop and by the destructor), and the bus messages 71 and 72, which the bus callback only queues
 // so that a poster never touches the socket; the watch thread sends them within its 10 ms cycle.
 #include <condition_variable>
 #include <deque>
@@ -27,6 +27,7 @@ public:
 
     void Stop() override;
     bool OneLoop() override;
+    void Finally() override;
 
     // ---- test hooks ----
     // Watch threads started since construction.
@@ -34,6 +35,8 @@ public:
     // Report 20s dropped for want of a client or of room in the queue.
     int BusReportsDropped_Get() const { return m_busDropped.load(); }
     int WatchGiveUps_Get() const { return m_protocol.WatchGiveUps_Get(); }
+    // True while a watch thread exists that has not been joined.
+    bool WatchJoinable_Get() const;
 
 private:
     static bool MessageBus_Proc(void* context, EBrannochId id, const unsigned char* data, unsigned int length);
@@ -41,13 +44,15 @@ private:
     bool Step_Execute();
     void Process_WaitDone();
     void Watch_Join();
+    // Tells the watch thread to end and joins it; m_watchMutex held.
+    void Watch_End_Locked();
     bool SendResult(const SSocketPacketData& packet);
     void Connection_End() override;
 
     CStationProtocol_Usb m_protocol;
     SSocketPacketData m_request;
 
-    std::mutex m_watchMutex; // the watch thread object: started by step 1, joined by Stop
+    mutable std::mutex m_watchMutex; // the watch thread object: started by step 1, joined at the run's end
     std::thread m_watch;
     std::atomic<bool> m_waitDoneExit{true};
     std::mutex m_cycleMutex; // the bus report queue and the watch thread's sleep

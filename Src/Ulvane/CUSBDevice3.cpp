@@ -61,6 +61,7 @@ bool CUSBDevice3::USB_OpenDevice(uint8_t index)
         if (index < m_DeviceCount && m_pDevice->Open(index))
         {
             m_LinkStatus.store(true);
+            Stale_Drain();
             return true;
         }
     }
@@ -97,8 +98,14 @@ bool CUSBDevice3::_USB_VendRequest_REG(uint8_t* buffer, long& length, uint8_t di
 
 bool CUSBDevice3::Reg_Transfer(uint8_t* buffer, long& length, uint8_t direction, bool replyOfSentRequest)
 {
-    KLOG_SCOPE();
     std::lock_guard<std::mutex> lock(m_regMutex);
+    return Reg_Transfer_Locked(buffer, length, direction, replyOfSentRequest, 3, ControlTimeout_ms);
+}
+
+bool CUSBDevice3::Reg_Transfer_Locked(uint8_t* buffer, long& length, uint8_t direction, bool replyOfSentRequest,
+                                      int tries, uint32_t timeoutMs)
+{
+    KLOG_SCOPE();
     // The reply of a request the board has taken is read even when the link was taken down since: left
     // on the board it would answer the next read request instead, and every read after it would fail.
     if (!(replyOfSentRequest && m_pDevice) && !Link_Check(m_pDevice.get()))
@@ -122,10 +129,10 @@ bool CUSBDevice3::Reg_Transfer(uint8_t* buffer, long& length, uint8_t direction,
     std::array<uint8_t, RegBufferSize + 1> work{};
     if (direction == 0)
         std::memcpy(work.data(), buffer, static_cast<size_t>(length));
-    endPoint->TimeOut = ControlTimeout_ms;
+    endPoint->TimeOut = timeoutMs;
     bool ok = false;
     long moved = 0;
-    for (int attempt = 0; attempt < 3 && !ok && (m_LinkStatus.load() || (replyOfSentRequest && attempt == 0));
+    for (int attempt = 0; attempt < tries && !ok && (m_LinkStatus.load() || (replyOfSentRequest && attempt == 0));
          ++attempt)
     {
         moved = length;
@@ -174,6 +181,12 @@ bool CUSBDevice3::USB_ReadBytesEx(uint16_t address, uint8_t* data, int count)
     KLOG_SCOPE();
     if (data == nullptr || count <= 0)
         return false;
+    // A request and its reply under one lock: the board answers in order, so two readers' requests
+    // and replies must not cross.
+    std::lock_guard<std::mutex> lock(m_regMutex);
+    if (!Link_Check(m_pDevice.get()))
+        return false;
+    Owed_Drain();
     bool ok = true;
     int accepted = 0;
     int remaining = count;
@@ -184,43 +197,153 @@ bool CUSBDevice3::USB_ReadBytesEx(uint16_t address, uint8_t* data, int count)
         std::array<uint8_t, 4> request{static_cast<uint8_t>(n - 1), static_cast<uint8_t>(chunkAddress & 0xFF),
                                        static_cast<uint8_t>(chunkAddress >> 8), Record_Read};
         long length = 4;
-        if (!_USB_VendRequest_REG(request.data(), length, 0))
+        if (!Reg_Transfer_Locked(request.data(), length, 0, false, 3, ControlTimeout_ms))
         {
             KLOG(Error) << "failure: register read request at 0x" << std::hex << chunkAddress;
             return false;
         }
         chunkAddress = static_cast<uint16_t>(chunkAddress + n);
         remaining -= n;
+        // Once a record is refused the expected address no longer keeps pace: later chunks fail too.
+        if (!Reply_Receive(static_cast<uint16_t>(address + accepted), n, data, accepted, count))
+            ok = false;
+    }
+    return ok;
+}
+
+bool CUSBDevice3::Reply_Receive(uint16_t expected, int n, uint8_t* data, int& accepted, int count)
+{
+    KLOG_SCOPE();
+    constexpr int ReceiveTries = 3;
+    // What the board can still hold is bounded (each owed request, then ours); so is this loop.
+    constexpr int TransfersAtMost = 64;
+    int own = 0;
+    int failedTries = 0;
+    int readPast = 0;
+    for (int transfer = 0; own < n && failedTries < ReceiveTries && transfer < TransfersAtMost; ++transfer)
+    {
+        // With the link taken down meanwhile the reply is read once, no more.
+        if (failedTries > 0 && !m_LinkStatus.load())
+            break;
         std::array<uint8_t, RegBufferSize> reply{};
-        length = n * 4;
-        if (!Reg_Transfer(reply.data(), length, 1, true))
+        // Ask for exactly our records unless earlier ones may come first (then the most a transfer takes).
+        long length = m_owed.empty() && readPast == 0 ? (n - own) * 4 : RegBufferSize;
+        if (!Reg_Transfer_Locked(reply.data(), length, 1, true, 1, ControlTimeout_ms) || length < 4)
         {
-            KLOG(Error) << "failure: register read reply";
-            return false;
+            ++failedTries;
+            continue;
         }
         const long records = length / 4;
-        // A reply with fewer records than asked is a failed attempt.
-        if (records < n)
-        {
-            KLOG(Error) << "failure: register reply of " << records << " records, expected " << n;
-            ok = false;
-        }
+        bool others = false;
+        int ownHere = 0;
         for (long r = 0; r < records; ++r)
         {
             const uint8_t* record = reply.data() + r * 4;
-            const uint16_t expected = static_cast<uint16_t>(address + accepted);
             const uint16_t got = static_cast<uint16_t>(record[1] | (record[2] << 8));
-            if (record[3] != Record_Read || got != expected || accepted >= count)
+            // The late reply of a read that gave up: it answers nothing now.
+            if (record[3] == Record_Read && Owed_Take(got))
+            {
+                others = true;
+                continue;
+            }
+            const uint16_t want = static_cast<uint16_t>(expected + own);
+            if (got != want && own == 0)
+            {
+                // No request of ours asked for it (a reply left by an earlier run or a read given up and
+                // forgotten): read past it.
+                if (readPast++ == 0)
+                    KLOG(Error) << "failure: register reply record 0x" << std::hex << got << " read past, expected 0x"
+                                << want;
+                others = true;
+                continue;
+            }
+            if (record[3] != Record_Read || got != want || accepted >= count || own >= n)
             {
                 KLOG(Error) << "failure: register reply record 0x" << std::hex << got << " marker 0x" << int(record[3])
-                            << ", expected 0x" << expected;
-                ok = false;
-                break;
+                            << ", expected 0x" << want;
+                return false;
             }
             data[accepted++] = record[0];
+            ++own;
+            ++ownHere;
+        }
+        // A reply of ours with fewer records than asked is a failed attempt; the rest never comes.
+        if (ownHere > 0 && own < n && !others)
+        {
+            KLOG(Error) << "failure: register reply of " << own << " records, expected " << n;
+            return false;
         }
     }
-    return ok;
+    if (own == n)
+        return true;
+    // The reply did not come: the board still answers it later, before anything asked next.
+    KLOG(Error) << "failure: register read reply (" << own << " of " << n << " records), " << n - own
+                << " owed by the board";
+    m_owed.push_back({static_cast<uint16_t>(expected + own), n - own});
+    return false;
+}
+
+bool CUSBDevice3::Owed_Take(uint16_t address)
+{
+    if (m_owed.empty() || address != m_owed.front().Next)
+        return false;
+    ++m_owed.front().Next;
+    if (--m_owed.front().Left == 0)
+        m_owed.pop_front();
+    return true;
+}
+
+void CUSBDevice3::Owed_Drain()
+{
+    KLOG_SCOPE();
+    constexpr int DrainTries = 3;
+    constexpr int TransfersAtMost = 64;
+    int failedTries = 0;
+    for (int transfer = 0; !m_owed.empty() && failedTries < DrainTries && transfer < TransfersAtMost &&
+                           m_LinkStatus.load();
+         ++transfer)
+    {
+        std::array<uint8_t, RegBufferSize> reply{};
+        long length = RegBufferSize;
+        if (!Reg_Transfer_Locked(reply.data(), length, 1, true, 1, ControlTimeout_ms) || length < 4)
+        {
+            ++failedTries;
+            continue;
+        }
+        for (long r = 0; r < length / 4; ++r)
+        {
+            const uint8_t* record = reply.data() + r * 4;
+            const uint16_t got = static_cast<uint16_t>(record[1] | (record[2] << 8));
+            // Records of no owed request (left from before) go too: nothing asked for them.
+            Owed_Take(got);
+        }
+    }
+    if (!m_owed.empty())
+    {
+        KLOG(Error) << "failure: " << m_owed.size() << " register replies the board owed did not come, taken as lost";
+        m_owed.clear();
+    }
+}
+
+void CUSBDevice3::Stale_Drain()
+{
+    KLOG_SCOPE();
+    constexpr uint32_t StaleWait_ms = 100;
+    constexpr int TransfersAtMost = 64;
+    std::lock_guard<std::mutex> lock(m_regMutex);
+    long drained = 0;
+    for (int transfer = 0; transfer < TransfersAtMost; ++transfer)
+    {
+        std::array<uint8_t, RegBufferSize> reply{};
+        long length = RegBufferSize;
+        if (!Reg_Transfer_Locked(reply.data(), length, 1, false, 1, StaleWait_ms) || length <= 0)
+            break;
+        drained += length / 4;
+        for (long r = 0; r < length / 4; ++r)
+            Owed_Take(static_cast<uint16_t>(reply[r * 4 + 1] | (reply[r * 4 + 2] << 8)));
+    }
+    if (drained > 0)
+        KLOG(Info) << drained << " register reply records left on the board from before, drained";
 }
 
 template <class Attempt>

@@ -1,6 +1,7 @@
 #pragma once
 // Transport to a main board with a USB3 controller: register records on bulk endpoints 0x02/0x82,
 // print data on 0x01/0x81, serial pass-through and board requests on the control endpoint.
+#include <deque>
 #include <memory>
 #include <mutex>
 
@@ -67,8 +68,23 @@ public:
 
 private:
     // One bulk register transfer as _USB_VendRequest_REG; the reply of a read request already sent
-    // (replyOfSentRequest) is read at least once even with the link down.
+    // (replyOfSentRequest) is read at least once even with the link down. The _Locked form runs with
+    // m_regMutex held and makes `tries` transfers of timeoutMs at most.
     bool Reg_Transfer(uint8_t* buffer, long& length, uint8_t direction, bool replyOfSentRequest);
+    bool Reg_Transfer_Locked(uint8_t* buffer, long& length, uint8_t direction, bool replyOfSentRequest, int tries,
+                             uint32_t timeoutMs);
+    // Receives the n reply records of one read request (the first expected at `expected`) into data from
+    // position `accepted`: records the board still owed for earlier requests are taken off first, records
+    // of no request asked are read past; false when the reply is bad or does not come in three tries
+    // (its records are then owed).
+    bool Reply_Receive(uint16_t expected, int n, uint8_t* data, int& accepted, int count);
+    // Before a request: takes off what the board still holds for reads that gave up, bounded; what does
+    // not come within the bound is taken as lost.
+    void Owed_Drain();
+    // True when the reply record of this address is the next one the board owes (and takes it off).
+    bool Owed_Take(uint16_t address);
+    // After an open: reads off whatever replies the board still holds from before, bounded.
+    void Stale_Drain();
     // One control request without retries; the control endpoint's time-out is left as it is.
     bool Board_Request(CTL_XFER_REQ_TYPE type, uint8_t request, CTL_XFER_DIR_TYPE direction, uint16_t index,
                        uint16_t value, uint8_t* buffer, long length);
@@ -87,4 +103,12 @@ private:
     // One control request (its fields and every attempt) at a time; likewise one register transfer.
     std::mutex m_ctrlMutex;
     std::mutex m_regMutex;
+    // Reply records the board still owes for read requests whose reads gave up (it answers in order):
+    // the next address each owes and how many records are left. Under m_regMutex.
+    struct SOwedReply
+    {
+        uint16_t Next = 0;
+        int Left = 0;
+    };
+    std::deque<SOwedReply> m_owed;
 };

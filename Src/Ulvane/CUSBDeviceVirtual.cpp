@@ -7,6 +7,7 @@
 #include "CCustomBoostLog.h"
 #include "CTiberonClock.h"
 #include "CustomConditionVariable.h"
+#include "CustomThreadBase.h"
 #include "UlvaneKit.h"
 
 namespace
@@ -15,6 +16,16 @@ namespace
 constexpr int SerialBufferSize = 128;
 constexpr uint8_t Request_SerialSend = 0xEC;
 constexpr uint8_t Request_SerialRead = 0xED;
+
+// A serial exchange of a procedure whose stop is asked is not begun or retried: with a silent board
+// each attempt waits out its time-out, and the stop would wait for all of them.
+bool Serial_StoppedLoop(const char* what)
+{
+    if (!CustomThreadBase::CurrentLoop_StopAsked())
+        return false;
+    KLOG(Error) << "failure: serial " << what << " not made, the procedure is stopping";
+    return true;
+}
 } // namespace
 
 uint16_t CUSBDeviceVirtual::CRC(const uint8_t* data, int length)
@@ -66,6 +77,8 @@ bool CUSBDeviceVirtual::SerialFrame_Send(uint8_t* frame, int length, EFrameCheck
         frame[length - 3] = static_cast<uint8_t>(crc & 0xFF);
         frame[length - 2] = static_cast<uint8_t>(crc >> 8);
     }
+    if (Serial_StoppedLoop("send"))
+        return false;
     std::array<uint8_t, SerialBufferSize> buffer{};
     std::memcpy(buffer.data(), frame, static_cast<size_t>(length));
     return request(Request_SerialSend, DIR_TO_DEVICE, static_cast<uint16_t>(length), 0, buffer.data(), length);
@@ -83,6 +96,8 @@ bool CUSBDeviceVirtual::SerialFrame_Read(uint8_t* frame, int count, int wait, EF
     }
     std::array<uint8_t, SerialBufferSize> buffer{};
     const auto attempt = [&] {
+        if (Serial_StoppedLoop("read"))
+            return false;
         buffer.fill(0);
         buffer[0] = 2;
         return request(Request_SerialRead, DIR_FROM_DEVICE, static_cast<uint16_t>(count << 8),
@@ -93,7 +108,7 @@ bool CUSBDeviceVirtual::SerialFrame_Read(uint8_t* frame, int count, int wait, EF
     bool ok = attempt();
     if (plan.PauseAfterFirst_ms > 0)
         CTiberonClock::Sleep_ms(plan.PauseAfterFirst_ms);
-    for (int i = 1; !ok && i < plan.Attempts; ++i)
+    for (int i = 1; !ok && i < plan.Attempts && !CustomThreadBase::CurrentLoop_StopAsked(); ++i)
     {
         if (plan.RetryLinkCheck && !m_LinkStatus.load())
             return false;

@@ -9,6 +9,7 @@
 #include "DCC_Helper.h"
 #include "DLM_Helper.h"
 #include "EnumHelper.h"
+#include "Fendrake.h"
 #include "GC_Helper.h"
 #include "PS_Helper.h"
 #include "PWCStep_Support.h"
@@ -18,11 +19,16 @@ namespace
 {
 constexpr uint32_t PollMs = 1000;
 
-// The media-present input; a failed read leaves it inactive.
+// The media-present input, read through the device of the machine's own link: a USB machine's main
+// board input register, a packet-link machine's automatic report (nothing to read there when no media
+// sensor is configured). A failed read leaves it inactive.
 bool MediaInput_IsActive()
 {
+    const SCertainSensorParam media = GC_Helper::SensorConfig().SensorParam_ExistMedia();
+    if (Fendrake::CommonBasic().CommonData().CommunicationType == ECommunicationType::NetWork)
+        return CSerialize_SensorConfig::SensorParam_IsUsed(media) && AutoReportValue_Help::Sensor_IsHigh(media.Key);
     unsigned char state = 0;
-    DLM_Helper::InPutIO_status_get(GC_Helper::SensorConfig().SensorParam_ExistMedia().Key.bitNumber, state);
+    DLM_Helper::InPutIO_status_get(media.Key.bitNumber, state);
     return state != 0;
 }
 } // namespace

@@ -14,6 +14,7 @@
 #include "CC_LocalString.h"
 #include "CEmuSerialDevices.h"
 #include "CM_Helper.h"
+#include "DLM_Helper.h"
 #include "CPrintParamGlobal.h"
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_BasicConfig.h"
@@ -445,6 +446,44 @@ TEST_F(MachineInitTest, RefusedRoutingIsRetriedAfter100msThenTheLostLinkEndsTheR
     EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
 }
 
+// Register replies that come after their read's three IN tries (the board keeps them and answers in
+// order): the reads after them still get their own values, so the next arrival brings the machine to
+// Ready with no power cycle, also after an unplug while a late reply was still to come.
+TEST_F(MachineInitTest, LateRegisterRepliesLeaveTheNextArrivalReady)
+{
+    constexpr uint32_t Late_ms = 4500;  // past three tries of 1000 ms
+    for (uint32_t late : {1u, 3u, 4u, 12u})
+    {
+        SCOPED_TRACE(late);
+        Emu().Fault_Inject({EEmuFaultKind::LateReply, EEmuFaultTarget::Endpoint, 0x02, late, Late_ms});
+        // Four late replies in a row take a read's four attempts and the link down: that arrival's
+        // run ends, the next one starts again.
+        int arrivals = 0;
+        do
+        {
+            m_machine.StatesPassed_Clear();
+            DLM_Helper::SetUSBAutoReline(false);
+            Arrive();
+        } while (PS_Helper::Fallowmere_Get() != EFallowmere::Ready && ++arrivals < 5);
+        EXPECT_LE(arrivals, static_cast<int>(late / 4));
+        EXPECT_EQ(m_machine.State_Get(), 25);
+        ASSERT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+        PS_Helper::Fallowmere_Test_Set(EFallowmere::Offline);
+    }
+
+    // Unplugged while a read waits for its reply, which comes after the plug.
+    Emu().Fault_Inject({EEmuFaultKind::LateReply, EEmuFaultTarget::Endpoint, 0x02, 1, Late_ms});
+    Emu().Device_Unplug_At(CTiberonClock::Now_ms() + Late_ms / 3);
+    Arrive();
+    EXPECT_NE(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+    Emu().Device_Plug();
+    m_machine.StatesPassed_Clear();
+    DLM_Helper::SetUSBAutoReline(false);
+    Arrive();
+    EXPECT_EQ(m_machine.State_Get(), 25);
+    EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+}
+
 TEST_F(MachineInitTest, BusReactionWhileRunningAndNotReady)
 {
     // The board keeps initialising: the sequence waits in state 2; a second arrival is ignored.
@@ -510,6 +549,24 @@ TEST_F(MachineInitTest, UnInitializeDuringTheZRiseEndsTheWaitAndTheMoveProcedure
     EXPECT_EQ(m_machine.State_Get(), 0);
     EXPECT_TRUE(Emu().Motor_IsMoving(EEmuMotor::Z));
     EXPECT_EQ(CustomThreadBase::RunningCount(), running);
+    ASSERT_TRUE(m_machine.Initialize());
+}
+
+// The board falls silent as the head temperatures are to be sent (every transfer times out): a release
+// asked then ends the run within a few seconds of clock, not after the serial exchanges' time-outs.
+TEST_F(MachineInitTest, UnInitializeDuringTheHeadTemperaturesOfASilentBoardEndsSoon)
+{
+    Emu().Register_HookWrite_Set(0x412E, [](uint16_t, uint8_t) {
+        Emu().Fault_Inject({EEmuFaultKind::Timeout, EEmuFaultTarget::Any, 0, 1000000});
+    });
+    MI_Post(EBrannochId::UsbDevice_Arrival);
+    ASSERT_TRUE(Eventually([&] { return m_machine.State_Get() == 18; }));
+    const int64_t asked = CTiberonClock::Now_ms();
+    EXPECT_TRUE(m_machine.UnInitialize());
+    const int64_t ended = CTiberonClock::Now_ms();
+    EXPECT_FALSE(m_machine.joinable());
+    EXPECT_LT(ended - asked, 5000);
+    Emu().Reset({EEmuController::Usb3, EEmuRegisterMap::Default});
     ASSERT_TRUE(m_machine.Initialize());
 }
 

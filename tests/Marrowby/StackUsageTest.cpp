@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <random>
+#include <tuple>
+
+#include "Belcaster.h"
 #include "CEmuPrinter.h"
 #include "CM_Helper.h"
 #include "CSerialize_AxisParam.h"
@@ -17,6 +21,12 @@
 #include "PipelineDecoder.h"
 #include "PipelineMachine.h"
 #include "StackFixture.h"
+#include "DravikFixture.h"
+#include "DravikUsbFixture.h"
+#include "JobInformation.h"
+#include "Mirrowen.h"
+#include "MirrowenTestSupport.h"
+#include "Tessaline.h"
 
 namespace marrowbytest
 {
@@ -41,9 +51,11 @@ void JobMotion_Set()
     x.xLimitPos_mm = 100000.0f;
     ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_x_Set(x, false));
 }
-} // namespace
 
-TEST_F(StackTest, UsagePrintJobPrintsTheSampleJobAndBringsTheStackDown)
+// The flatbed machine of the pipeline harness, the sample job of width x height written, the board's
+// print-data ring read at once (drained) or never (stalled), and the arrival posted as the last start
+// step begins, as the front end posts it once the stack is up.
+void SampleJob_Prepare(int width, int height, bool drained)
 {
     std::filesystem::create_directories(std::filesystem::current_path() / "AssemblyData" / "Variable");
     pipeline::SMachine machine;
@@ -52,26 +64,44 @@ TEST_F(StackTest, UsagePrintJobPrintsTheSampleJobAndBringsTheStackDown)
     machine = pipeline::Print_Machine(machine);
     std::string error;
     ASSERT_TRUE(pipeline::Machine_Write(machine, error)) << error;
-    Machine_Set(true, false);
-    StartupMachine_Set();
     JobMotion_Set();
 
-    pipeline::SRaster raster = pipeline::Raster_Make(machine, 40, 60);
+    pipeline::SRaster raster = pipeline::Raster_Make(machine, width, height);
     pipeline::Raster_Random(raster, 11u);
     const std::filesystem::path sample = FileHelper::fs_path(DLLP_Helper::SampleJob_Path());
     std::filesystem::create_directories(sample.parent_path());
     ASSERT_TRUE(pipeline::Raster_Write(raster, DLLP_Helper::SampleJob_Path(), error)) << error;
-    CEmuPrinter::Instance().PrintRing_ReadRate_Set(CEmuPrinter::PrintRing_ReadAtOnce);
+    CEmuPrinter::Instance().PrintRing_ReadRate_Set(drained ? CEmuPrinter::PrintRing_ReadAtOnce : 0);
     const int fireBytes = pipeline::SDecodeShape::Of(machine, raster.width, raster.height).FireBytes();
     CEmuPrinter::Instance().HeadJetOut_WordsPerFire_Set(uint32_t(std::max(1, fireBytes / 2)));
     PS_Helper::Fallowmere_Test_Set(EFallowmere::Offline);
-
-    // The front end posts the arrival once the stack is up: here as the last start step begins.
     DLLP_Helper::StepObserver_Test_Set([](DLLP_Helper::EStepPhase phase, int number, const std::string&) {
         if (phase == DLLP_Helper::EStepPhase::Start && number == 21)
             CM_Helper::post_message(EBrannochId::UsbDevice_Arrival, nullptr, 0);
         return true;
     });
+}
+
+// Up to Ready, the sample job begun through the print interface as Usage_PrintJob begins it.
+void InterfacePrint_Begin()
+{
+    ASSERT_TRUE(DLLP_Helper::Initialize());
+    ASSERT_TRUE(draviktest::Eventually([] { return PS_Helper::Fallowmere_Get() == EFallowmere::Ready; }));
+    const std::shared_ptr<JobInformation> job = Belcaster::JobInformation_Add(DLLP_Helper::SampleJob_Path(), false);
+    ASSERT_TRUE(job);
+    Tessaline::PrintParam().PrintType(EPrintType::Job_Scanning);
+    ASSERT_TRUE(Tessaline::PrintParam().JobInformation(job));
+    ASSERT_TRUE(Mirrowen::Print_Begin(EPrintType::Job_Scanning, nullptr));
+}
+} // namespace
+
+TEST_F(StackTest, UsagePrintJobPrintsTheSampleJobAndBringsTheStackDown)
+{
+    Machine_Set(true, false);
+    StartupMachine_Set();
+    SampleJob_Prepare(40, 60, true);
+    if (HasFatalFailure())
+        return;
     const int threadsBefore = CustomThreadBase::RunningCount();
     EXPECT_TRUE(DLLP_Helper::Usage_PrintJob());
     std::vector<EBrannochId> posted;
@@ -80,5 +110,65 @@ TEST_F(StackTest, UsagePrintJobPrintsTheSampleJobAndBringsTheStackDown)
     EXPECT_NE(std::find(posted.begin(), posted.end(), EBrannochId::Job_Complete), posted.end());
     EXPECT_GT(CEmuPrinter::Instance().BulkSink_Bytes(), 0u);
     EXPECT_EQ(CustomThreadBase::RunningCount(), threadsBefore);
+}
+
+// The release while a print begun through the print interface runs (its job sender and job parameters
+// are what the release frees): at a seeded moment of the print, with the board's data ring drained or
+// stalled, the print ends first and the release succeeds (a use of freed memory would end the test in
+// the sanitizer build).
+class StackInterfacePrintTest : public StackTest, public ::testing::WithParamInterface<std::tuple<bool, uint32_t>>
+{
+};
+
+TEST_P(StackInterfacePrintTest, TheReleaseEndsARunningPrintFirst)
+{
+    const auto [drained, seed] = GetParam();
+    Machine_Set(true, false);
+    StartupMachine_Set();
+    SampleJob_Prepare(160, 1200, drained);
+    if (HasFatalFailure())
+        return;
+    const int threadsBefore = CustomThreadBase::RunningCount();
+    InterfacePrint_Begin();
+    if (HasFatalFailure())
+        return;
+    // The moment: at once (seed 0), or once the board has taken a seeded part of the job's 100 KiB. A
+    // stalled ring is then left with 16 words free and read no more, so the print waits for room.
+    std::mt19937 random(seed);
+    const uint64_t bytes = seed == 0 ? 0 : 1 + random() % 100000;
+    ASSERT_TRUE(draviktest::Eventually(
+        [&] { return CEmuPrinter::Instance().BulkSink_Bytes() >= bytes || Mirrowen::Print_WaitExit(0); }));
+    if (!drained)
+    {
+        constexpr uint32_t write = 0x100000;
+        CEmuPrinter::Instance().PrintRing_Preset(write, write + 16);
+    }
+    EXPECT_TRUE(DLLP_Helper::UnInitialize());
+    EXPECT_TRUE(Mirrowen::Print_WaitExit(0));
+    EXPECT_EQ(CustomThreadBase::RunningCount(), threadsBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, StackInterfacePrintTest,
+                         ::testing::Combine(::testing::Bool(), ::testing::Values(0u, 7u, 19u, 23u)));
+
+// A print that does not end within the release's bound: the release answers false with "failure" and
+// frees nothing, so a later release, once the print has ended, succeeds.
+TEST_F(StackTest, AReleaseFailsWhileAPrintDoesNotEnd)
+{
+    Machine_Set(true, false);
+    StartupMachine_Set();
+    ASSERT_TRUE(DLLP_Helper::Initialize());
+    mirrowentest::CScriptedPrint print(mirrowentest::EScriptForm::RefusedControl);
+    Mirrowen::PrintStandIn_Test_Set(&print);
+    ASSERT_TRUE(Mirrowen::Print_Begin(EPrintType::Job_Scanning, nullptr));
+    Observer_Install();
+    const std::string mark = draviktest::Log_Mark();
+    EXPECT_FALSE(DLLP_Helper::UnInitialize());
+    EXPECT_NE(draviktest::Log_After(mark).find("failure: the aborted print has not ended"), std::string::npos);
+    EXPECT_TRUE(Numbers_Get(DLLP_Helper::EStepPhase::Release).empty());
+    print.Finish();
+    EXPECT_TRUE(DLLP_Helper::UnInitialize());
+    EXPECT_EQ(Numbers_Get(DLLP_Helper::EStepPhase::Release), Numbers_Except({6}));
+    Mirrowen::PrintStandIn_Test_Set(nullptr);
 }
 } // namespace marrowbytest

@@ -3,7 +3,9 @@
 // ending with both servers alive.
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <random>
@@ -178,6 +180,39 @@ TEST_F(UsbServerLifeTest, StopsAndRestart)
     else
         report = client.m_reports.front();
     EXPECT_EQ(Bytes_Of(report), Bytes_Of(Packet(19, 1)));
+}
+
+// A run that ends by itself (its port taken by another program) ends its watch thread too: a start after
+// it serves, and a stop after that returns.
+TEST_F(UsbServerLifeTest, AStartAfterASelfEndedRunServes)
+{
+    ASSERT_TRUE(Server().StopAndWaitExit(10000));
+    // Another listener holds a port; the server is given that one.
+    const int holder = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(holder, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_ANY);
+    ASSERT_EQ(::bind(holder, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(holder, 1), 0);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::getsockname(holder, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    Server().AnyPort_Test_Set(false);
+    Server().Port_Set(ntohs(address.sin_port));
+    const int watches = Server().WatchStarts_Get();
+    ASSERT_TRUE(Server().Start("ReportStatus"));
+    EXPECT_TRUE(Server().Wait_Exit(10000));
+    EXPECT_EQ(Server().WatchStarts_Get(), watches + 1);
+    EXPECT_FALSE(Server().WatchJoinable_Get());
+    ::close(holder);
+
+    Server().Port_Set(UsbPort_Set);
+    Server_Start(Server());
+    EXPECT_EQ(Server().WatchStarts_Get(), watches + 2);
+    Good_Client_Served();
+    EXPECT_TRUE(Server().StopAndWaitExit(10000));
+    EXPECT_FALSE(Server().WatchJoinable_Get());
+    Server_Start(Server());  // for the fixture's stop
 }
 
 // An accept that fails ends no service: the server waits a second of clock time and listens again.

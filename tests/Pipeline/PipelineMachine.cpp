@@ -24,6 +24,9 @@
 #include "CSerialize_PassNum.h"
 #include "CSerialize_PrintWay.h"
 #include "CSerialize_Resolution.h"
+#include "CSerialize_SensorConfig.h"
+#include "ESensorPositionType.h"
+#include "ESensorTriggerType.h"
 #include "GC_Helper.h"
 #include "JobInformation.h"
 #include "RipFileFormats.h"
@@ -204,6 +207,21 @@ bool Machine_Write(const SMachine& m, std::string& error)
             y.positionAfterPrint.spaceLength_mm = m.jobSpace_mm;
         }
         set(GC_Helper::AxisParam().AxisCommon_y_Set(y, true), "Y axis");
+    }
+
+    // A machine of style Ve06 has its Y origin and limit sensors configured (its queue reads them before
+    // each job): on main-board inputs that the emulated board reports low, so neither is triggered.
+    if (m.style == EPrinterStyle::Ve06)
+    {
+        std::vector<SMotorSensorParam> sensors(2);
+        for (size_t i = 0; i < sensors.size(); ++i)
+        {
+            sensors[i].MotorId = EMotorId::Y;
+            sensors[i].PositionType = i == 0 ? ESensorPositionType::Origin : ESensorPositionType::Limit;
+            sensors[i].TriggerType = ESensorTriggerType::High;
+            sensors[i].Key = SSensorParam_Key(static_cast<EBoardType>(1), 0, SMachine::kYSensorBit + int32_t(i));
+        }
+        set(GC_Helper::SensorConfig().MotorSensorParam_list_Set(sensors, true), "Y sensors");
     }
 
     SBasicCommonParam basic = GC_Helper::BasicConfig().BasicCommonParam();

@@ -74,6 +74,8 @@ struct SMachine
     static constexpr float kXLimit_mm = 2000.0f;
     static constexpr float kYLimit_mm = 2000.0f;
     static constexpr double kCartWidth_mm = 200.0;
+    // Ve06's Y origin sensor on this main-board input, its limit sensor on the next.
+    static constexpr int32_t kYSensorBit = 4;
     // The job space in pulses of the Y motor (its pulses per inch from the step calibration).
     int64_t JobSpace_Pulses() const;
 };

@@ -1,6 +1,7 @@
 #include "PipelineQueue.h"
 
 #include <boost/signals2/connection.hpp>
+#include <cstring>
 #include <mutex>
 
 #include "Belcaster.h"
@@ -12,6 +13,7 @@
 #include "PrintElementManager.h"
 #include "PrintElement_Job.h"
 #include "PrintQueueManager_Base.h"
+#include "StringUtils.h"
 
 namespace pipeline
 {
@@ -26,6 +28,16 @@ struct CQueueSeen
         {
             std::lock_guard<std::mutex> lock(self->mutex);
             self->result.print.messages.push_back(int(id));
+        }
+        if (id == EBrannochId::Text_Message && data != nullptr)
+        {
+            std::u16string text(length / sizeof(char16_t), u'\0');
+            if (!text.empty())
+                std::memcpy(text.data(), data, text.size() * sizeof(char16_t));
+            std::lock_guard<std::mutex> lock(self->mutex);
+            if (!self->result.reason.empty())
+                self->result.reason += "; ";
+            self->result.reason += StringUtils::wstring_2_string(StringUtils::u16string_2_wstring(text));
         }
         if (self->observer)
             self->observer(id, data, length);
@@ -89,17 +101,23 @@ SQueueResult Queue_Print(const std::wstring& path, const SQueueOptions& options)
                 job->JobInformation_Get()->PrintTimes(options.times);
             // The queue thread parks the machine once when it first idles, and the printer takes no job
             // while it moves: queued as an operator would, again until the printer is ready for it.
+            // A queue thread that has ended (one of its steps failed) takes the job no more.
             const int64_t deadline = CTiberonClock::Now_ms() + int64_t(options.bound_ms);
             bool queued = false;
-            while (!(queued = Osmiral::print_job(element)) && CTiberonClock::Now_ms() < deadline)
+            bool refused = false;
+            while (!(queued = Osmiral::print_job(element)) && !(refused = !queue.IsRunning()) &&
+                   CTiberonClock::Now_ms() < deadline)
                 CTiberonClock::Sleep_ms(20);
             if (queued)
             {
-                while (!(ended = seen.Done()) && CTiberonClock::Now_ms() < deadline)
+                while (!(ended = seen.Done()) && !(refused = !queue.IsRunning() && !seen.Done()) &&
+                       CTiberonClock::Now_ms() < deadline)
                     CTiberonClock::Sleep_ms(20);
-                if (!ended)
+                if (!ended && !refused)
                     Osmiral::cancel();
             }
+            std::lock_guard<std::mutex> lock(seen.mutex);
+            seen.result.refused = refused;
         }
     }
     const bool released = Osmiral::UnInitialize();

@@ -29,6 +29,10 @@ struct SQueueResult
     std::vector<EJobTaskRemove> hotFolderDone;
     bool initialized = false;           // Osmiral::Initialize
     bool released = false;              // Osmiral::UnInitialize
+    // The queue thread ended before the job was done (a step of it failed): the harness stops waiting at
+    // once. reason: the operator messages (6) it posted, in order.
+    bool refused = false;
+    std::string reason;
 };
 
 struct SQueueOptions

@@ -70,6 +70,23 @@ TEST(PrintToEmulator, PrintsAndVerifiesAFlatbedFile)
     }
 }
 
+// Style Ve06, whose queue reads the Y origin sensor before each job, prints and decodes back a 1-bit and
+// a 2-bit file.
+TEST(PrintToEmulator, PrintsAndVerifiesVe06)
+{
+    for (int bits : {1, 2})
+    {
+        SCOPED_TRACE(bits);
+        pipeline::SMachine machine;
+        machine.colours = 4;
+        machine.bitsPerPixel = bits;
+        const std::string file = File_Make(machine, 48, 200, "ve06_" + std::to_string(bits) + ".prt");
+        const SRun run = Program_Run("--style Ve06 --verify " + file);
+        EXPECT_EQ(run.code, 0) << run.output;
+        EXPECT_NE(run.output.find("identical"), std::string::npos) << run.output;
+    }
+}
+
 TEST(PrintToEmulator, RefusesWhatTheMachineCannotFit)
 {
     struct SCase

@@ -17,6 +17,9 @@
 #include "CSerialize_HotFolder.h"
 #include "CSerialize_PrintAreaStatistic.h"
 #include "CSerialize_PrintHistory.h"
+#include "CSerialize_SensorConfig.h"
+#include "CTiberonClock.h"
+#include "GC_Helper.h"
 #include "EJobTaskRemove.h"
 #include "PipelineFixture.h"
 #include "PipelinePrinter.h"
@@ -182,4 +185,39 @@ TEST_F(QueueJobs, AHotFolderJobIsReportedForRemoval)
     Printed_Expect(result);
     EXPECT_EQ(Decoded_Difference(), "");
     EXPECT_EQ(result.hotFolderDone, std::vector<EJobTaskRemove>{EJobTaskRemove::Remove_DeleteFile});
+}
+
+// A job the queue thread refuses (a Ve06 machine whose Y origin sensor is not configured: the queue reads
+// it before each job) ends the harness's wait at once, with the operator message the queue posted.
+TEST_F(QueueJobs, AJobTheQueueRefusesEndsTheWaitAtOnceWithItsReason)
+{
+    ASSERT_TRUE(Machine_Start(Style_Machine(EPrinterStyle::Ve06), 34u));
+    ASSERT_TRUE(GC_Helper::SensorConfig().MotorSensorParam_list_Set({}, false));
+    SQueueOptions options;
+    const int64_t begun = CTiberonClock::Now_ms();
+    const SQueueResult result = Queue_Print(m_path, options);
+    EXPECT_LT(CTiberonClock::Now_ms() - begun, int64_t(options.bound_ms) / 4);
+    EXPECT_TRUE(result.refused);
+    EXPECT_FALSE(result.reason.empty());
+    EXPECT_NE(result.reason.find("PrintQueueManager_Ve6"), std::string::npos) << result.reason;
+    EXPECT_FALSE(result.print.Has(EBrannochId::Job_Complete));
+    EXPECT_NE(result.print.errorLog.find("Y origin sensor not read"), std::string::npos) << result.print.errorLog;
+}
+
+// A packet-link machine's job that waits a minute of clock before it is added: no thread polls an input
+// through the USB generation's device API meanwhile (each poll would log that its device object is
+// missing), and a failure that repeats is not logged once a poll.
+TEST_F(QueueJobs, AJobThatWaitsAMinuteLogsNoRepeatedMissingDevice)
+{
+    ASSERT_TRUE(Machine_Start(Style_Machine(EPrinterStyle::Ve01), 35u));
+    SQueueOptions options;
+    options.afterStart = [] { CTiberonClock::Sleep_ms(60000); };
+    const SQueueResult result = Queue_Print(m_path, options);
+    Printed_Expect(result);
+    const std::string log = ErrorLog_Text();
+    size_t lines = 0;
+    for (size_t at = log.find("device object is missing"); at != std::string::npos;
+         at = log.find("device object is missing", at + 1))
+        ++lines;
+    EXPECT_LE(lines, 1u) << log.substr(0, 2000);
 }

@@ -5,8 +5,8 @@
 // board, the print process, the sender of the style) with the harness machine fitted to the file, in a
 // temporary start folder. A progress bar on stderr follows the bus (bands completed of the
 // colour group's total, colour group k of n). Exit 0 once the job completed (message 10); otherwise the
-// failing log lines and a non-zero code. --verify decodes what the printer received and prints
-// "identical" or the first differing pixel.
+// failing log lines and a non-zero code, at once with the queue's reason when the print queue refuses the
+// job. --verify decodes what the printer received and prints "identical" or the first differing pixel.
 //
 // The flatbed styles print with their own data procedure kind: Lo01 11, Lo02 12, Lo03 13, Lo04 14.
 // Lo01, Lo03 and Lo04 take 1-bit files. Lo02 turns 2-bit bands only: a 2-bit file prints as it is, a
@@ -292,6 +292,13 @@ int Print(const SOptions& options)
     if (!queued.initialized)
     {
         std::cerr << "print_to_emulator: the print queue does not start\n" << result.errorLog;
+        code = 5;
+    }
+    else if (queued.refused)
+    {
+        std::cerr << "print_to_emulator: the print queue refused the job"
+                  << (queued.reason.empty() ? std::string() : ": " + queued.reason) << "\n"
+                  << (result.errorLog.empty() ? ErrorLog_Text() : result.errorLog);
         code = 5;
     }
     else if (!result.Has(EBrannochId::Job_Complete) || !result.ended || !queued.released)

@@ -7,6 +7,8 @@
 
 #include <pthread.h>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 namespace
 {
@@ -108,6 +110,43 @@ TEST_F(TiberonThreadBase, WaitExitJoinsAnEndedThreadAndStaysTrue)
     EXPECT_TRUE(thread.Wait_Exit(0));
     EXPECT_EQ(thread.m_loops, 3);
     EXPECT_EQ(thread.m_finallies, 1);
+}
+
+// The start-up object is awaited by the bus reaction, the release and its destructor at once.
+TEST_F(TiberonThreadBase, SeveralThreadsAwaitOneEndAndOnlyOneJoins)
+{
+    for (int waiters : {2, 8})
+    {
+        for (int round = 0; round < 25; ++round)
+        {
+            SCOPED_TRACE(waiters * 1000 + round);
+            CScriptedThread thread;
+            ASSERT_TRUE(thread.Start("awaited"));
+            thread.m_looping.WaitOne(Forever);
+            std::atomic<int> ended{0};
+            std::atomic<int> thrown{0};
+            std::vector<std::thread> pool;
+            for (int i = 0; i < waiters; ++i)
+                pool.emplace_back([&] {
+                    try
+                    {
+                        if (thread.Wait_Exit(Forever))
+                            ++ended;
+                    }
+                    catch (...)
+                    {
+                        ++thrown;
+                    }
+                });
+            thread.Stop();
+            for (std::thread& waiter : pool)
+                waiter.join();
+            EXPECT_EQ(ended, waiters);
+            EXPECT_EQ(thrown, 0);
+            EXPECT_FALSE(thread.joinable());
+            EXPECT_EQ(thread.m_finallies, 1);
+        }
+    }
 }
 
 TEST_F(TiberonThreadBase, RunningThreadIsNotExitedAndStaysJoinable)

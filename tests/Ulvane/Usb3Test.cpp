@@ -129,7 +129,9 @@ TEST_F(Usb3Test, BadRepliesAreFailedAttemptsAndFourInARowTakeTheLinkDown)
     const Case cases[] = {
         {EEmuFaultKind::GarbledReply, 1, true},  {EEmuFaultKind::GarbledReply, 4, false},
         {EEmuFaultKind::ShortReply, 3, true},    {EEmuFaultKind::ShortReply, 4, false},
-        {EEmuFaultKind::Fail, 11, true},         {EEmuFaultKind::Fail, 12, false},
+        // A stalled reply stays on the board: each attempt after the first first waits (three tries)
+        // for what the board still owes, then reads its own; 21 stalls fail all four attempts.
+        {EEmuFaultKind::Fail, 20, true},         {EEmuFaultKind::Fail, 21, false},
     };
     for (const Case& c : cases)
     {
@@ -209,6 +211,78 @@ TEST_F(Usb3Test, ALinkTakenDownBetweenAReadRequestAndItsReplyLeavesNoReplyBehind
     EXPECT_EQ(std::vector<uint8_t>(four, four + 4), (std::vector<uint8_t>{0xC0, 0xC1, 0xC2, 0xC3}));
     EXPECT_TRUE(m_device->USB_GetLinkStatus());
     EXPECT_FALSE(m_device->USB_GetAutoReline());
+}
+
+// Replies that come after the three IN tries of their read: the board keeps them and answers in order,
+// so without care every later read would take the reply of the read before it.
+TEST_F(Usb3Test, LateRepliesLeaveTheNextReadsTheirOwnValues)
+{
+    // Past three tries of 1000 ms by a margin a loaded machine does not eat at this clock factor.
+    CTiberonClock::SpeedFactor_Set(25.0);
+    constexpr uint32_t Late_ms = 5000;
+    for (int i = 0; i < 0x40; ++i)
+        Emu().Register_Set(static_cast<uint16_t>(0x4020 + i), static_cast<uint8_t>(0xA0 ^ i));
+    const auto Own = [](uint16_t address) { return static_cast<uint8_t>(0xA0 ^ (address - 0x4020)); };
+    // Reads after the late ones, one and several registers, each its own address.
+    const auto NextReadsAreTheirOwn = [&](CUSBDevice3& device) {
+        for (uint16_t address : {0x4030, 0x4040, 0x4021, 0x4050})
+        {
+            SCOPED_TRACE(address);
+            uint8_t four[4] = {};
+            ASSERT_TRUE(device.USB_ReadBytes(address, four, 4));
+            for (int i = 0; i < 4; ++i)
+                EXPECT_EQ(four[i], Own(static_cast<uint16_t>(address + i)));
+            uint8_t one = 0;
+            ASSERT_TRUE(device.USB_RegByteRead(static_cast<uint16_t>(address + 7), &one));
+            EXPECT_EQ(one, Own(static_cast<uint16_t>(address + 7)));
+        }
+        EXPECT_TRUE(device.USB_GetLinkStatus());
+        EXPECT_FALSE(device.USB_GetAutoReline());
+    };
+    for (uint32_t late : {1u, 3u, 4u, 12u})
+    {
+        SCOPED_TRACE(late);
+        Emu().Reset({EEmuController::Usb3, EEmuRegisterMap::Default});
+        for (int i = 0; i < 0x40; ++i)
+            Emu().Register_Set(static_cast<uint16_t>(0x4020 + i), static_cast<uint8_t>(0xA0 ^ i));
+        ASSERT_TRUE(m_device->USB_OpenDevice(0));
+        m_device->USB_SetAutoReline(false);
+        Emu().Fault_Inject({EEmuFaultKind::LateReply, EEmuFaultTarget::Endpoint, 0x02, late, Late_ms});
+        // Four late replies take one read's four attempts and the link down; the next arrival opens
+        // the device again, as the stack's relink does.
+        int reads = 0;
+        uint8_t two[2] = {};
+        while (!m_device->USB_ReadBytes(0x4020, two, 2) && ++reads < 5)
+        {
+            EXPECT_TRUE(m_device->USB_GetAutoReline());
+            m_device->USB_SetAutoReline(false);
+            ASSERT_TRUE(m_device->USB_OpenDevice(0));
+        }
+        ASSERT_LT(reads, 5);
+        EXPECT_LE(reads, static_cast<int>(late / 4));
+        EXPECT_EQ(two[0], Own(0x4020));
+        EXPECT_EQ(two[1], Own(0x4021));
+        NextReadsAreTheirOwn(*m_device);
+    }
+
+    // A read that gave up, then the board unplugged and plugged again with its reply still to come,
+    // opened by this device and by a fresh one (a new start of the program knows nothing owed).
+    for (bool fresh : {false, true})
+    {
+        SCOPED_TRACE(fresh);
+        ASSERT_TRUE(m_device->USB_OpenDevice(0));
+        Emu().Fault_Inject({EEmuFaultKind::LateReply, EEmuFaultTarget::Endpoint, 0x02, 1, Late_ms});
+        uint8_t value = 0;
+        EXPECT_FALSE(m_device->USB_ReadBytesEx(0x4022, &value, 1));
+        Emu().Device_Unplug();
+        EXPECT_FALSE(m_device->USB_RegByteRead(0x4022, &value));
+        Emu().Device_Plug();
+        m_device->USB_SetAutoReline(false);
+        auto device = fresh ? std::make_unique<CUSBDevice3>() : std::move(m_device);
+        ASSERT_TRUE(device->USB_OpenDevice(0));
+        NextReadsAreTheirOwn(*device);
+        m_device = std::move(device);
+    }
 }
 
 TEST_F(Usb3Test, MultiTransferWriteStopsAtTheFirstFailedTransfer)
