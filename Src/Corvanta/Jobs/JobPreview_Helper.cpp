@@ -1,5 +1,6 @@
 #include "JobPreview_Helper.h"
 
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -62,6 +63,17 @@ boost::signals2::connection DataChanged_Connect(const std::shared_ptr<PrintEleme
 {
     if (!element)
         return {};
-    return element->connect_DataChanged([token = std::move(token), fn = std::move(fn)] { UiThread::post(token, fn); });
+    // One refresh waiting at a time: the queue fires at every progress step, faster than a page
+    // refreshes, and the waiting refresh reads the job's newest state anyway.
+    auto pending = std::make_shared<std::atomic<bool>>(false);
+    return element->connect_DataChanged([token = std::move(token), fn = std::move(fn), pending] {
+        if (pending->exchange(true))
+            return;
+        if (!UiThread::post(token, [fn, pending] {
+                pending->store(false);
+                fn();
+            }))
+            pending->store(false);
+    });
 }
 } // namespace JobPreview_Helper

@@ -28,7 +28,7 @@ int to_int(double v);
 
 // Connects the element's DataChanged (fired on any thread) to fn, run on the UI thread while the token
 // (a page's lifetime token, copied here on the UI thread) lives. The slot touches nothing but the token.
-// No element: an empty connection.
+// While one run of fn waits for the UI thread, further firings add none. No element: an empty connection.
 boost::signals2::connection DataChanged_Connect(const std::shared_ptr<PrintElement_Base>& element,
                                                 std::weak_ptr<const void> token, std::function<void()> fn);
 } // namespace JobPreview_Helper

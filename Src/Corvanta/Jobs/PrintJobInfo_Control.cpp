@@ -76,8 +76,12 @@ bool PrintJobInfo_Control::Initialize_Control()
     const auto pair = [&](const std::wstring& caption, DuiLib::CLabelUI*& captionLabel, DuiLib::CLabelUI*& value) {
         captionLabel = DUI_Helper::label_create(m_pm, caption, true);
         if (captionLabel)
+        {
             captionLabel->SetTextColor(m_captionColor);
-        value = DUI_Helper::label_create(m_pm, L"", true);
+            // A wrapping label has no width of its own in a grid column.
+            DUI_Helper::Update_FixedSize_by_Text(m_pm, captionLabel);
+        }
+        value = DUI_Helper::label_create(m_pm, L"", false);
         if (value)
         {
             value->SetTextColor(m_valueColor);
@@ -141,7 +145,8 @@ bool PrintJobInfo_Control::Initialize_Layout()
     if (m_progress)
         m_progress->SetFixedHeight(4);
     m_outer->AddData(m_progress, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, true, true);
-    DUI_Helper::set_fixed_size(m_outer, m_outer->PreferredContainerSize());
+    // Heights only: the values are filled in later, so the width follows the print panel.
+    m_outer->SetFixedHeight(m_outer->PreferredContainerHeight());
     SetFixedHeight(m_outer->PreferredContainerHeight());
     Add(m_outer);
     return true;
@@ -153,7 +158,9 @@ void PrintJobInfo_Control::Notify(DuiLib::TNotifyUI& msg)
         return;
     m_figures->SetVisible(!m_figures->IsVisible());
     m_outer->Layout();
-    DUI_Helper::set_fixed_size(this, m_outer->PreferredContainerSize());
+    const int height = m_outer->PreferredContainerHeight();
+    m_outer->SetFixedHeight(height);
+    SetFixedHeight(height);
 }
 
 bool PrintJobInfo_Control::JobElement(const std::shared_ptr<PrintElement_Base>& job)

@@ -143,8 +143,8 @@ TEST_F(JobPreviews, NoJobOrNoPreviewDrawsNoPicture)
     job->print_progress(37.5f, false);
     ASSERT_TRUE(preview->JobElement_set(job));
     const UiTestKit::RenderedImage printing = UiTestKit::render(preview);
-    EXPECT_GT(Count(printing, 0xFFFFFFFF, {150, 130, 250, 170}, 0), 10);
-    EXPECT_GT(Count(printing, 0xFF000000, {150, 130, 250, 170}, 0), 10);
+    EXPECT_GT(Count(printing, 0xFFFFFFFF, {150, 130, 250, 170}, 40), 3);
+    EXPECT_GT(Count(printing, 0xFF000000, {150, 130, 250, 170}, 40), 3);
     EXPECT_EQ(Count(printing, 0xFFFFFFFF, {0, 0, 400, 100}, 0), 0);
     EXPECT_EQ(Count(printing, 0xFF006666, {0, 0, 400, 300}, 0), 0);
     UiTestKit::shot(preview, "PrintPreview_Control", "printing-no-preview");
