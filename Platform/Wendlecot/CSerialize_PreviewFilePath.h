@@ -24,7 +24,7 @@ public:
     static constexpr const char* OptionalElements[] = {
         "PreviewFilePath_list",
         "PreviewFilePath_list/Preview",
-        "PreviewCommonData**",
+        "PreviewCommonData/**",
     };
 
     const SPreviewFilePath_CommonData& commonData() const { return m_commonData; }
