@@ -16,6 +16,7 @@
 #include "PrintElement_Job.h"
 #include "PrintJobInfo_Control.h"
 #include "ProgressUI_Custom.h"
+#include "RasterTestFile.h"
 #include "Quintara_Global.h"
 #include "UIServices.h"
 #include "UiMachine.h"
@@ -228,6 +229,7 @@ TEST_F(JobInfoPanel, PrintWayWithoutNameStopsEveryRefresh)
     EXPECT_EQ(value(panel, File), first->JobInformation_Get()->JobFileFullPath());
     EXPECT_EQ(value(panel, Mode), firstMode);
     EXPECT_FALSE(panel->refresh_info());
+    EXPECT_TRUE(rastertest::ErrorLog_Contains("failure: the job's print way has no name"));
 }
 
 TEST_F(JobInfoPanel, FoldButtonHidesTheFigures)

@@ -135,6 +135,7 @@ TEST_F(JobPreviews, NoJobOrNoPreviewDrawsNoPicture)
     const UiTestKit::RenderedImage empty = UiTestKit::render(preview);
     ASSERT_EQ(empty.width, 400);
     EXPECT_EQ(Count(empty, 0xFFFFFFFF, {0, 0, 400, 300}, 0), 0);
+    EXPECT_FALSE(rastertest::ErrorLog_Contains("failure"));
 
     // A printing job whose preview is not generated yet: only the progress text, white outlined black.
     auto job = Job_Make("nopreview.prt");
@@ -147,6 +148,7 @@ TEST_F(JobPreviews, NoJobOrNoPreviewDrawsNoPicture)
     EXPECT_GT(Count(printing, 0xFF000000, {150, 130, 250, 170}, 40), 3);
     EXPECT_EQ(Count(printing, 0xFFFFFFFF, {0, 0, 400, 100}, 0), 0);
     EXPECT_EQ(Count(printing, 0xFF006666, {0, 0, 400, 300}, 0), 0);
+    EXPECT_FALSE(rastertest::ErrorLog_Contains("failure")) << "a missing preview is no failure";
     UiTestKit::shot(preview, "PrintPreview_Control", "printing-no-preview");
 }
 
@@ -306,6 +308,7 @@ TEST_F(JobPreviews, UnusableSizesAndPicturesDrawNothingOfTheImage)
     EXPECT_TRUE(Near(At(image, preview, 200, 150), 0xFFFFFFFF, 0));
     EXPECT_TRUE(Near(At(image, preview, 3, 3), 0xFFFFFFFF, 0));
     EXPECT_EQ(Count(image, PreviewBody, {0, 0, 400, 300}), 0);
+    EXPECT_TRUE(rastertest::ErrorLog_Contains("failure: print size"));
 
     // A region of no height in mode 1 divides by a zero size: no copy is drawn, no crash.
     ASSERT_TRUE(job->JobInformation_Get()->RegionConfig(SRegionConfig{true, 0.0f, 0.0f, 0.0f, 0.0f}));
@@ -325,6 +328,7 @@ TEST_F(JobPreviews, UnusableSizesAndPicturesDrawNothingOfTheImage)
     image = UiTestKit::render(preview);
     ASSERT_TRUE(preview->Calculate_DrawImageParam(param));
     EXPECT_TRUE(SameRect(param.rcSource, RECT{0, 0, 0, 0}));
+    EXPECT_TRUE(rastertest::ErrorLog_Contains("failure: the preview image does not load"));
     EXPECT_EQ(Count(image, PreviewBody, {0, 0, 400, 300}), 0);
     EXPECT_EQ(Count(image, MarkTopLeft, {0, 0, 400, 300}), 0);
 }
@@ -412,6 +416,7 @@ TEST_F(JobPreviews, CentredImageKeepsItsFirstSizeAndRotation)
     // Absent: background only, nothing logged.
     tile->ImagePath_Set(path);
     EXPECT_EQ(Count(UiTestKit::render(tile), PreviewBody, {0, 0, 120, 120}), 0);
+    EXPECT_FALSE(rastertest::ErrorLog_Contains("failure"));
 
     Preview_Write(*job, 200, 100);
     host.pm().RemoveImage(path.c_str());
