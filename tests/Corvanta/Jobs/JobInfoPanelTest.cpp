@@ -272,11 +272,16 @@ TEST_F(JobInfoPanel, DataChangedFromAnotherThreadRefreshesOnTheUiThread)
     // Another job: the first one's changes no longer reach the panel; nor after an empty job.
     ASSERT_TRUE(panel->JobElement(second));
     const std::wstring shown = value(panel, Time);
+    // The second job changes without telling; a refresh would show it, so a refresh brought by the
+    // first job's signal would show.
+    second->Status_Set(EPrintElementStatus::Printing);
+    second->print_progress(50.0f, false);
     job->print_progress(75.0f, true);
     UiTestKit::pump();
     EXPECT_EQ(value(panel, Time), shown);
+    second->invoke_DataChanged();
+    ASSERT_TRUE(UiTestKit::waitUntil([&] { return value(panel, Time) == L"00:10:00/00:10:00"; }));
     ASSERT_TRUE(panel->JobElement(nullptr));
-    second->Status_Set(EPrintElementStatus::Printing);
     second->print_progress(30.0f, true);
     UiTestKit::pump();
     EXPECT_EQ(value(panel, Time), L"/");
