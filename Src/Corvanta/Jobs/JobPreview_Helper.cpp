@@ -53,7 +53,8 @@ int to_int(double v)
     if (!std::isfinite(v))
         return 0;
     const double t = std::trunc(v);
-    if (t < static_cast<double>(std::numeric_limits<int>::min()) || t > static_cast<double>(std::numeric_limits<int>::max()))
+    if (t < static_cast<double>(std::numeric_limits<int>::min()) ||
+        t > static_cast<double>(std::numeric_limits<int>::max()))
         return 0;
     return static_cast<int>(t);
 }

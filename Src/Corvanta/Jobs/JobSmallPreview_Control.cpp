@@ -7,9 +7,6 @@
 #include "PrintPreview_Control.h"
 #include "UIRender.h"
 
-using JobPreview_Helper::nearest;
-using JobPreview_Helper::to_int;
-
 JobSmallPreview_Control::JobSmallPreview_Control(DuiLib::CPaintManagerUI* pm) : ICustomNotifier(pm), m_pm(pm)
 {
     Notifier_Add();
@@ -45,7 +42,8 @@ bool JobSmallPreview_Control::Calculate_Image_DestRect(RECT& rect)
     }
     const float w = static_cast<float>(m_imageSize->first);
     const float h = static_cast<float>(m_imageSize->second);
-    rect = JobPreview_Helper::PreviewRotation_Get() == 90 ? Calculate_CenterRect(h, w, GetPos()) : Calculate_CenterRect(w, h, GetPos());
+    rect = JobPreview_Helper::PreviewRotation_Get() == 90 ? Calculate_CenterRect(h, w, GetPos())
+                                                          : Calculate_CenterRect(w, h, GetPos());
     return true;
 }
 
@@ -91,7 +89,8 @@ bool JobSmallPreview_Control::Draw_Region_Rect(HDC hDC, RECT rect)
     const POINT shifts[] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
     for (const POINT& shift : shifts)
     {
-        const RECT shifted{region.left + shift.x, region.top + shift.y, region.right + shift.x, region.bottom + shift.y};
+        const RECT shifted{region.left + shift.x, region.top + shift.y, region.right + shift.x,
+                           region.bottom + shift.y};
         DuiLib::CRenderEngine::DrawRect(hDC, shifted, 1, 0xFF000000, PS_SOLID);
     }
     DuiLib::CRenderEngine::DrawRect(hDC, region, 1, 0xFFFFFFFF, PS_SOLID);
@@ -114,17 +113,17 @@ bool JobSmallPreview_Control::Calculate_RegionRect(const RECT& rect, RECT& regio
     const double h = rect.bottom - rect.top;
     if (JobPreview_Helper::PreviewRotation_Get() == 90)
     {
-        region.left = to_int(nearest(y / hmm * w) + rect.left);
-        region.right = to_int(nearest((rh + y) / hmm * w) + rect.left);
-        region.top = to_int(nearest((wmm - x - rw) / wmm * h) + rect.top);
-        region.bottom = to_int(nearest((wmm - x) / wmm * h) + rect.top);
+        region.left = JobPreview_Helper::to_int(JobPreview_Helper::nearest(y / hmm * w) + rect.left);
+        region.right = JobPreview_Helper::to_int(JobPreview_Helper::nearest((rh + y) / hmm * w) + rect.left);
+        region.top = JobPreview_Helper::to_int(JobPreview_Helper::nearest((wmm - x - rw) / wmm * h) + rect.top);
+        region.bottom = JobPreview_Helper::to_int(JobPreview_Helper::nearest((wmm - x) / wmm * h) + rect.top);
     }
     else
     {
-        region.left = to_int(nearest((wmm - x - rw) / wmm * w) + rect.left);
-        region.right = to_int(nearest((wmm - x) / wmm * w) + rect.left);
-        region.top = to_int(nearest((hmm - y - rh) / hmm * h) + rect.top);
-        region.bottom = to_int(nearest((hmm - y) / hmm * h) + rect.top);
+        region.left = JobPreview_Helper::to_int(JobPreview_Helper::nearest((wmm - x - rw) / wmm * w) + rect.left);
+        region.right = JobPreview_Helper::to_int(JobPreview_Helper::nearest((wmm - x) / wmm * w) + rect.left);
+        region.top = JobPreview_Helper::to_int(JobPreview_Helper::nearest((hmm - y - rh) / hmm * h) + rect.top);
+        region.bottom = JobPreview_Helper::to_int(JobPreview_Helper::nearest((hmm - y) / hmm * h) + rect.top);
     }
     return true;
 }

@@ -39,7 +39,8 @@ std::wstring jobinfo_decimal(double value, int decimals, int flag)
     return CConfigContentConvert::Double_2_WString(value, decimals, flag);
 }
 
-void jobinfo_value(DuiLib::CPaintManagerUI* pm, DuiLib::CLabelUI* label, const std::wstring& text, bool toolTip, bool fitText)
+void jobinfo_value(DuiLib::CPaintManagerUI* pm, DuiLib::CLabelUI* label, const std::wstring& text, bool toolTip,
+                   bool fitText)
 {
     if (!label)
         return;
@@ -176,8 +177,8 @@ bool PrintJobInfo_Control::JobElement(const std::shared_ptr<PrintElement_Base>& 
         resolution = text.str();
     }
     jobinfo_value(m_pm, m_resolution, resolution, false, false);
-    if (!Update_PrintMode() || !Update_PrintArea() || !Update_PrintSize() || !Update_PrintTime() || !Update_PrintSpeed() ||
-        !Update_CopyCount() || !Update_PrintLength())
+    if (!Update_PrintMode() || !Update_PrintArea() || !Update_PrintSize() || !Update_PrintTime() ||
+        !Update_PrintSpeed() || !Update_CopyCount() || !Update_PrintLength())
     {
         KLOG(Error) << "failure: the job's figures";
         return false;
@@ -257,7 +258,8 @@ bool PrintJobInfo_Control::Update_PrintArea()
     if (info)
     {
         const SCopyConfig& copy = info->CopyConfig();
-        text = jobinfo_decimal(copy.xCopyCount * Area_m2() * copy.yCopyCount, 2, 0) + L" " + CC_LocalString().StringResource(419);
+        text = jobinfo_decimal(copy.xCopyCount * Area_m2() * copy.yCopyCount, 2, 0) + L" " +
+               CC_LocalString().StringResource(419);
     }
     jobinfo_value(m_pm, m_area, text, true, true);
     return true;
@@ -268,7 +270,8 @@ bool PrintJobInfo_Control::Update_PrintSize()
     const auto info = JobPreview_Helper::JobInformation_Of(m_job);
     std::wstring text;
     if (info)
-        text = jobinfo_decimal(info->PrintWidth_mm(), 1, 1) + L"x" + jobinfo_decimal(info->PrintHeight_mm(), 1, 1) + L" mm";
+        text = jobinfo_decimal(info->PrintWidth_mm(), 1, 1) + L"x" + jobinfo_decimal(info->PrintHeight_mm(), 1, 1) +
+               L" mm";
     jobinfo_value(m_pm, m_size, text, true, true);
     return true;
 }
@@ -331,11 +334,12 @@ std::wstring PrintJobInfo_Control::Efficiency_String()
         const double p = progress();
         const SCopyConfig& copy = info->CopyConfig();
         const double minutes = info->PrintUsedTime_ms() / 1000.0 / 60.0;
-        info->Efficiency_M2_Per_Minute(Area_m2() * (copy.xCopyCount * (p / 100) * copy.yCopyCount) / std::max(minutes, 0.01));
+        info->Efficiency_M2_Per_Minute(Area_m2() * (copy.xCopyCount * (p / 100) * copy.yCopyCount) /
+                                       std::max(minutes, 0.01));
     }
     const CSerialize_LocalString& texts = CC_LocalString();
-    return texts.StringConnect(
-        {jobinfo_decimal(info->Efficiency_M2_Per_Minute() * 60, 2, 1), texts.StringResource(419), L"/", texts.StringResource(198)});
+    return texts.StringConnect({jobinfo_decimal(info->Efficiency_M2_Per_Minute() * 60, 2, 1), texts.StringResource(419),
+                                L"/", texts.StringResource(198)});
 }
 
 std::wstring PrintJobInfo_Control::PrintSpeed_String()
@@ -377,7 +381,8 @@ bool PrintJobInfo_Control::Update_CopyCount()
         const int64_t done = rowsDone * copy.xCopyCount;
         text = std::to_wstring(done) + L"/" + std::to_wstring(total);
         if (GC_Helper::DPConfig().CommonData().PrinterStyle == PrinterStyle_Lo03)
-            text += L" (" + std::to_wstring(m_job->PrintTimes_Completed_Get() + 1) + L" / " + std::to_wstring(info->PrintTimes()) + L")";
+            text += L" (" + std::to_wstring(m_job->PrintTimes_Completed_Get() + 1) + L" / " +
+                    std::to_wstring(info->PrintTimes()) + L")";
     }
     jobinfo_value(m_pm, m_copies, text, true, false);
     return true;
@@ -400,7 +405,8 @@ std::wstring PrintJobInfo_Control::PrintLength_String()
     if (!JobPreview_Helper::JobInformation_Of(m_job))
         return {};
     const double length = PrintLength_m();
-    return jobinfo_decimal(progress() * length / 100, 2, 1) + L"/" + jobinfo_decimal(length, 2, 1) + CC_LocalString().StringResource(265);
+    return jobinfo_decimal(progress() * length / 100, 2, 1) + L"/" + jobinfo_decimal(length, 2, 1) +
+           CC_LocalString().StringResource(265);
 }
 
 bool PrintJobInfo_Control::Update_PrintLength()

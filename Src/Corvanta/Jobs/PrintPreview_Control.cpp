@@ -6,9 +6,6 @@
 #include "PrintElement_Job.h"
 #include "UIRender.h"
 
-using JobPreview_Helper::nearest;
-using JobPreview_Helper::to_int;
-
 namespace
 {
 constexpr int PreviewGridStep = 20;
@@ -41,15 +38,15 @@ RECT Calculate_CenterRect(float w, float h, const RECT& area)
     {
         if (sx > sy)
         {
-            width = to_int(nearest(w * sy));
-            height = to_int(nearest(h * sy));
+            width = JobPreview_Helper::to_int(JobPreview_Helper::nearest(w * sy));
+            height = JobPreview_Helper::to_int(JobPreview_Helper::nearest(h * sy));
             left = area.left + (areaWidth - width) / 2;
             top = area.top;
         }
         else
         {
-            height = to_int(nearest(h * sx));
-            width = to_int(nearest(w * sx));
+            height = JobPreview_Helper::to_int(JobPreview_Helper::nearest(h * sx));
+            width = JobPreview_Helper::to_int(JobPreview_Helper::nearest(w * sx));
             top = area.top + (areaHeight - height) / 2;
             left = area.left;
         }
@@ -172,13 +169,13 @@ RECT PrintPreview_Control::GetImage_SrcRect()
     int b = 0;
     if (m_imageWidth_mm >= 0.01f)
     {
-        x = to_int(nearest(wi * m_region.X_mm / m_imageWidth_mm));
-        r = x + to_int(nearest(wi * m_region.Width_mm / m_imageWidth_mm));
+        x = JobPreview_Helper::to_int(JobPreview_Helper::nearest(wi * m_region.X_mm / m_imageWidth_mm));
+        r = x + JobPreview_Helper::to_int(JobPreview_Helper::nearest(wi * m_region.Width_mm / m_imageWidth_mm));
     }
     if (m_imageHeight_mm >= 0.01f)
     {
-        y = to_int(nearest(hi * m_region.Y_mm / m_imageHeight_mm));
-        b = y + to_int(nearest(hi * m_region.Height_mm / m_imageHeight_mm));
+        y = JobPreview_Helper::to_int(JobPreview_Helper::nearest(hi * m_region.Y_mm / m_imageHeight_mm));
+        b = y + JobPreview_Helper::to_int(JobPreview_Helper::nearest(hi * m_region.Height_mm / m_imageHeight_mm));
     }
     // The region's X is measured from the image's right edge, its Y from the bottom edge.
     return RECT{wi - r, hi - b, wi - x, hi - y};
@@ -207,14 +204,14 @@ bool PrintPreview_Control::Calculate_DrawImageParam(SDrawImageParam& param)
     if (JobPreview_Helper::PreviewRotation_Get() == 90)
     {
         param.rcDest = Calculate_CenterRect(static_cast<float>(b), static_cast<float>(a), GetPos());
-        param.copyWidth = to_int(regionWidth * preview_height(param.rcDest) / a);
-        param.copyHeight = to_int(regionHeight * preview_width(param.rcDest) / b);
+        param.copyWidth = JobPreview_Helper::to_int(regionWidth * preview_height(param.rcDest) / a);
+        param.copyHeight = JobPreview_Helper::to_int(regionHeight * preview_width(param.rcDest) / b);
     }
     else
     {
         param.rcDest = Calculate_CenterRect(static_cast<float>(a), static_cast<float>(b), GetPos());
-        param.copyWidth = to_int(regionWidth * preview_width(param.rcDest) / a);
-        param.copyHeight = to_int(regionHeight * preview_height(param.rcDest) / b);
+        param.copyWidth = JobPreview_Helper::to_int(regionWidth * preview_width(param.rcDest) / a);
+        param.copyHeight = JobPreview_Helper::to_int(regionHeight * preview_height(param.rcDest) / b);
     }
     param.rcSource = GetImage_SrcRect();
     return true;
@@ -268,12 +265,15 @@ bool PrintPreview_Control::Draw_Preview(HDC hDC)
 
     // The part still to print is gridded: printing runs from the bottom up, turned from left to right.
     const RECT& dest = param.rcDest;
-    const int p = m_status == EPrintElementStatus::Printing ? to_int(nearest(m_progress)) : 100;
+    const int p = m_status == EPrintElementStatus::Printing
+                      ? JobPreview_Helper::to_int(JobPreview_Helper::nearest(m_progress))
+                      : 100;
     RECT grid = dest;
     if (rotated)
-        grid.left = dest.left + to_int(nearest(preview_width(dest) * p / 100.0));
+        grid.left = dest.left + JobPreview_Helper::to_int(JobPreview_Helper::nearest(preview_width(dest) * p / 100.0));
     else
-        grid.bottom = dest.top + preview_height(dest) - to_int(nearest(preview_height(dest) * p / 100.0));
+        grid.bottom = dest.top + preview_height(dest) -
+                      JobPreview_Helper::to_int(JobPreview_Helper::nearest(preview_height(dest) * p / 100.0));
     if (preview_height(grid) <= 0)
         return true;
     // With no width the lines have no length; the toolkit would still dot them.
@@ -286,7 +286,8 @@ bool PrintPreview_Control::Draw_Preview(HDC hDC)
     return true;
 }
 
-bool PrintPreview_Control::Draw_Preview_Rotate_Clockwise_90(HDC hDC, const std::wstring& path, const SDrawImageParam& param)
+bool PrintPreview_Control::Draw_Preview_Rotate_Clockwise_90(HDC hDC, const std::wstring& path,
+                                                            const SDrawImageParam& param)
 {
     DuiLib::UiGraphics graphics(hDC);
     graphics.TranslateTransform(static_cast<float>(param.rcDest.right), static_cast<float>(param.rcDest.top));
@@ -297,7 +298,8 @@ bool PrintPreview_Control::Draw_Preview_Rotate_Clockwise_90(HDC hDC, const std::
     return true;
 }
 
-bool PrintPreview_Control::Draw_Preview_MultipleCopy_Rotate_Clockwise_0(HDC hDC, const std::wstring&, const SDrawImageParam& param)
+bool PrintPreview_Control::Draw_Preview_MultipleCopy_Rotate_Clockwise_0(HDC hDC, const std::wstring&,
+                                                                        const SDrawImageParam& param)
 {
     KLOG_SCOPE();
     const RECT& dest = param.rcDest;
@@ -322,15 +324,18 @@ bool PrintPreview_Control::Draw_Preview_MultipleCopy_Rotate_Clockwise_0(HDC hDC,
     {
         for (int j = 0; j < copy.xCopyCount; ++j)
         {
-            const int left = to_int(nearest((rw + copy.xCopySpace_mm) * preview_width(dest) * j / pw) + dest.left);
-            const int top = to_int(nearest((rh + copy.yCopySpace_mm) * preview_height(dest) * i / ph) + dest.top);
+            const int left = JobPreview_Helper::to_int(
+                JobPreview_Helper::nearest((rw + copy.xCopySpace_mm) * preview_width(dest) * j / pw) + dest.left);
+            const int top = JobPreview_Helper::to_int(
+                JobPreview_Helper::nearest((rh + copy.yCopySpace_mm) * preview_height(dest) * i / ph) + dest.top);
             Draw_Source(hDC, RECT{left, top, left + param.copyWidth, top + param.copyHeight}, param);
         }
     }
     return true;
 }
 
-bool PrintPreview_Control::Draw_Preview_MultipleCopy_Rotate_Clockwise_90(HDC hDC, const std::wstring& path, const SDrawImageParam& param)
+bool PrintPreview_Control::Draw_Preview_MultipleCopy_Rotate_Clockwise_90(HDC hDC, const std::wstring& path,
+                                                                         const SDrawImageParam& param)
 {
     KLOG_SCOPE();
     const RECT& dest = param.rcDest;
@@ -359,10 +364,12 @@ bool PrintPreview_Control::Draw_Preview_MultipleCopy_Rotate_Clockwise_90(HDC hDC
     {
         for (int j = 0; j < copy.xCopyCount; ++j)
         {
-            const int ox = to_int(nearest((rw + copy.xCopySpace_mm) * preview_height(dest) * j / pw));
-            const int oy = to_int(nearest((rh + copy.yCopySpace_mm) * preview_width(dest) * i / ph));
-            graphics.DrawImage(path.c_str(), ox, oy, param.copyWidth, param.copyHeight, src.left, src.top, preview_width(src),
-                               preview_height(src));
+            const int ox = JobPreview_Helper::to_int(
+                JobPreview_Helper::nearest((rw + copy.xCopySpace_mm) * preview_height(dest) * j / pw));
+            const int oy = JobPreview_Helper::to_int(
+                JobPreview_Helper::nearest((rh + copy.yCopySpace_mm) * preview_width(dest) * i / ph));
+            graphics.DrawImage(path.c_str(), ox, oy, param.copyWidth, param.copyHeight, src.left, src.top,
+                               preview_width(src), preview_height(src));
         }
     }
     return true;

@@ -24,10 +24,10 @@ public:
     // The geometry of one paint.
     struct SDrawImageParam
     {
-        RECT rcDest{};       // all copies (or the one region), centred in the control
-        int copyWidth = 0;   // one copy before rotation, px
+        RECT rcDest{};     // all copies (or the one region), centred in the control
+        int copyWidth = 0; // one copy before rotation, px
         int copyHeight = 0;
-        RECT rcSource{};     // the print region within the preview image, image px
+        RECT rcSource{}; // the print region within the preview image, image px
     };
 
     explicit PrintPreview_Control(DuiLib::CPaintManagerUI* pm);

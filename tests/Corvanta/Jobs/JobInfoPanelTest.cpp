@@ -16,8 +16,8 @@
 #include "PrintElement_Job.h"
 #include "PrintJobInfo_Control.h"
 #include "ProgressUI_Custom.h"
-#include "RasterTestFile.h"
 #include "Quintara_Global.h"
+#include "RasterTestFile.h"
 #include "UIServices.h"
 #include "UiMachine.h"
 #include "UiShot.h"
@@ -319,7 +319,8 @@ TEST_F(JobInfoPanel, DestroyedWhileAnotherThreadFiresDataChanged)
 
 TEST_F(JobInfoPanel, TreesAndGeometry)
 {
-    EXPECT_UI_TREE_GOLDEN("PrintJobInfo_Control", [](DuiLib::CPaintManagerUI& pm) { return new PrintJobInfo_Control(&pm); });
+    EXPECT_UI_TREE_GOLDEN("PrintJobInfo_Control",
+                          [](DuiLib::CPaintManagerUI& pm) { return new PrintJobInfo_Control(&pm); });
     auto job = Job_Make("tree.prt");
     ASSERT_TRUE(job);
     job->Status_Set(EPrintElementStatus::Printing);

@@ -67,7 +67,8 @@ void Preview_Write(const PrintElement_Job& job, int width, int height, uint32_t 
 
 void Preview_WriteBroken(const PrintElement_Job& job)
 {
-    std::ofstream out(fs::path(job.JobInformation_Get()->JobFileFullPath() + L".png"), std::ios::binary | std::ios::trunc);
+    std::ofstream out(fs::path(job.JobInformation_Get()->JobFileFullPath() + L".png"),
+                      std::ios::binary | std::ios::trunc);
     out << "\x89PNG but nothing after";
 }
 

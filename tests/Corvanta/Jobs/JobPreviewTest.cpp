@@ -50,8 +50,7 @@ protected:
     }
 
     // A control of the given size at (0, 0) of a shown host.
-    template <class TControl>
-    TControl* open(UiTestKit::HostWindow& host, int width, int height)
+    template <class TControl> TControl* open(UiTestKit::HostWindow& host, int width, int height)
     {
         auto* control = new TControl(host.pmp());
         control->SetFixedWidth(width);
@@ -106,11 +105,13 @@ TEST(CenterRect, LargestRectangleOfTheAspectCentred)
 
 TEST_F(JobPreviews, PreviewSettingsRecordRoundTripAndOlderFile)
 {
-    const std::filesystem::path file = std::filesystem::path(UiTestKit::UiMachine::settingsFolder()) / "PreviewFilePath.xml";
+    const std::filesystem::path file =
+        std::filesystem::path(UiTestKit::UiMachine::settingsFolder()) / "PreviewFilePath.xml";
     // An older file without the record reads 0, 0, 0.
     rastertest::File_Write(file, std::vector<uint8_t>{});
     {
-        const std::string older = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<PreviewFilePath><PreviewFilePath_list/></PreviewFilePath>\n";
+        const std::string older =
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<PreviewFilePath><PreviewFilePath_list/></PreviewFilePath>\n";
         rastertest::File_Write(file, std::vector<uint8_t>(older.begin(), older.end()));
     }
     UiTestKit::UiMachine::reloadSettings();
@@ -231,8 +232,8 @@ TEST_F(JobPreviews, RotatedPreviewAndTheSettingReadAtEachPaint)
     PrintPreview_Control::SDrawImageParam param;
     ASSERT_TRUE(preview->Calculate_DrawImageParam(param));
     // Box width from the print height (50.8 mm), height from the print width (213.2 mm).
-    const RECT expected = Calculate_CenterRect(job->JobInformation_Get()->PrintHeight_mm(), job->JobInformation_Get()->PrintWidth_mm(),
-                                               preview->GetPos());
+    const RECT expected = Calculate_CenterRect(job->JobInformation_Get()->PrintHeight_mm(),
+                                               job->JobInformation_Get()->PrintWidth_mm(), preview->GetPos());
     EXPECT_TRUE(SameRect(param.rcDest, expected)) << Text(param.rcDest);
     EXPECT_LT(param.rcDest.right - param.rcDest.left, param.rcDest.bottom - param.rcDest.top);
     // Turned clockwise: the picture's top-left corner lands at the top right of the first copy.
@@ -255,8 +256,8 @@ TEST_F(JobPreviews, GridCoversThePartStillToPrint)
         EPrintElementStatus status;
         float progress;
         int rotation;
-        RECT gridded;  // where grid lines show
-        RECT clear;    // where none show
+        RECT gridded; // where grid lines show
+        RECT clear;   // where none show
         const char* what;
     } cases[] = {
         {EPrintElementStatus::Printing, 0.0f, 0, {0, 50, 400, 250}, {0, 0, 0, 0}, "printing at 0: all of it"},
