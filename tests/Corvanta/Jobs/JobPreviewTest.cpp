@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cmath>
 #include <filesystem>
+#include <sstream>
 #include <thread>
 
 #include "CSerialize_PreviewFilePath.h"
@@ -33,8 +34,9 @@ bool SameRect(const RECT& a, const RECT& b)
 
 std::string Text(const RECT& r)
 {
-    return "{" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " + std::to_string(r.right) + ", " +
-           std::to_string(r.bottom) + "}";
+    std::ostringstream text;
+    text << '{' << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << '}';
+    return text.str();
 }
 
 class JobPreviews : public ::testing::Test
