@@ -324,6 +324,14 @@ TEST_F(JobPreviews, UnusableSizesAndPicturesDrawNothingOfTheImage)
     EXPECT_EQ(param.copyHeight, 0);
     ASSERT_TRUE(UiTestKit::doubleClick(preview));
 
+    // A region 0 mm wide in mode 2 (the raster reader refuses an image of no columns): the shown width
+    // is 0 and 0 x 0 / 0 converts to 0.
+    ASSERT_TRUE(job->JobInformation_Get()->RegionConfig(SRegionConfig{true, 0.0f, 0.0f, 0.0f, 50.8f}));
+    image = UiTestKit::render(preview);
+    EXPECT_EQ(Count(image, PreviewBody, {0, 0, 400, 300}), 0);
+    ASSERT_TRUE(preview->Calculate_DrawImageParam(param));
+    EXPECT_EQ(param.copyWidth, 0);
+
     // A picture that does not decode: an empty source, nothing of it drawn.
     ASSERT_TRUE(job->JobInformation_Get()->RegionConfig(SRegionConfig{}));
     Preview_WriteBroken(*job);
