@@ -76,11 +76,17 @@ bool CSerialize_PreviewFilePath::Root_Write(pt::ptree& root) const
         list.add_child("Preview", item);
     }
     root.add_child("PreviewFilePath_list", list);
+    root.put("PreviewCommonData.previewPathMode", m_commonData.previewPathMode);
+    root.put("PreviewCommonData.reserved", m_commonData.reserved);
+    root.put("PreviewCommonData.previewRotation", m_commonData.previewRotation);
     return true;
 }
 
 bool CSerialize_PreviewFilePath::Root_Read(const pt::ptree& root)
 {
+    BoostXmlValue::Get_Optional(root, "PreviewCommonData.previewPathMode", m_commonData.previewPathMode);
+    BoostXmlValue::Get_Optional(root, "PreviewCommonData.reserved", m_commonData.reserved);
+    BoostXmlValue::Get_Optional(root, "PreviewCommonData.previewRotation", m_commonData.previewRotation);
     const auto list = root.get_child_optional("PreviewFilePath_list");
     if (!list)
         return true;

@@ -7,6 +7,15 @@
 
 #include "GCSerialize_Base.h"
 
+// How previews are found and shown (element "PreviewCommonData"; a file without it reads 0, 0, 0).
+struct SPreviewFilePath_CommonData
+{
+    int previewPathMode = 0; // the RIP file list sets 1
+    int reserved = 0;        // kept as read
+    int previewRotation = 0; // 90: every preview, and any region drawn on it, turned clockwise
+    bool operator==(const SPreviewFilePath_CommonData&) const = default;
+};
+
 class CSerialize_PreviewFilePath : public GCSerialize_Base
 {
 public:
@@ -15,7 +24,11 @@ public:
     static constexpr const char* OptionalElements[] = {
         "PreviewFilePath_list",
         "PreviewFilePath_list/Preview",
+        "PreviewCommonData/**",
     };
+
+    const SPreviewFilePath_CommonData& commonData() const { return m_commonData; }
+    bool commonData_Set(const SPreviewFilePath_CommonData& record, bool save) { return Record_Set(m_commonData, record, save); }
 
     const std::vector<std::pair<std::wstring, std::wstring>>& PreviewFilePath_list() const { return m_previews; }
     // Records (or replaces) the preview of a RIP file.
@@ -35,4 +48,5 @@ protected:
 
 private:
     std::vector<std::pair<std::wstring, std::wstring>> m_previews;
+    SPreviewFilePath_CommonData m_commonData;
 };
