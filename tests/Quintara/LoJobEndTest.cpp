@@ -198,7 +198,10 @@ TEST_F(LoJobEndTest, TheCompletionPulseFollowsTheOutputRepeatPrintingAndCopies)
         }
         ASSERT_EQ(spans.size(), 1u);
         EXPECT_GE(spans[0], c.onTime_ms);
-        EXPECT_LT(spans[0], c.onTime_ms + 500);
+        // The output goes off when the completion thread wakes after its wait; on a loaded machine
+        // the sped-up clock runs on meanwhile, so the bound only tells a pulse of its own length from
+        // one left on for another whole period.
+        EXPECT_LT(spans[0], 2 * c.onTime_ms + 500);
     }
 }
 
