@@ -8,6 +8,7 @@
 #include "ButtonUI_Custom.h"
 #include "CC_LocalString.h"
 #include "CCustomBoostLog.h"
+#include "CTiberonClock.h"
 #include "DDL_Helper.h"
 #include "DUI_Helper.h"
 #include "EditUI_Custom.h"
@@ -37,10 +38,13 @@ RegisterMonitor_Board_Control::~RegisterMonitor_Board_Control()
     Notifier_Remove();
     if (m_thread)
     {
-        // The slot reads this page: the thread is joined before any member goes (its own destructor
-        // waits on, should this wait end first).
+        // The slot reads this page and the thread's record: the thread is joined before any member
+        // goes. A read in flight ends by its own time-out, so the wait on is bounded.
         if (!m_thread->StopAndWaitExit(Destroy_Wait_ms))
+        {
             KLOG(Error) << "failure: the polling thread did not end within " << Destroy_Wait_ms << " ms; waiting on";
+            m_thread->StopAndWaitExit(CTiberonClock::Infinite);
+        }
         m_thread.reset();
     }
 }
