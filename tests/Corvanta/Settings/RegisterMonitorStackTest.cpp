@@ -228,21 +228,30 @@ TEST_F(RegisterMonitorBoards, ReadAllReadsEveryRegisterInTableOrderAHundredMilli
     }
 }
 
-TEST_F(RegisterMonitorBoards, TheValueColumnsShowTheThirtyTwoBitsReadUnsignedAndInHexadecimal)
+// After a pass in which the board refused one read.
+TEST_F(RegisterMonitorBoards, TheValueColumnsShowTheThirtyTwoBitsReadUnsignedAndInHexadecimalShot)
 {
-    SRegParam_Board board{"Main", 0, RegStack_MainBoard, 0, {{"Short", 0x1A, 0, false}, {"Wide", 0x10000, 0, false}}};
+    SRegParam_Board board{"Main", 0, RegStack_MainBoard, 0,
+                          {{"Short", 0x1A, 0, false}, {"Wide", 0x10000, 0, false}, {"Refused", RegStack_First, 0, false}}};
+    SEmuPacketFault fault{.Kind = EEmuPacketFaultKind::RegReadUnanswered, .Channel = 0, .Count = 100};
+    fault.Register = RegStack_First;
+    CEmuPrinter::Instance().Fault_Inject(fault);
     CEmuPrinter::Instance().PacketReg_Set(0, RegStack_MainBoard, 0, 0x1A, 0xFFFFFFFFu);
     CEmuPrinter::Instance().PacketReg_Set(0, RegStack_MainBoard, 0, 0x10000, 0x1234u);
     RegisterMonitor_Board_Control* page = open(board);
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(UiTestKit::click(page->ReadAllButton_Get()));
-    ASSERT_TRUE(UiTestKit::waitUntil([this] { return m_rowMessages.rows.size() >= 2; }, 60000));
+    ASSERT_TRUE(UiTestKit::waitUntil([this] { return m_rowMessages.rows.size() >= 3; }, 60000));
     ASSERT_TRUE(PassEnded(page));
     UiTestKit::pump();
     const std::vector<std::wstring> first{Cell(page, 0, 1), Cell(page, 0, 2), Cell(page, 0, 3), Cell(page, 0, 4)};
     EXPECT_EQ(first, (std::vector<std::wstring>{L"0x001A", L"4294967295", L"0xFFFFFFFF", L"S432"}));
     const std::vector<std::wstring> second{Cell(page, 1, 1), Cell(page, 1, 2), Cell(page, 1, 3)};
     EXPECT_EQ(second, (std::vector<std::wstring>{L"0x10000", L"4660", L"0x00001234"}));
+    EXPECT_EQ(Cell(page, 2, 4), L"S155");
+    EXPECT_EQ(page->List_Get()->GetCurSel(), 2);
+    UiTestKit::expectGeometryValid(m_monitor);
+    UiTestKit::shot(m_host->hwnd(), "RegisterMonitor_Board_Control", "FailedRow");
 }
 
 // A read the emulator holds: a second Read all is refused, and so is a Stop that cannot end in
@@ -322,7 +331,6 @@ TEST_F(RegisterMonitorBoards, ReadRowReadsTheSelectedRegisterOnlyAndARefusedRead
     EXPECT_EQ(Cell(page, 3, 2), L"259");
     EXPECT_EQ(UiTestKit::modalsSeen().size(), 1u);
     UiTestKit::expectGeometryValid(page);
-    UiTestKit::shot(m_host->hwnd(), "RegisterMonitor_Board_Control", "FailedRow");
 }
 
 TEST_F(RegisterMonitorBoards, APageDestroyedDuringAPassStopsAndJoinsItsThreadFirst)
