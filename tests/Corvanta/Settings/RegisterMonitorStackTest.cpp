@@ -252,6 +252,21 @@ TEST_F(RegisterMonitorBoards, TheValueColumnsShowTheThirtyTwoBitsReadUnsignedAnd
     EXPECT_EQ(page->List_Get()->GetCurSel(), 2);
     UiTestKit::expectGeometryValid(m_monitor);
     UiTestKit::shot(m_host->hwnd(), "RegisterMonitor_Board_Control", "FailedRow");
+    EXPECT_UI_TREE_GOLDEN(
+        "RegisterMonitor_Board_Control_FailedRow",
+        [](DuiLib::CPaintManagerUI& pm) {
+            auto* built = new RegisterMonitor_Control(&pm);
+            built->Initialize();
+            return built;
+        },
+        [](DuiLib::CControlUI* built) {
+            auto* monitor = dynamic_cast<RegisterMonitor_Control*>(built);
+            ASSERT_TRUE(monitor && monitor->Items_Get().size() == 1u);
+            RegisterMonitor_Board_Control* board = monitor->Items_Get()[0].second;
+            EXPECT_TRUE(UiTestKit::click(board->ReadAllButton_Get()));
+            EXPECT_TRUE(PassEnded(board));
+            UiTestKit::pump();
+        });
 }
 
 // A read the emulator holds: a second Read all is refused, and so is a Stop that cannot end in
