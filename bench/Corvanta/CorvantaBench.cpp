@@ -112,7 +112,11 @@ void BM_RegisterBoard_BuildAndRefresh(benchmark::State& state)
     constexpr int refreshes = 100;
     SRegParam_Board board{"Main", 0, 1, 0, {}};
     for (int i = 0; i < registers; ++i)
-        board.regParam_list.push_back({"Register " + std::to_string(i), static_cast<uint32_t>(0x4000 + i), static_cast<uint32_t>(i) * 7919u, i % 3 != 0});
+    {
+        std::string name = "Register ";
+        name += std::to_string(i);
+        board.regParam_list.push_back({name, static_cast<uint32_t>(0x4000 + i), static_cast<uint32_t>(i) * 7919u, i % 3 != 0});
+    }
     double build = 0, refresh = 0;
     for (auto _ : state)
     {

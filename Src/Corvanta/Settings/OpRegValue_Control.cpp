@@ -244,6 +244,9 @@ bool OpRegValue_Control::hex_parse(const std::wstring& text, unsigned& value)
         }
         narrow.push_back(static_cast<char>(c));
     }
+// g++ 12 at -O3 takes the optional's storage for uninitialised on the path where it is empty.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
     const boost::optional<unsigned> parsed =
         boost::convert<unsigned>(narrow, boost::cnv::strtol()(boost::cnv::parameter::base = boost::cnv::base::hex));
     if (!parsed)
@@ -252,6 +255,7 @@ bool OpRegValue_Control::hex_parse(const std::wstring& text, unsigned& value)
         return false;
     }
     value = *parsed;
+#pragma GCC diagnostic pop
     return true;
 }
 

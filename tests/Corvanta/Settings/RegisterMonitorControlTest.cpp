@@ -35,7 +35,11 @@ SRegParam_Board regMonitor_Board(const std::string& name, int registers)
 {
     SRegParam_Board board{name, 0, RegMonitor_MotionBoard, 0, {}};
     for (int i = 0; i < registers; ++i)
-        board.regParam_list.push_back({"R" + std::to_string(i), static_cast<uint32_t>(0x100 + i), static_cast<uint32_t>(i), i % 2 == 0});
+    {
+        std::string name = "R";
+        name += std::to_string(i);
+        board.regParam_list.push_back({name, static_cast<uint32_t>(0x100 + i), static_cast<uint32_t>(i), i % 2 == 0});
+    }
     return board;
 }
 

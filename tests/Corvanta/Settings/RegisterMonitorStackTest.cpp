@@ -113,7 +113,10 @@ protected:
         for (int i = 0; i < count; ++i)
         {
             const uint32_t reg = RegStack_First + static_cast<uint32_t>(i);
-            board.regParam_list.push_back({"R" + std::to_string(i), reg, 0, false});
+            // Appended, not "R" + text: g++ 12 at -O3 warns wrongly on that form (-Wrestrict).
+            std::string name = "R";
+            name += std::to_string(i);
+            board.regParam_list.push_back({name, reg, 0, false});
             CEmuPrinter::Instance().PacketReg_Set(0, RegStack_MainBoard, 0, reg, 0x100u + static_cast<uint32_t>(i));
         }
         return board;
