@@ -4,6 +4,7 @@
 // in a folder of its own seeded from a machine profile, and removes that folder at the end.
 #include "DUI_Helper.h"
 #include "MainFrameWnd.h"
+#include "RegisterMonitor_Board_Control.h"
 #include "UILib.h"
 
 #include <QApplication>
@@ -102,6 +103,58 @@ void BM_MainFrame_BuildLayoutPaint(benchmark::State& state)
     state.counters["paint_vs_empty"] = empty > 0 ? paint / empty : 0;
 }
 BENCHMARK(BM_MainFrame_BuildLayoutPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// A register monitor board page of 1000 registers (one row control per register): built and laid
+// out, then refreshed in place 100 times as a pass's row messages do.
+void BM_RegisterBoard_BuildAndRefresh(benchmark::State& state)
+{
+    constexpr int registers = 1000;
+    constexpr int refreshes = 100;
+    SRegParam_Board board{"Main", 0, 1, 0, {}};
+    for (int i = 0; i < registers; ++i)
+    {
+        std::string name = "Register ";
+        name += std::to_string(i);
+        board.regParam_list.push_back({name, static_cast<uint32_t>(0x4000 + i), static_cast<uint32_t>(i) * 7919u, i % 3 != 0});
+    }
+    double build = 0, refresh = 0;
+    for (auto _ : state)
+    {
+        auto* host = new EmptyWindow();
+        host->Create(nullptr, L"bench_register_board", 0, 0, 0, 0, kWidth, kHeight);
+        auto* root = static_cast<CVerticalLayoutUI*>(host->GetPaintManager().GetRoot());
+        const auto t0 = std::chrono::steady_clock::now();
+        auto* page = new RegisterMonitor_Board_Control(&host->GetPaintManager());
+        if (!page->Initialize(board))
+        {
+            state.SkipWithError("no board page");
+            delete page;
+            delete host;
+            break;
+        }
+        root->Add(page);
+        host->GetPaintManager().UpdateLayout();
+        const auto t1 = std::chrono::steady_clock::now();
+        for (int i = 0; i < refreshes; ++i)
+        {
+            bool handled = false;
+            page->MessageHandler(RegisterMonitor_Board_Control::WM_RegisterMonitor_Board, reinterpret_cast<WPARAM>(page), i * 10, handled);
+            host->GetPaintManager().UpdateLayout();
+        }
+        const auto t2 = std::chrono::steady_clock::now();
+        build += bench_Ms(t1 - t0);
+        refresh += bench_Ms(t2 - t1) / refreshes;
+        state.SetIterationTime(std::chrono::duration<double>(t2 - t0).count());
+        host->Close(0);
+        for (int i = 0; i < 1000 && host->GetHWND(); ++i)
+            QCoreApplication::processEvents();
+        delete host;
+        QCoreApplication::processEvents();
+    }
+    state.counters["build_ms"] = benchmark::Counter(build, benchmark::Counter::kAvgIterations);
+    state.counters["refresh_ms"] = benchmark::Counter(refresh, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_RegisterBoard_BuildAndRefresh)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Seeds a fresh folder from the machine profile and starts this program again in it; false when
 // that cannot be done (the benchmark then does not run).
