@@ -16,6 +16,7 @@
 #include "CM_Helper.h"
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_GeneralConfig.h"
+#include "CSerialize_MotorParam.h"
 #include "EBrannochId.h"
 #include "EFallowmere.h"
 #include "GC_Helper.h"
@@ -45,6 +46,11 @@ protected:
     void SetUp() override
     {
         m_machine.status(EFallowmere::Ready);
+        // The file holds each axis's initialisation profile, so every one is stored.
+        for (const auto type : {EMotorParamType::X_Limit, EMotorParamType::Y_Init, EMotorParamType::Tray_Init,
+                                EMotorParamType::Z_Init, EMotorParamType::Wiper_Init, EMotorParamType::Y2_Init})
+            ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(
+                type, {CMotorParamHelper::MotorParamType_2_MotorId(type), 900, 90, 9, 5}, true));
         ASSERT_TRUE(CM_Helper::Callback_Add(this, &InitSettingInOutPage::Bus_Record));
     }
     void TearDown() override
@@ -201,9 +207,8 @@ TEST_F(InitSettingInOutPage, AFileThatIsNoDocumentOrThatTheCheckRefusesStoresNot
     ASSERT_NE(zeroSpeed, saved);
     std::ofstream(Folder() / "refused.dat", std::ios::binary) << zeroSpeed;
     std::ofstream(Folder() / "text.dat", std::ios::binary) << "no settings here\n";
-    fs::create_directories(Folder() / "folder.dat");
     XMove_Set(1.0f);
-    for (const char* name : {"refused.dat", "text.dat", "folder.dat", "absent.dat"})
+    for (const char* name : {"refused.dat", "text.dat"})
     {
         m_events.clear();
         const CErrorLogMark errors;

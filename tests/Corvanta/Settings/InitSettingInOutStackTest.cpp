@@ -66,11 +66,11 @@ void InitStack_Confirm(int answer, std::wstring* boxText)
         EXPECT_EQ(box->Param_Get().title, L"Tips");
         EXPECT_EQ(box->Param_Get().text, CC_LocalString().StringConnect({480, 42, 207, 311}) + L"?");
         if (answer == MessageBoxUI::Result_Ok)
-            EXPECT_TRUE(UiTestKit::click(box->OkButton_Get()));
+            EXPECT_TRUE(modal.clickButton(box->Param_Get().okText));
         else if (answer == MessageBoxUI::Result_Cancel)
-            EXPECT_TRUE(UiTestKit::click(box->CancelButton_Get()));
+            EXPECT_TRUE(modal.clickButton(box->Param_Get().cancelText));
         else
-            EXPECT_TRUE(UiTestKit::click(box->CloseButton_Get()));
+            modal.close(0); // the close button: no button's result
     });
     if (boxText == nullptr)
         return;
@@ -107,7 +107,7 @@ protected:
         yInit.accTime_ms = 10000;
         yInit.maxFreq = 20000;
         ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::Y_Init, yInit, true));
-        InitStack_XMove_Set(45.67f);
+        InitStack_XMove_Set(45.678f);
         m_page = InitStack_Open(m_host, m_events);
     }
     void TearDown() override
@@ -168,7 +168,7 @@ TEST_F(InitSettingInOutUsb, AWriteTheBoardRefusesShowsTheFailureAndChangesNoSett
     ASSERT_TRUE(UiTestKit::click(m_page->Button_UI2Board_Get()));
     EXPECT_EQ(text, CC_LocalString().StringResource(155)) << "the failure box";
     UiTestKit::UiMachine::reloadSettings();
-    EXPECT_EQ(InitStack_XMove(), 45.67f);
+    EXPECT_EQ(InitStack_XMove(), 45.678f);
 }
 
 TEST_F(InitSettingInOutUsb, TheRegistersBlockIsReadIntoTheSettingsAndTheOwnerToldOnce)
@@ -219,7 +219,7 @@ TEST_F(InitSettingInOutPacket, TheBoardReadFillsNothingSoNothingIsStored)
 {
     ASSERT_TRUE(Stack_Start(ECommunicationType::NetWork, 1));
     m_machine.status(EFallowmere::Ready);
-    InitStack_XMove_Set(45.67f);
+    InitStack_XMove_Set(45.678f);
     UiTestKit::HostWindow host;
     SInitStackEvents events;
     Init_SettingInOut_Control* page = InitStack_Open(host, events);
@@ -228,6 +228,6 @@ TEST_F(InitSettingInOutPacket, TheBoardReadFillsNothingSoNothingIsStored)
     EXPECT_EQ(events.list, std::vector<std::string>{"text 155"}) << "no action";
     CM_Helper::Callback_Remove(&events, &SInitStackEvents::Bus);
     UiTestKit::UiMachine::reloadSettings();
-    EXPECT_EQ(InitStack_XMove(), 45.67f);
+    EXPECT_EQ(InitStack_XMove(), 45.678f);
     host.close();
 }
