@@ -29,9 +29,9 @@ namespace
 {
 namespace fs = std::filesystem;
 
-using BlockBytes = std::vector<unsigned char>;
+using InitBlock_BlockBytes = std::vector<unsigned char>;
 
-void Profile_Set(EMotorParamType type, int32_t acceleration, int32_t speed)
+void InitBlock_Profile_Set(EMotorParamType type, int32_t acceleration, int32_t speed)
 {
     SMotorParam param{.motor = CMotorParamHelper::MotorParamType_2_MotorId(type)};
     GC_Helper::MotorParam().MotorParam_Get(type, param);
@@ -40,29 +40,29 @@ void Profile_Set(EMotorParamType type, int32_t acceleration, int32_t speed)
     ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(type, param, true));
 }
 
-SMotorParam Profile_Get(EMotorParamType type)
+SMotorParam InitBlock_Profile_Get(EMotorParamType type)
 {
     SMotorParam param;
     EXPECT_TRUE(GC_Helper::MotorParam().MotorParam_Get(type, param)) << static_cast<int>(type);
     return param;
 }
 
-SInitParam_SensorEntry Trigger(int32_t type)
+SInitParam_SensorEntry InitBlock_Trigger(int32_t type)
 {
     return SInitParam_SensorEntry{.polarity = static_cast<ESensorTriggerType>(type)};
 }
 
 // The settings every row of the tables below names, at once.
-void Settings_Seed()
+void InitBlock_Settings_Seed()
 {
-    Profile_Set(EMotorParamType::Y_Simulate, 10000, 20000);
-    Profile_Set(EMotorParamType::Y_Init, 10000, 20000);
-    Profile_Set(EMotorParamType::Z_Init, 300, 0);
-    Profile_Set(EMotorParamType::X_Limit, 70000, 20000);
-    Profile_Set(EMotorParamType::X_PrintPass, 0, 30000);
-    Profile_Set(EMotorParamType::Tray_Init, 400, 5000);
-    Profile_Set(EMotorParamType::Wiper_Init, 900, 7000);
-    Profile_Set(EMotorParamType::Y2_Init, 1600, 9000);
+    InitBlock_Profile_Set(EMotorParamType::Y_Simulate, 10000, 20000);
+    InitBlock_Profile_Set(EMotorParamType::Y_Init, 10000, 20000);
+    InitBlock_Profile_Set(EMotorParamType::Z_Init, 300, 0);
+    InitBlock_Profile_Set(EMotorParamType::X_Limit, 70000, 20000);
+    InitBlock_Profile_Set(EMotorParamType::X_PrintPass, 0, 30000);
+    InitBlock_Profile_Set(EMotorParamType::Tray_Init, 400, 5000);
+    InitBlock_Profile_Set(EMotorParamType::Wiper_Init, 900, 7000);
+    InitBlock_Profile_Set(EMotorParamType::Y2_Init, 1600, 9000);
     CSerialize_AxisParam& axes = GC_Helper::AxisParam();
     SAxisCommon_X x = axes.AxisCommon_x();
     x.motor_exist = true;
@@ -99,12 +99,12 @@ void Settings_Seed()
     origin.X = ELocationType_X(2);
     ASSERT_TRUE(GC_Helper::MotorParam().MotorOriginType_Set(origin, true));
     SInitParam_Sensor sensor = GC_Helper::SensorConfig().initParam_Sensor();
-    sensor.polarity_headMotorSensor_right = Trigger(2);
-    sensor.polarity_headMotorSensor_left = Trigger(1);
-    sensor.polarity_wasteInkSensor = Trigger(1);
-    sensor.polarity_mainMotorSensor_right = Trigger(1);
-    sensor.polarity_mainMotorSensor_left = Trigger(2);
-    sensor.polarity_mainMSensor = Trigger(1);
+    sensor.polarity_headMotorSensor_right = InitBlock_Trigger(2);
+    sensor.polarity_headMotorSensor_left = InitBlock_Trigger(1);
+    sensor.polarity_wasteInkSensor = InitBlock_Trigger(1);
+    sensor.polarity_mainMotorSensor_right = InitBlock_Trigger(1);
+    sensor.polarity_mainMotorSensor_left = InitBlock_Trigger(2);
+    sensor.polarity_mainMSensor = InitBlock_Trigger(1);
     ASSERT_TRUE(GC_Helper::SensorConfig().initParam_Sensor_Set(sensor, true));
     SUnitFactor factor = GC_Helper::UnitConvert().UnitFactor();
     factor.PulsePerMm_Z = 10.0f; // 254 pulses per inch
@@ -114,7 +114,7 @@ void Settings_Seed()
     ASSERT_TRUE(GC_Helper::BasicConfig().pwcParam_Ready_Set(ready, true));
 }
 
-std::vector<SAddrInfo> Encoded()
+std::vector<SAddrInfo> InitBlock_Encoded()
 {
     std::vector<SAddrInfo> list;
     EXPECT_TRUE(InitMachBlock_Encode(list));
@@ -122,7 +122,7 @@ std::vector<SAddrInfo> Encoded()
 }
 
 // Every register byte the list writes, as the board's flash puts them (low byte first).
-std::map<uint16_t, unsigned char> Registers_Of(const std::vector<SAddrInfo>& list)
+std::map<uint16_t, unsigned char> InitBlock_Registers_Of(const std::vector<SAddrInfo>& list)
 {
     std::map<uint16_t, unsigned char> bytes;
     for (const SAddrInfo& entry : list)
@@ -135,16 +135,16 @@ std::map<uint16_t, unsigned char> Registers_Of(const std::vector<SAddrInfo>& lis
 }
 
 // The 128 bytes a board holds after the list (unwritten bytes 0).
-BlockBytes Block_Of(const std::vector<SAddrInfo>& list)
+InitBlock_BlockBytes InitBlock_Block_Of(const std::vector<SAddrInfo>& list)
 {
-    BlockBytes block(InitMachBlock_Length, 0);
-    for (const auto& [address, value] : Registers_Of(list))
+    InitBlock_BlockBytes block(InitMachBlock_Length, 0);
+    for (const auto& [address, value] : InitBlock_Registers_Of(list))
         if (address >= InitMachBlock_Start && address < InitMachBlock_Start + InitMachBlock_Length)
             block[address - InitMachBlock_Start] = value;
     return block;
 }
 
-uint32_t Value_At(const std::map<uint16_t, unsigned char>& bytes, uint16_t address, int count)
+uint32_t InitBlock_Value_At(const std::map<uint16_t, unsigned char>& bytes, uint16_t address, int count)
 {
     uint32_t value = 0;
     for (int j = 0; j < count; ++j)
@@ -160,14 +160,14 @@ uint32_t Value_At(const std::map<uint16_t, unsigned char>& bytes, uint16_t addre
     return value;
 }
 
-void Word_Put(BlockBytes& block, uint16_t address, uint32_t value)
+void InitBlock_Word_Put(InitBlock_BlockBytes& block, uint16_t address, uint32_t value)
 {
     for (int j = 0; j < 4; ++j)
         block[address - InitMachBlock_Start + j] = static_cast<unsigned char>(value >> (8 * j));
 }
 
 // Every settings file's bytes, by path.
-std::map<std::string, std::string> Settings_Files()
+std::map<std::string, std::string> InitBlock_Settings_Files()
 {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(UiTestKit::UiMachine::settingsFolder()))
@@ -185,7 +185,7 @@ std::map<std::string, std::string> Settings_Files()
 class InitMachBlock : public ::testing::Test
 {
 protected:
-    void SetUp() override { Settings_Seed(); }
+    void SetUp() override { InitBlock_Settings_Seed(); }
     void TearDown() override { wendlecot_test::RecordSet_Refuse(""); }
 
     UiTestKit::UiMachine m_machine{"usb3-default"};
@@ -194,7 +194,7 @@ protected:
 
 TEST_F(InitMachBlock, TheRowsGoInTheBoardsOrderWithTheMarkerAndNoGap)
 {
-    const std::vector<SAddrInfo> list = Encoded();
+    const std::vector<SAddrInfo> list = InitBlock_Encoded();
     const std::vector<std::pair<uint16_t, int32_t>> expected = {
         {0x4ACC, 1}, {0x4ACD, 1}, {0x4ACE, 1}, {0x4ACF, 1}, {0x4AC3, 1}, {0x4AC2, 1}, {0x4AC1, 1}, {0x4AC0, 1},
         {0x4AB8, 4}, {0x4AB4, 4}, {0x4AB0, 4}, {0x4AAC, 4}, {0x4AA8, 2}, {0x4AA4, 4}, {0x4AA0, 2}, {0x4A9C, 4},
@@ -205,7 +205,7 @@ TEST_F(InitMachBlock, TheRowsGoInTheBoardsOrderWithTheMarkerAndNoGap)
     for (const SAddrInfo& entry : list)
         rows.emplace_back(entry.wAddr, entry.nLen);
     EXPECT_EQ(rows, expected);
-    const auto bytes = Registers_Of(list);
+    const auto bytes = InitBlock_Registers_Of(list);
     for (uint16_t address = 0x4ACC; address <= 0x4ACF; ++address)
         EXPECT_EQ(bytes.at(address), 0xBC) << std::hex << address;
     // The two bytes after each acceleration and the two spare ranges stay unwritten.
@@ -258,20 +258,20 @@ TEST_F(InitMachBlock, EachSettingReachesItsRegisters)
         {"X print acceleration in pulses",
          0x4AA0, 2, static_cast<uint32_t>(static_cast<int64_t>(GC_Helper::mm_2_pixel_X(10.0f) * 2.5)) & 0xFFFF},
     };
-    const auto bytes = Registers_Of(Encoded());
+    const auto bytes = InitBlock_Registers_Of(InitBlock_Encoded());
     for (const auto& row : rows)
-        EXPECT_EQ(Value_At(bytes, row.address, row.count), row.expected) << row.name;
+        EXPECT_EQ(InitBlock_Value_At(bytes, row.address, row.count), row.expected) << row.name;
     const double xAcc = std::trunc(GC_Helper::mm_2_pixel_X(10.0f) * 2.5);
-    EXPECT_EQ(Value_At(bytes, 0x4AA4, 4),
+    EXPECT_EQ(InitBlock_Value_At(bytes, 0x4AA4, 4),
               static_cast<uint32_t>(static_cast<int64_t>(std::sqrt(xAcc) * 50000000.0 * 65536.0 / 30000.0 / 255.0)));
 }
 
 TEST_F(InitMachBlock, TheEncodedBlockDecodesBackIntoTheSettings)
 {
-    const BlockBytes block = Block_Of(Encoded());
+    const InitBlock_BlockBytes block = InitBlock_Block_Of(InitBlock_Encoded());
     // Other values everywhere, so that each one below comes from the block.
-    Profile_Set(EMotorParamType::Y_Init, 1, 2);
-    Profile_Set(EMotorParamType::Y_Simulate, 5, 6);
+    InitBlock_Profile_Set(EMotorParamType::Y_Init, 1, 2);
+    InitBlock_Profile_Set(EMotorParamType::Y_Simulate, 5, 6);
     CSerialize_AxisParam& axes = GC_Helper::AxisParam();
     ASSERT_TRUE(axes.AxisCommon_x_Set(SAxisCommon_X{}, true));
     ASSERT_TRUE(axes.AxisCommon_y_Set(SAxisCommon_Y{}, true));
@@ -285,16 +285,16 @@ TEST_F(InitMachBlock, TheEncodedBlockDecodesBackIntoTheSettings)
 
     ASSERT_TRUE(InitMachBlock_Decode(block.data(), block.size()));
     UiTestKit::UiMachine::reloadSettings();
-    const SMotorParam yInit = Profile_Get(EMotorParamType::Y_Init);
+    const SMotorParam yInit = InitBlock_Profile_Get(EMotorParamType::Y_Init);
     EXPECT_EQ(yInit.maxFreq, 20000);
     EXPECT_EQ(yInit.accTime_ms, 10000);
-    EXPECT_EQ(Profile_Get(EMotorParamType::Y_Simulate).maxFreq, 6) << "type 9 is not read";
-    EXPECT_EQ(Profile_Get(EMotorParamType::Z_Init).maxFreq, 0) << "slope 0";
-    EXPECT_EQ(Profile_Get(EMotorParamType::Z_Init).accTime_ms, 300);
-    EXPECT_EQ(Profile_Get(EMotorParamType::X_Limit).accTime_ms, 70000 & 0xFFFF);
+    EXPECT_EQ(InitBlock_Profile_Get(EMotorParamType::Y_Simulate).maxFreq, 6) << "type 9 is not read";
+    EXPECT_EQ(InitBlock_Profile_Get(EMotorParamType::Z_Init).maxFreq, 0) << "slope 0";
+    EXPECT_EQ(InitBlock_Profile_Get(EMotorParamType::Z_Init).accTime_ms, 300);
+    EXPECT_EQ(InitBlock_Profile_Get(EMotorParamType::X_Limit).accTime_ms, 70000 & 0xFFFF);
     for (const auto& [type, speed] : {std::pair{EMotorParamType::Tray_Init, 5000}, std::pair{EMotorParamType::Wiper_Init, 7000},
                                       std::pair{EMotorParamType::Y2_Init, 9000}})
-        EXPECT_NEAR(Profile_Get(type).maxFreq, speed, 1) << "within the slope's precision";
+        EXPECT_NEAR(InitBlock_Profile_Get(type).maxFreq, speed, 1) << "within the slope's precision";
 
     const SAxisCommon_X x = axes.AxisCommon_x();
     EXPECT_TRUE(x.motor_exist);
@@ -321,64 +321,64 @@ TEST_F(InitMachBlock, TheEncodedBlockDecodesBackIntoTheSettings)
     EXPECT_EQ(simulate.y_moveDis_mm, 12.5f);
     EXPECT_EQ(simulate.x_startMovePos_mm, 7.5f);
     const SInitParam_Sensor sensor = GC_Helper::SensorConfig().initParam_Sensor();
-    EXPECT_EQ(sensor.polarity_headMotorSensor_right, Trigger(2));
-    EXPECT_EQ(sensor.polarity_headMotorSensor_left, Trigger(1));
-    EXPECT_EQ(sensor.polarity_wasteInkSensor, Trigger(1));
-    EXPECT_EQ(sensor.polarity_mainMotorSensor_right, Trigger(1));
-    EXPECT_EQ(sensor.polarity_mainMotorSensor_left, Trigger(2));
-    EXPECT_EQ(sensor.polarity_mainMSensor, Trigger(1));
+    EXPECT_EQ(sensor.polarity_headMotorSensor_right, InitBlock_Trigger(2));
+    EXPECT_EQ(sensor.polarity_headMotorSensor_left, InitBlock_Trigger(1));
+    EXPECT_EQ(sensor.polarity_wasteInkSensor, InitBlock_Trigger(1));
+    EXPECT_EQ(sensor.polarity_mainMotorSensor_right, InitBlock_Trigger(1));
+    EXPECT_EQ(sensor.polarity_mainMotorSensor_left, InitBlock_Trigger(2));
+    EXPECT_EQ(sensor.polarity_mainMSensor, InitBlock_Trigger(1));
 }
 
 TEST_F(InitMachBlock, ClearBitsAndAZeroSlopeDecodeAsTheirOtherValues)
 {
-    BlockBytes block = Block_Of(Encoded());
+    InitBlock_BlockBytes block = InitBlock_Block_Of(InitBlock_Encoded());
     block[0x4AC1 - InitMachBlock_Start] = 0;
     block[0x4AC2 - InitMachBlock_Start] = 0;
-    Word_Put(block, 0x4A6C, 0);
+    InitBlock_Word_Put(block, 0x4A6C, 0);
     ASSERT_TRUE(InitMachBlock_Decode(block.data(), block.size()));
     UiTestKit::UiMachine::reloadSettings();
     const SAxisCommon_X x = GC_Helper::AxisParam().AxisCommon_x();
     EXPECT_EQ(x.xOriginSensorPos, 3);
     EXPECT_EQ(x.xRasterPos, 3);
     EXPECT_EQ(x.xRasterDir, 1);
-    EXPECT_EQ(Profile_Get(EMotorParamType::Y_Init).maxFreq, 0);
+    EXPECT_EQ(InitBlock_Profile_Get(EMotorParamType::Y_Init).maxFreq, 0);
     const SInitParam_Sensor sensor = GC_Helper::SensorConfig().initParam_Sensor();
-    EXPECT_EQ(sensor.polarity_headMotorSensor_right, Trigger(1));
-    EXPECT_EQ(sensor.polarity_wasteInkSensor, Trigger(2));
-    EXPECT_EQ(sensor.polarity_mainMotorSensor_left, Trigger(1));
+    EXPECT_EQ(sensor.polarity_headMotorSensor_right, InitBlock_Trigger(1));
+    EXPECT_EQ(sensor.polarity_wasteInkSensor, InitBlock_Trigger(2));
+    EXPECT_EQ(sensor.polarity_mainMotorSensor_left, InitBlock_Trigger(1));
 }
 
 TEST_F(InitMachBlock, ABlockWithoutTheMarkerOrTooShortIsRefusedWhole)
 {
-    const BlockBytes good = Block_Of(Encoded());
-    BlockBytes lastMarkerGone = good;
+    const InitBlock_BlockBytes good = InitBlock_Block_Of(InitBlock_Encoded());
+    InitBlock_BlockBytes lastMarkerGone = good;
     lastMarkerGone[InitMachBlock_Length - 1] = 0;
     const struct
     {
         const char* name;
-        BlockBytes block;
+        InitBlock_BlockBytes block;
     } cases[] = {
-        {"never written (zeros)", BlockBytes(InitMachBlock_Length, 0)},
-        {"erased", BlockBytes(InitMachBlock_Length, 0xFF)},
+        {"never written (zeros)", InitBlock_BlockBytes(InitMachBlock_Length, 0)},
+        {"erased", InitBlock_BlockBytes(InitMachBlock_Length, 0xFF)},
         {"three markers of four", lastMarkerGone},
-        {"127 bytes", BlockBytes(good.begin(), good.end() - 1)},
+        {"127 bytes", InitBlock_BlockBytes(good.begin(), good.end() - 1)},
     };
-    const auto before = Settings_Files();
+    const auto before = InitBlock_Settings_Files();
     for (const auto& c : cases)
     {
         const settingstest::CErrorLogMark errors;
         EXPECT_FALSE(InitMachBlock_Decode(c.block.data(), c.block.size())) << c.name;
         EXPECT_TRUE(errors.Has("failure")) << c.name;
-        EXPECT_EQ(Settings_Files(), before) << c.name;
+        EXPECT_EQ(InitBlock_Settings_Files(), before) << c.name;
     }
     EXPECT_FALSE(InitMachBlock_Decode(nullptr, 128));
 }
 
 TEST_F(InitMachBlock, ARefusedRecordLeavesTheOthersStored)
 {
-    BlockBytes block = Block_Of(Encoded());
-    Word_Put(block, 0x4A88, 77);     // X rebound
-    Word_Put(block, 0x4A8C, 78);     // Y rebound
+    InitBlock_BlockBytes block = InitBlock_Block_Of(InitBlock_Encoded());
+    InitBlock_Word_Put(block, 0x4A88, 77);     // X rebound
+    InitBlock_Word_Put(block, 0x4A8C, 78);     // Y rebound
     block[0x4AC2 - InitMachBlock_Start] = 0; // sensor types the refused record would take
     wendlecot_test::RecordSet_Refuse("SInitParam_Sensor");
     const settingstest::CErrorLogMark errors;
@@ -389,5 +389,5 @@ TEST_F(InitMachBlock, ARefusedRecordLeavesTheOthersStored)
     EXPECT_EQ(GC_Helper::AxisParam().AxisCommon_x().reboundDis_pulse, 77);
     EXPECT_EQ(GC_Helper::AxisParam().AxisCommon_y().reboundDis_pulse, 78);
     EXPECT_EQ(GC_Helper::AxisParam().AxisCommon_y2().blockValue, -70000);
-    EXPECT_EQ(GC_Helper::SensorConfig().initParam_Sensor().polarity_headMotorSensor_right, Trigger(2)) << "not stored";
+    EXPECT_EQ(GC_Helper::SensorConfig().initParam_Sensor().polarity_headMotorSensor_right, InitBlock_Trigger(2)) << "not stored";
 }
