@@ -103,6 +103,7 @@ bool CSerialize_AxisParam::Root_Write(pt::ptree& root) const
     root.add("AxisCommon_y.decimals", m_y.decimals);
     root.add("AxisCommon_z.initPos_pulse", m_z.initPos_pulse);
     root.add("AxisCommon_z.decimals", m_z.decimals);
+    root.add("AxisCommon_y2.blockValue", m_y2.blockValue);
     return m_simulatePrintParam.Serialize(root);
 }
 
@@ -203,5 +204,6 @@ bool CSerialize_AxisParam::Root_Read(const pt::ptree& root)
     BoostXmlValue::Get_Optional(root, "AxisCommon_y.decimals", m_y.decimals);
     BoostXmlValue::Get_Optional(root, "AxisCommon_z.initPos_pulse", m_z.initPos_pulse);
     BoostXmlValue::Get_Optional(root, "AxisCommon_z.decimals", m_z.decimals);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_y2.blockValue", m_y2.blockValue);
     return true;
 }

@@ -154,6 +154,8 @@ struct SAxisCommon_Y2
 {
     bool motor_exist = false;
     bool originSensor_enable = false; // the Y2 origin sensor is used
+    // A value of the machine initialisation the main board keeps for Y2; carried as it is.
+    int32_t blockValue = 0;
     bool operator==(const SAxisCommon_Y2&) const = default;
 };
 

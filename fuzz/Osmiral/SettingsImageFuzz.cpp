@@ -1,17 +1,25 @@
 // Arbitrary bytes as the board settings image, served to the reader's core as main-board register
 // values (from 0x80001000 on, four bytes each) and as both flash copies (the first half of the bytes at
 // offset 0, the second half at 409600): no crash, no access outside a buffer, no read outside the
-// image's pages, and a payload handed back only when its length is allowed and its CRC matches.
+// image's pages, and a payload handed back only when its length is allowed and its CRC matches. The
+// first 128 bytes are also the machine-initialisation block read from the main board, decoded into a
+// throw-away settings store (the start folder, which scripts/fuzz makes a temporary folder): refused
+// exactly when its four marker bytes are missing, and otherwise stored as it stands.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include <zlib.h>
 
+#include "BoostXmlSerialize_Base.h"
+#include "CSerialize_AxisParam.h"
 #include "ExpandBuffer.h"
+#include "GC_Helper.h"
+#include "InitMachBlock.h"
 #include "SettingsImage_Reader.h"
 
 namespace
@@ -32,10 +40,34 @@ void SettingsImageFuzz_Payload(const ExpandBuffer& payload, uint32_t length, uin
     const uLong crc = crc32(crc32(0L, Z_NULL, 0), payload.m_buffer, static_cast<uInt>(length));
     SettingsImageFuzz_Check(crc == storedCrc, "a payload whose CRC does not match");
 }
+void SettingsImageFuzz_InitMachBlock(const uint8_t* data, size_t size)
+{
+    if (size < static_cast<size_t>(InitMachBlock_Length))
+    {
+        SettingsImageFuzz_Check(!InitMachBlock_Decode(data, size), "a short block accepted");
+        return;
+    }
+    const uint8_t* marker = data + (0x4ACC - InitMachBlock_Start);
+    const bool marked = marker[0] == 0xBC && marker[1] == 0xBC && marker[2] == 0xBC && marker[3] == 0xBC;
+    const int32_t before = GC_Helper::AxisParam().AxisCommon_y2().blockValue;
+    const bool decoded = InitMachBlock_Decode(data, InitMachBlock_Length);
+    SettingsImageFuzz_Check(decoded == marked, "a block decoded without its marker, or refused with it");
+    int32_t y2 = 0;
+    std::memcpy(&y2, data + (0x4A90 - InitMachBlock_Start), 4);
+    SettingsImageFuzz_Check(GC_Helper::AxisParam().AxisCommon_y2().blockValue == (decoded ? y2 : before),
+                            "the Y2 value of the block");
+}
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    std::filesystem::create_directories(std::filesystem::path(BoostXmlHelper::StartFolder_Get()) / "AssemblyData" / "Variable");
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    SettingsImageFuzz_InitMachBlock(data, size);
     // Registers: word i from bytes 4i to 4i + 3; a register beyond the bytes does not answer.
     const auto word = [data, size](size_t i, uint32_t& value) {
         if (4 * i + 4 > size)

@@ -721,7 +721,7 @@ std::vector<SRoundTrip> RoundTrips_Get()
         Record_Case("AxisParam wiper origin sensor", &GC_Helper::AxisParam, &CSerialize_AxisParam::AxisCommon_wiper,
                     &CSerialize_AxisParam::AxisCommon_wiper_Set, SAxisCommon_Wiper{false, true}),
         Record_Case("AxisParam y2", &GC_Helper::AxisParam, &CSerialize_AxisParam::AxisCommon_y2,
-                    &CSerialize_AxisParam::AxisCommon_y2_Set, SAxisCommon_Y2{true, true}),
+                    &CSerialize_AxisParam::AxisCommon_y2_Set, SAxisCommon_Y2{true, true, -70000}),
         Record_Case("AxisParam simulated print", &GC_Helper::AxisParam, &CSerialize_AxisParam::simulatePrintParam,
                     &CSerialize_AxisParam::simulatePrintParam_Set, [] {
                         SSimulatePrintParam simulate;
