@@ -16,6 +16,7 @@
 #include "GC_Helper.h"
 #include "GCSerialize_Base.h"
 #include "GridLayoutUI.h"
+#include "MessageBoxUI.h"
 #include "SettingsTestSupport.h"
 #include "UiMachineQueue.h"
 #include "UiShot.h"
@@ -58,6 +59,17 @@ protected:
         ASSERT_TRUE(GC_Helper::ActualHeadLayout().ItemInfo_list_Set(units, false));
     }
     DuiLib::CButtonUI* Button(int id) { return UiTestKit::find<DuiLib::CButtonUI>(m_page, UiTestKit::localString(id)); }
+
+    // The confirmation answered with OK (S297), Cancel (S52) or the close button; texts kept.
+    void Answer(const std::wstring& button)
+    {
+        UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, [this, button](UiTestKit::ModalContext& modal) {
+            if (auto* box = dynamic_cast<MessageBoxUI*>(modal.window()))
+                m_asked.push_back(box->Param_Get().text);
+            EXPECT_TRUE(modal.clickButton(button)) << modal.record().title << "|" << modal.record().text << "|" << modal.record().windowClass;
+        });
+    }
+    std::vector<std::wstring> m_asked;
 
     UiTestKit::HostWindow m_window{1400, 800};
     Cali_Horizon_Unidir_Head_Control* m_page = nullptr;
@@ -190,6 +202,41 @@ TEST_F(HeadPage, RepresentativeWithNothingStoredShowsZeroAndApplyCreates)
     ASSERT_TRUE(m_page->Apply());
     for (int unit = 5; unit <= 8; ++unit)
         EXPECT_EQ(StoredValue(Key(2), unit), (SUnidir_CaliInfo{0, -4})) << unit;
+}
+
+// Sub-type 4 shows the right-to-left values; Reset, the copy (to sub-type 1) and the copy to the other
+// speeds (Middle: High, then Low) change nothing on Cancel or close, and act on OK.
+TEST_F(HeadPage, RightToLeftConfirmations)
+{
+    Open(ECaliHorizonSubType::Unidir_Head_Right2Left);
+    EXPECT_EQ(m_page->itemParam_list()[0].checkBox->GetText().str().substr(m_page->itemParam_list()[0].label.size()), L",[ 50 ]");
+    const std::wstring copy = UiTestKit::localString(82) + L" " + UiTestKit::localString(448) + L" " + UiTestKit::localString(375) + L"(" +
+                              UiTestKit::localString(236) + L")";
+    const std::wstring speeds = UiTestKit::localString(20) + L" " + UiTestKit::localString(448) + L" " + UiTestKit::localString(303) +
+                                L" " + UiTestKit::localString(411);
+    const auto before = GC_Helper::CaliInfo_Horizon().Entry_list();
+    for (const std::wstring& button : {UiTestKit::localString(370), copy, speeds})
+        for (const wchar_t* answer : {L"S52", L"MessageBoxUI_Close"})
+        {
+            Answer(answer);
+            ASSERT_TRUE(UiTestKit::click(UiTestKit::find<DuiLib::CButtonUI>(m_page, button)));
+            EXPECT_EQ(GC_Helper::CaliInfo_Horizon().Entry_list(), before);
+        }
+    ASSERT_EQ(m_asked.size(), 6u);
+    EXPECT_EQ(m_asked[2], UiTestKit::localString(82) + L" " + UiTestKit::localString(448) + L"(" + UiTestKit::localString(236) + L")?");
+
+    Answer(L"S297");
+    ASSERT_TRUE(UiTestKit::click(UiTestKit::find<DuiLib::CButtonUI>(m_page, speeds)));
+    EXPECT_EQ(StoredValue(Key(3), 5).value_Right2Left, 50);
+    EXPECT_EQ(StoredValue(Key(3), 5).value_Left2Right, 105);
+    EXPECT_EQ(StoredValue(Key(1), 8).value_Right2Left, 80);
+    Answer(L"S297");
+    ASSERT_TRUE(UiTestKit::click(UiTestKit::find<DuiLib::CButtonUI>(m_page, copy)));
+    EXPECT_EQ(StoredValue(Key(2), 5), (SUnidir_CaliInfo{50, 50}));
+    Answer(L"S297");
+    ASSERT_TRUE(UiTestKit::click(UiTestKit::find<DuiLib::CButtonUI>(m_page, UiTestKit::localString(370))));
+    EXPECT_EQ(StoredValue(Key(2), 5), (SUnidir_CaliInfo{50, 0}));
+    EXPECT_EQ(m_page->itemParam_list()[0].checkBox->GetText().str().substr(m_page->itemParam_list()[0].label.size()), L",[ 0 ]");
 }
 
 TEST_F(HeadPage, TreeGeometryAndShots)
