@@ -2,8 +2,11 @@
 // an edit left as shown), the double-click switch, Print on the holding queue, lengths in inches.
 #include <gtest/gtest.h>
 
+#include <cwchar>
+
 #include "CSerialize_CaliConfig_Horizon.h"
 #include "CSerialize_CaliInfo_Horizon.h"
+#include "CSerialize_DPOption.h"
 #include "CSerialize_OptionBasic.h"
 #include "CaliPageTestHost.h"
 #include "Cali_Horizon_Verify_Control.h"
@@ -100,12 +103,13 @@ TEST_F(BidirVerify, BidirRangeStoresOnlyAChangedText)
         EXPECT_EQ(image.rangeMin, -stored);
         EXPECT_EQ(image.rangeMax, stored);
     }
+    ASSERT_TRUE(UiTestKit::typeAndLeave(page->rangeEdit(), L"6"));
     ASSERT_TRUE(page->Update_ConfigFile_2_UI());
-    EXPECT_EQ(page->rangeEdit()->GetText().str(), L"-3");
+    EXPECT_EQ(page->rangeEdit()->GetText().str(), L"6");
     // Tabbing through the range as shown stores nothing.
     const auto file = settingstest::SettingsFolder() / "CaliConfig_Horizon.xml";
     std::filesystem::remove(file);
-    ASSERT_TRUE(UiTestKit::typeAndLeave(page->rangeEdit(), L"-3"));
+    ASSERT_TRUE(UiTestKit::typeAndLeave(page->rangeEdit(), L"6"));
     EXPECT_FALSE(std::filesystem::exists(file));
 }
 
@@ -173,6 +177,9 @@ TEST_F(BidirVerify, BidirPrint)
 TEST_F(BidirVerify, VerifyLengthsInInchesAndEditsLeftAsShown)
 {
     ASSERT_TRUE(Kelmarsh::OptionBasic().LengthUnit_Set(EGeneralUnit::Inch));
+    SDPOption_Common depth = GC_Helper::DPOption().Common();
+    depth.Words[SDPOption_Common::Word_TargetBitsPerPixel] = 1;
+    ASSERT_TRUE(GC_Helper::DPOption().Common_Set(depth, false));
     SCaliHorizon_Verify record = GC_Helper::CaliConfig_Horizon().CaliHorizon_Verify();
     record.lengthA_mm = 100.0f;
     record.lengthB_mm = 25.4f;
@@ -180,6 +187,13 @@ TEST_F(BidirVerify, VerifyLengthsInInchesAndEditsLeftAsShown)
     Cali_Horizon_Verify_Control* page = OpenVerify();
     EXPECT_EQ(page->edit(3)->GetText().str(), L"3.94");
     EXPECT_EQ(page->edit(4)->GetText().str(), L"1.00");
+    // The job width in inches, as the procedure gives it.
+    Info_Cali_Horizon_Verify::SCommonData values;
+    ASSERT_TRUE(Info_Cali_Horizon_Verify::CommonData_get(values));
+    wchar_t width[32];
+    std::swprintf(width, 32, L"%.2f", static_cast<double>(values.jobWidth));
+    EXPECT_EQ(page->jobWidthEdit()->GetText().str(), width);
+    EXPECT_NE(values.jobWidth, 0.0f);
     // Leaving D as shown stores nothing; a change of A writes D exactly.
     ASSERT_TRUE(UiTestKit::typeAndLeave(page->edit(3), L"3.94"));
     EXPECT_EQ(FreshConfig().CaliHorizon_Verify().lengthA_mm, 100.0f);
