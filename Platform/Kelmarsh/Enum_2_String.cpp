@@ -201,3 +201,11 @@ std::wstring Enum_2_String::from_EPWCOperationType(EPwcOperationType value)
 }
 
 
+
+std::wstring Enum_2_String::from_ECaliHorizonSubType(ECaliHorizonSubType value)
+{
+    // Short texts for the chooser; the names table beside the enum is too long for a combo.
+    static constexpr const char* names[] = {"None",         "Unit L->R",     "Unit R->L", "Head L->R",
+                                            "Head R->L",    "Bidirectional", "Verify"};
+    return EnumNames_Of(static_cast<int32_t>(value), names);
+}

@@ -32,6 +32,7 @@ enum class EWaveformMode : int32_t;
 enum class EJobTaskRemove : int32_t;
 enum class EXPrintStartPosition_Mode : int32_t;
 enum class EPwcOperationType : int32_t;
+enum class ECaliHorizonSubType : int32_t;
 
 class Enum_2_String
 {
@@ -66,4 +67,6 @@ public:
     static std::wstring from_EJobTaskRemove(EJobTaskRemove value);
     static std::wstring from_EXPrintStartPosition_Mode(EXPrintStartPosition_Mode value);
     static std::wstring from_EPWCOperationType(EPwcOperationType value);
+    // The horizontal calibration chooser's short text of sub-types 1 to 6; any other gives "None".
+    static std::wstring from_ECaliHorizonSubType(ECaliHorizonSubType value);
 };

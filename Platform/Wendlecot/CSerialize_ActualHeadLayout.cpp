@@ -34,6 +34,27 @@ int CSerialize_ActualHeadLayout::HeadCount(int groupIndex) const
     return static_cast<int>(heads.size());
 }
 
+int CSerialize_ActualHeadLayout::HeadCount() const
+{
+    std::set<std::pair<int32_t, int32_t>> heads;
+    for (const SActualHeadUnit& unit : m_units)
+        heads.insert({unit.groupIndex, unit.headIndex});
+    return static_cast<int>(heads.size());
+}
+
+bool CSerialize_ActualHeadLayout::GroupIndex_HeadIndex_2_UnitId(int groupIndex, int headIndex, std::vector<int32_t>& ids) const
+{
+    std::vector<std::pair<int32_t, int32_t>> units; // (unit index, unit id)
+    for (const SActualHeadUnit& unit : m_units)
+        if (unit.groupIndex == groupIndex && unit.headIndex == headIndex)
+            units.emplace_back(unit.unitIndex, unit.unitId);
+    std::stable_sort(units.begin(), units.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    ids.clear();
+    for (const auto& unit : units)
+        ids.push_back(unit.second);
+    return !ids.empty();
+}
+
 int CSerialize_ActualHeadLayout::UnitCount(int groupIndex, int headIndex) const
 {
     std::set<int32_t> units;

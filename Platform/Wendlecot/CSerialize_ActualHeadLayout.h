@@ -35,10 +35,14 @@ public:
     // counted by distinct index.
     int GroupCount() const;
     int HeadCount(int groupIndex) const;
+    // Distinct heads over all groups (a head is its group and head index).
+    int HeadCount() const;
     int UnitCount(int groupIndex, int headIndex) const;
     // The first unit at that place, or with that carriage unit id; false (out as given) when none.
     bool ItemInfo(int groupIndex, int headIndex, int unitIndex, SActualHeadUnit& out) const;
     bool ItemInfo_by_UnitId(int unitId, SActualHeadUnit& out) const;
+    // The head's unit ids in unit-index order; false (ids cleared) for a head the layout does not hold.
+    bool GroupIndex_HeadIndex_2_UnitId(int groupIndex, int headIndex, std::vector<int32_t>& ids) const;
 
 protected:
     std::wstring XmlFileName() const override { return L"ActualHeadLayout.xml"; }

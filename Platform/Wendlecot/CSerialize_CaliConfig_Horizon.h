@@ -16,6 +16,8 @@ struct SConfigParam_Bidir
     EDotSizeMode dotSizeMode = EDotSizeMode(2);
     std::vector<EDotSizeMode> dotSizeMode_list{EDotSizeMode(1), EDotSizeMode(2), EDotSizeMode(3)};
     bool Enable = true;
+    // Set by a double click on the bidirectional page; optional in the file, false when absent.
+    bool doubleClick_flag = false;
     bool operator==(const SConfigParam_Bidir&) const = default;
 };
 

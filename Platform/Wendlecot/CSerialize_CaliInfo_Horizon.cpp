@@ -97,6 +97,20 @@ bool CSerialize_CaliInfo_Horizon::Unidir_CaliInfo_Increase(const SCaliInfo_Horiz
     return true;
 }
 
+bool CSerialize_CaliInfo_Horizon::Unidir_CaliInfo_Set(const SCaliInfo_Horizon_Key& key, int unitId, const SUnidir_CaliInfo& info,
+                                                      bool save)
+{
+    KLOG_SCOPE();
+    auto entries = m_entries;
+    Entry_Make(entries, key).Unidir[unitId] = info;
+    if (!Record_Set(m_entries, entries, save))
+    {
+        KLOG(Error) << "failure: store unit " << unitId;
+        return false;
+    }
+    return true;
+}
+
 bool CSerialize_CaliInfo_Horizon::Copy_CaliInfo(const SCaliInfo_Horizon_Key& key, int fromSubType, int toSubType)
 {
     return Copy_CaliInfo(key, fromSubType, key, toSubType);

@@ -44,6 +44,9 @@ public:
     // and changes nothing.
     bool Unidir_CaliInfo_Increase(const SCaliInfo_Horizon_Key& key, int unitId, int32_t stepLeft2Right,
                                   int32_t stepRight2Left, bool save);
+    // Stores the unit's values for the key (the entry and the unit are created when missing); save
+    // writes the file.
+    bool Unidir_CaliInfo_Set(const SCaliInfo_Horizon_Key& key, int unitId, const SUnidir_CaliInfo& info, bool save);
     // Copies every unit's value of one direction into the other direction under the key, and writes
     // the file. Sub-types 1 and 3 name the left-to-right value, 2 and 4 the right-to-left value; any
     // other is refused. A key without values copies nothing (true).

@@ -1,8 +1,9 @@
-// The enum names of the machine, sensor, network, preference and UV pages, and the language choice of
-// the next start, which only takes an offered language.
+// The enum names of the machine, sensor, network, preference, UV and horizontal calibration pages,
+// and the language choice of the next start, which only takes an offered language.
 #include <gtest/gtest.h>
 
 #include "CSerialize_NoneImportProperty.h"
+#include "ECaliHorizonSubType.h"
 #include "EGeneralUnit.h"
 #include "ELanguageType.h"
 #include "ELocationType_Wiper.h"
@@ -38,6 +39,9 @@ TEST(PageEnumNames, EachTableAndTheFirstNameOutsideIt)
         {Enum_2_String::from_ELengthUnit(EGeneralUnit::Pulse), L"None"},
         {Enum_2_String::from_EUvLampMode(static_cast<EUvLampMode>(5)), L"Mode_5"},
         {Enum_2_String::from_EUvLampMode(static_cast<EUvLampMode>(6)), L"Mode_0"},
+        {Enum_2_String::from_ECaliHorizonSubType(ECaliHorizonSubType::Unidir_Unit_Left2Right), L"Unit L->R"},
+        {Enum_2_String::from_ECaliHorizonSubType(ECaliHorizonSubType::Verify), L"Verify"},
+        {Enum_2_String::from_ECaliHorizonSubType(static_cast<ECaliHorizonSubType>(7)), L"None"},
     };
     for (const auto& row : rows)
         EXPECT_EQ(row.name, row.expected);

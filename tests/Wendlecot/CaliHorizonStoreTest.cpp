@@ -5,6 +5,7 @@
 #include <climits>
 #include <filesystem>
 
+#include "CSerialize_ActualHeadLayout.h"
 #include "CSerialize_CaliConfig_Horizon.h"
 #include "CSerialize_CaliInfo_Horizon.h"
 #include "GC_Helper.h"
@@ -143,4 +144,56 @@ TEST_F(CaliHorizonStore, SelectedUnitsRoundTrip)
     ASSERT_TRUE(config.SelectedUnitIdList_Set({}));
     ASSERT_TRUE(fresh.Load());
     EXPECT_TRUE(fresh.SelectedUnitIdList().empty());
+}
+
+TEST_F(CaliHorizonStore, UnidirSetCreatesAndKeepsTheRest)
+{
+    // An unknown key and unit are created; a stored unit is replaced; the other units stay.
+    ASSERT_TRUE(Results().Unidir_CaliInfo_Set(KeyB, 9, {5, -6}, false));
+    ASSERT_TRUE(Results().Unidir_CaliInfo_Set(KeyA, 1, {10, 11}, true));
+    const CSerialize_CaliInfo_Horizon fresh = Fresh();
+    EXPECT_EQ(fresh.Unidir_CaliInfo_Value(KeyB, 9), (SUnidir_CaliInfo{5, -6}));
+    EXPECT_EQ(fresh.Unidir_CaliInfo_Value(KeyA, 1), (SUnidir_CaliInfo{10, 11}));
+    EXPECT_EQ(fresh.Unidir_CaliInfo_Value(KeyA, 2), (SUnidir_CaliInfo{7, 8}));
+
+    // A refused write leaves the object as it was.
+    // A refused write reports false and leaves the file as it was.
+    wendlecot_test::Serialize_Refuse(L"CaliInfo_Horizon.xml");
+    EXPECT_FALSE(Results().Unidir_CaliInfo_Set(KeyA, 2, {0, 0}, true));
+    wendlecot_test::Serialize_Refuse(L"");
+    EXPECT_EQ(Fresh().Unidir_CaliInfo_Value(KeyA, 2), (SUnidir_CaliInfo{7, 8}));
+}
+
+TEST_F(CaliHorizonStore, HeadLayoutCountsAndUnitIds)
+{
+    CSerialize_ActualHeadLayout layout;
+    // Two groups sharing head index 0, units listed out of unit-index order.
+    ASSERT_TRUE(layout.ItemInfo_list_Set({{0, 0, 1, 11, L""}, {0, 0, 0, 10, L""}, {1, 0, 0, 20, L""}, {1, 2, 0, 30, L""}}, false));
+    EXPECT_EQ(layout.HeadCount(), 3);
+    EXPECT_EQ(layout.HeadCount(1), 2);
+    std::vector<int32_t> ids{99};
+    ASSERT_TRUE(layout.GroupIndex_HeadIndex_2_UnitId(0, 0, ids));
+    EXPECT_EQ(ids, (std::vector<int32_t>{10, 11}));
+    EXPECT_FALSE(layout.GroupIndex_HeadIndex_2_UnitId(1, 1, ids));
+    EXPECT_TRUE(ids.empty());
+    EXPECT_EQ(CSerialize_ActualHeadLayout().HeadCount(), 0);
+}
+
+TEST_F(CaliHorizonStore, BidirDoubleClickFlagOptional)
+{
+    CSerialize_CaliConfig_Horizon& config = GC_Helper::CaliConfig_Horizon();
+    EXPECT_FALSE(config.ConfigParam_Bidir().doubleClick_flag);
+    SConfigParam_Bidir bidir = config.ConfigParam_Bidir();
+    bidir.doubleClick_flag = true;
+    ASSERT_TRUE(config.ConfigParam_Bidir_Set(bidir, true));
+    CSerialize_CaliConfig_Horizon fresh;
+    ASSERT_TRUE(fresh.Load());
+    EXPECT_TRUE(fresh.ConfigParam_Bidir().doubleClick_flag);
+    // A file written before the flag existed reads it as false.
+    File_Write(SettingsFolder() / "CaliConfig_Horizon.xml",
+               SettingsXml("<CaliConfig_Horizon><ConfigParam_Bidir><Enable>0</Enable></ConfigParam_Bidir></CaliConfig_Horizon>"));
+    CSerialize_CaliConfig_Horizon old;
+    ASSERT_TRUE(old.Load());
+    EXPECT_FALSE(old.ConfigParam_Bidir().doubleClick_flag);
+    EXPECT_FALSE(old.ConfigParam_Bidir().Enable);
 }

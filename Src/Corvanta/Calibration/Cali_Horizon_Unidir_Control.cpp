@@ -8,6 +8,7 @@
 #include "CSerialize_ActualHeadLayout.h"
 #include "CSerialize_CaliConfig_Horizon.h"
 #include "CSerialize_CaliInfo_Horizon.h"
+#include "CaliHorizonUnidir_Common.h"
 #include "CaliPageFrame.h"
 #include "CheckBoxUI_Custom.h"
 #include "DUI_Helper.h"
@@ -27,25 +28,6 @@ namespace
 bool unidirPage_LeftToRight(ECaliHorizonSubType subType)
 {
     return subType == ECaliHorizonSubType::Unidir_Unit_Left2Right;
-}
-
-// The direction's text of the copy button and question: 377 left to right, 236 right to left.
-std::wstring unidirPage_DirectionText(ECaliHorizonSubType subType)
-{
-    return CC_LocalString().StringResource(unidirPage_LeftToRight(subType) ? 377 : 236);
-}
-
-// Groups of one row: a grid with spacing 4, 4, margins 0, its cells in one row, fixed to its size.
-GridLayoutUI* unidirPage_Group(std::initializer_list<DuiLib::CControlUI*> controls)
-{
-    auto* group = new GridLayoutUI(1);
-    group->Spacing(4, 4);
-    group->Margins(0, 0, 0, 0);
-    for (DuiLib::CControlUI* control : controls)
-        group->AddData(control, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, false, false);
-    group->ColumnCount(std::max(1, group->DataCount()));
-    DUI_Helper::set_fixed_size(group, group->PreferredContainerSize());
-    return group;
 }
 
 void unidirPage_Relayout(GridLayoutUI* grid)
@@ -134,7 +116,7 @@ bool Cali_Horizon_Unidir_Control::Initialize_Control_button()
     m_button_Apply = ButtonUI_Custom::create_instance(m_pm, m_displayData.applyButtonText);
     m_button_Print = ButtonUI_Custom::create_instance(m_pm, m_displayData.printButtonText);
     m_button_CopyToOtherDirection =
-        ButtonUI_Custom::create_instance(m_pm, texts.StringConnect({82, 448, 375}) + L"(" + unidirPage_DirectionText(m_subType) + L")");
+        ButtonUI_Custom::create_instance(m_pm, texts.StringConnect({82, 448, 375}) + L"(" + CaliHorizonUnidir_Common::DirectionText(unidirPage_LeftToRight(m_subType)) + L")");
     m_button_ApplyToOtherSpeed = ButtonUI_Custom::create_instance(m_pm, texts.StringConnect({20, 448, 303, 411}));
     return true;
 }
@@ -164,8 +146,8 @@ bool Cali_Horizon_Unidir_Control::Initialize_Layout_main()
         DUI_Helper::set_fixed_size(m_grid_unit, m_grid_unit->PreferredContainerSize());
         m_grid_main->AddData(m_grid_unit, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, true, false);
     }
-    GridLayoutUI* left = unidirPage_Group({m_checkBox_selectAll, m_button_Reset, m_button_CopyToOtherDirection, m_button_ApplyToOtherSpeed});
-    GridLayoutUI* right = unidirPage_Group({m_button_Apply, m_button_Print});
+    GridLayoutUI* left = CaliHorizonUnidir_Common::Group_create({m_checkBox_selectAll, m_button_Reset, m_button_CopyToOtherDirection, m_button_ApplyToOtherSpeed});
+    GridLayoutUI* right = CaliHorizonUnidir_Common::Group_create({m_button_Apply, m_button_Print});
     m_grid_button = new GridLayoutUI(2);
     m_grid_button->Spacing(4, 4);
     m_grid_button->AddData(left, GridLayoutHAlignment_Left, GridLayoutVAlignment_Fill, true, false);
@@ -295,7 +277,7 @@ bool Cali_Horizon_Unidir_Control::m_button_Reset_clicked()
 bool Cali_Horizon_Unidir_Control::m_button_CopyToOtherDirection_clicked()
 {
     KLOG_SCOPE();
-    const std::wstring question = CC_LocalString().StringConnect({82, 448}) + L"(" + unidirPage_DirectionText(m_subType) + L")?";
+    const std::wstring question = CC_LocalString().StringConnect({82, 448}) + L"(" + CaliHorizonUnidir_Common::DirectionText(unidirPage_LeftToRight(m_subType)) + L")?";
     if (!CaliPageFrame::Confirm(m_pm, question))
         return false;
     SCaliInfo_Horizon_Key key;
@@ -316,17 +298,8 @@ bool Cali_Horizon_Unidir_Control::m_button_ApplyToOtherSpeed_clicked()
     SCaliInfo_Horizon_Key key;
     if (!Info_Cali_Horizon_Unidir::HorizonCaliInfo_Key_get(key))
         return Failure("calibration key");
-    const int subType = static_cast<int>(m_subType);
-    for (const int32_t speed : {3, 2, 1})
-    {
-        if (speed == key.speedMode)
-            continue;
-        // Fire resolution and frequency division do not depend on the speed.
-        SCaliInfo_Horizon_Key copy = key;
-        copy.speedMode = speed;
-        if (!GC_Helper::CaliInfo_Horizon().Copy_CaliInfo(key, subType, copy, subType))
-            return Failure("copy to speed mode " + std::to_string(speed));
-    }
+    if (!CaliHorizonUnidir_Common::CopyToOtherSpeeds(key, static_cast<int>(m_subType)))
+        return Failure("copy to the other speeds");
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CaliHorizonData_Unit.h"
+#include "CaliSettingBarLink.h"
 #include "ICustomNotifier.h"
 #include "ISignal_RunAction_T.h"
 #include "Info_Cali_Horizon_Unidir.h"
@@ -25,7 +26,8 @@ enum class ECaliHorizonSubType : int32_t;
 class Cali_Horizon_Unidir_Control : public DuiLib::CContainerUI,
                                     public DuiLib::INotifyUI,
                                     public ICustomNotifier,
-                                    public ISignal_RunAction_T<int, Cali_Horizon_Unidir_Control*, void*>
+                                    public ISignal_RunAction_T<int, Cali_Horizon_Unidir_Control*, void*>,
+                                    public CaliSettingBarLink
 {
 public:
     // One row: the unit, its check box (name and stored value), its step edit and its button that

@@ -93,8 +93,8 @@ HorizonHost::HorizonHost(DuiLib::CPaintManagerUI* pm, ECaliHorizonSubType subTyp
     m_page = new Cali_Horizon_Unidir_Control(pm);
     m_page->Initialize(subType);
     if (m_bar)
-        m_barConnection = m_bar->connect_RunAction(
-            [page = m_page](ISignal_RunAction::EActionType action) { return page->Cali_Horizon_Setting_Control_RunAction(action); });
+        m_page->SettingBar_Connection_Keep(m_bar->connect_RunAction(
+            [page = m_page](ISignal_RunAction::EActionType action) { return page->Cali_Horizon_Setting_Control_RunAction(action); }));
     m_page->connect_RunAction([this](int action, Cali_Horizon_Unidir_Control*, void*) { return action == 1 ? Resize() : true; });
     m_cell->Add(m_page);
     DUI_Helper::set_fixed_size(m_cell, SIZE{m_page->GetFixedWidth(), m_page->GetFixedHeight()});
@@ -105,10 +105,7 @@ HorizonHost::HorizonHost(DuiLib::CPaintManagerUI* pm, ECaliHorizonSubType subTyp
     DUI_Helper::set_fixed_size(m_root, m_root->PreferredContainerSize());
 }
 
-HorizonHost::~HorizonHost()
-{
-    m_barConnection.disconnect();
-}
+HorizonHost::~HorizonHost() = default;
 
 bool HorizonHost::Resize()
 {

@@ -7,11 +7,10 @@
 //   fire maximum 720; stored values under the keys of speeds 2 (left to right 0, 4, -2, 7, 5, 1, 3,
 //   -3 for units 1 to 8, right to left ten times the id) and 3 (100 + id, -100 - id).
 // - HorizonHost: the settings bar above a cell holding a unit page and a neighbour cell, wired as
-//   the horizontal calibration page wires them (the bar's signal to the page's reload, the page's
-//   action 1 to a resize of its cell to the page's fixed size).
+//   the horizontal calibration page wires them (the bar's signal to the page's reload, kept by the
+//   page, the page's action 1 to a resize of its cell to the page's fixed size).
 #include <gtest/gtest.h>
 
-#include <boost/signals2/connection.hpp>
 #include <string>
 #include <vector>
 
@@ -67,7 +66,6 @@ private:
     Cali_Horizon_Unidir_Control* m_page = nullptr;
     DuiLib::CContainerUI* m_cell = nullptr;
     DuiLib::CControlUI* m_neighbour = nullptr;
-    boost::signals2::connection m_barConnection;
     int m_resizes = 0;
 };
 

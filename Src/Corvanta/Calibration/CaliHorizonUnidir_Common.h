@@ -1,0 +1,23 @@
+#pragma once
+// What the unidirectional pages per unit and per head share: the one-row button groups, the
+// direction text of the copy button, and the copy of the current key's values to the other speeds.
+#include <initializer_list>
+#include <string>
+
+namespace DuiLib
+{
+class CControlUI;
+} // namespace DuiLib
+class GridLayoutUI;
+struct SCaliInfo_Horizon_Key;
+
+namespace CaliHorizonUnidir_Common
+{
+// A grid with spacing 4, 4, margins 0, its cells in one row, fixed to its size.
+GridLayoutUI* Group_create(std::initializer_list<DuiLib::CControlUI*> controls);
+// Local string 377 (left to right) or 236 (right to left).
+std::wstring DirectionText(bool leftToRight);
+// Copies the key's values of the sub-type to the same sub-type under the other speeds, High, Middle,
+// Low in that order without the key's own; the first failure ends the loop (earlier copies stay).
+bool CopyToOtherSpeeds(const SCaliInfo_Horizon_Key& key, int subType);
+} // namespace CaliHorizonUnidir_Common
