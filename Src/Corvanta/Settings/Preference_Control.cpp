@@ -35,10 +35,12 @@ bool preference_post(EBrannochId id)
     return true;
 }
 
-// A row label, as wide as its text so that the label column fits the longest.
+// A row label, as wide as its text so that the label column fits the longest, its text level with
+// the value beside it.
 DuiLib::CLabelUI* preference_label(DuiLib::CPaintManagerUI* pm, const std::wstring& text)
 {
     DuiLib::CLabelUI* label = DUI_Helper::label_create(pm, text, true);
+    label->SetTextStyle(DT_LEFT | DT_VCENTER | DT_WORDBREAK);
     DUI_Helper::Update_FixedSize_by_Text(pm, label);
     return label;
 }
