@@ -38,11 +38,13 @@ enum class EBrannochId : int32_t
     RipFile_Delete_from_Disk = 43,     // path
     RipFile_Generating = 44,           // RIP output progress, 4-byte float
     MainWindow_Close = 45,
+    ConfigType_List_Edited = 47,       // the configuration-type list was edited; no payload
     PrintOrigin_Z_Changed = 49,        // no payload
     UsbDevice_Arrival = 51,
     UsbDevice_Removal = 52,
     Waveform_Write_Start = 53,
     Waveform_Write_Progress = 54,      // 32-bit int
+    DoubleY_Option_Changed = 57,       // the use of the double-Y start positions changed; no payload
     DoubleY_StartPos_Show = 58,
     Origin_Display = 59,               // 32-bit axis: 0 X, 1 Y
     PowerLoss_PrintResume = 62,        // a print a power loss interrupted was restored at start-up; no payload

@@ -56,6 +56,7 @@ bool CSerialize_AxisPrint::Root_Write(pt::ptree& root) const
     y.put("OriginReverse_mm", m_y.OriginReverse_mm);
     y.put("ReverseDirOffset_mm", m_y.ReverseDirOffset_mm);
     y.put("DoubleY", m_y.DoubleY);
+    y.put("DoubleY_StartPos", m_y.DoubleY_StartPos);
     y.put("PositionMode", m_y.PositionMode);
     y.put("PositiveDirOffset_mm", m_y.PositiveDirOffset_mm);
     y.put("AddCartHeight", m_y.AddCartHeight);
@@ -92,6 +93,7 @@ bool CSerialize_AxisPrint::Root_Read(const pt::ptree& root)
         BoostXmlValue::Get_Optional(*y, "OriginReverse_mm", m_y.OriginReverse_mm);
         BoostXmlValue::Get_Optional(*y, "ReverseDirOffset_mm", m_y.ReverseDirOffset_mm);
         BoostXmlValue::Get_Optional(*y, "DoubleY", m_y.DoubleY);
+        BoostXmlValue::Get_Optional(*y, "DoubleY_StartPos", m_y.DoubleY_StartPos);
         BoostXmlValue::Get_Optional(*y, "PositionMode", m_y.PositionMode);
         BoostXmlValue::Get_Optional(*y, "PositiveDirOffset_mm", m_y.PositiveDirOffset_mm);
         BoostXmlValue::Get_Optional(*y, "AddCartHeight", m_y.AddCartHeight);

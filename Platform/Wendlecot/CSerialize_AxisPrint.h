@@ -25,6 +25,8 @@ struct SAxisPrint_Y
     float OriginReverse_mm = 0.0f;     // Y origin of colour groups printing in negative Y
     float ReverseDirOffset_mm = 0.0f;  // added to the origin of colour groups printing in negative Y
     bool DoubleY = false;
+    // The double-Y start positions may be offered on this machine (the preference page's option).
+    bool DoubleY_StartPos = false;
     std::vector<float> DoubleY_ReadyPos_mm; // by job index, repeated; empty: 0
     // Where Y goes before the first band of a board-band stream: with the Y axis' origin-sensor and
     // print-from-origin switches on (SAxisCommon_Y), to the origin plus PositiveDirOffset_mm (and the

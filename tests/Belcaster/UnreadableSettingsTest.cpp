@@ -525,6 +525,9 @@ std::vector<SUnreadableCase> Cases_Get()
          Store(&GC_Helper::CaliInfo_Step)},
         {"AxisPrint", "AxisPrint.xml", "<AxisPrint><Y><DoubleY>maybe</DoubleY></Y></AxisPrint>", "DoubleY",
          Store(&GC_Helper::AxisPrint)},
+        {"AxisPrint start positions", "AxisPrint.xml",
+         "<AxisPrint><Y><DoubleY_StartPos>2</DoubleY_StartPos></Y></AxisPrint>", "DoubleY_StartPos",
+         Store(&GC_Helper::AxisPrint)},
         {"DPDetail mini-step", "DPDetail.xml",
          "<PassMiniStep_list><SPassMiniStepEntry><XResPass>2</XResPass><YResPass>2</YResPass>"
          "<Table><List><Item>0</Item><Item>one</Item></List></Table></SPassMiniStepEntry></PassMiniStep_list>",

@@ -602,7 +602,7 @@ std::vector<SRoundTrip> RoundTrips_Get()
         Record_Case("AxisPrint x", &GC_Helper::AxisPrint, &CSerialize_AxisPrint::AxisPrint_x,
                     &CSerialize_AxisPrint::AxisPrint_x_Set, SAxisPrint_X{true, 1.5f, -2.75f}),
         Record_Case("AxisPrint y", &GC_Helper::AxisPrint, &CSerialize_AxisPrint::AxisPrint_y,
-                    &CSerialize_AxisPrint::AxisPrint_y_Set, SAxisPrint_Y{true, 1.5f, 9.0f, -0.5f, true, {10.0f, 20.5f}, 1, 2.25f, true, 30.5f}),
+                    &CSerialize_AxisPrint::AxisPrint_y_Set, SAxisPrint_Y{true, 1.5f, 9.0f, -0.5f, true, true, {10.0f, 20.5f}, 1, 2.25f, true, 30.5f}),
         Record_Case("AxisPrint step motors", &GC_Helper::AxisPrint, &CSerialize_AxisPrint::StepMotorInfo_list,
                     &CSerialize_AxisPrint::StepMotorInfo_list_Set,
                     std::vector<SStepMotorInfo>{{6, 2, SSensorParam_Key(EBoardType(3), 1, 12), 0x5A}}),
