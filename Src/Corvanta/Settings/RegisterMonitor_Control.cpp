@@ -1,5 +1,7 @@
 #include "RegisterMonitor_Control.h"
 
+#include <algorithm>
+
 #include "CCustomBoostLog.h"
 #include "DUI_Helper.h"
 #include "GridLayoutUI.h"
@@ -128,7 +130,21 @@ bool RegisterMonitor_Control::Initialize_Layout()
     }
     grid->Spacing(8, 8);
     grid->Margins(8, 8, 8, 8);
+    m_grid = grid;
     return true;
+}
+
+void RegisterMonitor_Control::SetPos(RECT rc, bool bNeedInvalidate)
+{
+    // The board pages take all the height below the strip: the grid is given the page's size before
+    // the page lays it out.
+    if (m_grid)
+    {
+        const RECT inset = GetInset();
+        m_grid->SetFixedWidth(std::max<int>(0, rc.right - rc.left - inset.left - inset.right));
+        m_grid->SetFixedHeight(std::max<int>(0, rc.bottom - rc.top - inset.top - inset.bottom));
+    }
+    DuiLib::CVerticalLayoutUI::SetPos(rc, bNeedInvalidate);
 }
 
 bool RegisterMonitor_Control::Select_Item(int)

@@ -40,6 +40,7 @@ public:
 
     const Items& Items_Get() const { return m_items; }
     DuiLib::CTabLayoutUI* Tab_Get() const { return m_tab; }
+    void SetPos(RECT rc, bool bNeedInvalidate = true) override;
     GridLayoutUI* Strip_Get() const { return m_strip; }
 
 private:
@@ -47,5 +48,6 @@ private:
     Items m_items;
     GridLayoutUI* m_strip = nullptr;
     DuiLib::CTabLayoutUI* m_tab = nullptr;
+    GridLayoutUI* m_grid = nullptr; // strip over tabs, sized to the page (a vertical box keeps a grid at its preferred size)
     Info_RegisterMonitor::SDisplayData m_display;
 };
