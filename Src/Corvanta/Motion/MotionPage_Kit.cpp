@@ -192,13 +192,15 @@ void MotionPage_Kit::pulseRow_layout(GridLayoutUI* grid, const SMotionPulseRow& 
         grid->AddData(row.readout, GridLayoutHAlignment_Left, GridLayoutVAlignment_Fill, false, false);
 }
 
-void MotionPage_Kit::distanceRow_layout(GridLayoutUI* grid, DuiLib::CLabelUI* label, DuiLib::CControlUI* edit)
+DuiLib::CLabelUI* MotionPage_Kit::distanceRow_layout(GridLayoutUI* grid, DuiLib::CLabelUI* label, DuiLib::CControlUI* edit)
 {
     if (!label || !edit)
-        return;
+        return nullptr;
     grid->AddData(label, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, false, false);
     grid->AddData(edit, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, false, false);
-    grid->AddData(DUI_Helper::label_create(L""), GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, false, false);
+    DuiLib::CLabelUI* empty = DUI_Helper::label_create(L"");
+    grid->AddData(empty, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, false, false);
+    return empty;
 }
 
 void MotionPage_Kit::limitRow_layout(GridLayoutUI* grid, DuiLib::CLabelUI* label, DuiLib::CControlUI* edit, DuiLib::CControlUI* button)

@@ -81,8 +81,9 @@ public:
     // Label and edit fill their cells, a read-out (when the row has one) sits left.
     static void pulseRow_layout(GridLayoutUI* grid, const SMotionPulseRow& row);
 
-    // Distance rows: label, edit and an empty third cell; the limit row with its button.
-    static void distanceRow_layout(GridLayoutUI* grid, DuiLib::CLabelUI* label, DuiLib::CControlUI* edit);
+    // Distance rows: label, edit and an empty third cell (returned; null when the row is not there);
+    // the limit row with its button.
+    static DuiLib::CLabelUI* distanceRow_layout(GridLayoutUI* grid, DuiLib::CLabelUI* label, DuiLib::CControlUI* edit);
     static void limitRow_layout(GridLayoutUI* grid, DuiLib::CLabelUI* label, DuiLib::CControlUI* edit, DuiLib::CControlUI* button);
     // The grid at its preferred size into the group box, the group box into the page, the page at
     // the group box's size.

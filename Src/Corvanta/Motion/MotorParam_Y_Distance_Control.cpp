@@ -94,10 +94,19 @@ bool MotorParam_Y_Distance_Control::Initialize_Layout()
     m_grid = new GridLayoutUI(3);
     m_grid->Spacing(4, 4);
     m_grid->Margins(0, 0, 0, 0);
-    MotionPage_Kit::distanceRow_layout(m_grid, m_yOriginOffset_Label, m_yOriginOffset_cur_Control);
-    MotionPage_Kit::distanceRow_layout(m_grid, m_yOriginNegativeCali_Label, m_yOriginNegativeCali_cur_Control);
+    DuiLib::CLabelUI* empties[] = {
+        MotionPage_Kit::distanceRow_layout(m_grid, m_yOriginOffset_Label, m_yOriginOffset_cur_Control),
+        MotionPage_Kit::distanceRow_layout(m_grid, m_yOriginNegativeCali_Label, m_yOriginNegativeCali_cur_Control),
+    };
     if (m_limitPos_Label && m_limitPos_cur_Control && m_button_CurrentPos2MaxPos)
         MotionPage_Kit::limitRow_layout(m_grid, m_limitPos_Label, m_limitPos_cur_Control, m_button_CurrentPos2MaxPos);
+    else
+    {
+        // Without the button nothing widens the third column: its empty cells keep a width of their own.
+        for (DuiLib::CLabelUI* empty : empties)
+            if (empty)
+                empty->SetFixedWidth(1);
+    }
     return true;
 }
 
