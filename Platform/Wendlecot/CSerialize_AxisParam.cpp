@@ -59,6 +59,7 @@ bool CSerialize_AxisParam::Root_Write(pt::ptree& root) const
     root.add("AxisCommon_y.firstMove_enable", m_y.firstMove_enable);
     root.add("AxisCommon_y.combineMove_enable", m_y.combineMove_enable);
     root.add("AxisCommon_y.originOffset_mm", m_y.originOffset_mm);
+    root.add("AxisCommon_y.yOriginNegativeCali_mm", m_y.yOriginNegativeCali_mm);
     root.add("AxisCommon_y.homing_enable", m_y.homing_enable);
     root.add("AxisCommon_y.safePos_mm", m_y.safePos_mm);
     root.add("AxisCommon_y.moveMode", m_y.moveMode);
@@ -158,6 +159,7 @@ bool CSerialize_AxisParam::Root_Read(const pt::ptree& root)
     BoostXmlValue::Get_Optional(root, "AxisCommon_y.firstMove_enable", m_y.firstMove_enable);
     BoostXmlValue::Get_Optional(root, "AxisCommon_y.combineMove_enable", m_y.combineMove_enable);
     BoostXmlValue::Get_Optional(root, "AxisCommon_y.originOffset_mm", m_y.originOffset_mm);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_y.yOriginNegativeCali_mm", m_y.yOriginNegativeCali_mm);
     BoostXmlValue::Get_Optional(root, "AxisCommon_y.homing_enable", m_y.homing_enable);
     BoostXmlValue::Get_Optional(root, "AxisCommon_y.safePos_mm", m_y.safePos_mm);
     BoostXmlValue::Get_Optional(root, "AxisCommon_y.moveMode", m_y.moveMode);

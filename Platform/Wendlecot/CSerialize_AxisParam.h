@@ -88,6 +88,8 @@ struct SAxisCommon_Y
     int32_t reboundDis_pulse = 0; // distance Y moves back after finding its limit
     // Decimals of the Y position in the status bar (the Y initial position is Origin_mm).
     int32_t decimals = 2;
+    // The Y origin negative calibration (mm) of the Y distance page.
+    float yOriginNegativeCali_mm = 0.0f;
     bool operator==(const SAxisCommon_Y&) const = default;
 };
 

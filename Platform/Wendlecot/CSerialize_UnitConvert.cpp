@@ -93,6 +93,18 @@ float GC_Helper::pulse_2_mm_Y(int pulse)
     return Units_2_mm(pulse, Factor().PulsePerMm_Y, "PulsePerMm_Y");
 }
 
+int GC_Helper::mm_2_pulse_Y2(float mm)
+{
+    KLOG_SCOPE();
+    return mm_2_Units(mm, Factor().PulsePerMm_Y2, "PulsePerMm_Y2");
+}
+
+float GC_Helper::pulse_2_mm_Y2(int pulse)
+{
+    KLOG_SCOPE();
+    return Units_2_mm(pulse, Factor().PulsePerMm_Y2, "PulsePerMm_Y2");
+}
+
 int GC_Helper::mm_2_pulse_Z(float mm)
 {
     KLOG_SCOPE();
@@ -109,6 +121,7 @@ bool CSerialize_UnitConvert::Root_Write(pt::ptree& root) const
 {
     root.add("UnitConvert.PulsePerMm_Y", m_factor.PulsePerMm_Y);
     root.add("UnitConvert.PulsePerMm_Z", m_factor.PulsePerMm_Z);
+    root.add("UnitConvert.PulsePerMm_Y2", m_factor.PulsePerMm_Y2);
     return true;
 }
 
@@ -118,5 +131,6 @@ bool CSerialize_UnitConvert::Root_Read(const pt::ptree& root)
     // resolution now, so the element is left unread.
     BoostXmlValue::Get_Optional(root, "UnitConvert.PulsePerMm_Y", m_factor.PulsePerMm_Y);
     BoostXmlValue::Get_Optional(root, "UnitConvert.PulsePerMm_Z", m_factor.PulsePerMm_Z);
+    BoostXmlValue::Get_Optional(root, "UnitConvert.PulsePerMm_Y2", m_factor.PulsePerMm_Y2);
     return true;
 }

@@ -8,6 +8,7 @@ struct SUnitFactor
 {
     float PulsePerMm_Y = 100.0f;
     float PulsePerMm_Z = 100.0f;
+    float PulsePerMm_Y2 = 100.0f; // the second feed axis, like Y
     bool operator==(const SUnitFactor&) const = default;
 };
 

@@ -145,6 +145,8 @@ public:
     static float pixel_2_mm_X(int pixel);
     static int mm_2_pulse_Y(float mm);
     static float pulse_2_mm_Y(int pulse);
+    static int mm_2_pulse_Y2(float mm);
+    static float pulse_2_mm_Y2(int pulse);
     static int mm_2_pulse_Z(float mm);
     static float pulse_2_mm_Z(int pulse);
     static CSerialize_PrinterProperty& PrinterProperty();

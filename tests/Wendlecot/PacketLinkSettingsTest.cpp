@@ -184,6 +184,68 @@ TEST_F(PacketLinkSettings, XConvertsAtThePrinterResolution)
     EXPECT_EQ(GC_Helper::mm_2_pixel_X(2.0e7f), 0); // 2267716535 pixels
 }
 
+// Y2 converts by its own factor under the rules of the Y pair.
+TEST_F(PacketLinkSettings, Y2ConvertsByItsOwnFactorLikeY)
+{
+    EXPECT_EQ(GC_Helper::UnitConvert().UnitFactor().PulsePerMm_Y2, 100.0f);
+    const struct
+    {
+        float factor;
+        int pulses;
+        float mm;
+        float mmIn;
+        int pulsesOut;
+    } cases[] = {
+        {4.0f, -1, -0.25f, 1.5f, 6},        // 6 pulses; -1 pulse is -0.25 mm
+        {100.0f, 2540, 25.4f, 1.27f, 127},
+        {0.0f, 100, 0.0f, 1.0f, 0},       // no factor: 0 and a log line
+        {-2.0f, 100, 0.0f, 1.0f, 0},
+        {4.0f, 0, 0.0f, 1.0e9f, 0},       // beyond int
+    };
+    for (const auto& c : cases)
+    {
+        // Y keeps a factor of its own: a Y2 conversion never reads it.
+        ASSERT_TRUE(GC_Helper::UnitConvert().UnitFactor_Set({7.0f, 0.5f, c.factor}, false));
+        EXPECT_FLOAT_EQ(GC_Helper::pulse_2_mm_Y2(c.pulses), c.mm) << c.factor;
+        EXPECT_EQ(GC_Helper::mm_2_pulse_Y2(c.mmIn), c.pulsesOut) << c.factor;
+    }
+}
+
+// The new fields survive a save and a reload; a value that is no number leaves the file unread.
+TEST_F(PacketLinkSettings, TheY2FactorAndTheYNegativeCalibrationRoundTrip)
+{
+    fs::create_directories(Variable_Get());
+    ASSERT_TRUE(GC_Helper::UnitConvert().UnitFactor_Set({4.0f, 0.5f, 12.5f}, true));
+    SAxisCommon_Y y = GC_Helper::AxisParam().AxisCommon_y();
+    y.yOriginNegativeCali_mm = -1.25f;
+    ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_y_Set(y, true));
+    ASSERT_TRUE(GC_Helper::Store_Reload());
+    EXPECT_EQ(GC_Helper::UnitConvert().UnitFactor().PulsePerMm_Y2, 12.5f);
+    EXPECT_EQ(GC_Helper::AxisParam().AxisCommon_y().yOriginNegativeCali_mm, -1.25f);
+
+    const struct
+    {
+        const char* file;
+        const char* text;
+    } unreadable[] = {
+        {"UnitConvert.xml", "<UnitConvert><PulsePerMm_Y2>abc</PulsePerMm_Y2></UnitConvert>"},
+        {"AxisParam.xml", "<AxisCommon_y><yOriginNegativeCali_mm>abc</yOriginNegativeCali_mm></AxisCommon_y>"},
+    };
+    fs::remove(Variable_Get() / "UnitConvert.xml");
+    fs::remove(Variable_Get() / "AxisParam.xml");
+    for (const auto& c : unreadable)
+    {
+        {
+            std::ofstream file(Variable_Get() / c.file);
+            file << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<CustomSerializeNode>" << c.text << "</CustomSerializeNode>\n";
+        }
+        EXPECT_FALSE(GC_Helper::Store_Reload()) << c.file;
+        EXPECT_EQ(GC_Helper::UnitConvert().UnitFactor().PulsePerMm_Y2, 100.0f) << c.file;
+        EXPECT_EQ(GC_Helper::AxisParam().AxisCommon_y().yOriginNegativeCali_mm, 0.0f) << c.file;
+        fs::remove(Variable_Get() / c.file);
+    }
+}
+
 // A unit file of an older version held an X factor of its own: it still reads, its Y and Z factors
 // apply, and X follows the printer resolution.
 TEST_F(PacketLinkSettings, AnOlderUnitFileStillReads)

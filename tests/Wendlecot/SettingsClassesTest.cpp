@@ -134,6 +134,7 @@ SAxisCommon_Y AxisY_Initialisation(SAxisCommon_Y y)
 {
     y.motor_exist = false;
     y.reboundDis_pulse = 640;
+    y.yOriginNegativeCali_mm = -2.75f;
     return y;
 }
 

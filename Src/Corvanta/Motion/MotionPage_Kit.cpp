@@ -1,6 +1,7 @@
 #include "MotionPage_Kit.h"
 
 #include "CC_LocalString.h"
+#include "CConfigContentConvert.h"
 #include "CCustomBoostLog.h"
 #include "CSerialize_AxisPrint.h"
 #include "CSerialize_MotorParam.h"
@@ -10,13 +11,16 @@
 #include "EditUI_Custom.h"
 #include "GC_Helper.h"
 #include "GeneralUnitHelper.h"
+#include "GridLayoutUI.h"
+#include "GroupBoxUI_Custom.h"
 #include "SMotorParam.h"
 #include "UILib.h"
 
-bool MotionPage_Kit::row_create(DuiLib::CPaintManagerUI* pm, const std::wstring& text, DuiLib::CLabelUI*& label, EditUI_Custom*& edit)
+bool MotionPage_Kit::row_create(DuiLib::CPaintManagerUI* pm, const std::wstring& text, DuiLib::CLabelUI*& label, EditUI_Custom*& edit,
+                                bool editBox)
 {
     label = DUI_Helper::label_create(pm, text, true);
-    edit = DUI_Helper::editBox_create(pm, true);
+    edit = editBox ? DUI_Helper::editBox_create(pm, true) : EditUI_Custom::create_instance(pm);
     if (!label || !edit)
         return false;
     DUI_Helper::Update_FixedSize_by_Text(pm, label);
@@ -77,6 +81,142 @@ bool MotionPage_Kit::speed_store(const EditShownValue& value, EMotorParamType ty
 {
     speed = value.int32_get(0);
     return profile_field_store(type, &SMotorParam::maxFreq, speed);
+}
+
+void MotionPage_Kit::pulseRows_reset(SMotionPulseRow* rows, const SMotionPulseKind* kinds, int count)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        rows[i] = SMotionPulseRow{};
+        rows[i].type = kinds[i].type;
+        rows[i].field = kinds[i].field;
+    }
+}
+
+void MotionPage_Kit::pulseRows_discard(SMotionPulseRow* rows, int count)
+{
+    for (int i = 0; i < count; ++i)
+        discard_unparented(rows[i].label, rows[i].edit, rows[i].readout);
+}
+
+bool MotionPage_Kit::pulseRow_create(DuiLib::CPaintManagerUI* pm, SMotionPulseRow& row, const std::vector<int32_t>& ids, bool editBox)
+{
+    KLOG_SCOPE();
+    std::wstring text = CC_LocalString().StringConnect(ids);
+    if (row.field == &SMotorParam::maxFreq)
+        GeneralUnitHelper::AddCertainUnitAbbreviation_per_Second(EGeneralUnit::Pulse, text);
+    else
+        GeneralUnitHelper::AddCertainUnitAbbreviation(EGeneralUnit::Pulse, text);
+    if (!row_create(pm, text, row.label, row.edit, editBox))
+    {
+        KLOG(Error) << "failure: controls";
+        return false;
+    }
+    row.value = EditShownValue(row.edit, EditShownValue::Form_Plain(0));
+    pulseRow_show(row);
+    return true;
+}
+
+bool MotionPage_Kit::pulseRow_show(SMotionPulseRow& row)
+{
+    KLOG_SCOPE();
+    SMotorParam profile;
+    if (!GC_Helper::MotorParam().MotorParam_Get(row.type, profile))
+    {
+        KLOG(Error) << "failure: no speed profile " << static_cast<int32_t>(row.type);
+        return false;
+    }
+    return row.value.show_int32(profile.*row.field);
+}
+
+bool MotionPage_Kit::pulseRow_store(SMotionPulseRow& row)
+{
+    KLOG_SCOPE();
+    // Left as shown: the stored value stands.
+    if (!row.value.changed())
+        return true;
+    const int32_t pulses = row.value.int32_get(0);
+    if (!profile_field_store(row.type, row.field, pulses))
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    row.value.accept_int32(pulses);
+    return true;
+}
+
+bool MotionPage_Kit::readout_text(EMotorParamType type, int32_t SMotorParam::*field, float (*pulse_2_mm)(int), std::wstring& text)
+{
+    KLOG_SCOPE();
+    SMotorParam profile;
+    if (!GC_Helper::MotorParam().MotorParam_Get(type, profile))
+    {
+        KLOG(Error) << "failure: no speed profile " << static_cast<int32_t>(type);
+        return false;
+    }
+    const float value = GeneralUnitHelper::Millimeter_2_CurrentUnitValue(pulse_2_mm(profile.*field));
+    const std::wstring unit = field == &SMotorParam::maxFreq ? GeneralUnitHelper::CurrentUnit_2_Abbreviation_per_Second()
+                                                             : GeneralUnitHelper::CurrentUnit_2_Abbreviation();
+    text = CConfigContentConvert::Double_2_WString(value, 2, 1) + L"(" + unit + L")";
+    return true;
+}
+
+bool MotionPage_Kit::pulseRow_readout_create(DuiLib::CPaintManagerUI* pm, SMotionPulseRow& row, float (*pulse_2_mm)(int))
+{
+    std::wstring text;
+    const bool built = readout_text(row.type, row.field, pulse_2_mm, text);
+    row.readout = DUI_Helper::label_create(pm, text, true);
+    if (row.readout)
+        DUI_Helper::Update_FixedSize_by_Text(pm, row.readout);
+    return built && row.readout;
+}
+
+bool MotionPage_Kit::pulseRow_readout_refresh(SMotionPulseRow& row, float (*pulse_2_mm)(int))
+{
+    KLOG_SCOPE();
+    std::wstring text;
+    if (!row.readout || !readout_text(row.type, row.field, pulse_2_mm, text))
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    row.readout->SetText(text.c_str());
+    return true;
+}
+
+void MotionPage_Kit::pulseRow_layout(GridLayoutUI* grid, const SMotionPulseRow& row)
+{
+    grid->AddData(row.label, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, false, false);
+    grid->AddData(row.edit, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, false, false);
+    if (row.readout)
+        grid->AddData(row.readout, GridLayoutHAlignment_Left, GridLayoutVAlignment_Fill, false, false);
+}
+
+DuiLib::CLabelUI* MotionPage_Kit::distanceRow_layout(GridLayoutUI* grid, DuiLib::CLabelUI* label, DuiLib::CControlUI* edit)
+{
+    if (!label || !edit)
+        return nullptr;
+    grid->AddData(label, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, false, false);
+    grid->AddData(edit, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, false, false);
+    DuiLib::CLabelUI* empty = DUI_Helper::label_create(L"");
+    grid->AddData(empty, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, false, false);
+    return empty;
+}
+
+void MotionPage_Kit::limitRow_layout(GridLayoutUI* grid, DuiLib::CLabelUI* label, DuiLib::CControlUI* edit, DuiLib::CControlUI* button)
+{
+    grid->AddData(label, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Center, false, true);
+    grid->AddData(edit, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, true, true);
+    grid->AddData(button, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, true, true);
+}
+
+void MotionPage_Kit::frame_finish(DuiLib::CContainerUI* page, GroupBoxUI_Custom* groupBox, GridLayoutUI* grid)
+{
+    DUI_Helper::set_fixed_size(grid, grid->PreferredContainerSize());
+    groupBox->Add(grid);
+    DUI_Helper::adjust_fixed_size(groupBox, grid->PreferredContainerSize());
+    page->Add(groupBox);
+    DUI_Helper::set_fixed_size(page, SIZE{groupBox->GetFixedWidth(), groupBox->GetFixedHeight()});
 }
 
 void MotionPage_Kit::discard_control(DuiLib::CControlUI* control)

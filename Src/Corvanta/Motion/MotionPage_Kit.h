@@ -5,16 +5,39 @@
 #include <string>
 #include <vector>
 
+#include "EditShownValue.h"
+
 namespace DuiLib
 {
+class CContainerUI;
 class CControlUI;
 class CLabelUI;
 class CPaintManagerUI;
 } // namespace DuiLib
-class EditShownValue;
 class EditUI_Custom;
+class GridLayoutUI;
+class GroupBoxUI_Custom;
 struct SMotorParam;
 enum class EMotorParamType : int32_t;
+
+// Which profile and field a pulse row edits.
+struct SMotionPulseKind
+{
+    EMotorParamType type;
+    int32_t SMotorParam::*field;
+};
+
+// One row of a page that edits a field of a speed profile in pulses: its name label, the edit and,
+// where the page has one, a read-out of the value in the operator's length unit.
+struct SMotionPulseRow
+{
+    EMotorParamType type{};
+    int32_t SMotorParam::*field = nullptr;
+    DuiLib::CLabelUI* label = nullptr;
+    EditUI_Custom* edit = nullptr;
+    DuiLib::CLabelUI* readout = nullptr;
+    EditShownValue value;
+};
 
 class MotionPage_Kit
 {
@@ -22,7 +45,9 @@ public:
     MotionPage_Kit() = delete;
 
     // A multi-line label sized to its text and an edit (editBox_create); false when either is missing.
-    static bool row_create(DuiLib::CPaintManagerUI* pm, const std::wstring& text, DuiLib::CLabelUI*& label, EditUI_Custom*& edit);
+    // editBox false: the kit's own edit (EditUI_Custom::create_instance) in place of editBox_create.
+    static bool row_create(DuiLib::CPaintManagerUI* pm, const std::wstring& text, DuiLib::CLabelUI*& label, EditUI_Custom*& edit,
+                           bool editBox = true);
     // The label text joined from localised strings, with the pulse unit or the current length unit.
     static std::wstring text_pulse(const std::vector<int32_t>& ids);
     static std::wstring text_length(const std::vector<int32_t>& ids);
@@ -35,6 +60,35 @@ public:
     // The speed an edit stands for to the profile's running speed with save (speed out); the caller
     // checks that the edit changed and accepts it once everything after the store succeeded.
     static bool speed_store(const EditShownValue& value, EMotorParamType type, int32_t& speed);
+
+    // Pulse rows. Create: the label (the strings, then pulses or pulses per second by the field) and the
+    // edit, which then shows the stored field; false only when a control is missing. Show: false
+    // ("failure" logged, the edit left as it is) when the profile is missing. Store: a changed edit to
+    // the field with save; an unchanged one stores nothing.
+    // Every row cleared to the profile and field of its kind; the made but unparented controls destroyed.
+    static void pulseRows_reset(SMotionPulseRow* rows, const SMotionPulseKind* kinds, int count);
+    static void pulseRows_discard(SMotionPulseRow* rows, int count);
+    static bool pulseRow_create(DuiLib::CPaintManagerUI* pm, SMotionPulseRow& row, const std::vector<int32_t>& ids, bool editBox);
+    static bool pulseRow_show(SMotionPulseRow& row);
+    static bool pulseRow_store(SMotionPulseRow& row);
+    // The read-out text of the stored field: the pulses in the current unit with two decimals, then
+    // "(" the unit (per second for the speed) ")". False ("failure" logged, text unchanged) when the
+    // profile is missing.
+    static bool readout_text(EMotorParamType type, int32_t SMotorParam::*field, float (*pulse_2_mm)(int), std::wstring& text);
+    // The row's read-out label, empty when the text cannot be built (false then).
+    static bool pulseRow_readout_create(DuiLib::CPaintManagerUI* pm, SMotionPulseRow& row, float (*pulse_2_mm)(int));
+    static bool pulseRow_readout_refresh(SMotionPulseRow& row, float (*pulse_2_mm)(int));
+    // Label and edit fill their cells, a read-out (when the row has one) sits left.
+    static void pulseRow_layout(GridLayoutUI* grid, const SMotionPulseRow& row);
+
+    // Distance rows: label, edit and an empty third cell (returned; null when the row is not there);
+    // the limit row with its button.
+    static DuiLib::CLabelUI* distanceRow_layout(GridLayoutUI* grid, DuiLib::CLabelUI* label, DuiLib::CControlUI* edit);
+    static void limitRow_layout(GridLayoutUI* grid, DuiLib::CLabelUI* label, DuiLib::CControlUI* edit, DuiLib::CControlUI* button);
+    // The grid at its preferred size into the group box, the group box into the page, the page at
+    // the group box's size.
+    static void frame_finish(DuiLib::CContainerUI* page, GroupBoxUI_Custom* groupBox, GridLayoutUI* grid);
+
     // Destroys controls that were made but never given a parent, and clears the pointers.
     template <class... TControl>
     static void discard_unparented(TControl*&... controls)

@@ -68,20 +68,9 @@ void MotorParam_X_Distance_Control::Initialize_Layout()
     m_grid = new GridLayoutUI(3);
     m_grid->Spacing(4, 4);
     m_grid->Margins(0, 0, 0, 0);
-    if (m_xOriginOffset_Label && m_xOriginOffset_cur_Control)
-    {
-        m_grid->AddData(m_xOriginOffset_Label, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, false, false);
-        m_grid->AddData(m_xOriginOffset_cur_Control, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, false, false);
-        m_grid->AddData(DUI_Helper::label_create(L""), GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, false, false);
-    }
-    m_grid->AddData(m_limitPos_Label, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Center, false, true);
-    m_grid->AddData(m_limitPos_cur_Control, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, true, true);
-    m_grid->AddData(m_button_CurrentPos2MaxPos, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, true, true);
-    DUI_Helper::set_fixed_size(m_grid, m_grid->PreferredContainerSize());
-    m_groupBox->Add(m_grid);
-    DUI_Helper::adjust_fixed_size(m_groupBox, m_grid->PreferredContainerSize());
-    Add(m_groupBox);
-    DUI_Helper::set_fixed_size(this, SIZE{m_groupBox->GetFixedWidth(), m_groupBox->GetFixedHeight()});
+    MotionPage_Kit::distanceRow_layout(m_grid, m_xOriginOffset_Label, m_xOriginOffset_cur_Control);
+    MotionPage_Kit::limitRow_layout(m_grid, m_limitPos_Label, m_limitPos_cur_Control, m_button_CurrentPos2MaxPos);
+    MotionPage_Kit::frame_finish(this, m_groupBox, m_grid);
 }
 
 void MotorParam_X_Distance_Control::Notify(DuiLib::TNotifyUI& msg)

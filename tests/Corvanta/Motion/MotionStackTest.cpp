@@ -10,12 +10,18 @@
 #include "CSerialize_NetworkCommon.h"
 #include "DCC_Helper.h"
 #include "DDL_Helper.h"
+#include "CSerialize_OptionBasic.h"
 #include "GC_Helper.h"
+#include "GCSerialize_Base.h"
+#include "GeneralUnitHelper.h"
 #include "Info_MotorMove.h"
+#include "Kelmarsh.h"
 #include "MotionTestSupport.h"
 #include "MotorMove_Control.h"
 #include "MotorParam_X_Distance_Control.h"
 #include "MotorParam_X_PrintSpeed_Control.h"
+#include "MotorParam_Y_Distance_Control.h"
+#include "MotorParam_Z_Distance_Control.h"
 #include "UiMachine.h"
 #include "UiMachineStack.h"
 #include "UiTestKit.h"
@@ -209,5 +215,73 @@ TEST_F(MotionStack, XValuesReachThePacketBoardBeforeOrAfterTheirStore)
     EXPECT_EQ(MotionTest::text(axisEdits[0]), L"-2");
     UiTestKit::UiMachine::reloadSettings();
     EXPECT_FLOAT_EQ(GC_Helper::AxisParam().AxisCommon_x().xAccDis_mm, 0.0f);
+    host.close();
+}
+
+TEST_F(MotionStack, YAndZLimitsTakeTheReportedPositions)
+{
+    // The device facade alone on the emulated packet board: its status reports carry the positions.
+    UiTestKit::UiMachine machine("packet-link");
+    ASSERT_TRUE(DDL_Helper::IsInitialized() || DDL_Helper::Backend_Select(EStrathenBackendKind::Emulator));
+    GC_Helper::NetworkCommon().MacChannel_list_Set({{static_cast<EMacAddress>(1), "emu0"}}, false);
+    SEmuPersonality personality;
+    personality.Controller = EEmuController::PacketLink;
+    CEmuPrinter::Instance().Reset(personality);
+    ASSERT_TRUE(DCC_Helper::Initialize());
+    struct SRelease
+    {
+        ~SRelease()
+        {
+            wendlecot_test::RecordSet_Refuse("");
+            Kelmarsh::OptionBasic().LengthUnit_Set(EGeneralUnit::Millimeter);
+            DCC_Helper::UnInitialize();
+        }
+    } release;
+    SAxisCommon_Y y = GC_Helper::AxisParam().AxisCommon_y();
+    y.originSensor_enable = true;
+    ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_y_Set(y, true));
+    CEmuPrinter::Instance().Report_Word_Set(EEmuReportWord::MotorPos_Y, 12345);
+    CEmuPrinter::Instance().Report_Word_Set(EEmuReportWord::MotorPos_Z, 2540);
+    ASSERT_TRUE(UiTestKit::waitUntil([] { return AutoReportValue_Help::MotorPos_y() == 12345u; }, 60000));
+    ASSERT_TRUE(UiTestKit::waitUntil([] { return AutoReportValue_Help::MotorPos_z_mm() != 0.0f; }, 60000));
+    ASSERT_TRUE(Kelmarsh::OptionBasic().LengthUnit_Set(EGeneralUnit::Inch));
+
+    UiTestKit::HostWindow host;
+    auto* yPage = new MotorParam_Y_Distance_Control(host.pmp());
+    ASSERT_TRUE(yPage->Initialize());
+    host.add(yPage);
+    auto* zPage = new MotorParam_Z_Distance_Control(host.pmp());
+    ASSERT_TRUE(zPage->Initialize());
+    host.add(zPage);
+    host.show();
+    const auto yEdits = UiTestKit::findAll<EditUI_Custom>(yPage);
+    const auto zEdits = UiTestKit::findAll<EditUI_Custom>(zPage);
+    ASSERT_EQ(yEdits.size(), 3u);
+    ASSERT_EQ(zEdits.size(), 2u);
+
+    // Y: the reported pulses in millimetres, stored and shown in the current unit.
+    ASSERT_TRUE(UiTestKit::click(UiTestKit::findAll<ButtonUI_Custom>(yPage).at(0)));
+    const float yMm = GC_Helper::pulse_2_mm_Y(12345);
+    UiTestKit::UiMachine::reloadSettings();
+    EXPECT_FLOAT_EQ(GC_Helper::AxisParam().AxisCommon_y().yLimitPos_mm, yMm);
+    EXPECT_EQ(MotionTest::text(yEdits[2]), EditUI_Custom::float_2_text(GeneralUnitHelper::Millimeter_2_CurrentUnitValue(yMm), 2));
+
+    // Z: the reported millimetres as the limit; the edit in inches with two decimals.
+    auto* zButton = UiTestKit::findAll<ButtonUI_Custom>(zPage).at(0);
+    ASSERT_TRUE(UiTestKit::click(zButton));
+    const float zMm = AutoReportValue_Help::MotorPos_z_mm();
+    UiTestKit::UiMachine::reloadSettings();
+    EXPECT_FLOAT_EQ(GC_Helper::AxisParam().AxisCommon_z().zLimitPos_mm, zMm);
+    const std::wstring shown = EditUI_Custom::float_2_text(GeneralUnitHelper::Millimeter_2_CurrentUnitValue(zMm), 2);
+    EXPECT_EQ(MotionTest::text(zEdits[1]), shown);
+
+    // A refused store: the previous limit stays, in the store and in the edit.
+    CEmuPrinter::Instance().Report_Word_Set(EEmuReportWord::MotorPos_Z, 5080);
+    ASSERT_TRUE(UiTestKit::waitUntil([&] { return AutoReportValue_Help::MotorPos_z_mm() != zMm; }, 60000));
+    wendlecot_test::RecordSet_Refuse("SAxisCommon_Z");
+    ASSERT_TRUE(UiTestKit::click(zButton));
+    wendlecot_test::RecordSet_Refuse("");
+    EXPECT_EQ(MotionTest::text(zEdits[1]), shown);
+    EXPECT_FLOAT_EQ(GC_Helper::AxisParam().AxisCommon_z().zLimitPos_mm, zMm);
     host.close();
 }

@@ -1,0 +1,100 @@
+#include "MotorParam_Wiper_Move_Control.h"
+
+#include "CC_LocalString.h"
+#include "CCustomBoostLog.h"
+#include "EditUI_Custom.h"
+#include "GC_Helper.h"
+#include "GridLayoutUI.h"
+#include "GroupBoxUI_Custom.h"
+#include "SMotorParam.h"
+
+MotorParam_Wiper_Move_Control::MotorParam_Wiper_Move_Control(DuiLib::CPaintManagerUI* pm) : ICustomNotifier(pm), m_pm(pm) {}
+
+MotorParam_Wiper_Move_Control::~MotorParam_Wiper_Move_Control()
+{
+    Notifier_Remove();
+    MotionPage_Kit::pulseRows_discard(m_rows, Row_Count);
+    MotionPage_Kit::discard_unparented(m_groupBox);
+}
+
+bool MotorParam_Wiper_Move_Control::Initialize()
+{
+    KLOG_SCOPE();
+    const SMotionPulseKind kinds[Row_Count] = {
+        {EMotorParamType::Wiper_Origin, &SMotorParam::maxFreq},
+        {EMotorParamType::Wiper_Origin, &SMotorParam::accTime_ms},
+    };
+    MotionPage_Kit::pulseRows_reset(m_rows, kinds, Row_Count);
+    m_groupBox = nullptr;
+    m_grid = nullptr;
+    if (!Initialize_Control() || !Initialize_Layout())
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    MotionPage_Kit::frame_finish(this, m_groupBox, m_grid);
+    Notifier_Add();
+    return true;
+}
+
+bool MotorParam_Wiper_Move_Control::Initialize_Control()
+{
+    KLOG_SCOPE();
+    m_groupBox = GroupBoxUI_Custom::create_instance(m_pm, CC_LocalString().StringConnect({278, 311}));
+    if (!m_groupBox)
+    {
+        KLOG(Error) << "failure: group box";
+        return false;
+    }
+    if (!MotionPage_Kit::pulseRow_create(m_pm, m_rows[Row_manualMove_speed], {278, 411}, false))
+    {
+        KLOG(Error) << "failure: controls";
+        return false;
+    }
+    if (!MotionPage_Kit::pulseRow_create(m_pm, m_rows[Row_manualMove_accDistance], {6, 114}, false))
+    {
+        KLOG(Error) << "failure: controls";
+        return false;
+    }
+    return true;
+}
+
+bool MotorParam_Wiper_Move_Control::Initialize_Layout()
+{
+    m_grid = new GridLayoutUI(4);
+    m_grid->Spacing(8, 4);
+    m_grid->Margins(0, 0, 0, 0);
+    for (const SMotionPulseRow& row : m_rows)
+        MotionPage_Kit::pulseRow_layout(m_grid, row);
+    return true;
+}
+
+void MotorParam_Wiper_Move_Control::Notify(DuiLib::TNotifyUI& msg)
+{
+    if (msg.sType != DUI_MSGTYPE_KILLFOCUS)
+        return;
+    if (msg.pSender == m_manualMove_speed_pulse_Control)
+        manualMove_speed_pulse_UI_2_ConfigFile();
+    else if (msg.pSender == m_manualMove_accDistance_pulse_Control)
+        manualMove_accDistance_pulse_UI_2_ConfigFile();
+}
+
+bool MotorParam_Wiper_Move_Control::manualMove_speed_pulse_ConfigFile_2_UI()
+{
+    return MotionPage_Kit::pulseRow_show(m_rows[Row_manualMove_speed]);
+}
+
+bool MotorParam_Wiper_Move_Control::manualMove_speed_pulse_UI_2_ConfigFile()
+{
+    return MotionPage_Kit::pulseRow_store(m_rows[Row_manualMove_speed]);
+}
+
+bool MotorParam_Wiper_Move_Control::manualMove_accDistance_pulse_ConfigFile_2_UI()
+{
+    return MotionPage_Kit::pulseRow_show(m_rows[Row_manualMove_accDistance]);
+}
+
+bool MotorParam_Wiper_Move_Control::manualMove_accDistance_pulse_UI_2_ConfigFile()
+{
+    return MotionPage_Kit::pulseRow_store(m_rows[Row_manualMove_accDistance]);
+}
