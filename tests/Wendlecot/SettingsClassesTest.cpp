@@ -366,19 +366,21 @@ std::vector<SRoundTrip> RoundTrips_Get()
          [] {
              CSerialize_HeadSetting& settings = GC_Helper::HeadSetting();
              HeadSetting_Waveform& waveform = settings.Waveform();
-             return waveform.commonData_Set({static_cast<EWaveformMode>(3), true, L"Wave \u6ce2"}) &&
-                    waveform.voltageStyleInfo_Set({EVoltageStyle::Unit, {EVoltageStyle::Unit}}) &&
-                    waveform.GlobalVoltage_Set(120) &&
-                    settings.Voltage_Single_list_Set({{L"H1", {80, 90}}, {L"H2", {}}}, false) && settings.Serialize();
+             // Named values, not temporaries inside the chain: g++ 12 at -O3 takes a temporary
+             // destroyed on one branch of && for one used uninitialised.
+             const HeadSetting_Waveform::SCommonData common{static_cast<EWaveformMode>(3), true, L"Wave \u6ce2"};
+             const SCurValueAndList<EVoltageStyle> style{EVoltageStyle::Unit, {EVoltageStyle::Unit}};
+             const std::vector<SVoltage_Single> singles{{L"H1", {80, 90}}, {L"H2", {}}};
+             return waveform.commonData_Set(common) && waveform.voltageStyleInfo_Set(style) && waveform.GlobalVoltage_Set(120) &&
+                    settings.Voltage_Single_list_Set(singles, false) && settings.Serialize();
          },
          [] {
              const HeadSetting_Waveform& waveform = GC_Helper::HeadSetting().Waveform();
-             return waveform.commonData() ==
-                        HeadSetting_Waveform::SCommonData{static_cast<EWaveformMode>(3), true, L"Wave \u6ce2"} &&
-                    waveform.voltageStyleInfo() ==
-                        SCurValueAndList<EVoltageStyle>{EVoltageStyle::Unit, {EVoltageStyle::Unit}} &&
-                    waveform.GlobalVoltage() == 120 &&
-                    waveform.Voltage_Single_list() == std::vector<SVoltage_Single>{{L"H1", {80, 90}}, {L"H2", {}}};
+             const HeadSetting_Waveform::SCommonData common{static_cast<EWaveformMode>(3), true, L"Wave \u6ce2"};
+             const SCurValueAndList<EVoltageStyle> style{EVoltageStyle::Unit, {EVoltageStyle::Unit}};
+             const std::vector<SVoltage_Single> singles{{L"H1", {80, 90}}, {L"H2", {}}};
+             return waveform.commonData() == common && waveform.voltageStyleInfo() == style && waveform.GlobalVoltage() == 120 &&
+                    waveform.Voltage_Single_list() == singles;
          },
          [] {
              const HeadSetting_Waveform& waveform = GC_Helper::HeadSetting().Waveform();
