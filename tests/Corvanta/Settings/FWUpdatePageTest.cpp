@@ -262,10 +262,8 @@ TEST_F(FWUpdatePage, TheStartButtonFollowsARunningUpdate)
     ASSERT_TRUE(UiTestKit::typeAndLeave(page->PathEdit_Get(), FWPage_Touch("fw/Main_V23_A.dat")));
     EXPECT_FALSE(page->StartButton_Get()->IsEnabled());
 
-    UiTestKit::HostWindow other;
-    auto* later = new FWUpdate_Control(other.pmp());
-    other.add(later);
-    other.show();
+    auto* later = new FWUpdate_Control(m_host.pmp());
+    m_host.add(later);
     EXPECT_FALSE(later->StartButton_Get()->IsEnabled());
 
     const CErrorLogMark errors;
@@ -273,7 +271,8 @@ TEST_F(FWUpdatePage, TheStartButtonFollowsARunningUpdate)
     EXPECT_TRUE(errors.Has("failure"));
     EXPECT_EQ(UF_Helper::Started_Test_Get().size(), 1u);
     EXPECT_TRUE(UiTestKit::modalsSeen().empty());
-    other.close();
+    m_host.root()->Remove(later);
+    UiTestKit::pump();
 
     UF_Helper::Hold_Test_Set(false);
     ASSERT_TRUE(UF_Helper::Cadwallow_WaitExit(FWPage_Wait_ms));

@@ -40,13 +40,13 @@ std::wstring FWStack_Question(int current, int file)
            texts.StringResource(160) + L" = " + std::to_wstring(file) + L"\n" + texts.StringResource(79) + L"?";
 }
 
-// The confirmation box's buttons by name: OK, Cancel, the close button.
-constexpr const wchar_t* FWStack_Ok = L"S297";
-constexpr const wchar_t* FWStack_Cancel = L"S52";
-constexpr const wchar_t* FWStack_Close = L"MessageBoxUI_Close";
+// The confirmation box's buttons: OK and Cancel by their texts, the close button by its name.
+const std::wstring FWStack_Ok = CC_LocalString().StringResource(297);
+const std::wstring FWStack_Cancel = CC_LocalString().StringResource(52);
+const std::wstring FWStack_Close = L"MessageBoxUI_Close";
 
 // The confirmation box answered with the button; its text kept.
-void FWStack_ExpectQuestion(const wchar_t* button, std::wstring& text)
+void FWStack_ExpectQuestion(const std::wstring& button, std::wstring& text)
 {
     UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, [button, &text](UiTestKit::ModalContext& modal) {
         auto* box = dynamic_cast<MessageBoxUI*>(modal.window());
@@ -127,13 +127,13 @@ TEST_F(FWUpdatePacketBoards, OtherVersionsStartOnlyWhenConfirmed)
 {
     const std::wstring main = cadwallowtest::UpdateFile_Write("Main_V23_A.dat", BoardType_Main);
     path(main);
-    for (const wchar_t* refusal : {FWStack_Cancel, FWStack_Close})
+    for (const std::wstring& refusal : {FWStack_Cancel, FWStack_Close})
     {
         std::wstring text;
         FWStack_ExpectQuestion(refusal, text);
         EXPECT_FALSE(m_page->m_button_startUpdate_clicked());
         EXPECT_EQ(text, FWStack_Question(1, 23));
-        EXPECT_TRUE(UF_Helper::Started_Test_Get().empty()) << std::wstring(refusal).size();
+        EXPECT_TRUE(UF_Helper::Started_Test_Get().empty()) << refusal.size();
         EXPECT_TRUE(m_page->StartButton_Get()->IsEnabled());
     }
     std::wstring text;

@@ -13,7 +13,6 @@
 #include "EditUI_Custom.h"
 #include "FactoryInfo_Password_Control.h"
 #include "Fendrake.h"
-#include "GCSerialize_Base.h"
 #include "MessageBoxUI.h"
 #include "SettingsTestSupport.h"
 #include "UiMachine.h"
@@ -56,8 +55,6 @@ protected:
         m_stored = Fendrake::CommonBasic().CommonData();
         BI_Helper::SoftPassword_get().Level_Test_Reset();
     }
-    void TearDown() override { wendlecot_test::Serialize_Refuse(L""); }
-
     FactoryInfo_Password_Control* open()
     {
         auto* page = new FactoryInfo_Password_Control(m_host.pmp());
@@ -228,13 +225,23 @@ TEST_F(FactoryPasswordPage, ARefusedSaveShowsTheFailureAndStoresNothing)
         const wchar_t* newPassword;
         bool refuseStore;
     } cases[] = {{L"58", L"777", false}, {L"586", L"", false}, {L"586", L"777", true}};
+    const fs::path settings = UiTestKit::UiMachine::settingsFolder();
     for (const auto& c : cases)
     {
         SCOPED_TRACE(std::to_string(&c - cases));
         const std::string file = FactoryPw_File();
-        wendlecot_test::Serialize_Refuse(c.refuseStore ? L"CommonBasic.xml" : L"");
+        // A folder, not empty, where the file belongs: the write fails whoever runs the test.
+        if (c.refuseStore)
+        {
+            fs::rename(settings / "CommonBasic.xml", settings / "CommonBasic.kept");
+            fs::create_directories(settings / "CommonBasic.xml" / "in-the-way");
+        }
         EXPECT_EQ(save(page, c.password, c.newPassword), failure());
-        wendlecot_test::Serialize_Refuse(L"");
+        if (c.refuseStore)
+        {
+            fs::remove_all(settings / "CommonBasic.xml");
+            fs::rename(settings / "CommonBasic.kept", settings / "CommonBasic.xml");
+        }
         EXPECT_EQ(FactoryPw_File(), file);
         UiTestKit::UiMachine::reloadSettings();
         EXPECT_TRUE(Fendrake::CommonBasic().Password_Verify(L"586"));
