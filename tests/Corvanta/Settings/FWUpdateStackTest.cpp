@@ -10,6 +10,7 @@
 #include "CEmuPrinter.h"
 #include "CSerialize_DPOption.h"
 #include "CadwallowTestFiles.h"
+#include "ComboUI_Custom.h"
 #include "DDL_Helper.h"
 #include "DravikFixture.h"
 #include "EditUI_Custom.h"
@@ -78,8 +79,8 @@ class FWUpdatePacketBoards : public draviktest::DravikStackTest
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Stack_Start(ECommunicationType::NetWork, 1, 1));
-        ASSERT_TRUE(GC_Helper::DPOption().HeadBoardLocation_list_Set({{0, 0}}, false));
+        ASSERT_TRUE(Stack_Start(ECommunicationType::NetWork, 1, 2));
+        ASSERT_TRUE(GC_Helper::DPOption().HeadBoardLocation_list_Set({{0, 0}, {0, 1}}, false));
         m_host = std::make_unique<UiTestKit::HostWindow>();
         m_page = new FWUpdate_Control(m_host->pmp());
         ASSERT_TRUE(m_page->Initialized());
@@ -107,7 +108,9 @@ TEST_F(FWUpdatePacketBoards, EqualVersionsStartAtOnceWithTheTargetOfTheControls)
     path(main);
     m_page->Progress_Get()->SetValue(70, 2);
     UF_Helper::Hold_Test_Set(true);
-    ASSERT_TRUE(UiTestKit::click(m_page->StartButton_Get()));
+    // Called straight, so that no progress of the update has reached the UI thread yet.
+    ASSERT_TRUE(m_page->m_button_startUpdate_clicked());
+    EXPECT_EQ(m_page->Progress_Get()->value(), 0.0f);
     EXPECT_TRUE(UiTestKit::modalsSeen().empty());
     EXPECT_EQ(UF_Helper::Started_Test_Get(), std::vector{FWStack_Request(BoardType_Main, 0, main)});
     EXPECT_FALSE(m_page->StartButton_Get()->IsEnabled());
@@ -117,8 +120,9 @@ TEST_F(FWUpdatePacketBoards, EqualVersionsStartAtOnceWithTheTargetOfTheControls)
 
     // The version is BCD in bits 8-15: 0x23 is 23.
     CEmuPrinter::Instance().PacketReg_Set(0, BoardType_Main, 0, RegMain_EEprom_HardwareVersion, 0x2300u);
-    path(cadwallowtest::UpdateFile_Write("Main_V23_A.dat", BoardType_Main));
-    EXPECT_TRUE(m_page->m_button_startUpdate_clicked());
+    // Leaving the path box with the update ended offers the start again.
+    ASSERT_TRUE(UiTestKit::typeAndLeave(m_page->PathEdit_Get(), cadwallowtest::UpdateFile_Write("Main_V23_A.dat", BoardType_Main)));
+    ASSERT_TRUE(UiTestKit::click(m_page->StartButton_Get()));
     EXPECT_TRUE(UiTestKit::modalsSeen().empty());
     EXPECT_EQ(UF_Helper::Started_Test_Get().size(), 2u);
 }
@@ -151,6 +155,11 @@ TEST_F(FWUpdatePacketBoards, AHeadBoardFileUsesTheHeadBoardShown)
     EXPECT_TRUE(m_page->m_button_startUpdate_clicked());
     EXPECT_TRUE(UiTestKit::modalsSeen().empty());
     EXPECT_EQ(UF_Helper::Started_Test_Get(), std::vector{FWStack_Request(BoardType_Head, 0, head)});
+    FWStack_Finish();
+
+    ASSERT_TRUE(ComboUI_Custom::select_int(1, m_page->HeadBoardCombo_Get()));
+    EXPECT_TRUE(m_page->m_button_startUpdate_clicked());
+    EXPECT_EQ(UF_Helper::Started_Test_Get().back(), FWStack_Request(BoardType_Head, 1, head));
 }
 
 TEST_F(FWUpdatePacketBoards, WhatStopsTheStartIsToldOrLogged)
