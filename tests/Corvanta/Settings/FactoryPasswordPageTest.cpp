@@ -30,6 +30,17 @@ std::string FactoryPw_File()
     return File_Read(fs::path(UiTestKit::UiMachine::settingsFolder()) / "CommonBasic.xml");
 }
 
+// The text of the file's Password element.
+std::string FactoryPw_StoredPassword()
+{
+    const std::string file = FactoryPw_File();
+    const size_t start = file.find("<Password>");
+    const size_t end = file.find("</Password>");
+    if (start == std::string::npos || end == std::string::npos || end < start)
+        return {};
+    return file.substr(start + 10, end - start - 10);
+}
+
 // Every log file of the run, flushed first (removing the sinks closes the files).
 std::string FactoryPw_AllLogs()
 {
@@ -198,7 +209,10 @@ TEST_F(FactoryPasswordPage, SavingStoresTheNewPasswordHashedAndKeepsThePage)
 {
     FactoryInfo_Password_Control* page = open();
     EXPECT_EQ(save(page, L"586", L"777"), CC_LocalString().StringResource(432)) << "the success box";
-    EXPECT_EQ(FactoryPw_File().find("777"), std::string::npos);
+    // Only the hashed form is stored (its hex digits may hold "777" by chance: the element is judged).
+    const std::string stored = FactoryPw_StoredPassword();
+    EXPECT_EQ(stored.rfind("pbkdf2-sha256$", 0), 0u) << stored;
+    EXPECT_NE(stored, "777");
     UiTestKit::UiMachine::reloadSettings();
     EXPECT_TRUE(Fendrake::CommonBasic().Password_Verify(L"777"));
     SCB_CommonData now = Fendrake::CommonBasic().CommonData();
