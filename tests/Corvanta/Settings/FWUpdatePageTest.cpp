@@ -330,6 +330,7 @@ TEST_F(FWUpdatePage, BrowseStoresTheChosenPathOrChangesNothing)
 {
     FWUpdate_Control* page = open();
     page->Progress_Get()->SetValue(60, 2);
+    // Cancelled (the kit's dialog gives back no empty path).
     {
         const CErrorLogMark errors;
         UiTestKit::expectModal(UiTestKit::EModalKind::FileDialog, UiTestKit::cancelAnswer());
@@ -338,6 +339,7 @@ TEST_F(FWUpdatePage, BrowseStoresTheChosenPathOrChangesNothing)
         EXPECT_EQ(page->PathEdit_Get()->GetText().str(), L"");
         EXPECT_EQ(page->Progress_Get()->value(), 60.0f);
         EXPECT_EQ(errors.Text(), "");
+        EXPECT_EQ(GC_Helper::GeneralConfig().PreviousFilePath(), L"");
     }
     const std::wstring chosen = FWPage_Touch("fw/Main_V23_A.dat");
     UiTestKit::expectModal(UiTestKit::EModalKind::FileDialog, UiTestKit::acceptFilesAnswer({chosen}));
