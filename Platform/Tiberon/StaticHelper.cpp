@@ -31,6 +31,11 @@ int64_t StaticHelper::AlignBytesByBytes(int64_t alignBytes, int64_t byteCount)
     return aligned;
 }
 
+int StaticHelper::BCD_2_Normal(uint8_t bcd)
+{
+    return (bcd >> 4) * 10 + (bcd & 0x0F);
+}
+
 uint32_t StaticHelper::rgb_2_int32(uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha)
 {
     return (static_cast<uint32_t>(alpha) << 24) | (static_cast<uint32_t>(red) << 16) | (static_cast<uint32_t>(green) << 8) |

@@ -20,6 +20,9 @@ public:
     // The UI layer's colour word 0xAARRGGBB of four parts (0-255 each), and the parts of a word.
     static uint32_t rgb_2_int32(uint8_t red, uint8_t green, uint8_t blue, uint8_t alpha);
     static void int32_2_rgb(uint32_t color, uint8_t& red, uint8_t& green, uint8_t& blue, uint8_t& alpha);
+    // One BCD byte as its number: the tens digit in the high nibble, the units in the low one (0x12
+    // gives 12). A nibble above 9 is taken at its value, as the board wrote it.
+    static int BCD_2_Normal(uint8_t bcd);
     // The timer's elapsed wall time in whole milliseconds (rounded down).
     static int64_t cpu_timer_elapsed_ms(const CTiberonTimer& timer);
     // The software version and build time, e.g. "1.0.0 (built Dec 18 2026 00:01:10)"; false (text

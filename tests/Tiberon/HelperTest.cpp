@@ -62,6 +62,13 @@ TEST(TiberonStaticHelper, Alignment)
     }
 }
 
+TEST(TiberonStaticHelper, BcdByteAsItsNumber)
+{
+    const std::pair<uint8_t, int> cases[] = {{0x00, 0}, {0x01, 1}, {0x12, 12}, {0x23, 23}, {0x99, 99}, {0x1A, 20}};
+    for (const auto& [bcd, number] : cases)
+        EXPECT_EQ(StaticHelper::BCD_2_Normal(bcd), number) << int(bcd);
+}
+
 TEST(TiberonStaticHelper, RgbToCmykLevels)
 {
     struct SCase

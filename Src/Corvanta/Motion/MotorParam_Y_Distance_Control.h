@@ -2,6 +2,7 @@
 // The Y distance page: the Y origin offset, the Y origin negative calibration and, with an origin
 // sensor, the Y maximum position (clamped to what a 32-bit pulse count reaches), which can also be
 // taken from the reported Y position; stored only, nothing goes to a board.
+#include "CSerialize_AxisParam.h"
 #include "EditShownValue.h"
 #include "ICustomNotifier.h"
 #include "UIContainer.h"
