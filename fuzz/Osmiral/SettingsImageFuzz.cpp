@@ -4,23 +4,27 @@
 // image's pages, and a payload handed back only when its length is allowed and its CRC matches. The
 // first 128 bytes are also the machine-initialisation block read from the main board, decoded into a
 // throw-away settings store (the start folder, which scripts/fuzz makes a temporary folder): refused
-// exactly when its four marker bytes are missing, and otherwise stored as it stands.
+// exactly when its four marker bytes are missing, and otherwise stored as it stands. The bytes are
+// also an export file through the writer: compressed, encoded in both forms, read back equal.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <vector>
 
 #include <zlib.h>
 
 #include "BoostXmlSerialize_Base.h"
+#include "ConfigFileInOut.h"
 #include "CSerialize_AxisParam.h"
 #include "ExpandBuffer.h"
 #include "GC_Helper.h"
 #include "InitMachBlock.h"
 #include "SettingsImage_Reader.h"
+#include "SettingsImage_Writer.h"
 
 namespace
 {
@@ -57,6 +61,71 @@ void SettingsImageFuzz_InitMachBlock(const uint8_t* data, size_t size)
     SettingsImageFuzz_Check(GC_Helper::AxisParam().AxisCommon_y2().blockValue == (decoded ? y2 : before),
                             "the Y2 value of the block");
 }
+// The writer's images of the bytes as an export file, replayed into a board and read back.
+void SettingsImageFuzz_RoundTrip(const uint8_t* data, size_t size)
+{
+    ExpandBuffer file;
+    SettingsImageFuzz_Check(size == 0 || file.buffer(data, static_cast<int>(size)), "the export file's buffer");
+    ExpandBuffer stream;
+    SettingsImageFuzz_Check(SettingsImage_Writer::Compress_Buffer_2_Buffer(file, stream), "compression");
+    const std::vector<uint8_t> compressed(stream.m_buffer, stream.m_buffer + stream.m_validLen);
+    ExpandBuffer inflated;
+    SettingsImageFuzz_Check(ConfigFileInOut::Decompress_Buffer_2_Buffer(stream, inflated) &&
+                                static_cast<size_t>(inflated.m_validLen) == size &&
+                                (size == 0 || std::memcmp(inflated.m_buffer, data, size) == 0),
+                            "the stream does not inflate to the file");
+    const auto same = [&compressed](const ExpandBuffer& back) {
+        return back.m_validLen == static_cast<int>(compressed.size()) &&
+               std::memcmp(back.m_buffer, compressed.data(), compressed.size()) == 0;
+    };
+    std::vector<SettingsImage_Writer::SRegisterWrite> registers;
+    const bool registerFits = compressed.size() <= SettingsImage_Reader::Register_MaxLength;
+    SettingsImageFuzz_Check(SettingsImage_Writer::Register_Encode(stream, registers) == registerFits,
+                            "the register cap");
+    if (registerFits)
+    {
+        std::map<uint32_t, uint32_t> board;
+        for (const auto& w : registers)
+            board[w.reg] = w.value;
+        ExpandBuffer back;
+        uint32_t length = 0;
+        const auto result = SettingsImage_Reader::Register_Read(
+            [&board](uint32_t reg, uint32_t& value) {
+                const auto it = board.find(reg);
+                return it != board.end() && (value = it->second, true);
+            },
+            [](float) { return true; }, back, length);
+        SettingsImageFuzz_Check(result == SettingsImage_Reader::EResult::Ok && same(back), "the register round trip");
+    }
+    std::vector<SettingsImage_Writer::SFlashWrite> pages;
+    SettingsImageFuzz_Check(SettingsImage_Writer::Flash_Encode(stream, pages), "the flash form");
+    std::map<uint32_t, std::vector<uint8_t>> flash;
+    for (const auto& w : pages)
+    {
+        SettingsImageFuzz_Check(w.address % SettingsImage_Reader::Flash_Page == 0 &&
+                                    w.bytes.size() <= SettingsImage_Reader::Flash_Page,
+                                "a flash write off its page");
+        std::vector<uint8_t> page(SettingsImage_Reader::Flash_Page, 0xFF);
+        std::memcpy(page.data(), w.bytes.data(), w.bytes.size());
+        flash[w.address] = page;
+    }
+    for (const uint32_t base : {SettingsImage_Reader::Flash_Copy1, SettingsImage_Reader::Flash_Copy2})
+    {
+        ExpandBuffer back;
+        uint32_t length = 0;
+        const auto result = SettingsImage_Reader::Flash_Read(
+            base,
+            [&flash](uint32_t address, uint8_t* destination, int n) {
+                const auto it = flash.find(address);
+                if (it == flash.end())
+                    return false;
+                std::memcpy(destination, it->second.data(), static_cast<size_t>(n));
+                return true;
+            },
+            [](float) { return true; }, back, length);
+        SettingsImageFuzz_Check(result == SettingsImage_Reader::EResult::Ok && same(back), "the flash round trip");
+    }
+}
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -68,6 +137,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     SettingsImageFuzz_InitMachBlock(data, size);
+    SettingsImageFuzz_RoundTrip(data, size);
     // Registers: word i from bytes 4i to 4i + 3; a register beyond the bytes does not answer.
     const auto word = [data, size](size_t i, uint32_t& value) {
         if (4 * i + 4 > size)
