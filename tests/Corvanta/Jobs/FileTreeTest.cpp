@@ -16,6 +16,7 @@
 #include "CSerialize_GeneralConfig.h"
 #include "CustomFileTreeItemUI.h"
 #include "CustomFileTreeUI.h"
+#include "GCSerialize_Base.h"
 #include "GC_Helper.h"
 #include "SettingsTestSupport.h"
 #include "StaticHelper_Win.h"
@@ -302,6 +303,15 @@ TEST_F(FileTree, TheBandDragsTheWidth)
     event(tree, DuiLib::UIEVENT_MOUSEMOVE, POINT{start.x, start.y});
     EXPECT_EQ(tree->GetFixedWidth(), 10);
     ASSERT_TRUE(GC_Helper::Store_Reload());
+    EXPECT_EQ(GC_Helper::GeneralConfig().UIRestoreData().customFileTreeUI_width, 10);
+
+    // A refused save: "failure", the width set all the same.
+    wendlecot_test::Serialize_Refuse(L"GeneralConfig.xml");
+    const CErrorLogMark mark;
+    EXPECT_FALSE(tree->update_fixedWidth(77));
+    wendlecot_test::Serialize_Refuse(L"");
+    EXPECT_EQ(tree->GetFixedWidth(), 77);
+    EXPECT_TRUE(mark.Has("failure")) << mark.Text();
     EXPECT_EQ(GC_Helper::GeneralConfig().UIRestoreData().customFileTreeUI_width, 10);
 }
 
