@@ -17,6 +17,10 @@ namespace
 {
 std::mutex g_ruskvaleMountLock;
 std::string g_ruskvaleMountTable;
+bool g_ruskvaleRootsSet = false;
+std::vector<std::wstring> g_ruskvaleRoots;
+bool g_ruskvaleDesktopSet = false;
+std::wstring g_ruskvaleDesktop;
 
 // Mount table fields escape blanks, tabs, new lines and backslashes as three octal digits.
 std::string MountField_Unescape(const std::string& field)
@@ -67,6 +71,19 @@ bool StaticHelper_Win::CurrentProcessName_get(std::wstring& name, bool fullPath)
 bool StaticHelper_Win::DeskTopPath_get(std::wstring& path)
 {
     KLOG_SCOPE();
+    {
+        std::lock_guard<std::mutex> lock(g_ruskvaleMountLock);
+        if (g_ruskvaleDesktopSet)
+        {
+            if (g_ruskvaleDesktop.empty())
+            {
+                KLOG(Error) << "failure: no desktop folder is known";
+                return false;
+            }
+            path = g_ruskvaleDesktop;
+            return true;
+        }
+    }
     std::string home;
     if (const char* variable = std::getenv("HOME"); variable && *variable)
         home = variable;
@@ -109,6 +126,11 @@ bool StaticHelper_Win::DiskRootDirList_get(std::vector<std::wstring>& roots)
     std::string tablePath;
     {
         std::lock_guard<std::mutex> lock(g_ruskvaleMountLock);
+        if (g_ruskvaleRootsSet)
+        {
+            roots = g_ruskvaleRoots;
+            return true;
+        }
         tablePath = g_ruskvaleMountTable.empty() ? "/proc/self/mounts" : g_ruskvaleMountTable;
     }
     std::ifstream table(tablePath);
@@ -190,4 +212,18 @@ void StaticHelper_Win::MountTable_set(const std::string& path)
 {
     std::lock_guard<std::mutex> lock(g_ruskvaleMountLock);
     g_ruskvaleMountTable = path;
+}
+
+void StaticHelper_Win::DiskRootDirList_Test_Set(const std::vector<std::wstring>& roots, bool set)
+{
+    std::lock_guard<std::mutex> lock(g_ruskvaleMountLock);
+    g_ruskvaleRootsSet = set;
+    g_ruskvaleRoots = set ? roots : std::vector<std::wstring>{};
+}
+
+void StaticHelper_Win::DeskTopPath_Test_Set(const std::wstring& path, bool set)
+{
+    std::lock_guard<std::mutex> lock(g_ruskvaleMountLock);
+    g_ruskvaleDesktopSet = set;
+    g_ruskvaleDesktop = set ? path : std::wstring{};
 }

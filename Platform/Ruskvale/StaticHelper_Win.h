@@ -38,4 +38,9 @@ public:
 
     // Test hook: the mount table DiskRootDirList_get reads (empty: the process's own).
     static void MountTable_set(const std::string& path);
+    // Test hooks: with set, DiskRootDirList_get answers roots as they are (no "/" put first) and
+    // DeskTopPath_get answers path, an empty path meaning no desktop ("failure"); set false returns
+    // both to the system's answer.
+    static void DiskRootDirList_Test_Set(const std::vector<std::wstring>& roots, bool set = true);
+    static void DeskTopPath_Test_Set(const std::wstring& path, bool set = true);
 };

@@ -132,3 +132,29 @@ bool StaticHelper::ScanFilesUseRecursive(const std::wstring& folder, std::vector
     std::sort(paths.begin(), paths.end());
     return true;
 }
+
+bool StaticHelper::Folder_2_FolderPath_NoneRecursive(const std::wstring& folder, std::vector<std::wstring>& folders)
+{
+    KLOG_SCOPE();
+    namespace fs = std::filesystem;
+    folders.clear();
+    std::error_code error;
+    fs::directory_iterator it(FileHelper::fs_path(folder), error);
+    std::vector<fs::path> found;
+    for (const fs::directory_iterator end; !error && it != end; it.increment(error))
+    {
+        std::error_code kindError;
+        // is_directory follows a link: a link to a folder is listed as a folder.
+        if (it->is_directory(kindError))
+            found.push_back(it->path());
+    }
+    if (error)
+    {
+        KLOG(Error) << "failure: list the folders in " << FileHelper::fs_path(folder).native() << ": " << error.message();
+        return false;
+    }
+    std::sort(found.begin(), found.end());
+    for (const fs::path& path : found)
+        folders.push_back(FileHelper::wide_path_get(path));
+    return true;
+}

@@ -35,4 +35,8 @@ public:
     // is logged with "failure" and passed over. An empty folder path lists nothing (true); false with
     // "failure" when the folder itself cannot be listed. paths is replaced (empty on failure).
     static bool ScanFilesUseRecursive(const std::wstring& folder, std::vector<std::wstring>& paths);
+    // Full paths of the folders directly in folder (a link to a folder counts as one, hidden ones
+    // included), sorted by path so that every run lists them alike. False with "failure" when the
+    // folder cannot be read; folders is replaced (empty on failure).
+    static bool Folder_2_FolderPath_NoneRecursive(const std::wstring& folder, std::vector<std::wstring>& folders);
 };

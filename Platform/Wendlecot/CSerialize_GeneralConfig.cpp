@@ -72,6 +72,19 @@ bool CSerialize_GeneralConfig::PreviousFilePath(const std::wstring& path, bool s
     return true;
 }
 
+bool CSerialize_GeneralConfig::file_tree_folder_path(const std::wstring& path, bool save)
+{
+    KLOG_SCOPE();
+    const std::wstring earlier = m_fileTreeFolderPath;
+    if (!Record_Set(m_fileTreeFolderPath, path, save))
+    {
+        m_fileTreeFolderPath = earlier;
+        KLOG(Error) << "failure: store the file tree's folder";
+        return false;
+    }
+    return true;
+}
+
 bool CSerialize_GeneralConfig::Root_Write(pt::ptree& root) const
 {
     pt::ptree list;
@@ -87,28 +100,39 @@ bool CSerialize_GeneralConfig::Root_Write(pt::ptree& root) const
     pt::ptree restore;
     // Paths in UTF-8, as the other path settings: any file name the file system holds survives.
     restore.add("previousFilePath", StringUtils::wstring_2_string(m_uiRestoreData.previousFilePath, CCharSetName::UTF_8));
+    restore.add("customFileTreeUI_width", m_uiRestoreData.customFileTreeUI_width);
     root.add_child("UIRestoreData", restore);
+    root.add("FileTreeFolderPath", StringUtils::wstring_2_string(m_fileTreeFolderPath, CCharSetName::UTF_8));
+    return true;
+}
+
+bool CSerialize_GeneralConfig::Utf8Path_Read(const pt::ptree& node, const std::string& name,
+                                             const std::string& element, std::wstring& value)
+{
+    std::string path;
+    if (!BoostXmlValue::Get_Optional(node, name, path))
+        return false;
+    const std::wstring wide = StringUtils::string_2_wstring(path, CCharSetName::UTF_8);
+    // A text that is not UTF-8 would come back changed: no path to start from.
+    if (StringUtils::wstring_2_string(wide, CCharSetName::UTF_8) == path)
+        value = wide;
+    else
+    {
+        BoostXmlValue::Unreadable_Report(element, path);
+        value.clear();
+    }
     return true;
 }
 
 bool CSerialize_GeneralConfig::UIRestoreData_Read(const pt::ptree& root)
 {
+    Utf8Path_Read(root, "FileTreeFolderPath", "FileTreeFolderPath", m_fileTreeFolderPath);
     const auto restore = root.get_child_optional("UIRestoreData");
     if (!restore)
         return true;
-    std::string path;
-    if (BoostXmlValue::Get_Optional(*restore, "previousFilePath", path))
-    {
-        const std::wstring wide = StringUtils::string_2_wstring(path, CCharSetName::UTF_8);
-        // A text that is not UTF-8 would come back changed: no path to start a dialog in.
-        if (StringUtils::wstring_2_string(wide, CCharSetName::UTF_8) == path)
-            m_uiRestoreData.previousFilePath = wide;
-        else
-        {
-            BoostXmlValue::Unreadable_Report("UIRestoreData.previousFilePath", path);
-            m_uiRestoreData.previousFilePath.clear();
-        }
-    }
+    Utf8Path_Read(*restore, "previousFilePath", "UIRestoreData.previousFilePath", m_uiRestoreData.previousFilePath);
+    m_uiRestoreData.customFileTreeUI_width =
+        BoostXmlValue::Get_Fallback(*restore, "customFileTreeUI_width", SUIRestoreData{}.customFileTreeUI_width);
     return true;
 }
 

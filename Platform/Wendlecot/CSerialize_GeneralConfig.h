@@ -16,6 +16,8 @@ struct SUIRestoreData
 {
     // The path the last file dialog returned (file or folder); every file dialog starts from it.
     std::wstring previousFilePath;
+    // The folder tree's width in pixels (the file panel's left column).
+    int customFileTreeUI_width = 240;
 
     bool operator==(const SUIRestoreData&) const = default;
 };
@@ -30,6 +32,8 @@ public:
         "ColorGroup_vs_UsedNozzleCount/UsedNozzleCount",
         "UIRestoreData",
         "UIRestoreData/previousFilePath",
+        "UIRestoreData/customFileTreeUI_width",
+        "FileTreeFolderPath",
     };
 
     // False (fraction unchanged) when none is stored for the colour group.
@@ -43,6 +47,10 @@ public:
     // The remembered path, and storing the path a file dialog returned (the rest of the record kept).
     const std::wstring& PreviousFilePath() const { return m_uiRestoreData.previousFilePath; }
     bool PreviousFilePath(const std::wstring& path, bool save);
+    // The folder the file panel's tree last opened or closed (empty at first); save writes the file.
+    // A refused or failed write logs "failure", returns false and keeps the earlier folder.
+    const std::wstring& file_tree_folder_path() const { return m_fileTreeFolderPath; }
+    bool file_tree_folder_path(const std::wstring& path, bool save);
 
 protected:
     std::wstring XmlFileName() const override { return L"GeneralConfig.xml"; }
@@ -51,7 +59,10 @@ protected:
 
 private:
     bool UIRestoreData_Read(const boost::property_tree::ptree& root);
+    static bool Utf8Path_Read(const boost::property_tree::ptree& node, const std::string& name,
+                              const std::string& element, std::wstring& value);
 
     std::vector<std::pair<std::wstring, CFraction>> m_usedNozzleCounts;
     SUIRestoreData m_uiRestoreData;
+    std::wstring m_fileTreeFolderPath;
 };

@@ -171,6 +171,25 @@ TEST(TiberonFileHelper, PathInsideFolderByWholeComponentsWithLinksResolved)
             << FileHelper::native_path_get(c.path) << " in " << FileHelper::native_path_get(c.folder);
 }
 
+// Direct sub-folders only, hidden ones and links to folders included, sorted; files and deeper
+// folders left out; a folder that cannot be read is false with an empty list.
+TEST(TiberonStaticHelper, FolderListingGivesDirectSubFoldersSorted)
+{
+    CTestFolder folder;
+    for (const char* name : {"b", "a/deeper", ".hidden"})
+        std::filesystem::create_directories(folder / name);
+    std::ofstream(folder / "file.txt") << "x";
+    std::filesystem::create_directory_symlink(folder / "b", folder / "c-link");
+    std::filesystem::create_symlink(folder / "file.txt", folder / "d-file-link");
+    std::vector<std::wstring> folders{L"stale"};
+    ASSERT_TRUE(StaticHelper::Folder_2_FolderPath_NoneRecursive(Wide(folder.Path()), folders));
+    EXPECT_EQ(folders, (std::vector<std::wstring>{Wide(folder / ".hidden"), Wide(folder / "a"), Wide(folder / "b"),
+                                                  Wide(folder / "c-link")}));
+    folders = {L"stale"};
+    EXPECT_FALSE(StaticHelper::Folder_2_FolderPath_NoneRecursive(Wide(folder / "missing"), folders));
+    EXPECT_TRUE(folders.empty());
+}
+
 TEST(TiberonStaticHelper, ScanFilesUseRecursiveListsFilesSortedWithoutLinks)
 {
     CTestFolder folder;

@@ -39,7 +39,7 @@ TEST_F(UIRestoreData, TheRememberedPathSurvivesAFreshStoreAndKeepsTheRest)
     EXPECT_EQ(Config().PreviousFilePath(), L"");
     ASSERT_TRUE(Config().ColorGroup_vs_UsedNozzleCount_set(L"G1", CFraction(3, 4), true));
     ASSERT_TRUE(Config().PreviousFilePath(FirstPath, true));
-    EXPECT_EQ(Config().UIRestoreData(), SUIRestoreData{FirstPath});
+    EXPECT_EQ(Config().UIRestoreData(), SUIRestoreData{.previousFilePath = FirstPath});
 
     ASSERT_TRUE(GC_Helper::Store_Reload());
     EXPECT_EQ(Config().PreviousFilePath(), FirstPath);
@@ -48,7 +48,7 @@ TEST_F(UIRestoreData, TheRememberedPathSurvivesAFreshStoreAndKeepsTheRest)
     EXPECT_EQ(fraction.Numerator(), 3);
 
     // Without save the file keeps the stored path.
-    ASSERT_TRUE(Config().UIRestoreData(SUIRestoreData{SecondPath}, false));
+    ASSERT_TRUE(Config().UIRestoreData(SUIRestoreData{.previousFilePath = SecondPath}, false));
     EXPECT_EQ(Config().PreviousFilePath(), SecondPath);
     ASSERT_TRUE(GC_Helper::Store_Reload());
     EXPECT_EQ(Config().PreviousFilePath(), FirstPath);
@@ -72,7 +72,7 @@ TEST_F(UIRestoreData, ARefusedWriteKeepsTheEarlierPath)
         const CErrorLogMark mark;
         EXPECT_FALSE(Config().PreviousFilePath(SecondPath, true));
         EXPECT_EQ(Config().PreviousFilePath(), FirstPath);
-        EXPECT_FALSE(Config().UIRestoreData(SUIRestoreData{SecondPath}, true));
+        EXPECT_FALSE(Config().UIRestoreData(SUIRestoreData{.previousFilePath = SecondPath}, true));
         EXPECT_EQ(Config().PreviousFilePath(), FirstPath);
         EXPECT_TRUE(mark.Has("failure: store the remembered file path")) << mark.Text();
         wendlecot_test::RecordSet_Refuse("");
@@ -107,6 +107,35 @@ TEST_F(UIRestoreData, ARememberedPathThatIsNotUtf8ReadsAsEmptyAndTheRestStays)
     EXPECT_EQ(Config().PreviousFilePath(), L"");
     CFraction fraction;
     EXPECT_TRUE(Config().ColorGroup_vs_UsedNozzleCount_get(L"G", fraction));
+}
+
+// The tree's folder and width: stored beside the rest, read back by a fresh store; a refused write keeps
+// the earlier folder; a file from before them reads the defaults.
+TEST_F(UIRestoreData, TheFileTreeFolderAndWidthSurviveAFreshStore)
+{
+    EXPECT_EQ(Config().file_tree_folder_path(), L"");
+    EXPECT_EQ(Config().UIRestoreData().customFileTreeUI_width, 240);
+    ASSERT_TRUE(Config().PreviousFilePath(FirstPath, true));
+    ASSERT_TRUE(Config().file_tree_folder_path(L"/数据/作业", true));
+    SUIRestoreData record = Config().UIRestoreData();
+    record.customFileTreeUI_width = 377;
+    ASSERT_TRUE(Config().UIRestoreData(record, true));
+    ASSERT_TRUE(GC_Helper::Store_Reload());
+    EXPECT_EQ(Config().file_tree_folder_path(), L"/数据/作业");
+    EXPECT_EQ(Config().UIRestoreData(), (SUIRestoreData{.previousFilePath = FirstPath, .customFileTreeUI_width = 377}));
+
+    wendlecot_test::Serialize_Refuse(L"GeneralConfig.xml");
+    const CErrorLogMark mark;
+    EXPECT_FALSE(Config().file_tree_folder_path(L"/other", true));
+    EXPECT_EQ(Config().file_tree_folder_path(), L"/数据/作业");
+    EXPECT_TRUE(mark.Has("failure: store the file tree's folder")) << mark.Text();
+    wendlecot_test::Serialize_Refuse(L"");
+
+    File_Write(SettingsFolder() / "GeneralConfig.xml",
+               SettingsXml("<UIRestoreData><previousFilePath>/a</previousFilePath></UIRestoreData>"));
+    ASSERT_TRUE(GC_Helper::Store_Reload());
+    EXPECT_EQ(Config().file_tree_folder_path(), L"");
+    EXPECT_EQ(Config().UIRestoreData().customFileTreeUI_width, 240);
 }
 
 TEST(ServiceFlags, EmulateCertainPCIsOffUntilSet)
