@@ -171,6 +171,39 @@ bool MotionPage_Kit::pulseRow_readout_create(DuiLib::CPaintManagerUI* pm, SMotio
     return built && row.readout;
 }
 
+bool MotionPage_Kit::pulseRows_create(DuiLib::CPaintManagerUI* pm, SMotionPulseRow* rows, const SMotionPulseRowText* texts, int count,
+                                      float (*pulse_2_mm)(int))
+{
+    KLOG_SCOPE();
+    for (int i = 0; i < count; ++i)
+    {
+        if (!pulseRow_create(pm, rows[i], texts[i].ids, texts[i].editBox))
+        {
+            KLOG(Error) << "failure: controls";
+            return false;
+        }
+        if (pulse_2_mm)
+            pulseRow_readout_create(pm, rows[i], pulse_2_mm);
+    }
+    return true;
+}
+
+bool MotionPage_Kit::pulseRows_killFocus(SMotionPulseRow* rows, int count, DuiLib::CControlUI* sender, float (*pulse_2_mm)(int))
+{
+    if (!sender)
+        return false;
+    for (int i = 0; i < count; ++i)
+    {
+        if (sender != rows[i].edit)
+            continue;
+        pulseRow_store(rows[i]);
+        if (pulse_2_mm && rows[i].readout)
+            pulseRow_readout_refresh(rows[i], pulse_2_mm);
+        return true;
+    }
+    return false;
+}
+
 bool MotionPage_Kit::pulseRow_readout_refresh(SMotionPulseRow& row, float (*pulse_2_mm)(int))
 {
     KLOG_SCOPE();

@@ -39,6 +39,13 @@ struct SMotionPulseRow
     EditShownValue value;
 };
 
+// How a pulse row is made: its label's strings and whether its edit is the plain edit box.
+struct SMotionPulseRowText
+{
+    std::vector<int32_t> ids;
+    bool editBox = false;
+};
+
 class MotionPage_Kit
 {
 public:
@@ -70,6 +77,13 @@ public:
     static void pulseRows_discard(SMotionPulseRow* rows, int count);
     static bool pulseRow_create(DuiLib::CPaintManagerUI* pm, SMotionPulseRow& row, const std::vector<int32_t>& ids, bool editBox);
     static bool pulseRow_show(SMotionPulseRow& row);
+    // Every row made in order, each with its read-out when pulse_2_mm is given; false ("failure") at the
+    // first row that cannot be made.
+    static bool pulseRows_create(DuiLib::CPaintManagerUI* pm, SMotionPulseRow* rows, const SMotionPulseRowText* texts, int count,
+                                 float (*pulse_2_mm)(int) = nullptr);
+    // The row whose edit left the focus is stored and its read-out (where it has one) shown again;
+    // false when the sender is no row's edit.
+    static bool pulseRows_killFocus(SMotionPulseRow* rows, int count, DuiLib::CControlUI* sender, float (*pulse_2_mm)(int) = nullptr);
     static bool pulseRow_store(SMotionPulseRow& row);
     // The read-out text of the stored field: the pulses in the current unit with two decimals, then
     // "(" the unit (per second for the speed) ")". False ("failure" logged, text unchanged) when the

@@ -48,27 +48,8 @@ bool MotorParam_Tray_Move_Control::Initialize_Control()
         KLOG(Error) << "failure: group box";
         return false;
     }
-    if (!MotionPage_Kit::pulseRow_create(m_pm, m_rows[Row_manualMove_speed], {278, 411}, false))
-    {
-        KLOG(Error) << "failure: controls";
-        return false;
-    }
-    if (!MotionPage_Kit::pulseRow_create(m_pm, m_rows[Row_manualMove_accDistance], {6, 114}, false))
-    {
-        KLOG(Error) << "failure: controls";
-        return false;
-    }
-    if (!MotionPage_Kit::pulseRow_create(m_pm, m_rows[Row_gotoOrigin_speed], {181, 411}, true))
-    {
-        KLOG(Error) << "failure: controls";
-        return false;
-    }
-    if (!MotionPage_Kit::pulseRow_create(m_pm, m_rows[Row_gotoOrigin_accDistance], {6, 114}, false))
-    {
-        KLOG(Error) << "failure: controls";
-        return false;
-    }
-    return true;
+    const SMotionPulseRowText texts[Row_Count] = {{{278, 411}, false}, {{6, 114}, false}, {{181, 411}, true}, {{6, 114}, false}};
+    return MotionPage_Kit::pulseRows_create(m_pm, m_rows, texts, Row_Count);
 }
 
 bool MotorParam_Tray_Move_Control::Initialize_Layout()
@@ -83,16 +64,8 @@ bool MotorParam_Tray_Move_Control::Initialize_Layout()
 
 void MotorParam_Tray_Move_Control::Notify(DuiLib::TNotifyUI& msg)
 {
-    if (msg.sType != DUI_MSGTYPE_KILLFOCUS)
-        return;
-    if (msg.pSender == m_manualMove_speed_pulse_Control)
-        manualMove_speed_pulse_UI_2_ConfigFile();
-    else if (msg.pSender == m_manualMove_accDistance_pulse_Control)
-        manualMove_accDistance_pulse_UI_2_ConfigFile();
-    else if (msg.pSender == m_gotoOrigin_speed_pulse_Control)
-        gotoOrigin_speed_pulse_UI_2_ConfigFile();
-    else if (msg.pSender == m_gotoOrigin_accDistance_pulse_Control)
-        gotoOrigin_accDistance_pulse_UI_2_ConfigFile();
+    if (msg.sType == DUI_MSGTYPE_KILLFOCUS)
+        MotionPage_Kit::pulseRows_killFocus(m_rows, Row_Count, msg.pSender);
 }
 
 bool MotorParam_Tray_Move_Control::manualMove_speed_pulse_ConfigFile_2_UI()

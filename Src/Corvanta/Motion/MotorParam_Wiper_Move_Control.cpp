@@ -46,17 +46,8 @@ bool MotorParam_Wiper_Move_Control::Initialize_Control()
         KLOG(Error) << "failure: group box";
         return false;
     }
-    if (!MotionPage_Kit::pulseRow_create(m_pm, m_rows[Row_manualMove_speed], {278, 411}, false))
-    {
-        KLOG(Error) << "failure: controls";
-        return false;
-    }
-    if (!MotionPage_Kit::pulseRow_create(m_pm, m_rows[Row_manualMove_accDistance], {6, 114}, false))
-    {
-        KLOG(Error) << "failure: controls";
-        return false;
-    }
-    return true;
+    const SMotionPulseRowText texts[Row_Count] = {{{278, 411}, false}, {{6, 114}, false}};
+    return MotionPage_Kit::pulseRows_create(m_pm, m_rows, texts, Row_Count);
 }
 
 bool MotorParam_Wiper_Move_Control::Initialize_Layout()
@@ -71,12 +62,8 @@ bool MotorParam_Wiper_Move_Control::Initialize_Layout()
 
 void MotorParam_Wiper_Move_Control::Notify(DuiLib::TNotifyUI& msg)
 {
-    if (msg.sType != DUI_MSGTYPE_KILLFOCUS)
-        return;
-    if (msg.pSender == m_manualMove_speed_pulse_Control)
-        manualMove_speed_pulse_UI_2_ConfigFile();
-    else if (msg.pSender == m_manualMove_accDistance_pulse_Control)
-        manualMove_accDistance_pulse_UI_2_ConfigFile();
+    if (msg.sType == DUI_MSGTYPE_KILLFOCUS)
+        MotionPage_Kit::pulseRows_killFocus(m_rows, Row_Count, msg.pSender);
 }
 
 bool MotorParam_Wiper_Move_Control::manualMove_speed_pulse_ConfigFile_2_UI()

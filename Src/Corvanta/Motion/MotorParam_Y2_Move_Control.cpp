@@ -46,19 +46,8 @@ bool MotorParam_Y2_Move_Control::Initialize_Control()
         KLOG(Error) << "failure: group box";
         return false;
     }
-    if (!MotionPage_Kit::pulseRow_create(m_pm, m_rows[Row_print_speed], {339, 411}, false))
-    {
-        KLOG(Error) << "failure: controls";
-        return false;
-    }
-    MotionPage_Kit::pulseRow_readout_create(m_pm, m_rows[Row_print_speed], &GC_Helper::pulse_2_mm_Y2);
-    if (!MotionPage_Kit::pulseRow_create(m_pm, m_rows[Row_print_accDistance], {6, 114}, false))
-    {
-        KLOG(Error) << "failure: controls";
-        return false;
-    }
-    MotionPage_Kit::pulseRow_readout_create(m_pm, m_rows[Row_print_accDistance], &GC_Helper::pulse_2_mm_Y2);
-    return true;
+    const SMotionPulseRowText texts[Row_Count] = {{{339, 411}, false}, {{6, 114}, false}};
+    return MotionPage_Kit::pulseRows_create(m_pm, m_rows, texts, Row_Count, &GC_Helper::pulse_2_mm_Y2);
 }
 
 bool MotorParam_Y2_Move_Control::Initialize_Layout()
@@ -73,18 +62,8 @@ bool MotorParam_Y2_Move_Control::Initialize_Layout()
 
 void MotorParam_Y2_Move_Control::Notify(DuiLib::TNotifyUI& msg)
 {
-    if (msg.sType != DUI_MSGTYPE_KILLFOCUS)
-        return;
-    if (msg.pSender == m_print_speed_pulse_Control)
-    {
-        print_speed_pulse_UI_2_ConfigFile();
-        print_speed_cur_ConfigFile_2_UI();
-    }
-    else if (msg.pSender == m_print_accDistance_pulse_Control)
-    {
-        print_accDistance_pulse_UI_2_ConfigFile();
-        print_accDistance_cur_ConfigFile_2_UI();
-    }
+    if (msg.sType == DUI_MSGTYPE_KILLFOCUS)
+        MotionPage_Kit::pulseRows_killFocus(m_rows, Row_Count, msg.pSender, &GC_Helper::pulse_2_mm_Y2);
 }
 
 bool MotorParam_Y2_Move_Control::print_speed_pulse_ConfigFile_2_UI()

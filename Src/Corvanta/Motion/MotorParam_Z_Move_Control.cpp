@@ -105,28 +105,8 @@ bool MotorParam_Z_Move_Control::Initialize_Layout()
 
 void MotorParam_Z_Move_Control::Notify(DuiLib::TNotifyUI& msg)
 {
-    if (msg.sType != DUI_MSGTYPE_KILLFOCUS)
-        return;
-    if (msg.pSender == m_manualMove_speed_pulse_Control)
-    {
-        manualMove_speed_pulse_UI_2_ConfigFile();
-        manualMove_speed_cur_ConfigFile_2_UI();
-    }
-    else if (msg.pSender == m_manualMove_accDistance_pulse_Control)
-    {
-        manualMove_accDistance_pulse_UI_2_ConfigFile();
-        manualMove_accDistance_cur_ConfigFile_2_UI();
-    }
-    else if (msg.pSender == m_gotoOrigin_speed_pulse_Control)
-    {
-        gotoOrigin_speed_pulse_UI_2_ConfigFile();
-        gotoOrigin_speed_cur_ConfigFile_2_UI();
-    }
-    else if (msg.pSender == m_gotoOrigin_accDistance_pulse_Control)
-    {
-        gotoOrigin_accDistance_pulse_UI_2_ConfigFile();
-        gotoOrigin_accDistance_cur_ConfigFile_2_UI();
-    }
+    if (msg.sType == DUI_MSGTYPE_KILLFOCUS)
+        MotionPage_Kit::pulseRows_killFocus(m_rows, Row_Count, msg.pSender, &GC_Helper::pulse_2_mm_Z);
 }
 
 bool MotorParam_Z_Move_Control::manualMove_speed_pulse_ConfigFile_2_UI()
