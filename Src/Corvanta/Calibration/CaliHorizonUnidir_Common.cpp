@@ -3,11 +3,15 @@
 #include <algorithm>
 
 #include "CC_LocalString.h"
+#include "CCustomBoostLog.h"
+#include "CSerialize_CaliConfig_Horizon.h"
 #include "CSerialize_CaliInfo_Horizon.h"
 #include "CaliPageFrame.h"
 #include "DUI_Helper.h"
 #include "GC_Helper.h"
 #include "GridLayoutUI.h"
+#include "Osmiral.h"
+#include "PrintQueueManager_Base.h"
 #include "SCaliInfo_Horizon_Key.h"
 
 namespace CaliHorizonUnidir_Common
@@ -42,6 +46,54 @@ bool CopyToOtherSpeeds(const SCaliInfo_Horizon_Key& key, int subType)
         if (!GC_Helper::CaliInfo_Horizon().Copy_CaliInfo(key, subType, copy, subType))
             return CaliPageFrame::Failure("copy to speed mode " + std::to_string(speed));
     }
+    return true;
+}
+bool SelectedUnits_Store(const std::vector<int32_t>& unitIds, const std::wstring& noneText)
+{
+    KLOG_SCOPE();
+    if (unitIds.empty())
+    {
+        CaliPageFrame::OperatorText_Post(noneText);
+        return false;
+    }
+    if (!GC_Helper::CaliConfig_Horizon().SelectedUnitIdList_Set(unitIds))
+        return CaliPageFrame::Failure("store the selected units");
+    return true;
+}
+
+bool Pattern_Queue()
+{
+    KLOG_SCOPE();
+    if (!Osmiral::PrintQueueManager_get().PrintPattern(EPrintType::Pattern_Horizontal))
+        return CaliPageFrame::Failure("queue pattern 12");
+    return true;
+}
+
+bool CopyToOtherDirection_Ask(DuiLib::CPaintManagerUI* pm, KeyGet key_get, int subType, bool leftToRight)
+{
+    KLOG_SCOPE();
+    const std::wstring question = CC_LocalString().StringConnect({82, 448}) + L"(" + DirectionText(leftToRight) + L")?";
+    if (!CaliPageFrame::Confirm(pm, question))
+        return false;
+    SCaliInfo_Horizon_Key key;
+    if (!key_get(key))
+        return CaliPageFrame::Failure("calibration key");
+    const int other = leftToRight ? 2 : 1;
+    if (!GC_Helper::CaliInfo_Horizon().Copy_CaliInfo(key, subType, other))
+        return CaliPageFrame::Failure("copy sub-type " + std::to_string(subType) + " to " + std::to_string(other));
+    return true;
+}
+
+bool CopyToOtherSpeeds_Ask(DuiLib::CPaintManagerUI* pm, KeyGet key_get, int subType)
+{
+    KLOG_SCOPE();
+    if (!CaliPageFrame::Confirm(pm, CC_LocalString().StringConnect({20, 448, 303, 411}) + L"?"))
+        return false;
+    SCaliInfo_Horizon_Key key;
+    if (!key_get(key))
+        return CaliPageFrame::Failure("calibration key");
+    if (!CopyToOtherSpeeds(key, subType))
+        return CaliPageFrame::Failure("copy to the other speeds");
     return true;
 }
 } // namespace CaliHorizonUnidir_Common

@@ -228,24 +228,13 @@ bool Cali_Horizon_Unidir_Control::PrepareParam()
     for (const SItemParam& row : m_itemParam_list)
         if (row.checkBox->GetCheck())
             ids.push_back(row.unit.unit_id());
-    if (ids.empty())
-    {
-        CaliPageFrame::OperatorText_Post(L"Please select one item at least before print.");
-        return false;
-    }
-    if (!GC_Helper::CaliConfig_Horizon().SelectedUnitIdList_Set(ids))
-        return Failure("store the selected units");
-    return true;
+    return CaliHorizonUnidir_Common::SelectedUnits_Store(ids, L"Please select one item at least before print.");
 }
 
 bool Cali_Horizon_Unidir_Control::Print()
 {
     KLOG_SCOPE();
-    if (!PrepareParam())
-        return false;
-    if (!Osmiral::PrintQueueManager_get().PrintPattern(EPrintType::Pattern_Horizontal))
-        return Failure("queue pattern 12");
-    return true;
+    return PrepareParam() && CaliHorizonUnidir_Common::Pattern_Queue();
 }
 
 bool Cali_Horizon_Unidir_Control::m_button_Print_clicked()
@@ -277,30 +266,15 @@ bool Cali_Horizon_Unidir_Control::m_button_Reset_clicked()
 bool Cali_Horizon_Unidir_Control::m_button_CopyToOtherDirection_clicked()
 {
     KLOG_SCOPE();
-    const std::wstring question = CC_LocalString().StringConnect({82, 448}) + L"(" + CaliHorizonUnidir_Common::DirectionText(unidirPage_LeftToRight(m_subType)) + L")?";
-    if (!CaliPageFrame::Confirm(m_pm, question))
-        return false;
-    SCaliInfo_Horizon_Key key;
-    if (!Info_Cali_Horizon_Unidir::HorizonCaliInfo_Key_get(key))
-        return Failure("calibration key");
-    const int own = static_cast<int>(m_subType);
-    const int other = unidirPage_LeftToRight(m_subType) ? 2 : 1;
-    if (!GC_Helper::CaliInfo_Horizon().Copy_CaliInfo(key, own, other))
-        return Failure("copy sub-type " + std::to_string(own) + " to " + std::to_string(other));
-    return true;
+    return CaliHorizonUnidir_Common::CopyToOtherDirection_Ask(m_pm, &Info_Cali_Horizon_Unidir::HorizonCaliInfo_Key_get,
+                                                              static_cast<int>(m_subType), unidirPage_LeftToRight(m_subType));
 }
 
 bool Cali_Horizon_Unidir_Control::m_button_ApplyToOtherSpeed_clicked()
 {
     KLOG_SCOPE();
-    if (!CaliPageFrame::Confirm(m_pm, CC_LocalString().StringConnect({20, 448, 303, 411}) + L"?"))
-        return false;
-    SCaliInfo_Horizon_Key key;
-    if (!Info_Cali_Horizon_Unidir::HorizonCaliInfo_Key_get(key))
-        return Failure("calibration key");
-    if (!CaliHorizonUnidir_Common::CopyToOtherSpeeds(key, static_cast<int>(m_subType)))
-        return Failure("copy to the other speeds");
-    return true;
+    return CaliHorizonUnidir_Common::CopyToOtherSpeeds_Ask(m_pm, &Info_Cali_Horizon_Unidir::HorizonCaliInfo_Key_get,
+                                                           static_cast<int>(m_subType));
 }
 
 bool Cali_Horizon_Unidir_Control::Cali_Horizon_Setting_Control_RunAction(ISignal_RunAction::EActionType action)
