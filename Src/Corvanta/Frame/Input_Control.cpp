@@ -8,6 +8,7 @@
 #include "EditUI_Custom.h"
 #include "Fendrake.h"
 #include "GridLayoutUI.h"
+#include "MessageBoxUI.h"
 
 Input_Control::Input_Control() : WindowImplBase_Custom(false), title(CC_LocalString().StringResource(221)) {}
 
@@ -24,13 +25,7 @@ void Input_Control::InitWindow()
     m_pm.SetRoundCorner(m_roundCorner.cx, m_roundCorner.cy);
     RECT noSizeBox{0, 0, 0, 0};
     m_pm.SetSizeBox(noSizeBox);
-    if (!m_mainGrid)
-        return;
-    const SIZE size = m_mainGrid->PreferredContainerSize();
-    DUI_Helper::set_fixed_size(root, size);
-    if (auto* container = dynamic_cast<DuiLib::CContainerUI*>(root))
-        container->Add(m_mainGrid);
-    ChangeWindowSize(size.cx, size.cy);
+    MessageBoxUI::Window_FitToGrid(*this, m_pm, m_mainGrid);
 }
 
 bool Input_Control::Initialize()

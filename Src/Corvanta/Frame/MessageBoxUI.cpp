@@ -177,6 +177,18 @@ bool MessageBoxUI::layout_content_adjust_size(GridLayoutUI* content)
     return DUI_Helper::set_fixed_size(content, size);
 }
 
+void MessageBoxUI::Window_FitToGrid(WindowImplBase_Custom& window, DuiLib::CPaintManagerUI& pm, GridLayoutUI* grid)
+{
+    DuiLib::CControlUI* root = pm.GetRoot();
+    if (!root || !grid)
+        return;
+    const SIZE size = grid->PreferredContainerSize();
+    DUI_Helper::set_fixed_size(root, size);
+    if (auto* container = dynamic_cast<DuiLib::CContainerUI*>(root))
+        container->Add(grid);
+    window.ChangeWindowSize(size.cx, size.cy);
+}
+
 void MessageBoxUI::InitWindow()
 {
     DuiLib::CControlUI* root = m_pm.GetRoot();
@@ -186,13 +198,7 @@ void MessageBoxUI::InitWindow()
     m_pm.SetRoundCorner(m_corner.cx, m_corner.cy);
     RECT noSizeBox{0, 0, 0, 0};
     m_pm.SetSizeBox(noSizeBox);
-    if (!m_rootGrid)
-        return;
-    const SIZE size = m_rootGrid->PreferredContainerSize();
-    DUI_Helper::set_fixed_size(root, size);
-    if (auto* container = dynamic_cast<DuiLib::CContainerUI*>(root))
-        container->Add(m_rootGrid);
-    ChangeWindowSize(size.cx, size.cy);
+    MessageBoxUI::Window_FitToGrid(*this, m_pm, m_rootGrid);
 }
 
 void MessageBoxUI::Notify(DuiLib::TNotifyUI& msg)

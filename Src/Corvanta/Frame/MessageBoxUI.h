@@ -73,6 +73,9 @@ public:
     // ... and their row: the label with the close button at its right (a square of 0.8 times the
     // label's height), the separator below, fixed to its preferred size. The caller owns the row;
     // null (nothing built) when the label or the button is missing.
+    // What every dialog ends its InitWindow with: the root fixed to the grid's preferred size, the grid
+    // added to it, the window sized to it. Nothing without a root or a grid.
+    static void Window_FitToGrid(WindowImplBase_Custom& window, DuiLib::CPaintManagerUI& pm, GridLayoutUI* grid);
     static GridLayoutUI* Initialize_Layout_title(DuiLib::CLabelUI* titleLabel, DuiLib::CButtonUI* closeButton, DuiLib::CLabelUI* separator);
 
 private:

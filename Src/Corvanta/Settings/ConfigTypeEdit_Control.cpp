@@ -49,13 +49,7 @@ void ConfigTypeEdit_Control::InitWindow()
     m_pm.SetRoundCorner(ConfigTypeEdit_Corner, ConfigTypeEdit_Corner);
     if (!Initialize())
         KLOG(Error) << "failure: the configuration type editor";
-    if (!m_mainGrid)
-        return;
-    const SIZE size = m_mainGrid->PreferredContainerSize();
-    DUI_Helper::set_fixed_size(root, size);
-    if (auto* container = dynamic_cast<DuiLib::CContainerUI*>(root))
-        container->Add(m_mainGrid);
-    ChangeWindowSize(size.cx, size.cy);
+    MessageBoxUI::Window_FitToGrid(*this, m_pm, m_mainGrid);
 }
 
 bool ConfigTypeEdit_Control::Initialize()

@@ -109,13 +109,7 @@ void CustomColorConfig_Control::InitWindow()
     Initialize_Control();
     if (!Initialize_Layout())
         KLOG(Error) << "failure: the custom colour dialog's layout";
-    if (!m_mainGrid)
-        return;
-    const SIZE size = m_mainGrid->PreferredContainerSize();
-    DUI_Helper::set_fixed_size(root, size);
-    if (auto* container = dynamic_cast<DuiLib::CContainerUI*>(root))
-        container->Add(m_mainGrid);
-    ChangeWindowSize(size.cx, size.cy);
+    MessageBoxUI::Window_FitToGrid(*this, m_pm, m_mainGrid);
 }
 
 bool CustomColorConfig_Control::Initialize_Control()

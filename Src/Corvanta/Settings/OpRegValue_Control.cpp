@@ -59,13 +59,7 @@ void OpRegValue_Control::InitWindow()
     m_pm.SetRoundCorner(m_cornerSize.cx, m_cornerSize.cy);
     RECT noSizeBox{0, 0, 0, 0};
     m_pm.SetSizeBox(noSizeBox);
-    if (!m_mainGrid)
-        return;
-    const SIZE size = m_mainGrid->PreferredContainerSize();
-    DUI_Helper::set_fixed_size(root, size);
-    if (auto* container = dynamic_cast<DuiLib::CContainerUI*>(root))
-        container->Add(m_mainGrid);
-    ChangeWindowSize(size.cx, size.cy);
+    MessageBoxUI::Window_FitToGrid(*this, m_pm, m_mainGrid);
 }
 
 bool OpRegValue_Control::Initialize()
