@@ -447,6 +447,7 @@ struct SEmuRegisterFault
     bool Write = false;
     uint32_t Count = 1;
     static constexpr uint32_t Forever = 0xFFFFFFFF;
+    uint32_t Skip = 0;  // accesses of the address answered before the first that fails
 };
 
 class CEmuPrinter
@@ -709,6 +710,7 @@ public:
     // link flag there, as a relink does). A reset drops a span not yet ended without running `back`.
     void Link_Down_Span(int64_t fromMs, int64_t untilMs, std::function<void()> back = {});
     void RegisterFault_Inject(const SEmuRegisterFault& fault);
+    void RegisterFaults_Clear();
 
     // ---- the USB face, called by the driver kit's emulated backend ----
     uint8_t Usb_DeviceCount() const;

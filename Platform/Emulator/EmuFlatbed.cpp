@@ -404,6 +404,11 @@ bool CEmuPrinter::SState::RegisterFault_Take(uint16_t address, bool write)
     {
         if (it->Address != address || it->Write != write)
             continue;
+        if (it->Skip > 0)
+        {
+            --it->Skip;
+            return false;
+        }
         if (it->Count != SEmuRegisterFault::Forever && --it->Count == 0)
             RegisterFaults.erase(it);
         return true;
@@ -462,6 +467,12 @@ void CEmuPrinter::RegisterFault_Inject(const SEmuRegisterFault& fault)
         return;
     std::lock_guard<std::mutex> lock(m_state->Mutex);
     m_state->RegisterFaults.push_back(fault);
+}
+
+void CEmuPrinter::RegisterFaults_Clear()
+{
+    std::lock_guard<std::mutex> lock(m_state->Mutex);
+    m_state->RegisterFaults.clear();
 }
 
 // ---- the test face ---------------------------------------------------------------------------------------------

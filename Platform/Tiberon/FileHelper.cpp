@@ -1,6 +1,7 @@
 #include "FileHelper.h"
 
 #include "CCustomBoostLog.h"
+#include "ExpandBuffer.h"
 #include "KestraneFile.h"
 #include "StringUtils.h"
 
@@ -315,4 +316,51 @@ bool FileHelper::temp_file_remove(const std::wstring& tempPath, std::string& rea
         return true;
     reason = "remove " + path + ": " + Errno_Text(errno);
     return false;
+}
+
+bool FileHelper::file_2_buffer(const std::wstring& path, ExpandBuffer& buffer)
+{
+    KLOG_SCOPE();
+    buffer.buffer_clear();
+    const std::string native = native_path_get(path);
+    const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+    {
+        KLOG(Error) << "failure: open " << native << ": " << std::strerror(errno);
+        return false;
+    }
+    bool read = true;
+    std::vector<uint8_t> bytes;
+    uint8_t block[65536];
+    for (;;)
+    {
+        const ssize_t n = ::read(fd, block, sizeof(block));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+        {
+            KLOG(Error) << "failure: read " << native << ": " << std::strerror(errno);
+            read = false;
+            break;
+        }
+        if (n == 0)
+            break;
+        if (bytes.size() + static_cast<size_t>(n) > static_cast<size_t>(INT32_MAX))
+        {
+            KLOG(Error) << "failure: " << native << " is larger than a buffer holds";
+            read = false;
+            break;
+        }
+        bytes.insert(bytes.end(), block, block + n);
+    }
+    ::close(fd);
+    if (!read)
+        return false;
+    if (!buffer.buffer(bytes.data(), static_cast<int>(bytes.size())))
+    {
+        KLOG(Error) << "failure: a buffer of " << bytes.size() << " bytes";
+        buffer.buffer_clear();
+        return false;
+    }
+    return true;
 }

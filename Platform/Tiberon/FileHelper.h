@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+class ExpandBuffer;
+
 class FileHelper
 {
 public:
@@ -27,6 +29,9 @@ public:
     // nor a power cut leaves it half-written. syncToDisk false skips the flushes: only for files that
     // hold no state (debugging dumps). False with "failure" when nothing was written.
     static bool write_file_atomic(const std::wstring& path, const void* data, size_t n, bool syncToDisk = true);
+    // The whole file into the buffer (replaced). False with "failure", the buffer emptied, for a file
+    // that cannot be opened or read, or one larger than a buffer can hold.
+    static bool file_2_buffer(const std::wstring& path, ExpandBuffer& buffer);
 
     // Files written under a hidden temporary name and moved into place only when whole, so that a
     // folder scan never takes a half-written file and a file already there is never replaced.

@@ -175,7 +175,7 @@ int main(int argc, char** argv)
     std::thread releaser([&release, &released, link] {
         try
         {
-            released = release.Release();
+            released = CorvantaStartup::Release_AfterMainWindow([&release] { return release.Release(); });
         }
         catch (const std::exception& exception)
         {

@@ -3,6 +3,7 @@
 #include "CTiberonTimer.h"
 #include "CTimeCounter.h"
 #include "CustomAsioHelper.h"
+#include "ExpandBuffer.h"
 #include "FileHelper.h"
 #include "StaticHelper.h"
 #include "LogAfter.h"
@@ -292,6 +293,29 @@ TEST(TiberonFileHelper, AtomicWriteReplacesWholeAndLeavesNoTemporaryFile)
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.Path()))
         ++entries;
     EXPECT_EQ(entries, 1);
+}
+
+// Larger than one read block, so the file is gathered in several; a folder or a missing file is
+// refused with the buffer emptied.
+TEST(TiberonFileHelper, WholeFileIntoABufferOrNothing)
+{
+    CTestFolder folder;
+    std::string content(200000, 'a');
+    content[150001] = 'z';
+    ASSERT_TRUE(FileHelper::write_file_atomic(Wide(folder / "big.dat"), content.data(), content.size(), false));
+    ASSERT_TRUE(FileHelper::write_file_atomic(Wide(folder / "empty.dat"), nullptr, 0, false));
+    ExpandBuffer buffer;
+    ASSERT_TRUE(FileHelper::file_2_buffer(Wide(folder / "big.dat"), buffer));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(buffer.m_buffer), static_cast<size_t>(buffer.m_validLen)), content);
+    ASSERT_TRUE(FileHelper::file_2_buffer(Wide(folder / "empty.dat"), buffer));
+    EXPECT_EQ(buffer.m_validLen, 0);
+    std::filesystem::create_directories(folder / "folder.dat");
+    for (const char* name : {"folder.dat", "missing.dat"})
+    {
+        ASSERT_TRUE(buffer.buffer("x", 1));
+        EXPECT_FALSE(FileHelper::file_2_buffer(Wide(folder / name), buffer)) << name;
+        EXPECT_EQ(buffer.m_validLen, 0) << name;
+    }
 }
 
 TEST(TiberonAsioHelper, WritesAllBytesOrFails)

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "CCustomBoostLog.h"
+#include "SettingTransfer_Holder.h"
 
 std::wstring CorvantaStartup::Title_FromPath(const std::wstring& path)
 {
@@ -46,4 +47,11 @@ bool CorvantaStartup::Locale_Apply()
     KLOG(Error) << "failure: only the classic locale is available";
     std::locale::global(std::locale::classic());
     return false;
+}
+
+bool CorvantaStartup::Release_AfterMainWindow(const std::function<bool()>& release)
+{
+    KLOG_SCOPE();
+    SettingTransfer_Holder::Join();
+    return release();
 }

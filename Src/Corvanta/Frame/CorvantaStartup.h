@@ -1,6 +1,7 @@
 #pragma once
 // The start-up rules of the program that do not need its process: the window title from the
 // program's file, the skin folder of the UI style and the process locale.
+#include <functional>
 #include <string>
 
 class CorvantaStartup
@@ -14,4 +15,8 @@ public:
     // The classic locale with the character-type category of the user's locale ("C.UTF-8" when the
     // user's cannot be made), made the global one. False when only the classic locale could be had.
     static bool Locale_Apply();
+    // The release of the library stack once the main window is gone: a settings transfer still on
+    // the board is waited for first (it ends within the device layers' time-outs), so that it never
+    // meets a stack being torn down. The release's result.
+    static bool Release_AfterMainWindow(const std::function<bool()>& release);
 };

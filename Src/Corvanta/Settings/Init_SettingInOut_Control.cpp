@@ -1,8 +1,5 @@
 #include "Init_SettingInOut_Control.h"
 
-#include <algorithm>
-#include <cwctype>
-#include <filesystem>
 #include <vector>
 
 #include "ButtonUI_Custom.h"
@@ -13,9 +10,9 @@
 #include "CUSBDeviceVirtual.h"
 #include "DCC_Helper.h"
 #include "DUI_Helper.h"
+#include "DatFileDialog.h"
 #include "EBrannochId.h"
 #include "EFallowmere.h"
-#include "FileDialog.h"
 #include "GC_Helper.h"
 #include "GridLayoutUI.h"
 #include "InitMachBlock.h"
@@ -31,13 +28,6 @@ bool InitSettingInOut_Ready()
     return PS_Helper::Fallowmere_Get() == EFallowmere::Ready;
 }
 
-bool InitSettingInOut_HasDatExtension(const std::wstring& path)
-{
-    std::wstring extension = std::filesystem::path(path).extension().wstring();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](wchar_t c) { return static_cast<wchar_t>(std::towlower(c)); });
-    return extension == L".dat";
-}
 } // namespace
 
 Init_SettingInOut_Control::Init_SettingInOut_Control(DuiLib::CPaintManagerUI* pm) : ICustomNotifier(pm), m_pm(pm)
@@ -167,22 +157,7 @@ bool Init_SettingInOut_Control::Notify_Click(DuiLib::CControlUI* sender)
 
 bool Init_SettingInOut_Control::File_Pick(bool save, std::wstring& path, bool& picked)
 {
-    KLOG_SCOPE();
-    FileDialog dialog;
-    dialog.hwndOwner(m_pm->GetPaintWindow());
-    dialog.file_filter().filter_add(L"Data Files", {L"dat"});
-    dialog.file_filter().filter_add(L"All Files", {L"*"});
-    dialog.init_full_dir(GC_Helper::GeneralConfig().PreviousFilePath());
-    dialog.init_file_name(L"InitParam.dat");
-    dialog.mode(save ? FileDialog::EDialogMode::Save : FileDialog::EDialogMode::Open);
-    path.clear();
-    picked = dialog.Show(path);
-    if (picked && path.empty())
-    {
-        KLOG(Error) << "failure: the dialog gave an empty path";
-        return false;
-    }
-    return true;
+    return DatFileDialog::Pick(m_pm->GetPaintWindow(), save, L"InitParam.dat", path, picked);
 }
 
 bool Init_SettingInOut_Control::Text_Post(int stringId)
@@ -247,8 +222,7 @@ bool Init_SettingInOut_Control::m_button_Param_UI2File_clicked()
         return false;
     if (!picked)
         return true;
-    if (!InitSettingInOut_HasDatExtension(path))
-        path += L".dat";
+    path = DatFileDialog::WithDatExtension(path);
     if (!GC_Helper::GeneralConfig().PreviousFilePath(path, true))
     {
         KLOG(Error) << "failure: the previous file path was not stored";
