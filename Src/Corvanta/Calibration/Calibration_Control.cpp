@@ -1,5 +1,7 @@
 #include "Calibration_Control.h"
 
+#include <algorithm>
+
 #include "BI_Helper.h"
 #include "CCustomBoostLog.h"
 #include "CC_LocalString.h"
@@ -57,6 +59,17 @@ bool Calibration_Control::Initialize()
         Add(m_grid_main);
     Notifier_Add();
     return true;
+}
+
+void Calibration_Control::SetPos(RECT rc, bool bNeedInvalidate)
+{
+    DuiLib::CVerticalLayoutUI::SetPos(rc, bNeedInvalidate);
+    if (!m_grid_main || GetItemIndex(m_grid_main) < 0)
+        return;
+    const RECT inset = GetInset();
+    m_grid_main->SetPos(RECT{rc.left + inset.left, rc.top + inset.top, std::max(rc.left + inset.left, rc.right - inset.right),
+                             std::max(rc.top + inset.top, rc.bottom - inset.bottom)},
+                        bNeedInvalidate);
 }
 
 bool Calibration_Control::Initialize_Control()

@@ -51,6 +51,9 @@ public:
     // ("failure", nothing changed) for an item without a button.
     bool Select_Item(EItemType item);
     void Notify(DuiLib::TNotifyUI& msg) override;
+    // The main grid over the whole page: a vertical layout gives a grid only its preferred size, and
+    // the content area is to take what the navigation leaves.
+    void SetPos(RECT rc, bool bNeedInvalidate = true) override;
     // Shows the item of the sender's button; a sender that is none of them is ignored. Always true.
     bool Notify_SelectChanged(DuiLib::CControlUI* sender);
     // Replaces the content area's page (the same item keeps its page); an item without a page leaves

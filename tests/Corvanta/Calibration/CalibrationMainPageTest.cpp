@@ -205,6 +205,8 @@ TEST_F(MainPage, AccessWithheldLaterChangesNoButton)
 
 TEST_F(MainPage, SwitchingShowsOnePageAtATime)
 {
+    // Functions 25 and 26 withheld: no button for items 13 and 14.
+    BI_Helper::SoftPassword_get().Permit_Test_Set({});
     Calibration_Control* page = OpenShown();
     // Button 1 selected, item 1 shown directly; its page is not built yet, so the area stays empty.
     EXPECT_EQ(MainPage_Selected(m_window.pm(), page), std::vector<int>{1});
@@ -247,19 +249,15 @@ TEST_F(MainPage, SwitchingShowsOnePageAtATime)
     EXPECT_EQ(page->currentItem(), Item::Item_CheckNozzle);
     EXPECT_EQ(page->contentArea()->GetItemAt(0), container);
 
-    // Items without a button change nothing.
-    for (const bool function26 : {true, false})
+    // Items without a button change nothing: 9 has none, 14 none with function 26 withheld.
+    for (const Item item : {Item::Item_Horizon, Item::Item_LadderLine})
     {
-        BI_Helper::SoftPassword_get().Permit_Test_Set(function26 ? std::set<int32_t>{26} : std::set<int32_t>{});
-        for (const Item item : {Item::Item_Horizon, Item::Item_LadderLine})
-        {
-            SCOPED_TRACE(static_cast<int>(item));
-            settingstest::CErrorLogMark log;
-            EXPECT_FALSE(page->Select_Item(item));
-            EXPECT_TRUE(log.Has("failure")) << log.Text();
-            EXPECT_EQ(page->currentItem(), Item::Item_CheckNozzle);
-            EXPECT_EQ(MainPage_Selected(m_window.pm(), page), std::vector<int>{2});
-        }
+        SCOPED_TRACE(static_cast<int>(item));
+        settingstest::CErrorLogMark log;
+        EXPECT_FALSE(page->Select_Item(item));
+        EXPECT_TRUE(log.Has("failure")) << log.Text();
+        EXPECT_EQ(page->currentItem(), Item::Item_CheckNozzle);
+        EXPECT_EQ(MainPage_Selected(m_window.pm(), page), std::vector<int>{2});
     }
     UiTestKit::pump();
     EXPECT_EQ(destroyed, 0);
@@ -331,7 +329,7 @@ protected:
     void SetUp() override
     {
         MainPage::SetUp();
-        UiTestKit::skinStyle_use(GetParam());
+        Style_Use(GetParam());
     }
     void TearDown() override
     {
@@ -360,6 +358,7 @@ TEST_P(MainPageLook, TreeGeometryAndShots)
         EXPECT_UI_TREE_GOLDEN("Calibration_Control_" + state, make, showCheckNozzle);
 
         UiTestKit::HostWindow window(1600, 900);
+        Style_Dress(window, GetParam());
         Calibration_Control* page = Make(window.pmp());
         window.add(page);
         window.show();

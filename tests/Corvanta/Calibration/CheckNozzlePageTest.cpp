@@ -308,19 +308,25 @@ TEST_F(CheckNozzle, ForeignEditAndRefusedStore)
     ASSERT_TRUE(UiTestKit::typeAndLeave(foreign, L"5"));
     EXPECT_FALSE(std::filesystem::exists(CheckNozzle_File()));
 
+    // A refused store: the page logs "failure" twice (the store and the handler that asked, besides
+    // the hook's own line), keeps the typed text and prints nothing.
     const SCaliParam_CheckNozzle before = GC_Helper::CaliConfig_CheckNozzle().CheckNozzleParam();
     wendlecot_test::RecordSet_Refuse("SCaliParam_CheckNozzle");
+    const auto pageFailures = [](const settingstest::CErrorLogMark& log) {
+        return log.Count("failure") - log.Count("refuses (test hook)");
+    };
     {
         settingstest::CErrorLogMark log;
         ASSERT_TRUE(UiTestKit::typeAndLeave(page->edit(Row::Row_CountA), L"7"));
-        EXPECT_EQ(log.Count("failure"), 2u) << log.Text();
+        EXPECT_EQ(pageFailures(log), 2u) << log.Text();
         EXPECT_EQ(Text(page, Row::Row_CountA), L"7");
     }
-    ASSERT_TRUE(UiTestKit::typeAndLeave(page->edit(Row::Row_LengthA), L"9.876"));
+    page->edit(Row::Row_LengthA)->SetText(L"9.876");
     settingstest::CErrorLogMark log;
-    ASSERT_TRUE(UiTestKit::click(page->printButton()));
-    EXPECT_EQ(log.Count("failure"), 2u) << log.Text();
+    EXPECT_FALSE(page->m_button_Print_clicked());
+    EXPECT_EQ(pageFailures(log), 2u) << log.Text();
     EXPECT_EQ(Text(page, Row::Row_LengthA), L"9.876");
+    EXPECT_EQ(Text(page, Row::Row_CountA), L"7");
     EXPECT_EQ(pagetest::HoldingQueue().Next(), nullptr);
     EXPECT_EQ(GC_Helper::CaliConfig_CheckNozzle().CheckNozzleParam(), before);
     EXPECT_TRUE(UiTestKit::modalsSeen().empty());
@@ -388,7 +394,7 @@ protected:
     void SetUp() override
     {
         CheckNozzle::SetUp();
-        UiTestKit::skinStyle_use(GetParam());
+        Style_Use(GetParam());
     }
     void TearDown() override
     {
@@ -426,12 +432,13 @@ TEST_P(CheckNozzleLook, TreeGeometryAndShots)
         };
         EXPECT_UI_TREE_GOLDEN(std::string("Cali_CheckNozzle_Container_") + c.state, make);
         UiTestKit::HostWindow window(1200, 700);
+        Style_Dress(window, GetParam());
         DuiLib::CControlUI* container = make(window.pm());
         window.add(container);
         window.show();
         UiTestKit::pump();
         UiTestKit::expectGeometryValid(container);
-        UiTestKit::shot(container, "Cali_CheckNozzle_Container", std::string(c.state) + "_" + style);
+        UiTestKit::shot(window.hwnd(), "Cali_CheckNozzle_Container", std::string(c.state) + "_" + style);
     }
 }
 
