@@ -201,6 +201,20 @@ void Calibration_Control::Notify(DuiLib::TNotifyUI& msg)
         Notify_SelectChanged(msg.pSender);
     else if (msg.sType == DUI_MSGTYPE_WINDOWINIT)
         Select_Item(m_items.size() > 7 ? Item_Setting : Item_Motor);
+    else if (msg.sType == DUI_MSGTYPE_CLICK)
+        Notify_Click(msg.pSender);
+}
+
+bool Calibration_Control::Notify_Click(DuiLib::CControlUI* sender)
+{
+    // A selected button sends no "selectchanged" when clicked again; its page may have gone (another
+    // value shown in between), and the click brings it back. The page shown stays as it is.
+    for (const auto& [type, button] : m_items)
+    {
+        if (button == sender && button->IsSelected() && type != m_currentItem)
+            return Show_Item(type);
+    }
+    return true;
 }
 
 bool Calibration_Control::Notify_SelectChanged(DuiLib::CControlUI* sender)

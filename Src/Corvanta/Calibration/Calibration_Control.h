@@ -56,6 +56,8 @@ public:
     void SetPos(RECT rc, bool bNeedInvalidate = true) override;
     // Shows the item of the sender's button; a sender that is none of them is ignored. Always true.
     bool Notify_SelectChanged(DuiLib::CControlUI* sender);
+    // A click on the selected button whose page is not shown shows it. Always true.
+    bool Notify_Click(DuiLib::CControlUI* sender);
     // Replaces the content area's page (the same item keeps its page); an item without a page leaves
     // the area empty and the current item 0. Always true.
     bool Show_Item(EItemType item);

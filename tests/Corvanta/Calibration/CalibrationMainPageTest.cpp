@@ -269,14 +269,17 @@ TEST_F(MainPage, SwitchingShowsOnePageAtATime)
     EXPECT_EQ(page->currentItem(), Item::Item_None);
     EXPECT_EQ(page->contentArea()->GetCount(), 0);
 
-    // Back on item 2: a new container.
-    ASSERT_TRUE(UiTestKit::click(MainPage_Button(page, Item::Item_Setting)));
-    EXPECT_EQ(MainPage_Selected(m_window.pm(), page), std::vector<int>{8});
-    EXPECT_EQ(page->contentArea()->GetCount(), 0);
+    // A click back on item 2, whose button stayed selected: a new container.
     ASSERT_TRUE(UiTestKit::click(MainPage_Button(page, Item::Item_CheckNozzle)));
     EXPECT_EQ(MainPage_Selected(m_window.pm(), page), std::vector<int>{2});
+    EXPECT_EQ(page->currentItem(), Item::Item_CheckNozzle);
     ASSERT_EQ(page->contentArea()->GetCount(), 1);
     EXPECT_NE(dynamic_cast<Cali_CheckNozzle_Container*>(page->contentArea()->GetItemAt(0)), nullptr);
+    // Another item destroys it; item 8 has no page yet.
+    ASSERT_TRUE(UiTestKit::click(MainPage_Button(page, Item::Item_Setting)));
+    EXPECT_EQ(MainPage_Selected(m_window.pm(), page), std::vector<int>{8});
+    EXPECT_EQ(page->currentItem(), Item::Item_None);
+    EXPECT_EQ(page->contentArea()->GetCount(), 0);
     UiTestKit::expectGeometryValid(page);
 }
 

@@ -218,25 +218,42 @@ TEST_F(CheckNozzle, BoxesLeftAsShownStoreNothing)
     stored.lengthD = 100.0f;
     stored.fontSize = 12.9f;
     CheckNozzle_Store(stored);
-    ASSERT_TRUE(Kelmarsh::OptionBasic().LengthUnit_Set(EGeneralUnit::Inch));
-    Row* page = OpenPage();
-    EXPECT_EQ(Text(page, Row::Row_LengthA), L"0.05");
-    EXPECT_EQ(Text(page, Row::Row_LengthD), L"3.94");
-    EXPECT_EQ(Text(page, Row::Row_FontSize), L"12");
+    const struct
+    {
+        EGeneralUnit unit;
+        int row;
+        const wchar_t* shown;
+    } cases[] = {
+        {EGeneralUnit::Millimeter, Row::Row_LengthA, L"1.23"},
+        {EGeneralUnit::Inch, Row::Row_LengthA, L"0.05"},
+        {EGeneralUnit::Inch, Row::Row_LengthD, L"3.94"},
+        {EGeneralUnit::Millimeter, Row::Row_FontSize, L"12"},
+    };
+    int count = 6;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "row " << c.row + 1 << (c.unit == EGeneralUnit::Inch ? " in inches" : ""));
+        ASSERT_TRUE(Kelmarsh::OptionBasic().LengthUnit_Set(c.unit));
+        UiTestKit::HostWindow window(1200, 800);
+        auto* page = new Row(window.pmp());
+        window.add(page);
+        window.show();
+        EXPECT_EQ(Text(page, c.row), c.shown);
+        std::filesystem::remove(CheckNozzle_File());
+        ASSERT_TRUE(UiTestKit::typeAndLeave(page->edit(c.row), c.shown));
+        EXPECT_FALSE(std::filesystem::exists(CheckNozzle_File()));
+        EXPECT_EQ(GC_Helper::CaliConfig_CheckNozzle().CheckNozzleParam(), stored);
 
-    std::filesystem::remove(CheckNozzle_File());
-    for (const auto& [row, text] : {std::pair{Row::Row_LengthA, L"0.05"}, std::pair{Row::Row_LengthD, L"3.94"},
-                                    std::pair{Row::Row_FontSize, L"12"}})
-        ASSERT_TRUE(UiTestKit::typeAndLeave(page->edit(row), text));
-    EXPECT_FALSE(std::filesystem::exists(CheckNozzle_File()));
-    EXPECT_EQ(GC_Helper::CaliConfig_CheckNozzle().CheckNozzleParam(), stored);
-
-    ASSERT_TRUE(UiTestKit::typeAndLeave(page->edit(Row::Row_CountA), L"6"));
-    const SCaliParam_CheckNozzle written = CheckNozzle_Fresh();
-    EXPECT_EQ(written.countA, 6);
-    EXPECT_EQ(written.lengthA, 1.234f);
-    EXPECT_EQ(written.lengthD, 100.0f);
-    EXPECT_EQ(written.fontSize, 12.9f);
+        // A store for another box writes the exact values of the boxes left as shown.
+        ++count;
+        ASSERT_TRUE(UiTestKit::typeAndLeave(page->edit(Row::Row_CountA), std::to_wstring(count)));
+        const SCaliParam_CheckNozzle written = CheckNozzle_Fresh();
+        EXPECT_EQ(written.countA, count);
+        EXPECT_EQ(written.lengthA, 1.234f);
+        EXPECT_EQ(written.lengthD, 100.0f);
+        EXPECT_EQ(written.fontSize, 12.9f);
+        stored.countA = count;
+    }
 }
 
 TEST_F(CheckNozzle, FontSizeShownWholeAndStoredAsTyped)
