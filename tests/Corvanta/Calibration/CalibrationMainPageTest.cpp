@@ -344,7 +344,9 @@ protected:
 
 TEST_P(MainPageLook, TreeGeometryAndShots)
 {
-    const std::string style = "S" + std::to_string(GetParam());
+    // Not "S" + std::to_string(...): g++ 12 at -O3 warns falsely (restrict) on that form.
+    std::string style = std::to_string(GetParam());
+    style.insert(0, 1, 'S');
     for (const bool twelve : {false, true})
     {
         SCOPED_TRACE(twelve ? "twelve" : "eight");

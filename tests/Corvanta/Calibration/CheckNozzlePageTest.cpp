@@ -423,7 +423,9 @@ protected:
 
 TEST_P(CheckNozzleLook, TreeGeometryAndShots)
 {
-    const std::string style = "S" + std::to_string(GetParam());
+    // Not "S" + std::to_string(...): g++ 12 at -O3 warns falsely (restrict) on that form.
+    std::string style = std::to_string(GetParam());
+    style.insert(0, 1, 'S');
     const struct
     {
         const char* state;
