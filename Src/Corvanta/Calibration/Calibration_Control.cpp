@@ -235,8 +235,12 @@ bool Calibration_Control::Show_Item(EItemType item)
         return true;
     if (!m_content)
         return true;
+    // Detached at once, destroyed after the current event.
     while (m_content->GetCount() > 0)
-        m_content->Remove(m_content->GetItemAt(0), false);
+    {
+        if (!m_content->Remove(m_content->GetItemAt(0), false))
+            return Failure("remove the page shown");
+    }
     DuiLib::CControlUI* page = create_content_control(item);
     if (!page)
     {

@@ -59,7 +59,7 @@ public:
     // A click on the selected button whose page is not shown shows it. Always true.
     bool Notify_Click(DuiLib::CControlUI* sender);
     // Replaces the content area's page (the same item keeps its page); an item without a page leaves
-    // the area empty and the current item 0. Always true.
+    // the area empty and the current item 0. True, unless the page shown would not go ("failure").
     bool Show_Item(EItemType item);
 
     EItemType currentItem() const { return m_currentItem; }
