@@ -86,11 +86,24 @@ bool CSerialize_ColorDensity::Root_Write(pt::ptree& root) const
         node.add_child("SColorDensity", item);
     }
     root.add_child("SColorDensitySettings", node);
+    pt::ptree dotSize;
+    dotSize.add("d0", m_inkDotSize.d0);
+    dotSize.add("d1", m_inkDotSize.d1);
+    dotSize.add("d2", m_inkDotSize.d2);
+    dotSize.add("d3", m_inkDotSize.d3);
+    root.add_child("SInkDotSize", dotSize);
     return true;
 }
 
 bool CSerialize_ColorDensity::Root_Read(const pt::ptree& root)
 {
+    if (const auto dotSize = root.get_child_optional("SInkDotSize"))
+    {
+        m_inkDotSize.d0 = BoostXmlValue::Get<float>(*dotSize, "d0");
+        m_inkDotSize.d1 = BoostXmlValue::Get<float>(*dotSize, "d1");
+        m_inkDotSize.d2 = BoostXmlValue::Get<float>(*dotSize, "d2");
+        m_inkDotSize.d3 = BoostXmlValue::Get<float>(*dotSize, "d3");
+    }
     const auto node = root.get_child_optional("SColorDensitySettings");
     if (!node)
         return true;

@@ -273,6 +273,10 @@ std::vector<SRoundTrip> RoundTrips_Get()
                     SCertainSensorParam{ESensorTriggerType::Low, SSensorParam_Key(EBoardType(1), 0, 9)}),
         Record_Case("ColorDensity", &GC_Helper::ColorDensityParam, &CSerialize_ColorDensity::Settings,
                     &CSerialize_ColorDensity::Settings_Set, densities),
+        Record_Case("ColorDensity dot sizes", &GC_Helper::ColorDensityParam,
+                    static_cast<const SInkDotSize& (CSerialize_ColorDensity::*)() const>(&CSerialize_ColorDensity::inkDotSize),
+                    static_cast<bool (CSerialize_ColorDensity::*)(const SInkDotSize&, bool)>(&CSerialize_ColorDensity::inkDotSize),
+                    SInkDotSize{4.0f, 8.125f, 12.5f, 0.1f}),
         Record_Case("AxisParam x", &GC_Helper::AxisParam, &CSerialize_AxisParam::AxisCommon_x,
                     &CSerialize_AxisParam::AxisCommon_x_Set, [] {
                         SAxisCommon_X x = AxisX_Initialisation(SAxisCommon_X{12.5f, 1500.0f, 2.5, 0, false, 35.5f,
