@@ -46,7 +46,12 @@ bool JobViewInfoUI::Initialize_Control()
     m_showHide->SetBkImage(L"PrintJobInfo/ShowOrHide_Normal.png");
     const auto row = [&](const std::wstring& name, DuiLib::CLabelUI*& nameLabel, DuiLib::CLabelUI*& valueLabel) {
         nameLabel = DUI_Helper::label_create(m_pm, name, true);
-        valueLabel = DUI_Helper::label_create(m_pm, L"", true);
+        // A wrapping label has no width of its own in a grid column: the name keeps its text's.
+        DUI_Helper::Update_FixedSize_by_Text(m_pm, nameLabel);
+        // One line: a wrapping value would grow its row past the grid's height, fixed while empty.
+        valueLabel = DUI_Helper::label_create(m_pm, L"", false);
+        // Level with its name, which keeps the top of its cell.
+        valueLabel->SetTextStyle(DT_SINGLELINE | DT_LEFT | DT_TOP);
         m_rows.emplace_back(nameLabel, valueLabel);
     };
     row(texts.StringResource(285), m_fileNameName, m_fileName);
