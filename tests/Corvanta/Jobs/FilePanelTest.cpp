@@ -224,6 +224,53 @@ protected:
 };
 } // namespace
 
+// A tile's own actions per event; every event goes on to the container's handling afterwards.
+TEST_F(FilePanel, ATileRaisesItsActionsPerEvent)
+{
+    UiTestKit::HostWindow host;
+    auto* item = new JobViewItemUI(host.pmp());
+    host.add(item);
+    EXPECT_EQ(item->image()->ImagePath_Get(), L".png");
+    ASSERT_TRUE(item->ripFileFullPath(L"disk/Jobs/a.prt"));
+    std::vector<std::pair<int, void*>> raised;
+    item->connect_RunAction([&](int action, JobViewItemUI* sender, void* data) {
+        EXPECT_EQ(sender, item);
+        raised.emplace_back(action, data);
+        return true;
+    });
+    const struct
+    {
+        int event;
+        WPARAM wParam;
+        std::vector<std::pair<int, void*>> actions;
+    } cases[] = {
+        {DuiLib::UIEVENT_BUTTONDOWN, 0, {{1, nullptr}}},
+        {DuiLib::UIEVENT_RBUTTONDOWN, 0, {{1, nullptr}, {2, nullptr}}},
+        {DuiLib::UIEVENT_DBLCLICK, 0, {{3, nullptr}}},
+        {DuiLib::UIEVENT_SCROLLWHEEL, 1, {{4, reinterpret_cast<void*>(1)}}},
+        {DuiLib::UIEVENT_MOUSEMOVE, 0, {}},
+    };
+    for (const auto& c : cases)
+    {
+        raised.clear();
+        DuiLib::TEventUI event;
+        event.Type = c.event;
+        event.pSender = item;
+        event.wParam = c.wParam;
+        item->DoEvent(event);
+        EXPECT_EQ(raised, c.actions) << c.event;
+    }
+    EXPECT_EQ(item->previewImagePath(), L"disk/Jobs/a.prt.png");
+    EXPECT_EQ(item->image()->ImagePath_Get(), L"disk/Jobs/a.prt.png");
+
+    // A preview that cannot be deleted (a folder with content in its place): its error, nothing queued.
+    fs::create_directories("disk/Jobs/a.prt.png/inner");
+    const CErrorLogMark mark;
+    EXPECT_FALSE(item->refresh_preview());
+    EXPECT_TRUE(mark.Has("Directory not empty")) << mark.Text();
+    EXPECT_TRUE(Pemberlin::Queued_Get().empty());
+}
+
 // Only the files a reader takes, in listing order, neither deeper files nor others; each load drops
 // what the queue held and queues the new folder's files in that order.
 TEST_F(FilePanel, TheListShowsTheFoldersRipFilesAndQueuesTheirPreviews)
