@@ -164,9 +164,10 @@ bool JobViewListUI::JobViewItemUI_RunAction(int action, JobViewItemUI* sender, v
 
 bool JobViewListUI::inTile(DuiLib::CControlUI* control) const
 {
+    // By type, not by the tile list: a menu choice may have reloaded the tiles meanwhile.
     for (; control != nullptr && control != this; control = control->GetParent())
     {
-        if (std::find(m_tiles.begin(), m_tiles.end(), control) != m_tiles.end())
+        if (dynamic_cast<JobViewItemUI*>(control))
             return true;
     }
     return false;

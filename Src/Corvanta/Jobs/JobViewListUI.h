@@ -52,7 +52,7 @@ public:
     bool JobViewListUI_Menu_RunAction(int action);
 
 private:
-    // Whether the control is a tile of this list or lies inside one.
+    // Whether the control is a tile or lies inside one.
     bool inTile(DuiLib::CControlUI* control) const;
 
     DuiLib::CPaintManagerUI* m_pm;
