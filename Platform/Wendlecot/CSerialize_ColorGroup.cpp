@@ -273,8 +273,8 @@ bool CSerialize_ColorGroup::Root_Write(pt::ptree& root) const
     {
         pt::ptree node;
         node.add("Key", Gbk_Of(group.Key));
-        if (!group.DisplayName.empty())
-            node.add("DisplayName", Gbk_Of(group.DisplayName));
+        // Empty: the key shows, as in files without the element.
+        node.add("DisplayName", Gbk_Of(group.DisplayName));
         node.add("YPrintDir", static_cast<int32_t>(group.Attribute.YPrintDir));
         node.add("IsMirrorX", group.Attribute.IsMirrorX);
         node.add("IsMirrorY", group.Attribute.IsMirrorY);
