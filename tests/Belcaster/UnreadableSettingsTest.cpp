@@ -291,6 +291,12 @@ std::vector<SUnreadableCase> Cases_Get()
         {"DPOption colour combination", "DPOption.xml",
          "<DPOption><ColorCombines><Combine Color=\"cyan\" Partner=\"16\"/></ColorCombines></DPOption>",
          "<xmlattr>.Color", dpOption},
+        {"ColorGroup abandon placement", "ColorGroup.xml",
+         "<ColorGroup_list><CColorGroupInfo><Key>G</Key><YPrintDir>1</YPrintDir><Items><SColorGroupUnitInfo>"
+         "<colorIndex>0</colorIndex><headIndex>0</headIndex><unitIndex>0</unitIndex><unitId>1</unitId>"
+         "<colorDataSource>1</colorDataSource><abandonPlacement>three</abandonPlacement></SColorGroupUnitInfo>"
+         "</Items></CColorGroupInfo></ColorGroup_list>",
+         "abandonPlacement", Store(&GC_Helper::ColorGroup)},
         {"ColorGroup split share", "ColorGroup.xml",
          "<ColorGroup_list><CColorGroupInfo><Key>G</Key><YPrintDir>1</YPrintDir><SplitIndex_list><Item>one</Item>"
          "</SplitIndex_list></CColorGroupInfo></ColorGroup_list>",

@@ -166,7 +166,8 @@ std::vector<SRoundTrip> RoundTrips_Get()
     group.CustomColors = {Colour(2), Colour(3)};
     group.ColorInfo = L"KCLc";
     group.Attribute.XPrintDir = EDirectionGeneral::Negative;
-    group.Items = {{0, 0, 0, 3, 1}, {0, 1, 0, 7, 2, true, 2, 3, true, false}, {1, 0, 1, 4, 1}};
+    group.DisplayName = L"组 Eins";
+    group.Items = {{0, 0, 0, 3, 1}, {0, 1, 0, 7, 2, true, 2, 3, true, false, 4}, {1, 0, 1, 4, 1}};
     group.SplitRes_list = {{720, 600, 0, 360, {2, 1}}, {0, 0, 0, 0, {1, 3}}};
     group.SplitIndex_list = {1, 0};
 
