@@ -227,6 +227,9 @@ bool ZAxis_Move_Control::Z_Move_Continue(EScanDirection_Z direction)
     SMotorParam profile;
     if (!zMove_profile(profile))
         return false;
+    // The stored profile's travel is whatever a distance move left there: the hold runs until the
+    // release stops it.
+    profile.pulseCount = ContinuousPulseCount;
     if (!TarnovelHelper::MotorMoveStart_Z(true, profile, CMotorParamHelper::Dir_2_General(direction), true))
     {
         KLOG(Error) << "failure: the continuous Z move did not start";

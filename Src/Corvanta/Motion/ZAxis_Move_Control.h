@@ -52,6 +52,8 @@ public:
     static bool Message_Callback(void* page, EBrannochId id, const unsigned char* data, unsigned int length);
 
     static constexpr uint32_t Key_Current_2_PrintHeight = 33;
+    // The pulse count of a held jog: it runs until stopped.
+    static constexpr int32_t ContinuousPulseCount = 2147483647;
     // Closer than this (mm) Z stands at its print height.
     static constexpr float PrintHeight_Tolerance_mm = 0.01f;
 

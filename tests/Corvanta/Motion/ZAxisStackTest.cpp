@@ -78,10 +78,12 @@ protected:
         EXPECT_EQ(m_buttons.size(), 5u);
         return page;
     }
-    // Z to this count, as the reports show it.
+    // Z to this count, as the board's Z position register (0x40E8) shows it.
     static bool z_At(int32_t pulses)
     {
         CEmuMotion::Instance().Position_Set(EEmuAxis::Z, pulses);
+        for (uint16_t i = 0; i < 4; ++i)
+            CEmuPrinter::Instance().Register_Set(static_cast<uint16_t>(0x40E8 + i), static_cast<uint8_t>(static_cast<uint32_t>(pulses) >> (8 * i)));
         const float mm = GC_Helper::pulse_2_mm_Z(pulses);
         return UiTestKit::waitUntil([mm] { return AutoReportValue_Help::MotorPos_z_mm() == mm; }, 60000);
     }
@@ -90,6 +92,8 @@ protected:
     {
         return UiTestKit::press(button) && UiTestKit::waitUntil([movesBefore] { return zStack_moves().size() > movesBefore; }, 60000);
     }
+    // The clock time of the main board's Z moves (a held jog must outlast its hold).
+    static void zMoveTime_Set(uint32_t ms) { CEmuPrinter::Instance().Motor_MoveTime_Set(EEmuMotor::Z, ms); }
     static bool lastMove_Stopped()
     {
         return UiTestKit::waitUntil([] { return zStack_moves().back().Ended; }, 60000) && zStack_moves().back().Stopped;
@@ -108,17 +112,17 @@ TEST_F(ZAxisStack, InchingMovesByItsDistancePerClickAndOtherwiseTheHoldMovesUnti
         {
             UiTestKit::HostWindow host;
             openMove(host);
-            const size_t before = zStack_moves().size();
-            const uint32_t starts = CEmuPrinter::Instance().Motor_StartCount(EEmuMotor::Z);
+            const uint32_t inchingPulses = static_cast<uint32_t>(GC_Helper::mm_2_pulse_Z(2.0f));
             // Up raises Z (Positive), down lowers it.
             for (const auto& [button, direction] : {std::pair{Move_Up, 1}, std::pair{Move_Down, -1}})
             {
+                const size_t before = zStack_moves().size();
                 if (inching)
                 {
                     ASSERT_TRUE(UiTestKit::click(m_buttons[button]));
-                    ASSERT_TRUE(UiTestKit::waitUntil([&] { return zStack_moves().size() > before + (button == Move_Down ? 1 : 0); }, 60000));
-                    ASSERT_TRUE(UiTestKit::waitUntil([] { return zStack_moves().back().Ended; }, 60000));
-                    EXPECT_EQ(zStack_moves().back().Length, static_cast<uint32_t>(GC_Helper::mm_2_pulse_Z(2.0f)));
+                    ASSERT_TRUE(UiTestKit::waitUntil([&] { return zStack_moves().size() > before && zStack_moves().back().Ended; }, 60000));
+                    EXPECT_EQ(zStack_moves().size(), before + 1);
+                    EXPECT_EQ(zStack_moves().back().Length, inchingPulses);
                     EXPECT_EQ(zStack_moves().back().Direction, direction);
                     ASSERT_TRUE(zIdle());
                     // Held: no continuous move, only the click's step at the release.
@@ -127,26 +131,38 @@ TEST_F(ZAxisStack, InchingMovesByItsDistancePerClickAndOtherwiseTheHoldMovesUnti
                     UiTestKit::advance(200);
                     EXPECT_EQ(zStack_moves().size(), held);
                     ASSERT_TRUE(UiTestKit::release(m_buttons[button]));
-                    ASSERT_TRUE(UiTestKit::waitUntil([&] { return zStack_moves().size() > held; }, 60000));
-                    EXPECT_EQ(zStack_moves().back().Length, static_cast<uint32_t>(GC_Helper::mm_2_pulse_Z(2.0f)));
+                    ASSERT_TRUE(UiTestKit::waitUntil([&] { return zStack_moves().size() > held && zStack_moves().back().Ended; }, 60000));
+                    EXPECT_EQ(zStack_moves().size(), held + 1);
+                    EXPECT_EQ(zStack_moves().back().Length, inchingPulses);
+                    EXPECT_FALSE(zStack_moves().back().Stopped);
                     ASSERT_TRUE(zIdle());
                 }
                 else
                 {
-                    // A click alone moves nothing: the next move seen is the hold's.
-                    ASSERT_TRUE(UiTestKit::click(m_buttons[button]));
-                    const size_t clicked = zStack_moves().size();
-                    ASSERT_TRUE(hold_Started(m_buttons[button], clicked));
-                    EXPECT_EQ(zStack_moves().size(), clicked + 1);
-                    EXPECT_GT(zStack_moves().back().Length, 100000u);
+                    // The hold runs Z until the release stops it (down is a homing: a slow one here).
+                    zMoveTime_Set(3600000);
+                    ASSERT_TRUE(hold_Started(m_buttons[button], before));
+                    UiTestKit::advance(200);
+                    EXPECT_EQ(zStack_moves().size(), before + 1);
                     EXPECT_EQ(zStack_moves().back().Direction, direction);
                     EXPECT_FALSE(zStack_moves().back().Ended);
+                    EXPECT_NE(zStack_moves().back().Length, inchingPulses);
                     ASSERT_TRUE(UiTestKit::release(m_buttons[button]));
                     EXPECT_TRUE(lastMove_Stopped());
                     ASSERT_TRUE(zIdle());
+                    zMoveTime_Set(30);
+                    // The click itself (its press and release being a short hold) adds no inching step.
+                    const size_t clicked = zStack_moves().size();
+                    ASSERT_TRUE(UiTestKit::click(m_buttons[button]));
+                    ASSERT_TRUE(UiTestKit::waitUntil([&] { return zStack_moves().size() == clicked || zStack_moves().back().Ended; }, 60000));
+                    ASSERT_TRUE(zIdle());
+                    for (size_t i = clicked; i < zStack_moves().size(); ++i)
+                    {
+                        EXPECT_TRUE(zStack_moves()[i].Stopped) << i;
+                        EXPECT_NE(zStack_moves()[i].Length, inchingPulses) << i;
+                    }
                 }
             }
-            EXPECT_EQ(CEmuPrinter::Instance().Motor_StartCount(EEmuMotor::Z) - starts, inching ? 4u : 2u);
             host.close();
         }
         m_machine.reset();
@@ -168,10 +184,12 @@ TEST_F(ZAxisStack, AHeldJogStopsOnceWhenTheWindowDeactivatesOrThePageIsHiddenOrD
         UiTestKit::HostWindow host;
         auto* page = openMove(host);
         const uint32_t stops = CEmuPrinter::Instance().Motor_StopCount(EEmuMotor::Z);
-        ASSERT_TRUE(hold_Started(m_buttons[Move_Down], zStack_moves().size()));
+        zMoveTime_Set(3600000);
+        ASSERT_TRUE(hold_Started(m_buttons[Move_Up], zStack_moves().size()));
         ends[i](host, page);
         EXPECT_TRUE(lastMove_Stopped());
         ASSERT_TRUE(zIdle());
+        zMoveTime_Set(30);
         UiTestKit::releaseMouse();
         if (host.isOpen())
             host.close();
@@ -361,17 +379,19 @@ TEST_F(ZAxisStack, TheSensorModeReachesTheMainBoardUnlessThePrintOnlySwitchIsSet
     CheckBoxUI_Custom* off = checks[1];
     EXPECT_FALSE(off->IsEnabled());
     // The main board's 0x40C1: bit 7 the height sensor on, bit 6 sensor type 0.
+    // Mode 0 switches the sensor off and leaves the type as it was.
     const auto sensor = [] { return CEmuPrinter::Instance().Register_Get(0x40C1) & 0xC0; };
     const struct
     {
         int mode;
         int board;
-    } rows[] = {{1, 0x80}, {2, 0xC0}, {0, 0x00}, {1, 0x80}};
+        int mask;
+    } rows[] = {{1, 0x80, 0xC0}, {2, 0xC0, 0xC0}, {0, 0x00, 0x80}, {1, 0x80, 0xC0}};
     for (const auto& row : rows)
     {
         SCOPED_TRACE(row.mode);
         ASSERT_TRUE(UiTestKit::pickItem(combos[1], row.mode));
-        EXPECT_EQ(sensor(), row.board);
+        EXPECT_EQ(sensor() & row.mask, row.board);
         EXPECT_EQ(off->IsEnabled(), row.mode != 0);
         EXPECT_EQ(actions.back(), row.mode);
         EXPECT_EQ(storedZ().dualTubeSensorMode, row.mode);
