@@ -140,15 +140,8 @@ void ZAxis_Measure_Control::Initialize_Layout()
         return;
     constexpr int Fill = GridLayoutHAlignment_Fill;
     constexpr int VFill = GridLayoutVAlignment_Fill;
-    m_grid = new GridLayoutUI(4);
-    m_grid->Spacing(4, 4);
-    m_grid->Margins(8, 8, 8, 8);
-    m_grid->AddData(m_title, Fill, VFill, true, false, m_grid->ColumnCount(), 1);
-    for (DuiLib::CControlUI* cell : {static_cast<DuiLib::CControlUI*>(m_x_Label), static_cast<DuiLib::CControlUI*>(m_x_Edit),
-                                     static_cast<DuiLib::CControlUI*>(m_y_Label), static_cast<DuiLib::CControlUI*>(m_y_Edit),
-                                     static_cast<DuiLib::CControlUI*>(m_z_Label), static_cast<DuiLib::CControlUI*>(m_z_Edit),
-                                     static_cast<DuiLib::CControlUI*>(m_drive_Label), static_cast<DuiLib::CControlUI*>(m_drive_Combo)})
-        m_grid->AddData(cell, Fill, VFill, false, false);
+    m_grid = ZAxis_Helper::grid_create(4, m_title);
+    ZAxis_Helper::cells_add(m_grid, {m_x_Label, m_x_Edit, m_y_Label, m_y_Edit, m_z_Label, m_z_Edit, m_drive_Label, m_drive_Combo});
     m_grid->AddData(m_moveToPoint_CheckBox, GridLayoutHAlignment_Left, VFill, false, false);
     m_grid->AddData(m_button_MeasureHeight, Fill, VFill, false, false, 3, 1);
     m_grid->AddData(m_printHeight_Label, Fill, VFill, false, false);

@@ -126,20 +126,9 @@ bool ZAxis_Move_Control::Initialize_Control()
 void ZAxis_Move_Control::Initialize_Layout()
 {
     DUI_Helper::SetBkImage_Common_Setting_Control(this);
-    constexpr int Fill = GridLayoutHAlignment_Fill;
-    constexpr int VFill = GridLayoutVAlignment_Fill;
-    m_grid = new GridLayoutUI(4);
-    m_grid->Spacing(4, 4);
-    m_grid->Margins(8, 8, 8, 8);
-    m_grid->AddData(m_title, Fill, VFill, true, false, m_grid->ColumnCount(), 1);
-    // Null cells (a page whose controls could not all be made) are skipped by the grid.
-    for (DuiLib::CControlUI* cell :
-         {static_cast<DuiLib::CControlUI*>(m_button_Move_Up), static_cast<DuiLib::CControlUI*>(m_inching_distance_CheckBox),
-          static_cast<DuiLib::CControlUI*>(m_inching_distance_Control), static_cast<DuiLib::CControlUI*>(m_button_Current_2_PrintHeight),
-          static_cast<DuiLib::CControlUI*>(m_button_Z_Origin), static_cast<DuiLib::CControlUI*>(m_speed_Label),
-          static_cast<DuiLib::CControlUI*>(m_speed_Control), static_cast<DuiLib::CControlUI*>(m_button_Move_2_PrintHeight),
-          static_cast<DuiLib::CControlUI*>(m_button_Move_Down)})
-        m_grid->AddData(cell, Fill, VFill, false, false);
+    m_grid = ZAxis_Helper::grid_create(4, m_title);
+    ZAxis_Helper::cells_add(m_grid, {m_button_Move_Up, m_inching_distance_CheckBox, m_inching_distance_Control, m_button_Current_2_PrintHeight,
+                                     m_button_Z_Origin, m_speed_Label, m_speed_Control, m_button_Move_2_PrintHeight, m_button_Move_Down});
     DUI_Helper::set_fixed_size(this, m_grid->PreferredContainerSize());
     Add(m_grid);
 }

@@ -37,15 +37,9 @@ bool ZAxis_Other_Control::Initialize()
     KLOG_SCOPE();
     Initialize_Control();
     DUI_Helper::SetBkImage_Common_Setting_Control(this);
-    m_grid = new GridLayoutUI(6);
-    m_grid->Spacing(4, 4);
-    m_grid->Margins(8, 8, 8, 8);
-    m_grid->AddData(m_title, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, true, false, m_grid->ColumnCount(), 1);
-    for (DuiLib::CControlUI* cell :
-         {static_cast<DuiLib::CControlUI*>(m_zMode_Label), static_cast<DuiLib::CControlUI*>(m_zMode_Control),
-          static_cast<DuiLib::CControlUI*>(m_dualTubeSensorMode_Label), static_cast<DuiLib::CControlUI*>(m_dualTubeSensorMode_Control),
-          static_cast<DuiLib::CControlUI*>(m_dualTubeSensor_option_CheckBox), static_cast<DuiLib::CControlUI*>(m_dualTubeSensor_off_CheckBox)})
-        m_grid->AddData(cell, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, false, false);
+    m_grid = ZAxis_Helper::grid_create(6, m_title);
+    ZAxis_Helper::cells_add(m_grid, {m_zMode_Label, m_zMode_Control, m_dualTubeSensorMode_Label, m_dualTubeSensorMode_Control,
+                                     m_dualTubeSensor_option_CheckBox, m_dualTubeSensor_off_CheckBox});
     DUI_Helper::set_fixed_size(this, m_grid->PreferredContainerSize());
     Add(m_grid);
     Notifier_Add();
