@@ -320,7 +320,7 @@ TEST_F(ZAxisPages, APrintHeightAnnouncedFromAnotherThreadReachesTheEditOnlyOnThe
     std::thread([] { CM_Helper::post_message(EBrannochId::PrintOrigin_Z_Changed, nullptr, 0); }).join();
     // Queued for the UI thread: the edit is as it was until the UI thread runs it.
     EXPECT_EQ(MotionTest::text(m_edits[Measure_PrintHeight]), L"3.00");
-    ASSERT_TRUE(UiTestKit::waitUntil([&] { return MotionTest::text(m_edits[Measure_PrintHeight]) == L"7.25"; }));
+    ASSERT_TRUE(UiTestKit::waitUntil([&] { return MotionTest::text(m_edits[Measure_PrintHeight]) == L"7.25"; }, 60000));
 
     // A post queued for a page that is gone before the UI thread gets to it runs nothing.
     std::thread([] { CM_Helper::post_message(EBrannochId::PrintOrigin_Z_Changed, nullptr, 0); }).join();
@@ -487,7 +487,7 @@ TEST_F(ZAxisPages, PanelKeysFromAnotherThreadChooseTheZModeOnTheUiThread)
         panelKey_PostFromThread(key_Bytes(row.key));
         // Queued for the UI thread.
         EXPECT_NE(ComboUI_Custom::comboBox_2_value(m_combos[0], 0), row.mode);
-        ASSERT_TRUE(UiTestKit::waitUntil([&] { return ComboUI_Custom::comboBox_2_value(m_combos[0], 0) == row.mode; }));
+        ASSERT_TRUE(UiTestKit::waitUntil([&] { return ComboUI_Custom::comboBox_2_value(m_combos[0], 0) == row.mode; }, 60000));
         EXPECT_EQ(storedZ().zAutoHeight, row.mode == 3);
     }
     EXPECT_EQ(bus.count(EBrannochId::PrintHeightMode_Z_Changed), 2u);

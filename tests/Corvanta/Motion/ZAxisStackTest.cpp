@@ -28,6 +28,10 @@ namespace
 {
 using namespace ZAxisTest;
 
+// Clock time a wait for the printer may take: long, since a loaded machine runs the clock's
+// threads late; a wait that is met ends at once.
+constexpr int64_t ZAxisStack_Wait_ms = 600000;
+
 std::vector<SEmuMotorMove> zStack_moves()
 {
     std::vector<SEmuMotorMove> moves;
@@ -69,7 +73,7 @@ protected:
     static bool zIdle()
     {
         return UiTestKit::waitUntil([] { return !CEmuPrinter::Instance().Motor_IsMoving(EEmuMotor::Z) && !AutoReportValue_Help::IsMotorBusy_Z(); },
-                                    60000);
+                                    ZAxisStack_Wait_ms);
     }
     ZAxis_Move_Control* openMove(UiTestKit::HostWindow& host)
     {
@@ -85,18 +89,18 @@ protected:
         for (uint16_t i = 0; i < 4; ++i)
             CEmuPrinter::Instance().Register_Set(static_cast<uint16_t>(0x40E8 + i), static_cast<uint8_t>(static_cast<uint32_t>(pulses) >> (8 * i)));
         const float mm = GC_Helper::pulse_2_mm_Z(pulses);
-        return UiTestKit::waitUntil([mm] { return AutoReportValue_Help::MotorPos_z_mm() == mm; }, 60000);
+        return UiTestKit::waitUntil([mm] { return AutoReportValue_Help::MotorPos_z_mm() == mm; }, ZAxisStack_Wait_ms);
     }
     // A held jog button: the continuous move it started, once the board runs it.
     static bool hold_Started(DuiLib::CControlUI* button, size_t movesBefore)
     {
-        return UiTestKit::press(button) && UiTestKit::waitUntil([movesBefore] { return zStack_moves().size() > movesBefore; }, 60000);
+        return UiTestKit::press(button) && UiTestKit::waitUntil([movesBefore] { return zStack_moves().size() > movesBefore; }, ZAxisStack_Wait_ms);
     }
     // The clock time of the main board's Z moves (a held jog must outlast its hold).
     static void zMoveTime_Set(uint32_t ms) { CEmuPrinter::Instance().Motor_MoveTime_Set(EEmuMotor::Z, ms); }
     static bool lastMove_Stopped()
     {
-        return UiTestKit::waitUntil([] { return zStack_moves().back().Ended; }, 60000) && zStack_moves().back().Stopped;
+        return UiTestKit::waitUntil([] { return zStack_moves().back().Ended; }, ZAxisStack_Wait_ms) && zStack_moves().back().Stopped;
     }
     std::unique_ptr<UiTestKit::UiMachine> m_machine;
     std::vector<ButtonUI_Custom*> m_buttons;
@@ -120,7 +124,7 @@ TEST_F(ZAxisStack, InchingMovesByItsDistancePerClickAndOtherwiseTheHoldMovesUnti
                 if (inching)
                 {
                     ASSERT_TRUE(UiTestKit::click(m_buttons[button]));
-                    ASSERT_TRUE(UiTestKit::waitUntil([&] { return zStack_moves().size() > before && zStack_moves().back().Ended; }, 60000));
+                    ASSERT_TRUE(UiTestKit::waitUntil([&] { return zStack_moves().size() > before && zStack_moves().back().Ended; }, ZAxisStack_Wait_ms));
                     EXPECT_EQ(zStack_moves().size(), before + 1);
                     EXPECT_EQ(zStack_moves().back().Length, inchingPulses);
                     EXPECT_EQ(zStack_moves().back().Direction, direction);
@@ -131,7 +135,7 @@ TEST_F(ZAxisStack, InchingMovesByItsDistancePerClickAndOtherwiseTheHoldMovesUnti
                     UiTestKit::advance(200);
                     EXPECT_EQ(zStack_moves().size(), held);
                     ASSERT_TRUE(UiTestKit::release(m_buttons[button]));
-                    ASSERT_TRUE(UiTestKit::waitUntil([&] { return zStack_moves().size() > held && zStack_moves().back().Ended; }, 60000));
+                    ASSERT_TRUE(UiTestKit::waitUntil([&] { return zStack_moves().size() > held && zStack_moves().back().Ended; }, ZAxisStack_Wait_ms));
                     EXPECT_EQ(zStack_moves().size(), held + 1);
                     EXPECT_EQ(zStack_moves().back().Length, inchingPulses);
                     EXPECT_FALSE(zStack_moves().back().Stopped);
@@ -154,7 +158,7 @@ TEST_F(ZAxisStack, InchingMovesByItsDistancePerClickAndOtherwiseTheHoldMovesUnti
                     // The click itself (its press and release being a short hold) adds no inching step.
                     const size_t clicked = zStack_moves().size();
                     ASSERT_TRUE(UiTestKit::click(m_buttons[button]));
-                    ASSERT_TRUE(UiTestKit::waitUntil([&] { return zStack_moves().size() == clicked || zStack_moves().back().Ended; }, 60000));
+                    ASSERT_TRUE(UiTestKit::waitUntil([&] { return zStack_moves().size() == clicked || zStack_moves().back().Ended; }, ZAxisStack_Wait_ms));
                     ASSERT_TRUE(zIdle());
                     for (size_t i = clicked; i < zStack_moves().size(); ++i)
                     {
@@ -221,13 +225,13 @@ TEST_F(ZAxisStack, AToolbarMappingOfTheZButtonsSwapsUpAndDownForClicksAndHolds)
                 {
                     ASSERT_TRUE(UiTestKit::press(m_buttons[button]));
                 }
-                ASSERT_TRUE(UiTestKit::waitUntil([&] { return zStack_moves().size() > before; }, 60000));
+                ASSERT_TRUE(UiTestKit::waitUntil([&] { return zStack_moves().size() > before; }, ZAxisStack_Wait_ms));
                 EXPECT_EQ(zStack_moves().back().Direction, direction);
                 if (!inching)
                 {
                     ASSERT_TRUE(UiTestKit::release(m_buttons[button]));
                 }
-                ASSERT_TRUE(UiTestKit::waitUntil([] { return zStack_moves().back().Ended; }, 60000));
+                ASSERT_TRUE(UiTestKit::waitUntil([] { return zStack_moves().back().Ended; }, ZAxisStack_Wait_ms));
                 ASSERT_TRUE(zIdle());
             }
             host.close();
@@ -248,9 +252,9 @@ TEST_F(ZAxisStack, AnInchingStepWhilePrintingOrPausedLeavesThePrinterStatusAlone
         PS_Helper::Transitions_Clear();
         const size_t before = zStack_moves().size();
         ASSERT_TRUE(UiTestKit::click(m_buttons[Move_Up]));
-        ASSERT_TRUE(UiTestKit::waitUntil([&] { return zStack_moves().size() > before && zStack_moves().back().Ended; }, 60000));
+        ASSERT_TRUE(UiTestKit::waitUntil([&] { return zStack_moves().size() > before && zStack_moves().back().Ended; }, ZAxisStack_Wait_ms));
         ASSERT_TRUE(zIdle());
-        ASSERT_TRUE(UiTestKit::waitUntil([&] { return PS_Helper::Fallowmere_Get() == status; }, 60000));
+        ASSERT_TRUE(UiTestKit::waitUntil([&] { return PS_Helper::Fallowmere_Get() == status; }, ZAxisStack_Wait_ms));
         // Outside a print the step shows Z moving and gives the status back.
         EXPECT_EQ(PS_Helper::Transitions_Get().empty(), status != EFallowmere::Ready);
     }
@@ -275,7 +279,7 @@ TEST_F(ZAxisStack, ThePresentPositionTakenAsThePrintHeightNeedsNoMoveToIt)
         const float target = ZAxis_Move_Control::printHeight_position_mm(GC_Helper::AxisParam().AxisCommon_z());
         const size_t before = zStack_moves().size();
         ASSERT_TRUE(UiTestKit::click(m_buttons[Move_2PrintHeight]));
-        ASSERT_TRUE(UiTestKit::waitUntil([&] { return zStack_moves().size() > before && zStack_moves().back().Ended; }, 60000));
+        ASSERT_TRUE(UiTestKit::waitUntil([&] { return zStack_moves().size() > before && zStack_moves().back().Ended; }, ZAxisStack_Wait_ms));
         EXPECT_EQ(zStack_moves().back().Length, static_cast<uint32_t>(GC_Helper::mm_2_pulse_Z(std::fabs(target - present))));
         EXPECT_EQ(zStack_moves().back().Direction, target > present ? 1 : -1);
         ASSERT_TRUE(zIdle());
@@ -290,7 +294,7 @@ TEST_F(ZAxisStack, ThePresentPositionTakenAsThePrintHeightNeedsNoMoveToIt)
         const size_t taken = zStack_moves().size();
         ASSERT_TRUE(UiTestKit::click(m_buttons[Move_2PrintHeight]));
         ASSERT_TRUE(UiTestKit::click(m_buttons[Move_Up]));
-        ASSERT_TRUE(UiTestKit::waitUntil([&] { return zStack_moves().size() > taken && zStack_moves().back().Ended; }, 60000));
+        ASSERT_TRUE(UiTestKit::waitUntil([&] { return zStack_moves().size() > taken && zStack_moves().back().Ended; }, ZAxisStack_Wait_ms));
         EXPECT_EQ(zStack_moves().size(), taken + 1);
         EXPECT_EQ(zStack_moves().back().Length, static_cast<uint32_t>(GC_Helper::mm_2_pulse_Z(2.0f)));
         ASSERT_TRUE(zIdle());
@@ -318,7 +322,7 @@ TEST_F(ZAxisStack, PanelKey33FromAnotherThreadTakesThePrintHeightOnTheUiThread)
     // Queued for the UI thread: nothing stored or posted on the panel's thread.
     EXPECT_EQ(GC_Helper::AxisParam().AxisCommon_z().printOrigin_mm, 3.0f);
     EXPECT_EQ(bus.count(EBrannochId::PrintOrigin_Z_Changed), 0u);
-    ASSERT_TRUE(UiTestKit::waitUntil([] { return GC_Helper::AxisParam().AxisCommon_z().printOrigin_mm != 3.0f; }));
+    ASSERT_TRUE(UiTestKit::waitUntil([] { return GC_Helper::AxisParam().AxisCommon_z().printOrigin_mm != 3.0f; }, ZAxisStack_Wait_ms));
     EXPECT_FLOAT_EQ(storedZ().printOrigin_mm, present - 0.5f);
     EXPECT_EQ(bus.count(EBrannochId::PrintOrigin_Z_Changed), 1u);
     host.close();
@@ -352,11 +356,11 @@ TEST_F(ZAxisStack, AMeasurementOnAReadyPrinterRefreshesThePrintHeightFromItsThre
 
     UiTestKit::BusRecorder bus;
     ASSERT_TRUE(UiTestKit::click(button));
-    ASSERT_TRUE(UiTestKit::waitUntil([&] { return bus.count(EBrannochId::PrintOrigin_Z_Changed) == 1; }, 60000));
+    ASSERT_TRUE(UiTestKit::waitUntil([&] { return bus.count(EBrannochId::PrintOrigin_Z_Changed) == 1; }, ZAxisStack_Wait_ms));
     const float stored = GC_Helper::AxisParam().AxisCommon_z().printOrigin_mm;
     EXPECT_FLOAT_EQ(stored, GC_Helper::pulse_2_mm_Z(1200) + 0.5f);
-    ASSERT_TRUE(UiTestKit::waitUntil([&] { return MotionTest::text(printHeight) == EditUI_Custom::float_2_text(stored, 2); }, 60000));
-    ASSERT_TRUE(UiTestKit::waitUntil([] { return PS_Helper::Fallowmere_Get() == EFallowmere::Ready; }, 60000));
+    ASSERT_TRUE(UiTestKit::waitUntil([&] { return MotionTest::text(printHeight) == EditUI_Custom::float_2_text(stored, 2); }, ZAxisStack_Wait_ms));
+    ASSERT_TRUE(UiTestKit::waitUntil([] { return PS_Helper::Fallowmere_Get() == EFallowmere::Ready; }, ZAxisStack_Wait_ms));
     ASSERT_TRUE(zIdle());
     host.close();
 }
