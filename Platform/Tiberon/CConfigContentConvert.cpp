@@ -3,6 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <exception>
+#include <stdexcept>
+
+#include <boost/convert.hpp>
+#include <boost/convert/strtol.hpp>
+
+#include "CCustomBoostLog.h"
 
 std::string CConfigContentConvert::Double_2_String(double value, int decimals, int minWidth)
 {
@@ -27,3 +34,31 @@ std::wstring CConfigContentConvert::Double_2_WString(double value, int decimals,
     const std::string text = Double_2_String(value, decimals, minWidth);
     return std::wstring(text.begin(), text.end());
 }
+
+template <class TInt>
+TInt CConfigContentConvert::String_2_Int(const std::string& text, boost::cnv::base base)
+{
+    const kestrane_detail::CLogScope scope("CConfigContentConvert::String_2_Int<int>", __FILE__, __LINE__);
+    try
+    {
+        const size_t start = text.find_first_not_of(" \t\n\v\f\r");
+        const std::string rest = start == std::string::npos ? std::string() : text.substr(start);
+        // The converter reads a text without digits ("", "-") as 0 and classifies bytes with the C
+        // library's character tests, which take no byte above 127: such texts are refused here.
+        const size_t sign = rest.empty() || (rest[0] != '-' && rest[0] != '+') ? 0 : 1;
+        if (rest.size() <= sign)
+            throw std::invalid_argument("no digits");
+        if (std::any_of(rest.begin(), rest.end(), [](char c) { return static_cast<unsigned char>(c) > 127; }))
+            throw std::invalid_argument("a byte outside ASCII in the text");
+        boost::cnv::strtol converter;
+        converter(boost::cnv::parameter::base = base);
+        return boost::convert<TInt>(rest, converter, boost::throw_on_failure);
+    }
+    catch (const std::exception& error)
+    {
+        KLOG(Error) << "failure: " << error.what() << " (text \"" << text.substr(0, 80) << "\")";
+        return 0;
+    }
+}
+
+template int CConfigContentConvert::String_2_Int<int>(const std::string& text, boost::cnv::base base);
