@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <limits>
 #include <stdexcept>
 
 #include <boost/convert.hpp>
@@ -42,17 +43,28 @@ TInt CConfigContentConvert::String_2_Int(const std::string& text, boost::cnv::ba
     try
     {
         const size_t start = text.find_first_not_of(" \t\n\v\f\r");
-        const std::string rest = start == std::string::npos ? std::string() : text.substr(start);
-        // The converter reads a text without digits ("", "-") as 0 and classifies bytes with the C
-        // library's character tests, which take no byte above 127: such texts are refused here.
-        const size_t sign = rest.empty() || (rest[0] != '-' && rest[0] != '+') ? 0 : 1;
-        if (rest.size() <= sign)
+        std::string digits = start == std::string::npos ? std::string() : text.substr(start);
+        // The sign is taken here and the digits converted as an unsigned magnitude: the converter
+        // negates its result in the signed type, which overflows for the smallest int.
+        const bool negative = !digits.empty() && digits[0] == '-';
+        if (!digits.empty() && (digits[0] == '-' || digits[0] == '+'))
+            digits.erase(0, 1);
+        // The converter reads a text without digits as 0 and classifies bytes with the C library's
+        // character tests, which take no byte above 127: such texts are refused here.
+        if (digits.empty() || digits[0] == '-' || digits[0] == '+')
             throw std::invalid_argument("no digits");
-        if (std::any_of(rest.begin(), rest.end(), [](char c) { return static_cast<unsigned char>(c) > 127; }))
+        if (std::any_of(digits.begin(), digits.end(), [](char c) { return static_cast<unsigned char>(c) > 127; }))
             throw std::invalid_argument("a byte outside ASCII in the text");
         boost::cnv::strtol converter;
         converter(boost::cnv::parameter::base = base);
-        return boost::convert<TInt>(rest, converter, boost::throw_on_failure);
+        const auto magnitude = boost::convert<unsigned long long>(digits, converter, boost::throw_on_failure);
+        using TLimits = std::numeric_limits<TInt>;
+        const auto limit = static_cast<unsigned long long>(TLimits::max()) + (negative ? 1ULL : 0ULL);
+        if (magnitude > limit)
+            throw std::out_of_range("beyond the range of the type");
+        if (!negative)
+            return static_cast<TInt>(magnitude);
+        return magnitude == limit ? TLimits::min() : static_cast<TInt>(-static_cast<TInt>(magnitude));
     }
     catch (const std::exception& error)
     {

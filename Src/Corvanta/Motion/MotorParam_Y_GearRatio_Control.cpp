@@ -164,8 +164,9 @@ bool MotorParam_Y_GearRatio_Control::Initialize_Layout()
     edit(m_secondLength_Control);
     label(m_gearRatio_Label);
     edit(m_gearRatio_Control);
+    // An empty cell: filled, so that it has a size of its own.
     if (m_filler)
-        button(m_filler);
+        m_grid->AddData(m_filler, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, true, false);
     label(m_fontSize_Label);
     edit(m_fontSize_Control);
     if (m_button_Move_front && m_button_Move_back)
