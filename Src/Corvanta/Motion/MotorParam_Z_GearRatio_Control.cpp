@@ -1,7 +1,10 @@
 #include "MotorParam_Z_GearRatio_Control.h"
 
 #include <cmath>
+#include <algorithm>
+#include <atomic>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -43,6 +46,8 @@ struct SZGearRatio_JogRun
     bool ended = false;
     bool result = false;
 };
+
+std::atomic<int> g_zGearRatio_workers{0};
 
 std::wstring ZGearRatio_Reason(int moved, float inch, const std::wstring& pulsesPerInch)
 {
@@ -153,6 +158,11 @@ void MotorParam_Z_GearRatio_Control::Notify(DuiLib::TNotifyUI& msg)
         m_button_Move_clicked();
 }
 
+int MotorParam_Z_GearRatio_Control::JogWorkers_Running()
+{
+    return g_zGearRatio_workers.load();
+}
+
 uint32_t MotorParam_Z_GearRatio_Control::JogBound_ms(const SMotorParam& profile)
 {
     if (profile.minFreq <= 0)
@@ -183,6 +193,7 @@ bool MotorParam_Z_GearRatio_Control::m_button_Move_clicked()
     // The motion layer waits for the jog's end without a limit; the page waits for its worker only
     // within the time such a jog can take, so that a jog whose end never comes cannot hold the program.
     auto run = std::make_shared<SZGearRatio_JogRun>();
+    g_zGearRatio_workers.fetch_add(1);
     try
     {
         std::thread([run, request] {
@@ -202,10 +213,12 @@ bool MotorParam_Z_GearRatio_Control::m_button_Move_clicked()
                 run->result = result;
             }
             run->ended_cv.notify_all();
+            g_zGearRatio_workers.fetch_sub(1);
         }).detach();
     }
     catch (const std::exception& error)
     {
+        g_zGearRatio_workers.fetch_sub(1);
         KLOG(Error) << "failure: the jog's worker did not start: " << error.what();
         return false;
     }

@@ -42,6 +42,8 @@ public:
     // Clock time a jog of the profile may take: its pulses over its start frequency, plus 5 s; 60 s
     // when the profile has no start frequency above 0.
     static uint32_t JogBound_ms(const SMotorParam& profile);
+    // Jog workers not yet ended (one the page gave up on ends with its jog); for tests.
+    static int JogWorkers_Running();
 
 private:
     bool Initialize_Layout();
