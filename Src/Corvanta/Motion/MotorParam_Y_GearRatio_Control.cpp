@@ -146,7 +146,9 @@ bool MotorParam_Y_GearRatio_Control::Initialize_Layout()
     KLOG_SCOPE();
     if (!m_groupBox)
         return false;
-    m_grid = new GridLayoutUI(5);
+    // The grid places shown cells only: without the pattern values (hidden) the remaining three cells
+    // of each row make the rows, rather than running on into the next.
+    m_grid = new GridLayoutUI(YGearRatio_Permitted(23) ? 5 : 3);
     m_grid->Spacing(4, 4);
     m_grid->Margins(0, 0, 0, 0);
     const auto label = [this](DuiLib::CControlUI* c) { m_grid->AddData(c, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, false, true); };

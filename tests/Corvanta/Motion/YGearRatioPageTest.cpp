@@ -95,7 +95,8 @@ TEST_F(YGearRatioPage, TheCellsFollowTheMotorAndTheAccessLevel)
         permit(c.functions);
         UiTestKit::HostWindow host;
         auto* page = open(host, c.motor);
-        ASSERT_EQ(m_grid->ColumnCount(), 5);
+        // Without the pattern values their column pair goes.
+        ASSERT_EQ(m_grid->ColumnCount(), c.patterns ? 5 : 3);
         ASSERT_EQ(m_grid->DataCount(), c.cells);
         const auto buttons = UiTestKit::findAll<ButtonUI_Custom>(page);
         EXPECT_EQ(buttons.size(), c.motor == EMotorId::Y2 ? 4u : 2u);
