@@ -116,7 +116,10 @@ bool Cali_Align_Vertical_Display_Control::CreateControl_Unit(SUnitData& unit)
     const bool dark = cart.colorCode == EColorCode::K || cart.colorCode == EColorCode::Lk || cart.colorCode == EColorCode::Llk;
     param.textColor = dark ? 0xFFFFFFFF : 0xFF000000;
     unit.edit_value = EditUI_Custom::create_instance(m_pm, param);
-    unit.edit_value->SetBkColor(DUI_Helper::ColorCode_2_ColorValue(static_cast<int>(cart.colorCode)));
+    const DWORD background = DUI_Helper::ColorCode_2_ColorValue(static_cast<int>(cart.colorCode));
+    unit.edit_value->SetBkColor(background);
+    // The edit field paints its own background over the control's.
+    unit.edit_value->SetNativeEditBkColor(background);
     unit.shown = EditShownValue(unit.edit_value, EditShownValue::Form_Plain(2));
     return true;
 }

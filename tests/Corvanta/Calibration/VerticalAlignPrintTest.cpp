@@ -22,6 +22,7 @@
 #include "GridLayoutUI.h"
 #include "HeadAlignTestHost.h"
 #include "Kelmarsh.h"
+#include "MessageBoxUI.h"
 #include "PrintElement_Base.h"
 #include "SettingsTestSupport.h"
 #include "UiMachineQueue.h"
@@ -84,9 +85,13 @@ protected:
     }
     void Answer(const std::wstring& button)
     {
-        UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow,
-                               [button](UiTestKit::ModalContext& modal) { EXPECT_TRUE(modal.clickButton(button)); });
+        UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, [this, button](UiTestKit::ModalContext& modal) {
+            if (auto* box = dynamic_cast<MessageBoxUI*>(modal.window()))
+                m_asked.emplace_back(box->Param_Get().title, box->Param_Get().text);
+            EXPECT_TRUE(modal.clickButton(button));
+        });
     }
+    std::vector<std::pair<std::wstring, std::wstring>> m_asked;
     UiTestKit::HostWindow m_window{1000, 800};
     Cali_Align_Vertical_Print_Control* m_page = nullptr;
     int m_actions[2] = {0, 0}; // actions 1 and 2
@@ -268,8 +273,8 @@ TEST_F(VerticalPrint, ResetClearsTheWholeVerticalCalibrationOnOk)
     }
     Answer(L"S297");
     ASSERT_TRUE(UiTestKit::click(page->resetButton()));
-    ASSERT_EQ(UiTestKit::modalsSeen().size(), 3u);
-    EXPECT_EQ(UiTestKit::modalsSeen()[2].title, L"Tips");
+    const std::pair<std::wstring, std::wstring> asked{L"Tips", L"S370?"};
+    EXPECT_EQ(m_asked, (std::vector<std::pair<std::wstring, std::wstring>>{asked, asked, asked}));
     CSerialize_CaliInfo_Vertical fresh;
     ASSERT_TRUE(fresh.Load());
     EXPECT_TRUE(fresh.UnitOffset_list().empty());
