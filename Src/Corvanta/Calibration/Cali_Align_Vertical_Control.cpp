@@ -78,7 +78,10 @@ bool Cali_Align_Vertical_Control::Cali_Align_Vertical_Display_Control_RunAction(
     if (action == Cali_Align_Vertical_Display_Control::Action_Reloaded && m_grid)
     {
         m_grid->Layout();
-        DUI_Helper::set_fixed_size(this, m_grid->PreferredContainerSize());
+        const SIZE size = m_grid->PreferredContainerSize();
+        // The grid keeps up with its cells, so that nothing reaches outside it.
+        DUI_Helper::set_fixed_size(m_grid, size);
+        DUI_Helper::set_fixed_size(this, size);
     }
     return true;
 }
