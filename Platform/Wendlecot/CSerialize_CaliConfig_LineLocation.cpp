@@ -31,6 +31,27 @@ bool CSerialize_CaliConfig_LineLocation::Root_Write(pt::ptree& root) const
     root.add("HeadOverlapImage.thirdLength", image.thirdLength);
     root.add("HeadOverlapImage.value5", image.value5);
     root.add("HeadOverlapImage.fontSize", image.fontSize);
+    const SHeadVerPosParam& param = m_headVerPosParam;
+    root.add("HeadVerPosParam.flag0", param.flag0);
+    root.add("HeadVerPosParam.checkBox_visible", param.checkBox_visible);
+    root.add("HeadVerPosParam.standardUnitId", param.standardUnitId);
+    root.add("HeadVerPosParam.calibrationUnitId", param.calibrationUnitId);
+    root.add("HeadVerPosParam.patternParam", param.patternParam);
+    root.add("HeadVerPosParam.label_flag", param.label_flag);
+    const SPatternStepImage& step = m_patternStepImage;
+    root.add("PatternStepImage.imageCount", step.imageCount);
+    root.add("PatternStepImage.imageCount2", step.imageCount2);
+    const SColorPositionImage& position = m_colorPositionImage;
+    root.add("ColorPositionImage.flag0", position.flag0);
+    root.add("ColorPositionImage.applyOption_visible", position.applyOption_visible);
+    root.add("ColorPositionImage.scanMode", position.scanMode);
+    root.add("ColorPositionImage.baseColorIndex", position.baseColorIndex);
+    root.add("ColorPositionImage.caliColorIndex", position.caliColorIndex);
+    root.add("ColorPositionImage.colorWidth", position.colorWidth);
+    root.add("ColorPositionImage.intersectionWidth", position.intersectionWidth);
+    root.add("ColorPositionImage.pixelValue", position.pixelValue);
+    root.add("ColorPositionImage.fontSize", position.fontSize);
+    root.add("ColorPositionImage.doubleClickFlag", position.doubleClickFlag);
     return true;
 }
 
@@ -54,5 +75,26 @@ bool CSerialize_CaliConfig_LineLocation::Root_Read(const pt::ptree& root)
     BoostXmlValue::Get_Optional(root, "HeadOverlapImage.thirdLength", image.thirdLength);
     BoostXmlValue::Get_Optional(root, "HeadOverlapImage.value5", image.value5);
     BoostXmlValue::Get_Optional(root, "HeadOverlapImage.fontSize", image.fontSize);
+    SHeadVerPosParam& param = m_headVerPosParam;
+    BoostXmlValue::Get_Optional(root, "HeadVerPosParam.flag0", param.flag0);
+    BoostXmlValue::Get_Optional(root, "HeadVerPosParam.checkBox_visible", param.checkBox_visible);
+    BoostXmlValue::Get_Optional(root, "HeadVerPosParam.standardUnitId", param.standardUnitId);
+    BoostXmlValue::Get_Optional(root, "HeadVerPosParam.calibrationUnitId", param.calibrationUnitId);
+    BoostXmlValue::Get_Optional(root, "HeadVerPosParam.patternParam", param.patternParam);
+    BoostXmlValue::Get_Optional(root, "HeadVerPosParam.label_flag", param.label_flag);
+    SPatternStepImage& step = m_patternStepImage;
+    BoostXmlValue::Get_Optional(root, "PatternStepImage.imageCount", step.imageCount);
+    BoostXmlValue::Get_Optional(root, "PatternStepImage.imageCount2", step.imageCount2);
+    SColorPositionImage& position = m_colorPositionImage;
+    BoostXmlValue::Get_Optional(root, "ColorPositionImage.flag0", position.flag0);
+    BoostXmlValue::Get_Optional(root, "ColorPositionImage.applyOption_visible", position.applyOption_visible);
+    BoostXmlValue::Get_Optional(root, "ColorPositionImage.scanMode", position.scanMode);
+    BoostXmlValue::Get_Optional(root, "ColorPositionImage.baseColorIndex", position.baseColorIndex);
+    BoostXmlValue::Get_Optional(root, "ColorPositionImage.caliColorIndex", position.caliColorIndex);
+    BoostXmlValue::Get_Optional(root, "ColorPositionImage.colorWidth", position.colorWidth);
+    BoostXmlValue::Get_Optional(root, "ColorPositionImage.intersectionWidth", position.intersectionWidth);
+    BoostXmlValue::Get_Optional(root, "ColorPositionImage.pixelValue", position.pixelValue);
+    BoostXmlValue::Get_Optional(root, "ColorPositionImage.fontSize", position.fontSize);
+    BoostXmlValue::Get_Optional(root, "ColorPositionImage.doubleClickFlag", position.doubleClickFlag);
     return true;
 }

@@ -174,6 +174,20 @@ public:
     static bool OverlapNozzles_Tail_Get(const CColorGroupInfo& group, int colorIndex, int headIndex, int& nozzles);
     static bool AbandonNozzles_Head_Get_job(const CColorGroupInfo& group, int colorIndex, int headIndex, int& nozzles);
     static bool AbandonNozzles_Tail_Get_job(const CColorGroupInfo& group, int colorIndex, int headIndex, int& nozzles);
+    // The overlap nozzles at a head's head end: for head h from 1 the seam that OverlapNozzles_Tail_Get
+    // reads as the tail of head h - 1 (one count seen from both heads), for head 0 a count of its own.
+    // Update adds the value (relative) or sets it, rounded to whole nozzles with halves away from zero,
+    // and with save writes the file. False (logged, nothing changed) for a negative index or result, a
+    // value that is not finite, or a refused write.
+    static bool OverlapNozzles_Head_Get(const CColorGroupInfo& group, int colorIndex, int headIndex, int& nozzles);
+    static bool OverlapNozzles_Head_Update(const CColorGroupInfo& group, int colorIndex, int headIndex, double value,
+                                           bool relative, bool save);
+    // A typed vertical correction of a unit in dots of the heads' Y resolution (CartHeadBaseInfo): the
+    // unit's Y offset grows by value / resolution x 25.4 mm (25.4 as a float, the display page's
+    // conversion) and the file is written. The flag is logged and changes nothing. False (logged,
+    // nothing changed) for a unit the carriage does not have, a resolution not above 0, a result that
+    // is not finite or a refused store.
+    static bool Unit_VerticalPos_Adjust(int unitId, double value, bool flag);
     static CSerialize_CaliConfig_NozzleAbandon& CaliConfig_NozzleAbandon();
     static CSerialize_CaliConfig_LineLocation& CaliConfig_LineLocation();
     static CSerialize_PrintSpeed& PrintSpeed();

@@ -274,7 +274,8 @@ std::vector<SGuardClass> Classes_Get()
             "<CaliInfo_Vertical><YOffsets><Unit><UnitId>1</UnitId><YOffset_mm>1.5</YOffset_mm></Unit></YOffsets>"
             "<HeadOverlaps><Head><ColorGroupKey>G</ColorGroupKey><ColorIndex>0</ColorIndex><HeadIndex>0</HeadIndex>"
             "<OverlapNozzles_Tail>1</OverlapNozzles_Tail><AbandonNozzles_Head>1</AbandonNozzles_Head>"
-            "<AbandonNozzles_Tail>1</AbandonNozzles_Tail></Head></HeadOverlaps><HeadOverlapInkPercents><Unit>"
+            "<AbandonNozzles_Tail>1</AbandonNozzles_Tail><OverlapNozzles_Head>1</OverlapNozzles_Head></Head></HeadOverlaps>"
+            "<HeadOverlapInkPercents><Unit>"
             "<UnitId>1</UnitId><InkPercent_1>50</InkPercent_1><InkPercent_2>50</InkPercent_2></Unit>"
             "</HeadOverlapInkPercents></CaliInfo_Vertical>"),
         Guard<CSerialize_CartUnit>("CartUnit.xml", "<DiscardedColor_list><Item>4</Item></DiscardedColor_list>"),

@@ -475,6 +475,17 @@ std::vector<SUnreadableCase> Cases_Get()
         {"CaliConfig_LineLocation", "CaliConfig_LineLocation.xml",
          "<HeadOverlap_Verify><Value_Float>half</Value_Float></HeadOverlap_Verify>", "HeadOverlap_Verify.Value_Float",
          Store(&GC_Helper::CaliConfig_LineLocation)},
+        {"CaliConfig_LineLocation vertical alignment", "CaliConfig_LineLocation.xml",
+         "<HeadVerPosParam><standardUnitId>two</standardUnitId></HeadVerPosParam>", "HeadVerPosParam.standardUnitId",
+         Store(&GC_Helper::CaliConfig_LineLocation)},
+        {"CaliConfig_LineLocation colour position", "CaliConfig_LineLocation.xml",
+         "<ColorPositionImage><colorWidth>wide</colorWidth></ColorPositionImage>", "ColorPositionImage.colorWidth",
+         Store(&GC_Helper::CaliConfig_LineLocation)},
+        {"CaliInfo_Vertical head-end overlap", "CaliInfo_Vertical.xml",
+         "<CaliInfo_Vertical><HeadOverlaps><Head><ColorGroupKey>G</ColorGroupKey><ColorIndex>0</ColorIndex>"
+         "<HeadIndex>0</HeadIndex><OverlapNozzles_Head>many</OverlapNozzles_Head></Head></HeadOverlaps>"
+         "</CaliInfo_Vertical>",
+         "OverlapNozzles_Head", Store(&GC_Helper::CaliInfo_Vertical)},
         {"CartUnit unit", "CartUnit.xml",
          "<CartUnit_list><SCartUnit><unitId>1</unitId><xPos_mm>1,5</xPos_mm></SCartUnit></CartUnit_list>", "xPos_mm",
          Store(&GC_Helper::CartUnit)},
