@@ -106,7 +106,6 @@ void CyPresenceWatch::Run(Callback callback, uint32_t period_ms)
             lock.unlock();
             const bool now = device.DeviceCount() > 0;
             lock.lock();
-            ++m_samples;
             if (!first && now != present && !m_stop)
             {
                 lock.unlock();
@@ -114,6 +113,8 @@ void CyPresenceWatch::Run(Callback callback, uint32_t period_ms)
                     callback(now ? EChange::Arrival : EChange::Removal);
                 lock.lock();
             }
+            // Counted once its change was reported, so that a waiter on the count sees the report.
+            ++m_samples;
             first = false;
             present = now;
             CTiberonClock::Wait_ms(m_wake, lock, period_ms, [this] { return m_stop || m_sampleNow; });
