@@ -139,6 +139,7 @@ bool MessageBoxUI_Emergency::Move_Start(bool up)
         KLOG(Error) << "failure: no motor parameters of the Z jog";
         return false;
     }
+    KLOG(Info) << "the Z move starts " << (up ? "up" : "down");
     if (!TarnovelHelper::MotorMoveStart_Z(true, param, direction, true))
     {
         KLOG(Error) << "failure: the Z move did not start";
@@ -150,6 +151,7 @@ bool MessageBoxUI_Emergency::Move_Start(bool up)
 bool MessageBoxUI_Emergency::Move_Stop()
 {
     KLOG_SCOPE();
+    KLOG(Info) << "the Z move stops";
     if (!TarnovelHelper::MotorMoveStop_Z())
     {
         KLOG(Error) << "failure: the Z move did not stop";
