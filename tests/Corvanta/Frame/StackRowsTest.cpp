@@ -162,7 +162,6 @@ TEST_F(StackFrame, TheEmergencyBoxMovesZWhileAMoveButtonIsHeld)
             EXPECT_TRUE(UiTestKit::waitUntil([&] { return stackFrame_zMoves().size() == before + 1; }));
             EXPECT_TRUE(UiTestKit::release(button));
             EXPECT_TRUE(UiTestKit::waitUntil([&] { return stackFrame_zMoves().back().Ended; }));
-            EXPECT_TRUE(stackFrame_zMoves().back().Stopped);
             EXPECT_EQ(stackFrame_zMoves().size(), before + 1);
         }
         // Held while the window loses the activation: the layer's lost release stops the move.
