@@ -63,16 +63,21 @@ bool MessageBoxUI::Initialize_Control()
     Initialize_Control_title(pm, m_param.title, m_titleLabel, m_closeButton, m_separator);
     m_closeButton->SetName(L"MessageBoxUI_Close");
 
-    m_textLabel = DUI_Helper::label_create(pm, m_param.text, true);
-
-    if (m_param.showOk)
-    {
-        m_okButton = ButtonUI_Custom::create_instance(pm, m_param.okText);
-        m_okButton->SetFocus();
-    }
-    if (m_param.showCancel)
-        m_cancelButton = ButtonUI_Custom::create_instance(pm, m_param.cancelText);
+    Initialize_Control_body(pm, m_param, m_textLabel, m_okButton, m_cancelButton);
     return true;
+}
+
+void MessageBoxUI::Initialize_Control_body(DuiLib::CPaintManagerUI* pm, const SParam& param, DuiLib::CLabelUI*& textLabel, ButtonUI_Custom*& okButton,
+                                           ButtonUI_Custom*& cancelButton)
+{
+    textLabel = DUI_Helper::label_create(pm, param.text, true);
+    if (param.showOk)
+    {
+        okButton = ButtonUI_Custom::create_instance(pm, param.okText);
+        okButton->SetFocus();
+    }
+    if (param.showCancel)
+        cancelButton = ButtonUI_Custom::create_instance(pm, param.cancelText);
 }
 
 bool MessageBoxUI::Initialize_Layout()

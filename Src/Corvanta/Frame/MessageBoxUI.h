@@ -75,10 +75,13 @@ public:
     // ... and their row: the label with the close button at its right (a square of 0.8 times the
     // label's height), the separator below, fixed to its preferred size. The caller owns the row;
     // null (nothing built) when the label or the button is missing.
+    static GridLayoutUI* Initialize_Layout_title(DuiLib::CLabelUI* titleLabel, DuiLib::CButtonUI* closeButton, DuiLib::CLabelUI* separator);
     // What every dialog ends its InitWindow with: the root fixed to the grid's preferred size, the grid
     // added to it, the window sized to it. Nothing without a root or a grid.
     static void Window_FitToGrid(WindowImplBase_Custom& window, DuiLib::CPaintManagerUI& pm, GridLayoutUI* grid);
-    static GridLayoutUI* Initialize_Layout_title(DuiLib::CLabelUI* titleLabel, DuiLib::CButtonUI* closeButton, DuiLib::CLabelUI* separator);
+    // The text label and the buttons the parameters ask for (OK takes the focus).
+    static void Initialize_Control_body(DuiLib::CPaintManagerUI* pm, const SParam& param, DuiLib::CLabelUI*& textLabel, ButtonUI_Custom*& okButton,
+                                        ButtonUI_Custom*& cancelButton);
     // The other rows every box shares: the root grid (bordered, rounded by corner), the content with
     // the text label fitted to its text and at least 300 wide, and a row of the buttons that exist,
     // side by side.

@@ -24,14 +24,7 @@ bool MessageBoxUI_Emergency::Initialize()
     DuiLib::CPaintManagerUI* pm = &m_pm;
     MessageBoxUI::Initialize_Control_title(pm, m_param.title, m_titleLabel, m_closeButton, m_separator);
     m_closeButton->SetName(L"MessageBoxUI_Emergency_Close");
-    m_textLabel = DUI_Helper::label_create(pm, m_param.text, true);
-    if (m_param.showOk)
-    {
-        m_okButton = ButtonUI_Custom::create_instance(pm, m_param.okText);
-        m_okButton->SetFocus();
-    }
-    if (m_param.showCancel)
-        m_cancelButton = ButtonUI_Custom::create_instance(pm, m_param.cancelText);
+    MessageBoxUI::Initialize_Control_body(pm, m_param, m_textLabel, m_okButton, m_cancelButton);
     if (GC_Helper::AxisParam().AxisCommon_z().zEnable)
     {
         m_moveDown = ButtonUI_Custom::create_instance(pm, CC_LocalString().StringResource(178));
