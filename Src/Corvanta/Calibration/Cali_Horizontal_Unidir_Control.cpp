@@ -154,7 +154,10 @@ bool Cali_Horizontal_Unidir_Control::CreateControl_Unit(SUnitData& unit)
     param.textColor = unitPage_TextColor(code);
     unit.edit = EditUI_Custom::create_instance(m_pm, param);
     unit.edit->SetEnabled(!isBase);
-    unit.edit->SetBkColor(DUI_Helper::ColorCode_2_ColorValue(code));
+    // The ground of the box and of its line edit, which draws the text.
+    const DWORD ground = DUI_Helper::ColorCode_2_ColorValue(code);
+    unit.edit->SetBkColor(ground);
+    unit.edit->SetNativeEditBkColor(ground);
     return true;
 }
 

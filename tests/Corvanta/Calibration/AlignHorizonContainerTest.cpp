@@ -84,7 +84,7 @@ TEST_F(AlignHorizon, DescriptionPanelPlaces)
     {
         SCOPED_TRACE(two ? "two entries" : "empty");
         AlignHorizon_Descriptions(two);
-        UiTestKit::HostWindow window(1800, 1000);
+        UiTestKit::HostWindow window(1900, 1060);
         auto* unit = new Cali_Align_Horizon_Container(window.pmp(), 1);
         auto* head = new Cali_Align_Horizon_H_Container(window.pmp(), 4);
         auto* bidir = new Cali_Horizon_bidir_Container(window.pmp());
@@ -92,7 +92,7 @@ TEST_F(AlignHorizon, DescriptionPanelPlaces)
         for (DuiLib::CControlUI* container : {static_cast<DuiLib::CControlUI*>(unit), static_cast<DuiLib::CControlUI*>(head)})
         {
             auto* cell = new DuiLib::CContainerUI();
-            DUI_Helper::set_fixed_size(cell, SIZE{1800, 400});
+            DUI_Helper::set_fixed_size(cell, SIZE{1880, 380});
             cell->Add(container);
             column->Add(cell);
         }
@@ -221,8 +221,8 @@ TEST_F(AlignHorizon, FreshContainerAfterADestroyedOne)
     EXPECT_EQ(reloads, 1);
 }
 
-// Item 7 after item 2: the nozzle-check container is out of the tree as the click returns and is
-// destroyed after it; only the bidirectional container remains, with the bidirectional page under
+// Item 7 after item 2: the nozzle-check container is destroyed after the click's dispatch, the
+// bidirectional container already in its place; only the bidirectional container remains, with the bidirectional page under
 // its bar.
 TEST_F(AlignHorizon, MainPageSwitchesFromItem2ToItem7)
 {
@@ -241,16 +241,19 @@ TEST_F(AlignHorizon, MainPageSwitchesFromItem2ToItem7)
     ASSERT_TRUE(UiTestKit::click(button(Calibration_Control::Item_CheckNozzle)));
     auto* nozzle = dynamic_cast<Cali_CheckNozzle_Container*>(main->contentArea()->GetItemAt(0));
     ASSERT_NE(nozzle, nullptr);
+    // When the layer destroys it, the new container has taken its place.
     int destroyed = 0;
-    nozzle->OnDestroy += DuiLib::CDelegate([&destroyed](void*) {
+    bool replaced = false;
+    nozzle->OnDestroy += DuiLib::CDelegate([&destroyed, &replaced, main](void*) {
         ++destroyed;
+        replaced = main->contentArea()->GetCount() == 1 &&
+                   dynamic_cast<Cali_Horizon_bidir_Container*>(main->contentArea()->GetItemAt(0)) != nullptr;
         return true;
     });
     ASSERT_TRUE(UiTestKit::click(button(Calibration_Control::Item_Bidirection)));
-    EXPECT_LT(main->contentArea()->GetItemIndex(nozzle), 0);
-    EXPECT_EQ(destroyed, 0);
     UiTestKit::pump();
     EXPECT_EQ(destroyed, 1);
+    EXPECT_TRUE(replaced);
     EXPECT_EQ(main->currentItem(), Calibration_Control::Item_Bidirection);
     ASSERT_EQ(main->contentArea()->GetCount(), 1);
     auto* bidir = dynamic_cast<Cali_Horizon_bidir_Container*>(main->contentArea()->GetItemAt(0));

@@ -405,6 +405,7 @@ TEST_F(UnitAlignPage, ValueBoxColoursByColourCode)
             ASSERT_NE(box, nullptr);
             EXPECT_EQ(box->GetTextColor(), code == 1 || code == 13 || code == 25 ? 0xFFFFFFFFu : 0xFF000000u);
             EXPECT_EQ(box->GetBkColor(), DUI_Helper::ColorCode_2_ColorValue(code));
+            EXPECT_EQ(box->GetNativeEditBkColor(), DUI_Helper::ColorCode_2_ColorValue(code));
         }
 }
 
