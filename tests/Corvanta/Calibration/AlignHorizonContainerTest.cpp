@@ -259,6 +259,9 @@ TEST_F(AlignHorizon, MainPageSwitchesFromItem2ToItem7)
     auto* bidir = dynamic_cast<Cali_Horizon_bidir_Container*>(main->contentArea()->GetItemAt(0));
     ASSERT_NE(bidir, nullptr);
     EXPECT_TRUE(UiTestKit::findAll<Cali_CheckNozzle_Container>(main).empty());
+    // The new container and its page are among the notifiers (a second registration is refused).
+    EXPECT_FALSE(m_window.pm().AddNotifier(bidir));
+    EXPECT_FALSE(m_window.pm().AddNotifier(bidir->horizonPage()));
     // Only the new page hears the window: a click anywhere reaches no freed page.
     ASSERT_TRUE(UiTestKit::click(button(Calibration_Control::Item_Bidirection)));
     ASSERT_NE(bidir->horizonPage()->subControl(), nullptr);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <filesystem>
 #include <functional>
 
@@ -279,6 +280,12 @@ TEST_F(HeadAlignPage, FailedApplyChangesNothing)
     EXPECT_EQ(settingstest::File_Read(file), written);
     EXPECT_EQ(EditUI_Custom::EditUI_2_str(m_page->itemParam_list()[2].edit), L"72");
     EXPECT_TRUE(m_asked.empty());
+    // A unit the difference would carry beyond 32 bits: refused, nothing changed.
+    ASSERT_TRUE(GC_Helper::CaliInfo_Horizon().Unidir_CaliInfo_Set(Key(2), 4, {0, INT32_MAX}, false));
+    const auto withMax = GC_Helper::CaliInfo_Horizon().Entry_list();
+    ASSERT_TRUE(UiTestKit::click(Button(20)));
+    EXPECT_EQ(GC_Helper::CaliInfo_Horizon().Entry_list(), withMax);
+    ASSERT_TRUE(GC_Helper::CaliInfo_Horizon().Unidir_CaliInfo_Set(Key(2), 4, {7, 40}, false));
 
     ExpectSuccess();
     ASSERT_TRUE(UiTestKit::click(Button(20)));
