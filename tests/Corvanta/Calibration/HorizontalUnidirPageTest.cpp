@@ -278,6 +278,18 @@ TEST_F(UnitAlignPage, ApplyStoresAsTypedOrRefused)
     EXPECT_TRUE(log.Has("failure")) << log.Text();
     EXPECT_EQ(settingstest::File_Read(file), written);
     EXPECT_EQ(m_boxes.size(), 2u);
+
+    // The units are stored without a write each and the file written once at the end: with that
+    // write refused every typed value is in the object (as set, the page keeps them), the file as it was.
+    TypeValue(Unit(0, 3), L"31");
+    TypeValue(Unit(1, 2), L"32");
+    wendlecot_test::Serialize_Refuse(L"CaliInfo_Horizon.xml");
+    ASSERT_TRUE(UiTestKit::click(Button(20)));
+    wendlecot_test::Serialize_Refuse(L"");
+    EXPECT_EQ(GC_Helper::CaliInfo_Horizon().Unidir_CaliInfo_Value(Key(2), 4).value_Right2Left, 31);
+    EXPECT_EQ(GC_Helper::CaliInfo_Horizon().Unidir_CaliInfo_Value(Key(2), 7).value_Right2Left, 32);
+    EXPECT_EQ(settingstest::File_Read(file), written);
+    EXPECT_EQ(m_boxes.size(), 2u);
 }
 
 TEST_F(UnitAlignPage, PrintWithAndWithoutSelection)
