@@ -320,8 +320,13 @@ bool SelectImageRegion_Control::UpdateRegionParam()
 {
     if (!m_pressed)
         return true;
-    const SRegionConfig& s = m_regionAtPress;
-    SRegionConfig& r = m_region;
+    // The record is packed: its fields are worked on as plain floats and written back.
+    struct SFields
+    {
+        float x, y, w, h;
+    };
+    const SFields s{m_regionAtPress.X_mm, m_regionAtPress.Y_mm, m_regionAtPress.Width_mm, m_regionAtPress.Height_mm};
+    SFields r{m_region.X_mm, m_region.Y_mm, m_region.Width_mm, m_region.Height_mm};
     const double deltaX = m_mousePoint.x - m_pressPoint.x;
     const double deltaY = m_mousePoint.y - m_pressPoint.y;
     const double dw = selector_width(m_imageRect);
@@ -346,40 +351,44 @@ bool SelectImageRegion_Control::UpdateRegionParam()
         if (m_turned)
         {
             if (distance(deltaY, wImg, dh, t))
-                selector_move(r.X_mm, s.X_mm, s.Width_mm, t, w);
+                selector_move(r.x, s.x, s.w, t, w);
             if (distance(-deltaX, hImg, dw, t))
-                selector_move(r.Y_mm, s.Y_mm, s.Height_mm, t, h);
+                selector_move(r.y, s.y, s.h, t, h);
         }
         else
         {
             if (distance(deltaX, wImg, dw, t))
-                selector_move(r.X_mm, s.X_mm, s.Width_mm, t, w);
+                selector_move(r.x, s.x, s.w, t, w);
             if (distance(deltaY, hImg, dh, t))
-                selector_move(r.Y_mm, s.Y_mm, s.Height_mm, t, h);
+                selector_move(r.y, s.y, s.h, t, h);
         }
     }
     else if (m_turned)
     {
         if (selector_moves_left(type) && distance(-deltaX, hImg, dw, t))
-            selector_offset_and_size(r.Y_mm, r.Height_mm, s.Y_mm, s.Height_mm, t, h);
+            selector_offset_and_size(r.y, r.h, s.y, s.h, t, h);
         if (selector_moves_right(type) && distance(deltaX, hImg, dw, t))
-            selector_size_only(r.Height_mm, r.Y_mm, s.Height_mm, t, h);
+            selector_size_only(r.h, r.y, s.h, t, h);
         if (selector_moves_top(type) && distance(-deltaY, wImg, dh, t))
-            selector_size_only(r.Width_mm, r.X_mm, s.Width_mm, t, w);
+            selector_size_only(r.w, r.x, s.w, t, w);
         if (selector_moves_bottom(type) && distance(deltaY, wImg, dh, t))
-            selector_offset_and_size(r.X_mm, r.Width_mm, s.X_mm, s.Width_mm, t, w);
+            selector_offset_and_size(r.x, r.w, s.x, s.w, t, w);
     }
     else
     {
         if (selector_moves_left(type) && distance(-deltaX, wImg, dw, t))
-            selector_size_only(r.Width_mm, r.X_mm, s.Width_mm, t, w);
+            selector_size_only(r.w, r.x, s.w, t, w);
         if (selector_moves_right(type) && distance(deltaX, wImg, dw, t))
-            selector_offset_and_size(r.X_mm, r.Width_mm, s.X_mm, s.Width_mm, t, w);
+            selector_offset_and_size(r.x, r.w, s.x, s.w, t, w);
         if (selector_moves_top(type) && distance(-deltaY, hImg, dh, t))
-            selector_size_only(r.Height_mm, r.Y_mm, s.Height_mm, t, h);
+            selector_size_only(r.h, r.y, s.h, t, h);
         if (selector_moves_bottom(type) && distance(deltaY, hImg, dh, t))
-            selector_offset_and_size(r.Y_mm, r.Height_mm, s.Y_mm, s.Height_mm, t, h);
+            selector_offset_and_size(r.y, r.h, s.y, s.h, t, h);
     }
+    m_region.X_mm = r.x;
+    m_region.Y_mm = r.y;
+    m_region.Width_mm = r.w;
+    m_region.Height_mm = r.h;
     invoke_RunAction(EActionType_SelectImageRegion_Control_Dragged, this, nullptr);
     Update_All_Param();
     return true;

@@ -28,6 +28,7 @@
 #include "JobInformation.h"
 #include "JobPropertyTestSupport.h"
 #include "Kelmarsh.h"
+#include "MessageBoxUI.h"
 #include "PrintElement_Job.h"
 #include "PrintElement_Pattern.h"
 #include "SettingsTestSupport.h"
@@ -350,13 +351,15 @@ TEST_F(JobBasicConfig, RefusedSaveShowsTheFailureBoxOnThePrintTimesPathOnly)
     JobBasicConfig_Control* page = open(host);
     wendlecot_test::Serialize_Refuse(L"JobInformation.xml");
     std::wstring boxText;
-    UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, [&](UiTestKit::ModalContext& modal) {
-        boxText = modal.record().text;
+    UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, [&](UiTestKit::ModalContext& modal) {
+        auto* box = dynamic_cast<MessageBoxUI*>(modal.window());
+        ASSERT_NE(box, nullptr);
+        boxText = box->Param_Get().text;
         modal.close(IDOK);
     });
     ASSERT_TRUE(UiTestKit::typeAndLeave(page->PrintTimes_Get(), L"4"));
-    EXPECT_EQ(UiTestKit::modalsPending(), 0u);
-    EXPECT_NE(boxText.find(UiTestKit::localString(155)), std::wstring::npos) << std::string(boxText.begin(), boxText.end());
+    ASSERT_TRUE(UiTestKit::waitUntil([] { return UiTestKit::modalsPending() == 0; }));
+    EXPECT_EQ(boxText, UiTestKit::localString(155));
     EXPECT_EQ(info().PrintTimes(), 4);
     EXPECT_EQ(StoredJob()->PrintTimes(), 1);
 
