@@ -167,6 +167,11 @@ TEST_F(SelectImageRegion, PictureFitUprightAndTurned)
     EXPECT_TRUE(RectSame(selector->ImageRect_Get(), RECT{16, 8, 584, 292})) << RectText(selector->ImageRect_Get());
     EXPECT_TRUE(RectSame(selector->RegionRect_Get(), RECT{73, 27, 187, 103})) << RectText(selector->RegionRect_Get());
     EXPECT_TRUE(RectSame(selector->Handles_Get().front().rect, RECT{65, 19, 73, 27}));
+
+    // The picture's pixel size was read once: a new picture of another shape changes no geometry.
+    jobpagestest::Preview_Write(*m_job, 500, 500);
+    ASSERT_TRUE(selector->Update_All_Param());
+    EXPECT_TRUE(RectSame(selector->ImageRect_Get(), RECT{16, 8, 584, 292})) << RectText(selector->ImageRect_Get());
 }
 
 TEST_F(SelectImageRegion, RegionRectangleAndHandles)
