@@ -55,6 +55,7 @@ struct SInkStripeParam_Pixel;
 enum class EColorBarDensity : int32_t;
 class CSerialize_CaliInfo_Vertical;
 class CColorGroupInfo;
+enum class EMotorId : int32_t; // the motor names (0 None, 1 X ... 6 Y2)
 class CSerialize_CaliConfig_NozzleAbandon;
 class CSerialize_CaliConfig_LineLocation;
 class CSerialize_PrintSpeed;
@@ -209,6 +210,12 @@ public:
     // rounded down. False (logged, message as given) without a head of colour 0 or below 1 nozzle.
     static bool CaliConfig_Step_BaseStepHeadNozzleCount_Current(const CColorGroupInfo& group, int& nozzleCount,
                                                                 std::wstring& message);
+    // The step-prepare calibration of a step motor: the pattern fed `pulses` pulses and the operator
+    // measured `mm` millimetres, so the motor's pulses per inch become pulses / (mm / 25.4), stored in
+    // CaliInfo_Step() with save. False, with the reason in error (and logged), for pulses or
+    // millimetres not above 0, a result not finite, a motor outside the pulses-per-inch table or a
+    // refused store. The colour groups are those the pattern printed with; the ratio does not need them.
+    static bool CaliConfig_StepPrepare(EMotorId motor, const CColorGroupInfo& groups, int pulses, float mm, std::wstring& error);
     static CSerialize_AxisPrint& AxisPrint();
     // The carriage height a first Y position may add (the print settings of the Y axis).
     static float CartHeight_mm_Get();
