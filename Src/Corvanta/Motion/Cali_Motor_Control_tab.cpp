@@ -36,8 +36,7 @@ const TabPage_Family::SStyle& motorTab_Style()
 }
 
 // A container whose set-up failed is shown as far as it was built (its steps logged the failure).
-template <class TContainer>
-DuiLib::CContainerUI* motorTab_Staged(DuiLib::CPaintManagerUI* pm)
+template <class TContainer> DuiLib::CContainerUI* motorTab_Staged(DuiLib::CPaintManagerUI* pm)
 {
     auto* container = new TContainer(pm);
     if (container->Initialize_Control() && container->Initialize_Layout())
@@ -113,7 +112,8 @@ void Cali_Motor_Control_tab::SetPos(RECT rc, bool bNeedInvalidate)
     if (!m_grid || GetItemIndex(m_grid) < 0)
         return;
     const RECT inset = GetInset();
-    m_grid->SetPos(RECT{rc.left + inset.left, rc.top + inset.top, std::max(rc.left + inset.left, rc.right - inset.right),
+    m_grid->SetPos(RECT{rc.left + inset.left, rc.top + inset.top,
+                        std::max(rc.left + inset.left, rc.right - inset.right),
                         std::max(rc.top + inset.top, rc.bottom - inset.bottom)},
                    bNeedInvalidate);
 }
@@ -127,17 +127,23 @@ DuiLib::CContainerUI* Cali_Motor_Control_tab::Container_create(int item)
 {
     switch (item)
     {
-    case Item_X: return motorTab_Staged<MotorParam_X_Control>(m_pm);
+    case Item_X:
+        return motorTab_Staged<MotorParam_X_Control>(m_pm);
     case Item_Y: {
         auto* container = new MotorParam_Y_Container(m_pm);
         container->Initialize();
         return container;
     }
-    case Item_Y2: return motorTab_Staged<MotorParam_Y2_Control>(m_pm);
-    case Item_Z: return motorTab_Staged<MotorParam_Z_Control>(m_pm);
-    case Item_Tray: return new MotorParam_Tray_Control(m_pm);
-    case Item_Wiper: return new MotorParam_Wiper_Control(m_pm);
-    default: return nullptr;
+    case Item_Y2:
+        return motorTab_Staged<MotorParam_Y2_Control>(m_pm);
+    case Item_Z:
+        return motorTab_Staged<MotorParam_Z_Control>(m_pm);
+    case Item_Tray:
+        return new MotorParam_Tray_Control(m_pm);
+    case Item_Wiper:
+        return new MotorParam_Wiper_Control(m_pm);
+    default:
+        return nullptr;
     }
 }
 
@@ -150,7 +156,8 @@ bool Cali_Motor_Control_tab::Item_Show(int item)
 bool Cali_Motor_Control_tab::Notify_SelectChanged(DuiLib::CControlUI* sender)
 {
     TabPage_Family::SPage page{m_curItem, m_items, m_content, m_containers};
-    return TabPage_Family::Notify_SelectChanged(motorTab_Style(), page, sender, [this](int made) { return Container_create(made); });
+    return TabPage_Family::Notify_SelectChanged(motorTab_Style(), page, sender,
+                                                [this](int made) { return Container_create(made); });
 }
 
 void Cali_Motor_Control_tab::Notify(DuiLib::TNotifyUI& msg)

@@ -22,7 +22,8 @@ bool MotorContainer_Kit::permitted(int32_t function)
     return BI_Helper::SoftPassword_get().permit_function(EFunctionId(function));
 }
 
-GridLayoutUI* MotorContainer_Kit::grid_build(DuiLib::CContainerUI* container, bool scrollBars, int columns, std::initializer_list<SCell> cells)
+GridLayoutUI* MotorContainer_Kit::grid_build(DuiLib::CContainerUI* container, bool scrollBars, int columns,
+                                             std::initializer_list<SCell> cells)
 {
     if (scrollBars)
     {
@@ -36,7 +37,8 @@ GridLayoutUI* MotorContainer_Kit::grid_build(DuiLib::CContainerUI* container, bo
     for (const SCell& cell : cells)
     {
         // A null control is ignored by the grid: a page not made leaves no gap.
-        grid->AddData(cell.control, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, false, false, cell.fullRow ? columns : 1, 1);
+        grid->AddData(cell.control, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, false, false,
+                      cell.fullRow ? columns : 1, 1);
     }
     DUI_Helper::set_fixed_size(grid, grid->PreferredContainerSize());
     container->Add(grid);

@@ -35,5 +35,6 @@ public:
     // Scroll bars (16) on the container when asked; a grid of the columns (spacing 4, margins 8, the
     // settings background) with the cells in order, each aligned 4 and 4 without grab, fixed to its
     // preferred size and added as the container's only child.
-    static GridLayoutUI* grid_build(DuiLib::CContainerUI* container, bool scrollBars, int columns, std::initializer_list<SCell> cells);
+    static GridLayoutUI* grid_build(DuiLib::CContainerUI* container, bool scrollBars, int columns,
+                                    std::initializer_list<SCell> cells);
 };

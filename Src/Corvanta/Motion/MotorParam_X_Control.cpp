@@ -46,8 +46,8 @@ bool MotorParam_X_Control::Initialize_Control()
 
 bool MotorParam_X_Control::Initialize_Layout()
 {
-    m_grid = MotorContainer_Kit::grid_build(this, true, 2,
-                                            {{m_title, true}, {m_gearRatio}, {m_printSpeed}, {m_move, true}, {m_distance, true}});
+    m_grid = MotorContainer_Kit::grid_build(
+        this, true, 2, {{m_title, true}, {m_gearRatio}, {m_printSpeed}, {m_move, true}, {m_distance, true}});
     return true;
 }
 

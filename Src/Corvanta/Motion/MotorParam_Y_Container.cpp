@@ -28,7 +28,8 @@ bool MotorParam_Y_Container::Initialize()
         return false;
     }
     m_yControl->Notifier_Add();
-    const std::vector<SDescription_Cali_Common>& descriptions = Fendrake::CaliDescription().description_Cali_StepPrepare().description_list();
+    const std::vector<SDescription_Cali_Common>& descriptions =
+        Fendrake::CaliDescription().description_Cali_StepPrepare().description_list();
     if (!descriptions.empty())
         m_description = new DescriptionControl_Cali_Multiple(m_pm, descriptions);
 

@@ -50,8 +50,8 @@ bool MotorParam_Y_Control::Initialize_Control()
 
 bool MotorParam_Y_Control::Initialize_Layout()
 {
-    m_grid = MotorContainer_Kit::grid_build(this, false, 2,
-                                            {{m_title, true}, {m_gearRatio, true}, {m_move, true}, {m_distance}, {m_moveCondition}});
+    m_grid = MotorContainer_Kit::grid_build(
+        this, false, 2, {{m_title, true}, {m_gearRatio, true}, {m_move, true}, {m_distance}, {m_moveCondition}});
     DUI_Helper::set_fixed_size(this, m_grid->PreferredContainerSize());
     return true;
 }
