@@ -369,6 +369,7 @@ TEST_F(MotorTab, TheYItemPutsTheStepPrepareDescriptionToTheRight)
         UiTestKit::HostWindow host(1600, 900);
         auto* tab = open(host);
         ASSERT_TRUE(tab->Select_Item(Item::Item_Y));
+        UiTestKit::pump();
         auto* container = dynamic_cast<MotorParam_Y_Container*>(tab->container());
         ASSERT_NE(container, nullptr);
         auto* grid = dynamic_cast<GridLayoutUI*>(container->GetItemAt(0));
