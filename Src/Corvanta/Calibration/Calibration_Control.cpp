@@ -9,6 +9,7 @@
 #include "CaliPageFrame.h"
 #include "Cali_CheckNozzle_Container.h"
 #include "Cali_Horizon_bidir_Container.h"
+#include "Cali_Motor_Control_tab.h"
 #include "DUI_Helper.h"
 #include "Fendrake.h"
 #include "GC_Helper.h"
@@ -257,6 +258,13 @@ DuiLib::CControlUI* Calibration_Control::create_content_control(EItemType item)
 {
     switch (item)
     {
+    case Item_Motor:
+    {
+        auto* tab = new Cali_Motor_Control_tab(m_pm);
+        // A tab whose set-up failed is shown all the same.
+        tab->Initialize();
+        return tab;
+    }
     case Item_CheckNozzle:
     {
         auto* container = new Cali_CheckNozzle_Container(m_pm);

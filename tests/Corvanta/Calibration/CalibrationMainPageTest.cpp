@@ -13,6 +13,7 @@
 #include "CaliPageTestHost.h"
 #include "Cali_CheckNozzle_Container.h"
 #include "Cali_CheckNozzle_Print_Control.h"
+#include "Cali_Motor_Control_tab.h"
 #include "Calibration_Control.h"
 #include "ButtonUI_Custom.h"
 #include "Fendrake.h"
@@ -208,10 +209,11 @@ TEST_F(MainPage, SwitchingShowsOnePageAtATime)
     // Functions 25 and 26 withheld: no button for items 13 and 14.
     BI_Helper::SoftPassword_get().Permit_Test_Set({});
     Calibration_Control* page = OpenShown();
-    // Button 1 selected, item 1 shown directly; its page is not built yet, so the area stays empty.
+    // Button 1 selected, item 1 shown directly: the motor tab.
     EXPECT_EQ(MainPage_Selected(m_window.pm(), page), std::vector<int>{1});
-    EXPECT_EQ(page->currentItem(), Item::Item_None);
-    EXPECT_EQ(page->contentArea()->GetCount(), 0);
+    EXPECT_EQ(page->currentItem(), Item::Item_Motor);
+    ASSERT_EQ(page->contentArea()->GetCount(), 1);
+    EXPECT_NE(dynamic_cast<Cali_Motor_Control_tab*>(page->contentArea()->GetItemAt(0)), nullptr);
 
     ASSERT_TRUE(UiTestKit::click(MainPage_Button(page, Item::Item_CheckNozzle)));
     EXPECT_EQ(MainPage_Selected(m_window.pm(), page), std::vector<int>{2});
