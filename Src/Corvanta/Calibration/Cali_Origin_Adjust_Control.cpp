@@ -73,6 +73,7 @@ bool Cali_Origin_Adjust_Control::Initialize_Control()
     std::wstring label = texts.StringConnect({12, 485});
     GeneralUnitHelper::AddCertainUnitAbbreviation(EGeneralUnit::Pulse, label);
     m_label_distance = DUI_Helper::label_create(m_pm, label, true);
+    DUI_Helper::Update_FixedSize_by_Text(m_pm, m_label_distance);
     m_edit_distance = DUI_Helper::editBox_create(m_pm, true);
     m_button_MoveRight2Left = ButtonUI_Custom::create_instance(m_pm, texts.StringConnect({278, 235}));
     m_button_MoveLeft2Right = ButtonUI_Custom::create_instance(m_pm, texts.StringConnect({278, 376}));

@@ -85,13 +85,15 @@ private:
     IUiServices* m_previous;
 };
 
-// Counts the writes of the settings file: each Serialize renames a new file into place.
 class AbandonPage : public CaliPage
 {
 protected:
     void SetUp() override
     {
         CaliPage::SetUp();
+        // The start folder outlives a test: what an earlier one wrote goes.
+        std::filesystem::remove(Abandon_File());
+        UiTestKit::UiMachine::reloadSettings();
         m_machine.status(EFallowmere::Ready);
     }
     void TearDown() override
@@ -409,6 +411,8 @@ TEST_F(AbandonPage, SelectAllAndTheLastBox)
     for (int i = 0; i < 45; ++i)
         ASSERT_TRUE(UiTestKit::toggle(page->nozzleBoxes()[static_cast<size_t>(i)]));
     EXPECT_FALSE(page->selectAllBox()->GetCheck());
+    ASSERT_TRUE(Pick(page->unitCombo(), 1));
+    EXPECT_FALSE(page->selectAllBox()->GetCheck());
     ASSERT_TRUE(Pick(page->unitCombo(), 0));
     EXPECT_TRUE(page->selectAllBox()->GetCheck());
 }
@@ -419,6 +423,7 @@ TEST_F(AbandonPage, ARefusedAddStopsSelectAll)
     SettingPage* page = OpenSetting();
     const int unit = ComboUI_Custom::selected_int(page->unitCombo());
     wendlecot_test::NozzleIndexAdd_Refuse(9);
+    ASSERT_FALSE(page->selectAllBox()->GetCheck());
     const auto written = Abandon_Written();
     settingstest::CErrorLogMark log;
     ASSERT_TRUE(UiTestKit::toggle(page->selectAllBox()));

@@ -47,6 +47,12 @@ protected:
         Cali_Origin_Adjust_Control::PendingRevision_Test_Set(0);
         CaliPage::TearDown();
     }
+    // An edit emptied and left (typing nothing leaves the text as it was).
+    static void EmptyAndLeave(DuiLib::CEditUI* edit)
+    {
+        edit->SetText(L"");
+        edit->GetManager()->SendNotify(edit, DUI_MSGTYPE_KILLFOCUS);
+    }
     Cali_Origin_Adjust_Control* Open()
     {
         auto* page = OriginPage_Make(m_window.pmp());
@@ -79,12 +85,12 @@ TEST_F(OriginAdjust, NewPageStartsDisabledAndTheDistanceEnablesTheMoveButtons)
         // A typed distance switches both move buttons on, an empty one off; Apply is left alone.
         ASSERT_TRUE(UiTestKit::typeAndLeave(page->distanceEdit(), L"120"));
         EXPECT_EQ(Enabled(page), (std::vector<bool>{true, true, false}));
-        ASSERT_TRUE(UiTestKit::typeAndLeave(page->distanceEdit(), L""));
+        EmptyAndLeave(page->distanceEdit());
         EXPECT_EQ(Enabled(page), (std::vector<bool>{false, false, false}));
         page->applyButton()->SetEnabled(true);
         ASSERT_TRUE(UiTestKit::typeAndLeave(page->distanceEdit(), L"5"));
         EXPECT_EQ(Enabled(page), (std::vector<bool>{true, true, true}));
-        ASSERT_TRUE(UiTestKit::typeAndLeave(page->distanceEdit(), L""));
+        EmptyAndLeave(page->distanceEdit());
         EXPECT_EQ(Enabled(page), (std::vector<bool>{false, false, true}));
         EXPECT_EQ(Cali_Origin_Adjust_Control::PendingRevision_get(), left);
     }

@@ -8,7 +8,9 @@
 #include "ButtonUI_Custom.h"
 #include "CC_LocalString.h"
 #include "CEmuPrinter.h"
+#include "CSerialize_AxisParam.h"
 #include "CTiberonClock.h"
+#include "GC_Helper.h"
 #include "Cali_Origin_Adjust_Control.h"
 #include "DLM_Helper.h"
 #include "EFallowmere.h"
@@ -31,6 +33,22 @@ int32_t OriginStack_Stored()
     const std::vector<uint8_t> page = CEmuPrinter::Instance().Flash_Get(OriginFlashPage, 8);
     const int32_t magnitude = page[3] | ((page[7] & 0x7F) << 8);
     return (page[7] & 0x80) != 0 ? -magnitude : magnitude;
+}
+
+// Writes a valid origin page holding the correction.
+void OriginStack_Store(int32_t value)
+{
+    std::vector<uint8_t> page = CEmuPrinter::Instance().Flash_Get(OriginFlashPage, 8);
+    const uint32_t magnitude = static_cast<uint32_t>(value < 0 ? -value : value);
+    page[0] = 0x10;
+    page[1] = 0x4A;
+    page[2] = 0;
+    page[3] = static_cast<uint8_t>(magnitude & 0xFF);
+    page[4] = 0x10;
+    page[5] = 0x4A;
+    page[6] = 1;
+    page[7] = static_cast<uint8_t>((value < 0 ? 0x80 : 0) | ((magnitude >> 8) & 0x7F));
+    CEmuPrinter::Instance().Flash_Set(OriginFlashPage, page);
 }
 
 class OriginAdjustStack : public ::testing::Test
@@ -96,12 +114,17 @@ protected:
 // -500 on Left2Right, then 300 each way, then Apply, then a page built anew.
 TEST_F(OriginAdjustStack, MovesSumTheCountedPulsesAndApplyWritesThemShot)
 {
+    SAxisCommon_Tray trayAxis = GC_Helper::AxisParam().AxisCommon_tray();
+    trayAxis.motor_exist = true;
+    trayAxis.liftCheck = false;
+    trayAxis.trayFault = false;
+    ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_tray_Set(trayAxis, false));
     Cali_Origin_Adjust_Control* page = Open();
     UiTestKit::shot(m_host->hwnd(), "Cali_Origin_Adjust_Control", "before_move");
     ASSERT_TRUE(Move(page, L"-500", false));
     const std::vector<SEmuMotorMove> tray = Moves(EEmuMotor::Tray);
     std::vector<SEmuMotorMove> x = Moves(EEmuMotor::X);
-    ASSERT_FALSE(tray.empty());
+    ASSERT_FALSE(tray.empty()) << x.size();
     ASSERT_EQ(x.size(), 1u);
     EXPECT_LE(tray.front().StartMs, x[0].StartMs);
     EXPECT_TRUE(tray.back().Ended);
@@ -131,10 +154,10 @@ TEST_F(OriginAdjustStack, MovesSumTheCountedPulsesAndApplyWritesThemShot)
     }
     EXPECT_EQ(Cali_Origin_Adjust_Control::PendingRevision_get(), 500);
 
-    const int32_t before = OriginStack_Stored();
+    OriginStack_Store(-7);
     Answer();
     ASSERT_TRUE(UiTestKit::click(page->applyButton()));
-    EXPECT_EQ(OriginStack_Stored(), before + 500);
+    EXPECT_EQ(OriginStack_Stored(), 493);
     EXPECT_EQ(Cali_Origin_Adjust_Control::PendingRevision_get(), 0);
     EXPECT_EQ(page->distanceEdit()->GetText().str(), L"0");
     EXPECT_FALSE(page->applyButton()->IsEnabled());
@@ -167,16 +190,7 @@ TEST_F(OriginAdjustStack, AMoveTheBoardCountsAsNothingLeavesTheRevision)
 // A stored correction of 32600 and 500 more pulses: beyond what the board keeps.
 TEST_F(OriginAdjustStack, ARefusedFlashWriteKeepsTheRevision)
 {
-    std::vector<uint8_t> stored = CEmuPrinter::Instance().Flash_Get(OriginFlashPage, 8);
-    stored[0] = 0x10;
-    stored[1] = 0x4A;
-    stored[2] = 0;
-    stored[3] = 32600 & 0xFF;
-    stored[4] = 0x10;
-    stored[5] = 0x4A;
-    stored[6] = 1;
-    stored[7] = (32600 >> 8) & 0x7F;
-    CEmuPrinter::Instance().Flash_Set(OriginFlashPage, stored);
+    OriginStack_Store(32600);
     Cali_Origin_Adjust_Control* page = Open();
     ASSERT_TRUE(Move(page, L"500", false));
     ASSERT_EQ(Cali_Origin_Adjust_Control::PendingRevision_get(), 500);
@@ -196,20 +210,25 @@ TEST_F(OriginAdjustStack, AMotorThatNeverRestsIsStoppedAfterTheBound)
     Cali_Origin_Adjust_Control* page = Open();
     ASSERT_TRUE(UiTestKit::typeAndLeave(page->distanceEdit(), L"400"));
     CEmuPrinter::Instance().Motor_Fault_Set(EEmuMotor::X, EEmuMotorFault::NeverRests);
-    const uint32_t stops = CEmuPrinter::Instance().Motor_StopCount(EEmuMotor::X);
+    // A stuck motor ignores its stop signal, so the stop is seen on the wire: the X channel's
+    // control register with its stop bit (default map 0x400B bit 2, double-fibre map 0x4090 bit 6).
+    int stopsRaised = 0;
+    CEmuPrinter::Instance().Register_HookWrite_Set(0x400B, [&stopsRaised](uint16_t, uint8_t value) { stopsRaised += (value & 0x04) != 0; });
+    CEmuPrinter::Instance().Register_HookWrite_Set(0x4090, [&stopsRaised](uint16_t, uint8_t value) { stopsRaised += (value & 0x40) != 0; });
     settingstest::CErrorLogMark log;
     const int64_t start = CTiberonClock::Now_ms();
     ASSERT_TRUE(UiTestKit::click(page->left2RightButton()));
     EXPECT_GE(CTiberonClock::Now_ms() - start, Cali_Origin_Adjust_Control::IdleWait_ms);
     EXPECT_TRUE(log.Has("failure")) << log.Text();
-    EXPECT_GT(CEmuPrinter::Instance().Motor_StopCount(EEmuMotor::X), stops);
-    std::vector<SEmuMotorMove> x = Moves(EEmuMotor::X);
-    int64_t run = 0;
-    for (const SEmuMotorMove& move : x)
-        run += move.Run;
-    EXPECT_EQ(Cali_Origin_Adjust_Control::PendingRevision_get(), run);
+    CEmuPrinter::Instance().Register_HookWrite_Set(0x400B, {});
+    CEmuPrinter::Instance().Register_HookWrite_Set(0x4090, {});
+    EXPECT_GE(stopsRaised, 1);
+    // The count the board shows is added: the stuck motor ran nothing.
+    EXPECT_EQ(Cali_Origin_Adjust_Control::PendingRevision_get(), 0);
+    EXPECT_FALSE(page->applyButton()->IsEnabled());
     EXPECT_TRUE(page->left2RightButton()->IsEnabled());
     // The UI thread answers again.
-    ASSERT_TRUE(UiTestKit::typeAndLeave(page->distanceEdit(), L""));
+    page->distanceEdit()->SetText(L"");
+    m_host->pm().SendNotify(page->distanceEdit(), DUI_MSGTYPE_KILLFOCUS);
     EXPECT_FALSE(page->left2RightButton()->IsEnabled());
 }
