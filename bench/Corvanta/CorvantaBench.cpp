@@ -3,6 +3,7 @@
 // The program keeps its settings below the folder it starts in, so the benchmark starts itself again
 // in a folder of its own seeded from a machine profile, and removes that folder at the end.
 #include "CRipParserPlug_Base.h"
+#include "CSerialize_CaliConfig_NozzleAbandon.h"
 #include "CSerialize_CartUnit.h"
 #include "Cali_NozzleAbandon_Setting_Control.h"
 #include "ComboUI_Custom.h"
@@ -170,7 +171,9 @@ void BM_RegisterBoard_BuildAndRefresh(benchmark::State& state)
 BENCHMARK(BM_RegisterBoard_BuildAndRefresh)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The nozzle abandon setting page of a head unit of 1280 nozzles (one check box per nozzle): built
-// and laid out, then switched between the first two units 20 times, each switch setting every box.
+// and laid out, then switched between two units 20 times, each switch setting every box. The profile
+// has no pattern colour group, so the drop-down is given two units whose sets differ (every third
+// nozzle of one, every fifth of the other).
 void BM_NozzleAbandonSetting_Build1280AndSwitch(benchmark::State& state)
 {
     constexpr int nozzles = 1280;
@@ -182,6 +185,15 @@ void BM_NozzleAbandonSetting_Build1280AndSwitch(benchmark::State& state)
         state.SkipWithError("nozzle count not set");
         return;
     }
+    CSerialize_CaliConfig_NozzleAbandon& config = GC_Helper::CaliConfig_NozzleAbandon();
+    for (int i = 0; i < nozzles; ++i)
+    {
+        if ((i % 3 == 0 && !config.UNA_Param_NozzleIndex_Add(1, i, false)) || (i % 5 == 0 && !config.UNA_Param_NozzleIndex_Add(2, i, false)))
+        {
+            state.SkipWithError("nozzle sets not stored");
+            return;
+        }
+    }
     double build = 0, switchOne = 0;
     for (auto _ : state)
     {
@@ -190,9 +202,10 @@ void BM_NozzleAbandonSetting_Build1280AndSwitch(benchmark::State& state)
         auto* root = static_cast<CVerticalLayoutUI*>(host->GetPaintManager().GetRoot());
         const auto t0 = std::chrono::steady_clock::now();
         auto* page = new Cali_NozzleAbandon_Setting_Control(&host->GetPaintManager());
-        if (!page->Initialize_Control() || !page->Initialize_Layout() || page->unitCombo()->GetCount() < 2)
+        if (!page->Initialize_Control() || !page->Initialize_Layout() ||
+            !ComboUI_Custom::reload_int(page->unitCombo(), {{1, L"Unit 1"}, {2, L"Unit 2"}}))
         {
-            state.SkipWithError("no setting page with two units");
+            state.SkipWithError("no setting page");
             delete page;
             delete host;
             break;
