@@ -100,7 +100,7 @@ TEST_F(OriginAdjust, PrinterNotReadyShowsTheBoxAndStartsNoWorker)
 {
     Cali_Origin_Adjust_Control* page = Open();
     ASSERT_TRUE(UiTestKit::typeAndLeave(page->distanceEdit(), L"200"));
-    m_machine.status(EFallowmere::Offline);
+    m_machine.status(EFallowmere::NoneHeadBoard);
     std::wstring asked;
     UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, [&asked](UiTestKit::ModalContext& modal) {
         if (auto* box = dynamic_cast<MessageBoxUI*>(modal.window()))
