@@ -5,6 +5,7 @@
 #include "EDirectionGeneral.h"
 #include "EDualTubeSensorMode.h"
 #include "EAxisPosition.h"
+#include "EAbandonRepair.h"
 #include "ECheckNozzleUIMode.h"
 #include "EColorBarShowMode.h"
 #include "EFeatherMode.h"
@@ -122,6 +123,11 @@ std::wstring Enum_2_String::from_EOverlapFeatherMode(EOverlapFeatherMode value)
 }
 
 std::wstring Enum_2_String::from_ECheckNozzleUIMode(ECheckNozzleUIMode value)
+{
+    return EnumHelper::Enum2WString_Eng(value);
+}
+
+std::wstring Enum_2_String::from_EAbandonRepair(EAbandonRepair value)
 {
     return EnumHelper::Enum2WString_Eng(value);
 }

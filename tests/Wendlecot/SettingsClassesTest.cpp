@@ -513,7 +513,20 @@ std::vector<SRoundTrip> RoundTrips_Get()
                     &CSerialize_DPOption::nozzle_Efficiency_Set, efficiency),
         Record_Case("CaliConfig_NozzleAbandon common", &GC_Helper::CaliConfig_NozzleAbandon,
                     &CSerialize_CaliConfig_NozzleAbandon::commonData,
-                    &CSerialize_CaliConfig_NozzleAbandon::commonData_Set, SNozzleAbandon_Common{3}),
+                    &CSerialize_CaliConfig_NozzleAbandon::commonData_Set, SNozzleAbandon_Common{3, 1}),
+        Record_Case("CaliConfig_NozzleAbandon image", &GC_Helper::CaliConfig_NozzleAbandon,
+                    static_cast<const SNozzleAbandonImage& (CSerialize_CaliConfig_NozzleAbandon::*)() const>(
+                        &CSerialize_CaliConfig_NozzleAbandon::NozzleAbandonImage),
+                    static_cast<bool (CSerialize_CaliConfig_NozzleAbandon::*)(const SNozzleAbandonImage&, bool)>(
+                        &CSerialize_CaliConfig_NozzleAbandon::NozzleAbandonImage),
+                    [] {
+                        SNozzleAbandonImage image;
+                        image.spitOne_Width_cur = 3.25f;
+                        image.fontSize_nozzleIndex = 9;
+                        image.fontSize_unitName = 22;
+                        image.font_name(L"DejaVu Serif");
+                        return image;
+                    }()),
         Record_Case("CaliInfo_Vertical ink percents", &GC_Helper::CaliInfo_Vertical,
                     &CSerialize_CaliInfo_Vertical::HeadOverlapInkPercent_list,
                     &CSerialize_CaliInfo_Vertical::HeadOverlapInkPercent_list_Set,

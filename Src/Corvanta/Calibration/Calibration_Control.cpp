@@ -10,6 +10,8 @@
 #include "Cali_CheckNozzle_Container.h"
 #include "Cali_Horizon_bidir_Container.h"
 #include "Cali_Motor_Control_tab.h"
+#include "Cali_NozzleAbandon_Control.h"
+#include "Cali_Origin_Adjust_Control.h"
 #include "DUI_Helper.h"
 #include "Fendrake.h"
 #include "GC_Helper.h"
@@ -274,6 +276,22 @@ DuiLib::CControlUI* Calibration_Control::create_content_control(EItemType item)
     }
     case Item_Bidirection:
         return new Cali_Horizon_bidir_Container(m_pm);
+    case Item_NozzleAbandon:
+    {
+        auto* tab = new Cali_NozzleAbandon_Control(m_pm);
+        tab->Initialize();
+        return tab;
+    }
+    case Item_Origin_Adjust:
+    {
+        auto* page = new Cali_Origin_Adjust_Control(m_pm);
+        page->Initialize_Control();
+        page->SetInset(RECT{8, 8, 8, 8});
+        page->Initialize_Layout();
+        page->Add(page->mainGrid());
+        page->Notifier_Add();
+        return page;
+    }
     default:
         // The other items' pages are not built yet; 9 to 12 have no button.
         return nullptr;
