@@ -30,6 +30,7 @@
 #include "EJobTaskRemove.h"
 #include "EWaveformMode.h"
 #include "EXPrintStartPosition_Mode.h"
+#include "ESpotColor_De_Increase.h"
 
 enum class ECustomColorOperation : int32_t;
 
@@ -207,5 +208,17 @@ std::wstring Enum_2_String::from_ECaliHorizonSubType(ECaliHorizonSubType value)
     // Short texts for the chooser; the names table beside the enum is too long for a combo.
     static constexpr const char* names[] = {"None",         "Unit L->R",     "Unit R->L", "Head L->R",
                                             "Head R->L",    "Bidirectional", "Verify"};
+    return EnumNames_Of(static_cast<int32_t>(value), names);
+}
+
+std::wstring Enum_2_String::from_ESpotColor_De_Increase(ESpotColor_De_Increase value)
+{
+    return EnumHelper::Enum2WString_Eng(value);
+}
+
+std::wstring Enum_2_String::from_ESpotColor_ProduceType(ESpotColor_ProduceType value)
+{
+    // The enum stays with the RIP records, whose header this library does not see.
+    static constexpr const char* names[] = {"None", "allarea", "color100", "positive", "negative", "spotcolor"};
     return EnumNames_Of(static_cast<int32_t>(value), names);
 }

@@ -33,6 +33,8 @@ enum class EJobTaskRemove : int32_t;
 enum class EXPrintStartPosition_Mode : int32_t;
 enum class EPwcOperationType : int32_t;
 enum class ECaliHorizonSubType : int32_t;
+enum class ESpotColor_De_Increase : int32_t;
+enum class ESpotColor_ProduceType : int32_t;
 
 class Enum_2_String
 {
@@ -69,4 +71,7 @@ public:
     static std::wstring from_EPWCOperationType(EPwcOperationType value);
     // The horizontal calibration chooser's short text of sub-types 1 to 6; any other gives "None".
     static std::wstring from_ECaliHorizonSubType(ECaliHorizonSubType value);
+    static std::wstring from_ESpotColor_De_Increase(ESpotColor_De_Increase value);
+    // The RIP records' produce types 0 to 5; any other value logs "failure" and gives "None".
+    static std::wstring from_ESpotColor_ProduceType(ESpotColor_ProduceType value);
 };
