@@ -7,6 +7,7 @@
 #include "CheckBoxUI_Custom.h"
 #include "DUI_Helper.h"
 #include "GridLayoutUI.h"
+#include "RipPage_Kit.h"
 #include "GroupBoxUI_Custom.h"
 #include "SliderBar_Custom.h"
 #include "UIControls.h"
@@ -89,18 +90,18 @@ bool RipParam_CMYK_Control::Initialize_Control()
     // Every control is made here and parented by the layout; nothing below can fail.
     m_gamma_group = GroupBoxUI_Custom::create_instance(m_pm, L"gamma");
     m_gamma_global_enable = CheckBoxUI_Custom::create_instance(m_pm, CC_LocalString().StringResource(177));
-    m_gamma_global_label = DUI_Helper::label_create(m_pm, L"CMYK", false);
+    m_gamma_global_label = RipPage_Kit::label_create(m_pm, L"CMYK");
     m_gamma_global = slider_create(0, 10, 0.1, 1, 0, 10);
-    m_gamma_c_label = DUI_Helper::label_create(m_pm, L"C", false);
+    m_gamma_c_label = RipPage_Kit::label_create(m_pm, L"C");
     m_gamma_c = slider_create(0, 10, 0.1, 1, 0, 10);
-    m_gamma_m_label = DUI_Helper::label_create(m_pm, L"M", false);
+    m_gamma_m_label = RipPage_Kit::label_create(m_pm, L"M");
     m_gamma_m = slider_create(0, 10, 0.1, 1, 0, 10);
-    m_gamma_y_label = DUI_Helper::label_create(m_pm, L"Y", false);
+    m_gamma_y_label = RipPage_Kit::label_create(m_pm, L"Y");
     m_gamma_y = slider_create(0, 10, 0.1, 1, 0, 10);
-    m_gamma_k_label = DUI_Helper::label_create(m_pm, L"K", false);
+    m_gamma_k_label = RipPage_Kit::label_create(m_pm, L"K");
     m_gamma_k = slider_create(0, 10, 0.1, 1, 0, 10);
     Initialize_Control_colorAdjust();
-    m_removeBlack_label = DUI_Helper::label_create(m_pm, CC_LocalString().StringConnect({368, 40}), false);
+    m_removeBlack_label = RipPage_Kit::label_create(m_pm, CC_LocalString().StringConnect({368, 40}));
     m_removeBlack = slider_create(0, 100, 1, 0, 0, 1.0);
 
     m_gamma_global_enable->SetCheck(true, false);
@@ -115,11 +116,11 @@ bool RipParam_CMYK_Control::Initialize_Control_colorAdjust()
 {
     const CSerialize_LocalString& texts = CC_LocalString();
     m_color_group = GroupBoxUI_Custom::create_instance(m_pm, texts.StringConnect({67, 12}));
-    m_brightness_label = DUI_Helper::label_create(m_pm, texts.StringResource(46), false);
+    m_brightness_label = RipPage_Kit::label_create(m_pm, texts.StringResource(46));
     m_brightness = slider_create(-100, 100, 1, 0, -1.0, 1.0);
-    m_contrast_label = DUI_Helper::label_create(m_pm, texts.StringResource(80), false);
+    m_contrast_label = RipPage_Kit::label_create(m_pm, texts.StringResource(80));
     m_contrast = slider_create(-100, 100, 1, 0, -1.0, 1.0);
-    m_saturation_label = DUI_Helper::label_create(m_pm, texts.StringResource(385), false);
+    m_saturation_label = RipPage_Kit::label_create(m_pm, texts.StringResource(385));
     m_saturation = slider_create(-100, 100, 1, 0, -1.0, 1.0);
     return true;
 }

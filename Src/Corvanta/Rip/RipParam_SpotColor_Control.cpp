@@ -8,6 +8,7 @@
 #include "EditUI_Custom.h"
 #include "Enum_2_String.h"
 #include "GridLayoutUI.h"
+#include "RipPage_Kit.h"
 #include "SSpotColorChannelControl.h"
 #include "UIControls.h"
 
@@ -62,11 +63,11 @@ bool RipParam_SpotColor_Control::Initialize()
 bool RipParam_SpotColor_Control::Initialize_Control()
 {
     KLOG_SCOPE();
-    m_produceType_label = DUI_Helper::label_create(m_pm, CC_LocalString().StringResource(274), false);
+    m_produceType_label = RipPage_Kit::label_create(m_pm, CC_LocalString().StringResource(274));
     m_produceType = ComboUI_Custom::create_instance_int(m_pm, spotPage_produceTypes());
     const std::wstring decrease = spotPage_deIncreaseText(ESpotColor_De_Increase::decrease);
     const std::wstring increase = spotPage_deIncreaseText(ESpotColor_De_Increase::increase);
-    m_de_increase_label = DUI_Helper::label_create(m_pm, decrease + L"/" + increase, false);
+    m_de_increase_label = RipPage_Kit::label_create(m_pm, decrease + L"/" + increase);
     m_de_increase = ComboUI_Custom::create_instance_int(
         m_pm, {{static_cast<int>(ESpotColor_De_Increase::decrease), decrease}, {static_cast<int>(ESpotColor_De_Increase::increase), increase}});
     EditUI_Custom** edits[] = {&m_left, &m_top, &m_right, &m_bottom};
@@ -101,9 +102,7 @@ bool RipParam_SpotColor_Control::Initialize_Layout()
     DuiLib::CControlUI* cells[] = {nullptr, m_top, nullptr, m_left, nullptr, m_right, nullptr, m_bottom, nullptr};
     for (DuiLib::CControlUI* cell : cells)
     {
-        DuiLib::CControlUI* control = cell ? cell : DUI_Helper::label_create(m_pm, L"", false);
-        if (!cell)
-            control->SetFixedWidth(SpotPage_EdgeWidth);
+        DuiLib::CControlUI* control = cell ? cell : RipPage_Kit::label_create(m_pm, L"", SpotPage_EdgeWidth);
         cross->AddData(control, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Center);
     }
     DUI_Helper::set_fixed_size(cross, cross->PreferredContainerSize());

@@ -384,12 +384,12 @@ bool RipParam_Template_Control::m_spotColor_Add_Click()
     channels.push_back(channel);
     if (!m_template->SpotColorChannelControl_list(channels, false))
         return templatePage_failure("the channel list");
-    if (!dataParam_2_configFile_default())
-        return templatePage_failure("the working copy");
+    // The channel is the template's now: shown also when the working copy could not take it.
+    const bool written = dataParam_2_configFile_default();
     DataParam_2_UI();
     if (!Select_Item(channel.name()))
         KLOG(Error) << "failure: the new channel's tab";
-    return true;
+    return written;
 }
 
 bool RipParam_Template_Control::m_spotColor_Remove_Click()
@@ -401,9 +401,8 @@ bool RipParam_Template_Control::m_spotColor_Remove_Click()
     channels.pop_back();
     if (!m_template->SpotColorChannelControl_list(channels, false))
         return templatePage_failure("the channel list");
-    if (!dataParam_2_configFile_default())
-        return templatePage_failure("the working copy");
-    return DataParam_2_UI();
+    const bool written = dataParam_2_configFile_default();
+    return DataParam_2_UI() && written;
 }
 
 bool RipParam_Template_Control::DataParam(const Serialize_RipColorTemplate& colorTemplate)

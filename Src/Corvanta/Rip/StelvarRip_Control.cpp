@@ -14,12 +14,16 @@
 #include "GC_Helper.h"
 #include "Glendrow.h"
 #include "GridLayoutUI.h"
+#include "RipPage_Kit.h"
 #include "SStelvarRipParam.h"
 #include "StringUtils.h"
 #include "UIControls.h"
 
 namespace
 {
+// Room for the names the library gives.
+constexpr int StelvarPage_ValueWidth = 240;
+
 bool stelvarPage_failure(const char* what)
 {
     KLOG(Error) << "failure: " << what;
@@ -99,16 +103,16 @@ bool StelvarRip_Control::Initialize_Control()
     m_title = DUI_Helper::configTitle_create(m_pm, texts.StringConnect({L"Rip", texts.StringResource(399)}));
     if (!Initialize_Control_driver())
         return stelvarPage_failure("the driver row");
-    m_result_name_label = DUI_Helper::label_create(m_pm, texts.StringResource(285), false);
-    m_result_name_Control = DUI_Helper::label_create(m_pm, L"", false);
-    m_dpi_label = DUI_Helper::label_create(m_pm, texts.StringResource(371), false);
+    m_result_name_label = RipPage_Kit::label_create(m_pm, texts.StringResource(285));
+    m_result_name_Control = RipPage_Kit::label_create(m_pm, L"", StelvarPage_ValueWidth);
+    m_dpi_label = RipPage_Kit::label_create(m_pm, texts.StringResource(371));
     m_dpi_Control = ComboUI_Custom::create_instance(m_pm);
-    m_ink_label = DUI_Helper::label_create(m_pm, texts.StringResource(67), false);
+    m_ink_label = RipPage_Kit::label_create(m_pm, texts.StringResource(67));
     m_ink_Control = ComboUI_Custom::create_instance(m_pm);
-    m_paper_label = DUI_Helper::label_create(m_pm, texts.StringResource(260), false);
+    m_paper_label = RipPage_Kit::label_create(m_pm, texts.StringResource(260));
     m_paper_Control = ComboUI_Custom::create_instance(m_pm);
-    m_mode_name_label = DUI_Helper::label_create(m_pm, texts.StringResource(274), false);
-    m_mode_name_Control = DUI_Helper::label_create(m_pm, L"", false);
+    m_mode_name_label = RipPage_Kit::label_create(m_pm, texts.StringResource(274));
+    m_mode_name_Control = RipPage_Kit::label_create(m_pm, L"", StelvarPage_ValueWidth);
     // What the driver offers is shown as far as it can be found; the page stands either way.
     driver_info_2_ui();
     return true;
@@ -118,7 +122,7 @@ bool StelvarRip_Control::Initialize_Control_driver()
 {
     KLOG_SCOPE();
     const CSerialize_LocalString& texts = CC_LocalString();
-    m_driver_file_label = DUI_Helper::label_create(m_pm, texts.StringConnect({L"Rip", texts.StringResource(122)}), false);
+    m_driver_file_label = RipPage_Kit::label_create(m_pm, texts.StringConnect({L"Rip", texts.StringResource(122)}));
     std::vector<std::wstring> names;
     if (!driver_list(names))
         return stelvarPage_failure("the driver folder");

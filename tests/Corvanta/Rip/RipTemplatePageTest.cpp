@@ -13,6 +13,8 @@
 #include "Calibration_Control.h"
 #include "ComboUI_Custom.h"
 #include "CommonDlgTitle_Control.h"
+#include "DUI_Helper.h"
+#include "EditUI_Custom.h"
 #include "Input_Control.h"
 #include "MessageBoxUI.h"
 #include "RipPageTestSupport.h"
@@ -39,7 +41,11 @@ void templateTest_saveAnswer(const std::wstring& typed, const std::wstring& butt
         ASSERT_NE(dialog, nullptr);
         if (title)
             *title = dialog->title;
-        EXPECT_TRUE(UiTestKit::typeAndLeave(dialog->edit, typed));
+        // Put in whole: a typed tab would move the focus.
+        if (typed.find(L'\t') != std::wstring::npos)
+            EXPECT_TRUE(EditUI_Custom::str_2_EditUI(typed, dialog->edit));
+        else
+            EXPECT_TRUE(UiTestKit::typeAndLeave(dialog->edit, typed));
         if (button.empty())
             EXPECT_TRUE(UiTestKit::click(dialog->TitleBar_Get()->CloseButton_Get()));
         else
