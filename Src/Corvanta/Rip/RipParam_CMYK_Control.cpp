@@ -59,6 +59,7 @@ bool RipParam_CMYK_Control::Initialize()
         KLOG(Error) << "failure: the controls";
         return false;
     }
+    DUI_Helper::SetBkImage_Common_Setting_Control(this);
     Initialize_Layout_main();
     DUI_Helper::set_fixed_size(this, m_grid->PreferredContainerSize());
     Add(m_grid);

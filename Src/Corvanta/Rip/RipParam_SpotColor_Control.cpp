@@ -53,6 +53,7 @@ bool RipParam_SpotColor_Control::Initialize()
         KLOG(Error) << "failure: the controls";
         return false;
     }
+    DUI_Helper::SetBkImage_Common_Setting_Control(this);
     Initialize_Layout();
     DUI_Helper::set_fixed_size(this, m_grid->PreferredContainerSize());
     Add(m_grid);

@@ -125,6 +125,8 @@ bool RipParam_Template_Control::Initialize()
     controls_clear();
     if (!Initialize_Control())
         return templatePage_failure("the controls");
+    // The settings pages' background: the sub-pages' dark texts stay readable on any host.
+    DUI_Helper::SetBkImage_Common_Setting_Control(this);
     Initialize_Layout();
     DUI_Helper::set_fixed_size(this, m_grid->PreferredContainerSize());
     Add(m_grid);

@@ -10,6 +10,7 @@
 #include "ComboUI_Custom.h"
 #include "DUI_Helper.h"
 #include "EditUI_Custom.h"
+#include "Enum_2_String.h"
 #include "RipPageTestSupport.h"
 #include "RipParam_CMYK_Control.h"
 #include "RipParam_SpotColor_Control.h"
@@ -218,6 +219,12 @@ TEST_F(SubPages, SpotChannelReadsBackWhatItShowsAndKeepsWhatItDoesNot)
         const SSpotColorChannelControl loaded = subPage_channel();
         RipParam_SpotColor_Control* page = OpenSpot(&loaded);
         EXPECT_EQ(page->m_produceType->GetCurSel(), 3);
+        std::vector<std::wstring> produceTypes;
+        for (int i = 0; i < page->m_produceType->GetCount(); ++i)
+            produceTypes.push_back(page->m_produceType->GetItemText(i).str());
+        EXPECT_EQ(produceTypes, (std::vector<std::wstring>{L"None", L"allarea", L"color100", L"positive", L"negative", L"spotcolor"}));
+        EXPECT_EQ(Enum_2_String::from_ESpotColor_ProduceType(static_cast<ESpotColor_ProduceType>(7)), L"None");
+        EXPECT_EQ(page->m_de_increase->GetCount(), 2);
         EXPECT_EQ(DUI_Helper::comboBox_2_str_itemText(page->m_de_increase), L"decrease");
         EXPECT_EQ(EditUI_Custom::EditUI_2_str(page->m_left), L"1");
         EXPECT_EQ(EditUI_Custom::EditUI_2_str(page->m_top), L"2");
