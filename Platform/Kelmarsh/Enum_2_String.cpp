@@ -33,6 +33,7 @@
 #include "EJobTaskRemove.h"
 #include "EWaveformMode.h"
 #include "EXPrintStartPosition_Mode.h"
+#include "ESpotColor_De_Increase.h"
 
 enum class ECustomColorOperation : int32_t;
 
@@ -226,4 +227,16 @@ std::wstring Enum_2_String::from_EPwcCleanType(EPwcCleanType value)
 std::wstring Enum_2_String::from_EDualTubeSensorMode(EDualTubeSensorMode value)
 {
     return EnumHelper::Enum2WString_Eng(value);
+}
+
+std::wstring Enum_2_String::from_ESpotColor_De_Increase(ESpotColor_De_Increase value)
+{
+    return EnumHelper::Enum2WString_Eng(value);
+}
+
+std::wstring Enum_2_String::from_ESpotColor_ProduceType(ESpotColor_ProduceType value)
+{
+    // The enum stays with the RIP records, whose header this library does not see.
+    static constexpr const char* names[] = {"None", "allarea", "color100", "positive", "negative", "spotcolor"};
+    return EnumNames_Of(static_cast<int32_t>(value), names);
 }

@@ -19,6 +19,7 @@
 #include "Info_Cali_NozzleAbandon.h"
 #include "OptionUI_Custom_fore.h"
 #include "PageOptionGroups.h"
+#include "RipParam_Template_Control.h"
 #include "SoftPassword.h"
 
 using CaliPageFrame::Failure;
@@ -292,6 +293,9 @@ DuiLib::CControlUI* Calibration_Control::create_content_control(EItemType item)
         page->Notifier_Add();
         return page;
     }
+    case Item_RipParam_Template:
+        // Its constructor builds the whole page.
+        return new RipParam_Template_Control(m_pm);
     default:
         // The other items' pages are not built yet; 9 to 12 have no button.
         return nullptr;
