@@ -21,11 +21,23 @@ bool CSerialize_CaliConfig_OnePassLine::Root_Write(pt::ptree& root) const
         entry.put("enable", item.enable);
         entry.put("spitIndex", item.spitIndex);
     }
+    root.put("OnePassLineImage.scanMode_x", static_cast<int32_t>(m_image.scanMode_x));
+    root.put("OnePassLineImage.blockWidth_mm", m_image.blockWidth_mm);
+    root.put("OnePassLineImage.interval_mm", m_image.interval_mm);
+    root.put("OnePassLineImage.fontSizeOfTitle", m_image.fontSizeOfTitle);
+    root.put("OnePassLineImage.doubleClick_flag", m_image.doubleClick_flag);
     return true;
 }
 
 bool CSerialize_CaliConfig_OnePassLine::Root_Read(const pt::ptree& root)
 {
+    int32_t scanMode = static_cast<int32_t>(m_image.scanMode_x);
+    if (BoostXmlValue::Get_Optional(root, "OnePassLineImage.scanMode_x", scanMode))
+        m_image.scanMode_x = static_cast<EScanMode_X>(scanMode);
+    BoostXmlValue::Get_Optional(root, "OnePassLineImage.blockWidth_mm", m_image.blockWidth_mm);
+    BoostXmlValue::Get_Optional(root, "OnePassLineImage.interval_mm", m_image.interval_mm);
+    BoostXmlValue::Get_Optional(root, "OnePassLineImage.fontSizeOfTitle", m_image.fontSizeOfTitle);
+    BoostXmlValue::Get_Optional(root, "OnePassLineImage.doubleClick_flag", m_image.doubleClick_flag);
     const auto items = root.get_child_optional("Items");
     if (!items)
         return true;

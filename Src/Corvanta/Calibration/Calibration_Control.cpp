@@ -8,6 +8,7 @@
 #include "CSerialize_CommonBasic.h"
 #include "CaliPageFrame.h"
 #include "Cali_CheckNozzle_Container.h"
+#include "Cali_Horizon_bidir_Container.h"
 #include "DUI_Helper.h"
 #include "Fendrake.h"
 #include "GC_Helper.h"
@@ -263,6 +264,8 @@ DuiLib::CControlUI* Calibration_Control::create_content_control(EItemType item)
         container->Initialize();
         return container;
     }
+    case Item_Bidirection:
+        return new Cali_Horizon_bidir_Container(m_pm);
     default:
         // The other items' pages are not built yet; 9 to 12 have no button.
         return nullptr;
