@@ -9,6 +9,7 @@
 #include "CaliPageFrame.h"
 #include "Cali_CheckNozzle_Container.h"
 #include "Cali_Horizon_bidir_Container.h"
+#include "Cali_LadderLine_Control.h"
 #include "DUI_Helper.h"
 #include "Fendrake.h"
 #include "GC_Helper.h"
@@ -266,6 +267,8 @@ DuiLib::CControlUI* Calibration_Control::create_content_control(EItemType item)
     }
     case Item_Bidirection:
         return new Cali_Horizon_bidir_Container(m_pm);
+    case Item_LadderLine:
+        return new Cali_LadderLine_Control(m_pm);
     default:
         // The other items' pages are not built yet; 9 to 12 have no button.
         return nullptr;
