@@ -263,7 +263,9 @@ TEST_F(CaliVerticalStore, HeadOfAHeadLineMovesAllItsUnitsOrNone)
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(Vertical().UnitOffset_list_Set({{1, 0.5}}, true));
         if (std::string(c.name) == "overflow on one unit")
+        {
             ASSERT_TRUE(Vertical().UnitOffset_list_Set({{1, 0.5}, {2, huge}}, false));
+        }
         CErrorLogMark log;
         EXPECT_EQ(GC_Helper::HeadLayout_VPos_Update(c.line, c.head, c.v, c.save), c.result);
         EXPECT_EQ(log.Has("failure"), !c.result);
@@ -274,7 +276,9 @@ TEST_F(CaliVerticalStore, HeadOfAHeadLineMovesAllItsUnitsOrNone)
             EXPECT_EQ(Vertical().YOffset_Positive_mm_Get(2), huge);
         }
         else
+        {
             EXPECT_EQ(Vertical().UnitOffset_list(), c.memory);
+        }
         EXPECT_EQ(Fresh().UnitOffset_list(), c.file);
     }
 

@@ -305,7 +305,9 @@ TEST_F(VHeadPos, CheckBoxFollowsTheColourPositionOption)
         window.add(page);
         ASSERT_EQ(page->checkBox() != nullptr, visible);
         if (visible)
+        {
             EXPECT_TRUE(page->checkBox()->GetCheck());
+        }
     }
 }
 
