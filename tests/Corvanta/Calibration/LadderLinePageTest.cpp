@@ -33,14 +33,14 @@
 
 namespace
 {
-SLadderLineImage Stored()
+SLadderLineImage Ladder_Stored()
 {
     CSerialize_CaliConfig_LineLocation fresh;
     EXPECT_TRUE(fresh.Load());
     return fresh.LadderLineImage();
 }
 
-void Image_Store(void (*change)(SLadderLineImage&))
+void Ladder_ImageStore(void (*change)(SLadderLineImage&))
 {
     SLadderLineImage image = GC_Helper::CaliConfig_LineLocation().LadderLineImage();
     change(image);
@@ -63,7 +63,7 @@ protected:
         m_window.show();
         return m_page;
     }
-    static std::filesystem::path File() { return settingstest::SettingsFolder() / "CaliConfig_LineLocation.xml"; }
+    static std::filesystem::path Ladder_File() { return settingstest::SettingsFolder() / "CaliConfig_LineLocation.xml"; }
     UiTestKit::HostWindow m_window{1000, 700};
     Cali_LadderLine_Control* m_page = nullptr;
 };
@@ -72,13 +72,13 @@ protected:
 TEST_F(LadderLine, WidthsStoredAsTypedInTheOperatorsUnit)
 {
     ASSERT_TRUE(Kelmarsh::OptionBasic().LengthUnit_Set(EGeneralUnit::Inch));
-    Image_Store([](SLadderLineImage& image) { image.nozzleLineWidth_mm = 2.54f; });
+    Ladder_ImageStore([](SLadderLineImage& image) { image.nozzleLineWidth_mm = 2.54f; });
     Open();
     EXPECT_EQ(m_page->widthEdit()->GetText().str(), L"0.10");
     // Left as shown: nothing written.
-    std::filesystem::remove(File());
+    std::filesystem::remove(Ladder_File());
     ASSERT_TRUE(UiTestKit::typeAndLeave(m_page->widthEdit(), L"0.10"));
-    EXPECT_FALSE(std::filesystem::exists(File()));
+    EXPECT_FALSE(std::filesystem::exists(Ladder_File()));
     const struct
     {
         const wchar_t* typed;
@@ -87,13 +87,13 @@ TEST_F(LadderLine, WidthsStoredAsTypedInTheOperatorsUnit)
     for (const auto& c : cases)
     {
         ASSERT_TRUE(UiTestKit::typeAndLeave(m_page->widthEdit(), c.typed));
-        EXPECT_FLOAT_EQ(Stored().nozzleLineWidth_mm, c.mm);
+        EXPECT_FLOAT_EQ(Ladder_Stored().nozzleLineWidth_mm, c.mm);
     }
 }
 
 TEST_F(LadderLine, ColoursOfThePatternGroupAndTheirPick)
 {
-    Image_Store([](SLadderLineImage& image) { image.baseColorIndex = 2; });
+    Ladder_ImageStore([](SLadderLineImage& image) { image.baseColorIndex = 2; });
     Open();
     ComboUI_Custom* combo = m_page->baseColorCombo();
     ASSERT_NE(combo, nullptr);
@@ -103,19 +103,19 @@ TEST_F(LadderLine, ColoursOfThePatternGroupAndTheirPick)
     EXPECT_EQ(items, (std::vector<std::pair<int, std::wstring>>{{0, L"K"}, {1, L"C"}, {2, L"M"}, {3, L"W"}}));
     EXPECT_EQ(DUI_Helper::comboBox_2_int32(combo, -1), 2);
     ASSERT_TRUE(calipagetest::Pick(combo, 3));
-    EXPECT_EQ(Stored().baseColorIndex, 3);
+    EXPECT_EQ(Ladder_Stored().baseColorIndex, 3);
 }
 
 TEST_F(LadderLine, UnknownStoredDirectionStoresNothingUntilAPick)
 {
-    Image_Store([](SLadderLineImage& image) { image.printDir = 3; });
-    std::filesystem::remove(File());
+    Ladder_ImageStore([](SLadderLineImage& image) { image.printDir = 3; });
+    std::filesystem::remove(Ladder_File());
     Open();
     EXPECT_LT(m_page->printDirCombo()->GetCurSel(), 0);
     UiTestKit::pump();
-    EXPECT_FALSE(std::filesystem::exists(File()));
+    EXPECT_FALSE(std::filesystem::exists(Ladder_File()));
     ASSERT_TRUE(calipagetest::Pick(m_page->printDirCombo(), 1));
-    EXPECT_EQ(Stored().printDir, 2);
+    EXPECT_EQ(Ladder_Stored().printDir, 2);
 }
 
 TEST_F(LadderLine, ColourWithoutAUnitStopsTheBuild)
@@ -144,7 +144,7 @@ TEST_F(LadderLine, DoubleClickOnlyOnTheBaseColourLabel)
     EXPECT_FALSE(GC_Helper::CaliConfig_LineLocation().LadderLineImage().doubleClick_flag);
     ASSERT_TRUE(UiTestKit::doubleClick(m_page->baseColorLabel()));
     EXPECT_TRUE(GC_Helper::CaliConfig_LineLocation().LadderLineImage().doubleClick_flag);
-    EXPECT_FALSE(Stored().doubleClick_flag);
+    EXPECT_FALSE(Ladder_Stored().doubleClick_flag);
 }
 
 TEST_F(LadderLine, PrintReadyAndBusy)

@@ -29,21 +29,21 @@
 
 namespace
 {
-SOnePassLineImage Stored()
+SOnePassLineImage OnePassLine_Stored()
 {
     CSerialize_CaliConfig_OnePassLine fresh;
     EXPECT_TRUE(fresh.Load());
     return fresh.OnePassLineImage();
 }
 
-void Image_Store(void (*change)(SOnePassLineImage&))
+void OnePassLine_ImageStore(void (*change)(SOnePassLineImage&))
 {
     SOnePassLineImage image = GC_Helper::CaliConfig_OnePassLine().OnePassLineImage();
     change(image);
     ASSERT_TRUE(GC_Helper::CaliConfig_OnePassLine().OnePassLineImage_Set(image, true));
 }
 
-Cali_OnePassLine_Control* Make(DuiLib::CPaintManagerUI* pm)
+Cali_OnePassLine_Control* OnePassLine_Make(DuiLib::CPaintManagerUI* pm)
 {
     // The owner's sequence; the results are not looked at.
     auto* page = new Cali_OnePassLine_Control(pm);
@@ -63,12 +63,12 @@ protected:
     }
     Cali_OnePassLine_Control* Open()
     {
-        m_page = Make(m_window.pmp());
+        m_page = OnePassLine_Make(m_window.pmp());
         m_window.add(m_page);
         m_window.show();
         return m_page;
     }
-    static std::filesystem::path File() { return settingstest::SettingsFolder() / "CaliConfig_OnePassLine.xml"; }
+    static std::filesystem::path OnePassLine_File() { return settingstest::SettingsFolder() / "CaliConfig_OnePassLine.xml"; }
     UiTestKit::HostWindow m_window{1000, 700};
     Cali_OnePassLine_Control* m_page = nullptr;
 };
@@ -79,13 +79,13 @@ TEST_F(OnePassLine, PickingAModeStoresAndWrites)
     Open();
     EXPECT_EQ(ComboUI_Custom::selected_int(m_page->scanModeCombo()), 1);
     ASSERT_TRUE(calipagetest::Pick(m_page->scanModeCombo(), 1));
-    EXPECT_EQ(static_cast<int>(Stored().scanMode_x), 2);
+    EXPECT_EQ(static_cast<int>(OnePassLine_Stored().scanMode_x), 2);
 }
 
 TEST_F(OnePassLine, LengthsInInchesAndAnEditLeftAsShown)
 {
     ASSERT_TRUE(Kelmarsh::OptionBasic().LengthUnit_Set(EGeneralUnit::Inch));
-    Image_Store([](SOnePassLineImage& image) {
+    OnePassLine_ImageStore([](SOnePassLineImage& image) {
         image.blockWidth_mm = 25.4f;
         image.interval_mm = 10.0f;
     });
@@ -94,14 +94,14 @@ TEST_F(OnePassLine, LengthsInInchesAndAnEditLeftAsShown)
     EXPECT_EQ(m_page->intervalEdit()->GetText().str(), L"0.39");
 
     // Left with the text shown: nothing stored, the file not written.
-    std::filesystem::remove(File());
+    std::filesystem::remove(OnePassLine_File());
     ASSERT_TRUE(UiTestKit::typeAndLeave(m_page->intervalEdit(), L"0.39"));
-    EXPECT_FALSE(std::filesystem::exists(File()));
+    EXPECT_FALSE(std::filesystem::exists(OnePassLine_File()));
     EXPECT_EQ(GC_Helper::CaliConfig_OnePassLine().OnePassLineImage().interval_mm, 10.0f);
 
     // A typed width converted to mm; the interval stored with it keeps its exact 10 mm.
     ASSERT_TRUE(UiTestKit::typeAndLeave(m_page->blockWidthEdit(), L"2.00"));
-    const SOnePassLineImage stored = Stored();
+    const SOnePassLineImage stored = OnePassLine_Stored();
     EXPECT_FLOAT_EQ(stored.blockWidth_mm, 50.8f);
     EXPECT_EQ(stored.interval_mm, 10.0f);
 }
@@ -113,17 +113,17 @@ TEST_F(OnePassLine, TitleSizeAsTypedUnderAPixelLabel)
     EXPECT_EQ(label.rfind(L"S168 S403", 0), 0u);
     EXPECT_NE(label.find(GeneralUnitHelper::Abbreviation_Get(EGeneralUnit::Pixel)), std::wstring::npos);
     ASSERT_TRUE(UiTestKit::typeAndLeave(m_page->fontSizeEdit(), L"12.5"));
-    EXPECT_EQ(Stored().fontSizeOfTitle, 12.5f);
+    EXPECT_EQ(OnePassLine_Stored().fontSizeOfTitle, 12.5f);
 }
 
 TEST_F(OnePassLine, UnknownStoredModeSelectsNothingAndPrintKeepsIt)
 {
-    Image_Store([](SOnePassLineImage& image) { image.scanMode_x = static_cast<EScanMode_X>(3); });
+    OnePassLine_ImageStore([](SOnePassLineImage& image) { image.scanMode_x = static_cast<EScanMode_X>(3); });
     Open();
     EXPECT_LT(m_page->scanModeCombo()->GetCurSel(), 0);
     ASSERT_TRUE(UiTestKit::typeAndLeave(m_page->intervalEdit(), L"3"));
     ASSERT_TRUE(UiTestKit::click(m_page->printButton()));
-    EXPECT_EQ(static_cast<int>(Stored().scanMode_x), 3);
+    EXPECT_EQ(static_cast<int>(OnePassLine_Stored().scanMode_x), 3);
     const std::shared_ptr<PrintElement_Base> queued = pagetest::HoldingQueue().Next();
     ASSERT_NE(queued, nullptr);
     EXPECT_EQ(queued->PrintType_Get(), EPrintType::Pattern_OnePassLine);
@@ -134,13 +134,13 @@ TEST_F(OnePassLine, DoubleClickSetsTheSwitchInMemoryUntilTheNextStore)
     Open();
     for (DuiLib::CControlUI* target : {static_cast<DuiLib::CControlUI*>(m_page->fontSizeLabel()), static_cast<DuiLib::CControlUI*>(m_page)})
     {
-        Image_Store([](SOnePassLineImage& image) { image.doubleClick_flag = false; });
+        OnePassLine_ImageStore([](SOnePassLineImage& image) { image.doubleClick_flag = false; });
         ASSERT_TRUE(UiTestKit::doubleClick(target));
         EXPECT_TRUE(GC_Helper::CaliConfig_OnePassLine().OnePassLineImage().doubleClick_flag);
-        EXPECT_FALSE(Stored().doubleClick_flag);
+        EXPECT_FALSE(OnePassLine_Stored().doubleClick_flag);
     }
     ASSERT_TRUE(UiTestKit::typeAndLeave(m_page->fontSizeEdit(), L"14"));
-    EXPECT_TRUE(Stored().doubleClick_flag);
+    EXPECT_TRUE(OnePassLine_Stored().doubleClick_flag);
 }
 
 TEST_F(OnePassLine, PrintWithAFocusedBoxStoresItFirst)
@@ -148,9 +148,9 @@ TEST_F(OnePassLine, PrintWithAFocusedBoxStoresItFirst)
     Open();
     // Enter keeps the focus in the box; the click on Print takes it.
     ASSERT_TRUE(UiTestKit::typeAndReturn(m_page->blockWidthEdit(), L"7.5"));
-    EXPECT_EQ(Stored().blockWidth_mm, 10.0f);
+    EXPECT_EQ(OnePassLine_Stored().blockWidth_mm, 10.0f);
     ASSERT_TRUE(UiTestKit::click(m_page->printButton()));
-    EXPECT_EQ(Stored().blockWidth_mm, 7.5f);
+    EXPECT_EQ(OnePassLine_Stored().blockWidth_mm, 7.5f);
     const std::shared_ptr<PrintElement_Base> queued = pagetest::HoldingQueue().Next();
     ASSERT_NE(queued, nullptr);
     EXPECT_EQ(queued->PrintType_Get(), EPrintType::Pattern_OnePassLine);
@@ -186,7 +186,7 @@ TEST_F(OnePassLine, RefusedStoreKeepsTheBoxAsTyped)
 
 TEST_F(OnePassLine, TreeGeometryAndShot)
 {
-    EXPECT_UI_TREE_GOLDEN("Cali_OnePassLine_Control", [](DuiLib::CPaintManagerUI& pm) { return Make(&pm); });
+    EXPECT_UI_TREE_GOLDEN("Cali_OnePassLine_Control", [](DuiLib::CPaintManagerUI& pm) { return OnePassLine_Make(&pm); });
     Open();
     UiTestKit::pump();
     UiTestKit::expectGeometryValid(m_window.root());

@@ -34,21 +34,21 @@ namespace
 {
 using SLineParam = SOnePass_VHeadPos::SLineParam;
 
-CSerialize_CaliConfig_OnePassLine StoredConfig()
+CSerialize_CaliConfig_OnePassLine VHeadPos_StoredConfig()
 {
     CSerialize_CaliConfig_OnePassLine fresh;
     EXPECT_TRUE(fresh.Load());
     return fresh;
 }
 
-double StoredOffset(int unitId)
+double VHeadPos_StoredOffset(int unitId)
 {
     CSerialize_CaliInfo_Vertical fresh;
     EXPECT_TRUE(fresh.Load());
     return fresh.YOffset_Positive_mm_Get(unitId);
 }
 
-void Image_Store(void (*change)(SOnePass_VHeadPos::SImageParam&))
+void VHeadPos_ImageStore(void (*change)(SOnePass_VHeadPos::SImageParam&))
 {
     SOnePass_VHeadPos record = GC_Helper::CaliConfig_OnePassLine().onePass_vHeadPos();
     change(record.imageParam());
@@ -74,7 +74,7 @@ std::vector<SHeadLayoutInfo> Layout_3x3()
     return units;
 }
 
-Cali_OnePass_VHeadPos_Control* Make(DuiLib::CPaintManagerUI* pm)
+Cali_OnePass_VHeadPos_Control* VHeadPos_Make(DuiLib::CPaintManagerUI* pm)
 {
     // The owner's sequence; the results are not looked at.
     auto* page = new Cali_OnePass_VHeadPos_Control(pm);
@@ -111,7 +111,7 @@ protected:
     }
     Cali_OnePass_VHeadPos_Control* Open()
     {
-        m_page = Make(m_window.pmp());
+        m_page = VHeadPos_Make(m_window.pmp());
         m_window.add(m_page);
         m_window.show();
         return m_page;
@@ -174,9 +174,9 @@ TEST_F(VHeadPos, OnlyCorrectionsAboveTheThresholdMoveHeadB)
     ASSERT_TRUE(UiTestKit::click(m_page->applyButton()));
     // Head B of line 2 is head 1: units 8 and 10.
     for (int unit : {8, 10})
-        EXPECT_NEAR(StoredOffset(unit), 0.02, 1e-6) << unit;
+        EXPECT_NEAR(VHeadPos_StoredOffset(unit), 0.02, 1e-6) << unit;
     for (int unit : {1, 2, 3, 4, 5, 6, 7, 9})
-        EXPECT_EQ(StoredOffset(unit), 0.0) << unit;
+        EXPECT_EQ(VHeadPos_StoredOffset(unit), 0.0) << unit;
     EXPECT_EQ(Values(), (std::vector<std::wstring>(3, L"0.00")));
     EXPECT_EQ(Titles()[2], L"L2H0-L2H1(15.02)");
     EXPECT_EQ(pagetest::HoldingQueue().Next(), nullptr);
@@ -184,28 +184,28 @@ TEST_F(VHeadPos, OnlyCorrectionsAboveTheThresholdMoveHeadB)
 
 TEST_F(VHeadPos, LineWidthsAreCheckedAgainstTheOtherBox)
 {
-    Image_Store([](SOnePass_VHeadPos::SImageParam& image) {
+    VHeadPos_ImageStore([](SOnePass_VHeadPos::SImageParam& image) {
         image.lineWidth_mm = 2.0f;
         image.lineIntersectWidth_mm = 1.0f;
     });
     Open();
     // Row 3 below row 4's current (typed, not yet stored) value.
     ASSERT_TRUE(UiTestKit::typeAndLeave(m_page->lineIntersectWidthEdit(), L"1.50"));
-    ASSERT_EQ(StoredConfig().onePass_vHeadPos().imageParam().lineIntersectWidth_mm, 1.5f);
+    ASSERT_EQ(VHeadPos_StoredConfig().onePass_vHeadPos().imageParam().lineIntersectWidth_mm, 1.5f);
     AnswerBox();
     ASSERT_TRUE(UiTestKit::typeAndLeave(m_page->lineWidthEdit(), L"1.40"));
     EXPECT_EQ(m_boxes, std::vector<std::wstring>{L"S155"});
     EXPECT_EQ(m_page->lineWidthEdit()->GetText().str(), L"2.00");
-    EXPECT_EQ(StoredConfig().onePass_vHeadPos().imageParam().lineWidth_mm, 2.0f);
+    EXPECT_EQ(VHeadPos_StoredConfig().onePass_vHeadPos().imageParam().lineWidth_mm, 2.0f);
     // Row 4 above row 3: refused the same way.
     AnswerBox();
     ASSERT_TRUE(UiTestKit::typeAndLeave(m_page->lineIntersectWidthEdit(), L"2.10"));
     EXPECT_EQ(m_boxes.size(), 2u);
     EXPECT_EQ(m_page->lineIntersectWidthEdit()->GetText().str(), L"1.50");
-    EXPECT_EQ(StoredConfig().onePass_vHeadPos().imageParam().lineIntersectWidth_mm, 1.5f);
+    EXPECT_EQ(VHeadPos_StoredConfig().onePass_vHeadPos().imageParam().lineIntersectWidth_mm, 1.5f);
     // Equal is accepted.
     ASSERT_TRUE(UiTestKit::typeAndLeave(m_page->lineIntersectWidthEdit(), L"2.00"));
-    EXPECT_EQ(StoredConfig().onePass_vHeadPos().imageParam().lineIntersectWidth_mm, 2.0f);
+    EXPECT_EQ(VHeadPos_StoredConfig().onePass_vHeadPos().imageParam().lineIntersectWidth_mm, 2.0f);
     EXPECT_EQ(m_boxes.size(), 2u);
 }
 
@@ -213,13 +213,13 @@ TEST_F(VHeadPos, AnotherHeadStoresEveryLineAndRenamesTheTitles)
 {
     Open();
     ASSERT_TRUE(calipagetest::Pick(m_page->rows()[1].headB_Control, 2));
-    const CSerialize_CaliConfig_OnePassLine stored = StoredConfig();
+    const CSerialize_CaliConfig_OnePassLine stored = VHeadPos_StoredConfig();
     EXPECT_EQ(stored.onePass_vHeadPos().lineParam_list(),
               (std::vector<SLineParam>{{0, 0, 1}, {1, 0, 2}, {2, 0, 1}}));
     EXPECT_EQ(Titles(), (std::vector<std::wstring>{L"L0H0-L0H1(3.00)", L"L1H0-L1H2(10.00)", L"L2H0-L2H1(15.00)"}));
     // A fresh page reads the stored heads.
     UiTestKit::HostWindow window;
-    auto* again = Make(window.pmp());
+    auto* again = VHeadPos_Make(window.pmp());
     window.add(again);
     EXPECT_EQ(DUI_Helper::comboBox_2_int32(again->rows()[1].headB_Control, -1), 2);
 }
@@ -241,7 +241,7 @@ TEST_F(VHeadPos, LayoutWithoutLinesStillPrints)
 
 TEST_F(VHeadPos, StoredValuesShownAndCommitted)
 {
-    Image_Store([](SOnePass_VHeadPos::SImageParam& image) {
+    VHeadPos_ImageStore([](SOnePass_VHeadPos::SImageParam& image) {
         image.scanMode_x = static_cast<EScanMode_X>(3);
         image.fontSize_pixel = 12.9f;
     });
@@ -250,15 +250,15 @@ TEST_F(VHeadPos, StoredValuesShownAndCommitted)
     EXPECT_EQ(m_page->fontSizeEdit()->GetText().str(), L"12");
     // Left as shown: the stored 12.9 stays.
     ASSERT_TRUE(UiTestKit::typeAndLeave(m_page->fontSizeEdit(), L"12"));
-    EXPECT_EQ(StoredConfig().onePass_vHeadPos().imageParam().fontSize_pixel, 12.9f);
+    EXPECT_EQ(VHeadPos_StoredConfig().onePass_vHeadPos().imageParam().fontSize_pixel, 12.9f);
     ASSERT_TRUE(UiTestKit::typeAndLeave(m_page->fontSizeEdit(), L"14"));
-    EXPECT_EQ(StoredConfig().onePass_vHeadPos().imageParam().fontSize_pixel, 14.0f);
+    EXPECT_EQ(VHeadPos_StoredConfig().onePass_vHeadPos().imageParam().fontSize_pixel, 14.0f);
     ASSERT_TRUE(UiTestKit::typeAndLeave(m_page->lineCountEdit(), L"9"));
     ASSERT_TRUE(UiTestKit::typeAndLeave(m_page->imageCountEdit(), L"4"));
     ASSERT_TRUE(UiTestKit::typeAndLeave(m_page->lineIntervalEdit(), L"3.5"));
     ASSERT_TRUE(UiTestKit::typeAndLeave(m_page->imageIntervalEdit(), L"12.25"));
     ASSERT_TRUE(calipagetest::Pick(m_page->scanModeCombo(), 1));
-    const SOnePass_VHeadPos::SImageParam image = StoredConfig().onePass_vHeadPos().imageParam();
+    const SOnePass_VHeadPos::SImageParam image = VHeadPos_StoredConfig().onePass_vHeadPos().imageParam();
     EXPECT_EQ(image.lineCount, 9);
     EXPECT_EQ(image.imageCount, 4);
     EXPECT_EQ(image.lineInterval_ver_mm, 3.5f);
@@ -271,9 +271,9 @@ TEST_F(VHeadPos, DoubleClickSetsTheSwitchInMemoryOnly)
     Open();
     ASSERT_TRUE(UiTestKit::doubleClick(m_page->rows()[0].title_Label));
     EXPECT_TRUE(GC_Helper::CaliConfig_OnePassLine().onePass_vHeadPos().imageParam().doubleClick_flag);
-    EXPECT_FALSE(StoredConfig().onePass_vHeadPos().imageParam().doubleClick_flag);
+    EXPECT_FALSE(VHeadPos_StoredConfig().onePass_vHeadPos().imageParam().doubleClick_flag);
     ASSERT_TRUE(UiTestKit::typeAndLeave(m_page->lineCountEdit(), L"6"));
-    EXPECT_TRUE(StoredConfig().onePass_vHeadPos().imageParam().doubleClick_flag);
+    EXPECT_TRUE(VHeadPos_StoredConfig().onePass_vHeadPos().imageParam().doubleClick_flag);
 }
 
 TEST_F(VHeadPos, LineWhoseUnitTheCarriageLacksStopsTheBuild)
@@ -301,7 +301,7 @@ TEST_F(VHeadPos, CheckBoxFollowsTheColourPositionOption)
         SCOPED_TRACE(visible);
         ApplyOption_Store(visible);
         UiTestKit::HostWindow window;
-        auto* page = Make(window.pmp());
+        auto* page = VHeadPos_Make(window.pmp());
         window.add(page);
         ASSERT_EQ(page->checkBox() != nullptr, visible);
         if (visible)
@@ -324,17 +324,17 @@ TEST_F(VHeadPos, RefusedMoveLeavesOnlyTheRowsNotAppliedToApplyAgain)
     settingstest::CErrorLogMark log;
     ASSERT_TRUE(UiTestKit::click(m_page->applyButton()));
     EXPECT_TRUE(log.Has("failure")) << log.Text();
-    EXPECT_EQ(StoredOffset(2), 0.5);
-    EXPECT_EQ(StoredOffset(5), 0.0);
-    EXPECT_EQ(StoredOffset(8), 0.0);
+    EXPECT_EQ(VHeadPos_StoredOffset(2), 0.5);
+    EXPECT_EQ(VHeadPos_StoredOffset(5), 0.0);
+    EXPECT_EQ(VHeadPos_StoredOffset(8), 0.0);
     EXPECT_EQ(Values(), (std::vector<std::wstring>{L"0.00", L"0.25", L"-0.75"}));
 
     ASSERT_TRUE(GC_Helper::HeadLayout().ItemInfo_list_Set(Layout_3x3(), false));
     ASSERT_TRUE(UiTestKit::click(m_page->applyButton()));
-    EXPECT_EQ(StoredOffset(2), 0.5);
-    EXPECT_EQ(StoredOffset(5), 0.25);
-    EXPECT_EQ(StoredOffset(8), -0.75);
-    EXPECT_EQ(StoredOffset(10), -0.75);
+    EXPECT_EQ(VHeadPos_StoredOffset(2), 0.5);
+    EXPECT_EQ(VHeadPos_StoredOffset(5), 0.25);
+    EXPECT_EQ(VHeadPos_StoredOffset(8), -0.75);
+    EXPECT_EQ(VHeadPos_StoredOffset(10), -0.75);
     EXPECT_EQ(Values(), (std::vector<std::wstring>(3, L"0.00")));
     EXPECT_EQ(Titles(), (std::vector<std::wstring>{L"L0H0-L0H1(3.50)", L"L1H0-L1H1(9.25)", L"L2H0-L2H1(14.25)"}));
 }
@@ -346,9 +346,9 @@ TEST_F(VHeadPos, TreeGeometryAndShots)
         SCOPED_TRACE(box);
         ApplyOption_Store(box);
         const std::string state = box ? "checkBox" : "threeLines";
-        EXPECT_UI_TREE_GOLDEN("Cali_OnePass_VHeadPos_Control_" + state, [](DuiLib::CPaintManagerUI& pm) { return Make(&pm); });
+        EXPECT_UI_TREE_GOLDEN("Cali_OnePass_VHeadPos_Control_" + state, [](DuiLib::CPaintManagerUI& pm) { return VHeadPos_Make(&pm); });
         UiTestKit::HostWindow window{1200, 800};
-        auto* page = Make(window.pmp());
+        auto* page = VHeadPos_Make(window.pmp());
         window.add(page);
         window.show();
         UiTestKit::pump();
