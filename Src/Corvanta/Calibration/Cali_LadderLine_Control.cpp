@@ -4,6 +4,7 @@
 #include "CC_LocalString.h"
 #include "CSerialize_CaliConfig_LineLocation.h"
 #include "CSerialize_ColorGroup.h"
+#include "CaliHeadAlign_Common.h"
 #include "CaliPageFrame.h"
 #include "ComboUI_Custom.h"
 #include "DUI_Helper.h"
@@ -37,14 +38,14 @@ bool Cali_LadderLine_Control::Initialize_Control()
     KLOG_SCOPE();
     const CSerialize_LocalString& strings = CC_LocalString();
     const SLadderLineImage& image = GC_Helper::CaliConfig_LineLocation().LadderLineImage();
-    m_printDir_Label = DUI_Helper::label_create(m_pm, strings.StringConnect({389}), true);
+    m_printDir_Label = CaliHeadAlign_Common::Label_create(m_pm, strings.StringConnect({389}));
     m_printDir_Control = ComboUI_Custom::create_instance_int(
         m_pm, {{1, Enum_2_String::from_EScanMode_X(EScanMode_X(1))}, {2, Enum_2_String::from_EScanMode_X(EScanMode_X(2))}});
     // A stored direction without an item leaves the combo without selection.
     ComboUI_Custom::select_int(image.printDir, m_printDir_Control);
     if (!Initialize_Control_BaseColorIndex())
         return Failure("base colour row");
-    m_nozzleLineWidth_Label = DUI_Helper::label_create(m_pm, GeneralUnitHelper::AddCurrentUnitAbbreviation_copy(strings.StringConnect({293, 499})), true);
+    m_nozzleLineWidth_Label = CaliHeadAlign_Common::Label_create(m_pm, GeneralUnitHelper::AddCurrentUnitAbbreviation_copy(strings.StringConnect({293, 499})));
     m_nozzleLineWidth_Control = EditUI_Custom::create_instance(m_pm);
     m_shown_width = EditShownValue(m_nozzleLineWidth_Control, EditShownValue::Form_Length(2));
     m_shown_width.show_float(image.nozzleLineWidth_mm);
@@ -56,7 +57,7 @@ bool Cali_LadderLine_Control::Initialize_Control_BaseColorIndex()
 {
     KLOG_SCOPE();
     const CSerialize_LocalString& strings = CC_LocalString();
-    m_baseColorIndex_Label = DUI_Helper::label_create(m_pm, strings.StringConnect({33, 67}) + L"(" + strings.StringResource(67) + L")", true);
+    m_baseColorIndex_Label = CaliHeadAlign_Common::Label_create(m_pm, strings.StringConnect({33, 67}) + L"(" + strings.StringResource(67) + L")");
     CColorGroupInfo group;
     if (!GC_Helper::Pattern_ColorGroupInfo(group))
         return Failure("pattern colour group");

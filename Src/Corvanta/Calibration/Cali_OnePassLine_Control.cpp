@@ -5,6 +5,7 @@
 #include "ButtonUI_Custom.h"
 #include "CC_LocalString.h"
 #include "CSerialize_CaliConfig_OnePassLine.h"
+#include "CaliHeadAlign_Common.h"
 #include "CaliPageFrame.h"
 #include "Cali_Horizon_Setting_Control.h"
 #include "ComboUI_Custom.h"
@@ -36,17 +37,17 @@ bool Cali_OnePassLine_Control::Initialize_Control()
     if (!Initialize_Control_scanMode())
         return Failure("scan mode row");
     const SOnePassLineImage& image = GC_Helper::CaliConfig_OnePassLine().OnePassLineImage();
-    m_blockWidth_cur_Label = DUI_Helper::label_create(m_pm, GeneralUnitHelper::AddCurrentUnitAbbreviation_copy(strings.StringConnect({41, 499})), true);
+    m_blockWidth_cur_Label = CaliHeadAlign_Common::Label_create(m_pm, GeneralUnitHelper::AddCurrentUnitAbbreviation_copy(strings.StringConnect({41, 499})));
     m_blockWidth_cur_Control = EditUI_Custom::create_instance(m_pm);
     m_shown_blockWidth = EditShownValue(m_blockWidth_cur_Control, EditShownValue::Form_Length(2));
     m_shown_blockWidth.show_float(image.blockWidth_mm);
-    m_interval_cur_Label = DUI_Helper::label_create(m_pm, GeneralUnitHelper::AddCurrentUnitAbbreviation_copy(strings.StringResource(226)), true);
+    m_interval_cur_Label = CaliHeadAlign_Common::Label_create(m_pm, GeneralUnitHelper::AddCurrentUnitAbbreviation_copy(strings.StringResource(226)));
     m_interval_cur_Control = EditUI_Custom::create_instance(m_pm);
     m_shown_interval = EditShownValue(m_interval_cur_Control, EditShownValue::Form_Length(2));
     m_shown_interval.show_float(image.interval_mm);
     std::wstring fontLabel = strings.StringConnect({168, 403});
     GeneralUnitHelper::AddCertainUnitAbbreviation(EGeneralUnit::Pixel, fontLabel);
-    m_fontSizeOfTitle_Label = DUI_Helper::label_create(m_pm, fontLabel, true);
+    m_fontSizeOfTitle_Label = CaliHeadAlign_Common::Label_create(m_pm, fontLabel);
     m_fontSizeOfTitle_Control = EditUI_Custom::create_instance(m_pm);
     m_shown_fontSize = EditShownValue(m_fontSizeOfTitle_Control, EditShownValue::Form_Plain(2));
     m_shown_fontSize.show_float(image.fontSizeOfTitle);
@@ -56,7 +57,7 @@ bool Cali_OnePassLine_Control::Initialize_Control()
 
 bool Cali_OnePassLine_Control::Initialize_Control_scanMode()
 {
-    m_scanMode_x_Label = DUI_Helper::label_create(m_pm, CC_LocalString().StringResource(389), true);
+    m_scanMode_x_Label = CaliHeadAlign_Common::Label_create(m_pm, CC_LocalString().StringResource(389));
     m_scanMode_x_Control = ComboUI_Custom::create_instance_int(
         m_pm, {{1, Enum_2_String::from_EScanMode_X(EScanMode_X(1))}, {2, Enum_2_String::from_EScanMode_X(EScanMode_X(2))}});
     // A stored mode without an item leaves the box without selection.

@@ -10,6 +10,7 @@
 #include "CSerialize_CaliConfig_LineLocation.h"
 #include "CSerialize_CaliInfo_Vertical.h"
 #include "CSerialize_CartUnit.h"
+#include "CaliHeadAlign_Common.h"
 #include "CaliPageFrame.h"
 #include "CheckBoxUI_Custom.h"
 #include "ComboUI_Custom.h"
@@ -44,7 +45,7 @@ bool Cali_OnePass_VHeadPos_Control::Initialize_Control()
         return Failure("scan mode row");
     const CSerialize_LocalString& strings = CC_LocalString();
     const SImageParam& image = GC_Helper::CaliConfig_OnePassLine().onePass_vHeadPos().imageParam();
-    const auto label = [this](const std::wstring& text) { return DUI_Helper::label_create(m_pm, text, true); };
+    const auto label = [this](const std::wstring& text) { return CaliHeadAlign_Common::Label_create(m_pm, text); };
     const auto edit = [this](EditUI_Custom*& box, EditShownValue& shown, EditShownValue::SForm form) {
         box = EditUI_Custom::create_instance(m_pm);
         shown = EditShownValue(box, form);
@@ -84,7 +85,7 @@ bool Cali_OnePass_VHeadPos_Control::Initialize_Control()
 
 bool Cali_OnePass_VHeadPos_Control::Initialize_Control_scanMode()
 {
-    m_scanMode_x_Label = DUI_Helper::label_create(m_pm, CC_LocalString().StringResource(389), true);
+    m_scanMode_x_Label = CaliHeadAlign_Common::Label_create(m_pm, CC_LocalString().StringResource(389));
     m_scanMode_x_Control = ComboUI_Custom::create_instance_int(
         m_pm, {{1, Enum_2_String::from_EScanMode_X(EScanMode_X(1))}, {2, Enum_2_String::from_EScanMode_X(EScanMode_X(2))}});
     // A stored mode without an item leaves the box without selection.
@@ -106,10 +107,10 @@ bool Cali_OnePass_VHeadPos_Control::Initialize_Control_itemParam_list()
         std::vector<std::pair<int, std::wstring>> heads;
         if (!HeadIndex_vs_ColorName_list_get(line, heads))
             return Failure("head names of line " + std::to_string(line));
-        row.headA_Label = DUI_Helper::label_create(m_pm, strings.StringResource(420), true);
+        row.headA_Label = CaliHeadAlign_Common::Label_create(m_pm, strings.StringResource(420));
         row.headA_Control = ComboUI_Custom::create_instance_int(m_pm, heads);
         DUI_Helper::int32_2_comboBox(row.lineParam.headIndex_A, row.headA_Control);
-        row.headB_Label = DUI_Helper::label_create(m_pm, strings.StringResource(51), true);
+        row.headB_Label = CaliHeadAlign_Common::Label_create(m_pm, strings.StringResource(51));
         row.headB_Control = ComboUI_Custom::create_instance_int(m_pm, heads);
         DUI_Helper::int32_2_comboBox(row.lineParam.headIndex_B, row.headB_Control);
         std::wstring title;
@@ -121,8 +122,8 @@ bool Cali_OnePass_VHeadPos_Control::Initialize_Control_itemParam_list()
                 delete control;
             return Failure("title of line " + std::to_string(line));
         }
-        row.title_Label = DUI_Helper::label_create(m_pm, title, true);
-        row.value_Label = DUI_Helper::label_create(m_pm, strings.StringConnect({51, 485}), true);
+        row.title_Label = CaliHeadAlign_Common::Label_create(m_pm, title);
+        row.value_Label = CaliHeadAlign_Common::Label_create(m_pm, strings.StringConnect({51, 485}));
         row.value_Control = EditUI_Custom::create_instance(m_pm);
         EditUI_Custom::float_2_EditUI(0.0f, row.value_Control, 2);
         m_itemParam_list.push_back(row);
@@ -243,13 +244,17 @@ bool Cali_OnePass_VHeadPos_Control::Initialize_Layout_main()
     m_layout_main->AddData(m_layout_itemParam, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Center, true, false);
     m_layout_main->AddData(m_checkBox_colorPosition, GridLayoutHAlignment_Left, GridLayoutVAlignment_Fill, false, false);
 
-    m_layout_button = new GridLayoutUI(2);
-    m_layout_button->SetChildPadding(8);
-    m_layout_button->AddData(m_button_Apply, GridLayoutHAlignment_Right, GridLayoutVAlignment_Fill, true, false);
-    m_layout_button->AddData(m_button_Print, GridLayoutHAlignment_Right, GridLayoutVAlignment_Fill, true, false);
-    m_layout_button->ColumnCount(std::max(1, m_layout_button->DataCount()));
-    DUI_Helper::set_fixed_size(m_layout_button, m_layout_button->PreferredContainerSize());
-    m_layout_main->AddData(m_layout_button, GridLayoutHAlignment_Right, GridLayoutVAlignment_Fill, false, false);
+    // A build that stopped before the buttons leaves no empty button row.
+    if (m_button_Apply || m_button_Print)
+    {
+        m_layout_button = new GridLayoutUI(2);
+        m_layout_button->SetChildPadding(8);
+        m_layout_button->AddData(m_button_Apply, GridLayoutHAlignment_Right, GridLayoutVAlignment_Fill, true, false);
+        m_layout_button->AddData(m_button_Print, GridLayoutHAlignment_Right, GridLayoutVAlignment_Fill, true, false);
+        m_layout_button->ColumnCount(std::max(1, m_layout_button->DataCount()));
+        DUI_Helper::set_fixed_size(m_layout_button, m_layout_button->PreferredContainerSize());
+        m_layout_main->AddData(m_layout_button, GridLayoutHAlignment_Right, GridLayoutVAlignment_Fill, false, false);
+    }
     DUI_Helper::set_fixed_size(m_layout_main, m_layout_main->PreferredContainerSize());
     return true;
 }
