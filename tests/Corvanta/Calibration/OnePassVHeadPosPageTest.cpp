@@ -276,22 +276,40 @@ TEST_F(VHeadPos, DoubleClickSetsTheSwitchInMemoryOnly)
     EXPECT_TRUE(VHeadPos_StoredConfig().onePass_vHeadPos().imageParam().doubleClick_flag);
 }
 
-TEST_F(VHeadPos, LineWhoseUnitTheCarriageLacksStopsTheBuild)
+// Line 1 cannot be named: its head 1's unit is missing from the carriage (no colour) or its head
+// 0's unit has no label (no title); either way the build stops after line 0.
+TEST_F(VHeadPos, LineThatCannotBeNamedStopsTheBuild)
 {
-    std::vector<SCartUnit> carriage = GC_Helper::CartUnit().ItemInfo_list();
-    std::erase_if(carriage, [](const SCartUnit& unit) { return unit.unitId == 5; });
-    ASSERT_TRUE(GC_Helper::CartUnit().ItemInfo_list_Set(carriage, false));
-    ApplyOption_Store(true);
-    settingstest::CErrorLogMark log;
-    Open();
-    EXPECT_TRUE(log.Has("failure")) << log.Text();
-    ASSERT_EQ(m_page->rows().size(), 1u);
-    EXPECT_EQ(m_page->rows()[0].lineParam.lineIndex, 0);
-    EXPECT_EQ(m_page->checkBox(), nullptr);
-    EXPECT_EQ(m_page->applyButton(), nullptr);
-    EXPECT_EQ(m_page->printButton(), nullptr);
-    UiTestKit::pump();
-    UiTestKit::expectGeometryValid(m_window.root());
+    for (const bool carriage : {true, false})
+    {
+        SCOPED_TRACE(carriage ? "unit missing from the carriage" : "unit without a label");
+        const std::vector<SCartUnit> allUnits = GC_Helper::CartUnit().ItemInfo_list();
+        const std::vector<SActualHeadUnit> allLabels = GC_Helper::ActualHeadLayout().ItemInfo_list();
+        std::vector<SCartUnit> units = allUnits;
+        std::vector<SActualHeadUnit> labels = allLabels;
+        if (carriage)
+            std::erase_if(units, [](const SCartUnit& unit) { return unit.unitId == 5; });
+        else
+            std::erase_if(labels, [](const SActualHeadUnit& unit) { return unit.unitId == 4; });
+        ASSERT_TRUE(GC_Helper::CartUnit().ItemInfo_list_Set(units, false));
+        ASSERT_TRUE(GC_Helper::ActualHeadLayout().ItemInfo_list_Set(labels, false));
+        ApplyOption_Store(true);
+        settingstest::CErrorLogMark log;
+        UiTestKit::HostWindow window{1200, 800};
+        auto* page = VHeadPos_Make(window.pmp());
+        window.add(page);
+        window.show();
+        EXPECT_TRUE(log.Has("failure")) << log.Text();
+        ASSERT_EQ(page->rows().size(), 1u);
+        EXPECT_EQ(page->rows()[0].lineParam.lineIndex, 0);
+        EXPECT_EQ(page->checkBox(), nullptr);
+        EXPECT_EQ(page->applyButton(), nullptr);
+        EXPECT_EQ(page->printButton(), nullptr);
+        UiTestKit::pump();
+        UiTestKit::expectGeometryValid(window.root());
+        ASSERT_TRUE(GC_Helper::CartUnit().ItemInfo_list_Set(allUnits, false));
+        ASSERT_TRUE(GC_Helper::ActualHeadLayout().ItemInfo_list_Set(allLabels, false));
+    }
 }
 
 TEST_F(VHeadPos, CheckBoxFollowsTheColourPositionOption)
