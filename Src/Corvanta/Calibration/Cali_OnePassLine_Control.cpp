@@ -1,6 +1,7 @@
 #include "Cali_OnePassLine_Control.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "ButtonUI_Custom.h"
 #include "CC_LocalString.h"
@@ -111,43 +112,49 @@ bool Cali_OnePassLine_Control::Initialize_Layout_main()
     return true;
 }
 
-bool Cali_OnePassLine_Control::Store_All(const char* what, bool scanMode)
+bool Cali_OnePassLine_Control::Image_Store(const char* what, const std::function<void(SOnePassLineImage&)>& change)
 {
     KLOG_SCOPE();
+    // Each store starts from the stored record and changes its own field: a value another page
+    // stored meanwhile stays as it was stored.
     CSerialize_CaliConfig_OnePassLine& config = GC_Helper::CaliConfig_OnePassLine();
     SOnePassLineImage copy = config.OnePassLineImage();
-    if (scanMode)
-        copy.scanMode_x = static_cast<EScanMode_X>(ComboUI_Custom::selected_int(m_scanMode_x_Control));
-    // An edit still showing its text stands for the exact stored value; a changed one is converted.
-    copy.blockWidth_mm = m_shown_blockWidth.float_get(0.0f);
-    copy.interval_mm = m_shown_interval.float_get(0.0f);
-    copy.fontSizeOfTitle = m_shown_fontSize.float_get(0.0f);
+    change(copy);
     if (!config.OnePassLineImage_Set(copy, true))
         return Failure(std::string("store the ") + what);
-    m_shown_blockWidth.accept_float(copy.blockWidth_mm);
-    m_shown_interval.accept_float(copy.interval_mm);
-    m_shown_fontSize.accept_float(copy.fontSizeOfTitle);
+    return true;
+}
+
+bool Cali_OnePassLine_Control::Value_Store(const char* what, float SOnePassLineImage::*field, EditShownValue& shown)
+{
+    // A changed text is converted from the shown unit.
+    const float value = shown.float_get(0.0f);
+    if (!Image_Store(what, [field, value](SOnePassLineImage& image) { image.*field = value; }))
+        return false;
+    shown.accept_float(value);
     return true;
 }
 
 bool Cali_OnePassLine_Control::m_scanMode_x_Control_SelectChanged()
 {
-    return Store_All("scan mode", true);
+    const int mode = ComboUI_Custom::selected_int(m_scanMode_x_Control);
+    return Image_Store("scan mode", [mode](SOnePassLineImage& image) { image.scanMode_x = static_cast<EScanMode_X>(mode); });
 }
 
 bool Cali_OnePassLine_Control::m_blockWidth_cur_Control_KillFocus()
 {
-    return Store_All("block width", false);
+    return Value_Store("block width", &SOnePassLineImage::blockWidth_mm, m_shown_blockWidth);
 }
 
 bool Cali_OnePassLine_Control::m_interval_cur_Control_KillFocus()
 {
-    return Store_All("interval", false);
+    return Value_Store("interval", &SOnePassLineImage::interval_mm, m_shown_interval);
 }
 
 bool Cali_OnePassLine_Control::m_fontSizeOfTitle_Control_KillFocus()
 {
-    return Store_All("title font size", false);
+    // Plain form: the number as typed, no unit conversion.
+    return Value_Store("title font size", &SOnePassLineImage::fontSizeOfTitle, m_shown_fontSize);
 }
 
 void Cali_OnePassLine_Control::Notify(DuiLib::TNotifyUI& msg)

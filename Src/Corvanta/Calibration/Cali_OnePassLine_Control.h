@@ -3,6 +3,8 @@
 // interval and title font size; each value is stored, and the file written, as its box is left or a
 // mode is picked; Print queues pattern 22 with what is stored. A double click that reaches the page
 // sets the pattern's switch in memory.
+#include <functional>
+
 #include "EditShownValue.h"
 #include "ICustomNotifier.h"
 #include "UIContainer.h"
@@ -16,6 +18,7 @@ class Cali_Horizon_Setting_Control;
 class ComboUI_Custom;
 class EditUI_Custom;
 class GridLayoutUI;
+struct SOnePassLineImage;
 
 class Cali_OnePassLine_Control : public DuiLib::CHorizontalLayoutUI, public DuiLib::INotifyUI, public ICustomNotifier
 {
@@ -46,9 +49,10 @@ public:
 private:
     bool Initialize_Control_scanMode();
     bool Initialize_Layout_main();
-    // Every shown value as it stands (an edit left as shown: its exact stored value; the scan mode
-    // only when picked), with the save flag.
-    bool Store_All(const char* what, bool scanMode);
+    // The stored record with one field changed, saved.
+    bool Image_Store(const char* what, const std::function<void(SOnePassLineImage&)>& change);
+    // An edit's value (in mm for a length; as typed for the plain title size) into its field.
+    bool Value_Store(const char* what, float SOnePassLineImage::*field, EditShownValue& shown);
 
     DuiLib::CPaintManagerUI* m_pm;
     Cali_Horizon_Setting_Control* m_setting_Control = nullptr;
