@@ -259,7 +259,9 @@ std::vector<SGuardClass> Classes_Get()
         Guard<CSerialize_CaliConfig_OnePassLine>(
             "CaliConfig_OnePassLine.xml",
             "<Items><SOnePassLineItem><unitId>1</unitId><enable>true</enable><spitIndex>2</spitIndex>"
-            "</SOnePassLineItem></Items>"),
+            "</SOnePassLineItem></Items>"
+            "<OnePass_VHeadPos><Lines><SLineParam><lineIndex>0</lineIndex><headIndex_A>0</headIndex_A>"
+            "<headIndex_B>1</headIndex_B></SLineParam></Lines></OnePass_VHeadPos>"),
         Guard<CSerialize_CaliConfig_Pattern>("CaliConfig_Pattern.xml"),
         Guard<CSerialize_CaliConfig_Step>("CaliConfig_Step.xml"),
         Guard<CSerialize_CaliInfo_Horizon>(
