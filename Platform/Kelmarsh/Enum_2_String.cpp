@@ -3,6 +3,7 @@
 // The enums' own headers with their names tables (read here without linking their libraries).
 #include "BandEnums.h"
 #include "EDirectionGeneral.h"
+#include "EDualTubeSensorMode.h"
 #include "EAxisPosition.h"
 #include "ECheckNozzleUIMode.h"
 #include "EColorBarShowMode.h"
@@ -11,6 +12,7 @@
 #include "EFallowmere.h"
 #include "EOverlapFeatherMode.h"
 #include "EPrintSpeedMode.h"
+#include "PWCParam_Base.h"
 #include "EnumHelper.h"
 #include "SMotorParam.h"
 
@@ -208,4 +210,14 @@ std::wstring Enum_2_String::from_ECaliHorizonSubType(ECaliHorizonSubType value)
     static constexpr const char* names[] = {"None",         "Unit L->R",     "Unit R->L", "Head L->R",
                                             "Head R->L",    "Bidirectional", "Verify"};
     return EnumNames_Of(static_cast<int32_t>(value), names);
+}
+
+std::wstring Enum_2_String::from_EPwcCleanType(EPwcCleanType value)
+{
+    return EnumHelper::Enum2WString_Eng(value);
+}
+
+std::wstring Enum_2_String::from_EDualTubeSensorMode(EDualTubeSensorMode value)
+{
+    return EnumHelper::Enum2WString_Eng(value);
 }

@@ -33,6 +33,8 @@ enum class EJobTaskRemove : int32_t;
 enum class EXPrintStartPosition_Mode : int32_t;
 enum class EPwcOperationType : int32_t;
 enum class ECaliHorizonSubType : int32_t;
+enum class EPwcCleanType : int32_t;
+enum class EDualTubeSensorMode : int32_t;
 
 class Enum_2_String
 {
@@ -69,4 +71,6 @@ public:
     static std::wstring from_EPWCOperationType(EPwcOperationType value);
     // The horizontal calibration chooser's short text of sub-types 1 to 6; any other gives "None".
     static std::wstring from_ECaliHorizonSubType(ECaliHorizonSubType value);
+    static std::wstring from_EPwcCleanType(EPwcCleanType value);
+    static std::wstring from_EDualTubeSensorMode(EDualTubeSensorMode value);
 };

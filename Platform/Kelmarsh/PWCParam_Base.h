@@ -5,6 +5,8 @@
 #include <memory>
 #include <typeinfo>
 
+#include "EnumHelper.h"
+
 // Which group of configured cleaning programmes a run takes its programme from.
 enum class EPwcCleanType : int32_t
 {
@@ -12,6 +14,12 @@ enum class EPwcCleanType : int32_t
     Operator_1 = 1,
     Operator_2 = 2,
     Auto = 3, // programmes that run without the operator
+};
+
+template <>
+struct EnumHelper::EnumNameTable<EPwcCleanType>
+{
+    static constexpr const char* Names[] = {"None", "Operator_1", "Operator_2", "Auto"};
 };
 
 // The step kinds of a cleaning programme; each has one record class.

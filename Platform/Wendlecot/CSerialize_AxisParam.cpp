@@ -3,7 +3,9 @@
 #include <boost/property_tree/ptree.hpp>
 
 #include "CSerialize_AxisPrint.h"
+#include "CCustomBoostLog.h"
 #include "GC_Helper.h"
+#include "WendlecotXmlText.h"
 
 namespace pt = boost::property_tree;
 
@@ -104,6 +106,15 @@ bool CSerialize_AxisParam::Root_Write(pt::ptree& root) const
     root.add("AxisCommon_y.decimals", m_y.decimals);
     root.add("AxisCommon_z.initPos_pulse", m_z.initPos_pulse);
     root.add("AxisCommon_z.decimals", m_z.decimals);
+    root.add("AxisCommon_z.measureH_style", static_cast<int32_t>(m_z.measureH_style));
+    root.add("AxisCommon_z.measureH_moveToPoint", m_z.measureH_moveToPoint);
+    root.add("AxisCommon_z.measureH_x_mm", m_z.measureH_x_mm);
+    root.add("AxisCommon_z.measureH_y_mm", m_z.measureH_y_mm);
+    root.add("AxisCommon_z.measureH_z_mm", m_z.measureH_z_mm);
+    root.add("AxisCommon_z.measureH_drive_name", wendlecot_text::Gbk_Of(m_z.measureH_drive_name));
+    root.add("AxisCommon_z.inching_enable", m_z.inching_enable);
+    root.add("AxisCommon_z.inching_distance_mm", m_z.inching_distance_mm);
+    root.add("AxisCommon_z.printHeight_target", m_z.printHeight_target);
     root.add("AxisCommon_y2.blockValue", m_y2.blockValue);
     return m_simulatePrintParam.Serialize(root);
 }
@@ -206,6 +217,25 @@ bool CSerialize_AxisParam::Root_Read(const pt::ptree& root)
     BoostXmlValue::Get_Optional(root, "AxisCommon_y.decimals", m_y.decimals);
     BoostXmlValue::Get_Optional(root, "AxisCommon_z.initPos_pulse", m_z.initPos_pulse);
     BoostXmlValue::Get_Optional(root, "AxisCommon_z.decimals", m_z.decimals);
+    int32_t measureStyle = m_z.measureH_style;
+    BoostXmlValue::Get_Optional(root, "AxisCommon_z.measureH_style", measureStyle);
+    if (measureStyle < 0 || measureStyle > 255)
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: AxisCommon_z.measureH_style " << measureStyle << " is no 8-bit value";
+        return false;
+    }
+    m_z.measureH_style = static_cast<uint8_t>(measureStyle);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_z.measureH_moveToPoint", m_z.measureH_moveToPoint);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_z.measureH_x_mm", m_z.measureH_x_mm);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_z.measureH_y_mm", m_z.measureH_y_mm);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_z.measureH_z_mm", m_z.measureH_z_mm);
+    std::string driveName = wendlecot_text::Gbk_Of(m_z.measureH_drive_name);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_z.measureH_drive_name", driveName);
+    m_z.measureH_drive_name = wendlecot_text::Wide_Of(driveName);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_z.inching_enable", m_z.inching_enable);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_z.inching_distance_mm", m_z.inching_distance_mm);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_z.printHeight_target", m_z.printHeight_target);
     BoostXmlValue::Get_Optional(root, "AxisCommon_y2.blockValue", m_y2.blockValue);
     return true;
 }

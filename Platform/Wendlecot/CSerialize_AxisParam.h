@@ -3,6 +3,7 @@
 // of the simulated print. File "AxisParam.xml"; every element is optional (absent: the value stays).
 #include <cstdint>
 
+#include <string>
 #include <vector>
 
 #include "GCSerialize_Base.h"
@@ -130,6 +131,21 @@ struct SAxisCommon_Z
     float initPos_pulse = 0.0f;
     // Decimals of the Z position in the status bar.
     int32_t decimals = 2;
+    // The media-height measuring: its procedure (0 the first, 1 the second), whether it moves X, Y and
+    // Z to the measuring point first, that point, and the drive output switched on meanwhile (empty:
+    // none).
+    uint8_t measureH_style = 0;
+    bool measureH_moveToPoint = false;
+    float measureH_x_mm = 0.0f;
+    float measureH_y_mm = 0.0f;
+    float measureH_z_mm = 0.0f;
+    std::wstring measureH_drive_name{};
+    // The Z-axis page's jog buttons move by inching_distance_mm per click while inching is on.
+    bool inching_enable = false;
+    float inching_distance_mm = 1.0f;
+    // The print height is also the target of the moves before X and Y (zMoveBeforeXY follows the
+    // Z mode then).
+    bool printHeight_target = false;
     bool operator==(const SAxisCommon_Z&) const = default;
 };
 

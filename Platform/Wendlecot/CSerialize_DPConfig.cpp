@@ -54,6 +54,7 @@ bool CSerialize_DPConfig::Root_Write(pt::ptree& root) const
         pt::ptree node;
         node.add("button", static_cast<int32_t>(record.button));
         node.add("visible", record.visible);
+        node.add("mappedButton", static_cast<int32_t>(record.mappedButton));
         pt::ptree label;
         for (const auto& [language, text] : record.label.Strings_Get())
             label.add(EnumHelper::Enum2String_Eng(language), wendlecot_text::Gbk_Of(text));
@@ -92,6 +93,9 @@ bool CSerialize_DPConfig::Root_Read(const pt::ptree& root)
             auto button = static_cast<int32_t>(record.button);
             BoostXmlValue::Get_Optional(node, "button", button);
             record.button = static_cast<EToolbarButton>(button);
+            auto mapped = button;
+            BoostXmlValue::Get_Optional(node, "mappedButton", mapped);
+            record.mappedButton = static_cast<EToolbarButton>(mapped);
             BoostXmlValue::Get_Optional(node, "visible", record.visible);
             if (const auto label = node.get_child_optional("label"))
             {

@@ -115,8 +115,13 @@ private:
     SStepModeParam m_stepMode;
     bool m_stepJobLastWhite = false;
     SCurValueAndList<ELoopMode> m_loopMode{ELoopMode::Mode_0, {ELoopMode::Mode_0, ELoopMode::Mode_1}};
+    // Each performs its own motion.
     std::vector<SToolbarButtonParam> m_toolbarButtons{
-        {.button = EToolbarButton::Left},  {.button = EToolbarButton::Right}, {.button = EToolbarButton::SpitPos_X},
-        {.button = EToolbarButton::Up},    {.button = EToolbarButton::Down},  {.button = EToolbarButton::Up_Z},
-        {.button = EToolbarButton::Down_Z}};
+        {.button = EToolbarButton::Left, .mappedButton = EToolbarButton::Left},
+        {.button = EToolbarButton::Right, .mappedButton = EToolbarButton::Right},
+        {.button = EToolbarButton::SpitPos_X, .mappedButton = EToolbarButton::SpitPos_X},
+        {.button = EToolbarButton::Up, .mappedButton = EToolbarButton::Up},
+        {.button = EToolbarButton::Down, .mappedButton = EToolbarButton::Down},
+        {.button = EToolbarButton::Up_Z, .mappedButton = EToolbarButton::Up_Z},
+        {.button = EToolbarButton::Down_Z, .mappedButton = EToolbarButton::Down_Z}};
 };

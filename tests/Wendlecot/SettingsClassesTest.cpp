@@ -209,6 +209,16 @@ std::vector<SRoundTrip> RoundTrips_Get()
     SAxisCommon_Z zPrompted = zParked;
     zPrompted.zOriginConfirm_1 = true;
     zPrompted.dualTube_PrintOnly = true;
+    // The Z-axis pages' measuring, inching and print-height target fields beside them.
+    zPrompted.measureH_style = 1;
+    zPrompted.measureH_moveToPoint = true;
+    zPrompted.measureH_x_mm = 120.5f;
+    zPrompted.measureH_y_mm = -7.25f;
+    zPrompted.measureH_z_mm = 33.75f;
+    zPrompted.measureH_drive_name = L"吸风 Fan";
+    zPrompted.inching_enable = true;
+    zPrompted.inching_distance_mm = 0.35f;
+    zPrompted.printHeight_target = true;
 
     PWCParam_Clean_BeforePrint beforePrint;
     beforePrint.m_enable = true;
@@ -527,7 +537,9 @@ std::vector<SRoundTrip> RoundTrips_Get()
                         SToolbarButtonParam left{.button = EToolbarButton::Left, .visible = false};
                         left.label.String_Set(ELanguageType::English, L"Left <");
                         left.label.String_Set(ELanguageType::Chinese_Simplified, L"向左");
-                        return std::vector<SToolbarButtonParam>{left, {.button = EToolbarButton::Down}};
+                        // A Z up button that lowers Z.
+                        return std::vector<SToolbarButtonParam>{
+                            left, {.button = EToolbarButton::Down}, {.button = EToolbarButton::Up_Z, .mappedButton = EToolbarButton::Down_Z}};
                     }()),
         {"DPConfig duplicate", [] { return GC_Helper::DPConfig().DuplicateParam_Set({false, 3, 9}, true); },
          [] {
@@ -1053,6 +1065,25 @@ TEST_F(SettingsClasses, YAfterPrintRecordOfOlderFilesAndTheYSwitches)
     ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_y_Set(switches, true));
     ASSERT_TRUE(GC_Helper::Store_Reload());
     EXPECT_EQ(GC_Helper::AxisParam().AxisCommon_y(), switches);
+}
+
+// A toolbar record from a file without the button's motion performs its own button's; the defaults
+// do too.
+TEST_F(SettingsClasses, ToolbarButtonsWithoutAMotionPerformTheirOwn)
+{
+    SToolbarButtonParam record;
+    ASSERT_TRUE(GC_Helper::DPConfig().ToolbarButtonParam_Get(EToolbarButton::Down_Z, record));
+    EXPECT_EQ(record.mappedButton, EToolbarButton::Down_Z);
+    settingstest::File_Write(Variable_Get() / "DPConfig.xml",
+                             settingstest::SettingsXml("<DPConfig><ToolbarButtonParam_list><SToolbarButtonParam><button>9</button>"
+                                                       "</SToolbarButtonParam><SToolbarButtonParam><button>10</button>"
+                                                       "<mappedButton>9</mappedButton></SToolbarButtonParam>"
+                                                       "</ToolbarButtonParam_list></DPConfig>"));
+    ASSERT_TRUE(GC_Helper::Store_Reload());
+    ASSERT_TRUE(GC_Helper::DPConfig().ToolbarButtonParam_Get(EToolbarButton::Up_Z, record));
+    EXPECT_EQ(record.mappedButton, EToolbarButton::Up_Z);
+    ASSERT_TRUE(GC_Helper::DPConfig().ToolbarButtonParam_Get(EToolbarButton::Down_Z, record));
+    EXPECT_EQ(record.mappedButton, EToolbarButton::Up_Z);
 }
 
 TEST_F(SettingsClasses, MiniStepTablesByPassCounts)
