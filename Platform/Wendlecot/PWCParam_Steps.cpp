@@ -108,3 +108,32 @@ std::wstring CPWCParam_MoveContinue::to_string_Content() const
 {
     return L"motor " + EnumHelper::Enum2WString_Eng(m_motorId) + L", direction " + Enum_2_String::from_EDirectionGeneral(m_direction);
 }
+
+PWCParam_Base* PWCParam_New(EPwcOperationType type)
+{
+    using E = EPwcOperationType;
+    switch (type)
+    {
+    case E::Wait: return new CPWCParam_Wait();
+    case E::Spit: return new PWCParam_Spit();
+    case E::Spit_Simple: return new CPWCParam_Spit_Simple();
+    case E::AbsorbInkOfHead: return new CPWCParam_AbsorbInkOfHead();
+    case E::AbsorbInkOfTray: return new CPWCParam_AbsorbInkOfTray();
+    case E::WipeInk: return new CPWCParam_WipeInk();
+    case E::PurgeInk: return new CPWCParam_PurgeInk();
+    case E::GoHome_X: return new CPWCParam_GoHome_X();
+    case E::GoHome_Y: return new CPWCParam_GoHome_Y();
+    case E::GoHome_Z: return new PWCParam_GoHome_Z();
+    case E::GoHome_Tray: return new PWCParam_GoHome_Tray();
+    case E::GoHome_Wiper: return new PWCParam_GoHome_Wiper();
+    case E::Move_X: return new CPWCParam_Move_X();
+    case E::Move_Y: return new CPWCParam_Move_Y();
+    case E::Move_Z: return new PWCParam_Move_Z();
+    case E::Move_Tray: return new PWCParam_Move_Tray();
+    case E::Move_Wiper: return new PWCParam_Move_Wiper();
+    case E::MoveContinue: return new CPWCParam_MoveContinue();
+    case E::DeviceDrive_Open: return new PWCParam_DeviceDrive_Open();
+    case E::DeviceDrive_Close: return new PWCParam_DeviceDrive_Close();
+    default: return nullptr;
+    }
+}

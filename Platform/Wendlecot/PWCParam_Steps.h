@@ -23,6 +23,10 @@ std::wstring Content_Move_mm(EAxisPosition style, float distance_mm, float targe
 std::wstring Content_Names(const wchar_t* label, const std::vector<std::string>& gbkNames);
 } // namespace wendlecot_pwc
 
+class PWCParam_Base;
+// A new default record of the step type's class; null for a type outside 1 to 20. The caller owns it.
+PWCParam_Base* PWCParam_New(EPwcOperationType type);
+
 // Step kind 1: wait a time.
 class CPWCParam_Wait : public PWCParam_Typed<CPWCParam_Wait, EPwcOperationType::Wait>
 {

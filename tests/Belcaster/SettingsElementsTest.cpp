@@ -343,6 +343,7 @@ std::vector<SGuardClass> Classes_Get()
                                                                  [](CSerialize_PWCConfigTool& o) {
                                                                      CPWCConfigCleanData data;
                                                                      data.m_programmes.push_back(EveryStep());
+                                                                     data.m_programmes.back().PWCParam_Get(0)->name(L"n");
                                                                      o.CleanData_list_Set({data}, false);
                                                                  })),
         Guard<CSerialize_PassNum>("PassNum.xml"),
