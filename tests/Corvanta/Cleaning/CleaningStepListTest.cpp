@@ -10,6 +10,7 @@
 #include "ComboUI_Custom.h"
 #include "EditUI_Custom.h"
 #include "IPwcBase_Control.h"
+#include "PWCConfigTool_Control.h"
 #include "PwcEdit_Common.h"
 #include "PwcOperationEdit_Control.h"
 #include "PwcOperationType_Control.h"
@@ -99,9 +100,11 @@ class CleaningStepList : public CleaningFixture
 protected:
     PwcOperationEdit_Control* open(UiTestKit::HostWindow& host, EPwcCleanType type = EPwcCleanType::Operator_2, int index = 0)
     {
-        m_page = new PwcOperationEdit_Control(host.pmp());
-        host.add(m_page);
+        // On the tool page, as the operator meets it.
+        auto* tool = new PWCConfigTool_Control(host.pmp());
+        host.add(tool);
         host.show();
+        m_page = tool->OperationEdit_Get();
         m_page->InputParam_Set(type, index);
         return m_page;
     }
@@ -192,7 +195,7 @@ TEST_F(CleaningStepList, EditReplacesTheStepByTheDialogsRecordAndCancelKeepsIt)
     EXPECT_EQ(static_cast<const CPWCParam_Wait*>(storedA()[0])->duration_ms(), 500);
 
     step_Answer(L"900", Ok);
-    ASSERT_TRUE(UiTestKit::doubleClick(list()->GetItemAt(0)));
+    ASSERT_TRUE(UiTestKit::click(button(B::Button_Edit)));
     EXPECT_EQ(rows_Of(list(), 1)[0], L"duration 900 ms");
     EXPECT_EQ(static_cast<const CPWCParam_Wait*>(storedA()[0])->duration_ms(), 900);
 
@@ -207,10 +210,22 @@ TEST_F(CleaningStepList, EditReplacesTheStepByTheDialogsRecordAndCancelKeepsIt)
     EXPECT_EQ(list()->GetCurSel(), 1);
 }
 
-TEST_F(CleaningStepList, CopyAppendsAtTheEndDeleteAsksNothingAndMovesStopAtTheEnds)
+TEST_F(CleaningStepList, MovesStopAtTheEndsCopyAppendsAtTheEndAndDeleteAsksNothing)
 {
     UiTestKit::HostWindow host;
     open(host);
+    ASSERT_TRUE(UiTestKit::click(button(B::Button_MoveUp)));
+    ASSERT_TRUE(UiTestKit::pickRow(list(), 2));
+    ASSERT_TRUE(UiTestKit::click(button(B::Button_MoveDown)));
+    EXPECT_EQ(rows_Of(list()), (Rows{L"Wait", L"Move_X", L"GoHome_Y"}));
+    ASSERT_TRUE(UiTestKit::pickRow(list(), 0));
+    ASSERT_TRUE(UiTestKit::click(button(B::Button_MoveDown)));
+    EXPECT_EQ(rows_Of(list()), (Rows{L"Move_X", L"Wait", L"GoHome_Y"}));
+    EXPECT_EQ(list()->GetCurSel(), 1);
+    ASSERT_TRUE(UiTestKit::click(button(B::Button_MoveUp)));
+    EXPECT_EQ(rows_Of(list()), (Rows{L"Wait", L"Move_X", L"GoHome_Y"}));
+    EXPECT_EQ(list()->GetCurSel(), 0);
+
     ASSERT_TRUE(UiTestKit::click(button(B::Button_Copy)));
     EXPECT_EQ(rows_Of(list()), (Rows{L"Wait", L"Move_X", L"GoHome_Y", L"Wait"}));
     EXPECT_EQ(list()->GetCurSel(), 3);
@@ -220,16 +235,6 @@ TEST_F(CleaningStepList, CopyAppendsAtTheEndDeleteAsksNothingAndMovesStopAtTheEn
     EXPECT_EQ(rows_Of(list()), (Rows{L"Wait", L"Move_X", L"GoHome_Y"}));
     EXPECT_EQ(list()->GetCurSel(), 2);
     EXPECT_TRUE(UiTestKit::modalsSeen().empty());
-
-    ASSERT_TRUE(UiTestKit::click(button(B::Button_MoveDown)));
-    ASSERT_TRUE(UiTestKit::pickRow(list(), 0));
-    ASSERT_TRUE(UiTestKit::click(button(B::Button_MoveUp)));
-    EXPECT_EQ(rows_Of(list()), (Rows{L"Wait", L"Move_X", L"GoHome_Y"}));
-    ASSERT_TRUE(UiTestKit::click(button(B::Button_MoveDown)));
-    EXPECT_EQ(rows_Of(list()), (Rows{L"Move_X", L"Wait", L"GoHome_Y"}));
-    EXPECT_EQ(list()->GetCurSel(), 1);
-    ASSERT_TRUE(UiTestKit::click(button(B::Button_MoveUp)));
-    EXPECT_EQ(list()->GetCurSel(), 0);
     const auto steps = storedA();
     ASSERT_EQ(steps.size(), 3u);
     EXPECT_EQ(steps[0]->type(), EPwcOperationType::Wait);

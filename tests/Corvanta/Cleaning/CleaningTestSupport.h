@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CC_LocalString.h"
 #include "CCustomBoostLog.h"
 #include "CM_Helper.h"
 #include "CSerialize_PWCConfigTool.h"
@@ -110,7 +111,9 @@ inline void input_Answer(const wchar_t* typed, const std::wstring& button, std::
         ASSERT_NE(dialog, nullptr);
         if (preset)
             *preset = dialog->edit->GetText().str();
-        if (typed)
+        if (typed && !*typed)
+            dialog->edit->SetText(L""); // typing nothing over a selection would keep it
+        else if (typed)
         {
             EXPECT_TRUE(UiTestKit::typeAndLeave(dialog->edit, typed));
         }
@@ -153,6 +156,8 @@ class CleaningFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // Texts name their string ids ("S297").
+        CSerialize_LocalString::IdText_Set(true);
         store_Seed();
         PS_Helper::Transitions_Clear();
     }
@@ -162,6 +167,7 @@ protected:
         wendlecot_test::Serialize_Refuse(L"");
         CM_Helper::PostRefused_Set(false);
         PwcOperationSingle_Control::EditorRow_Test_Set(EPwcOperationType::Wait, {});
+        CSerialize_LocalString::IdText_Set(false);
     }
     UiTestKit::UiMachine m_machine{"usb3-default"};
 };
