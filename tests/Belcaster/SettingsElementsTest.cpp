@@ -333,6 +333,7 @@ std::vector<SGuardClass> Classes_Get()
                                            auto names = [](auto record) {
                                                record.m_spit.m_purge.m_purgeUnitNames = {"P1"};
                                                record.m_spit.m_spitSimple.m_spitUnitNames = {"S1"};
+                                               record.m_spit.name(L"s");
                                                return record;
                                            };
                                            o.pwcParam_Clean_BeforePrint_Set(names(o.pwcParam_Clean_BeforePrint()), false);
