@@ -408,8 +408,8 @@ TEST_F(CleaningToolPage, TheBottomEdgeDragsTheEditorsHeightDownToTen)
     ASSERT_TRUE(UiTestKit::pressAt(editor, POINT{3, height - 5}));
     ASSERT_TRUE(UiTestKit::hoverAt(editor, POINT{3, height - 5 + 20}));
     EXPECT_EQ(editor->GetFixedHeight(), height + 20);
-    // Up to the window's top, more than the editor's height: the height stops at 10.
-    ASSERT_TRUE(UiTestKit::hoverAt(editor, POINT{3, 1 - editor->GetPos().top}));
+    // 1000 pixels above the press: the height stops at 10.
+    ASSERT_TRUE(UiTestKit::hoverAt(editor, POINT{3, height - 5 - 1000}));
     EXPECT_EQ(editor->GetFixedHeight(), PwcConfigEdit_Control::MinHeight);
     ASSERT_TRUE(UiTestKit::releaseMouse());
 }
