@@ -168,6 +168,9 @@ bool PwcConfigEdit_Control::m_cleanTypeControl_currentTextChanged()
     if (!GC_Helper::PWCConfigTool().PwcConfigToolCommon_Set(common))
     {
         KLOG(Error) << "failure: PwcConfigToolCommon_Set";
+        // The buttons act on the combo's type: it goes back to the type the list shows.
+        ComboUI_Custom::value_2_comboBox(static_cast<int>(GC_Helper::PWCConfigTool().PwcConfigToolCommon_Get().cleanType),
+                                         m_cleanTypeCombo);
         return false;
     }
     return Update_List(0);

@@ -2,6 +2,7 @@
 // how the step list follows the programme list, what each button stores (and what it refuses), a
 // refused save, the runs of a programme, the drag of the editor's bottom edge, and the trees and
 // shots of the page.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -316,9 +317,18 @@ TEST_F(CleaningToolPage, ATypePickIsStoredAndARefusedStoreLeavesTheList)
 
     wendlecot_test::RecordSet_Refuse("SPwcConfigToolCommon");
     const LogMark mark;
-    ASSERT_TRUE(UiTestKit::pickItem(m_config->CleanType_Combo(), 0));
+    // The pick is not taken: the combo goes back to the type shown.
+    static ComboUI_Custom* s_combo = nullptr;
+    s_combo = m_config->CleanType_Combo();
+    EXPECT_NONFATAL_FAILURE(UiTestKit::pickItem(s_combo, 0), "was not taken");
     EXPECT_TRUE(mark.Has("failure"));
     EXPECT_EQ(rows_Of(list()), (Rows{L"C"}));
+    // The combo back on the type shown, so that the buttons act on the programmes listed.
+    EXPECT_EQ(m_config->CleanType_Get(), 3);
+    input_Answer(L"D", Ok);
+    ASSERT_TRUE(UiTestKit::click(m_config->Buttons_Get()[B::Button_Add]));
+    EXPECT_EQ(names_Of(EPwcCleanType::Auto), (Rows{L"C", L"D"}));
+    EXPECT_EQ(names_Of(EPwcCleanType::Operator_2), (Rows{L"A", L"B"}));
 }
 
 // A save refused after the store took a change in memory: the list shows the store's memory, so that
