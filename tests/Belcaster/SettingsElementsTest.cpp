@@ -336,6 +336,7 @@ std::vector<SGuardClass> Classes_Get()
                                            auto names = [](auto record) {
                                                record.m_spit.m_purge.m_purgeUnitNames = {"P1"};
                                                record.m_spit.m_spitSimple.m_spitUnitNames = {"S1"};
+                                               record.m_spit.name(L"s");
                                                return record;
                                            };
                                            o.pwcParam_Clean_BeforePrint_Set(names(o.pwcParam_Clean_BeforePrint()), false);
@@ -346,6 +347,7 @@ std::vector<SGuardClass> Classes_Get()
                                                                  [](CSerialize_PWCConfigTool& o) {
                                                                      CPWCConfigCleanData data;
                                                                      data.m_programmes.push_back(EveryStep());
+                                                                     data.m_programmes.back().PWCParam_Get(0)->name(L"n");
                                                                      o.CleanData_list_Set({data}, false);
                                                                  })),
         Guard<CSerialize_PassNum>("PassNum.xml"),

@@ -43,6 +43,7 @@
 #include "CSerialize_UmbriskParam.h"
 #include "CSerialize_PWCAutoClean.h"
 #include "CSerialize_PWCConfigTool.h"
+#include "PWCParam_Steps.h"
 #include "CSerialize_PurgeInk.h"
 #include "CSerialize_HeadSetting_Toshiba.h"
 #include "Serialize_DeviceDrive.h"
@@ -1390,4 +1391,115 @@ TEST_F(SettingsClasses, HistoryAddsWhileAPageReadsAndClears)
     EXPECT_EQ(GC_Helper::PrintHistory().printHistory_list(), inMemory) << "the last save holds the last state";
     ASSERT_EQ(GC_Helper::PrintAreaStatistic().PrintAreaParam_list().size(), 1u);
     EXPECT_DOUBLE_EQ(GC_Helper::PrintAreaStatistic().PrintAreaParam_list()[0].area1_m2, 0.5 * Adds);
+}
+
+// The cleaning tool's operations on the programmes of a type and on the steps of one programme:
+// each change the store takes survives a save and a fresh read; every refused one changes nothing.
+TEST_F(SettingsClasses, CleaningToolOperationsSurviveAReloadAndRefuseWhatIsOutside)
+{
+    fs::create_directories(Variable_Get());
+    CSerialize_PWCConfigTool& tool = GC_Helper::PWCConfigTool();
+    const auto names = [&tool](EPwcCleanType type) {
+        std::vector<std::wstring> out;
+        if (const CPWCConfigCleanData* data = tool.PWCConfigCleanData_Get(type))
+            for (const auto& sub : data->ConfigCleanData_Sub_Array_Get())
+                out.push_back(sub.NameKey_Get());
+        return out;
+    };
+    const auto reload = [] { ASSERT_TRUE(GC_Helper::Store_Reload()); };
+    using Names = std::vector<std::wstring>;
+
+    // Absent records: clean type 2, the step types 1 to 20; a type without an entry has none.
+    EXPECT_EQ(tool.PwcConfigToolCommon_Get(), SPwcConfigToolCommon{});
+    EXPECT_EQ(tool.PwcConfigToolCommon_Get().cleanType, EPwcCleanType::Operator_2);
+    ASSERT_EQ(tool.AvailableOperationList_Get().size(), 20u);
+    EXPECT_EQ(tool.AvailableOperationList_Get().front(), EPwcOperationType::Wait);
+    EXPECT_EQ(tool.AvailableOperationList_Get().back(), EPwcOperationType::DeviceDrive_Close);
+    EXPECT_EQ(tool.PWCConfigCleanData_Get(EPwcCleanType::Operator_1), nullptr);
+
+    // Add makes the type's entry and saves; Exist matches the exact name within the type only.
+    ASSERT_TRUE(tool.CleanParam_Add(EPwcCleanType::Operator_1, L"A"));
+    ASSERT_TRUE(tool.CleanParam_Add(EPwcCleanType::Operator_1, L"B"));
+    ASSERT_TRUE(tool.CleanParam_Add(EPwcCleanType::Auto, L"C"));
+    reload();
+    EXPECT_EQ(names(EPwcCleanType::Operator_1), (Names{L"A", L"B"}));
+    EXPECT_TRUE(tool.CleanParam_Exist(EPwcCleanType::Operator_1, L"A"));
+    EXPECT_FALSE(tool.CleanParam_Exist(EPwcCleanType::Operator_1, L"a"));
+    EXPECT_FALSE(tool.CleanParam_Exist(EPwcCleanType::Operator_1, L"C"));
+    EXPECT_FALSE(tool.CleanParam_Exist(EPwcCleanType::Operator_2, L"A"));
+
+    // Steps of "A": add, set, moves, remove, each refusing outside the list.
+    CPWCConfigCleanData_Sub* a = tool.PWCConfigCleanData_Get(EPwcCleanType::Operator_1)->CleanData_Sub_Get(0);
+    ASSERT_NE(a, nullptr);
+    CPWCParam_Wait wait;
+    wait.duration_ms(500);
+    wait.name(L"first");
+    const CPWCParam_Move_X moveX;
+    const CPWCParam_GoHome_Y homeY;
+    EXPECT_FALSE(a->OperationParam_Add(nullptr));
+    ASSERT_TRUE(a->OperationParam_Add(&wait));
+    ASSERT_TRUE(a->OperationParam_Add(&moveX));
+    EXPECT_FALSE(a->PWCParam_Set(2, &homeY));
+    EXPECT_FALSE(a->PWCParam_Set(1, nullptr));
+    ASSERT_TRUE(a->PWCParam_Set(1, &homeY));
+    EXPECT_NE(a->PWCParam_Get(1), &homeY) << "the store keeps a copy";
+    EXPECT_EQ(a->PWCParam_Get(2), nullptr);
+    EXPECT_EQ(a->PWCParam_Get(-1), nullptr);
+    EXPECT_FALSE(a->PWCParam_MoveUp(0));
+    EXPECT_FALSE(a->PWCParam_MoveDown(1));
+    EXPECT_FALSE(a->PWCParam_Remove(2));
+    ASSERT_TRUE(a->PWCParam_MoveDown(0));
+    ASSERT_TRUE(a->OperationParam_Add(&moveX));
+    ASSERT_TRUE(a->PWCParam_Remove(2));
+    ASSERT_TRUE(a->PWCParam_MoveUp(1));
+    ASSERT_TRUE(a->PWCParam_MoveDown(0));
+    a->NameKey_Set(L"A2");
+    ASSERT_TRUE(tool.Serialize());
+    reload();
+    a = tool.PWCConfigCleanData_Get(EPwcCleanType::Operator_1)->CleanData_Sub_Get(0);
+    ASSERT_EQ(a->VecPWCParam_Get().size(), 2u);
+    EXPECT_EQ(a->NameKey_Get(), L"A2");
+    EXPECT_EQ(a->PWCParam_Get(0)->type(), EPwcOperationType::GoHome_Y);
+    ASSERT_EQ(a->PWCParam_Get(1)->type(), EPwcOperationType::Wait);
+    EXPECT_EQ(static_cast<const CPWCParam_Wait*>(a->PWCParam_Get(1))->duration_ms(), 500);
+    EXPECT_EQ(a->PWCParam_Get(1)->name(), L"first");
+
+    // Programmes: moves and remove refuse the ends and outside; copy appends a copy, the same type too.
+    CPWCConfigCleanData* one = tool.PWCConfigCleanData_Get(EPwcCleanType::Operator_1);
+    EXPECT_TRUE(one->CleanParam_Exist(1));
+    EXPECT_FALSE(one->CleanParam_Exist(2));
+    EXPECT_FALSE(one->CleanParam_MoveUp(0));
+    EXPECT_FALSE(one->CleanParam_MoveDown(1));
+    EXPECT_FALSE(one->CleanParam_Remove(2));
+    EXPECT_FALSE(one->CleanParam_Remove(-1));
+    EXPECT_FALSE(tool.CleanParam_Copy(EPwcCleanType::Operator_1, 2, EPwcCleanType::Auto));
+    ASSERT_TRUE(tool.CleanParam_Copy(EPwcCleanType::Operator_1, 0, EPwcCleanType::Auto));
+    ASSERT_TRUE(tool.CleanParam_Copy(EPwcCleanType::Operator_1, 0, EPwcCleanType::Operator_1));
+    ASSERT_TRUE(tool.CleanParam_Copy(EPwcCleanType::Operator_1, 0, EPwcCleanType::Operator_2));
+    reload();
+    EXPECT_EQ(names(EPwcCleanType::Auto), (Names{L"C", L"A2"}));
+    EXPECT_EQ(names(EPwcCleanType::Operator_1), (Names{L"A2", L"B", L"A2"}));
+    EXPECT_EQ(names(EPwcCleanType::Operator_2), (Names{L"A2"}));
+    EXPECT_EQ(tool.CleanParam_Get(EPwcCleanType::Auto, 1).size(), 2u);
+    one = tool.PWCConfigCleanData_Get(EPwcCleanType::Operator_1);
+    ASSERT_TRUE(one->CleanParam_MoveUp(1));
+    ASSERT_TRUE(one->CleanParam_MoveDown(1));
+    ASSERT_TRUE(one->CleanParam_Remove(0));
+    ASSERT_TRUE(tool.Serialize());
+    reload();
+    EXPECT_EQ(names(EPwcCleanType::Operator_1), (Names{L"A2", L"B"}));
+
+    // The common record (its setter saves; a refused setter changes nothing) and the offered types.
+    ASSERT_TRUE(tool.PwcConfigToolCommon_Set(SPwcConfigToolCommon{.cleanType = EPwcCleanType::Auto, .flag = true}));
+    ASSERT_TRUE(tool.AvailableOperationList_Set({EPwcOperationType::GoHome_Y, EPwcOperationType::Wait}, true));
+    reload();
+    EXPECT_EQ(tool.PwcConfigToolCommon_Get(), (SPwcConfigToolCommon{.cleanType = EPwcCleanType::Auto, .flag = true}));
+    EXPECT_EQ(tool.AvailableOperationList_Get(), (std::vector<EPwcOperationType>{EPwcOperationType::GoHome_Y, EPwcOperationType::Wait}));
+    wendlecot_test::RecordSet_Refuse("SPwcConfigToolCommon");
+    EXPECT_FALSE(tool.PwcConfigToolCommon_Set(SPwcConfigToolCommon{}));
+    wendlecot_test::RecordSet_Refuse("");
+    EXPECT_EQ(tool.PwcConfigToolCommon_Get().cleanType, EPwcCleanType::Auto);
+    ASSERT_TRUE(tool.AvailableOperationList_Set({}, true));
+    reload();
+    EXPECT_TRUE(tool.AvailableOperationList_Get().empty()) << "an empty list stored stays empty";
 }
