@@ -116,6 +116,8 @@ struct SBasicCommonParam
     bool RepeatPrint_Enable = false;
     // A third switch of the advanced page beside the two blank-skipping ones; the page only stores it.
     bool extraFlag = false;
+    // The decrypt switch of the combined settings page; the main window's title shows "(Decrypt)".
+    bool Decrypt = false;
     bool operator==(const SBasicCommonParam&) const = default;
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // Data-processing configuration: printer style, double-Y switches, the first-direction rule of
 // bidirectional prints, the print-data cache, the opposite-direction band of white colour groups, the
-// duplicate parameter, the step mode, the loop mode of repeated jobs and the toolbar buttons' records.
+// duplicate parameter, the step mode, the loop mode of repeated jobs, the toolbar buttons' records and
+// the main window's title (a custom text per language, or the generated one).
 // File "DPConfig.xml"; every value is optional (absent: the default stays).
 #include <cstdint>
 #include <string>
@@ -12,6 +13,7 @@
 #include "GCSerialize_Base.h"
 #include "SCurValueAndList.h"
 #include "SToolbarButtonParam.h"
+#include "StringResourceNode.h"
 
 struct SDPConfig_Common
 {
@@ -65,6 +67,17 @@ struct SStepModeParam
     bool operator==(const SStepModeParam&) const = default;
 };
 
+// The main window's title: the custom text of the current language, else (auto_generate) the title the
+// caption bar builds from the machine's set-up. A fresh machine shows the generated title.
+struct STitleInfo
+{
+    StringResourceNode m_customInfo{};
+    bool m_autoGenerate = true;
+    const StringResourceNode& customInfo() const { return m_customInfo; }
+    bool auto_generate() const { return m_autoGenerate; }
+    bool operator==(const STitleInfo&) const = default;
+};
+
 class CSerialize_DPConfig : public GCSerialize_Base
 {
 public:
@@ -103,6 +116,9 @@ public:
         return Record_Set(m_toolbarButtons, value, save);
     }
 
+    const STitleInfo& titleInfo() const { return m_titleInfo; }
+    bool titleInfo_Set(const STitleInfo& value, bool save) { return Record_Set(m_titleInfo, value, save); }
+
 protected:
     std::wstring XmlFileName() const override { return L"DPConfig.xml"; }
     bool Root_Write(boost::property_tree::ptree& root) const override;
@@ -119,4 +135,5 @@ private:
         {.button = EToolbarButton::Left},  {.button = EToolbarButton::Right}, {.button = EToolbarButton::SpitPos_X},
         {.button = EToolbarButton::Up},    {.button = EToolbarButton::Down},  {.button = EToolbarButton::Up_Z},
         {.button = EToolbarButton::Down_Z}};
+    STitleInfo m_titleInfo;
 };

@@ -491,7 +491,7 @@ std::vector<SRoundTrip> RoundTrips_Get()
          [] { return GC_Helper::BasicConfig().SimulatePrint_Step_Get() == 0; }},
         Record_Case("BasicConfig", &GC_Helper::BasicConfig, &CSerialize_BasicConfig::BasicCommonParam,
                     &CSerialize_BasicConfig::BasicCommonParam_Set,
-                    SBasicCommonParam{false, 2, true, true, 1.5f, 2.25f, true, 48, 2, 3.5f, 2, 0, true, true}),
+                    SBasicCommonParam{false, 2, true, true, 1.5f, 2.25f, true, 48, 2, 3.5f, 2, 0, true, true, true}),
         Record_Case("BasicConfig RIP launch", &GC_Helper::BasicConfig, &CSerialize_BasicConfig::stelvarRipParam,
                     &CSerialize_BasicConfig::stelvarRipParam, StelvarRipParam_Sample()),
         Record_Case("DPConfig common", &GC_Helper::DPConfig, &CSerialize_DPConfig::CommonData,
@@ -529,6 +529,12 @@ std::vector<SRoundTrip> RoundTrips_Get()
                         left.label.String_Set(ELanguageType::Chinese_Simplified, L"向左");
                         return std::vector<SToolbarButtonParam>{left, {.button = EToolbarButton::Down}};
                     }()),
+        Record_Case("DPConfig title", &GC_Helper::DPConfig, &CSerialize_DPConfig::titleInfo, &CSerialize_DPConfig::titleInfo_Set, [] {
+            STitleInfo title{.m_autoGenerate = false};
+            title.m_customInfo.String_Set(ELanguageType::English, L"Line <7>");
+            title.m_customInfo.String_Set(ELanguageType::Chinese_Simplified, L"七号线");
+            return title;
+        }()),
         {"DPConfig duplicate", [] { return GC_Helper::DPConfig().DuplicateParam_Set({false, 3, 9}, true); },
          [] {
              SDuplicateParam out;

@@ -17,8 +17,10 @@ class FrameTest : public ::testing::Test
 protected:
     void TearDown() override { Frame_Close(); }
 
-    // The window of a profile (the machine's settings seeded first); null when it did not come up.
-    MainFrameWnd* Frame_Open(const std::string& profile = "usb3-default", MainFrameWnd* frame = nullptr);
+    // The window of a profile (the machine's settings seeded first, on the tier given); null when it
+    // did not come up.
+    MainFrameWnd* Frame_Open(const std::string& profile = "usb3-default", MainFrameWnd* frame = nullptr,
+                             UiTestKit::UiMachine::ETier tier = UiTestKit::UiMachine::ETier::Settings);
     // Closes the window, answering the exit question with OK; waits until it is gone.
     void Frame_Close();
     bool Frame_Exists() const { return m_open && m_alive && *m_alive; }
