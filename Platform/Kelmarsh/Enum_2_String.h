@@ -33,6 +33,9 @@ enum class EJobTaskRemove : int32_t;
 enum class EXPrintStartPosition_Mode : int32_t;
 enum class EPwcOperationType : int32_t;
 enum class ECaliHorizonSubType : int32_t;
+enum class ELcdMode : int;
+enum class EInkTrayType : int32_t;
+enum class EUIStyle : int32_t;
 
 class Enum_2_String
 {
@@ -69,4 +72,8 @@ public:
     static std::wstring from_EPWCOperationType(EPwcOperationType value);
     // The horizontal calibration chooser's short text of sub-types 1 to 6; any other gives "None".
     static std::wstring from_ECaliHorizonSubType(ECaliHorizonSubType value);
+    // The operator panel modes, the ink trays and the UI styles of the combined settings pages.
+    static std::wstring from_ELcdMode(ELcdMode value);
+    static std::wstring from_EInkTrayType(EInkTrayType value);
+    static std::wstring from_EUIStyle(EUIStyle value);
 };
