@@ -41,6 +41,9 @@ bool CombineSetting_1_Control::Initialize()
     if (!Initialize_Control())
     {
         KLOG(Error) << "failure: the first combined settings page's controls";
+        combineSetting::controls_free(m_title, m_lcdRowMode_Label, m_lcdRowMode, m_cutPaper_Label, m_cutPaper,
+                                      m_cutPaper_manual_Label, m_cutPaper_manual, m_inkTrayType_Label, m_inkTrayType,
+                                      m_stepJobLastWhite, m_autoOfferInk, m_dpFlagA, m_emergency, m_dpFlagB);
         return false;
     }
     DUI_Helper::SetBkImage_Common_Setting_Control(this);

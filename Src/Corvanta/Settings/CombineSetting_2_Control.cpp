@@ -39,6 +39,11 @@ bool CombineSetting_2_Control::Initialize()
     if (!Initialize_Control())
     {
         KLOG(Error) << "failure: the second combined settings page's controls";
+        combineSetting::controls_free(m_title, m_duplicate_CheckBox, m_duplicate_passOffset, m_firstReadyAction_Label,
+                                      m_firstReadyAction, m_afterPrint_Action_Label, m_afterPrint_Action,
+                                      m_xMinJobResolution_Label, m_xMinJobResolution, m_UIStyle_Label, m_UIStyle,
+                                      m_stepCalibrationDetail, m_decrypt);
+        m_passOffset_Value = EditShownValue();
         return false;
     }
     DUI_Helper::SetBkImage_Common_Setting_Control(this);

@@ -2,6 +2,7 @@
 // What the two combined settings pages share: their row labels, the cleaning-programme combos and
 // the one-member store of the basic common record.
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 namespace DuiLib
@@ -24,6 +25,12 @@ ComboUI_Custom* programmeCombo_create(DuiLib::CPaintManagerUI* pm, int storedInd
 // The current basic common record with one member changed by edit, stored with its file; false
 // ("failure" with the row's name) when the store refuses it.
 bool basicCommon_store(const char* row, const std::function<void(SBasicCommonParam&)>& edit);
+// Frees the controls a page made before its build failed (they are in no tree) and nulls them.
+template <class... TControls>
+void controls_free(TControls*&... controls)
+{
+    ((delete controls, controls = nullptr), ...);
+}
 // The page's grid: two columns, spacing 4 and 4, margins 8, the title across both.
 GridLayoutUI* grid_create(DuiLib::CLabelUI* title);
 // A label and its value control as one row, or (null label) a control across both columns.

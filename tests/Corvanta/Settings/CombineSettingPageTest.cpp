@@ -179,13 +179,11 @@ TEST_F(CombineSettingPage, AProgrammeNameThatCannotBeReadLeavesEitherPageEmpty)
         EXPECT_EQ(page->GetCount(), 0) << "no grid";
         EXPECT_TRUE(UiTestKit::findAll<GridLayoutUI>(page).empty());
     }
-    EXPECT_EQ(page1->CutPaperManualCombo_Get(), nullptr);
+    EXPECT_EQ(page1->CutPaperCombo_Get(), nullptr);
+    EXPECT_EQ(page1->StepJobLastWhite_Get(), nullptr) << "what was made before is freed";
     EXPECT_EQ(page2->FirstReadyCombo_Get(), nullptr);
-    // No notifier: a selection of a combo made before the failure reaches nobody.
-    ASSERT_NE(page1->CutPaperCombo_Get(), nullptr);
-    ASSERT_TRUE(page1->CutPaperCombo_Get()->SelectItem(1, true, true));
-    UiTestKit::pump();
-    EXPECT_EQ(basic().AfterPrint_CutPaperIndex, -1);
+    EXPECT_EQ(page2->DuplicateCheck_Get(), nullptr);
+    EXPECT_EQ(m_bus.messages().size(), 0u);
 }
 
 TEST_F(CombineSettingPage, TheLcdModeSetsThePanelLanguageFirstThenStoresAndPosts21)
@@ -342,7 +340,6 @@ TEST_F(CombineSettingPage, ResolutionStyleAndStepDetailStoreTheirValue)
     SCaliConfig_Step step = GC_Helper::CaliConfig_Step().CaliConfig();
     step.Pattern_ColorGroupKey = L"ColorGroup_2";
     ASSERT_TRUE(GC_Helper::CaliConfig_Step().CaliConfig_Set(step, true));
-    const SUIData lookBefore = Fendrake::UIConfig().SUIData_get();
     auto* page = open<CombineSetting_2_Control>();
     EXPECT_EQ(combine_items(page->ResolutionCombo_Get()),
               (std::vector<std::pair<int, std::wstring>>{{360, L"360"}, {720, L"720"}}));
@@ -351,6 +348,8 @@ TEST_F(CombineSettingPage, ResolutionStyleAndStepDetailStoreTheirValue)
     UiTestKit::UiMachine::reloadSettings();
     EXPECT_EQ(GC_Helper::Resolution().xMinJobResolution(), 720);
 
+    // The running program took its colours at start.
+    const SUIData lookBefore = Fendrake::UIConfig().SUIData_get();
     ASSERT_TRUE(UiTestKit::pickItem(page->UIStyleCombo_Get(), 1));
     EXPECT_EQ(Fendrake::UIConfig().SUIData_get(), lookBefore) << "this run's colours unchanged";
     UiTestKit::UiMachine::reloadSettings();

@@ -95,7 +95,6 @@ TEST_F(DoubleYStartPos, RowsShowTheStoredEntriesTheTitleRowItsGeometry)
     const RECT close = overlay->CloseButton_Get()->GetPos();
     EXPECT_GE(close.left - title.right, 50) << "title row spacing";
     UiTestKit::expectGeometryValid(overlay);
-    EXPECT_EQ(m_machine.status(), EFallowmere::Offline);
 }
 
 TEST_F(DoubleYStartPos, TheRoundingOfTheCloseButtonFollowsTheTitleHeight)

@@ -95,7 +95,9 @@ TEST_F(FeatherPage, TheValueIsCappedAt100WithoutALowerLimitAndALeftEditStoresNot
     // Shown "12.50": left so, and stored with a pick, the exact value stays.
     ASSERT_TRUE(UiTestKit::typeAndLeave(page->ValueEdit_Get(), L"12.50"));
     EXPECT_EQ(stored().featherValue, 12.504f);
-    ASSERT_TRUE(UiTestKit::pickItem(page->NozzleCombo_Get(), page->NozzleCombo_Get()->GetCurSel()));
+    ASSERT_TRUE(UiTestKit::pickItem(page->ModeCombo_Get(), 2));
+    EXPECT_EQ(stored().featherValue, 12.504f);
+    ASSERT_TRUE(UiTestKit::pickItem(page->ModeCombo_Get(), 1));
     EXPECT_EQ(stored().featherValue, 12.504f);
 
     struct Case
@@ -124,11 +126,13 @@ TEST_F(FeatherPage, AStoredModeNotListedLeavesNoSelectionAndTheNextStoreWritesZe
     EXPECT_TRUE(open_state(page));
     m_host.root()->Remove(page);
 
+    // Any other store while nothing is selected (the value and nozzle rows are closed, so the page
+    // is stored as a whole here).
     Seed(9, 5.0f);
     page = open();
-    ASSERT_TRUE(UiTestKit::typeAndLeave(page->ValueEdit_Get(), L"6"));
+    EXPECT_TRUE(page->On_UIData_Changed());
     EXPECT_EQ(stored().featherMode, 0) << "nothing selected";
-    EXPECT_EQ(stored().featherValue, 6.0f);
+    EXPECT_EQ(stored().featherValue, 5.0f);
 }
 
 TEST_F(FeatherPage, ARefusedStoreLogsAndKeepsTheInput)
