@@ -79,7 +79,7 @@ bool DoubleYStartPosCfgUI::InitLayout()
 {
     KLOG_SCOPE();
     m_grid = new GridLayoutUI(2);
-    m_grid->SetBkImage(L"Common/PopDlg/bk.png");
+    DUI_Helper::SetBkImage(m_grid, L"Common/PopDlg/bk.png", false, false);
     m_grid->SetInset(RECT{10, 10, 10, 10});
     m_grid->Spacing(5, 5);
     InitTitleBar();

@@ -414,15 +414,14 @@ TEST_F(Handlers, AConfirmedCloseDuringTheExitQuestionTakesTheWindowOnce)
     UiTestKit::advance(200);
     EXPECT_EQ(finals, 1);
 }
-} // namespace corvantatest
-
 // The double-Y start positions: built hidden after the root grid on a machine with the feature and
 // shown by message 58 from any thread; without the feature there is nothing, and 58 answers true.
 TEST_F(Handlers, DoubleYOverlayExistsOnlyWithTheFeatureAndMessage58ShowsItOverTheWorkArea)
 {
-    m_beforeCreate = [] {
+    bool doubleY = true;
+    m_beforeCreate = [&doubleY] {
         SDPConfig_Common dp = GC_Helper::DPConfig().CommonData();
-        dp.DoubleY_Enable = true;
+        dp.DoubleY_Enable = doubleY;
         ASSERT_TRUE(GC_Helper::DPConfig().CommonData_Set(dp, true));
     };
     ASSERT_NE(Frame_Open(), nullptr);
@@ -444,8 +443,9 @@ TEST_F(Handlers, DoubleYOverlayExistsOnlyWithTheFeatureAndMessage58ShowsItOverTh
     EXPECT_EQ(overlay->GetFixedHeight(), work.bottom - work.top);
     Frame_Close();
 
-    m_beforeCreate = nullptr;
+    doubleY = false;
     ASSERT_NE(Frame_Open(), nullptr);
+    m_beforeCreate = nullptr;
     EXPECT_EQ(m_frame->DoubleYStartPosCfgUI_Get(), nullptr);
     EXPECT_TRUE(CM_Helper::post_message(EBrannochId::DoubleY_StartPos_Show, nullptr, 0));
     ASSERT_TRUE(UiTestKit::waitUntil([this] {
@@ -454,3 +454,5 @@ TEST_F(Handlers, DoubleYOverlayExistsOnlyWithTheFeatureAndMessage58ShowsItOverTh
     }));
     EXPECT_TRUE(Frame_Exists());
 }
+
+} // namespace corvantatest
