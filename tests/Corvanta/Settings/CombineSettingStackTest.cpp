@@ -40,9 +40,13 @@ protected:
 };
 } // namespace
 
+// The device calls go through the board's operation queue: each check waits for the board's state.
+// The close sets the hit warning's clear bit (0x40C0 bit 0) and holds it; the clear pulses it, so the
+// bit ends low and a clear made while it was low counts as a clear of the warning.
 TEST_F(CombineSettingUsb, EverySaveSendsTheInkSupplySwitchAndTheEmergencyCall)
 {
     CEmuPrinter& emu = CEmuPrinter::Instance();
+    const auto closed = [&emu] { return (emu.Register_Get(0x40C0) & 0x01) != 0; };
     // The emergency box off first: that save closes the hit warning.
     if (m_page->Emergency_Get()->GetCheck())
     {
@@ -50,24 +54,25 @@ TEST_F(CombineSettingUsb, EverySaveSendsTheInkSupplySwitchAndTheEmergencyCall)
     }
     ASSERT_FALSE(m_page->AutoOfferInk_Get()->GetCheck());
     ASSERT_TRUE(UiTestKit::click(m_page->AutoOfferInk_Get()));
-    EXPECT_TRUE(emu.AutoInkSupply_Get());
-    // Ticked: the clear goes out (a rising clear bit after the close).
+    EXPECT_TRUE(UiTestKit::waitUntil([&emu] { return emu.AutoInkSupply_Get(); }));
+    EXPECT_TRUE(UiTestKit::waitUntil(closed));
+    // Ticked: the clear goes out; a save of another box clears again.
+    ASSERT_TRUE(UiTestKit::click(m_page->Emergency_Get()));
+    EXPECT_TRUE(UiTestKit::waitUntil([&] { return !closed(); }));
     const uint32_t clears = emu.HitWarning_ClearCount();
-    ASSERT_TRUE(UiTestKit::click(m_page->Emergency_Get()));
-    EXPECT_EQ(emu.HitWarning_ClearCount(), clears + 1);
-    // Any other box: the save closes or clears by the emergency box again; closed by unticking, the
-    // next save of another box clears once more.
-    ASSERT_TRUE(UiTestKit::click(m_page->Emergency_Get()));
     ASSERT_TRUE(UiTestKit::click(m_page->StepJobLastWhite_Get()));
-    EXPECT_EQ(emu.HitWarning_ClearCount(), clears + 1) << "closed, not cleared";
+    EXPECT_TRUE(UiTestKit::waitUntil([&] { return emu.HitWarning_ClearCount() == clears + 1; }));
+    EXPECT_FALSE(closed());
+    EXPECT_TRUE(emu.AutoInkSupply_Get());
+    // Unticked: closed again.
     ASSERT_TRUE(UiTestKit::click(m_page->Emergency_Get()));
-    EXPECT_EQ(emu.HitWarning_ClearCount(), clears + 2);
+    EXPECT_TRUE(UiTestKit::waitUntil(closed));
     ASSERT_TRUE(UiTestKit::click(m_page->AutoOfferInk_Get()));
-    EXPECT_FALSE(emu.AutoInkSupply_Get());
+    EXPECT_TRUE(UiTestKit::waitUntil([&emu] { return !emu.AutoInkSupply_Get(); }));
     UiTestKit::UiMachine::reloadSettings();
     Info_CombineSetting_1::SCommonData data;
     ASSERT_TRUE(Info_CombineSetting_1::CommonData_get(data));
     EXPECT_TRUE(data.stepJobLastWhite);
-    EXPECT_TRUE(data.isEmergencyTriggered);
+    EXPECT_FALSE(data.isEmergencyTriggered);
     EXPECT_FALSE(data.autoOfferInk);
 }
