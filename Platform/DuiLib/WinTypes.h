@@ -227,6 +227,8 @@ BOOL ClientToScreen(HWND window, POINT* point);
 // Cursors: LoadCursor(nullptr, IDC_...) and SetCursor over the window under the mouse.
 HCURSOR LoadCursor(HINSTANCE instance, int cursorId);
 HCURSOR SetCursor(HCURSOR cursor);
+// The cursor SetCursor set last (the arrow before any).
+HCURSOR GetCursor();
 
 // Milliseconds of the system's clock (CTiberonClock, so tests may speed it up).
 uint64_t GetTickCount64();

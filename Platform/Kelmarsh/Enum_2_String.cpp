@@ -240,3 +240,23 @@ std::wstring Enum_2_String::from_ESpotColor_ProduceType(ESpotColor_ProduceType v
     static constexpr const char* names[] = {"None", "allarea", "color100", "positive", "negative", "spotcolor"};
     return EnumNames_Of(static_cast<int32_t>(value), names);
 }
+
+// The three enums belong to the settings libraries above this one: their names stand here as lists.
+std::wstring Enum_2_String::from_ELcdMode(ELcdMode value)
+{
+    static constexpr const char* names[] = {"None",    "Panel_1",      "Panel_2",       "Panel_3",
+                                            "Panel_4", "Panel_Serial", "Panel_Extended"};
+    return EnumNames_Of(static_cast<int32_t>(value), names);
+}
+
+std::wstring Enum_2_String::from_EInkTrayType(EInkTrayType value)
+{
+    static constexpr const char* names[] = {"Type_0", "Type_1", "Type_2"};
+    return EnumNames_Of(static_cast<int32_t>(value), names);
+}
+
+std::wstring Enum_2_String::from_EUIStyle(EUIStyle value)
+{
+    static constexpr const char* names[] = {"None", "UIStyle_1", "UIStyle_2"};
+    return EnumNames_Of(static_cast<int32_t>(value), names);
+}

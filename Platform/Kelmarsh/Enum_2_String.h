@@ -38,6 +38,9 @@ enum class EPwcCleanType : int32_t;
 enum class EDualTubeSensorMode : int32_t;
 enum class ESpotColor_De_Increase : int32_t;
 enum class ESpotColor_ProduceType : int32_t;
+enum class ELcdMode : int;
+enum class EInkTrayType : int32_t;
+enum class EUIStyle : int32_t;
 
 class Enum_2_String
 {
@@ -80,4 +83,8 @@ public:
     static std::wstring from_ESpotColor_De_Increase(ESpotColor_De_Increase value);
     // The RIP records' produce types 0 to 5; any other value logs "failure" and gives "None".
     static std::wstring from_ESpotColor_ProduceType(ESpotColor_ProduceType value);
+    // The operator panel modes, the ink trays and the UI styles of the combined settings pages.
+    static std::wstring from_ELcdMode(ELcdMode value);
+    static std::wstring from_EInkTrayType(EInkTrayType value);
+    static std::wstring from_EUIStyle(EUIStyle value);
 };

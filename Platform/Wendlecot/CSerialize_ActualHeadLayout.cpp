@@ -75,6 +75,15 @@ bool CSerialize_ActualHeadLayout::ItemInfo(int groupIndex, int headIndex, int un
     return false;
 }
 
+bool CSerialize_ActualHeadLayout::unitId_2_headName(int unitId, std::wstring& name, bool /*flag*/) const
+{
+    SActualHeadUnit unit;
+    if (!ItemInfo_by_UnitId(unitId, unit))
+        return false;
+    name = unit.label;
+    return true;
+}
+
 bool CSerialize_ActualHeadLayout::ItemInfo_by_UnitId(int unitId, SActualHeadUnit& out) const
 {
     for (const SActualHeadUnit& unit : m_units)

@@ -41,6 +41,9 @@ public:
     // The first unit at that place, or with that carriage unit id; false (out as given) when none.
     bool ItemInfo(int groupIndex, int headIndex, int unitIndex, SActualHeadUnit& out) const;
     bool ItemInfo_by_UnitId(int unitId, SActualHeadUnit& out) const;
+    // The label of the unit's entry; false (name as given) for a unit the layout does not hold. The
+    // flag is accepted and changes nothing.
+    bool unitId_2_headName(int unitId, std::wstring& name, bool flag) const;
     // The head's unit ids in unit-index order; false (ids cleared) for a head the layout does not hold.
     bool GroupIndex_HeadIndex_2_UnitId(int groupIndex, int headIndex, std::vector<int32_t>& ids) const;
 

@@ -69,6 +69,13 @@ bool CSerialize_AxisParam::Root_Write(pt::ptree& root) const
     root.add("AxisCommon_y.loopPosY_A", m_y.loopPosY_A);
     root.add("AxisCommon_y.loopPosY_B", m_y.loopPosY_B);
     root.add("AxisCommon_y.yDistance_mm", m_y.yDistance_mm);
+    pt::ptree& startPositions = root.add("AxisCommon_y.posBeforePrintDYC", "");
+    for (const SPosBeforePrintDYC_Y::SEntry& entry : m_y.posBeforePrintDYC.list)
+    {
+        pt::ptree& item = startPositions.add("Item", "");
+        item.add("isUsed", entry.isUsed);
+        item.add("startPos", entry.startPos);
+    }
     root.add("AxisCommon_x.positionAfterPrint.kind", static_cast<int32_t>(m_x.positionAfterPrint.positionAfterPrint));
     root.add("AxisCommon_x.positionAfterPrint.targetPos_mm", m_x.positionAfterPrint.targetPos_mm);
     root.add("AxisCommon_x.positionAfterPrint_Ve06.kind",
@@ -178,6 +185,16 @@ bool CSerialize_AxisParam::Root_Read(const pt::ptree& root)
     BoostXmlValue::Get_Optional(root, "AxisCommon_y.loopPosY_A", m_y.loopPosY_A);
     BoostXmlValue::Get_Optional(root, "AxisCommon_y.loopPosY_B", m_y.loopPosY_B);
     BoostXmlValue::Get_Optional(root, "AxisCommon_y.yDistance_mm", m_y.yDistance_mm);
+    if (const auto startPositions = root.get_child_optional("AxisCommon_y.posBeforePrintDYC"))
+    {
+        std::vector<SPosBeforePrintDYC_Y::SEntry> list;
+        for (const auto& [name, item] : *startPositions)
+        {
+            if (name == "Item")
+                list.push_back({BoostXmlValue::Get<bool>(item, "isUsed"), BoostXmlValue::Get<float>(item, "startPos")});
+        }
+        m_y.posBeforePrintDYC.list = std::move(list);
+    }
     kind_Read("AxisCommon_x.positionAfterPrint.kind", m_x.positionAfterPrint.positionAfterPrint);
     BoostXmlValue::Get_Optional(root, "AxisCommon_x.positionAfterPrint.targetPos_mm", m_x.positionAfterPrint.targetPos_mm);
     kind_Read("AxisCommon_x.positionAfterPrint_Ve06.kind", m_x.positionAfterPrint_Ve06.positionAfterPrint);
@@ -237,5 +254,21 @@ bool CSerialize_AxisParam::Root_Read(const pt::ptree& root)
     BoostXmlValue::Get_Optional(root, "AxisCommon_z.inching_distance_mm", m_z.inching_distance_mm);
     BoostXmlValue::Get_Optional(root, "AxisCommon_z.printHeight_target", m_z.printHeight_target);
     BoostXmlValue::Get_Optional(root, "AxisCommon_y2.blockValue", m_y2.blockValue);
+    return true;
+}
+
+bool SPosBeforePrintDYC_Y::SetIsUsed(size_t index, bool used)
+{
+    if (index >= list.size())
+        return false;
+    list[index].isUsed = used;
+    return true;
+}
+
+bool SPosBeforePrintDYC_Y::SetStartpos(size_t index, float position)
+{
+    if (index >= list.size())
+        return false;
+    list[index].startPos = position;
     return true;
 }

@@ -46,6 +46,22 @@ struct SAxisCommon_X
     bool operator==(const SAxisCommon_X&) const = default;
 };
 
+// The start positions of a double-Y machine, one per numbered position, each switched on or off.
+struct SPosBeforePrintDYC_Y
+{
+    struct SEntry
+    {
+        bool isUsed = false;
+        float startPos = 0.0f; // in the Y axis's unit, as stored
+        bool operator==(const SEntry&) const = default;
+    };
+    std::vector<SEntry> list;
+    // False for an index outside the list (nothing changes then).
+    bool SetIsUsed(size_t index, bool used);
+    bool SetStartpos(size_t index, float position);
+    bool operator==(const SPosBeforePrintDYC_Y&) const = default;
+};
+
 struct SAxisCommon_Y
 {
     float Origin_mm = 0.0f;
@@ -91,6 +107,7 @@ struct SAxisCommon_Y
     int32_t decimals = 2;
     // The Y origin negative calibration (mm) of the Y distance page.
     float yOriginNegativeCali_mm = 0.0f;
+    SPosBeforePrintDYC_Y posBeforePrintDYC;
     bool operator==(const SAxisCommon_Y&) const = default;
 };
 

@@ -118,6 +118,9 @@ struct SBasicCommonParam
     bool extraFlag = false;
     // The decrypt switch of the combined settings page; the main window's title shows "(Decrypt)".
     bool Decrypt = false;
+    // The programmes (clean type 3) run at the first ready state and by the manual paper cut; below 0: none.
+    int32_t FirstReady_ActionIndex = -1;
+    int32_t CutPaper_ManualIndex = -1;
     bool operator==(const SBasicCommonParam&) const = default;
 };
 

@@ -52,6 +52,11 @@ bool CSerialize_CaliConfig_LineLocation::Root_Write(pt::ptree& root) const
     root.add("ColorPositionImage.pixelValue", position.pixelValue);
     root.add("ColorPositionImage.fontSize", position.fontSize);
     root.add("ColorPositionImage.doubleClickFlag", position.doubleClickFlag);
+    const SLadderLineImage& ladder = m_ladderLineImage;
+    root.add("LadderLineImage.printDir", ladder.printDir);
+    root.add("LadderLineImage.nozzleLineWidth_mm", ladder.nozzleLineWidth_mm);
+    root.add("LadderLineImage.baseColorIndex", ladder.baseColorIndex);
+    root.add("LadderLineImage.doubleClick_flag", ladder.doubleClick_flag);
     return true;
 }
 
@@ -96,5 +101,10 @@ bool CSerialize_CaliConfig_LineLocation::Root_Read(const pt::ptree& root)
     BoostXmlValue::Get_Optional(root, "ColorPositionImage.pixelValue", position.pixelValue);
     BoostXmlValue::Get_Optional(root, "ColorPositionImage.fontSize", position.fontSize);
     BoostXmlValue::Get_Optional(root, "ColorPositionImage.doubleClickFlag", position.doubleClickFlag);
+    SLadderLineImage& ladder = m_ladderLineImage;
+    BoostXmlValue::Get_Optional(root, "LadderLineImage.printDir", ladder.printDir);
+    BoostXmlValue::Get_Optional(root, "LadderLineImage.nozzleLineWidth_mm", ladder.nozzleLineWidth_mm);
+    BoostXmlValue::Get_Optional(root, "LadderLineImage.baseColorIndex", ladder.baseColorIndex);
+    BoostXmlValue::Get_Optional(root, "LadderLineImage.doubleClick_flag", ladder.doubleClick_flag);
     return true;
 }

@@ -2,7 +2,7 @@
 // Line-location calibration settings: the head-overlap print pattern (SHeadOverlapImage) and the
 // head-overlap verify pattern (SHeadOverlap_Verify), whose feather mode and value the overlap masks
 // read; the vertical alignment pattern (SHeadVerPosParam with its own SPatternStepImage) and the
-// colour position pattern (SColorPositionImage). File "CaliConfig_LineLocation.xml"; every element is
+// colour position pattern (SColorPositionImage); the ladder line pattern (SLadderLineImage). File "CaliConfig_LineLocation.xml"; every element is
 // optional (absent: the value stays), a present value that does not convert fails the read. The
 // feather mode and value keep the element names "Value_Int" and "Value_Float" of earlier files.
 #include <cstdint>
@@ -75,6 +75,17 @@ struct SColorPositionImage
     bool operator==(const SColorPositionImage&) const = default;
 };
 
+// The ladder line pattern: print direction (EScanMode_X), nozzle line width (mm), base colour (colour
+// index of the pattern colour group) and the switch a double click on its page's base-colour label sets.
+struct SLadderLineImage
+{
+    int32_t printDir = 1;
+    float nozzleLineWidth_mm = 1.0f;
+    int32_t baseColorIndex = 0;
+    bool doubleClick_flag = false;
+    bool operator==(const SLadderLineImage&) const = default;
+};
+
 class CSerialize_CaliConfig_LineLocation : public GCSerialize_Base
 {
 public:
@@ -92,6 +103,8 @@ public:
     bool patternStepImage(const SPatternStepImage& value, bool save) { return Record_Set(m_patternStepImage, value, save); }
     const SColorPositionImage& ColorPositionImage() const { return m_colorPositionImage; }
     bool ColorPositionImage(const SColorPositionImage& value, bool save) { return Record_Set(m_colorPositionImage, value, save); }
+    const SLadderLineImage& LadderLineImage() const { return m_ladderLineImage; }
+    bool LadderLineImage_Set(const SLadderLineImage& value, bool save) { return Record_Set(m_ladderLineImage, value, save); }
 
 protected:
     std::wstring XmlFileName() const override { return L"CaliConfig_LineLocation.xml"; }
@@ -104,4 +117,5 @@ private:
     SHeadVerPosParam m_headVerPosParam;
     SPatternStepImage m_patternStepImage;
     SColorPositionImage m_colorPositionImage;
+    SLadderLineImage m_ladderLineImage;
 };

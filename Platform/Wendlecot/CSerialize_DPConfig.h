@@ -96,6 +96,9 @@ public:
     // False when none is configured.
     bool DuplicateParam_Get(SDuplicateParam& out) const;
     bool DuplicateParam_Set(const SDuplicateParam& value, bool save) { return Record_Set(m_duplicate, value, save); }
+    // The record whatever Exist holds (the combined settings page edits its switch and pass offset).
+    const SDuplicateParam& DuplicateParam_Store() const { return m_duplicate; }
+    bool DuplicateParam_Store(const SDuplicateParam& value, bool save) { return Record_Set(m_duplicate, value, save); }
     const SStepModeParam& StepModeParam() const { return m_stepMode; }
     bool StepModeParam_Set(const SStepModeParam& value, bool save) { return Record_Set(m_stepMode, value, save); }
     // A step job moves the medium past the white below its last band (also every job of several colour

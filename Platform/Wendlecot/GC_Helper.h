@@ -272,6 +272,11 @@ public:
     // The colour name of a head of a head line: the English name of the carriage colour code of its
     // unit 0. False (name as given) for a head without that unit or a unit the carriage does not have.
     static bool HeadLayoutInfo_ColorName_Get(int lineIndex, int headIndex, std::wstring& name);
+    // Moves a head of a head line by v mm: v is added to the Y offset (CSerialize_CaliInfo_Vertical) of
+    // every unit of that head, all or nothing; save writes the vertical calibration file. False
+    // ("failure", nothing changed) for a line or head the head layout does not hold, a result that is
+    // not finite or a refused write.
+    static bool HeadLayout_VPos_Update(int lineIndex, int headIndex, double v, bool save);
     static CSerialize_CaliConfig_CheckNozzle& CaliConfig_CheckNozzle();
     static CSerialize_CaliConfig_OnePassLine& CaliConfig_OnePassLine();
     static CSerialize_ConfigType& ConfigType();

@@ -226,6 +226,12 @@ std::vector<SUnreadableCase> Cases_Get()
          "<PWCConfigTool><CleanData><CleanType>1</CleanType><Programme><Step><Type>1</Type>"
          "<duration_ms>soon</duration_ms></Step></Programme></CleanData></PWCConfigTool>",
          "duration_ms", Store(&GC_Helper::PWCConfigTool)},
+        {"PWCConfigTool tool page clean type", "PWCConfigTool.xml",
+         "<SPwcConfigToolCommon><CleanType>two</CleanType><Flag>false</Flag></SPwcConfigToolCommon>", "CleanType",
+         Store(&GC_Helper::PWCConfigTool)},
+        {"PWCConfigTool offered step types", "PWCConfigTool.xml",
+         "<AvailableOperationList><Item>wait</Item></AvailableOperationList>", "AvailableOperationList.Item",
+         Store(&GC_Helper::PWCConfigTool)},
         {"UmbriskParam ink tray type", "UmbriskParam.xml",
          "<HeadProtectParam><InkTrayType>wide</InkTrayType></HeadProtectParam>", "HeadProtectParam.InkTrayType",
          Store(&GC_Helper::UmbriskParam)},

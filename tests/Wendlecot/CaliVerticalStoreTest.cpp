@@ -1,7 +1,8 @@
 // The vertical calibration's additions: the typed correction of a unit, the head-end overlap
 // nozzles (one seam seen from both heads), the unit offset setter and the clearing of everything,
 // each refusal leaving the store as it was; the head list of the head layout; the vertical
-// alignment and colour position records read back.
+// alignment and colour position records read back; a head of a head line moved, the unit labels
+// and the heads each head line compares.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,10 +10,12 @@
 
 #include "CSerialize_ActualHeadLayout.h"
 #include "CSerialize_CaliConfig_LineLocation.h"
+#include "CSerialize_CaliConfig_OnePassLine.h"
 #include "CSerialize_CaliInfo_Vertical.h"
 #include "CSerialize_CartUnit.h"
 #include "CSerialize_ColorGroup.h"
 #include "GC_Helper.h"
+#include "Serialize_HeadLayout.h"
 #include "SettingsTestSupport.h"
 
 using namespace settingstest;
@@ -229,4 +232,91 @@ TEST_F(CaliVerticalStore, PatternRecordsReadBack)
     EXPECT_EQ(fresh.ColorPositionImage(), image);
     // The step pattern's own image is another record.
     EXPECT_NE(GC_Helper::CaliConfig_Step().patternStepImage(), step);
+}
+
+TEST_F(CaliVerticalStore, HeadOfAHeadLineMovesAllItsUnitsOrNone)
+{
+    // Line 0: head 0 with units 1 and 2, head 1 with unit 3; line 1: head 0 with unit 4.
+    ASSERT_TRUE(GC_Helper::HeadLayout().ItemInfo_list_Set({{0, 0, 0, 1}, {0, 0, 1, 2}, {0, 1, 0, 3}, {1, 0, 0, 4}}, false));
+    const double huge = std::numeric_limits<double>::max();
+    const struct
+    {
+        const char* name;
+        int line;
+        int head;
+        double v;
+        bool save;
+        bool result;
+        std::vector<SCaliVertical_UnitOffset> memory;
+        std::vector<SCaliVertical_UnitOffset> file;
+    } cases[] = {
+        {"two units moved together, saved", 0, 0, 0.25, true, true, {{1, 0.75}, {2, 0.25}}, {{1, 0.75}, {2, 0.25}}},
+        {"memory only", 1, 0, -1.5, false, true, {{1, 0.5}, {4, -1.5}}, {{1, 0.5}}},
+        {"line outside the layout", 2, 0, 1.0, true, false, {{1, 0.5}}, {{1, 0.5}}},
+        {"head outside the line", 1, 1, 1.0, true, false, {{1, 0.5}}, {{1, 0.5}}},
+        {"negative line", -1, 0, 1.0, true, false, {{1, 0.5}}, {{1, 0.5}}},
+        {"not finite", 0, 0, std::numeric_limits<double>::quiet_NaN(), true, false, {{1, 0.5}}, {{1, 0.5}}},
+        {"overflow on one unit", 0, 0, huge, true, false, {{1, 0.5}}, {{1, 0.5}}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Vertical().UnitOffset_list_Set({{1, 0.5}}, true));
+        if (std::string(c.name) == "overflow on one unit")
+        {
+            ASSERT_TRUE(Vertical().UnitOffset_list_Set({{1, 0.5}, {2, huge}}, false));
+        }
+        CErrorLogMark log;
+        EXPECT_EQ(GC_Helper::HeadLayout_VPos_Update(c.line, c.head, c.v, c.save), c.result);
+        EXPECT_EQ(log.Has("failure"), !c.result);
+        if (std::string(c.name) == "overflow on one unit")
+        {
+            // Unit 1 would have moved; neither did.
+            EXPECT_EQ(Vertical().YOffset_Positive_mm_Get(1), 0.5);
+            EXPECT_EQ(Vertical().YOffset_Positive_mm_Get(2), huge);
+        }
+        else
+        {
+            EXPECT_EQ(Vertical().UnitOffset_list(), c.memory);
+        }
+        EXPECT_EQ(Fresh().UnitOffset_list(), c.file);
+    }
+
+    // A refused write leaves memory and file as they were.
+    ASSERT_TRUE(Vertical().UnitOffset_list_Set({{1, 0.5}}, true));
+    wendlecot_test::Serialize_Refuse(L"CaliInfo_Vertical.xml");
+    EXPECT_FALSE(GC_Helper::HeadLayout_VPos_Update(0, 1, 2.0, true));
+    EXPECT_EQ(Vertical().UnitOffset_list(), (std::vector<SCaliVertical_UnitOffset>{{1, 0.5}}));
+}
+
+TEST_F(CaliVerticalStore, UnitLabelsAndTheHeadsEachLineCompares)
+{
+    CSerialize_ActualHeadLayout layout;
+    ASSERT_TRUE(layout.ItemInfo_list_Set({{0, 0, 0, 1, L"H1"}, {0, 1, 0, 5, L""}}, false));
+    std::wstring name = L"kept";
+    EXPECT_TRUE(layout.unitId_2_headName(1, name, true));
+    EXPECT_EQ(name, L"H1");
+    EXPECT_TRUE(layout.unitId_2_headName(5, name, false));
+    EXPECT_EQ(name, L"");
+    name = L"kept";
+    EXPECT_FALSE(layout.unitId_2_headName(2, name, true));
+    EXPECT_EQ(name, L"kept");
+
+    // Line 0 of three heads, line 1 of one head, nothing stored: heads 0 and 1, and 0 and 0.
+    ASSERT_TRUE(GC_Helper::HeadLayout().ItemInfo_list_Set({{0, 0, 0, 1}, {0, 1, 0, 2}, {0, 2, 0, 3}, {1, 0, 0, 4}}, false));
+    SOnePass_VHeadPos record;
+    SOnePass_VHeadPos::SLineParam line;
+    ASSERT_TRUE(record.lineParam_by_index(0, line));
+    EXPECT_EQ(line, (SOnePass_VHeadPos::SLineParam{0, 0, 1}));
+    ASSERT_TRUE(record.lineParam_by_index(1, line));
+    EXPECT_EQ(line, (SOnePass_VHeadPos::SLineParam{1, 0, 0}));
+    EXPECT_FALSE(record.lineParam_by_index(2, line));
+    EXPECT_FALSE(record.lineParam_by_index(-1, line));
+    EXPECT_FALSE(record.lineParam_update(2, {2, 1, 0}));
+    // An update keys by the line given and replaces the line's entry.
+    ASSERT_TRUE(record.lineParam_update(0, {7, 2, 0}));
+    ASSERT_TRUE(record.lineParam_update(0, {0, 2, 1}));
+    ASSERT_TRUE(record.lineParam_by_index(0, line));
+    EXPECT_EQ(line, (SOnePass_VHeadPos::SLineParam{0, 2, 1}));
+    EXPECT_EQ(record.lineParam_list().size(), 1u);
 }

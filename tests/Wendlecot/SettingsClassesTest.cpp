@@ -43,6 +43,7 @@
 #include "CSerialize_UmbriskParam.h"
 #include "CSerialize_PWCAutoClean.h"
 #include "CSerialize_PWCConfigTool.h"
+#include "PWCParam_Steps.h"
 #include "CSerialize_PurgeInk.h"
 #include "CSerialize_HeadSetting_Toshiba.h"
 #include "Serialize_DeviceDrive.h"
@@ -305,7 +306,8 @@ std::vector<SRoundTrip> RoundTrips_Get()
                                                                           {EAxisPosition(3), 48.5f, 12.5f, 640.25f},
                                                                           true, false, true, -1.5f, true,
                                                                           415.75f, 3, 1, 2500, -1750, -25.4f,
-                                                                          false, false, 0, 1})),
+                                                                          false, false, 0, 1, 0.0f,
+                                                                          SPosBeforePrintDYC_Y{{{true, 7.5f}, {false, -2.0f}}}})),
         Record_Case("CaliInfo_Step pulses per inch", &GC_Helper::CaliInfo_Step, &CSerialize_CaliInfo_Step::CaliInfo_Step,
                     &CSerialize_CaliInfo_Step::CaliInfo_Step_Set,
                     SCaliInfo_Step{{0.0, 1270.0, 720.0, 1270.0, 1270.0, 1270.0, 2540.5}}),
@@ -624,6 +626,12 @@ std::vector<SRoundTrip> RoundTrips_Get()
                     &CSerialize_CaliConfig_OnePassLine::OnePassLineImage,
                     &CSerialize_CaliConfig_OnePassLine::OnePassLineImage_Set,
                     SOnePassLineImage{static_cast<EScanMode_X>(2), 12.5f, 0.75f, 18.0f, true}),
+        Record_Case("CaliConfig_OnePassLine vertical head position", &GC_Helper::CaliConfig_OnePassLine,
+                    &CSerialize_CaliConfig_OnePassLine::onePass_vHeadPos, &CSerialize_CaliConfig_OnePassLine::onePass_vHeadPos,
+                    SOnePass_VHeadPos{{static_cast<EScanMode_X>(2), 7, 2.5f, 0.5f, 1.25f, 12.0f, 14.5f, 4, true}, {{0, 2, 1}, {3, 0, 0}}}),
+        Record_Case("CaliConfig_LineLocation ladder line", &GC_Helper::CaliConfig_LineLocation,
+                    &CSerialize_CaliConfig_LineLocation::LadderLineImage,
+                    &CSerialize_CaliConfig_LineLocation::LadderLineImage_Set, SLadderLineImage{2, -0.25f, 3, true}),
         Record_Case("CaliConfig_Pattern", &GC_Helper::CaliConfig_Pattern,
                     &CSerialize_CaliConfig_Pattern::DotSizeModeInfo_Get,
                     &CSerialize_CaliConfig_Pattern::DotSizeModeInfo_Set,
@@ -1384,4 +1392,115 @@ TEST_F(SettingsClasses, HistoryAddsWhileAPageReadsAndClears)
     EXPECT_EQ(GC_Helper::PrintHistory().printHistory_list(), inMemory) << "the last save holds the last state";
     ASSERT_EQ(GC_Helper::PrintAreaStatistic().PrintAreaParam_list().size(), 1u);
     EXPECT_DOUBLE_EQ(GC_Helper::PrintAreaStatistic().PrintAreaParam_list()[0].area1_m2, 0.5 * Adds);
+}
+
+// The cleaning tool's operations on the programmes of a type and on the steps of one programme:
+// each change the store takes survives a save and a fresh read; every refused one changes nothing.
+TEST_F(SettingsClasses, CleaningToolOperationsSurviveAReloadAndRefuseWhatIsOutside)
+{
+    fs::create_directories(Variable_Get());
+    CSerialize_PWCConfigTool& tool = GC_Helper::PWCConfigTool();
+    const auto names = [&tool](EPwcCleanType type) {
+        std::vector<std::wstring> out;
+        if (const CPWCConfigCleanData* data = tool.PWCConfigCleanData_Get(type))
+            for (const auto& sub : data->ConfigCleanData_Sub_Array_Get())
+                out.push_back(sub.NameKey_Get());
+        return out;
+    };
+    const auto reload = [] { ASSERT_TRUE(GC_Helper::Store_Reload()); };
+    using Names = std::vector<std::wstring>;
+
+    // Absent records: clean type 2, the step types 1 to 20; a type without an entry has none.
+    EXPECT_EQ(tool.PwcConfigToolCommon_Get(), SPwcConfigToolCommon{});
+    EXPECT_EQ(tool.PwcConfigToolCommon_Get().cleanType, EPwcCleanType::Operator_2);
+    ASSERT_EQ(tool.AvailableOperationList_Get().size(), 20u);
+    EXPECT_EQ(tool.AvailableOperationList_Get().front(), EPwcOperationType::Wait);
+    EXPECT_EQ(tool.AvailableOperationList_Get().back(), EPwcOperationType::DeviceDrive_Close);
+    EXPECT_EQ(tool.PWCConfigCleanData_Get(EPwcCleanType::Operator_1), nullptr);
+
+    // Add makes the type's entry and saves; Exist matches the exact name within the type only.
+    ASSERT_TRUE(tool.CleanParam_Add(EPwcCleanType::Operator_1, L"A"));
+    ASSERT_TRUE(tool.CleanParam_Add(EPwcCleanType::Operator_1, L"B"));
+    ASSERT_TRUE(tool.CleanParam_Add(EPwcCleanType::Auto, L"C"));
+    reload();
+    EXPECT_EQ(names(EPwcCleanType::Operator_1), (Names{L"A", L"B"}));
+    EXPECT_TRUE(tool.CleanParam_Exist(EPwcCleanType::Operator_1, L"A"));
+    EXPECT_FALSE(tool.CleanParam_Exist(EPwcCleanType::Operator_1, L"a"));
+    EXPECT_FALSE(tool.CleanParam_Exist(EPwcCleanType::Operator_1, L"C"));
+    EXPECT_FALSE(tool.CleanParam_Exist(EPwcCleanType::Operator_2, L"A"));
+
+    // Steps of "A": add, set, moves, remove, each refusing outside the list.
+    CPWCConfigCleanData_Sub* a = tool.PWCConfigCleanData_Get(EPwcCleanType::Operator_1)->CleanData_Sub_Get(0);
+    ASSERT_NE(a, nullptr);
+    CPWCParam_Wait wait;
+    wait.duration_ms(500);
+    wait.name(L"first");
+    const CPWCParam_Move_X moveX;
+    const CPWCParam_GoHome_Y homeY;
+    EXPECT_FALSE(a->OperationParam_Add(nullptr));
+    ASSERT_TRUE(a->OperationParam_Add(&wait));
+    ASSERT_TRUE(a->OperationParam_Add(&moveX));
+    EXPECT_FALSE(a->PWCParam_Set(2, &homeY));
+    EXPECT_FALSE(a->PWCParam_Set(1, nullptr));
+    ASSERT_TRUE(a->PWCParam_Set(1, &homeY));
+    EXPECT_NE(a->PWCParam_Get(1), &homeY) << "the store keeps a copy";
+    EXPECT_EQ(a->PWCParam_Get(2), nullptr);
+    EXPECT_EQ(a->PWCParam_Get(-1), nullptr);
+    EXPECT_FALSE(a->PWCParam_MoveUp(0));
+    EXPECT_FALSE(a->PWCParam_MoveDown(1));
+    EXPECT_FALSE(a->PWCParam_Remove(2));
+    ASSERT_TRUE(a->PWCParam_MoveDown(0));
+    ASSERT_TRUE(a->OperationParam_Add(&moveX));
+    ASSERT_TRUE(a->PWCParam_Remove(2));
+    ASSERT_TRUE(a->PWCParam_MoveUp(1));
+    ASSERT_TRUE(a->PWCParam_MoveDown(0));
+    a->NameKey_Set(L"A2");
+    ASSERT_TRUE(tool.Serialize());
+    reload();
+    a = tool.PWCConfigCleanData_Get(EPwcCleanType::Operator_1)->CleanData_Sub_Get(0);
+    ASSERT_EQ(a->VecPWCParam_Get().size(), 2u);
+    EXPECT_EQ(a->NameKey_Get(), L"A2");
+    EXPECT_EQ(a->PWCParam_Get(0)->type(), EPwcOperationType::GoHome_Y);
+    ASSERT_EQ(a->PWCParam_Get(1)->type(), EPwcOperationType::Wait);
+    EXPECT_EQ(static_cast<const CPWCParam_Wait*>(a->PWCParam_Get(1))->duration_ms(), 500);
+    EXPECT_EQ(a->PWCParam_Get(1)->name(), L"first");
+
+    // Programmes: moves and remove refuse the ends and outside; copy appends a copy, the same type too.
+    CPWCConfigCleanData* one = tool.PWCConfigCleanData_Get(EPwcCleanType::Operator_1);
+    EXPECT_TRUE(one->CleanParam_Exist(1));
+    EXPECT_FALSE(one->CleanParam_Exist(2));
+    EXPECT_FALSE(one->CleanParam_MoveUp(0));
+    EXPECT_FALSE(one->CleanParam_MoveDown(1));
+    EXPECT_FALSE(one->CleanParam_Remove(2));
+    EXPECT_FALSE(one->CleanParam_Remove(-1));
+    EXPECT_FALSE(tool.CleanParam_Copy(EPwcCleanType::Operator_1, 2, EPwcCleanType::Auto));
+    ASSERT_TRUE(tool.CleanParam_Copy(EPwcCleanType::Operator_1, 0, EPwcCleanType::Auto));
+    ASSERT_TRUE(tool.CleanParam_Copy(EPwcCleanType::Operator_1, 0, EPwcCleanType::Operator_1));
+    ASSERT_TRUE(tool.CleanParam_Copy(EPwcCleanType::Operator_1, 0, EPwcCleanType::Operator_2));
+    reload();
+    EXPECT_EQ(names(EPwcCleanType::Auto), (Names{L"C", L"A2"}));
+    EXPECT_EQ(names(EPwcCleanType::Operator_1), (Names{L"A2", L"B", L"A2"}));
+    EXPECT_EQ(names(EPwcCleanType::Operator_2), (Names{L"A2"}));
+    EXPECT_EQ(tool.CleanParam_Get(EPwcCleanType::Auto, 1).size(), 2u);
+    one = tool.PWCConfigCleanData_Get(EPwcCleanType::Operator_1);
+    ASSERT_TRUE(one->CleanParam_MoveUp(1));
+    ASSERT_TRUE(one->CleanParam_MoveDown(1));
+    ASSERT_TRUE(one->CleanParam_Remove(0));
+    ASSERT_TRUE(tool.Serialize());
+    reload();
+    EXPECT_EQ(names(EPwcCleanType::Operator_1), (Names{L"A2", L"B"}));
+
+    // The common record (its setter saves; a refused setter changes nothing) and the offered types.
+    ASSERT_TRUE(tool.PwcConfigToolCommon_Set(SPwcConfigToolCommon{.cleanType = EPwcCleanType::Auto, .flag = true}));
+    ASSERT_TRUE(tool.AvailableOperationList_Set({EPwcOperationType::GoHome_Y, EPwcOperationType::Wait}, true));
+    reload();
+    EXPECT_EQ(tool.PwcConfigToolCommon_Get(), (SPwcConfigToolCommon{.cleanType = EPwcCleanType::Auto, .flag = true}));
+    EXPECT_EQ(tool.AvailableOperationList_Get(), (std::vector<EPwcOperationType>{EPwcOperationType::GoHome_Y, EPwcOperationType::Wait}));
+    wendlecot_test::RecordSet_Refuse("SPwcConfigToolCommon");
+    EXPECT_FALSE(tool.PwcConfigToolCommon_Set(SPwcConfigToolCommon{}));
+    wendlecot_test::RecordSet_Refuse("");
+    EXPECT_EQ(tool.PwcConfigToolCommon_Get().cleanType, EPwcCleanType::Auto);
+    ASSERT_TRUE(tool.AvailableOperationList_Set({}, true));
+    reload();
+    EXPECT_TRUE(tool.AvailableOperationList_Get().empty()) << "an empty list stored stays empty";
 }

@@ -9,6 +9,7 @@
 #include "CaliPageFrame.h"
 #include "Cali_CheckNozzle_Container.h"
 #include "Cali_Horizon_bidir_Container.h"
+#include "Cali_LadderLine_Control.h"
 #include "Cali_Motor_Control_tab.h"
 #include "Cali_NozzleAbandon_Control.h"
 #include "Cali_Origin_Adjust_Control.h"
@@ -296,6 +297,8 @@ DuiLib::CControlUI* Calibration_Control::create_content_control(EItemType item)
     case Item_RipParam_Template:
         // Its constructor builds the whole page.
         return new RipParam_Template_Control(m_pm);
+    case Item_LadderLine:
+        return new Cali_LadderLine_Control(m_pm);
     default:
         // The other items' pages are not built yet; 9 to 12 have no button.
         return nullptr;

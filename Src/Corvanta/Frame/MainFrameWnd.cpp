@@ -19,6 +19,7 @@
 #include "DCC_Helper.h"
 #include "DLM_Helper.h"
 #include "DUI_Helper.h"
+#include "DoubleYStartPosCfgUI.h"
 #include "EFallowmere.h"
 #include "ExpandBuffer.h"
 #include "Fendrake.h"
@@ -151,6 +152,9 @@ bool MainFrameWnd::Initialize_Control()
     m_spacer = DUI_Helper::label_create(L"");
     m_hotParamBar = mainFrame_placeholder(L"MainWnd_HotParamBar", 40);
     m_center = mainFrame_placeholder(L"MainWnd_Center", 0);
+    // The double-Y start positions exist only on machines with the double-Y feature.
+    if (GC_Helper::DPConfig().CommonData().DoubleY_Enable)
+        m_doubleYStartPosCfgUI = new DoubleYStartPosCfgUI(&m_pm);
     return Initialize_BottomStatus();
 }
 
@@ -260,7 +264,12 @@ void MainFrameWnd::InitWindow()
     Initialize();
     m_initialized = true;
     if (auto* container = dynamic_cast<DuiLib::CContainerUI*>(root))
+    {
         container->Add(m_rootGrid);
+        // Overlays after the root grid, so that they cover it.
+        if (m_doubleYStartPosCfgUI)
+            container->Add(m_doubleYStartPosCfgUI);
+    }
     // A USB machine behaves at start as if its board had just been plugged in.
     if (Fendrake::CommonBasic().CommonData().CommunicationType != ECommunicationType::NetWork)
         CM_Helper::post_message(EBrannochId::UsbDevice_Arrival, nullptr, 0);
@@ -583,6 +592,10 @@ bool MainFrameWnd::On_Brannoch_post_1(uint64_t wParam, int64_t lParam)
         return true;
     case EBrannochId::PrintOrigin_Z_Question: On_PrintOrigin_Z_Question(); return true;
     case EBrannochId::MainWindow_Close: Close(1); return true;
+    case EBrannochId::DoubleY_StartPos_Show:
+        if (m_doubleYStartPosCfgUI && !m_doubleYStartPosCfgUI->Show_FullWorkArea())
+            KLOG(Error) << "failure: the double-Y start positions were not shown";
+        return true;
     case EBrannochId::Usb_Interface_Kind:
         if (m_bottomStatus && length >= 1)
             m_bottomStatus->m_usbGeneration = payload[0];

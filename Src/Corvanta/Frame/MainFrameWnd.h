@@ -17,6 +17,7 @@ class CLabelUI;
 } // namespace DuiLib
 class BottomStatus_Control;
 class CyPresenceWatch;
+class DoubleYStartPosCfgUI;
 class ExpandBuffer;
 class GridLayoutUI;
 class MainFrameWnd_BusQueue;
@@ -109,6 +110,8 @@ public:
     Prompt_Control* Prompt_Get() const { return m_prompt; }
     CyPresenceWatch* PresenceWatch_Get() const { return m_presenceWatch.get(); }
     GridLayoutUI* RootGrid_Get() const { return m_rootGrid; }
+    // The double-Y start-position overlay; null on a machine without the double-Y feature.
+    DoubleYStartPosCfgUI* DoubleYStartPosCfgUI_Get() const { return m_doubleYStartPosCfgUI; }
     MainFrameWnd_BusQueue& BusQueue_Get() { return *m_busQueue; }
     bool BusCallback_Registered() const { return m_busCallbackAdded; }
     // Buffered messages handled and refused (their buffer was no longer queued), for the checks.
@@ -138,6 +141,7 @@ private:
     DuiLib::CControlUI* m_center = nullptr;
     BottomStatus_Control* m_bottomStatus = nullptr;
     GridLayoutUI* m_rootGrid = nullptr;
+    DoubleYStartPosCfgUI* m_doubleYStartPosCfgUI = nullptr;
     std::unique_ptr<CyPresenceWatch> m_presenceWatch;
     Prompt_Control* m_prompt = nullptr;
     // This window for the prompt window's slot, emptied by the destructor.

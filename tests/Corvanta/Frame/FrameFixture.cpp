@@ -9,6 +9,8 @@ MainFrameWnd* FrameTest::Frame_Open(const std::string& profile, MainFrameWnd* fr
 {
     m_machine.reset();
     m_machine = std::make_unique<UiTestKit::UiMachine>(profile, tier);
+    if (m_beforeCreate)
+        m_beforeCreate();
     m_frame = frame ? frame : new MainFrameWnd(true);
     m_alive = std::make_shared<bool>(true);
     const std::shared_ptr<bool> alive = m_alive;

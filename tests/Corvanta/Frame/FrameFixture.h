@@ -3,6 +3,7 @@
 // exit question answered.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,8 @@ protected:
     void Frame_Close();
     bool Frame_Exists() const { return m_open && m_alive && *m_alive; }
 
+    // Run by Frame_Open after the machine's settings are seeded, before the window is created.
+    std::function<void()> m_beforeCreate;
     std::unique_ptr<UiTestKit::UiMachine> m_machine;
     MainFrameWnd* m_frame = nullptr;
     std::shared_ptr<bool> m_alive;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <thread>
+#include <vector>
 
 #include "BottomStatus_Control.h"
 #include "ButtonUI_Custom.h"
@@ -12,6 +14,7 @@
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_BasicConfig.h"
 #include "CSerialize_DPConfig.h"
+#include "DoubleYStartPosCfgUI.h"
 #include "EFallowmere.h"
 #include "FrameFixture.h"
 #include "GC_Helper.h"
@@ -411,4 +414,45 @@ TEST_F(Handlers, AConfirmedCloseDuringTheExitQuestionTakesTheWindowOnce)
     UiTestKit::advance(200);
     EXPECT_EQ(finals, 1);
 }
+// The double-Y start positions: built hidden after the root grid on a machine with the feature and
+// shown by message 58 from any thread; without the feature there is nothing, and 58 answers true.
+TEST_F(Handlers, DoubleYOverlayExistsOnlyWithTheFeatureAndMessage58ShowsItOverTheWorkArea)
+{
+    bool doubleY = true;
+    m_beforeCreate = [&doubleY] {
+        SDPConfig_Common dp = GC_Helper::DPConfig().CommonData();
+        dp.DoubleY_Enable = doubleY;
+        ASSERT_TRUE(GC_Helper::DPConfig().CommonData_Set(dp, true));
+    };
+    ASSERT_NE(Frame_Open(), nullptr);
+    DoubleYStartPosCfgUI* overlay = m_frame->DoubleYStartPosCfgUI_Get();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_FALSE(overlay->IsVisible());
+    auto* root = dynamic_cast<DuiLib::CContainerUI*>(m_frame->GetPaintManager().GetRoot());
+    ASSERT_NE(root, nullptr);
+    const int gridAt = root->GetItemIndex(m_frame->RootGrid_Get());
+    ASSERT_GE(gridAt, 0);
+    EXPECT_GT(root->GetItemIndex(overlay), gridAt);
+
+    std::thread poster([] { EXPECT_TRUE(CM_Helper::post_message(EBrannochId::DoubleY_StartPos_Show, nullptr, 0)); });
+    poster.join();
+    ASSERT_TRUE(UiTestKit::waitUntil([overlay] { return overlay->IsVisible(); }));
+    RECT work{0, 0, 0, 0};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    EXPECT_EQ(overlay->GetFixedWidth(), work.right - work.left);
+    EXPECT_EQ(overlay->GetFixedHeight(), work.bottom - work.top);
+    Frame_Close();
+
+    doubleY = false;
+    ASSERT_NE(Frame_Open(), nullptr);
+    m_beforeCreate = nullptr;
+    EXPECT_EQ(m_frame->DoubleYStartPosCfgUI_Get(), nullptr);
+    EXPECT_TRUE(CM_Helper::post_message(EBrannochId::DoubleY_StartPos_Show, nullptr, 0));
+    ASSERT_TRUE(UiTestKit::waitUntil([this] {
+        const std::vector<int32_t>& ids = m_frame->HandledIds_Get();
+        return !ids.empty() && ids.back() == static_cast<int32_t>(EBrannochId::DoubleY_StartPos_Show);
+    }));
+    EXPECT_TRUE(Frame_Exists());
+}
+
 } // namespace corvantatest
