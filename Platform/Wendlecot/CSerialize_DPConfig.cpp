@@ -53,6 +53,7 @@ void dpConfig_Labels_Read(const pt::ptree& node, const std::string& element, Str
     X("CommonData", m_common, DoubleY_Print) \
     X("CommonData", m_common, PrintDataServer_Variant) X("CommonData", m_common, PrintStartSignal_Mode) \
     X("CommonData", m_common, XLimitSearch_Enable) X("CommonData", m_common, dpFlagB) \
+    X("CommonData", m_common, FindGlobalOriginY_Enable) X("CommonData", m_common, FindGlobalLimitY_Enable) \
     X("CommonData_2", m_common2, BidirRule) \
     X("CommonData_2", m_common2, PrintDataCache) X("CommonData_2", m_common2, EnableNegativeDirBand) \
     X("CommonData_2", m_common2, LineThreadCount) X("CommonData_2", m_common2, dpFlagA) \

@@ -28,6 +28,10 @@ struct SDPConfig_Common
     // The flatbed senders search the X limit before the first band.
     bool XLimitSearch_Enable = false;
     bool dpFlagB = false; // a data-processing flag of the combined settings page
+    // The job dialog offers each job a search of the global Y origin, and of the global Y limit,
+    // before it prints.
+    bool FindGlobalOriginY_Enable = false;
+    bool FindGlobalLimitY_Enable = false;
     bool operator==(const SDPConfig_Common&) const = default;
 };
 

@@ -506,7 +506,7 @@ std::vector<SRoundTrip> RoundTrips_Get()
         Record_Case("BasicConfig RIP launch", &GC_Helper::BasicConfig, &CSerialize_BasicConfig::stelvarRipParam,
                     &CSerialize_BasicConfig::stelvarRipParam, StelvarRipParam_Sample()),
         Record_Case("DPConfig common", &GC_Helper::DPConfig, &CSerialize_DPConfig::CommonData,
-                    &CSerialize_DPConfig::CommonData_Set, SDPConfig_Common{6, true, true, 2, 1, true, true}),
+                    &CSerialize_DPConfig::CommonData_Set, SDPConfig_Common{6, true, true, 2, 1, true, true, true, true}),
         Record_Case("DPConfig common 2", &GC_Helper::DPConfig, &CSerialize_DPConfig::CommonData_2,
                     &CSerialize_DPConfig::CommonData_2_Set, SDPConfig_Common2{2, true, true, 6, EJobTaskRemove::Remove_KeepFile, true}),
         Record_Case("DPOption nozzle efficiency", &GC_Helper::DPOption, &CSerialize_DPOption::nozzle_Efficiency,
