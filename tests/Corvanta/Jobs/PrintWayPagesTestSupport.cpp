@@ -9,6 +9,7 @@
 #include "EColorCode.h"
 #include "GC_Helper.h"
 #include "JobInformation.h"
+#include "JobPropertyTestSupport.h"
 #include "PrintElement_Job.h"
 #include "RasterTestFile.h"
 
@@ -98,31 +99,16 @@ std::shared_ptr<PrintElement_Job> Job_Add(const std::string& name)
     return job;
 }
 
-namespace
-{
-std::shared_ptr<JobInformation> StoredJob()
-{
-    Serialize_JobInformation fresh;
-    EXPECT_TRUE(fresh.Load());
-    std::shared_ptr<JobInformation> job;
-    if (!fresh.Index_2_JobInformation(0, job) || !job)
-    {
-        ADD_FAILURE() << "no job in the list";
-        return nullptr;
-    }
-    return job;
-}
-} // namespace
 
 std::vector<SColorGroupRelativeInfo> StoredGroups()
 {
-    const std::shared_ptr<JobInformation> job = StoredJob();
+    const std::shared_ptr<JobInformation> job = jobpropertytest::StoredJob();
     return job ? job->ColorGroupRelativeInfo_List() : std::vector<SColorGroupRelativeInfo>{};
 }
 
 std::wstring StoredPrintWayKey()
 {
-    const std::shared_ptr<JobInformation> job = StoredJob();
+    const std::shared_ptr<JobInformation> job = jobpropertytest::StoredJob();
     return job ? job->PrintWayKey_Get() : std::wstring(L"<none>");
 }
 } // namespace printwaytest
