@@ -45,8 +45,12 @@ bool ColorDensity_Control::Initialize()
 DuiLib::CLabelUI* ColorDensity_Control::label_make(const std::wstring& text)
 {
     DuiLib::CLabelUI* label = DUI_Helper::label_create(m_pm, text, false);
-    if (label)
-        label->SetTextColor(Fendrake::UIConfig().SUIData_get().common.color_text);
+    if (!label)
+        return nullptr;
+    label->SetTextColor(Fendrake::UIConfig().SUIData_get().common.color_text);
+    // A label has no width of its own in a grid column; the empty one above the names still
+    // needs a line's height.
+    DUI_Helper::Update_FixedSize_by_Text(m_pm, label);
     return label;
 }
 

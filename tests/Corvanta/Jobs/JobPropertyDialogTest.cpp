@@ -110,11 +110,13 @@ protected:
 
     // Opens the dialog as the task list does and runs `answer` inside its modal loop; the answer
     // ends with the dialog closed. The result of ShowModal; the dialog is freed when this returns.
+    // Without an answer the dialog is expected to end before its modal loop shows it.
     UINT run(HWND owner, const DialogAnswer& answer)
     {
         const int freedBefore = g_jobPropertyFreed;
         auto* dialog = new ProbedJobProperty(m_job);
-        UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, [dialog, answer](UiTestKit::ModalContext& modal) {
+        if (answer)
+            UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, [dialog, answer](UiTestKit::ModalContext& modal) {
             ASSERT_EQ(modal.window(), dialog);
             EXPECT_EQ(modal.record().title, L"JobProperty_Control");
             answer(*dialog, modal);
@@ -325,10 +327,10 @@ TEST_F(JobPropertyDialog, ColourWithoutJobDensityEndsTheDialog)
         modal.close(IDOK);
     });
     const CErrorLogMark mark;
-    const UINT result = run(host.hwnd(), [](JobProperty_Control& dialog, UiTestKit::ModalContext&) {
-        EXPECT_EQ(dialog.MainGrid_Get(), nullptr);
-    });
+    const size_t seen = UiTestKit::modalsSeen().size();
+    const UINT result = run(host.hwnd(), nullptr);
     EXPECT_EQ(result, 0u);
+    EXPECT_EQ(UiTestKit::modalsSeen().size(), seen + 1) << "the box only: the empty dialog never ran";
     EXPECT_EQ(boxText, UiTestKit::localString(155));
     EXPECT_TRUE(mark.Has("failure"));
     EXPECT_EQ(UiTestKit::modalsPending(), 0u);
