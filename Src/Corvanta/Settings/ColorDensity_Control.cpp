@@ -125,7 +125,11 @@ bool ColorDensity_Control::Update_FixedSize()
         return false;
     }
     m_grid->Margins(10, 0, 0, 0);
-    DUI_Helper::set_fixed_size(this, m_grid->PreferredContainerSize());
+    // The grid keeps its own size too, so a wider cell of the owner does not stretch the edits
+    // past the page.
+    const SIZE size = m_grid->PreferredContainerSize();
+    DUI_Helper::set_fixed_size(m_grid, size);
+    DUI_Helper::set_fixed_size(this, size);
     return true;
 }
 
