@@ -2,8 +2,9 @@
 // The machine's colour density per colour code, and the ink volume of one dot of each size. File
 // "ColorDensity.xml". Colours without an entry get the default density; a negative default means
 // every colour needs an entry. Optional elements: "SColorDensitySettings" and its "DefaultDensity",
-// and "SInkDotSize" (files from before it: every dot size 0); each "SColorDensity" needs both of its
-// values, "SInkDotSize" all four of its own.
+// and "SInkDotSize" (files from before it: every dot size 0); each "SColorDensity" needs its colour
+// code and density (its second density and level are optional: 0 and 1), "SInkDotSize" all four of
+// its own. "ColorDensityCommonData" is optional too (a file without it reads false).
 #include <cstdint>
 #include <vector>
 
@@ -15,6 +16,13 @@ struct SColorDensitySettings
     int32_t DefaultDensity = 100;
     std::vector<SColorDensity> Densities;
     bool operator==(const SColorDensitySettings&) const = default;
+};
+
+// How the colour-density pages show the densities.
+struct SColorDensity_CommonData
+{
+    bool densityExtra_Show = false; // the second percentage gets a column of its own
+    bool operator==(const SColorDensity_CommonData&) const = default;
 };
 
 // The volume in picolitres of one dot of each size; the ink estimate weights its dot counts with them.
@@ -36,6 +44,9 @@ public:
         "SColorDensitySettings",
         "SColorDensitySettings/DefaultDensity",
         "SColorDensitySettings/SColorDensity",
+        "SColorDensitySettings/SColorDensity/DensityExtra",
+        "SColorDensitySettings/SColorDensity/InkMultiple",
+        "ColorDensityCommonData/**",
         "SInkDotSize",
     };
 
@@ -50,6 +61,9 @@ public:
     // The record replaces the entry of its colour, or is added after the others.
     bool ColorDensity_set(const SColorDensity& record, bool save);
 
+    const SColorDensity_CommonData& CommonData() const { return m_commonData; }
+    bool CommonData_Set(const SColorDensity_CommonData& record, bool save) { return Record_Set(m_commonData, record, save); }
+
     const SInkDotSize& inkDotSize() const { return m_inkDotSize; }
     bool inkDotSize(const SInkDotSize& value, bool save) { return Record_Set(m_inkDotSize, value, save); }
 
@@ -61,6 +75,7 @@ protected:
 private:
     SColorDensitySettings m_settings;
     SInkDotSize m_inkDotSize;
+    SColorDensity_CommonData m_commonData;
 };
 
 // The store's accessor name for this class.

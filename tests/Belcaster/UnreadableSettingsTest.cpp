@@ -320,6 +320,13 @@ std::vector<SUnreadableCase> Cases_Get()
         {"ColorDensity", "ColorDensity.xml",
          "<SColorDensitySettings><DefaultDensity>lots</DefaultDensity></SColorDensitySettings>", "DefaultDensity",
          Store(&GC_Helper::ColorDensityParam)},
+        {"ColorDensity common data", "ColorDensity.xml",
+         "<ColorDensityCommonData><densityExtra_Show>maybe</densityExtra_Show></ColorDensityCommonData>",
+         "ColorDensityCommonData.densityExtra_Show", Store(&GC_Helper::ColorDensityParam)},
+        {"ColorDensity level", "ColorDensity.xml",
+         "<SColorDensitySettings><SColorDensity><ColorCode>1</ColorCode><Density>50</Density>"
+         "<InkMultiple>two</InkMultiple></SColorDensity></SColorDensitySettings>",
+         "InkMultiple", Store(&GC_Helper::ColorDensityParam)},
         {"ColorDensity dot size", "ColorDensity.xml",
          "<SInkDotSize><d0>4</d0><d1>big</d1><d2>12</d2><d3>16</d3></SInkDotSize>", "d1",
          Store(&GC_Helper::ColorDensityParam)},

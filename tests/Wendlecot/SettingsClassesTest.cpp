@@ -179,7 +179,7 @@ std::vector<SRoundTrip> RoundTrips_Get()
 
     SColorDensitySettings densities;
     densities.DefaultDensity = 85;
-    densities.Densities = {{Colour(1), 70}, {Colour(4), 120}};
+    densities.Densities = {{Colour(1), 70}, {Colour(4), 120, 35, 6}};
 
     CPWCParam_Ready ready{};
     ready.m_spitOpen.m_spit.m_spitPos_IsOrigin = false;
@@ -285,6 +285,8 @@ std::vector<SRoundTrip> RoundTrips_Get()
                     SCertainSensorParam{ESensorTriggerType::Low, SSensorParam_Key(EBoardType(1), 0, 9)}),
         Record_Case("ColorDensity", &GC_Helper::ColorDensityParam, &CSerialize_ColorDensity::Settings,
                     &CSerialize_ColorDensity::Settings_Set, densities),
+        Record_Case("ColorDensity common data", &GC_Helper::ColorDensityParam, &CSerialize_ColorDensity::CommonData,
+                    &CSerialize_ColorDensity::CommonData_Set, SColorDensity_CommonData{true}),
         Record_Case("ColorDensity dot sizes", &GC_Helper::ColorDensityParam,
                     static_cast<const SInkDotSize& (CSerialize_ColorDensity::*)() const>(&CSerialize_ColorDensity::inkDotSize),
                     static_cast<bool (CSerialize_ColorDensity::*)(const SInkDotSize&, bool)>(&CSerialize_ColorDensity::inkDotSize),

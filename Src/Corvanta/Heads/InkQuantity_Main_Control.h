@@ -39,6 +39,9 @@ public:
     CommonDlgTitle_Control* TitleBar_Get() const { return m_titleBar; }
     InkQuantity_Tab_Control* Tab_Get() const { return m_tab; }
     GridLayoutUI* Layout_Get() const { return m_layout; }
+    // What the opener asked the estimate for.
+    const std::wstring& RipFilePath_Get() const { return m_ripFilePath; }
+    int Copies_Get() const { return m_copies; }
 
 private:
     // The title bar's close button closes the window with 1.
