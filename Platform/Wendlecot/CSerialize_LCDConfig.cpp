@@ -47,7 +47,11 @@ bool CSerialize_LCDConfig::Root_Read(const pt::ptree& root)
         {
             if (name != "Item")
                 continue;
-            const auto listed = BoostXmlValue::Get<int32_t>(child, "mode");
+            // An entry without a mode names no panel: it is passed over, as the file's other values
+            // may be absent too.
+            int32_t listed = 0;
+            if (!BoostXmlValue::Get_Optional(child, "mode", listed))
+                continue;
             if (!valid(listed))
                 return false;
             list.push_back({static_cast<ELcdMode>(listed)});

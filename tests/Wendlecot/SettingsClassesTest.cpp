@@ -1485,9 +1485,10 @@ TEST_F(SettingsClasses, CleaningToolOperationsSurviveAReloadAndRefuseWhatIsOutsi
     EXPECT_EQ(names(EPwcCleanType::Operator_2), (Names{L"A2"}));
     EXPECT_EQ(tool.CleanParam_Get(EPwcCleanType::Auto, 1).size(), 2u);
     one = tool.PWCConfigCleanData_Get(EPwcCleanType::Operator_1);
+    // A2 B A2 -> B A2 A2 -> A2 B A2 -> A2 B
     ASSERT_TRUE(one->CleanParam_MoveUp(1));
-    ASSERT_TRUE(one->CleanParam_MoveDown(1));
-    ASSERT_TRUE(one->CleanParam_Remove(0));
+    ASSERT_TRUE(one->CleanParam_MoveDown(0));
+    ASSERT_TRUE(one->CleanParam_Remove(2));
     ASSERT_TRUE(tool.Serialize());
     reload();
     EXPECT_EQ(names(EPwcCleanType::Operator_1), (Names{L"A2", L"B"}));
