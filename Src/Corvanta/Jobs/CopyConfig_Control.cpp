@@ -16,6 +16,7 @@
 #include "PrintElement_Job.h"
 #include "Serialize_UIConfig.h"
 #include "UIControls.h"
+#include "JobPreview_Helper.h"
 
 namespace
 {
@@ -125,15 +126,7 @@ bool CopyConfig_Control::Initialize_Layout()
 
 bool CopyConfig_Control::JobElement_get(PrintElement_Job*& job) const
 {
-    KLOG_SCOPE();
-    job = dynamic_cast<PrintElement_Job*>(m_job.get());
-    if (!job || !job->JobInformation_Get())
-    {
-        KLOG(Error) << "failure: the element is no job";
-        job = nullptr;
-        return false;
-    }
-    return true;
+    return JobPreview_Helper::JobElement_get(m_job, true, job);
 }
 
 bool CopyConfig_Control::Turned()

@@ -19,6 +19,7 @@
 #include "PrintElement_Job.h"
 #include "Serialize_UIConfig.h"
 #include "UIControls.h"
+#include "JobPreview_Helper.h"
 
 namespace
 {
@@ -159,28 +160,12 @@ bool JobBasicConfig_Control::Initialize_Layout()
 
 bool JobBasicConfig_Control::JobElement_get(PrintElement_Job*& job) const
 {
-    KLOG_SCOPE();
-    job = dynamic_cast<PrintElement_Job*>(m_job.get());
-    if (!job)
-    {
-        KLOG(Error) << "failure: the element is no job";
-        return false;
-    }
-    return true;
+    return JobPreview_Helper::JobElement_get(m_job, false, job);
 }
 
 bool JobBasicConfig_Control::JobInformation_get(JobInformation*& info) const
 {
-    KLOG_SCOPE();
-    info = nullptr;
-    PrintElement_Job* job = nullptr;
-    if (!JobElement_get(job) || !job->JobInformation_Get())
-    {
-        KLOG(Error) << "failure: no job record";
-        return false;
-    }
-    info = job->JobInformation_Get().get();
-    return true;
+    return JobPreview_Helper::JobInformation_get(m_job, info);
 }
 
 bool JobBasicConfig_Control::JobElement_2_UI()

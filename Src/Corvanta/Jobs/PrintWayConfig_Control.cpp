@@ -25,6 +25,7 @@
 #include "Serialize_UIConfig.h"
 #include "StringUtils.h"
 #include "UIControls.h"
+#include "JobPreview_Helper.h"
 
 namespace
 {
@@ -198,15 +199,7 @@ bool PrintWayConfig_Control::PrintElement_set(const std::shared_ptr<PrintElement
 
 bool PrintWayConfig_Control::JobElement_get(PrintElement_Job*& job)
 {
-    KLOG_SCOPE();
-    job = dynamic_cast<PrintElement_Job*>(m_element.get());
-    if (!job || !job->JobInformation_Get())
-    {
-        job = nullptr;
-        KLOG(Error) << "failure: the element is no job";
-        return false;
-    }
-    return true;
+    return JobPreview_Helper::JobElement_get(m_element, true, job);
 }
 
 std::wstring PrintWayConfig_Control::ColorGroupKey_Current() const

@@ -13,6 +13,7 @@
 #include "PrintElement_Job.h"
 #include "Serialize_UIConfig.h"
 #include "UIControls.h"
+#include "JobPreview_Helper.h"
 
 RegionConfig_Control::RegionConfig_Control(DuiLib::CPaintManagerUI* pm) : ICustomNotifier(pm), m_pm(pm) {}
 
@@ -110,28 +111,12 @@ bool RegionConfig_Control::Initialize_Layout()
 
 bool RegionConfig_Control::JobElement_get(PrintElement_Job*& job) const
 {
-    KLOG_SCOPE();
-    job = dynamic_cast<PrintElement_Job*>(m_job.get());
-    if (!job)
-    {
-        KLOG(Error) << "failure: the element is no job";
-        return false;
-    }
-    return true;
+    return JobPreview_Helper::JobElement_get(m_job, false, job);
 }
 
 bool RegionConfig_Control::JobInformation_get(JobInformation*& info) const
 {
-    KLOG_SCOPE();
-    info = nullptr;
-    PrintElement_Job* job = nullptr;
-    if (!JobElement_get(job) || !job->JobInformation_Get())
-    {
-        KLOG(Error) << "failure: no job record";
-        return false;
-    }
-    info = job->JobInformation_Get().get();
-    return true;
+    return JobPreview_Helper::JobInformation_get(m_job, info);
 }
 
 bool RegionConfig_Control::PrintElement(const std::shared_ptr<PrintElement_Base>& job)
