@@ -13,6 +13,7 @@
 #include "EFallowmere.h"
 #include "EOverlapFeatherMode.h"
 #include "EPrintSpeedMode.h"
+#include "EStepMode.h"
 #include "PWCParam_Base.h"
 #include "EnumHelper.h"
 #include "SMotorParam.h"
@@ -259,4 +260,9 @@ std::wstring Enum_2_String::from_EUIStyle(EUIStyle value)
 {
     static constexpr const char* names[] = {"None", "UIStyle_1", "UIStyle_2"};
     return EnumNames_Of(static_cast<int32_t>(value), names);
+}
+
+std::wstring Enum_2_String::from_EStepMode(EStepMode value)
+{
+    return EnumHelper::Enum2WString_Eng(value);
 }

@@ -41,6 +41,7 @@ enum class ESpotColor_ProduceType : int32_t;
 enum class ELcdMode : int;
 enum class EInkTrayType : int32_t;
 enum class EUIStyle : int32_t;
+enum class EStepMode : int32_t;
 
 class Enum_2_String
 {
@@ -87,4 +88,5 @@ public:
     static std::wstring from_ELcdMode(ELcdMode value);
     static std::wstring from_EInkTrayType(EInkTrayType value);
     static std::wstring from_EUIStyle(EUIStyle value);
+    static std::wstring from_EStepMode(EStepMode value);
 };

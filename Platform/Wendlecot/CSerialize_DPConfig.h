@@ -10,6 +10,7 @@
 
 #include "EJobTaskRemove.h"
 #include "ELoopMode.h"
+#include "EStepMode.h"
 #include "GCSerialize_Base.h"
 #include "SCurValueAndList.h"
 #include "SToolbarButtonParam.h"
@@ -65,6 +66,8 @@ struct SStepModeParam
     int32_t StayOffset_pixel = 0;
     // Extra medium-motor pulses per millimetre of a band step that carries the stay correction.
     float StepAdjust_pulsePerMM = 0.0f;
+    // The modes the settings page offers beside the current one.
+    std::vector<EStepMode> List{EStepMode::Mode_0, EStepMode::Mode_1, EStepMode::Mode_2};
     int32_t stepModeInfo() const { return StepMode; }
     int32_t stayOffset_pixel() const { return StayOffset_pixel; }
     float step_adjust_pulsePerMM() const { return StepAdjust_pulsePerMM; }

@@ -543,7 +543,7 @@ std::vector<SRoundTrip> RoundTrips_Get()
                     &Serialize_MapId::vecUnitId_vs_MapId_Set,
                     std::vector<Serialize_MapId::UnitId_vs_MapId>{{7, 2}, {3, -1}, {0, 5}}),
         Record_Case("DPConfig step mode", &GC_Helper::DPConfig, &CSerialize_DPConfig::StepModeParam,
-                    &CSerialize_DPConfig::StepModeParam_Set, SStepModeParam{3, -7, 2.75f}),
+                    &CSerialize_DPConfig::StepModeParam_Set, SStepModeParam{.StepMode = 3, .StayOffset_pixel = -7, .StepAdjust_pulsePerMM = 2.75f, .List = {EStepMode::Mode_2, EStepMode::Mode_0}}),
         {"DPConfig step job last white", [] { return GC_Helper::DPConfig().StepJobLastWhite_Set(true, true); },
          [] { return GC_Helper::DPConfig().StepJobLastWhite(); },
          [] { return !GC_Helper::DPConfig().StepJobLastWhite(); }},
