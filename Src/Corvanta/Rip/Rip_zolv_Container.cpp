@@ -95,12 +95,13 @@ bool Rip_zolv_Container::Initialize_Layout()
     KLOG_SCOPE();
     if (!Initialize_Layout_top())
         return ripContainer_Failure("the tab bar");
-    m_layout_main = new GridLayoutUI(1);
-    m_layout_main->Spacing(4, 4);
-    m_layout_main->Margins(8, 8, 8, 8);
-    m_layout_main->AddData(m_layout_top, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill);
-    m_layout_main->AddData(m_content, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, true, true);
-    Add(m_layout_main);
+    // One column, bar above content area, spacing 4 and margins 8: the container's own vertical
+    // layout, which gives the content area all the height below the bar (a grid in it would keep its
+    // preferred size).
+    SetInset(RECT{8, 8, 8, 8});
+    SetChildPadding(4);
+    Add(m_layout_top);
+    Add(m_content);
     return true;
 }
 

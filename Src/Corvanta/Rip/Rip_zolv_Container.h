@@ -55,6 +55,5 @@ private:
     int m_curItem = EItemType_None;
     GridLayoutUI* m_layout_top = nullptr;
     DuiLib::CVerticalLayoutUI* m_content = nullptr;
-    GridLayoutUI* m_layout_main = nullptr;
     std::vector<DuiLib::CContainerUI*> m_pages;
 };

@@ -11,6 +11,7 @@
 #include "SpinBoxUI_Custom.h"
 #include "Stelvar_zolv.h"
 #include "UIControls.h"
+#include "UiThread.h"
 
 namespace
 {
@@ -110,8 +111,11 @@ bool Rip_zolv_Open_Control::Initialize_Layout()
 
 bool Rip_zolv_Open_Control::SpinBoxUI_Custom_RunAction(int action)
 {
+    // After the event that changed the count: a count typed and left by Tab or a click hands the focus
+    // to a row's edit, which the rebuild destroys; freed during that hand-over the focus would land on
+    // a control that is gone.
     if (action == SpinBoxUI_Custom::Action_ValueChanged)
-        SubControl_Reload();
+        UiThread::post(this, [this] { SubControl_Reload(); });
     return true;
 }
 

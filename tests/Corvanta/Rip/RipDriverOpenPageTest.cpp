@@ -63,6 +63,7 @@ protected:
     void Count(Rip_zolv_Open_Control* page, int count)
     {
         ASSERT_TRUE(UiTestKit::typeAndLeave(page->countBox()->edit_get(), std::to_wstring(count)));
+        UiTestKit::pump();
         ASSERT_EQ(page->countBox()->value(), count);
     }
 };
@@ -71,20 +72,26 @@ protected:
 TEST_F(RipDriverPages, DeleteSendsTheChosenIdAndTheServiceDecides)
 {
     Rip_zolv_Driver_Delete_Control* page = OpenDriver()->deletePage();
-    Service().Reply_Set("deleteDriver", R"({"ec":5,"info":"no such driver"})");
-    ASSERT_TRUE(UiTestKit::click(page->deleteButton()));
-    EXPECT_EQ(Sent<Serialize_cmd_deleteDriver>("deleteDriver").arg().driverId(), L"") << "before any refresh";
-    EXPECT_EQ(BusTexts(), Texts{L"no such driver"});
-
-    Service().Reply_Set("deleteDriver", R"({"ec":0})");
-    ASSERT_TRUE(UiTestKit::click(page->deleteButton()));
-    EXPECT_EQ(BusTexts(), (Texts{L"no such driver", L"S432"}));
-
-    // After a refresh the selected driver goes, and stays listed until the next refresh.
+    {
+        // Before any refresh the id is empty, which the client does not send (the record requires
+        // one): only logged.
+        const settingstest::CErrorLogMark errors;
+        ASSERT_TRUE(UiTestKit::click(page->deleteButton()));
+        EXPECT_TRUE(Service().Requests_Of("deleteDriver").empty());
+        EXPECT_TRUE(errors.Has("failure: the driver was not deleted"));
+        EXPECT_EQ(BusTexts(), Texts{});
+    }
     Service().Reply_Set("query:driverList", driverTest_List);
     ASSERT_TRUE(UiTestKit::click(page->refreshButton()));
+    Service().Reply_Set("deleteDriver", R"({"ec":5,"info":"no such driver"})");
     ASSERT_TRUE(UiTestKit::click(page->deleteButton()));
     EXPECT_EQ(Sent<Serialize_cmd_deleteDriver>("deleteDriver").arg().driverId(), L"D3");
+    EXPECT_EQ(BusTexts(), (Texts{L"S432", L"no such driver"}));
+
+    // Deleted: the success text, and the driver stays listed until the next refresh.
+    Service().Reply_Set("deleteDriver", R"({"ec":0})");
+    ASSERT_TRUE(UiTestKit::click(page->deleteButton()));
+    EXPECT_EQ(BusTexts(), (Texts{L"S432", L"no such driver", L"S432"}));
     EXPECT_EQ(Items_Of(page->driverCombo()), (Texts{L"Nine", L"Three"}));
 }
 
@@ -107,12 +114,18 @@ TEST_F(RipDriverPages, RefreshEmptiesTheListFirstAndFillsItInTheServicesOrder)
 TEST_F(RipDriverPages, InstallSendsThePathAsTyped)
 {
     Rip_zolv_Driver_Install_Control* page = OpenDriver()->installPage();
-    ASSERT_TRUE(UiTestKit::click(page->installButton()));
-    EXPECT_EQ(Sent<Serialize_cmd_installDriver>("installDriver").arg().filePath(), L"");
+    {
+        // An empty path the client does not send (the record requires one): only logged.
+        const settingstest::CErrorLogMark errors;
+        ASSERT_TRUE(UiTestKit::click(page->installButton()));
+        EXPECT_TRUE(Service().Requests_Of("installDriver").empty());
+        EXPECT_TRUE(errors.Has("failure: the driver was not installed"));
+        EXPECT_EQ(BusTexts(), Texts{});
+    }
     ASSERT_TRUE(UiTestKit::typeAndLeave(page->pathEdit(), L"/pkg/a.stv_driver"));
     ASSERT_TRUE(UiTestKit::click(page->installButton()));
     EXPECT_EQ(Sent<Serialize_cmd_installDriver>("installDriver").arg().filePath(), L"/pkg/a.stv_driver");
-    EXPECT_EQ(BusTexts(), (Texts{L"S432", L"S432"}));
+    EXPECT_EQ(BusTexts(), Texts{L"S432"});
     Service().Reply_Set("installDriver", R"({"ec":2,"info":"broken package"})");
     ASSERT_TRUE(UiTestKit::click(page->installButton()));
     EXPECT_EQ(BusTexts().back(), L"broken package");
@@ -122,6 +135,8 @@ TEST_F(RipDriverPages, ThePackageDialogWritesTheChosenPath)
 {
     Rip_zolv_Driver_Install_Control* page = OpenDriver()->installPage();
     const CDialogRecorder dialogs;
+    settingstest::File_Write(settingstest::StartFolder() / "a.stv_driver", "package");
+    settingstest::File_Write(settingstest::StartFolder() / "a.stv_driver2", "package");
     const std::wstring chosen = FileHelper::wide_path_get(settingstest::StartFolder() / "a.stv_driver");
     UiTestKit::expectModal(UiTestKit::EModalKind::FileDialog, UiTestKit::acceptFilesAnswer({chosen}));
     ASSERT_TRUE(UiTestKit::click(page->selectButton()));
@@ -231,6 +246,7 @@ TEST_F(RipOpenPage, TheOutputButtonDoesNothingAndACancelledRowKeepsItsPath)
 
     // Chosen: the row's path and the previous path.
     const CDialogRecorder dialogs;
+    settingstest::File_Write(settingstest::StartFolder() / "in.png", "image");
     const std::wstring chosen = FileHelper::wide_path_get(settingstest::StartFolder() / "in.png");
     UiTestKit::expectModal(UiTestKit::EModalKind::FileDialog, UiTestKit::acceptFilesAnswer({chosen}));
     ASSERT_TRUE(UiTestKit::click(page->rows()[0].button));
@@ -242,14 +258,15 @@ TEST_F(RipOpenPage, TheOutputButtonDoesNothingAndACancelledRowKeepsItsPath)
 
 TEST_F(RipOpenPage, TreesAndShots)
 {
-    EXPECT_UI_TREE_GOLDEN("Rip_zolv_Open_Control_three_rows", [](DuiLib::CPaintManagerUI& pm) { return new Rip_zolv_Open_Control(&pm); },
-                          [](DuiLib::CControlUI* control) {
-                              auto* page = dynamic_cast<Rip_zolv_Open_Control*>(control);
-                              ASSERT_NE(page, nullptr);
-                              ASSERT_TRUE(UiTestKit::typeAndLeave(page->countBox()->edit_get(), L"3"));
-                          });
     auto* page = Open<Rip_zolv_Open_Control>();
     Count(page, 3);
     UiTestKit::expectGeometryValid(m_host.root());
     UiTestKit::shot(m_host.hwnd(), "Rip_zolv_Open_Control", "three_rows");
+    EXPECT_UI_TREE_GOLDEN("Rip_zolv_Open_Control_three_rows", [](DuiLib::CPaintManagerUI& pm) { return new Rip_zolv_Open_Control(&pm); },
+                          [](DuiLib::CControlUI* control) {
+                              auto* opened = dynamic_cast<Rip_zolv_Open_Control*>(control);
+                              ASSERT_NE(opened, nullptr);
+                              ASSERT_TRUE(UiTestKit::typeAndLeave(opened->countBox()->edit_get(), L"3"));
+                              UiTestKit::pump();
+                          });
 }

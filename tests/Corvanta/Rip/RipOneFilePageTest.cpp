@@ -45,8 +45,8 @@ std::string oneFile_Table(int current)
     return R"({"ec":0,"driverPropertyTable":{"colorCorrectionGroupList":[)"
            R"({"text":"T0","dpi":"720","ink":"CMYK","paper":"PP","inkChannelList":[{"channelName":"C"},{"channelName":"K"}]},)"
            R"({"text":"T1","dpi":"600x1200","ink":"CMYK","paper":"PP","inkChannelList":[{"channelName":"W1"},{"channelName":"W2"},{"channelName":"C"}]},)"
-           R"({"text":"T2","dpi":"600","ink":"\xF0\x9F\x98\x80","paper":"Film"},)"
-           R"({"text":"T3","dpi":"720","ink":"\xEF\xBC\xA1","paper":"PP"}],)"
+           "{\"text\":\"T2\",\"dpi\":\"600\",\"ink\":\"\xF0\x9F\x98\x80\",\"paper\":\"Film\"},"
+           "{\"text\":\"T3\",\"dpi\":\"720\",\"ink\":\"\xEF\xBC\xA1\",\"paper\":\"PP\"}],"
            R"("dynamicPropertyList":[{"id":7,"index":2,"name":"speed","valueList":["a","b"]}],)"
            R"("curColorCorrectionGroupIndex":)" +
            std::to_string(current) + "}}";
@@ -368,6 +368,7 @@ TEST_F(RipOneFile, TheInputDialogStartsAtThePreviousPathAndStoresTheChoice)
     EXPECT_TRUE(Service().Requests_Of("query:fileProperties").empty());
     EXPECT_EQ(oneFile_Text(page->m_inFilePath_Control), L"");
 
+    settingstest::File_Write(m_images / "chosen.tif", "image");
     const std::wstring chosen = Image("chosen.tif");
     UiTestKit::expectModal(UiTestKit::EModalKind::FileDialog, UiTestKit::acceptFilesAnswer({chosen}));
     ASSERT_TRUE(UiTestKit::click(page->m_inFilePath_Select));
