@@ -70,8 +70,7 @@ bool RipPage_Kit::groupRow_layout(DuiLib::CContainerUI* page, const SGroupRow& r
         KLOG(Error) << "failure: the group row has no page, group box or value";
         return false;
     }
-    constexpr int groupRow_ValueWidth = 400;
-    row.value->SetFixedWidth(groupRow_ValueWidth);
+    row.value->SetFixedWidth(GroupRow_ValueWidth);
     inner = new GridLayoutUI(3);
     inner->Spacing(4, 4);
     inner->Margins(0, 0, 0, 0);

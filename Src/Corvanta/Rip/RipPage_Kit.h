@@ -49,6 +49,8 @@ class CContainerUI;
 
 namespace RipPage_Kit
 {
+// The width of a driver page's value control.
+constexpr int GroupRow_ValueWidth = 400;
 // The controls of a driver page's group: a row of label, value (400 wide), small button, and the
 // action button below them across the row.
 struct SGroupRow

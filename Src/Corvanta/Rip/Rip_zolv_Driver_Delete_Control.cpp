@@ -77,6 +77,8 @@ bool Rip_zolv_Driver_Delete_Control::m_driverId_Refresh_clicked()
     for (const SDriverInfo& driver : result.driverInfoList())
         items.emplace_back(driver.driverId(), driver.driverName());
     ComboUI_Custom::comboBox_reload(m_driverId, items);
+    // The reload fits the combo to its items; the row keeps its width.
+    m_driverId->SetFixedWidth(RipPage_Kit::GroupRow_ValueWidth);
     DUI_Helper::str_2_comboBox_userData(result.selectedDriverId(), m_driverId);
     return true;
 }
