@@ -95,13 +95,6 @@ TEST_F(CleaningEditorPages, StepsAddedThroughTheDialogAreStoredSummarisedAndShow
     ASSERT_EQ(summaries.size(), 5u);
     EXPECT_EQ(summaries[3], move.to_string_Content());
     EXPECT_EQ(summaries[4], purge.to_string_Content());
-    UiTestKit::UiMachine::reloadSettings();
-    const auto steps = GC_Helper::PWCConfigTool().CleanParam_Get(EPwcCleanType::Operator_2, 0);
-    ASSERT_EQ(steps.size(), 5u);
-    ASSERT_NE(dynamic_cast<const CPWCParam_Move_X*>(steps[3]), nullptr);
-    EXPECT_EQ(*dynamic_cast<const CPWCParam_Move_X*>(steps[3]), move);
-    ASSERT_NE(dynamic_cast<const CPWCParam_PurgeInk*>(steps[4]), nullptr);
-    EXPECT_EQ(*dynamic_cast<const CPWCParam_PurgeInk*>(steps[4]), purge);
 
     // Editing the purge step (selected as the last added) shows its units.
     std::vector<bool> checked;
@@ -113,6 +106,15 @@ TEST_F(CleaningEditorPages, StepsAddedThroughTheDialogAreStoredSummarisedAndShow
         Cancel);
     ASSERT_TRUE(UiTestKit::click(button(B::Button_Edit)));
     EXPECT_EQ(checked, (std::vector<bool>{false, true, true, false, false, false, false, false, false}));
+
+    // The store's file holds both (a fresh store reads them).
+    UiTestKit::UiMachine::reloadSettings();
+    const auto steps = GC_Helper::PWCConfigTool().CleanParam_Get(EPwcCleanType::Operator_2, 0);
+    ASSERT_EQ(steps.size(), 5u);
+    ASSERT_NE(dynamic_cast<const CPWCParam_Move_X*>(steps[3]), nullptr);
+    EXPECT_EQ(*dynamic_cast<const CPWCParam_Move_X*>(steps[3]), move);
+    ASSERT_NE(dynamic_cast<const CPWCParam_PurgeInk*>(steps[4]), nullptr);
+    EXPECT_EQ(*dynamic_cast<const CPWCParam_PurgeInk*>(steps[4]), purge);
 }
 
 TEST_F(CleaningEditorPages, TreesGeometryAndShots)
@@ -162,7 +164,10 @@ TEST_F(CleaningEditorPages, TreesGeometryAndShots)
                     });
                 });
             }
-            run([&state](UiTestKit::ModalContext& modal) {
+            run([&state, &e](UiTestKit::ModalContext& modal) {
+                // A default record shown, so that the edits hold their numbers.
+                const std::unique_ptr<PWCParam_Base> shown(PWCParam_New(e.type));
+                EXPECT_TRUE(dynamic_cast<PwcOperationSingle_Control*>(modal.window())->PWCParam_Set(shown.get()));
                 UiTestKit::expectGeometryValid(modal.root());
                 UiTestKit::shot(modal.window()->GetHWND(), "PwcOperationSingle_Control", state);
                 modal.close(1);

@@ -52,7 +52,7 @@ TEST_F(CleaningPositionEditors, TheTargetFollowsTheStyleAndEveryValueIsWrittenBa
     auto* z = editor_In<PWCParam_Z_Pos_Control>(host);
     EXPECT_EQ(tags_Of(tray->Widgets_Get().styleCombo), (std::vector<int>{0, 1, 7}));
     EXPECT_EQ(tags_Of(z->Widgets_Get().styleCombo), (std::vector<int>{0, 1, 7, 9}));
-    EXPECT_EQ(tray->Widgets_Get().titleLabel->GetText().str(), std::wstring(L"S217S328"));
+    EXPECT_EQ(tray->Widgets_Get().titleLabel->GetText().str(), std::wstring(L"S217 S328"));
 
     // Nothing selected: style 0.
     PWCParam_Tray_Pos read{.m_moveStyle = EAxisPosition::Distance, .m_targetPos_pulse = 9};
