@@ -22,7 +22,7 @@ bool PWCParam_Tray_Pos_Control::Initialize()
     if (!Info_PWCParam_Tray_Pos::DisplayData_get(m_displayData))
         KLOG(Error) << "failure: the tray position texts";
     GridLayoutUI* grid = PwcPos_Common::Widgets_Create(
-        m_pm, m_widgets, {m_displayData.positionText, m_displayData.moveStyles, m_displayData.targetPositionText}, EditShownValue::Form_Plain(0), false);
+        m_pm, m_widgets, {m_displayData.positionText, m_displayData.moveStyles, m_displayData.targetPositionText}, true, false);
     if (!grid)
     {
         KLOG(Error) << "failure: the tray position editor";

@@ -33,7 +33,7 @@ bool PWCParam_Z_Pos_Control::Initialize()
     if (!Info_PWCParam_Z_Pos::DisplayData_get(m_displayData))
         KLOG(Error) << "failure: the Z position texts";
     GridLayoutUI* grid = PwcPos_Common::Widgets_Create(
-        m_pm, m_widgets, {m_displayData.positionText, m_displayData.moveStyles, m_displayData.targetPositionText}, EditShownValue::Form_Length(2), true);
+        m_pm, m_widgets, {m_displayData.positionText, m_displayData.moveStyles, m_displayData.targetPositionText}, false, true);
     if (!grid)
     {
         KLOG(Error) << "failure: the Z position editor";

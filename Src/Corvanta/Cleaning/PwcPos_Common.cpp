@@ -6,8 +6,8 @@
 #include "EditUI_Custom.h"
 #include "GridLayoutUI.h"
 
-GridLayoutUI* PwcPos_Common::Widgets_Create(DuiLib::CPaintManagerUI* pm, SWidgets& widgets, const STexts& texts,
-                                            EditShownValue::SForm form, bool marginsZero)
+GridLayoutUI* PwcPos_Common::Widgets_Create(DuiLib::CPaintManagerUI* pm, SWidgets& widgets, const STexts& texts, bool wholeNumber,
+                                            bool marginsZero)
 {
     KLOG_SCOPE();
     widgets = SWidgets{};
@@ -22,7 +22,8 @@ GridLayoutUI* PwcPos_Common::Widgets_Create(DuiLib::CPaintManagerUI* pm, SWidget
     }
     DUI_Helper::Update_FixedSize_by_Text(pm, widgets.titleLabel);
     DUI_Helper::Update_FixedSize_by_Text(pm, widgets.targetLabel);
-    widgets.target = EditShownValue(widgets.targetEdit, form);
+    widgets.target = EditShownValue(widgets.targetEdit, wholeNumber ? EditShownValue::Form_Plain(0) : EditShownValue::Form_Length(2));
+    widgets.wholeNumber = wholeNumber;
     auto* grid = new GridLayoutUI(2);
     grid->gridLayout_get().IsSameSize_ColumnWidth(true);
     grid->Spacing(4, 4);
@@ -44,7 +45,11 @@ bool PwcPos_Common::Change_Taken(SWidgets& widgets, const DuiLib::TNotifyUI& msg
     // An edit left as shown stands for the stored value: reporting it would store the rounded text.
     if (msg.sType != DUI_MSGTYPE_KILLFOCUS || msg.pSender != widgets.targetEdit || !widgets.target.changed())
         return false;
-    widgets.target.accept_float(widgets.target.float_get(0.0f));
+    // Pulses beyond a float's whole numbers stay exact.
+    if (widgets.wholeNumber)
+        widgets.target.accept_int32(widgets.target.int32_get(0));
+    else
+        widgets.target.accept_float(widgets.target.float_get(0.0f));
     return true;
 }
 

@@ -33,6 +33,8 @@ public:
         DuiLib::CLabelUI* targetLabel = nullptr;
         EditUI_Custom* targetEdit = nullptr;
         EditShownValue target;
+        // The target is a whole number (pulses), else a length.
+        bool wholeNumber = false;
     };
     // The texts: title, the move styles (value, text) in order, the target label.
     struct STexts
@@ -42,9 +44,10 @@ public:
         const std::wstring& target;
     };
 
-    // Makes the widgets into a grid of two equal columns (spacing 4 by 4; margins 0 when asked);
-    // false (logged) when a widget cannot be made.
-    static GridLayoutUI* Widgets_Create(DuiLib::CPaintManagerUI* pm, SWidgets& widgets, const STexts& texts, EditShownValue::SForm form,
+    // Makes the widgets into a grid of two equal columns (spacing 4 by 4; margins 0 when asked), the
+    // target in whole pulses or as a length in the operator's unit; null (logged) when a widget
+    // cannot be made.
+    static GridLayoutUI* Widgets_Create(DuiLib::CPaintManagerUI* pm, SWidgets& widgets, const STexts& texts, bool wholeNumber,
                                         bool marginsZero);
     // Whether the message is an operator's change: a move style picked, or the target edit left with
     // a text other than the one shown (that text then becomes the reference, as the host stores it).

@@ -135,11 +135,14 @@ TEST_F(CleaningPositionEditors, OnlyTheOperatorsChangesRaiseActionOneBeforeTheEd
     ASSERT_TRUE(UiTestKit::typeAndLeave(z->Widgets_Get().targetEdit, L"4"));
     EXPECT_EQ(zLog.targetEnabled.size(), 1u);
 
-    ASSERT_TRUE(UiTestKit::typeAndLeave(tray->Widgets_Get().targetEdit, L"41"));
-    EXPECT_EQ(trayLog.targetEnabled.size(), 2u);
+    // Pulses typed and left: exact also beyond a float's whole numbers, before and after the action.
     PWCParam_Tray_Pos trayRead;
+    tray->connect_RunAction([tray, &trayRead](ISignal_RunAction::EActionType) { return tray->TrayPos_get(trayRead); });
+    ASSERT_TRUE(UiTestKit::typeAndLeave(tray->Widgets_Get().targetEdit, L"16777217"));
+    EXPECT_EQ(trayLog.targetEnabled.size(), 2u);
+    EXPECT_EQ(trayRead.targetPos_pulse(), 16777217);
     ASSERT_TRUE(tray->TrayPos_get(trayRead));
-    EXPECT_EQ(trayRead, (PWCParam_Tray_Pos{.m_moveStyle = EAxisPosition::TargetPosition, .m_targetPos_pulse = 41}));
+    EXPECT_EQ(trayRead, (PWCParam_Tray_Pos{.m_moveStyle = EAxisPosition::TargetPosition, .m_targetPos_pulse = 16777217}));
 }
 
 TEST_F(CleaningPositionEditors, WithoutTheZAxisTheZEditorIsEmptyAndChangesNothing)
