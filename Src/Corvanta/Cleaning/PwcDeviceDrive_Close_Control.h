@@ -15,7 +15,6 @@ public:
     explicit PwcDeviceDrive_Close_Control(DuiLib::CPaintManagerUI* pm);
     ~PwcDeviceDrive_Close_Control() override;
 
-    bool Initialize();
     // Ignores every event.
     void Notify(DuiLib::TNotifyUI&) override {}
 
@@ -27,6 +26,9 @@ public:
     const PwcDeviceDrive_Common::Outputs& Outputs_Get() const { return m_outputs; }
 
 private:
+    // Run by the constructor: the controls, the grid, the page's size and its notifier registration.
+    bool Initialize();
+
     DuiLib::CPaintManagerUI* m_pm;
     GroupBoxUI_Custom* m_groupBox = nullptr;
     PwcDeviceDrive_Common::Outputs m_outputs;

@@ -19,7 +19,6 @@ public:
     explicit PwcMoveContinue_Control(DuiLib::CPaintManagerUI* pm);
     ~PwcMoveContinue_Control() override;
 
-    bool Initialize();
     // Ignores every event.
     void Notify(DuiLib::TNotifyUI&) override {}
 
@@ -31,6 +30,9 @@ public:
     ComboUI_Custom* DirectionCombo_Get() const { return m_directionCombo; }
 
 private:
+    // Run by the constructor: the controls, the grid, the page's size and its notifier registration.
+    bool Initialize();
+
     DuiLib::CPaintManagerUI* m_pm;
     DuiLib::CLabelUI* m_motorLabel = nullptr;
     ComboUI_Custom* m_motorCombo = nullptr;

@@ -15,7 +15,6 @@ public:
     explicit PwcMoveTray_Control(DuiLib::CPaintManagerUI* pm);
     ~PwcMoveTray_Control() override;
 
-    bool Initialize();
     // A move style picked: the rows' enabled state follows it.
     void Notify(DuiLib::TNotifyUI& msg) override;
 
@@ -29,6 +28,9 @@ public:
     const PwcMove_Common::SRows& Rows_Get() const { return m_rows; }
 
 private:
+    // Run by the constructor: the controls, the grid, the page's size and its notifier registration.
+    bool Initialize();
+
     DuiLib::CPaintManagerUI* m_pm;
     PwcMove_Common::SRows m_rows;
 };

@@ -21,7 +21,6 @@ public:
     explicit PwcMoveWiper_Control(DuiLib::CPaintManagerUI* pm);
     ~PwcMoveWiper_Control() override;
 
-    bool Initialize();
     // Ignores every event.
     void Notify(DuiLib::TNotifyUI&) override {}
 
@@ -32,6 +31,9 @@ public:
     EditUI_Custom* DistanceEdit_Get() const { return m_distanceEdit; }
 
 private:
+    // Run by the constructor: the controls, the grid, the page's size and its notifier registration.
+    bool Initialize();
+
     DuiLib::CPaintManagerUI* m_pm;
     DuiLib::CLabelUI* m_distanceLabel = nullptr;
     EditUI_Custom* m_distanceEdit = nullptr;

@@ -3,7 +3,6 @@
 #include "CCustomBoostLog.h"
 #include "ComboUI_Custom.h"
 #include "DUI_Helper.h"
-#include "EditUI_Custom.h"
 #include "GridLayoutUI.h"
 #include "PWCParam_Steps.h"
 #include "PwcMoveTray_Control.h"

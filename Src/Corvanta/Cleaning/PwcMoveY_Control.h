@@ -15,7 +15,6 @@ public:
     explicit PwcMoveY_Control(DuiLib::CPaintManagerUI* pm);
     ~PwcMoveY_Control() override;
 
-    bool Initialize();
     // A move style picked: the rows' enabled state follows it.
     void Notify(DuiLib::TNotifyUI& msg) override;
 
@@ -26,6 +25,9 @@ public:
     const PwcMove_Common::SRows& Rows_Get() const { return m_rows; }
 
 private:
+    // Run by the constructor: the controls, the grid, the page's size and its notifier registration.
+    bool Initialize();
+
     DuiLib::CPaintManagerUI* m_pm;
     PwcMove_Common::SRows m_rows;
 };

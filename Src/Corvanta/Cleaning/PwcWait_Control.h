@@ -20,7 +20,6 @@ public:
     explicit PwcWait_Control(DuiLib::CPaintManagerUI* pm);
     ~PwcWait_Control() override;
 
-    bool Initialize();
     // Ignores every event.
     void Notify(DuiLib::TNotifyUI&) override {}
 
@@ -31,6 +30,9 @@ public:
     EditUI_Custom* DurationEdit_Get() const { return m_durationEdit; }
 
 private:
+    // Run by the constructor: the controls, the grid, the page's size and its notifier registration.
+    bool Initialize();
+
     DuiLib::CPaintManagerUI* m_pm;
     DuiLib::CLabelUI* m_durationLabel = nullptr;
     EditUI_Custom* m_durationEdit = nullptr;
