@@ -70,6 +70,8 @@ TEST_F(CleaningPositionEditors, TheTargetFollowsTheStyleAndEveryValueIsWrittenBa
     ASSERT_TRUE(tray->TrayPos_set({.m_moveStyle = EAxisPosition::TargetPosition, .m_targetPos_pulse = 5}));
     EXPECT_TRUE(tray->Widgets_Get().targetEdit->IsEnabled());
     ASSERT_TRUE(tray->TrayPos_set({.m_moveStyle = EAxisPosition::Distance, .m_targetPos_pulse = 6}));
+    // The edit follows the style the combo still shows.
+    EXPECT_TRUE(tray->Widgets_Get().targetEdit->IsEnabled());
     ASSERT_TRUE(tray->TrayPos_get(read));
     EXPECT_EQ(read, (PWCParam_Tray_Pos{.m_moveStyle = EAxisPosition::TargetPosition, .m_targetPos_pulse = 6}));
 
