@@ -189,6 +189,15 @@ TEST_F(CleaningEditorPages, TreesGeometryAndShots)
         DuiLib::CControlUI* editor = make(shown.pm());
         shown.add(editor);
         shown.show();
+        // A target position shown, so that the edit holds its number.
+        if (auto* tray = dynamic_cast<PWCParam_Tray_Pos_Control*>(editor))
+        {
+            EXPECT_TRUE(tray->TrayPos_set({.m_moveStyle = EAxisPosition::TargetPosition, .m_targetPos_pulse = 1200}));
+        }
+        if (auto* z = dynamic_cast<PWCParam_Z_Pos_Control*>(editor))
+        {
+            EXPECT_TRUE(z->ZPos_set({.m_moveStyle = EAxisPosition::TargetPosition, .m_targetPos_mm = 12.5f}));
+        }
         UiTestKit::expectGeometryValid(shown.root());
         UiTestKit::shot(editor, name);
     }
