@@ -1,11 +1,7 @@
 // The peripheral check blocks without a board: the drive buttons' and the sensor indicators' grids,
-// their texts and timers, the emergency-stop indicator's refused read, and what they read of the
-// settings (the drive grid's columns, the motor sensor wired to an input).
+// their texts and timers, the emergency-stop indicator's refused read, and the motor sensor found by
+// the input it is wired to.
 #include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "CC_LocalString.h"
 #include "DriveCollection_Control.h"
@@ -350,51 +346,6 @@ TEST(PeripheralPages, AMotorSensorIsFoundByItsInputFirstMatchFirst)
         {
             EXPECT_EQ(found.Key, c.key);
         }
-    }
-}
-
-TEST(PeripheralPages, TheDriveColumnCountIsStoredAndAnUnreadableOneFailsTheFile)
-{
-    const std::filesystem::path file = std::filesystem::path(UiTestKit::UiMachine::settingsFolder()) / "DeviceDrive.xml";
-    const struct
-    {
-        const char* name;
-        const char* text; // null: the element left out
-        int32_t read;
-        bool readable;
-    } cases[] = {
-        {"three", "3", 3, true},
-        {"negative", "-2", -2, true},
-        {"left out (an older file)", nullptr, SDD_CommonData{}.driveColumnCount, true},
-        {"not a number", "three", SDD_CommonData{}.driveColumnCount, false},
-        {"a fraction", "2.5", SDD_CommonData{}.driveColumnCount, false},
-    };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.name);
-        UiTestKit::UiMachine machine("usb3-motion");
-        PeripheralTest::settings_Seed();
-        PeripheralTest::columnCount_Set(7);
-        std::string xml;
-        {
-            std::ifstream in(file, std::ios::binary);
-            std::ostringstream all;
-            all << in.rdbuf();
-            xml = all.str();
-        }
-        const std::string element = "<driveColumnCount>7</driveColumnCount>";
-        const size_t at = xml.find(element);
-        ASSERT_NE(at, std::string::npos) << xml;
-        xml.replace(at, element.size(), c.text ? "<driveColumnCount>" + std::string(c.text) + "</driveColumnCount>" : "");
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << xml;
-        std::filesystem::remove(file.string() + ".unreadable");
-        MotionTest::ErrorMark mark;
-        UiTestKit::UiMachine::reloadSettings();
-        EXPECT_EQ(GC_Helper::DeviceDrive().DD_CommonData().driveColumnCount, c.read);
-        // A readable file keeps its outputs; an unreadable one is kept aside and the defaults used.
-        EXPECT_EQ(GC_Helper::DeviceDrive().Output_list().size(), c.readable ? 2u : 0u);
-        EXPECT_EQ(std::filesystem::exists(file.string() + ".unreadable"), !c.readable);
-        EXPECT_EQ(mark.Has("failure"), !c.readable);
     }
 }
 

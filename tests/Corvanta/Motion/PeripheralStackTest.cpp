@@ -134,7 +134,7 @@ TEST_F(PeripheralPacket, AHeldButtonLosingItsReleaseSwitchesTheOutputOffOnce)
     }
 }
 
-TEST_F(PeripheralPacket, TheEmergencyStopIndicatorFollowsTheBoardAtItsNextTick)
+TEST_F(PeripheralPacket, TheEmergencyStopIndicatorFollowsTheBoardAtItsNextTickShot)
 {
     UiTestKit::HostWindow host;
     auto* page = new EmergencyStop_Sensor_X_Control(host.pmp());
@@ -161,6 +161,7 @@ TEST_F(PeripheralPacket, TheEmergencyStopIndicatorFollowsTheBoardAtItsNextTick)
         EXPECT_EQ(box->GetCheck(), step.checked);
         EXPECT_EQ(box->GetTextColor(), step.color);
         EXPECT_EQ(box->GetSelectedTextColor(), step.color);
+        UiTestKit::shot(page, "EmergencyStop_Sensor_X_Control", step.checked ? "Triggered" : "Clear");
     }
     CEmuPrinter::Instance().EmergencyStop_Set(0);
     host.close();
