@@ -1,5 +1,7 @@
 #include "CSerialize_SensorConfig.h"
 
+#include <algorithm>
+
 #include <boost/property_tree/ptree.hpp>
 
 #include "CCustomBoostLog.h"
@@ -53,18 +55,31 @@ CSerialize_SensorConfig& GC_Helper::SensorConfig()
     return GC_Settings_Instance<CSerialize_SensorConfig>();
 }
 
+namespace
+{
+// The first motor-sensor entry that matches; false (param untouched) when none does.
+template <class TMatch>
+bool MotorSensor_First(const std::vector<SMotorSensorParam>& entries, TMatch match, SMotorSensorParam& param)
+{
+    const auto found = std::find_if(entries.begin(), entries.end(), match);
+    if (found == entries.end())
+        return false;
+    param = *found;
+    return true;
+}
+} // namespace
+
 bool CSerialize_SensorConfig::MotorSensorParam_Get(EMotorId motor, ESensorPositionType position,
                                                    SMotorSensorParam& param) const
 {
-    for (const auto& entry : m_motorSensors)
-    {
-        if (entry.MotorId == motor && entry.PositionType == position)
-        {
-            param = entry;
-            return true;
-        }
-    }
-    return false;
+    return MotorSensor_First(
+        m_motorSensors, [&](const SMotorSensorParam& entry) { return entry.MotorId == motor && entry.PositionType == position; },
+        param);
+}
+
+bool CSerialize_SensorConfig::MotorSensorParam_Get(const SSensorParam_Key& key, SMotorSensorParam& param) const
+{
+    return MotorSensor_First(m_motorSensors, [&](const SMotorSensorParam& entry) { return entry.Key == key; }, param);
 }
 
 bool CSerialize_SensorConfig::Root_Write(pt::ptree& root) const

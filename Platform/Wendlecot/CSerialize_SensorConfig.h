@@ -136,6 +136,8 @@ public:
 
     // The first entry of the motor and position; false (param untouched) when there is none.
     bool MotorSensorParam_Get(EMotorId motor, ESensorPositionType position, SMotorSensorParam& param) const;
+    // The first entry wired to that input; false (param untouched) when there is none.
+    bool MotorSensorParam_Get(const SSensorParam_Key& key, SMotorSensorParam& param) const;
     const std::vector<SMotorSensorParam>& MotorSensorParam_list() const { return m_motorSensors; }
     bool MotorSensorParam_list_Set(const std::vector<SMotorSensorParam>& value, bool save)
     {

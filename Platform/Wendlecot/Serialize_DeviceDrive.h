@@ -35,6 +35,8 @@ struct SDD_CommonData
     std::string ImpactAlarm_OutputName;
     int32_t ImpactAlarm_Value = 0;
     bool autoOfferInk = false; // automatic ink supply (the combined settings page)
+    // Columns of the drive-button grid of the peripheral check page (the grid takes below 1 as one).
+    int32_t driveColumnCount = 4;
     bool operator==(const SDD_CommonData&) const = default;
 };
 

@@ -195,6 +195,9 @@ std::vector<SUnreadableCase> Cases_Get()
         {"DeviceDrive automatic ink supply", "DeviceDrive.xml",
          "<DeviceDrive><DD_CommonData><autoOfferInk>often</autoOfferInk></DD_CommonData></DeviceDrive>",
          "DD_CommonData.autoOfferInk", Store(&GC_Helper::DeviceDrive)},
+        {"DeviceDrive drive columns", "DeviceDrive.xml",
+         "<DeviceDrive><DD_CommonData><driveColumnCount>three</driveColumnCount></DD_CommonData></DeviceDrive>",
+         "DD_CommonData.driveColumnCount", Store(&GC_Helper::DeviceDrive)},
         {"SpitMode head board", "SpitMode.xml",
          "<SpitMode><Unit_list><Unit><Name>S1</Name><DeviceIndex>1</DeviceIndex><HeadBoardIndex>one</HeadBoardIndex>"
          "<HeadSelect>3</HeadSelect></Unit></Unit_list></SpitMode>",

@@ -680,7 +680,7 @@ std::vector<SRoundTrip> RoundTrips_Get()
                     &CSerialize_UmbriskParam::HeadProtectParam_Set, SHeadProtectParam{2.5f, 0.25f, EInkTrayType::Type_2}),
         Record_Case("DeviceDrive suction and print-complete signal", &GC_Helper::DeviceDrive,
                     &Serialize_DeviceDrive::DD_CommonData, &Serialize_DeviceDrive::DD_CommonData_Set,
-                    SDD_CommonData{1, true, "吸风_Suction", "完成_Done", 250, 2, "开始_Start", "撞击_Impact", 2, true}),
+                    SDD_CommonData{1, true, "吸风_Suction", "完成_Done", 250, 2, "开始_Start", "撞击_Impact", 2, true, 3}),
         Record_Case("HotFolder", &GC_Helper::HotFolder, &CSerialize_HotFolder::HotFolder,
                     &CSerialize_HotFolder::HotFolder_Set, SHotFolder{L"热_ÄÖ/in"}),
         {"GeneralConfig",
