@@ -441,6 +441,8 @@ std::vector<SUnreadableCase> Cases_Get()
          "unitId", Store(&GC_Helper::InkChannel)},
         {"CartUnit carriage width", "CartUnit.xml", "<SCartCommon><cart_width_mm>wide</cart_width_mm></SCartCommon>",
          "SCartCommon.cart_width_mm", Store(&GC_Helper::CartUnit)},
+        {"CartUnit drawing", "CartUnit.xml", "<SDrawCartUnitParam><width>wide</width></SDrawCartUnitParam>",
+         "SDrawCartUnitParam.width", Store(&GC_Helper::CartUnit)},
         {"AxisParam lowest X origin", "AxisParam.xml",
          "<AxisCommon_x><xMinOriginPos_mm>2,5</xMinOriginPos_mm></AxisCommon_x>", "AxisCommon_x.xMinOriginPos_mm",
          Store(&GC_Helper::AxisParam)},

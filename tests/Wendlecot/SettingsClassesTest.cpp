@@ -483,6 +483,8 @@ std::vector<SRoundTrip> RoundTrips_Get()
         Record_Case("CartUnit units", &GC_Helper::CartUnit, &CSerialize_CartUnit::ItemInfo_list,
                     &CSerialize_CartUnit::ItemInfo_list_Set,
                     std::vector<SCartUnit>{{7, Colour(61), 3, -12.5, EUnitDirection(2), 3.25}, {2, Colour(4), 0, 0.0, EUnitDirection(1), 0.0}}),
+        Record_Case("CartUnit drawing", &GC_Helper::CartUnit, &CSerialize_CartUnit::drawCartUnitParam,
+                    &CSerialize_CartUnit::drawCartUnitParam_Set, SDrawCartUnitParam{300, 200, 9, 0xFF102030}),
         {"PrintSpeed",
          [] { return GC_Helper::PrintSpeed().PrintSpeed_Set(SPrintSpeed{3, 5000, 9000, 21000}, true); },
          [] {
@@ -1506,4 +1508,46 @@ TEST_F(SettingsClasses, CleaningToolOperationsSurviveAReloadAndRefuseWhatIsOutsi
     ASSERT_TRUE(tool.AvailableOperationList_Set({}, true));
     reload();
     EXPECT_TRUE(tool.AvailableOperationList_Get().empty()) << "an empty list stored stays empty";
+}
+
+// One unit of the carriage changes in place, keeping its id; an unknown unit or a position that is
+// not finite changes nothing; the nozzle line's length follows the head base record.
+TEST_F(SettingsClasses, CarriageUnitUpdateAndNozzleLineLength)
+{
+    fs::create_directories(Variable_Get());
+    CSerialize_CartUnit& cart = GC_Helper::CartUnit();
+    ASSERT_TRUE(cart.ItemInfo_list_Set({{1, Colour(1), 0, 10.0, EUnitDirection(1), 2.0}, {2, Colour(4), 0, 20.0, EUnitDirection(1), 3.0}}, false));
+    SCartUnit moved{9, Colour(4), 0, 25.5, EUnitDirection(1), 4.5};
+    ASSERT_TRUE(cart.ItemInfo_Update(2, moved, true));
+    ASSERT_TRUE(GC_Helper::Store_Reload());
+    SCartUnit read;
+    ASSERT_TRUE(GC_Helper::CartUnit().ItemInfo_by_UnitId(2, read));
+    EXPECT_EQ(read.xPos_mm, 25.5);
+    EXPECT_EQ(read.yPos_mm, 4.5);
+    EXPECT_FALSE(GC_Helper::CartUnit().ItemInfo_by_UnitId(9, read));
+
+    const std::vector<SCartUnit> before = GC_Helper::CartUnit().ItemInfo_list();
+    EXPECT_FALSE(GC_Helper::CartUnit().ItemInfo_Update(5, moved, false));
+    moved.xPos_mm = std::numeric_limits<double>::infinity();
+    EXPECT_FALSE(GC_Helper::CartUnit().ItemInfo_Update(1, moved, false));
+    moved.xPos_mm = 1.0;
+    moved.yPos_mm = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_FALSE(GC_Helper::CartUnit().ItemInfo_Update(1, moved, false));
+    wendlecot_test::Serialize_Refuse(L"CartUnit.xml");
+    moved.yPos_mm = 1.0;
+    EXPECT_FALSE(GC_Helper::CartUnit().ItemInfo_Update(1, moved, true));
+    wendlecot_test::Serialize_Refuse(L"");
+    EXPECT_EQ(GC_Helper::CartUnit().ItemInfo_list(), before);
+
+    const struct
+    {
+        int32_t resolution;
+        int32_t nozzles;
+        double length;
+    } lengths[] = {{360, 320, 320.0 / 360.0 * 25.4}, {600, 1280, 1280.0 / 600.0 * 25.4}, {0, 320, 0.0}};
+    for (const auto& c : lengths)
+    {
+        ASSERT_TRUE(GC_Helper::CartUnit().CartHeadBaseInfo_Set(SCartHeadBaseInfo{c.resolution, c.nozzles}, false));
+        EXPECT_DOUBLE_EQ(GC_Helper::CartUnit().UnitLength_mm(), c.length) << c.resolution;
+    }
 }
