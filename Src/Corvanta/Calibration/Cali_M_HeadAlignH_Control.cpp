@@ -1,0 +1,146 @@
+#include "Cali_M_HeadAlignH_Control.h"
+
+#include "ButtonUI_Custom.h"
+#include "CSerialize_CaliConfig_Mechanical.h"
+#include "CaliPageFrame.h"
+#include "DUI_Helper.h"
+#include "EditUI_Custom.h"
+#include "GC_Helper.h"
+#include "GridLayoutUI.h"
+#include "Osmiral.h"
+#include "PrintQueueManager_Base.h"
+
+using CaliPageFrame::Failure;
+namespace mech = CaliMechanical_Common;
+
+Cali_M_HeadAlignH_Control::Cali_M_HeadAlignH_Control(DuiLib::CPaintManagerUI* pm) : ICustomNotifier(pm)
+{
+    KLOG_SCOPE();
+    // A page whose build stopped is shown as far as it got.
+    if (!Initialize_Control())
+        Failure("controls");
+    Initialize_Layout();
+    Notifier_Add();
+}
+
+Cali_M_HeadAlignH_Control::~Cali_M_HeadAlignH_Control()
+{
+    Notifier_Remove();
+}
+
+bool Cali_M_HeadAlignH_Control::Initialize_Control()
+{
+    KLOG_SCOPE();
+    DuiLib::CPaintManagerUI* pm = paintManager_get();
+    if (!Info_Cali_M_HeadAlignH::DisplayData_get(m_displayData))
+        return Failure("page texts");
+    m_rows = mech::BaseHeadRows_create(pm, m_displayData.lineList);
+    m_loopCount_Label = DUI_Helper::label_create(pm, m_displayData.loopCountLabel, true);
+    m_loopCount_Control = DUI_Helper::editBox_create(pm, true);
+    m_shown_loopCount = EditShownValue(m_loopCount_Control, EditShownValue::Form_Plain());
+    m_jobWidth_Label = DUI_Helper::label_create(pm, m_displayData.jobWidthLabel, true);
+    m_jobWidth_Control = DUI_Helper::editBox_create(pm, true);
+    m_jobWidth_Control->SetEnabled(false);
+    m_button_Print = ButtonUI_Custom::create_instance(pm, m_displayData.buttonText);
+    return Update_ConfigFile_2_UI();
+}
+
+bool Cali_M_HeadAlignH_Control::Initialize_Layout()
+{
+    m_grid = mech::Grid_create(false);
+    for (const mech::SBaseHeadRow& row : m_rows)
+        mech::Row_add(m_grid, row.label, mech::Field_cell(row.combo));
+    mech::Row_add(m_grid, m_loopCount_Label, mech::Field_cell(m_loopCount_Control));
+    mech::Row_add(m_grid, m_jobWidth_Label, mech::Field_cell(m_jobWidth_Control));
+    mech::Button_add(m_grid, m_button_Print);
+    mech::Page_finish(this, m_grid, false);
+    return true;
+}
+
+bool Cali_M_HeadAlignH_Control::Update_ConfigFile_2_UI()
+{
+    Info_Cali_M_HeadAlignH::SCommonData data;
+    Info_Cali_M_HeadAlignH::CommonData_get(data);
+    if (m_loopCount_Control)
+        m_shown_loopCount.show_int32(data.loopCount);
+    if (m_jobWidth_Control)
+        EditUI_Custom::float_2_EditUI(data.jobWidth, m_jobWidth_Control, 2);
+    return true;
+}
+
+bool Cali_M_HeadAlignH_Control::Update_UI_2_ConfigFile()
+{
+    KLOG_SCOPE();
+    Info_Cali_M_HeadAlignH::SCommonData data;
+    data.loopCount = mech::Int_get(m_shown_loopCount);
+    if (!Info_Cali_M_HeadAlignH::CommonData_set(data))
+        return Failure("store the loop count");
+    return true;
+}
+
+bool Cali_M_HeadAlignH_Control::On_UIData_Changed()
+{
+    KLOG_SCOPE();
+    if (!Update_UI_2_ConfigFile())
+        return Failure("store");
+    if (!Update_ConfigFile_2_UI())
+        return Failure("refresh");
+    return true;
+}
+
+bool Cali_M_HeadAlignH_Control::Apply()
+{
+    KLOG_SCOPE();
+    if (!Update_UI_2_ConfigFile())
+        return Failure("store");
+    if (!Update_ConfigFile_2_UI())
+        return Failure("refresh");
+    return true;
+}
+
+bool Cali_M_HeadAlignH_Control::m_button_Print_clicked()
+{
+    KLOG_SCOPE();
+    if (!Apply())
+        return Failure("apply before print");
+    // A refusal of the queue is not reported here.
+    Osmiral::PrintQueueManager_get().PrintPattern(EPrintType::Pattern_HeadAlignmentH);
+    return true;
+}
+
+void Cali_M_HeadAlignH_Control::Notify(DuiLib::TNotifyUI& msg)
+{
+    CaliPageFrame::Notify_Dispatch(this, msg,
+                                   {.killFocus = [this](DuiLib::CControlUI* sender) { Notify_KillFocus(sender); },
+                                    .itemSelect = [this](DuiLib::CControlUI* sender) { Notify_ItemSelect(sender); },
+                                    .click = [this](DuiLib::CControlUI* sender) {
+                                        if (sender && sender == m_button_Print)
+                                            m_button_Print_clicked();
+                                    }});
+}
+
+bool Cali_M_HeadAlignH_Control::Notify_KillFocus(DuiLib::CControlUI* sender)
+{
+    KLOG_SCOPE();
+    // Leaving the edit with the text the page showed stores nothing.
+    if (!sender || sender != m_loopCount_Control || !m_shown_loopCount.changed())
+        return true;
+    if (!On_UIData_Changed())
+        return Failure("loop count");
+    return true;
+}
+
+bool Cali_M_HeadAlignH_Control::Notify_ItemSelect(DuiLib::CControlUI* sender)
+{
+    KLOG_SCOPE();
+    const mech::SBaseHeadRow* row = mech::BaseHeadRow_find(m_rows, sender);
+    if (!row)
+        return true;
+    int head = 0;
+    if (!mech::BaseHeadRow_head(*row, head))
+        return Failure("chosen head");
+    // The other fields stay as they are.
+    if (!GC_Helper::CaliConfig_Mechanical().HACH_BaseHeadIndex_Set(row->lineIndex, head))
+        return Failure("store the base head of line " + std::to_string(row->lineIndex));
+    return true;
+}
