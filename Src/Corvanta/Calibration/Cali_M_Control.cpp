@@ -1,5 +1,7 @@
 #include "Cali_M_Control.h"
 
+#include <algorithm>
+
 #include "CC_LocalString.h"
 #include "CCustomBoostLog.h"
 #include "CaliPageFrame.h"
@@ -81,6 +83,17 @@ void Cali_M_Control::Notify(DuiLib::TNotifyUI& msg)
         Notify_SelectChanged(msg.pSender);
     else if (msg.sType == DUI_MSGTYPE_WINDOWINIT)
         Select_Item(Item_SurfaceParallel_FB);
+}
+
+void Cali_M_Control::SetPos(RECT rc, bool bNeedInvalidate)
+{
+    DuiLib::CVerticalLayoutUI::SetPos(rc, bNeedInvalidate);
+    if (!m_layout_main || GetItemIndex(m_layout_main) < 0)
+        return;
+    const RECT inset = GetInset();
+    m_layout_main->SetPos(RECT{rc.left + inset.left, rc.top + inset.top, std::max(rc.left + inset.left, rc.right - inset.right),
+                               std::max(rc.top + inset.top, rc.bottom - inset.bottom)},
+                          bNeedInvalidate);
 }
 
 bool Cali_M_Control::Notify_SelectChanged(DuiLib::CControlUI* sender)

@@ -31,6 +31,9 @@ public:
     // Selects the item's option with its "selectchanged"; an item not on the bar: "failure", false.
     bool Select_Item(EItemType item);
     void Notify(DuiLib::TNotifyUI& msg) override;
+    // The tab's grid over the whole tab: a vertical layout gives a grid only its preferred size, and
+    // the content area is to take what the bar leaves.
+    void SetPos(RECT rc, bool bNeedInvalidate = true) override;
     // Shows the page of the sender's option; another sender changes nothing. A failed switch: "failure".
     bool Notify_SelectChanged(DuiLib::CControlUI* sender);
 

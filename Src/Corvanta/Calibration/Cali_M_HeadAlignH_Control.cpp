@@ -1,6 +1,7 @@
 #include "Cali_M_HeadAlignH_Control.h"
 
 #include "ButtonUI_Custom.h"
+#include "CaliHeadAlign_Common.h"
 #include "CSerialize_CaliConfig_Mechanical.h"
 #include "CaliPageFrame.h"
 #include "DUI_Helper.h"
@@ -35,10 +36,10 @@ bool Cali_M_HeadAlignH_Control::Initialize_Control()
     if (!Info_Cali_M_HeadAlignH::DisplayData_get(m_displayData))
         return Failure("page texts");
     m_rows = mech::BaseHeadRows_create(pm, m_displayData.lineList);
-    m_loopCount_Label = DUI_Helper::label_create(pm, m_displayData.loopCountLabel, true);
+    m_loopCount_Label = CaliHeadAlign_Common::Label_create(pm, m_displayData.loopCountLabel);
     m_loopCount_Control = DUI_Helper::editBox_create(pm, true);
     m_shown_loopCount = EditShownValue(m_loopCount_Control, EditShownValue::Form_Plain());
-    m_jobWidth_Label = DUI_Helper::label_create(pm, m_displayData.jobWidthLabel, true);
+    m_jobWidth_Label = CaliHeadAlign_Common::Label_create(pm, m_displayData.jobWidthLabel);
     m_jobWidth_Control = DUI_Helper::editBox_create(pm, true);
     m_jobWidth_Control->SetEnabled(false);
     m_button_Print = ButtonUI_Custom::create_instance(pm, m_displayData.buttonText);

@@ -1,6 +1,7 @@
 #include "Cali_M_HeadVertical_Control.h"
 
 #include "ButtonUI_Custom.h"
+#include "CaliHeadAlign_Common.h"
 #include "CSerialize_CaliConfig_Mechanical.h"
 #include "CaliMechanical_Common.h"
 #include "CaliPageFrame.h"
@@ -37,7 +38,7 @@ bool Cali_M_HeadVertical_Control::Initialize_Control()
     DuiLib::CPaintManagerUI* pm = paintManager_get();
     if (!Info_Cali_M_HeadVertical::DisplayData_get(m_displayData))
         return Failure("page texts");
-    m_scanDir_Label = DUI_Helper::label_create(pm, m_displayData.scanDirLabel, true);
+    m_scanDir_Label = CaliHeadAlign_Common::Label_create(pm, m_displayData.scanDirLabel);
     m_scanDir_Control = ComboUI_Custom::create_instance_int(pm, m_displayData.scanDirList);
     const std::pair<DuiLib::CLabelUI**, const std::wstring*> labels[] = {{&m_overlapPercent_Label, &m_displayData.overlapPercentLabel},
                                                                          {&m_lineWidth_Label, &m_displayData.lineWidthLabel},
@@ -46,7 +47,7 @@ bool Cali_M_HeadVertical_Control::Initialize_Control()
     DuiLib::CEditUI** const edits[] = {&m_overlapPercent_Control, &m_lineWidth_Control, &m_loopCount_Control, &m_jobWidth_Control};
     for (size_t i = 0; i < 4; ++i)
     {
-        *labels[i].first = DUI_Helper::label_create(pm, *labels[i].second, true);
+        *labels[i].first = CaliHeadAlign_Common::Label_create(pm, *labels[i].second);
         *edits[i] = DUI_Helper::editBox_create(pm, true);
     }
     m_shown_overlapPercent = EditShownValue(m_overlapPercent_Control, EditShownValue::Form_Plain());

@@ -1,6 +1,7 @@
 #include "Cali_M_SurfaceParallel_FB_Control.h"
 
 #include "ButtonUI_Custom.h"
+#include "CaliHeadAlign_Common.h"
 #include "CSerialize_CaliConfig_Mechanical.h"
 #include "CSerialize_PrintSpeed.h"
 #include "CSerialize_Resolution.h"
@@ -63,14 +64,14 @@ bool Cali_M_SurfaceParallel_FB_Control::Initialize_Control()
     if (!Info_Cali_M_SurfaceParallel::DisplayData_get(m_displayData))
         return Failure("page texts");
     DuiLib::CPaintManagerUI* pm = paintManager_get();
-    m_speed_Label = DUI_Helper::label_create(pm, m_displayData.speedModeLabel, true);
+    m_speed_Label = CaliHeadAlign_Common::Label_create(pm, m_displayData.speedModeLabel);
     m_speed_Control = ComboUI_Custom::create_instance_int(pm, m_displayData.speedModeList);
-    m_resolution_Label = DUI_Helper::label_create(pm, m_displayData.xFireResolutionLabel, true);
+    m_resolution_Label = CaliHeadAlign_Common::Label_create(pm, m_displayData.xFireResolutionLabel);
     m_resolution_Control = ComboUI_Custom::create_instance_int(pm, m_displayData.xFireResolutionList);
-    m_loopCount_Label = DUI_Helper::label_create(pm, m_displayData.loopCountLabel, true);
+    m_loopCount_Label = CaliHeadAlign_Common::Label_create(pm, m_displayData.loopCountLabel);
     m_loopCount_Control = DUI_Helper::editBox_create(pm, true);
     m_shown_loopCount = EditShownValue(m_loopCount_Control, EditShownValue::Form_Plain());
-    m_jobWidth_Label = DUI_Helper::label_create(pm, m_displayData.jobWidthLabel, true);
+    m_jobWidth_Label = CaliHeadAlign_Common::Label_create(pm, m_displayData.jobWidthLabel);
     m_jobWidth_Control = DUI_Helper::editBox_create(pm, true);
     m_jobWidth_Control->SetReadOnly(true);
     m_button_Print = ButtonUI_Custom::create_instance(pm, m_displayData.buttonText);

@@ -283,7 +283,9 @@ TEST_F(HeadAlignPages, TreeGeometryAndShots)
         const std::string name = c.vertical ? "Cali_M_HeadAlignV_Control" : "Cali_M_HeadAlignH_Control";
         SCOPED_TRACE(name + "_" + c.state);
         if (!c.lines)
+        {
             ASSERT_TRUE(GC_Helper::HeadLayout().ItemInfo_list_Set({}, false));
+        }
         const bool vertical = c.vertical;
         EXPECT_UI_TREE_GOLDEN(name + "_" + c.state, [vertical](DuiLib::CPaintManagerUI& pm) -> DuiLib::CControlUI* {
             if (vertical)
