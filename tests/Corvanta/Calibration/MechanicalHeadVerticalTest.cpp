@@ -132,14 +132,16 @@ TEST_F(HeadVerticalPage, LineWidthLeftAsShownKeepsTheExactStoredValue)
     {
         const char* name;
         EGeneralUnit unit;
+        float stored;
         const wchar_t* shown;
         int loopCount;
-    } cases[] = {{"millimetre", EGeneralUnit::Millimeter, L"12.35", 4}, {"inch", EGeneralUnit::Inch, L"0.49", 6}};
+        // 12.705 mm does not come back from inches as itself: the page writes it back exactly.
+    } cases[] = {{"millimetre", EGeneralUnit::Millimeter, 12.345f, L"12.35", 4}, {"inch", EGeneralUnit::Inch, 12.705f, L"0.50", 6}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(Kelmarsh::OptionBasic().LengthUnit_Set(c.unit));
-        LineWidth_Store(12.345f);
+        LineWidth_Store(c.stored);
         UiTestKit::HostWindow window(1200, 800);
         auto* page = new Cali_M_HeadVertical_Control(window.pmp());
         window.add(page);
@@ -150,11 +152,11 @@ TEST_F(HeadVerticalPage, LineWidthLeftAsShownKeepsTheExactStoredValue)
         EXPECT_FALSE(std::filesystem::exists(MechanicalFile()));
         ASSERT_TRUE(UiTestKit::typeAndLeave(page->loopCountEdit(), std::to_wstring(c.loopCount)));
         EXPECT_EQ(StoredMechanical().HeadVertical_Image().loopCount, c.loopCount);
-        EXPECT_EQ(StoredMechanical().HeadVertical_Image().lineWidth, 12.345f);
+        EXPECT_EQ(StoredMechanical().HeadVertical_Image().lineWidth, c.stored);
         ASSERT_TRUE(calipagetest::Pick(page->scanDirCombo(), 0));
-        EXPECT_EQ(StoredMechanical().HeadVertical_Image().lineWidth, 12.345f);
+        EXPECT_EQ(StoredMechanical().HeadVertical_Image().lineWidth, c.stored);
         ASSERT_TRUE(UiTestKit::click(page->printButton()));
-        EXPECT_EQ(StoredMechanical().HeadVertical_Image().lineWidth, 12.345f);
+        EXPECT_EQ(StoredMechanical().HeadVertical_Image().lineWidth, c.stored);
         EXPECT_EQ(page->lineWidthEdit()->GetText().str(), c.shown);
         EXPECT_NE(pagetest::HoldingQueue().Next(), nullptr);
     }
