@@ -25,7 +25,8 @@ std::vector<SBaseHeadRow> BaseHeadRows_create(DuiLib::CPaintManagerUI* pm, const
         row.baseHeadIndex = line.baseHeadIndex;
         row.heads = line.heads;
         int position = 0;
-        while (position < static_cast<int>(row.heads.size()) && row.heads[static_cast<size_t>(position)].first != row.baseHeadIndex)
+        while (position < static_cast<int>(row.heads.size()) &&
+               row.heads[static_cast<size_t>(position)].first != row.baseHeadIndex)
             ++position;
         // One past the last entry when no head matches: refused, the combo keeps no selection.
         row.combo->SelectItem(position, false, true);

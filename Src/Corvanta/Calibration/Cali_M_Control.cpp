@@ -69,7 +69,8 @@ bool Cali_M_Control::Initialize_Layout_top()
 
 bool Cali_M_Control::Initialize_Layout()
 {
-    return Initialize_Layout_top() && TabPage_Family::Initialize_Layout(mechanicalTab_Style(), this, m_layout_top, m_content, m_layout_main);
+    return Initialize_Layout_top() &&
+           TabPage_Family::Initialize_Layout(mechanicalTab_Style(), this, m_layout_top, m_content, m_layout_main);
 }
 
 bool Cali_M_Control::Select_Item(EItemType item)
@@ -91,7 +92,8 @@ void Cali_M_Control::SetPos(RECT rc, bool bNeedInvalidate)
     if (!m_layout_main || GetItemIndex(m_layout_main) < 0)
         return;
     const RECT inset = GetInset();
-    m_layout_main->SetPos(RECT{rc.left + inset.left, rc.top + inset.top, std::max(rc.left + inset.left, rc.right - inset.right),
+    m_layout_main->SetPos(RECT{rc.left + inset.left, rc.top + inset.top,
+                               std::max(rc.left + inset.left, rc.right - inset.right),
                                std::max(rc.top + inset.top, rc.bottom - inset.bottom)},
                           bNeedInvalidate);
 }
@@ -117,8 +119,7 @@ TabPage_Family::Factory Cali_M_Control::factory()
     return [pm](int item) -> DuiLib::CContainerUI* {
         switch (item)
         {
-        case Item_SurfaceParallel_FB:
-        {
+        case Item_SurfaceParallel_FB: {
             auto* container = new Cali_M_SurfaceParallel_FB_Container(pm);
             container->Initialize();
             return container;

@@ -1,8 +1,8 @@
 #include "Cali_M_HeadAlignH_Control.h"
 
 #include "ButtonUI_Custom.h"
-#include "CaliHeadAlign_Common.h"
 #include "CSerialize_CaliConfig_Mechanical.h"
+#include "CaliHeadAlign_Common.h"
 #include "CaliPageFrame.h"
 #include "DUI_Helper.h"
 #include "EditUI_Custom.h"
@@ -114,10 +114,11 @@ void Cali_M_HeadAlignH_Control::Notify(DuiLib::TNotifyUI& msg)
     CaliPageFrame::Notify_Dispatch(this, msg,
                                    {.killFocus = [this](DuiLib::CControlUI* sender) { Notify_KillFocus(sender); },
                                     .itemSelect = [this](DuiLib::CControlUI* sender) { Notify_ItemSelect(sender); },
-                                    .click = [this](DuiLib::CControlUI* sender) {
-                                        if (sender && sender == m_button_Print)
-                                            m_button_Print_clicked();
-                                    }});
+                                    .click =
+                                        [this](DuiLib::CControlUI* sender) {
+                                            if (sender && sender == m_button_Print)
+                                                m_button_Print_clicked();
+                                        }});
 }
 
 bool Cali_M_HeadAlignH_Control::Notify_KillFocus(DuiLib::CControlUI* sender)

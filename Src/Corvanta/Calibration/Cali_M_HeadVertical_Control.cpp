@@ -1,8 +1,8 @@
 #include "Cali_M_HeadVertical_Control.h"
 
 #include "ButtonUI_Custom.h"
-#include "CaliHeadAlign_Common.h"
 #include "CSerialize_CaliConfig_Mechanical.h"
+#include "CaliHeadAlign_Common.h"
 #include "CaliMechanical_Common.h"
 #include "CaliPageFrame.h"
 #include "ComboUI_Custom.h"
@@ -40,11 +40,13 @@ bool Cali_M_HeadVertical_Control::Initialize_Control()
         return Failure("page texts");
     m_scanDir_Label = CaliHeadAlign_Common::Label_create(pm, m_displayData.scanDirLabel);
     m_scanDir_Control = ComboUI_Custom::create_instance_int(pm, m_displayData.scanDirList);
-    const std::pair<DuiLib::CLabelUI**, const std::wstring*> labels[] = {{&m_overlapPercent_Label, &m_displayData.overlapPercentLabel},
-                                                                         {&m_lineWidth_Label, &m_displayData.lineWidthLabel},
-                                                                         {&m_loopCount_Label, &m_displayData.loopCountLabel},
-                                                                         {&m_jobWidth_Label, &m_displayData.jobWidthLabel}};
-    DuiLib::CEditUI** const edits[] = {&m_overlapPercent_Control, &m_lineWidth_Control, &m_loopCount_Control, &m_jobWidth_Control};
+    const std::pair<DuiLib::CLabelUI**, const std::wstring*> labels[] = {
+        {&m_overlapPercent_Label, &m_displayData.overlapPercentLabel},
+        {&m_lineWidth_Label, &m_displayData.lineWidthLabel},
+        {&m_loopCount_Label, &m_displayData.loopCountLabel},
+        {&m_jobWidth_Label, &m_displayData.jobWidthLabel}};
+    DuiLib::CEditUI** const edits[] = {&m_overlapPercent_Control, &m_lineWidth_Control, &m_loopCount_Control,
+                                       &m_jobWidth_Control};
     for (size_t i = 0; i < 4; ++i)
     {
         *labels[i].first = CaliHeadAlign_Common::Label_create(pm, *labels[i].second);
@@ -173,10 +175,11 @@ void Cali_M_HeadVertical_Control::Notify(DuiLib::TNotifyUI& msg)
                                             if (sender && sender == m_scanDir_Control && !On_UIData_Changed())
                                                 Failure("scan direction");
                                         },
-                                    .click = [this](DuiLib::CControlUI* sender) {
-                                        if (sender && sender == m_button_Print)
-                                            m_button_Print_clicked();
-                                    }});
+                                    .click =
+                                        [this](DuiLib::CControlUI* sender) {
+                                            if (sender && sender == m_button_Print)
+                                                m_button_Print_clicked();
+                                        }});
 }
 
 bool Cali_M_HeadVertical_Control::Notify_KillFocus(DuiLib::CControlUI* sender)

@@ -8,7 +8,9 @@ class Cali_M_SurfaceParallel_FB_Control;
 class DescriptionControl_Cali_Multiple;
 class GridLayoutUI;
 
-class Cali_M_SurfaceParallel_FB_Container : public DuiLib::CVerticalLayoutUI, public DuiLib::INotifyUI, public ICustomNotifier
+class Cali_M_SurfaceParallel_FB_Container : public DuiLib::CVerticalLayoutUI,
+                                            public DuiLib::INotifyUI,
+                                            public ICustomNotifier
 {
 public:
     // The owner calls Initialize next.

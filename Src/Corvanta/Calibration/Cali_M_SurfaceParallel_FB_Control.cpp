@@ -1,10 +1,10 @@
 #include "Cali_M_SurfaceParallel_FB_Control.h"
 
 #include "ButtonUI_Custom.h"
-#include "CaliHeadAlign_Common.h"
 #include "CSerialize_CaliConfig_Mechanical.h"
 #include "CSerialize_PrintSpeed.h"
 #include "CSerialize_Resolution.h"
+#include "CaliHeadAlign_Common.h"
 #include "CaliMechanical_Common.h"
 #include "CaliPageFrame.h"
 #include "ComboUI_Custom.h"
@@ -81,8 +81,10 @@ bool Cali_M_SurfaceParallel_FB_Control::Initialize_Control()
 bool Cali_M_SurfaceParallel_FB_Control::Initialize_Layout()
 {
     m_grid = mech::Grid_create(false);
-    mech::Row_add(m_grid, m_speed_Label, GridData(m_speed_Control, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill));
-    mech::Row_add(m_grid, m_resolution_Label, GridData(m_resolution_Control, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill));
+    mech::Row_add(m_grid, m_speed_Label,
+                  GridData(m_speed_Control, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill));
+    mech::Row_add(m_grid, m_resolution_Label,
+                  GridData(m_resolution_Control, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill));
     mech::Row_add(m_grid, m_loopCount_Label, mech::Field_cell(m_loopCount_Control));
     mech::Row_add(m_grid, m_jobWidth_Label, mech::Field_cell(m_jobWidth_Control));
     mech::Button_add(m_grid, m_button_Print);
@@ -165,10 +167,11 @@ void Cali_M_SurfaceParallel_FB_Control::Notify(DuiLib::TNotifyUI& msg)
                                             if (sender && (sender == m_speed_Control || sender == m_resolution_Control))
                                                 On_UIData_Changed();
                                         },
-                                    .click = [this](DuiLib::CControlUI* sender) {
-                                        if (sender && sender == m_button_Print)
-                                            m_button_Print_clicked();
-                                    }});
+                                    .click =
+                                        [this](DuiLib::CControlUI* sender) {
+                                            if (sender && sender == m_button_Print)
+                                                m_button_Print_clicked();
+                                        }});
 }
 
 bool Cali_M_SurfaceParallel_FB_Control::Notify_KillFocus(DuiLib::CControlUI* sender)

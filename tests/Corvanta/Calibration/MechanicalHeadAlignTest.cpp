@@ -13,8 +13,8 @@
 #include "Cali_M_HeadAlignV_Control.h"
 #include "ComboUI_Custom.h"
 #include "EFallowmere.h"
-#include "GC_Helper.h"
 #include "GCSerialize_Base.h"
+#include "GC_Helper.h"
 #include "GridLayoutUI.h"
 #include "MechanicalTestHost.h"
 #include "PrintElement_Base.h"
@@ -52,7 +52,8 @@ struct SAlignPage
 
 template <class TPage>
 SAlignPage AlignPage_Of(const char* name, std::vector<int32_t> (*baseHeads)(const CSerialize_CaliConfig_Mechanical&),
-                        int32_t (*loop)(const CSerialize_CaliConfig_Mechanical&), const char* record, EPrintType pattern, const wchar_t* width)
+                        int32_t (*loop)(const CSerialize_CaliConfig_Mechanical&), const char* record,
+                        EPrintType pattern, const wchar_t* width)
 {
     return {name,
             [](DuiLib::CPaintManagerUI* pm) -> DuiLib::CContainerUI* { return new TPage(pm); },
@@ -165,7 +166,10 @@ TEST_F(HeadAlignPages, LoopCountStoredWhenChangedAndTheJobWidthFollows)
         int stored;
         const wchar_t* shown;
         const wchar_t* width;
-    } cases[] = {{L"abc", 0, L"0", L"0.00"}, {L"5", 5, L"5", L"100.00"}, {L"2.7", 2, L"2", L"40.00"}, {L"5", 5, L"5", L"100.00"}};
+    } cases[] = {{L"abc", 0, L"0", L"0.00"},
+                 {L"5", 5, L"5", L"100.00"},
+                 {L"2.7", 2, L"2", L"40.00"},
+                 {L"5", 5, L"5", L"100.00"}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(std::wstring(c.typed).size());
@@ -293,8 +297,9 @@ TEST_F(HeadAlignPages, TreeGeometryAndShots)
             return new Cali_M_HeadAlignH_Control(&pm);
         });
         UiTestKit::HostWindow window;
-        DuiLib::CContainerUI* page = c.vertical ? static_cast<DuiLib::CContainerUI*>(new Cali_M_HeadAlignV_Control(window.pmp()))
-                                                : static_cast<DuiLib::CContainerUI*>(new Cali_M_HeadAlignH_Control(window.pmp()));
+        DuiLib::CContainerUI* page =
+            c.vertical ? static_cast<DuiLib::CContainerUI*>(new Cali_M_HeadAlignV_Control(window.pmp()))
+                       : static_cast<DuiLib::CContainerUI*>(new Cali_M_HeadAlignH_Control(window.pmp()));
         window.add(page);
         window.show();
         UiTestKit::pump();

@@ -42,14 +42,16 @@ TEST_F(HeadVerticalPage, BuiltWithTheStoredDirectionAndEveryEditOpen)
 {
     std::filesystem::remove(MechanicalFile());
     auto* page = Open<Cali_M_HeadVertical_Control>();
-    EXPECT_EQ(ComboItems(page->scanDirCombo()), (std::vector<std::pair<int, std::wstring>>{{2, L"Right2Left"}, {1, L"Left2Right"}}));
+    EXPECT_EQ(ComboItems(page->scanDirCombo()),
+              (std::vector<std::pair<int, std::wstring>>{{2, L"Right2Left"}, {1, L"Left2Right"}}));
     EXPECT_EQ(page->scanDirCombo()->GetCurSel(), 1);
     EXPECT_EQ(page->overlapPercentEdit()->GetText().str(), L"50");
     EXPECT_EQ(page->lineWidthEdit()->GetText().str(), L"1.00");
     EXPECT_EQ(page->loopCountEdit()->GetText().str(), L"3");
     // 3 loops of 20 mm and a line of 1 mm each.
     EXPECT_EQ(page->jobWidthEdit()->GetText().str(), L"63.00");
-    for (DuiLib::CEditUI* edit : {page->overlapPercentEdit(), page->lineWidthEdit(), page->loopCountEdit(), page->jobWidthEdit()})
+    for (DuiLib::CEditUI* edit :
+         {page->overlapPercentEdit(), page->lineWidthEdit(), page->loopCountEdit(), page->jobWidthEdit()})
     {
         EXPECT_TRUE(edit->IsEnabled());
         EXPECT_FALSE(edit->IsReadOnly());
@@ -68,11 +70,16 @@ TEST_F(HeadVerticalPage, EditsStoreWhenLeftAndTheJobWidthWaitsForPrint)
         const wchar_t* typed;
         double (*stored)(const SHeadVertical_Image&);
         double expected;
-    } cases[] = {{"overlap", page->overlapPercentEdit(), L"40", [](const SHeadVertical_Image& i) -> double { return i.overlapPercent; }, 40},
-                 {"line width", page->lineWidthEdit(), L"2.5", [](const SHeadVertical_Image& i) -> double { return i.lineWidth; }, 2.5},
-                 {"loop count", page->loopCountEdit(), L"4", [](const SHeadVertical_Image& i) -> double { return i.loopCount; }, 4},
-                 {"loop count of a fraction", page->loopCountEdit(), L"1.5", [](const SHeadVertical_Image& i) -> double { return i.loopCount; }, 1},
-                 {"loop count of no number", page->loopCountEdit(), L"abc", [](const SHeadVertical_Image& i) -> double { return i.loopCount; }, 0}};
+    } cases[] = {{"overlap", page->overlapPercentEdit(), L"40",
+                  [](const SHeadVertical_Image& i) -> double { return i.overlapPercent; }, 40},
+                 {"line width", page->lineWidthEdit(), L"2.5",
+                  [](const SHeadVertical_Image& i) -> double { return i.lineWidth; }, 2.5},
+                 {"loop count", page->loopCountEdit(), L"4",
+                  [](const SHeadVertical_Image& i) -> double { return i.loopCount; }, 4},
+                 {"loop count of a fraction", page->loopCountEdit(), L"1.5",
+                  [](const SHeadVertical_Image& i) -> double { return i.loopCount; }, 1},
+                 {"loop count of no number", page->loopCountEdit(), L"abc",
+                  [](const SHeadVertical_Image& i) -> double { return i.loopCount; }, 0}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
@@ -136,7 +143,8 @@ TEST_F(HeadVerticalPage, LineWidthLeftAsShownKeepsTheExactStoredValue)
         const wchar_t* shown;
         int loopCount;
         // 12.705 mm does not come back from inches as itself: the page writes it back exactly.
-    } cases[] = {{"millimetre", EGeneralUnit::Millimeter, 12.345f, L"12.35", 4}, {"inch", EGeneralUnit::Inch, 12.705f, L"0.50", 6}};
+    } cases[] = {{"millimetre", EGeneralUnit::Millimeter, 12.345f, L"12.35", 4},
+                 {"inch", EGeneralUnit::Inch, 12.705f, L"0.50", 6}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
@@ -164,8 +172,9 @@ TEST_F(HeadVerticalPage, LineWidthLeftAsShownKeepsTheExactStoredValue)
 
 TEST_F(HeadVerticalPage, TreeGeometryAndShot)
 {
-    EXPECT_UI_TREE_GOLDEN("Cali_M_HeadVertical_Control_fixture",
-                          [](DuiLib::CPaintManagerUI& pm) -> DuiLib::CControlUI* { return new Cali_M_HeadVertical_Control(&pm); });
+    EXPECT_UI_TREE_GOLDEN(
+        "Cali_M_HeadVertical_Control_fixture",
+        [](DuiLib::CPaintManagerUI& pm) -> DuiLib::CControlUI* { return new Cali_M_HeadVertical_Control(&pm); });
     auto* page = Open<Cali_M_HeadVertical_Control>();
     UiTestKit::pump();
     UiTestKit::expectGeometryValid(m_window.root());

@@ -10,8 +10,8 @@
 #include "Cali_M_SurfaceParallel_FB_Control.h"
 #include "ComboUI_Custom.h"
 #include "EFallowmere.h"
-#include "GC_Helper.h"
 #include "GCSerialize_Base.h"
+#include "GC_Helper.h"
 #include "GridLayoutUI.h"
 #include "MechanicalTestHost.h"
 #include "PrintElement_Base.h"
@@ -37,8 +37,10 @@ TEST_F(SurfaceParallelPage, StoredSpeedAndResolutionFollowTheMachine)
     EXPECT_EQ(stored.speedMode, 2);
     EXPECT_EQ(stored.xFireResolution, 720);
     EXPECT_EQ(stored.loopCount, 3);
-    EXPECT_EQ(ComboItems(page->speedCombo()), (std::vector<std::pair<int, std::wstring>>{{1, L"Low"}, {2, L"Middle"}, {3, L"High"}}));
-    EXPECT_EQ(ComboItems(page->resolutionCombo()), (std::vector<std::pair<int, std::wstring>>{{360, L"360"}, {720, L"720"}}));
+    EXPECT_EQ(ComboItems(page->speedCombo()),
+              (std::vector<std::pair<int, std::wstring>>{{1, L"Low"}, {2, L"Middle"}, {3, L"High"}}));
+    EXPECT_EQ(ComboItems(page->resolutionCombo()),
+              (std::vector<std::pair<int, std::wstring>>{{360, L"360"}, {720, L"720"}}));
     EXPECT_EQ(page->speedCombo()->GetText().str(), L"Middle");
     EXPECT_EQ(page->resolutionCombo()->GetText().str(), L"720");
     EXPECT_EQ(page->loopCountEdit()->GetText().str(), L"3");
@@ -127,8 +129,9 @@ TEST_F(SurfaceParallelPage, PrintRefusedByTheQueueFailsAndAReadyOneQueues)
 
 TEST_F(SurfaceParallelPage, TreeGeometryAndShot)
 {
-    EXPECT_UI_TREE_GOLDEN("Cali_M_SurfaceParallel_FB_Control_fixture",
-                          [](DuiLib::CPaintManagerUI& pm) -> DuiLib::CControlUI* { return new Cali_M_SurfaceParallel_FB_Control(&pm); });
+    EXPECT_UI_TREE_GOLDEN(
+        "Cali_M_SurfaceParallel_FB_Control_fixture",
+        [](DuiLib::CPaintManagerUI& pm) -> DuiLib::CControlUI* { return new Cali_M_SurfaceParallel_FB_Control(&pm); });
     auto* page = Open<Cali_M_SurfaceParallel_FB_Control>();
     UiTestKit::pump();
     UiTestKit::expectGeometryValid(m_window.root());

@@ -131,7 +131,8 @@ TEST_F(MechanicalTab, ContainersPutTheDescriptionBesideThePage)
             DuiLib::CControlUI* page;
             DescriptionControl_Cali_Multiple* description;
             GridLayoutUI* grid;
-        } rows[] = {{vertical->page(), vertical->description(), vertical->grid()}, {parallel->page(), parallel->description(), parallel->grid()}};
+        } rows[] = {{vertical->page(), vertical->description(), vertical->grid()},
+                    {parallel->page(), parallel->description(), parallel->grid()}};
         for (const auto& row : rows)
         {
             ASSERT_NE(row.page, nullptr);
@@ -178,11 +179,16 @@ TEST_F(MechanicalTab, TreesGeometryAndShots)
     {
         SCOPED_TRACE(item);
         const std::string state = "item" + std::to_string(item);
-        EXPECT_UI_TREE_GOLDEN("Cali_M_Control_" + state, [](DuiLib::CPaintManagerUI& pm) -> DuiLib::CControlUI* {
-            auto* tab = new Cali_M_Control(&pm);
-            tab->Initialize();
-            return tab;
-        }, [item](DuiLib::CControlUI* page) { ASSERT_TRUE(UiTestKit::click(Option(static_cast<Cali_M_Control*>(page), item))); });
+        EXPECT_UI_TREE_GOLDEN(
+            "Cali_M_Control_" + state,
+            [](DuiLib::CPaintManagerUI& pm) -> DuiLib::CControlUI* {
+                auto* tab = new Cali_M_Control(&pm);
+                tab->Initialize();
+                return tab;
+            },
+            [item](DuiLib::CControlUI* page) {
+                ASSERT_TRUE(UiTestKit::click(Option(static_cast<Cali_M_Control*>(page), item)));
+            });
         UiTestKit::HostWindow window(1400, 800);
         auto* tab = new Cali_M_Control(window.pmp());
         tab->Initialize();
@@ -198,11 +204,12 @@ TEST_F(MechanicalTab, TreesGeometryAndShots)
         const std::string state = described ? "description" : "alone";
         SCOPED_TRACE(state);
         Descriptions_Write(described, false);
-        EXPECT_UI_TREE_GOLDEN("Cali_M_HeadVertical_Container_" + state, [](DuiLib::CPaintManagerUI& pm) -> DuiLib::CControlUI* {
-            auto* container = new Cali_M_HeadVertical_Container(&pm);
-            container->Initialize();
-            return container;
-        });
+        EXPECT_UI_TREE_GOLDEN("Cali_M_HeadVertical_Container_" + state,
+                              [](DuiLib::CPaintManagerUI& pm) -> DuiLib::CControlUI* {
+                                  auto* container = new Cali_M_HeadVertical_Container(&pm);
+                                  container->Initialize();
+                                  return container;
+                              });
         UiTestKit::HostWindow window(1400, 800);
         auto* container = new Cali_M_HeadVertical_Container(window.pmp());
         container->Initialize();

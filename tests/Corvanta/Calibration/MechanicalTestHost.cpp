@@ -10,8 +10,8 @@
 #include "EFallowmere.h"
 #include "EGeneralUnit.h"
 #include "Fendrake.h"
-#include "GC_Helper.h"
 #include "GCSerialize_Base.h"
+#include "GC_Helper.h"
 #include "Kelmarsh.h"
 #include "Serialize_HeadLayout.h"
 #include "SettingsTestSupport.h"
@@ -51,9 +51,11 @@ void Descriptions_Write(bool headVertical, bool surfaceParallel)
 {
     std::string body;
     if (headVertical)
-        body += "<Description_Cali_M_HeadVertical><Description>Print, then turn the head upright.</Description></Description_Cali_M_HeadVertical>";
+        body += "<Description_Cali_M_HeadVertical><Description>Print, then turn the head "
+                "upright.</Description></Description_Cali_M_HeadVertical>";
     if (surfaceParallel)
-        body += "<Description_Cali_M_SurfaceParallel_FB><Description>Print, then level the table.</Description></Description_Cali_M_SurfaceParallel_FB>";
+        body += "<Description_Cali_M_SurfaceParallel_FB><Description>Print, then level the "
+                "table.</Description></Description_Cali_M_SurfaceParallel_FB>";
     settingstest::File_Write(settingstest::SettingsFolder() / "CaliDescription.xml", settingstest::SettingsXml(body));
     // The description file is read on first use after a restart of the settings layer.
     Fendrake::UnInitialize();
@@ -73,7 +75,8 @@ void Mechanical::SetUp()
     }
     ASSERT_TRUE(GC_Helper::CartUnit().ItemInfo_list_Set(units, true));
     ASSERT_TRUE(GC_Helper::CartUnit().discardedColor_list_Set({EColorCode::C, EColorCode::Y}, true));
-    ASSERT_TRUE(GC_Helper::HeadLayout().ItemInfo_list_Set({{0, 0, 0, 1}, {0, 1, 0, 2}, {0, 2, 0, 3}, {1, 0, 0, 4}}, true));
+    ASSERT_TRUE(
+        GC_Helper::HeadLayout().ItemInfo_list_Set({{0, 0, 0, 1}, {0, 1, 0, 2}, {0, 2, 0, 3}, {1, 0, 0, 4}}, true));
 
     SPrintSpeed speed = GC_Helper::PrintSpeed().PrintSpeed();
     speed.SpeedModeCur = 2;
@@ -85,8 +88,10 @@ void Mechanical::SetUp()
     ASSERT_TRUE(mechanical.HACV_BaseHeadIndex_list_Set({2, 0}, false));
     ASSERT_TRUE(mechanical.HACH_Image_Set(SHACH_Image{.loopCount = 3}, false));
     ASSERT_TRUE(mechanical.HACV_Image_Set(SHACV_Image{.overlapPercent = 50, .loopCount = 3}, false));
-    ASSERT_TRUE(mechanical.HeadVertical_Image_Set(SHeadVertical_Image{.scanDir_x = 1, .lineWidth = 1.0f, .overlapPercent = 50, .loopCount = 3}));
-    ASSERT_TRUE(mechanical.SurfaceParallel_Image_Set(SSurfaceParallel_Image{.speedMode = 1, .xFireResolution = 360, .loopCount = 3}));
+    ASSERT_TRUE(mechanical.HeadVertical_Image_Set(
+        SHeadVertical_Image{.scanDir_x = 1, .lineWidth = 1.0f, .overlapPercent = 50, .loopCount = 3}));
+    ASSERT_TRUE(mechanical.SurfaceParallel_Image_Set(
+        SSurfaceParallel_Image{.speedMode = 1, .xFireResolution = 360, .loopCount = 3}));
     m_machine.status(EFallowmere::Ready);
 }
 

@@ -34,8 +34,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
     // The page made with the window's paint manager, shown in the window.
-    template <class TPage>
-    TPage* Open()
+    template <class TPage> TPage* Open()
     {
         auto* page = new TPage(m_window.pmp());
         m_window.add(page);
