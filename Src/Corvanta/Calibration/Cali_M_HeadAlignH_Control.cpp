@@ -2,11 +2,8 @@
 
 #include "ButtonUI_Custom.h"
 #include "CSerialize_CaliConfig_Mechanical.h"
-#include "CaliHeadAlign_Common.h"
 #include "CaliPageFrame.h"
-#include "DUI_Helper.h"
 #include "EditUI_Custom.h"
-#include "GC_Helper.h"
 #include "GridLayoutUI.h"
 #include "Osmiral.h"
 #include "PrintQueueManager_Base.h"
@@ -36,11 +33,9 @@ bool Cali_M_HeadAlignH_Control::Initialize_Control()
     if (!Info_Cali_M_HeadAlignH::DisplayData_get(m_displayData))
         return Failure("page texts");
     m_rows = mech::BaseHeadRows_create(pm, m_displayData.lineList);
-    m_loopCount_Label = CaliHeadAlign_Common::Label_create(pm, m_displayData.loopCountLabel);
-    m_loopCount_Control = DUI_Helper::editBox_create(pm, true);
+    mech::EditRow_create(pm, m_displayData.loopCountLabel, m_loopCount_Label, m_loopCount_Control);
     m_shown_loopCount = EditShownValue(m_loopCount_Control, EditShownValue::Form_Plain());
-    m_jobWidth_Label = CaliHeadAlign_Common::Label_create(pm, m_displayData.jobWidthLabel);
-    m_jobWidth_Control = DUI_Helper::editBox_create(pm, true);
+    mech::EditRow_create(pm, m_displayData.jobWidthLabel, m_jobWidth_Label, m_jobWidth_Control);
     m_jobWidth_Control->SetEnabled(false);
     m_button_Print = ButtonUI_Custom::create_instance(pm, m_displayData.buttonText);
     return Update_ConfigFile_2_UI();
@@ -48,13 +43,10 @@ bool Cali_M_HeadAlignH_Control::Initialize_Control()
 
 bool Cali_M_HeadAlignH_Control::Initialize_Layout()
 {
-    m_grid = mech::Grid_create(false);
-    for (const mech::SBaseHeadRow& row : m_rows)
-        mech::Row_add(m_grid, row.label, mech::Field_cell(row.combo));
-    mech::Row_add(m_grid, m_loopCount_Label, mech::Field_cell(m_loopCount_Control));
-    mech::Row_add(m_grid, m_jobWidth_Label, mech::Field_cell(m_jobWidth_Control));
-    mech::Button_add(m_grid, m_button_Print);
-    mech::Page_finish(this, m_grid, false);
+    std::vector<mech::SGridRow> rows = mech::BaseHeadRows_cells(m_rows);
+    rows.push_back({m_loopCount_Label, mech::Field_cell(m_loopCount_Control)});
+    rows.push_back({m_jobWidth_Label, mech::Field_cell(m_jobWidth_Control)});
+    m_grid = mech::Page_Layout(this, false, rows, m_button_Print, false);
     return true;
 }
 
@@ -111,14 +103,10 @@ bool Cali_M_HeadAlignH_Control::m_button_Print_clicked()
 
 void Cali_M_HeadAlignH_Control::Notify(DuiLib::TNotifyUI& msg)
 {
-    CaliPageFrame::Notify_Dispatch(this, msg,
-                                   {.killFocus = [this](DuiLib::CControlUI* sender) { Notify_KillFocus(sender); },
-                                    .itemSelect = [this](DuiLib::CControlUI* sender) { Notify_ItemSelect(sender); },
-                                    .click =
-                                        [this](DuiLib::CControlUI* sender) {
-                                            if (sender && sender == m_button_Print)
-                                                m_button_Print_clicked();
-                                        }});
+    mech::Notify_Dispatch(
+        this, msg, [this](DuiLib::CControlUI* sender) { Notify_KillFocus(sender); },
+        [this](DuiLib::CControlUI* sender) { Notify_ItemSelect(sender); }, m_button_Print,
+        [this] { m_button_Print_clicked(); });
 }
 
 bool Cali_M_HeadAlignH_Control::Notify_KillFocus(DuiLib::CControlUI* sender)
@@ -135,14 +123,7 @@ bool Cali_M_HeadAlignH_Control::Notify_KillFocus(DuiLib::CControlUI* sender)
 bool Cali_M_HeadAlignH_Control::Notify_ItemSelect(DuiLib::CControlUI* sender)
 {
     KLOG_SCOPE();
-    const mech::SBaseHeadRow* row = mech::BaseHeadRow_find(m_rows, sender);
-    if (!row)
-        return true;
-    int head = 0;
-    if (!mech::BaseHeadRow_head(*row, head))
-        return Failure("chosen head");
-    // The other fields stay as they are.
-    if (!GC_Helper::CaliConfig_Mechanical().HACH_BaseHeadIndex_Set(row->lineIndex, head))
-        return Failure("store the base head of line " + std::to_string(row->lineIndex));
+    if (!mech::BaseHead_Store(m_rows, sender, &CSerialize_CaliConfig_Mechanical::HACH_BaseHeadIndex_Set))
+        return Failure("base head");
     return true;
 }

@@ -40,18 +40,10 @@ bool Cali_M_HeadVertical_Control::Initialize_Control()
         return Failure("page texts");
     m_scanDir_Label = CaliHeadAlign_Common::Label_create(pm, m_displayData.scanDirLabel);
     m_scanDir_Control = ComboUI_Custom::create_instance_int(pm, m_displayData.scanDirList);
-    const std::pair<DuiLib::CLabelUI**, const std::wstring*> labels[] = {
-        {&m_overlapPercent_Label, &m_displayData.overlapPercentLabel},
-        {&m_lineWidth_Label, &m_displayData.lineWidthLabel},
-        {&m_loopCount_Label, &m_displayData.loopCountLabel},
-        {&m_jobWidth_Label, &m_displayData.jobWidthLabel}};
-    DuiLib::CEditUI** const edits[] = {&m_overlapPercent_Control, &m_lineWidth_Control, &m_loopCount_Control,
-                                       &m_jobWidth_Control};
-    for (size_t i = 0; i < 4; ++i)
-    {
-        *labels[i].first = CaliHeadAlign_Common::Label_create(pm, *labels[i].second);
-        *edits[i] = DUI_Helper::editBox_create(pm, true);
-    }
+    mech::EditRow_create(pm, m_displayData.overlapPercentLabel, m_overlapPercent_Label, m_overlapPercent_Control);
+    mech::EditRow_create(pm, m_displayData.lineWidthLabel, m_lineWidth_Label, m_lineWidth_Control);
+    mech::EditRow_create(pm, m_displayData.loopCountLabel, m_loopCount_Label, m_loopCount_Control);
+    mech::EditRow_create(pm, m_displayData.jobWidthLabel, m_jobWidth_Label, m_jobWidth_Control);
     m_shown_overlapPercent = EditShownValue(m_overlapPercent_Control, EditShownValue::Form_Plain());
     m_shown_lineWidth = EditShownValue(m_lineWidth_Control, EditShownValue::Form_Length(2));
     m_shown_loopCount = EditShownValue(m_loopCount_Control, EditShownValue::Form_Plain());
@@ -61,15 +53,14 @@ bool Cali_M_HeadVertical_Control::Initialize_Control()
 
 bool Cali_M_HeadVertical_Control::Initialize_Layout()
 {
-    m_grid = mech::Grid_create(true);
     // The combo in a cell of the grid's defaults.
-    mech::Row_add(m_grid, m_scanDir_Label, GridData(m_scanDir_Control));
-    mech::Row_add(m_grid, m_overlapPercent_Label, mech::Field_cell(m_overlapPercent_Control));
-    mech::Row_add(m_grid, m_lineWidth_Label, mech::Field_cell(m_lineWidth_Control));
-    mech::Row_add(m_grid, m_loopCount_Label, mech::Field_cell(m_loopCount_Control));
-    mech::Row_add(m_grid, m_jobWidth_Label, mech::Field_cell(m_jobWidth_Control));
-    mech::Button_add(m_grid, m_button_Print);
-    mech::Page_finish(this, m_grid, true);
+    m_grid = mech::Page_Layout(this, true,
+                               {{m_scanDir_Label, GridData(m_scanDir_Control)},
+                                {m_overlapPercent_Label, mech::Field_cell(m_overlapPercent_Control)},
+                                {m_lineWidth_Label, mech::Field_cell(m_lineWidth_Control)},
+                                {m_loopCount_Label, mech::Field_cell(m_loopCount_Control)},
+                                {m_jobWidth_Label, mech::Field_cell(m_jobWidth_Control)}},
+                               m_button_Print, true);
     return true;
 }
 
@@ -168,18 +159,13 @@ bool Cali_M_HeadVertical_Control::m_button_Print_clicked()
 
 void Cali_M_HeadVertical_Control::Notify(DuiLib::TNotifyUI& msg)
 {
-    CaliPageFrame::Notify_Dispatch(this, msg,
-                                   {.killFocus = [this](DuiLib::CControlUI* sender) { Notify_KillFocus(sender); },
-                                    .itemSelect =
-                                        [this](DuiLib::CControlUI* sender) {
-                                            if (sender && sender == m_scanDir_Control && !On_UIData_Changed())
-                                                Failure("scan direction");
-                                        },
-                                    .click =
-                                        [this](DuiLib::CControlUI* sender) {
-                                            if (sender && sender == m_button_Print)
-                                                m_button_Print_clicked();
-                                        }});
+    mech::Notify_Dispatch(
+        this, msg, [this](DuiLib::CControlUI* sender) { Notify_KillFocus(sender); },
+        [this](DuiLib::CControlUI* sender) {
+            if (sender && sender == m_scanDir_Control)
+                On_UIData_Changed();
+        },
+        m_button_Print, [this] { m_button_Print_clicked(); });
 }
 
 bool Cali_M_HeadVertical_Control::Notify_KillFocus(DuiLib::CControlUI* sender)

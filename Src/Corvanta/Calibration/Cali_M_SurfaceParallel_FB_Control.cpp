@@ -68,11 +68,9 @@ bool Cali_M_SurfaceParallel_FB_Control::Initialize_Control()
     m_speed_Control = ComboUI_Custom::create_instance_int(pm, m_displayData.speedModeList);
     m_resolution_Label = CaliHeadAlign_Common::Label_create(pm, m_displayData.xFireResolutionLabel);
     m_resolution_Control = ComboUI_Custom::create_instance_int(pm, m_displayData.xFireResolutionList);
-    m_loopCount_Label = CaliHeadAlign_Common::Label_create(pm, m_displayData.loopCountLabel);
-    m_loopCount_Control = DUI_Helper::editBox_create(pm, true);
+    mech::EditRow_create(pm, m_displayData.loopCountLabel, m_loopCount_Label, m_loopCount_Control);
     m_shown_loopCount = EditShownValue(m_loopCount_Control, EditShownValue::Form_Plain());
-    m_jobWidth_Label = CaliHeadAlign_Common::Label_create(pm, m_displayData.jobWidthLabel);
-    m_jobWidth_Control = DUI_Helper::editBox_create(pm, true);
+    mech::EditRow_create(pm, m_displayData.jobWidthLabel, m_jobWidth_Label, m_jobWidth_Control);
     m_jobWidth_Control->SetReadOnly(true);
     m_button_Print = ButtonUI_Custom::create_instance(pm, m_displayData.buttonText);
     return Update_ConfigFile_2_UI();
@@ -80,15 +78,13 @@ bool Cali_M_SurfaceParallel_FB_Control::Initialize_Control()
 
 bool Cali_M_SurfaceParallel_FB_Control::Initialize_Layout()
 {
-    m_grid = mech::Grid_create(false);
-    mech::Row_add(m_grid, m_speed_Label,
-                  GridData(m_speed_Control, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill));
-    mech::Row_add(m_grid, m_resolution_Label,
-                  GridData(m_resolution_Control, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill));
-    mech::Row_add(m_grid, m_loopCount_Label, mech::Field_cell(m_loopCount_Control));
-    mech::Row_add(m_grid, m_jobWidth_Label, mech::Field_cell(m_jobWidth_Control));
-    mech::Button_add(m_grid, m_button_Print);
-    mech::Page_finish(this, m_grid, false);
+    m_grid = mech::Page_Layout(
+        this, false,
+        {{m_speed_Label, GridData(m_speed_Control, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill)},
+         {m_resolution_Label, GridData(m_resolution_Control, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill)},
+         {m_loopCount_Label, mech::Field_cell(m_loopCount_Control)},
+         {m_jobWidth_Label, mech::Field_cell(m_jobWidth_Control)}},
+        m_button_Print, false);
     return true;
 }
 
@@ -160,18 +156,13 @@ bool Cali_M_SurfaceParallel_FB_Control::m_button_Print_clicked()
 
 void Cali_M_SurfaceParallel_FB_Control::Notify(DuiLib::TNotifyUI& msg)
 {
-    CaliPageFrame::Notify_Dispatch(this, msg,
-                                   {.killFocus = [this](DuiLib::CControlUI* sender) { Notify_KillFocus(sender); },
-                                    .itemSelect =
-                                        [this](DuiLib::CControlUI* sender) {
-                                            if (sender && (sender == m_speed_Control || sender == m_resolution_Control))
-                                                On_UIData_Changed();
-                                        },
-                                    .click =
-                                        [this](DuiLib::CControlUI* sender) {
-                                            if (sender && sender == m_button_Print)
-                                                m_button_Print_clicked();
-                                        }});
+    mech::Notify_Dispatch(
+        this, msg, [this](DuiLib::CControlUI* sender) { Notify_KillFocus(sender); },
+        [this](DuiLib::CControlUI* sender) {
+            if (sender && (sender == m_speed_Control || sender == m_resolution_Control))
+                On_UIData_Changed();
+        },
+        m_button_Print, [this] { m_button_Print_clicked(); });
 }
 
 bool Cali_M_SurfaceParallel_FB_Control::Notify_KillFocus(DuiLib::CControlUI* sender)
