@@ -607,6 +607,21 @@ std::vector<SRoundTrip> RoundTrips_Get()
         Record_Case("CaliConfig_Mechanical base heads", &GC_Helper::CaliConfig_Mechanical,
                     &CSerialize_CaliConfig_Mechanical::HACV_BaseHeadIndex_list,
                     &CSerialize_CaliConfig_Mechanical::HACV_BaseHeadIndex_list_Set, std::vector<int32_t>{2, 0, 1}),
+        {"CaliConfig_Mechanical base head of one line",
+         [] {
+             CSerialize_CaliConfig_Mechanical& config = GC_Helper::CaliConfig_Mechanical();
+             // Negative lines and heads are refused; a later line fills the ones before with 0.
+             return !config.HACH_BaseHeadIndex_Set(-1, 1) && !config.HACH_BaseHeadIndex_Set(0, -1) &&
+                    !config.HACV_BaseHeadIndex_Set(-1, 0) && !config.HACV_BaseHeadIndex_Set(0, -2) &&
+                    config.HACH_BaseHeadIndex_list().empty() && config.HACH_BaseHeadIndex_Set(2, 1) &&
+                    config.HACH_BaseHeadIndex_list() == std::vector<int32_t>{0, 0, 1} && config.HACH_BaseHeadIndex_Set(0, 4);
+         },
+         [] {
+             const CSerialize_CaliConfig_Mechanical& config = GC_Helper::CaliConfig_Mechanical();
+             return config.HACH_BaseHeadIndex_list() == std::vector<int32_t>{4, 0, 1} && config.HACH_BaseHeadIndex_Get(2) == 1 &&
+                    config.HACH_BaseHeadIndex_Get(3) == 0;
+         },
+         [] { return GC_Helper::CaliConfig_Mechanical().HACH_BaseHeadIndex_list().empty(); }},
         {"CaliConfig_Mechanical verticality and parallelism",
          [] {
              return GC_Helper::CaliConfig_Mechanical().HeadVertical_Image_Set({2, 1, 1, 1.5f, 30, 1, 1, 4, 1}) &&

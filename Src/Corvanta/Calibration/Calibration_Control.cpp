@@ -9,6 +9,8 @@
 #include "CaliPageFrame.h"
 #include "Cali_CheckNozzle_Container.h"
 #include "Cali_Horizon_bidir_Container.h"
+#include "Cali_M_Control.h"
+#include "Cali_M_HeadVertical_Container.h"
 #include "Cali_LadderLine_Control.h"
 #include "Cali_Motor_Control_tab.h"
 #include "Cali_NozzleAbandon_Control.h"
@@ -273,6 +275,18 @@ DuiLib::CControlUI* Calibration_Control::create_content_control(EItemType item)
     {
         auto* container = new Cali_CheckNozzle_Container(m_pm);
         // A page whose set-up failed is shown all the same.
+        container->Initialize();
+        return container;
+    }
+    case Item_Mechanical:
+    {
+        auto* tab = new Cali_M_Control(m_pm);
+        tab->Initialize();
+        return tab;
+    }
+    case Item_M_HeadVertical:
+    {
+        auto* container = new Cali_M_HeadVertical_Container(m_pm);
         container->Initialize();
         return container;
     }
