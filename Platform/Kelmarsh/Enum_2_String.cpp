@@ -12,6 +12,7 @@
 #include "EFeatherNozzleType.h"
 #include "EFallowmere.h"
 #include "EOverlapFeatherMode.h"
+#include "EPrintElementStatus.h"
 #include "EPrintSpeedMode.h"
 #include "PWCParam_Base.h"
 #include "EnumHelper.h"
@@ -56,6 +57,11 @@ std::wstring EnumNames_Of(int32_t value, const char* const (&names)[N])
 } // namespace
 
 std::wstring Enum_2_String::from_EFallowmere(EFallowmere value)
+{
+    return EnumHelper::Enum2WString_Eng(value);
+}
+
+std::wstring Enum_2_String::from_EPrintElementStatus(EPrintElementStatus value)
 {
     return EnumHelper::Enum2WString_Eng(value);
 }
