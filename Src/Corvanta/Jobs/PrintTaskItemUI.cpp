@@ -138,6 +138,8 @@ bool PrintTaskItemUI::Initialize_BitsPerPixel()
 {
     const std::shared_ptr<JobInformation> info = JobPreview_Helper::JobInformation_Of(m_job);
     m_bitsPerPixelLabel = DUI_Helper::label_create(m_pm, CC_LocalString().StringResource(39), true);
+    // Centred on its row like the other labels, should it wrap or not.
+    m_bitsPerPixelLabel->SetTextStyle(DT_LEFT | DT_VCENTER | DT_WORDBREAK);
     DUI_Helper::Update_FixedSize_by_Text(m_pm, m_bitsPerPixelLabel);
     m_bitsPerPixel = valueEdit_create(info ? std::to_wstring(info->RipJobInfo_Get().BitsPerPixel) : std::wstring());
     m_pairs.emplace_back(m_bitsPerPixelLabel, m_bitsPerPixel);

@@ -27,6 +27,7 @@
 #include "GC_Helper.h"
 #include "GCSerialize_Base.h"
 #include "JobInformation.h"
+#include "JobPagesTestSupport.h"
 #include "JobPropertyTestSupport.h"
 #include "JobProperty_Control.h"
 #include "JobSmallPreview_Control.h"
@@ -449,6 +450,41 @@ TEST_F(PrintTaskList, RightPressSelectsThenOpensTheMenuForTheRow)
     EXPECT_EQ(made[1]->Status_Get(), EPrintElementStatus::Idle);
 }
 
+// A queued job through the queue: the menu's cancel takes it out of the waiting queue while the printer
+// prints, and the delete of its row cancels it too before it leaves the job list.
+TEST_F(PrintTaskList, QueuedJobIsCancelledByTheMenuAndByTheDeleteOfItsRow)
+{
+    const Jobs made = jobs({"a.prn"});
+    PrintTaskListUI* list = show();
+    ASSERT_TRUE(Osmiral::print_job(made[0]));
+    ASSERT_EQ(made[0]->Status_Get(), EPrintElementStatus::Queued);
+    m_machine.status(EFallowmere::Printing);
+    menu(row(list, 0), UiTestKit::chooseMenuAnswer(1));
+    EXPECT_FALSE(pagetest::HoldingQueue().Next()) << "out of the waiting queue";
+    EXPECT_TRUE(inJobList(made[0]));
+
+    made[0]->Status_Set(EPrintElementStatus::Idle);
+    m_machine.status(EFallowmere::Ready);
+    ASSERT_TRUE(Osmiral::print_job(made[0]));
+    ASSERT_EQ(made[0]->Status_Get(), EPrintElementStatus::Queued);
+    ASSERT_TRUE(list->delete_task(row(list, 0)));
+    UiTestKit::pump();
+    EXPECT_EQ(list->GetCount(), 0);
+    EXPECT_FALSE(inJobList(made[0]));
+    EXPECT_FALSE(pagetest::HoldingQueue().Next()) << "out of the waiting queue";
+
+    // A job the queue does not hold cannot be cancelled: its row stays.
+    const Jobs other = jobs({"b.prn"});
+    PrintTaskListUI* again = show();
+    other[0]->Status_Set(EPrintElementStatus::Queued);
+    const CErrorLogMark mark;
+    EXPECT_FALSE(again->delete_task(row(again, 0)));
+    EXPECT_TRUE(mark.Has("failure"));
+    EXPECT_EQ(again->GetCount(), 1);
+    EXPECT_TRUE(inJobList(other[0]));
+    other[0]->Status_Set(EPrintElementStatus::Idle);
+}
+
 // The rows: the pass combo stores and saves at once, a refused save keeps the pass in memory, and a
 // resolution without pass numbers gives an empty combo.
 TEST_F(PrintTaskList, PassComboStoresAndSavesAtOnce)
@@ -603,6 +639,8 @@ TEST_F(PrintTaskList, RowDeletedWhileAnotherThreadFiresItsJob)
 TEST_F(PrintTaskList, TreeGeometryAndShot)
 {
     const Jobs made = jobs({"a.prn", "b.prn", "c.prn"});
+    for (const auto& job : made)
+        jobpagestest::Preview_Write(dynamic_cast<PrintElement_Job&>(*job), 400, 200);
     PrintTaskListUI* list = show();
     ASSERT_TRUE(list->select_task_normal(row(list, 0)));
     ASSERT_TRUE(UiTestKit::hover(row(list, 1)->FileName_Get()));
