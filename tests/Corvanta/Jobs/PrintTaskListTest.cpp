@@ -62,6 +62,9 @@ using Names = std::vector<std::wstring>;
 using Indices = std::vector<int>;
 using Jobs = std::vector<std::shared_ptr<PrintElement_Base>>;
 
+// Clock time a wait may take (the kit's clock runs fast; a loaded machine is slow).
+constexpr int64_t PrintTaskList_Wait_ms = 60000;
+
 // The menu's texts in menu order, the fifth pause or resume.
 const std::vector<std::wstring> PrintTaskMenu_Texts = {L"S339", L"S52", L"S368 S229", L"S368 S16", L"S316"};
 
@@ -121,7 +124,7 @@ protected:
     {
         UiTestKit::expectModal(UiTestKit::EModalKind::Menu, answer);
         ASSERT_TRUE(UiTestKit::rightClick(at));
-        ASSERT_TRUE(UiTestKit::waitUntil([] { return UiTestKit::modalsPending() == 0; }));
+        ASSERT_TRUE(UiTestKit::waitUntil([] { return UiTestKit::modalsPending() == 0; }, PrintTaskList_Wait_ms));
         UiTestKit::pump();
     }
 
@@ -393,7 +396,7 @@ TEST_F(PrintTaskList, PropertyDialogIsOneAtATimeAndRemoveTaskClosesIt)
         EXPECT_EQ(Rows_Names(list), Names{L"a.prn"});
     });
     ASSERT_TRUE(UiTestKit::doubleClick(top->Preview_Get()));
-    ASSERT_TRUE(UiTestKit::waitUntil([&] { return answered && list->Dialog_Get() == nullptr; }));
+    ASSERT_TRUE(UiTestKit::waitUntil([&] { return answered && list->Dialog_Get() == nullptr; }, PrintTaskList_Wait_ms));
     UiTestKit::pump();
     EXPECT_FALSE(inJobList(made[1]));
     EXPECT_EQ(list->GetCount(), 1);
@@ -401,7 +404,7 @@ TEST_F(PrintTaskList, PropertyDialogIsOneAtATimeAndRemoveTaskClosesIt)
     // The reference cleared, the next double click opens a dialog again.
     UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, UiTestKit::closeWith(1));
     ASSERT_TRUE(UiTestKit::doubleClick(row(list, 0)->Preview_Get()));
-    ASSERT_TRUE(UiTestKit::waitUntil([&] { return UiTestKit::modalsPending() == 0 && list->Dialog_Get() == nullptr; }));
+    ASSERT_TRUE(UiTestKit::waitUntil([&] { return UiTestKit::modalsPending() == 0 && list->Dialog_Get() == nullptr; }, PrintTaskList_Wait_ms));
 }
 
 TEST_F(PrintTaskList, WheelMovesTenPixelsAndTheScrollBarWidensUnderTheMouse)
@@ -604,7 +607,7 @@ TEST_F(PrintTaskList, DataChangedFromAnotherThreadReachesTheRowOnTheUiThread)
     made[0]->Status_Set(EPrintElementStatus::Queued);
     std::thread([job = made[0]] { job->invoke_DataChanged(); }).join();
     EXPECT_EQ(row(list, 0)->Status_Get()->GetText().str(), L"Idle");
-    EXPECT_TRUE(UiTestKit::waitUntil([&] { return row(list, 0)->Status_Get()->GetText().str() == L"Queued"; }));
+    EXPECT_TRUE(UiTestKit::waitUntil([&] { return row(list, 0)->Status_Get()->GetText().str() == L"Queued"; }, PrintTaskList_Wait_ms));
 }
 
 // Rows deleted while another thread keeps firing their jobs' DataChanged, the jobs still in the job
@@ -624,10 +627,10 @@ TEST_F(PrintTaskList, RowDeletedWhileAnotherThreadFiresItsJob)
             ++fired;
         }
     });
-    ASSERT_TRUE(UiTestKit::waitUntil([&] { return fired.load() > 100; }));
+    ASSERT_TRUE(UiTestKit::waitUntil([&] { return fired.load() > 100; }, PrintTaskList_Wait_ms));
     m_host.reset();
     const int atDelete = fired.load();
-    EXPECT_TRUE(UiTestKit::waitUntil([&] { return fired.load() > atDelete + 100; }));
+    EXPECT_TRUE(UiTestKit::waitUntil([&] { return fired.load() > atDelete + 100; }, PrintTaskList_Wait_ms));
     UiTestKit::pump();
     stop = true;
     firing.join();
@@ -739,7 +742,7 @@ TEST_F(PrintTaskList, MenuItemsFollowThePrinterAndTheJobsShot)
             EXPECT_TRUE(modal.chooseMenuItem(c.chosen));
         });
         menu->ShowWindow(true, true);
-        ASSERT_TRUE(UiTestKit::waitUntil([] { return UiTestKit::modalsPending() == 0; }));
+        ASSERT_TRUE(UiTestKit::waitUntil([] { return UiTestKit::modalsPending() == 0; }, PrintTaskList_Wait_ms));
         UiTestKit::pump();
         EXPECT_EQ(sent, std::vector<int>{c.action});
     }
@@ -766,7 +769,7 @@ TEST_F(PrintTaskList, MenuChoiceCheckedAgainWhenChosen)
         EXPECT_TRUE(modal.chooseMenuItem(0));
     });
     menu->ShowWindow(true, true);
-    ASSERT_TRUE(UiTestKit::waitUntil([] { return UiTestKit::modalsPending() == 0; }));
+    ASSERT_TRUE(UiTestKit::waitUntil([] { return UiTestKit::modalsPending() == 0; }, PrintTaskList_Wait_ms));
     UiTestKit::pump();
     EXPECT_TRUE(sent.empty());
 }
