@@ -24,6 +24,7 @@
 #include "RegisterMonitor_Board_Control.h"
 #include "RipPlug_Factory.h"
 #include "UILib.h"
+#include "UiMachineQueue.h"
 
 #include <QApplication>
 #include <QFont>
@@ -343,11 +344,13 @@ void BM_PrintTaskList_Load500(benchmark::State& state)
         }
     }
     const std::wstring added = file("added.prn");
-    // The job list loads the 500 records.
+    // The job list loads the 500 records; a queue thread that only holds what is queued.
+    pagetest::HoldingQueue_Install();
     if (!Osmiral::Initialize() || Osmiral::PrintElementManager_get().PrintElement_list().size() != jobs)
     {
         state.SkipWithError("the job list is not loaded");
         Osmiral::UnInitialize();
+        pagetest::HoldingQueue_Remove();
         Belcaster::UnInitialize();
         return;
     }
@@ -399,6 +402,7 @@ void BM_PrintTaskList_Load500(benchmark::State& state)
     delete baseline;
     QCoreApplication::processEvents();
     Osmiral::UnInitialize();
+    pagetest::HoldingQueue_Remove();
     Belcaster::UnInitialize();
     std::error_code error;
     std::filesystem::remove_all(folder, error);
