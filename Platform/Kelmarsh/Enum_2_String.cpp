@@ -12,6 +12,7 @@
 #include "EFeatherNozzleType.h"
 #include "EFallowmere.h"
 #include "EOverlapFeatherMode.h"
+#include "EPrintElementStatus.h"
 #include "EPrintSpeedMode.h"
 #include "EStepMode.h"
 #include "PWCParam_Base.h"
@@ -57,6 +58,11 @@ std::wstring EnumNames_Of(int32_t value, const char* const (&names)[N])
 } // namespace
 
 std::wstring Enum_2_String::from_EFallowmere(EFallowmere value)
+{
+    return EnumHelper::Enum2WString_Eng(value);
+}
+
+std::wstring Enum_2_String::from_EPrintElementStatus(EPrintElementStatus value)
 {
     return EnumHelper::Enum2WString_Eng(value);
 }

@@ -7,6 +7,7 @@
 
 enum class EDirectionGeneral : int32_t;
 enum class EFallowmere : int32_t;
+enum class EPrintElementStatus : int32_t;
 enum class EMotorParamType : int32_t;
 enum class EPrintSpeedMode : int32_t;
 enum class EScanMode_X : int32_t;
@@ -49,6 +50,7 @@ public:
     Enum_2_String() = delete;
 
     static std::wstring from_EFallowmere(EFallowmere value);
+    static std::wstring from_EPrintElementStatus(EPrintElementStatus value);
     static std::wstring from_EMotorParamType(EMotorParamType value);
     static std::wstring from_EDirectionGeneral(EDirectionGeneral value);
     static std::wstring from_EPrintSpeedMode(EPrintSpeedMode value);

@@ -212,6 +212,40 @@ TEST(TiberonStaticHelper, FileListingGivesDirectFilesSorted)
 
 // A file and a link go (the link's target stays); a missing file and a folder in the file's place
 // are refused with the reason.
+// One file however its path is written; Linux tells letter case apart, so "A.prn" is no name of it,
+// and a name of nothing matches nothing, not even itself.
+TEST(TiberonFileHelper, SameFileByIdentityNotSpelling)
+{
+    CTestFolder folder;
+    std::filesystem::create_directories(folder / "dir");
+    std::ofstream(folder / "dir" / "a.prn") << "a";
+    std::ofstream(folder / "dir" / "b.prn") << "b";
+    std::filesystem::create_symlink(folder / "dir" / "a.prn", folder / "link.prn");
+    std::filesystem::create_hard_link(folder / "dir" / "a.prn", folder / "hard.prn");
+    const std::wstring a = Wide(folder / "dir" / "a.prn");
+    const struct
+    {
+        std::filesystem::path other;
+        bool same;
+    } cases[] = {
+        {folder / "dir" / "a.prn", true},
+        {folder / "dir" / ".." / "dir" / "a.prn", true},
+        {folder / "link.prn", true},
+        {folder / "hard.prn", true},
+        {folder / "dir" / "b.prn", false},
+        {folder / "dir" / "A.prn", false},
+        {folder / "dir", false},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(FileHelper::same_file(a, Wide(c.other)), c.same) << c.other;
+        EXPECT_EQ(FileHelper::same_file(Wide(c.other), a), c.same) << c.other;
+    }
+    const std::wstring missing = Wide(folder / "dir" / "gone.prn");
+    EXPECT_FALSE(FileHelper::same_file(missing, missing));
+    EXPECT_FALSE(FileHelper::same_file(L"", L""));
+}
+
 TEST(TiberonFileHelper, RemoveFileDeletesOnlyWhatIsThere)
 {
     CTestFolder folder;
