@@ -33,6 +33,7 @@ constexpr uint32_t Inkbag_AlarmBk = 0xFFFF0000;
 constexpr uint32_t Inkbag_AlarmText = 0xFF00FFFF;
 // The input word has bits for the first nine channels only.
 constexpr size_t Inkbag_ChannelsWithInput = 9;
+constexpr RECT Inkbag_Inset{4, 4, 12, 0};
 
 // Channel j's input bit: the high byte from its top bit down for the first eight, then bit 0.
 int inkbag_bit(size_t channel)
@@ -156,7 +157,7 @@ bool BottomStatus_Control_Inkbag::Initialize_Layout()
 {
     m_grid = new GridLayoutUI(1);
     m_grid->SetChildPadding(0);
-    m_grid->SetInset(RECT{4, 4, 12, 0});
+    m_grid->SetInset(Inkbag_Inset);
     m_grid->Spacing(1, 0);
     for (const SChannel& channel : m_channels)
         m_grid->AddData(channel.button, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, false, false);
@@ -169,8 +170,13 @@ bool BottomStatus_Control_Inkbag::Initialize_Layout()
 void BottomStatus_Control_Inkbag::SetPos(RECT rc, bool bNeedInvalidate)
 {
     DuiLib::CContainerUI::SetPos(rc, bNeedInvalidate);
-    if (m_grid)
-        m_grid->SetPos(rc, bNeedInvalidate);
+    if (!m_grid)
+        return;
+    // The bar gives the indicator its history button's height, which leaves no room for the top
+    // inset: that gives way, so that the buttons stay inside and line up with the history button.
+    const LONG free = (rc.bottom - rc.top) - m_iconSize.cy;
+    m_grid->SetInset(RECT{Inkbag_Inset.left, std::clamp<LONG>(free, 0, Inkbag_Inset.top), Inkbag_Inset.right, Inkbag_Inset.bottom});
+    m_grid->SetPos(rc, bNeedInvalidate);
 }
 
 void BottomStatus_Control_Inkbag::Notify(DuiLib::TNotifyUI& msg)

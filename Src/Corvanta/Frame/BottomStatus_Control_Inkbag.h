@@ -48,7 +48,8 @@ public:
 
     // A click on a channel button clears the board's alarm; everything else is ignored.
     void Notify(DuiLib::TNotifyUI& msg) override;
-    // The grid spans the indicator, whatever height the bar gives it.
+    // The grid spans the indicator, whatever height the bar gives it; its top inset gives way where
+    // the height leaves no room for it.
     void SetPos(RECT rc, bool bNeedInvalidate = true) override;
     // One refresh of the faces from the board's ink-bag word, while the link is up and the machine
     // ready; nothing changes when the word cannot be read.

@@ -94,7 +94,8 @@ bool PrintJobHistory_Control::Initialize_Control()
     m_titleLabel->SetText(m_state->texts.title.c_str());
     m_titleLabel->SetAttribute(L"align", L"center");
     m_titleLabel->SetAttribute(L"valign", L"vcenter");
-    m_titleLabel->SetTextColor(0xFFFFFFFF);
+    // The dialogs' title colour of the UI style: white would vanish on the light dialog ground.
+    m_titleLabel->SetTextColor(Fendrake::UIConfig().SUIData_get().common.color_text);
     m_titleLabel->SetFont(3);
 
     m_closeButton = new DuiLib::CButtonUI();

@@ -11,6 +11,7 @@
 
 #include "BottomStatus_Control.h"
 #include "BottomStatus_Control_Inkbag.h"
+#include "CC_LocalString.h"
 #include "CSerialize_CartUnit.h"
 #include "CSerialize_DPConfig.h"
 #include "CSerialize_PrinterProperty.h"
@@ -56,6 +57,7 @@ class InkbagIndicator : public ::testing::Test
 protected:
     void SetUp() override
     {
+        CSerialize_LocalString::IdText_Set(true);
         BottomStatus_Control_Inkbag::SDevice device;
         device.usbLinkStatus = [this] { return m_board.link; };
         device.machReadyStatus = [this] { return m_board.ready; };
@@ -85,6 +87,7 @@ protected:
     {
         BottomStatus_Control_Inkbag::Device_Set(BottomStatus_Control_Inkbag::Device_Default());
         BottomStatus_Control::Device_Set(BottomStatus_Control::Device_Default());
+        CSerialize_LocalString::IdText_Set(false);
     }
 
     static void carriage(const std::vector<EColorCode>& codes)
@@ -296,6 +299,7 @@ TEST_F(InkbagIndicator, EachButtonPaintsItsFaceAtItsCentre)
     EXPECT_EQ(probe(0), Black);
     EXPECT_EQ(probe(1), 0xFF00AEEFu);
     EXPECT_EQ(probe(2), White);
+    UiTestKit::shot(m_indicator, "BottomStatus_Control_Inkbag", "good");
     m_board.word = 0x7FFF;
     m_indicator->Refresh();
     UiTestKit::pump();
@@ -379,10 +383,10 @@ TEST_F(InkbagInTheBar, TreeGeometryAndShots)
     bar();
     UiTestKit::pump();
     UiTestKit::expectGeometryValid(m_bar);
-    UiTestKit::shot(m_bar, "BottomStatus_Control", "inkbag_good");
+    UiTestKit::shot(m_bar, "BottomStatus_Control", "withInkbag_good");
     m_board.word = 0x7FFF;
     m_bar->Tick();
     UiTestKit::pump();
-    UiTestKit::shot(m_bar, "BottomStatus_Control", "inkbag_channel0_red");
-    EXPECT_UI_TREE_GOLDEN("BottomStatus_Control_inkbag", [](DuiLib::CPaintManagerUI& pm) { return new BottomStatus_Control(&pm); });
+    UiTestKit::shot(m_bar, "BottomStatus_Control", "withInkbag_channel0_red");
+    EXPECT_UI_TREE_GOLDEN("BottomStatus_Control_withInkbag", [](DuiLib::CPaintManagerUI& pm) { return new BottomStatus_Control(&pm); });
 }

@@ -16,6 +16,7 @@
 #include "CM_Helper.h"
 #include "CSerialize_GeneralConfig.h"
 #include "CSerialize_PrintHistory.h"
+#include "FileHelper.h"
 #include "GC_Helper.h"
 #include "PrintJobHistory_Control.h"
 #include "PrintJobHistory_Wnd.h"
@@ -210,9 +211,9 @@ TEST_F(PrintJobHistory, ActivatingARowHandsItsFileToTheTaskListOrSaysItIsGone)
     const SPrintHistoryRecord gone = record("B", false);
     // A name outside ASCII: two bytes a character, no terminator.
     SPrintHistoryRecord c = record("C");
-    const fs::path wide = m_folder / L"作业 Ä.prt";
-    std::ofstream(wide) << "job";
-    c.jobFullPath(wide.wstring());
+    const std::wstring wide = FileHelper::wide_path_get(m_folder) + L"/作业 Ä.prt";
+    std::ofstream(FileHelper::fs_path(wide)) << "job";
+    c.jobFullPath(wide);
     store({a, gone, c});
     const struct
     {
@@ -255,7 +256,7 @@ TEST_F(PrintJobHistory, ActivatingARowHandsItsFileToTheTaskListOrSaysItIsGone)
                 {
                     if (m.id == EBrannochId::Text_Message)
                     {
-                        EXPECT_EQ(m.Text_Get(), L"S289 S160");
+                        EXPECT_EQ(m.Text_Get(), u"S289 S160");
                     }
                 }
             }
@@ -411,9 +412,13 @@ TEST_F(PrintJobHistory, TreesGeometryAndShots)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.state);
+        // Paths of their own, the same in every run.
         std::vector<SPrintHistoryRecord> records;
         for (const std::string& name : c.names)
-            records.push_back(record(name));
+        {
+            records.push_back(record(name, false));
+            records.back().jobFullPath(L"/jobs/" + std::wstring(name.begin(), name.end()) + L".prt");
+        }
         store(records);
         run([&](PrintJobHistory_Wnd& window, PrintJobHistory_Control& page, UiTestKit::ModalContext& modal) {
             UiTestKit::expectGeometryValid(modal.root());
