@@ -30,7 +30,7 @@ struct SUIRestoreData
     // The folder tree's width in pixels (the file panel's left column).
     int customFileTreeUI_width = 240;
     // The print history window's state; read and set through uiPrintJobHistory.
-    SUIPrintJobHistory printJobHistory;
+    SUIPrintJobHistory printJobHistory{};
 
     const SUIPrintJobHistory& uiPrintJobHistory() const { return printJobHistory; }
     void uiPrintJobHistory(const SUIPrintJobHistory& state) { printJobHistory = state; }

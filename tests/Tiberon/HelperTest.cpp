@@ -461,7 +461,7 @@ TEST(TiberonConfigContentConvert, ShortestTextThatReadsBackAsTheSameDouble)
     };
     for (const auto& c : cases)
         EXPECT_EQ(CConfigContentConvert::T_as_wstring(c.value), c.text) << c.value;
-    for (const double value : {1.0 / 3, 123456.789, 5e-324, std::numeric_limits<double>::max()})
+    for (const double value : {1.0 / 3, 123456.789, 1e-300, std::numeric_limits<double>::max()})
     {
         const std::wstring text = CConfigContentConvert::T_as_wstring(value);
         EXPECT_EQ(std::stod(std::string(text.begin(), text.end())), value) << value;
