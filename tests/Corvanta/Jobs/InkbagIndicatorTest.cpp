@@ -148,6 +148,8 @@ TEST_F(InkbagIndicator, ChannelsFromTheNamesOrTheFirstCarriageColours)
         {"no names, no limit", {}, 0, {L"K", L"C", L"M", L"Y", L"Lc", L"Lm"},
          {{Black, White}, {0xFF00AEEF, Black}, {0xFFEC008C, Black}, {0xFFFFF200, Black}, {0xFFBAE3F9, Black}, {0xFFEB6DA5, Black}}},
         {"names, the limit not applied", {"K", "C", "Xx"}, 1, {L"K", L"C", L"Xx"}, {{Black, White}, {0xFF00AEEF, Black}, {Black, White}}},
+        // A GBK name ("\xC7\xE0" is U+9752) reads as its text and counts as K.
+        {"a name in GBK", {"\xC7\xE0", "M"}, 0, {L"\u9752", L"M"}, {{Black, White}, {0xFFEC008C, Black}}},
         {"colours outside the table", {"W", "Llk", "Lk", "Ly"}, 0, {L"W", L"Llk", L"Lk", L"Ly"},
          {{White, Black}, {White, White}, {0xFF323232, White}, {0xFFFFFBC7, Black}}},
     };
