@@ -549,6 +549,12 @@ std::vector<SRoundTrip> RoundTrips_Get()
         {"DPConfig step job last white", [] { return GC_Helper::DPConfig().StepJobLastWhite_Set(true, true); },
          [] { return GC_Helper::DPConfig().StepJobLastWhite(); },
          [] { return !GC_Helper::DPConfig().StepJobLastWhite(); }},
+        // The ink bags' colour names as stored, GBK bytes included ("\xC7\xE0" is a GBK character).
+        Record_Case("DPConfig ink-bag colours", &GC_Helper::DPConfig, &CSerialize_DPConfig::GetInkBagColVect,
+                    &CSerialize_DPConfig::InkBagColVect_Set, std::vector<std::string>{"K", "\xC7\xE0", "Xx"}),
+        {"PrinterProperty ink-bag count", [] { return GC_Helper::PrinterProperty().InkbagNums_Max_Set(4, true); },
+         [] { return GC_Helper::PrinterProperty().InkbagNums_Max() == 4; },
+         [] { return GC_Helper::PrinterProperty().InkbagNums_Max() == 0; }},
         Record_Case("DPConfig loop mode", &GC_Helper::DPConfig, &CSerialize_DPConfig::LoopModeInfo,
                     &CSerialize_DPConfig::LoopModeInfo_Set,
                     SCurValueAndList<ELoopMode>{ELoopMode::Mode_3, {ELoopMode::Mode_1, ELoopMode::Mode_3}}),

@@ -33,6 +33,7 @@
 #include "Osmiral.h"
 #include "PS_Helper.h"
 #include "PWC_Helper.h"
+#include "PrintJobHistory_Wnd.h"
 #include "PrintQueueManager_Base.h"
 #include "Prompt_Control.h"
 #include "Serialize_DeviceDrive.h"
@@ -396,9 +397,11 @@ LRESULT MainFrameWnd::OnClose(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHa
     return WindowImplBase_Custom::OnClose(uMsg, wParam, lParam, bHandled);
 }
 
-bool MainFrameWnd::BottomStatus_Control_RunAction(int, BottomStatus_Control*, void*)
+bool MainFrameWnd::BottomStatus_Control_RunAction(int action, BottomStatus_Control*, void*)
 {
-    // Action 1, the print-job history, opens with the history window's own part.
+    // Action 1: the print-job history, modal over this window.
+    if (action == BottomStatus_Control::Action_History)
+        PrintJobHistory_Wnd::Show_Modal(GetHWND());
     return true;
 }
 
