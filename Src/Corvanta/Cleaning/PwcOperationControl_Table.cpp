@@ -1,6 +1,9 @@
 #include "PwcOperationControl_Table.h"
 
 #include "PWCParam_Base.h"
+#include "PWCParam_Spit_Control.h"
+#include "PwcAbsorbInkOfHead_Control.h"
+#include "PwcAbsorbInkOfTray_Control.h"
 #include "PwcDeviceDrive_Close_Control.h"
 #include "PwcDeviceDrive_Open_Control.h"
 #include "PwcMoveContinue_Control.h"
@@ -10,13 +13,13 @@
 #include "PwcMoveY_Control.h"
 #include "PwcMoveZ_Control.h"
 #include "PwcPurgeInk_Control.h"
+#include "PwcSpitSimple_Control.h"
 #include "PwcWait_Control.h"
 #include "PwcWipeInk_Control.h"
 
 namespace
 {
-template <class TEditor>
-IPwcBase_Control* pwcTable_create(DuiLib::CPaintManagerUI* pm)
+template <class TEditor> IPwcBase_Control* pwcTable_create(DuiLib::CPaintManagerUI* pm)
 {
     return new TEditor(pm);
 }
@@ -26,6 +29,10 @@ const std::vector<SPwcOperationControl_Row>& PwcOperationControl_Table()
 {
     static const std::vector<SPwcOperationControl_Row> rows = {
         {EPwcOperationType::Wait, &pwcTable_create<PwcWait_Control>},
+        {EPwcOperationType::Spit, &pwcTable_create<PWCParam_Spit_Control>},
+        {EPwcOperationType::Spit_Simple, &pwcTable_create<PwcSpitSimple_Control>},
+        {EPwcOperationType::AbsorbInkOfHead, &pwcTable_create<PwcAbsorbInkOfHead_Control>},
+        {EPwcOperationType::AbsorbInkOfTray, &pwcTable_create<PwcAbsorbInkOfTray_Control>},
         {EPwcOperationType::WipeInk, &pwcTable_create<PwcWipeInk_Control>},
         {EPwcOperationType::PurgeInk, &pwcTable_create<PwcPurgeInk_Control>},
         {EPwcOperationType::Move_X, &pwcTable_create<PwcMoveX_Control>},

@@ -1,5 +1,5 @@
-// The step editors where the operator meets them: a move and a purge step added through the chooser
-// and the step dialog of the operation list editor and shown again for editing; every editor in its
+// The step editors where the operator meets them: a move and a purge step, and a spit step, added
+// through the chooser and the step dialog of the operation list editor and shown again for editing; every editor in its
 // step dialog (trees, geometry, shots) with all optional axes fitted and with none, and the position
 // editors as their hosts embed them.
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include "EAxisPosition.h"
 #include "EditUI_Custom.h"
 #include "PWCConfigTool_Control.h"
+#include "PWCParam_Spit_Control.h"
 #include "PWCParam_Tray_Pos_Control.h"
 #include "PWCParam_Z_Pos_Control.h"
 #include "PwcEdit_Common.h"
@@ -20,6 +21,8 @@
 #include "PwcOperationEdit_Control.h"
 #include "PwcOperationType_Control.h"
 #include "PwcPurgeInk_Control.h"
+#include "PwcSpitSimple_Control.h"
+#include "SpitConfig_Control.h"
 #include "UiShot.h"
 #include "UiTree.h"
 
@@ -40,8 +43,7 @@ void chooser_Pick(int index)
 }
 
 // The step dialog: its editor of class TEditor handed to act, then the button.
-template <class TEditor>
-void step_With(const std::function<void(TEditor&)>& act, const std::wstring& button)
+template <class TEditor> void step_With(const std::function<void(TEditor&)>& act, const std::wstring& button)
 {
     UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, [act, button](UiTestKit::ModalContext& modal) {
         auto* dialog = dynamic_cast<PwcOperationSingle_Control*>(modal.window());
@@ -60,7 +62,8 @@ class CleaningEditorPages : public CleaningEditorFixture
 
 TEST_F(CleaningEditorPages, StepsAddedThroughTheDialogAreStoredSummarisedAndShownForEditing)
 {
-    ASSERT_TRUE(GC_Helper::PWCConfigTool().AvailableOperationList_Set({EPwcOperationType::Move_X, EPwcOperationType::PurgeInk}, false));
+    ASSERT_TRUE(GC_Helper::PWCConfigTool().AvailableOperationList_Set(
+        {EPwcOperationType::Move_X, EPwcOperationType::PurgeInk}, false));
     UiTestKit::HostWindow host;
     auto* tool = new PWCConfigTool_Control(host.pmp());
     host.add(tool);
@@ -117,6 +120,73 @@ TEST_F(CleaningEditorPages, StepsAddedThroughTheDialogAreStoredSummarisedAndShow
     EXPECT_EQ(*dynamic_cast<const CPWCParam_PurgeInk*>(steps[4]), purge);
 }
 
+TEST_F(CleaningEditorPages, ASpitStepIsStoredWithItsPartsAndShownForEditing)
+{
+    axes_Set(false, false, true);
+    ASSERT_TRUE(GC_Helper::PWCConfigTool().AvailableOperationList_Set({EPwcOperationType::Spit}, false));
+    UiTestKit::HostWindow host;
+    auto* tool = new PWCConfigTool_Control(host.pmp());
+    host.add(tool);
+    host.show();
+    PwcOperationEdit_Control* page = tool->OperationEdit_Get();
+    page->InputParam_Set(EPwcCleanType::Operator_2, 0);
+    const auto button = [page](int which) { return page->Buttons_Get().at(static_cast<size_t>(which)); };
+
+    chooser_Pick(0);
+    step_With<PWCParam_Spit_Control>(
+        [](PWCParam_Spit_Control& spit) {
+            EXPECT_EQ(spit.TrayPos_Get(), nullptr);
+            ASSERT_NE(spit.ZPos_Get(), nullptr);
+            ASSERT_TRUE(UiTestKit::toggle(spit.SpitSimple_Get()->Units_Get()[1].second));
+            ASSERT_TRUE(
+                UiTestKit::typeAndLeave(spit.SpitSimple_Get()->SpitConfig_Get()->Frequency_Get().edit, L"2500"));
+            ASSERT_TRUE(UiTestKit::toggle(spit.PurgeInk_Get()->Units_Get()[2].second));
+            ASSERT_TRUE(UiTestKit::pickItem(spit.ZPos_Get()->Widgets_Get().styleCombo, 2));
+            ASSERT_TRUE(UiTestKit::typeAndLeave(spit.ZPos_Get()->Widgets_Get().targetEdit, L"12.5"));
+            ASSERT_TRUE(UiTestKit::typeAndLeave(spit.DurationEdit_Get(), L"600"));
+        },
+        Ok);
+    ASSERT_TRUE(UiTestKit::click(button(B::Button_Add)));
+
+    PWCParam_Spit expected;
+    expected.m_spitSimple.m_spitUnitNames = {"S1", "S3"};
+    expected.m_spitSimple.m_spitParam.spitCount_Set(SpitConfig_Control::SpitCount_Usb);
+    expected.m_spitSimple.m_spitParam.frquency_Hz_Set(2500);
+    // The new editor's edits left empty read 0.
+    expected.m_spitSimple.m_spitParam.interval_ms_Set(0);
+    expected.m_purge.m_purgeUnitNames = {"P3"};
+    expected.m_z = {.m_moveStyle = EAxisPosition::TargetPosition, .m_targetPos_mm = 12.5f};
+    expected.m_duration_ms = 600;
+    const Rows summaries = rows_Of(page->List_Get(), 1);
+    ASSERT_EQ(summaries.size(), 4u);
+    EXPECT_EQ(summaries[3], expected.to_string_Content());
+
+    // Editing it shows its parts.
+    std::vector<bool> units;
+    std::wstring frequency;
+    std::wstring target;
+    step_With<PWCParam_Spit_Control>(
+        [&](PWCParam_Spit_Control& spit) {
+            for (const auto& [name, box] : spit.SpitSimple_Get()->Units_Get())
+                units.push_back(box->GetCheck());
+            frequency = spit.SpitSimple_Get()->SpitConfig_Get()->Frequency_Get().edit->GetText().str();
+            target = spit.ZPos_Get()->Widgets_Get().targetEdit->GetText().str();
+        },
+        Cancel);
+    ASSERT_TRUE(UiTestKit::click(button(B::Button_Edit)));
+    EXPECT_EQ(units, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(frequency, L"2500");
+    EXPECT_EQ(target, L"12.50");
+
+    // A fresh store reads it from the file.
+    UiTestKit::UiMachine::reloadSettings();
+    const auto steps = GC_Helper::PWCConfigTool().CleanParam_Get(EPwcCleanType::Operator_2, 0);
+    ASSERT_EQ(steps.size(), 4u);
+    const auto* stored = dynamic_cast<const PWCParam_Spit*>(steps[3]);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(*stored, expected);
+}
+
 TEST_F(CleaningEditorPages, TreesGeometryAndShots)
 {
     outputs_Store({"Pump", "Valve", "Pump", PumpGbk, "Fan"});
@@ -130,6 +200,10 @@ TEST_F(CleaningEditorPages, TreesGeometryAndShots)
         bool goldenWithoutAxes; // its rows depend on the fitted axes
     } editors[] = {
         {EPwcOperationType::Wait, "Wait", false},
+        {EPwcOperationType::Spit, "Spit", true},
+        {EPwcOperationType::Spit_Simple, "Spit_Simple", false},
+        {EPwcOperationType::AbsorbInkOfHead, "AbsorbInkOfHead", true},
+        {EPwcOperationType::AbsorbInkOfTray, "AbsorbInkOfTray", true},
         {EPwcOperationType::WipeInk, "WipeInk", true},
         {EPwcOperationType::PurgeInk, "PurgeInk", false},
         {EPwcOperationType::Move_X, "Move_X", false},

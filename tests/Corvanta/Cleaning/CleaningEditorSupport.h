@@ -1,7 +1,7 @@
 #pragma once
 // What the step editor tests share: drive outputs "Pump", "Valve", "Pump" and "泵" (stored as GBK),
-// purge units "P1" to "P9", millimetres as the length unit and no optional axis; the axes set per
-// test, an editor built in a shown host, and a record's values compared whole.
+// purge units "P1" to "P9", spit units "S1" to "S3", millimetres as the length unit and no optional axis; the axes set
+// per test, an editor built in a shown host, and a record's values compared whole.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,6 +11,7 @@
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_OptionBasic.h"
 #include "CSerialize_PurgeInk.h"
+#include "CSerialize_SpitMode.h"
 #include "CleaningTestSupport.h"
 #include "EGeneralUnit.h"
 #include "Kelmarsh.h"
@@ -41,6 +42,14 @@ inline void purgeUnits_Store(const std::vector<std::string>& names)
     ASSERT_TRUE(GC_Helper::PurgeInk().PurgeInfo_list_Set(units, false));
 }
 
+inline void spitUnits_Store(const std::vector<std::string>& names)
+{
+    std::vector<SSpitMode_Unit> units;
+    for (const std::string& name : names)
+        units.push_back({name, {}});
+    ASSERT_TRUE(GC_Helper::SpitMode().Unit_list_Set(units, false));
+}
+
 // The optional axes fitted or not (read by an editor when it is built).
 inline void axes_Set(bool wiper, bool tray, bool z)
 {
@@ -69,6 +78,7 @@ protected:
         CleaningFixture::SetUp();
         outputs_Store({"Pump", "Valve", "Pump", PumpGbk});
         purgeUnits_Store({"P1", "P2", "P3", "P4", "P5", "P6", "P7", "P8", "P9"});
+        spitUnits_Store({"S1", "S2", "S3"});
         unit_Set(EGeneralUnit::Millimeter);
         axes_Set(false, false, false);
     }
@@ -79,8 +89,7 @@ protected:
     }
 
     // The editor, built now (with the axes as set), in the host, which is shown.
-    template <class TEditor>
-    TEditor* editor_In(UiTestKit::HostWindow& host)
+    template <class TEditor> TEditor* editor_In(UiTestKit::HostWindow& host)
     {
         auto* editor = new TEditor(host.pmp());
         host.add(editor);

@@ -1,7 +1,7 @@
 // The step editors of the step dialog: every editor's own record shown and given back unchanged
-// (lengths exact in every unit), every other record refused; the move and wait editors' rows, styles,
-// units and conversions; the device-drive editors' outputs; the purge editor's units and run action;
-// the wipe editor's rows per fitted axis.
+// (lengths exact in every unit), every other record refused (the other absorb type among them); the move and wait
+// editors' rows, styles, units and conversions; the device-drive editors' outputs; the purge editor's units and run
+// action; the wipe editor's rows per fitted axis.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -17,8 +17,11 @@
 #include "GridLayoutUI.h"
 #include "GroupBoxUI_Custom.h"
 #include "IPwcBase_Control.h"
+#include "PWCParam_Spit_Control.h"
 #include "PWCParam_Tray_Pos_Control.h"
 #include "PWCParam_Z_Pos_Control.h"
+#include "PwcAbsorbInkOfHead_Control.h"
+#include "PwcAbsorbInkOfTray_Control.h"
 #include "PwcDeviceDrive_Close_Control.h"
 #include "PwcDeviceDrive_Open_Control.h"
 #include "PwcMoveContinue_Control.h"
@@ -28,6 +31,7 @@
 #include "PwcMoveY_Control.h"
 #include "PwcMoveZ_Control.h"
 #include "PwcPurgeInk_Control.h"
+#include "PwcSpitSimple_Control.h"
 #include "PwcWait_Control.h"
 #include "PwcWipeInk_Control.h"
 #include "UiTree.h"
@@ -42,8 +46,7 @@ std::unique_ptr<PWCParam_Base> record_New(int type)
     return std::unique_ptr<PWCParam_Base>(PWCParam_New(EPwcOperationType(type)));
 }
 
-template <class TRecord>
-bool record_Same(const PWCParam_Base& a, const PWCParam_Base& b)
+template <class TRecord> bool record_Same(const PWCParam_Base& a, const PWCParam_Base& b)
 {
     return dynamic_cast<const TRecord&>(a) == dynamic_cast<const TRecord&>(b) && a.name() == b.name();
 }
@@ -63,14 +66,12 @@ struct SEditorRow
     std::function<bool(const PWCParam_Base&, const PWCParam_Base&)> same;
 };
 
-template <class TEditor>
-IPwcBase_Control* editor_Make(DuiLib::CPaintManagerUI* pm)
+template <class TEditor> IPwcBase_Control* editor_Make(DuiLib::CPaintManagerUI* pm)
 {
     return new TEditor(pm);
 }
 
-template <class TRecord, int Type>
-std::unique_ptr<PWCParam_Base> move_mm()
+template <class TRecord, int Type> std::unique_ptr<PWCParam_Base> move_mm()
 {
     auto move = std::make_unique<TRecord>();
     move->m_moveStyle = EAxisPosition::TargetPosition;
@@ -79,17 +80,74 @@ std::unique_ptr<PWCParam_Base> move_mm()
     return move;
 }
 
+template <class TRecord> std::unique_ptr<PWCParam_Base> absorb_Record()
+{
+    auto r = std::make_unique<TRecord>();
+    r->m_duration_ms = 1234;
+    r->m_inkTrayHeight_pulse = 16777217;
+    r->m_zHeight_adjust = true;
+    r->m_zHeight_mm = -100.076f;
+    r->m_purge.m_purgeUnitNames = {"P4"};
+    return r;
+}
+
+// A simple spit on the USB link of the fixture: its count is the fixed 30.
+CPWCParam_Spit_Simple spitSimple_Record()
+{
+    CPWCParam_Spit_Simple r;
+    r.m_spitUnitNames = {"S1", "S3"};
+    r.m_spitParam.spitCount_Set(30);
+    r.m_spitParam.frquency_Hz_Set(4000);
+    r.m_spitParam.interval_ms_Set(2147483647);
+    r.m_spitParam.spitRang_Max_Set(64);
+    r.m_spitParam.spitRang_Min_Set(-2147483647 - 1);
+    return r;
+}
+
 std::vector<SEditorRow> editor_Rows()
 {
     return {
-        {"Wait", &editor_Make<PwcWait_Control>,
+        {"Spit",
+         &editor_Make<PWCParam_Spit_Control>,
+         [] {
+             auto r = std::make_unique<PWCParam_Spit>();
+             r->m_spitPos_IsOrigin = false;
+             r->m_spitPosition_mm = 12.345f;
+             r->m_duration_ms = 777;
+             r->m_z = {.m_moveStyle = EAxisPosition::Print_Height, .m_targetPos_mm = -3.333f};
+             r->m_tray = {.m_moveStyle = EAxisPosition::Origin, .m_targetPos_pulse = 16777217};
+             r->m_purge.m_purgeUnitNames = {"P1", "P8"};
+             r->m_spitSimple = spitSimple_Record();
+             return std::unique_ptr<PWCParam_Base>(std::move(r));
+         },
+         {2},
+         &record_Same<PWCParam_Spit>},
+        {"Spit_Simple",
+         &editor_Make<PwcSpitSimple_Control>,
+         [] { return std::unique_ptr<PWCParam_Base>(std::make_unique<CPWCParam_Spit_Simple>(spitSimple_Record())); },
+         {3},
+         &record_Same<CPWCParam_Spit_Simple>},
+        {"AbsorbInkOfHead",
+         &editor_Make<PwcAbsorbInkOfHead_Control>,
+         &absorb_Record<CPWCParam_AbsorbInkOfHead>,
+         {4},
+         &record_Same<CPWCParam_AbsorbInkOfHead>},
+        {"AbsorbInkOfTray",
+         &editor_Make<PwcAbsorbInkOfTray_Control>,
+         &absorb_Record<CPWCParam_AbsorbInkOfTray>,
+         {5},
+         &record_Same<CPWCParam_AbsorbInkOfTray>},
+        {"Wait",
+         &editor_Make<PwcWait_Control>,
          [] {
              auto r = std::make_unique<CPWCParam_Wait>();
              r->m_duration_ms = 2147483647;
              return std::unique_ptr<PWCParam_Base>(std::move(r));
          },
-         {1}, &record_Same<CPWCParam_Wait>},
-        {"WipeInk", &editor_Make<PwcWipeInk_Control>,
+         {1},
+         &record_Same<CPWCParam_Wait>},
+        {"WipeInk",
+         &editor_Make<PwcWipeInk_Control>,
          [] {
              auto r = std::make_unique<CPWCParam_WipeInk>();
              r->name(L"Wipe one");
@@ -101,18 +159,30 @@ std::vector<SEditorRow> editor_Rows()
              r->m_zHeight_mm = 3.333f;
              return std::unique_ptr<PWCParam_Base>(std::move(r));
          },
-         {6}, &record_Same<CPWCParam_WipeInk>},
-        {"PurgeInk", &editor_Make<PwcPurgeInk_Control>,
+         {6},
+         &record_Same<CPWCParam_WipeInk>},
+        {"PurgeInk",
+         &editor_Make<PwcPurgeInk_Control>,
          [] {
              auto r = std::make_unique<CPWCParam_PurgeInk>();
              r->m_purgeUnitNames = {"P2", "P9"};
              return std::unique_ptr<PWCParam_Base>(std::move(r));
          },
-         {7}, &record_Same<CPWCParam_PurgeInk>},
-        {"Move_X", &editor_Make<PwcMoveX_Control>, &move_mm<CPWCParam_Move_X, 13>, {13}, &record_Same<CPWCParam_Move_X>},
-        {"Move_Y", &editor_Make<PwcMoveY_Control>, &move_mm<CPWCParam_Move_Y, 14>, {14}, &record_Same<CPWCParam_Move_Y>},
+         {7},
+         &record_Same<CPWCParam_PurgeInk>},
+        {"Move_X",
+         &editor_Make<PwcMoveX_Control>,
+         &move_mm<CPWCParam_Move_X, 13>,
+         {13},
+         &record_Same<CPWCParam_Move_X>},
+        {"Move_Y",
+         &editor_Make<PwcMoveY_Control>,
+         &move_mm<CPWCParam_Move_Y, 14>,
+         {14},
+         &record_Same<CPWCParam_Move_Y>},
         {"Move_Z", &editor_Make<PwcMoveZ_Control>, &move_mm<PWCParam_Move_Z, 15>, {15}, &record_Same<PWCParam_Move_Z>},
-        {"Move_Tray", &editor_Make<PwcMoveTray_Control>,
+        {"Move_Tray",
+         &editor_Make<PwcMoveTray_Control>,
          [] {
              auto r = std::make_unique<PWCParam_Move_Tray>();
              r->m_moveStyle = EAxisPosition::Distance;
@@ -120,36 +190,45 @@ std::vector<SEditorRow> editor_Rows()
              r->m_targetPos_pulse = 16777217; // no float holds it
              return std::unique_ptr<PWCParam_Base>(std::move(r));
          },
-         {16}, &record_Same<PWCParam_Move_Tray>},
-        {"Move_Wiper", &editor_Make<PwcMoveWiper_Control>,
+         {16},
+         &record_Same<PWCParam_Move_Tray>},
+        {"Move_Wiper",
+         &editor_Make<PwcMoveWiper_Control>,
          [] {
              auto r = std::make_unique<PWCParam_Move_Wiper>();
              r->m_distance_pulse = -4321.0f;
              return std::unique_ptr<PWCParam_Base>(std::move(r));
          },
-         {17}, &record_Same<PWCParam_Move_Wiper>},
-        {"MoveContinue", &editor_Make<PwcMoveContinue_Control>,
+         {17},
+         &record_Same<PWCParam_Move_Wiper>},
+        {"MoveContinue",
+         &editor_Make<PwcMoveContinue_Control>,
          [] {
              auto r = std::make_unique<CPWCParam_MoveContinue>();
              r->m_motorId = EMotorId::Wiper;
              r->m_direction = EDirectionGeneral::Negative;
              return std::unique_ptr<PWCParam_Base>(std::move(r));
          },
-         {18}, &record_Same<CPWCParam_MoveContinue>},
-        {"DeviceDrive_Open", &editor_Make<PwcDeviceDrive_Open_Control>,
+         {18},
+         &record_Same<CPWCParam_MoveContinue>},
+        {"DeviceDrive_Open",
+         &editor_Make<PwcDeviceDrive_Open_Control>,
          [] {
              auto r = std::make_unique<PWCParam_DeviceDrive_Open>();
              r->m_displayNames = {"Valve", PumpGbk};
              return std::unique_ptr<PWCParam_Base>(std::move(r));
          },
-         {19}, &record_Same<PWCParam_DeviceDrive_Open>},
-        {"DeviceDrive_Close", &editor_Make<PwcDeviceDrive_Close_Control>,
+         {19},
+         &record_Same<PWCParam_DeviceDrive_Open>},
+        {"DeviceDrive_Close",
+         &editor_Make<PwcDeviceDrive_Close_Control>,
          [] {
              auto r = std::make_unique<PWCParam_DeviceDrive_Close>();
              r->m_displayNames = {"Valve", PumpGbk};
              return std::unique_ptr<PWCParam_Base>(std::move(r));
          },
-         {19, 20}, &record_Same<PWCParam_DeviceDrive_Close>},
+         {19, 20},
+         &record_Same<PWCParam_DeviceDrive_Close>},
         {"Tray_Pos", &editor_Make<PWCParam_Tray_Pos_Control>, {}, {}, {}},
         {"Z_Pos", &editor_Make<PWCParam_Z_Pos_Control>, {}, {}, {}},
     };
