@@ -20,6 +20,14 @@ std::wstring UVDistanceReg_Control::OffsetCaption(int offset)
     return MotionPage_Kit::text_length({lamp, 232, side, 296});
 }
 
+EditUI_Custom* UVDistanceReg_Control::Edit_create(DuiLib::CPaintManagerUI* pm)
+{
+    EditUI_Custom* edit = EditUI_Custom::create_instance(pm);
+    if (edit)
+        edit->SetNativeEditBkColor(UVDistanceReg_Control::EditGround);
+    return edit;
+}
+
 UVDistanceReg_Control::UVDistanceReg_Control(DuiLib::CPaintManagerUI* pm) : ICustomNotifier(pm), m_pm(pm)
 {
     Initialize();
@@ -64,7 +72,7 @@ bool UVDistanceReg_Control::Initialize_Control()
     for (int i = 0; i < OffsetCount; ++i)
     {
         m_captions[i] = DUI_Helper::label_create(m_pm, OffsetCaption(i), true);
-        m_edits[i] = EditUI_Custom::create_instance(m_pm);
+        m_edits[i] = Edit_create(m_pm);
         if (!m_captions[i] || !m_edits[i])
         {
             KLOG(Error) << "failure: offset row " << i;

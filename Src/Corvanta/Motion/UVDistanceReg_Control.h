@@ -26,6 +26,10 @@ public:
     static constexpr int OffsetCount = 4;
     // The caption of one offset (0 to 3) with the current unit.
     static std::wstring OffsetCaption(int offset);
+    // An edit of the window and the panel, on a grey ground of its own: the dialog's white ground
+    // would hide a plain edit (an empty one most of all).
+    static constexpr unsigned long EditGround = 0xFFE8EBF0;
+    static EditUI_Custom* Edit_create(DuiLib::CPaintManagerUI* pm);
 
     explicit UVDistanceReg_Control(DuiLib::CPaintManagerUI* pm);
     ~UVDistanceReg_Control() override;

@@ -131,7 +131,9 @@ bool UVDistanceSet_Control::Initialize_Control()
     const CSerialize_LocalString& texts = CC_LocalString();
     if (!Initialize_Control_title())
         return false;
-    if (!MotionPage_Kit::row_create(pm, MotionPage_Kit::text_length({51, 499}), m_label_distance, m_edit_distance, false))
+    m_label_distance = DUI_Helper::label_create(pm, MotionPage_Kit::text_length({51, 499}), true);
+    m_edit_distance = UVDistanceReg_Control::Edit_create(pm);
+    if (!m_label_distance || !m_edit_distance)
     {
         KLOG(Error) << "failure: the distance row";
         return false;
@@ -145,19 +147,18 @@ bool UVDistanceSet_Control::Initialize_Control()
     m_empty = new DuiLib::CLabelUI();
     m_button_uvLeft = ButtonUI_Custom::create_instance(pm, texts.StringConnect({121, 235, 232}));
     m_button_uvRight = ButtonUI_Custom::create_instance(pm, texts.StringConnect({121, 376, 232}));
-    const std::wstring unit = GeneralUnitHelper::CurrentUnit_2_Abbreviation();
     const auto moveText = [&](int id) {
         std::wostringstream text;
-        text << texts.StringResource(id) << L" - " << texts.StringResource(270) << unit;
-        return text.str();
+        text << texts.StringResource(id) << L" - " << texts.StringResource(270);
+        return GeneralUnitHelper::AddCurrentUnitAbbreviation_copy(text.str());
     };
     m_button_moveLeft = ButtonUI_Custom::create_instance(pm, moveText(280));
-    m_edit_moveDistance = EditUI_Custom::create_instance(pm);
+    m_edit_moveDistance = UVDistanceReg_Control::Edit_create(pm);
     m_button_moveRight = ButtonUI_Custom::create_instance(pm, moveText(281));
     for (int i = 0; i < OffsetCount; ++i)
     {
         m_label_offset[i] = DUI_Helper::label_create(pm, UVDistanceReg_Control::OffsetCaption(i), true);
-        m_edit_offset[i] = EditUI_Custom::create_instance(pm);
+        m_edit_offset[i] = UVDistanceReg_Control::Edit_create(pm);
         m_button_set[i] = ButtonUI_Custom::create_instance(pm, texts.StringConnect({75, 114}));
         if (!m_label_offset[i] || !m_edit_offset[i] || !m_button_set[i])
         {
@@ -168,7 +169,7 @@ bool UVDistanceSet_Control::Initialize_Control()
         m_offsetValue[i] = EditShownValue(m_edit_offset[i], EditShownValue::Form_Length(2));
     }
     m_label_scale = DUI_Helper::label_create(pm, L"UV " + texts.StringConnect({360, 361}), true);
-    m_edit_scale = EditUI_Custom::create_instance(pm);
+    m_edit_scale = UVDistanceReg_Control::Edit_create(pm);
     if (!m_button_print || !m_button_xLeft || !m_button_xRight || !m_button_yDown2Up || !m_button_yUp2Down || !m_checkBox_varnish ||
         !m_button_uvLeft || !m_button_uvRight || !m_button_moveLeft || !m_edit_moveDistance || !m_button_moveRight || !m_label_scale ||
         !m_edit_scale)
@@ -177,6 +178,7 @@ bool UVDistanceSet_Control::Initialize_Control()
         return false;
     }
     DUI_Helper::Update_FixedSize_by_Text(pm, m_label_scale);
+    DUI_Helper::Update_FixedSize_by_Text(pm, m_label_distance);
     m_distanceValue = EditShownValue(m_edit_distance, EditShownValue::Form_Length(2));
     m_scaleValue = EditShownValue(m_edit_scale, EditShownValue::Form_Plain(2));
     m_moveDistanceValue = EditShownValue(m_edit_moveDistance, EditShownValue::Form_Length(2));

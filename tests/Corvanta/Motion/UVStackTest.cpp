@@ -7,6 +7,7 @@
 
 #include "AutoReportValue_Help.h"
 #include "BI_Helper.h"
+#include "Belcaster.h"
 #include "ButtonUI_Custom.h"
 #include "CEmuPrinter.h"
 #include "CSerialize_AxisParam.h"
@@ -19,10 +20,14 @@
 #include "GC_Helper.h"
 #include "GCSerialize_Base.h"
 #include "MotionTestSupport.h"
+#include "Morvayne.h"
+#include "Osmiral.h"
+#include "SMotorParam.h"
 #include "Serialize_UVParam.h"
 #include "SoftPassword.h"
 #include "UVTestSupport.h"
 #include "UiMachine.h"
+#include "UiMachineQueue.h"
 #include "UiMachineStack.h"
 #include "UiTestKit.h"
 
@@ -55,7 +60,7 @@ protected:
     {
         UiTestKit::UiMachineStack_Install();
         BI_Helper::SoftPassword_get().Permit_Test_Set({});
-        m_machine = std::make_unique<UiTestKit::UiMachine>("usb3-motion", UiTestKit::UiMachine::ETier::Stack);
+        m_machine = std::make_unique<UiTestKit::UiMachine>("usb3-default", UiTestKit::UiMachine::ETier::Stack);
         ASSERT_TRUE(m_machine->stackUp());
         ASSERT_TRUE(xIdle());
     }
@@ -152,11 +157,12 @@ TEST_F(UVStack, TheMoveButtonsMoveTheCarriageByTheDistanceWithoutWaiting)
         ButtonUI_Custom* button = c.leftButton ? window.MoveLeftButton_Get() : window.MoveRightButton_Get();
         // A negative distance is no move at all: refused before any thread starts.
         const size_t before = uvStack_xMoves().size();
+        const MotionTest::ErrorMark mark;
         ASSERT_TRUE(UiTestKit::typeAndLeave(window.MoveDistanceEdit_Get(), L"-3"));
         ASSERT_TRUE(UiTestKit::click(button));
         ASSERT_TRUE(UiTestKit::typeAndLeave(window.MoveDistanceEdit_Get(), L"5"));
         ASSERT_TRUE(UiTestKit::click(button));
-        ASSERT_TRUE(UiTestKit::waitUntil([before] { return uvStack_xMoves().size() > before; }, UVStack_Wait_ms));
+        ASSERT_TRUE(UiTestKit::waitUntil([before] { return uvStack_xMoves().size() > before; }, UVStack_Wait_ms)) << mark.Text();
         const SEmuMotorMove move = uvStack_xMoves().back();
         EXPECT_EQ(uvStack_xMoves().size(), before + 1);
         EXPECT_EQ(move.Length, static_cast<uint32_t>(GC_Helper::mm_2_pixel_X(5.0f)));
@@ -174,32 +180,43 @@ TEST_F(UVStack, TheMoveButtonsMoveTheCarriageByTheDistanceWithoutWaiting)
 
 TEST_F(UVStack, AHeldJogStopsOnItsReleaseAndOnceWhenTheWindowLosesTheActivation)
 {
+    // The jogs go through the procedures facade.
+    ASSERT_TRUE(Belcaster::Initialize());
+    pagetest::HoldingQueue_Install();
+    ASSERT_TRUE(Osmiral::Initialize());
+    struct SFacadeDown
+    {
+        ~SFacadeDown()
+        {
+            EXPECT_TRUE(Osmiral::UnInitialize());
+            pagetest::HoldingQueue_Remove();
+            Belcaster::UnInitialize();
+        }
+    } facadeDown;
     UiTestKit::HostWindow host;
     host.show();
-    CEmuPrinter::Instance().Motor_MoveTime_Set(EEmuMotor::X, 3600000);
     UVDistanceSet_Control window(false);
     ASSERT_TRUE(UVTest::window_open(host.hwnd(), window));
-    for (const bool released : {true, false})
-    {
-        SCOPED_TRACE(released);
-        const size_t before = uvStack_xMoves().size();
-        ASSERT_TRUE(UiTestKit::press(window.JogButton_Get(released ? 0 : 1)));
-        ASSERT_TRUE(UiTestKit::waitUntil([before] { return uvStack_xMoves().size() > before; }, UVStack_Wait_ms));
-        EXPECT_EQ(uvStack_xMoves().back().Direction, released ? -1 : 1);
-        if (released)
-            ASSERT_TRUE(UiTestKit::release(window.JogButton_Get(0)));
-        else
-            ASSERT_TRUE(UiTestKit::deactivate(window.GetHWND()));
-        ASSERT_TRUE(UiTestKit::waitUntil([] { return uvStack_xMoves().back().Ended; }, UVStack_Wait_ms));
-        EXPECT_TRUE(uvStack_xMoves().back().Stopped);
-        ASSERT_TRUE(xIdle());
-    }
-    // The mouse let go after the lost release: the button is no longer held, nothing moves again.
-    const size_t after = uvStack_xMoves().size();
+    const CLcdCurrentData& panel = Morvayne::LcdCurrentData_Get();
+    // Held while the window loses the activation: the lost release stops the jog (the panel's move
+    // flag down); the mouse let go after it neither stops again nor starts anything.
+    ASSERT_TRUE(UiTestKit::press(window.JogButton_Get(1)));
+    EXPECT_TRUE(panel.is_move_pressed());
+    ASSERT_TRUE(UiTestKit::deactivate(window.GetHWND()));
+    EXPECT_FALSE(panel.is_move_pressed());
+    EXPECT_FALSE(window.JogButton_Get(1)->IsPushed());
     UiTestKit::releaseMouse();
     UiTestKit::pump();
-    EXPECT_FALSE(window.JogButton_Get(1)->IsPushed());
-    EXPECT_EQ(uvStack_xMoves().size(), after);
+    EXPECT_FALSE(panel.is_move_pressed());
+    // Each of the four jogs: started on the press, stopped on the release.
+    for (int jog = 0; jog < 4; ++jog)
+    {
+        SCOPED_TRACE(jog);
+        ASSERT_TRUE(UiTestKit::press(window.JogButton_Get(jog)));
+        EXPECT_TRUE(panel.is_move_pressed());
+        ASSERT_TRUE(UiTestKit::release(window.JogButton_Get(jog)));
+        EXPECT_FALSE(panel.is_move_pressed());
+    }
     UVTest::window_close(window);
 }
 
