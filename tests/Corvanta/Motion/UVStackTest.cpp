@@ -224,22 +224,32 @@ TEST_F(UVStack, ALampHeldWhileTheWindowClosesIsSwitchedOffAndThenBothRightFirst)
 {
     UiTestKit::HostWindow host;
     host.show();
-    // The window frees itself, as the UV settings page opens it.
-    auto* window = new UVDistanceSet_Control(true);
-    ASSERT_TRUE(UVTest::window_open(host.hwnd(), *window));
-    const size_t before = uvStack_breakers().size();
-    ASSERT_TRUE(DCC_Helper::UV_Right_Open());
-    ASSERT_TRUE(UiTestKit::press(window->LampButton_Get(true)));
-    ASSERT_TRUE(UiTestKit::waitUntil([before] { return uvStack_breakers().size() >= before + 2; }, UVStack_Wait_ms));
-    window->Close(1);
-    ASSERT_TRUE(UiTestKit::waitUntil([before] { return uvStack_breakers().size() >= before + 5; }, UVStack_Wait_ms));
-    const std::vector<SEmuUvRecord> records = uvStack_breakers();
-    ASSERT_EQ(records.size(), before + 5);
-    const std::pair<bool, bool> expected[] = {{false, true}, {true, true}, {false, true}, {false, false}, {false, false}};
-    for (size_t i = 0; i < 5; ++i)
+    for (const bool panel : {false, true})
     {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(records[before + i].Left, expected[i].first);
-        EXPECT_EQ(records[before + i].Right, expected[i].second);
+        SCOPED_TRACE(panel);
+        BI_Helper::SoftPassword_get().Permit_Test_Set(panel ? std::set<int32_t>{40} : std::set<int32_t>{});
+        // The window frees itself, as the UV settings page opens it.
+        auto* window = new UVDistanceSet_Control(true);
+        ASSERT_TRUE(UVTest::window_open(host.hwnd(), *window));
+        ASSERT_EQ(window->ReadOut_Get() != nullptr, panel);
+        const size_t before = uvStack_breakers().size();
+        ASSERT_TRUE(DCC_Helper::UV_Right_Open());
+        ASSERT_TRUE(UiTestKit::press(window->LampButton_Get(true)));
+        ASSERT_TRUE(UiTestKit::waitUntil([before] { return uvStack_breakers().size() >= before + 2; }, UVStack_Wait_ms));
+        window->Close(1);
+        // The lost release, then the window's two, then (with it) the read-out panel's two.
+        const size_t count = panel ? 7 : 5;
+        ASSERT_TRUE(UiTestKit::waitUntil([before, count] { return uvStack_breakers().size() >= before + count; }, UVStack_Wait_ms));
+        UiTestKit::pump();
+        const std::vector<SEmuUvRecord> records = uvStack_breakers();
+        ASSERT_EQ(records.size(), before + count);
+        const std::pair<bool, bool> expected[] = {{false, true}, {true, true}, {false, true}, {false, false},
+                                                  {false, false}, {false, false}, {false, false}};
+        for (size_t i = 0; i < count; ++i)
+        {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(records[before + i].Left, expected[i].first);
+            EXPECT_EQ(records[before + i].Right, expected[i].second);
+        }
     }
 }
