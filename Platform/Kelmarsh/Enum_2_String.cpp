@@ -4,6 +4,7 @@
 #include "BandEnums.h"
 #include "EDirectionGeneral.h"
 #include "EDualTubeSensorMode.h"
+#include "EPreStepMode.h"
 #include "EAxisPosition.h"
 #include "EAbandonRepair.h"
 #include "ECheckNozzleUIMode.h"
@@ -232,6 +233,11 @@ std::wstring Enum_2_String::from_EPwcCleanType(EPwcCleanType value)
 }
 
 std::wstring Enum_2_String::from_EDualTubeSensorMode(EDualTubeSensorMode value)
+{
+    return EnumHelper::Enum2WString_Eng(value);
+}
+
+std::wstring Enum_2_String::from_EPreStepMode(EPreStepMode value)
 {
     return EnumHelper::Enum2WString_Eng(value);
 }

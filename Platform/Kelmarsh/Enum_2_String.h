@@ -37,6 +37,7 @@ enum class EPwcOperationType : int32_t;
 enum class ECaliHorizonSubType : int32_t;
 enum class EPwcCleanType : int32_t;
 enum class EDualTubeSensorMode : int32_t;
+enum class EPreStepMode : int32_t;
 enum class ESpotColor_De_Increase : int32_t;
 enum class ESpotColor_ProduceType : int32_t;
 enum class ELcdMode : int;
@@ -83,6 +84,7 @@ public:
     static std::wstring from_ECaliHorizonSubType(ECaliHorizonSubType value);
     static std::wstring from_EPwcCleanType(EPwcCleanType value);
     static std::wstring from_EDualTubeSensorMode(EDualTubeSensorMode value);
+    static std::wstring from_EPreStepMode(EPreStepMode value);
     static std::wstring from_ESpotColor_De_Increase(ESpotColor_De_Increase value);
     // The RIP records' produce types 0 to 5; any other value logs "failure" and gives "None".
     static std::wstring from_ESpotColor_ProduceType(ESpotColor_ProduceType value);

@@ -520,6 +520,8 @@ std::vector<SUnreadableCase> Cases_Get()
          "UVCommonParam.motionCompensationA_mm", Store(&GC_Helper::UVParam)},
         {"UVParam presence", "UVParam.xml", "<UVCommonParam><uvExist>fitted</uvExist></UVCommonParam>",
          "UVCommonParam.uvExist", Store(&GC_Helper::UVParam)},
+        {"UVParam calibration distance", "UVParam.xml", "<CaliParam_UVPosition><distance_mm>far</distance_mm></CaliParam_UVPosition>",
+         "CaliParam_UVPosition.distance_mm", Store(&GC_Helper::UVParam)},
         {"BasicConfig", "BasicConfig.xml", "<SBasicCommonParam><JumpWhite_X>perhaps</JumpWhite_X></SBasicCommonParam>",
          "JumpWhite_X", Store(&GC_Helper::BasicConfig)},
         {"BasicConfig extra flag", "BasicConfig.xml", "<SBasicCommonParam><extraFlag>sometimes</extraFlag></SBasicCommonParam>",

@@ -259,6 +259,8 @@ std::vector<SRoundTrip> RoundTrips_Get()
                     &CSerialize_DPOption::YSpeed_list_Set, std::vector<SYSpeed_PassNum>{{4, 7000}, {8, 3500}}),
         Record_Case("UVParam", &GC_Helper::UVParam, &Serialize_UVParam::UVCommonParam,
                     &Serialize_UVParam::UVCommonParam_Set, uv),
+        Record_Case("UVParam calibration distance", &GC_Helper::UVParam, &Serialize_UVParam::caliParam_UVPosition,
+                    &Serialize_UVParam::caliParam_UVPosition_Set, SCaliParam_UVPosition{-7.25f}),
         Record_Case("HeadSetting_Toshiba job", &GC_Helper::HeadSetting_Toshiba, &CSerialize_HeadSetting_Toshiba::JobParam,
                     &CSerialize_HeadSetting_Toshiba::JobParam_Set, toshiba),
         Record_Case("SensorConfig measure high", &GC_Helper::SensorConfig, &CSerialize_SensorConfig::SensorParam_MeasureHigh,
