@@ -32,7 +32,9 @@
 #include "ELocationType_Y.h"
 #include "ELocationType_Z.h"
 #include "EMacAddress.h"
+#include "ELocationMode_Y.h"
 #include "ESensorTriggerType.h"
+#include "EYesNo.h"
 #include "EJobTaskRemove.h"
 #include "EWaveformMode.h"
 #include "EXPrintStartPosition_Mode.h"
@@ -147,6 +149,21 @@ std::wstring Enum_2_String::from_ELocationType_X(ELocationType_X value)
 }
 
 std::wstring Enum_2_String::from_ESensorTriggerType(ESensorTriggerType value)
+{
+    return EnumHelper::Enum2WString_Eng(value);
+}
+
+std::wstring Enum_2_String::from_ESensorTriggerType_2(ESensorTriggerType value)
+{
+    return from_ESensorTriggerType(value);
+}
+
+std::wstring Enum_2_String::from_EYesNo(EYesNo value)
+{
+    return EnumHelper::Enum2WString_Eng(value);
+}
+
+std::wstring Enum_2_String::from_ELocationMode_Y(ELocationMode_Y value)
 {
     return EnumHelper::Enum2WString_Eng(value);
 }

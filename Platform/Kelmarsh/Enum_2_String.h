@@ -26,6 +26,8 @@ enum class ELocationType_Y : int32_t;
 enum class ELocationType_Z : int32_t;
 enum class ELocationType_Wiper : int32_t;
 enum class ESensorTriggerType : int32_t;
+enum class EYesNo : int32_t;
+enum class ELocationMode_Y : int32_t;
 enum class EMacAddress : int32_t;
 enum class ELanguageType : int32_t;
 enum class EGeneralUnit : int32_t;
@@ -71,6 +73,10 @@ public:
     static std::wstring from_ELocationType_Z(ELocationType_Z value);
     static std::wstring from_ELocationType_Wiper(ELocationType_Wiper value);
     static std::wstring from_ESensorTriggerType(ESensorTriggerType value);
+    // The trigger types as the sensor polarity lists show them (the same names).
+    static std::wstring from_ESensorTriggerType_2(ESensorTriggerType value);
+    static std::wstring from_EYesNo(EYesNo value);
+    static std::wstring from_ELocationMode_Y(ELocationMode_Y value);
     static std::wstring from_EMacAddress(EMacAddress value);
     static std::wstring from_ELanguageType(ELanguageType value);
     // The five length units of EGeneralUnit (1 to 5); any other value logs "failure" and gives "None".
