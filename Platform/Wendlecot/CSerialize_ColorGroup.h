@@ -69,13 +69,13 @@ public:
     std::wstring ColorInfo; // colour-info string, such as "KCMY"
     SAttribute Attribute;
     CFraction UsedNozzleCount_Default;
-    // Whether the calibration settings offer the used-nozzle fractions for this group; optional, true.
-    bool UsedNozzleCount_FractionEnabled = true;
     std::vector<EColorCode> CustomColors;
     std::vector<SColorGroupUnitInfo> Items;
     std::vector<SSplitResEntry> SplitRes_list{SSplitResEntry{}};
     std::vector<int32_t> SplitIndex_list; // share of the split per colour index; empty: by ink rank
     std::optional<CFraction> UsedNozzleCount_Cur; // the job's fraction once applied
+    // Whether the calibration settings offer the used-nozzle fractions for this group; optional, true.
+    bool UsedNozzleCount_FractionEnabled = true;
 
     // The keys of the calibration-pattern group and of the ink-stripe group of the layouts, which no
     // job prints with.

@@ -206,32 +206,6 @@ bool Cali_Setting_Normal_Control::updateUI_usedNozzle_fractionIndex()
     return true;
 }
 
-bool Cali_Setting_Normal_Control::Init_Color(std::vector<std::pair<int, std::wstring>>& list, bool (*offered)(const std::vector<int>& unitIds))
-{
-    list.clear();
-    CColorGroupInfo group;
-    if (!GC_Helper::Pattern_ColorGroupInfo(group))
-        return Failure("pattern colour group");
-    for (int colour = 0; colour < group.ColorCount(); ++colour)
-    {
-        SColorGroupUnitInfo first;
-        if (!group.ItemInfo_by_Index(colour, 0, 0, first))
-            return Failure("first unit of colour " + std::to_string(colour));
-        if (GC_Helper::CartUnit().is_discarded_color_by_unitId(first.unitId))
-            continue;
-        std::vector<int> unitIds;
-        if (!group.UnitId_list_by_colorIndex(colour, unitIds))
-            return Failure("units of colour " + std::to_string(colour));
-        if (!offered(unitIds))
-            continue;
-        std::wstring name;
-        if (!GC_Helper::ColorIndex_2_ColorName(group, colour, name))
-            return Failure("name of colour " + std::to_string(colour));
-        list.emplace_back(colour, name);
-    }
-    return true;
-}
-
 namespace
 {
 bool settingNormal_Placed(int unitId)
@@ -244,13 +218,19 @@ bool Cali_Setting_Normal_Control::Init_StepColor(std::vector<std::pair<int, std:
 {
     KLOG_SCOPE();
     // A colour without units passes: none of them lacks a place.
-    return Init_Color(list, [](const std::vector<int>& unitIds) { return std::all_of(unitIds.begin(), unitIds.end(), settingNormal_Placed); });
+    if (!CaliPageFrame::PatternColour_list(
+            list, [](const std::vector<int>& unitIds) { return std::all_of(unitIds.begin(), unitIds.end(), settingNormal_Placed); }))
+        return Failure("colours");
+    return true;
 }
 
 bool Cali_Setting_Normal_Control::Init_BidirColor(std::vector<std::pair<int, std::wstring>>& list)
 {
     KLOG_SCOPE();
-    return Init_Color(list, [](const std::vector<int>& unitIds) { return std::any_of(unitIds.begin(), unitIds.end(), settingNormal_Placed); });
+    if (!CaliPageFrame::PatternColour_list(
+            list, [](const std::vector<int>& unitIds) { return std::any_of(unitIds.begin(), unitIds.end(), settingNormal_Placed); }))
+        return Failure("colours");
+    return true;
 }
 
 bool Cali_Setting_Normal_Control::reload_horizon_headIndex()

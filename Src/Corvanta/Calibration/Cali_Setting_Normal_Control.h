@@ -66,8 +66,6 @@ private:
     bool Initialize_Layout();
     bool m_usedNozzle_fractionIndex_Control_valueChanged();
     bool m_bidirColor_Control_ItemSelect();
-    // The colours of the pattern colour group that pass the rule over their unit ids' map places.
-    static bool Init_Color(std::vector<std::pair<int, std::wstring>>& list, bool (*offered)(const std::vector<int>& unitIds));
 
     DuiLib::CPaintManagerUI* m_pm;
     DuiLib::CLabelUI* m_title = nullptr;
