@@ -263,6 +263,11 @@ public:
     static CSerialize_PrintHistory& PrintHistory();
     static CSerialize_PrintAreaStatistic& PrintAreaStatistic();
     static CSerialize_ActualHeadLayout& ActualHeadLayout();
+    // The distance (mm) of head group k + 1 from group 1 in the actual head layout; the setter writes
+    // the file. False for k outside 1 to the group count - 1 or a group without units, and on set for a
+    // value not finite.
+    static bool ActualHeadLayout_GroupSpace_mm_Get(int k, double& mm);
+    static bool ActualHeadLayout_GroupSpace_mm_Set(int k, double mm);
     static CSerialize_CaliConfig_Pattern& CaliConfig_Pattern();
     static CSerialize_CaliConfig_Mechanical& CaliConfig_Mechanical();
     // The horizontal head alignment's job width (mm): its loop count (below 0 taken as 0) x

@@ -168,6 +168,7 @@ std::vector<SRoundTrip> RoundTrips_Get()
     group.ColorInfo = L"KCLc";
     group.Attribute.XPrintDir = EDirectionGeneral::Negative;
     group.DisplayName = L"组 Eins";
+    group.UsedNozzleCount_FractionEnabled = false;
     group.Items = {{0, 0, 0, 3, 1}, {0, 1, 0, 7, 2, true, 2, 3, true, false, 4}, {1, 0, 1, 4, 1}};
     group.SplitRes_list = {{720, 600, 0, 360, {2, 1}}, {0, 0, 0, 0, {1, 3}}};
     group.SplitIndex_list = {1, 0};
@@ -592,7 +593,7 @@ std::vector<SRoundTrip> RoundTrips_Get()
                                                                         {12.5f},
                                                                         {EFeatherNozzleType(1), {EFeatherNozzleType(1)}}}),
         Record_Case("CaliConfig_Horizon", &GC_Helper::CaliConfig_Horizon, &CSerialize_CaliConfig_Horizon::CaliConfig,
-                    &CSerialize_CaliConfig_Horizon::CaliConfig_Set, SCaliConfig_Horizon{{EDotSizeMode(3), {EDotSizeMode(3), EDotSizeMode(1)}, false}, 5}),
+                    &CSerialize_CaliConfig_Horizon::CaliConfig_Set, SCaliConfig_Horizon{{EDotSizeMode(3), {EDotSizeMode(3), EDotSizeMode(1)}, false, true, 2}, 5}),
         Record_Case("CaliConfig_Horizon page settings", &GC_Helper::CaliConfig_Horizon,
                     &CSerialize_CaliConfig_Horizon::CaliParam_Horizontal,
                     &CSerialize_CaliConfig_Horizon::CaliParam_Horizontal_Set, SCaliParam_Horizontal{4, 2, 1, 3, 1440, 9}),
@@ -666,6 +667,15 @@ std::vector<SRoundTrip> RoundTrips_Get()
         Record_Case("HeadLayout", &GC_Helper::HeadLayout, &Serialize_HeadLayout::ItemInfo_list,
                     &Serialize_HeadLayout::ItemInfo_list_Set,
                     std::vector<SHeadLayoutInfo>{{0, 1, 0, 7}, {1, 0, 2, 9}}),
+        // The patterns' fraction is the step configuration's: stored there, read back through both (the
+        // same value as the step configuration's own row below, which writes the record again).
+        {"CaliConfig_Pattern used-nozzle fraction",
+         [] { return GC_Helper::CaliConfig_Pattern().usedNozzleCount(CFraction(2, 3), true); },
+         [] {
+             return GC_Helper::CaliConfig_Pattern().usedNozzleCount() == CFraction(2, 3) &&
+                    GC_Helper::CaliConfig_Step().CaliConfig().UsedNozzleCount == CFraction(2, 3);
+         },
+         [] { return GC_Helper::CaliConfig_Pattern().usedNozzleCount() == CFraction(); }},
         {"CaliConfig_Horizon waveforms",
          [] { return GC_Helper::CaliConfig_Horizon().VecCaliWaveform_Set({3, 0, 9}, true); },
          [] { return GC_Helper::CaliConfig_Horizon().VecCaliWaveform_Get() == std::vector<int32_t>{3, 0, 9}; },
@@ -676,7 +686,7 @@ std::vector<SRoundTrip> RoundTrips_Get()
                                                          {{3, 360, 1, 4}, 0.5f, {}}}),
         Record_Case("CaliConfig_Step", &GC_Helper::CaliConfig_Step, &CSerialize_CaliConfig_Step::CaliConfig,
                     &CSerialize_CaliConfig_Step::CaliConfig_Set,
-                    SCaliConfig_Step{{6, 1, 2, 3}, L"组_1", CFraction(2, 3)}),
+                    SCaliConfig_Step{{6, 1, 2, 3}, L"组_1", CFraction(2, 3), true, true}),
         Record_Case("AxisPrint x", &GC_Helper::AxisPrint, &CSerialize_AxisPrint::AxisPrint_x,
                     &CSerialize_AxisPrint::AxisPrint_x_Set, SAxisPrint_X{true, 1.5f, -2.75f}),
         Record_Case("AxisPrint y", &GC_Helper::AxisPrint, &CSerialize_AxisPrint::AxisPrint_y,

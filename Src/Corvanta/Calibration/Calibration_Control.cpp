@@ -15,6 +15,8 @@
 #include "Cali_Motor_Control_tab.h"
 #include "Cali_NozzleAbandon_Control.h"
 #include "Cali_Origin_Adjust_Control.h"
+#include "Cali_Setting_Control.h"
+#include "Cali_StepBasic_Container_Control.h"
 #include "DUI_Helper.h"
 #include "Fendrake.h"
 #include "GC_Helper.h"
@@ -290,8 +292,18 @@ DuiLib::CControlUI* Calibration_Control::create_content_control(EItemType item)
         container->Initialize();
         return container;
     }
+    case Item_Step:
+    {
+        auto* container = new Cali_StepBasic_Container_Control(m_pm);
+        container->Initialize_Control();
+        container->Initialize_Layout();
+        container->Notifier_Add();
+        return container;
+    }
     case Item_Bidirection:
         return new Cali_Horizon_bidir_Container(m_pm);
+    case Item_Setting:
+        return new Cali_Setting_Control(m_pm);
     case Item_NozzleAbandon:
     {
         auto* tab = new Cali_NozzleAbandon_Control(m_pm);
