@@ -101,6 +101,7 @@ bool CSerialize_GeneralConfig::Root_Write(pt::ptree& root) const
     // Paths in UTF-8, as the other path settings: any file name the file system holds survives.
     restore.add("previousFilePath", StringUtils::wstring_2_string(m_uiRestoreData.previousFilePath, CCharSetName::UTF_8));
     restore.add("customFileTreeUI_width", m_uiRestoreData.customFileTreeUI_width);
+    restore.add("taskManagerUI_width", m_uiRestoreData.taskManagerUI_width);
     root.add_child("UIRestoreData", restore);
     root.add("FileTreeFolderPath", StringUtils::wstring_2_string(m_fileTreeFolderPath, CCharSetName::UTF_8));
     return true;
@@ -133,6 +134,8 @@ bool CSerialize_GeneralConfig::UIRestoreData_Read(const pt::ptree& root)
     Utf8Path_Read(*restore, "previousFilePath", "UIRestoreData.previousFilePath", m_uiRestoreData.previousFilePath);
     m_uiRestoreData.customFileTreeUI_width =
         BoostXmlValue::Get_Fallback(*restore, "customFileTreeUI_width", SUIRestoreData{}.customFileTreeUI_width);
+    m_uiRestoreData.taskManagerUI_width =
+        BoostXmlValue::Get_Fallback(*restore, "taskManagerUI_width", SUIRestoreData{}.taskManagerUI_width);
     return true;
 }
 

@@ -18,6 +18,8 @@ struct SUIRestoreData
     std::wstring previousFilePath;
     // The folder tree's width in pixels (the file panel's left column).
     int customFileTreeUI_width = 240;
+    // The print panel's task column width in pixels.
+    int taskManagerUI_width = 300;
 
     bool operator==(const SUIRestoreData&) const = default;
 };
@@ -33,6 +35,7 @@ public:
         "UIRestoreData",
         "UIRestoreData/previousFilePath",
         "UIRestoreData/customFileTreeUI_width",
+        "UIRestoreData/taskManagerUI_width",
         "FileTreeFolderPath",
     };
 
