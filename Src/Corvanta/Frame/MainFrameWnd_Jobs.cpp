@@ -268,6 +268,9 @@ bool MainFrameWnd::On_RipFile_Delete_from_Disk(const unsigned char* payload, uns
         KLOG(Error) << "failure: nothing at " << mainFrameJobs_narrow(path);
         return false;
     }
+    // Asked first: removing the job's rows also drops its preview record.
+    std::wstring previewPath;
+    const bool previewStored = GC_Helper::PreviewFilePath().PreviewFilePath_Get(path, previewPath);
     if (!Task_Remove(path))
     {
         KLOG(Error) << "failure: the rows were not removed";
@@ -275,8 +278,7 @@ bool MainFrameWnd::On_RipFile_Delete_from_Disk(const unsigned char* payload, uns
     }
     std::error_code error;
     std::filesystem::remove(FileHelper::fs_path(path), error);
-    std::wstring previewPath;
-    if (!GC_Helper::PreviewFilePath().PreviewFilePath_Get(path, previewPath))
+    if (!previewStored)
     {
         KLOG(Error) << "failure: no preview stored for " << mainFrameJobs_narrow(path);
         return false;

@@ -84,16 +84,16 @@ protected:
 };
 
 // A page whose click opens a modal box.
-class CentreTest_BoxPage : public DuiLib::CButtonUI
+class CentreTest_BoxPage : public DuiLib::CContainerUI
 {
 public:
     CentreTest_BoxPage(std::shared_ptr<int> ended, std::function<void()> box) : m_ended(std::move(ended)), m_box(std::move(box)) {}
     ~CentreTest_BoxPage() override { ++*m_ended; }
     void DoEvent(DuiLib::TEventUI& event) override
     {
-        if (event.Type == DuiLib::UIEVENT_BUTTONUP)
+        if (event.Type == DuiLib::UIEVENT_BUTTONDOWN)
             m_box();
-        DuiLib::CButtonUI::DoEvent(event);
+        DuiLib::CContainerUI::DoEvent(event);
     }
 
 private:
@@ -130,7 +130,7 @@ TEST_F(Centre, AfterStartFiveButtonsFileFirstFileShownThePrintListBuiltButNeverS
 TEST_F(Centre, WithTheRipServiceSixButtonsRipFirstTheServiceAskedToQuitWhenTheCentreGoes)
 {
     m_beforeCreate = [] {
-        const fs::path installed = FileHelper::fs_path(BoostXmlSerialize_Base::StartFolder_Get()) / "AssemblyData" / "Rip_zolv" / "StvRipServiceApp.exe";
+        const fs::path installed = FileHelper::fs_path(BoostXmlHelper::StartFolder_Get()) / "AssemblyData" / "Rip_zolv" / "StvRipServiceApp.exe";
         fs::create_directories(installed.parent_path());
         fs::copy_file(STV_RIP_STANDIN_EXE, installed, fs::copy_options::overwrite_existing);
     };
@@ -148,10 +148,15 @@ TEST_F(Centre, WithTheRipServiceSixButtonsRipFirstTheServiceAskedToQuitWhenTheCe
 TEST_F(Centre, WithoutTheServiceTheCentreStillAsksItToQuit)
 {
     ASSERT_NE(Open(), nullptr);
+    ASSERT_EQ(Centre_Items(centre()).front(), Item::EItemType_File) << "never started";
+    // The executable found only now: the quit is sent, and finds no service to answer.
+    const fs::path installed = FileHelper::fs_path(BoostXmlHelper::StartFolder_Get()) / "AssemblyData" / "Rip_zolv" / "StvRipServiceApp.exe";
+    fs::create_directories(installed.parent_path());
+    fs::copy_file(STV_RIP_STANDIN_EXE, installed, fs::copy_options::overwrite_existing);
     UiTestKit::BusRecorder bus;
     Frame_Close();
-    // The quit finds no service: its connection text is reported.
-    EXPECT_GE(bus.count(EBrannochId::Text_Message), 1u);
+    EXPECT_GE(bus.count(EBrannochId::Text_Message), 1u) << "the quit's connection text";
+    EXPECT_EQ(Stelvar_zolv::service_pid_get(), 0);
 }
 
 TEST_F(Centre, KeptPagesKeepTheirInstanceOtherPagesAreNewEachTimeAndFreedWhenLeft)

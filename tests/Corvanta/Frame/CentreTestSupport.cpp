@@ -35,7 +35,7 @@ std::wstring RipFile_Write(const fs::path& path, int64_t cut)
 
 fs::path JobsFolder()
 {
-    const fs::path folder = FileHelper::fs_path(BoostXmlSerialize_Base::StartFolder_Get()) / "jobs";
+    const fs::path folder = FileHelper::fs_path(BoostXmlHelper::StartFolder_Get()) / "jobs";
     fs::create_directories(folder);
     return folder;
 }

@@ -94,7 +94,7 @@ protected:
     // The hot folder (created) once the window is open.
     fs::path HotFolder()
     {
-        const fs::path folder = FileHelper::fs_path(BoostXmlSerialize_Base::StartFolder_Get()) / "hot";
+        const fs::path folder = FileHelper::fs_path(BoostXmlHelper::StartFolder_Get()) / "hot";
         fs::create_directories(folder);
         EXPECT_TRUE(GC_Helper::HotFolder().HotFolder_Set(SHotFolder{L"hot"}, false));
         return folder;
@@ -203,7 +203,7 @@ TEST_F(JobCommands, TheAddJobDialogPrintFilesImagesCancelAndItsFailures)
 
     // Unreadable file types: no dialog (an unscripted one fails the test).
     {
-        std::ofstream(FileHelper::fs_path(BoostXmlSerialize_Base::StartFolder_Get()) / "AssemblyData" / "Variable" / "JobFileType.xml")
+        std::ofstream(fs::path(UiTestKit::UiMachine::settingsFolder()) / "JobFileType.xml")
             << "<root><JobFileType_list><FileType><Description></Description></FileType></JobFileType_list></root>";
         const size_t seen = UiTestKit::modalsSeen().size();
         const CErrorLogMark mark;
@@ -294,7 +294,8 @@ TEST_F(JobCommands, TheSearchDeletesWhatIsNoRipFileWaitsForAGrowingOneAndQueuesE
     EXPECT_EQ(Rows(), Paths{rip});
     EXPECT_TRUE(Queued().empty());
 
-    // A file still being written waits until complete.
+    // A file still being written waits until complete (the printed job's row gone first).
+    Osmiral::PrintElementManager_get().PrintElement_back()->Status_Set(EPrintElementStatus::Idle);
     ASSERT_TRUE(taskList()->Task_Remove(rip));
     fs::remove(FileHelper::fs_path(rip));
     const std::wstring growing = RipFile_Write(hot / "c.prn", 1000);
@@ -361,6 +362,9 @@ TEST_F(JobCommands, ACompletedHotFolderJobLeavesTheListItsFileDeletedOrKept)
     Queued();
     const auto jobs = Osmiral::PrintElementManager_get().PrintElement_list();
     ASSERT_EQ(jobs.size(), 2u);
+    // Printed: the queue lets them go.
+    for (const auto& job : jobs)
+        job->Status_Set(EPrintElementStatus::Idle);
     ASSERT_TRUE(centre()->Select_Item(Item::EItemType_File));
 
     Completed(jobs[0], EJobTaskRemove::Remove_DeleteFile);
@@ -384,6 +388,7 @@ TEST_F(JobCommands, APrintedFileThatCannotBeDeletedIsPassedOverUntilItChanges)
     EXPECT_TRUE(m_frame->On_HotFolderFile_Search());
     ASSERT_EQ(Queued(), Paths{rip});
     const auto job = Osmiral::PrintElementManager_get().PrintElement_back();
+    job->Status_Set(EPrintElementStatus::Idle);
     fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
     {
         JobCommands_PermissionsKept kept;
