@@ -81,6 +81,13 @@ bool MainWnd_Center::Initialize()
     return true;
 }
 
+void MainWnd_Center::SetPos(RECT rc, bool bNeedInvalidate)
+{
+    DuiLib::CVerticalLayoutUI::SetPos(rc, bNeedInvalidate);
+    if (m_mainGrid && m_mainGrid->IsVisible())
+        m_mainGrid->SetPos(rc, bNeedInvalidate);
+}
+
 bool MainWnd_Center::Initialize_Control()
 {
     KLOG_SCOPE();

@@ -42,6 +42,8 @@ public:
 
     bool Initialize();
     void Notify(DuiLib::TNotifyUI& msg) override;
+    // The main grid takes the whole centre (a box would give it only what its cells ask for).
+    void SetPos(RECT rc, bool bNeedInvalidate = true) override;
 
     bool update_content_control(EItemType item);
     bool create_content_control(EItemType item);

@@ -14,6 +14,7 @@
 #include "File_TaskManagerUI.h"
 #include "GC_Helper.h"
 #include "GCSerialize_Base.h"
+#include "GridLayoutUI.h"
 #include "JobViewItemUI.h"
 #include "JobViewListUI.h"
 #include "JobViewManagerUI.h"
@@ -33,6 +34,7 @@
 #include "TaskManagerUI.h"
 #include "UiMachineQueue.h"
 #include "UiShot.h"
+#include "UiTree.h"
 #include "UiTestKit.h"
 
 namespace fs = std::filesystem;
@@ -124,6 +126,11 @@ TEST_F(Centre, AfterStartFiveButtonsFileFirstFileShownThePrintListBuiltButNeverS
     ASSERT_NE(taskList(), nullptr);
     EXPECT_FALSE(printPage()->IsVisible());
     EXPECT_TRUE(filePage()->IsVisible());
+    UiTestKit::advance(1000);
+    UiTestKit::expectGeometryValid(m_frame->GetPaintManager().GetRoot());
+    // The page takes the width the guide bar leaves.
+    EXPECT_EQ(c->contentContainer()->GetPos().left, c->guideBar()->GetPos().right);
+    EXPECT_EQ(c->contentContainer()->GetPos().right, c->GetPos().right);
     UiTestKit::shot(m_frame->GetHWND(), "centre", "centre_usb3_default");
 }
 
