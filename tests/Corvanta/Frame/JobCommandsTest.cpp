@@ -430,3 +430,23 @@ TEST_F(JobCommands, ACompletionPostedAfterTheWindowClosedRunsNothingAndFreesTheE
     EXPECT_TRUE(fs::exists(FileHelper::fs_path(rip))) << "nothing ran";
 }
 } // namespace centretest
+
+namespace centretest
+{
+TEST_F(JobCommands, AFullQueueRefusesTheHotFolderJobAfterItsRowWasAdded)
+{
+    ASSERT_NE(Open(), nullptr);
+    std::shared_ptr<PrintElement_Base> filler;
+    ASSERT_TRUE(Osmiral::PrintElementManager_get().PrintElement_Add(RipFile_Write(JobsFolder() / "filler.prn"), filler));
+    for (int i = 0; i < 256; ++i)
+        ASSERT_TRUE(Osmiral::PrintQueueManager_get().PrintElement_Add(filler)) << i;
+    const std::wstring rip = RipFile_Write(HotFolder() / "late.prn");
+    {
+        const CErrorLogMark mark;
+        EXPECT_FALSE(Received(rip));
+        EXPECT_TRUE(mark.Has("failure: the queue refused the hot-folder job")) << mark.Text();
+    }
+    EXPECT_EQ(Rows().front(), rip) << "the row stays";
+    EXPECT_EQ(Queued().size(), 256u);
+}
+} // namespace centretest
