@@ -450,3 +450,31 @@ TEST_F(JobCommands, AFullQueueRefusesTheHotFolderJobAfterItsRowWasAdded)
     EXPECT_EQ(Queued().size(), 256u);
 }
 } // namespace centretest
+
+namespace centretest
+{
+namespace
+{
+class JobCommands_NoRoot : public MainFrameWnd
+{
+public:
+    DuiLib::CDuiString GetSkinFile() override { return L"xml/NoSuchWindow.xml"; }
+};
+} // namespace
+
+TEST_F(JobCommands, WithoutCentreTheHandlersAndCommandsFail)
+{
+    ASSERT_NE(Frame_Open("usb3-default", new JobCommands_NoRoot()), nullptr);
+    ASSERT_EQ(m_frame->Center_Get(), nullptr);
+    const std::wstring rip = RipFile_Write(JobsFolder() / "a.prn");
+    const CErrorLogMark mark;
+    EXPECT_FALSE(Handle(&MainFrameWnd::On_GenerateRipPreviewCompleted, rip));
+    EXPECT_TRUE(mark.Has("failure: no print page")) << mark.Text();
+    PrintTaskListUI* list = nullptr;
+    EXPECT_FALSE(m_frame->PrintTaskListUI_get(list));
+    EXPECT_EQ(m_frame->PrintTaskListUI_get(), nullptr);
+    EXPECT_FALSE(m_frame->Add_Task(rip));
+    EXPECT_FALSE(m_frame->Print_Current_Job());
+    EXPECT_FALSE(m_frame->On_HotFolderFilePrintCompleted(nullptr, EJobTaskRemove::Remove_DeleteFile));
+}
+} // namespace centretest
