@@ -68,7 +68,8 @@ DuiLib::CControlUI* mainFrame_placeholder(const wchar_t* name, int height)
 {
     auto* placeholder = new DuiLib::CContainerUI();
     placeholder->SetName(name);
-    placeholder->SetFixedHeight(height);
+    if (height > 0)
+        placeholder->SetFixedHeight(height);
     return placeholder;
 }
 } // namespace
