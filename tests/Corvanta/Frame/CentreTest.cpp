@@ -191,8 +191,8 @@ TEST_F(Centre, KeptPagesKeepTheirInstanceOtherPagesAreNewEachTimeAndFreedWhenLef
     ASSERT_TRUE(c->Select_Item(Item::EItemType_Calibration));
     ASSERT_TRUE(c->Select_Item(Item::EItemType_Setting));
     UiTestKit::pump();
-    ASSERT_EQ(made->size(), 4u);
-    EXPECT_NE((*made)[1], (*made)[3]) << "a new setting page each time";
+    // A page built on each of the four selections (addresses of freed ones may come again).
+    ASSERT_EQ(made->size(), 4u) << "a new page each time";
     EXPECT_EQ(*ended, 3);
     EXPECT_EQ(c->currentContent(), (*made)[3]);
 
