@@ -105,6 +105,7 @@ bool CSerialize_GeneralConfig::Root_Write(pt::ptree& root) const
     restore.add("uiPrintJobHistory.maximized", history.maximized);
     restore.add("uiPrintJobHistory.width", history.width);
     restore.add("uiPrintJobHistory.height", history.height);
+    restore.add("taskManagerUI_width", m_uiRestoreData.taskManagerUI_width);
     root.add_child("UIRestoreData", restore);
     root.add("FileTreeFolderPath", StringUtils::wstring_2_string(m_fileTreeFolderPath, CCharSetName::UTF_8));
     return true;
@@ -146,6 +147,8 @@ bool CSerialize_GeneralConfig::UIRestoreData_Read(const pt::ptree& root)
         state.height = BoostXmlValue::Get_Fallback(*history, "height", defaults.height);
         m_uiRestoreData.uiPrintJobHistory(state);
     }
+    m_uiRestoreData.taskManagerUI_width =
+        BoostXmlValue::Get_Fallback(*restore, "taskManagerUI_width", SUIRestoreData{}.taskManagerUI_width);
     return true;
 }
 

@@ -34,6 +34,8 @@ struct SUIRestoreData
 
     const SUIPrintJobHistory& uiPrintJobHistory() const { return printJobHistory; }
     void uiPrintJobHistory(const SUIPrintJobHistory& state) { printJobHistory = state; }
+    // The print panel's task column width in pixels.
+    int taskManagerUI_width = 300;
 
     bool operator==(const SUIRestoreData&) const = default;
 };
@@ -53,6 +55,7 @@ public:
         "UIRestoreData/uiPrintJobHistory/maximized",
         "UIRestoreData/uiPrintJobHistory/width",
         "UIRestoreData/uiPrintJobHistory/height",
+        "UIRestoreData/taskManagerUI_width",
         "FileTreeFolderPath",
     };
 

@@ -35,6 +35,7 @@ class CSerialize_CartUnit;
 class CSerialize_GeneralConfig;
 class CSerialize_HotFolder;
 class CSerialize_PreviewFilePath;
+struct SFileType_Single;
 class CSerialize_NetworkCommon;
 class CSerialize_SensorConfig;
 class CSerialize_UnitConvert;
@@ -119,6 +120,8 @@ public:
     static CSerialize_HotFolder& HotFolder();
     static bool HotFolder_RemoveAllFile(); // empties the hot folder; true on success
     static CSerialize_PreviewFilePath& PreviewFilePath();
+    // The add-job dialog's file types (CSerialize_JobFileType.h), read from their file; false when unreadable.
+    static bool JobFileType(std::vector<SFileType_Single>& types);
     static CSerialize_NetworkCommon& NetworkCommon();
     static CSerialize_SensorConfig& SensorConfig();
     static CSerialize_UnitConvert& UnitConvert();
