@@ -102,6 +102,7 @@ bool ReadyParamVerify_Control::Initialize_Control()
             KLOG(Error) << "failure: row " << row + 1;
             return false;
         }
+        DUI_Helper::Update_FixedSize_by_Text(m_pm, m_rows[row].name);
     }
     for (int row : {0, 1})
         m_rows[row].value->SetFixedWidth(100);

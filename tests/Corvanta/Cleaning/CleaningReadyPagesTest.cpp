@@ -218,7 +218,7 @@ TEST_F(CleaningReadyPages, SubPagesShowAndReadTheirRecordsWithoutRaisingActions)
     EXPECT_EQ(actions, 2);
     ASSERT_TRUE(UiTestKit::toggle(spitOpen->AbsorbInk_Get()->PurgeInk_Get()->Units_Get().at(0).second));
     EXPECT_EQ(actions, 3);
-    ASSERT_TRUE(UiTestKit::typeAndLeave(spitClose->Widgets_Get().zPos->Widgets_Get().targetEdit, L"1"));
+    ASSERT_TRUE(UiTestKit::pickItem(spitClose->Widgets_Get().zPos->Widgets_Get().styleCombo, 2));
     EXPECT_EQ(actions, 4);
     // Shown again: nothing raised.
     ASSERT_TRUE(spitOpen->DataParam_Set(seed.m_spitOpen, seed.m_absorbInk));

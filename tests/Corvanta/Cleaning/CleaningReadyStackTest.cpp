@@ -4,6 +4,7 @@
 
 #include "AutoReportValue_Help.h"
 #include "BI_Helper.h"
+#include "CEmuPrinter.h"
 #include "CMoveByDir_Base.h"
 #include "CSerialize_BasicConfig.h"
 #include "EFallowmere.h"
@@ -58,16 +59,18 @@ TEST_F(CleaningReadyStack, BoardRowsFollowThePrinterAndShot)
     EXPECT_EQ(colour(*check, 9), TarnovelHelper::IsMotorAtOrigin_X() ? readyStack_Green : readyStack_Red);
     UiTestKit::shot(check, "ReadyParamVerify_Control", "Ready");
 
-    // A long, slow jog: the next tick while it runs shows the X motor busy.
+    // A jog that lasts 5 s of clock time: the next tick while it runs shows the X motor busy.
+    CEmuPrinter::Instance().Motor_MoveTime_Set(EEmuMotor::X, 5000);
     SParam_MoveByDir jog;
-    jog.motorParam = {EMotorId::X, 600, 100, 2000000, 50};
+    jog.motorParam = {EMotorId::X, 6000, 600, 3000, 120};
     jog.generalDir = EDirectionGeneral::Positive;
     ASSERT_TRUE(TarnovelHelper::Move_Dir_X(jog, true));
     ASSERT_TRUE(UiTestKit::waitUntil([] { return AutoReportValue_Help::IsMotorBusy_X(); }));
     UiTestKit::advance(1000);
     EXPECT_EQ(colour(*check, 6), readyStack_Red);
-    ASSERT_TRUE(TarnovelHelper::MotorMoveStop_X());
+    UiTestKit::advance(5000);
     ASSERT_TRUE(UiTestKit::waitUntil([] { return !AutoReportValue_Help::IsMotorBusy_X(); }, 20000));
+    CEmuPrinter::Instance().Motor_MoveTime_Set(EEmuMotor::X, 30);
     UiTestKit::advance(1000);
     EXPECT_EQ(colour(*check, 6), readyStack_Green);
 
