@@ -157,6 +157,14 @@ TEST_F(CleaningReadyCheck, TreesGeometryAndShots)
         UiTestKit::expectGeometryValid(host.root());
         UiTestKit::shot(container, "ReadyParamRelative_Control", state);
     }
+    // The check page after a tick in status 14.
+    readyCheck_Permit(true);
+    EXPECT_UI_TREE_GOLDEN(
+        "ReadyParamRelative_Control_Printing", [](DuiLib::CPaintManagerUI& pm) { return new ReadyParamRelative_Control(&pm); },
+        [](DuiLib::CControlUI*) {
+            PS_Helper::Fallowmere_Test_Set(EFallowmere::Printing);
+            UiTestKit::advance(1000);
+        });
     UiTestKit::HostWindow host(1600, 1000);
     ReadyParamVerify_Control* check = check_In(host);
     PS_Helper::Fallowmere_Test_Set(EFallowmere::Printing);

@@ -18,6 +18,7 @@
 #include "UiMachineStack.h"
 #include "UiShot.h"
 #include "UiTestKit.h"
+#include "UiTree.h"
 
 namespace
 {
@@ -58,6 +59,9 @@ TEST_F(CleaningReadyStack, BoardRowsFollowThePrinterAndShot)
     }
     EXPECT_EQ(colour(*check, 9), TarnovelHelper::IsMotorAtOrigin_X() ? readyStack_Green : readyStack_Red);
     UiTestKit::shot(check, "ReadyParamVerify_Control", "Ready");
+    EXPECT_UI_TREE_GOLDEN(
+        "ReadyParamRelative_Control_Ready", [](DuiLib::CPaintManagerUI& pm) { return new ReadyParamRelative_Control(&pm); },
+        [](DuiLib::CControlUI*) { UiTestKit::advance(1000); });
 
     // A jog that lasts 5 s of clock time: the next tick while it runs shows the X motor busy.
     CEmuPrinter::Instance().Motor_MoveTime_Set(EEmuMotor::X, 5000);
