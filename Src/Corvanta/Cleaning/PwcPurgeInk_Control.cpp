@@ -47,7 +47,11 @@ bool PwcPurgeInk_Control::Initialize()
     m_unitGrid->Margins(0, 0, 0, 0);
     for (const auto& [name, box] : m_units)
         m_unitGrid->AddData(box);
-    DUI_Helper::adjust_fixed_size(m_groupBox, m_unitGrid->PreferredContainerSize());
+    // Few units take less room than the title: the frame is made wide enough to show it whole.
+    SIZE content = m_unitGrid->PreferredContainerSize();
+    const SIZE title = DUI_Helper::text_size(m_displayData.title, m_pm, m_groupBox->GetFont(), DT_SINGLELINE);
+    content.cx = std::max<LONG>(content.cx, title.cx);
+    DUI_Helper::adjust_fixed_size(m_groupBox, content);
     m_groupBox->Add(m_unitGrid);
 
     auto* grid = new GridLayoutUI(4);
