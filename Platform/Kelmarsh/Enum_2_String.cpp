@@ -12,6 +12,7 @@
 #include "EFeatherNozzleType.h"
 #include "EFallowmere.h"
 #include "EOverlapFeatherMode.h"
+#include "EAbandonOperation.h"
 #include "EPrintSpeedMode.h"
 #include "PWCParam_Base.h"
 #include "EnumHelper.h"
@@ -129,6 +130,11 @@ std::wstring Enum_2_String::from_ECheckNozzleUIMode(ECheckNozzleUIMode value)
 }
 
 std::wstring Enum_2_String::from_EAbandonRepair(EAbandonRepair value)
+{
+    return EnumHelper::Enum2WString_Eng(value);
+}
+
+std::wstring Enum_2_String::from_EAbandonOperation(EAbandonOperation value)
 {
     return EnumHelper::Enum2WString_Eng(value);
 }
