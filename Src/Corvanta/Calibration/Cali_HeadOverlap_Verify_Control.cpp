@@ -8,6 +8,7 @@
 #include "CheckBoxUI_Custom.h"
 #include "ComboUI_Custom.h"
 #include "DUI_Helper.h"
+#include "EditUI_Custom.h"
 #include "EPrintType.h"
 #include "GC_Helper.h"
 #include "GridLayoutUI.h"
