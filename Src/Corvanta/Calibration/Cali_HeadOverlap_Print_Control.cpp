@@ -54,7 +54,7 @@ private:
     std::vector<SHeadOverlapInkPercent> m_percents;
 };
 
-std::wstring HeadName(int head)
+std::wstring HeadOverlap_HeadName(int head)
 {
     return L"L" + std::to_wstring(head + 1);
 }
@@ -193,9 +193,9 @@ bool Cali_HeadOverlap_Print_Control::SubControl_Create()
         row.index = k;
         row.overlap_Label = DUI_Helper::label_create(pm, L"", false);
         row.overlap_Control = DUI_Helper::editBox_create(pm, true);
-        row.abandonTail_Label = CaliHeadAlign_Common::Label_create(pm, strings.StringConnect({HeadName(k), strings.StringResource(0)}));
+        row.abandonTail_Label = CaliHeadAlign_Common::Label_create(pm, strings.StringConnect({HeadOverlap_HeadName(k), strings.StringResource(0)}));
         row.abandonTail_Control = EditUI_Custom::create_instance(pm);
-        row.abandonHead_Label = CaliHeadAlign_Common::Label_create(pm, strings.StringConnect({HeadName(k + 1), strings.StringResource(0)}));
+        row.abandonHead_Label = CaliHeadAlign_Common::Label_create(pm, strings.StringConnect({HeadOverlap_HeadName(k + 1), strings.StringResource(0)}));
         row.abandonHead_Control = EditUI_Custom::create_instance(pm);
         row.inkPercent_Label = CaliHeadAlign_Common::Label_create(pm, strings.StringResource(210) + L"(%)");
         row.inkPercent_Control = DUI_Helper::editBox_create(pm, true);
@@ -257,7 +257,7 @@ bool Cali_HeadOverlap_Print_Control::Update_OverlapProperty_2_UI()
         int overlap = 0, tail = 0, head = 0, percent = 0;
         if (!GC_Helper::OverlapNozzles_Head_Get(group, colour, k + 1, overlap))
             return Failure("overlap of seam " + std::to_string(k));
-        row.overlap_Label->SetText((HeadName(k) + L" - " + HeadName(k + 1) + L" [ " + std::to_wstring(overlap) + L" ]").c_str());
+        row.overlap_Label->SetText((HeadOverlap_HeadName(k) + L" - " + HeadOverlap_HeadName(k + 1) + L" [ " + std::to_wstring(overlap) + L" ]").c_str());
         EditUI_Custom::int32_2_EditUI(0, row.overlap_Control);
         if (!GC_Helper::OverlapNozzleAbandon_Pattern_Tail_Get(colour, k, tail))
             return Failure("tail abandon of seam " + std::to_string(k));

@@ -63,10 +63,15 @@ protected:
             EXPECT_TRUE(modal.clickButton(button));
         });
     }
-    // Picks the bulk operation and lets the posted message arrive.
-    void Operation(int value)
+    // Picks the bulk operation and lets the posted message arrive: its confirmation is shown and
+    // answered (boxes), or nothing is shown at all.
+    void Operation(int value, bool box = true)
     {
+        const size_t seen = UiTestKit::modalsSeen().size();
         ASSERT_TRUE(calipagetest::Pick(m_page->abandonCombo(), value - 1));
+        UiTestKit::pump();
+        if (box)
+            EXPECT_TRUE(UiTestKit::waitUntil([seen] { return UiTestKit::modalsSeen().size() > seen; }));
         UiTestKit::pump();
     }
     std::vector<std::pair<std::wstring, std::wstring>> m_asked;
@@ -260,8 +265,10 @@ TEST_F(HeadOverlapPrint, NoOperationCancelAndStrayMessagesChangeNothing)
 {
     Open();
     const auto before = GC_Helper::CaliInfo_Vertical().HeadOverlap_list();
-    Operation(1);
-    EXPECT_TRUE(UiTestKit::modalsSeen().empty());
+    const size_t seen = UiTestKit::modalsSeen().size();
+    Operation(1, false);
+    UiTestKit::pump();
+    EXPECT_EQ(UiTestKit::modalsSeen().size(), seen);
     for (const wchar_t* answer : {L"S52", L"MessageBoxUI_Close"})
     {
         settingstest::CErrorLogMark log;
@@ -282,12 +289,14 @@ TEST_F(HeadOverlapPrint, MessageForARemovedPageReachesNobody)
 {
     Open();
     const auto before = GC_Helper::CaliInfo_Vertical().HeadOverlap_list();
-    ASSERT_TRUE(calipagetest::Pick(m_page->abandonCombo(), 3));
-    // Removed before the posted message is processed.
+    // The message of "halve all", posted; the page is removed before it is processed.
+    ASSERT_TRUE(PostMessageW(m_window.pm().GetPaintWindow(), Cali_HeadOverlap_Print_Control::Message_AbandonOperation, 3, 0));
     m_window.root()->RemoveAll();
     m_page = nullptr;
+    const size_t seen = UiTestKit::modalsSeen().size();
     UiTestKit::pump();
-    EXPECT_TRUE(UiTestKit::modalsSeen().empty());
+    UiTestKit::pump();
+    EXPECT_EQ(UiTestKit::modalsSeen().size(), seen);
     EXPECT_EQ(GC_Helper::CaliInfo_Vertical().HeadOverlap_list(), before);
 }
 
