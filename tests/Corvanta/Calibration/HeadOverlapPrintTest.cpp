@@ -71,7 +71,9 @@ protected:
         ASSERT_TRUE(calipagetest::Pick(m_page->abandonCombo(), value - 1));
         UiTestKit::pump();
         if (box)
+        {
             EXPECT_TRUE(UiTestKit::waitUntil([seen] { return UiTestKit::modalsSeen().size() > seen; }));
+        }
         UiTestKit::pump();
     }
     std::vector<std::pair<std::wstring, std::wstring>> m_asked;

@@ -64,7 +64,7 @@ std::vector<int> Values(DuiLib::CComboUI* combo)
 int StoredRemembered()
 {
     Serialize_UIConfig fresh;
-    EXPECT_TRUE(fresh.Load());
+    EXPECT_TRUE(fresh.Deserialize());
     return fresh.CurItemType_Cali_ColorAlignment_get();
 }
 
@@ -250,19 +250,23 @@ TEST_F(HeadOverlap, VerticalAlignmentTabByAccessAndRememberedItem)
             offered.push_back(item.first);
         EXPECT_EQ(offered, c.offered);
         EXPECT_EQ(tab->page() != nullptr, c.shown != 0);
-        if (c.shown == 0)
-            EXPECT_TRUE(log.Has("failure"));
-        if (c.shown == 1)
-            EXPECT_NE(dynamic_cast<Cali_OnePass_VHeadPos_Control*>(tab->page()), nullptr);
-        if (c.shown == 2)
-            EXPECT_NE(dynamic_cast<Cali_HeadOverlap_direct_Control*>(tab->page()), nullptr);
-        if (c.shown == 3)
-            EXPECT_NE(dynamic_cast<Cali_ColorPosition_Control*>(tab->page()), nullptr);
+        const bool kind[] = {
+            tab->page() == nullptr,
+            dynamic_cast<Cali_OnePass_VHeadPos_Control*>(tab->page()) != nullptr,
+            dynamic_cast<Cali_HeadOverlap_direct_Control*>(tab->page()) != nullptr,
+            dynamic_cast<Cali_ColorPosition_Control*>(tab->page()) != nullptr,
+        };
+        EXPECT_TRUE(kind[c.shown]);
         UiTestKit::expectGeometryValid(window.root());
-        if (c.shown)
-            UiTestKit::shot(tab, "Cali_Head_Vertical_Alignment_Control", "item" + std::to_string(c.shown));
         if (c.shown == 0)
+        {
+            EXPECT_TRUE(log.Has("failure"));
             EXPECT_EQ(tab->contentArea()->GetCount(), 0);
+        }
+        else
+        {
+            UiTestKit::shot(tab, "Cali_Head_Vertical_Alignment_Control", "item" + std::to_string(c.shown));
+        }
     }
 }
 
