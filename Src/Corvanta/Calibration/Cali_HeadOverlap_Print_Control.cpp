@@ -230,6 +230,8 @@ bool Cali_HeadOverlap_Print_Control::SubControl_Layout()
             m_layout_overlap->AddData(field, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, true, true);
         }
     }
+    // A colour with one head has no seam: the box stays, empty.
+    m_layout_overlap->SetVisible(!m_rows.empty());
     DUI_Helper::adjust_fixed_size(m_overlap_GroupBox, m_layout_overlap->PreferredContainerSize());
     m_overlap_GroupBox->Add(m_layout_overlap);
     if (m_layout_main)

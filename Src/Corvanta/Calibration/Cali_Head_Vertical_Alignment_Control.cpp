@@ -70,6 +70,8 @@ bool Cali_Head_Vertical_Alignment_Control::Initialize_Layout()
 {
     if (!TabPage_Family::Initialize_Layout_top(headVerticalTab_Style(), paintManager_get(), m_items, m_layout_top))
         return Failure("bar");
+    // A level that grants none of the functions leaves no option: no empty strip above the content.
+    m_layout_top->SetVisible(!m_items.empty());
     return TabPage_Family::Initialize_Layout(headVerticalTab_Style(), this, m_layout_top, m_content, m_layout_main);
 }
 

@@ -68,6 +68,12 @@ protected:
     void Operation(int value, bool box = true)
     {
         const size_t seen = UiTestKit::modalsSeen().size();
+        // Picking the item already selected is no change: the first item (no operation) goes first.
+        if (m_page->abandonCombo()->GetCurSel() == value - 1)
+        {
+            ASSERT_TRUE(calipagetest::Pick(m_page->abandonCombo(), 0));
+            UiTestKit::pump();
+        }
         ASSERT_TRUE(calipagetest::Pick(m_page->abandonCombo(), value - 1));
         UiTestKit::pump();
         if (box)
