@@ -350,3 +350,22 @@ TEST_F(HeadOverlap, MainPageItemElevenIsTheHeadOverlapTab)
     ASSERT_NE(tab, nullptr);
     EXPECT_NE(dynamic_cast<Cali_HeadOverlap_Print_Control*>(tab->page()), nullptr);
 }
+
+TEST_F(HeadOverlap, TreesOfTheVerifyPageTheTabsAndTheDirectPage)
+{
+    BI_Helper::SoftPassword_get().Permit_Test_Set({27, 28, 29});
+    Remembered_Store(3);
+    EXPECT_UI_TREE_GOLDEN("Cali_HeadOverlap_Verify_Control", [](DuiLib::CPaintManagerUI& pm) { return new Cali_HeadOverlap_Verify_Control(&pm); });
+    EXPECT_UI_TREE_GOLDEN("Cali_HeadOverlap_direct_Control", [](DuiLib::CPaintManagerUI& pm) { return new Cali_HeadOverlap_direct_Control(&pm); });
+    EXPECT_UI_TREE_GOLDEN("Cali_HeadOverlap_Control", [](DuiLib::CPaintManagerUI& pm) {
+        auto* tab = new Cali_HeadOverlap_Control(&pm);
+        tab->Initialize();
+        return tab;
+    });
+    // Built before its window's first layout: "windowinit" turns it to item 1, whatever was remembered.
+    EXPECT_UI_TREE_GOLDEN("Cali_Head_Vertical_Alignment_Control", [](DuiLib::CPaintManagerUI& pm) {
+        auto* tab = new Cali_Head_Vertical_Alignment_Control(&pm);
+        tab->Initialize();
+        return tab;
+    });
+}
