@@ -328,3 +328,17 @@ TEST_F(HeadOverlapPrint, TreeGeometryAndShots)
         UiTestKit::shot(page, "Cali_HeadOverlap_Print_Control", state);
     }
 }
+
+// A refused write of the results puts back the halves already set in memory.
+TEST_F(HeadOverlapPrint, RefusedBulkWriteChangesNothingInMemory)
+{
+    Open();
+    const auto before = GC_Helper::CaliInfo_Vertical().HeadOverlap_list();
+    wendlecot_test::Serialize_Refuse(L"CaliInfo_Vertical.xml");
+    settingstest::CErrorLogMark log;
+    Answer(L"S297");
+    Operation(4);
+    EXPECT_TRUE(log.Has("failure"));
+    EXPECT_EQ(GC_Helper::CaliInfo_Vertical().HeadOverlap_list(), before);
+    EXPECT_EQ(Rows()[0].tail, L"2");
+}
