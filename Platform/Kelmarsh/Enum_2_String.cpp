@@ -14,6 +14,7 @@
 #include "EFallowmere.h"
 #include "EOverlapFeatherMode.h"
 #include "EPrintElementStatus.h"
+#include "EAbandonOperation.h"
 #include "EPrintSpeedMode.h"
 #include "EStepMode.h"
 #include "PWCParam_Base.h"
@@ -139,6 +140,11 @@ std::wstring Enum_2_String::from_ECheckNozzleUIMode(ECheckNozzleUIMode value)
 }
 
 std::wstring Enum_2_String::from_EAbandonRepair(EAbandonRepair value)
+{
+    return EnumHelper::Enum2WString_Eng(value);
+}
+
+std::wstring Enum_2_String::from_EAbandonOperation(EAbandonOperation value)
 {
     return EnumHelper::Enum2WString_Eng(value);
 }

@@ -21,6 +21,7 @@ enum class EScanDirection_X : int32_t;
 enum class EOverlapFeatherMode : int32_t;
 enum class ECheckNozzleUIMode : int32_t;
 enum class EAbandonRepair : int32_t;
+enum class EAbandonOperation : int32_t;
 enum class ELocationType_X : int32_t;
 enum class ELocationType_Y : int32_t;
 enum class ELocationType_Z : int32_t;
@@ -68,6 +69,7 @@ public:
     static std::wstring from_EOverlapFeatherMode(EOverlapFeatherMode value);
     static std::wstring from_ECheckNozzleUIMode(ECheckNozzleUIMode value);
     static std::wstring from_EAbandonRepair(EAbandonRepair value);
+    static std::wstring from_EAbandonOperation(EAbandonOperation value);
     static std::wstring from_ELocationType_X(ELocationType_X value);
     static std::wstring from_ELocationType_Y(ELocationType_Y value);
     static std::wstring from_ELocationType_Z(ELocationType_Z value);

@@ -13,6 +13,7 @@
 #include "Cali_M_HeadVertical_Container.h"
 #include "Cali_LadderLine_Control.h"
 #include "Cali_Motor_Control_tab.h"
+#include "Cali_HeadOverlap_Control.h"
 #include "Cali_NozzleAbandon_Control.h"
 #include "Cali_Origin_Adjust_Control.h"
 #include "Cali_Setting_Control.h"
@@ -304,6 +305,12 @@ DuiLib::CControlUI* Calibration_Control::create_content_control(EItemType item)
         return new Cali_Horizon_bidir_Container(m_pm);
     case Item_Setting:
         return new Cali_Setting_Control(m_pm);
+    case Item_HeadOverlap:
+    {
+        auto* tab = new Cali_HeadOverlap_Control(m_pm);
+        tab->Initialize();
+        return tab;
+    }
     case Item_NozzleAbandon:
     {
         auto* tab = new Cali_NozzleAbandon_Control(m_pm);
