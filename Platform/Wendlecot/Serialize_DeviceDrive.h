@@ -35,6 +35,7 @@ struct SDD_CommonData
     std::string ImpactAlarm_OutputName;
     int32_t ImpactAlarm_Value = 0;
     bool autoOfferInk = false; // automatic ink supply (the combined settings page)
+    int32_t PrintStartSignal_Time = 0; // the printing signal's time; stored for the devices, not read here
     bool operator==(const SDD_CommonData&) const = default;
 };
 
