@@ -1266,15 +1266,14 @@ TEST_F(SettingsClasses, StepMotorsThroughTheAxisSettings)
     ASSERT_TRUE(GC_Helper::AxisPrint().StepMotorInfo_list_Set(motors, false));
     EXPECT_EQ(GC_Helper::AxisParam().StepMotorInfo_list().size(), 2u);
 
-    // An update replaces only the entry of its motor and is saved; a motor not in the list is refused.
+    // An update replaces only the entry of its motor; a motor not in the list is refused. (The page
+    // tests read the saved list back from a fresh store.)
     motors = {{2, 0, SSensorParam_Key(EBoardType(1), 0, 1), 7}, {3, 0, SSensorParam_Key(EBoardType(1), 0, 2), 8}};
-    ASSERT_TRUE(GC_Helper::AxisPrint().StepMotorInfo_list_Set(motors, true));
+    ASSERT_TRUE(GC_Helper::AxisPrint().StepMotorInfo_list_Set(motors, false));
     const SStepMotorInfo changed{3, 2, SSensorParam_Key(EBoardType(3), 1, 5), 9};
-    ASSERT_TRUE(GC_Helper::AxisParam().StepMotorInfo_update(changed, true));
-    EXPECT_FALSE(GC_Helper::AxisParam().StepMotorInfo_update({6, 1, {}, 0}, true));
-    CSerialize_AxisPrint fresh;
-    ASSERT_TRUE(fresh.Load());
-    EXPECT_EQ(fresh.StepMotorInfo_list(), (std::vector<SStepMotorInfo>{motors[0], changed}));
+    ASSERT_TRUE(GC_Helper::AxisParam().StepMotorInfo_update(changed, false));
+    EXPECT_FALSE(GC_Helper::AxisParam().StepMotorInfo_update({6, 1, {}, 0}, false));
+    EXPECT_EQ(GC_Helper::AxisPrint().StepMotorInfo_list(), (std::vector<SStepMotorInfo>{motors[0], changed}));
 }
 
 // Sensor inputs by display name and key: exact matches, the first one wins, false when none.

@@ -11,6 +11,7 @@
 #include "EditUI_Custom.h"
 #include "GC_Helper.h"
 #include "GridLayoutUI.h"
+#include "InitMotorPage_Kit.h"
 #include "Init_Sensor_Control.h"
 #include "MotionPage_Kit.h"
 #include "Serialize_DeviceDrive.h"
@@ -93,7 +94,7 @@ bool PrintOutput_Control::Initialize_Control()
 bool PrintOutput_Control::outputList_create(const std::wstring& text, DuiLib::CLabelUI*& label, ComboUI_Custom*& list)
 {
     KLOG_SCOPE();
-    label = DUI_Helper::label_create(m_pm, text, true);
+    label = InitMotorPage_Kit::label_create(m_pm, text);
     // An empty entry first: no output.
     std::vector<std::pair<std::wstring, std::wstring>> names{{std::wstring(), std::wstring()}};
     for (const SDeviceDrive_Output& output : GC_Helper::DeviceDrive().Output_list())
@@ -112,7 +113,7 @@ bool PrintOutput_Control::outputList_create(const std::wstring& text, DuiLib::CL
 
 EditUI_Custom* PrintOutput_Control::timeEdit_create(const std::wstring& text, DuiLib::CLabelUI*& label, EditShownValue& value)
 {
-    label = DUI_Helper::label_create(m_pm, text, true);
+    label = InitMotorPage_Kit::label_create(m_pm, text);
     EditUI_Custom* edit = EditUI_Custom::create_instance(m_pm);
     value = EditShownValue(edit, EditShownValue::Form_Plain(0));
     return label ? edit : nullptr;
@@ -162,7 +163,7 @@ bool PrintOutput_Control::Initialize_Control_impactAlarm()
 bool PrintOutput_Control::Initialize_Control_printingSignal_polarity()
 {
     KLOG_SCOPE();
-    m_polarity_Label = DUI_Helper::label_create(m_pm, CC_LocalString().StringConnect({339, 400, 326}), true);
+    m_polarity_Label = InitMotorPage_Kit::label_create(m_pm, CC_LocalString().StringConnect({339, 400, 326}));
     std::vector<std::pair<int, std::wstring>> types;
     if (!m_polarity_Label || !Init_Sensor_Control::SensorTriggerType_list_get(types))
     {

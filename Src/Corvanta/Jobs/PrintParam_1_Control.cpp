@@ -7,6 +7,7 @@
 #include "EditUI_Custom.h"
 #include "GC_Helper.h"
 #include "GridLayoutUI.h"
+#include "InitMotorPage_Kit.h"
 #include "Info_PrintParam_1.h"
 #include "MotionPage_Kit.h"
 
@@ -48,21 +49,21 @@ bool PrintParam_1_Control::Initialize_Control()
     KLOG_SCOPE();
     const SDisplay& texts = *m_display;
     m_title = DUI_Helper::configTitle_create(m_pm, texts.title);
-    m_rasterDpi_Label = DUI_Helper::label_create(m_pm, texts.rasterDpiLabel, true);
+    m_rasterDpi_Label = InitMotorPage_Kit::label_create(m_pm, texts.rasterDpiLabel);
     m_rasterDpi = EditUI_Custom::create_instance(m_pm);
     m_rasterDpi_Value = EditShownValue(m_rasterDpi, EditShownValue::Form_Plain(0));
-    m_xResolution_Label = DUI_Helper::label_create(m_pm, texts.xResolutionLabel, true);
+    m_xResolution_Label = InitMotorPage_Kit::label_create(m_pm, texts.xResolutionLabel);
     m_xResolution = ComboUI_Custom::create_instance_int(m_pm, texts.xResolutionList);
-    m_onlinePort_Label = DUI_Helper::label_create(m_pm, texts.onlinePortLabel, true);
+    m_onlinePort_Label = InitMotorPage_Kit::label_create(m_pm, texts.onlinePortLabel);
     m_onlinePort = EditUI_Custom::create_instance(m_pm);
     m_onlinePort_Value = EditShownValue(m_onlinePort, EditShownValue::Form_Plain(0));
-    m_onlineRipMode_Label = DUI_Helper::label_create(m_pm, texts.onlineRipModeLabel, true);
+    m_onlineRipMode_Label = InitMotorPage_Kit::label_create(m_pm, texts.onlineRipModeLabel);
     m_onlineRipMode = ComboUI_Custom::create_instance_int(m_pm, texts.onlineRipModeList);
-    m_jobTaskRemove_Label = DUI_Helper::label_create(m_pm, texts.jobTaskRemoveLabel, true);
+    m_jobTaskRemove_Label = InitMotorPage_Kit::label_create(m_pm, texts.jobTaskRemoveLabel);
     m_jobTaskRemove = ComboUI_Custom::create_instance_int(m_pm, texts.jobTaskRemoveList);
-    m_xStartPositionMode_Label = DUI_Helper::label_create(m_pm, texts.xStartPositionModeLabel, true);
+    m_xStartPositionMode_Label = InitMotorPage_Kit::label_create(m_pm, texts.xStartPositionModeLabel);
     m_xStartPositionMode = ComboUI_Custom::create_instance_int(m_pm, texts.xStartPositionModeList);
-    m_dotSizeMode_Label = DUI_Helper::label_create(m_pm, texts.dotSizeModeLabel, true);
+    m_dotSizeMode_Label = InitMotorPage_Kit::label_create(m_pm, texts.dotSizeModeLabel);
     m_dotSizeMode = ComboUI_Custom::create_instance_int(m_pm, texts.dotSizeModeList);
     if (!m_title || !m_rasterDpi_Label || !m_rasterDpi || !m_xResolution_Label || !m_xResolution || !m_onlinePort_Label ||
         !m_onlinePort || !m_onlineRipMode_Label || !m_onlineRipMode || !m_jobTaskRemove_Label || !m_jobTaskRemove ||

@@ -51,7 +51,13 @@ bool PrintStartSignal_Control::Initialize(const SStepMotorInfo& record)
     SetFixedWidth(size.cx);
     SetFixedHeight(size.cy);
     *m_record = record;
-    Update_UI_Motor_Label();
+    // The row was sized with an empty name: size it again around the named motor.
+    if (Update_UI_Motor_Label())
+    {
+        const SIZE named = grid->PreferredContainerSize();
+        SetFixedWidth(named.cx);
+        SetFixedHeight(named.cy);
+    }
     ComboUI_Custom::select_int(m_record->PrintStartSignalMode, m_triggerType);
     sensor_Key_set(m_record->Key);
     Notifier_Add();

@@ -6,6 +6,7 @@
 #include "DUI_Helper.h"
 #include "EditUI_Custom.h"
 #include "GridLayoutUI.h"
+#include "InitMotorPage_Kit.h"
 #include "Info_SimulatePrint.h"
 #include "MotionPage_Kit.h"
 
@@ -35,7 +36,7 @@ bool SimulatePrint_Control::Initialize()
         return false;
     }
     m_title = DUI_Helper::configTitle_create(m_pm, m_display->title);
-    m_step_Label = DUI_Helper::label_create(m_pm, m_display->step, true);
+    m_step_Label = InitMotorPage_Kit::label_create(m_pm, m_display->step);
     m_step = EditUI_Custom::create_instance(m_pm);
     m_step_Value = EditShownValue(m_step, EditShownValue::Form_Plain(0));
     m_button_Start = ButtonUI_Custom::create_instance(m_pm, m_display->start);

@@ -6,9 +6,14 @@
 #include <vector>
 
 #include "ButtonUI_Custom.h"
+#include "CSerialize_AxisParam.h"
+#include "CSerialize_MotorParam.h"
 #include "CSerialize_Resolution.h"
+#include "EMotorId.h"
+#include "SMotorParam.h"
 #include "ComboUI_Custom.h"
 #include "GCSerialize_Base.h"
+#include "PS_Helper.h"
 #include "CC_LocalString.h"
 #include "CEmuPrinter.h"
 #include "EditUI_Custom.h"
@@ -137,9 +142,20 @@ TEST_F(PrintPagesStack, SimulatedPrintStartsStopsAndIsReleasedWithThePage)
     ASSERT_TRUE(machine.stackUp());
     Info_SimulatePrint::SDisplayData texts;
     ASSERT_TRUE(Info_SimulatePrint::DisplayData_get(texts));
+    // Ten pixels a millimetre; the passes run from 5 mm to 100 - 20 mm.
+    ASSERT_TRUE(GC_Helper::Resolution().XPrinterResolution_Max_Set(254, false));
+    SCurValueAndList<int> fire;
+    fire.CurValue = 127;
+    ASSERT_TRUE(GC_Helper::Resolution().XFireResolution_Max_Set(fire, false));
+    SAxisCommon_X x = GC_Helper::AxisParam().AxisCommon_x();
+    x.Origin_mm = 5.0f;
+    x.xAccDis_mm = 20.0f;
+    ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_x_Set(x, false));
+    ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::X_Origin, {EMotorId::X, 400, 50, 0, 10}, false));
+    ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::Y_Simulate, {EMotorId::Y, 300, 30, 0, 10}, false));
     Info_SimulatePrint::SCommonData stored;
     ASSERT_TRUE(Info_SimulatePrint::CommonData_get(stored));
-    stored.limitPos_X = 200.0f;
+    stored.limitPos_X = 100.0f;
     stored.step = 50;
     ASSERT_TRUE(Info_SimulatePrint::CommonData_set(stored));
     CEmuPrinter::Instance().Motor_MoveTime_Set(EEmuMotor::X, 30);
@@ -161,7 +177,9 @@ TEST_F(PrintPagesStack, SimulatedPrintStartsStopsAndIsReleasedWithThePage)
         EXPECT_FALSE(page->SimulatePrint_Held());
 
         const size_t before = printStack_XMoves();
+        CErrorLogMark started;
         ASSERT_TRUE(UiTestKit::click(start));
+        EXPECT_FALSE(started.Has("failure")) << started.Text();
         EXPECT_TRUE(page->SimulatePrint_Held());
         ASSERT_TRUE(UiTestKit::waitUntil([&] { return printStack_XMoves() > before; }, 60000));
         UiTestKit::shot(page, "SimulatePrint_Control_running");
@@ -171,7 +189,7 @@ TEST_F(PrintPagesStack, SimulatedPrintStartsStopsAndIsReleasedWithThePage)
         Info_SimulatePrint::SCommonData now;
         ASSERT_TRUE(Info_SimulatePrint::CommonData_get(now));
         EXPECT_EQ(now.step, -80);
-        EXPECT_FLOAT_EQ(now.limitPos_X, 200.0f);
+        EXPECT_FLOAT_EQ(now.limitPos_X, 100.0f);
 
         ASSERT_TRUE(UiTestKit::click(stop));
         EXPECT_FALSE(page->SimulatePrint_Held());
@@ -188,8 +206,9 @@ TEST_F(PrintPagesStack, SimulatedPrintStartsStopsAndIsReleasedWithThePage)
 
 TEST_F(PrintPagesStack, ARefusedStartIsReleasedByStopOrThePage)
 {
-    // The settings tier: no printer, so it is not ready.
     UiTestKit::UiMachine machine("usb3-default");
+    // A printer that is not ready refuses the run.
+    PS_Helper::Fallowmere_Test_Set(EFallowmere::Busy);
     for (const bool byStop : {true, false})
     {
         UiTestKit::HostWindow host;
@@ -208,6 +227,7 @@ TEST_F(PrintPagesStack, ARefusedStartIsReleasedByStopOrThePage)
         }
         host.close();
     }
+    PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready);
 }
 
 TEST_F(PrintPagesStack, SimulatePrintTreeGeometryAndShot)

@@ -276,10 +276,12 @@ TEST_F(PrintSignalPages, AStoredNameNoOutputHoldsAndARefusedStore)
     wendlecot_test::RecordSet_Refuse("SDD_CommonData");
     CErrorLogMark edited;
     ASSERT_TRUE(UiTestKit::typeAndLeave(m_edits[1], L"77"));
-    EXPECT_EQ(edited.Count("failure"), 2u) << edited.Text();
+    // The store's refusal, then the page's two.
+    EXPECT_EQ(edited.Count("[PrintOutput_Control.cpp,"), 2u) << edited.Text();
+    EXPECT_TRUE(edited.Has("Update_UI_2_ConfigFile")) << edited.Text();
     CErrorLogMark picked;
     ASSERT_TRUE(UiTestKit::pickItem(m_combos[2], 0));
-    EXPECT_EQ(picked.Count("failure"), 2u) << picked.Text();
+    EXPECT_EQ(picked.Count("[PrintOutput_Control.cpp,"), 2u) << picked.Text();
     // No refresh: the operator's entries stay.
     EXPECT_EQ(m_edits[1]->GetText().str(), L"77");
     EXPECT_EQ(m_combos[2]->GetCurSel(), 0);
