@@ -199,8 +199,11 @@ TEST_F(PrintPagesStack, SimulatedPrintStartsStopsAndIsReleasedWithThePage)
         // Started again, then the page goes while it runs: released as by stop.
         ASSERT_TRUE(UiTestKit::click(start));
         EXPECT_TRUE(page->SimulatePrint_Held());
+        ASSERT_TRUE(UiTestKit::waitUntil([] { return PS_Helper::Fallowmere_Get() == EFallowmere::Simulate_Print; }, 60000));
         host.close();
     }
+    // The release waited for the run's end, which gives the printer back.
+    EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
     ASSERT_TRUE(UiTestKit::waitUntil([] { return !CEmuPrinter::Instance().Motor_IsMoving(EEmuMotor::X); }, 60000));
 }
 
