@@ -233,6 +233,32 @@ TEST_F(PrintPagesStack, ARefusedStartIsReleasedByStopOrThePage)
     PS_Helper::Fallowmere_Test_Set(EFallowmere::Ready);
 }
 
+TEST_F(PrintPagesStack, AStepEditLeftAsShownStoresNothing)
+{
+    UiTestKit::UiMachine machine("usb3-default");
+    UiTestKit::HostWindow host;
+    auto* page = new SimulatePrint_Control(host.pmp());
+    ASSERT_TRUE(page->Initialize());
+    host.add(page);
+    host.show();
+    UiTestKit::pump();
+    const auto edits = UiTestKit::findAll<EditUI_Custom>(page);
+    ASSERT_EQ(edits.size(), 1u);
+    // Every store of the page would be refused and logged.
+    wendlecot_test::RecordSet_Refuse("SAxisCommon_X");
+    CErrorLogMark unchanged;
+    ASSERT_TRUE(UiTestKit::click(edits[0]));
+    ASSERT_TRUE(UiTestKit::click(UiTestKit::findAll<DuiLib::CLabelUI>(page).front()));
+    UiTestKit::pump();
+    EXPECT_FALSE(unchanged.Has("failure")) << unchanged.Text();
+    CErrorLogMark changed;
+    ASSERT_TRUE(UiTestKit::typeAndLeave(edits[0], L"7"));
+    EXPECT_TRUE(changed.Has("On_UIData_Changed")) << changed.Text();
+    EXPECT_EQ(edits[0]->GetText().str(), L"7");
+    wendlecot_test::RecordSet_Refuse("");
+    host.close();
+}
+
 TEST_F(PrintPagesStack, SimulatePrintTreeGeometryAndShot)
 {
     UiTestKit::UiMachine machine("usb3-default");
