@@ -172,3 +172,39 @@ bool CSerialize_SensorConfig::SensorParam_IsUsed(const SCertainSensorParam& sens
 {
     return sensor.TriggerType != ESensorTriggerType::None && sensor.Key.bitNumber != -1;
 }
+
+bool CSerialize_SensorConfig::SensorParam_DisplayName_list(std::vector<std::wstring>& names) const
+{
+    KLOG_SCOPE();
+    names.clear();
+    if (m_inputs.empty())
+    {
+        KLOG(Error) << "failure: no sensor inputs configured";
+        return false;
+    }
+    for (const SSensorParam& input : m_inputs)
+        names.push_back(input.displayName);
+    return true;
+}
+
+bool CSerialize_SensorConfig::SensorParam_Key_2_DisplayName(const SSensorParam_Key& key, std::wstring& name) const
+{
+    for (const SSensorParam& input : m_inputs)
+        if (input.key == key)
+        {
+            name = input.displayName;
+            return true;
+        }
+    return false;
+}
+
+bool CSerialize_SensorConfig::SensorParam_DisplayName_2_Key(const std::wstring& name, SSensorParam_Key& key) const
+{
+    for (const SSensorParam& input : m_inputs)
+        if (input.displayName == name)
+        {
+            key = input.key;
+            return true;
+        }
+    return false;
+}

@@ -715,7 +715,7 @@ std::vector<SRoundTrip> RoundTrips_Get()
                     &CSerialize_UmbriskParam::HeadProtectParam_Set, SHeadProtectParam{2.5f, 0.25f, EInkTrayType::Type_2}),
         Record_Case("DeviceDrive suction and print-complete signal", &GC_Helper::DeviceDrive,
                     &Serialize_DeviceDrive::DD_CommonData, &Serialize_DeviceDrive::DD_CommonData_Set,
-                    SDD_CommonData{1, true, "吸风_Suction", "完成_Done", 250, 2, "开始_Start", "撞击_Impact", 2, true, 3}),
+                    SDD_CommonData{1, true, "吸风_Suction", "完成_Done", 250, 2, "开始_Start", "撞击_Impact", 2, true, 3, 75}),
         Record_Case("HotFolder", &GC_Helper::HotFolder, &CSerialize_HotFolder::HotFolder,
                     &CSerialize_HotFolder::HotFolder_Set, SHotFolder{L"热_ÄÖ/in"}),
         {"GeneralConfig",
@@ -1300,6 +1300,40 @@ TEST_F(SettingsClasses, StepMotorsThroughTheAxisSettings)
     std::vector<SStepMotorInfo> motors(2);
     ASSERT_TRUE(GC_Helper::AxisPrint().StepMotorInfo_list_Set(motors, false));
     EXPECT_EQ(GC_Helper::AxisParam().StepMotorInfo_list().size(), 2u);
+
+    // An update replaces only the entry of its motor; a motor not in the list is refused. (The page
+    // tests read the saved list back from a fresh store.)
+    motors = {{2, 0, SSensorParam_Key(EBoardType(1), 0, 1), 7}, {3, 0, SSensorParam_Key(EBoardType(1), 0, 2), 8}};
+    ASSERT_TRUE(GC_Helper::AxisPrint().StepMotorInfo_list_Set(motors, false));
+    const SStepMotorInfo changed{3, 2, SSensorParam_Key(EBoardType(3), 1, 5), 9};
+    ASSERT_TRUE(GC_Helper::AxisParam().StepMotorInfo_update(changed, false));
+    EXPECT_FALSE(GC_Helper::AxisParam().StepMotorInfo_update({6, 1, {}, 0}, false));
+    EXPECT_EQ(GC_Helper::AxisPrint().StepMotorInfo_list(), (std::vector<SStepMotorInfo>{motors[0], changed}));
+}
+
+// Sensor inputs by display name and key: exact matches, the first one wins, false when none.
+TEST_F(SettingsClasses, SensorInputsByDisplayNameAndKey)
+{
+    std::vector<std::wstring> names{L"stale"};
+    EXPECT_FALSE(GC_Helper::SensorConfig().SensorParam_DisplayName_list(names));
+    EXPECT_TRUE(names.empty());
+    const SSensorParam_Key media(EBoardType(1), 0, 3), gate(EBoardType(1), 0, 4);
+    ASSERT_TRUE(GC_Helper::SensorConfig().SensorParam_list_Set(
+        {{L"Media", media, ESensorTriggerType::Low}, {L"Gate", gate, ESensorTriggerType::Low},
+         {L"Media", gate, ESensorTriggerType::Low}},
+        false));
+    ASSERT_TRUE(GC_Helper::SensorConfig().SensorParam_DisplayName_list(names));
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"Media", L"Gate", L"Media"}));
+    std::wstring name;
+    EXPECT_TRUE(GC_Helper::SensorConfig().SensorParam_Key_2_DisplayName(gate, name));
+    EXPECT_EQ(name, L"Gate");
+    EXPECT_FALSE(GC_Helper::SensorConfig().SensorParam_Key_2_DisplayName(SSensorParam_Key(EBoardType(2), 0, 4), name));
+    EXPECT_EQ(name, L"Gate");
+    SSensorParam_Key key;
+    EXPECT_TRUE(GC_Helper::SensorConfig().SensorParam_DisplayName_2_Key(L"Media", key));
+    EXPECT_EQ(key, media);
+    EXPECT_FALSE(GC_Helper::SensorConfig().SensorParam_DisplayName_2_Key(L"media", key));
+    EXPECT_EQ(key, media);
 }
 
 // The Y speed of a job is the first entry of its pass count; without one the stored profile stays.
