@@ -84,7 +84,7 @@ protected:
         ASSERT_TRUE(GC_Helper::DeviceDrive().Output_list_Set(
             {{"Out1", {0, 0x1u}}, {"Out2", {0, 0x2u}}, {printSignal_Gbk(L"泵3"), {0, 0x4u}}}, true));
         // Every field set, those the page does not show to values it must keep.
-        m_drive = SDD_CommonData{1, true, "Out2", "Out1", 300, 2, "Out1", "Out2", 1, true, 40};
+        m_drive = SDD_CommonData{1, true, "Out2", "Out1", 300, 2, "Out1", "Out2", 1, true, SDD_CommonData{}.driveColumnCount, 40};
         ASSERT_TRUE(GC_Helper::DeviceDrive().DD_CommonData_Set(m_drive, true));
         ASSERT_TRUE(GC_Helper::SensorConfig().SensorParam_list_Set(
             {{L"Media", m_media, ESensorTriggerType::Low}, {L"Gate", m_gate, ESensorTriggerType::High}}, true));
