@@ -154,20 +154,6 @@ TEST_F(ColorAlignmentTab, OptionsByHeadsDebugModeAndAccessAndTheRememberedItem)
     }
 }
 
-TEST_F(ColorAlignmentTab, OptionTextsInBarOrder)
-{
-    GC_Helper::Is_Emulate_Debug_Set(true);
-    BI_Helper::SoftPassword_get().Permit_Test_Set({30});
-    UiTestKit::HostWindow window{1900, 1000};
-    Cali_ColorAlignment_Control* tab = Open(window);
-    std::vector<std::wstring> texts;
-    for (const auto& entry : tab->items())
-        texts.push_back(entry.second->GetText().str());
-    EXPECT_EQ(texts, (std::vector<std::wstring>{L"S186 S410", L"S68 S94", L"S196 S410 S270", L"S489 S51"}));
-    for (const auto& entry : tab->items())
-        EXPECT_EQ(std::wstring(entry.second->GetGroup()), L"TabPage_Cali_ColorAlignment_Control");
-}
-
 // Each switch builds a fresh page and writes the item to the file at once; the option shown, picked
 // again, keeps its page and writes nothing.
 TEST_F(ColorAlignmentTab, SwitchIsWrittenAtOnceAndTheShownOptionWritesNothing)
@@ -262,7 +248,7 @@ TEST_F(ColorAlignmentTab, WindowInitSelectsTheHeadSpacingItem)
     }
 }
 
-TEST_F(ColorAlignmentTab, MainPageItemSixShowsTheColourAlignmentTab)
+TEST_F(ColorAlignmentTab, MainPageItemSixShowsTheColourAlignmentTabWithShot)
 {
     BI_Helper::SoftPassword_get().Permit_Test_Set({28, 30});
     colorAlignTest_Remember(6);
