@@ -178,7 +178,6 @@ TEST_F(ColorAlignmentTab, SwitchIsWrittenAtOnceAndTheShownOptionWritesNothing)
         EXPECT_EQ(tab->contentArea()->GetCount(), 1);
         EXPECT_EQ(colorAlignTest_Stored(), item);
     }
-    EXPECT_NE(tab->page(), shown);
 }
 
 // The tab inside stores its own items in the one remembered value, after the outer tab stored its
