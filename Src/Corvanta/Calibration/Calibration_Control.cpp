@@ -8,6 +8,7 @@
 #include "CSerialize_CommonBasic.h"
 #include "CaliPageFrame.h"
 #include "Cali_CheckNozzle_Container.h"
+#include "Cali_ColorAlignment_Control.h"
 #include "Cali_Horizon_bidir_Container.h"
 #include "Cali_M_Control.h"
 #include "Cali_M_HeadVertical_Container.h"
@@ -300,6 +301,12 @@ DuiLib::CControlUI* Calibration_Control::create_content_control(EItemType item)
         container->Initialize_Layout();
         container->Notifier_Add();
         return container;
+    }
+    case Item_ColorAlignment:
+    {
+        auto* tab = new Cali_ColorAlignment_Control(m_pm);
+        tab->Initialize();
+        return tab;
     }
     case Item_Bidirection:
         return new Cali_Horizon_bidir_Container(m_pm);
