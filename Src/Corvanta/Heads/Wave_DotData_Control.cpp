@@ -10,10 +10,10 @@
 #include "GridLayoutUI.h"
 #include "Serialize_Waveform_Ricoh.h"
 #include "SpinBoxUI_Custom.h"
+#include "WavePage_Kit.h"
 
 namespace
 {
-constexpr int WaveDot_ScrollBar = 16;
 constexpr int WaveDot_Columns = 5;
 
 using WaveDot_Ricoh = Serialize_Waveform_Ricoh;
@@ -30,13 +30,6 @@ SpinBoxUI_Custom* waveDot_Spin(DuiLib::CPaintManagerUI* pm, double maximum, doub
     return spin;
 }
 
-DuiLib::CLabelUI* waveDot_Label(DuiLib::CPaintManagerUI* pm, const std::wstring& text)
-{
-    DuiLib::CLabelUI* label = DUI_Helper::label_create(pm, text, false);
-    DUI_Helper::Update_FixedSize_by_Text(pm, label);
-    return label;
-}
-
 // A whole number of sample periods: a time that comes out a hair under a whole count through float
 // rounding (0.7 us of 50 ns periods) counts as that whole count.
 int waveDot_Count_of(double periods)
@@ -47,14 +40,7 @@ int waveDot_Count_of(double periods)
 
 Wave_DotData_Control::Wave_DotData_Control(DuiLib::CPaintManagerUI* pm) : ICustomNotifier(pm), m_pm(pm)
 {
-    DUI_Helper::SetBkImage_Common_Setting_Control(this);
-    m_grid = new GridLayoutUI(1);
-    m_grid->Spacing(4, 4);
-    m_grid->Margins(8, 8, 8, 8);
-    DUI_Helper::ScrollBar_Enable_Horizontal(m_grid, WaveDot_ScrollBar);
-    DUI_Helper::ScrollBar_Enable_Vertical(m_grid, WaveDot_ScrollBar);
-    DUI_Helper::set_fixed_size(this, m_grid->PreferredContainerSize());
-    Add(m_grid);
+    m_grid = wavePage::grid_attach(this);
     Notifier_Add();
 }
 
@@ -138,10 +124,10 @@ bool Wave_DotData_Control::SubControl_Create()
         return true;
     const int periodNs = m_waveform->commonData().sample_period_ns;
     const CSerialize_LocalString& texts = CC_LocalString();
-    m_headers = {waveDot_Label(m_pm, L""),
-                 waveDot_Label(m_pm, texts.StringResource(86) + L"(" + std::to_wstring(periodNs) + L"ns)"),
-                 waveDot_Label(m_pm, texts.StringResource(444) + L"(us)"), waveDot_Label(m_pm, L"DA"),
-                 waveDot_Label(m_pm, texts.StringResource(490) + L"(v)")};
+    m_headers = {wavePage::label_fitted(m_pm, L""),
+                 wavePage::label_fitted(m_pm, texts.StringResource(86) + L"(" + std::to_wstring(periodNs) + L"ns)"),
+                 wavePage::label_fitted(m_pm, texts.StringResource(444) + L"(us)"), wavePage::label_fitted(m_pm, L"DA"),
+                 wavePage::label_fitted(m_pm, texts.StringResource(490) + L"(v)")};
     // The last dot has no row: it follows the one before it.
     for (size_t i = 0; i + 1 < segment->dot_list.size(); ++i)
     {
@@ -149,7 +135,7 @@ bool Wave_DotData_Control::SubControl_Create()
         const float voltage = WaveDot_Ricoh::factor_2_voltage(dot.factor, channel->standardVoltage);
         SDotParam row;
         row.dot_index = static_cast<int>(i);
-        row.index_Control = waveDot_Label(m_pm, std::to_wstring(i + 1));
+        row.index_Control = wavePage::label_fitted(m_pm, std::to_wstring(i + 1));
         row.sample_period_count_Control = waveDot_Spin(m_pm, Count_Max, dot.sample_period_count);
         row.sample_period_count_Control->connect_RunAction(
             [this](int action, SpinBoxUI_Custom* spin, void* data) { return sample_period_count_Control_RunAction(action, spin, data); });

@@ -16,6 +16,7 @@
 #include "Wave_Curve_Control.h"
 #include "Wave_Data_Container_Control.h"
 #include "Wave_Ricoh_Menu_Head_Control.h"
+#include "WavePage_Kit.h"
 
 namespace
 {
@@ -38,13 +39,6 @@ bool waveMain_Index(ComboUI_Custom* combo, size_t size, size_t& index)
         return false;
     index = static_cast<size_t>(value);
     return true;
-}
-
-DuiLib::CLabelUI* waveMain_Label(DuiLib::CPaintManagerUI* pm, const std::wstring& text)
-{
-    DuiLib::CLabelUI* label = DUI_Helper::label_create(pm, text, false);
-    DUI_Helper::Update_FixedSize_by_Text(pm, label);
-    return label;
 }
 } // namespace
 
@@ -120,10 +114,10 @@ bool Wave_Main_Control::Initialize_Control()
     });
     Initialize_Control_waveform_index();
     const CSerialize_LocalString& texts = CC_LocalString();
-    m_head_index_Label = waveMain_Label(m_pm, texts.StringResource(186));
+    m_head_index_Label = wavePage::label_fitted(m_pm, texts.StringResource(186));
     m_head_index_Control = ComboUI_Custom::create_instance(m_pm);
     head_index_reload();
-    m_channel_index_Label = waveMain_Label(m_pm, texts.StringResource(56));
+    m_channel_index_Label = wavePage::label_fitted(m_pm, texts.StringResource(56));
     m_channel_index_Control = ComboUI_Custom::create_instance(m_pm);
     channel_index_reload();
     if (!Initialize_Control_standardVoltage() || !Initialize_Control_copy())
@@ -137,7 +131,7 @@ bool Wave_Main_Control::Initialize_Control()
 bool Wave_Main_Control::Initialize_Control_waveform_index()
 {
     KLOG_SCOPE();
-    m_waveform_index_Label = waveMain_Label(m_pm, CC_LocalString().StringResource(495));
+    m_waveform_index_Label = wavePage::label_fitted(m_pm, CC_LocalString().StringResource(495));
     m_waveform_index_Control = ComboUI_Custom::create_instance_int(m_pm, waveMain_Items(m_serialize_waveform.wave_list()));
     DUI_Helper::int32_2_comboBox(m_serialize_waveform.commonData().waveform_index, m_waveform_index_Control);
     return true;
@@ -146,7 +140,7 @@ bool Wave_Main_Control::Initialize_Control_waveform_index()
 bool Wave_Main_Control::Initialize_Control_standardVoltage()
 {
     KLOG_SCOPE();
-    m_standardVoltage_Label = waveMain_Label(m_pm, CC_LocalString().StringConnect({420, 490}) + L"(V)");
+    m_standardVoltage_Label = wavePage::label_fitted(m_pm, CC_LocalString().StringConnect({420, 490}) + L"(V)");
     m_standardVoltage_Control = EditUI_Custom::create_instance(m_pm);
     if (!m_standardVoltage_Label || !m_standardVoltage_Control)
         return false;
