@@ -145,13 +145,15 @@ TEST_F(CleaningInkStripe, ARefusedStorePutsTheStoredValuesBack)
     UiTestKit::HostWindow host;
     auto* page = stripe_In(host);
     wendlecot_test::RecordSet_Refuse("SInkStripeParam");
+    // The choosers are set as a pick sets them (with its notification): the page puts the stored
+    // value back inside it, which the kit's pick would take for a click that missed.
     const struct
     {
         const char* name;
         std::function<bool()> act;
     } rows[] = {
-        {"show mode", [page] { return UiTestKit::pickItem(page->ShowMode_Get(), 0); }},
-        {"density", [page] { return UiTestKit::pickItem(page->Density_Get(), L"100"); }},
+        {"show mode", [page] { return page->ShowMode_Get()->SelectItem(0, true, true); }},
+        {"density", [page] { return page->Density_Get()->SelectItem(4, true, true); }},
         {"length", [page] { return UiTestKit::typeAndLeave(page->LengthA_Get(), L"55"); }},
         {"switch", [page] { return UiTestKit::toggle(page->FlagA_Get()); }},
     };

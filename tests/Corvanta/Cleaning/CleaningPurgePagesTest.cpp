@@ -226,7 +226,7 @@ TEST_F(CleaningPurgePages, PurgeConfigTreesGeometryAndShot)
     }
 }
 
-TEST_F(CleaningPurgePages, ManualPurgeOffersTheUnitsWithANameAndADrive)
+TEST_F(CleaningPurgePages, ManualPurgeOffersTheUnitsWithANameAndADriveTree)
 {
     purgeList_Store({{"P1", "Pump"}, {"P2", ""}, {"", "Valve"}, {"P1", "Valve"}});
     UiTestKit::HostWindow host;
@@ -241,6 +241,8 @@ TEST_F(CleaningPurgePages, ManualPurgeOffersTheUnitsWithANameAndADrive)
     EXPECT_FALSE(page->Stop_Get()->IsEnabled());
     EXPECT_EQ(page->SelectAll_Get()->GetText().str(), L"S391 S16");
     ASSERT_NE(UiTestKit::find<DuiLib::CLabelUI>(page, L"S358 S208"), nullptr);
+    UiTestKit::expectGeometryValid(host.root());
+    EXPECT_UI_TREE_GOLDEN("ManualPurgeInk_Control", [](DuiLib::CPaintManagerUI& pm) { return new ManualPurgeInk_Control(&pm); });
 }
 
 TEST_F(CleaningPurgePages, ARefusedStartChangesNoButton)
