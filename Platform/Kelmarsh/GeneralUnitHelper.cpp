@@ -61,6 +61,8 @@ std::wstring GeneralUnitHelper::Abbreviation_Get(EGeneralUnit unit)
         return L"(pixel)";
     case EGeneralUnit::Pulse:
         return L"(pulse)";
+    case EGeneralUnit(10): // seconds (the white-ink intervals)
+        return L"(s)";
     case EGeneralUnit::Millisecond:
         return L"(ms)";
     case EGeneralUnit::Hertz:
