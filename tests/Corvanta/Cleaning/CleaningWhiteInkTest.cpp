@@ -69,7 +69,17 @@ TEST_F(CleaningWhiteInk, TheStoredRecordsAreShownAndAnIntervalBelowOneBecomesOne
         for (const auto& [typed, shown] : {std::pair{L"", L"1"}, std::pair{L"0", L"1"}, std::pair{L"-4", L"1"}, std::pair{L"7", L"7"}})
         {
             SCOPED_TRACE(testing::Message() << typed);
-            ASSERT_TRUE(UiTestKit::typeAndLeave(group->Interval_Get(), typed));
+            if (*typed)
+            {
+                ASSERT_TRUE(UiTestKit::typeAndLeave(group->Interval_Get(), typed));
+            }
+            else
+            {
+                // Cleared: typing nothing over a selection would keep the text.
+                group->Interval_Get()->SetText(L"");
+                ASSERT_TRUE(UiTestKit::click(group->Interval_Get()));
+                ASSERT_TRUE(UiTestKit::click(group->RunTime_Get()));
+            }
             EXPECT_EQ(group->Interval_Get()->GetText().str(), shown);
         }
         // The run time has no bound of its own.
