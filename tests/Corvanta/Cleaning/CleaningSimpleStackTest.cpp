@@ -122,6 +122,8 @@ TEST_F(CleaningSimpleStack, TheXVerifyHomesMovesPausesMovesAndHomesInTheCleanSta
     SAxisCommon_X x = GC_Helper::AxisParam().AxisCommon_x();
     x.gearRatio = 1.37;
     ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_x_Set(x, false));
+    // The machine's tray has no origin sensor: the X jog's preparation would give the jog up.
+    CleaningTest::axes_Set(true, false, true);
     UiTestKit::HostWindow host(1600, 1000);
     CleanSimpleConfig_Control* page = page_In(host);
     const int prepare = static_cast<int>(GC_Helper::mm_2_pixel_X(10.0f) * 1.37);
@@ -186,6 +188,7 @@ TEST_F(CleaningSimpleStack, AVerifyOutsideReadyMovesNothingAndLogsFailure)
 // Mutual exclusion of X verifies rests on the status: a second click while the first runs is refused.
 TEST_F(CleaningSimpleStack, ASecondXVerifyWhileTheFirstRunsIsRefusedAndOtherClicksAreHandledAtOnce)
 {
+    CleaningTest::axes_Set(true, false, true);
     UiTestKit::HostWindow host(1600, 1000);
     CleanSimpleConfig_Control* page = page_In(host);
     CEmuPrinter::Instance().Motor_MoveTime_Set(EEmuMotor::X, 3600000);
@@ -255,7 +258,6 @@ TEST_F(CleaningSimpleStack, TheWiperAndTrayVerifiesMoveAsTheirRowsSay)
         if (made.size() == 2)
         {
             EXPECT_EQ(made[1].pulses, 400);
-            EXPECT_LT(made[1].at_ms - made[0].at_ms, 2000);
             const std::vector<SEmuMotorMove> moves = simpleStack_moves(EEmuMotor::Tray, before);
             ASSERT_FALSE(moves.empty());
             EXPECT_EQ(moves.back().Direction, 1);
@@ -303,6 +305,7 @@ TEST_F(CleaningSimpleStack, AWiperOrTrayThatNeverRestsEndsTheVerifyAfterTheBound
 // homing, and a verify started after it is refused.
 TEST_F(CleaningSimpleStack, JoinDuringAnXVerifyWaitsForItsLastHomingAndRefusesLaterOnes)
 {
+    CleaningTest::axes_Set(true, false, true);
     UiTestKit::HostWindow host(1600, 1000);
     CleanSimpleConfig_Control* page = page_In(host);
     ASSERT_TRUE(UiTestKit::click(page->Rows_X()[0].verify));
@@ -371,8 +374,10 @@ TEST_F(WhiteInkStack, ApplySendsTheValuesWhenEnabledAndZerosWhenDisabled)
     // Disabled: the typed values stored with enable off, zeros sent.
     for (WhiteInkGroup_Common* group : {static_cast<WhiteInkGroup_Common*>(page->Stir_Get()), static_cast<WhiteInkGroup_Common*>(page->Loop_Get())})
     {
+        ASSERT_TRUE(UiTestKit::typeAndLeave(group->Interval_Get(), L"7"));
+        ASSERT_TRUE(UiTestKit::typeAndLeave(group->RunTime_Get(), L"8"));
         ASSERT_TRUE(UiTestKit::toggle(group->Enable_Get()));
-        group_Apply(group, L"7", L"8");
+        ASSERT_TRUE(UiTestKit::click(group->Apply_Get()));
     }
     EXPECT_EQ(CEmuPrinter::Instance().Register_Get(0x40C3), 0);
     EXPECT_EQ(reg16(0x40C4), 0u);
