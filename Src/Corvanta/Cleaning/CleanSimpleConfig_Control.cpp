@@ -101,11 +101,7 @@ bool CleanSimpleConfig_Control::Initialize_Control_x()
 {
     KLOG_SCOPE();
     const CSerialize_LocalString& texts = CC_LocalString();
-    const auto label = [this](const std::wstring& text) {
-        DuiLib::CLabelUI* made = DUI_Helper::label_create(m_pm, text, true);
-        DUI_Helper::Update_FixedSize_by_Text(m_pm, made);
-        return made;
-    };
+    const auto label = [this](const std::wstring& text) { return CleanSimple_Kit::Label_Make(m_pm, text); };
     m_rows_x.clear();
     for (const CPWCParam_WipeInk& step : WipeSteps_Distinct())
     {
@@ -160,9 +156,7 @@ bool CleanSimpleConfig_Control::Initialize_Control_x()
     }
     cell(m_speed_x_label, false);
     cell(m_speed_x_edit, true);
-    DUI_Helper::set_fixed_size(m_grid_x, m_grid_x->PreferredContainerSize());
-    m_group_x->Add(m_grid_x);
-    DUI_Helper::adjust_fixed_size(m_group_x, m_grid_x->PreferredContainerSize());
+    CleanSimple_Kit::Group_Fill(m_group_x, m_grid_x);
     return true;
 }
 
@@ -170,11 +164,7 @@ bool CleanSimpleConfig_Control::Initialize_Control_wiper()
 {
     KLOG_SCOPE();
     const CSerialize_LocalString& texts = CC_LocalString();
-    const auto label = [this](const std::wstring& text) {
-        DuiLib::CLabelUI* made = DUI_Helper::label_create(m_pm, text, true);
-        DUI_Helper::Update_FixedSize_by_Text(m_pm, made);
-        return made;
-    };
+    const auto label = [this](const std::wstring& text) { return CleanSimple_Kit::Label_Make(m_pm, text); };
     m_rows_wiper.clear();
     for (const CPWCParam_WipeInk& step : WipeSteps_Distinct())
     {
@@ -225,9 +215,7 @@ bool CleanSimpleConfig_Control::Initialize_Control_wiper()
     }
     cell(m_speed_wiper_label, false);
     cell(m_speed_wiper_edit, true);
-    DUI_Helper::set_fixed_size(m_grid_wiper, m_grid_wiper->PreferredContainerSize());
-    m_group_wiper->Add(m_grid_wiper);
-    DUI_Helper::adjust_fixed_size(m_group_wiper, m_grid_wiper->PreferredContainerSize());
+    CleanSimple_Kit::Group_Fill(m_group_wiper, m_grid_wiper);
     // Hidden without a wiper; its edits are still stored with the page.
     m_group_wiper->SetVisible(GC_Helper::AxisParam().AxisCommon_wiper().motor_exist);
     return true;
@@ -286,22 +274,7 @@ void CleanSimpleConfig_Control::Notify(DuiLib::TNotifyUI& msg)
 
 bool CleanSimpleConfig_Control::Notify_KillFocus(DuiLib::CControlUI* sender)
 {
-    KLOG_SCOPE();
-    for (const EditShownValue* value : m_killFocus)
-    {
-        if (sender != value->edit())
-            continue;
-        // Left as shown: the stored value stands.
-        if (!value->changed())
-            return true;
-        if (!Update_UI_2_ConfigFile())
-        {
-            KLOG(Error) << "failure: the simple cleaning settings were not stored";
-            return false;
-        }
-        return true;
-    }
-    return true;
+    return CleanSimple_Kit::KillFocus_Store(sender, m_killFocus, [this] { return Update_UI_2_ConfigFile(); }, "the simple cleaning settings");
 }
 
 bool CleanSimpleConfig_Control::Update_UI_2_ConfigFile()
@@ -336,49 +309,19 @@ bool CleanSimpleConfig_Control::Update_UI_2_ConfigFile()
         sameNamed(row.record.name(), [brush](CPWCParam_WipeInk& step) { step.m_brushPosition_pulse = brush; });
     }
     Update_UI_2_ConfigFile_wiper_speed();
-    if (!GC_Helper::PWCConfigTool().Serialize())
-    {
-        KLOG(Error) << "failure: the clean-list file was not written";
-        return false;
-    }
-    if (!GC_Helper::MotorParam().Serialize())
-    {
-        KLOG(Error) << "failure: the motor file was not written";
-        return false;
-    }
-    return true;
-}
-
-bool CleanSimpleConfig_Control::Speed_Store(EMotorParamType type, EditShownValue& speed)
-{
-    KLOG_SCOPE();
-    SMotorParam record;
-    if (!GC_Helper::MotorParam().MotorParam_Get(type, record))
-    {
-        KLOG(Error) << "failure: no motor record " << static_cast<int>(type);
-        return false;
-    }
-    const int32_t value = std::max(speed.int32_get(0), 0);
-    speed.show_int32(value);
-    record.maxFreq = value;
-    if (!GC_Helper::MotorParam().MotorParam_Set(type, record, false))
-    {
-        KLOG(Error) << "failure: motor record " << static_cast<int>(type) << " was not stored";
-        return false;
-    }
-    return true;
+    return CleanSimple_Kit::Files_Write();
 }
 
 bool CleanSimpleConfig_Control::Update_UI_2_ConfigFile_x_speed()
 {
     KLOG_SCOPE();
-    return Speed_Store(EMotorParamType::X_Clean, m_speed_x);
+    return CleanSimple_Kit::Speed_Store(EMotorParamType::X_Clean, m_speed_x);
 }
 
 bool CleanSimpleConfig_Control::Update_UI_2_ConfigFile_wiper_speed()
 {
     KLOG_SCOPE();
-    return Speed_Store(EMotorParamType::Wiper_Origin, m_speed_wiper);
+    return CleanSimple_Kit::Speed_Store(EMotorParamType::Wiper_Origin, m_speed_wiper);
 }
 
 bool CleanSimpleConfig_Control::Thread_verify_action_x(const SItemParam_X& row)

@@ -88,7 +88,6 @@ private:
     static std::vector<CPWCParam_WipeInk> WipeSteps_Distinct();
     static bool Home_X(const SMotorParam& profile);
     static bool Move_X(float distance_mm, bool prepare);
-    bool Speed_Store(EMotorParamType type, EditShownValue& speed);
 
     DuiLib::CPaintManagerUI* m_pm;
     std::vector<SItemParam_X> m_rows_x;

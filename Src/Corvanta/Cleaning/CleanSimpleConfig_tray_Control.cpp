@@ -63,10 +63,8 @@ bool CleanSimpleConfig_tray_Control::Initialize()
 bool CleanSimpleConfig_tray_Control::Row_Make(SRow& row, const std::wstring& what, int value)
 {
     const CSerialize_LocalString& texts = CC_LocalString();
-    row.label = DUI_Helper::label_create(
-        m_pm, GeneralUnitHelper::AddCertainUnitAbbreviation_copy(texts.StringConnect({texts.StringResource(217), texts.StringResource(189), std::wstring(L"-"), what}), EGeneralUnit::Pulse),
-        true);
-    DUI_Helper::Update_FixedSize_by_Text(m_pm, row.label);
+    row.label = CleanSimple_Kit::Label_Make(
+        m_pm, GeneralUnitHelper::AddCertainUnitAbbreviation_copy(texts.StringConnect({texts.StringResource(217), texts.StringResource(189), std::wstring(L"-"), what}), EGeneralUnit::Pulse));
     row.edit = EditUI_Custom::create_instance(m_pm);
     row.verify = ButtonUI_Custom::create_instance(m_pm, texts.StringResource(442));
     if (!row.label || !row.edit || !row.verify)
@@ -114,8 +112,7 @@ bool CleanSimpleConfig_tray_Control::Initialize_Control_tray()
         KLOG(Error) << "failure: no tray motor record";
         return false;
     }
-    m_speed_label = DUI_Helper::label_create(m_pm, GeneralUnitHelper::AddCertainUnitAbbreviation_copy(texts.StringConnect({217, 411}), EGeneralUnit::Pulse), true);
-    DUI_Helper::Update_FixedSize_by_Text(m_pm, m_speed_label);
+    m_speed_label = CleanSimple_Kit::Label_Make(m_pm, GeneralUnitHelper::AddCertainUnitAbbreviation_copy(texts.StringConnect({217, 411}), EGeneralUnit::Pulse));
     m_speed_edit = EditUI_Custom::create_instance(m_pm);
     if (!m_speed_label || !m_speed_edit)
     {
@@ -157,9 +154,7 @@ bool CleanSimpleConfig_tray_Control::Initialize_Layout_main()
     }
     m_grid_rows->AddData(m_speed_label, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, false, true);
     m_grid_rows->AddData(m_speed_edit, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, true, true);
-    DUI_Helper::set_fixed_size(m_grid_rows, m_grid_rows->PreferredContainerSize());
-    m_group->Add(m_grid_rows);
-    DUI_Helper::adjust_fixed_size(m_group, m_grid_rows->PreferredContainerSize());
+    CleanSimple_Kit::Group_Fill(m_group, m_grid_rows);
     m_grid = new GridLayoutUI(1);
     m_grid->Spacing(4, 4);
     m_grid->Margins(0, 0, 0, 0);
@@ -188,22 +183,7 @@ void CleanSimpleConfig_tray_Control::Notify(DuiLib::TNotifyUI& msg)
 
 bool CleanSimpleConfig_tray_Control::Notify_KillFocus(DuiLib::CControlUI* sender)
 {
-    KLOG_SCOPE();
-    for (const EditShownValue* value : m_killFocus)
-    {
-        if (sender != value->edit())
-            continue;
-        // Left as shown: the stored value stands.
-        if (!value->changed())
-            return true;
-        if (!Update_UI_2_ConfigFile())
-        {
-            KLOG(Error) << "failure: the tray settings were not stored";
-            return false;
-        }
-        return true;
-    }
-    return true;
+    return CleanSimple_Kit::KillFocus_Store(sender, m_killFocus, [this] { return Update_UI_2_ConfigFile(); }, "the tray settings");
 }
 
 bool CleanSimpleConfig_tray_Control::Update_UI_2_ConfigFile()
@@ -212,17 +192,7 @@ bool CleanSimpleConfig_tray_Control::Update_UI_2_ConfigFile()
     // The lists and the motors are written whatever the tray step gave.
     if (!Update_UI_2_ConfigFile_tray())
         KLOG(Error) << "failure: the tray values";
-    if (!GC_Helper::PWCConfigTool().Serialize())
-    {
-        KLOG(Error) << "failure: the clean-list file was not written";
-        return false;
-    }
-    if (!GC_Helper::MotorParam().Serialize())
-    {
-        KLOG(Error) << "failure: the motor file was not written";
-        return false;
-    }
-    return true;
+    return CleanSimple_Kit::Files_Write();
 }
 
 void CleanSimpleConfig_tray_Control::Row_Store(SRow& row, EPwcOperationType type)
@@ -250,21 +220,7 @@ bool CleanSimpleConfig_tray_Control::Update_UI_2_ConfigFile_tray()
 bool CleanSimpleConfig_tray_Control::Update_UI_2_ConfigFile_tray_speed()
 {
     KLOG_SCOPE();
-    SMotorParam record;
-    if (!GC_Helper::MotorParam().MotorParam_Get(EMotorParamType::Tray_Move, record))
-    {
-        KLOG(Error) << "failure: no tray motor record";
-        return false;
-    }
-    const int32_t value = std::max(m_speed.int32_get(0), 0);
-    m_speed.show_int32(value);
-    record.maxFreq = value;
-    if (!GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::Tray_Move, record, false))
-    {
-        KLOG(Error) << "failure: the tray motor record was not stored";
-        return false;
-    }
-    return true;
+    return CleanSimple_Kit::Speed_Store(EMotorParamType::Tray_Move, m_speed);
 }
 
 bool CleanSimpleConfig_tray_Control::Update_UI_2_ConfigFile_tray_headProtect()

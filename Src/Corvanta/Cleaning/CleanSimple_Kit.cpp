@@ -1,11 +1,17 @@
 #include "CleanSimple_Kit.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <exception>
 #include <memory>
 #include <mutex>
 
 #include "CCustomBoostLog.h"
+#include "CSerialize_MotorParam.h"
+#include "DUI_Helper.h"
+#include "EditShownValue.h"
+#include "GridLayoutUI.h"
+#include "GroupBoxUI_Custom.h"
 #include "CSerialize_PWCConfigTool.h"
 #include "CTiberonClock.h"
 #include "EFallowmere.h"
@@ -14,6 +20,7 @@
 #include "PS_Helper.h"
 #include "PageWorkers.h"
 #include "TarnovelHelper.h"
+#include "UIControls.h"
 
 namespace
 {
@@ -146,4 +153,76 @@ bool CleanSimple_Kit::Verify_InCleanStatus(const std::string& what, const std::f
     if (!result)
         KLOG(Error) << "failure: " << what;
     return result;
+}
+
+bool CleanSimple_Kit::KillFocus_Store(DuiLib::CControlUI* sender, const std::vector<EditShownValue*>& edits, const std::function<bool()>& store,
+                                      const std::string& what)
+{
+    KLOG_SCOPE();
+    for (const EditShownValue* value : edits)
+    {
+        if (sender != value->edit())
+            continue;
+        // Left as shown: the stored value stands.
+        if (!value->changed())
+            return true;
+        if (!store())
+        {
+            KLOG(Error) << "failure: " << what << " were not stored";
+            return false;
+        }
+        return true;
+    }
+    return true;
+}
+
+bool CleanSimple_Kit::Files_Write()
+{
+    KLOG_SCOPE();
+    if (!GC_Helper::PWCConfigTool().Serialize())
+    {
+        KLOG(Error) << "failure: the clean-list file was not written";
+        return false;
+    }
+    if (!GC_Helper::MotorParam().Serialize())
+    {
+        KLOG(Error) << "failure: the motor file was not written";
+        return false;
+    }
+    return true;
+}
+
+bool CleanSimple_Kit::Speed_Store(EMotorParamType type, EditShownValue& speed)
+{
+    KLOG_SCOPE();
+    SMotorParam record;
+    if (!GC_Helper::MotorParam().MotorParam_Get(type, record))
+    {
+        KLOG(Error) << "failure: no motor record " << static_cast<int>(type);
+        return false;
+    }
+    const int32_t value = std::max(speed.int32_get(0), 0);
+    speed.show_int32(value);
+    record.maxFreq = value;
+    if (!GC_Helper::MotorParam().MotorParam_Set(type, record, false))
+    {
+        KLOG(Error) << "failure: motor record " << static_cast<int>(type) << " was not stored";
+        return false;
+    }
+    return true;
+}
+
+DuiLib::CLabelUI* CleanSimple_Kit::Label_Make(DuiLib::CPaintManagerUI* pm, const std::wstring& text)
+{
+    DuiLib::CLabelUI* label = DUI_Helper::label_create(pm, text, true);
+    if (label)
+        DUI_Helper::Update_FixedSize_by_Text(pm, label);
+    return label;
+}
+
+void CleanSimple_Kit::Group_Fill(GroupBoxUI_Custom* group, GridLayoutUI* grid)
+{
+    DUI_Helper::set_fixed_size(grid, grid->PreferredContainerSize());
+    group->Add(grid);
+    DUI_Helper::adjust_fixed_size(group, grid->PreferredContainerSize());
 }

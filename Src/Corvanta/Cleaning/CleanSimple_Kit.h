@@ -11,6 +11,16 @@
 #include "PWCParam_Base.h"
 
 enum class EMotorId : int32_t;
+enum class EMotorParamType : int32_t;
+class EditShownValue;
+class GridLayoutUI;
+class GroupBoxUI_Custom;
+namespace DuiLib
+{
+class CControlUI;
+class CLabelUI;
+class CPaintManagerUI;
+} // namespace DuiLib
 
 class CleanSimple_Kit
 {
@@ -21,6 +31,22 @@ public:
     static EPwcCleanType CleanType_Active();
     // Every step of that kind in the lists of the active type, in list and step order.
     static std::vector<PWCParam_Base*> Steps_Active(EPwcOperationType type);
+
+    // The pages' storing rule: when sender is one of the listed edits and its text is no longer the
+    // one shown, store() runs (its false logged with what); an edit left as shown stores nothing.
+    // True for any other sender.
+    static bool KillFocus_Store(DuiLib::CControlUI* sender, const std::vector<EditShownValue*>& edits, const std::function<bool()>& store,
+                                const std::string& what);
+    // The clean-list file, then the motor file; false ("failure") at the first refused, the motor
+    // file then not written.
+    static bool Files_Write();
+    // A speed edit stored as the maximum frequency of a motor record (negative as 0, shown back; the
+    // record's other fields kept, in memory). False ("failure") without the record.
+    static bool Speed_Store(EMotorParamType type, EditShownValue& speed);
+
+    // A label sized to its text, and a group box sized to the grid it receives.
+    static DuiLib::CLabelUI* Label_Make(DuiLib::CPaintManagerUI* pm, const std::wstring& text);
+    static void Group_Fill(GroupBoxUI_Custom* group, GridLayoutUI* grid);
 
     // The clock time a motion call of a verify may take before its axis is stopped.
     static constexpr uint32_t MotionBound_ms = 60000;
