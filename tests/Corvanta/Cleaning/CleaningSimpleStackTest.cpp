@@ -267,8 +267,8 @@ TEST_F(CleaningSimpleStack, TheWiperAndTrayVerifiesMoveAsTheirRowsSay)
     }
 }
 
-// A motor that never reports rest: each verify gives its call up after 60 s of clock time, stops the
-// axis and gives the status back.
+// A motor that never reports rest, or a move that lasts an hour: each verify gives its call up after
+// 60 s of clock time, stops the axis and gives the status back.
 TEST_F(CleaningSimpleStack, AWiperOrTrayThatNeverRestsEndsTheVerifyAfterTheBound)
 {
     UiTestKit::HostWindow host(1600, 1000);
@@ -280,13 +280,19 @@ TEST_F(CleaningSimpleStack, AWiperOrTrayThatNeverRestsEndsTheVerifyAfterTheBound
         EEmuMotor motor;
         DuiLib::CControlUI* button;
         const char* what;
+        bool neverRests; // else an hour's move
     };
-    for (const SCase& c : {SCase{EEmuMotor::Wiper, page->Rows_Wiper()[0].verify, "the wiper homing"},
-                           SCase{EEmuMotor::Tray, tray->Wipe_Get().verify, "the tray homing"}})
+    for (const SCase& c : {SCase{EEmuMotor::Wiper, page->Rows_Wiper()[0].verify, "the wiper homing", true},
+                           SCase{EEmuMotor::Tray, tray->Wipe_Get().verify, "the tray homing", true},
+                           SCase{EEmuMotor::Wiper, page->Rows_Wiper()[0].verify, "the wiper move", false}})
     {
-        SCOPED_TRACE(c.what);
-        CEmuPrinter::Instance().Motor_Fault_Set(c.motor, EEmuMotorFault::NeverRests);
+        SCOPED_TRACE(testing::Message() << c.what << (c.neverRests ? ", never at rest" : ", an hour's move"));
+        if (c.neverRests)
+            CEmuPrinter::Instance().Motor_Fault_Set(c.motor, EEmuMotorFault::NeverRests);
+        else
+            CEmuPrinter::Instance().Motor_MoveTime_Set(c.motor, 3600000);
         PS_Helper::Transitions_Clear();
+        const size_t before = CEmuPrinter::Instance().MotorMoves_Get().size();
         const CErrorLogMark mark;
         const int64_t start = CTiberonClock::Now_ms();
         ASSERT_TRUE(UiTestKit::click(c.button));
@@ -295,6 +301,16 @@ TEST_F(CleaningSimpleStack, AWiperOrTrayThatNeverRestsEndsTheVerifyAfterTheBound
         EXPECT_FALSE(mark.Has("failure: the axis was not stopped")) << mark.Text();
         EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
         EXPECT_EQ(PS_Helper::Transitions_Get(), readyCleanReady());
+        if (!c.neverRests)
+        {
+            // The running move was stopped.
+            ASSERT_TRUE(UiTestKit::waitUntil([&] {
+                const auto moves = simpleStack_moves(c.motor, before);
+                return !moves.empty() && moves.back().Ended;
+            }, 600000));
+            EXPECT_TRUE(simpleStack_moves(c.motor, before).back().Stopped);
+            CEmuPrinter::Instance().Motor_MoveTime_Set(c.motor, 30);
+        }
         // The motion call ends once the motor rests again.
         CEmuPrinter::Instance().Motor_Fault_Set(c.motor, EEmuMotorFault::None);
         ASSERT_TRUE(UiTestKit::waitUntil([] { return PageWorkers::Running() == 0; }, 600000));
