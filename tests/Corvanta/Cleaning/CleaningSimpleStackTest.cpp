@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "CEmuPrinter.h"
+#include "DravikFixture.h"
 #include "CTiberonClock.h"
 #include "CheckBoxUI_Custom.h"
 #include "CleanSimpleConfig_Control.h"
@@ -340,6 +341,59 @@ TEST_F(CleaningSimpleStack, JoinDuringAnXVerifyWaitsForItsLastHomingAndRefusesLa
     EXPECT_TRUE(mark.Has("failure: no worker for the wiper homing")) << mark.Text();
     EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
     PageWorkers::Join_Test_Reset();
+}
+
+namespace
+{
+// The packet link's boards, through the device stack's own fixture (the UI machine's stack tier does
+// not reach Ready on this link).
+class CleaningSimplePacket : public draviktest::DravikStackTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Stack_Start(ECommunicationType::NetWork));
+        CSerialize_LocalString::IdText_Set(true);
+        simple_Seed();
+        CleaningTest::axes_Set(false, false, true);
+        CleanSimple_Kit::MotionObserver_Test_Set([this](const std::string& what, int pulses, bool) {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_moves.emplace_back(what, pulses);
+        });
+    }
+    void TearDown() override
+    {
+        UiTestKit::waitUntil([] { return PageWorkers::Running() == 0; }, 600000);
+        CleanSimple_Kit::MotionObserver_Test_Set(nullptr);
+        CSerialize_LocalString::IdText_Set(false);
+        draviktest::DravikStackTest::TearDown();
+    }
+    UiTestKit::UiMachine m_machine{"packet-link"};
+    std::mutex m_mutex;
+    std::vector<std::pair<std::string, int>> m_moves;
+};
+} // namespace
+
+// On the packet link the X jogs count pixels, whatever the gear ratio.
+TEST_F(CleaningSimplePacket, TheXVerifyJogsByThePixelCount)
+{
+    SAxisCommon_X x = GC_Helper::AxisParam().AxisCommon_x();
+    x.gearRatio = 1.37;
+    ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_x_Set(x, false));
+    UiTestKit::HostWindow host(1600, 1000);
+    auto* page = new CleanSimpleConfig_Control(host.pmp());
+    host.add(page);
+    host.show();
+    ASSERT_TRUE(UiTestKit::click(page->Rows_X()[0].verify));
+    ASSERT_TRUE(UiTestKit::waitUntil([] { return PageWorkers::Running() == 0; }, 600000));
+    std::vector<int> jogs;
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        for (const auto& [what, pulses] : m_moves)
+            if (what == "the X move")
+                jogs.push_back(pulses);
+    }
+    EXPECT_EQ(jogs, (std::vector<int>{GC_Helper::mm_2_pixel_X(10.0f), GC_Helper::mm_2_pixel_X(20.0f)}));
 }
 
 namespace
