@@ -45,6 +45,9 @@ float GeneralUnitHelper::CurrentUnitValue_2_Millimeter(float value)
 
 std::wstring GeneralUnitHelper::Abbreviation_Get(EGeneralUnit unit)
 {
+    // Unit 10 counts seconds (the white-ink intervals).
+    if (static_cast<int32_t>(unit) == 10)
+        return L"(s)";
     switch (unit)
     {
     case EGeneralUnit::Meter:
