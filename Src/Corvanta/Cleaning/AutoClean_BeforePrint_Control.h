@@ -5,7 +5,8 @@
 #include "Info_AutoClean_BeforePrint.h"
 
 class AutoClean_BeforePrint_Control
-    : public AutoClean_PrintPage<Info_AutoClean_BeforePrint, &Info_AutoClean_BeforePrint::SCommonData::jobInterval, &Info_AutoClean_BeforePrint::SDisplayData::jobInterval>
+    : public AutoClean_PrintPage<Info_AutoClean_BeforePrint, &Info_AutoClean_BeforePrint::SCommonData::jobInterval,
+                                 &Info_AutoClean_BeforePrint::SDisplayData::jobInterval>
 {
 public:
     explicit AutoClean_BeforePrint_Control(DuiLib::CPaintManagerUI* pm);

@@ -60,8 +60,8 @@ bool AutoClean_Control::TabOption_list_create()
     Info_AutoClean_BeforePrint::SDisplayData beforePrint;
     Info_AutoClean_WhenPrint::SDisplayData whenPrint;
     Info_SpitSlotConfig::SDisplayData spitSlot;
-    if (!Info_AutoClean_BeforePrint::DisplayData_get(beforePrint) || !Info_AutoClean_WhenPrint::DisplayData_get(whenPrint) ||
-        !Info_SpitSlotConfig::DisplayData_get(spitSlot))
+    if (!Info_AutoClean_BeforePrint::DisplayData_get(beforePrint) ||
+        !Info_AutoClean_WhenPrint::DisplayData_get(whenPrint) || !Info_SpitSlotConfig::DisplayData_get(spitSlot))
         KLOG(Error) << "failure: the tabs' texts";
     const std::pair<int, std::wstring> tabs[] = {
         {Kind_BeforePrint, beforePrint.title},
@@ -183,12 +183,20 @@ DuiLib::CControlUI* AutoClean_Control::SubPage_Create(int kind)
     AutoClean_SubPage_Common* page = nullptr;
     switch (kind)
     {
-    case Kind_BeforePrint: page = new AutoClean_BeforePrint_Control(m_pm); break;
-    case Kind_WhenPrint: page = new AutoClean_WhenPrint_Control(m_pm); break;
-    case Kind_WhenReady: page = new AutoClean_WhenReady_Control(m_pm); break;
+    case Kind_BeforePrint:
+        page = new AutoClean_BeforePrint_Control(m_pm);
+        break;
+    case Kind_WhenPrint:
+        page = new AutoClean_WhenPrint_Control(m_pm);
+        break;
+    case Kind_WhenReady:
+        page = new AutoClean_WhenReady_Control(m_pm);
+        break;
     // Builds itself in its constructor.
-    case Kind_SpitSlot: return new SpitSlotConfig_Control(m_pm);
-    default: return nullptr;
+    case Kind_SpitSlot:
+        return new SpitSlotConfig_Control(m_pm);
+    default:
+        return nullptr;
     }
     // A page that failed its set-up is shown as far as it was built.
     if (!page->Initialize())

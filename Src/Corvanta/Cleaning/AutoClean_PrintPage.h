@@ -22,7 +22,10 @@ public:
     }
 
 protected:
-    AutoClean_PrintPage(DuiLib::CPaintManagerUI* pm, bool reshow) : AutoClean_SubPage_Common(pm, EIntervalForm::Count, reshow) {}
+    AutoClean_PrintPage(DuiLib::CPaintManagerUI* pm, bool reshow)
+        : AutoClean_SubPage_Common(pm, EIntervalForm::Count, reshow)
+    {
+    }
 
     bool Texts_get(STexts& texts) override
     {

@@ -5,7 +5,8 @@
 #include "Info_AutoClean_WhenPrint.h"
 
 class AutoClean_WhenPrint_Control
-    : public AutoClean_PrintPage<Info_AutoClean_WhenPrint, &Info_AutoClean_WhenPrint::SCommonData::passInterval, &Info_AutoClean_WhenPrint::SDisplayData::passInterval>
+    : public AutoClean_PrintPage<Info_AutoClean_WhenPrint, &Info_AutoClean_WhenPrint::SCommonData::passInterval,
+                                 &Info_AutoClean_WhenPrint::SDisplayData::passInterval>
 {
 public:
     explicit AutoClean_WhenPrint_Control(DuiLib::CPaintManagerUI* pm);

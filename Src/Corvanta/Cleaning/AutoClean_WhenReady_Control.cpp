@@ -28,7 +28,8 @@ bool AutoClean_WhenReady_Control::Texts_get(STexts& texts)
 bool AutoClean_WhenReady_Control::Record_get(SRecord& record)
 {
     const PWCParam_Clean_WhenReady& stored = GC_Helper::PWCAutoClean().pwcParam_Clean_WhenReady();
-    record = {stored.enable(), stored.interval_s(), stored.autoCleanType(), stored.pwcParam_Spit(), stored.clean_SubItemIndex()};
+    record = {stored.enable(), stored.interval_s(), stored.autoCleanType(), stored.pwcParam_Spit(),
+              stored.clean_SubItemIndex()};
     return true;
 }
 

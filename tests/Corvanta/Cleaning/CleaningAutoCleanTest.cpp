@@ -43,8 +43,9 @@ bool operator==(const AutoRecord& a, const AutoRecord& b)
 
 void PrintTo(const AutoRecord& r, std::ostream* os)
 {
-    *os << "{enable " << r.enable << ", interval " << r.interval << ", type " << static_cast<int>(r.autoCleanType) << ", index "
-        << r.clean_SubItemIndex << ", spit duration " << r.spit.m_duration_ms << ", z target " << r.spit.m_z.m_targetPos_mm << "}";
+    *os << "{enable " << r.enable << ", interval " << r.interval << ", type " << static_cast<int>(r.autoCleanType)
+        << ", index " << r.clean_SubItemIndex << ", spit duration " << r.spit.m_duration_ms << ", z target "
+        << r.spit.m_z.m_targetPos_mm << "}";
 }
 
 namespace
@@ -63,9 +64,12 @@ const char* autoPage_Name(EPage page)
 {
     switch (page)
     {
-    case EPage::BeforePrint: return "before print";
-    case EPage::WhenPrint: return "when printing";
-    case EPage::WhenReady: return "when ready";
+    case EPage::BeforePrint:
+        return "before print";
+    case EPage::WhenPrint:
+        return "when printing";
+    case EPage::WhenReady:
+        return "when ready";
     }
     return "";
 }
@@ -93,9 +97,12 @@ AutoRecord autoRecord_Seed(EPage page)
 {
     switch (page)
     {
-    case EPage::BeforePrint: return {false, 5, EAutoCleanType::CleanList, autoSpit_Seed(), 1};
-    case EPage::WhenPrint: return {true, 0, EAutoCleanType::Spit, autoSpit_Seed(), 0};
-    case EPage::WhenReady: return {true, 5400, EAutoCleanType::Spit, autoSpit_Seed(), -1};
+    case EPage::BeforePrint:
+        return {false, 5, EAutoCleanType::CleanList, autoSpit_Seed(), 1};
+    case EPage::WhenPrint:
+        return {true, 0, EAutoCleanType::Spit, autoSpit_Seed(), 0};
+    case EPage::WhenReady:
+        return {true, 5400, EAutoCleanType::Spit, autoSpit_Seed(), -1};
     }
     return {};
 }
@@ -113,24 +120,21 @@ void autoRecord_Store(EPage page, const AutoRecord& record)
     CSerialize_PWCAutoClean& store = GC_Helper::PWCAutoClean();
     switch (page)
     {
-    case EPage::BeforePrint:
-    {
+    case EPage::BeforePrint: {
         PWCParam_Clean_BeforePrint r;
         autoRecord_Into(record, r);
         r.m_jobInterval = record.interval;
         ASSERT_TRUE(store.pwcParam_Clean_BeforePrint_Set(r, true));
         break;
     }
-    case EPage::WhenPrint:
-    {
+    case EPage::WhenPrint: {
         PWCParam_Clean_WhenPrint r;
         autoRecord_Into(record, r);
         r.m_passInterval = record.interval;
         ASSERT_TRUE(store.pwcParam_Clean_WhenPrint_Set(r, true));
         break;
     }
-    case EPage::WhenReady:
-    {
+    case EPage::WhenReady: {
         PWCParam_Clean_WhenReady r;
         autoRecord_Into(record, r);
         r.m_interval_s = record.interval;
@@ -149,9 +153,12 @@ AutoClean_SubPage_Common* autoPage_Make(EPage page, DuiLib::CPaintManagerUI* pm)
 {
     switch (page)
     {
-    case EPage::BeforePrint: return new AutoClean_BeforePrint_Control(pm);
-    case EPage::WhenPrint: return new AutoClean_WhenPrint_Control(pm);
-    case EPage::WhenReady: return new AutoClean_WhenReady_Control(pm);
+    case EPage::BeforePrint:
+        return new AutoClean_BeforePrint_Control(pm);
+    case EPage::WhenPrint:
+        return new AutoClean_WhenPrint_Control(pm);
+    case EPage::WhenReady:
+        return new AutoClean_WhenReady_Control(pm);
     }
     return nullptr;
 }
@@ -200,9 +207,12 @@ protected:
         const CSerialize_PWCAutoClean& store = GC_Helper::PWCAutoClean();
         switch (page)
         {
-        case EPage::BeforePrint: return autoRecord_Of(store.pwcParam_Clean_BeforePrint(), store.pwcParam_Clean_BeforePrint().jobInterval());
-        case EPage::WhenPrint: return autoRecord_Of(store.pwcParam_Clean_WhenPrint(), store.pwcParam_Clean_WhenPrint().passInterval());
-        case EPage::WhenReady: return autoRecord_Of(store.pwcParam_Clean_WhenReady(), store.pwcParam_Clean_WhenReady().interval_s());
+        case EPage::BeforePrint:
+            return autoRecord_Of(store.pwcParam_Clean_BeforePrint(), store.pwcParam_Clean_BeforePrint().jobInterval());
+        case EPage::WhenPrint:
+            return autoRecord_Of(store.pwcParam_Clean_WhenPrint(), store.pwcParam_Clean_WhenPrint().passInterval());
+        case EPage::WhenReady:
+            return autoRecord_Of(store.pwcParam_Clean_WhenReady(), store.pwcParam_Clean_WhenReady().interval_s());
         }
         return {};
     }
@@ -409,9 +419,13 @@ TEST_F(CleaningAutoClean, EachChangeStoresTheRecordAtOnce)
     using Act = std::function<void(AutoClean_SubPage_Common&)>;
     using Change = std::function<void(AutoRecord&)>;
     using Check = std::function<void(AutoClean_SubPage_Common&)>;
-    const Act pickK1 = [](AutoClean_SubPage_Common& p) { ASSERT_TRUE(UiTestKit::pickItem(p.Clean_Get()->Combo_Get(), L"K1")); };
+    const Act pickK1 = [](AutoClean_SubPage_Common& p) {
+        ASSERT_TRUE(UiTestKit::pickItem(p.Clean_Get()->Combo_Get(), L"K1"));
+    };
     const Act toggleBox = [](AutoClean_SubPage_Common& p) { ASSERT_TRUE(UiTestKit::toggle(p.EnableCheck_Get())); };
-    const Act zTarget = [](AutoClean_SubPage_Common& p) { ASSERT_TRUE(UiTestKit::typeAndLeave(autoZTarget_Of(p), L"4.25")); };
+    const Act zTarget = [](AutoClean_SubPage_Common& p) {
+        ASSERT_TRUE(UiTestKit::typeAndLeave(autoZTarget_Of(p), L"4.25"));
+    };
     const struct
     {
         EPage page;
@@ -421,29 +435,58 @@ TEST_F(CleaningAutoClean, EachChangeStoresTheRecordAtOnce)
         Change stored;
         Check after;
     } rows[] = {
-        {EPage::BeforePrint, "check the box", {}, toggleBox, [](AutoRecord& r) { r.enable = true; },
+        {EPage::BeforePrint,
+         "check the box",
+         {},
+         toggleBox,
+         [](AutoRecord& r) { r.enable = true; },
          [](AutoClean_SubPage_Common& p) { EXPECT_TRUE(p.Group_Get()->IsEnabled()); }},
-        {EPage::BeforePrint, "interval 007, not shown again", {},
+        {EPage::BeforePrint,
+         "interval 007, not shown again",
+         {},
          [](AutoClean_SubPage_Common& p) { ASSERT_TRUE(UiTestKit::typeAndLeave(p.IntervalEdit_Get(), L"007")); },
-         [](AutoRecord& r) { r.interval = 7; }, [](AutoClean_SubPage_Common& p) { EXPECT_EQ(autoText_Of(p.IntervalEdit_Get()), L"007"); }},
-        {EPage::WhenPrint, "interval 007, shown again", {},
+         [](AutoRecord& r) { r.interval = 7; },
+         [](AutoClean_SubPage_Common& p) { EXPECT_EQ(autoText_Of(p.IntervalEdit_Get()), L"007"); }},
+        {EPage::WhenPrint,
+         "interval 007, shown again",
+         {},
          [](AutoClean_SubPage_Common& p) { ASSERT_TRUE(UiTestKit::typeAndLeave(p.IntervalEdit_Get(), L"007")); },
-         [](AutoRecord& r) { r.interval = 7; }, [](AutoClean_SubPage_Common& p) { EXPECT_EQ(autoText_Of(p.IntervalEdit_Get()), L"7"); }},
-        {EPage::WhenPrint, "pick the list radio", {}, [](AutoClean_SubPage_Common& p) { ASSERT_TRUE(UiTestKit::click(p.CleanOption_Get())); },
+         [](AutoRecord& r) { r.interval = 7; },
+         [](AutoClean_SubPage_Common& p) { EXPECT_EQ(autoText_Of(p.IntervalEdit_Get()), L"7"); }},
+        {EPage::WhenPrint,
+         "pick the list radio",
+         {},
+         [](AutoClean_SubPage_Common& p) { ASSERT_TRUE(UiTestKit::click(p.CleanOption_Get())); },
          [](AutoRecord& r) { r.autoCleanType = EAutoCleanType::CleanList; },
          [](AutoClean_SubPage_Common& p) { EXPECT_TRUE(p.Clean_Get()->IsEnabled() && !p.Spit_Get()->IsEnabled()); }},
-        {EPage::BeforePrint, "pick the spit radio", {}, [](AutoClean_SubPage_Common& p) { ASSERT_TRUE(UiTestKit::click(p.SpitOption_Get())); },
+        {EPage::BeforePrint,
+         "pick the spit radio",
+         {},
+         [](AutoClean_SubPage_Common& p) { ASSERT_TRUE(UiTestKit::click(p.SpitOption_Get())); },
          [](AutoRecord& r) { r.autoCleanType = EAutoCleanType::Spit; },
          [](AutoClean_SubPage_Common& p) { EXPECT_TRUE(p.Spit_Get()->IsEnabled() && !p.Clean_Get()->IsEnabled()); }},
-        {EPage::WhenReady, "0.25 h", {}, [](AutoClean_SubPage_Common& p) { ASSERT_TRUE(UiTestKit::typeAndLeave(p.IntervalEdit_Get(), L"0.25")); },
-         [](AutoRecord& r) { r.interval = 900; }, [](AutoClean_SubPage_Common& p) { EXPECT_EQ(autoText_Of(p.IntervalEdit_Get()), L"0.250"); }},
-        {EPage::WhenReady, "0.0001 h", {}, [](AutoClean_SubPage_Common& p) { ASSERT_TRUE(UiTestKit::typeAndLeave(p.IntervalEdit_Get(), L"0.0001")); },
-         [](AutoRecord& r) { r.interval = 0; }, [](AutoClean_SubPage_Common& p) { EXPECT_EQ(autoText_Of(p.IntervalEdit_Get()), L"0.000"); }},
-        {EPage::WhenReady, "999999999 h held at the range's end", {},
+        {EPage::WhenReady,
+         "0.25 h",
+         {},
+         [](AutoClean_SubPage_Common& p) { ASSERT_TRUE(UiTestKit::typeAndLeave(p.IntervalEdit_Get(), L"0.25")); },
+         [](AutoRecord& r) { r.interval = 900; },
+         [](AutoClean_SubPage_Common& p) { EXPECT_EQ(autoText_Of(p.IntervalEdit_Get()), L"0.250"); }},
+        {EPage::WhenReady,
+         "0.0001 h",
+         {},
+         [](AutoClean_SubPage_Common& p) { ASSERT_TRUE(UiTestKit::typeAndLeave(p.IntervalEdit_Get(), L"0.0001")); },
+         [](AutoRecord& r) { r.interval = 0; },
+         [](AutoClean_SubPage_Common& p) { EXPECT_EQ(autoText_Of(p.IntervalEdit_Get()), L"0.000"); }},
+        {EPage::WhenReady,
+         "999999999 h held at the range's end",
+         {},
          [](AutoClean_SubPage_Common& p) { ASSERT_TRUE(UiTestKit::typeAndLeave(p.IntervalEdit_Get(), L"999999999")); },
-         [](AutoRecord& r) { r.interval = std::numeric_limits<int32_t>::max(); }, {}},
+         [](AutoRecord& r) { r.interval = std::numeric_limits<int32_t>::max(); },
+         {}},
         // An edit left as shown stands for the exact stored value; another control's store keeps it.
-        {EPage::WhenReady, "5401 s shown 1.500, left unchanged, then the box", [](AutoRecord& r) { r.interval = 5401; },
+        {EPage::WhenReady,
+         "5401 s shown 1.500, left unchanged, then the box",
+         [](AutoRecord& r) { r.interval = 5401; },
          [](AutoClean_SubPage_Common& p) {
              EXPECT_EQ(autoText_Of(p.IntervalEdit_Get()), L"1.500");
              wendlecot_test::RecordSet_Refuse("PWCParam_Clean_WhenReady");
@@ -458,7 +501,9 @@ TEST_F(CleaningAutoClean, EachChangeStoresTheRecordAtOnce)
              r.enable = false;
          },
          {}},
-        {EPage::BeforePrint, "interval 5 left unchanged, then the box", {},
+        {EPage::BeforePrint,
+         "interval 5 left unchanged, then the box",
+         {},
          [](AutoClean_SubPage_Common& p) {
              wendlecot_test::RecordSet_Refuse("PWCParam_Clean_BeforePrint");
              const CErrorLogMark mark;
@@ -467,14 +512,26 @@ TEST_F(CleaningAutoClean, EachChangeStoresTheRecordAtOnce)
              wendlecot_test::RecordSet_Refuse("");
              ASSERT_TRUE(UiTestKit::toggle(p.EnableCheck_Get()));
          },
-         [](AutoRecord& r) { r.enable = true; }, {}},
-        {EPage::BeforePrint, "pick K1", [](AutoRecord& r) { r.clean_SubItemIndex = 0; }, pickK1, [](AutoRecord& r) { r.clean_SubItemIndex = 1; },
+         [](AutoRecord& r) { r.enable = true; },
          {}},
-        {EPage::WhenPrint, "pick K1", {}, pickK1, [](AutoRecord& r) { r.clean_SubItemIndex = 1; },
+        {EPage::BeforePrint,
+         "pick K1",
+         [](AutoRecord& r) { r.clean_SubItemIndex = 0; },
+         pickK1,
+         [](AutoRecord& r) { r.clean_SubItemIndex = 1; },
+         {}},
+        {EPage::WhenPrint,
+         "pick K1",
+         {},
+         pickK1,
+         [](AutoRecord& r) { r.clean_SubItemIndex = 1; },
          [](AutoClean_SubPage_Common& p) { EXPECT_EQ(p.Clean_Get()->Combo_Get()->GetCurSel(), 1); }},
         {EPage::WhenReady, "pick K1", {}, pickK1, [](AutoRecord& r) { r.clean_SubItemIndex = 1; }, {}},
         // Nothing chosen: the index stored before is stored again, never list 0.
-        {EPage::BeforePrint, "index -1 kept", [](AutoRecord& r) { r.clean_SubItemIndex = -1; }, toggleBox,
+        {EPage::BeforePrint,
+         "index -1 kept",
+         [](AutoRecord& r) { r.clean_SubItemIndex = -1; },
+         toggleBox,
          [](AutoRecord& r) {
              r.clean_SubItemIndex = -1;
              r.enable = true;
@@ -488,7 +545,12 @@ TEST_F(CleaningAutoClean, EachChangeStoresTheRecordAtOnce)
          [](AutoClean_SubPage_Common& p) { EXPECT_EQ(p.Clean_Get()->Combo_Get()->GetCurSel(), -1); }},
         {EPage::WhenReady, "index -1 kept", {}, toggleBox, [](AutoRecord& r) { r.enable = false; }, {}},
         // A spit editor change reaches the page through the editor and the spit frame.
-        {EPage::BeforePrint, "spit Z target", {}, zTarget, [](AutoRecord& r) { r.spit.m_z.m_targetPos_mm = 4.25f; }, {}},
+        {EPage::BeforePrint,
+         "spit Z target",
+         {},
+         zTarget,
+         [](AutoRecord& r) { r.spit.m_z.m_targetPos_mm = 4.25f; },
+         {}},
         {EPage::WhenPrint, "spit Z target", {}, zTarget, [](AutoRecord& r) { r.spit.m_z.m_targetPos_mm = 4.25f; }, {}},
         {EPage::WhenReady, "spit Z target", {}, zTarget, [](AutoRecord& r) { r.spit.m_z.m_targetPos_mm = 4.25f; }, {}},
     };
@@ -558,18 +620,23 @@ TEST_F(CleaningAutoClean, WhenReadyHandsEachStoreToTheHeadProtection)
         size_t handOvers;
         std::function<void(AutoRecord&)> stored;
     } rows[] = {
-        {"2 h", [](AutoClean_SubPage_Common& p) { ASSERT_TRUE(UiTestKit::typeAndLeave(p.IntervalEdit_Get(), L"2")); }, 1,
-         [](AutoRecord& r) { r.interval = 7200; }},
-        {"1.500 left as shown", [](AutoClean_SubPage_Common& p) { ASSERT_TRUE(UiTestKit::typeAndLeave(p.IntervalEdit_Get(), L"1.500")); }, 0,
+        {"2 h", [](AutoClean_SubPage_Common& p) { ASSERT_TRUE(UiTestKit::typeAndLeave(p.IntervalEdit_Get(), L"2")); },
+         1, [](AutoRecord& r) { r.interval = 7200; }},
+        {"1.500 left as shown",
+         [](AutoClean_SubPage_Common& p) { ASSERT_TRUE(UiTestKit::typeAndLeave(p.IntervalEdit_Get(), L"1.500")); }, 0,
          [](AutoRecord&) {}},
         {"the box", [](AutoClean_SubPage_Common& p) { ASSERT_TRUE(UiTestKit::toggle(p.EnableCheck_Get())); }, 1,
          [](AutoRecord& r) { r.enable = false; }},
         // The spit radio it unselects stores nothing of its own.
         {"the list radio", [](AutoClean_SubPage_Common& p) { ASSERT_TRUE(UiTestKit::click(p.CleanOption_Get())); }, 1,
          [](AutoRecord& r) { r.autoCleanType = EAutoCleanType::CleanList; }},
-        {"K0 picked", [](AutoClean_SubPage_Common& p) { ASSERT_TRUE(UiTestKit::pickItem(p.Clean_Get()->Combo_Get(), L"K0")); }, 1,
+        {"K0 picked",
+         [](AutoClean_SubPage_Common& p) { ASSERT_TRUE(UiTestKit::pickItem(p.Clean_Get()->Combo_Get(), L"K0")); }, 1,
          [](AutoRecord& r) { r.clean_SubItemIndex = 0; }},
-        {"spit duration", [](AutoClean_SubPage_Common& p) { ASSERT_TRUE(UiTestKit::typeAndLeave(p.Spit_Get()->Editor_Get()->DurationEdit_Get(), L"40")); },
+        {"spit duration",
+         [](AutoClean_SubPage_Common& p) {
+             ASSERT_TRUE(UiTestKit::typeAndLeave(p.Spit_Get()->Editor_Get()->DurationEdit_Get(), L"40"));
+         },
          1, [](AutoRecord& r) { r.spit.m_duration_ms = 40; }},
     };
     for (const auto& row : rows)
@@ -607,7 +674,9 @@ TEST_F(CleaningAutoClean, TreesGeometryAndShots)
                 page->Initialize();
                 return page;
             },
-            [kind](DuiLib::CControlUI* page) { ASSERT_TRUE(UiTestKit::click(tab_Of(*static_cast<AutoClean_Control*>(page), kind))); });
+            [kind](DuiLib::CControlUI* page) {
+                ASSERT_TRUE(UiTestKit::click(tab_Of(*static_cast<AutoClean_Control*>(page), kind)));
+            });
         UiTestKit::HostWindow host(1400, 900);
         AutoClean_Control* page = tabPage_In(host);
         ASSERT_TRUE(UiTestKit::click(tab_Of(*page, kind)));
