@@ -15,6 +15,15 @@
 #include "TabPage_Family.h"
 #include "UIControls.h"
 
+// The page's grid fills the page (a grid of its own takes only its preferred size), so that the
+// content area takes all the room below the strip and scrolls what does not fit.
+class AutoClean_PageGrid final : public GridLayoutUI
+{
+public:
+    using GridLayoutUI::GridLayoutUI;
+    SIZE EstimateSize(SIZE) override { return SIZE{0, 0}; }
+};
+
 namespace
 {
 // The strip's look is the tab pages' one: group "TabPage", the tab colours, the right-hand images
@@ -99,7 +108,7 @@ bool AutoClean_Control::Initialize_Layout()
         KLOG(Error) << "failure: the tab strip";
         return false;
     }
-    auto* grid = new GridLayoutUI(1);
+    auto* grid = new AutoClean_PageGrid(1);
     grid->SetChildPadding(8);
     grid->AddData(m_tabStrip, GridLayoutHAlignment_Left, GridLayoutVAlignment_Top, true, false);
     grid->AddData(m_content, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, true, true);

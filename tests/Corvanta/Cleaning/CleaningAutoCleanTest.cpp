@@ -43,9 +43,16 @@ bool operator==(const AutoRecord& a, const AutoRecord& b)
 
 void PrintTo(const AutoRecord& r, std::ostream* os)
 {
+    const PWCParam_Spit& s = r.spit;
+    const CPWCParam_SpitParam& p = s.m_spitSimple.m_spitParam;
     *os << "{enable " << r.enable << ", interval " << r.interval << ", type " << static_cast<int>(r.autoCleanType)
-        << ", index " << r.clean_SubItemIndex << ", spit duration " << r.spit.m_duration_ms << ", z target "
-        << r.spit.m_z.m_targetPos_mm << "}";
+        << ", index " << r.clean_SubItemIndex << ", spit: origin " << s.m_spitPos_IsOrigin << " at "
+        << s.m_spitPosition_mm << " for " << s.m_duration_ms << " ms, z " << static_cast<int>(s.m_z.m_moveStyle) << "/"
+        << s.m_z.m_targetPos_mm << ", tray " << static_cast<int>(s.m_tray.m_moveStyle) << "/"
+        << s.m_tray.m_targetPos_pulse << ", purge " << testing::PrintToString(s.m_purge.m_purgeUnitNames) << ", units "
+        << testing::PrintToString(s.m_spitSimple.m_spitUnitNames) << ", count " << p.spitCount() << ", "
+        << p.frquency_Hz() << " Hz, " << p.interval_ms() << " ms, range " << p.spitRang_Min() << ".."
+        << p.spitRang_Max() << "}";
 }
 
 namespace
@@ -174,7 +181,7 @@ EditUI_Custom* autoZTarget_Of(AutoClean_SubPage_Common& page)
 }
 
 // Type-3 lists "K0" and "K1", the three records seeded, tray and Z fitted; the hand-overs to the
-// (not running) head protection thread are counted as "failure" records once its queue is full.
+// stopped head protection thread are counted as "failure" records once its queue is full.
 class CleaningAutoClean : public CleaningEditorFixture
 {
 protected:
@@ -185,7 +192,8 @@ protected:
         stores_Set();
         for (const EPage page : {EPage::BeforePrint, EPage::WhenPrint, EPage::WhenReady})
             autoRecord_Store(page, autoRecord_Seed(page));
-        ASSERT_FALSE(PWC_Helper::HeadProtect_IsRunning());
+        // Stopped: what the pages hand over stays in its queue.
+        ASSERT_TRUE(PWC_Helper::HeadProtect_Stop());
     }
 
     static void lists_Store(const std::vector<const wchar_t*>& names)
@@ -197,7 +205,12 @@ protected:
         ASSERT_TRUE(GC_Helper::PWCConfigTool().CleanData_list_Set({autoLists}, true));
     }
     // The settings not saved to the file, set again after every fresh read.
-    static void stores_Set() { axes_Set(false, true, true); }
+    static void stores_Set()
+    {
+        purgeUnits_Store({"P1", "P2"});
+        spitUnits_Store({"S1", "S2"});
+        axes_Set(false, true, true);
+    }
 
     // The record as a fresh store reads it from the file.
     static AutoRecord stored(EPage page)
@@ -341,9 +354,11 @@ TEST_F(CleaningAutoClean, TabsShowOnePageAtATimeRebuiltFromTheStore)
     ASSERT_NE(before, nullptr);
     EXPECT_EQ(autoText_Of(before->IntervalEdit_Get()), std::to_wstring(interval));
 
-    // Its controls reach only the page shown: a change there stores once, on that page's record.
-    ASSERT_TRUE(UiTestKit::typeAndLeave(before->IntervalEdit_Get(), L"33"));
-    EXPECT_EQ(stored(EPage::BeforePrint).interval, 33);
+    // Its controls work on the page shown: the switch stores that page's record.
+    ASSERT_TRUE(UiTestKit::toggle(before->EnableCheck_Get()));
+    const AutoRecord now = stored(EPage::BeforePrint);
+    EXPECT_TRUE(now.enable);
+    EXPECT_EQ(now.interval, interval);
 }
 
 TEST_F(CleaningAutoClean, PagesShowTheirStoredRecords)
@@ -400,7 +415,9 @@ TEST_F(CleaningAutoClean, PagesShowTheirStoredRecords)
         EXPECT_EQ(list, (std::vector<ICustomNotifier*>{page->Spit_Get(), page->Clean_Get()}));
         ASSERT_TRUE(page->Spit_Get()->Notifier_Control_list(list));
         EXPECT_EQ(list, (std::vector<ICustomNotifier*>{page->Spit_Get()->Editor_Get()}));
-        // Radios exclude each other.
+        // Radios exclude each other (those of a disabled group take no click).
+        if (!row.checked)
+            continue;
         ASSERT_TRUE(UiTestKit::click(row.spit ? page->CleanOption_Get() : page->SpitOption_Get()));
         EXPECT_EQ(page->SpitOption_Get()->IsSelected(), !row.spit);
         EXPECT_EQ(page->CleanOption_Get()->IsSelected(), row.spit);
@@ -423,6 +440,12 @@ TEST_F(CleaningAutoClean, EachChangeStoresTheRecordAtOnce)
         ASSERT_TRUE(UiTestKit::pickItem(p.Clean_Get()->Combo_Get(), L"K1"));
     };
     const Act toggleBox = [](AutoClean_SubPage_Common& p) { ASSERT_TRUE(UiTestKit::toggle(p.EnableCheck_Get())); };
+    const Change enabled = [](AutoRecord& r) { r.enable = true; };
+    const Change listChosen = [](AutoRecord& r) { r.autoCleanType = EAutoCleanType::CleanList; };
+    const Change enabledWithSpit = [](AutoRecord& r) {
+        r.enable = true;
+        r.autoCleanType = EAutoCleanType::Spit;
+    };
     const Act zTarget = [](AutoClean_SubPage_Common& p) {
         ASSERT_TRUE(UiTestKit::typeAndLeave(autoZTarget_Of(p), L"4.25"));
     };
@@ -441,9 +464,7 @@ TEST_F(CleaningAutoClean, EachChangeStoresTheRecordAtOnce)
          toggleBox,
          [](AutoRecord& r) { r.enable = true; },
          [](AutoClean_SubPage_Common& p) { EXPECT_TRUE(p.Group_Get()->IsEnabled()); }},
-        {EPage::BeforePrint,
-         "interval 007, not shown again",
-         {},
+        {EPage::BeforePrint, "interval 007, not shown again", enabled,
          [](AutoClean_SubPage_Common& p) { ASSERT_TRUE(UiTestKit::typeAndLeave(p.IntervalEdit_Get(), L"007")); },
          [](AutoRecord& r) { r.interval = 7; },
          [](AutoClean_SubPage_Common& p) { EXPECT_EQ(autoText_Of(p.IntervalEdit_Get()), L"007"); }},
@@ -459,9 +480,7 @@ TEST_F(CleaningAutoClean, EachChangeStoresTheRecordAtOnce)
          [](AutoClean_SubPage_Common& p) { ASSERT_TRUE(UiTestKit::click(p.CleanOption_Get())); },
          [](AutoRecord& r) { r.autoCleanType = EAutoCleanType::CleanList; },
          [](AutoClean_SubPage_Common& p) { EXPECT_TRUE(p.Clean_Get()->IsEnabled() && !p.Spit_Get()->IsEnabled()); }},
-        {EPage::BeforePrint,
-         "pick the spit radio",
-         {},
+        {EPage::BeforePrint, "pick the spit radio", enabled,
          [](AutoClean_SubPage_Common& p) { ASSERT_TRUE(UiTestKit::click(p.SpitOption_Get())); },
          [](AutoRecord& r) { r.autoCleanType = EAutoCleanType::Spit; },
          [](AutoClean_SubPage_Common& p) { EXPECT_TRUE(p.Spit_Get()->IsEnabled() && !p.Clean_Get()->IsEnabled()); }},
@@ -492,7 +511,7 @@ TEST_F(CleaningAutoClean, EachChangeStoresTheRecordAtOnce)
              wendlecot_test::RecordSet_Refuse("PWCParam_Clean_WhenReady");
              const CErrorLogMark mark;
              ASSERT_TRUE(UiTestKit::typeAndLeave(p.IntervalEdit_Get(), L"1.500"));
-             EXPECT_FALSE(mark.Has("failure")) << mark.Text();
+             EXPECT_FALSE(mark.Has("AutoClean_")) << mark.Text();
              wendlecot_test::RecordSet_Refuse("");
              ASSERT_TRUE(UiTestKit::toggle(p.EnableCheck_Get()));
          },
@@ -503,30 +522,29 @@ TEST_F(CleaningAutoClean, EachChangeStoresTheRecordAtOnce)
          {}},
         {EPage::BeforePrint,
          "interval 5 left unchanged, then the box",
-         {},
+         enabled,
          [](AutoClean_SubPage_Common& p) {
              wendlecot_test::RecordSet_Refuse("PWCParam_Clean_BeforePrint");
              const CErrorLogMark mark;
              ASSERT_TRUE(UiTestKit::typeAndLeave(p.IntervalEdit_Get(), L"5"));
-             EXPECT_FALSE(mark.Has("failure")) << mark.Text();
+             EXPECT_FALSE(mark.Has("AutoClean_")) << mark.Text();
              wendlecot_test::RecordSet_Refuse("");
              ASSERT_TRUE(UiTestKit::toggle(p.EnableCheck_Get()));
          },
-         [](AutoRecord& r) { r.enable = true; },
+         [](AutoRecord& r) { r.enable = false; },
          {}},
         {EPage::BeforePrint,
          "pick K1",
-         [](AutoRecord& r) { r.clean_SubItemIndex = 0; },
+         [](AutoRecord& r) {
+             r.enable = true;
+             r.clean_SubItemIndex = 0;
+         },
          pickK1,
          [](AutoRecord& r) { r.clean_SubItemIndex = 1; },
          {}},
-        {EPage::WhenPrint,
-         "pick K1",
-         {},
-         pickK1,
-         [](AutoRecord& r) { r.clean_SubItemIndex = 1; },
+        {EPage::WhenPrint, "pick K1", listChosen, pickK1, [](AutoRecord& r) { r.clean_SubItemIndex = 1; },
          [](AutoClean_SubPage_Common& p) { EXPECT_EQ(p.Clean_Get()->Combo_Get()->GetCurSel(), 1); }},
-        {EPage::WhenReady, "pick K1", {}, pickK1, [](AutoRecord& r) { r.clean_SubItemIndex = 1; }, {}},
+        {EPage::WhenReady, "pick K1", listChosen, pickK1, [](AutoRecord& r) { r.clean_SubItemIndex = 1; }, {}},
         // Nothing chosen: the index stored before is stored again, never list 0.
         {EPage::BeforePrint,
          "index -1 kept",
@@ -547,7 +565,7 @@ TEST_F(CleaningAutoClean, EachChangeStoresTheRecordAtOnce)
         // A spit editor change reaches the page through the editor and the spit frame.
         {EPage::BeforePrint,
          "spit Z target",
-         {},
+         enabledWithSpit,
          zTarget,
          [](AutoRecord& r) { r.spit.m_z.m_targetPos_mm = 4.25f; },
          {}},
@@ -566,7 +584,7 @@ TEST_F(CleaningAutoClean, EachChangeStoresTheRecordAtOnce)
         AutoClean_SubPage_Common* page = page_In(row.page, host);
         const CErrorLogMark mark;
         row.act(*page);
-        EXPECT_FALSE(mark.Has("failure")) << mark.Text();
+        EXPECT_FALSE(mark.Has("AutoClean_")) << mark.Text();
         if (row.after)
             row.after(*page);
         AutoRecord expected = seed;
@@ -590,6 +608,9 @@ TEST_F(CleaningAutoClean, ARefusedStoreKeepsWhatWasEntered)
     for (const auto& row : rows)
     {
         SCOPED_TRACE(autoPage_Name(row.page));
+        AutoRecord seed = autoRecord_Seed(row.page);
+        seed.enable = true;
+        autoRecord_Store(row.page, seed);
         UiTestKit::HostWindow host(1400, 900);
         AutoClean_SubPage_Common* page = page_In(row.page, host);
         const bool spit = page->SpitOption_Get()->IsSelected();
@@ -606,7 +627,7 @@ TEST_F(CleaningAutoClean, ARefusedStoreKeepsWhatWasEntered)
         EXPECT_EQ(page->Clean_Get()->IsEnabled(), spit);
         EXPECT_TRUE(UiTestKit::modalsSeen().empty());
         wendlecot_test::RecordSet_Refuse("");
-        EXPECT_EQ(stored(row.page), autoRecord_Seed(row.page));
+        EXPECT_EQ(stored(row.page), seed);
     }
 }
 
@@ -619,6 +640,7 @@ TEST_F(CleaningAutoClean, WhenReadyHandsEachStoreToTheHeadProtection)
         std::function<void(AutoClean_SubPage_Common&)> act;
         size_t handOvers;
         std::function<void(AutoRecord&)> stored;
+        std::function<void(AutoRecord&)> seed = {};
     } rows[] = {
         {"2 h", [](AutoClean_SubPage_Common& p) { ASSERT_TRUE(UiTestKit::typeAndLeave(p.IntervalEdit_Get(), L"2")); },
          1, [](AutoRecord& r) { r.interval = 7200; }},
@@ -632,7 +654,8 @@ TEST_F(CleaningAutoClean, WhenReadyHandsEachStoreToTheHeadProtection)
          [](AutoRecord& r) { r.autoCleanType = EAutoCleanType::CleanList; }},
         {"K0 picked",
          [](AutoClean_SubPage_Common& p) { ASSERT_TRUE(UiTestKit::pickItem(p.Clean_Get()->Combo_Get(), L"K0")); }, 1,
-         [](AutoRecord& r) { r.clean_SubItemIndex = 0; }},
+         [](AutoRecord& r) { r.clean_SubItemIndex = 0; },
+         [](AutoRecord& r) { r.autoCleanType = EAutoCleanType::CleanList; }},
         {"spit duration",
          [](AutoClean_SubPage_Common& p) {
              ASSERT_TRUE(UiTestKit::typeAndLeave(p.Spit_Get()->Editor_Get()->DurationEdit_Get(), L"40"));
@@ -642,7 +665,10 @@ TEST_F(CleaningAutoClean, WhenReadyHandsEachStoreToTheHeadProtection)
     for (const auto& row : rows)
     {
         SCOPED_TRACE(row.what);
-        autoRecord_Store(EPage::WhenReady, autoRecord_Seed(EPage::WhenReady));
+        AutoRecord seed = autoRecord_Seed(EPage::WhenReady);
+        if (row.seed)
+            row.seed(seed);
+        autoRecord_Store(EPage::WhenReady, seed);
         stores_Set();
         UiTestKit::HostWindow host(1400, 900);
         AutoClean_SubPage_Common* page = page_In(EPage::WhenReady, host);
@@ -655,7 +681,7 @@ TEST_F(CleaningAutoClean, WhenReadyHandsEachStoreToTheHeadProtection)
         {
             EXPECT_EQ(autoText_Of(page->IntervalEdit_Get()), L"2");
         }
-        AutoRecord expected = autoRecord_Seed(EPage::WhenReady);
+        AutoRecord expected = seed;
         row.stored(expected);
         EXPECT_EQ(stored(EPage::WhenReady), expected);
     }
