@@ -743,3 +743,21 @@ TEST_F(CleaningAutoClean, TreesGeometryAndShots)
         UiTestKit::shot(page, shotName, state.name.substr(state.name.rfind('_') + 1));
     }
 }
+
+TEST_F(CleaningAutoClean, AnIntervalStillBeingTypedIsStoredByATabSwitch)
+{
+    AutoRecord seed = autoRecord_Seed(EPage::BeforePrint);
+    seed.enable = true;
+    autoRecord_Store(EPage::BeforePrint, seed);
+    UiTestKit::HostWindow host(1400, 900);
+    AutoClean_Control* page = tabPage_In(host);
+    auto* before = dynamic_cast<AutoClean_BeforePrint_Control*>(page->SubPage_Get());
+    ASSERT_NE(before, nullptr);
+    // Typed and confirmed with Enter: the edit keeps the focus until the tab is clicked.
+    ASSERT_TRUE(UiTestKit::typeAndReturn(before->IntervalEdit_Get(), L"9"));
+    EXPECT_EQ(stored(EPage::BeforePrint).interval, 5);
+    ASSERT_TRUE(UiTestKit::click(tab_Of(*page, 3)));
+    EXPECT_NE(dynamic_cast<AutoClean_WhenReady_Control*>(page->SubPage_Get()), nullptr);
+    seed.interval = 9;
+    EXPECT_EQ(stored(EPage::BeforePrint), seed);
+}
