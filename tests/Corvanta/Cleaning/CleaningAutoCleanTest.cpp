@@ -180,8 +180,9 @@ EditUI_Custom* autoZTarget_Of(AutoClean_SubPage_Common& page)
     return page.Spit_Get()->Editor_Get()->ZPos_Get()->Widgets_Get().targetEdit;
 }
 
-// Type-3 lists "K0" and "K1", the three records seeded, tray and Z fitted; the hand-overs to the
-// stopped head protection thread are counted as "failure" records once its queue is full.
+// Type-3 lists "K0" and "K1", the three records seeded, purge units P1, P2, spit units S1 to S3,
+// tray and Z fitted; the hand-overs to the stopped head protection thread are counted as "failure"
+// records once its queue is full.
 class CleaningAutoClean : public CleaningEditorFixture
 {
 protected:
@@ -208,7 +209,7 @@ protected:
     static void stores_Set()
     {
         purgeUnits_Store({"P1", "P2"});
-        spitUnits_Store({"S1", "S2"});
+        spitUnits_Store({"S1", "S2", "S3"});
         axes_Set(false, true, true);
     }
 
