@@ -377,10 +377,11 @@ TEST_F(CleaningAutoClean, PagesShowTheirStoredRecords)
         int chosen; // the chooser's selected item, -1: none
         std::wstring title;
         std::wstring intervalLabel;
+        const char* record;
     } rows[] = {
-        {EPage::BeforePrint, false, L"5", false, 1, L"S62", L"S229 S226"},
-        {EPage::WhenPrint, true, L"0", true, -1, L"S64", L"S313"},
-        {EPage::WhenReady, true, L"1.500", true, -1, L"S65", L"S226(h)"},
+        {EPage::BeforePrint, false, L"5", false, 1, L"S62", L"S229 S226", "PWCParam_Clean_BeforePrint"},
+        {EPage::WhenPrint, true, L"0", true, -1, L"S64", L"S313", "PWCParam_Clean_WhenPrint"},
+        {EPage::WhenReady, true, L"1.500", true, -1, L"S65", L"S226(h)", "PWCParam_Clean_WhenReady"},
     };
     for (const auto& row : rows)
     {
@@ -409,6 +410,17 @@ TEST_F(CleaningAutoClean, PagesShowTheirStoredRecords)
         PWCParam_Spit shown;
         ASSERT_TRUE(page->Spit_Get()->Editor_Get()->Param_Get(&shown));
         EXPECT_EQ(shown, autoSpit_Seed());
+        // Showing the record again is silent: nothing stored (a refused store would log), nothing
+        // changed on screen.
+        wendlecot_test::RecordSet_Refuse(row.record);
+        {
+            const CErrorLogMark mark;
+            ASSERT_TRUE(page->Update_ConfigFile_2_UI());
+            EXPECT_FALSE(mark.Has("AutoClean_")) << mark.Text();
+            EXPECT_EQ(autoText_Of(page->IntervalEdit_Get()), row.interval);
+            EXPECT_EQ(page->Clean_Get()->Combo_Get()->GetCurSel(), row.chosen);
+        }
+        wendlecot_test::RecordSet_Refuse("");
         // Both radios in the page's group of two; the embedded controls registered with the page.
         EXPECT_EQ(group_Size(host.pm(), L"Clean"), 2u);
         std::vector<ICustomNotifier*> list;
