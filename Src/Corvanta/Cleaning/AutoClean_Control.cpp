@@ -5,7 +5,6 @@
 #include "AutoClean_WhenReady_Control.h"
 #include "CC_LocalString.h"
 #include "CCustomBoostLog.h"
-#include "DUI_Helper.h"
 #include "GridLayoutUI.h"
 #include "Info_AutoClean_BeforePrint.h"
 #include "Info_AutoClean_WhenPrint.h"

@@ -305,6 +305,19 @@ TEST_F(CleaningAutoClean, TabsShowOnePageAtATimeRebuiltFromTheStore)
     EXPECT_EQ(autoText_Of(tab_Of(*page, 2)), L"S64");
     EXPECT_EQ(autoText_Of(tab_Of(*page, 3)), L"S65");
     EXPECT_EQ(autoText_Of(tab_Of(*page, 4)), L"S413 S404");
+    // The first tab takes the left-hand images, the others the right-hand ones; the tab colours.
+    for (const auto& [kind, option] : page->Tabs_Get())
+    {
+        SCOPED_TRACE(kind);
+        const std::wstring normal = option->GetNormalImage();
+        const std::wstring selected = option->GetSelectedImage();
+        EXPECT_NE(normal.find(kind == 1 ? L"Common/Option/bk_normal.png" : L"Common/Option/bk_normal_R.png"),
+                  std::wstring::npos);
+        EXPECT_NE(selected.find(kind == 1 ? L"Common/Option/bk_selected.png" : L"Common/Option/bk_selected_R.png"),
+                  std::wstring::npos);
+        EXPECT_EQ(option->GetTextColor(), 0xFF8F9097u);
+        EXPECT_EQ(option->GetSelectedTextColor(), 0xFFFFFFFFu);
+    }
 
     // The shown tab again, by a click and by "windowinit": the same page.
     ASSERT_TRUE(UiTestKit::click(tab_Of(*page, 1)));
