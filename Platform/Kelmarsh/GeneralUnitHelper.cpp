@@ -64,6 +64,8 @@ std::wstring GeneralUnitHelper::Abbreviation_Get(EGeneralUnit unit)
         return L"(pixel)";
     case EGeneralUnit::Pulse:
         return L"(pulse)";
+    case EGeneralUnit::Hour:
+        return L"(h)";
     case EGeneralUnit::Millisecond:
         return L"(ms)";
     case EGeneralUnit::Hertz:
