@@ -1,0 +1,32 @@
+#pragma once
+// The general output frame of the preference settings: the print-output signal block, optionally
+// under a page title, each across the frame's two columns. It edits nothing itself; the block stores
+// its own choices.
+#include "ICustomNotifier.h"
+#include "UIContainer.h"
+
+namespace DuiLib
+{
+class CLabelUI;
+} // namespace DuiLib
+class GridLayoutUI;
+class PrintOutput_Control;
+
+class GeneralOutput_Control : public DuiLib::CContainerUI, public DuiLib::INotifyUI, public ICustomNotifier
+{
+public:
+    GeneralOutput_Control(DuiLib::CPaintManagerUI* pm, bool showTitle);
+    ~GeneralOutput_Control() override;
+
+    bool Initialize();
+    bool Initialize_Control();
+    // The blocks handle their own notifications.
+    void Notify(DuiLib::TNotifyUI& msg) override;
+
+private:
+    DuiLib::CPaintManagerUI* m_pm;
+    bool m_showTitle;
+    DuiLib::CLabelUI* m_title = nullptr;
+    PrintOutput_Control* m_printOutput = nullptr;
+    GridLayoutUI* m_grid = nullptr;
+};
