@@ -229,46 +229,34 @@ void GeneralSensorConfig_Control_U::PauseSensor_Key_set(const SSensorParam_Key& 
 bool GeneralSensorConfig_Control_U::CommonData_get(Info_GeneralSensorConfig::SCommonData& data)
 {
     KLOG_SCOPE();
-    using KeyGet = SSensorParam_Key (GeneralSensorConfig_Control_U::*)();
-    // The last three rows have no get operation of their own: their keys are read here.
-    static constexpr KeyGet keyGets[Row_Count] = {
-        &GeneralSensorConfig_Control_U::mediaSensor_Key_get,       &GeneralSensorConfig_Control_U::inkSensor_Key_get,
-        &GeneralSensorConfig_Control_U::OneKeyPrintSensor_Key_get, &GeneralSensorConfig_Control_U::MeasurHighSensor_Key_get,
-        &GeneralSensorConfig_Control_U::PauseSensor_Key_get,       nullptr,
-        nullptr,                                                   nullptr,
-    };
     for (int row = 0; row < Row_Count; ++row)
-    {
-        SCertainSensorParam& entry = data.*generalSensorU_Entries[row];
-        entry.TriggerType =
+        (data.*generalSensorU_Entries[row]).TriggerType =
             static_cast<ESensorTriggerType>(ComboUI_Custom::comboBox_2_value(m_rows[row].triggerType, generalSensorU_TriggerFallback));
-        if (keyGets[row])
-            entry.Key = (this->*keyGets[row])();
-        else if (!GeneralSensorPage_Kit::key_read(m_rows[row].sensor, entry.Key))
-            KLOG(Error) << "failure: no configured sensor is selected for sensor row " << row << "; the record's input is kept";
-    }
+    data.existMedia.Key = mediaSensor_Key_get();
+    data.existInk.Key = inkSensor_Key_get();
+    data.oneKeyPrint.Key = OneKeyPrintSensor_Key_get();
+    data.measureHigh.Key = MeasurHighSensor_Key_get();
+    data.pause.Key = PauseSensor_Key_get();
+    // The last three rows have no get operation of their own.
+    for (const ERow row : {Row_OnLine, Row_SafetyGate, Row_LatchedPrinting})
+        if (!GeneralSensorPage_Kit::key_read(m_rows[row].sensor, (data.*generalSensorU_Entries[row]).Key))
+            KLOG(Error) << "failure: no configured sensor is selected for sensor row " << static_cast<int>(row) << "; the record's input is kept";
     return true;
 }
 
 bool GeneralSensorConfig_Control_U::CommonData_set(const Info_GeneralSensorConfig::SCommonData& data)
 {
     KLOG_SCOPE();
-    using KeySet = void (GeneralSensorConfig_Control_U::*)(const SSensorParam_Key&);
-    static constexpr KeySet keySets[Row_Count] = {
-        &GeneralSensorConfig_Control_U::mediaSensor_Key_set,       &GeneralSensorConfig_Control_U::inkSensor_Key_set,
-        &GeneralSensorConfig_Control_U::OneKeyPrintSensor_Key_set, &GeneralSensorConfig_Control_U::MeasurHighSensor_Key_set,
-        &GeneralSensorConfig_Control_U::PauseSensor_Key_set,       nullptr,
-        nullptr,                                                   nullptr,
-    };
     for (int row = 0; row < Row_Count; ++row)
-    {
-        const SCertainSensorParam& entry = data.*generalSensorU_Entries[row];
-        ComboUI_Custom::value_2_comboBox(static_cast<int>(entry.TriggerType), m_rows[row].triggerType);
-        if (keySets[row])
-            (this->*keySets[row])(entry.Key);
-        else
-            GeneralSensorPage_Kit::key_show(entry.Key, m_rows[row].sensor);
-    }
+        ComboUI_Custom::value_2_comboBox(static_cast<int>((data.*generalSensorU_Entries[row]).TriggerType), m_rows[row].triggerType);
+    mediaSensor_Key_set(data.existMedia.Key);
+    inkSensor_Key_set(data.existInk.Key);
+    OneKeyPrintSensor_Key_set(data.oneKeyPrint.Key);
+    MeasurHighSensor_Key_set(data.measureHigh.Key);
+    PauseSensor_Key_set(data.pause.Key);
+    // The last three rows have no set operation of their own: an input without a name stays unshown, unlogged.
+    for (const ERow row : {Row_OnLine, Row_SafetyGate, Row_LatchedPrinting})
+        GeneralSensorPage_Kit::key_show((data.*generalSensorU_Entries[row]).Key, m_rows[row].sensor);
     return true;
 }
 

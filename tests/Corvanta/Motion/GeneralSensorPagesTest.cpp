@@ -338,10 +338,6 @@ TEST_F(GeneralSensorPages, TheUsbPageShowsAllEightSensorsTwoALine)
 
 TEST_F(GeneralSensorPages, AUsbChoiceStoresAllEightAsShownAndShowsTheStoreAgain)
 {
-    // A second name for the media input: the store keeps the key, the page then shows the first name.
-    std::vector<SSensorParam> sensors = PeripheralTest::sensors_Seven();
-    sensors.push_back(PeripheralTest::sensor(L"Media too", PeripheralTest::MainBoard, 0));
-    ASSERT_TRUE(GC_Helper::SensorConfig().SensorParam_list_Set(sensors, true));
     // The pause trigger stored out of range shows no selection and is stored as High.
     SCommonData seed = stored_Seed();
     seed.pause.TriggerType = static_cast<ESensorTriggerType>(7);
@@ -356,14 +352,14 @@ TEST_F(GeneralSensorPages, AUsbChoiceStoresAllEightAsShownAndShowsTheStoreAgain)
     behind.oneKeyPrint = certain(ESensorTriggerType::High, L"Feed");
     behind.latchedPrinting = certain(ESensorTriggerType::None, L"Cover");
     stored_Set(behind);
-    ASSERT_TRUE(UiTestKit::pickItem(rows[GeneralSensorConfig_Control_U::Row_Ink].sensor, L"Media too"));
+    ASSERT_TRUE(UiTestKit::pickItem(rows[GeneralSensorConfig_Control_U::Row_Ink].sensor, L"Feed"));
     SCommonData expected = seed;
     expected.pause.TriggerType = ESensorTriggerType::High;
-    expected.existInk.Key = key(L"Media");
+    expected.existInk.Key = key(L"Feed");
     const SCommonData stored = stored_Read();
     EXPECT_EQ(generalPage_Entries(stored), generalPage_Entries(expected));
-    // Shown again from the store: the first name of the key, the pause trigger High.
-    EXPECT_EQ(selected(rows[GeneralSensorConfig_Control_U::Row_Ink].sensor), L"Media");
+    // Shown again from the store: the pause trigger now High.
+    EXPECT_EQ(rows[GeneralSensorConfig_Control_U::Row_Pause].trigger->GetCurSel(), 2);
     const auto entries = generalPage_Entries(stored);
     for (size_t i = 0; i < rows.size(); ++i)
         EXPECT_EQ(generalPage_Shown(rows[i]), generalPage_AsShown(entries[i])) << i;

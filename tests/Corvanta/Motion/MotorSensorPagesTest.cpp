@@ -251,14 +251,24 @@ TEST_F(MotorSensorPages, ARefusedUpdateSendsNoSignalAndKeepsTheChoice)
 
 TEST_F(MotorSensorPages, TheVerifyPagePutsTheMovePageBesideTheSimulatedPrintAndWrapsWhenNarrow)
 {
+    // The width both pages take side by side, from a page in a wide window.
+    int together = 0;
+    {
+        UiTestKit::HostWindow wide(1900, 900);
+        auto* page = MotionTest::show(wide, new MotorVerify_Control(wide.pmp()));
+        auto* row = dynamic_cast<RowLayoutUI*>(page->GetItemAt(0));
+        ASSERT_NE(row, nullptr);
+        together = row->GetItemAt(0)->GetFixedWidth() + 8 + row->GetItemAt(1)->GetFixedWidth();
+        ASSERT_LT(together, 1900);
+    }
     const struct
     {
         const char* name;
         int width;
         int simulateRow;
     } cases[] = {
-        {"wide: one row", 1600, 0},
-        {"narrow: the second page wraps", 700, 1},
+        {"wide enough: one row", together, 0},
+        {"a pixel too narrow: the second page wraps", together - 1, 1},
     };
     for (const auto& c : cases)
     {
