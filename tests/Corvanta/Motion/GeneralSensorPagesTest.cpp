@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "CSerialize_PurgeInk.h"
 #include "GeneralOutput_Control.h"
 #include "GeneralSensorConfig_Control.h"
 #include "GeneralSensorConfig_Control_U.h"
@@ -15,6 +16,7 @@
 #include "MotorSensor_Control.h"
 #include "PrintOutput_Control.h"
 #include "PrintStartSignal_Control.h"
+#include "PurgeInkConfig_Control.h"
 #include "SensorSettingsTestSupport.h"
 #include "UiShot.h"
 #include "UiTestKit.h"
@@ -39,7 +41,7 @@ GridLayoutUI* generalPage_Grid(DuiLib::CContainerUI* page)
     return page->GetCount() == 1 ? dynamic_cast<GridLayoutUI*>(page->GetItemAt(0)) : nullptr;
 }
 
-// The page grid's children by kind, in order: "title", "motor", "sensors", "start", "output".
+// The page grid's children by kind, in order: "title", "motor", "sensors", "start", "purge", "output".
 std::vector<std::string> generalPage_Blocks(GridLayoutUI* grid)
 {
     std::vector<std::string> kinds;
@@ -52,6 +54,8 @@ std::vector<std::string> generalPage_Blocks(GridLayoutUI* grid)
             kinds.push_back("sensors");
         else if (dynamic_cast<PrintOutput_Control*>(child))
             kinds.push_back("output");
+        else if (dynamic_cast<PurgeInkConfig_Control*>(child))
+            kinds.push_back("purge");
         else
             kinds.push_back("title");
     }
@@ -113,6 +117,13 @@ std::pair<int, SSensorParam_Key> generalPage_AsShown(const SCertainSensorParam& 
 
 class GeneralSensorPages : public Fixture
 {
+protected:
+    void SetUp() override
+    {
+        Fixture::SetUp();
+        // Three purge units for the output frame's purge block, two on the seeded drive outputs.
+        ASSERT_TRUE(GC_Helper::PurgeInk().PurgeInfo_list_Set({{"P1", "Fan"}, {"P2", "Pump1"}, {"P3", ""}}, true));
+    }
 };
 } // namespace
 
@@ -124,8 +135,8 @@ TEST_F(GeneralSensorPages, TheOutputFrameStacksItsBlocksAcrossBothColumns)
         bool title;
         std::vector<std::string> blocks;
     } cases[] = {
-        {"with its title", true, {"title", "output"}},
-        {"without a title", false, {"output"}},
+        {"with its title", true, {"title", "purge", "output"}},
+        {"without a title", false, {"purge", "output"}},
     };
     for (const auto& c : cases)
     {
@@ -147,8 +158,14 @@ TEST_F(GeneralSensorPages, TheOutputFrameStacksItsBlocksAcrossBothColumns)
         {
             EXPECT_EQ(MotionTest::text(grid->GetItemAt(0)), L"S305 S327 S74");
         }
-        // The print-output block runs without its own title.
+        // The print-output block runs without its own title; the purge block two pairs a line, framed.
         EXPECT_EQ(UiTestKit::find<DuiLib::CLabelUI>(page, L"S303"), nullptr);
+        auto* purge = UiTestKit::findAll<PurgeInkConfig_Control>(page).at(0);
+        EXPECT_EQ(purge->InParam_Get().pairsPerRow, 2);
+        EXPECT_EQ(purge->Title_Get(), nullptr);
+        EXPECT_NE(purge->GroupBox_Get(), nullptr);
+        EXPECT_EQ(purge->PairGrid_Get()->ColumnCount(), 4);
+        EXPECT_EQ(purge->Items_Get().size(), 3u);
         const SIZE size = grid->PreferredContainerSize();
         EXPECT_EQ(page->GetFixedWidth(), size.cx);
         EXPECT_EQ(page->GetFixedHeight(), size.cy);
