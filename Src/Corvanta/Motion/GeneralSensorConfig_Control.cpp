@@ -30,9 +30,10 @@ GeneralSensorConfig_Control::GeneralSensorConfig_Control(DuiLib::CPaintManagerUI
 GeneralSensorConfig_Control::~GeneralSensorConfig_Control()
 {
     Notifier_Remove();
+    // Without the page grid nothing was laid out: the controls and rows made so far have no parent.
     if (m_grid)
         return;
-    MotionPage_Kit::discard_unparented(m_title, m_motorSensor_GroupBox, m_sensor_Grid, m_printStartSignal_GroupBox);
+    MotionPage_Kit::discard_unparented(m_title);
     GeneralSensorPage_Kit::row_discard(m_media);
     GeneralSensorPage_Kit::row_discard(m_ink);
     generalSensor_DiscardPages(m_motorSensors);

@@ -27,12 +27,12 @@ GeneralSensorConfig_Control_U::GeneralSensorConfig_Control_U(DuiLib::CPaintManag
 GeneralSensorConfig_Control_U::~GeneralSensorConfig_Control_U()
 {
     Notifier_Remove();
+    // Without the page grid nothing was laid out: the controls made so far have no parent.
     if (m_grid)
         return;
-    MotionPage_Kit::discard_unparented(m_title, m_sensor_Grid);
-    if (!m_sensor_Grid)
-        for (SGeneralSensorRow& row : m_rows)
-            GeneralSensorPage_Kit::row_discard(row);
+    MotionPage_Kit::discard_unparented(m_title);
+    for (SGeneralSensorRow& row : m_rows)
+        GeneralSensorPage_Kit::row_discard(row);
 }
 
 bool GeneralSensorConfig_Control_U::Initialize()
