@@ -42,10 +42,10 @@ public:
     // too) when the store refuses.
     struct SBoards
     {
-        std::optional<int> mainBoard;  // EMainBoardType
-        std::optional<int> headBoard;  // EHeadBoardType
-        std::optional<int> heads;
-        std::optional<bool> dividedWave;
+        std::optional<int> mainBoard = std::nullopt; // EMainBoardType
+        std::optional<int> headBoard = std::nullopt; // EHeadBoardType
+        std::optional<int> heads = std::nullopt;
+        std::optional<bool> dividedWave = std::nullopt;
     };
     static bool Boards_Set(const SBoards& boards);
     ~UiMachine();
