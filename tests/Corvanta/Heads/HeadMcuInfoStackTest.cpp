@@ -48,6 +48,13 @@ public:
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_reads.clear();
+        m_zeros.clear();
+    }
+    // The next count reads of a kind (the frame's item or code) answer zeros.
+    void Zeros_Set(int kind, int count)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_zeros[kind] = count;
     }
 
 protected:
@@ -71,9 +78,12 @@ protected:
         if (first < 0)
             return answer;
         const int k = ++m_reads[kind];
+        const bool zero = m_zeros[kind] > 0;
+        if (zero)
+            --m_zeros[kind];
         for (int s = 0; s < 4; ++s)
         {
-            const int value = 100 * k + 10 * (s + 1);
+            const int value = zero ? 0 : 100 * k + 10 * (s + 1);
             (*answer)[static_cast<size_t>(first + 2 * s)] = static_cast<uint8_t>(value & 0xFF);
             (*answer)[static_cast<size_t>(first + 2 * s + 1)] = static_cast<uint8_t>(value >> 8);
         }
@@ -82,6 +92,7 @@ protected:
 
 private:
     std::map<int, int> m_reads;
+    std::map<int, int> m_zeros;
 };
 
 class HeadMcuInfoStack : public ::testing::Test
@@ -243,6 +254,26 @@ TEST_F(HeadMcuInfoStack, VoltagesAreReadWithoutTheirRow)
     EXPECT_EQ(Wire_Get(), (HeadMcuStack_Wire{"new 16", "new 19", "new 20", "new 19", "new 20"}));
     EXPECT_EQ(page->Items_Get()[1].voltage, nullptr);
     EXPECT_EQ(page->Items_Get()[1].temperature->GetText().str(), L"21.00");
+}
+
+// A zero reading of the new protocol is read once more; a second zero is shown.
+TEST_F(HeadMcuInfoStack, AZeroReadingIsReadAgain)
+{
+    UiTestKit::UiMachine machine("usb3-default", UiTestKit::UiMachine::ETier::Stack);
+    ASSERT_TRUE(machine.stackUp());
+    Peer_Add();
+    Row_Set(0, 0, true);
+    m_peer->Zeros_Set(0x13, 2); // head 1's temperature, twice
+    m_peer->Zeros_Set(0x14, 1); // head 1's voltage, once
+    UiTestKit::HostWindow host;
+    CEmuPrinter::Instance().Records_Clear();
+    auto* page = new HeadSetting_U_McuInfoControl(host.pmp(), 2);
+    host.add(page);
+    host.show();
+    EXPECT_EQ(Wire_Get(), (HeadMcuStack_Wire{"new 16", "new 19", "new 19", "new 20", "new 20", "new 19", "new 20"}));
+    EXPECT_EQ(page->Items_Get()[0].temperature->GetText().str(), L"0.00");
+    EXPECT_NE(page->Items_Get()[0].voltage->GetText().str(), L"0.00");
+    EXPECT_EQ(page->Items_Get()[1].temperature->GetText().str(), L"31.00");
 }
 
 // A board selection and the reads after it are one serial sequence: a thread that selects another
