@@ -284,12 +284,16 @@ bool MainWnd_Toolbar::Notify_Click(DuiLib::CControlUI* sender)
 
 void MainWnd_Toolbar::HomeX()
 {
+    KLOG_SCOPE();
     // A board on a USB link parks at the spit position; the packet link's board homes to the origin.
-    if (Fendrake::CommonBasic().CommonData().CommunicationType != ECommunicationType::NetWork)
+    const bool usb = Fendrake::CommonBasic().CommonData().CommunicationType != ECommunicationType::NetWork;
+    const bool withY = GC_Helper::PrinterProperty().IsYHomeWhenXHome();
+    KLOG(Info) << "X home: " << (usb ? "to the spit position" : "to the origin") << (withY ? ", then Y homes" : "");
+    if (usb)
         Info_Toolbar::GotoSpitPosition_X();
     else
         Info_Toolbar::GotoOrigin_X();
-    if (GC_Helper::PrinterProperty().IsYHomeWhenXHome())
+    if (withY)
         TarnovelHelper::Motor2Origin(EMotorId::Y, true, false);
 }
 

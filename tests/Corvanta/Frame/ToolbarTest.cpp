@@ -19,6 +19,7 @@
 #include "CSerialize_DPConfig.h"
 #include "CSerialize_GeneralConfig.h"
 #include "CSerialize_NoneImportProperty.h"
+#include "CSerialize_PrinterProperty.h"
 #include "CentreTestSupport.h"
 #include "DUI_Helper.h"
 #include "EFallowmere.h"
@@ -364,6 +365,30 @@ TEST_F(Toolbar, SpitPostsItsQuestionCleanOpensTheMenuBelowTheButton)
     EXPECT_TRUE(m_raised.empty());
 }
 
+TEST_F(Toolbar, XHomeGoesToTheSpitPositionOnUsbToTheOriginOnThePacketLinkThenHomesYWhenAsked)
+{
+    const struct
+    {
+        const char* profile;
+        bool yToo;
+        const char* said;
+    } cases[] = {{"usb3-default", true, "X home: to the spit position, then Y homes"},
+                 {"packet-link", true, "X home: to the origin, then Y homes"},
+                 {"usb3-default", false, "X home: to the spit position\n"},
+                 {"packet-link", false, "X home: to the origin\n"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.profile << " " << c.yToo);
+        ASSERT_NE(open(c.profile, false), nullptr);
+        ASSERT_TRUE(GC_Helper::PrinterProperty().IsYHomeWhenXHome_Set(c.yToo, false));
+        const std::string mark = toolbar_mark();
+        ASSERT_TRUE(UiTestKit::click(m_toolbar->HomeXButton_Get()));
+        EXPECT_NE(testlog::Log_After(mark, "Info").find(c.said), std::string::npos) << testlog::Log_After(mark, "Info");
+        EXPECT_TRUE(m_raised.empty());
+        Frame_Close();
+    }
+}
+
 TEST_F(Toolbar, AJogHeldRaisesOnePressAndOneReleaseAlsoWhenItsReleaseIsLost)
 {
     ASSERT_NE(open("usb3-default", true), nullptr);
@@ -582,6 +607,32 @@ TEST_F(Jogs, TheToolbarsActionsStartAndStopTheirJogsOthersAreTrueAtOnce)
     // Pause and resume refresh the task list.
     EXPECT_TRUE(action(3));
     EXPECT_TRUE(action(4));
+}
+
+TEST_F(Jogs, WhilePrintingAnXReleaseStopsNothingAYReleaseStopsY)
+{
+    ASSERT_NE(open("usb3-default", false), nullptr);
+    EXPECT_TRUE(action(7));
+    ASSERT_TRUE(toolbar_moving());
+    m_machine->status(EFallowmere::Printing);
+    // The print moves X itself: the release leaves it (no stop, the move flag stays).
+    EXPECT_TRUE(action(8));
+    EXPECT_TRUE(toolbar_moving());
+    m_machine->status(EFallowmere::Ready);
+    EXPECT_TRUE(action(8));
+    EXPECT_FALSE(toolbar_moving());
+    EXPECT_TRUE(action(9));
+    ASSERT_TRUE(toolbar_moving());
+    m_machine->status(EFallowmere::Printing);
+    EXPECT_TRUE(action(10));
+    EXPECT_FALSE(toolbar_moving());
+    // A Left button mapped to a Y motion is a Y release: stopped while printing too.
+    std::vector<SToolbarButtonParam> records = GC_Helper::DPConfig().ToolbarButtonParam_list();
+    toolbar_record(records, EToolbarButton::Left)->mappedButton = EToolbarButton::Down;
+    ASSERT_TRUE(GC_Helper::DPConfig().ToolbarButtonParam_list_Set(records, false));
+    Morvayne::LcdCurrentData_Get().is_move_pressed_set(true);
+    EXPECT_TRUE(action(6));
+    EXPECT_FALSE(toolbar_moving());
 }
 
 TEST_F(Jogs, AMissingRecordMovesNothingAndFails)
