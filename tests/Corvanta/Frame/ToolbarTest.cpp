@@ -13,6 +13,7 @@
 #include "GCSerialize_Base.h"
 #include "Morvayne.h"
 #include "PS_Helper.h"
+#include "Serialize_DeviceDrive.h"
 #include "CM_Helper.h"
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_BasicConfig.h"
@@ -633,6 +634,33 @@ TEST_F(Jogs, WhilePrintingAnXReleaseStopsNothingAYReleaseStopsY)
     Morvayne::LcdCurrentData_Get().is_move_pressed_set(true);
     EXPECT_TRUE(action(6));
     EXPECT_FALSE(toolbar_moving());
+}
+
+TEST_F(Jogs, WithTheSuctionFlagAYReleaseAndAnXReleaseAtTheSpitPositionSwitchThePortOff)
+{
+    // No board here: the switch-off is refused, and its "failure" shows that it was asked for. The
+    // carriage reads the origin, which is the spit position; while printing an X release asks nothing.
+    ASSERT_NE(open("usb3-default", false), nullptr);
+    const struct
+    {
+        bool flag;
+        int release;
+        bool switchedOff;
+        EFallowmere status = EFallowmere::Ready;
+    } rows[] = {{true, 10, true}, {true, 12, true}, {true, 6, true}, {true, 8, true}, {false, 10, false}, {false, 6, false},
+                {true, 8, false, EFallowmere::Printing}, {true, 10, true, EFallowmere::Printing}};
+    for (const auto& r : rows)
+    {
+        SCOPED_TRACE(testing::Message() << r.flag << " " << r.release);
+        SDD_CommonData drive = GC_Helper::DeviceDrive().DD_CommonData();
+        drive.SuctionPort_Enable = r.flag;
+        drive.SuctionPort_OutputName = "Suction";
+        ASSERT_TRUE(GC_Helper::DeviceDrive().DD_CommonData_Set(drive, false));
+        m_machine->status(r.status);
+        const std::string mark = toolbar_mark();
+        EXPECT_TRUE(action(r.release));
+        EXPECT_EQ(testlog::Log_After(mark).find("failure: the suction port was not switched off") != std::string::npos, r.switchedOff);
+    }
 }
 
 TEST_F(Jogs, AMissingRecordMovesNothingAndFails)
