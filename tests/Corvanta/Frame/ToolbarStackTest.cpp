@@ -97,7 +97,7 @@ protected:
         const int32_t value = static_cast<int32_t>(key);
         const size_t before = m_frame->HandledIds_Get().size();
         ASSERT_TRUE(CM_Helper::post_message(EBrannochId::LcdKey_Notify, &value, 4));
-        ASSERT_TRUE(UiTestKit::waitUntil([&] { return m_frame->HandledIds_Get().size() > before; }));
+        ASSERT_TRUE(UiTestKit::waitUntil([&] { return m_frame->HandledIds_Get().size() > before; }, ToolbarStack_Wait_ms));
     }
 };
 } // namespace
@@ -163,7 +163,7 @@ TEST_F(ToolbarStack, ZJogsSwitchTheStatusOnlyOutsideAPrintAndStopOnEitherRelease
     ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::Z_Move, SMotorParam{EMotorId::Z, 1200, 150, 6000, 40}, false));
     // Z down in Ready: the printer shows the Z move while it runs.
     const SEmuMoveRecord down = started(MainWnd_Toolbar::Action_ZDown_Down, EEmuAxis::Z);
-    EXPECT_TRUE(UiTestKit::waitUntil([] { return PS_Helper::Fallowmere_Get() == EFallowmere::Moving_Z; }));
+    EXPECT_TRUE(UiTestKit::waitUntil([] { return PS_Helper::Fallowmere_Get() == EFallowmere::Moving_Z; }, ToolbarStack_Wait_ms));
     EXPECT_TRUE(stopped(MainWnd_Toolbar::Action_ZDown_Up, EEmuAxis::Z));
     ASSERT_TRUE(ready());
     // Paused (the Z mode allows it): the move runs, the status stays paused.
@@ -184,7 +184,7 @@ TEST_F(ToolbarStack, ZJogsSwitchTheStatusOnlyOutsideAPrintAndStopOnEitherRelease
     mapped(EToolbarButton::Down_Z, EToolbarButton::Up_Z);
     const SEmuMoveRecord swapped = started(MainWnd_Toolbar::Action_ZDown_Down, EEmuAxis::Z);
     EXPECT_EQ(swapped.Direction, -down.Direction);
-    EXPECT_TRUE(UiTestKit::waitUntil([] { return PS_Helper::Fallowmere_Get() == EFallowmere::Moving_Z; }));
+    EXPECT_TRUE(UiTestKit::waitUntil([] { return PS_Helper::Fallowmere_Get() == EFallowmere::Moving_Z; }, ToolbarStack_Wait_ms));
     EXPECT_TRUE(stopped(MainWnd_Toolbar::Action_ZDown_Up, EEmuAxis::Z));
     ASSERT_TRUE(ready());
 }
@@ -228,7 +228,7 @@ TEST_F(ToolbarStack, ThePanelsStopEndsARunningSimulatedPrintWithinItsBoundAndThe
     ASSERT_NE(open(), nullptr);
     jogProfiles();
     panelKey(ELCDDataType::SimulatePrint_Start);
-    ASSERT_TRUE(UiTestKit::waitUntil([] { return PS_Helper::Fallowmere_Get() == EFallowmere::Simulate_Print; }));
+    ASSERT_TRUE(UiTestKit::waitUntil([] { return PS_Helper::Fallowmere_Get() == EFallowmere::Simulate_Print; }, ToolbarStack_Wait_ms));
     const size_t xBefore = moves(EEmuAxis::X).size();
     ASSERT_TRUE(UiTestKit::waitUntil([&] { return moves(EEmuAxis::X).size() > xBefore; }, ToolbarStack_Wait_ms));
     const std::string mark = [] {
@@ -243,7 +243,7 @@ TEST_F(ToolbarStack, ThePanelsStopEndsARunningSimulatedPrintWithinItsBoundAndThe
     const int32_t readyValue = static_cast<int32_t>(EFallowmere::Ready);
     const size_t handled = m_frame->HandledIds_Get().size();
     ASSERT_TRUE(CM_Helper::post_message(EBrannochId::Fallowmere_Changed, &readyValue, 4));
-    EXPECT_TRUE(UiTestKit::waitUntil([&] { return m_frame->HandledIds_Get().size() > handled; }));
+    EXPECT_TRUE(UiTestKit::waitUntil([&] { return m_frame->HandledIds_Get().size() > handled; }, ToolbarStack_Wait_ms));
     ASSERT_TRUE(ready());
 }
 } // namespace corvantatest

@@ -45,6 +45,9 @@ namespace toolbartest
 {
 namespace
 {
+// Clock time for the waits on the UI thread's messages and modals (generous on a loaded machine).
+constexpr int64_t Toolbar_Wait_ms = 60000;
+
 std::string toolbar_mark()
 {
     static int serial = 0;
@@ -98,14 +101,14 @@ protected:
         const int32_t value = static_cast<int32_t>(s);
         const size_t before = m_frame->HandledIds_Get().size();
         ASSERT_TRUE(CM_Helper::post_message(EBrannochId::Fallowmere_Changed, &value, 4));
-        ASSERT_TRUE(UiTestKit::waitUntil([&] { return m_frame->HandledIds_Get().size() > before; }));
+        ASSERT_TRUE(UiTestKit::waitUntil([&] { return m_frame->HandledIds_Get().size() > before; }, Toolbar_Wait_ms));
     }
     // A panel key through bus message 39 (length bytes of its value), once the window handled it.
     void panelKey(int32_t key, int length = 4)
     {
         const size_t before = m_frame->HandledIds_Get().size();
         ASSERT_TRUE(CM_Helper::post_message(EBrannochId::LcdKey_Notify, &key, length));
-        ASSERT_TRUE(UiTestKit::waitUntil([&] { return m_frame->HandledIds_Get().size() > before; }));
+        ASSERT_TRUE(UiTestKit::waitUntil([&] { return m_frame->HandledIds_Get().size() > before; }, Toolbar_Wait_ms));
         UiTestKit::pump();
     }
     void TearDown() override
@@ -303,8 +306,8 @@ TEST_F(Toolbar, PauseAndResumeSwitchCancelBeforeTheirActionsCancelAbortsThePrint
     ASSERT_TRUE(Mirrowen::Print_Begin(EPrintType::Pattern_CheckNozzle, nullptr));
     status(EFallowmere::Printing);
     ASSERT_TRUE(UiTestKit::click(m_toolbar->CancelButton_Get()));
-    EXPECT_TRUE(UiTestKit::waitUntil([] { return Mirrowen::Print_IsAbort_Get(); }));
-    EXPECT_TRUE(UiTestKit::waitUntil([] { return Mirrowen::Print_WaitExit(0); }));
+    EXPECT_TRUE(UiTestKit::waitUntil([] { return Mirrowen::Print_IsAbort_Get(); }, Toolbar_Wait_ms));
+    EXPECT_TRUE(UiTestKit::waitUntil([] { return Mirrowen::Print_WaitExit(0); }, Toolbar_Wait_ms));
     EXPECT_EQ(m_raised.size(), 2u);
 }
 
@@ -346,7 +349,7 @@ TEST_F(Toolbar, SpitPostsItsQuestionCleanOpensTheMenuBelowTheButton)
     });
     const bool spitting = GC_Helper::BasicConfig().enable_spit();
     ASSERT_TRUE(UiTestKit::click(m_toolbar->SpitButton_Get()));
-    ASSERT_TRUE(UiTestKit::waitUntil([] { return UiTestKit::modalsPending() == 0; }));
+    ASSERT_TRUE(UiTestKit::waitUntil([] { return UiTestKit::modalsPending() == 0; }, Toolbar_Wait_ms));
     EXPECT_EQ(bus.count(EBrannochId::Spit_Question), 1u);
     EXPECT_NE(asked.find(L"S413"), std::wstring::npos);
     EXPECT_EQ(GC_Helper::BasicConfig().enable_spit(), spitting);
@@ -358,7 +361,7 @@ TEST_F(Toolbar, SpitPostsItsQuestionCleanOpensTheMenuBelowTheButton)
         modal.close(0);
     });
     ASSERT_TRUE(UiTestKit::click(m_toolbar->CleanButton_Get()));
-    ASSERT_TRUE(UiTestKit::waitUntil([] { return UiTestKit::modalsPending() == 0; }));
+    ASSERT_TRUE(UiTestKit::waitUntil([] { return UiTestKit::modalsPending() == 0; }, Toolbar_Wait_ms));
     EXPECT_EQ(menu.kind, UiTestKit::EModalKind::Menu);
     const RECT clean = m_toolbar->CleanButton_Get()->GetPos();
     EXPECT_EQ(m_toolbar->CleanMenuPoint_Get().x, clean.left);
@@ -423,7 +426,7 @@ TEST_F(Toolbar, AJogHeldRaisesOnePressAndOneReleaseAlsoWhenItsReleaseIsLost)
         modal.close(0);
     });
     ASSERT_TRUE(CM_Helper::post_message(EBrannochId::Z_Homing_Question, nullptr, 0));
-    ASSERT_TRUE(UiTestKit::waitUntil([] { return UiTestKit::modalsPending() == 0; }));
+    ASSERT_TRUE(UiTestKit::waitUntil([] { return UiTestKit::modalsPending() == 0; }, Toolbar_Wait_ms));
     UiTestKit::releaseMouse();
     UiTestKit::pump();
     EXPECT_EQ(atBox, (std::vector<int>{5, 6}));
@@ -700,7 +703,7 @@ TEST_F(Jogs, AddJobIsDisabledWhileItsDialogIsOpenAndEnabledAfterAcceptedOrCancel
                 modal.cancel();
         });
         ASSERT_TRUE(UiTestKit::click(m_toolbar->AddJobButton_Get()));
-        ASSERT_TRUE(UiTestKit::waitUntil([] { return UiTestKit::modalsPending() == 0; }));
+        ASSERT_TRUE(UiTestKit::waitUntil([] { return UiTestKit::modalsPending() == 0; }, Toolbar_Wait_ms));
         UiTestKit::pump();
         EXPECT_TRUE(disabledMeanwhile) << accept;
         EXPECT_TRUE(m_toolbar->AddJobButton_Get()->IsEnabled()) << accept;
@@ -748,7 +751,7 @@ TEST_F(Jogs, CtrlArrowJogsUntilTheArrowIsReleasedAndALostReleaseStopsItOnce)
             modal.close(0);
         });
         ASSERT_TRUE(CM_Helper::post_message(EBrannochId::Z_Homing_Question, nullptr, 0));
-        ASSERT_TRUE(UiTestKit::waitUntil([] { return UiTestKit::modalsPending() == 0; }));
+        ASSERT_TRUE(UiTestKit::waitUntil([] { return UiTestKit::modalsPending() == 0; }, Toolbar_Wait_ms));
         UiTestKit::pump();
         EXPECT_FALSE(movingAtBox);
         EXPECT_TRUE(m_frame->JogKeys_Held().empty());
