@@ -31,7 +31,7 @@ enum class EBrannochId : int32_t
     Emergency_Stop = 31,
     Emergency_Continue = 32,
     RipPreview_Completed = 33,         // path
-    LcdKey_Notify = 39,                // 32-bit ELCDDataType
+    LcdKey_Notify = 39,                // the operator panel's key: 32-bit ELCDDataType (ELCDDataType.h)
     HotFolderFile_Search = 40,
     HotFolderFile_Received = 41,       // path
     RipFile_Add_2_TaskList = 42,       // path

@@ -28,6 +28,7 @@
 #include "MainFrameWnd_BusQueue.h"
 #include "MainWnd_CaptionBar.h"
 #include "MainWnd_Center.h"
+#include "MainWnd_Toolbar.h"
 #include "MessageBoxUI.h"
 #include "MessageBoxUI_Emergency.h"
 #include "Mirrowen.h"
@@ -149,8 +150,7 @@ const DEV_BROADCAST_DEVICEINTERFACE_W& MainFrameWnd::DeviceInterface_Record()
 bool MainFrameWnd::Initialize_Control()
 {
     Initialize_CaptionBar();
-    // The toolbar, hot-parameter bar and centre come with their own parts.
-    m_toolbar = mainFrame_placeholder(L"MainWnd_Toolbar", 64);
+    Initialize_Toolbar();
     m_spacer = DUI_Helper::label_create(L"");
     m_hotParamBar = mainFrame_placeholder(L"MainWnd_HotParamBar", 40);
     m_center = new MainWnd_Center(&m_pm);
@@ -180,6 +180,13 @@ bool MainFrameWnd::MainWnd_CaptionBar_RunAction(EActionType_MainWnd_CaptionBar a
     case EActionType_MainWnd_CaptionBar::Close: Close(1); break;
     default: break;
     }
+    return true;
+}
+
+bool MainFrameWnd::Initialize_Toolbar()
+{
+    m_toolbar = new MainWnd_Toolbar(&m_pm);
+    m_toolbar->connect_RunAction([this](int action, MainWnd_Toolbar* sender, void* param) { return MainWnd_Toolbar_RunAction(action, sender, param); });
     return true;
 }
 
@@ -314,7 +321,12 @@ bool MainFrameWnd::Check_LanguageCount()
 LRESULT MainFrameWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
     const LRESULT result = WindowImplBase::HandleMessage(uMsg, wParam, lParam);
-    if (uMsg == WM_DEVICECHANGE)
+    if (uMsg == WM_KEYUP)
+    {
+        BOOL handled = FALSE;
+        OnKeyUp(uMsg, wParam, lParam, handled);
+    }
+    else if (uMsg == WM_DEVICECHANGE)
         DeviceChange(wParam, lParam);
     else if (uMsg == WM_USER_BRANNOCH)
         On_UserMessage(static_cast<uint64_t>(wParam), static_cast<int64_t>(lParam));
@@ -540,7 +552,17 @@ bool MainFrameWnd::On_UserMessage(uint64_t wParam, int64_t lParam)
             KLOG(Error) << "failure: inline bus message " << static_cast<int32_t>(wParam >> 8);
             return false;
         }
-        // The toolbar and the hot-parameter bar see the message next, once they exist.
+        // Then the toolbar, then the hot-parameter bar; the first refusal ends the chain.
+        if (m_toolbar && !m_toolbar->On_Brannoch_post(wParam, lParam))
+        {
+            KLOG(Error) << "failure: the toolbar refused inline bus message " << static_cast<int32_t>(wParam >> 8);
+            return false;
+        }
+        if (!HotParamBar_Brannoch_post(wParam, lParam))
+        {
+            KLOG(Error) << "failure: the hot-parameter bar refused inline bus message " << static_cast<int32_t>(wParam >> 8);
+            return false;
+        }
         return true;
     case Kind_Buffered:
         if (!On_Brannoch_post_2(wParam, lParam))
@@ -585,6 +607,13 @@ bool MainFrameWnd::On_Brannoch_post_1(uint64_t wParam, int64_t lParam)
         if (!On_RipFile_Generating(length > 0 ? payload : nullptr, length))
         {
             KLOG(Error) << "failure: RIP progress message";
+            return false;
+        }
+        return true;
+    case EBrannochId::LcdKey_Notify:
+        if (!On_LcdKeyNotify(length > 0 ? payload : nullptr, length))
+        {
+            KLOG(Error) << "failure: operator panel key message";
             return false;
         }
         return true;
