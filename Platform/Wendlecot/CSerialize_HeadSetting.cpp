@@ -117,19 +117,55 @@ float HeadSetting_Waveform::Temperature_offset_Get(int head) const
     return HeadSetting_ListValue(m_voltTemp.Temperature_offset_list, head);
 }
 
+namespace
+{
+// A head of the per-head lists, or "failure" and false.
+bool HeadSetting_HeadValid(int head, const char* what)
+{
+    if (head >= 0 && head < HeadSetting_Waveform::BaseVoltageHeads_Max)
+        return true;
+    KLOG_SCOPE();
+    KLOG(Error) << "failure: " << what << " of head " << head;
+    return false;
+}
+
+template <class T> void HeadSetting_ListPut(std::vector<T>& values, int head, T value, T fill)
+{
+    if (static_cast<size_t>(head) >= values.size())
+        values.resize(static_cast<size_t>(head) + 1, fill);
+    values[static_cast<size_t>(head)] = value;
+}
+} // namespace
+
 bool HeadSetting_Waveform::WaveFormBaseVoltage_Set(int head, int voltage)
 {
-    if (head < 0 || head >= BaseVoltageHeads_Max)
-    {
-        KLOG_SCOPE();
-        KLOG(Error) << "failure: base voltage of head " << head;
+    if (!HeadSetting_HeadValid(head, "base voltage"))
         return false;
-    }
-    std::vector<int32_t>& list = m_voltTemp.WaveFormBaseVoltage_list;
-    if (static_cast<size_t>(head) >= list.size())
-        list.resize(static_cast<size_t>(head) + 1, 0);
-    list[static_cast<size_t>(head)] = voltage;
+    HeadSetting_ListPut<int32_t>(m_voltTemp.WaveFormBaseVoltage_list, head, voltage, 0);
     return true;
+}
+
+bool HeadSetting_Waveform::VoltOffseUsb_Set(int head, float volts)
+{
+    if (!HeadSetting_HeadValid(head, "offset voltage"))
+        return false;
+    HeadSetting_ListPut(m_voltTemp.VoltOffseUsb_list, head, volts, 0.0f);
+    return true;
+}
+
+bool HeadSetting_Waveform::WaveformUsb_Set(int head, int waveform)
+{
+    if (!HeadSetting_HeadValid(head, "waveform"))
+        return false;
+    HeadSetting_ListPut<int32_t>(m_waveformUsb, head, waveform, 1);
+    return true;
+}
+
+std::wstring HeadSetting_Waveform::WaveformExtNameUsb_Get(int index) const
+{
+    if (index >= 0 && static_cast<size_t>(index) < m_waveformExtNameUsb.size())
+        return m_waveformExtNameUsb[static_cast<size_t>(index)];
+    return L"Wave" + std::to_wstring(index + 1);
 }
 
 bool CSerialize_HeadSetting::Root_Write(pt::ptree& root) const
@@ -158,6 +194,10 @@ bool CSerialize_HeadSetting::Root_Write(pt::ptree& root) const
     HeadSetting_FloatsWrite(waveform, "Temperature_target_list", voltTemp.Temperature_target_list);
     HeadSetting_FloatsWrite(waveform, "Temperature_offset_list", voltTemp.Temperature_offset_list);
     waveform.put("McuNewCommProtocol", voltTemp.McuNewCommProtocol);
+    pt::ptree names;
+    for (const std::wstring& name : m_waveform.m_waveformExtNameUsb)
+        names.add("Item", Gbk_Of(name));
+    waveform.add_child("WaveformExtNameUsb_list", names);
     root.add_child("Waveform", waveform);
     return true;
 }
@@ -203,5 +243,13 @@ bool CSerialize_HeadSetting::Root_Read(const pt::ptree& root)
     HeadSetting_FloatsRead(*waveform, "Temperature_target_list", voltTemp.Temperature_target_list);
     HeadSetting_FloatsRead(*waveform, "Temperature_offset_list", voltTemp.Temperature_offset_list);
     BoostXmlValue::Get_Optional(*waveform, "McuNewCommProtocol", voltTemp.McuNewCommProtocol);
+    if (const auto names = waveform->get_child_optional("WaveformExtNameUsb_list"))
+    {
+        std::vector<std::wstring> read;
+        for (const auto& [itemName, item] : *names)
+            if (itemName == "Item")
+                read.push_back(Wide_Of(item.get_value<std::string>()));
+        m_waveform.m_waveformExtNameUsb = std::move(read);
+    }
     return true;
 }

@@ -17,6 +17,7 @@ namespace DuiLib
 class CLabelUI;
 } // namespace DuiLib
 class BottomStatus_Control;
+class CWriteWaveViewUI;
 class CyPresenceWatch;
 class DoubleYStartPosCfgUI;
 class ExpandBuffer;
@@ -138,6 +139,7 @@ public:
     CyPresenceWatch* PresenceWatch_Get() const { return m_presenceWatch.get(); }
     GridLayoutUI* RootGrid_Get() const { return m_rootGrid; }
     // The double-Y start-position overlay; null on a machine without the double-Y feature.
+    CWriteWaveViewUI* WriteWaveViewUI_Get() const { return m_writeWaveViewUI; }
     DoubleYStartPosCfgUI* DoubleYStartPosCfgUI_Get() const { return m_doubleYStartPosCfgUI; }
     MainFrameWnd_BusQueue& BusQueue_Get() { return *m_busQueue; }
     bool BusCallback_Registered() const { return m_busCallbackAdded; }
@@ -176,6 +178,7 @@ private:
     MainWnd_Center* m_center = nullptr;
     BottomStatus_Control* m_bottomStatus = nullptr;
     GridLayoutUI* m_rootGrid = nullptr;
+    CWriteWaveViewUI* m_writeWaveViewUI = nullptr;
     DoubleYStartPosCfgUI* m_doubleYStartPosCfgUI = nullptr;
     std::unique_ptr<CyPresenceWatch> m_presenceWatch;
     Prompt_Control* m_prompt = nullptr;
