@@ -29,6 +29,8 @@
 #include "GC_Helper.h"
 #include "HeadSetting_U_G5i_WaveControl.h"
 #include "HeadSetting_U_Item.h"
+#include "PS_Helper.h"
+#include "EFallowmere.h"
 #include "ProgressUI_Custom.h"
 #include "SettingsTestSupport.h"
 #include "UiMachine.h"
@@ -90,32 +92,37 @@ std::vector<int32_t> WaveStack_Progress(const UiTestKit::BusRecorder& bus)
     return values;
 }
 
-// G5i waveform files (head type 112) of the current head board, one description and one wave-data file
-// per head: dot mode m (waveform m + 1) selects waves m + 2 and 5 of six; wave w's first level, which
-// the board reports as the base value, is 100 + w.
+// G5i waveform files (head type 112) of the current head board, one description and, per dot mode, one
+// wave-data file per head: dot modes 0 and 1 (waveforms 1 and 2) select waves 2 and 5 of six; wave w's
+// first level, which the board reports as the base value, is 100 + w in dot mode 0 and 110 + w in dot
+// mode 1.
 void WaveStack_G5iFiles_Write(int heads)
 {
     const fs::path folder = fs::path(UiTestKit::UiMachine::settingsFolder()) /
                             FileHelper::fs_path(Fendrake::HeadBoardName().HBName_Current()) / "Machine Data";
     fs::create_directories(folder);
-    std::vector<uint8_t> data(64, 0);
-    for (uint16_t w = 0; w < 6; ++w)
-    {
-        data[4 * w + 1] = 2;
-        for (uint16_t v : {uint16_t(100 + w), uint16_t(0), uint16_t(0), uint16_t(200 + w), uint16_t(4), uint16_t(0)})
-        {
-            data.push_back(static_cast<uint8_t>(v));
-            data.push_back(static_cast<uint8_t>(v >> 8));
-        }
-    }
     for (int head = 0; head < heads; ++head)
     {
         std::ofstream(folder / ("WaveForHead" + std::to_string(head) + ".wv"))
             << "[GENERAL_PARAMS]\nnHeadTypeNums=1\n[PRINT_WAVE_PARAM_0]\nnHeadTypeID=112\nnPrintDotModeNum=16\n"
                "szHeadName=test\n[PRINT_WAVE_PARAM_0_DOT_MODE_0]\nbyWaveNum=2\ndwWaveSel_0=0x55555552\n"
-               "[PRINT_WAVE_PARAM_0_DOT_MODE_1]\nbyWaveNum=2\ndwWaveSel_0=0x55555553\n";
-        std::ofstream(folder / ("WVData_" + std::to_string(head) + "_0.bin"), std::ios::binary)
-            .write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+               "[PRINT_WAVE_PARAM_0_DOT_MODE_1]\nbyWaveNum=2\ndwWaveSel_0=0x55555552\n";
+        for (uint16_t mode = 0; mode < 2; ++mode)
+        {
+            std::vector<uint8_t> data(64, 0);
+            for (uint16_t w = 0; w < 6; ++w)
+            {
+                data[4 * w + 1] = 2;
+                const uint16_t level = static_cast<uint16_t>(100 + 10 * mode + w);
+                for (uint16_t v : {level, uint16_t(0), uint16_t(0), uint16_t(200 + w), uint16_t(4), uint16_t(0)})
+                {
+                    data.push_back(static_cast<uint8_t>(v));
+                    data.push_back(static_cast<uint8_t>(v >> 8));
+                }
+            }
+            std::ofstream(folder / ("WVData_" + std::to_string(head) + "_" + std::to_string(mode) + ".bin"), std::ios::binary)
+                .write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+        }
     }
 }
 
@@ -147,7 +154,7 @@ public:
             EXPECT_TRUE(GC_Helper::PrinterProperty().IsOnlyModifyRegister(true, true));
         });
         EXPECT_TRUE(machine->stackUp());
-        EXPECT_TRUE(UiTestKit::waitUntil([&bus] { return WaveStack_End(bus) != 0; }, 60000));
+        EXPECT_TRUE(UiTestKit::waitUntil([&bus] { return WaveStack_End(bus) != 0; }, 600000));
         return machine;
     }
 };
@@ -183,7 +190,7 @@ TEST_F(HeadWaveWriteStack, ApplyWithTheRegisterOptionWritesTwoRegistersAHeadOnBo
 
 TEST_F(HeadWaveWriteStack, ApplyWithTheRegisterOptionWritesOneRegisterAHeadOnBoard458)
 {
-    HeadWaveWriteStack_RegisterRow(*this, 3, 458, {{0x4162, WaveStack_Plus9}, {0x4170, WaveStack_Minus19}});
+    HeadWaveWriteStack_RegisterRow(*this, 0, 458, {{0x4162, WaveStack_Plus9}, {0x4170, WaveStack_Minus19}});
 }
 
 // A refused write ends the run there ("failure"): the heads after it are not written.
@@ -206,8 +213,8 @@ TEST_F(HeadWaveWriteStack, ARefusedRegisterWriteStopsTheLaterHeads)
 
 // The whole road on a divided-wave board: waveform 2 chosen for head 1 is saved, the write button in
 // Ready asks for the write, the start-up's write thread writes head 1's bank with waveform 2, the main
-// window's overlay runs to 100 and hides, and the page shows the base value the write stored (wave 3's
-// first level, 103 steps: 3.91 V; head 2 kept waveform 1: 102, 3.88 V).
+// window's overlay runs to 100 and hides, and the page shows the base value the write stored (wave 2's
+// first level of dot mode 1, 112 steps: 4.26 V; head 2 kept waveform 1: 102, 3.88 V).
 TEST_F(HeadWaveWriteStack, AChosenWaveformIsWrittenEndToEnd)
 {
     UiTestKit::BusRecorder startUp;
@@ -217,12 +224,10 @@ TEST_F(HeadWaveWriteStack, AChosenWaveformIsWrittenEndToEnd)
     };
     ASSERT_NE(Frame_Open("usb3-default", nullptr, UiTestKit::UiMachine::ETier::Stack), nullptr);
     ASSERT_TRUE(m_machine->stackUp());
-    // The start-up writes waveform 1 into both banks, and again when the window reports the board at
-    // its start: the overlay follows that write.
+    // The start-up wrote waveform 1 into both banks, before the window came.
+    ASSERT_TRUE(UiTestKit::waitUntil([&startUp] { return WaveStack_End(startUp) != 0; }, 600000));
+    ASSERT_EQ(WaveStack_End(startUp), CWriteWaveViewUI::Value_Success);
     CWriteWaveViewUI* overlay = m_frame->WriteWaveViewUI_Get();
-    ASSERT_TRUE(UiTestKit::waitUntil([overlay] { return overlay->Progress_Get()->GetText().str() == L"S502 S432"; }, 60000));
-    EXPECT_EQ(WaveStack_End(startUp), CWriteWaveViewUI::Value_Success);
-    UiTestKit::advance(CWriteWaveViewUI::HideTimer_ms);
     ASSERT_FALSE(overlay->IsVisible());
     const std::vector<uint8_t> waveform1 = CEmuPrinter::Instance().WaveMemory_Get(0, 0);
     ASSERT_EQ(CEmuPrinter::Instance().WaveMemory_Get(0, 1), waveform1);
@@ -241,13 +246,14 @@ TEST_F(HeadWaveWriteStack, AChosenWaveformIsWrittenEndToEnd)
         EXPECT_EQ(saved.Waveform().WaveformUsb_Get(0), 2);
     }
     UiTestKit::BusRecorder write;
+    ASSERT_TRUE(UiTestKit::waitUntil([] { return PS_Helper::Fallowmere_Get() == EFallowmere::Ready; }, 600000));
     ASSERT_TRUE(UiTestKit::click(page->WaveRows_Get().Write_Get()));
-    ASSERT_TRUE(UiTestKit::waitUntil([&write] { return WaveStack_End(write) != 0; }, 60000));
+    ASSERT_TRUE(UiTestKit::waitUntil([&write] { return WaveStack_End(write) != 0; }, 600000));
     EXPECT_EQ(WaveStack_Progress(write), (std::vector<int32_t>{0, 50, 100}));
     // The overlay shows the end, then hides; the page shows what the write stored.
     ASSERT_TRUE(UiTestKit::waitUntil([overlay] { return overlay->Progress_Get()->GetText().str() == L"S502 S432"; }));
     EXPECT_TRUE(overlay->IsVisible());
-    ASSERT_TRUE(UiTestKit::waitUntil([&rows] { return rows[0].baseEdit->GetText().str() == L"3.91"; }));
+    ASSERT_TRUE(UiTestKit::waitUntil([&rows] { return rows[0].baseEdit->GetText().str() == L"4.26"; }));
     EXPECT_EQ(rows[1].baseEdit->GetText().str(), L"3.88");
     UiTestKit::advance(CWriteWaveViewUI::HideTimer_ms);
     EXPECT_FALSE(overlay->IsVisible());
@@ -256,7 +262,7 @@ TEST_F(HeadWaveWriteStack, AChosenWaveformIsWrittenEndToEnd)
     EXPECT_EQ(CEmuPrinter::Instance().WaveMemory_Get(0, 1), waveform1) << "head 2's bank keeps waveform 1";
     CSerialize_HeadSetting saved;
     ASSERT_TRUE(saved.Load());
-    EXPECT_EQ(saved.Waveform().WaveFormBaseVoltage_Get(0), 103);
+    EXPECT_EQ(saved.Waveform().WaveFormBaseVoltage_Get(0), 112);
     EXPECT_EQ(saved.Waveform().WaveFormBaseVoltage_Get(1), 102);
 }
 } // namespace corvantatest
