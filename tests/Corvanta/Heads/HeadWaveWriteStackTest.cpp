@@ -129,6 +129,12 @@ void WaveStack_G5iFiles_Write(int heads)
 class HeadWaveWriteStack : public FrameTest
 {
 protected:
+    // Messages 54 the main window handled so far.
+    size_t ProgressHandled() const
+    {
+        const std::vector<int32_t>& ids = m_frame->HandledIds_Get();
+        return static_cast<size_t>(std::count(ids.begin(), ids.end(), static_cast<int32_t>(EBrannochId::Waveform_Write_Progress)));
+    }
     void SetUp() override
     {
         UiTestKit::UiMachineStack_Install();
@@ -214,7 +220,8 @@ TEST_F(HeadWaveWriteStack, ARefusedRegisterWriteStopsTheLaterHeads)
 // The whole road on a divided-wave board: waveform 2 chosen for head 1 is saved, the write button in
 // Ready asks for the write, the start-up's write thread writes head 1's bank with waveform 2, the main
 // window's overlay runs to 100 and hides, and the page shows the base value the write stored (wave 2's
-// first level of dot mode 1, 112 steps: 4.26 V; head 2 kept waveform 1: 102, 3.88 V).
+// first level of dot mode 1, 112 steps: 4.26 V; head 2 kept waveform 1: 102, 3.88 V). Apply of the
+// offsets page, without the register option, asks for the same write.
 TEST_F(HeadWaveWriteStack, AChosenWaveformIsWrittenEndToEnd)
 {
     UiTestKit::BusRecorder startUp;
@@ -246,12 +253,14 @@ TEST_F(HeadWaveWriteStack, AChosenWaveformIsWrittenEndToEnd)
         EXPECT_EQ(saved.Waveform().WaveformUsb_Get(0), 2);
     }
     UiTestKit::BusRecorder write;
+    const size_t handled = ProgressHandled();
     ASSERT_TRUE(UiTestKit::waitUntil([] { return PS_Helper::Fallowmere_Get() == EFallowmere::Ready; }, 600000));
     ASSERT_TRUE(UiTestKit::click(page->WaveRows_Get().Write_Get()));
     ASSERT_TRUE(UiTestKit::waitUntil([&write] { return WaveStack_End(write) != 0; }, 600000));
     EXPECT_EQ(WaveStack_Progress(write), (std::vector<int32_t>{0, 50, 100}));
     // The overlay shows the end, then hides; the page shows what the write stored.
-    ASSERT_TRUE(UiTestKit::waitUntil([overlay] { return overlay->Progress_Get()->GetText().str() == L"S502 S432"; }));
+    ASSERT_TRUE(UiTestKit::waitUntil([this, handled] { return ProgressHandled() == handled + 3; }));
+    EXPECT_EQ(overlay->Progress_Get()->GetText().str(), L"S502 S432");
     EXPECT_TRUE(overlay->IsVisible());
     ASSERT_TRUE(UiTestKit::waitUntil([&rows] { return rows[0].baseEdit->GetText().str() == L"4.26"; }));
     EXPECT_EQ(rows[1].baseEdit->GetText().str(), L"3.88");
@@ -264,5 +273,22 @@ TEST_F(HeadWaveWriteStack, AChosenWaveformIsWrittenEndToEnd)
     ASSERT_TRUE(saved.Load());
     EXPECT_EQ(saved.Waveform().WaveFormBaseVoltage_Get(0), 112);
     EXPECT_EQ(saved.Waveform().WaveFormBaseVoltage_Get(1), 102);
+
+    // Apply of the offsets without the register option, in Ready: the same write, the same overlay.
+    UiTestKit::HostWindow offsets;
+    auto* item = new HeadSetting_U_Item(offsets.pmp(), 2);
+    offsets.add(item);
+    offsets.show();
+    UiTestKit::BusRecorder apply;
+    const size_t applied = ProgressHandled();
+    ASSERT_TRUE(UiTestKit::click(item->Apply_Get()));
+    EXPECT_EQ(apply.count(EBrannochId::Waveform_Write_Start), 1u);
+    ASSERT_TRUE(UiTestKit::waitUntil([&apply] { return WaveStack_End(apply) != 0; }, 600000));
+    EXPECT_EQ(WaveStack_Progress(apply), (std::vector<int32_t>{0, 50, 100}));
+    ASSERT_TRUE(UiTestKit::waitUntil([this, applied] { return ProgressHandled() == applied + 3; }));
+    EXPECT_EQ(overlay->Progress_Get()->GetText().str(), L"S502 S432");
+    EXPECT_TRUE(overlay->IsVisible());
+    UiTestKit::advance(CWriteWaveViewUI::HideTimer_ms);
+    EXPECT_FALSE(overlay->IsVisible());
 }
 } // namespace corvantatest
