@@ -2,8 +2,9 @@
 // The program's main window: the frame with its rows (the caption bar; toolbar, hot-parameter bar and
 // centre hold placeholders until their pages come; the bottom status bar), the hand-over of bus
 // messages to the UI thread as user message 2028, their handlers (progress prompts, text boxes, the
-// questions library threads ask, the emergency box), the watch that turns a board plugged in or out
-// into bus messages 51 and 52, and the question before exit.
+// questions library threads ask, the emergency box, the waveform-write overlay of messages 53 and 54),
+// the watch that turns a board plugged in or out into bus messages 51 and 52, and the question before
+// exit.
 #include <cstdint>
 #include <functional>
 #include <memory>
