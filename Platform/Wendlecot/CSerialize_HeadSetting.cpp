@@ -119,46 +119,47 @@ float HeadSetting_Waveform::Temperature_offset_Get(int head) const
 
 namespace
 {
-// A head of the per-head lists, or "failure" and false.
-bool HeadSetting_HeadValid(int head, const char* what)
+// The list grows to the head (new entries fill); a head outside 0-127 is refused.
+template <class TValue>
+bool HeadSetting_ListValue_Set(std::vector<TValue>& list, int head, TValue value, const char* what, TValue fill = TValue{})
 {
-    if (head >= 0 && head < HeadSetting_Waveform::BaseVoltageHeads_Max)
-        return true;
-    KLOG_SCOPE();
-    KLOG(Error) << "failure: " << what << " of head " << head;
-    return false;
-}
-
-template <class T> void HeadSetting_ListPut(std::vector<T>& values, int head, T value, T fill)
-{
-    if (static_cast<size_t>(head) >= values.size())
-        values.resize(static_cast<size_t>(head) + 1, fill);
-    values[static_cast<size_t>(head)] = value;
+    if (head < 0 || head >= HeadSetting_Waveform::BaseVoltageHeads_Max)
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: " << what << " of head " << head;
+        return false;
+    }
+    if (static_cast<size_t>(head) >= list.size())
+        list.resize(static_cast<size_t>(head) + 1, fill);
+    list[static_cast<size_t>(head)] = value;
+    return true;
 }
 } // namespace
 
 bool HeadSetting_Waveform::WaveFormBaseVoltage_Set(int head, int voltage)
 {
-    if (!HeadSetting_HeadValid(head, "base voltage"))
-        return false;
-    HeadSetting_ListPut<int32_t>(m_voltTemp.WaveFormBaseVoltage_list, head, voltage, 0);
-    return true;
+    return HeadSetting_ListValue_Set(m_voltTemp.WaveFormBaseVoltage_list, head, int32_t(voltage), "base voltage");
+}
+
+bool HeadSetting_Waveform::Temperature_target_Set(int head, float value)
+{
+    return HeadSetting_ListValue_Set(m_voltTemp.Temperature_target_list, head, value, "temperature target");
+}
+
+bool HeadSetting_Waveform::Temperature_offset_Set(int head, float value)
+{
+    return HeadSetting_ListValue_Set(m_voltTemp.Temperature_offset_list, head, value, "temperature offset");
 }
 
 bool HeadSetting_Waveform::VoltOffseUsb_Set(int head, float volts)
 {
-    if (!HeadSetting_HeadValid(head, "offset voltage"))
-        return false;
-    HeadSetting_ListPut(m_voltTemp.VoltOffseUsb_list, head, volts, 0.0f);
-    return true;
+    return HeadSetting_ListValue_Set(m_voltTemp.VoltOffseUsb_list, head, volts, "offset voltage");
 }
 
 bool HeadSetting_Waveform::WaveformUsb_Set(int head, int waveform)
 {
-    if (!HeadSetting_HeadValid(head, "waveform"))
-        return false;
-    HeadSetting_ListPut<int32_t>(m_waveformUsb, head, waveform, 1);
-    return true;
+    // A head without an entry uses the first waveform.
+    return HeadSetting_ListValue_Set(m_waveformUsb, head, int32_t(waveform), "waveform", int32_t(1));
 }
 
 std::wstring HeadSetting_Waveform::WaveformExtNameUsb_Get(int index) const

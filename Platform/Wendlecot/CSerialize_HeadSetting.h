@@ -79,6 +79,9 @@ public:
     // In memory only (the head settings are saved after a waveform write); the list grows to the head,
     // heads outside 0-127 are refused ("failure").
     bool WaveFormBaseVoltage_Set(int head, int voltage);
+    bool Temperature_target_Set(int head, float value);
+    bool Temperature_offset_Set(int head, float value);
+    void IsMcuNewCommProtocol(bool value) { m_voltTemp.McuNewCommProtocol = value; }
     // The waveform pages' setters, in memory as well (the pages save the head settings); the lists
     // grow to the head (new waveform entries the first waveform, new offsets 0), heads outside 0-127
     // are refused ("failure").

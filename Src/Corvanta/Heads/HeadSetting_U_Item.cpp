@@ -19,6 +19,8 @@
 #include "GC_Helper.h"
 #include "GridLayoutUI.h"
 #include "HeadSetting_U_PageKit.h"
+#include "McuInfoPage_Kit.h"
+#include "McuInfo_Decode.h"
 #include "Info_HeadSetting_Waveform.h"
 #include "PS_Helper.h"
 #include "StringUtils.h"
@@ -98,7 +100,7 @@ bool HeadSetting_U_Item::Initialize_Control()
 bool HeadSetting_U_Item::Initialize_Layout()
 {
     KLOG_SCOPE();
-    const std::vector<std::pair<int, int>> blocks = HeadSetting_U_PageKit::Blocks_Get(m_headCount);
+    const std::vector<std::pair<int, int>> blocks = McuInfo_Decode::Blocks_Get(m_headCount);
     // The heads of the widest block, then the column of the limit.
     const int width = blocks.empty() ? 0 : blocks.front().second - blocks.front().first;
     const int columns = width + 1;
@@ -217,8 +219,7 @@ bool HeadSetting_U_Item::Offset_Left(size_t head)
         const CSerialize_LocalString& texts = CC_LocalString();
         const std::wstring warning = texts.StringConnect({296, 490}) + L"+" + texts.StringConnect({33, 490}) + L">" +
                                      texts.StringConnect({257, 33, 490, 485});
-        if (!CM_Helper::post_message_Text(warning))
-            KLOG(Error) << "failure: the warning of head " << head + 1 << " was not posted";
+        McuInfoPage_Kit::Text_Post(warning);
         offset = limit - base;
         row.shown.show_float(offset);
     }
@@ -250,8 +251,7 @@ bool HeadSetting_U_Item::m_button_Apply_clicked()
     // never runs: the operator is told instead.
     if (PS_Helper::Fallowmere_Get() != EFallowmere::Ready)
     {
-        if (!CM_Helper::post_message_Text(CC_LocalString().StringResource(349)))
-            KLOG(Error) << "failure: the not-ready text was not posted";
+        McuInfoPage_Kit::Text_Post(CC_LocalString().StringResource(349));
         return true;
     }
     if (!CM_Helper::post_message(EBrannochId::Waveform_Write_Start, nullptr, 0))

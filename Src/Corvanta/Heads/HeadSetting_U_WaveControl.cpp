@@ -12,6 +12,7 @@
 #include "GC_Helper.h"
 #include "GridLayoutUI.h"
 #include "HeadSetting_U_PageKit.h"
+#include "McuInfo_Decode.h"
 #include "UIControls.h"
 
 HeadSetting_U_WaveControl::HeadSetting_U_WaveControl(DuiLib::CPaintManagerUI* pm, int rows)
@@ -52,7 +53,7 @@ bool HeadSetting_U_WaveControl::Initialize_Control()
 bool HeadSetting_U_WaveControl::Initialize_Layout()
 {
     KLOG_SCOPE();
-    const std::vector<std::pair<int, int>> blocks = HeadSetting_U_PageKit::Blocks_Get(m_rowCount);
+    const std::vector<std::pair<int, int>> blocks = McuInfo_Decode::Blocks_Get(m_rowCount);
     if (m_rowCount == 1)
     {
         const HeadSetting_U_WaveRows::SRow& row = m_rows.Rows_Get().front();
