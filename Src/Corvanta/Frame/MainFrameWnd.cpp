@@ -28,6 +28,7 @@
 #include "MainFrameWnd_BusQueue.h"
 #include "MainWnd_CaptionBar.h"
 #include "MainWnd_Center.h"
+#include "MainWnd_HotParamBar.h"
 #include "MessageBoxUI.h"
 #include "MessageBoxUI_Emergency.h"
 #include "Mirrowen.h"
@@ -149,10 +150,10 @@ const DEV_BROADCAST_DEVICEINTERFACE_W& MainFrameWnd::DeviceInterface_Record()
 bool MainFrameWnd::Initialize_Control()
 {
     Initialize_CaptionBar();
-    // The toolbar, hot-parameter bar and centre come with their own parts.
+    // The toolbar comes with its own part.
     m_toolbar = mainFrame_placeholder(L"MainWnd_Toolbar", 64);
     m_spacer = DUI_Helper::label_create(L"");
-    m_hotParamBar = mainFrame_placeholder(L"MainWnd_HotParamBar", 40);
+    m_hotParamBar = new MainWnd_HotParamBar(&m_pm);
     m_center = new MainWnd_Center(&m_pm);
     // The double-Y start positions exist only on machines with the double-Y feature.
     if (GC_Helper::DPConfig().CommonData().DoubleY_Enable)
@@ -540,7 +541,12 @@ bool MainFrameWnd::On_UserMessage(uint64_t wParam, int64_t lParam)
             KLOG(Error) << "failure: inline bus message " << static_cast<int32_t>(wParam >> 8);
             return false;
         }
-        // The toolbar and the hot-parameter bar see the message next, once they exist.
+        // The hot-parameter bar is the chain's last receiver.
+        if (m_hotParamBar && !m_hotParamBar->On_Brannoch_post(wParam, lParam))
+        {
+            KLOG(Error) << "failure: the hot-parameter bar on bus message " << static_cast<int32_t>(wParam >> 8);
+            return false;
+        }
         return true;
     case Kind_Buffered:
         if (!On_Brannoch_post_2(wParam, lParam))
@@ -633,6 +639,7 @@ bool MainFrameWnd::On_Brannoch_post_2(uint64_t wParam, int64_t lParam)
     case EBrannochId::HotFolderFile_Received: handled = On_HotFolderFile_Received(payload, length); break;
     case EBrannochId::RipFile_Add_2_TaskList: handled = On_RipFile_Add_2_TaskList(payload, length); break;
     case EBrannochId::RipFile_Delete_from_Disk: handled = On_RipFile_Delete_from_Disk(payload, length); break;
+    case EBrannochId::Origin_Display: handled = On_Origin_Display(payload, length); break;
     case EBrannochId::Spit_Question: handled = On_Spit_Question(); break;
     case EBrannochId::Z_Homing_Question: handled = On_Z_Homing_Question(); break;
     default: break;
@@ -643,6 +650,30 @@ bool MainFrameWnd::On_Brannoch_post_2(uint64_t wParam, int64_t lParam)
         KLOG(Error) << "failure: the handler of bus message " << static_cast<int32_t>(id);
         return false;
     }
+    return true;
+}
+
+bool MainFrameWnd::On_Origin_Display(const unsigned char* payload, unsigned int length)
+{
+    KLOG_SCOPE();
+    if (!payload || length < 4)
+    {
+        KLOG(Error) << "failure: an origin display of " << length << " bytes";
+        return false;
+    }
+    const uint32_t axis = mainFrame_word(payload);
+    if (axis > 1)
+    {
+        KLOG(Error) << "failure: no origin box for axis " << axis;
+        return false;
+    }
+    if (!m_hotParamBar)
+        return true;
+    const CSerialize_AxisParam& axes = GC_Helper::AxisParam();
+    if (axis == 0)
+        m_hotParamBar->Origin_x_Positive_Show(axes.AxisCommon_x().Origin_mm);
+    else
+        m_hotParamBar->Origin_y_Positive_Show(axes.AxisCommon_y().Origin_mm);
     return true;
 }
 

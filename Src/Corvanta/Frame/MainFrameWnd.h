@@ -1,6 +1,6 @@
 #pragma once
-// The program's main window: the frame with its rows (the caption bar; toolbar, hot-parameter bar and
-// centre hold placeholders until their pages come; the bottom status bar), the hand-over of bus
+// The program's main window: the frame with its rows (the caption bar; the toolbar, which holds a
+// placeholder until its page comes; the hot-parameter bar, the centre and the bottom status bar), the hand-over of bus
 // messages to the UI thread as user message 2028, their handlers (progress prompts, text boxes, the
 // questions library threads ask, the emergency box), the watch that turns a board plugged in or out
 // into bus messages 51 and 52, and the question before exit.
@@ -24,6 +24,7 @@ class GridLayoutUI;
 class MainFrameWnd_BusQueue;
 class MainWnd_CaptionBar;
 class MainWnd_Center;
+class MainWnd_HotParamBar;
 class PrintElement_Base;
 class PrintTaskListUI;
 struct SUndeletedHotFiles;
@@ -85,6 +86,8 @@ public:
     bool On_MediaExistSignal(const unsigned char* payload, unsigned int length);
     bool On_RipFile_Generating(const unsigned char* payload, unsigned int length);
     bool On_Clean(const unsigned char* payload, unsigned int length);
+    // Buffered message 59: the origin an outside command stored, shown in the bar's X or Y box.
+    bool On_Origin_Display(const unsigned char* payload, unsigned int length);
     // The modal questions (31, 69, 63, 64). Each stops when a close inside its box's loop took the
     // window; 69 still answers 0 then, so that the waiting queue thread goes on.
     bool On_EmergencyStop();
@@ -132,6 +135,7 @@ public:
     BottomStatus_Control* BottomStatus_Get() const { return m_bottomStatus; }
     MainWnd_CaptionBar* CaptionBar_Get() const { return m_captionBar; }
     MainWnd_Center* Center_Get() const { return m_center; }
+    MainWnd_HotParamBar* HotParamBar_Get() const { return m_hotParamBar; }
     // The window's lifetime token: posts from other threads run only while the window exists.
     std::weak_ptr<const void> lifetime_get() const { return m_lifetime; }
     Prompt_Control* Prompt_Get() const { return m_prompt; }
@@ -172,7 +176,7 @@ private:
     DuiLib::CControlUI* m_toolbar = nullptr;
     GridLayoutUI* m_topBlock = nullptr;
     DuiLib::CLabelUI* m_spacer = nullptr;
-    DuiLib::CControlUI* m_hotParamBar = nullptr;
+    MainWnd_HotParamBar* m_hotParamBar = nullptr;
     MainWnd_Center* m_center = nullptr;
     BottomStatus_Control* m_bottomStatus = nullptr;
     GridLayoutUI* m_rootGrid = nullptr;
