@@ -68,6 +68,14 @@ void hotParamBar_fix(GridLayoutUI* grid)
     DUI_Helper::set_fixed_size(grid, grid->PreferredContainerSize());
 }
 
+// A label of the bar, fixed to its text.
+DuiLib::CLabelUI* hotParamBar_label(DuiLib::CPaintManagerUI* pm, const std::wstring& text)
+{
+    DuiLib::CLabelUI* label = DUI_Helper::label_create(pm, text, true);
+    DUI_Helper::Update_FixedSize_by_Text(pm, label);
+    return label;
+}
+
 uint32_t hotParamBar_word(int64_t lParam)
 {
     return static_cast<uint32_t>(static_cast<uint64_t>(lParam) & 0xFFFFFFFFu);
@@ -106,7 +114,7 @@ bool MainWnd_HotParamBar::Initialize_Control()
 
     if (x.originOnBar)
     {
-        m_origin_x_Label = DUI_Helper::label_create(pm, m_displayData.origin_X, true);
+        m_origin_x_Label = hotParamBar_label(pm, m_displayData.origin_X);
         m_origin_x_Control_Positive = EditUI_Custom::create_instance(pm);
         m_origin_x_Control_Positive->SetName(L"HotParamBar_Origin_X_Positive");
         m_origin_x_Control_Positive->SetToolTip(m_displayData.origin_X_Positive.c_str());
@@ -127,7 +135,7 @@ bool MainWnd_HotParamBar::Initialize_Control()
     const SAxisCommon_Z& z = GC_Helper::AxisParam().AxisCommon_z();
     if (z.zEnable && z.originOnBar)
     {
-        m_origin_z_Label = DUI_Helper::label_create(pm, m_displayData.origin_Z, true);
+        m_origin_z_Label = hotParamBar_label(pm, m_displayData.origin_Z);
         m_origin_z_Control = EditUI_Custom::create_instance(pm);
         m_origin_z_Control->SetName(L"HotParamBar_Origin_Z");
         m_origin_z_Shown = EditShownValue(m_origin_z_Control, EditShownValue::Form_Length());
@@ -141,12 +149,12 @@ bool MainWnd_HotParamBar::Initialize_Control()
         m_origin_z_Grid->SetVisible(z.zAutoHeight);
     }
 
-    m_printSpeed_Label = DUI_Helper::label_create(pm, m_displayData.printSpeed, true);
+    m_printSpeed_Label = hotParamBar_label(pm, m_displayData.printSpeed);
     m_printSpeed_Control = ComboUI_Custom::create_instance_int(pm, m_displayData.printSpeedModes);
     m_printSpeed_Control->SetName(L"HotParamBar_PrintSpeed");
     PrintSpeed_Select();
 
-    m_scanMode_Label = DUI_Helper::label_create(pm, m_displayData.scanMode, true);
+    m_scanMode_Label = hotParamBar_label(pm, m_displayData.scanMode);
     m_scanMode_Control = ComboUI_Custom::create_instance_int(pm, m_displayData.scanModes);
     m_scanMode_Control->SetName(L"HotParamBar_ScanMode");
     hotParamBar_select(m_scanMode_Control, GC_Helper::BasicConfig().BasicCommonParam().ScanMode);
@@ -154,7 +162,7 @@ bool MainWnd_HotParamBar::Initialize_Control()
     const SCurValueAndList<ELoopMode>& loop = GC_Helper::DPConfig().LoopModeInfo();
     if (loop.List.size() >= 2)
     {
-        m_loopMode_Label = DUI_Helper::label_create(pm, texts.StringConnect({247, 274}), true);
+        m_loopMode_Label = hotParamBar_label(pm, texts.StringConnect({247, 274}));
         std::vector<std::pair<int, std::wstring>> items;
         for (const ELoopMode mode : loop.List)
             items.emplace_back(static_cast<int>(mode), Enum_2_String::from_ELoopMode(mode));
@@ -163,12 +171,12 @@ bool MainWnd_HotParamBar::Initialize_Control()
         hotParamBar_select(m_loopMode_Control, static_cast<int>(loop.CurValue));
     }
 
-    m_configType_Label = DUI_Helper::label_create(pm, m_displayData.extraLabel, true);
+    m_configType_Label = hotParamBar_label(pm, m_displayData.extraLabel);
     m_configType_Control = ComboUI_Custom::create_instance(pm);
     m_configType_Control->SetName(L"HotParamBar_ConfigType");
 
     const bool corrections = GC_Helper::BasicConfig().BasicCommonParam().CorrectionControls_Show;
-    m_stepCorrection_Label = DUI_Helper::label_create(pm, texts.StringResource(427), true);
+    m_stepCorrection_Label = hotParamBar_label(pm, texts.StringResource(427));
     SpinBoxUI_Custom::SInParam step = SpinBoxUI_Custom::inParam_create();
     step.minimum = -1000;
     step.maximum = 1000;
@@ -180,7 +188,7 @@ bool MainWnd_HotParamBar::Initialize_Control()
         SpinBoxUI_Custom::slot_type([this](int, SpinBoxUI_Custom*, void*) { return m_stepCorrection_Control_valueChanged(); })
             .track_foreign(lifetime_get()));
 
-    m_bidirCorrection_Label = DUI_Helper::label_create(pm, texts.StringResource(38), true);
+    m_bidirCorrection_Label = hotParamBar_label(pm, texts.StringResource(38));
     SpinBoxUI_Custom::SInParam bidir = step;
     bidir.decimals = 2;
     m_bidirCorrection_Control = SpinBoxUI_Custom::create_instance(pm, bidir);

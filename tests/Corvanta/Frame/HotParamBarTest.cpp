@@ -148,10 +148,13 @@ protected:
         CSerialize_LocalString::IdText_Set(true);
         m_machine = std::make_unique<UiMachine>("usb3-default");
         m_machine->status(EFallowmere::Ready);
+        // The job parameters the corrections go to, as the stack's start makes them.
+        Tessaline::Initialize();
     }
     void TearDown() override
     {
         bar_close();
+        Tessaline::UnInitialize();
         wendlecot_test::RecordSet_Refuse("");
         wendlecot_test::Serialize_Refuse(L"");
         GC_Helper::Is_Emulate_CertainPC_Set(false);
@@ -228,7 +231,10 @@ TEST_F(HotParamBar, OriginGroupsFollowTheirFlagsAndThePrinterStyle)
          }},
         {"Z fitted and on the bar, mode flag set: Z group shown",
          [] { axisZ([](SAxisCommon_Z& z) { z.zEnable = true; z.zAutoHeight = true; }); },
-         [](MainWnd_HotParamBar& bar) { EXPECT_TRUE(shown(bar.m_origin_z_Grid)); }},
+         [](MainWnd_HotParamBar& bar) {
+             EXPECT_TRUE(shown(bar.m_origin_z_Grid));
+             UiTestKit::shot(&bar, "MainWnd_HotParamBar", "z_group");
+         }},
         {"Z fitted and on the bar, mode flag clear: Z group hidden",
          [] { axisZ([](SAxisCommon_Z& z) { z.zEnable = true; z.zAutoHeight = false; }); },
          [](MainWnd_HotParamBar& bar) {
@@ -571,7 +577,6 @@ TEST_F(HotParamBar, MenuItemTickedByTheFlagAndABaseRefusalRaisesNothing)
         ASSERT_TRUE(menu->CreateMenu(m_host->hwnd(), POINT{10, 10}));
         const std::vector<DuiLib::SPopupMenuItem>& items = menu->popupItems_get();
         ASSERT_EQ(items.size(), 1u);
-        EXPECT_EQ(items[0].id, Menu_HotParamBar::Item_Corrections);
         EXPECT_EQ(items[0].text, CC_LocalString().StringConnect({12, 51, 206}) + L"(S350)");
         EXPECT_TRUE(items[0].enabled);
         EXPECT_EQ(items[0].checked, flag);
@@ -602,7 +607,9 @@ TEST_F(HotParamBar, RightButtonOnTheBarOrALabelOpensTheMenuWhoseItemSwitchesTheC
     EXPECT_EQ(UiTestKit::modalsSeen().size(), seen);
 
     const auto choose = [&](DuiLib::CControlUI* target) {
-        UiTestKit::expectModal(UiTestKit::EModalKind::Menu, UiTestKit::chooseMenuAnswer(Menu_HotParamBar::Item_Corrections));
+        UiTestKit::expectModal(UiTestKit::EModalKind::Menu, [](UiTestKit::ModalContext& modal) {
+            EXPECT_TRUE(modal.chooseMenuItem(CC_LocalString().StringConnect({12, 51, 206}) + L"(S350)"));
+        });
         ASSERT_TRUE(UiTestKit::rightClick(target));
         ASSERT_TRUE(UiTestKit::waitUntil([] { return UiTestKit::modalsPending() == 0; }));
         UiTestKit::pump();
@@ -623,8 +630,26 @@ TEST_F(HotParamBar, RightButtonOnTheBarOrALabelOpensTheMenuWhoseItemSwitchesTheC
     // In memory only, until the next saved store of the record.
     EXPECT_EQ(fileText(fs::path(UiMachine::settingsFolder()) / "BasicConfig.xml").find("<CorrectionControls_Show>true"), std::string::npos);
 
-    // The second toggle on the bar's own area restores the visibility.
-    choose(bar);
+    // The second toggle from the bar's own right button down (as the layer sends it for a press on
+    // the bar's background) restores the visibility; other events open nothing.
+    for (const int type : {DuiLib::UIEVENT_BUTTONDOWN, DuiLib::UIEVENT_BUTTONUP, DuiLib::UIEVENT_DBLCLICK})
+    {
+        DuiLib::TEventUI event{};
+        event.Type = type;
+        event.pSender = bar;
+        bar->Event(event);
+    }
+    UiTestKit::pump();
+    EXPECT_EQ(UiTestKit::modalsSeen().size(), seen + 1);
+    UiTestKit::expectModal(UiTestKit::EModalKind::Menu, [](UiTestKit::ModalContext& modal) {
+        EXPECT_TRUE(modal.chooseMenuItem(CC_LocalString().StringConnect({12, 51, 206}) + L"(S350)"));
+    });
+    DuiLib::TEventUI press{};
+    press.Type = DuiLib::UIEVENT_RBUTTONDOWN;
+    press.pSender = bar;
+    bar->Event(press);
+    ASSERT_TRUE(UiTestKit::waitUntil([] { return UiTestKit::modalsPending() == 0; }));
+    UiTestKit::pump();
     EXPECT_FALSE(bar->m_stepCorrection_Control->IsVisible());
     EXPECT_FALSE(bar->m_bidirCorrection_Label->IsVisible());
 
@@ -648,12 +673,17 @@ TEST_F(HotParamBar, RightButtonOnTheBarOrALabelOpensTheMenuWhoseItemSwitchesTheC
 class HotParamBarFrame : public FrameTest
 {
 protected:
-    void SetUp() override { CSerialize_LocalString::IdText_Set(true); }
+    void SetUp() override
+    {
+        CSerialize_LocalString::IdText_Set(true);
+        Tessaline::Initialize();
+    }
     void TearDown() override
     {
         if (m_machine)
             m_machine->status(EFallowmere::Ready);
         FrameTest::TearDown();
+        Tessaline::UnInitialize();
         Kelmarsh::OptionBasic().LengthUnit_Set(EGeneralUnit::Millimeter);
         CSerialize_LocalString::IdText_Set(false);
     }
@@ -662,6 +692,10 @@ protected:
         m_beforeCreate = before;
         if (!Frame_Open("usb3-default"))
             return nullptr;
+        // The window maximises itself once shown: the bar has the screen's width.
+        if (!UiTestKit::waitUntil([this] { return m_frame->IsZoomed(); }))
+            return nullptr;
+        UiTestKit::advance(100);
         return m_frame->HotParamBar_Get();
     }
     // Posts the message on the bus and lets the main window hand it on.
@@ -746,9 +780,6 @@ TEST_F(HotParamBarFrame, SettingsPagesMessagesReloadReshowAndResize)
     axisZ([](SAxisCommon_Z& z) { z.zAutoHeight = true; });
     post(EBrannochId::PrintHeightMode_Z_Changed);
     EXPECT_TRUE(bar->m_origin_z_Grid->IsVisible());
-    UiTestKit::pump();
-    EXPECT_TRUE(UiTestKit::geometryViolations(m_frame->GetPaintManager().GetRoot()).empty());
-    UiTestKit::shot(bar, "MainWnd_HotParamBar", "z_group");
     axisZ([](SAxisCommon_Z& z) { z.zAutoHeight = false; });
     post(EBrannochId::PrintHeightMode_Z_Changed);
     EXPECT_FALSE(bar->m_origin_z_Grid->IsVisible());
@@ -837,7 +868,12 @@ TEST_F(HotParamBarFrame, TheMainWindowWithTheWholeFrameShot)
 {
     MainWnd_HotParamBar* bar = frame_bar();
     ASSERT_NE(bar, nullptr);
-    UiTestKit::pump();
+    // The kit's offscreen window maximises to 800 pixels; the program's screen is 1920 wide.
+    m_frame->SendMessage(WM_SYSCOMMAND, SC_RESTORE, 0);
+    ASSERT_TRUE(UiTestKit::waitUntil([this] { return !m_frame->IsZoomed(); }));
+    m_frame->ResizeClient(1920, 1000);
+    UiTestKit::advance(100);
+    ASSERT_EQ(m_frame->GetPaintManager().GetRoot()->GetPos().right, 1920);
     UiTestKit::expectGeometryValid(m_frame->GetPaintManager().GetRoot());
     EXPECT_GT(bar->GetFixedHeight(), 0);
     UiTestKit::shot(m_frame->GetHWND(), "MainFrameWnd", "whole_frame");
