@@ -108,6 +108,8 @@ bool CSerialize_GeneralConfig::Root_Write(pt::ptree& root) const
     restore.add("taskManagerUI_width", m_uiRestoreData.taskManagerUI_width);
     root.add_child("UIRestoreData", restore);
     root.add("FileTreeFolderPath", StringUtils::wstring_2_string(m_fileTreeFolderPath, CCharSetName::UTF_8));
+    root.add("uiToolBar.gapFactor", m_uiToolBar.gapFactor);
+    root.add("uiToolBar.insetFactor", m_uiToolBar.insetFactor);
     return true;
 }
 
@@ -132,6 +134,11 @@ bool CSerialize_GeneralConfig::Utf8Path_Read(const pt::ptree& node, const std::s
 bool CSerialize_GeneralConfig::UIRestoreData_Read(const pt::ptree& root)
 {
     Utf8Path_Read(root, "FileTreeFolderPath", "FileTreeFolderPath", m_fileTreeFolderPath);
+    if (const auto toolBar = root.get_child_optional("uiToolBar"))
+    {
+        m_uiToolBar.gapFactor = BoostXmlValue::Get_Fallback(*toolBar, "gapFactor", SUIToolBar{}.gapFactor);
+        m_uiToolBar.insetFactor = BoostXmlValue::Get_Fallback(*toolBar, "insetFactor", SUIToolBar{}.insetFactor);
+    }
     const auto restore = root.get_child_optional("UIRestoreData");
     if (!restore)
         return true;

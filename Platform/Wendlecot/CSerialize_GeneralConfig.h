@@ -1,7 +1,7 @@
 #pragma once
 // General machine settings: the used-nozzle fraction stored per colour group, and what the front ends
 // restore (SUIRestoreData). File "GeneralConfig.xml". Each "UsedNozzleCount" needs all three of its
-// elements; a fraction that is not one fails the read. "UIRestoreData" and each of its elements are
+// elements; a fraction that is not one fails the read. "UIRestoreData", "uiToolBar" and each of their elements are
 // optional (absent: the default stays), so that files from before a field read; a remembered path that
 // is not UTF-8 reads as empty and keeps the file aside as unreadable.
 #include <string>
@@ -40,6 +40,16 @@ struct SUIRestoreData
     bool operator==(const SUIRestoreData&) const = default;
 };
 
+// The main window's toolbar buttons: the gap between icon and label and the inset around both, each a
+// factor of the label font's height.
+struct SUIToolBar
+{
+    float gapFactor = 0.5f;
+    float insetFactor = 0.5f;
+
+    bool operator==(const SUIToolBar&) const = default;
+};
+
 class CSerialize_GeneralConfig : public GCSerialize_Base
 {
 public:
@@ -57,6 +67,9 @@ public:
         "UIRestoreData/uiPrintJobHistory/height",
         "UIRestoreData/taskManagerUI_width",
         "FileTreeFolderPath",
+        "uiToolBar",
+        "uiToolBar/gapFactor",
+        "uiToolBar/insetFactor",
     };
 
     // False (fraction unchanged) when none is stored for the colour group.
@@ -74,6 +87,9 @@ public:
     // A refused or failed write logs "failure", returns false and keeps the earlier folder.
     const std::wstring& file_tree_folder_path() const { return m_fileTreeFolderPath; }
     bool file_tree_folder_path(const std::wstring& path, bool save);
+    // The toolbar buttons' factors; save writes the file.
+    const SUIToolBar& uiToolBar() const { return m_uiToolBar; }
+    bool uiToolBar_Set(const SUIToolBar& value, bool save) { return Record_Set(m_uiToolBar, value, save); }
 
 protected:
     std::wstring XmlFileName() const override { return L"GeneralConfig.xml"; }
@@ -88,4 +104,5 @@ private:
     std::vector<std::pair<std::wstring, CFraction>> m_usedNozzleCounts;
     SUIRestoreData m_uiRestoreData;
     std::wstring m_fileTreeFolderPath;
+    SUIToolBar m_uiToolBar;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The machine's board configuration: which main board and head board it has, how its waveforms are
 // named and divided, how many heads and print-data memory banks it carries, how waveforms are written; and the hot-folder
-// converter's settings, the station server's port, and the ink-bag indicator's colour count. File "PrinterProperty.xml"; every element is optional (absent: the value stays).
+// converter's settings, the station server's port, the ink-bag indicator's colour count, and whether X homing also homes Y. File "PrinterProperty.xml"; every element is optional (absent: the value stays).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -96,6 +96,10 @@ public:
     int InkbagNums_Max() const { return m_inkbagNumsMax; }
     bool InkbagNums_Max_Set(int value, bool save) { return Record_Set(m_inkbagNumsMax, int32_t(value), save); }
 
+    // Whether the toolbar's X home also homes Y (false by default).
+    bool IsYHomeWhenXHome() const { return m_yHomeWhenXHome; }
+    bool IsYHomeWhenXHome_Set(bool value, bool save) { return Record_Set(m_yHomeWhenXHome, value, save); }
+
 protected:
     std::wstring XmlFileName() const override { return L"PrinterProperty.xml"; }
     bool Root_Write(boost::property_tree::ptree& root) const override;
@@ -109,4 +113,5 @@ private:
     SPrinterProperty_HotFile m_hotFile;
     int32_t m_socketPort = 0;
     int32_t m_inkbagNumsMax = 0;
+    bool m_yHomeWhenXHome = false;
 };

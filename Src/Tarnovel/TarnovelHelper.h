@@ -92,6 +92,8 @@ public:
     // Stops the registered simulated print, waiting at most wait_ms (CTiberonClock::Infinite: no limit);
     // it stays registered, asked to stop, when it has not ended by then. Always true.
     static bool SimulatePrint_Stop(unsigned int wait_ms);
+    // A simulated print is registered (running, or asked to stop and not ended yet).
+    static bool SimulatePrint_Exist();
 
     // ---- continuous moves, kept in the registry of Tarnovel::Initialize (false with "failure"
     // without one). Each forwards to the CTarnovel_Global operation of the same name. A synchronous

@@ -103,3 +103,9 @@ bool TarnovelHelper::SimulatePrint_Stop(unsigned int wait_ms)
     }
     return true;
 }
+
+bool TarnovelHelper::SimulatePrint_Exist()
+{
+    CTarnovel_Global* global = Tarnovel::Global_Get();
+    return global != nullptr && global->SimulatePrint_Get() != nullptr;
+}

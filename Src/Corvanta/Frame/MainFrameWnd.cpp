@@ -29,6 +29,7 @@
 #include "MainWnd_CaptionBar.h"
 #include "MainWnd_Center.h"
 #include "MainWnd_HotParamBar.h"
+#include "MainWnd_Toolbar.h"
 #include "MessageBoxUI.h"
 #include "MessageBoxUI_Emergency.h"
 #include "Mirrowen.h"
@@ -65,15 +66,6 @@ const wchar_t* const MainFrameWnd_VScrollBar =
 const wchar_t* const MainFrameWnd_HScrollBar =
     L"height=\"8\" showbutton1=\"false\" showbutton2=\"false\" thumbnormalimage=\"file='Common/ScrollBar/hscrollbar.png' source='0,0,32,8' corner='4,0,4,0'\" thumbhotimage=\"file='Common/ScrollBar/hscrollbar.png' source='0,8,32,16' corner='4,0,4,0'\" thumbpushedimage=\"file='Common/ScrollBar/hscrollbar.png' source='0,16,32,24' corner='4,0,4,0'\" railnormalimage=\"\" railhotimage=\"\" railpushedimage=\"\" raildisabledimage=\"\" bknormalimage=\"file='Common/ScrollBar/hscrollbar.png' source='0,0,32,8' corner='4,0,4,0'\" bkhotimage=\"\" bkpushedimage=\"\" bkdisabledimage=\"\" ";
 
-// A row whose page comes with a later part: an empty container that keeps its place.
-DuiLib::CControlUI* mainFrame_placeholder(const wchar_t* name, int height)
-{
-    auto* placeholder = new DuiLib::CContainerUI();
-    placeholder->SetName(name);
-    if (height > 0)
-        placeholder->SetFixedHeight(height);
-    return placeholder;
-}
 } // namespace
 
 std::wstring MainFrameWnd::Payload_Text(const unsigned char* payload, unsigned int length)
@@ -150,8 +142,7 @@ const DEV_BROADCAST_DEVICEINTERFACE_W& MainFrameWnd::DeviceInterface_Record()
 bool MainFrameWnd::Initialize_Control()
 {
     Initialize_CaptionBar();
-    // The toolbar comes with its own part.
-    m_toolbar = mainFrame_placeholder(L"MainWnd_Toolbar", 64);
+    Initialize_Toolbar();
     m_spacer = DUI_Helper::label_create(L"");
     m_hotParamBar = new MainWnd_HotParamBar(&m_pm);
     m_center = new MainWnd_Center(&m_pm);
@@ -181,6 +172,13 @@ bool MainFrameWnd::MainWnd_CaptionBar_RunAction(EActionType_MainWnd_CaptionBar a
     case EActionType_MainWnd_CaptionBar::Close: Close(1); break;
     default: break;
     }
+    return true;
+}
+
+bool MainFrameWnd::Initialize_Toolbar()
+{
+    m_toolbar = new MainWnd_Toolbar(&m_pm);
+    m_toolbar->connect_RunAction([this](int action, MainWnd_Toolbar* sender, void* param) { return MainWnd_Toolbar_RunAction(action, sender, param); });
     return true;
 }
 
@@ -315,7 +313,12 @@ bool MainFrameWnd::Check_LanguageCount()
 LRESULT MainFrameWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
     const LRESULT result = WindowImplBase::HandleMessage(uMsg, wParam, lParam);
-    if (uMsg == WM_DEVICECHANGE)
+    if (uMsg == WM_KEYUP)
+    {
+        BOOL handled = FALSE;
+        OnKeyUp(uMsg, wParam, lParam, handled);
+    }
+    else if (uMsg == WM_DEVICECHANGE)
         DeviceChange(wParam, lParam);
     else if (uMsg == WM_USER_BRANNOCH)
         On_UserMessage(static_cast<uint64_t>(wParam), static_cast<int64_t>(lParam));
@@ -541,10 +544,15 @@ bool MainFrameWnd::On_UserMessage(uint64_t wParam, int64_t lParam)
             KLOG(Error) << "failure: inline bus message " << static_cast<int32_t>(wParam >> 8);
             return false;
         }
-        // The hot-parameter bar is the chain's last receiver.
-        if (m_hotParamBar && !m_hotParamBar->On_Brannoch_post(wParam, lParam))
+        // Then the toolbar, then the hot-parameter bar; the first refusal ends the chain.
+        if (m_toolbar && !m_toolbar->On_Brannoch_post(wParam, lParam))
         {
-            KLOG(Error) << "failure: the hot-parameter bar on bus message " << static_cast<int32_t>(wParam >> 8);
+            KLOG(Error) << "failure: the toolbar refused inline bus message " << static_cast<int32_t>(wParam >> 8);
+            return false;
+        }
+        if (!HotParamBar_Brannoch_post(wParam, lParam))
+        {
+            KLOG(Error) << "failure: the hot-parameter bar refused inline bus message " << static_cast<int32_t>(wParam >> 8);
             return false;
         }
         return true;
@@ -591,6 +599,13 @@ bool MainFrameWnd::On_Brannoch_post_1(uint64_t wParam, int64_t lParam)
         if (!On_RipFile_Generating(length > 0 ? payload : nullptr, length))
         {
             KLOG(Error) << "failure: RIP progress message";
+            return false;
+        }
+        return true;
+    case EBrannochId::LcdKey_Notify:
+        if (!On_LcdKeyNotify(length > 0 ? payload : nullptr, length))
+        {
+            KLOG(Error) << "failure: operator panel key message";
             return false;
         }
         return true;

@@ -1,9 +1,10 @@
 #pragma once
-// The program's main window: the frame with its rows (the caption bar; the toolbar, which holds a
-// placeholder until its page comes; the hot-parameter bar, the centre and the bottom status bar), the hand-over of bus
+// The program's main window: the frame with its rows (the caption bar, the toolbar, the hot-parameter
+// bar, the centre and the bottom status bar), the hand-over of bus
 // messages to the UI thread as user message 2028, their handlers (progress prompts, text boxes, the
 // questions library threads ask, the emergency box), the watch that turns a board plugged in or out
-// into bus messages 51 and 52, and the question before exit.
+// into bus messages 51 and 52, the question before exit, and the jogs of the toolbar, the keyboard
+// (Ctrl with an arrow key) and the operator panel's keys (MainFrameWnd_Jog.cpp).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -25,6 +26,7 @@ class MainFrameWnd_BusQueue;
 class MainWnd_CaptionBar;
 class MainWnd_Center;
 class MainWnd_HotParamBar;
+class MainWnd_Toolbar;
 class PrintElement_Base;
 class PrintTaskListUI;
 struct SUndeletedHotFiles;
@@ -65,6 +67,12 @@ public:
     // The caption bar follows the zoomed state; the root grid takes the whole client area.
     LRESULT OnSize(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled) override;
     LRESULT OnSysCommand(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled) override;
+    // Ctrl with an arrow key starts that arrow's jog; the arrow's release ends it, Ctrl or not.
+    LRESULT OnKeyDown(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled) override;
+    LRESULT OnKeyUp(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled);
+    // Losing the activation releases the arrow keys whose jogs still run: their release would go to
+    // another window.
+    LRESULT OnNcActivate(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled) override;
 
     // The bus side (any thread).
     static bool BrannochProc(void* context, EBrannochId id, const unsigned char* data, unsigned int length);
@@ -101,6 +109,32 @@ public:
     bool On_Prompt_RunAction(int action, WindowImplBase_Custom* sender, void* param);
 
     bool MainWnd_CaptionBar_RunAction(EActionType_MainWnd_CaptionBar action, MainWnd_CaptionBar* sender, void* param);
+    // The toolbar's actions 1 to 16; others are true at once.
+    bool MainWnd_Toolbar_RunAction(int action, MainWnd_Toolbar* sender, void* param);
+
+    // The jogs of the four arrow buttons and the two Z buttons: each reads its button's record and
+    // runs the motion the record maps it to. A record that cannot be read moves nothing (false).
+    bool On_Move_Left_ButtonDown();
+    bool On_Move_Left_ButtonUp();
+    bool On_Move_Right_ButtonDown();
+    bool On_Move_Right_ButtonUp();
+    bool On_Move_Up_ButtonDown();
+    bool On_Move_Up_ButtonUp();
+    bool On_Move_Down_ButtonDown();
+    bool On_Move_Down_ButtonUp();
+    bool On_Move_Z_Down2Up_ButtonDown();
+    bool On_Move_Z_Up2Down_ButtonDown();
+    // Bus message 39: the operator panel's key in the payload's first 4 bytes (fewer: false).
+    bool On_LcdKeyNotify(const unsigned char* payload, unsigned int length);
+    // The panel's moves: 1000 X pulses in a direction, continuous Z, and the current X position as
+    // the new X origin. The Z starts' flag is not read.
+    bool Move_X_Right2Left_Distance();
+    bool Move_X_Left2Right_Distance();
+    bool Move_Z_Up2Down_Start(bool flag);
+    bool Move_Z_Down2Up_Start(bool flag);
+    bool SetAsOrigin_X();
+    // The arrow keys whose press started a jog that has not been released yet.
+    const std::vector<int>& JogKeys_Held() const { return m_jogKeys; }
 
     bool BottomStatus_Control_RunAction(int action, BottomStatus_Control* sender, void* param);
     // Cancels every job and stops the print queue for good; only on exit.
@@ -134,6 +168,7 @@ public:
 
     BottomStatus_Control* BottomStatus_Get() const { return m_bottomStatus; }
     MainWnd_CaptionBar* CaptionBar_Get() const { return m_captionBar; }
+    MainWnd_Toolbar* Toolbar_Get() const { return m_toolbar; }
     MainWnd_Center* Center_Get() const { return m_center; }
     MainWnd_HotParamBar* HotParamBar_Get() const { return m_hotParamBar; }
     // The window's lifetime token: posts from other threads run only while the window exists.
@@ -161,6 +196,15 @@ private:
     bool Initialize_Layout();
     bool Initialize_CaptionBar();
     bool Initialize_BottomStatus();
+    bool Initialize_Toolbar();
+    // The hot-parameter bar's part of an inline message (true without the bar).
+    bool HotParamBar_Brannoch_post(uint64_t wParam, int64_t lParam);
+    // Shows a new X origin (mm) in the hot-parameter bar's X box.
+    void HotParamBar_XOrigin_Show(float origin_mm);
+    bool Move_X_Distance(bool rightToLeft);
+    bool Move_Z_Start(bool upToDown);
+    // The release of an arrow key: its button's release handler.
+    void JogKey_Release(int virtualKey);
     bool Connect_HotFolderFilePrintCompleted();
     // The hot folder's first file the search may take; files that could not be deleted after their
     // print are passed over while unchanged.
@@ -172,8 +216,7 @@ private:
     void DeviceChange(WPARAM wParam, LPARAM lParam);
 
     MainWnd_CaptionBar* m_captionBar = nullptr;
-    // Rows whose pages come later: empty placeholders that keep the frame's places.
-    DuiLib::CControlUI* m_toolbar = nullptr;
+    MainWnd_Toolbar* m_toolbar = nullptr;
     GridLayoutUI* m_topBlock = nullptr;
     DuiLib::CLabelUI* m_spacer = nullptr;
     MainWnd_HotParamBar* m_hotParamBar = nullptr;
@@ -198,4 +241,5 @@ private:
     int m_bufferedHandled = 0;
     int m_bufferedRefused = 0;
     std::vector<int32_t> m_handledIds;
+    std::vector<int> m_jogKeys;
 };

@@ -30,6 +30,16 @@ MainFrameWnd* FrameTest::Frame_Open(const std::string& profile, MainFrameWnd* fr
     return m_frame;
 }
 
+void FrameTest::Frame_MachineSize()
+{
+    constexpr int width = 1900;
+    constexpr int height = 1000;
+    m_frame->SendMessage(WM_SYSCOMMAND, SC_RESTORE, 0);
+    m_frame->ResizeClient(width, height);
+    EXPECT_TRUE(UiTestKit::waitUntil([this] { return m_frame->GetClientRect().right == width; }));
+    UiTestKit::pump();
+}
+
 void FrameTest::Frame_Close()
 {
     if (!Frame_Exists())

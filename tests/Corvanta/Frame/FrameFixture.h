@@ -22,6 +22,9 @@ protected:
     // did not come up.
     MainFrameWnd* Frame_Open(const std::string& profile = "usb3-default", MainFrameWnd* frame = nullptr,
                              UiTestKit::UiMachine::ETier tier = UiTestKit::UiMachine::ETier::Settings);
+    // Gives the window the machine's size (the offscreen screen is smaller than the machines' 1920 x
+    // 1080, so the maximised window would be too narrow for the whole toolbar).
+    void Frame_MachineSize();
     // Closes the window, answering the exit question with OK; waits until it is gone.
     void Frame_Close();
     bool Frame_Exists() const { return m_open && m_alive && *m_alive; }

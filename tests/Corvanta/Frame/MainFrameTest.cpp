@@ -189,6 +189,7 @@ TEST_F(MainFrame, TreesGeometryAndShotsOfBothLinks)
     for (const char* profile : {"usb3-default", "packet-link"})
     {
         ASSERT_NE(Frame_Open(profile), nullptr);
+        Frame_MachineSize();
         UiTestKit::advance(1000);
         DuiLib::CControlUI* root = m_frame->GetPaintManager().GetRoot();
         ASSERT_NE(root, nullptr);
@@ -206,6 +207,7 @@ TEST_F(MainFrame, TreesGeometryAndShotsOfBothLinks)
             fixed.m_customInfo.String_Set(Kelmarsh::NoneImportProperty().LanguageType_Get(), L"Line 7");
             ASSERT_TRUE(GC_Helper::DPConfig().titleInfo_Set(fixed, false));
             ASSERT_TRUE(m_frame->CaptionBar_Get()->UpdateTitle());
+            Frame_MachineSize();
             UiTestKit::advance(1000);
             dump(m_frame->GetPaintManager().GetRoot());
             Frame_Close();

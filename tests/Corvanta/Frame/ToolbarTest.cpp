@@ -1,0 +1,833 @@
+// The main window's toolbar on settings machines: the buttons its records and the Z axis give, the
+// enabling by printer status, the clicks, the jog buttons' press and release codes, the panel's spit
+// keys, the button geometry, and the trees and shots of the bar; then the main window's jogs by
+// toolbar action and by Ctrl with an arrow key, and the operator panel's keys (bus message 39).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CC_LocalString.h"
+#include "CSerialize_CaliConfig_Horizon.h"
+#include "CSerialize_InkStripe.h"
+#include "GCSerialize_Base.h"
+#include "Morvayne.h"
+#include "PS_Helper.h"
+#include "CM_Helper.h"
+#include "CSerialize_AxisParam.h"
+#include "CSerialize_BasicConfig.h"
+#include "CSerialize_DPConfig.h"
+#include "CSerialize_GeneralConfig.h"
+#include "CSerialize_NoneImportProperty.h"
+#include "CentreTestSupport.h"
+#include "DUI_Helper.h"
+#include "EFallowmere.h"
+#include "ELCDDataType.h"
+#include "GC_Helper.h"
+#include "GridLayoutUI.h"
+#include "Kelmarsh.h"
+#include "LogAfter.h"
+#include "MainWnd_Toolbar.h"
+#include "MessageBoxUI.h"
+#include "Mirrowen.h"
+#include "MirrowenTestSupport.h"
+#include "ToolbarButtonUI.h"
+#include "UiMachine.h"
+#include "UiMachineQueue.h"
+#include "PrintElement_Base.h"
+#include "UiShot.h"
+#include "UiTestKit.h"
+#include "UiTree.h"
+
+namespace toolbartest
+{
+namespace
+{
+std::string toolbar_mark()
+{
+    static int serial = 0;
+    const std::string mark = "toolbar-mark-" + std::to_string(++serial) + ";";
+    KLOG_SCOPE();
+    KLOG(Error) << mark;
+    KLOG(Info) << mark;
+    return mark;
+}
+
+size_t toolbar_count(const std::string& text, const std::string& what)
+{
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
+        ++n;
+    return n;
+}
+
+class Toolbar : public centretest::CentreTest
+{
+protected:
+    // The window of a profile; z fits the Z axis, edit changes the button records before it is built.
+    MainWnd_Toolbar* open(const std::string& profile, bool z, const std::function<void(std::vector<SToolbarButtonParam>&)>& edit = {})
+    {
+        m_beforeCreate = [z, edit] {
+            SAxisCommon_Z axis = GC_Helper::AxisParam().AxisCommon_z();
+            axis.zEnable = z;
+            ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_z_Set(axis, false));
+            if (edit)
+            {
+                std::vector<SToolbarButtonParam> records = GC_Helper::DPConfig().ToolbarButtonParam_list();
+                edit(records);
+                ASSERT_TRUE(GC_Helper::DPConfig().ToolbarButtonParam_list_Set(records, false));
+            }
+        };
+        if (!Open(profile))
+            return nullptr;
+        Frame_MachineSize();
+        m_toolbar = m_frame->Toolbar_Get();
+        if (m_toolbar)
+            m_codes = m_toolbar->connect_RunAction([this](int code, MainWnd_Toolbar*, void*) {
+                m_raised.push_back(code);
+                return true;
+            });
+        return m_toolbar;
+    }
+    // The printer status as the bus reports it.
+    void status(EFallowmere s)
+    {
+        m_machine->status(s);
+        const int32_t value = static_cast<int32_t>(s);
+        const size_t before = m_frame->HandledIds_Get().size();
+        ASSERT_TRUE(CM_Helper::post_message(EBrannochId::Fallowmere_Changed, &value, 4));
+        ASSERT_TRUE(UiTestKit::waitUntil([&] { return m_frame->HandledIds_Get().size() > before; }));
+    }
+    // A panel key through bus message 39 (length bytes of its value), once the window handled it.
+    void panelKey(int32_t key, int length = 4)
+    {
+        const size_t before = m_frame->HandledIds_Get().size();
+        ASSERT_TRUE(CM_Helper::post_message(EBrannochId::LcdKey_Notify, &key, length));
+        ASSERT_TRUE(UiTestKit::waitUntil([&] { return m_frame->HandledIds_Get().size() > before; }));
+        UiTestKit::pump();
+    }
+    void TearDown() override
+    {
+        m_codes.disconnect();
+        centretest::CentreTest::TearDown();
+    }
+
+    MainWnd_Toolbar* m_toolbar = nullptr;
+    std::vector<int> m_raised;
+    boost::signals2::connection m_codes;
+};
+
+void toolbar_removeRecord(std::vector<SToolbarButtonParam>& records, EToolbarButton button)
+{
+    std::erase_if(records, [button](const SToolbarButtonParam& r) { return r.button == button; });
+}
+
+SToolbarButtonParam* toolbar_record(std::vector<SToolbarButtonParam>& records, EToolbarButton button)
+{
+    for (SToolbarButtonParam& r : records)
+        if (r.button == button)
+            return &r;
+    return nullptr;
+}
+
+size_t toolbar_separators(MainWnd_Toolbar* bar)
+{
+    size_t n = 0;
+    for (DuiLib::CLabelUI* label : UiTestKit::findAll<DuiLib::CLabelUI>(bar->RowGrid_Get()))
+        if (!dynamic_cast<DuiLib::CButtonUI*>(label) && std::wstring(label->GetBkImage()) == L"ToolBar/Separator.png")
+            ++n;
+    return n;
+}
+} // namespace
+
+TEST_F(Toolbar, WithoutZAxisNoZButtonsNoSeparatorsForThemAndNoZRecordsRead)
+{
+    // The Z records are gone: reading them would log "failure".
+    const auto noZRecords = [](std::vector<SToolbarButtonParam>& records) {
+        toolbar_removeRecord(records, EToolbarButton::Up_Z);
+        toolbar_removeRecord(records, EToolbarButton::Down_Z);
+    };
+    std::string mark = toolbar_mark();
+    ASSERT_NE(open("usb3-default", false, noZRecords), nullptr);
+    EXPECT_EQ(m_toolbar->ZDownButton_Get(), nullptr);
+    EXPECT_EQ(m_toolbar->ZUpButton_Get(), nullptr);
+    EXPECT_EQ(m_toolbar->Cells_Get().size(), 12u);
+    EXPECT_EQ(toolbar_separators(m_toolbar), 11u);
+    EXPECT_EQ(testlog::Log_After(mark).find("failure: no record of toolbar button"), std::string::npos);
+    Frame_Close();
+
+    // With the axis: two more cells and separators, Z down before Z up at the end.
+    ASSERT_NE(open("usb3-default", true), nullptr);
+    ASSERT_EQ(m_toolbar->Cells_Get().size(), 14u);
+    EXPECT_EQ(toolbar_separators(m_toolbar), 13u);
+    EXPECT_EQ(m_toolbar->Cells_Get()[12], m_toolbar->ZDownButton_Get());
+    EXPECT_EQ(m_toolbar->Cells_Get()[13], m_toolbar->ZUpButton_Get());
+    Frame_Close();
+
+    mark = toolbar_mark();
+    ASSERT_NE(open("usb3-default", true, noZRecords), nullptr);
+    EXPECT_EQ(m_toolbar->ZDownButton_Get(), nullptr);
+    EXPECT_EQ(toolbar_count(testlog::Log_After(mark), "failure: no record of toolbar button"), 2u);
+}
+
+TEST_F(Toolbar, AMissingRecordLeavesItsButtonOutWithOneFailureAHiddenOneSilently)
+{
+    std::string mark = toolbar_mark();
+    ASSERT_NE(open("usb3-default", false, [](auto& records) { toolbar_removeRecord(records, EToolbarButton::Left); }), nullptr);
+    EXPECT_EQ(m_toolbar->LeftButton_Get(), nullptr);
+    ASSERT_NE(m_toolbar->RightButton_Get(), nullptr);
+    EXPECT_EQ(m_toolbar->Cells_Get().size(), 11u);
+    const std::string logged = testlog::Log_After(mark);
+    EXPECT_EQ(toolbar_count(logged, "failure: no record of toolbar button 2"), 1u);
+    EXPECT_EQ(toolbar_count(logged, "failure: no record of toolbar button"), 1u);
+    Frame_Close();
+
+    mark = toolbar_mark();
+    ASSERT_NE(open("usb3-default", false, [](auto& records) { toolbar_record(records, EToolbarButton::Left)->visible = false; }), nullptr);
+    EXPECT_EQ(m_toolbar->LeftButton_Get(), nullptr);
+    EXPECT_NE(m_toolbar->RightButton_Get(), nullptr);
+    EXPECT_EQ(testlog::Log_After(mark).find("failure: no record of toolbar button"), std::string::npos);
+}
+
+TEST_F(Toolbar, LabelsFromTheRecordInTheCurrentLanguageElseTheLocalStringZFromItsStrings)
+{
+    ASSERT_NE(open("usb3-default", true, [](auto& records) {
+        // The right button has a label in the current language, the left one only in another.
+        const ELanguageType current = Kelmarsh::NoneImportProperty().LanguageType_Get();
+        const ELanguageType other = static_cast<ELanguageType>(static_cast<int32_t>(current) == 1 ? 2 : 1);
+        toolbar_record(records, EToolbarButton::Right)->label.String_Set(current, L"Carriage right");
+        toolbar_record(records, EToolbarButton::Left)->label.String_Set(other, L"Elsewhere");
+        toolbar_record(records, EToolbarButton::Up_Z)->label.String_Set(current, L"not for Z");
+    }), nullptr);
+    const struct
+    {
+        ToolbarButtonUI* button;
+        const wchar_t* label;
+        const wchar_t* tooltip;
+    } cases[] = {
+        {m_toolbar->LeftButton_Get(), L"S280", L"S280"},
+        {m_toolbar->RightButton_Get(), L"Carriage right", L"Carriage right"},
+        {m_toolbar->UpButton_Get(), L"S283", L"S283"},
+        {m_toolbar->DownButton_Get(), L"S279", L"S279"},
+        {m_toolbar->ZDownButton_Get(), L"S178", L"S178(Z)"},
+        {m_toolbar->ZUpButton_Get(), L"S179", L"S179(Z)"},
+        {m_toolbar->AddJobButton_Get(), L"S9", L"S9"},
+        {m_toolbar->HomeXButton_Get(), L"S452", L"S452"},
+    };
+    for (const auto& c : cases)
+    {
+        ASSERT_NE(c.button, nullptr) << std::string(c.label, c.label + wcslen(c.label));
+        EXPECT_EQ(c.button->GetText().str(), c.label);
+        EXPECT_EQ(c.button->GetToolTip().str(), c.tooltip);
+    }
+}
+
+TEST_F(Toolbar, EnabledByPrinterStatusAndTheZModeFlagAddJobUntouched)
+{
+    // Before any status message: everything enabled, resume hidden.
+    ASSERT_NE(open("usb3-default", true), nullptr);
+    for (DuiLib::CControlUI* cell : m_toolbar->Cells_Get())
+        EXPECT_TRUE(cell->IsEnabled());
+    for (ToolbarButtonUI* b : UiTestKit::findAll<ToolbarButtonUI>(m_toolbar))
+        EXPECT_TRUE(b->IsEnabled());
+    EXPECT_TRUE(m_toolbar->PauseButton_Get()->IsVisible());
+    EXPECT_FALSE(m_toolbar->ResumeButton_Get()->IsVisible());
+
+    struct SRow
+    {
+        EFallowmere status;
+        bool print, pauseEnabled, pauseShown, resumeEnabled, resumeShown, cancel, clean, spit, home, nozzle, x, y, zModeSet;
+    };
+    const SRow rows[] = {
+        // status               print  pause(en,shown) resume(en,shown) cancel clean  spit   home   nozzle x      y      Z (mode set)
+        {EFallowmere::Ready,          true,  false, true,  false, false, false, true,  true,  true,  true,  true,  true,  true},
+        {EFallowmere::Moving_X,       false, false, true,  false, false, false, false, false, false, false, true,  false, false},
+        {EFallowmere::Moving_Y,       false, false, true,  false, false, false, false, false, false, false, false, true,  false},
+        {EFallowmere::Moving_Z,       false, false, true,  false, false, false, false, false, false, false, false, false, true},
+        {EFallowmere::Printing,       false, true,  true,  false, false, true,  false, false, false, false, false, false, false},
+        {EFallowmere::Printing_Pause, false, false, false, true,  true,  true,  true,  false, false, false, true,  false, false},
+        {EFallowmere::Clean,          false, false, true,  false, false, true,  false, false, false, false, false, false, false},
+    };
+    m_toolbar->AddJobButton_Get()->SetEnabled(false);
+    for (const bool zMode : {false, true})
+    {
+        SAxisCommon_Z axis = GC_Helper::AxisParam().AxisCommon_z();
+        axis.zAutoHeight = zMode;
+        ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_z_Set(axis, false));
+        for (const SRow& r : rows)
+        {
+            SCOPED_TRACE(testing::Message() << "status " << static_cast<int>(r.status) << " Z mode " << zMode);
+            status(r.status);
+            EXPECT_EQ(m_toolbar->PrintButton_Get()->IsEnabled(), r.print);
+            EXPECT_EQ(m_toolbar->PauseButton_Get()->IsEnabled(), r.pauseEnabled);
+            EXPECT_EQ(m_toolbar->PauseButton_Get()->IsVisible(), r.pauseShown);
+            EXPECT_EQ(m_toolbar->ResumeButton_Get()->IsEnabled(), r.resumeEnabled);
+            EXPECT_EQ(m_toolbar->ResumeButton_Get()->IsVisible(), r.resumeShown);
+            EXPECT_EQ(m_toolbar->CancelButton_Get()->IsEnabled(), r.cancel);
+            EXPECT_EQ(m_toolbar->CleanButton_Get()->IsEnabled(), r.clean);
+            EXPECT_EQ(m_toolbar->SpitButton_Get()->IsEnabled(), r.spit);
+            EXPECT_EQ(m_toolbar->HomeXButton_Get()->IsEnabled(), r.home);
+            EXPECT_EQ(m_toolbar->CheckNozzleButton_Get()->IsEnabled(), r.nozzle);
+            EXPECT_EQ(m_toolbar->LeftButton_Get()->IsEnabled(), r.x);
+            EXPECT_EQ(m_toolbar->RightButton_Get()->IsEnabled(), r.x);
+            EXPECT_EQ(m_toolbar->UpButton_Get()->IsEnabled(), r.y);
+            EXPECT_EQ(m_toolbar->DownButton_Get()->IsEnabled(), r.y);
+            // With the mode flag clear Z moves in every status.
+            EXPECT_EQ(m_toolbar->ZDownButton_Get()->IsEnabled(), zMode ? r.zModeSet : true);
+            EXPECT_EQ(m_toolbar->ZUpButton_Get()->IsEnabled(), zMode ? r.zModeSet : true);
+            EXPECT_FALSE(m_toolbar->AddJobButton_Get()->IsEnabled());
+        }
+    }
+}
+
+TEST_F(Toolbar, PauseAndResumeSwitchCancelBeforeTheirActionsCancelAbortsThePrint)
+{
+    ASSERT_NE(open("usb3-default", false), nullptr);
+    status(EFallowmere::Printing);
+    std::vector<bool> cancelAtAction;
+    boost::signals2::scoped_connection watch = m_toolbar->connect_RunAction([&](int, MainWnd_Toolbar*, void*) {
+        cancelAtAction.push_back(m_toolbar->CancelButton_Get()->IsEnabled());
+        return true;
+    });
+    ASSERT_TRUE(UiTestKit::click(m_toolbar->PauseButton_Get()));
+    EXPECT_EQ(m_raised, std::vector<int>{3});
+    status(EFallowmere::Printing_Pause);
+    ASSERT_TRUE(UiTestKit::click(m_toolbar->ResumeButton_Get()));
+    EXPECT_EQ(m_raised, (std::vector<int>{3, 4}));
+    EXPECT_EQ(cancelAtAction, (std::vector<bool>{false, true}));
+
+    // Cancel goes to the facade: the running print is aborted.
+    mirrowentest::CScriptedPrint print(mirrowentest::EScriptForm::UntilAborted);
+    ASSERT_TRUE(Mirrowen::Print_Begin(EPrintType::Pattern_CheckNozzle, nullptr));
+    status(EFallowmere::Printing);
+    ASSERT_TRUE(UiTestKit::click(m_toolbar->CancelButton_Get()));
+    EXPECT_TRUE(UiTestKit::waitUntil([] { return Mirrowen::Print_IsAbort_Get(); }));
+    EXPECT_TRUE(UiTestKit::waitUntil([] { return Mirrowen::Print_WaitExit(0); }));
+    EXPECT_EQ(m_raised.size(), 2u);
+}
+
+TEST_F(Toolbar, NozzleCheckRefusedShowsTheFailureBoxAcceptedQueuesThePattern)
+{
+    ASSERT_NE(open("usb3-default", false), nullptr);
+    // The button is disabled while printing; the facade refuses a status other than Ready anyway.
+    status(EFallowmere::Printing);
+    m_toolbar->CheckNozzleButton_Get()->SetEnabled(true);
+    bool boxSeen = false;
+    UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, [&](UiTestKit::ModalContext& modal) {
+        auto* box = dynamic_cast<MessageBoxUI*>(modal.window());
+        ASSERT_NE(box, nullptr);
+        boxSeen = true;
+        EXPECT_TRUE(modal.clickButton(box->Param_Get().okText));
+    });
+    ASSERT_TRUE(UiTestKit::click(m_toolbar->CheckNozzleButton_Get()));
+    EXPECT_TRUE(boxSeen);
+    EXPECT_EQ(pagetest::HoldingQueue().Next(), nullptr);
+
+    status(EFallowmere::Ready);
+    ASSERT_TRUE(UiTestKit::click(m_toolbar->CheckNozzleButton_Get()));
+    const std::shared_ptr<PrintElement_Base> queued = pagetest::HoldingQueue().Next();
+    ASSERT_NE(queued, nullptr);
+    EXPECT_EQ(queued->PrintType_Get(), EPrintType::Pattern_CheckNozzle);
+    EXPECT_TRUE(m_raised.empty());
+}
+
+TEST_F(Toolbar, SpitPostsItsQuestionCleanOpensTheMenuBelowTheButton)
+{
+    ASSERT_NE(open("usb3-default", false), nullptr);
+    UiTestKit::BusRecorder bus;
+    std::wstring asked;
+    UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, [&](UiTestKit::ModalContext& modal) {
+        auto* box = dynamic_cast<MessageBoxUI*>(modal.window());
+        ASSERT_NE(box, nullptr);
+        asked = box->Param_Get().text;
+        EXPECT_TRUE(modal.clickButton(box->Param_Get().cancelText));
+    });
+    const bool spitting = GC_Helper::BasicConfig().enable_spit();
+    ASSERT_TRUE(UiTestKit::click(m_toolbar->SpitButton_Get()));
+    ASSERT_TRUE(UiTestKit::waitUntil([] { return UiTestKit::modalsPending() == 0; }));
+    EXPECT_EQ(bus.count(EBrannochId::Spit_Question), 1u);
+    EXPECT_NE(asked.find(L"S413"), std::wstring::npos);
+    EXPECT_EQ(GC_Helper::BasicConfig().enable_spit(), spitting);
+
+    // The cleaning menu: the names of the cleaning lists, dismissed again.
+    UiTestKit::ModalRecord menu;
+    UiTestKit::expectModal(UiTestKit::EModalKind::Menu, [&](UiTestKit::ModalContext& modal) {
+        menu = modal.record();
+        modal.close(0);
+    });
+    ASSERT_TRUE(UiTestKit::click(m_toolbar->CleanButton_Get()));
+    ASSERT_TRUE(UiTestKit::waitUntil([] { return UiTestKit::modalsPending() == 0; }));
+    EXPECT_EQ(menu.kind, UiTestKit::EModalKind::Menu);
+    const RECT clean = m_toolbar->CleanButton_Get()->GetPos();
+    EXPECT_EQ(m_toolbar->CleanMenuPoint_Get().x, clean.left);
+    EXPECT_EQ(m_toolbar->CleanMenuPoint_Get().y, clean.bottom);
+    EXPECT_TRUE(m_raised.empty());
+}
+
+TEST_F(Toolbar, AJogHeldRaisesOnePressAndOneReleaseAlsoWhenItsReleaseIsLost)
+{
+    ASSERT_NE(open("usb3-default", true), nullptr);
+    const struct
+    {
+        ToolbarButtonUI* button;
+        int press;
+    } jogs[] = {{m_toolbar->LeftButton_Get(), 5},  {m_toolbar->RightButton_Get(), 7}, {m_toolbar->DownButton_Get(), 9},
+                {m_toolbar->UpButton_Get(), 11},   {m_toolbar->ZDownButton_Get(), 13}, {m_toolbar->ZUpButton_Get(), 15}};
+    for (const auto& jog : jogs)
+    {
+        SCOPED_TRACE(jog.press);
+        m_raised.clear();
+        ASSERT_TRUE(UiTestKit::press(jog.button));
+        EXPECT_EQ(m_raised, std::vector<int>{jog.press});
+        ASSERT_TRUE(UiTestKit::release(jog.button));
+        EXPECT_EQ(m_raised, (std::vector<int>{jog.press, jog.press + 1}));
+        // A click is a press and a release, nothing more.
+        m_raised.clear();
+        ASSERT_TRUE(UiTestKit::click(jog.button));
+        UiTestKit::pump();
+        EXPECT_EQ(m_raised, (std::vector<int>{jog.press, jog.press + 1}));
+    }
+    ToolbarButtonUI* left = m_toolbar->LeftButton_Get();
+    // A modal box opens while the button is held: its release is lost to the box, raised once.
+    m_raised.clear();
+    ASSERT_TRUE(UiTestKit::press(left));
+    std::vector<int> atBox;
+    UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, [&](UiTestKit::ModalContext& modal) {
+        atBox = m_raised;
+        modal.close(0);
+    });
+    ASSERT_TRUE(CM_Helper::post_message(EBrannochId::Z_Homing_Question, nullptr, 0));
+    ASSERT_TRUE(UiTestKit::waitUntil([] { return UiTestKit::modalsPending() == 0; }));
+    UiTestKit::releaseMouse();
+    UiTestKit::pump();
+    EXPECT_EQ(atBox, (std::vector<int>{5, 6}));
+    EXPECT_EQ(m_raised, (std::vector<int>{5, 6}));
+    // The window loses the activation.
+    m_raised.clear();
+    ASSERT_TRUE(UiTestKit::press(left));
+    ASSERT_TRUE(UiTestKit::deactivate(m_frame->GetHWND()));
+    EXPECT_EQ(m_raised, (std::vector<int>{5, 6}));
+    UiTestKit::releaseMouse();
+    UiTestKit::pump();
+    EXPECT_EQ(m_raised, (std::vector<int>{5, 6}));
+    // A status message disables the held button.
+    m_raised.clear();
+    ASSERT_TRUE(UiTestKit::press(m_toolbar->UpButton_Get()));
+    status(EFallowmere::Printing);
+    EXPECT_FALSE(m_toolbar->UpButton_Get()->IsEnabled());
+    EXPECT_EQ(m_raised, (std::vector<int>{11, 12}));
+    UiTestKit::releaseMouse();
+    UiTestKit::pump();
+    EXPECT_EQ(m_raised, (std::vector<int>{11, 12}));
+}
+
+TEST_F(Toolbar, PanelKeys29And30SetSpittingAndSaveOtherKeysLeaveIt)
+{
+    ASSERT_NE(open("usb3-default", false), nullptr);
+    const struct
+    {
+        int32_t key;
+        bool before;
+        bool after;
+    } cases[] = {{29, false, true}, {30, true, false}, {31, true, true}, {31, false, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.key);
+        ASSERT_TRUE(GC_Helper::BasicConfig().enable_spit(c.before, true));
+        panelKey(c.key);
+        EXPECT_EQ(GC_Helper::BasicConfig().enable_spit(), c.after);
+        // What the file holds.
+        UiTestKit::UiMachine::reloadSettings();
+        EXPECT_EQ(GC_Helper::BasicConfig().enable_spit(), c.after);
+    }
+}
+
+TEST_F(Toolbar, ButtonGeometryFollowsTheReferenceTextAndTheTwoFactors)
+{
+    UiTestKit::HostWindow host;
+    host.show();
+    const SIZE text = DUI_Helper::text_size(CC_LocalString().StringResource(ToolbarButtonUI::ReferenceStringId), host.pmp(),
+                                            ToolbarButtonUI::FontIndex, DuiLib::CButtonUI().GetTextStyle());
+    ASSERT_GT(text.cx, 0);
+    ASSERT_GT(text.cy, 0);
+    const struct
+    {
+        float gap;
+        float inset;
+    } factors[] = {{0.5f, 0.5f}, {0.25f, 1.0f}, {0.0f, 0.0f}};
+    for (const auto& f : factors)
+    {
+        SCOPED_TRACE(testing::Message() << f.gap << " " << f.inset);
+        ASSERT_TRUE(GC_Helper::GeneralConfig().uiToolBar_Set(SUIToolBar{f.gap, f.inset}, false));
+        const int g = static_cast<int>(std::lround(text.cy * f.gap));
+        const int p = static_cast<int>(std::lround(text.cy * f.inset));
+        const int icon = text.cx / 2;
+        for (const bool showText : {true, false})
+        {
+            auto* button = new ToolbarButtonUI(host.pmp());
+            ToolbarButtonUI::SParam param;
+            param.showText = showText;
+            param.text = L"label";
+            param.normalImage = L"ToolBar/Print_Normal.png";
+            param.hotImage = L"ToolBar/Print_Hot.png";
+            ASSERT_TRUE(button->Param_Set(param));
+            host.add(button);
+            EXPECT_EQ(button->ButtonSize_Get().cx, text.cx + 2 * p);
+            EXPECT_EQ(button->ButtonSize_Get().cy, icon + 2 * p + (showText ? text.cy + g : 0));
+            EXPECT_EQ(button->GetFixedWidth(), button->ButtonSize_Get().cx);
+            EXPECT_EQ(button->GetFixedHeight(), button->ButtonSize_Get().cy);
+            const RECT r = button->IconRect_Get();
+            EXPECT_EQ(r.left, (text.cx + 2 * p - icon) / 2);
+            EXPECT_EQ(r.top, p);
+            EXPECT_EQ(r.right - r.left, icon);
+            EXPECT_EQ(r.bottom - r.top, icon);
+            if (showText)
+            {
+                EXPECT_EQ(button->GetTextPadding().top, icon + g + p);
+            }
+        }
+    }
+    // The hot image's shift: a tenth of the icon, 1 below 20.
+    const struct
+    {
+        int icon;
+        int shift;
+    } shifts[] = {{0, 1}, {12, 1}, {19, 1}, {20, 2}, {29, 2}, {48, 4}};
+    for (const auto& s : shifts)
+        EXPECT_EQ(ToolbarButtonUI::HotShift_For(s.icon), s.shift) << s.icon;
+    host.close();
+}
+
+TEST_F(Toolbar, TreesGeometryAndShotsByStatusAndLink)
+{
+    CSerialize_LocalString::IdText_Set(false);
+    const struct
+    {
+        const char* profile;
+        bool z;
+    } machines[] = {{"usb3-default", true}, {"packet-link", false}};
+    for (const auto& m : machines)
+    {
+        ASSERT_NE(open(m.profile, m.z), nullptr);
+        UiTestKit::advance(500);
+        UiTestKit::expectGeometryValid(m_frame->GetPaintManager().GetRoot());
+        for (const EFallowmere s : {EFallowmere::Ready, EFallowmere::Printing, EFallowmere::Printing_Pause, EFallowmere::Clean})
+        {
+            status(s);
+            UiTestKit::advance(100);
+            UiTestKit::expectGeometryValid(m_toolbar);
+            UiTestKit::shot(m_toolbar, "MainWnd_Toolbar", std::string(m.profile) + "_" + std::to_string(static_cast<int>(s)));
+        }
+        status(EFallowmere::Ready);
+        ASSERT_TRUE(UiTestKit::press(m_toolbar->LeftButton_Get()));
+        UiTestKit::shot(m_toolbar, "MainWnd_Toolbar", std::string(m.profile) + "_jogPressed");
+        ASSERT_TRUE(UiTestKit::release(m_toolbar->LeftButton_Get()));
+        UiTestKit::shot(m_frame->GetHWND(), "MainFrameWnd_Toolbar", m.profile);
+        Frame_Close();
+        EXPECT_UI_TREE_GOLDEN(std::string("MainWnd_Toolbar_") + m.profile, [m](DuiLib::CPaintManagerUI& pm) -> DuiLib::CControlUI* {
+            SAxisCommon_Z axis = GC_Helper::AxisParam().AxisCommon_z();
+            axis.zEnable = m.z;
+            EXPECT_TRUE(GC_Helper::AxisParam().AxisCommon_z_Set(axis, false));
+            return new MainWnd_Toolbar(&pm);
+        });
+    }
+}
+} // namespace toolbartest
+
+// ---- the main window's jogs, keys and panel keys, seen through the panel's move flag, the queue and
+// the settings ---------------------------------------------------------------------------------------
+
+namespace toolbartest
+{
+namespace
+{
+bool toolbar_moving()
+{
+    return Morvayne::LcdCurrentData_Get().is_move_pressed();
+}
+
+class Jogs : public Toolbar
+{
+protected:
+    void TearDown() override
+    {
+        wendlecot_test::Serialize_Refuse(L"");
+        Morvayne::LcdCurrentData_Get().is_move_pressed_set(false);
+        Toolbar::TearDown();
+    }
+    bool action(int code) { return m_frame->MainWnd_Toolbar_RunAction(code, m_toolbar, nullptr); }
+};
+} // namespace
+
+TEST_F(Jogs, TheToolbarsActionsStartAndStopTheirJogsOthersAreTrueAtOnce)
+{
+    ASSERT_NE(open("usb3-default", true), nullptr);
+    const struct
+    {
+        int code;
+        bool moving;
+    } rows[] = {{5, true}, {6, false}, {7, true}, {8, false}, {9, true}, {10, false}, {11, true}, {12, false}};
+    for (const auto& r : rows)
+    {
+        EXPECT_TRUE(action(r.code)) << r.code;
+        EXPECT_EQ(toolbar_moving(), r.moving) << r.code;
+    }
+    // Codes outside 1-16 do nothing; Z and print give true.
+    for (const int code : {0, 17, -1, 13, 14, 15, 16, 2})
+    {
+        EXPECT_TRUE(action(code)) << code;
+        EXPECT_FALSE(toolbar_moving()) << code;
+    }
+    EXPECT_EQ(UiTestKit::modalsSeen().size(), 0u);
+    // Pause and resume refresh the task list.
+    EXPECT_TRUE(action(3));
+    EXPECT_TRUE(action(4));
+}
+
+TEST_F(Jogs, AMissingRecordMovesNothingAndFails)
+{
+    ASSERT_NE(open("usb3-default", false, [](auto& records) { toolbar_removeRecord(records, EToolbarButton::Up); }), nullptr);
+    const std::string mark = toolbar_mark();
+    EXPECT_FALSE(m_frame->On_Move_Up_ButtonDown());
+    EXPECT_FALSE(toolbar_moving());
+    EXPECT_FALSE(m_frame->On_Move_Up_ButtonUp());
+    EXPECT_EQ(toolbar_count(testlog::Log_After(mark), "failure: no record of toolbar button 6"), 2u);
+    // The action still reports itself handled.
+    EXPECT_TRUE(action(11));
+}
+
+TEST_F(Jogs, PauseWithoutATaskListFails)
+{
+    // A window never created has no centre, so no task list.
+    MainFrameWnd bare(false);
+    const std::string mark = toolbar_mark();
+    EXPECT_FALSE(bare.MainWnd_Toolbar_RunAction(3, nullptr, nullptr));
+    EXPECT_NE(testlog::Log_After(mark).find("failure: no task list"), std::string::npos);
+    EXPECT_TRUE(bare.MainWnd_Toolbar_RunAction(0, nullptr, nullptr));
+}
+
+TEST_F(Jogs, AddJobIsDisabledWhileItsDialogIsOpenAndEnabledAfterAcceptedOrCancelled)
+{
+    ASSERT_NE(open("usb3-default", false), nullptr);
+    const std::wstring job = centretest::RipFile_Write(centretest::JobsFolder() / "job.prn");
+    for (const bool accept : {false, true})
+    {
+        bool disabledMeanwhile = false;
+        UiTestKit::expectModal(UiTestKit::EModalKind::FileDialog, [&](UiTestKit::ModalContext& modal) {
+            disabledMeanwhile = !m_toolbar->AddJobButton_Get()->IsEnabled();
+            if (accept)
+                EXPECT_TRUE(modal.acceptFiles({job}));
+            else
+                modal.cancel();
+        });
+        ASSERT_TRUE(UiTestKit::click(m_toolbar->AddJobButton_Get()));
+        ASSERT_TRUE(UiTestKit::waitUntil([] { return UiTestKit::modalsPending() == 0; }));
+        UiTestKit::pump();
+        EXPECT_TRUE(disabledMeanwhile) << accept;
+        EXPECT_TRUE(m_toolbar->AddJobButton_Get()->IsEnabled()) << accept;
+    }
+    EXPECT_EQ(m_raised, (std::vector<int>{1, 1}));
+}
+
+TEST_F(Jogs, CtrlArrowJogsUntilTheArrowIsReleasedAndALostReleaseStopsItOnce)
+{
+    ASSERT_NE(open("usb3-default", false), nullptr);
+    const HWND window = m_frame->GetHWND();
+    // Without Ctrl nothing moves.
+    ASSERT_TRUE(UiTestKit::keyDown(window, VK_LEFT));
+    EXPECT_FALSE(toolbar_moving());
+    EXPECT_TRUE(m_frame->JogKeys_Held().empty());
+    ASSERT_TRUE(UiTestKit::keyUp(window, VK_LEFT));
+
+    // Held a while: the key repeats; Ctrl let go first; the arrow's release ends the jog.
+    ASSERT_TRUE(UiTestKit::keyDown(window, VK_CONTROL, UiTestKit::Control));
+    for (int repeat = 0; repeat < 10; ++repeat)
+    {
+        ASSERT_TRUE(UiTestKit::keyDown(window, VK_LEFT, UiTestKit::Control));
+        UiTestKit::advance(100);
+        EXPECT_TRUE(toolbar_moving()) << repeat;
+    }
+    EXPECT_EQ(m_frame->JogKeys_Held(), std::vector<int>{VK_LEFT});
+    ASSERT_TRUE(UiTestKit::keyUp(window, VK_CONTROL));
+    EXPECT_TRUE(toolbar_moving());
+    ASSERT_TRUE(UiTestKit::keyUp(window, VK_LEFT));
+    EXPECT_FALSE(toolbar_moving());
+    EXPECT_TRUE(m_frame->JogKeys_Held().empty());
+
+    // A box opens over the window while the key is held: its release would go to the box, so the
+    // window ends the jog once when it loses the activation; the real release later stops nothing new.
+    for (const int key : {VK_DOWN, VK_RIGHT})
+    {
+        SCOPED_TRACE(key);
+        ASSERT_TRUE(UiTestKit::keyDown(window, VK_CONTROL, UiTestKit::Control));
+        ASSERT_TRUE(UiTestKit::keyDown(window, key, UiTestKit::Control));
+        EXPECT_TRUE(toolbar_moving());
+        const std::string mark = toolbar_mark();
+        bool movingAtBox = true;
+        UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, [&](UiTestKit::ModalContext& modal) {
+            movingAtBox = toolbar_moving();
+            modal.close(0);
+        });
+        ASSERT_TRUE(CM_Helper::post_message(EBrannochId::Z_Homing_Question, nullptr, 0));
+        ASSERT_TRUE(UiTestKit::waitUntil([] { return UiTestKit::modalsPending() == 0; }));
+        UiTestKit::pump();
+        EXPECT_FALSE(movingAtBox);
+        EXPECT_TRUE(m_frame->JogKeys_Held().empty());
+        EXPECT_EQ(toolbar_count(testlog::Log_After(mark, "Info"), "jog keys held; their jogs stop"), 1u);
+        ASSERT_TRUE(UiTestKit::keyUp(window, key));
+        ASSERT_TRUE(UiTestKit::keyUp(window, VK_CONTROL));
+        EXPECT_FALSE(toolbar_moving());
+    }
+    // The same when another program takes the activation.
+    ASSERT_TRUE(UiTestKit::keyDown(window, VK_CONTROL, UiTestKit::Control));
+    ASSERT_TRUE(UiTestKit::keyDown(window, VK_UP, UiTestKit::Control));
+    EXPECT_TRUE(toolbar_moving());
+    ASSERT_TRUE(UiTestKit::deactivate(window));
+    EXPECT_FALSE(toolbar_moving());
+    EXPECT_TRUE(m_frame->JogKeys_Held().empty());
+}
+
+TEST_F(Jogs, PanelKeysByValueInReadyAndTheNotPrintingKeysWhilePrinting)
+{
+    ASSERT_NE(open("usb3-default", false), nullptr);
+    enum EExpect
+    {
+        Nothing,
+        Moving,
+        Stopped,
+        Pattern,
+    };
+    struct SRow
+    {
+        int32_t key;
+        EExpect expect;
+        EPrintType pattern = EPrintType::None;
+    };
+    const SRow rows[] = {
+        {1, Moving},  {2, Stopped}, {4, Moving},  {5, Stopped}, {7, Moving},  {8, Stopped}, {9, Moving},  {10, Stopped},
+        {0, Nothing}, {17, Nothing}, {18, Nothing}, {19, Nothing}, {20, Nothing}, {27, Nothing}, {28, Nothing},
+        {31, Nothing}, {32, Nothing}, {33, Nothing}, {34, Nothing}, {35, Nothing}, {48, Nothing},
+        {36, Pattern, EPrintType::Pattern_CheckNozzle},
+        {37, Pattern, EPrintType::Pattern_SurfaceParallel},
+        {38, Pattern, EPrintType::Pattern_HeadVertical_HLine},
+        {39, Pattern, EPrintType::Pattern_HeadAlignmentH},
+        {40, Pattern, EPrintType::Pattern_HeadAlignmentV},
+        {41, Pattern, EPrintType::Pattern_Step_Prepare},
+        {42, Pattern, EPrintType::Pattern_Step_Basic},
+        {45, Pattern, EPrintType::Pattern_Bidirection},
+    };
+    for (const SRow& r : rows)
+    {
+        SCOPED_TRACE(r.key);
+        const bool movingBefore = r.expect == Stopped;
+        Morvayne::LcdCurrentData_Get().is_move_pressed_set(movingBefore);
+        const std::string mark = toolbar_mark();
+        panelKey(r.key);
+        EXPECT_NE(testlog::Log_After(mark, "Info").find("lcdDataType = "), std::string::npos);
+        EXPECT_EQ(toolbar_moving(), r.expect == Moving || (r.expect != Stopped && movingBefore));
+        const std::shared_ptr<PrintElement_Base> queued = pagetest::HoldingQueue().Next();
+        if (r.expect == Pattern)
+        {
+            ASSERT_NE(queued, nullptr);
+            EXPECT_EQ(queued->PrintType_Get(), r.pattern);
+        }
+        else
+            EXPECT_EQ(queued, nullptr);
+    }
+    // While printing the moves of keys 1 to 10 do nothing; patterns are refused by the queue.
+    m_machine->status(EFallowmere::Printing);
+    for (const int32_t key : {1, 4, 7, 9, 3, 6, 15, 16})
+    {
+        SCOPED_TRACE(key);
+        panelKey(key);
+        EXPECT_FALSE(toolbar_moving());
+    }
+    Morvayne::LcdCurrentData_Get().is_move_pressed_set(true);
+    for (const int32_t key : {2, 5, 8, 10})
+    {
+        panelKey(key);
+        EXPECT_TRUE(toolbar_moving()) << key;
+    }
+    // 46 outside Ready starts no simulated print (the motion library is not up here: a start would
+    // log its refusal).
+    const std::string mark = toolbar_mark();
+    panelKey(46);
+    EXPECT_EQ(testlog::Log_After(mark).find("motion library not initialised"), std::string::npos);
+    m_machine->status(EFallowmere::Ready);
+    const std::string ready = toolbar_mark();
+    panelKey(46);
+    EXPECT_NE(testlog::Log_After(ready).find("motion library not initialised"), std::string::npos);
+}
+
+TEST_F(Jogs, PanelKeysThatStoreSettingsSaveThemOrFailAndEndTheChain)
+{
+    ASSERT_NE(open("usb3-default", false), nullptr);
+    // 25: the panel's colour-bar choice into the ink stripe, saved.
+    Morvayne::LcdCurrentData_Get().ColorBarData_Set(SLcdColorBarData{.mode = 3});
+    SInkStripeParam stripe = GC_Helper::InkStripe().InkStripeParam();
+    stripe.mode = 0;
+    ASSERT_TRUE(GC_Helper::InkStripe().InkStripeParam_Set(stripe, true));
+    panelKey(25);
+    UiTestKit::UiMachine::reloadSettings();
+    EXPECT_EQ(GC_Helper::InkStripe().InkStripeParam().mode, 3);
+    // 43 and 44: the scan direction stored, then the horizontal pattern.
+    for (const auto& [key, direction] : {std::pair{43, 1}, std::pair{44, 2}})
+    {
+        SCOPED_TRACE(key);
+        panelKey(key);
+        UiTestKit::UiMachine::reloadSettings();
+        EXPECT_EQ(GC_Helper::CaliConfig_Horizon().CaliParam_Horizontal().subType, direction);
+        const std::shared_ptr<PrintElement_Base> queued = pagetest::HoldingQueue().Next();
+        ASSERT_NE(queued, nullptr);
+        EXPECT_EQ(queued->PrintType_Get(), EPrintType::Pattern_Horizontal);
+    }
+    // A store that refuses: "failure", nothing queued, and the chain ends at the main window.
+    const struct
+    {
+        int32_t key;
+        const wchar_t* file;
+    } refused[] = {{25, L"InkStripe.xml"}, {43, L"CaliConfig_Horizon.xml"}, {44, L"CaliConfig_Horizon.xml"}};
+    for (const auto& r : refused)
+    {
+        SCOPED_TRACE(r.key);
+        wendlecot_test::Serialize_Refuse(r.file);
+        const std::string mark = toolbar_mark();
+        panelKey(r.key);
+        const std::string logged = testlog::Log_After(mark);
+        EXPECT_NE(logged.find("failure: inline bus message 39"), std::string::npos);
+        EXPECT_EQ(pagetest::HoldingQueue().Next(), nullptr);
+        wendlecot_test::Serialize_Refuse(L"");
+    }
+    // 26: a clean list the settings do not hold fails the same way.
+    Morvayne::LcdCurrentData_Get().CleanData_Set(SLcdCleanData{.cleanType = 2, .index = 999});
+    std::string mark = toolbar_mark();
+    panelKey(26);
+    EXPECT_NE(testlog::Log_After(mark).find("failure: the panel's cleaning did not start"), std::string::npos);
+    EXPECT_NE(testlog::Log_After(mark).find("failure: inline bus message 39"), std::string::npos);
+    EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+}
+
+TEST_F(Jogs, AnUnknownKeyLogsNoneAndAShortPayloadIsRefusedBeforeTheToolbar)
+{
+    ASSERT_NE(open("usb3-default", false), nullptr);
+    std::string mark = toolbar_mark();
+    panelKey(60);
+    EXPECT_NE(testlog::Log_After(mark).find("failure: no name for the enum value 60"), std::string::npos);
+    EXPECT_NE(testlog::Log_After(mark, "Info").find("lcdDataType = None"), std::string::npos);
+    EXPECT_EQ(testlog::Log_After(mark).find("failure: inline bus message 39"), std::string::npos);
+
+    // 29 in 2 bytes: read as 4 it would take 2 bytes from beyond the payload; refused, the toolbar
+    // never sees it, spitting stays off.
+    ASSERT_TRUE(GC_Helper::BasicConfig().enable_spit(false, true));
+    mark = toolbar_mark();
+    panelKey(29, 2);
+    EXPECT_FALSE(GC_Helper::BasicConfig().enable_spit());
+    const std::string logged = testlog::Log_After(mark);
+    EXPECT_NE(logged.find("failure: an operator panel key of 2 bytes"), std::string::npos);
+    EXPECT_NE(logged.find("failure: inline bus message 39"), std::string::npos);
+    EXPECT_EQ(testlog::Log_After(mark, "Info").find("lcdDataType = "), std::string::npos);
+    // The same key in 4 bytes goes through to the toolbar.
+    panelKey(29);
+    EXPECT_TRUE(GC_Helper::BasicConfig().enable_spit());
+}
+} // namespace toolbartest
