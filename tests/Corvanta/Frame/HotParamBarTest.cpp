@@ -692,9 +692,10 @@ protected:
         m_beforeCreate = before;
         if (!Frame_Open("usb3-default"))
             return nullptr;
-        // The window maximises itself once shown: the bar has the screen's width.
+        // The window maximises itself once shown; then the machine's size, wide enough for the bar.
         if (!UiTestKit::waitUntil([this] { return m_frame->IsZoomed(); }))
             return nullptr;
+        Frame_MachineSize();
         UiTestKit::advance(100);
         return m_frame->HotParamBar_Get();
     }
@@ -868,12 +869,6 @@ TEST_F(HotParamBarFrame, TheMainWindowWithTheWholeFrameShot)
 {
     MainWnd_HotParamBar* bar = frame_bar();
     ASSERT_NE(bar, nullptr);
-    // The kit's offscreen window maximises to 800 pixels; the program's screen is 1920 wide.
-    m_frame->SendMessage(WM_SYSCOMMAND, SC_RESTORE, 0);
-    ASSERT_TRUE(UiTestKit::waitUntil([this] { return !m_frame->IsZoomed(); }));
-    m_frame->ResizeClient(1920, 1000);
-    UiTestKit::advance(100);
-    ASSERT_EQ(m_frame->GetPaintManager().GetRoot()->GetPos().right, 1920);
     UiTestKit::expectGeometryValid(m_frame->GetPaintManager().GetRoot());
     EXPECT_GT(bar->GetFixedHeight(), 0);
     UiTestKit::shot(m_frame->GetHWND(), "MainFrameWnd", "whole_frame");
