@@ -51,6 +51,59 @@ bool mainFrameJog_mapped(EToolbarButton button, EToolbarButton& mapped)
     return true;
 }
 
+bool mainFrameJog_isX(EToolbarButton button)
+{
+    return button == EToolbarButton::Left || button == EToolbarButton::Right;
+}
+
+bool mainFrameJog_isY(EToolbarButton button)
+{
+    return button == EToolbarButton::Up || button == EToolbarButton::Down;
+}
+
+// The natural motion of an X or Y button.
+void mainFrameJog_start(EToolbarButton motion)
+{
+    switch (motion)
+    {
+    case EToolbarButton::Left: Info_Toolbar::Move_X_Right2Left_Start(); break;
+    case EToolbarButton::Right: Info_Toolbar::Move_X_Left2Right_Start(); break;
+    case EToolbarButton::Up: Info_Toolbar::Move_Y_Down2Up_Start(); break;
+    case EToolbarButton::Down: Info_Toolbar::Move_Y_Up2Down_Start(); break;
+    default: break;
+    }
+}
+
+// An X or Y button pressed: an X button may be mapped to a Y motion and a Y button to an X motion;
+// any other mapping keeps the button's own.
+bool mainFrameJog_press(EToolbarButton button)
+{
+    EToolbarButton mapped = EToolbarButton::None;
+    if (!mainFrameJog_mapped(button, mapped))
+        return false;
+    const bool crossed = mainFrameJog_isX(button) ? mainFrameJog_isY(mapped) : mainFrameJog_isX(mapped);
+    mainFrameJog_start(crossed ? mapped : button);
+    return true;
+}
+
+// A Z button pressed: mapped to the other Z button it runs that motion with the status switched;
+// its own motion switches the status only outside a print.
+bool mainFrameJog_pressZ(EToolbarButton button)
+{
+    EToolbarButton mapped = EToolbarButton::None;
+    if (!mainFrameJog_mapped(button, mapped))
+        return false;
+    const EToolbarButton other = button == EToolbarButton::Up_Z ? EToolbarButton::Down_Z : EToolbarButton::Up_Z;
+    const EFallowmere status = PS_Helper::Fallowmere_Get();
+    const bool crossed = mapped == other;
+    const bool switchStatus = crossed || (status != EFallowmere::Printing && status != EFallowmere::Printing_Pause);
+    if ((crossed ? other : button) == EToolbarButton::Up_Z)
+        Osmiral::Move_Z_Down2Up_Start(switchStatus);
+    else
+        Osmiral::Move_Z_Up2Down_Start(switchStatus);
+    return true;
+}
+
 bool mainFrameJog_printing()
 {
     return PS_Helper::Fallowmere_Get() == EFallowmere::Printing;
@@ -135,61 +188,25 @@ bool MainFrameWnd::MainWnd_Toolbar_RunAction(int action, MainWnd_Toolbar*, void*
 bool MainFrameWnd::On_Move_Left_ButtonDown()
 {
     KLOG_SCOPE();
-    EToolbarButton mapped = EToolbarButton::None;
-    if (!mainFrameJog_mapped(EToolbarButton::Left, mapped))
-        return false;
-    if (mapped == EToolbarButton::Up)
-        Info_Toolbar::Move_Y_Down2Up_Start();
-    else if (mapped == EToolbarButton::Down)
-        Info_Toolbar::Move_Y_Up2Down_Start();
-    else
-        Info_Toolbar::Move_X_Right2Left_Start();
-    return true;
+    return mainFrameJog_press(EToolbarButton::Left);
 }
 
 bool MainFrameWnd::On_Move_Right_ButtonDown()
 {
     KLOG_SCOPE();
-    EToolbarButton mapped = EToolbarButton::None;
-    if (!mainFrameJog_mapped(EToolbarButton::Right, mapped))
-        return false;
-    if (mapped == EToolbarButton::Up)
-        Info_Toolbar::Move_Y_Down2Up_Start();
-    else if (mapped == EToolbarButton::Down)
-        Info_Toolbar::Move_Y_Up2Down_Start();
-    else
-        Info_Toolbar::Move_X_Left2Right_Start();
-    return true;
+    return mainFrameJog_press(EToolbarButton::Right);
 }
 
 bool MainFrameWnd::On_Move_Up_ButtonDown()
 {
     KLOG_SCOPE();
-    EToolbarButton mapped = EToolbarButton::None;
-    if (!mainFrameJog_mapped(EToolbarButton::Up, mapped))
-        return false;
-    if (mapped == EToolbarButton::Left)
-        Info_Toolbar::Move_X_Right2Left_Start();
-    else if (mapped == EToolbarButton::Right)
-        Info_Toolbar::Move_X_Left2Right_Start();
-    else
-        Info_Toolbar::Move_Y_Down2Up_Start();
-    return true;
+    return mainFrameJog_press(EToolbarButton::Up);
 }
 
 bool MainFrameWnd::On_Move_Down_ButtonDown()
 {
     KLOG_SCOPE();
-    EToolbarButton mapped = EToolbarButton::None;
-    if (!mainFrameJog_mapped(EToolbarButton::Down, mapped))
-        return false;
-    if (mapped == EToolbarButton::Left)
-        Info_Toolbar::Move_X_Right2Left_Start();
-    else if (mapped == EToolbarButton::Right)
-        Info_Toolbar::Move_X_Left2Right_Start();
-    else
-        Info_Toolbar::Move_Y_Up2Down_Start();
-    return true;
+    return mainFrameJog_press(EToolbarButton::Down);
 }
 
 // The release of an X button (Left, Right).
@@ -254,32 +271,13 @@ bool MainFrameWnd::On_Move_Down_ButtonUp()
 bool MainFrameWnd::On_Move_Z_Down2Up_ButtonDown()
 {
     KLOG_SCOPE();
-    EToolbarButton mapped = EToolbarButton::None;
-    if (!mainFrameJog_mapped(EToolbarButton::Up_Z, mapped))
-        return false;
-    const EFallowmere status = PS_Helper::Fallowmere_Get();
-    // While printing or paused the natural Z move leaves the printer status alone.
-    const bool switchStatus = status != EFallowmere::Printing && status != EFallowmere::Printing_Pause;
-    if (mapped == EToolbarButton::Down_Z)
-        Osmiral::Move_Z_Up2Down_Start(true);
-    else
-        Osmiral::Move_Z_Down2Up_Start(switchStatus);
-    return true;
+    return mainFrameJog_pressZ(EToolbarButton::Up_Z);
 }
 
 bool MainFrameWnd::On_Move_Z_Up2Down_ButtonDown()
 {
     KLOG_SCOPE();
-    EToolbarButton mapped = EToolbarButton::None;
-    if (!mainFrameJog_mapped(EToolbarButton::Down_Z, mapped))
-        return false;
-    const EFallowmere status = PS_Helper::Fallowmere_Get();
-    const bool switchStatus = status != EFallowmere::Printing && status != EFallowmere::Printing_Pause;
-    if (mapped == EToolbarButton::Up_Z)
-        Osmiral::Move_Z_Down2Up_Start(true);
-    else
-        Osmiral::Move_Z_Up2Down_Start(switchStatus);
-    return true;
+    return mainFrameJog_pressZ(EToolbarButton::Down_Z);
 }
 
 // ---- the keyboard ------------------------------------------------------------------------------------

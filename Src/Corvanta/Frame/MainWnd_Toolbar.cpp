@@ -94,16 +94,21 @@ ToolbarButtonUI* MainWnd_Toolbar::Button_Create(const std::wstring& label, const
     return button;
 }
 
-ToolbarButtonUI* MainWnd_Toolbar::JogButton_Create(int key, int fallbackStringId, const wchar_t* image)
+bool MainWnd_Toolbar::Record_Shown(int key, SToolbarButtonParam& record)
 {
     KLOG_SCOPE();
-    SToolbarButtonParam record;
     if (!GC_Helper::DPConfig().ToolbarButtonParam_Get(static_cast<EToolbarButton>(key), record))
     {
         KLOG(Error) << "failure: no record of toolbar button " << key;
-        return nullptr;
+        return false;
     }
-    if (!record.visible)
+    return record.visible;
+}
+
+ToolbarButtonUI* MainWnd_Toolbar::JogButton_Create(int key, int fallbackStringId, const wchar_t* image)
+{
+    SToolbarButtonParam record;
+    if (!Record_Shown(key, record))
         return nullptr;
     std::wstring label = record.label.String_Get(Kelmarsh::NoneImportProperty().LanguageType_Get());
     if (label.empty())
@@ -113,14 +118,8 @@ ToolbarButtonUI* MainWnd_Toolbar::JogButton_Create(int key, int fallbackStringId
 
 ToolbarButtonUI* MainWnd_Toolbar::ZButton_Create(int key, int stringId, const wchar_t* image)
 {
-    KLOG_SCOPE();
     SToolbarButtonParam record;
-    if (!GC_Helper::DPConfig().ToolbarButtonParam_Get(static_cast<EToolbarButton>(key), record))
-    {
-        KLOG(Error) << "failure: no record of toolbar button " << key;
-        return nullptr;
-    }
-    if (!record.visible)
+    if (!Record_Shown(key, record))
         return nullptr;
     const std::wstring label = CC_LocalString().StringResource(stringId);
     return Button_Create(label, image, label + L"(Z)");
@@ -284,12 +283,16 @@ bool MainWnd_Toolbar::Notify_Click(DuiLib::CControlUI* sender)
 
 void MainWnd_Toolbar::HomeX()
 {
+    KLOG_SCOPE();
     // A board on a USB link parks at the spit position; the packet link's board homes to the origin.
-    if (Fendrake::CommonBasic().CommonData().CommunicationType != ECommunicationType::NetWork)
+    const bool usb = Fendrake::CommonBasic().CommonData().CommunicationType != ECommunicationType::NetWork;
+    const bool withY = GC_Helper::PrinterProperty().IsYHomeWhenXHome();
+    KLOG(Info) << "X home: " << (usb ? "to the spit position" : "to the origin") << (withY ? ", then Y homes" : "");
+    if (usb)
         Info_Toolbar::GotoSpitPosition_X();
     else
         Info_Toolbar::GotoOrigin_X();
-    if (GC_Helper::PrinterProperty().IsYHomeWhenXHome())
+    if (withY)
         TarnovelHelper::Motor2Origin(EMotorId::Y, true, false);
 }
 

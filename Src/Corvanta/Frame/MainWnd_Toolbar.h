@@ -13,6 +13,7 @@
 
 class GridLayoutUI;
 class ToolbarButtonUI;
+struct SToolbarButtonParam;
 
 class MainWnd_Toolbar : public DuiLib::CContainerUI,
                         public DuiLib::INotifyUI,
@@ -81,6 +82,8 @@ public:
 private:
     bool Initialize_Control();
     ToolbarButtonUI* Button_Create(const std::wstring& label, const wchar_t* image, const std::wstring& tooltip);
+    // Reads a jog button's record: false when it is missing ("failure") or the button is not shown.
+    static bool Record_Shown(int key, SToolbarButtonParam& record);
     // An X or Y jog button from its record: null when the record is missing ("failure") or not shown.
     ToolbarButtonUI* JogButton_Create(int key, int fallbackStringId, const wchar_t* image);
     // A Z jog button: null when its record is missing ("failure") or not shown.

@@ -126,6 +126,7 @@ TEST_F(Centre, AfterStartFiveButtonsFileFirstFileShownThePrintListBuiltButNeverS
     ASSERT_NE(taskList(), nullptr);
     EXPECT_FALSE(printPage()->IsVisible());
     EXPECT_TRUE(filePage()->IsVisible());
+    Frame_MachineSize();
     UiTestKit::advance(1000);
     UiTestKit::expectGeometryValid(m_frame->GetPaintManager().GetRoot());
     // The page takes the width the guide bar leaves.

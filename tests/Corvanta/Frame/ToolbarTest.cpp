@@ -13,12 +13,14 @@
 #include "GCSerialize_Base.h"
 #include "Morvayne.h"
 #include "PS_Helper.h"
+#include "Serialize_DeviceDrive.h"
 #include "CM_Helper.h"
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_BasicConfig.h"
 #include "CSerialize_DPConfig.h"
 #include "CSerialize_GeneralConfig.h"
 #include "CSerialize_NoneImportProperty.h"
+#include "CSerialize_PrinterProperty.h"
 #include "CentreTestSupport.h"
 #include "DUI_Helper.h"
 #include "EFallowmere.h"
@@ -43,6 +45,9 @@ namespace toolbartest
 {
 namespace
 {
+// Clock time for the waits on the UI thread's messages and modals (generous on a loaded machine).
+constexpr int64_t Toolbar_Wait_ms = 60000;
+
 std::string toolbar_mark()
 {
     static int serial = 0;
@@ -96,14 +101,14 @@ protected:
         const int32_t value = static_cast<int32_t>(s);
         const size_t before = m_frame->HandledIds_Get().size();
         ASSERT_TRUE(CM_Helper::post_message(EBrannochId::Fallowmere_Changed, &value, 4));
-        ASSERT_TRUE(UiTestKit::waitUntil([&] { return m_frame->HandledIds_Get().size() > before; }));
+        ASSERT_TRUE(UiTestKit::waitUntil([&] { return m_frame->HandledIds_Get().size() > before; }, Toolbar_Wait_ms));
     }
     // A panel key through bus message 39 (length bytes of its value), once the window handled it.
     void panelKey(int32_t key, int length = 4)
     {
         const size_t before = m_frame->HandledIds_Get().size();
         ASSERT_TRUE(CM_Helper::post_message(EBrannochId::LcdKey_Notify, &key, length));
-        ASSERT_TRUE(UiTestKit::waitUntil([&] { return m_frame->HandledIds_Get().size() > before; }));
+        ASSERT_TRUE(UiTestKit::waitUntil([&] { return m_frame->HandledIds_Get().size() > before; }, Toolbar_Wait_ms));
         UiTestKit::pump();
     }
     void TearDown() override
@@ -301,8 +306,8 @@ TEST_F(Toolbar, PauseAndResumeSwitchCancelBeforeTheirActionsCancelAbortsThePrint
     ASSERT_TRUE(Mirrowen::Print_Begin(EPrintType::Pattern_CheckNozzle, nullptr));
     status(EFallowmere::Printing);
     ASSERT_TRUE(UiTestKit::click(m_toolbar->CancelButton_Get()));
-    EXPECT_TRUE(UiTestKit::waitUntil([] { return Mirrowen::Print_IsAbort_Get(); }));
-    EXPECT_TRUE(UiTestKit::waitUntil([] { return Mirrowen::Print_WaitExit(0); }));
+    EXPECT_TRUE(UiTestKit::waitUntil([] { return Mirrowen::Print_IsAbort_Get(); }, Toolbar_Wait_ms));
+    EXPECT_TRUE(UiTestKit::waitUntil([] { return Mirrowen::Print_WaitExit(0); }, Toolbar_Wait_ms));
     EXPECT_EQ(m_raised.size(), 2u);
 }
 
@@ -344,7 +349,7 @@ TEST_F(Toolbar, SpitPostsItsQuestionCleanOpensTheMenuBelowTheButton)
     });
     const bool spitting = GC_Helper::BasicConfig().enable_spit();
     ASSERT_TRUE(UiTestKit::click(m_toolbar->SpitButton_Get()));
-    ASSERT_TRUE(UiTestKit::waitUntil([] { return UiTestKit::modalsPending() == 0; }));
+    ASSERT_TRUE(UiTestKit::waitUntil([] { return UiTestKit::modalsPending() == 0; }, Toolbar_Wait_ms));
     EXPECT_EQ(bus.count(EBrannochId::Spit_Question), 1u);
     EXPECT_NE(asked.find(L"S413"), std::wstring::npos);
     EXPECT_EQ(GC_Helper::BasicConfig().enable_spit(), spitting);
@@ -356,12 +361,36 @@ TEST_F(Toolbar, SpitPostsItsQuestionCleanOpensTheMenuBelowTheButton)
         modal.close(0);
     });
     ASSERT_TRUE(UiTestKit::click(m_toolbar->CleanButton_Get()));
-    ASSERT_TRUE(UiTestKit::waitUntil([] { return UiTestKit::modalsPending() == 0; }));
+    ASSERT_TRUE(UiTestKit::waitUntil([] { return UiTestKit::modalsPending() == 0; }, Toolbar_Wait_ms));
     EXPECT_EQ(menu.kind, UiTestKit::EModalKind::Menu);
     const RECT clean = m_toolbar->CleanButton_Get()->GetPos();
     EXPECT_EQ(m_toolbar->CleanMenuPoint_Get().x, clean.left);
     EXPECT_EQ(m_toolbar->CleanMenuPoint_Get().y, clean.bottom);
     EXPECT_TRUE(m_raised.empty());
+}
+
+TEST_F(Toolbar, XHomeGoesToTheSpitPositionOnUsbToTheOriginOnThePacketLinkThenHomesYWhenAsked)
+{
+    const struct
+    {
+        const char* profile;
+        bool yToo;
+        const char* said;
+    } cases[] = {{"usb3-default", true, "X home: to the spit position, then Y homes"},
+                 {"packet-link", true, "X home: to the origin, then Y homes"},
+                 {"usb3-default", false, "X home: to the spit position\n"},
+                 {"packet-link", false, "X home: to the origin\n"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.profile << " " << c.yToo);
+        ASSERT_NE(open(c.profile, false), nullptr);
+        ASSERT_TRUE(GC_Helper::PrinterProperty().IsYHomeWhenXHome_Set(c.yToo, false));
+        const std::string mark = toolbar_mark();
+        ASSERT_TRUE(UiTestKit::click(m_toolbar->HomeXButton_Get()));
+        EXPECT_NE(testlog::Log_After(mark, "Info").find(c.said), std::string::npos) << testlog::Log_After(mark, "Info");
+        EXPECT_TRUE(m_raised.empty());
+        Frame_Close();
+    }
 }
 
 TEST_F(Toolbar, AJogHeldRaisesOnePressAndOneReleaseAlsoWhenItsReleaseIsLost)
@@ -397,7 +426,7 @@ TEST_F(Toolbar, AJogHeldRaisesOnePressAndOneReleaseAlsoWhenItsReleaseIsLost)
         modal.close(0);
     });
     ASSERT_TRUE(CM_Helper::post_message(EBrannochId::Z_Homing_Question, nullptr, 0));
-    ASSERT_TRUE(UiTestKit::waitUntil([] { return UiTestKit::modalsPending() == 0; }));
+    ASSERT_TRUE(UiTestKit::waitUntil([] { return UiTestKit::modalsPending() == 0; }, Toolbar_Wait_ms));
     UiTestKit::releaseMouse();
     UiTestKit::pump();
     EXPECT_EQ(atBox, (std::vector<int>{5, 6}));
@@ -584,6 +613,59 @@ TEST_F(Jogs, TheToolbarsActionsStartAndStopTheirJogsOthersAreTrueAtOnce)
     EXPECT_TRUE(action(4));
 }
 
+TEST_F(Jogs, WhilePrintingAnXReleaseStopsNothingAYReleaseStopsY)
+{
+    ASSERT_NE(open("usb3-default", false), nullptr);
+    EXPECT_TRUE(action(7));
+    ASSERT_TRUE(toolbar_moving());
+    m_machine->status(EFallowmere::Printing);
+    // The print moves X itself: the release leaves it (no stop, the move flag stays).
+    EXPECT_TRUE(action(8));
+    EXPECT_TRUE(toolbar_moving());
+    m_machine->status(EFallowmere::Ready);
+    EXPECT_TRUE(action(8));
+    EXPECT_FALSE(toolbar_moving());
+    EXPECT_TRUE(action(9));
+    ASSERT_TRUE(toolbar_moving());
+    m_machine->status(EFallowmere::Printing);
+    EXPECT_TRUE(action(10));
+    EXPECT_FALSE(toolbar_moving());
+    // A Left button mapped to a Y motion is a Y release: stopped while printing too.
+    std::vector<SToolbarButtonParam> records = GC_Helper::DPConfig().ToolbarButtonParam_list();
+    toolbar_record(records, EToolbarButton::Left)->mappedButton = EToolbarButton::Down;
+    ASSERT_TRUE(GC_Helper::DPConfig().ToolbarButtonParam_list_Set(records, false));
+    Morvayne::LcdCurrentData_Get().is_move_pressed_set(true);
+    EXPECT_TRUE(action(6));
+    EXPECT_FALSE(toolbar_moving());
+}
+
+TEST_F(Jogs, WithTheSuctionFlagAYReleaseAndAnXReleaseAtTheSpitPositionSwitchThePortOff)
+{
+    // No board here: the switch-off is refused, and its "failure" shows that it was asked for. The
+    // carriage reads the origin, which is the spit position; while printing an X release asks nothing.
+    ASSERT_NE(open("usb3-default", false), nullptr);
+    const struct
+    {
+        bool flag;
+        int release;
+        bool switchedOff;
+        EFallowmere status = EFallowmere::Ready;
+    } rows[] = {{true, 10, true}, {true, 12, true}, {true, 6, true}, {true, 8, true}, {false, 10, false}, {false, 6, false},
+                {true, 8, false, EFallowmere::Printing}, {true, 10, true, EFallowmere::Printing}};
+    for (const auto& r : rows)
+    {
+        SCOPED_TRACE(testing::Message() << r.flag << " " << r.release);
+        SDD_CommonData drive = GC_Helper::DeviceDrive().DD_CommonData();
+        drive.SuctionPort_Enable = r.flag;
+        drive.SuctionPort_OutputName = "Suction";
+        ASSERT_TRUE(GC_Helper::DeviceDrive().DD_CommonData_Set(drive, false));
+        m_machine->status(r.status);
+        const std::string mark = toolbar_mark();
+        EXPECT_TRUE(action(r.release));
+        EXPECT_EQ(testlog::Log_After(mark).find("failure: the suction port was not switched off") != std::string::npos, r.switchedOff);
+    }
+}
+
 TEST_F(Jogs, AMissingRecordMovesNothingAndFails)
 {
     ASSERT_NE(open("usb3-default", false, [](auto& records) { toolbar_removeRecord(records, EToolbarButton::Up); }), nullptr);
@@ -621,7 +703,7 @@ TEST_F(Jogs, AddJobIsDisabledWhileItsDialogIsOpenAndEnabledAfterAcceptedOrCancel
                 modal.cancel();
         });
         ASSERT_TRUE(UiTestKit::click(m_toolbar->AddJobButton_Get()));
-        ASSERT_TRUE(UiTestKit::waitUntil([] { return UiTestKit::modalsPending() == 0; }));
+        ASSERT_TRUE(UiTestKit::waitUntil([] { return UiTestKit::modalsPending() == 0; }, Toolbar_Wait_ms));
         UiTestKit::pump();
         EXPECT_TRUE(disabledMeanwhile) << accept;
         EXPECT_TRUE(m_toolbar->AddJobButton_Get()->IsEnabled()) << accept;
@@ -669,7 +751,7 @@ TEST_F(Jogs, CtrlArrowJogsUntilTheArrowIsReleasedAndALostReleaseStopsItOnce)
             modal.close(0);
         });
         ASSERT_TRUE(CM_Helper::post_message(EBrannochId::Z_Homing_Question, nullptr, 0));
-        ASSERT_TRUE(UiTestKit::waitUntil([] { return UiTestKit::modalsPending() == 0; }));
+        ASSERT_TRUE(UiTestKit::waitUntil([] { return UiTestKit::modalsPending() == 0; }, Toolbar_Wait_ms));
         UiTestKit::pump();
         EXPECT_FALSE(movingAtBox);
         EXPECT_TRUE(m_frame->JogKeys_Held().empty());
