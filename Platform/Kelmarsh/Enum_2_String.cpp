@@ -17,6 +17,7 @@
 #include "EAbandonOperation.h"
 #include "EPrintSpeedMode.h"
 #include "EStepMode.h"
+#include "ELoopMode.h"
 #include "PWCParam_Base.h"
 #include "EnumHelper.h"
 #include "SMotorParam.h"
@@ -300,4 +301,10 @@ std::wstring Enum_2_String::from_EUIStyle(EUIStyle value)
 std::wstring Enum_2_String::from_EStepMode(EStepMode value)
 {
     return EnumHelper::Enum2WString_Eng(value);
+}
+
+std::wstring Enum_2_String::from_ELoopMode(ELoopMode value)
+{
+    static constexpr const char* names[] = {"Mode_0", "Mode_1", "Mode_2", "Mode_3"};
+    return EnumNames_Of(static_cast<int32_t>(value), names);
 }

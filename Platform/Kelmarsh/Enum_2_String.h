@@ -47,6 +47,7 @@ enum class ELcdMode : int;
 enum class EInkTrayType : int32_t;
 enum class EUIStyle : int32_t;
 enum class EStepMode : int32_t;
+enum class ELoopMode : int32_t;
 
 class Enum_2_String
 {
@@ -101,4 +102,6 @@ public:
     static std::wstring from_EInkTrayType(EInkTrayType value);
     static std::wstring from_EUIStyle(EUIStyle value);
     static std::wstring from_EStepMode(EStepMode value);
+    // The loop modes 0 to 3 of repeated jobs; any other value logs "failure" and gives "Mode_0".
+    static std::wstring from_ELoopMode(ELoopMode value);
 };

@@ -145,6 +145,16 @@ bool CSerialize_AxisParam::Root_Write(pt::ptree& root) const
     root.add("AxisCommon_z.inching_distance_mm", m_z.inching_distance_mm);
     root.add("AxisCommon_z.printHeight_target", m_z.printHeight_target);
     root.add("AxisCommon_y2.blockValue", m_y2.blockValue);
+    root.add("AxisCommon_x.originOnBar", m_x.originOnBar);
+    root.add("AxisCommon_x.Origin_Negative_mm", m_x.Origin_Negative_mm);
+    root.add("AxisCommon_y.originEditable", m_y.originEditable);
+    root.add("AxisCommon_y.originOnBar", m_y.originOnBar);
+    root.add("AxisCommon_y.originCheckBox_enable", m_y.originCheckBox_enable);
+    root.add("AxisCommon_y.Origin_Negative_mm", m_y.Origin_Negative_mm);
+    root.add("AxisCommon_z.originOnBar", m_z.originOnBar);
+    root.add("AxisCommon_z.printOriginMax_include_offset_mm", m_z.printOriginMax_include_offset_mm);
+    root.add("AxisCommon_z.secondaryOrigin_mm", m_z.secondaryOrigin_mm);
+    root.add("AxisCommon_z.secondaryOrigin_follow", m_z.secondaryOrigin_follow);
     return m_simulatePrintParam.Serialize(root);
 }
 
@@ -276,6 +286,16 @@ bool CSerialize_AxisParam::Root_Read(const pt::ptree& root)
     BoostXmlValue::Get_Optional(root, "AxisCommon_z.inching_distance_mm", m_z.inching_distance_mm);
     BoostXmlValue::Get_Optional(root, "AxisCommon_z.printHeight_target", m_z.printHeight_target);
     BoostXmlValue::Get_Optional(root, "AxisCommon_y2.blockValue", m_y2.blockValue);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_x.originOnBar", m_x.originOnBar);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_x.Origin_Negative_mm", m_x.Origin_Negative_mm);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_y.originEditable", m_y.originEditable);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_y.originOnBar", m_y.originOnBar);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_y.originCheckBox_enable", m_y.originCheckBox_enable);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_y.Origin_Negative_mm", m_y.Origin_Negative_mm);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_z.originOnBar", m_z.originOnBar);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_z.printOriginMax_include_offset_mm", m_z.printOriginMax_include_offset_mm);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_z.secondaryOrigin_mm", m_z.secondaryOrigin_mm);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_z.secondaryOrigin_follow", m_z.secondaryOrigin_follow);
     return true;
 }
 

@@ -43,6 +43,9 @@ struct SAxisCommon_X
     // Decimals of the X position in the status bar.
     int32_t decimals = 2;
     float xDistance_mm = 0.0f; // the X distance of the global basic page
+    // The hot-parameter bar shows the X origin, and (one printer style) the origin of the negative side.
+    bool originOnBar = true;
+    float Origin_Negative_mm = 0.0f;
     bool operator==(const SAxisCommon_X&) const = default;
 };
 
@@ -108,6 +111,12 @@ struct SAxisCommon_Y
     // The Y origin negative calibration (mm) of the Y distance page.
     float yOriginNegativeCali_mm = 0.0f;
     SPosBeforePrintDYC_Y posBeforePrintDYC;
+    // The hot-parameter bar's Y group: the origin may be edited there, the group is shown, its check
+    // box (printFromOrigin_enable) may be switched; and the origin of the negative side.
+    bool originEditable = true;
+    bool originOnBar = true;
+    bool originCheckBox_enable = true;
+    float Origin_Negative_mm = 0.0f;
     bool operator==(const SAxisCommon_Y&) const = default;
 };
 
@@ -163,6 +172,12 @@ struct SAxisCommon_Z
     // The print height is also the target of the moves before X and Y (zMoveBeforeXY follows the
     // Z mode then).
     bool printHeight_target = false;
+    // The hot-parameter bar shows the print origin; a typed one is kept so that with its offset it
+    // stays at or below the highest origin; the secondary origin takes it when it follows.
+    bool originOnBar = true;
+    float printOriginMax_include_offset_mm = 50.0f;
+    float secondaryOrigin_mm = 0.0f;
+    bool secondaryOrigin_follow = false;
     bool operator==(const SAxisCommon_Z&) const = default;
 };
 

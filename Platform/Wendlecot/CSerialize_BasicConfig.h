@@ -121,6 +121,8 @@ struct SBasicCommonParam
     // The programmes (clean type 3) run at the first ready state and by the manual paper cut; below 0: none.
     int32_t FirstReady_ActionIndex = -1;
     int32_t CutPaper_ManualIndex = -1;
+    // The hot-parameter bar shows its step and bidirectional correction controls.
+    bool CorrectionControls_Show = false;
     bool operator==(const SBasicCommonParam&) const = default;
 };
 

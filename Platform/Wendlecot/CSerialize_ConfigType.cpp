@@ -32,6 +32,24 @@ bool CSerialize_ConfigType::item_name_get(int index, std::wstring& name) const
     return true;
 }
 
+bool CSerialize_ConfigType::item_name_list(std::vector<std::wstring>& names) const
+{
+    KLOG_SCOPE();
+    std::vector<std::wstring> list;
+    for (int index = 0; index < item_count(); ++index)
+    {
+        std::wstring name;
+        if (!item_name_get(index, name))
+        {
+            KLOG(Error) << "failure: the configuration sets cannot be listed";
+            return false;
+        }
+        list.push_back(std::move(name));
+    }
+    names = std::move(list);
+    return true;
+}
+
 bool CSerialize_ConfigType::item_name_Exist(const std::wstring& name) const
 {
     return std::find(m_items.begin(), m_items.end(), name) != m_items.end();

@@ -17,6 +17,8 @@ public:
     // without a name.
     bool item_name_get(int index, std::wstring& name) const;
     const std::vector<std::wstring>& items() const { return m_items; }
+    // The names of every set in list order; false ("failure", names untouched) when a set has no name.
+    bool item_name_list(std::vector<std::wstring>& names) const;
     bool items_Set(const std::vector<std::wstring>& value, bool save) { return Record_Set(m_items, value, save); }
     // Whether a set has exactly this name (letter case counts).
     bool item_name_Exist(const std::wstring& name) const;

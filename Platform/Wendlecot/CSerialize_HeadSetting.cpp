@@ -57,6 +57,11 @@ bool HeadSetting_Waveform::Voltage_Single_Update(const SVoltage_Single& entry)
     return true;
 }
 
+int HeadSetting_Waveform::Waveform2SpeedmodeUsb_Get(int)
+{
+    return 4;
+}
+
 int HeadSetting_Waveform::WaveformUsb_Get(int head) const
 {
     if (head < 0 || static_cast<size_t>(head) >= m_waveformUsb.size())

@@ -70,6 +70,9 @@ public:
     const SVoltTemp& voltTemp() const { return m_voltTemp; }
     // The waveform number of a head; a head beyond the list uses the first waveform.
     int WaveformUsb_Get(int head) const;
+    // The speed mode a USB waveform number allows, counted from 1 (EPrintSpeedMode plus 1): no table
+    // of waveforms is configured, so every waveform allows 4 (the highest mode).
+    static int Waveform2SpeedmodeUsb_Get(int waveform);
     // A head beyond its list reads 0.
     float VoltOffseUsb_Get(int head) const;
     int WaveFormBaseVoltage_Get(int head) const;

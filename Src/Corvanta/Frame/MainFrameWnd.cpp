@@ -29,6 +29,7 @@
 #include "MainFrameWnd_BusQueue.h"
 #include "MainWnd_CaptionBar.h"
 #include "MainWnd_Center.h"
+#include "MainWnd_HotParamBar.h"
 #include "MainWnd_Toolbar.h"
 #include "MessageBoxUI.h"
 #include "MessageBoxUI_Emergency.h"
@@ -66,15 +67,6 @@ const wchar_t* const MainFrameWnd_VScrollBar =
 const wchar_t* const MainFrameWnd_HScrollBar =
     L"height=\"8\" showbutton1=\"false\" showbutton2=\"false\" thumbnormalimage=\"file='Common/ScrollBar/hscrollbar.png' source='0,0,32,8' corner='4,0,4,0'\" thumbhotimage=\"file='Common/ScrollBar/hscrollbar.png' source='0,8,32,16' corner='4,0,4,0'\" thumbpushedimage=\"file='Common/ScrollBar/hscrollbar.png' source='0,16,32,24' corner='4,0,4,0'\" railnormalimage=\"\" railhotimage=\"\" railpushedimage=\"\" raildisabledimage=\"\" bknormalimage=\"file='Common/ScrollBar/hscrollbar.png' source='0,0,32,8' corner='4,0,4,0'\" bkhotimage=\"\" bkpushedimage=\"\" bkdisabledimage=\"\" ";
 
-// A row whose page comes with a later part: an empty container that keeps its place.
-DuiLib::CControlUI* mainFrame_placeholder(const wchar_t* name, int height)
-{
-    auto* placeholder = new DuiLib::CContainerUI();
-    placeholder->SetName(name);
-    if (height > 0)
-        placeholder->SetFixedHeight(height);
-    return placeholder;
-}
 } // namespace
 
 std::wstring MainFrameWnd::Payload_Text(const unsigned char* payload, unsigned int length)
@@ -153,7 +145,7 @@ bool MainFrameWnd::Initialize_Control()
     Initialize_CaptionBar();
     Initialize_Toolbar();
     m_spacer = DUI_Helper::label_create(L"");
-    m_hotParamBar = mainFrame_placeholder(L"MainWnd_HotParamBar", 40);
+    m_hotParamBar = new MainWnd_HotParamBar(&m_pm);
     m_center = new MainWnd_Center(&m_pm);
     m_writeWaveViewUI = new CWriteWaveViewUI(&m_pm);
     // The double-Y start positions exist only on machines with the double-Y feature.
@@ -673,6 +665,7 @@ bool MainFrameWnd::On_Brannoch_post_2(uint64_t wParam, int64_t lParam)
     case EBrannochId::HotFolderFile_Received: handled = On_HotFolderFile_Received(payload, length); break;
     case EBrannochId::RipFile_Add_2_TaskList: handled = On_RipFile_Add_2_TaskList(payload, length); break;
     case EBrannochId::RipFile_Delete_from_Disk: handled = On_RipFile_Delete_from_Disk(payload, length); break;
+    case EBrannochId::Origin_Display: handled = On_Origin_Display(payload, length); break;
     case EBrannochId::Spit_Question: handled = On_Spit_Question(); break;
     case EBrannochId::Z_Homing_Question: handled = On_Z_Homing_Question(); break;
     default: break;
@@ -683,6 +676,30 @@ bool MainFrameWnd::On_Brannoch_post_2(uint64_t wParam, int64_t lParam)
         KLOG(Error) << "failure: the handler of bus message " << static_cast<int32_t>(id);
         return false;
     }
+    return true;
+}
+
+bool MainFrameWnd::On_Origin_Display(const unsigned char* payload, unsigned int length)
+{
+    KLOG_SCOPE();
+    if (!payload || length < 4)
+    {
+        KLOG(Error) << "failure: an origin display of " << length << " bytes";
+        return false;
+    }
+    const uint32_t axis = mainFrame_word(payload);
+    if (axis > 1)
+    {
+        KLOG(Error) << "failure: no origin box for axis " << axis;
+        return false;
+    }
+    if (!m_hotParamBar)
+        return true;
+    const CSerialize_AxisParam& axes = GC_Helper::AxisParam();
+    if (axis == 0)
+        m_hotParamBar->Origin_x_Positive_Show(axes.AxisCommon_x().Origin_mm);
+    else
+        m_hotParamBar->Origin_y_Positive_Show(axes.AxisCommon_y().Origin_mm);
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The program's main window: the frame with its rows (the caption bar, the toolbar, the hot-parameter
-// bar's placeholder, the centre and the bottom status bar), the hand-over of bus
+// bar, the centre and the bottom status bar), the hand-over of bus
 // messages to the UI thread as user message 2028, their handlers (progress prompts, text boxes, the
 // questions library threads ask, the emergency box, the waveform-write overlay of messages 53 and 54),
 // the watch that turns a board plugged in or out into bus messages 51 and 52, the question before
@@ -27,6 +27,7 @@ class GridLayoutUI;
 class MainFrameWnd_BusQueue;
 class MainWnd_CaptionBar;
 class MainWnd_Center;
+class MainWnd_HotParamBar;
 class MainWnd_Toolbar;
 class PrintElement_Base;
 class PrintTaskListUI;
@@ -95,6 +96,8 @@ public:
     bool On_MediaExistSignal(const unsigned char* payload, unsigned int length);
     bool On_RipFile_Generating(const unsigned char* payload, unsigned int length);
     bool On_Clean(const unsigned char* payload, unsigned int length);
+    // Buffered message 59: the origin an outside command stored, shown in the bar's X or Y box.
+    bool On_Origin_Display(const unsigned char* payload, unsigned int length);
     // The modal questions (31, 69, 63, 64). Each stops when a close inside its box's loop took the
     // window; 69 still answers 0 then, so that the waiting queue thread goes on.
     bool On_EmergencyStop();
@@ -169,6 +172,7 @@ public:
     MainWnd_CaptionBar* CaptionBar_Get() const { return m_captionBar; }
     MainWnd_Toolbar* Toolbar_Get() const { return m_toolbar; }
     MainWnd_Center* Center_Get() const { return m_center; }
+    MainWnd_HotParamBar* HotParamBar_Get() const { return m_hotParamBar; }
     // The window's lifetime token: posts from other threads run only while the window exists.
     std::weak_ptr<const void> lifetime_get() const { return m_lifetime; }
     Prompt_Control* Prompt_Get() const { return m_prompt; }
@@ -196,9 +200,9 @@ private:
     bool Initialize_CaptionBar();
     bool Initialize_BottomStatus();
     bool Initialize_Toolbar();
-    // The hot-parameter bar's part of an inline message (true until that bar is built).
+    // The hot-parameter bar's part of an inline message (true without the bar).
     bool HotParamBar_Brannoch_post(uint64_t wParam, int64_t lParam);
-    // Shows a new X origin (mm) in the hot-parameter bar's X box, once that bar is built.
+    // Shows a new X origin (mm) in the hot-parameter bar's X box.
     void HotParamBar_XOrigin_Show(float origin_mm);
     bool Move_X_Distance(bool rightToLeft);
     bool Move_Z_Start(bool upToDown);
@@ -218,8 +222,7 @@ private:
     MainWnd_Toolbar* m_toolbar = nullptr;
     GridLayoutUI* m_topBlock = nullptr;
     DuiLib::CLabelUI* m_spacer = nullptr;
-    // The hot-parameter bar comes later: an empty placeholder keeps its place.
-    DuiLib::CControlUI* m_hotParamBar = nullptr;
+    MainWnd_HotParamBar* m_hotParamBar = nullptr;
     MainWnd_Center* m_center = nullptr;
     BottomStatus_Control* m_bottomStatus = nullptr;
     GridLayoutUI* m_rootGrid = nullptr;

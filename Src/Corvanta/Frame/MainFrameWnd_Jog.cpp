@@ -18,6 +18,7 @@
 #include "GC_Helper.h"
 #include "Info_Toolbar.h"
 #include "MainFrameWnd.h"
+#include "MainWnd_HotParamBar.h"
 #include "MainWnd_Toolbar.h"
 #include "Morvayne.h"
 #include "Osmiral.h"
@@ -544,13 +545,13 @@ bool MainFrameWnd::SetAsOrigin_X()
 
 // ---- the hot-parameter bar's side ----------------------------------------------------------------------
 
-bool MainFrameWnd::HotParamBar_Brannoch_post(uint64_t, int64_t)
+bool MainFrameWnd::HotParamBar_Brannoch_post(uint64_t wParam, int64_t lParam)
 {
-    // The bar is not built yet: it takes every message.
-    return true;
+    return !m_hotParamBar || m_hotParamBar->On_Brannoch_post(wParam, lParam);
 }
 
-void MainFrameWnd::HotParamBar_XOrigin_Show(float)
+void MainFrameWnd::HotParamBar_XOrigin_Show(float origin_mm)
 {
-    // The bar is not built yet: no X box to write.
+    if (m_hotParamBar)
+        m_hotParamBar->Origin_x_Positive_Show(origin_mm);
 }
