@@ -537,10 +537,13 @@ TEST_F(WaveEditor, TreesGeometryAndShots)
     UiTestKit::shot(page, "Wave_Main_Control", "W2_no_channel");
 
     ASSERT_TRUE(UiTestKit::pickItem(page->waveformCombo_get(), L"W1"));
-    UiTestKit::expectModal(UiTestKit::EModalKind::Menu, [this](UiTestKit::ModalContext& modal) {
-        UiTestKit::shot(m_host->hwnd(), "Wave_Main_Control", "copy_menu");
+    // The window is taken now: on a loaded machine the menu may come after a failed wait, when the
+    // fixture has gone.
+    const HWND window = m_host->hwnd();
+    UiTestKit::expectModal(UiTestKit::EModalKind::Menu, [window](UiTestKit::ModalContext& modal) {
+        UiTestKit::shot(window, "Wave_Main_Control", "copy_menu");
         modal.cancel();
     });
     ASSERT_TRUE(UiTestKit::click(page->copy_get()));
-    ASSERT_TRUE(UiTestKit::waitUntil([] { return UiTestKit::modalsPending() == 0; }));
+    ASSERT_TRUE(UiTestKit::waitUntil([] { return UiTestKit::modalsPending() == 0; }, 30000));
 }
