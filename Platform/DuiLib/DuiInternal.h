@@ -585,6 +585,8 @@ public:
     UINT m_lastCloseCode = 0;
     DWORD m_style = 0;
     int m_disabledByModals = 0;
+    // Where the focus was when the first modal over the window disabled it.
+    QPointer<QWidget> m_focusBeforeModals;
     bool m_shownOnce = false;
     std::shared_ptr<SModalState> m_modal;
     bool m_destroying = false;

@@ -523,7 +523,10 @@ UINT CWindowWnd::ShowModal()
     if (CWindowImpl* owner = detail::Window_Find(ownerHwnd); owner && owner->m_widget)
     {
         if (owner->m_disabledByModals++ == 0)
+        {
+            owner->m_focusBeforeModals = owner->m_widget->focusWidget();
             owner->m_widget->setEnabled(false);
+        }
     }
     // A modal window takes the mouse: a held button's release is lost to it.
     detail::Pressed_Release_Any();
@@ -544,6 +547,11 @@ UINT CWindowWnd::ShowModal()
         {
             owner->m_disabledByModals = 0;
             owner->m_widget->setEnabled(true);
+            // The focus goes back where it was: the toolkit would give the window's first edit the
+            // focus on activation, and keys meant for the window (Ctrl with an arrow) would edit it.
+            QWidget* focus = owner->m_focusBeforeModals ? owner->m_focusBeforeModals.data() : owner->m_widget;
+            owner->m_focusBeforeModals = nullptr;
+            focus->setFocus(Qt::ActiveWindowFocusReason);
             owner->m_widget->activateWindow();
         }
     }
