@@ -82,6 +82,31 @@ bool CSerialize_SensorConfig::MotorSensorParam_Get(const SSensorParam_Key& key, 
     return MotorSensor_First(m_motorSensors, [&](const SMotorSensorParam& entry) { return entry.Key == key; }, param);
 }
 
+bool CSerialize_SensorConfig::MotorSensorParam_Update(const SMotorSensorParam& param)
+{
+    KLOG_SCOPE();
+    std::vector<SMotorSensorParam> entries = m_motorSensors;
+    const auto found = std::find_if(entries.begin(), entries.end(), [&](const SMotorSensorParam& entry) {
+        return entry.MotorId == param.MotorId && entry.PositionType == param.PositionType;
+    });
+    if (found == entries.end())
+    {
+        KLOG(Error) << "failure: no motor sensor of motor " << static_cast<int32_t>(param.MotorId) << ", position "
+                    << static_cast<int32_t>(param.PositionType);
+        return false;
+    }
+    *found = param;
+    const std::vector<SMotorSensorParam> before = m_motorSensors;
+    if (!MotorSensorParam_list_Set(entries, true))
+    {
+        // The setter replaces the list before it writes: a failed write must not leave it changed.
+        m_motorSensors = before;
+        KLOG(Error) << "failure: the motor sensor of motor " << static_cast<int32_t>(param.MotorId) << " not stored";
+        return false;
+    }
+    return true;
+}
+
 bool CSerialize_SensorConfig::Root_Write(pt::ptree& root) const
 {
     Certain_Write(root, "ExistInk", m_existInk);

@@ -143,6 +143,9 @@ public:
     bool MotorSensorParam_Get(EMotorId motor, ESensorPositionType position, SMotorSensorParam& param) const;
     // The first entry wired to that input; false (param untouched) when there is none.
     bool MotorSensorParam_Get(const SSensorParam_Key& key, SMotorSensorParam& param) const;
+    // Replaces the first entry of the same motor and position and writes the file; false ("failure",
+    // nothing stored, memory as before) when no entry has them or the file cannot be written.
+    bool MotorSensorParam_Update(const SMotorSensorParam& param);
     const std::vector<SMotorSensorParam>& MotorSensorParam_list() const { return m_motorSensors; }
     bool MotorSensorParam_list_Set(const std::vector<SMotorSensorParam>& value, bool save)
     {

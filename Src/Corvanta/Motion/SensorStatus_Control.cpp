@@ -26,10 +26,14 @@ std::wstring SensorStatus_Control::motorText_get(const SSensorParam_Key& key)
     SMotorSensorParam motor;
     if (!GC_Helper::SensorConfig().MotorSensorParam_Get(key, motor))
         return std::wstring();
+    return motorText_get(motor.MotorId, motor.PositionType);
+}
+
+std::wstring SensorStatus_Control::motorText_get(EMotorId motor, ESensorPositionType position)
+{
     const CSerialize_LocalString& texts = CC_LocalString();
-    const std::wstring position =
-        motor.PositionType == ESensorPositionType::Origin ? texts.StringConnect({302}) : texts.StringResource(136);
-    return texts.StringConnect(std::vector<std::wstring>{EnumHelper::Enum2WString_Eng(motor.MotorId), position});
+    const std::wstring text = texts.StringResource(position == ESensorPositionType::Origin ? 302 : 136);
+    return texts.StringConnect(std::vector<std::wstring>{EnumHelper::Enum2WString_Eng(motor), text});
 }
 
 void SensorStatus_Control::Notify(DuiLib::TNotifyUI& msg)

@@ -21,6 +21,8 @@ public:
     // The motor's name joined with its position (origin or other) for the first motor sensor wired to
     // the input; empty when none is.
     static std::wstring motorText_get(const SSensorParam_Key& key);
+    // The motor's English name joined with its position's text (origin, or limit for any other).
+    static std::wstring motorText_get(EMotorId motor, ESensorPositionType position);
 
     // "windowinit" restarts the poll timer; its tick shows the input's level.
     void Notify(DuiLib::TNotifyUI& msg) override;

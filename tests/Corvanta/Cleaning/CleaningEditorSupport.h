@@ -22,7 +22,8 @@ namespace CleaningTest
 // "泵" in GBK, as the settings store it.
 inline const std::string PumpGbk = "\xB1\xC3";
 
-inline void outputs_Store(const std::vector<std::string>& names)
+// save: written to the file too, so that a fresh store reads them.
+inline void outputs_Store(const std::vector<std::string>& names, bool save = false)
 {
     std::vector<SDeviceDrive_Output> outputs;
     unsigned bit = 1;
@@ -31,7 +32,7 @@ inline void outputs_Store(const std::vector<std::string>& names)
         outputs.push_back({name, {0, bit}});
         bit <<= 1;
     }
-    ASSERT_TRUE(GC_Helper::DeviceDrive().Output_list_Set(outputs, false));
+    ASSERT_TRUE(GC_Helper::DeviceDrive().Output_list_Set(outputs, save));
 }
 
 inline void purgeUnits_Store(const std::vector<std::string>& names)
