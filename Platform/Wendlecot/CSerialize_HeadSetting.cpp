@@ -117,19 +117,38 @@ float HeadSetting_Waveform::Temperature_offset_Get(int head) const
     return HeadSetting_ListValue(m_voltTemp.Temperature_offset_list, head);
 }
 
-bool HeadSetting_Waveform::WaveFormBaseVoltage_Set(int head, int voltage)
+namespace
 {
-    if (head < 0 || head >= BaseVoltageHeads_Max)
+// The list grows to the head; a head outside 0-127 is refused.
+template <class TValue>
+bool HeadSetting_ListValue_Set(std::vector<TValue>& list, int head, TValue value, const char* what)
+{
+    if (head < 0 || head >= HeadSetting_Waveform::BaseVoltageHeads_Max)
     {
         KLOG_SCOPE();
-        KLOG(Error) << "failure: base voltage of head " << head;
+        KLOG(Error) << "failure: " << what << " of head " << head;
         return false;
     }
-    std::vector<int32_t>& list = m_voltTemp.WaveFormBaseVoltage_list;
     if (static_cast<size_t>(head) >= list.size())
-        list.resize(static_cast<size_t>(head) + 1, 0);
-    list[static_cast<size_t>(head)] = voltage;
+        list.resize(static_cast<size_t>(head) + 1, TValue{});
+    list[static_cast<size_t>(head)] = value;
     return true;
+}
+} // namespace
+
+bool HeadSetting_Waveform::WaveFormBaseVoltage_Set(int head, int voltage)
+{
+    return HeadSetting_ListValue_Set(m_voltTemp.WaveFormBaseVoltage_list, head, int32_t(voltage), "base voltage");
+}
+
+bool HeadSetting_Waveform::Temperature_target_Set(int head, float value)
+{
+    return HeadSetting_ListValue_Set(m_voltTemp.Temperature_target_list, head, value, "temperature target");
+}
+
+bool HeadSetting_Waveform::Temperature_offset_Set(int head, float value)
+{
+    return HeadSetting_ListValue_Set(m_voltTemp.Temperature_offset_list, head, value, "temperature offset");
 }
 
 bool CSerialize_HeadSetting::Root_Write(pt::ptree& root) const

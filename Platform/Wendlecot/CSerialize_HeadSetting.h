@@ -78,6 +78,9 @@ public:
     // In memory only (the head settings are saved after a waveform write); the list grows to the head,
     // heads outside 0-127 are refused ("failure").
     bool WaveFormBaseVoltage_Set(int head, int voltage);
+    bool Temperature_target_Set(int head, float value);
+    bool Temperature_offset_Set(int head, float value);
+    void IsMcuNewCommProtocol(bool value) { m_voltTemp.McuNewCommProtocol = value; }
 
 private:
     friend class CSerialize_HeadSetting;

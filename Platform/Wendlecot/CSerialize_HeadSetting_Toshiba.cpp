@@ -13,10 +13,17 @@ CSerialize_HeadSetting_Toshiba& GC_Helper::HeadSetting_Toshiba()
     return GC_Settings_Instance<CSerialize_HeadSetting_Toshiba>();
 }
 
+std::vector<SWaveVolTemp_Single> CSerialize_HeadSetting_Toshiba::WaveVolTemp_Single_list() const
+{
+    std::lock_guard<std::mutex> lock(m_channelsLock.mutex);
+    return m_channels;
+}
+
 SWaveVolTemp_Single CSerialize_HeadSetting_Toshiba::WaveVolTemp_Single_value(int index) const
 {
     if (index < 0 || index >= ChannelCount)
         return {};
+    std::lock_guard<std::mutex> lock(m_channelsLock.mutex);
     return m_channels[static_cast<size_t>(index)];
 }
 
@@ -28,8 +35,28 @@ bool CSerialize_HeadSetting_Toshiba::WaveVolTemp_Single_Update(int index, const 
         KLOG(Error) << "failure: channel index " << index;
         return false;
     }
+    std::lock_guard<std::mutex> lock(m_channelsLock.mutex);
     m_channels[static_cast<size_t>(index)] = record;
     return true;
+}
+
+bool CSerialize_HeadSetting_Toshiba::WaveVolTemp_Single_Field_Set(int index, int field, float value)
+{
+    KLOG_SCOPE();
+    if (index < 0 || index >= ChannelCount || field < 0 || field >= static_cast<int>(SWaveVolTemp_Single{}.Values.size()))
+    {
+        KLOG(Error) << "failure: channel " << index << ", value " << field;
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(m_channelsLock.mutex);
+    m_channels[static_cast<size_t>(index)].Values[static_cast<size_t>(field)] = value;
+    return true;
+}
+
+bool CSerialize_HeadSetting_Toshiba::Serialize() const
+{
+    std::lock_guard<std::mutex> lock(m_channelsLock.mutex);
+    return GCSerialize_Base::Serialize();
 }
 
 bool CSerialize_HeadSetting_Toshiba::Formula_Set(int inkVoltageCurve, float exvt, int modeValue, bool save)

@@ -4,6 +4,7 @@
 // formula. File "HeadSetting_Toshiba.xml"; every element is optional (absent: the value stays).
 #include <array>
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 #include "GCSerialize_Base.h"
@@ -41,11 +42,18 @@ public:
 
     CSerialize_HeadSetting_Toshiba() : m_channels(ChannelCount) {}
 
-    const std::vector<SWaveVolTemp_Single>& WaveVolTemp_Single_list() const { return m_channels; }
+    // The channel records are shared by a page (its edits) and the head-controller worker (its
+    // reads): each operation on them below, and Serialize, runs under the object's own lock.
+    std::vector<SWaveVolTemp_Single> WaveVolTemp_Single_list() const;
     // The record of a channel; an index outside 0-15 gives an all-zero record.
     SWaveVolTemp_Single WaveVolTemp_Single_value(int index) const;
     // Replaces one channel's record in memory; false ("failure") for an index outside 0-15.
     bool WaveVolTemp_Single_Update(int index, const SWaveVolTemp_Single& record);
+    // Replaces one value (0-5) of a channel's record, leaving the others as another writer left them;
+    // false ("failure") for a channel outside 0-15 or a field outside 0-5.
+    bool WaveVolTemp_Single_Field_Set(int index, int field, float value);
+    bool Serialize() const override;
+    using GCSerialize_Base::Serialize;
 
     int InkVoltageCueve_Get() const { return m_inkVoltageCurve; }
     float ToshiBaExvt_Get() const { return m_exvt; }
@@ -79,6 +87,16 @@ protected:
     bool Root_Read(const boost::property_tree::ptree& root) override;
 
 private:
+    // A lock that a copy of the object does not take over (the store replaces its object by copies).
+    struct SChannelsLock
+    {
+        SChannelsLock() = default;
+        SChannelsLock(const SChannelsLock&) {}
+        SChannelsLock& operator=(const SChannelsLock&) { return *this; }
+        std::mutex mutex;
+    };
+
+    mutable SChannelsLock m_channelsLock;
     std::vector<SWaveVolTemp_Single> m_channels;
     int32_t m_inkVoltageCurve = 0;
     float m_exvt = 1.0f;
