@@ -448,6 +448,28 @@ std::vector<SRoundTrip> RoundTrips_Get()
          },
          [] { return GC_Helper::HeadSetting_Toshiba().ToshibaBaseVoltfor5v_Get() == 4.75f; },
          [] { return GC_Helper::HeadSetting_Toshiba().ToshibaBaseVoltfor5v_Get() == 5.0f; }},
+        {"HeadSetting_Toshiba page values",
+         [] {
+             CSerialize_HeadSetting_Toshiba& toshiba = GC_Helper::HeadSetting_Toshiba();
+             toshiba.InkVoltageCueve_Set(3);
+             toshiba.ToshibaDryRun_Set(true);
+             return toshiba.headselected_set(0, true) && toshiba.headselected_set(7, true) &&
+                    !toshiba.headselected_set(8, true) && !toshiba.headselected_set(-1, true) &&
+                    toshiba.InkPointIndex_Set(7, 4) && !toshiba.InkPointIndex_Set(8, 2) &&
+                    toshiba.WaveVolTemp_Single_Update(5, {{1.0f, 17.0f, 0, 0, 0, 0}}) && toshiba.Serialize();
+         },
+         [] {
+             const CSerialize_HeadSetting_Toshiba& toshiba = GC_Helper::HeadSetting_Toshiba();
+             return toshiba.InkVoltageCueve_Get() == 3 && toshiba.ToshibaDryRun_Get() && toshiba.headselected_get(0) &&
+                    !toshiba.headselected_get(1) && toshiba.headselected_get(7) && toshiba.InkPointIndex_Get(7) == 4 &&
+                    toshiba.InkPointIndex_Get(0) == 0 && toshiba.WaveVolTemp_Single_value(5).White_Get() &&
+                    toshiba.WaveVolTemp_Single_value(5).WaveValue_Get() == 17;
+         },
+         [] {
+             const CSerialize_HeadSetting_Toshiba& toshiba = GC_Helper::HeadSetting_Toshiba();
+             return toshiba.InkVoltageCueve_Get() == 0 && !toshiba.ToshibaDryRun_Get() && !toshiba.headselected_get(7) &&
+                    toshiba.InkPointIndex_Get(7) == 0 && !toshiba.WaveVolTemp_Single_value(5).White_Get();
+         }},
         Record_Case("CartUnit", &GC_Helper::CartUnit, &CSerialize_CartUnit::CartCommon,
                     &CSerialize_CartUnit::CartCommon_Set, SCartCommon{600}),
         Record_Case("InkStripe mode", &GC_Helper::InkStripe, &CSerialize_InkStripe::InkStripeParam,
