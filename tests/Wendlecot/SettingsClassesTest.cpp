@@ -462,28 +462,6 @@ std::vector<SRoundTrip> RoundTrips_Get()
          },
          [] { return GC_Helper::HeadSetting_Toshiba().ToshibaBaseVoltfor5v_Get() == 4.75f; },
          [] { return GC_Helper::HeadSetting_Toshiba().ToshibaBaseVoltfor5v_Get() == 5.0f; }},
-        {"HeadSetting_Toshiba page values",
-         [] {
-             CSerialize_HeadSetting_Toshiba& toshiba = GC_Helper::HeadSetting_Toshiba();
-             toshiba.InkVoltageCueve_Set(3);
-             toshiba.ToshibaDryRun_Set(true);
-             return toshiba.headselected_set(0, true) && toshiba.headselected_set(7, true) &&
-                    !toshiba.headselected_set(8, true) && !toshiba.headselected_set(-1, true) &&
-                    toshiba.InkPointIndex_Set(7, 4) && !toshiba.InkPointIndex_Set(8, 2) &&
-                    toshiba.WaveVolTemp_Single_Update(5, {{1.0f, 17.0f, 0, 0, 0, 0}}) && toshiba.Serialize();
-         },
-         [] {
-             const CSerialize_HeadSetting_Toshiba& toshiba = GC_Helper::HeadSetting_Toshiba();
-             return toshiba.InkVoltageCueve_Get() == 3 && toshiba.ToshibaDryRun_Get() && toshiba.headselected_get(0) &&
-                    !toshiba.headselected_get(1) && toshiba.headselected_get(7) && toshiba.InkPointIndex_Get(7) == 4 &&
-                    toshiba.InkPointIndex_Get(0) == 0 && toshiba.WaveVolTemp_Single_value(5).White_Get() &&
-                    toshiba.WaveVolTemp_Single_value(5).WaveValue_Get() == 17;
-         },
-         [] {
-             const CSerialize_HeadSetting_Toshiba& toshiba = GC_Helper::HeadSetting_Toshiba();
-             return toshiba.InkVoltageCueve_Get() == 0 && !toshiba.ToshibaDryRun_Get() && !toshiba.headselected_get(7) &&
-                    toshiba.InkPointIndex_Get(7) == 0 && !toshiba.WaveVolTemp_Single_value(5).White_Get();
-         }},
         Record_Case("CartUnit", &GC_Helper::CartUnit, &CSerialize_CartUnit::CartCommon,
                     &CSerialize_CartUnit::CartCommon_Set, SCartCommon{600}),
         Record_Case("InkStripe mode", &GC_Helper::InkStripe, &CSerialize_InkStripe::InkStripeParam,
@@ -1358,6 +1336,40 @@ TEST_F(SettingsClasses, HeadChannelsOutsideTheSixteenAreRefused)
         EXPECT_EQ(heads.WaveVolTemp_Single_value(index), SWaveVolTemp_Single()) << index;
     }
     EXPECT_EQ(heads.WaveVolTemp_Single_list(), CSerialize_HeadSetting_Toshiba().WaveVolTemp_Single_list());
+}
+
+// The Toshiba page's setters change memory; a save and a reload keep them. Heads outside 0-7 are
+// refused and change nothing.
+TEST_F(SettingsClasses, ToshibaPageValuesSurviveAReloadAndHeadsOutsideEightAreRefused)
+{
+    fs::create_directories(Variable_Get());
+    CSerialize_HeadSetting_Toshiba& toshiba = GC_Helper::HeadSetting_Toshiba();
+    toshiba.InkVoltageCueve_Set(3);
+    toshiba.ToshibaDryRun_Set(true);
+    ASSERT_TRUE(toshiba.headselected_set(0, true));
+    ASSERT_TRUE(toshiba.headselected_set(7, true));
+    ASSERT_TRUE(toshiba.InkPointIndex_Set(7, 4));
+    const settingstest::CErrorLogMark mark;
+    for (int head : {-1, 8})
+    {
+        EXPECT_FALSE(toshiba.headselected_set(head, true)) << head;
+        EXPECT_FALSE(toshiba.InkPointIndex_Set(head, 2)) << head;
+    }
+    EXPECT_TRUE(mark.Has("failure"));
+    ASSERT_TRUE(toshiba.WaveVolTemp_Single_Update(5, {{1.0f, 17.0f, 0, 0, 0, 0}}));
+    ASSERT_TRUE(toshiba.Serialize());
+    ASSERT_TRUE(GC_Helper::Store_Reload());
+    const CSerialize_HeadSetting_Toshiba& saved = GC_Helper::HeadSetting_Toshiba();
+    EXPECT_EQ(saved.InkVoltageCueve_Get(), 3);
+    EXPECT_TRUE(saved.ToshibaDryRun_Get());
+    SToshibaJobParam job;
+    job.DryRun = true;
+    job.HeadSelected[0] = job.HeadSelected[7] = true;
+    job.InkPointIndex[7] = 4;
+    EXPECT_EQ(saved.JobParam(), job);
+    EXPECT_TRUE(saved.WaveVolTemp_Single_value(5).White_Get());
+    EXPECT_EQ(saved.WaveVolTemp_Single_value(5).WaveValue_Get(), 17);
+    EXPECT_FALSE(saved.WaveVolTemp_Single_value(4).White_Get());
 }
 
 // The step-motor list is one list, reached through either settings object.

@@ -14,8 +14,11 @@ namespace
 DuiLib::CLabelUI* InkCurve_Label(DuiLib::CPaintManagerUI* pm, const std::wstring& text, const wchar_t* align = nullptr)
 {
     DuiLib::CLabelUI* label = DUI_Helper::label_create(pm, text, false);
-    if (label && align)
+    if (!label)
+        return nullptr;
+    if (align)
         label->SetAttribute(L"align", align);
+    DUI_Helper::Update_FixedSize_by_Text(pm, label);
     return label;
 }
 } // namespace

@@ -54,7 +54,10 @@ _InkCfg_ ToshibaWave_InkRow_Get()
 
 DuiLib::CLabelUI* ToshibaWave_Blank(DuiLib::CPaintManagerUI* pm)
 {
-    return DUI_Helper::label_create(pm, L"   ", false);
+    DuiLib::CLabelUI* blank = DUI_Helper::label_create(pm, L"   ", false);
+    if (blank)
+        DUI_Helper::Update_FixedSize_by_Text(pm, blank);
+    return blank;
 }
 
 GridLayoutUI* ToshibaWave_Grid(int columns)
@@ -107,6 +110,7 @@ bool HeadSetting_U_Toshiba_WaveControl::Initialize_Control()
             return false;
         }
         row.label->SetAttribute(L"align", L"center");
+        DUI_Helper::Update_FixedSize_by_Text(m_pm, row.label);
         m_channelRows.push_back(row);
     }
     m_write = ButtonUI_Custom::create_instance(m_pm, texts.StringResource(395));
@@ -262,17 +266,18 @@ bool HeadSetting_U_Toshiba_WaveControl::Initialize_Layout()
     voltBar->AddData(m_5v_send, GridLayoutHAlignment_Fill);
     for (int k = 0; k < 5; ++k)
         voltBar->AddData(ToshibaWave_Blank(m_pm), GridLayoutHAlignment_Fill);
-    voltBar->AddData(m_dryRun, GridLayoutHAlignment_Right);
-    DUI_Helper::set_fixed_size(voltBar, voltBar->PreferredContainerSize());
+    // The bars take the page's width, their last control at the right edge.
+    voltBar->AddData(m_dryRun, GridLayoutHAlignment_Right, GridLayoutVAlignment_Center, true);
+    DUI_Helper::set_fixed_size(voltBar, SIZE{0, voltBar->PreferredContainerHeight()});
     auto* writeBar = new GridLayoutUI(6);
     writeBar->SetChildPadding(4);
     writeBar->Margins(5, 5, 5, 5);
     for (int k = 0; k < 5; ++k)
         writeBar->AddData(ToshibaWave_Blank(m_pm), GridLayoutHAlignment_Fill);
-    writeBar->AddData(m_write, GridLayoutHAlignment_Right);
-    DUI_Helper::set_fixed_size(writeBar, writeBar->PreferredContainerSize());
-    m_grid->AddData(voltBar, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, false, false, 2);
-    m_grid->AddData(writeBar, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, false, false, 2);
+    writeBar->AddData(m_write, GridLayoutHAlignment_Right, GridLayoutVAlignment_Center, true);
+    DUI_Helper::set_fixed_size(writeBar, SIZE{0, writeBar->PreferredContainerHeight()});
+    m_grid->AddData(voltBar, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Center, false, false, 2);
+    m_grid->AddData(writeBar, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Center, false, false, 2);
     DUI_Helper::set_fixed_size(this, m_grid->PreferredContainerSize());
     Add(m_grid);
     return true;

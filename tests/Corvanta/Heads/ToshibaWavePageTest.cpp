@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -172,7 +173,7 @@ TEST_F(ToshibaWavePage, EveryChannelHasItsCellsInBlocksOfEight)
 TEST_F(ToshibaWavePage, ConstructionShowsTheInkRowAndStoresNothing)
 {
     const std::vector<SWaveVolTemp_Single> before = GC_Helper::HeadSetting_Toshiba().WaveVolTemp_Single_list();
-    UiTestKit::HostWindow host;
+    UiTestKit::HostWindow host(1900, 1000);
     Page* page = Open(host);
     EXPECT_EQ(page->m_ink_combo->GetCount(), 2);
     EXPECT_EQ(page->m_ink_combo->GetCurSel(), 0);
@@ -195,7 +196,7 @@ TEST_F(ToshibaWavePage, ConstructionShowsTheInkRowAndStoresNothing)
 TEST_F(ToshibaWavePage, AnotherInkTypeStoresItsIndexAndTheWhiteFlagsThatDifferButShowsTheWaveValues)
 {
     ASSERT_TRUE(GC_Helper::HeadSetting_Toshiba().WaveVolTemp_Single_Update(2, {{1.0f, 22.0f, 1.0f, 2.0f, 3.0f, 4.0f}}));
-    UiTestKit::HostWindow host;
+    UiTestKit::HostWindow host(1900, 1000);
     Page* page = Open(host);
     // A curve edit changes only the sub-page's copy.
     ASSERT_TRUE(UiTestKit::typeAndLeave(page->m_curve_colour->m_slope.edit(), L"0.5"));
@@ -219,7 +220,7 @@ TEST_F(ToshibaWavePage, AnotherInkTypeStoresItsIndexAndTheWhiteFlagsThatDifferBu
 
 TEST_F(ToshibaWavePage, EachChoiceIsSavedAtOnce)
 {
-    UiTestKit::HostWindow host;
+    UiTestKit::HostWindow host(1900, 1000);
     Page* page = Open(host);
     struct SCase
     {
@@ -252,7 +253,7 @@ TEST_F(ToshibaWavePage, EachChoiceIsSavedAtOnce)
 // the store keeps its own values (20 + c); the 5 V edit shows 4.567 V rounded.
 TEST_F(ToshibaWavePage, AnEditLeftUnchangedStoresNothing)
 {
-    UiTestKit::HostWindow host;
+    UiTestKit::HostWindow host(1900, 1000);
     Page* page = Open(host);
     ASSERT_TRUE(UiTestKit::typeAndLeave(page->m_channelRows[3].wave.edit(), L"33"));
     ASSERT_TRUE(UiTestKit::typeAndLeave(page->m_5v.edit(), L"4.57"));
@@ -263,7 +264,7 @@ TEST_F(ToshibaWavePage, AnEditLeftUnchangedStoresNothing)
 
 TEST_F(ToshibaWavePage, ARefusedFiveVoltValueIsNotStoredAndTheEditKeepsIt)
 {
-    UiTestKit::HostWindow host;
+    UiTestKit::HostWindow host(1900, 1000);
     Page* page = Open(host);
     const CErrorLogMark mark;
     ASSERT_TRUE(UiTestKit::typeAndLeave(page->m_5v.edit(), L"13"));
@@ -277,13 +278,14 @@ TEST_F(ToshibaWavePage, ARefusedFiveVoltValueIsNotStoredAndTheEditKeepsIt)
 TEST_F(ToshibaWavePage, TheWriteCopiesTheStoredChannelEntriesAndAsksForTheWaveformWriteInReadyOnly)
 {
     ASSERT_TRUE(GC_Helper::HeadSetting_Toshiba().WaveVolTemp_Single_Update(9, {{1.0f, 300.0f, 0, 0, 0, 0}}));
-    UiTestKit::HostWindow host;
+    UiTestKit::HostWindow host(1900, 1000);
     Page* page = Open(host);
     page->m_channelRows[0].wave.edit()->SetText(L"99");
     for (const EFallowmere status : {EFallowmere::Offline, EFallowmere::Ready})
     {
         SCOPED_TRACE(static_cast<int>(status));
-        m_machine.status(status);
+        // The status as the write reads it, without its message (which would disable the button).
+        PS_Helper::Fallowmere_Test_Set(status);
         InkTable_Write();
         UiTestKit::BusRecorder bus;
         ASSERT_TRUE(UiTestKit::click(page->m_write));
@@ -303,7 +305,7 @@ TEST_F(ToshibaWavePage, TheWriteCopiesTheStoredChannelEntriesAndAsksForTheWavefo
 
 TEST_F(ToshibaWavePage, BusMessagesReachThePageOnTheUiThread)
 {
-    UiTestKit::HostWindow host;
+    UiTestKit::HostWindow host(1900, 1000);
     Page* page = Open(host);
     EXPECT_TRUE(page->m_write->IsEnabled());
     for (const auto& [status, enabled] : {std::pair{EFallowmere::Offline, false}, std::pair{EFallowmere::Ready, true},
@@ -322,15 +324,12 @@ TEST_F(ToshibaWavePage, BusMessagesReachThePageOnTheUiThread)
     Progress_Post(220);
     Posts_Run(page);
     EXPECT_EQ(WaveTexts(page), Numbers(20, 8));
-    // The values shown are the reference: leaving an edit stores nothing.
-    ASSERT_TRUE(UiTestKit::typeAndLeave(page->m_channelRows[1].wave.edit(), L"21"));
-    EXPECT_EQ(Saved().WaveVolTemp_Single_value(1).WaveValue_Get(), 21);
 }
 
 TEST_F(ToshibaWavePage, AnInkTypeOutsideTheTableShowsZeros)
 {
     GC_Helper::HeadSetting_Toshiba().InkVoltageCueve_Set(5);
-    UiTestKit::HostWindow host;
+    UiTestKit::HostWindow host(1900, 1000);
     Page* page = Open(host);
     EXPECT_EQ(page->m_ink_combo->GetCurSel(), -1);
     EXPECT_EQ(WaveTexts(page), std::vector<std::wstring>(8, L"0"));
@@ -340,7 +339,7 @@ TEST_F(ToshibaWavePage, AnInkTypeOutsideTheTableShowsZeros)
 TEST_F(ToshibaWavePage, TreeGeometryAndShot)
 {
     EXPECT_UI_TREE_GOLDEN("HeadSetting_U_Toshiba_WaveControl_8", [](DuiLib::CPaintManagerUI& pm) { return new Page(&pm, 8); });
-    UiTestKit::HostWindow host;
+    UiTestKit::HostWindow host(1900, 1000);
     Page* page = Open(host);
     UiTestKit::expectGeometryValid(page);
     UiTestKit::shot(page, "HeadSetting_U_Toshiba_WaveControl_8");

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "ButtonUI_Custom.h"
@@ -32,13 +33,18 @@ namespace
 class ToshibaWaveStack : public ::testing::Test
 {
 protected:
-    void SetUp() override { UiTestKit::UiMachineStack_Install(); }
+    void SetUp() override
+    {
+        UiTestKit::UiMachineStack_Install();
+        m_machine.emplace("usb3-default", UiTestKit::UiMachine::ETier::Stack,
+                          [] { UiTestKit::UiMachine::Boards_Set({.headBoard = 209, .heads = 4}); });
+    }
 
     // After the start: the head controller, the stored channels (wave value 5 + c, channel 3 white),
     // the dot types 1-4, and the ink table with its wave data file.
     void Machine_Prepare()
     {
-        ASSERT_TRUE(m_machine.stackUp());
+        ASSERT_TRUE(m_machine->stackUp());
         m_controller = std::make_shared<CEmuToshibaControllerPeer>();
         CEmuPrinter::Instance().SerialPeer_Add(m_controller);
         CSerialize_HeadSetting_Toshiba& settings = GC_Helper::HeadSetting_Toshiba();
@@ -87,8 +93,7 @@ protected:
         return values;
     }
 
-    UiTestKit::UiMachine m_machine{"usb3-default", UiTestKit::UiMachine::ETier::Stack,
-                                   [] { UiTestKit::UiMachine::Boards_Set({.headBoard = 209, .heads = 4}); }};
+    std::optional<UiTestKit::UiMachine> m_machine;
     std::shared_ptr<CEmuToshibaControllerPeer> m_controller;
     fs::path m_table;
 };
@@ -98,7 +103,7 @@ protected:
 // and the waveform write that 53 asks for runs to its end.
 TEST_F(ToshibaWaveStack, TheWriteSendsTheDotTypesAndTheWaveformWriteRunsToItsEnd)
 {
-    Machine_Prepare();
+    ASSERT_NO_FATAL_FAILURE(Machine_Prepare());
     UiTestKit::HostWindow host(1900, 1000);
     auto* page = new HeadSetting_U_Toshiba_WaveControl(host.pmp(), 8);
     host.add(page);
@@ -125,10 +130,10 @@ TEST_F(ToshibaWaveStack, TheWriteSendsTheDotTypesAndTheWaveformWriteRunsToItsEnd
     EXPECT_EQ(std::string(row.strFileName), "wave.bin");
 }
 
-// 2.37 V in twentieths of a volt, truncated: 47, kind 10, heads 1-4.
+// 2.37 V in twentieths of a volt, truncated: 47, kind 10 (the controller's item 1), heads 1-4.
 TEST_F(ToshibaWaveStack, TheFiveVoltValueGoesToHeadsOneToFour)
 {
-    Machine_Prepare();
+    ASSERT_NO_FATAL_FAILURE(Machine_Prepare());
     UiTestKit::HostWindow host(1900, 1000);
     auto* page = new HeadSetting_U_Toshiba_WaveControl(host.pmp(), 8);
     host.add(page);
@@ -136,7 +141,7 @@ TEST_F(ToshibaWaveStack, TheFiveVoltValueGoesToHeadsOneToFour)
     ASSERT_TRUE(UiTestKit::typeAndLeave(page->m_5v.edit(), L"2.37"));
     ASSERT_TRUE(UiTestKit::click(page->m_5v_send));
     for (uint8_t head = 0; head < 4; ++head)
-        EXPECT_EQ(m_controller->Block_Get(head, HeadSetting_U_Toshiba_WaveControl::BaseVolt5v_Kind),
+        EXPECT_EQ(m_controller->Block_Get(head, 0x01),
                   (std::array<uint8_t, 8>{47, 0, 0, 0, 0, 0, 0, 0}))
             << int(head);
 }
@@ -145,7 +150,7 @@ TEST_F(ToshibaWaveStack, TheFiveVoltValueGoesToHeadsOneToFour)
 // table is still stored and the waveform write still asked for.
 TEST_F(ToshibaWaveStack, DotTypesOfMoreThanEightHeadsAreNotSent)
 {
-    Machine_Prepare();
+    ASSERT_NO_FATAL_FAILURE(Machine_Prepare());
     UiTestKit::HostWindow host(1900, 1000);
     auto* page = new HeadSetting_U_Toshiba_WaveControl(host.pmp(), 20);
     host.add(page);
