@@ -440,6 +440,10 @@ std::vector<SRoundTrip> RoundTrips_Get()
              return GC_Helper::HeadSetting().Waveform_VoltTemp_Set(value, false) &&
                     GC_Helper::HeadSetting().Waveform().WaveFormBaseVoltage_Set(4, 88) &&
                     !GC_Helper::HeadSetting().Waveform().WaveFormBaseVoltage_Set(128, 1) &&
+                    GC_Helper::HeadSetting().Waveform().Temperature_target_Set(3, 45.5f) &&
+                    !GC_Helper::HeadSetting().Waveform().Temperature_target_Set(-1, 1.0f) &&
+                    GC_Helper::HeadSetting().Waveform().Temperature_offset_Set(2, 0.75f) &&
+                    !GC_Helper::HeadSetting().Waveform().Temperature_offset_Set(128, 1.0f) &&
                     GC_Helper::HeadSetting().Serialize();
          },
          [] {
@@ -447,6 +451,8 @@ std::vector<SRoundTrip> RoundTrips_Get()
              return waveform.voltTemp().WaveFormBaseVoltage_list == std::vector<int32_t>{102, 0, 97, 0, 88} &&
                     waveform.VoltOffseUsb_Get(1) == -1.25f && waveform.VoltOffseUsb_Get(2) == 0.0f &&
                     waveform.Temperature_target_Get(1) == 60.5f && waveform.Temperature_offset_Get(0) == -1.5f &&
+                    waveform.voltTemp().Temperature_target_list == std::vector<float>{30.0f, 60.5f, 0.0f, 45.5f} &&
+                    waveform.voltTemp().Temperature_offset_list == std::vector<float>{-1.5f, 0.0f, 0.75f} &&
                     waveform.Temperature_offset_Get(-1) == 0.0f && waveform.IsMcuNewCommProtocol();
          },
          [] { return GC_Helper::HeadSetting().Waveform().voltTemp() == HeadSetting_Waveform::SVoltTemp(); }},
@@ -771,7 +777,9 @@ std::vector<SRoundTrip> RoundTrips_Get()
          [] {
              auto& heads = GC_Helper::HeadSetting_Toshiba();
              return heads.WaveVolTemp_Single_Update(0, {{0, 0, 21.5f, 35.25f, 2.0f, -0.5f}}) &&
-                    heads.WaveVolTemp_Single_Update(15, {{1, 2, 3, 4, 5, 6}}) && heads.Formula_Set(3, 1.25f, -7, true);
+                    heads.WaveVolTemp_Single_Update(15, {{1, 2, 3, 4, 5, 9}}) && heads.WaveVolTemp_Single_Field_Set(15, 5, 6) &&
+                    !heads.WaveVolTemp_Single_Field_Set(16, 0, 1) && !heads.WaveVolTemp_Single_Field_Set(0, 6, 1) &&
+                    !heads.WaveVolTemp_Single_Field_Set(-1, 0, 1) && heads.Formula_Set(3, 1.25f, -7, true);
          },
          [] {
              const auto& heads = GC_Helper::HeadSetting_Toshiba();
