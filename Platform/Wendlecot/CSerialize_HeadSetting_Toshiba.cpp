@@ -100,6 +100,34 @@ int CSerialize_HeadSetting_Toshiba::InkPointIndex_Get(int head) const
     return m_job.InkPointIndex[static_cast<size_t>(head)];
 }
 
+namespace
+{
+bool ToshibaHead_Valid(int head, const char* what)
+{
+    if (head >= 0 && head < static_cast<int>(SToshibaJobParam{}.HeadSelected.size()))
+        return true;
+    KLOG_SCOPE();
+    KLOG(Error) << "failure: " << what << " of head " << head;
+    return false;
+}
+} // namespace
+
+bool CSerialize_HeadSetting_Toshiba::headselected_set(int head, bool selected)
+{
+    if (!ToshibaHead_Valid(head, "selection"))
+        return false;
+    m_job.HeadSelected[static_cast<size_t>(head)] = selected;
+    return true;
+}
+
+bool CSerialize_HeadSetting_Toshiba::InkPointIndex_Set(int head, int index)
+{
+    if (!ToshibaHead_Valid(head, "ink point index"))
+        return false;
+    m_job.InkPointIndex[static_cast<size_t>(head)] = index;
+    return true;
+}
+
 bool CSerialize_HeadSetting_Toshiba::Root_Write(pt::ptree& root) const
 {
     pt::ptree& node = root.add("HeadSetting_Toshiba", "");

@@ -9,11 +9,17 @@
 
 #include "GCSerialize_Base.h"
 
-// Six values of one channel; 2 the voltage read from the head, 3 the temperature read from the head,
-// 4 the curve input of the voltage formula, 5 an offset added to the voltage.
+// Six values of one channel; 0 the white flag (0 or 1) and 1 the wave value (an integer) of the ink
+// table's row, 2 the voltage read from the head, 3 the temperature read from the head, 4 the curve
+// input of the voltage formula, 5 an offset added to the voltage.
 struct SWaveVolTemp_Single
 {
+    static constexpr int Field_White = 0;
+    static constexpr int Field_WaveValue = 1;
+
     std::array<float, 6> Values{};
+    bool White_Get() const { return Values[Field_White] != 0.0f; }
+    int32_t WaveValue_Get() const { return static_cast<int32_t>(Values[Field_WaveValue]); }
     bool operator==(const SWaveVolTemp_Single&) const = default;
 };
 
@@ -56,6 +62,8 @@ public:
     using GCSerialize_Base::Serialize;
 
     int InkVoltageCueve_Get() const { return m_inkVoltageCurve; }
+    // The settings below change in memory only; their page saves them (Serialize).
+    void InkVoltageCueve_Set(int index) { m_inkVoltageCurve = index; }
     float ToshiBaExvt_Get() const { return m_exvt; }
     int ToshiBaModeValue_Get() const { return m_modeValue; }
     // Test setter of the three formula settings.
@@ -77,9 +85,13 @@ public:
     bool WaveTime_speedmiddle_set(int32_t value, bool save);
     bool WaveTime_speedhigh_set(int32_t value, bool save);
     bool ToshibaDryRun_Get() const { return m_job.DryRun; }
+    void ToshibaDryRun_Set(bool dryRun) { m_job.DryRun = dryRun; }
     // Head positions outside 0-7: not selected, index 0.
     bool headselected_get(int head) const;
     int InkPointIndex_Get(int head) const;
+    // Head positions outside 0-7 are refused ("failure", false).
+    bool headselected_set(int head, bool selected);
+    bool InkPointIndex_Set(int head, int index);
 
 protected:
     std::wstring XmlFileName() const override { return L"HeadSetting_Toshiba.xml"; }

@@ -1346,6 +1346,40 @@ TEST_F(SettingsClasses, HeadChannelsOutsideTheSixteenAreRefused)
     EXPECT_EQ(heads.WaveVolTemp_Single_list(), CSerialize_HeadSetting_Toshiba().WaveVolTemp_Single_list());
 }
 
+// The Toshiba page's setters change memory; a save and a reload keep them. Heads outside 0-7 are
+// refused and change nothing.
+TEST_F(SettingsClasses, ToshibaPageValuesSurviveAReloadAndHeadsOutsideEightAreRefused)
+{
+    fs::create_directories(Variable_Get());
+    CSerialize_HeadSetting_Toshiba& toshiba = GC_Helper::HeadSetting_Toshiba();
+    toshiba.InkVoltageCueve_Set(3);
+    toshiba.ToshibaDryRun_Set(true);
+    ASSERT_TRUE(toshiba.headselected_set(0, true));
+    ASSERT_TRUE(toshiba.headselected_set(7, true));
+    ASSERT_TRUE(toshiba.InkPointIndex_Set(7, 4));
+    const settingstest::CErrorLogMark mark;
+    for (int head : {-1, 8})
+    {
+        EXPECT_FALSE(toshiba.headselected_set(head, true)) << head;
+        EXPECT_FALSE(toshiba.InkPointIndex_Set(head, 2)) << head;
+    }
+    EXPECT_TRUE(mark.Has("failure"));
+    ASSERT_TRUE(toshiba.WaveVolTemp_Single_Update(5, {{1.0f, 17.0f, 0, 0, 0, 0}}));
+    ASSERT_TRUE(toshiba.Serialize());
+    ASSERT_TRUE(GC_Helper::Store_Reload());
+    const CSerialize_HeadSetting_Toshiba& saved = GC_Helper::HeadSetting_Toshiba();
+    EXPECT_EQ(saved.InkVoltageCueve_Get(), 3);
+    EXPECT_TRUE(saved.ToshibaDryRun_Get());
+    SToshibaJobParam job;
+    job.DryRun = true;
+    job.HeadSelected[0] = job.HeadSelected[7] = true;
+    job.InkPointIndex[7] = 4;
+    EXPECT_EQ(saved.JobParam(), job);
+    EXPECT_TRUE(saved.WaveVolTemp_Single_value(5).White_Get());
+    EXPECT_EQ(saved.WaveVolTemp_Single_value(5).WaveValue_Get(), 17);
+    EXPECT_FALSE(saved.WaveVolTemp_Single_value(4).White_Get());
+}
+
 // The step-motor list is one list, reached through either settings object.
 TEST_F(SettingsClasses, StepMotorsThroughTheAxisSettings)
 {
