@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <map>
 
+#include "Advanced_Control.h"
 #include "CC_LocalString.h"
 #include "CCustomBoostLog.h"
 #include "CSerialize_CommonBasic.h"
+#include "Calibration_Control.h"
 #include "DUI_Helper.h"
 #include "Fendrake.h"
 #include "File_TaskManagerUI.h"
+#include "Firmware_Control.h"
 #include "GridLayoutUI.h"
 #include "JobViewItemUI.h"
 #include "JobViewListUI.h"
@@ -19,6 +22,8 @@
 #include "PrintElementManager.h"
 #include "PrintTaskListUI.h"
 #include "Print_TaskManagerUI.h"
+#include "Rip_zolv_Container.h"
+#include "Setting_Control.h"
 #include "Stelvar_zolv.h"
 #include "TaskManagerUI.h"
 
@@ -233,17 +238,42 @@ bool MainWnd_Center::create_content_control(EItemType item)
         }
         m_currentContent = m_printPage;
         return true;
-    // The pages of these items come with their own parts of the program.
-    case EItemType_Rip: m_currentContent = Placeholder_create(L"Rip_zolv_Container"); return true;
-    case EItemType_Setting: m_currentContent = Placeholder_create(L"Setting_Control"); return true;
-    case EItemType_Calibration: m_currentContent = Placeholder_create(L"Calibration_Control"); return true;
+    // Built anew on each selection. The RIP container and the settings and advanced pages set
+    // themselves up in their constructors (a second Initialize changes nothing); the others wait for it.
+    case EItemType_Rip: m_currentContent = new Rip_zolv_Container(m_pm); return true;
+    case EItemType_Setting:
+    {
+        auto* page = new Setting_Control(m_pm);
+        page->Initialize();
+        m_currentContent = page;
+        return true;
+    }
+    case EItemType_Calibration:
+    {
+        auto* page = new Calibration_Control(m_pm);
+        page->Initialize();
+        m_currentContent = page;
+        return true;
+    }
     case EItemType_HeadSetting:
         m_currentContent = Placeholder_create(Fendrake::CommonBasic().CommonData().CommunicationType != ECommunicationType::NetWork
                                                   ? L"HeadSetting_U_Control"
                                                   : L"HeadSetting_Control");
         return true;
-    case EItemType_Advanced: m_currentContent = Placeholder_create(L"Advanced_Control"); return true;
-    case EItemType_Firmware: m_currentContent = Placeholder_create(L"Firmware_Control"); return true;
+    case EItemType_Advanced:
+    {
+        auto* page = new Advanced_Control(m_pm);
+        page->Initialize();
+        m_currentContent = page;
+        return true;
+    }
+    case EItemType_Firmware:
+    {
+        auto* page = new Firmware_Control(m_pm);
+        page->Initialize();
+        m_currentContent = page;
+        return true;
+    }
     default: KLOG(Error) << "failure: item " << static_cast<int32_t>(item) << " has no page"; return false;
     }
 }
