@@ -1,16 +1,19 @@
 // The centre of the main window and its print panel on settings machines: the guide bar and its page
-// switch (kept and rebuilt pages, the pages still to come named), the file page's requests, the task
+// switch (kept and rebuilt pages, the real pages of its items), the file page's requests, the task
 // column's width and drag, and the task view following the list.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 
+#include "Advanced_Control.h"
 #include "BoostXmlSerialize_Base.h"
 #include "CSerialize_GeneralConfig.h"
+#include "Calibration_Control.h"
 #include "CentreTestSupport.h"
 #include "EFallowmere.h"
 #include "FileHelper.h"
+#include "Firmware_Control.h"
 #include "File_TaskManagerUI.h"
 #include "GC_Helper.h"
 #include "GCSerialize_Base.h"
@@ -28,7 +31,10 @@
 #include "PrintTaskListUI.h"
 #include "Print_TaskManagerUI.h"
 #include "Print_TaskViewUI.h"
+#include "Rip_zolv_Container.h"
 #include "SettingsTestSupport.h"
+#include "Setting_Control.h"
+#include "Setting_General_Control.h"
 #include "Stelvar_zolv.h"
 #include "EBrannochId.h"
 #include "TaskManagerUI.h"
@@ -146,7 +152,7 @@ TEST_F(Centre, WithTheRipServiceSixButtonsRipFirstTheServiceAskedToQuitWhenTheCe
                                                           Item::EItemType_Calibration, Item::EItemType_Advanced}));
     EXPECT_NE(Stelvar_zolv::service_pid_get(), 0);
     ASSERT_TRUE(UiTestKit::click(Centre_Button(centre(), Item::EItemType_Rip)));
-    EXPECT_EQ(centre()->currentContent()->GetName().str(), L"Rip_zolv_Container");
+    EXPECT_NE(dynamic_cast<Rip_zolv_Container*>(centre()->currentContent()), nullptr);
     UiTestKit::shot(m_frame->GetHWND(), "centre", "centre_rip_service");
     Frame_Close();
     EXPECT_EQ(Stelvar_zolv::service_pid_get(), 0) << "the service quit with the centre";
@@ -203,31 +209,50 @@ TEST_F(Centre, KeptPagesKeepTheirInstanceOtherPagesAreNewEachTimeAndFreedWhenLef
     EXPECT_EQ(c->currentContent(), (*made)[3]);
 }
 
-TEST_F(Centre, EachGuideSelectionShowsItsPageThePagesToComeNamed)
+TEST_F(Centre, EachGuideSelectionShowsItsRealPage)
 {
+    // The installation's access level: every function open.
     ASSERT_NE(Open(), nullptr);
     MainWnd_Center* c = centre();
     const struct
     {
         Item item;
-        const wchar_t* name;
+        std::function<bool(DuiLib::CControlUI*)> isPage;
         const char* shot;
-    } cases[] = {{Item::EItemType_Setting, L"Setting_Control", "centre_setting"},
-                 {Item::EItemType_Calibration, L"Calibration_Control", "centre_calibration"},
-                 {Item::EItemType_Advanced, L"Advanced_Control", "centre_advanced"},
-                 {Item::EItemType_Print, L"", "centre_print_empty"}};
+    } cases[] = {{Item::EItemType_Setting, [](DuiLib::CControlUI* p) { return dynamic_cast<Setting_Control*>(p) != nullptr; }, "centre_setting"},
+                 {Item::EItemType_Calibration, [](DuiLib::CControlUI* p) { return dynamic_cast<Calibration_Control*>(p) != nullptr; },
+                  "centre_calibration"},
+                 {Item::EItemType_Advanced, [](DuiLib::CControlUI* p) { return dynamic_cast<Advanced_Control*>(p) != nullptr; }, "centre_advanced"},
+                 {Item::EItemType_Print, [this](DuiLib::CControlUI* p) { return p == printPage(); }, "centre_print_empty"}};
     for (const auto& row : cases)
     {
         ASSERT_TRUE(UiTestKit::click(Centre_Button(c, row.item))) << row.shot;
         UiTestKit::pump();
         EXPECT_EQ(c->currentItem(), row.item);
-        if (row.item == Item::EItemType_Print)
-            EXPECT_EQ(c->currentContent(), printPage());
-        else
-            EXPECT_EQ(c->currentContent()->GetName().str(), row.name);
+        EXPECT_TRUE(row.isPage(c->currentContent())) << row.shot;
         EXPECT_TRUE(c->currentContent()->IsVisible());
+        EXPECT_EQ(c->contentContainer()->GetCount(), 3) << "the kept pages and the one shown";
+        UiTestKit::expectGeometryValid(c);
         UiTestKit::shot(m_frame->GetHWND(), "centre", row.shot);
     }
+    // Built by the centre and set up once: the pages' own Initialize ran in their constructors.
+    ASSERT_TRUE(c->Select_Item(Item::EItemType_Advanced));
+    auto* advanced = dynamic_cast<Advanced_Control*>(c->currentContent());
+    ASSERT_NE(advanced, nullptr);
+    EXPECT_EQ(advanced->navigation()->GetCount(), 7) << "one button per permitted item, none twice";
+    // Leaving the settings page and coming back shows its General page again.
+    ASSERT_TRUE(c->Select_Item(Item::EItemType_Setting));
+    auto* settings = dynamic_cast<Setting_Control*>(c->currentContent());
+    ASSERT_NE(settings, nullptr);
+    ASSERT_TRUE(UiTestKit::click(settings->items().back().second));
+    UiTestKit::pump();
+    EXPECT_NE(settings->currentItem(), Setting_Control::General);
+    ASSERT_TRUE(c->Select_Item(Item::EItemType_File));
+    ASSERT_TRUE(c->Select_Item(Item::EItemType_Setting));
+    settings = dynamic_cast<Setting_Control*>(c->currentContent());
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->currentItem(), Setting_Control::General);
+    EXPECT_NE(dynamic_cast<Setting_General_Control*>(settings->currentPage()), nullptr);
 }
 
 TEST_F(Centre, HeadSettingsAndAnItemWithoutPage)
@@ -245,7 +270,10 @@ TEST_F(Centre, HeadSettingsAndAnItemWithoutPage)
         EXPECT_EQ(c->currentContent()->GetName().str(),
                   std::string(profile) == "packet-link" ? L"HeadSetting_Control" : L"HeadSetting_U_Control");
         ASSERT_TRUE(c->update_content_control(Item::EItemType_Firmware));
-        EXPECT_EQ(c->currentContent()->GetName().str(), L"Firmware_Control");
+        auto* firmware = dynamic_cast<Firmware_Control*>(c->currentContent());
+        ASSERT_NE(firmware, nullptr);
+        EXPECT_EQ(firmware->currentItem(), Firmware_Control::EItemType_InitInfo);
+        EXPECT_EQ(firmware->items().size(), 4u) << "set up once";
         {
             const CErrorLogMark mark;
             EXPECT_FALSE(c->update_content_control(static_cast<Item>(8)));
