@@ -148,6 +148,9 @@ DuiLib::CSliderUI* DUI_Helper::slider_create(int minimum, int maximum, int step)
     slider->SetMaxValue(maximum);
     slider->SetChangeStep(std::max(1, step));
     slider->SetValue(minimum);
+    // The track in the look's colours, as the custom slider bar draws it; without them only the thumb shows.
+    slider->SetBkColor(QuillmoorLook::Colors().track_bk);
+    slider->SetForeColor(QuillmoorLook::Colors().track_fore);
     return slider;
 }
 

@@ -117,19 +117,56 @@ float HeadSetting_Waveform::Temperature_offset_Get(int head) const
     return HeadSetting_ListValue(m_voltTemp.Temperature_offset_list, head);
 }
 
-bool HeadSetting_Waveform::WaveFormBaseVoltage_Set(int head, int voltage)
+namespace
 {
-    if (head < 0 || head >= BaseVoltageHeads_Max)
+// The list grows to the head (new entries fill); a head outside 0-127 is refused.
+template <class TValue>
+bool HeadSetting_ListValue_Set(std::vector<TValue>& list, int head, TValue value, const char* what, TValue fill = TValue{})
+{
+    if (head < 0 || head >= HeadSetting_Waveform::BaseVoltageHeads_Max)
     {
         KLOG_SCOPE();
-        KLOG(Error) << "failure: base voltage of head " << head;
+        KLOG(Error) << "failure: " << what << " of head " << head;
         return false;
     }
-    std::vector<int32_t>& list = m_voltTemp.WaveFormBaseVoltage_list;
     if (static_cast<size_t>(head) >= list.size())
-        list.resize(static_cast<size_t>(head) + 1, 0);
-    list[static_cast<size_t>(head)] = voltage;
+        list.resize(static_cast<size_t>(head) + 1, fill);
+    list[static_cast<size_t>(head)] = value;
     return true;
+}
+} // namespace
+
+bool HeadSetting_Waveform::WaveFormBaseVoltage_Set(int head, int voltage)
+{
+    return HeadSetting_ListValue_Set(m_voltTemp.WaveFormBaseVoltage_list, head, int32_t(voltage), "base voltage");
+}
+
+bool HeadSetting_Waveform::Temperature_target_Set(int head, float value)
+{
+    return HeadSetting_ListValue_Set(m_voltTemp.Temperature_target_list, head, value, "temperature target");
+}
+
+bool HeadSetting_Waveform::Temperature_offset_Set(int head, float value)
+{
+    return HeadSetting_ListValue_Set(m_voltTemp.Temperature_offset_list, head, value, "temperature offset");
+}
+
+bool HeadSetting_Waveform::VoltOffseUsb_Set(int head, float volts)
+{
+    return HeadSetting_ListValue_Set(m_voltTemp.VoltOffseUsb_list, head, volts, "offset voltage");
+}
+
+bool HeadSetting_Waveform::WaveformUsb_Set(int head, int waveform)
+{
+    // A head without an entry uses the first waveform.
+    return HeadSetting_ListValue_Set(m_waveformUsb, head, int32_t(waveform), "waveform", int32_t(1));
+}
+
+std::wstring HeadSetting_Waveform::WaveformExtNameUsb_Get(int index) const
+{
+    if (index >= 0 && static_cast<size_t>(index) < m_waveformExtNameUsb.size())
+        return m_waveformExtNameUsb[static_cast<size_t>(index)];
+    return L"Wave" + std::to_wstring(index + 1);
 }
 
 bool CSerialize_HeadSetting::Root_Write(pt::ptree& root) const
@@ -158,6 +195,10 @@ bool CSerialize_HeadSetting::Root_Write(pt::ptree& root) const
     HeadSetting_FloatsWrite(waveform, "Temperature_target_list", voltTemp.Temperature_target_list);
     HeadSetting_FloatsWrite(waveform, "Temperature_offset_list", voltTemp.Temperature_offset_list);
     waveform.put("McuNewCommProtocol", voltTemp.McuNewCommProtocol);
+    pt::ptree names;
+    for (const std::wstring& name : m_waveform.m_waveformExtNameUsb)
+        names.add("Item", Gbk_Of(name));
+    waveform.add_child("WaveformExtNameUsb_list", names);
     root.add_child("Waveform", waveform);
     return true;
 }
@@ -203,5 +244,13 @@ bool CSerialize_HeadSetting::Root_Read(const pt::ptree& root)
     HeadSetting_FloatsRead(*waveform, "Temperature_target_list", voltTemp.Temperature_target_list);
     HeadSetting_FloatsRead(*waveform, "Temperature_offset_list", voltTemp.Temperature_offset_list);
     BoostXmlValue::Get_Optional(*waveform, "McuNewCommProtocol", voltTemp.McuNewCommProtocol);
+    if (const auto names = waveform->get_child_optional("WaveformExtNameUsb_list"))
+    {
+        std::vector<std::wstring> read;
+        for (const auto& [itemName, item] : *names)
+            if (itemName == "Item")
+                read.push_back(Wide_Of(item.get_value<std::string>()));
+        m_waveform.m_waveformExtNameUsb = std::move(read);
+    }
     return true;
 }

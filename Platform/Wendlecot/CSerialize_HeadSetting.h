@@ -9,7 +9,8 @@
 // "WaveformUsb_list", "CommonData" ("waveformMode", "customWaveform", "customWaveformName"),
 // "VoltageStyle" with "VoltageStyle_list", "GlobalVoltage", "Voltage_Single_list" (its "Item"s: "Name",
 // "Values"), "VoltOffseUsb_list", "WaveFormBaseVoltage_list", "Temperature_target_list",
-// "Temperature_offset_list", "McuNewCommProtocol"; every element is optional (absent: it stays).
+// "Temperature_offset_list", "McuNewCommProtocol", "WaveformExtNameUsb_list" (the waveforms' extended
+// names, "Item"s of text); every element is optional (absent: it stays).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -78,6 +79,18 @@ public:
     // In memory only (the head settings are saved after a waveform write); the list grows to the head,
     // heads outside 0-127 are refused ("failure").
     bool WaveFormBaseVoltage_Set(int head, int voltage);
+    bool Temperature_target_Set(int head, float value);
+    bool Temperature_offset_Set(int head, float value);
+    void IsMcuNewCommProtocol(bool value) { m_voltTemp.McuNewCommProtocol = value; }
+    // The waveform pages' setters, in memory as well (the pages save the head settings); the lists
+    // grow to the head (new waveform entries the first waveform, new offsets 0), heads outside 0-127
+    // are refused ("failure").
+    bool VoltOffseUsb_Set(int head, float volts);
+    bool WaveformUsb_Set(int head, int waveform);
+    // The extended name of waveform index + 1: the stored name, or "Wave" and index + 1 where the name
+    // list has none, as the waveform information files name their waves.
+    std::wstring WaveformExtNameUsb_Get(int index) const;
+    const std::vector<std::wstring>& WaveformExtNameUsb_list() const { return m_waveformExtNameUsb; }
 
 private:
     friend class CSerialize_HeadSetting;
@@ -87,6 +100,7 @@ private:
     int32_t m_globalVoltage = 100;
     std::vector<SVoltage_Single> m_voltages;
     std::vector<int32_t> m_waveformUsb;
+    std::vector<std::wstring> m_waveformExtNameUsb;
 };
 
 class CSerialize_HeadSetting : public GCSerialize_Base
@@ -110,6 +124,10 @@ public:
     bool Waveform_VoltTemp_Set(const HeadSetting_Waveform::SVoltTemp& value, bool save)
     {
         return Record_Set(m_waveform.m_voltTemp, value, save);
+    }
+    bool WaveformExtNameUsb_list_Set(const std::vector<std::wstring>& value, bool save)
+    {
+        return Record_Set(m_waveform.m_waveformExtNameUsb, value, save);
     }
 
 protected:

@@ -13,10 +13,17 @@ CSerialize_HeadSetting_Toshiba& GC_Helper::HeadSetting_Toshiba()
     return GC_Settings_Instance<CSerialize_HeadSetting_Toshiba>();
 }
 
+std::vector<SWaveVolTemp_Single> CSerialize_HeadSetting_Toshiba::WaveVolTemp_Single_list() const
+{
+    std::lock_guard<std::mutex> lock(m_channelsLock.mutex);
+    return m_channels;
+}
+
 SWaveVolTemp_Single CSerialize_HeadSetting_Toshiba::WaveVolTemp_Single_value(int index) const
 {
     if (index < 0 || index >= ChannelCount)
         return {};
+    std::lock_guard<std::mutex> lock(m_channelsLock.mutex);
     return m_channels[static_cast<size_t>(index)];
 }
 
@@ -28,8 +35,28 @@ bool CSerialize_HeadSetting_Toshiba::WaveVolTemp_Single_Update(int index, const 
         KLOG(Error) << "failure: channel index " << index;
         return false;
     }
+    std::lock_guard<std::mutex> lock(m_channelsLock.mutex);
     m_channels[static_cast<size_t>(index)] = record;
     return true;
+}
+
+bool CSerialize_HeadSetting_Toshiba::WaveVolTemp_Single_Field_Set(int index, int field, float value)
+{
+    KLOG_SCOPE();
+    if (index < 0 || index >= ChannelCount || field < 0 || field >= static_cast<int>(SWaveVolTemp_Single{}.Values.size()))
+    {
+        KLOG(Error) << "failure: channel " << index << ", value " << field;
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(m_channelsLock.mutex);
+    m_channels[static_cast<size_t>(index)].Values[static_cast<size_t>(field)] = value;
+    return true;
+}
+
+bool CSerialize_HeadSetting_Toshiba::Serialize() const
+{
+    std::lock_guard<std::mutex> lock(m_channelsLock.mutex);
+    return GCSerialize_Base::Serialize();
 }
 
 bool CSerialize_HeadSetting_Toshiba::Formula_Set(int inkVoltageCurve, float exvt, int modeValue, bool save)
@@ -71,6 +98,34 @@ int CSerialize_HeadSetting_Toshiba::InkPointIndex_Get(int head) const
     if (head < 0 || static_cast<size_t>(head) >= m_job.InkPointIndex.size())
         return 0;
     return m_job.InkPointIndex[static_cast<size_t>(head)];
+}
+
+namespace
+{
+bool ToshibaHead_Valid(int head, const char* what)
+{
+    if (head >= 0 && head < static_cast<int>(SToshibaJobParam{}.HeadSelected.size()))
+        return true;
+    KLOG_SCOPE();
+    KLOG(Error) << "failure: " << what << " of head " << head;
+    return false;
+}
+} // namespace
+
+bool CSerialize_HeadSetting_Toshiba::headselected_set(int head, bool selected)
+{
+    if (!ToshibaHead_Valid(head, "selection"))
+        return false;
+    m_job.HeadSelected[static_cast<size_t>(head)] = selected;
+    return true;
+}
+
+bool CSerialize_HeadSetting_Toshiba::InkPointIndex_Set(int head, int index)
+{
+    if (!ToshibaHead_Valid(head, "ink point index"))
+        return false;
+    m_job.InkPointIndex[static_cast<size_t>(head)] = index;
+    return true;
 }
 
 bool CSerialize_HeadSetting_Toshiba::Root_Write(pt::ptree& root) const

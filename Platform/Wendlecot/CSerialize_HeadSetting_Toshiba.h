@@ -4,15 +4,22 @@
 // formula. File "HeadSetting_Toshiba.xml"; every element is optional (absent: the value stays).
 #include <array>
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 #include "GCSerialize_Base.h"
 
-// Six values of one channel; 2 the voltage read from the head, 3 the temperature read from the head,
-// 4 the curve input of the voltage formula, 5 an offset added to the voltage.
+// Six values of one channel; 0 the white flag (0 or 1) and 1 the wave value (an integer) of the ink
+// table's row, 2 the voltage read from the head, 3 the temperature read from the head, 4 the curve
+// input of the voltage formula, 5 an offset added to the voltage.
 struct SWaveVolTemp_Single
 {
+    static constexpr int Field_White = 0;
+    static constexpr int Field_WaveValue = 1;
+
     std::array<float, 6> Values{};
+    bool White_Get() const { return Values[Field_White] != 0.0f; }
+    int32_t WaveValue_Get() const { return static_cast<int32_t>(Values[Field_WaveValue]); }
     bool operator==(const SWaveVolTemp_Single&) const = default;
 };
 
@@ -41,13 +48,22 @@ public:
 
     CSerialize_HeadSetting_Toshiba() : m_channels(ChannelCount) {}
 
-    const std::vector<SWaveVolTemp_Single>& WaveVolTemp_Single_list() const { return m_channels; }
+    // The channel records are shared by a page (its edits) and the head-controller worker (its
+    // reads): each operation on them below, and Serialize, runs under the object's own lock.
+    std::vector<SWaveVolTemp_Single> WaveVolTemp_Single_list() const;
     // The record of a channel; an index outside 0-15 gives an all-zero record.
     SWaveVolTemp_Single WaveVolTemp_Single_value(int index) const;
     // Replaces one channel's record in memory; false ("failure") for an index outside 0-15.
     bool WaveVolTemp_Single_Update(int index, const SWaveVolTemp_Single& record);
+    // Replaces one value (0-5) of a channel's record, leaving the others as another writer left them;
+    // false ("failure") for a channel outside 0-15 or a field outside 0-5.
+    bool WaveVolTemp_Single_Field_Set(int index, int field, float value);
+    bool Serialize() const override;
+    using GCSerialize_Base::Serialize;
 
     int InkVoltageCueve_Get() const { return m_inkVoltageCurve; }
+    // The settings below change in memory only; their page saves them (Serialize).
+    void InkVoltageCueve_Set(int index) { m_inkVoltageCurve = index; }
     float ToshiBaExvt_Get() const { return m_exvt; }
     int ToshiBaModeValue_Get() const { return m_modeValue; }
     // Test setter of the three formula settings.
@@ -69,9 +85,13 @@ public:
     bool WaveTime_speedmiddle_set(int32_t value, bool save);
     bool WaveTime_speedhigh_set(int32_t value, bool save);
     bool ToshibaDryRun_Get() const { return m_job.DryRun; }
+    void ToshibaDryRun_Set(bool dryRun) { m_job.DryRun = dryRun; }
     // Head positions outside 0-7: not selected, index 0.
     bool headselected_get(int head) const;
     int InkPointIndex_Get(int head) const;
+    // Head positions outside 0-7 are refused ("failure", false).
+    bool headselected_set(int head, bool selected);
+    bool InkPointIndex_Set(int head, int index);
 
 protected:
     std::wstring XmlFileName() const override { return L"HeadSetting_Toshiba.xml"; }
@@ -79,6 +99,16 @@ protected:
     bool Root_Read(const boost::property_tree::ptree& root) override;
 
 private:
+    // A lock that a copy of the object does not take over (the store replaces its object by copies).
+    struct SChannelsLock
+    {
+        SChannelsLock() = default;
+        SChannelsLock(const SChannelsLock&) {}
+        SChannelsLock& operator=(const SChannelsLock&) { return *this; }
+        std::mutex mutex;
+    };
+
+    mutable SChannelsLock m_channelsLock;
     std::vector<SWaveVolTemp_Single> m_channels;
     int32_t m_inkVoltageCurve = 0;
     float m_exvt = 1.0f;

@@ -107,6 +107,13 @@ bool CSerialize_PrinterProperty::SocketPort_Set(int value, bool save)
     return Record_Set(m_socketPort, int32_t(value), save);
 }
 
+bool CSerialize_PrinterProperty::IsOnlyModifyRegister(bool flag, bool save)
+{
+    SPrinterProperty_WaveWrite record = m_waveWrite;
+    record.OnlyModifyRegister = flag;
+    return Record_Set(m_waveWrite, record, save);
+}
+
 bool CSerialize_PrinterProperty::Root_Write(pt::ptree& root) const
 {
     root.add("Board.MainBoardType", static_cast<int32_t>(m_board.MainBoardType));
@@ -118,6 +125,7 @@ bool CSerialize_PrinterProperty::Root_Write(pt::ptree& root) const
     root.add("WaveWrite.OnlyModifyRegister", m_waveWrite.OnlyModifyRegister);
     root.add("WaveWrite.CheckWriteFailed", m_waveWrite.CheckWriteFailed);
     root.add("WaveWrite.PrintHeadTickEnable", m_waveWrite.PrintHeadTickEnable);
+    root.add("WaveWrite.BaseVoltageOfWaveform", m_baseVoltageOfWaveform);
     // A folder name: UTF-8, as GBK cannot hold every name.
     root.add("PrinterType.Current", StringUtils::wstring_2_string(m_printerType, CCharSetName::UTF_8));
     root.add("PrinterType.Next", StringUtils::wstring_2_string(m_printerTypeNext, CCharSetName::UTF_8));
@@ -143,6 +151,7 @@ bool CSerialize_PrinterProperty::Root_Read(const pt::ptree& root)
     BoostXmlValue::Get_Optional(root, "WaveWrite.OnlyModifyRegister", m_waveWrite.OnlyModifyRegister);
     BoostXmlValue::Get_Optional(root, "WaveWrite.CheckWriteFailed", m_waveWrite.CheckWriteFailed);
     BoostXmlValue::Get_Optional(root, "WaveWrite.PrintHeadTickEnable", m_waveWrite.PrintHeadTickEnable);
+    BoostXmlValue::Get_Optional(root, "WaveWrite.BaseVoltageOfWaveform", m_baseVoltageOfWaveform);
     m_board.MainBoardType = static_cast<EMainBoardType>(mainBoard);
     m_board.HeadBoardType = static_cast<EHeadBoardType>(headBoard);
     std::string printerType;

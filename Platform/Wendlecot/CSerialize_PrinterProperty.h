@@ -63,8 +63,13 @@ public:
         return Record_Set(m_waveWrite, value, save);
     }
     bool IsOnlyModifyRegister() const { return m_waveWrite.OnlyModifyRegister; }
+    bool IsOnlyModifyRegister(bool flag, bool save);
     bool IsCheckWriteFailed() const { return m_waveWrite.CheckWriteFailed; }
     bool IsPrintHeadTickEnable() const { return m_waveWrite.PrintHeadTickEnable; }
+    // The highest voltage a head may be driven with, the waveform's base voltage and the head's offset
+    // together (volts).
+    float BaseVoltageOfWaveform() const { return m_baseVoltageOfWaveform; }
+    bool BaseVoltageOfWaveform(float volts, bool save) { return Record_Set(m_baseVoltageOfWaveform, volts, save); }
 
     // The printer type in use (a printer-type folder name of the head board); empty: none chosen.
     const std::wstring& PrinterType_Current() const { return m_printerType; }
@@ -104,6 +109,7 @@ protected:
 private:
     SPrinterProperty_Board m_board;
     SPrinterProperty_WaveWrite m_waveWrite;
+    float m_baseVoltageOfWaveform = 30.0f;
     std::wstring m_printerType;
     std::wstring m_printerTypeNext;
     SPrinterProperty_HotFile m_hotFile;

@@ -4,6 +4,7 @@
 // the waveform editor keeps its file.
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 struct SWaveform_Line
@@ -38,6 +39,12 @@ struct SCh7Param
 class Serialize_Waveform_Epson
 {
 public:
+    // The custom waveforms the operator can choose: the stems of the "*.xml" files of the folder
+    // "CustomWaveform" of the settings folder, sorted. No such folder: an empty list and true; a
+    // folder that cannot be read: false with "failure". The flag is kept for callers; it changes
+    // nothing here.
+    static bool Custom_Waveform_Name_get(std::vector<std::wstring>& names, bool flag);
+
     const std::vector<SWaveform_Segment>& VecWaveform_Segment() const { return m_segments; }
     const SWaveformCommon_Epson& WaveformCommon() const { return m_common; }
     const std::vector<SCh7Param>& VecCh7Param() const { return m_ch7; }

@@ -31,9 +31,12 @@ std::mutex* Lock_L()
 {
     return &g_linkMutex;
 }
+// True on a thread while its SerSequence holds the serial mutex.
+thread_local bool t_serialSequence = false;
+
 std::mutex* Lock_S()
 {
-    return &g_serialMutex;
+    return t_serialSequence ? nullptr : &g_serialMutex;
 }
 std::mutex* Lock_N()
 {
@@ -180,6 +183,23 @@ bool DLM_Helper::unInitialize()
 std::mutex& DLM_Helper::SerMutex()
 {
     return g_serialMutex;
+}
+
+DLM_Helper::SerSequence::SerSequence()
+{
+    if (t_serialSequence)
+        return;
+    g_serialMutex.lock();
+    t_serialSequence = true;
+    m_owner = true;
+}
+
+DLM_Helper::SerSequence::~SerSequence()
+{
+    if (!m_owner)
+        return;
+    t_serialSequence = false;
+    g_serialMutex.unlock();
 }
 
 bool DLM_Helper::IsDevInitializeDone()

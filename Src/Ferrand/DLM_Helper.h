@@ -7,7 +7,9 @@
 //
 // A caller that runs a sequence of serial exchanges, or the two Ricoh target writes that take no lock,
 // holds the mutex SerMutex() returns for the sequence; while holding it, it calls only exports that take
-// no lock or the device-operation mutex.
+// no lock or the device-operation mutex. A caller that holds it through a DLM_Helper::SerSequence may
+// call the serial exports too: they run inside the held section (a head-board selection and the
+// reads that belong to it stay one critical section).
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -27,6 +29,20 @@ public:
                            EHeadBoardType headBoard, bool divideWave, bool simulate, bool newWaveNameMode);
     static bool unInitialize();
     static std::mutex& SerMutex();
+    // Holds SerMutex() while it lives; the exports this thread calls meanwhile that take the serial
+    // mutex do not take it again (other threads wait as for any serial exchange). A second guard of
+    // the same thread inside the first adds nothing.
+    class SerSequence
+    {
+    public:
+        SerSequence();
+        ~SerSequence();
+        SerSequence(const SerSequence&) = delete;
+        SerSequence& operator=(const SerSequence&) = delete;
+
+    private:
+        bool m_owner = false;
+    };
     static bool IsDevInitializeDone();
     static EHeadBoardType GetHeadBoardIndex();
     static bool MainBoardType_Change(int type);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <mutex>
 #include <vector>
 
 #include "CCustomBoostLog.h"
@@ -95,9 +97,28 @@ void TempVoltageUpdate_Toshiba::Finally()
     CustomThreadBase::Finally();
 }
 
+namespace
+{
+std::mutex g_toshibaStepHookMutex;
+std::function<void(int)> g_toshibaStepHook;
+} // namespace
+
+void TempVoltageUpdate_Toshiba::Step_Test_Set(std::function<void(int state)> hook)
+{
+    std::lock_guard<std::mutex> lock(g_toshibaStepHookMutex);
+    g_toshibaStepHook = std::move(hook);
+}
+
 bool TempVoltageUpdate_Toshiba::OneLoop()
 {
     KLOG_SCOPE();
+    std::function<void(int)> hook;
+    {
+        std::lock_guard<std::mutex> lock(g_toshibaStepHookMutex);
+        hook = g_toshibaStepHook;
+    }
+    if (hook)
+        hook(m_processState);
     bool ok = false;
     switch (m_processState)
     {
@@ -144,12 +165,11 @@ bool TempVoltageUpdate_Toshiba::ReadParamFromDevice()
         DLM_Helper::ReadToshibaTEMPInfo(static_cast<unsigned char>(head), Info_Temperature_Read, temperatures);
     }
     auto& settings = GC_Helper::HeadSetting_Toshiba();
+    // Field by field: a target or offset a page stores meanwhile stays as the page left it.
     for (int index = 0; index < ChannelCount; ++index)
     {
-        SWaveVolTemp_Single record = settings.WaveVolTemp_Single_value(index);
-        record.Values[Value_Voltage] = static_cast<float>(voltages[index]);
-        record.Values[Value_Temperature] = static_cast<float>(temperatures[index]);
-        settings.WaveVolTemp_Single_Update(index, record);
+        settings.WaveVolTemp_Single_Field_Set(index, static_cast<int>(Value_Voltage), static_cast<float>(voltages[index]));
+        settings.WaveVolTemp_Single_Field_Set(index, static_cast<int>(Value_Temperature), static_cast<float>(temperatures[index]));
     }
     if (!settings.Serialize())
         KLOG(Error) << "failure";

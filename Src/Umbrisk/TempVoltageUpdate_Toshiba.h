@@ -5,6 +5,7 @@
 // and then read back. Bus message 67 tells a waiting page that the run has ended. One object may be
 // started again after its previous run has ended.
 #include <cstdint>
+#include <functional>
 
 #include "CustomThreadBase.h"
 
@@ -24,6 +25,10 @@ public:
 
     // The voltage word sent for one channel (volts x 10 through the settings' factor and offset, then
     // divided by 10); false when V x 10 or the scaled word lies outside 0-65535.
+    // Test hook: runs on the worker's thread at the start of every step, with the step's number (a
+    // test holds the worker there); empty: none.
+    static void Step_Test_Set(std::function<void(int state)> hook);
+
     static bool Voltage_Word(const _InkCfg_& ink, const SWaveVolTemp_Single& channel, int channelIndex, float exvt,
                              int modeValue, uint16_t& word);
 

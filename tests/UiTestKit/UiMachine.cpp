@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "BLW_Helper.h"
+#include "CSerialize_PrinterProperty.h"
 #include "EFallowmere.h"
 #include "Fendrake.h"
 #include "GC_Helper.h"
@@ -39,7 +40,30 @@ void UiMachine::StackHooks_Set(const SStackHooks& hooks)
     g_uiMachineStack = hooks;
 }
 
-UiMachine::UiMachine(const std::string& profile, ETier tier) : m_profile(profile)
+bool UiMachine::Boards_Set(const SBoards& boards)
+{
+    SPrinterProperty_Board board = GC_Helper::PrinterProperty().Board();
+    if (boards.mainBoard)
+        board.MainBoardType = static_cast<EMainBoardType>(*boards.mainBoard);
+    if (boards.headBoard)
+        board.HeadBoardType = static_cast<EHeadBoardType>(*boards.headBoard);
+    if (boards.heads)
+        board.HeadNums = *boards.heads;
+    if (boards.dividedWave)
+        board.DividWaveMode = *boards.dividedWave;
+    if (!GC_Helper::PrinterProperty().Board_Set(board, true))
+    {
+        ADD_FAILURE() << "the board section was not stored";
+        return false;
+    }
+    return true;
+}
+
+UiMachine::UiMachine(const std::string& profile, ETier tier) : UiMachine(profile, tier, {})
+{
+}
+
+UiMachine::UiMachine(const std::string& profile, ETier tier, const std::function<void()>& setUp) : m_profile(profile)
 {
     const std::filesystem::path source = std::filesystem::path(PRINTER_FIXTURES) / "machines" / profile;
     std::error_code error;
@@ -54,6 +78,8 @@ UiMachine::UiMachine(const std::string& profile, ETier tier) : m_profile(profile
     if (error)
         ADD_FAILURE() << "the machine profile " << profile << " was not copied: " << error.message();
     reloadSettings();
+    if (setUp)
+        setUp();
     if (tier == ETier::Stack)
     {
         if (!g_uiMachineStack.start)

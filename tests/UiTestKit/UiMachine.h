@@ -4,7 +4,11 @@
 // packet-link), the settings stores read afresh from it, the real page procedures, and the printer
 // status set by the test. Tier "stack" (link UiMachineStack): besides, the whole library stack brought
 // up on the emulated printer of the profile's link (DLLP_Helper::Initialize), Ready awaited, and
-// released again at the end. Only rows that need the board use it.
+// released again at the end. Only rows that need the board use it. A set-up step, when given, runs
+// between the seeding and the stack start, so that a row edits the seeded settings (the board types,
+// say) that the stack then starts on.
+#include <functional>
+#include <optional>
 #include <string>
 
 enum class EFallowmere : int32_t;
@@ -29,6 +33,21 @@ public:
 
     // Seeds the start folder and reloads the settings; a missing profile fails the test.
     explicit UiMachine(const std::string& profile, ETier tier = ETier::Settings);
+    // The same with a set-up step run after the seeding and the reload, before the stack start (or
+    // the settings tier's status); what it changes stays in the stores as it left them.
+    UiMachine(const std::string& profile, ETier tier, const std::function<void()>& setUp);
+
+    // The board section of the printer property, as a set-up step changes it: fields left unset keep
+    // the profile's value. Saved to the start folder (so a reload keeps it); false (a test failure
+    // too) when the store refuses.
+    struct SBoards
+    {
+        std::optional<int> mainBoard = std::nullopt; // EMainBoardType
+        std::optional<int> headBoard = std::nullopt; // EHeadBoardType
+        std::optional<int> heads = std::nullopt;
+        std::optional<bool> dividedWave = std::nullopt;
+    };
+    static bool Boards_Set(const SBoards& boards);
     ~UiMachine();
     UiMachine(const UiMachine&) = delete;
     UiMachine& operator=(const UiMachine&) = delete;

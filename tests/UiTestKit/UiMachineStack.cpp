@@ -34,6 +34,10 @@ bool uiMachineStack_start(const std::string&)
     {
         CyBackend_Select(ECyBackendKind::Emulator);
         personality.Controller = EEmuController::Usb3;
+        // The double-fibre main boards (types 3-5) have their own register map.
+        const int mainBoard = static_cast<int>(GC_Helper::PrinterProperty().EMainBoardType_Get());
+        if (mainBoard >= 3 && mainBoard <= 5)
+            personality.RegisterMap = EEmuRegisterMap::DoubleFiber;
     }
     else
     {

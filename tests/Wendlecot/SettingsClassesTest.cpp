@@ -327,6 +327,20 @@ std::vector<SRoundTrip> RoundTrips_Get()
                     &CSerialize_PrinterProperty::PrinterType_Current_Set, std::wstring(L"UV2513 \u5e73\u677f")),
         Record_Case("PrinterProperty wave write", &GC_Helper::PrinterProperty, &CSerialize_PrinterProperty::WaveWrite,
                     &CSerialize_PrinterProperty::WaveWrite_Set, SPrinterProperty_WaveWrite{true, true, true}),
+        {"PrinterProperty register option and base-voltage limit",
+         [] {
+             CSerialize_PrinterProperty& property = GC_Helper::PrinterProperty();
+             return property.IsOnlyModifyRegister(true, false) && property.BaseVoltageOfWaveform(27.125f, true);
+         },
+         [] {
+             const CSerialize_PrinterProperty& property = GC_Helper::PrinterProperty();
+             // The wave-write case above keeps its other flags: the setter changes only its own.
+             return property.IsOnlyModifyRegister() && property.BaseVoltageOfWaveform() == 27.125f;
+         },
+         [] {
+             const CSerialize_PrinterProperty& property = GC_Helper::PrinterProperty();
+             return !property.IsOnlyModifyRegister() && property.BaseVoltageOfWaveform() == 30.0f;
+         }},
         Record_Case("NetworkCommon selectors", &GC_Helper::NetworkCommon, &CSerialize_NetworkCommon::MacAddress_list,
                     &CSerialize_NetworkCommon::MacAddress_list_Set,
                     std::vector<EMacAddress>{EMacAddress::Mac_3, EMacAddress::None, EMacAddress::Mac_9}),
@@ -448,6 +462,28 @@ std::vector<SRoundTrip> RoundTrips_Get()
          },
          [] { return GC_Helper::HeadSetting_Toshiba().ToshibaBaseVoltfor5v_Get() == 4.75f; },
          [] { return GC_Helper::HeadSetting_Toshiba().ToshibaBaseVoltfor5v_Get() == 5.0f; }},
+        {"HeadSetting_Toshiba page values",
+         [] {
+             CSerialize_HeadSetting_Toshiba& toshiba = GC_Helper::HeadSetting_Toshiba();
+             toshiba.InkVoltageCueve_Set(3);
+             toshiba.ToshibaDryRun_Set(true);
+             return toshiba.headselected_set(0, true) && toshiba.headselected_set(7, true) &&
+                    !toshiba.headselected_set(8, true) && !toshiba.headselected_set(-1, true) &&
+                    toshiba.InkPointIndex_Set(7, 4) && !toshiba.InkPointIndex_Set(8, 2) &&
+                    toshiba.WaveVolTemp_Single_Update(5, {{1.0f, 17.0f, 0, 0, 0, 0}}) && toshiba.Serialize();
+         },
+         [] {
+             const CSerialize_HeadSetting_Toshiba& toshiba = GC_Helper::HeadSetting_Toshiba();
+             return toshiba.InkVoltageCueve_Get() == 3 && toshiba.ToshibaDryRun_Get() && toshiba.headselected_get(0) &&
+                    !toshiba.headselected_get(1) && toshiba.headselected_get(7) && toshiba.InkPointIndex_Get(7) == 4 &&
+                    toshiba.InkPointIndex_Get(0) == 0 && toshiba.WaveVolTemp_Single_value(5).White_Get() &&
+                    toshiba.WaveVolTemp_Single_value(5).WaveValue_Get() == 17;
+         },
+         [] {
+             const CSerialize_HeadSetting_Toshiba& toshiba = GC_Helper::HeadSetting_Toshiba();
+             return toshiba.InkVoltageCueve_Get() == 0 && !toshiba.ToshibaDryRun_Get() && !toshiba.headselected_get(7) &&
+                    toshiba.InkPointIndex_Get(7) == 0 && !toshiba.WaveVolTemp_Single_value(5).White_Get();
+         }},
         Record_Case("CartUnit", &GC_Helper::CartUnit, &CSerialize_CartUnit::CartCommon,
                     &CSerialize_CartUnit::CartCommon_Set, SCartCommon{600}),
         Record_Case("InkStripe mode", &GC_Helper::InkStripe, &CSerialize_InkStripe::InkStripeParam,
@@ -874,6 +910,37 @@ TEST_F(SettingsClasses, SavedValuesSurviveAReloadAndMissingFilesKeepDefaults)
     ASSERT_TRUE(GC_Helper::Store_Reload());
     for (const SRoundTrip& c : cases)
         EXPECT_TRUE(c.holdsDefaults()) << c.name;
+}
+
+// The waveform pages' setters change memory only; the lists grow to the head (new waveform entries
+// the first waveform, new offsets 0) and keep within the heads a write handles; the names of the
+// waveforms come from their list or, without an entry, are made as the waveform files make them.
+TEST_F(SettingsClasses, WaveformChoicesOffsetsAndNamesOfTheUsbHeads)
+{
+    CSerialize_HeadSetting& settings = GC_Helper::HeadSetting();
+    HeadSetting_Waveform& waveform = settings.Waveform();
+    EXPECT_EQ(waveform.WaveformExtNameUsb_Get(0), L"Wave1");
+    EXPECT_EQ(waveform.WaveformExtNameUsb_Get(7), L"Wave8");
+    EXPECT_TRUE(waveform.WaveformUsb_Set(2, 4));
+    EXPECT_FALSE(waveform.WaveformUsb_Set(128, 2));
+    EXPECT_TRUE(waveform.VoltOffseUsb_Set(1, -2.5f));
+    EXPECT_FALSE(waveform.VoltOffseUsb_Set(-1, 1.0f));
+    EXPECT_EQ(waveform.WaveformUsb_list(), (std::vector<int32_t>{1, 1, 4}));
+    EXPECT_EQ(waveform.voltTemp().VoltOffseUsb_list, (std::vector<float>{0.0f, -2.5f}));
+    ASSERT_TRUE(GC_Helper::Store_Reload());
+    EXPECT_TRUE(GC_Helper::HeadSetting().Waveform().WaveformUsb_list().empty()) << "nothing was saved";
+
+    fs::create_directories(Variable_Get());
+    ASSERT_TRUE(GC_Helper::HeadSetting().Waveform().WaveformUsb_Set(1, 3));
+    ASSERT_TRUE(GC_Helper::HeadSetting().Waveform().VoltOffseUsb_Set(0, 1.234f));
+    ASSERT_TRUE(GC_Helper::HeadSetting().WaveformExtNameUsb_list_Set({L"Fine \u6ce2", L""}, true));
+    ASSERT_TRUE(GC_Helper::Store_Reload());
+    const HeadSetting_Waveform& read = GC_Helper::HeadSetting().Waveform();
+    EXPECT_EQ(read.WaveformUsb_list(), (std::vector<int32_t>{1, 3}));
+    EXPECT_EQ(read.VoltOffseUsb_Get(0), 1.234f);
+    EXPECT_EQ(read.WaveformExtNameUsb_Get(0), L"Fine \u6ce2");
+    EXPECT_EQ(read.WaveformExtNameUsb_Get(1), L"") << "a stored empty name stays empty";
+    EXPECT_EQ(read.WaveformExtNameUsb_Get(2), L"Wave3");
 }
 
 TEST_F(SettingsClasses, HotFolderIsEmptiedWhateverTheFileNames)

@@ -15,6 +15,7 @@
 #include "CSerialize_BasicConfig.h"
 #include "CSerialize_DPConfig.h"
 #include "CTiberonClock.h"
+#include "CWriteWaveViewUI.h"
 #include "CyPresenceWatch.h"
 #include "DCC_Helper.h"
 #include "DLM_Helper.h"
@@ -154,6 +155,7 @@ bool MainFrameWnd::Initialize_Control()
     m_spacer = DUI_Helper::label_create(L"");
     m_hotParamBar = mainFrame_placeholder(L"MainWnd_HotParamBar", 40);
     m_center = new MainWnd_Center(&m_pm);
+    m_writeWaveViewUI = new CWriteWaveViewUI(&m_pm);
     // The double-Y start positions exist only on machines with the double-Y feature.
     if (GC_Helper::DPConfig().CommonData().DoubleY_Enable)
         m_doubleYStartPosCfgUI = new DoubleYStartPosCfgUI(&m_pm);
@@ -270,6 +272,7 @@ void MainFrameWnd::InitWindow()
     {
         container->Add(m_rootGrid);
         // Overlays after the root grid, so that they cover it.
+        container->Add(m_writeWaveViewUI);
         if (m_doubleYStartPosCfgUI)
             container->Add(m_doubleYStartPosCfgUI);
     }
@@ -590,6 +593,14 @@ bool MainFrameWnd::On_Brannoch_post_1(uint64_t wParam, int64_t lParam)
         return true;
     case EBrannochId::PrintOrigin_Z_Question: On_PrintOrigin_Z_Question(); return true;
     case EBrannochId::MainWindow_Close: Close(1); return true;
+    case EBrannochId::Waveform_Write_Start:
+        if (!m_writeWaveViewUI->SetPersentValue(0) || !m_writeWaveViewUI->Show_FullWorkArea())
+            KLOG(Error) << "failure: the waveform-write overlay was not shown";
+        return true;
+    case EBrannochId::Waveform_Write_Progress:
+        if (length < 4 || !m_writeWaveViewUI->SetPersentValue(static_cast<int32_t>(mainFrame_word(payload))))
+            KLOG(Error) << "failure: waveform-write progress of " << length << " bytes";
+        return true;
     case EBrannochId::DoubleY_StartPos_Show:
         if (m_doubleYStartPosCfgUI && !m_doubleYStartPosCfgUI->Show_FullWorkArea())
             KLOG(Error) << "failure: the double-Y start positions were not shown";

@@ -2,8 +2,9 @@
 // The program's main window: the frame with its rows (the caption bar; toolbar, hot-parameter bar and
 // centre hold placeholders until their pages come; the bottom status bar), the hand-over of bus
 // messages to the UI thread as user message 2028, their handlers (progress prompts, text boxes, the
-// questions library threads ask, the emergency box), the watch that turns a board plugged in or out
-// into bus messages 51 and 52, and the question before exit.
+// questions library threads ask, the emergency box, the waveform-write overlay of messages 53 and 54),
+// the watch that turns a board plugged in or out into bus messages 51 and 52, and the question before
+// exit.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,6 +18,7 @@ namespace DuiLib
 class CLabelUI;
 } // namespace DuiLib
 class BottomStatus_Control;
+class CWriteWaveViewUI;
 class CyPresenceWatch;
 class DoubleYStartPosCfgUI;
 class ExpandBuffer;
@@ -138,6 +140,7 @@ public:
     CyPresenceWatch* PresenceWatch_Get() const { return m_presenceWatch.get(); }
     GridLayoutUI* RootGrid_Get() const { return m_rootGrid; }
     // The double-Y start-position overlay; null on a machine without the double-Y feature.
+    CWriteWaveViewUI* WriteWaveViewUI_Get() const { return m_writeWaveViewUI; }
     DoubleYStartPosCfgUI* DoubleYStartPosCfgUI_Get() const { return m_doubleYStartPosCfgUI; }
     MainFrameWnd_BusQueue& BusQueue_Get() { return *m_busQueue; }
     bool BusCallback_Registered() const { return m_busCallbackAdded; }
@@ -176,6 +179,7 @@ private:
     MainWnd_Center* m_center = nullptr;
     BottomStatus_Control* m_bottomStatus = nullptr;
     GridLayoutUI* m_rootGrid = nullptr;
+    CWriteWaveViewUI* m_writeWaveViewUI = nullptr;
     DoubleYStartPosCfgUI* m_doubleYStartPosCfgUI = nullptr;
     std::unique_ptr<CyPresenceWatch> m_presenceWatch;
     Prompt_Control* m_prompt = nullptr;

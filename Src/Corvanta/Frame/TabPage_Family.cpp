@@ -135,6 +135,19 @@ const TabPage_Family::SStyle& TabPage_Family::Style_Wave_Data_Container_Control(
     return style;
 }
 
+const TabPage_Family::SStyle& TabPage_Family::Style_HeadSetting_Control()
+{
+    static const SStyle style = [] {
+        SStyle s = tabPage_Style(PageOptionGroups::TabPage);
+        s.missingItemFails = true;
+        s.contentScrollBars = false;
+        s.gridSpacing = 8;
+        s.gridInset = 8;
+        return s;
+    }();
+    return style;
+}
+
 DuiLib::COptionUI* TabPage_Family::Option_create(const SStyle& style, const std::wstring& text)
 {
     auto* option = new DuiLib::COptionUI();
@@ -237,8 +250,8 @@ bool TabPage_Family::Initialize_Layout(const SStyle& style, DuiLib::CContainerUI
         return false;
     }
     grid = new GridLayoutUI(1);
-    grid->Spacing(4, 4);
-    grid->Margins(0, 0, 0, 0);
+    grid->Spacing(style.gridSpacing, style.gridSpacing);
+    grid->Margins(style.gridInset, style.gridInset, style.gridInset, style.gridInset);
     GridData barCell = style.barCell;
     barCell.control = bar;
     grid->AddData(barCell);

@@ -53,6 +53,9 @@ public:
         int optionHAlignment = GridLayoutHAlignment_Left;
         // A switch to the current item does nothing also while no page is shown.
         bool sameItemIgnored = false;
+        // The tab's grid: spacing between bar and content area, and its inset on every side.
+        int gridSpacing = 4;
+        int gridInset = 0;
     };
     static const SStyle& Style_Cali_ColorAlignment_Control();
     static const SStyle& Style_Cali_Head_Vertical_Alignment_Control();
@@ -62,6 +65,7 @@ public:
     static const SStyle& Style_Cali_M_Control();
     static const SStyle& Style_Cali_NozzleAbandon_Control();
     static const SStyle& Style_Wave_Data_Container_Control();
+    static const SStyle& Style_HeadSetting_Control();
 
     // The tab page's members the switch works on.
     struct SPage

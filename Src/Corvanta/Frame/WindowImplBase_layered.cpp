@@ -1,6 +1,11 @@
 #include "WindowImplBase_layered.h"
 
+#include <cmath>
+
 #include "CCustomBoostLog.h"
+#include "DUI_Helper.h"
+#include "GridLayoutUI.h"
+#include "UIControls.h"
 #include "UIManager.h"
 
 WindowImplBase_layered::WindowImplBase_layered(DuiLib::CPaintManagerUI* pm) : m_pm(pm)
@@ -37,6 +42,30 @@ bool WindowImplBase_layered::Initialize_Layout()
     m_layout_middle->Add(m_container_content);
     m_layout_middle->Add(m_container_right);
     return true;
+}
+
+GridLayoutUI* WindowImplBase_layered::TitleSection_create(DuiLib::CLabelUI* title, DuiLib::CButtonUI* close, DuiLib::CLabelUI* separator,
+                                                         int titleSpacing, GridLayoutUI*& row)
+{
+    row = nullptr;
+    if (!title || !close)
+        return nullptr;
+    row = new GridLayoutUI(2);
+    row->Spacing(titleSpacing, 0);
+    row->Margins(0, 0, 0, 0);
+    row->AddData(title, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, true, false);
+    const auto side = static_cast<int>(std::lround(0.7 * title->GetFixedHeight()));
+    DUI_Helper::set_fixed_size(close, SIZE{side, side});
+    row->AddData(close, GridLayoutHAlignment_Right, GridLayoutVAlignment_Center, false, false);
+    DUI_Helper::set_fixed_size(row, row->PreferredContainerSize());
+
+    auto* section = new GridLayoutUI(1);
+    section->Spacing(0, 8);
+    section->SetInset(RECT{0, 0, 0, 0});
+    section->AddData(row, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, true, false);
+    section->AddData(separator, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Center, true, false);
+    DUI_Helper::set_fixed_size(section, section->PreferredContainerSize());
+    return section;
 }
 
 bool WindowImplBase_layered::Show_FullWorkArea()

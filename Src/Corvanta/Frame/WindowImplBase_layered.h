@@ -8,9 +8,12 @@
 
 namespace DuiLib
 {
+class CButtonUI;
 class CHorizontalLayoutUI;
+class CLabelUI;
 class CVerticalLayoutUI;
 } // namespace DuiLib
+class GridLayoutUI;
 
 class WindowImplBase_layered : public DuiLib::CContainerUI,
                                public DuiLib::INotifyUI,
@@ -32,6 +35,12 @@ public:
 
 protected:
     bool Initialize_Layout();
+    // The overlays' title area: a row of the title and, right of it, the close button (a square of
+    // 0.7 times the title's height; titleSpacing between them), the separator below (8 apart), each
+    // grid fixed to its preferred size. Null (nothing built) without the title or the button; row
+    // gets the title row.
+    static GridLayoutUI* TitleSection_create(DuiLib::CLabelUI* title, DuiLib::CButtonUI* close, DuiLib::CLabelUI* separator,
+                                             int titleSpacing, GridLayoutUI*& row);
 
     DuiLib::CPaintManagerUI* m_pm;
     DuiLib::CVerticalLayoutUI* m_layout_vertical = nullptr;

@@ -1,6 +1,5 @@
 #include "DoubleYStartPosCfgUI.h"
 
-#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -55,23 +54,7 @@ bool DoubleYStartPosCfgUI::InitTitle()
 bool DoubleYStartPosCfgUI::InitTitleBar()
 {
     KLOG_SCOPE();
-    if (!m_title || !m_close)
-        return true;
-    m_titleRow = new GridLayoutUI(2);
-    m_titleRow->Spacing(50, 0);
-    m_titleRow->Margins(0, 0, 0, 0);
-    m_titleRow->AddData(m_title, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, true, false);
-    const auto side = static_cast<int>(std::lround(0.7 * m_title->GetFixedHeight()));
-    DUI_Helper::set_fixed_size(m_close, SIZE{side, side});
-    m_titleRow->AddData(m_close, GridLayoutHAlignment_Right, GridLayoutVAlignment_Center, false, false);
-    DUI_Helper::set_fixed_size(m_titleRow, m_titleRow->PreferredContainerSize());
-
-    m_titleSection = new GridLayoutUI(1);
-    m_titleSection->Spacing(0, 8);
-    m_titleSection->SetInset(RECT{0, 0, 0, 0});
-    m_titleSection->AddData(m_titleRow, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, true, false);
-    m_titleSection->AddData(m_separator, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Center, true, false);
-    DUI_Helper::set_fixed_size(m_titleSection, m_titleSection->PreferredContainerSize());
+    m_titleSection = TitleSection_create(m_title, m_close, m_separator, 50, m_titleRow);
     return true;
 }
 

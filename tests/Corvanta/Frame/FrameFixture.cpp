@@ -8,7 +8,8 @@ namespace corvantatest
 MainFrameWnd* FrameTest::Frame_Open(const std::string& profile, MainFrameWnd* frame, UiTestKit::UiMachine::ETier tier)
 {
     m_machine.reset();
-    m_machine = std::make_unique<UiTestKit::UiMachine>(profile, tier);
+    m_machine = m_machineSetUp ? std::make_unique<UiTestKit::UiMachine>(profile, tier, m_machineSetUp)
+                               : std::make_unique<UiTestKit::UiMachine>(profile, tier);
     if (m_beforeCreate)
         m_beforeCreate();
     m_frame = frame ? frame : new MainFrameWnd(true);

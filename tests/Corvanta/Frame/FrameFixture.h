@@ -28,6 +28,8 @@ protected:
 
     // Run by Frame_Open after the machine's settings are seeded, before the window is created.
     std::function<void()> m_beforeCreate;
+    // The machine's set-up step (UiMachine), before a stack tier's start.
+    std::function<void()> m_machineSetUp;
     std::unique_ptr<UiTestKit::UiMachine> m_machine;
     MainFrameWnd* m_frame = nullptr;
     std::shared_ptr<bool> m_alive;
