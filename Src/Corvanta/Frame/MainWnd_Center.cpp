@@ -13,6 +13,7 @@
 #include "File_TaskManagerUI.h"
 #include "Firmware_Control.h"
 #include "GridLayoutUI.h"
+#include "HeadSetting_Page_Create.h"
 #include "JobViewItemUI.h"
 #include "JobViewListUI.h"
 #include "JobViewManagerUI.h"
@@ -176,13 +177,6 @@ bool MainWnd_Center::Initialize_Layout_guideBar()
     return true;
 }
 
-DuiLib::CControlUI* MainWnd_Center::Placeholder_create(const wchar_t* className)
-{
-    auto* page = new DuiLib::CContainerUI();
-    page->SetName(className);
-    return page;
-}
-
 bool MainWnd_Center::update_content_control(EItemType item)
 {
     KLOG_SCOPE();
@@ -255,10 +249,14 @@ bool MainWnd_Center::create_content_control(EItemType item)
         m_currentContent = page;
         return true;
     }
+    // The head settings of the machine's generation, by the link read now.
     case EItemType_HeadSetting:
-        m_currentContent = Placeholder_create(Fendrake::CommonBasic().CommonData().CommunicationType != ECommunicationType::NetWork
-                                                  ? L"HeadSetting_U_Control"
-                                                  : L"HeadSetting_Control");
+        m_currentContent = HeadSetting_Page_Create(m_pm);
+        if (!m_currentContent)
+        {
+            KLOG(Error) << "failure: no head settings page for this link";
+            return false;
+        }
         return true;
     case EItemType_Advanced:
     {

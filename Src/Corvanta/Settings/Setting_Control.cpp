@@ -15,6 +15,7 @@
 #include "GeneralSensorConfig_Control.h"
 #include "GeneralSensorConfig_Control_U.h"
 #include "GridLayoutUI.h"
+#include "HeadSetting_Page_Create.h"
 #include "Info_AutoClean.h"
 #include "Info_GeneralSensorConfig.h"
 #include "Info_PrintColorGroup.h"
@@ -281,6 +282,8 @@ bool Setting_Control::create_content_control(EItemType type)
     switch (type)
     {
     case General: m_currentPage = new Setting_General_Control(m_pm); break;
+    // The head settings of the machine's generation, by the link read now.
+    case Voltage: m_currentPage = HeadSetting_Page_Create(m_pm); break;
     // Their constructors set them up.
     case Load_Ink: m_currentPage = new ManualPurgeInk_Control(m_pm); break;
     case Manual_Clean: m_currentPage = new CleanSimpleConfig_Control(m_pm); break;

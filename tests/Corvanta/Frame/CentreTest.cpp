@@ -18,6 +18,8 @@
 #include "GC_Helper.h"
 #include "GCSerialize_Base.h"
 #include "GridLayoutUI.h"
+#include "HeadSetting_Control.h"
+#include "HeadSetting_Page_Create.h"
 #include "JobViewItemUI.h"
 #include "JobViewListUI.h"
 #include "JobViewManagerUI.h"
@@ -266,9 +268,19 @@ TEST_F(Centre, HeadSettingsAndAnItemWithoutPage)
             EXPECT_FALSE(c->Select_Item(Item::EItemType_HeadSetting)) << "no button";
             EXPECT_TRUE(mark.Has("failure: no guide button for item 6")) << mark.Text();
         }
-        ASSERT_TRUE(c->update_content_control(Item::EItemType_HeadSetting));
-        EXPECT_EQ(c->currentContent()->GetName().str(),
-                  std::string(profile) == "packet-link" ? L"HeadSetting_Control" : L"HeadSetting_U_Control");
+        // The page the head settings' chooser gives for the link; none on a link it has no page for.
+        std::unique_ptr<DuiLib::CContainerUI> expected(HeadSetting_Page_Create(&m_frame->GetPaintManager()));
+        EXPECT_EQ(c->update_content_control(Item::EItemType_HeadSetting), expected != nullptr);
+        if (std::string(profile) == "packet-link")
+        {
+            EXPECT_NE(dynamic_cast<HeadSetting_Control*>(c->currentContent()), nullptr);
+        }
+        if (expected)
+        {
+            ASSERT_NE(c->currentContent(), nullptr);
+            EXPECT_EQ(typeid(*c->currentContent()), typeid(*expected));
+            EXPECT_EQ(c->currentItem(), Item::EItemType_HeadSetting);
+        }
         ASSERT_TRUE(c->update_content_control(Item::EItemType_Firmware));
         auto* firmware = dynamic_cast<Firmware_Control*>(c->currentContent());
         ASSERT_NE(firmware, nullptr);

@@ -16,6 +16,8 @@
 #include "GeneralSensorConfig_Control.h"
 #include "GeneralSensorConfig_Control_U.h"
 #include "GridLayoutUI.h"
+#include "HeadSetting_Control.h"
+#include "HeadSetting_Page_Create.h"
 #include "Info_FWUpdate.h"
 #include "Info_RegisterMonitor.h"
 #include "OptionUI_Custom_fore.h"
@@ -305,7 +307,7 @@ TEST_F(Navigation, SettingOptionsByAccessZAxisAndLink)
     }
 }
 
-TEST_F(Navigation, SettingSensorPageFollowsTheLinkAtEachBuild)
+TEST_F(Navigation, SettingHeadAndSensorPagesFollowTheLinkAtEachBuild)
 {
     for (const char* profile : {"packet-link", "usb3-default"})
     {
@@ -321,6 +323,21 @@ TEST_F(Navigation, SettingSensorPageFollowsTheLinkAtEachBuild)
         EXPECT_EQ(dynamic_cast<GeneralSensorConfig_Control_U*>(page->currentPage()) != nullptr, !network);
         UiTestKit::expectGeometryValid(page);
         UiTestKit::shot(page, "Setting_Control", std::string("sensor_") + profile);
+        // The head settings: the page the chooser gives for the link (none where it has none yet).
+        std::unique_ptr<DuiLib::CContainerUI> expected(HeadSetting_Page_Create(host.pmp()));
+        EXPECT_EQ(page->update_content_control(Set::Voltage), expected != nullptr);
+        if (network)
+        {
+            EXPECT_NE(dynamic_cast<HeadSetting_Control*>(page->currentPage()), nullptr);
+        }
+        if (expected)
+        {
+            ASSERT_NE(page->currentPage(), nullptr);
+            EXPECT_EQ(typeid(*page->currentPage()), typeid(*expected));
+            UiTestKit::pump();
+            UiTestKit::expectGeometryValid(page);
+            UiTestKit::shot(page, "Setting_Control", std::string("head_") + profile);
+        }
     }
 }
 
