@@ -57,7 +57,7 @@ bool FactoryInfo_Content_Control::Initialize()
     m_grid->AddData(GridData(m_inkChannel, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, false, false, 2, 1));
     if (m_network)
         m_grid->AddData(m_network, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, false, false);
-    DUI_Helper::set_fixed_size(m_grid, m_grid->PreferredContainerSize());
+    // The grid fills the page and scrolls (see Setting_General_Control).
     Add(m_grid);
     Notifier_Add();
     return true;

@@ -216,7 +216,8 @@ bool Setting_Control::Initialize_Layout_leftNavigate()
     m_navigate = SettingsHost_Kit::navigation_create(L"Setting/leftNavigate_bk.png", DUI_Helper::size_from_hex(look.leftNavigate_border_round_hex));
     for (const auto& [item, option] : m_items)
         m_navigate->AddData(option, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, true, false);
-    DUI_Helper::set_fixed_size(m_navigate, m_navigate->PreferredContainerSize());
+    // Its width only: the column takes the page's height and scrolls when the options need more.
+    m_navigate->SetFixedWidth(m_navigate->PreferredContainerWidth());
     return true;
 }
 

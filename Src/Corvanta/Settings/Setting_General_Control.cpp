@@ -30,7 +30,8 @@ Setting_General_Control::Setting_General_Control(DuiLib::CPaintManagerUI* pm) : 
         if (page)
             m_grid->AddData(page, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, false, false);
     }
-    DUI_Helper::set_fixed_size(m_grid, m_grid->PreferredContainerSize());
+    // The grid fills the page and scrolls its sub-pages (a size fixed to its content would reach
+    // past a page smaller than that and leave the scroll bars nothing to do).
     Add(m_grid);
     Notifier_Add();
 }

@@ -31,7 +31,7 @@ Setting_Preference_Control::Setting_Preference_Control(DuiLib::CPaintManagerUI* 
         if (page)
             m_grid->AddData(page, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, false, false);
     }
-    DUI_Helper::set_fixed_size(this, m_grid->PreferredContainerSize());
+    // The grid fills the content area and scrolls (see Setting_General_Control).
     Add(m_grid);
     Notifier_Add();
 }

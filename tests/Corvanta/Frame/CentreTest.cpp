@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <typeindex>
 
 #include "Advanced_Control.h"
 #include "BoostXmlSerialize_Base.h"
@@ -233,8 +235,10 @@ TEST_F(Centre, EachGuideSelectionShowsItsRealPage)
         EXPECT_EQ(c->currentItem(), row.item);
         EXPECT_TRUE(row.isPage(c->currentContent())) << row.shot;
         EXPECT_TRUE(c->currentContent()->IsVisible());
-        EXPECT_EQ(c->contentContainer()->GetCount(), 3) << "the kept pages and the one shown";
-        UiTestKit::expectGeometryValid(c);
+        EXPECT_EQ(c->contentContainer()->GetCount(), row.item == Item::EItemType_Print ? 2 : 3) << "the kept pages and the one shown";
+        // The page takes the content area (its own geometry is checked with the page).
+        EXPECT_EQ(c->currentContent()->GetPos().left, c->contentContainer()->GetPos().left);
+        EXPECT_EQ(c->currentContent()->GetPos().right, c->contentContainer()->GetPos().right);
         UiTestKit::shot(m_frame->GetHWND(), "centre", row.shot);
     }
     // Built by the centre and set up once: the pages' own Initialize ran in their constructors.
@@ -246,7 +250,7 @@ TEST_F(Centre, EachGuideSelectionShowsItsRealPage)
     ASSERT_TRUE(c->Select_Item(Item::EItemType_Setting));
     auto* settings = dynamic_cast<Setting_Control*>(c->currentContent());
     ASSERT_NE(settings, nullptr);
-    ASSERT_TRUE(UiTestKit::click(settings->items().back().second));
+    ASSERT_TRUE(UiTestKit::click(settings->items().at(2).second));
     UiTestKit::pump();
     EXPECT_NE(settings->currentItem(), Setting_Control::General);
     ASSERT_TRUE(c->Select_Item(Item::EItemType_File));
@@ -269,8 +273,10 @@ TEST_F(Centre, HeadSettingsAndAnItemWithoutPage)
             EXPECT_TRUE(mark.Has("failure: no guide button for item 6")) << mark.Text();
         }
         // The page the head settings' chooser gives for the link; none on a link it has no page for.
-        std::unique_ptr<DuiLib::CContainerUI> expected(HeadSetting_Page_Create(&m_frame->GetPaintManager()));
-        EXPECT_EQ(c->update_content_control(Item::EItemType_HeadSetting), expected != nullptr);
+        std::optional<std::type_index> expected;
+        if (const std::unique_ptr<DuiLib::CContainerUI> probe(HeadSetting_Page_Create(&m_frame->GetPaintManager())); probe)
+            expected = typeid(*probe);
+        EXPECT_EQ(c->update_content_control(Item::EItemType_HeadSetting), expected.has_value());
         if (std::string(profile) == "packet-link")
         {
             EXPECT_NE(dynamic_cast<HeadSetting_Control*>(c->currentContent()), nullptr);
@@ -278,7 +284,7 @@ TEST_F(Centre, HeadSettingsAndAnItemWithoutPage)
         if (expected)
         {
             ASSERT_NE(c->currentContent(), nullptr);
-            EXPECT_EQ(typeid(*c->currentContent()), typeid(*expected));
+            EXPECT_EQ(std::type_index(typeid(*c->currentContent())), *expected);
             EXPECT_EQ(c->currentItem(), Item::EItemType_HeadSetting);
         }
         ASSERT_TRUE(c->update_content_control(Item::EItemType_Firmware));

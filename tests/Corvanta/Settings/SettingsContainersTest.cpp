@@ -289,6 +289,7 @@ TEST_F(Containers, FirmwareShowsItemOneAtBuildAndEachOptionItsPage)
 TEST_F(Containers, FactoryOpensAtOnceOrBehindThePassword)
 {
     UiTestKit::UiMachine machine("packet-link");
+    PrinterConfigFolders_Seed();
     SCB_CommonData record = Fendrake::CommonBasic().CommonData();
     record.Password = L"586";
     ASSERT_TRUE(Fendrake::CommonBasic().CommonData(record, true));
@@ -346,9 +347,10 @@ TEST_F(Containers, FactoryContentByLinkAndInkChannelList)
     {
         SCOPED_TRACE(c.profile);
         UiTestKit::UiMachine machine(c.profile);
+        PrinterConfigFolders_Seed();
         if (c.custom)
         {
-            ASSERT_TRUE(GC_Helper::InkChannel().Custom_InkChannelConfig_list_Set({SInkChannelConfig{.Items = {SInkChannelInfo{}}, .Name = "L1"}}, false));
+            ASSERT_TRUE(GC_Helper::InkChannel().Custom_InkChannelConfig_list_Set({SInkChannelConfig{.Items = {}, .Name = "Empty"}}, false));
         }
         UiTestKit::HostWindow host(1600, 900);
         auto* page = Container_Open(host, new FactoryInfo_Content_Control(host.pmp()));
@@ -388,6 +390,7 @@ TEST_F(Containers, TreesGeometryAndShotsOnBothLinks)
     {
         SCOPED_TRACE(profile);
         UiTestKit::UiMachine machine(profile);
+        PrinterConfigFolders_Seed();
         Permit(AllFunctions());
         Uv_Set(true);
         Rip_Set(true);

@@ -16,6 +16,7 @@
 #include "CSerialize_CommonBasic.h"
 #include "Fendrake.h"
 #include "GC_Helper.h"
+#include "PrinterConfigFolders.h"
 #include "Serialize_Waveform_Ricoh.h"
 #include "SoftPassword.h"
 #include "UILib.h"

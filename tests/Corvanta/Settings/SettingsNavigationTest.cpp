@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <typeindex>
 
 #include "Advanced_Control.h"
 #include "AutoClean_Control.h"
@@ -15,6 +17,7 @@
 #include "FactoryInfo_Password_Control.h"
 #include "GeneralSensorConfig_Control.h"
 #include "GeneralSensorConfig_Control_U.h"
+#include "CSerialize_AxisPrint.h"
 #include "GridLayoutUI.h"
 #include "HeadSetting_Control.h"
 #include "HeadSetting_Page_Create.h"
@@ -133,6 +136,7 @@ TEST_F(Navigation, AdvancedButtonsByLinkAccessAndWaveformFile)
     {
         SCOPED_TRACE(c.name);
         UiTestKit::UiMachine machine(c.profile);
+        PrinterConfigFolders_Seed();
         Permit(c.permitted);
         Waveform_Present(c.waveform);
         UiTestKit::HostWindow host(1600, 900);
@@ -192,6 +196,7 @@ TEST_F(Navigation, AdvancedFactoryPasswordAppendsTheNewlyPermittedButtonsOnce)
     SCB_CommonData record = Fendrake::CommonBasic().CommonData();
     record.Password = L"586";
     ASSERT_TRUE(Fendrake::CommonBasic().CommonData(record, true));
+    PrinterConfigFolders_Seed();
     Permit({0});
     Waveform_Present(false);
     UiTestKit::HostWindow host(1600, 900);
@@ -239,6 +244,7 @@ TEST_F(Navigation, AdvancedWithUnreadableRegisterSettingsStaysEmpty)
 TEST_F(Navigation, AdvancedChosenAgainKeepsItsPageAnotherAndBackBuildsANewOne)
 {
     UiTestKit::UiMachine machine("usb3-default");
+    PrinterConfigFolders_Seed();
     Permit(AllFunctions());
     UiTestKit::HostWindow host(1600, 900);
     // Built before the first layout: "windowinit" selects the factory item again, which is current.
@@ -314,6 +320,8 @@ TEST_F(Navigation, SettingHeadAndSensorPagesFollowTheLinkAtEachBuild)
         SCOPED_TRACE(profile);
         UiTestKit::UiMachine machine(profile);
         Permit(AllFunctions());
+        // The sensor page's print-start rows stay empty on the profiles' step motors; none here.
+        ASSERT_TRUE(GC_Helper::AxisPrint().StepMotorInfo_list_Set({}, false));
         UiTestKit::HostWindow host(1920, 1000);
         auto* page = Host_Open<Setting_Control>(host);
         ASSERT_TRUE(UiTestKit::click(Set_Option(page, Set::GeneralSensor)));
@@ -324,8 +332,10 @@ TEST_F(Navigation, SettingHeadAndSensorPagesFollowTheLinkAtEachBuild)
         UiTestKit::expectGeometryValid(page);
         UiTestKit::shot(page, "Setting_Control", std::string("sensor_") + profile);
         // The head settings: the page the chooser gives for the link (none where it has none yet).
-        std::unique_ptr<DuiLib::CContainerUI> expected(HeadSetting_Page_Create(host.pmp()));
-        EXPECT_EQ(page->update_content_control(Set::Voltage), expected != nullptr);
+        std::optional<std::type_index> expected;
+        if (const std::unique_ptr<DuiLib::CContainerUI> probe(HeadSetting_Page_Create(host.pmp())); probe)
+            expected = typeid(*probe);
+        EXPECT_EQ(page->update_content_control(Set::Voltage), expected.has_value());
         if (network)
         {
             EXPECT_NE(dynamic_cast<HeadSetting_Control*>(page->currentPage()), nullptr);
@@ -333,7 +343,7 @@ TEST_F(Navigation, SettingHeadAndSensorPagesFollowTheLinkAtEachBuild)
         if (expected)
         {
             ASSERT_NE(page->currentPage(), nullptr);
-            EXPECT_EQ(typeid(*page->currentPage()), typeid(*expected));
+            EXPECT_EQ(std::type_index(typeid(*page->currentPage())), *expected);
             UiTestKit::pump();
             UiTestKit::expectGeometryValid(page);
             UiTestKit::shot(page, "Setting_Control", std::string("head_") + profile);
@@ -401,6 +411,7 @@ TEST_F(Navigation, TreesGeometryAndShotsOnBothLinks)
     {
         SCOPED_TRACE(profile);
         UiTestKit::UiMachine machine(profile);
+        PrinterConfigFolders_Seed();
         Permit(AllFunctions());
         ZAxis_Set(true);
         Waveform_Present(true);
