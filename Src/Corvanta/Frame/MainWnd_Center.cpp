@@ -187,7 +187,13 @@ bool MainWnd_Center::update_content_control(EItemType item)
         if (std::find(m_keptPages.begin(), m_keptPages.end(), m_currentContent) != m_keptPages.end())
             m_currentContent->SetVisible(false);
         else if (m_content)
+        {
+            // Out of the window's notifications first: the layer destroys the page only after the
+            // current event, and until then nothing may reach it.
+            if (auto* notifier = dynamic_cast<ICustomNotifier*>(m_currentContent))
+                notifier->Notifier_Remove();
             m_content->Remove(m_currentContent, false);
+        }
         m_currentContent = nullptr;
     }
     if (!create_content_control(item))

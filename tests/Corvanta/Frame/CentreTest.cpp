@@ -20,6 +20,7 @@
 #include "GC_Helper.h"
 #include "GCSerialize_Base.h"
 #include "GridLayoutUI.h"
+#include "ICustomNotifier.h"
 #include "HeadSetting_Control.h"
 #include "HeadSetting_Page_Create.h"
 #include "JobViewItemUI.h"
@@ -110,6 +111,30 @@ public:
 
 private:
     std::shared_ptr<int> m_ended;
+    std::function<void()> m_box;
+};
+
+// A page registered for the window's notifications that counts those reaching it; a click opens a
+// modal box.
+class CentreTest_NotifiedPage : public DuiLib::CContainerUI, public DuiLib::INotifyUI, public ICustomNotifier
+{
+public:
+    CentreTest_NotifiedPage(DuiLib::CPaintManagerUI* pm, std::shared_ptr<int> heard, std::function<void()> box)
+        : ICustomNotifier(pm), m_heard(std::move(heard)), m_box(std::move(box))
+    {
+        Notifier_Add();
+    }
+    ~CentreTest_NotifiedPage() override { Notifier_Remove(); }
+    void Notify(DuiLib::TNotifyUI&) override { ++*m_heard; }
+    void DoEvent(DuiLib::TEventUI& event) override
+    {
+        if (event.Type == DuiLib::UIEVENT_BUTTONDOWN)
+            m_box();
+        DuiLib::CContainerUI::DoEvent(event);
+    }
+
+private:
+    std::shared_ptr<int> m_heard;
     std::function<void()> m_box;
 };
 
@@ -375,6 +400,33 @@ TEST_F(Centre, APageSwitchForcedInsideTheShownPagesModalLoopFreesThePageAfterThe
     UiTestKit::pump();
     EXPECT_EQ(endedInLoop, 0) << "not freed inside the loop";
     EXPECT_EQ(*ended, 1);
+    EXPECT_EQ(centre()->currentItem(), Item::EItemType_Print);
+}
+
+// A page switched away inside the page's own modal loop lives on until the loop ends, out of the
+// window's notifications.
+TEST_F(Centre, APageSwitchedAwayHearsNoNotificationBeforeItIsFreed)
+{
+    auto heard = std::make_shared<int>(0);
+    MainWnd_Center::PageMaker_Test_Set(Item::EItemType_Setting, [this, heard](DuiLib::CPaintManagerUI* pm) {
+        return new CentreTest_NotifiedPage(pm, heard, [this] { MessageBoxUI::MsgBox(m_frame->GetHWND(), L"page box", L"Tips"); });
+    });
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(centre()->Select_Item(Item::EItemType_Setting));
+    UiTestKit::pump();
+    int heardAfterSwitch = -1;
+    UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, [&](UiTestKit::ModalContext& modal) {
+        ASSERT_TRUE(centre()->Select_Item(Item::EItemType_Print));
+        const int before = *heard;
+        m_frame->GetPaintManager().SendNotify(centre(), DUI_MSGTYPE_CLICK);
+        heardAfterSwitch = *heard - before;
+        auto* box = dynamic_cast<MessageBoxUI*>(modal.window());
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(modal.clickButton(box->Param_Get().okText));
+    });
+    ASSERT_TRUE(UiTestKit::click(centre()->currentContent()));
+    UiTestKit::pump();
+    EXPECT_EQ(heardAfterSwitch, 0);
     EXPECT_EQ(centre()->currentItem(), Item::EItemType_Print);
 }
 
