@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <map>
 
+#include "Advanced_Control.h"
 #include "CC_LocalString.h"
 #include "CCustomBoostLog.h"
 #include "CSerialize_CommonBasic.h"
+#include "Calibration_Control.h"
 #include "DUI_Helper.h"
 #include "Fendrake.h"
 #include "File_TaskManagerUI.h"
+#include "Firmware_Control.h"
 #include "GridLayoutUI.h"
+#include "HeadSetting_Page_Create.h"
 #include "JobViewItemUI.h"
 #include "JobViewListUI.h"
 #include "JobViewManagerUI.h"
@@ -19,6 +23,8 @@
 #include "PrintElementManager.h"
 #include "PrintTaskListUI.h"
 #include "Print_TaskManagerUI.h"
+#include "Rip_zolv_Container.h"
+#include "Setting_Control.h"
 #include "Stelvar_zolv.h"
 #include "TaskManagerUI.h"
 
@@ -171,13 +177,6 @@ bool MainWnd_Center::Initialize_Layout_guideBar()
     return true;
 }
 
-DuiLib::CControlUI* MainWnd_Center::Placeholder_create(const wchar_t* className)
-{
-    auto* page = new DuiLib::CContainerUI();
-    page->SetName(className);
-    return page;
-}
-
 bool MainWnd_Center::update_content_control(EItemType item)
 {
     KLOG_SCOPE();
@@ -188,7 +187,13 @@ bool MainWnd_Center::update_content_control(EItemType item)
         if (std::find(m_keptPages.begin(), m_keptPages.end(), m_currentContent) != m_keptPages.end())
             m_currentContent->SetVisible(false);
         else if (m_content)
+        {
+            // Out of the window's notifications first: the layer destroys the page only after the
+            // current event, and until then nothing may reach it.
+            if (auto* notifier = dynamic_cast<ICustomNotifier*>(m_currentContent))
+                notifier->Notifier_Remove();
             m_content->Remove(m_currentContent, false);
+        }
         m_currentContent = nullptr;
     }
     if (!create_content_control(item))
@@ -233,17 +238,46 @@ bool MainWnd_Center::create_content_control(EItemType item)
         }
         m_currentContent = m_printPage;
         return true;
-    // The pages of these items come with their own parts of the program.
-    case EItemType_Rip: m_currentContent = Placeholder_create(L"Rip_zolv_Container"); return true;
-    case EItemType_Setting: m_currentContent = Placeholder_create(L"Setting_Control"); return true;
-    case EItemType_Calibration: m_currentContent = Placeholder_create(L"Calibration_Control"); return true;
-    case EItemType_HeadSetting:
-        m_currentContent = Placeholder_create(Fendrake::CommonBasic().CommonData().CommunicationType != ECommunicationType::NetWork
-                                                  ? L"HeadSetting_U_Control"
-                                                  : L"HeadSetting_Control");
+    // Built anew on each selection. The RIP container and the settings and advanced pages set
+    // themselves up in their constructors (a second Initialize changes nothing); the others wait for it.
+    case EItemType_Rip: m_currentContent = new Rip_zolv_Container(m_pm); return true;
+    case EItemType_Setting:
+    {
+        auto* page = new Setting_Control(m_pm);
+        page->Initialize();
+        m_currentContent = page;
         return true;
-    case EItemType_Advanced: m_currentContent = Placeholder_create(L"Advanced_Control"); return true;
-    case EItemType_Firmware: m_currentContent = Placeholder_create(L"Firmware_Control"); return true;
+    }
+    case EItemType_Calibration:
+    {
+        auto* page = new Calibration_Control(m_pm);
+        page->Initialize();
+        m_currentContent = page;
+        return true;
+    }
+    // The head settings of the machine's generation, by the link read now.
+    case EItemType_HeadSetting:
+        m_currentContent = HeadSetting_Page_Create(m_pm);
+        if (!m_currentContent)
+        {
+            KLOG(Error) << "failure: no head settings page for this link";
+            return false;
+        }
+        return true;
+    case EItemType_Advanced:
+    {
+        auto* page = new Advanced_Control(m_pm);
+        page->Initialize();
+        m_currentContent = page;
+        return true;
+    }
+    case EItemType_Firmware:
+    {
+        auto* page = new Firmware_Control(m_pm);
+        page->Initialize();
+        m_currentContent = page;
+        return true;
+    }
     default: KLOG(Error) << "failure: item " << static_cast<int32_t>(item) << " has no page"; return false;
     }
 }

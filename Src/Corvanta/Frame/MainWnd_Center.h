@@ -71,8 +71,6 @@ private:
                                           const std::wstring& selectedImage);
     bool Initialize_Layout_main();
     bool Initialize_Layout_guideBar();
-    // A page of another part of the program, until it comes: an empty container named after it.
-    DuiLib::CControlUI* Placeholder_create(const wchar_t* className);
 
     DuiLib::CPaintManagerUI* m_pm;
     EItemType m_currentItem = EItemType_None;

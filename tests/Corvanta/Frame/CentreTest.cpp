@@ -1,20 +1,28 @@
 // The centre of the main window and its print panel on settings machines: the guide bar and its page
-// switch (kept and rebuilt pages, the pages still to come named), the file page's requests, the task
+// switch (kept and rebuilt pages, the real pages of its items), the file page's requests, the task
 // column's width and drag, and the task view following the list.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <typeindex>
 
+#include "Advanced_Control.h"
 #include "BoostXmlSerialize_Base.h"
 #include "CSerialize_GeneralConfig.h"
+#include "Calibration_Control.h"
 #include "CentreTestSupport.h"
 #include "EFallowmere.h"
 #include "FileHelper.h"
+#include "Firmware_Control.h"
 #include "File_TaskManagerUI.h"
 #include "GC_Helper.h"
 #include "GCSerialize_Base.h"
 #include "GridLayoutUI.h"
+#include "ICustomNotifier.h"
+#include "HeadSetting_Control.h"
+#include "HeadSetting_Page_Create.h"
 #include "JobViewItemUI.h"
 #include "JobViewListUI.h"
 #include "JobViewManagerUI.h"
@@ -28,7 +36,10 @@
 #include "PrintTaskListUI.h"
 #include "Print_TaskManagerUI.h"
 #include "Print_TaskViewUI.h"
+#include "Rip_zolv_Container.h"
 #include "SettingsTestSupport.h"
+#include "Setting_Control.h"
+#include "Setting_General_Control.h"
 #include "Stelvar_zolv.h"
 #include "EBrannochId.h"
 #include "TaskManagerUI.h"
@@ -103,6 +114,30 @@ private:
     std::function<void()> m_box;
 };
 
+// A page registered for the window's notifications that counts those reaching it; a click opens a
+// modal box.
+class CentreTest_NotifiedPage : public DuiLib::CContainerUI, public DuiLib::INotifyUI, public ICustomNotifier
+{
+public:
+    CentreTest_NotifiedPage(DuiLib::CPaintManagerUI* pm, std::shared_ptr<int> heard, std::function<void()> box)
+        : ICustomNotifier(pm), m_heard(std::move(heard)), m_box(std::move(box))
+    {
+        Notifier_Add();
+    }
+    ~CentreTest_NotifiedPage() override { Notifier_Remove(); }
+    void Notify(DuiLib::TNotifyUI&) override { ++*m_heard; }
+    void DoEvent(DuiLib::TEventUI& event) override
+    {
+        if (event.Type == DuiLib::UIEVENT_BUTTONDOWN)
+            m_box();
+        DuiLib::CContainerUI::DoEvent(event);
+    }
+
+private:
+    std::shared_ptr<int> m_heard;
+    std::function<void()> m_box;
+};
+
 DuiLib::TEventUI Centre_Event(int type, POINT point)
 {
     DuiLib::TEventUI event{};
@@ -147,7 +182,7 @@ TEST_F(Centre, WithTheRipServiceSixButtonsRipFirstTheServiceAskedToQuitWhenTheCe
                                                           Item::EItemType_Calibration, Item::EItemType_Advanced}));
     EXPECT_NE(Stelvar_zolv::service_pid_get(), 0);
     ASSERT_TRUE(UiTestKit::click(Centre_Button(centre(), Item::EItemType_Rip)));
-    EXPECT_EQ(centre()->currentContent()->GetName().str(), L"Rip_zolv_Container");
+    EXPECT_NE(dynamic_cast<Rip_zolv_Container*>(centre()->currentContent()), nullptr);
     UiTestKit::shot(m_frame->GetHWND(), "centre", "centre_rip_service");
     Frame_Close();
     EXPECT_EQ(Stelvar_zolv::service_pid_get(), 0) << "the service quit with the centre";
@@ -204,31 +239,52 @@ TEST_F(Centre, KeptPagesKeepTheirInstanceOtherPagesAreNewEachTimeAndFreedWhenLef
     EXPECT_EQ(c->currentContent(), (*made)[3]);
 }
 
-TEST_F(Centre, EachGuideSelectionShowsItsPageThePagesToComeNamed)
+TEST_F(Centre, EachGuideSelectionShowsItsRealPage)
 {
+    // The installation's access level: every function open.
     ASSERT_NE(Open(), nullptr);
     MainWnd_Center* c = centre();
     const struct
     {
         Item item;
-        const wchar_t* name;
+        std::function<bool(DuiLib::CControlUI*)> isPage;
         const char* shot;
-    } cases[] = {{Item::EItemType_Setting, L"Setting_Control", "centre_setting"},
-                 {Item::EItemType_Calibration, L"Calibration_Control", "centre_calibration"},
-                 {Item::EItemType_Advanced, L"Advanced_Control", "centre_advanced"},
-                 {Item::EItemType_Print, L"", "centre_print_empty"}};
+    } cases[] = {{Item::EItemType_Setting, [](DuiLib::CControlUI* p) { return dynamic_cast<Setting_Control*>(p) != nullptr; }, "centre_setting"},
+                 {Item::EItemType_Calibration, [](DuiLib::CControlUI* p) { return dynamic_cast<Calibration_Control*>(p) != nullptr; },
+                  "centre_calibration"},
+                 {Item::EItemType_Advanced, [](DuiLib::CControlUI* p) { return dynamic_cast<Advanced_Control*>(p) != nullptr; }, "centre_advanced"},
+                 {Item::EItemType_Print, [this](DuiLib::CControlUI* p) { return p == printPage(); }, "centre_print_empty"}};
     for (const auto& row : cases)
     {
         ASSERT_TRUE(UiTestKit::click(Centre_Button(c, row.item))) << row.shot;
         UiTestKit::pump();
         EXPECT_EQ(c->currentItem(), row.item);
-        if (row.item == Item::EItemType_Print)
-            EXPECT_EQ(c->currentContent(), printPage());
-        else
-            EXPECT_EQ(c->currentContent()->GetName().str(), row.name);
+        EXPECT_TRUE(row.isPage(c->currentContent())) << row.shot;
         EXPECT_TRUE(c->currentContent()->IsVisible());
+        EXPECT_EQ(c->contentContainer()->GetCount(), row.item == Item::EItemType_Print ? 2 : 3) << "the kept pages and the one shown";
+        // The page takes the content area (its own geometry is checked with the page).
+        EXPECT_EQ(c->currentContent()->GetPos().left, c->contentContainer()->GetPos().left);
+        EXPECT_EQ(c->currentContent()->GetPos().right, c->contentContainer()->GetPos().right);
         UiTestKit::shot(m_frame->GetHWND(), "centre", row.shot);
     }
+    // Built by the centre and set up once: the pages' own Initialize ran in their constructors.
+    ASSERT_TRUE(c->Select_Item(Item::EItemType_Advanced));
+    auto* advanced = dynamic_cast<Advanced_Control*>(c->currentContent());
+    ASSERT_NE(advanced, nullptr);
+    EXPECT_EQ(advanced->navigation()->GetCount(), 7) << "one button per permitted item, none twice";
+    // Leaving the settings page and coming back shows its General page again.
+    ASSERT_TRUE(c->Select_Item(Item::EItemType_Setting));
+    auto* settings = dynamic_cast<Setting_Control*>(c->currentContent());
+    ASSERT_NE(settings, nullptr);
+    ASSERT_TRUE(UiTestKit::click(settings->items().at(2).second));
+    UiTestKit::pump();
+    EXPECT_NE(settings->currentItem(), Setting_Control::General);
+    ASSERT_TRUE(c->Select_Item(Item::EItemType_File));
+    ASSERT_TRUE(c->Select_Item(Item::EItemType_Setting));
+    settings = dynamic_cast<Setting_Control*>(c->currentContent());
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->currentItem(), Setting_Control::General);
+    EXPECT_NE(dynamic_cast<Setting_General_Control*>(settings->currentPage()), nullptr);
 }
 
 TEST_F(Centre, HeadSettingsAndAnItemWithoutPage)
@@ -242,11 +298,26 @@ TEST_F(Centre, HeadSettingsAndAnItemWithoutPage)
             EXPECT_FALSE(c->Select_Item(Item::EItemType_HeadSetting)) << "no button";
             EXPECT_TRUE(mark.Has("failure: no guide button for item 6")) << mark.Text();
         }
-        ASSERT_TRUE(c->update_content_control(Item::EItemType_HeadSetting));
-        EXPECT_EQ(c->currentContent()->GetName().str(),
-                  std::string(profile) == "packet-link" ? L"HeadSetting_Control" : L"HeadSetting_U_Control");
+        // The page the head settings' chooser gives for the link; none on a link it has no page for.
+        std::optional<std::type_index> expected;
+        if (const std::unique_ptr<DuiLib::CContainerUI> probe(HeadSetting_Page_Create(&m_frame->GetPaintManager())); probe)
+            expected = typeid(*probe);
+        EXPECT_EQ(c->update_content_control(Item::EItemType_HeadSetting), expected.has_value());
+        if (std::string(profile) == "packet-link")
+        {
+            EXPECT_NE(dynamic_cast<HeadSetting_Control*>(c->currentContent()), nullptr);
+        }
+        if (expected)
+        {
+            ASSERT_NE(c->currentContent(), nullptr);
+            EXPECT_EQ(std::type_index(typeid(*c->currentContent())), *expected);
+            EXPECT_EQ(c->currentItem(), Item::EItemType_HeadSetting);
+        }
         ASSERT_TRUE(c->update_content_control(Item::EItemType_Firmware));
-        EXPECT_EQ(c->currentContent()->GetName().str(), L"Firmware_Control");
+        auto* firmware = dynamic_cast<Firmware_Control*>(c->currentContent());
+        ASSERT_NE(firmware, nullptr);
+        EXPECT_EQ(firmware->currentItem(), Firmware_Control::EItemType_InitInfo);
+        EXPECT_EQ(firmware->items().size(), 4u) << "set up once";
         {
             const CErrorLogMark mark;
             EXPECT_FALSE(c->update_content_control(static_cast<Item>(8)));
@@ -330,6 +401,33 @@ TEST_F(Centre, APageSwitchForcedInsideTheShownPagesModalLoopFreesThePageAfterThe
     UiTestKit::pump();
     EXPECT_EQ(endedInLoop, 0) << "not freed inside the loop";
     EXPECT_EQ(*ended, 1);
+    EXPECT_EQ(centre()->currentItem(), Item::EItemType_Print);
+}
+
+// A page switched away inside the page's own modal loop lives on until the loop ends, out of the
+// window's notifications.
+TEST_F(Centre, APageSwitchedAwayHearsNoNotificationBeforeItIsFreed)
+{
+    auto heard = std::make_shared<int>(0);
+    MainWnd_Center::PageMaker_Test_Set(Item::EItemType_Setting, [this, heard](DuiLib::CPaintManagerUI* pm) {
+        return new CentreTest_NotifiedPage(pm, heard, [this] { MessageBoxUI::MsgBox(m_frame->GetHWND(), L"page box", L"Tips"); });
+    });
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(centre()->Select_Item(Item::EItemType_Setting));
+    UiTestKit::pump();
+    int heardAfterSwitch = -1;
+    UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, [&](UiTestKit::ModalContext& modal) {
+        ASSERT_TRUE(centre()->Select_Item(Item::EItemType_Print));
+        const int before = *heard;
+        m_frame->GetPaintManager().SendNotify(centre(), DUI_MSGTYPE_CLICK);
+        heardAfterSwitch = *heard - before;
+        auto* box = dynamic_cast<MessageBoxUI*>(modal.window());
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(modal.clickButton(box->Param_Get().okText));
+    });
+    ASSERT_TRUE(UiTestKit::click(centre()->currentContent()));
+    UiTestKit::pump();
+    EXPECT_EQ(heardAfterSwitch, 0);
     EXPECT_EQ(centre()->currentItem(), Item::EItemType_Print);
 }
 
