@@ -149,10 +149,12 @@ TEST_F(AboutVersionPage, TheVersionPageHoldsOneAboutPageAndMakesItAnewOnRefresh)
     // Each refresh destroys the earlier page (the sanitizer build sees it freed once).
     for (int refresh = 0; refresh < 2; ++refresh)
     {
-        About_Control* before = page->About_Get();
+        // Marked, since a new page may take the freed one's address.
+        page->About_Get()->SetName(L"AboutBeforeRefresh");
         EXPECT_TRUE(page->refresh_all_control());
         UiTestKit::pump();
-        EXPECT_NE(page->About_Get(), before);
+        ASSERT_NE(page->About_Get(), nullptr);
+        EXPECT_NE(page->About_Get()->GetName().str(), std::wstring(L"AboutBeforeRefresh"));
         EXPECT_EQ(rows->DataCount(), 1);
         EXPECT_EQ(UiTestKit::findAll<About_Control>(page).size(), 1u);
     }
