@@ -1,0 +1,156 @@
+// The walk through the main window, one guide-bar item of one profile per test (each test runs in a
+// process of its own): the item chosen as the operator chooses it, its page's lifetime, then every
+// entry of its navigation (and of the tabs of each entry's page) chosen in order, each state checked
+// and photographed as "<profile>_<NN>_<item>[_<MM>_<entry>...]". The entries are found at run time,
+// so that pages landing later join the walk as they come.
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "ICustomNotifier.h"
+#include "MainFrameWnd.h"
+#include "MainWnd_Center.h"
+#include "SettingsTestSupport.h"
+#include "TourSupport.h"
+#include "UiTestKit.h"
+
+using settingstest::CErrorLogMark;
+
+namespace tourtest
+{
+namespace
+{
+using Item = MainWnd_Center::EItemType;
+
+struct STourItem
+{
+    Item item;
+    const char* name;
+};
+
+struct STourCase
+{
+    const char* profile;
+    STourItem item;
+};
+
+// The failures a page logs as it is built on the emulated machine, expected by the walk (test name,
+// the text): none so far.
+struct STourExpectedFailure
+{
+    const char* test;
+    const char* text;
+};
+const STourExpectedFailure g_tourExpectedFailures[] = {{"", ""}};
+
+std::vector<STourCase> Tour_Cases()
+{
+    const STourItem items[] = {{Item::EItemType_Rip, "rip"},
+                               {Item::EItemType_File, "file"},
+                               {Item::EItemType_Print, "print"},
+                               {Item::EItemType_Setting, "setting"},
+                               {Item::EItemType_Calibration, "calibration"},
+                               {Item::EItemType_HeadSetting, "headsetting"},
+                               {Item::EItemType_Advanced, "advanced"},
+                               {Item::EItemType_Firmware, "firmware"}};
+    std::vector<STourCase> cases;
+    for (const char* profile : {"usb3-default", "packet-link"})
+        for (const STourItem& item : items)
+            cases.push_back({profile, item});
+    // The head pages differ on the double-fibre boards.
+    cases.push_back({"usb3-double-fibre", {Item::EItemType_HeadSetting, "headsetting"}});
+    return cases;
+}
+
+std::string Tour_Number(const STourCase& c)
+{
+    const int nn = static_cast<int>(c.item.item);
+    return (nn < 10 ? "0" : "") + std::to_string(nn) + "_" + c.item.name;
+}
+
+// The test's name (letters, digits and '_' only) and its shots' prefix.
+std::string Tour_CaseName(const STourCase& c)
+{
+    std::string profile = c.profile;
+    for (char& ch : profile)
+        if (ch == '-')
+            ch = '_';
+    return profile + "_" + Tour_Number(c);
+}
+
+class Tour : public TourTest, public ::testing::WithParamInterface<STourCase>
+{
+};
+
+// Expires with the page when it is one that registers with the window.
+std::weak_ptr<const void> Tour_Lifetime(DuiLib::CControlUI* page)
+{
+    auto* notifier = dynamic_cast<ICustomNotifier*>(page);
+    return notifier ? notifier->lifetime_get() : std::weak_ptr<const void>();
+}
+} // namespace
+
+TEST_P(Tour, Shot)
+{
+    const STourCase& tour = GetParam();
+    const std::string base = std::string(tour.profile) + "_" + Tour_Number(tour);
+    ASSERT_NE(Tour_Open(tour.profile), nullptr);
+    MainWnd_Center* c = centre();
+    ASSERT_NE(c, nullptr);
+    const CErrorLogMark mark;
+    const Item item = tour.item.item;
+    const bool kept = item == Item::EItemType_File || item == Item::EItemType_Print;
+    const Item other = item == Item::EItemType_File ? Item::EItemType_Print : Item::EItemType_File;
+
+    // The lifetime of the item's page: the same object on a second visit, or a new one each time and
+    // the old one freed.
+    ASSERT_TRUE(Item_Choose(item));
+    UiTestKit::advance(200);
+    ASSERT_EQ(c->currentItem(), item);
+    DuiLib::CControlUI* page = c->currentContent();
+    ASSERT_NE(page, nullptr);
+    const std::weak_ptr<const void> lifetime = Tour_Lifetime(page);
+    // A placeholder registers with nothing: that it left the centre is what can be seen of it.
+    const bool tracked = !lifetime.expired();
+    ASSERT_TRUE(Item_Choose(other));
+    UiTestKit::advance(200);
+    if (kept)
+    {
+        EXPECT_GE(c->contentContainer()->GetItemIndex(page), 0) << "a kept page stays";
+    }
+    else
+    {
+        EXPECT_LT(c->contentContainer()->GetItemIndex(page), 0) << "the page left is gone from the centre";
+        if (tracked)
+            EXPECT_TRUE(lifetime.expired()) << "the page left is freed";
+    }
+    ASSERT_TRUE(Item_Choose(item));
+    UiTestKit::advance(200);
+    ASSERT_NE(c->currentContent(), nullptr);
+    if (kept)
+        EXPECT_EQ(c->currentContent(), page) << "the same page on the second visit";
+    else if (tracked)
+        EXPECT_FALSE(Tour_Lifetime(c->currentContent()).expired()) << "a new page, alive";
+
+    State_Check(base);
+    Navigation_Walk(c->currentContent(), base, 0, {});
+    std::cout << "[ tour ] " << base << ": " << m_states << " states\n";
+
+    // No page logged a failure it is not expected to.
+    std::string failures = mark.Text();
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    for (const STourExpectedFailure& expected : g_tourExpectedFailures)
+    {
+        if (!*expected.test || test.find(expected.test) == std::string::npos)
+            continue;
+        for (size_t at = failures.find(expected.text); at != std::string::npos; at = failures.find(expected.text))
+            failures.erase(at, std::string(expected.text).size());
+    }
+    EXPECT_EQ(failures.find("failure"), std::string::npos) << failures;
+}
+
+INSTANTIATE_TEST_SUITE_P(Walk, Tour, ::testing::ValuesIn(Tour_Cases()),
+                         [](const ::testing::TestParamInfo<STourCase>& info) { return Tour_CaseName(info.param); });
+} // namespace tourtest
