@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <iostream>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -13,6 +15,16 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "File_TaskManagerUI.h"
+#include "JobViewListUI.h"
+#include "JobViewManagerUI.h"
+#include "MessageBoxUI.h"
+#include "PrintTaskItemUI.h"
+#include "PrintTaskListUI.h"
+#include "TourSupport.h"
+#include "UiShot.h"
+#include "UiTestKit.h"
 
 namespace tourtest
 {
@@ -24,6 +36,33 @@ struct SDialogRow
     const char* openedBy; // the button, menu or bus message that opens it
     const char* shot;
     const char* closedBy;
+};
+
+class TourDialog : public TourTest
+{
+protected:
+    // Opens each dialog of the table the tour can reach on this branch, photographs it while open
+    // and closes it; the others are listed. Each row adds exactly its own modal.
+    void Dialogs_Walk(const std::string& profile);
+    // A layer window answered with a shot and its close (a box: its cancel button).
+    UiTestKit::ModalAnswer Dialog_Answer(const std::string& shot)
+    {
+        return [shot](UiTestKit::ModalContext& modal) {
+            ASSERT_NE(modal.window(), nullptr);
+            EXPECT_FALSE(UiTestKit::shot(modal.window()->GetHWND(), shot).empty());
+            if (auto* box = dynamic_cast<MessageBoxUI*>(modal.window()))
+                EXPECT_TRUE(modal.clickButton(box->Param_Get().cancelText));
+            else
+                modal.close(IDCANCEL);
+        };
+    }
+    static UiTestKit::ModalAnswer Menu_Answer(const std::string& shot)
+    {
+        return [shot](UiTestKit::ModalContext& modal) {
+            EXPECT_FALSE(UiTestKit::shotPopup(shot).empty());
+            modal.close(0);
+        };
+    }
 };
 
 // A dialog class that lands later makes Tour.EveryDialogHasARow fail until it gets its row here.
@@ -81,6 +120,70 @@ std::map<std::string, std::vector<std::string>> Tour_ClassBases(const std::files
     return classes;
 }
 } // namespace
+
+void TourDialog::Dialogs_Walk(const std::string& profile)
+{
+    ASSERT_NE(Tour_Open(profile), nullptr);
+    using Item = MainWnd_Center::EItemType;
+    const std::map<std::string, std::function<void(const std::string& shot)>> openers{
+        {"MainFrameWnd", [this](const std::string& shot) { State_Check(shot); }},
+        {"MessageBoxUI",
+         [this](const std::string& shot) {
+             UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, Dialog_Answer(shot));
+             m_frame->Close(1);
+             UiTestKit::pump();
+             EXPECT_TRUE(Frame_Exists()) << "cancelled: the window stays";
+         }},
+        {"Menu_PrintTask",
+         [this](const std::string& shot) {
+             ASSERT_TRUE(Item_Choose(Item::EItemType_Print));
+             ASSERT_FALSE(taskList()->rows_get().empty());
+             UiTestKit::expectModal(UiTestKit::EModalKind::Menu, Menu_Answer(shot));
+             ASSERT_TRUE(UiTestKit::rightClick(taskList()->rows_get().front()));
+         }},
+        {"JobProperty_Control",
+         [this](const std::string& shot) {
+             ASSERT_TRUE(Item_Choose(Item::EItemType_Print));
+             ASSERT_FALSE(taskList()->rows_get().empty());
+             UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, Dialog_Answer(shot));
+             ASSERT_TRUE(UiTestKit::doubleClick(taskList()->rows_get().front()));
+         }},
+        {"JobViewListUI_Menu",
+         [this](const std::string& shot) {
+             ASSERT_TRUE(Item_Choose(Item::EItemType_File));
+             UiTestKit::expectModal(UiTestKit::EModalKind::Menu, Menu_Answer(shot));
+             ASSERT_TRUE(UiTestKit::rightClick(filePage()->manager()->list()));
+         }},
+    };
+    std::string left;
+    for (const SDialogRow& row : g_tourDialogs)
+    {
+        const auto opener = openers.find(row.dialog);
+        if (opener == openers.end())
+        {
+            left += std::string(" ") + row.dialog;
+            continue;
+        }
+        SCOPED_TRACE(row.dialog);
+        const size_t seen = UiTestKit::modalsSeen().size();
+        opener->second(profile + "_90_" + row.shot);
+        UiTestKit::advance(200);
+        const size_t expected = std::string(row.dialog) == "MainFrameWnd" ? 0u : 1u;
+        EXPECT_EQ(UiTestKit::modalsSeen().size() - seen, expected) << "the modals of the row";
+        EXPECT_EQ(UiTestKit::modalsPending(), 0u);
+    }
+    std::cout << "[ tour ] dialogs not opened by the tour yet:" << left << "\n";
+}
+
+TEST_F(TourDialog, Shot_usb3_default)
+{
+    Dialogs_Walk("usb3-default");
+}
+
+TEST_F(TourDialog, Shot_packet_link)
+{
+    Dialogs_Walk("packet-link");
+}
 
 TEST(Tour, EveryDialogHasARow)
 {
