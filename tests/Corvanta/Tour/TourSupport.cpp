@@ -12,6 +12,7 @@
 #include "FileHelper.h"
 #include "File_TaskManagerUI.h"
 #include "JobViewListUI.h"
+#include "OptionUI_Custom_fore.h"
 #include "JobViewManagerUI.h"
 #include "PrintTaskListUI.h"
 #include "ProcessCmd_zolv.h"
@@ -202,7 +203,9 @@ void TourTest::Navigation_Walk(DuiLib::CControlUI* root, const std::string& pref
             continue;
         }
         if (!option->IsSelected())
+        {
             ASSERT_TRUE(UiTestKit::click(option));
+        }
         UiTestKit::advance(200);
         EXPECT_TRUE(option->IsSelected());
         if (nav.content)

@@ -124,15 +124,21 @@ TEST_P(Tour, Shot)
     {
         EXPECT_LT(c->contentContainer()->GetItemIndex(page), 0) << "the page left is gone from the centre";
         if (tracked)
+        {
             EXPECT_TRUE(lifetime.expired()) << "the page left is freed";
+        }
     }
     ASSERT_TRUE(Item_Choose(item));
     UiTestKit::advance(200);
     ASSERT_NE(c->currentContent(), nullptr);
     if (kept)
+    {
         EXPECT_EQ(c->currentContent(), page) << "the same page on the second visit";
+    }
     else if (tracked)
+    {
         EXPECT_FALSE(Tour_Lifetime(c->currentContent()).expired()) << "a new page, alive";
+    }
 
     State_Check(base);
     Navigation_Walk(c->currentContent(), base, 0, {});
