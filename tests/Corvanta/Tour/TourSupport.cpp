@@ -8,6 +8,7 @@
 #include <set>
 
 #include "BI_Helper.h"
+#include "CC_LocalString.h"
 #include "BoostXmlSerialize_Base.h"
 #include "FileHelper.h"
 #include "File_TaskManagerUI.h"
@@ -81,6 +82,13 @@ std::string Shot_Name(const std::wstring& text)
     return name.empty() ? "entry" : name;
 }
 
+void TourTest::SetUp()
+{
+    centretest::CentreTest::SetUp();
+    // The operator's texts, not their ids.
+    CSerialize_LocalString::IdText_Set(false);
+}
+
 void TourTest::TearDown()
 {
     centretest::CentreTest::TearDown();
@@ -142,7 +150,26 @@ MainFrameWnd* TourTest::Tour_Open(const std::string& profile)
         EXPECT_TRUE(filePage()->manager()->list()->SubControl_Reload());
     }
     UiTestKit::advance(500);
+    // The window opens maximised, but the offscreen platform maximises to its first screen size
+    // (800 x 600), not to the kit's desktop: the window is given the desktop's work area, as a
+    // maximised window has it.
+    frame->SendMessage(WM_SYSCOMMAND, SC_RESTORE, 0);
+    UiTestKit::pump();
+    const RECT area = DuiLib::DesktopWorkArea_get();
+    frame->ResizeClient(area.right - area.left, area.bottom - area.top);
+    EXPECT_TRUE(UiTestKit::waitUntil([frame, area] { return frame->GetPaintManager().GetClientSize().cx == area.right - area.left; }))
+        << "the window takes the work area";
+    UiTestKit::advance(500);
     return frame;
+}
+
+MainWnd_Center::EItemType TourTest::Item_Other(MainWnd_Center::EItemType item) const
+{
+    // A guide button not selected now, so that its click switches.
+    for (const auto& [entry, button] : centre()->guideItems())
+        if (entry != item && !button->IsSelected() && entry != MainWnd_Center::EItemType_Rip)
+            return entry;
+    return MainWnd_Center::EItemType_File;
 }
 
 bool TourTest::Item_Choose(MainWnd_Center::EItemType item)

@@ -33,6 +33,7 @@ std::string Shot_Name(const std::wstring& text);
 class TourTest : public centretest::CentreTest
 {
 protected:
+    void SetUp() override;
     void TearDown() override;
 
     // The main window of the profile: usb3 profiles on the stack tier, packet-link on the settings
@@ -41,6 +42,9 @@ protected:
     // Chooses the item as the program reaches it: its guide button, else (items 6 and 9, which have
     // none) update_content_control.
     bool Item_Choose(MainWnd_Center::EItemType item);
+    // Another item whose guide button a click switches to (the File and Print pages are kept: the
+    // cheapest to go to).
+    MainWnd_Center::EItemType Item_Other(MainWnd_Center::EItemType item) const;
     // The checks of one state, then its shot "<name>.png": the picture is not one colour, the whole
     // window keeps the geometry invariants, the centre shows exactly one page.
     void State_Check(const std::string& name);

@@ -5,6 +5,7 @@
 // so that pages landing later join the walk as they come.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -36,14 +37,19 @@ struct STourCase
     STourItem item;
 };
 
-// The failures a page logs as it is built on the emulated machine, expected by the walk (test name,
-// the text): none so far.
+// The failures logged during the walk that are no page's fault (test name part, text of the entry):
+// on packet-link the window runs on the settings tier without a board, so the status bar's position
+// and emergency reads find no device.
 struct STourExpectedFailure
 {
     const char* test;
     const char* text;
 };
-const STourExpectedFailure g_tourExpectedFailures[] = {{"", ""}};
+const STourExpectedFailure g_tourExpectedFailures[] = {
+    {"packet_link", "MotorPos_x"},
+    {"packet_link", "MotorPos_y"},
+    {"packet_link", "the device object is missing"},
+};
 
 std::vector<STourCase> Tour_Cases()
 {
@@ -80,6 +86,11 @@ std::string Tour_CaseName(const STourCase& c)
     return profile + "_" + Tour_Number(c);
 }
 
+void PrintTo(const STourCase& c, std::ostream* out)
+{
+    *out << c.profile << " " << c.item.name;
+}
+
 class Tour : public TourTest, public ::testing::WithParamInterface<STourCase>
 {
 };
@@ -102,7 +113,6 @@ TEST_P(Tour, Shot)
     const CErrorLogMark mark;
     const Item item = tour.item.item;
     const bool kept = item == Item::EItemType_File || item == Item::EItemType_Print;
-    const Item other = item == Item::EItemType_File ? Item::EItemType_Print : Item::EItemType_File;
 
     // The lifetime of the item's page: the same object on a second visit, or a new one each time and
     // the old one freed.
@@ -114,7 +124,7 @@ TEST_P(Tour, Shot)
     const std::weak_ptr<const void> lifetime = Tour_Lifetime(page);
     // A placeholder registers with nothing: that it left the centre is what can be seen of it.
     const bool tracked = !lifetime.expired();
-    ASSERT_TRUE(Item_Choose(other));
+    ASSERT_TRUE(Item_Choose(Item_Other(item)));
     UiTestKit::advance(200);
     if (kept)
     {
@@ -144,17 +154,27 @@ TEST_P(Tour, Shot)
     Navigation_Walk(c->currentContent(), base, 0, {});
     std::cout << "[ tour ] " << base << ": " << m_states << " states\n";
 
-    // No page logged a failure it is not expected to.
-    std::string failures = mark.Text();
+    // No page logged a failure it is not expected to (the log read entry by entry).
     const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    for (const STourExpectedFailure& expected : g_tourExpectedFailures)
+    std::string unexpected;
+    const std::string log = mark.Text();
+    for (size_t at = 0; at < log.size();)
     {
-        if (!*expected.test || test.find(expected.test) == std::string::npos)
+        size_t next = at;
+        do
+            next = log.find('\n', next + 1);
+        while (next != std::string::npos && !(next + 5 < log.size() && std::isdigit(static_cast<unsigned char>(log[next + 1])) && log[next + 5] == '-'));
+        const std::string entry = log.substr(at, next == std::string::npos ? std::string::npos : next + 1 - at);
+        at = next == std::string::npos ? log.size() : next + 1;
+        if (entry.find("failure") == std::string::npos)
             continue;
-        for (size_t at = failures.find(expected.text); at != std::string::npos; at = failures.find(expected.text))
-            failures.erase(at, std::string(expected.text).size());
+        bool expected = false;
+        for (const STourExpectedFailure& known : g_tourExpectedFailures)
+            expected = expected || (test.find(known.test) != std::string::npos && entry.find(known.text) != std::string::npos);
+        if (!expected)
+            unexpected += entry;
     }
-    EXPECT_EQ(failures.find("failure"), std::string::npos) << failures;
+    EXPECT_TRUE(unexpected.empty()) << unexpected;
 }
 
 INSTANTIATE_TEST_SUITE_P(Walk, Tour, ::testing::ValuesIn(Tour_Cases()),
