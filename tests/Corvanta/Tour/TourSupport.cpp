@@ -48,6 +48,10 @@ const char* const g_tourKnownGeometry[] = {
     "reaches outside its parent Cali_HeadOverlap_direct_Control",
 };
 
+// Hosts the tour found built twice (two bars of one navigation side by side), by shot name part: the
+// RIP container builds itself in its constructor and again in the Initialize its owner calls.
+const char* const g_tourKnownTwice[] = {"_01_rip"};
+
 std::string Tour_TwoDigits(size_t n)
 {
     return (n < 10 ? "0" : "") + std::to_string(n);
@@ -242,6 +246,28 @@ void TourTest::Navigation_Walk(DuiLib::CControlUI* root, const std::string& pref
     if (nav.options.empty())
         return;
     skip.push_back(nav.group);
+    {
+        // One bar of this navigation below the host (outside its own content area): two mean the host
+        // was built twice.
+        std::set<DuiLib::CControlUI*> bars;
+        for (DuiLib::COptionUI* option : UiTestKit::findAll<DuiLib::COptionUI>(root))
+        {
+            if (!option->GetGroup() || nav.group != option->GetGroup())
+                continue;
+            bool inside = false;
+            for (DuiLib::CControlUI* up = option->GetParent(); up && !inside; up = up->GetParent())
+                inside = up == nav.content;
+            if (!inside)
+                bars.insert(option->GetParent());
+        }
+        bool known = false;
+        for (const char* text : g_tourKnownTwice)
+            known = known || prefix.find(text) != std::string::npos;
+        if (known && bars.size() > 1)
+            std::cout << "[ tour ] known finding in " << prefix << ": " << bars.size() << " bars of the navigation\n";
+        else
+            EXPECT_EQ(bars.size(), 1u) << prefix << ": bars of the navigation (a host built twice)";
+    }
     UiTestKit::SLiveCounts first;
     for (size_t i = 0; i < nav.options.size(); ++i)
     {
