@@ -54,7 +54,9 @@ const char* const g_tourKnownTwice[] = {"_01_rip"};
 
 std::string Tour_TwoDigits(size_t n)
 {
-    return (n < 10 ? "0" : "") + std::to_string(n);
+    std::string number = n < 10 ? "0" : "";
+    number += std::to_string(n);
+    return number;
 }
 } // namespace
 

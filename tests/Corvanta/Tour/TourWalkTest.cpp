@@ -90,7 +90,9 @@ std::vector<STourCase> Tour_Cases()
 std::string Tour_Number(const STourCase& c)
 {
     const int nn = static_cast<int>(c.item.item);
-    return (nn < 10 ? "0" : "") + std::to_string(nn) + "_" + c.item.name;
+    std::string number = nn < 10 ? "0" : "";
+    number += std::to_string(nn);
+    return number + "_" + c.item.name;
 }
 
 // The test's name (letters, digits and '_' only) and its shots' prefix.
@@ -121,6 +123,7 @@ MainWnd_Center::PageMaker Tour_Bridge(Item item)
             page->Initialize();
             return static_cast<DuiLib::CControlUI*>(page);
         };
+    // As the centre is to build it: constructed, then its Initialize.
     case Item::EItemType_Rip:
         return [](DuiLib::CPaintManagerUI* pm) {
             auto* page = new Rip_zolv_Container(pm);
