@@ -2,6 +2,7 @@
 // option groups, default attributes, and the instance and resource paths with the case-insensitive
 // look-up of skin files.
 #include "DuiInternal.h"
+#include "UITestCounts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -193,6 +194,16 @@ void Timers_FireDue()
 {
     if (IsUiThread())
         mgr_TimersFire();
+}
+
+size_t Notifiers_count(const CPaintManagerUI& manager)
+{
+    return manager.impl()->m_notifiers.size();
+}
+
+size_t MessageFilters_count(const CPaintManagerUI& manager)
+{
+    return manager.impl()->m_filters.size() + manager.impl()->m_preFilters.size();
 }
 } // namespace TestHooks
 

@@ -29,6 +29,7 @@
 
 #include "CC_LocalString.h"
 #include "CTiberonClock.h"
+#include "UITestCounts.h"
 
 namespace UiTestKit
 {
@@ -1198,6 +1199,18 @@ RenderedImage render(CControlUI* control)
 {
     pump();
     return kit_Render(TestHooks::Widget_of(control));
+}
+
+SLiveCounts liveCounts(CPaintManagerUI& pm)
+{
+    pump();
+    SLiveCounts counts;
+    counts.notifiers = TestHooks::Notifiers_count(pm);
+    counts.filters = TestHooks::MessageFilters_count(pm);
+    for (QWidget* widget : QApplication::allWidgets())
+        if (TestHooks::Control_of(widget))
+            ++counts.controls;
+    return counts;
 }
 
 QWidget* widgetOf(CControlUI* control) { return TestHooks::Widget_of(control); }

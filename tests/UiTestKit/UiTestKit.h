@@ -207,6 +207,18 @@ struct RenderedImage
 RenderedImage render(HWND window);
 RenderedImage render(DuiLib::CControlUI* control);
 
+// What a window holds registered and what lives: its paint manager's notifiers and message filters,
+// and every control of the layer alive now (shown, hidden or detached), so that a test tells a page
+// that left one of them behind.
+struct SLiveCounts
+{
+    size_t notifiers = 0;
+    size_t filters = 0;
+    size_t controls = 0;
+    bool operator==(const SLiveCounts&) const = default;
+};
+SLiveCounts liveCounts(DuiLib::CPaintManagerUI& pm);
+
 // Test hooks behind the actions (for the kit's neighbours: shots, tree dumps).
 QWidget* widgetOf(DuiLib::CControlUI* control);
 QWidget* widgetOf(HWND window);

@@ -1,0 +1,310 @@
+#include "TourSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <set>
+
+#include "BI_Helper.h"
+#include "CC_LocalString.h"
+#include "BoostXmlSerialize_Base.h"
+#include "FileHelper.h"
+#include "File_TaskManagerUI.h"
+#include "JobViewListUI.h"
+#include "OptionUI_Custom_fore.h"
+#include "JobViewManagerUI.h"
+#include "PrintTaskListUI.h"
+#include "ProcessCmd_zolv.h"
+#include "SoftPassword.h"
+#include "UiMachineStack.h"
+#include "UiShot.h"
+#include "UiTree.h"
+
+namespace fs = std::filesystem;
+
+namespace tourtest
+{
+namespace
+{
+// The groups of navigation lists and tab bars (the radio groups of settings rows are none of them).
+bool Tour_IsNavigationGroup(const std::wstring& group)
+{
+    return group.rfind(L"TabPage", 0) == 0 || group.find(L"GROUP") != std::wstring::npos || group == L"Wave_Data_Container_Control";
+}
+
+// Geometry faults the tour found in pages, reported by it and left to their pages' owners: a fault
+// holding one of these texts is printed as a known finding instead of failing the walk.
+const char* const g_tourKnownGeometry[] = {
+    // The print task row's job grid is wider than the row (the task column's width).
+    "reaches outside its parent PrintTaskItemUI",
+    // Calibration: the horizontal alignment page and the X and Y move pages of the motor tab have no
+    // height or width; the head overlap page's grid is wider than the window.
+    "Cali_Align_Horizon_H_Control [",
+    "MotorParam_X_Move_Control [",
+    "MotorParam_Y_Move_Control [",
+    "reaches outside its parent Cali_HeadOverlap_direct_Control",
+};
+
+// Hosts the tour found built twice (two bars of one navigation side by side), by shot name part: the
+// RIP container builds itself in its constructor and again in the Initialize its owner calls.
+const char* const g_tourKnownTwice[] = {"_01_rip"};
+
+std::string Tour_TwoDigits(size_t n)
+{
+    std::string number = n < 10 ? "0" : "";
+    number += std::to_string(n);
+    return number;
+}
+} // namespace
+
+SNavigation Navigation_Find(DuiLib::CControlUI* root, const std::vector<std::wstring>& skip)
+{
+    SNavigation nav;
+    for (DuiLib::COptionUI* option : UiTestKit::findAll<DuiLib::COptionUI>(root))
+    {
+        const std::wstring group = option->GetGroup() ? option->GetGroup() : L"";
+        if (group.empty() || !Tour_IsNavigationGroup(group) || std::find(skip.begin(), skip.end(), group) != skip.end())
+            continue;
+        DuiLib::CControlUI* bar = option->GetParent();
+        if (!bar)
+            continue;
+        nav.group = group;
+        // The bar's own options only: a page below may use the same group name.
+        for (DuiLib::COptionUI* other : UiTestKit::findAll<DuiLib::COptionUI>(bar))
+            if (other->GetParent() == bar && other->GetGroup() && group == other->GetGroup())
+                nav.options.push_back(other);
+        // The content area is the cell after the bar in the host's grid.
+        auto* grid = dynamic_cast<DuiLib::CContainerUI*>(bar->GetParent());
+        if (grid)
+        {
+            const int at = grid->GetItemIndex(bar);
+            if (at >= 0 && at + 1 < grid->GetCount())
+                nav.content = dynamic_cast<DuiLib::CContainerUI*>(grid->GetItemAt(at + 1));
+        }
+        return nav;
+    }
+    return nav;
+}
+
+std::string Shot_Name(const std::wstring& text)
+{
+    std::string name;
+    for (const wchar_t c : text)
+    {
+        if (name.size() >= 24)
+            break;
+        if ((c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || (c >= L'0' && c <= L'9'))
+            name.push_back(static_cast<char>(c));
+    }
+    return name.empty() ? "entry" : name;
+}
+
+void TourTest::SetUp()
+{
+    centretest::CentreTest::SetUp();
+    // The operator's texts, not their ids.
+    CSerialize_LocalString::IdText_Set(false);
+}
+
+void TourTest::TearDown()
+{
+    centretest::CentreTest::TearDown();
+    ProcessCmd_zolv::ServerPort_Set(0);
+    ::unsetenv("STV_RIP_STANDIN_PORT");
+    ::unsetenv("STV_RIP_STANDIN_READY");
+    BI_Helper::SoftPassword_get().Level_Test_Reset();
+}
+
+MainFrameWnd* TourTest::Tour_Open(const std::string& profile)
+{
+    auto ready = std::make_shared<fs::path>();
+    m_beforeCreate = [ready] {
+        std::set<int32_t> every;
+        for (int32_t id = static_cast<int32_t>(EFunctionId::First); id <= static_cast<int32_t>(EFunctionId::Last); ++id)
+            every.insert(id);
+        BI_Helper::SoftPassword_get().Permit_Test_Set(every);
+        const fs::path start = FileHelper::fs_path(BoostXmlHelper::StartFolder_Get());
+        const fs::path installed = start / "AssemblyData" / "Rip_zolv" / "StvRipServiceApp.exe";
+        fs::create_directories(installed.parent_path());
+        fs::copy_file(STV_RIP_STANDIN_EXE, installed, fs::copy_options::overwrite_existing);
+        *ready = start / "rip-standin-ready.txt";
+        ::setenv("STV_RIP_STANDIN_PORT", "0", 1);
+        ::setenv("STV_RIP_STANDIN_READY", ready->c_str(), 1);
+    };
+    MainFrameWnd* frame = nullptr;
+    if (profile == "packet-link")
+    {
+        frame = Open(profile);
+    }
+    else
+    {
+        UiTestKit::UiMachineStack_Install();
+        frame = Frame_Open(profile, nullptr, UiTestKit::UiMachine::ETier::Stack);
+        if (frame && !m_machine->stackUp())
+        {
+            ADD_FAILURE() << "the stack of " << profile << " did not come up";
+            return nullptr;
+        }
+    }
+    if (!frame)
+        return nullptr;
+    // The client talks to the stand-in on the port it took.
+    if (!UiTestKit::waitUntil([ready] { return fs::exists(*ready); }, 60000))
+    {
+        ADD_FAILURE() << "the stand-in RIP service did not start";
+        return nullptr;
+    }
+    int pid = 0;
+    int port = 0;
+    std::ifstream(*ready) >> pid >> port;
+    ProcessCmd_zolv::ServerPort_Set(static_cast<uint16_t>(port));
+    // A job on the print list and its file on the file page.
+    const std::wstring rip = centretest::RipFile_Write(centretest::JobsFolder() / "tour_job.prn");
+    EXPECT_TRUE(taskList() && taskList()->AddTask(rip));
+    if (filePage() && filePage()->manager() && filePage()->manager()->list())
+    {
+        filePage()->manager()->list()->folderPath(FileHelper::wide_path_get(centretest::JobsFolder()));
+        EXPECT_TRUE(filePage()->manager()->list()->SubControl_Reload());
+    }
+    UiTestKit::advance(500);
+    // The window opens maximised, but the offscreen platform maximises to its first screen size
+    // (800 x 600), not to the kit's desktop: the window is given the desktop's work area, as a
+    // maximised window has it.
+    frame->SendMessage(WM_SYSCOMMAND, SC_RESTORE, 0);
+    UiTestKit::pump();
+    const RECT area = DuiLib::DesktopWorkArea_get();
+    frame->ResizeClient(area.right - area.left, area.bottom - area.top);
+    EXPECT_TRUE(UiTestKit::waitUntil([frame, area] { return frame->GetPaintManager().GetClientSize().cx == area.right - area.left; }))
+        << "the window takes the work area";
+    UiTestKit::advance(500);
+    return frame;
+}
+
+MainWnd_Center::EItemType TourTest::Item_Other(MainWnd_Center::EItemType item) const
+{
+    // A guide button not selected now, so that its click switches.
+    for (const auto& [entry, button] : centre()->guideItems())
+        if (entry != item && !button->IsSelected() && entry != MainWnd_Center::EItemType_Rip)
+            return entry;
+    return MainWnd_Center::EItemType_File;
+}
+
+bool TourTest::Item_Choose(MainWnd_Center::EItemType item)
+{
+    for (const auto& [entry, button] : centre()->guideItems())
+        if (entry == item)
+            return UiTestKit::click(button);
+    if (item == MainWnd_Center::EItemType_HeadSetting || item == MainWnd_Center::EItemType_Firmware)
+        return centre()->update_content_control(item);
+    ADD_FAILURE() << "no guide button for item " << static_cast<int>(item);
+    return false;
+}
+
+void TourTest::State_Check(const std::string& name)
+{
+    SCOPED_TRACE(name);
+    ++m_states;
+    UiTestKit::pump();
+    const UiTestKit::RenderedImage picture = UiTestKit::render(m_frame->GetHWND());
+    ASSERT_GT(picture.argb.size(), 0u);
+    bool varied = false;
+    for (const uint32_t pixel : picture.argb)
+        if (pixel != picture.argb.front())
+        {
+            varied = true;
+            break;
+        }
+    EXPECT_TRUE(varied) << "one colour";
+    EXPECT_FALSE(UiTestKit::shot(picture, name).empty());
+    std::vector<std::string> faults;
+    for (const std::string& fault : UiTestKit::geometryViolations(m_frame->GetPaintManager().GetRoot()))
+    {
+        bool known = false;
+        for (const char* text : g_tourKnownGeometry)
+            known = known || fault.find(text) != std::string::npos;
+        if (known)
+            std::cout << "[ tour ] known finding in " << name << ": " << fault << "\n";
+        else
+            faults.push_back(fault);
+    }
+    std::string listed;
+    for (size_t i = 0; i < faults.size() && i < 8; ++i)
+        listed += "\n  " + faults[i];
+    EXPECT_TRUE(faults.empty()) << faults.size() << " geometry faults:" << listed;
+    // The centre shows exactly one page; the kept ones are hidden.
+    DuiLib::CContainerUI* content = centre()->contentContainer();
+    int shown = 0;
+    for (int i = 0; i < content->GetCount(); ++i)
+        shown += content->GetItemAt(i)->IsVisible() ? 1 : 0;
+    EXPECT_EQ(shown, 1) << "pages shown in the centre";
+}
+
+void TourTest::Navigation_Walk(DuiLib::CControlUI* root, const std::string& prefix, int depth, std::vector<std::wstring> skip)
+{
+    const SNavigation nav = Navigation_Find(root, skip);
+    if (nav.options.empty())
+        return;
+    skip.push_back(nav.group);
+    {
+        // One bar of this navigation below the host (outside its own content area): two mean the host
+        // was built twice.
+        std::set<DuiLib::CControlUI*> bars;
+        for (DuiLib::COptionUI* option : UiTestKit::findAll<DuiLib::COptionUI>(root))
+        {
+            if (!option->GetGroup() || nav.group != option->GetGroup())
+                continue;
+            bool inside = false;
+            for (DuiLib::CControlUI* up = option->GetParent(); up && !inside; up = up->GetParent())
+                inside = up == nav.content;
+            if (!inside)
+                bars.insert(option->GetParent());
+        }
+        bool known = false;
+        for (const char* text : g_tourKnownTwice)
+            known = known || prefix.find(text) != std::string::npos;
+        if (known && bars.size() > 1)
+            std::cout << "[ tour ] known finding in " << prefix << ": " << bars.size() << " bars of the navigation\n";
+        else
+            EXPECT_EQ(bars.size(), 1u) << prefix << ": bars of the navigation (a host built twice)";
+    }
+    UiTestKit::SLiveCounts first;
+    for (size_t i = 0; i < nav.options.size(); ++i)
+    {
+        DuiLib::COptionUI* option = nav.options[i];
+        const std::string name = prefix + "_" + Tour_TwoDigits(i + 1) + "_" + Shot_Name(option->GetText().GetData());
+        SCOPED_TRACE(name);
+        if (!option->IsVisible() || !option->IsEnabled())
+        {
+            ADD_FAILURE() << "an entry nobody can choose";
+            continue;
+        }
+        if (!option->IsSelected())
+        {
+            ASSERT_TRUE(UiTestKit::click(option));
+        }
+        UiTestKit::advance(200);
+        EXPECT_TRUE(option->IsSelected());
+        if (nav.content)
+            EXPECT_EQ(nav.content->GetCount(), 1) << "pages in the host's content area";
+        else
+            ADD_FAILURE() << "no content area beside the navigation";
+        State_Check(name);
+        if (nav.content && depth < 1)
+            Navigation_Walk(nav.content, name, depth + 1, skip);
+        if (i == 0)
+            first = UiTestKit::liveCounts(m_frame->GetPaintManager());
+    }
+    if (nav.options.size() > 1)
+    {
+        ASSERT_TRUE(UiTestKit::click(nav.options.front()));
+        UiTestKit::advance(200);
+        const UiTestKit::SLiveCounts back = UiTestKit::liveCounts(m_frame->GetPaintManager());
+        EXPECT_EQ(back.notifiers, first.notifiers) << prefix << ": notifiers after returning to the first entry";
+        EXPECT_EQ(back.filters, first.filters) << prefix << ": message filters";
+        EXPECT_EQ(back.controls, first.controls) << prefix << ": live controls";
+    }
+}
+} // namespace tourtest

@@ -1,0 +1,58 @@
+#pragma once
+// The tour of the main window: the window as the program builds it, on a machine of a profile with
+// every access function open, the stand-in RIP service installed (so that the centre has its RIP
+// item) and a job and its RIP file seeded; and the checks every photographed state passes.
+#include <string>
+#include <vector>
+
+#include "CentreTestSupport.h"
+#include "MainWnd_Center.h"
+#include "UiTestKit.h"
+
+namespace DuiLib
+{
+class COptionUI;
+} // namespace DuiLib
+
+namespace tourtest
+{
+// A host's navigation as found at run time: the options of one group under one parent, in order,
+// and the container beside them that shows the page of the selected one.
+struct SNavigation
+{
+    std::wstring group;
+    std::vector<DuiLib::COptionUI*> options;
+    DuiLib::CContainerUI* content = nullptr;
+};
+// The first navigation below root (tree order) whose group is a navigation or tab group and is not
+// one of skip; empty options when there is none.
+SNavigation Navigation_Find(DuiLib::CControlUI* root, const std::vector<std::wstring>& skip);
+// A plain name of an option's text for a shot name (letters and digits, at most 24).
+std::string Shot_Name(const std::wstring& text);
+
+class TourTest : public centretest::CentreTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The main window of the profile: usb3 profiles on the stack tier, packet-link on the settings
+    // tier with the printer Ready (its stack tier does not reach Ready). Null when it did not come up.
+    MainFrameWnd* Tour_Open(const std::string& profile);
+    // Chooses the item as the program reaches it: its guide button, else (items 6 and 9, which have
+    // none) update_content_control.
+    bool Item_Choose(MainWnd_Center::EItemType item);
+    // Another item whose guide button a click switches to (the File and Print pages are kept: the
+    // cheapest to go to).
+    MainWnd_Center::EItemType Item_Other(MainWnd_Center::EItemType item) const;
+    // The checks of one state, then its shot "<name>.png": the picture is not one colour, the whole
+    // window keeps the geometry invariants, the centre shows exactly one page.
+    void State_Check(const std::string& name);
+    // Chooses each entry of the first navigation below root in turn, checks and photographs each
+    // (prefix_<MM>_<entry>), walks the navigation of each entry's page too (depth below 2), returns
+    // to the first entry and checks the window's counts against those after the first entry.
+    void Navigation_Walk(DuiLib::CControlUI* root, const std::string& prefix, int depth, std::vector<std::wstring> skip);
+
+    size_t m_states = 0;
+};
+} // namespace tourtest
