@@ -99,6 +99,8 @@ bool PassLayout::OutputProcessor_Create()
         m_output.reset();
         return false;
     }
+    // The Y-pass thread holds a whole window before it gives a band back: those bands are its need.
+    m_output->Budget_Need_Set(static_cast<int>(windowBands));
     m_output->DataLocation(m_inParam.input->DataLocation());
     return true;
 }

@@ -32,9 +32,8 @@ public:
         int32_t tailExtraLines = 0;
     };
 
-    // Most bands of the output pool, made as needed: the processor can fill one while its consumer holds
-    // the other.
-    static constexpr int kOutputBandCount = 2;
+    // Bands of the output pool: one, so the processor and the pass layout run in lock step.
+    static constexpr int kOutputBandCount = 1;
 
     YShiftProcessor();
     // Stops and joins the thread before the pool and the held bands go.
