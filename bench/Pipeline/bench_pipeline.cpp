@@ -8,7 +8,8 @@
 //       Ve01, kind 7 by unit: the packet face, its frames counted only;
 //       Lo01, kind 11: the USB face, its data sink counting only and the print-data ring read at once.
 // Per job: raster bytes in per second (and memcpy of the same bytes in the same process), time to the
-// first board band (a) or to the first printed band (b), CPU seconds per thread name (sampled from
+// first board band (a) or to the first printed band (b) and that time over the median interval between
+// the bands that follow (how cold the road's start is), CPU seconds per thread name (sampled from
 // /proc/self/task while it runs, so ended threads count), peak anonymous memory (RssAnon sampled every 2 ms) with VmHWM beside it (which holds
 // the mapped file's pages too), and what the heap still holds once the job is over. A job of a few bands
 // and one many times larger (the same file with copies in Y) show whether memory grows with the job.
@@ -37,6 +38,7 @@
 #include <functional>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <random>
 #include <sstream>
 #include <string>
@@ -249,6 +251,18 @@ private:
     std::map<std::string, std::pair<std::string, double>> m_baseline;
 };
 
+// The median of the intervals between consecutive band times; 0 with fewer than two bands.
+double MedianInterval_ns(const std::vector<int64_t>& times)
+{
+    std::vector<int64_t> gaps;
+    for (size_t i = 1; i < times.size(); ++i)
+        gaps.push_back(times[i] - times[i - 1]);
+    if (gaps.empty())
+        return 0.0;
+    std::nth_element(gaps.begin(), gaps.begin() + gaps.size() / 2, gaps.end());
+    return double(gaps[gaps.size() / 2]);
+}
+
 double Memcpy_GBps(int64_t bytes)
 {
     const size_t chunk = size_t(64) << 20;
@@ -292,6 +306,15 @@ int Job_Run(const SConfig& c, const fs::path& file)
                                                                   : std::function<void()>());
     const auto start = std::chrono::steady_clock::now();
     int64_t firstBand_ns = -1;
+    // Board bands (a) or printed bands (b), from the start.
+    std::mutex bandMutex;
+    std::vector<int64_t> bandTimes;
+    const auto band_Seen = [&] {
+        const int64_t now =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
+        std::lock_guard<std::mutex> lock(bandMutex);
+        bandTimes.push_back(now);
+    };
     bool ok = false;
     if (c.road == 'a')
     {
@@ -302,6 +325,7 @@ int Job_Run(const SConfig& c, const fs::path& file)
                          firstBand_ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
                                             std::chrono::steady_clock::now() - start)
                                             .count();
+                     band_Seen();
                  },
                  error);
     }
@@ -315,7 +339,12 @@ int Job_Run(const SConfig& c, const fs::path& file)
         if (started)
         {
             // The bound is clock time: an hour of real time.
-            const SPrintResult result = Print_Run(nullptr, uint32_t(3600000 * c.clockFactor));
+            const SPrintResult result = Print_Run(
+                [&](EBrannochId id, const unsigned char*, unsigned) {
+                    if (id == EBrannochId::Band_Complete)
+                        band_Seen();
+                },
+                uint32_t(3600000 * c.clockFactor));
             ok = result.Complete();
             firstBand_ns = result.firstBandPrinted_ns;
             if (!ok)
@@ -334,6 +363,8 @@ int Job_Run(const SConfig& c, const fs::path& file)
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     sampler.Stop();
+    const double interval_ns = MedianInterval_ns(bandTimes);
+    const size_t bandCount = bandTimes.size();
     // Once the job is over: what the heap still holds in use and from the system. Use that grows with the
     // job is kept data; holding alone is the allocator's.
     const struct mallinfo2 heap = mallinfo2();
@@ -344,10 +375,12 @@ int Job_Run(const SConfig& c, const fs::path& file)
         return 1;
     }
     std::printf("%s %d bit, mask %d x 2, %d copies: %.2f GB raster in %.2f s = %.3f GB/s (memcpy %.1f GB/s); first "
-                "%s %.0f ms; peak RssAnon %.0f MiB, VmHWM %.0f MiB; heap at the end %.0f MiB in use, %.0f MiB "
+                "%s %.0f ms (%.2f x the median band interval of %.0f ms over %zu bands); peak RssAnon %.0f MiB, VmHWM %.0f MiB; heap at the end %.0f MiB in use, %.0f MiB "
                 "held\n",
                 road.c_str(), c.bits, c.xPasses, c.repeat, rasterBytes / 1e9, seconds, rasterBytes / 1e9 / seconds,
-                Memcpy_GBps(rasterBytes), c.road == 'a' ? "board band" : "band printed", firstBand_ns / 1e6, sampler.PeakAnon_kB() / 1024.0,
+                Memcpy_GBps(rasterBytes), c.road == 'a' ? "board band" : "band printed", firstBand_ns / 1e6,
+                interval_ns > 0 ? double(firstBand_ns) / interval_ns : 0.0, interval_ns / 1e6, bandCount,
+                sampler.PeakAnon_kB() / 1024.0,
                 Status_kB("VmHWM:") / 1024.0, double(heap.uordblks + heap.hblkhd) / (1 << 20),
                 double(heap.arena + heap.hblkhd) / (1 << 20));
     std::vector<std::tuple<double, std::string, int>> cpu;
