@@ -181,6 +181,11 @@ TEST_F(Jobs, TheSmallestBudgetPrintsOnEveryStyleAndTheRoadHoldsNoBandAfter)
     for (EPrinterStyle style : {EPrinterStyle::Ve01, EPrinterStyle::Ve02, EPrinterStyle::Ve06, EPrinterStyle::Ve07,
                                 EPrinterStyle::Ve08, EPrinterStyle::Ve80, EPrinterStyle::Ve81, EPrinterStyle::Ve82})
         cases.push_back({EPrinterStyle_Name(style), smallest(style, 7)});
+    // Two X passes and two Y passes: the pass pools of more than one band at the budget's floor.
+    SMachine passes = smallest(EPrinterStyle::Ve01, 7);
+    passes.xResolution = 720;
+    passes.yResolution = 1440;
+    cases.push_back({"Ve01, mask 2 x 2", passes, 80});
     cases.push_back({"Lo01", smallest(EPrinterStyle::Lo01, 11)});
     cases.push_back({"Lo02", smallest(EPrinterStyle::Lo02, 12, 2)});
     cases.push_back({"Lo03", smallest(EPrinterStyle::Lo03, 13)});
