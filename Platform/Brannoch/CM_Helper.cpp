@@ -36,6 +36,7 @@ public:
     bool m_recording = false;
     std::vector<SBrannochMessage> m_recorded;
     std::atomic<bool> m_refused{false};
+    std::atomic<bool> m_addRefused{false};
 };
 
 // Entries whose callbacks the current thread is running, so a callback may remove itself.
@@ -167,6 +168,11 @@ bool CM_Helper::Callback_Add(void* context, BrannochCallback callback)
         return false;
     }
     CBus& bus = CBus::Instance_Get();
+    if (bus.m_addRefused.load())
+    {
+        KLOG(Error) << "failure: callback refused by the test hook";
+        return false;
+    }
     std::lock_guard<std::mutex> lock(bus.m_lock);
     for (const auto& entry : bus.m_entries)
     {
@@ -247,4 +253,9 @@ std::vector<SBrannochMessage> CM_Helper::Recorded_Get()
 void CM_Helper::PostRefused_Set(bool refused)
 {
     CBus::Instance_Get().m_refused.store(refused);
+}
+
+void CM_Helper::CallbackAddRefused_Set(bool refused)
+{
+    CBus::Instance_Get().m_addRefused.store(refused);
 }

@@ -52,6 +52,8 @@ public:
     static void Recorder_Stop();
     static std::vector<SBrannochMessage> Recorded_Get();
     static void PostRefused_Set(bool refused);
+    // Test hook: refuse every Callback_Add ("failure" logged, nothing registered).
+    static void CallbackAddRefused_Set(bool refused);
     // Test hooks: Initialize and UnInitialize calls since the process started.
     static int InitializeCount_Get();
     static int UnInitializeCount_Get();

@@ -39,6 +39,7 @@ enum class EBrannochId : int32_t
     RipFile_Generating = 44,           // RIP output progress, 4-byte float
     MainWindow_Close = 45,
     ConfigType_List_Edited = 47,       // the configuration-type list was edited; no payload
+    PrintHeightMode_Z_Changed = 48,    // the Z print-height mode may have changed; no payload
     PrintOrigin_Z_Changed = 49,        // no payload
     UsbDevice_Arrival = 51,
     UsbDevice_Removal = 52,

@@ -265,10 +265,16 @@ bool CListUI::Remove(CControlUI* pControl, bool bDoNotDestroy)
     const int index = GetItemIndex(pControl);
     if (index < 0)
         return false;
-    if (!CVerticalLayoutUI::Remove(pControl, bDoNotDestroy))
-        return false;
-    if (auto* row = dynamic_cast<CListTextElementUI*>(pControl))
+    // Outside an event the container frees the row at once: it is let go before, never touched after.
+    auto* row = dynamic_cast<CListTextElementUI*>(pControl);
+    if (row)
         row->SetOwner(nullptr);
+    if (!CVerticalLayoutUI::Remove(pControl, bDoNotDestroy))
+    {
+        if (row)
+            row->SetOwner(this);
+        return false;
+    }
     if (index == d.curSel)
         d.curSel = -1;
     else if (index < d.curSel)

@@ -769,11 +769,20 @@ HCURSOR LoadCursor(HINSTANCE, int cursorId)
     return reinterpret_cast<HCURSOR>(static_cast<uintptr_t>(cursorId));
 }
 
+namespace
+{
+HCURSOR s_svcCurrentCursor = reinterpret_cast<HCURSOR>(static_cast<uintptr_t>(IDC_ARROW));
+} // namespace
+
+HCURSOR GetCursor()
+{
+    return s_svcCurrentCursor;
+}
+
 HCURSOR SetCursor(HCURSOR cursor)
 {
     if (!DuiLib::detail::UiThread_Check(__func__))
         return nullptr;
-    static HCURSOR s_svcCurrentCursor = reinterpret_cast<HCURSOR>(static_cast<uintptr_t>(IDC_ARROW));
     const HCURSOR previous = s_svcCurrentCursor;
     s_svcCurrentCursor = cursor;
     Qt::CursorShape shape = Qt::ArrowCursor;

@@ -441,6 +441,8 @@ void CWindowWnd::DeleteWhenIdle()
 
 HWND CWindowWnd::GetHWND() const { return m_impl->m_hwnd; }
 
+HWND CWindowWnd::GetOwnerHWND() const { return m_impl->m_ownerHwnd; }
+
 HWND CWindowWnd::Create(HWND hwndParent, LPCTSTR pstrName, DWORD dwStyle, DWORD dwExStyle, const RECT rc, HMENU hMenu)
 {
     return Create(hwndParent, pstrName, dwStyle, dwExStyle, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, hMenu);

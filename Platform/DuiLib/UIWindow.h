@@ -19,6 +19,8 @@ public:
 
     HWND GetHWND() const;
     operator HWND() const { return GetHWND(); }
+    // The window it was created owned by (the platform's owner query); null without one.
+    HWND GetOwnerHWND() const;
 
     // Creates the window, owned by hwndParent (whose closing closes it too). WS_VISIBLE shows it.
     HWND Create(HWND hwndParent, LPCTSTR pstrName, DWORD dwStyle, DWORD dwExStyle, const RECT rc, HMENU hMenu = nullptr);

@@ -120,6 +120,34 @@ constexpr UINT WM_MOUSEWHEEL = 0x020A;
 constexpr UINT WM_DEVICECHANGE = 0x0219;
 constexpr UINT WM_USER = 0x0400;
 
+// WM_DEVICECHANGE: wParam the event, lParam a broadcast record that starts with DEV_BROADCAST_HDR.
+constexpr WPARAM DBT_DEVICEARRIVAL = 0x8000;
+constexpr WPARAM DBT_DEVICEREMOVECOMPLETE = 0x8004;
+constexpr DWORD DBT_DEVTYP_DEVICEINTERFACE = 5;
+struct GUID
+{
+    uint32_t Data1;
+    uint16_t Data2;
+    uint16_t Data3;
+    uint8_t Data4[8];
+    bool operator==(const GUID&) const = default;
+};
+struct DEV_BROADCAST_HDR
+{
+    DWORD dbch_size;
+    DWORD dbch_devicetype;
+    DWORD dbch_reserved;
+};
+// A device-interface broadcast (device type 5): the interface class and the device's name.
+struct DEV_BROADCAST_DEVICEINTERFACE_W
+{
+    DWORD dbcc_size;
+    DWORD dbcc_devicetype;
+    DWORD dbcc_reserved;
+    GUID dbcc_classguid;
+    wchar_t dbcc_name[1];
+};
+
 // System commands (WM_SYSCOMMAND wParam).
 constexpr WPARAM SC_MINIMIZE = 0xF020;
 constexpr WPARAM SC_MAXIMIZE = 0xF030;
@@ -199,6 +227,8 @@ BOOL ClientToScreen(HWND window, POINT* point);
 // Cursors: LoadCursor(nullptr, IDC_...) and SetCursor over the window under the mouse.
 HCURSOR LoadCursor(HINSTANCE instance, int cursorId);
 HCURSOR SetCursor(HCURSOR cursor);
+// The cursor SetCursor set last (the arrow before any).
+HCURSOR GetCursor();
 
 // Milliseconds of the system's clock (CTiberonClock, so tests may speed it up).
 uint64_t GetTickCount64();

@@ -469,7 +469,7 @@ constexpr SStringResource g_strings[] = {
     {452, L"X home"},
     {453, L"Transparent"},
     {454, L"Total"},
-    {455, L"Warning: the"},
+    {455, L"Tray"},
     {456, L"Unit"},
     {457, L"Unknown"},
     {458, L"Unlock"},

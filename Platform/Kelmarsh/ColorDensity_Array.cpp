@@ -29,6 +29,19 @@ bool ColorDensity_Array::ColorDensity_list(const std::vector<SColorDensity>& lis
     return true;
 }
 
+bool ColorDensity_Array::ColorDensity_get(EColorCode code, SColorDensity& out) const
+{
+    for (const auto& entry : m_list)
+    {
+        if (entry.ColorCode == code)
+        {
+            out = entry;
+            return true;
+        }
+    }
+    return false;
+}
+
 bool ColorDensity_Array::Data_Write(pt::ptree& own) const
 {
     for (const auto& entry : m_list)

@@ -26,6 +26,8 @@ public:
     const std::vector<SColorDensity>& ColorDensity_list() const { return m_list; }
     // Replaces the list; false (unchanged) when a density lies outside 0..100.
     bool ColorDensity_list(const std::vector<SColorDensity>& list);
+    // The entry of the colour; false (out untouched) when the colour has none.
+    bool ColorDensity_get(EColorCode code, SColorDensity& out) const;
 
     // One "ColorDensity" child per entry with the code's number and the density; false (unchanged)
     // for unreadable or out-of-range values.

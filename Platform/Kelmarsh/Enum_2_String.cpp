@@ -3,7 +3,9 @@
 // The enums' own headers with their names tables (read here without linking their libraries).
 #include "BandEnums.h"
 #include "EDirectionGeneral.h"
+#include "EDualTubeSensorMode.h"
 #include "EAxisPosition.h"
+#include "EAbandonRepair.h"
 #include "ECheckNozzleUIMode.h"
 #include "EColorBarShowMode.h"
 #include "EFeatherMode.h"
@@ -11,6 +13,8 @@
 #include "EFallowmere.h"
 #include "EOverlapFeatherMode.h"
 #include "EPrintSpeedMode.h"
+#include "EStepMode.h"
+#include "PWCParam_Base.h"
 #include "EnumHelper.h"
 #include "SMotorParam.h"
 
@@ -30,6 +34,7 @@
 #include "EJobTaskRemove.h"
 #include "EWaveformMode.h"
 #include "EXPrintStartPosition_Mode.h"
+#include "ESpotColor_De_Increase.h"
 
 enum class ECustomColorOperation : int32_t;
 
@@ -124,6 +129,11 @@ std::wstring Enum_2_String::from_ECheckNozzleUIMode(ECheckNozzleUIMode value)
     return EnumHelper::Enum2WString_Eng(value);
 }
 
+std::wstring Enum_2_String::from_EAbandonRepair(EAbandonRepair value)
+{
+    return EnumHelper::Enum2WString_Eng(value);
+}
+
 std::wstring Enum_2_String::from_ELocationType_X(ELocationType_X value)
 {
     return EnumHelper::Enum2WString_Eng(value);
@@ -208,4 +218,51 @@ std::wstring Enum_2_String::from_ECaliHorizonSubType(ECaliHorizonSubType value)
     static constexpr const char* names[] = {"None",         "Unit L->R",     "Unit R->L", "Head L->R",
                                             "Head R->L",    "Bidirectional", "Verify"};
     return EnumNames_Of(static_cast<int32_t>(value), names);
+}
+
+std::wstring Enum_2_String::from_EPwcCleanType(EPwcCleanType value)
+{
+    return EnumHelper::Enum2WString_Eng(value);
+}
+
+std::wstring Enum_2_String::from_EDualTubeSensorMode(EDualTubeSensorMode value)
+{
+    return EnumHelper::Enum2WString_Eng(value);
+}
+
+std::wstring Enum_2_String::from_ESpotColor_De_Increase(ESpotColor_De_Increase value)
+{
+    return EnumHelper::Enum2WString_Eng(value);
+}
+
+std::wstring Enum_2_String::from_ESpotColor_ProduceType(ESpotColor_ProduceType value)
+{
+    // The enum stays with the RIP records, whose header this library does not see.
+    static constexpr const char* names[] = {"None", "allarea", "color100", "positive", "negative", "spotcolor"};
+    return EnumNames_Of(static_cast<int32_t>(value), names);
+}
+
+// The three enums belong to the settings libraries above this one: their names stand here as lists.
+std::wstring Enum_2_String::from_ELcdMode(ELcdMode value)
+{
+    static constexpr const char* names[] = {"None",    "Panel_1",      "Panel_2",       "Panel_3",
+                                            "Panel_4", "Panel_Serial", "Panel_Extended"};
+    return EnumNames_Of(static_cast<int32_t>(value), names);
+}
+
+std::wstring Enum_2_String::from_EInkTrayType(EInkTrayType value)
+{
+    static constexpr const char* names[] = {"Type_0", "Type_1", "Type_2"};
+    return EnumNames_Of(static_cast<int32_t>(value), names);
+}
+
+std::wstring Enum_2_String::from_EUIStyle(EUIStyle value)
+{
+    static constexpr const char* names[] = {"None", "UIStyle_1", "UIStyle_2"};
+    return EnumNames_Of(static_cast<int32_t>(value), names);
+}
+
+std::wstring Enum_2_String::from_EStepMode(EStepMode value)
+{
+    return EnumHelper::Enum2WString_Eng(value);
 }

@@ -19,6 +19,7 @@ enum class EAxisPosition : int32_t;
 enum class EScanDirection_X : int32_t;
 enum class EOverlapFeatherMode : int32_t;
 enum class ECheckNozzleUIMode : int32_t;
+enum class EAbandonRepair : int32_t;
 enum class ELocationType_X : int32_t;
 enum class ELocationType_Y : int32_t;
 enum class ELocationType_Z : int32_t;
@@ -33,6 +34,14 @@ enum class EJobTaskRemove : int32_t;
 enum class EXPrintStartPosition_Mode : int32_t;
 enum class EPwcOperationType : int32_t;
 enum class ECaliHorizonSubType : int32_t;
+enum class EPwcCleanType : int32_t;
+enum class EDualTubeSensorMode : int32_t;
+enum class ESpotColor_De_Increase : int32_t;
+enum class ESpotColor_ProduceType : int32_t;
+enum class ELcdMode : int;
+enum class EInkTrayType : int32_t;
+enum class EUIStyle : int32_t;
+enum class EStepMode : int32_t;
 
 class Enum_2_String
 {
@@ -53,6 +62,7 @@ public:
     static std::wstring from_EScanDirection_X(EScanDirection_X value);
     static std::wstring from_EOverlapFeatherMode(EOverlapFeatherMode value);
     static std::wstring from_ECheckNozzleUIMode(ECheckNozzleUIMode value);
+    static std::wstring from_EAbandonRepair(EAbandonRepair value);
     static std::wstring from_ELocationType_X(ELocationType_X value);
     static std::wstring from_ELocationType_Y(ELocationType_Y value);
     static std::wstring from_ELocationType_Z(ELocationType_Z value);
@@ -69,4 +79,14 @@ public:
     static std::wstring from_EPWCOperationType(EPwcOperationType value);
     // The horizontal calibration chooser's short text of sub-types 1 to 6; any other gives "None".
     static std::wstring from_ECaliHorizonSubType(ECaliHorizonSubType value);
+    static std::wstring from_EPwcCleanType(EPwcCleanType value);
+    static std::wstring from_EDualTubeSensorMode(EDualTubeSensorMode value);
+    static std::wstring from_ESpotColor_De_Increase(ESpotColor_De_Increase value);
+    // The RIP records' produce types 0 to 5; any other value logs "failure" and gives "None".
+    static std::wstring from_ESpotColor_ProduceType(ESpotColor_ProduceType value);
+    // The operator panel modes, the ink trays and the UI styles of the combined settings pages.
+    static std::wstring from_ELcdMode(ELcdMode value);
+    static std::wstring from_EInkTrayType(EInkTrayType value);
+    static std::wstring from_EUIStyle(EUIStyle value);
+    static std::wstring from_EStepMode(EStepMode value);
 };

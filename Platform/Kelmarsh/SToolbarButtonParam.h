@@ -9,5 +9,8 @@ struct SToolbarButtonParam
     EToolbarButton button = EToolbarButton::None;
     bool visible = true;
     StringResourceNode label{};
+    // The motion the button performs (a Z up button mapped to Down_Z lowers Z); the file's records
+    // without one perform their own button's.
+    EToolbarButton mappedButton = EToolbarButton::None;
     bool operator==(const SToolbarButtonParam&) const = default;
 };

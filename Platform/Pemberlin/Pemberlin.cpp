@@ -53,6 +53,13 @@ bool Pemberlin::PreviewGenerate_Queue(const std::wstring& ripPath)
     return true;
 }
 
+bool Pemberlin::PreviewGenerate_Queue_RemoveAll()
+{
+    std::lock_guard<std::mutex> lock(g_lock);
+    g_queue.clear();
+    return true;
+}
+
 bool Pemberlin::PreviewQueue_Take(std::wstring& ripPath)
 {
     std::lock_guard<std::mutex> lock(g_lock);

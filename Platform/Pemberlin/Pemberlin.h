@@ -16,6 +16,8 @@ public:
 
     // Queues the file; false for an empty path or when the queue is full.
     static bool PreviewGenerate_Queue(const std::wstring& ripPath);
+    // Drops every queued file (a folder left before its previews were made); true.
+    static bool PreviewGenerate_Queue_RemoveAll();
     // The generator's side: the oldest queued file; false when none is queued.
     static bool PreviewQueue_Take(std::wstring& ripPath);
 

@@ -24,6 +24,11 @@ public:
     static bool has_sub_folder(const std::wstring& path, bool includeHidden);
     // Family names of the installed fonts.
     static bool FontNameList_get(std::vector<std::wstring>& names);
+    // Opens the folder in the desktop's file manager: starts "xdg-open" with the path as one argument
+    // (no shell; a path starting with "-" is passed as "./" + path, so it is never read as an option),
+    // does not wait for it, and reaps it once it ends. False with "failure" when it cannot be started
+    // (no "xdg-open" on the path).
+    static bool Folder_Open(const std::wstring& path);
 
     // The single-instance lock of a program: "<lockName>.lock" in $XDG_RUNTIME_DIR, else in the start
     // folder. Taking it (flock, not blocking) writes this process's pid into it; fd stays open for the
@@ -43,4 +48,8 @@ public:
     // both to the system's answer.
     static void DiskRootDirList_Test_Set(const std::vector<std::wstring>& roots, bool set = true);
     static void DeskTopPath_Test_Set(const std::wstring& path, bool set = true);
+    // Test hook: while on, Folder_Open starts nothing and keeps the argument vector it would have
+    // started (true); off forgets the calls.
+    static void Folder_Open_Test_Record(bool on);
+    static std::vector<std::vector<std::string>> Folder_Open_Test_Calls();
 };

@@ -160,6 +160,20 @@ bool FileHelper::path_exists(const std::wstring& path)
     return !error && status.type() != std::filesystem::file_type::not_found;
 }
 
+bool FileHelper::remove_file(const std::wstring& path)
+{
+    KLOG_SCOPE();
+    const std::string native = native_path_get(path);
+    // unlink, not remove: a folder in the file's place is refused, not emptied away.
+    if (::unlink(native.c_str()) != 0)
+    {
+        const int error = errno;
+        KLOG(Error) << "failure: remove file " << native << ": " << std::strerror(error);
+        return false;
+    }
+    return true;
+}
+
 namespace
 {
 // Names taken before get a counter up to this.

@@ -20,6 +20,9 @@ public:
     static bool path_inside_folder(const std::wstring& path, const std::wstring& folder);
     // True when something exists at the path; false when it does not or its status cannot be read.
     static bool path_exists(const std::wstring& path);
+    // Deletes the file (a link itself, never what it points at; never a folder); false with the reason
+    // logged when nothing was removed.
+    static bool remove_file(const std::wstring& path);
     // Creates the folder and its missing parents; true when it exists afterwards.
     static bool create_directory_by_folder_path(const std::wstring& folder);
     // Creates the folder that holds the file, and its missing parents.

@@ -158,3 +158,14 @@ bool StaticHelper::Folder_2_FolderPath_NoneRecursive(const std::wstring& folder,
         folders.push_back(FileHelper::wide_path_get(path));
     return true;
 }
+
+bool StaticHelper::Folder_2_FilePath_NoneRecursive(const std::wstring& folder, std::vector<std::wstring>& files)
+{
+    KLOG_SCOPE();
+    if (!FileHelper::all_files_get(folder, false, files))
+    {
+        KLOG(Error) << "failure: list the files in " << FileHelper::native_path_get(folder);
+        return false;
+    }
+    return true;
+}

@@ -39,4 +39,8 @@ public:
     // included), sorted by path so that every run lists them alike. False with "failure" when the
     // folder cannot be read; folders is replaced (empty on failure).
     static bool Folder_2_FolderPath_NoneRecursive(const std::wstring& folder, std::vector<std::wstring>& folders);
+    // Full paths of the files directly in folder (FileHelper::all_files_get without sub-folders),
+    // sorted by path so that every run lists them alike. False with "failure" when the folder cannot
+    // be read; files is replaced (empty on failure).
+    static bool Folder_2_FilePath_NoneRecursive(const std::wstring& folder, std::vector<std::wstring>& files);
 };

@@ -10,6 +10,7 @@ class CPWCParam_PurgeInk : public PWCParam_Typed<CPWCParam_PurgeInk, EPwcOperati
 {
 public:
     std::vector<std::string> m_purgeUnitNames;
+    std::wstring to_string_Content() const override;
     const std::vector<std::string>& PurgeUnitName_list() const { return m_purgeUnitNames; }
     bool operator==(const CPWCParam_PurgeInk& other) const { return m_purgeUnitNames == other.m_purgeUnitNames; }
 };

@@ -75,6 +75,15 @@ bool CSerialize_ActualHeadLayout::ItemInfo(int groupIndex, int headIndex, int un
     return false;
 }
 
+bool CSerialize_ActualHeadLayout::unitId_2_headName(int unitId, std::wstring& name, bool /*flag*/) const
+{
+    SActualHeadUnit unit;
+    if (!ItemInfo_by_UnitId(unitId, unit))
+        return false;
+    name = unit.label;
+    return true;
+}
+
 bool CSerialize_ActualHeadLayout::ItemInfo_by_UnitId(int unitId, SActualHeadUnit& out) const
 {
     for (const SActualHeadUnit& unit : m_units)
@@ -84,6 +93,29 @@ bool CSerialize_ActualHeadLayout::ItemInfo_by_UnitId(int unitId, SActualHeadUnit
             return true;
         }
     return false;
+}
+
+bool CSerialize_ActualHeadLayout::HeadParam_list(std::vector<SHeadParam>& out, bool flag) const
+{
+    KLOG_SCOPE();
+    (void)flag;
+    out.clear();
+    std::vector<SHeadParam> heads;
+    for (int group = 0; group < GroupCount(); ++group)
+        for (int head = 0; head < HeadCount(group); ++head)
+        {
+            SActualHeadUnit first;
+            SHeadParam param{group, head, {}, {}};
+            if (!ItemInfo(group, head, 0, first) || !GroupIndex_HeadIndex_2_UnitId(group, head, param.unitIds))
+            {
+                KLOG(Error) << "failure: no unit at place 0 of head " << head << " of group " << group;
+                return false;
+            }
+            param.headName = first.label;
+            heads.push_back(std::move(param));
+        }
+    out = std::move(heads);
+    return true;
 }
 
 bool CSerialize_ActualHeadLayout::Root_Write(pt::ptree& root) const

@@ -41,8 +41,26 @@ public:
     // The first unit at that place, or with that carriage unit id; false (out as given) when none.
     bool ItemInfo(int groupIndex, int headIndex, int unitIndex, SActualHeadUnit& out) const;
     bool ItemInfo_by_UnitId(int unitId, SActualHeadUnit& out) const;
+    // The label of the unit's entry; false (name as given) for a unit the layout does not hold. The
+    // flag is accepted and changes nothing.
+    bool unitId_2_headName(int unitId, std::wstring& name, bool flag) const;
     // The head's unit ids in unit-index order; false (ids cleared) for a head the layout does not hold.
     bool GroupIndex_HeadIndex_2_UnitId(int groupIndex, int headIndex, std::vector<int32_t>& ids) const;
+
+    // One head: its group and head index, its name (the label of its unit at place 0) and its unit ids
+    // in unit order.
+    struct SHeadParam
+    {
+        int32_t groupIndex = 0;
+        int32_t headIndex = 0;
+        std::wstring headName;
+        std::vector<int32_t> unitIds;
+        bool operator==(const SHeadParam&) const = default;
+    };
+    // Every head, group by group and head by head (indexes from 0 up to the counts). False ("failure",
+    // list empty) when a head index of a group is missing or a head has no unit at place 0: such a
+    // layout names no head. The flag changes nothing (its callers pass false).
+    bool HeadParam_list(std::vector<SHeadParam>& out, bool flag) const;
 
 protected:
     std::wstring XmlFileName() const override { return L"ActualHeadLayout.xml"; }

@@ -3,7 +3,9 @@
 #include <boost/property_tree/ptree.hpp>
 
 #include "CSerialize_AxisPrint.h"
+#include "CCustomBoostLog.h"
 #include "GC_Helper.h"
+#include "WendlecotXmlText.h"
 
 namespace pt = boost::property_tree;
 
@@ -67,6 +69,13 @@ bool CSerialize_AxisParam::Root_Write(pt::ptree& root) const
     root.add("AxisCommon_y.loopPosY_A", m_y.loopPosY_A);
     root.add("AxisCommon_y.loopPosY_B", m_y.loopPosY_B);
     root.add("AxisCommon_y.yDistance_mm", m_y.yDistance_mm);
+    pt::ptree& startPositions = root.add("AxisCommon_y.posBeforePrintDYC", "");
+    for (const SPosBeforePrintDYC_Y::SEntry& entry : m_y.posBeforePrintDYC.list)
+    {
+        pt::ptree& item = startPositions.add("Item", "");
+        item.add("isUsed", entry.isUsed);
+        item.add("startPos", entry.startPos);
+    }
     root.add("AxisCommon_x.positionAfterPrint.kind", static_cast<int32_t>(m_x.positionAfterPrint.positionAfterPrint));
     root.add("AxisCommon_x.positionAfterPrint.targetPos_mm", m_x.positionAfterPrint.targetPos_mm);
     root.add("AxisCommon_x.positionAfterPrint_Ve06.kind",
@@ -104,6 +113,15 @@ bool CSerialize_AxisParam::Root_Write(pt::ptree& root) const
     root.add("AxisCommon_y.decimals", m_y.decimals);
     root.add("AxisCommon_z.initPos_pulse", m_z.initPos_pulse);
     root.add("AxisCommon_z.decimals", m_z.decimals);
+    root.add("AxisCommon_z.measureH_style", static_cast<int32_t>(m_z.measureH_style));
+    root.add("AxisCommon_z.measureH_moveToPoint", m_z.measureH_moveToPoint);
+    root.add("AxisCommon_z.measureH_x_mm", m_z.measureH_x_mm);
+    root.add("AxisCommon_z.measureH_y_mm", m_z.measureH_y_mm);
+    root.add("AxisCommon_z.measureH_z_mm", m_z.measureH_z_mm);
+    root.add("AxisCommon_z.measureH_drive_name", wendlecot_text::Gbk_Of(m_z.measureH_drive_name));
+    root.add("AxisCommon_z.inching_enable", m_z.inching_enable);
+    root.add("AxisCommon_z.inching_distance_mm", m_z.inching_distance_mm);
+    root.add("AxisCommon_z.printHeight_target", m_z.printHeight_target);
     root.add("AxisCommon_y2.blockValue", m_y2.blockValue);
     return m_simulatePrintParam.Serialize(root);
 }
@@ -167,6 +185,16 @@ bool CSerialize_AxisParam::Root_Read(const pt::ptree& root)
     BoostXmlValue::Get_Optional(root, "AxisCommon_y.loopPosY_A", m_y.loopPosY_A);
     BoostXmlValue::Get_Optional(root, "AxisCommon_y.loopPosY_B", m_y.loopPosY_B);
     BoostXmlValue::Get_Optional(root, "AxisCommon_y.yDistance_mm", m_y.yDistance_mm);
+    if (const auto startPositions = root.get_child_optional("AxisCommon_y.posBeforePrintDYC"))
+    {
+        std::vector<SPosBeforePrintDYC_Y::SEntry> list;
+        for (const auto& [name, item] : *startPositions)
+        {
+            if (name == "Item")
+                list.push_back({BoostXmlValue::Get<bool>(item, "isUsed"), BoostXmlValue::Get<float>(item, "startPos")});
+        }
+        m_y.posBeforePrintDYC.list = std::move(list);
+    }
     kind_Read("AxisCommon_x.positionAfterPrint.kind", m_x.positionAfterPrint.positionAfterPrint);
     BoostXmlValue::Get_Optional(root, "AxisCommon_x.positionAfterPrint.targetPos_mm", m_x.positionAfterPrint.targetPos_mm);
     kind_Read("AxisCommon_x.positionAfterPrint_Ve06.kind", m_x.positionAfterPrint_Ve06.positionAfterPrint);
@@ -206,6 +234,41 @@ bool CSerialize_AxisParam::Root_Read(const pt::ptree& root)
     BoostXmlValue::Get_Optional(root, "AxisCommon_y.decimals", m_y.decimals);
     BoostXmlValue::Get_Optional(root, "AxisCommon_z.initPos_pulse", m_z.initPos_pulse);
     BoostXmlValue::Get_Optional(root, "AxisCommon_z.decimals", m_z.decimals);
+    int32_t measureStyle = m_z.measureH_style;
+    BoostXmlValue::Get_Optional(root, "AxisCommon_z.measureH_style", measureStyle);
+    if (measureStyle < 0 || measureStyle > 255)
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: AxisCommon_z.measureH_style " << measureStyle << " is no 8-bit value";
+        return false;
+    }
+    m_z.measureH_style = static_cast<uint8_t>(measureStyle);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_z.measureH_moveToPoint", m_z.measureH_moveToPoint);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_z.measureH_x_mm", m_z.measureH_x_mm);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_z.measureH_y_mm", m_z.measureH_y_mm);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_z.measureH_z_mm", m_z.measureH_z_mm);
+    std::string driveName = wendlecot_text::Gbk_Of(m_z.measureH_drive_name);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_z.measureH_drive_name", driveName);
+    m_z.measureH_drive_name = wendlecot_text::Wide_Of(driveName);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_z.inching_enable", m_z.inching_enable);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_z.inching_distance_mm", m_z.inching_distance_mm);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_z.printHeight_target", m_z.printHeight_target);
     BoostXmlValue::Get_Optional(root, "AxisCommon_y2.blockValue", m_y2.blockValue);
+    return true;
+}
+
+bool SPosBeforePrintDYC_Y::SetIsUsed(size_t index, bool used)
+{
+    if (index >= list.size())
+        return false;
+    list[index].isUsed = used;
+    return true;
+}
+
+bool SPosBeforePrintDYC_Y::SetStartpos(size_t index, float position)
+{
+    if (index >= list.size())
+        return false;
+    list[index].startPos = position;
     return true;
 }

@@ -3,6 +3,7 @@
 // of the simulated print. File "AxisParam.xml"; every element is optional (absent: the value stays).
 #include <cstdint>
 
+#include <string>
 #include <vector>
 
 #include "GCSerialize_Base.h"
@@ -43,6 +44,22 @@ struct SAxisCommon_X
     int32_t decimals = 2;
     float xDistance_mm = 0.0f; // the X distance of the global basic page
     bool operator==(const SAxisCommon_X&) const = default;
+};
+
+// The start positions of a double-Y machine, one per numbered position, each switched on or off.
+struct SPosBeforePrintDYC_Y
+{
+    struct SEntry
+    {
+        bool isUsed = false;
+        float startPos = 0.0f; // in the Y axis's unit, as stored
+        bool operator==(const SEntry&) const = default;
+    };
+    std::vector<SEntry> list;
+    // False for an index outside the list (nothing changes then).
+    bool SetIsUsed(size_t index, bool used);
+    bool SetStartpos(size_t index, float position);
+    bool operator==(const SPosBeforePrintDYC_Y&) const = default;
 };
 
 struct SAxisCommon_Y
@@ -90,6 +107,7 @@ struct SAxisCommon_Y
     int32_t decimals = 2;
     // The Y origin negative calibration (mm) of the Y distance page.
     float yOriginNegativeCali_mm = 0.0f;
+    SPosBeforePrintDYC_Y posBeforePrintDYC;
     bool operator==(const SAxisCommon_Y&) const = default;
 };
 
@@ -130,6 +148,21 @@ struct SAxisCommon_Z
     float initPos_pulse = 0.0f;
     // Decimals of the Z position in the status bar.
     int32_t decimals = 2;
+    // The media-height measuring: its procedure (0 the first, 1 the second), whether it moves X, Y and
+    // Z to the measuring point first, that point, and the drive output switched on meanwhile (empty:
+    // none).
+    uint8_t measureH_style = 0;
+    bool measureH_moveToPoint = false;
+    float measureH_x_mm = 0.0f;
+    float measureH_y_mm = 0.0f;
+    float measureH_z_mm = 0.0f;
+    std::wstring measureH_drive_name{};
+    // The Z-axis page's jog buttons move by inching_distance_mm per click while inching is on.
+    bool inching_enable = false;
+    float inching_distance_mm = 1.0f;
+    // The print height is also the target of the moves before X and Y (zMoveBeforeXY follows the
+    // Z mode then).
+    bool printHeight_target = false;
     bool operator==(const SAxisCommon_Z&) const = default;
 };
 

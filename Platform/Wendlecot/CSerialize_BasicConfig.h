@@ -116,6 +116,11 @@ struct SBasicCommonParam
     bool RepeatPrint_Enable = false;
     // A third switch of the advanced page beside the two blank-skipping ones; the page only stores it.
     bool extraFlag = false;
+    // The decrypt switch of the combined settings page; the main window's title shows "(Decrypt)".
+    bool Decrypt = false;
+    // The programmes (clean type 3) run at the first ready state and by the manual paper cut; below 0: none.
+    int32_t FirstReady_ActionIndex = -1;
+    int32_t CutPaper_ManualIndex = -1;
     bool operator==(const SBasicCommonParam&) const = default;
 };
 

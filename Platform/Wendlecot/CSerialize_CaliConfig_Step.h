@@ -15,6 +15,7 @@ struct SCaliConfig_Step
     std::array<int32_t, 4> CommonData{2, 0, 0, 0}; // first word: the step motor (EMotorId)
     std::wstring Pattern_ColorGroupKey = L"ColorGroup_1";
     CFraction UsedNozzleCount;
+    bool StepCaliDetail = false; // the step calibration's detail switch of the combined settings page
     bool operator==(const SCaliConfig_Step&) const = default;
 };
 

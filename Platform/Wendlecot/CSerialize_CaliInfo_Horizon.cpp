@@ -111,6 +111,20 @@ bool CSerialize_CaliInfo_Horizon::Unidir_CaliInfo_Set(const SCaliInfo_Horizon_Ke
     return true;
 }
 
+bool CSerialize_CaliInfo_Horizon::Unidir_CaliInfo_Left2Right(const SCaliInfo_Horizon_Key& key, int unitId, int32_t value, bool save)
+{
+    SUnidir_CaliInfo info = Unidir_CaliInfo_Value(key, unitId);
+    info.value_Left2Right = value;
+    return Unidir_CaliInfo_Set(key, unitId, info, save);
+}
+
+bool CSerialize_CaliInfo_Horizon::Unidir_CaliInfo_Right2Left(const SCaliInfo_Horizon_Key& key, int unitId, int32_t value, bool save)
+{
+    SUnidir_CaliInfo info = Unidir_CaliInfo_Value(key, unitId);
+    info.value_Right2Left = value;
+    return Unidir_CaliInfo_Set(key, unitId, info, save);
+}
+
 bool CSerialize_CaliInfo_Horizon::Copy_CaliInfo(const SCaliInfo_Horizon_Key& key, int fromSubType, int toSubType)
 {
     return Copy_CaliInfo(key, fromSubType, key, toSubType);

@@ -44,6 +44,10 @@ public:
     // and changes nothing.
     bool Unidir_CaliInfo_Increase(const SCaliInfo_Horizon_Key& key, int unitId, int32_t stepLeft2Right,
                                   int32_t stepRight2Left, bool save);
+    // Stores one direction's value of the unit for the key and keeps the other (a unit not yet stored
+    // is created with 0 in the other direction); save writes the file.
+    bool Unidir_CaliInfo_Left2Right(const SCaliInfo_Horizon_Key& key, int unitId, int32_t value, bool save);
+    bool Unidir_CaliInfo_Right2Left(const SCaliInfo_Horizon_Key& key, int unitId, int32_t value, bool save);
     // Stores the unit's values for the key (the entry and the unit are created when missing); save
     // writes the file.
     bool Unidir_CaliInfo_Set(const SCaliInfo_Horizon_Key& key, int unitId, const SUnidir_CaliInfo& info, bool save);

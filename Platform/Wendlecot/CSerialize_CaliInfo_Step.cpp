@@ -8,6 +8,7 @@
 #include "CCustomBoostLog.h"
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_AxisPrint.h"
+#include "CSerialize_CartUnit.h"
 #include "GC_Helper.h"
 
 namespace pt = boost::property_tree;
@@ -36,6 +37,61 @@ bool CSerialize_CaliInfo_Step::PulsePerInch_Get(EMotorId motor, double& p) const
     }
     p = value;
     return true;
+}
+
+bool CSerialize_CaliInfo_Step::PulsePerInch_Store(EMotorId motor, double value, std::wstring& error)
+{
+    KLOG_SCOPE();
+    const auto index = static_cast<int32_t>(motor);
+    if (index < 1 || index >= static_cast<int32_t>(m_step.PulsePerInch.size()))
+        error = L"no pulses per inch for motor " + std::to_wstring(index);
+    else if (!std::isfinite(value) || !(value > 0.0))
+        error = L"pulses per inch not above 0 or not finite: " + std::to_wstring(value);
+    else
+    {
+        SCaliInfo_Step step = m_step;
+        step.PulsePerInch[static_cast<size_t>(index)] = value;
+        if (CaliInfo_Step_Set(step, true))
+            return true;
+        error = L"write config file failure.";
+    }
+    KLOG(Error) << "failure: " << std::string(error.begin(), error.end());
+    return false;
+}
+
+bool CSerialize_CaliInfo_Step::PulsePerHeadNozzle(EMotorId motor, double value)
+{
+    KLOG_SCOPE();
+    std::wstring error;
+    if (!std::isfinite(value) || !(value > 0.0))
+    {
+        KLOG(Error) << "failure: pulses per head nozzle not above 0 or not finite: " << value;
+        return false;
+    }
+    const double perInch = value * GC_Helper::CartUnit().HeadResolution_Y();
+    if (!PulsePerInch_Store(motor, perInch, error))
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    return true;
+}
+
+bool GC_Helper::CaliConfig_StepPrepare(EMotorId motor, const CColorGroupInfo&, int pulses, float mm, std::wstring& error)
+{
+    KLOG_SCOPE();
+    if (pulses <= 0)
+        error = L"pulses not above 0: " + std::to_wstring(pulses);
+    else if (!(mm > 0.0f))
+        error = L"distance not above 0 mm: " + std::to_wstring(mm);
+    else
+    {
+        const double perInch = pulses / (static_cast<double>(mm) / 25.4);
+        if (CaliInfo_Step().PulsePerInch_Store(motor, perInch, error))
+            return true;
+    }
+    KLOG(Error) << "failure: " << std::string(error.begin(), error.end());
+    return false;
 }
 
 std::vector<SMotor_StepParam> CSerialize_CaliInfo_Step::Motor_StepParam_list() const

@@ -5,6 +5,7 @@
 // finite, fail the read.
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "GCSerialize_Base.h"
@@ -53,6 +54,13 @@ public:
     // The step motors of the axis print settings (StepMotorInfo_list), in their order, each with its
     // step parameter; a motor outside the table is left out.
     std::vector<SMotor_StepParam> Motor_StepParam_list() const;
+    // Stores a motor's pulses per inch with save. False, with the reason in error (and logged), for a
+    // motor outside the table (None included), a value not above 0 or not finite, or a refused store.
+    bool PulsePerInch_Store(EMotorId motor, double value, std::wstring& error);
+    // The motor's pulses per inch from the pulses that advance the feed by one head nozzle: value x the
+    // cart's Y head resolution (CSerialize_CartUnit::HeadResolution_Y), stored with save. False (logged,
+    // nothing stored) as PulsePerInch_Store refuses, and for a value not above 0 or not finite.
+    bool PulsePerHeadNozzle(EMotorId motor, double value);
     // Test setter: one motor's value in memory.
     bool PulsePerInch_Set(EMotorId motor, double value);
     // The step parameter of a motor (the default record for a motor outside the table).

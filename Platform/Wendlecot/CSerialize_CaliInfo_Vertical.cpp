@@ -1,8 +1,12 @@
 #include "CSerialize_CaliInfo_Vertical.h"
 
+#include <cmath>
+#include <limits>
+
 #include <boost/property_tree/ptree.hpp>
 
 #include "CCustomBoostLog.h"
+#include "CSerialize_CartUnit.h"
 #include "CSerialize_ColorGroup.h"
 #include "GC_Helper.h"
 #include "WendlecotXmlText.h"
@@ -49,12 +53,147 @@ bool GC_Helper::AbandonNozzles_Tail_Get_job(const CColorGroupInfo& group, int co
     return HeadOverlap_Value(group, colorIndex, headIndex, &SCaliVertical_HeadOverlap::abandonNozzles_Tail, nozzles);
 }
 
+bool GC_Helper::OverlapNozzles_Head_Get(const CColorGroupInfo& group, int colorIndex, int headIndex, int& nozzles)
+{
+    // One seam, two heads: the head end of head h (from 1) is the tail end of head h - 1.
+    if (headIndex >= 1)
+        return HeadOverlap_Value(group, colorIndex, headIndex - 1, &SCaliVertical_HeadOverlap::overlapNozzles_Tail, nozzles);
+    return HeadOverlap_Value(group, colorIndex, headIndex, &SCaliVertical_HeadOverlap::overlapNozzles_Head, nozzles);
+}
+
+bool GC_Helper::OverlapNozzles_Head_Update(const CColorGroupInfo& group, int colorIndex, int headIndex, double value,
+                                           bool relative, bool save)
+{
+    KLOG_SCOPE();
+    if (colorIndex < 0 || headIndex < 0 || !std::isfinite(value))
+    {
+        KLOG(Error) << "failure: colorIndex = " << colorIndex << ", headIndex = " << headIndex << ", value = " << value;
+        return false;
+    }
+    const int entryHead = headIndex >= 1 ? headIndex - 1 : 0;
+    int32_t SCaliVertical_HeadOverlap::*field =
+        headIndex >= 1 ? &SCaliVertical_HeadOverlap::overlapNozzles_Tail : &SCaliVertical_HeadOverlap::overlapNozzles_Head;
+    CSerialize_CaliInfo_Vertical& vertical = CaliInfo_Vertical();
+    const std::vector<SCaliVertical_HeadOverlap> before = vertical.HeadOverlap_list();
+    std::vector<SCaliVertical_HeadOverlap> overlaps = before;
+    auto found = overlaps.begin();
+    while (found != overlaps.end() &&
+           !(found->colorGroupKey == group.Key && found->colorIndex == colorIndex && found->headIndex == entryHead))
+        ++found;
+    const double current = found == overlaps.end() ? 0.0 : (*found).*field;
+    // Whole nozzles, halves away from zero (std::round).
+    const double result = (relative ? current : 0.0) + std::round(value);
+    if (!(result >= 0.0) || result > std::numeric_limits<int32_t>::max())
+    {
+        KLOG(Error) << "failure: overlap nozzles " << result << " at the head end of head " << headIndex;
+        return false;
+    }
+    if (found == overlaps.end())
+    {
+        SCaliVertical_HeadOverlap entry;
+        entry.colorGroupKey = group.Key;
+        entry.colorIndex = colorIndex;
+        entry.headIndex = entryHead;
+        overlaps.push_back(entry);
+        found = overlaps.end() - 1;
+    }
+    (*found).*field = static_cast<int32_t>(result);
+    if (!vertical.HeadOverlap_list_Set(overlaps, false))
+        return false;
+    if (save && !vertical.Serialize())
+    {
+        vertical.HeadOverlap_list_Set(before, false);
+        KLOG(Error) << "failure: write the head overlaps";
+        return false;
+    }
+    return true;
+}
+
+bool GC_Helper::Unit_VerticalPos_Adjust(int unitId, double value, bool flag)
+{
+    KLOG_SCOPE();
+    SCartUnit unit;
+    if (!CartUnit().ItemInfo_by_UnitId(unitId, unit))
+    {
+        KLOG(Error) << "failure: no carriage unit " << unitId;
+        return false;
+    }
+    const int resolution = CartUnit().CartHeadBaseInfo().yResolution;
+    if (resolution <= 0)
+    {
+        KLOG(Error) << "failure: Y resolution " << resolution;
+        return false;
+    }
+    // Dots of the Y resolution to mm exactly as the vertical alignment display page converts them.
+    const double mm = CaliInfo_Vertical().YOffset_Positive_mm_Get(unitId) + value / resolution * static_cast<double>(25.4f);
+    if (!std::isfinite(mm))
+    {
+        KLOG(Error) << "failure: unit " << unitId << " moved by " << value << " dots";
+        return false;
+    }
+    KLOG(Info) << "unit " << unitId << " moved by " << value << " dots to " << mm << " mm (flag " << flag << ")";
+    return CaliInfo_Vertical().YOffset_Positive_mm_Set(unitId, mm, true);
+}
+
 double CSerialize_CaliInfo_Vertical::YOffset_Positive_mm_Get(int unitId) const
 {
     for (const SCaliVertical_UnitOffset& entry : m_unitOffsets)
         if (entry.unitId == unitId)
             return entry.yOffset_mm;
     return 0.0;
+}
+
+bool CSerialize_CaliInfo_Vertical::Lists_Commit(const std::vector<SCaliVertical_UnitOffset>& offsets,
+                                                const std::vector<SCaliVertical_HeadOverlap>& overlaps,
+                                                const std::vector<SHeadOverlapInkPercent>& percents, bool save)
+{
+    const auto oldOffsets = m_unitOffsets;
+    const auto oldOverlaps = m_headOverlaps;
+    const auto oldPercents = m_inkPercents;
+    if (!Record_Set(m_unitOffsets, offsets, false) || !Record_Set(m_headOverlaps, overlaps, false) ||
+        !Record_Set(m_inkPercents, percents, false) || (save && !Serialize()))
+    {
+        m_unitOffsets = oldOffsets;
+        m_headOverlaps = oldOverlaps;
+        m_inkPercents = oldPercents;
+        return false;
+    }
+    return true;
+}
+
+bool CSerialize_CaliInfo_Vertical::YOffset_Positive_mm_Set(int unitId, double mm, bool save)
+{
+    KLOG_SCOPE();
+    if (!std::isfinite(mm))
+    {
+        KLOG(Error) << "failure: Y offset " << mm << " of unit " << unitId;
+        return false;
+    }
+    std::vector<SCaliVertical_UnitOffset> offsets = m_unitOffsets;
+    auto found = offsets.begin();
+    while (found != offsets.end() && found->unitId != unitId)
+        ++found;
+    if (found == offsets.end())
+        offsets.push_back({unitId, mm});
+    else
+        found->yOffset_mm = mm;
+    if (!Lists_Commit(offsets, m_headOverlaps, m_inkPercents, save))
+    {
+        KLOG(Error) << "failure: store the Y offset of unit " << unitId;
+        return false;
+    }
+    return true;
+}
+
+bool CSerialize_CaliInfo_Vertical::ClearAll()
+{
+    KLOG_SCOPE();
+    if (!Lists_Commit({}, {}, {}, true))
+    {
+        KLOG(Error) << "failure: clear the vertical calibration";
+        return false;
+    }
+    return true;
 }
 
 bool CSerialize_CaliInfo_Vertical::HeadOverlapInkPercent_Pattern_ItemInfo(int unitId, SHeadOverlapInkPercent& out) const
@@ -98,6 +237,7 @@ bool CSerialize_CaliInfo_Vertical::Root_Write(pt::ptree& root) const
         item.add("OverlapNozzles_Tail", entry.overlapNozzles_Tail);
         item.add("AbandonNozzles_Head", entry.abandonNozzles_Head);
         item.add("AbandonNozzles_Tail", entry.abandonNozzles_Tail);
+        item.add("OverlapNozzles_Head", entry.overlapNozzles_Head);
     }
     pt::ptree& percents = node.add("HeadOverlapInkPercents", "");
     for (const SHeadOverlapInkPercent& entry : m_inkPercents)
@@ -138,6 +278,7 @@ bool CSerialize_CaliInfo_Vertical::Root_Read(const pt::ptree& root)
             BoostXmlValue::Get_Optional(item, "OverlapNozzles_Tail", entry.overlapNozzles_Tail);
             BoostXmlValue::Get_Optional(item, "AbandonNozzles_Head", entry.abandonNozzles_Head);
             BoostXmlValue::Get_Optional(item, "AbandonNozzles_Tail", entry.abandonNozzles_Tail);
+            BoostXmlValue::Get_Optional(item, "OverlapNozzles_Head", entry.overlapNozzles_Head);
             overlaps.push_back(std::move(entry));
         }
         m_headOverlaps = std::move(overlaps);

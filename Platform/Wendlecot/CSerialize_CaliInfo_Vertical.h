@@ -2,7 +2,9 @@
 // Results of the vertical (Y) calibration of the carriage. File "CaliInfo_Vertical.xml".
 // - "YOffsets": the calibrated Y offset of a unit in mm (absent: 0).
 // - "HeadOverlaps": per colour group, colour and head, the nozzles the head shares with the next
-//   head of the colour and the nozzles it abandons at its head and tail end (absent: 0).
+//   head of the colour and the nozzles it abandons at its head and tail end (absent: 0); for head 0
+//   also the overlap nozzles at its head end, which no earlier head shares ("OverlapNozzles_Head",
+//   absent: 0).
 // - "HeadOverlapInkPercents": per unit id the two ink shares (percent) of the head overlap masks, the
 //   first for a head end and the second for a tail end of a Y-direction-1 group (absent: 50 and 50).
 // The lists are optional; each entry needs its keys, and a Y offset its value.
@@ -27,6 +29,7 @@ struct SCaliVertical_HeadOverlap
     int32_t overlapNozzles_Tail = 0;
     int32_t abandonNozzles_Head = 0;
     int32_t abandonNozzles_Tail = 0;
+    int32_t overlapNozzles_Head = 0;
     bool operator==(const SCaliVertical_HeadOverlap&) const = default;
 };
 
@@ -52,6 +55,7 @@ public:
         "CaliInfo_Vertical/HeadOverlaps/Head/OverlapNozzles_Tail",
         "CaliInfo_Vertical/HeadOverlaps/Head/AbandonNozzles_Head",
         "CaliInfo_Vertical/HeadOverlaps/Head/AbandonNozzles_Tail",
+        "CaliInfo_Vertical/HeadOverlaps/Head/OverlapNozzles_Head",
         "CaliInfo_Vertical/HeadOverlapInkPercents",
         "CaliInfo_Vertical/HeadOverlapInkPercents/Unit",
         "CaliInfo_Vertical/HeadOverlapInkPercents/Unit/InkPercent_1",
@@ -73,6 +77,12 @@ public:
 
     // The unit's calibrated Y offset in mm; 0 when none is stored.
     double YOffset_Positive_mm_Get(int unitId) const;
+    // Stores the unit's Y offset (mm); with save the file is written. A value that is not finite is
+    // refused ("failure"); a refused write leaves the object as it was.
+    bool YOffset_Positive_mm_Set(int unitId, double mm, bool save);
+    // Empties the whole vertical calibration (Y offsets, head overlaps, ink shares) and writes the
+    // file; a refused write leaves the object as it was.
+    bool ClearAll();
     // The stored entry of a group's colour and head, or null.
     const SCaliVertical_HeadOverlap* HeadOverlap_Find(const std::wstring& colorGroupKey, int colorIndex, int headIndex) const;
 
@@ -82,6 +92,10 @@ protected:
     bool Root_Read(const boost::property_tree::ptree& root) override;
 
 private:
+    // Puts the lists in place and, with save, writes them; a refused write restores the old lists.
+    bool Lists_Commit(const std::vector<SCaliVertical_UnitOffset>& offsets, const std::vector<SCaliVertical_HeadOverlap>& overlaps,
+                      const std::vector<SHeadOverlapInkPercent>& percents, bool save);
+
     std::vector<SCaliVertical_UnitOffset> m_unitOffsets;
     std::vector<SCaliVertical_HeadOverlap> m_headOverlaps;
     std::vector<SHeadOverlapInkPercent> m_inkPercents;

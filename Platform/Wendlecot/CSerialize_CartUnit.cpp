@@ -4,6 +4,9 @@
 
 #include <boost/property_tree/ptree.hpp>
 
+#include "CCustomBoostLog.h"
+#include "EColorCode.h"
+#include "EnumHelper.h"
 #include "GC_Helper.h"
 #include "WendlecotXmlText.h"
 
@@ -26,6 +29,25 @@ CSerialize_CartUnit::CSerialize_CartUnit()
         unit.xPos_mm = 10.0 * i;
         m_units.push_back(unit);
     }
+}
+
+bool CSerialize_CartUnit::UnitId_2_ColorName(int unitId, std::string& name) const
+{
+    KLOG_SCOPE();
+    SCartUnit unit;
+    if (!ItemInfo_by_UnitId(unitId, unit))
+    {
+        KLOG(Error) << "failure: no unit " << unitId << " on the cart";
+        return false;
+    }
+    const std::string text = EnumHelper::Enum2String_Eng(unit.colorCode);
+    if (text.empty())
+    {
+        KLOG(Error) << "failure: colour " << static_cast<int32_t>(unit.colorCode) << " of unit " << unitId << " has no name";
+        return false;
+    }
+    name = text;
+    return true;
 }
 
 bool CSerialize_CartUnit::ItemInfo_by_UnitId(int unitId, SCartUnit& out) const

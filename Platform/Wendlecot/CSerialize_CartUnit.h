@@ -5,6 +5,7 @@
 // values are optional) and the colours whose units are out of use ("DiscardedColor_list", each "Item" a
 // colour code; absent: none).
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "GCSerialize_Base.h"
@@ -70,11 +71,16 @@ public:
     // The one carriage height of the store (GC_Helper::CartHeight_mm_Get).
     double cart_height_mm() const;
     const SCartHeadBaseInfo& CartHeadBaseInfo() const { return m_headBase; }
+    // The nozzles of one head (the head base record's nozzle count).
+    int Head_Nozzle_Length() const { return m_headBase.nozzleCount; }
     bool CartHeadBaseInfo_Set(const SCartHeadBaseInfo& value, bool save) { return Record_Set(m_headBase, value, save); }
     const std::vector<SCartUnit>& ItemInfo_list() const { return m_units; }
     bool ItemInfo_list_Set(const std::vector<SCartUnit>& value, bool save) { return Record_Set(m_units, value, save); }
     // The first unit with the id; false when the cart has none.
     bool ItemInfo_by_UnitId(int unitId, SCartUnit& out) const;
+    // The English name of the unit's colour as the settings files write text (GBK); false, name
+    // untouched, for a unit the cart does not have or a colour without a name.
+    bool UnitId_2_ColorName(int unitId, std::string& name) const;
     // The units' colour codes in unit order: every unit's (true) or each colour once (false). True.
     bool ColorCode_list(std::vector<EColorCode>& list, bool everyUnit) const;
     // The colours whose units print nothing (their ink is out of use), in stored order.

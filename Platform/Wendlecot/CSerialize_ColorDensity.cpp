@@ -83,14 +83,31 @@ bool CSerialize_ColorDensity::Root_Write(pt::ptree& root) const
         pt::ptree item;
         item.add("ColorCode", static_cast<int32_t>(entry.ColorCode));
         item.add("Density", entry.Density);
+        item.add("DensityExtra", entry.DensityExtra);
+        item.add("InkMultiple", entry.InkMultiple);
         node.add_child("SColorDensity", item);
     }
     root.add_child("SColorDensitySettings", node);
+    pt::ptree dotSize;
+    dotSize.add("d0", m_inkDotSize.d0);
+    dotSize.add("d1", m_inkDotSize.d1);
+    dotSize.add("d2", m_inkDotSize.d2);
+    dotSize.add("d3", m_inkDotSize.d3);
+    root.add_child("SInkDotSize", dotSize);
+    root.put("ColorDensityCommonData.densityExtra_Show", m_commonData.densityExtra_Show);
     return true;
 }
 
 bool CSerialize_ColorDensity::Root_Read(const pt::ptree& root)
 {
+    BoostXmlValue::Get_Optional(root, "ColorDensityCommonData.densityExtra_Show", m_commonData.densityExtra_Show);
+    if (const auto dotSize = root.get_child_optional("SInkDotSize"))
+    {
+        m_inkDotSize.d0 = BoostXmlValue::Get<float>(*dotSize, "d0");
+        m_inkDotSize.d1 = BoostXmlValue::Get<float>(*dotSize, "d1");
+        m_inkDotSize.d2 = BoostXmlValue::Get<float>(*dotSize, "d2");
+        m_inkDotSize.d3 = BoostXmlValue::Get<float>(*dotSize, "d3");
+    }
     const auto node = root.get_child_optional("SColorDensitySettings");
     if (!node)
         return true;
@@ -98,9 +115,13 @@ bool CSerialize_ColorDensity::Root_Read(const pt::ptree& root)
     m_settings.Densities.clear();
     for (const auto& [name, item] : *node)
     {
-        if (name == "SColorDensity")
-            m_settings.Densities.push_back({static_cast<EColorCode>(BoostXmlValue::Get<int32_t>(item, "ColorCode")),
-                                            BoostXmlValue::Get<int32_t>(item, "Density")});
+        if (name != "SColorDensity")
+            continue;
+        SColorDensity entry{static_cast<EColorCode>(BoostXmlValue::Get<int32_t>(item, "ColorCode")),
+                            BoostXmlValue::Get<int32_t>(item, "Density")};
+        BoostXmlValue::Get_Optional(item, "DensityExtra", entry.DensityExtra);
+        BoostXmlValue::Get_Optional(item, "InkMultiple", entry.InkMultiple);
+        m_settings.Densities.push_back(entry);
     }
     return true;
 }

@@ -87,6 +87,38 @@ bool CColorGroupInfo::usedNozzleCount_fraction_set(const CFraction& fraction)
     return true;
 }
 
+bool CColorGroupInfo::attribute(const SAttribute& copy)
+{
+    Attribute = copy;
+    return true;
+}
+
+bool CColorGroupInfo::adjust_yPrintDir(EDirectionGeneral direction)
+{
+    KLOG_SCOPE();
+    if (direction != EDirectionGeneral::Positive && direction != EDirectionGeneral::Negative)
+    {
+        KLOG(Error) << "failure: Y print direction " << static_cast<int32_t>(direction) << " of " << Gbk_Of(Key);
+        return false;
+    }
+    Attribute.YPrintDir = direction;
+    return true;
+}
+
+bool CColorGroupInfo::Enable_Set(int colorIndex, bool enable)
+{
+    KLOG_SCOPE();
+    if (colorIndex < 0 || colorIndex >= ColorCount())
+    {
+        KLOG(Error) << "failure: colour " << colorIndex << " of " << ColorCount() << " in " << Gbk_Of(Key);
+        return false;
+    }
+    for (auto& item : Items)
+        if (item.colorIndex == colorIndex)
+            item.unitEnable = enable;
+    return true;
+}
+
 bool CColorGroupInfo::ItemInfo_list_Set(const std::vector<SColorGroupUnitInfo>& items)
 {
     Items = items;
@@ -241,6 +273,8 @@ bool CSerialize_ColorGroup::Root_Write(pt::ptree& root) const
     {
         pt::ptree node;
         node.add("Key", Gbk_Of(group.Key));
+        // Empty: the key shows, as in files without the element.
+        node.add("DisplayName", Gbk_Of(group.DisplayName));
         node.add("YPrintDir", static_cast<int32_t>(group.Attribute.YPrintDir));
         node.add("IsMirrorX", group.Attribute.IsMirrorX);
         node.add("IsMirrorY", group.Attribute.IsMirrorY);
@@ -263,6 +297,7 @@ bool CSerialize_ColorGroup::Root_Write(pt::ptree& root) const
             entry.put("marginBack", item.marginBack);
             entry.put("multiUse", item.multiUse);
             entry.put("unitEnable", item.unitEnable);
+            entry.put("abandonPlacement", item.abandonPlacement);
         }
         pt::ptree& splits = node.add("SplitRes_list", "");
         for (const auto& split : group.SplitRes_list)
@@ -295,6 +330,9 @@ bool CSerialize_ColorGroup::Root_Read(const pt::ptree& root)
             continue;
         CColorGroupInfo group;
         group.Key = Wide_Of(BoostXmlValue::Get<std::string>(node, "Key"));
+        std::string displayName;
+        if (BoostXmlValue::Get_Optional(node, "DisplayName", displayName))
+            group.DisplayName = Wide_Of(displayName);
         group.Attribute.YPrintDir = static_cast<EDirectionGeneral>(BoostXmlValue::Get<int32_t>(node, "YPrintDir"));
         BoostXmlValue::Get_Optional(node, "IsMirrorX", group.Attribute.IsMirrorX);
         BoostXmlValue::Get_Optional(node, "IsMirrorY", group.Attribute.IsMirrorY);
@@ -331,6 +369,7 @@ bool CSerialize_ColorGroup::Root_Read(const pt::ptree& root)
                 BoostXmlValue::Get_Optional(entry, "marginBack", item.marginBack);
                 BoostXmlValue::Get_Optional(entry, "multiUse", item.multiUse);
                 BoostXmlValue::Get_Optional(entry, "unitEnable", item.unitEnable);
+                BoostXmlValue::Get_Optional(entry, "abandonPlacement", item.abandonPlacement);
                 group.Items.push_back(item);
             }
         }

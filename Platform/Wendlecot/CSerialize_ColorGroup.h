@@ -1,9 +1,10 @@
 #pragma once
 // The colour groups of the carriage (groups of heads that print together) and their attributes. File
-// "ColorGroup.xml". Each "CColorGroupInfo" needs "Key" and "YPrintDir"; optional: the mirror flags
-// (absent: false), the default fraction's numerator and denominator (absent: 1), "CustomColors",
+// "ColorGroup.xml". Each "CColorGroupInfo" needs "Key" and "YPrintDir"; optional: "DisplayName" (absent:
+// the key), the mirror flags (absent: false), the default fraction's numerator and denominator (absent: 1), "CustomColors",
 // "ColorInfo" (absent: empty), "XPrintDir" (absent: 1), the items ("Items", each "SColorGroupUnitInfo"
-// with the five place values; "mirrorX", "marginFront", "marginBack", "multiUse" and "unitEnable" optional) and the resolution splits ("SplitRes_list"; absent: one entry for every
+// with the five place values; "mirrorX", "marginFront", "marginBack", "multiUse", "unitEnable" and
+// "abandonPlacement" optional) and the resolution splits ("SplitRes_list"; absent: one entry for every
 // resolution, splits 1 and 1), and the colours' shares of a split ("SplitIndex_list", one per colour
 // index; absent: empty, each colour's share then follows from its rank among the group's colours of
 // the same ink, see GC_Helper::ColorGroup_SplitIndex_by_ColorIndex).
@@ -32,6 +33,10 @@ struct SColorGroupUnitInfo
     int32_t marginBack = 0;
     bool multiUse = false;     // copied into the unit's bands
     bool unitEnable = true;    // false blanks every band of the unit
+    // Where a used-nozzle fraction leaves the colour's unused nozzles: 1 all at the front, 2 all at the
+    // back, 3 front first (at most half there), 4 back first; 0 (older files) or another value: the
+    // unused-nozzle counts are left as they are.
+    int32_t abandonPlacement = 0;
     bool operator==(const SColorGroupUnitInfo&) const = default;
 };
 
@@ -59,6 +64,7 @@ public:
     };
 
     std::wstring Key;
+    std::wstring DisplayName; // empty: the key shows
     std::wstring ColorInfo; // colour-info string, such as "KCMY"
     SAttribute Attribute;
     CFraction UsedNozzleCount_Default;
@@ -74,6 +80,14 @@ public:
     static const std::wstring& Key_InkStripe_Layout();
 
     const SAttribute& attribute() const { return Attribute; }
+    // Replaces the attribute in memory (the caller saves); true.
+    bool attribute(const SAttribute& copy);
+    // The name the pages show: the display name, or the key without one.
+    const std::wstring& DisplayName_Get() const { return DisplayName.empty() ? Key : DisplayName; }
+    // The Y print direction, Positive or Negative; false (unchanged) for another value.
+    bool adjust_yPrintDir(EDirectionGeneral direction);
+    // The unitEnable of every item of the colour; false (unchanged) for a colour outside the group.
+    bool Enable_Set(int colorIndex, bool enable);
     const CFraction& usedNozzleCount_default() const { return UsedNozzleCount_Default; }
     // The applied fraction, else the default one.
     const CFraction& usedNozzleCount_fraction() const { return UsedNozzleCount_Cur ? *UsedNozzleCount_Cur : UsedNozzleCount_Default; }
@@ -99,6 +113,12 @@ public:
     int AbandonNozzleCountOfColor_Front(int colorIndex) const;
     int AbandonNozzleCountOfColor_Back(int colorIndex) const;
     int AbandonNozzleCountOfColor(int colorIndex) const;
+    // Store them where the getters read: the vertical calibration's head-overlap record of the group's
+    // colour and head (the first head for the front, the last for the back), made when absent, in
+    // memory (the caller saves that file). False, nothing changed, for a colour outside the group or
+    // without heads and for a negative count.
+    bool AbandonNozzleCountOfColor_Front_Set(int colorIndex, int count);
+    bool AbandonNozzleCountOfColor_Back_Set(int colorIndex, int count);
     // Abandoned nozzles of one head: those at its head end and at its tail end (0 where none are stored).
     int AbandonNozzleCountOfHead(int colorIndex, int headIndex) const;
     // (nozzles per unit x the colour's units - its abandoned nozzles) x the used-nozzle fraction, rounded
@@ -119,6 +139,7 @@ public:
     static constexpr const char* OptionalElements[] = {
         "ColorGroup_list",
         "ColorGroup_list/CColorGroupInfo",
+        "ColorGroup_list/CColorGroupInfo/DisplayName",
         "ColorGroup_list/CColorGroupInfo/IsMirrorX",
         "ColorGroup_list/CColorGroupInfo/IsMirrorY",
         "ColorGroup_list/CColorGroupInfo/UsedNozzleCount_Default/**",
@@ -132,6 +153,7 @@ public:
         "ColorGroup_list/CColorGroupInfo/Items/SColorGroupUnitInfo/marginBack",
         "ColorGroup_list/CColorGroupInfo/Items/SColorGroupUnitInfo/multiUse",
         "ColorGroup_list/CColorGroupInfo/Items/SColorGroupUnitInfo/unitEnable",
+        "ColorGroup_list/CColorGroupInfo/Items/SColorGroupUnitInfo/abandonPlacement",
         "ColorGroup_list/CColorGroupInfo/SplitRes_list",
         "ColorGroup_list/CColorGroupInfo/SplitRes_list/SSplitResEntry",
         "ColorGroup_list/CColorGroupInfo/SplitIndex_list/**",

@@ -24,11 +24,36 @@ bool CSerialize_DPConfig::DuplicateParam_Get(SDuplicateParam& out) const
     return true;
 }
 
+namespace
+{
+// A text per language, one element named by the language each.
+pt::ptree dpConfig_Labels_Write(const StringResourceNode& labels)
+{
+    pt::ptree node;
+    for (const auto& [language, text] : labels.Strings_Get())
+        node.add(EnumHelper::Enum2String_Eng(language), wendlecot_text::Gbk_Of(text));
+    return node;
+}
+
+void dpConfig_Labels_Read(const pt::ptree& node, const std::string& element, StringResourceNode& labels)
+{
+    for (const auto& [languageName, text] : node)
+    {
+        // A language this build does not know is kept aside with the file, not guessed.
+        if (!BoostXmlValue::Name_Check(element, languageName, EnumHelper::EnumNameTable<ELanguageType>::Names))
+            continue;
+        labels.String_Set(EnumHelper::String2Enum(languageName, ELanguageType::None),
+                          wendlecot_text::Wide_Of(BoostXmlValue::Of<std::string>(text, languageName)));
+    }
+}
+} // namespace
+
 #define DPCONFIG_FIELDS(X) \
     X("CommonData", m_common, PrinterStyle) X("CommonData", m_common, DoubleY_Enable) \
     X("CommonData", m_common, DoubleY_Print) \
     X("CommonData", m_common, PrintDataServer_Variant) X("CommonData", m_common, PrintStartSignal_Mode) \
     X("CommonData", m_common, XLimitSearch_Enable) X("CommonData", m_common, dpFlagB) \
+    X("CommonData", m_common, FindGlobalOriginY_Enable) X("CommonData", m_common, FindGlobalLimitY_Enable) \
     X("CommonData_2", m_common2, BidirRule) \
     X("CommonData_2", m_common2, PrintDataCache) X("CommonData_2", m_common2, EnableNegativeDirBand) \
     X("CommonData_2", m_common2, LineThreadCount) X("CommonData_2", m_common2, dpFlagA) \
@@ -48,19 +73,20 @@ bool CSerialize_DPConfig::Root_Write(pt::ptree& root) const
     wendlecot_text::Numbers_Write(loop, "List", m_loopMode.List);
     root.add_child("DPConfig.LoopModeInfo", loop);
     root.put("DPConfig.StepJobLastWhite", m_stepJobLastWhite);
+    wendlecot_text::Numbers_Write(root.get_child("DPConfig.StepModeParam"), "List", m_stepMode.List);
     pt::ptree buttons;
     for (const SToolbarButtonParam& record : m_toolbarButtons)
     {
         pt::ptree node;
         node.add("button", static_cast<int32_t>(record.button));
         node.add("visible", record.visible);
-        pt::ptree label;
-        for (const auto& [language, text] : record.label.Strings_Get())
-            label.add(EnumHelper::Enum2String_Eng(language), wendlecot_text::Gbk_Of(text));
-        node.add_child("label", label);
+        node.add("mappedButton", static_cast<int32_t>(record.mappedButton));
+        node.add_child("label", dpConfig_Labels_Write(record.label));
         buttons.add_child("SToolbarButtonParam", node);
     }
     root.add_child("DPConfig.ToolbarButtonParam_list", buttons);
+    root.put("DPConfig.TitleInfo.AutoGenerate", m_titleInfo.m_autoGenerate);
+    root.add_child("DPConfig.TitleInfo.CustomInfo", dpConfig_Labels_Write(m_titleInfo.m_customInfo));
     return true;
 }
 
@@ -74,6 +100,8 @@ bool CSerialize_DPConfig::Root_Read(const pt::ptree& root)
     BoostXmlValue::Get_Optional(root, "DPConfig.CommonData_2.JobTaskRemove", jobTaskRemove);
     m_common2.JobTaskRemove = static_cast<EJobTaskRemove>(jobTaskRemove);
     BoostXmlValue::Get_Optional(root, "DPConfig.StepJobLastWhite", m_stepJobLastWhite);
+    if (const auto stepMode = root.get_child_optional("DPConfig.StepModeParam"))
+        wendlecot_text::Numbers_Read(*stepMode, "List", m_stepMode.List);
     if (const auto loop = root.get_child_optional("DPConfig.LoopModeInfo"))
     {
         auto current = static_cast<int32_t>(m_loopMode.CurValue);
@@ -92,21 +120,25 @@ bool CSerialize_DPConfig::Root_Read(const pt::ptree& root)
             auto button = static_cast<int32_t>(record.button);
             BoostXmlValue::Get_Optional(node, "button", button);
             record.button = static_cast<EToolbarButton>(button);
+            auto mapped = button;
+            BoostXmlValue::Get_Optional(node, "mappedButton", mapped);
+            record.mappedButton = static_cast<EToolbarButton>(mapped);
             BoostXmlValue::Get_Optional(node, "visible", record.visible);
             if (const auto label = node.get_child_optional("label"))
-            {
-                for (const auto& [languageName, text] : *label)
-                {
-                    // A language this build does not know is kept aside with the file, not guessed.
-                    if (!BoostXmlValue::Name_Check("ToolbarButtonParam_list.label", languageName,
-                                                   EnumHelper::EnumNameTable<ELanguageType>::Names))
-                        continue;
-                    record.label.String_Set(EnumHelper::String2Enum(languageName, ELanguageType::None),
-                                            wendlecot_text::Wide_Of(BoostXmlValue::Of<std::string>(text, languageName)));
-                }
-            }
+                dpConfig_Labels_Read(*label, "ToolbarButtonParam_list.label", record.label);
             m_toolbarButtons.push_back(std::move(record));
         }
+    }
+    if (root.get_child_optional("DPConfig.TitleInfo"))
+    {
+        STitleInfo title = m_titleInfo;
+        BoostXmlValue::Get_Optional(root, "DPConfig.TitleInfo.AutoGenerate", title.m_autoGenerate);
+        if (const auto custom = root.get_child_optional("DPConfig.TitleInfo.CustomInfo"))
+        {
+            title.m_customInfo = StringResourceNode{};
+            dpConfig_Labels_Read(*custom, "TitleInfo.CustomInfo", title.m_customInfo);
+        }
+        m_titleInfo = title;
     }
     return true;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Data-processing configuration: printer style, double-Y switches, the first-direction rule of
 // bidirectional prints, the print-data cache, the opposite-direction band of white colour groups, the
-// duplicate parameter, the step mode, the loop mode of repeated jobs and the toolbar buttons' records.
+// duplicate parameter, the step mode, the loop mode of repeated jobs, the toolbar buttons' records and
+// the main window's title (a custom text per language, or the generated one).
 // File "DPConfig.xml"; every value is optional (absent: the default stays).
 #include <cstdint>
 #include <string>
@@ -9,9 +10,11 @@
 
 #include "EJobTaskRemove.h"
 #include "ELoopMode.h"
+#include "EStepMode.h"
 #include "GCSerialize_Base.h"
 #include "SCurValueAndList.h"
 #include "SToolbarButtonParam.h"
+#include "StringResourceNode.h"
 
 struct SDPConfig_Common
 {
@@ -26,6 +29,10 @@ struct SDPConfig_Common
     // The flatbed senders search the X limit before the first band.
     bool XLimitSearch_Enable = false;
     bool dpFlagB = false; // a data-processing flag of the combined settings page
+    // The job dialog offers each job a search of the global Y origin, and of the global Y limit,
+    // before it prints.
+    bool FindGlobalOriginY_Enable = false;
+    bool FindGlobalLimitY_Enable = false;
     bool operator==(const SDPConfig_Common&) const = default;
 };
 
@@ -59,10 +66,23 @@ struct SStepModeParam
     int32_t StayOffset_pixel = 0;
     // Extra medium-motor pulses per millimetre of a band step that carries the stay correction.
     float StepAdjust_pulsePerMM = 0.0f;
+    // The modes the settings page offers beside the current one.
+    std::vector<EStepMode> List{EStepMode::Mode_0, EStepMode::Mode_1, EStepMode::Mode_2};
     int32_t stepModeInfo() const { return StepMode; }
     int32_t stayOffset_pixel() const { return StayOffset_pixel; }
     float step_adjust_pulsePerMM() const { return StepAdjust_pulsePerMM; }
     bool operator==(const SStepModeParam&) const = default;
+};
+
+// The main window's title: the custom text of the current language, else (auto_generate) the title the
+// caption bar builds from the machine's set-up. A fresh machine shows the generated title.
+struct STitleInfo
+{
+    StringResourceNode m_customInfo{};
+    bool m_autoGenerate = true;
+    const StringResourceNode& customInfo() const { return m_customInfo; }
+    bool auto_generate() const { return m_autoGenerate; }
+    bool operator==(const STitleInfo&) const = default;
 };
 
 class CSerialize_DPConfig : public GCSerialize_Base
@@ -79,6 +99,9 @@ public:
     // False when none is configured.
     bool DuplicateParam_Get(SDuplicateParam& out) const;
     bool DuplicateParam_Set(const SDuplicateParam& value, bool save) { return Record_Set(m_duplicate, value, save); }
+    // The record whatever Exist holds (the combined settings page edits its switch and pass offset).
+    const SDuplicateParam& DuplicateParam_Store() const { return m_duplicate; }
+    bool DuplicateParam_Store(const SDuplicateParam& value, bool save) { return Record_Set(m_duplicate, value, save); }
     const SStepModeParam& StepModeParam() const { return m_stepMode; }
     bool StepModeParam_Set(const SStepModeParam& value, bool save) { return Record_Set(m_stepMode, value, save); }
     // A step job moves the medium past the white below its last band (also every job of several colour
@@ -103,6 +126,9 @@ public:
         return Record_Set(m_toolbarButtons, value, save);
     }
 
+    const STitleInfo& titleInfo() const { return m_titleInfo; }
+    bool titleInfo_Set(const STitleInfo& value, bool save) { return Record_Set(m_titleInfo, value, save); }
+
 protected:
     std::wstring XmlFileName() const override { return L"DPConfig.xml"; }
     bool Root_Write(boost::property_tree::ptree& root) const override;
@@ -115,8 +141,14 @@ private:
     SStepModeParam m_stepMode;
     bool m_stepJobLastWhite = false;
     SCurValueAndList<ELoopMode> m_loopMode{ELoopMode::Mode_0, {ELoopMode::Mode_0, ELoopMode::Mode_1}};
+    // Each performs its own motion.
     std::vector<SToolbarButtonParam> m_toolbarButtons{
-        {.button = EToolbarButton::Left},  {.button = EToolbarButton::Right}, {.button = EToolbarButton::SpitPos_X},
-        {.button = EToolbarButton::Up},    {.button = EToolbarButton::Down},  {.button = EToolbarButton::Up_Z},
-        {.button = EToolbarButton::Down_Z}};
+        {.button = EToolbarButton::Left, .mappedButton = EToolbarButton::Left},
+        {.button = EToolbarButton::Right, .mappedButton = EToolbarButton::Right},
+        {.button = EToolbarButton::SpitPos_X, .mappedButton = EToolbarButton::SpitPos_X},
+        {.button = EToolbarButton::Up, .mappedButton = EToolbarButton::Up},
+        {.button = EToolbarButton::Down, .mappedButton = EToolbarButton::Down},
+        {.button = EToolbarButton::Up_Z, .mappedButton = EToolbarButton::Up_Z},
+        {.button = EToolbarButton::Down_Z, .mappedButton = EToolbarButton::Down_Z}};
+    STitleInfo m_titleInfo;
 };

@@ -59,6 +59,7 @@ public:
     static constexpr const char* OptionalElements[] = {
         "*",
         "*/Spit",
+        "*/Spit/name",
         "*/Spit/PurgeUnitName_list/**",
         "*/Spit/Spit_Simple/Spit_Unit_Name_list/**",
     };

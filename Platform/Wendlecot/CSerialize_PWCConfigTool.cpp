@@ -76,6 +76,56 @@ bool CPWCConfigCleanData_Sub::PWCParam_Get(int step, std::unique_ptr<PWCParam_Ba
     return true;
 }
 
+PWCParam_Base* CPWCConfigCleanData_Sub::PWCParam_Get(int step)
+{
+    return step < 0 || step >= Step_Count() ? nullptr : m_steps[static_cast<size_t>(step)].get();
+}
+
+const PWCParam_Base* CPWCConfigCleanData_Sub::PWCParam_Get(int step) const
+{
+    return step < 0 || step >= Step_Count() ? nullptr : m_steps[static_cast<size_t>(step)].get();
+}
+
+bool CPWCConfigCleanData_Sub::PWCParam_Set(int step, const PWCParam_Base* record)
+{
+    if (!record || step < 0 || step >= Step_Count())
+        return false;
+    m_steps[static_cast<size_t>(step)].reset(record->clone());
+    return true;
+}
+
+bool CPWCConfigCleanData_Sub::OperationParam_Add(const PWCParam_Base* record)
+{
+    if (!record)
+        return false;
+    Step_Add(*record);
+    return true;
+}
+
+bool CPWCConfigCleanData_Sub::PWCParam_Remove(int step)
+{
+    if (step < 0 || step >= Step_Count())
+        return false;
+    m_steps.erase(m_steps.begin() + step);
+    return true;
+}
+
+bool CPWCConfigCleanData_Sub::PWCParam_MoveUp(int step)
+{
+    if (step < 1 || step >= Step_Count())
+        return false;
+    std::swap(m_steps[static_cast<size_t>(step)], m_steps[static_cast<size_t>(step - 1)]);
+    return true;
+}
+
+bool CPWCConfigCleanData_Sub::PWCParam_MoveDown(int step)
+{
+    if (step < 0 || step >= Step_Count() - 1)
+        return false;
+    std::swap(m_steps[static_cast<size_t>(step)], m_steps[static_cast<size_t>(step + 1)]);
+    return true;
+}
+
 std::vector<const PWCParam_Base*> CPWCConfigCleanData::CleanParam_Get(int index) const
 {
     const CPWCConfigCleanData_Sub* sub = CleanData_Sub_Get(index);
@@ -87,6 +137,117 @@ const CPWCConfigCleanData_Sub* CPWCConfigCleanData::CleanData_Sub_Get(int index)
     if (index < 0 || index >= CleanParam_Count())
         return nullptr;
     return &m_programmes[static_cast<size_t>(index)];
+}
+
+CPWCConfigCleanData_Sub* CPWCConfigCleanData::CleanData_Sub_Get(int index)
+{
+    return CleanParam_Exist(index) ? &m_programmes[static_cast<size_t>(index)] : nullptr;
+}
+
+bool CPWCConfigCleanData::CleanParam_Remove(int index)
+{
+    if (!CleanParam_Exist(index))
+        return false;
+    m_programmes.erase(m_programmes.begin() + index);
+    return true;
+}
+
+bool CPWCConfigCleanData::CleanParam_MoveUp(int index)
+{
+    if (index < 1 || index >= CleanParam_Count())
+        return false;
+    std::swap(m_programmes[static_cast<size_t>(index)], m_programmes[static_cast<size_t>(index - 1)]);
+    return true;
+}
+
+bool CPWCConfigCleanData::CleanParam_MoveDown(int index)
+{
+    if (index < 0 || index >= CleanParam_Count() - 1)
+        return false;
+    std::swap(m_programmes[static_cast<size_t>(index)], m_programmes[static_cast<size_t>(index + 1)]);
+    return true;
+}
+
+std::vector<EPwcOperationType> CSerialize_PWCConfigTool::AvailableOperationList_Default()
+{
+    std::vector<EPwcOperationType> list;
+    for (int type = static_cast<int>(EPwcOperationType::Wait); type <= static_cast<int>(EPwcOperationType::DeviceDrive_Close); ++type)
+        list.push_back(static_cast<EPwcOperationType>(type));
+    return list;
+}
+
+CPWCConfigCleanData* CSerialize_PWCConfigTool::PWCConfigCleanData_Get(EPwcCleanType type)
+{
+    for (auto& data : m_cleanData)
+    {
+        if (data.m_cleanType == type)
+            return &data;
+    }
+    return nullptr;
+}
+
+bool CSerialize_PWCConfigTool::CleanParam_Exist(EPwcCleanType type, const std::wstring& name) const
+{
+    const CPWCConfigCleanData* data = PWCConfigCleanData_Get(type);
+    if (!data)
+        return false;
+    for (const auto& programme : data->m_programmes)
+    {
+        if (programme.NameKey_Get() == name)
+            return true;
+    }
+    return false;
+}
+
+bool CSerialize_PWCConfigTool::CleanParam_Add(EPwcCleanType type, const std::wstring& name)
+{
+    KLOG_SCOPE();
+    CPWCConfigCleanData* data = PWCConfigCleanData_Get(type);
+    if (!data)
+    {
+        CPWCConfigCleanData entry;
+        entry.m_cleanType = type;
+        m_cleanData.push_back(std::move(entry));
+        data = &m_cleanData.back();
+    }
+    CPWCConfigCleanData_Sub programme;
+    programme.NameKey_Set(name);
+    data->m_programmes.push_back(std::move(programme));
+    if (!Serialize())
+    {
+        KLOG(Error) << "failure: save after adding a programme";
+        return false;
+    }
+    return true;
+}
+
+bool CSerialize_PWCConfigTool::CleanParam_Copy(EPwcCleanType type, int index, EPwcCleanType destination)
+{
+    KLOG_SCOPE();
+    const CPWCConfigCleanData* source = PWCConfigCleanData_Get(type);
+    const CPWCConfigCleanData_Sub* programme = source ? source->CleanData_Sub_Get(index) : nullptr;
+    if (!programme)
+    {
+        KLOG(Error) << "failure: no programme " << index << " of clean type " << static_cast<int>(type);
+        return false;
+    }
+    // Copied before the destination grows: the source may be in the same list.
+    CPWCConfigCleanData_Sub copy(*programme);
+    CPWCConfigCleanData* target = PWCConfigCleanData_Get(destination);
+    if (!target)
+    {
+        CPWCConfigCleanData entry;
+        entry.m_cleanType = destination;
+        m_cleanData.push_back(std::move(entry));
+        target = &m_cleanData.back();
+    }
+    target->m_programmes.push_back(std::move(copy));
+    if (!Serialize())
+    {
+        KLOG(Error) << "failure: save after copying a programme";
+        return false;
+    }
+    return true;
 }
 
 const CPWCConfigCleanData* CSerialize_PWCConfigTool::PWCConfigCleanData_Get(EPwcCleanType type) const
@@ -223,6 +384,8 @@ void wendlecot_pwc::Step_Write(pt::ptree& node, const PWCParam_Base& step)
 {
     using E = EPwcOperationType;
     node.add("Type", static_cast<int32_t>(step.type()));
+    if (!step.name().empty())
+        node.add("name", Gbk_Of(step.name()));
     switch (step.type())
     {
     case E::Wait:
@@ -306,6 +469,15 @@ void wendlecot_pwc::Step_Write(pt::ptree& node, const PWCParam_Base& step)
 }
 
 std::unique_ptr<PWCParam_Base> wendlecot_pwc::Step_Read(const pt::ptree& node)
+{
+    std::unique_ptr<PWCParam_Base> step = Step_Read_Fields(node);
+    std::string name;
+    if (BoostXmlValue::Get_Optional(node, "name", name))
+        step->name(Wide_Of(name));
+    return step;
+}
+
+std::unique_ptr<PWCParam_Base> wendlecot_pwc::Step_Read_Fields(const pt::ptree& node)
 {
     using E = EPwcOperationType;
     const int32_t type = BoostXmlValue::Get<int32_t>(node, "Type");
@@ -448,11 +620,20 @@ bool CSerialize_PWCConfigTool::Root_Write(pt::ptree& root) const
         list.add_child("CleanData", dataNode);
     }
     root.add_child("PWCConfigTool", list);
+    root.add("SPwcConfigToolCommon.CleanType", static_cast<int32_t>(m_common.cleanType));
+    root.add("SPwcConfigToolCommon.Flag", m_common.flag);
+    Numbers_Write(root, "AvailableOperationList", m_availableOperations);
     return true;
 }
 
 bool CSerialize_PWCConfigTool::Root_Read(const pt::ptree& root)
 {
+    if (const auto common = root.get_child_optional("SPwcConfigToolCommon"))
+    {
+        m_common.cleanType = static_cast<EPwcCleanType>(BoostXmlValue::Get<int32_t>(*common, "CleanType"));
+        m_common.flag = BoostXmlValue::Get<bool>(*common, "Flag");
+    }
+    Numbers_Read(root, "AvailableOperationList", m_availableOperations);
     const auto list = root.get_child_optional("PWCConfigTool");
     if (!list)
         return true;

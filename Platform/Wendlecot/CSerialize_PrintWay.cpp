@@ -5,6 +5,7 @@
 #include "CCustomBoostLog.h"
 #include "EColorCode.h"
 #include "GC_Helper.h"
+#include "StringUtils.h"
 #include "WendlecotXmlText.h"
 
 namespace pt = boost::property_tree;
@@ -46,6 +47,41 @@ CPrintWayTypeInfo::CPrintWayTypeInfo(const SPrintWayType& type) : m_colorCodes(t
         m_items.push_back(std::make_unique<CPrintWayItemInfo>(item));
         m_list.push_back(m_items.back().get());
     }
+}
+
+CPrintWayTypeInfo::CPrintWayTypeInfo(SPrintWayType& stored) : m_colorCodes(stored.ColorCodes)
+{
+    for (auto& item : stored.Items)
+    {
+        m_items.push_back(std::make_unique<CPrintWayItemInfo>(item, &item));
+        m_list.push_back(m_items.back().get());
+    }
+}
+
+bool CPrintWayItemInfo::DisplayName(const std::wstring& name)
+{
+    KLOG_SCOPE();
+    if (name.empty())
+    {
+        KLOG(Error) << "failure: an empty display name for print way " << Gbk_Of(m_item.Key);
+        return false;
+    }
+    if (std::any_of(name.begin(), name.end(), [](wchar_t c) { return c < 0x20 || c == 0x7F; }))
+    {
+        KLOG(Error) << "failure: a display name with control characters for print way " << Gbk_Of(m_item.Key);
+        return false;
+    }
+    std::string gbk;
+    std::string reason;
+    if (!StringUtils::wstring_2_string_checked(name, gbk, reason, CCharSetName::GBK))
+    {
+        KLOG(Error) << "failure: the display name of print way " << Gbk_Of(m_item.Key) << ": " << reason;
+        return false;
+    }
+    m_item.DisplayName = name;
+    if (m_stored)
+        m_stored->DisplayName = name;
+    return true;
 }
 
 bool CPrintWayTypeInfo::PrintWayItemInfo_by_Key(const std::wstring& key, CPrintWayItemInfo*& way) const
@@ -159,7 +195,7 @@ bool CSerialize_PrintWay::PrintWayItemInfo_Delete(const std::string& colorInfo, 
 void CSerialize_PrintWay::Infos_Build()
 {
     m_infos.clear();
-    for (const auto& type : m_types)
+    for (auto& type : m_types)
         m_infos.push_back(std::make_unique<CPrintWayTypeInfo>(type));
 }
 

@@ -45,21 +45,29 @@ struct SPrintWayType
 class CPrintWayItemInfo
 {
 public:
-    explicit CPrintWayItemInfo(const SPrintWayItem& item) : m_item(item) {}
+    // stored: the table's own item, which a new display name reaches too (null: this object only).
+    explicit CPrintWayItemInfo(const SPrintWayItem& item, SPrintWayItem* stored = nullptr) : m_item(item), m_stored(stored) {}
     const std::wstring& Key() const { return m_item.Key; }
     std::wstring DisplayName() const { return m_item.DisplayName; }
+    // A new display name, here and in the stored table (the caller saves). False, nothing changed, for
+    // an empty name, one with control characters and one the file's character set (GBK) cannot hold
+    // whole: the table would show a blank or mangled print way.
+    bool DisplayName(const std::wstring& name);
     bool Enable_Get() const { return m_item.Enable; }
     const std::vector<std::wstring>& ColorGroupKey_List() const { return m_item.ColorGroupKeys; }
     bool IsMatch(const SMFMatchParam& match) const;
 
 private:
     SPrintWayItem m_item;
+    SPrintWayItem* m_stored;
 };
 
 class CPrintWayTypeInfo
 {
 public:
     explicit CPrintWayTypeInfo(const SPrintWayType& type);
+    // Over the table's own type: its items' new display names reach the table.
+    explicit CPrintWayTypeInfo(SPrintWayType& stored);
     const std::vector<EColorCode>& ColorCodes() const { return m_colorCodes; }
     // The colour names of the type in order, one after the other ("KCMY").
     std::string ColorInfoString() const;

@@ -104,6 +104,7 @@ bool CSerialize_Resolution::Root_Write(pt::ptree& root) const
     root.add("XPrinterResolution_Max", m_xPrinterMax);
     Numbers_Write(root, "XPrinterResolution_Max_list", m_xPrinterMaxList);
     root.add("Raster_Dpi", m_rasterDpi);
+    root.add("XMinJobResolution", m_xMinJob);
     return true;
 }
 
@@ -122,5 +123,6 @@ bool CSerialize_Resolution::Root_Read(const pt::ptree& root)
     BoostXmlValue::Get_Optional(root, "XPrinterResolution_Max", m_xPrinterMax);
     Numbers_Read(root, "XPrinterResolution_Max_list", m_xPrinterMaxList);
     BoostXmlValue::Get_Optional(root, "Raster_Dpi", m_rasterDpi);
+    BoostXmlValue::Get_Optional(root, "XMinJobResolution", m_xMinJob);
     return true;
 }

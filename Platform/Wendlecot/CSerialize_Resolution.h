@@ -45,6 +45,10 @@ public:
     int Raster_Dpi_Get() const { return m_rasterDpi; }
     bool Raster_Dpi_Set(int value, bool save) { return Record_Set(m_rasterDpi, value, save); }
 
+    // The smallest X resolution a job is printed at (dpi); absent in the file: 360.
+    int xMinJobResolution() const { return m_xMinJob; }
+    bool xMinJobResolution_set(int value, bool save) { return Record_Set(m_xMinJob, value, save); }
+
     bool IsMatch_JobResolution_X(int xResolution) const;
     // The Y job resolutions; false when none are set.
     bool YJobResolution_SupportList_Get(std::vector<int>& list) const;
@@ -62,6 +66,7 @@ private:
     int m_xPrinterMax = 1440;
     std::vector<int32_t> m_xPrinterMaxList{720, 1440};
     int m_rasterDpi = 720;
+    int m_xMinJob = 360;
 };
 
 namespace wendlecot_test

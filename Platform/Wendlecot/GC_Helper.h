@@ -55,6 +55,7 @@ struct SInkStripeParam_Pixel;
 enum class EColorBarDensity : int32_t;
 class CSerialize_CaliInfo_Vertical;
 class CColorGroupInfo;
+enum class EMotorId : int32_t; // the motor names (0 None, 1 X ... 6 Y2)
 class CSerialize_CaliConfig_NozzleAbandon;
 class CSerialize_CaliConfig_LineLocation;
 class CSerialize_PrintSpeed;
@@ -173,6 +174,20 @@ public:
     static bool OverlapNozzles_Tail_Get(const CColorGroupInfo& group, int colorIndex, int headIndex, int& nozzles);
     static bool AbandonNozzles_Head_Get_job(const CColorGroupInfo& group, int colorIndex, int headIndex, int& nozzles);
     static bool AbandonNozzles_Tail_Get_job(const CColorGroupInfo& group, int colorIndex, int headIndex, int& nozzles);
+    // The overlap nozzles at a head's head end: for head h from 1 the seam that OverlapNozzles_Tail_Get
+    // reads as the tail of head h - 1 (one count seen from both heads), for head 0 a count of its own.
+    // Update adds the value (relative) or sets it, rounded to whole nozzles with halves away from zero,
+    // and with save writes the file. False (logged, nothing changed) for a negative index or result, a
+    // value that is not finite, or a refused write.
+    static bool OverlapNozzles_Head_Get(const CColorGroupInfo& group, int colorIndex, int headIndex, int& nozzles);
+    static bool OverlapNozzles_Head_Update(const CColorGroupInfo& group, int colorIndex, int headIndex, double value,
+                                           bool relative, bool save);
+    // A typed vertical correction of a unit in dots of the heads' Y resolution (CartHeadBaseInfo): the
+    // unit's Y offset grows by value / resolution x 25.4 mm (25.4 as a float, the display page's
+    // conversion) and the file is written. The flag is logged and changes nothing. False (logged,
+    // nothing changed) for a unit the carriage does not have, a resolution not above 0, a result that
+    // is not finite or a refused store.
+    static bool Unit_VerticalPos_Adjust(int unitId, double value, bool flag);
     static CSerialize_CaliConfig_NozzleAbandon& CaliConfig_NozzleAbandon();
     static CSerialize_CaliConfig_LineLocation& CaliConfig_LineLocation();
     static CSerialize_PrintSpeed& PrintSpeed();
@@ -209,6 +224,12 @@ public:
     // rounded down. False (logged, message as given) without a head of colour 0 or below 1 nozzle.
     static bool CaliConfig_Step_BaseStepHeadNozzleCount_Current(const CColorGroupInfo& group, int& nozzleCount,
                                                                 std::wstring& message);
+    // The step-prepare calibration of a step motor: the pattern fed `pulses` pulses and the operator
+    // measured `mm` millimetres, so the motor's pulses per inch become pulses / (mm / 25.4), stored in
+    // CaliInfo_Step() with save. False, with the reason in error (and logged), for pulses or
+    // millimetres not above 0, a result not finite, a motor outside the pulses-per-inch table or a
+    // refused store. The colour groups are those the pattern printed with; the ratio does not need them.
+    static bool CaliConfig_StepPrepare(EMotorId motor, const CColorGroupInfo& groups, int pulses, float mm, std::wstring& error);
     static CSerialize_AxisPrint& AxisPrint();
     // The carriage height a first Y position may add (the print settings of the Y axis).
     static float CartHeight_mm_Get();
@@ -251,6 +272,11 @@ public:
     // The colour name of a head of a head line: the English name of the carriage colour code of its
     // unit 0. False (name as given) for a head without that unit or a unit the carriage does not have.
     static bool HeadLayoutInfo_ColorName_Get(int lineIndex, int headIndex, std::wstring& name);
+    // Moves a head of a head line by v mm: v is added to the Y offset (CSerialize_CaliInfo_Vertical) of
+    // every unit of that head, all or nothing; save writes the vertical calibration file. False
+    // ("failure", nothing changed) for a line or head the head layout does not hold, a result that is
+    // not finite or a refused write.
+    static bool HeadLayout_VPos_Update(int lineIndex, int headIndex, double v, bool save);
     static CSerialize_CaliConfig_CheckNozzle& CaliConfig_CheckNozzle();
     static CSerialize_CaliConfig_OnePassLine& CaliConfig_OnePassLine();
     static CSerialize_ConfigType& ConfigType();

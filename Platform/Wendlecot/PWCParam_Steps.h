@@ -14,10 +14,24 @@
 enum class EMotorId : int32_t;
 enum class EAxisPosition : int32_t;
 
+// The summary lines the record classes share (PWCParam_Steps.cpp): lengths in mm with two decimals,
+// pulses and milliseconds as integers, GBK names converted.
+namespace wendlecot_pwc
+{
+std::wstring Content_Move_mm(EAxisPosition style, float distance_mm, float target_mm);
+// "<label> A, B" ("<label> -" for an empty list).
+std::wstring Content_Names(const wchar_t* label, const std::vector<std::string>& gbkNames);
+} // namespace wendlecot_pwc
+
+class PWCParam_Base;
+// A new default record of the step type's class; null for a type outside 1 to 20. The caller owns it.
+PWCParam_Base* PWCParam_New(EPwcOperationType type);
+
 // Step kind 1: wait a time.
 class CPWCParam_Wait : public PWCParam_Typed<CPWCParam_Wait, EPwcOperationType::Wait>
 {
 public:
+    std::wstring to_string_Content() const override;
     int32_t m_duration_ms = 0;
     int duration_ms() const { return m_duration_ms; }
     void duration_ms(int value) { m_duration_ms = value; }
@@ -28,6 +42,7 @@ public:
 class CPWCParam_Spit_Simple : public PWCParam_Typed<CPWCParam_Spit_Simple, EPwcOperationType::Spit_Simple>
 {
 public:
+    std::wstring to_string_Content() const override;
     std::vector<std::string> m_spitUnitNames;
     CPWCParam_SpitParam m_spitParam;
     const std::vector<std::string>& Spit_Unit_Name_list() const { return m_spitUnitNames; }
@@ -46,6 +61,7 @@ public:
 class PWCParam_Spit : public PWCParam_Typed<PWCParam_Spit, EPwcOperationType::Spit>
 {
 public:
+    std::wstring to_string_Content() const override;
     bool m_spitPos_IsOrigin = true; // at the machine's spit position, not at m_spitPosition_mm
     float m_spitPosition_mm = 0.0f;
     int32_t m_duration_ms = 0;
@@ -81,6 +97,8 @@ struct SPWCParam_Absorb
     float zHeight_mm() const { return m_zHeight_mm; }
     int duration_ms() const { return m_duration_ms; }
     const CPWCParam_PurgeInk& pwcParam_PurgeInk() const { return m_purge; }
+    // The summary line of both absorb steps.
+    std::wstring Absorb_Content() const;
     bool operator==(const SPWCParam_Absorb& other) const
     {
         return m_inkTrayHeight_pulse == other.m_inkTrayHeight_pulse && m_zHeight_adjust == other.m_zHeight_adjust &&
@@ -93,6 +111,7 @@ class CPWCParam_AbsorbInkOfHead : public PWCParam_Typed<CPWCParam_AbsorbInkOfHea
                                   public SPWCParam_Absorb
 {
 public:
+    std::wstring to_string_Content() const override { return Absorb_Content(); }
     bool operator==(const CPWCParam_AbsorbInkOfHead& other) const
     {
         return static_cast<const SPWCParam_Absorb&>(*this) == other;
@@ -104,6 +123,7 @@ class CPWCParam_AbsorbInkOfTray : public PWCParam_Typed<CPWCParam_AbsorbInkOfTra
                                   public SPWCParam_Absorb
 {
 public:
+    std::wstring to_string_Content() const override { return Absorb_Content(); }
     bool operator==(const CPWCParam_AbsorbInkOfTray& other) const
     {
         return static_cast<const SPWCParam_Absorb&>(*this) == other;
@@ -114,6 +134,7 @@ public:
 class CPWCParam_WipeInk : public PWCParam_Typed<CPWCParam_WipeInk, EPwcOperationType::WipeInk>
 {
 public:
+    std::wstring to_string_Content() const override;
     float m_headPrepare_mm = 0.0f; // signed X distance to the start of the wipe
     float m_headWipe_mm = 0.0f;    // signed X distance of the wiping pass
     int32_t m_brushPosition_pulse = 0;
@@ -155,6 +176,10 @@ template <class Derived, EPwcOperationType Type>
 class PWCParam_Move_mm : public PWCParam_Typed<Derived, Type>
 {
 public:
+    std::wstring to_string_Content() const override
+    {
+        return wendlecot_pwc::Content_Move_mm(m_moveStyle, m_distance_mm, m_targetPos_mm);
+    }
     EAxisPosition m_moveStyle = EAxisPosition(8);
     float m_distance_mm = 0.0f;
     float m_targetPos_mm = 0.0f;
@@ -175,6 +200,7 @@ class PWCParam_Move_Z : public PWCParam_Move_mm<PWCParam_Move_Z, EPwcOperationTy
 class PWCParam_Move_Tray : public PWCParam_Typed<PWCParam_Move_Tray, EPwcOperationType::Move_Tray>
 {
 public:
+    std::wstring to_string_Content() const override;
     EAxisPosition m_moveStyle = EAxisPosition(8);
     int32_t m_distance_pulse = 0;
     int32_t m_targetPos_pulse = 0;
@@ -192,6 +218,7 @@ public:
 class PWCParam_Move_Wiper : public PWCParam_Typed<PWCParam_Move_Wiper, EPwcOperationType::Move_Wiper>
 {
 public:
+    std::wstring to_string_Content() const override;
     EAxisPosition m_moveStyle = EAxisPosition(8);
     float m_distance_pulse = 0.0f;
     EAxisPosition moveStyle() const { return m_moveStyle; }
@@ -206,6 +233,7 @@ public:
 class CPWCParam_MoveContinue : public PWCParam_Typed<CPWCParam_MoveContinue, EPwcOperationType::MoveContinue>
 {
 public:
+    std::wstring to_string_Content() const override;
     EMotorId m_motorId = EMotorId(0);
     EDirectionGeneral m_direction = EDirectionGeneral::Positive;
     EMotorId motorId() const { return m_motorId; }
@@ -221,6 +249,7 @@ template <class Derived, EPwcOperationType Type>
 class PWCParam_DeviceDrive : public PWCParam_Typed<Derived, Type>
 {
 public:
+    std::wstring to_string_Content() const override { return wendlecot_pwc::Content_Names(L"drives", m_displayNames); }
     std::vector<std::string> m_displayNames;
     const std::vector<std::string>& vecDeviceDrive_DisplayName() const { return m_displayNames; }
     bool operator==(const PWCParam_DeviceDrive& other) const { return m_displayNames == other.m_displayNames; }

@@ -10,6 +10,9 @@ namespace wendlecot_pwc
 {
 // Writes the step's "Type" and its fields below node.
 void Step_Write(boost::property_tree::ptree& node, const PWCParam_Base& step);
-// The step of node's "Type"; an unknown type or unreadable field throws BoostXmlReadError.
+// The step of node's "Type" with its optional "name"; an unknown type or unreadable field throws
+// BoostXmlReadError.
 std::unique_ptr<PWCParam_Base> Step_Read(const boost::property_tree::ptree& node);
+// The same without the name.
+std::unique_ptr<PWCParam_Base> Step_Read_Fields(const boost::property_tree::ptree& node);
 } // namespace wendlecot_pwc

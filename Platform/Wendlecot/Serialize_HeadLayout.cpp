@@ -1,11 +1,13 @@
 #include "Serialize_HeadLayout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include <boost/property_tree/ptree.hpp>
 
 #include "CCustomBoostLog.h"
+#include "CSerialize_CaliInfo_Vertical.h"
 #include "CSerialize_CartUnit.h"
 #include "EColorCode.h"
 #include "EnumHelper.h"
@@ -29,6 +31,45 @@ bool GC_Helper::HeadLayoutInfo_ColorName_Get(int lineIndex, int headIndex, std::
         return false;
     }
     name = EnumHelper::Enum2WString_Eng(unit.colorCode);
+    return true;
+}
+
+bool GC_Helper::HeadLayout_VPos_Update(int lineIndex, int headIndex, double v, bool save)
+{
+    KLOG_SCOPE();
+    CSerialize_CaliInfo_Vertical& vertical = CaliInfo_Vertical();
+    const std::vector<SCaliVertical_UnitOffset> before = vertical.UnitOffset_list();
+    std::vector<SCaliVertical_UnitOffset> after = before;
+    bool found = false;
+    for (const SHeadLayoutInfo& unit : HeadLayout().ItemInfo_list())
+    {
+        if (unit.lineIndex != lineIndex || unit.headIndex != headIndex)
+            continue;
+        found = true;
+        const double moved = vertical.YOffset_Positive_mm_Get(unit.unitId) + v;
+        if (!std::isfinite(moved))
+        {
+            KLOG(Error) << "failure: Y offset " << moved << " of unit " << unit.unitId;
+            return false;
+        }
+        auto entry = std::find_if(after.begin(), after.end(), [&unit](const SCaliVertical_UnitOffset& e) { return e.unitId == unit.unitId; });
+        if (entry == after.end())
+            after.push_back({unit.unitId, moved});
+        else
+            entry->yOffset_mm = moved;
+    }
+    if (!found)
+    {
+        KLOG(Error) << "failure: no head " << headIndex << " in line " << lineIndex;
+        return false;
+    }
+    if (!vertical.UnitOffset_list_Set(after, false) || (save && !vertical.Serialize()))
+    {
+        // All or nothing: a refused write leaves the offsets as they were.
+        vertical.UnitOffset_list_Set(before, false);
+        KLOG(Error) << "failure: store the offsets of line " << lineIndex << ", head " << headIndex;
+        return false;
+    }
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "RipPlug_Factory.h"
 
+#include <atomic>
 #include <memory>
 
 #include "CCustomBoostLog.h"
@@ -40,6 +41,8 @@ constexpr SPlugKind g_plugsInOrder[] = {
     Kind<CRipParserPlug_0x6D626F71, CRipParser_0x6D626F71_1>(),
     Kind<RipParserPlug_0x18022502, RipParser_0x18022502>(),
 };
+
+std::atomic<bool> g_ripPlugReleaseRefused{false};
 } // namespace
 
 CRipParserPlug_Base* RipPlug_Factory::Plug_Create(const std::wstring& path, bool report)
@@ -76,7 +79,7 @@ bool RipPlug_Factory::Plug_Release(CRipParserPlug_Base*& plug)
     KLOG_SCOPE();
     if (!plug)
         return true;
-    if (!plug->Close())
+    if (g_ripPlugReleaseRefused.load() || !plug->Close())
     {
         KLOG(Error) << "failure: close of the plug";
         return false;
@@ -84,6 +87,11 @@ bool RipPlug_Factory::Plug_Release(CRipParserPlug_Base*& plug)
     delete plug;
     plug = nullptr;
     return true;
+}
+
+void RipPlug_Factory::Release_Test_Refuse(bool refuse)
+{
+    g_ripPlugReleaseRefused.store(refuse);
 }
 
 bool RipPlug_Factory::Usage()

@@ -13,6 +13,8 @@ public:
     static CRipParserPlug_Base* Plug_Create(const std::wstring& path, bool report);
     // Closes and deletes the plug and nulls the pointer; true for null. A plug whose close fails stays.
     static bool Plug_Release(CRipParserPlug_Base*& plug);
+    // Test hook: while on, Plug_Release refuses as a failed close does (false, the plug stays).
+    static void Release_Test_Refuse(bool refuse);
     // Usage example on a sample path.
     static bool Usage();
 };

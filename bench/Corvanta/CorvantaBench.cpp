@@ -2,9 +2,22 @@
 // out and painted offscreen, each phase timed, against the paint of an empty window of the same size.
 // The program keeps its settings below the folder it starts in, so the benchmark starts itself again
 // in a folder of its own seeded from a machine profile, and removes that folder at the end.
+#include "CRipParserPlug_Base.h"
+#include "CSerialize_CaliConfig_NozzleAbandon.h"
+#include "CSerialize_CartUnit.h"
+#include "Cali_NozzleAbandon_Setting_Control.h"
+#include "ComboUI_Custom.h"
 #include "DUI_Helper.h"
+#include "FileHelper.h"
+#include "GC_Helper.h"
+#include "File_TaskManagerUI.h"
+#include "JobViewListUI.h"
+#include "JobViewManagerUI.h"
 #include "MainFrameWnd.h"
+#include "Pemberlin.h"
+#include "RasterTestFile.h"
 #include "RegisterMonitor_Board_Control.h"
+#include "RipPlug_Factory.h"
 #include "UILib.h"
 
 #include <QApplication>
@@ -21,6 +34,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 using namespace DuiLib;
 
@@ -155,6 +169,141 @@ void BM_RegisterBoard_BuildAndRefresh(benchmark::State& state)
     state.counters["refresh_ms"] = benchmark::Counter(refresh, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_RegisterBoard_BuildAndRefresh)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The nozzle abandon setting page of a head unit of 1280 nozzles (one check box per nozzle): built
+// and laid out, then switched between two units 20 times, each switch setting every box. The profile
+// has no pattern colour group, so the drop-down is given two units whose sets differ (every third
+// nozzle of one, every fifth of the other).
+void BM_NozzleAbandonSetting_Build1280AndSwitch(benchmark::State& state)
+{
+    constexpr int nozzles = 1280;
+    constexpr int switches = 20;
+    SCartHeadBaseInfo base = GC_Helper::CartUnit().CartHeadBaseInfo();
+    base.nozzleCount = nozzles;
+    if (!GC_Helper::CartUnit().CartHeadBaseInfo_Set(base, false))
+    {
+        state.SkipWithError("nozzle count not set");
+        return;
+    }
+    CSerialize_CaliConfig_NozzleAbandon& config = GC_Helper::CaliConfig_NozzleAbandon();
+    for (int i = 0; i < nozzles; ++i)
+    {
+        if ((i % 3 == 0 && !config.UNA_Param_NozzleIndex_Add(1, i, false)) || (i % 5 == 0 && !config.UNA_Param_NozzleIndex_Add(2, i, false)))
+        {
+            state.SkipWithError("nozzle sets not stored");
+            return;
+        }
+    }
+    double build = 0, switchOne = 0;
+    for (auto _ : state)
+    {
+        auto* host = new EmptyWindow();
+        host->Create(nullptr, L"bench_nozzle_abandon", 0, 0, 0, 0, kWidth, kHeight);
+        auto* root = static_cast<CVerticalLayoutUI*>(host->GetPaintManager().GetRoot());
+        const auto t0 = std::chrono::steady_clock::now();
+        auto* page = new Cali_NozzleAbandon_Setting_Control(&host->GetPaintManager());
+        if (!page->Initialize_Control() || !page->Initialize_Layout() ||
+            !ComboUI_Custom::reload_int(page->unitCombo(), {{1, L"Unit 1"}, {2, L"Unit 2"}}))
+        {
+            state.SkipWithError("no setting page");
+            delete page;
+            delete host;
+            break;
+        }
+        page->Notifier_Add();
+        root->Add(page);
+        host->GetPaintManager().UpdateLayout();
+        const auto t1 = std::chrono::steady_clock::now();
+        for (int i = 0; i < switches; ++i)
+        {
+            page->unitCombo()->SelectItem((i + 1) % 2, false, false);
+            page->Update_ConfigFile_2_UI();
+            host->GetPaintManager().UpdateLayout();
+        }
+        const auto t2 = std::chrono::steady_clock::now();
+        build += bench_Ms(t1 - t0);
+        switchOne += bench_Ms(t2 - t1) / switches;
+        state.SetIterationTime(std::chrono::duration<double>(t2 - t0).count());
+        host->Close(0);
+        for (int i = 0; i < 1000 && host->GetHWND(); ++i)
+            QCoreApplication::processEvents();
+        delete host;
+        QCoreApplication::processEvents();
+    }
+    state.counters["build_ms"] = benchmark::Counter(build, benchmark::Counter::kAvgIterations);
+    state.counters["switch_ms"] = benchmark::Counter(switchOne, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_NozzleAbandonSetting_Build1280AndSwitch)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The file panel over a folder of 300 RIP files: the page built, the folder loaded into the list (every
+// file opened by the reader factory on the UI thread, a tile per file, the previews queued), laid out
+// and painted once; against the readers alone opening and releasing the same files.
+void BM_FilePanel_Load300(benchmark::State& state)
+{
+    constexpr int files = 300;
+    const std::filesystem::path folder = std::filesystem::absolute("bench-jobs");
+    std::filesystem::create_directories(folder);
+    std::vector<std::wstring> paths;
+    for (int i = 0; i < files; ++i)
+    {
+        rastertest::SRasterShape shape;
+        shape.width = 400;
+        shape.height = 50;
+        shape.bytesPerLine = 100;
+        char name[32];
+        std::snprintf(name, sizeof name, "job%03d.prn", i);
+        rastertest::File_Write(folder / name, rastertest::File_Make(shape));
+        paths.push_back(FileHelper::wide_path_get(folder / name));
+    }
+    double load = 0, layout = 0, paint = 0, readers = 0;
+    for (auto _ : state)
+    {
+        auto* host = new EmptyWindow();
+        host->Create(nullptr, L"bench_file_panel", 0, 0, 0, 0, kWidth, kHeight);
+        auto* root = static_cast<CVerticalLayoutUI*>(host->GetPaintManager().GetRoot());
+        const auto t0 = std::chrono::steady_clock::now();
+        auto* page = new File_TaskManagerUI(&host->GetPaintManager());
+        root->Add(page);
+        page->manager()->list()->folderPath(FileHelper::wide_path_get(folder));
+        if (!page->manager()->list()->SubControl_Reload() || page->manager()->list()->tiles().size() != files)
+        {
+            state.SkipWithError("the folder's tiles are not made");
+            delete host;
+            break;
+        }
+        const auto t1 = std::chrono::steady_clock::now();
+        host->GetPaintManager().UpdateLayout();
+        const auto t2 = std::chrono::steady_clock::now();
+        QImage image = bench_Paint(host->GetHWND());
+        benchmark::DoNotOptimize(image.constBits());
+        const auto t3 = std::chrono::steady_clock::now();
+        for (const std::wstring& path : paths)
+        {
+            CRipParserPlug_Base* plug = RipPlug_Factory::Plug_Create(path, false);
+            RipPlug_Factory::Plug_Release(plug);
+        }
+        const auto t4 = std::chrono::steady_clock::now();
+        load += bench_Ms(t1 - t0);
+        layout += bench_Ms(t2 - t1);
+        paint += bench_Ms(t3 - t2);
+        readers += bench_Ms(t4 - t3);
+        state.SetIterationTime(std::chrono::duration<double>(t3 - t0).count());
+        host->Close(0);
+        for (int i = 0; i < 1000 && host->GetHWND(); ++i)
+            QCoreApplication::processEvents();
+        delete host;
+        QCoreApplication::processEvents();
+        Pemberlin::Queue_Clear();
+    }
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+    state.counters["load_ms"] = benchmark::Counter(load, benchmark::Counter::kAvgIterations);
+    state.counters["layout_ms"] = benchmark::Counter(layout, benchmark::Counter::kAvgIterations);
+    state.counters["paint_ms"] = benchmark::Counter(paint, benchmark::Counter::kAvgIterations);
+    state.counters["readers_only_ms"] = benchmark::Counter(readers, benchmark::Counter::kAvgIterations);
+    state.counters["load_vs_readers"] = readers > 0 ? load / readers : 0;
+}
+BENCHMARK(BM_FilePanel_Load300)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Seeds a fresh folder from the machine profile and starts this program again in it; false when
 // that cannot be done (the benchmark then does not run).

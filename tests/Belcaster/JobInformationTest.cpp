@@ -40,7 +40,7 @@ class JobRecord : public CSettingsTest
 TEST_F(JobRecord, DefaultsTakeTheAxisOrigins)
 {
     GC_Helper::AxisParam().AxisCommon_x_Set([] { SAxisCommon_X x{}; x.Origin_mm = 12.5f; return x; }(), false);
-    GC_Helper::AxisParam().AxisCommon_y_Set({-3.0f}, false);
+    GC_Helper::AxisParam().AxisCommon_y_Set([] { SAxisCommon_Y y{}; y.Origin_mm = -3.0f; return y; }(), false);
     JobInformation job;
     EXPECT_EQ(job.CommonJobInfo(), (SCommonJobInfo{12.5f, -3.0f, EMotorId::Y, false, false}));
     EXPECT_EQ(job.PrintTimes(), 1);

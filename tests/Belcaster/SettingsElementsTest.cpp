@@ -259,7 +259,9 @@ std::vector<SGuardClass> Classes_Get()
         Guard<CSerialize_CaliConfig_OnePassLine>(
             "CaliConfig_OnePassLine.xml",
             "<Items><SOnePassLineItem><unitId>1</unitId><enable>true</enable><spitIndex>2</spitIndex>"
-            "</SOnePassLineItem></Items>"),
+            "</SOnePassLineItem></Items>"
+            "<OnePass_VHeadPos><Lines><SLineParam><lineIndex>0</lineIndex><headIndex_A>0</headIndex_A>"
+            "<headIndex_B>1</headIndex_B></SLineParam></Lines></OnePass_VHeadPos>"),
         Guard<CSerialize_CaliConfig_Pattern>("CaliConfig_Pattern.xml"),
         Guard<CSerialize_CaliConfig_Step>("CaliConfig_Step.xml"),
         Guard<CSerialize_CaliInfo_Horizon>(
@@ -274,7 +276,8 @@ std::vector<SGuardClass> Classes_Get()
             "<CaliInfo_Vertical><YOffsets><Unit><UnitId>1</UnitId><YOffset_mm>1.5</YOffset_mm></Unit></YOffsets>"
             "<HeadOverlaps><Head><ColorGroupKey>G</ColorGroupKey><ColorIndex>0</ColorIndex><HeadIndex>0</HeadIndex>"
             "<OverlapNozzles_Tail>1</OverlapNozzles_Tail><AbandonNozzles_Head>1</AbandonNozzles_Head>"
-            "<AbandonNozzles_Tail>1</AbandonNozzles_Tail></Head></HeadOverlaps><HeadOverlapInkPercents><Unit>"
+            "<AbandonNozzles_Tail>1</AbandonNozzles_Tail><OverlapNozzles_Head>1</OverlapNozzles_Head></Head></HeadOverlaps>"
+            "<HeadOverlapInkPercents><Unit>"
             "<UnitId>1</UnitId><InkPercent_1>50</InkPercent_1><InkPercent_2>50</InkPercent_2></Unit>"
             "</HeadOverlapInkPercents></CaliInfo_Vertical>"),
         Guard<CSerialize_CartUnit>("CartUnit.xml", "<DiscardedColor_list><Item>4</Item></DiscardedColor_list>"),
@@ -333,6 +336,7 @@ std::vector<SGuardClass> Classes_Get()
                                            auto names = [](auto record) {
                                                record.m_spit.m_purge.m_purgeUnitNames = {"P1"};
                                                record.m_spit.m_spitSimple.m_spitUnitNames = {"S1"};
+                                               record.m_spit.name(L"s");
                                                return record;
                                            };
                                            o.pwcParam_Clean_BeforePrint_Set(names(o.pwcParam_Clean_BeforePrint()), false);
@@ -343,6 +347,7 @@ std::vector<SGuardClass> Classes_Get()
                                                                  [](CSerialize_PWCConfigTool& o) {
                                                                      CPWCConfigCleanData data;
                                                                      data.m_programmes.push_back(EveryStep());
+                                                                     data.m_programmes.back().PWCParam_Get(0)->name(L"n");
                                                                      o.CleanData_list_Set({data}, false);
                                                                  })),
         Guard<CSerialize_PassNum>("PassNum.xml"),

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <random>
 #include <thread>
 
@@ -26,6 +27,7 @@
 #include "CustomConditionVariable.h"
 #include "CyAPI.h"
 #include "CyBackend.h"
+#include "CyPresenceWatch.h"
 #include "EmuUsbfsBridge.h"
 #include "EmuWire.h"
 
@@ -771,3 +773,46 @@ TEST_F(UsbfsTest, UnplugMidTransferEndsTheCallAndTheBoardIsFoundAgain)
     }
 }
 } // namespace
+
+// The presence watch on libusb: a device of another class coming reports nothing; the board's
+// removal and arrival do.
+TEST_F(UsbfsTest, ThePresenceWatchIgnoresADeviceOfAnotherClassAndReportsTheBoard)
+{
+    Use(ECyBackendKind::Libusb, EEmuController::Usb3);
+    std::mutex mutex;
+    std::vector<CyPresenceWatch::EChange> changes;
+    CyPresenceWatch watch;
+    uint32_t error = 0;
+    // A period no test waits for: each sample is asked for.
+    ASSERT_TRUE(watch.Start(
+        [&](CyPresenceWatch::EChange change) {
+            const std::lock_guard<std::mutex> lock(mutex);
+            changes.push_back(change);
+        },
+        3600000, error));
+    const auto sample = [&watch] {
+        const uint64_t from = watch.Samples_Get();
+        watch.Sample_Request();
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (watch.Samples_Get() <= from && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        return watch.Samples_Get() > from;
+    };
+    const auto changes_get = [&] {
+        const std::lock_guard<std::mutex> lock(mutex);
+        return changes;
+    };
+    ASSERT_TRUE(sample());
+    m_bridge->Foreign_Add(0x1D6B, 0x0003);
+    ASSERT_TRUE(sample());
+    EXPECT_TRUE(changes_get().empty());
+    Emu().Device_Unplug();
+    m_bridge->Settle();
+    ASSERT_TRUE(sample());
+    Emu().Device_Plug();
+    m_bridge->Settle();
+    ASSERT_TRUE(sample());
+    using C = CyPresenceWatch::EChange;
+    EXPECT_EQ(changes_get(), (std::vector<C>{C::Removal, C::Arrival}));
+    watch.Stop();
+}

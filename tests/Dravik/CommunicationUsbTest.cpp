@@ -122,7 +122,7 @@ protected:
             x.gearRatio = 2.5;
             return x;
         }(), false));
-        ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_y_Set({0.0f, 0}, false));
+        ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_y_Set(SAxisCommon_Y{}, false));
         ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_z_Set({50.0f, true}, false));
         ASSERT_TRUE(GC_Helper::Resolution().XPrinterResolution_Max_Set(254, false));
     }
@@ -329,7 +329,7 @@ TEST_F(UsbCommTest, HomingComputesLengthAndDirectionFromThePositions)
     for (const SCase& c : cases)
     {
         SCOPED_TRACE(c.Name);
-        ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_y_Set({0.0f, c.OriginMode}, false));
+        ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_y_Set([&c] { SAxisCommon_Y y{}; y.originLocationMode = c.OriginMode; return y; }(), false));
         HeadPosition_Set(static_cast<uint32_t>(c.Counter));
         Dword_Set(0x4A04, static_cast<uint32_t>(c.Counter));
         Length_Preset(c.Motor);

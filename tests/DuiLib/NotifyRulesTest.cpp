@@ -234,6 +234,29 @@ TEST(NotifyRules, Table)
     }
 }
 
+// Rows removed outside an event are freed at once; the list lets each go first and keeps counting
+// its selection (the sanitizer build finds a row touched after it was freed).
+TEST(NotifyRules, ListRowsRemovedOutsideAnEvent)
+{
+    HostWindow host(400, 300);
+    auto* list = new CListUI();
+    list->SetFixedHeight(100);
+    list->Add(new CListHeaderUI());
+    for (int i = 0; i < 4; ++i)
+        list->Add(new CListTextElementUI());
+    host.add(list);
+    host.show();
+    ASSERT_TRUE(list->SelectItem(2, false, false));
+    ASSERT_TRUE(list->RemoveAt(0));
+    EXPECT_EQ(list->GetCurSel(), 1);
+    list->RemoveAll();
+    EXPECT_EQ(list->GetCount(), 0);
+    EXPECT_EQ(list->GetCurSel(), -1);
+    EXPECT_NE(list->GetHeader(), nullptr);
+    list->Add(new CListTextElementUI());
+    EXPECT_EQ(list->GetCount(), 1);
+}
+
 // A selection by an index outside the items changes nothing and answers false.
 TEST(NotifyRules, SelectionOutsideTheItems)
 {

@@ -12,7 +12,9 @@
 #include "ELocationType_Z.h"
 #include "EMacAddress.h"
 #include "ESensorTriggerType.h"
+#include "EDualTubeSensorMode.h"
 #include "Enum_2_String.h"
+#include "PWCParam_Base.h"
 #include "Kelmarsh.h"
 
 namespace
@@ -42,6 +44,13 @@ TEST(PageEnumNames, EachTableAndTheFirstNameOutsideIt)
         {Enum_2_String::from_ECaliHorizonSubType(ECaliHorizonSubType::Unidir_Unit_Left2Right), L"Unit L->R"},
         {Enum_2_String::from_ECaliHorizonSubType(ECaliHorizonSubType::Verify), L"Verify"},
         {Enum_2_String::from_ECaliHorizonSubType(static_cast<ECaliHorizonSubType>(7)), L"None"},
+        // The Z-axis page's Z modes (cleaning types 3 and 2) and its dual-tube sensor modes.
+        {Enum_2_String::from_EPwcCleanType(EPwcCleanType::Auto), L"Auto"},
+        {Enum_2_String::from_EPwcCleanType(EPwcCleanType::Operator_2), L"Operator_2"},
+        {Enum_2_String::from_EPwcCleanType(static_cast<EPwcCleanType>(4)), L"None"},
+        {Enum_2_String::from_EDualTubeSensorMode(EDualTubeSensorMode::Mode_0), L"Mode_0"},
+        {Enum_2_String::from_EDualTubeSensorMode(EDualTubeSensorMode::Mode_2), L"Mode_2"},
+        {Enum_2_String::from_EDualTubeSensorMode(static_cast<EDualTubeSensorMode>(7)), L"Mode_0"},
     };
     for (const auto& row : rows)
         EXPECT_EQ(row.name, row.expected);

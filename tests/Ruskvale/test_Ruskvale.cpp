@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
+
+#include <unistd.h>
 
 #include "FileDialog.h"
 #include "IUiServices.h"
@@ -188,6 +192,85 @@ TEST(RuskvaleFiles, SubFoldersCountFoldersAndLinksToThemHiddenOnesOnlyWhenAsked)
     EXPECT_TRUE(has("plain", false));
     EXPECT_FALSE(has("missing", true));
     EXPECT_FALSE(has("files/a.prn", true));
+}
+
+namespace
+{
+// The processes whose parent is this one, by the process table.
+std::vector<pid_t> FolderOpen_Children()
+{
+    std::vector<pid_t> children;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator("/proc", error))
+    {
+        std::ifstream status(entry.path() / "status");
+        std::string line;
+        while (std::getline(status, line))
+        {
+            if (line.rfind("PPid:", 0) == 0)
+            {
+                if (std::stol(line.substr(5)) == ::getpid())
+                    children.push_back(static_cast<pid_t>(std::stol(entry.path().filename().string())));
+                break;
+            }
+        }
+    }
+    return children;
+}
+
+// Polls (real time) until done or 10 s passed.
+bool FolderOpen_WaitFor(const std::function<bool()>& done)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done())
+    {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+} // namespace
+
+// The recording hook: the argument vector as it would be started; a quotation mark and a space stay
+// inside the one argument, a leading "-" cannot become an option.
+TEST(RuskvaleFolderOpen, ThePathIsOneArgumentOfXdgOpen)
+{
+    StaticHelper_Win::Folder_Open_Test_Record(true);
+    EXPECT_TRUE(StaticHelper_Win::Folder_Open(L"/jobs/a\" b\" --x"));
+    EXPECT_TRUE(StaticHelper_Win::Folder_Open(L"-jobs"));
+    EXPECT_TRUE(StaticHelper_Win::Folder_Open(L"/jobs/作业"));
+    EXPECT_EQ(StaticHelper_Win::Folder_Open_Test_Calls(),
+              (std::vector<std::vector<std::string>>{{"xdg-open", "/jobs/a\" b\" --x"}, {"xdg-open", "./-jobs"}, {"xdg-open", "/jobs/作业"}}));
+    StaticHelper_Win::Folder_Open_Test_Record(false);
+    EXPECT_TRUE(StaticHelper_Win::Folder_Open_Test_Calls().empty());
+}
+
+// A real start through the path: a stand-in "xdg-open" writes the arguments it got; the call returns
+// without waiting, and the ended child is reaped. Without "xdg-open" on the path: "failure".
+TEST(RuskvaleFolderOpen, StartsWithoutAShellAndLeavesNoChildBehind)
+{
+    const fs::path bin = fs::current_path() / "bin";
+    const fs::path out = fs::current_path() / "args.txt";
+    TextFile_Write(bin / "xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$0.tmp\" && /bin/mv \"$0.tmp\" '" + out.string() + "'\n");
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", bin.c_str(), 1);
+    const std::wstring folder = L"/jobs/a\" b; echo injected";
+    EXPECT_TRUE(StaticHelper_Win::Folder_Open(folder));
+    ASSERT_TRUE(FolderOpen_WaitFor([&] { return fs::exists(out); }));
+    std::ifstream in(out);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "1\n/jobs/a\" b; echo injected\n");
+    EXPECT_TRUE(FolderOpen_WaitFor([] { return FolderOpen_Children().empty(); }));
+
+    fs::remove(bin / "xdg-open");
+    const size_t before = FailureCount();
+    EXPECT_FALSE(StaticHelper_Win::Folder_Open(L"/jobs"));
+    ::setenv("PATH", oldPath.c_str(), 1);
+    EXPECT_GT(FailureCount(), before);
+    EXPECT_TRUE(FolderOpen_Children().empty());
 }
 
 TEST(RuskvaleScreen, WithoutUiServicesEveryScreenCallFailsWithFailure)

@@ -22,7 +22,7 @@ protected:
     {
         CTessalineTest::SetUp();
         // Y origin 7 mm: written by the second step.
-        ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_y_Set({7.0f}, false));
+        ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_y_Set([] { SAxisCommon_Y y{}; y.Origin_mm = 7.0f; return y; }(), false));
     }
 
     static void Group_Change(const std::wstring& key, const std::function<void(CColorGroupInfo&)>& change)

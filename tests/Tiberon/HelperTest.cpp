@@ -191,6 +191,55 @@ TEST(TiberonStaticHelper, FolderListingGivesDirectSubFoldersSorted)
     EXPECT_TRUE(folders.empty());
 }
 
+// The folder's own files, sorted, folders and deeper files left out; a folder that cannot be listed
+// is false with "failure" and an empty list.
+TEST(TiberonStaticHelper, FileListingGivesDirectFilesSorted)
+{
+    CTestFolder folder;
+    std::filesystem::create_directories(folder / "sub");
+    for (const char* name : {"b.prn", "a.PRT", "sub/c.prn", ".hidden"})
+        std::ofstream(folder / name) << name;
+    std::vector<std::wstring> files{L"stale"};
+    ASSERT_TRUE(StaticHelper::Folder_2_FilePath_NoneRecursive(Wide(folder.Path()), files));
+    EXPECT_EQ(files, (std::vector<std::wstring>{Wide(folder / ".hidden"), Wide(folder / "a.PRT"), Wide(folder / "b.prn")}));
+    const std::string marker = "file listing of a missing folder";
+    KLOG(Error) << marker;
+    files = {L"stale"};
+    EXPECT_FALSE(StaticHelper::Folder_2_FilePath_NoneRecursive(Wide(folder / "missing"), files));
+    EXPECT_TRUE(files.empty());
+    EXPECT_NE(testlog::Log_After(marker).find("failure"), std::string::npos);
+}
+
+// A file and a link go (the link's target stays); a missing file and a folder in the file's place
+// are refused with the reason.
+TEST(TiberonFileHelper, RemoveFileDeletesOnlyWhatIsThere)
+{
+    CTestFolder folder;
+    std::ofstream(folder / "job.prn") << "x";
+    std::ofstream(folder / "target.prn") << "y";
+    std::filesystem::create_symlink(folder / "target.prn", folder / "link.prn");
+    std::filesystem::create_directories(folder / "folder.prn" / "inner");
+    EXPECT_TRUE(FileHelper::remove_file(Wide(folder / "job.prn")));
+    EXPECT_FALSE(std::filesystem::exists(folder / "job.prn"));
+    EXPECT_TRUE(FileHelper::remove_file(Wide(folder / "link.prn")));
+    EXPECT_TRUE(std::filesystem::exists(folder / "target.prn"));
+    const struct
+    {
+        const char* name;
+        const char* reason;
+    } refused[] = {{"job.prn", "No such file"}, {"folder.prn", "directory"}};
+    for (const auto& c : refused)
+    {
+        const std::string marker = std::string("remove refused: ") + c.name;
+        KLOG(Error) << marker;
+        EXPECT_FALSE(FileHelper::remove_file(Wide(folder / c.name))) << c.name;
+        const std::string logged = testlog::Log_After(marker);
+        EXPECT_NE(logged.find("failure"), std::string::npos) << logged;
+        EXPECT_NE(logged.find(c.reason), std::string::npos) << logged;
+    }
+    EXPECT_TRUE(std::filesystem::exists(folder / "folder.prn" / "inner"));
+}
+
 TEST(TiberonStaticHelper, ScanFilesUseRecursiveListsFilesSortedWithoutLinks)
 {
     CTestFolder folder;

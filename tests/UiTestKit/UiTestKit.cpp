@@ -443,6 +443,21 @@ bool hover(CControlUI* control)
     return kit_MoveOnto(window, kit_Centre(control, origin));
 }
 
+bool hoverAt(CControlUI* control, POINT offset)
+{
+    QPoint origin;
+    QWindow* window = kit_WindowOf(control, &origin);
+    if (!window)
+        return false;
+    const RECT& rc = control->GetPos();
+    return kit_MoveOnto(window, QPoint(rc.left + offset.x, rc.top + offset.y));
+}
+
+int cursorLastSet()
+{
+    return static_cast<int>(reinterpret_cast<uintptr_t>(::GetCursor()));
+}
+
 bool leaveWindow(HWND hwnd)
 {
     QWindow* window = kit_HwndWindow(hwnd);

@@ -69,6 +69,11 @@ bool release(DuiLib::CControlUI* control);
 // Lets the button go where the mouse is, also when the pressed control or its window went away.
 bool releaseMouse();
 bool hover(DuiLib::CControlUI* control);
+// Moves the mouse to an offset from the control's top-left corner (it may lie outside the control),
+// the buttons held as they are: with a press before, a drag.
+bool hoverAt(DuiLib::CControlUI* control, POINT offset);
+// The cursor id (IDC_...) the layer set last.
+int cursorLastSet();
 // Moves the mouse out of the window.
 bool leaveWindow(HWND window);
 // Wheel notches: positive towards the user (the layer's wParam 1).

@@ -7,6 +7,7 @@
 
 #include "CSerialize_ActualHeadLayout.h"
 #include "CSerialize_CaliConfig_Horizon.h"
+#include "CSerialize_CaliConfig_OnePassLine.h"
 #include "CSerialize_CaliInfo_Horizon.h"
 #include "GC_Helper.h"
 #include "SettingsTestSupport.h"
@@ -162,6 +163,64 @@ TEST_F(CaliHorizonStore, UnidirSetCreatesAndKeepsTheRest)
     EXPECT_FALSE(Results().Unidir_CaliInfo_Set(KeyA, 2, {0, 0}, true));
     wendlecot_test::Serialize_Refuse(L"");
     EXPECT_EQ(Fresh().Unidir_CaliInfo_Value(KeyA, 2), (SUnidir_CaliInfo{7, 8}));
+}
+
+// One direction set, the other kept; a unit or key not yet stored is created with 0 in the other.
+TEST_F(CaliHorizonStore, OneDirectionSetKeepsTheOther)
+{
+    const struct
+    {
+        const char* name;
+        bool leftToRight;
+        SCaliInfo_Horizon_Key key;
+        int unitId;
+        int32_t value;
+        SUnidir_CaliInfo after;
+    } cases[] = {
+        {"stored unit, left to right", true, KeyA, 1, 9, {9, -4}},
+        {"stored unit, right to left", false, KeyA, 2, -5, {7, -5}},
+        {"unit new to a known key", true, KeyA, 6, 3, {3, 0}},
+        {"key with nothing stored", false, KeyB, 4, 12, {0, 12}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CSerialize_CaliInfo_Horizon& results = Results();
+        EXPECT_TRUE(c.leftToRight ? results.Unidir_CaliInfo_Left2Right(c.key, c.unitId, c.value, false)
+                                  : results.Unidir_CaliInfo_Right2Left(c.key, c.unitId, c.value, false));
+        EXPECT_EQ(Results().Unidir_CaliInfo_Value(c.key, c.unitId), c.after);
+    }
+    // Save false wrote nothing; the next save writes all of them.
+    EXPECT_EQ(Fresh().Unidir_CaliInfo_Value(KeyA, 1), (SUnidir_CaliInfo{3, -4}));
+    ASSERT_TRUE(Results().Unidir_CaliInfo_Right2Left(KeyA, 1, -8, true));
+    EXPECT_EQ(Fresh().Unidir_CaliInfo_Value(KeyA, 1), (SUnidir_CaliInfo{9, -8}));
+    EXPECT_EQ(Fresh().Unidir_CaliInfo_Value(KeyB, 4), (SUnidir_CaliInfo{0, 12}));
+
+    // A refused store changes nothing.
+    const auto before = Results().Entry_list();
+    wendlecot_test::RecordSet_Refuse("std::vector<SCaliInfo_Horizon_Entry, std::allocator<SCaliInfo_Horizon_Entry> >");
+    EXPECT_FALSE(Results().Unidir_CaliInfo_Left2Right(KeyA, 2, 0, false));
+    wendlecot_test::RecordSet_Refuse("");
+    EXPECT_EQ(Results().Entry_list(), before);
+}
+
+// The one-pass line image: each value optional in the file, a file of items alone keeps the defaults.
+TEST_F(CaliHorizonStore, OnePassLineImageOptional)
+{
+    File_Write(SettingsFolder() / "CaliConfig_OnePassLine.xml",
+               SettingsXml("<Items><SOnePassLineItem><unitId>1</unitId></SOnePassLineItem></Items>"
+                           "<OnePassLineImage><scanMode_x>2</scanMode_x><interval_mm>1.5</interval_mm></OnePassLineImage>"));
+    CSerialize_CaliConfig_OnePassLine partial;
+    ASSERT_TRUE(partial.Load());
+    SOnePassLineImage expected;
+    expected.scanMode_x = static_cast<EScanMode_X>(2);
+    expected.interval_mm = 1.5f;
+    EXPECT_EQ(partial.OnePassLineImage(), expected);
+    EXPECT_EQ(partial.ItemInfo_list().size(), 1u);
+    File_Write(SettingsFolder() / "CaliConfig_OnePassLine.xml", SettingsXml("<Items/>"));
+    CSerialize_CaliConfig_OnePassLine none;
+    ASSERT_TRUE(none.Load());
+    EXPECT_EQ(none.OnePassLineImage(), SOnePassLineImage{});
 }
 
 TEST_F(CaliHorizonStore, HeadLayoutCountsAndUnitIds)

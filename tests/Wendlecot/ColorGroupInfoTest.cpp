@@ -171,3 +171,66 @@ TEST_F(ColorGroupInfo, UnitIdsNamesAndDiscardedColours)
     EXPECT_FALSE(cart.is_discarded_color_by_unitId(10));
     EXPECT_FALSE(cart.is_discarded_color_by_unitId(99));
 }
+
+// The colour-group page's setters: unused nozzles written where the getters read (a record made when
+// absent, the other end and the other fields kept), enable flags per colour, the Y print direction;
+// each refuses a colour outside the group, a negative count or a direction that is neither way.
+TEST_F(ColorGroupInfo, AbandonEnableAndDirectionSetters)
+{
+    ASSERT_TRUE(GC_Helper::CaliInfo_Vertical().HeadOverlap_list_Set({{L"G", 0, 1, 6, 7, 4}}, false));
+    ASSERT_TRUE(m_group.AbandonNozzleCountOfColor_Front_Set(0, 12));
+    ASSERT_TRUE(m_group.AbandonNozzleCountOfColor_Back_Set(0, 9));
+    ASSERT_TRUE(m_group.AbandonNozzleCountOfColor_Back_Set(1, 3));
+    EXPECT_EQ(m_group.AbandonNozzleCountOfColor_Front(0), 12);
+    EXPECT_EQ(m_group.AbandonNozzleCountOfColor_Back(0), 9);
+    EXPECT_EQ(m_group.AbandonNozzleCountOfColor_Front(1), 0);
+    EXPECT_EQ(m_group.AbandonNozzleCountOfColor_Back(1), 3);
+    // The last head of colour 0 kept its overlap and its head-end count; the first head got a record.
+    const SCaliVertical_HeadOverlap* last = GC_Helper::CaliInfo_Vertical().HeadOverlap_Find(L"G", 0, 1);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(*last, (SCaliVertical_HeadOverlap{L"G", 0, 1, 6, 7, 9}));
+    ASSERT_NE(GC_Helper::CaliInfo_Vertical().HeadOverlap_Find(L"G", 0, 0), nullptr);
+    EXPECT_EQ(GC_Helper::CaliInfo_Vertical().HeadOverlap_list().size(), 3u);
+
+    const std::vector<SCaliVertical_HeadOverlap> before = GC_Helper::CaliInfo_Vertical().HeadOverlap_list();
+    for (const auto& [colour, count] : std::vector<std::pair<int, int>>{{-1, 1}, {2, 1}, {0, -5}})
+    {
+        EXPECT_FALSE(m_group.AbandonNozzleCountOfColor_Front_Set(colour, count)) << colour << " " << count;
+        EXPECT_FALSE(m_group.AbandonNozzleCountOfColor_Back_Set(colour, count)) << colour << " " << count;
+    }
+    EXPECT_EQ(GC_Helper::CaliInfo_Vertical().HeadOverlap_list(), before);
+
+    ASSERT_TRUE(m_group.Enable_Set(1, false));
+    EXPECT_TRUE(m_group.Items[0].unitEnable && m_group.Items[1].unitEnable);
+    EXPECT_FALSE(m_group.Items[2].unitEnable || m_group.Items[3].unitEnable);
+    EXPECT_FALSE(m_group.Enable_Set(2, false));
+    EXPECT_FALSE(m_group.Enable_Set(-1, false));
+
+    for (const EDirectionGeneral direction : {EDirectionGeneral::Negative, EDirectionGeneral::Positive})
+    {
+        ASSERT_TRUE(m_group.adjust_yPrintDir(direction));
+        EXPECT_EQ(m_group.attribute().YPrintDir, direction);
+    }
+    EXPECT_FALSE(m_group.adjust_yPrintDir(EDirectionGeneral::None));
+    EXPECT_EQ(m_group.attribute().YPrintDir, EDirectionGeneral::Positive);
+
+    CColorGroupInfo::SAttribute attribute = m_group.attribute();
+    attribute.IsMirrorY = true;
+    ASSERT_TRUE(m_group.attribute(attribute));
+    EXPECT_EQ(m_group.attribute(), attribute);
+    EXPECT_EQ(m_group.DisplayName_Get(), L"G");
+    m_group.DisplayName = L"Gruppe Ä";
+    EXPECT_EQ(m_group.DisplayName_Get(), L"Gruppe Ä");
+}
+
+TEST_F(ColorGroupInfo, CartColourNamesAndHeadNozzles)
+{
+    ASSERT_TRUE(GC_Helper::CartUnit().ItemInfo_list_Set({{10, EColorCode(16)}}, false));
+    std::string name = "kept";
+    ASSERT_TRUE(GC_Helper::CartUnit().UnitId_2_ColorName(10, name));
+    EXPECT_EQ(name, "Lc");
+    name = "kept";
+    EXPECT_FALSE(GC_Helper::CartUnit().UnitId_2_ColorName(12, name));
+    EXPECT_EQ(name, "kept");
+    EXPECT_EQ(GC_Helper::CartUnit().Head_Nozzle_Length(), 100);
+}

@@ -8,11 +8,17 @@
 #include <fstream>
 
 #include "BoostXmlSerialize_Base.h"
+#include "CSerialize_AxisParam.h"
+#include "CSerialize_BasicConfig.h"
+#include "CSerialize_CaliConfig_Step.h"
+#include "CSerialize_DPConfig.h"
 #include "CSerialize_DPOption.h"
+#include "CSerialize_LCDConfig.h"
 #include "CSerialize_NetworkCommon.h"
 #include "CSerialize_Resolution.h"
 #include "CSerialize_SensorConfig.h"
 #include "CSerialize_UnitConvert.h"
+#include "ELanguageType.h"
 #include "FileHelper.h"
 #include "GC_Helper.h"
 
@@ -261,4 +267,82 @@ TEST_F(PacketLinkSettings, AnOlderUnitFileStillReads)
     EXPECT_EQ(GC_Helper::UnitConvert().UnitFactor(), (SUnitFactor{4.0f, 0.5f}));
     ASSERT_TRUE(GC_Helper::Resolution().XPrinterResolution_Max_Set(720, false));
     EXPECT_EQ(GC_Helper::mm_2_pixel_X(25.4f), 720);
+}
+
+// The records the combined settings pages and the double-Y overlay edit survive a save and a reload;
+// a value of them that is no number leaves its file unread.
+TEST_F(PacketLinkSettings, TheCombinedSettingsRecordsRoundTripAndReadStrictly)
+{
+    for (const std::wstring& path : {GC_Helper::BasicConfig().XmlFilePath_Get(), GC_Helper::LCDConfig().XmlFilePath_Get(),
+                                     GC_Helper::Resolution().XmlFilePath_Get(), GC_Helper::DPConfig().XmlFilePath_Get(),
+                                     GC_Helper::CaliConfig_Step().XmlFilePath_Get(), GC_Helper::AxisParam().XmlFilePath_Get()})
+        fs::create_directories(FileHelper::fs_path(path).parent_path());
+    SBasicCommonParam basic = GC_Helper::BasicConfig().BasicCommonParam();
+    EXPECT_EQ(basic.FirstReady_ActionIndex, -1);
+    EXPECT_EQ(basic.CutPaper_ManualIndex, -1);
+    basic.FirstReady_ActionIndex = 2;
+    basic.CutPaper_ManualIndex = 1;
+    ASSERT_TRUE(GC_Helper::BasicConfig().BasicCommonParam_Set(basic, true));
+    ASSERT_TRUE(GC_Helper::LCDConfig().LcdParam_List_Set({{ELcdMode::Panel_2}, {ELcdMode::Panel_Serial}}, true));
+    ASSERT_TRUE(GC_Helper::LCDConfig().set_lcd_Languge(ELanguageType::Japanese));
+    ASSERT_TRUE(GC_Helper::Resolution().xMinJobResolution_set(720, true));
+    SDuplicateParam duplicate{false, 3, -12};
+    ASSERT_TRUE(GC_Helper::DPConfig().DuplicateParam_Store(duplicate, true));
+    SCaliConfig_Step step = GC_Helper::CaliConfig_Step().CaliConfig();
+    EXPECT_FALSE(step.StepCaliDetail);
+    step.StepCaliDetail = true;
+    ASSERT_TRUE(GC_Helper::CaliConfig_Step().CaliConfig_Set(step, true));
+    SAxisCommon_Y y = GC_Helper::AxisParam().AxisCommon_y();
+    y.posBeforePrintDYC.list = {{true, 10.5f}, {false, 30.0f}};
+    EXPECT_FALSE(y.posBeforePrintDYC.SetIsUsed(2, true));
+    EXPECT_FALSE(y.posBeforePrintDYC.SetStartpos(2, 1.0f));
+    ASSERT_TRUE(y.posBeforePrintDYC.SetStartpos(1, 20.25f));
+    ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_y_Set(y, true));
+
+    ASSERT_TRUE(GC_Helper::Store_Reload());
+    EXPECT_EQ(GC_Helper::BasicConfig().BasicCommonParam(), basic);
+    EXPECT_EQ(GC_Helper::LCDConfig().LcdParam_List(),
+              (std::vector<SLcdParam>{{ELcdMode::Panel_2}, {ELcdMode::Panel_Serial}}));
+    EXPECT_EQ(GC_Helper::LCDConfig().lcd_Languge(), ELanguageType::Japanese);
+    EXPECT_EQ(GC_Helper::Resolution().xMinJobResolution(), 720);
+    SDuplicateParam none;
+    EXPECT_FALSE(GC_Helper::DPConfig().DuplicateParam_Get(none));
+    EXPECT_EQ(GC_Helper::DPConfig().DuplicateParam_Store(), duplicate);
+    EXPECT_TRUE(GC_Helper::CaliConfig_Step().CaliConfig().StepCaliDetail);
+    EXPECT_EQ(GC_Helper::AxisParam().AxisCommon_y().posBeforePrintDYC.list,
+              (std::vector<SPosBeforePrintDYC_Y::SEntry>{{true, 10.5f}, {false, 20.25f}}));
+
+    const struct
+    {
+        std::wstring path;
+        const char* text;
+    } unreadable[] = {
+        {GC_Helper::BasicConfig().XmlFilePath_Get(),
+         "<SBasicCommonParam><CutPaper_ManualIndex>abc</CutPaper_ManualIndex></SBasicCommonParam>"},
+        {GC_Helper::LCDConfig().XmlFilePath_Get(),
+         "<LCDConfig><LcdParam_List><Item><mode>9</mode></Item></LcdParam_List></LCDConfig>"},
+        {GC_Helper::LCDConfig().XmlFilePath_Get(), "<LCDConfig><lcd_Languge>abc</lcd_Languge></LCDConfig>"},
+        {GC_Helper::Resolution().XmlFilePath_Get(), "<XMinJobResolution>abc</XMinJobResolution>"},
+        {GC_Helper::CaliConfig_Step().XmlFilePath_Get(),
+         "<CaliConfig_Step><StepCaliDetail>abc</StepCaliDetail></CaliConfig_Step>"},
+        {GC_Helper::AxisParam().XmlFilePath_Get(),
+         "<AxisCommon_y><posBeforePrintDYC><Item><isUsed>1</isUsed><startPos>abc</startPos></Item>"
+         "</posBeforePrintDYC></AxisCommon_y>"},
+    };
+    for (const auto& c : unreadable)
+    {
+        const fs::path file = FileHelper::fs_path(c.path);
+        fs::create_directories(file.parent_path());
+        {
+            std::ofstream out(file);
+            out << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<CustomSerializeNode>" << c.text
+                << "</CustomSerializeNode>\n";
+        }
+        EXPECT_FALSE(GC_Helper::Store_Reload()) << c.text;
+        fs::remove(file);
+    }
+    ASSERT_TRUE(GC_Helper::Store_Reload());
+    EXPECT_EQ(GC_Helper::BasicConfig().BasicCommonParam().CutPaper_ManualIndex, -1);
+    EXPECT_EQ(GC_Helper::Resolution().xMinJobResolution(), 360);
+    EXPECT_TRUE(GC_Helper::AxisParam().AxisCommon_y().posBeforePrintDYC.list.empty());
 }

@@ -53,3 +53,30 @@ TEST_F(PrintWayMatch, ResolutionListsDecideAndTheFireMaximumDoesNot)
     }
 }
 } // namespace
+
+// A new display name reaches the stored table (what Serialize writes and the views are rebuilt from)
+// through a pointer handed out before; blank, control-character and non-GBK names are refused whole.
+TEST_F(PrintWayMatch, DisplayNameReachesTheStoredTableOrIsRefused)
+{
+    const std::vector<EColorCode> colours{EColorCode(4), EColorCode(7)};
+    CSerialize_PrintWay& store = GC_Helper::PrintWay();
+    ASSERT_TRUE(store.PrintWayType_list_Set({{colours, {{L"A", L"Fast", true, {L"G"}, {}, {}}, {L"B", L"Slow", true, {L"G"}, {}, {}}}}},
+                                            false));
+    CPrintWayTypeInfo* type = nullptr;
+    ASSERT_TRUE(store.PrintWayTypeInfo_by_ColorCode(colours, type));
+    CPrintWayItemInfo* way = type->PrintWayItemInfo_List().at(1);
+    for (const std::wstring& refused : {std::wstring(), std::wstring(L"Two\nlines"), std::wstring(L"Tab\tname"),
+                                        std::wstring(L"Smile \U0001F600"), std::wstring(L"\u0905")})
+    {
+        EXPECT_FALSE(way->DisplayName(refused));
+        EXPECT_EQ(way->DisplayName(), L"Slow");
+    }
+    ASSERT_TRUE(way->DisplayName(L"快速 Fast 4"));
+    EXPECT_EQ(way->DisplayName(), L"快速 Fast 4");
+    EXPECT_EQ(store.PrintWayType_list()[0].Items[1].DisplayName, L"快速 Fast 4");
+    EXPECT_EQ(store.PrintWayType_list()[0].Items[0].DisplayName, L"Fast");
+    ASSERT_TRUE(store.Serialize());
+    ASSERT_TRUE(GC_Helper::Store_Reload());
+    ASSERT_TRUE(GC_Helper::PrintWay().PrintWayTypeInfo_by_ColorCode(colours, type));
+    EXPECT_EQ(type->PrintWayItemInfo_List().at(1)->DisplayName(), L"快速 Fast 4");
+}

@@ -43,6 +43,7 @@
 #include "CSerialize_UmbriskParam.h"
 #include "CSerialize_PWCAutoClean.h"
 #include "CSerialize_PWCConfigTool.h"
+#include "PWCParam_Steps.h"
 #include "CSerialize_PurgeInk.h"
 #include "CSerialize_HeadSetting_Toshiba.h"
 #include "Serialize_DeviceDrive.h"
@@ -166,7 +167,8 @@ std::vector<SRoundTrip> RoundTrips_Get()
     group.CustomColors = {Colour(2), Colour(3)};
     group.ColorInfo = L"KCLc";
     group.Attribute.XPrintDir = EDirectionGeneral::Negative;
-    group.Items = {{0, 0, 0, 3, 1}, {0, 1, 0, 7, 2, true, 2, 3, true, false}, {1, 0, 1, 4, 1}};
+    group.DisplayName = L"组 Eins";
+    group.Items = {{0, 0, 0, 3, 1}, {0, 1, 0, 7, 2, true, 2, 3, true, false, 4}, {1, 0, 1, 4, 1}};
     group.SplitRes_list = {{720, 600, 0, 360, {2, 1}}, {0, 0, 0, 0, {1, 3}}};
     group.SplitIndex_list = {1, 0};
 
@@ -177,7 +179,7 @@ std::vector<SRoundTrip> RoundTrips_Get()
 
     SColorDensitySettings densities;
     densities.DefaultDensity = 85;
-    densities.Densities = {{Colour(1), 70}, {Colour(4), 120}};
+    densities.Densities = {{Colour(1), 70}, {Colour(4), 120, 35, 6}};
 
     CPWCParam_Ready ready{};
     ready.m_spitOpen.m_spit.m_spitPos_IsOrigin = false;
@@ -209,6 +211,16 @@ std::vector<SRoundTrip> RoundTrips_Get()
     SAxisCommon_Z zPrompted = zParked;
     zPrompted.zOriginConfirm_1 = true;
     zPrompted.dualTube_PrintOnly = true;
+    // The Z-axis pages' measuring, inching and print-height target fields beside them.
+    zPrompted.measureH_style = 1;
+    zPrompted.measureH_moveToPoint = true;
+    zPrompted.measureH_x_mm = 120.5f;
+    zPrompted.measureH_y_mm = -7.25f;
+    zPrompted.measureH_z_mm = 33.75f;
+    zPrompted.measureH_drive_name = L"吸风 Fan";
+    zPrompted.inching_enable = true;
+    zPrompted.inching_distance_mm = 0.35f;
+    zPrompted.printHeight_target = true;
 
     PWCParam_Clean_BeforePrint beforePrint;
     beforePrint.m_enable = true;
@@ -273,6 +285,12 @@ std::vector<SRoundTrip> RoundTrips_Get()
                     SCertainSensorParam{ESensorTriggerType::Low, SSensorParam_Key(EBoardType(1), 0, 9)}),
         Record_Case("ColorDensity", &GC_Helper::ColorDensityParam, &CSerialize_ColorDensity::Settings,
                     &CSerialize_ColorDensity::Settings_Set, densities),
+        Record_Case("ColorDensity common data", &GC_Helper::ColorDensityParam, &CSerialize_ColorDensity::CommonData,
+                    &CSerialize_ColorDensity::CommonData_Set, SColorDensity_CommonData{true}),
+        Record_Case("ColorDensity dot sizes", &GC_Helper::ColorDensityParam,
+                    static_cast<const SInkDotSize& (CSerialize_ColorDensity::*)() const>(&CSerialize_ColorDensity::inkDotSize),
+                    static_cast<bool (CSerialize_ColorDensity::*)(const SInkDotSize&, bool)>(&CSerialize_ColorDensity::inkDotSize),
+                    SInkDotSize{4.0f, 8.125f, 12.5f, 0.1f}),
         Record_Case("AxisParam x", &GC_Helper::AxisParam, &CSerialize_AxisParam::AxisCommon_x,
                     &CSerialize_AxisParam::AxisCommon_x_Set, [] {
                         SAxisCommon_X x = AxisX_Initialisation(SAxisCommon_X{12.5f, 1500.0f, 2.5, 0, false, 35.5f,
@@ -290,7 +308,8 @@ std::vector<SRoundTrip> RoundTrips_Get()
                                                                           {EAxisPosition(3), 48.5f, 12.5f, 640.25f},
                                                                           true, false, true, -1.5f, true,
                                                                           415.75f, 3, 1, 2500, -1750, -25.4f,
-                                                                          false, false, 0, 1})),
+                                                                          false, false, 0, 1, 0.0f,
+                                                                          SPosBeforePrintDYC_Y{{{true, 7.5f}, {false, -2.0f}}}})),
         Record_Case("CaliInfo_Step pulses per inch", &GC_Helper::CaliInfo_Step, &CSerialize_CaliInfo_Step::CaliInfo_Step,
                     &CSerialize_CaliInfo_Step::CaliInfo_Step_Set,
                     SCaliInfo_Step{{0.0, 1270.0, 720.0, 1270.0, 1270.0, 1270.0, 2540.5}}),
@@ -487,18 +506,31 @@ std::vector<SRoundTrip> RoundTrips_Get()
          [] { return GC_Helper::BasicConfig().SimulatePrint_Step_Get() == 0; }},
         Record_Case("BasicConfig", &GC_Helper::BasicConfig, &CSerialize_BasicConfig::BasicCommonParam,
                     &CSerialize_BasicConfig::BasicCommonParam_Set,
-                    SBasicCommonParam{false, 2, true, true, 1.5f, 2.25f, true, 48, 2, 3.5f, 2, 0, true, true}),
+                    SBasicCommonParam{false, 2, true, true, 1.5f, 2.25f, true, 48, 2, 3.5f, 2, 0, true, true, true}),
         Record_Case("BasicConfig RIP launch", &GC_Helper::BasicConfig, &CSerialize_BasicConfig::stelvarRipParam,
                     &CSerialize_BasicConfig::stelvarRipParam, StelvarRipParam_Sample()),
         Record_Case("DPConfig common", &GC_Helper::DPConfig, &CSerialize_DPConfig::CommonData,
-                    &CSerialize_DPConfig::CommonData_Set, SDPConfig_Common{6, true, true, 2, 1, true, true}),
+                    &CSerialize_DPConfig::CommonData_Set, SDPConfig_Common{6, true, true, 2, 1, true, true, true, true}),
         Record_Case("DPConfig common 2", &GC_Helper::DPConfig, &CSerialize_DPConfig::CommonData_2,
                     &CSerialize_DPConfig::CommonData_2_Set, SDPConfig_Common2{2, true, true, 6, EJobTaskRemove::Remove_KeepFile, true}),
         Record_Case("DPOption nozzle efficiency", &GC_Helper::DPOption, &CSerialize_DPOption::nozzle_Efficiency,
                     &CSerialize_DPOption::nozzle_Efficiency_Set, efficiency),
         Record_Case("CaliConfig_NozzleAbandon common", &GC_Helper::CaliConfig_NozzleAbandon,
                     &CSerialize_CaliConfig_NozzleAbandon::commonData,
-                    &CSerialize_CaliConfig_NozzleAbandon::commonData_Set, SNozzleAbandon_Common{3}),
+                    &CSerialize_CaliConfig_NozzleAbandon::commonData_Set, SNozzleAbandon_Common{3, 1}),
+        Record_Case("CaliConfig_NozzleAbandon image", &GC_Helper::CaliConfig_NozzleAbandon,
+                    static_cast<const SNozzleAbandonImage& (CSerialize_CaliConfig_NozzleAbandon::*)() const>(
+                        &CSerialize_CaliConfig_NozzleAbandon::NozzleAbandonImage),
+                    static_cast<bool (CSerialize_CaliConfig_NozzleAbandon::*)(const SNozzleAbandonImage&, bool)>(
+                        &CSerialize_CaliConfig_NozzleAbandon::NozzleAbandonImage),
+                    [] {
+                        SNozzleAbandonImage image;
+                        image.spitOne_Width_cur = 3.25f;
+                        image.fontSize_nozzleIndex = 9;
+                        image.fontSize_unitName = 22;
+                        image.font_name(L"DejaVu Serif");
+                        return image;
+                    }()),
         Record_Case("CaliInfo_Vertical ink percents", &GC_Helper::CaliInfo_Vertical,
                     &CSerialize_CaliInfo_Vertical::HeadOverlapInkPercent_list,
                     &CSerialize_CaliInfo_Vertical::HeadOverlapInkPercent_list_Set,
@@ -511,7 +543,7 @@ std::vector<SRoundTrip> RoundTrips_Get()
                     &Serialize_MapId::vecUnitId_vs_MapId_Set,
                     std::vector<Serialize_MapId::UnitId_vs_MapId>{{7, 2}, {3, -1}, {0, 5}}),
         Record_Case("DPConfig step mode", &GC_Helper::DPConfig, &CSerialize_DPConfig::StepModeParam,
-                    &CSerialize_DPConfig::StepModeParam_Set, SStepModeParam{3, -7, 2.75f}),
+                    &CSerialize_DPConfig::StepModeParam_Set, SStepModeParam{.StepMode = 3, .StayOffset_pixel = -7, .StepAdjust_pulsePerMM = 2.75f, .List = {EStepMode::Mode_2, EStepMode::Mode_0}}),
         {"DPConfig step job last white", [] { return GC_Helper::DPConfig().StepJobLastWhite_Set(true, true); },
          [] { return GC_Helper::DPConfig().StepJobLastWhite(); },
          [] { return !GC_Helper::DPConfig().StepJobLastWhite(); }},
@@ -523,8 +555,16 @@ std::vector<SRoundTrip> RoundTrips_Get()
                         SToolbarButtonParam left{.button = EToolbarButton::Left, .visible = false};
                         left.label.String_Set(ELanguageType::English, L"Left <");
                         left.label.String_Set(ELanguageType::Chinese_Simplified, L"向左");
-                        return std::vector<SToolbarButtonParam>{left, {.button = EToolbarButton::Down}};
+                        // A Z up button that lowers Z.
+                        return std::vector<SToolbarButtonParam>{
+                            left, {.button = EToolbarButton::Down}, {.button = EToolbarButton::Up_Z, .mappedButton = EToolbarButton::Down_Z}};
                     }()),
+        Record_Case("DPConfig title", &GC_Helper::DPConfig, &CSerialize_DPConfig::titleInfo, &CSerialize_DPConfig::titleInfo_Set, [] {
+            STitleInfo title{.m_autoGenerate = false};
+            title.m_customInfo.String_Set(ELanguageType::English, L"Line <7>");
+            title.m_customInfo.String_Set(ELanguageType::Chinese_Simplified, L"七号线");
+            return title;
+        }()),
         {"DPConfig duplicate", [] { return GC_Helper::DPConfig().DuplicateParam_Set({false, 3, 9}, true); },
          [] {
              SDuplicateParam out;
@@ -584,6 +624,16 @@ std::vector<SRoundTrip> RoundTrips_Get()
                     &CSerialize_CaliConfig_OnePassLine::ItemInfo_list,
                     &CSerialize_CaliConfig_OnePassLine::ItemInfo_list_Set,
                     std::vector<SOnePassLineItem>{{3, false, 2}, {5, true, 0}}),
+        Record_Case("CaliConfig_OnePassLine image", &GC_Helper::CaliConfig_OnePassLine,
+                    &CSerialize_CaliConfig_OnePassLine::OnePassLineImage,
+                    &CSerialize_CaliConfig_OnePassLine::OnePassLineImage_Set,
+                    SOnePassLineImage{static_cast<EScanMode_X>(2), 12.5f, 0.75f, 18.0f, true}),
+        Record_Case("CaliConfig_OnePassLine vertical head position", &GC_Helper::CaliConfig_OnePassLine,
+                    &CSerialize_CaliConfig_OnePassLine::onePass_vHeadPos, &CSerialize_CaliConfig_OnePassLine::onePass_vHeadPos,
+                    SOnePass_VHeadPos{{static_cast<EScanMode_X>(2), 7, 2.5f, 0.5f, 1.25f, 12.0f, 14.5f, 4, true}, {{0, 2, 1}, {3, 0, 0}}}),
+        Record_Case("CaliConfig_LineLocation ladder line", &GC_Helper::CaliConfig_LineLocation,
+                    &CSerialize_CaliConfig_LineLocation::LadderLineImage,
+                    &CSerialize_CaliConfig_LineLocation::LadderLineImage_Set, SLadderLineImage{2, -0.25f, 3, true}),
         Record_Case("CaliConfig_Pattern", &GC_Helper::CaliConfig_Pattern,
                     &CSerialize_CaliConfig_Pattern::DotSizeModeInfo_Get,
                     &CSerialize_CaliConfig_Pattern::DotSizeModeInfo_Set,
@@ -1051,6 +1101,25 @@ TEST_F(SettingsClasses, YAfterPrintRecordOfOlderFilesAndTheYSwitches)
     EXPECT_EQ(GC_Helper::AxisParam().AxisCommon_y(), switches);
 }
 
+// A toolbar record from a file without the button's motion performs its own button's; the defaults
+// do too.
+TEST_F(SettingsClasses, ToolbarButtonsWithoutAMotionPerformTheirOwn)
+{
+    SToolbarButtonParam record;
+    ASSERT_TRUE(GC_Helper::DPConfig().ToolbarButtonParam_Get(EToolbarButton::Down_Z, record));
+    EXPECT_EQ(record.mappedButton, EToolbarButton::Down_Z);
+    settingstest::File_Write(Variable_Get() / "DPConfig.xml",
+                             settingstest::SettingsXml("<DPConfig><ToolbarButtonParam_list><SToolbarButtonParam><button>9</button>"
+                                                       "</SToolbarButtonParam><SToolbarButtonParam><button>10</button>"
+                                                       "<mappedButton>9</mappedButton></SToolbarButtonParam>"
+                                                       "</ToolbarButtonParam_list></DPConfig>"));
+    ASSERT_TRUE(GC_Helper::Store_Reload());
+    ASSERT_TRUE(GC_Helper::DPConfig().ToolbarButtonParam_Get(EToolbarButton::Up_Z, record));
+    EXPECT_EQ(record.mappedButton, EToolbarButton::Up_Z);
+    ASSERT_TRUE(GC_Helper::DPConfig().ToolbarButtonParam_Get(EToolbarButton::Down_Z, record));
+    EXPECT_EQ(record.mappedButton, EToolbarButton::Up_Z);
+}
+
 TEST_F(SettingsClasses, MiniStepTablesByPassCounts)
 {
     std::vector<std::vector<int>> table{{9}};
@@ -1325,4 +1394,116 @@ TEST_F(SettingsClasses, HistoryAddsWhileAPageReadsAndClears)
     EXPECT_EQ(GC_Helper::PrintHistory().printHistory_list(), inMemory) << "the last save holds the last state";
     ASSERT_EQ(GC_Helper::PrintAreaStatistic().PrintAreaParam_list().size(), 1u);
     EXPECT_DOUBLE_EQ(GC_Helper::PrintAreaStatistic().PrintAreaParam_list()[0].area1_m2, 0.5 * Adds);
+}
+
+// The cleaning tool's operations on the programmes of a type and on the steps of one programme:
+// each change the store takes survives a save and a fresh read; every refused one changes nothing.
+TEST_F(SettingsClasses, CleaningToolOperationsSurviveAReloadAndRefuseWhatIsOutside)
+{
+    fs::create_directories(Variable_Get());
+    CSerialize_PWCConfigTool& tool = GC_Helper::PWCConfigTool();
+    const auto names = [&tool](EPwcCleanType type) {
+        std::vector<std::wstring> out;
+        if (const CPWCConfigCleanData* data = tool.PWCConfigCleanData_Get(type))
+            for (const auto& sub : data->ConfigCleanData_Sub_Array_Get())
+                out.push_back(sub.NameKey_Get());
+        return out;
+    };
+    const auto reload = [] { ASSERT_TRUE(GC_Helper::Store_Reload()); };
+    using Names = std::vector<std::wstring>;
+
+    // Absent records: clean type 2, the step types 1 to 20; a type without an entry has none.
+    EXPECT_EQ(tool.PwcConfigToolCommon_Get(), SPwcConfigToolCommon{});
+    EXPECT_EQ(tool.PwcConfigToolCommon_Get().cleanType, EPwcCleanType::Operator_2);
+    ASSERT_EQ(tool.AvailableOperationList_Get().size(), 20u);
+    EXPECT_EQ(tool.AvailableOperationList_Get().front(), EPwcOperationType::Wait);
+    EXPECT_EQ(tool.AvailableOperationList_Get().back(), EPwcOperationType::DeviceDrive_Close);
+    EXPECT_EQ(tool.PWCConfigCleanData_Get(EPwcCleanType::Operator_1), nullptr);
+
+    // Add makes the type's entry and saves; Exist matches the exact name within the type only.
+    ASSERT_TRUE(tool.CleanParam_Add(EPwcCleanType::Operator_1, L"A"));
+    ASSERT_TRUE(tool.CleanParam_Add(EPwcCleanType::Operator_1, L"B"));
+    ASSERT_TRUE(tool.CleanParam_Add(EPwcCleanType::Auto, L"C"));
+    reload();
+    EXPECT_EQ(names(EPwcCleanType::Operator_1), (Names{L"A", L"B"}));
+    EXPECT_TRUE(tool.CleanParam_Exist(EPwcCleanType::Operator_1, L"A"));
+    EXPECT_FALSE(tool.CleanParam_Exist(EPwcCleanType::Operator_1, L"a"));
+    EXPECT_FALSE(tool.CleanParam_Exist(EPwcCleanType::Operator_1, L"C"));
+    EXPECT_FALSE(tool.CleanParam_Exist(EPwcCleanType::Operator_2, L"A"));
+
+    // Steps of "A": add, set, moves, remove, each refusing outside the list.
+    CPWCConfigCleanData_Sub* a = tool.PWCConfigCleanData_Get(EPwcCleanType::Operator_1)->CleanData_Sub_Get(0);
+    ASSERT_NE(a, nullptr);
+    CPWCParam_Wait wait;
+    wait.duration_ms(500);
+    wait.name(L"first");
+    const CPWCParam_Move_X moveX;
+    const CPWCParam_GoHome_Y homeY;
+    EXPECT_FALSE(a->OperationParam_Add(nullptr));
+    ASSERT_TRUE(a->OperationParam_Add(&wait));
+    ASSERT_TRUE(a->OperationParam_Add(&moveX));
+    EXPECT_FALSE(a->PWCParam_Set(2, &homeY));
+    EXPECT_FALSE(a->PWCParam_Set(1, nullptr));
+    ASSERT_TRUE(a->PWCParam_Set(1, &homeY));
+    EXPECT_NE(a->PWCParam_Get(1), &homeY) << "the store keeps a copy";
+    EXPECT_EQ(a->PWCParam_Get(2), nullptr);
+    EXPECT_EQ(a->PWCParam_Get(-1), nullptr);
+    EXPECT_FALSE(a->PWCParam_MoveUp(0));
+    EXPECT_FALSE(a->PWCParam_MoveDown(1));
+    EXPECT_FALSE(a->PWCParam_Remove(2));
+    ASSERT_TRUE(a->PWCParam_MoveDown(0));
+    ASSERT_TRUE(a->OperationParam_Add(&moveX));
+    ASSERT_TRUE(a->PWCParam_Remove(2));
+    ASSERT_TRUE(a->PWCParam_MoveUp(1));
+    ASSERT_TRUE(a->PWCParam_MoveDown(0));
+    a->NameKey_Set(L"A2");
+    ASSERT_TRUE(tool.Serialize());
+    reload();
+    a = tool.PWCConfigCleanData_Get(EPwcCleanType::Operator_1)->CleanData_Sub_Get(0);
+    ASSERT_EQ(a->VecPWCParam_Get().size(), 2u);
+    EXPECT_EQ(a->NameKey_Get(), L"A2");
+    EXPECT_EQ(a->PWCParam_Get(0)->type(), EPwcOperationType::GoHome_Y);
+    ASSERT_EQ(a->PWCParam_Get(1)->type(), EPwcOperationType::Wait);
+    EXPECT_EQ(static_cast<const CPWCParam_Wait*>(a->PWCParam_Get(1))->duration_ms(), 500);
+    EXPECT_EQ(a->PWCParam_Get(1)->name(), L"first");
+
+    // Programmes: moves and remove refuse the ends and outside; copy appends a copy, the same type too.
+    CPWCConfigCleanData* one = tool.PWCConfigCleanData_Get(EPwcCleanType::Operator_1);
+    EXPECT_TRUE(one->CleanParam_Exist(1));
+    EXPECT_FALSE(one->CleanParam_Exist(2));
+    EXPECT_FALSE(one->CleanParam_MoveUp(0));
+    EXPECT_FALSE(one->CleanParam_MoveDown(1));
+    EXPECT_FALSE(one->CleanParam_Remove(2));
+    EXPECT_FALSE(one->CleanParam_Remove(-1));
+    EXPECT_FALSE(tool.CleanParam_Copy(EPwcCleanType::Operator_1, 2, EPwcCleanType::Auto));
+    ASSERT_TRUE(tool.CleanParam_Copy(EPwcCleanType::Operator_1, 0, EPwcCleanType::Auto));
+    ASSERT_TRUE(tool.CleanParam_Copy(EPwcCleanType::Operator_1, 0, EPwcCleanType::Operator_1));
+    ASSERT_TRUE(tool.CleanParam_Copy(EPwcCleanType::Operator_1, 0, EPwcCleanType::Operator_2));
+    reload();
+    EXPECT_EQ(names(EPwcCleanType::Auto), (Names{L"C", L"A2"}));
+    EXPECT_EQ(names(EPwcCleanType::Operator_1), (Names{L"A2", L"B", L"A2"}));
+    EXPECT_EQ(names(EPwcCleanType::Operator_2), (Names{L"A2"}));
+    EXPECT_EQ(tool.CleanParam_Get(EPwcCleanType::Auto, 1).size(), 2u);
+    one = tool.PWCConfigCleanData_Get(EPwcCleanType::Operator_1);
+    // A2 B A2 -> B A2 A2 -> A2 B A2 -> A2 B
+    ASSERT_TRUE(one->CleanParam_MoveUp(1));
+    ASSERT_TRUE(one->CleanParam_MoveDown(0));
+    ASSERT_TRUE(one->CleanParam_Remove(2));
+    ASSERT_TRUE(tool.Serialize());
+    reload();
+    EXPECT_EQ(names(EPwcCleanType::Operator_1), (Names{L"A2", L"B"}));
+
+    // The common record (its setter saves; a refused setter changes nothing) and the offered types.
+    ASSERT_TRUE(tool.PwcConfigToolCommon_Set(SPwcConfigToolCommon{.cleanType = EPwcCleanType::Auto, .flag = true}));
+    ASSERT_TRUE(tool.AvailableOperationList_Set({EPwcOperationType::GoHome_Y, EPwcOperationType::Wait}, true));
+    reload();
+    EXPECT_EQ(tool.PwcConfigToolCommon_Get(), (SPwcConfigToolCommon{.cleanType = EPwcCleanType::Auto, .flag = true}));
+    EXPECT_EQ(tool.AvailableOperationList_Get(), (std::vector<EPwcOperationType>{EPwcOperationType::GoHome_Y, EPwcOperationType::Wait}));
+    wendlecot_test::RecordSet_Refuse("SPwcConfigToolCommon");
+    EXPECT_FALSE(tool.PwcConfigToolCommon_Set(SPwcConfigToolCommon{}));
+    wendlecot_test::RecordSet_Refuse("");
+    EXPECT_EQ(tool.PwcConfigToolCommon_Get().cleanType, EPwcCleanType::Auto);
+    ASSERT_TRUE(tool.AvailableOperationList_Set({}, true));
+    reload();
+    EXPECT_TRUE(tool.AvailableOperationList_Get().empty()) << "an empty list stored stays empty";
 }

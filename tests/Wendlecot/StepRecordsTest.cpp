@@ -300,3 +300,58 @@ TEST_F(CleaningProgrammes, StepOfAProgrammeFile)
         EXPECT_EQ(step, nullptr) << miss.what;
     }
 }
+
+// Steps are merged by equal titles: a title names the type and the step's own name, nothing else.
+TEST(StepRecords, TitlesAreEqualForTheSameTypeAndNameOnly)
+{
+    const auto named = [](auto step, const wchar_t* name) {
+        step.name(name);
+        return step;
+    };
+    const CPWCParam_WipeInk w1 = named(CPWCParam_WipeInk(), L"w1");
+    CPWCParam_WipeInk w1Other = named(CPWCParam_WipeInk(), L"w1");
+    w1Other.m_headWipe_mm = 12.5f;
+    const CPWCParam_WipeInk w2 = named(CPWCParam_WipeInk(), L"w2");
+    const CPWCParam_PurgeInk purge = named(CPWCParam_PurgeInk(), L"w1");
+    EXPECT_EQ(w1.to_string_Title(), w1Other.to_string_Title());
+    EXPECT_NE(w1.to_string_Title(), w2.to_string_Title());
+    EXPECT_NE(w1.to_string_Title(), purge.to_string_Title());
+    EXPECT_EQ(w1.to_string_Title(), L"WipeInk - w1");
+    EXPECT_EQ(CPWCParam_GoHome_Y().to_string_Title(), L"GoHome_Y");
+    EXPECT_NE(w1.to_string_Content(), w1Other.to_string_Content());
+    EXPECT_EQ(CPWCParam_GoHome_Y().to_string_Content(), L"");
+
+    // The summary: lengths in mm with two decimals, pulses and milliseconds whole, GBK names converted.
+    CPWCParam_AbsorbInkOfHead absorb;
+    absorb.m_inkTrayHeight_pulse = 1200;
+    absorb.m_zHeight_mm = 2.5f;
+    absorb.m_duration_ms = 800;
+    absorb.m_purge.m_purgeUnitNames = {"P1", "\xC4\xAB"};
+    EXPECT_EQ(absorb.to_string_Content(), L"tray height 1200 pulse, Z adjust no, Z 2.50 mm, duration 800 ms, purge P1, \u58A8");
+}
+
+// The name is part of the record: clone and clone_from copy it, and the file keeps it.
+TEST_F(CleaningProgrammes, AStepsNameSurvivesCloneSaveAndAFreshRead)
+{
+    CPWCParam_WipeInk wipe;
+    wipe.name(L"刷 w1");
+    const std::unique_ptr<PWCParam_Base> clone(wipe.clone());
+    EXPECT_EQ(clone->name(), L"刷 w1");
+    CPWCParam_WipeInk target;
+    ASSERT_TRUE(target.clone_from(wipe));
+    EXPECT_EQ(target.name(), L"刷 w1");
+
+    CPWCConfigCleanData data;
+    data.m_cleanType = EPwcCleanType::Operator_2;
+    CPWCConfigCleanData_Sub sub;
+    sub.Step_Add(wipe);
+    sub.Step_Add(CPWCParam_Wait());
+    data.m_programmes = {sub};
+    ASSERT_TRUE(GC_Helper::PWCConfigTool().CleanData_list_Set({data}, true));
+    ASSERT_TRUE(GC_Helper::Store_Reload());
+    const auto steps = GC_Helper::PWCConfigTool().CleanParam_Get(EPwcCleanType::Operator_2, 0);
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0]->name(), L"刷 w1");
+    EXPECT_EQ(steps[0]->to_string_Title(), L"WipeInk - 刷 w1");
+    EXPECT_EQ(steps[1]->name(), L"");
+}

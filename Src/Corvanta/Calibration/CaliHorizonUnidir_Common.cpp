@@ -18,6 +18,11 @@ namespace CaliHorizonUnidir_Common
 {
 GridLayoutUI* Group_create(std::initializer_list<DuiLib::CControlUI*> controls)
 {
+    return Group_create(std::vector<DuiLib::CControlUI*>(controls));
+}
+
+GridLayoutUI* Group_create(const std::vector<DuiLib::CControlUI*>& controls)
+{
     auto* group = new GridLayoutUI(1);
     group->Spacing(4, 4);
     group->Margins(0, 0, 0, 0);
@@ -26,6 +31,57 @@ GridLayoutUI* Group_create(std::initializer_list<DuiLib::CControlUI*> controls)
     group->ColumnCount(std::max(1, group->DataCount()));
     DUI_Helper::set_fixed_size(group, group->PreferredContainerSize());
     return group;
+}
+
+GridLayoutUI* ActionBar_create(const std::vector<DuiLib::CControlUI*>& left, const std::vector<DuiLib::CControlUI*>& right)
+{
+    auto* bar = new GridLayoutUI(2);
+    bar->Spacing(4, 4);
+    bar->AddData(Group_create(left), GridLayoutHAlignment_Left, GridLayoutVAlignment_Fill, true, false);
+    bar->AddData(Group_create(right), GridLayoutHAlignment_Right, GridLayoutVAlignment_Fill, true, false);
+    DUI_Helper::set_fixed_size(bar, bar->PreferredContainerSize());
+    return bar;
+}
+
+bool Values_Store(const SCaliInfo_Horizon_Key& key, const std::map<int, SUnidir_CaliInfo>& values)
+{
+    KLOG_SCOPE();
+    CSerialize_CaliInfo_Horizon& results = GC_Helper::CaliInfo_Horizon();
+    const std::vector<SCaliInfo_Horizon_Entry> before = results.Entry_list();
+    for (const auto& [unitId, value] : values)
+    {
+        if (!results.Unidir_CaliInfo_Set(key, unitId, value, false))
+        {
+            results.Entry_list_Set(before, false);
+            return CaliPageFrame::Failure("unit " + std::to_string(unitId));
+        }
+    }
+    if (!results.Serialize())
+    {
+        results.Entry_list_Set(before, false);
+        return CaliPageFrame::Failure("write the results");
+    }
+    return true;
+}
+
+GridLayoutUI* TabPage_Grid_create(DuiLib::CControlUI* bar, DuiLib::CControlUI* separator, DuiLib::CControlUI* page)
+{
+    auto* grid = new GridLayoutUI(1);
+    grid->Spacing(4, 4);
+    grid->Margins(8, 8, 8, 8);
+    DUI_Helper::SetBkImage_Common_Setting_Control(grid);
+    grid->AddData(bar, GridLayoutHAlignment_Left, GridLayoutVAlignment_Center);
+    grid->AddData(separator, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill);
+    grid->AddData(page, GridLayoutHAlignment_Left, GridLayoutVAlignment_Center);
+    DUI_Helper::set_fixed_size(grid, grid->PreferredContainerSize());
+    return grid;
+}
+
+void Orphans_Delete(std::initializer_list<DuiLib::CControlUI*> controls)
+{
+    for (DuiLib::CControlUI* control : controls)
+        if (control && !control->GetParent())
+            delete control;
 }
 
 std::wstring DirectionText(bool leftToRight)

@@ -146,13 +146,8 @@ bool Cali_Horizon_Unidir_Control::Initialize_Layout_main()
         DUI_Helper::set_fixed_size(m_grid_unit, m_grid_unit->PreferredContainerSize());
         m_grid_main->AddData(m_grid_unit, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, true, false);
     }
-    GridLayoutUI* left = CaliHorizonUnidir_Common::Group_create({m_checkBox_selectAll, m_button_Reset, m_button_CopyToOtherDirection, m_button_ApplyToOtherSpeed});
-    GridLayoutUI* right = CaliHorizonUnidir_Common::Group_create({m_button_Apply, m_button_Print});
-    m_grid_button = new GridLayoutUI(2);
-    m_grid_button->Spacing(4, 4);
-    m_grid_button->AddData(left, GridLayoutHAlignment_Left, GridLayoutVAlignment_Fill, true, false);
-    m_grid_button->AddData(right, GridLayoutHAlignment_Right, GridLayoutVAlignment_Fill, true, false);
-    DUI_Helper::set_fixed_size(m_grid_button, m_grid_button->PreferredContainerSize());
+    m_grid_button = CaliHorizonUnidir_Common::ActionBar_create(
+        {m_checkBox_selectAll, m_button_Reset, m_button_CopyToOtherDirection, m_button_ApplyToOtherSpeed}, {m_button_Apply, m_button_Print});
     m_grid_main->AddData(m_grid_button, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, true, false);
     m_grid_main->AddData(m_checkBox_applyToHead, GridLayoutHAlignment_Left, GridLayoutVAlignment_Center, true, false);
     DUI_Helper::set_fixed_size(m_grid_main, m_grid_main->PreferredContainerSize());

@@ -117,14 +117,8 @@ bool Cali_Horizon_Unidir_Head_Control::Initialize_Layout()
         DUI_Helper::set_fixed_size(m_grid_head, m_grid_head->PreferredContainerSize());
         outer->AddData(m_grid_head, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, true, false);
     }
-    GridLayoutUI* left = CaliHorizonUnidir_Common::Group_create(
-        {m_checkBox_selectAll, m_button_Reset, m_button_CopyToOtherDirection, m_button_ApplyToOtherSpeed});
-    GridLayoutUI* right = CaliHorizonUnidir_Common::Group_create({m_button_Apply, m_button_Print});
-    m_grid_button = new GridLayoutUI(2);
-    m_grid_button->Spacing(4, 4);
-    m_grid_button->AddData(left, GridLayoutHAlignment_Left, GridLayoutVAlignment_Fill, true, false);
-    m_grid_button->AddData(right, GridLayoutHAlignment_Right, GridLayoutVAlignment_Fill, true, false);
-    DUI_Helper::set_fixed_size(m_grid_button, m_grid_button->PreferredContainerSize());
+    m_grid_button = CaliHorizonUnidir_Common::ActionBar_create(
+        {m_checkBox_selectAll, m_button_Reset, m_button_CopyToOtherDirection, m_button_ApplyToOtherSpeed}, {m_button_Apply, m_button_Print});
     outer->AddData(m_grid_button, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, true, false);
     const SIZE size = outer->PreferredContainerSize();
     DUI_Helper::set_fixed_size(outer, size);
@@ -201,21 +195,9 @@ bool Cali_Horizon_Unidir_Head_Control::Update_UI_2_ConfigFile_Direction(bool lef
             changes[id] = value;
         }
     }
-    const std::vector<SCaliInfo_Horizon_Entry> before = results.Entry_list();
-    for (const auto& [id, value] : changes)
-    {
-        if (!results.Unidir_CaliInfo_Set(key, id, value, false))
-        {
-            results.Entry_list_Set(before, false);
-            return Failure("unit " + std::to_string(id));
-        }
-    }
     // Written even when every step was 0.
-    if (!results.Serialize())
-    {
-        results.Entry_list_Set(before, false);
-        return Failure("write the results");
-    }
+    if (!CaliHorizonUnidir_Common::Values_Store(key, changes))
+        return Failure("store the steps");
     return true;
 }
 

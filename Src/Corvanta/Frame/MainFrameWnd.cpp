@@ -1,29 +1,61 @@
 #include "MainFrameWnd.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
+#include <sstream>
 
 #include "BottomStatus_Control.h"
 #include "CBLogFuncStartEnd.h"
 #include "CC_LocalString.h"
+#include "CConfigContentConvert.h"
 #include "CCustomBoostLog.h"
 #include "CM_Helper.h"
+#include "CSerialize_AxisParam.h"
+#include "CSerialize_BasicConfig.h"
+#include "CSerialize_DPConfig.h"
 #include "CTiberonClock.h"
+#include "CyPresenceWatch.h"
+#include "DCC_Helper.h"
+#include "DLM_Helper.h"
 #include "DUI_Helper.h"
+#include "DoubleYStartPosCfgUI.h"
 #include "EFallowmere.h"
 #include "ExpandBuffer.h"
 #include "Fendrake.h"
+#include "GC_Helper.h"
 #include "GridLayoutUI.h"
 #include "MainFrameWnd_BusQueue.h"
+#include "MainWnd_CaptionBar.h"
 #include "MessageBoxUI.h"
+#include "MessageBoxUI_Emergency.h"
 #include "Mirrowen.h"
 #include "Osmiral.h"
 #include "PS_Helper.h"
+#include "PWC_Helper.h"
 #include "PrintQueueManager_Base.h"
+#include "Prompt_Control.h"
+#include "Serialize_DeviceDrive.h"
+#include "TarnovelHelper.h"
 
 namespace
 {
 constexpr int MainFrameWnd_LanguageCount = 511;
+// The printer style whose emergency ends with the impact-alarm output switched off.
+constexpr int32_t MainFrameWnd_Style_Lo03 = 15;
+
+const DEV_BROADCAST_DEVICEINTERFACE_W MainFrameWnd_DeviceInterface{
+    .dbcc_size = sizeof(DEV_BROADCAST_DEVICEINTERFACE_W),
+    .dbcc_devicetype = DBT_DEVTYP_DEVICEINTERFACE,
+    .dbcc_reserved = 0,
+    .dbcc_classguid = {0xAE18AA60, 0x7F6A, 0x11D4, {0x97, 0xDD, 0x00, 0x01, 0x02, 0x29, 0xB9, 0x59}},
+    .dbcc_name = {0}};
+
+uint32_t mainFrame_word(const unsigned char* payload)
+{
+    return static_cast<uint32_t>(payload[0]) | (static_cast<uint32_t>(payload[1]) << 8) | (static_cast<uint32_t>(payload[2]) << 16) |
+           (static_cast<uint32_t>(payload[3]) << 24);
+}
 
 const wchar_t* const MainFrameWnd_VScrollBar =
     L"width=\"8\" showbutton1=\"false\" showbutton2=\"false\" thumbnormalimage=\"file='Common/ScrollBar/vscrollbar.png' source='0,60,8,100' corner='0,4,0,4'\" thumbhotimage=\"file='Common/ScrollBar/vscrollbar.png' source='8,60,16,100' corner='0,4,0,4'\" thumbpushedimage=\"file='Common/ScrollBar/vscrollbar.png' source='16,60,24,100' corner='0,4,0,4'\" railnormalimage=\"\" railhotimage=\"\" railpushedimage=\"\" raildisabledimage=\"\" bknormalimage=\"file='Common/ScrollBar/vscrollbar.png' source='0,0,8,60' corner='0,4,0,4'\" bkhotimage=\"\" bkpushedimage=\"\" bkdisabledimage=\"\" ";
@@ -50,10 +82,17 @@ DuiLib::CControlUI* mainFrame_placeholder(const wchar_t* name, int height)
 }
 } // namespace
 
-MainFrameWnd::MainFrameWnd(bool selfDelete) : WindowImplBase_Custom(selfDelete), m_busQueue(std::make_unique<MainFrameWnd_BusQueue>()) {}
+MainFrameWnd::MainFrameWnd(bool selfDelete)
+    : WindowImplBase_Custom(selfDelete), m_presenceWatch(std::make_unique<CyPresenceWatch>()), m_self(std::make_shared<MainFrameWnd*>(this)),
+      m_busQueue(std::make_unique<MainFrameWnd_BusQueue>())
+{
+}
 
 MainFrameWnd::~MainFrameWnd()
 {
+    // No arrival or removal is posted once the bus callback is gone.
+    m_presenceWatch->Stop();
+    *m_self = nullptr;
     UnInitialize();
     // The queue deletes every buffer still waiting; their messages never arrive, the window is gone.
     m_busQueue.reset();
@@ -100,15 +139,45 @@ UINT MainFrameWnd::GetClassStyle() const
     return CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
 }
 
+const DEV_BROADCAST_DEVICEINTERFACE_W& MainFrameWnd::DeviceInterface_Record()
+{
+    return MainFrameWnd_DeviceInterface;
+}
+
 bool MainFrameWnd::Initialize_Control()
 {
-    // The caption bar, toolbar, hot-parameter bar and centre come with their own parts.
-    m_captionBar = mainFrame_placeholder(L"MainWnd_CaptionBar", 36);
+    Initialize_CaptionBar();
+    // The toolbar, hot-parameter bar and centre come with their own parts.
     m_toolbar = mainFrame_placeholder(L"MainWnd_Toolbar", 64);
     m_spacer = DUI_Helper::label_create(L"");
     m_hotParamBar = mainFrame_placeholder(L"MainWnd_HotParamBar", 40);
     m_center = mainFrame_placeholder(L"MainWnd_Center", 0);
+    // The double-Y start positions exist only on machines with the double-Y feature.
+    if (GC_Helper::DPConfig().CommonData().DoubleY_Enable)
+        m_doubleYStartPosCfgUI = new DoubleYStartPosCfgUI(&m_pm);
     return Initialize_BottomStatus();
+}
+
+bool MainFrameWnd::Initialize_CaptionBar()
+{
+    m_captionBar = new MainWnd_CaptionBar(&m_pm);
+    m_captionBar->connect_RunAction([this](EActionType_MainWnd_CaptionBar action, MainWnd_CaptionBar* sender, void* param) {
+        return MainWnd_CaptionBar_RunAction(action, sender, param);
+    });
+    return true;
+}
+
+bool MainFrameWnd::MainWnd_CaptionBar_RunAction(EActionType_MainWnd_CaptionBar action, MainWnd_CaptionBar*, void*)
+{
+    switch (action)
+    {
+    case EActionType_MainWnd_CaptionBar::Minimize: PostMessage(WM_SYSCOMMAND, SC_MINIMIZE, 0); break;
+    case EActionType_MainWnd_CaptionBar::Maximize: PostMessage(WM_SYSCOMMAND, SC_MAXIMIZE, 0); break;
+    case EActionType_MainWnd_CaptionBar::Restore: PostMessage(WM_SYSCOMMAND, SC_RESTORE, 0); break;
+    case EActionType_MainWnd_CaptionBar::Close: Close(1); break;
+    default: break;
+    }
+    return true;
 }
 
 bool MainFrameWnd::Initialize_BottomStatus()
@@ -145,9 +214,43 @@ bool MainFrameWnd::Initialize_Layout()
     return true;
 }
 
+void MainFrameWnd::PresenceWatch_Start()
+{
+    // Arrivals and removals reach the UI thread as the system's device broadcasts would; a post to a
+    // window already gone is refused.
+    const HWND window = GetHWND();
+    uint32_t error = 0;
+    const bool started = m_presenceWatch->Start(
+        [window](CyPresenceWatch::EChange change) {
+            const WPARAM event = change == CyPresenceWatch::EChange::Arrival ? DBT_DEVICEARRIVAL : DBT_DEVICEREMOVECOMPLETE;
+            PostMessageW(window, WM_DEVICECHANGE, event, reinterpret_cast<LPARAM>(&MainFrameWnd_DeviceInterface));
+        },
+        error);
+    if (!started)
+        std::printf("RegisterDeviceNotification failed: %lx.\n", static_cast<unsigned long>(error));
+}
+
+void MainFrameWnd::DeviceChange(WPARAM wParam, LPARAM lParam)
+{
+    if (!m_presenceWatch->Running() || lParam == 0)
+        return;
+    const auto* header = reinterpret_cast<const DEV_BROADCAST_HDR*>(lParam);
+    if (header->dbch_devicetype != DBT_DEVTYP_DEVICEINTERFACE)
+        return;
+    const auto* record = reinterpret_cast<const DEV_BROADCAST_DEVICEINTERFACE_W*>(lParam);
+    if (!(record->dbcc_classguid == MainFrameWnd_DeviceInterface.dbcc_classguid))
+        return;
+    const uint64_t event = wParam;
+    if (wParam == DBT_DEVICEARRIVAL)
+        CM_Helper::post_message(EBrannochId::UsbDevice_Arrival, &event, 8);
+    else if (wParam == DBT_DEVICEREMOVECOMPLETE)
+        CM_Helper::post_message(EBrannochId::UsbDevice_Removal, &event, 8);
+}
+
 void MainFrameWnd::InitWindow()
 {
     KLOG_SCOPE();
+    PresenceWatch_Start();
     DUI_Helper::update_resource_font(&m_pm);
     m_pm.AddDefaultAttributeList(L"VScrollBar", MainFrameWnd_VScrollBar);
     m_pm.AddDefaultAttributeList(L"HScrollBar", MainFrameWnd_HScrollBar);
@@ -161,7 +264,12 @@ void MainFrameWnd::InitWindow()
     Initialize();
     m_initialized = true;
     if (auto* container = dynamic_cast<DuiLib::CContainerUI*>(root))
+    {
         container->Add(m_rootGrid);
+        // Overlays after the root grid, so that they cover it.
+        if (m_doubleYStartPosCfgUI)
+            container->Add(m_doubleYStartPosCfgUI);
+    }
     // A USB machine behaves at start as if its board had just been plugged in.
     if (Fendrake::CommonBasic().CommonData().CommunicationType != ECommunicationType::NetWork)
         CM_Helper::post_message(EBrannochId::UsbDevice_Arrival, nullptr, 0);
@@ -203,7 +311,9 @@ bool MainFrameWnd::Check_LanguageCount()
 LRESULT MainFrameWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam)
 {
     const LRESULT result = WindowImplBase::HandleMessage(uMsg, wParam, lParam);
-    if (uMsg == WM_USER_BRANNOCH)
+    if (uMsg == WM_DEVICECHANGE)
+        DeviceChange(wParam, lParam);
+    else if (uMsg == WM_USER_BRANNOCH)
         On_UserMessage(static_cast<uint64_t>(wParam), static_cast<int64_t>(lParam));
     return result;
 }
@@ -221,13 +331,19 @@ LRESULT MainFrameWnd::MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, bo
 
 LRESULT MainFrameWnd::OnSize(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled)
 {
-    // The caption bar shows its restore button while maximised, once it exists.
+    if (m_captionBar)
+        m_captionBar->update_button_zoomed(IsZoomed());
     if (m_rootGrid)
     {
         const RECT client = GetClientRect();
         DUI_Helper::set_fixed_size(m_rootGrid, SIZE{client.right - client.left, client.bottom - client.top});
     }
     return WindowImplBase_Custom::OnSize(uMsg, wParam, lParam, bHandled);
+}
+
+LRESULT MainFrameWnd::OnSysCommand(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled)
+{
+    return WindowImplBase_Custom::OnSysCommand(uMsg, wParam, lParam, bHandled);
 }
 
 LRESULT MainFrameWnd::OnClose(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled)
@@ -244,6 +360,12 @@ LRESULT MainFrameWnd::OnClose(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHa
     else if (PS_Helper::Fallowmere_IsPrinting())
     {
         const int answer = MessageBoxUI::MsgBox_Confirm(GetHWND(), texts.StringConnect({texts.StringResource(52), texts.StringResource(339), L"?"}), L"Tips");
+        if (!GetHWND())
+        {
+            // A close inside the question's loop took the window; nothing of it is left to touch.
+            bHandled = TRUE;
+            return 0;
+        }
         if (answer == MessageBoxUI::Result_Ok)
         {
             Exe_Cancel_Print();
@@ -255,10 +377,19 @@ LRESULT MainFrameWnd::OnClose(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHa
         const std::wstring question = PS_Helper::Fallowmere_Get() == EFallowmere::Clean
                                           ? texts.StringConnect({texts.StringResource(52), texts.StringResource(60), L"?"})
                                           : texts.StringConnect({texts.StringResource(149), texts.StringResource(19), L"?"});
-        close = MessageBoxUI::MsgBox_Confirm(GetHWND(), question, L"Tips") == MessageBoxUI::Result_Ok;
+        const int answer = MessageBoxUI::MsgBox_Confirm(GetHWND(), question, L"Tips");
+        if (!GetHWND())
+        {
+            bHandled = TRUE;
+            return 0;
+        }
+        close = answer == MessageBoxUI::Result_Ok;
     }
     if (!close)
     {
+        // A close the caption bar asked for gives the heartbeat back.
+        if (m_captionBar)
+            m_captionBar->Close_Kept();
         bHandled = TRUE;
         return 0;
     }
@@ -443,7 +574,28 @@ bool MainFrameWnd::On_Brannoch_post_1(uint64_t wParam, int64_t lParam)
             return false;
         }
         return true;
+    case EBrannochId::Print_Cancel: On_Print_Cancel(); return true;
+    case EBrannochId::InvalidValue_Origin_JobWidth: On_InvalidValue_Origin_JobWidth(); return true;
+    case EBrannochId::ConfigChanged_Tip: On_ConfigChanged_Tip(); return true;
+    case EBrannochId::Please_Restart_Printer: On_Please_Restart_Printer(); return true;
+    case EBrannochId::Media_Exist_Signal:
+        if (!On_MediaExistSignal(length > 0 ? payload : nullptr, length))
+            KLOG(Error) << "failure: medium message";
+        return true;
+    case EBrannochId::Emergency_Stop: return On_EmergencyStop();
+    case EBrannochId::RipFile_Generating:
+        if (!On_RipFile_Generating(length > 0 ? payload : nullptr, length))
+        {
+            KLOG(Error) << "failure: RIP progress message";
+            return false;
+        }
+        return true;
+    case EBrannochId::PrintOrigin_Z_Question: On_PrintOrigin_Z_Question(); return true;
     case EBrannochId::MainWindow_Close: Close(1); return true;
+    case EBrannochId::DoubleY_StartPos_Show:
+        if (m_doubleYStartPosCfgUI && !m_doubleYStartPosCfgUI->Show_FullWorkArea())
+            KLOG(Error) << "failure: the double-Y start positions were not shown";
+        return true;
     case EBrannochId::Usb_Interface_Kind:
         if (m_bottomStatus && length >= 1)
             m_bottomStatus->m_usbGeneration = payload[0];
@@ -474,6 +626,9 @@ bool MainFrameWnd::On_Brannoch_post_2(uint64_t wParam, int64_t lParam)
     {
     case EBrannochId::Text_Message: handled = On_Message(payload, length); break;
     case EBrannochId::Print_Start_Request: Print_Current_Job(); break;
+    case EBrannochId::Clean_Request: handled = On_Clean(payload, length); break;
+    case EBrannochId::Spit_Question: handled = On_Spit_Question(); break;
+    case EBrannochId::Z_Homing_Question: handled = On_Z_Homing_Question(); break;
     default: break;
     }
     delete buffer;
@@ -493,7 +648,8 @@ bool MainFrameWnd::On_Fallowmere(const unsigned char* payload, unsigned int leng
         KLOG(Error) << "failure: a printer status of " << length << " bytes";
         return false;
     }
-    // The caption bar rebuilds its title here once it exists.
+    if (m_captionBar && !m_captionBar->UpdateTitle())
+        KLOG(Error) << "failure: the caption bar's title";
     if (!m_bottomStatus)
     {
         KLOG(Error) << "failure: no status bar";
@@ -526,5 +682,258 @@ bool MainFrameWnd::MsgBox_Modeless(const std::wstring& text)
         KLOG(Error) << "failure: the text box could not be created";
         return false;
     }
+    return true;
+}
+
+bool MainFrameWnd::On_Print_Cancel()
+{
+    KLOG_SCOPE();
+    if (!Osmiral::cancel())
+    {
+        KLOG(Error) << "failure: the cancel";
+        return false;
+    }
+    return true;
+}
+
+bool MainFrameWnd::On_InvalidValue_Origin_JobWidth()
+{
+    KLOG_SCOPE();
+    Osmiral::cancel();
+    const CSerialize_LocalString& texts = CC_LocalString();
+    const std::wstring text = texts.StringConnect({227, 485}) + L" : " + texts.StringResource(302) + L", " + texts.StringConnect({229, 499}) +
+                              L"\n(" + texts.StringConnect({L"X", texts.StringResource(146), texts.StringResource(257), texts.StringResource(328)}) +
+                              L")";
+    if (!CM_Helper::post_message_Text(text))
+    {
+        KLOG(Error) << "failure: the text was not posted";
+        return false;
+    }
+    return true;
+}
+
+bool MainFrameWnd::On_ConfigChanged_Tip()
+{
+    KLOG_SCOPE();
+    if (!MsgBox_Modeless(CC_LocalString().StringConnect({325, 373, 19})))
+    {
+        KLOG(Error) << "failure: the tip could not be shown";
+        return false;
+    }
+    return true;
+}
+
+bool MainFrameWnd::On_Please_Restart_Printer()
+{
+    KLOG_SCOPE();
+    if (!CM_Helper::post_message_Text(CC_LocalString().StringConnect({325, 373, 19})))
+    {
+        KLOG(Error) << "failure: the text was not posted; the window stays";
+        return false;
+    }
+    // The close request goes behind the text, so the operator sees the text box first.
+    Close(1);
+    return true;
+}
+
+bool MainFrameWnd::On_MediaExistSignal(const unsigned char* payload, unsigned int length)
+{
+    KLOG_SCOPE();
+    if (!payload || length != 1)
+    {
+        KLOG(Error) << "failure: a medium flag of " << length << " bytes";
+        return false;
+    }
+    if (payload[0] != 0)
+        return Prompt_Hide(Prompt_Media);
+    return Prompt_Show(Prompt_Media, CC_LocalString().StringResource(492) + L"...");
+}
+
+bool MainFrameWnd::On_RipFile_Generating(const unsigned char* payload, unsigned int length)
+{
+    KLOG_SCOPE();
+    if (!payload || length != 4)
+    {
+        KLOG(Error) << "failure: a RIP progress of " << length << " bytes";
+        return false;
+    }
+    float value = 0.0f;
+    const uint32_t word = mainFrame_word(payload);
+    std::memcpy(&value, &word, sizeof(value));
+    if (value < 100.0f)
+        return Prompt_Show(Prompt_Rip, L"Rip... " + CConfigContentConvert::Double_2_WString(value, 2, 1));
+    return Prompt_Hide(Prompt_Rip);
+}
+
+bool MainFrameWnd::On_Clean(const unsigned char* payload, unsigned int length)
+{
+    KLOG_SCOPE();
+    if (!payload || length != 12)
+    {
+        KLOG(Error) << "failure: a clean request of " << length << " bytes";
+        return false;
+    }
+    SCleanItemParam request;
+    request.cleanType = static_cast<EPwcCleanType>(static_cast<int32_t>(mainFrame_word(payload)));
+    request.index = static_cast<int32_t>(mainFrame_word(payload + 4));
+    request.runStatus = static_cast<EFallowmere>(static_cast<int32_t>(mainFrame_word(payload + 8)));
+    if (!PWC_Helper::MultipleOperation(true, request, true))
+    {
+        KLOG(Error) << "failure: the clean list did not start";
+        return false;
+    }
+    return true;
+}
+
+bool MainFrameWnd::On_EmergencyStop()
+{
+    KLOG_SCOPE();
+    const CSerialize_LocalString& texts = CC_LocalString();
+    MessageBoxUI::SParam param;
+    param.text = texts.StringConnect({61, 133}) + L"?";
+    param.title = L"Tip";
+    auto* box = new MessageBoxUI_Emergency(param);
+    int result = MessageBoxUI::Result_None;
+    if (MessageBoxUI::Create_Box(box, GetHWND()))
+    {
+        box->ShowModal();
+        result = box->Result_Get();
+    }
+    else
+        KLOG(Error) << "failure: the emergency box could not be shown";
+    delete box;
+    if (!GetHWND())
+    {
+        KLOG(Info) << "the window went while the emergency box was open";
+        return true;
+    }
+    const bool printing = PS_Helper::Fallowmere_Get() == EFallowmere::Printing;
+    if (result == MessageBoxUI::Result_Ok && printing)
+    {
+        // The waiting sender clears the emergency itself and goes on.
+        CM_Helper::post_message(EBrannochId::Emergency_Continue, nullptr, 0);
+    }
+    else
+    {
+        DLM_Helper::Triggered_Emergency_clear();
+        if (m_bottomStatus)
+            m_bottomStatus->m_emergencyArmed = true;
+        if (result != MessageBoxUI::Result_Ok)
+        {
+            if (printing)
+                Osmiral::cancel();
+            else
+                Osmiral::GotoOrigin_X();
+        }
+    }
+    if (GC_Helper::DPConfig().CommonData().PrinterStyle == MainFrameWnd_Style_Lo03 &&
+        !DCC_Helper::DriveOutput_closeCertain({GC_Helper::DeviceDrive().DD_CommonData().ImpactAlarm_OutputName}))
+    {
+        KLOG(Error) << "failure: the impact-alarm output was not switched off";
+        return false;
+    }
+    return true;
+}
+
+bool MainFrameWnd::On_PrintOrigin_Z_Question()
+{
+    KLOG_SCOPE();
+    const CSerialize_LocalString& texts = CC_LocalString();
+    std::wostringstream origin;
+    origin << GC_Helper::AxisParam().AxisCommon_z().printOrigin_mm;
+    const std::wstring text = texts.StringConnect({L"Z", texts.StringResource(189)}) + origin.str() + L"mm," +
+                              texts.StringConnect({325, 75, 74, 297, 79, 339}) + L"?";
+    const int result = MessageBoxUI::MsgBox_Confirm(GetHWND(), text, L"Tip");
+    // Answered also when the window went meanwhile: the queue thread waits for it.
+    const int32_t answer = GetHWND() && result == MessageBoxUI::Result_Ok ? 10 : 0;
+    if (!CM_Helper::post_message(EBrannochId::PrintOrigin_Z_Answer, &answer, sizeof(answer)))
+    {
+        KLOG(Error) << "failure: the answer was not posted";
+        return false;
+    }
+    return true;
+}
+
+bool MainFrameWnd::On_Spit_Question()
+{
+    KLOG_SCOPE();
+    const CSerialize_LocalString& texts = CC_LocalString();
+    CSerialize_BasicConfig& basic = GC_Helper::BasicConfig();
+    const bool spitting = basic.enable_spit();
+    const std::wstring text =
+        texts.StringConnect({texts.StringResource(147), texts.StringResource(spitting ? 66 : 300), texts.StringResource(413), L"?"});
+    const int result = MessageBoxUI::MsgBox_Confirm(GetHWND(), text, L"Tips");
+    if (!GetHWND() || result != MessageBoxUI::Result_Ok)
+        return true;
+    if (!basic.enable_spit(!spitting, true))
+    {
+        KLOG(Error) << "failure: the spit setting was not saved";
+        return false;
+    }
+    return true;
+}
+
+bool MainFrameWnd::On_Z_Homing_Question()
+{
+    KLOG_SCOPE();
+    const std::wstring text = CC_LocalString().StringConnect({325, 75, 54, 302, 328}) + L"?";
+    const int result = MessageBoxUI::MsgBox_Confirm(GetHWND(), text, L"Tips");
+    if (!GetHWND() || result != MessageBoxUI::Result_Ok)
+        return true;
+    if (!TarnovelHelper::Motor2Origin_Z(true, true))
+    {
+        KLOG(Error) << "failure: Z homing did not start";
+        return false;
+    }
+    return true;
+}
+
+// ---- the prompt window -----------------------------------------------------------------------------
+
+bool MainFrameWnd::Prompt_Show(int kind, const std::wstring& text)
+{
+    KLOG_SCOPE();
+    if (!m_prompt)
+    {
+        auto* prompt = new Prompt_Control();
+        const std::shared_ptr<MainFrameWnd*> self = m_self;
+        prompt->connect_RunAction([self](int action, WindowImplBase_Custom* sender, void* param) {
+            return *self ? (*self)->On_Prompt_RunAction(action, sender, param) : true;
+        });
+        if (!prompt->Create(GetHWND(), L"Test_Control", WS_VISIBLE | WS_OVERLAPPEDWINDOW, 0))
+        {
+            delete prompt;
+            KLOG(Error) << "failure: the prompt window could not be created";
+            return false;
+        }
+        prompt->CenterWindow();
+        prompt->ShowWindow(true, true);
+        m_prompt = prompt;
+    }
+    m_prompt->Item_Set(kind, text);
+    m_prompt->Update_Text();
+    return true;
+}
+
+bool MainFrameWnd::Prompt_Hide(int kind)
+{
+    if (!m_prompt)
+        return true;
+    m_prompt->Item_Remove(kind);
+    if (!m_prompt->Items_Get().empty())
+    {
+        m_prompt->Update_Text();
+        return true;
+    }
+    // The window goes later (the close is queued); a prompt meanwhile opens a new one.
+    m_prompt->Close(1);
+    m_prompt = nullptr;
+    return true;
+}
+
+bool MainFrameWnd::On_Prompt_RunAction(int action, WindowImplBase_Custom* sender, void*)
+{
+    if (action == WindowImplBase_Custom::Action_FinalMessage && sender == m_prompt)
+        m_prompt = nullptr;
     return true;
 }

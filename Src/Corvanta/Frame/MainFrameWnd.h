@@ -1,7 +1,9 @@
 #pragma once
-// The program's main window: the frame with its rows (caption bar, toolbar, hot-parameter bar and
+// The program's main window: the frame with its rows (the caption bar; toolbar, hot-parameter bar and
 // centre hold placeholders until their pages come; the bottom status bar), the hand-over of bus
-// messages to the UI thread as user message 2028, their handlers, and the question before exit.
+// messages to the UI thread as user message 2028, their handlers (progress prompts, text boxes, the
+// questions library threads ask, the emergency box), the watch that turns a board plugged in or out
+// into bus messages 51 and 52, and the question before exit.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,9 +16,14 @@ namespace DuiLib
 class CLabelUI;
 } // namespace DuiLib
 class BottomStatus_Control;
+class CyPresenceWatch;
+class DoubleYStartPosCfgUI;
 class ExpandBuffer;
 class GridLayoutUI;
 class MainFrameWnd_BusQueue;
+class MainWnd_CaptionBar;
+class Prompt_Control;
+enum class EActionType_MainWnd_CaptionBar : int;
 enum class EBrannochId : int32_t;
 
 class MainFrameWnd : public WindowImplBase_Custom
@@ -29,6 +36,11 @@ public:
     static constexpr uint8_t Kind_Buffered = 3;
     // How long a posting thread waits for room in the bus queue, twice at most.
     static constexpr uint32_t QueueWait_ms = 100;
+    // Prompt kinds.
+    static constexpr int Prompt_Media = 1;
+    static constexpr int Prompt_Rip = 3;
+    // The device-interface record a board's arrival and removal carry (class of the boards' driver).
+    static const DEV_BROADCAST_DEVICEINTERFACE_W& DeviceInterface_Record();
 
     // selfDelete: as the program creates it, freed on its final message.
     explicit MainFrameWnd(bool selfDelete = true);
@@ -43,8 +55,9 @@ public:
     void InitWindow() override;
     void Notify(DuiLib::TNotifyUI& msg) override;
     LRESULT OnClose(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled) override;
-    // The root grid takes the whole client area.
+    // The caption bar follows the zoomed state; the root grid takes the whole client area.
     LRESULT OnSize(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled) override;
+    LRESULT OnSysCommand(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled) override;
 
     // The bus side (any thread).
     static bool BrannochProc(void* context, EBrannochId id, const unsigned char* data, unsigned int length);
@@ -59,6 +72,26 @@ public:
     bool On_Fallowmere(const unsigned char* payload, unsigned int length);
     bool On_Message(const unsigned char* payload, unsigned int length);
     bool MsgBox_Modeless(const std::wstring& text);
+    bool On_Print_Cancel();
+    bool On_InvalidValue_Origin_JobWidth();
+    bool On_ConfigChanged_Tip();
+    bool On_Please_Restart_Printer();
+    bool On_MediaExistSignal(const unsigned char* payload, unsigned int length);
+    bool On_RipFile_Generating(const unsigned char* payload, unsigned int length);
+    bool On_Clean(const unsigned char* payload, unsigned int length);
+    // The modal questions (31, 69, 63, 64). Each stops when a close inside its box's loop took the
+    // window; 69 still answers 0 then, so that the waiting queue thread goes on.
+    bool On_EmergencyStop();
+    bool On_PrintOrigin_Z_Question();
+    bool On_Spit_Question();
+    bool On_Z_Homing_Question();
+
+    // The prompt window: an item per kind, created on the first one, closed with the last one.
+    bool Prompt_Show(int kind, const std::wstring& text);
+    bool Prompt_Hide(int kind);
+    bool On_Prompt_RunAction(int action, WindowImplBase_Custom* sender, void* param);
+
+    bool MainWnd_CaptionBar_RunAction(EActionType_MainWnd_CaptionBar action, MainWnd_CaptionBar* sender, void* param);
 
     bool BottomStatus_Control_RunAction(int action, BottomStatus_Control* sender, void* param);
     // Cancels every job and stops the print queue for good; only on exit.
@@ -73,7 +106,12 @@ public:
     void FirstLayout_Hook_Set(std::function<void(MainFrameWnd&)> hook) { m_firstLayoutHook = std::move(hook); }
 
     BottomStatus_Control* BottomStatus_Get() const { return m_bottomStatus; }
+    MainWnd_CaptionBar* CaptionBar_Get() const { return m_captionBar; }
+    Prompt_Control* Prompt_Get() const { return m_prompt; }
+    CyPresenceWatch* PresenceWatch_Get() const { return m_presenceWatch.get(); }
     GridLayoutUI* RootGrid_Get() const { return m_rootGrid; }
+    // The double-Y start-position overlay; null on a machine without the double-Y feature.
+    DoubleYStartPosCfgUI* DoubleYStartPosCfgUI_Get() const { return m_doubleYStartPosCfgUI; }
     MainFrameWnd_BusQueue& BusQueue_Get() { return *m_busQueue; }
     bool BusCallback_Registered() const { return m_busCallbackAdded; }
     // Buffered messages handled and refused (their buffer was no longer queued), for the checks.
@@ -88,11 +126,14 @@ public:
 private:
     bool Initialize_Control();
     bool Initialize_Layout();
+    bool Initialize_CaptionBar();
     bool Initialize_BottomStatus();
     bool Post_2028(uint64_t wParam, int64_t lParam);
+    void PresenceWatch_Start();
+    void DeviceChange(WPARAM wParam, LPARAM lParam);
 
+    MainWnd_CaptionBar* m_captionBar = nullptr;
     // Rows whose pages come later: empty placeholders that keep the frame's places.
-    DuiLib::CControlUI* m_captionBar = nullptr;
     DuiLib::CControlUI* m_toolbar = nullptr;
     GridLayoutUI* m_topBlock = nullptr;
     DuiLib::CLabelUI* m_spacer = nullptr;
@@ -100,6 +141,11 @@ private:
     DuiLib::CControlUI* m_center = nullptr;
     BottomStatus_Control* m_bottomStatus = nullptr;
     GridLayoutUI* m_rootGrid = nullptr;
+    DoubleYStartPosCfgUI* m_doubleYStartPosCfgUI = nullptr;
+    std::unique_ptr<CyPresenceWatch> m_presenceWatch;
+    Prompt_Control* m_prompt = nullptr;
+    // This window for the prompt window's slot, emptied by the destructor.
+    std::shared_ptr<MainFrameWnd*> m_self;
     std::unique_ptr<MainFrameWnd_BusQueue> m_busQueue;
     bool m_busCallbackAdded = false;
     bool m_initialized = false;

@@ -63,49 +63,75 @@ bool MessageBoxUI::Initialize_Control()
     Initialize_Control_title(pm, m_param.title, m_titleLabel, m_closeButton, m_separator);
     m_closeButton->SetName(L"MessageBoxUI_Close");
 
-    m_textLabel = DUI_Helper::label_create(pm, m_param.text, true);
-
-    if (m_param.showOk)
-    {
-        m_okButton = ButtonUI_Custom::create_instance(pm, m_param.okText);
-        m_okButton->SetFocus();
-    }
-    if (m_param.showCancel)
-        m_cancelButton = ButtonUI_Custom::create_instance(pm, m_param.cancelText);
+    Initialize_Control_body(pm, m_param, m_textLabel, m_okButton, m_cancelButton);
     return true;
+}
+
+void MessageBoxUI::Initialize_Control_body(DuiLib::CPaintManagerUI* pm, const SParam& param, DuiLib::CLabelUI*& textLabel, ButtonUI_Custom*& okButton,
+                                           ButtonUI_Custom*& cancelButton)
+{
+    textLabel = DUI_Helper::label_create(pm, param.text, true);
+    if (param.showOk)
+    {
+        okButton = ButtonUI_Custom::create_instance(pm, param.okText);
+        okButton->SetFocus();
+    }
+    if (param.showCancel)
+        cancelButton = ButtonUI_Custom::create_instance(pm, param.cancelText);
 }
 
 bool MessageBoxUI::Initialize_Layout()
 {
-    const SUIData& look = messageBox_look();
-    m_rootGrid = new GridLayoutUI(1);
-    m_rootGrid->Spacing(8, 40);
-    m_rootGrid->SetInset(RECT{10, 10, 10, 10});
-    m_rootGrid->SetBorderColor(look.common_Dlg.color_border);
-    m_rootGrid->SetBorderSize(2);
-    m_rootGrid->SetBorderRound(m_corner);
-    DUI_Helper::SetBkImage(m_rootGrid, L"Common/PopDlg/bk.png", false, false);
-
+    m_rootGrid = Grid_Root_create(m_corner);
     m_titleRow = Initialize_Layout_title(m_titleLabel, m_closeButton, m_separator);
     if (m_titleRow)
         m_rootGrid->AddData(m_titleRow, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, true, false);
     if (!Initialize_Layout_content())
         return false;
-
-    m_buttonRow = new GridLayoutUI(1);
-    m_buttonRow->Spacing(8, 8);
-    m_buttonRow->SetInset(RECT{0, 0, 0, 0});
-    for (ButtonUI_Custom* button : {m_okButton, m_cancelButton})
-    {
-        if (button)
-            m_buttonRow->AddData(button, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, false, false);
-    }
-    m_buttonRow->ColumnCount(std::max(1, m_buttonRow->DataCount()));
-    messageBox_fixToPreferred(m_buttonRow);
+    m_buttonRow = Grid_Buttons_create({m_okButton, m_cancelButton});
     m_rootGrid->AddData(m_buttonRow, GridLayoutHAlignment_Center, GridLayoutVAlignment_Fill, true, true);
-
     messageBox_fixToPreferred(m_rootGrid);
     return true;
+}
+
+GridLayoutUI* MessageBoxUI::Grid_Root_create(SIZE corner)
+{
+    const SUIData& look = messageBox_look();
+    auto* root = new GridLayoutUI(1);
+    root->Spacing(8, 40);
+    root->SetInset(RECT{10, 10, 10, 10});
+    root->SetBorderColor(look.common_Dlg.color_border);
+    root->SetBorderSize(2);
+    root->SetBorderRound(corner);
+    DUI_Helper::SetBkImage(root, L"Common/PopDlg/bk.png", false, false);
+    return root;
+}
+
+GridLayoutUI* MessageBoxUI::Grid_Buttons_create(std::initializer_list<DuiLib::CControlUI*> buttons)
+{
+    auto* row = new GridLayoutUI(1);
+    row->Spacing(8, 8);
+    row->SetInset(RECT{0, 0, 0, 0});
+    for (DuiLib::CControlUI* button : buttons)
+    {
+        if (button)
+            row->AddData(button, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, false, false);
+    }
+    row->ColumnCount(std::max(1, row->DataCount()));
+    messageBox_fixToPreferred(row);
+    return row;
+}
+
+GridLayoutUI* MessageBoxUI::Grid_Content_create(DuiLib::CPaintManagerUI* pm, DuiLib::CLabelUI* textLabel)
+{
+    auto* content = new GridLayoutUI(1);
+    if (textLabel)
+    {
+        DUI_Helper::Update_FixedSize_by_Text(pm, textLabel);
+        content->AddData(textLabel, GridLayoutHAlignment_Center, GridLayoutVAlignment_Fill, true, true);
+    }
+    layout_content_adjust_size(content);
+    return content;
 }
 
 bool MessageBoxUI::Initialize_Control_title(DuiLib::CPaintManagerUI* pm, const std::wstring& title, DuiLib::CLabelUI*& titleLabel,
@@ -156,15 +182,12 @@ GridLayoutUI* MessageBoxUI::Initialize_Layout_title(DuiLib::CLabelUI* titleLabel
 bool MessageBoxUI::Initialize_Layout_content()
 {
     KLOG_SCOPE();
-    m_content = new GridLayoutUI(1);
+    m_content = Grid_Content_create(&m_pm, m_textLabel);
     if (!m_content)
     {
         KLOG(Error) << "failure: no content grid";
         return false;
     }
-    DUI_Helper::Update_FixedSize_by_Text(&m_pm, m_textLabel);
-    m_content->AddData(m_textLabel, GridLayoutHAlignment_Center, GridLayoutVAlignment_Fill, true, true);
-    layout_content_adjust_size(m_content);
     m_rootGrid->AddData(m_content, GridLayoutHAlignment_Center, GridLayoutVAlignment_Fill, true, true);
     return true;
 }
@@ -203,29 +226,35 @@ void MessageBoxUI::InitWindow()
 
 void MessageBoxUI::Notify(DuiLib::TNotifyUI& msg)
 {
+    Notify_Buttons(*this, msg, m_closeButton, m_okButton, m_cancelButton, m_result);
+}
+
+void MessageBoxUI::Notify_Buttons(WindowImplBase_Custom& window, DuiLib::TNotifyUI& msg, DuiLib::CControlUI* closeButton,
+                                  DuiLib::CControlUI* okButton, DuiLib::CControlUI* cancelButton, int& result)
+{
     if (msg.sType == DUI_MSGTYPE_WINDOWINIT)
     {
-        if (m_okButton)
-            m_okButton->SetFocus();
+        if (okButton)
+            okButton->SetFocus();
         return;
     }
     if (msg.sType != DUI_MSGTYPE_CLICK || !msg.pSender)
         return;
-    if (msg.pSender == m_closeButton)
-        Close(1);
-    else if (m_okButton && msg.pSender == m_okButton)
+    if (msg.pSender == closeButton)
+        window.Close(1);
+    else if (okButton && msg.pSender == okButton)
     {
-        m_result = Result_Ok;
-        Close(1);
+        result = Result_Ok;
+        window.Close(1);
     }
-    else if (m_cancelButton && msg.pSender == m_cancelButton)
+    else if (cancelButton && msg.pSender == cancelButton)
     {
-        m_result = Result_Cancel;
-        Close(1);
+        result = Result_Cancel;
+        window.Close(1);
     }
 }
 
-HWND MessageBoxUI::Create_Box(MessageBoxUI* box, HWND owner)
+HWND MessageBoxUI::Create_Box(WindowImplBase_Custom* box, HWND owner)
 {
     HWND window = box->Create(owner, L"MessageBox", WS_VISIBLE | WS_OVERLAPPEDWINDOW, 0, 0, 0, 0, 0);
     if (window)

@@ -2,6 +2,7 @@
 // The program's own message box: a title row with a close button, a multi-line text and optional OK
 // and Cancel buttons, in the colours of the current UI style. The static helpers are how pages report
 // success and failure and ask for confirmation.
+#include <initializer_list>
 #include <string>
 
 #include "WindowImplBase_Custom.h"
@@ -9,6 +10,7 @@
 namespace DuiLib
 {
 class CButtonUI;
+class CControlUI;
 class CLabelUI;
 class CPaintManagerUI;
 } // namespace DuiLib
@@ -64,7 +66,7 @@ public:
     static int MsgBox_Confirm(HWND owner, const std::wstring& text, const std::wstring& title);
 
     // The window's creation as every box has it: named "MessageBox", sized by the box itself.
-    static HWND Create_Box(MessageBoxUI* box, HWND owner);
+    static HWND Create_Box(WindowImplBase_Custom* box, HWND owner);
 
     // The title row every dialog of the program shows (the boxes, the dialog title bar): the three
     // controls in the common look (label fitted to its text; the close button still unnamed) ...
@@ -73,16 +75,30 @@ public:
     // ... and their row: the label with the close button at its right (a square of 0.8 times the
     // label's height), the separator below, fixed to its preferred size. The caller owns the row;
     // null (nothing built) when the label or the button is missing.
+    static GridLayoutUI* Initialize_Layout_title(DuiLib::CLabelUI* titleLabel, DuiLib::CButtonUI* closeButton, DuiLib::CLabelUI* separator);
     // What every dialog ends its InitWindow with: the root fixed to the grid's preferred size, the grid
     // added to it, the window sized to it. Nothing without a root or a grid.
     static void Window_FitToGrid(WindowImplBase_Custom& window, DuiLib::CPaintManagerUI& pm, GridLayoutUI* grid);
-    static GridLayoutUI* Initialize_Layout_title(DuiLib::CLabelUI* titleLabel, DuiLib::CButtonUI* closeButton, DuiLib::CLabelUI* separator);
+    // The text label and the buttons the parameters ask for (OK takes the focus).
+    static void Initialize_Control_body(DuiLib::CPaintManagerUI* pm, const SParam& param, DuiLib::CLabelUI*& textLabel, ButtonUI_Custom*& okButton,
+                                        ButtonUI_Custom*& cancelButton);
+    // The other rows every box shares: the root grid (bordered, rounded by corner), the content with
+    // the text label fitted to its text and at least 300 wide, and a row of the buttons that exist,
+    // side by side.
+    static GridLayoutUI* Grid_Root_create(SIZE corner);
+    static GridLayoutUI* Grid_Content_create(DuiLib::CPaintManagerUI* pm, DuiLib::CLabelUI* textLabel);
+    static GridLayoutUI* Grid_Buttons_create(std::initializer_list<DuiLib::CControlUI*> buttons);
+    // What the boxes' buttons do: "windowinit" gives OK the focus; the close button closes (result
+    // left), OK sets 1 and Cancel 2, then closes; the modal loop's own value is always 1.
+    static void Notify_Buttons(WindowImplBase_Custom& window, DuiLib::TNotifyUI& msg, DuiLib::CControlUI* closeButton,
+                               DuiLib::CControlUI* okButton, DuiLib::CControlUI* cancelButton, int& result);
+    // Lays the content out and fixes it to its preferred size, at least 300 wide.
+    static bool layout_content_adjust_size(GridLayoutUI* content);
 
 private:
     bool Initialize_Control();
     bool Initialize_Layout();
     bool Initialize_Layout_content();
-    bool layout_content_adjust_size(GridLayoutUI* content);
 
     DuiLib::CButtonUI* m_closeButton = nullptr;
     SParam m_param;

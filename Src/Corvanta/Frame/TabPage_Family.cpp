@@ -188,6 +188,19 @@ bool TabPage_Family::Initialize_Layout_top(const SStyle& style, DuiLib::CPaintMa
         bar->SetInset(RECT{0, 0, 0, 0});
     }
     bar->SetBkImage(tabPage_Image(L"Common/TabPage_Whole_Bk.png").c_str());
+    return Bar_Fill(style, pm, items, bar);
+}
+
+bool TabPage_Family::Bar_Fill(const SStyle& style, DuiLib::CPaintManagerUI* pm, const Items& items, GridLayoutUI* bar)
+{
+    KLOG_SCOPE();
+    if (!bar)
+    {
+        KLOG(Error) << "failure: no tab bar";
+        return false;
+    }
+    bar->ClearData(true);
+    bar->ColumnCount(std::max<int>(1, static_cast<int>(items.size())));
     if (!items.empty())
     {
         DuiLib::COptionUI* first = items.front().second;

@@ -80,6 +80,9 @@ public:
     // The bar: one column per item, the first option with the first-tab images, each sized to its
     // text, fixed to its preferred size. False ("failure") when an item has no option.
     static bool Initialize_Layout_top(const SStyle& style, DuiLib::CPaintManagerUI* pm, const Items& items, GridLayoutUI*& bar);
+    // Refills a bar made by Initialize_Layout_top with other items: its options are destroyed, the
+    // new ones laid out as there. False ("failure") without a bar.
+    static bool Bar_Fill(const SStyle& style, DuiLib::CPaintManagerUI* pm, const Items& items, GridLayoutUI* bar);
     // The tab's one-column grid, bar above content area, added to the tab page.
     static bool Initialize_Layout(const SStyle& style, DuiLib::CContainerUI* tabPage, GridLayoutUI* bar, DuiLib::CContainerUI* content,
                                   GridLayoutUI*& grid);

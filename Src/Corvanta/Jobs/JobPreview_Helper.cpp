@@ -6,6 +6,7 @@
 #include <limits>
 #include <system_error>
 
+#include "CCustomBoostLog.h"
 #include "CSerialize_PreviewFilePath.h"
 #include "GC_Helper.h"
 #include "JobInformation.h"
@@ -20,6 +21,33 @@ std::shared_ptr<JobInformation> JobInformation_Of(const std::shared_ptr<PrintEle
     if (!job)
         return nullptr;
     return job->JobInformation_Get();
+}
+
+bool JobElement_get(const std::shared_ptr<PrintElement_Base>& element, bool recordNeeded, PrintElement_Job*& job)
+{
+    KLOG_SCOPE();
+    job = dynamic_cast<PrintElement_Job*>(element.get());
+    if (!job || (recordNeeded && !job->JobInformation_Get()))
+    {
+        job = nullptr;
+        KLOG(Error) << "failure: the element is no job";
+        return false;
+    }
+    return true;
+}
+
+bool JobInformation_get(const std::shared_ptr<PrintElement_Base>& element, JobInformation*& info)
+{
+    KLOG_SCOPE();
+    info = nullptr;
+    PrintElement_Job* job = nullptr;
+    if (!JobElement_get(element, false, job) || !job->JobInformation_Get())
+    {
+        KLOG(Error) << "failure: no job record";
+        return false;
+    }
+    info = job->JobInformation_Get().get();
+    return true;
 }
 
 std::wstring PreviewPath_Of(const std::shared_ptr<PrintElement_Base>& element)

@@ -9,11 +9,17 @@
 
 class JobInformation;
 class PrintElement_Base;
+class PrintElement_Job;
 
 namespace JobPreview_Helper
 {
 // The job's record; empty for no job, an element that is not a job, or a job without a record.
 std::shared_ptr<JobInformation> JobInformation_Of(const std::shared_ptr<PrintElement_Base>& element);
+// The element as a job for the job pages: false ("failure: the element is no job") and null for any
+// other element, and with recordNeeded also for a job without its record.
+bool JobElement_get(const std::shared_ptr<PrintElement_Base>& element, bool recordNeeded, PrintElement_Job*& job);
+// The job's record: false ("failure: no job record") and null without one.
+bool JobInformation_get(const std::shared_ptr<PrintElement_Base>& element, JobInformation*& info);
 // The job's RIP file followed by ".png"; empty without a record.
 std::wstring PreviewPath_Of(const std::shared_ptr<PrintElement_Base>& element);
 bool File_Exists(const std::wstring& path);

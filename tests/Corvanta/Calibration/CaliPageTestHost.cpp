@@ -17,6 +17,9 @@
 #include "Osmiral.h"
 #include "CSerialize_Resolution.h"
 #include "UiMachineQueue.h"
+#include "UiScreen.h"
+#include "UIStylePalette.h"
+#include "Fendrake.h"
 
 namespace calipagetest
 {
@@ -124,6 +127,22 @@ bool Pick(DuiLib::CComboUI* combo, int index)
         return false;
     }
     return combo->SelectItem(index, false, true);
+}
+
+void Style_Use(int style)
+{
+    SUIConfig_CommonData common = Fendrake::UIConfig().CommonData();
+    common.UIStyle = static_cast<EUIStyle>(style);
+    ASSERT_TRUE(Fendrake::UIConfig().CommonData(common, true));
+    UiTestKit::UiMachine::reloadSettings();
+    UiTestKit::skinStyle_use(style);
+}
+
+void Style_Dress(UiTestKit::HostWindow& window, int style)
+{
+    const SUIPalette& palette = UIPalette_of(style);
+    window.pm().SetDefaultFontColor(palette.text);
+    window.root()->SetBkColor(palette.surface);
 }
 
 std::vector<std::wstring> CheckTexts(Cali_Horizon_Unidir_Control* page)

@@ -18,6 +18,7 @@
 #include "SUnidir_CaliInfo.h"
 #include "UILib.h"
 #include "UiMachine.h"
+#include "UiTestKit.h"
 
 class Cali_Horizon_Setting_Control;
 class Cali_Horizon_Unidir_Control;
@@ -72,6 +73,12 @@ private:
 // Selects the combo's item as a pick does, with its "itemselect" (the kit's pickItem does not reach
 // the items of the common-look combo's list).
 bool Pick(DuiLib::CComboUI* combo, int index);
+
+// The calibration pages in UI style 1 or 2, as the main window shows them: the skin, the look of the
+// custom controls and the look records of that style (saved and read again, before any page asks),
+// and a window's default text colour and ground from the style's palette.
+void Style_Use(int style);
+void Style_Dress(UiTestKit::HostWindow& window, int style);
 
 // Row helpers of a unit page.
 std::vector<std::wstring> CheckTexts(Cali_Horizon_Unidir_Control* page);

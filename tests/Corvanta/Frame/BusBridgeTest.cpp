@@ -67,14 +67,15 @@ TEST_F(BusBridge, TheMessageAfter256WaitsClearsIsQueuedAndHandledTheOthersAreRef
 TEST_F(BusBridge, AStalePointerAndSequencePairIsRefusedEveryBufferTakenOnce)
 {
     ASSERT_NE(Frame_Open(), nullptr);
-    ASSERT_TRUE(m_frame->BrannochProc_Internal(EBrannochId::Clean_Request, g_busBridgeClean, sizeof(g_busBridgeClean)));
+    // A message whose handler succeeds here (a clean request fails without clean lists).
+    ASSERT_TRUE(m_frame->BrannochProc_Internal(EBrannochId::Origin_Display, g_busBridgeClean, sizeof(g_busBridgeClean)));
     SBusQueueEntry queued;
     ASSERT_TRUE(m_frame->BusQueue_Get().peek(queued, 0));
     const auto lParam = static_cast<int64_t>(reinterpret_cast<intptr_t>(queued.buffer));
     // The same address under an earlier number: the message of a buffer dropped by a clear.
-    EXPECT_FALSE(m_frame->On_UserMessage(MainFrameWnd::WParam_Buffered(EBrannochId::Clean_Request, queued.sequence - 1), lParam));
+    EXPECT_FALSE(m_frame->On_UserMessage(MainFrameWnd::WParam_Buffered(EBrannochId::Origin_Display, queued.sequence - 1), lParam));
     EXPECT_EQ(m_frame->BusQueue_Get().element_count(), 1);
-    EXPECT_TRUE(m_frame->On_UserMessage(MainFrameWnd::WParam_Buffered(EBrannochId::Clean_Request, queued.sequence), lParam));
+    EXPECT_TRUE(m_frame->On_UserMessage(MainFrameWnd::WParam_Buffered(EBrannochId::Origin_Display, queued.sequence), lParam));
     // The posted message for it finds it taken.
     UiTestKit::pump();
     EXPECT_EQ(m_frame->BufferedHandled_Get(), 1);

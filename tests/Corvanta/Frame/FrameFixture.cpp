@@ -5,9 +5,12 @@
 
 namespace corvantatest
 {
-MainFrameWnd* FrameTest::Frame_Open(const std::string& profile, MainFrameWnd* frame)
+MainFrameWnd* FrameTest::Frame_Open(const std::string& profile, MainFrameWnd* frame, UiTestKit::UiMachine::ETier tier)
 {
-    m_machine = std::make_unique<UiTestKit::UiMachine>(profile);
+    m_machine.reset();
+    m_machine = std::make_unique<UiTestKit::UiMachine>(profile, tier);
+    if (m_beforeCreate)
+        m_beforeCreate();
     m_frame = frame ? frame : new MainFrameWnd(true);
     m_alive = std::make_shared<bool>(true);
     const std::shared_ptr<bool> alive = m_alive;

@@ -8,6 +8,11 @@
 #include "EFallowmere.h"
 #include "FrameFixture.h"
 #include "GridLayoutUI.h"
+#include "CSerialize_DPConfig.h"
+#include "CSerialize_NoneImportProperty.h"
+#include "GC_Helper.h"
+#include "Kelmarsh.h"
+#include "MainWnd_CaptionBar.h"
 #include "MessageBoxUI.h"
 #include "Mirrowen.h"
 #include "MirrowenTestSupport.h"
@@ -194,6 +199,11 @@ TEST_F(MainFrame, TreesGeometryAndShotsOfBothLinks)
         Frame_Close();
         EXPECT_UI_WINDOW_TREE_GOLDEN(std::string("MainFrameWnd_") + profile, [&](const auto& dump) {
             ASSERT_NE(Frame_Open(profile), nullptr);
+            // The generated title holds the test's own start folder: the golden takes a custom one.
+            STitleInfo fixed{.m_autoGenerate = false};
+            fixed.m_customInfo.String_Set(Kelmarsh::NoneImportProperty().LanguageType_Get(), L"Line 7");
+            ASSERT_TRUE(GC_Helper::DPConfig().titleInfo_Set(fixed, false));
+            ASSERT_TRUE(m_frame->CaptionBar_Get()->UpdateTitle());
             UiTestKit::advance(1000);
             dump(m_frame->GetPaintManager().GetRoot());
             Frame_Close();
