@@ -63,6 +63,12 @@ int64_t CBandBudget::Used_Bytes() const
     return m_used;
 }
 
+int64_t CBandBudget::Peak_Bytes() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_peak;
+}
+
 int64_t CBandBudget::SourceBand_Bytes() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -86,6 +92,7 @@ bool CBandBudget::Take(int64_t bytes)
     if (!Fits_Locked(bytes))
         return false;
     m_used += bytes;
+    m_peak = std::max(m_peak, m_used);
     return true;
 }
 
@@ -93,6 +100,7 @@ void CBandBudget::Take_Anyway(int64_t bytes)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_used += bytes;
+    m_peak = std::max(m_peak, m_used);
 }
 
 void CBandBudget::Give(int64_t bytes)

@@ -29,6 +29,8 @@ public:
     // The budget's bytes (0: unbounded) and the bytes the road holds now.
     int64_t Limit_Bytes() const;
     int64_t Used_Bytes() const;
+    // The most bytes the road held at once since the process began (what a benchmark reports).
+    int64_t Peak_Bytes() const;
     // The bytes of one source band of the open jobs (0: none open).
     int64_t SourceBand_Bytes() const;
 
@@ -49,6 +51,7 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_room;
     int64_t m_used = 0;
+    int64_t m_peak = 0;
     int m_jobs = 0;
     int64_t m_sourceBandBytes = 0;
     int m_sourceBands = kDefault_SourceBands;

@@ -47,6 +47,11 @@
 #include <vector>
 
 #include "CBandData.h"
+// The road's budget, where the build has one (the same program measures a build from before it).
+#if __has_include("CBandBudget.h")
+#include "CBandBudget.h"
+#define BENCH_ROAD_BUDGET 1
+#endif
 #include "CEmuPrinter.h"
 #include "CPrintParamGlobal.h"
 #include "CRipFileGenerator.h"
@@ -187,6 +192,9 @@ public:
             while (!m_stop.load())
             {
                 m_peakAnon = std::max(m_peakAnon.load(), Status_kB("RssAnon:"));
+#ifdef BENCH_ROAD_BUDGET
+                m_budgetLimit = std::max(m_budgetLimit.load(), CBandBudget::Road().Limit_Bytes());
+#endif
                 if (tick++ % 10 == 0)
                 {
                     Tasks_Read();
@@ -204,6 +212,7 @@ public:
         m_thread.join();
     }
     int64_t PeakAnon_kB() const { return m_peakAnon.load(); }
+    int64_t BudgetLimit_Bytes() const { return m_budgetLimit.load(); }
     // CPU seconds and threads per thread name.
     std::map<std::string, std::pair<double, int>> Cpu() const
     {
@@ -247,6 +256,7 @@ private:
     std::thread m_thread;
     std::atomic<bool> m_stop{false};
     std::atomic<int64_t> m_peakAnon{0};
+    std::atomic<int64_t> m_budgetLimit{0};
     std::map<std::string, std::pair<std::string, double>> m_tasks;
     std::map<std::string, std::pair<std::string, double>> m_baseline;
 };
@@ -383,6 +393,11 @@ int Job_Run(const SConfig& c, const fs::path& file)
                 sampler.PeakAnon_kB() / 1024.0,
                 Status_kB("VmHWM:") / 1024.0, double(heap.uordblks + heap.hblkhd) / (1 << 20),
                 double(heap.arena + heap.hblkhd) / (1 << 20));
+#ifdef BENCH_ROAD_BUDGET
+    // The bands the road's pools and clones held at most, against the job's budget.
+    std::printf("    road budget: bands held at most %.0f MiB, budget %.0f MiB\n",
+                double(CBandBudget::Road().Peak_Bytes()) / (1 << 20), double(sampler.BudgetLimit_Bytes()) / (1 << 20));
+#endif
     std::vector<std::tuple<double, std::string, int>> cpu;
     for (const auto& [name, entry] : sampler.Cpu())
         cpu.push_back({entry.first, name, entry.second});

@@ -198,6 +198,17 @@ TEST_F(Jobs, TheSmallestBudgetPrintsOnEveryStyleAndTheRoadHoldsNoBandAfter)
     }
 }
 
+// A budget setting below the source bands the stages need is refused when the job starts ("failure"
+// logged) and the job prints on the default budget.
+TEST_F(Jobs, ABudgetBelowTheStagesNeedIsRefusedAndTheJobPrintsOnTheDefault)
+{
+    SMachine machine = Ve(EPrinterStyle::Ve01);
+    machine.roadBudgetBands = CBandBudget::kLeast_SourceBands - 1;
+    Job_Expect({"a budget of one source band", machine});
+    EXPECT_NE(ErrorLog_Text().find("failure: a road budget of 1 source bands is below"), std::string::npos)
+        << ErrorLog_Text();
+}
+
 // X white skipping with Y white skipping off: a band white over its whole length is sent whole and
 // blank, as any band is, so the job goes on past it (rows 100 to 299 cover at least one whole band of
 // 128 rows). The normal kinds, a Lo1 kind and the interleaved kind 12.
