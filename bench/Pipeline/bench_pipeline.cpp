@@ -20,7 +20,7 @@
 // more cores would have to carry. The stage's own benchmark in bench/ gives its ceiling alone.
 //
 // Usage: bench_pipeline [--width-mm w] [--bands n] [--repeat n] [--only a|b] [--style Ve01|Lo01] [--bits 1|2]
-//        [--mask 1|2] [--clock f]   (defaults 1600, 3, 100, 100; --style, --bits and --mask pick those runs only)
+//        [--mask 1|2] [--clock f] [--budget n]   (defaults 1600, 3, 100, 100; --style, --bits and --mask pick those runs only)
 // The large job is `--repeat` copies of the small one, the job whose memory must stay within 10% of the
 // small one's; a smaller --repeat shortens a run where the road is slow (a loaded machine).
 #include <malloc.h>
@@ -80,6 +80,7 @@ struct SConfig
     // The emulated printer's clock runs this much faster than real time. The senders' reply time-outs
     // shrink with it (2 s of clock time is 20 ms at 100x): on a loaded machine a lower factor keeps them.
     double clockFactor = 100.0;
+    int budgetBands = 0; // the road's budget in source bands (data-processing word 11), 0 the default
 };
 
 SMachine Machine_Of(const SConfig& c)
@@ -96,6 +97,9 @@ SMachine Machine_Of(const SConfig& c)
     m.xPassVariant = 1;
     m.lineThreads = 8;
     m.style = EPrinterStyle::Ve01;
+#ifdef BENCH_ROAD_BUDGET
+    m.roadBudgetBands = c.budgetBands;
+#endif
     // The flatbed road prints the same machine and job: only the style and its data procedure kind
     // change. Its USB face is told the bytes of a fire so that the head board's jet-out total grows by
     // what each band holds, as the sender checks after every pass.
@@ -443,9 +447,10 @@ int Child_Run(const char* self, const SConfig& c, const fs::path& file)
         if (chdir(pattern) != 0)
             _exit(1);
         const std::string road(1, c.road), bits = std::to_string(c.bits), passes = std::to_string(c.xPasses),
-                          repeat = std::to_string(c.repeat), clock = std::to_string(c.clockFactor);
+                          repeat = std::to_string(c.repeat), clock = std::to_string(c.clockFactor),
+                          budget = std::to_string(c.budgetBands);
         execl(self, self, "--job", road.c_str(), Style_Name(c.style), bits.c_str(), passes.c_str(), repeat.c_str(),
-              clock.c_str(), file.c_str(), nullptr);
+              clock.c_str(), budget.c_str(), file.c_str(), nullptr);
         _exit(1);
     }
     int status = 0;
@@ -458,7 +463,7 @@ int Child_Run(const char* self, const SConfig& c, const fs::path& file)
 
 int main(int argc, char** argv)
 {
-    if (argc == 9 && std::string(argv[1]) == "--job")
+    if (argc == 10 && std::string(argv[1]) == "--job")
     {
         SConfig c;
         c.road = argv[2][0];
@@ -467,7 +472,8 @@ int main(int argc, char** argv)
         c.xPasses = std::atoi(argv[5]);
         c.repeat = std::atoi(argv[6]);
         c.clockFactor = std::atof(argv[7]);
-        return Job_Run(c, argv[8]);
+        c.budgetBands = std::atoi(argv[8]);
+        return Job_Run(c, argv[9]);
     }
     SConfig base;
     int repeat = 100;
@@ -490,6 +496,8 @@ int main(int argc, char** argv)
             onlyBits = std::atoi(argv[i + 1]);
         else if (key == "--mask")
             onlyMask = std::atoi(argv[i + 1]);
+        else if (key == "--budget")
+            base.budgetBands = std::atoi(argv[i + 1]);
         else if (key == "--clock")
             base.clockFactor = std::max(1.0, std::atof(argv[i + 1]));
     }
