@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFont>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
@@ -319,6 +320,9 @@ public:
     void Mouse_Enter(QEvent* e);
     void Mouse_Leave(QEvent* e);
     void Mouse_Wheel(QWheelEvent* e);
+    // Enter on a focused list activates its selected row ("itemactivate" from the row), as a double
+    // click on it does; false for every other key and control, which pass the key on.
+    bool Key_Activate(QKeyEvent* e);
     void Paint_Widget(QPaintEvent* e);
     // The control that takes a mouse event here (mouse-disabled controls pass it to their parent).
     CControlUI* MouseTarget();
@@ -473,6 +477,19 @@ protected:
         if (m_dui)
             m_dui->Mouse_Wheel(e);
         e->accept();
+    }
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if constexpr (!Native)
+        {
+            detail::CBusyWidget busy(this);
+            if (m_dui && m_dui->Key_Activate(e))
+            {
+                e->accept();
+                return;
+            }
+        }
+        Base::keyPressEvent(e);
     }
 
     CControlImpl* m_dui;

@@ -472,4 +472,17 @@ void CListUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue)
 }
 
 void CListUI::DoEvent(TEventUI& event) { CVerticalLayoutUI::DoEvent(event); }
+
+bool CControlImpl::Key_Activate(QKeyEvent* e)
+{
+    auto* list = dynamic_cast<CListUI*>(m_owner);
+    if (!list || detail::VirtualKey_FromQt(e->key()) != VK_RETURN || !IsEffectivelyEnabled() || !list->GetManager())
+        return false;
+    CListTextElementUI* row = lst_Row(list, list->GetCurSel());
+    if (!row)
+        return false;
+    detail::CDispatchScope scope;
+    list->GetManager()->SendNotify(row, DUI_MSGTYPE_ITEMACTIVATE);
+    return true;
+}
 } // namespace DuiLib

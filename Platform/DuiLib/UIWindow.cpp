@@ -51,6 +51,10 @@ protected:
         }
         if (detail::Window_Find(hwnd) != win)
             return;
+        Size_Report(win);
+    }
+    void Size_Report(CWindowImpl* win)
+    {
         const WPARAM kind = isMaximized() ? SIZE_MAXIMIZED : isMinimized() ? SIZE_MINIMIZED : SIZE_RESTORED;
         win->Dispatch(WM_SIZE, kind, MAKELPARAM(static_cast<WORD>(width()), static_cast<WORD>(height())));
     }
@@ -112,6 +116,14 @@ protected:
     {
         detail::CBusyWidget busy(this);
         QWidget::changeEvent(e);
+        // A window maximised, minimised or restored reports its size, as a resize does, also where
+        // the platform leaves the size as it was (an offscreen screen).
+        if (m_win && e->type() == QEvent::WindowStateChange && isVisible())
+        {
+            detail::CDispatchScope scope;
+            Size_Report(m_win);
+            return;
+        }
         if (!m_win || e->type() != QEvent::ActivationChange)
             return;
         detail::CDispatchScope scope;

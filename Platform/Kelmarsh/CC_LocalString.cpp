@@ -317,7 +317,7 @@ constexpr SStringResource g_strings[] = {
     {300, L"Position"},
     {301, L"is not selected"},
     {302, L"origin position"},
-    {303, L"Network"},
+    {303, L"Other"},
     {304, L"Open"},
     {305, L"Output name"},
     {306, L"Pause the job"},

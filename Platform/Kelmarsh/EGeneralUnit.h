@@ -13,6 +13,7 @@ enum class EGeneralUnit : int32_t
     Foot = 5,
     Pixel = 6,
     Pulse = 7,
+    Hour = 9,
     Millisecond = 12,
     Hertz = 15,
 };

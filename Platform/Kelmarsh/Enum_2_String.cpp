@@ -4,6 +4,7 @@
 #include "BandEnums.h"
 #include "EDirectionGeneral.h"
 #include "EDualTubeSensorMode.h"
+#include "EPreStepMode.h"
 #include "EAxisPosition.h"
 #include "EAbandonRepair.h"
 #include "ECheckNozzleUIMode.h"
@@ -12,6 +13,8 @@
 #include "EFeatherNozzleType.h"
 #include "EFallowmere.h"
 #include "EOverlapFeatherMode.h"
+#include "EPrintElementStatus.h"
+#include "EAbandonOperation.h"
 #include "EPrintSpeedMode.h"
 #include "EStepMode.h"
 #include "PWCParam_Base.h"
@@ -30,7 +33,9 @@
 #include "ELocationType_Y.h"
 #include "ELocationType_Z.h"
 #include "EMacAddress.h"
+#include "ELocationMode_Y.h"
 #include "ESensorTriggerType.h"
+#include "EYesNo.h"
 #include "EJobTaskRemove.h"
 #include "EWaveformMode.h"
 #include "EXPrintStartPosition_Mode.h"
@@ -57,6 +62,11 @@ std::wstring EnumNames_Of(int32_t value, const char* const (&names)[N])
 } // namespace
 
 std::wstring Enum_2_String::from_EFallowmere(EFallowmere value)
+{
+    return EnumHelper::Enum2WString_Eng(value);
+}
+
+std::wstring Enum_2_String::from_EPrintElementStatus(EPrintElementStatus value)
 {
     return EnumHelper::Enum2WString_Eng(value);
 }
@@ -134,12 +144,32 @@ std::wstring Enum_2_String::from_EAbandonRepair(EAbandonRepair value)
     return EnumHelper::Enum2WString_Eng(value);
 }
 
+std::wstring Enum_2_String::from_EAbandonOperation(EAbandonOperation value)
+{
+    return EnumHelper::Enum2WString_Eng(value);
+}
+
 std::wstring Enum_2_String::from_ELocationType_X(ELocationType_X value)
 {
     return EnumHelper::Enum2WString_Eng(value);
 }
 
 std::wstring Enum_2_String::from_ESensorTriggerType(ESensorTriggerType value)
+{
+    return EnumHelper::Enum2WString_Eng(value);
+}
+
+std::wstring Enum_2_String::from_ESensorTriggerType_2(ESensorTriggerType value)
+{
+    return from_ESensorTriggerType(value);
+}
+
+std::wstring Enum_2_String::from_EYesNo(EYesNo value)
+{
+    return EnumHelper::Enum2WString_Eng(value);
+}
+
+std::wstring Enum_2_String::from_ELocationMode_Y(ELocationMode_Y value)
 {
     return EnumHelper::Enum2WString_Eng(value);
 }
@@ -226,6 +256,11 @@ std::wstring Enum_2_String::from_EPwcCleanType(EPwcCleanType value)
 }
 
 std::wstring Enum_2_String::from_EDualTubeSensorMode(EDualTubeSensorMode value)
+{
+    return EnumHelper::Enum2WString_Eng(value);
+}
+
+std::wstring Enum_2_String::from_EPreStepMode(EPreStepMode value)
 {
     return EnumHelper::Enum2WString_Eng(value);
 }

@@ -7,6 +7,7 @@
 
 enum class EDirectionGeneral : int32_t;
 enum class EFallowmere : int32_t;
+enum class EPrintElementStatus : int32_t;
 enum class EMotorParamType : int32_t;
 enum class EPrintSpeedMode : int32_t;
 enum class EScanMode_X : int32_t;
@@ -20,11 +21,14 @@ enum class EScanDirection_X : int32_t;
 enum class EOverlapFeatherMode : int32_t;
 enum class ECheckNozzleUIMode : int32_t;
 enum class EAbandonRepair : int32_t;
+enum class EAbandonOperation : int32_t;
 enum class ELocationType_X : int32_t;
 enum class ELocationType_Y : int32_t;
 enum class ELocationType_Z : int32_t;
 enum class ELocationType_Wiper : int32_t;
 enum class ESensorTriggerType : int32_t;
+enum class EYesNo : int32_t;
+enum class ELocationMode_Y : int32_t;
 enum class EMacAddress : int32_t;
 enum class ELanguageType : int32_t;
 enum class EGeneralUnit : int32_t;
@@ -36,6 +40,7 @@ enum class EPwcOperationType : int32_t;
 enum class ECaliHorizonSubType : int32_t;
 enum class EPwcCleanType : int32_t;
 enum class EDualTubeSensorMode : int32_t;
+enum class EPreStepMode : int32_t;
 enum class ESpotColor_De_Increase : int32_t;
 enum class ESpotColor_ProduceType : int32_t;
 enum class ELcdMode : int;
@@ -49,6 +54,7 @@ public:
     Enum_2_String() = delete;
 
     static std::wstring from_EFallowmere(EFallowmere value);
+    static std::wstring from_EPrintElementStatus(EPrintElementStatus value);
     static std::wstring from_EMotorParamType(EMotorParamType value);
     static std::wstring from_EDirectionGeneral(EDirectionGeneral value);
     static std::wstring from_EPrintSpeedMode(EPrintSpeedMode value);
@@ -63,11 +69,16 @@ public:
     static std::wstring from_EOverlapFeatherMode(EOverlapFeatherMode value);
     static std::wstring from_ECheckNozzleUIMode(ECheckNozzleUIMode value);
     static std::wstring from_EAbandonRepair(EAbandonRepair value);
+    static std::wstring from_EAbandonOperation(EAbandonOperation value);
     static std::wstring from_ELocationType_X(ELocationType_X value);
     static std::wstring from_ELocationType_Y(ELocationType_Y value);
     static std::wstring from_ELocationType_Z(ELocationType_Z value);
     static std::wstring from_ELocationType_Wiper(ELocationType_Wiper value);
     static std::wstring from_ESensorTriggerType(ESensorTriggerType value);
+    // The trigger types as the sensor polarity lists show them (the same names).
+    static std::wstring from_ESensorTriggerType_2(ESensorTriggerType value);
+    static std::wstring from_EYesNo(EYesNo value);
+    static std::wstring from_ELocationMode_Y(ELocationMode_Y value);
     static std::wstring from_EMacAddress(EMacAddress value);
     static std::wstring from_ELanguageType(ELanguageType value);
     // The five length units of EGeneralUnit (1 to 5); any other value logs "failure" and gives "None".
@@ -81,6 +92,7 @@ public:
     static std::wstring from_ECaliHorizonSubType(ECaliHorizonSubType value);
     static std::wstring from_EPwcCleanType(EPwcCleanType value);
     static std::wstring from_EDualTubeSensorMode(EDualTubeSensorMode value);
+    static std::wstring from_EPreStepMode(EPreStepMode value);
     static std::wstring from_ESpotColor_De_Increase(ESpotColor_De_Increase value);
     // The RIP records' produce types 0 to 5; any other value logs "failure" and gives "None".
     static std::wstring from_ESpotColor_ProduceType(ESpotColor_ProduceType value);

@@ -45,6 +45,9 @@ float GeneralUnitHelper::CurrentUnitValue_2_Millimeter(float value)
 
 std::wstring GeneralUnitHelper::Abbreviation_Get(EGeneralUnit unit)
 {
+    // Unit 10 counts seconds (the white-ink intervals).
+    if (static_cast<int32_t>(unit) == 10)
+        return L"(s)";
     switch (unit)
     {
     case EGeneralUnit::Meter:
@@ -61,6 +64,8 @@ std::wstring GeneralUnitHelper::Abbreviation_Get(EGeneralUnit unit)
         return L"(pixel)";
     case EGeneralUnit::Pulse:
         return L"(pulse)";
+    case EGeneralUnit::Hour:
+        return L"(h)";
     case EGeneralUnit::Millisecond:
         return L"(ms)";
     case EGeneralUnit::Hertz:

@@ -226,6 +226,17 @@ bool DUI_Helper::SetBkImage_Common_Setting_Control(CControlUI* control)
     return true;
 }
 
+bool DUI_Helper::ClearBkImage_Common_Setting_Control(CControlUI* control)
+{
+    if (dui_Helper_null(control, "control to clear the settings background of"))
+        return false;
+    control->SetBkImage(L"");
+    control->SetBkColor(0);
+    control->SetBorderSize(0);
+    control->SetBorderRound(SIZE{0, 0});
+    return true;
+}
+
 bool DUI_Helper::ImageSize_get(const std::wstring& file, SIZE& size)
 {
     if (file.empty())

@@ -62,6 +62,9 @@ public:
     static bool SetBkImage(DuiLib::CControlUI* control, const std::wstring& file, bool hole, bool tiled);
     // The background of the settings pages.
     static bool SetBkImage_Common_Setting_Control(DuiLib::CControlUI* control);
+    // Takes the settings background off a page again, with any background image: on this layer it is
+    // a ground colour and a rounded frame, which an empty background image alone leaves in place.
+    static bool ClearBkImage_Common_Setting_Control(DuiLib::CControlUI* control);
     // The pixel size of a skin image; false when it is missing or does not decode.
     static bool ImageSize_get(const std::wstring& file, SIZE& size);
 

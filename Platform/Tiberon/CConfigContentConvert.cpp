@@ -1,6 +1,7 @@
 #include "CConfigContentConvert.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -34,6 +35,20 @@ std::wstring CConfigContentConvert::Double_2_WString(double value, int decimals,
 {
     const std::string text = Double_2_String(value, decimals, minWidth);
     return std::wstring(text.begin(), text.end());
+}
+
+std::wstring CConfigContentConvert::T_as_wstring(double value)
+{
+    if (std::isnan(value))
+        return L"nan";
+    if (std::isinf(value))
+        return value < 0 ? L"-inf" : L"inf";
+    // Fixed notation of the largest double needs 309 digits and a sign.
+    char buffer[400];
+    const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::fixed);
+    if (result.ec != std::errc())
+        return Double_2_WString(value, 15, 0);
+    return std::wstring(buffer, result.ptr);
 }
 
 template <class TInt>

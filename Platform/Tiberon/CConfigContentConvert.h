@@ -17,6 +17,9 @@ public:
     // with leading spaces to at least `minWidth` characters. Not finite: "nan", "inf" or "-inf".
     static std::wstring Double_2_WString(double value, int decimals, int minWidth);
     static std::string Double_2_String(double value, int decimals, int minWidth);
+    // The shortest fixed-point text that reads back as the same double ("2.5", "12", "0.1"). Not
+    // finite: "nan", "inf" or "-inf".
+    static std::wstring T_as_wstring(double value);
 
     // A whole number read from a text (version numbers in firmware file names): leading white space
     // skipped, the rest converted by boost.convert's strtol converter in the base (an optional sign,

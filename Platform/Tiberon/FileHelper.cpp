@@ -153,6 +153,14 @@ bool FileHelper::path_inside_folder(const std::wstring& path, const std::wstring
     return true;
 }
 
+bool FileHelper::same_file(const std::wstring& a, const std::wstring& b)
+{
+    // The device and inode of both, as the file system's own equivalence test compares them.
+    std::error_code error;
+    const bool same = fs::equivalent(fs_path(a), fs_path(b), error);
+    return !error && same;
+}
+
 bool FileHelper::path_exists(const std::wstring& path)
 {
     std::error_code error;

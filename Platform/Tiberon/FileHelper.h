@@ -18,6 +18,9 @@ public:
     // absolute and resolved (links followed as far as the path exists; "a/bc" is not inside "a/b").
     // False when either is empty or cannot be resolved.
     static bool path_inside_folder(const std::wstring& path, const std::wstring& folder);
+    // Whether the two paths name one existing file, however each is written (a relative form, a
+    // symbolic or a hard link); false when either cannot be resolved.
+    static bool same_file(const std::wstring& a, const std::wstring& b);
     // True when something exists at the path; false when it does not or its status cannot be read.
     static bool path_exists(const std::wstring& path);
     // Deletes the file (a link itself, never what it points at; never a folder); false with the reason

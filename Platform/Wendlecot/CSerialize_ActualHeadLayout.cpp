@@ -1,6 +1,9 @@
 #include "CSerialize_ActualHeadLayout.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <set>
 
 #include <boost/property_tree/ptree.hpp>
@@ -118,6 +121,48 @@ bool CSerialize_ActualHeadLayout::HeadParam_list(std::vector<SHeadParam>& out, b
     return true;
 }
 
+bool GC_Helper::ActualHeadLayout_GroupSpace_mm_Get(int k, double& mm)
+{
+    return ActualHeadLayout().GroupSpace_mm_Get(k, mm);
+}
+
+bool GC_Helper::ActualHeadLayout_GroupSpace_mm_Set(int k, double mm)
+{
+    return ActualHeadLayout().GroupSpace_mm_Set(k, mm, true);
+}
+
+bool CSerialize_ActualHeadLayout::GroupSpace_Exists(int k) const
+{
+    // A group the layout lists no unit of has no place to measure.
+    return k >= 1 && k < GroupCount() && std::any_of(m_units.begin(), m_units.end(), [k](const SActualHeadUnit& unit) { return unit.groupIndex == k; });
+}
+
+bool CSerialize_ActualHeadLayout::GroupSpace_mm_Get(int k, double& mm) const
+{
+    if (!GroupSpace_Exists(k))
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: no group distance " << k << " with " << GroupCount() << " groups";
+        return false;
+    }
+    const auto found = m_groupSpace.distance_mm.find(k);
+    mm = found == m_groupSpace.distance_mm.end() ? 0.0 : found->second;
+    return true;
+}
+
+bool CSerialize_ActualHeadLayout::GroupSpace_mm_Set(int k, double mm, bool save)
+{
+    KLOG_SCOPE();
+    if (!GroupSpace_Exists(k) || !std::isfinite(mm))
+    {
+        KLOG(Error) << "failure: group distance " << k << " of " << GroupCount() << " groups set to " << mm;
+        return false;
+    }
+    SGroupSpace_mm copy = m_groupSpace;
+    copy.distance_mm[k] = mm;
+    return Record_Set(m_groupSpace, copy, save);
+}
+
 bool CSerialize_ActualHeadLayout::Root_Write(pt::ptree& root) const
 {
     pt::ptree& items = root.add("Items", "");
@@ -130,6 +175,12 @@ bool CSerialize_ActualHeadLayout::Root_Write(pt::ptree& root) const
         entry.put("unitId", unit.unitId);
         entry.put("label", Gbk_Of(unit.label));
     }
+    if (!m_groupSpace.distance_mm.empty())
+    {
+        pt::ptree& spaces = root.add("GroupSpace_mm", "");
+        for (const auto& [k, mm] : m_groupSpace.distance_mm)
+            spaces.put("Group" + std::to_string(k + 1), mm);
+    }
     return true;
 }
 
@@ -138,7 +189,7 @@ bool CSerialize_ActualHeadLayout::Root_Read(const pt::ptree& root)
     KLOG_SCOPE();
     const auto items = root.get_child_optional("Items");
     if (!items)
-        return true;
+        return GroupSpace_Read(root);
     m_units.clear();
     for (const auto& [name, entry] : *items)
     {
@@ -158,6 +209,33 @@ bool CSerialize_ActualHeadLayout::Root_Read(const pt::ptree& root)
             return false;
         }
         m_units.push_back(unit);
+    }
+    return GroupSpace_Read(root);
+}
+
+bool CSerialize_ActualHeadLayout::GroupSpace_Read(const pt::ptree& root)
+{
+    KLOG_SCOPE();
+    m_groupSpace = SGroupSpace_mm();
+    const auto spaces = root.get_child_optional("GroupSpace_mm");
+    if (!spaces)
+        return true;
+    for (const auto& [name, entry] : *spaces)
+    {
+        // "Group<n>", n from 2; other elements are not ours.
+        if (name.rfind("Group", 0) != 0 || name.size() == 5 || name.size() > 9 ||
+            name.find_first_not_of("0123456789", 5) != std::string::npos)
+            continue;
+        const int group = std::atoi(name.c_str() + 5);
+        const std::string& text = entry.data();
+        double mm = 0.0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), mm);
+        if (group < 2 || error != std::errc() || end != text.data() + text.size() || !std::isfinite(mm))
+        {
+            KLOG(Error) << "failure: unreadable group distance " << name;
+            return false;
+        }
+        m_groupSpace.distance_mm[group - 1] = mm;
     }
     return true;
 }

@@ -2,8 +2,11 @@
 // The heads as they are mounted: every unit with its head group, its head within the group, its place
 // within the head, its carriage unit id and its label. File "ActualHeadLayout.xml" ("Items", each
 // "SActualHeadUnit" with the four numbers required and "label" optional); absent: no units. A negative
-// index fails the read.
+// index fails the read. Optional "GroupSpace_mm": the distances of the head groups from group 1, one
+// element "Group<n>" (n from 2) each, in millimetres; absent: 0; a value that is not finite fails the
+// read.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,13 @@ struct SActualHeadUnit
     bool operator==(const SActualHeadUnit&) const = default;
 };
 
+// The distances of head groups 2, 3 ... from group 1 (mm), by distance index k (group k + 1).
+struct SGroupSpace_mm
+{
+    std::map<int32_t, double> distance_mm;
+    bool operator==(const SGroupSpace_mm&) const = default;
+};
+
 class CSerialize_ActualHeadLayout : public GCSerialize_Base
 {
 public:
@@ -27,6 +37,7 @@ public:
         "Items",
         "Items/SActualHeadUnit",
         "Items/SActualHeadUnit/label",
+        "GroupSpace_mm/**",
     };
 
     const std::vector<SActualHeadUnit>& ItemInfo_list() const { return m_units; }
@@ -62,11 +73,21 @@ public:
     // layout names no head. The flag changes nothing (its callers pass false).
     bool HeadParam_list(std::vector<SHeadParam>& out, bool flag) const;
 
+    // The distance of group k + 1 from group 1 (0 when none is stored); false (mm as given) for k
+    // outside 1 to GroupCount() - 1 and for a group index the layout holds no unit of. The setter also
+    // refuses a value that is not finite; it writes the file when save is true.
+    bool GroupSpace_mm_Get(int k, double& mm) const;
+    bool GroupSpace_mm_Set(int k, double mm, bool save);
+
 protected:
     std::wstring XmlFileName() const override { return L"ActualHeadLayout.xml"; }
     bool Root_Write(boost::property_tree::ptree& root) const override;
     bool Root_Read(const boost::property_tree::ptree& root) override;
 
 private:
+    bool GroupSpace_Read(const boost::property_tree::ptree& root);
+    bool GroupSpace_Exists(int k) const;
+
     std::vector<SActualHeadUnit> m_units;
+    SGroupSpace_mm m_groupSpace;
 };

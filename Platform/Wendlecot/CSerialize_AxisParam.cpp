@@ -1,5 +1,7 @@
 #include "CSerialize_AxisParam.h"
 
+#include <algorithm>
+
 #include <boost/property_tree/ptree.hpp>
 
 #include "CSerialize_AxisPrint.h"
@@ -17,6 +19,26 @@ CSerialize_AxisParam& GC_Helper::AxisParam()
 const std::vector<SStepMotorInfo>& CSerialize_AxisParam::StepMotorInfo_list() const
 {
     return GC_Helper::AxisPrint().StepMotorInfo_list();
+}
+
+bool CSerialize_AxisParam::StepMotorInfo_update(const SStepMotorInfo& record, bool save)
+{
+    KLOG_SCOPE();
+    std::vector<SStepMotorInfo> motors = StepMotorInfo_list();
+    auto entry = std::find_if(motors.begin(), motors.end(),
+                              [&](const SStepMotorInfo& motor) { return motor.MotorId == record.MotorId; });
+    if (entry == motors.end())
+    {
+        KLOG(Error) << "failure: no step motor " << record.MotorId << " in the list";
+        return false;
+    }
+    *entry = record;
+    if (!GC_Helper::AxisPrint().StepMotorInfo_list_Set(motors, save))
+    {
+        KLOG(Error) << "failure: step motor " << record.MotorId << " not stored";
+        return false;
+    }
+    return true;
 }
 
 bool CSerialize_AxisParam::Root_Write(pt::ptree& root) const

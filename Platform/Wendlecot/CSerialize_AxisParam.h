@@ -233,6 +233,9 @@ public:
     }
     // The step (medium) motors; kept with the print axes' settings (GC_Helper::AxisPrint).
     const std::vector<SStepMotorInfo>& StepMotorInfo_list() const;
+    // Replaces the entry of the record's motor ("AxisPrint.xml" saved with save); false ("failure") for a
+    // motor the list does not hold or a refused store.
+    bool StepMotorInfo_update(const SStepMotorInfo& record, bool save);
     bool MoveCondition_y_Set(const SMoveCondition_y& value, bool save)
     {
         return Record_Set(m_moveConditionY, value, save);

@@ -49,6 +49,7 @@ bool CSerialize_CaliConfig_Horizon::Root_Write(pt::ptree& root) const
     const SConfigParam_Bidir& bidir = m_config.ConfigParam_Bidir;
     root.put("CaliConfig_Horizon.ConfigParam_Bidir.Enable", bidir.Enable);
     root.put("CaliConfig_Horizon.ConfigParam_Bidir.doubleClick_flag", bidir.doubleClick_flag);
+    root.put("CaliConfig_Horizon.ConfigParam_Bidir.colorIndex", bidir.colorIndex);
     root.put("CaliConfig_Horizon.ConfigParam_Bidir.dotSizeMode", static_cast<int32_t>(bidir.dotSizeMode));
     pt::ptree& node = root.get_child("CaliConfig_Horizon.ConfigParam_Bidir");
     wendlecot_text::Numbers_Write(node, "dotSizeMode_list", bidir.dotSizeMode_list);
@@ -77,6 +78,7 @@ bool CSerialize_CaliConfig_Horizon::Root_Read(const pt::ptree& root)
     SConfigParam_Bidir& bidir = m_config.ConfigParam_Bidir;
     BoostXmlValue::Get_Optional(root, "CaliConfig_Horizon.ConfigParam_Bidir.Enable", bidir.Enable);
     BoostXmlValue::Get_Optional(root, "CaliConfig_Horizon.ConfigParam_Bidir.doubleClick_flag", bidir.doubleClick_flag);
+    BoostXmlValue::Get_Optional(root, "CaliConfig_Horizon.ConfigParam_Bidir.colorIndex", bidir.colorIndex);
     int32_t dotSize = static_cast<int32_t>(bidir.dotSizeMode);
     if (BoostXmlValue::Get_Optional(root, "CaliConfig_Horizon.ConfigParam_Bidir.dotSizeMode", dotSize))
         bidir.dotSizeMode = static_cast<EDotSizeMode>(dotSize);

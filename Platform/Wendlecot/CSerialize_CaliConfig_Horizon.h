@@ -18,6 +18,8 @@ struct SConfigParam_Bidir
     bool Enable = true;
     // Set by a double click on the bidirectional page; optional in the file, false when absent.
     bool doubleClick_flag = false;
+    // The colour index (pattern colour group) the bidirectional pattern prints with; optional, 0.
+    int32_t colorIndex = 0;
     bool operator==(const SConfigParam_Bidir&) const = default;
 };
 

@@ -5,6 +5,7 @@
 
 #include <boost/property_tree/ptree.hpp>
 
+#include "CCustomBoostLog.h"
 #include "GC_Helper.h"
 #include "WendlecotXmlText.h"
 
@@ -41,6 +42,31 @@ int CSerialize_CaliConfig_Mechanical::HACH_BaseHeadIndex_Get(int line) const
 int CSerialize_CaliConfig_Mechanical::HACV_BaseHeadIndex_Get(int line) const
 {
     return MechanicalBaseHead_At(m_hacvBase, line);
+}
+
+bool CSerialize_CaliConfig_Mechanical::HACH_BaseHeadIndex_Set(int line, int head)
+{
+    return BaseHeadIndex_Set(m_hachBase, line, head);
+}
+
+bool CSerialize_CaliConfig_Mechanical::HACV_BaseHeadIndex_Set(int line, int head)
+{
+    return BaseHeadIndex_Set(m_hacvBase, line, head);
+}
+
+bool CSerialize_CaliConfig_Mechanical::BaseHeadIndex_Set(std::vector<int32_t>& list, int line, int head)
+{
+    KLOG_SCOPE();
+    if (line < 0 || head < 0)
+    {
+        KLOG(Error) << "failure: base head " << head << " of line " << line;
+        return false;
+    }
+    std::vector<int32_t> changed = list;
+    if (changed.size() <= static_cast<size_t>(line))
+        changed.resize(static_cast<size_t>(line) + 1, 0);
+    changed[static_cast<size_t>(line)] = head;
+    return Record_Set(list, changed, true);
 }
 
 float CSerialize_CaliConfig_Mechanical::HACV_JobWidth_mm_Get() const

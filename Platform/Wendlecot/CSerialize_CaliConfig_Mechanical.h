@@ -83,6 +83,11 @@ public:
     bool HACH_BaseHeadIndex_list_Set(const std::vector<int32_t>& value, bool save) { return Record_Set(m_hachBase, value, save); }
     const std::vector<int32_t>& HACV_BaseHeadIndex_list() const { return m_hacvBase; }
     bool HACV_BaseHeadIndex_list_Set(const std::vector<int32_t>& value, bool save) { return Record_Set(m_hacvBase, value, save); }
+    // One line's base head. No save flag: like the other setters without one they write the file at
+    // once, so that a head a page chose survives a restart. The lines before it that have none get 0.
+    // False (nothing changed) for a negative line or head.
+    bool HACH_BaseHeadIndex_Set(int line, int head);
+    bool HACV_BaseHeadIndex_Set(int line, int head);
 
     // Job widths (mm), each loop count (below 0 taken as 0) x LoopWidth_mm: vertical alignment widened
     // by its overlap (x (100 + percent) / 100, a negative percent as 0), verticality plus one line width
@@ -97,6 +102,8 @@ protected:
     bool Root_Read(const boost::property_tree::ptree& root) override;
 
 private:
+    bool BaseHeadIndex_Set(std::vector<int32_t>& list, int line, int head);
+
     SHACH_Image m_hach;
     SHACV_Image m_hacv;
     SHeadVertical_Image m_vertical;

@@ -2,6 +2,7 @@
 
 #include <boost/property_tree/ptree.hpp>
 
+#include "CSerialize_CaliConfig_Step.h"
 #include "GC_Helper.h"
 #include "WendlecotXmlText.h"
 
@@ -22,6 +23,19 @@ bool CSerialize_CaliConfig_Pattern::DotSizeMode_Set(EDotSizeMode mode)
     SCurValueAndList<EDotSizeMode> value = m_dotSize;
     value.CurValue = mode;
     return Record_Set(m_dotSize, value, true);
+}
+
+const CFraction& CSerialize_CaliConfig_Pattern::usedNozzleCount() const
+{
+    return GC_Helper::CaliConfig_Step().usedNozzleCount();
+}
+
+bool CSerialize_CaliConfig_Pattern::usedNozzleCount(const CFraction& fraction, bool save)
+{
+    CSerialize_CaliConfig_Step& step = GC_Helper::CaliConfig_Step();
+    SCaliConfig_Step copy = step.CaliConfig();
+    copy.UsedNozzleCount = fraction;
+    return step.CaliConfig_Set(copy, save);
 }
 
 bool CSerialize_CaliConfig_Pattern::Root_Write(pt::ptree& root) const

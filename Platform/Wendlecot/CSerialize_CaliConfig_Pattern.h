@@ -1,9 +1,11 @@
 #pragma once
 // Settings of the calibration patterns as a whole: the dot size they print with and the dot sizes the
 // calibration settings page offers. File "CaliConfig_Pattern.xml"; every value is optional (absent: the
-// default stays).
+// default stays). The used-nozzle fraction of the patterns is the step configuration's (one value,
+// the one the patterns print with); this class only passes it through.
 #include <cstdint>
 
+#include "CFraction.h"
 #include "GCSerialize_Base.h"
 #include "SCurValueAndList.h"
 
@@ -25,6 +27,10 @@ public:
     {
         return Record_Set(m_dotSize, value, save);
     }
+    // The patterns' used-nozzle fraction, kept in CSerialize_CaliConfig_Step ("CaliConfig_Step.xml");
+    // the setter stores it there (written when save is true).
+    const CFraction& usedNozzleCount() const;
+    bool usedNozzleCount(const CFraction& fraction, bool save);
 
 protected:
     std::wstring XmlFileName() const override { return L"CaliConfig_Pattern.xml"; }

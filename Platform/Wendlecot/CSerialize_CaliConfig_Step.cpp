@@ -63,6 +63,7 @@ bool CSerialize_CaliConfig_Step::Root_Write(pt::ptree& root) const
     node.put("UsedNozzleCount.numerator", m_config.UsedNozzleCount.Numerator());
     node.put("UsedNozzleCount.denominator", m_config.UsedNozzleCount.Denominator());
     node.put("StepCaliDetail", m_config.StepCaliDetail);
+    node.put("doubleClickFlag", m_config.doubleClickFlag);
     node.put("PatternStepImage.Value0", m_image.imageCount);
     node.put("PatternStepImage.Value1", m_image.imageCount2);
     node.put("StepConfig_Prepare.stepPulse", m_prepare.stepPulse);
@@ -95,6 +96,7 @@ bool CSerialize_CaliConfig_Step::Root_Read(const pt::ptree& root)
         return false;
     }
     BoostXmlValue::Get_Optional(*node, "StepCaliDetail", m_config.StepCaliDetail);
+    BoostXmlValue::Get_Optional(*node, "doubleClickFlag", m_config.doubleClickFlag);
     BoostXmlValue::Get_Optional(*node, "PatternStepImage.Value0", m_image.imageCount);
     BoostXmlValue::Get_Optional(*node, "PatternStepImage.Value1", m_image.imageCount2);
     BoostXmlValue::Get_Optional(*node, "StepConfig_Prepare.stepPulse", m_prepare.stepPulse);

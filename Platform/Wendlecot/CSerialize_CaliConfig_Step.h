@@ -16,6 +16,8 @@ struct SCaliConfig_Step
     std::wstring Pattern_ColorGroupKey = L"ColorGroup_1";
     CFraction UsedNozzleCount;
     bool StepCaliDetail = false; // the step calibration's detail switch of the combined settings page
+    // Set by a double click on the basic step page, in memory; what it changes is the step pattern's.
+    bool doubleClickFlag = false;
     bool operator==(const SCaliConfig_Step&) const = default;
 };
 

@@ -300,3 +300,181 @@ bool CSerialize_CaliInfo_Vertical::Root_Read(const pt::ptree& root)
     }
     return true;
 }
+
+bool CSerialize_CaliInfo_Vertical::HeadOverlapNozzleAbandon_clear(bool save)
+{
+    KLOG_SCOPE();
+    std::vector<SCaliVertical_HeadOverlap> overlaps = m_headOverlaps;
+    for (SCaliVertical_HeadOverlap& entry : overlaps)
+    {
+        entry.abandonNozzles_Head = 0;
+        entry.abandonNozzles_Tail = 0;
+    }
+    if (!Lists_Commit(m_unitOffsets, overlaps, m_inkPercents, save))
+    {
+        KLOG(Error) << "failure: clear the abandoned nozzles";
+        return false;
+    }
+    return true;
+}
+
+namespace
+{
+// Writes one field of the pattern colour group's colour and head, creating the entry; a refused write
+// puts the old entries back.
+bool PatternAbandon_Set(int colorIndex, int headIndex, int nozzles, bool save, int32_t SCaliVertical_HeadOverlap::*field)
+{
+    KLOG_SCOPE();
+    CColorGroupInfo group;
+    if (colorIndex < 0 || headIndex < 0 || nozzles < 0 || !GC_Helper::Pattern_ColorGroupInfo(group))
+    {
+        KLOG(Error) << "failure: colorIndex = " << colorIndex << ", headIndex = " << headIndex << ", nozzles = " << nozzles;
+        return false;
+    }
+    CSerialize_CaliInfo_Vertical& vertical = GC_Helper::CaliInfo_Vertical();
+    const std::vector<SCaliVertical_HeadOverlap> before = vertical.HeadOverlap_list();
+    std::vector<SCaliVertical_HeadOverlap> overlaps = before;
+    auto found = overlaps.begin();
+    while (found != overlaps.end() && !(found->colorGroupKey == group.Key && found->colorIndex == colorIndex && found->headIndex == headIndex))
+        ++found;
+    if (found == overlaps.end())
+    {
+        SCaliVertical_HeadOverlap entry;
+        entry.colorGroupKey = group.Key;
+        entry.colorIndex = colorIndex;
+        entry.headIndex = headIndex;
+        overlaps.push_back(entry);
+        found = overlaps.end() - 1;
+    }
+    (*found).*field = nozzles;
+    if (!vertical.HeadOverlap_list_Set(overlaps, false))
+    {
+        KLOG(Error) << "failure: store the abandoned nozzles";
+        return false;
+    }
+    if (save && !vertical.Serialize())
+    {
+        vertical.HeadOverlap_list_Set(before, false);
+        KLOG(Error) << "failure: write the abandoned nozzles";
+        return false;
+    }
+    return true;
+}
+
+bool PatternAbandon_Get(int colorIndex, int headIndex, int& nozzles, int32_t SCaliVertical_HeadOverlap::*field)
+{
+    CColorGroupInfo group;
+    if (!GC_Helper::Pattern_ColorGroupInfo(group))
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: pattern colour group";
+        return false;
+    }
+    return HeadOverlap_Value(group, colorIndex, headIndex, field, nozzles);
+}
+
+// The unit ids of a pattern colour's head, in item order; false (logged) for none.
+bool PatternHead_UnitIds(int colorIndex, int headIndex, std::vector<int>& unitIds)
+{
+    KLOG_SCOPE();
+    CColorGroupInfo group;
+    unitIds.clear();
+    if (colorIndex >= 0 && headIndex >= 0 && GC_Helper::Pattern_ColorGroupInfo(group))
+    {
+        const int count = group.UnitCountOfHead(colorIndex, headIndex);
+        for (int i = 0; i < count; ++i)
+        {
+            SColorGroupUnitInfo unit;
+            if (group.ItemInfo_by_Index(colorIndex, headIndex, i, unit))
+                unitIds.push_back(unit.unitId);
+        }
+    }
+    if (unitIds.empty())
+    {
+        KLOG(Error) << "failure: no units for colorIndex = " << colorIndex << ", headIndex = " << headIndex;
+        return false;
+    }
+    return true;
+}
+
+bool PatternInkPercent_Set(int colorIndex, int headIndex, int percent, bool save, int32_t SHeadOverlapInkPercent::*share)
+{
+    KLOG_SCOPE();
+    std::vector<int> unitIds;
+    if (percent < 0 || percent > 100)
+    {
+        KLOG(Error) << "failure: ink percent " << percent;
+        return false;
+    }
+    if (!PatternHead_UnitIds(colorIndex, headIndex, unitIds))
+        return false;
+    CSerialize_CaliInfo_Vertical& vertical = GC_Helper::CaliInfo_Vertical();
+    const std::vector<SHeadOverlapInkPercent> before = vertical.HeadOverlapInkPercent_list();
+    std::vector<SHeadOverlapInkPercent> percents = before;
+    for (int unitId : unitIds)
+    {
+        auto found = percents.begin();
+        while (found != percents.end() && found->unitId != unitId)
+            ++found;
+        if (found == percents.end())
+        {
+            percents.push_back(SHeadOverlapInkPercent{.unitId = unitId});
+            found = percents.end() - 1;
+        }
+        (*found).*share = percent;
+    }
+    if (!vertical.HeadOverlapInkPercent_list_Set(percents, false))
+    {
+        KLOG(Error) << "failure: store the ink percents";
+        return false;
+    }
+    if (save && !vertical.Serialize())
+    {
+        vertical.HeadOverlapInkPercent_list_Set(before, false);
+        KLOG(Error) << "failure: write the ink percents";
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+bool GC_Helper::OverlapNozzleAbandon_Pattern_Tail_Get(int colorIndex, int headIndex, int& nozzles)
+{
+    return PatternAbandon_Get(colorIndex, headIndex, nozzles, &SCaliVertical_HeadOverlap::abandonNozzles_Tail);
+}
+
+bool GC_Helper::OverlapNozzleAbandon_Pattern_Tail_Set(int colorIndex, int headIndex, int nozzles, bool save)
+{
+    return PatternAbandon_Set(colorIndex, headIndex, nozzles, save, &SCaliVertical_HeadOverlap::abandonNozzles_Tail);
+}
+
+bool GC_Helper::OverlapNozzleAbandon_Pattern_Head_Get(int colorIndex, int headIndex, int& nozzles)
+{
+    return PatternAbandon_Get(colorIndex, headIndex, nozzles, &SCaliVertical_HeadOverlap::abandonNozzles_Head);
+}
+
+bool GC_Helper::OverlapNozzleAbandon_Pattern_Head_Set(int colorIndex, int headIndex, int nozzles, bool save)
+{
+    return PatternAbandon_Set(colorIndex, headIndex, nozzles, save, &SCaliVertical_HeadOverlap::abandonNozzles_Head);
+}
+
+bool GC_Helper::OverlapInkPercent_Pattern_Tail_Get(int colorIndex, int headIndex, int& percent)
+{
+    std::vector<int> unitIds;
+    if (!PatternHead_UnitIds(colorIndex, headIndex, unitIds))
+        return false;
+    SHeadOverlapInkPercent shares;
+    CaliInfo_Vertical().HeadOverlapInkPercent_Pattern_ItemInfo(unitIds.front(), shares);
+    percent = shares.inkPercent_2;
+    return true;
+}
+
+bool GC_Helper::OverlapInkPercent_Pattern_Tail_Set(int colorIndex, int headIndex, int percent, bool save)
+{
+    return PatternInkPercent_Set(colorIndex, headIndex, percent, save, &SHeadOverlapInkPercent::inkPercent_2);
+}
+
+bool GC_Helper::OverlapInkPercent_Pattern_Head_Set(int colorIndex, int headIndex, int percent, bool save)
+{
+    return PatternInkPercent_Set(colorIndex, headIndex, percent, save, &SHeadOverlapInkPercent::inkPercent_1);
+}

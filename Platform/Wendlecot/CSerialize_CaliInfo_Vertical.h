@@ -83,6 +83,9 @@ public:
     // Empties the whole vertical calibration (Y offsets, head overlaps, ink shares) and writes the
     // file; a refused write leaves the object as it was.
     bool ClearAll();
+    // Every abandon count of every group, colour and head to 0; with save the file is written, and a
+    // refused write leaves the object as it was.
+    bool HeadOverlapNozzleAbandon_clear(bool save);
     // The stored entry of a group's colour and head, or null.
     const SCaliVertical_HeadOverlap* HeadOverlap_Find(const std::wstring& colorGroupKey, int colorIndex, int headIndex) const;
 

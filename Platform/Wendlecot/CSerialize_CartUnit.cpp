@@ -1,6 +1,7 @@
 #include "CSerialize_CartUnit.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <boost/property_tree/ptree.hpp>
 
@@ -63,6 +64,40 @@ bool CSerialize_CartUnit::ItemInfo_by_UnitId(int unitId, SCartUnit& out) const
     return false;
 }
 
+bool CSerialize_CartUnit::ItemInfo_Update(int unitId, const SCartUnit& record, bool save)
+{
+    KLOG_SCOPE();
+    if (!std::isfinite(record.xPos_mm) || !std::isfinite(record.yPos_mm))
+    {
+        KLOG(Error) << "failure: position " << record.xPos_mm << ", " << record.yPos_mm << " of unit " << unitId;
+        return false;
+    }
+    std::vector<SCartUnit> units = m_units;
+    auto found = std::find_if(units.begin(), units.end(), [unitId](const SCartUnit& unit) { return unit.unitId == unitId; });
+    if (found == units.end())
+    {
+        KLOG(Error) << "failure: no unit " << unitId << " on the cart";
+        return false;
+    }
+    *found = record;
+    found->unitId = unitId;
+    const std::vector<SCartUnit> old = m_units;
+    if (!Record_Set(m_units, units, save))
+    {
+        m_units = old;
+        KLOG(Error) << "failure: store unit " << unitId;
+        return false;
+    }
+    return true;
+}
+
+double CSerialize_CartUnit::UnitLength_mm() const
+{
+    if (m_headBase.yResolution <= 0)
+        return 0.0;
+    return static_cast<double>(m_headBase.nozzleCount) / m_headBase.yResolution * 25.4;
+}
+
 bool CSerialize_CartUnit::ColorCode_list(std::vector<EColorCode>& list, bool everyUnit) const
 {
     list.clear();
@@ -105,6 +140,10 @@ bool CSerialize_CartUnit::Root_Write(pt::ptree& root) const
         item.put("yPos_mm", unit.yPos_mm);
     }
     wendlecot_text::Numbers_Write(root, "DiscardedColor_list", m_discarded);
+    root.add("SDrawCartUnitParam.width", m_draw.width);
+    root.add("SDrawCartUnitParam.height", m_draw.height);
+    root.add("SDrawCartUnitParam.font_size", m_draw.font_size);
+    root.add("SDrawCartUnitParam.text_color", m_draw.text_color);
     return true;
 }
 
@@ -117,6 +156,10 @@ bool CSerialize_CartUnit::Root_Read(const pt::ptree& root)
     BoostXmlValue::Get_Optional(root, "SCartHeadBaseInfo.yResolution", m_headBase.yResolution);
     BoostXmlValue::Get_Optional(root, "SCartHeadBaseInfo.nozzleCount", m_headBase.nozzleCount);
     wendlecot_text::Numbers_Read(root, "DiscardedColor_list", m_discarded);
+    BoostXmlValue::Get_Optional(root, "SDrawCartUnitParam.width", m_draw.width);
+    BoostXmlValue::Get_Optional(root, "SDrawCartUnitParam.height", m_draw.height);
+    BoostXmlValue::Get_Optional(root, "SDrawCartUnitParam.font_size", m_draw.font_size);
+    BoostXmlValue::Get_Optional(root, "SDrawCartUnitParam.text_color", m_draw.text_color);
     const auto list = root.get_child_optional("CartUnit_list");
     if (!list)
         return true;

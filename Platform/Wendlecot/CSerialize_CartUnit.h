@@ -3,7 +3,8 @@
 // "HeadResolution_Y" optional: absent, the value stays; files of the earlier layout name it "SCartUnit"), the head base record ("SCartHeadBaseInfo",
 // both values optional), the unit list ("CartUnit_list", each "SCartUnit" needs "unitId"; the other
 // values are optional) and the colours whose units are out of use ("DiscardedColor_list", each "Item" a
-// colour code; absent: none).
+// colour code; absent: none) and the carriage drawing's look ("SDrawCartUnitParam", every value
+// optional).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -43,6 +44,17 @@ struct SCartHeadBaseInfo
     bool operator==(const SCartHeadBaseInfo&) const = default;
 };
 
+// How the carriage drawing of the head spacing pages looks: its size in pixels, the font size and
+// colour (0xAARRGGBB) of the head names.
+struct SDrawCartUnitParam
+{
+    int32_t width = 320;
+    int32_t height = 240;
+    int32_t font_size = 12;
+    uint32_t text_color = 0xFF000000;
+    bool operator==(const SDrawCartUnitParam&) const = default;
+};
+
 class CSerialize_CartUnit : public GCSerialize_Base
 {
 public:
@@ -60,6 +72,7 @@ public:
         "CartUnit_list/SCartUnit/yPos_mm",
         "DiscardedColor_list",
         "DiscardedColor_list/Item",
+        "SDrawCartUnitParam/**",
     };
 
     CSerialize_CartUnit();
@@ -78,6 +91,15 @@ public:
     bool ItemInfo_list_Set(const std::vector<SCartUnit>& value, bool save) { return Record_Set(m_units, value, save); }
     // The first unit with the id; false when the cart has none.
     bool ItemInfo_by_UnitId(int unitId, SCartUnit& out) const;
+    // Replaces the first unit with the id by the record (its id kept); with save the file is written.
+    // False ("failure"), nothing changed, for a unit the cart does not have or a position that is not
+    // finite; a refused write leaves the object as it was.
+    bool ItemInfo_Update(int unitId, const SCartUnit& record, bool save);
+    // The length of a unit's nozzle line in mm: nozzle count / Y resolution * 25.4 of the head base
+    // record; 0 without a Y resolution.
+    double UnitLength_mm() const;
+    const SDrawCartUnitParam& drawCartUnitParam() const { return m_draw; }
+    bool drawCartUnitParam_Set(const SDrawCartUnitParam& value, bool save) { return Record_Set(m_draw, value, save); }
     // The English name of the unit's colour as the settings files write text (GBK); false, name
     // untouched, for a unit the cart does not have or a colour without a name.
     bool UnitId_2_ColorName(int unitId, std::string& name) const;
@@ -101,4 +123,5 @@ private:
     SCartHeadBaseInfo m_headBase;
     std::vector<SCartUnit> m_units;
     std::vector<EColorCode> m_discarded;
+    SDrawCartUnitParam m_draw;
 };

@@ -280,6 +280,7 @@ bool CSerialize_ColorGroup::Root_Write(pt::ptree& root) const
         node.add("IsMirrorY", group.Attribute.IsMirrorY);
         node.add("UsedNozzleCount_Default.numerator", group.UsedNozzleCount_Default.Numerator());
         node.add("UsedNozzleCount_Default.denominator", group.UsedNozzleCount_Default.Denominator());
+        node.add("UsedNozzleCount_FractionEnabled", group.UsedNozzleCount_FractionEnabled);
         Numbers_Write(node, "CustomColors", group.CustomColors);
         node.add("ColorInfo", Gbk_Of(group.ColorInfo));
         node.add("XPrintDir", static_cast<int32_t>(group.Attribute.XPrintDir));
@@ -345,6 +346,7 @@ bool CSerialize_ColorGroup::Root_Read(const pt::ptree& root)
             KLOG(Error) << "failure: unreadable default fraction of " << Gbk_Of(group.Key);
             return false;
         }
+        BoostXmlValue::Get_Optional(node, "UsedNozzleCount_FractionEnabled", group.UsedNozzleCount_FractionEnabled);
         Numbers_Read(node, "CustomColors", group.CustomColors);
         std::string colorInfo;
         if (BoostXmlValue::Get_Optional(node, "ColorInfo", colorInfo))

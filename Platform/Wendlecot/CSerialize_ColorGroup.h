@@ -1,7 +1,8 @@
 #pragma once
 // The colour groups of the carriage (groups of heads that print together) and their attributes. File
 // "ColorGroup.xml". Each "CColorGroupInfo" needs "Key" and "YPrintDir"; optional: "DisplayName" (absent:
-// the key), the mirror flags (absent: false), the default fraction's numerator and denominator (absent: 1), "CustomColors",
+// the key), the mirror flags (absent: false), the default fraction's numerator and denominator (absent: 1),
+// "UsedNozzleCount_FractionEnabled" (absent: true), "CustomColors",
 // "ColorInfo" (absent: empty), "XPrintDir" (absent: 1), the items ("Items", each "SColorGroupUnitInfo"
 // with the five place values; "mirrorX", "marginFront", "marginBack", "multiUse", "unitEnable" and
 // "abandonPlacement" optional) and the resolution splits ("SplitRes_list"; absent: one entry for every
@@ -73,6 +74,8 @@ public:
     std::vector<SSplitResEntry> SplitRes_list{SSplitResEntry{}};
     std::vector<int32_t> SplitIndex_list; // share of the split per colour index; empty: by ink rank
     std::optional<CFraction> UsedNozzleCount_Cur; // the job's fraction once applied
+    // Whether the calibration settings offer the used-nozzle fractions for this group; optional, true.
+    bool UsedNozzleCount_FractionEnabled = true;
 
     // The keys of the calibration-pattern group and of the ink-stripe group of the layouts, which no
     // job prints with.
@@ -89,6 +92,7 @@ public:
     // The unitEnable of every item of the colour; false (unchanged) for a colour outside the group.
     bool Enable_Set(int colorIndex, bool enable);
     const CFraction& usedNozzleCount_default() const { return UsedNozzleCount_Default; }
+    bool usedNozzleCount_fraction_enabled() const { return UsedNozzleCount_FractionEnabled; }
     // The applied fraction, else the default one.
     const CFraction& usedNozzleCount_fraction() const { return UsedNozzleCount_Cur ? *UsedNozzleCount_Cur : UsedNozzleCount_Default; }
     bool usedNozzleCount_fraction_set(const CFraction& fraction);
@@ -143,6 +147,7 @@ public:
         "ColorGroup_list/CColorGroupInfo/IsMirrorX",
         "ColorGroup_list/CColorGroupInfo/IsMirrorY",
         "ColorGroup_list/CColorGroupInfo/UsedNozzleCount_Default/**",
+        "ColorGroup_list/CColorGroupInfo/UsedNozzleCount_FractionEnabled",
         "ColorGroup_list/CColorGroupInfo/CustomColors/**",
         "ColorGroup_list/CColorGroupInfo/ColorInfo",
         "ColorGroup_list/CColorGroupInfo/XPrintDir",

@@ -87,6 +87,10 @@ bool CSerialize_DPConfig::Root_Write(pt::ptree& root) const
     root.add_child("DPConfig.ToolbarButtonParam_list", buttons);
     root.put("DPConfig.TitleInfo.AutoGenerate", m_titleInfo.m_autoGenerate);
     root.add_child("DPConfig.TitleInfo.CustomInfo", dpConfig_Labels_Write(m_titleInfo.m_customInfo));
+    pt::ptree inkBags;
+    for (const std::string& name : m_inkBagColors)
+        inkBags.add("Color", name);
+    root.add_child("DPConfig.InkBagColVect", inkBags);
     return true;
 }
 
@@ -139,6 +143,15 @@ bool CSerialize_DPConfig::Root_Read(const pt::ptree& root)
             dpConfig_Labels_Read(*custom, "TitleInfo.CustomInfo", title.m_customInfo);
         }
         m_titleInfo = title;
+    }
+    if (const auto inkBags = root.get_child_optional("DPConfig.InkBagColVect"))
+    {
+        m_inkBagColors.clear();
+        for (const auto& [name, node] : *inkBags)
+        {
+            if (name == "Color")
+                m_inkBagColors.push_back(node.get_value<std::string>());
+        }
     }
     return true;
 }

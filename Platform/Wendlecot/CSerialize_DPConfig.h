@@ -2,7 +2,7 @@
 // Data-processing configuration: printer style, double-Y switches, the first-direction rule of
 // bidirectional prints, the print-data cache, the opposite-direction band of white colour groups, the
 // duplicate parameter, the step mode, the loop mode of repeated jobs, the toolbar buttons' records and
-// the main window's title (a custom text per language, or the generated one).
+// the main window's title (a custom text per language, or the generated one) and the ink bags' colour names.
 // File "DPConfig.xml"; every value is optional (absent: the default stays).
 #include <cstdint>
 #include <string>
@@ -129,6 +129,11 @@ public:
     const STitleInfo& titleInfo() const { return m_titleInfo; }
     bool titleInfo_Set(const STitleInfo& value, bool save) { return Record_Set(m_titleInfo, value, save); }
 
+    // The colour names of the ink bags, in the order the status bar shows them (GBK); empty by
+    // default, when the bar takes the carriage's colours.
+    const std::vector<std::string>& GetInkBagColVect() const { return m_inkBagColors; }
+    bool InkBagColVect_Set(const std::vector<std::string>& value, bool save) { return Record_Set(m_inkBagColors, value, save); }
+
 protected:
     std::wstring XmlFileName() const override { return L"DPConfig.xml"; }
     bool Root_Write(boost::property_tree::ptree& root) const override;
@@ -151,4 +156,5 @@ private:
         {.button = EToolbarButton::Up_Z, .mappedButton = EToolbarButton::Up_Z},
         {.button = EToolbarButton::Down_Z, .mappedButton = EToolbarButton::Down_Z}};
     STitleInfo m_titleInfo;
+    std::vector<std::string> m_inkBagColors;
 };

@@ -101,6 +101,11 @@ bool CSerialize_GeneralConfig::Root_Write(pt::ptree& root) const
     // Paths in UTF-8, as the other path settings: any file name the file system holds survives.
     restore.add("previousFilePath", StringUtils::wstring_2_string(m_uiRestoreData.previousFilePath, CCharSetName::UTF_8));
     restore.add("customFileTreeUI_width", m_uiRestoreData.customFileTreeUI_width);
+    const SUIPrintJobHistory& history = m_uiRestoreData.uiPrintJobHistory();
+    restore.add("uiPrintJobHistory.maximized", history.maximized);
+    restore.add("uiPrintJobHistory.width", history.width);
+    restore.add("uiPrintJobHistory.height", history.height);
+    restore.add("taskManagerUI_width", m_uiRestoreData.taskManagerUI_width);
     root.add_child("UIRestoreData", restore);
     root.add("FileTreeFolderPath", StringUtils::wstring_2_string(m_fileTreeFolderPath, CCharSetName::UTF_8));
     return true;
@@ -133,6 +138,17 @@ bool CSerialize_GeneralConfig::UIRestoreData_Read(const pt::ptree& root)
     Utf8Path_Read(*restore, "previousFilePath", "UIRestoreData.previousFilePath", m_uiRestoreData.previousFilePath);
     m_uiRestoreData.customFileTreeUI_width =
         BoostXmlValue::Get_Fallback(*restore, "customFileTreeUI_width", SUIRestoreData{}.customFileTreeUI_width);
+    if (const auto history = restore->get_child_optional("uiPrintJobHistory"))
+    {
+        const SUIPrintJobHistory defaults;
+        SUIPrintJobHistory state;
+        state.maximized = BoostXmlValue::Get_Fallback(*history, "maximized", defaults.maximized);
+        state.width = BoostXmlValue::Get_Fallback(*history, "width", defaults.width);
+        state.height = BoostXmlValue::Get_Fallback(*history, "height", defaults.height);
+        m_uiRestoreData.uiPrintJobHistory(state);
+    }
+    m_uiRestoreData.taskManagerUI_width =
+        BoostXmlValue::Get_Fallback(*restore, "taskManagerUI_width", SUIRestoreData{}.taskManagerUI_width);
     return true;
 }
 

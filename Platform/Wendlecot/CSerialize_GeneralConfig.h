@@ -11,6 +11,17 @@
 #include "CFraction.h"
 #include "GCSerialize_Base.h"
 
+// The print history window as the operator last left it: maximised, and its last size while not
+// maximised (the history page's list with its title and insets at first).
+struct SUIPrintJobHistory
+{
+    bool maximized = false;
+    int width = 660;
+    int height = 560;
+
+    bool operator==(const SUIPrintJobHistory&) const = default;
+};
+
 // What the front ends restore at their next use. Fields come at the end, each optional.
 struct SUIRestoreData
 {
@@ -18,6 +29,13 @@ struct SUIRestoreData
     std::wstring previousFilePath;
     // The folder tree's width in pixels (the file panel's left column).
     int customFileTreeUI_width = 240;
+    // The print history window's state; read and set through uiPrintJobHistory.
+    SUIPrintJobHistory printJobHistory{};
+
+    const SUIPrintJobHistory& uiPrintJobHistory() const { return printJobHistory; }
+    void uiPrintJobHistory(const SUIPrintJobHistory& state) { printJobHistory = state; }
+    // The print panel's task column width in pixels.
+    int taskManagerUI_width = 300;
 
     bool operator==(const SUIRestoreData&) const = default;
 };
@@ -33,6 +51,11 @@ public:
         "UIRestoreData",
         "UIRestoreData/previousFilePath",
         "UIRestoreData/customFileTreeUI_width",
+        "UIRestoreData/uiPrintJobHistory",
+        "UIRestoreData/uiPrintJobHistory/maximized",
+        "UIRestoreData/uiPrintJobHistory/width",
+        "UIRestoreData/uiPrintJobHistory/height",
+        "UIRestoreData/taskManagerUI_width",
         "FileTreeFolderPath",
     };
 

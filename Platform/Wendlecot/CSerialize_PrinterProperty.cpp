@@ -126,6 +126,7 @@ bool CSerialize_PrinterProperty::Root_Write(pt::ptree& root) const
     root.add("HotFile.PrnDpi", StringUtils::wstring_2_string(m_hotFile.PrnDpi, CCharSetName::GBK));
     root.add("HotFile.Path", StringUtils::wstring_2_string(m_hotFile.Path, CCharSetName::UTF_8));
     root.add("Socket.Port", m_socketPort);
+    root.add("InkBag.InkbagNums_Max", m_inkbagNumsMax);
     return true;
 }
 
@@ -157,6 +158,7 @@ bool CSerialize_PrinterProperty::Root_Read(const pt::ptree& root)
     // A path is stored as UTF-8: GBK cannot hold every file name.
     if (BoostXmlValue::Get_Optional(root, "HotFile.Path", text))
         m_hotFile.Path = StringUtils::string_2_wstring(text, CCharSetName::UTF_8);
+    BoostXmlValue::Get_Optional(root, "InkBag.InkbagNums_Max", m_inkbagNumsMax);
     int32_t port = m_socketPort;
     BoostXmlValue::Get_Optional(root, "Socket.Port", port);
     if (port < 0 || port > SocketPort_Max)

@@ -1,7 +1,7 @@
 #pragma once
 // The machine's board configuration: which main board and head board it has, how its waveforms are
 // named and divided, how many heads and print-data memory banks it carries, how waveforms are written; and the hot-folder
-// converter's settings, and the station server's port. File "PrinterProperty.xml"; every element is optional (absent: the value stays).
+// converter's settings, the station server's port, and the ink-bag indicator's colour count. File "PrinterProperty.xml"; every element is optional (absent: the value stays).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -91,6 +91,11 @@ public:
     int SocketPort_Get() const { return m_socketPort; }
     bool SocketPort_Set(int value, bool save);
 
+    // How many carriage colours the status bar's ink-bag indicator shows when no ink-bag colours are
+    // configured; 0 or less: all of them.
+    int InkbagNums_Max() const { return m_inkbagNumsMax; }
+    bool InkbagNums_Max_Set(int value, bool save) { return Record_Set(m_inkbagNumsMax, int32_t(value), save); }
+
 protected:
     std::wstring XmlFileName() const override { return L"PrinterProperty.xml"; }
     bool Root_Write(boost::property_tree::ptree& root) const override;
@@ -103,4 +108,5 @@ private:
     std::wstring m_printerTypeNext;
     SPrinterProperty_HotFile m_hotFile;
     int32_t m_socketPort = 0;
+    int32_t m_inkbagNumsMax = 0;
 };

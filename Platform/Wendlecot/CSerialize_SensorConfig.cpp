@@ -1,5 +1,7 @@
 #include "CSerialize_SensorConfig.h"
 
+#include <algorithm>
+
 #include <boost/property_tree/ptree.hpp>
 
 #include "CCustomBoostLog.h"
@@ -53,18 +55,56 @@ CSerialize_SensorConfig& GC_Helper::SensorConfig()
     return GC_Settings_Instance<CSerialize_SensorConfig>();
 }
 
+namespace
+{
+// The first motor-sensor entry that matches; false (param untouched) when none does.
+template <class TMatch>
+bool MotorSensor_First(const std::vector<SMotorSensorParam>& entries, TMatch match, SMotorSensorParam& param)
+{
+    const auto found = std::find_if(entries.begin(), entries.end(), match);
+    if (found == entries.end())
+        return false;
+    param = *found;
+    return true;
+}
+} // namespace
+
 bool CSerialize_SensorConfig::MotorSensorParam_Get(EMotorId motor, ESensorPositionType position,
                                                    SMotorSensorParam& param) const
 {
-    for (const auto& entry : m_motorSensors)
+    return MotorSensor_First(
+        m_motorSensors, [&](const SMotorSensorParam& entry) { return entry.MotorId == motor && entry.PositionType == position; },
+        param);
+}
+
+bool CSerialize_SensorConfig::MotorSensorParam_Get(const SSensorParam_Key& key, SMotorSensorParam& param) const
+{
+    return MotorSensor_First(m_motorSensors, [&](const SMotorSensorParam& entry) { return entry.Key == key; }, param);
+}
+
+bool CSerialize_SensorConfig::MotorSensorParam_Update(const SMotorSensorParam& param)
+{
+    KLOG_SCOPE();
+    std::vector<SMotorSensorParam> entries = m_motorSensors;
+    const auto found = std::find_if(entries.begin(), entries.end(), [&](const SMotorSensorParam& entry) {
+        return entry.MotorId == param.MotorId && entry.PositionType == param.PositionType;
+    });
+    if (found == entries.end())
     {
-        if (entry.MotorId == motor && entry.PositionType == position)
-        {
-            param = entry;
-            return true;
-        }
+        KLOG(Error) << "failure: no motor sensor of motor " << static_cast<int32_t>(param.MotorId) << ", position "
+                    << static_cast<int32_t>(param.PositionType);
+        return false;
     }
-    return false;
+    *found = param;
+    const std::vector<SMotorSensorParam> before = m_motorSensors;
+    if (!MotorSensorParam_list_Set(entries, true))
+    {
+        // The setter replaces the list before it writes: a failed write must not leave it changed.
+        m_motorSensors = before;
+        KLOG(Error) << "failure: the motor sensor of motor " << static_cast<int32_t>(param.MotorId) << " not stored";
+        return false;
+    }
+    return true;
 }
 
 bool CSerialize_SensorConfig::Root_Write(pt::ptree& root) const
@@ -156,4 +196,40 @@ bool CSerialize_SensorConfig::Root_Read(const pt::ptree& root)
 bool CSerialize_SensorConfig::SensorParam_IsUsed(const SCertainSensorParam& sensor)
 {
     return sensor.TriggerType != ESensorTriggerType::None && sensor.Key.bitNumber != -1;
+}
+
+bool CSerialize_SensorConfig::SensorParam_DisplayName_list(std::vector<std::wstring>& names) const
+{
+    KLOG_SCOPE();
+    names.clear();
+    if (m_inputs.empty())
+    {
+        KLOG(Error) << "failure: no sensor inputs configured";
+        return false;
+    }
+    for (const SSensorParam& input : m_inputs)
+        names.push_back(input.displayName);
+    return true;
+}
+
+bool CSerialize_SensorConfig::SensorParam_Key_2_DisplayName(const SSensorParam_Key& key, std::wstring& name) const
+{
+    for (const SSensorParam& input : m_inputs)
+        if (input.key == key)
+        {
+            name = input.displayName;
+            return true;
+        }
+    return false;
+}
+
+bool CSerialize_SensorConfig::SensorParam_DisplayName_2_Key(const std::wstring& name, SSensorParam_Key& key) const
+{
+    for (const SSensorParam& input : m_inputs)
+        if (input.displayName == name)
+        {
+            key = input.key;
+            return true;
+        }
+    return false;
 }

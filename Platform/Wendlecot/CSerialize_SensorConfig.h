@@ -130,12 +130,22 @@ public:
     // The inputs offered for the named sensors, in the file's order; none by default.
     const std::vector<SSensorParam>& SensorParam_list() const { return m_inputs; }
     bool SensorParam_list_Set(const std::vector<SSensorParam>& value, bool save) { return Record_Set(m_inputs, value, save); }
+    // The inputs' display names in list order; false ("failure") when no input is configured.
+    bool SensorParam_DisplayName_list(std::vector<std::wstring>& names) const;
+    // The first input with exactly that key / name; false (the output untouched) when there is none.
+    bool SensorParam_Key_2_DisplayName(const SSensorParam_Key& key, std::wstring& name) const;
+    bool SensorParam_DisplayName_2_Key(const std::wstring& name, SSensorParam_Key& key) const;
 
     // In use: a trigger kind is set and the input is wired (its bit is not -1).
     static bool SensorParam_IsUsed(const SCertainSensorParam& sensor);
 
     // The first entry of the motor and position; false (param untouched) when there is none.
     bool MotorSensorParam_Get(EMotorId motor, ESensorPositionType position, SMotorSensorParam& param) const;
+    // The first entry wired to that input; false (param untouched) when there is none.
+    bool MotorSensorParam_Get(const SSensorParam_Key& key, SMotorSensorParam& param) const;
+    // Replaces the first entry of the same motor and position and writes the file; false ("failure",
+    // nothing stored, memory as before) when no entry has them or the file cannot be written.
+    bool MotorSensorParam_Update(const SMotorSensorParam& param);
     const std::vector<SMotorSensorParam>& MotorSensorParam_list() const { return m_motorSensors; }
     bool MotorSensorParam_list_Set(const std::vector<SMotorSensorParam>& value, bool save)
     {

@@ -35,6 +35,7 @@ class CSerialize_CartUnit;
 class CSerialize_GeneralConfig;
 class CSerialize_HotFolder;
 class CSerialize_PreviewFilePath;
+struct SFileType_Single;
 class CSerialize_NetworkCommon;
 class CSerialize_SensorConfig;
 class CSerialize_UnitConvert;
@@ -119,6 +120,8 @@ public:
     static CSerialize_HotFolder& HotFolder();
     static bool HotFolder_RemoveAllFile(); // empties the hot folder; true on success
     static CSerialize_PreviewFilePath& PreviewFilePath();
+    // The add-job dialog's file types (CSerialize_JobFileType.h), read from their file; false when unreadable.
+    static bool JobFileType(std::vector<SFileType_Single>& types);
     static CSerialize_NetworkCommon& NetworkCommon();
     static CSerialize_SensorConfig& SensorConfig();
     static CSerialize_UnitConvert& UnitConvert();
@@ -182,6 +185,19 @@ public:
     static bool OverlapNozzles_Head_Get(const CColorGroupInfo& group, int colorIndex, int headIndex, int& nozzles);
     static bool OverlapNozzles_Head_Update(const CColorGroupInfo& group, int colorIndex, int headIndex, double value,
                                            bool relative, bool save);
+    // The pattern colour group's abandoned nozzles at the tail and at the head end of a colour's head
+    // (0 when nothing is stored). Set refuses a negative index or count (logged, nothing changed) and
+    // with save writes the file; a refused write restores the entries.
+    static bool OverlapNozzleAbandon_Pattern_Tail_Get(int colorIndex, int headIndex, int& nozzles);
+    static bool OverlapNozzleAbandon_Pattern_Tail_Set(int colorIndex, int headIndex, int nozzles, bool save);
+    static bool OverlapNozzleAbandon_Pattern_Head_Get(int colorIndex, int headIndex, int& nozzles);
+    static bool OverlapNozzleAbandon_Pattern_Head_Set(int colorIndex, int headIndex, int nozzles, bool save);
+    // The overlap ink shares of a pattern colour's head: the tail end is the second share, the head end
+    // the first, of every unit of the head; the read takes the head's first unit. A share outside 0 to
+    // 100, a negative index or a head without units is refused (logged, nothing changed).
+    static bool OverlapInkPercent_Pattern_Tail_Get(int colorIndex, int headIndex, int& percent);
+    static bool OverlapInkPercent_Pattern_Tail_Set(int colorIndex, int headIndex, int percent, bool save);
+    static bool OverlapInkPercent_Pattern_Head_Set(int colorIndex, int headIndex, int percent, bool save);
     // A typed vertical correction of a unit in dots of the heads' Y resolution (CartHeadBaseInfo): the
     // unit's Y offset grows by value / resolution x 25.4 mm (25.4 as a float, the display page's
     // conversion) and the file is written. The flag is logged and changes nothing. False (logged,
@@ -263,6 +279,11 @@ public:
     static CSerialize_PrintHistory& PrintHistory();
     static CSerialize_PrintAreaStatistic& PrintAreaStatistic();
     static CSerialize_ActualHeadLayout& ActualHeadLayout();
+    // The distance (mm) of head group k + 1 from group 1 in the actual head layout; the setter writes
+    // the file. False for k outside 1 to the group count - 1 or a group without units, and on set for a
+    // value not finite.
+    static bool ActualHeadLayout_GroupSpace_mm_Get(int k, double& mm);
+    static bool ActualHeadLayout_GroupSpace_mm_Set(int k, double mm);
     static CSerialize_CaliConfig_Pattern& CaliConfig_Pattern();
     static CSerialize_CaliConfig_Mechanical& CaliConfig_Mechanical();
     // The horizontal head alignment's job width (mm): its loop count (below 0 taken as 0) x

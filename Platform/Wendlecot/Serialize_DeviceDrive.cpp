@@ -100,6 +100,8 @@ bool Serialize_DeviceDrive::Root_Write(pt::ptree& root) const
     node.put("DD_CommonData.ImpactAlarm_OutputName", m_common.ImpactAlarm_OutputName);
     node.put("DD_CommonData.ImpactAlarm_Value", m_common.ImpactAlarm_Value);
     node.put("DD_CommonData.autoOfferInk", m_common.autoOfferInk);
+    node.put("DD_CommonData.driveColumnCount", m_common.driveColumnCount);
+    node.put("DD_CommonData.PrintStartSignal_Time", m_common.PrintStartSignal_Time);
     WhiteInk_Write(node, "WhiteInk_loop", m_whiteLoop);
     WhiteInk_Write(node, "WhiteInk_stir", m_whiteStir);
     pt::ptree& list = node.add("Output_list", "");
@@ -140,6 +142,8 @@ bool Serialize_DeviceDrive::Root_Read(const pt::ptree& root)
     BoostXmlValue::Get_Optional(*node, "DD_CommonData.ImpactAlarm_OutputName", m_common.ImpactAlarm_OutputName);
     BoostXmlValue::Get_Optional(*node, "DD_CommonData.ImpactAlarm_Value", m_common.ImpactAlarm_Value);
     BoostXmlValue::Get_Optional(*node, "DD_CommonData.autoOfferInk", m_common.autoOfferInk);
+    BoostXmlValue::Get_Optional(*node, "DD_CommonData.driveColumnCount", m_common.driveColumnCount);
+    BoostXmlValue::Get_Optional(*node, "DD_CommonData.PrintStartSignal_Time", m_common.PrintStartSignal_Time);
     WhiteInk_Read(*node, "WhiteInk_loop", m_whiteLoop);
     WhiteInk_Read(*node, "WhiteInk_stir", m_whiteStir);
     if (const auto list = node->get_child_optional("Output_list"))

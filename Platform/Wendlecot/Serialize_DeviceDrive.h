@@ -35,6 +35,9 @@ struct SDD_CommonData
     std::string ImpactAlarm_OutputName;
     int32_t ImpactAlarm_Value = 0;
     bool autoOfferInk = false; // automatic ink supply (the combined settings page)
+    // Columns of the drive-button grid of the peripheral check page (the grid takes below 1 as one).
+    int32_t driveColumnCount = 4;
+    int32_t PrintStartSignal_Time = 0; // the printing signal's time; stored for the devices, not read here
     bool operator==(const SDD_CommonData&) const = default;
 };
 

@@ -22,6 +22,7 @@ bool Serialize_UVParam::Root_Write(pt::ptree& root) const
 #define UVPARAM_WRITE(name) root.add("UVCommonParam." #name, m_common.name);
     UVPARAM_FIELDS(UVPARAM_WRITE)
 #undef UVPARAM_WRITE
+    root.add("CaliParam_UVPosition.distance_mm", m_caliUVPosition.distance_mm);
     return true;
 }
 
@@ -30,5 +31,6 @@ bool Serialize_UVParam::Root_Read(const pt::ptree& root)
 #define UVPARAM_READ(name) BoostXmlValue::Get_Optional(root, "UVCommonParam." #name, m_common.name);
     UVPARAM_FIELDS(UVPARAM_READ)
 #undef UVPARAM_READ
+    BoostXmlValue::Get_Optional(root, "CaliParam_UVPosition.distance_mm", m_caliUVPosition.distance_mm);
     return true;
 }

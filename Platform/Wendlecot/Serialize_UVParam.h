@@ -30,6 +30,14 @@ struct SUVCommonParam
     bool operator==(const SUVCommonParam&) const = default;
 };
 
+// The UV lamp distance window's calibration distance: how far the UV-lamp-position pattern lies beyond
+// the carriage, which the set buttons take into the far-side offsets.
+struct SCaliParam_UVPosition
+{
+    float distance_mm = 0.0f;
+    bool operator==(const SCaliParam_UVPosition&) const = default;
+};
+
 class Serialize_UVParam : public GCSerialize_Base
 {
 public:
@@ -38,6 +46,9 @@ public:
 
     const SUVCommonParam& UVCommonParam() const { return m_common; }
     bool UVCommonParam_Set(const SUVCommonParam& value, bool save) { return Record_Set(m_common, value, save); }
+    // In the same file: a store with save writes both records.
+    const SCaliParam_UVPosition& caliParam_UVPosition() const { return m_caliUVPosition; }
+    bool caliParam_UVPosition_Set(const SCaliParam_UVPosition& value, bool save) { return Record_Set(m_caliUVPosition, value, save); }
 
 protected:
     std::wstring XmlFileName() const override { return L"UVParam.xml"; }
@@ -46,4 +57,5 @@ protected:
 
 private:
     SUVCommonParam m_common;
+    SCaliParam_UVPosition m_caliUVPosition;
 };

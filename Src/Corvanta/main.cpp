@@ -30,7 +30,9 @@
 #include "DUI_Helper.h"
 #include "Fendrake.h"
 #include "Kelmarsh.h"
+#include "CTiberonClock.h"
 #include "MainFrameWnd.h"
+#include "PageWorkers.h"
 #include "StaticHelper_Win.h"
 #include "StringUtils.h"
 #include "TipWndBeforeExitApp.h"
@@ -39,6 +41,8 @@
 namespace
 {
 int g_signalPipe[2] = {-1, -1};
+// Test-only: holds the page worker of CORVANTA_TEST_PAGE_WORKER until the main window is gone.
+std::atomic<bool> g_testWorkerHeld{true};
 
 void corvanta_OnSignal(int)
 {
@@ -58,9 +62,17 @@ void corvanta_Box(const std::wstring& text, const std::wstring& caption)
     QMessageBox::information(nullptr, QString::fromStdWString(caption), QString::fromStdWString(text));
 }
 
-// Test-only: the stack's start made to fail, or its release made to fail at a step or to throw.
+// Test-only: the stack's start made to fail, or its release made to fail at a step or to throw; a
+// page worker that is still running when the main window is gone, and ends half a second later.
 void corvanta_TestSteps()
 {
+    if (std::getenv("CORVANTA_TEST_PAGE_WORKER"))
+        PageWorkers::Start("test page worker", [] {
+            while (g_testWorkerHeld.load())
+                CTiberonClock::Sleep_ms(10);
+            CTiberonClock::Sleep_ms(500);
+            KLOG(Info) << "the test page worker ends";
+        });
     const char* start = std::getenv("CORVANTA_TEST_START");
     const char* release = std::getenv("CORVANTA_TEST_RELEASE");
     if (!start && !release)
@@ -163,6 +175,7 @@ int main(int argc, char** argv)
     // The release: the tip window is made and connected first, the release's end reported whatever
     // happened, and the thread joined before the release object goes.
     releasing = true;
+    g_testWorkerHeld = false;
     auto* tip = new TipWndBeforeExitApp(TipWndBeforeExitApp::Param_Default());
     const std::shared_ptr<TipWndBeforeExitApp::ReleaseLink> link = tip->ReleaseLink_Get();
     release.connect_RunAction([link](int action, DLLP_AutoRelease*, void*) {

@@ -2,6 +2,7 @@
 // The library's holder of the first-level settings objects (private to the library).
 #include <memory>
 #include <mutex>
+#include <vector>
 
 class CSerialize_CommonBasic;
 class Serialize_UIConfig;
@@ -19,6 +20,8 @@ public:
     Serialize_UIConfig& Serialize_UIConfig_Get();
     CSerialize_HeadBoardName& Serialize_HeadBoardName_Get();
     Serialize_CaliDescription& Serialize_CaliDescription_Get();
+    // The next Get reads each file anew; objects handed out before stay valid until the release.
+    void Reload();
 
 private:
     CFendrake_Global();
@@ -32,6 +35,8 @@ private:
     std::unique_ptr<CSerialize_HeadBoardName> m_headBoardName;
     std::unique_ptr<Serialize_CaliDescription> m_caliDescription;
     std::unique_ptr<std::mutex> m_lock;
+    // Objects replaced by Reload, kept for the callers still holding them.
+    std::vector<std::shared_ptr<void>> m_retired;
 
     static CFendrake_Global* s_instance;
 };

@@ -38,6 +38,7 @@ CFendrake_Global::~CFendrake_Global()
     m_uiConfig.reset();
     m_headBoardName.reset();
     m_caliDescription.reset();
+    m_retired.clear();
     m_lock.reset();
 }
 
@@ -91,6 +92,7 @@ Serialize_CaliDescription& CFendrake_Global::Serialize_CaliDescription_Get()
 CSerialize_HeadBoardName& CFendrake_Global::Serialize_HeadBoardName_Get()
 {
     KLOG_SCOPE();
+    std::lock_guard<std::mutex> lock(*m_lock);
     if (!m_headBoardName)
     {
         m_headBoardName = std::make_unique<CSerialize_HeadBoardName>();
@@ -100,9 +102,29 @@ CSerialize_HeadBoardName& CFendrake_Global::Serialize_HeadBoardName_Get()
     return *m_headBoardName;
 }
 
+void CFendrake_Global::Reload()
+{
+    std::lock_guard<std::mutex> lock(*m_lock);
+    const auto retire = [this](auto& object) {
+        if (object)
+            m_retired.emplace_back(std::move(object));
+    };
+    retire(m_commonBasic);
+    retire(m_uiConfig);
+    retire(m_headBoardName);
+    retire(m_caliDescription);
+}
+
 bool Fendrake::Initialize()
 {
     CFendrake_Global::Instance_Create();
+    return true;
+}
+
+bool Fendrake::Reload()
+{
+    if (CFendrake_Global* global = CFendrake_Global::Instance())
+        global->Reload();
     return true;
 }
 

@@ -11,6 +11,9 @@ class Fendrake
 public:
     static bool Initialize();
     static bool UnInitialize();
+    // Each settings object is read from its file anew at its next use; references taken before stay
+    // valid (and keep the old values) until UnInitialize, so threads reading meanwhile are safe.
+    static bool Reload();
 
     static CSerialize_CommonBasic& CommonBasic();
     static Serialize_UIConfig& UIConfig();

@@ -21,14 +21,6 @@ PrintElement_Job* PrintElementManager_job(const std::shared_ptr<PrintElement_Bas
 {
     return dynamic_cast<PrintElement_Job*>(element.get());
 }
-
-// Whether two paths name the same file; an identity that cannot be read matches nothing.
-bool PrintElementManager_same_file(const fs::path& a, const std::wstring& b)
-{
-    std::error_code error;
-    const bool same = fs::equivalent(a, FileHelper::fs_path(b), error);
-    return !error && same;
-}
 } // namespace
 
 PrintElementManager::PrintElementManager()
@@ -210,11 +202,10 @@ std::shared_ptr<PrintElement_Base> PrintElementManager::PrintElement_back() cons
 bool PrintElementManager::PrintElement_Get(const std::wstring& path, std::vector<std::shared_ptr<PrintElement_Base>>& out) const
 {
     out.clear();
-    const fs::path wanted = FileHelper::fs_path(path);
     for (const auto& element : m_list)
     {
         const PrintElement_Job* job = PrintElementManager_job(element);
-        if (job && job->JobInformation_Get() && PrintElementManager_same_file(wanted, job->JobInformation_Get()->JobFileFullPath()))
+        if (job && job->JobInformation_Get() && FileHelper::same_file(path, job->JobInformation_Get()->JobFileFullPath()))
             out.push_back(element);
     }
     return true;

@@ -25,6 +25,7 @@ template <class T> void Thread_Delete(T*& object)
 
 std::atomic<CUmbrisk_Global*> CUmbrisk_Global::s_instance{nullptr};
 std::mutex CUmbrisk_Global::s_createMutex;
+bool CUmbrisk_Global::s_released = false;
 
 CUmbrisk_Global::CUmbrisk_Global() : m_autoClean(new CAutoClean_Procedure())
 {
@@ -55,27 +56,51 @@ CUmbrisk_Global* CUmbrisk_Global::instance_get()
 
 CUmbrisk_Global* CUmbrisk_Global::instance_ensure()
 {
-    if (s_instance.load() == nullptr)
-        instance_create();
+    if (CUmbrisk_Global* global = s_instance.load())
+        return global;
+    std::lock_guard<std::mutex> hold(s_createMutex);
+    if (s_instance.load() != nullptr)
+        return s_instance.load();
+    if (s_released)
+    {
+        // A call after the release (a late callback, a server command still in flight) gets an object
+        // without threads: started now they would run on over the layers released after this one.
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: the maintenance library was released; its threads are not started again";
+        auto* dormant = new CUmbrisk_Global();
+        dormant->m_dormant = true;
+        s_instance.store(dormant);
+        return dormant;
+    }
+    instance_create_locked();
     return s_instance.load();
 }
 
 bool CUmbrisk_Global::instance_create()
 {
     KLOG_SCOPE();
-    if (s_instance.load() != nullptr)
-        return true;
     std::lock_guard<std::mutex> hold(s_createMutex);
-    if (s_instance.load() != nullptr)
+    s_released = false;
+    return instance_create_locked();
+}
+
+bool CUmbrisk_Global::instance_create_locked()
+{
+    CUmbrisk_Global* global = s_instance.load();
+    if (global != nullptr && !global->m_dormant)
         return true;
-    auto* global = new CUmbrisk_Global();
-    // Published before the threads start: a thread that calls the API meanwhile uses this object.
-    s_instance.store(global);
+    if (global == nullptr)
+    {
+        global = new CUmbrisk_Global();
+        // Published before the threads start: a thread that calls the API meanwhile uses this object.
+        s_instance.store(global);
+    }
     if (!global->Threads_Create())
     {
         KLOG(Error) << "failure";
         return false;
     }
+    global->m_dormant = false;
     std::lock_guard<std::recursive_mutex> lock(global->m_mutex);
     global->m_initialized = true;
     return true;
@@ -112,6 +137,7 @@ bool CUmbrisk_Global::instance_release()
     KLOG_SCOPE();
     std::lock_guard<std::mutex> hold(s_createMutex);
     CUmbrisk_Global* global = s_instance.load();
+    s_released = true;
     if (global == nullptr || !global->initialized_get())
         return true;
     if (global->m_cleanProcessor != nullptr && !global->m_cleanProcessor->Wait_Exit(0))
@@ -124,8 +150,9 @@ bool CUmbrisk_Global::instance_release()
     global->WhiteInkStir_Get().PowerOff();
     global->WhiteInkLoop_Get().PowerOff();
     global->CutPaper_Get().PowerOff();
-    delete global;
+    // Unpublished before it goes, so that no caller finds a deleted object.
     s_instance.store(nullptr);
+    delete global;
     return true;
 }
 

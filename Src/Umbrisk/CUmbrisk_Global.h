@@ -7,7 +7,8 @@
 // library skipped that (tool mode). Creation is serialised by a lock of its own, so two threads asking
 // at once get one object; threads started by the creation that use the API meanwhile find the object
 // already published. instance_release powers the threads off, stops everything and deletes the object;
-// it must not be called from one of the threads it waits for.
+// it must not be called from one of the threads it waits for. After a release the API gets an object
+// without threads until instance_create starts them again.
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -27,14 +28,15 @@ public:
     CUmbrisk_Global(const CUmbrisk_Global&) = delete;
     CUmbrisk_Global& operator=(const CUmbrisk_Global&) = delete;
 
-    // True when the object exists (also when an earlier creation failed half-way: nothing is retried).
+    // True when the object exists with its threads (also when an earlier creation failed half-way:
+    // nothing is retried); an object the API made after a release gets its threads here.
     static bool instance_create();
     // True always; nothing happens without an object or for one that was never fully initialised.
     static bool instance_release();
     // The object, or null before the first creation and after release.
     static CUmbrisk_Global* instance_get();
-    // The object, created (threads started) when it does not exist yet; null only when the allocation
-    // itself failed.
+    // The object, created (threads started) when it does not exist yet, without threads ("failure")
+    // after a release; null only when the allocation itself failed.
     static CUmbrisk_Global* instance_ensure();
 
     bool initialized_get();
@@ -70,9 +72,13 @@ private:
     ~CUmbrisk_Global();
 
     bool Threads_Create();
+    // instance_create under the creation lock.
+    static bool instance_create_locked();
 
     static std::atomic<CUmbrisk_Global*> s_instance;
     static std::mutex s_createMutex;
+    // Set by instance_release, cleared by instance_create; guarded by the creation lock.
+    static bool s_released;
 
     CHeadProtect_Ve1* m_headProtect = nullptr;
     WhiteInk_Stir* m_whiteInkStir = nullptr;
@@ -81,6 +87,8 @@ private:
     CAutoClean_Procedure* m_autoClean = nullptr; // held for the whole life of the object
     std::recursive_mutex m_mutex;
     bool m_initialized = false;
+    // Made by the API after a release: no threads until instance_create (guarded by the creation lock).
+    bool m_dormant = false;
     float m_cleanPercent = 0.0f;
     CMultipleOperation* m_cleanProcessor = nullptr;
     LoadInk* m_loadInk = nullptr;

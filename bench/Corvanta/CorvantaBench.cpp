@@ -1,7 +1,9 @@
 // The main program's pages as the operator opens them: the main window with its frame built, laid
-// out and painted offscreen, each phase timed, against the paint of an empty window of the same size.
+// out and painted offscreen, each phase timed, against the paint of an empty window of the same size;
+// a few pages with many controls (register monitor, nozzle abandon, file panel, print task list).
 // The program keeps its settings below the folder it starts in, so the benchmark starts itself again
 // in a folder of its own seeded from a machine profile, and removes that folder at the end.
+#include "Belcaster.h"
 #include "CRipParserPlug_Base.h"
 #include "CSerialize_CaliConfig_NozzleAbandon.h"
 #include "CSerialize_CartUnit.h"
@@ -14,11 +16,15 @@
 #include "JobViewListUI.h"
 #include "JobViewManagerUI.h"
 #include "MainFrameWnd.h"
+#include "Osmiral.h"
 #include "Pemberlin.h"
+#include "PrintElementManager.h"
+#include "PrintTaskListUI.h"
 #include "RasterTestFile.h"
 #include "RegisterMonitor_Board_Control.h"
 #include "RipPlug_Factory.h"
 #include "UILib.h"
+#include "UiMachineQueue.h"
 
 #include <QApplication>
 #include <QFont>
@@ -304,6 +310,110 @@ void BM_FilePanel_Load300(benchmark::State& state)
     state.counters["load_vs_readers"] = readers > 0 ? load / readers : 0;
 }
 BENCHMARK(BM_FilePanel_Load300)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The print task list over a job list of 500 jobs (a row of some twenty controls per job): loaded
+// into the list, laid out and painted once, then one AddTask laid out again; against the paint of an
+// empty window of the same size.
+void BM_PrintTaskList_Load500(benchmark::State& state)
+{
+    constexpr int jobs = 500;
+    const std::filesystem::path folder = std::filesystem::absolute("bench-tasks");
+    std::filesystem::create_directories(folder);
+    const auto file = [&folder](const std::string& name) {
+        rastertest::SRasterShape shape;
+        shape.width = 400;
+        shape.height = 50;
+        shape.bytesPerLine = 100;
+        rastertest::File_Write(folder / name, rastertest::File_Make(shape));
+        return FileHelper::wide_path_get(folder / name);
+    };
+    if (!Belcaster::Initialize())
+    {
+        state.SkipWithError("no job list");
+        return;
+    }
+    for (int i = 0; i < jobs; ++i)
+    {
+        char name[32];
+        std::snprintf(name, sizeof name, "task%03d.prn", i);
+        if (!Belcaster::JobInformation_Add(file(name), false))
+        {
+            state.SkipWithError("a job is refused");
+            Belcaster::UnInitialize();
+            return;
+        }
+    }
+    const std::wstring added = file("added.prn");
+    // The job list loads the 500 records; a queue thread that only holds what is queued.
+    pagetest::HoldingQueue_Install();
+    if (!Osmiral::Initialize() || Osmiral::PrintElementManager_get().PrintElement_list().size() != jobs)
+    {
+        state.SkipWithError("the job list is not loaded");
+        Osmiral::UnInitialize();
+        pagetest::HoldingQueue_Remove();
+        Belcaster::UnInitialize();
+        return;
+    }
+    auto* baseline = new EmptyWindow();
+    baseline->Create(nullptr, L"baseline", 0, 0, 0, 0, kWidth, kHeight);
+    baseline->GetPaintManager().UpdateLayout();
+    double load = 0, layout = 0, paint = 0, add = 0, empty = 0;
+    for (auto _ : state)
+    {
+        auto* host = new EmptyWindow();
+        host->Create(nullptr, L"bench_print_task_list", 0, 0, 0, 0, kWidth, kHeight);
+        auto* root = static_cast<CVerticalLayoutUI*>(host->GetPaintManager().GetRoot());
+        const auto t0 = std::chrono::steady_clock::now();
+        auto* list = new PrintTaskListUI(&host->GetPaintManager());
+        root->Add(list);
+        const auto t1 = std::chrono::steady_clock::now();
+        host->GetPaintManager().UpdateLayout();
+        const auto t2 = std::chrono::steady_clock::now();
+        QImage image = bench_Paint(host->GetHWND());
+        benchmark::DoNotOptimize(image.constBits());
+        const auto t3 = std::chrono::steady_clock::now();
+        const bool addedOk = list->AddTask(added);
+        host->GetPaintManager().UpdateLayout();
+        const auto t4 = std::chrono::steady_clock::now();
+        QImage blank = bench_Paint(baseline->GetHWND());
+        benchmark::DoNotOptimize(blank.constBits());
+        const auto t5 = std::chrono::steady_clock::now();
+        if (!addedOk || list->GetCount() != jobs + 1)
+        {
+            state.SkipWithError("the rows are not made");
+            delete host;
+            break;
+        }
+        load += bench_Ms(t1 - t0);
+        layout += bench_Ms(t2 - t1);
+        paint += bench_Ms(t3 - t2);
+        add += bench_Ms(t4 - t3);
+        empty += bench_Ms(t5 - t4);
+        state.SetIterationTime(std::chrono::duration<double>(t4 - t0).count());
+        // The next round starts again from 500 jobs.
+        Osmiral::PrintElementManager_get().PrintElement_Remove(Osmiral::PrintElementManager_get().PrintElement_back());
+        host->Close(0);
+        for (int i = 0; i < 1000 && host->GetHWND(); ++i)
+            QCoreApplication::processEvents();
+        delete host;
+        QCoreApplication::processEvents();
+        Pemberlin::Queue_Clear();
+    }
+    delete baseline;
+    QCoreApplication::processEvents();
+    Osmiral::UnInitialize();
+    pagetest::HoldingQueue_Remove();
+    Belcaster::UnInitialize();
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+    state.counters["load_ms"] = benchmark::Counter(load, benchmark::Counter::kAvgIterations);
+    state.counters["layout_ms"] = benchmark::Counter(layout, benchmark::Counter::kAvgIterations);
+    state.counters["paint_ms"] = benchmark::Counter(paint, benchmark::Counter::kAvgIterations);
+    state.counters["addtask_ms"] = benchmark::Counter(add, benchmark::Counter::kAvgIterations);
+    state.counters["empty_paint_ms"] = benchmark::Counter(empty, benchmark::Counter::kAvgIterations);
+    state.counters["paint_vs_empty"] = empty > 0 ? paint / empty : 0;
+}
+BENCHMARK(BM_PrintTaskList_Load500)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Seeds a fresh folder from the machine profile and starts this program again in it; false when
 // that cannot be done (the benchmark then does not run).

@@ -31,7 +31,10 @@ public:
     LRESULT HandleCustomMessage(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHandled) override
     {
         if (uMsg == WM_SIZE)
+        {
             m_lastSize = SIZE{LOWORD(static_cast<uintptr_t>(lParam)), HIWORD(static_cast<uintptr_t>(lParam))};
+            m_lastSizeKind = wParam;
+        }
         if (uMsg == WM_KEYUP)
             m_keysUp.push_back(static_cast<int>(wParam));
         return WindowImplBase::HandleCustomMessage(uMsg, wParam, lParam, bHandled);
@@ -46,6 +49,7 @@ public:
     std::wstring m_skin;
     int m_initWindow = 0;
     SIZE m_lastSize{};
+    WPARAM m_lastSizeKind = 0;
     std::vector<int> m_keysDown;
     std::vector<bool> m_ctrlAtKey;
     std::vector<int> m_keysUp;
@@ -72,9 +76,13 @@ TEST(WindowBase, SizeSystemCommandsAndKeys)
     window->SendMessage(WM_SYSCOMMAND, SC_MAXIMIZE, 0);
     pump();
     EXPECT_TRUE(window->IsZoomed());
+    // Maximised and restored windows report their size, whether the screen changed it or not.
+    EXPECT_EQ(window->m_lastSizeKind, SIZE_MAXIMIZED);
     window->PostMessage(WM_SYSCOMMAND, SC_RESTORE, 0);
     pump();
     EXPECT_FALSE(window->IsZoomed());
+    EXPECT_EQ(window->m_lastSizeKind, SIZE_RESTORED);
+    EXPECT_EQ(window->m_lastSize.cx, 300);
     ASSERT_TRUE(key(window->GetHWND(), VK_LEFT, Control));
     ASSERT_TRUE(key(window->GetHWND(), VK_UP));
     // Ctrl goes down and up as a key of its own, as the keyboard sends it.

@@ -177,8 +177,8 @@ TEST(NotifyRules, Table)
              EXPECT_EQ(c->GetItemUserData(1), L"o");
          },
          {L"itemselect:c#2", L"itemselect:c#1"}},
-        {"a list row click sends itemselect from the list, a double click itemactivate from the row",
-         [](HostWindow&, CHorizontalLayoutUI* row, NotifyLog&) {
+        {"a list row click sends itemselect from the list, a double click or Enter itemactivate from the row",
+         [](HostWindow& host, CHorizontalLayoutUI* row, NotifyLog&) {
              auto* list = new CListUI();
              list->SetName(L"list");
              list->SetFixedHeight(120);
@@ -200,8 +200,10 @@ TEST(NotifyRules, Table)
              doubleClick(list->GetItemAt(2));
              EXPECT_EQ(list->GetCurSel(), 2);
              EXPECT_TRUE(list->SelectItem(0, false, false));
+             // Enter on the list (it took the focus with the click) activates the selected row.
+             key(host.hwnd(), VK_RETURN);
          },
-         {L"itemselect:list#1", L"itemselect:list#2", L"itemactivate:r2"}},
+         {L"itemselect:list#1", L"itemselect:list#2", L"itemactivate:r2", L"itemactivate:r0"}},
         {"a user click on a button sends click; a disabled or hidden button sends nothing",
          [](HostWindow&, CHorizontalLayoutUI* row, NotifyLog&) {
              auto* b = notifyRules_Make<CButtonUI>(L"b", L"Go");

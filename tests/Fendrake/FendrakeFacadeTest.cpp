@@ -83,3 +83,22 @@ TEST_F(FendrakeFacade, UnInitializeThenAccessReloadsFromTheFile)
     EXPECT_TRUE(Fendrake::UnInitialize());
     EXPECT_EQ(Fendrake::CommonBasic().CommonData().UsbInitType, EUsbInitType::Tool);
 }
+
+// A reload while another thread holds an object (a running machine's thread): the held object stays
+// valid with what it read, the next use reads the file anew.
+TEST_F(FendrakeFacade, ReloadReadsTheFileAnewAndKeepsHeldObjectsValid)
+{
+    ASSERT_TRUE(Fendrake::Initialize());
+    CSerialize_CommonBasic& held = Fendrake::CommonBasic();
+    EXPECT_EQ(held.CommonData().UsbInitType, EUsbInitType::Printer);
+    SCB_CommonData data = held.CommonData();
+    data.UsbInitType = EUsbInitType::Tool;
+    ASSERT_TRUE(held.CommonData(data, true));
+    File_Write(SettingsFolder() / "CommonBasic.xml", File_Read(SettingsFolder() / "CommonBasic.xml"));
+    data.UsbInitType = EUsbInitType::Printer;
+    ASSERT_TRUE(held.CommonData(data, false)); // memory only: the file still says Tool
+    EXPECT_TRUE(Fendrake::Reload());
+    EXPECT_EQ(held.CommonData().UsbInitType, EUsbInitType::Printer);
+    EXPECT_NE(&Fendrake::CommonBasic(), &held);
+    EXPECT_EQ(Fendrake::CommonBasic().CommonData().UsbInitType, EUsbInitType::Tool);
+}

@@ -11,7 +11,9 @@
 #include "ELocationType_Y.h"
 #include "ELocationType_Z.h"
 #include "EMacAddress.h"
+#include "ELocationMode_Y.h"
 #include "ESensorTriggerType.h"
+#include "EYesNo.h"
 #include "EDualTubeSensorMode.h"
 #include "Enum_2_String.h"
 #include "PWCParam_Base.h"
@@ -36,6 +38,11 @@ TEST(PageEnumNames, EachTableAndTheFirstNameOutsideIt)
         {Enum_2_String::from_EMacAddress(EMacAddress::None), L"None"},
         {Enum_2_String::from_EMacAddress(static_cast<EMacAddress>(10)), L"None"},
         {Enum_2_String::from_ESensorTriggerType(ESensorTriggerType::Low), L"Low"},
+        // The initialisation pages' yes/no, Y location-mode and trigger-type lists.
+        {Enum_2_String::from_ESensorTriggerType_2(ESensorTriggerType::High), L"High"},
+        {Enum_2_String::from_EYesNo(EYesNo::Yes), L"Yes"},
+        {Enum_2_String::from_EYesNo(EYesNo::No), L"No"},
+        {Enum_2_String::from_ELocationMode_Y(ELocationMode_Y::Mode_1), L"Mode_1"},
         {Enum_2_String::from_ELanguageType(ELanguageType::Turkish), L"Turkish"},
         {Enum_2_String::from_ELengthUnit(EGeneralUnit::Foot), L"Foot"},
         {Enum_2_String::from_ELengthUnit(EGeneralUnit::Pulse), L"None"},

@@ -80,6 +80,8 @@ TEST_F(UnitsTexts, CertainUnitAbbreviations)
     EXPECT_EQ(GeneralUnitHelper::AddCertainUnitAbbreviation_copy(L"w", EGeneralUnit::Pixel), L"w(pixel)");
     EXPECT_EQ(GeneralUnitHelper::AddCertainUnitAbbreviation_copy(L"f", EGeneralUnit::Hertz), L"f(Hz)");
     EXPECT_EQ(GeneralUnitHelper::AddCertainUnitAbbreviation_copy(L"z", EGeneralUnit::Millimeter), L"z(mm)");
+    // Unit 10 counts seconds.
+    EXPECT_EQ(GeneralUnitHelper::AddCertainUnitAbbreviation_copy(L"i", static_cast<EGeneralUnit>(10)), L"i(s)");
     // A value without an abbreviation adds nothing.
     EXPECT_EQ(GeneralUnitHelper::AddCertainUnitAbbreviation_copy(L"n", static_cast<EGeneralUnit>(8)), L"n");
 }

@@ -21,6 +21,8 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
+#include <string>
 #include <fstream>
 #include <sstream>
 
@@ -212,6 +214,40 @@ TEST(TiberonStaticHelper, FileListingGivesDirectFilesSorted)
 
 // A file and a link go (the link's target stays); a missing file and a folder in the file's place
 // are refused with the reason.
+// One file however its path is written; Linux tells letter case apart, so "A.prn" is no name of it,
+// and a name of nothing matches nothing, not even itself.
+TEST(TiberonFileHelper, SameFileByIdentityNotSpelling)
+{
+    CTestFolder folder;
+    std::filesystem::create_directories(folder / "dir");
+    std::ofstream(folder / "dir" / "a.prn") << "a";
+    std::ofstream(folder / "dir" / "b.prn") << "b";
+    std::filesystem::create_symlink(folder / "dir" / "a.prn", folder / "link.prn");
+    std::filesystem::create_hard_link(folder / "dir" / "a.prn", folder / "hard.prn");
+    const std::wstring a = Wide(folder / "dir" / "a.prn");
+    const struct
+    {
+        std::filesystem::path other;
+        bool same;
+    } cases[] = {
+        {folder / "dir" / "a.prn", true},
+        {folder / "dir" / ".." / "dir" / "a.prn", true},
+        {folder / "link.prn", true},
+        {folder / "hard.prn", true},
+        {folder / "dir" / "b.prn", false},
+        {folder / "dir" / "A.prn", false},
+        {folder / "dir", false},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(FileHelper::same_file(a, Wide(c.other)), c.same) << c.other;
+        EXPECT_EQ(FileHelper::same_file(Wide(c.other), a), c.same) << c.other;
+    }
+    const std::wstring missing = Wide(folder / "dir" / "gone.prn");
+    EXPECT_FALSE(FileHelper::same_file(missing, missing));
+    EXPECT_FALSE(FileHelper::same_file(L"", L""));
+}
+
 TEST(TiberonFileHelper, RemoveFileDeletesOnlyWhatIsThere)
 {
     CTestFolder folder;
@@ -442,6 +478,29 @@ TEST(TiberonConfigContentConvert, NumbersAsText)
     };
     for (const auto& c : cases)
         EXPECT_EQ(CConfigContentConvert::Double_2_WString(c.value, c.decimals, c.width), c.text) << c.value;
+}
+
+// The shortest text that reads back as the same double: no trailing zeros, no exponent, and a float
+// widened to double shows the digits of the double it became.
+TEST(TiberonConfigContentConvert, ShortestTextThatReadsBackAsTheSameDouble)
+{
+    const struct
+    {
+        double value;
+        const wchar_t* text;
+    } cases[] = {
+        {2.5, L"2.5"}, {12.0, L"12"}, {0.1, L"0.1"}, {-0.0625, L"-0.0625"}, {1e21, L"1000000000000000000000"},
+        {static_cast<double>(1.2f), L"1.2000000476837158"}, {std::nan(""), L"nan"},
+        {-std::numeric_limits<double>::infinity(), L"-inf"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CConfigContentConvert::T_as_wstring(c.value), c.text) << c.value;
+    for (const double value : {1.0 / 3, 123456.789, 1e-300, std::numeric_limits<double>::max()})
+    {
+        const std::wstring text = CConfigContentConvert::T_as_wstring(value);
+        EXPECT_EQ(std::stod(std::string(text.begin(), text.end())), value) << value;
+        EXPECT_EQ(text.find(L'e'), std::wstring::npos);
+    }
 }
 
 TEST(TiberonStaticHelper, SoftwareVersionTimeAndItsFailureHook)

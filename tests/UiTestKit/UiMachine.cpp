@@ -30,7 +30,8 @@ std::string UiMachine::settingsFolder()
 void UiMachine::reloadSettings()
 {
     GC_Helper::Store_Reload();
-    Fendrake::UnInitialize();
+    // In place of a release: a running stack's threads may hold the objects of the last read.
+    Fendrake::Reload();
 }
 
 void UiMachine::StackHooks_Set(const SStackHooks& hooks)

@@ -5,6 +5,10 @@
 #include <cctype>
 #include <filesystem>
 
+#include <QApplication>
+#include <QImage>
+#include <QWidget>
+
 #include "UiTestKit.h"
 
 namespace
@@ -64,5 +68,24 @@ std::string UiTestKit::shot(DuiLib::CControlUI* control, const std::string& page
 
 std::string UiTestKit::shot(const RenderedImage& picture, const std::string& page, const std::string& state)
 {
+    return Shot_Write(picture, page, state);
+}
+
+std::string UiTestKit::shotPopup(const std::string& page, const std::string& state)
+{
+    QWidget* popup = QApplication::activePopupWidget();
+    if (!popup)
+    {
+        ADD_FAILURE() << "shot " << page << ": no pop-up is open";
+        return {};
+    }
+    const QImage image = popup->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    RenderedImage picture;
+    picture.width = image.width();
+    picture.height = image.height();
+    picture.argb.reserve(static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height));
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            picture.argb.push_back(image.pixel(x, y));
     return Shot_Write(picture, page, state);
 }

@@ -18,4 +18,7 @@ std::string shot(HWND window, const std::string& page, const std::string& state 
 std::string shot(DuiLib::CControlUI* control, const std::string& page, const std::string& state = "");
 // A picture made otherwise (composed of several states, say).
 std::string shot(const RenderedImage& picture, const std::string& page, const std::string& state = "");
+// The pop-up menu open now (taken inside a menu answer of the modal answerer); empty (and a test
+// failure) when none is open.
+std::string shotPopup(const std::string& page, const std::string& state = "");
 } // namespace UiTestKit

@@ -10,6 +10,7 @@
 #include "CSerialize_PWCConfigTool.h"
 #include "CUmbrisk_Global.h"
 #include "CutPaper_Manual.h"
+#include "CustomThreadBase.h"
 #include "LoadInk.h"
 #include "PS_Helper.h"
 #include "PWC_Helper.h"
@@ -64,6 +65,32 @@ TEST_F(GlobalTest, InitializeTwiceKeepsOneObjectAndReleaseEmptiesIt)
     EXPECT_TRUE(PWC_Helper::UnInitialize());
     EXPECT_EQ(CUmbrisk_Global::instance_get(), nullptr);
     EXPECT_TRUE(PWC_Helper::UnInitialize());
+}
+
+// A call after the release (a late callback during the stack's release) must not start the threads
+// again: they would run on over the layers released after this one. The next start gives them back.
+TEST_F(GlobalTest, AfterTheReleaseTheApiStartsNoThreadUntilTheNextInitialize)
+{
+    ASSERT_TRUE(PWC_Helper::Initialize());
+    ASSERT_TRUE(PWC_Helper::UnInitialize());
+    const int running = CustomThreadBase::RunningCount();
+    const std::string mark = Log_Mark();
+    EXPECT_FALSE(PWC_Helper::HeadProtect_IsRunning());
+    CUmbrisk_Global* late = CUmbrisk_Global::instance_get();
+    ASSERT_NE(late, nullptr);
+    EXPECT_FALSE(late->initialized_get());
+    EXPECT_FALSE(late->CutPaper_Get().joinable());
+    EXPECT_FALSE(late->HeadProtect_Get().joinable());
+    EXPECT_EQ(CustomThreadBase::RunningCount(), running);
+    EXPECT_NE(Log_After(mark).find("failure: the maintenance library was released"), std::string::npos);
+
+    ASSERT_TRUE(PWC_Helper::Initialize());
+    EXPECT_EQ(CUmbrisk_Global::instance_get(), late);
+    EXPECT_TRUE(late->initialized_get());
+    EXPECT_TRUE(late->HeadProtect_Get().joinable());
+    EXPECT_TRUE(late->CutPaper_Get().joinable());
+    EXPECT_TRUE(PWC_Helper::UnInitialize());
+    EXPECT_EQ(CUmbrisk_Global::instance_get(), nullptr);
 }
 
 TEST_F(GlobalTest, FirstUseCreatesTheGlobalOnceEvenFromManyThreads)

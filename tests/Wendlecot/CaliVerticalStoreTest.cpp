@@ -2,10 +2,11 @@
 // nozzles (one seam seen from both heads), the unit offset setter and the clearing of everything,
 // each refusal leaving the store as it was; the head list of the head layout; the vertical
 // alignment and colour position records read back; a head of a head line moved, the unit labels
-// and the heads each head line compares.
+// and the heads each head line compares; the distances of the head groups.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 #include "CSerialize_ActualHeadLayout.h"
@@ -214,6 +215,66 @@ TEST_F(CaliVerticalStore, HeadListOverTwoGroups)
     ASSERT_TRUE(layout.ItemInfo_list_Set({}, false));
     EXPECT_TRUE(layout.HeadParam_list(heads, false));
     EXPECT_TRUE(heads.empty());
+}
+
+// A distance per group after the first, kept in the layout's file; indexes outside the groups and
+// values that are not finite refused, a file with one not finite refused whole.
+TEST_F(CaliVerticalStore, GroupDistancesOfTheHeadLayout)
+{
+    CSerialize_ActualHeadLayout& layout = GC_Helper::ActualHeadLayout();
+    ASSERT_TRUE(layout.ItemInfo_list_Set({{0, 0, 0, 1, L"A"}, {1, 0, 0, 2, L"B"}, {2, 0, 0, 3, L"C"}}, false));
+    double mm = -1.0;
+    ASSERT_TRUE(GC_Helper::ActualHeadLayout_GroupSpace_mm_Get(2, mm));
+    EXPECT_EQ(mm, 0.0);
+    ASSERT_TRUE(GC_Helper::ActualHeadLayout_GroupSpace_mm_Set(2, 12.7));
+    const struct
+    {
+        const char* name;
+        int k;
+        double mm;
+    } refused[] = {
+        {"group 1 against itself", 0, 1.0},
+        {"beyond the last group", 3, 1.0},
+        {"not a number", 1, std::numeric_limits<double>::quiet_NaN()},
+        {"infinite", 1, std::numeric_limits<double>::infinity()},
+    };
+    for (const auto& c : refused)
+    {
+        SCOPED_TRACE(c.name);
+        CErrorLogMark log;
+        EXPECT_FALSE(GC_Helper::ActualHeadLayout_GroupSpace_mm_Set(c.k, c.mm));
+        EXPECT_TRUE(log.Has("failure"));
+    }
+    EXPECT_FALSE(GC_Helper::ActualHeadLayout_GroupSpace_mm_Get(3, mm));
+    // A group index between others without units of its own has no distance.
+    CSerialize_ActualHeadLayout gap;
+    ASSERT_TRUE(gap.ItemInfo_list_Set({{0, 0, 0, 1, L"A"}, {2, 0, 0, 3, L"C"}}, false));
+    EXPECT_FALSE(gap.GroupSpace_mm_Get(1, mm));
+    EXPECT_FALSE(gap.GroupSpace_mm_Set(1, 2.0, false));
+    EXPECT_TRUE(gap.GroupSpace_mm_Get(2, mm));
+    wendlecot_test::RecordSet_Refuse("SGroupSpace_mm");
+    EXPECT_FALSE(GC_Helper::ActualHeadLayout_GroupSpace_mm_Set(1, 3.0));
+    wendlecot_test::RecordSet_Refuse("");
+
+    CSerialize_ActualHeadLayout fresh;
+    ASSERT_TRUE(fresh.Load());
+    ASSERT_TRUE(fresh.GroupSpace_mm_Get(2, mm));
+    EXPECT_EQ(mm, 12.7);
+    ASSERT_TRUE(fresh.GroupSpace_mm_Get(1, mm));
+    EXPECT_EQ(mm, 0.0);
+
+    const std::filesystem::path file = SettingsFolder() / "ActualHeadLayout.xml";
+    std::string text = File_Read(file);
+    const size_t at = text.find("<Group3>");
+    const size_t end = text.find("</Group3>");
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_NE(end, std::string::npos);
+    text.replace(at + 8, end - at - 8, "nan");
+    File_Write(file, text);
+    CSerialize_ActualHeadLayout broken;
+    CErrorLogMark log;
+    EXPECT_FALSE(broken.Load());
+    EXPECT_TRUE(log.Has("failure"));
 }
 
 TEST_F(CaliVerticalStore, PatternRecordsReadBack)

@@ -21,6 +21,7 @@
 #include "ELanguageType.h"
 #include "FileHelper.h"
 #include "GC_Helper.h"
+#include "Serialize_DeviceDrive.h"
 
 namespace fs = std::filesystem;
 
@@ -328,6 +329,8 @@ TEST_F(PacketLinkSettings, TheCombinedSettingsRecordsRoundTripAndReadStrictly)
         {GC_Helper::AxisParam().XmlFilePath_Get(),
          "<AxisCommon_y><posBeforePrintDYC><Item><isUsed>1</isUsed><startPos>abc</startPos></Item>"
          "</posBeforePrintDYC></AxisCommon_y>"},
+        {GC_Helper::DeviceDrive().XmlFilePath_Get(),
+         "<DeviceDrive><DD_CommonData><PrintStartSignal_Time>abc</PrintStartSignal_Time></DD_CommonData></DeviceDrive>"},
     };
     for (const auto& c : unreadable)
     {

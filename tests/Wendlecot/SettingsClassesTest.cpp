@@ -168,6 +168,7 @@ std::vector<SRoundTrip> RoundTrips_Get()
     group.ColorInfo = L"KCLc";
     group.Attribute.XPrintDir = EDirectionGeneral::Negative;
     group.DisplayName = L"组 Eins";
+    group.UsedNozzleCount_FractionEnabled = false;
     group.Items = {{0, 0, 0, 3, 1}, {0, 1, 0, 7, 2, true, 2, 3, true, false, 4}, {1, 0, 1, 4, 1}};
     group.SplitRes_list = {{720, 600, 0, 360, {2, 1}}, {0, 0, 0, 0, {1, 3}}};
     group.SplitIndex_list = {1, 0};
@@ -259,6 +260,8 @@ std::vector<SRoundTrip> RoundTrips_Get()
                     &CSerialize_DPOption::YSpeed_list_Set, std::vector<SYSpeed_PassNum>{{4, 7000}, {8, 3500}}),
         Record_Case("UVParam", &GC_Helper::UVParam, &Serialize_UVParam::UVCommonParam,
                     &Serialize_UVParam::UVCommonParam_Set, uv),
+        Record_Case("UVParam calibration distance", &GC_Helper::UVParam, &Serialize_UVParam::caliParam_UVPosition,
+                    &Serialize_UVParam::caliParam_UVPosition_Set, SCaliParam_UVPosition{-7.25f}),
         Record_Case("HeadSetting_Toshiba job", &GC_Helper::HeadSetting_Toshiba, &CSerialize_HeadSetting_Toshiba::JobParam,
                     &CSerialize_HeadSetting_Toshiba::JobParam_Set, toshiba),
         Record_Case("SensorConfig measure high", &GC_Helper::SensorConfig, &CSerialize_SensorConfig::SensorParam_MeasureHigh,
@@ -483,6 +486,8 @@ std::vector<SRoundTrip> RoundTrips_Get()
         Record_Case("CartUnit units", &GC_Helper::CartUnit, &CSerialize_CartUnit::ItemInfo_list,
                     &CSerialize_CartUnit::ItemInfo_list_Set,
                     std::vector<SCartUnit>{{7, Colour(61), 3, -12.5, EUnitDirection(2), 3.25}, {2, Colour(4), 0, 0.0, EUnitDirection(1), 0.0}}),
+        Record_Case("CartUnit drawing", &GC_Helper::CartUnit, &CSerialize_CartUnit::drawCartUnitParam,
+                    &CSerialize_CartUnit::drawCartUnitParam_Set, SDrawCartUnitParam{300, 200, 9, 0xFF102030}),
         {"PrintSpeed",
          [] { return GC_Helper::PrintSpeed().PrintSpeed_Set(SPrintSpeed{3, 5000, 9000, 21000}, true); },
          [] {
@@ -547,6 +552,12 @@ std::vector<SRoundTrip> RoundTrips_Get()
         {"DPConfig step job last white", [] { return GC_Helper::DPConfig().StepJobLastWhite_Set(true, true); },
          [] { return GC_Helper::DPConfig().StepJobLastWhite(); },
          [] { return !GC_Helper::DPConfig().StepJobLastWhite(); }},
+        // The ink bags' colour names as stored, GBK bytes included ("\xC7\xE0" is a GBK character).
+        Record_Case("DPConfig ink-bag colours", &GC_Helper::DPConfig, &CSerialize_DPConfig::GetInkBagColVect,
+                    &CSerialize_DPConfig::InkBagColVect_Set, std::vector<std::string>{"K", "\xC7\xE0", "Xx"}),
+        {"PrinterProperty ink-bag count", [] { return GC_Helper::PrinterProperty().InkbagNums_Max_Set(4, true); },
+         [] { return GC_Helper::PrinterProperty().InkbagNums_Max() == 4; },
+         [] { return GC_Helper::PrinterProperty().InkbagNums_Max() == 0; }},
         Record_Case("DPConfig loop mode", &GC_Helper::DPConfig, &CSerialize_DPConfig::LoopModeInfo,
                     &CSerialize_DPConfig::LoopModeInfo_Set,
                     SCurValueAndList<ELoopMode>{ELoopMode::Mode_3, {ELoopMode::Mode_1, ELoopMode::Mode_3}}),
@@ -582,7 +593,7 @@ std::vector<SRoundTrip> RoundTrips_Get()
                                                                         {12.5f},
                                                                         {EFeatherNozzleType(1), {EFeatherNozzleType(1)}}}),
         Record_Case("CaliConfig_Horizon", &GC_Helper::CaliConfig_Horizon, &CSerialize_CaliConfig_Horizon::CaliConfig,
-                    &CSerialize_CaliConfig_Horizon::CaliConfig_Set, SCaliConfig_Horizon{{EDotSizeMode(3), {EDotSizeMode(3), EDotSizeMode(1)}, false}, 5}),
+                    &CSerialize_CaliConfig_Horizon::CaliConfig_Set, SCaliConfig_Horizon{{EDotSizeMode(3), {EDotSizeMode(3), EDotSizeMode(1)}, false, true, 2}, 5}),
         Record_Case("CaliConfig_Horizon page settings", &GC_Helper::CaliConfig_Horizon,
                     &CSerialize_CaliConfig_Horizon::CaliParam_Horizontal,
                     &CSerialize_CaliConfig_Horizon::CaliParam_Horizontal_Set, SCaliParam_Horizontal{4, 2, 1, 3, 1440, 9}),
@@ -605,6 +616,21 @@ std::vector<SRoundTrip> RoundTrips_Get()
         Record_Case("CaliConfig_Mechanical base heads", &GC_Helper::CaliConfig_Mechanical,
                     &CSerialize_CaliConfig_Mechanical::HACV_BaseHeadIndex_list,
                     &CSerialize_CaliConfig_Mechanical::HACV_BaseHeadIndex_list_Set, std::vector<int32_t>{2, 0, 1}),
+        {"CaliConfig_Mechanical base head of one line",
+         [] {
+             CSerialize_CaliConfig_Mechanical& config = GC_Helper::CaliConfig_Mechanical();
+             // Negative lines and heads are refused; a later line fills the ones before with 0.
+             return !config.HACH_BaseHeadIndex_Set(-1, 1) && !config.HACH_BaseHeadIndex_Set(0, -1) &&
+                    !config.HACV_BaseHeadIndex_Set(-1, 0) && !config.HACV_BaseHeadIndex_Set(0, -2) &&
+                    config.HACH_BaseHeadIndex_list().empty() && config.HACH_BaseHeadIndex_Set(2, 1) &&
+                    config.HACH_BaseHeadIndex_list() == std::vector<int32_t>{0, 0, 1} && config.HACH_BaseHeadIndex_Set(0, 4);
+         },
+         [] {
+             const CSerialize_CaliConfig_Mechanical& config = GC_Helper::CaliConfig_Mechanical();
+             return config.HACH_BaseHeadIndex_list() == std::vector<int32_t>{4, 0, 1} && config.HACH_BaseHeadIndex_Get(2) == 1 &&
+                    config.HACH_BaseHeadIndex_Get(3) == 0;
+         },
+         [] { return GC_Helper::CaliConfig_Mechanical().HACH_BaseHeadIndex_list().empty(); }},
         {"CaliConfig_Mechanical verticality and parallelism",
          [] {
              return GC_Helper::CaliConfig_Mechanical().HeadVertical_Image_Set({2, 1, 1, 1.5f, 30, 1, 1, 4, 1}) &&
@@ -641,6 +667,15 @@ std::vector<SRoundTrip> RoundTrips_Get()
         Record_Case("HeadLayout", &GC_Helper::HeadLayout, &Serialize_HeadLayout::ItemInfo_list,
                     &Serialize_HeadLayout::ItemInfo_list_Set,
                     std::vector<SHeadLayoutInfo>{{0, 1, 0, 7}, {1, 0, 2, 9}}),
+        // The patterns' fraction is the step configuration's: stored there, read back through both (the
+        // same value as the step configuration's own row below, which writes the record again).
+        {"CaliConfig_Pattern used-nozzle fraction",
+         [] { return GC_Helper::CaliConfig_Pattern().usedNozzleCount(CFraction(2, 3), true); },
+         [] {
+             return GC_Helper::CaliConfig_Pattern().usedNozzleCount() == CFraction(2, 3) &&
+                    GC_Helper::CaliConfig_Step().CaliConfig().UsedNozzleCount == CFraction(2, 3);
+         },
+         [] { return GC_Helper::CaliConfig_Pattern().usedNozzleCount() == CFraction(); }},
         {"CaliConfig_Horizon waveforms",
          [] { return GC_Helper::CaliConfig_Horizon().VecCaliWaveform_Set({3, 0, 9}, true); },
          [] { return GC_Helper::CaliConfig_Horizon().VecCaliWaveform_Get() == std::vector<int32_t>{3, 0, 9}; },
@@ -651,7 +686,7 @@ std::vector<SRoundTrip> RoundTrips_Get()
                                                          {{3, 360, 1, 4}, 0.5f, {}}}),
         Record_Case("CaliConfig_Step", &GC_Helper::CaliConfig_Step, &CSerialize_CaliConfig_Step::CaliConfig,
                     &CSerialize_CaliConfig_Step::CaliConfig_Set,
-                    SCaliConfig_Step{{6, 1, 2, 3}, L"组_1", CFraction(2, 3)}),
+                    SCaliConfig_Step{{6, 1, 2, 3}, L"组_1", CFraction(2, 3), true, true}),
         Record_Case("AxisPrint x", &GC_Helper::AxisPrint, &CSerialize_AxisPrint::AxisPrint_x,
                     &CSerialize_AxisPrint::AxisPrint_x_Set, SAxisPrint_X{true, 1.5f, -2.75f}),
         Record_Case("AxisPrint y", &GC_Helper::AxisPrint, &CSerialize_AxisPrint::AxisPrint_y,
@@ -680,7 +715,7 @@ std::vector<SRoundTrip> RoundTrips_Get()
                     &CSerialize_UmbriskParam::HeadProtectParam_Set, SHeadProtectParam{2.5f, 0.25f, EInkTrayType::Type_2}),
         Record_Case("DeviceDrive suction and print-complete signal", &GC_Helper::DeviceDrive,
                     &Serialize_DeviceDrive::DD_CommonData, &Serialize_DeviceDrive::DD_CommonData_Set,
-                    SDD_CommonData{1, true, "吸风_Suction", "完成_Done", 250, 2, "开始_Start", "撞击_Impact", 2, true}),
+                    SDD_CommonData{1, true, "吸风_Suction", "完成_Done", 250, 2, "开始_Start", "撞击_Impact", 2, true, 3, 75}),
         Record_Case("HotFolder", &GC_Helper::HotFolder, &CSerialize_HotFolder::HotFolder,
                     &CSerialize_HotFolder::HotFolder_Set, SHotFolder{L"热_ÄÖ/in"}),
         {"GeneralConfig",
@@ -1265,6 +1300,40 @@ TEST_F(SettingsClasses, StepMotorsThroughTheAxisSettings)
     std::vector<SStepMotorInfo> motors(2);
     ASSERT_TRUE(GC_Helper::AxisPrint().StepMotorInfo_list_Set(motors, false));
     EXPECT_EQ(GC_Helper::AxisParam().StepMotorInfo_list().size(), 2u);
+
+    // An update replaces only the entry of its motor; a motor not in the list is refused. (The page
+    // tests read the saved list back from a fresh store.)
+    motors = {{2, 0, SSensorParam_Key(EBoardType(1), 0, 1), 7}, {3, 0, SSensorParam_Key(EBoardType(1), 0, 2), 8}};
+    ASSERT_TRUE(GC_Helper::AxisPrint().StepMotorInfo_list_Set(motors, false));
+    const SStepMotorInfo changed{3, 2, SSensorParam_Key(EBoardType(3), 1, 5), 9};
+    ASSERT_TRUE(GC_Helper::AxisParam().StepMotorInfo_update(changed, false));
+    EXPECT_FALSE(GC_Helper::AxisParam().StepMotorInfo_update({6, 1, {}, 0}, false));
+    EXPECT_EQ(GC_Helper::AxisPrint().StepMotorInfo_list(), (std::vector<SStepMotorInfo>{motors[0], changed}));
+}
+
+// Sensor inputs by display name and key: exact matches, the first one wins, false when none.
+TEST_F(SettingsClasses, SensorInputsByDisplayNameAndKey)
+{
+    std::vector<std::wstring> names{L"stale"};
+    EXPECT_FALSE(GC_Helper::SensorConfig().SensorParam_DisplayName_list(names));
+    EXPECT_TRUE(names.empty());
+    const SSensorParam_Key media(EBoardType(1), 0, 3), gate(EBoardType(1), 0, 4);
+    ASSERT_TRUE(GC_Helper::SensorConfig().SensorParam_list_Set(
+        {{L"Media", media, ESensorTriggerType::Low}, {L"Gate", gate, ESensorTriggerType::Low},
+         {L"Media", gate, ESensorTriggerType::Low}},
+        false));
+    ASSERT_TRUE(GC_Helper::SensorConfig().SensorParam_DisplayName_list(names));
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"Media", L"Gate", L"Media"}));
+    std::wstring name;
+    EXPECT_TRUE(GC_Helper::SensorConfig().SensorParam_Key_2_DisplayName(gate, name));
+    EXPECT_EQ(name, L"Gate");
+    EXPECT_FALSE(GC_Helper::SensorConfig().SensorParam_Key_2_DisplayName(SSensorParam_Key(EBoardType(2), 0, 4), name));
+    EXPECT_EQ(name, L"Gate");
+    SSensorParam_Key key;
+    EXPECT_TRUE(GC_Helper::SensorConfig().SensorParam_DisplayName_2_Key(L"Media", key));
+    EXPECT_EQ(key, media);
+    EXPECT_FALSE(GC_Helper::SensorConfig().SensorParam_DisplayName_2_Key(L"media", key));
+    EXPECT_EQ(key, media);
 }
 
 // The Y speed of a job is the first entry of its pass count; without one the stored profile stays.
@@ -1506,4 +1575,46 @@ TEST_F(SettingsClasses, CleaningToolOperationsSurviveAReloadAndRefuseWhatIsOutsi
     ASSERT_TRUE(tool.AvailableOperationList_Set({}, true));
     reload();
     EXPECT_TRUE(tool.AvailableOperationList_Get().empty()) << "an empty list stored stays empty";
+}
+
+// One unit of the carriage changes in place, keeping its id; an unknown unit or a position that is
+// not finite changes nothing; the nozzle line's length follows the head base record.
+TEST_F(SettingsClasses, CarriageUnitUpdateAndNozzleLineLength)
+{
+    fs::create_directories(Variable_Get());
+    CSerialize_CartUnit& cart = GC_Helper::CartUnit();
+    ASSERT_TRUE(cart.ItemInfo_list_Set({{1, Colour(1), 0, 10.0, EUnitDirection(1), 2.0}, {2, Colour(4), 0, 20.0, EUnitDirection(1), 3.0}}, false));
+    SCartUnit moved{9, Colour(4), 0, 25.5, EUnitDirection(1), 4.5};
+    ASSERT_TRUE(cart.ItemInfo_Update(2, moved, true));
+    ASSERT_TRUE(GC_Helper::Store_Reload());
+    SCartUnit read;
+    ASSERT_TRUE(GC_Helper::CartUnit().ItemInfo_by_UnitId(2, read));
+    EXPECT_EQ(read.xPos_mm, 25.5);
+    EXPECT_EQ(read.yPos_mm, 4.5);
+    EXPECT_FALSE(GC_Helper::CartUnit().ItemInfo_by_UnitId(9, read));
+
+    const std::vector<SCartUnit> before = GC_Helper::CartUnit().ItemInfo_list();
+    EXPECT_FALSE(GC_Helper::CartUnit().ItemInfo_Update(5, moved, false));
+    moved.xPos_mm = std::numeric_limits<double>::infinity();
+    EXPECT_FALSE(GC_Helper::CartUnit().ItemInfo_Update(1, moved, false));
+    moved.xPos_mm = 1.0;
+    moved.yPos_mm = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_FALSE(GC_Helper::CartUnit().ItemInfo_Update(1, moved, false));
+    wendlecot_test::Serialize_Refuse(L"CartUnit.xml");
+    moved.yPos_mm = 1.0;
+    EXPECT_FALSE(GC_Helper::CartUnit().ItemInfo_Update(1, moved, true));
+    wendlecot_test::Serialize_Refuse(L"");
+    EXPECT_EQ(GC_Helper::CartUnit().ItemInfo_list(), before);
+
+    const struct
+    {
+        int32_t resolution;
+        int32_t nozzles;
+        double length;
+    } lengths[] = {{360, 320, 320.0 / 360.0 * 25.4}, {600, 1280, 1280.0 / 600.0 * 25.4}, {0, 320, 0.0}};
+    for (const auto& c : lengths)
+    {
+        ASSERT_TRUE(GC_Helper::CartUnit().CartHeadBaseInfo_Set(SCartHeadBaseInfo{c.resolution, c.nozzles}, false));
+        EXPECT_DOUBLE_EQ(GC_Helper::CartUnit().UnitLength_mm(), c.length) << c.resolution;
+    }
 }

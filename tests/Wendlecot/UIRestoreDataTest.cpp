@@ -138,6 +138,40 @@ TEST_F(UIRestoreData, TheFileTreeFolderAndWidthSurviveAFreshStore)
     EXPECT_EQ(Config().UIRestoreData().customFileTreeUI_width, 240);
 }
 
+// The history window's state: the page's size at first, stored beside the rest and read back by a
+// fresh store; a file from before it, or one that holds only some of its values, keeps the defaults
+// of what it lacks.
+TEST_F(UIRestoreData, TheHistoryWindowStateSurvivesAFreshStore)
+{
+    EXPECT_EQ(Config().UIRestoreData().uiPrintJobHistory(), (SUIPrintJobHistory{.maximized = false, .width = 660, .height = 560}));
+    ASSERT_TRUE(Config().PreviousFilePath(FirstPath, true));
+    SUIRestoreData record = Config().UIRestoreData();
+    record.uiPrintJobHistory(SUIPrintJobHistory{.maximized = true, .width = 800, .height = 600});
+    ASSERT_TRUE(Config().UIRestoreData(record, true));
+    ASSERT_TRUE(GC_Helper::Store_Reload());
+    EXPECT_EQ(Config().UIRestoreData().uiPrintJobHistory(), (SUIPrintJobHistory{.maximized = true, .width = 800, .height = 600}));
+    EXPECT_EQ(Config().PreviousFilePath(), FirstPath);
+
+    const struct
+    {
+        const char* body;
+        SUIPrintJobHistory state;
+    } older[] = {
+        {"<UIRestoreData><customFileTreeUI_width>300</customFileTreeUI_width></UIRestoreData>", SUIPrintJobHistory{}},
+        {"<UIRestoreData><uiPrintJobHistory><width>700</width></uiPrintJobHistory></UIRestoreData>",
+         SUIPrintJobHistory{.maximized = false, .width = 700, .height = 560}},
+    };
+    for (const auto& c : older)
+    {
+        SCOPED_TRACE(c.body);
+        File_Write(SettingsFolder() / "GeneralConfig.xml", SettingsXml(c.body));
+        const CErrorLogMark mark;
+        ASSERT_TRUE(GC_Helper::Store_Reload());
+        EXPECT_EQ(Config().UIRestoreData().uiPrintJobHistory(), c.state);
+        EXPECT_EQ(mark.Count("failure"), 0u) << mark.Text();
+    }
+}
+
 TEST(ServiceFlags, EmulateCertainPCIsOffUntilSet)
 {
     EXPECT_FALSE(GC_Helper::Is_Emulate_CertainPC());

@@ -1,9 +1,12 @@
 #include "CaliPageFrame.h"
 
 #include "CM_Helper.h"
+#include "CSerialize_CartUnit.h"
+#include "CSerialize_ColorGroup.h"
 #include "DUI_Helper.h"
 #include "DescriptionControl_Cali_Multiple.h"
 #include "Fendrake.h"
+#include "GC_Helper.h"
 #include "GridLayoutUI.h"
 #include "MessageBoxUI.h"
 #include "SDescription_Cali.h"
@@ -89,5 +92,34 @@ DescriptionControl_Cali_Multiple* Container_Build(DuiLib::CPaintManagerUI* pm, D
     DUI_Helper::set_fixed_size(grid, grid->PreferredContainerSize());
     container->Add(grid);
     return panel;
+}
+bool PatternColour_list(std::vector<std::pair<int, std::wstring>>& list, const std::function<bool(const std::vector<int>& unitIds)>& unitsOffered)
+{
+    KLOG_SCOPE();
+    list.clear();
+    CColorGroupInfo group;
+    if (!GC_Helper::Pattern_ColorGroupInfo(group))
+        return Failure("pattern colour group");
+    for (int colour = 0; colour < group.ColorCount(); ++colour)
+    {
+        SColorGroupUnitInfo first;
+        if (!group.ItemInfo_by_Index(colour, 0, 0, first))
+            return Failure("first unit of colour " + std::to_string(colour));
+        if (GC_Helper::CartUnit().is_discarded_color_by_unitId(first.unitId))
+            continue;
+        if (unitsOffered)
+        {
+            std::vector<int> unitIds;
+            if (!group.UnitId_list_by_colorIndex(colour, unitIds))
+                return Failure("units of colour " + std::to_string(colour));
+            if (!unitsOffered(unitIds))
+                continue;
+        }
+        std::wstring name;
+        if (!GC_Helper::ColorIndex_2_ColorName(group, colour, name))
+            return Failure("name of colour " + std::to_string(colour));
+        list.emplace_back(colour, name);
+    }
+    return true;
 }
 } // namespace CaliPageFrame

@@ -4,6 +4,7 @@
 // the container that puts a page beside its description panel.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "UIContainer.h"
@@ -53,4 +54,10 @@ void Notify_Dispatch(const DuiLib::CControlUI* page, const DuiLib::TNotifyUI& ms
 // beside it in one row, fixed to its preferred size and added to the container. The panel or null.
 DescriptionControl_Cali_Multiple* Container_Build(DuiLib::CPaintManagerUI* pm, DuiLib::CContainerUI* container, DuiLib::CControlUI* page,
                                                   const std::vector<SDescription_Cali_Common>& descriptions);
+// The colours of the pattern colour group, (colour index, colour name) in index order, leaving out
+// those of a discarded colour (by their first unit) and, with a rule, those whose unit ids it
+// refuses. False ("failure", the list as far as it got) when a colour's first unit, units or name
+// cannot be read.
+bool PatternColour_list(std::vector<std::pair<int, std::wstring>>& list,
+                        const std::function<bool(const std::vector<int>& unitIds)>& unitsOffered = {});
 } // namespace CaliPageFrame

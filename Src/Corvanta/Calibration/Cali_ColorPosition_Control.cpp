@@ -57,22 +57,8 @@ Cali_ColorPosition_Control::~Cali_ColorPosition_Control()
 bool Cali_ColorPosition_Control::Color_Index_vs_Name(std::vector<std::pair<int, std::wstring>>& list)
 {
     KLOG_SCOPE();
-    list.clear();
-    CColorGroupInfo group;
-    if (!GC_Helper::Pattern_ColorGroupInfo(group))
-        return Failure("pattern colour group");
-    for (int colour = 0; colour < group.ColorCount(); ++colour)
-    {
-        SColorGroupUnitInfo first;
-        if (!group.ItemInfo_by_Index(colour, 0, 0, first))
-            return Failure("first unit of colour " + std::to_string(colour));
-        if (GC_Helper::CartUnit().is_discarded_color_by_unitId(first.unitId))
-            continue;
-        std::wstring name;
-        if (!GC_Helper::ColorIndex_2_ColorName(group, colour, name))
-            return Failure("name of colour " + std::to_string(colour));
-        list.emplace_back(colour, name);
-    }
+    if (!CaliPageFrame::PatternColour_list(list))
+        return Failure("pattern colours");
     return true;
 }
 

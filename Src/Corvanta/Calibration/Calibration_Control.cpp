@@ -8,11 +8,17 @@
 #include "CSerialize_CommonBasic.h"
 #include "CaliPageFrame.h"
 #include "Cali_CheckNozzle_Container.h"
+#include "Cali_ColorAlignment_Control.h"
 #include "Cali_Horizon_bidir_Container.h"
+#include "Cali_M_Control.h"
+#include "Cali_M_HeadVertical_Container.h"
 #include "Cali_LadderLine_Control.h"
 #include "Cali_Motor_Control_tab.h"
+#include "Cali_HeadOverlap_Control.h"
 #include "Cali_NozzleAbandon_Control.h"
 #include "Cali_Origin_Adjust_Control.h"
+#include "Cali_Setting_Control.h"
+#include "Cali_StepBasic_Container_Control.h"
 #include "DUI_Helper.h"
 #include "Fendrake.h"
 #include "GC_Helper.h"
@@ -276,8 +282,42 @@ DuiLib::CControlUI* Calibration_Control::create_content_control(EItemType item)
         container->Initialize();
         return container;
     }
+    case Item_Mechanical:
+    {
+        auto* tab = new Cali_M_Control(m_pm);
+        tab->Initialize();
+        return tab;
+    }
+    case Item_M_HeadVertical:
+    {
+        auto* container = new Cali_M_HeadVertical_Container(m_pm);
+        container->Initialize();
+        return container;
+    }
+    case Item_Step:
+    {
+        auto* container = new Cali_StepBasic_Container_Control(m_pm);
+        container->Initialize_Control();
+        container->Initialize_Layout();
+        container->Notifier_Add();
+        return container;
+    }
+    case Item_ColorAlignment:
+    {
+        auto* tab = new Cali_ColorAlignment_Control(m_pm);
+        tab->Initialize();
+        return tab;
+    }
     case Item_Bidirection:
         return new Cali_Horizon_bidir_Container(m_pm);
+    case Item_Setting:
+        return new Cali_Setting_Control(m_pm);
+    case Item_HeadOverlap:
+    {
+        auto* tab = new Cali_HeadOverlap_Control(m_pm);
+        tab->Initialize();
+        return tab;
+    }
     case Item_NozzleAbandon:
     {
         auto* tab = new Cali_NozzleAbandon_Control(m_pm);

@@ -1,5 +1,7 @@
 #include "BottomStatus_Control.h"
 
+#include "BottomStatus_Control_Inkbag.h"
+
 #include <boost/signals2/connection.hpp>
 
 #include <cmath>
@@ -24,6 +26,7 @@
 #include "PS_Helper.h"
 #include "PrintElement_Base.h"
 #include "PrintQueueManager_Base.h"
+#include "Serialize_DeviceDrive.h"
 #include "UiThread.h"
 
 struct BottomStatus_Control::SShared
@@ -105,10 +108,7 @@ BottomStatus_Control::BottomStatus_Control(DuiLib::CPaintManagerUI* pm)
 {
     KLOG_SCOPE();
     m_shared->bar = this;
-    // The icons are square, 1.7 times the height of the status text's font.
-    const SIZE text = DUI_Helper::text_size(CC_LocalString().StringResource(339), pm, -1, 0);
-    const int side = static_cast<int>(std::lround(static_cast<double>(static_cast<float>(text.cy) * 1.7f)));
-    m_iconSize = SIZE{side, side};
+    m_iconSize = IconSize_Measure(pm);
     if (!Initialize_Control() || !Initialize_Layout())
         KLOG(Error) << "failure: the status bar could not be built";
 
@@ -156,6 +156,14 @@ BottomStatus_Control::~BottomStatus_Control()
     m_shared->element.reset();
 }
 
+SIZE BottomStatus_Control::IconSize_Measure(DuiLib::CPaintManagerUI* pm)
+{
+    // The icons are square, 1.7 times the height of the status text's font.
+    const SIZE text = DUI_Helper::text_size(CC_LocalString().StringResource(339), pm, -1, 0);
+    const int side = static_cast<int>(std::lround(static_cast<double>(static_cast<float>(text.cy) * 1.7f)));
+    return SIZE{side, side};
+}
+
 void BottomStatus_Control::Post_Update(const std::shared_ptr<SShared>& shared)
 {
     // Holding the bar's mutex keeps the bar alive while the post reads its lifetime token.
@@ -183,7 +191,8 @@ bool BottomStatus_Control::Initialize_Control()
         m_zPos->SetVisible(false);
     }
     m_spitIcon = bottomStatus_icon(m_iconSize, texts.StringConnect({413, 424}));
-    // The ink-bag indicator has its own part; until then the bar has no cell for it.
+    if (GC_Helper::DeviceDrive().DD_CommonData().autoOfferInk)
+        m_inkbag = new BottomStatus_Control_Inkbag(m_pm);
     m_message = new DuiLib::CLabelUI();
     m_logButton = bottomStatus_button(m_iconSize, L"BottomStatus/Log_Normal.png", std::wstring());
     m_logButton->SetVisible(false);
@@ -208,6 +217,11 @@ bool BottomStatus_Control::Initialize_Layout()
     if (m_zPos)
         m_grid->AddData(m_zPos, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, false, false);
     m_grid->AddData(GridData(m_logButton));
+    if (m_inkbag)
+    {
+        m_inkbag->SetFixedHeight(m_historyButton->GetFixedHeight());
+        m_grid->AddData(GridData(m_inkbag));
+    }
     m_grid->AddData(GridData(m_historyButton));
     m_grid->ColumnCount(m_grid->DataCount());
     // The bar takes the height its cells need; its width is the window's, so that the message cell
@@ -290,6 +304,11 @@ void BottomStatus_Control::Tick()
         bottomStatus_image(m_statusIcon, (m_tickCount % 2) != 0 ? BottomStatus_Image_Off : BottomStatus_Image_Warning);
     else
         bottomStatus_image(m_statusIcon, BottomStatus_Image_On);
+
+    // 5. Ink bags, while the board can answer.
+    status = PS_Helper::Fallowmere_Get();
+    if (m_inkbag && status != EFallowmere::Offline && status != EFallowmere::Initializing)
+        m_inkbag->Refresh();
 
     // 6. Emergency: reported once until the owner re-arms.
     status = PS_Helper::Fallowmere_Get();

@@ -1,7 +1,7 @@
 #pragma once
 // The strip along the bottom of the main window: printer status icon and text (with the USB link
-// generation on USB3 machines), spit icon, the free text of bus message 68, the X, Y and Z positions
-// and the print-history button. A one-second tick refreshes it, watches for an emergency stop and a
+// generation on USB3 machines), spit icon, the free text of bus message 68, the X, Y and Z positions,
+// the ink-bag indicator (with automatic ink supply on) and the print-history button. A one-second tick refreshes it, watches for an emergency stop and a
 // printer that stays offline, and sends the board its heartbeat request while the machine is ready.
 // What arrives on other threads (the queue's current element and its data changes, bus message 68)
 // reaches the labels only through the UI thread; a post for a bar already destroyed runs nothing.
@@ -19,6 +19,7 @@ namespace DuiLib
 class CButtonUI;
 class CLabelUI;
 } // namespace DuiLib
+class BottomStatus_Control_Inkbag;
 class GridLayoutUI;
 class PrintElement_Base;
 enum class EBrannochId : int32_t;
@@ -50,6 +51,9 @@ public:
     explicit BottomStatus_Control(DuiLib::CPaintManagerUI* pm);
     ~BottomStatus_Control() override;
 
+    // The side of the bar's square icons and buttons: 1.7 times the height of text 339, rounded.
+    static SIZE IconSize_Measure(DuiLib::CPaintManagerUI* pm);
+
     // The status text from the current status and element; false ("failure") leaves it.
     bool Update_Printer_Status();
     void Notify(DuiLib::TNotifyUI& msg) override;
@@ -71,6 +75,7 @@ public:
     DuiLib::CLabelUI* Message_Get() const { return m_message; }
     DuiLib::CButtonUI* LogButton_Get() const { return m_logButton; }
     DuiLib::CButtonUI* HistoryButton_Get() const { return m_historyButton; }
+    BottomStatus_Control_Inkbag* Inkbag_Get() const { return m_inkbag; }
     SIZE IconSize_Get() const { return m_iconSize; }
     int TickCount_Get() const { return m_tickCount; }
 
@@ -100,6 +105,7 @@ private:
     DuiLib::CLabelUI* m_yPos = nullptr;
     DuiLib::CLabelUI* m_zPos = nullptr;
     DuiLib::CLabelUI* m_message = nullptr;
+    BottomStatus_Control_Inkbag* m_inkbag = nullptr;
     DuiLib::CButtonUI* m_logButton = nullptr;
     DuiLib::CButtonUI* m_historyButton = nullptr;
     DuiLib::CPaintManagerUI* m_pm;

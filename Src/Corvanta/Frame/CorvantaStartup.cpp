@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "CCustomBoostLog.h"
+#include "PageWorkers.h"
 #include "SettingTransfer_Holder.h"
 
 std::wstring CorvantaStartup::Title_FromPath(const std::wstring& path)
@@ -52,6 +53,7 @@ bool CorvantaStartup::Locale_Apply()
 bool CorvantaStartup::Release_AfterMainWindow(const std::function<bool()>& release)
 {
     KLOG_SCOPE();
+    PageWorkers::Join();
     SettingTransfer_Holder::Join();
     return release();
 }

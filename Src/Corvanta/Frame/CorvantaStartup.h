@@ -15,8 +15,8 @@ public:
     // The classic locale with the character-type category of the user's locale ("C.UTF-8" when the
     // user's cannot be made), made the global one. False when only the classic locale could be had.
     static bool Locale_Apply();
-    // The release of the library stack once the main window is gone: a settings transfer still on
-    // the board is waited for first (it ends within the device layers' time-outs), so that it never
-    // meets a stack being torn down. The release's result.
+    // The release of the library stack once the main window is gone: the pages' workers and a
+    // settings transfer still on the board are waited for first (each ends within the device
+    // layers' time-outs), so that none meets a stack being torn down. The release's result.
     static bool Release_AfterMainWindow(const std::function<bool()>& release);
 };

@@ -27,12 +27,14 @@
 #include "GridLayoutUI.h"
 #include "MainFrameWnd_BusQueue.h"
 #include "MainWnd_CaptionBar.h"
+#include "MainWnd_Center.h"
 #include "MessageBoxUI.h"
 #include "MessageBoxUI_Emergency.h"
 #include "Mirrowen.h"
 #include "Osmiral.h"
 #include "PS_Helper.h"
 #include "PWC_Helper.h"
+#include "PrintJobHistory_Wnd.h"
 #include "PrintQueueManager_Base.h"
 #include "Prompt_Control.h"
 #include "Serialize_DeviceDrive.h"
@@ -62,16 +64,7 @@ const wchar_t* const MainFrameWnd_VScrollBar =
 const wchar_t* const MainFrameWnd_HScrollBar =
     L"height=\"8\" showbutton1=\"false\" showbutton2=\"false\" thumbnormalimage=\"file='Common/ScrollBar/hscrollbar.png' source='0,0,32,8' corner='4,0,4,0'\" thumbhotimage=\"file='Common/ScrollBar/hscrollbar.png' source='0,8,32,16' corner='4,0,4,0'\" thumbpushedimage=\"file='Common/ScrollBar/hscrollbar.png' source='0,16,32,24' corner='4,0,4,0'\" railnormalimage=\"\" railhotimage=\"\" railpushedimage=\"\" raildisabledimage=\"\" bknormalimage=\"file='Common/ScrollBar/hscrollbar.png' source='0,0,32,8' corner='4,0,4,0'\" bkhotimage=\"\" bkpushedimage=\"\" bkdisabledimage=\"\" ";
 
-std::wstring mainFrame_text(const unsigned char* payload, unsigned int length)
-{
-    std::wstring text;
-    for (unsigned int i = 0; payload && i + 1 < length; i += 2)
-        text.push_back(static_cast<wchar_t>(payload[i] | (payload[i + 1] << 8)));
-    return text;
-}
-
-// A row whose page comes with a later part: an empty container that keeps its place (height 0: the
-// centre's, which takes what the other rows leave).
+// A row whose page comes with a later part: an empty container that keeps its place.
 DuiLib::CControlUI* mainFrame_placeholder(const wchar_t* name, int height)
 {
     auto* placeholder = new DuiLib::CContainerUI();
@@ -82,9 +75,17 @@ DuiLib::CControlUI* mainFrame_placeholder(const wchar_t* name, int height)
 }
 } // namespace
 
+std::wstring MainFrameWnd::Payload_Text(const unsigned char* payload, unsigned int length)
+{
+    std::wstring text;
+    for (unsigned int i = 0; payload && i + 1 < length; i += 2)
+        text.push_back(static_cast<wchar_t>(payload[i] | (payload[i + 1] << 8)));
+    return text;
+}
+
 MainFrameWnd::MainFrameWnd(bool selfDelete)
     : WindowImplBase_Custom(selfDelete), m_presenceWatch(std::make_unique<CyPresenceWatch>()), m_self(std::make_shared<MainFrameWnd*>(this)),
-      m_busQueue(std::make_unique<MainFrameWnd_BusQueue>())
+      m_lifetime(std::make_shared<const int>(0)), m_busQueue(std::make_unique<MainFrameWnd_BusQueue>())
 {
 }
 
@@ -92,6 +93,7 @@ MainFrameWnd::~MainFrameWnd()
 {
     // No arrival or removal is posted once the bus callback is gone.
     m_presenceWatch->Stop();
+    m_lifetime.reset();
     *m_self = nullptr;
     UnInitialize();
     // The queue deletes every buffer still waiting; their messages never arrive, the window is gone.
@@ -151,10 +153,11 @@ bool MainFrameWnd::Initialize_Control()
     m_toolbar = mainFrame_placeholder(L"MainWnd_Toolbar", 64);
     m_spacer = DUI_Helper::label_create(L"");
     m_hotParamBar = mainFrame_placeholder(L"MainWnd_HotParamBar", 40);
-    m_center = mainFrame_placeholder(L"MainWnd_Center", 0);
+    m_center = new MainWnd_Center(&m_pm);
     // The double-Y start positions exist only on machines with the double-Y feature.
     if (GC_Helper::DPConfig().CommonData().DoubleY_Enable)
         m_doubleYStartPosCfgUI = new DoubleYStartPosCfgUI(&m_pm);
+    Connect_HotFolderFilePrintCompleted();
     return Initialize_BottomStatus();
 }
 
@@ -396,9 +399,11 @@ LRESULT MainFrameWnd::OnClose(UINT uMsg, WPARAM wParam, LPARAM lParam, BOOL& bHa
     return WindowImplBase_Custom::OnClose(uMsg, wParam, lParam, bHandled);
 }
 
-bool MainFrameWnd::BottomStatus_Control_RunAction(int, BottomStatus_Control*, void*)
+bool MainFrameWnd::BottomStatus_Control_RunAction(int action, BottomStatus_Control*, void*)
 {
-    // Action 1, the print-job history, opens with the history window's own part.
+    // Action 1: the print-job history, modal over this window.
+    if (action == BottomStatus_Control::Action_History)
+        PrintJobHistory_Wnd::Show_Modal(GetHWND());
     return true;
 }
 
@@ -429,13 +434,6 @@ bool MainFrameWnd::Exe_Cancel_Print()
         return false;
     }
     return true;
-}
-
-bool MainFrameWnd::Print_Current_Job()
-{
-    KLOG_SCOPE();
-    KLOG(Error) << "failure: no task list to print from";
-    return false;
 }
 
 // ---- bus messages to the UI thread -----------------------------------------------------------------
@@ -596,6 +594,10 @@ bool MainFrameWnd::On_Brannoch_post_1(uint64_t wParam, int64_t lParam)
         if (m_doubleYStartPosCfgUI && !m_doubleYStartPosCfgUI->Show_FullWorkArea())
             KLOG(Error) << "failure: the double-Y start positions were not shown";
         return true;
+    case EBrannochId::HotFolderFile_Search:
+        if (!On_HotFolderFile_Search())
+            KLOG(Error) << "failure: hot-folder search";
+        return true;
     case EBrannochId::Usb_Interface_Kind:
         if (m_bottomStatus && length >= 1)
             m_bottomStatus->m_usbGeneration = payload[0];
@@ -627,6 +629,10 @@ bool MainFrameWnd::On_Brannoch_post_2(uint64_t wParam, int64_t lParam)
     case EBrannochId::Text_Message: handled = On_Message(payload, length); break;
     case EBrannochId::Print_Start_Request: Print_Current_Job(); break;
     case EBrannochId::Clean_Request: handled = On_Clean(payload, length); break;
+    case EBrannochId::RipPreview_Completed: handled = On_GenerateRipPreviewCompleted(payload, length); break;
+    case EBrannochId::HotFolderFile_Received: handled = On_HotFolderFile_Received(payload, length); break;
+    case EBrannochId::RipFile_Add_2_TaskList: handled = On_RipFile_Add_2_TaskList(payload, length); break;
+    case EBrannochId::RipFile_Delete_from_Disk: handled = On_RipFile_Delete_from_Disk(payload, length); break;
     case EBrannochId::Spit_Question: handled = On_Spit_Question(); break;
     case EBrannochId::Z_Homing_Question: handled = On_Z_Homing_Question(); break;
     default: break;
@@ -661,7 +667,7 @@ bool MainFrameWnd::On_Fallowmere(const unsigned char* payload, unsigned int leng
 bool MainFrameWnd::On_Message(const unsigned char* payload, unsigned int length)
 {
     KLOG_SCOPE();
-    if (!MsgBox_Modeless(mainFrame_text(payload, length)))
+    if (!MsgBox_Modeless(Payload_Text(payload, length)))
     {
         KLOG(Error) << "failure: the text could not be shown";
         return false;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "WindowImplBase_Custom.h"
 
@@ -22,9 +23,14 @@ class ExpandBuffer;
 class GridLayoutUI;
 class MainFrameWnd_BusQueue;
 class MainWnd_CaptionBar;
+class MainWnd_Center;
+class PrintElement_Base;
+class PrintTaskListUI;
+struct SUndeletedHotFiles;
 class Prompt_Control;
 enum class EActionType_MainWnd_CaptionBar : int;
 enum class EBrannochId : int32_t;
+enum class EJobTaskRemove : int32_t;
 
 class MainFrameWnd : public WindowImplBase_Custom
 {
@@ -96,8 +102,26 @@ public:
     bool BottomStatus_Control_RunAction(int action, BottomStatus_Control* sender, void* param);
     // Cancels every job and stops the print queue for good; only on exit.
     bool Exe_Cancel_Print();
-    // Prints the checked jobs of the task list; the task list comes with the print panel.
+    // The job commands: print the checked jobs, remove and add a file's task rows, add a job
+    // through the file dialog (print files directly, images through the RIP library).
     bool Print_Current_Job();
+    bool Task_Remove(const std::wstring& path);
+    bool Add_Task(const std::wstring& path);
+    bool Add_Job_by_FileDialog();
+    // The print task list: by reference without a page switch; without argument the Print page is
+    // selected first (null when a link is missing).
+    bool PrintTaskListUI_get(PrintTaskListUI*& list);
+    PrintTaskListUI* PrintTaskListUI_get();
+
+    // Buffered messages 33, 42 and 43.
+    bool On_GenerateRipPreviewCompleted(const unsigned char* payload, unsigned int length);
+    bool On_RipFile_Add_2_TaskList(const unsigned char* payload, unsigned int length);
+    bool On_RipFile_Delete_from_Disk(const unsigned char* payload, unsigned int length);
+    // Hot-folder printing: message 40 takes one file of the hot folder, 41 one named file inside it;
+    // the completion slot runs on the queue thread and hands over to the UI thread.
+    bool On_HotFolderFile_Search();
+    bool On_HotFolderFile_Received(const unsigned char* payload, unsigned int length);
+    bool On_HotFolderFilePrintCompleted(const std::shared_ptr<PrintElement_Base>& element, EJobTaskRemove how);
     bool Check_LanguageCount();
     // Closes as if the operator had answered OK to the exit question: a running print is cancelled
     // first (the program's answer to SIGTERM and SIGINT). Safe only on the UI thread.
@@ -107,6 +131,9 @@ public:
 
     BottomStatus_Control* BottomStatus_Get() const { return m_bottomStatus; }
     MainWnd_CaptionBar* CaptionBar_Get() const { return m_captionBar; }
+    MainWnd_Center* Center_Get() const { return m_center; }
+    // The window's lifetime token: posts from other threads run only while the window exists.
+    std::weak_ptr<const void> lifetime_get() const { return m_lifetime; }
     Prompt_Control* Prompt_Get() const { return m_prompt; }
     CyPresenceWatch* PresenceWatch_Get() const { return m_presenceWatch.get(); }
     GridLayoutUI* RootGrid_Get() const { return m_rootGrid; }
@@ -120,6 +147,8 @@ public:
     // The ids of bus messages handed to the handlers, in order (both paths).
     const std::vector<int32_t>& HandledIds_Get() const { return m_handledIds; }
 
+    // A text or path payload: UTF-16LE code units without terminator.
+    static std::wstring Payload_Text(const unsigned char* payload, unsigned int length);
     // wParam of a buffered message: kind, id and the buffer's sequence number.
     static uint64_t WParam_Buffered(EBrannochId id, uint32_t sequence);
 
@@ -128,6 +157,12 @@ private:
     bool Initialize_Layout();
     bool Initialize_CaptionBar();
     bool Initialize_BottomStatus();
+    bool Connect_HotFolderFilePrintCompleted();
+    // The hot folder's first file the search may take; files that could not be deleted after their
+    // print are passed over while unchanged.
+    bool HotFolder_File_Next(const std::vector<std::wstring>& files, std::wstring& path);
+    // Lists the job in the task list and queues it.
+    bool HotFolder_Add_And_Queue(const std::wstring& path);
     bool Post_2028(uint64_t wParam, int64_t lParam);
     void PresenceWatch_Start();
     void DeviceChange(WPARAM wParam, LPARAM lParam);
@@ -138,7 +173,7 @@ private:
     GridLayoutUI* m_topBlock = nullptr;
     DuiLib::CLabelUI* m_spacer = nullptr;
     DuiLib::CControlUI* m_hotParamBar = nullptr;
-    DuiLib::CControlUI* m_center = nullptr;
+    MainWnd_Center* m_center = nullptr;
     BottomStatus_Control* m_bottomStatus = nullptr;
     GridLayoutUI* m_rootGrid = nullptr;
     DoubleYStartPosCfgUI* m_doubleYStartPosCfgUI = nullptr;
@@ -146,6 +181,10 @@ private:
     Prompt_Control* m_prompt = nullptr;
     // This window for the prompt window's slot, emptied by the destructor.
     std::shared_ptr<MainFrameWnd*> m_self;
+    // Expires first in the destructor: the hot-folder completion posts nothing to a window gone.
+    std::shared_ptr<const int> m_lifetime;
+    // Printed hot-folder files that could not be deleted (made on first need; MainFrameWnd_Jobs.cpp).
+    std::shared_ptr<SUndeletedHotFiles> m_undeletedHotFiles;
     std::unique_ptr<MainFrameWnd_BusQueue> m_busQueue;
     bool m_busCallbackAdded = false;
     bool m_initialized = false;

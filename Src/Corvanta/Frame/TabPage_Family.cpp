@@ -124,6 +124,17 @@ const TabPage_Family::SStyle& TabPage_Family::Style_Cali_NozzleAbandon_Control()
     return style;
 }
 
+const TabPage_Family::SStyle& TabPage_Family::Style_Wave_Data_Container_Control()
+{
+    static const SStyle style = [] {
+        SStyle s = tabPage_Style(PageOptionGroups::Wave_Data_Container_Control);
+        s.missingItemFails = true;
+        s.barSpacingMargins = true;
+        return s;
+    }();
+    return style;
+}
+
 DuiLib::COptionUI* TabPage_Family::Option_create(const SStyle& style, const std::wstring& text)
 {
     auto* option = new DuiLib::COptionUI();

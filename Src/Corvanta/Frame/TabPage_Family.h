@@ -61,6 +61,7 @@ public:
     static const SStyle& Style_Cali_HeadOverlap_Control();
     static const SStyle& Style_Cali_M_Control();
     static const SStyle& Style_Cali_NozzleAbandon_Control();
+    static const SStyle& Style_Wave_Data_Container_Control();
 
     // The tab page's members the switch works on.
     struct SPage

@@ -4,24 +4,17 @@
 #include "DUI_Helper.h"
 #include "GridLayoutUI.h"
 #include "Serialize_Waveform_Ricoh.h"
+#include "WavePage_Kit.h"
 
 namespace
 {
-constexpr int WaveMN_ScrollBar = 16;
 // The first two segments and the last one are never offered.
 constexpr int WaveMN_FirstSegment = 2;
 } // namespace
 
 Wave_MN_Control::Wave_MN_Control(DuiLib::CPaintManagerUI* pm) : ICustomNotifier(pm), m_pm(pm)
 {
-    DUI_Helper::SetBkImage_Common_Setting_Control(this);
-    m_grid = new GridLayoutUI(1);
-    m_grid->Spacing(4, 4);
-    m_grid->Margins(8, 8, 8, 8);
-    DUI_Helper::ScrollBar_Enable_Horizontal(m_grid, WaveMN_ScrollBar);
-    DUI_Helper::ScrollBar_Enable_Vertical(m_grid, WaveMN_ScrollBar);
-    DUI_Helper::set_fixed_size(this, m_grid->PreferredContainerSize());
-    Add(m_grid);
+    m_grid = wavePage::grid_attach(this);
     Notifier_Add();
 }
 
@@ -97,8 +90,7 @@ bool Wave_MN_Control::SubControl_Create()
     {
         SRow row;
         row.mn = mn;
-        row.label = DUI_Helper::label_create(m_pm, L"MN" + std::to_wstring(mn), false);
-        DUI_Helper::Update_FixedSize_by_Text(m_pm, row.label);
+        row.label = wavePage::label_fitted(m_pm, L"MN" + std::to_wstring(mn));
         for (const auto& [segment, text] : columns)
         {
             SCell cell;

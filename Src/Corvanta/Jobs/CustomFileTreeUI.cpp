@@ -14,6 +14,7 @@
 #include "StaticHelper.h"
 #include "StaticHelper_Win.h"
 #include "UIManager.h"
+#include "WidthDragBand.h"
 
 namespace
 {
@@ -64,10 +65,7 @@ CustomFileTreeUI::CustomFileTreeUI(DuiLib::CPaintManagerUI* pm) : ICustomNotifie
     DUI_Helper::ScrollBar_Enable_Horizontal(this, 4);
     DUI_Helper::ScrollBar_Enable_Vertical(this, 4);
     SetInset(RECT{0, 0, DragBand_Width, 0});
-    int desktopWidth = 0;
-    int desktopHeight = 0;
-    StaticHelper_Win::DesktopSize(desktopWidth, desktopHeight);
-    SetFixedWidth(std::min(GC_Helper::GeneralConfig().UIRestoreData().customFileTreeUI_width, desktopWidth / 2));
+    SetFixedWidth(WidthDragBand::Width_Initial(GC_Helper::GeneralConfig().UIRestoreData().customFileTreeUI_width));
     Notifier_Add();
 }
 
@@ -282,9 +280,7 @@ bool CustomFileTreeUI::update_fixedWidth(int width)
 {
     KLOG_SCOPE();
     SetFixedWidth(width);
-    SUIRestoreData record = GC_Helper::GeneralConfig().UIRestoreData();
-    record.customFileTreeUI_width = width;
-    if (!GC_Helper::GeneralConfig().UIRestoreData(record, true))
+    if (!WidthDragBand::Width_Remember(&SUIRestoreData::customFileTreeUI_width, width))
     {
         KLOG(Error) << "failure: the tree's width is not remembered";
         return false;
@@ -292,37 +288,14 @@ bool CustomFileTreeUI::update_fixedWidth(int width)
     return true;
 }
 
-bool CustomFileTreeUI::InBand(POINT point) const
-{
-    const RECT& pos = GetPos();
-    return point.x >= pos.right - DragBand_Width && point.x <= pos.right && point.y >= pos.top && point.y <= pos.bottom;
-}
-
 void CustomFileTreeUI::DoEvent(DuiLib::TEventUI& event)
 {
-    switch (event.Type)
+    int width = 0;
+    switch (m_drag.Event(*this, event, width))
     {
-    case DuiLib::UIEVENT_MOUSEMOVE:
-        if (m_dragging)
-            update_fixedWidth(std::max(Width_Min, m_dragStartWidth + event.ptMouse.x - m_dragStart.x));
-        break;
-    case DuiLib::UIEVENT_BUTTONDOWN:
-        if (IsEnabled() && InBand(event.ptMouse))
-        {
-            m_dragging = true;
-            m_dragStart = event.ptMouse;
-            m_dragStartWidth = GetFixedWidth();
-        }
-        break;
-    case DuiLib::UIEVENT_BUTTONUP:
-        m_dragging = false;
-        return;
-    case DuiLib::UIEVENT_SETCURSOR:
-        if (!m_dragging)
-            ::SetCursor(::LoadCursor(nullptr, InBand(event.ptMouse) ? IDC_SIZEWE : IDC_ARROW));
-        return;
-    default:
-        break;
+    case WidthDragBand::EOutcome::Resize: update_fixedWidth(width); break;
+    case WidthDragBand::EOutcome::Consumed: return;
+    default: break;
     }
     CVerticalLayoutUI::DoEvent(event);
 }

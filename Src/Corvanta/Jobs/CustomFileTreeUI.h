@@ -9,6 +9,7 @@
 #include "ICustomNotifier.h"
 #include "ISignal_RunAction_T.h"
 #include "UIContainer.h"
+#include "WidthDragBand.h"
 
 class CustomFileTreeItemUI;
 
@@ -20,8 +21,8 @@ class CustomFileTreeUI : public DuiLib::CVerticalLayoutUI,
 public:
     // This folder was opened, closed or reached by the restore.
     static constexpr int Action_FolderChanged = 1;
-    static constexpr int DragBand_Width = 10;
-    static constexpr int Width_Min = 10;
+    static constexpr int DragBand_Width = WidthDragBand::Band_Width;
+    static constexpr int Width_Min = WidthDragBand::Width_Min;
 
     explicit CustomFileTreeUI(DuiLib::CPaintManagerUI* pm);
     ~CustomFileTreeUI() override;
@@ -42,12 +43,7 @@ public:
     const std::vector<CustomFileTreeItemUI*>& rootItems() const { return m_rootItems; }
 
 private:
-    bool InBand(POINT point) const;
-
     DuiLib::CPaintManagerUI* m_pm = nullptr;
-    int m_dragStartWidth = 0;
     std::vector<CustomFileTreeItemUI*> m_rootItems;
-    // The drag state: on between a press in the band and the release, and where it began.
-    bool m_dragging = false;
-    POINT m_dragStart{0, 0};
+    WidthDragBand m_drag;
 };

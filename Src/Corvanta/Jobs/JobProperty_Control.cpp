@@ -189,7 +189,9 @@ bool JobProperty_Control::Initialize_Control()
     param.densityExtra_Show = GC_Helper::ColorDensityParam().CommonData().densityExtra_Show;
     m_colorDensity = new ColorDensity_Control(pm, param);
     m_colorDensity->Update_FixedSize();
-    m_colorDensity->SetBkImage(L"");
+    // The panel shows the page without its settings background: its grid keeps no margin but the
+    // left one, so a frame would sit under the last column and the last row.
+    DUI_Helper::ClearBkImage_Common_Setting_Control(m_colorDensity);
     m_colorDensity->connect_RunAction(
         [this](ISignal_RunAction::EActionType action) { return ColorDensity_Control_RunAction(action); });
     // 10. The buttons.

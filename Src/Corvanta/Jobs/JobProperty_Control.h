@@ -47,6 +47,7 @@ public:
     // 64 bits and capped at INT_MAX ("failure" when capped).
     static int PrintCount_Get(int64_t xCopyCount, int64_t yCopyCount, int64_t printTimes);
 
+    const std::shared_ptr<PrintElement_Base>& JobElement_get() const { return m_job; }
     CommonDlgTitle_Control* TitleBar_Get() const { return m_titleBar; }
     SelectImageRegion_Control* Selector_Get() const { return m_selectImageRegion; }
     JobBasicConfig_Control* BasicPage_Get() const { return m_jobBasicConfig; }

@@ -14,6 +14,8 @@
 #include "Cali_CheckNozzle_Container.h"
 #include "Cali_CheckNozzle_Print_Control.h"
 #include "Cali_Motor_Control_tab.h"
+#include "Cali_Setting_Control.h"
+#include "Cali_StepBasic_Container_Control.h"
 #include "Calibration_Control.h"
 #include "ButtonUI_Custom.h"
 #include "Fendrake.h"
@@ -277,12 +279,38 @@ TEST_F(MainPage, SwitchingShowsOnePageAtATime)
     EXPECT_EQ(page->currentItem(), Item::Item_CheckNozzle);
     ASSERT_EQ(page->contentArea()->GetCount(), 1);
     EXPECT_NE(dynamic_cast<Cali_CheckNozzle_Container*>(page->contentArea()->GetItemAt(0)), nullptr);
-    // Another item destroys it; item 8 has no page yet.
+    // Another item destroys it: the settings container of item 8, then the step container of item 3.
     ASSERT_TRUE(UiTestKit::click(MainPage_Button(page, Item::Item_Setting)));
     EXPECT_EQ(MainPage_Selected(m_window.pm(), page), std::vector<int>{8});
-    EXPECT_EQ(page->currentItem(), Item::Item_None);
-    EXPECT_EQ(page->contentArea()->GetCount(), 0);
+    EXPECT_EQ(page->currentItem(), Item::Item_Setting);
+    ASSERT_EQ(page->contentArea()->GetCount(), 1);
+    EXPECT_NE(dynamic_cast<Cali_Setting_Control*>(page->contentArea()->GetItemAt(0)), nullptr);
+    ASSERT_TRUE(UiTestKit::click(MainPage_Button(page, Item::Item_Step)));
+    EXPECT_EQ(page->currentItem(), Item::Item_Step);
+    ASSERT_EQ(page->contentArea()->GetCount(), 1);
+    auto* steps = dynamic_cast<Cali_StepBasic_Container_Control*>(page->contentArea()->GetItemAt(0));
+    ASSERT_NE(steps, nullptr);
+    // Set up as the main page does: its pages made and laid out, the container registered.
+    ASSERT_EQ(steps->pages().size(), 1u);
+    EXPECT_EQ(steps->GetItemAt(0), steps->mainGrid());
+    UiTestKit::pump();
     UiTestKit::expectGeometryValid(page);
+}
+
+// Items 3 and 8 as the operator sees them on the main page.
+TEST_F(MainPage, StepAndSettingItemsShots)
+{
+    BI_Helper::SoftPassword_get().Permit_Test_Set({24});
+    Calibration_Control* page = OpenShown();
+    for (const Item item : {Item::Item_Step, Item::Item_Setting})
+    {
+        SCOPED_TRACE(static_cast<int>(item));
+        ASSERT_TRUE(UiTestKit::click(MainPage_Button(page, item)));
+        UiTestKit::pump();
+        EXPECT_EQ(page->currentItem(), item);
+        UiTestKit::expectGeometryValid(page);
+        UiTestKit::shot(page, "Calibration_Control", item == Item::Item_Step ? "item3_step" : "item8_setting");
+    }
 }
 
 // The page built before its window's first layout hears "windowinit" and selects the setting item;

@@ -199,7 +199,7 @@ TEST_F(CleaningStepList, EditReplacesTheStepByTheDialogsRecordAndCancelKeepsIt)
     EXPECT_EQ(rows_Of(list(), 1)[0], L"duration 900 ms");
     EXPECT_EQ(static_cast<const CPWCParam_Wait*>(storedA()[0])->duration_ms(), 900);
 
-    // Row 1 (no editor): replaced by a new record of its class.
+    // Row 1 (the test editor is for waits only): replaced by the dialog's new record of its class.
     const PWCParam_Base* before = GC_Helper::PWCConfigTool().CleanParam_Get(EPwcCleanType::Operator_2, 0)[1];
     ASSERT_TRUE(UiTestKit::pickRow(list(), 1));
     step_Answer(nullptr, Ok);

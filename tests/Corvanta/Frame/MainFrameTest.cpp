@@ -17,6 +17,8 @@
 #include "Mirrowen.h"
 #include "MirrowenTestSupport.h"
 #include "Osmiral.h"
+#include "PrintJobHistory_Control.h"
+#include "PrintJobHistory_Wnd.h"
 #include "PrintQueueManager_Base.h"
 #include "UiShot.h"
 #include "UiTree.h"
@@ -214,6 +216,27 @@ TEST_F(MainFrame, TreesGeometryAndShotsOfBothLinks)
 
 namespace corvantatest
 {
+TEST_F(MainFrame, TheStatusBarsHistoryButtonOpensTheHistoryOverTheMainWindow)
+{
+    ASSERT_NE(Frame_Open(), nullptr);
+    BottomStatus_Control* bar = m_frame->BottomStatus_Get();
+    ASSERT_NE(bar, nullptr);
+    const HWND main = m_frame->GetHWND();
+    bool seen = false;
+    UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, [&](UiTestKit::ModalContext& modal) {
+        auto* history = dynamic_cast<PrintJobHistory_Wnd*>(modal.window());
+        ASSERT_NE(history, nullptr);
+        EXPECT_EQ(history->GetOwnerHWND(), main);
+        EXPECT_EQ(history->GetWindowText().str(), L"PrintJobHistory_Control");
+        ASSERT_NE(history->Page_Get(), nullptr);
+        seen = true;
+        EXPECT_TRUE(UiTestKit::click(history->Page_Get()->CloseButton_Get()));
+    });
+    ASSERT_TRUE(UiTestKit::click(bar->HistoryButton_Get()));
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(UiTestKit::modalsPending(), 0u);
+}
+
 TEST_F(MainFrame, StatusMessagesRefreshTheBarSixtyFiveSetsTheUsbGenerationFortyFiveAsksToClose)
 {
     CSerialize_LocalString::IdText_Set(false);

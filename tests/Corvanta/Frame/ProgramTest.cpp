@@ -155,6 +155,21 @@ TEST_F(Program, SmokeSigtermAfterTheFirstLayoutReleasesTheStackAndExitsZeroWithO
     EXPECT_GT(fs::file_size(m_folder / "first.png"), 0u);
 }
 
+// A page worker still running when the main window is gone ends before the stack's release starts.
+TEST_F(Program, APageWorkerRunningAtTheEndIsJoinedBeforeTheStackIsReleased)
+{
+    const pid_t pid = start("first", {{"CORVANTA_TEST_PAGE_WORKER", "1"}});
+    ASSERT_TRUE(logShows(ProgramTest_FirstLayout)) << output("first");
+    ::kill(pid, SIGTERM);
+    EXPECT_EQ(exitCode(pid), 0) << output("first");
+    const std::string log = programTest_log(m_folder);
+    const size_t ended = log.find("the test page worker ends");
+    const size_t released = log.find("DLLP_Helper::UnInitialize");
+    ASSERT_NE(ended, std::string::npos) << log;
+    ASSERT_NE(released, std::string::npos);
+    EXPECT_LT(ended, released);
+}
+
 TEST_F(Program, WithTheMarkerASecondStartSaysRunningAndLeavesTheFirstWithoutItTheFirstEnds)
 {
     const pid_t first = start("first");

@@ -21,6 +21,15 @@
 #include "MessageBoxUI_Emergency.h"
 #include "PS_Helper.h"
 #include "EMotorId.h"
+#include "FileHelper.h"
+#include "CSerialize_DPConfig.h"
+#include "MainWnd_Center.h"
+#include "PrintTaskListUI.h"
+#include "RasterTestFile.h"
+#include "Notify_PrintQueueManager.h"
+#include "Osmiral.h"
+#include "PrintQueueManager_Base.h"
+#include <atomic>
 #include "SMotorParam.h"
 #include "UiMachine.h"
 #include "UiMachineStack.h"
@@ -203,5 +212,39 @@ TEST_F(StackFrame, TheEmergencyBoxAnsweredInReadyClearsTheBoardAndArmsTheWatch)
         EXPECT_TRUE(m_frame->BottomStatus_Get()->m_emergencyArmed) << ok;
         ASSERT_TRUE(stackFrame_ready());
     }
+}
+} // namespace corvantatest
+
+namespace corvantatest
+{
+// A file dropped into the hot folder prints by itself: the queue asks the window to search, the job is
+// listed and queued, printed on the emulated printer, and its row and file go when it is done.
+TEST_F(StackFrame, AHotFolderFilePrintsOnTheEmulatedPrinterThenLeavesWithItsRowAndFile)
+{
+    ASSERT_NE(stackFrame_open(), nullptr);
+    const std::filesystem::path hot = FileHelper::fs_path(GC_Helper::DPConfig().HotFolderPath());
+    ASSERT_FALSE(hot.empty());
+    std::filesystem::create_directories(hot);
+    // The queue thread reports the element it works on.
+    auto worked = std::make_shared<std::atomic<int>>(0);
+    boost::signals2::scoped_connection watch = Osmiral::PrintQueueManager_get().Notify_Get().connect_CurPrintElementChanged(
+        [worked](const std::shared_ptr<PrintElement_Base>& element) {
+            if (element)
+                ++*worked;
+        });
+    rastertest::SRasterShape shape;
+    shape.width = 720;
+    shape.height = 120;
+    shape.bytesPerLine = (shape.width * shape.bitsPerPixel + 7) / 8;
+    // Written aside, then moved in whole.
+    rastertest::File_Write(hot.parent_path() / "stack.prn.part", rastertest::File_Make(shape));
+    std::filesystem::rename(hot.parent_path() / "stack.prn.part", hot / "stack.prn");
+    PrintTaskListUI* list = nullptr;
+    ASSERT_TRUE(m_frame->PrintTaskListUI_get(list));
+    ASSERT_TRUE(UiTestKit::waitUntil([&] { return !list->rows_get().empty(); }, 600000)) << "listed";
+    EXPECT_TRUE(UiTestKit::waitUntil([&] { return list->rows_get().empty() && !std::filesystem::exists(hot / "stack.prn"); }, 600000));
+    EXPECT_GE(worked->load(), 1) << "printed by the queue thread on the stack";
+    EXPECT_EQ(m_frame->Center_Get()->currentItem(), MainWnd_Center::EItemType_Print);
+    EXPECT_TRUE(stackFrame_ready());
 }
 } // namespace corvantatest

@@ -4,6 +4,7 @@
 // (texts in the id-text mode).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 #include <string>
@@ -310,6 +311,72 @@ TEST_F(JobPropertyDialog, PanelGrowsAndShrinksTheWindowAndTitleCloses)
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->colorDensityParamArray().ColorDensity_list().at(0).Density, 42);
     EXPECT_EQ(stored->CopyConfig().xCopyCount, 3);
+}
+
+namespace
+{
+// The rectangles of the shown controls below `control` that draw something (containers draw only
+// their ground, which is what is probed).
+void DrawnRects_Collect(DuiLib::CControlUI* control, std::vector<RECT>& rects)
+{
+    auto* box = dynamic_cast<DuiLib::CContainerUI*>(control);
+    if (!box)
+        return;
+    for (int index = 0; index < box->GetCount(); ++index)
+    {
+        DuiLib::CControlUI* child = box->GetItemAt(index);
+        if (!child || !child->IsVisible())
+            continue;
+        if (dynamic_cast<DuiLib::CContainerUI*>(child))
+            DrawnRects_Collect(child, rects);
+        else
+            rects.push_back(child->GetPos());
+    }
+}
+bool Inside(const RECT& rect, int x, int y)
+{
+    return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
+}
+} // namespace
+
+// The colour-density page sits in the panel without its settings ground and frame: its grid keeps
+// only a left margin there, so a frame would run under its last column and row, the white edits
+// covering it. Every pixel of the page that no label or edit covers shows the dialog's ground, as
+// the panel beside the save button does.
+TEST_F(JobPropertyDialog, PanelPageShowsTheDialogGroundAroundItsCells)
+{
+    UiTestKit::HostWindow host;
+    host.show();
+    run(host.hwnd(), [](JobProperty_Control& dialog, UiTestKit::ModalContext&) {
+        ASSERT_TRUE(UiTestKit::click(dialog.PanelButton_Get()));
+        UiTestKit::pump();
+        const UiTestKit::RenderedImage image = UiTestKit::render(dialog.GetHWND());
+        const RECT page = dialog.ColorDensityPage_Get()->GetPos();
+        const RECT save = dialog.SaveButton_Get()->GetPos();
+        ASSERT_GT(save.left - 4, page.left + 2) << "room in the panel beside the save button";
+        ASSERT_LE(page.right, image.width);
+        ASSERT_LE(page.bottom, image.height);
+        const uint32_t ground = image.pixel(page.left + 2, (save.top + save.bottom) / 2);
+        std::vector<RECT> drawn;
+        DrawnRects_Collect(dialog.ColorDensityPage_Get(), drawn);
+        int free = 0;
+        int differing = 0;
+        std::string first;
+        for (int y = page.top; y < page.bottom; ++y)
+            for (int x = page.left; x < page.right; ++x)
+            {
+                if (std::any_of(drawn.begin(), drawn.end(), [x, y](const RECT& r) { return Inside(r, x, y); }))
+                    continue;
+                ++free;
+                if (image.pixel(x, y) == ground)
+                    continue;
+                if (differing++ == 0)
+                    first = std::to_string(x) + "," + std::to_string(y);
+            }
+        EXPECT_GT(free, 0);
+        EXPECT_EQ(differing, 0) << "of " << free << " pixels around the cells, the first at " << first;
+        closeByTitle(dialog);
+    });
 }
 
 // A carriage colour without a density of the job: the build stops, the failure box shows over the

@@ -7,10 +7,8 @@
 #include "CEmuPrinter.h"
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_MotorParam.h"
-#include "CSerialize_NetworkCommon.h"
 #include "CTiberonClock.h"
 #include "DCC_Helper.h"
-#include "DDL_Helper.h"
 #include "EFallowmere.h"
 #include "EMotorId.h"
 #include "EditUI_Custom.h"
@@ -18,6 +16,7 @@
 #include "GearRatioTestSupport.h"
 #include "Info_Cali_Step_Prepare.h"
 #include "Info_GearRatio.h"
+#include "MotionPacketBoard.h"
 #include "MotionTestSupport.h"
 #include "MotorParam_X_GearRatio_Control.h"
 #include "MotorParam_Y_GearRatio_Control.h"
@@ -222,16 +221,8 @@ TEST_F(GearRatioStack, ATypedXRatioReachesThePacketBoardBeforeItIsStored)
         EXPECT_EQ(GC_Helper::AxisParam().AxisCommon_x().gearRatio, stored);
         host.close();
     }
-    ASSERT_TRUE(DDL_Helper::IsInitialized() || DDL_Helper::Backend_Select(EStrathenBackendKind::Emulator));
-    GC_Helper::NetworkCommon().MacChannel_list_Set({{static_cast<EMacAddress>(1), "emu0"}}, false);
-    SEmuPersonality personality;
-    personality.Controller = EEmuController::PacketLink;
-    CEmuPrinter::Instance().Reset(personality);
-    ASSERT_TRUE(DCC_Helper::Initialize());
-    struct SRelease
-    {
-        ~SRelease() { DCC_Helper::UnInitialize(); }
-    } release;
+    MotionTest::PacketBoard packetBoard;
+    ASSERT_TRUE(packetBoard.up());
     UiTestKit::HostWindow host;
     auto* page = MotionTest::show(host, new MotorParam_X_GearRatio_Control(host.pmp()));
     const auto edits = UiTestKit::findAll<EditUI_Custom>(page);

@@ -7,15 +7,14 @@
 #include "CEmuPrinter.h"
 #include "CSerialize_AxisParam.h"
 #include "ComboUI_Custom.h"
-#include "CSerialize_NetworkCommon.h"
 #include "DCC_Helper.h"
-#include "DDL_Helper.h"
 #include "CSerialize_OptionBasic.h"
 #include "GC_Helper.h"
 #include "GCSerialize_Base.h"
 #include "GeneralUnitHelper.h"
 #include "Info_MotorMove.h"
 #include "Kelmarsh.h"
+#include "MotionPacketBoard.h"
 #include "MotionTestSupport.h"
 #include "MotorMove_Control.h"
 #include "MotorParam_X_Distance_Control.h"
@@ -153,19 +152,11 @@ TEST_F(MotionStack, XValuesReachThePacketBoardBeforeOrAfterTheirStore)
 {
     // The device facade alone on the emulated packet board: these rows need its registers, not Ready.
     UiTestKit::UiMachine machine("packet-link");
-    ASSERT_TRUE(DDL_Helper::IsInitialized() || DDL_Helper::Backend_Select(EStrathenBackendKind::Emulator));
-    GC_Helper::NetworkCommon().MacChannel_list_Set({{static_cast<EMacAddress>(1), "emu0"}}, false);
-    SEmuPersonality personality;
-    personality.Controller = EEmuController::PacketLink;
-    CEmuPrinter::Instance().Reset(personality);
-    ASSERT_TRUE(DCC_Helper::Initialize());
+    MotionTest::PacketBoard packetBoard;
+    ASSERT_TRUE(packetBoard.up());
     // What the X page shows besides.
     for (const EMotorParamType type : {EMotorParamType::X_Origin, EMotorParamType::X_PrintReturn})
         ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(type, SMotorParam{.motor = EMotorId::X, .maxFreq = 1000}, true));
-    struct SRelease
-    {
-        ~SRelease() { DCC_Helper::UnInitialize(); }
-    } release;
     UiTestKit::HostWindow host;
     auto* distance = new MotorParam_X_Distance_Control(host.pmp());
     ASSERT_TRUE(distance->Initialize());
@@ -222,19 +213,14 @@ TEST_F(MotionStack, YAndZLimitsTakeTheReportedPositions)
 {
     // The device facade alone on the emulated packet board: its status reports carry the positions.
     UiTestKit::UiMachine machine("packet-link");
-    ASSERT_TRUE(DDL_Helper::IsInitialized() || DDL_Helper::Backend_Select(EStrathenBackendKind::Emulator));
-    GC_Helper::NetworkCommon().MacChannel_list_Set({{static_cast<EMacAddress>(1), "emu0"}}, false);
-    SEmuPersonality personality;
-    personality.Controller = EEmuController::PacketLink;
-    CEmuPrinter::Instance().Reset(personality);
-    ASSERT_TRUE(DCC_Helper::Initialize());
+    MotionTest::PacketBoard packetBoard;
+    ASSERT_TRUE(packetBoard.up());
     struct SRelease
     {
         ~SRelease()
         {
             wendlecot_test::RecordSet_Refuse("");
             Kelmarsh::OptionBasic().LengthUnit_Set(EGeneralUnit::Millimeter);
-            DCC_Helper::UnInitialize();
         }
     } release;
     SAxisCommon_Y y = GC_Helper::AxisParam().AxisCommon_y();

@@ -1,0 +1,3 @@
+#include "AutoClean_WhenPrint_Control.h"
+
+AutoClean_WhenPrint_Control::AutoClean_WhenPrint_Control(DuiLib::CPaintManagerUI* pm) : AutoClean_PrintPage(pm, true) {}

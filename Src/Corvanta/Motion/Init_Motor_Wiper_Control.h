@@ -1,0 +1,30 @@
+#pragma once
+// The wiper's initial parameters of the machine-initialisation pages: motor fitted, origin end,
+// origin sensor and the initialisation profile, each stored with save when its control changes.
+#include "ICustomNotifier.h"
+#include "InitMotorPage_Kit.h"
+#include "UIContainer.h"
+
+class Init_Motor_Wiper_Control : public DuiLib::CVerticalLayoutUI, public DuiLib::INotifyUI, public ICustomNotifier
+{
+public:
+    explicit Init_Motor_Wiper_Control(DuiLib::CPaintManagerUI* pm);
+    ~Init_Motor_Wiper_Control() override;
+
+    bool Initialize();
+    bool Initialize_Control();
+    bool Initialize_Layout();
+    // "itemselect" of a combo and "killfocus" of an edit store its field; nothing else is acted on.
+    void Notify(DuiLib::TNotifyUI& msg) override;
+
+    bool motor_exist_UI2File();
+    bool origin_position_UI2File();
+    bool originSensorEnable_UI2File();
+    bool accDistance_pulse_UI2File();
+    bool speed_UI2File();
+
+private:
+    DuiLib::CPaintManagerUI* m_pm;
+    EMotorParamType m_motorParamType{};
+    SInitMotorRows m_rows;
+};

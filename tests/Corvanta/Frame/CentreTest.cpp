@@ -1,0 +1,456 @@
+// The centre of the main window and its print panel on settings machines: the guide bar and its page
+// switch (kept and rebuilt pages, the pages still to come named), the file page's requests, the task
+// column's width and drag, and the task view following the list.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "BoostXmlSerialize_Base.h"
+#include "CSerialize_GeneralConfig.h"
+#include "CentreTestSupport.h"
+#include "EFallowmere.h"
+#include "FileHelper.h"
+#include "File_TaskManagerUI.h"
+#include "GC_Helper.h"
+#include "GCSerialize_Base.h"
+#include "GridLayoutUI.h"
+#include "JobViewItemUI.h"
+#include "JobViewListUI.h"
+#include "JobViewManagerUI.h"
+#include "MainWnd_Center.h"
+#include "MessageBoxUI.h"
+#include "OptionUI_Custom_fore.h"
+#include "Osmiral.h"
+#include "PrintElementManager.h"
+#include "PrintElement_Base.h"
+#include "PrintTaskItemUI.h"
+#include "PrintTaskListUI.h"
+#include "Print_TaskManagerUI.h"
+#include "Print_TaskViewUI.h"
+#include "SettingsTestSupport.h"
+#include "Stelvar_zolv.h"
+#include "EBrannochId.h"
+#include "TaskManagerUI.h"
+#include "UiMachineQueue.h"
+#include "UiShot.h"
+#include "UiTree.h"
+#include "UiTestKit.h"
+
+namespace fs = std::filesystem;
+using settingstest::CErrorLogMark;
+
+namespace centretest
+{
+namespace
+{
+using Item = MainWnd_Center::EItemType;
+
+std::vector<Item> Centre_Items(MainWnd_Center* centre)
+{
+    std::vector<Item> items;
+    for (const auto& entry : centre->guideItems())
+        items.push_back(entry.first);
+    return items;
+}
+
+OptionUI_Custom_fore* Centre_Button(MainWnd_Center* centre, Item item)
+{
+    for (const auto& entry : centre->guideItems())
+        if (entry.first == item)
+            return entry.second;
+    return nullptr;
+}
+
+// A page that records its end.
+class CentreTest_Page : public DuiLib::CContainerUI
+{
+public:
+    explicit CentreTest_Page(std::shared_ptr<int> ended) : m_ended(std::move(ended)) {}
+    ~CentreTest_Page() override { ++*m_ended; }
+
+private:
+    std::shared_ptr<int> m_ended;
+};
+
+class Centre : public CentreTest
+{
+protected:
+    void TearDown() override
+    {
+        MainWnd_Center::PageMaker_Test_Set(Item::EItemType_Setting, nullptr);
+        MainWnd_Center::PageMaker_Test_Set(Item::EItemType_Calibration, nullptr);
+        wendlecot_test::Serialize_Refuse(L"");
+        CentreTest::TearDown();
+    }
+};
+
+// A page whose click opens a modal box.
+class CentreTest_BoxPage : public DuiLib::CContainerUI
+{
+public:
+    CentreTest_BoxPage(std::shared_ptr<int> ended, std::function<void()> box) : m_ended(std::move(ended)), m_box(std::move(box)) {}
+    ~CentreTest_BoxPage() override { ++*m_ended; }
+    void DoEvent(DuiLib::TEventUI& event) override
+    {
+        if (event.Type == DuiLib::UIEVENT_BUTTONDOWN)
+            m_box();
+        DuiLib::CContainerUI::DoEvent(event);
+    }
+
+private:
+    std::shared_ptr<int> m_ended;
+    std::function<void()> m_box;
+};
+
+DuiLib::TEventUI Centre_Event(int type, POINT point)
+{
+    DuiLib::TEventUI event{};
+    event.Type = type;
+    event.ptMouse = point;
+    return event;
+}
+} // namespace
+
+TEST_F(Centre, AfterStartFiveButtonsFileFirstFileShownThePrintListBuiltButNeverShown)
+{
+    ASSERT_NE(Open(), nullptr);
+    MainWnd_Center* c = centre();
+    ASSERT_NE(c, nullptr);
+    // No RIP service below this start folder: no RIP button.
+    EXPECT_EQ(Centre_Items(c), (std::vector<Item>{Item::EItemType_File, Item::EItemType_Print, Item::EItemType_Setting,
+                                                   Item::EItemType_Calibration, Item::EItemType_Advanced}));
+    EXPECT_EQ(c->currentItem(), Item::EItemType_File);
+    EXPECT_TRUE(Centre_Button(c, Item::EItemType_File)->IsSelected());
+    EXPECT_EQ(c->currentContent(), c->filePage());
+    ASSERT_NE(taskList(), nullptr);
+    EXPECT_FALSE(printPage()->IsVisible());
+    EXPECT_TRUE(filePage()->IsVisible());
+    UiTestKit::advance(1000);
+    UiTestKit::expectGeometryValid(m_frame->GetPaintManager().GetRoot());
+    // The page takes the width the guide bar leaves.
+    EXPECT_EQ(c->contentContainer()->GetPos().left, c->guideBar()->GetPos().right);
+    EXPECT_EQ(c->contentContainer()->GetPos().right, c->GetPos().right);
+    UiTestKit::shot(m_frame->GetHWND(), "centre", "centre_usb3_default");
+}
+
+TEST_F(Centre, WithTheRipServiceSixButtonsRipFirstTheServiceAskedToQuitWhenTheCentreGoes)
+{
+    m_beforeCreate = [] {
+        const fs::path installed = FileHelper::fs_path(BoostXmlHelper::StartFolder_Get()) / "AssemblyData" / "Rip_zolv" / "StvRipServiceApp.exe";
+        fs::create_directories(installed.parent_path());
+        fs::copy_file(STV_RIP_STANDIN_EXE, installed, fs::copy_options::overwrite_existing);
+    };
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(Centre_Items(centre()), (std::vector<Item>{Item::EItemType_Rip, Item::EItemType_File, Item::EItemType_Print, Item::EItemType_Setting,
+                                                          Item::EItemType_Calibration, Item::EItemType_Advanced}));
+    EXPECT_NE(Stelvar_zolv::service_pid_get(), 0);
+    ASSERT_TRUE(UiTestKit::click(Centre_Button(centre(), Item::EItemType_Rip)));
+    EXPECT_EQ(centre()->currentContent()->GetName().str(), L"Rip_zolv_Container");
+    UiTestKit::shot(m_frame->GetHWND(), "centre", "centre_rip_service");
+    Frame_Close();
+    EXPECT_EQ(Stelvar_zolv::service_pid_get(), 0) << "the service quit with the centre";
+}
+
+TEST_F(Centre, WithoutTheServiceTheCentreStillAsksItToQuit)
+{
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_EQ(Centre_Items(centre()).front(), Item::EItemType_File) << "never started";
+    // The executable found only now: the quit is sent, and finds no service to answer.
+    const fs::path installed = FileHelper::fs_path(BoostXmlHelper::StartFolder_Get()) / "AssemblyData" / "Rip_zolv" / "StvRipServiceApp.exe";
+    fs::create_directories(installed.parent_path());
+    fs::copy_file(STV_RIP_STANDIN_EXE, installed, fs::copy_options::overwrite_existing);
+    UiTestKit::BusRecorder bus;
+    Frame_Close();
+    EXPECT_GE(bus.count(EBrannochId::Text_Message), 1u) << "the quit's connection text";
+    EXPECT_EQ(Stelvar_zolv::service_pid_get(), 0);
+}
+
+TEST_F(Centre, KeptPagesKeepTheirInstanceOtherPagesAreNewEachTimeAndFreedWhenLeft)
+{
+    auto ended = std::make_shared<int>(0);
+    auto made = std::make_shared<std::vector<DuiLib::CControlUI*>>();
+    for (Item item : {Item::EItemType_Setting, Item::EItemType_Calibration})
+        MainWnd_Center::PageMaker_Test_Set(item, [ended, made](DuiLib::CPaintManagerUI*) {
+            made->push_back(new CentreTest_Page(ended));
+            return made->back();
+        });
+    ASSERT_NE(Open(), nullptr);
+    MainWnd_Center* c = centre();
+    File_TaskManagerUI* file = filePage();
+
+    ASSERT_TRUE(c->Select_Item(Item::EItemType_Setting));
+    EXPECT_FALSE(file->IsVisible());
+    ASSERT_TRUE(c->Select_Item(Item::EItemType_File));
+    EXPECT_EQ(filePage(), file) << "the same file page";
+    EXPECT_TRUE(file->IsVisible());
+    UiTestKit::pump();
+    EXPECT_EQ(*ended, 1) << "the setting page freed once left";
+
+    ASSERT_TRUE(c->Select_Item(Item::EItemType_Setting));
+    ASSERT_TRUE(c->Select_Item(Item::EItemType_Calibration));
+    ASSERT_TRUE(c->Select_Item(Item::EItemType_Setting));
+    UiTestKit::pump();
+    // A page built on each of the four selections (addresses of freed ones may come again).
+    ASSERT_EQ(made->size(), 4u) << "a new page each time";
+    EXPECT_EQ(*ended, 3);
+    EXPECT_EQ(c->currentContent(), (*made)[3]);
+
+    // The selected button clicked again rebuilds nothing.
+    ASSERT_TRUE(UiTestKit::click(Centre_Button(c, Item::EItemType_Setting)));
+    UiTestKit::pump();
+    EXPECT_EQ(made->size(), 4u);
+    EXPECT_EQ(c->currentContent(), (*made)[3]);
+}
+
+TEST_F(Centre, EachGuideSelectionShowsItsPageThePagesToComeNamed)
+{
+    ASSERT_NE(Open(), nullptr);
+    MainWnd_Center* c = centre();
+    const struct
+    {
+        Item item;
+        const wchar_t* name;
+        const char* shot;
+    } cases[] = {{Item::EItemType_Setting, L"Setting_Control", "centre_setting"},
+                 {Item::EItemType_Calibration, L"Calibration_Control", "centre_calibration"},
+                 {Item::EItemType_Advanced, L"Advanced_Control", "centre_advanced"},
+                 {Item::EItemType_Print, L"", "centre_print_empty"}};
+    for (const auto& row : cases)
+    {
+        ASSERT_TRUE(UiTestKit::click(Centre_Button(c, row.item))) << row.shot;
+        UiTestKit::pump();
+        EXPECT_EQ(c->currentItem(), row.item);
+        if (row.item == Item::EItemType_Print)
+            EXPECT_EQ(c->currentContent(), printPage());
+        else
+            EXPECT_EQ(c->currentContent()->GetName().str(), row.name);
+        EXPECT_TRUE(c->currentContent()->IsVisible());
+        UiTestKit::shot(m_frame->GetHWND(), "centre", row.shot);
+    }
+}
+
+TEST_F(Centre, HeadSettingsAndAnItemWithoutPage)
+{
+    for (const char* profile : {"usb3-default", "packet-link"})
+    {
+        ASSERT_NE(Open(profile), nullptr);
+        MainWnd_Center* c = centre();
+        {
+            const CErrorLogMark mark;
+            EXPECT_FALSE(c->Select_Item(Item::EItemType_HeadSetting)) << "no button";
+            EXPECT_TRUE(mark.Has("failure: no guide button for item 6")) << mark.Text();
+        }
+        ASSERT_TRUE(c->update_content_control(Item::EItemType_HeadSetting));
+        EXPECT_EQ(c->currentContent()->GetName().str(),
+                  std::string(profile) == "packet-link" ? L"HeadSetting_Control" : L"HeadSetting_U_Control");
+        ASSERT_TRUE(c->update_content_control(Item::EItemType_Firmware));
+        EXPECT_EQ(c->currentContent()->GetName().str(), L"Firmware_Control");
+        {
+            const CErrorLogMark mark;
+            EXPECT_FALSE(c->update_content_control(static_cast<Item>(8)));
+            EXPECT_TRUE(mark.Has("failure: item 8 has no page")) << mark.Text();
+        }
+        EXPECT_EQ(c->currentItem(), Item::EItemType_Firmware) << "the current item kept";
+        EXPECT_EQ(c->currentContent(), nullptr);
+        UiTestKit::pump();
+        // Only the two kept pages remain, both hidden.
+        EXPECT_EQ(Content_Names(c).size(), 2u);
+        EXPECT_FALSE(filePage()->IsVisible());
+        EXPECT_FALSE(printPage()->IsVisible());
+        Frame_Close();
+        EXPECT_TRUE(Osmiral::UnInitialize());
+        pagetest::HoldingQueue_Remove();
+        m_osmiralUp = false;
+    }
+}
+
+TEST_F(Centre, TheFilePageRequestsAddAddAndPrintAndItsEnd)
+{
+    ASSERT_NE(Open(), nullptr);
+    MainWnd_Center* c = centre();
+    const std::wstring rip = RipFile_Write(JobsFolder() / "tile.prn");
+    JobViewListUI* tiles = filePage()->manager()->list();
+    tiles->folderPath(FileHelper::wide_path_get(JobsFolder()));
+    ASSERT_TRUE(tiles->SubControl_Reload());
+    ASSERT_EQ(tiles->tiles().size(), 1u);
+
+    // Action 3 with no tile selected: nothing added, nothing printed.
+    {
+        const CErrorLogMark mark;
+        EXPECT_FALSE(c->File_TaskManagerUI_RunAction(File_TaskManagerUI::Action_AddAndPrint, filePage()));
+        EXPECT_TRUE(mark.Has("failure: no selected RIP file on the file page")) << mark.Text();
+        EXPECT_TRUE(taskList()->rows_get().empty());
+    }
+    tiles->tiles()[0]->selected(true);
+    EXPECT_TRUE(c->File_TaskManagerUI_RunAction(File_TaskManagerUI::Action_Add, filePage()));
+    ASSERT_EQ(taskList()->rows_get().size(), 1u);
+    EXPECT_EQ(File_Of(taskList()->rows_get()[0]->JobElement_get()), rip);
+    EXPECT_EQ(c->currentItem(), Item::EItemType_Print);
+    EXPECT_FALSE(pagetest::HoldingQueue().Next()) << "added, not queued";
+
+    EXPECT_TRUE(c->File_TaskManagerUI_RunAction(File_TaskManagerUI::Action_AddAndPrint, filePage()));
+    ASSERT_EQ(taskList()->rows_get().size(), 2u);
+    const auto queued = pagetest::HoldingQueue().Next();
+    ASSERT_TRUE(queued);
+    EXPECT_EQ(queued, Osmiral::PrintElementManager_get().PrintElement_back()) << "the job just added";
+
+    // The page reports its end: the next File selection builds a new one.
+    File_TaskManagerUI* old = filePage();
+    EXPECT_TRUE(c->File_TaskManagerUI_RunAction(File_TaskManagerUI::Action_Destroyed, old));
+    EXPECT_EQ(filePage(), nullptr);
+    ASSERT_TRUE(c->Select_Item(Item::EItemType_File));
+    ASSERT_NE(filePage(), nullptr);
+    EXPECT_NE(filePage(), old);
+}
+
+TEST_F(Centre, APageSwitchForcedInsideTheShownPagesModalLoopFreesThePageAfterTheLoop)
+{
+    auto ended = std::make_shared<int>(0);
+    MainWnd_Center::PageMaker_Test_Set(Item::EItemType_Setting, [this, ended](DuiLib::CPaintManagerUI*) {
+        return new CentreTest_BoxPage(ended, [this] { MessageBoxUI::MsgBox(m_frame->GetHWND(), L"page box", L"Tips"); });
+    });
+    ASSERT_NE(Open(), nullptr);
+    const std::wstring rip = RipFile_Write(JobsFolder() / "forced.prn");
+    ASSERT_TRUE(centre()->Select_Item(Item::EItemType_Setting));
+    UiTestKit::pump();
+    int endedInLoop = -1;
+    // The page's box is open when message 42 arrives; its handler selects the Print page.
+    UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, [&](UiTestKit::ModalContext& modal) {
+        const std::vector<unsigned char> payload = Path_Payload(rip);
+        EXPECT_TRUE(m_frame->On_RipFile_Add_2_TaskList(payload.data(), static_cast<unsigned int>(payload.size())));
+        UiTestKit::pump();
+        endedInLoop = *ended;
+        auto* box = dynamic_cast<MessageBoxUI*>(modal.window());
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(modal.clickButton(box->Param_Get().okText));
+    });
+    ASSERT_TRUE(UiTestKit::click(centre()->currentContent()));
+    UiTestKit::pump();
+    EXPECT_EQ(endedInLoop, 0) << "not freed inside the loop";
+    EXPECT_EQ(*ended, 1);
+    EXPECT_EQ(centre()->currentItem(), Item::EItemType_Print);
+}
+
+TEST_F(Centre, TheTaskColumnOpensAtMostHalfTheDesktopAndRemembersEachDraggedWidth)
+{
+    for (const int stored : {5000, 300})
+    {
+        m_beforeCreate = [stored] {
+            SUIRestoreData record = GC_Helper::GeneralConfig().UIRestoreData();
+            record.taskManagerUI_width = stored;
+            ASSERT_TRUE(GC_Helper::GeneralConfig().UIRestoreData(record, false));
+        };
+        ASSERT_NE(Open(), nullptr);
+        EXPECT_EQ(column()->GetFixedWidth(), stored == 5000 ? 960 : 300);
+        if (stored == 5000)
+        {
+            Frame_Close();
+            EXPECT_TRUE(Osmiral::UnInitialize());
+            pagetest::HoldingQueue_Remove();
+            m_osmiralUp = false;
+        }
+    }
+    m_beforeCreate = nullptr;
+    ASSERT_TRUE(centre()->Select_Item(Item::EItemType_Print));
+    UiTestKit::pump();
+    TaskManagerUI* col = column();
+    const RECT pos = col->GetPos();
+    const int y = (pos.top + pos.bottom) / 2;
+
+    // The band: 10 pixels left of the right edge up to the edge.
+    const struct
+    {
+        int fromEdge;
+        bool drags;
+    } presses[] = {{11, false}, {10, true}, {0, true}};
+    for (const auto& press : presses)
+    {
+        auto down = Centre_Event(DuiLib::UIEVENT_BUTTONDOWN, POINT{pos.right - press.fromEdge, y});
+        col->DoEvent(down);
+        EXPECT_EQ(col->dragging(), press.drags) << press.fromEdge;
+        auto up = Centre_Event(DuiLib::UIEVENT_BUTTONUP, POINT{pos.right - press.fromEdge, y});
+        col->DoEvent(up);
+        EXPECT_FALSE(col->dragging());
+    }
+
+    // The cursor over the band, off it, and left alone during a drag.
+    auto over = Centre_Event(DuiLib::UIEVENT_SETCURSOR, POINT{pos.right - 3, y});
+    col->DoEvent(over);
+    EXPECT_EQ(UiTestKit::cursorLastSet(), IDC_SIZEWE);
+    auto off = Centre_Event(DuiLib::UIEVENT_SETCURSOR, POINT{pos.left + 5, y});
+    col->DoEvent(off);
+    EXPECT_EQ(UiTestKit::cursorLastSet(), IDC_ARROW);
+
+    auto down = Centre_Event(DuiLib::UIEVENT_BUTTONDOWN, POINT{pos.right - 2, y});
+    col->DoEvent(down);
+    ASSERT_TRUE(col->dragging());
+    col->DoEvent(off);
+    EXPECT_EQ(UiTestKit::cursorLastSet(), IDC_ARROW);
+    auto overDuring = Centre_Event(DuiLib::UIEVENT_SETCURSOR, POINT{pos.right - 3, y});
+    col->DoEvent(overDuring);
+    EXPECT_EQ(UiTestKit::cursorLastSet(), IDC_ARROW) << "unchanged during a drag";
+
+    // Far left stops at 10; far right has no bound; every move is stored.
+    const struct
+    {
+        int x;
+        int width;
+        const char* shot;
+    } moves[] = {{pos.right - 2 - 5000, 10, "centre_column_narrow"}, {pos.right - 2 + 900, 300 + 900, "centre_column_wide"}};
+    for (const auto& move : moves)
+    {
+        auto event = Centre_Event(DuiLib::UIEVENT_MOUSEMOVE, POINT{move.x, y});
+        col->DoEvent(event);
+        EXPECT_EQ(col->GetFixedWidth(), move.width);
+        CSerialize_GeneralConfig fresh;
+        ASSERT_TRUE(fresh.Load());
+        EXPECT_EQ(fresh.UIRestoreData().taskManagerUI_width, move.width) << "stored";
+        UiTestKit::pump();
+        UiTestKit::shot(m_frame->GetHWND(), "centre", move.shot);
+    }
+
+    // A refused store still applies the width.
+    wendlecot_test::Serialize_Refuse(L"GeneralConfig.xml");
+    {
+        const CErrorLogMark mark;
+        auto event = Centre_Event(DuiLib::UIEVENT_MOUSEMOVE, POINT{pos.right - 2 + 100, y});
+        col->DoEvent(event);
+        EXPECT_EQ(col->GetFixedWidth(), 400);
+        EXPECT_TRUE(mark.Has("failure: the task column's width is not remembered")) << mark.Text();
+    }
+    auto up = Centre_Event(DuiLib::UIEVENT_BUTTONUP, POINT{0, y});
+    col->DoEvent(up);
+    EXPECT_FALSE(col->dragging());
+}
+
+TEST_F(Centre, TheTaskViewFollowsTheListAndRedrawsOnlyForTheShownJobsExactPath)
+{
+    ASSERT_NE(Open(), nullptr);
+    const std::wstring a = RipFile_Write(JobsFolder() / "a.prn");
+    const std::wstring b = RipFile_Write(JobsFolder() / "b.prn");
+    const std::wstring c = RipFile_Write(JobsFolder() / "c.prn");
+    for (const std::wstring& path : {a, b, c})
+        ASSERT_TRUE(taskList()->AddTask(path));
+    ASSERT_TRUE(centre()->Select_Item(Item::EItemType_Print));
+    UiTestKit::pump();
+    Print_TaskViewUI* view = printPage()->taskView();
+    EXPECT_EQ(File_Of(view->JobElement_get()), c) << "the selected task shown";
+    UiTestKit::shot(m_frame->GetHWND(), "centre", "centre_print_three_tasks");
+
+    const int redraws = view->PreviewRedraws_get();
+    std::wstring upper = c;
+    upper.back() = L'N';
+    EXPECT_TRUE(printPage()->On_GenerateRipPreviewCompleted(upper));
+    EXPECT_EQ(view->PreviewRedraws_get(), redraws) << "case counts";
+    EXPECT_TRUE(printPage()->On_GenerateRipPreviewCompleted(a));
+    EXPECT_EQ(view->PreviewRedraws_get(), redraws) << "another job";
+    EXPECT_TRUE(printPage()->On_GenerateRipPreviewCompleted(c));
+    EXPECT_EQ(view->PreviewRedraws_get(), redraws + 1);
+
+    // Removing every task hands the empty element on.
+    for (const std::wstring& path : {a, b, c})
+        ASSERT_TRUE(taskList()->Task_Remove(path));
+    EXPECT_FALSE(view->JobElement_get());
+}
+} // namespace centretest

@@ -1,0 +1,480 @@
+// The main window's job commands (print the checked jobs, the add-job dialog), the bus handlers that
+// reach the task list (12, 33, 42, 43) and hot-folder printing (40, 41 and the queue's completion),
+// the hot folder a folder below the test's start folder.
+#include <gtest/gtest.h>
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "BoostXmlSerialize_Base.h"
+#include "CSerialize_BasicConfig.h"
+#include "CSerialize_GeneralConfig.h"
+#include "CSerialize_HotFolder.h"
+#include "CSerialize_PreviewFilePath.h"
+#include "CentreTestSupport.h"
+#include "EBrannochId.h"
+#include "EFallowmere.h"
+#include "EJobTaskRemove.h"
+#include "EPrintElementStatus.h"
+#include "FileHelper.h"
+#include "GC_Helper.h"
+#include "GCSerialize_Base.h"
+#include "MainWnd_Center.h"
+#include "Notify_PrintQueueManager.h"
+#include "Osmiral.h"
+#include "PrintElementManager.h"
+#include "PrintElement_Base.h"
+#include "PrintQueueManager_Base.h"
+#include "PrintTaskItemUI.h"
+#include "PrintTaskListUI.h"
+#include "Print_TaskManagerUI.h"
+#include "Print_TaskViewUI.h"
+#include "SettingsTestSupport.h"
+#include "UiMachineQueue.h"
+#include "UiTestKit.h"
+
+namespace fs = std::filesystem;
+using settingstest::CErrorLogMark;
+
+namespace centretest
+{
+namespace
+{
+using Item = MainWnd_Center::EItemType;
+
+// While it lives, this (the UI) thread meets file permissions as a user that is not root does.
+class JobCommands_PermissionsKept
+{
+public:
+    JobCommands_PermissionsKept()
+    {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+        if (::syscall(SYS_capget, &header, data) != 0)
+            return;
+        m_effective = data[0].effective;
+        data[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
+        m_dropped = ::syscall(SYS_capset, &header, data) == 0;
+        EXPECT_TRUE(m_dropped);
+    }
+    ~JobCommands_PermissionsKept()
+    {
+        if (!m_dropped)
+            return;
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+        if (::syscall(SYS_capget, &header, data) != 0)
+            return;
+        data[0].effective = m_effective;
+        EXPECT_EQ(::syscall(SYS_capset, &header, data), 0);
+    }
+    JobCommands_PermissionsKept(const JobCommands_PermissionsKept&) = delete;
+    JobCommands_PermissionsKept& operator=(const JobCommands_PermissionsKept&) = delete;
+
+private:
+    uint32_t m_effective = 0;
+    bool m_dropped = false;
+};
+
+class JobCommands : public CentreTest
+{
+protected:
+    void TearDown() override
+    {
+        wendlecot_test::Serialize_Refuse(L"");
+        wendlecot_test::RecordSet_Refuse("");
+        CentreTest::TearDown();
+    }
+
+    // The hot folder (created) once the window is open.
+    fs::path HotFolder()
+    {
+        const fs::path folder = FileHelper::fs_path(BoostXmlHelper::StartFolder_Get()) / "hot";
+        fs::create_directories(folder);
+        EXPECT_TRUE(GC_Helper::HotFolder().HotFolder_Set(SHotFolder{L"hot"}, false));
+        return folder;
+    }
+    bool Received(const std::wstring& path)
+    {
+        const std::vector<unsigned char> payload = Path_Payload(path);
+        return m_frame->On_HotFolderFile_Received(payload.data(), static_cast<unsigned int>(payload.size()));
+    }
+    bool Handle(bool (MainFrameWnd::*handler)(const unsigned char*, unsigned int), const std::wstring& path)
+    {
+        const std::vector<unsigned char> payload = Path_Payload(path);
+        return (m_frame->*handler)(payload.data(), static_cast<unsigned int>(payload.size()));
+    }
+    std::vector<std::wstring> Rows()
+    {
+        std::vector<std::wstring> files;
+        for (PrintTaskItemUI* row : taskList()->rows_get())
+            files.push_back(File_Of(row->JobElement_get()));
+        return files;
+    }
+    // The elements the holding queue took, in order.
+    std::vector<std::wstring> Queued()
+    {
+        std::vector<std::wstring> files;
+        while (const auto element = pagetest::HoldingQueue().Next())
+            files.push_back(File_Of(element));
+        return files;
+    }
+    // The queue's completion, raised on a thread of its own as the queue thread does.
+    static void Completed(const std::shared_ptr<PrintElement_Base>& element, EJobTaskRemove how)
+    {
+        std::thread([element, how] { Osmiral::PrintQueueManager_get().Notify_Get().invoke_HotFolderFilePrintCompleted(element, how); }).join();
+    }
+};
+
+using Paths = std::vector<std::wstring>;
+} // namespace
+
+TEST_F(JobCommands, PrintingTheCheckedJobsNoneTwoInListOrderAndARefusal)
+{
+    ASSERT_NE(Open(), nullptr);
+    const std::wstring a = RipFile_Write(JobsFolder() / "a.prn");
+    const std::wstring b = RipFile_Write(JobsFolder() / "b.prn");
+    ASSERT_TRUE(m_frame->Add_Task(a));
+    ASSERT_TRUE(m_frame->Add_Task(b));
+    for (PrintTaskItemUI* row : taskList()->rows_get())
+        row->selected(false);
+    EXPECT_TRUE(m_frame->Print_Current_Job());
+    EXPECT_TRUE(Queued().empty());
+
+    for (PrintTaskItemUI* row : taskList()->rows_get())
+        row->selected(true);
+    // Message 12 prints the checked jobs, the newest row on top.
+    Post_And_Wait(EBrannochId::Print_Start_Request, L"");
+    EXPECT_EQ(Queued(), (Paths{b, a}));
+
+    m_machine->status(EFallowmere::Offline);
+    for (PrintTaskItemUI* row : taskList()->rows_get())
+        row->JobElement_get()->Status_Set(EPrintElementStatus::Idle);
+    const CErrorLogMark mark;
+    EXPECT_FALSE(m_frame->Print_Current_Job());
+    EXPECT_TRUE(mark.Has("failure: the checked jobs were not queued")) << mark.Text();
+    EXPECT_TRUE(Queued().empty());
+}
+
+TEST_F(JobCommands, TheAddJobDialogPrintFilesImagesCancelAndItsFailures)
+{
+    ASSERT_NE(Open(), nullptr);
+    const std::wstring upper = RipFile_Write(JobsFolder() / "a.PRN");
+    const std::wstring lower = RipFile_Write(JobsFolder() / "b.prt");
+    const std::wstring image = RipFile_Write(JobsFolder() / "c.tif");
+    ASSERT_TRUE(GC_Helper::GeneralConfig().PreviousFilePath(L"", false));
+
+    UiTestKit::expectModal(UiTestKit::EModalKind::FileDialog, UiTestKit::cancelAnswer());
+    EXPECT_TRUE(m_frame->Add_Job_by_FileDialog());
+    EXPECT_EQ(GC_Helper::GeneralConfig().PreviousFilePath(), L"") << "cancelled: nothing remembered";
+
+    for (const std::wstring& path : {upper, lower})
+    {
+        UiTestKit::expectModal(UiTestKit::EModalKind::FileDialog, UiTestKit::acceptFilesAnswer({path}));
+        EXPECT_TRUE(m_frame->Add_Job_by_FileDialog());
+        EXPECT_EQ(GC_Helper::GeneralConfig().PreviousFilePath(), path);
+        EXPECT_EQ(Rows().front(), path) << "added as a print file";
+    }
+    EXPECT_EQ(centre()->currentItem(), Item::EItemType_Print);
+
+    // An image with the RIP disabled: nothing happens.
+    SStelvarRipParam rip = GC_Helper::BasicConfig().stelvarRipParam();
+    rip.enable(false);
+    ASSERT_TRUE(GC_Helper::BasicConfig().stelvarRipParam(rip, false));
+    UiTestKit::expectModal(UiTestKit::EModalKind::FileDialog, UiTestKit::acceptFilesAnswer({image}));
+    EXPECT_TRUE(m_frame->Add_Job_by_FileDialog());
+    EXPECT_EQ(Rows().size(), 2u);
+
+    // Storing the path refused: nothing added.
+    wendlecot_test::Serialize_Refuse(L"GeneralConfig.xml");
+    UiTestKit::expectModal(UiTestKit::EModalKind::FileDialog, UiTestKit::acceptFilesAnswer({upper}));
+    {
+        const CErrorLogMark mark;
+        EXPECT_FALSE(m_frame->Add_Job_by_FileDialog());
+        EXPECT_TRUE(mark.Has("failure: the chosen path was not remembered")) << mark.Text();
+    }
+    EXPECT_EQ(Rows().size(), 2u);
+    wendlecot_test::Serialize_Refuse(L"");
+
+    // Unreadable file types: no dialog (an unscripted one fails the test).
+    {
+        std::ofstream(fs::path(UiTestKit::UiMachine::settingsFolder()) / "JobFileType.xml")
+            << "<root><JobFileType_list><FileType><Description></Description></FileType></JobFileType_list></root>";
+        const size_t seen = UiTestKit::modalsSeen().size();
+        const CErrorLogMark mark;
+        EXPECT_FALSE(m_frame->Add_Job_by_FileDialog());
+        EXPECT_TRUE(mark.Has("failure: no job file types")) << mark.Text();
+        EXPECT_EQ(UiTestKit::modalsSeen().size(), seen);
+    }
+}
+
+TEST_F(JobCommands, TheTaskListEitherWithThePrintPageSelectedOrWithoutSwitch)
+{
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(centre()->Select_Item(Item::EItemType_Setting));
+    PrintTaskListUI* list = nullptr;
+    ASSERT_TRUE(m_frame->PrintTaskListUI_get(list));
+    EXPECT_EQ(list, taskList());
+    EXPECT_EQ(centre()->currentItem(), Item::EItemType_Setting) << "no switch";
+    EXPECT_EQ(m_frame->PrintTaskListUI_get(), taskList());
+    EXPECT_EQ(centre()->currentItem(), Item::EItemType_Print);
+}
+
+TEST_F(JobCommands, PreviewGeneratedRipFileListedAgainAndDeletedFromDisk)
+{
+    ASSERT_NE(Open(), nullptr);
+    const std::wstring a = RipFile_Write(JobsFolder() / "a.prn");
+    const std::wstring b = RipFile_Write(JobsFolder() / "b.prn");
+    ASSERT_TRUE(m_frame->Add_Task(a));
+    ASSERT_TRUE(m_frame->Add_Task(b));
+    Print_TaskViewUI* view = printPage()->taskView();
+    ASSERT_EQ(File_Of(view->JobElement_get()), b);
+
+    // 33 for the shown job redraws it; for another only its rows are refreshed.
+    const int redraws = view->PreviewRedraws_get();
+    Post_And_Wait(EBrannochId::RipPreview_Completed, b);
+    EXPECT_EQ(view->PreviewRedraws_get(), redraws + 1);
+    EXPECT_TRUE(Handle(&MainFrameWnd::On_GenerateRipPreviewCompleted, a));
+    EXPECT_EQ(view->PreviewRedraws_get(), redraws + 1);
+
+    // 42: a file that is no RIP file is deleted; a RIP file listed twice becomes one new task.
+    const fs::path text = JobsFolder() / "notes.prn";
+    std::ofstream(text) << "no raster";
+    EXPECT_TRUE(Handle(&MainFrameWnd::On_RipFile_Add_2_TaskList, FileHelper::wide_path_get(text)));
+    EXPECT_FALSE(fs::exists(text));
+    ASSERT_TRUE(taskList()->AddTask(a));
+    ASSERT_EQ(Rows(), (Paths{a, b, a}));
+    Post_And_Wait(EBrannochId::RipFile_Add_2_TaskList, a);
+    EXPECT_EQ(Rows(), (Paths{a, b}));
+    EXPECT_TRUE(Queued().empty()) << "listed, not queued";
+
+    // 43: with a stored preview, file, rows and preview go; without one the preview's "failure".
+    const fs::path preview = JobsFolder() / "a.png";
+    std::ofstream(preview) << "png";
+    ASSERT_TRUE(GC_Helper::PreviewFilePath().PreviewFilePath_Add(a, FileHelper::wide_path_get(preview), false));
+    EXPECT_TRUE(Handle(&MainFrameWnd::On_RipFile_Delete_from_Disk, a));
+    EXPECT_FALSE(fs::exists(FileHelper::fs_path(a)));
+    EXPECT_FALSE(fs::exists(preview));
+    EXPECT_EQ(Rows(), (Paths{b}));
+    {
+        const CErrorLogMark mark;
+        EXPECT_FALSE(Handle(&MainFrameWnd::On_RipFile_Delete_from_Disk, b));
+        EXPECT_TRUE(mark.Has("failure: no preview stored for")) << mark.Text();
+    }
+    EXPECT_FALSE(fs::exists(FileHelper::fs_path(b)));
+    EXPECT_TRUE(Rows().empty());
+}
+
+TEST_F(JobCommands, TheSearchDeletesWhatIsNoRipFileWaitsForAGrowingOneAndQueuesEachFileOnce)
+{
+    ASSERT_NE(Open(), nullptr);
+    const fs::path hot = HotFolder();
+    EXPECT_TRUE(m_frame->On_HotFolderFile_Search()) << "an empty folder";
+    EXPECT_TRUE(Rows().empty());
+
+    // A text file (the scan's first) is deleted by one search, the RIP file taken by the next.
+    std::ofstream(hot / "a_notes.txt") << "text";
+    const std::wstring rip = RipFile_Write(hot / "sub" / "b.prn");
+    // One file per message, whichever the scan lists first.
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(m_frame->On_HotFolderFile_Search());
+    EXPECT_FALSE(fs::exists(hot / "a_notes.txt"));
+    EXPECT_EQ(Rows(), Paths{rip});
+    EXPECT_EQ(Queued(), Paths{rip});
+    EXPECT_EQ(centre()->currentItem(), Item::EItemType_Print);
+
+    // Listed already: neither 40 nor 41 add or queue it again.
+    Post_And_Wait(EBrannochId::HotFolderFile_Search, L"");
+    EXPECT_TRUE(Received(rip));
+    EXPECT_EQ(Rows(), Paths{rip});
+    EXPECT_TRUE(Queued().empty());
+
+    // A file still being written waits until complete (the printed job's row gone first).
+    Osmiral::PrintElementManager_get().PrintElement_back()->Status_Set(EPrintElementStatus::Idle);
+    ASSERT_TRUE(taskList()->Task_Remove(rip));
+    fs::remove(FileHelper::fs_path(rip));
+    const std::wstring growing = RipFile_Write(hot / "c.prn", 1000);
+    EXPECT_TRUE(m_frame->On_HotFolderFile_Search());
+    EXPECT_TRUE(Rows().empty());
+    RipFile_Write(hot / "c.prn");
+    EXPECT_TRUE(m_frame->On_HotFolderFile_Search());
+    EXPECT_TRUE(m_frame->On_HotFolderFile_Search());
+    EXPECT_EQ(Rows(), Paths{growing});
+    EXPECT_EQ(Queued(), Paths{growing});
+}
+
+TEST_F(JobCommands, AReceivedFileIsTakenOnlyInsideTheHotFolder)
+{
+    ASSERT_NE(Open(), nullptr);
+    const fs::path hot = HotFolder();
+    EXPECT_FALSE(Received(FileHelper::wide_path_get(hot / "missing.prn")));
+    // Outside, and in a folder beside it whose name begins with the hot folder's: kept, nothing added.
+    fs::create_directories(hot.parent_path() / "hot_beside");
+    std::ofstream(hot.parent_path() / "hot_beside" / "x.txt") << "text";
+    const Paths outside = {RipFile_Write(JobsFolder() / "outside.prn"), RipFile_Write(hot.parent_path() / "hot_beside" / "x.prn"),
+                           FileHelper::wide_path_get(hot.parent_path() / "hot_beside" / "x.txt")};
+    for (const std::wstring& path : outside)
+    {
+        const CErrorLogMark mark;
+        EXPECT_FALSE(Received(path));
+        EXPECT_TRUE(mark.Has("failure: not inside the hot folder")) << mark.Text();
+        EXPECT_TRUE(fs::exists(FileHelper::fs_path(path)));
+    }
+    EXPECT_TRUE(Rows().empty());
+    EXPECT_TRUE(Queued().empty());
+
+    // Inside: a text file is deleted, a RIP file added and queued, through message 41.
+    std::ofstream(hot / "t.txt") << "text";
+    EXPECT_TRUE(Received(FileHelper::wide_path_get(hot / "t.txt")));
+    EXPECT_FALSE(fs::exists(hot / "t.txt"));
+    const std::wstring rip = RipFile_Write(hot / "in.prn");
+    Post_And_Wait(EBrannochId::HotFolderFile_Received, rip);
+    EXPECT_EQ(Rows(), Paths{rip});
+    EXPECT_EQ(Queued(), Paths{rip});
+}
+
+TEST_F(JobCommands, WithoutHotFolderNothingIsListedOrDeleted)
+{
+    ASSERT_NE(Open(), nullptr);
+    const fs::path hot = HotFolder();
+    std::ofstream(hot / "t.txt") << "text";
+    ASSERT_TRUE(GC_Helper::HotFolder().HotFolder_Set(SHotFolder{L""}, false));
+    const CErrorLogMark mark;
+    EXPECT_FALSE(m_frame->On_HotFolderFile_Search());
+    EXPECT_FALSE(Received(FileHelper::wide_path_get(hot / "t.txt")));
+    EXPECT_TRUE(fs::exists(hot / "t.txt"));
+    EXPECT_TRUE(mark.Has("failure: no hot folder")) << mark.Text();
+}
+
+TEST_F(JobCommands, ACompletedHotFolderJobLeavesTheListItsFileDeletedOrKept)
+{
+    ASSERT_NE(Open(), nullptr);
+    const fs::path hot = HotFolder();
+    const std::wstring one = RipFile_Write(hot / "one.prn");
+    const std::wstring two = RipFile_Write(hot / "two.prn");
+    ASSERT_TRUE(Received(one));
+    ASSERT_TRUE(Received(two));
+    Queued();
+    const auto jobs = Osmiral::PrintElementManager_get().PrintElement_list();
+    ASSERT_EQ(jobs.size(), 2u);
+    // Printed: the queue lets them go.
+    for (const auto& job : jobs)
+        job->Status_Set(EPrintElementStatus::Idle);
+    ASSERT_TRUE(centre()->Select_Item(Item::EItemType_File));
+
+    Completed(jobs[0], EJobTaskRemove::Remove_DeleteFile);
+    ASSERT_TRUE(UiTestKit::waitUntil([&] { return Rows().size() == 1; }, 60000));
+    EXPECT_EQ(Rows(), Paths{two});
+    EXPECT_EQ(centre()->currentItem(), Item::EItemType_Print);
+    EXPECT_FALSE(fs::exists(FileHelper::fs_path(one)));
+
+    Completed(jobs[1], EJobTaskRemove::Remove_KeepFile);
+    ASSERT_TRUE(UiTestKit::waitUntil([&] { return Rows().empty(); }, 60000));
+    EXPECT_TRUE(fs::exists(FileHelper::fs_path(two)));
+}
+
+// Even root meets the folder's mode bits once this (the UI) thread gives up its capabilities.
+TEST_F(JobCommands, APrintedFileThatCannotBeDeletedIsPassedOverUntilItChanges)
+{
+    ASSERT_NE(Open(), nullptr);
+    const fs::path hot = HotFolder();
+    const fs::path locked = hot / "locked";
+    const std::wstring rip = RipFile_Write(locked / "job.prn");
+    EXPECT_TRUE(m_frame->On_HotFolderFile_Search());
+    ASSERT_EQ(Queued(), Paths{rip});
+    const auto job = Osmiral::PrintElementManager_get().PrintElement_back();
+    job->Status_Set(EPrintElementStatus::Idle);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    {
+        JobCommands_PermissionsKept kept;
+        ASSERT_TRUE(m_frame->On_HotFolderFilePrintCompleted(job, EJobTaskRemove::Remove_DeleteFile));
+    }
+    EXPECT_TRUE(fs::exists(FileHelper::fs_path(rip)));
+    EXPECT_TRUE(Rows().empty());
+    {
+        const CErrorLogMark mark;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_TRUE(m_frame->On_HotFolderFile_Search());
+        EXPECT_TRUE(Rows().empty()) << "not printed again";
+        EXPECT_EQ(mark.Count("passed over while unchanged"), 1u) << mark.Text();
+    }
+    // Replaced by a new file: printed again, once.
+    fs::permissions(locked, fs::perms::owner_all);
+    fs::remove(FileHelper::fs_path(rip));
+    RipFile_Write(locked / "job.prn");
+    std::ofstream(locked / "job.prn", std::ios::app) << "a longer file";
+    EXPECT_TRUE(m_frame->On_HotFolderFile_Search());
+    EXPECT_TRUE(m_frame->On_HotFolderFile_Search());
+    EXPECT_EQ(Rows(), Paths{rip});
+    EXPECT_EQ(Queued(), Paths{rip});
+}
+
+TEST_F(JobCommands, ACompletionPostedAfterTheWindowClosedRunsNothingAndFreesTheElement)
+{
+    ASSERT_NE(Open(), nullptr);
+    const std::wstring rip = RipFile_Write(HotFolder() / "late.prn");
+    std::shared_ptr<PrintElement_Base> job;
+    ASSERT_TRUE(Osmiral::PrintElementManager_get().PrintElement_Add(rip, job));
+    ASSERT_TRUE(Osmiral::PrintElementManager_get().PrintElement_Remove(job));
+    const std::weak_ptr<PrintElement_Base> watched = job;
+    Frame_Close();
+    Completed(job, EJobTaskRemove::Remove_DeleteFile);
+    job.reset();
+    UiTestKit::pump();
+    EXPECT_TRUE(watched.expired());
+    EXPECT_TRUE(fs::exists(FileHelper::fs_path(rip))) << "nothing ran";
+}
+} // namespace centretest
+
+namespace centretest
+{
+TEST_F(JobCommands, AFullQueueRefusesTheHotFolderJobAfterItsRowWasAdded)
+{
+    ASSERT_NE(Open(), nullptr);
+    std::shared_ptr<PrintElement_Base> filler;
+    ASSERT_TRUE(Osmiral::PrintElementManager_get().PrintElement_Add(RipFile_Write(JobsFolder() / "filler.prn"), filler));
+    for (int i = 0; i < 256; ++i)
+        ASSERT_TRUE(Osmiral::PrintQueueManager_get().PrintElement_Add(filler)) << i;
+    const std::wstring rip = RipFile_Write(HotFolder() / "late.prn");
+    {
+        const CErrorLogMark mark;
+        EXPECT_FALSE(Received(rip));
+        EXPECT_TRUE(mark.Has("failure: the queue refused the hot-folder job")) << mark.Text();
+    }
+    EXPECT_EQ(Rows().front(), rip) << "the row stays";
+    EXPECT_EQ(Queued().size(), 256u);
+}
+} // namespace centretest
+
+namespace centretest
+{
+namespace
+{
+class JobCommands_NoRoot : public MainFrameWnd
+{
+public:
+    DuiLib::CDuiString GetSkinFile() override { return L"xml/NoSuchWindow.xml"; }
+};
+} // namespace
+
+TEST_F(JobCommands, WithoutCentreTheHandlersAndCommandsFail)
+{
+    ASSERT_NE(Frame_Open("usb3-default", new JobCommands_NoRoot()), nullptr);
+    ASSERT_EQ(m_frame->Center_Get(), nullptr);
+    const std::wstring rip = RipFile_Write(JobsFolder() / "a.prn");
+    const CErrorLogMark mark;
+    EXPECT_FALSE(Handle(&MainFrameWnd::On_GenerateRipPreviewCompleted, rip));
+    EXPECT_TRUE(mark.Has("failure: no print page")) << mark.Text();
+    PrintTaskListUI* list = nullptr;
+    EXPECT_FALSE(m_frame->PrintTaskListUI_get(list));
+    EXPECT_EQ(m_frame->PrintTaskListUI_get(), nullptr);
+    EXPECT_FALSE(m_frame->Add_Task(rip));
+    EXPECT_FALSE(m_frame->Print_Current_Job());
+    EXPECT_FALSE(m_frame->On_HotFolderFilePrintCompleted(nullptr, EJobTaskRemove::Remove_DeleteFile));
+}
+} // namespace centretest
