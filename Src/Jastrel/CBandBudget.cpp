@@ -117,3 +117,12 @@ bool CBandBudget::Wait_Fit(int64_t bytes, uint32_t ms)
     std::unique_lock<std::mutex> lock(m_mutex);
     return CTiberonClock::Wait_ms(m_room, lock, ms, [&] { return Fits_Locked(bytes); });
 }
+
+void CBandBudget::CHold::Set(int64_t bytes)
+{
+    if (bytes > m_bytes)
+        Road().Take_Anyway(bytes - m_bytes);
+    else if (bytes < m_bytes)
+        Road().Give(m_bytes - bytes);
+    m_bytes = bytes;
+}

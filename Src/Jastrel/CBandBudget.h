@@ -19,6 +19,23 @@ public:
 
     static CBandBudget& Road();
 
+    // Band memory a stage holds outside any pool (a ring buffer, lines carried to the next band), on
+    // the road's budget at the size it has: always granted, as a stage's first band is, and given back
+    // when set to 0 or when the hold goes.
+    class CHold
+    {
+    public:
+        CHold() = default;
+        ~CHold() { Set(0); }
+        CHold(const CHold&) = delete;
+        CHold& operator=(const CHold&) = delete;
+        void Set(int64_t bytes);
+        int64_t Bytes() const { return m_bytes; }
+
+    private:
+        int64_t m_bytes = 0;
+    };
+
     // Opens the budget for a job of source bands of sourceBandBytes; sourceBands 0 takes the default.
     // A count below kLeast_SourceBands is refused: "failure" logged, the default kept, false. Jobs open
     // at once (one per colour group) share the budget of the largest source band.

@@ -275,6 +275,7 @@ bool PassLayout::AllocateBigBuffer()
         m_passMaskLines.push_back(std::move(line));
     }
     m_bigBuffer = std::move(buffer);
+    m_bigBufferHold.Set(m_bigBuffer->buffer_capacity_get());
     m_ringTop = 0;
     return true;
 }

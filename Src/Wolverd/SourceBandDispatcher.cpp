@@ -84,7 +84,9 @@ public:
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             --m_alive;
-            if (m_free.size() < kKeep)
+            // Kept only while the road holds no more than its budget: beyond it, memory the stages need
+            // to make progress already took the room, and an idle clone would only add to it.
+            if (m_free.size() < kKeep && CBandBudget::Road().Fits(0))
             {
                 m_free.push_back(std::move(owned));
                 return;
@@ -94,8 +96,8 @@ public:
     }
 
 private:
-    // One kept clone serves the next band while the readers keep pace; more are freed, so that idle
-    // clones do not hold the budget.
+    // One kept clone serves the next band while the readers keep pace and the budget has room for it;
+    // more are freed, so that idle clones do not hold the budget.
     static constexpr size_t kKeep = 1;
     std::mutex m_mutex;
     std::vector<std::unique_ptr<CBandData>> m_free;

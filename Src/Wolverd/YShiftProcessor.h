@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "CBandBudget.h"
 #include "CBandDataQueueBuffer.h"
 #include "CustomThreadBase.h"
 
@@ -70,6 +71,7 @@ private:
     int m_processState = 0;
     SInParam m_param;
     std::unique_ptr<CBandData> m_accumulator; // lines received but not yet output, fewer than bandHeight
+    CBandBudget::CHold m_accumulatorHold;     // the accumulator on the road's budget
     std::unique_ptr<CBandDataQueueBuffer> m_outputProcessor;
     CBandData* m_inputBand = nullptr;
     int m_outputIndex = 0;

@@ -129,4 +129,19 @@ TEST_F(BandBudgetTest, APoolWithAWindowOfNeedMakesItWholeOnAFullBudget)
     Budget().Give(2 * kSourceBand);
     EXPECT_EQ(Budget().Used_Bytes(), 0);
 }
+TEST_F(BandBudgetTest, AHoldCountsItsSizeWhateverTheBudgetAndGivesItBack)
+{
+    ASSERT_TRUE(Budget().Job_Begin(kSourceBand, CBandBudget::kLeast_SourceBands));
+    Budget().Take_Anyway(2 * kSourceBand);
+    {
+        CBandBudget::CHold hold;
+        hold.Set(3000);
+        EXPECT_EQ(Budget().Used_Bytes(), 2 * kSourceBand + 3000) << "granted on a full budget";
+        EXPECT_FALSE(Budget().Fits(1));
+        hold.Set(1000);
+        EXPECT_EQ(Budget().Used_Bytes(), 2 * kSourceBand + 1000) << "a shrunk buffer gives back the difference";
+    }
+    EXPECT_EQ(Budget().Used_Bytes(), 2 * kSourceBand) << "the hold gave back what it held when it went";
+    Budget().Give(2 * kSourceBand);
+}
 } // namespace
