@@ -86,7 +86,7 @@ public:
             --m_alive;
             // Kept only while the road holds no more than its budget: beyond it, memory the stages need
             // to make progress already took the room, and an idle clone would only add to it.
-            if (m_free.size() < kKeep && CBandBudget::Road().Fits(0))
+            if (m_free.size() < kKeep)
             {
                 m_free.push_back(std::move(owned));
                 return;
