@@ -4,7 +4,8 @@
 // time, in exactly one list or held by the one stage that popped it.
 // A pool is made whole (Create with its elements) or growing (Create_Growing, a maker and a limit): a
 // growing pool starts without elements and makes one only when a get finds none free, so its memory
-// follows the elements in flight, up to the limit; what it made stays until the pool goes.
+// follows the elements in flight, up to the limit; what it made stays until the pool goes. A derived pool may hold a growing pool below
+// its limit (element_admit): a get then waits for an element to come back, as at the limit.
 // Create and destruction are not guarded: the owner calls them while no other thread uses the pool.
 #include <algorithm>
 #include <atomic>
@@ -75,7 +76,7 @@ public:
         return true;
     }
 
-    bool empty_push(T* element, uint32_t ms) { return list_push(m_empty.get(), element, ms); }
+    bool empty_push(T* element, uint32_t ms) { return element_push(m_empty.get(), element, ms); }
     // A free element; a growing pool without one makes one below its limit, and at its limit waits up
     // to ms for one to come back, as a pool made whole does.
     bool empty_pop(T*& element, uint32_t ms)
@@ -93,7 +94,7 @@ public:
     bool empty_wait_pop(uint32_t ms) { return m_empty && (element_makeable() || m_empty->item_event_wait(ms)); }
     bool empty_wait_empty(uint32_t ms) { return m_empty && m_empty->empty_event_wait(ms); }
 
-    bool full_push(T* element, uint32_t ms) { return list_push(m_full.get(), element, ms); }
+    bool full_push(T* element, uint32_t ms) { return element_push(m_full.get(), element, ms); }
     bool full_pop(T*& element, uint32_t ms) { return m_full && m_full->pop(element, ms); }
     bool full_peek(T*& element, uint32_t ms) { return m_full && m_full->peek(element, ms); }
     int full_element_count() const { return m_full ? m_full->element_count() : 0; }
@@ -103,7 +104,7 @@ public:
     bool full_wait_pop(uint32_t ms) { return m_full && m_full->item_event_wait(ms); }
     bool full_wait_empty(uint32_t ms) { return m_full && m_full->empty_event_wait(ms); }
 
-    bool other_push(T* element, uint32_t ms) { return list_push(m_other.get(), element, ms); }
+    bool other_push(T* element, uint32_t ms) { return element_push(m_other.get(), element, ms); }
     bool other_pop(T*& element, uint32_t ms) { return m_other && m_other->pop(element, ms); }
     int other_element_count() const { return m_other ? m_other->element_count() : 0; }
     bool other_wait_push(uint32_t ms) { return m_other && m_other->room_event_wait(ms); }
@@ -162,7 +163,31 @@ public:
         return true;
     }
 
+protected:
+    // Whether a growing pool that has made `made` elements may make one more now; a pool that may not
+    // waits for an element to come back. element_admit takes what the new element is granted;
+    // element_admissible only asks.
+    virtual bool element_admit(int made)
+    {
+        (void)made;
+        return true;
+    }
+    virtual bool element_admissible(int made) const
+    {
+        (void)made;
+        return true;
+    }
+    // An element about to be listed, told on the thread that holds it.
+    virtual void element_listed(T* element) { (void)element; }
+
 private:
+    bool element_push(CRyxPtrQueue<T>* list, T* element, uint32_t ms)
+    {
+        if (element != nullptr)
+            element_listed(element);
+        return list_push(list, element, ms);
+    }
+
     static bool list_push(CRyxPtrQueue<T>* list, T* element, uint32_t ms)
     {
         if (!list || !list->room_event_wait(ms))
@@ -170,7 +195,13 @@ private:
         return list->push(element);
     }
 
-    bool element_makeable() const { return m_make && m_empty && m_elementCount.load() < m_empty->capacity(); }
+    bool element_makeable() const
+    {
+        if (!m_make || !m_empty)
+            return false;
+        const int count = m_elementCount.load();
+        return count < m_empty->capacity() && element_admissible(count);
+    }
 
     // Makes one element of a growing pool below its limit and hands it to the caller; the count is
     // taken first, so that getters at the same time never make more than the limit.
@@ -184,6 +215,11 @@ private:
             if (count >= m_empty->capacity())
                 return false;
         } while (!m_elementCount.compare_exchange_weak(count, count + 1));
+        if (!element_admit(count))
+        {
+            m_elementCount.fetch_sub(1);
+            return false;
+        }
         T* made = nullptr;
         std::string why = "no element";
         try

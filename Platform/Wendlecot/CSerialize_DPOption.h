@@ -31,6 +31,10 @@ struct SDPOption_Common
     static constexpr size_t Word_DataProcedureKind = 8;
     static constexpr size_t Word_PrintDataServerPort = 9;
     static constexpr size_t Word_MaskOptionFlag = 10; // handed to the mask library unchanged (low byte)
+    // The print road's budget of band memory, in source bands of the job; 0 the default (eight). A
+    // machine with memory to spare may raise it; a count below what the stages need is refused when a
+    // job starts, the default kept.
+    static constexpr size_t Word_RoadBudget_SourceBands = 11;
     // The data-procedure kind whose lines are dataWidth bytes apart (data-map style 03_01).
     static constexpr int32_t DataProcedureKind_Style03_01 = 4;
 
@@ -40,6 +44,7 @@ struct SDPOption_Common
     int32_t DataWidth() const { return Words[Word_DataWidth]; }
     int32_t DataProcedureKind() const { return Words[Word_DataProcedureKind]; }
     int32_t PrintDataServer_Port() const { return Words[Word_PrintDataServerPort]; }
+    int32_t RoadBudget_SourceBands() const { return Words[Word_RoadBudget_SourceBands]; }
     bool operator==(const SDPOption_Common&) const = default;
 };
 

@@ -2,7 +2,10 @@
 // The band pool that links the stages of the band pipeline, with the colour, head and unit its bands
 // belong to. The pool instance over CBandData is compiled once, in this library.
 #include <cstdint>
+#include <mutex>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "CBandData.h"
 #include "CRyxPtrQueueBuffer.h"
@@ -17,6 +20,10 @@ struct SDataLocation
     int32_t unitIndex = -1;  // set by the head-to-unit stage
 };
 
+// Its bands draw on the road's budget (CBandBudget): the bands its stage needs to make progress (one,
+// unless Budget_Need_Set says more) are always granted, each further one only when the budget has room
+// for a band of the size its bands have had so far; a band that grows in use is counted as it is listed
+// again, and the pool gives all it took back when it goes.
 class CBandDataQueueBuffer : public CRyxPtrQueueBuffer<CBandData>
 {
 public:
@@ -31,6 +38,26 @@ public:
     void DataLocation(const SDataLocation& location) { m_dataLocation = location; }
     const SDataLocation& DataLocation() const { return m_dataLocation; }
 
+    // Bands granted whatever the budget: those a consumer holds at once before it gives one back (a
+    // window of bands), so that the stages never wait on each other at the budget. At least 1.
+    void Budget_Need_Set(int need);
+    // Bytes of band memory the pool holds on the budget.
+    int64_t Budget_Bytes() const;
+
+protected:
+    bool element_admit(int made) override;
+    bool element_admissible(int made) const override;
+    void element_listed(CBandData* element) override;
+
 private:
+    int64_t Band_Estimate_Locked() const;
+
     SDataLocation m_dataLocation;
+    mutable std::mutex m_budgetMutex;
+    // What each band made so far holds on the budget: the grant at its making, then its capacity.
+    std::unordered_map<const CBandData*, int64_t> m_taken;
+    int64_t m_takenTotal = 0;
+    int64_t m_bandBytes = 0;          // the largest band capacity listed so far
+    std::vector<int64_t> m_granted;   // taken for bands made and not yet listed
+    int m_need = 1;
 };

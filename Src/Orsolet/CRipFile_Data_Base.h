@@ -30,9 +30,10 @@ class CRipFile_Data_Base : public Print_Data_Base
 {
 public:
     static constexpr const char* ThreadName = "CRipFile_Data_Base";
-    // Records of the output pool: the processor runs at most this many records ahead of the print
-    // process. Raise it only with a benchmark that shows the processor stalled on a full pool.
-    static constexpr int OutputRecord_Count = 2;
+    // Records of the output pool: one. Each holds a copy of a board band, outside the road's budget;
+    // the print process copies a record out and gives it back at once, so the processor waits on it no
+    // longer than that copy. Raise it only with a benchmark that shows the processor stalled on it.
+    static constexpr int OutputRecord_Count = 1;
     static constexpr uint32_t PoolWait_ms = 100;
     // The longest wait for a colour-group thread to end.
     static constexpr uint32_t ColorGroupExit_ms = 3600000;

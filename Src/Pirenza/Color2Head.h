@@ -28,8 +28,8 @@
 class Color2Head : public CustomThreadBase
 {
 public:
-    // Bands in each head pool: two, so that a head-to-unit stage works on one while this fills the next.
-    static constexpr int kOutputPoolBands = 2;
+    // Bands in each head pool: one; a head band is dealt out to its units only after they gave the last back.
+    static constexpr int kOutputPoolBands = 1;
     // The step mode whose short bands are extended to the pass height.
     static constexpr int kStepMode_Extend = 2;
 

@@ -17,8 +17,9 @@ class OverlapMask;
 class Head2Unit : public CustomThreadBase
 {
 public:
-    // Bands in each output pool: two, so that the stage fills one while its consumer works on the other.
-    static constexpr int kOutputPoolBands = 2;
+    // Bands in each output pool: one, so that a new head band is dealt out only when every unit band of
+    // the previous one has come back.
+    static constexpr int kOutputPoolBands = 1;
 
     struct SUnitItem
     {

@@ -19,7 +19,8 @@ public:
         int mirrorX = 0; // carried only; the rotation does not depend on it
     };
 
-    static constexpr int kOutputBandCount = 2;
+    // One band, re-created per input band: the stage runs in lock step with its consumer.
+    static constexpr int kOutputBandCount = 1;
 
     // Frees the held band and the pool; the derived destructor has ended the thread (Thread_End).
     ~URotate_Base() override;

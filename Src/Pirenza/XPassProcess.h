@@ -17,8 +17,8 @@ class CMaskData_Base;
 class XPassProcess : public CustomThreadBase
 {
 public:
-    // Bands in the output pool: two, so that the colour-to-head stage works on one while this fills the next.
-    static constexpr int kOutputPoolBands = 2;
+    // Bands in the output pool: one; the colour-to-head stage gives it back before the next is filled.
+    static constexpr int kOutputPoolBands = 1;
 
     struct SInParam
     {

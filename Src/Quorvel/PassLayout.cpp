@@ -99,6 +99,8 @@ bool PassLayout::OutputProcessor_Create()
         m_output.reset();
         return false;
     }
+    // The Y-pass thread holds a whole window before it gives a band back: those bands are its need.
+    m_output->Budget_Need_Set(static_cast<int>(windowBands));
     m_output->DataLocation(m_inParam.input->DataLocation());
     return true;
 }
@@ -273,6 +275,7 @@ bool PassLayout::AllocateBigBuffer()
         m_passMaskLines.push_back(std::move(line));
     }
     m_bigBuffer = std::move(buffer);
+    m_bigBufferHold.Set(m_bigBuffer->buffer_capacity_get());
     m_ringTop = 0;
     return true;
 }

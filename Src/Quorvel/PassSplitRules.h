@@ -7,10 +7,11 @@ class CMaskData_Base;
 
 namespace PassSplitRules
 {
-// Bands each pool holds beyond one window, so that a stage works ahead while the next one holds a
-// window: layout pool = whole bands of a window + kLayoutPoolExtraBands, Y-pass pool = N + N.
-constexpr int kLayoutPoolExtraBands = 2;
-constexpr int kYPassPoolExtraWindows = 1;
+// Bands each pool holds beyond one window: none, the layout pool holds the whole bands of one window
+// (the Y-pass thread holds a window while the layout waits for the oldest band back) and the Y-pass
+// pool the N bands of one window.
+constexpr int kLayoutPoolExtraBands = 0;
+constexpr int kYPassPoolExtraWindows = 0;
 
 // False (reason logged) unless every row the split writes stays inside its buffers and nothing it
 // divides by is 0: N, BandHeight, WindowHeight and SplitRes_Y at least 1, BandHeight a multiple of N,

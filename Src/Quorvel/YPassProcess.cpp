@@ -89,6 +89,8 @@ bool YPassProcess::OutputProcessor_Create()
         m_output.reset();
         return false;
     }
+    // A window goes out as its N bands at once: the thread takes all N before it writes one.
+    m_output->Budget_Need_Set(m_yResPass);
     SDataLocation location;
     location.colorIndex = m_colorIndex;
     m_output->DataLocation(location);

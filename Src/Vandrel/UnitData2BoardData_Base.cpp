@@ -1,5 +1,6 @@
 #include "UnitData2BoardData_Base.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <set>
@@ -131,12 +132,17 @@ bool UnitData2BoardData_Base::OutputProcessor_Create()
     KLOG_SCOPE();
     if (m_outputProcessor)
         return true;
-    auto pool = std::make_unique<BandPool>();
-    if (!pool->Create_Growing([] { return new CBandData(); }, "UnitData2BoardData_Base", OutputBufferCount_Get()))
+    // Board bands draw on the road's budget like every band pool before them. The colour-group thread
+    // holds the band it printed last beside the one it takes, so two are granted whatever the budget:
+    // the generator never waits for room that only the stages before it could give back.
+    auto pool = std::make_unique<CBandDataQueueBuffer>();
+    const int count = OutputBufferCount_Get();
+    if (!pool->Create_Growing("UnitData2BoardData_Base", count))
     {
         KLOG(Error) << "failure: output pool";
         return false;
     }
+    pool->Budget_Need_Set(std::min(count, kConsumerHeldBands));
     m_outputProcessor = std::move(pool);
     return true;
 }

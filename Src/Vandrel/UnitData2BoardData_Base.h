@@ -28,6 +28,8 @@ public:
     using InputPair = std::pair<CBandData*, BandPool*>;
 
     static constexpr int kOutputBandCount = 3;
+    // Board bands a consumer holds at once: the colour-group thread keeps the last band beside the next.
+    static constexpr int kConsumerHeldBands = 2;
     static constexpr int kPoolWait_ms = 100;
 
     // Frees the output pool with its bands, the board band held, the pool-less input bands, the

@@ -53,8 +53,8 @@ public:
         bool mirror_X = false;
     };
 
-    // Bands in the output pool: the reader can fill one while its consumer holds the other.
-    static constexpr int kOutputBandCount = 2;
+    // Bands in the output pool: one, so a reader never works more than a band ahead of its consumer.
+    static constexpr int kOutputBandCount = 1;
 
     ColorDataReader_Base();
     // Stops and joins the thread before the pool and the held bands go.

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "CBandBudget.h"
 #include "CCustomBoostLog.h"
 #include "CPrintParamGlobal.h"
 #include "CTiberonClock.h"
@@ -41,32 +42,66 @@ int64_t FirstNonZero(const uint8_t* bytes, int64_t n)
 }
 } // namespace
 
+// The clones' bytes are held on the road's budget from their making until they are freed.
 class SourceBandDispatcher::CCloneRecycler
 {
 public:
+    ~CCloneRecycler()
+    {
+        for (const auto& band : m_free)
+            CBandBudget::Road().Give(band->buffer_capacity_get());
+    }
+    // Whether a clone of bytes may be made now: from a kept clone large enough, as the only clone
+    // alive (granted whatever the budget, so that the road always moves), or within the budget.
+    bool Admit(int64_t bytes)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const int64_t reused = m_free.empty() ? 0 : m_free.back()->buffer_capacity_get();
+        return reused >= bytes || m_alive == 0 || CBandBudget::Road().Fits(bytes - reused);
+    }
     // A band released by its last reader, or a new one.
     std::unique_ptr<CBandData> Take()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_alive;
         if (m_free.empty())
             return std::make_unique<CBandData>();
         std::unique_ptr<CBandData> band = std::move(m_free.back());
         m_free.pop_back();
         return band;
     }
+    // A clone whose capacity changed by bytes while it was filled.
+    static void Grown(int64_t bytes)
+    {
+        if (bytes > 0)
+            CBandBudget::Road().Take_Anyway(bytes);
+        else if (bytes < 0)
+            CBandBudget::Road().Give(-bytes);
+    }
     void Give(CBandData* band)
     {
         std::unique_ptr<CBandData> owned(band);
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_free.size() < kKeep)
-            m_free.push_back(std::move(owned));
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            --m_alive;
+            // Kept only while the road holds no more than its budget: beyond it, memory the stages need
+            // to make progress already took the room, and an idle clone would only add to it.
+            if (m_free.size() < kKeep)
+            {
+                m_free.push_back(std::move(owned));
+                return;
+            }
+        }
+        CBandBudget::Road().Give(owned->buffer_capacity_get());
     }
 
 private:
-    // Enough for the bands in flight while the readers keep pace; more are freed.
-    static constexpr size_t kKeep = 4;
+    // One kept clone serves the next band while the readers keep pace and the budget has room for it;
+    // more are freed, so that idle clones do not hold the budget.
+    static constexpr size_t kKeep = 1;
     std::mutex m_mutex;
     std::vector<std::unique_ptr<CBandData>> m_free;
+    int m_alive = 0;
 };
 
 SourceBandDispatcher::SourceBandDispatcher() : m_recycler(std::make_shared<CCloneRecycler>()) {}
@@ -224,6 +259,18 @@ bool SourceBandDispatcher::Judge_Output_ExistBuffer()
     return true;
 }
 
+bool SourceBandDispatcher::Judge_Budget(const CBandData& band)
+{
+    const int64_t until = CTiberonClock::Now_ms() + kQueuePollStep_ms;
+    for (;;)
+    {
+        if (m_recycler->Admit(band.m_validLen))
+            return true;
+        if (CTiberonClock::Now_ms() >= until || WaitStop(kQueuePoll_ms))
+            return false;
+    }
+}
+
 bool SourceBandDispatcher::Band_Clone(const CBandData& band, CBandData& clone)
 {
     // Every byte is copied over, so the zero fill of CBandData::Create is not needed.
@@ -241,9 +288,13 @@ bool SourceBandDispatcher::Output_Data(const CBandData& band)
 {
     KLOG_SCOPE();
     std::unique_ptr<CBandData> copy = m_recycler->Take();
-    if (!Band_Clone(band, *copy))
+    const int64_t before = copy->buffer_capacity_get();
+    const bool cloned = Band_Clone(band, *copy);
+    CCloneRecycler::Grown(copy->buffer_capacity_get() - before);
+    if (!cloned)
     {
         KLOG(Error) << "failure: clone of " << band.m_validLen << " bytes";
+        m_recycler->Give(copy.release());
         return false;
     }
     const std::shared_ptr<CCloneRecycler> recycler = m_recycler;
@@ -354,8 +405,8 @@ bool SourceBandDispatcher::OneLoop()
         if (Judge_Output_Any_Empty())
             m_processState = 10;
         break;
-    case 10: // Judge_Output_ExistBuffer
-        if (Judge_Output_ExistBuffer())
+    case 10: // Judge_Output_ExistBuffer, and room on the road's budget
+        if (Judge_Output_ExistBuffer() && Judge_Budget(*m_curBand))
             m_processState = 11;
         break;
     case 11: // Process

@@ -7,7 +7,9 @@
 //
 // Flow control: a band goes out only while some colour queue is empty and every queue has room, which
 // bounds the memory the queues hold. The queues are tested without waiting; while every queue holds a
-// band the dispatcher polls their counts every millisecond and goes on as soon as one runs dry.
+// band the dispatcher polls their counts every millisecond and goes on as soon as one runs dry. A clone
+// beyond the first one alive draws on the road's budget (CBandBudget): while it does not fit, the
+// dispatcher waits for the colour readers to release a clone, and a stop ends the wait.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -60,6 +62,8 @@ private:
     // true when some queue is empty (go on); false to stay.
     bool Judge_Output_Any_Empty();
     bool Judge_Output_ExistBuffer();
+    // true when a clone of the band fits the road's budget (go on); false to stay.
+    bool Judge_Budget(const CBandData& band);
     bool Output_Data(const CBandData& band);
     // One copy of the band (geometry, attributes, bytes) in a recycled or new band.
     static bool Band_Clone(const CBandData& band, CBandData& clone);

@@ -4,9 +4,12 @@
 #include <climits>
 #include <cstring>
 
+#include "CBandBudget.h"
 #include "CBitOperator.h"
 #include "CCustomBoostLog.h"
 #include "CRipParserPlug_Base.h"
+#include "CSerialize_DPOption.h"
+#include "GC_Helper.h"
 #include "RipPlug_Factory.h"
 #include "CTiberonClock.h"
 
@@ -49,6 +52,8 @@ SourceBandReader::~SourceBandReader()
     // A band taken from the pool and not pushed belongs to this stage.
     delete m_curBand;
     m_curBand = nullptr;
+    if (m_budgetOpen)
+        CBandBudget::Road().Job_End();
 }
 
 bool SourceBandReader::Create(const SInParam& param)
@@ -96,7 +101,17 @@ bool SourceBandReader::Init_Param(const SInParam& param)
     m_directSkip = startBit / 8;
     m_directTake = (regionBits + 7) / 8;
     m_directLastMask = regionBits % 8 == 0 ? 0xFF : uint8_t(0xFF << (8 - regionBits % 8));
-    return Create_OutputProcessor();
+    if (!Create_OutputProcessor())
+        return false;
+    // The road's budget counts in this job's source bands (a refused setting keeps the default).
+    if (!m_budgetOpen)
+    {
+        const int64_t bandBytes =
+            AlignedLineBytes(m_printWidth, m_jobInfo.BitsPerPixel) * m_jobInfo.ColorCount * m_param.bandLineCount;
+        CBandBudget::Road().Job_Begin(bandBytes, GC_Helper::DPOption().Common().RoadBudget_SourceBands());
+        m_budgetOpen = true;
+    }
+    return true;
 }
 
 bool SourceBandReader::Init_JobInfo()

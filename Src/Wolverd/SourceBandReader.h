@@ -40,8 +40,9 @@ public:
         bool mirror_Y = false;
     };
 
-    // Bands in the output pool: the reader fills one while the dispatcher holds the other.
-    static constexpr int kPoolBandCount = 2;
+    // Bands in the output pool: one, since the dispatcher hands each band back as soon as it has cloned
+    // it, so the reader refills it while the colour readers work on the clone.
+    static constexpr int kPoolBandCount = 1;
 
     SourceBandReader();
     // Stops and joins the thread before the pool, the file and a held band go; a thread still running
@@ -118,6 +119,7 @@ private:
     // The straight read: the region's bytes of a file line, from which byte, and the mask that keeps
     // the region's bits of the last one.
     bool m_direct = false;
+    bool m_budgetOpen = false; // this reader opened the road's budget for its job
     int64_t m_directSkip = 0;
     int64_t m_directTake = 0;
     uint8_t m_directLastMask = 0xFF;

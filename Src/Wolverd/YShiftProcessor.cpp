@@ -40,6 +40,7 @@ void YShiftProcessor::Release_All()
     delete m_inputBand;
     m_inputBand = nullptr;
     m_accumulator.reset();
+    m_accumulatorHold.Set(0);
     m_outputProcessor.reset();
 }
 
@@ -230,6 +231,7 @@ bool YShiftProcessor::Accumulator_Recreate(int lines)
         return false;
     }
     m_accumulator->ColorIndex(m_colorIndex);
+    m_accumulatorHold.Set(m_accumulator->buffer_capacity_get());
     return true;
 }
 
@@ -326,6 +328,7 @@ bool YShiftProcessor::Process()
         Lines_Copy(joined->m_buffer + A * bpl, input.m_buffer, L * bpl);
         joined->ColorIndex(m_colorIndex);
         m_accumulator.swap(joined);
+        m_accumulatorHold.Set(m_accumulator->buffer_capacity_get());
         return true;
     }
     CBandData* band = nullptr;

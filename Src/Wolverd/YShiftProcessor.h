@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "CBandBudget.h"
 #include "CBandDataQueueBuffer.h"
 #include "CustomThreadBase.h"
 
@@ -32,9 +33,8 @@ public:
         int32_t tailExtraLines = 0;
     };
 
-    // Most bands of the output pool, made as needed: the processor can fill one while its consumer holds
-    // the other.
-    static constexpr int kOutputBandCount = 2;
+    // Bands of the output pool: one, so the processor and the pass layout run in lock step.
+    static constexpr int kOutputBandCount = 1;
 
     YShiftProcessor();
     // Stops and joins the thread before the pool and the held bands go.
@@ -71,6 +71,7 @@ private:
     int m_processState = 0;
     SInParam m_param;
     std::unique_ptr<CBandData> m_accumulator; // lines received but not yet output, fewer than bandHeight
+    CBandBudget::CHold m_accumulatorHold;     // the accumulator on the road's budget
     std::unique_ptr<CBandDataQueueBuffer> m_outputProcessor;
     CBandData* m_inputBand = nullptr;
     int m_outputIndex = 0;

@@ -8,7 +8,8 @@
 //       Ve01, kind 7 by unit: the packet face, its frames counted only;
 //       Lo01, kind 11: the USB face, its data sink counting only and the print-data ring read at once.
 // Per job: raster bytes in per second (and memcpy of the same bytes in the same process), time to the
-// first board band (a) or to the first printed band (b), CPU seconds per thread name (sampled from
+// first board band (a) or to the first printed band (b) and that time over the median interval between
+// the bands that follow (how cold the road's start is), CPU seconds per thread name (sampled from
 // /proc/self/task while it runs, so ended threads count), peak anonymous memory (RssAnon sampled every 2 ms) with VmHWM beside it (which holds
 // the mapped file's pages too), and what the heap still holds once the job is over. A job of a few bands
 // and one many times larger (the same file with copies in Y) show whether memory grows with the job.
@@ -19,7 +20,7 @@
 // more cores would have to carry. The stage's own benchmark in bench/ gives its ceiling alone.
 //
 // Usage: bench_pipeline [--width-mm w] [--bands n] [--repeat n] [--only a|b] [--style Ve01|Lo01] [--bits 1|2]
-//        [--mask 1|2] [--clock f]   (defaults 1600, 3, 100, 100; --style, --bits and --mask pick those runs only)
+//        [--mask 1|2] [--clock f] [--budget n]   (defaults 1600, 3, 100, 100; --style, --bits and --mask pick those runs only)
 // The large job is `--repeat` copies of the small one, the job whose memory must stay within 10% of the
 // small one's; a smaller --repeat shortens a run where the road is slow (a loaded machine).
 #include <malloc.h>
@@ -37,6 +38,7 @@
 #include <functional>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <random>
 #include <sstream>
 #include <string>
@@ -45,6 +47,11 @@
 #include <vector>
 
 #include "CBandData.h"
+// The road's budget, where the build has one (the same program measures a build from before it).
+#if __has_include("CBandBudget.h")
+#include "CBandBudget.h"
+#define BENCH_ROAD_BUDGET 1
+#endif
 #include "CEmuPrinter.h"
 #include "CPrintParamGlobal.h"
 #include "CRipFileGenerator.h"
@@ -73,6 +80,7 @@ struct SConfig
     // The emulated printer's clock runs this much faster than real time. The senders' reply time-outs
     // shrink with it (2 s of clock time is 20 ms at 100x): on a loaded machine a lower factor keeps them.
     double clockFactor = 100.0;
+    int budgetBands = 0; // the road's budget in source bands (data-processing word 11), 0 the default
 };
 
 SMachine Machine_Of(const SConfig& c)
@@ -89,6 +97,9 @@ SMachine Machine_Of(const SConfig& c)
     m.xPassVariant = 1;
     m.lineThreads = 8;
     m.style = EPrinterStyle::Ve01;
+#ifdef BENCH_ROAD_BUDGET
+    m.roadBudgetBands = c.budgetBands;
+#endif
     // The flatbed road prints the same machine and job: only the style and its data procedure kind
     // change. Its USB face is told the bytes of a fire so that the head board's jet-out total grows by
     // what each band holds, as the sender checks after every pass.
@@ -185,6 +196,9 @@ public:
             while (!m_stop.load())
             {
                 m_peakAnon = std::max(m_peakAnon.load(), Status_kB("RssAnon:"));
+#ifdef BENCH_ROAD_BUDGET
+                m_budgetLimit = std::max(m_budgetLimit.load(), CBandBudget::Road().Limit_Bytes());
+#endif
                 if (tick++ % 10 == 0)
                 {
                     Tasks_Read();
@@ -202,6 +216,7 @@ public:
         m_thread.join();
     }
     int64_t PeakAnon_kB() const { return m_peakAnon.load(); }
+    int64_t BudgetLimit_Bytes() const { return m_budgetLimit.load(); }
     // CPU seconds and threads per thread name.
     std::map<std::string, std::pair<double, int>> Cpu() const
     {
@@ -245,9 +260,22 @@ private:
     std::thread m_thread;
     std::atomic<bool> m_stop{false};
     std::atomic<int64_t> m_peakAnon{0};
+    std::atomic<int64_t> m_budgetLimit{0};
     std::map<std::string, std::pair<std::string, double>> m_tasks;
     std::map<std::string, std::pair<std::string, double>> m_baseline;
 };
+
+// The median of the intervals between consecutive band times; 0 with fewer than two bands.
+double MedianInterval_ns(const std::vector<int64_t>& times)
+{
+    std::vector<int64_t> gaps;
+    for (size_t i = 1; i < times.size(); ++i)
+        gaps.push_back(times[i] - times[i - 1]);
+    if (gaps.empty())
+        return 0.0;
+    std::nth_element(gaps.begin(), gaps.begin() + gaps.size() / 2, gaps.end());
+    return double(gaps[gaps.size() / 2]);
+}
 
 double Memcpy_GBps(int64_t bytes)
 {
@@ -292,6 +320,15 @@ int Job_Run(const SConfig& c, const fs::path& file)
                                                                   : std::function<void()>());
     const auto start = std::chrono::steady_clock::now();
     int64_t firstBand_ns = -1;
+    // Board bands (a) or printed bands (b), from the start.
+    std::mutex bandMutex;
+    std::vector<int64_t> bandTimes;
+    const auto band_Seen = [&] {
+        const int64_t now =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
+        std::lock_guard<std::mutex> lock(bandMutex);
+        bandTimes.push_back(now);
+    };
     bool ok = false;
     if (c.road == 'a')
     {
@@ -302,6 +339,7 @@ int Job_Run(const SConfig& c, const fs::path& file)
                          firstBand_ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
                                             std::chrono::steady_clock::now() - start)
                                             .count();
+                     band_Seen();
                  },
                  error);
     }
@@ -315,7 +353,12 @@ int Job_Run(const SConfig& c, const fs::path& file)
         if (started)
         {
             // The bound is clock time: an hour of real time.
-            const SPrintResult result = Print_Run(nullptr, uint32_t(3600000 * c.clockFactor));
+            const SPrintResult result = Print_Run(
+                [&](EBrannochId id, const unsigned char*, unsigned) {
+                    if (id == EBrannochId::Band_Complete)
+                        band_Seen();
+                },
+                uint32_t(3600000 * c.clockFactor));
             ok = result.Complete();
             firstBand_ns = result.firstBandPrinted_ns;
             if (!ok)
@@ -334,6 +377,8 @@ int Job_Run(const SConfig& c, const fs::path& file)
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     sampler.Stop();
+    const double interval_ns = MedianInterval_ns(bandTimes);
+    const size_t bandCount = bandTimes.size();
     // Once the job is over: what the heap still holds in use and from the system. Use that grows with the
     // job is kept data; holding alone is the allocator's.
     const struct mallinfo2 heap = mallinfo2();
@@ -344,12 +389,19 @@ int Job_Run(const SConfig& c, const fs::path& file)
         return 1;
     }
     std::printf("%s %d bit, mask %d x 2, %d copies: %.2f GB raster in %.2f s = %.3f GB/s (memcpy %.1f GB/s); first "
-                "%s %.0f ms; peak RssAnon %.0f MiB, VmHWM %.0f MiB; heap at the end %.0f MiB in use, %.0f MiB "
+                "%s %.0f ms (%.2f x the median band interval of %.0f ms over %zu bands); peak RssAnon %.0f MiB, VmHWM %.0f MiB; heap at the end %.0f MiB in use, %.0f MiB "
                 "held\n",
                 road.c_str(), c.bits, c.xPasses, c.repeat, rasterBytes / 1e9, seconds, rasterBytes / 1e9 / seconds,
-                Memcpy_GBps(rasterBytes), c.road == 'a' ? "board band" : "band printed", firstBand_ns / 1e6, sampler.PeakAnon_kB() / 1024.0,
+                Memcpy_GBps(rasterBytes), c.road == 'a' ? "board band" : "band printed", firstBand_ns / 1e6,
+                interval_ns > 0 ? double(firstBand_ns) / interval_ns : 0.0, interval_ns / 1e6, bandCount,
+                sampler.PeakAnon_kB() / 1024.0,
                 Status_kB("VmHWM:") / 1024.0, double(heap.uordblks + heap.hblkhd) / (1 << 20),
                 double(heap.arena + heap.hblkhd) / (1 << 20));
+#ifdef BENCH_ROAD_BUDGET
+    // The bands the road's pools and clones held at most, against the job's budget.
+    std::printf("    road budget: bands held at most %.0f MiB, budget %.0f MiB\n",
+                double(CBandBudget::Road().Peak_Bytes()) / (1 << 20), double(sampler.BudgetLimit_Bytes()) / (1 << 20));
+#endif
     std::vector<std::tuple<double, std::string, int>> cpu;
     for (const auto& [name, entry] : sampler.Cpu())
         cpu.push_back({entry.first, name, entry.second});
@@ -395,9 +447,10 @@ int Child_Run(const char* self, const SConfig& c, const fs::path& file)
         if (chdir(pattern) != 0)
             _exit(1);
         const std::string road(1, c.road), bits = std::to_string(c.bits), passes = std::to_string(c.xPasses),
-                          repeat = std::to_string(c.repeat), clock = std::to_string(c.clockFactor);
+                          repeat = std::to_string(c.repeat), clock = std::to_string(c.clockFactor),
+                          budget = std::to_string(c.budgetBands);
         execl(self, self, "--job", road.c_str(), Style_Name(c.style), bits.c_str(), passes.c_str(), repeat.c_str(),
-              clock.c_str(), file.c_str(), nullptr);
+              clock.c_str(), budget.c_str(), file.c_str(), nullptr);
         _exit(1);
     }
     int status = 0;
@@ -410,7 +463,7 @@ int Child_Run(const char* self, const SConfig& c, const fs::path& file)
 
 int main(int argc, char** argv)
 {
-    if (argc == 9 && std::string(argv[1]) == "--job")
+    if (argc == 10 && std::string(argv[1]) == "--job")
     {
         SConfig c;
         c.road = argv[2][0];
@@ -419,7 +472,8 @@ int main(int argc, char** argv)
         c.xPasses = std::atoi(argv[5]);
         c.repeat = std::atoi(argv[6]);
         c.clockFactor = std::atof(argv[7]);
-        return Job_Run(c, argv[8]);
+        c.budgetBands = std::atoi(argv[8]);
+        return Job_Run(c, argv[9]);
     }
     SConfig base;
     int repeat = 100;
@@ -442,6 +496,8 @@ int main(int argc, char** argv)
             onlyBits = std::atoi(argv[i + 1]);
         else if (key == "--mask")
             onlyMask = std::atoi(argv[i + 1]);
+        else if (key == "--budget")
+            base.budgetBands = std::atoi(argv[i + 1]);
         else if (key == "--clock")
             base.clockFactor = std::max(1.0, std::atof(argv[i + 1]));
     }

@@ -3,9 +3,11 @@
 // puts it, three placements derived by hand, and random rasters decode back bit for bit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <tuple>
 
+#include "CBandBudget.h"
 #include "PipelineFixture.h"
 
 using namespace pipelinetest;
@@ -164,5 +166,34 @@ TEST_F(BoardBands, RandomRastersDecodeBack)
         EXPECT_EQ(decoder->FiredTwice(), 0);
         EXPECT_EQ(decoder->Outside(), 0);
     }
+}
+// After a job the road holds no memory: the heap is back at its level before the job (every band given
+// back, the pools and clones gone) and the road's budget is closed with nothing on it. The second job of
+// the same raster is measured, so that what the first set up for the process does not count.
+TEST_F(BoardBands, TheHeapIsBackAtItsLevelAfterAJob)
+{
+    SMachine machine;
+    SRaster raster = Raster_Make(machine, 8000, 400);
+    Raster_Random(raster, 5u);
+    ASSERT_TRUE(Job_Prepare(machine, raster));
+    int64_t sourceBand = 0;
+    const auto job = [&] {
+        std::string error;
+        EXPECT_TRUE(BoardBands_Run(
+            [&](int, const CBandData&) {
+                sourceBand = std::max(sourceBand, CBandBudget::Road().SourceBand_Bytes());
+            },
+            error))
+            << error;
+    };
+    job();
+    const int64_t before = Heap_InUse_Bytes();
+    job();
+    const int64_t after = Heap_InUse_Bytes();
+    ASSERT_GT(sourceBand, 0) << "the job opened the road's budget";
+    // One colour's band kept would be a quarter of a source band.
+    EXPECT_LT(after - before, sourceBand / 8) << "heap " << before << " bytes before the job, " << after << " after";
+    EXPECT_EQ(CBandBudget::Road().Limit_Bytes(), 0);
+    EXPECT_EQ(CBandBudget::Road().Used_Bytes(), 0);
 }
 } // namespace

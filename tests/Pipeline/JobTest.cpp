@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "CBandBudget.h"
 #include "PipelineFixture.h"
 #include "PipelinePrinter.h"
 
@@ -162,6 +163,50 @@ TEST_F(Jobs, EveryLoSenderPrintsTheRaster)
     };
     for (const SJobCase& c : cases)
         Job_Expect(c);
+}
+
+// The smallest road budget, the source bands the stages need: every later pool stays at its need and
+// one clone goes at a time. Every Ve sender class and every flatbed sender still prints the raster
+// whole (no stage waits on another at the budget), and after each job the road holds no band.
+TEST_F(Jobs, TheSmallestBudgetPrintsOnEveryStyleAndTheRoadHoldsNoBandAfter)
+{
+    auto smallest = [](EPrinterStyle style, int kind, int bits = 1) {
+        SMachine machine = Ve(style);
+        machine.kind = kind;
+        machine.bitsPerPixel = bits;
+        machine.roadBudgetBands = CBandBudget::kLeast_SourceBands;
+        return machine;
+    };
+    std::vector<SJobCase> cases;
+    for (EPrinterStyle style : {EPrinterStyle::Ve01, EPrinterStyle::Ve02, EPrinterStyle::Ve06, EPrinterStyle::Ve07,
+                                EPrinterStyle::Ve08, EPrinterStyle::Ve80, EPrinterStyle::Ve81, EPrinterStyle::Ve82})
+        cases.push_back({EPrinterStyle_Name(style), smallest(style, 7)});
+    // Two X passes and two Y passes: the pass pools of more than one band at the budget's floor.
+    SMachine passes = smallest(EPrinterStyle::Ve01, 7);
+    passes.xResolution = 720;
+    passes.yResolution = 1440;
+    cases.push_back({"Ve01, mask 2 x 2", passes, 80});
+    cases.push_back({"Lo01", smallest(EPrinterStyle::Lo01, 11)});
+    cases.push_back({"Lo02", smallest(EPrinterStyle::Lo02, 12, 2)});
+    cases.push_back({"Lo03", smallest(EPrinterStyle::Lo03, 13)});
+    cases.push_back({"Lo04", smallest(EPrinterStyle::Lo04, 14)});
+    for (const SJobCase& c : cases)
+    {
+        Job_Expect(c);
+        EXPECT_EQ(CBandBudget::Road().Limit_Bytes(), 0) << c.what << ": the job's budget is closed";
+        EXPECT_EQ(CBandBudget::Road().Used_Bytes(), 0) << c.what << ": every band's bytes given back";
+    }
+}
+
+// A budget setting below the source bands the stages need is refused when the job starts ("failure"
+// logged) and the job prints on the default budget.
+TEST_F(Jobs, ABudgetBelowTheStagesNeedIsRefusedAndTheJobPrintsOnTheDefault)
+{
+    SMachine machine = Ve(EPrinterStyle::Ve01);
+    machine.roadBudgetBands = CBandBudget::kLeast_SourceBands - 1;
+    Job_Expect({"a budget of one source band", machine});
+    EXPECT_NE(ErrorLog_Text().find("failure: a road budget of 1 source bands is below"), std::string::npos)
+        << ErrorLog_Text();
 }
 
 // X white skipping with Y white skipping off: a band white over its whole length is sent whole and

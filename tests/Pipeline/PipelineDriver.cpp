@@ -1,5 +1,7 @@
 #include "PipelineDriver.h"
 
+#include <malloc.h>
+
 #include <cmath>
 
 #include "CBandData.h"
@@ -23,6 +25,18 @@
 #include "Tessaline.h"
 #include "YShiftProcessor.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define PIPELINE_HEAP_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PIPELINE_HEAP_SANITIZER 1
+#endif
+#endif
+#ifdef PIPELINE_HEAP_SANITIZER
+// The sanitizer runtime's count of the bytes allocated and not freed.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace pipeline
 {
 namespace
@@ -32,6 +46,16 @@ CPrintParamGlobal& Param()
     return Tessaline::PrintParam();
 }
 } // namespace
+
+int64_t Heap_InUse_Bytes()
+{
+#ifdef PIPELINE_HEAP_SANITIZER
+    return int64_t(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return int64_t(heap.uordblks + heap.hblkhd);
+#endif
+}
 
 // ---- colour-group chain ----
 

@@ -47,6 +47,10 @@ private:
 // sees each board band (group index, band) in order. False with the reason.
 bool BoardBands_Run(const std::function<void(int group, const CBandData& band)>& sink, std::string& error);
 
+// The bytes the heap holds in use now (the sanitizer's count in a sanitizer build): the figure a job
+// must leave where it found it.
+int64_t Heap_InUse_Bytes();
+
 // The print process of a RIP job as the print procedure chooses it by the data procedure kind of the
 // settings: RipFile_Process_Lo1 for 11, 13 and 14, RipFile_Process_Lo2 for 12, RipFile_Process_Normal
 // for any other; not created yet.

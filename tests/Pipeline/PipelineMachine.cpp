@@ -172,6 +172,7 @@ bool Machine_Write(const SMachine& m, std::string& error)
     option.Words[SDPOption_Common::Word_TargetBitsPerPixel] = m.supportBits;
     option.Words[SDPOption_Common::Word_DotSizeMode] = SMachine::kDotSize;
     option.Words[SDPOption_Common::Word_DataProcedureKind] = m.kind;
+    option.Words[SDPOption_Common::Word_RoadBudget_SourceBands] = m.roadBudgetBands;
     set(GC_Helper::DPOption().Common_Set(option, true), "data-processing words");
     std::vector<int32_t> widths(size_t(m.channels), m.DataWidth() / m.channels);
     set(GC_Helper::DPOption().DataWidth_Channel_list_Set(widths, true), "data channels");

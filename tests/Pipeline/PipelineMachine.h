@@ -31,6 +31,7 @@ struct SMachine
     int kind = 7;             // data procedure kind
     int xPassVariant = 1;     // 1 X passes by unit, 2 by pixel
     int supportBits = 5;      // word 6, by pixel: 1 or 2 bits on the board, 5 the job's (2 widens 1-bit jobs)
+    int roadBudgetBands = 0;  // word 11: the road's budget in source bands, 0 the default
     int lineThreads = 1;
     int channels = 1;         // data channels (the data width is cut into this many)
     bool bidirectional = false;

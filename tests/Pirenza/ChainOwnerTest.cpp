@@ -35,17 +35,17 @@ TEST_F(ChainOwner, ShapesByRepairModeKindAndVariant)
         int repairMode, kind, variant;
         bool created;
         const char* lastPool; // name of the last stage's pools
-        int lastBands;        // bands in each
+        int lastBands;        // bands in each: the X passes of the mask, or the rotation's one
     };
     const SCase cases[] = {
         {"by unit", 0, 0, 1, true, "CXPass_Normal", 2},
         {"by pixel", 0, 0, 2, true, "CXPass_Normal", 2},
         {"repair, by unit", 1, 0, 1, true, "CXPass_Normal", 2},
         {"repair, by pixel", 4, 5, 2, true, "CXPass_Normal", 2},
-        {"kind 11", 0, 11, 1, true, "URotate_Hardware", 2},
-        {"kind 12", 0, 12, 2, true, "URotate_Software", 2},
-        {"kind 13, repair", 2, 13, 2, true, "URotate_Hardware", 2},
-        {"kind 14", 0, 14, 1, true, "URotate_Hardware", 2},
+        {"kind 11", 0, 11, 1, true, "URotate_Hardware", 1},
+        {"kind 12", 0, 12, 2, true, "URotate_Software", 1},
+        {"kind 13, repair", 2, 13, 2, true, "URotate_Hardware", 1},
+        {"kind 14", 0, 14, 1, true, "URotate_Hardware", 1},
         {"variant 0", 0, 0, 0, false, nullptr, 0},
         {"variant 3, repair", 1, 0, 3, false, nullptr, 0},
         // Word 4 also chooses the ink-stripe form, without which the unit X-pass has no stripe layout.

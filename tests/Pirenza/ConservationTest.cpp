@@ -31,7 +31,10 @@ struct SRun
                            std::to_string(xPasses) + " X passes, repair " + std::to_string(repairMode) +
                            ", Y direction " + std::to_string(yDirection) + ", unit directions";
         for (int d : unitDirs)
-            name += " " + std::to_string(d);
+        {
+            name += ' ';
+            name += std::to_string(d);
+        }
         name += ", mirror";
         for (bool m : mirror)
             name += m ? " 1" : " 0";

@@ -287,10 +287,12 @@ TEST_F(Head2UnitTest, DeletedWhileItWaitsForItsConsumerGivesTheHeadBandBack)
         param.input = input.get();
         param.unitItems = {{0, 1, 4, 0, 0}};
         ASSERT_TRUE(stage.Create(param));
-        // Two unit bands fill the pool; the third head band is then held while the stage waits.
-        ASSERT_TRUE(Eventually([&] { return input->full_element_count() == 1 && input->empty_element_count() == 2; }));
+        // Unit bands fill the pool; the next head band is then held while the stage waits.
+        constexpr int kFilled = Head2Unit::kOutputPoolBands;
+        ASSERT_TRUE(Eventually(
+            [&] { return input->full_element_count() == 4 - kFilled - 1 && input->empty_element_count() == kFilled; }));
     }
-    EXPECT_EQ(input->empty_element_count(), 3);
-    EXPECT_EQ(input->full_element_count(), 1);
+    EXPECT_EQ(input->empty_element_count(), Head2Unit::kOutputPoolBands + 1);
+    EXPECT_EQ(input->full_element_count(), 4 - Head2Unit::kOutputPoolBands - 1);
 }
 } // namespace

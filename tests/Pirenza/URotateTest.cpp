@@ -231,7 +231,7 @@ void Stage_RunChoices(bool software)
         ASSERT_TRUE(stage.Create(param));
         ASSERT_NE(stage.OutputProcessor_Get(), nullptr);
         EXPECT_EQ(stage.OutputProcessor_Get()->DataLocation().headIndex, 1);
-        EXPECT_EQ(stage.OutputProcessor_Get()->capacity(), 2);
+        EXPECT_EQ(stage.OutputProcessor_Get()->capacity(), Stage::kOutputBandCount);
         SDrained drained = Drain(*stage.OutputProcessor_Get(), stage);
         EXPECT_TRUE(drained.complete);
         ASSERT_EQ(drained.bands.size(), rows.size());

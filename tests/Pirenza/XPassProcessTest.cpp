@@ -162,8 +162,9 @@ TEST_F(XPassProcessTest, DeletedWhileItWaitsForItsConsumerGivesTheColourBandBack
     {
         XPassProcess stage;
         ASSERT_TRUE(stage.Create({input.get(), &mask, {{0}, {0}, {0}, {0}}}));
-        // Passes 0 and 1 fill the pool; the colour band is held for pass 2.
-        ASSERT_TRUE(Eventually([&] { return stage.OutputProcessor_Get()->full_element_count() == 2; }));
+        // The first passes fill the pool; the colour band is held for the next.
+        ASSERT_TRUE(Eventually(
+            [&] { return stage.OutputProcessor_Get()->full_element_count() == XPassProcess::kOutputPoolBands; }));
     }
     EXPECT_EQ(input->empty_element_count(), 1);
     EXPECT_EQ(input->full_element_count(), 3);

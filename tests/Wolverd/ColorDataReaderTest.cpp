@@ -367,7 +367,7 @@ TEST(ColorDataReader, RefusesPlanesOutsideTheSource)
     }
 }
 
-// The consumer holds both bands of the pool: the reader takes one more source band and then waits;
+// The consumer holds every band of the pool: the reader takes one more source band and then waits;
 // bands handed back let it finish. Destroyed while it waits, it lets go of its share of the source.
 TEST(ColorDataReader, ConsumerKeepingItsBandsHoldsTheReaderBack)
 {
@@ -386,20 +386,21 @@ TEST(ColorDataReader, ConsumerKeepingItsBandsHoldsTheReaderBack)
         auto reader = std::make_unique<CColorDataReader_Rip>();
         ASSERT_TRUE(reader->Create(Param(&queue, 4, 0)));
         CBandDataQueueBuffer& pool = *reader->OutputProcessor();
-        std::vector<CBandData*> held(2, nullptr);
-        ASSERT_TRUE(pool.full_pop(held[0], 30000));
-        ASSERT_TRUE(pool.full_pop(held[1], 30000));
-        ASSERT_TRUE(Until([&] { return queue.element_count() == 2; }));
+        constexpr int kHeld = ColorDataReader_Base::kOutputBandCount;
+        std::vector<CBandData*> held(kHeld, nullptr);
+        for (CBandData*& band : held)
+            ASSERT_TRUE(pool.full_pop(band, 30000));
+        ASSERT_TRUE(Until([&] { return queue.element_count() == 5 - kHeld - 1; }));
         CTiberonClock::Sleep_ms(500);
-        EXPECT_EQ(2, queue.element_count()) << "no source band is taken without a free output band";
-        EXPECT_EQ(2, sources[2].use_count()) << "the reader holds the third source band";
+        EXPECT_EQ(5 - kHeld - 1, queue.element_count()) << "no source band is taken without a free output band";
+        EXPECT_EQ(2, sources[kHeld].use_count()) << "the reader holds the next source band";
         if (finish)
         {
             for (CBandData* band : held)
                 ASSERT_TRUE(pool.empty_push(band, 100));
             const SDrained rest = Drain(pool, *reader);
             EXPECT_TRUE(rest.complete);
-            ASSERT_EQ(3u, rest.bands.size());
+            ASSERT_EQ(size_t(5 - kHeld), rest.bands.size());
             EXPECT_EQ(4, rest.bands.back()->Index());
         }
         else
@@ -407,7 +408,7 @@ TEST(ColorDataReader, ConsumerKeepingItsBandsHoldsTheReaderBack)
             for (CBandData* band : held)
                 delete band;
             reader.reset();
-            EXPECT_EQ(1, sources[2].use_count());
+            EXPECT_EQ(1, sources[kHeld].use_count());
         }
         reader.reset();
     }

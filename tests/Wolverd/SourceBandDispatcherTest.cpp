@@ -1,12 +1,13 @@
 // The dispatcher on an input pool fed by the test: the job-start empty rows (published once, also for
-// a job without ink), one shared clone per band, the flow control, the annotation bands and the end of
-// the stream.
+// a job without ink), one shared clone per band, the flow control, the road's budget, the annotation
+// bands and the end of the stream.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <stdexcept>
 #include <thread>
 
+#include "CBandBudget.h"
 #include "CPrintParamGlobal.h"
 #include "GC_Helper.h"
 #include "SettingsTestSupport.h"
@@ -281,6 +282,44 @@ TEST_F(SourceBandDispatcherTest, RecycledClonesCarryOnlyTheirOwnBandAndMayOutliv
     ASSERT_TRUE(kept);
     m_dispatcher.reset();
     EXPECT_EQ(kept->Height(), kPlanes);
+}
+
+TEST_F(SourceBandDispatcherTest, AClonePastTheBudgetWaitsForOneToComeBackAndAStopEndsTheWait)
+{
+    // A budget of the two source bands the road needs: the source pool's two bands fill it, so a second
+    // clone alive does not fit, while the first is granted whatever the budget.
+    const int64_t bandBytes = 4 * kPlanes * 10;
+    for (const bool released : {true, false})
+    {
+        SCOPED_TRACE(released ? "the readers release the first clone" : "a stop while it waits");
+        Job_Restart();
+        CBandBudget::Road().Job_Begin(bandBytes, CBandBudget::kLeast_SourceBands);
+        Start(2, false);
+        Feed(4, 0);
+        std::shared_ptr<CBandData> held = Pop(0);
+        ASSERT_TRUE(held);
+        Feed(4, 0);
+        // The second band is taken, the first back in the source pool: the dispatcher waits for room.
+        ASSERT_TRUE(Eventually([&] { return m_input->full_element_count() == 0 && m_input->empty_element_count() == 1; }));
+        if (released)
+        {
+            held.reset();
+            ASSERT_TRUE(Pop(1));
+            const std::shared_ptr<CBandData> next = Pop(0);
+            ASSERT_TRUE(next) << "the released clone makes room for the next band";
+            EXPECT_EQ(next->Index(), 1);
+        }
+        else
+        {
+            m_dispatcher->Stop();
+            EXPECT_TRUE(m_dispatcher->Wait_Exit(30000)) << "the stop ends the wait at the budget";
+            EXPECT_EQ(m_dispatcher->OutputProcessor_Get(0)->element_count(), 0) << "nothing went out past the budget";
+            EXPECT_EQ(m_dispatcher->OutputProcessor_Get(1)->element_count(), 1);
+        }
+        m_dispatcher.reset();
+        held.reset();
+        CBandBudget::Road().Job_End();
+    }
 }
 
 TEST_F(SourceBandDispatcherTest, RefusesUnusableParametersAndOutputIndexes)

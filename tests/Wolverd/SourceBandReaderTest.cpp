@@ -188,7 +188,7 @@ TEST_F(SourceBandReaderTest, RefusesLayoutsOutsideTheImageOrTooLargeForABand)
     }
 }
 
-TEST_F(SourceBandReaderTest, AConsumerThatKeepsItsBandsHoldsTheReaderAtTwo)
+TEST_F(SourceBandReaderTest, AConsumerThatKeepsItsBandHoldsTheReaderAtOne)
 {
     const SRasterShape shape{37, 10, 2, 4};
     const auto path = Raster_Write(shape);
@@ -196,21 +196,20 @@ TEST_F(SourceBandReaderTest, AConsumerThatKeepsItsBandsHoldsTheReaderAtTwo)
     ASSERT_TRUE(reader->Create(Param(path, Layout(1, 1, 0, 0, 0, 0, 37, 10), 1)));
     CBandDataQueueBuffer& pool = *reader->OutputProcessor_Get();
     ASSERT_TRUE(Eventually([&] { return pool.full_element_count() == SourceBandReader::kPoolBandCount; }));
-    // Both bands taken and kept: the reader has nothing to fill and waits.
-    CBandData* kept[2] = {};
-    ASSERT_TRUE(pool.full_pop(kept[0], 100));
-    ASSERT_TRUE(pool.full_pop(kept[1], 100));
-    EXPECT_EQ(kept[0]->Index(), 0);
-    EXPECT_EQ(kept[1]->Index(), 1);
+    // The band taken and kept: the reader has nothing to fill and waits.
+    static_assert(SourceBandReader::kPoolBandCount == 1);
+    CBandData* kept = nullptr;
+    ASSERT_TRUE(pool.full_pop(kept, 100));
+    EXPECT_EQ(kept->Index(), 0);
     CTiberonClock::Sleep_ms(300);
     EXPECT_EQ(pool.full_element_count(), 0);
+    EXPECT_EQ(pool.element_count(), 1);
     EXPECT_FALSE(pool.complete_flag_get());
-    // One band back: exactly one more comes.
-    ASSERT_TRUE(pool.empty_push(kept[0], 100));
+    // The band back: exactly the next one comes.
+    ASSERT_TRUE(pool.empty_push(kept, 100));
     CBandData* next = nullptr;
     ASSERT_TRUE(pool.full_pop(next, 5000));
-    EXPECT_EQ(next->Index(), 2);
-    ASSERT_TRUE(pool.empty_push(kept[1], 100));
+    EXPECT_EQ(next->Index(), 1);
     ASSERT_TRUE(pool.empty_push(next, 100));
     // Destroyed while it runs, without Stop: its destructor stops and joins it (clean under ASan).
     reader.reset();

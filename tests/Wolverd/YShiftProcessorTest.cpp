@@ -187,12 +187,13 @@ TEST(YShiftProcessor, ConsumerKeepingItsBandsHoldsTheProcessorBack)
         auto shift = std::make_unique<YShiftProcessor>();
         ASSERT_TRUE(shift->Create(Param(input.get(), 0, 0, 0, 0, 4)));
         CBandDataQueueBuffer& pool = *shift->OutputProcessor_Get();
-        std::vector<CBandData*> held(2, nullptr);
-        ASSERT_TRUE(pool.full_pop(held[0], 30000));
-        ASSERT_TRUE(pool.full_pop(held[1], 30000));
-        ASSERT_TRUE(Until([&] { return input->full_element_count() == 3; }));
+        constexpr int kHeld = YShiftProcessor::kOutputBandCount;
+        std::vector<CBandData*> held(kHeld, nullptr);
+        for (CBandData*& band : held)
+            ASSERT_TRUE(pool.full_pop(band, 30000));
+        ASSERT_TRUE(Until([&] { return input->full_element_count() == 5 - kHeld; }));
         CTiberonClock::Sleep_ms(500);
-        EXPECT_EQ(3, input->full_element_count()) << "no input band is taken without a free output band";
+        EXPECT_EQ(5 - kHeld, input->full_element_count()) << "no input band is taken without a free output band";
         EXPECT_EQ(YShiftProcessor::kOutputBandCount, pool.element_count()) << "bands made up to the limit only";
         if (end == EEnd::HandedBack)
         {
@@ -200,7 +201,7 @@ TEST(YShiftProcessor, ConsumerKeepingItsBandsHoldsTheProcessorBack)
                 ASSERT_TRUE(pool.empty_push(band, 100));
             const SDrained rest = Drain(pool, *shift);
             EXPECT_TRUE(rest.complete);
-            EXPECT_EQ(3u, rest.bands.size());
+            EXPECT_EQ(size_t(5 - kHeld), rest.bands.size());
             EXPECT_EQ(YShiftProcessor::kOutputBandCount, pool.element_count()) << "the bands it made are reused";
         }
         else

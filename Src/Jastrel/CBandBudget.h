@@ -1,0 +1,75 @@
+#pragma once
+// The print road's budget of band memory, in bytes, one for the process: a job's source stage opens it
+// with the byte size of its source band and a count of such bands, and every band pool of the road and
+// the dispatcher's clones draw on it. What a holder takes beyond its first band must fit; the first band
+// of each holder is always granted (and counted), so that every stage can make progress whatever the
+// budget and no stage waits for a band that only a later stage could give back.
+// Without an open job the budget is unbounded (a stage run on its own, a pattern print).
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+
+class CBandBudget
+{
+public:
+    // Source bands of the budget when the setting gives none, and the fewest a setting may give: the
+    // band being read and the clone the colour readers work on.
+    static constexpr int kDefault_SourceBands = 8;
+    static constexpr int kLeast_SourceBands = 2;
+
+    static CBandBudget& Road();
+
+    // Band memory a stage holds outside any pool (a ring buffer, lines carried to the next band), on
+    // the road's budget at the size it has: always granted, as a stage's first band is, and given back
+    // when set to 0 or when the hold goes.
+    class CHold
+    {
+    public:
+        CHold() = default;
+        ~CHold() { Set(0); }
+        CHold(const CHold&) = delete;
+        CHold& operator=(const CHold&) = delete;
+        void Set(int64_t bytes);
+        int64_t Bytes() const { return m_bytes; }
+
+    private:
+        int64_t m_bytes = 0;
+    };
+
+    // Opens the budget for a job of source bands of sourceBandBytes; sourceBands 0 takes the default.
+    // A count below kLeast_SourceBands is refused: "failure" logged, the default kept, false. Jobs open
+    // at once (one per colour group) share the budget of the largest source band.
+    bool Job_Begin(int64_t sourceBandBytes, int sourceBands);
+    // Closes what Job_Begin opened; with no job left open the budget is unbounded again.
+    void Job_End();
+
+    // The budget's bytes (0: unbounded) and the bytes the road holds now.
+    int64_t Limit_Bytes() const;
+    int64_t Used_Bytes() const;
+    // The most bytes the road held at once since the process began (what a benchmark reports).
+    int64_t Peak_Bytes() const;
+    // The bytes of one source band of the open jobs (0: none open).
+    int64_t SourceBand_Bytes() const;
+
+    // Whether bytes more fit now.
+    bool Fits(int64_t bytes) const;
+    // Takes bytes when they fit; false (nothing taken) when not.
+    bool Take(int64_t bytes);
+    // Takes bytes whether they fit or not: a granted first band, or a band that grew in use.
+    void Take_Anyway(int64_t bytes);
+    // Gives bytes back and wakes those waiting for room.
+    void Give(int64_t bytes);
+    // Waits up to ms of the clock for bytes to fit; true when they do.
+    bool Wait_Fit(int64_t bytes, uint32_t ms);
+
+private:
+    bool Fits_Locked(int64_t bytes) const;
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_room;
+    int64_t m_used = 0;
+    int64_t m_peak = 0;
+    int m_jobs = 0;
+    int64_t m_sourceBandBytes = 0;
+    int m_sourceBands = kDefault_SourceBands;
+};

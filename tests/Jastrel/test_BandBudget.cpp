@@ -1,0 +1,147 @@
+// The road's budget of band memory and the band pools that draw on it: the setting's count and its
+// refusal, the bands granted whatever the budget, a band past it held back until one comes back, the
+// bytes of a band that grew, and every byte given back when the pools go.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "CBandBudget.h"
+#include "CBandDataQueueBuffer.h"
+#include "CTiberonClock.h"
+
+namespace
+{
+constexpr int64_t kSourceBand = 4000;
+
+// A band of `bytes` bytes (1 bit, one line).
+void Band_Size(CBandData& band, int bytes)
+{
+    ASSERT_TRUE(band.Create(bytes * 8, 1, 1, 1));
+}
+
+class BandBudgetTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { CTiberonClock::SpeedFactor_Set(50); }
+    void TearDown() override
+    {
+        while (CBandBudget::Road().Limit_Bytes() != 0)
+            CBandBudget::Road().Job_End();
+        CTiberonClock::SpeedFactor_Set(1);
+    }
+    static CBandBudget& Budget() { return CBandBudget::Road(); }
+};
+
+TEST_F(BandBudgetTest, CountsInSourceBandsOfTheJobAndRefusesACountBelowTheNeed)
+{
+    EXPECT_EQ(Budget().Limit_Bytes(), 0) << "no job: unbounded";
+    EXPECT_TRUE(Budget().Fits(int64_t(1) << 40));
+    const struct
+    {
+        int setting;
+        bool accepted;
+        int bands;
+    } cases[] = {
+        {0, true, CBandBudget::kDefault_SourceBands},
+        {CBandBudget::kLeast_SourceBands, true, CBandBudget::kLeast_SourceBands},
+        {12, true, 12},
+        {CBandBudget::kLeast_SourceBands - 1, false, CBandBudget::kDefault_SourceBands},
+        {-3, false, CBandBudget::kDefault_SourceBands},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.setting);
+        EXPECT_EQ(Budget().Job_Begin(kSourceBand, c.setting), c.accepted);
+        EXPECT_EQ(Budget().Limit_Bytes(), kSourceBand * c.bands);
+        EXPECT_EQ(Budget().SourceBand_Bytes(), kSourceBand);
+        Budget().Job_End();
+        EXPECT_EQ(Budget().Limit_Bytes(), 0);
+    }
+    // Two colour groups' jobs at once share one budget of the larger band; it closes with the last.
+    Budget().Job_Begin(kSourceBand, 0);
+    Budget().Job_Begin(2 * kSourceBand, 0);
+    EXPECT_EQ(Budget().Limit_Bytes(), 2 * kSourceBand * CBandBudget::kDefault_SourceBands);
+    Budget().Job_End();
+    EXPECT_NE(Budget().Limit_Bytes(), 0);
+    Budget().Job_End();
+    EXPECT_EQ(Budget().Limit_Bytes(), 0);
+}
+
+TEST_F(BandBudgetTest, APoolMakesItsNeedWhateverTheBudgetAndFurtherBandsOnlyWithinIt)
+{
+    ASSERT_TRUE(Budget().Job_Begin(kSourceBand, CBandBudget::kLeast_SourceBands)); // 8000 bytes
+    const int64_t before = Budget().Used_Bytes();
+    {
+        auto pool = std::make_unique<CBandDataQueueBuffer>();
+        ASSERT_TRUE(pool->Create_Growing("pool", 3));
+        // Another holder takes the whole budget: the pool's first band still comes.
+        Budget().Take_Anyway(2 * kSourceBand);
+        CBandData* first = nullptr;
+        ASSERT_TRUE(pool->empty_pop(first, 0));
+        Band_Size(*first, 1000);
+        ASSERT_TRUE(pool->full_push(first, 0));
+        EXPECT_EQ(pool->Budget_Bytes(), 1000) << "a band counts its bytes once it is listed";
+        // A second band of the size the pool's bands have does not fit: the get waits as at a limit.
+        CBandData* second = nullptr;
+        EXPECT_FALSE(pool->empty_wait_pop(0));
+        EXPECT_FALSE(pool->empty_pop(second, 20));
+        EXPECT_EQ(pool->element_count(), 1);
+        // Room on the budget: it is made, and taken at that size before it is filled.
+        Budget().Give(2 * kSourceBand);
+        EXPECT_TRUE(pool->empty_wait_pop(0));
+        ASSERT_TRUE(pool->empty_pop(second, 0));
+        EXPECT_EQ(pool->element_count(), 2);
+        EXPECT_EQ(Budget().Used_Bytes() - before, 2000);
+        // It grows in use: the growth counts as it is listed again.
+        Band_Size(*second, 3000);
+        ASSERT_TRUE(pool->full_push(second, 0));
+        EXPECT_EQ(pool->Budget_Bytes(), 4000);
+        EXPECT_EQ(Budget().Used_Bytes() - before, 4000);
+        // A third band, taken at 3000, fits the 4000 left.
+        CBandData* third = nullptr;
+        ASSERT_TRUE(pool->empty_pop(third, 0));
+        EXPECT_EQ(Budget().Used_Bytes() - before, 7000);
+        delete third; // a stage's own band: the pool still gives back its grant when it goes
+    }
+    EXPECT_EQ(Budget().Used_Bytes(), before) << "the pool gave back every byte it held";
+}
+
+TEST_F(BandBudgetTest, APoolWithAWindowOfNeedMakesItWholeOnAFullBudget)
+{
+    ASSERT_TRUE(Budget().Job_Begin(kSourceBand, CBandBudget::kLeast_SourceBands));
+    Budget().Take_Anyway(2 * kSourceBand);
+    {
+        CBandDataQueueBuffer pool;
+        ASSERT_TRUE(pool.Create_Growing("window", 4));
+        pool.Budget_Need_Set(3);
+        CBandData* bands[3] = {};
+        for (CBandData*& band : bands)
+        {
+            ASSERT_TRUE(pool.empty_pop(band, 0));
+            Band_Size(*band, 500);
+        }
+        for (CBandData* band : bands)
+            ASSERT_TRUE(pool.full_push(band, 0));
+        CBandData* more = nullptr;
+        EXPECT_FALSE(pool.empty_pop(more, 0)) << "the fourth is past the need and the budget";
+        EXPECT_EQ(pool.Budget_Bytes(), 1500);
+    }
+    Budget().Give(2 * kSourceBand);
+    EXPECT_EQ(Budget().Used_Bytes(), 0);
+}
+TEST_F(BandBudgetTest, AHoldCountsItsSizeWhateverTheBudgetAndGivesItBack)
+{
+    ASSERT_TRUE(Budget().Job_Begin(kSourceBand, CBandBudget::kLeast_SourceBands));
+    Budget().Take_Anyway(2 * kSourceBand);
+    {
+        CBandBudget::CHold hold;
+        hold.Set(3000);
+        EXPECT_EQ(Budget().Used_Bytes(), 2 * kSourceBand + 3000) << "granted on a full budget";
+        EXPECT_FALSE(Budget().Fits(1));
+        hold.Set(1000);
+        EXPECT_EQ(Budget().Used_Bytes(), 2 * kSourceBand + 1000) << "a shrunk buffer gives back the difference";
+    }
+    EXPECT_EQ(Budget().Used_Bytes(), 2 * kSourceBand) << "the hold gave back what it held when it went";
+    Budget().Give(2 * kSourceBand);
+}
+} // namespace
