@@ -10,6 +10,8 @@
 
 #include "BI_Helper.h"
 #include "CC_LocalString.h"
+#include "CEmuPrinter.h"
+#include "CEmuSerialDevices.h"
 #include "BoostXmlSerialize_Base.h"
 #include "FileHelper.h"
 #include "File_TaskManagerUI.h"
@@ -148,6 +150,9 @@ MainFrameWnd* TourTest::Tour_Open(const std::string& profile)
             ADD_FAILURE() << "the stack of " << profile << " did not come up";
             return nullptr;
         }
+        // The head controller behind the head board's serial line, which the head pages read.
+        if (frame)
+            CEmuPrinter::Instance().SerialPeer_Add(std::make_shared<CEmuHeadControllerPeer>());
     }
     if (!frame)
         return nullptr;

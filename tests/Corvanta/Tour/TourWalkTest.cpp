@@ -8,12 +8,9 @@
 #include <cctype>
 #include <iostream>
 #include <memory>
-#include <typeinfo>
 #include <string>
 
-#include "Calibration_Control.h"
 #include "ICustomNotifier.h"
-#include "Rip_zolv_Container.h"
 #include "MainFrameWnd.h"
 #include "MainWnd_Center.h"
 #include "SettingsTestSupport.h"
@@ -66,6 +63,10 @@ const STourExpectedFailure g_tourExpectedFailures[] = {
     {"calibration", "Info_Cali_Horizon_Unidir_Head.cpp"},
     {"calibration", "Cali_Setting_Normal_Control.cpp"},
     {"calibration", "MotionPage_Kit.cpp"},
+    // Findings of the firmware tab's motor pages on the emulated machines: the speed profiles 7, 8, 9
+    // and 11 and the X print-return profile have no records in the machines' motion settings.
+    {"firmware", "no speed profile"},
+    {"firmware", "no X print-return profile"},
 };
 
 std::vector<STourCase> Tour_Cases()
@@ -110,43 +111,8 @@ void PrintTo(const STourCase& c, std::ostream* out)
     *out << c.profile << " " << c.item.name;
 }
 
-// Hosts of this program that the centre does not build yet (it shows an empty placeholder named
-// after them): while it does, the tour puts them in the centre's place, so that their navigation is
-// walked where it will live. Null for the others.
-MainWnd_Center::PageMaker Tour_Bridge(Item item)
-{
-    switch (item)
-    {
-    case Item::EItemType_Calibration:
-        return [](DuiLib::CPaintManagerUI* pm) {
-            auto* page = new Calibration_Control(pm);
-            page->Initialize();
-            return static_cast<DuiLib::CControlUI*>(page);
-        };
-    // As the centre is to build it: constructed, then its Initialize.
-    case Item::EItemType_Rip:
-        return [](DuiLib::CPaintManagerUI* pm) {
-            auto* page = new Rip_zolv_Container(pm);
-            page->Initialize();
-            return static_cast<DuiLib::CControlUI*>(page);
-        };
-    default: return nullptr;
-    }
-}
-
-bool Tour_IsPlaceholder(DuiLib::CControlUI* page)
-{
-    return page && typeid(*page) == typeid(DuiLib::CContainerUI) && static_cast<DuiLib::CContainerUI*>(page)->GetCount() == 0;
-}
-
 class Tour : public TourTest, public ::testing::WithParamInterface<STourCase>
 {
-protected:
-    void TearDown() override
-    {
-        MainWnd_Center::PageMaker_Test_Set(GetParam().item.item, nullptr);
-        TourTest::TearDown();
-    }
 };
 
 // Expires with the page when it is one that registers with the window.
@@ -167,18 +133,6 @@ TEST_P(Tour, Shot)
     const CErrorLogMark mark;
     const Item item = tour.item.item;
     const bool kept = item == Item::EItemType_File || item == Item::EItemType_Print;
-
-    if (const auto bridge = Tour_Bridge(item))
-    {
-        ASSERT_TRUE(Item_Choose(item));
-        UiTestKit::advance(200);
-        if (Tour_IsPlaceholder(c->currentContent()))
-        {
-            std::cout << "[ tour ] the centre builds a placeholder for item " << static_cast<int>(item) << ": its page put in place\n";
-            MainWnd_Center::PageMaker_Test_Set(item, bridge);
-        }
-        ASSERT_TRUE(Item_Choose(Item_Other(item)));
-    }
 
     // The lifetime of the item's page: the same object on a second visit, or a new one each time and
     // the old one freed.
