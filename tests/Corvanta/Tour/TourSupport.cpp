@@ -38,16 +38,32 @@ bool Tour_IsNavigationGroup(const std::wstring& group)
 }
 
 // Geometry faults the tour found in pages, reported by it and left to their pages' owners: a fault
-// holding one of these texts is printed as a known finding instead of failing the walk.
-const char* const g_tourKnownGeometry[] = {
+// holding the text in a state whose name holds the state part is printed as a known finding instead
+// of failing the walk.
+struct SKnownGeometry
+{
+    const char* state;
+    const char* text;
+};
+const SKnownGeometry g_tourKnownGeometry[] = {
     // The print task row's job grid is wider than the row (the task column's width).
-    "reaches outside its parent PrintTaskItemUI",
+    {"", "reaches outside its parent PrintTaskItemUI"},
     // Calibration: the horizontal alignment page and the X and Y move pages of the motor tab have no
     // height or width; the head overlap page's grid is wider than the window.
-    "Cali_Align_Horizon_H_Control [",
-    "MotorParam_X_Move_Control [",
-    "MotorParam_Y_Move_Control [",
-    "reaches outside its parent Cali_HeadOverlap_direct_Control",
+    {"", "Cali_Align_Horizon_H_Control ["},
+    {"", "MotorParam_X_Move_Control ["},
+    {"", "MotorParam_Y_Move_Control ["},
+    {"", "reaches outside its parent Cali_HeadOverlap_direct_Control"},
+    // Settings: a row grid of the spit settings, print resolution group and automatic cleaning pages
+    // has no height; the print start signal page of the sensor settings has no size.
+    {"_setting_05_", "GridLayoutUI ["},
+    {"_setting_06_", "GridLayoutUI ["},
+    {"_setting_07_", "GridLayoutUI ["},
+    {"", "PrintStartSignal_Control ["},
+    // Advanced: the printer configuration page has no width when it set up in part; the
+    // initialisation page's grid is wider than its container.
+    {"", "PrinterConfig_Control ["},
+    {"", "reaches outside its parent Init_Container_Control"},
 };
 
 // Hosts the tour found built twice (two bars of one navigation side by side), by shot name part: the
@@ -228,8 +244,8 @@ void TourTest::State_Check(const std::string& name)
     for (const std::string& fault : UiTestKit::geometryViolations(m_frame->GetPaintManager().GetRoot()))
     {
         bool known = false;
-        for (const char* text : g_tourKnownGeometry)
-            known = known || fault.find(text) != std::string::npos;
+        for (const SKnownGeometry& entry : g_tourKnownGeometry)
+            known = known || (name.find(entry.state) != std::string::npos && fault.find(entry.text) != std::string::npos);
         if (known)
             std::cout << "[ tour ] known finding in " << name << ": " << fault << "\n";
         else

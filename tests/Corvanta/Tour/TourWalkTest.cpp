@@ -49,13 +49,12 @@ const STourExpectedFailure g_tourExpectedFailures[] = {
     {"packet_link", "MotorPos_x"},
     {"packet_link", "MotorPos_y"},
     {"packet_link", "the device object is missing"},
-    // A finding: the calibration pages ask the UI configuration for the look of UI style 1, which the
-    // machines' settings do not hold.
-    {"calibration", "no look for the UI style 1"},
-    // Findings of the calibration entries on the emulated machines: the X and Y move pages find no
-    // speed profile 1, 3 or 7; the horizontal alignment and the per-head unidirectional pages find
-    // no head entries (sub-type 4); the normal setting page finds no pattern colour group and no
-    // fraction row; the motor readouts find no pulse rows.
+    // The device layer's board reads on packet-link, which has no board on its tier.
+    {"packet_link", "DCC_Helper.cpp"},
+    {"packet_link", "RegisterMonitor_Control.cpp"},
+    // A finding: the calibration, settings and head pages ask the UI configuration for the look of UI
+    // style 1, which the machines' settings do not hold.
+    {"", "no look for the UI style 1"},
     {"calibration", "MotorParam_X_Move_Control.cpp"},
     {"calibration", "MotorParam_Y_Move_Control.cpp"},
     {"calibration", "Cali_Align_Horizon_H_Control.cpp"},
@@ -67,6 +66,27 @@ const STourExpectedFailure g_tourExpectedFailures[] = {
     // and 11 and the X print-return profile have no records in the machines' motion settings.
     {"firmware", "no speed profile"},
     {"firmware", "no X print-return profile"},
+    {"firmware", "AxisParam_x_Control.cpp"},
+    // Findings of the settings entries: the settings pages' combos find their stored value outside
+    // their lists (item -1); the simple cleaning page finds no X cleaning motor record; the sensor
+    // pages (general sensors, print start signal) find no configured sensor inputs.
+    {"setting", "UIEdit.cpp"},
+    {"setting", "CleanSimpleConfig_Control.cpp"},
+    {"setting", "GeneralSensorConfig_Control"},
+    {"setting", "CSerialize_SensorConfig.cpp"},
+    {"setting", "PrintStartSignal_Control.cpp"},
+    // Findings of the advanced and firmware hosts' pages: the printer configuration page finds no
+    // head-board folder name and so no printer types (the host reports it not set up whole); the head
+    // channel page finds no head list; the initialisation motor pages and the manual move page find
+    // no speed profiles 5, 10, 14, 17, 19, 21 and no motor profile of type 0.
+    {"advanced", "CSerialize_PrinterProperty.cpp"},
+    {"advanced", "Info_PrinterConfig.cpp"},
+    {"advanced", "PrinterConfig_Control.cpp"},
+    {"advanced", "HeadId_vs_hbChannelId_Control.cpp"},
+    {"advanced", "SettingsHost_Kit.cpp"},
+    {"advanced", "InitMotorPage_Kit.cpp"},
+    {"_0", "Info_MotorMove.cpp"},
+    {"_0", "MotorMove_Control.cpp"},
 };
 
 std::vector<STourCase> Tour_Cases()
