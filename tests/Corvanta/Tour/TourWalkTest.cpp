@@ -162,7 +162,7 @@ TEST_P(Tour, Shot)
     DuiLib::CControlUI* page = c->currentContent();
     ASSERT_NE(page, nullptr);
     const std::weak_ptr<const void> lifetime = Tour_Lifetime(page);
-    // A placeholder registers with nothing: that it left the centre is what can be seen of it.
+    // A page that registers with nothing (no notifier): that it left the centre is what can be seen of it.
     const bool tracked = !lifetime.expired();
     ASSERT_TRUE(Item_Choose(Item_Other(item)));
     UiTestKit::advance(200);
