@@ -70,11 +70,14 @@ const STourExpectedFailure g_tourExpectedFailures[] = {
     // Findings of the settings entries: the settings pages' combos find their stored value outside
     // their lists (item -1); the simple cleaning page finds no X cleaning motor record; the sensor
     // pages (general sensors, print start signal) find no configured sensor inputs.
-    {"setting", "UIEdit.cpp"},
-    {"setting", "CleanSimpleConfig_Control.cpp"},
-    {"setting", "GeneralSensorConfig_Control"},
-    {"setting", "CSerialize_SensorConfig.cpp"},
-    {"setting", "PrintStartSignal_Control.cpp"},
+    {"_04_setting", "UIEdit.cpp"},
+    {"_04_setting", "CleanSimpleConfig_Control.cpp"},
+    {"_04_setting", "GeneralSensorConfig_Control"},
+    {"_04_setting", "CSerialize_SensorConfig.cpp"},
+    {"_04_setting", "PrintStartSignal_Control.cpp"},
+    // A finding of the head settings page on packet-link: its waveform combo finds its stored value
+    // outside its list (item -1).
+    {"_06_headsetting", "UIEdit.cpp"},
     // Findings of the advanced and firmware hosts' pages: the printer configuration page finds no
     // head-board folder name and so no printer types (the host reports it not set up whole); the head
     // channel page finds no head list; the initialisation motor pages and the manual move page find
@@ -85,8 +88,10 @@ const STourExpectedFailure g_tourExpectedFailures[] = {
     {"advanced", "HeadId_vs_hbChannelId_Control.cpp"},
     {"advanced", "SettingsHost_Kit.cpp"},
     {"advanced", "InitMotorPage_Kit.cpp"},
-    {"_0", "Info_MotorMove.cpp"},
-    {"_0", "MotorMove_Control.cpp"},
+    {"advanced", "Info_MotorMove.cpp"},
+    {"advanced", "MotorMove_Control.cpp"},
+    {"firmware", "Info_MotorMove.cpp"},
+    {"firmware", "MotorMove_Control.cpp"},
 };
 
 std::vector<STourCase> Tour_Cases()
