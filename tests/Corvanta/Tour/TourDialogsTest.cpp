@@ -14,11 +14,16 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "CM_Helper.h"
+#include "CWriteWaveViewUI.h"
 #include "File_TaskManagerUI.h"
 #include "JobViewListUI.h"
 #include "JobViewManagerUI.h"
+#include "MainFrameWnd.h"
+#include "MainWnd_HotParamBar.h"
 #include "MessageBoxUI.h"
 #include "PrintTaskItemUI.h"
 #include "PrintTaskListUI.h"
@@ -89,6 +94,9 @@ const SDialogRow g_tourDialogs[] = {
     {"PwcCopyCleanParam_Control", "the cleaning configuration tool's copy button", "dialog_clean_copy", "its cancel"},
     {"Wave_Ricoh_Menu_Head_Control", "a right click on a head of the waveform editor", "menu_wave_head", "dismissed"},
     {"Wave_Ricoh_Menu_Channel_Control", "the head menu's channel item", "menu_wave_channel", "dismissed"},
+    {"CWriteWaveViewUI", "bus message 53 (a waveform write starts), then 54 with its progress", "overlay_write_wave",
+     "54 with 100: it hides itself 2 s later"},
+    {"Menu_HotParamBar", "a right click on the hot-parameter bar's print speed label", "menu_hot_param_bar", "dismissed"},
 };
 
 // Every class declared in the headers below folder with its direct bases.
@@ -125,6 +133,14 @@ void TourDialog::Dialogs_Walk(const std::string& profile)
 {
     ASSERT_NE(Tour_Open(profile), nullptr);
     using Item = MainWnd_Center::EItemType;
+    // A bus message posted from another thread, as the boards' side posts it; returns once the main
+    // window handled it.
+    const auto post = [this](EBrannochId id, const void* data, int length) {
+        const size_t handled = m_frame->HandledIds_Get().size();
+        std::thread poster([id, data, length] { EXPECT_TRUE(CM_Helper::post_message(id, data, length)); });
+        poster.join();
+        ASSERT_TRUE(UiTestKit::waitUntil([this, handled] { return m_frame->HandledIds_Get().size() > handled; }));
+    };
     const std::map<std::string, std::function<void(const std::string& shot)>> openers{
         {"MainFrameWnd", [this](const std::string& shot) { State_Check(shot); }},
         {"MessageBoxUI",
@@ -154,6 +170,28 @@ void TourDialog::Dialogs_Walk(const std::string& profile)
              UiTestKit::expectModal(UiTestKit::EModalKind::Menu, Menu_Answer(shot));
              ASSERT_TRUE(UiTestKit::rightClick(filePage()->manager()->list()));
          }},
+        {"Menu_HotParamBar",
+         [this](const std::string& shot) {
+             MainWnd_HotParamBar* bar = m_frame->HotParamBar_Get();
+             ASSERT_NE(bar, nullptr);
+             ASSERT_NE(bar->m_printSpeed_Label, nullptr);
+             UiTestKit::expectModal(UiTestKit::EModalKind::Menu, Menu_Answer(shot));
+             ASSERT_TRUE(UiTestKit::rightClick(bar->m_printSpeed_Label));
+         }},
+        {"CWriteWaveViewUI",
+         [this, &post](const std::string& shot) {
+             CWriteWaveViewUI* overlay = m_frame->WriteWaveViewUI_Get();
+             ASSERT_NE(overlay, nullptr);
+             post(EBrannochId::Waveform_Write_Start, nullptr, 0);
+             const int32_t half = 50;
+             post(EBrannochId::Waveform_Write_Progress, &half, sizeof(half));
+             ASSERT_TRUE(overlay->IsVisible());
+             State_Check(shot);
+             const int32_t done = 100;
+             post(EBrannochId::Waveform_Write_Progress, &done, sizeof(done));
+             UiTestKit::advance(2000);
+             EXPECT_FALSE(overlay->IsVisible()) << "hidden 2 s after the write's end";
+         }},
     };
     std::string left;
     for (const SDialogRow& row : g_tourDialogs)
@@ -168,7 +206,8 @@ void TourDialog::Dialogs_Walk(const std::string& profile)
         const size_t seen = UiTestKit::modalsSeen().size();
         opener->second(profile + "_90_" + row.shot);
         UiTestKit::advance(200);
-        const size_t expected = std::string(row.dialog) == "MainFrameWnd" ? 0u : 1u;
+        // The main window and the write overlay (a layer of the main window) are no modals.
+        const size_t expected = std::string(row.dialog) == "MainFrameWnd" || std::string(row.dialog) == "CWriteWaveViewUI" ? 0u : 1u;
         EXPECT_EQ(UiTestKit::modalsSeen().size() - seen, expected) << "the modals of the row";
         EXPECT_EQ(UiTestKit::modalsPending(), 0u);
     }

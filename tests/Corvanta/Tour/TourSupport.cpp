@@ -10,6 +10,8 @@
 
 #include "BI_Helper.h"
 #include "CC_LocalString.h"
+#include "CEmuPrinter.h"
+#include "CEmuSerialDevices.h"
 #include "BoostXmlSerialize_Base.h"
 #include "FileHelper.h"
 #include "File_TaskManagerUI.h"
@@ -36,21 +38,42 @@ bool Tour_IsNavigationGroup(const std::wstring& group)
 }
 
 // Geometry faults the tour found in pages, reported by it and left to their pages' owners: a fault
-// holding one of these texts is printed as a known finding instead of failing the walk.
-const char* const g_tourKnownGeometry[] = {
+// holding the text in a state whose name holds the state part is printed as a known finding instead
+// of failing the walk.
+struct SKnownGeometry
+{
+    const char* state;
+    const char* text;
+};
+const SKnownGeometry g_tourKnownGeometry[] = {
     // The print task row's job grid is wider than the row (the task column's width).
-    "reaches outside its parent PrintTaskItemUI",
+    {"", "reaches outside its parent PrintTaskItemUI"},
     // Calibration: the horizontal alignment page and the X and Y move pages of the motor tab have no
     // height or width; the head overlap page's grid is wider than the window.
-    "Cali_Align_Horizon_H_Control [",
-    "MotorParam_X_Move_Control [",
-    "MotorParam_Y_Move_Control [",
-    "reaches outside its parent Cali_HeadOverlap_direct_Control",
+    {"", "Cali_Align_Horizon_H_Control ["},
+    {"", "MotorParam_X_Move_Control ["},
+    {"", "MotorParam_Y_Move_Control ["},
+    {"", "reaches outside its parent Cali_HeadOverlap_direct_Control"},
+    // Settings: a row grid of the spit settings, print resolution group and automatic cleaning pages
+    // has no height; the print start signal page of the sensor settings has no size.
+    {"_setting_05_", "GridLayoutUI ["},
+    {"_setting_06_", "GridLayoutUI ["},
+    {"_setting_07_", "GridLayoutUI ["},
+    {"", "PrintStartSignal_Control ["},
+    // Advanced: the printer configuration page has no width when it set up in part; the
+    // initialisation page's grid is wider than its container.
+    {"", "PrinterConfig_Control ["},
+    {"", "reaches outside its parent Init_Container_Control"},
 };
 
 // Hosts the tour found built twice (two bars of one navigation side by side), by shot name part: the
 // RIP container builds itself in its constructor and again in the Initialize its owner calls.
 const char* const g_tourKnownTwice[] = {"_01_rip"};
+
+// Hosts whose first entry builds one control fewer on the first visit than on the later ones (a
+// steady count from the second visit on, so no leak), by shot name part: the advanced host's
+// factory mode page.
+const char* const g_tourKnownFirstVisit[] = {"_07_advanced"};
 
 std::string Tour_TwoDigits(size_t n)
 {
@@ -148,6 +171,9 @@ MainFrameWnd* TourTest::Tour_Open(const std::string& profile)
             ADD_FAILURE() << "the stack of " << profile << " did not come up";
             return nullptr;
         }
+        // The head controller behind the head board's serial line, which the head pages read.
+        if (frame)
+            CEmuPrinter::Instance().SerialPeer_Add(std::make_shared<CEmuHeadControllerPeer>());
     }
     if (!frame)
         return nullptr;
@@ -223,8 +249,8 @@ void TourTest::State_Check(const std::string& name)
     for (const std::string& fault : UiTestKit::geometryViolations(m_frame->GetPaintManager().GetRoot()))
     {
         bool known = false;
-        for (const char* text : g_tourKnownGeometry)
-            known = known || fault.find(text) != std::string::npos;
+        for (const SKnownGeometry& entry : g_tourKnownGeometry)
+            known = known || (name.find(entry.state) != std::string::npos && fault.find(entry.text) != std::string::npos);
         if (known)
             std::cout << "[ tour ] known finding in " << name << ": " << fault << "\n";
         else
@@ -304,7 +330,25 @@ void TourTest::Navigation_Walk(DuiLib::CControlUI* root, const std::string& pref
         const UiTestKit::SLiveCounts back = UiTestKit::liveCounts(m_frame->GetPaintManager());
         EXPECT_EQ(back.notifiers, first.notifiers) << prefix << ": notifiers after returning to the first entry";
         EXPECT_EQ(back.filters, first.filters) << prefix << ": message filters";
-        EXPECT_EQ(back.controls, first.controls) << prefix << ": live controls";
+        bool settles = false;
+        for (const char* text : g_tourKnownFirstVisit)
+            settles = settles || prefix.find(text) != std::string::npos;
+        if (settles && back.controls != first.controls)
+        {
+            // A known finding: the first visit builds fewer controls than later ones; later visits
+            // must then keep the count (no growth per visit).
+            std::cout << "[ tour ] known finding in " << prefix << ": " << first.controls << " controls on the first visit, "
+                      << back.controls << " on the next\n";
+            ASSERT_TRUE(UiTestKit::click(nav.options[1]));
+            UiTestKit::advance(200);
+            ASSERT_TRUE(UiTestKit::click(nav.options.front()));
+            UiTestKit::advance(200);
+            EXPECT_EQ(UiTestKit::liveCounts(m_frame->GetPaintManager()).controls, back.controls) << prefix << ": live controls per visit";
+        }
+        else
+        {
+            EXPECT_EQ(back.controls, first.controls) << prefix << ": live controls";
+        }
     }
 }
 } // namespace tourtest

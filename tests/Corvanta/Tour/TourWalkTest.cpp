@@ -8,12 +8,9 @@
 #include <cctype>
 #include <iostream>
 #include <memory>
-#include <typeinfo>
 #include <string>
 
-#include "Calibration_Control.h"
 #include "ICustomNotifier.h"
-#include "Rip_zolv_Container.h"
 #include "MainFrameWnd.h"
 #include "MainWnd_Center.h"
 #include "SettingsTestSupport.h"
@@ -52,13 +49,12 @@ const STourExpectedFailure g_tourExpectedFailures[] = {
     {"packet_link", "MotorPos_x"},
     {"packet_link", "MotorPos_y"},
     {"packet_link", "the device object is missing"},
-    // A finding: the calibration pages ask the UI configuration for the look of UI style 1, which the
-    // machines' settings do not hold.
-    {"calibration", "no look for the UI style 1"},
-    // Findings of the calibration entries on the emulated machines: the X and Y move pages find no
-    // speed profile 1, 3 or 7; the horizontal alignment and the per-head unidirectional pages find
-    // no head entries (sub-type 4); the normal setting page finds no pattern colour group and no
-    // fraction row; the motor readouts find no pulse rows.
+    // The device layer's board reads on packet-link, which has no board on its tier.
+    {"packet_link", "DCC_Helper.cpp"},
+    {"packet_link", "RegisterMonitor_Control.cpp"},
+    // A finding: the calibration, settings and head pages ask the UI configuration for the look of UI
+    // style 1, which the machines' settings do not hold.
+    {"", "no look for the UI style 1"},
     {"calibration", "MotorParam_X_Move_Control.cpp"},
     {"calibration", "MotorParam_Y_Move_Control.cpp"},
     {"calibration", "Cali_Align_Horizon_H_Control.cpp"},
@@ -66,6 +62,36 @@ const STourExpectedFailure g_tourExpectedFailures[] = {
     {"calibration", "Info_Cali_Horizon_Unidir_Head.cpp"},
     {"calibration", "Cali_Setting_Normal_Control.cpp"},
     {"calibration", "MotionPage_Kit.cpp"},
+    // Findings of the firmware tab's motor pages on the emulated machines: the speed profiles 7, 8, 9
+    // and 11 and the X print-return profile have no records in the machines' motion settings.
+    {"firmware", "no speed profile"},
+    {"firmware", "no X print-return profile"},
+    {"firmware", "AxisParam_x_Control.cpp"},
+    // Findings of the settings entries: the settings pages' combos find their stored value outside
+    // their lists (item -1); the simple cleaning page finds no X cleaning motor record; the sensor
+    // pages (general sensors, print start signal) find no configured sensor inputs.
+    {"_04_setting", "UIEdit.cpp"},
+    {"_04_setting", "CleanSimpleConfig_Control.cpp"},
+    {"_04_setting", "GeneralSensorConfig_Control"},
+    {"_04_setting", "CSerialize_SensorConfig.cpp"},
+    {"_04_setting", "PrintStartSignal_Control.cpp"},
+    // A finding of the head settings page on packet-link: its waveform combo finds its stored value
+    // outside its list (item -1).
+    {"_06_headsetting", "UIEdit.cpp"},
+    // Findings of the advanced and firmware hosts' pages: the printer configuration page finds no
+    // head-board folder name and so no printer types (the host reports it not set up whole); the head
+    // channel page finds no head list; the initialisation motor pages and the manual move page find
+    // no speed profiles 5, 10, 14, 17, 19, 21 and no motor profile of type 0.
+    {"advanced", "CSerialize_PrinterProperty.cpp"},
+    {"advanced", "Info_PrinterConfig.cpp"},
+    {"advanced", "PrinterConfig_Control.cpp"},
+    {"advanced", "HeadId_vs_hbChannelId_Control.cpp"},
+    {"advanced", "SettingsHost_Kit.cpp"},
+    {"advanced", "InitMotorPage_Kit.cpp"},
+    {"advanced", "Info_MotorMove.cpp"},
+    {"advanced", "MotorMove_Control.cpp"},
+    {"firmware", "Info_MotorMove.cpp"},
+    {"firmware", "MotorMove_Control.cpp"},
 };
 
 std::vector<STourCase> Tour_Cases()
@@ -110,43 +136,8 @@ void PrintTo(const STourCase& c, std::ostream* out)
     *out << c.profile << " " << c.item.name;
 }
 
-// Hosts of this program that the centre does not build yet (it shows an empty placeholder named
-// after them): while it does, the tour puts them in the centre's place, so that their navigation is
-// walked where it will live. Null for the others.
-MainWnd_Center::PageMaker Tour_Bridge(Item item)
-{
-    switch (item)
-    {
-    case Item::EItemType_Calibration:
-        return [](DuiLib::CPaintManagerUI* pm) {
-            auto* page = new Calibration_Control(pm);
-            page->Initialize();
-            return static_cast<DuiLib::CControlUI*>(page);
-        };
-    // As the centre is to build it: constructed, then its Initialize.
-    case Item::EItemType_Rip:
-        return [](DuiLib::CPaintManagerUI* pm) {
-            auto* page = new Rip_zolv_Container(pm);
-            page->Initialize();
-            return static_cast<DuiLib::CControlUI*>(page);
-        };
-    default: return nullptr;
-    }
-}
-
-bool Tour_IsPlaceholder(DuiLib::CControlUI* page)
-{
-    return page && typeid(*page) == typeid(DuiLib::CContainerUI) && static_cast<DuiLib::CContainerUI*>(page)->GetCount() == 0;
-}
-
 class Tour : public TourTest, public ::testing::WithParamInterface<STourCase>
 {
-protected:
-    void TearDown() override
-    {
-        MainWnd_Center::PageMaker_Test_Set(GetParam().item.item, nullptr);
-        TourTest::TearDown();
-    }
 };
 
 // Expires with the page when it is one that registers with the window.
@@ -168,18 +159,6 @@ TEST_P(Tour, Shot)
     const Item item = tour.item.item;
     const bool kept = item == Item::EItemType_File || item == Item::EItemType_Print;
 
-    if (const auto bridge = Tour_Bridge(item))
-    {
-        ASSERT_TRUE(Item_Choose(item));
-        UiTestKit::advance(200);
-        if (Tour_IsPlaceholder(c->currentContent()))
-        {
-            std::cout << "[ tour ] the centre builds a placeholder for item " << static_cast<int>(item) << ": its page put in place\n";
-            MainWnd_Center::PageMaker_Test_Set(item, bridge);
-        }
-        ASSERT_TRUE(Item_Choose(Item_Other(item)));
-    }
-
     // The lifetime of the item's page: the same object on a second visit, or a new one each time and
     // the old one freed.
     ASSERT_TRUE(Item_Choose(item));
@@ -188,7 +167,7 @@ TEST_P(Tour, Shot)
     DuiLib::CControlUI* page = c->currentContent();
     ASSERT_NE(page, nullptr);
     const std::weak_ptr<const void> lifetime = Tour_Lifetime(page);
-    // A placeholder registers with nothing: that it left the centre is what can be seen of it.
+    // A page that registers with nothing (no notifier): that it left the centre is what can be seen of it.
     const bool tracked = !lifetime.expired();
     ASSERT_TRUE(Item_Choose(Item_Other(item)));
     UiTestKit::advance(200);
