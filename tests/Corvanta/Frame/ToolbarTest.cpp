@@ -349,7 +349,8 @@ TEST_F(Toolbar, SpitPostsItsQuestionCleanOpensTheMenuBelowTheButton)
     });
     const bool spitting = GC_Helper::BasicConfig().enable_spit();
     ASSERT_TRUE(UiTestKit::click(m_toolbar->SpitButton_Get()));
-    ASSERT_TRUE(UiTestKit::waitUntil([] { return UiTestKit::modalsPending() == 0; }, Toolbar_Wait_ms));
+    // The answer runs after the box was seen: wait for what it records.
+    ASSERT_TRUE(UiTestKit::waitUntil([&] { return !asked.empty(); }, Toolbar_Wait_ms));
     EXPECT_EQ(bus.count(EBrannochId::Spit_Question), 1u);
     EXPECT_NE(asked.find(L"S413"), std::wstring::npos);
     EXPECT_EQ(GC_Helper::BasicConfig().enable_spit(), spitting);
@@ -361,8 +362,7 @@ TEST_F(Toolbar, SpitPostsItsQuestionCleanOpensTheMenuBelowTheButton)
         modal.close(0);
     });
     ASSERT_TRUE(UiTestKit::click(m_toolbar->CleanButton_Get()));
-    ASSERT_TRUE(UiTestKit::waitUntil([] { return UiTestKit::modalsPending() == 0; }, Toolbar_Wait_ms));
-    EXPECT_EQ(menu.kind, UiTestKit::EModalKind::Menu);
+    ASSERT_TRUE(UiTestKit::waitUntil([&] { return menu.kind == UiTestKit::EModalKind::Menu; }, Toolbar_Wait_ms));
     const RECT clean = m_toolbar->CleanButton_Get()->GetPos();
     EXPECT_EQ(m_toolbar->CleanMenuPoint_Get().x, clean.left);
     EXPECT_EQ(m_toolbar->CleanMenuPoint_Get().y, clean.bottom);
