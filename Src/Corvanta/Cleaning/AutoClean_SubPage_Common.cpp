@@ -18,21 +18,6 @@ namespace
 {
 constexpr float autoClean_SecondsPerHour = 3600.0f;
 
-// A radio of the spit or list choice: the check-style option of the settings pages.
-OptionUI_Custom_fore* autoClean_Radio_create(DuiLib::CPaintManagerUI* pm, const std::wstring& text)
-{
-    auto* option = new OptionUI_Custom_fore(pm);
-    option->m_param.text = text;
-    option->m_param.normalImage = PageOptionGroups::RadioImage_Off;
-    option->m_param.hotImage = PageOptionGroups::RadioImage_Off;
-    option->m_param.selectedImage = PageOptionGroups::RadioImage_On;
-    option->m_param.iconBox = RECT{0, 0, 0, 0};
-    option->m_param.textInsets = RECT{0, 4, 24, 4};
-    option->Update_Layout();
-    option->SetAttribute(L"align", L"left");
-    option->SetGroup(PageOptionGroups::Clean.c_str());
-    return option;
-}
 
 // Entered hours as whole seconds, truncated toward zero; a figure beyond the record's range is held
 // at its end instead of overflowing.
@@ -91,10 +76,10 @@ bool AutoClean_SubPage_Common::Initialize_Control()
     m_enableCheck = CheckBoxUI_Custom::create_instance(m_pm, m_texts.enable);
     m_intervalLabel = DUI_Helper::label_create(m_pm, m_texts.interval, true);
     m_intervalEdit = EditUI_Custom::create_instance(m_pm);
-    m_spitOption = autoClean_Radio_create(m_pm, m_texts.spit);
+    m_spitOption = OptionUI_Custom_fore::Radio_create(m_pm, m_texts.spit, PageOptionGroups::Clean);
     // Both embedded controls register themselves with the paint manager as they are built.
     m_spit = new AutoClean_Spit_Control(m_pm);
-    m_cleanOption = autoClean_Radio_create(m_pm, m_texts.clean);
+    m_cleanOption = OptionUI_Custom_fore::Radio_create(m_pm, m_texts.clean, PageOptionGroups::Clean);
     m_clean = new AutoClean_Clean_Control(m_pm);
     m_group = new DuiLib::CVerticalLayoutUI();
     if (!m_title || !m_enableCheck || !m_intervalLabel || !m_intervalEdit || !m_spit->Editor_Get())

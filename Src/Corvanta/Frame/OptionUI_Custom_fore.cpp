@@ -3,6 +3,7 @@
 #include "CCustomBoostLog.h"
 #include "DUI_Helper.h"
 #include "Fendrake.h"
+#include "PageOptionGroups.h"
 
 OptionUI_Custom_fore::SParam::SParam()
 {
@@ -86,4 +87,19 @@ void OptionUI_Custom_fore::PaintBkImage(HDC hDC)
     if (!IsSelected() || m_selectedBkInfo.sDrawString.str().empty())
         return;
     DrawImage(hDC, m_selectedBkInfo);
+}
+
+OptionUI_Custom_fore* OptionUI_Custom_fore::Radio_create(DuiLib::CPaintManagerUI* pm, const std::wstring& text, const std::wstring& group)
+{
+    auto* option = new OptionUI_Custom_fore(pm);
+    option->m_param.text = text;
+    option->m_param.normalImage = PageOptionGroups::RadioImage_Off;
+    option->m_param.hotImage = PageOptionGroups::RadioImage_Off;
+    option->m_param.selectedImage = PageOptionGroups::RadioImage_On;
+    option->m_param.iconBox = RECT{0, 0, 0, 0};
+    option->m_param.textInsets = RECT{0, 4, 24, 4};
+    option->Update_Layout();
+    option->SetAttribute(L"align", L"left");
+    option->SetGroup(group.c_str());
+    return option;
 }

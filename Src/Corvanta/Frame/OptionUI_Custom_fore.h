@@ -46,6 +46,9 @@ public:
     static SLayout Layout_of(const SParam& param, SIZE textSize);
 
     explicit OptionUI_Custom_fore(DuiLib::CPaintManagerUI* pm);
+    // The radio of the settings pages: the radio state images, no icon box, text padding 4 above and
+    // below and 24 on the right, aligned left, in the given option group; laid out.
+    static OptionUI_Custom_fore* Radio_create(DuiLib::CPaintManagerUI* pm, const std::wstring& text, const std::wstring& group);
     ~OptionUI_Custom_fore() override;
 
     // Applies m_param: size from the measured text, icon box, text padding, images and colours.

@@ -28,21 +28,6 @@ struct HeadSetting_Waveform_Control::SState
 
 namespace
 {
-// The check-style option of the page's group: left aligned, no icon box.
-OptionUI_Custom_fore* waveformPage_option(DuiLib::CPaintManagerUI* pm, const std::wstring& text)
-{
-    auto* option = new OptionUI_Custom_fore(pm);
-    option->m_param.text = text;
-    option->m_param.normalImage = PageOptionGroups::RadioImage_Off;
-    option->m_param.hotImage = PageOptionGroups::RadioImage_Off;
-    option->m_param.selectedImage = PageOptionGroups::RadioImage_On;
-    option->m_param.iconBox = RECT{0, 0, 0, 0};
-    option->m_param.textInsets = RECT{0, 4, 24, 4};
-    option->Update_Layout();
-    option->SetAttribute(L"align", L"left");
-    option->SetGroup(PageOptionGroups::HeadSetting_Waveform_Control_Option_1.c_str());
-    return option;
-}
 
 int waveformPage_clamp(int value)
 {
@@ -151,7 +136,7 @@ bool HeadSetting_Waveform_Control::Initialize_Control()
 bool HeadSetting_Waveform_Control::Initialize_Control_waveform()
 {
     const CSerialize_LocalString& strings = CC_LocalString();
-    m_waveform_option = waveformPage_option(m_pm, strings.StringConnect({166, 495}));
+    m_waveform_option = OptionUI_Custom_fore::Radio_create(m_pm, strings.StringConnect({166, 495}), PageOptionGroups::HeadSetting_Waveform_Control_Option_1);
     std::vector<std::pair<int, std::wstring>> modes;
     for (int mode = 1; mode <= 8; ++mode)
         modes.emplace_back(mode, Enum_2_String::from_EWaveformMode(static_cast<EWaveformMode>(mode)));
@@ -163,7 +148,7 @@ bool HeadSetting_Waveform_Control::Initialize_Control_customWaveform()
 {
     KLOG_SCOPE();
     const CSerialize_LocalString& strings = CC_LocalString();
-    m_customWaveform_option = waveformPage_option(m_pm, strings.StringConnect({90, 495}));
+    m_customWaveform_option = OptionUI_Custom_fore::Radio_create(m_pm, strings.StringConnect({90, 495}), PageOptionGroups::HeadSetting_Waveform_Control_Option_1);
     std::vector<std::wstring> names;
     if (!Serialize_Waveform_Epson::Custom_Waveform_Name_get(names, false))
     {

@@ -22,21 +22,6 @@ namespace
 constexpr unsigned OpRegValue_ReadTimeout_ms = 2000;
 constexpr int OpRegValue_EditWidth = 240;
 
-OptionUI_Custom_fore* opRegValue_option(DuiLib::CPaintManagerUI* pm, const std::wstring& group, const std::wstring& text)
-{
-    auto* option = new OptionUI_Custom_fore(pm);
-    option->m_param.text = text;
-    option->m_param.foreImage.clear();
-    option->m_param.normalImage = PageOptionGroups::RadioImage_Off;
-    option->m_param.hotImage = PageOptionGroups::RadioImage_Off;
-    option->m_param.selectedImage = PageOptionGroups::RadioImage_On;
-    option->m_param.iconBox = RECT{0, 0, 0, 0};
-    option->m_param.textInsets = RECT{0, 4, 24, 4};
-    option->Update_Layout();
-    option->SetAttribute(L"align", L"left");
-    option->SetGroup(group.c_str());
-    return option;
-}
 
 std::wstring opRegValue_hex(unsigned value)
 {
@@ -121,10 +106,10 @@ bool OpRegValue_Control::Initialize_Control()
 bool OpRegValue_Control::Initialize_Control_address()
 {
     DuiLib::CPaintManagerUI* pm = &m_pm;
-    m_option_address_dec = opRegValue_option(pm, PageOptionGroups::Address, L"Dec");
+    m_option_address_dec = OptionUI_Custom_fore::Radio_create(pm, L"Dec", PageOptionGroups::Address);
     m_option_address_dec->Selected(true, false);
     m_edit_address_dec = EditUI_Custom::create_instance(pm);
-    m_option_address_hex = opRegValue_option(pm, PageOptionGroups::Address, L"Hex");
+    m_option_address_hex = OptionUI_Custom_fore::Radio_create(pm, L"Hex", PageOptionGroups::Address);
     m_edit_address_hex = EditUI_Custom::create_instance(pm);
     m_edit_address_hex->SetEnabled(false);
     return true;
@@ -133,10 +118,10 @@ bool OpRegValue_Control::Initialize_Control_address()
 bool OpRegValue_Control::Initialize_Control_value()
 {
     DuiLib::CPaintManagerUI* pm = &m_pm;
-    m_option_value_dec = opRegValue_option(pm, PageOptionGroups::Value, L"Dec");
+    m_option_value_dec = OptionUI_Custom_fore::Radio_create(pm, L"Dec", PageOptionGroups::Value);
     m_option_value_dec->Selected(true, false);
     m_edit_value_dec = EditUI_Custom::create_instance(pm);
-    m_option_value_hex = opRegValue_option(pm, PageOptionGroups::Value, L"Hex");
+    m_option_value_hex = OptionUI_Custom_fore::Radio_create(pm, L"Hex", PageOptionGroups::Value);
     m_edit_value_hex = EditUI_Custom::create_instance(pm);
     m_edit_value_hex->SetEnabled(false);
     return true;
