@@ -753,6 +753,10 @@ struct SActiveModal
 };
 
 std::deque<SScripted> g_kitScript;
+// Answers taken from the script whose timer has not fired yet: still pending for a test that
+// waits on modalsPending(), which would otherwise go on before the answer ran. An answer that has
+// started is not counted, so that it may itself wait for the modals it opens.
+size_t g_kitAnswersQueued = 0;
 std::vector<ModalRecord> g_kitSeen;
 // Shared: an answer may run a nested modal loop in which the poll goes on.
 std::vector<std::shared_ptr<SActiveModal>> g_kitActive;
@@ -1046,9 +1050,11 @@ void kit_Consider(EModalKind kind, QWidget* widget, HWND hwnd)
     SScripted next = std::move(g_kitScript.front());
     g_kitScript.pop_front();
     active.answered = true;
+    ++g_kitAnswersQueued;
     // The answer runs from a timer of its own: a box it opens (a dialog's warning) runs a loop
     // inside it, in which the poll, which a timer does not reenter, must go on to answer that box.
     QTimer::singleShot(0, QCoreApplication::instance(), [record, activePtr, answer = std::move(next.answer)] {
+        --g_kitAnswersQueued;
         KitModalContext ctx(record, activePtr);
         if (answer)
             answer(ctx);
@@ -1094,7 +1100,8 @@ void kit_Poll()
 
 void expectModal(EModalKind kind, ModalAnswer answer) { g_kitScript.push_back(SScripted{kind, std::move(answer)}); }
 const std::vector<ModalRecord>& modalsSeen() { return g_kitSeen; }
-size_t modalsPending() { return g_kitScript.size(); }
+size_t modalsPending() { return g_kitScript.size() + g_kitAnswersQueued; }
+size_t modalsUnused() { return g_kitScript.size(); }
 ModalAnswer closeWith(UINT code)
 {
     return [code](ModalContext& m) { m.close(code); };

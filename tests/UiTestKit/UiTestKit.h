@@ -173,8 +173,10 @@ using ModalAnswer = std::function<void(ModalContext&)>;
 void expectModal(EModalKind kind, ModalAnswer answer);
 // Every modal seen so far, in order.
 const std::vector<ModalRecord>& modalsSeen();
-// Scripted answers not yet used (the kit fails a test that ends with some left).
+// Scripted answers not yet run: not yet used, or taken by a modal whose answer has not started.
 size_t modalsPending();
+// Scripted answers no modal took (the kit fails a test that ends with some left).
+size_t modalsUnused();
 // Answers for the common cases.
 ModalAnswer closeWith(UINT code);
 ModalAnswer clickButtonAnswer(const std::wstring& textOrName);

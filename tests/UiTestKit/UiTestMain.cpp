@@ -34,9 +34,9 @@ class UiKitListener : public ::testing::EmptyTestEventListener
 public:
     void OnTestEnd(const ::testing::TestInfo& info) override
     {
-        if (UiTestKit::modalsPending() != 0)
+        if (UiTestKit::modalsUnused() != 0)
         {
-            std::fprintf(stderr, "%s.%s: %zu scripted modal answer(s) never used\n", info.test_suite_name(), info.name(), UiTestKit::modalsPending());
+            std::fprintf(stderr, "%s.%s: %zu scripted modal answer(s) never used\n", info.test_suite_name(), info.name(), UiTestKit::modalsUnused());
             m_failed = true;
         }
     }
