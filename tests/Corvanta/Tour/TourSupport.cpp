@@ -19,8 +19,10 @@
 #include "CEmuSerialDevices.h"
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_ColorGroup.h"
+#include "CSerialize_MotorParam.h"
 #include "CSerialize_PrintWay.h"
 #include "EColorCode.h"
+#include "EMotorId.h"
 #include "FileHelper.h"
 #include "GC_Helper.h"
 #include "File_TaskManagerUI.h"
@@ -66,9 +68,9 @@ const SKnownGeometry g_tourKnownGeometry[] = {
     {"", "reaches outside its parent Cali_HeadOverlap_direct_Control"},
     // Settings: a row grid of the spit settings, print resolution group and automatic cleaning pages
     // has no height; the print start signal page of the sensor settings has no size.
-    {"_setting_05_", "GridLayoutUI ["},
-    {"_setting_06_", "GridLayoutUI ["},
-    {"_setting_07_", "GridLayoutUI ["},
+    {"_setting_06_SpitSettings", "GridLayoutUI ["},
+    {"_setting_07_PrintResolutionGroup", "GridLayoutUI ["},
+    {"_setting_08_AutoClean", "GridLayoutUI ["},
     {"", "PrintStartSignal_Control ["},
     // Advanced: the printer configuration page has no width when it set up in part; the
     // initialisation page's grid is wider than its container.
@@ -85,8 +87,8 @@ const char* const g_tourKnownTwice[] = {"_01_rip"};
 // factory mode page.
 const char* const g_tourKnownFirstVisit[] = {"_07_advanced"};
 
-// The machine the walk shows, on top of its profile: a Z axis fitted (the settings host's Z-axis
-// entry), a waveform file (the advanced host's waveform editor entry) and print ways of two colour
+// The machine the walk shows, on top of its profile: a Z axis fitted with its move, origin and initialisation profiles (the
+// settings host's Z-axis entry), a waveform file (the advanced host's waveform editor entry) and print ways of two colour
 // groups, the first with a custom colour, so that the job's pages have both to show.
 void Tour_MachineSeed()
 {
@@ -94,6 +96,8 @@ void Tour_MachineSeed()
     SAxisCommon_Z z = axes.AxisCommon_z();
     z.zEnable = true;
     ASSERT_TRUE(axes.AxisCommon_z_Set(z, true));
+    for (const EMotorParamType type : {EMotorParamType::Z_Move, EMotorParamType::Z_Origin, EMotorParamType::Z_Init})
+        ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(type, SMotorParam{.motor = EMotorId::Z, .maxFreq = 2000, .minFreq = 200, .accTime_ms = 5}, true));
 
     Serialize_Waveform_Ricoh waveform;
     Serialize_Waveform_Ricoh::SParam_Segment segment;

@@ -56,6 +56,7 @@ struct STourExpectedFailure
 const STourExpectedFailure g_tourExpectedFailures[] = {
     {"packet_link", "MotorPos_x"},
     {"packet_link", "MotorPos_y"},
+    {"packet_link", "MotorPos_z"},
     {"packet_link", "the device object is missing"},
     // The device layer's board reads on packet-link, which has no board on its tier.
     {"packet_link", "DCC_Helper.cpp"},
@@ -186,6 +187,16 @@ const SHostPages g_tourHostPages[] = {
       "Init_Container_Control", "MotorVerify_Control", "PeripheralVerify_Control", "PWCConfigTool_Control",
       "Wave_Main_Control", "OtherInfo_Control", "RegisterMonitor_Control"}},
     {"", Item::EItemType_Firmware, {"InitInfo_Control", "MotorVerify_Control", "PeripheralVerify_Control", "FWUpdate_Control"}},
+    // Every access function is open; the origin adjustment only over USB; the emulated machines are
+    // no debug emulation (no RIP parameter template entry).
+    {"usb3", Item::EItemType_Calibration,
+     {"Cali_Motor_Control_tab", "Cali_CheckNozzle_Container", "Cali_StepBasic_Container_Control", "Cali_M_Control",
+      "Cali_M_HeadVertical_Container", "Cali_ColorAlignment_Control", "Cali_Horizon_bidir_Container", "Cali_Setting_Control",
+      "Cali_NozzleAbandon_Control", "Cali_LadderLine_Control", "Cali_Origin_Adjust_Control"}},
+    {"packet-link", Item::EItemType_Calibration,
+     {"Cali_Motor_Control_tab", "Cali_CheckNozzle_Container", "Cali_StepBasic_Container_Control", "Cali_M_Control",
+      "Cali_M_HeadVertical_Container", "Cali_ColorAlignment_Control", "Cali_Horizon_bidir_Container", "Cali_Setting_Control",
+      "Cali_NozzleAbandon_Control", "Cali_LadderLine_Control"}},
 };
 
 const SHostPages* Tour_HostPages(const std::string& profile, Item item)
