@@ -87,17 +87,19 @@ const char* const g_tourKnownTwice[] = {"_01_rip"};
 // factory mode page.
 const char* const g_tourKnownFirstVisit[] = {"_07_advanced"};
 
-// The machine the walk shows, on top of its profile: a Z axis fitted with its move, origin and initialisation profiles (the
-// settings host's Z-axis entry), a waveform file (the advanced host's waveform editor entry) and print ways of two colour
-// groups, the first with a custom colour, so that the job's pages have both to show.
+// The machine the walk shows, on top of its profile: a Z axis fitted, with its move, origin and
+// initialisation profiles (the settings host's Z-axis entry and the Z pages' speeds), a waveform file
+// (the advanced host's waveform editor entry) and print ways of two colour groups, the first with a
+// custom colour, so that the job's pages have both to show.
 void Tour_MachineSeed()
 {
     CSerialize_AxisParam& axes = GC_Helper::AxisParam();
     SAxisCommon_Z z = axes.AxisCommon_z();
     z.zEnable = true;
     ASSERT_TRUE(axes.AxisCommon_z_Set(z, true));
+    const SMotorParam zProfile{.motor = EMotorId::Z, .maxFreq = 2000, .minFreq = 200, .accTime_ms = 5};
     for (const EMotorParamType type : {EMotorParamType::Z_Move, EMotorParamType::Z_Origin, EMotorParamType::Z_Init})
-        ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(type, SMotorParam{.motor = EMotorId::Z, .maxFreq = 2000, .minFreq = 200, .accTime_ms = 5}, true));
+        ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(type, zProfile, true));
 
     Serialize_Waveform_Ricoh waveform;
     Serialize_Waveform_Ricoh::SParam_Segment segment;

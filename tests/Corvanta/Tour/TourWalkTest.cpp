@@ -90,7 +90,7 @@ const STourExpectedFailure g_tourExpectedFailures[] = {
     // Findings of the advanced and firmware hosts' pages: the printer configuration page finds no
     // head-board folder name and so no printer types (the host reports it not set up whole); the head
     // channel page finds no head list; the initialisation motor pages and the manual move page find
-    // no speed profiles 5, 10, 14, 17, 19, 21 and no motor profile of type 0.
+    // no speed profiles 10, 14, 19, 21 and no motor profile of type 0.
     {"advanced", "CSerialize_PrinterProperty.cpp"},
     {"advanced", "Info_PrinterConfig.cpp"},
     {"advanced", "PrinterConfig_Control.cpp"},
