@@ -2,24 +2,36 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <set>
+#include <typeinfo>
+
+#include <cxxabi.h>
 
 #include "BI_Helper.h"
+#include "BoostXmlSerialize_Base.h"
 #include "CC_LocalString.h"
 #include "CEmuPrinter.h"
 #include "CEmuSerialDevices.h"
-#include "BoostXmlSerialize_Base.h"
+#include "CSerialize_AxisParam.h"
+#include "CSerialize_ColorGroup.h"
+#include "CSerialize_MotorParam.h"
+#include "CSerialize_PrintWay.h"
+#include "EColorCode.h"
+#include "EMotorId.h"
 #include "FileHelper.h"
+#include "GC_Helper.h"
 #include "File_TaskManagerUI.h"
 #include "JobViewListUI.h"
 #include "OptionUI_Custom_fore.h"
 #include "JobViewManagerUI.h"
 #include "PrintTaskListUI.h"
 #include "ProcessCmd_zolv.h"
+#include "Serialize_Waveform_Ricoh.h"
 #include "SoftPassword.h"
 #include "UiMachineStack.h"
 #include "UiShot.h"
@@ -56,9 +68,9 @@ const SKnownGeometry g_tourKnownGeometry[] = {
     {"", "reaches outside its parent Cali_HeadOverlap_direct_Control"},
     // Settings: a row grid of the spit settings, print resolution group and automatic cleaning pages
     // has no height; the print start signal page of the sensor settings has no size.
-    {"_setting_05_", "GridLayoutUI ["},
-    {"_setting_06_", "GridLayoutUI ["},
-    {"_setting_07_", "GridLayoutUI ["},
+    {"_setting_06_SpitSettings", "GridLayoutUI ["},
+    {"_setting_07_PrintResolutionGroup", "GridLayoutUI ["},
+    {"_setting_08_AutoClean", "GridLayoutUI ["},
     {"", "PrintStartSignal_Control ["},
     // Advanced: the printer configuration page has no width when it set up in part; the
     // initialisation page's grid is wider than its container.
@@ -74,6 +86,46 @@ const char* const g_tourKnownTwice[] = {"_01_rip"};
 // steady count from the second visit on, so no leak), by shot name part: the advanced host's
 // factory mode page.
 const char* const g_tourKnownFirstVisit[] = {"_07_advanced"};
+
+// The machine the walk shows, on top of its profile: a Z axis fitted, with its move, origin and
+// initialisation profiles (the settings host's Z-axis entry and the Z pages' speeds), a waveform file
+// (the advanced host's waveform editor entry) and print ways of two colour groups, the first with a
+// custom colour, so that the job's pages have both to show.
+void Tour_MachineSeed()
+{
+    CSerialize_AxisParam& axes = GC_Helper::AxisParam();
+    SAxisCommon_Z z = axes.AxisCommon_z();
+    z.zEnable = true;
+    ASSERT_TRUE(axes.AxisCommon_z_Set(z, true));
+    const SMotorParam zProfile{.motor = EMotorId::Z, .maxFreq = 2000, .minFreq = 200, .accTime_ms = 5};
+    for (const EMotorParamType type : {EMotorParamType::Z_Move, EMotorParamType::Z_Origin, EMotorParamType::Z_Init})
+        ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(type, zProfile, true));
+
+    Serialize_Waveform_Ricoh waveform;
+    Serialize_Waveform_Ricoh::SParam_Segment segment;
+    segment.dot_list = {{0.5f, 20}, {0.8f, 20}, {0.8f, 20}};
+    Serialize_Waveform_Ricoh::SParam_Channel channel{L"C1", 0, 20.0f, 0, {segment}};
+    waveform.wave_list() = {{L"W1", {{L"H1", 0, {channel}}}}};
+    ASSERT_TRUE(waveform.Serialize());
+
+    const std::wstring firstKey = L"ColorGroup_1";
+    const std::wstring secondKey = L"ColorGroup_2";
+    std::vector<CColorGroupInfo> groups = GC_Helper::ColorGroup().ItemInfo_list();
+    const auto first = std::find_if(groups.begin(), groups.end(), [&](const CColorGroupInfo& g) { return g.Key == firstKey; });
+    ASSERT_NE(first, groups.end()) << "the profile's colour group";
+    first->CustomColors = {EColorCode::W};
+    CColorGroupInfo second = *first;
+    second.Key = secondKey;
+    second.CustomColors.clear();
+    groups.push_back(second);
+    ASSERT_TRUE(GC_Helper::ColorGroup().ItemInfo_list_Set(groups, true));
+    std::vector<SPrintWayType> types = GC_Helper::PrintWay().PrintWayType_list();
+    for (SPrintWayType& type : types)
+        for (SPrintWayItem& way : type.Items)
+            if (way.ColorGroupKeys == std::vector<std::wstring>{firstKey})
+                way.ColorGroupKeys.push_back(secondKey);
+    ASSERT_TRUE(GC_Helper::PrintWay().PrintWayType_list_Set(types, true));
+}
 
 std::string Tour_TwoDigits(size_t n)
 {
@@ -112,6 +164,26 @@ SNavigation Navigation_Find(DuiLib::CControlUI* root, const std::vector<std::wst
     return nav;
 }
 
+bool Known_FirstVisit(const std::string& name)
+{
+    for (const char* text : g_tourKnownFirstVisit)
+        if (name.find(text) != std::string::npos)
+            return true;
+    return false;
+}
+
+std::string Class_Name(const DuiLib::CControlUI* control)
+{
+    if (!control)
+        return "none";
+    const char* mangled = typeid(*control).name();
+    int status = 0;
+    char* plain = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && plain ? plain : mangled;
+    std::free(plain);
+    return name;
+}
+
 std::string Shot_Name(const std::wstring& text)
 {
     std::string name;
@@ -143,6 +215,12 @@ void TourTest::TearDown()
 
 MainFrameWnd* TourTest::Tour_Open(const std::string& profile)
 {
+    const auto setUp = m_machineSetUp;
+    m_machineSetUp = [setUp] {
+        Tour_MachineSeed();
+        if (setUp)
+            setUp();
+    };
     auto ready = std::make_shared<fs::path>();
     m_beforeCreate = [ready] {
         std::set<int32_t> every;
@@ -318,6 +396,8 @@ void TourTest::Navigation_Walk(DuiLib::CControlUI* root, const std::string& pref
         else
             ADD_FAILURE() << "no content area beside the navigation";
         State_Check(name);
+        if (depth == 0 && m_entryShown)
+            m_entryShown(i, nav.content && nav.content->GetCount() > 0 ? nav.content->GetItemAt(0) : nullptr);
         if (nav.content && depth < 1)
             Navigation_Walk(nav.content, name, depth + 1, skip);
         if (i == 0)
@@ -330,10 +410,7 @@ void TourTest::Navigation_Walk(DuiLib::CControlUI* root, const std::string& pref
         const UiTestKit::SLiveCounts back = UiTestKit::liveCounts(m_frame->GetPaintManager());
         EXPECT_EQ(back.notifiers, first.notifiers) << prefix << ": notifiers after returning to the first entry";
         EXPECT_EQ(back.filters, first.filters) << prefix << ": message filters";
-        bool settles = false;
-        for (const char* text : g_tourKnownFirstVisit)
-            settles = settles || prefix.find(text) != std::string::npos;
-        if (settles && back.controls != first.controls)
+        if (Known_FirstVisit(prefix) && back.controls != first.controls)
         {
             // A known finding: the first visit builds fewer controls than later ones; later visits
             // must then keep the count (no growth per visit).

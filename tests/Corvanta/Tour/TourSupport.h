@@ -2,6 +2,7 @@
 // The tour of the main window: the window as the program builds it, on a machine of a profile with
 // every access function open, the stand-in RIP service installed (so that the centre has its RIP
 // item) and a job and its RIP file seeded; and the checks every photographed state passes.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,11 @@ struct SNavigation
 // The first navigation below root (tree order) whose group is a navigation or tab group and is not
 // one of skip; empty options when there is none.
 SNavigation Navigation_Find(DuiLib::CControlUI* root, const std::vector<std::wstring>& skip);
+// A host known to build fewer controls on its first entry's first visit than on later ones (a
+// finding), by a state's name.
+bool Known_FirstVisit(const std::string& name);
+// The class of the control as its source names it ("none" for null).
+std::string Class_Name(const DuiLib::CControlUI* control);
 // A plain name of an option's text for a shot name (letters and digits, at most 24).
 std::string Shot_Name(const std::wstring& text);
 
@@ -38,6 +44,8 @@ protected:
 
     // The main window of the profile: usb3 profiles on the stack tier, packet-link on the settings
     // tier with the printer Ready (its stack tier does not reach Ready). Null when it did not come up.
+    // Besides the profile the machine has a Z axis, a waveform file and print ways of two colour
+    // groups, the first with the custom colour W, which the seeded job takes.
     MainFrameWnd* Tour_Open(const std::string& profile);
     // Chooses the item as the program reaches it: its guide button, else (items 6 and 9, which have
     // none) update_content_control.
@@ -54,5 +62,8 @@ protected:
     void Navigation_Walk(DuiLib::CControlUI* root, const std::string& prefix, int depth, std::vector<std::wstring> skip);
 
     size_t m_states = 0;
+    // Told of each entry of the item's own navigation (depth 0) once it is shown and checked: its
+    // position and the page in the host's content area (null when that is empty).
+    std::function<void(size_t index, DuiLib::CControlUI* page)> m_entryShown;
 };
 } // namespace tourtest

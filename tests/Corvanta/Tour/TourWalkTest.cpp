@@ -10,11 +10,19 @@
 #include <memory>
 #include <string>
 
-#include "ICustomNotifier.h"
+#include "ComboUI_Custom.h"
+#include "EColorCode.h"
+#include "JobInformation.h"
+#include "JobProperty_Control.h"
 #include "MainFrameWnd.h"
 #include "MainWnd_Center.h"
+#include "PrintElement_Job.h"
+#include "PrintTaskItemUI.h"
+#include "PrintTaskListUI.h"
+#include "PrintWayConfig_Control.h"
 #include "SettingsTestSupport.h"
 #include "TourSupport.h"
+#include "UiShot.h"
 #include "UiTestKit.h"
 
 using settingstest::CErrorLogMark;
@@ -48,6 +56,7 @@ struct STourExpectedFailure
 const STourExpectedFailure g_tourExpectedFailures[] = {
     {"packet_link", "MotorPos_x"},
     {"packet_link", "MotorPos_y"},
+    {"packet_link", "MotorPos_z"},
     {"packet_link", "the device object is missing"},
     // The device layer's board reads on packet-link, which has no board on its tier.
     {"packet_link", "DCC_Helper.cpp"},
@@ -81,7 +90,7 @@ const STourExpectedFailure g_tourExpectedFailures[] = {
     // Findings of the advanced and firmware hosts' pages: the printer configuration page finds no
     // head-board folder name and so no printer types (the host reports it not set up whole); the head
     // channel page finds no head list; the initialisation motor pages and the manual move page find
-    // no speed profiles 5, 10, 14, 17, 19, 21 and no motor profile of type 0.
+    // no speed profiles 10, 14, 19, 21 and no motor profile of type 0.
     {"advanced", "CSerialize_PrinterProperty.cpp"},
     {"advanced", "Info_PrinterConfig.cpp"},
     {"advanced", "PrinterConfig_Control.cpp"},
@@ -140,11 +149,70 @@ class Tour : public TourTest, public ::testing::WithParamInterface<STourCase>
 {
 };
 
-// Expires with the page when it is one that registers with the window.
-std::weak_ptr<const void> Tour_Lifetime(DuiLib::CControlUI* page)
+// Set once the page is destroyed, whatever it registers with.
+std::shared_ptr<bool> Tour_Watch(DuiLib::CControlUI* page)
 {
-    auto* notifier = dynamic_cast<ICustomNotifier*>(page);
-    return notifier ? notifier->lifetime_get() : std::weak_ptr<const void>();
+    auto destroyed = std::make_shared<bool>(false);
+    page->OnDestroy += DuiLib::CDelegate([destroyed](void*) {
+        *destroyed = true;
+        return true;
+    });
+    return destroyed;
+}
+
+// The pages of a host's entries in order, by the profile's link: the link variants of the settings
+// host's head and sensor entries, the Z-axis entry (the tour's machine has the axis), the advanced
+// host's firmware, peripheral and register entries on packet-link only and its waveform editor (the
+// machine has the waveform file).
+struct SHostPages
+{
+    const char* link; // the start of the profile's name
+    Item item;
+    std::vector<std::string> pages;
+};
+const SHostPages g_tourHostPages[] = {
+    {"usb3", Item::EItemType_Setting,
+     {"Setting_General_Control", "HeadSetting_U_Control", "ManualPurgeInk_Control", "CleanSimpleConfig_Control",
+      "Z_Axis_Relative_Control", "ReadyParamRelative_Control", "PrintColorGroup_Control", "AutoClean_Control",
+      "GeneralSensorConfig_Control_U"}},
+    {"packet-link", Item::EItemType_Setting,
+     {"Setting_General_Control", "HeadSetting_Control", "ManualPurgeInk_Control", "CleanSimpleConfig_Control",
+      "Z_Axis_Relative_Control", "ReadyParamRelative_Control", "PrintColorGroup_Control", "AutoClean_Control",
+      "GeneralSensorConfig_Control"}},
+    {"usb3", Item::EItemType_Advanced,
+     {"FactoryInfo_Control", "VersionInfo_Control", "Setting_Preference_Control", "Init_Container_Control",
+      "MotorVerify_Control", "PWCConfigTool_Control", "Wave_Main_Control", "OtherInfo_Control"}},
+    {"packet-link", Item::EItemType_Advanced,
+     {"FactoryInfo_Control", "VersionInfo_Control", "FWUpdate_Control", "Setting_Preference_Control",
+      "Init_Container_Control", "MotorVerify_Control", "PeripheralVerify_Control", "PWCConfigTool_Control",
+      "Wave_Main_Control", "OtherInfo_Control", "RegisterMonitor_Control"}},
+    {"", Item::EItemType_Firmware, {"InitInfo_Control", "MotorVerify_Control", "PeripheralVerify_Control", "FWUpdate_Control"}},
+    // Every access function is open; the origin adjustment only over USB; the emulated machines are
+    // no debug emulation (no RIP parameter template entry).
+    {"usb3", Item::EItemType_Calibration,
+     {"Cali_Motor_Control_tab", "Cali_CheckNozzle_Container", "Cali_StepBasic_Container_Control", "Cali_M_Control",
+      "Cali_M_HeadVertical_Container", "Cali_ColorAlignment_Control", "Cali_Horizon_bidir_Container", "Cali_Setting_Control",
+      "Cali_NozzleAbandon_Control", "Cali_LadderLine_Control", "Cali_Origin_Adjust_Control"}},
+    {"packet-link", Item::EItemType_Calibration,
+     {"Cali_Motor_Control_tab", "Cali_CheckNozzle_Container", "Cali_StepBasic_Container_Control", "Cali_M_Control",
+      "Cali_M_HeadVertical_Container", "Cali_ColorAlignment_Control", "Cali_Horizon_bidir_Container", "Cali_Setting_Control",
+      "Cali_NozzleAbandon_Control", "Cali_LadderLine_Control"}},
+};
+
+const SHostPages* Tour_HostPages(const std::string& profile, Item item)
+{
+    for (const SHostPages& host : g_tourHostPages)
+        if (host.item == item && profile.rfind(host.link, 0) == 0)
+            return &host;
+    return nullptr;
+}
+
+std::string Tour_List(const std::vector<std::string>& names)
+{
+    std::string text;
+    for (const std::string& name : names)
+        text += (text.empty() ? "" : ", ") + name;
+    return text;
 }
 } // namespace
 
@@ -166,22 +234,17 @@ TEST_P(Tour, Shot)
     ASSERT_EQ(c->currentItem(), item);
     DuiLib::CControlUI* page = c->currentContent();
     ASSERT_NE(page, nullptr);
-    const std::weak_ptr<const void> lifetime = Tour_Lifetime(page);
-    // A page that registers with nothing (no notifier): that it left the centre is what can be seen of it.
-    const bool tracked = !lifetime.expired();
+    const std::shared_ptr<bool> destroyed = Tour_Watch(page);
     ASSERT_TRUE(Item_Choose(Item_Other(item)));
     UiTestKit::advance(200);
     if (kept)
     {
-        EXPECT_GE(c->contentContainer()->GetItemIndex(page), 0) << "a kept page stays";
+        EXPECT_FALSE(*destroyed) << "a kept page stays";
+        EXPECT_GE(c->contentContainer()->GetItemIndex(page), 0) << "a kept page stays in the centre";
     }
     else
     {
-        EXPECT_LT(c->contentContainer()->GetItemIndex(page), 0) << "the page left is gone from the centre";
-        if (tracked)
-        {
-            EXPECT_TRUE(lifetime.expired()) << "the page left is freed";
-        }
+        EXPECT_TRUE(UiTestKit::waitUntil([destroyed] { return *destroyed; })) << "the page left is freed";
     }
     ASSERT_TRUE(Item_Choose(item));
     UiTestKit::advance(200);
@@ -189,15 +252,40 @@ TEST_P(Tour, Shot)
     if (kept)
     {
         EXPECT_EQ(c->currentContent(), page) << "the same page on the second visit";
+        EXPECT_FALSE(*destroyed);
     }
-    else if (tracked)
+    else
     {
-        EXPECT_FALSE(Tour_Lifetime(c->currentContent()).expired()) << "a new page, alive";
+        // The old page is gone, so the page shown is another object (whatever its address).
+        EXPECT_TRUE(*destroyed) << "a new page on the second visit";
     }
 
     State_Check(base);
+    const UiTestKit::SLiveCounts start = UiTestKit::liveCounts(m_frame->GetPaintManager());
+    std::vector<std::string> pages;
+    m_entryShown = [&pages](size_t, DuiLib::CControlUI* shown) { pages.push_back(Class_Name(shown)); };
     Navigation_Walk(c->currentContent(), base, 0, {});
-    std::cout << "[ tour ] " << base << ": " << m_states << " states\n";
+    m_entryShown = nullptr;
+    std::cout << "[ tour ] " << base << ": " << m_states << " states; entries: " << Tour_List(pages) << "\n";
+    if (const SHostPages* host = Tour_HostPages(tour.profile, item))
+    {
+        EXPECT_EQ(Tour_List(pages), Tour_List(host->pages)) << "the host's entries and their pages";
+    }
+
+    // The walk ends on the first entry of each navigation again: the window holds what it held after
+    // the first visit.
+    const UiTestKit::SLiveCounts end = UiTestKit::liveCounts(m_frame->GetPaintManager());
+    EXPECT_EQ(end.notifiers, start.notifiers) << "notifiers at the end of the item's walk";
+    EXPECT_EQ(end.filters, start.filters) << "message filters at the end of the item's walk";
+    if (Known_FirstVisit(base) && end.controls != start.controls)
+    {
+        std::cout << "[ tour ] known finding in " << base << ": " << start.controls << " controls on the first visit, " << end.controls
+                  << " at the end of the walk\n";
+    }
+    else
+    {
+        EXPECT_EQ(end.controls, start.controls) << "live controls at the end of the item's walk";
+    }
 
     // No page logged a failure it is not expected to (the log read entry by entry).
     const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
@@ -220,6 +308,55 @@ TEST_P(Tour, Shot)
             unexpected += entry;
     }
     EXPECT_TRUE(unexpected.empty()) << unexpected;
+}
+
+// The job the tour seeds has what the job pages show: two colour groups, the first with the custom
+// colour W; the job property window's print way page offers both groups and a button for the colour.
+class TourJob : public TourTest
+{
+};
+
+TEST_F(TourJob, TheSeededJobHasTwoColourGroupsAndACustomColour)
+{
+    ASSERT_NE(Tour_Open("packet-link"), nullptr);
+    ASSERT_TRUE(Item_Choose(Item::EItemType_Print));
+    UiTestKit::advance(200);
+    ASSERT_NE(taskList(), nullptr);
+    const std::vector<PrintTaskItemUI*> rows = taskList()->rows_get();
+    ASSERT_EQ(rows.size(), 1u);
+    const auto* job = dynamic_cast<const PrintElement_Job*>(rows.front()->JobElement_get().get());
+    ASSERT_TRUE(job && job->JobInformation_Get());
+    const std::vector<SColorGroupRelativeInfo>& groups = job->JobInformation_Get()->ColorGroupRelativeInfo_List();
+    ASSERT_EQ(groups.size(), 2u);
+    ASSERT_EQ(groups[0].CustomColorParams.size(), 1u);
+    EXPECT_EQ(groups[0].CustomColorParams[0].OriginRipColorInfo, EColorCode::W);
+    EXPECT_TRUE(groups[1].CustomColorParams.empty());
+
+    auto seen = std::make_shared<bool>(false);
+    UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, [seen](UiTestKit::ModalContext& modal) {
+        auto* property = dynamic_cast<JobProperty_Control*>(modal.window());
+        PrintWayConfig_Control* way = property ? property->PrintWayPage_Get() : nullptr;
+        EXPECT_NE(way, nullptr) << "the job property window with its print way page";
+        if (way && way->ColorGroupCombo_Get())
+        {
+            EXPECT_TRUE(way->ColorGroupCombo_Get()->IsVisible()) << "a print way of several groups offers the choice";
+            EXPECT_EQ(way->ColorGroupCombo_Get()->GetCount(), 2);
+            EXPECT_EQ(way->ColorButtons_Get().size(), 1u);
+            if (!way->ColorButtons_Get().empty())
+            {
+                EXPECT_EQ(way->ColorButtons_Get().front()->GetText().str(), L"W");
+            }
+        }
+        if (modal.window())
+        {
+            EXPECT_FALSE(UiTestKit::shot(modal.window()->GetHWND(), "packet-link_03_print_job_colours").empty());
+        }
+        modal.close(IDCANCEL);
+        *seen = true;
+    });
+    ASSERT_TRUE(UiTestKit::doubleClick(rows.front()));
+    EXPECT_TRUE(UiTestKit::waitUntil([seen] { return *seen; })) << "the job property window opened";
+    UiTestKit::advance(200);
 }
 
 INSTANTIATE_TEST_SUITE_P(Walk, Tour, ::testing::ValuesIn(Tour_Cases()),
