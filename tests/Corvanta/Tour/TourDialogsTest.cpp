@@ -22,6 +22,7 @@
 #include "ButtonUI_Custom.h"
 #include "CC_LocalString.h"
 #include "CM_Helper.h"
+#include "CSerialize_AxisParam.h"
 #include "CSerialize_ColorGroup.h"
 #include "CSerialize_DPConfig.h"
 #include "CSerialize_PWCConfigTool.h"
@@ -124,8 +125,8 @@ const SDialogRow g_tourDialogs[] = {
     // their lists (item -1).
     {"ConfigTypeEdit_Control", "the preference page's edit button of the configuration types (settings, general entry)", "dialog_config_type",
      "its close", 1, "UIEdit.cpp"},
-    {"DoubleYStartPosCfgUI", "bus message 58 (the double-Y start positions), on a machine with the double-Y feature", "overlay_double_y_start",
-     "its close button", 0},
+    {"DoubleYStartPosCfgUI", "the hot-parameter bar's Y start positions button (it posts bus message 58), on a machine with the double-Y "
+     "feature and its start positions in use", "overlay_double_y_start", "its close button", 0},
     // Packet-link has no board on its tier: the window's end switches the lamps off in vain.
     {"UVDistanceSet_Control", "the UV page's lamp distance button (settings, general entry), on a machine with UV lamps", "dialog_uv_distance",
      "its close", 1, "UIEdit.cpp|UVDistanceSet_Control.cpp|UVDistanceReg_Control.cpp"},
@@ -198,7 +199,7 @@ std::string Dialogs_UnexpectedFailures(const std::string& log, const SDialogRow&
 }
 
 // The machine the dialogs need on any profile, set before the window is built: UV lamps and the
-// double-Y feature (their pages exist only then), custom colours in every print colour group (the
+// double-Y feature with two start positions in use (their pages exist only then), custom colours in every print colour group (the
 // print way page's buttons), cleaning programmes with a step (the cleaning tool's rows, the
 // cleaning menu's items), a waveform file (the advanced page's waveform editor) and a board of the
 // register monitor.
@@ -210,7 +211,11 @@ void Dialogs_MachineSetUp()
 
     SDPConfig_Common dp = GC_Helper::DPConfig().CommonData();
     dp.DoubleY_Enable = true;
+    dp.DoubleY_Print = true;
     ASSERT_TRUE(GC_Helper::DPConfig().CommonData_Set(dp, true));
+    SAxisCommon_Y y = GC_Helper::AxisParam().AxisCommon_y();
+    y.posBeforePrintDYC.list = {{true, 100.0f}, {false, 450.5f}};
+    ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_y_Set(y, true));
 
     std::vector<CColorGroupInfo> groups = GC_Helper::ColorGroup().ItemInfo_list();
     for (CColorGroupInfo& group : groups)
@@ -450,8 +455,12 @@ void TourDialog::Dialogs_Walk(const std::string& profile, const std::set<std::st
          [this](const std::string& shot) {
              DoubleYStartPosCfgUI* overlay = m_frame->DoubleYStartPosCfgUI_Get();
              ASSERT_NE(overlay, nullptr) << "the machine has the double-Y feature";
-             Bus_Post(EBrannochId::DoubleY_StartPos_Show, nullptr, 0);
-             ASSERT_TRUE(overlay->IsVisible());
+             DuiLib::CButtonUI* button = m_frame->HotParamBar_Get()->m_origin_y_StartPos_Button;
+             ASSERT_NE(button, nullptr);
+             ASSERT_TRUE(button->IsEnabled()) << "the start positions are in use";
+             ASSERT_TRUE(UiTestKit::click(button));
+             ASSERT_TRUE(UiTestKit::waitUntil([overlay] { return overlay->IsVisible(); }));
+             EXPECT_EQ(overlay->Rows_Get().size(), 2u) << "a row per stored start position";
              State_Check(shot);
              ASSERT_TRUE(UiTestKit::click(overlay->CloseButton_Get()));
              UiTestKit::advance(200);
