@@ -5,6 +5,7 @@
 // joins the tour.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -52,6 +53,7 @@
 #include "PrintTaskItemUI.h"
 #include "PrintTaskListUI.h"
 #include "PrintWayConfig_Control.h"
+#include "ProgressUI_Custom.h"
 #include "Prompt_Control.h"
 #include "PwcConfigEdit_Control.h"
 #include "PwcCopyCleanParam_Control.h"
@@ -140,11 +142,12 @@ const SDialogRow g_tourDialogs[] = {
     {"Wave_Ricoh_Menu_Head_Control", "the waveform editor's copy button (advanced, waveform entry; a waveform file)", "menu_wave_head",
      "dismissed", 1, g_dialogsAdvancedFailures},
     {"Wave_Ricoh_Menu_Channel_Control", "the copy menu's first head, opened by the keyboard (down, right)", "menu_wave_channel", "dismissed", 1, g_dialogsAdvancedFailures},
-    // Message 53 is also the request to write the waveforms: on the stack the machine's initialiser
-    // writes them to the emulated head board, which refuses them (a finding: the emulated machines'
-    // head settings hold no waveform of dot mode 0).
-    {"CWriteWaveViewUI", "bus message 53 (a waveform write starts), then 54 with its progress", "overlay_write_wave",
-     "54 with 100: it hides itself 2 s later", 0, "WriteWave_Processor.cpp|CHeadBoardDefault.cpp"},
+    // Message 53 is the request to write the waveforms: in Ready on the stack the machine's initialiser
+    // writes them and posts the result (54); the emulated head board refuses them (a finding: the
+    // emulated machines' head settings hold no waveform of dot mode 0), so the overlay shows the
+    // failure. Without a stack (packet-link) the test posts the progress as the writer does.
+    {"CWriteWaveViewUI", "bus message 53 (the waveform write request), its result in 54", "overlay_write_wave",
+     "a success hides itself 2 s later, a failure by its close button", 0, "WriteWave_Processor.cpp|CHeadBoardDefault.cpp"},
     {"Menu_HotParamBar", "a right click on the hot-parameter bar's print speed label", "menu_hot_param_bar", "dismissed"},
 };
 
@@ -165,16 +168,16 @@ const SProfileFailure g_dialogsProfileFailures[] = {
     {"packet_link", "DCC_Helper.cpp"},
 };
 
-// The "failure" entries of a log text that neither the row nor the profile expects (an entry starts
-// at a line beginning with a date).
-std::string Dialogs_UnexpectedFailures(const std::string& log, const SDialogRow& row)
+// The "failure" entries of a log text that neither the rows so far (allowed: texts separated by '|')
+// nor the profile expect (an entry starts at a line beginning with a date).
+std::string Dialogs_UnexpectedFailures(const std::string& log, const std::string& allowed)
 {
     const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::vector<std::string> expected;
     for (const SProfileFailure& known : g_dialogsProfileFailures)
         if (test.find(known.test) != std::string::npos)
             expected.emplace_back(known.text);
-    std::stringstream listed(row.failures);
+    std::stringstream listed(allowed);
     for (std::string text; std::getline(listed, text, '|');)
         if (!text.empty())
             expected.push_back(text);
@@ -544,19 +547,48 @@ void TourDialog::Dialogs_Walk(const std::string& profile, const std::set<std::st
              CWriteWaveViewUI* overlay = m_frame->WriteWaveViewUI_Get();
              ASSERT_NE(overlay, nullptr);
              Bus_Post(EBrannochId::Waveform_Write_Start, nullptr, 0);
-             const int32_t half = 50;
-             Bus_Post(EBrannochId::Waveform_Write_Progress, &half, sizeof(half));
+             ASSERT_TRUE(overlay->IsVisible());
+             const std::wstring success = CC_LocalString().StringConnect({502, 432});
+             const std::wstring failure = CC_LocalString().StringConnect({502, 155});
+             if (m_machine->stackUp())
+             {
+                 // In Ready the machine's initialiser writes the waveforms and posts its progress and
+                 // result.
+                 ASSERT_TRUE(UiTestKit::waitUntil(
+                     [overlay, &success, &failure] {
+                         const std::wstring text = overlay->Progress_Get()->GetText().str();
+                         return text == success || text == failure;
+                     },
+                     30000))
+                     << "the write's result";
+             }
+             else
+             {
+                 // No board on the tier: the progress and the end as the writer posts them.
+                 for (const int32_t value : {50, CWriteWaveViewUI::Value_Success})
+                     Bus_Post(EBrannochId::Waveform_Write_Progress, &value, sizeof(value));
+             }
              ASSERT_TRUE(overlay->IsVisible());
              State_Check(shot);
-             const int32_t done = 100;
-             Bus_Post(EBrannochId::Waveform_Write_Progress, &done, sizeof(done));
-             UiTestKit::advance(2000);
-             EXPECT_FALSE(overlay->IsVisible()) << "hidden 2 s after the write's end";
+             if (overlay->Progress_Get()->GetText().str() == success)
+             {
+                 UiTestKit::advance(CWriteWaveViewUI::HideTimer_ms);
+                 EXPECT_FALSE(overlay->IsVisible()) << "hidden 2 s after the write's success";
+             }
+             else
+             {
+                 // A failed write stays until the operator closes it.
+                 ASSERT_TRUE(UiTestKit::click(overlay->CloseButton_Get()));
+                 EXPECT_FALSE(overlay->IsVisible()) << "its close hides it";
+             }
          }},
     };
     // Only a network machine has the register monitor.
     const std::set<std::string> networkOnly{"OpRegValue_Control"};
     std::string left;
+    // A row's expected failures stay expected for the rows after it: a thread it started (the
+    // waveform write, say) may log after the row has ended.
+    std::string allowed;
     for (const SDialogRow& row : g_tourDialogs)
     {
         if (!only.empty() && !only.count(row.dialog))
@@ -582,7 +614,8 @@ void TourDialog::Dialogs_Walk(const std::string& profile, const std::set<std::st
         ASSERT_TRUE(UiTestKit::waitUntil([] { return UiTestKit::modalsPending() == 0; })) << "a modal of the row did not come";
         EXPECT_EQ(UiTestKit::modalsSeen().size() - seen, row.modals) << "the modals of the row";
         EXPECT_TRUE(Frame_Exists());
-        const std::string unexpected = Dialogs_UnexpectedFailures(mark.Text(), row);
+        allowed += std::string(row.failures) + "|";
+        const std::string unexpected = Dialogs_UnexpectedFailures(mark.Text(), allowed);
         EXPECT_TRUE(unexpected.empty()) << "failures the row does not expect:\n" << unexpected;
     }
     if (!left.empty())
