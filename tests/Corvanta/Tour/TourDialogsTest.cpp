@@ -284,6 +284,24 @@ protected:
     // Opens the rows of the table the profile has (all, or those whose dialog is in only), each
     // photographed while open and closed again; the rows not opened are listed with their reason.
     void Dialogs_Walk(const std::string& profile, const std::set<std::string>& only = {});
+    // The main window's counts just before the row's opening action: once the dialog is closed they
+    // are the same (a dialog leaves no notifier, filter or control behind).
+    void Open_Mark()
+    {
+        m_beforeOpen = UiTestKit::liveCounts(m_frame->GetPaintManager());
+        m_marked = true;
+    }
+    // The kept pages (the print and file pages) built and the file page shown: the state the walk
+    // starts and ends in.
+    UiTestKit::SLiveCounts Home_Counts()
+    {
+        EXPECT_TRUE(Item_Choose(Item::EItemType_Print));
+        EXPECT_TRUE(Item_Choose(Item::EItemType_File));
+        UiTestKit::advance(200);
+        return UiTestKit::liveCounts(m_frame->GetPaintManager());
+    }
+    UiTestKit::SLiveCounts m_beforeOpen;
+    bool m_marked = false;
     // A bus message posted from another thread, as the boards' side posts it; returns once the main
     // window has handled it (a modal it opens answered meanwhile).
     void Bus_Post(EBrannochId id, const void* data, int length)
@@ -356,6 +374,7 @@ protected:
         ASSERT_TRUE(Item_Choose(Item::EItemType_Print));
         ASSERT_FALSE(taskList()->rows_get().empty());
         UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, Dialog_Answer<JobProperty_Control>(shot, std::move(inside)));
+        Open_Mark();
         ASSERT_TRUE(UiTestKit::doubleClick(taskList()->rows_get().front()));
     }
 };
@@ -363,6 +382,7 @@ protected:
 void TourDialog::Dialogs_Walk(const std::string& profile, const std::set<std::string>& only)
 {
     ASSERT_NE(Tour_Open(profile), nullptr);
+    const UiTestKit::SLiveCounts home = Home_Counts();
     const bool network = profile == "packet-link";
     // The entries of the settings and advanced hosts the rows go to, by their texts.
     const CSerialize_LocalString& texts = CC_LocalString();
@@ -377,6 +397,7 @@ void TourDialog::Dialogs_Walk(const std::string& profile, const std::set<std::st
         {"MessageBoxUI",
          [this](const std::string& shot) {
              UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, Dialog_Answer<MessageBoxUI>(shot));
+             Open_Mark();
              m_frame->Close(1);
              UiTestKit::pump();
              EXPECT_TRUE(Frame_Exists()) << "cancelled: the window stays";
@@ -389,11 +410,13 @@ void TourDialog::Dialogs_Walk(const std::string& profile, const std::set<std::st
                  EXPECT_FALSE(UiTestKit::shot(box->GetHWND(), shot).empty());
                  EXPECT_TRUE(modal.clickButton(box->Param_Get().okText));
              });
+             Open_Mark();
              Bus_Post(EBrannochId::Emergency_Stop, nullptr, 0);
          }},
         {"Prompt_Control",
          [this](const std::string& shot) {
              const unsigned char none = 0;
+             Open_Mark();
              Bus_Post(EBrannochId::Media_Exist_Signal, &none, 1);
              Prompt_Control* prompt = m_frame->Prompt_Get();
              ASSERT_NE(prompt, nullptr);
@@ -409,12 +432,14 @@ void TourDialog::Dialogs_Walk(const std::string& profile, const std::set<std::st
              auto* page = Page_Reach<RipParam_Template_Control>(Item::EItemType_Rip);
              ASSERT_NE(page, nullptr) << "no RIP template page in the RIP item";
              UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, Dialog_Answer<Input_Control>(shot));
+             Open_Mark();
              ASSERT_TRUE(UiTestKit::click(page->saveButton()));
          }},
         {"PrintJobHistory_Wnd",
          [this](const std::string& shot) {
              ASSERT_NE(m_frame->BottomStatus_Get(), nullptr);
              UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, Dialog_Answer<PrintJobHistory_Wnd>(shot));
+             Open_Mark();
              ASSERT_TRUE(UiTestKit::click(m_frame->BottomStatus_Get()->HistoryButton_Get()));
          }},
         {"Menu_PrintTask",
@@ -422,6 +447,7 @@ void TourDialog::Dialogs_Walk(const std::string& profile, const std::set<std::st
              ASSERT_TRUE(Item_Choose(Item::EItemType_Print));
              ASSERT_FALSE(taskList()->rows_get().empty());
              UiTestKit::expectModal(UiTestKit::EModalKind::Menu, Menu_Answer(shot));
+             Open_Mark();
              ASSERT_TRUE(UiTestKit::rightClick(taskList()->rows_get().front()));
          }},
         {"JobProperty_Control", [this](const std::string& shot) { JobProperty_Open(shot, {}); }},
@@ -445,6 +471,7 @@ void TourDialog::Dialogs_Walk(const std::string& profile, const std::set<std::st
          [this](const std::string& shot) {
              ASSERT_TRUE(Item_Choose(Item::EItemType_File));
              UiTestKit::expectModal(UiTestKit::EModalKind::Menu, Menu_Answer(shot));
+             Open_Mark();
              ASSERT_TRUE(UiTestKit::rightClick(filePage()->manager()->list()));
          }},
         {"ConfigTypeEdit_Control",
@@ -452,6 +479,7 @@ void TourDialog::Dialogs_Walk(const std::string& profile, const std::set<std::st
              auto* page = Page_Reach<Preference_Control>(Item::EItemType_Setting, general);
              ASSERT_NE(page, nullptr) << "no preference page in the settings";
              UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, Dialog_Answer<ConfigTypeEdit_Control>(shot));
+             Open_Mark();
              ASSERT_TRUE(UiTestKit::click(page->ConfigTypeButton_Get()));
          }},
         {"DoubleYStartPosCfgUI",
@@ -461,6 +489,7 @@ void TourDialog::Dialogs_Walk(const std::string& profile, const std::set<std::st
              DuiLib::CButtonUI* button = m_frame->HotParamBar_Get()->m_origin_y_StartPos_Button;
              ASSERT_NE(button, nullptr);
              ASSERT_TRUE(button->IsEnabled()) << "the start positions are in use";
+             Open_Mark();
              ASSERT_TRUE(UiTestKit::click(button));
              ASSERT_TRUE(UiTestKit::waitUntil([overlay] { return overlay->IsVisible(); }));
              EXPECT_EQ(overlay->Rows_Get().size(), 2u) << "a row per stored start position";
@@ -475,6 +504,7 @@ void TourDialog::Dialogs_Walk(const std::string& profile, const std::set<std::st
              auto* page = Page_Reach<UVSetting_Control>(Item::EItemType_Setting, general);
              ASSERT_NE(page, nullptr) << "no UV page in the settings";
              UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, Dialog_Answer<UVDistanceSet_Control>(shot));
+             Open_Mark();
              ASSERT_TRUE(UiTestKit::click(page->UVDistanceButton_Get()));
          }},
         {"OpRegValue_Control",
@@ -482,11 +512,13 @@ void TourDialog::Dialogs_Walk(const std::string& profile, const std::set<std::st
              auto* page = Page_Reach<RegisterMonitor_Board_Control>(Item::EItemType_Advanced, registers.title);
              ASSERT_NE(page, nullptr) << "no register monitor in the advanced page";
              UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, Dialog_Answer<OpRegValue_Control>(shot));
+             Open_Mark();
              ASSERT_TRUE(UiTestKit::click(page->EditButton_Get()));
          }},
         {"CleanMenu_Control",
          [this](const std::string& shot) {
              UiTestKit::expectModal(UiTestKit::EModalKind::Menu, Menu_Answer(shot));
+             Open_Mark();
              ASSERT_TRUE(UiTestKit::click(m_frame->Toolbar_Get()->CleanButton_Get()));
          }},
         {"PwcOperationType_Control",
@@ -494,6 +526,7 @@ void TourDialog::Dialogs_Walk(const std::string& profile, const std::set<std::st
              PWCConfigTool_Control* tool = pwcTool();
              ASSERT_NE(tool, nullptr) << "no cleaning tool in the advanced page";
              UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, Dialog_Answer<PwcOperationType_Control>(shot));
+             Open_Mark();
              ASSERT_TRUE(UiTestKit::click(tool->OperationEdit_Get()->Buttons_Get().at(PwcEdit_Common::Button_Add)));
          }},
         {"PwcOperationSingle_Control",
@@ -503,6 +536,7 @@ void TourDialog::Dialogs_Walk(const std::string& profile, const std::set<std::st
              DuiLib::CListUI* steps = tool->OperationEdit_Get()->List_Get();
              ASSERT_GT(steps->GetCount(), 0) << "no step in the cleaning programme";
              UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, Dialog_Answer<PwcOperationSingle_Control>(shot));
+             Open_Mark();
              ASSERT_TRUE(UiTestKit::doubleClick(steps->GetItemAt(0)));
          }},
         {"PwcCopyCleanParam_Control",
@@ -511,6 +545,7 @@ void TourDialog::Dialogs_Walk(const std::string& profile, const std::set<std::st
              ASSERT_NE(tool, nullptr) << "no cleaning tool in the advanced page";
              ASSERT_GE(tool->ConfigEdit_Get()->CurSel_Get(), 0) << "no cleaning programme selected";
              UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, Dialog_Answer<PwcCopyCleanParam_Control>(shot));
+             Open_Mark();
              ASSERT_TRUE(UiTestKit::click(tool->ConfigEdit_Get()->Buttons_Get().at(PwcEdit_Common::Button_Copy)));
          }},
         {"Wave_Ricoh_Menu_Head_Control",
@@ -518,6 +553,7 @@ void TourDialog::Dialogs_Walk(const std::string& profile, const std::set<std::st
              auto* page = Page_Reach<Wave_Main_Control>(Item::EItemType_Advanced, waveform);
              ASSERT_NE(page, nullptr) << "no waveform editor in the advanced page";
              UiTestKit::expectModal(UiTestKit::EModalKind::Menu, Menu_Answer(shot));
+             Open_Mark();
              ASSERT_TRUE(UiTestKit::click(page->copy_get()));
          }},
         {"Wave_Ricoh_Menu_Channel_Control",
@@ -532,6 +568,7 @@ void TourDialog::Dialogs_Walk(const std::string& profile, const std::set<std::st
                  EXPECT_FALSE(UiTestKit::shotPopup(shot).empty());
                  modal.close(0);
              });
+             Open_Mark();
              ASSERT_TRUE(UiTestKit::click(page->copy_get()));
          }},
         {"Menu_HotParamBar",
@@ -540,12 +577,14 @@ void TourDialog::Dialogs_Walk(const std::string& profile, const std::set<std::st
              ASSERT_NE(bar, nullptr);
              ASSERT_NE(bar->m_printSpeed_Label, nullptr);
              UiTestKit::expectModal(UiTestKit::EModalKind::Menu, Menu_Answer(shot));
+             Open_Mark();
              ASSERT_TRUE(UiTestKit::rightClick(bar->m_printSpeed_Label));
          }},
         {"CWriteWaveViewUI",
          [this](const std::string& shot) {
              CWriteWaveViewUI* overlay = m_frame->WriteWaveViewUI_Get();
              ASSERT_NE(overlay, nullptr);
+             Open_Mark();
              Bus_Post(EBrannochId::Waveform_Write_Start, nullptr, 0);
              ASSERT_TRUE(overlay->IsVisible());
              const std::wstring success = CC_LocalString().StringConnect({502, 432});
@@ -607,6 +646,7 @@ void TourDialog::Dialogs_Walk(const std::string& profile, const std::set<std::st
             continue;
         }
         SCOPED_TRACE(row.dialog);
+        m_marked = false;
         const settingstest::CErrorLogMark mark;
         const size_t seen = UiTestKit::modalsSeen().size();
         opener->second(profile + "_90_" + row.shot);
@@ -614,10 +654,24 @@ void TourDialog::Dialogs_Walk(const std::string& profile, const std::set<std::st
         ASSERT_TRUE(UiTestKit::waitUntil([] { return UiTestKit::modalsPending() == 0; })) << "a modal of the row did not come";
         EXPECT_EQ(UiTestKit::modalsSeen().size() - seen, row.modals) << "the modals of the row";
         EXPECT_TRUE(Frame_Exists());
+        if (m_marked)
+        {
+            // A closed window is freed once its handlers have returned: waited for.
+            UiTestKit::waitUntil([this] { return UiTestKit::liveCounts(m_frame->GetPaintManager()) == m_beforeOpen; });
+            const UiTestKit::SLiveCounts after = UiTestKit::liveCounts(m_frame->GetPaintManager());
+            EXPECT_EQ(after.notifiers, m_beforeOpen.notifiers) << "notifiers of the main window after the dialog closed";
+            EXPECT_EQ(after.filters, m_beforeOpen.filters) << "message filters of the main window after the dialog closed";
+            EXPECT_EQ(after.controls, m_beforeOpen.controls) << "live controls after the dialog closed";
+        }
         allowed += std::string(row.failures) + "|";
         const std::string unexpected = Dialogs_UnexpectedFailures(mark.Text(), allowed);
         EXPECT_TRUE(unexpected.empty()) << "failures the row does not expect:\n" << unexpected;
     }
+    // Back where the walk started: the pages the rows went to were freed with everything they held.
+    const UiTestKit::SLiveCounts end = Home_Counts();
+    EXPECT_EQ(end.notifiers, home.notifiers) << "notifiers at the walk's start and end";
+    EXPECT_EQ(end.filters, home.filters) << "message filters at the walk's start and end";
+    EXPECT_EQ(end.controls, home.controls) << "live controls at the walk's start and end";
     if (!left.empty())
         std::cout << "[ tour ] dialogs the tour does not open:" << left << "\n";
 }
