@@ -255,6 +255,16 @@ void Dialogs_MachineSetUp()
     ASSERT_TRUE(monitor.RegParam_Board_list_Set({SRegParam_Board{"Main", 0, 1, 0, {{"R0", 0x10, 0, false}, {"R1", 0x14, 0, false}}}}, true));
 }
 
+// The shot of a dialog's window, which must show more than one colour.
+void Dialogs_Shot(HWND window, const std::string& name)
+{
+    const UiTestKit::RenderedImage picture = UiTestKit::render(window);
+    ASSERT_GT(picture.argb.size(), 0u) << name;
+    EXPECT_TRUE(std::any_of(picture.argb.begin(), picture.argb.end(), [&picture](uint32_t pixel) { return pixel != picture.argb.front(); }))
+        << name << ": one colour";
+    EXPECT_FALSE(UiTestKit::shot(picture, name).empty());
+}
+
 bool Dialogs_Shown(DuiLib::CControlUI* control)
 {
     for (; control; control = control->GetParent())
@@ -351,7 +361,7 @@ protected:
         return [shot, inside](UiTestKit::ModalContext& modal) {
             auto* window = dynamic_cast<T*>(modal.window());
             ASSERT_NE(window, nullptr) << "another window than the row's";
-            EXPECT_FALSE(UiTestKit::shot(window->GetHWND(), shot).empty());
+            Dialogs_Shot(window->GetHWND(), shot);
             if (inside)
                 inside(*window);
             if (auto* box = dynamic_cast<MessageBoxUI*>(modal.window()))
@@ -407,7 +417,7 @@ void TourDialog::Dialogs_Walk(const std::string& profile, const std::set<std::st
              UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, [shot](UiTestKit::ModalContext& modal) {
                  auto* box = dynamic_cast<MessageBoxUI_Emergency*>(modal.window());
                  ASSERT_NE(box, nullptr);
-                 EXPECT_FALSE(UiTestKit::shot(box->GetHWND(), shot).empty());
+                 Dialogs_Shot(box->GetHWND(), shot);
                  EXPECT_TRUE(modal.clickButton(box->Param_Get().okText));
              });
              Open_Mark();
@@ -421,7 +431,7 @@ void TourDialog::Dialogs_Walk(const std::string& profile, const std::set<std::st
              Prompt_Control* prompt = m_frame->Prompt_Get();
              ASSERT_NE(prompt, nullptr);
              ASSERT_TRUE(UiTestKit::waitUntil([prompt] { return prompt->IsWindowVisible(); }));
-             EXPECT_FALSE(UiTestKit::shot(prompt->GetHWND(), shot).empty());
+             Dialogs_Shot(prompt->GetHWND(), shot);
              const unsigned char back = 1;
              Bus_Post(EBrannochId::Media_Exist_Signal, &back, 1);
              EXPECT_EQ(m_frame->Prompt_Get(), nullptr) << "the medium back closes the prompt";
