@@ -72,6 +72,7 @@
 #include "UVSetting_Control.h"
 #include "UiShot.h"
 #include "UiTestKit.h"
+#include "UiTree.h"
 #include "Wave_Main_Control.h"
 
 namespace tourtest
@@ -362,6 +363,10 @@ protected:
             auto* window = dynamic_cast<T*>(modal.window());
             ASSERT_NE(window, nullptr) << "another window than the row's";
             Dialogs_Shot(window->GetHWND(), shot);
+            // Every control of the dialog has a size and lies inside its parent: nothing cut off.
+            ASSERT_NE(modal.root(), nullptr);
+            const std::vector<std::string> faults = UiTestKit::geometryViolations(modal.root());
+            EXPECT_TRUE(faults.empty()) << shot << ": " << faults.size() << " geometry faults, the first: " << (faults.empty() ? "" : faults.front());
             if (inside)
                 inside(*window);
             if (auto* box = dynamic_cast<MessageBoxUI*>(modal.window()))
