@@ -27,6 +27,7 @@
 #include "CSerialize_ColorGroup.h"
 #include "CSerialize_DPConfig.h"
 #include "CSerialize_PWCConfigTool.h"
+#include "CSerialize_PrintHistory.h"
 #include "CSerialize_RegisterMonitor.h"
 #include "CWriteWaveViewUI.h"
 #include "ConfigTypeEdit_Control.h"
@@ -63,6 +64,7 @@
 #include "PwcOperationType_Control.h"
 #include "RegisterMonitor_Board_Control.h"
 #include "RipParam_Template_Control.h"
+#include "SPrintHistoryRecord.h"
 #include "Serialize_UVParam.h"
 #include "Serialize_Waveform_Ricoh.h"
 #include "SettingsTestSupport.h"
@@ -205,8 +207,8 @@ std::string Dialogs_UnexpectedFailures(const std::string& log, const std::string
 // The machine the dialogs need on any profile, set before the window is built: UV lamps and the
 // double-Y feature with two start positions in use (their pages exist only then), custom colours in every print colour group (the
 // print way page's buttons), cleaning programmes with a step (the cleaning tool's rows, the
-// cleaning menu's items), a waveform file (the advanced page's waveform editor) and a board of the
-// register monitor.
+// cleaning menu's items), a waveform file (the advanced page's waveform editor), two records of the
+// print history and a board of the register monitor.
 void Dialogs_MachineSetUp()
 {
     SUVCommonParam uv = GC_Helper::UVParam().UVCommonParam();
@@ -250,6 +252,21 @@ void Dialogs_MachineSetUp()
     waveform.commonData() = {.sample_period_ns = 50, .waveform_index = 0, .head_index = 0, .channel_index = 0};
     waveform.wave_list() = {Wave::SParam_Wave{L"W1", {Wave::SParam_Head{L"H1", 0, {c1, c2}}, Wave::SParam_Head{L"H2", 0, {c1}}}}};
     ASSERT_TRUE(waveform.Serialize());
+
+    // Two prints of the tour's job in the print history, the second cancelled.
+    std::vector<SPrintHistoryRecord> history(2);
+    for (size_t i = 0; i < history.size(); ++i)
+    {
+        history[i].printTime(L"2026-12-01 10:0" + std::to_wstring(i) + L":00");
+        history[i].jobFullPath((centretest::JobsFolder() / "tour_job.prn").wstring());
+        history[i].passNum(4);
+        history[i].jobCancel(i == 1);
+        history[i].printedArea_m2(i == 1 ? 0.8f : 2.5f);
+        history[i].printedLength_m(i == 1 ? 4.0f : 12.0f);
+        history[i].copyCount_all(2);
+        history[i].copyCount_complete(i == 1 ? 1 : 2);
+    }
+    ASSERT_TRUE(GC_Helper::PrintHistory().printHistory_list_Set(history, true));
 
     // A main board (type 1) of the first channel with two registers.
     CSerialize_RegisterMonitor monitor;
