@@ -68,8 +68,8 @@
 #include "Serialize_UVParam.h"
 #include "Serialize_Waveform_Ricoh.h"
 #include "SettingsTestSupport.h"
-#include "TourSupport.h"
 #include "ToolbarButtonUI.h"
+#include "TourSupport.h"
 #include "UVDistanceSet_Control.h"
 #include "UVSetting_Control.h"
 #include "UiShot.h"
@@ -101,57 +101,69 @@ struct SDialogRow
 // The failures of the advanced host's first entry, built whenever the advanced item is chosen (the
 // walk's finding: the printer configuration page finds no head-board folder name and so no printer
 // types).
-constexpr const char* g_dialogsAdvancedFailures = "PrinterConfig_Control.cpp|Info_PrinterConfig.cpp|CSerialize_PrinterProperty.cpp|SettingsHost_Kit.cpp";
+constexpr const char* g_dialogsAdvancedFailures =
+    "PrinterConfig_Control.cpp|Info_PrinterConfig.cpp|CSerialize_PrinterProperty.cpp|SettingsHost_Kit.cpp";
 
 // A dialog class that lands later makes Tour.EveryDialogHasARow fail until it gets its row here.
 const SDialogRow g_tourDialogs[] = {
-    {"MainFrameWnd", "the program's start (the tour's window itself)", "main", "the caption's close, the exit question answered", 0},
+    {"MainFrameWnd", "the program's start (the tour's window itself)", "main",
+     "the caption's close, the exit question answered", 0},
     {"MessageBoxUI", "the caption's close: the exit question", "dialog_exit_question", "its cancel"},
     {"TipWndBeforeExitApp", "the program's main() once the main window has closed, while the libraries are released",
      "dialog_exit_tip", "the release's end", 0, "",
-     "only main() opens it, after the main window's modal loop ended (Src/Corvanta/main.cpp); no action in the main window "
-     "does, and the tour's window runs without main(): photographed by the frame tests' TipWindowTest"},
+     "only main() opens it, after the main window's modal loop ended (Src/Corvanta/main.cpp); no action in the "
+     "main window does, and the tour's window runs without main(): photographed by the frame tests' TipWindowTest"},
     {"MessageBoxUI_Emergency", "bus message 31 (the emergency stop), as the boards' side posts it", "dialog_emergency",
      "its OK (not printing: the emergency cleared, the carriage left where it is)"},
     {"Prompt_Control", "bus message 26 (no medium), as the boards' side posts it", "dialog_prompt",
      "message 26 again with the medium back: it closes itself", 0},
-    {"Input_Control", "the RIP page's template save button (the name of the new template)", "dialog_input", "its cancel"},
+    {"Input_Control", "the RIP page's template save button (the name of the new template)", "dialog_input",
+     "its cancel"},
     {"PrintJobHistory_Wnd", "the status bar's job history button", "dialog_job_history", "its close"},
     // A finding of the job property window: the seeded job has no preview picture (no RIP preview
     // was made), and the region selector logs that as a failure each time it lays out.
-    {"JobProperty_Control", "a double click on a print task", "dialog_job_property", "its cancel", 1, "SelectImageRegion_Control.cpp"},
+    {"JobProperty_Control", "a double click on a print task", "dialog_job_property", "its cancel", 1,
+     "SelectImageRegion_Control.cpp"},
     {"Menu_PrintTask", "a right click on a print task", "menu_print_task", "dismissed"},
     {"JobViewListUI_Menu", "a right click on the file page's tiles", "menu_file_tiles", "dismissed"},
-    {"InkQuantity_Main_Control", "the job property window's ink quantity button", "dialog_ink_quantity", "its close, then the job property's cancel", 2,
-     "SelectImageRegion_Control.cpp"},
-    {"CustomColorConfig_Control", "the job property window's print way page: a custom colour button", "dialog_custom_colour",
-     "its cancel, then the job property's cancel", 2, "SelectImageRegion_Control.cpp"},
+    {"InkQuantity_Main_Control", "the job property window's ink quantity button", "dialog_ink_quantity",
+     "its close, then the job property's cancel", 2, "SelectImageRegion_Control.cpp"},
+    {"CustomColorConfig_Control", "the job property window's print way page: a custom colour button",
+     "dialog_custom_colour", "its cancel, then the job property's cancel", 2, "SelectImageRegion_Control.cpp"},
     // The settings' general entry: the walk's finding of its combos, whose stored value lies outside
     // their lists (item -1).
-    {"ConfigTypeEdit_Control", "the preference page's edit button of the configuration types (settings, general entry)", "dialog_config_type",
-     "its close", 1, "UIEdit.cpp"},
-    {"DoubleYStartPosCfgUI", "the hot-parameter bar's Y start positions button (it posts bus message 58), on a machine with the double-Y "
-     "feature and its start positions in use", "overlay_double_y_start", "its close button", 0},
+    {"ConfigTypeEdit_Control", "the preference page's edit button of the configuration types (settings, general entry)",
+     "dialog_config_type", "its close", 1, "UIEdit.cpp"},
+    {"DoubleYStartPosCfgUI",
+     "the hot-parameter bar's Y start positions button (it posts bus message 58), on a machine with the double-Y "
+     "feature and its start positions in use",
+     "overlay_double_y_start", "its close button", 0},
     // Packet-link has no board on its tier: the window's end switches the lamps off in vain.
-    {"UVDistanceSet_Control", "the UV page's lamp distance button (settings, general entry), on a machine with UV lamps", "dialog_uv_distance",
+    {"UVDistanceSet_Control",
+     "the UV page's lamp distance button (settings, general entry), on a machine with UV lamps", "dialog_uv_distance",
      "its close", 1, "UIEdit.cpp|UVDistanceSet_Control.cpp|UVDistanceReg_Control.cpp"},
-    {"OpRegValue_Control", "the register monitor's edit button (advanced, register entry; network machines)", "dialog_register_value",
-     "its close", 1, g_dialogsAdvancedFailures},
+    {"OpRegValue_Control", "the register monitor's edit button (advanced, register entry; network machines)",
+     "dialog_register_value", "its close", 1, g_dialogsAdvancedFailures},
     {"CleanMenu_Control", "the toolbar's cleaning button", "menu_clean", "dismissed"},
-    {"PwcOperationType_Control", "the cleaning tool's add-step button (advanced, cleaning entry)", "dialog_clean_step_type", "its cancel", 1, g_dialogsAdvancedFailures},
-    {"PwcOperationSingle_Control", "a double click on a step of the cleaning tool (advanced, cleaning entry)", "dialog_clean_step", "its cancel", 1, g_dialogsAdvancedFailures},
-    {"PwcCopyCleanParam_Control", "the cleaning tool's copy button of a cleaning programme (advanced, cleaning entry)", "dialog_clean_copy",
-     "its cancel", 1, g_dialogsAdvancedFailures},
-    {"Wave_Ricoh_Menu_Head_Control", "the waveform editor's copy button (advanced, waveform entry; a waveform file)", "menu_wave_head",
-     "dismissed", 1, g_dialogsAdvancedFailures},
-    {"Wave_Ricoh_Menu_Channel_Control", "the copy menu's first head, opened by the keyboard (down, right)", "menu_wave_channel", "dismissed", 1, g_dialogsAdvancedFailures},
+    {"PwcOperationType_Control", "the cleaning tool's add-step button (advanced, cleaning entry)",
+     "dialog_clean_step_type", "its cancel", 1, g_dialogsAdvancedFailures},
+    {"PwcOperationSingle_Control", "a double click on a step of the cleaning tool (advanced, cleaning entry)",
+     "dialog_clean_step", "its cancel", 1, g_dialogsAdvancedFailures},
+    {"PwcCopyCleanParam_Control", "the cleaning tool's copy button of a cleaning programme (advanced, cleaning entry)",
+     "dialog_clean_copy", "its cancel", 1, g_dialogsAdvancedFailures},
+    {"Wave_Ricoh_Menu_Head_Control", "the waveform editor's copy button (advanced, waveform entry; a waveform file)",
+     "menu_wave_head", "dismissed", 1, g_dialogsAdvancedFailures},
+    {"Wave_Ricoh_Menu_Channel_Control", "the copy menu's first head, opened by the keyboard (down, right)",
+     "menu_wave_channel", "dismissed", 1, g_dialogsAdvancedFailures},
     // Message 53 is the request to write the waveforms: in Ready on the stack the machine's initialiser
     // writes them and posts the result (54); the emulated head board refuses them (a finding: the
     // emulated machines' head settings hold no waveform of dot mode 0), so the overlay shows the
     // failure. Without a stack (packet-link) the test posts the progress as the writer does.
     {"CWriteWaveViewUI", "bus message 53 (the waveform write request), its result in 54", "overlay_write_wave",
-     "a success hides itself 2 s later, a failure by its close button", 0, "WriteWave_Processor.cpp|CHeadBoardDefault.cpp"},
-    {"Menu_HotParamBar", "a right click on the hot-parameter bar's print speed label", "menu_hot_param_bar", "dismissed"},
+     "a success hides itself 2 s later, a failure by its close button", 0,
+     "WriteWave_Processor.cpp|CHeadBoardDefault.cpp"},
+    {"Menu_HotParamBar", "a right click on the hot-parameter bar's print speed label", "menu_hot_param_bar",
+     "dismissed"},
 };
 
 // Failures every row may log, by test name part: on packet-link the window runs on the settings tier
@@ -164,10 +176,8 @@ struct SProfileFailure
 const SProfileFailure g_dialogsProfileFailures[] = {
     // The walk's finding: the settings, calibration and head pages ask for the look of UI style 1,
     // which the machines' settings do not hold.
-    {"", "no look for the UI style 1"},
-    {"packet_link", "MotorPos_x"},
-    {"packet_link", "MotorPos_y"},
-    {"packet_link", "the device object is missing"},
+    {"", "no look for the UI style 1"}, {"packet_link", "MotorPos_x"},
+    {"packet_link", "MotorPos_y"},      {"packet_link", "the device object is missing"},
     {"packet_link", "DCC_Helper.cpp"},
 };
 
@@ -190,7 +200,9 @@ std::string Dialogs_UnexpectedFailures(const std::string& log, const std::string
         size_t next = at;
         do
             next = log.find('\n', next + 1);
-        while (next != std::string::npos && !(next + 5 < log.size() && std::isdigit(static_cast<unsigned char>(log[next + 1])) && log[next + 5] == '-'));
+        while (next != std::string::npos &&
+               !(next + 5 < log.size() && std::isdigit(static_cast<unsigned char>(log[next + 1])) &&
+                 log[next + 5] == '-'));
         const std::string entry = log.substr(at, next == std::string::npos ? std::string::npos : next + 1 - at);
         at = next == std::string::npos ? log.size() : next + 1;
         if (entry.find("failure") == std::string::npos)
@@ -205,10 +217,10 @@ std::string Dialogs_UnexpectedFailures(const std::string& log, const std::string
 }
 
 // The machine the dialogs need on any profile, set before the window is built: UV lamps and the
-// double-Y feature with two start positions in use (their pages exist only then), custom colours in every print colour group (the
-// print way page's buttons), cleaning programmes with a step (the cleaning tool's rows, the
-// cleaning menu's items), a waveform file (the advanced page's waveform editor), two records of the
-// print history and a board of the register monitor.
+// double-Y feature with two start positions in use (their pages exist only then), custom colours in every print colour
+// group (the print way page's buttons), cleaning programmes with a step (the cleaning tool's rows, the cleaning menu's
+// items), a waveform file (the advanced page's waveform editor), two records of the print history and a board of the
+// register monitor.
 void Dialogs_MachineSetUp()
 {
     SUVCommonParam uv = GC_Helper::UVParam().UVCommonParam();
@@ -225,7 +237,8 @@ void Dialogs_MachineSetUp()
 
     std::vector<CColorGroupInfo> groups = GC_Helper::ColorGroup().ItemInfo_list();
     for (CColorGroupInfo& group : groups)
-        if (group.Key != CColorGroupInfo::Key_Pattern_Layout() && group.Key != CColorGroupInfo::Key_InkStripe_Layout() && group.CustomColors.empty())
+        if (group.Key != CColorGroupInfo::Key_Pattern_Layout() &&
+            group.Key != CColorGroupInfo::Key_InkStripe_Layout() && group.CustomColors.empty())
             group.CustomColors = {EColorCode::W, EColorCode::V};
     ASSERT_TRUE(GC_Helper::ColorGroup().ItemInfo_list_Set(groups, true));
 
@@ -250,7 +263,8 @@ void Dialogs_MachineSetUp()
     const Wave::SParam_Channel c2{L"C2", 0, 18.0f, 0, {segment}};
     Wave waveform;
     waveform.commonData() = {.sample_period_ns = 50, .waveform_index = 0, .head_index = 0, .channel_index = 0};
-    waveform.wave_list() = {Wave::SParam_Wave{L"W1", {Wave::SParam_Head{L"H1", 0, {c1, c2}}, Wave::SParam_Head{L"H2", 0, {c1}}}}};
+    waveform.wave_list() = {
+        Wave::SParam_Wave{L"W1", {Wave::SParam_Head{L"H1", 0, {c1, c2}}, Wave::SParam_Head{L"H2", 0, {c1}}}}};
     ASSERT_TRUE(waveform.Serialize());
 
     // Two prints of the tour's job in the print history, the second cancelled.
@@ -270,7 +284,8 @@ void Dialogs_MachineSetUp()
 
     // A main board (type 1) of the first channel with two registers.
     CSerialize_RegisterMonitor monitor;
-    ASSERT_TRUE(monitor.RegParam_Board_list_Set({SRegParam_Board{"Main", 0, 1, 0, {{"R0", 0x10, 0, false}, {"R1", 0x14, 0, false}}}}, true));
+    ASSERT_TRUE(monitor.RegParam_Board_list_Set(
+        {SRegParam_Board{"Main", 0, 1, 0, {{"R0", 0x10, 0, false}, {"R1", 0x14, 0, false}}}}, true));
 }
 
 // The shot of a dialog's window, which must show more than one colour.
@@ -278,7 +293,8 @@ void Dialogs_Shot(HWND window, const std::string& name)
 {
     const UiTestKit::RenderedImage picture = UiTestKit::render(window);
     ASSERT_GT(picture.argb.size(), 0u) << name;
-    EXPECT_TRUE(std::any_of(picture.argb.begin(), picture.argb.end(), [&picture](uint32_t pixel) { return pixel != picture.argb.front(); }))
+    EXPECT_TRUE(std::any_of(picture.argb.begin(), picture.argb.end(),
+                            [&picture](uint32_t pixel) { return pixel != picture.argb.front(); }))
         << name << ": one colour";
     EXPECT_FALSE(UiTestKit::shot(picture, name).empty());
 }
@@ -291,8 +307,7 @@ bool Dialogs_Shown(DuiLib::CControlUI* control)
     return true;
 }
 
-template <class T>
-T* Dialogs_ShownOf(DuiLib::CControlUI* root)
+template <class T> T* Dialogs_ShownOf(DuiLib::CControlUI* root)
 {
     for (T* control : UiTestKit::findAll<T>(root))
         if (Dialogs_Shown(control))
@@ -342,8 +357,7 @@ protected:
     // Chooses the item and its navigation entry of that text (as the operator reads it), then each
     // tab of the entry's page in turn until a shown page of type T is there; null when none is. An
     // empty entry: each entry in turn.
-    template <class T>
-    T* Page_Reach(Item item, const std::wstring& entry = L"")
+    template <class T> T* Page_Reach(Item item, const std::wstring& entry = L"")
     {
         if (!Item_Choose(item))
             return nullptr;
@@ -383,7 +397,8 @@ protected:
             // Every control of the dialog has a size and lies inside its parent: nothing cut off.
             ASSERT_NE(modal.root(), nullptr);
             const std::vector<std::string> faults = UiTestKit::geometryViolations(modal.root());
-            EXPECT_TRUE(faults.empty()) << shot << ": " << faults.size() << " geometry faults, the first: " << (faults.empty() ? "" : faults.front());
+            EXPECT_TRUE(faults.empty()) << shot << ": " << faults.size()
+                                        << " geometry faults, the first: " << (faults.empty() ? "" : faults.front());
             if (inside)
                 inside(*window);
             if (auto* box = dynamic_cast<MessageBoxUI*>(modal.window()))
@@ -405,7 +420,8 @@ protected:
     {
         ASSERT_TRUE(Item_Choose(Item::EItemType_Print));
         ASSERT_FALSE(taskList()->rows_get().empty());
-        UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, Dialog_Answer<JobProperty_Control>(shot, std::move(inside)));
+        UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow,
+                               Dialog_Answer<JobProperty_Control>(shot, std::move(inside)));
         Open_Mark();
         ASSERT_TRUE(UiTestKit::doubleClick(taskList()->rows_get().front()));
     }
@@ -423,7 +439,9 @@ void TourDialog::Dialogs_Walk(const std::string& profile, const std::set<std::st
     const std::wstring waveform = texts.StringResource(495);
     Info_RegisterMonitor::SDisplayData registers;
     Info_RegisterMonitor::DisplayData_get(registers);
-    const auto pwcTool = [this, cleaning]() -> PWCConfigTool_Control* { return Page_Reach<PWCConfigTool_Control>(Item::EItemType_Advanced, cleaning); };
+    const auto pwcTool = [this, cleaning]() -> PWCConfigTool_Control* {
+        return Page_Reach<PWCConfigTool_Control>(Item::EItemType_Advanced, cleaning);
+    };
     const std::map<std::string, std::function<void(const std::string& shot)>> openers{
         {"MainFrameWnd", [this](const std::string& shot) { State_Check(shot); }},
         {"MessageBoxUI",
@@ -486,7 +504,8 @@ void TourDialog::Dialogs_Walk(const std::string& profile, const std::set<std::st
         {"InkQuantity_Main_Control",
          [this](const std::string& shot) {
              JobProperty_Open(shot + "_owner", [shot](JobProperty_Control& property) {
-                 UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, Dialog_Answer<InkQuantity_Main_Control>(shot));
+                 UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow,
+                                        Dialog_Answer<InkQuantity_Main_Control>(shot));
                  EXPECT_TRUE(UiTestKit::click(property.InkButton_Get()));
              });
          }},
@@ -495,7 +514,8 @@ void TourDialog::Dialogs_Walk(const std::string& profile, const std::set<std::st
              JobProperty_Open(shot + "_owner", [shot](JobProperty_Control& property) {
                  const std::vector<DuiLib::CButtonUI*>& colours = property.PrintWayPage_Get()->ColorButtons_Get();
                  ASSERT_FALSE(colours.empty()) << "no custom colour button on the print way page";
-                 UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, Dialog_Answer<CustomColorConfig_Control>(shot));
+                 UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow,
+                                        Dialog_Answer<CustomColorConfig_Control>(shot));
                  EXPECT_TRUE(UiTestKit::click(colours.front()));
              });
          }},
@@ -531,7 +551,7 @@ void TourDialog::Dialogs_Walk(const std::string& profile, const std::set<std::st
              EXPECT_FALSE(overlay->IsVisible()) << "its close hides it";
          }},
         // Packet-link has no board on its tier: the window's end switches the lamps off in vain.
-    {"UVDistanceSet_Control",
+        {"UVDistanceSet_Control",
          [this, general](const std::string& shot) {
              auto* page = Page_Reach<UVSetting_Control>(Item::EItemType_Setting, general);
              ASSERT_NE(page, nullptr) << "no UV page in the settings";
@@ -567,7 +587,8 @@ void TourDialog::Dialogs_Walk(const std::string& profile, const std::set<std::st
              ASSERT_NE(tool, nullptr) << "no cleaning tool in the advanced page";
              DuiLib::CListUI* steps = tool->OperationEdit_Get()->List_Get();
              ASSERT_GT(steps->GetCount(), 0) << "no step in the cleaning programme";
-             UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, Dialog_Answer<PwcOperationSingle_Control>(shot));
+             UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow,
+                                    Dialog_Answer<PwcOperationSingle_Control>(shot));
              Open_Mark();
              ASSERT_TRUE(UiTestKit::doubleClick(steps->GetItemAt(0)));
          }},
@@ -683,7 +704,8 @@ void TourDialog::Dialogs_Walk(const std::string& profile, const std::set<std::st
         const size_t seen = UiTestKit::modalsSeen().size();
         opener->second(profile + "_90_" + row.shot);
         UiTestKit::advance(200);
-        ASSERT_TRUE(UiTestKit::waitUntil([] { return UiTestKit::modalsPending() == 0; })) << "a modal of the row did not come";
+        ASSERT_TRUE(UiTestKit::waitUntil([] { return UiTestKit::modalsPending() == 0; }))
+            << "a modal of the row did not come";
         EXPECT_EQ(UiTestKit::modalsSeen().size() - seen, row.modals) << "the modals of the row";
         EXPECT_TRUE(Frame_Exists());
         if (m_marked)
@@ -691,8 +713,10 @@ void TourDialog::Dialogs_Walk(const std::string& profile, const std::set<std::st
             // A closed window is freed once its handlers have returned: waited for.
             UiTestKit::waitUntil([this] { return UiTestKit::liveCounts(m_frame->GetPaintManager()) == m_beforeOpen; });
             const UiTestKit::SLiveCounts after = UiTestKit::liveCounts(m_frame->GetPaintManager());
-            EXPECT_EQ(after.notifiers, m_beforeOpen.notifiers) << "notifiers of the main window after the dialog closed";
-            EXPECT_EQ(after.filters, m_beforeOpen.filters) << "message filters of the main window after the dialog closed";
+            EXPECT_EQ(after.notifiers, m_beforeOpen.notifiers)
+                << "notifiers of the main window after the dialog closed";
+            EXPECT_EQ(after.filters, m_beforeOpen.filters)
+                << "message filters of the main window after the dialog closed";
             EXPECT_EQ(after.controls, m_beforeOpen.controls) << "live controls after the dialog closed";
         }
         allowed += std::string(row.failures) + "|";
@@ -756,7 +780,8 @@ TEST(Tour, EveryDialogHasARow)
     ASSERT_GT(classes.size(), 100u) << "the sources were not found below " << CORVANTA_SOURCES;
     // The dialog classes: the four bases' descendants, to any depth.
     std::set<std::string> dialogs;
-    const std::set<std::string> roots{"WindowImplBase_Custom", "WindowImplBase_layered", "MessageBoxUI", "MenuWnd_Custom"};
+    const std::set<std::string> roots{"WindowImplBase_Custom", "WindowImplBase_layered", "MessageBoxUI",
+                                      "MenuWnd_Custom"};
     for (bool grew = true; grew;)
     {
         grew = false;
