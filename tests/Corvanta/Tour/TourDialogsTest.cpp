@@ -324,9 +324,9 @@ protected:
         TourTest::SetUp();
         m_machineSetUp = [] { Dialogs_MachineSetUp(); };
     }
-    // Opens the rows of the table the profile has (all, or those whose dialog is in only), each
-    // photographed while open and closed again; the rows not opened are listed with their reason.
-    void Dialogs_Walk(const std::string& profile, const std::set<std::string>& only = {});
+    // Opens the rows of the table the profile has, each photographed while open and closed again;
+    // the rows not opened are listed with their reason.
+    void Dialogs_Walk(const std::string& profile);
     // The main window's counts just before the row's opening action: once the dialog is closed they
     // are the same (a dialog leaves no notifier, filter or control behind).
     void Open_Mark()
@@ -352,7 +352,13 @@ protected:
         const size_t handled = m_frame->HandledIds_Get().size();
         std::thread poster([id, data, length] { EXPECT_TRUE(CM_Helper::post_message(id, data, length)); });
         poster.join();
-        ASSERT_TRUE(UiTestKit::waitUntil([this, handled] { return m_frame->HandledIds_Get().size() > handled; }));
+        // Its own id among those handled since (the stack posts messages of its own meanwhile).
+        ASSERT_TRUE(UiTestKit::waitUntil([this, handled, id] {
+            const std::vector<int32_t>& ids = m_frame->HandledIds_Get();
+            return std::find(ids.begin() + static_cast<std::ptrdiff_t>(handled), ids.end(), static_cast<int32_t>(id)) !=
+                   ids.end();
+        })) << "bus message "
+            << static_cast<int32_t>(id) << " not handled";
     }
     // Chooses the item and its navigation entry of that text (as the operator reads it), then each
     // tab of the entry's page in turn until a shown page of type T is there; null when none is. An
@@ -427,7 +433,7 @@ protected:
     }
 };
 
-void TourDialog::Dialogs_Walk(const std::string& profile, const std::set<std::string>& only)
+void TourDialog::Dialogs_Walk(const std::string& profile)
 {
     ASSERT_NE(Tour_Open(profile), nullptr);
     const UiTestKit::SLiveCounts home = Home_Counts();
@@ -683,8 +689,6 @@ void TourDialog::Dialogs_Walk(const std::string& profile, const std::set<std::st
     std::string allowed;
     for (const SDialogRow& row : g_tourDialogs)
     {
-        if (!only.empty() && !only.count(row.dialog))
-            continue;
         if (row.notOpened)
         {
             left += std::string("\n  ") + row.dialog + ": " + row.notOpened;
