@@ -299,6 +299,18 @@ void Dialogs_Shot(HWND window, const std::string& name)
     EXPECT_FALSE(UiTestKit::shot(picture, name).empty());
 }
 
+// A modal layer window photographed, with the geometry invariants checked: every control of it has
+// a size and lies inside its parent, so nothing is cut off.
+void Dialogs_Photograph(UiTestKit::ModalContext& modal, const std::string& shot)
+{
+    ASSERT_NE(modal.window(), nullptr);
+    Dialogs_Shot(modal.window()->GetHWND(), shot);
+    ASSERT_NE(modal.root(), nullptr);
+    const std::vector<std::string> faults = UiTestKit::geometryViolations(modal.root());
+    EXPECT_TRUE(faults.empty()) << shot << ": " << faults.size()
+                                << " geometry faults, the first: " << (faults.empty() ? "" : faults.front());
+}
+
 bool Dialogs_Shown(DuiLib::CControlUI* control)
 {
     for (; control; control = control->GetParent())
@@ -399,12 +411,7 @@ protected:
         return [shot, inside](UiTestKit::ModalContext& modal) {
             auto* window = dynamic_cast<T*>(modal.window());
             ASSERT_NE(window, nullptr) << "another window than the row's";
-            Dialogs_Shot(window->GetHWND(), shot);
-            // Every control of the dialog has a size and lies inside its parent: nothing cut off.
-            ASSERT_NE(modal.root(), nullptr);
-            const std::vector<std::string> faults = UiTestKit::geometryViolations(modal.root());
-            EXPECT_TRUE(faults.empty()) << shot << ": " << faults.size()
-                                        << " geometry faults, the first: " << (faults.empty() ? "" : faults.front());
+            Dialogs_Photograph(modal, shot);
             if (inside)
                 inside(*window);
             if (auto* box = dynamic_cast<MessageBoxUI*>(modal.window()))
@@ -463,7 +470,7 @@ void TourDialog::Dialogs_Walk(const std::string& profile)
              UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, [shot](UiTestKit::ModalContext& modal) {
                  auto* box = dynamic_cast<MessageBoxUI_Emergency*>(modal.window());
                  ASSERT_NE(box, nullptr);
-                 Dialogs_Shot(box->GetHWND(), shot);
+                 Dialogs_Photograph(modal, shot);
                  EXPECT_TRUE(modal.clickButton(box->Param_Get().okText));
              });
              Open_Mark();
