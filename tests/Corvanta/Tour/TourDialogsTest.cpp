@@ -177,7 +177,8 @@ const SProfileFailure g_dialogsProfileFailures[] = {
     // The walk's finding: the settings, calibration and head pages ask for the look of UI style 1,
     // which the machines' settings do not hold.
     {"", "no look for the UI style 1"}, {"packet_link", "MotorPos_x"},
-    {"packet_link", "MotorPos_y"},      {"packet_link", "the device object is missing"},
+    {"packet_link", "MotorPos_y"},      {"packet_link", "MotorPos_z"},
+    {"packet_link", "the device object is missing"},
     {"packet_link", "DCC_Helper.cpp"},
 };
 
