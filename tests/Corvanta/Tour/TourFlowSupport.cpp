@@ -35,6 +35,7 @@
 #include "ToolbarButtonUI.h"
 #include "JobSmallPreview_Control.h"
 #include "UiMachineStack.h"
+#include "UiShot.h"
 #include "UiTestKit.h"
 
 namespace fs = std::filesystem;
@@ -198,11 +199,22 @@ MainFrameWnd* TourFlow::Flow_Open(const std::string& flow, const std::string& pr
     return frame;
 }
 
-void TourFlow::Flow_Shot(const std::string& step)
+std::string TourFlow::Flow_StepName(const std::string& step)
 {
     ++m_step;
     const std::string number = (m_step < 10 ? "0" : "") + std::to_string(m_step);
-    State_Check(m_flow + "_" + m_profile + "_" + number + "_" + step);
+    return m_flow + "_" + m_profile + "_" + number + "_" + step;
+}
+
+void TourFlow::Flow_Shot(const std::string& step)
+{
+    State_Check(Flow_StepName(step));
+}
+
+void TourFlow::Flow_ShotWindow(HWND window, const std::string& step)
+{
+    UiTestKit::pump();
+    EXPECT_FALSE(UiTestKit::shot(window, Flow_StepName(step)).empty());
 }
 
 std::wstring TourFlow::Fixture_Write(const std::string& name, int width, int height, unsigned seed)

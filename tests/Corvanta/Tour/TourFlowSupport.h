@@ -72,6 +72,8 @@ protected:
     MainFrameWnd* Flow_Open(const std::string& flow, const std::string& profile);
     // The next step's checks and shot of the main window (TourTest::State_Check), numbered in order.
     void Flow_Shot(const std::string& step);
+    // The same for another window of the step (a dialog open over the main window), numbered alike.
+    void Flow_ShotWindow(HWND window, const std::string& step);
 
     // A raster file of the harness machine, width x height, seeded random dots, in the jobs folder;
     // the raster is kept as the fixture (m_fixture). Empty (a test failure) when it cannot be written.
@@ -106,6 +108,9 @@ protected:
     static std::vector<SPrintAreaParam> AreaStatistic();
     // The complete area of the statistic's record of the resolutions (0 when there is none).
     static double Area_Complete(int xResolution, int yResolution);
+
+    // "<flow>_<profile>_<NN>_<step>" of the next step.
+    std::string Flow_StepName(const std::string& step);
 
     std::string m_flow;
     std::string m_profile;
