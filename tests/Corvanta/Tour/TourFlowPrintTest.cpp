@@ -16,6 +16,7 @@
 #include <condition_variable>
 #include <iostream>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,7 +27,9 @@
 #include "CheckBoxUI_Custom.h"
 #include "CommonDlgTitle_Control.h"
 #include "CopyConfig_Control.h"
+#include "EFallowmere.h"
 #include "EditUI_Custom.h"
+#include "Info_BottomStatus.h"
 #include "GC_Helper.h"
 #include "JobInformation.h"
 #include "JobProperty_Control.h"
@@ -34,6 +37,7 @@
 #include "MainFrameWnd.h"
 #include "PrintElement_Job.h"
 #include "PrintJobInfo_Control.h"
+#include "PrintPreview_Control.h"
 #include "PrintTaskItemUI.h"
 #include "Print_TaskManagerUI.h"
 #include "Print_TaskViewUI.h"
@@ -122,6 +126,15 @@ private:
 class TourFlowPrint : public TourFlow
 {
 protected:
+    // The control paints a picture (the fixture's preview of random dots gives many colours once
+    // scaled; an empty preview is its background and border).
+    static bool Picture_Inked(DuiLib::CControlUI* control)
+    {
+        UiTestKit::pump();
+        const UiTestKit::RenderedImage picture = UiTestKit::render(control);
+        std::set<uint32_t> colours(picture.argb.begin(), picture.argb.end());
+        return colours.size() > 16;
+    }
     // What the job information's progress bar and the status bar's state text showed, sampled on the
     // window thread while waiting for the print's end (each change once).
     struct SFollowed
@@ -164,6 +177,8 @@ protected:
         const std::shared_ptr<PrintElement_Base> job = Job_AddByDialog(path);
         ASSERT_TRUE(job);
         EXPECT_EQ(printPage()->taskView()->JobElement_get(), job) << "the new task is the one the view shows";
+        EXPECT_TRUE(Picture_Inked(Row_Of(job)->Preview_Get())) << "the row shows the job's preview";
+        EXPECT_TRUE(Picture_Inked(printPage()->taskView()->preview())) << "the print preview shows the job";
         Flow_Shot("added");
 
         const CJobWatch watch(job);
@@ -190,6 +205,15 @@ protected:
         EXPECT_TRUE(std::is_sorted(seen.progress.begin(), seen.progress.end())) << "the progress only grows";
         EXPECT_GT(seen.progress.size(), 2u) << "the progress bar moved on the way";
         EXPECT_EQ(seen.progress.back(), 100.0f);
+        // The status bar showed the print with its percentage, and shows the printer ready at the end.
+        const std::wstring printing = UiTestKit::localString(339) + L"::";
+        EXPECT_TRUE(std::any_of(seen.status.begin(), seen.status.end(),
+                                [&](const std::wstring& text) { return text.find(printing) != std::wstring::npos && text.back() == L'%'; }))
+            << "no printing state with its progress in the status bar";
+        std::wstring ready;
+        ASSERT_TRUE(Info_BottomStatus::Fallowmere_String(EFallowmere::Ready, nullptr, ready));
+        ASSERT_FALSE(seen.status.empty());
+        EXPECT_TRUE(seen.status.back().size() >= ready.size() && seen.status.back().ends_with(ready)) << "ends as " << seen.status.back();
         ASSERT_EQ(History().size(), historyBefore + 1);
         const SPrintHistoryRecord record = History().back();
         EXPECT_EQ(record.jobFullPath(), path);

@@ -228,6 +228,20 @@ std::wstring TourFlow::Fixture_Write(const std::string& name, int width, int hei
         ADD_FAILURE() << "the fixture " << name << ": " << error;
         return L"";
     }
+    // Its preview beside it, as the RIP writes one: the planes' dots in cyan and magenta (then yellow
+    // and black) over white.
+    UiTestKit::RenderedImage preview;
+    preview.width = width;
+    preview.height = height;
+    preview.argb.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0xFFFFFFFFu);
+    const uint32_t inks[] = {0x00FF0000u, 0x0000FF00u, 0x000000FFu, 0x00FFFFFFu};
+    for (size_t plane = 0; plane < m_fixture.planes.size() && plane < 4; ++plane)
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (m_fixture.Pixel(static_cast<int>(plane), x, y) != 0)
+                    preview.argb[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] &= ~inks[plane];
+    if (!preview.savePng(path.string() + ".png"))
+        ADD_FAILURE() << "the fixture's preview";
     // The USB board counts a fire's bytes as jetted: the head board's total grows as a board that fired.
     if (TourFlow_Usb(m_profile))
     {
