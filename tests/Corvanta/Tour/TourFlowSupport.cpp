@@ -296,6 +296,35 @@ std::wstring TourFlow::Row_StatusText(const std::shared_ptr<PrintElement_Base>& 
     return row && row->Status_Get() ? std::wstring(row->Status_Get()->GetText().GetData()) : std::wstring();
 }
 
+bool TourFlow::Row_MenuChoose(const std::shared_ptr<PrintElement_Base>& job, const std::wstring& item)
+{
+    PrintTaskItemUI* row = Row_Of(job);
+    if (!row)
+    {
+        ADD_FAILURE() << "no row of the job";
+        return false;
+    }
+    auto chosen = std::make_shared<bool>(false);
+    auto ran = std::make_shared<bool>(false);
+    UiTestKit::expectModal(UiTestKit::EModalKind::Menu, [chosen, ran, item](UiTestKit::ModalContext& modal) {
+        *ran = true;
+        *chosen = modal.chooseMenuItem(item);
+        if (!*chosen)
+        {
+            ADD_FAILURE() << "no enabled item of that text in the task menu: " << modal.record().text.size() << " characters of items";
+            modal.close(0);
+        }
+    });
+    // The kit runs a scripted answer after it saw the menu: waited for until it ran.
+    if (!UiTestKit::rightClick(row->Preview_Get()) || !UiTestKit::waitUntil([ran] { return *ran; }, TourFlow_Wait_ms))
+    {
+        ADD_FAILURE() << "the task menu did not open";
+        return false;
+    }
+    UiTestKit::pump();
+    return *chosen;
+}
+
 bool TourFlow::Queue_Idle()
 {
     if (PS_Helper::Fallowmere_Get() != EFallowmere::Ready || DLM_Helper::MachReadyStatus_get() != 1 ||
