@@ -24,7 +24,6 @@
 #include <vector>
 
 #include "BottomStatus_Control.h"
-#include "CC_LocalString.h"
 #include "CEmuPrinter.h"
 #include "CM_Helper.h"
 #include "EFallowmere.h"
@@ -204,12 +203,14 @@ protected:
     // photographed as the step's shot), and the menu is dismissed. True when the delete was refused.
     bool Menu_DeleteRefused(const std::shared_ptr<PrintElement_Base>& job, const std::string& step)
     {
-        const std::wstring remove = CC_LocalString().StringConnect({368, 229});
+        const std::wstring remove = L"Remove Print";
         bool listed = false;
         bool refused = false;
         const std::string shot = Flow_StepName(step);
         const bool answered = Menu_On(job, [&](UiTestKit::ModalContext& menu) {
             const std::vector<std::wstring>& items = menu.record().items;
+            // The menu as the operator reads it while a job prints.
+            EXPECT_EQ(items, (std::vector<std::wstring>{L"Print", L"Cancel", remove, L"Remove All", L"Pause"}));
             listed = std::find(items.begin(), items.end(), remove) != items.end();
             EXPECT_FALSE(UiTestKit::shotPopup(shot).empty());
             refused = !menu.chooseMenuItem(remove);
@@ -296,7 +297,7 @@ protected:
         // The pause from the task menu: the status at once, the band in progress ends, then the
         // sender stands. (The recorder starts here: the print's start records the bus on its own.)
         const UiTestKit::BusRecorder bus;
-        ASSERT_TRUE(Row_MenuChoose(job, UiTestKit::localString(316)));
+        ASSERT_TRUE(Row_MenuChoose(job, L"Pause"));
         ASSERT_TRUE(UiTestKit::waitUntil([] { return PS_Helper::Fallowmere_Get() == EFallowmere::Printing_Pause; }, TourFlow_Wait_ms));
         gate.Hold_From(3);
         if (!UiTestKit::waitUntil([&] { return Pause_Settled(bus); }, TourFlow_Wait_ms))
@@ -335,7 +336,7 @@ protected:
         Flow_Shot("paused");
 
         // The resume from the task menu: the third band goes out (and is held there for the cancel).
-        ASSERT_TRUE(Row_MenuChoose(job, UiTestKit::localString(374)));
+        ASSERT_TRUE(Row_MenuChoose(job, L"Resume"));
         ASSERT_TRUE(UiTestKit::waitUntil([&] { return bands() >= 3; }, TourFlow_Wait_ms)) << "no band after the resume";
         EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Printing);
         EXPECT_TRUE(Rows_Show({{job, Text_Of(EPrintElementStatus::Printing)}}));
@@ -385,7 +386,7 @@ protected:
         const CJobWatch secondWatch(second);
         ASSERT_TRUE(Print_Start(first));
         ASSERT_TRUE(UiTestKit::waitUntil([&] { return bands() >= 1; }, TourFlow_Wait_ms)) << "the first band never reached the board";
-        ASSERT_TRUE(Row_MenuChoose(second, UiTestKit::localString(339)));
+        ASSERT_TRUE(Row_MenuChoose(second, L"Print"));
         ASSERT_TRUE(Job_WaitStatus(second, EPrintElementStatus::Queued));
         EXPECT_TRUE(Rows_Show({{first, Text_Of(EPrintElementStatus::Printing)}, {second, Text_Of(EPrintElementStatus::Queued)}}));
         Flow_Shot("queued");
