@@ -51,9 +51,7 @@ namespace tourtest
 {
 namespace
 {
-// Rows of one band of the harness machine's head, and the fixtures' width (few columns: the flows are
-// about the queue, not the data).
-constexpr int TourQueue_BandRows = 128;
+// The fixtures' width: few columns, the flows are about the queue, not the data.
 constexpr int TourQueue_Width = 48;
 // The head board's pass-done flag (bit 0) on the USB face.
 constexpr uint16_t TourQueue_PassDone = 0x410E;
@@ -169,10 +167,13 @@ private:
 class TourFlowQueue : public TourFlow
 {
 protected:
-    // The harness machine's job list refuses the tour's seeded job: the flows add their own.
-    TourFlowQueue() { m_seedJob = false; }
 
     bool usb() const { return TourQueue_Usb(m_profile); }
+    // Rows of a fixture that the harness machine's head prints in that many bands.
+    int Rows_Of(size_t bands) const
+    {
+        return static_cast<int>(bands) * pipeline::SDecodeShape::Of(m_harness, TourQueue_Width, 1).Window();
+    }
     size_t bands() const { return TourQueue_Bands(usb()); }
 
     // Opens the task menu on the job's row as the operator does (a right click on the row), and runs
@@ -279,7 +280,7 @@ protected:
         ASSERT_NE(Flow_Open("flow3", profile), nullptr);
         // Six bands: the pause at the second, the cancel at the third, three never printed.
         constexpr size_t total = 6;
-        const std::wstring path = Fixture_Write("flow3.prn", TourQueue_Width, static_cast<int>(total) * TourQueue_BandRows);
+        const std::wstring path = Fixture_Write("flow3.prn", TourQueue_Width, Rows_Of(total));
         ASSERT_FALSE(path.empty());
         const std::shared_ptr<PrintElement_Base> job = Job_AddByDialog(path);
         ASSERT_TRUE(job);
@@ -366,8 +367,8 @@ protected:
     {
         ASSERT_NE(Flow_Open("flow4", profile), nullptr);
         constexpr size_t firstBands = 3;
-        const std::wstring firstPath = Fixture_Write("flow4_first.prn", TourQueue_Width, static_cast<int>(firstBands) * TourQueue_BandRows, 11u);
-        const std::wstring secondPath = Fixture_Write("flow4_second.prn", TourQueue_Width, 2 * TourQueue_BandRows, 12u);
+        const std::wstring firstPath = Fixture_Write("flow4_first.prn", TourQueue_Width, Rows_Of(firstBands), 11u);
+        const std::wstring secondPath = Fixture_Write("flow4_second.prn", TourQueue_Width, Rows_Of(2), 12u);
         ASSERT_FALSE(firstPath.empty());
         ASSERT_FALSE(secondPath.empty());
         const std::shared_ptr<PrintElement_Base> first = Job_AddByDialog(firstPath);

@@ -188,11 +188,8 @@ MainFrameWnd* TourTest::Tour_Open(const std::string& profile)
     std::ifstream(*ready) >> pid >> port;
     ProcessCmd_zolv::ServerPort_Set(static_cast<uint16_t>(port));
     // A job on the print list and its file on the file page.
-    if (m_seedJob)
-    {
-        const std::wstring rip = centretest::RipFile_Write(centretest::JobsFolder() / "tour_job.prn");
-        EXPECT_TRUE(taskList() && taskList()->AddTask(rip));
-    }
+    const std::wstring rip = centretest::RipFile_Write(centretest::JobsFolder() / "tour_job.prn");
+    EXPECT_TRUE(taskList() && taskList()->AddTask(rip));
     if (filePage() && filePage()->manager() && filePage()->manager()->list())
     {
         filePage()->manager()->list()->folderPath(FileHelper::wide_path_get(centretest::JobsFolder()));

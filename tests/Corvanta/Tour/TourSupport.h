@@ -54,8 +54,5 @@ protected:
     void Navigation_Walk(DuiLib::CControlUI* root, const std::string& prefix, int depth, std::vector<std::wstring> skip);
 
     size_t m_states = 0;
-    // Tour_Open seeds a job of the default machine's shape on the print list and its file on the file
-    // page; a window on another machine (whose job list refuses that shape) goes without.
-    bool m_seedJob = true;
 };
 } // namespace tourtest
