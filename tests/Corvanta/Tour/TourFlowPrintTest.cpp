@@ -160,11 +160,20 @@ protected:
     static std::string Followed_Text(const SFollowed& seen)
     {
         std::string text = "progress";
+        // Appended piece by piece: the release build's compiler takes " " + string for an overlapping
+        // copy (a false restrict warning).
         for (const float value : seen.progress)
-            text += " " + std::to_string(value);
+        {
+            text += ' ';
+            text += std::to_string(value);
+        }
         text += "; status";
         for (const std::wstring& status : seen.status)
-            text += " \"" + std::string(status.begin(), status.end()) + "\"";
+        {
+            text += " \"";
+            text.append(status.begin(), status.end());
+            text += '"';
+        }
         return text;
     }
     // Waits for the job's print to end, sampling what the window shows on the way.

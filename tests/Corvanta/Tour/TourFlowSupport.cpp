@@ -270,7 +270,10 @@ MainFrameWnd* TourFlow::Flow_Open(const std::string& flow, const std::string& pr
 std::string TourFlow::Flow_StepName(const std::string& step)
 {
     ++m_step;
-    const std::string number = (m_step < 10 ? "0" : "") + std::to_string(m_step);
+    // Built in two steps: the release build's compiler takes the one-expression form for an overlapping
+    // copy (a false restrict warning).
+    std::string number = m_step < 10 ? "0" : "";
+    number += std::to_string(m_step);
     return m_flow + "_" + m_profile + "_" + number + "_" + step;
 }
 
