@@ -61,6 +61,8 @@ constexpr int TourPrint_Height = 384;
 
 // The window thread's lateness: a ticker posts to the window thread every 10 ms of real time, and the
 // window thread notes how late each post ran. Real time on purpose: this is what the operator sees.
+// The test's own work on the window thread (a shot with its checks) is left out: ticks due before
+// the end of a pause, or run during one, do not count.
 class CWindowLateness
 {
 public:
@@ -79,6 +81,8 @@ public:
                 UiThread::post(token, [shared, due] {
                     const auto late = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - due).count();
                     const std::lock_guard<std::mutex> hold(shared->mutex);
+                    if (shared->paused || due < shared->resumed)
+                        return;
                     shared->longest_us = std::max<int64_t>(shared->longest_us, late);
                     shared->over50 += late > 50000 ? 1 : 0;
                     ++shared->ran;
@@ -99,6 +103,18 @@ public:
     CWindowLateness(const CWindowLateness&) = delete;
     CWindowLateness& operator=(const CWindowLateness&) = delete;
 
+    void Pause()
+    {
+        const std::lock_guard<std::mutex> lock(m_shared->mutex);
+        m_shared->paused = true;
+    }
+    void Resume()
+    {
+        const std::lock_guard<std::mutex> lock(m_shared->mutex);
+        m_shared->paused = false;
+        m_shared->resumed = std::chrono::steady_clock::now();
+    }
+
     struct SFigures
     {
         int64_t longest_us = 0;
@@ -117,6 +133,8 @@ private:
         std::mutex mutex;
         std::condition_variable wake;
         bool stop = false;
+        bool paused = false;
+        std::chrono::steady_clock::time_point resumed{};
         int64_t longest_us = 0;
         int64_t ran = 0;
         int64_t over50 = 0;
@@ -160,11 +178,9 @@ protected:
     static std::string Followed_Text(const SFollowed& seen)
     {
         std::string text = "progress";
-        // Appended piece by piece: the release build's compiler takes " " + string for an overlapping
-        // copy (a false restrict warning).
         for (const float value : seen.progress)
         {
-            text += ' ';
+            text += " ";
             text += std::to_string(value);
         }
         text += "; status";
@@ -172,7 +188,7 @@ protected:
         {
             text += " \"";
             text.append(status.begin(), status.end());
-            text += '"';
+            text += "\"";
         }
         return text;
     }
@@ -204,7 +220,7 @@ protected:
 
     // Prints the job from the toolbar and follows it to its end; the print is held once its first band
     // is done, where the job information and the status bar must show its progress (shot "printing").
-    void Print_Through(const std::shared_ptr<PrintElement_Base>& job, SFollowed& seen)
+    void Print_Through(const std::shared_ptr<PrintElement_Base>& job, SFollowed& seen, CWindowLateness* probe = nullptr)
     {
         CBusGate gate(EBrannochId::Band_Complete, 1);
         ASSERT_TRUE(Print_Start(job));
@@ -219,7 +235,11 @@ protected:
         })) << "the job information and the status bar show " << held << "%: " << Followed_Text(seen);
         EXPECT_TRUE(UiTestKit::waitUntil([&] { return Row_StatusText(job) == Enum_2_String::from_EPrintElementStatus(EPrintElementStatus::Printing); }))
             << "the row's status while printing";
+        if (probe)
+            probe->Pause();
         Flow_Shot("printing");
+        if (probe)
+            probe->Resume();
         gate.Release();
         ASSERT_TRUE(Print_Follow(job, seen)) << Followed_Text(seen);
     }
@@ -248,8 +268,8 @@ protected:
         CWindowLateness::SFigures lateness;
         const auto started = std::chrono::steady_clock::now();
         {
-            const CWindowLateness probe(m_frame->lifetime_get());
-            Print_Through(job, seen);
+            CWindowLateness probe(m_frame->lifetime_get());
+            Print_Through(job, seen, &probe);
             lateness = probe.figures();
         }
         if (HasFatalFailure())
@@ -258,7 +278,8 @@ protected:
         Flow_Shot("printed");
         std::cout << "[ flow1 ] " << profile << ": window thread's longest lateness " << lateness.longest_us / 1000.0 << " ms over "
                   << lateness.ran << " ticks of 10 ms (" << lateness.over50 << " later than 50 ms); status bar " << seen.status.size()
-                  << " texts, job information " << seen.progress.size() << " progress values in " << seconds << " s\n";
+                  << " texts (" << seen.status.size() / seconds << " a second), job information " << seen.progress.size()
+                  << " progress values, in " << seconds << " s\n";
 
         EXPECT_EQ(watch.statuses(), (std::vector<EPrintElementStatus>{EPrintElementStatus::Queued, EPrintElementStatus::Printing,
                                                                       EPrintElementStatus::Idle}));

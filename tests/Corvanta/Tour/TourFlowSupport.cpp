@@ -18,6 +18,7 @@
 #include "CSerialize_PrintHistory.h"
 #include "DLM_Helper.h"
 #include "EFallowmere.h"
+#include "Fendrake.h"
 #include "FileHelper.h"
 #include "GC_Helper.h"
 #include "MainFrameWnd.h"
@@ -270,11 +271,13 @@ MainFrameWnd* TourFlow::Flow_Open(const std::string& flow, const std::string& pr
 std::string TourFlow::Flow_StepName(const std::string& step)
 {
     ++m_step;
-    // Built in two steps: the release build's compiler takes the one-expression form for an overlapping
-    // copy (a false restrict warning).
-    std::string number = m_step < 10 ? "0" : "";
-    number += std::to_string(m_step);
-    return m_flow + "_" + m_profile + "_" + number + "_" + step;
+    std::string name = m_flow + "_" + m_profile + "_";
+    if (m_step < 10)
+        name += "0";
+    name += std::to_string(m_step);
+    name += "_";
+    name += step;
+    return name;
 }
 
 void TourFlow::Flow_Shot(const std::string& step)
@@ -399,8 +402,10 @@ bool TourFlow::Row_MenuChoose(const std::shared_ptr<PrintElement_Base>& job, con
 bool TourFlow::Queue_Idle()
 {
     // The queue parks the machine (carriage and feed to their origins) when it idles after a print and
-    // starts head protection last: running head protection says the parking is over.
-    if (PS_Helper::Fallowmere_Get() != EFallowmere::Ready || DLM_Helper::MachReadyStatus_get() != 1 ||
+    // starts head protection last: running head protection says the parking is over. The machine-ready
+    // flag is the USB device layer's; a network machine has none.
+    const bool usb = Fendrake::CommonBasic().CommonData().CommunicationType != ECommunicationType::NetWork;
+    if (PS_Helper::Fallowmere_Get() != EFallowmere::Ready || (usb && DLM_Helper::MachReadyStatus_get() != 1) ||
         PS_Helper::Fallowmere_IsPrinting() || !PWC_Helper::HeadProtect_IsRunning())
         return false;
     for (const auto& job : Osmiral::PrintElementManager_get().PrintElement_list())
@@ -446,15 +451,16 @@ bool TourFlow::Print_Start(const std::shared_ptr<PrintElement_Base>& job)
     for (int attempt = 0; attempt < 5; ++attempt)
     {
         const UiTestKit::BusRecorder bus;
+        // A small job may print whole between two looks at its status: the watch sees it leave Idle.
+        const CJobWatch watch(job);
+        const auto taken = [&] { return job->Status_Get() != EPrintElementStatus::Idle || watch.seen(EPrintElementStatus::Queued); };
         if (!UiTestKit::click(toolbar->PrintButton_Get()))
         {
             ADD_FAILURE() << "the print button takes no click";
             return false;
         }
-        const bool answered = UiTestKit::waitUntil(
-            [&] { return job->Status_Get() != EPrintElementStatus::Idle || bus.count(EBrannochId::Text_Message) > 0; },
-            TourFlow_Wait_ms);
-        if (job->Status_Get() != EPrintElementStatus::Idle)
+        const bool answered = UiTestKit::waitUntil([&] { return taken() || bus.count(EBrannochId::Text_Message) > 0; }, TourFlow_Wait_ms);
+        if (taken())
             return true;
         if (!answered || !Queue_WaitIdle())
             break;
