@@ -16,6 +16,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -116,11 +117,18 @@ public:
         }
         else
         {
-            emu.PacketCommand_Hook_Set([shared = m_shared](int, uint32_t code, const std::vector<uint8_t>&) {
-                if (code != EmuPacketWire::Cmd_PrintBand)
+            emu.PacketCommand_Hook_Set([shared = m_shared](int, uint32_t code, const std::vector<uint8_t>& payload) {
+                if (code != EmuPacketWire::Cmd_PrintBand || payload.size() < EmuPacketWire::Band_PayloadSize)
                     return std::vector<SEmuSidePacket>{};
+                // The band's number in arrival order of its index, so that a resend is the
+                // same band.
+                int32_t index = 0;
+                std::memcpy(&index, payload.data() + EmuPacketWire::Band_Index, sizeof(index));
                 std::unique_lock<std::mutex> lock(shared->mutex);
-                const size_t band = ++shared->commands;
+                auto at = std::find(shared->indices.begin(), shared->indices.end(), index);
+                if (at == shared->indices.end())
+                    at = shared->indices.insert(shared->indices.end(), index);
+                const size_t band = static_cast<size_t>(at - shared->indices.begin()) + 1;
                 // Bounded, so that a flow that fails on the way never leaves the sender hanging.
                 shared->wake.wait_for(lock, std::chrono::milliseconds(TourFlow_Wait_ms), [&] {
                     const size_t from = shared->from.load();
@@ -157,8 +165,8 @@ private:
         std::atomic<size_t> from{0};
         std::mutex mutex;
         std::condition_variable wake;
-        size_t commands = 0;
-        bool doneKept = false;
+        std::vector<int32_t> indices;  // packet face: band indices in arrival order
+        bool doneKept = false;         // USB face: a pass done the gate hid
     };
     bool m_usb;
     std::shared_ptr<SShared> m_shared;
