@@ -18,7 +18,6 @@
 #include <condition_variable>
 #include <cstring>
 #include <functional>
-#include <iostream>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -271,6 +270,15 @@ protected:
         }
         return false;
     }
+    // The last step text the sender posted (for a failure's message).
+    static std::string Step_Last(const UiTestKit::BusRecorder& bus)
+    {
+        std::u16string last;
+        for (const SBrannochMessage& message : bus.messages())
+            if (message.id == EBrannochId::Step_Info)
+                last = message.Text_Get();
+        return std::string(last.begin(), last.end());
+    }
     // The status bar's history button opens the print history; its window is photographed and closed.
     void History_Shot(const std::string& step)
     {
@@ -309,22 +317,8 @@ protected:
         ASSERT_TRUE(Row_MenuChoose(job, L"Pause"));
         ASSERT_TRUE(UiTestKit::waitUntil([] { return PS_Helper::Fallowmere_Get() == EFallowmere::Printing_Pause; }, TourFlow_Wait_ms));
         gate.Hold_From(3);
-        if (!UiTestKit::waitUntil([&] { return Pause_Settled(bus); }, TourFlow_Wait_ms))
-        {
-            for (const SBrannochMessage& m : bus.messages())
-                if (m.id == EBrannochId::Step_Info || m.id == EBrannochId::Text_Message)
-                {
-                    const std::u16string t = m.Text_Get();
-                    std::cout << "STEP " << std::string(t.begin(), t.end()) << "\n";
-                }
-            std::cout << "X busy " << CEmuMotion::Instance().IsBusy(EEmuAxis::X) << " bands " << bands() << "\n";
-            for (const auto& p : CEmuPrinter::Instance().HeadPasses_Get())
-                std::cout << "pass armedX " << p.ArmedX << " start " << p.FireStart << " end " << p.FireEnd << " done " << p.Done << " doneX " << p.DoneX << "\n";
-            std::cout << "reg " << int(CEmuPrinter::Instance().Register_Get(0x410E)) << " " << int(CEmuPrinter::Instance().Register_Get(0x410F)) << " X " << CEmuMotion::Instance().Position_Get(EEmuAxis::X) << "\n";
-            for (const auto& mv : CEmuMotion::Instance().Moves_Get())
-                std::cout << "move " << int(mv.Axis) << " " << mv.From << "->" << mv.To << " ended " << mv.Ended << "\n";
-            FAIL() << "the pause was never taken";
-        }
+        ASSERT_TRUE(UiTestKit::waitUntil([&] { return Pause_Settled(bus); }, TourFlow_Wait_ms))
+            << "the pause was never taken; the sender's last step: " << Step_Last(bus);
         const size_t bandsPaused = bands();
         const uint64_t bytesPaused = TourQueue_DataBytes(usb());
         const size_t movesPaused = CEmuMotion::Instance().Moves_Get().size();
