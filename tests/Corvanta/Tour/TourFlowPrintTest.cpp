@@ -330,6 +330,7 @@ protected:
         EXPECT_EQ(record.jobFullPath(), path);
         EXPECT_FALSE(record.jobCancel());
         const double area = (TourPrint_Width * 0.0254 / m_fixture.xResolution) * (TourPrint_Height * 0.0254 / m_fixture.yResolution);
+        EXPECT_NEAR(record.printedArea_m2(), area, area * 1e-3);
         EXPECT_NEAR(Area_Complete(m_fixture.xResolution, m_fixture.yResolution) - areaBefore, area, area * 1e-3);
         EXPECT_EQ(Received_Compare(m_fixture), "");
     }
@@ -343,6 +344,8 @@ protected:
         const std::shared_ptr<PrintElement_Base> job = Job_AddByDialog(path);
         ASSERT_TRUE(job);
         Flow_Shot("added");
+        const size_t historyBefore = History().size();
+        const double areaBefore = Area_Complete(m_fixture.xResolution, m_fixture.yResolution);
 
         // The region as the operator types it on the picture (from its left and top edge), in whole
         // pixels of the fixture: 1.27 mm is 36 pixels across (720 dpi) and 30 rows (600 dpi).
@@ -393,6 +396,12 @@ protected:
                     for (const int copy : {0, width + gap})
                         expected.Pixel_Set(plane, copy + x, y, m_fixture.Pixel(plane, startX + x, startY + y));
         EXPECT_EQ(Received_Compare(expected), "");
+        // The history and the statistic count both copies of the region.
+        ASSERT_EQ(History().size(), historyBefore + 1);
+        EXPECT_EQ(History().back().copyCount_all(), 2);
+        EXPECT_EQ(History().back().copyCount_complete(), 2);
+        const double area = 2 * (width * 0.0254 / xDpi) * (height * 0.0254 / yDpi);
+        EXPECT_NEAR(Area_Complete(xDpi, yDpi) - areaBefore, area, area * 1e-3);
     }
 };
 } // namespace
