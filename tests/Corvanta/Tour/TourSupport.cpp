@@ -46,17 +46,13 @@ struct SKnownGeometry
     const char* text;
 };
 const SKnownGeometry g_tourKnownGeometry[] = {
-    // The print task row's job grid is wider than the row (the task column's width).
-    {"", "reaches outside its parent PrintTaskItemUI"},
     // Calibration: the horizontal alignment page and the X and Y move pages of the motor tab have no
     // height or width; the head overlap page's grid is wider than the window.
     {"", "Cali_Align_Horizon_H_Control ["},
     {"", "reaches outside its parent Cali_HeadOverlap_direct_Control"},
     // Settings: a row grid of the spit settings, print resolution group and automatic cleaning pages
     // has no height; the print start signal page of the sensor settings has no size.
-    {"_setting_05_", "GridLayoutUI ["},
     {"_setting_06_", "GridLayoutUI ["},
-    {"_setting_07_", "GridLayoutUI ["},
     // Advanced: the printer configuration page has no width when it set up in part; the
     // initialisation page's grid is wider than its container.
     {"", "reaches outside its parent Init_Container_Control"},
