@@ -53,9 +53,6 @@ const SKnownGeometry g_tourKnownGeometry[] = {
     // Settings: a row grid of the spit settings, print resolution group and automatic cleaning pages
     // has no height; the print start signal page of the sensor settings has no size.
     {"_setting_06_", "GridLayoutUI ["},
-    // Advanced: the printer configuration page has no width when it set up in part; the
-    // initialisation page's grid is wider than its container.
-    {"", "reaches outside its parent Init_Container_Control"},
 };
 
 // Hosts the tour found built twice (two bars of one navigation side by side), by shot name part: the
