@@ -1,5 +1,7 @@
 #include "MainWnd_CaptionBar.h"
 
+#include <algorithm>
+
 #include <boost/filesystem/operations.hpp>
 
 #include <cmath>
@@ -150,6 +152,13 @@ void MainWnd_CaptionBar::SetPos(RECT rc, bool bNeedInvalidate)
     if (m_mainGrid && m_mainGrid->IsVisible())
     {
         const RECT inset = GetInset();
+        // A long title (a long start folder) is cut rather than pushing the window buttons out.
+        if (m_title && m_titleTextWidth > 0)
+        {
+            const int others = m_mainGrid->PreferredContainerWidth() - m_title->GetFixedWidth();
+            const int room = static_cast<int>(rc.right - rc.left - inset.left - inset.right) - others;
+            m_title->SetFixedWidth(std::clamp(room, 1, m_titleTextWidth));
+        }
         m_mainGrid->SetPos(RECT{rc.left + inset.left, rc.top + inset.top, rc.right - inset.right, rc.bottom - inset.bottom}, false);
     }
 }
@@ -218,6 +227,7 @@ bool MainWnd_CaptionBar::UpdateTitle()
     }
     m_title->SetText(text.c_str());
     DUI_Helper::Update_FixedSize_by_Text(paintManager_get(), m_title);
+    m_titleTextWidth = m_title->GetFixedWidth();
     return true;
 }
 

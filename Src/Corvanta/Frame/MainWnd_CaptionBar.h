@@ -77,6 +77,8 @@ private:
     int m_logoMaxWidth = 0;
     DuiLib::CLabelUI* m_logo = nullptr;
     DuiLib::CLabelUI* m_title = nullptr;
+    // The title's width by its text; the bar narrows it to the room the logo and buttons leave.
+    int m_titleTextWidth = 0;
     SIZE m_buttonSize{0, 0};
     DuiLib::CButtonUI* m_minimize = nullptr;
     DuiLib::CButtonUI* m_maximize = nullptr;

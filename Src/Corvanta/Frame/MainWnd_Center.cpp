@@ -240,7 +240,13 @@ bool MainWnd_Center::create_content_control(EItemType item)
         return true;
     // Built anew on each selection. The RIP container and the settings and advanced pages set
     // themselves up in their constructors (a second Initialize changes nothing); the others wait for it.
-    case EItemType_Rip: m_currentContent = new Rip_zolv_Container(m_pm); return true;
+    case EItemType_Rip:
+    {
+        auto* page = new Rip_zolv_Container(m_pm);
+        page->Initialize();
+        m_currentContent = page;
+        return true;
+    }
     case EItemType_Setting:
     {
         auto* page = new Setting_Control(m_pm);

@@ -169,7 +169,10 @@ bool HeadSetting_Waveform_Control::CommonData_2_UI()
         KLOG(Error) << "failure: Info_HeadSetting_Waveform::CommonData_get";
         return false;
     }
-    m_waveformMode_combo->SelectItem(-1, false, false);
+    // Nothing selected when no mode matches: a selection is cleared only when there is one (a new
+    // combo has none).
+    if (m_waveformMode_combo->GetCurSel() >= 0)
+        m_waveformMode_combo->SelectItem(-1, false, false);
     ComboUI_Custom::select_int(static_cast<int>(data.waveformMode), m_waveformMode_combo);
     (data.customWaveform ? m_customWaveform_option : m_waveform_option)->Selected(true, false);
     DUI_Helper::str_2_comboBox_userData(data.customWaveformName, m_customWaveform_combo);

@@ -208,7 +208,32 @@ bool PrintTaskItemUI::Initialize_Layout()
                            spans ? m_details->ColumnCount() - 1 : 1, 1);
     }
     DUI_Helper::set_fixed_size(m_details, m_details->PreferredContainerSize());
+    m_valueWidths.clear();
+    for (const auto& pair : m_pairs)
+        m_valueWidths.push_back(pair.second->GetFixedWidth());
     return true;
+}
+
+void PrintTaskItemUI::SetPos(RECT rc, bool bNeedInvalidate)
+{
+    if (m_details && m_valueWidths.size() == m_pairs.size())
+    {
+        int labels = 0;
+        for (const auto& pair : m_pairs)
+            labels = std::max(labels, pair.first->GetFixedWidth());
+        const int room = static_cast<int>(rc.right - rc.left) - 2 * PrintTaskItem_Inset - PrintTaskItem_Gap - PrintTaskItem_PreviewSize - labels -
+                         PrintTaskItem_DetailsGap;
+        bool changed = false;
+        for (size_t i = 0; i < m_pairs.size(); ++i)
+        {
+            const int width = std::clamp(room, 1, std::max(1, m_valueWidths[i]));
+            changed = changed || m_pairs[i].second->GetFixedWidth() != width;
+            m_pairs[i].second->SetFixedWidth(width);
+        }
+        if (changed)
+            DUI_Helper::set_fixed_size(m_details, m_details->PreferredContainerSize());
+    }
+    DuiLib::CVerticalLayoutUI::SetPos(rc, bNeedInvalidate);
 }
 
 bool PrintTaskItemUI::Update_Status()

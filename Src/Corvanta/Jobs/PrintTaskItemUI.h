@@ -35,6 +35,8 @@ public:
     ~PrintTaskItemUI() override;
 
     void DoEvent(DuiLib::TEventUI& event) override;
+    // A row narrower than its details' preferred width narrows the values to what it leaves them.
+    void SetPos(RECT rc, bool bNeedInvalidate = true) override;
     void Notify(DuiLib::TNotifyUI& msg) override;
 
     bool Update_Status();
@@ -85,6 +87,8 @@ private:
     EditUI_Custom* m_status = nullptr;
     RECT m_textPadding{20, 0, 0, 0};
     std::vector<std::pair<DuiLib::CControlUI*, DuiLib::CControlUI*>> m_pairs;
+    // The values' own widths, which a narrow row shortens and a wide one gives back.
+    std::vector<int> m_valueWidths;
     GridLayoutUI* m_details = nullptr;
     DuiLib::CPaintManagerUI* m_pm;
     // Ends with the row; its slot holds only a copy of the row's lifetime token and posts to the UI

@@ -1,5 +1,7 @@
 #include "Init_Container_Control.h"
 
+#include <algorithm>
+
 #include "CCustomBoostLog.h"
 #include "DUI_Helper.h"
 #include "GridLayoutUI.h"
@@ -38,6 +40,13 @@ Init_Container_Control::Init_Container_Control(DuiLib::CPaintManagerUI* pm) : IC
     Add(m_grid);
     refresh_all_control();
     Notifier_Add();
+}
+
+void Init_Container_Control::SetPos(RECT rc, bool bNeedInvalidate)
+{
+    if (m_grid)
+        DUI_Helper::set_fixed_size(m_grid, SIZE{std::max<LONG>(1, rc.right - rc.left), std::max<LONG>(1, rc.bottom - rc.top)});
+    DuiLib::CContainerUI::SetPos(rc, bNeedInvalidate);
 }
 
 Init_Container_Control::~Init_Container_Control()

@@ -19,6 +19,9 @@ public:
     ~Init_Container_Control() override;
 
     void Notify(DuiLib::TNotifyUI& msg) override;
+    // The scrolling grid takes the container's area: at its preferred size it would never scroll and
+    // would reach outside the container.
+    void SetPos(RECT rc, bool bNeedInvalidate = true) override;
 
     // Every page destroyed (after the current event) and made again; false ("failure") without the
     // grid or when the grid cannot be filled.

@@ -48,6 +48,10 @@ Rip_zolv_Container::~Rip_zolv_Container()
 bool Rip_zolv_Container::Initialize()
 {
     KLOG_SCOPE();
+    // Built by the constructor already: an owner's Initialize after it must not add a second tab bar
+    // and content area.
+    if (m_layout_top)
+        return true;
     m_curItem = EItemType_None;
     m_layout_top = nullptr;
     m_content = nullptr;

@@ -219,6 +219,23 @@ TEST_F(CaptionBar, MessageOneRebuildsTheTitle)
     EXPECT_EQ(title->GetText().str().rfind(L"(A)(B)(X = 720)(XOrigin =Left)", 0), 0u);
 }
 
+// A title wider than the window (a custom one here, a long start folder in use) is cut: the window
+// buttons stay inside the bar and take the click.
+TEST_F(CaptionBar, ATitleWiderThanTheWindowLeavesTheButtonsInside)
+{
+    ASSERT_NE(Frame_Open(), nullptr);
+    STitleInfo title{.m_autoGenerate = false};
+    title.m_customInfo.String_Set(Kelmarsh::NoneImportProperty().LanguageType_Get(), std::wstring(400, L'W'));
+    ASSERT_TRUE(GC_Helper::DPConfig().titleInfo_Set(title, true));
+    MainWnd_CaptionBar* bar = m_frame->CaptionBar_Get();
+    ASSERT_TRUE(bar->UpdateTitle());
+    UiTestKit::pump();
+    EXPECT_LE(bar->Title_Get()->GetPos().right, bar->CloseButton_Get()->GetPos().left);
+    EXPECT_LE(bar->CloseButton_Get()->GetPos().right, bar->GetPos().right);
+    EXPECT_GT(bar->Title_Get()->GetPos().right, bar->Title_Get()->GetPos().left) << "the title keeps a width";
+    UiTestKit::expectGeometryValid(bar);
+}
+
 TEST_F(CaptionBar, CloseWhileInitialisingIsRefusedWithItsTextAndLeavesTheByteAt255)
 {
     ASSERT_NE(Frame_Open(), nullptr);

@@ -19,6 +19,7 @@
 
 #include "Belcaster.h"
 #include "CC_LocalString.h"
+#include "CSerialize_GeneralConfig.h"
 #include "CSerialize_PassNum.h"
 #include "ComboUI_Custom.h"
 #include "EFallowmere.h"
@@ -99,10 +100,10 @@ protected:
             out.push_back(Job_Add(name));
         return out;
     }
-    // The list over the job list as it is, shown in a host window of that height, the spy connected.
-    PrintTaskListUI* show(int height = 768)
+    // The list over the job list as it is, shown in a host window of that size, the spy connected.
+    PrintTaskListUI* show(int height = 768, int width = 700)
     {
-        m_host = std::make_unique<UiTestKit::HostWindow>(700, height);
+        m_host = std::make_unique<UiTestKit::HostWindow>(width, height);
         auto* list = new PrintTaskListUI(m_host->pmp());
         m_owner.connect(list);
         m_host->add(list);
@@ -665,6 +666,23 @@ TEST_F(PrintTaskList, TreeGeometryAndShot)
         page->select_task_normal(page->rows_get().at(1));
         return page;
     });
+}
+
+// In the print panel the list is as wide as the task column (its stored width): each row, with its
+// preview, labels and values, keeps inside it.
+TEST_F(PrintTaskList, RowsFitTheTaskColumnWidth)
+{
+    const Jobs made = jobs({"a.prn", "a_longer_job_name.prn"});
+    made[1]->Status_Set(EPrintElementStatus::Queued);
+    PrintTaskListUI* list = show(768, GC_Helper::GeneralConfig().UIRestoreData().taskManagerUI_width);
+    for (PrintTaskItemUI* r : list->rows_get())
+    {
+        EXPECT_LE(r->GetPos().right, list->GetPos().right);
+        EXPECT_LE(r->Details_Get()->GetPos().right, r->GetPos().right);
+        EXPECT_GT(r->Status_Get()->GetPos().right, r->Status_Get()->GetPos().left) << "the status keeps a width";
+    }
+    UiTestKit::expectGeometryValid(m_host->root());
+    UiTestKit::shot(m_host->hwnd(), "PrintTaskListUI", "task_column");
 }
 
 // The menu built for each printer status, current job and other jobs: its items and enabled flags,

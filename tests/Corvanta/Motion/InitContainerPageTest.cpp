@@ -244,3 +244,23 @@ TEST_F(InitContainerPage, TreesGeometryAndShots)
     UiTestKit::expectGeometryValid(info);
     UiTestKit::shot(host.hwnd(), "InitInfo_Control");
 }
+
+// In a content area smaller than its pages (the advanced page's, beside its navigation), the grid
+// keeps to the container and scrolls both ways.
+TEST_F(InitContainerPage, GridKeepsToASmallerContainerAndScrolls)
+{
+    UiTestKit::HostWindow host(1000, 400);
+    auto* container = new Init_Container_Control(host.pmp());
+    host.add(container);
+    host.show();
+    auto* grid = dynamic_cast<GridLayoutUI*>(container->pages_get().at(0)->GetParent());
+    ASSERT_NE(grid, nullptr);
+    EXPECT_LE(grid->GetPos().right, container->GetPos().right);
+    EXPECT_LE(grid->GetPos().bottom, container->GetPos().bottom);
+    ASSERT_NE(grid->GetHorizontalScrollBar(), nullptr);
+    ASSERT_NE(grid->GetVerticalScrollBar(), nullptr);
+    EXPECT_TRUE(grid->GetHorizontalScrollBar()->IsVisible());
+    EXPECT_TRUE(grid->GetVerticalScrollBar()->IsVisible());
+    UiTestKit::expectGeometryValid(container);
+    UiTestKit::shot(host.hwnd(), "Init_Container_Control", "scrolled");
+}

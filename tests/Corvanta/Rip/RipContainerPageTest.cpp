@@ -105,6 +105,12 @@ TEST_F(RipContainer, TheShownTabPickedAgainOrWindowInitRebuildsNothing)
     ASSERT_TRUE(UiTestKit::click(containerTest_tab(*container, Rip_zolv_Container::EItemType_Rip)));
     m_host.pm().SendNotify(container, DUI_MSGTYPE_WINDOWINIT);
     UiTestKit::pump();
+    // The owner's Initialize after the constructor (as the main window's centre calls it): one tab bar
+    // and one content area still.
+    EXPECT_TRUE(container->Initialize());
+    UiTestKit::pump();
+    EXPECT_EQ(container->GetCount(), 2);
+    EXPECT_EQ(container->items().size(), 2u);
     EXPECT_EQ(container->page(), shown);
     EXPECT_EQ(Service().Requests_Of("query:driverList").size(), 1u);
     EXPECT_TRUE(containerTest_tab(*container, Rip_zolv_Container::EItemType_Rip)->IsSelected());

@@ -58,29 +58,15 @@ struct SKnownGeometry
     const char* text;
 };
 const SKnownGeometry g_tourKnownGeometry[] = {
-    // The print task row's job grid is wider than the row (the task column's width).
-    {"", "reaches outside its parent PrintTaskItemUI"},
-    // Calibration: the horizontal alignment page and the X and Y move pages of the motor tab have no
-    // height or width; the head overlap page's grid is wider than the window.
+    // Calibration: the horizontal alignment page has no height or width; the head overlap page's grid
+    // is wider than the window.
     {"", "Cali_Align_Horizon_H_Control ["},
-    {"", "MotorParam_X_Move_Control ["},
-    {"", "MotorParam_Y_Move_Control ["},
     {"", "reaches outside its parent Cali_HeadOverlap_direct_Control"},
-    // Settings: a row grid of the spit settings, print resolution group and automatic cleaning pages
-    // has no height; the print start signal page of the sensor settings has no size.
-    {"_setting_06_SpitSettings", "GridLayoutUI ["},
+    // Settings: the print resolution group's row grid has no height (the machines have no carriage
+    // units).
     {"_setting_07_PrintResolutionGroup", "GridLayoutUI ["},
-    {"_setting_08_AutoClean", "GridLayoutUI ["},
-    {"", "PrintStartSignal_Control ["},
-    // Advanced: the printer configuration page has no width when it set up in part; the
-    // initialisation page's grid is wider than its container.
-    {"", "PrinterConfig_Control ["},
-    {"", "reaches outside its parent Init_Container_Control"},
 };
 
-// Hosts the tour found built twice (two bars of one navigation side by side), by shot name part: the
-// RIP container builds itself in its constructor and again in the Initialize its owner calls.
-const char* const g_tourKnownTwice[] = {"_01_rip"};
 
 // Hosts whose first entry builds one control fewer on the first visit than on the later ones (a
 // steady count from the second visit on, so no leak), by shot name part: the advanced host's
@@ -366,13 +352,7 @@ void TourTest::Navigation_Walk(DuiLib::CControlUI* root, const std::string& pref
             if (!inside)
                 bars.insert(option->GetParent());
         }
-        bool known = false;
-        for (const char* text : g_tourKnownTwice)
-            known = known || prefix.find(text) != std::string::npos;
-        if (known && bars.size() > 1)
-            std::cout << "[ tour ] known finding in " << prefix << ": " << bars.size() << " bars of the navigation\n";
-        else
-            EXPECT_EQ(bars.size(), 1u) << prefix << ": bars of the navigation (a host built twice)";
+        EXPECT_EQ(bars.size(), 1u) << prefix << ": bars of the navigation (a host built twice)";
     }
     UiTestKit::SLiveCounts first;
     for (size_t i = 0; i < nav.options.size(); ++i)

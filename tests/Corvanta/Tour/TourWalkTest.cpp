@@ -61,46 +61,14 @@ const STourExpectedFailure g_tourExpectedFailures[] = {
     // The device layer's board reads on packet-link, which has no board on its tier.
     {"packet_link", "DCC_Helper.cpp"},
     {"packet_link", "RegisterMonitor_Control.cpp"},
-    // A finding: the calibration, settings and head pages ask the UI configuration for the look of UI
-    // style 1, which the machines' settings do not hold.
-    {"", "no look for the UI style 1"},
-    {"calibration", "MotorParam_X_Move_Control.cpp"},
-    {"calibration", "MotorParam_Y_Move_Control.cpp"},
     {"calibration", "Cali_Align_Horizon_H_Control.cpp"},
     {"calibration", "Cali_Horizontal_Unidir_Head_Control.cpp"},
     {"calibration", "Info_Cali_Horizon_Unidir_Head.cpp"},
     {"calibration", "Cali_Setting_Normal_Control.cpp"},
-    {"calibration", "MotionPage_Kit.cpp"},
-    // Findings of the firmware tab's motor pages on the emulated machines: the speed profiles 7, 8, 9
-    // and 11 and the X print-return profile have no records in the machines' motion settings.
-    {"firmware", "no speed profile"},
-    {"firmware", "no X print-return profile"},
-    {"firmware", "AxisParam_x_Control.cpp"},
-    // Findings of the settings entries: the settings pages' combos find their stored value outside
-    // their lists (item -1); the simple cleaning page finds no X cleaning motor record; the sensor
-    // pages (general sensors, print start signal) find no configured sensor inputs.
-    {"_04_setting", "UIEdit.cpp"},
-    {"_04_setting", "CleanSimpleConfig_Control.cpp"},
-    {"_04_setting", "GeneralSensorConfig_Control"},
-    {"_04_setting", "CSerialize_SensorConfig.cpp"},
-    {"_04_setting", "PrintStartSignal_Control.cpp"},
-    // A finding of the head settings page on packet-link: its waveform combo finds its stored value
-    // outside its list (item -1).
-    {"_06_headsetting", "UIEdit.cpp"},
-    // Findings of the advanced and firmware hosts' pages: the printer configuration page finds no
-    // head-board folder name and so no printer types (the host reports it not set up whole); the head
-    // channel page finds no head list; the initialisation motor pages and the manual move page find
-    // no speed profiles 10, 14, 19, 21 and no motor profile of type 0.
-    {"advanced", "CSerialize_PrinterProperty.cpp"},
-    {"advanced", "Info_PrinterConfig.cpp"},
-    {"advanced", "PrinterConfig_Control.cpp"},
+    // A finding of the advanced host: the head channel page finds no head list (the host reports it
+    // not set up whole).
     {"advanced", "HeadId_vs_hbChannelId_Control.cpp"},
     {"advanced", "SettingsHost_Kit.cpp"},
-    {"advanced", "InitMotorPage_Kit.cpp"},
-    {"advanced", "Info_MotorMove.cpp"},
-    {"advanced", "MotorMove_Control.cpp"},
-    {"firmware", "Info_MotorMove.cpp"},
-    {"firmware", "MotorMove_Control.cpp"},
 };
 
 std::vector<STourCase> Tour_Cases()
