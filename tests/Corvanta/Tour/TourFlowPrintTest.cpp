@@ -16,17 +16,21 @@
 #include <condition_variable>
 #include <iostream>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "BottomStatus_Control.h"
+#include "CConfigContentConvert.h"
 #include "CSerialize_PrintAreaStatistic.h"
 #include "CSerialize_PreviewFilePath.h"
 #include "CheckBoxUI_Custom.h"
 #include "CommonDlgTitle_Control.h"
 #include "CopyConfig_Control.h"
+#include "EFallowmere.h"
 #include "EditUI_Custom.h"
+#include "Info_BottomStatus.h"
 #include "GC_Helper.h"
 #include "JobInformation.h"
 #include "JobProperty_Control.h"
@@ -34,6 +38,7 @@
 #include "MainFrameWnd.h"
 #include "PrintElement_Job.h"
 #include "PrintJobInfo_Control.h"
+#include "PrintPreview_Control.h"
 #include "PrintTaskItemUI.h"
 #include "Print_TaskManagerUI.h"
 #include "Print_TaskViewUI.h"
@@ -50,7 +55,7 @@ namespace tourtest
 namespace
 {
 // A fixture of three passes of the harness machine's head (128 rows a pass).
-constexpr int TourPrint_Width = 96;
+constexpr int TourPrint_Width = 192;
 constexpr int TourPrint_Height = 384;
 
 // The window thread's lateness: a ticker posts to the window thread every 10 ms of real time, and the
@@ -122,6 +127,19 @@ private:
 class TourFlowPrint : public TourFlow
 {
 protected:
+    // The control paints a picture where the window shows it: the fixture's preview of random dots of
+    // four inks gives their eight mixtures and more, an empty preview its background and border.
+    bool Picture_Inked(DuiLib::CControlUI* control) const
+    {
+        UiTestKit::pump();
+        const UiTestKit::RenderedImage picture = UiTestKit::render(m_frame->GetHWND());
+        const RECT at = control->GetPos();
+        std::set<uint32_t> colours;
+        for (int y = std::max<int>(0, at.top); y < std::min<int>(picture.height, at.bottom); ++y)
+            for (int x = std::max<int>(0, at.left); x < std::min<int>(picture.width, at.right); ++x)
+                colours.insert(picture.pixel(x, y));
+        return colours.size() > 6;
+    }
     // What the job information's progress bar and the status bar's state text showed, sampled on the
     // window thread while waiting for the print's end (each change once).
     struct SFollowed
@@ -138,18 +156,40 @@ protected:
         if (seen.status.empty() || seen.status.back() != text)
             seen.status.push_back(text);
     }
+    static std::string Followed_Text(const SFollowed& seen)
+    {
+        std::string text = "progress";
+        for (const float value : seen.progress)
+            text += " " + std::to_string(value);
+        text += "; status";
+        for (const std::wstring& status : seen.status)
+            text += " \"" + std::string(status.begin(), status.end()) + "\"";
+        return text;
+    }
     // Waits for the job's print to end, sampling what the window shows on the way.
+    // The status bar's text of the ready printer, without the link's prefix.
+    static std::wstring ReadyText()
+    {
+        std::wstring ready;
+        EXPECT_TRUE(Info_BottomStatus::Fallowmere_String(EFallowmere::Ready, nullptr, ready));
+        return ready;
+    }
+    // Waits for the job's print to end and the status bar to show the printer ready, sampling what
+    // the window shows on the way.
     bool Print_Follow(const std::shared_ptr<PrintElement_Base>& job, SFollowed& seen)
     {
+        const std::wstring ready = ReadyText();
         const bool ended = UiTestKit::waitUntil(
             [&] {
                 Follow_Sample(seen);
                 return job->Status_Get() == EPrintElementStatus::Idle && Queue_Idle();
             },
             TourFlow_Wait_ms);
-        UiTestKit::pump();
+        // The carriage's move back after the job's last report ends with no report: the status bar's
+        // next tick shows the printer ready.
+        UiTestKit::advance(BottomStatus_Control::TimerPeriod_ms);
         Follow_Sample(seen);
-        return ended;
+        return ended && seen.status.back().ends_with(ready);
     }
 
     void Flow_AddAndPrint(const std::string& profile)
@@ -164,17 +204,33 @@ protected:
         const std::shared_ptr<PrintElement_Base> job = Job_AddByDialog(path);
         ASSERT_TRUE(job);
         EXPECT_EQ(printPage()->taskView()->JobElement_get(), job) << "the new task is the one the view shows";
+        // The previews are drawn once the preview generator has been through the file.
+        EXPECT_TRUE(UiTestKit::waitUntil([&] { return Picture_Inked(Row_Of(job)->Preview_Get()); }, TourFlow_Wait_ms))
+            << "the row shows the job's preview";
+        EXPECT_TRUE(UiTestKit::waitUntil([&] { return Picture_Inked(printPage()->taskView()->preview()); }, TourFlow_Wait_ms))
+            << "the print preview shows the job";
         Flow_Shot("added");
 
         const CJobWatch watch(job);
+        // The print held once its first band is done, where the window must show its progress.
+        CBusGate gate(EBrannochId::Band_Complete, 1);
         SFollowed seen;
         CWindowLateness::SFigures lateness;
         const auto started = std::chrono::steady_clock::now();
         {
             const CWindowLateness probe(m_frame->lifetime_get());
             ASSERT_TRUE(Print_Start(job));
-            ASSERT_TRUE(Job_WaitStatus(job, EPrintElementStatus::Printing));
+            ASSERT_TRUE(UiTestKit::waitUntil([&] { return gate.Held() && job->print_progress() > 0.0f; }, TourFlow_Wait_ms))
+                << "no band completed with its progress";
+            const float held = job->print_progress();
+            EXPECT_LT(held, 100.0f);
+            const std::wstring percent = CConfigContentConvert::Double_2_WString(held, 2, 0) + L"%";
+            EXPECT_TRUE(UiTestKit::waitUntil([&] {
+                Follow_Sample(seen);
+                return !seen.progress.empty() && seen.progress.back() == held && seen.status.back().ends_with(percent);
+            })) << "the job information and the status bar show " << held << "%: " << Followed_Text(seen);
             Flow_Shot("printing");
+            gate.Release();
             ASSERT_TRUE(Print_Follow(job, seen));
             lateness = probe.figures();
         }
@@ -188,8 +244,13 @@ protected:
                                                                       EPrintElementStatus::Idle}));
         ASSERT_FALSE(seen.progress.empty());
         EXPECT_TRUE(std::is_sorted(seen.progress.begin(), seen.progress.end())) << "the progress only grows";
-        EXPECT_GT(seen.progress.size(), 2u) << "the progress bar moved on the way";
         EXPECT_EQ(seen.progress.back(), 100.0f);
+        // The status bar showed the print with its percentage, and shows the printer ready at the end.
+        const std::wstring printing = UiTestKit::localString(339) + L"::";
+        EXPECT_TRUE(std::any_of(seen.status.begin(), seen.status.end(),
+                                [&](const std::wstring& text) { return text.find(printing) != std::wstring::npos && text.back() == L'%'; }))
+            << "no printing state with its progress in the status bar";
+        EXPECT_TRUE(seen.status.back().ends_with(ReadyText())) << Followed_Text(seen);
         ASSERT_EQ(History().size(), historyBefore + 1);
         const SPrintHistoryRecord record = History().back();
         EXPECT_EQ(record.jobFullPath(), path);
@@ -210,8 +271,8 @@ protected:
         Flow_Shot("added");
 
         // The region as the operator types it on the picture (from its left and top edge), in whole
-        // pixels of the fixture: 1.27 mm is 18 pixels across (360 dpi) and 36 rows (720 dpi).
-        const int left = 18, top = 36, width = 36, height = 144, gap = 18;
+        // pixels of the fixture: 1.27 mm is 36 pixels across (720 dpi) and 30 rows (600 dpi).
+        const int left = 36, top = 30, width = 72, height = 120, gap = 36;
         const auto mm = [](int pixels, int dpi) { return std::to_wstring(pixels * 25.4 / dpi).substr(0, 5); };
         const int xDpi = m_fixture.xResolution;
         const int yDpi = m_fixture.yResolution;

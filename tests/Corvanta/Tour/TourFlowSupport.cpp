@@ -5,10 +5,13 @@
 #include <boost/signals2/connection.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <iostream>
 
 #include "BoostXmlSerialize_Base.h"
 #include "CEmuPrinter.h"
+#include "CM_Helper.h"
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_MotorParam.h"
 #include "CSerialize_PrintAreaStatistic.h"
@@ -30,6 +33,7 @@
 #include "PrintTaskItemUI.h"
 #include "PrintTaskListUI.h"
 #include "SMotorParam.h"
+#include "SettingsTestSupport.h"
 #include "SPrintHistoryRecord.h"
 #include "EditUI_Custom.h"
 #include "ToolbarButtonUI.h"
@@ -121,15 +125,70 @@ bool CJobWatch::seen(EPrintElementStatus status) const
     return std::any_of(all.begin(), all.end(), [status](const SChange& change) { return change.status == status; });
 }
 
+// ---- CBusGate ------------------------------------------------------------------------------------
+
+CBusGate::CBusGate(EBrannochId id, int nth) : m_id(id), m_nth(nth)
+{
+    EXPECT_TRUE(CM_Helper::Callback_Add(this, &CBusGate::OnMessage));
+}
+
+CBusGate::~CBusGate()
+{
+    Release();
+    // Waits for a post still inside.
+    CM_Helper::Callback_Remove(this, &CBusGate::OnMessage);
+}
+
+bool CBusGate::Held() const
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_held;
+}
+
+void CBusGate::Release()
+{
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_open = true;
+    }
+    m_released.notify_all();
+}
+
+bool CBusGate::OnMessage(void* context, EBrannochId id, const unsigned char*, unsigned int)
+{
+    auto* self = static_cast<CBusGate*>(context);
+    if (id != self->m_id)
+        return true;
+    std::unique_lock<std::mutex> lock(self->m_mutex);
+    if (self->m_open || ++self->m_count != self->m_nth)
+        return true;
+    self->m_held = true;
+    self->m_released.wait_for(lock, std::chrono::minutes(1), [self] { return self->m_open; });
+    self->m_held = false;
+    return true;
+}
+
 // ---- TourFlow ------------------------------------------------------------------------------------
+
+TourFlow::TourFlow() = default;
+TourFlow::~TourFlow() = default;
 
 void TourFlow::SetUp()
 {
     TourTest::SetUp();
+    m_errorLog = std::make_unique<settingstest::CErrorLogMark>();
 }
 
 void TourFlow::TearDown()
 {
+    // A failed flow says what the program logged as failing on the way (its last lines).
+    if (HasFailure() && m_errorLog)
+    {
+        const std::string text = m_errorLog->Text();
+        std::cout << "[ flow ] the error log of the flow" << (text.size() > 12000 ? " (its end)" : "") << ":\n"
+                  << (text.size() > 12000 ? text.substr(text.size() - 12000) : text) << "\n";
+    }
+    m_errorLog.reset();
     // Nothing left printing when the window and the stack go.
     if (m_machine && m_machine->stackUp())
     {
@@ -147,7 +206,15 @@ MainFrameWnd* TourFlow::Flow_Open(const std::string& flow, const std::string& pr
     m_profile = profile;
     m_step = 0;
     const bool usb = TourFlow_Usb(profile);
+    // Four colours, as the seeded job of the tour has them (the job list takes only a file of a colour
+    // layout and a resolution of the machine).
     pipeline::SMachine machine;
+    machine.colours = 4;
+    // The resolution of the seeded job too: 720 x 600 dpi, the heads' two units interleaved to 600.
+    machine.xResolution = 720;
+    machine.fireResolution = 720;
+    machine.yResolution = 600;
+    machine.unitResolution = 300;
     if (usb)
     {
         machine.style = EPrinterStyle::Lo01;
@@ -228,6 +295,20 @@ std::wstring TourFlow::Fixture_Write(const std::string& name, int width, int hei
         ADD_FAILURE() << "the fixture " << name << ": " << error;
         return L"";
     }
+    // Its preview beside it, as the RIP writes one: the planes' dots in cyan and magenta (then yellow
+    // and black) over white.
+    UiTestKit::RenderedImage preview;
+    preview.width = width;
+    preview.height = height;
+    preview.argb.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0xFFFFFFFFu);
+    const uint32_t inks[] = {0x00FF0000u, 0x0000FF00u, 0x000000FFu, 0x00FFFFFFu};
+    for (size_t plane = 0; plane < m_fixture.planes.size() && plane < 4; ++plane)
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (m_fixture.Pixel(static_cast<int>(plane), x, y) != 0)
+                    preview.argb[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] &= ~inks[plane];
+    if (!preview.savePng(path.string() + ".png"))
+        ADD_FAILURE() << "the fixture's preview";
     // The USB board counts a fire's bytes as jetted: the head board's total grows as a board that fired.
     if (TourFlow_Usb(m_profile))
     {
@@ -280,6 +361,35 @@ std::wstring TourFlow::Row_StatusText(const std::shared_ptr<PrintElement_Base>& 
 {
     PrintTaskItemUI* row = Row_Of(job);
     return row && row->Status_Get() ? std::wstring(row->Status_Get()->GetText().GetData()) : std::wstring();
+}
+
+bool TourFlow::Row_MenuChoose(const std::shared_ptr<PrintElement_Base>& job, const std::wstring& item)
+{
+    PrintTaskItemUI* row = Row_Of(job);
+    if (!row)
+    {
+        ADD_FAILURE() << "no row of the job";
+        return false;
+    }
+    auto chosen = std::make_shared<bool>(false);
+    auto ran = std::make_shared<bool>(false);
+    UiTestKit::expectModal(UiTestKit::EModalKind::Menu, [chosen, ran, item](UiTestKit::ModalContext& modal) {
+        *ran = true;
+        *chosen = modal.chooseMenuItem(item);
+        if (!*chosen)
+        {
+            ADD_FAILURE() << "no enabled item of that text in the task menu: " << modal.record().text.size() << " characters of items";
+            modal.close(0);
+        }
+    });
+    // The kit runs a scripted answer after it saw the menu: waited for until it ran.
+    if (!UiTestKit::rightClick(row->Preview_Get()) || !UiTestKit::waitUntil([ran] { return *ran; }, TourFlow_Wait_ms))
+    {
+        ADD_FAILURE() << "the task menu did not open";
+        return false;
+    }
+    UiTestKit::pump();
+    return *chosen;
 }
 
 bool TourFlow::Queue_Idle()
