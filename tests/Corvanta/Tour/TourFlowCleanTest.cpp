@@ -456,18 +456,34 @@ void TourFlowClean::Flow6_NozzleCheck(const std::string& profile)
     const uint64_t bytesBefore = emu.BulkSink_Bytes();
     PS_Helper::Transitions_Clear();
     UiTestKit::BusRecorder bus;
-    ASSERT_TRUE(UiTestKit::click(page->printButton()));
+    {
+        // Held after its first pass, the print shows in the window.
+        tourtest::CBusGate gate(EBrannochId::Band_Complete, 1);
+        ASSERT_TRUE(UiTestKit::click(page->printButton()));
+        ASSERT_TRUE(UiTestKit::waitUntil([&] { return gate.Held() && PS_Helper::Fallowmere_Get() == EFallowmere::Printing; },
+                                         tourtest::TourFlow_Wait_ms))
+            << "the nozzle check did not start printing";
+        EXPECT_EQ(emu.HeadPasses_Get().size(), 1u);
+        Flow_Shot("printing");
+        gate.Release();
+    }
 
     // Through the queue to its end: the print process ended, the queue is empty, the printer Ready.
     PrintQueueManager_Base& queue = Osmiral::PrintQueueManager_get();
     const bool ended = UiTestKit::waitUntil(
         [&] {
             return bus.count(EBrannochId::PrintProcess_End) >= 1 && !queue.PrintElement_Exist(0) &&
-                   PS_Helper::Fallowmere_Get() == EFallowmere::Ready && statusShows(EFallowmere::Ready);
+                   PS_Helper::Fallowmere_Get() == EFallowmere::Ready;
         },
         tourtest::TourFlow_Wait_ms);
+    // The carriage's move back after the print's last report ends without a message: the status bar's
+    // next tick shows the printer ready.
+    UiTestKit::advance(BottomStatus_Control::TimerPeriod_ms);
     CPattern_Processor_Base::Records_Test_Set({});
-    ASSERT_TRUE(ended) << "the nozzle check did not end; status " << static_cast<int>(PS_Helper::Fallowmere_Get());
+    ASSERT_TRUE(ended) << "the nozzle check did not end; status " << static_cast<int>(PS_Helper::Fallowmere_Get()) << ", "
+                       << bus.count(EBrannochId::PrintProcess_End) << " print ends, waiting " << queue.PrintElement_Exist(0)
+                       << ", shown " << CleanFlow_Narrow(statusText());
+    EXPECT_TRUE(statusShows(EFallowmere::Ready)) << CleanFlow_Narrow(statusText());
     EXPECT_EQ(bus.count(EBrannochId::PrintProcess_Start), 1u);
     const auto transitions = PS_Helper::Transitions_Get();
     ASSERT_FALSE(transitions.empty());
