@@ -30,6 +30,7 @@
 #include "CopyConfig_Control.h"
 #include "EFallowmere.h"
 #include "EditUI_Custom.h"
+#include "Enum_2_String.h"
 #include "Info_BottomStatus.h"
 #include "GC_Helper.h"
 #include "JobInformation.h"
@@ -185,11 +186,33 @@ protected:
                 return job->Status_Get() == EPrintElementStatus::Idle && Queue_Idle();
             },
             TourFlow_Wait_ms);
-        // The carriage's move back after the job's last report ends with no report: the status bar's
+        // The machine parks after the job's last report with no report of its own: the status bar's
         // next tick shows the printer ready.
         UiTestKit::advance(BottomStatus_Control::TimerPeriod_ms);
         Follow_Sample(seen);
         return ended && seen.status.back().ends_with(ready);
+    }
+
+    // Prints the job from the toolbar and follows it to its end; the print is held once its first band
+    // is done, where the job information and the status bar must show its progress (shot "printing").
+    void Print_Through(const std::shared_ptr<PrintElement_Base>& job, SFollowed& seen)
+    {
+        CBusGate gate(EBrannochId::Band_Complete, 1);
+        ASSERT_TRUE(Print_Start(job));
+        ASSERT_TRUE(UiTestKit::waitUntil([&] { return gate.Held() && job->print_progress() > 0.0f; }, TourFlow_Wait_ms))
+            << "no band completed with its progress";
+        const float held = job->print_progress();
+        EXPECT_LT(held, 100.0f);
+        const std::wstring percent = CConfigContentConvert::Double_2_WString(held, 2, 0) + L"%";
+        EXPECT_TRUE(UiTestKit::waitUntil([&] {
+            Follow_Sample(seen);
+            return !seen.progress.empty() && seen.progress.back() == held && seen.status.back().ends_with(percent);
+        })) << "the job information and the status bar show " << held << "%: " << Followed_Text(seen);
+        EXPECT_TRUE(UiTestKit::waitUntil([&] { return Row_StatusText(job) == Enum_2_String::from_EPrintElementStatus(EPrintElementStatus::Printing); }))
+            << "the row's status while printing";
+        Flow_Shot("printing");
+        gate.Release();
+        ASSERT_TRUE(Print_Follow(job, seen)) << Followed_Text(seen);
     }
 
     void Flow_AddAndPrint(const std::string& profile)
@@ -212,28 +235,16 @@ protected:
         Flow_Shot("added");
 
         const CJobWatch watch(job);
-        // The print held once its first band is done, where the window must show its progress.
-        CBusGate gate(EBrannochId::Band_Complete, 1);
         SFollowed seen;
         CWindowLateness::SFigures lateness;
         const auto started = std::chrono::steady_clock::now();
         {
             const CWindowLateness probe(m_frame->lifetime_get());
-            ASSERT_TRUE(Print_Start(job));
-            ASSERT_TRUE(UiTestKit::waitUntil([&] { return gate.Held() && job->print_progress() > 0.0f; }, TourFlow_Wait_ms))
-                << "no band completed with its progress";
-            const float held = job->print_progress();
-            EXPECT_LT(held, 100.0f);
-            const std::wstring percent = CConfigContentConvert::Double_2_WString(held, 2, 0) + L"%";
-            EXPECT_TRUE(UiTestKit::waitUntil([&] {
-                Follow_Sample(seen);
-                return !seen.progress.empty() && seen.progress.back() == held && seen.status.back().ends_with(percent);
-            })) << "the job information and the status bar show " << held << "%: " << Followed_Text(seen);
-            Flow_Shot("printing");
-            gate.Release();
-            ASSERT_TRUE(Print_Follow(job, seen));
+            Print_Through(job, seen);
             lateness = probe.figures();
         }
+        if (HasFatalFailure())
+            return;
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         Flow_Shot("printed");
         std::cout << "[ flow1 ] " << profile << ": window thread's longest lateness " << lateness.longest_us / 1000.0 << " ms over "
@@ -272,7 +283,8 @@ protected:
 
         // The region as the operator types it on the picture (from its left and top edge), in whole
         // pixels of the fixture: 1.27 mm is 36 pixels across (720 dpi) and 30 rows (600 dpi).
-        const int left = 36, top = 30, width = 72, height = 120, gap = 36;
+        // Two passes of the head high, so that the print is seen part-way.
+        const int left = 36, top = 30, width = 72, height = 240, gap = 36;
         const auto mm = [](int pixels, int dpi) { return std::to_wstring(pixels * 25.4 / dpi).substr(0, 5); };
         const int xDpi = m_fixture.xResolution;
         const int yDpi = m_fixture.yResolution;
@@ -301,11 +313,10 @@ protected:
         EXPECT_EQ(info->CopyConfig().yCopyCount, 1);
         Flow_Shot("set");
 
-        ASSERT_TRUE(Print_Start(job));
-        ASSERT_TRUE(Job_WaitStatus(job, EPrintElementStatus::Printing));
-        Flow_Shot("printing");
         SFollowed seen;
-        ASSERT_TRUE(Print_Follow(job, seen));
+        Print_Through(job, seen);
+        if (HasFatalFailure())
+            return;
         Flow_Shot("printed");
 
         // The job record counts the region from the image's right and bottom edges, which are where the

@@ -24,6 +24,7 @@
 #include "MainWnd_Toolbar.h"
 #include "Osmiral.h"
 #include "PS_Helper.h"
+#include "PWC_Helper.h"
 #include "PipelinePrinter.h"
 #include "PrintElementManager.h"
 #include "PrintElement_Base.h"
@@ -394,8 +395,10 @@ bool TourFlow::Row_MenuChoose(const std::shared_ptr<PrintElement_Base>& job, con
 
 bool TourFlow::Queue_Idle()
 {
+    // The queue parks the machine (carriage and feed to their origins) when it idles after a print and
+    // starts head protection last: running head protection says the parking is over.
     if (PS_Helper::Fallowmere_Get() != EFallowmere::Ready || DLM_Helper::MachReadyStatus_get() != 1 ||
-        PS_Helper::Fallowmere_IsPrinting())
+        PS_Helper::Fallowmere_IsPrinting() || !PWC_Helper::HeadProtect_IsRunning())
         return false;
     for (const auto& job : Osmiral::PrintElementManager_get().PrintElement_list())
         if (job->Status_Get() != EPrintElementStatus::Idle)

@@ -131,7 +131,8 @@ protected:
     // queue took the job (it left Idle); an operator whose click the queue turned away (the machine
     // still parking) clicks again.
     bool Print_Start(const std::shared_ptr<PrintElement_Base>& job);
-    // The printer Ready, the machine ready for a job, nothing printing and every job of the list idle.
+    // The printer Ready, the machine ready for a job and parked (head protection running), nothing
+    // printing and every job of the list idle.
     static bool Queue_Idle();
     bool Queue_WaitIdle(int64_t timeout_ms = TourFlow_Wait_ms) const;
     static bool Job_WaitStatus(const std::shared_ptr<PrintElement_Base>& job, EPrintElementStatus status,
