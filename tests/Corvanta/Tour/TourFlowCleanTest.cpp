@@ -472,8 +472,8 @@ void TourFlowClean::Flow6_NozzleCheck(const std::string& profile)
     PrintQueueManager_Base& queue = Osmiral::PrintQueueManager_get();
     const bool ended = UiTestKit::waitUntil(
         [&] {
-            return bus.count(EBrannochId::PrintProcess_End) >= 1 && !queue.PrintElement_Exist(0) &&
-                   PS_Helper::Fallowmere_Get() == EFallowmere::Ready;
+            // Idle once the machine is parked again after the print.
+            return bus.count(EBrannochId::PrintProcess_End) >= 1 && !queue.PrintElement_Exist(0) && Queue_Idle();
         },
         tourtest::TourFlow_Wait_ms);
     // The carriage's move back after the print's last report ends without a message: the status bar's
