@@ -641,14 +641,6 @@ void CMultipleOperation::Finally()
     if (!m_completed)
         Outputs_Close();
     m_statusHold.Leave();
-    // The status library announces nothing: without this message the window would go on showing the
-    // run's status (its toolbar and status bar in the cleaning state) after the run gave it back.
-    if (m_switchStatus)
-    {
-        const int32_t status = static_cast<int32_t>(PS_Helper::Fallowmere_Get());
-        if (!CM_Helper::post_message(EBrannochId::Fallowmere_Changed, &status, sizeof(status)))
-            KLOG(Error) << "failure: the printer status given back was not announced";
-    }
     CustomThreadBase::Finally();
 }
 

@@ -4,7 +4,7 @@
 // closes the heads' idle spitting, remembers where Y stands, reports the progress after every step
 // (clean percent of the maintenance global and bus message 1), brings Y back when the Y settings ask for
 // it and marks itself successful when it reached its end. With the switch flag it shows its run status
-// for the whole list, restores the old one at its end and announces it (bus message 1).
+// for the whole list and restores the old one at its end.
 //
 // States: 1 RunAbort, 2 Abort_WaitSubThread, 3 Initialize, 4 Spit_Close, 5 Y_Position_Save, 6 Input_Get,
 // 7 SubOperation_Start, 8 SubOperation_WaitExit, 9 Input_Release, 10 Y_Position_Restore, 11 Y_Move_Start,

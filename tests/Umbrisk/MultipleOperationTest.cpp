@@ -169,8 +169,7 @@ TEST_F(MultipleOperationTest, EveryStepKindRunsInOrderWithItsProgress)
     for (int i = 0; i <= 20; ++i)
         expected.push_back(i * 5.0f);
     EXPECT_EQ(m_percent.Values(), expected);
-    // One before each step and one at the end, then one for the status given back.
-    EXPECT_EQ(Posted(EBrannochId::Fallowmere_Changed), 22u);
+    EXPECT_EQ(Posted(EBrannochId::Fallowmere_Changed), 21u);
     EXPECT_EQ(PS_Helper::Transitions_Get(), Ready_Clean_Ready());
     // Purge and drive-open left on, the closed one off; a completed run switches nothing off itself.
     EXPECT_EQ(OutputWord() & 0x07u, 0x05u);

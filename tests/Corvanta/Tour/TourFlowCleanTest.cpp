@@ -5,6 +5,7 @@
 // reads as the flow's storyboard.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -356,15 +357,18 @@ void TourFlowClean::Flow5_HeadCleaning(const std::string& profile)
     Flow_Shot("cleaning");
     hold.release();
 
-    // Back to Ready, on the bus and in the window.
-    ASSERT_TRUE(UiTestKit::waitUntil([&] { return PS_Helper::Transitions_Get().size() >= 2 && statusShows(EFallowmere::Ready); },
-                                     tourtest::TourFlow_Wait_ms))
-        << PS_Helper::Transitions_Get().size() << " status changes; status " << static_cast<int>(PS_Helper::Fallowmere_Get()) << ", shown "
-        << CleanFlow_Narrow(statusText());
+    // Back to Ready; the run announces no status at its end: the window's next ticks (status bar and
+    // toolbar) show it.
+    ASSERT_TRUE(UiTestKit::waitUntil([&] { return PS_Helper::Transitions_Get().size() >= 2; }, tourtest::TourFlow_Wait_ms))
+        << PS_Helper::Transitions_Get().size() << " status changes; status " << static_cast<int>(PS_Helper::Fallowmere_Get());
     EXPECT_EQ(PS_Helper::Transitions_Get(),
               (std::vector<std::pair<EFallowmere, EFallowmere>>{{EFallowmere::Ready, EFallowmere::Clean}, {EFallowmere::Clean, EFallowmere::Ready}}));
+    UiTestKit::advance(std::max(BottomStatus_Control::TimerPeriod_ms, MainWnd_Toolbar::TimerPeriod_ms));
+    EXPECT_TRUE(statusShows(EFallowmere::Ready)) << CleanFlow_Narrow(statusText());
     EXPECT_GE(bus.count(EBrannochId::Fallowmere_Changed), 2u);
     EXPECT_TRUE(toolbar->CleanButton_Get()->IsEnabled());
+    EXPECT_TRUE(toolbar->PrintButton_Get()->IsEnabled());
+    EXPECT_FALSE(toolbar->CancelButton_Get()->IsEnabled());
     Flow_Shot("ready_again");
 
     // The steps of "Daily" reached the boards in their order: X moves on, output 2 goes on, the spit
@@ -464,6 +468,11 @@ void TourFlowClean::Flow6_NozzleCheck(const std::string& profile)
                                          tourtest::TourFlow_Wait_ms))
             << "the nozzle check did not start printing";
         EXPECT_EQ(emu.HeadPasses_Get().size(), 1u);
+        // The toolbar's next tick follows the print (nothing announces its start).
+        UiTestKit::advance(MainWnd_Toolbar::TimerPeriod_ms);
+        EXPECT_FALSE(m_frame->Toolbar_Get()->CheckNozzleButton_Get()->IsEnabled());
+        EXPECT_FALSE(m_frame->Toolbar_Get()->PrintButton_Get()->IsEnabled());
+        EXPECT_TRUE(m_frame->Toolbar_Get()->PauseButton_Get()->IsEnabled());
         Flow_Shot("printing");
         gate.Release();
     }
@@ -484,6 +493,7 @@ void TourFlowClean::Flow6_NozzleCheck(const std::string& profile)
                        << bus.count(EBrannochId::PrintProcess_End) << " print ends, waiting " << queue.PrintElement_Exist(0)
                        << ", shown " << CleanFlow_Narrow(statusText());
     EXPECT_TRUE(statusShows(EFallowmere::Ready)) << CleanFlow_Narrow(statusText());
+    EXPECT_TRUE(m_frame->Toolbar_Get()->CheckNozzleButton_Get()->IsEnabled());
     EXPECT_EQ(bus.count(EBrannochId::PrintProcess_Start), 1u);
     const auto transitions = PS_Helper::Transitions_Get();
     ASSERT_FALSE(transitions.empty());
