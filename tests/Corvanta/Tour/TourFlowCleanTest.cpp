@@ -371,6 +371,13 @@ void TourFlowClean::Flow5_HeadCleaning(const std::string& profile)
     EXPECT_FALSE(toolbar->CancelButton_Get()->IsEnabled());
     Flow_Shot("ready_again");
 
+    if (profile == "packet-link")
+    {
+        // The packet face keeps other records (commands, packet register writes, the motion model's
+        // moves); their reading waits for the stack tier that reaches Ready there.
+        ADD_FAILURE() << "the packet face's record of a cleaning is not read yet";
+        return;
+    }
     // The steps of "Daily" reached the boards in their order: X moves on, output 2 goes on, the spit
     // step takes X to its spit position (the preparing move, then the move to the origin) and spits
     // with its purge output (1) on, output 2 goes off, Y moves on.
@@ -501,6 +508,12 @@ void TourFlowClean::Flow6_NozzleCheck(const std::string& profile)
     EXPECT_EQ(transitions.back().second, EFallowmere::Ready);
     Flow_Shot("printed");
 
+    if (profile == "packet-link")
+    {
+        // The packet face records bands, not head-board passes (see the cleaning flow).
+        ADD_FAILURE() << "the packet face's record of a pattern print is not read yet";
+        return;
+    }
     // What the head board was armed for: the two passes, in their directions, each done; their data
     // reached the board.
     const std::vector<SEmuPassRecord> passes = emu.HeadPasses_Get();
