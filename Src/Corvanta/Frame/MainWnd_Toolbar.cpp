@@ -51,6 +51,8 @@ MainWnd_Toolbar::MainWnd_Toolbar(DuiLib::CPaintManagerUI* pm) : ICustomNotifier(
 MainWnd_Toolbar::~MainWnd_Toolbar()
 {
     Notifier_Remove();
+    if (paintManager_get())
+        paintManager_get()->KillTimer(this, TimerId);
 }
 
 bool MainWnd_Toolbar::Initialize()
@@ -208,6 +210,7 @@ bool MainWnd_Toolbar::Initialize_Layout()
 bool MainWnd_Toolbar::Update_Button_Enable()
 {
     const EFallowmere s = PS_Helper::Fallowmere_Get();
+    m_buttonStatus = s;
     const bool paused = s == EFallowmere::Printing_Pause;
     toolbar_enable(m_print, s == EFallowmere::Ready);
     toolbar_enable(m_pause, s == EFallowmere::Printing);
@@ -241,6 +244,19 @@ void MainWnd_Toolbar::DoEvent(DuiLib::TEventUI&)
 
 void MainWnd_Toolbar::Notify(DuiLib::TNotifyUI& msg)
 {
+    if (msg.sType == DUI_MSGTYPE_WINDOWINIT)
+    {
+        if (paintManager_get())
+            paintManager_get()->SetTimer(this, TimerId, TimerPeriod_ms);
+        return;
+    }
+    if (msg.sType == DUI_MSGTYPE_TIMER)
+    {
+        // Only the status library's changes that nobody announced: the buttons follow them here.
+        if (msg.pSender == this && msg.wParam == TimerId && PS_Helper::Fallowmere_Get() != m_buttonStatus)
+            Update_Button_Enable();
+        return;
+    }
     if (msg.sType != DUI_MSGTYPE_CLICK || !msg.pSender)
         return;
     Notify_Click(msg.pSender);

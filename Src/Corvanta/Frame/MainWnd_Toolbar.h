@@ -3,7 +3,9 @@
 // cleaning menu, spit, the X and Y jogs, X home and the Z jogs. Cancel, the nozzle check, the cleaning
 // menu, the spit question and X home it does itself; add, print, pause, resume and every jog press and
 // release it raises as an action for the main window. It enables and hides its buttons by printer
-// status (bus message 1) and sets spitting from the panel's keys 29 and 30 (bus message 39).
+// status (bus message 1) and sets spitting from the panel's keys 29 and 30 (bus message 39). A
+// one-second tick brings the buttons up to a status that changed without a message (a print's start and
+// end, a cleaning run's status given back), and to the status at all before the first message.
 #include <cstdint>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "UIContainer.h"
 
 class GridLayoutUI;
+enum class EFallowmere : int32_t;
 class ToolbarButtonUI;
 struct SToolbarButtonParam;
 
@@ -41,6 +44,9 @@ public:
         Action_ZUp_Down = 15,
         Action_ZUp_Up = 16,
     };
+
+    static constexpr UINT TimerId = 1;
+    static constexpr UINT TimerPeriod_ms = 1000;
 
     explicit MainWnd_Toolbar(DuiLib::CPaintManagerUI* pm);
     ~MainWnd_Toolbar() override;
@@ -111,4 +117,6 @@ private:
     GridLayoutUI* m_outerGrid = nullptr;
     std::vector<DuiLib::CControlUI*> m_cells;
     POINT m_cleanMenuPoint{0, 0};
+    // The printer status the buttons were last set for (0: none yet).
+    EFallowmere m_buttonStatus{};
 };

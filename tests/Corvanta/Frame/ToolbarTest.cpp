@@ -285,6 +285,30 @@ TEST_F(Toolbar, EnabledByPrinterStatusAndTheZModeFlagAddJobUntouched)
     }
 }
 
+// Nothing announces a print's start or end (or a cleaning run's status given back): the toolbar's
+// one-second tick follows such a change, and sets the buttons for the status there is before the first
+// message.
+TEST_F(Toolbar, TheTickFollowsAStatusNobodyAnnounced)
+{
+    ASSERT_NE(open("usb3-default", false), nullptr);
+    UiTestKit::advance(MainWnd_Toolbar::TimerPeriod_ms);
+    EXPECT_TRUE(m_toolbar->PrintButton_Get()->IsEnabled());
+    EXPECT_FALSE(m_toolbar->PauseButton_Get()->IsEnabled());
+    EXPECT_FALSE(m_toolbar->CancelButton_Get()->IsEnabled());
+    m_machine->status(EFallowmere::Printing);
+    UiTestKit::advance(MainWnd_Toolbar::TimerPeriod_ms);
+    EXPECT_FALSE(m_toolbar->PrintButton_Get()->IsEnabled());
+    EXPECT_FALSE(m_toolbar->CheckNozzleButton_Get()->IsEnabled());
+    EXPECT_TRUE(m_toolbar->PauseButton_Get()->IsEnabled());
+    EXPECT_TRUE(m_toolbar->CancelButton_Get()->IsEnabled());
+    m_machine->status(EFallowmere::Ready);
+    UiTestKit::advance(MainWnd_Toolbar::TimerPeriod_ms);
+    EXPECT_TRUE(m_toolbar->PrintButton_Get()->IsEnabled());
+    EXPECT_TRUE(m_toolbar->CleanButton_Get()->IsEnabled());
+    EXPECT_FALSE(m_toolbar->CancelButton_Get()->IsEnabled());
+    EXPECT_TRUE(m_raised.empty());
+}
+
 TEST_F(Toolbar, PauseAndResumeSwitchCancelBeforeTheirActionsCancelAbortsThePrint)
 {
     ASSERT_NE(open("usb3-default", false), nullptr);
