@@ -291,11 +291,14 @@ TEST_F(SourceBandDispatcherTest, TheSourceBandsBytesGoOnUncopiedAndItsBandComesB
     for (int b = 0; b < 3; ++b)
     {
         SCOPED_TRACE("band " + std::to_string(b));
-        Feed(4, 0, static_cast<uint8_t>(b * 40));
-        // The band the source filled, seen before the dispatcher takes it.
+        // Filled as Feed fills it, its buffer noted before the dispatcher can take it.
         CBandData* fed = nullptr;
-        ASSERT_TRUE(m_input->full_peek(fed, 5000));
+        ASSERT_TRUE(m_input->empty_pop(fed, 5000));
+        ASSERT_TRUE(fed->Create(kWidth, 4 * kPlanes, 2, 2));
+        for (int64_t i = 0; i < fed->m_validLen; ++i)
+            fed->m_buffer[i] = static_cast<uint8_t>(b * 40 + i);
         const uint8_t* filled = fed->m_buffer;
+        ASSERT_TRUE(m_input->full_push(fed, 100));
         const std::shared_ptr<CBandData> band = Pop(0);
         ASSERT_TRUE(band);
         EXPECT_EQ(band->m_buffer, filled) << "the clone holds the bytes the source filled";
