@@ -71,7 +71,8 @@ public:
     CFraction UsedNozzleCount_Default;
     std::vector<EColorCode> CustomColors;
     std::vector<SColorGroupUnitInfo> Items;
-    std::vector<SSplitResEntry> SplitRes_list{SSplitResEntry{}};
+    // One default entry, made by count: GCC 12 takes an initializer list's element here for uninitialised.
+    std::vector<SSplitResEntry> SplitRes_list = std::vector<SSplitResEntry>(1);
     std::vector<int32_t> SplitIndex_list; // share of the split per colour index; empty: by ink rank
     std::optional<CFraction> UsedNozzleCount_Cur; // the job's fraction once applied
     // Whether the calibration settings offer the used-nozzle fractions for this group; optional, true.

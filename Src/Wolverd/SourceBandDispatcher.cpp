@@ -4,6 +4,7 @@
 #include <cstring>
 #include <mutex>
 #include <stdexcept>
+#include <utility>
 
 #include "CBandBudget.h"
 #include "CCustomBoostLog.h"
@@ -271,32 +272,28 @@ bool SourceBandDispatcher::Judge_Budget(const CBandData& band)
     }
 }
 
-bool SourceBandDispatcher::Band_Clone(const CBandData& band, CBandData& clone)
+void SourceBandDispatcher::Band_Hand(CBandData& band, CBandData& clone)
 {
-    // Every byte is copied over, so the zero fill of CBandData::Create is not needed.
-    const int n = band.m_validLen;
-    if (n < 0 || !clone.buffer_capacity(n, false) || !clone.buffer_valid_len(n, false, false))
-        return false;
-    if (n > 0)
-        std::memcpy(clone.m_buffer, band.m_buffer, static_cast<size_t>(n));
+    // A swap of the buffers rather than a copy of a source band's bytes (the largest band of the road)
+    // for every band; the source pool counts its band at the capacity it now has when it is listed.
+    std::swap(static_cast<ExpandBuffer&>(band), static_cast<ExpandBuffer&>(clone));
+    band.buffer_clear();
     clone.Property(band.Property());
     clone.Property_1(band.Property_1());
-    return true;
 }
 
-bool SourceBandDispatcher::Output_Data(const CBandData& band)
+bool SourceBandDispatcher::Output_Data(CBandData& band)
 {
     KLOG_SCOPE();
-    std::unique_ptr<CBandData> copy = m_recycler->Take();
-    const int64_t before = copy->buffer_capacity_get();
-    const bool cloned = Band_Clone(band, *copy);
-    CCloneRecycler::Grown(copy->buffer_capacity_get() - before);
-    if (!cloned)
+    if (band.m_validLen < 0 || band.m_validLen > band.buffer_capacity_get())
     {
-        KLOG(Error) << "failure: clone of " << band.m_validLen << " bytes";
-        m_recycler->Give(copy.release());
+        KLOG(Error) << "failure: a band of " << band.m_validLen << " valid bytes in " << band.buffer_capacity_get();
         return false;
     }
+    std::unique_ptr<CBandData> copy = m_recycler->Take();
+    const int64_t before = copy->buffer_capacity_get();
+    Band_Hand(band, *copy);
+    CCloneRecycler::Grown(copy->buffer_capacity_get() - before);
     const std::shared_ptr<CCloneRecycler> recycler = m_recycler;
     std::shared_ptr<CBandData> clone(copy.release(), [recycler](CBandData* released) { recycler->Give(released); });
     for (size_t i = 0; i < m_outputList.size(); ++i)

@@ -64,9 +64,12 @@ private:
     bool Judge_Output_ExistBuffer();
     // true when a clone of the band fits the road's budget (go on); false to stay.
     bool Judge_Budget(const CBandData& band);
-    bool Output_Data(const CBandData& band);
-    // One copy of the band (geometry, attributes, bytes) in a recycled or new band.
-    static bool Band_Clone(const CBandData& band, CBandData& clone);
+    // Hands the band's bytes on in a clone; the band keeps the clone's former buffer, emptied.
+    bool Output_Data(CBandData& band);
+    // Moves the band's buffer into a recycled or new band with its geometry and attributes, and the
+    // clone's former buffer into the band with no valid bytes: the bytes are not copied, and the stage
+    // that fills the band next prepares it anew.
+    static void Band_Hand(CBandData& band, CBandData& clone);
     bool Annotation_Process();
 
     int m_processState = 0;

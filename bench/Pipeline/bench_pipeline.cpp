@@ -14,6 +14,9 @@
 // the mapped file's pages too), and what the heap still holds once the job is over. A job of a few bands
 // and one many times larger (the same file with copies in Y) show whether memory grows with the job.
 //
+// Each job's third line tells where the first band's time went: the set-up before the road starts (job
+// header, mask, print parameters), the page faults and the CPU seconds per thread name until that band.
+//
 // Each job's second line gives, per thread name, the threads of that name, their CPU seconds, their share
 // of the process's CPU and how busy they were (CPU seconds over threads x run time). A stage whose threads
 // are busy nearly the whole run bounds the road; among stages that are not, the largest share is what
@@ -25,6 +28,7 @@
 // small one's; a smaller --repeat shortens a run where the road is slow (a loaded machine).
 #include <malloc.h>
 #include <sched.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -191,6 +195,7 @@ public:
         // What the threads had used before the job does not count.
         Tasks_Read();
         m_baseline = m_tasks;
+        m_faultsAtStart = MinorFaults();
         m_thread = std::thread([this, onTick = std::move(tick)] {
             int tick = 0;
             while (!m_stop.load())
@@ -215,13 +220,37 @@ public:
         m_stop = true;
         m_thread.join();
     }
+    // The threads' CPU times and the page faults now, for what the road spent until its first band.
+    void Mark()
+    {
+        Tasks_Read();
+        std::lock_guard<std::mutex> lock(m_tasksMutex);
+        m_atMark = m_tasks;
+        m_faultsAtMark = MinorFaults() - m_faultsAtStart;
+    }
+    int64_t FaultsAtMark() const { return m_faultsAtMark; }
     int64_t PeakAnon_kB() const { return m_peakAnon.load(); }
     int64_t BudgetLimit_Bytes() const { return m_budgetLimit.load(); }
     // CPU seconds and threads per thread name.
-    std::map<std::string, std::pair<double, int>> Cpu() const
+    std::map<std::string, std::pair<double, int>> Cpu() const { return Cpu_Of(m_tasks); }
+    std::map<std::string, std::pair<double, int>> CpuAtMark() const
+    {
+        std::lock_guard<std::mutex> lock(m_tasksMutex);
+        return Cpu_Of(m_atMark);
+    }
+
+private:
+    using Tasks = std::map<std::string, std::pair<std::string, double>>;
+    static int64_t MinorFaults()
+    {
+        struct rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_minflt;
+    }
+    std::map<std::string, std::pair<double, int>> Cpu_Of(const Tasks& tasks) const
     {
         std::map<std::string, std::pair<double, int>> byName;
-        for (const auto& [tid, entry] : m_tasks)
+        for (const auto& [tid, entry] : tasks)
         {
             const auto before = m_baseline.find(tid);
             auto& [seconds, threads] = byName[entry.first];
@@ -230,8 +259,6 @@ public:
         }
         return byName;
     }
-
-private:
     void Tasks_Read()
     {
         static const double ticks = double(sysconf(_SC_CLK_TCK));
@@ -254,6 +281,7 @@ private:
                 continue;
             // utime and stime are fields 14 and 15 of the line, 12 and 13 after the name.
             const double seconds = (std::atof(fields[11].c_str()) + std::atof(fields[12].c_str())) / ticks;
+            std::lock_guard<std::mutex> lock(m_tasksMutex);
             m_tasks[task.path().filename().string()] = {name, seconds};
         }
     }
@@ -261,9 +289,34 @@ private:
     std::atomic<bool> m_stop{false};
     std::atomic<int64_t> m_peakAnon{0};
     std::atomic<int64_t> m_budgetLimit{0};
-    std::map<std::string, std::pair<std::string, double>> m_tasks;
-    std::map<std::string, std::pair<std::string, double>> m_baseline;
+    mutable std::mutex m_tasksMutex; // the sampler and the first band's thread both read the tasks
+    Tasks m_tasks;
+    Tasks m_baseline;
+    Tasks m_atMark;
+    int64_t m_faultsAtStart = 0;
+    int64_t m_faultsAtMark = 0;
 };
+
+// CPU seconds per thread name, largest first, those of at least 1% of the total; returns the total.
+double Cpu_Print(const std::map<std::string, std::pair<double, int>>& byName, double seconds, bool busy)
+{
+    std::vector<std::tuple<double, std::string, int>> cpu;
+    for (const auto& [name, entry] : byName)
+        cpu.push_back({entry.first, name, entry.second});
+    std::sort(cpu.rbegin(), cpu.rend());
+    double total = 0.0;
+    for (const auto& entry : cpu)
+        total += std::get<0>(entry);
+    for (const auto& [secondsOf, name, threads] : cpu)
+        if (secondsOf >= 0.01 * total)
+        {
+            std::printf(" %s x%d %.2f (%.0f%%", name.c_str(), threads, secondsOf, 100.0 * secondsOf / total);
+            if (busy)
+                std::printf(", busy %.0f%%", 100.0 * secondsOf / (threads * seconds));
+            std::printf(");");
+        }
+    return total;
+}
 
 // The median of the intervals between consecutive band times; 0 with fewer than two bands.
 double MedianInterval_ns(const std::vector<int64_t>& times)
@@ -326,13 +379,28 @@ int Job_Run(const SConfig& c, const fs::path& file)
     const auto band_Seen = [&] {
         const int64_t now =
             std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
-        std::lock_guard<std::mutex> lock(bandMutex);
-        bandTimes.push_back(now);
+        bool first = false;
+        {
+            std::lock_guard<std::mutex> lock(bandMutex);
+            first = bandTimes.empty();
+            bandTimes.push_back(now);
+        }
+        if (first)
+            sampler.Mark();
+    };
+    // Until the road starts: the job's print parameters (road (a)) or the printer's start and the print
+    // process's set-up (road (b), up to the sender's first band, so not told apart).
+    int64_t setUp_ns = -1;
+    const auto setUp_End = [&] {
+        setUp_ns =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
     };
     bool ok = false;
     if (c.road == 'a')
     {
-        ok = Tessaline::PrintParam().Print_Prepare() && Tessaline::PrintParam().PrintWay_Prepare() &&
+        ok = Tessaline::PrintParam().Print_Prepare() && Tessaline::PrintParam().PrintWay_Prepare();
+        setUp_End();
+        ok = ok &&
              BoardBands_Run(
                  [&](int, const CBandData&) {
                      if (firstBand_ns < 0)
@@ -402,21 +470,17 @@ int Job_Run(const SConfig& c, const fs::path& file)
     std::printf("    road budget: bands held at most %.0f MiB, budget %.0f MiB\n",
                 double(CBandBudget::Road().Peak_Bytes()) / (1 << 20), double(sampler.BudgetLimit_Bytes()) / (1 << 20));
 #endif
-    std::vector<std::tuple<double, std::string, int>> cpu;
-    for (const auto& [name, entry] : sampler.Cpu())
-        cpu.push_back({entry.first, name, entry.second});
-    std::sort(cpu.rbegin(), cpu.rend());
-    double total = 0.0;
-    for (const auto& entry : cpu)
-        total += std::get<0>(entry);
     // Names are cut to 15 characters by the kernel; threads below 1% of the CPU are left out.
-    std::printf("    CPU s by thread (total %.1f s = %.1f cores; load average %s at the start, %s at the end):", total,
-                total / seconds, loadStart.c_str(), LoadAverage().c_str());
-    for (const auto& [secondsOf, name, threads] : cpu)
-        if (secondsOf >= 0.01 * total)
-            std::printf(" %s x%d %.2f (%.0f%%, busy %.0f%%);", name.c_str(), threads, secondsOf, 100.0 * secondsOf / total,
-                        100.0 * secondsOf / (threads * seconds));
-    std::printf("\n");
+    std::printf("    CPU s by thread (load average %s at the start, %s at the end):", loadStart.c_str(),
+                LoadAverage().c_str());
+    const double total = Cpu_Print(sampler.Cpu(), seconds, true);
+    std::printf(" total %.1f s = %.1f cores\n", total, total / seconds);
+    std::printf("    until the first band (%.0f ms):", firstBand_ns / 1e6);
+    if (setUp_ns >= 0)
+        std::printf(" set-up %.0f ms before the road starts;", setUp_ns / 1e6);
+    std::printf(" %lld page faults; CPU s by thread:", static_cast<long long>(sampler.FaultsAtMark()));
+    const double firstTotal = Cpu_Print(sampler.CpuAtMark(), firstBand_ns / 1e9, false);
+    std::printf(" total %.2f s\n", firstTotal);
     std::fflush(stdout);
     return 0;
 }

@@ -170,7 +170,12 @@ std::string Join(const std::vector<int>& parts)
 {
     std::string out;
     for (int part : parts)
-        out += (out.empty() ? "" : ",") + std::to_string(part);
+    {
+        // Appended piece by piece: "literal" + temporary string trips GCC 12's -Wrestrict.
+        if (!out.empty())
+            out += ',';
+        out += std::to_string(part);
+    }
     return out;
 }
 

@@ -284,6 +284,40 @@ TEST_F(SourceBandDispatcherTest, RecycledClonesCarryOnlyTheirOwnBandAndMayOutliv
     EXPECT_EQ(kept->Height(), kPlanes);
 }
 
+TEST_F(SourceBandDispatcherTest, TheSourceBandsBytesGoOnUncopiedAndItsBandComesBackWithoutValidBytes)
+{
+    CBandBudget::Road().Job_Begin(4 * kPlanes * 10, CBandBudget::kDefault_SourceBands);
+    Start(1, false);
+    for (int b = 0; b < 3; ++b)
+    {
+        SCOPED_TRACE("band " + std::to_string(b));
+        // Filled as Feed fills it, its buffer noted before the dispatcher can take it.
+        CBandData* fed = nullptr;
+        ASSERT_TRUE(m_input->empty_pop(fed, 5000));
+        ASSERT_TRUE(fed->Create(kWidth, 4 * kPlanes, 2, 2));
+        for (int64_t i = 0; i < fed->m_validLen; ++i)
+            fed->m_buffer[i] = static_cast<uint8_t>(b * 40 + i);
+        const uint8_t* filled = fed->m_buffer;
+        ASSERT_TRUE(m_input->full_push(fed, 100));
+        const std::shared_ptr<CBandData> band = Pop(0);
+        ASSERT_TRUE(band);
+        EXPECT_EQ(band->m_buffer, filled) << "the clone holds the bytes the source filled";
+        EXPECT_EQ(band->m_validLen, 4 * kPlanes * 10);
+        for (int64_t i = 0; i < band->m_validLen; ++i)
+            ASSERT_EQ(band->m_buffer[i], static_cast<uint8_t>(b * 40 + i)) << "byte " << i;
+        // Back in the source pool with no valid bytes: the source prepares it anew rather than take the
+        // buffer it holds now for one of its own geometry.
+        ASSERT_TRUE(Eventually([&] { return m_input->empty_element_count() == 2; }));
+        EXPECT_EQ(fed->m_validLen, 0);
+        EXPECT_NE(fed->m_buffer, filled);
+    }
+    // What the buffers hold is what the budget counts, and with the stages gone it holds nothing.
+    m_dispatcher.reset();
+    m_input.reset();
+    EXPECT_EQ(CBandBudget::Road().Used_Bytes(), 0);
+    CBandBudget::Road().Job_End();
+}
+
 TEST_F(SourceBandDispatcherTest, AClonePastTheBudgetWaitsForOneToComeBackAndAStopEndsTheWait)
 {
     // A budget of the two source bands the road needs: the source pool's two bands fill it, so a second
