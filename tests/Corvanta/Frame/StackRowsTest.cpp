@@ -51,6 +51,24 @@ TEST(StackRows, TheStatusBarsTickSendsTheHeartbeatRequestToThePrinterWhileItIsRe
     host.close();
 }
 
+// A network machine runs no start-up sequence of its own; its stack comes up Ready once the board
+// answers, and again after a release, as a program started a second time on the same folder.
+TEST(StackRows, ThePacketLinkStackComesUpReadyAndAgainAfterItsRelease)
+{
+    UiTestKit::UiMachineStack_Install();
+    for (int start = 1; start <= 2; ++start)
+    {
+        SCOPED_TRACE("start " + std::to_string(start));
+        UiTestKit::UiMachine machine("packet-link", UiTestKit::UiMachine::ETier::Stack);
+        ASSERT_TRUE(machine.stackUp());
+        EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+        // The board's automatic reports reach the stack.
+        const uint64_t reports = CEmuPrinter::Instance().Report_Count();
+        EXPECT_TRUE(UiTestKit::waitUntil([reports] { return CEmuPrinter::Instance().Report_Count() > reports + 2; }));
+    }
+    EXPECT_TRUE(CEmuPrinter::Instance().ProtocolErrors_Get().empty());
+}
+
 // ---- the main window on the stack ------------------------------------------------------------------
 
 
