@@ -87,6 +87,15 @@ bool uiMachineStack_start(const std::string&)
         GC_Helper::NetworkCommon().MacChannel_list_Set({{static_cast<EMacAddress>(1), "emu0"}}, false);
     }
     CEmuPrinter::Instance().Reset(personality);
+    // Each packet board holds the MAC selector of its channel, as a board set up for this machine does
+    // (a fresh emulated board holds 0, which no page can show).
+    if (!usb)
+    {
+        const std::vector<SMacChannel>& channels = GC_Helper::NetworkCommon().MacChannel_list();
+        for (size_t channel = 0; channel < channels.size(); ++channel)
+            CEmuPrinter::Instance().PacketReg_Set(static_cast<int>(channel), 1, 0, RegMain_EEprom_BoardMac,
+                                                  static_cast<uint32_t>(channels[channel].MacAddress));
+    }
     // The axes move, quickly, so that the machine start-up runs to Ready.
     CEmuMotion::Instance().Enable(true);
     for (EEmuAxis axis : {EEmuAxis::X, EEmuAxis::Y, EEmuAxis::Y2, EEmuAxis::Z, EEmuAxis::Tray, EEmuAxis::Wiper})
