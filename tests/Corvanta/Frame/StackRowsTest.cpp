@@ -11,6 +11,9 @@
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_MotorParam.h"
 #include "CyAPI.h"
+#include "CSerialize_NetworkCommon.h"
+#include "DCC_Helper.h"
+#include "EMacAddress.h"
 #include "DLM_Helper.h"
 #include "EmuMotion.h"
 #include "EFallowmere.h"
@@ -65,6 +68,10 @@ TEST(StackRows, ThePacketLinkStackComesUpReadyAndAgainAfterItsRelease)
         // The board's automatic reports reach the stack.
         const uint64_t reports = CEmuPrinter::Instance().Report_Count();
         EXPECT_TRUE(UiTestKit::waitUntil([reports] { return CEmuPrinter::Instance().Report_Count() > reports + 2; }));
+        // The board answers the MAC selector of its channel, which the network pages show.
+        EMacAddress mac = EMacAddress::None;
+        EXPECT_TRUE(DCC_Helper::BoardMac_Get(0, mac));
+        EXPECT_EQ(mac, GC_Helper::NetworkCommon().MacChannel_list().at(0).MacAddress);
     }
     EXPECT_TRUE(CEmuPrinter::Instance().ProtocolErrors_Get().empty());
 }
