@@ -1,0 +1,308 @@
+// The operator's print flows through the main window on the emulated printer, one test per flow and
+// profile, a shot at each step:
+// - add and print: a file added through the toolbar's file dialog comes on top of the list with its
+//   preview, prints from the toolbar, its job information and the status bar follow the print to its
+//   end, the history gains its record and the area statistic its area, and what the printer received
+//   decodes to the file exactly; the window thread's lateness during the print is written out;
+// - copies and region: the job's property dialog sets two copies across and a region; the print lays
+//   the region twice side by side.
+// The packet-link cases wait for the stack tier that reaches Ready there (registered, not run).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <iostream>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "BottomStatus_Control.h"
+#include "CSerialize_PrintAreaStatistic.h"
+#include "CSerialize_PreviewFilePath.h"
+#include "CheckBoxUI_Custom.h"
+#include "CommonDlgTitle_Control.h"
+#include "CopyConfig_Control.h"
+#include "EFallowmere.h"
+#include "EditUI_Custom.h"
+#include "Info_BottomStatus.h"
+#include "GC_Helper.h"
+#include "JobInformation.h"
+#include "JobProperty_Control.h"
+#include "JobSmallPreview_Control.h"
+#include "MainFrameWnd.h"
+#include "PrintElement_Job.h"
+#include "PrintJobInfo_Control.h"
+#include "PrintPreview_Control.h"
+#include "PrintTaskItemUI.h"
+#include "Print_TaskManagerUI.h"
+#include "Print_TaskViewUI.h"
+#include "ProgressUI_Custom.h"
+#include "RegionConfig_Control.h"
+#include "SPrintHistoryRecord.h"
+#include "TourFlowSupport.h"
+#include "UiShot.h"
+#include "UiTestKit.h"
+#include "UiThread.h"
+
+namespace tourtest
+{
+namespace
+{
+// A fixture of three passes of the harness machine's head (128 rows a pass).
+constexpr int TourPrint_Width = 96;
+constexpr int TourPrint_Height = 384;
+
+// The window thread's lateness: a ticker posts to the window thread every 10 ms of real time, and the
+// window thread notes how late each post ran. Real time on purpose: this is what the operator sees.
+class CWindowLateness
+{
+public:
+    explicit CWindowLateness(std::weak_ptr<const void> token) : m_shared(std::make_shared<SShared>())
+    {
+        m_ticker = std::thread([shared = m_shared, token] {
+            auto next = std::chrono::steady_clock::now();
+            std::unique_lock<std::mutex> lock(shared->mutex);
+            while (!shared->stop)
+            {
+                next += std::chrono::milliseconds(10);
+                if (shared->wake.wait_until(lock, next, [&] { return shared->stop; }))
+                    break;
+                const auto due = next;
+                lock.unlock();
+                UiThread::post(token, [shared, due] {
+                    const auto late = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - due).count();
+                    const std::lock_guard<std::mutex> hold(shared->mutex);
+                    shared->longest_us = std::max<int64_t>(shared->longest_us, late);
+                    shared->over50 += late > 50000 ? 1 : 0;
+                    ++shared->ran;
+                });
+                lock.lock();
+            }
+        });
+    }
+    ~CWindowLateness()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_shared->mutex);
+            m_shared->stop = true;
+        }
+        m_shared->wake.notify_all();
+        m_ticker.join();
+    }
+    CWindowLateness(const CWindowLateness&) = delete;
+    CWindowLateness& operator=(const CWindowLateness&) = delete;
+
+    struct SFigures
+    {
+        int64_t longest_us = 0;
+        int64_t ran = 0;
+        int64_t over50 = 0;
+    };
+    SFigures figures() const
+    {
+        const std::lock_guard<std::mutex> lock(m_shared->mutex);
+        return {m_shared->longest_us, m_shared->ran, m_shared->over50};
+    }
+
+private:
+    struct SShared
+    {
+        std::mutex mutex;
+        std::condition_variable wake;
+        bool stop = false;
+        int64_t longest_us = 0;
+        int64_t ran = 0;
+        int64_t over50 = 0;
+    };
+    std::shared_ptr<SShared> m_shared;
+    std::thread m_ticker;
+};
+
+class TourFlowPrint : public TourFlow
+{
+protected:
+    // The control paints a picture (the fixture's preview of random dots gives many colours once
+    // scaled; an empty preview is its background and border).
+    static bool Picture_Inked(DuiLib::CControlUI* control)
+    {
+        UiTestKit::pump();
+        const UiTestKit::RenderedImage picture = UiTestKit::render(control);
+        std::set<uint32_t> colours(picture.argb.begin(), picture.argb.end());
+        return colours.size() > 16;
+    }
+    // What the job information's progress bar and the status bar's state text showed, sampled on the
+    // window thread while waiting for the print's end (each change once).
+    struct SFollowed
+    {
+        std::vector<float> progress;
+        std::vector<std::wstring> status;
+    };
+    void Follow_Sample(SFollowed& seen) const
+    {
+        const auto bars = UiTestKit::findAll<ProgressUI_Custom>(printPage()->taskView()->jobInfo());
+        if (!bars.empty() && (seen.progress.empty() || seen.progress.back() != bars.front()->value()))
+            seen.progress.push_back(bars.front()->value());
+        const std::wstring text = m_frame->BottomStatus_Get()->StatusText_Get()->GetText().GetData();
+        if (seen.status.empty() || seen.status.back() != text)
+            seen.status.push_back(text);
+    }
+    // Waits for the job's print to end, sampling what the window shows on the way.
+    bool Print_Follow(const std::shared_ptr<PrintElement_Base>& job, SFollowed& seen)
+    {
+        const bool ended = UiTestKit::waitUntil(
+            [&] {
+                Follow_Sample(seen);
+                return job->Status_Get() == EPrintElementStatus::Idle && Queue_Idle();
+            },
+            TourFlow_Wait_ms);
+        UiTestKit::pump();
+        Follow_Sample(seen);
+        return ended;
+    }
+
+    void Flow_AddAndPrint(const std::string& profile)
+    {
+        ASSERT_NE(Flow_Open("flow1", profile), nullptr);
+        Flow_Shot("open");
+        const std::wstring path = Fixture_Write("flow1.prn", TourPrint_Width, TourPrint_Height);
+        ASSERT_FALSE(path.empty());
+        const size_t historyBefore = History().size();
+        const double areaBefore = Area_Complete(m_fixture.xResolution, m_fixture.yResolution);
+
+        const std::shared_ptr<PrintElement_Base> job = Job_AddByDialog(path);
+        ASSERT_TRUE(job);
+        EXPECT_EQ(printPage()->taskView()->JobElement_get(), job) << "the new task is the one the view shows";
+        EXPECT_TRUE(Picture_Inked(Row_Of(job)->Preview_Get())) << "the row shows the job's preview";
+        EXPECT_TRUE(Picture_Inked(printPage()->taskView()->preview())) << "the print preview shows the job";
+        Flow_Shot("added");
+
+        const CJobWatch watch(job);
+        SFollowed seen;
+        CWindowLateness::SFigures lateness;
+        const auto started = std::chrono::steady_clock::now();
+        {
+            const CWindowLateness probe(m_frame->lifetime_get());
+            ASSERT_TRUE(Print_Start(job));
+            ASSERT_TRUE(Job_WaitStatus(job, EPrintElementStatus::Printing));
+            Flow_Shot("printing");
+            ASSERT_TRUE(Print_Follow(job, seen));
+            lateness = probe.figures();
+        }
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        Flow_Shot("printed");
+        std::cout << "[ flow1 ] " << profile << ": window thread's longest lateness " << lateness.longest_us / 1000.0 << " ms over "
+                  << lateness.ran << " ticks of 10 ms (" << lateness.over50 << " later than 50 ms); status bar " << seen.status.size()
+                  << " texts, job information " << seen.progress.size() << " progress values in " << seconds << " s\n";
+
+        EXPECT_EQ(watch.statuses(), (std::vector<EPrintElementStatus>{EPrintElementStatus::Queued, EPrintElementStatus::Printing,
+                                                                      EPrintElementStatus::Idle}));
+        ASSERT_FALSE(seen.progress.empty());
+        EXPECT_TRUE(std::is_sorted(seen.progress.begin(), seen.progress.end())) << "the progress only grows";
+        EXPECT_GT(seen.progress.size(), 2u) << "the progress bar moved on the way";
+        EXPECT_EQ(seen.progress.back(), 100.0f);
+        // The status bar showed the print with its percentage, and shows the printer ready at the end.
+        const std::wstring printing = UiTestKit::localString(339) + L"::";
+        EXPECT_TRUE(std::any_of(seen.status.begin(), seen.status.end(),
+                                [&](const std::wstring& text) { return text.find(printing) != std::wstring::npos && text.back() == L'%'; }))
+            << "no printing state with its progress in the status bar";
+        std::wstring ready;
+        ASSERT_TRUE(Info_BottomStatus::Fallowmere_String(EFallowmere::Ready, nullptr, ready));
+        ASSERT_FALSE(seen.status.empty());
+        EXPECT_TRUE(seen.status.back().size() >= ready.size() && seen.status.back().ends_with(ready)) << "ends as " << seen.status.back();
+        ASSERT_EQ(History().size(), historyBefore + 1);
+        const SPrintHistoryRecord record = History().back();
+        EXPECT_EQ(record.jobFullPath(), path);
+        EXPECT_FALSE(record.jobCancel());
+        const double area = (TourPrint_Width * 0.0254 / m_fixture.xResolution) * (TourPrint_Height * 0.0254 / m_fixture.yResolution);
+        EXPECT_NEAR(Area_Complete(m_fixture.xResolution, m_fixture.yResolution) - areaBefore, area, area * 1e-3);
+        EXPECT_EQ(Received_Compare(m_fixture), "");
+    }
+
+    void Flow_CopiesAndRegion(const std::string& profile)
+    {
+        ASSERT_NE(Flow_Open("flow2", profile), nullptr);
+        Flow_Shot("open");
+        const std::wstring path = Fixture_Write("flow2.prn", TourPrint_Width, TourPrint_Height);
+        ASSERT_FALSE(path.empty());
+        const std::shared_ptr<PrintElement_Base> job = Job_AddByDialog(path);
+        ASSERT_TRUE(job);
+        Flow_Shot("added");
+
+        // The region as the operator types it on the picture (from its left and top edge), in whole
+        // pixels of the fixture: 1.27 mm is 18 pixels across (360 dpi) and 36 rows (720 dpi).
+        const int left = 18, top = 36, width = 36, height = 144, gap = 18;
+        const auto mm = [](int pixels, int dpi) { return std::to_wstring(pixels * 25.4 / dpi).substr(0, 5); };
+        const int xDpi = m_fixture.xResolution;
+        const int yDpi = m_fixture.yResolution;
+        // The copy page's edits follow the screen: with the previews turned, edit A holds the job's Y.
+        const bool turned = GC_Helper::PreviewFilePath().commonData().previewRotation == 90;
+        UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, [&](UiTestKit::ModalContext& modal) {
+            auto* dialog = dynamic_cast<JobProperty_Control*>(modal.window());
+            ASSERT_NE(dialog, nullptr);
+            CopyConfig_Control* copies = dialog->CopyPage_Get();
+            ASSERT_TRUE(UiTestKit::typeAndLeave(copies->Edit_Get(turned ? 1 : 0), L"2"));
+            ASSERT_TRUE(UiTestKit::typeAndLeave(copies->Edit_Get(turned ? 0 : 1), L"1"));
+            ASSERT_TRUE(UiTestKit::typeAndLeave(copies->Edit_Get(turned ? 3 : 2), mm(gap, xDpi)));
+            RegionConfig_Control* region = dialog->RegionPage_Get();
+            ASSERT_TRUE(UiTestKit::toggle(region->Enable_Get()));
+            ASSERT_TRUE(UiTestKit::typeAndLeave(region->X_Get(), mm(left, xDpi)));
+            ASSERT_TRUE(UiTestKit::typeAndLeave(region->Y_Get(), mm(top, yDpi)));
+            ASSERT_TRUE(UiTestKit::typeAndLeave(region->W_Get(), mm(width, xDpi)));
+            ASSERT_TRUE(UiTestKit::typeAndLeave(region->H_Get(), mm(height, yDpi)));
+            Flow_ShotWindow(dialog->GetHWND(), "property");
+            EXPECT_TRUE(UiTestKit::click(dialog->TitleBar_Get()->CloseButton_Get()));
+        });
+        ASSERT_TRUE(UiTestKit::doubleClick(Row_Of(job)->Preview_Get()));
+        const JobInformation* info = dynamic_cast<PrintElement_Job&>(*job).JobInformation_Get().get();
+        ASSERT_TRUE(UiTestKit::waitUntil([&] { return info->RegionConfig().Enable && info->CopyConfig().xCopyCount == 2; }));
+        UiTestKit::advance(200);
+        EXPECT_EQ(info->CopyConfig().yCopyCount, 1);
+        Flow_Shot("set");
+
+        ASSERT_TRUE(Print_Start(job));
+        ASSERT_TRUE(Job_WaitStatus(job, EPrintElementStatus::Printing));
+        Flow_Shot("printing");
+        SFollowed seen;
+        ASSERT_TRUE(Print_Follow(job, seen));
+        Flow_Shot("printed");
+
+        // The job record counts the region from the image's right and bottom edges, which are where the
+        // file's first column and first row print.
+        const int startX = TourPrint_Width - left - width;
+        const int startY = TourPrint_Height - top - height;
+        pipeline::SRaster expected = pipeline::Raster_Make(m_harness, 2 * width + gap, height);
+        for (int plane = 0; plane < static_cast<int>(m_fixture.planes.size()); ++plane)
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    for (const int copy : {0, width + gap})
+                        expected.Pixel_Set(plane, copy + x, y, m_fixture.Pixel(plane, startX + x, startY + y));
+        EXPECT_EQ(Received_Compare(expected), "");
+    }
+};
+} // namespace
+
+TEST_F(TourFlowPrint, AddAndPrintShot_usb3_default)
+{
+    Flow_AddAndPrint("usb3-default");
+}
+
+TEST_F(TourFlowPrint, DISABLED_AddAndPrintShot_packet_link)
+{
+    Flow_AddAndPrint("packet-link");
+}
+
+TEST_F(TourFlowPrint, CopiesAndRegionShot_usb3_default)
+{
+    Flow_CopiesAndRegion("usb3-default");
+}
+
+TEST_F(TourFlowPrint, DISABLED_CopiesAndRegionShot_packet_link)
+{
+    Flow_CopiesAndRegion("packet-link");
+}
+} // namespace tourtest

@@ -1,0 +1,125 @@
+#pragma once
+// The operator's daily flows through the main window on the whole stack: a window of a profile on the
+// stack tier with a machine that prints (the pipeline harness machine, whose every placement is
+// exact, so that what the emulator received decodes back to the file), a raster fixture of that
+// machine, the flow's numbered shots, and the user-level steps and waits every flow shares: a job
+// added through the toolbar's file dialog, its row chosen and printed from the toolbar, the queue
+// idle again, a job's statuses as the queue gave them, what the emulator received decoded, and the
+// print history and area statistic read.
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "EPrintElementStatus.h"
+#include "PipelineDecoder.h"
+#include "PipelineMachine.h"
+#include "TourSupport.h"
+
+class PrintElement_Base;
+class PrintTaskItemUI;
+class SPrintHistoryRecord;
+struct SPrintAreaParam;
+
+namespace tourtest
+{
+// Waits of the flows in clock time (the kit's clock runs sped up): long enough for a print of the
+// small fixtures on a loaded machine, short of a hang.
+constexpr int64_t TourFlow_Wait_ms = 600000;
+
+// Every status and progress a job's element reported, on whichever thread the queue told it.
+class CJobWatch
+{
+public:
+    explicit CJobWatch(const std::shared_ptr<PrintElement_Base>& job);
+    ~CJobWatch();
+    CJobWatch(const CJobWatch&) = delete;
+    CJobWatch& operator=(const CJobWatch&) = delete;
+
+    struct SChange
+    {
+        EPrintElementStatus status;
+        float progress;
+    };
+    std::vector<SChange> changes() const;
+    // The statuses in the order they first came (repeats folded).
+    std::vector<EPrintElementStatus> statuses() const;
+    bool seen(EPrintElementStatus status) const;
+
+private:
+    struct SShared
+    {
+        mutable std::mutex mutex;
+        std::vector<SChange> changes;
+    };
+    std::shared_ptr<SShared> m_shared;
+    std::shared_ptr<PrintElement_Base> m_job;
+    struct SConnection;
+    std::unique_ptr<SConnection> m_connection;
+};
+
+class TourFlow : public TourTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The main window of the profile on the stack tier for the flow named (shots are named
+    // "<flow>_<profile>_<NN>_<step>"), with the harness machine of the profile's link written before
+    // the stack starts: on usb3 a flatbed style printing through the USB face, on packet-link a
+    // scanning style through the packet face. Null (a test failure) when it did not come up.
+    MainFrameWnd* Flow_Open(const std::string& flow, const std::string& profile);
+    // The next step's checks and shot of the main window (TourTest::State_Check), numbered in order.
+    void Flow_Shot(const std::string& step);
+    // The same for another window of the step (a dialog open over the main window), numbered alike.
+    void Flow_ShotWindow(HWND window, const std::string& step);
+
+    // A raster file of the harness machine, width x height, seeded random dots, in the jobs folder;
+    // the raster is kept as the fixture (m_fixture). Empty (a test failure) when it cannot be written.
+    std::wstring Fixture_Write(const std::string& name, int width, int height, unsigned seed = 7u);
+
+    // Adds the file as the operator does: the toolbar's add-job button, the file dialog answered with
+    // the path; the job of the new top row (null, a test failure, when no row of it came on top).
+    std::shared_ptr<PrintElement_Base> Job_AddByDialog(const std::wstring& path);
+    // The row of the job in the print task list, null when none.
+    PrintTaskItemUI* Row_Of(const std::shared_ptr<PrintElement_Base>& job) const;
+    // The text of the job's status cell in its row.
+    std::wstring Row_StatusText(const std::shared_ptr<PrintElement_Base>& job) const;
+    // Opens the task menu by a right click on the job's row and chooses the item of that text (as the
+    // menu shows it, e.g. UiTestKit::localString(316) for the pause); false (a test failure) when the
+    // menu did not come or the item was not there or not enabled.
+    bool Row_MenuChoose(const std::shared_ptr<PrintElement_Base>& job, const std::wstring& item);
+    // Clicks the job's row (which makes it the only chosen one) and the toolbar's print button once
+    // the printer is ready and the queue idle; the emulator's record is cleared first. True once the
+    // queue took the job (it left Idle); an operator whose click the queue turned away (the machine
+    // still parking) clicks again.
+    bool Print_Start(const std::shared_ptr<PrintElement_Base>& job);
+    // The printer Ready, the machine ready for a job, nothing printing and every job of the list idle.
+    static bool Queue_Idle();
+    bool Queue_WaitIdle(int64_t timeout_ms = TourFlow_Wait_ms) const;
+    static bool Job_WaitStatus(const std::shared_ptr<PrintElement_Base>& job, EPrintElementStatus status,
+                               int64_t timeout_ms = TourFlow_Wait_ms);
+
+    // What the emulator received since the print started, decoded onto an area of width x height
+    // (the fixture's when 0); false (with the reason) when the record does not fit the machine.
+    bool Received_Decode(std::unique_ptr<pipeline::CDecoder>& decoder, std::string& error, int width = 0, int height = 0) const;
+    // "" when what the emulator received is the raster exactly (no pixel fired twice), else the first
+    // difference or the reason it did not decode.
+    std::string Received_Compare(const pipeline::SRaster& raster) const;
+
+    static std::vector<SPrintHistoryRecord> History();
+    static std::vector<SPrintAreaParam> AreaStatistic();
+    // The complete area of the statistic's record of the resolutions (0 when there is none).
+    static double Area_Complete(int xResolution, int yResolution);
+
+    // "<flow>_<profile>_<NN>_<step>" of the next step.
+    std::string Flow_StepName(const std::string& step);
+
+    std::string m_flow;
+    std::string m_profile;
+    int m_step = 0;
+    pipeline::SMachine m_harness;
+    pipeline::SRaster m_fixture;
+};
+} // namespace tourtest
