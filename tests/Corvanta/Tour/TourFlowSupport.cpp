@@ -15,6 +15,7 @@
 #include "CSerialize_PrintHistory.h"
 #include "DLM_Helper.h"
 #include "EFallowmere.h"
+#include "Fendrake.h"
 #include "FileHelper.h"
 #include "GC_Helper.h"
 #include "MainFrameWnd.h"
@@ -327,7 +328,9 @@ bool TourFlow::Row_MenuChoose(const std::shared_ptr<PrintElement_Base>& job, con
 
 bool TourFlow::Queue_Idle()
 {
-    if (PS_Helper::Fallowmere_Get() != EFallowmere::Ready || DLM_Helper::MachReadyStatus_get() != 1 ||
+    // The machine-ready flag is the USB device layer's; a network machine has none.
+    const bool usb = Fendrake::CommonBasic().CommonData().CommunicationType != ECommunicationType::NetWork;
+    if (PS_Helper::Fallowmere_Get() != EFallowmere::Ready || (usb && DLM_Helper::MachReadyStatus_get() != 1) ||
         PS_Helper::Fallowmere_IsPrinting())
         return false;
     for (const auto& job : Osmiral::PrintElementManager_get().PrintElement_list())
