@@ -298,6 +298,11 @@ void BottomStatus_Control::Tick()
     Update_Position(m_yPos, &Info_BottomStatus::YPos_String);
     Update_Position(m_zPos, &Info_BottomStatus::ZPos_String);
 
+    // The status text follows a status that changed after the last message or element report (the
+    // print's end leaves the carriage moving back after the job's last report); a failure is logged.
+    if (PS_Helper::Fallowmere_Get() != m_textStatus)
+        Update_Printer_Status();
+
     // 4. Status icon: blinks while offline.
     status = PS_Helper::Fallowmere_Get();
     if (status == EFallowmere::Offline)
@@ -352,7 +357,8 @@ bool BottomStatus_Control::Update_Printer_Status()
     KLOG_SCOPE();
     const std::lock_guard<std::mutex> lock(m_shared->elementMutex);
     std::wstring text;
-    if (!Info_BottomStatus::Fallowmere_String(PS_Helper::Fallowmere_Get(), m_shared->element, text))
+    const EFallowmere status = PS_Helper::Fallowmere_Get();
+    if (!Info_BottomStatus::Fallowmere_String(status, m_shared->element, text))
     {
         KLOG(Error) << "failure: no status text";
         return false;
@@ -368,6 +374,7 @@ bool BottomStatus_Control::Update_Printer_Status()
         }
     }
     m_statusText->SetText(text.c_str());
+    m_textStatus = status;
     DUI_Helper::Update_FixedSize_by_Text(m_pm, m_statusText);
     m_grid->Layout();
     return true;

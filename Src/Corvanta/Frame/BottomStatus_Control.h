@@ -3,6 +3,8 @@
 // generation on USB3 machines), spit icon, the free text of bus message 68, the X, Y and Z positions,
 // the ink-bag indicator (with automatic ink supply on) and the print-history button. A one-second tick refreshes it, watches for an emergency stop and a
 // printer that stays offline, and sends the board its heartbeat request while the machine is ready.
+// The tick also brings the status text up to a printer status that changed without a message (the
+// status changes after a print's last report, such as the carriage's move back to Ready).
 // What arrives on other threads (the queue's current element and its data changes, bus message 68)
 // reaches the labels only through the UI thread; a post for a bar already destroyed runs nothing.
 #include <cstdint>
@@ -23,6 +25,7 @@ class BottomStatus_Control_Inkbag;
 class GridLayoutUI;
 class PrintElement_Base;
 enum class EBrannochId : int32_t;
+enum class EFallowmere : int32_t;
 
 class BottomStatus_Control : public DuiLib::CContainerUI,
                              public DuiLib::INotifyUI,
@@ -96,6 +99,8 @@ private:
 
     std::shared_ptr<SShared> m_shared;
     int m_tickCount = 0;
+    // The printer status the status text was made from (0: none yet).
+    EFallowmere m_textStatus{};
     SIZE m_iconSize{0, 0};
     uint64_t m_offlineSince = 0;
     DuiLib::CLabelUI* m_statusIcon = nullptr;

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "BottomStatus_Control.h"
+#include "Info_BottomStatus.h"
 #include "CC_LocalString.h"
 #include "CM_Helper.h"
 #include "CSerialize_AxisParam.h"
@@ -282,6 +283,28 @@ TEST_F(BottomStatus, HistoryButtonFiresActionOneAndTheHeartbeatGoesOutWhileReady
     tick();
     tick();
     EXPECT_EQ(m_board.heartSkips, 2);
+}
+
+// A status that changes with no message and no report of the current element (the carriage moving
+// back after a print's last report, then ready) reaches the text on the next tick; a tick without a
+// change leaves the text as it is.
+TEST_F(BottomStatus, TheTickBringsTheTextToAStatusThatChangedWithoutAMessage)
+{
+    open();
+    m_machine->status(EFallowmere::Moving_X);
+    ASSERT_TRUE(m_bar->Update_Printer_Status());
+    const std::wstring moving = m_bar->StatusText_Get()->GetText().str();
+    m_machine->status(EFallowmere::Ready);
+    EXPECT_EQ(m_bar->StatusText_Get()->GetText().str(), moving);
+    tick();
+    std::wstring ready;
+    ASSERT_TRUE(Info_BottomStatus::Fallowmere_String(EFallowmere::Ready, nullptr, ready));
+    EXPECT_NE(ready, moving.substr(moving.find(':') + 1));
+    EXPECT_EQ(m_bar->StatusText_Get()->GetText().str(), moving.substr(0, moving.find(':') + 1) + ready);
+    // The text stays its own while the status does not change (the owner's prefix, say).
+    m_bar->StatusText_Get()->SetText(L"kept");
+    tick();
+    EXPECT_EQ(m_bar->StatusText_Get()->GetText().str(), L"kept");
 }
 
 TEST_F(BottomStatus, CurrentElementAndItsDataChangesFromTheQueueThreadRefreshTheTextOnTheUiThread)

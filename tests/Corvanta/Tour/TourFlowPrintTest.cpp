@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "BottomStatus_Control.h"
+#include "CConfigContentConvert.h"
 #include "CSerialize_PrintAreaStatistic.h"
 #include "CSerialize_PreviewFilePath.h"
 #include "CheckBoxUI_Custom.h"
@@ -29,6 +30,7 @@
 #include "CopyConfig_Control.h"
 #include "EFallowmere.h"
 #include "EditUI_Custom.h"
+#include "Enum_2_String.h"
 #include "Info_BottomStatus.h"
 #include "GC_Helper.h"
 #include "JobInformation.h"
@@ -54,7 +56,7 @@ namespace tourtest
 namespace
 {
 // A fixture of three passes of the harness machine's head (128 rows a pass).
-constexpr int TourPrint_Width = 96;
+constexpr int TourPrint_Width = 192;
 constexpr int TourPrint_Height = 384;
 
 // The window thread's lateness: a ticker posts to the window thread every 10 ms of real time, and the
@@ -126,14 +128,18 @@ private:
 class TourFlowPrint : public TourFlow
 {
 protected:
-    // The control paints a picture (the fixture's preview of random dots gives many colours once
-    // scaled; an empty preview is its background and border).
-    static bool Picture_Inked(DuiLib::CControlUI* control)
+    // The control paints a picture where the window shows it: the fixture's preview of random dots of
+    // four inks gives their eight mixtures and more, an empty preview its background and border.
+    bool Picture_Inked(DuiLib::CControlUI* control) const
     {
         UiTestKit::pump();
-        const UiTestKit::RenderedImage picture = UiTestKit::render(control);
-        std::set<uint32_t> colours(picture.argb.begin(), picture.argb.end());
-        return colours.size() > 16;
+        const UiTestKit::RenderedImage picture = UiTestKit::render(m_frame->GetHWND());
+        const RECT at = control->GetPos();
+        std::set<uint32_t> colours;
+        for (int y = std::max<int>(0, at.top); y < std::min<int>(picture.height, at.bottom); ++y)
+            for (int x = std::max<int>(0, at.left); x < std::min<int>(picture.width, at.right); ++x)
+                colours.insert(picture.pixel(x, y));
+        return colours.size() > 6;
     }
     // What the job information's progress bar and the status bar's state text showed, sampled on the
     // window thread while waiting for the print's end (each change once).
@@ -151,18 +157,62 @@ protected:
         if (seen.status.empty() || seen.status.back() != text)
             seen.status.push_back(text);
     }
+    static std::string Followed_Text(const SFollowed& seen)
+    {
+        std::string text = "progress";
+        for (const float value : seen.progress)
+            text += " " + std::to_string(value);
+        text += "; status";
+        for (const std::wstring& status : seen.status)
+            text += " \"" + std::string(status.begin(), status.end()) + "\"";
+        return text;
+    }
     // Waits for the job's print to end, sampling what the window shows on the way.
+    // The status bar's text of the ready printer, without the link's prefix.
+    static std::wstring ReadyText()
+    {
+        std::wstring ready;
+        EXPECT_TRUE(Info_BottomStatus::Fallowmere_String(EFallowmere::Ready, nullptr, ready));
+        return ready;
+    }
+    // Waits for the job's print to end and the status bar to show the printer ready, sampling what
+    // the window shows on the way.
     bool Print_Follow(const std::shared_ptr<PrintElement_Base>& job, SFollowed& seen)
     {
+        const std::wstring ready = ReadyText();
         const bool ended = UiTestKit::waitUntil(
             [&] {
                 Follow_Sample(seen);
                 return job->Status_Get() == EPrintElementStatus::Idle && Queue_Idle();
             },
             TourFlow_Wait_ms);
-        UiTestKit::pump();
+        // The machine parks after the job's last report with no report of its own: the status bar's
+        // next tick shows the printer ready.
+        UiTestKit::advance(BottomStatus_Control::TimerPeriod_ms);
         Follow_Sample(seen);
-        return ended;
+        return ended && seen.status.back().ends_with(ready);
+    }
+
+    // Prints the job from the toolbar and follows it to its end; the print is held once its first band
+    // is done, where the job information and the status bar must show its progress (shot "printing").
+    void Print_Through(const std::shared_ptr<PrintElement_Base>& job, SFollowed& seen)
+    {
+        CBusGate gate(EBrannochId::Band_Complete, 1);
+        ASSERT_TRUE(Print_Start(job));
+        ASSERT_TRUE(UiTestKit::waitUntil([&] { return gate.Held() && job->print_progress() > 0.0f; }, TourFlow_Wait_ms))
+            << "no band completed with its progress";
+        const float held = job->print_progress();
+        EXPECT_LT(held, 100.0f);
+        const std::wstring percent = CConfigContentConvert::Double_2_WString(held, 2, 0) + L"%";
+        EXPECT_TRUE(UiTestKit::waitUntil([&] {
+            Follow_Sample(seen);
+            return !seen.progress.empty() && seen.progress.back() == held && seen.status.back().ends_with(percent);
+        })) << "the job information and the status bar show " << held << "%: " << Followed_Text(seen);
+        EXPECT_TRUE(UiTestKit::waitUntil([&] { return Row_StatusText(job) == Enum_2_String::from_EPrintElementStatus(EPrintElementStatus::Printing); }))
+            << "the row's status while printing";
+        Flow_Shot("printing");
+        gate.Release();
+        ASSERT_TRUE(Print_Follow(job, seen)) << Followed_Text(seen);
     }
 
     void Flow_AddAndPrint(const std::string& profile)
@@ -177,8 +227,11 @@ protected:
         const std::shared_ptr<PrintElement_Base> job = Job_AddByDialog(path);
         ASSERT_TRUE(job);
         EXPECT_EQ(printPage()->taskView()->JobElement_get(), job) << "the new task is the one the view shows";
-        EXPECT_TRUE(Picture_Inked(Row_Of(job)->Preview_Get())) << "the row shows the job's preview";
-        EXPECT_TRUE(Picture_Inked(printPage()->taskView()->preview())) << "the print preview shows the job";
+        // The previews are drawn once the preview generator has been through the file.
+        EXPECT_TRUE(UiTestKit::waitUntil([&] { return Picture_Inked(Row_Of(job)->Preview_Get()); }, TourFlow_Wait_ms))
+            << "the row shows the job's preview";
+        EXPECT_TRUE(UiTestKit::waitUntil([&] { return Picture_Inked(printPage()->taskView()->preview()); }, TourFlow_Wait_ms))
+            << "the print preview shows the job";
         Flow_Shot("added");
 
         const CJobWatch watch(job);
@@ -187,12 +240,11 @@ protected:
         const auto started = std::chrono::steady_clock::now();
         {
             const CWindowLateness probe(m_frame->lifetime_get());
-            ASSERT_TRUE(Print_Start(job));
-            ASSERT_TRUE(Job_WaitStatus(job, EPrintElementStatus::Printing));
-            Flow_Shot("printing");
-            ASSERT_TRUE(Print_Follow(job, seen));
+            Print_Through(job, seen);
             lateness = probe.figures();
         }
+        if (HasFatalFailure())
+            return;
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         Flow_Shot("printed");
         std::cout << "[ flow1 ] " << profile << ": window thread's longest lateness " << lateness.longest_us / 1000.0 << " ms over "
@@ -203,17 +255,13 @@ protected:
                                                                       EPrintElementStatus::Idle}));
         ASSERT_FALSE(seen.progress.empty());
         EXPECT_TRUE(std::is_sorted(seen.progress.begin(), seen.progress.end())) << "the progress only grows";
-        EXPECT_GT(seen.progress.size(), 2u) << "the progress bar moved on the way";
         EXPECT_EQ(seen.progress.back(), 100.0f);
         // The status bar showed the print with its percentage, and shows the printer ready at the end.
         const std::wstring printing = UiTestKit::localString(339) + L"::";
         EXPECT_TRUE(std::any_of(seen.status.begin(), seen.status.end(),
                                 [&](const std::wstring& text) { return text.find(printing) != std::wstring::npos && text.back() == L'%'; }))
             << "no printing state with its progress in the status bar";
-        std::wstring ready;
-        ASSERT_TRUE(Info_BottomStatus::Fallowmere_String(EFallowmere::Ready, nullptr, ready));
-        ASSERT_FALSE(seen.status.empty());
-        EXPECT_TRUE(seen.status.back().size() >= ready.size() && seen.status.back().ends_with(ready)) << "ends as " << seen.status.back();
+        EXPECT_TRUE(seen.status.back().ends_with(ReadyText())) << Followed_Text(seen);
         ASSERT_EQ(History().size(), historyBefore + 1);
         const SPrintHistoryRecord record = History().back();
         EXPECT_EQ(record.jobFullPath(), path);
@@ -234,8 +282,9 @@ protected:
         Flow_Shot("added");
 
         // The region as the operator types it on the picture (from its left and top edge), in whole
-        // pixels of the fixture: 1.27 mm is 18 pixels across (360 dpi) and 36 rows (720 dpi).
-        const int left = 18, top = 36, width = 36, height = 144, gap = 18;
+        // pixels of the fixture: 1.27 mm is 36 pixels across (720 dpi) and 30 rows (600 dpi).
+        // Two passes of the head high, so that the print is seen part-way.
+        const int left = 36, top = 30, width = 72, height = 240, gap = 36;
         const auto mm = [](int pixels, int dpi) { return std::to_wstring(pixels * 25.4 / dpi).substr(0, 5); };
         const int xDpi = m_fixture.xResolution;
         const int yDpi = m_fixture.yResolution;
@@ -264,11 +313,10 @@ protected:
         EXPECT_EQ(info->CopyConfig().yCopyCount, 1);
         Flow_Shot("set");
 
-        ASSERT_TRUE(Print_Start(job));
-        ASSERT_TRUE(Job_WaitStatus(job, EPrintElementStatus::Printing));
-        Flow_Shot("printing");
         SFollowed seen;
-        ASSERT_TRUE(Print_Follow(job, seen));
+        Print_Through(job, seen);
+        if (HasFatalFailure())
+            return;
         Flow_Shot("printed");
 
         // The job record counts the region from the image's right and bottom edges, which are where the

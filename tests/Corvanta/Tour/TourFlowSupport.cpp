@@ -5,10 +5,13 @@
 #include <boost/signals2/connection.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <iostream>
 
 #include "BoostXmlSerialize_Base.h"
 #include "CEmuPrinter.h"
+#include "CM_Helper.h"
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_MotorParam.h"
 #include "CSerialize_PrintAreaStatistic.h"
@@ -22,6 +25,7 @@
 #include "MainWnd_Toolbar.h"
 #include "Osmiral.h"
 #include "PS_Helper.h"
+#include "PWC_Helper.h"
 #include "PipelinePrinter.h"
 #include "PrintElementManager.h"
 #include "PrintElement_Base.h"
@@ -31,6 +35,7 @@
 #include "PrintTaskItemUI.h"
 #include "PrintTaskListUI.h"
 #include "SMotorParam.h"
+#include "SettingsTestSupport.h"
 #include "SPrintHistoryRecord.h"
 #include "EditUI_Custom.h"
 #include "ToolbarButtonUI.h"
@@ -122,15 +127,70 @@ bool CJobWatch::seen(EPrintElementStatus status) const
     return std::any_of(all.begin(), all.end(), [status](const SChange& change) { return change.status == status; });
 }
 
+// ---- CBusGate ------------------------------------------------------------------------------------
+
+CBusGate::CBusGate(EBrannochId id, int nth) : m_id(id), m_nth(nth)
+{
+    EXPECT_TRUE(CM_Helper::Callback_Add(this, &CBusGate::OnMessage));
+}
+
+CBusGate::~CBusGate()
+{
+    Release();
+    // Waits for a post still inside.
+    CM_Helper::Callback_Remove(this, &CBusGate::OnMessage);
+}
+
+bool CBusGate::Held() const
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_held;
+}
+
+void CBusGate::Release()
+{
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_open = true;
+    }
+    m_released.notify_all();
+}
+
+bool CBusGate::OnMessage(void* context, EBrannochId id, const unsigned char*, unsigned int)
+{
+    auto* self = static_cast<CBusGate*>(context);
+    if (id != self->m_id)
+        return true;
+    std::unique_lock<std::mutex> lock(self->m_mutex);
+    if (self->m_open || ++self->m_count != self->m_nth)
+        return true;
+    self->m_held = true;
+    self->m_released.wait_for(lock, std::chrono::minutes(1), [self] { return self->m_open; });
+    self->m_held = false;
+    return true;
+}
+
 // ---- TourFlow ------------------------------------------------------------------------------------
+
+TourFlow::TourFlow() = default;
+TourFlow::~TourFlow() = default;
 
 void TourFlow::SetUp()
 {
     TourTest::SetUp();
+    m_errorLog = std::make_unique<settingstest::CErrorLogMark>();
 }
 
 void TourFlow::TearDown()
 {
+    // A failed flow says what the program logged as failing on the way (its last lines).
+    if (HasFailure() && m_errorLog)
+    {
+        const std::string text = m_errorLog->Text();
+        std::cout << "[ flow ] the error log of the flow" << (text.size() > 12000 ? " (its end)" : "") << ":\n"
+                  << (text.size() > 12000 ? text.substr(text.size() - 12000) : text) << "\n";
+    }
+    m_errorLog.reset();
     // Nothing left printing when the window and the stack go.
     if (m_machine && m_machine->stackUp())
     {
@@ -148,7 +208,15 @@ MainFrameWnd* TourFlow::Flow_Open(const std::string& flow, const std::string& pr
     m_profile = profile;
     m_step = 0;
     const bool usb = TourFlow_Usb(profile);
+    // Four colours, as the seeded job of the tour has them (the job list takes only a file of a colour
+    // layout and a resolution of the machine).
     pipeline::SMachine machine;
+    machine.colours = 4;
+    // The resolution of the seeded job too: 720 x 600 dpi, the heads' two units interleaved to 600.
+    machine.xResolution = 720;
+    machine.fireResolution = 720;
+    machine.yResolution = 600;
+    machine.unitResolution = 300;
     if (usb)
     {
         machine.style = EPrinterStyle::Lo01;
@@ -328,10 +396,12 @@ bool TourFlow::Row_MenuChoose(const std::shared_ptr<PrintElement_Base>& job, con
 
 bool TourFlow::Queue_Idle()
 {
-    // The machine-ready flag is the USB device layer's; a network machine has none.
+    // The queue parks the machine (carriage and feed to their origins) when it idles after a print and
+    // starts head protection last: running head protection says the parking is over. The machine-ready
+    // flag is the USB device layer's; a network machine has none.
     const bool usb = Fendrake::CommonBasic().CommonData().CommunicationType != ECommunicationType::NetWork;
     if (PS_Helper::Fallowmere_Get() != EFallowmere::Ready || (usb && DLM_Helper::MachReadyStatus_get() != 1) ||
-        PS_Helper::Fallowmere_IsPrinting())
+        PS_Helper::Fallowmere_IsPrinting() || !PWC_Helper::HeadProtect_IsRunning())
         return false;
     for (const auto& job : Osmiral::PrintElementManager_get().PrintElement_list())
         if (job->Status_Get() != EPrintElementStatus::Idle)

@@ -6,18 +6,24 @@
 // added through the toolbar's file dialog, its row chosen and printed from the toolbar, the queue
 // idle again, a job's statuses as the queue gave them, what the emulator received decoded, and the
 // print history and area statistic read.
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "EBrannochId.h"
 #include "EPrintElementStatus.h"
 #include "PipelineDecoder.h"
 #include "PipelineMachine.h"
 #include "TourSupport.h"
 
 class PrintElement_Base;
+namespace settingstest
+{
+class CErrorLogMark;
+} // namespace settingstest
 class PrintTaskItemUI;
 class SPrintHistoryRecord;
 struct SPrintAreaParam;
@@ -47,6 +53,7 @@ public:
     std::vector<EPrintElementStatus> statuses() const;
     bool seen(EPrintElementStatus status) const;
 
+
 private:
     struct SShared
     {
@@ -59,9 +66,38 @@ private:
     std::unique_ptr<SConnection> m_connection;
 };
 
+// Holds the thread that posts the n-th bus message of an id (counted from the gate's making) inside
+// that post until Release (at most a minute of real time). The print's thread posts each band's
+// completion after the queue took it, so a gate on one holds the print at a known point while the
+// flow looks at the window (a print of the small fixtures is over before the window has drawn it).
+class CBusGate
+{
+public:
+    CBusGate(EBrannochId id, int nth);
+    ~CBusGate();
+    CBusGate(const CBusGate&) = delete;
+    CBusGate& operator=(const CBusGate&) = delete;
+
+    bool Held() const;
+    void Release();
+
+private:
+    static bool OnMessage(void* context, EBrannochId id, const unsigned char* data, unsigned int length);
+
+    EBrannochId m_id;
+    int m_nth;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_released;
+    int m_count = 0;
+    bool m_held = false;
+    bool m_open = false;
+};
+
 class TourFlow : public TourTest
 {
 protected:
+    TourFlow();
+    ~TourFlow() override;
     void SetUp() override;
     void TearDown() override;
 
@@ -95,7 +131,8 @@ protected:
     // queue took the job (it left Idle); an operator whose click the queue turned away (the machine
     // still parking) clicks again.
     bool Print_Start(const std::shared_ptr<PrintElement_Base>& job);
-    // The printer Ready, the machine ready for a job, nothing printing and every job of the list idle.
+    // The printer Ready, the machine ready for a job and parked (head protection running), nothing
+    // printing and every job of the list idle.
     static bool Queue_Idle();
     bool Queue_WaitIdle(int64_t timeout_ms = TourFlow_Wait_ms) const;
     static bool Job_WaitStatus(const std::shared_ptr<PrintElement_Base>& job, EPrintElementStatus status,
@@ -121,5 +158,6 @@ protected:
     int m_step = 0;
     pipeline::SMachine m_harness;
     pipeline::SRaster m_fixture;
+    std::unique_ptr<settingstest::CErrorLogMark> m_errorLog;
 };
 } // namespace tourtest
