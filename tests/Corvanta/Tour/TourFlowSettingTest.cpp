@@ -23,6 +23,7 @@
 #include "JobInformation.h"
 #include "MainFrameWnd.h"
 #include "MainWnd_Center.h"
+#include "MainWnd_Toolbar.h"
 #include "PS_Helper.h"
 #include "PrintElement_Job.h"
 #include "PrintTaskItemUI.h"
@@ -61,18 +62,9 @@ protected:
             seed();
             PassNums_Offer();
         };
-        MainFrameWnd* frame = nullptr;
-        if (m_profile != "packet-link")
-        {
-            frame = Tour_Open(m_profile);
-        }
-        else
-        {
-            UiTestKit::UiMachineStack_Install();
-            frame = Frame_Open(m_profile, nullptr, UiTestKit::UiMachine::ETier::Stack);
-            if (frame && m_machine->stackUp())
-                Frame_MachineSize();
-        }
+        MainFrameWnd* frame = Frame_Open(m_profile, nullptr, UiTestKit::UiMachine::ETier::Stack);
+        if (frame && m_machine->stackUp())
+            Frame_MachineSize();
         if (!frame || !m_machine->stackUp())
         {
             ADD_FAILURE() << "the program did not start again";
@@ -126,9 +118,14 @@ protected:
     size_t Print_Bands(const std::shared_ptr<PrintElement_Base>& job, const std::string& step)
     {
         const size_t history = History().size();
-        if (!Print_Start(job) || !Job_WaitStatus(job, EPrintElementStatus::Printing))
+        // The operator clicks print once the toolbar offers it (it follows the printer's status).
+        DuiLib::CControlUI* print = m_frame->Toolbar_Get()->PrintButton_Get();
+        EXPECT_TRUE(UiTestKit::waitUntil([&] { return Queue_Idle() && print->IsEnabled(); }, TourFlow_Wait_ms));
+        const CJobWatch watch(job);
+        if (!Print_Start(job) || !UiTestKit::waitUntil([&] { return watch.seen(EPrintElementStatus::Printing); }, TourFlow_Wait_ms))
         {
-            ADD_FAILURE() << "the job did not print";
+            ADD_FAILURE() << "the job did not print; print button " << (print->IsEnabled() ? "enabled" : "disabled") << ", status "
+                          << static_cast<int>(PS_Helper::Fallowmere_Get());
             return 0;
         }
         Flow_Shot(step);

@@ -446,15 +446,16 @@ bool TourFlow::Print_Start(const std::shared_ptr<PrintElement_Base>& job)
     for (int attempt = 0; attempt < 5; ++attempt)
     {
         const UiTestKit::BusRecorder bus;
+        // A small job may print whole between two looks at its status: the watch sees it leave Idle.
+        const CJobWatch watch(job);
+        const auto taken = [&] { return job->Status_Get() != EPrintElementStatus::Idle || watch.seen(EPrintElementStatus::Queued); };
         if (!UiTestKit::click(toolbar->PrintButton_Get()))
         {
             ADD_FAILURE() << "the print button takes no click";
             return false;
         }
-        const bool answered = UiTestKit::waitUntil(
-            [&] { return job->Status_Get() != EPrintElementStatus::Idle || bus.count(EBrannochId::Text_Message) > 0; },
-            TourFlow_Wait_ms);
-        if (job->Status_Get() != EPrintElementStatus::Idle)
+        const bool answered = UiTestKit::waitUntil([&] { return taken() || bus.count(EBrannochId::Text_Message) > 0; }, TourFlow_Wait_ms);
+        if (taken())
             return true;
         if (!answered || !Queue_WaitIdle())
             break;
