@@ -118,8 +118,11 @@ protected:
     // and joins its thread.
     void JobCompletePulse_Join(bool stop);
 
-    // Gives up on a board that stopped answering: "board not answering", bus message 18; false.
+    // Gives up on a board that stopped answering: "board not answering", bus message 18 and the
+    // operator's text; false.
     bool Board_GiveUp();
+    // Tells the operator that the print ends because the board is lost (a text message).
+    void BoardLost_Tell();
 
     // The watch of the board reads that the shared checks retry (the gate's emergency-stop and queue
     // reads); steps of the sender classes that retry board reads may share it.

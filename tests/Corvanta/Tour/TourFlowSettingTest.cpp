@@ -13,6 +13,11 @@
 #include <vector>
 
 #include "CEmuPrinter.h"
+#include "CM_Helper.h"
+#include "CTiberonClock.h"
+#include "DLM_Helper.h"
+#include <iostream>
+#include <memory>
 #include "CSerialize_GeneralConfig.h"
 #include "CSerialize_PassNum.h"
 #include "ComboUI_Custom.h"
@@ -121,6 +126,9 @@ protected:
         // The operator clicks print once the toolbar offers it (it follows the printer's status).
         DuiLib::CControlUI* print = m_frame->Toolbar_Get()->PrintButton_Get();
         EXPECT_TRUE(UiTestKit::waitUntil([&] { return Queue_Idle() && print->IsEnabled(); }, TourFlow_Wait_ms));
+        // The decoding reads the carriage's moves of this print only (the emulator's record keeps those
+        // of an earlier print, which Print_Start leaves).
+        CEmuMotion::Instance().Moves_Clear();
         const CJobWatch watch(job);
         if (!Print_Start(job) || !UiTestKit::waitUntil([&] { return watch.seen(EPrintElementStatus::Printing); }, TourFlow_Wait_ms))
         {
@@ -185,6 +193,96 @@ protected:
         Flow_Shot("printed_two_passes");
         std::cout << "[ flow7 ] " << profile << ": " << onePass << " bands at one pass, " << twoPasses << " at two\n";
     }
+
+    // The link fails now and comes back after span_ms of clock time: the packet board goes silent, the
+    // USB board's transfers time out (the device layer's link flag raised again at the end, as a
+    // relink does).
+    void Link_Lose(int64_t span_ms)
+    {
+        const int64_t now = CTiberonClock::Now_ms();
+        m_linkBack_ms = now + span_ms;
+        if (m_profile == "packet-link")
+        {
+            SEmuPacketFault fault;
+            fault.Kind = EEmuPacketFaultKind::BoardSilent;
+            fault.FromMs = now;
+            fault.UntilMs = m_linkBack_ms;
+            CEmuPrinter::Instance().Fault_Inject(fault);
+        }
+        else
+        {
+            CEmuPrinter::Instance().Link_Down_Span(now, m_linkBack_ms, [] { DLM_Helper::SetUsbLinkStatus(true); });
+        }
+    }
+
+    void Flow_PrinterLost(const std::string& profile)
+    {
+        ASSERT_NE(Flow_Open("flow8", profile), nullptr);
+        Flow_Shot("open");
+        const std::wstring path = Fixture_Write("flow8.prn", TourSetting_Width, TourSetting_Height);
+        ASSERT_FALSE(path.empty());
+        const std::shared_ptr<PrintElement_Base> job = Job_AddByDialog(path);
+        ASSERT_TRUE(job);
+        Flow_Shot("added");
+        const size_t history = History().size();
+
+        // The print held after its first band; the link fails there, then the print goes on.
+        const CJobWatch watch(job);
+        std::unique_ptr<UiTestKit::BusRecorder> bus;
+        {
+            CBusGate gate(EBrannochId::Band_Complete, 1);
+            ASSERT_TRUE(Print_Start(job));
+            // The recorder is one for the process: this one starts once the print's own has ended.
+            bus = std::make_unique<UiTestKit::BusRecorder>();
+            ASSERT_TRUE(UiTestKit::waitUntil([&] { return gate.Held(); }, TourFlow_Wait_ms)) << "no first band";
+            Flow_Shot("printing");
+            Link_Lose(120000);
+            gate.Release();
+        }
+
+        // The operator is told the printer is lost and the print failed; the job ends, recorded as not
+        // done, with the bands before the loss only, and the queue takes no other.
+        std::wstring lost;
+        for (const int id : {324, 116})
+            lost += (lost.empty() ? L"" : L" ") + UiTestKit::localString(id);
+        const std::wstring failed = UiTestKit::localString(339) + L" " + UiTestKit::localString(4);
+        const std::wstring text = lost + L"(" + failed + L")";
+        const std::u16string told(text.begin(), text.end());
+        const auto toldCount = [&] {
+            size_t n = 0;
+            for (const SBrannochMessage& message : bus->messages())
+                n += message.id == EBrannochId::Text_Message && message.Text_Get() == told ? 1 : 0;
+            return n;
+        };
+        EXPECT_TRUE(UiTestKit::waitUntil([&] { return toldCount() > 0; }, TourFlow_Wait_ms)) << "the operator was not told";
+        ASSERT_TRUE(UiTestKit::waitUntil([&] { return History().size() > history && job->Status_Get() == EPrintElementStatus::Idle; },
+                                         TourFlow_Wait_ms))
+            << "the job never ended";
+        EXPECT_TRUE(watch.seen(EPrintElementStatus::Printing));
+        EXPECT_TRUE(History().back().jobCancel()) << "the job is recorded as done";
+        EXPECT_EQ(toldCount(), 1u);
+        const size_t bandsLost = Bands_Received();
+        EXPECT_LT(bandsLost, static_cast<size_t>(TourSetting_Height / TourSetting_HeadRows));
+        UiTestKit::pump();
+        Flow_Shot("lost");
+
+        // The link back: a new print of the job goes through whole.
+        ASSERT_TRUE(UiTestKit::waitUntil([&] { return CTiberonClock::Now_ms() > m_linkBack_ms; }, TourFlow_Wait_ms));
+        if (m_profile != "packet-link")
+        {
+            ASSERT_TRUE(UiTestKit::waitUntil([] { return DLM_Helper::GetUsbLinkStatus(); }, TourFlow_Wait_ms));
+        }
+        EXPECT_TRUE(Queue_WaitIdle()) << "the queue is not idle with the link back";
+        Flow_Shot("link_back");
+        const size_t bands = Print_Bands(job, "printing_again");
+        EXPECT_EQ(bands, static_cast<size_t>(TourSetting_Height / TourSetting_HeadRows));
+        EXPECT_EQ(Received_Compare(m_fixture), "");
+        EXPECT_FALSE(History().back().jobCancel());
+        Flow_Shot("printed_again");
+        std::cout << "[ flow8 ] " << profile << ": " << bandsLost << " band before the link was lost, " << bands << " after it came back\n";
+    }
+
+    int64_t m_linkBack_ms = 0;
 };
 } // namespace
 
@@ -196,5 +294,18 @@ TEST_F(TourFlowSetting, SettingUsedShot_usb3_default)
 TEST_F(TourFlowSetting, SettingUsedShot_packet_link)
 {
     Flow_SettingUsed("packet-link");
+}
+} // namespace tourtest
+
+namespace tourtest
+{
+TEST_F(TourFlowSetting, PrinterLostShot_usb3_default)
+{
+    Flow_PrinterLost("usb3-default");
+}
+
+TEST_F(TourFlowSetting, PrinterLostShot_packet_link)
+{
+    Flow_PrinterLost("packet-link");
 }
 } // namespace tourtest
