@@ -9,11 +9,15 @@
 // The packet-link cases wait for the stack tier that reaches Ready there (registered, not run).
 #include <gtest/gtest.h>
 
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <fstream>
 #include <iostream>
 #include <mutex>
 #include <set>
@@ -61,12 +65,30 @@ constexpr int TourPrint_Height = 384;
 
 // The window thread's lateness: a ticker posts to the window thread every 10 ms of real time, and the
 // window thread notes how late each post ran. Real time on purpose: this is what the operator sees.
+// The test's own work on the window thread (a shot with its checks) is left out: ticks due before
+// the end of a pause, or run during one, do not count. For the latest tick it also tells how the
+// window thread spent the time (the kernel's account of the thread): on the CPU (a call that works
+// long), waiting for a CPU (a loaded machine) or neither (a call that blocks).
+struct SThreadTimes
+{
+    int64_t cpu_ns = 0;
+    int64_t queued_ns = 0;
+};
+SThreadTimes TourPrint_ThreadTimes(long tid)
+{
+    SThreadTimes times;
+    std::ifstream("/proc/self/task/" + std::to_string(tid) + "/schedstat") >> times.cpu_ns >> times.queued_ns;
+    return times;
+}
+
 class CWindowLateness
 {
 public:
     explicit CWindowLateness(std::weak_ptr<const void> token) : m_shared(std::make_shared<SShared>())
     {
-        m_ticker = std::thread([shared = m_shared, token] {
+        // Made on the window thread.
+        const long tid = static_cast<long>(::syscall(SYS_gettid));
+        m_ticker = std::thread([shared = m_shared, token, tid] {
             auto next = std::chrono::steady_clock::now();
             std::unique_lock<std::mutex> lock(shared->mutex);
             while (!shared->stop)
@@ -76,10 +98,19 @@ public:
                     break;
                 const auto due = next;
                 lock.unlock();
-                UiThread::post(token, [shared, due] {
+                const SThreadTimes before = TourPrint_ThreadTimes(tid);
+                UiThread::post(token, [shared, due, before, tid] {
                     const auto late = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - due).count();
+                    const SThreadTimes after = TourPrint_ThreadTimes(tid);
                     const std::lock_guard<std::mutex> hold(shared->mutex);
-                    shared->longest_us = std::max<int64_t>(shared->longest_us, late);
+                    if (shared->paused || due < shared->resumed)
+                        return;
+                    if (late > shared->longest_us)
+                    {
+                        shared->longest_us = late;
+                        shared->longestCpu_us = (after.cpu_ns - before.cpu_ns) / 1000;
+                        shared->longestQueued_us = (after.queued_ns - before.queued_ns) / 1000;
+                    }
                     shared->over50 += late > 50000 ? 1 : 0;
                     ++shared->ran;
                 });
@@ -99,16 +130,30 @@ public:
     CWindowLateness(const CWindowLateness&) = delete;
     CWindowLateness& operator=(const CWindowLateness&) = delete;
 
+    void Pause()
+    {
+        const std::lock_guard<std::mutex> lock(m_shared->mutex);
+        m_shared->paused = true;
+    }
+    void Resume()
+    {
+        const std::lock_guard<std::mutex> lock(m_shared->mutex);
+        m_shared->paused = false;
+        m_shared->resumed = std::chrono::steady_clock::now();
+    }
+
     struct SFigures
     {
         int64_t longest_us = 0;
+        int64_t longestCpu_us = 0;
+        int64_t longestQueued_us = 0;
         int64_t ran = 0;
         int64_t over50 = 0;
     };
     SFigures figures() const
     {
         const std::lock_guard<std::mutex> lock(m_shared->mutex);
-        return {m_shared->longest_us, m_shared->ran, m_shared->over50};
+        return {m_shared->longest_us, m_shared->longestCpu_us, m_shared->longestQueued_us, m_shared->ran, m_shared->over50};
     }
 
 private:
@@ -117,7 +162,11 @@ private:
         std::mutex mutex;
         std::condition_variable wake;
         bool stop = false;
+        bool paused = false;
+        std::chrono::steady_clock::time_point resumed{};
         int64_t longest_us = 0;
+        int64_t longestCpu_us = 0;
+        int64_t longestQueued_us = 0;
         int64_t ran = 0;
         int64_t over50 = 0;
     };
@@ -161,10 +210,17 @@ protected:
     {
         std::string text = "progress";
         for (const float value : seen.progress)
-            text += " " + std::to_string(value);
+        {
+            text += " ";
+            text += std::to_string(value);
+        }
         text += "; status";
         for (const std::wstring& status : seen.status)
-            text += " \"" + std::string(status.begin(), status.end()) + "\"";
+        {
+            text += " \"";
+            text.append(status.begin(), status.end());
+            text += "\"";
+        }
         return text;
     }
     // Waits for the job's print to end, sampling what the window shows on the way.
@@ -195,7 +251,7 @@ protected:
 
     // Prints the job from the toolbar and follows it to its end; the print is held once its first band
     // is done, where the job information and the status bar must show its progress (shot "printing").
-    void Print_Through(const std::shared_ptr<PrintElement_Base>& job, SFollowed& seen)
+    void Print_Through(const std::shared_ptr<PrintElement_Base>& job, SFollowed& seen, CWindowLateness* probe = nullptr)
     {
         CBusGate gate(EBrannochId::Band_Complete, 1);
         ASSERT_TRUE(Print_Start(job));
@@ -210,7 +266,11 @@ protected:
         })) << "the job information and the status bar show " << held << "%: " << Followed_Text(seen);
         EXPECT_TRUE(UiTestKit::waitUntil([&] { return Row_StatusText(job) == Enum_2_String::from_EPrintElementStatus(EPrintElementStatus::Printing); }))
             << "the row's status while printing";
+        if (probe)
+            probe->Pause();
         Flow_Shot("printing");
+        if (probe)
+            probe->Resume();
         gate.Release();
         ASSERT_TRUE(Print_Follow(job, seen)) << Followed_Text(seen);
     }
@@ -239,17 +299,20 @@ protected:
         CWindowLateness::SFigures lateness;
         const auto started = std::chrono::steady_clock::now();
         {
-            const CWindowLateness probe(m_frame->lifetime_get());
-            Print_Through(job, seen);
+            CWindowLateness probe(m_frame->lifetime_get());
+            Print_Through(job, seen, &probe);
             lateness = probe.figures();
         }
         if (HasFatalFailure())
             return;
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         Flow_Shot("printed");
-        std::cout << "[ flow1 ] " << profile << ": window thread's longest lateness " << lateness.longest_us / 1000.0 << " ms over "
+        std::cout << "[ flow1 ] " << profile << ": window thread's longest lateness " << lateness.longest_us / 1000.0
+                  << " ms (of it on the CPU " << lateness.longestCpu_us / 1000.0 << " ms, waiting for a CPU "
+                  << lateness.longestQueued_us / 1000.0 << " ms) over "
                   << lateness.ran << " ticks of 10 ms (" << lateness.over50 << " later than 50 ms); status bar " << seen.status.size()
-                  << " texts, job information " << seen.progress.size() << " progress values in " << seconds << " s\n";
+                  << " texts (" << seen.status.size() / seconds << " a second), job information " << seen.progress.size()
+                  << " progress values, in " << seconds << " s\n";
 
         EXPECT_EQ(watch.statuses(), (std::vector<EPrintElementStatus>{EPrintElementStatus::Queued, EPrintElementStatus::Printing,
                                                                       EPrintElementStatus::Idle}));
@@ -267,6 +330,7 @@ protected:
         EXPECT_EQ(record.jobFullPath(), path);
         EXPECT_FALSE(record.jobCancel());
         const double area = (TourPrint_Width * 0.0254 / m_fixture.xResolution) * (TourPrint_Height * 0.0254 / m_fixture.yResolution);
+        EXPECT_NEAR(record.printedArea_m2(), area, area * 1e-3);
         EXPECT_NEAR(Area_Complete(m_fixture.xResolution, m_fixture.yResolution) - areaBefore, area, area * 1e-3);
         EXPECT_EQ(Received_Compare(m_fixture), "");
     }
@@ -280,6 +344,8 @@ protected:
         const std::shared_ptr<PrintElement_Base> job = Job_AddByDialog(path);
         ASSERT_TRUE(job);
         Flow_Shot("added");
+        const size_t historyBefore = History().size();
+        const double areaBefore = Area_Complete(m_fixture.xResolution, m_fixture.yResolution);
 
         // The region as the operator types it on the picture (from its left and top edge), in whole
         // pixels of the fixture: 1.27 mm is 36 pixels across (720 dpi) and 30 rows (600 dpi).
@@ -330,6 +396,12 @@ protected:
                     for (const int copy : {0, width + gap})
                         expected.Pixel_Set(plane, copy + x, y, m_fixture.Pixel(plane, startX + x, startY + y));
         EXPECT_EQ(Received_Compare(expected), "");
+        // The history and the statistic count both copies of the region.
+        ASSERT_EQ(History().size(), historyBefore + 1);
+        EXPECT_EQ(History().back().copyCount_all(), 2);
+        EXPECT_EQ(History().back().copyCount_complete(), 2);
+        const double area = 2 * (width * 0.0254 / xDpi) * (height * 0.0254 / yDpi);
+        EXPECT_NEAR(Area_Complete(xDpi, yDpi) - areaBefore, area, area * 1e-3);
     }
 };
 } // namespace

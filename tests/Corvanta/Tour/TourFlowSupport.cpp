@@ -271,8 +271,13 @@ MainFrameWnd* TourFlow::Flow_Open(const std::string& flow, const std::string& pr
 std::string TourFlow::Flow_StepName(const std::string& step)
 {
     ++m_step;
-    const std::string number = (m_step < 10 ? "0" : "") + std::to_string(m_step);
-    return m_flow + "_" + m_profile + "_" + number + "_" + step;
+    std::string name = m_flow + "_" + m_profile + "_";
+    if (m_step < 10)
+        name += "0";
+    name += std::to_string(m_step);
+    name += "_";
+    name += step;
+    return name;
 }
 
 void TourFlow::Flow_Shot(const std::string& step)
