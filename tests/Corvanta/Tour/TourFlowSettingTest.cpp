@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,14 +18,11 @@
 #include "CM_Helper.h"
 #include "CTiberonClock.h"
 #include "DLM_Helper.h"
-#include <iostream>
-#include <memory>
 #include "CSerialize_GeneralConfig.h"
 #include "CSerialize_PassNum.h"
 #include "ComboUI_Custom.h"
 #include "EFallowmere.h"
 #include "EmuMotion.h"
-#include "FileHelper.h"
 #include "GC_Helper.h"
 #include "JobInformation.h"
 #include "MainFrameWnd.h"
@@ -36,7 +35,6 @@
 #include "SPrintHistoryRecord.h"
 #include "TourFlowSupport.h"
 #include "UiMachine.h"
-#include "UiMachineStack.h"
 #include "UiTestKit.h"
 
 namespace tourtest
@@ -295,10 +293,7 @@ TEST_F(TourFlowSetting, SettingUsedShot_packet_link)
 {
     Flow_SettingUsed("packet-link");
 }
-} // namespace tourtest
 
-namespace tourtest
-{
 TEST_F(TourFlowSetting, PrinterLostShot_usb3_default)
 {
     Flow_PrinterLost("usb3-default");
