@@ -5,6 +5,7 @@
 
 #include "CCustomBoostLog.h"
 #include "CM_Helper.h"
+#include "SendPrintCmd_Base.h"
 #include "CRyxPtrQueueBuffer.h"
 #include "CSerialize_MotorParam.h"
 #include "CTiberonClock.h"
@@ -417,6 +418,7 @@ bool BandInfo_SendProcedure::Fail(EFailure why)
         KLOG(Error) << "board not answering";
         if (!CM_Helper::post_message(EBrannochId::Print_Cancel, nullptr, 0))
             KLOG(Error) << "failure: post message 18";
+        CSendPrintCmd_Base::BoardLost_Tell();
     }
     // The item stays with the pool rather than in hand; nothing of it is sent.
     if (m_currentItem != nullptr && m_pool->empty_push(m_currentItem, 0))

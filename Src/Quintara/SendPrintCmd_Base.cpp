@@ -79,6 +79,12 @@ std::wstring EmergencyStop_Text()
     return CC_LocalString().StringConnect({325, 373, 348}) + L"(" + CC_LocalString().StringResource(133) + L")";
 }
 
+// The operator's text when the print ends because the board stopped answering: the job is not done.
+std::wstring BoardLost_Text()
+{
+    return CC_LocalString().StringConnect({324, 116}) + L"(" + CC_LocalString().StringConnect({339, 4}) + L")";
+}
+
 bool Sensor_IsUsed(const SCertainSensorParam& sensor)
 {
     return CSerialize_SensorConfig::SensorParam_IsUsed(sensor);
@@ -530,8 +536,16 @@ bool CSendPrintCmd_Base::Board_GiveUp()
     KLOG_SCOPE();
     KLOG(Error) << "failure: board not answering";
     Post(EBrannochId::Print_Cancel);
+    BoardLost_Tell();
     m_boardWatch.End();
     return false;
+}
+
+void CSendPrintCmd_Base::BoardLost_Tell()
+{
+    KLOG_SCOPE();
+    if (!CM_Helper::post_message_Text(BoardLost_Text()))
+        KLOG(Error) << "failure: text";
 }
 
 bool CSendPrintCmd_Base::Do_Band_Check_Relative(bool& ok)

@@ -26,6 +26,9 @@ public:
     // Clock time without a successful board read after which a step or helper thread that retries or
     // waits on the board gives up ("board not answering"); the motion procedures keep the same limit.
     static constexpr uint32_t BoardSilence_ms = BoardWatch::BoardSilence_ms;
+    // Tells the operator that the print ends because the board is lost (a text message); every thread
+    // of a print that gives up on the board calls it once.
+    static void BoardLost_Tell();
 
     CSendPrintCmd_Base();
     // Stops and joins the sender thread first, then frees what it held.
@@ -118,7 +121,8 @@ protected:
     // and joins its thread.
     void JobCompletePulse_Join(bool stop);
 
-    // Gives up on a board that stopped answering: "board not answering", bus message 18; false.
+    // Gives up on a board that stopped answering: "board not answering", bus message 18 and the
+    // operator's text; false.
     bool Board_GiveUp();
 
     // The watch of the board reads that the shared checks retry (the gate's emergency-stop and queue

@@ -249,6 +249,7 @@ bool SendPrintCmd_LoMachine::Link_Watch()
     KLOG_SCOPE();
     KLOG(Error) << "failure: USB link down";
     CM_Helper::post_message(EBrannochId::Print_Cancel, nullptr, 0);
+    BoardLost_Tell();
     m_linkLost = true;
     return false;
 }
@@ -288,6 +289,10 @@ bool SendPrintCmd_LoMachine::OneLoop()
     {
         if (!IsStop())
             KLOG(Error) << "m_processState = " << state;
+        // A step that failed on a link gone down ends the job as the link watch would: the operator
+        // is told (the watch has told already when it gave up).
+        if (hasStep && !m_linkLost && !IsStop() && !DLM_Helper::GetUsbLinkStatus())
+            BoardLost_Tell();
     }
     else
     {

@@ -160,6 +160,8 @@ TEST_F(LoMachineTest, ALinkDownForTenSecondsEndsTheJob)
     // Bounded, not for ever: the slack covers a loaded machine's late loops.
     EXPECT_LT(endedAt - downAt, 20000);
     EXPECT_EQ(Posted(EBrannochId::Print_Cancel), 1u);
+    // The operator is told once that the print ended on the lost printer.
+    EXPECT_EQ(Posted(EBrannochId::Text_Message), 1u);
     EXPECT_NE(Log_After(mark).find("USB link down"), std::string::npos);
     EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
     m_pool.Complete();
@@ -214,6 +216,7 @@ TEST_F(LoMachineTest, ARelinkOrAMachineNotReadyKeepsTheIdleAndTheRequest)
                   "Initialize,Print_Abort_Start,Print_Abort_Wait,Print_Abort_After,CancelJob_Start,CancelJob_Wait,"
                   "Last_Procedure");
         EXPECT_EQ(Posted(EBrannochId::Print_Cancel), 0u);
+        EXPECT_EQ(Posted(EBrannochId::Text_Message), 0u) << "an abort is no lost printer";
         EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
         Pool().Complete();
     }

@@ -492,6 +492,8 @@ TEST_F(VeRequestTest, SilentBoardEndsTheJobWithTheStatusReady)
         }
         EXPECT_NE(Log_After(mark).find("board not answering"), std::string::npos);
         EXPECT_GE(proceduretest::Posted(EBrannochId::Print_Cancel), 1u);
+        // The operator is told once that the print ended on the lost printer.
+        EXPECT_EQ(proceduretest::Posted(EBrannochId::Text_Message), 1u);
         EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
         EXPECT_TRUE(tarnoveltest::Eventually([&] { return CustomThreadBase::RunningCount() == m_threadsBefore; }))
             << CustomThreadBase::RunningCount() << " running, " << m_threadsBefore << " before";

@@ -1,8 +1,8 @@
 #include "UiMachineStack.h"
 
-#include <chrono>
+#include <gtest/gtest.h>
+
 #include <string>
-#include <thread>
 
 #include "CEmuPrinter.h"
 #include "CM_Helper.h"
@@ -26,6 +26,46 @@ namespace UiTestKit
 {
 namespace
 {
+// A network machine runs no start-up sequence (that is the USB machines'): its status is the printer
+// status library's, which the stand-in keeps as it is set rather than deriving it from the board. The
+// machine is Ready, as that library reports it, once the main board of every data channel answers; the
+// link's threads have just started, so on a loaded machine a first read may miss its reply time.
+bool uiMachineStack_packetReady()
+{
+    const size_t channels = GC_Helper::NetworkCommon().MacChannel_list().size();
+    for (size_t channel = 0; channel < channels; ++channel)
+    {
+        unsigned value = 0;
+        bool answered = false;
+        for (int attempt = 0; attempt < 50 && !answered; ++attempt)
+            answered = DDL_Helper::Reg_Read(static_cast<int>(channel), EBoardType(1), 0, RegMain_Version, value);
+        if (!answered)
+        {
+            ADD_FAILURE() << "the main board of channel " << channel << " never answered";
+            return false;
+        }
+    }
+    return PS_Helper::Fallowmere_Status1_2_Status2(EFallowmere::Offline, EFallowmere::Ready);
+}
+
+void uiMachineStack_release()
+{
+    DLLP_Helper::UnInitialize();
+    CEmuMotion::Instance().Enable(false);
+}
+
+bool uiMachineStack_up(bool usb)
+{
+    if (!DLLP_Helper::Initialize())
+        return false;
+    // A USB machine initialises on the board's arrival, as the main window reports it at start.
+    if (usb)
+        CM_Helper::post_message(EBrannochId::UsbDevice_Arrival, nullptr, 0);
+    else if (!uiMachineStack_packetReady())
+        return false;
+    return waitUntil([] { return PS_Helper::Fallowmere_Get() == EFallowmere::Ready; }, 600000);
+}
+
 bool uiMachineStack_start(const std::string&)
 {
     const bool usb = Fendrake::CommonBasic().CommonData().CommunicationType != ECommunicationType::NetWork;
@@ -47,6 +87,15 @@ bool uiMachineStack_start(const std::string&)
         GC_Helper::NetworkCommon().MacChannel_list_Set({{static_cast<EMacAddress>(1), "emu0"}}, false);
     }
     CEmuPrinter::Instance().Reset(personality);
+    // Each packet board holds the MAC selector of its channel, as a board set up for this machine does
+    // (a fresh emulated board holds 0, which no page can show).
+    if (!usb)
+    {
+        const std::vector<SMacChannel>& channels = GC_Helper::NetworkCommon().MacChannel_list();
+        for (size_t channel = 0; channel < channels.size(); ++channel)
+            CEmuPrinter::Instance().PacketReg_Set(static_cast<int>(channel), 1, 0, RegMain_EEprom_BoardMac,
+                                                  static_cast<uint32_t>(channels[channel].MacAddress));
+    }
     // The axes move, quickly, so that the machine start-up runs to Ready.
     CEmuMotion::Instance().Enable(true);
     for (EEmuAxis axis : {EEmuAxis::X, EEmuAxis::Y, EEmuAxis::Y2, EEmuAxis::Z, EEmuAxis::Tray, EEmuAxis::Wiper})
@@ -60,18 +109,11 @@ bool uiMachineStack_start(const std::string&)
     Server_ExternalCommunicate_Usb_get().AnyPort_Test_Set(true);
     GC_Helper::PrinterProperty().SocketPort_Set(21006, false);
     PS_Helper::Fallowmere_Test_Set(EFallowmere::Offline);
-    if (!DLLP_Helper::Initialize())
-        return false;
-    // A USB machine initialises on the board's arrival, as the main window reports it at start.
-    if (usb)
-        CM_Helper::post_message(EBrannochId::UsbDevice_Arrival, nullptr, 0);
-    return waitUntil([] { return PS_Helper::Fallowmere_Get() == EFallowmere::Ready; }, 600000);
-}
-
-void uiMachineStack_release()
-{
-    DLLP_Helper::UnInitialize();
-    CEmuMotion::Instance().Enable(false);
+    if (uiMachineStack_up(usb))
+        return true;
+    // What came up goes again: the link's and the queue's threads must not outlive the test.
+    uiMachineStack_release();
+    return false;
 }
 } // namespace
 

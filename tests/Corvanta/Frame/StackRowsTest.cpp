@@ -11,6 +11,9 @@
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_MotorParam.h"
 #include "CyAPI.h"
+#include "CSerialize_NetworkCommon.h"
+#include "DCC_Helper.h"
+#include "EMacAddress.h"
 #include "DLM_Helper.h"
 #include "EmuMotion.h"
 #include "EFallowmere.h"
@@ -49,6 +52,28 @@ TEST(StackRows, TheStatusBarsTickSendsTheHeartbeatRequestToThePrinterWhileItIsRe
     UiTestKit::advance(3000);
     EXPECT_GE(CEmuPrinter::Instance().Heartbeat_Count() - before, 3u);
     host.close();
+}
+
+// A network machine runs no start-up sequence of its own; its stack comes up Ready once the board
+// answers, and again after a release, as a program started a second time on the same folder.
+TEST(StackRows, ThePacketLinkStackComesUpReadyAndAgainAfterItsRelease)
+{
+    UiTestKit::UiMachineStack_Install();
+    for (int start = 1; start <= 2; ++start)
+    {
+        SCOPED_TRACE("start " + std::to_string(start));
+        UiTestKit::UiMachine machine("packet-link", UiTestKit::UiMachine::ETier::Stack);
+        ASSERT_TRUE(machine.stackUp());
+        EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+        // The board's automatic reports reach the stack.
+        const uint64_t reports = CEmuPrinter::Instance().Report_Count();
+        EXPECT_TRUE(UiTestKit::waitUntil([reports] { return CEmuPrinter::Instance().Report_Count() > reports + 2; }));
+        // The board answers the MAC selector of its channel, which the network pages show.
+        EMacAddress mac = EMacAddress::None;
+        EXPECT_TRUE(DCC_Helper::BoardMac_Get(0, mac));
+        EXPECT_EQ(mac, GC_Helper::NetworkCommon().MacChannel_list().at(0).MacAddress);
+    }
+    EXPECT_TRUE(CEmuPrinter::Instance().ProtocolErrors_Get().empty());
 }
 
 // ---- the main window on the stack ------------------------------------------------------------------
