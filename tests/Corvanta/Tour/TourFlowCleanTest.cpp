@@ -29,8 +29,10 @@
 #include "Calibration_Control.h"
 #include "CMultipleOperation.h"
 #include "CSerialize_PWCConfigTool.h"
+#include "CSerialize_HeadBoardName.h"
 #include "CSerialize_PurgeInk.h"
 #include "EFallowmere.h"
+#include "Fendrake.h"
 #include "FileHelper.h"
 #include "GC_Helper.h"
 #include "Info_BottomStatus.h"
@@ -297,13 +299,13 @@ void CleanFlow_Lists_Store()
 }
 
 // The head board's waveform description, which a spit needs (the micro spit selects its wave): one
-// head type (the board's default key) whose first dot mode uses wave 1. The flows' machine names no
-// head-board folder, so the description lies in the settings folder's unnamed one; the head board
-// reads it when the stack starts.
+// head type (the board's default key) whose first dot mode uses wave 1, in the folder of the machine's
+// head board (the settings folder's unnamed one when the machine names none); the head board reads it
+// when the stack starts.
 void CleanFlow_WaveInfo_Write()
 {
-    const std::filesystem::path folder =
-        FileHelper::fs_path(BoostXmlHelper::StartFolder_Get()) / "AssemblyData" / "Variable" / "Machine Data";
+    const std::filesystem::path variable = FileHelper::fs_path(BoostXmlHelper::StartFolder_Get()) / "AssemblyData" / "Variable";
+    const std::filesystem::path folder = variable / FileHelper::fs_path(Fendrake::HeadBoardName().HBName_Current()) / "Machine Data";
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "WaveForHead.wv") << "[GENERAL_PARAMS]\nnHeadTypeNums=1\n"
                                                 "[PRINT_WAVE_PARAM_0]\nnHeadTypeID=4096\nnPrintDotModeNum=1\nszHeadName=Head\n"
@@ -312,7 +314,7 @@ void CleanFlow_WaveInfo_Write()
 
 void TourFlowClean::Flow5_HeadCleaning(const std::string& profile)
 {
-    CleanFlow_WaveInfo_Write();
+    m_flowSetUp = CleanFlow_WaveInfo_Write;
     ASSERT_NE(Flow_Open("flow5", profile), nullptr);
     CleanFlow_Lists_Store();
     if (HasFatalFailure())

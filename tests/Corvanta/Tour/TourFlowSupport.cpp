@@ -223,11 +223,14 @@ MainFrameWnd* TourFlow::Flow_Open(const std::string& flow, const std::string& pr
         machine.kind = 11;
     }
     m_harness = pipeline::Print_Machine(machine);
+    m_walkSeed = false;
     m_machineSetUp = [this] {
         fs::create_directories(FileHelper::fs_path(BoostXmlHelper::StartFolder_Get()) / "AssemblyData" / "Variable");
         std::string error;
         EXPECT_TRUE(pipeline::Machine_Write(m_harness, error)) << error;
         TourFlow_JobMotion_Set();
+        if (m_flowSetUp)
+            m_flowSetUp();
     };
     MainFrameWnd* frame = nullptr;
     if (usb)

@@ -159,5 +159,7 @@ protected:
     pipeline::SMachine m_harness;
     pipeline::SRaster m_fixture;
     std::unique_ptr<settingstest::CErrorLogMark> m_errorLog;
+    // A flow's own settings, written after the machine's, before the stack starts.
+    std::function<void()> m_flowSetUp;
 };
 } // namespace tourtest

@@ -202,8 +202,9 @@ void TourTest::TearDown()
 MainFrameWnd* TourTest::Tour_Open(const std::string& profile)
 {
     const auto setUp = m_machineSetUp;
-    m_machineSetUp = [setUp] {
-        Tour_MachineSeed();
+    m_machineSetUp = [setUp, seed = m_walkSeed] {
+        if (seed)
+            Tour_MachineSeed();
         if (setUp)
             setUp();
     };

@@ -62,6 +62,9 @@ protected:
     void Navigation_Walk(DuiLib::CControlUI* root, const std::string& prefix, int depth, std::vector<std::wstring> skip);
 
     size_t m_states = 0;
+    // The walk's machine on top of the profile (Z axis, waveform file, two colour groups); a fixture
+    // that writes a machine of its own turns it off.
+    bool m_walkSeed = true;
     // Told of each entry of the item's own navigation (depth 0) once it is shown and checked: its
     // position and the page in the host's content area (null when that is empty).
     std::function<void(size_t index, DuiLib::CControlUI* page)> m_entryShown;
