@@ -17,7 +17,7 @@
 #include "GridLayoutUI.h"
 #include "Info_PrintJobHistory.h"
 #include "SPrintHistoryRecord.h"
-#include "StaticHelper.h"
+#include "Serialize_UIConfig.h"
 #include "StringUtils.h"
 
 struct PrintJobHistory_Control::SState
@@ -127,8 +127,11 @@ bool PrintJobHistory_Control::Initialize_ListUI()
     }
     DUI_Helper::ScrollBar_Enable_Vertical(m_list, 16);
     m_list->SetAlternateBk(true);
-    m_list->SetItemBkColor(0xFF2D3449);
-    m_list->SetItemTextColor(StaticHelper::rgb_2_int32(146, 152, 166, 255));
+    // The list colours of the UI style: the fixed dark row ground with grey text alternated with the
+    // light rows of the first style, dark stripes nobody reads well.
+    const SUIData& look = Fendrake::UIConfig().SUIData_get();
+    m_list->SetItemBkColor(look.common_List.color_bk_item);
+    m_list->SetItemTextColor(look.common.color_text);
     m_list->SetContextMenuUsed(true);
     m_list->Add(new DuiLib::CListHeaderUI());
 
