@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "CC_LocalString.h"
 #include "CSerialize_NoneImportProperty.h"
 #include "Kelmarsh.h"
@@ -60,6 +62,27 @@ TEST(LocalString, TableHoldsIdsZeroTo510EachWithText)
     EXPECT_EQ(CC_LocalString().StringConnect({434, 19, 150}), L"Closing the program please wait");
     EXPECT_EQ(CC_LocalString().StringConnect({325, 373, 19}), L"Please restart the program");
     EXPECT_EQ(CC_LocalString().StringResource(339), L"Print");
+}
+
+// Texts as the dialogs and the settings navigation join them: each reads as what its places mean
+// (the history window's title and first column, the bar's history button, the name of a new set or
+// template and the lists' name columns, the settings' first entry).
+TEST(LocalString, JoinedTextsReadAsTheirPlacesMean)
+{
+    const struct
+    {
+        std::vector<EStringResourceId> ids;
+        const wchar_t* text;
+    } cases[] = {
+        {{339, 193}, L"Print history"},
+        {{339, 193, 242}, L"Print history list"},
+        {{444}, L"Time"},
+        {{285}, L"Name"},
+        {{168, 285}, L"Font Name"},
+        {{175}, L"General"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CC_LocalString().StringConnect(c.ids), c.text) << c.ids.front();
 }
 
 TEST(LocalString, ListSizeHookCutsOrPadsTheList)

@@ -77,7 +77,15 @@ bool Input_Control::Initialize_Layout()
     DUI_Helper::Update_FixedSize_by_Text(&m_pm, m_label);
     m_rowGrid->AddData(m_label);
     edit->SetFixedWidth(240);
-    m_rowGrid->AddData(edit, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, true, true);
+    // The toolkit's field covers the edit's own border, and its white ground is the dialog's: a
+    // frame of the dialog's border colour around it shows the operator where to type.
+    m_editFrame = new DuiLib::CContainerUI();
+    m_editFrame->SetBorderColor(look.common_Dlg.color_border);
+    m_editFrame->SetBorderSize(1);
+    m_editFrame->SetInset(RECT{1, 1, 1, 1});
+    m_editFrame->Add(edit);
+    DUI_Helper::set_fixed_size(m_editFrame, SIZE{edit->GetFixedWidth() + 2, edit->GetFixedHeight() + 2});
+    m_rowGrid->AddData(m_editFrame, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, true, true);
     m_rowGrid->ColumnCount(m_rowGrid->DataCount());
     DUI_Helper::set_fixed_size(m_rowGrid, m_rowGrid->PreferredContainerSize());
     m_mainGrid->AddData(m_rowGrid, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Center, true, true);

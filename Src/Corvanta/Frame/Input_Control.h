@@ -9,6 +9,7 @@
 namespace DuiLib
 {
 class CButtonUI;
+class CContainerUI;
 class CEditUI;
 class CLabelUI;
 } // namespace DuiLib
@@ -55,6 +56,8 @@ public:
     DuiLib::CEditUI* edit = nullptr;
 
 private:
+    // The one-pixel frame that holds the edit.
+    DuiLib::CContainerUI* m_editFrame = nullptr;
     GridLayoutUI* m_rowGrid = nullptr;
     DuiLib::CButtonUI* m_okButton = nullptr;
     DuiLib::CButtonUI* m_cancelButton = nullptr;

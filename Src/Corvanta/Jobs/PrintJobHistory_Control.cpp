@@ -17,7 +17,7 @@
 #include "GridLayoutUI.h"
 #include "Info_PrintJobHistory.h"
 #include "SPrintHistoryRecord.h"
-#include "StaticHelper.h"
+#include "Serialize_UIConfig.h"
 #include "StringUtils.h"
 
 struct PrintJobHistory_Control::SState
@@ -29,7 +29,9 @@ struct PrintJobHistory_Control::SState
 
 namespace
 {
-constexpr SIZE PrintJobHistory_ListSize{600, 450};
+// Area and length are stored as floats: two decimals (the unit is in the column header) rather than
+// every digit of the double a float widens to.
+constexpr int PrintJobHistory_Decimals = 2;
 
 DuiLib::CListHeaderItemUI* printJobHistory_header(DuiLib::CPaintManagerUI* pm, DuiLib::CListUI* list, const std::wstring& text)
 {
@@ -76,8 +78,9 @@ bool PrintJobHistory_Control::Initialize()
         KLOG(Error) << "failure: the page's layout";
         return false;
     }
+    // The page, its grid and the list follow the window's client area: the window is resizable and
+    // opens at the size it had last.
     Add(m_mainGrid);
-    DUI_Helper::set_fixed_size(this, m_mainGrid->PreferredContainerSize());
     Notifier_Add();
     return true;
 }
@@ -124,10 +127,12 @@ bool PrintJobHistory_Control::Initialize_ListUI()
     }
     DUI_Helper::ScrollBar_Enable_Vertical(m_list, 16);
     m_list->SetAlternateBk(true);
-    m_list->SetItemBkColor(0xFF2D3449);
-    m_list->SetItemTextColor(StaticHelper::rgb_2_int32(146, 152, 166, 255));
+    // The list colours of the UI style: the fixed dark row ground with grey text alternated with the
+    // light rows of the first style, dark stripes nobody reads well.
+    const SUIData& look = Fendrake::UIConfig().SUIData_get();
+    m_list->SetItemBkColor(look.common_List.color_bk_item);
+    m_list->SetItemTextColor(look.common.color_text);
     m_list->SetContextMenuUsed(true);
-    DUI_Helper::set_fixed_size(m_list, PrintJobHistory_ListSize);
     m_list->Add(new DuiLib::CListHeaderUI());
 
     const Info_PrintJobHistory::SDisplayData& texts = m_state->texts;
@@ -138,9 +143,9 @@ bool PrintJobHistory_Control::Initialize_ListUI()
     pass->SetAttribute(L"align", L"center");
     DuiLib::CListHeaderItemUI* cancelled = printJobHistory_header(m_pm, m_list, texts.column4Text);
     printJobHistory_fitHeader(m_pm, cancelled, texts.column4Text);
-    printJobHistory_header(m_pm, m_list, texts.column5Text);
-    printJobHistory_header(m_pm, m_list, texts.column6Text);
-    printJobHistory_header(m_pm, m_list, CC_LocalString().StringConnect({343}));
+    // The short columns as wide as their headers, so that time and file share the rest of the width.
+    for (const std::wstring& text : {texts.column5Text, texts.column6Text, CC_LocalString().StringConnect({343})})
+        printJobHistory_fitHeader(m_pm, printJobHistory_header(m_pm, m_list, text), text);
     return true;
 }
 
@@ -181,7 +186,6 @@ bool PrintJobHistory_Control::Initialize_Layout_main()
     if (m_titleGrid)
         m_mainGrid->AddData(m_titleGrid, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, true, false);
     m_mainGrid->AddData(m_list, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, true, true);
-    DUI_Helper::set_fixed_size(m_mainGrid, m_mainGrid->PreferredContainerSize());
     return true;
 }
 
@@ -203,8 +207,8 @@ bool PrintJobHistory_Control::Update_HistoryList()
         row->SetText(1, record.jobFullPath().c_str());
         row->SetText(2, std::to_wstring(record.passNum()).c_str());
         row->SetText(3, record.jobCancel() ? L"Y" : L"N");
-        row->SetText(4, CConfigContentConvert::T_as_wstring(static_cast<double>(record.printedArea_m2())).c_str());
-        row->SetText(5, CConfigContentConvert::T_as_wstring(static_cast<double>(record.printedLength_m())).c_str());
+        row->SetText(4, CConfigContentConvert::Double_2_WString(record.printedArea_m2(), PrintJobHistory_Decimals, 0).c_str());
+        row->SetText(5, CConfigContentConvert::Double_2_WString(record.printedLength_m(), PrintJobHistory_Decimals, 0).c_str());
         row->SetText(6, (std::to_wstring(record.copyCount_complete()) + L"/" + std::to_wstring(record.copyCount_all())).c_str());
         row->SetAttribute(L"align", L"center");
         row->SetAttribute(L"valign", L"vcenter");

@@ -60,6 +60,10 @@ protected:
         std::ofstream(settings / "A" / "T" / "ActualHeadLayout.xml") << settingstest::SettingsXml("");
         std::ofstream(settings / "HeadBoardName.xml") << settingstest::SettingsXml("<HBName_Current>A</HBName_Current><HBName_Next></HBName_Next>");
         ASSERT_TRUE(Fendrake::HeadBoardName().Deserialize());
+        // The machine's own configuration sets left out.
+        std::ofstream(settings / "ConfigType.xml") << settingstest::SettingsXml("<ConfigType><Items></Items><Current></Current></ConfigType>");
+        ASSERT_TRUE(GC_Helper::ConfigType().Deserialize());
+        ASSERT_EQ(GC_Helper::ConfigType().Current_Name_Get(), L"");
         ASSERT_TRUE(GC_Helper::PrinterProperty().PrinterType_Current_Set(L"B", true));
         ASSERT_TRUE(GC_Helper::Resolution().XPrinterResolution_Max_Set(720, true));
         SMotorOriginType origin = GC_Helper::MotorParam().MotorOriginType();

@@ -212,6 +212,16 @@ TEST_F(DialogTitleInput, TreeGeometryAndShot)
     host.show();
     inputTest_run(host.hwnd(), L"S274", L"Clean A", [](Input_Control& dialog, UiTestKit::ModalContext& modal) {
         UiTestKit::expectGeometryValid(modal.root());
+        // The field stands out from the dialog's ground: the line just above it is drawn in another
+        // colour than the ground a few pixels higher, along its whole width.
+        UiTestKit::pump();
+        const UiTestKit::RenderedImage picture = UiTestKit::render(dialog.GetHWND());
+        const RECT field = dialog.edit->GetPos();
+        ASSERT_GE(field.top, 4);
+        for (const LONG x : {field.left + 2, (field.left + field.right) / 2, field.right - 3})
+        {
+            EXPECT_NE(picture.pixel(x, field.top - 1), picture.pixel(x, field.top - 4)) << x;
+        }
         UiTestKit::shot(dialog.GetHWND(), "Input_Control");
         modal.close(1);
     });

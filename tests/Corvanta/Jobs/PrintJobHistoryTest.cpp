@@ -182,7 +182,7 @@ TEST_F(PrintJobHistory, RowsNewestFirstWithTheNewestSelectedAndVisible)
     }
 }
 
-TEST_F(PrintJobHistory, RowTextsGiveCancelledCopiesAndTheShortestNumbers)
+TEST_F(PrintJobHistory, RowTextsGiveCancelledCopiesAndAreaAndLengthWithTwoDecimals)
 {
     m_host.show();
     SPrintHistoryRecord cancelled = record("A");
@@ -190,16 +190,16 @@ TEST_F(PrintJobHistory, RowTextsGiveCancelledCopiesAndTheShortestNumbers)
     cancelled.passNum(6);
     cancelled.copyCount_all(5);
     cancelled.copyCount_complete(3);
-    cancelled.printedArea_m2(0.125f);
+    cancelled.printedArea_m2(0.8f);
     cancelled.printedLength_m(1.2f);
     const SPrintHistoryRecord done = record("B");
     store({cancelled, done});
     run([&](PrintJobHistory_Wnd&, PrintJobHistory_Control& page, UiTestKit::ModalContext& modal) {
         EXPECT_EQ(row(page.List_Get(), 0),
-                  (std::vector<std::wstring>{L"2026-12-01 10:00:0B", path_of(done), L"4", L"N", L"2.5", L"12", L"1/1"}));
-        // A float shows the double it widens to.
+                  (std::vector<std::wstring>{L"2026-12-01 10:00:0B", path_of(done), L"4", L"N", L"2.50", L"12.00", L"1/1"}));
+        // Floats that have no exact double (0.8 widens to 0.800000011920929) still read as stored.
         EXPECT_EQ(row(page.List_Get(), 1), (std::vector<std::wstring>{L"2026-12-01 10:00:0A", path_of(cancelled), L"6", L"Y",
-                                                                      L"0.125", L"1.2000000476837158", L"3/5"}));
+                                                                      L"0.80", L"1.20", L"3/5"}));
         modal.close(1);
     });
 }
@@ -426,9 +426,23 @@ TEST_F(PrintJobHistory, TreesGeometryAndShots)
             const int side = static_cast<int>(std::round(0.8 * page.TitleLabel_Get()->GetFixedHeight()));
             EXPECT_EQ(page.CloseButton_Get()->GetFixedWidth(), side);
             EXPECT_EQ(page.CloseButton_Get()->GetFixedHeight(), side);
-            EXPECT_EQ(page.List_Get()->GetFixedWidth(), 600);
-            EXPECT_EQ(page.List_Get()->GetFixedHeight(), 450);
+            // The list fills the window's content area, at the window's size and after a resize.
+            const RECT client = window.GetClientRect();
+            const RECT pagePos = page.GetPos();
+            EXPECT_EQ(pagePos.right - pagePos.left, client.right - client.left);
+            EXPECT_EQ(pagePos.bottom - pagePos.top, client.bottom - client.top);
+            const RECT list = page.List_Get()->GetPos();
+            EXPECT_EQ(pagePos.right - list.right, list.left - pagePos.left);
+            EXPECT_LE(pagePos.bottom - list.bottom, 16);
             UiTestKit::shot(window.GetHWND(), "PrintJobHistory_Wnd", c.state);
+            ASSERT_TRUE(window.ChangeWindowSize(800, 600));
+            UiTestKit::pump();
+            const RECT wider = page.List_Get()->GetPos();
+            EXPECT_EQ((wider.right - wider.left) - (list.right - list.left), 800 - (client.right - client.left));
+            EXPECT_EQ((wider.bottom - wider.top) - (list.bottom - list.top), 600 - (client.bottom - client.top));
+            // Back to the first size, which the window stored, for the next opening.
+            ASSERT_TRUE(window.ChangeWindowSize(client.right - client.left, client.bottom - client.top));
+            UiTestKit::pump();
             modal.close(1);
         });
         const std::string name = std::string("PrintJobHistory_Wnd_") + c.state;

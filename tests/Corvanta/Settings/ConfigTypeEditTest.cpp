@@ -329,3 +329,22 @@ TEST_F(ConfigTypeEdit, TreeGeometryAndShot)
         });
     });
 }
+
+// The machines the program's tours run on carry their configuration sets: the editor opens on them
+// without a store the test filled, and the set in use is the one their file names.
+TEST(ConfigTypeEditMachines, TheMachinesSetsAreListedWithTheOneInUse)
+{
+    for (const char* profile : {"usb3-default", "packet-link"})
+    {
+        SCOPED_TRACE(profile);
+        UiTestKit::UiMachine machine(profile);
+        EXPECT_EQ(GC_Helper::ConfigType().Current_Name_Get(), L"Standard");
+        UiTestKit::HostWindow host;
+        host.show();
+        configType_run(host.hwnd(), [](ConfigTypeEdit_Control& editor, UiTestKit::ModalContext& modal) {
+            EXPECT_EQ(configType_rows(editor), (ConfigTypeNames{L"Standard", L"Textile"}));
+            EXPECT_EQ(editor.List_Get()->GetCurSel(), 0);
+            modal.close(1);
+        });
+    }
+}
