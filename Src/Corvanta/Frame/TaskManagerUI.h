@@ -29,6 +29,7 @@ public:
 
     PrintTaskListUI* taskList() const { return m_taskList; }
     bool dragging() const { return m_drag.dragging(); }
+    DuiLib::CControlUI* edgeBand() const { return m_edge; }
 
 private:
     DuiLib::CPaintManagerUI* m_pm;
