@@ -7,8 +7,7 @@
 #include "StaticHelper_Win.h"
 #include "UIControl.h"
 
-namespace
-{
+// Named outside an anonymous namespace: the window-tree dumps show the class name.
 class WidthDragBand_Edge : public DuiLib::CControlUI
 {
 public:
@@ -24,7 +23,6 @@ public:
             column->DoEvent(event);
     }
 };
-} // namespace
 
 DuiLib::CControlUI* WidthDragBand::Edge_create()
 {
