@@ -27,6 +27,9 @@ bool TaskManagerUI::Initialize()
     SetFixedWidth(WidthDragBand::Width_Initial(GC_Helper::GeneralConfig().UIRestoreData().taskManagerUI_width));
     m_taskList = new PrintTaskListUI(m_pm);
     Add(m_taskList);
+    // Over the rows, which would otherwise take the press at the edge.
+    m_edge = WidthDragBand::Edge_create();
+    Add(m_edge);
     return true;
 }
 
@@ -40,6 +43,14 @@ void TaskManagerUI::DoEvent(DuiLib::TEventUI& event)
     int width = 0;
     if (m_drag.Event(*this, event, width) == WidthDragBand::EOutcome::Resize)
         update_fixedWidth(width);
+}
+
+void TaskManagerUI::SetPos(RECT rc, bool bNeedInvalidate)
+{
+    DuiLib::CVerticalLayoutUI::SetPos(rc, bNeedInvalidate);
+    // The list's scroll bar at the edge stays reachable.
+    const DuiLib::CScrollBarUI* bar = m_taskList ? m_taskList->GetVerticalScrollBar() : nullptr;
+    WidthDragBand::Edge_place(m_edge, GetPos(), bar && bar->IsVisible() ? bar->GetFixedWidth() : 0);
 }
 
 void TaskManagerUI::Notify(DuiLib::TNotifyUI&) {}

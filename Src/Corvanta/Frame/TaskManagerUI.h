@@ -19,6 +19,8 @@ public:
     UINT GetControlFlags() const override;
     // Only the edge drag: every other event is dropped.
     void DoEvent(DuiLib::TEventUI& event) override;
+    // Lays the list out and puts the edge band back over the right edge.
+    void SetPos(RECT rc, bool bNeedInvalidate = true) override;
     void Notify(DuiLib::TNotifyUI& msg) override;
     // Applies the width and stores it; a refused store is "failure", the width stays.
     bool update_fixedWidth(int width);
@@ -27,9 +29,11 @@ public:
 
     PrintTaskListUI* taskList() const { return m_taskList; }
     bool dragging() const { return m_drag.dragging(); }
+    DuiLib::CControlUI* edgeBand() const { return m_edge; }
 
 private:
     DuiLib::CPaintManagerUI* m_pm;
     PrintTaskListUI* m_taskList = nullptr;
+    DuiLib::CControlUI* m_edge = nullptr;
     WidthDragBand m_drag;
 };

@@ -7,6 +7,36 @@
 #include "StaticHelper_Win.h"
 #include "UIControl.h"
 
+// Named outside an anonymous namespace: the window-tree dumps show the class name.
+class WidthDragBand_Edge : public DuiLib::CControlUI
+{
+public:
+    WidthDragBand_Edge()
+    {
+        SetFloat(true);
+        SetFixedWidth(WidthDragBand::Band_Width);
+    }
+    UINT GetControlFlags() const override { return DuiLib::UIFLAG_SETCURSOR; }
+    void DoEvent(DuiLib::TEventUI& event) override
+    {
+        if (DuiLib::CControlUI* column = GetParent())
+            column->DoEvent(event);
+    }
+};
+
+DuiLib::CControlUI* WidthDragBand::Edge_create()
+{
+    return new WidthDragBand_Edge();
+}
+
+void WidthDragBand::Edge_place(DuiLib::CControlUI* edge, const RECT& column, int keepClear)
+{
+    if (!edge)
+        return;
+    const LONG right = std::max(column.left, column.right - std::clamp(keepClear, 0, Band_Width));
+    edge->SetPos(RECT{std::max(column.left, column.right - Band_Width), column.top, right, column.bottom}, false);
+}
+
 int WidthDragBand::Width_Initial(int stored)
 {
     int desktopWidth = 0;

@@ -31,6 +31,12 @@ public:
     static bool Width_Remember(int SUIRestoreData::*field, int width);
     // Whether the point lies in the band of the column.
     static bool InBand(const DuiLib::CControlUI& column, POINT point);
+    // The band as a control of its own for a column whose children cover its edge (the rows take
+    // every press under them): added last to the column, it floats above them and hands its mouse and
+    // cursor events to the column. Edge_place puts it over the column's band after each layout,
+    // leaving the rightmost keepClear pixels (a shown scroll bar there) to the control below.
+    static DuiLib::CControlUI* Edge_create();
+    static void Edge_place(DuiLib::CControlUI* edge, const RECT& column, int keepClear = 0);
 
     // One event of the column (mouse move, button down and up, set-cursor).
     EOutcome Event(const DuiLib::CControlUI& column, const DuiLib::TEventUI& event, int& width);

@@ -32,6 +32,7 @@ constexpr int PrintTaskItem_Round = 8;
 constexpr int PrintTaskItem_Gap = 8;
 constexpr int PrintTaskItem_Inset = 8;
 constexpr int PrintTaskItem_PreviewSize = 120;
+constexpr int PrintTaskItem_PreviewMin = 40;
 constexpr int PrintTaskItem_CloseSize = 24;
 constexpr int PrintTaskItem_DetailsGap = 4;
 } // namespace
@@ -216,14 +217,20 @@ bool PrintTaskItemUI::Initialize_Layout()
 
 void PrintTaskItemUI::SetPos(RECT rc, bool bNeedInvalidate)
 {
-    if (m_details && m_valueWidths.size() == m_pairs.size())
+    if (m_details && !m_pairs.empty() && m_valueWidths.size() == m_pairs.size())
     {
         int labels = 0;
         for (const auto& pair : m_pairs)
             labels = std::max(labels, pair.first->GetFixedWidth());
-        const int room = static_cast<int>(rc.right - rc.left) - 2 * PrintTaskItem_Inset - PrintTaskItem_Gap - PrintTaskItem_PreviewSize - labels -
-                         PrintTaskItem_DetailsGap;
-        bool changed = false;
+        const int fixedParts = static_cast<int>(rc.right - rc.left) - 2 * PrintTaskItem_Inset - PrintTaskItem_Gap - labels - PrintTaskItem_DetailsGap;
+        // A value box keeps room for a number and the pass box's arrow; a row too narrow for that
+        // narrows its preview first, down to a small thumbnail.
+        const int valueMin = 2 * m_pairs.front().second->GetFixedHeight();
+        const int preview = std::clamp(fixedParts - valueMin, PrintTaskItem_PreviewMin, PrintTaskItem_PreviewSize);
+        const int room = fixedParts - preview;
+        bool changed = m_preview && m_preview->GetFixedWidth() != preview;
+        if (m_preview)
+            m_preview->SetFixedWidth(preview);
         for (size_t i = 0; i < m_pairs.size(); ++i)
         {
             const int width = std::clamp(room, 1, std::max(1, m_valueWidths[i]));

@@ -192,6 +192,58 @@ TEST_F(MainPage, NavigationByAccessLinkAndEmulation)
     }
 }
 
+// The words the operator reads, from the string table itself: each navigation button names its
+// area, and the nozzle-check page's rows name their values (a wrong id reads as an unrelated phrase).
+TEST_F(MainPage, NavigationAndNozzleCheckLabelsReadAsTheirAreas)
+{
+    CSerialize_LocalString::IdText_Set(false);
+    BI_Helper::SoftPassword_get().Permit_Test_Set({22, 25, 26});
+    GC_Helper::Is_Emulate_Debug_Set(true);
+    Calibration_Control* page = OpenShown();
+    const struct
+    {
+        Item item;
+        const wchar_t* text;
+    } buttons[] = {
+        {Item::Item_Motor, L"Motor Calibration"},
+        {Item::Item_CheckNozzle, L"Check Nozzle"},
+        {Item::Item_Step, L"Step Calibration"},
+        {Item::Item_Mechanical, L"Mechanical Calibration"},
+        {Item::Item_M_HeadVertical, L"Vertical Calibration"},
+        {Item::Item_ColorAlignment, L"Color bar Calibration"},
+        {Item::Item_Bidirection, L"Bidirectional color Calibration"},
+        {Item::Item_Setting, L"Calibration Settings"},
+        {Item::Item_NozzleAbandon, L"Nozzle Error"},
+        {Item::Item_LadderLine, L"Ladder Line"},
+        {Item::Item_Origin_Adjust, L"origin position Calibration"},
+    };
+    for (const auto& b : buttons)
+    {
+        DuiLib::COptionUI* button = MainPage_Button(page, b.item);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->GetText().str(), b.text) << static_cast<int>(b.item);
+    }
+
+    ASSERT_TRUE(UiTestKit::click(MainPage_Button(page, Item::Item_CheckNozzle)));
+    UiTestKit::pump();
+    auto* container = dynamic_cast<Cali_CheckNozzle_Container*>(page->contentArea()->GetItemAt(0));
+    ASSERT_NE(container, nullptr);
+    Cali_CheckNozzle_Print_Control* print = container->printPage();
+    ASSERT_NE(print, nullptr);
+    // Each label: the words, then at most a unit in brackets.
+    const wchar_t* rows[] = {L"Nozzle width", L"Number Nozzle Color", L"Image width", L"Font Size", L"Interval", L"Vertical Line Interval"};
+    for (int row = 0; row < static_cast<int>(std::size(rows)); ++row)
+    {
+        ASSERT_NE(print->label(row), nullptr) << row;
+        const std::wstring text = print->label(row)->GetText().str();
+        const std::wstring words = rows[row];
+        EXPECT_EQ(text.substr(0, words.size()), words) << row;
+        const std::wstring rest = text.substr(std::min(text.size(), words.size()));
+        EXPECT_TRUE(rest.empty() || rest.front() == L'(') << row;
+    }
+    UiTestKit::shot(m_window.hwnd(), "Calibration_Control", "nozzle_check_words");
+}
+
 // The access checks are made while the buttons are made: withholding them later changes no button.
 TEST_F(MainPage, AccessWithheldLaterChangesNoButton)
 {

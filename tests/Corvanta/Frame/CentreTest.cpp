@@ -523,6 +523,72 @@ TEST_F(Centre, TheTaskColumnOpensAtMostHalfTheDesktopAndRemembersEachDraggedWidt
     EXPECT_FALSE(col->dragging());
 }
 
+// The operator's drag: the mouse pressed on the column's edge over a task row, moved and let go,
+// through the window as input. The rows under the edge must not take the press.
+TEST_F(Centre, TheTaskColumnWidensByAMouseDragOverItsRows)
+{
+    m_beforeCreate = [] {
+        SUIRestoreData record = GC_Helper::GeneralConfig().UIRestoreData();
+        record.taskManagerUI_width = 300;
+        ASSERT_TRUE(GC_Helper::GeneralConfig().UIRestoreData(record, false));
+    };
+    ASSERT_NE(Open(), nullptr);
+    m_beforeCreate = nullptr;
+    for (const char* name : {"a.prn", "b.prn"})
+        ASSERT_TRUE(taskList()->AddTask(RipFile_Write(JobsFolder() / name)));
+    ASSERT_TRUE(centre()->Select_Item(Item::EItemType_Print));
+    UiTestKit::pump();
+    TaskManagerUI* col = column();
+    const RECT pos = col->GetPos();
+    const int width = col->GetFixedWidth();
+    PrintTaskItemUI* row = taskList()->rows_get().at(0);
+    const RECT rowPos = row->GetPos();
+    ASSERT_GE(rowPos.right, pos.right - WidthDragBand::Band_Width) << "the row reaches into the band";
+    const int y = (rowPos.top + rowPos.bottom) / 2 - pos.top;
+    const int edge = pos.right - pos.left;
+    // Just left of the band the row keeps its press; in the band the cursor turns to the sizing arrow.
+    ASSERT_TRUE(UiTestKit::pressAt(col, POINT{edge - WidthDragBand::Band_Width - 4, y}));
+    EXPECT_FALSE(col->dragging());
+    ASSERT_TRUE(UiTestKit::releaseMouse());
+    ASSERT_TRUE(UiTestKit::hoverAt(col, POINT{edge - 5, y}));
+    EXPECT_EQ(UiTestKit::cursorLastSet(), IDC_SIZEWE);
+
+    // Pressed in the band over the row, moved with the button held, let go over the band (which
+    // follows the edge, so the button goes up where the last move left the mouse).
+    DuiLib::CControlUI* band = col->edgeBand();
+    ASSERT_NE(band, nullptr);
+    const RECT bandPos = band->GetPos();
+    const int half = (bandPos.right - bandPos.left) / 2;
+    ASSERT_TRUE(UiTestKit::pressAt(band, POINT{half, y + pos.top - bandPos.top}));
+    EXPECT_TRUE(col->dragging());
+    const int pressX = bandPos.left + half - pos.left;
+    const struct
+    {
+        int dx;
+        int width;
+    } moves[] = {{60, width + 60}, {140, width + 140}, {-20, width - 20}};
+    for (const auto& move : moves)
+    {
+        ASSERT_TRUE(UiTestKit::hoverAt(col, POINT{pressX + move.dx, y}));
+        EXPECT_EQ(col->GetFixedWidth(), move.width) << move.dx;
+    }
+    ASSERT_TRUE(UiTestKit::release(band));
+    EXPECT_FALSE(col->dragging());
+    UiTestKit::pump();
+    EXPECT_EQ(col->GetPos().right - col->GetPos().left, width - 20);
+    CSerialize_GeneralConfig fresh;
+    ASSERT_TRUE(fresh.Load());
+    EXPECT_EQ(fresh.UIRestoreData().taskManagerUI_width, width - 20) << "the last width stored";
+    UiTestKit::shot(m_frame->GetHWND(), "centre", "centre_column_dragged");
+
+    // Moving afterwards, the button up, changes nothing; the band followed the new edge.
+    ASSERT_TRUE(UiTestKit::hoverAt(col, POINT{edge + 100, y}));
+    EXPECT_EQ(col->GetFixedWidth(), width - 20);
+    ASSERT_TRUE(UiTestKit::pressAt(col, POINT{edge - 20 - 5, y}));
+    EXPECT_TRUE(col->dragging());
+    ASSERT_TRUE(UiTestKit::releaseMouse());
+}
+
 TEST_F(Centre, TheTaskViewFollowsTheListAndRedrawsOnlyForTheShownJobsExactPath)
 {
     ASSERT_NE(Open(), nullptr);

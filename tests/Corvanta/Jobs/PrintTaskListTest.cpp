@@ -685,6 +685,37 @@ TEST_F(PrintTaskList, RowsFitTheTaskColumnWidth)
     UiTestKit::shot(m_host->hwnd(), "PrintTaskListUI", "task_column");
 }
 
+// With the words the operator reads (longer than the test's ids), at the column's first width: every
+// value box lies inside its row, and the pass box takes the operator's click and pick.
+TEST_F(PrintTaskList, ThePassBoxFitsAndTakesAPickAtTheColumnsFirstWidth)
+{
+    CSerialize_LocalString::IdText_Set(false);
+    const Jobs made = jobs({"a_longer_job_name.prn"});
+    auto* job = dynamic_cast<PrintElement_Job*>(made[0].get());
+    ASSERT_NE(job, nullptr);
+    PrintTaskListUI* list = show(768, GC_Helper::GeneralConfig().UIRestoreData().taskManagerUI_width);
+    UiTestKit::pump();
+    PrintTaskItemUI* r = row(list, 0);
+    const RECT rowPos = r->GetPos();
+    for (DuiLib::CControlUI* value : {static_cast<DuiLib::CControlUI*>(r->ColorCount_Get()), static_cast<DuiLib::CControlUI*>(r->BitsPerPixel_Get()),
+                                      static_cast<DuiLib::CControlUI*>(r->PassNum_Get()), static_cast<DuiLib::CControlUI*>(r->Status_Get())})
+    {
+        const RECT pos = value->GetPos();
+        EXPECT_GE(pos.left, rowPos.left);
+        EXPECT_LE(pos.right, rowPos.right - 8) << "inside the row's inset";
+        EXPECT_LE(pos.right, list->GetPos().right);
+    }
+    ComboUI_Custom* pass = r->PassNum_Get();
+    const RECT passPos = pass->GetPos();
+    EXPECT_GE(passPos.right - passPos.left, 2 * pass->GetFixedHeight()) << "room for the number and the arrow";
+    UiTestKit::shot(m_host->hwnd(), "PrintTaskListUI", "task_column_words");
+    std::vector<int> supported;
+    ASSERT_TRUE(GC_Helper::SupportPassNum_Get(720, 600, supported));
+    ASSERT_GE(supported.size(), 3u);
+    ASSERT_TRUE(UiTestKit::pickItem(pass, 2));
+    EXPECT_EQ(job->JobInformation_Get()->PassNum(), supported[2]);
+}
+
 // The menu built for each printer status, current job and other jobs: its items and enabled flags,
 // then the first enabled item chosen and the action it sends.
 TEST_F(PrintTaskList, MenuItemsFollowThePrinterAndTheJobsShot)
