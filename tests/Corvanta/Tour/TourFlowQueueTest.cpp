@@ -9,7 +9,6 @@
 //   following each.
 // The board holds a band until the test lets it go (a gate on what the emulator answers), so that an
 // operator's step lands at the band it is meant for however fast or slow the machine runs.
-// The packet-link cases wait for the stack tier that reaches Ready there (registered, not run).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -439,7 +438,7 @@ TEST_F(TourFlowQueue, PauseResumeCancelShot_usb3_default)
     Flow_PauseResumeCancel("usb3-default");
 }
 
-TEST_F(TourFlowQueue, DISABLED_PauseResumeCancelShot_packet_link)
+TEST_F(TourFlowQueue, PauseResumeCancelShot_packet_link)
 {
     Flow_PauseResumeCancel("packet-link");
 }
@@ -449,7 +448,7 @@ TEST_F(TourFlowQueue, TwoJobsShot_usb3_default)
     Flow_TwoJobs("usb3-default");
 }
 
-TEST_F(TourFlowQueue, DISABLED_TwoJobsShot_packet_link)
+TEST_F(TourFlowQueue, TwoJobsShot_packet_link)
 {
     Flow_TwoJobs("packet-link");
 }
