@@ -167,8 +167,8 @@ const SDialogRow g_tourDialogs[] = {
      "dismissed"},
 };
 
-// Failures every row may log, by test name part: on packet-link the window runs on the settings tier
-// without a board, so the status bar's position and emergency reads find no device.
+// Failures every row may log, by test name part: on packet-link the emergency reads ask the USB
+// device layer, which a packet machine has no device object in.
 struct SProfileFailure
 {
     const char* test;
@@ -177,10 +177,8 @@ struct SProfileFailure
 const SProfileFailure g_dialogsProfileFailures[] = {
     // The walk's finding: the settings, calibration and head pages ask for the look of UI style 1,
     // which the machines' settings do not hold.
-    {"", "no look for the UI style 1"}, {"packet_link", "MotorPos_x"},
-    {"packet_link", "MotorPos_y"},      {"packet_link", "MotorPos_z"},
+    {"", "no look for the UI style 1"},
     {"packet_link", "the device object is missing"},
-    {"packet_link", "DCC_Helper.cpp"},
 };
 
 // The "failure" entries of a log text that neither the rows so far (allowed: texts separated by '|')
