@@ -409,7 +409,9 @@ protected:
         gate.Hold_From(firstBands + 1);
         ASSERT_TRUE(Job_WaitStatus(first, EPrintElementStatus::Idle));
         ASSERT_TRUE(UiTestKit::waitUntil([&] { return bands() >= firstBands + 1; }, TourFlow_Wait_ms)) << "the second job never reached the board";
-        EXPECT_EQ(second->Status_Get(), EPrintElementStatus::Printing);
+        // The queue marks the job printing once its start is through, which on the packet face may
+        // come after its first band command reached the board.
+        EXPECT_TRUE(Job_WaitStatus(second, EPrintElementStatus::Printing));
         EXPECT_TRUE(Rows_Show({{first, Text_Of(EPrintElementStatus::Idle)}, {second, Text_Of(EPrintElementStatus::Printing)}}));
         Flow_Shot("second_printing");
 
