@@ -158,7 +158,8 @@ const SDialogRow g_tourDialogs[] = {
     // Message 53 is the request to write the waveforms: in Ready on the stack the machine's initialiser
     // writes them and posts the result (54); the emulated head board refuses them (a finding: the
     // emulated machines' head settings hold no waveform of dot mode 0), so the overlay shows the
-    // failure. Without a stack (packet-link) the test posts the progress as the writer does.
+    // failure. The packet machine's initialiser answers no such request: there the test posts the
+    // progress as the writer does.
     {"CWriteWaveViewUI", "bus message 53 (the waveform write request), its result in 54", "overlay_write_wave",
      "a success hides itself 2 s later, a failure by its close button", 0,
      "WriteWave_Processor.cpp|CHeadBoardDefault.cpp"},
@@ -166,8 +167,8 @@ const SDialogRow g_tourDialogs[] = {
      "dismissed"},
 };
 
-// Failures every row may log, by test name part: on packet-link the window runs on the settings tier
-// without a board, so the status bar's position and emergency reads find no device.
+// Failures every row may log, by test name part: on packet-link the emergency reads ask the USB
+// device layer, which a packet machine has no device object in.
 struct SProfileFailure
 {
     const char* test;
@@ -176,10 +177,8 @@ struct SProfileFailure
 const SProfileFailure g_dialogsProfileFailures[] = {
     // The walk's finding: the settings, calibration and head pages ask for the look of UI style 1,
     // which the machines' settings do not hold.
-    {"", "no look for the UI style 1"}, {"packet_link", "MotorPos_x"},
-    {"packet_link", "MotorPos_y"},      {"packet_link", "MotorPos_z"},
+    {"", "no look for the UI style 1"},
     {"packet_link", "the device object is missing"},
-    {"packet_link", "DCC_Helper.cpp"},
 };
 
 // The "failure" entries of a log text that neither the rows so far (allowed: texts separated by '|')
@@ -648,7 +647,7 @@ void TourDialog::Dialogs_Walk(const std::string& profile)
              ASSERT_TRUE(UiTestKit::rightClick(bar->m_printSpeed_Label));
          }},
         {"CWriteWaveViewUI",
-         [this](const std::string& shot) {
+         [this, network](const std::string& shot) {
              CWriteWaveViewUI* overlay = m_frame->WriteWaveViewUI_Get();
              ASSERT_NE(overlay, nullptr);
              Open_Mark();
@@ -656,10 +655,10 @@ void TourDialog::Dialogs_Walk(const std::string& profile)
              ASSERT_TRUE(overlay->IsVisible());
              const std::wstring success = CC_LocalString().StringConnect({502, 432});
              const std::wstring failure = CC_LocalString().StringConnect({502, 155});
-             if (m_machine->stackUp())
+             if (!network)
              {
-                 // In Ready the machine's initialiser writes the waveforms and posts its progress and
-                 // result.
+                 // In Ready the USB machine's initialiser writes the waveforms and posts its progress
+                 // and result.
                  ASSERT_TRUE(UiTestKit::waitUntil(
                      [overlay, &success, &failure] {
                          const std::wstring text = overlay->Progress_Get()->GetText().str();
@@ -670,7 +669,8 @@ void TourDialog::Dialogs_Walk(const std::string& profile)
              }
              else
              {
-                 // No board on the tier: the progress and the end as the writer posts them.
+                 // The packet machine's initialiser answers no write request: the progress and the
+                 // end as the writer posts them.
                  for (const int32_t value : {50, CWriteWaveViewUI::Value_Success})
                      Bus_Post(EBrannochId::Waveform_Write_Progress, &value, sizeof(value));
              }

@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -32,6 +34,8 @@
 #include "CSerialize_HeadBoardName.h"
 #include "CSerialize_PurgeInk.h"
 #include "EFallowmere.h"
+#include "EmuPacketWire.h"
+#include "EmuMotion.h"
 #include "Fendrake.h"
 #include "FileHelper.h"
 #include "GC_Helper.h"
@@ -64,6 +68,14 @@ std::ostream& operator<<(std::ostream& out, const SCleanFlowEvent& event)
 {
     return out << event.what;
 }
+
+// The steps of "Daily" as they reach the boards, in their order: X moves on, output 2 goes on, the
+// spit step takes X to its spit position (the preparing move, then the move to the origin) and spits
+// with its purge output (1) on, output 2 goes off, Y moves on.
+const std::vector<SCleanFlowEvent> g_cleanFlowDaily = {
+    {"move X +"}, {"output 2 on"}, {"move X -"},    {"move X -"},     {"output 1 on"},
+    {"spit"},     {"output 1 off"}, {"output 2 off"}, {"move Y +"},
+};
 
 // The registers of the USB main board (default map) and head board that say what a cleaning did: the
 // motor start bits (X or tray 0x400B bit 0, Y0 0x40A4 bit 0, Y1 bit 4, Z or wiper 0x40C2 bit 0), the drive
@@ -178,6 +190,90 @@ std::vector<SCleanFlowEvent> CleanFlow_Story(const std::map<uint16_t, uint8_t>& 
         story.push_back({"moves the registers do not show: " + std::to_string(moves.size() - move)});
     return story;
 }
+
+// What the packet face's boards were told while it lives, in the order the face took it: the motion
+// commands of channel 0's main board as moves, the drive-output writes (main-board register 12, bit n
+// the board's output n + 1) as outputs switched, and a spit count set on a head board from zero as a
+// spit started. The face runs its hooks in arrival order on the receiving thread.
+class CleanFlow_PacketStory
+{
+public:
+    CleanFlow_PacketStory() : m_shared(std::make_shared<SShared>())
+    {
+        CEmuPrinter& emu = CEmuPrinter::Instance();
+        m_shared->outputs = emu.PacketReg_Get(0, EmuPacketWire::Board_Main, 0, EmuPacketWire::Reg_DriveOutput);
+        emu.PacketCommand_Hook_Set([shared = m_shared](int channel, uint32_t code, const std::vector<uint8_t>& payload) {
+            if (channel != 0 || (code != EmuPacketWire::Cmd_MoveStart && code != EmuPacketWire::Cmd_Motor2Origin) || payload.size() < 4)
+                return std::vector<SEmuSidePacket>{};
+            uint32_t word = 0;
+            std::memcpy(&word, payload.data(), sizeof(word));
+            static const char* const motors[] = {"X", "Y", "tray", "Z", "wiper", "Y2"};
+            const uint32_t motor = word & 0xFFu;
+            const std::string name = motor >= 1 && motor <= 6 ? motors[motor - 1] : "motor " + std::to_string(motor);
+            const bool positive = code == EmuPacketWire::Cmd_MoveStart && (word & 0x100u) != 0;
+            shared->Add({(code == EmuPacketWire::Cmd_Motor2Origin ? "home " : "move ") + name +
+                         (code == EmuPacketWire::Cmd_Motor2Origin ? "" : positive ? " +" : " -")});
+            return std::vector<SEmuSidePacket>{};
+        });
+        emu.PacketReg_HookWrite_Set(EmuPacketWire::Board_Main, EmuPacketWire::Reg_DriveOutput, [shared = m_shared](int channel, uint8_t, uint32_t value) {
+            if (channel != 0)
+                return;
+            const std::lock_guard<std::mutex> lock(shared->mutex);
+            for (int bit = 0; bit < 16; ++bit)
+            {
+                const uint32_t mask = 1u << bit;
+                if ((shared->outputs & mask) != (value & mask))
+                    shared->events.push_back({"output " + std::to_string(bit + 1) + ((value & mask) ? " on" : " off")});
+            }
+            shared->outputs = value;
+        });
+        emu.PacketReg_HookWrite_Set(EmuPacketWire::Board_Head, CleanFlow_PacketSpitCount, [shared = m_shared](int channel, uint8_t board, uint32_t value) {
+            const std::lock_guard<std::mutex> lock(shared->mutex);
+            uint32_t& count = shared->spitCounts[{channel, board}];
+            if (count == 0 && value != 0)
+                shared->events.push_back({"spit"});
+            count = value;
+        });
+    }
+    ~CleanFlow_PacketStory()
+    {
+        CEmuPrinter& emu = CEmuPrinter::Instance();
+        emu.PacketCommand_Hook_Set({});
+        emu.PacketReg_HookWrite_Set(EmuPacketWire::Board_Main, EmuPacketWire::Reg_DriveOutput, {});
+        emu.PacketReg_HookWrite_Set(EmuPacketWire::Board_Head, CleanFlow_PacketSpitCount, {});
+    }
+    CleanFlow_PacketStory(const CleanFlow_PacketStory&) = delete;
+    CleanFlow_PacketStory& operator=(const CleanFlow_PacketStory&) = delete;
+
+    std::vector<SCleanFlowEvent> events() const
+    {
+        const std::lock_guard<std::mutex> lock(m_shared->mutex);
+        return m_shared->events;
+    }
+    // The drive outputs as last written.
+    uint32_t outputs() const
+    {
+        const std::lock_guard<std::mutex> lock(m_shared->mutex);
+        return m_shared->outputs;
+    }
+
+private:
+    // The head board's spit count register: a count set starts the spitting, zero ends it.
+    static constexpr uint32_t CleanFlow_PacketSpitCount = 32;
+    struct SShared
+    {
+        mutable std::mutex mutex;
+        std::vector<SCleanFlowEvent> events;
+        uint32_t outputs = 0;
+        std::map<std::pair<int, uint8_t>, uint32_t> spitCounts;
+        void Add(SCleanFlowEvent event)
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            events.push_back(std::move(event));
+        }
+    };
+    std::shared_ptr<SShared> m_shared;
+};
 
 // Holds a cleaning run at the start of its end (the steps done, the printer still in the cleaning
 // state) until released, so that the window can be photographed in that state. The run copies the
@@ -328,10 +424,21 @@ void TourFlowClean::Flow5_HeadCleaning(const std::string& profile)
     // What the boards are told from here on.
     CEmuPrinter& emu = CEmuPrinter::Instance();
     std::map<uint16_t, uint8_t> before;
-    for (const uint16_t address : g_cleanFlowRegisters)
-        before[address] = emu.Register_Get(address);
-    emu.WireRecords_Clear();
-    emu.Flatbed_Records_Clear();
+    const bool usb = profile != "packet-link";
+    std::unique_ptr<CleanFlow_PacketStory> packetStory;
+    if (usb)
+    {
+        for (const uint16_t address : g_cleanFlowRegisters)
+            before[address] = emu.Register_Get(address);
+        emu.WireRecords_Clear();
+        emu.Flatbed_Records_Clear();
+    }
+    else
+    {
+        packetStory = std::make_unique<CleanFlow_PacketStory>();
+        emu.PacketRecords_Clear();
+        CEmuMotion::Instance().Moves_Clear();
+    }
     PS_Helper::Transitions_Clear();
     UiTestKit::BusRecorder bus;
     CleanFlow_RunHold hold;
@@ -373,21 +480,18 @@ void TourFlowClean::Flow5_HeadCleaning(const std::string& profile)
     EXPECT_FALSE(toolbar->CancelButton_Get()->IsEnabled());
     Flow_Shot("ready_again");
 
-    if (profile == "packet-link")
+    if (!usb)
     {
-        // The packet face keeps other records (commands, packet register writes, the motion model's
-        // moves); their reading waits for the stack tier that reaches Ready there.
-        ADD_FAILURE() << "the packet face's record of a cleaning is not read yet";
+        const std::vector<SCleanFlowEvent> told = packetStory->events();
+        std::cout << "[ flow5 ] packet-link story:";
+        for (const SCleanFlowEvent& event : told)
+            std::cout << " [" << event.what << "]";
+        std::cout << "\n";
+        EXPECT_EQ(told, g_cleanFlowDaily);
+        EXPECT_EQ(packetStory->outputs() & 0x3u, 0u) << "an output left on";
         return;
     }
-    // The steps of "Daily" reached the boards in their order: X moves on, output 2 goes on, the spit
-    // step takes X to its spit position (the preparing move, then the move to the origin) and spits
-    // with its purge output (1) on, output 2 goes off, Y moves on.
-    const std::vector<SCleanFlowEvent> expected = {
-        {"move X +"}, {"output 2 on"}, {"move X -"},    {"move X -"},     {"output 1 on"},
-        {"spit"},     {"output 1 off"}, {"output 2 off"}, {"move Y +"},
-    };
-    EXPECT_EQ(CleanFlow_Story(before), expected);
+    EXPECT_EQ(CleanFlow_Story(before), g_cleanFlowDaily);
     // Nothing left on or spitting.
     EXPECT_FALSE(emu.UsbOutput_Get(1));
     EXPECT_FALSE(emu.UsbOutput_Get(2));
@@ -465,8 +569,17 @@ void TourFlowClean::Flow6_NozzleCheck(const std::string& profile)
     CPattern_Processor_Base::Records_Test_Set(
         {NozzleFlow_Pass(0, EScanDirection_X::Left2Right, 120, 60), NozzleFlow_Pass(1, EScanDirection_X::Right2Left, 80, 0)});
     CEmuPrinter& emu = CEmuPrinter::Instance();
+    const bool usb = profile != "packet-link";
     emu.Flatbed_Records_Clear();
+    emu.PacketRecords_Clear();
     const uint64_t bytesBefore = emu.BulkSink_Bytes();
+    // The passes the boards took: armed on the USB head board, band commands on the packet face.
+    const auto passesTaken = [&emu, usb] {
+        if (usb)
+            return emu.HeadPasses_Get().size();
+        const std::vector<SEmuBandCommand> commands = emu.BandCommands_Get(0);
+        return static_cast<size_t>(std::count_if(commands.begin(), commands.end(), [](const SEmuBandCommand& c) { return c.Accepted; }));
+    };
     PS_Helper::Transitions_Clear();
     UiTestKit::BusRecorder bus;
     {
@@ -476,7 +589,12 @@ void TourFlowClean::Flow6_NozzleCheck(const std::string& profile)
         ASSERT_TRUE(UiTestKit::waitUntil([&] { return gate.Held() && PS_Helper::Fallowmere_Get() == EFallowmere::Printing; },
                                          tourtest::TourFlow_Wait_ms))
             << "the nozzle check did not start printing";
-        EXPECT_EQ(emu.HeadPasses_Get().size(), 1u);
+        // The packet face's sender may queue the next band's command ahead; the USB face's waits for
+        // the pass before.
+        if (usb)
+            EXPECT_EQ(passesTaken(), 1u);
+        else
+            EXPECT_GE(passesTaken(), 1u);
         // The toolbar's next tick follows the print (nothing announces its start).
         UiTestKit::advance(MainWnd_Toolbar::TimerPeriod_ms);
         EXPECT_FALSE(m_frame->Toolbar_Get()->CheckNozzleButton_Get()->IsEnabled());
@@ -510,10 +628,21 @@ void TourFlowClean::Flow6_NozzleCheck(const std::string& profile)
     EXPECT_EQ(transitions.back().second, EFallowmere::Ready);
     Flow_Shot("printed");
 
-    if (profile == "packet-link")
+    if (!usb)
     {
-        // The packet face records bands, not head-board passes (see the cleaning flow).
-        ADD_FAILURE() << "the packet face's record of a pattern print is not read yet";
+        // The band commands of channel 0: the two passes, in their directions (code 1 Positive), and
+        // their data in full.
+        std::vector<SEmuBandCommand> bands = emu.BandCommands_Get(0);
+        bands.erase(std::remove_if(bands.begin(), bands.end(), [](const SEmuBandCommand& c) { return !c.Accepted; }), bands.end());
+        ASSERT_EQ(bands.size(), 2u);
+        EXPECT_EQ(bands[0].XDirection, 1u);
+        EXPECT_NE(bands[1].XDirection, 1u);
+        EXPECT_EQ(bands[0].FireCount, 120);
+        EXPECT_EQ(bands[1].FireCount, 80);
+        uint64_t bytes = 0;
+        for (const SEmuPrintBand& band : emu.PrintBands_Get(0))
+            bytes += band.BytesReceived;
+        EXPECT_GE(bytes, uint64_t(120 * 4 + 80 * 4));
         return;
     }
     // What the head board was armed for: the two passes, in their directions, each done; their data
@@ -535,6 +664,11 @@ TEST_F(TourFlowClean, HeadCleaningShot_usb3_default)
     Flow5_HeadCleaning("usb3-default");
 }
 
+// Off on packet-link for two faults of the cleaning there that its record shows (not of this test):
+// the spit step's move of X to the origin runs away from it (X + the length of the preparing move,
+// then stopped), and no spit count reaches a head board (register 32 never written: the spit writes
+// to the head-board locations the settings list, the flows' machine lists none, and the step reports
+// success over zero boards).
 TEST_F(TourFlowClean, DISABLED_HeadCleaningShot_packet_link)
 {
     Flow5_HeadCleaning("packet-link");
@@ -545,7 +679,7 @@ TEST_F(TourFlowClean, NozzleCheckShot_usb3_default)
     Flow6_NozzleCheck("usb3-default");
 }
 
-TEST_F(TourFlowClean, DISABLED_NozzleCheckShot_packet_link)
+TEST_F(TourFlowClean, NozzleCheckShot_packet_link)
 {
     Flow6_NozzleCheck("packet-link");
 }

@@ -6,7 +6,6 @@
 //   decodes to the file exactly; the window thread's lateness during the print is written out;
 // - copies and region: the job's property dialog sets two copies across and a region; the print lays
 //   the region twice side by side.
-// The packet-link cases wait for the stack tier that reaches Ready there (registered, not run).
 #include <gtest/gtest.h>
 
 #include <sys/syscall.h>
@@ -411,7 +410,7 @@ TEST_F(TourFlowPrint, AddAndPrintShot_usb3_default)
     Flow_AddAndPrint("usb3-default");
 }
 
-TEST_F(TourFlowPrint, DISABLED_AddAndPrintShot_packet_link)
+TEST_F(TourFlowPrint, AddAndPrintShot_packet_link)
 {
     Flow_AddAndPrint("packet-link");
 }
@@ -421,7 +420,7 @@ TEST_F(TourFlowPrint, CopiesAndRegionShot_usb3_default)
     Flow_CopiesAndRegion("usb3-default");
 }
 
-TEST_F(TourFlowPrint, DISABLED_CopiesAndRegionShot_packet_link)
+TEST_F(TourFlowPrint, CopiesAndRegionShot_packet_link)
 {
     Flow_CopiesAndRegion("packet-link");
 }

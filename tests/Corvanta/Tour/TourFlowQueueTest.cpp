@@ -9,7 +9,6 @@
 //   following each.
 // The board holds a band until the test lets it go (a gate on what the emulator answers), so that an
 // operator's step lands at the band it is meant for however fast or slow the machine runs.
-// The packet-link cases wait for the stack tier that reaches Ready there (registered, not run).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -410,7 +409,9 @@ protected:
         gate.Hold_From(firstBands + 1);
         ASSERT_TRUE(Job_WaitStatus(first, EPrintElementStatus::Idle));
         ASSERT_TRUE(UiTestKit::waitUntil([&] { return bands() >= firstBands + 1; }, TourFlow_Wait_ms)) << "the second job never reached the board";
-        EXPECT_EQ(second->Status_Get(), EPrintElementStatus::Printing);
+        // The queue marks the job printing once its start is through, which on the packet face may
+        // come after its first band command reached the board.
+        EXPECT_TRUE(Job_WaitStatus(second, EPrintElementStatus::Printing));
         EXPECT_TRUE(Rows_Show({{first, Text_Of(EPrintElementStatus::Idle)}, {second, Text_Of(EPrintElementStatus::Printing)}}));
         Flow_Shot("second_printing");
 
@@ -439,7 +440,7 @@ TEST_F(TourFlowQueue, PauseResumeCancelShot_usb3_default)
     Flow_PauseResumeCancel("usb3-default");
 }
 
-TEST_F(TourFlowQueue, DISABLED_PauseResumeCancelShot_packet_link)
+TEST_F(TourFlowQueue, PauseResumeCancelShot_packet_link)
 {
     Flow_PauseResumeCancel("packet-link");
 }
@@ -449,7 +450,7 @@ TEST_F(TourFlowQueue, TwoJobsShot_usb3_default)
     Flow_TwoJobs("usb3-default");
 }
 
-TEST_F(TourFlowQueue, DISABLED_TwoJobsShot_packet_link)
+TEST_F(TourFlowQueue, TwoJobsShot_packet_link)
 {
     Flow_TwoJobs("packet-link");
 }

@@ -22,7 +22,6 @@
 #include "CSerialize_PassNum.h"
 #include "ComboUI_Custom.h"
 #include "EFallowmere.h"
-#include "EmuMotion.h"
 #include "GC_Helper.h"
 #include "JobInformation.h"
 #include "MainFrameWnd.h"
@@ -55,50 +54,6 @@ protected:
         EXPECT_TRUE(GC_Helper::PassNum().PassNum_list_Set({{m_harness.xResolution, m_harness.yResolution, {1, 2}}}, true));
     }
 
-    // The program closed as the operator closes it and started again on the same start folder (the
-    // machine's settings seeded again, as Flow_Open did, with the pass counts offered).
-    MainFrameWnd* Program_Restart()
-    {
-        Frame_Close();
-        const std::function<void()> seed = m_machineSetUp;
-        m_machineSetUp = [this, seed] {
-            seed();
-            PassNums_Offer();
-        };
-        MainFrameWnd* frame = Frame_Open(m_profile, nullptr, UiTestKit::UiMachine::ETier::Stack);
-        if (frame && m_machine->stackUp())
-            Frame_MachineSize();
-        if (!frame || !m_machine->stackUp())
-        {
-            ADD_FAILURE() << "the program did not start again";
-            return nullptr;
-        }
-        CEmuPrinter& emu = CEmuPrinter::Instance();
-        emu.BulkSink_CountOnly_Set(false);
-        emu.PrintRing_ReadRate_Set(CEmuPrinter::PrintRing_ReadAtOnce);
-        emu.PrintFrames_CountOnly_Set(false);
-        if (!Queue_WaitIdle())
-        {
-            ADD_FAILURE() << "the printer never became ready after the restart";
-            return nullptr;
-        }
-        return frame;
-    }
-
-    // The job of the file in the task list, as the list holds it now.
-    std::shared_ptr<PrintElement_Base> Job_OfFile(const std::wstring& path) const
-    {
-        if (!taskList())
-            return nullptr;
-        for (PrintTaskItemUI* row : taskList()->rows_get())
-        {
-            const auto* job = dynamic_cast<const PrintElement_Job*>(row->JobElement_get().get());
-            if (job && job->JobInformation_Get() && job->JobInformation_Get()->JobFileFullPath() == path)
-                return row->JobElement_get();
-        }
-        return nullptr;
-    }
-
     static int PassNum_Of(const std::shared_ptr<PrintElement_Base>& job)
     {
         const auto* element = dynamic_cast<const PrintElement_Job*>(job.get());
@@ -124,9 +79,6 @@ protected:
         // The operator clicks print once the toolbar offers it (it follows the printer's status).
         DuiLib::CControlUI* print = m_frame->Toolbar_Get()->PrintButton_Get();
         EXPECT_TRUE(UiTestKit::waitUntil([&] { return Queue_Idle() && print->IsEnabled(); }, TourFlow_Wait_ms));
-        // The decoding reads the carriage's moves of this print only (the emulator's record keeps those
-        // of an earlier print, which Print_Start leaves).
-        CEmuMotion::Instance().Moves_Clear();
         const CJobWatch watch(job);
         if (!Print_Start(job) || !UiTestKit::waitUntil([&] { return watch.seen(EPrintElementStatus::Printing); }, TourFlow_Wait_ms))
         {
@@ -172,7 +124,7 @@ protected:
 
         // The program closed and started again: the job is listed again with its two passes.
         job.reset();
-        ASSERT_NE(Program_Restart(), nullptr);
+        ASSERT_NE(Flow_Restart([this] { PassNums_Offer(); }), nullptr);
         job = Job_OfFile(path);
         // The program opens on its file page: the operator goes to the print page.
         ASSERT_TRUE(Item_Choose(MainWnd_Center::EItemType_Print));

@@ -18,6 +18,7 @@
 #include "CSerialize_PrintHistory.h"
 #include "DLM_Helper.h"
 #include "EFallowmere.h"
+#include "EmuMotion.h"
 #include "Fendrake.h"
 #include "FileHelper.h"
 #include "GC_Helper.h"
@@ -224,7 +225,7 @@ MainFrameWnd* TourFlow::Flow_Open(const std::string& flow, const std::string& pr
     }
     m_harness = pipeline::Print_Machine(machine);
     m_walkSeed = false;
-    m_machineSetUp = [this] {
+    m_flowSeed = [this] {
         fs::create_directories(FileHelper::fs_path(BoostXmlHelper::StartFolder_Get()) / "AssemblyData" / "Variable");
         std::string error;
         EXPECT_TRUE(pipeline::Machine_Write(m_harness, error)) << error;
@@ -232,6 +233,7 @@ MainFrameWnd* TourFlow::Flow_Open(const std::string& flow, const std::string& pr
         if (m_flowSetUp)
             m_flowSetUp();
     };
+    m_machineSetUp = m_flowSeed;
     MainFrameWnd* frame = nullptr;
     if (usb)
     {
@@ -250,11 +252,14 @@ MainFrameWnd* TourFlow::Flow_Open(const std::string& flow, const std::string& pr
         if (frame)
             Frame_MachineSize();
     }
-    if (!frame)
-        return nullptr;
+    return frame ? Flow_BoardReady(frame) : nullptr;
+}
+
+MainFrameWnd* TourFlow::Flow_BoardReady(MainFrameWnd* frame)
+{
     // The board takes the data as fast as it comes and keeps it for the decoding.
     CEmuPrinter& emu = CEmuPrinter::Instance();
-    if (usb)
+    if (TourFlow_Usb(m_profile))
     {
         emu.BulkSink_CountOnly_Set(false);
         emu.PrintRing_ReadRate_Set(CEmuPrinter::PrintRing_ReadAtOnce);
@@ -265,10 +270,41 @@ MainFrameWnd* TourFlow::Flow_Open(const std::string& flow, const std::string& pr
     }
     if (!UiTestKit::waitUntil([] { return Queue_Idle(); }, TourFlow_Wait_ms))
     {
-        ADD_FAILURE() << "the printer of " << profile << " never became ready for a job";
+        ADD_FAILURE() << "the printer of " << m_profile << " never became ready for a job";
         return nullptr;
     }
     return frame;
+}
+
+MainFrameWnd* TourFlow::Flow_Restart(const std::function<void()>& seedMore)
+{
+    Frame_Close();
+    // The flow's own seeding only: the tour's (Tour_Open) edits the profile's colour groups, which the
+    // harness machine has replaced on this start folder.
+    if (seedMore)
+        m_flowSeed = [seed = m_flowSeed, seedMore] {
+            seed();
+            seedMore();
+        };
+    m_machineSetUp = m_flowSeed;
+    MainFrameWnd* frame = Frame_Open(m_profile, nullptr, UiTestKit::UiMachine::ETier::Stack);
+    if (!frame || !m_machine->stackUp())
+    {
+        ADD_FAILURE() << "the program did not start again";
+        return nullptr;
+    }
+    Frame_MachineSize();
+    return Flow_BoardReady(frame);
+}
+
+std::shared_ptr<PrintElement_Base> TourFlow::Job_OfFile(const std::wstring& path) const
+{
+    if (!taskList())
+        return nullptr;
+    for (PrintTaskItemUI* row : taskList()->rows_get())
+        if (TourFlow_FileOf(row->JobElement_get()) == path)
+            return row->JobElement_get();
+    return nullptr;
 }
 
 std::string TourFlow::Flow_StepName(const std::string& step)
@@ -446,9 +482,12 @@ bool TourFlow::Print_Start(const std::shared_ptr<PrintElement_Base>& job)
         ADD_FAILURE() << "the printer never became ready for the job";
         return false;
     }
+    // The decoding reads this print's records only: the carriage's moves too, which an earlier print
+    // of the run left in the motion model.
     CEmuPrinter::Instance().Records_Clear();
     CEmuPrinter::Instance().Flatbed_Records_Clear();
     CEmuPrinter::Instance().PacketRecords_Clear();
+    CEmuMotion::Instance().Moves_Clear();
     // The queue turns a job away while the machine parks after its first idle (an operator message):
     // the operator then clicks again once the printer is ready.
     for (int attempt = 0; attempt < 5; ++attempt)

@@ -8,6 +8,7 @@
 // print history and area statistic read.
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -106,6 +107,11 @@ protected:
     // the stack starts: on usb3 a flatbed style printing through the USB face, on packet-link a
     // scanning style through the packet face. Null (a test failure) when it did not come up.
     MainFrameWnd* Flow_Open(const std::string& flow, const std::string& profile);
+    // The program closed as the operator closes it and started again on the same start folder, the
+    // harness machine seeded again as Flow_Open did and then by seedMore (kept for a later restart); the
+    // board set up and the printer ready for a job as after Flow_Open. Null (a test failure) when it
+    // did not come up.
+    MainFrameWnd* Flow_Restart(const std::function<void()>& seedMore = {});
     // The next step's checks and shot of the main window (TourTest::State_Check), numbered in order.
     void Flow_Shot(const std::string& step);
     // The same for another window of the step (a dialog open over the main window), numbered alike.
@@ -118,6 +124,8 @@ protected:
     // Adds the file as the operator does: the toolbar's add-job button, the file dialog answered with
     // the path; the job of the new top row (null, a test failure, when no row of it came on top).
     std::shared_ptr<PrintElement_Base> Job_AddByDialog(const std::wstring& path);
+    // The job of the file as the task list holds it now, null when none.
+    std::shared_ptr<PrintElement_Base> Job_OfFile(const std::wstring& path) const;
     // The row of the job in the print task list, null when none.
     PrintTaskItemUI* Row_Of(const std::shared_ptr<PrintElement_Base>& job) const;
     // The text of the job's status cell in its row.
@@ -150,6 +158,8 @@ protected:
     // The complete area of the statistic's record of the resolutions (0 when there is none).
     static double Area_Complete(int xResolution, int yResolution);
 
+    // The emulated board set up for the decoding and the printer waited for until ready for a job.
+    MainFrameWnd* Flow_BoardReady(MainFrameWnd* frame);
     // "<flow>_<profile>_<NN>_<step>" of the next step.
     std::string Flow_StepName(const std::string& step);
 
@@ -157,6 +167,8 @@ protected:
     std::string m_profile;
     int m_step = 0;
     pipeline::SMachine m_harness;
+    // The flow's seeding of the machine (the harness machine and its motion), run again by a restart.
+    std::function<void()> m_flowSeed;
     pipeline::SRaster m_fixture;
     std::unique_ptr<settingstest::CErrorLogMark> m_errorLog;
     // A flow's own settings, written after the machine's, before the stack starts.

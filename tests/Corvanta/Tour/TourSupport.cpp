@@ -222,24 +222,16 @@ MainFrameWnd* TourTest::Tour_Open(const std::string& profile)
         ::setenv("STV_RIP_STANDIN_PORT", "0", 1);
         ::setenv("STV_RIP_STANDIN_READY", ready->c_str(), 1);
     };
-    MainFrameWnd* frame = nullptr;
-    if (profile == "packet-link")
+    UiTestKit::UiMachineStack_Install();
+    MainFrameWnd* frame = Frame_Open(profile, nullptr, UiTestKit::UiMachine::ETier::Stack);
+    if (frame && !m_machine->stackUp())
     {
-        frame = Open(profile);
+        ADD_FAILURE() << "the stack of " << profile << " did not come up";
+        return nullptr;
     }
-    else
-    {
-        UiTestKit::UiMachineStack_Install();
-        frame = Frame_Open(profile, nullptr, UiTestKit::UiMachine::ETier::Stack);
-        if (frame && !m_machine->stackUp())
-        {
-            ADD_FAILURE() << "the stack of " << profile << " did not come up";
-            return nullptr;
-        }
-        // The head controller behind the head board's serial line, which the head pages read.
-        if (frame)
-            CEmuPrinter::Instance().SerialPeer_Add(std::make_shared<CEmuHeadControllerPeer>());
-    }
+    // The head controller behind the head board's serial line, which the head pages read.
+    if (frame)
+        CEmuPrinter::Instance().SerialPeer_Add(std::make_shared<CEmuHeadControllerPeer>());
     if (!frame)
         return nullptr;
     // The client talks to the stand-in on the port it took.

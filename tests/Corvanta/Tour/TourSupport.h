@@ -42,8 +42,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // The main window of the profile: usb3 profiles on the stack tier, packet-link on the settings
-    // tier with the printer Ready (its stack tier does not reach Ready). Null when it did not come up.
+    // The main window of the profile on the stack tier, the printer behind it emulated. Null when it
+    // did not come up.
     // Besides the profile the machine has a Z axis, a waveform file and print ways of two colour
     // groups, the first with the custom colour W, which the seeded job takes.
     MainFrameWnd* Tour_Open(const std::string& profile);

@@ -46,20 +46,15 @@ struct STourCase
 };
 
 // The failures logged during the walk that the tour expects (test name part, text of the entry):
-// on packet-link the window runs on the settings tier without a board, so the status bar's position
-// and emergency reads find no device.
+// on packet-link the emergency reads ask the USB device layer, which a packet machine has no device
+// object in, and the register monitor finds no board of its choice.
 struct STourExpectedFailure
 {
     const char* test;
     const char* text;
 };
 const STourExpectedFailure g_tourExpectedFailures[] = {
-    {"packet_link", "MotorPos_x"},
-    {"packet_link", "MotorPos_y"},
-    {"packet_link", "MotorPos_z"},
     {"packet_link", "the device object is missing"},
-    // The device layer's board reads on packet-link, which has no board on its tier.
-    {"packet_link", "DCC_Helper.cpp"},
     {"packet_link", "RegisterMonitor_Control.cpp"},
     {"calibration", "Cali_Align_Horizon_H_Control.cpp"},
     {"calibration", "Cali_Horizontal_Unidir_Head_Control.cpp"},
