@@ -118,15 +118,16 @@ public:
             emu.PacketCommand_Hook_Set([shared = m_shared](int, uint32_t code, const std::vector<uint8_t>& payload) {
                 if (code != EmuPacketWire::Cmd_PrintBand || payload.size() < EmuPacketWire::Band_PayloadSize)
                     return std::vector<SEmuSidePacket>{};
-                // The band's number in arrival order of its index, so that a resend is the
-                // same band.
+                // The band's number in arrival order: a command with the index of the one before is
+                // its resend, the same band; any other index is the next band (the next job numbers
+                // its bands from 0 again).
                 int32_t index = 0;
                 std::memcpy(&index, payload.data() + EmuPacketWire::Band_Index, sizeof(index));
                 std::unique_lock<std::mutex> lock(shared->mutex);
-                auto at = std::find(shared->indices.begin(), shared->indices.end(), index);
-                if (at == shared->indices.end())
-                    at = shared->indices.insert(shared->indices.end(), index);
-                const size_t band = static_cast<size_t>(at - shared->indices.begin()) + 1;
+                if (shared->bands == 0 || index != shared->lastIndex)
+                    ++shared->bands;
+                shared->lastIndex = index;
+                const size_t band = shared->bands;
                 // Bounded, so that a flow that fails on the way never leaves the sender hanging.
                 shared->wake.wait_for(lock, std::chrono::milliseconds(TourFlow_Wait_ms), [&] {
                     const size_t from = shared->from.load();
@@ -163,7 +164,8 @@ private:
         std::atomic<size_t> from{0};
         std::mutex mutex;
         std::condition_variable wake;
-        std::vector<int32_t> indices;  // packet face: band indices in arrival order
+        size_t bands = 0;       // packet face: bands in arrival order, resends counted once
+        int32_t lastIndex = 0;  // packet face: the index of the last band command
         bool doneKept = false;         // USB face: a pass done the gate hid
     };
     bool m_usb;
@@ -405,12 +407,12 @@ protected:
         EXPECT_TRUE(Rows_Show({{first, Text_Of(EPrintElementStatus::Printing)}, {second, Text_Of(EPrintElementStatus::Queued)}}));
         Flow_Shot("delete_refused");
 
-        // The first runs to its end; the second follows, held at its first band.
-        gate.Hold_From(firstBands + 1);
+        // The first runs to its end; the second follows, held at its second band: the queue marks a
+        // job printing once its start is through, which on the packet face may wait for the answer to
+        // its first band command, so that band goes through.
+        gate.Hold_From(firstBands + 2);
         ASSERT_TRUE(Job_WaitStatus(first, EPrintElementStatus::Idle));
-        ASSERT_TRUE(UiTestKit::waitUntil([&] { return bands() >= firstBands + 1; }, TourFlow_Wait_ms)) << "the second job never reached the board";
-        // The queue marks the job printing once its start is through, which on the packet face may
-        // come after its first band command reached the board.
+        ASSERT_TRUE(UiTestKit::waitUntil([&] { return bands() >= firstBands + 2; }, TourFlow_Wait_ms)) << "the second job never reached the board";
         EXPECT_TRUE(Job_WaitStatus(second, EPrintElementStatus::Printing));
         EXPECT_TRUE(Rows_Show({{first, Text_Of(EPrintElementStatus::Idle)}, {second, Text_Of(EPrintElementStatus::Printing)}}));
         Flow_Shot("second_printing");
