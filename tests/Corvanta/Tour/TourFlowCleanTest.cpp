@@ -664,11 +664,10 @@ TEST_F(TourFlowClean, HeadCleaningShot_usb3_default)
     Flow5_HeadCleaning("usb3-default");
 }
 
-// Off on packet-link for two faults of the cleaning there that its record shows (not of this test):
-// the spit step's move of X to the origin runs away from it (X + the length of the preparing move,
-// then stopped), and no spit count reaches a head board (register 32 never written: the spit writes
-// to the head-board locations the settings list, the flows' machine lists none, and the step reports
-// success over zero boards).
+// Off on packet-link until two differences its record shows are traced: the spit step's X moves run
+// + where the USB machine's run - (X + the length of the preparing move, then stopped), and no spit
+// count reaches a head board (register 32 never written, also with a head-board location listed; with
+// none listed, the all-board setters succeed without traffic).
 TEST_F(TourFlowClean, DISABLED_HeadCleaningShot_packet_link)
 {
     Flow5_HeadCleaning("packet-link");
