@@ -167,47 +167,20 @@ const SDialogRow g_tourDialogs[] = {
      "dismissed"},
 };
 
-// Failures every row may log, by test name part: on packet-link the emergency reads ask the USB
-// device layer, which a packet machine has no device object in.
-struct SProfileFailure
-{
-    const char* test;
-    const char* text;
-};
-const SProfileFailure g_dialogsProfileFailures[] = {
-    // The walk's finding: the settings, calibration and head pages ask for the look of UI style 1,
-    // which the machines' settings do not hold.
-    {"", "no look for the UI style 1"},
-    {"packet_link", "the device object is missing"},
-};
-
 // The "failure" entries of a log text that neither the rows so far (allowed: texts separated by '|')
-// nor the profile expect (an entry starts at a line beginning with a date).
+// nor the tour expect.
 std::string Dialogs_UnexpectedFailures(const std::string& log, const std::string& allowed)
 {
     const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::vector<std::string> expected;
-    for (const SProfileFailure& known : g_dialogsProfileFailures)
-        if (test.find(known.test) != std::string::npos)
-            expected.emplace_back(known.text);
     std::stringstream listed(allowed);
     for (std::string text; std::getline(listed, text, '|');)
         if (!text.empty())
             expected.push_back(text);
     std::string unexpected;
-    for (size_t at = 0; at < log.size();)
+    for (const std::string& entry : Log_FailureEntries(log))
     {
-        size_t next = at;
-        do
-            next = log.find('\n', next + 1);
-        while (next != std::string::npos &&
-               !(next + 5 < log.size() && std::isdigit(static_cast<unsigned char>(log[next + 1])) &&
-                 log[next + 5] == '-'));
-        const std::string entry = log.substr(at, next == std::string::npos ? std::string::npos : next + 1 - at);
-        at = next == std::string::npos ? log.size() : next + 1;
-        if (entry.find("failure") == std::string::npos)
-            continue;
-        bool known = false;
+        bool known = Failure_Expected(test, entry);
         for (const std::string& text : expected)
             known = known || entry.find(text) != std::string::npos;
         if (!known)

@@ -184,30 +184,6 @@ protected:
     }
     size_t bands() const { return TourQueue_Bands(usb()); }
 
-    // Opens the task menu on the job's row as the operator does (a right click on the row), and runs
-    // the answer on the open menu; true once the answer has run.
-    bool Menu_On(const std::shared_ptr<PrintElement_Base>& job, const std::function<void(UiTestKit::ModalContext&)>& answer)
-    {
-        PrintTaskItemUI* row = Row_Of(job);
-        if (!row)
-        {
-            ADD_FAILURE() << "no row of the job";
-            return false;
-        }
-        auto ran = std::make_shared<std::atomic<bool>>(false);
-        UiTestKit::expectModal(UiTestKit::EModalKind::Menu, [answer, ran](UiTestKit::ModalContext& menu) {
-            answer(menu);
-            ran->store(true);
-        });
-        if (!UiTestKit::rightClick(row->Preview_Get()))
-        {
-            ADD_FAILURE() << "the row takes no right click";
-            return false;
-        }
-        const bool answered = UiTestKit::waitUntil([ran] { return ran->load(); });
-        UiTestKit::pump();
-        return answered;
-    }
     // The operator tries the menu's delete on the job's row: the item shows, disabled (the pop-up is
     // photographed as the step's shot), and the menu is dismissed. True when the delete was refused.
     bool Menu_DeleteRefused(const std::shared_ptr<PrintElement_Base>& job, const std::string& step)
@@ -216,7 +192,7 @@ protected:
         bool listed = false;
         bool refused = false;
         const std::string shot = Flow_StepName(step);
-        const bool answered = Menu_On(job, [&](UiTestKit::ModalContext& menu) {
+        const bool answered = Row_MenuAnswer(job, [&](UiTestKit::ModalContext& menu) {
             const std::vector<std::wstring>& items = menu.record().items;
             // The menu as the operator reads it while a job prints.
             EXPECT_EQ(items, (std::vector<std::wstring>{L"Print", L"Cancel", remove, L"Remove All", L"Pause"}));

@@ -411,22 +411,31 @@ std::wstring TourFlow::Row_StatusText(const std::shared_ptr<PrintElement_Base>& 
 
 bool TourFlow::Row_MenuChoose(const std::shared_ptr<PrintElement_Base>& job, const std::wstring& item)
 {
-    PrintTaskItemUI* row = Row_Of(job);
-    if (!row)
-    {
-        ADD_FAILURE() << "no row of the job";
-        return false;
-    }
+    // Shared with the answer, which a menu that came late would run after this returned.
     auto chosen = std::make_shared<bool>(false);
-    auto ran = std::make_shared<bool>(false);
-    UiTestKit::expectModal(UiTestKit::EModalKind::Menu, [chosen, ran, item](UiTestKit::ModalContext& modal) {
-        *ran = true;
+    const bool answered = Row_MenuAnswer(job, [chosen, item](UiTestKit::ModalContext& modal) {
         *chosen = modal.chooseMenuItem(item);
         if (!*chosen)
         {
             ADD_FAILURE() << "no enabled item of that text in the task menu: " << modal.record().text.size() << " characters of items";
             modal.close(0);
         }
+    });
+    return answered && *chosen;
+}
+
+bool TourFlow::Row_MenuAnswer(const std::shared_ptr<PrintElement_Base>& job, const std::function<void(UiTestKit::ModalContext&)>& answer)
+{
+    PrintTaskItemUI* row = Row_Of(job);
+    if (!row)
+    {
+        ADD_FAILURE() << "no row of the job";
+        return false;
+    }
+    auto ran = std::make_shared<bool>(false);
+    UiTestKit::expectModal(UiTestKit::EModalKind::Menu, [answer, ran](UiTestKit::ModalContext& modal) {
+        answer(modal);
+        *ran = true;
     });
     // The kit runs a scripted answer after it saw the menu: waited for until it ran.
     if (!UiTestKit::rightClick(row->Preview_Get()) || !UiTestKit::waitUntil([ran] { return *ran; }, TourFlow_Wait_ms))
@@ -435,7 +444,7 @@ bool TourFlow::Row_MenuChoose(const std::shared_ptr<PrintElement_Base>& job, con
         return false;
     }
     UiTestKit::pump();
-    return *chosen;
+    return true;
 }
 
 bool TourFlow::Queue_Idle()

@@ -134,6 +134,9 @@ protected:
     // menu shows it, e.g. UiTestKit::localString(316) for the pause); false (a test failure) when the
     // menu did not come or the item was not there or not enabled.
     bool Row_MenuChoose(const std::shared_ptr<PrintElement_Base>& job, const std::wstring& item);
+    // Opens the task menu by a right click on the job's row and runs the answer on the open menu;
+    // true once the answer has run.
+    bool Row_MenuAnswer(const std::shared_ptr<PrintElement_Base>& job, const std::function<void(UiTestKit::ModalContext&)>& answer);
     // Clicks the job's row (which makes it the only chosen one) and the toolbar's print button once
     // the printer is ready and the queue idle; the emulator's record is cleared first. True once the
     // queue took the job (it left Idle); an operator whose click the queue turned away (the machine

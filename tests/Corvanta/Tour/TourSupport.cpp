@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -113,6 +114,28 @@ void Tour_MachineSeed()
     ASSERT_TRUE(GC_Helper::PrintWay().PrintWayType_list_Set(types, true));
 }
 
+// The failures the tour expects a page to log (test name part, text of the entry), in the walk and
+// in the dialogs:
+// on packet-link the emergency reads ask the USB device layer, which a packet machine has no device
+// object in, and the register monitor finds no board of its choice.
+struct STourExpectedFailure
+{
+    const char* test;
+    const char* text;
+};
+const STourExpectedFailure g_tourExpectedFailures[] = {
+    {"packet_link", "the device object is missing"},
+    {"packet_link", "RegisterMonitor_Control.cpp"},
+    {"calibration", "Cali_Align_Horizon_H_Control.cpp"},
+    {"calibration", "Cali_Horizontal_Unidir_Head_Control.cpp"},
+    {"calibration", "Info_Cali_Horizon_Unidir_Head.cpp"},
+    {"calibration", "Cali_Setting_Normal_Control.cpp"},
+    // A finding of the advanced host: the head channel page finds no head list (the host reports it
+    // not set up whole).
+    {"advanced", "HeadId_vs_hbChannelId_Control.cpp"},
+    {"advanced", "SettingsHost_Kit.cpp"},
+};
+
 std::string Tour_TwoDigits(size_t n)
 {
     std::string number = n < 10 ? "0" : "";
@@ -168,6 +191,32 @@ std::string Class_Name(const DuiLib::CControlUI* control)
     std::string name = status == 0 && plain ? plain : mangled;
     std::free(plain);
     return name;
+}
+
+std::vector<std::string> Log_FailureEntries(const std::string& log)
+{
+    // An entry starts at a line that begins with its date ("2026-...").
+    std::vector<std::string> entries;
+    for (size_t at = 0; at < log.size();)
+    {
+        size_t next = at;
+        do
+            next = log.find('\n', next + 1);
+        while (next != std::string::npos && !(next + 5 < log.size() && std::isdigit(static_cast<unsigned char>(log[next + 1])) && log[next + 5] == '-'));
+        std::string entry = log.substr(at, next == std::string::npos ? std::string::npos : next + 1 - at);
+        at = next == std::string::npos ? log.size() : next + 1;
+        if (entry.find("failure") != std::string::npos)
+            entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+bool Failure_Expected(const std::string& test, const std::string& entry)
+{
+    for (const STourExpectedFailure& known : g_tourExpectedFailures)
+        if (test.find(known.test) != std::string::npos && entry.find(known.text) != std::string::npos)
+            return true;
+    return false;
 }
 
 std::string Shot_Name(const std::wstring& text)

@@ -33,6 +33,10 @@ SNavigation Navigation_Find(DuiLib::CControlUI* root, const std::vector<std::wst
 bool Known_FirstVisit(const std::string& name);
 // The class of the control as its source names it ("none" for null).
 std::string Class_Name(const DuiLib::CControlUI* control);
+// The entries of a log text that say "failure".
+std::vector<std::string> Log_FailureEntries(const std::string& log);
+// Whether the tour expects a page to log this failure entry in the test of this name.
+bool Failure_Expected(const std::string& test, const std::string& entry);
 // A plain name of an option's text for a shot name (letters and digits, at most 24).
 std::string Shot_Name(const std::wstring& text);
 

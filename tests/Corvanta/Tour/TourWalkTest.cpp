@@ -45,27 +45,6 @@ struct STourCase
     STourItem item;
 };
 
-// The failures logged during the walk that the tour expects (test name part, text of the entry):
-// on packet-link the emergency reads ask the USB device layer, which a packet machine has no device
-// object in, and the register monitor finds no board of its choice.
-struct STourExpectedFailure
-{
-    const char* test;
-    const char* text;
-};
-const STourExpectedFailure g_tourExpectedFailures[] = {
-    {"packet_link", "the device object is missing"},
-    {"packet_link", "RegisterMonitor_Control.cpp"},
-    {"calibration", "Cali_Align_Horizon_H_Control.cpp"},
-    {"calibration", "Cali_Horizontal_Unidir_Head_Control.cpp"},
-    {"calibration", "Info_Cali_Horizon_Unidir_Head.cpp"},
-    {"calibration", "Cali_Setting_Normal_Control.cpp"},
-    // A finding of the advanced host: the head channel page finds no head list (the host reports it
-    // not set up whole).
-    {"advanced", "HeadId_vs_hbChannelId_Control.cpp"},
-    {"advanced", "SettingsHost_Kit.cpp"},
-};
-
 std::vector<STourCase> Tour_Cases()
 {
     const STourItem items[] = {{Item::EItemType_Rip, "rip"},
@@ -250,26 +229,12 @@ TEST_P(Tour, Shot)
         EXPECT_EQ(end.controls, start.controls) << "live controls at the end of the item's walk";
     }
 
-    // No page logged a failure it is not expected to (the log read entry by entry).
+    // No page logged a failure it is not expected to.
     const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::string unexpected;
-    const std::string log = mark.Text();
-    for (size_t at = 0; at < log.size();)
-    {
-        size_t next = at;
-        do
-            next = log.find('\n', next + 1);
-        while (next != std::string::npos && !(next + 5 < log.size() && std::isdigit(static_cast<unsigned char>(log[next + 1])) && log[next + 5] == '-'));
-        const std::string entry = log.substr(at, next == std::string::npos ? std::string::npos : next + 1 - at);
-        at = next == std::string::npos ? log.size() : next + 1;
-        if (entry.find("failure") == std::string::npos)
-            continue;
-        bool expected = false;
-        for (const STourExpectedFailure& known : g_tourExpectedFailures)
-            expected = expected || (test.find(known.test) != std::string::npos && entry.find(known.text) != std::string::npos);
-        if (!expected)
+    for (const std::string& entry : Log_FailureEntries(mark.Text()))
+        if (!Failure_Expected(test, entry))
             unexpected += entry;
-    }
     EXPECT_TRUE(unexpected.empty()) << unexpected;
 }
 
