@@ -234,24 +234,8 @@ MainFrameWnd* TourFlow::Flow_Open(const std::string& flow, const std::string& pr
             m_flowSetUp();
     };
     m_machineSetUp = m_flowSeed;
-    MainFrameWnd* frame = nullptr;
-    if (usb)
-    {
-        frame = Tour_Open(profile);
-    }
-    else
-    {
-        // The packet-link stack tier: the window as on usb3, on the packet face.
-        UiTestKit::UiMachineStack_Install();
-        frame = Frame_Open(profile, nullptr, UiTestKit::UiMachine::ETier::Stack);
-        if (frame && !m_machine->stackUp())
-        {
-            ADD_FAILURE() << "the stack of " << profile << " did not come up";
-            return nullptr;
-        }
-        if (frame)
-            Frame_MachineSize();
-    }
+    // The tour's window on the stack tier, on either face.
+    MainFrameWnd* frame = Tour_Open(profile);
     return frame ? Flow_BoardReady(frame) : nullptr;
 }
 
