@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "AutoReportValue_Help.h"
 #include "BandInfo_Base.h"
 #include "BoostXmlSerialize_Base.h"
 #include "BottomStatus_Control.h"
@@ -30,6 +31,8 @@
 #include "Cali_CheckNozzle_Print_Control.h"
 #include "Calibration_Control.h"
 #include "CMultipleOperation.h"
+#include "CSerialize_AxisParam.h"
+#include "CSerialize_DPOption.h"
 #include "CSerialize_PWCConfigTool.h"
 #include "CSerialize_HeadBoardName.h"
 #include "CSerialize_PurgeInk.h"
@@ -69,9 +72,10 @@ std::ostream& operator<<(std::ostream& out, const SCleanFlowEvent& event)
     return out << event.what;
 }
 
-// The steps of "Daily" as they reach the boards, in their order: X moves on, output 2 goes on, the
-// spit step takes X to its spit position (the preparing move, then the move to the origin) and spits
-// with its purge output (1) on, output 2 goes off, Y moves on.
+// The steps of "Daily" as they reach the boards, in their order: X moves on from its origin, output 2
+// goes on, the spit step takes X back to its spit position (the X origin) from beyond it, first to the
+// approach point 5 mm past it and then onto it, and spits with its purge output (1) on, output 2 goes
+// off, Y moves on.
 const std::vector<SCleanFlowEvent> g_cleanFlowDaily = {
     {"move X +"}, {"output 2 on"}, {"move X -"},    {"move X -"},     {"output 1 on"},
     {"spit"},     {"output 1 off"}, {"output 2 off"}, {"move Y +"},
@@ -198,6 +202,9 @@ std::vector<SCleanFlowEvent> CleanFlow_Story(const std::map<uint16_t, uint8_t>& 
 class CleanFlow_PacketStory
 {
 public:
+    // The head board's spit count register: a count set starts the spitting, zero ends it.
+    static constexpr uint32_t CleanFlow_PacketSpitCount = 32;
+
     CleanFlow_PacketStory() : m_shared(std::make_shared<SShared>())
     {
         CEmuPrinter& emu = CEmuPrinter::Instance();
@@ -258,8 +265,6 @@ public:
     }
 
 private:
-    // The head board's spit count register: a count set starts the spitting, zero ends it.
-    static constexpr uint32_t CleanFlow_PacketSpitCount = 32;
     struct SShared
     {
         mutable std::mutex mutex;
@@ -380,6 +385,7 @@ void CleanFlow_Lists_Store()
     spit.m_spitPos_IsOrigin = true;
     spit.m_duration_ms = 100;
     spit.m_purge.m_purgeUnitNames = {"P1"};
+    spit.m_spitSimple.m_spitParam.spitCount_Set(5);
     daily.Step_Add(spit);
     PWCParam_DeviceDrive_Close close;
     close.m_displayNames = {"M1_C"};
@@ -408,13 +414,38 @@ void CleanFlow_WaveInfo_Write()
                                                 "[PRINT_WAVE_PARAM_0_DOT_MODE_0]\nbyWaveNum=1\n";
 }
 
+// The carriage parked at its X origin before the cleaning, where the USB machine's start-up and the
+// end of every print leave it. A network machine runs no start-up sequence and a fresh packet board
+// reports X at 0, short of the origin, from where the spit's move to the origin is one step on (no
+// approach from beyond): the packet machine's carriage is put there. Waited for until the board's
+// report says so.
+void CleanFlow_CarriageAtOrigin(bool usb)
+{
+    const uint32_t origin = static_cast<uint32_t>(GC_Helper::mm_2_pixel_X(GC_Helper::AxisParam().AxisCommon_x().Origin_mm));
+    if (!usb)
+        CEmuPrinter::Instance().Report_Word_Set(EEmuReportWord::MotorPos_X, origin);
+    EXPECT_TRUE(UiTestKit::waitUntil([origin] { return AutoReportValue_Help::MotorPos_x(nullptr, nullptr, nullptr, nullptr) == origin; },
+                                     tourtest::TourFlow_Wait_ms))
+        << "X at " << AutoReportValue_Help::MotorPos_x(nullptr, nullptr, nullptr, nullptr) << ", not at its origin " << origin;
+}
+
 void TourFlowClean::Flow5_HeadCleaning(const std::string& profile)
 {
-    m_flowSetUp = CleanFlow_WaveInfo_Write;
+    const bool usb = profile != "packet-link";
+    m_flowSetUp = [usb] {
+        CleanFlow_WaveInfo_Write();
+        // The packet machine's one head board (the board of channel 0): a head-board setter reaches the
+        // boards listed here, and none without the list.
+        if (!usb)
+        {
+            ASSERT_TRUE(GC_Helper::DPOption().HeadBoardLocation_list_Set({{0, 0}}, true));
+        }
+    };
     ASSERT_NE(Flow_Open("flow5", profile), nullptr);
     CleanFlow_Lists_Store();
     if (HasFatalFailure())
         return;
+    CleanFlow_CarriageAtOrigin(usb);
     MainWnd_Toolbar* toolbar = m_frame->Toolbar_Get();
     ASSERT_TRUE(UiTestKit::waitUntil([this] { return PS_Helper::Fallowmere_Get() == EFallowmere::Ready && statusShows(EFallowmere::Ready); },
                                      tourtest::TourFlow_Wait_ms));
@@ -424,7 +455,6 @@ void TourFlowClean::Flow5_HeadCleaning(const std::string& profile)
     // What the boards are told from here on.
     CEmuPrinter& emu = CEmuPrinter::Instance();
     std::map<uint16_t, uint8_t> before;
-    const bool usb = profile != "packet-link";
     std::unique_ptr<CleanFlow_PacketStory> packetStory;
     if (usb)
     {
@@ -489,6 +519,7 @@ void TourFlowClean::Flow5_HeadCleaning(const std::string& profile)
         std::cout << "\n";
         EXPECT_EQ(told, g_cleanFlowDaily);
         EXPECT_EQ(packetStory->outputs() & 0x3u, 0u) << "an output left on";
+        EXPECT_EQ(emu.PacketReg_Get(0, EmuPacketWire::Board_Head, 0, CleanFlow_PacketStory::CleanFlow_PacketSpitCount), 0u) << "the head board left spitting";
         return;
     }
     EXPECT_EQ(CleanFlow_Story(before), g_cleanFlowDaily);
@@ -664,11 +695,7 @@ TEST_F(TourFlowClean, HeadCleaningShot_usb3_default)
     Flow5_HeadCleaning("usb3-default");
 }
 
-// Off on packet-link until two differences its record shows are traced: the spit step's X moves run
-// + where the USB machine's run - (X + the length of the preparing move, then stopped), and no spit
-// count reaches a head board (register 32 never written, also with a head-board location listed; with
-// none listed, the all-board setters succeed without traffic).
-TEST_F(TourFlowClean, DISABLED_HeadCleaningShot_packet_link)
+TEST_F(TourFlowClean, HeadCleaningShot_packet_link)
 {
     Flow5_HeadCleaning("packet-link");
 }
