@@ -450,6 +450,8 @@ void TourFlowClean::Flow5_HeadCleaning(const std::string& profile)
     ASSERT_TRUE(UiTestKit::waitUntil([this] { return PS_Helper::Fallowmere_Get() == EFallowmere::Ready && statusShows(EFallowmere::Ready); },
                                      tourtest::TourFlow_Wait_ms));
     ASSERT_TRUE(toolbar->CleanButton_Get()->IsEnabled());
+    // The status bar's next tick shows where the carriage stands.
+    UiTestKit::advance(BottomStatus_Control::TimerPeriod_ms);
     Flow_Shot("ready");
 
     // What the boards are told from here on.
@@ -493,6 +495,9 @@ void TourFlowClean::Flow5_HeadCleaning(const std::string& profile)
     EXPECT_TRUE(toolbar->CancelButton_Get()->IsEnabled());
     EXPECT_FALSE(toolbar->PrintButton_Get()->IsEnabled());
     EXPECT_FALSE(toolbar->CleanButton_Get()->IsEnabled());
+    // Its next tick shows where the steps left the axes.
+    UiTestKit::advance(BottomStatus_Control::TimerPeriod_ms);
+    EXPECT_TRUE(statusShows(EFallowmere::Clean)) << CleanFlow_Narrow(statusText());
     Flow_Shot("cleaning");
     hold.release();
 
