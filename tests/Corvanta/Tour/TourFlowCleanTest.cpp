@@ -239,6 +239,8 @@ public:
             uint32_t& count = shared->spitCounts[{channel, board}];
             if (count == 0 && value != 0)
                 shared->events.push_back({"spit"});
+            if (value != 0)
+                shared->countsSet.push_back(value);
             count = value;
         });
     }
@@ -257,6 +259,12 @@ public:
         const std::lock_guard<std::mutex> lock(m_shared->mutex);
         return m_shared->events;
     }
+    // The spit counts set on a head board, zeros left out.
+    std::vector<uint32_t> countsSet() const
+    {
+        const std::lock_guard<std::mutex> lock(m_shared->mutex);
+        return m_shared->countsSet;
+    }
     // The drive outputs as last written.
     uint32_t outputs() const
     {
@@ -271,6 +279,7 @@ private:
         std::vector<SCleanFlowEvent> events;
         uint32_t outputs = 0;
         std::map<std::pair<int, uint8_t>, uint32_t> spitCounts;
+        std::vector<uint32_t> countsSet;
         void Add(SCleanFlowEvent event)
         {
             const std::lock_guard<std::mutex> lock(mutex);
@@ -362,6 +371,10 @@ protected:
 
 };
 
+// The spits of the list's spit step: a packet head board spits that many (0 spits none); the USB micro
+// spit runs without a count.
+constexpr int CleanFlow_SpitCount = 5;
+
 // The cleaning lists of the operator's type: "Daily" and, before it, "Short" (a single wait), so that
 // the choice by name matters. Drive output "M1_K" is the board's output 1 (the purge pump of unit
 // "P1"), "M1_C" output 2.
@@ -385,7 +398,7 @@ void CleanFlow_Lists_Store()
     spit.m_spitPos_IsOrigin = true;
     spit.m_duration_ms = 100;
     spit.m_purge.m_purgeUnitNames = {"P1"};
-    spit.m_spitSimple.m_spitParam.spitCount_Set(5);
+    spit.m_spitSimple.m_spitParam.spitCount_Set(CleanFlow_SpitCount);
     daily.Step_Add(spit);
     PWCParam_DeviceDrive_Close close;
     close.m_displayNames = {"M1_C"};
@@ -524,6 +537,8 @@ void TourFlowClean::Flow5_HeadCleaning(const std::string& profile)
         std::cout << "\n";
         EXPECT_EQ(told, g_cleanFlowDaily);
         EXPECT_EQ(packetStory->outputs() & 0x3u, 0u) << "an output left on";
+        // The stored list's count reached the head board, once, and the board was left not spitting.
+        EXPECT_EQ(packetStory->countsSet(), (std::vector<uint32_t>{static_cast<uint32_t>(CleanFlow_SpitCount)}));
         EXPECT_EQ(emu.PacketReg_Get(0, EmuPacketWire::Board_Head, 0, CleanFlow_PacketStory::CleanFlow_PacketSpitCount), 0u) << "the head board left spitting";
         return;
     }
