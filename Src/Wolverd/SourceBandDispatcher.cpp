@@ -43,7 +43,7 @@ int64_t FirstNonZero(const uint8_t* bytes, int64_t n)
 }
 } // namespace
 
-// The clones' bytes are held on the road's budget from their making until they are freed.
+// The clones' bytes (annotation bands) are held on the road's budget from their making until they are freed.
 class SourceBandDispatcher::CCloneRecycler
 {
 public:
@@ -52,19 +52,10 @@ public:
         for (const auto& band : m_free)
             CBandBudget::Road().Give(band->buffer_capacity_get());
     }
-    // Whether a clone of bytes may be made now: from a kept clone large enough, as the only clone
-    // alive (granted whatever the budget, so that the road always moves), or within the budget.
-    bool Admit(int64_t bytes)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        const int64_t reused = m_free.empty() ? 0 : m_free.back()->buffer_capacity_get();
-        return reused >= bytes || m_alive == 0 || CBandBudget::Road().Fits(bytes - reused);
-    }
     // A band released by its last reader, or a new one.
     std::unique_ptr<CBandData> Take()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        ++m_alive;
         if (m_free.empty())
             return std::make_unique<CBandData>();
         std::unique_ptr<CBandData> band = std::move(m_free.back());
@@ -84,9 +75,6 @@ public:
         std::unique_ptr<CBandData> owned(band);
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            --m_alive;
-            // Kept only while the road holds no more than its budget: beyond it, memory the stages need
-            // to make progress already took the room, and an idle clone would only add to it.
             if (m_free.size() < kKeep)
             {
                 m_free.push_back(std::move(owned));
@@ -97,15 +85,79 @@ public:
     }
 
 private:
-    // One kept clone serves the next band while the readers keep pace and the budget has room for it;
-    // more are freed, so that idle clones do not hold the budget.
+    // One kept clone serves the next annotation band; more are freed, so that idle clones do not hold
+    // the budget.
     static constexpr size_t kKeep = 1;
     std::mutex m_mutex;
     std::vector<std::unique_ptr<CBandData>> m_free;
-    int m_alive = 0;
 };
 
-SourceBandDispatcher::SourceBandDispatcher() : m_recycler(std::make_shared<CCloneRecycler>()) {}
+// The source band while shares of it are out. The last share tells the dispatcher, which then gives the
+// band back to the source stage; a dispatcher that ended first leaves the band to that share to free.
+class SourceBandDispatcher::CLend : public std::enable_shared_from_this<CLend>
+{
+public:
+    std::shared_ptr<CBandData> Lend(CBandData* band)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_out = true;
+            m_abandoned = false;
+        }
+        std::shared_ptr<CLend> self = shared_from_this();
+        return std::shared_ptr<CBandData>(band, [self](CBandData* released) { self->Released(released); });
+    }
+    // Up to ms of the clock for the last share to go, or for Wake; true once it went.
+    bool Wait(uint32_t ms)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return CTiberonClock::Wait_ms(m_back, lock, ms, [&] { return !m_out || m_woken; }) && !m_out;
+    }
+    // Ends a wait at once (a stop).
+    void Wake()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_woken = true;
+        }
+        m_back.notify_all();
+    }
+    // True when the band is still out: its last share frees it, and the caller forgets it.
+    bool Abandon()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_out)
+            return false;
+        m_abandoned = true;
+        return true;
+    }
+
+private:
+    void Released(CBandData* band)
+    {
+        bool free = false;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_out = false;
+            free = m_abandoned;
+            m_abandoned = false;
+        }
+        m_back.notify_all();
+        if (free)
+            delete band;
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_back;
+    bool m_out = false;
+    bool m_abandoned = false;
+    bool m_woken = false;
+};
+
+SourceBandDispatcher::SourceBandDispatcher()
+    : m_recycler(std::make_shared<CCloneRecycler>()), m_lend(std::make_shared<CLend>())
+{
+}
 
 SourceBandDispatcher::~SourceBandDispatcher()
 {
@@ -116,7 +168,9 @@ SourceBandDispatcher::~SourceBandDispatcher()
         KLOG(Error) << "failure: \"" << ThreadName() << "\" still runs after " << kExitWait_ms << " ms";
         Wait_Exit(CTiberonClock::Infinite);
     }
-    delete m_curBand;
+    // A band still lent is its last share's to free.
+    if (m_curBand != nullptr && !m_lend->Abandon())
+        delete m_curBand;
     m_curBand = nullptr;
     OutputProcessor_Release();
 }
@@ -186,10 +240,17 @@ bool SourceBandDispatcher::Prepare()
 void SourceBandDispatcher::Finally()
 {
     KLOG_SCOPE();
-    // A band taken from the input goes back to the stage that owns it (alive: consumers go first).
-    if (m_curBand != nullptr && m_param.inputProcessor->empty_push(m_curBand, kPoolWait_ms))
+    // A band taken from the input goes back to the stage that owns it (alive: consumers go first), unless
+    // a colour reader still holds a share of it: that share frees it.
+    if (m_curBand != nullptr && (m_lend->Abandon() || m_param.inputProcessor->empty_push(m_curBand, kPoolWait_ms)))
         m_curBand = nullptr;
     CustomThreadBase::Finally();
+}
+
+void SourceBandDispatcher::Stop()
+{
+    CustomThreadBase::Stop();
+    m_lend->Wake();
 }
 
 bool SourceBandDispatcher::Input_Release()
@@ -260,18 +321,6 @@ bool SourceBandDispatcher::Judge_Output_ExistBuffer()
     return true;
 }
 
-bool SourceBandDispatcher::Judge_Budget(const CBandData& band)
-{
-    const int64_t until = CTiberonClock::Now_ms() + kQueuePollStep_ms;
-    for (;;)
-    {
-        if (m_recycler->Admit(band.m_validLen))
-            return true;
-        if (CTiberonClock::Now_ms() >= until || WaitStop(kQueuePoll_ms))
-            return false;
-    }
-}
-
 void SourceBandDispatcher::Band_Hand(CBandData& band, CBandData& clone)
 {
     // A swap of the buffers rather than a copy of a source band's bytes (the largest band of the road)
@@ -282,23 +331,49 @@ void SourceBandDispatcher::Band_Hand(CBandData& band, CBandData& clone)
     clone.Property_1(band.Property_1());
 }
 
-bool SourceBandDispatcher::Output_Data(CBandData& band)
+bool SourceBandDispatcher::Band_Check(const CBandData& band)
 {
-    KLOG_SCOPE();
     if (band.m_validLen < 0 || band.m_validLen > band.buffer_capacity_get())
     {
+        KLOG_SCOPE();
         KLOG(Error) << "failure: a band of " << band.m_validLen << " valid bytes in " << band.buffer_capacity_get();
         return false;
     }
+    return true;
+}
+
+bool SourceBandDispatcher::Output_Data(CBandData& band)
+{
+    if (!Band_Check(band))
+        return false;
     std::unique_ptr<CBandData> copy = m_recycler->Take();
     const int64_t before = copy->buffer_capacity_get();
     Band_Hand(band, *copy);
     CCloneRecycler::Grown(copy->buffer_capacity_get() - before);
     const std::shared_ptr<CCloneRecycler> recycler = m_recycler;
-    std::shared_ptr<CBandData> clone(copy.release(), [recycler](CBandData* released) { recycler->Give(released); });
+    return Output_Shares(
+        std::shared_ptr<CBandData>(copy.release(), [recycler](CBandData* released) { recycler->Give(released); }));
+}
+
+bool SourceBandDispatcher::Output_Lend()
+{
+    if (!Band_Check(*m_curBand))
+        return false;
+    // A queue that refuses a share has taken none: the shares pushed so far still end the lend.
+    return Output_Shares(m_lend->Lend(m_curBand));
+}
+
+bool SourceBandDispatcher::Lent_Wait()
+{
+    return m_lend->Wait(kQueuePollStep_ms);
+}
+
+bool SourceBandDispatcher::Output_Shares(const std::shared_ptr<CBandData>& band)
+{
+    KLOG_SCOPE();
     for (size_t i = 0; i < m_outputList.size(); ++i)
     {
-        auto* share = new std::shared_ptr<CBandData>(clone);
+        auto* share = new std::shared_ptr<CBandData>(band);
         if (!m_outputList[i]->push(share))
         {
             delete share;
@@ -402,17 +477,20 @@ bool SourceBandDispatcher::OneLoop()
         if (Judge_Output_Any_Empty())
             m_processState = 10;
         break;
-    case 10: // Judge_Output_ExistBuffer, and room on the road's budget
-        if (Judge_Output_ExistBuffer() && Judge_Budget(*m_curBand))
+    case 10: // Judge_Output_ExistBuffer
+        if (Judge_Output_ExistBuffer())
             m_processState = 11;
         break;
-    case 11: // Process
-        ok = Output_Data(*m_curBand);
+    case 11: // Process: the band lent to every colour
+        ok = Output_Lend();
         m_processState = 12;
         break;
-    case 12: // Input_Release
-        ok = Input_Release();
-        m_processState = 7;
+    case 12: // Input_Release, once the colour readers let the band go
+        if (Lent_Wait())
+        {
+            ok = Input_Release();
+            m_processState = 7;
+        }
         break;
     case 13: // Annotation_Judge
         m_annotationLineIndex = 0;
