@@ -92,66 +92,42 @@ private:
     std::vector<std::unique_ptr<CBandData>> m_free;
 };
 
-// The source band while shares of it are out. The last share tells the dispatcher, which then gives the
-// band back to the source stage; a dispatcher that ended first leaves the band to that share to free.
-class SourceBandDispatcher::CLend : public std::enable_shared_from_this<CLend>
+// The way back of lent source bands: the last share of a band gives it back to the source stage's pool,
+// or frees it once the dispatcher has ended (the pool may be gone by then, and the source stage with it).
+class SourceBandDispatcher::CLend
 {
 public:
-    std::shared_ptr<CBandData> Lend(CBandData* band)
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_out = true;
-            m_abandoned = false;
-        }
-        std::shared_ptr<CLend> self = shared_from_this();
-        return std::shared_ptr<CBandData>(band, [self](CBandData* released) { self->Released(released); });
-    }
-    // Up to ms of the clock for the last share to go, or for Wake; true once it went.
-    bool Wait(uint32_t ms)
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        return CTiberonClock::Wait_ms(m_back, lock, ms, [&] { return !m_out || m_woken; }) && !m_out;
-    }
-    // Ends a wait at once (a stop).
-    void Wake()
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_woken = true;
-        }
-        m_back.notify_all();
-    }
-    // True when the band is still out: its last share frees it, and the caller forgets it.
-    bool Abandon()
+    void Open(CBandDataQueueBuffer* pool)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (!m_out)
-            return false;
-        m_abandoned = true;
-        return true;
+        m_pool = pool;
+    }
+    void Close()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_pool = nullptr;
+    }
+    static std::shared_ptr<CBandData> Lend(const std::shared_ptr<CLend>& lend, CBandData* band)
+    {
+        return std::shared_ptr<CBandData>(band, [lend](CBandData* released) { lend->Back(released); });
     }
 
 private:
-    void Released(CBandData* band)
+    void Back(CBandData* band)
     {
-        bool free = false;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_pool != nullptr && m_pool->empty_push(band, kPoolWait_ms))
+            return;
+        if (m_pool != nullptr)
         {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_out = false;
-            free = m_abandoned;
-            m_abandoned = false;
+            KLOG_SCOPE();
+            KLOG(Error) << "failure: a lent band does not go back to the source stage";
         }
-        m_back.notify_all();
-        if (free)
-            delete band;
+        delete band;
     }
 
     std::mutex m_mutex;
-    std::condition_variable m_back;
-    bool m_out = false;
-    bool m_abandoned = false;
-    bool m_woken = false;
+    CBandDataQueueBuffer* m_pool = nullptr;
 };
 
 SourceBandDispatcher::SourceBandDispatcher()
@@ -168,9 +144,7 @@ SourceBandDispatcher::~SourceBandDispatcher()
         KLOG(Error) << "failure: \"" << ThreadName() << "\" still runs after " << kExitWait_ms << " ms";
         Wait_Exit(CTiberonClock::Infinite);
     }
-    // A band still lent is its last share's to free.
-    if (m_curBand != nullptr && !m_lend->Abandon())
-        delete m_curBand;
+    delete m_curBand;
     m_curBand = nullptr;
     OutputProcessor_Release();
 }
@@ -203,6 +177,7 @@ bool SourceBandDispatcher::Init_Param(const SInParam& param)
         return false;
     }
     m_param = param;
+    m_lend->Open(param.inputProcessor);
     return true;
 }
 
@@ -240,17 +215,12 @@ bool SourceBandDispatcher::Prepare()
 void SourceBandDispatcher::Finally()
 {
     KLOG_SCOPE();
-    // A band taken from the input goes back to the stage that owns it (alive: consumers go first), unless
-    // a colour reader still holds a share of it: that share frees it.
-    if (m_curBand != nullptr && (m_lend->Abandon() || m_param.inputProcessor->empty_push(m_curBand, kPoolWait_ms)))
+    // A band taken from the input goes back to the stage that owns it (alive: consumers go first).
+    if (m_curBand != nullptr && m_param.inputProcessor->empty_push(m_curBand, kPoolWait_ms))
         m_curBand = nullptr;
+    // The source stage reads no more: a band still lent is freed by its last share.
+    m_lend->Close();
     CustomThreadBase::Finally();
-}
-
-void SourceBandDispatcher::Stop()
-{
-    CustomThreadBase::Stop();
-    m_lend->Wake();
 }
 
 bool SourceBandDispatcher::Input_Release()
@@ -359,13 +329,10 @@ bool SourceBandDispatcher::Output_Lend()
 {
     if (!Band_Check(*m_curBand))
         return false;
-    // A queue that refuses a share has taken none: the shares pushed so far still end the lend.
-    return Output_Shares(m_lend->Lend(m_curBand));
-}
-
-bool SourceBandDispatcher::Lent_Wait()
-{
-    return m_lend->Wait(kQueuePollStep_ms);
+    // The shares own the band now (those pushed before a refusal too): the last one gives it back.
+    CBandData* band = m_curBand;
+    m_curBand = nullptr;
+    return Output_Shares(CLend::Lend(m_lend, band));
 }
 
 bool SourceBandDispatcher::Output_Shares(const std::shared_ptr<CBandData>& band)
@@ -481,16 +448,9 @@ bool SourceBandDispatcher::OneLoop()
         if (Judge_Output_ExistBuffer())
             m_processState = 11;
         break;
-    case 11: // Process: the band lent to every colour
+    case 11: // Process: the band lent to every colour; its last share gives it back (Input_Release)
         ok = Output_Lend();
-        m_processState = 12;
-        break;
-    case 12: // Input_Release, once the colour readers let the band go
-        if (Lent_Wait())
-        {
-            ok = Input_Release();
-            m_processState = 7;
-        }
+        m_processState = 7;
         break;
     case 13: // Annotation_Judge
         m_annotationLineIndex = 0;

@@ -5,17 +5,16 @@
 // band it sends the job's annotation band as further source bands, each annotation line on every colour
 // plane of its row.
 //
-// An image band goes out as itself, lent: the shares point at the source stage's band, and the band goes
-// back to the source stage when the last colour reader lets its share go. The road so holds one source
-// band where a clone would hold two (the source band is its largest band): the source stage reads the
-// next band while the later stages work on what the colour readers made. An annotation band, made here,
-// goes out in a clone of its own (kept for the next one).
+// An image band goes out as itself, lent: the shares point at the source stage's band, and the last
+// share to go gives the band back to the source stage. The road so holds one source band where a clone
+// would hold two (the source band is its largest band): the source stage reads the next band while the
+// later stages work on what the colour readers made of the last. An annotation band, made here, goes out
+// in a clone of its own (kept for the next one).
 //
 // Flow control: a band goes out only while some colour queue is empty and every queue has room, which
 // bounds the memory the queues hold. The queues are tested without waiting; while every queue holds a
-// band the dispatcher polls their counts every millisecond and goes on as soon as one runs dry. A stop
-// ends the wait for a lent band; a band still lent when the dispatcher ends stays with its last share,
-// which frees it.
+// band the dispatcher polls their counts every millisecond and goes on as soon as one runs dry. A band
+// still lent when the dispatcher ends is freed by its last share.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -56,8 +55,6 @@ public:
     bool OneLoop() override;
     bool Prepare() override;
     void Finally() override;
-    // Also ends a wait for a lent band.
-    void Stop() override;
 
 private:
     bool Init_Param(const SInParam& param);
@@ -72,10 +69,8 @@ private:
     bool Judge_Output_ExistBuffer();
     // False (logged) for a band whose valid bytes do not lie in its buffer.
     static bool Band_Check(const CBandData& band);
-    // Lends the held source band to every queue.
+    // Lends the held source band to every queue; it is the shares' from then on.
     bool Output_Lend();
-    // true once the colour readers let the lent band go (go on); false to stay.
-    bool Lent_Wait();
     // Hands an annotation band's bytes on in a clone; the band keeps the clone's former buffer, emptied.
     bool Output_Data(CBandData& band);
     bool Output_Shares(const std::shared_ptr<CBandData>& band);
@@ -97,7 +92,7 @@ private:
     // dispatcher.
     class CCloneRecycler;
     std::shared_ptr<CCloneRecycler> m_recycler;
-    // The source band lent to the colour readers, shared with the shares' deleter.
+    // The way back of the lent source bands, shared with the shares' deleters.
     class CLend;
     std::shared_ptr<CLend> m_lend;
 };
