@@ -11,8 +11,8 @@
 // An input band that is a whole output band as it stands (nothing accumulated, bandHeight lines of the
 // output's geometry) goes on without a copy: its buffer is lent to the output band, and the input band
 // goes back to the colour reader, with its buffer, once the pass layout has given the output band back.
-// The colour's two bands so share one buffer (the reader makes the next band while the layout lays out
-// the last one's successor only when a copy was made), and the output band frees its own.
+// The colour reader's band and the output band so hold one buffer between them: the colour reader makes
+// its next band once the layout has laid out the last, and the output band frees a buffer of its own.
 #include <cstdint>
 #include <memory>
 
