@@ -1,7 +1,7 @@
 #pragma once
 // The print road's budget of band memory, in bytes, one for the process: a job's source stage opens it
 // with the byte size of its source band and a count of such bands, and every band pool of the road and
-// the dispatcher's clones draw on it. What a holder takes beyond its first band must fit; the first band
+// the dispatcher's annotation clones draw on it. What a holder takes beyond its first band must fit; the first band
 // of each holder is always granted (and counted), so that every stage can make progress whatever the
 // budget and no stage waits for a band that only a later stage could give back.
 // Without an open job the budget is unbounded (a stage run on its own, a pattern print).
@@ -13,9 +13,10 @@ class CBandBudget
 {
 public:
     // Source bands of the budget when the setting gives none, and the fewest a setting may give: the
-    // band being read and the clone the colour readers work on.
+    // band being read, which the colour readers then read in place (every later pool's need is granted
+    // whatever the budget).
     static constexpr int kDefault_SourceBands = 8;
-    static constexpr int kLeast_SourceBands = 2;
+    static constexpr int kLeast_SourceBands = 1;
 
     static CBandBudget& Road();
 

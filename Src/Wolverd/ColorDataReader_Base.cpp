@@ -261,7 +261,13 @@ bool ColorDataReader_Base::AllocateBandDataBuffer()
     const bool reuse = Output_Overwritten() && m_outputBand->Height() == lines && m_outputBand->Width() == src.Width() &&
                        m_outputBand->BitsPerPixel() == src.BitsPerPixel() &&
                        m_outputBand->AlignBytesPerLine() == src.AlignBytesPerLine() && m_outputBand->Geometry_Check();
-    if (!reuse && !m_outputBand->Create(src.Width(), lines, src.BitsPerPixel(), src.AlignBytesPerLine()))
+    // A band Run_Process overwrites whole needs no zero fill even when it is new: its bytes are then
+    // faulted in once, by the generation, not twice.
+    const bool made = reuse || (Output_Overwritten() ? m_outputBand->Create_Uncleared(src.Width(), lines, src.BitsPerPixel(),
+                                                                                      src.AlignBytesPerLine())
+                                                     : m_outputBand->Create(src.Width(), lines, src.BitsPerPixel(),
+                                                                            src.AlignBytesPerLine()));
+    if (!made)
     {
         KLOG(Error) << "failure";
         return false;

@@ -43,7 +43,7 @@ int64_t FirstNonZero(const uint8_t* bytes, int64_t n)
 }
 } // namespace
 
-// The clones' bytes are held on the road's budget from their making until they are freed.
+// The clones' bytes (annotation bands) are held on the road's budget from their making until they are freed.
 class SourceBandDispatcher::CCloneRecycler
 {
 public:
@@ -52,19 +52,10 @@ public:
         for (const auto& band : m_free)
             CBandBudget::Road().Give(band->buffer_capacity_get());
     }
-    // Whether a clone of bytes may be made now: from a kept clone large enough, as the only clone
-    // alive (granted whatever the budget, so that the road always moves), or within the budget.
-    bool Admit(int64_t bytes)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        const int64_t reused = m_free.empty() ? 0 : m_free.back()->buffer_capacity_get();
-        return reused >= bytes || m_alive == 0 || CBandBudget::Road().Fits(bytes - reused);
-    }
     // A band released by its last reader, or a new one.
     std::unique_ptr<CBandData> Take()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        ++m_alive;
         if (m_free.empty())
             return std::make_unique<CBandData>();
         std::unique_ptr<CBandData> band = std::move(m_free.back());
@@ -84,9 +75,6 @@ public:
         std::unique_ptr<CBandData> owned(band);
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            --m_alive;
-            // Kept only while the road holds no more than its budget: beyond it, memory the stages need
-            // to make progress already took the room, and an idle clone would only add to it.
             if (m_free.size() < kKeep)
             {
                 m_free.push_back(std::move(owned));
@@ -97,15 +85,55 @@ public:
     }
 
 private:
-    // One kept clone serves the next band while the readers keep pace and the budget has room for it;
-    // more are freed, so that idle clones do not hold the budget.
+    // One kept clone serves the next annotation band; more are freed, so that idle clones do not hold
+    // the budget.
     static constexpr size_t kKeep = 1;
     std::mutex m_mutex;
     std::vector<std::unique_ptr<CBandData>> m_free;
-    int m_alive = 0;
 };
 
-SourceBandDispatcher::SourceBandDispatcher() : m_recycler(std::make_shared<CCloneRecycler>()) {}
+// The way back of lent source bands: the last share of a band gives it back to the source stage's pool,
+// or frees it once the dispatcher has ended (the pool may be gone by then, and the source stage with it).
+class SourceBandDispatcher::CLend
+{
+public:
+    void Open(CBandDataQueueBuffer* pool)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_pool = pool;
+    }
+    void Close()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_pool = nullptr;
+    }
+    static std::shared_ptr<CBandData> Lend(const std::shared_ptr<CLend>& lend, CBandData* band)
+    {
+        return std::shared_ptr<CBandData>(band, [lend](CBandData* released) { lend->Back(released); });
+    }
+
+private:
+    void Back(CBandData* band)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_pool != nullptr && m_pool->empty_push(band, kPoolWait_ms))
+            return;
+        if (m_pool != nullptr)
+        {
+            KLOG_SCOPE();
+            KLOG(Error) << "failure: a lent band does not go back to the source stage";
+        }
+        delete band;
+    }
+
+    std::mutex m_mutex;
+    CBandDataQueueBuffer* m_pool = nullptr;
+};
+
+SourceBandDispatcher::SourceBandDispatcher()
+    : m_recycler(std::make_shared<CCloneRecycler>()), m_lend(std::make_shared<CLend>())
+{
+}
 
 SourceBandDispatcher::~SourceBandDispatcher()
 {
@@ -149,6 +177,7 @@ bool SourceBandDispatcher::Init_Param(const SInParam& param)
         return false;
     }
     m_param = param;
+    m_lend->Open(param.inputProcessor);
     return true;
 }
 
@@ -189,6 +218,8 @@ void SourceBandDispatcher::Finally()
     // A band taken from the input goes back to the stage that owns it (alive: consumers go first).
     if (m_curBand != nullptr && m_param.inputProcessor->empty_push(m_curBand, kPoolWait_ms))
         m_curBand = nullptr;
+    // The source stage reads no more: a band still lent is freed by its last share.
+    m_lend->Close();
     CustomThreadBase::Finally();
 }
 
@@ -260,18 +291,6 @@ bool SourceBandDispatcher::Judge_Output_ExistBuffer()
     return true;
 }
 
-bool SourceBandDispatcher::Judge_Budget(const CBandData& band)
-{
-    const int64_t until = CTiberonClock::Now_ms() + kQueuePollStep_ms;
-    for (;;)
-    {
-        if (m_recycler->Admit(band.m_validLen))
-            return true;
-        if (CTiberonClock::Now_ms() >= until || WaitStop(kQueuePoll_ms))
-            return false;
-    }
-}
-
 void SourceBandDispatcher::Band_Hand(CBandData& band, CBandData& clone)
 {
     // A swap of the buffers rather than a copy of a source band's bytes (the largest band of the road)
@@ -282,23 +301,46 @@ void SourceBandDispatcher::Band_Hand(CBandData& band, CBandData& clone)
     clone.Property_1(band.Property_1());
 }
 
-bool SourceBandDispatcher::Output_Data(CBandData& band)
+bool SourceBandDispatcher::Band_Check(const CBandData& band)
 {
-    KLOG_SCOPE();
     if (band.m_validLen < 0 || band.m_validLen > band.buffer_capacity_get())
     {
+        KLOG_SCOPE();
         KLOG(Error) << "failure: a band of " << band.m_validLen << " valid bytes in " << band.buffer_capacity_get();
         return false;
     }
+    return true;
+}
+
+bool SourceBandDispatcher::Output_Data(CBandData& band)
+{
+    if (!Band_Check(band))
+        return false;
     std::unique_ptr<CBandData> copy = m_recycler->Take();
     const int64_t before = copy->buffer_capacity_get();
     Band_Hand(band, *copy);
     CCloneRecycler::Grown(copy->buffer_capacity_get() - before);
     const std::shared_ptr<CCloneRecycler> recycler = m_recycler;
-    std::shared_ptr<CBandData> clone(copy.release(), [recycler](CBandData* released) { recycler->Give(released); });
+    return Output_Shares(
+        std::shared_ptr<CBandData>(copy.release(), [recycler](CBandData* released) { recycler->Give(released); }));
+}
+
+bool SourceBandDispatcher::Output_Lend()
+{
+    if (!Band_Check(*m_curBand))
+        return false;
+    // The shares own the band now (those pushed before a refusal too): the last one gives it back.
+    CBandData* band = m_curBand;
+    m_curBand = nullptr;
+    return Output_Shares(CLend::Lend(m_lend, band));
+}
+
+bool SourceBandDispatcher::Output_Shares(const std::shared_ptr<CBandData>& band)
+{
+    KLOG_SCOPE();
     for (size_t i = 0; i < m_outputList.size(); ++i)
     {
-        auto* share = new std::shared_ptr<CBandData>(clone);
+        auto* share = new std::shared_ptr<CBandData>(band);
         if (!m_outputList[i]->push(share))
         {
             delete share;
@@ -402,16 +444,12 @@ bool SourceBandDispatcher::OneLoop()
         if (Judge_Output_Any_Empty())
             m_processState = 10;
         break;
-    case 10: // Judge_Output_ExistBuffer, and room on the road's budget
-        if (Judge_Output_ExistBuffer() && Judge_Budget(*m_curBand))
+    case 10: // Judge_Output_ExistBuffer
+        if (Judge_Output_ExistBuffer())
             m_processState = 11;
         break;
-    case 11: // Process
-        ok = Output_Data(*m_curBand);
-        m_processState = 12;
-        break;
-    case 12: // Input_Release
-        ok = Input_Release();
+    case 11: // Process: the band lent to every colour; its last share gives it back (Input_Release)
+        ok = Output_Lend();
         m_processState = 7;
         break;
     case 13: // Annotation_Judge

@@ -1,15 +1,20 @@
 #pragma once
-// Hands every source band of a colour group to one queue per colour ("SourceBandDispatcher"): one clone
-// per band, shared by every colour reader. With jump-white-in-Y it drops the all-zero image rows in
-// front of the job's first ink and publishes their count once per job (also when the whole job is
-// empty); after the last image band it sends the job's annotation band as further source bands, each
-// annotation line on every colour plane of its row.
+// Hands every source band of a colour group to one queue per colour ("SourceBandDispatcher"), shared by
+// every colour reader. With jump-white-in-Y it drops the all-zero image rows in front of the job's first
+// ink and publishes their count once per job (also when the whole job is empty); after the last image
+// band it sends the job's annotation band as further source bands, each annotation line on every colour
+// plane of its row.
+//
+// An image band goes out as itself, lent: the shares point at the source stage's band, and the last
+// share to go gives the band back to the source stage. The road so holds one source band where a clone
+// would hold two (the source band is its largest band): the source stage reads the next band while the
+// later stages work on what the colour readers made of the last. An annotation band, made here, goes out
+// in a clone of its own (kept for the next one).
 //
 // Flow control: a band goes out only while some colour queue is empty and every queue has room, which
 // bounds the memory the queues hold. The queues are tested without waiting; while every queue holds a
-// band the dispatcher polls their counts every millisecond and goes on as soon as one runs dry. A clone
-// beyond the first one alive draws on the road's budget (CBandBudget): while it does not fit, the
-// dispatcher waits for the colour readers to release a clone, and a stop ends the wait.
+// band the dispatcher polls their counts every millisecond and goes on as soon as one runs dry. A band
+// still lent when the dispatcher ends is freed by its last share.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -62,10 +67,13 @@ private:
     // true when some queue is empty (go on); false to stay.
     bool Judge_Output_Any_Empty();
     bool Judge_Output_ExistBuffer();
-    // true when a clone of the band fits the road's budget (go on); false to stay.
-    bool Judge_Budget(const CBandData& band);
-    // Hands the band's bytes on in a clone; the band keeps the clone's former buffer, emptied.
+    // False (logged) for a band whose valid bytes do not lie in its buffer.
+    static bool Band_Check(const CBandData& band);
+    // Lends the held source band to every queue; it is the shares' from then on.
+    bool Output_Lend();
+    // Hands an annotation band's bytes on in a clone; the band keeps the clone's former buffer, emptied.
     bool Output_Data(CBandData& band);
+    bool Output_Shares(const std::shared_ptr<CBandData>& band);
     // Moves the band's buffer into a recycled or new band with its geometry and attributes, and the
     // clone's former buffer into the band with no valid bytes: the bytes are not copied, and the stage
     // that fills the band next prepares it anew.
@@ -79,9 +87,12 @@ private:
     int m_annotationLineIndex = 0;
     int m_emptyLineCount = 0;
     ExpandBuffer m_trimBuffer;
-    // Clones whose last share was released, kept for the next bands so that their bytes are not
-    // allocated and faulted in anew for every dispatch; shared with the shares' deleters, which may
-    // outlive the dispatcher.
+    // Annotation clones whose last share was released, kept for the next band so that their bytes are
+    // not allocated and faulted in anew; shared with the shares' deleters, which may outlive the
+    // dispatcher.
     class CCloneRecycler;
     std::shared_ptr<CCloneRecycler> m_recycler;
+    // The way back of the lent source bands, shared with the shares' deleters.
+    class CLend;
+    std::shared_ptr<CLend> m_lend;
 };

@@ -40,8 +40,8 @@ public:
         bool mirror_Y = false;
     };
 
-    // Bands in the output pool: one, since the dispatcher hands each band back as soon as it has cloned
-    // it, so the reader refills it while the colour readers work on the clone.
+    // Bands in the output pool: one. The dispatcher lends it to the colour readers, and it comes back to
+    // be refilled once they have made their colours' bands of it.
     static constexpr int kPoolBandCount = 1;
 
     SourceBandReader();

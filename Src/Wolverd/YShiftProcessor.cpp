@@ -39,6 +39,10 @@ void YShiftProcessor::Release_All()
     // The input pool may already be gone with its reader: a held input band is ours to free.
     delete m_inputBand;
     m_inputBand = nullptr;
+    // Its buffer is the output band's, freed with the output pool.
+    delete m_lentBand;
+    m_lentBand = nullptr;
+    m_lentHold.Set(0);
     m_accumulator.reset();
     m_accumulatorHold.Set(0);
     m_outputProcessor.reset();
@@ -147,6 +151,7 @@ bool YShiftProcessor::OneLoop()
     case 4:
     {
         const int got = Input_Get();
+        ok = got >= 0;
         if (got == 1)
             m_processState = 5;
         else if (got == 2)
@@ -235,11 +240,14 @@ bool YShiftProcessor::Accumulator_Recreate(int lines)
     return true;
 }
 
-// 1 with an input band, 2 at the end of the input, 0 not yet.
+// 1 with an input band, 2 at the end of the input, 0 not yet, -1 failure.
 int YShiftProcessor::Input_Get()
 {
     if (!m_outputProcessor->empty_wait_pop(kPoolWait_ms))
         return 0;
+    // The colour reader makes the next band in the buffer the layout has given back.
+    if (!Lend_TakeBack())
+        return -1;
     CBandDataQueueBuffer* input = m_param.inputProcessor;
     if (input->complete_flag_get() && !input->full_wait_pop(0))
         return 2;
@@ -263,6 +271,8 @@ bool YShiftProcessor::Input_Check(const CBandData& band) const
 bool YShiftProcessor::ApplyOutputBuffer(int lines, CBandData*& band, bool overwritten)
 {
     KLOG_SCOPE();
+    if (!Lend_TakeBack())
+        return false;
     if (!m_outputProcessor->empty_pop(band, kPoolWait_ms))
     {
         KLOG(Error) << "failure: no free output band";
@@ -310,6 +320,8 @@ bool YShiftProcessor::Process()
     const int64_t H = m_param.bandHeight;
     if (A == 0 && L == H)
     {
+        if (Lendable(input))
+            return Output_Lend();
         CBandData* band = nullptr;
         if (!ApplyOutputBuffer(static_cast<int>(H), band, true))
             return false;
@@ -346,9 +358,73 @@ bool YShiftProcessor::Process()
     return true;
 }
 
+bool YShiftProcessor::Lendable(const CBandData& input) const
+{
+    const CBandData::SProperty& geometry = input.Property();
+    return m_lentBand == nullptr && geometry.Width == m_param.width && geometry.Height == m_param.bandHeight &&
+           geometry.BitsPerPixel == m_param.bitsPerPixel && geometry.AlignBytesPerLine == m_param.alignBytesPerLine &&
+           geometry.BytesPerLine == m_accumulator->BytesPerLine() &&
+           input.m_validLen == int64_t(geometry.BytesPerLine) * geometry.Height;
+}
+
+bool YShiftProcessor::Output_Lend()
+{
+    KLOG_SCOPE();
+    CBandData* band = nullptr;
+    if (!m_outputProcessor->empty_pop(band, kPoolWait_ms))
+    {
+        KLOG(Error) << "failure: no free output band";
+        return false;
+    }
+    // The output band's own bytes would only wait beside the lent ones.
+    {
+        const ExpandBuffer own = std::move(static_cast<ExpandBuffer&>(*band));
+    }
+    std::swap(static_cast<ExpandBuffer&>(*band), static_cast<ExpandBuffer&>(*m_inputBand));
+    band->Property(m_inputBand->Property());
+    band->ColorIndex(m_colorIndex);
+    m_lentBand = m_inputBand;
+    m_inputBand = nullptr;
+    m_lentHold.Set(-int64_t(band->buffer_capacity_get()));
+    return OutputOneBandData(band);
+}
+
+bool YShiftProcessor::Lend_TakeBack()
+{
+    KLOG_SCOPE();
+    if (m_lentBand == nullptr)
+        return true;
+    CBandData* band = nullptr;
+    if (!m_outputProcessor->empty_pop(band, kPoolWait_ms))
+    {
+        KLOG(Error) << "failure: the output band holding the lent buffer is not free";
+        return false;
+    }
+    std::swap(static_cast<ExpandBuffer&>(*band), static_cast<ExpandBuffer&>(*m_lentBand));
+    if (!m_outputProcessor->empty_push(band, kPoolWait_ms))
+    {
+        KLOG(Error) << "failure: the output band does not go back to its pool";
+        delete band;
+        return false;
+    }
+    m_lentHold.Set(0);
+    CBandData* lent = m_lentBand;
+    m_lentBand = nullptr;
+    if (!m_param.inputProcessor->empty_push(lent, kPoolWait_ms))
+    {
+        KLOG(Error) << "failure: the lent band cannot go back";
+        delete lent;
+        return false;
+    }
+    return true;
+}
+
 bool YShiftProcessor::Input_Release()
 {
     KLOG_SCOPE();
+    // A lent band goes back with its buffer.
+    if (m_inputBand == nullptr)
+        return true;
     if (!m_param.inputProcessor->empty_push(m_inputBand, kPoolWait_ms))
     {
         KLOG(Error) << "failure: the input band cannot go back";

@@ -7,6 +7,12 @@
 //
 // Input bands must match the output lines (width, depth and alignment give the bytes per line) and
 // be at most bandHeight lines high; another band fails the step rather than copy across lines.
+//
+// An input band that is a whole output band as it stands (nothing accumulated, bandHeight lines of the
+// output's geometry) goes on without a copy: its buffer is lent to the output band, and the input band
+// goes back to the colour reader, with its buffer, once the pass layout has given the output band back.
+// The colour reader's band and the output band so hold one buffer between them: the colour reader makes
+// its next band once the layout has laid out the last, and the output band frees a buffer of its own.
 #include <cstdint>
 #include <memory>
 
@@ -33,7 +39,8 @@ public:
         int32_t tailExtraLines = 0;
     };
 
-    // Bands of the output pool: one, so the processor and the pass layout run in lock step.
+    // Bands of the output pool: one, so the processor and the pass layout run in lock step (and the band
+    // free again is the one that holds a lent buffer).
     static constexpr int kOutputBandCount = 1;
 
     YShiftProcessor();
@@ -65,6 +72,13 @@ private:
     // (overwritten true lets a band of that geometry keep its old bytes).
     bool ApplyOutputBuffer(int lines, CBandData*& band, bool overwritten = false);
     bool OutputOneBandData(CBandData*& band);
+    // Whether the input band can go on as the output band itself.
+    bool Lendable(const CBandData& input) const;
+    // Lends the input band's buffer to the free output band and pushes it; the input band is held.
+    bool Output_Lend();
+    // With a buffer lent: takes the output band back (waiting up to the pool's step), returns its buffer
+    // to the lent band and that band to the colour reader. True when nothing was lent.
+    bool Lend_TakeBack();
     bool Accumulator_Recreate(int lines);
     void Release_All();
 
@@ -74,6 +88,10 @@ private:
     CBandBudget::CHold m_accumulatorHold;     // the accumulator on the road's budget
     std::unique_ptr<CBandDataQueueBuffer> m_outputProcessor;
     CBandData* m_inputBand = nullptr;
+    // The input band whose buffer the output band holds, and that buffer's bytes, which its own pool
+    // counts while the output pool counts them too.
+    CBandData* m_lentBand = nullptr;
+    CBandBudget::CHold m_lentHold;
     int m_outputIndex = 0;
     int32_t m_colorIndex = -1;
     int64_t m_headLinesLeft = 0;

@@ -45,7 +45,7 @@ TEST_F(BandBudgetTest, CountsInSourceBandsOfTheJobAndRefusesACountBelowTheNeed)
         {0, true, CBandBudget::kDefault_SourceBands},
         {CBandBudget::kLeast_SourceBands, true, CBandBudget::kLeast_SourceBands},
         {12, true, 12},
-        {CBandBudget::kLeast_SourceBands - 1, false, CBandBudget::kDefault_SourceBands},
+        {-1, false, CBandBudget::kDefault_SourceBands},
         {-3, false, CBandBudget::kDefault_SourceBands},
     };
     for (const auto& c : cases)
@@ -69,7 +69,7 @@ TEST_F(BandBudgetTest, CountsInSourceBandsOfTheJobAndRefusesACountBelowTheNeed)
 
 TEST_F(BandBudgetTest, APoolMakesItsNeedWhateverTheBudgetAndFurtherBandsOnlyWithinIt)
 {
-    ASSERT_TRUE(Budget().Job_Begin(kSourceBand, CBandBudget::kLeast_SourceBands)); // 8000 bytes
+    ASSERT_TRUE(Budget().Job_Begin(kSourceBand, 2)); // 8000 bytes
     const int64_t before = Budget().Used_Bytes();
     {
         auto pool = std::make_unique<CBandDataQueueBuffer>();

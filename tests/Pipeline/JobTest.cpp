@@ -165,8 +165,8 @@ TEST_F(Jobs, EveryLoSenderPrintsTheRaster)
         Job_Expect(c);
 }
 
-// The smallest road budget, the source bands the stages need: every later pool stays at its need and
-// one clone goes at a time. Every Ve sender class and every flatbed sender still prints the raster
+// The smallest road budget, the source band the stages need: every later pool stays at its need and
+// the one source band is read, then lent to the colour readers. Every Ve sender class and every flatbed sender still prints the raster
 // whole (no stage waits on another at the budget), and after each job the road holds no band.
 TEST_F(Jobs, TheSmallestBudgetPrintsOnEveryStyleAndTheRoadHoldsNoBandAfter)
 {
@@ -203,9 +203,9 @@ TEST_F(Jobs, TheSmallestBudgetPrintsOnEveryStyleAndTheRoadHoldsNoBandAfter)
 TEST_F(Jobs, ABudgetBelowTheStagesNeedIsRefusedAndTheJobPrintsOnTheDefault)
 {
     SMachine machine = Ve(EPrinterStyle::Ve01);
-    machine.roadBudgetBands = CBandBudget::kLeast_SourceBands - 1;
-    Job_Expect({"a budget of one source band", machine});
-    EXPECT_NE(ErrorLog_Text().find("failure: a road budget of 1 source bands is below"), std::string::npos)
+    machine.roadBudgetBands = -1;
+    Job_Expect({"a budget of minus one source band", machine});
+    EXPECT_NE(ErrorLog_Text().find("failure: a road budget of -1 source bands is below"), std::string::npos)
         << ErrorLog_Text();
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "CBandBudget.h"
 #include "GeneratorTestSupport.h"
 #include "PreMap_7610_to_5113_Ve1.h"
 #include "Unit2Board_Normal_Job.h"
@@ -462,6 +463,58 @@ TEST_F(GeneratorTest, JobStoppedByItsOwnerGivesItsBandsBack)
         producer->pool->complete_flag_set();
         producer->Join();
         EXPECT_TRUE(producer->AllBack());
+    }
+}
+
+// On a budget with no room beyond the two board bands its consumer may hold, the generator makes no third
+// one: it waits for one to come back and goes on with it, and its owner's stop ends that wait at once.
+TEST_F(GeneratorTest, JobAtTheBudgetWaitsForABoardBandBackAndAStopEndsTheWait)
+{
+    for (const bool released : {true, false})
+    {
+        SCOPED_TRACE(released ? "a board band comes back" : "the owner stops it");
+        // One byte a source band: nothing beyond a pool's need fits.
+        ASSERT_TRUE(CBandBudget::Road().Job_Begin(1, CBandBudget::kLeast_SourceBands));
+        std::vector<Stream> streams = Streams_Make({2, 3}, 4, 16, 5);
+        std::vector<std::unique_ptr<SProducer>> producers;
+        UnitData2BoardData_Job::SInParam param;
+        for (Stream& stream : streams)
+        {
+            producers.push_back(std::make_unique<SProducer>(2));
+            producers.back()->bands = std::move(stream);
+            param.inputProcessor_list.push_back(producers.back()->pool.get());
+            producers.back()->Start();
+        }
+        auto generator = std::make_unique<Unit2Board_Normal_Job>(EDotSizeMode::_3_Big);
+        ASSERT_TRUE(generator->Create(param));
+        auto* output = generator->OutputProcessor_Get();
+        std::vector<CBandData*> held(2, nullptr);
+        for (CBandData*& band : held)
+            ASSERT_TRUE(Eventually([&] { return output->full_pop(band, 0); }));
+        CBandData* third = nullptr;
+        EXPECT_FALSE(output->full_pop(third, 500)) << "no third board band past the budget";
+        EXPECT_EQ(output->element_count(), 2);
+        if (released)
+        {
+            ASSERT_TRUE(output->empty_push(held[0], 0));
+            ASSERT_TRUE(Eventually([&] { return output->full_pop(third, 0); }));
+            EXPECT_EQ(third->Index(), 2);
+            held[0] = third;
+        }
+        else
+        {
+            generator->Stop();
+            EXPECT_TRUE(generator->Wait_Exit(5000)) << "the stop ends the wait at the budget";
+        }
+        for (CBandData* band : held)
+            ASSERT_TRUE(output->empty_push(band, 0));
+        generator.reset();
+        for (auto& producer : producers)
+        {
+            producer->pool->complete_flag_set();
+            producer->Join();
+        }
+        CBandBudget::Road().Job_End();
     }
 }
 } // namespace

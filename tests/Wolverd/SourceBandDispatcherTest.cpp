@@ -1,6 +1,6 @@
 // The dispatcher on an input pool fed by the test: the job-start empty rows (published once, also for
-// a job without ink), one shared clone per band, the flow control, the road's budget, the annotation
-// bands and the end of the stream.
+// a job without ink), the source band lent to every reader, the flow control, the annotation bands and
+// the end of the stream.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -93,7 +93,7 @@ protected:
     int m_fed = 0;
 };
 
-TEST_F(SourceBandDispatcherTest, WithoutJumpWhiteEveryBandGoesToEveryOutputAsOneSharedClone)
+TEST_F(SourceBandDispatcherTest, WithoutJumpWhiteEveryBandGoesToEveryOutputAsOneSharedBand)
 {
     Start(3, false);
     // 0 is published before any band is read.
@@ -235,10 +235,10 @@ TEST_F(SourceBandDispatcherTest, ABandGoesOutOnlyWhileSomeQueueIsEmptyAndAllHave
     EXPECT_EQ(m_dispatcher->OutputProcessor_Get(1)->element_count(), 1);
 }
 
-TEST_F(SourceBandDispatcherTest, AReaderThatStopsConsumingHoldsTheOthersAt256)
+TEST_F(SourceBandDispatcherTest, AReaderThatStopsConsumingHoldsTheOthersAtTheSourceStagesBands)
 {
     Start(2, false);
-    // Reader 1 takes every band; reader 0 takes none.
+    // Reader 1 takes every band; reader 0 takes none, so every band stays lent.
     std::atomic<int> taken{0};
     std::atomic<bool> stop{false};
     std::thread reader1([&] {
@@ -246,19 +246,16 @@ TEST_F(SourceBandDispatcherTest, AReaderThatStopsConsumingHoldsTheOthersAt256)
             if (Pop(1, 20))
                 ++taken;
     });
-    // 256 bands fill queue 0; the dispatcher holds the next and the source pool the one after.
-    for (int b = 0; b < SourceBandDispatcher::kQueueCapacity + 2; ++b)
-        Feed(1);
-    ASSERT_TRUE(Eventually([&] {
-        return m_dispatcher->OutputProcessor_Get(0)->element_count() == SourceBandDispatcher::kQueueCapacity;
-    }));
-    CTiberonClock::Sleep_ms(300);
+    Feed(1);
+    Feed(1);
+    ASSERT_TRUE(Eventually([&] { return m_dispatcher->OutputProcessor_Get(0)->element_count() == 2; }));
+    // The source stage has no band left to fill until reader 0 lets one go.
+    CBandData* third = nullptr;
+    EXPECT_FALSE(m_input->empty_pop(third, 300));
     stop = true;
     reader1.join();
-    EXPECT_EQ(taken.load(), SourceBandDispatcher::kQueueCapacity);
-    EXPECT_EQ(m_input->full_element_count(), 1);
-    EXPECT_EQ(m_dispatcher->OutputProcessor_Get(0)->element_count(), SourceBandDispatcher::kQueueCapacity);
-    // Destroyed while it waits, with 256 shares queued and a band held: all freed (ASan).
+    EXPECT_EQ(taken.load(), 2);
+    // Destroyed with both bands lent and queued: each freed by its last share (ASan).
     m_dispatcher.reset();
 }
 
@@ -284,14 +281,13 @@ TEST_F(SourceBandDispatcherTest, RecycledClonesCarryOnlyTheirOwnBandAndMayOutliv
     EXPECT_EQ(kept->Height(), kPlanes);
 }
 
-TEST_F(SourceBandDispatcherTest, TheSourceBandsBytesGoOnUncopiedAndItsBandComesBackWithoutValidBytes)
+TEST_F(SourceBandDispatcherTest, TheSourceBandItselfGoesOutAndComesBackWithItsBytesWhenItsLastShareGoes)
 {
     CBandBudget::Road().Job_Begin(4 * kPlanes * 10, CBandBudget::kDefault_SourceBands);
-    Start(1, false);
+    Start(2, false);
     for (int b = 0; b < 3; ++b)
     {
         SCOPED_TRACE("band " + std::to_string(b));
-        // Filled as Feed fills it, its buffer noted before the dispatcher can take it.
         CBandData* fed = nullptr;
         ASSERT_TRUE(m_input->empty_pop(fed, 5000));
         ASSERT_TRUE(fed->Create(kWidth, 4 * kPlanes, 2, 2));
@@ -299,61 +295,27 @@ TEST_F(SourceBandDispatcherTest, TheSourceBandsBytesGoOnUncopiedAndItsBandComesB
             fed->m_buffer[i] = static_cast<uint8_t>(b * 40 + i);
         const uint8_t* filled = fed->m_buffer;
         ASSERT_TRUE(m_input->full_push(fed, 100));
-        const std::shared_ptr<CBandData> band = Pop(0);
-        ASSERT_TRUE(band);
-        EXPECT_EQ(band->m_buffer, filled) << "the clone holds the bytes the source filled";
-        EXPECT_EQ(band->m_validLen, 4 * kPlanes * 10);
-        for (int64_t i = 0; i < band->m_validLen; ++i)
-            ASSERT_EQ(band->m_buffer[i], static_cast<uint8_t>(b * 40 + i)) << "byte " << i;
-        // Back in the source pool with no valid bytes: the source prepares it anew rather than take the
-        // buffer it holds now for one of its own geometry.
+        std::shared_ptr<CBandData> first = Pop(0);
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first.get(), fed) << "the colour readers read the band the source filled";
+        EXPECT_EQ(first->m_buffer, filled);
+        // No copy of it is made: the budget holds the source pool's bands alone.
+        EXPECT_EQ(CBandBudget::Road().Used_Bytes(), m_input->Budget_Bytes());
+        first.reset();
+        EXPECT_EQ(m_input->empty_element_count(), 1) << "out while a share of it is queued";
+        std::shared_ptr<CBandData> second = Pop(1);
+        ASSERT_EQ(second.get(), fed);
+        second.reset();
         ASSERT_TRUE(Eventually([&] { return m_input->empty_element_count() == 2; }));
-        EXPECT_EQ(fed->m_validLen, 0);
-        EXPECT_NE(fed->m_buffer, filled);
+        EXPECT_EQ(fed->m_buffer, filled);
+        ASSERT_EQ(fed->m_validLen, 4 * kPlanes * 10);
+        for (int64_t i = 0; i < fed->m_validLen; ++i)
+            ASSERT_EQ(fed->m_buffer[i], static_cast<uint8_t>(b * 40 + i)) << "byte " << i;
     }
-    // What the buffers hold is what the budget counts, and with the stages gone it holds nothing.
     m_dispatcher.reset();
     m_input.reset();
     EXPECT_EQ(CBandBudget::Road().Used_Bytes(), 0);
     CBandBudget::Road().Job_End();
-}
-
-TEST_F(SourceBandDispatcherTest, AClonePastTheBudgetWaitsForOneToComeBackAndAStopEndsTheWait)
-{
-    // A budget of the two source bands the road needs: the source pool's two bands fill it, so a second
-    // clone alive does not fit, while the first is granted whatever the budget.
-    const int64_t bandBytes = 4 * kPlanes * 10;
-    for (const bool released : {true, false})
-    {
-        SCOPED_TRACE(released ? "the readers release the first clone" : "a stop while it waits");
-        Job_Restart();
-        CBandBudget::Road().Job_Begin(bandBytes, CBandBudget::kLeast_SourceBands);
-        Start(2, false);
-        Feed(4, 0);
-        std::shared_ptr<CBandData> held = Pop(0);
-        ASSERT_TRUE(held);
-        Feed(4, 0);
-        // The second band is taken, the first back in the source pool: the dispatcher waits for room.
-        ASSERT_TRUE(Eventually([&] { return m_input->full_element_count() == 0 && m_input->empty_element_count() == 1; }));
-        if (released)
-        {
-            held.reset();
-            ASSERT_TRUE(Pop(1));
-            const std::shared_ptr<CBandData> next = Pop(0);
-            ASSERT_TRUE(next) << "the released clone makes room for the next band";
-            EXPECT_EQ(next->Index(), 1);
-        }
-        else
-        {
-            m_dispatcher->Stop();
-            EXPECT_TRUE(m_dispatcher->Wait_Exit(30000)) << "the stop ends the wait at the budget";
-            EXPECT_EQ(m_dispatcher->OutputProcessor_Get(0)->element_count(), 0) << "nothing went out past the budget";
-            EXPECT_EQ(m_dispatcher->OutputProcessor_Get(1)->element_count(), 1);
-        }
-        m_dispatcher.reset();
-        held.reset();
-        CBandBudget::Road().Job_End();
-    }
 }
 
 TEST_F(SourceBandDispatcherTest, RefusesUnusableParametersAndOutputIndexes)

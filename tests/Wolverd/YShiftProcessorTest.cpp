@@ -217,3 +217,39 @@ TEST(YShiftProcessor, ConsumerKeepingItsBandsHoldsTheProcessorBack)
         shift.reset();
     }
 }
+
+// A whole input band goes on uncopied: the output band holds the colour reader's buffer, and the colour
+// reader's band comes back to it, with that buffer and its lines, only once the consumer has given the
+// output band back. A band that has to be joined with the next is copied as before.
+TEST(YShiftProcessor, AWholeInputBandIsLentToTheOutputUntilTheConsumerGivesItBack)
+{
+    CFastClock clock;
+    auto bands = Inputs({4, 2, 2});
+    const uint8_t* lent = bands[0]->m_buffer;
+    const CBandData* lentBand = bands[0].get();
+    auto input = Pool_Filled(std::move(bands), kColor, true);
+    YShiftProcessor shift;
+    ASSERT_TRUE(shift.Create(Param(input.get(), 0, 0, 0, 0, 4)));
+    CBandDataQueueBuffer& pool = *shift.OutputProcessor_Get();
+    CBandData* out = nullptr;
+    ASSERT_TRUE(pool.full_pop(out, 30000));
+    EXPECT_EQ(out->m_buffer, lent) << "the whole band goes on in its own buffer";
+    for (int l = 0; l < 4; ++l)
+        EXPECT_EQ(Line_Get(*out, l), InputLine(l)) << "line " << l;
+    EXPECT_EQ(input->empty_element_count(), 0) << "the colour reader's band is out while its buffer is";
+    ASSERT_TRUE(pool.empty_push(out, 100));
+    // Back with its own buffer and lines; the two short bands after it are joined into a copy.
+    ASSERT_TRUE(Until([&] { return input->empty_element_count() >= 1; }));
+    ASSERT_TRUE(pool.full_pop(out, 30000));
+    EXPECT_NE(out->m_buffer, lent);
+    for (int l = 0; l < 4; ++l)
+        EXPECT_EQ(Line_Get(*out, l), InputLine(4 + l)) << "line " << l;
+    EXPECT_EQ(lentBand->m_buffer, lent);
+    EXPECT_EQ(lentBand->Height(), 4);
+    for (int l = 0; l < 4; ++l)
+        EXPECT_EQ(Line_Get(*lentBand, l), InputLine(l)) << "line " << l;
+    ASSERT_TRUE(pool.empty_push(out, 100));
+    const SDrained rest = Drain(pool, shift);
+    EXPECT_TRUE(rest.complete);
+    EXPECT_TRUE(rest.bands.empty());
+}
