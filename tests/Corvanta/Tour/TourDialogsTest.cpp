@@ -156,13 +156,11 @@ const SDialogRow g_tourDialogs[] = {
     {"Wave_Ricoh_Menu_Channel_Control", "the copy menu's first head, opened by the keyboard (down, right)",
      "menu_wave_channel", "dismissed", 1, g_dialogsAdvancedFailures},
     // Message 53 is the request to write the waveforms: in Ready on the stack the machine's initialiser
-    // writes them and posts the result (54); the emulated head board refuses them (a finding: the
-    // emulated machines' head settings hold no waveform of dot mode 0), so the overlay shows the
-    // failure. The packet machine's initialiser answers no such request: there the test posts the
-    // progress as the writer does.
+    // writes them from the head board's waveform description and posts the result (54). The packet
+    // machine's initialiser answers no such request: there the test posts the progress as the writer
+    // does.
     {"CWriteWaveViewUI", "bus message 53 (the waveform write request), its result in 54", "overlay_write_wave",
-     "a success hides itself 2 s later, a failure by its close button", 0,
-     "WriteWave_Processor.cpp|CHeadBoardDefault.cpp"},
+     "a success hides itself 2 s later, a failure by its close button", 0},
     {"Menu_HotParamBar", "a right click on the hot-parameter bar's print speed label", "menu_hot_param_bar",
      "dismissed"},
 };
@@ -631,7 +629,7 @@ void TourDialog::Dialogs_Walk(const std::string& profile)
              if (!network)
              {
                  // In Ready the USB machine's initialiser writes the waveforms and posts its progress
-                 // and result.
+                 // and result: the profile's waveform description writes.
                  ASSERT_TRUE(UiTestKit::waitUntil(
                      [overlay, &success, &failure] {
                          const std::wstring text = overlay->Progress_Get()->GetText().str();
@@ -639,6 +637,7 @@ void TourDialog::Dialogs_Walk(const std::string& profile)
                      },
                      30000))
                      << "the write's result";
+                 EXPECT_EQ(overlay->Progress_Get()->GetText().str(), success) << "the waveforms written";
              }
              else
              {
