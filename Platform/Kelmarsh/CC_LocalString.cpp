@@ -81,7 +81,7 @@ constexpr SStringResource g_strings[] = {
     {64, L"Clean while printing"},
     {65, L"Clean when ready"},
     {66, L"Discarded"},
-    {67, L"Resolution"},
+    {67, L"Color"},
     {68, L"Color bar"},
     {69, L"Printed"},
     {70, L"Column"},

@@ -68,7 +68,8 @@ TEST(LocalString, TableHoldsIdsZeroTo510EachWithText)
 // (the history window's title and first column, the bar's history button, the name of a new set or
 // template and the lists' name columns, the settings' first entry; the history's job and area
 // columns, the task menu's delete, the print-complete signal, the feathering page and its mode, the
-// unit numbers, the Toshiba dot types and the ink quantity's dot sizes).
+// unit numbers, the Toshiba dot types, the ink quantity's dot sizes, the colour group page, the
+// colour density page and the patterns' colour choice).
 TEST(LocalString, JoinedTextsReadAsTheirPlacesMean)
 {
     const struct
@@ -95,6 +96,9 @@ TEST(LocalString, JoinedTextsReadAsTheirPlacesMean)
         {{30}, L"Large"},
         {{266}, L"Medium"},
         {{406}, L"Small"},
+        {{339, 67, 183}, L"Print Color Group"},
+        {{67, 106}, L"Color Density"},
+        {{33, 67}, L"Test Color"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CC_LocalString().StringConnect(c.ids), c.text) << c.ids.front();
