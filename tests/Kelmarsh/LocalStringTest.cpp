@@ -66,7 +66,10 @@ TEST(LocalString, TableHoldsIdsZeroTo510EachWithText)
 
 // Texts as the dialogs and the settings navigation join them: each reads as what its places mean
 // (the history window's title and first column, the bar's history button, the name of a new set or
-// template and the lists' name columns, the settings' first entry).
+// template and the lists' name columns, the settings' first entry; the history's job and area
+// columns, the task menu's delete, the print-complete signal, the feathering page and its mode, the
+// unit numbers, the Toshiba dot types, the ink quantity's dot sizes, the colour group page, the
+// colour density page and the patterns' colour choice).
 TEST(LocalString, JoinedTextsReadAsTheirPlacesMean)
 {
     const struct
@@ -80,6 +83,22 @@ TEST(LocalString, JoinedTextsReadAsTheirPlacesMean)
         {{285}, L"Name"},
         {{168, 285}, L"Font Name"},
         {{175}, L"General"},
+        {{229}, L"Job"},
+        {{368, 229}, L"Remove Job"},
+        {{229, 226}, L"Job Interval"},
+        {{72, 22}, L"Complete Output"},
+        {{339, 72}, L"Print Complete"},
+        {{158}, L"Feather"},
+        {{158, 274}, L"Feather mode"},
+        {{199}, L"Number"},
+        {{290, 30}, L"Small Large"},
+        {{30, 30}, L"Large Large"},
+        {{30}, L"Large"},
+        {{266}, L"Medium"},
+        {{406}, L"Small"},
+        {{339, 67, 183}, L"Print Color Group"},
+        {{67, 106}, L"Color Density"},
+        {{33, 67}, L"Test Color"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CC_LocalString().StringConnect(c.ids), c.text) << c.ids.front();

@@ -30,9 +30,13 @@ bool Cali_HeadOverlap_direct_Control::Initialize()
     grid->Margins(0, 0, 0, 0);
     grid->AddData(m_print, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, false, false);
     grid->AddData(m_verify, GridLayoutHAlignment_Fill, GridLayoutVAlignment_Fill, false, false);
-    DUI_Helper::set_fixed_size(grid, grid->PreferredContainerSize());
+    const SIZE size = grid->PreferredContainerSize();
+    DUI_Helper::set_fixed_size(grid, size);
     DUI_Helper::ScrollBar_Enable_Horizontal(grid, 16);
     DUI_Helper::ScrollBar_Enable_Vertical(grid, 16);
+    // The page takes its grid's size, so that the tab's scrolled content area reaches the verify page
+    // on a window narrower than both pages; a page of the area's size would cut the grid off there.
+    DUI_Helper::set_fixed_size(this, size);
     Add(grid);
     Notifier_Add();
     return true;

@@ -48,6 +48,9 @@ bool HeadId_vs_hbChannelId_Control::Initialize_Control()
     m_title = DUI_Helper::configTitle_create(m_pm, texts.StringConnect({186, 56}));
     if (!Initialize_Control_ItemInfo())
     {
+        // The page stays empty: the title never reaches a grid, so nothing else would free it.
+        delete m_title;
+        m_title = nullptr;
         KLOG(Error) << "failure: the heads";
         return false;
     }

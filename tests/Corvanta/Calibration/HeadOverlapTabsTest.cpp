@@ -218,6 +218,29 @@ TEST_F(HeadOverlap, DirectPageShowsBothPagesIndependently)
     UiTestKit::shot(direct, "Cali_HeadOverlap_direct_Control", "fixture");
 }
 
+// On a window narrower than the two pages side by side the direct page keeps both whole: it is as
+// large as its grid, and the tab's content area scrolls to the verify page instead of cutting it off.
+TEST_F(HeadOverlap, DirectPageInANarrowTabScrollsToTheVerifyPage)
+{
+    BI_Helper::SoftPassword_get().Permit_Test_Set({27, 28, 29});
+    Remembered_Store(2);
+    UiTestKit::HostWindow window{900, 600};
+    window.show();
+    auto* tab = new Cali_Head_Vertical_Alignment_Control(window.pmp());
+    ASSERT_TRUE(tab->Initialize());
+    window.add(tab);
+    UiTestKit::pump();
+    auto* direct = dynamic_cast<Cali_HeadOverlap_direct_Control*>(tab->page());
+    ASSERT_NE(direct, nullptr);
+    const RECT page = direct->GetPos();
+    const RECT verify = direct->verifyPage()->GetPos();
+    EXPECT_GT(verify.right, tab->contentArea()->GetPos().right) << "the pages are wider than the window";
+    EXPECT_LE(verify.right, page.right) << "the verify page lies inside the direct page";
+    EXPECT_GT(tab->contentArea()->GetScrollRange().cx, 0) << "the content area scrolls to it";
+    UiTestKit::expectGeometryValid(window.root());
+    UiTestKit::shot(tab, "Cali_Head_Vertical_Alignment_Control", "narrow_item2");
+}
+
 TEST_F(HeadOverlap, VerticalAlignmentTabByAccessAndRememberedItem)
 {
     const struct

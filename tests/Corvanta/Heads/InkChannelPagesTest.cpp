@@ -268,6 +268,23 @@ TEST_F(InkPages, ChannelPageRefusalsAndAMissingHeadList)
     EXPECT_EQ(page->GetCount(), 0);
 }
 
+// A page that finds no heads keeps none of the controls it made before it gave up: closing the
+// window leaves as many controls alive as there were before the page (its title was left over once per
+// page built, in the advanced host once per visit).
+TEST_F(InkPages, ChannelPageWithoutHeadsLeavesNoControlBehind)
+{
+    Pattern_Set({});
+    UiTestKit::HostWindow host;
+    host.show();
+    const size_t before = UiTestKit::liveCounts(host.pm()).controls;
+    auto* page = new HeadId_vs_hbChannelId_Control(host.pmp());
+    EXPECT_FALSE(page->Initialize());
+    host.add(page);
+    UiTestKit::pump();
+    ASSERT_TRUE(host.root()->Remove(page));
+    EXPECT_EQ(UiTestKit::liveCounts(host.pm()).controls, before);
+}
+
 // ---- key texts ------------------------------------------------------------------------------------------------
 
 TEST_F(InkPages, KeyTextsCarryTheNumberWhereAskedAndMarkDiscardedColours)

@@ -98,12 +98,6 @@ struct SDialogRow
     const char* notOpened = nullptr;
 };
 
-// The failures of the advanced host's first entry, built whenever the advanced item is chosen (the
-// walk's finding: the printer configuration page finds no head-board folder name and so no printer
-// types).
-constexpr const char* g_dialogsAdvancedFailures =
-    "PrinterConfig_Control.cpp|Info_PrinterConfig.cpp|CSerialize_PrinterProperty.cpp|SettingsHost_Kit.cpp";
-
 // A dialog class that lands later makes Tour.EveryDialogHasARow fail until it gets its row here.
 const SDialogRow g_tourDialogs[] = {
     {"MainFrameWnd", "the program's start (the tour's window itself)", "main",
@@ -143,26 +137,24 @@ const SDialogRow g_tourDialogs[] = {
      "the UV page's lamp distance button (settings, general entry), on a machine with UV lamps", "dialog_uv_distance",
      "its close", 1, "UIEdit.cpp|UVDistanceSet_Control.cpp|UVDistanceReg_Control.cpp"},
     {"OpRegValue_Control", "the register monitor's edit button (advanced, register entry; network machines)",
-     "dialog_register_value", "its close", 1, g_dialogsAdvancedFailures},
+     "dialog_register_value", "its close"},
     {"CleanMenu_Control", "the toolbar's cleaning button", "menu_clean", "dismissed"},
     {"PwcOperationType_Control", "the cleaning tool's add-step button (advanced, cleaning entry)",
-     "dialog_clean_step_type", "its cancel", 1, g_dialogsAdvancedFailures},
+     "dialog_clean_step_type", "its cancel"},
     {"PwcOperationSingle_Control", "a double click on a step of the cleaning tool (advanced, cleaning entry)",
-     "dialog_clean_step", "its cancel", 1, g_dialogsAdvancedFailures},
+     "dialog_clean_step", "its cancel"},
     {"PwcCopyCleanParam_Control", "the cleaning tool's copy button of a cleaning programme (advanced, cleaning entry)",
-     "dialog_clean_copy", "its cancel", 1, g_dialogsAdvancedFailures},
+     "dialog_clean_copy", "its cancel"},
     {"Wave_Ricoh_Menu_Head_Control", "the waveform editor's copy button (advanced, waveform entry; a waveform file)",
-     "menu_wave_head", "dismissed", 1, g_dialogsAdvancedFailures},
+     "menu_wave_head", "dismissed"},
     {"Wave_Ricoh_Menu_Channel_Control", "the copy menu's first head, opened by the keyboard (down, right)",
-     "menu_wave_channel", "dismissed", 1, g_dialogsAdvancedFailures},
+     "menu_wave_channel", "dismissed"},
     // Message 53 is the request to write the waveforms: in Ready on the stack the machine's initialiser
-    // writes them and posts the result (54); the emulated head board refuses them (a finding: the
-    // emulated machines' head settings hold no waveform of dot mode 0), so the overlay shows the
-    // failure. The packet machine's initialiser answers no such request: there the test posts the
-    // progress as the writer does.
+    // writes them from the head board's waveform description and posts the result (54). The packet
+    // machine's initialiser answers no such request: there the test posts the progress as the writer
+    // does.
     {"CWriteWaveViewUI", "bus message 53 (the waveform write request), its result in 54", "overlay_write_wave",
-     "a success hides itself 2 s later, a failure by its close button", 0,
-     "WriteWave_Processor.cpp|CHeadBoardDefault.cpp"},
+     "a success hides itself 2 s later, a failure by its close button", 0},
     {"Menu_HotParamBar", "a right click on the hot-parameter bar's print speed label", "menu_hot_param_bar",
      "dismissed"},
 };
@@ -631,7 +623,7 @@ void TourDialog::Dialogs_Walk(const std::string& profile)
              if (!network)
              {
                  // In Ready the USB machine's initialiser writes the waveforms and posts its progress
-                 // and result.
+                 // and result: the profile's waveform description writes.
                  ASSERT_TRUE(UiTestKit::waitUntil(
                      [overlay, &success, &failure] {
                          const std::wstring text = overlay->Progress_Get()->GetText().str();
@@ -639,6 +631,7 @@ void TourDialog::Dialogs_Walk(const std::string& profile)
                      },
                      30000))
                      << "the write's result";
+                 EXPECT_EQ(overlay->Progress_Get()->GetText().str(), success) << "the waveforms written";
              }
              else
              {

@@ -58,21 +58,12 @@ struct SKnownGeometry
     const char* state;
     const char* text;
 };
-const SKnownGeometry g_tourKnownGeometry[] = {
-    // Calibration: the horizontal alignment page has no height or width; the head overlap page's grid
-    // is wider than the window.
-    {"", "Cali_Align_Horizon_H_Control ["},
-    {"", "reaches outside its parent Cali_HeadOverlap_direct_Control"},
-    // Settings: the print resolution group's row grid has no height (the machines have no carriage
-    // units).
-    {"_setting_07_PrintResolutionGroup", "GridLayoutUI ["},
-};
+// None is known now.
+const std::vector<SKnownGeometry> g_tourKnownGeometry{};
 
-
-// Hosts whose first entry builds one control fewer on the first visit than on the later ones (a
-// steady count from the second visit on, so no leak), by shot name part: the advanced host's
-// factory mode page.
-const char* const g_tourKnownFirstVisit[] = {"_07_advanced"};
+// Hosts whose first entry builds fewer controls on the first visit than on the later ones (a steady
+// count from the second visit on, so no leak), by shot name part. None is known now.
+const std::vector<const char*> g_tourKnownFirstVisit{};
 
 // The machine the walk shows, on top of its profile: a Z axis fitted, with its move, origin and
 // initialisation profiles (the settings host's Z-axis entry and the Z pages' speeds), a waveform file
@@ -126,14 +117,6 @@ struct STourExpectedFailure
 const STourExpectedFailure g_tourExpectedFailures[] = {
     {"packet_link", "the device object is missing"},
     {"packet_link", "RegisterMonitor_Control.cpp"},
-    {"calibration", "Cali_Align_Horizon_H_Control.cpp"},
-    {"calibration", "Cali_Horizontal_Unidir_Head_Control.cpp"},
-    {"calibration", "Info_Cali_Horizon_Unidir_Head.cpp"},
-    {"calibration", "Cali_Setting_Normal_Control.cpp"},
-    // A finding of the advanced host: the head channel page finds no head list (the host reports it
-    // not set up whole).
-    {"advanced", "HeadId_vs_hbChannelId_Control.cpp"},
-    {"advanced", "SettingsHost_Kit.cpp"},
 };
 
 std::string Tour_TwoDigits(size_t n)
