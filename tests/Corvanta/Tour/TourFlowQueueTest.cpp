@@ -188,7 +188,7 @@ protected:
     // photographed as the step's shot), and the menu is dismissed. True when the delete was refused.
     bool Menu_DeleteRefused(const std::shared_ptr<PrintElement_Base>& job, const std::string& step)
     {
-        const std::wstring remove = L"Remove Print";
+        const std::wstring remove = L"Remove Job";
         bool listed = false;
         bool refused = false;
         const std::string shot = Flow_StepName(step);

@@ -32,6 +32,7 @@
 #include "PrintTaskItemUI.h"
 #include "PrintTaskListUI.h"
 #include "SPrintHistoryRecord.h"
+#include "ToolbarButtonUI.h"
 #include "TourFlowSupport.h"
 #include "UiMachine.h"
 #include "UiTestKit.h"
