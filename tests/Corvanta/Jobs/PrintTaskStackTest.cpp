@@ -66,17 +66,18 @@ protected:
             return nullptr;
         }
         std::shared_ptr<PrintElement_Base> job = m_list->rows_get().at(0)->JobElement_get();
-        // Every status the queue gives the job, on whichever thread it fires.
-        job->connect_DataChanged([this, raw = job.get()] {
-            const std::lock_guard<std::mutex> lock(m_mutex);
-            m_statuses.insert(raw->Status_Get());
+        // Every status the queue gives the job, on whichever thread it fires; the record is shared
+        // with the slot, since the queue thread may still report the job after the test has ended.
+        job->connect_DataChanged([seen = m_seen, raw = job.get()] {
+            const std::lock_guard<std::mutex> lock(seen->mutex);
+            seen->statuses.insert(raw->Status_Get());
         });
         return job;
     }
     std::set<EPrintElementStatus> statuses()
     {
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        return m_statuses;
+        const std::lock_guard<std::mutex> lock(m_seen->mutex);
+        return m_seen->statuses;
     }
     std::wstring text(size_t row) { return m_list->rows_get().at(row)->Status_Get()->GetText().str(); }
     bool textWait(size_t row, const std::wstring& wanted)
@@ -95,8 +96,12 @@ protected:
     std::unique_ptr<UiTestKit::UiMachine> m_machine;
     std::unique_ptr<UiTestKit::HostWindow> m_host;
     PrintTaskListUI* m_list = nullptr;
-    std::mutex m_mutex;
-    std::set<EPrintElementStatus> m_statuses;
+    struct SSeen
+    {
+        std::mutex mutex;
+        std::set<EPrintElementStatus> statuses;
+    };
+    std::shared_ptr<SSeen> m_seen = std::make_shared<SSeen>();
 };
 } // namespace
 
