@@ -4,12 +4,14 @@
 // the ink-bag indicator (with automatic ink supply on) and the print-history button. A one-second tick refreshes it, watches for an emergency stop and a
 // printer that stays offline, and sends the board its heartbeat request while the machine is ready.
 // The tick also brings the status text up to a printer status that changed without a message (the
-// status changes after a print's last report, such as the carriage's move back to Ready).
+// status changes after a print's last report, such as the carriage's move back to Ready), and tells
+// the printer-status library how the board's link stands, so that a lost board reads Offline.
 // What arrives on other threads (the queue's current element and its data changes, bus message 68)
 // reaches the labels only through the UI thread; a post for a bar already destroyed runs nothing.
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ICustomNotifier.h"
@@ -47,6 +49,9 @@ public:
         std::function<unsigned char()> machReadyStatus;
         std::function<bool()> heartSkip;
         std::function<uint64_t()> tickCount_ms;
+        // The board's link: answering or silent, nothing when it cannot be told (a USB machine that
+        // has not come up yet). Empty: the tick leaves the link alone.
+        std::function<std::optional<bool>()> boardLink;
     };
     static SDevice Device_Default();
     static void Device_Set(const SDevice& device);
