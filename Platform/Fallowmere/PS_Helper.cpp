@@ -138,20 +138,22 @@ void PS_Helper::DisconnectFlag_Clear()
     DisconnectFlag_Set(false);
 }
 
-void PS_Helper::BoardLink_Set(bool answering)
+bool PS_Helper::BoardLink_Set(bool answering)
 {
     auto& state = Status();
     std::lock_guard<std::mutex> lock(state.mutex);
     if (answering)
     {
+        const bool back = state.linkLost;
         state.linkAnswered = true;
         state.linkLost = false;
-        return;
+        return back;
     }
     if (!state.linkAnswered || state.linkLost)
-        return;
+        return false;
     state.linkLost = true;
     state.disconnected = true;
+    return true;
 }
 
 bool PS_Helper::BoardLink_Lost()

@@ -41,8 +41,8 @@ public:
     // status underneath stays, and takes the transitions asked for meanwhile, so that a print which
     // ends while the link is down leaves the printer Ready once it is back. No transition is recorded
     // and no message posted; a link that never answered loses nothing. Initialize and UnInitialize
-    // forget the link.
-    static void BoardLink_Set(bool answering);
+    // forget the link. True when the link was lost or came back just now (the caller announces it).
+    static bool BoardLink_Set(bool answering);
     static bool BoardLink_Lost();
 
     // ---- test hooks ----

@@ -174,12 +174,13 @@ TEST(PrinterStatus, ALostBoardLinkReadsOfflineOverTheStatusUnderneath)
     PS_Helper::Fallowmere_Test_Set(EFallowmere::Printing);
     PS_Helper::Transitions_Clear();
     PS_Helper::DisconnectFlag_Clear();
-    PS_Helper::BoardLink_Set(false);
+    EXPECT_FALSE(PS_Helper::BoardLink_Set(false));
     EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Printing) << "never answered";
     EXPECT_FALSE(PS_Helper::DisconnectFlag_Get());
 
-    PS_Helper::BoardLink_Set(true);
-    PS_Helper::BoardLink_Set(false);
+    EXPECT_FALSE(PS_Helper::BoardLink_Set(true));
+    EXPECT_TRUE(PS_Helper::BoardLink_Set(false)) << "lost now";
+    EXPECT_FALSE(PS_Helper::BoardLink_Set(false)) << "lost before";
     EXPECT_TRUE(PS_Helper::BoardLink_Lost());
     EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Offline);
     EXPECT_FALSE(PS_Helper::Fallowmere_IsPrinting());
@@ -190,7 +191,7 @@ TEST(PrinterStatus, ALostBoardLinkReadsOfflineOverTheStatusUnderneath)
     EXPECT_TRUE(PS_Helper::Fallowmere_Status1_2_Status2(EFallowmere::Offline, EFallowmere::Initializing));
     EXPECT_FALSE(PS_Helper::Fallowmere_Status1_2_Status2(EFallowmere::Ready, EFallowmere::Moving_X));
     EXPECT_TRUE(PS_Helper::Fallowmere_Status1_2_Status2(PS_Helper::Fallowmere_Get(), EFallowmere::Ready));
-    PS_Helper::BoardLink_Set(true);
+    EXPECT_TRUE(PS_Helper::BoardLink_Set(true)) << "back now";
     EXPECT_FALSE(PS_Helper::BoardLink_Lost());
     EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
     using T = std::pair<EFallowmere, EFallowmere>;

@@ -291,11 +291,16 @@ void BottomStatus_Control::Tick()
     const SCB_CommonData& common = Fendrake::CommonBasic().CommonData();
 
     // The status library cannot see the board: the tick that watches for an offline printer tells it
-    // how the link stands, and a lost board reads Offline in every step below.
+    // how the link stands, and a lost board reads Offline in every step below. A board lost or back
+    // is announced as any status change is, so that the window's bars follow at once.
     if (device.boardLink)
     {
-        if (const std::optional<bool> answering = device.boardLink())
-            PS_Helper::BoardLink_Set(*answering);
+        const std::optional<bool> answering = device.boardLink();
+        if (answering && PS_Helper::BoardLink_Set(*answering))
+        {
+            const EFallowmere now = PS_Helper::Fallowmere_Get();
+            CM_Helper::post_message(EBrannochId::Fallowmere_Changed, &now, sizeof(now));
+        }
     }
 
     // 1. Spit: the setting on network machines, the board otherwise.

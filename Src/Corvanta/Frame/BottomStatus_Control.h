@@ -5,7 +5,8 @@
 // printer that stays offline, and sends the board its heartbeat request while the machine is ready.
 // The tick also brings the status text up to a printer status that changed without a message (the
 // status changes after a print's last report, such as the carriage's move back to Ready), and tells
-// the printer-status library how the board's link stands, so that a lost board reads Offline.
+// the printer-status library how the board's link stands, so that a lost board reads Offline (bus
+// message 1 announces the board lost and back).
 // What arrives on other threads (the queue's current element and its data changes, bus message 68)
 // reaches the labels only through the UI thread; a post for a bar already destroyed runs nothing.
 #include <cstdint>

@@ -314,8 +314,9 @@ TEST_F(BottomStatus, TheTickBringsTheTextToAStatusThatChangedWithoutAMessage)
 
 // A board that answered and then fell silent reads Offline to the bar and to everyone (the printer
 // status said Ready while the link was down): the text, the blinking icon and the offline watch's
-// restart request follow; a print that ends meanwhile leaves the printer Ready once the link is back.
-// A link that never answered, or cannot be told, changes nothing; nothing counts as a transition.
+// restart request follow, the loss and the return are announced (message 1); a print that ends
+// meanwhile leaves the printer Ready once the link is back. A link that never answered, or cannot be
+// told, changes nothing; nothing counts as a transition.
 TEST_F(BottomStatus, ABoardThatStopsAnsweringReadsOfflineUntilItAnswersAgain)
 {
     m_board.deviceExists = true;
@@ -342,6 +343,7 @@ TEST_F(BottomStatus, ABoardThatStopsAnsweringReadsOfflineUntilItAnswersAgain)
     EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Offline);
     EXPECT_EQ(m_bar->StatusText_Get()->GetText().str(), text(EFallowmere::Offline));
     EXPECT_TRUE(PS_Helper::DisconnectFlag_Get());
+    EXPECT_EQ(bus.count(EBrannochId::Fallowmere_Changed), 1u) << "the lost board announced";
     // The print gives up on the silent board and ends underneath.
     EXPECT_TRUE(PS_Helper::Fallowmere_PrintingAll_2_Ready());
     m_board.link.reset();
@@ -359,6 +361,7 @@ TEST_F(BottomStatus, ABoardThatStopsAnsweringReadsOfflineUntilItAnswersAgain)
     EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
     EXPECT_EQ(m_bar->StatusText_Get()->GetText().str(), text(EFallowmere::Ready));
     EXPECT_EQ(image(m_bar->StatusIcon_Get()), L"BottomStatus/Fallowmere_On.png");
+    EXPECT_EQ(bus.count(EBrannochId::Fallowmere_Changed), 2u) << "the board back announced, nothing between";
     using T = std::pair<EFallowmere, EFallowmere>;
     EXPECT_EQ(PS_Helper::Transitions_Get(), (std::vector<T>{{EFallowmere::Printing, EFallowmere::Ready}}));
 }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "BottomStatus_Control.h"
 #include "CEmuPrinter.h"
 #include "CM_Helper.h"
 #include "CTiberonClock.h"
@@ -23,6 +24,7 @@
 #include "ComboUI_Custom.h"
 #include "EFallowmere.h"
 #include "GC_Helper.h"
+#include "Info_BottomStatus.h"
 #include "JobInformation.h"
 #include "MainFrameWnd.h"
 #include "MainWnd_Center.h"
@@ -213,7 +215,11 @@ protected:
         EXPECT_EQ(toldCount(), 1u);
         const size_t bandsLost = Bands_Received();
         EXPECT_LT(bandsLost, static_cast<size_t>(TourSetting_Height / TourSetting_HeadRows));
-        UiTestKit::pump();
+        // The status bar's next look at the board shows the printer offline while the link is down.
+        UiTestKit::advance(BottomStatus_Control::TimerPeriod_ms);
+        EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Offline);
+        EXPECT_TRUE(StatusBar_Reads(EFallowmere::Offline)) << StatusBar_Text();
+        EXPECT_FALSE(m_frame->Toolbar_Get()->PrintButton_Get()->IsEnabled()) << "print offered while the printer is lost";
         Flow_Shot("lost");
 
         // The link back: a new print of the job goes through whole.
@@ -222,7 +228,10 @@ protected:
         {
             ASSERT_TRUE(UiTestKit::waitUntil([] { return DLM_Helper::GetUsbLinkStatus(); }, TourFlow_Wait_ms));
         }
+        // The board answers again: the status bar's next look shows the printer ready.
+        UiTestKit::advance(BottomStatus_Control::TimerPeriod_ms);
         EXPECT_TRUE(Queue_WaitIdle()) << "the queue is not idle with the link back";
+        EXPECT_TRUE(StatusBar_Reads(EFallowmere::Ready)) << StatusBar_Text();
         Flow_Shot("link_back");
         const size_t bands = Print_Bands(job, "printing_again");
         EXPECT_EQ(bands, static_cast<size_t>(TourSetting_Height / TourSetting_HeadRows));
@@ -230,6 +239,17 @@ protected:
         EXPECT_FALSE(History().back().jobCancel());
         Flow_Shot("printed_again");
         std::cout << "[ flow8 ] " << profile << ": " << bandsLost << " band before the link was lost, " << bands << " after it came back\n";
+    }
+
+    std::wstring StatusBar_Text() const { return m_frame->BottomStatus_Get()->StatusText_Get()->GetText().GetData(); }
+    // The status bar's text is the status's own (after the USB link's prefix).
+    bool StatusBar_Reads(EFallowmere status) const
+    {
+        std::wstring text;
+        const std::wstring shown = StatusBar_Text();
+        const size_t prefix = shown.find(L"):");
+        return Info_BottomStatus::Fallowmere_String(status, nullptr, text) &&
+               (prefix == std::wstring::npos ? shown : shown.substr(prefix + 2)) == text;
     }
 
     int64_t m_linkBack_ms = 0;
