@@ -379,6 +379,16 @@ void BottomStatus_Control::Tick()
 
 bool BottomStatus_Control::Update_Printer_Status()
 {
+    if (!Status_Text_Make())
+        return false;
+    // Outside the element lock: the owner's slot reaches other bars.
+    if (m_statusShown)
+        m_statusShown();
+    return true;
+}
+
+bool BottomStatus_Control::Status_Text_Make()
+{
     KLOG_SCOPE();
     const std::lock_guard<std::mutex> lock(m_shared->elementMutex);
     std::wstring text;

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "ICustomNotifier.h"
 #include "ISignal_RunAction_T.h"
@@ -65,6 +66,9 @@ public:
 
     // The status text from the current status and element; false ("failure") leaves it.
     bool Update_Printer_Status();
+    // Called on the UI thread after each new status text (the owner's other bars follow the status
+    // the bar shows); empty: nothing.
+    void StatusShown_Set(std::function<void()> shown) { m_statusShown = std::move(shown); }
     void Notify(DuiLib::TNotifyUI& msg) override;
     // The grid spans the whole bar, so that the message cell takes the free width.
     void SetPos(RECT rc, bool bNeedInvalidate = true) override;
@@ -102,6 +106,8 @@ private:
     bool Initialize_Control();
     bool Initialize_Layout();
     void Update_Position(DuiLib::CLabelUI* label, bool (*procedure)(std::wstring&));
+    // The text part of Update_Printer_Status, under the element lock.
+    bool Status_Text_Make();
 
     std::shared_ptr<SShared> m_shared;
     int m_tickCount = 0;
@@ -109,6 +115,7 @@ private:
     EFallowmere m_textStatus{};
     SIZE m_iconSize{0, 0};
     uint64_t m_offlineSince = 0;
+    std::function<void()> m_statusShown;
     DuiLib::CLabelUI* m_statusIcon = nullptr;
     DuiLib::CLabelUI* m_statusText = nullptr;
     DuiLib::CLabelUI* m_spitIcon = nullptr;
