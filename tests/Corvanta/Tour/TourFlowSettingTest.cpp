@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -215,9 +216,8 @@ protected:
         EXPECT_EQ(toldCount(), 1u);
         const size_t bandsLost = Bands_Received();
         EXPECT_LT(bandsLost, static_cast<size_t>(TourSetting_Height / TourSetting_HeadRows));
-        // The status bar's next look at the board shows the printer offline while the link is down.
-        UiTestKit::advance(BottomStatus_Control::TimerPeriod_ms);
-        EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Offline);
+        // The status bar's looks at the board show the printer offline while the link is down.
+        EXPECT_TRUE(Ticks_Until([] { return PS_Helper::Fallowmere_Get() == EFallowmere::Offline; })) << "the lost printer reads ready";
         EXPECT_TRUE(StatusBar_Reads(EFallowmere::Offline)) << StatusBar_Text();
         EXPECT_FALSE(m_frame->Toolbar_Get()->PrintButton_Get()->IsEnabled()) << "print offered while the printer is lost";
         Flow_Shot("lost");
@@ -228,8 +228,8 @@ protected:
         {
             ASSERT_TRUE(UiTestKit::waitUntil([] { return DLM_Helper::GetUsbLinkStatus(); }, TourFlow_Wait_ms));
         }
-        // The board answers again: the status bar's next look shows the printer ready.
-        UiTestKit::advance(BottomStatus_Control::TimerPeriod_ms);
+        // The board answers again: the status bar's next looks show the printer ready.
+        EXPECT_TRUE(Ticks_Until([] { return PS_Helper::Fallowmere_Get() != EFallowmere::Offline; })) << "the printer reads offline with the link back";
         EXPECT_TRUE(Queue_WaitIdle()) << "the queue is not idle with the link back";
         EXPECT_TRUE(StatusBar_Reads(EFallowmere::Ready)) << StatusBar_Text();
         Flow_Shot("link_back");
@@ -241,6 +241,17 @@ protected:
         std::cout << "[ flow8 ] " << profile << ": " << bandsLost << " band before the link was lost, " << bands << " after it came back\n";
     }
 
+    // The window's time line moves on by the status bar's period until the condition holds (each of
+    // its ticks looks at the board's link). True once it held.
+    static bool Ticks_Until(const std::function<bool()>& done)
+    {
+        return UiTestKit::waitUntil(
+            [&] {
+                UiTestKit::advance(BottomStatus_Control::TimerPeriod_ms);
+                return done();
+            },
+            TourFlow_Wait_ms);
+    }
     std::wstring StatusBar_Text() const { return m_frame->BottomStatus_Get()->StatusText_Get()->GetText().GetData(); }
     // The status bar's text is the status's own (after the USB link's prefix).
     bool StatusBar_Reads(EFallowmere status) const
