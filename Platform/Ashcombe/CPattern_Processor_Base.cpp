@@ -1,5 +1,6 @@
 #include "CPattern_Processor_Base.h"
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -23,6 +24,25 @@ std::vector<BandInfo_Base>& PatternRecords()
     return records;
 }
 
+// A pattern's band records carry the progress of the print they end, as a job's bands do (the last at
+// 100): the n-th of N bands n x 100 / N. A record that already carries a progress keeps it.
+void Progress_Give(std::vector<BandInfo_Base>& records)
+{
+    const auto bands = std::count_if(records.begin(), records.end(), [](const BandInfo_Base& r) { return r.type() == EBandInfoType::PrintData; });
+    int64_t band = 0;
+    for (BandInfo_Base& record : records)
+    {
+        if (record.type() != EBandInfoType::PrintData)
+            continue;
+        ++band;
+        CBandData::SProperty_1 attributes = record.bandData_Property_1();
+        if (attributes.print_progress != 0.0f)
+            continue;
+        attributes.print_progress = static_cast<float>(static_cast<double>(band) * 100.0 / static_cast<double>(bands));
+        record.bandData_Property_1(attributes);
+    }
+}
+
 // Queues its records (a copy of the test script at its making) into a pool of three, then marks the
 // pool complete and ends.
 class CPatternData_Processor : public Print_Data_Base
@@ -33,8 +53,11 @@ public:
 
     CPatternData_Processor()
     {
-        std::lock_guard<std::mutex> lock(PatternRecords_Mutex());
-        m_records = PatternRecords();
+        {
+            std::lock_guard<std::mutex> lock(PatternRecords_Mutex());
+            m_records = PatternRecords();
+        }
+        Progress_Give(m_records);
     }
     ~CPatternData_Processor() override { Thread_End(); }
 

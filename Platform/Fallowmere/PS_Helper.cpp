@@ -13,6 +13,8 @@ struct SPrinterStatus
     std::set<EFallowmere> refused;
     std::vector<std::pair<EFallowmere, EFallowmere>> transitions;
     bool disconnected = false;
+    bool linkAnswered = false; // the board's link answered since the start
+    bool linkLost = false;     // ... and does not now
     int initializeCount = 0;
     int unInitializeCount = 0;
     SFallowmereParam param;
@@ -30,6 +32,8 @@ bool PS_Helper::Initialize(const SFallowmereParam& param)
     std::lock_guard<std::mutex> lock(Status().mutex);
     ++Status().initializeCount;
     Status().param = param;
+    Status().linkAnswered = false;
+    Status().linkLost = false;
     return true;
 }
 
@@ -37,6 +41,8 @@ bool PS_Helper::UnInitialize()
 {
     std::lock_guard<std::mutex> lock(Status().mutex);
     ++Status().unInitializeCount;
+    Status().linkAnswered = false;
+    Status().linkLost = false;
     return true;
 }
 
@@ -61,7 +67,7 @@ SFallowmereParam PS_Helper::InitializeParam_Get()
 EFallowmere PS_Helper::Fallowmere_Get()
 {
     std::lock_guard<std::mutex> lock(Status().mutex);
-    return Status().status;
+    return Status().linkLost ? EFallowmere::Offline : Status().status;
 }
 
 bool PS_Helper::Fallowmere_IsPrinting()
@@ -75,10 +81,11 @@ bool PS_Helper::Fallowmere_Status1_2_Status2(EFallowmere from, EFallowmere to)
 {
     auto& state = Status();
     std::lock_guard<std::mutex> lock(state.mutex);
-    if (state.status != from || state.refused.count(to) != 0)
+    const bool matches = state.status == from || (state.linkLost && from == EFallowmere::Offline);
+    if (!matches || state.refused.count(to) != 0)
         return false;
+    state.transitions.emplace_back(state.status, to);
     state.status = to;
-    state.transitions.emplace_back(from, to);
     return true;
 }
 
@@ -129,6 +136,30 @@ void PS_Helper::DisconnectFlag_Set(bool disconnected)
 void PS_Helper::DisconnectFlag_Clear()
 {
     DisconnectFlag_Set(false);
+}
+
+bool PS_Helper::BoardLink_Set(bool answering)
+{
+    auto& state = Status();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    if (answering)
+    {
+        const bool back = state.linkLost;
+        state.linkAnswered = true;
+        state.linkLost = false;
+        return back;
+    }
+    if (!state.linkAnswered || state.linkLost)
+        return false;
+    state.linkLost = true;
+    state.disconnected = true;
+    return true;
+}
+
+bool PS_Helper::BoardLink_Lost()
+{
+    std::lock_guard<std::mutex> lock(Status().mutex);
+    return Status().linkLost;
 }
 
 void PS_Helper::Fallowmere_Test_Set(EFallowmere status)

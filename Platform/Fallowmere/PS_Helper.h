@@ -1,6 +1,8 @@
 #pragma once
 // The printer-status stand-in: one process-wide status and its guarded transition. The status starts
 // at Ready; nothing here posts bus messages (callers that announce a change do it themselves).
+// It follows the board's link as the one who watches the board reports it (this library cannot reach
+// the board itself): while a link that answered has gone silent every reader sees Offline.
 #include <utility>
 #include <vector>
 
@@ -15,11 +17,13 @@ public:
     static bool Initialize(const SFallowmereParam& param);
     static bool UnInitialize();
 
+    // Offline while the board's link is lost, else the status.
     static EFallowmere Fallowmere_Get();
     // True while a job prints: Printing, Printing_Pause or Printing_Cancel.
     static bool Fallowmere_IsPrinting();
     // Switches the status to `to` only while it is `from`; false (status unchanged) otherwise, or
-    // when the test hook refuses `to`.
+    // when the test hook refuses `to`. While the link is lost, `from` Offline (what the caller read)
+    // matches too.
     static bool Fallowmere_Status1_2_Status2(EFallowmere from, EFallowmere to);
     // Printing or Printing_Pause -> Printing_Cancel. False (status unchanged) from any other status,
     // Printing_Cancel included, or when the test hook refuses Printing_Cancel: a job that is not
@@ -32,6 +36,14 @@ public:
     static bool DisconnectFlag_Get();
     static void DisconnectFlag_Set(bool disconnected);
     static void DisconnectFlag_Clear();
+    // The board's link as its watcher saw it just now. A link that answered and then does not is lost:
+    // the printer reads Offline and the disconnect flag is set, until the link answers again. The
+    // status underneath stays, and takes the transitions asked for meanwhile, so that a print which
+    // ends while the link is down leaves the printer Ready once it is back. No transition is recorded
+    // and no message posted; a link that never answered loses nothing. Initialize and UnInitialize
+    // forget the link. True when the link was lost or came back just now (the caller announces it).
+    static bool BoardLink_Set(bool answering);
+    static bool BoardLink_Lost();
 
     // ---- test hooks ----
     // Sets the status outright (not recorded as a transition).

@@ -165,3 +165,45 @@ TEST(PrinterStatus, WaveformWriteThroughTheInstalledWriter)
     Config2Board::Waveform_Writer_Set({});
     EXPECT_FALSE(Config2Board::Waveform_Writer_Exists());
 }
+
+// A board link that answered and then went silent makes every reader see Offline, over the status
+// underneath, which keeps taking transitions (from what the caller read, Offline, too) and shows once
+// the link answers again; a link that never answered, and a new start, lose nothing.
+TEST(PrinterStatus, ALostBoardLinkReadsOfflineOverTheStatusUnderneath)
+{
+    PS_Helper::Fallowmere_Test_Set(EFallowmere::Printing);
+    PS_Helper::Transitions_Clear();
+    PS_Helper::DisconnectFlag_Clear();
+    EXPECT_FALSE(PS_Helper::BoardLink_Set(false));
+    EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Printing) << "never answered";
+    EXPECT_FALSE(PS_Helper::DisconnectFlag_Get());
+
+    EXPECT_FALSE(PS_Helper::BoardLink_Set(true));
+    EXPECT_TRUE(PS_Helper::BoardLink_Set(false)) << "lost now";
+    EXPECT_FALSE(PS_Helper::BoardLink_Set(false)) << "lost before";
+    EXPECT_TRUE(PS_Helper::BoardLink_Lost());
+    EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Offline);
+    EXPECT_FALSE(PS_Helper::Fallowmere_IsPrinting());
+    EXPECT_TRUE(PS_Helper::DisconnectFlag_Get());
+    // The print ends underneath; a start-up reads Offline and moves on from it.
+    EXPECT_TRUE(PS_Helper::Fallowmere_PrintingAll_2_Ready());
+    EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Offline);
+    EXPECT_TRUE(PS_Helper::Fallowmere_Status1_2_Status2(EFallowmere::Offline, EFallowmere::Initializing));
+    EXPECT_FALSE(PS_Helper::Fallowmere_Status1_2_Status2(EFallowmere::Ready, EFallowmere::Moving_X));
+    EXPECT_TRUE(PS_Helper::Fallowmere_Status1_2_Status2(PS_Helper::Fallowmere_Get(), EFallowmere::Ready));
+    EXPECT_TRUE(PS_Helper::BoardLink_Set(true)) << "back now";
+    EXPECT_FALSE(PS_Helper::BoardLink_Lost());
+    EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+    using T = std::pair<EFallowmere, EFallowmere>;
+    EXPECT_EQ(PS_Helper::Transitions_Get(), (std::vector<T>{{EFallowmere::Printing, EFallowmere::Ready},
+                                                             {EFallowmere::Ready, EFallowmere::Initializing},
+                                                             {EFallowmere::Initializing, EFallowmere::Ready}}));
+
+    // Lost again, then the library starts anew: the link is forgotten.
+    PS_Helper::BoardLink_Set(false);
+    EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Offline);
+    EXPECT_TRUE(PS_Helper::Initialize(SFallowmereParam{}));
+    EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+    PS_Helper::BoardLink_Set(false);
+    EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+}

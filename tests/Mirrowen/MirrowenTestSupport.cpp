@@ -1,6 +1,8 @@
 #include "MirrowenTestSupport.h"
 
 #include <atomic>
+#include <mutex>
+#include <vector>
 
 #include "BandInfo_Base.h"
 #include "CM_Helper.h"
@@ -187,6 +189,8 @@ bool CScriptedPrint::Paused() const
 namespace
 {
 std::atomic<bool> g_senderHold{false};
+std::mutex g_senderTakenMutex;
+std::vector<float> g_senderTaken;
 
 class CQuietSender : public ISendPrintCmd
 {
@@ -235,6 +239,10 @@ private:
         BandInfo_Base* record = nullptr;
         if (!m_pool->full_pop(record, 10))
             return !(m_pool->complete_flag_get() && !m_pool->full_wait_pop(0));
+        {
+            const std::lock_guard<std::mutex> lock(g_senderTakenMutex);
+            g_senderTaken.push_back(record->bandData_Property_1().print_progress);
+        }
         m_pool->empty_push(record, 100);
         return true;
     }
@@ -247,6 +255,10 @@ private:
 
 void TestSender_Install()
 {
+    {
+        const std::lock_guard<std::mutex> lock(g_senderTakenMutex);
+        g_senderTaken.clear();
+    }
     Print_Process_Base::SendPrintCmd_Factory_Set([](EPrinterStyle) -> ISendPrintCmd* { return new CQuietSender(); });
 }
 
@@ -259,5 +271,14 @@ void TestSender_Remove()
 {
     g_senderHold = false;
     Print_Process_Base::SendPrintCmd_Factory_Set({});
+}
+} // namespace mirrowentest
+
+namespace mirrowentest
+{
+std::vector<float> TestSender_Progress()
+{
+    const std::lock_guard<std::mutex> lock(g_senderTakenMutex);
+    return g_senderTaken;
 }
 } // namespace mirrowentest

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "EPrintType.h"
 #include "IMirrowen_Print.h"
@@ -81,4 +82,6 @@ void TestSender_Remove();
 // While held, the quiet senders take no record, so a print with more records than its pools hold
 // runs until released or aborted.
 void TestSender_Hold(bool hold);
+// The progress each record the quiet senders took carried, in the order taken, since the install.
+std::vector<float> TestSender_Progress();
 } // namespace mirrowentest

@@ -131,6 +131,22 @@ TEST_F(PrintProcedure, ProcessClassByPrintTypeAndKind)
     }
 }
 
+// A pattern's bands reach its sender with the progress of the print, the last at 100, as a job's do
+// (the status bar showed 0 % to a pattern's end); other records carry none, and a band scripted with
+// its own progress keeps it.
+TEST_F(PrintProcedure, APatternsBandsCarryThePrintsProgress)
+{
+    BandInfo_Base own(EBandInfoType::PrintData);
+    CBandData::SProperty_1 attributes;
+    attributes.print_progress = 10.0f;
+    own.bandData_Property_1(attributes);
+    const BandInfo_Base band(EBandInfoType::PrintData);
+    CPattern_Processor_Base::Records_Test_Set({band, BandInfo_Base(EBandInfoType::Move), own, band, band});
+    ASSERT_TRUE(Mirrowen::Print_Begin(EPrintType::Pattern_CheckNozzle, nullptr));
+    ASSERT_TRUE(Mirrowen::Print_WaitExit(60000));
+    EXPECT_EQ(TestSender_Progress(), (std::vector<float>{25.0f, 0.0f, 10.0f, 75.0f, 100.0f}));
+}
+
 // The first print has ended but was never released: the next Print deletes it first.
 TEST_F(PrintProcedure, SecondPrintReplacesAnEndedOne)
 {

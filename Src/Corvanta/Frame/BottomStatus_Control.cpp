@@ -6,13 +6,16 @@
 
 #include <cmath>
 #include <mutex>
+#include <optional>
 
 #include "CC_LocalString.h"
 #include "CCustomBoostLog.h"
+#include "BoardWatch.h"
 #include "CM_Helper.h"
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_BasicConfig.h"
 #include "CSerialize_PrinterProperty.h"
+#include "DDL_Helper.h"
 #include "DLM_Helper.h"
 #include "DUI_Helper.h"
 #include "EFallowmere.h"
@@ -94,6 +97,15 @@ BottomStatus_Control::SDevice BottomStatus_Control::Device_Default()
     device.machReadyStatus = [] { return DLM_Helper::MachReadyStatus_get(); };
     device.heartSkip = [] { return DLM_Helper::USB_RetStart_HeartSkip(); };
     device.tickCount_ms = [] { return GetTickCount64(); };
+    device.boardLink = []() -> std::optional<bool> {
+        // A packet board is lost once silent for as long as a job's steps wait on it; a USB board when
+        // its link fell, but only on a machine that came up (before that there is no link to lose).
+        if (Fendrake::CommonBasic().CommonData().CommunicationType == ECommunicationType::NetWork)
+            return DDL_Helper::ExistBoardPacket(static_cast<int>(BoardWatch::BoardSilence_ms));
+        if (DLM_Helper::MachReadyStatus_get() != 1)
+            return std::nullopt;
+        return DLM_Helper::ExistBoardPacket();
+    };
     return device;
 }
 
@@ -278,6 +290,19 @@ void BottomStatus_Control::Tick()
     const SDevice device = bottomStatus_device();
     const SCB_CommonData& common = Fendrake::CommonBasic().CommonData();
 
+    // The status library cannot see the board: the tick that watches for an offline printer tells it
+    // how the link stands, and a lost board reads Offline in every step below. A board lost or back
+    // is announced as any status change is, so that the window's bars follow at once.
+    if (device.boardLink)
+    {
+        const std::optional<bool> answering = device.boardLink();
+        if (answering && PS_Helper::BoardLink_Set(*answering))
+        {
+            const EFallowmere now = PS_Helper::Fallowmere_Get();
+            CM_Helper::post_message(EBrannochId::Fallowmere_Changed, &now, sizeof(now));
+        }
+    }
+
     // 1. Spit: the setting on network machines, the board otherwise.
     EFallowmere status = PS_Helper::Fallowmere_Get();
     if (common.CommunicationType == ECommunicationType::NetWork)
@@ -353,6 +378,16 @@ void BottomStatus_Control::Tick()
 }
 
 bool BottomStatus_Control::Update_Printer_Status()
+{
+    if (!Status_Text_Make())
+        return false;
+    // Outside the element lock: the owner's slot reaches other bars.
+    if (m_statusShown)
+        m_statusShown();
+    return true;
+}
+
+bool BottomStatus_Control::Status_Text_Make()
 {
     KLOG_SCOPE();
     const std::lock_guard<std::mutex> lock(m_shared->elementMutex);

@@ -4,13 +4,17 @@
 // the ink-bag indicator (with automatic ink supply on) and the print-history button. A one-second tick refreshes it, watches for an emergency stop and a
 // printer that stays offline, and sends the board its heartbeat request while the machine is ready.
 // The tick also brings the status text up to a printer status that changed without a message (the
-// status changes after a print's last report, such as the carriage's move back to Ready).
+// status changes after a print's last report, such as the carriage's move back to Ready), and tells
+// the printer-status library how the board's link stands, so that a lost board reads Offline (bus
+// message 1 announces the board lost and back).
 // What arrives on other threads (the queue's current element and its data changes, bus message 68)
 // reaches the labels only through the UI thread; a post for a bar already destroyed runs nothing.
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "ICustomNotifier.h"
 #include "ISignal_RunAction_T.h"
@@ -47,6 +51,9 @@ public:
         std::function<unsigned char()> machReadyStatus;
         std::function<bool()> heartSkip;
         std::function<uint64_t()> tickCount_ms;
+        // The board's link: answering or silent, nothing when it cannot be told (a USB machine that
+        // has not come up yet). Empty: the tick leaves the link alone.
+        std::function<std::optional<bool>()> boardLink;
     };
     static SDevice Device_Default();
     static void Device_Set(const SDevice& device);
@@ -59,6 +66,9 @@ public:
 
     // The status text from the current status and element; false ("failure") leaves it.
     bool Update_Printer_Status();
+    // Called on the UI thread after each new status text (the owner's other bars follow the status
+    // the bar shows); empty: nothing.
+    void StatusShown_Set(std::function<void()> shown) { m_statusShown = std::move(shown); }
     void Notify(DuiLib::TNotifyUI& msg) override;
     // The grid spans the whole bar, so that the message cell takes the free width.
     void SetPos(RECT rc, bool bNeedInvalidate = true) override;
@@ -96,6 +106,8 @@ private:
     bool Initialize_Control();
     bool Initialize_Layout();
     void Update_Position(DuiLib::CLabelUI* label, bool (*procedure)(std::wstring&));
+    // The text part of Update_Printer_Status, under the element lock.
+    bool Status_Text_Make();
 
     std::shared_ptr<SShared> m_shared;
     int m_tickCount = 0;
@@ -103,6 +115,7 @@ private:
     EFallowmere m_textStatus{};
     SIZE m_iconSize{0, 0};
     uint64_t m_offlineSince = 0;
+    std::function<void()> m_statusShown;
     DuiLib::CLabelUI* m_statusIcon = nullptr;
     DuiLib::CLabelUI* m_statusText = nullptr;
     DuiLib::CLabelUI* m_spitIcon = nullptr;

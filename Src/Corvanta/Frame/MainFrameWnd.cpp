@@ -190,6 +190,13 @@ bool MainFrameWnd::Initialize_BottomStatus()
     m_bottomStatus->connect_RunAction([this](int action, BottomStatus_Control* sender, void* param) {
         return BottomStatus_Control_RunAction(action, sender, param);
     });
+    // The status bar follows a print's start, reports and end, which nothing announces as a status
+    // change; the toolbar's buttons follow the status it shows, not a second later.
+    if (m_toolbar)
+        m_bottomStatus->StatusShown_Set([toolbar = m_toolbar, alive = m_toolbar->lifetime_get()] {
+            if (alive.lock())
+                toolbar->Status_Follow();
+        });
     return true;
 }
 

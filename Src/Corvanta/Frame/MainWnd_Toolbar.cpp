@@ -238,6 +238,11 @@ bool MainWnd_Toolbar::Update_Button_Enable()
     return true;
 }
 
+bool MainWnd_Toolbar::Status_Follow()
+{
+    return PS_Helper::Fallowmere_Get() == m_buttonStatus || Update_Button_Enable();
+}
+
 void MainWnd_Toolbar::DoEvent(DuiLib::TEventUI&)
 {
 }
@@ -253,8 +258,8 @@ void MainWnd_Toolbar::Notify(DuiLib::TNotifyUI& msg)
     if (msg.sType == DUI_MSGTYPE_TIMER)
     {
         // Only the status library's changes that nobody announced: the buttons follow them here.
-        if (msg.pSender == this && msg.wParam == TimerId && PS_Helper::Fallowmere_Get() != m_buttonStatus)
-            Update_Button_Enable();
+        if (msg.pSender == this && msg.wParam == TimerId)
+            Status_Follow();
         return;
     }
     if (msg.sType != DUI_MSGTYPE_CLICK || !msg.pSender)

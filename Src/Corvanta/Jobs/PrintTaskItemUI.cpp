@@ -35,6 +35,8 @@ constexpr int PrintTaskItem_PreviewSize = 120;
 constexpr int PrintTaskItem_PreviewMin = 40;
 constexpr int PrintTaskItem_CloseSize = 24;
 constexpr int PrintTaskItem_DetailsGap = 4;
+// What a line edit keeps free beside its text for the caret, on each side.
+constexpr int PrintTaskItem_EditMargin = 2;
 } // namespace
 
 PrintTaskItemUI::PrintTaskItemUI(DuiLib::CPaintManagerUI* pm, const std::shared_ptr<PrintElement_Base>& job)
@@ -209,10 +211,29 @@ bool PrintTaskItemUI::Initialize_Layout()
                            spans ? m_details->ColumnCount() - 1 : 1, 1);
     }
     DUI_Helper::set_fixed_size(m_details, m_details->PreferredContainerSize());
+    m_statusWidth = StatusWidth_Measure();
     m_valueWidths.clear();
     for (const auto& pair : m_pairs)
-        m_valueWidths.push_back(pair.second->GetFixedWidth());
+        m_valueWidths.push_back(pair.second == m_status ? std::max(pair.second->GetFixedWidth(), m_statusWidth) : pair.second->GetFixedWidth());
     return true;
+}
+
+int PrintTaskItemUI::StatusWidth_Measure() const
+{
+    if (!m_status)
+        return 0;
+    // Every text the status box shows: the job's statuses and the printer's pause of a printing job.
+    std::vector<std::wstring> texts;
+    for (const EPrintElementStatus status : {EPrintElementStatus::Idle, EPrintElementStatus::Queued, EPrintElementStatus::Printing})
+        texts.push_back(Enum_2_String::from_EPrintElementStatus(status));
+    texts.push_back(Enum_2_String::from_EFallowmere(EFallowmere::Printing_Pause));
+    DuiLib::CPaintManagerUI* manager = m_status->GetManager() ? m_status->GetManager() : m_pm;
+    int text = 0;
+    for (const std::wstring& status : texts)
+        text = std::max(text, static_cast<int>(DUI_Helper::text_size(status, manager, m_status->GetFont(), DT_SINGLELINE).cx));
+    const RECT padding = m_status->GetTextPadding();
+    // The edit's border and its caret's margin on both sides.
+    return text + padding.left + padding.right + 2 * (m_status->GetBorderSize() + PrintTaskItem_EditMargin);
 }
 
 void PrintTaskItemUI::SetPos(RECT rc, bool bNeedInvalidate)
@@ -223,9 +244,10 @@ void PrintTaskItemUI::SetPos(RECT rc, bool bNeedInvalidate)
         for (const auto& pair : m_pairs)
             labels = std::max(labels, pair.first->GetFixedWidth());
         const int fixedParts = static_cast<int>(rc.right - rc.left) - 2 * PrintTaskItem_Inset - PrintTaskItem_Gap - labels - PrintTaskItem_DetailsGap;
-        // A value box keeps room for a number and the pass box's arrow; a row too narrow for that
-        // narrows its preview first, down to a small thumbnail.
-        const int valueMin = 2 * m_pairs.front().second->GetFixedHeight();
+        // A value box keeps room for a number and the pass box's arrow, and the status box for its
+        // longest text (the row's status column is the same box); a row too narrow for that narrows
+        // its preview first, down to a small thumbnail.
+        const int valueMin = std::max(2 * m_pairs.front().second->GetFixedHeight(), m_statusWidth);
         const int preview = std::clamp(fixedParts - valueMin, PrintTaskItem_PreviewMin, PrintTaskItem_PreviewSize);
         const int room = fixedParts - preview;
         bool changed = m_preview && m_preview->GetFixedWidth() != preview;

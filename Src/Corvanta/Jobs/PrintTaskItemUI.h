@@ -66,6 +66,8 @@ private:
     bool Initialize_PassNum();
     bool Initialize_Status();
     bool Initialize_Layout();
+    // The status box's width for its longest text, in its font, with its padding and border.
+    int StatusWidth_Measure() const;
     // A read-only value edit with the row's text padding, left-aligned.
     EditUI_Custom* valueEdit_create(const std::wstring& text);
     // Shows the close button when wanted and the job is idle; changes it only when it differs.
@@ -89,6 +91,7 @@ private:
     std::vector<std::pair<DuiLib::CControlUI*, DuiLib::CControlUI*>> m_pairs;
     // The values' own widths, which a narrow row shortens and a wide one gives back.
     std::vector<int> m_valueWidths;
+    int m_statusWidth = 0;
     GridLayoutUI* m_details = nullptr;
     DuiLib::CPaintManagerUI* m_pm;
     // Ends with the row; its slot holds only a copy of the row's lifetime token and posts to the UI

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <set>
 #include <thread>
 
 #include "BottomStatus_Control.h"
@@ -22,6 +24,7 @@
 #include "Osmiral.h"
 #include "PrintElement_Base.h"
 #include "PrintQueueManager_Base.h"
+#include "PS_Helper.h"
 #include "UiMachine.h"
 #include "UiShot.h"
 #include "UiTestKit.h"
@@ -38,6 +41,7 @@ struct SBoardScript
     unsigned char ready = 0;
     int heartSkips = 0;
     uint64_t now_ms = 0;
+    std::optional<bool> link; // the board's link; none: it cannot be told
 };
 
 class BottomStatus : public ::testing::Test
@@ -55,6 +59,7 @@ protected:
             return true;
         };
         device.tickCount_ms = [this] { return m_board.now_ms; };
+        device.boardLink = [this] { return m_board.link; };
         BottomStatus_Control::Device_Set(device);
     }
     void TearDown() override { BottomStatus_Control::Device_Set(BottomStatus_Control::Device_Default()); }
@@ -305,6 +310,60 @@ TEST_F(BottomStatus, TheTickBringsTheTextToAStatusThatChangedWithoutAMessage)
     m_bar->StatusText_Get()->SetText(L"kept");
     tick();
     EXPECT_EQ(m_bar->StatusText_Get()->GetText().str(), L"kept");
+}
+
+// A board that answered and then fell silent reads Offline to the bar and to everyone (the printer
+// status said Ready while the link was down): the text, the blinking icon and the offline watch's
+// restart request follow, the loss and the return are announced (message 1); a print that ends
+// meanwhile leaves the printer Ready once the link is back. A link that never answered, or cannot be
+// told, changes nothing; nothing counts as a transition.
+TEST_F(BottomStatus, ABoardThatStopsAnsweringReadsOfflineUntilItAnswersAgain)
+{
+    m_board.deviceExists = true;
+    open();
+    const auto text = [&](EFallowmere status) {
+        std::wstring shown;
+        EXPECT_TRUE(Info_BottomStatus::Fallowmere_String(status, nullptr, shown));
+        return L"(USB):" + shown;
+    };
+    m_machine->status(EFallowmere::Printing);
+    PS_Helper::Transitions_Clear();
+    PS_Helper::DisconnectFlag_Clear();
+    for (const std::optional<bool> link : {std::optional<bool>{}, std::optional<bool>{false}})
+    {
+        m_board.link = link;
+        tick();
+        EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Printing) << "a link that never answered loses nothing";
+    }
+    m_board.link = true;
+    tick();
+    m_board.link = false;
+    UiTestKit::BusRecorder bus;
+    tick();
+    EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Offline);
+    EXPECT_EQ(m_bar->StatusText_Get()->GetText().str(), text(EFallowmere::Offline));
+    EXPECT_TRUE(PS_Helper::DisconnectFlag_Get());
+    EXPECT_EQ(bus.count(EBrannochId::Fallowmere_Changed), 1u) << "the lost board announced";
+    // The print gives up on the silent board and ends underneath.
+    EXPECT_TRUE(PS_Helper::Fallowmere_PrintingAll_2_Ready());
+    m_board.link.reset();
+    std::set<std::wstring> icons;
+    for (int t = 0; t < 4; ++t)
+    {
+        tick();
+        icons.insert(image(m_bar->StatusIcon_Get()));
+    }
+    EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Offline) << "a link that cannot be told stays lost";
+    EXPECT_EQ(icons, (std::set<std::wstring>{L"BottomStatus/Fallowmere_Off.png", L"BottomStatus/Fallowmere_Warning.png"})) << "the icon blinks";
+    EXPECT_EQ(bus.count(EBrannochId::UsbDevice_Arrival), 1u) << "the watch asks for the start-up again";
+    m_board.link = true;
+    tick();
+    EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+    EXPECT_EQ(m_bar->StatusText_Get()->GetText().str(), text(EFallowmere::Ready));
+    EXPECT_EQ(image(m_bar->StatusIcon_Get()), L"BottomStatus/Fallowmere_On.png");
+    EXPECT_EQ(bus.count(EBrannochId::Fallowmere_Changed), 2u) << "the board back announced, nothing between";
+    using T = std::pair<EFallowmere, EFallowmere>;
+    EXPECT_EQ(PS_Helper::Transitions_Get(), (std::vector<T>{{EFallowmere::Printing, EFallowmere::Ready}}));
 }
 
 TEST_F(BottomStatus, CurrentElementAndItsDataChangesFromTheQueueThreadRefreshTheTextOnTheUiThread)

@@ -30,6 +30,7 @@
 #include "MessageBoxUI.h"
 #include "OptionUI_Custom_fore.h"
 #include "Osmiral.h"
+#include "Pemberlin.h"
 #include "PrintElementManager.h"
 #include "PrintElement_Base.h"
 #include "PrintTaskItemUI.h"
@@ -618,4 +619,33 @@ TEST_F(Centre, TheTaskViewFollowsTheListAndRedrawsOnlyForTheShownJobsExactPath)
         ASSERT_TRUE(taskList()->Task_Remove(path));
     EXPECT_FALSE(view->JobElement_get());
 }
+
+// A start over a job list: the print page shows the top task (the newest job) at once, its row
+// selected and its preview asked for, as a click on the row would.
+TEST_F(Centre, AStartWithJobsShowsTheTopJobSelectedWithItsPreviewInTheTaskView)
+{
+    std::wstring a, b;
+    m_beforeCreate = [&] {
+        a = RipFile_Write(JobsFolder() / "a.prn");
+        b = RipFile_Write(JobsFolder() / "b.prn");
+        for (const std::wstring& path : {a, b})
+            EXPECT_TRUE(Osmiral::PrintElementManager_get().PrintElement_Add(path));
+        Pemberlin::Queue_Clear();
+    };
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(centre()->Select_Item(Item::EItemType_Print));
+    UiTestKit::pump();
+    const std::vector<PrintTaskItemUI*> rows = taskList()->rows_get();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(File_Of(rows[0]->JobElement_get()), b);
+    EXPECT_TRUE(rows[0]->selected());
+    EXPECT_FALSE(rows[1]->selected());
+    EXPECT_EQ(printPage()->taskView()->JobElement_get(), rows[0]->JobElement_get()) << "the view shows the top task";
+    EXPECT_EQ(Pemberlin::Queued_Get(), std::vector<std::wstring>{b}) << "its preview is asked for";
+    std::vector<std::shared_ptr<PrintElement_Base>> selected;
+    ASSERT_TRUE(taskList()->Selected_JobElements_get(selected));
+    EXPECT_EQ(selected, std::vector<std::shared_ptr<PrintElement_Base>>{rows[0]->JobElement_get()}) << "the toolbar's print takes it";
+    UiTestKit::shot(m_frame->GetHWND(), "centre", "centre_print_start_with_jobs");
+}
+
 } // namespace centretest

@@ -4,7 +4,10 @@
 // toolbar action and by Ctrl with an arrow key, and the operator panel's keys (bus message 39).
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "CC_LocalString.h"
@@ -29,7 +32,12 @@
 #include "GridLayoutUI.h"
 #include "Kelmarsh.h"
 #include "LogAfter.h"
+#include "BottomStatus_Control.h"
+#include "MainFrameWnd.h"
 #include "MainWnd_Toolbar.h"
+#include "Notify_PrintQueueManager.h"
+#include "Osmiral.h"
+#include "PrintQueueManager_Base.h"
 #include "MessageBoxUI.h"
 #include "Mirrowen.h"
 #include "MirrowenTestSupport.h"
@@ -306,6 +314,33 @@ TEST_F(Toolbar, TheTickFollowsAStatusNobodyAnnounced)
     EXPECT_TRUE(m_toolbar->PrintButton_Get()->IsEnabled());
     EXPECT_TRUE(m_toolbar->CleanButton_Get()->IsEnabled());
     EXPECT_FALSE(m_toolbar->CancelButton_Get()->IsEnabled());
+    EXPECT_TRUE(m_raised.empty());
+}
+
+// A print's start, its reports and its end reach the status bar from the queue's thread, with no
+// status message: the buttons follow the status the bar shows then, before any tick (Print stayed
+// offered while a job printed).
+TEST_F(Toolbar, TheButtonsFollowTheStatusThatTheStatusBarShows)
+{
+    ASSERT_NE(open("usb3-default", false), nullptr);
+    UiTestKit::advance(MainWnd_Toolbar::TimerPeriod_ms);
+    ASSERT_TRUE(m_toolbar->PrintButton_Get()->IsEnabled());
+    const int ticks = m_frame->BottomStatus_Get()->TickCount_Get();
+    auto element = std::make_shared<PrintElement_Base>();
+    const auto fromQueue = [](const std::function<void()>& report) { std::thread(report).join(); };
+    m_machine->status(EFallowmere::Printing);
+    fromQueue([&] { Osmiral::PrintQueueManager_get().Notify_Get().invoke_CurPrintElementChanged(element); });
+    EXPECT_TRUE(UiTestKit::waitUntil([&] { return !m_toolbar->PrintButton_Get()->IsEnabled(); }, Toolbar_Wait_ms)) << "print start";
+    EXPECT_TRUE(m_toolbar->PauseButton_Get()->IsEnabled());
+    m_machine->status(EFallowmere::Printing_Pause);
+    fromQueue([&] { element->print_progress(25.0f, true); });
+    EXPECT_TRUE(UiTestKit::waitUntil([&] { return m_toolbar->ResumeButton_Get()->IsVisible(); }, Toolbar_Wait_ms)) << "a report";
+    EXPECT_TRUE(m_toolbar->ResumeButton_Get()->IsEnabled());
+    m_machine->status(EFallowmere::Ready);
+    fromQueue([&] { Osmiral::PrintQueueManager_get().Notify_Get().invoke_CurPrintElementChanged(nullptr); });
+    EXPECT_TRUE(UiTestKit::waitUntil([&] { return m_toolbar->PrintButton_Get()->IsEnabled(); }, Toolbar_Wait_ms)) << "print end";
+    EXPECT_FALSE(m_toolbar->CancelButton_Get()->IsEnabled());
+    EXPECT_EQ(m_frame->BottomStatus_Get()->TickCount_Get(), ticks) << "no tick ran meanwhile";
     EXPECT_TRUE(m_raised.empty());
 }
 

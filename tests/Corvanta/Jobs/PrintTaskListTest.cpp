@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
+#include <QLineEdit>
 #include <QWidget>
 
 #include <algorithm>
@@ -714,6 +716,45 @@ TEST_F(PrintTaskList, ThePassBoxFitsAndTakesAPickAtTheColumnsFirstWidth)
     ASSERT_GE(supported.size(), 3u);
     ASSERT_TRUE(UiTestKit::pickItem(pass, 2));
     EXPECT_EQ(job->JobInformation_Get()->PassNum(), supported[2]);
+}
+
+// At the column's first width every status the row shows reads whole in its box: measured in the
+// font the box draws with, each text with the line edit's margins fits the box's width (the paused
+// printer's "Printing_Pause" showed only "_Pause"), and the box stays inside the row.
+TEST_F(PrintTaskList, TheStatusBoxShowsEveryStatusWholeAtTheColumnsFirstWidth)
+{
+    CSerialize_LocalString::IdText_Set(false);
+    const Jobs made = jobs({"a_longer_job_name.prn"});
+    PrintTaskListUI* list = show(768, GC_Helper::GeneralConfig().UIRestoreData().taskManagerUI_width);
+    UiTestKit::pump();
+    PrintTaskItemUI* r = row(list, 0);
+    auto* edit = qobject_cast<QLineEdit*>(UiTestKit::widgetOf(r->Status_Get()));
+    ASSERT_NE(edit, nullptr);
+    const struct
+    {
+        EPrintElementStatus job;
+        EFallowmere printer;
+    } cases[] = {
+        {EPrintElementStatus::Idle, EFallowmere::Ready},
+        {EPrintElementStatus::Queued, EFallowmere::Printing},
+        {EPrintElementStatus::Printing, EFallowmere::Printing},
+        {EPrintElementStatus::Printing, EFallowmere::Printing_Pause},
+    };
+    // The space a frameless line edit keeps beside its text, on each side.
+    constexpr int lineEditMargin = 2;
+    for (const auto& c : cases)
+    {
+        made[0]->Status_Set(c.job);
+        m_machine.status(c.printer);
+        ASSERT_TRUE(r->Update_Status());
+        UiTestKit::pump();
+        const QString text = edit->text();
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_LE(QFontMetrics(edit->font()).horizontalAdvance(text) + 2 * lineEditMargin, edit->width());
+        EXPECT_LE(r->Status_Get()->GetPos().right, r->GetPos().right - 8) << "inside the row's inset";
+    }
+    EXPECT_EQ(edit->text(), QString("Printing_Pause"));
+    UiTestKit::shot(m_host->hwnd(), "PrintTaskListUI", "task_column_paused");
 }
 
 // The menu built for each printer status, current job and other jobs: its items and enabled flags,

@@ -40,6 +40,7 @@
 #include "JobProperty_Control.h"
 #include "JobSmallPreview_Control.h"
 #include "MainFrameWnd.h"
+#include "MainWnd_Toolbar.h"
 #include "PrintElement_Job.h"
 #include "PrintJobInfo_Control.h"
 #include "PrintPreview_Control.h"
@@ -49,6 +50,7 @@
 #include "ProgressUI_Custom.h"
 #include "RegionConfig_Control.h"
 #include "SPrintHistoryRecord.h"
+#include "ToolbarButtonUI.h"
 #include "TourFlowSupport.h"
 #include "UiShot.h"
 #include "UiTestKit.h"
@@ -265,6 +267,9 @@ protected:
         })) << "the job information and the status bar show " << held << "%: " << Followed_Text(seen);
         EXPECT_TRUE(UiTestKit::waitUntil([&] { return Row_StatusText(job) == Enum_2_String::from_EPrintElementStatus(EPrintElementStatus::Printing); }))
             << "the row's status while printing";
+        // The toolbar follows the print the status bar shows.
+        EXPECT_FALSE(m_frame->Toolbar_Get()->PrintButton_Get()->IsEnabled()) << "print offered while the job prints";
+        EXPECT_TRUE(m_frame->Toolbar_Get()->PauseButton_Get()->IsEnabled()) << "no pause while the job prints";
         if (probe)
             probe->Pause();
         Flow_Shot("printing");

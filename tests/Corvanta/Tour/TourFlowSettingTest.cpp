@@ -9,11 +9,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "BottomStatus_Control.h"
 #include "CEmuPrinter.h"
 #include "CM_Helper.h"
 #include "CTiberonClock.h"
@@ -23,6 +25,7 @@
 #include "ComboUI_Custom.h"
 #include "EFallowmere.h"
 #include "GC_Helper.h"
+#include "Info_BottomStatus.h"
 #include "JobInformation.h"
 #include "MainFrameWnd.h"
 #include "MainWnd_Center.h"
@@ -214,7 +217,10 @@ protected:
         EXPECT_EQ(toldCount(), 1u);
         const size_t bandsLost = Bands_Received();
         EXPECT_LT(bandsLost, static_cast<size_t>(TourSetting_Height / TourSetting_HeadRows));
-        UiTestKit::pump();
+        // The status bar's looks at the board show the printer offline while the link is down.
+        EXPECT_TRUE(Ticks_Until([] { return PS_Helper::Fallowmere_Get() == EFallowmere::Offline; })) << "the lost printer reads ready";
+        EXPECT_TRUE(StatusBar_Reads(EFallowmere::Offline)) << StatusBar_Text();
+        EXPECT_FALSE(m_frame->Toolbar_Get()->PrintButton_Get()->IsEnabled()) << "print offered while the printer is lost";
         Flow_Shot("lost");
 
         // The link back: a new print of the job goes through whole.
@@ -223,7 +229,10 @@ protected:
         {
             ASSERT_TRUE(UiTestKit::waitUntil([] { return DLM_Helper::GetUsbLinkStatus(); }, TourFlow_Wait_ms));
         }
+        // The board answers again: the status bar's next looks show the printer ready.
+        EXPECT_TRUE(Ticks_Until([] { return PS_Helper::Fallowmere_Get() != EFallowmere::Offline; })) << "the printer reads offline with the link back";
         EXPECT_TRUE(Queue_WaitIdle()) << "the queue is not idle with the link back";
+        EXPECT_TRUE(StatusBar_Reads(EFallowmere::Ready)) << StatusBar_Text();
         Flow_Shot("link_back");
         const size_t bands = Print_Bands(job, "printing_again");
         EXPECT_EQ(bands, static_cast<size_t>(TourSetting_Height / TourSetting_HeadRows));
@@ -231,6 +240,28 @@ protected:
         EXPECT_FALSE(History().back().jobCancel());
         Flow_Shot("printed_again");
         std::cout << "[ flow8 ] " << profile << ": " << bandsLost << " band before the link was lost, " << bands << " after it came back\n";
+    }
+
+    // The window's time line moves on by the status bar's period until the condition holds (each of
+    // its ticks looks at the board's link). True once it held.
+    static bool Ticks_Until(const std::function<bool()>& done)
+    {
+        return UiTestKit::waitUntil(
+            [&] {
+                UiTestKit::advance(BottomStatus_Control::TimerPeriod_ms);
+                return done();
+            },
+            TourFlow_Wait_ms);
+    }
+    std::wstring StatusBar_Text() const { return m_frame->BottomStatus_Get()->StatusText_Get()->GetText().GetData(); }
+    // The status bar's text is the status's own (after the USB link's prefix).
+    bool StatusBar_Reads(EFallowmere status) const
+    {
+        std::wstring text;
+        const std::wstring shown = StatusBar_Text();
+        const size_t prefix = shown.find(L"):");
+        return Info_BottomStatus::Fallowmere_String(status, nullptr, text) &&
+               (prefix == std::wstring::npos ? shown : shown.substr(prefix + 2)) == text;
     }
 
     int64_t m_linkBack_ms = 0;
