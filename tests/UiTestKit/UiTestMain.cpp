@@ -15,6 +15,15 @@
 
 #include <cstdio>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#define UIKIT_LSAN_DISABLE() __lsan_disable()
+#define UIKIT_LSAN_ENABLE() __lsan_enable()
+#else
+#define UIKIT_LSAN_DISABLE()
+#define UIKIT_LSAN_ENABLE()
+#endif
+
 #include "CTiberonClock.h"
 
 // Leak checks: the offscreen platform keeps its screen and a few objects to the end of the process,
@@ -60,7 +69,12 @@ int main(int argc, char** argv)
     qputenv("QT_AUTO_SCREEN_SCALE_FACTOR", "0");
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
+    // What the platform makes at its start it keeps to the end of the process; left out of the leak
+    // check here, so that a clean exit needs no symbolised look at the suppressions (a fifth of a UI
+    // test process's time).
+    UIKIT_LSAN_DISABLE();
     QApplication app(argc, argv);
+    UIKIT_LSAN_ENABLE();
     // The offscreen platform's screen is 800 x 600 and takes no size: it becomes the kit's desktop,
     // so that Qt (where it places combo lists and menus) and the layer's work area see one screen.
     if (QScreen* screen = QGuiApplication::primaryScreen())
