@@ -23,7 +23,7 @@ TEST(LocalString, AbsorbHeightMessageTextsExist)
     for (EStringResourceId id : {4, 74, 289, 328})
         EXPECT_NE(CC_LocalString().StringResource(id), L"[" + std::to_wstring(id) + L"]") << id;
     EXPECT_EQ(CC_LocalString().StringConnect({289, 328, 74}) + L" : " + CC_LocalString().StringResource(4),
-              L"Please check the X limit setting : Failed");
+              L"Please check position setting : Failed");
 }
 
 // Texts joined from wide strings use the separator of the ids' form; a braced list of numbers stays
@@ -73,7 +73,9 @@ TEST(LocalString, TableHoldsIdsZeroTo510EachWithText)
 // group spacing titles, the annotation and job spacing, the head board and head settings, the nozzle
 // page's unit choice, the preference's unit, the output signals' duration, the base colour and
 // voltage, the counts of colours, loops, images, lines, pulses and nozzles, the UV lamps, the RIP
-// driver page and the firmware file's path).
+// driver page and the firmware file's path, the vertical head and line pages, the
+// standard head, the ink per copy, and the current, maximum, spit, target, tray and start positions
+// and values).
 TEST(LocalString, JoinedTextsReadAsTheirPlacesMean)
 {
     const struct
@@ -132,6 +134,23 @@ TEST(LocalString, JoinedTextsReadAsTheirPlacesMean)
         {{104, 122}, L"Delete Driver"},
         {{122, 315}, L"Driver Path"},
         {{160, 315}, L"File Path"},
+        {{186, 489}, L"Head Vertical"},
+        {{489, 51}, L"Vertical Calibration"},
+        {{241, 489, 226}, L"Line Vertical Interval"},
+        {{421, 186}, L"Standard Head"},
+        {{23, 214}, L"Per copy Ink quantity"},
+        {{454, 214}, L"Total Ink quantity"},
+        {{88, 328}, L"Current position"},
+        {{482, 88, 328}, L"Set Current position"},
+        {{88, 440}, L"Current temperature"},
+        {{88, 490}, L"Current Voltage"},
+        {{413, 328}, L"Spit position"},
+        {{439, 328}, L"Target position"},
+        {{217, 328}, L"Tray position"},
+        {{338, 328}, L"Start position"},
+        {{257, 411}, L"Maximum Speed"},
+        {{257, 371}, L"Maximum Resolution"},
+        {{366, 257, 485}, L"Region Maximum offset"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CC_LocalString().StringConnect(c.ids), c.text) << c.ids.front();
