@@ -23,7 +23,7 @@ TEST(LocalString, AbsorbHeightMessageTextsExist)
     for (EStringResourceId id : {4, 74, 289, 328})
         EXPECT_NE(CC_LocalString().StringResource(id), L"[" + std::to_wstring(id) + L"]") << id;
     EXPECT_EQ(CC_LocalString().StringConnect({289, 328, 74}) + L" : " + CC_LocalString().StringResource(4),
-              L"Please check the X limit setting : Failed");
+              L"Please check position setting : Failed");
 }
 
 // Texts joined from wide strings use the separator of the ids' form; a braced list of numbers stays
@@ -69,7 +69,13 @@ TEST(LocalString, TableHoldsIdsZeroTo510EachWithText)
 // template and the lists' name columns, the settings' first entry; the history's job and area
 // columns, the task menu's delete, the print-complete signal, the feathering page and its mode, the
 // unit numbers, the Toshiba dot types, the ink quantity's dot sizes, the colour group page, the
-// colour density page and the patterns' colour choice).
+// colour density page and the patterns' colour choice; the job property window's title, the head and
+// group spacing titles, the annotation and job spacing, the head board and head settings, the nozzle
+// page's unit choice, the preference's unit, the output signals' duration, the base colour and
+// voltage, the counts of colours, loops, images, lines, pulses and nozzles, the UV lamps, the RIP
+// driver page and the firmware file's path, the vertical head and line pages, the
+// standard head, the ink per copy, and the current, maximum, spit, target, tray and start positions
+// and values).
 TEST(LocalString, JoinedTextsReadAsTheirPlacesMean)
 {
     const struct
@@ -99,6 +105,52 @@ TEST(LocalString, JoinedTextsReadAsTheirPlacesMean)
         {{339, 67, 183}, L"Print Color Group"},
         {{67, 106}, L"Color Density"},
         {{33, 67}, L"Test Color"},
+        {{229, 354}, L"Job Properties"},
+        {{195, 186, 410}, L"Horizontal Head spacing"},
+        {{186, 196, 183, 410}, L"Head Vertical Group spacing"},
+        {{186, 488, 410}, L"Head Vertical spacing"},
+        {{186, 410}, L"Head spacing"},
+        {{17, 410}, L"Annotation spacing"},
+        {{229, 410}, L"Job spacing"},
+        {{186, 42}, L"Head board"},
+        {{186, 391}, L"Head Settings"},
+        {{293, 463, 199}, L"Nozzle Unit Number"},
+        {{463}, L"Unit"},
+        {{103}, L"Duration"},
+        {{420, 67}, L"Standard Color"},
+        {{420, 490}, L"Standard Voltage"},
+        {{67, 86}, L"Color Count"},
+        {{247, 86}, L"Loop Count"},
+        {{167, 86}, L"Image Count"},
+        {{241, 86}, L"Line Count"},
+        {{356, 86}, L"Pulse Count"},
+        {{226, 293, 86}, L"Interval Nozzle Count"},
+        {{121, 235, 232}, L"Head Left Lamp"},
+        {{121, 376, 232}, L"Head Right Lamp"},
+        {{278, 235}, L"Move Left"},
+        {{278, 376}, L"Move Right"},
+        {{122}, L"Driver"},
+        {{223, 122}, L"Install Driver"},
+        {{104, 122}, L"Delete Driver"},
+        {{122, 315}, L"Driver Path"},
+        {{160, 315}, L"File Path"},
+        {{186, 489}, L"Head Vertical"},
+        {{489, 51}, L"Vertical Calibration"},
+        {{241, 489, 226}, L"Line Vertical Interval"},
+        {{421, 186}, L"Standard Head"},
+        {{23, 214}, L"Per copy Ink quantity"},
+        {{454, 214}, L"Total Ink quantity"},
+        {{88, 328}, L"Current position"},
+        {{482, 88, 328}, L"Set Current position"},
+        {{88, 440}, L"Current temperature"},
+        {{88, 490}, L"Current Voltage"},
+        {{413, 328}, L"Spit position"},
+        {{439, 328}, L"Target position"},
+        {{217, 328}, L"Tray position"},
+        {{338, 328}, L"Start position"},
+        {{257, 411}, L"Maximum Speed"},
+        {{257, 371}, L"Maximum Resolution"},
+        {{366, 257, 485}, L"Region Maximum offset"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CC_LocalString().StringConnect(c.ids), c.text) << c.ids.front();

@@ -231,7 +231,7 @@ TEST_F(MainPage, NavigationAndNozzleCheckLabelsReadAsTheirAreas)
     Cali_CheckNozzle_Print_Control* print = container->printPage();
     ASSERT_NE(print, nullptr);
     // Each label: the words, then at most a unit in brackets.
-    const wchar_t* rows[] = {L"Nozzle width", L"Number Nozzle Color", L"Image width", L"Font Size", L"Interval", L"Vertical Line Interval"};
+    const wchar_t* rows[] = {L"Nozzle width", L"Number Nozzle Count", L"Image width", L"Font Size", L"Interval", L"Vertical Line Interval"};
     for (int row = 0; row < static_cast<int>(std::size(rows)); ++row)
     {
         ASSERT_NE(print->label(row), nullptr) << row;
