@@ -29,7 +29,7 @@ constexpr SStringResource g_strings[] = {
     {12, L"Print"},
     {13, L"Advanced"},
     {14, L"after printing"},
-    {15, L"tray"},
+    {15, L"Alignment"},
     {16, L"All"},
     {17, L"Annotation"},
     {18, L"Color group"},
