@@ -153,11 +153,15 @@ TEST_F(ToshibaMcuInfoPage, FieldsShowTheSettingsAndTargetsAreColoured)
 TEST_F(ToshibaMcuInfoPage, TheWorkersEndRefreshesThePageOnTheUiThread)
 {
     Channel_Set(3, 7.25f, 40.0f, 20.0f, 1.0f);
+    // Held at its first step until the busy page is seen, so that its end cannot come first.
+    Hold(false);
     UiTestKit::HostWindow host;
     auto* page = Open(host, 8);
     UiTestKit::BusRecorder bus;
     ASSERT_TRUE(UiTestKit::click(page->Read_Get()));
+    ASSERT_TRUE(UiTestKit::waitUntil([&] { return m_held.load(); }));
     EXPECT_FALSE(page->Read_Get()->IsEnabled());
+    m_release = true;
     ASSERT_TRUE(UiTestKit::waitUntil([&] { return Idle(*page); }, 60000));
     EXPECT_EQ(bus.count(EBrannochId::HeadTempVoltage_Update_End), 1u);
     const SMcuInfoToshibaItem& item = page->Items_Get()[3];
