@@ -14,15 +14,11 @@ Data_2_Channel_All::Data_2_Channel_All(const SParam_Data_2_Channel_All& param)
     : m_param(param), m_frameCountOfEachFire_list(param.vecDataWidth_Channel.size(), 0)
 {
     for (size_t i = 0; i < param.vecDataWidth_Channel.size(); ++i)
-    {
-        m_channelOne_list.push_back(std::make_unique<Data_2_Channel_One>());
         m_procedure_list.push_back(std::make_unique<PacketSet_SendProcedure>());
-    }
 }
 
 Data_2_Channel_All::~Data_2_Channel_All()
 {
-    m_channelOne_list.clear();
     for (auto& procedure : m_procedure_list)
         procedure->StopAndWaitExit(CTiberonClock::Infinite);
     m_procedure_list.clear();
@@ -46,23 +42,14 @@ bool Data_2_Channel_All::PacketSet_Send(const SInParam_Data_2_Channel_All& band)
 {
     KLOG_SCOPE();
     m_inParam = band;
-    if (!AddPacketBuffer_Data_2_Channel_One() || !AddPacketBuffer_PacketSet_SendProcedure())
-    {
-        KLOG(Error) << "failure: band " << band.bandIndex;
-        return false;
-    }
-    return true;
-}
-
-bool Data_2_Channel_All::AddPacketBuffer_Data_2_Channel_One()
-{
-    KLOG_SCOPE();
     const SDPOption_Common common = GC_Helper::DPOption().Common();
     const int32_t stride = common.DataProcedureKind() == SDPOption_Common::DataProcedureKind_Style03_01
                                ? m_param.dataWidth
                                : m_inParam.bytesPerLine;
+    // Channel by channel, cut and packed: the packets keep what they need, so one cut buffer serves
+    // every channel (a cut per channel kept beside the packets would be another copy of the band).
     int64_t offset = 0;
-    for (size_t i = 0; i < m_channelOne_list.size(); ++i)
+    for (size_t i = 0; i < m_procedure_list.size(); ++i)
     {
         const int32_t width = m_param.vecDataWidth_Channel[i];
         SParam_Data_2_Channel_One one;
@@ -74,9 +61,14 @@ bool Data_2_Channel_All::AddPacketBuffer_Data_2_Channel_One()
         one.dataWidth = m_param.dataWidth;
         one.channelOffset = offset > INT32_MAX ? INT32_MAX : static_cast<int32_t>(offset);
         one.channelWidth = width;
-        if (!m_channelOne_list[i]->Create(one))
+        if (!m_channelOne.Create(one))
         {
-            KLOG(Error) << "failure: cut channel " << i;
+            KLOG(Error) << "failure: cut channel " << i << " of band " << band.bandIndex;
+            return false;
+        }
+        if (!Channel_Queue(i))
+        {
+            KLOG(Error) << "failure: band " << band.bandIndex;
             return false;
         }
         offset += width;
@@ -84,32 +76,29 @@ bool Data_2_Channel_All::AddPacketBuffer_Data_2_Channel_One()
     return true;
 }
 
-bool Data_2_Channel_All::AddPacketBuffer_PacketSet_SendProcedure()
+bool Data_2_Channel_All::Channel_Queue(size_t i)
 {
     KLOG_SCOPE();
-    for (size_t i = 0; i < m_procedure_list.size(); ++i)
+    PacketSet_SendProcedure& procedure = *m_procedure_list[i];
+    PrintDataPrepare* item = nullptr;
+    if (!procedure.PacketBuffer_empty_pop(item, StepWaitMs))
     {
-        PacketSet_SendProcedure& procedure = *m_procedure_list[i];
-        PrintDataPrepare* item = nullptr;
-        if (!procedure.PacketBuffer_empty_pop(item, StepWaitMs))
-        {
-            KLOG(Error) << "failure: channel " << i << " is still busy";
-            return false;
-        }
-        bool queued = item->Create(m_channelOne_list[i]->outParam());
-        if (queued)
-        {
-            m_frameCountOfEachFire_list[i] = item->frameCountOfEachFire();
-            queued = procedure.PacketBuffer_full_push(item, StepWaitMs);
-        }
-        if (!queued)
-        {
-            // The channel stays free for the next band.
-            if (!procedure.PacketBuffer_empty_push(item, StepWaitMs))
-                KLOG(Error) << "failure: channel " << i << " cannot take its item back";
-            KLOG(Error) << "failure: queue channel " << i;
-            return false;
-        }
+        KLOG(Error) << "failure: channel " << i << " is still busy";
+        return false;
+    }
+    bool queued = item->Create(m_channelOne.outParam());
+    if (queued)
+    {
+        m_frameCountOfEachFire_list[i] = item->frameCountOfEachFire();
+        queued = procedure.PacketBuffer_full_push(item, StepWaitMs);
+    }
+    if (!queued)
+    {
+        // The channel stays free for the next band.
+        if (!procedure.PacketBuffer_empty_push(item, StepWaitMs))
+            KLOG(Error) << "failure: channel " << i << " cannot take its item back";
+        KLOG(Error) << "failure: queue channel " << i;
+        return false;
     }
     return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The job senders' way onto the packet path: each band's board data is cut per data channel, packed
-// into the channel's pooled packets and queued on the channel's send thread (one per channel). The
+// into the channel's pooled packets (one channel after the other, through one cut buffer) and queued on the channel's send thread (one per channel). The
 // sender polls PacketSet_Send_WaitCompleted until every channel holds the band, then sends one band
 // command per channel with that channel's frames per fire.
 #include <cstdint>
@@ -52,12 +52,12 @@ public:
     }
 
 private:
-    bool AddPacketBuffer_Data_2_Channel_One();
-    bool AddPacketBuffer_PacketSet_SendProcedure();
+    // Packs the channel's cut into its next free item and queues it.
+    bool Channel_Queue(size_t i);
 
     SParam_Data_2_Channel_All m_param;
     SInParam_Data_2_Channel_All m_inParam;
-    std::vector<std::unique_ptr<Data_2_Channel_One>> m_channelOne_list;
+    Data_2_Channel_One m_channelOne; // the channel being cut; every channel's in turn
     std::vector<std::unique_ptr<PacketSet_SendProcedure>> m_procedure_list;
     std::vector<int32_t> m_frameCountOfEachFire_list;
 };

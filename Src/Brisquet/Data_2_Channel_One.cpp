@@ -51,6 +51,15 @@ bool Data_2_Channel_One::Init_Buffer()
         KLOG(Error) << "failure: no data for " << lines << " lines";
         return false;
     }
+    m_outParam.bandIndex = p.bandIndex;
+    m_outParam.dataLength = static_cast<int32_t>(size);
+    m_outParam.byteCountOfEachFire = static_cast<int32_t>(fire);
+    if (part == stride)
+    {
+        // Every line whole: the cut would be a copy of the band's first `lines` lines.
+        m_outParam.data = p.data;
+        return true;
+    }
     if (!m_channelBuffer.buffer_valid_len(static_cast<int>(size), true))
     {
         KLOG(Error) << "failure: channel buffer of " << size << " bytes";
@@ -58,9 +67,6 @@ bool Data_2_Channel_One::Init_Buffer()
     }
     for (int64_t j = 0; j < lines && part > 0; ++j)
         std::memcpy(m_channelBuffer.m_buffer + j * part, p.data + start + j * stride, static_cast<size_t>(part));
-    m_outParam.bandIndex = p.bandIndex;
     m_outParam.data = m_channelBuffer.m_buffer;
-    m_outParam.dataLength = static_cast<int32_t>(size);
-    m_outParam.byteCountOfEachFire = static_cast<int32_t>(fire);
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // One data channel's share of a band: the same slice of every line, in proportion to the channel's
-// width, copied into a buffer of the channel's own (reused from band to band).
+// width, copied into a buffer of the channel's own (reused from band to band); a channel that is the
+// whole line is the band's own bytes, not copied.
 #include <cstdint>
 
 #include "ExpandBuffer.h"
@@ -25,7 +26,8 @@ public:
     // width or fire size that is not positive, a channel reaching past the data width, or sizes beyond
     // int (computed in 64 bits before anything is allocated).
     bool Create(const SParam_Data_2_Channel_One& param);
-    // The channel's band for its packets; its data points into this object's buffer.
+    // The channel's band for its packets; its data points into this object's buffer, or into the
+    // band for a channel of the whole line (valid while the band's bytes are).
     const SParam_PrintDataPrepare& outParam() const { return m_outParam; }
 
 private:

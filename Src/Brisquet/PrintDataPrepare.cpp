@@ -58,36 +58,51 @@ bool SFrameFigures::Compute(int32_t dataLength, int32_t byteCountOfEachFire, int
 bool SFrameFigures::Packets_Build(const SFrameFigures& figures, int32_t bandIndex, const unsigned char* data,
                                   int32_t byteCountOfEachFire, ExpandBuffer& buffer)
 {
+    return Packets_Build_Range(figures, bandIndex, data, byteCountOfEachFire, 0, figures.allFrameCount, buffer);
+}
+
+bool SFrameFigures::Packets_Build_Range(const SFrameFigures& figures, int32_t bandIndex, const unsigned char* data,
+                                        int32_t byteCountOfEachFire, int32_t firstFrame, int32_t count,
+                                        ExpandBuffer& buffer)
+{
     KLOG_SCOPE();
-    if (!buffer.buffer_valid_len(figures.sendBufferSize, true))
+    if (firstFrame < 0 || count < 0 || int64_t{firstFrame} + count > figures.allFrameCount ||
+        (count > 0 && (figures.actualDataSize <= 0 || figures.eachPacketSize < PacketHeadSize + figures.actualDataSize)))
     {
-        KLOG(Error) << "failure: send buffer of " << figures.sendBufferSize << " bytes";
+        KLOG(Error) << "failure: frames " << firstFrame << " + " << count << " of " << figures.allFrameCount
+                    << " in packets of " << figures.eachPacketSize << " bytes";
         return false;
     }
-    if (figures.sendBufferSize == 0)
+    const int64_t size = int64_t{count} * figures.eachPacketSize;
+    if (size > IntMax || !buffer.buffer_valid_len(static_cast<int>(size), true))
+    {
+        KLOG(Error) << "failure: send buffer of " << size << " bytes";
+        return false;
+    }
+    if (size == 0)
         return true;
-    std::memset(buffer.m_buffer, 0, static_cast<size_t>(figures.sendBufferSize));
+    std::memset(buffer.m_buffer, 0, static_cast<size_t>(size));
     const uint16_t length = boost::numeric_cast<uint16_t>(figures.eachPacketSize - 2);
     const uint16_t flag = Packet_Print_Request::PacketFlag();
-    const int32_t fires = figures.frameCountOfEachFire > 0 ? figures.allFrameCount / figures.frameCountOfEachFire : 0;
-    uint32_t frame = 0;
+    const int64_t fires = figures.frameCountOfEachFire > 0 ? figures.allFrameCount / figures.frameCountOfEachFire : 0;
+    // Each fire is cut into packets of actualDataSize bytes, numbered on through the band; the frames
+    // beyond the last fire's packets stay zero.
+    const int64_t piecesPerFire = (int64_t{byteCountOfEachFire} + figures.actualDataSize - 1) / figures.actualDataSize;
+    const int64_t written = std::min<int64_t>(fires * piecesPerFire, figures.allFrameCount);
     unsigned char* packet = buffer.m_buffer;
-    const unsigned char* const end = buffer.m_buffer + figures.sendBufferSize;
-    for (int32_t f = 0; f < fires; ++f)
+    for (int64_t k = firstFrame; k < firstFrame + int64_t{count} && k < written; ++k)
     {
-        const unsigned char* fireData = data + static_cast<size_t>(f) * static_cast<size_t>(byteCountOfEachFire);
-        for (int32_t offset = 0; offset < byteCountOfEachFire && packet < end; offset += figures.actualDataSize)
-        {
-            const int32_t piece = std::min(figures.actualDataSize, byteCountOfEachFire - offset);
-            packet[0] = static_cast<unsigned char>(length >> 8);
-            packet[1] = static_cast<unsigned char>(length);
-            std::memcpy(packet + 2, &flag, 2);
-            std::memcpy(packet + 4, &frame, 4);
-            std::memcpy(packet + 8, &bandIndex, 4);
-            std::memcpy(packet + PacketHeadSize, fireData + offset, static_cast<size_t>(piece));
-            packet += figures.eachPacketSize;
-            ++frame;
-        }
+        const int64_t offset = (k % piecesPerFire) * figures.actualDataSize;
+        const unsigned char* fireData = data + static_cast<size_t>(k / piecesPerFire) * static_cast<size_t>(byteCountOfEachFire);
+        const int32_t piece = static_cast<int32_t>(std::min<int64_t>(figures.actualDataSize, byteCountOfEachFire - offset));
+        const uint32_t frame = static_cast<uint32_t>(k);
+        packet[0] = static_cast<unsigned char>(length >> 8);
+        packet[1] = static_cast<unsigned char>(length);
+        std::memcpy(packet + 2, &flag, 2);
+        std::memcpy(packet + 4, &frame, 4);
+        std::memcpy(packet + 8, &bandIndex, 4);
+        std::memcpy(packet + PacketHeadSize, fireData + offset, static_cast<size_t>(piece));
+        packet += figures.eachPacketSize;
     }
     return true;
 }

@@ -31,6 +31,12 @@ struct SFrameFigures
     // Packs the whole fires of data into buffer (sized and zeroed here) as figures lay them out.
     static bool Packets_Build(const SFrameFigures& figures, int32_t bandIndex, const unsigned char* data,
                               int32_t byteCountOfEachFire, ExpandBuffer& buffer);
+    // The packets count from firstFrame as the whole band's buffer holds them, into buffer (sized and
+    // zeroed here): a sender that packs set by set holds one set's bytes, not a second copy of the band.
+    // False (logged) for a range outside the band's frames.
+    static bool Packets_Build_Range(const SFrameFigures& figures, int32_t bandIndex, const unsigned char* data,
+                                    int32_t byteCountOfEachFire, int32_t firstFrame, int32_t count,
+                                    ExpandBuffer& buffer);
 };
 
 class PrintDataPrepare

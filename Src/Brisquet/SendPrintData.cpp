@@ -114,7 +114,10 @@ bool CSendPrintData::PrepareBuffer()
     figures.eachPacketSize = m_eachPacketSize;
     figures.maxStepPacketCount = m_maxStepPacketCount;
     figures.sendBufferSize = m_allFrameCount * m_eachPacketSize; // checked in 64 bits by Create
-    return SFrameFigures::Packets_Build(figures, m_bandIndex, m_data, m_byteCountOfEachFire, m_sendBuffer);
+    // Only the set about to go is packed: the band's bytes are there for the whole run, and a copy of
+    // the whole band in packets would be a second band held by the sender.
+    return SFrameFigures::Packets_Build_Range(figures, m_bandIndex, m_data, m_byteCountOfEachFire, m_nextFrameIndex,
+                                              m_stepPacketCount, m_sendBuffer);
 }
 
 bool CSendPrintData::Query_Result(int& nextState)
@@ -149,9 +152,7 @@ bool CSendPrintData::OneLoop()
             m_processState = 3;
         break;
     case 3:
-        ok = PrepareBuffer();
-        if (ok)
-            m_processState = 4;
+        m_processState = 4;
         break;
     case 4:
         m_boardAvailableSize = m_maxBufferSize;
@@ -163,9 +164,13 @@ bool CSendPrintData::OneLoop()
         m_processState = 6;
         break;
     case 6:
-        PacketSet_SendProcedure::PacketSet_Prepare(m_packetBufferSend, m_sendBuffer.m_buffer, m_nextFrameIndex,
-                                                   m_stepPacketCount, m_eachPacketSize, m_completeEvent);
-        m_processState = 7;
+        ok = PrepareBuffer();
+        if (ok)
+        {
+            PacketSet_SendProcedure::PacketSet_Prepare(m_packetBufferSend, m_sendBuffer.m_buffer, 0, m_stepPacketCount,
+                                                       m_eachPacketSize, m_completeEvent);
+            m_processState = 7;
+        }
         break;
     case 7:
         if (DDL_Helper::PacketSet_Add(Channel, m_packetBufferSend, StepWaitMs))

@@ -126,3 +126,79 @@ void CBandBudget::CHold::Set(int64_t bytes)
         Road().Give(m_bytes - bytes);
     m_bytes = bytes;
 }
+
+CBandBudget::CPoolShare::~CPoolShare()
+{
+    const int64_t bytes = Bytes();
+    if (bytes != 0)
+        Road().Give(bytes);
+}
+
+void CBandBudget::CPoolShare::Need_Set(int need)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_need = std::max(need, 1);
+}
+
+int64_t CBandBudget::CPoolShare::Bytes() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    int64_t bytes = m_takenTotal + m_reserved;
+    for (const int64_t granted : m_granted)
+        bytes += granted;
+    return bytes;
+}
+
+int64_t CBandBudget::CPoolShare::Estimate_Locked() const
+{
+    return m_elementBytes > 0 ? m_elementBytes : Road().SourceBand_Bytes();
+}
+
+bool CBandBudget::CPoolShare::Reserve_Locked(int made)
+{
+    if (made < m_need || m_reserved > 0)
+        return true;
+    const int64_t bytes = Estimate_Locked();
+    if (bytes > 0 && !Road().Take(bytes))
+        return false;
+    m_reserved = bytes;
+    return true;
+}
+
+bool CBandBudget::CPoolShare::Admissible(int made)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return Reserve_Locked(made);
+}
+
+bool CBandBudget::CPoolShare::Admit(int made)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!Reserve_Locked(made))
+        return false;
+    // An element of the need is counted once it is listed with its size.
+    m_granted.push_back(made < m_need ? 0 : m_reserved);
+    if (made >= m_need)
+        m_reserved = 0;
+    return true;
+}
+
+void CBandBudget::CPoolShare::Listed(const void* element, int64_t capacity)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_elementBytes = std::max(m_elementBytes, capacity);
+    auto [entry, added] = m_taken.try_emplace(element, 0);
+    if (added && !m_granted.empty())
+    {
+        entry->second = m_granted.back();
+        m_takenTotal += m_granted.back();
+        m_granted.pop_back();
+    }
+    // An element that grew or shrank in use (its bytes swapped with another pool's) counts as it is now.
+    if (capacity != entry->second)
+    {
+        Road().Take_Anyway(capacity - entry->second);
+        m_takenTotal += capacity - entry->second;
+        entry->second = capacity;
+    }
+}

@@ -8,6 +8,8 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <unordered_map>
+#include <vector>
 
 class CBandBudget
 {
@@ -62,6 +64,40 @@ public:
     void Give(int64_t bytes);
     // Waits up to ms of the clock for bytes to fit; true when they do.
     bool Wait_Fit(int64_t bytes, uint32_t ms);
+
+    // A pool's part of the budget, per element at the byte capacity it has when it is listed: the
+    // elements of the need are always granted (so that the pool's stage makes progress), each further
+    // one only when the budget has room for one of the largest size listed so far (a source band before
+    // any). Room that Admissible finds is kept for the element that follows, so that a get told that
+    // an element can be had gets one although other pools take room meanwhile. All goes back with it.
+    class CPoolShare
+    {
+    public:
+        CPoolShare() = default;
+        ~CPoolShare();
+        CPoolShare(const CPoolShare&) = delete;
+        CPoolShare& operator=(const CPoolShare&) = delete;
+        void Need_Set(int need);
+        // Whether the pool, having made `made` elements, may make one more now (and keeps the room).
+        bool Admissible(int made);
+        // Takes the grant of the element being made; false: the pool waits for one to come back.
+        bool Admit(int made);
+        // An element about to be listed, at the capacity it has now.
+        void Listed(const void* element, int64_t capacity);
+        int64_t Bytes() const;
+
+    private:
+        int64_t Estimate_Locked() const;
+        bool Reserve_Locked(int made);
+
+        mutable std::mutex m_mutex;
+        std::unordered_map<const void*, int64_t> m_taken;
+        int64_t m_takenTotal = 0;
+        int64_t m_elementBytes = 0; // the largest capacity listed so far
+        int64_t m_reserved = 0;     // room held for the next element made
+        std::vector<int64_t> m_granted;
+        int m_need = 1;
+    };
 
 private:
     bool Fits_Locked(int64_t bytes) const;

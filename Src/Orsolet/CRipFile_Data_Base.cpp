@@ -9,6 +9,7 @@
 #include "BandInfo_Base.h"
 #include "CAutoRipParserPlug.h"
 #include "CBandData.h"
+#include "CBandInfoQueueBuffer.h"
 #include "CCustomBoostLog.h"
 #include "CM_Helper.h"
 #include "CMaskData_Base.h"
@@ -273,11 +274,9 @@ bool CRipFile_Data_Base::OutputProcessor_Create()
         KLOG(Error) << "failure: the output pool exists already";
         return false;
     }
-    std::vector<BandInfo_Base*> records;
-    for (int i = 0; i < OutputRecord_Count; ++i)
-        records.push_back(new BandInfo_Base());
-    m_outputProcessor = new CRyxPtrQueueBuffer<BandInfo_Base>();
-    if (!m_outputProcessor->Create(records, ThreadName, 0))
+    auto* pool = new CBandInfoQueueBuffer();
+    m_outputProcessor = pool;
+    if (!pool->Create_Growing(ThreadName, OutputRecord_Count))
     {
         KLOG(Error) << "failure";
         return false;

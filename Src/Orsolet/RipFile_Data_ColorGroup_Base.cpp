@@ -2,6 +2,7 @@
 
 #include "BandInfo_Base.h"
 #include "CBandData.h"
+#include "CBandInfoQueueBuffer.h"
 #include "CColorData2BoardData.h"
 #include "CCustomBoostLog.h"
 #include "CMaskData_Base.h"
@@ -222,11 +223,9 @@ bool RipFile_Data_ColorGroup_Base::OutputProcessor_Create()
         KLOG(Error) << "failure: the output pool exists already";
         return false;
     }
-    std::vector<BandInfo_Base*> records;
-    for (int i = 0; i < OutputRecord_Count; ++i)
-        records.push_back(new BandInfo_Base());
-    m_outputProcessor = new CRyxPtrQueueBuffer<BandInfo_Base>();
-    if (!m_outputProcessor->Create(records, ColorGroup_ThreadName, 0))
+    auto* pool = new CBandInfoQueueBuffer();
+    m_outputProcessor = pool;
+    if (!pool->Create_Growing(ColorGroup_ThreadName, OutputRecord_Count))
     {
         KLOG(Error) << "failure";
         return false;

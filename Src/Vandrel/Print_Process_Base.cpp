@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "CBandInfoQueueBuffer.h"
 #include "CCustomBoostLog.h"
 #include "CM_Helper.h"
 #include "CPrintParamGlobal.h"
@@ -125,12 +126,15 @@ bool Print_Process_Base::Create()
         return false;
     }
     // The records are made as the records in flight need them; each keeps its board bytes from band to band.
-    auto pool = std::make_unique<CRyxPtrQueueBuffer<BandInfo_Base>>();
-    if (!pool->Create_Growing([] { return new BandInfo_Base(); }, "CPrint_Processor_Base", kOutputRecordCount))
+    auto pool = std::make_unique<CBandInfoQueueBuffer>();
+    if (!pool->Create_Growing("CPrint_Processor_Base", kOutputRecordCount))
     {
         KLOG(Error) << "failure: output pool";
         return false;
     }
+    // The records held at once: the one in work and a varnish pass's, and under Y white skipping the
+    // band held back for the next band's start.
+    pool->Budget_Need_Set(Tessaline::PrintParam().jumpWhite_Y() ? 3 : 2);
     m_outputProcessor = std::move(pool);
     if (!Start("CPrint_Processor_Base"))
     {

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstring>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 #include <boost/numeric/conversion/cast.hpp>
@@ -152,6 +153,40 @@ TEST(PrintDataPrepare, RefusesFireSizesAndBandsItCannotPack)
     int framesPerFire = 0;
     EXPECT_FALSE(sender.Create(0, const_cast<unsigned char*>(data.data()), 4096, 0, framesPerFire));
     EXPECT_FALSE(sender.Create(0, const_cast<unsigned char*>(data.data()), INT_MAX, 8, framesPerFire));
+}
+
+// A sender packs set by set: every range is the same bytes as the whole band's buffer holds there,
+// frames past the last whole fire included; a range outside the band is refused.
+TEST(PrintDataPrepare, PacketsPackedByRangeAreTheWholeBandsPacketsThere)
+{
+    const struct
+    {
+        int dataLength, fire;
+    } bands[] = {{6656, 3328}, {1473 * 5, 1473}, {500, 100}, {10000, 3328}};
+    for (const auto& band : bands)
+    {
+        SCOPED_TRACE(::testing::Message() << band.dataLength << " bytes at " << band.fire << " per fire");
+        const std::vector<unsigned char> data = Pattern(band.dataLength, 4);
+        SFrameFigures figures;
+        ASSERT_TRUE(SFrameFigures::Compute(band.dataLength, band.fire, PrintDataPrepare::MaxBufferSize, figures));
+        ExpandBuffer whole;
+        ASSERT_TRUE(SFrameFigures::Packets_Build(figures, 3, data.data(), band.fire, whole));
+        const int all = figures.allFrameCount;
+        const int packet = figures.eachPacketSize;
+        const std::pair<int, int> ranges[] = {{0, all}, {0, 1}, {1, all - 1}, {all / 2, all - all / 2}, {all - 1, 1}, {all, 0}};
+        ExpandBuffer part;
+        for (const auto& [first, count] : ranges)
+        {
+            SCOPED_TRACE(::testing::Message() << "frames " << first << " + " << count);
+            ASSERT_TRUE(SFrameFigures::Packets_Build_Range(figures, 3, data.data(), band.fire, first, count, part));
+            ASSERT_EQ(part.m_validLen, count * packet);
+            EXPECT_EQ(std::vector<unsigned char>(part.m_buffer, part.m_buffer + part.m_validLen),
+                      std::vector<unsigned char>(whole.m_buffer + first * packet, whole.m_buffer + (first + count) * packet));
+        }
+        EXPECT_FALSE(SFrameFigures::Packets_Build_Range(figures, 3, data.data(), band.fire, all, 1, part));
+        EXPECT_FALSE(SFrameFigures::Packets_Build_Range(figures, 3, data.data(), band.fire, -1, 1, part));
+        EXPECT_FALSE(SFrameFigures::Packets_Build_Range(figures, 3, data.data(), band.fire, 0, -1, part));
+    }
 }
 
 TEST(PacketSetSendProcedure, SetSizesFollowTheHalvingRule)

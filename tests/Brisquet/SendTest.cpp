@@ -285,6 +285,40 @@ TEST_F(PacketLinkTest, AStopInEveryWaitEndsTheChannelAndCancelsItsSet)
     }
 }
 
+// A band of several sets, packed set by set from the band's bytes: the board holds every frame as the
+// whole band's packets carry it, also when packets are lost and the sender goes on from the board's count.
+TEST_F(PacketLinkTest, SinglePathSenderPacksSetBySetAndResumesFromTheBoardsCount)
+{
+    CSendPrintData sender;
+    const int fire = 3328; // 3 frames of 1124-byte packets; a set holds 9328 of them
+    const int length = fire * 6667;
+    Bytes band = Pattern(static_cast<size_t>(length), 9);
+    const struct
+    {
+        uint32_t dropped;
+        const char* what;
+    } cases[] = {{0, "every packet arrives"}, {5, "packets lost in the first set"}};
+    int index = 10;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        if (c.dropped > 0)
+            Emu().Fault_Inject(SEmuPacketFault{EEmuPacketFaultKind::FramesDropped, -1, -1, c.dropped, 0});
+        int framesPerFire = 0;
+        ASSERT_TRUE(sender.Create(index, band.data(), length, fire, framesPerFire));
+        ASSERT_EQ(sender.allFrameCount(), 20001);
+        ASSERT_TRUE(sender.Start("SendPrintData"));
+        ASSERT_TRUE(sender.Wait_Exit(CTiberonClock::Infinite));
+        EXPECT_TRUE(sender.IsNormalComplete());
+        const auto records = Emu().PrintBands_Get(0);
+        const SEmuPrintBand* record = Band_Find(records, index);
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->FrameCount, 20001u);
+        EXPECT_EQ(record->Frames, Frames_Expected(band, length, 0, length, fire));
+        ++index;
+    }
+}
+
 TEST_F(PacketLinkTest, SinglePathSenderIsReusableAndReportsHowItEnded)
 {
     CSendPrintData sender;

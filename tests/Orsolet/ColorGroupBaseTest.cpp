@@ -133,7 +133,8 @@ TEST_F(ColorGroupBase, CreateStopsAtTheFirstFailingStep)
 }
 
 // A successful Create: the key logged, the UV parameters of that key written, the thread named as every
-// style's is, its pool of two records named after it.
+// style's is, its pool of at most two records (made as the records in flight need them, on the road's
+// budget) named after it.
 TEST_F(ColorGroupBase, CreateBuildsThePipelineAndStartsTheThread)
 {
     const std::string mark = Log_Mark();
@@ -142,7 +143,7 @@ TEST_F(ColorGroupBase, CreateBuildsThePipelineAndStartsTheThread)
     EXPECT_EQ(thread->ThreadName(), "RipFile_Data_ColorGroup_Base");
     ASSERT_NE(thread->I_OutputProcessor_Get(), nullptr);
     EXPECT_EQ(thread->I_OutputProcessor_Get()->name(), "RipFile_Data_ColorGroup_Base");
-    EXPECT_EQ(thread->I_OutputProcessor_Get()->element_count(), 2);
+    EXPECT_LE(thread->I_OutputProcessor_Get()->element_count(), 2);
     EXPECT_EQ(thread->I_OutputProcessor_Get()->capacity(), 2);
     EXPECT_EQ(Config2Board::UVParam_Keys_Get(), std::vector<std::wstring>{pipeline::GroupKey(0)});
     CDrain drain(*thread);

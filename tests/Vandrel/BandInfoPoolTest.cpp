@@ -1,0 +1,113 @@
+// The band records' pool on the road's budget: its first record whatever the budget, a further one only
+// within it (and then surely had by the get that was told so), a record's bytes counted as it is listed,
+// following them when two pools' records swap their bytes, and all given back when the pool goes.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+
+#include "CBandBudget.h"
+#include "CBandInfoQueueBuffer.h"
+
+namespace
+{
+constexpr int64_t kSourceBand = 4000;
+
+class BandInfoPoolTest : public ::testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        while (CBandBudget::Road().Limit_Bytes() != 0)
+            CBandBudget::Road().Job_End();
+    }
+    static CBandBudget& Budget() { return CBandBudget::Road(); }
+
+    static void Bytes_Set(BandInfo_Base& record, int bytes)
+    {
+        ASSERT_TRUE(record.expandBuffer_Ref().buffer_valid_len(bytes, true));
+    }
+};
+
+TEST_F(BandInfoPoolTest, MakesItsFirstRecordWhateverTheBudgetAndFurtherOnesOnlyWithinIt)
+{
+    ASSERT_TRUE(Budget().Job_Begin(kSourceBand, 1));
+    CBandBudget::CHold other;
+    other.Set(kSourceBand); // a band pool holds the whole budget already
+    {
+        CBandInfoQueueBuffer pool;
+        ASSERT_TRUE(pool.Create_Growing("records", 3));
+        BandInfo_Base* first = nullptr;
+        ASSERT_TRUE(pool.empty_wait_pop(0));
+        ASSERT_TRUE(pool.empty_pop(first, 0));
+        Bytes_Set(*first, 1500);
+        ASSERT_TRUE(pool.full_push(first, 0));
+        EXPECT_EQ(Budget().Used_Bytes(), kSourceBand + 1500) << "the first record's bytes count as listed";
+        EXPECT_FALSE(pool.empty_wait_pop(0)) << "no room for a second record";
+        BandInfo_Base* none = nullptr;
+        EXPECT_FALSE(pool.empty_pop(none, 0));
+
+        // Room for one record of the size the pool's records have: the get told so has it.
+        other.Set(kSourceBand - 3000);
+        ASSERT_TRUE(pool.empty_wait_pop(0));
+        other.Set(kSourceBand - 2000); // another pool takes room meanwhile
+        BandInfo_Base* second = nullptr;
+        ASSERT_TRUE(pool.empty_pop(second, 0));
+        Bytes_Set(*second, 1500);
+        ASSERT_TRUE(pool.full_push(second, 0));
+        EXPECT_EQ(Budget().Used_Bytes(), kSourceBand - 2000 + 3000);
+        EXPECT_FALSE(pool.empty_wait_pop(0));
+
+        // A record back serves the next get, whatever the budget.
+        BandInfo_Base* back = nullptr;
+        ASSERT_TRUE(pool.full_pop(back, 0));
+        ASSERT_TRUE(pool.empty_push(back, 0));
+        ASSERT_TRUE(pool.empty_wait_pop(0));
+        BandInfo_Base* again = nullptr;
+        ASSERT_TRUE(pool.empty_pop(again, 0));
+        EXPECT_EQ(again, back);
+        ASSERT_TRUE(pool.empty_push(again, 0));
+        EXPECT_EQ(pool.element_count(), 2);
+    }
+    EXPECT_EQ(Budget().Used_Bytes(), kSourceBand - 2000) << "the records' bytes go back with the pool";
+}
+
+TEST_F(BandInfoPoolTest, BytesSwappedBetweenTwoPoolsRecordsAreCountedOnceWhereTheyAre)
+{
+    ASSERT_TRUE(Budget().Job_Begin(kSourceBand, 8));
+    const int64_t before = Budget().Used_Bytes();
+    auto upstream = std::make_unique<CBandInfoQueueBuffer>();
+    auto downstream = std::make_unique<CBandInfoQueueBuffer>();
+    ASSERT_TRUE(upstream->Create_Growing("upstream", 2));
+    ASSERT_TRUE(downstream->Create_Growing("downstream", 1));
+    BandInfo_Base* a = nullptr;
+    BandInfo_Base* b = nullptr;
+    ASSERT_TRUE(upstream->empty_pop(a, 0));
+    ASSERT_TRUE(downstream->empty_pop(b, 0));
+    Bytes_Set(*a, 1200);
+    ASSERT_TRUE(upstream->full_push(a, 0));
+    ASSERT_TRUE(upstream->full_pop(a, 0));
+    // The downstream stage takes the bytes and gives its record's (none) back, as the data processor does.
+    std::swap(a->expandBuffer_Ref(), b->expandBuffer_Ref());
+    ASSERT_TRUE(downstream->full_push(b, 0));
+    ASSERT_TRUE(upstream->empty_push(a, 0));
+    EXPECT_EQ(Budget().Used_Bytes(), before + 1200);
+    upstream.reset();
+    EXPECT_EQ(Budget().Used_Bytes(), before + 1200) << "the bytes are downstream's";
+    downstream.reset();
+    EXPECT_EQ(Budget().Used_Bytes(), before);
+}
+
+TEST_F(BandInfoPoolTest, WithoutAJobMakesRecordsUpToItsLimit)
+{
+    CBandInfoQueueBuffer pool;
+    ASSERT_TRUE(pool.Create_Growing("records", 2));
+    BandInfo_Base* records[3] = {};
+    ASSERT_TRUE(pool.empty_pop(records[0], 0));
+    Bytes_Set(*records[0], 100000);
+    ASSERT_TRUE(pool.full_push(records[0], 0));
+    ASSERT_TRUE(pool.empty_pop(records[1], 0));
+    EXPECT_FALSE(pool.empty_pop(records[2], 0)) << "the limit";
+    ASSERT_TRUE(pool.empty_push(records[1], 0));
+}
+} // namespace
