@@ -135,7 +135,7 @@ TEST_F(JobRecord, InitializeChecksStopAtTheFirstFailingStep)
          },
          "failure: no colour group Missing", u""},
         {"no print way", [] { GC_Helper::PrintWay().PrintWayType_list_Set({}, false); }, "failure",
-         u"Print mode Parameter(Resolution Color)"},
+         u"Print mode Parameter(Color Count)"},
     };
     const std::wstring path = rastertest::Raster_Write("job.prt", Shape_Default());
     for (const auto& c : cases)
