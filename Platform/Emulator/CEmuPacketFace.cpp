@@ -1242,6 +1242,13 @@ void CEmuPrinter::Fault_Inject(const SEmuPacketFault& fault)
         f.Faults.push_back(fault);
 }
 
+void CEmuPrinter::PacketFaults_Clear()
+{
+    SFace& f = Face();
+    std::lock_guard<std::mutex> lock(f.Mutex);
+    f.Faults.clear();
+}
+
 void CEmuPrinter::BandQueue_FullSpan_Set(int channel, int64_t from_ms, int64_t until_ms)
 {
     SFace& f = Face();

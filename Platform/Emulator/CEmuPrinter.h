@@ -652,6 +652,8 @@ public:
     // Clears the records above too (band commands, drive-output writes).
     void PacketRecords_Clear();
     void Fault_Inject(const SEmuPacketFault& fault);
+    // Ends every packet fault injected so far (a fault's span may be left open and ended on an event).
+    void PacketFaults_Clear();
     // Y count of the Y-origin sensor that command 7's run can pass (register 74); none after a reset.
     void YOriginSensor_Set(std::optional<int32_t> count);
 

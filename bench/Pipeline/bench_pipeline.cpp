@@ -57,6 +57,7 @@
 #define BENCH_ROAD_BUDGET 1
 #endif
 #include "CEmuPrinter.h"
+#include "Fendrake.h"
 #include "CPrintParamGlobal.h"
 #include "CRipFileGenerator.h"
 #include "GC_Helper.h"
@@ -365,6 +366,9 @@ int Job_Run(const SConfig& c, const fs::path& file)
     job->CopyConfig(copy);
     const int64_t rasterBytes = int64_t(fs::file_size(file) - 84) * c.repeat;
     const std::string road = c.road == 'a' ? "(a)" : std::string("(b) ") + Style_Name(c.style);
+    // A workstation has read its common settings at the machine's start; the harness reads them on first
+    // use, which would fall inside the colour readers' creation, on the first band's path.
+    (void)Fendrake::CommonBasic().CommonData();
     const std::string loadStart = LoadAverage();
     CSampler sampler;
     // The USB face records every register transfer of the sender (some 500 a pass) for the tests; they are

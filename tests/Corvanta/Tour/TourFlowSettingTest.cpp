@@ -168,6 +168,16 @@ protected:
             CEmuPrinter::Instance().Link_Down_Span(now, m_linkBack_ms, [] { DLM_Helper::SetUsbLinkStatus(true); });
         }
     }
+    // Ends the outage now: the loss is judged on its events, not on a span a starved sender could outlast.
+    void Link_Back()
+    {
+        const int64_t now = CTiberonClock::Now_ms();
+        m_linkBack_ms = now;
+        if (m_profile == "packet-link")
+            CEmuPrinter::Instance().PacketFaults_Clear();
+        else
+            CEmuPrinter::Instance().Link_Down_Span(now, now, [] { DLM_Helper::SetUsbLinkStatus(true); });
+    }
 
     void Flow_PrinterLost(const std::string& profile)
     {
@@ -190,7 +200,8 @@ protected:
             bus = std::make_unique<UiTestKit::BusRecorder>();
             ASSERT_TRUE(UiTestKit::waitUntil([&] { return gate.Held(); }, TourFlow_Wait_ms)) << "no first band";
             Flow_Shot("printing");
-            Link_Lose(120000);
+            // Down until the loss has been seen whole (the operator told, the job ended, the bar offline).
+            Link_Lose(24 * 3600 * 1000);
             gate.Release();
         }
 
@@ -224,7 +235,7 @@ protected:
         Flow_Shot("lost");
 
         // The link back: a new print of the job goes through whole.
-        ASSERT_TRUE(UiTestKit::waitUntil([&] { return CTiberonClock::Now_ms() > m_linkBack_ms; }, TourFlow_Wait_ms));
+        Link_Back();
         if (m_profile != "packet-link")
         {
             ASSERT_TRUE(UiTestKit::waitUntil([] { return DLM_Helper::GetUsbLinkStatus(); }, TourFlow_Wait_ms));
