@@ -101,7 +101,6 @@ TEST_F(SourceBandDispatcherTest, WithoutJumpWhiteEveryBandGoesToEveryOutputAsOne
     EXPECT_EQ(Param().job_start_empty_line_count(), 0);
     Feed(4);       // all zero: still dispatched
     Feed(2, 7);    // ink in its first row
-    m_input->complete_flag_set();
     for (int b = 0; b < 2; ++b)
     {
         const std::shared_ptr<CBandData> first = Pop(0);
@@ -111,9 +110,12 @@ TEST_F(SourceBandDispatcherTest, WithoutJumpWhiteEveryBandGoesToEveryOutputAsOne
         for (int output = 1; output < 3; ++output)
             EXPECT_EQ(Pop(output).get(), first.get()) << "output " << output;
     }
+    // Every source band goes back to the source stage once its last share has gone (while the
+    // dispatcher runs: a band still lent at its end is freed instead).
+    EXPECT_TRUE(Eventually([&] { return m_input->empty_element_count() == 2; }));
+    m_input->complete_flag_set();
     EXPECT_TRUE(Eventually([&] { return Complete(0) && Complete(1) && Complete(2); }));
     EXPECT_TRUE(m_dispatcher->Wait_Exit(5000));
-    // Every source band went back to the source stage.
     EXPECT_EQ(m_input->empty_element_count(), 2);
 }
 
