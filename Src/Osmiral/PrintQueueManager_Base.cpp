@@ -261,7 +261,7 @@ bool PrintQueueManager_Base::UpdatePrintHistoryRelativeInfo()
         return false;
     }
     // A cancel of the current element alone is no cancel here: the job counts as printed whole.
-    const bool cancelled = m_cancelAllEvent.IsSet();
+    const bool cancelled = m_cancelAllEvent.IsSet() || m_printAbandoned.exchange(false);
     const SCopyConfig& copy = info->CopyConfig();
     const SRegionConfig& region = info->RegionConfig();
     const double area = job->Area_m2_Get();

@@ -106,6 +106,9 @@ protected:
     CRyxQueue<std::shared_ptr<PrintElement_Base>> m_elementQueue{ElementQueue_Capacity};
     CustomConditionVariable_Manual m_cancelAllEvent;
     CustomConditionVariable_Manual m_cancelCurEvent;
+    // A library thread gave the running print up (message 18, posted on that thread before the print
+    // ends): the job is recorded as not done even when the window's cancel comes after its record.
+    std::atomic<bool> m_printAbandoned{false};
     // The current element as a job element (null for other kinds); replaced with it by Input_Set, read
     // by the queue thread only.
     PrintElement_Job* m_curJob = nullptr;

@@ -104,6 +104,11 @@ bool PrintQueueManager_Machine::Brannoch_Procedure(EBrannochId id, const unsigne
             return false;
         }
         return true;
+    case EBrannochId::Print_Cancel:
+        // Posted by the thread that gives the print up, before the print ends.
+        if (CurElement_Get())
+            m_printAbandoned = true;
+        return true;
     case EBrannochId::ColorGroup_Begin:
         if (m_style.carriageHeight)
         {

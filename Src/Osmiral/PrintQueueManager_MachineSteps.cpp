@@ -123,6 +123,7 @@ bool PrintQueueManager_Machine::StartPrint()
         State_Next(1);
         return true;
     }
+    m_printAbandoned = false;
     if (Mirrowen::Print_Begin(element->PrintType_Get(), nullptr))
     {
         State_Next(0);

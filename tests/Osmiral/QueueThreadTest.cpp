@@ -4,6 +4,7 @@
 // print, the complete flag, and the first element taken after an idle wait.
 #include <gtest/gtest.h>
 
+#include "CM_Helper.h"
 #include "CPrintDataCache.h"
 #include "CPrintParamGlobal.h"
 #include "CSerialize_DPConfig.h"
@@ -247,6 +248,31 @@ void QueueCancels_Check(CQueueSupport& rig, EStyle style, bool all)
     EXPECT_EQ(Y_Moves_Of(), feeds);
 }
 
+// A print a library thread gives up (message 18, posted on that thread before the print ends) is
+// recorded as not done, though no window turns the message into a cancel before the record.
+void QueueGivenUp_Check(CQueueSupport& rig, EStyle style)
+{
+    SCOPED_TRACE(States_Of(style).name);
+    const SStates& states = States_Of(style);
+    rig.Ve6_Sensors_Clear(style);
+    rig.Feed_Set(0, 0.0f, 0.0f, 2, 0.0f, 5.0f);
+    ASSERT_TRUE(GC_Helper::PrintHistory().printHistory_list_Set({}, false));
+    auto& print = rig.Print_Script(EScriptForm::UntilAborted);
+    const auto job = rig.Job(std::string(states.name) + "-g.prn");
+    rig.Records_Clear();
+    rig.Queue_Start(style, {job});
+    ASSERT_TRUE(rig.Watch().Until(states.wait));
+    ASSERT_TRUE(CM_Helper::post_message(EBrannochId::Print_Cancel, nullptr, 0));
+    print.Finish();
+    rig.Element_Done(1);
+    ASSERT_TRUE(rig.Watch().Until(states.empty));
+    rig.Queue_Stop();
+
+    const auto history = GC_Helper::PrintHistory().printHistory_list();
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_TRUE(history[0].jobCancel()) << "a print given up is recorded as done";
+}
+
 // The complete flag set while the first of two elements prints: the job prints both its prints, the
 // pattern prints, and then the thread stops in its stop state.
 void QueueCompleteFlag_Check(CQueueSupport& rig, EStyle style)
@@ -342,6 +368,16 @@ TEST_F(QueueUsbTest, CancelsDuringAPrint)
     for (const EStyle style : {EStyle::Lo2, EStyle::Lo3})
         for (const bool all : {false, true})
             QueueCancels_Check(*this, style, all);
+}
+
+TEST_F(QueuePacketTest, APrintGivenUpIsRecordedNotDone)
+{
+    QueueGivenUp_Check(*this, EStyle::Ve1);
+}
+
+TEST_F(QueueUsbTest, APrintGivenUpIsRecordedNotDone)
+{
+    QueueGivenUp_Check(*this, EStyle::Lo2);
 }
 
 TEST_F(QueuePacketTest, TheCompleteFlagWhilePrinting)
