@@ -171,6 +171,12 @@ bool CBandBudget::CPoolShare::Admissible(int made)
     return Reserve_Locked(made);
 }
 
+bool CBandBudget::CPoolShare::Fits_Next(int made) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return made < m_need || m_reserved > 0 || Road().Fits(Estimate_Locked());
+}
+
 bool CBandBudget::CPoolShare::Admit(int made)
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -80,6 +80,8 @@ public:
         void Need_Set(int need);
         // Whether the pool, having made `made` elements, may make one more now (and keeps the room).
         bool Admissible(int made);
+        // The same look without keeping the room (a pool whose get takes the grant at once).
+        bool Fits_Next(int made) const;
         // Takes the grant of the element being made; false: the pool waits for one to come back.
         bool Admit(int made);
         // An element about to be listed, at the capacity it has now.

@@ -2,11 +2,9 @@
 // The band pool that links the stages of the band pipeline, with the colour, head and unit its bands
 // belong to. The pool instance over CBandData is compiled once, in this library.
 #include <cstdint>
-#include <mutex>
 #include <string>
-#include <unordered_map>
-#include <vector>
 
+#include "CBandBudget.h"
 #include "CBandData.h"
 #include "CRyxPtrQueueBuffer.h"
 
@@ -50,14 +48,7 @@ protected:
     void element_listed(CBandData* element) override;
 
 private:
-    int64_t Band_Estimate_Locked() const;
-
     SDataLocation m_dataLocation;
-    mutable std::mutex m_budgetMutex;
-    // What each band made so far holds on the budget: the grant at its making, then its capacity.
-    std::unordered_map<const CBandData*, int64_t> m_taken;
-    int64_t m_takenTotal = 0;
-    int64_t m_bandBytes = 0;          // the largest band capacity listed so far
-    std::vector<int64_t> m_granted;   // taken for bands made and not yet listed
-    int m_need = 1;
+    // What the bands made so far hold on the budget; mutable for the const look before a band is made.
+    mutable CBandBudget::CPoolShare m_share;
 };
