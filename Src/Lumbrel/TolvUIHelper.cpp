@@ -28,6 +28,7 @@
 #include "JobInformation.h"
 #include "Kelmarsh.h"
 #include "LocalStringEarlierMap.h"
+#include "LumbrelText.h"
 #include "Osmiral.h"
 #include "PS_Helper.h"
 #include "PrintQueueManager_Base.h"
@@ -35,11 +36,6 @@
 
 namespace
 {
-QString TolvUi_Text(EStringResourceId earlier)
-{
-    return QString::fromStdWString(LocalStringEarlierMap::StringResource(earlier));
-}
-
 void TolvUi_Box(QWidget* parent, const std::wstring& text)
 {
     QMessageBox::information(parent, QString(), QString::fromStdWString(text), QMessageBox::Ok);
@@ -267,10 +263,10 @@ QString TolvUIHelper::ToQString_ELoopMode(ELoopMode mode)
 {
     switch (static_cast<int32_t>(mode))
     {
-    case 0: return TolvUi_Text(280);
-    case 1: return TolvUi_Text(281);
-    case 2: return TolvUi_Text(368);
-    case 3: return TolvUi_Text(367);
+    case 0: return LumbrelText::Text(280);
+    case 1: return LumbrelText::Text(281);
+    case 2: return LumbrelText::Text(368);
+    case 3: return LumbrelText::Text(367);
     default: return QString();
     }
 }
@@ -279,10 +275,10 @@ QString TolvUIHelper::ToQString_EPrintElementStatus(EPrintElementStatus status)
 {
     switch (static_cast<int32_t>(status))
     {
-    case 0: return TolvUi_Text(280);
-    case 1: return TolvUi_Text(193);
-    case 2: return TolvUi_Text(465);
-    case 3: return TolvUi_Text(339);
+    case 0: return LumbrelText::Text(280);
+    case 1: return LumbrelText::Text(193);
+    case 2: return LumbrelText::Text(465);
+    case 3: return LumbrelText::Text(339);
     default: return QString();
     }
 }
@@ -291,9 +287,9 @@ QString TolvUIHelper::ToQString_ESensorPositionType(ESensorPositionType type)
 {
     switch (static_cast<int32_t>(type))
     {
-    case 0: return TolvUi_Text(280);
-    case 1: return TolvUi_Text(292);
-    case 2: return TolvUi_Text(129);
+    case 0: return LumbrelText::Text(280);
+    case 1: return LumbrelText::Text(292);
+    case 2: return LumbrelText::Text(129);
     default: return QString();
     }
 }
@@ -303,10 +299,10 @@ QString TolvUIHelper::ToQString_ECustomColorOperation(ECustomColorOperation oper
     const bool english = Kelmarsh::NoneImportProperty().LanguageType_Get() == ELanguageType::English;
     switch (static_cast<int32_t>(operation))
     {
-    case 0: return TolvUi_Text(280);
-    case 1: return TolvUi_Text(16);
+    case 0: return LumbrelText::Text(280);
+    case 1: return LumbrelText::Text(16);
     case 2: return english ? QStringLiteral("Union Set") : QString::fromUtf8("并集");
-    case 3: return TolvUi_Text(216);
+    case 3: return LumbrelText::Text(216);
     case 4: return english ? QStringLiteral("Negation") : QString::fromUtf8("取反");
     default: return QString();
     }
@@ -316,10 +312,10 @@ QString TolvUIHelper::ToQString_EWaveformMode(EWaveformMode mode)
 {
     const auto value = static_cast<int32_t>(mode);
     if (value == 0)
-        return TolvUi_Text(280);
+        return LumbrelText::Text(280);
     if (value >= 1 && value <= 7)
         return QStringLiteral("_0%1").arg(value);
     if (value == 9)
-        return TolvUi_Text(85);
+        return LumbrelText::Text(85);
     return QString();
 }

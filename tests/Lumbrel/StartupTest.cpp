@@ -29,6 +29,7 @@
 #include "ModuleInit_Procedure.h"
 #include "ModuleInit_WaitWidget.h"
 #include "SDLLP_Param.h"
+#include "LumbrelTestSupport.h"
 #include "UiShot.h"
 #include "UiTestKit.h"
 
@@ -94,18 +95,6 @@ protected:
 
     std::shared_ptr<SStartupRecord> m_record = std::make_shared<SStartupRecord>();
 };
-
-UiTestKit::RenderedImage StartupTest_Render(QWidget* widget)
-{
-    const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    UiTestKit::RenderedImage out;
-    out.width = image.width();
-    out.height = image.height();
-    out.argb.resize(static_cast<size_t>(out.width) * static_cast<size_t>(out.height));
-    for (int y = 0; y < out.height; ++y)
-        std::memcpy(&out.argb[static_cast<size_t>(y) * static_cast<size_t>(out.width)], image.constScanLine(y), static_cast<size_t>(out.width) * 4);
-    return out;
-}
 
 // What the dialog showed when it closed.
 struct SDialogSeen
@@ -193,7 +182,7 @@ TEST_F(StartupTest, HeldStartKeepsTheDialogUntilItEnds)
         QTest::keyClick(dialog, Qt::Key_Escape);
         dialog->close();
         refusedWhileHeld = dialog->isVisible() && QApplication::activeModalWidget() == dialog;
-        EXPECT_FALSE(UiTestKit::shot(StartupTest_Render(dialog), "ModuleInit_WaitWidget").empty());
+        EXPECT_FALSE(UiTestKit::shot(LumbrelTest::Render(dialog), "ModuleInit_WaitWidget").empty());
         LetGo();
     });
     ModuleInit_Procedure procedure;
