@@ -12,8 +12,12 @@ struct SEarlierLaterPair
 
 // One line per earlier id, sorted; the later text's words in the comment.
 constexpr SEarlierLaterPair g_earlierLater[] = {
+    {50, 72},   // "Complete"
     {63, 93},   // "Already" (the second-instance notice)
+    {69, 52},   // "Cancel"
+    {81, 86},   // "Count"
     {85, 90},   // "Custom"
+    {86, 1100}, // the hint under the print-start prompt
     {126, 133}, // the emergency-stop release text
     {129, 136}, // "limit"
     {138, 0},   // "Error"
@@ -21,18 +25,29 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {167, 174}, // "Gear ratio"
     {193, 200}, // "Idle"
     {216, 216}, // "Intersection"
+    {238, 247}, // "Loop"
+    {251, 260}, // "Media"
     {280, 288}, // "None"
     {281, 294}, // loop mode 1
+    {290, 304}, // "Open"
     {292, 302}, // "origin position"
     {301, 273}, // "Parameter"
     {315, 446}, // "Tips"
     {328, 333}, // "running:"
+    {329, 339}, // "Print"
+    {330, 1102}, // "Printed area statistics"
     {337, 337}, // "the printer"
     {339, 340}, // "Printing"
+    {352, 1101}, // "Refresh"
+    {357, 371}, // "Resolution"
     {359, 359}, // "Please restart"
     {367, 379}, // loop mode 3
     {368, 387}, // loop mode 2
     {377, 395}, // "Commanded"
+    {382, 132}, // "signal"
+    {395, 413}, // "Spit"
+    {399, 419}, // "m²"
+    {402, 422}, // "Start"
     {412, 432}, // "Succeeded"
     {465, 465}, // "Waiting"
 };

@@ -1,0 +1,38 @@
+#include "Add_JobQueue_Control.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "LumbrelText.h"
+
+Add_JobQueue_Control::Add_JobQueue_Control(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
+{
+    Initialize_Control();
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(m_loopCount_Label, 0, 0);
+    grid->addWidget(m_loopCount_SpinBox, 0, 1);
+    grid->addWidget(m_print_Button, 1, 0, 1, 2, Qt::AlignRight);
+}
+
+Add_JobQueue_Control::~Add_JobQueue_Control() = default;
+
+void Add_JobQueue_Control::Initialize_Control()
+{
+    m_loopCount_Label = new QLabel(LumbrelText::Join({238, 81}), this);
+    m_loopCount_SpinBox = new QSpinBox(this);
+    m_loopCount_SpinBox->setObjectName(QStringLiteral("Add_JobQueue_Control_LoopCount"));
+    m_loopCount_SpinBox->setRange(1, 10000);
+    m_loopCount_SpinBox->setAlignment(Qt::AlignCenter);
+    m_loopCount_SpinBox->setValue(m_loopCount_SpinBox->minimum());
+    m_print_Button = new QPushButton(LumbrelText::Text(329), this);
+    m_print_Button->setObjectName(QStringLiteral("Add_JobQueue_Control_Print"));
+    connect(m_print_Button, &QPushButton::clicked, this, &Add_JobQueue_Control::m_print_Button_clicked);
+}
+
+void Add_JobQueue_Control::m_print_Button_clicked()
+{
+    emit signal_Add_JobQueue(m_loopCount_SpinBox->value());
+    close();
+}

@@ -1,0 +1,6 @@
+# The main window's panels: print buttons, printer status and status bar, prompts, printed-area
+# statistics, placeholders and the logo tool bar.
+list(APPEND LUMBREL_AREA_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/ApplyPrintButtonControl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Add_JobQueue_Control.cpp)
+list(APPEND LUMBREL_AREA_PRIVATE_LINKS Brannoch)
