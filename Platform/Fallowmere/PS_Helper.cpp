@@ -17,6 +17,7 @@ struct SPrinterStatus
     bool linkLost = false;     // ... and does not now
     int initializeCount = 0;
     int unInitializeCount = 0;
+    int tryOpenCount = 0;
     SFallowmereParam param;
 };
 
@@ -50,6 +51,19 @@ int PS_Helper::InitializeCount_Get()
 {
     std::lock_guard<std::mutex> lock(Status().mutex);
     return Status().initializeCount;
+}
+
+bool PS_Helper::SetEvent_TryOpen()
+{
+    std::lock_guard<std::mutex> lock(Status().mutex);
+    ++Status().tryOpenCount;
+    return true;
+}
+
+int PS_Helper::TryOpenCount_Get()
+{
+    std::lock_guard<std::mutex> lock(Status().mutex);
+    return Status().tryOpenCount;
 }
 
 int PS_Helper::UnInitializeCount_Get()

@@ -44,6 +44,10 @@ public:
     // forget the link. True when the link was lost or came back just now (the caller announces it).
     static bool BoardLink_Set(bool answering);
     static bool BoardLink_Lost();
+    // Asks for the printer connection to be opened again (the operator's refresh). The link is the
+    // board watcher's to report, so the request is only counted; the status changes when the watcher
+    // reports the link. Always true.
+    static bool SetEvent_TryOpen();
 
     // ---- test hooks ----
     // Sets the status outright (not recorded as a transition).
@@ -58,4 +62,6 @@ public:
     static int InitializeCount_Get();
     static int UnInitializeCount_Get();
     static SFallowmereParam InitializeParam_Get();
+    // SetEvent_TryOpen calls since the process started.
+    static int TryOpenCount_Get();
 };

@@ -207,3 +207,15 @@ TEST(PrinterStatus, ALostBoardLinkReadsOfflineOverTheStatusUnderneath)
     PS_Helper::BoardLink_Set(false);
     EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
 }
+
+TEST(PrinterStatus, TryOpenIsCountedAndLeavesTheStatus)
+{
+    PS_Helper::Fallowmere_Test_Set(EFallowmere::Offline);
+    PS_Helper::Transitions_Clear();
+    const int before = PS_Helper::TryOpenCount_Get();
+    EXPECT_TRUE(PS_Helper::SetEvent_TryOpen());
+    EXPECT_TRUE(PS_Helper::SetEvent_TryOpen());
+    EXPECT_EQ(PS_Helper::TryOpenCount_Get(), before + 2);
+    EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Offline);
+    EXPECT_TRUE(PS_Helper::Transitions_Get().empty());
+}

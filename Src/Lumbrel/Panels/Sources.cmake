@@ -2,5 +2,6 @@
 # statistics, placeholders and the logo tool bar.
 list(APPEND LUMBREL_AREA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ApplyPrintButtonControl.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Add_JobQueue_Control.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/Add_JobQueue_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FallowmereControl.cpp)
 list(APPEND LUMBREL_AREA_PRIVATE_LINKS Brannoch)
