@@ -91,6 +91,7 @@ bool CSerialize_DPConfig::Root_Write(pt::ptree& root) const
     for (const std::string& name : m_inkBagColors)
         inkBags.add("Color", name);
     root.add_child("DPConfig.InkBagColVect", inkBags);
+    root.put("DPConfig.OemCompanyName", wendlecot_text::Gbk_Of(m_oemCompanyName));
     return true;
 }
 
@@ -153,6 +154,8 @@ bool CSerialize_DPConfig::Root_Read(const pt::ptree& root)
                 m_inkBagColors.push_back(node.get_value<std::string>());
         }
     }
+    if (const auto company = root.get_optional<std::string>("DPConfig.OemCompanyName"))
+        m_oemCompanyName = wendlecot_text::Wide_Of(*company);
     return true;
 }
 

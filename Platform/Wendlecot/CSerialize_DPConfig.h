@@ -131,6 +131,10 @@ public:
 
     // The colour names of the ink bags, in the order the status bar shows them (GBK); empty by
     // default, when the bar takes the carriage's colours.
+    // The dealer's company name the status bar shows; empty by default.
+    const std::wstring& OemCompanyName() const { return m_oemCompanyName; }
+    bool OemCompanyName_Set(const std::wstring& value, bool save) { return Record_Set(m_oemCompanyName, value, save); }
+
     const std::vector<std::string>& GetInkBagColVect() const { return m_inkBagColors; }
     bool InkBagColVect_Set(const std::vector<std::string>& value, bool save) { return Record_Set(m_inkBagColors, value, save); }
 
@@ -157,4 +161,5 @@ private:
         {.button = EToolbarButton::Down_Z, .mappedButton = EToolbarButton::Down_Z}};
     STitleInfo m_titleInfo;
     std::vector<std::string> m_inkBagColors;
+    std::wstring m_oemCompanyName;
 };
