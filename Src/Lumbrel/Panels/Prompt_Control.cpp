@@ -1,0 +1,115 @@
+#include "Prompt_Control.h"
+
+#include <QFont>
+#include <QGridLayout>
+#include <QLabel>
+#include <QResizeEvent>
+
+#include <algorithm>
+#include <sstream>
+
+#include "CSerialize_OptionBasic.h"
+#include "Kelmarsh.h"
+#include "LocalStringEarlierMap.h"
+#include "StaticHelper_QT.h"
+
+Prompt_Control::Prompt_Control(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
+{
+    Initialize_Font();
+    m_text_Label = new QLabel(QString(), this);
+    m_text_Label->setObjectName(QStringLiteral("Prompt_Control_Text"));
+    m_text_Label->setAlignment(Qt::AlignCenter);
+    m_grid = new QGridLayout(this);
+    m_grid->addWidget(m_text_Label, 0, 0);
+}
+
+Prompt_Control::~Prompt_Control() = default;
+
+void Prompt_Control::Initialize_Font()
+{
+    const CSerialize_OptionBasic::SFontParam param = Kelmarsh::OptionBasic().FontParam_Get();
+    const QString family = QString::fromStdWString(param.fontName);
+    // A family this workstation has no face of still renders.
+    StaticHelper_QT::FontFamily_Substitute(family);
+    QFont font;
+    font.setFamily(family);
+    font.setStyleName(QString::fromStdWString(param.styleName));
+    font.setPointSize(param.size * 2);
+    font.setBold(param.bold);
+    font.setItalic(param.italic);
+    font.setUnderline(param.underline);
+    font.setOverline(param.overline);
+    font.setStrikeOut(param.strikeOut);
+    setFont(font);
+}
+
+std::wstring Prompt_Control::Msg_Text(int32_t id)
+{
+    switch (id)
+    {
+    case 1:
+        return LocalStringEarlierMap::StringConnect({465, 251, 382}) + L"...";
+    case 2:
+    {
+        std::wstring text = LocalStringEarlierMap::StringConnect({465, 329, 402, 382}) + L"...";
+        const std::wstring hint = LocalStringEarlierMap::StringResource(86);
+        if (!hint.empty())
+            text += L"\n" + hint;
+        return text;
+    }
+    default:
+        return {};
+    }
+}
+
+bool Prompt_Control::Msg_Add(int32_t id)
+{
+    if (std::find(m_ids.begin(), m_ids.end(), id) != m_ids.end())
+        return true;
+    m_ids.push_back(id);
+    Refresh();
+    return true;
+}
+
+bool Prompt_Control::Msg_Remove(int32_t id)
+{
+    const auto found = std::find(m_ids.begin(), m_ids.end(), id);
+    if (found == m_ids.end())
+        return true;
+    m_ids.erase(found);
+    if (m_ids.empty())
+        close();
+    else
+        Refresh();
+    return true;
+}
+
+void Prompt_Control::Refresh()
+{
+    // One prompt a line: run together, the texts read as one garbled sentence.
+    std::wostringstream text;
+    bool first = true;
+    for (const int32_t id : m_ids)
+    {
+        const std::wstring piece = Msg_Text(id);
+        if (piece.empty())
+            continue;
+        if (!first)
+            text << L'\n';
+        text << piece;
+        first = false;
+    }
+    m_text_Label->setText(QString::fromStdWString(text.str()));
+    // A longer text grows the window; resizeEvent then centres it again.
+    adjustSize();
+}
+
+void Prompt_Control::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (QWidget* parent = parentWidget())
+    {
+        const QRect area = parent->geometry();
+        move(area.x() + area.width() / 2 - width() / 2, area.y() + area.height() / 2 - height() / 2);
+    }
+}
