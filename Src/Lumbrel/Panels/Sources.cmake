@@ -5,5 +5,6 @@ list(APPEND LUMBREL_AREA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Add_JobQueue_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FallowmereControl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BottomStatus_Control.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Prompt_Control.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/Prompt_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PrintAreaStatisticsControl.cpp)
 list(APPEND LUMBREL_AREA_PRIVATE_LINKS Brannoch)
