@@ -110,6 +110,9 @@ bool CSerialize_GeneralConfig::Root_Write(pt::ptree& root) const
     root.add("FileTreeFolderPath", StringUtils::wstring_2_string(m_fileTreeFolderPath, CCharSetName::UTF_8));
     root.add("uiToolBar.gapFactor", m_uiToolBar.gapFactor);
     root.add("uiToolBar.insetFactor", m_uiToolBar.insetFactor);
+    root.add("UIColorConfig.mainWindowBackground_rgb", m_uiColorConfig.mainWindowBackground_rgb);
+    root.add("UIColorConfig.toolBarTop_rgb", m_uiColorConfig.toolBarTop_rgb);
+    root.add("UIColorConfig.toolBarBottom_rgb", m_uiColorConfig.toolBarBottom_rgb);
     return true;
 }
 
@@ -138,6 +141,15 @@ bool CSerialize_GeneralConfig::UIRestoreData_Read(const pt::ptree& root)
     {
         m_uiToolBar.gapFactor = BoostXmlValue::Get_Fallback(*toolBar, "gapFactor", SUIToolBar{}.gapFactor);
         m_uiToolBar.insetFactor = BoostXmlValue::Get_Fallback(*toolBar, "insetFactor", SUIToolBar{}.insetFactor);
+    }
+    if (const auto colors = root.get_child_optional("UIColorConfig"))
+    {
+        const SUIColorConfig defaults;
+        m_uiColorConfig.mainWindowBackground_rgb =
+            BoostXmlValue::Get_Fallback(*colors, "mainWindowBackground_rgb", defaults.mainWindowBackground_rgb);
+        m_uiColorConfig.toolBarTop_rgb = BoostXmlValue::Get_Fallback(*colors, "toolBarTop_rgb", defaults.toolBarTop_rgb);
+        m_uiColorConfig.toolBarBottom_rgb =
+            BoostXmlValue::Get_Fallback(*colors, "toolBarBottom_rgb", defaults.toolBarBottom_rgb);
     }
     const auto restore = root.get_child_optional("UIRestoreData");
     if (!restore)

@@ -4,6 +4,7 @@
 // elements; a fraction that is not one fails the read. "UIRestoreData", "uiToolBar" and each of their elements are
 // optional (absent: the default stays), so that files from before a field read; a remembered path that
 // is not UTF-8 reads as empty and keeps the file aside as unreadable.
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,6 +51,17 @@ struct SUIToolBar
     bool operator==(const SUIToolBar&) const = default;
 };
 
+// The front ends' colours, 0xRRGGBB each: the main window's background, then the top and the bottom
+// of the main tool bar's gradient.
+struct SUIColorConfig
+{
+    uint32_t mainWindowBackground_rgb = 0xF0F0F0;
+    uint32_t toolBarTop_rgb = 0xFAFAFA;
+    uint32_t toolBarBottom_rgb = 0xD4DCE6;
+
+    bool operator==(const SUIColorConfig&) const = default;
+};
+
 class CSerialize_GeneralConfig : public GCSerialize_Base
 {
 public:
@@ -70,6 +82,10 @@ public:
         "uiToolBar",
         "uiToolBar/gapFactor",
         "uiToolBar/insetFactor",
+        "UIColorConfig",
+        "UIColorConfig/mainWindowBackground_rgb",
+        "UIColorConfig/toolBarTop_rgb",
+        "UIColorConfig/toolBarBottom_rgb",
     };
 
     // False (fraction unchanged) when none is stored for the colour group.
@@ -90,6 +106,9 @@ public:
     // The toolbar buttons' factors; save writes the file.
     const SUIToolBar& uiToolBar() const { return m_uiToolBar; }
     bool uiToolBar_Set(const SUIToolBar& value, bool save) { return Record_Set(m_uiToolBar, value, save); }
+    // The front ends' colours; save writes the file.
+    const SUIColorConfig& UIColorConfig() const { return m_uiColorConfig; }
+    bool UIColorConfig_Set(const SUIColorConfig& value, bool save) { return Record_Set(m_uiColorConfig, value, save); }
 
 protected:
     std::wstring XmlFileName() const override { return L"GeneralConfig.xml"; }
@@ -105,4 +124,5 @@ private:
     SUIRestoreData m_uiRestoreData;
     std::wstring m_fileTreeFolderPath;
     SUIToolBar m_uiToolBar;
+    SUIColorConfig m_uiColorConfig;
 };

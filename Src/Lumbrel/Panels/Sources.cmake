@@ -6,5 +6,7 @@ list(APPEND LUMBREL_AREA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/FallowmereControl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BottomStatus_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Prompt_Control.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PrintAreaStatisticsControl.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/PrintAreaStatisticsControl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QCustom_Widgets.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QToolBar_Custom.cpp)
 list(APPEND LUMBREL_AREA_PRIVATE_LINKS Brannoch)
