@@ -5,7 +5,14 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "EFallowmere.h"
 #include "LumbrelText.h"
+#include "Osmiral.h"
+#include "PS_Helper.h"
+#include "PanelsWindow.h"
+#include "PrintElementManager.h"
+#include "PrintQueueManager_Base.h"
+#include "TolvUIHelper.h"
 
 Add_JobQueue_Control::Add_JobQueue_Control(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
 {
@@ -17,6 +24,19 @@ Add_JobQueue_Control::Add_JobQueue_Control(QWidget* parent, Qt::WindowFlags flag
 }
 
 Add_JobQueue_Control::~Add_JobQueue_Control() = default;
+
+Add_JobQueue_Control* Add_JobQueue_Control::Open(QWidget* mainWindow)
+{
+    if (PS_Helper::Fallowmere_Get() != EFallowmere::Ready || Osmiral::PrintElementManager_get().PrintElement_list().empty() ||
+        Osmiral::PrintQueueManager_get().PrintElement_Exist(0))
+    {
+        TolvUIHelper::MsgBox_Failure(mainWindow);
+        return nullptr;
+    }
+    auto* dialog = new Add_JobQueue_Control(mainWindow);
+    PanelsWindow::Dialog_ShowCentred(dialog, mainWindow);
+    return dialog;
+}
 
 void Add_JobQueue_Control::Initialize_Control()
 {

@@ -15,6 +15,11 @@ public:
     explicit Add_JobQueue_Control(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~Add_JobQueue_Control() override;
 
+    // The main window's way in: only while the printer is Ready, the job list holds a job and the
+    // print queue holds nothing, the dialog shown centred on the main window (the caller connects
+    // signal_Add_JobQueue); otherwise the failure box and null.
+    static Add_JobQueue_Control* Open(QWidget* mainWindow);
+
     QSpinBox* LoopCount_SpinBox() const { return m_loopCount_SpinBox; }
     QPushButton* Print_Button() const { return m_print_Button; }
 

@@ -10,6 +10,7 @@
 #include "CSerialize_PrintAreaStatistic.h"
 #include "GC_Helper.h"
 #include "LumbrelText.h"
+#include "PanelsWindow.h"
 
 namespace
 {
@@ -37,6 +38,13 @@ PrintAreaStatisticsControl::PrintAreaStatisticsControl(QWidget* parent, Qt::Wind
 }
 
 PrintAreaStatisticsControl::~PrintAreaStatisticsControl() = default;
+
+PrintAreaStatisticsControl* PrintAreaStatisticsControl::Open(QWidget* mainWindow)
+{
+    auto* panel = new PrintAreaStatisticsControl(mainWindow);
+    PanelsWindow::Dialog_ShowCentred(panel, mainWindow);
+    return panel;
+}
 
 void PrintAreaStatisticsControl::Initialize_Layout()
 {

@@ -1,5 +1,6 @@
 #include "Prompt_Control.h"
 
+#include <QByteArray>
 #include <QFont>
 #include <QGridLayout>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <sstream>
 
 #include "CSerialize_OptionBasic.h"
+#include "EBrannochId.h"
 #include "Kelmarsh.h"
 #include "LocalStringEarlierMap.h"
 #include "StaticHelper_QT.h"
@@ -60,6 +62,31 @@ std::wstring Prompt_Control::Msg_Text(int32_t id)
     default:
         return {};
     }
+}
+
+void Prompt_Control::Brannoch_Handle(QPointer<Prompt_Control>& prompt, QWidget* mainWindow, int id, const QByteArray& payload)
+{
+    int32_t promptId = 0;
+    if (id == static_cast<int>(EBrannochId::Media_Exist_Signal))
+        promptId = 1;
+    else if (id == static_cast<int>(EBrannochId::PrintStart_Signal))
+        promptId = 2;
+    if (promptId == 0 || payload.isEmpty())
+        return;
+    const bool waiting = payload.at(0) == 0;
+    if (!waiting)
+    {
+        if (!prompt.isNull())
+            prompt->Msg_Remove(promptId);
+        return;
+    }
+    if (prompt.isNull())
+    {
+        prompt = new Prompt_Control(mainWindow, Qt::Dialog | Qt::FramelessWindowHint);
+        prompt->setAttribute(Qt::WA_DeleteOnClose);
+        prompt->show();
+    }
+    prompt->Msg_Add(promptId);
 }
 
 bool Prompt_Control::Msg_Add(int32_t id)

@@ -2,11 +2,13 @@
 // The frameless window over the main window that says what the printer waits for: a list of prompt
 // ids (1 no media, 2 no print-start signal), each with its fixed text, shown one after the other. It
 // closes itself when the last id goes. Each prompt takes a line of its own.
+#include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
 #include <vector>
 
+class QByteArray;
 class QGridLayout;
 class QLabel;
 
@@ -25,6 +27,11 @@ public:
 
     const std::vector<int32_t>& Msg_list() const { return m_ids; }
     QLabel* Text_Label() const { return m_text_Label; }
+    // The main window's part: the media (26) and print-start (25) signal messages add and remove the
+    // prompts, the window made over mainWindow on the first prompt (kept in prompt, which empties
+    // when the window goes). Other ids, or a payload without its byte, change nothing.
+    static void Brannoch_Handle(QPointer<Prompt_Control>& prompt, QWidget* mainWindow, int id, const QByteArray& payload);
+
     // The text an id stands for; empty for an id without one.
     static std::wstring Msg_Text(int32_t id);
 

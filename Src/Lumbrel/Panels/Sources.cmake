@@ -3,6 +3,7 @@
 list(APPEND LUMBREL_AREA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ApplyPrintButtonControl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Add_JobQueue_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PanelsWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FallowmereControl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BottomStatus_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Prompt_Control.cpp
