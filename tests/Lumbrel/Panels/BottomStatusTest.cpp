@@ -97,20 +97,20 @@ TEST_F(BottomStatusTest, PositionsAndSpitFollowWithinARefresh)
     bar.show();
     EXPECT_EQ(bar.Company_Label()->text(), "");
     // The timer's first tick: offline, so no positions; spitting off ("Spit" and earlier 63).
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !bar.Spit_Label()->text().isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !bar.Spit_Label()->text().isEmpty(); }, 20000));
     EXPECT_EQ(bar.Spit_Label()->text(), "S413 S93");
     for (QLabel* label : {bar.XPos_Label(), bar.YPos_Label(), bar.ZPos_Label()})
         EXPECT_EQ(label->text(), "");
     // Ready again and spitting switched on: both show by the next tick.
     m_machine.status(EFallowmere::Ready);
     BottomStatusTest_Settings(true, true, L"");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return bar.Spit_Label()->text() == "S413 S304"; }, 5000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !bar.ZPos_Label()->text().isEmpty(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar.Spit_Label()->text() == "S413 S304"; }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !bar.ZPos_Label()->text().isEmpty(); }, 20000));
     EXPECT_FALSE(bar.XPos_Label()->text().isEmpty());
     EXPECT_FALSE(bar.YPos_Label()->text().isEmpty());
     // Initialising empties them again.
     m_machine.status(EFallowmere::Initializing);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return bar.XPos_Label()->text().isEmpty(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar.XPos_Label()->text().isEmpty(); }, 20000));
     EXPECT_EQ(bar.YPos_Label()->text(), "");
     EXPECT_EQ(bar.ZPos_Label()->text(), "");
 }

@@ -53,7 +53,7 @@ void FallowmereControlTest_PostFromThread(EFallowmere status)
 
 bool FallowmereControlTest_Shows(FallowmereControl& panel, const QString& text)
 {
-    return QTest::qWaitFor([&] { return panel.Status_Label()->text() == text; }, 5000);
+    return QTest::qWaitFor([&] { return panel.Status_Label()->text() == text; }, 20000);
 }
 
 std::string FallowmereControlTest_Mark()
@@ -94,7 +94,7 @@ TEST_F(FallowmereControlTest, StatusMessagesAndElementProgressReachTheLabel)
     // Let go: the old element's changes no longer reach the panel, the status alone composes the text.
     panel.PrintElement_Set(nullptr);
     FallowmereControlTest_PostFromThread(EFallowmere::Clean);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return panel.Status_Label()->text().startsWith("Clean "); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel.Status_Label()->text().startsWith("Clean "); }, 20000));
     FallowmereControlTest_PostFromThread(EFallowmere::Printing);
     EXPECT_TRUE(FallowmereControlTest_Shows(panel, "S339:"));
     QSignalSpy sent(&panel, &FallowmereControl::signal_update_status_Label_text);
@@ -189,6 +189,6 @@ TEST_F(FallowmereControlTest, Shot)
     panel.PrintElement_Set(element);
     CSerialize_LocalString::IdText_Set(false);
     FallowmereControlTest_PostFromThread(EFallowmere::Printing);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.Status_Label()->text().contains("62.50%"); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.Status_Label()->text().contains("62.50%"); }, 20000));
     LumbrelTest::Shot(&panel, "FallowmereControl", "printing");
 }

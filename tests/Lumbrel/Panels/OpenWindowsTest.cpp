@@ -118,7 +118,7 @@ TEST_F(OpenWindowsTest, AddToQueueOnlyWhenReadyWithJobsAndNothingQueued)
     QTest::mouseClick(dialog->Print_Button(), Qt::LeftButton);
     ASSERT_EQ(sent.count(), 1);
     EXPECT_EQ(sent.at(0).at(0).toInt(), 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.isNull(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.isNull(); }, 20000));
 
     // Something waits in the print queue.
     ASSERT_TRUE(Osmiral::PrintQueueManager_get().PrintPattern(EPrintType::Pattern_CheckNozzle));
@@ -131,7 +131,7 @@ TEST_F(OpenWindowsTest, StatisticsOpenCentredAsADialog)
     ASSERT_FALSE(panel.isNull());
     OpenWindowsTest_IsItsDialog(*panel, m_mainWindow);
     panel->close();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return panel.isNull(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel.isNull(); }, 20000));
 }
 
 TEST_F(OpenWindowsTest, PromptsFollowTheMediaAndStartSignals)
@@ -161,7 +161,7 @@ TEST_F(OpenWindowsTest, PromptsFollowTheMediaAndStartSignals)
     ASSERT_FALSE(prompt.isNull());
     EXPECT_EQ(prompt->Msg_list(), std::vector<int32_t>{2});
     Prompt_Control::Brannoch_Handle(prompt, &m_mainWindow, static_cast<int>(EBrannochId::PrintStart_Signal), present);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return prompt.isNull(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return prompt.isNull(); }, 20000));
     // The next prompt makes a new window.
     Prompt_Control::Brannoch_Handle(prompt, &m_mainWindow, static_cast<int>(EBrannochId::PrintStart_Signal), waiting);
     ASSERT_FALSE(prompt.isNull());

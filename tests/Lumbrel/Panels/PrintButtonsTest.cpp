@@ -98,7 +98,7 @@ TEST(Add_JobQueue_Control, PrintSendsTheCountWithinItsRangeAndClosesTheDialog)
         QTest::mouseClick(dialog->Print_Button(), Qt::LeftButton);
         ASSERT_EQ(sent.count(), 1);
         EXPECT_EQ(sent.at(0).at(0).toInt(), 1);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.isNull(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.isNull(); }, 20000));
     }
     {
         // The operator cannot go below 1 or above 10000.

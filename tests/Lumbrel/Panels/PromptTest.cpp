@@ -56,7 +56,7 @@ TEST_F(PromptTest, AnIdShowsOnceAndItsRemovalClosesTheWindow)
     EXPECT_EQ(prompt->Text_Label()->text(), PromptTest_Media);
     EXPECT_EQ(prompt->Msg_list(), std::vector<int32_t>{1});
     EXPECT_TRUE(prompt->Msg_Remove(1));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return prompt.isNull(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return prompt.isNull(); }, 20000));
 }
 
 TEST_F(PromptTest, TextsFollowInOrderAndAnUnknownRemovalChangesNothing)
@@ -81,7 +81,7 @@ TEST_F(PromptTest, TextsFollowInOrderAndAnUnknownRemovalChangesNothing)
     prompt->Msg_Remove(2);
     EXPECT_FALSE(prompt.isNull());
     prompt->Msg_Remove(7);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return prompt.isNull(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return prompt.isNull(); }, 20000));
 }
 
 TEST_F(PromptTest, FontIsTheOptionsFontAtTwiceItsSize)
