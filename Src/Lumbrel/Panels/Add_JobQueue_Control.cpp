@@ -27,7 +27,8 @@ Add_JobQueue_Control::~Add_JobQueue_Control() = default;
 
 Add_JobQueue_Control* Add_JobQueue_Control::Open(QWidget* mainWindow)
 {
-    if (PS_Helper::Fallowmere_Get() != EFallowmere::Ready || Osmiral::PrintElementManager_get().PrintElement_list().empty() ||
+    if (PS_Helper::Fallowmere_Get() != EFallowmere::Ready ||
+        Osmiral::PrintElementManager_get().PrintElement_list().empty() ||
         Osmiral::PrintQueueManager_get().PrintElement_Exist(0))
     {
         TolvUIHelper::MsgBox_Failure(mainWindow);

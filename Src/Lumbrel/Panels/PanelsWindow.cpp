@@ -1,5 +1,7 @@
 #include "PanelsWindow.h"
 
+#include <QGridLayout>
+#include <QPushButton>
 #include <QWidget>
 
 namespace PanelsWindow
@@ -17,7 +19,17 @@ void Dialog_ShowCentred(QWidget* window, QWidget* mainWindow)
     {
         const QRect area = mainWindow->frameGeometry();
         const QRect frame = window->frameGeometry();
-        window->move(area.x() + area.width() / 2 - frame.width() / 2, area.y() + area.height() / 2 - frame.height() / 2);
+        window->move(area.x() + area.width() / 2 - frame.width() / 2,
+                     area.y() + area.height() / 2 - frame.height() / 2);
     }
+}
+
+QGridLayout* Placeholder_Button(QWidget* owner, const char* name)
+{
+    auto* grid = new QGridLayout(owner);
+    auto* button = new QPushButton(QString::fromLatin1(name), owner);
+    button->setObjectName(QStringLiteral("QCustom_") + QString::fromLatin1(name));
+    grid->addWidget(button, 0, 0);
+    return grid;
 }
 } // namespace PanelsWindow

@@ -67,8 +67,9 @@ void PrintAreaStatisticsControl::Initialize_Layout()
 void PrintAreaStatisticsControl::Header_Fill()
 {
     const QString area = QStringLiteral("(") + LumbrelText::Text(399) + QStringLiteral(")");
-    const QStringList headers = {LumbrelText::Text(357) + QStringLiteral("(X)"), LumbrelText::Text(357) + QStringLiteral("(Y)"),
-                                 LumbrelText::Join({69, 22}) + area, LumbrelText::Join({50, 22}) + area};
+    const QStringList headers = {LumbrelText::Text(357) + QStringLiteral("(X)"),
+                                 LumbrelText::Text(357) + QStringLiteral("(Y)"), LumbrelText::Join({69, 22}) + area,
+                                 LumbrelText::Join({50, 22}) + area};
     m_model->setColumnCount(static_cast<int>(headers.size()));
     m_model->setHorizontalHeaderLabels(headers);
     for (int column = 0; column < headers.size(); ++column)
@@ -82,7 +83,9 @@ void PrintAreaStatisticsControl::Rows_Fill()
     {
         m_model->appendRow({PrintAreaStatisticsControl_Cell(QString::number(record.xResolution)),
                             PrintAreaStatisticsControl_Cell(QString::number(record.yResolution)),
-                            PrintAreaStatisticsControl_Cell(QString::fromStdWString(CConfigContentConvert::T_as_wstring(record.area2_m2))),
-                            PrintAreaStatisticsControl_Cell(QString::fromStdWString(CConfigContentConvert::T_as_wstring(record.area1_m2)))});
+                            PrintAreaStatisticsControl_Cell(
+                                QString::fromStdWString(CConfigContentConvert::T_as_wstring(record.area2_m2))),
+                            PrintAreaStatisticsControl_Cell(
+                                QString::fromStdWString(CConfigContentConvert::T_as_wstring(record.area1_m2)))});
     }
 }

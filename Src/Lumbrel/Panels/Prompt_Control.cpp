@@ -51,8 +51,7 @@ std::wstring Prompt_Control::Msg_Text(int32_t id)
     {
     case 1:
         return LocalStringEarlierMap::StringConnect({465, 251, 382}) + L"...";
-    case 2:
-    {
+    case 2: {
         std::wstring text = LocalStringEarlierMap::StringConnect({465, 329, 402, 382}) + L"...";
         const std::wstring hint = LocalStringEarlierMap::StringResource(86);
         if (!hint.empty())
@@ -64,7 +63,8 @@ std::wstring Prompt_Control::Msg_Text(int32_t id)
     }
 }
 
-void Prompt_Control::Brannoch_Handle(QPointer<Prompt_Control>& prompt, QWidget* mainWindow, int id, const QByteArray& payload)
+void Prompt_Control::Brannoch_Handle(QPointer<Prompt_Control>& prompt, QWidget* mainWindow, int id,
+                                     const QByteArray& payload)
 {
     int32_t promptId = 0;
     if (id == static_cast<int>(EBrannochId::Media_Exist_Signal))

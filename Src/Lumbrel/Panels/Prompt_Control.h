@@ -30,7 +30,8 @@ public:
     // The main window's part: the media (26) and print-start (25) signal messages add and remove the
     // prompts, the window made over mainWindow on the first prompt (kept in prompt, which empties
     // when the window goes). Other ids, or a payload without its byte, change nothing.
-    static void Brannoch_Handle(QPointer<Prompt_Control>& prompt, QWidget* mainWindow, int id, const QByteArray& payload);
+    static void Brannoch_Handle(QPointer<Prompt_Control>& prompt, QWidget* mainWindow, int id,
+                                const QByteArray& payload);
 
     // The text an id stands for; empty for an id without one.
     static std::wstring Msg_Text(int32_t id);

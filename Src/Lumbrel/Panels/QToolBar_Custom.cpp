@@ -28,7 +28,8 @@ QRect QToolBar_Custom::Logo_Rect(const QSize& image, const QSize& bar)
 {
     if (image.width() <= 0 || image.height() <= 0 || bar.height() <= 0)
         return {};
-    const auto width = static_cast<int>(std::lround(static_cast<double>(bar.height()) / image.height() * image.width()));
+    const auto width =
+        static_cast<int>(std::lround(static_cast<double>(bar.height()) / image.height() * image.width()));
     return {bar.width() - width, 0, width, bar.height()};
 }
 
@@ -48,7 +49,8 @@ void QToolBar_Custom::paintEvent(QPaintEvent* event)
             const QImage logo(QString::fromLatin1(QToolBar_Custom_LogoImage));
             const QRect target = Logo_Rect(logo.size(), size());
             if (!target.isEmpty())
-                painter.drawImage(target.topLeft(), logo.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+                painter.drawImage(target.topLeft(),
+                                  logo.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         }
     }
     QToolBar::paintEvent(event);

@@ -8,6 +8,12 @@ list(APPEND LUMBREL_AREA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/BottomStatus_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Prompt_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PrintAreaStatisticsControl.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/QCustom_Widgets.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QCustom_Container_File.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QCustom_FolderBrowser.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QCustom_NavigateBar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QCustom_RipFileInfo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QCustom_RipFileListView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QCustom_StatusLamp.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QCustom_ToolBar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QToolBar_Custom.cpp)
 list(APPEND LUMBREL_AREA_PRIVATE_LINKS Brannoch)

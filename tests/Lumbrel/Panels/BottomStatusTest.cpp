@@ -60,8 +60,9 @@ TEST_F(BottomStatusTest, StripInOrderAndZOnlyWithAZAxis)
         EXPECT_EQ(row->spacing(), 8);
         EXPECT_EQ(bar.Refresh_Timer()->interval(), 1000);
         EXPECT_TRUE(bar.Refresh_Timer()->isActive());
-        std::vector<QWidget*> order = {bar.FallowmereControl_Get(), nullptr, bar.SubInkTank_Get(), bar.Company_Label(),
-                                       bar.Spit_Label(),           bar.Spare_Label(), bar.XPos_Label(), bar.YPos_Label()};
+        std::vector<QWidget*> order = {
+            bar.FallowmereControl_Get(), nullptr,          bar.SubInkTank_Get(), bar.Company_Label(), bar.Spit_Label(),
+            bar.Spare_Label(),           bar.XPos_Label(), bar.YPos_Label()};
         if (zAxis)
             order.push_back(bar.ZPos_Label());
         ASSERT_EQ(row->count(), static_cast<int>(order.size()));

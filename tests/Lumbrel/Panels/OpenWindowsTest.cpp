@@ -52,8 +52,8 @@ void OpenWindowsTest_IsItsDialog(QWidget& window, QWidget& mainWindow)
     const QRect a = window.frameGeometry();
     const QRect b = mainWindow.frameGeometry();
     EXPECT_TRUE(OpenWindowsTest_Centred(window, mainWindow))
-        << a.x() << "," << a.y() << " " << a.width() << "x" << a.height() << " over " << b.x() << "," << b.y() << " " << b.width()
-        << "x" << b.height();
+        << a.x() << "," << a.y() << " " << a.width() << "x" << a.height() << " over " << b.x() << "," << b.y() << " "
+        << b.width() << "x" << b.height();
 }
 
 class OpenWindowsTest : public ::testing::Test
@@ -153,7 +153,8 @@ TEST_F(OpenWindowsTest, PromptsFollowTheMediaAndStartSignals)
     EXPECT_LE((prompt->geometry().center() - m_mainWindow.geometry().center()).manhattanLength(), 2);
     // No start signal either; an empty payload and another id change nothing.
     Prompt_Control::Brannoch_Handle(prompt, &m_mainWindow, static_cast<int>(EBrannochId::PrintStart_Signal), waiting);
-    Prompt_Control::Brannoch_Handle(prompt, &m_mainWindow, static_cast<int>(EBrannochId::PrintStart_Signal), QByteArray());
+    Prompt_Control::Brannoch_Handle(prompt, &m_mainWindow, static_cast<int>(EBrannochId::PrintStart_Signal),
+                                    QByteArray());
     Prompt_Control::Brannoch_Handle(prompt, &m_mainWindow, static_cast<int>(EBrannochId::Fallowmere_Changed), present);
     EXPECT_EQ(prompt->Msg_list(), (std::vector<int32_t>{1, 2}));
     // Media comes, then the start signal: the window goes with its last prompt.

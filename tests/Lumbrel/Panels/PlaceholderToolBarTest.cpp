@@ -10,21 +10,26 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <type_traits>
 #include <memory>
+#include <type_traits>
 
 #include "CSerialize_GeneralConfig.h"
 #include "GC_Helper.h"
 #include "LumbrelTestSupport.h"
-#include "QCustom_Widgets.h"
+#include "QCustom_Container_File.h"
+#include "QCustom_FolderBrowser.h"
+#include "QCustom_NavigateBar.h"
+#include "QCustom_RipFileInfo.h"
+#include "QCustom_RipFileListView.h"
+#include "QCustom_StatusLamp.h"
+#include "QCustom_ToolBar.h"
 #include "QToolBar_Custom.h"
 #include "UiMachine.h"
 
 namespace
 {
 // Clicks the placeholder's one button (when it has one) and counts what its declared signal sent.
-template <typename TWidget, typename TSignal>
-void PlaceholderToolBarTest_Check(const char* name, TSignal signal)
+template <typename TWidget, typename TSignal> void PlaceholderToolBarTest_Check(const char* name, TSignal signal)
 {
     SCOPED_TRACE(name);
     TWidget widget;
@@ -64,7 +69,8 @@ TEST(QCustomPlaceholders, EachShowsItsNameAndEmitsNothing)
 {
     PlaceholderToolBarTest_Check<QCustom_Container_File>("", &QCustom_Container_File::signal_triggered);
     PlaceholderToolBarTest_Check<QCustom_FolderBrowser>("FolderBrowser", &QCustom_FolderBrowser::signal_dir_changed);
-    PlaceholderToolBarTest_Check<QCustom_NavigateBar>("NavigateBar", &QCustom_NavigateBar::signal_navigate_button_changed);
+    PlaceholderToolBarTest_Check<QCustom_NavigateBar>("NavigateBar",
+                                                      &QCustom_NavigateBar::signal_navigate_button_changed);
     PlaceholderToolBarTest_Check<QCustom_RipFileInfo>("RipFileInfo", nullptr);
     PlaceholderToolBarTest_Check<QCustom_RipFileListView>("RipFileListView",
                                                           &QCustom_RipFileListView::signal_add_file_2_print_queue);
@@ -97,7 +103,8 @@ TEST(QToolBarCustom, LogoScaledToTheBarHeightAtTheRightEnd)
 TEST(QToolBarCustom, GradientOfTheUIColoursAndTheLogoWhenItsFileExists)
 {
     UiTestKit::UiMachine machine("usb3-default");
-    const SUIColorConfig colours{.mainWindowBackground_rgb = 0x808080, .toolBarTop_rgb = 0xFF0000, .toolBarBottom_rgb = 0x0000FF};
+    const SUIColorConfig colours{
+        .mainWindowBackground_rgb = 0x808080, .toolBarTop_rgb = 0xFF0000, .toolBarBottom_rgb = 0x0000FF};
     ASSERT_TRUE(GC_Helper::GeneralConfig().UIColorConfig_Set(colours, false));
     std::filesystem::remove_all("AssemblyData");
     QToolBar_Custom bar;
@@ -106,9 +113,12 @@ TEST(QToolBarCustom, GradientOfTheUIColoursAndTheLogoWhenItsFileExists)
     QImage painted = PlaceholderToolBarTest_Paint(bar);
     ASSERT_EQ(painted.size(), QSize(500, 40));
     // Without the logo: the gradient from the second colour at the top to the third at the bottom.
-    EXPECT_TRUE(PlaceholderToolBarTest_Near(painted.pixel(250, 0), colours.toolBarTop_rgb, 16)) << std::hex << painted.pixel(250, 0);
-    EXPECT_TRUE(PlaceholderToolBarTest_Near(painted.pixel(250, 39), colours.toolBarBottom_rgb, 16)) << std::hex << painted.pixel(250, 39);
-    EXPECT_TRUE(PlaceholderToolBarTest_Near(painted.pixel(450, 0), colours.toolBarTop_rgb, 16)) << std::hex << painted.pixel(450, 0);
+    EXPECT_TRUE(PlaceholderToolBarTest_Near(painted.pixel(250, 0), colours.toolBarTop_rgb, 16))
+        << std::hex << painted.pixel(250, 0);
+    EXPECT_TRUE(PlaceholderToolBarTest_Near(painted.pixel(250, 39), colours.toolBarBottom_rgb, 16))
+        << std::hex << painted.pixel(250, 39);
+    EXPECT_TRUE(PlaceholderToolBarTest_Near(painted.pixel(450, 0), colours.toolBarTop_rgb, 16))
+        << std::hex << painted.pixel(450, 0);
 
     // A green logo of 300 x 100 goes to 120 x 40 at the right end.
     std::filesystem::create_directories("AssemblyData/Image");
