@@ -18,6 +18,10 @@
 Prompt_Control::Prompt_Control(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
 {
     Initialize_Font();
+    // Frameless over the main window: a border and a note colour of its own set it apart.
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(
+        QStringLiteral("Prompt_Control{background-color: rgb(255, 248, 214); border: 1px solid rgb(150, 150, 150);}"));
     m_text_Label = new QLabel(QString(), this);
     m_text_Label->setObjectName(QStringLiteral("Prompt_Control_Text"));
     m_text_Label->setAlignment(Qt::AlignCenter);
