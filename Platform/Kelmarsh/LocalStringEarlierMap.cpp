@@ -12,9 +12,9 @@ struct SEarlierLaterPair
 
 // One line per earlier id, sorted; the later text's words in the comment.
 constexpr SEarlierLaterPair g_earlierLater[] = {
-    {50, 72},   // "Complete"
+    {50, 52},   // "Cancel"
     {63, 93},   // "Already" (the second-instance notice)
-    {69, 52},   // "Cancel"
+    {69, 72},   // "Complete"
     {81, 86},   // "Count"
     {85, 90},   // "Custom"
     {86, 1100}, // the hint under the print-start prompt

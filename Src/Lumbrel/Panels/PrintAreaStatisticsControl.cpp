@@ -76,6 +76,8 @@ void PrintAreaStatisticsControl::Header_Fill()
         m_tableView->setColumnWidth(column, PrintAreaStatisticsControl_ColumnWidth);
 }
 
+// The completed area under the "Complete" heading (69), the part-way area under "Cancel" (50): the ids
+// read so in the job list too, so the columns follow the headings.
 void PrintAreaStatisticsControl::Rows_Fill()
 {
     m_model->removeRows(0, m_model->rowCount());
@@ -84,8 +86,8 @@ void PrintAreaStatisticsControl::Rows_Fill()
         m_model->appendRow({PrintAreaStatisticsControl_Cell(QString::number(record.xResolution)),
                             PrintAreaStatisticsControl_Cell(QString::number(record.yResolution)),
                             PrintAreaStatisticsControl_Cell(
-                                QString::fromStdWString(CConfigContentConvert::T_as_wstring(record.area2_m2))),
+                                QString::fromStdWString(CConfigContentConvert::T_as_wstring(record.area1_m2))),
                             PrintAreaStatisticsControl_Cell(
-                                QString::fromStdWString(CConfigContentConvert::T_as_wstring(record.area1_m2)))});
+                                QString::fromStdWString(CConfigContentConvert::T_as_wstring(record.area2_m2)))});
     }
 }

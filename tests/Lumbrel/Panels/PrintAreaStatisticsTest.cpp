@@ -36,7 +36,7 @@ TEST(PrintAreaStatisticsControl, HeaderAndRowsAsStored)
         EXPECT_EQ(panel.windowTitle(), "S1102");
         QStandardItemModel& model = *panel.Table_Model();
         ASSERT_EQ(model.columnCount(), 4);
-        const QStringList headers = {"S371(X)", "S371(Y)", "S52 S22(S419)", "S72 S22(S419)"};
+        const QStringList headers = {"S371(X)", "S371(Y)", "S72 S22(S419)", "S52 S22(S419)"};
         for (int column = 0; column < 4; ++column)
         {
             EXPECT_EQ(model.horizontalHeaderItem(column)->text(), headers[column]);
@@ -54,9 +54,9 @@ TEST(PrintAreaStatisticsControl, HeaderAndRowsAsStored)
     PrintAreaStatisticsControl panel;
     QStandardItemModel& model = *panel.Table_Model();
     ASSERT_EQ(model.rowCount(), 3);
-    EXPECT_EQ(PrintAreaStatisticsTest_Row(model, 0), (QStringList{"720", "600", "0.25", "12.5"}));
-    EXPECT_EQ(PrintAreaStatisticsTest_Row(model, 1), (QStringList{"360", "300", "0", "3"}));
-    EXPECT_EQ(PrintAreaStatisticsTest_Row(model, 2), (QStringList{"1440", "1200", "7.75", "0.125"}));
+    EXPECT_EQ(PrintAreaStatisticsTest_Row(model, 0), (QStringList{"720", "600", "12.5", "0.25"}));
+    EXPECT_EQ(PrintAreaStatisticsTest_Row(model, 1), (QStringList{"360", "300", "3", "0"}));
+    EXPECT_EQ(PrintAreaStatisticsTest_Row(model, 2), (QStringList{"1440", "1200", "0.125", "7.75"}));
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 4; ++column)
             EXPECT_EQ(model.item(row, column)->textAlignment(), Qt::AlignCenter);
@@ -67,7 +67,7 @@ TEST(PrintAreaStatisticsControl, HeaderAndRowsAsStored)
     QTest::mouseDClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
     EXPECT_EQ(view.indexWidget(model.index(0, 2)), nullptr);
     EXPECT_TRUE(view.findChildren<QLineEdit*>().isEmpty());
-    EXPECT_EQ(model.item(0, 2)->text(), "0.25");
+    EXPECT_EQ(model.item(0, 2)->text(), "12.5");
 }
 
 TEST(PrintAreaStatisticsControl, Shot)
