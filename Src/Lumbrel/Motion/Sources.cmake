@@ -1,0 +1,6 @@
+# The motion pages of the Qt front end: axis, motor, origin, gear-ratio and sensor pages.
+list(APPEND LUMBREL_AREA_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/AxisParam_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MotorOriginProperty_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MotorSettingControl.cpp)
+list(APPEND LUMBREL_AREA_PRIVATE_LINKS Osmiral)
