@@ -2,5 +2,6 @@
 list(APPEND LUMBREL_AREA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AxisParam_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MotorOriginProperty_Control.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MotorSettingControl.cpp)
-list(APPEND LUMBREL_AREA_PRIVATE_LINKS Osmiral)
+  ${CMAKE_CURRENT_LIST_DIR}/MotorSettingControl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MotorMove_Control.cpp)
+list(APPEND LUMBREL_AREA_PRIVATE_LINKS Osmiral Dravik Tarnovel Brisquet)
