@@ -250,10 +250,10 @@ TEST(AxisPageWithoutBoard, ARefusedStoreLogsAndKeepsTheTypedValue)
 TEST(MotorSettingDialog, HoldsItsPagesTwoByTwoAndStoresNothingByItself)
 {
     const UiTestKit::UiMachine machine("usb3-motion");
-    const MotionPagesTest::IdTexts ids;
     const std::string motorFile = MotionPagesTest::SettingsFile("MotorParam.xml");
     const std::string axisFile = MotionPagesTest::SettingsFile("AxisParam.xml");
     {
+        const MotionPagesTest::IdTexts ids;
         MotorSettingControl dialog;
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("S276 S391"));
         auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
