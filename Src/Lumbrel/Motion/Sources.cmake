@@ -3,5 +3,8 @@ list(APPEND LUMBREL_AREA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AxisParam_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MotorOriginProperty_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MotorSettingControl.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MotorMove_Control.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/MotorMove_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MotorSensor_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PrintStartSignal_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GeneralSensorConfig_Control.cpp)
 list(APPEND LUMBREL_AREA_PRIVATE_LINKS Osmiral Dravik Tarnovel Brisquet)
