@@ -6,5 +6,6 @@ list(APPEND LUMBREL_AREA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/MotorMove_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MotorSensor_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PrintStartSignal_Control.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/GeneralSensorConfig_Control.cpp)
-list(APPEND LUMBREL_AREA_PRIVATE_LINKS Osmiral Dravik Tarnovel Brisquet)
+  ${CMAKE_CURRENT_LIST_DIR}/GeneralSensorConfig_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GearRatio_Control.cpp)
+list(APPEND LUMBREL_AREA_PRIVATE_LINKS Osmiral Dravik Tarnovel Brisquet Brannoch)
