@@ -7,5 +7,8 @@ list(APPEND LUMBREL_AREA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/MotorSensor_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PrintStartSignal_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GeneralSensorConfig_Control.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/GearRatio_Control.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/GearRatio_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SensorStatus_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EmergencyStop_Sensor_X_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SensorStatusCollection_Control.cpp)
 list(APPEND LUMBREL_AREA_PRIVATE_LINKS Osmiral Dravik Tarnovel Brisquet Brannoch)
