@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
 
 #include "CCustomBoostLog.h"
 #include "CMoveByDir_Base.h"
@@ -295,7 +297,10 @@ void MotorMove_Control::ReadMotor_CurrentPos()
         return;
     }
     StaticHelper_QT::int32_2_spinBox(position, m_currentPos);
-    StaticHelper_QT::int32_2_spinBox(static_cast<int>(static_cast<int64_t>(position) - m_startPos->value()), m_movedDistance);
+    // Positions span the whole int range: the distance is taken in 64 bits and shown at the box's bound
+    // rather than wrapped to the other sign.
+    const int64_t moved = static_cast<int64_t>(position) - m_startPos->value();
+    StaticHelper_QT::int32_2_spinBox(static_cast<int>(std::clamp<int64_t>(moved, INT_MIN, INT_MAX)), m_movedDistance);
 }
 
 void MotorMove_Control::m_button_Read_clicked()

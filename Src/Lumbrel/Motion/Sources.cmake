@@ -11,4 +11,4 @@ list(APPEND LUMBREL_AREA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/SensorStatus_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EmergencyStop_Sensor_X_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SensorStatusCollection_Control.cpp)
-list(APPEND LUMBREL_AREA_PRIVATE_LINKS Osmiral Dravik Tarnovel Brisquet Brannoch)
+list(APPEND LUMBREL_AREA_PRIVATE_LINKS Osmiral Tarnovel Brisquet Brannoch)

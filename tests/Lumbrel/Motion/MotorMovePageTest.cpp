@@ -303,6 +303,14 @@ TEST_F(MotorMoveBoard, DirectCommandsReachTheMainBoard)
     EXPECT_EQ(page.StartPos()->value(), 1200);
     EXPECT_EQ(page.CurrentPos()->value(), 1500);
     EXPECT_EQ(page.MovedDistance()->value(), 300);
+    // A position below 0 shows as 0; a distance beyond int stops at the box's bound, not wrapped.
+    CEmuPrinter::Instance().Report_Word_Set(EEmuReportWord::MotorPos_X, 2000000000u);
+    MotionPagesTest::Click(page.ReadButton());
+    CEmuPrinter::Instance().Report_Word_Set(EEmuReportWord::MotorPos_X, 0x80000000u);
+    MotionPagesTest::Click(page.ReadButton());
+    EXPECT_EQ(page.StartPos()->value(), 2000000000);
+    EXPECT_EQ(page.CurrentPos()->value(), 0);
+    EXPECT_EQ(page.MovedDistance()->value(), INT_MIN);
 
     // The board does not answer the start: a simple move shows the failure box, a consecutive move
     // only logs it.
