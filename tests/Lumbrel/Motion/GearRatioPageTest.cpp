@@ -18,7 +18,6 @@
 #include "GC_Helper.h"
 #include "GearRatio_Control.h"
 #include "LogAfter.h"
-#include "LumbrelTestSupport.h"
 #include "MotionPagesTestSupport.h"
 #include "PS_Helper.h"
 #include "UiMachine.h"
@@ -71,7 +70,6 @@ TEST(GearRatioPage, LockedRatioUnlockedByDoubleClickAndStatusFromTheBus)
     EXPECT_EQ(page.Count()->maximum(), 10000);
     EXPECT_EQ(page.SetButton()->text(), QStringLiteral("S395 S174"));
     EXPECT_EQ(page.CheckButton()->text(), QStringLiteral("S442 S174"));
-    LumbrelTest::Shot(&page, "GearRatio", "locked");
     QTest::mouseDClick(&page, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
     EXPECT_TRUE(page.GearRatio()->isEnabled());
 
@@ -79,7 +77,6 @@ TEST(GearRatioPage, LockedRatioUnlockedByDoubleClickAndStatusFromTheBus)
     GearRatioPageTest_PostStatus(EFallowmere::Moving_X);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !page.isEnabled(); }, 10000));
     EXPECT_FALSE(page.SetButton()->isEnabled());
-    LumbrelTest::Shot(&page, "GearRatio", "notReady");
     // Ready again: on, and the stored ratio shown (its store needs the board, refused here).
     GearRatioPageTest_StoredRatio(2.5);
     GearRatioPageTest_PostStatus(EFallowmere::Ready);

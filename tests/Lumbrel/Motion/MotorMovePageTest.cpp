@@ -17,7 +17,6 @@
 #include "EFallowmere.h"
 #include "GC_Helper.h"
 #include "LogAfter.h"
-#include "LumbrelTestSupport.h"
 #include "MotionPacketBoard.h"
 #include "MotionPagesTestSupport.h"
 #include "MotorMove_Control.h"
@@ -89,7 +88,6 @@ TEST(MotorMovePage, ShowsTheFirstProfileAndAnotherTypeReloadsWithoutStoring)
     EXPECT_EQ(page.StartPos()->minimum(), 0);
     EXPECT_TRUE(page.StartPos()->isReadOnly() && page.CurrentPos()->isReadOnly() && page.MovedDistance()->isReadOnly());
     page.show();
-    LumbrelTest::Shot(&page, "MotorMove", "loaded");
 
     // A red acceleration time stays red across a type change; the values reload, nothing is stored.
     page.PulseCount()->setValue(777);
@@ -102,7 +100,6 @@ TEST(MotorMovePage, ShowsTheFirstProfileAndAnotherTypeReloadsWithoutStoring)
     EXPECT_DOUBLE_EQ(page.AccelerateTime()->value(), 23);
     EXPECT_TRUE(MotorMovePageTest_Red(page.AccelerateTime()));
     EXPECT_EQ(page.PulseCount()->value(), 777);
-    LumbrelTest::Shot(&page, "MotorMove", "redAcceleration");
 }
 
 TEST(MotorMovePage, AccelerationTimeLiesIn10To2000AndXPrintNeverBelowTheYStep)
@@ -190,6 +187,27 @@ TEST(MotorMovePage, AMissingProfileIsShownOrLoggedAsEachActionAsks)
     EXPECT_FALSE(page.PositionPending());
 }
 
+TEST(MotorMovePage, WithoutStoredProfilesEveryActionAsksForTypeNone)
+{
+    const UiTestKit::UiMachine machine("usb3-motion");
+    ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_list_Set({}, true));
+    MotorMove_Control page;
+    page.show();
+    EXPECT_EQ(page.ParamType()->count(), 0);
+    EXPECT_TRUE(page.MotorName()->text().isEmpty());
+    // Type 0 has no profile: the move asks for it and shows the failure box.
+    UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, UiTestKit::closeWith(IDOK));
+    const size_t modals = UiTestKit::modalsSeen().size();
+    MotionPagesTest::Click(page.MoveButton());
+    EXPECT_EQ(UiTestKit::modalsSeen().size(), modals + 1);
+    // An edit has no type to be stored under: logged, nothing written.
+    const std::string file = MotionPagesTest::SettingsFile("MotorParam.xml");
+    const std::string mark = MotorMovePageTest_Mark();
+    MotorMovePageTest_Type(page.MaxFreq(), QStringLiteral("5"));
+    EXPECT_NE(testlog::Log_After(mark).find("failure"), std::string::npos);
+    EXPECT_EQ(MotionPagesTest::SettingsFile("MotorParam.xml"), file);
+}
+
 TEST(MotorMovePage, UsableOnlyWhileReadyAndAMoveWithoutBoardReadsNothingLater)
 {
     UiTestKit::UiMachine machine("usb3-motion");
@@ -199,7 +217,6 @@ TEST(MotorMovePage, UsableOnlyWhileReadyAndAMoveWithoutBoardReadsNothingLater)
     machine.status(EFallowmere::Moving_X);
     page.On_Fallowmere_Changed();
     EXPECT_FALSE(page.isEnabled());
-    LumbrelTest::Shot(&page, "MotorMove", "notReady");
     machine.status(EFallowmere::Ready);
     page.On_Fallowmere_Changed();
     EXPECT_TRUE(page.isEnabled());
@@ -277,6 +294,7 @@ TEST_F(MotorMoveBoard, DirectCommandsReachTheMainBoard)
     const SRow rows[] = {
         {"simple move positive", page.SimpleMoveButton(), 0, 4, motor + 256, 4321},
         {"simple move negative", page.SimpleMoveButton(), 1, 4, motor, 4321},
+        {"simple move without direction", page.SimpleMoveButton(), -1, 4, motor, 4321},
         {"consecutive", page.ConsecutiveMoveButton(), 0, 4, motor + 256, INT_MAX},
         {"stop", page.MoveStopButton(), 0, 5, motor, 0},
         {"simple origin", page.SimpleGotoOriginButton(), 0, 3, motor, 0},

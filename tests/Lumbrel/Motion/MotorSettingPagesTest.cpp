@@ -17,7 +17,6 @@
 #include "GC_Helper.h"
 #include "Info_AxisParam.h"
 #include "LogAfter.h"
-#include "LumbrelTestSupport.h"
 #include "MotionPagesTestSupport.h"
 #include "MotorOriginProperty_Control.h"
 #include "MotorSettingControl.h"
@@ -116,8 +115,6 @@ TEST(MotorOriginPage, RowsShowTheStoredSidesAndFlagsAndLoadingStoresNothing)
     EXPECT_EQ(grid->rowCount(), 6);
     EXPECT_EQ(grid->itemAtPosition(2, 0)->widget(), page.Rows()[2].enabled);
     EXPECT_EQ(grid->itemAtPosition(2, 3)->widget(), page.Rows()[2].option);
-    page.resize(page.sizeHint());
-    LumbrelTest::Shot(&page, "MotorOriginProperty", "loaded");
 }
 
 TEST(MotorOriginPage, OneClickStoresEveryAxisAndARefusedStoreKeepsTheWidgets)
@@ -201,7 +198,6 @@ TEST_F(AxisPage, WithoutYAndZTwoRowsAndAStoreKeepsTheirStoredPositions)
     EXPECT_EQ(page.InitPos_X()->maximum(), 99999);
     EXPECT_EQ(page.InitPos_X()->decimals(), 2);
     page.show();
-    LumbrelTest::Shot(&page, "AxisParam", "noYZ");
 
     page.AccDistance_X()->setValue(250.125);
     UiTestKit::UiMachine::reloadSettings();
@@ -224,7 +220,6 @@ TEST_F(AxisPage, EveryAxisShownAndAStoreShowsTheValuesAsStored)
     ASSERT_NE(page.InitPos_Z(), nullptr);
     EXPECT_DOUBLE_EQ(page.InitPos_Y()->value(), 33.5);
     page.show();
-    LumbrelTest::Shot(&page, "AxisParam", "all");
     // Z goes through whole pulses: what is shown afterwards is the stored position, not the typed one.
     page.InitPos_Z()->setValue(7.37);
     Info_AxisParam::SCommonData stored;
@@ -269,7 +264,4 @@ TEST(MotorSettingDialog, HoldsItsPagesTwoByTwoAndStoresNothingByItself)
     }
     EXPECT_EQ(MotionPagesTest::SettingsFile("MotorParam.xml"), motorFile);
     EXPECT_EQ(MotionPagesTest::SettingsFile("AxisParam.xml"), axisFile);
-    // A real-text view for review.
-    MotorSettingControl dialog;
-    LumbrelTest::Shot(&dialog, "MotorSetting");
 }

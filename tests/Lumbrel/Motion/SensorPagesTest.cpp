@@ -15,7 +15,6 @@
 #include "GC_Helper.h"
 #include "GeneralSensorConfig_Control.h"
 #include "LogAfter.h"
-#include "LumbrelTestSupport.h"
 #include "MotionPagesTestSupport.h"
 #include "MotorSensor_Control.h"
 #include "PrintStartSignal_Control.h"
@@ -206,8 +205,6 @@ TEST_F(SensorPages, GeneralPageGathersItsRowsAndStoresOnlyMediaAndInk)
     EXPECT_EQ(page.mediaSensor_DisplayName_get(), L"HEAD 2");
     EXPECT_EQ(page.inkSensor_Type_get(), ESensorTriggerType::Low);
     EXPECT_EQ(page.inkSensor_DisplayName_get(), L"IN 1");
-    page.resize(page.sizeHint());
-    LumbrelTest::Shot(&page, "GeneralSensorConfig", "threeMotorSensors");
 
     // Another media input: media and ink stored as shown, the other six entries as they were.
     page.MediaName()->setCurrentIndex(3);
@@ -235,6 +232,4 @@ TEST_F(SensorPages, GeneralPageWithoutMotorSensorsOrStepMotorsStartsWithTheSenso
     ASSERT_NE(grid->itemAtPosition(0, 0), nullptr);
     EXPECT_NE(grid->itemAtPosition(0, 0)->layout(), nullptr) << "the media and ink row comes first";
     EXPECT_EQ(grid->rowCount(), 1);
-    page.resize(page.sizeHint());
-    LumbrelTest::Shot(&page, "GeneralSensorConfig", "sensorRowOnly");
 }

@@ -15,7 +15,6 @@
 #include "EmergencyStop_Sensor_X_Control.h"
 #include "GC_Helper.h"
 #include "LogAfter.h"
-#include "LumbrelTestSupport.h"
 #include "MotionPacketBoard.h"
 #include "MotionPagesTestSupport.h"
 #include "SensorStatusCollection_Control.h"
@@ -105,8 +104,6 @@ TEST(SensorStatusPages, GridHoldsSixToARowThenTheEmergencyStop)
     EXPECT_EQ(grid->itemAtPosition(1, 0)->widget(), page.Indicators()[6]);
     ASSERT_NE(grid->itemAtPosition(1, 1), nullptr);
     EXPECT_NE(qobject_cast<EmergencyStop_Sensor_X_Control*>(grid->itemAtPosition(1, 1)->widget()), nullptr);
-    page.resize(page.sizeHint());
-    LumbrelTest::Shot(&page, "SensorStatusCollection", "sevenInputs");
 
     // No inputs: the emergency-stop indicator alone.
     ASSERT_TRUE(GC_Helper::SensorConfig().SensorParam_list_Set({}, false));
@@ -158,7 +155,6 @@ TEST(SensorStatusPagesOnBoard, IndicatorsFollowTheBoardAtTheirTicks)
     ASSERT_TRUE(QTest::qWaitFor([&] { return main3->isChecked() && head35->isChecked() && stop->Indicator()->isChecked(); }, 20000));
     EXPECT_EQ(SensorStatusPagesTest_Colour(main3), QColor(Qt::blue));
     EXPECT_EQ(SensorStatusPagesTest_Colour(stop->Indicator()), QColor(Qt::blue));
-    LumbrelTest::Shot(&page, "SensorStatusCollection", "high");
     // A click lasts until the next tick.
     MotionPagesTest::Click(main3);
     EXPECT_FALSE(main3->isChecked());
@@ -170,5 +166,4 @@ TEST(SensorStatusPagesOnBoard, IndicatorsFollowTheBoardAtTheirTicks)
     EXPECT_EQ(SensorStatusPagesTest_Colour(main3), QColor(Qt::red));
     EXPECT_EQ(SensorStatusPagesTest_Colour(stop->Indicator()), QColor(Qt::red));
     EXPECT_TRUE(head35->isChecked());
-    LumbrelTest::Shot(&page, "SensorStatusCollection", "low");
 }
