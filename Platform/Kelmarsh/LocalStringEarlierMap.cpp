@@ -24,9 +24,11 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {148, 155}, // "Operation failed"
     {167, 174}, // "Gear ratio"
     {193, 200}, // "Idle"
+    {209, 217}, // "Tray"
     {216, 216}, // "Intersection"
     {238, 247}, // "Loop"
     {251, 260}, // "Media"
+    {267, 276}, // "Motor"
     {280, 288}, // "None"
     {281, 294}, // loop mode 1
     {290, 304}, // "Open"
@@ -43,13 +45,16 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {359, 359}, // "Please restart"
     {367, 379}, // loop mode 3
     {368, 387}, // loop mode 2
+    {375, 392}, // "Sensor"
     {377, 395}, // "Commanded"
+    {381, 391}, // "Settings"
     {382, 132}, // "signal"
     {395, 413}, // "Spit"
     {399, 419}, // "m²"
     {402, 422}, // "Start"
     {412, 432}, // "Succeeded"
     {465, 465}, // "Waiting"
+    {474, 501}, // "Wiper"
 };
 } // namespace
 
