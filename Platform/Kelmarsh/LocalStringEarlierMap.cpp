@@ -13,14 +13,18 @@ struct SEarlierLaterPair
 // One line per earlier id, sorted; the later text's words in the comment.
 constexpr SEarlierLaterPair g_earlierLater[] = {
     {63, 93},   // "Already" (the second-instance notice)
+    {76, 79},   // "Continue"
+    {83, 88},   // "Current"
     {85, 90},   // "Custom"
     {126, 133}, // the emergency-stop release text
     {129, 136}, // "limit"
     {138, 0},   // "Error"
     {148, 155}, // "Operation failed"
+    {153, 160}, // "File"
     {167, 174}, // "Gear ratio"
     {193, 200}, // "Idle"
     {216, 216}, // "Intersection"
+    {264, 273}, // "Parameter"
     {280, 288}, // "None"
     {281, 294}, // loop mode 1
     {292, 302}, // "origin position"
@@ -34,6 +38,7 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {368, 387}, // loop mode 2
     {377, 395}, // "Commanded"
     {412, 432}, // "Succeeded"
+    {461, 487}, // "Logic version"
     {465, 465}, // "Waiting"
 };
 } // namespace
