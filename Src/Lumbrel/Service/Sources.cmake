@@ -1,5 +1,6 @@
 # The service tools: firmware update and conversion, configuration file versions, EEPROM, registers
 # and map ids.
 list(APPEND LUMBREL_AREA_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/FWUpdate_Control.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/FWUpdate_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Tolvar_FWFileConvert.cpp)
 list(APPEND LUMBREL_AREA_PRIVATE_LINKS Cadwallow Brisquet Brannoch Strathen Trevanny)
