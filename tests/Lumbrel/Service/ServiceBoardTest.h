@@ -1,9 +1,13 @@
 #pragma once
 // What the board-facing service tests share: the packet-link machine on the emulated printer, the
-// emulator's record of register reads, a read the board holds until released and the error-log marker.
+// emulator's record of register reads, a read the board holds until released, the error-log marker and
+// the two input groups of the register value dialog.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QString>
+#include <QRadioButton>
+#include <QSpinBox>
 
 #include <chrono>
 #include <condition_variable>
@@ -16,6 +20,7 @@
 #include "CCustomBoostLog.h"
 #include "CEmuPrinter.h"
 #include "CTiberonClock.h"
+#include "OpRegValue_Control.h"
 #include "UiMachine.h"
 #include "UiMachineStack.h"
 
@@ -115,4 +120,25 @@ protected:
 
     std::unique_ptr<UiTestKit::UiMachine> m_machine;
 };
+
+struct BoardToolsTest_Group
+{
+    QRadioButton* dec = nullptr;
+    QRadioButton* hex = nullptr;
+    QSpinBox* decControl = nullptr;
+    QLineEdit* hexControl = nullptr;
+};
+
+// The address group (0) or the value group (1) of the dialog.
+inline BoardToolsTest_Group BoardToolsTest_DialogGroup(OpRegValue_Control& dialog, int group)
+{
+    QList<QLineEdit*> edits;
+    for (QLineEdit* edit : dialog.findChildren<QLineEdit*>())
+    {
+        if (qobject_cast<QSpinBox*>(edit->parentWidget()) == nullptr) // a spin box's own editor is no input
+            edits.push_back(edit);
+    }
+    return {dialog.findChildren<QRadioButton*>().at(2 * group), dialog.findChildren<QRadioButton*>().at(2 * group + 1),
+            dialog.findChildren<QSpinBox*>().at(group), edits.at(group)};
+}
 } // namespace servicetest
