@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 #include "LogAfter.h"
 #include "LumbrelTestSupport.h"
@@ -121,6 +122,22 @@ TEST_F(RegisterMonitor, RegisterMonitorReadAllPass)
     QTest::mouseClick(stop, Qt::LeftButton);
     EXPECT_EQ(BoardToolsTest_Reads(BoardToolsTest_Main, 0x601F), 2u);
     EXPECT_EQ(BoardToolsTest_Reads(BoardToolsTest_Main, 0x12345), 1u);
+}
+
+// A page destroyed while its pass waits on a register ends the pass first: no notification reaches
+// the page once it is gone.
+TEST_F(RegisterMonitor, RegisterMonitorPageDestroyedDuringAPass)
+{
+    BoardToolsTest_ReadGate gate;
+    gate.Hold(BoardToolsTest_Main, 0x12345);
+    auto page = std::make_unique<RegisterMonitor_Board_Control>();
+    ASSERT_TRUE(page->Initialize(BoardToolsTest_MainBoard()));
+    QTest::mouseClick(LumbrelTest::ChildByText<QPushButton>(page.get(), BoardToolsTest_Later({362, 16})), Qt::LeftButton);
+    ASSERT_TRUE(UiTestKit::waitUntil([&] { return gate.Entered(); }, 20000));
+    page.reset();
+    gate.Release();
+    UiTestKit::pump();
+    EXPECT_EQ(BoardToolsTest_Reads(BoardToolsTest_Main, 0x601F), 1u);
 }
 
 // Read current row reads the selected register at once; without a selection it shows the failure
