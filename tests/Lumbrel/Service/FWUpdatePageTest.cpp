@@ -181,6 +181,24 @@ TEST_F(FWUpdatePage, ConfirmedUpdateRunsAndHoldsThePageOpen)
     EXPECT_FALSE(m_page->isVisible());
 }
 
+// A head-board file goes to the head board current in the box even while the box is still disabled
+// (no refresh); that board's version (2 on the emulated head board 0, the one the printer has) is the
+// one compared, and a board that does not answer starts nothing.
+TEST_F(FWUpdatePage, HeadBoardFileUsesTheCurrentHeadBoard)
+{
+    open();
+    const std::wstring head = cadwallowtest::UpdateFile_Write("Head_V02_A.dat", BoardType_Head);
+    path()->setText(QString::fromStdWString(head));
+    ASSERT_FALSE(headBoards()->isEnabled());
+    headBoards()->setCurrentIndex(1);
+    QTest::mouseClick(start(), Qt::LeftButton);
+    EXPECT_TRUE(UF_Helper::Started_Test_Get().empty());
+    headBoards()->setCurrentIndex(0);
+    QTest::mouseClick(start(), Qt::LeftButton);
+    EXPECT_TRUE(UiTestKit::modalsSeen().empty());
+    EXPECT_EQ(UF_Helper::Started_Test_Get(), std::vector{FWUpdatePageTest_Request(BoardType_Head, 0, head)});
+}
+
 // Progress values truncate toward zero; a short or nonsensical payload changes nothing.
 TEST_F(FWUpdatePage, ProgressFromTheBus)
 {
