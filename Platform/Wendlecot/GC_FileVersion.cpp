@@ -6,9 +6,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <stdexcept>
 #include <filesystem>
 #include <sstream>
+#include <stdexcept>
 
 #include "CCustomBoostLog.h"
 #include "FileHelper.h"
@@ -25,7 +25,8 @@ std::filesystem::path GC_FileVersion_RecordPath(const std::string& folder)
 
 bool GC_FileVersion_NameOk(const std::string& fileName)
 {
-    return !fileName.empty() && fileName.find_first_of("/\\") == std::string::npos && fileName != "." && fileName != "..";
+    return !fileName.empty() && fileName.find_first_of("/\\") == std::string::npos && fileName != "." &&
+           fileName != "..";
 }
 
 // The folder's record; a folder without one has an empty record. False for a record that does not read.
@@ -99,8 +100,8 @@ bool GC_Helper::FileVersion_Set(const std::string& folder, const std::string& fi
     std::error_code error;
     const std::filesystem::path record = GC_FileVersion_RecordPath(folder);
     GC_FileVersion_pt::ptree root;
-    if (!GC_FileVersion_NameOk(fileName) || version < 0 || !std::filesystem::is_directory(std::filesystem::u8path(folder), error) ||
-        !GC_FileVersion_Read(record, root))
+    if (!GC_FileVersion_NameOk(fileName) || version < 0 ||
+        !std::filesystem::is_directory(std::filesystem::u8path(folder), error) || !GC_FileVersion_Read(record, root))
     {
         KLOG(Error) << "failure: version " << version << " of \"" << fileName << "\" in \"" << folder << "\"";
         return false;

@@ -22,8 +22,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "CCustomBoostLog.h"
 #include "CConfigContentConvert.h"
+#include "CCustomBoostLog.h"
 #include "CM_Helper.h"
 #include "CSerialize_GeneralConfig.h"
 #include "DLL_BoardFlash.h"
@@ -67,7 +67,8 @@ std::vector<unsigned char> FWUpdate_Control_ContentBytes(const std::string& text
         const size_t last = part.find_last_not_of(" \t\r\n");
         part = first == std::string::npos ? std::string() : part.substr(first, last - first + 1);
         if (!part.empty())
-            bytes.push_back(static_cast<unsigned char>(CConfigContentConvert::String_2_Int<int>(part, boost::cnv::base::hex) & 0xFF));
+            bytes.push_back(static_cast<unsigned char>(
+                CConfigContentConvert::String_2_Int<int>(part, boost::cnv::base::hex) & 0xFF));
         start = end + 1;
     }
     return bytes;
@@ -333,7 +334,8 @@ bool FWUpdate_Control::FWVersion_from_FileName(int& version)
     }
     // Only the file's own name carries its version: a folder named like a version says nothing of the
     // file inside it.
-    const std::string name = StringUtils::wstring_2_string(std::filesystem::path(path).filename().wstring(), CCharSetName::GBK);
+    const std::string name =
+        StringUtils::wstring_2_string(std::filesystem::path(path).filename().wstring(), CCharSetName::GBK);
     namespace xp = boost::xpressive;
     static const xp::sregex marker = xp::sregex::compile("_V(\\d+)_", xp::regex_constants::icase);
     xp::smatch match;
@@ -361,10 +363,12 @@ bool FWUpdate_Control::Board_FWVersion_Get(int& version)
     if (type == BoardType_Main)
         read = DLL_Helper::Version_Hardware_Main(ChannelIndex_Get(), word);
     else if (type == BoardType_Head)
-        read = DLL_Helper::Version_Hardware_Head(ChannelIndex_Get(), HeadBoardIndex_Get(), word, FWUpdate_Control_HeadVersionWait_ms);
+        read = DLL_Helper::Version_Hardware_Head(ChannelIndex_Get(), HeadBoardIndex_Get(), word,
+                                                 FWUpdate_Control_HeadVersionWait_ms);
     else
     {
-        KLOG(Error) << "failure: no version to compare for board " << StringUtils::wstring_2_string(EnumHelper::Enum2WString_Eng(type));
+        KLOG(Error) << "failure: no version to compare for board "
+                    << StringUtils::wstring_2_string(EnumHelper::Enum2WString_Eng(type));
         return false;
     }
     if (!read)
@@ -393,10 +397,11 @@ bool FWUpdate_Control::Check_Version_Current_vs_File()
     }
     if (current == file)
         return true;
-    const QString question = LumbrelText::Join({461, 264}) + "\n" + LumbrelText::Text(83) + " = " + QString::number(current) + "\n" +
-                             LumbrelText::Text(153) + " = " + QString::number(file) + "\n" + LumbrelText::Text(76) + "?";
-    return QMessageBox::question(this, QString(), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton) ==
-           QMessageBox::Yes;
+    const QString question = LumbrelText::Join({461, 264}) + "\n" + LumbrelText::Text(83) + " = " +
+                             QString::number(current) + "\n" + LumbrelText::Text(153) + " = " + QString::number(file) +
+                             "\n" + LumbrelText::Text(76) + "?";
+    return QMessageBox::question(this, QString(), question, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::NoButton) == QMessageBox::Yes;
 }
 
 bool FWUpdate_Control::m_button_startUpdate_clicked()
@@ -475,8 +480,9 @@ bool FWUpdate_Control::m_srcFile_Browser_clicked()
     KLOG_SCOPE();
     CSerialize_GeneralConfig& config = GC_Helper::GeneralConfig();
     QString selected = QStringLiteral("Data File(*.dat)");
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Select Src File"), QString::fromStdWString(config.PreviousFilePath()),
-                                                      QStringLiteral("All File(*)") + ";;" + QStringLiteral("Data File(*.dat)"), &selected);
+    const QString path = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Select Src File"), QString::fromStdWString(config.PreviousFilePath()),
+        QStringLiteral("All File(*)") + ";;" + QStringLiteral("Data File(*.dat)"), &selected);
     if (path.isEmpty())
         return false;
     m_srcFile_Control->setText(path);
@@ -514,14 +520,15 @@ bool FWUpdate_Control::m_button_Read_clicked()
 bool FWUpdate_Control::m_button_Write_clicked()
 {
     KLOG_SCOPE();
-    const std::string text = StringUtils::wstring_2_string(m_flash_Content->toPlainText().toStdWString(), CCharSetName::GBK);
+    const std::string text =
+        StringUtils::wstring_2_string(m_flash_Content->toPlainText().toStdWString(), CCharSetName::GBK);
     const std::vector<unsigned char> parts = FWUpdate_Control_ContentBytes(text);
     const int count = m_flash_ByteCount->value();
     std::vector<unsigned char> bytes(static_cast<size_t>(count), 0xFF);
     std::copy_n(parts.begin(), std::min(parts.size(), bytes.size()), bytes.begin());
     const auto board = static_cast<EBoardType>(StaticHelper_QT::comboBox_2_int32(m_flash_BoardType, BoardType_Main));
-    const bool written =
-        DLL_BoardFlash::Write_Any(ChannelIndex_Get(), board, static_cast<uint32_t>(m_flash_Address->value()), bytes.data(), count);
+    const bool written = DLL_BoardFlash::Write_Any(
+        ChannelIndex_Get(), board, static_cast<uint32_t>(m_flash_Address->value()), bytes.data(), count);
     if (!written)
     {
         KLOG(Error) << "failure: flash write";
@@ -536,7 +543,8 @@ bool FWUpdate_Control::m_button_Clear_clicked()
 {
     KLOG_SCOPE();
     const auto board = static_cast<EBoardType>(StaticHelper_QT::comboBox_2_int32(m_flash_BoardType, BoardType_Main));
-    if (!DLL_BoardFlash::Clear_64KByte_OneTime(ChannelIndex_Get(), board, static_cast<uint32_t>(m_flash_Address->value())))
+    if (!DLL_BoardFlash::Clear_64KByte_OneTime(ChannelIndex_Get(), board,
+                                               static_cast<uint32_t>(m_flash_Address->value())))
     {
         KLOG(Error) << "failure: flash erase";
         TolvUIHelper::MsgBox_Failure(this);

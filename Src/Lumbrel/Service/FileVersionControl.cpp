@@ -38,7 +38,8 @@ bool FileVersionControl::Initialize_Control()
     m_filePath_Control = new QLineEdit(QStringLiteral("e:/SRC/Repository/Tolvarwick/AssemblyData/Variable/"), this);
     m_filePath_Control->setAlignment(Qt::AlignCenter);
     // Wide enough for the default folder to read whole.
-    m_filePath_Control->setMinimumWidth(m_filePath_Control->fontMetrics().horizontalAdvance(m_filePath_Control->text()) + 40);
+    m_filePath_Control->setMinimumWidth(
+        m_filePath_Control->fontMetrics().horizontalAdvance(m_filePath_Control->text()) + 40);
     m_fileName_Label = StaticHelper_QT::label_create(L"File Name", this);
     m_fileName_Control = new QLineEdit(this);
     m_fileName_Control->setAlignment(Qt::AlignCenter);
@@ -77,7 +78,8 @@ bool FileVersionControl::m_maxVersion_Get_clicked()
 {
     KLOG_SCOPE();
     int version = 0;
-    if (!GC_Helper::FileVersion_Get_Max(m_filePath_Control->text().toStdString(), m_fileName_Control->text().toStdString(), version))
+    if (!GC_Helper::FileVersion_Get_Max(m_filePath_Control->text().toStdString(),
+                                        m_fileName_Control->text().toStdString(), version))
     {
         KLOG(Error) << "failure: the highest version";
         return false;

@@ -30,12 +30,14 @@ bool MapId_Control::Initialize_Control()
     {
         SRow entry;
         entry.unitId = unitId;
-        entry.label = StaticHelper_QT::label_create(L"UnitId - " + QString::asprintf("%02d", unitId).toStdWString(), this);
+        entry.label =
+            StaticHelper_QT::label_create(L"UnitId - " + QString::asprintf("%02d", unitId).toStdWString(), this);
         entry.mapId_Control = new QSpinBox(this);
         entry.mapId_Control->setAlignment(Qt::AlignCenter);
         entry.mapId_Control->setRange(0, 99999);
         entry.mapId_Control->setValue(mapId);
-        connect(entry.mapId_Control, qOverload<int>(&QSpinBox::valueChanged), this, &MapId_Control::mapId_Control_valueChanged);
+        connect(entry.mapId_Control, qOverload<int>(&QSpinBox::valueChanged), this,
+                &MapId_Control::mapId_Control_valueChanged);
         m_rows.push_back(entry);
     }
     return true;
@@ -50,7 +52,8 @@ bool MapId_Control::mapId_Control_valueChanged()
         KLOG(Error) << "failure: no spin box sent the change";
         return false;
     }
-    const auto row = std::find_if(m_rows.begin(), m_rows.end(), [box](const SRow& entry) { return entry.mapId_Control == box; });
+    const auto row =
+        std::find_if(m_rows.begin(), m_rows.end(), [box](const SRow& entry) { return entry.mapId_Control == box; });
     if (row == m_rows.end())
     {
         KLOG(Error) << "failure: the spin box has no row";

@@ -99,9 +99,12 @@ bool OpRegValue_Control::Initialize_Control()
         KLOG(Error) << "failure: an input group";
         return false;
     }
-    connect(m_address.decControl, qOverload<int>(&QSpinBox::valueChanged), this, &OpRegValue_Control::m_address_dec_Control_valueChanged);
-    connect(m_address.hexControl, &QLineEdit::textChanged, this, &OpRegValue_Control::m_address_hex_Control_textChanged);
-    connect(m_value.decControl, qOverload<int>(&QSpinBox::valueChanged), this, &OpRegValue_Control::m_value_dec_Control_valueChanged);
+    connect(m_address.decControl, qOverload<int>(&QSpinBox::valueChanged), this,
+            &OpRegValue_Control::m_address_dec_Control_valueChanged);
+    connect(m_address.hexControl, &QLineEdit::textChanged, this,
+            &OpRegValue_Control::m_address_hex_Control_textChanged);
+    connect(m_value.decControl, qOverload<int>(&QSpinBox::valueChanged), this,
+            &OpRegValue_Control::m_value_dec_Control_valueChanged);
     connect(m_value.hexControl, &QLineEdit::textChanged, this, &OpRegValue_Control::m_value_hex_Control_textChanged);
     m_button_Read = StaticHelper_QT::button_create(m_displayData.buttonText1, this);
     m_button_Set = StaticHelper_QT::button_create(m_displayData.buttonText2, this);
@@ -134,10 +137,12 @@ uint32_t OpRegValue_Control::Hex_Get(QLineEdit* edit)
         return OpRegValue_Control_Rejected;
     const std::string digits = text.substr(2);
     // The converter would take a sign or blanks; only hexadecimal digits make a register text.
-    const bool hexOnly = std::all_of(digits.begin(), digits.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+    const bool hexOnly = std::all_of(digits.begin(), digits.end(),
+                                     [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
     boost::cnv::strtol converter;
     const boost::optional<unsigned long> number =
-        hexOnly ? boost::convert<unsigned long>(digits, converter(boost::cnv::parameter::base = boost::cnv::base::hex)) : boost::none;
+        hexOnly ? boost::convert<unsigned long>(digits, converter(boost::cnv::parameter::base = boost::cnv::base::hex))
+                : boost::none;
     if (!number || *number > std::numeric_limits<uint32_t>::max())
     {
         KLOG(Error) << "failure: \"" << text << "\" is no hexadecimal number";
@@ -209,8 +214,8 @@ bool OpRegValue_Control::m_button_Read_clicked()
     KLOG_SCOPE();
     const auto address = static_cast<uint32_t>(m_address.decControl->value());
     unsigned value = static_cast<uint32_t>(m_value.decControl->value());
-    const bool read = DDL_Helper::Reg_Read(m_opRegParam.deviceIndex, static_cast<EBoardType>(m_opRegParam.boardType), m_opRegParam.boardIndex,
-                                           address, value, OpRegValue_Control_ReadWait_ms);
+    const bool read = DDL_Helper::Reg_Read(m_opRegParam.deviceIndex, static_cast<EBoardType>(m_opRegParam.boardType),
+                                           m_opRegParam.boardIndex, address, value, OpRegValue_Control_ReadWait_ms);
     if (read)
     {
         StaticHelper_QT::int32_2_spinBox(static_cast<int32_t>(value), m_value.decControl);
@@ -229,9 +234,10 @@ bool OpRegValue_Control::m_button_Read_clicked()
 bool OpRegValue_Control::m_button_Set_clicked()
 {
     KLOG_SCOPE();
-    const bool written = DDL_Helper::Reg_Write(m_opRegParam.deviceIndex, static_cast<EBoardType>(m_opRegParam.boardType), m_opRegParam.boardIndex,
-                                               static_cast<unsigned>(static_cast<uint32_t>(m_address.decControl->value())),
-                                               static_cast<unsigned>(static_cast<uint32_t>(m_value.decControl->value())));
+    const bool written = DDL_Helper::Reg_Write(
+        m_opRegParam.deviceIndex, static_cast<EBoardType>(m_opRegParam.boardType), m_opRegParam.boardIndex,
+        static_cast<unsigned>(static_cast<uint32_t>(m_address.decControl->value())),
+        static_cast<unsigned>(static_cast<uint32_t>(m_value.decControl->value())));
     if (!written)
     {
         KLOG(Error) << "failure: register write";

@@ -19,7 +19,8 @@ constexpr unsigned RegisterMonitor_Board_Control_ReadWait_ms = 2000;
 constexpr uint32_t RegisterMonitor_Board_Control_StopWait_ms = 3000;
 } // namespace
 
-RegisterMonitor_Board_Control::RegisterMonitor_Board_Control(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
+RegisterMonitor_Board_Control::RegisterMonitor_Board_Control(QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags)
 {
 }
 
@@ -35,7 +36,8 @@ bool RegisterMonitor_Board_Control::Initialize(const SRegParam_Board& param)
         const std::lock_guard<std::mutex> lock(m_regParam_Board_lock);
         m_regParam_Board = param;
     }
-    connect(this, &RegisterMonitor_Board_Control::signal_Update_tableView_model, this, &RegisterMonitor_Board_Control::update_tableView_model);
+    connect(this, &RegisterMonitor_Board_Control::signal_Update_tableView_model, this,
+            &RegisterMonitor_Board_Control::update_tableView_model);
     Initialize_Control();
     auto* grid = new QGridLayout(this);
     if (m_tableView != nullptr)
@@ -55,8 +57,10 @@ bool RegisterMonitor_Board_Control::Initialize_Thread()
     KLOG_SCOPE();
     m_readRegister_Thread = std::make_unique<ReadRegister_Thread>();
     m_readRegister_Thread_running = m_readRegister_Thread.get();
-    const auto connection = m_readRegister_Thread->connect_RunAction(
-        [this](ReadRegister_Thread::EActionType action, int index) { return ReadRegister_Thread_RunAction(action, index); });
+    const auto connection =
+        m_readRegister_Thread->connect_RunAction([this](ReadRegister_Thread::EActionType action, int index) {
+            return ReadRegister_Thread_RunAction(action, index);
+        });
     if (!connection.connected())
     {
         KLOG(Error) << "failure: the pass's notification";
@@ -93,7 +97,8 @@ bool RegisterMonitor_Board_Control::Initialize_Control()
     m_button_ReadAll = StaticHelper_QT::button_create(m_displayData.buttonText3, this);
     m_button_Stop = StaticHelper_QT::button_create(m_displayData.buttonText4, this);
     connect(m_button_Edit, &QPushButton::clicked, this, &RegisterMonitor_Board_Control::m_button_Edit_clicked);
-    connect(m_button_ReadCurrentRow, &QPushButton::clicked, this, &RegisterMonitor_Board_Control::m_button_ReadCurrentRow_clicked);
+    connect(m_button_ReadCurrentRow, &QPushButton::clicked, this,
+            &RegisterMonitor_Board_Control::m_button_ReadCurrentRow_clicked);
     connect(m_button_ReadAll, &QPushButton::clicked, this, &RegisterMonitor_Board_Control::m_button_ReadAll_clicked);
     connect(m_button_Stop, &QPushButton::clicked, this, &RegisterMonitor_Board_Control::m_button_Stop_clicked);
     return true;
@@ -115,7 +120,9 @@ bool RegisterMonitor_Board_Control::update_tableView_model(int selectedRowIndex)
     {
         const SRegParam& reg = registers[i];
         const int row = static_cast<int>(i);
-        m_model->setItem(row, 0, new QStandardItem(QString::fromStdWString(StringUtils::string_2_wstring(reg.name, CCharSetName::GBK))));
+        m_model->setItem(
+            row, 0,
+            new QStandardItem(QString::fromStdWString(StringUtils::string_2_wstring(reg.name, CCharSetName::GBK))));
         m_model->setItem(row, 1, new QStandardItem(QString::asprintf("0x%04X", reg.address)));
         m_model->setItem(row, 2, new QStandardItem(QString::number(reg.value)));
         m_model->setItem(row, 3, new QStandardItem(QString::asprintf("0x%08X", reg.value)));
@@ -183,8 +190,9 @@ bool RegisterMonitor_Board_Control::m_button_ReadCurrentRow_clicked()
     }
     SRegParam& reg = board.regParam_list[static_cast<size_t>(row)];
     unsigned value = reg.value;
-    const bool read = DDL_Helper::Reg_Read(board.deviceIndex, static_cast<EBoardType>(board.boardType), board.boardIndex, reg.address, value,
-                                           RegisterMonitor_Board_Control_ReadWait_ms);
+    const bool read =
+        DDL_Helper::Reg_Read(board.deviceIndex, static_cast<EBoardType>(board.boardType), board.boardIndex, reg.address,
+                             value, RegisterMonitor_Board_Control_ReadWait_ms);
     {
         const std::lock_guard<std::mutex> lock(m_regParam_Board_lock);
         if (static_cast<size_t>(row) < m_regParam_Board.regParam_list.size())
@@ -200,7 +208,8 @@ bool RegisterMonitor_Board_Control::m_button_ReadCurrentRow_clicked()
 bool RegisterMonitor_Board_Control::m_button_Stop_clicked()
 {
     KLOG_SCOPE();
-    if (m_readRegister_Thread == nullptr || !m_readRegister_Thread->StopAndWaitExit(RegisterMonitor_Board_Control_StopWait_ms))
+    if (m_readRegister_Thread == nullptr ||
+        !m_readRegister_Thread->StopAndWaitExit(RegisterMonitor_Board_Control_StopWait_ms))
     {
         KLOG(Error) << "failure: the pass did not stop";
         TolvUIHelper::MsgBox_Failure(this);
@@ -226,8 +235,10 @@ bool RegisterMonitor_Board_Control::m_button_Edit_clicked()
         }
     }
     OpRegValue_Control dialog(this);
-    const boost::signals2::scoped_connection connection = dialog.connect_RunAction(
-        [this](OpRegValue_Control::EActionType action, SOpRegParam changed) { return OpRegValue_Control_RunAction(action, changed); });
+    const boost::signals2::scoped_connection connection =
+        dialog.connect_RunAction([this](OpRegValue_Control::EActionType action, SOpRegParam changed) {
+            return OpRegValue_Control_RunAction(action, changed);
+        });
     if (!dialog.opRegParam_Set(param))
     {
         KLOG(Error) << "failure: the dialog refused the register";
@@ -237,7 +248,8 @@ bool RegisterMonitor_Board_Control::m_button_Edit_clicked()
     return true;
 }
 
-bool RegisterMonitor_Board_Control::OpRegValue_Control_RunAction(OpRegValue_Control::EActionType action, SOpRegParam param)
+bool RegisterMonitor_Board_Control::OpRegValue_Control_RunAction(OpRegValue_Control::EActionType action,
+                                                                 SOpRegParam param)
 {
     if (action != OpRegValue_Control::EActionType::Register_ReadWrite)
         return true;

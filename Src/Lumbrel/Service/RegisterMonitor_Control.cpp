@@ -35,7 +35,8 @@ bool RegisterMonitor_Control::Initialize_Control()
             KLOG(Error) << "failure: the page of board " << board.name;
             return false;
         }
-        m_tabWidget->addTab(page, QString::fromStdWString(StringUtils::string_2_wstring(board.name, CCharSetName::GBK)));
+        m_tabWidget->addTab(page,
+                            QString::fromStdWString(StringUtils::string_2_wstring(board.name, CCharSetName::GBK)));
     }
     return true;
 }

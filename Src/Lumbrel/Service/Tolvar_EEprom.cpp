@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "CCustomBoostLog.h"
 #include "CConfigContentConvert.h"
+#include "CCustomBoostLog.h"
 #include "DLL_Helper.h"
 #include "StaticHelper_QT.h"
 #include "StringUtils.h"
@@ -55,8 +55,8 @@ bool Tolvar_EEprom_Decimal(const std::string& part, unsigned int& number)
     std::istringstream in(part);
     unsigned long long value = 0;
     // A stream reads "-1" as a huge unsigned number: a sign is no part of a parameter number.
-    const bool read = !part.empty() && std::isdigit(static_cast<unsigned char>(part[0])) != 0 && (in >> value) && in.eof() &&
-                      value <= 0xFFFFFFFFull;
+    const bool read = !part.empty() && std::isdigit(static_cast<unsigned char>(part[0])) != 0 && (in >> value) &&
+                      in.eof() && value <= 0xFFFFFFFFull;
     if (!read)
     {
         KLOG(Error) << "string : " << part;
@@ -90,7 +90,8 @@ EEprom_MainBoard_Read::EEprom_MainBoard_Read(QWidget* parent, Qt::WindowFlags fl
 void EEprom_MainBoard_Read::m_button_Read_clicked()
 {
     KLOG_SCOPE();
-    const std::string text = StringUtils::wstring_2_string(m_address_Control->toPlainText().toStdWString(), CCharSetName::GBK);
+    const std::string text =
+        StringUtils::wstring_2_string(m_address_Control->toPlainText().toStdWString(), CCharSetName::GBK);
     std::ostringstream lines;
     for (std::string part : Tolvar_EEprom_Parts(text))
     {
@@ -98,7 +99,9 @@ void EEprom_MainBoard_Read::m_button_Read_clicked()
             c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         unsigned int number = 0;
         if (part.size() >= 2 && part.compare(0, 2, "0x") == 0)
-            number = part.size() == 2 ? 0u : CConfigContentConvert::String_2_Int<unsigned int>(part.substr(2), boost::cnv::base::hex);
+            number = part.size() == 2
+                         ? 0u
+                         : CConfigContentConvert::String_2_Int<unsigned int>(part.substr(2), boost::cnv::base::hex);
         else if (!Tolvar_EEprom_Decimal(part, number))
             continue; // no number, so no parameter to read for it
         unsigned value = 0;
@@ -107,8 +110,8 @@ void EEprom_MainBoard_Read::m_button_Read_clicked()
             KLOG(Error) << "failure: parameter " << number;
             return;
         }
-        lines << "address = 0x" << std::hex << number << "(" << std::dec << number << "); value = 0x" << std::hex << value << "("
-              << std::dec << value << ");\n";
+        lines << "address = 0x" << std::hex << number << "(" << std::dec << number << "); value = 0x" << std::hex
+              << value << "(" << std::dec << value << ");\n";
     }
     m_result_Control->setPlainText(QString::fromStdString(lines.str()));
 }

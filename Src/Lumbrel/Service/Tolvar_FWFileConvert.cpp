@@ -31,7 +31,8 @@ const std::filesystem::path Tolvar_FWFileConvert_StartFolder = [] {
 
 // A file dialog of the conversion window: started in the remembered folder, the chosen path stored
 // back as it. An empty result is a cancel; a path that cannot be stored is not taken.
-bool Tolvar_FWFileConvert_Browse(QWidget* parent, bool save, const QString& caption, const QString& filter, QLineEdit* edit)
+bool Tolvar_FWFileConvert_Browse(QWidget* parent, bool save, const QString& caption, const QString& filter,
+                                 QLineEdit* edit)
 {
     KLOG_SCOPE();
     CSerialize_GeneralConfig& config = GC_Helper::GeneralConfig();
@@ -138,10 +139,12 @@ void Tolvar_FWFileConvert::button_Convert_clicked()
 
 bool Tolvar_FWFileConvert::srcFile_Browser_clicked()
 {
-    return Tolvar_FWFileConvert_Browse(this, false, QStringLiteral("Select Src File"), QStringLiteral("Pof File(*.rbf)"), m_srcFile_Control);
+    return Tolvar_FWFileConvert_Browse(this, false, QStringLiteral("Select Src File"),
+                                       QStringLiteral("Pof File(*.rbf)"), m_srcFile_Control);
 }
 
 bool Tolvar_FWFileConvert::dstFile_Browser_clicked()
 {
-    return Tolvar_FWFileConvert_Browse(this, true, QStringLiteral("Select Dst File"), QStringLiteral("Dat File(*.dat)"), m_dstFile_Control);
+    return Tolvar_FWFileConvert_Browse(this, true, QStringLiteral("Select Dst File"), QStringLiteral("Dat File(*.dat)"),
+                                       m_dstFile_Control);
 }

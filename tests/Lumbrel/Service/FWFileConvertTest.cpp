@@ -13,9 +13,9 @@
 #include <fstream>
 #include <memory>
 
-#include "CadwallowTestFiles.h"
 #include "CCustomBoostLog.h"
 #include "CSerialize_GeneralConfig.h"
+#include "CadwallowTestFiles.h"
 #include "FirmwareFileConverter.h"
 #include "GC_Helper.h"
 #include "LogAfter.h"

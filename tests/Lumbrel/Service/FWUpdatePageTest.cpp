@@ -20,8 +20,8 @@
 #include "CC_LocalString.h"
 #include "CM_Helper.h"
 #include "CSerialize_DPOption.h"
-#include "CadwallowTestFiles.h"
 #include "CTiberonClock.h"
+#include "CadwallowTestFiles.h"
 #include "EBrannochId.h"
 #include "EmuBoardFlash.h"
 #include "FWUpdate_Control.h"
@@ -91,7 +91,8 @@ protected:
     // The page's captions come from its page procedure, in the later table's numbers.
     QPushButton* button(int later) const
     {
-        return LumbrelTest::ChildByText<QPushButton>(m_page.get(), QString::fromStdWString(CC_LocalString().StringResource(later)));
+        return LumbrelTest::ChildByText<QPushButton>(m_page.get(),
+                                                     QString::fromStdWString(CC_LocalString().StringResource(later)));
     }
     QPushButton* start() const { return button(422); }
     QPushButton* button(const char* text) const { return LumbrelTest::ChildByText<QPushButton>(m_page.get(), text); }
@@ -122,7 +123,8 @@ TEST_F(FWUpdatePage, FileNameVersionAgainstTheBoards)
     {
         SCOPED_TRACE(row.name);
         std::filesystem::create_directories(std::filesystem::current_path() / row.folder);
-        const std::wstring file = cadwallowtest::UpdateFile_Write(std::string(row.folder) + "/" + row.name, BoardType_Main);
+        const std::wstring file =
+            cadwallowtest::UpdateFile_Write(std::string(row.folder) + "/" + row.name, BoardType_Main);
         path()->setText(QString::fromStdWString(file));
         const size_t before = UF_Helper::Started_Test_Get().size();
         if (row.fileVersion == 0)
@@ -137,9 +139,10 @@ TEST_F(FWUpdatePage, FileNameVersionAgainstTheBoards)
         }
         else if (row.fileVersion != 1)
         {
-            const std::wstring question = (LumbrelText::Join({461, 264}) + "\n" + LumbrelText::Text(83) + " = 1\n" + LumbrelText::Text(153) +
-                                           " = " + QString::number(row.fileVersion) + "\n" + LumbrelText::Text(76) + "?")
-                                              .toStdWString();
+            const std::wstring question =
+                (LumbrelText::Join({461, 264}) + "\n" + LumbrelText::Text(83) + " = 1\n" + LumbrelText::Text(153) +
+                 " = " + QString::number(row.fileVersion) + "\n" + LumbrelText::Text(76) + "?")
+                    .toStdWString();
             EXPECT_EQ(UiTestKit::modalsSeen().back().text, question);
             EXPECT_EQ(UiTestKit::modalsSeen().back().items.size(), 2u);
         }
@@ -205,7 +208,9 @@ TEST_F(FWUpdatePage, ProgressFromTheBus)
     open();
     auto* progress = m_page->findChild<QProgressBar*>();
     const auto post = [](float value, unsigned bytes) {
-        std::thread([value, bytes] { CM_Helper::post_message(EBrannochId::Progress_Value, &value, static_cast<int>(bytes)); }).join();
+        std::thread([value, bytes] {
+            CM_Helper::post_message(EBrannochId::Progress_Value, &value, static_cast<int>(bytes));
+        }).join();
     };
     post(42.9f, 4);
     EXPECT_TRUE(UiTestKit::waitUntil([&] { return progress->value() == 42; }));

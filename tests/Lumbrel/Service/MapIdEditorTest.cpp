@@ -47,7 +47,8 @@ TEST_F(MapIdEditor, MapIdRowsStoreEachStep)
 
     boxes.at(0)->setFocus();
     std::vector<int> stored;
-    QObject::connect(boxes.at(0), qOverload<int>(&QSpinBox::valueChanged), [&] { stored.push_back(GC_Helper::MapId().UnitId_2_MapId(3)); });
+    QObject::connect(boxes.at(0), qOverload<int>(&QSpinBox::valueChanged),
+                     [&] { stored.push_back(GC_Helper::MapId().UnitId_2_MapId(3)); });
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(boxes.at(0), Qt::Key_Up);
     EXPECT_EQ(stored, (std::vector<int>{6, 7, 8}));

@@ -49,8 +49,8 @@ TEST_F(RegisterDialog, RegisterDialogHexAndDecimalInputs)
         bool logged;
     };
     const SRow rows[] = {
-        {"0XFF", 255, false},        {"0x123456789", -1, false}, {"0x12G", -1, true},
-        {"1AB", -1, false},          {"0xFFFFFFFF", -1, false},  {"0x80000000", -2147483647 - 1, false},
+        {"0XFF", 255, false}, {"0x123456789", -1, false}, {"0x12G", -1, true},
+        {"1AB", -1, false},   {"0xFFFFFFFF", -1, false},  {"0x80000000", -2147483647 - 1, false},
         {"0x-1", -1, true},
     };
     for (const SRow& row : rows)
@@ -79,7 +79,8 @@ TEST_F(RegisterDialog, RegisterDialogReadsAndWritesTheBoard)
         notes.push_back(param);
         return true;
     });
-    dialog.opRegParam_Set({.deviceIndex = 0, .boardType = BoardToolsTest_Main, .boardIndex = 0, .address = 0x6000, .value = 5});
+    dialog.opRegParam_Set(
+        {.deviceIndex = 0, .boardType = BoardToolsTest_Main, .boardIndex = 0, .address = 0x6000, .value = 5});
     const BoardToolsTest_Group value = BoardToolsTest_DialogGroup(dialog, 1);
     EXPECT_EQ(value.decControl->value(), 5);
     EXPECT_EQ(BoardToolsTest_DialogGroup(dialog, 0).hexControl->text(), "0x00006000");

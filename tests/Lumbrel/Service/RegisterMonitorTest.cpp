@@ -13,14 +13,14 @@
 #include <functional>
 #include <memory>
 
+#include "CSerialize_RegisterMonitor.h"
+#include "GC_Helper.h"
 #include "LogAfter.h"
 #include "LumbrelTestSupport.h"
 #include "LumbrelText.h"
-#include "ServiceBoardTest.h"
-#include "CSerialize_RegisterMonitor.h"
-#include "GC_Helper.h"
 #include "RegisterMonitor_Board_Control.h"
 #include "RegisterMonitor_Control.h"
+#include "ServiceBoardTest.h"
 #include "UiTestKit.h"
 
 using namespace servicetest;
@@ -61,11 +61,13 @@ QString BoardToolsTest_Cell(QTableView* view, int row, int column)
 // board read until asked.
 TEST_F(RegisterMonitor, RegisterMonitorShowsTheBoardsOfTheMachine)
 {
-    SRegParam_Board absentHead{.name = "Head 9", .deviceIndex = 0, .boardType = 3, .boardIndex = 9, .regParam_list = {}};
+    SRegParam_Board absentHead{
+        .name = "Head 9", .deviceIndex = 0, .boardType = 3, .boardIndex = 9, .regParam_list = {}};
     SRegParam_Board otherChannel = BoardToolsTest_MainBoard();
     otherChannel.name = "Main 5";
     otherChannel.deviceIndex = 5;
-    SRegParam_Board motion{.name = "Motion", .deviceIndex = 0, .boardType = BoardToolsTest_Motion, .boardIndex = 0, .regParam_list = {}};
+    SRegParam_Board motion{
+        .name = "Motion", .deviceIndex = 0, .boardType = BoardToolsTest_Motion, .boardIndex = 0, .regParam_list = {}};
     BoardToolsTest_Boards_Set({BoardToolsTest_MainBoard(), absentHead, otherChannel, motion});
     BoardToolsTest_Emu().PacketRecords_Clear();
     RegisterMonitor_Control window;
@@ -132,7 +134,8 @@ TEST_F(RegisterMonitor, RegisterMonitorPageDestroyedDuringAPass)
     gate.Hold(BoardToolsTest_Main, 0x12345);
     auto page = std::make_unique<RegisterMonitor_Board_Control>();
     ASSERT_TRUE(page->Initialize(BoardToolsTest_MainBoard()));
-    QTest::mouseClick(LumbrelTest::ChildByText<QPushButton>(page.get(), BoardToolsTest_Later({362, 16})), Qt::LeftButton);
+    QTest::mouseClick(LumbrelTest::ChildByText<QPushButton>(page.get(), BoardToolsTest_Later({362, 16})),
+                      Qt::LeftButton);
     ASSERT_TRUE(UiTestKit::waitUntil([&] { return gate.Entered(); }, 20000));
     page.reset();
     gate.Release();
@@ -219,7 +222,8 @@ TEST_F(RegisterMonitor, RegisterMonitorEditUpdatesTheFirstRowOfTheAddress)
 
 TEST_F(RegisterMonitor, Shot)
 {
-    BoardToolsTest_Boards_Set({BoardToolsTest_MainBoard(), {.name = "Motion", .boardType = BoardToolsTest_Motion, .regParam_list = {}}});
+    BoardToolsTest_Boards_Set(
+        {BoardToolsTest_MainBoard(), {.name = "Motion", .boardType = BoardToolsTest_Motion, .regParam_list = {}}});
     RegisterMonitor_Control window;
     window.resize(800, 600);
     LumbrelTest::Shot(&window, "RegisterMonitor_Control");

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
-#include <QString>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QString>
 
 #include <chrono>
 #include <condition_variable>
