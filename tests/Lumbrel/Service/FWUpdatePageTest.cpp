@@ -3,7 +3,9 @@
 // update gets, closing while it runs, the progress from the bus, and the flash tool of debug emulation.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -20,6 +22,7 @@
 #include "CC_LocalString.h"
 #include "CM_Helper.h"
 #include "CSerialize_DPOption.h"
+#include "CSerialize_GeneralConfig.h"
 #include "CTiberonClock.h"
 #include "CadwallowTestFiles.h"
 #include "EBrannochId.h"
@@ -200,6 +203,37 @@ TEST_F(FWUpdatePage, HeadBoardFileUsesTheCurrentHeadBoard)
     QTest::mouseClick(start(), Qt::LeftButton);
     EXPECT_TRUE(UiTestKit::modalsSeen().empty());
     EXPECT_EQ(UF_Helper::Started_Test_Get(), std::vector{FWUpdatePageTest_Request(BoardType_Head, 0, head)});
+}
+
+// Browse starts in the remembered folder; the chosen file goes into the path and is remembered, and
+// the progress of an earlier update is cleared. A cancel changes nothing.
+TEST_F(FWUpdatePage, BrowseTakesAndRemembersTheFile)
+{
+    const std::wstring file = cadwallowtest::UpdateFile_Write("Main_V01_B.dat", BoardType_Main);
+    const std::wstring folder = std::filesystem::current_path().wstring();
+    ASSERT_TRUE(GC_Helper::GeneralConfig().PreviousFilePath(folder + L"/", false));
+    open();
+    auto* progress = m_page->findChild<QProgressBar*>();
+    progress->setValue(70);
+    QString started;
+    const auto startFolder = [&](UiTestKit::ModalAnswer then) {
+        return [&started, then](UiTestKit::ModalContext& modal) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+                started = dialog->directory().absolutePath();
+            then(modal);
+        };
+    };
+    UiTestKit::expectModal(UiTestKit::EModalKind::FileDialog, startFolder(UiTestKit::cancelAnswer()));
+    QTest::mouseClick(button("..."), Qt::LeftButton);
+    EXPECT_EQ(started.toStdWString(), folder);
+    EXPECT_TRUE(path()->text().isEmpty());
+    EXPECT_EQ(progress->value(), 70);
+
+    UiTestKit::expectModal(UiTestKit::EModalKind::FileDialog, UiTestKit::acceptFilesAnswer({file}));
+    QTest::mouseClick(button("..."), Qt::LeftButton);
+    EXPECT_EQ(path()->text().toStdWString(), file);
+    EXPECT_EQ(GC_Helper::GeneralConfig().PreviousFilePath(), file);
+    EXPECT_EQ(progress->value(), 0);
 }
 
 // Progress values truncate toward zero; a short or nonsensical payload changes nothing.
