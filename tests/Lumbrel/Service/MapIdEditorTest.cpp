@@ -7,7 +7,9 @@
 
 #include <filesystem>
 
+#include "CCustomBoostLog.h"
 #include "GC_Helper.h"
+#include "LogAfter.h"
 #include "LumbrelTestSupport.h"
 #include "MapId_Control.h"
 #include "Serialize_MapId.h"
@@ -18,6 +20,14 @@ namespace fs = std::filesystem;
 
 namespace
 {
+std::string MapIdEditorTest_Mark()
+{
+    static int serial = 0;
+    const std::string mark = "map-id-mark-" + std::to_string(++serial) + ";";
+    KLOG(Error) << mark;
+    return mark;
+}
+
 class MapIdEditor : public ::testing::Test
 {
 protected:
@@ -55,6 +65,25 @@ TEST_F(MapIdEditor, MapIdRowsStoreEachStep)
     UiTestKit::UiMachine::reloadSettings();
     EXPECT_EQ(GC_Helper::MapId().UnitId_2_MapId(3), 8);
     EXPECT_EQ(GC_Helper::MapId().UnitId_2_MapId(12), 120000);
+}
+
+// A map id the store cannot save is only logged; the spin box keeps the operator's number.
+TEST_F(MapIdEditor, MapIdStoreFailureOnlyLogs)
+{
+    ASSERT_TRUE(GC_Helper::MapId().vecUnitId_vs_MapId_Set({{3, 5}}, true));
+    MapId_Control window;
+    window.show();
+    // A folder where the settings file is expected: no save can replace it, root or not.
+    const fs::path file = fs::path(UiTestKit::UiMachine::settingsFolder()) / "MapId.xml";
+    fs::remove(file);
+    fs::create_directories(file / "taken");
+    auto* box = window.findChild<QSpinBox*>();
+    const std::string mark = MapIdEditorTest_Mark();
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Up);
+    EXPECT_EQ(box->value(), 6);
+    EXPECT_NE(testlog::Log_After(mark).find("failure"), std::string::npos);
+    EXPECT_TRUE(UiTestKit::modalsSeen().empty());
 }
 
 TEST_F(MapIdEditor, MapIdEmptyTableGivesAnEmptyWindow)

@@ -108,6 +108,17 @@ TEST_F(RegisterDialog, RegisterDialogReadsAndWritesTheBoard)
     EXPECT_EQ(UiTestKit::modalsSeen().back().text, LumbrelText::Text(148).toStdWString());
     EXPECT_EQ(value.decControl->value(), 0x1234);
     EXPECT_EQ(notes.back(), (SOpRegParam{0, BoardToolsTest_Main, 0, 0x6000, 0x1234, false}));
+
+    // A write the board does not acknowledge: the failure box, and the caller told so.
+    SEmuPacketFault unacknowledged;
+    unacknowledged.Kind = EEmuPacketFaultKind::RegWriteUnanswered;
+    unacknowledged.Register = 0x6000;
+    BoardToolsTest_Emu().Fault_Inject(unacknowledged);
+    UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, UiTestKit::closeWith(IDOK));
+    QTest::mouseClick(LumbrelTest::ChildByText<QPushButton>(&dialog, BoardToolsTest_Later(395)), Qt::LeftButton);
+    EXPECT_EQ(UiTestKit::modalsSeen().back().text, LumbrelText::Text(148).toStdWString());
+    EXPECT_FALSE(notes.back().status);
+    EXPECT_EQ(notes.size(), 4u);
 }
 
 TEST_F(RegisterDialog, Shot)
