@@ -15,19 +15,23 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {50, 52},   // "Cancel"
     {63, 93},   // "Already" (the second-instance notice)
     {69, 72},   // "Complete"
+    {76, 79},   // "Continue"
     {81, 86},   // "Count"
+    {83, 88},   // "Current"
     {85, 90},   // "Custom"
     {86, 1100}, // the hint under the print-start prompt
     {126, 133}, // the emergency-stop release text
     {129, 136}, // "limit"
     {138, 0},   // "Error"
     {148, 155}, // "Operation failed"
+    {153, 160}, // "File"
     {167, 174}, // "Gear ratio"
     {193, 200}, // "Idle"
     {209, 217}, // "Tray"
     {216, 216}, // "Intersection"
     {238, 247}, // "Loop"
     {251, 260}, // "Media"
+    {264, 273}, // "Parameter"
     {267, 276}, // "Motor"
     {280, 288}, // "None"
     {281, 294}, // loop mode 1
@@ -53,6 +57,7 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {399, 419}, // "m²"
     {402, 422}, // "Start"
     {412, 432}, // "Succeeded"
+    {461, 487}, // "Logic version"
     {465, 465}, // "Waiting"
     {474, 501}, // "Wiper"
 };

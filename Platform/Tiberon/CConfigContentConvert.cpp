@@ -68,6 +68,8 @@ TInt CConfigContentConvert::String_2_Int(const std::string& text, boost::cnv::ba
         // character tests, which take no byte above 127: such texts are refused here.
         if (digits.empty() || digits[0] == '-' || digits[0] == '+')
             throw std::invalid_argument("no digits");
+        if (negative && !std::numeric_limits<TInt>::is_signed)
+            throw std::invalid_argument("a sign below zero for an unsigned number");
         if (std::any_of(digits.begin(), digits.end(), [](char c) { return static_cast<unsigned char>(c) > 127; }))
             throw std::invalid_argument("a byte outside ASCII in the text");
         boost::cnv::strtol converter;
@@ -89,3 +91,5 @@ TInt CConfigContentConvert::String_2_Int(const std::string& text, boost::cnv::ba
 }
 
 template int CConfigContentConvert::String_2_Int<int>(const std::string& text, boost::cnv::base base);
+// Parameter and register numbers (the EEPROM tool) reach the whole unsigned range.
+template unsigned int CConfigContentConvert::String_2_Int<unsigned int>(const std::string& text, boost::cnv::base base);

@@ -273,6 +273,12 @@ public:
     // shown. The setter is for tests; the flag is false at start.
     static bool Is_Emulate_CertainPC();
     static void Is_Emulate_CertainPC_Set(bool emulate);
+    // The version numbers kept for the configuration files of a folder (in the folder's
+    // "FileVersion.xml"): the highest one held for the file, false when none is held or the record does
+    // not read; Set adds one (false for a missing folder, a name that is empty or holds a path
+    // separator, a negative version, or a record that cannot be written).
+    static bool FileVersion_Get_Max(const std::string& folder, const std::string& fileName, int& version);
+    static bool FileVersion_Set(const std::string& folder, const std::string& fileName, int version);
     static CSerialize_DPDetail& DPDetail();
     static Serialize_LocalUnit& LocalUnit();
     static Serialize_MapId& MapId();
