@@ -12,28 +12,56 @@ struct SEarlierLaterPair
 
 // One line per earlier id, sorted; the later text's words in the comment.
 constexpr SEarlierLaterPair g_earlierLater[] = {
+    {39, 39},   // "Bits per pixel"
+    {50, 52},   // "Cancel"
+    {58, 60},       // "Clean" (the history's clear button)
     {63, 93},   // "Already" (the second-instance notice)
+    {64, 67},   // "Color"
+    {69, 69},   // "Printed"
+    {78, 82},   // "Copy"
+    {81, 86},   // "Count"
     {85, 90},   // "Custom"
+    {91, 97},   // "days"
     {126, 133}, // the emergency-stop release text
     {129, 136}, // "limit"
     {138, 0},   // "Error"
     {148, 155}, // "Operation failed"
+    {153, 160}, // "File"
     {167, 174}, // "Gear ratio"
+    {186, 192}, // "History"
+    {191, 198}, // "hour"
     {193, 200}, // "Idle"
     {216, 216}, // "Intersection"
+    {220, 229}, // "Job"
+    {228, 237}, // "Length"
+    {256, 265}, // "m"
+    {276, 285}, // "Name"
     {280, 288}, // "None"
     {281, 294}, // loop mode 1
     {292, 302}, // "origin position"
     {301, 273}, // "Parameter"
+    {305, 315}, // "Path"
     {315, 446}, // "Tips"
     {328, 333}, // "running:"
+    {329, 339}, // "Print"
     {337, 337}, // "the printer"
     {339, 340}, // "Printing"
+    {342, 354}, // "Properties"
+    {353, 366}, // "Region"
+    {355, 368}, // "Remove"
+    {357, 371}, // "Resolution"
+    {358, 372}, // "Remaining"
     {359, 359}, // "Please restart"
     {367, 379}, // loop mode 3
     {368, 387}, // loop mode 2
     {377, 395}, // "Commanded"
+    {385, 403}, // "Size"
+    {393, 411}, // "Speed"
+    {399, 419}, // "m²"
+    {404, 416}, // "Status"
     {412, 432}, // "Succeeded"
+    {420, 444}, // "Time"
+    {421, 445}, // "Repetition"
     {465, 465}, // "Waiting"
 };
 } // namespace
