@@ -100,6 +100,8 @@ QList<QStandardItem*> PrintJobListControl_Row(const std::shared_ptr<PrintElement
     QList<QStandardItem*> row;
     for (const QString& text : texts)
         row << PrintJobListControl_Cell(text);
+    // The path seldom fits its column: the whole of it on hovering.
+    row[10]->setToolTip(texts[10]);
     return row;
 }
 } // namespace
@@ -142,6 +144,7 @@ PrintJobListControl::PrintJobListControl(QWidget* parent, Qt::WindowFlags flags)
     m_tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_tableView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_tableView->setWordWrap(false);
     m_tableView->setStyleSheet(
         "QTableView{background-color: rgb(240, 240, 240);selection-color: black;selection-background-color: rgb(144, "
         "238, 144);}");
