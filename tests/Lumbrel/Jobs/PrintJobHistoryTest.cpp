@@ -164,6 +164,7 @@ TEST_F(PrintJobHistoryTest, ARefusedClearSaysFailureAndKeepsTheRows)
     ASSERT_EQ(UiTestKit::modalsSeen().size(), 2u);
     EXPECT_EQ(UiTestKit::modalsSeen()[1].text, L"S155");
     EXPECT_EQ(window->Model_Get()->rowCount(), 2);
+    EXPECT_EQ(GC_Helper::PrintHistory().printHistory_list().size(), 2u) << "the store keeps what its file holds";
 }
 
 TEST_F(PrintJobHistoryTest, CloseEndsTheWindow)

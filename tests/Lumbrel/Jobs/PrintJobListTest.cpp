@@ -23,12 +23,12 @@
 #include "CC_LocalString.h"
 #include "EFallowmere.h"
 #include "JobInformation.h"
+#include "JobPagesTestSupport.h"
 #include "LumbrelTestSupport.h"
 #include "Osmiral.h"
 #include "PrintElementManager.h"
 #include "PrintElement_Job.h"
 #include "PrintJobListControl.h"
-#include "RasterTestFile.h"
 #include "UiMachine.h"
 #include "UiMachineQueue.h"
 #include "UiTestKit.h"
@@ -62,17 +62,11 @@ protected:
         CSerialize_LocalString::IdText_Set(false);
     }
 
-    // A raster file of that name in the jobs folder (360 x 300 dpi).
-    static std::wstring file(const std::string& name, int widthPx = 1440, int heightPx = 600)
+    // A raster file of that name in the jobs folder (the job pages' fixture: 101.6 x 50.8 mm).
+    static std::wstring file(const std::string& name)
     {
-        rastertest::SRasterShape shape;
-        shape.width = widthPx;
-        shape.height = heightPx;
-        shape.bytesPerLine = (widthPx * shape.bitsPerPixel + 7) / 8;
-        shape.xResolution = 360;
-        shape.yResolution = 300;
-        std::filesystem::create_directories("jobs");
-        return rastertest::Raster_Write("jobs/" + name, shape);
+        const auto made = jobpagestest::Job_Make(name);
+        return made ? made->JobInformation_Get()->JobFileFullPath() : std::wstring();
     }
     // Jobs of these names put straight into the job list (the widget learns of them by its notice).
     static std::vector<Element> jobs(const std::vector<std::string>& names)
@@ -148,12 +142,13 @@ TEST_F(PrintJobListTest, CellsShowTheJobAndItsRegionSize)
     ASSERT_TRUE(info.CopyConfig(SCopyConfig{2, 3, 1.0F, 1.0F}));
     info.PrintTimes(4);
     all[1]->Status_Set(EPrintElementStatus::Queued);
+    const std::wstring plainPath = dynamic_cast<PrintElement_Job&>(*all[0]).JobInformation_Get()->JobFileFullPath();
     show();
     ASSERT_EQ(rows(), 2);
     // 1440 x 600 px at 360 x 300 dpi: 101.6 x 50.8 mm.
     const std::vector<QString> plain = {"plain", "101.60 x 50.80", "360 x 300", QString::number(info.PassNum()), "1",
                                         "1",     "1",              "N",         "S200",                         "2",
-                                        QString::fromStdWString(std::filesystem::absolute("jobs/plain.prn").wstring()),
+                                        QString::fromStdWString(plainPath),
                                         "N"};
     const std::vector<QString> region = {"region", "40.50 x 20.25", "360 x 300", QString::number(info.PassNum()), "4",
                                          "2",      "3",             "Y",         "S465",                         "2",
