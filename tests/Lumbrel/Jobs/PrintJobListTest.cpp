@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMessageBox>
@@ -238,9 +239,16 @@ TEST_F(PrintJobListTest, MenuActionsFollowTheJobAndPrinterState)
         m_machine.status(c.printer);
         EXPECT_EQ(enabled(), c.enabled) << static_cast<int>(c.job) << " " << static_cast<int>(c.printer);
     }
-    // Nothing selected: only remove all can be on.
+    // Print only tells the shell, which prints the selected jobs.
     all[0]->Status_Set(EPrintElementStatus::Idle);
     m_machine.status(EFallowmere::Ready);
+    int printAsked = 0;
+    QObject::connect(m_list.get(), &PrintJobListControl::signal_m_action_PrintJob_triggerd, [&] { ++printAsked; });
+    ASSERT_TRUE(enabled()[0]);
+    m_list->Action_Print()->trigger();
+    EXPECT_EQ(printAsked, 1);
+    EXPECT_EQ(all[0]->Status_Get(), EPrintElementStatus::Idle);
+    // Nothing selected: only remove all can be on.
     m_list->TableView_Get()->clearSelection();
     m_list->TableView_Get()->setCurrentIndex(QModelIndex());
     EXPECT_EQ(enabled(), (std::vector<bool>{false, false, false, true, false}));
@@ -251,14 +259,18 @@ TEST_F(PrintJobListTest, RightClickOnARowOpensTheMenuAndOnEmptySpaceNothing)
     jobs({"a.prn"});
     PrintJobListControl* list = show();
     QTableView* view = list->TableView_Get();
+    // A right click as the window system reports it: a context-menu event on the table's viewport.
+    const auto rightClick = [view](const QPoint& at) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view->viewport(), &event);
+    };
     // Below the only row: no menu (an unscripted menu would fail the test).
-    QTest::mouseClick(view->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(20, view->viewport()->height() - 5));
-    emit view->customContextMenuRequested(QPoint(20, view->viewport()->height() - 5));
+    rightClick(QPoint(20, view->viewport()->height() - 5));
     UiTestKit::pump();
     EXPECT_TRUE(UiTestKit::modalsSeen().empty());
 
     UiTestKit::expectModal(UiTestKit::EModalKind::Menu, UiTestKit::cancelAnswer());
-    emit view->customContextMenuRequested(view->visualRect(list->Model_Get()->index(0, 0)).center());
+    rightClick(view->visualRect(list->Model_Get()->index(0, 0)).center());
     ASSERT_TRUE(UiTestKit::waitUntil([] { return UiTestKit::modalsPending() == 0; }, PrintJobListTest_Wait_ms));
     ASSERT_EQ(UiTestKit::modalsSeen().size(), 1u);
     EXPECT_EQ(UiTestKit::modalsSeen()[0].items,
