@@ -1,12 +1,15 @@
 #include "PrintJobHistory_Control.h"
 
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
+
+#include <algorithm>
 
 #include "CCustomBoostLog.h"
 #include "CConfigContentConvert.h"
@@ -71,6 +74,10 @@ bool PrintJobHistory_Control::Initialize_Control()
                                         QString::fromStdWString(m_displayData.column6Text)});
     m_tableView->setColumnWidth(0, 200);
     m_tableView->setColumnWidth(1, 400);
+    // The figures' columns are narrow by default and their captions long: wide enough for the caption.
+    for (int column = 2; column < 6; ++column)
+        m_tableView->setColumnWidth(column, std::max(m_tableView->columnWidth(column),
+                                                     m_tableView->horizontalHeader()->sectionSizeHint(column)));
     Rows_Fill();
 
     m_button_Clear = new QPushButton(this);
