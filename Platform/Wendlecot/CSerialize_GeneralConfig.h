@@ -4,6 +4,7 @@
 // elements; a fraction that is not one fails the read. "UIRestoreData", "uiToolBar" and each of their elements are
 // optional (absent: the default stays), so that files from before a field read; a remembered path that
 // is not UTF-8 reads as empty and keeps the file aside as unreadable.
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,6 +51,16 @@ struct SUIToolBar
     bool operator==(const SUIToolBar&) const = default;
 };
 
+// The colours of the main window's panels, a row of 0xRRGGBB values: [1] and [2] the logo tool bar's
+// gradient (top, bottom), [3] and [4] the job information panel's. A file without the record keeps
+// these; one with fewer values keeps the defaults of the values it lacks.
+struct SUIColorConfig
+{
+    std::vector<uint32_t> colors = {0xFFFFFF, 0xF4F8FB, 0xD6E4EE, 0xF4F8FB, 0xD6E4EE};
+
+    bool operator==(const SUIColorConfig&) const = default;
+};
+
 class CSerialize_GeneralConfig : public GCSerialize_Base
 {
 public:
@@ -70,6 +81,8 @@ public:
         "uiToolBar",
         "uiToolBar/gapFactor",
         "uiToolBar/insetFactor",
+        "uiColorConfig",
+        "uiColorConfig/color",
     };
 
     // False (fraction unchanged) when none is stored for the colour group.
@@ -90,6 +103,8 @@ public:
     // The toolbar buttons' factors; save writes the file.
     const SUIToolBar& uiToolBar() const { return m_uiToolBar; }
     bool uiToolBar_Set(const SUIToolBar& value, bool save) { return Record_Set(m_uiToolBar, value, save); }
+    const SUIColorConfig& UIColorConfig() const { return m_uiColorConfig; }
+    bool UIColorConfig(const SUIColorConfig& value, bool save) { return Record_Set(m_uiColorConfig, value, save); }
 
 protected:
     std::wstring XmlFileName() const override { return L"GeneralConfig.xml"; }
@@ -105,4 +120,5 @@ private:
     SUIRestoreData m_uiRestoreData;
     std::wstring m_fileTreeFolderPath;
     SUIToolBar m_uiToolBar;
+    SUIColorConfig m_uiColorConfig;
 };

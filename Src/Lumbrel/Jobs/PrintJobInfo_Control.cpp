@@ -12,6 +12,8 @@
 #include <filesystem>
 
 #include "CConfigContentConvert.h"
+#include "CSerialize_GeneralConfig.h"
+#include "GC_Helper.h"
 #include "JDC_Helper.h"
 #include "JobInformation.h"
 #include "LumbrelText.h"
@@ -21,9 +23,14 @@ namespace
 {
 constexpr int PrintJobInfo_Control_Period_ms = 1000;
 
-// The panel's gradient, top and bottom (the UI colours of the main window's panels).
-constexpr QRgb PrintJobInfo_Control_GradientTop = 0xFFF4F8FB;
-constexpr QRgb PrintJobInfo_Control_GradientBottom = 0xFFD6E4EE;
+// A colour of the panels' colour row (0xRRGGBB); the row's default where a stored row is short.
+QColor PrintJobInfo_Control_UIColor(size_t index)
+{
+    const std::vector<uint32_t>& colors = GC_Helper::GeneralConfig().UIColorConfig().colors;
+    const std::vector<uint32_t> defaults = SUIColorConfig().colors;
+    const uint32_t rgb = index < colors.size() ? colors[index] : defaults.at(index);
+    return QColor::fromRgb(static_cast<QRgb>(0xFF000000U | rgb));
+}
 
 QString PrintJobInfo_Control_Decimal(double value, int decimals, int minWidth)
 {
@@ -172,8 +179,8 @@ void PrintJobInfo_Control::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     QLinearGradient gradient(0, 0, 0, height());
-    gradient.setColorAt(0, QColor::fromRgb(PrintJobInfo_Control_GradientTop));
-    gradient.setColorAt(1, QColor::fromRgb(PrintJobInfo_Control_GradientBottom));
+    gradient.setColorAt(0, PrintJobInfo_Control_UIColor(3));
+    gradient.setColorAt(1, PrintJobInfo_Control_UIColor(4));
     painter.setPen(Qt::NoPen);
     painter.setBrush(gradient);
     painter.drawRect(rect());

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "CC_LocalString.h"
+#include "CSerialize_GeneralConfig.h"
+#include "GC_Helper.h"
 #include "JDC_Helper.h"
 #include "JobInformation.h"
 #include "JobPagesTestSupport.h"
@@ -157,6 +159,19 @@ TEST_F(PrintJobInfoTest, WhilePrintingTheUsedTimeAndEfficiencyAreKeptInTheRecord
     EXPECT_EQ(tick()[6], "4391 : 59 : 59");
     usedTime(159709091);
     EXPECT_EQ(tick()[6], ">365 S97");
+}
+
+TEST_F(PrintJobInfoTest, TheBackgroundRunsFromTheFourthToTheFifthPanelColour)
+{
+    SUIColorConfig colors;
+    colors.colors[3] = 0xFF0000;
+    colors.colors[4] = 0x0000FF;
+    ASSERT_TRUE(GC_Helper::GeneralConfig().UIColorConfig(colors, false));
+    const UiTestKit::RenderedImage image = LumbrelTest::Render(m_panel.get());
+    const auto at = [&](int y) { return image.argb[static_cast<size_t>(y) * static_cast<size_t>(image.width) + 2]; };
+    EXPECT_TRUE(jobpagestest::Near(at(0), 0xFFFF0000, 8));
+    EXPECT_TRUE(jobpagestest::Near(at(image.height - 1), 0xFF0000FF, 8));
+    EXPECT_TRUE(jobpagestest::Near(at(image.height / 2), 0xFF7F0080, 12));
 }
 
 TEST_F(PrintJobInfoTest, TheOwnTimerBringsANewJobIn)
