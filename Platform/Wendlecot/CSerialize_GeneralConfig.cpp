@@ -1,5 +1,7 @@
 #include "CSerialize_GeneralConfig.h"
 
+#include <charconv>
+
 #include "CCustomBoostLog.h"
 #include "GC_Helper.h"
 #include "StringUtils.h"
@@ -110,9 +112,10 @@ bool CSerialize_GeneralConfig::Root_Write(pt::ptree& root) const
     root.add("FileTreeFolderPath", StringUtils::wstring_2_string(m_fileTreeFolderPath, CCharSetName::UTF_8));
     root.add("uiToolBar.gapFactor", m_uiToolBar.gapFactor);
     root.add("uiToolBar.insetFactor", m_uiToolBar.insetFactor);
-    root.add("UIColorConfig.mainWindowBackground_rgb", m_uiColorConfig.mainWindowBackground_rgb);
-    root.add("UIColorConfig.toolBarTop_rgb", m_uiColorConfig.toolBarTop_rgb);
-    root.add("UIColorConfig.toolBarBottom_rgb", m_uiColorConfig.toolBarBottom_rgb);
+    pt::ptree colors;
+    for (const uint32_t color : m_uiColorConfig.colors)
+        colors.add("color", color);
+    root.add_child("uiColorConfig", colors);
     return true;
 }
 
@@ -142,14 +145,28 @@ bool CSerialize_GeneralConfig::UIRestoreData_Read(const pt::ptree& root)
         m_uiToolBar.gapFactor = BoostXmlValue::Get_Fallback(*toolBar, "gapFactor", SUIToolBar{}.gapFactor);
         m_uiToolBar.insetFactor = BoostXmlValue::Get_Fallback(*toolBar, "insetFactor", SUIToolBar{}.insetFactor);
     }
-    if (const auto colors = root.get_child_optional("UIColorConfig"))
+    if (const auto colors = root.get_child_optional("uiColorConfig"))
     {
-        const SUIColorConfig defaults;
-        m_uiColorConfig.mainWindowBackground_rgb =
-            BoostXmlValue::Get_Fallback(*colors, "mainWindowBackground_rgb", defaults.mainWindowBackground_rgb);
-        m_uiColorConfig.toolBarTop_rgb = BoostXmlValue::Get_Fallback(*colors, "toolBarTop_rgb", defaults.toolBarTop_rgb);
-        m_uiColorConfig.toolBarBottom_rgb =
-            BoostXmlValue::Get_Fallback(*colors, "toolBarBottom_rgb", defaults.toolBarBottom_rgb);
+        // Read value by value over the defaults: a shorter row keeps the defaults of the rest.
+        SUIColorConfig record;
+        size_t index = 0;
+        for (const auto& [name, value] : *colors)
+        {
+            if (name != "color")
+                continue;
+            const std::string& text = value.data();
+            uint32_t color = 0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), color);
+            const bool read = error == std::errc() && end == text.data() + text.size() && !text.empty();
+            if (!read)
+                BoostXmlValue::Unreadable_Report("uiColorConfig.color", text);
+            if (index >= record.colors.size())
+                record.colors.push_back(0);
+            if (read)
+                record.colors[index] = color;
+            ++index;
+        }
+        m_uiColorConfig = record;
     }
     const auto restore = root.get_child_optional("UIRestoreData");
     if (!restore)

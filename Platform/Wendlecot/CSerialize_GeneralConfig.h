@@ -51,13 +51,21 @@ struct SUIToolBar
     bool operator==(const SUIToolBar&) const = default;
 };
 
-// The front ends' colours, 0xRRGGBB each: the main window's background, then the top and the bottom
-// of the main tool bar's gradient.
+// The colours of the main window's panels, a row of 0xRRGGBB values: [1] and [2] the logo tool bar's
+// gradient (top, bottom), [3] and [4] the job information panel's. A file without the record keeps
+// these; one with fewer values keeps the defaults of the values it lacks.
 struct SUIColorConfig
 {
-    uint32_t mainWindowBackground_rgb = 0xF0F0F0;
-    uint32_t toolBarTop_rgb = 0xFAFAFA;
-    uint32_t toolBarBottom_rgb = 0xD4DCE6;
+    std::vector<uint32_t> colors = {0xFFFFFF, 0xF4F8FB, 0xD6E4EE, 0xF4F8FB, 0xD6E4EE};
+
+    // The value at index, the default's where a stored row is short (0 past the defaults).
+    uint32_t Color_Get(size_t index) const
+    {
+        if (index < colors.size())
+            return colors[index];
+        const std::vector<uint32_t> defaults = SUIColorConfig().colors;
+        return index < defaults.size() ? defaults[index] : 0;
+    }
 
     bool operator==(const SUIColorConfig&) const = default;
 };
@@ -82,10 +90,8 @@ public:
         "uiToolBar",
         "uiToolBar/gapFactor",
         "uiToolBar/insetFactor",
-        "UIColorConfig",
-        "UIColorConfig/mainWindowBackground_rgb",
-        "UIColorConfig/toolBarTop_rgb",
-        "UIColorConfig/toolBarBottom_rgb",
+        "uiColorConfig",
+        "uiColorConfig/color",
     };
 
     // False (fraction unchanged) when none is stored for the colour group.
@@ -106,9 +112,8 @@ public:
     // The toolbar buttons' factors; save writes the file.
     const SUIToolBar& uiToolBar() const { return m_uiToolBar; }
     bool uiToolBar_Set(const SUIToolBar& value, bool save) { return Record_Set(m_uiToolBar, value, save); }
-    // The front ends' colours; save writes the file.
     const SUIColorConfig& UIColorConfig() const { return m_uiColorConfig; }
-    bool UIColorConfig_Set(const SUIColorConfig& value, bool save) { return Record_Set(m_uiColorConfig, value, save); }
+    bool UIColorConfig(const SUIColorConfig& value, bool save) { return Record_Set(m_uiColorConfig, value, save); }
 
 protected:
     std::wstring XmlFileName() const override { return L"GeneralConfig.xml"; }

@@ -367,9 +367,12 @@ bool CSerialize_PrintHistory::PrintHistoryRecord_ClearAll()
 {
     KLOG_SCOPE();
     const std::lock_guard lock(m_lock);
-    m_records.clear();
+    std::vector<SPrintHistoryRecord> kept;
+    kept.swap(m_records);
     if (!Serialize())
     {
+        // The file still holds the history: so must memory, or the next saved record would drop it.
+        m_records.swap(kept);
         KLOG(Error) << "failure: save PrintHistory.xml";
         return false;
     }

@@ -33,7 +33,7 @@ public:
     // Appends a copy of the record; one without a print time gets the local time now. With save the
     // file is written; false when that fails ("failure" logged; the record stays in memory).
     bool printHistoryRecord_add(const SPrintHistoryRecord& record, bool save);
-    // Forgets every record and writes the empty history; false when the write fails.
+    // Forgets every record and writes the empty history; false when the write fails (the records kept).
     bool PrintHistoryRecord_ClearAll();
     // Replaces the records (as stored, times untouched); a false flag only changes memory (tests).
     bool printHistory_list_Set(const std::vector<SPrintHistoryRecord>& records, bool save);

@@ -217,3 +217,24 @@ TEST(PrintHistoryFile, AHistoryOfManyPiecesReadsBackWhole)
     EXPECT_FALSE(refused.Deserialize());
     EXPECT_EQ(text, File_Read(fs::path(file) += ".unreadable"));
 }
+
+TEST(PrintHistoryFile, AClearThatCannotBeSavedKeepsTheHistory)
+{
+    SettingsFolder_Reset();
+    const std::vector<SPrintHistoryRecord> records = {
+        HistoryRecord(L"2026-01-02 03:04:05", L"/jobs/a.prt", 4, false, 1.0f, 2.0f, 1, 1),
+        HistoryRecord(L"2026-01-03 03:04:05", L"/jobs/b.prt", 8, true, 0.5f, 1.0f, 2, 1)};
+    CSerialize_PrintHistory history;
+    ASSERT_TRUE(history.printHistory_list_Set(records, true));
+    wendlecot_test::Serialize_Refuse(L"PrintHistory.xml");
+    EXPECT_FALSE(history.PrintHistoryRecord_ClearAll());
+    wendlecot_test::Serialize_Refuse(L"");
+    EXPECT_EQ(history.printHistory_list(), records);
+    // The next saved record goes after them, so the file loses nothing.
+    const SPrintHistoryRecord next = HistoryRecord(L"2026-01-04 03:04:05", L"/jobs/c.prt", 2, false, 1.0f, 1.0f, 1, 1);
+    ASSERT_TRUE(history.printHistoryRecord_add(next, true));
+    CSerialize_PrintHistory back;
+    ASSERT_TRUE(back.Deserialize());
+    ASSERT_EQ(back.printHistory_list().size(), 3u);
+    EXPECT_EQ(back.printHistory_list()[2], next);
+}

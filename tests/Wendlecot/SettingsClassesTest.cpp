@@ -592,9 +592,6 @@ std::vector<SRoundTrip> RoundTrips_Get()
                     }()),
         Record_Case("DPConfig company name", &GC_Helper::DPConfig, &CSerialize_DPConfig::OemCompanyName,
                     &CSerialize_DPConfig::OemCompanyName_Set, std::wstring(L"Dealer <7> 七号")),
-        Record_Case("GeneralConfig colours", &GC_Helper::GeneralConfig, &CSerialize_GeneralConfig::UIColorConfig,
-                    &CSerialize_GeneralConfig::UIColorConfig_Set,
-                    SUIColorConfig{.mainWindowBackground_rgb = 0x102030, .toolBarTop_rgb = 0xFF0000, .toolBarBottom_rgb = 0x0000FF}),
         Record_Case("DPConfig title", &GC_Helper::DPConfig, &CSerialize_DPConfig::titleInfo, &CSerialize_DPConfig::titleInfo_Set, [] {
             STitleInfo title{.m_autoGenerate = false};
             title.m_customInfo.String_Set(ELanguageType::English, L"Line <7>");

@@ -181,3 +181,29 @@ TEST(ServiceFlags, EmulateCertainPCIsOffUntilSet)
     GC_Helper::Is_Emulate_CertainPC_Set(false);
     EXPECT_FALSE(GC_Helper::Is_Emulate_CertainPC());
 }
+
+TEST_F(UIRestoreData, PanelColoursKeepTheirDefaultsUntilStoredAndReadBackValueByValue)
+{
+    const SUIColorConfig defaults;
+    ASSERT_GE(defaults.colors.size(), 5u);
+    EXPECT_EQ(Config().UIColorConfig(), defaults);
+    SUIColorConfig record;
+    record.colors = {0x010203, 0x102030, 0xA0B0C0, 0x00FF00, 0x0000FF, 0xFFFFFF};
+    ASSERT_TRUE(Config().UIColorConfig(record, true));
+    ASSERT_TRUE(GC_Helper::Store_Reload());
+    EXPECT_EQ(Config().UIColorConfig(), record);
+
+    // A shorter row, and an unreadable value: the values it lacks keep their defaults.
+    const auto file = SettingsFolder() / "GeneralConfig.xml";
+    std::string text = File_Read(file);
+    const size_t from = text.find("<uiColorConfig>");
+    const size_t to = text.find("</uiColorConfig>");
+    ASSERT_NE(from, std::string::npos);
+    ASSERT_NE(to, std::string::npos);
+    text.replace(from, to - from, "<uiColorConfig><color>255</color><color>red</color>");
+    File_Write(file, text);
+    ASSERT_TRUE(GC_Helper::Store_Reload());
+    SUIColorConfig expected = defaults;
+    expected.colors[0] = 255;
+    EXPECT_EQ(Config().UIColorConfig(), expected);
+}

@@ -39,8 +39,9 @@ void QToolBar_Custom::paintEvent(QPaintEvent* event)
         QPainter painter(this);
         const SUIColorConfig& colors = GC_Helper::GeneralConfig().UIColorConfig();
         QLinearGradient gradient(0, 0, 0, height());
-        gradient.setColorAt(0, QColor::fromRgb(colors.toolBarTop_rgb));
-        gradient.setColorAt(1, QColor::fromRgb(colors.toolBarBottom_rgb));
+        // The second and the third value of the colour row, top to bottom.
+        gradient.setColorAt(0, QColor::fromRgb(static_cast<QRgb>(0xFF000000U | colors.Color_Get(1))));
+        gradient.setColorAt(1, QColor::fromRgb(static_cast<QRgb>(0xFF000000U | colors.Color_Get(2))));
         painter.setPen(Qt::transparent);
         painter.setBrush(gradient);
         painter.drawRect(rect());

@@ -103,9 +103,8 @@ TEST(QToolBarCustom, LogoScaledToTheBarHeightAtTheRightEnd)
 TEST(QToolBarCustom, GradientOfTheUIColoursAndTheLogoWhenItsFileExists)
 {
     UiTestKit::UiMachine machine("usb3-default");
-    const SUIColorConfig colours{
-        .mainWindowBackground_rgb = 0x808080, .toolBarTop_rgb = 0xFF0000, .toolBarBottom_rgb = 0x0000FF};
-    ASSERT_TRUE(GC_Helper::GeneralConfig().UIColorConfig_Set(colours, false));
+    const SUIColorConfig colours{.colors = {0x808080, 0xFF0000, 0x0000FF}};
+    ASSERT_TRUE(GC_Helper::GeneralConfig().UIColorConfig(colours, false));
     std::filesystem::remove_all("AssemblyData");
     QToolBar_Custom bar;
     bar.resize(500, 40);
@@ -113,11 +112,11 @@ TEST(QToolBarCustom, GradientOfTheUIColoursAndTheLogoWhenItsFileExists)
     QImage painted = PlaceholderToolBarTest_Paint(bar);
     ASSERT_EQ(painted.size(), QSize(500, 40));
     // Without the logo: the gradient from the second colour at the top to the third at the bottom.
-    EXPECT_TRUE(PlaceholderToolBarTest_Near(painted.pixel(250, 0), colours.toolBarTop_rgb, 16))
+    EXPECT_TRUE(PlaceholderToolBarTest_Near(painted.pixel(250, 0), colours.colors[1], 16))
         << std::hex << painted.pixel(250, 0);
-    EXPECT_TRUE(PlaceholderToolBarTest_Near(painted.pixel(250, 39), colours.toolBarBottom_rgb, 16))
+    EXPECT_TRUE(PlaceholderToolBarTest_Near(painted.pixel(250, 39), colours.colors[2], 16))
         << std::hex << painted.pixel(250, 39);
-    EXPECT_TRUE(PlaceholderToolBarTest_Near(painted.pixel(450, 0), colours.toolBarTop_rgb, 16))
+    EXPECT_TRUE(PlaceholderToolBarTest_Near(painted.pixel(450, 0), colours.colors[1], 16))
         << std::hex << painted.pixel(450, 0);
 
     // A green logo of 300 x 100 goes to 120 x 40 at the right end.
