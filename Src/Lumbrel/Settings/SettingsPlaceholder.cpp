@@ -13,5 +13,5 @@ SettingsPlaceholder::SettingsPlaceholder(const QString& pageName, QWidget* paren
     label->setAlignment(Qt::AlignCenter);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
-    setMinimumSize(240, 90);
+    setMinimumSize(240, 60);
 }

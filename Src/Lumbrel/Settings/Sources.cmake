@@ -3,5 +3,8 @@ list(APPEND LUMBREL_AREA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/SettingsPlaceholder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Tolvar_ConfigTool.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Tolvar_ConfigTool_Buttons.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PrinterConfig_Control.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/PrinterConfig_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Advanced_Other_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AdvancedSettingControl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OtherSettingControl.cpp)
 list(APPEND LUMBREL_AREA_PRIVATE_LINKS Brannoch Dravik Umbrisk Boost::filesystem)

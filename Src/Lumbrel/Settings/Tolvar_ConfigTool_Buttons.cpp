@@ -11,6 +11,7 @@
 #include "EFallowmere.h"
 #include "GC_Helper.h"
 #include "LumbrelText.h"
+#include "OtherSettingControl.h"
 #include "PS_Helper.h"
 #include "Serialize_InkChannel.h"
 #include "SettingsPlaceholder.h"
@@ -275,7 +276,7 @@ bool Tolvar_ConfigTool::m_button_SettingImportExport_clicked()
 
 bool Tolvar_ConfigTool::button_OtherSetting_clicked()
 {
-    Page_Show(Tolvar_ConfigTool_PendingPage("OtherSettingControl", this), this);
+    Page_Show(new OtherSettingControl(this), this);
     return true;
 }
 
