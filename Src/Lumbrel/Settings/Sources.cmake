@@ -6,5 +6,7 @@ list(APPEND LUMBREL_AREA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/PrinterConfig_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Advanced_Other_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AdvancedSettingControl.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/OtherSettingControl.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/OtherSettingControl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ConfigTypeEdit_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CopyConfig_Control.cpp)
 list(APPEND LUMBREL_AREA_PRIVATE_LINKS Brannoch Dravik Umbrisk Boost::filesystem)
