@@ -9,5 +9,7 @@ list(APPEND LUMBREL_AREA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/OtherSettingControl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ConfigTypeEdit_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CopyConfig_Control.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Preference_Control.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/Preference_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GlobalBasicConfig_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkConfig_Control.cpp)
 list(APPEND LUMBREL_AREA_PRIVATE_LINKS Brannoch Dravik Umbrisk Boost::filesystem)

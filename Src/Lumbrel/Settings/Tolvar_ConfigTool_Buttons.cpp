@@ -11,6 +11,7 @@
 #include "EFallowmere.h"
 #include "GC_Helper.h"
 #include "LumbrelText.h"
+#include "NetworkConfig_Control.h"
 #include "OtherSettingControl.h"
 #include "PS_Helper.h"
 #include "Serialize_InkChannel.h"
@@ -204,7 +205,7 @@ bool Tolvar_ConfigTool::m_button_PeripheralTest_clicked()
 
 bool Tolvar_ConfigTool::button_NetworkConfig_clicked()
 {
-    Page_Show(Tolvar_ConfigTool_PendingPage("NetworkConfig_Control", this), this);
+    Page_Show(new NetworkConfig_Control(this), this);
     return true;
 }
 
