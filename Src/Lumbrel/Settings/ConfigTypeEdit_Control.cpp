@@ -49,10 +49,9 @@ ConfigTypeEdit_Control::ConfigTypeEdit_Control(QWidget* parent, Qt::WindowFlags 
 
 ConfigTypeEdit_Control::~ConfigTypeEdit_Control() = default;
 
-bool ConfigTypeEdit_Control::update_tableView_model(int row)
+bool ConfigTypeEdit_Control::Names_Read(const std::function<void(const std::wstring&)>& add)
 {
     KLOG_SCOPE();
-    m_model->clear();
     const CSerialize_ConfigType& types = GC_Helper::ConfigType();
     for (int i = 0; i < types.item_count(); ++i)
     {
@@ -62,7 +61,20 @@ bool ConfigTypeEdit_Control::update_tableView_model(int row)
             KLOG(Error) << "failure";
             return false;
         }
-        m_model->setItem(i, 0, new QStandardItem(QString::fromStdWString(name)));
+        add(name);
+    }
+    return true;
+}
+
+bool ConfigTypeEdit_Control::update_tableView_model(int row)
+{
+    KLOG_SCOPE();
+    m_model->clear();
+    if (!Names_Read(
+            [this](const std::wstring& name) { m_model->appendRow(new QStandardItem(QString::fromStdWString(name))); }))
+    {
+        KLOG(Error) << "failure";
+        return false;
     }
     m_tableView->setColumnWidth(0, 900);
     if (row >= 0 && row < m_model->rowCount())

@@ -3,6 +3,9 @@
 // list lives in the settings store; the table is a copy rebuilt after every change.
 #include <QWidget>
 
+#include <functional>
+#include <string>
+
 class QPushButton;
 class QStandardItemModel;
 class QTableView;
@@ -15,6 +18,9 @@ public:
     explicit ConfigTypeEdit_Control(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~ConfigTypeEdit_Control() override;
 
+    // Hands every configuration-type name to add, in list order; false ("failure") at the first name
+    // that cannot be read, the names before it handed on.
+    static bool Names_Read(const std::function<void(const std::wstring&)>& add);
     // Rebuilds the table from the settings and selects row (none when it is outside the table).
     bool update_tableView_model(int row);
 

@@ -308,17 +308,14 @@ bool Preference_Control::Reload_ConfigType_2_Control()
         return false;
     const QSignalBlocker blocker(m_configType_Control);
     m_configType_Control->clear();
-    const CSerialize_ConfigType& types = GC_Helper::ConfigType();
-    for (int i = 0; i < types.item_count(); ++i)
-    {
-        std::wstring name;
-        if (!types.item_name_get(i, name))
-        {
-            KLOG(Error) << "failure";
-            return false;
-        }
+    const bool read = ConfigTypeEdit_Control::Names_Read([this](const std::wstring& name) {
         m_configType_Control->addItem(QString::fromStdWString(name), QString::fromStdWString(name));
+    });
+    if (!read)
+    {
+        KLOG(Error) << "failure";
+        return false;
     }
-    m_configType_Control->setCurrentText(QString::fromStdWString(types.Current_Name_Get()));
+    m_configType_Control->setCurrentText(QString::fromStdWString(GC_Helper::ConfigType().Current_Name_Get()));
     return true;
 }
