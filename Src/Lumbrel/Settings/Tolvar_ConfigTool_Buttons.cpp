@@ -14,6 +14,7 @@
 #include "NetworkConfig_Control.h"
 #include "OtherSettingControl.h"
 #include "PS_Helper.h"
+#include "Serialize_HeadDataChannel.h"
 #include "Serialize_InkChannel.h"
 #include "SettingsPlaceholder.h"
 #include "StaticHelper_QT.h"
@@ -80,10 +81,7 @@ bool Tolvar_ConfigTool::Initialize_Control_Button()
 
 bool Tolvar_ConfigTool::Initialize_Control_Button_HeadConfig()
 {
-    // The settings store keeps no head-plug selections yet, so there is nothing for the head-plug page to
-    // choose from and its button stays away, as for a machine without selections.
-    const bool headPlugSelections = false;
-    if (headPlugSelections)
+    if (!GC_Helper::HeadDataChannel().HeadPlugSelect_List().empty())
         m_button_HeadConfig =
             Button_Make(LumbrelText::Join({179, 71}), &Tolvar_ConfigTool::m_button_HeadConfig_clicked);
     return true;

@@ -24,6 +24,7 @@
 #include "LumbrelTestSupport.h"
 #include "PrinterConfigFolders.h"
 #include "PrinterConfig_Control.h"
+#include "Serialize_HeadDataChannel.h"
 #include "Serialize_InkChannel.h"
 #include "SettingsPlaceholder.h"
 #include "SettingsTestSupport.h"
@@ -112,12 +113,13 @@ TEST_F(ConfigTool, TheButtonsThatExistFillTheGridInOrderAndTheDebugFlagFileAddsT
         const char* name;
         int flag; // 0 none, 1 a file, 2 a folder, 3 a link to itself (its status cannot be read)
         bool inkChannelLines;
+        bool headPlugs;
         bool testButton;
     };
-    const SRow rows[] = {{"no flag file", 0, false, false},
-                         {"a flag file", 1, true, true},
-                         {"a folder of that name", 2, false, true},
-                         {"an unreadable status", 3, true, false}};
+    const SRow rows[] = {{"no flag file", 0, false, false, false},
+                         {"a flag file", 1, true, true, true},
+                         {"a folder of that name", 2, false, true, true},
+                         {"an unreadable status", 3, true, false, false}};
     for (const SRow& row : rows)
     {
         SCOPED_TRACE(row.name);
@@ -134,6 +136,9 @@ TEST_F(ConfigTool, TheButtonsThatExistFillTheGridInOrderAndTheDebugFlagFileAddsT
             row.inkChannelLines ? std::vector<SInkChannelConfig>{SInkChannelConfig{{}, "Line_1"}}
                                 : std::vector<SInkChannelConfig>{};
         ASSERT_TRUE(GC_Helper::InkChannel().InkChannelConfig_list_Set(lines, false));
+        const std::vector<SHeadPlugSelect> plugs =
+            row.headPlugs ? std::vector<SHeadPlugSelect>(1) : std::vector<SHeadPlugSelect>{};
+        ASSERT_TRUE(GC_Helper::HeadDataChannel().HeadPlugSelect_List(plugs, false));
         const settingstest::CErrorLogMark errors;
         Tolvar_ConfigTool* tool = open();
         const QList<QPushButton*> buttons = tool->pageButtons();
@@ -143,9 +148,9 @@ TEST_F(ConfigTool, TheButtonsThatExistFillTheGridInOrderAndTheDebugFlagFileAddsT
         {
             EXPECT_FALSE(errors.Text().empty()) << "the status error is logged";
         }
-        // The profile has no white ink and no head-plug selections.
+        // The profile has no white ink.
         EXPECT_EQ(buttons[1] != nullptr, row.inkChannelLines);
-        EXPECT_EQ(buttons[8], nullptr);
+        EXPECT_EQ(buttons[8] != nullptr, row.headPlugs);
         EXPECT_EQ(buttons[14], nullptr);
         size_t present = 0;
         for (QPushButton* button : buttons)
