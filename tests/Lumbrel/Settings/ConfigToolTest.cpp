@@ -255,6 +255,15 @@ TEST_F(ConfigTool, ABusMessageFromAnotherThreadReachesThePrinterPageWhichReloads
     // Gone: its callback went with it, so a later message reaches no window.
     m_tool.reset();
     post(EFallowmere::Ready);
+
+    // A bus that refuses the callback: logged, and the window is built all the same.
+    CM_Helper::CallbackAddRefused_Set(true);
+    const settingstest::CErrorLogMark errors;
+    Tolvar_ConfigTool* deaf = open();
+    CM_Helper::CallbackAddRefused_Set(false);
+    EXPECT_TRUE(errors.Has("failure"));
+    EXPECT_NE(deaf->printerConfig(), nullptr);
+    EXPECT_EQ(deaf->pageButtons().size(), 20);
 }
 
 TEST_F(ConfigTool, Shot)
