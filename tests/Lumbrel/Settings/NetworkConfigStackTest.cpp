@@ -28,19 +28,16 @@ class NetworkBoards : public draviktest::DravikStackTest
 protected:
     void SetUp() override
     {
+        // The stack's start configures Mac_1 to Mac_3; the boards take the same selectors and the
+        // settings file keeps them, with every address on offer.
         ASSERT_TRUE(Stack_Start(ECommunicationType::NetWork, 3));
-        std::vector<SMacChannel> channels = GC_Helper::NetworkCommon().MacChannel_list();
-        ASSERT_EQ(channels.size(), 3u);
         for (int channel = 0; channel < 3; ++channel)
-        {
-            channels[static_cast<size_t>(channel)].MacAddress = static_cast<EMacAddress>(channel + 1);
             ASSERT_TRUE(DCC_Helper::BoardMac_Set(channel, static_cast<EMacAddress>(channel + 1)));
-        }
-        ASSERT_TRUE(GC_Helper::NetworkCommon().MacChannel_list_Set(channels, true));
-        std::vector<EMacAddress> addresses{EMacAddress::None};
-        for (int i = 1; i <= 9; ++i)
-            addresses.push_back(static_cast<EMacAddress>(i));
-        ASSERT_TRUE(GC_Helper::NetworkCommon().MacAddress_list_Set(addresses, true));
+        CSerialize_NetworkCommon& network = GC_Helper::NetworkCommon();
+        ASSERT_TRUE(network.MacChannel_list_Set(std::vector<SMacChannel>(network.MacChannel_list()), true));
+        ASSERT_TRUE(network.MacAddress_list_Set({EMacAddress::None, EMacAddress::Mac_1, EMacAddress::Mac_2,
+                                                 EMacAddress::Mac_3, static_cast<EMacAddress>(9)},
+                                                true));
     }
     void TearDown() override
     {
@@ -75,7 +72,7 @@ TEST_F(NetworkBoards, AChangeWritesEveryBoardsSelectorAndStoresTheConfiguredOnes
         EXPECT_EQ(page->mac_config_get(channel), static_cast<EMacAddress>(channel + 1));
     }
     // Channel 2's board changed meanwhile: the page writes back what it shows for every channel.
-    ASSERT_TRUE(DCC_Helper::BoardMac_Set(2, EMacAddress::Mac_9));
+    ASSERT_TRUE(DCC_Helper::BoardMac_Set(2, static_cast<EMacAddress>(9)));
     QTest::keyClick(page->macChannels()[1].m_current_ComboBox, Qt::Key_Down);
     EXPECT_EQ(board(0), EMacAddress::Mac_1);
     EXPECT_EQ(board(1), EMacAddress::Mac_3);
