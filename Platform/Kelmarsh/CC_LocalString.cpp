@@ -540,10 +540,16 @@ constexpr SStringResource g_ownStrings[] = {
     {1006, L"the command could not be sent to the RIP service"},
     {1007, L"the RIP service refused the command without giving a reason"},
     {1008, L"the exchange with the RIP service was stopped"},
-    // The Qt main window's panels.
     {1100, L"Give the print-start signal at the machine to begin"},
     {1101, L"Refresh"},
     {1102, L"Printed area statistics"},
+    {1250, L"Network"},
+    {1251, L"Ready"},
+    {1252, L"Register monitor"},
+    {1253, L"Other settings"},
+    {1254, L"name"},
+    {1255, L"already exists"},
+    // The Qt main window's panels.
 };
 
 std::atomic<bool> g_idText{false};

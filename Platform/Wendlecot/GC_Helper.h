@@ -52,6 +52,7 @@ enum class EColorCode : int; // the data-processing library's colour codes (int3
 #include <cstdint> // for the ink-stripe density below
 class CSerialize_InkStripe;
 class Serialize_InkChannel;
+class Serialize_HeadDataChannel;
 struct SInkStripeParam_Pixel;
 enum class EColorBarDensity : int32_t;
 class CSerialize_CaliInfo_Vertical;
@@ -160,6 +161,7 @@ public:
     static CSerialize_HeadSetting& HeadSetting();
     static CSerialize_InkStripe& InkStripe();
     static Serialize_InkChannel& InkChannel();
+    static Serialize_HeadDataChannel& HeadDataChannel();
     // The stripe geometry stored for an X resolution; without an entry, or with the ink-stripe mode 0,
     // a record without stripes. False for a resolution below 1.
     static bool InkStripe_InkStripeParam_get(int xResolution, SInkStripeParam_Pixel& out);

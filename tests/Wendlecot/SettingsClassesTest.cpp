@@ -64,6 +64,7 @@
 #include "CSerialize_PrintHistory.h"
 #include "CSerialize_PrinterProperty.h"
 #include "CSerialize_Resolution.h"
+#include "Serialize_HeadDataChannel.h"
 #include "Serialize_InkChannel.h"
 #include "FileHelper.h"
 #include "GC_Helper.h"
@@ -432,6 +433,11 @@ std::vector<SRoundTrip> RoundTrips_Get()
         Record_Case("InkChannel custom lines", &GC_Helper::InkChannel, &Serialize_InkChannel::Custom_InkChannelConfig_list,
                     &Serialize_InkChannel::Custom_InkChannelConfig_list_Set,
                     std::vector<SInkChannelConfig>{{{{2, 0, 13, true}}, "Custom"}}),
+        Record_Case<Serialize_HeadDataChannel, std::vector<SHeadPlugSelect>>(
+            "HeadDataChannel head plugs", &GC_Helper::HeadDataChannel, &Serialize_HeadDataChannel::HeadPlugSelect_List,
+            &Serialize_HeadDataChannel::HeadPlugSelect_List,
+            std::vector<SHeadPlugSelect>{{true, "HB_1", 1, -2, 3, {{"H1", 4, 5, "Head 1"}, {"H2", 0, 0, ""}}, {{"P1", 6, "Plug 1", "H2", true}}},
+                                         {false, "", 0, 0, 0, {}, {{"P2", 0, "", "", false}}}}),
         Record_Case("DPOption used-nozzle fractions", &GC_Helper::DPOption, &CSerialize_DPOption::Fraction_UsedNozzle_list,
                     &CSerialize_DPOption::Fraction_UsedNozzle_list_Set, std::vector<CFraction>{CFraction(1, 2), CFraction(2, 3)}),
         {"HeadSetting voltages and temperatures",

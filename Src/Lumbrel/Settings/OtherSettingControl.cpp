@@ -1,0 +1,40 @@
+#include "OtherSettingControl.h"
+
+#include <QGridLayout>
+
+#include "CSerialize_PurgeInk.h"
+#include "GC_Helper.h"
+#include "LumbrelText.h"
+#include "SettingsPlaceholder.h"
+#include "StaticHelper_QT.h"
+
+OtherSettingControl::OtherSettingControl(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
+{
+    Initialize();
+}
+
+OtherSettingControl::~OtherSettingControl() = default;
+
+bool OtherSettingControl::Initialize()
+{
+    Initialize_Layout();
+    setWindowTitle(LumbrelText::Text(293));
+    return true;
+}
+
+bool OtherSettingControl::Initialize_Layout()
+{
+    // The hosted pages are not part of the library yet: stand-ins hold their cells.
+    QWidget* purge = GC_Helper::PurgeInk().PurgeInfo_list().empty()
+                         ? nullptr
+                         : new SettingsPlaceholder(QStringLiteral("PurgeInkConfig_Control"), this);
+    auto* grid = new QGridLayout(this);
+    int row = 0;
+    int column = 0;
+    for (QWidget* page :
+         {static_cast<QWidget*>(new SettingsPlaceholder(QStringLiteral("PrintParam_1_Control"), this)),
+          static_cast<QWidget*>(new SettingsPlaceholder(QStringLiteral("CombineSetting_1_Control"), this)),
+          static_cast<QWidget*>(new SettingsPlaceholder(QStringLiteral("CombineSetting_2_Control"), this)), purge})
+        StaticHelper_QT::GridLayout_AddWidget(grid, page, row, column, 2);
+    return true;
+}

@@ -1,0 +1,15 @@
+# The settings pages and the configuration tool window.
+list(APPEND LUMBREL_AREA_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/SettingsPlaceholder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Tolvar_ConfigTool.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Tolvar_ConfigTool_Buttons.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PrinterConfig_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Advanced_Other_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AdvancedSettingControl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/OtherSettingControl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ConfigTypeEdit_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CopyConfig_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Preference_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GlobalBasicConfig_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkConfig_Control.cpp)
+list(APPEND LUMBREL_AREA_PRIVATE_LINKS Brannoch Dravik Umbrisk Boost::filesystem)

@@ -1,0 +1,99 @@
+// The network page on the emulated printer's packet boards: each channel shows its board's selector,
+// a change writes every channel's current selector to its board and stores the configured ones, and a
+// board that cannot be read shows None.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+#include "CEmuPrinter.h"
+#include "CSerialize_NetworkCommon.h"
+#include "DCC_Helper.h"
+#include "DravikFixture.h"
+#include "EMacAddress.h"
+#include "GC_Helper.h"
+#include "LumbrelTestSupport.h"
+#include "NetworkConfig_Control.h"
+#include "UiMachine.h"
+#include "UiTestKit.h"
+
+namespace
+{
+// Three MAC channels; the boards hold selectors 1 to 3, the settings say Mac_1 to Mac_3.
+class NetworkBoards : public draviktest::DravikStackTest
+{
+protected:
+    void SetUp() override
+    {
+        // The stack's start configures Mac_1 to Mac_3; the boards take the same selectors and the
+        // settings file keeps them, with every address on offer.
+        ASSERT_TRUE(Stack_Start(ECommunicationType::NetWork, 3));
+        for (int channel = 0; channel < 3; ++channel)
+            ASSERT_TRUE(DCC_Helper::BoardMac_Set(channel, static_cast<EMacAddress>(channel + 1)));
+        CSerialize_NetworkCommon& network = GC_Helper::NetworkCommon();
+        ASSERT_TRUE(network.MacChannel_list_Set(std::vector<SMacChannel>(network.MacChannel_list()), true));
+        ASSERT_TRUE(network.MacAddress_list_Set({EMacAddress::None, EMacAddress::Mac_1, EMacAddress::Mac_2,
+                                                 EMacAddress::Mac_3, static_cast<EMacAddress>(9)},
+                                                true));
+    }
+    void TearDown() override
+    {
+        m_page.reset();
+        draviktest::DravikStackTest::TearDown();
+    }
+    NetworkConfig_Control* open()
+    {
+        m_page = std::make_unique<NetworkConfig_Control>();
+        m_page->show();
+        return m_page.get();
+    }
+    static EMacAddress board(int channel)
+    {
+        EMacAddress address = EMacAddress::None;
+        EXPECT_TRUE(DCC_Helper::BoardMac_Get(channel, address)) << channel;
+        return address;
+    }
+
+    UiTestKit::UiMachine m_machine{"packet-link"};
+    std::unique_ptr<NetworkConfig_Control> m_page;
+};
+} // namespace
+
+TEST_F(NetworkBoards, AChangeWritesEveryBoardsSelectorAndStoresTheConfiguredOnes)
+{
+    NetworkConfig_Control* page = open();
+    ASSERT_EQ(page->macChannels().size(), 3u);
+    for (int channel = 0; channel < 3; ++channel)
+    {
+        EXPECT_EQ(page->mac_current_get(channel), static_cast<EMacAddress>(channel + 1));
+        EXPECT_EQ(page->mac_config_get(channel), static_cast<EMacAddress>(channel + 1));
+    }
+    // Channel 2's board changed meanwhile: the page writes back what it shows for every channel.
+    ASSERT_TRUE(DCC_Helper::BoardMac_Set(2, static_cast<EMacAddress>(9)));
+    QTest::keyClick(page->macChannels()[1].m_current_ComboBox, Qt::Key_Down);
+    EXPECT_EQ(board(0), EMacAddress::Mac_1);
+    EXPECT_EQ(board(1), EMacAddress::Mac_3);
+    EXPECT_EQ(board(2), EMacAddress::Mac_3);
+
+    QTest::keyClick(page->macChannels()[0].m_config_ComboBox, Qt::Key_Up);
+    UiTestKit::UiMachine::reloadSettings();
+    std::vector<EMacAddress> stored;
+    for (const SMacChannel& channel : GC_Helper::NetworkCommon().MacChannel_list())
+        stored.push_back(channel.MacAddress);
+    EXPECT_EQ(stored, (std::vector<EMacAddress>{EMacAddress::None, EMacAddress::Mac_2, EMacAddress::Mac_3}));
+    LumbrelTest::Shot(page, "NetworkConfig_Control", "boards");
+}
+
+TEST_F(NetworkBoards, ABoardThatCannotBeReadShowsNone)
+{
+    SEmuPacketFault fault{.Kind = EEmuPacketFaultKind::RegReadUnanswered, .Channel = 1, .Count = 100};
+    fault.Register = RegMain_EEprom_BoardMac;
+    CEmuPrinter::Instance().Fault_Inject(fault);
+    NetworkConfig_Control* page = open();
+    EXPECT_EQ(page->mac_current_get(0), EMacAddress::Mac_1);
+    EXPECT_EQ(page->mac_current_get(1), EMacAddress::None);
+    EXPECT_EQ(page->mac_config_get(1), EMacAddress::Mac_2);
+}
