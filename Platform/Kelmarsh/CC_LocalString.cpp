@@ -540,6 +540,9 @@ constexpr SStringResource g_ownStrings[] = {
     {1006, L"the command could not be sent to the RIP service"},
     {1007, L"the RIP service refused the command without giving a reason"},
     {1008, L"the exchange with the RIP service was stopped"},
+    // The Qt cleaning pages' captions the language table lacks.
+    {1300, L"Execute"},
+    {1301, L"Wipe"},
 };
 
 std::atomic<bool> g_idText{false};

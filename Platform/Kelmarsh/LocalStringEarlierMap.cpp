@@ -12,20 +12,46 @@ struct SEarlierLaterPair
 
 // One line per earlier id, sorted; the later text's words in the comment.
 constexpr SEarlierLaterPair g_earlierLater[] = {
+    {45, 47},   // "Brush"
+    {50, 52},   // "Cancel"
+    {57, 60},   // "Clean"
+    {60, 426},  // "Step"
     {63, 93},   // "Already" (the second-instance notice)
+    {71, 74},   // "setting"
+    {75, 273},  // "Parameter" (a step's values)
+    {78, 82},   // "Copy"
     {85, 90},   // "Custom"
+    {98, 104},  // "Delete"
+    {104, 110}, // "Device"
+    {105, 112}, // "Direction"
+    {107, 114}, // "distance"
+    {114, 122}, // "Driver"
+    {121, 128}, // "Duration"
+    {123, 131}, // "Edit"
     {126, 133}, // the emergency-stop release text
     {129, 136}, // "limit"
     {138, 0},   // "Error"
+    {140, 1300}, // "Execute"
     {148, 155}, // "Operation failed"
     {167, 174}, // "Gear ratio"
+    {179, 186}, // "Head"
+    {182, 189}, // "height"
     {193, 200}, // "Idle"
+    {209, 217}, // "Tray"
     {216, 216}, // "Intersection"
+    {265, 274}, // "mode"
+    {267, 276}, // "Motor"
+    {270, 279}, // "Down"
+    {274, 283}, // "Up"
+    {276, 285}, // "Name"
     {280, 288}, // "None"
     {281, 294}, // loop mode 1
+    {287, 297}, // "OK"
     {292, 302}, // "origin position"
     {301, 273}, // "Parameter"
     {315, 446}, // "Tips"
+    {318, 328}, // "position"
+    {326, 338}, // "Start"
     {328, 333}, // "running:"
     {337, 337}, // "the printer"
     {339, 340}, // "Printing"
@@ -33,8 +59,12 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {367, 379}, // loop mode 3
     {368, 387}, // loop mode 2
     {377, 395}, // "Commanded"
+    {395, 413}, // "Spit"
     {412, 432}, // "Succeeded"
+    {416, 439}, // "Target"
+    {433, 459}, // "Type"
     {465, 465}, // "Waiting"
+    {473, 1301}, // "Wipe"
 };
 } // namespace
 
