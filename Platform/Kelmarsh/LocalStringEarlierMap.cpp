@@ -59,6 +59,7 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {367, 379}, // loop mode 3
     {368, 387}, // loop mode 2
     {377, 395}, // "Commanded"
+    {381, 399}, // "Settings" (the spit parameters' group)
     {395, 413}, // "Spit"
     {412, 432}, // "Succeeded"
     {416, 439}, // "Target"

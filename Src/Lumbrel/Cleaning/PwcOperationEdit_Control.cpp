@@ -191,8 +191,6 @@ bool PwcOperationEdit_Control::m_button_Edit_clicked()
         KLOG(Error) << "failure: PWCParam_Get";
         return false;
     }
-    // The editor shows no step name: the step keeps the one it had.
-    record->name(stored->name());
     if (!procedure->PWCParam_Set(row, record.get()))
     {
         KLOG(Error) << "failure: PWCParam_Set " << row;

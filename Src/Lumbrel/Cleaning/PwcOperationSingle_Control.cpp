@@ -9,6 +9,9 @@
 #include "IPwcBase_Control.h"
 #include "LumbrelText.h"
 #include "PWCParam_Steps.h"
+#include "PWCParam_Spit_Control.h"
+#include "PwcAbsorbInkOfHead_Control.h"
+#include "PwcAbsorbInkOfTray_Control.h"
 #include "PwcDeviceDrive_Control.h"
 #include "PwcMoveContinue_Control.h"
 #include "PwcMoveTray_Control.h"
@@ -16,7 +19,10 @@
 #include "PwcMoveX_Control.h"
 #include "PwcMoveY_Control.h"
 #include "PwcMoveZ_Control.h"
+#include "PwcPurgeInk_Control.h"
+#include "PwcSpitSimple_Control.h"
 #include "PwcWait_Control.h"
+#include "PwcWipeInk_Control.h"
 
 namespace
 {
@@ -32,6 +38,12 @@ IPwcBase_Control* PwcOperationSingle_Editor(EPwcOperationType type, QWidget* par
     switch (type)
     {
     case EPwcOperationType::Wait: return PwcOperationSingle_New<PwcWait_Control>(parent);
+    case EPwcOperationType::Spit: return PwcOperationSingle_New<PWCParam_Spit_Control>(parent);
+    case EPwcOperationType::Spit_Simple: return PwcOperationSingle_New<PwcSpitSimple_Control>(parent);
+    case EPwcOperationType::AbsorbInkOfHead: return PwcOperationSingle_New<PwcAbsorbInkOfHead_Control>(parent);
+    case EPwcOperationType::AbsorbInkOfTray: return PwcOperationSingle_New<PwcAbsorbInkOfTray_Control>(parent);
+    case EPwcOperationType::WipeInk: return PwcOperationSingle_New<PwcWipeInk_Control>(parent);
+    case EPwcOperationType::PurgeInk: return PwcOperationSingle_New<PwcPurgeInk_Control>(parent);
     case EPwcOperationType::Move_X: return PwcOperationSingle_New<PwcMoveX_Control>(parent);
     case EPwcOperationType::Move_Y: return PwcOperationSingle_New<PwcMoveY_Control>(parent);
     case EPwcOperationType::Move_Z: return PwcOperationSingle_New<PwcMoveZ_Control>(parent);
@@ -54,6 +66,8 @@ PwcOperationSingle_Control::PwcOperationSingle_Control(QWidget* parent, Qt::Wind
     : QDialog(parent, flags), m_operationType(EPwcOperationType::None)
 {
 }
+
+PwcOperationSingle_Control::~PwcOperationSingle_Control() = default;
 
 bool PwcOperationSingle_Control::Initialize(EPwcOperationType type)
 {
@@ -98,6 +112,9 @@ bool PwcOperationSingle_Control::PWCParam_Set(const PWCParam_Base* record)
         KLOG(Error) << "failure: no record";
         return false;
     }
+    // What the editor does not show (the step's name, a wipe's brush output, the positions of axes the
+    // machine lacks) is taken over from this record by PWCParam_Get, so an edit loses none of it.
+    m_shown.reset(record->clone());
     if (m_pwcBase_Control != nullptr)
         m_pwcBase_Control->Param_Set(record);
     return true;
@@ -111,7 +128,7 @@ bool PwcOperationSingle_Control::PWCParam_Get(PWCParam_Base*& out)
         KLOG(Error) << "failure: no record class for the step type " << static_cast<int>(m_operationType);
         return false;
     }
-    out = PWCParam_New(m_operationType);
+    out = m_shown && m_shown->type() == m_operationType ? m_shown->clone() : PWCParam_New(m_operationType);
     if (out == nullptr)
     {
         KLOG(Error) << "failure: PWCParam_New " << static_cast<int>(m_operationType);

@@ -23,5 +23,15 @@ list(APPEND LUMBREL_AREA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/PwcWait_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PwcMoveWiper_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PwcMoveContinue_Control.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PwcDeviceDrive_Control.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/PwcDeviceDrive_Control.cpp
+  # The ink step editors and the spit parameters they embed.
+  ${CMAKE_CURRENT_LIST_DIR}/PwcUnitChecks.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpitConfig_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PwcPurgeInk_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PwcSpitSimple_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PWCParam_Spit_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PwcAbsorb_Base.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PwcAbsorbInkOfHead_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PwcAbsorbInkOfTray_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PwcWipeInk_Control.cpp)
 list(APPEND LUMBREL_AREA_PRIVATE_LINKS Umbrisk)
