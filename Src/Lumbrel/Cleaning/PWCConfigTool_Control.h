@@ -10,6 +10,8 @@ class PwcOperationEdit_Control;
 
 class PWCConfigTool_Control : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit PWCConfigTool_Control(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~PWCConfigTool_Control() override;

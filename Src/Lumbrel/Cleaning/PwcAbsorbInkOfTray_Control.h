@@ -5,6 +5,8 @@
 
 class PwcAbsorbInkOfTray_Control : public PwcAbsorb_Base, public IPwcBase_Control
 {
+    Q_OBJECT
+
 public:
     explicit PwcAbsorbInkOfTray_Control(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     bool Param_Get(PWCParam_Base* record) override;

@@ -11,6 +11,8 @@ enum class EPwcCleanType : int32_t;
 
 class PwcCopyCleanParam_Control : public QDialog
 {
+    Q_OBJECT
+
 public:
     explicit PwcCopyCleanParam_Control(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
 

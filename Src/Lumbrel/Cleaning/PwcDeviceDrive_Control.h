@@ -14,6 +14,8 @@ class QGroupBox;
 
 class PwcDeviceDrive_Control : public QWidget, public IPwcBase_Control
 {
+    Q_OBJECT
+
 public:
     explicit PwcDeviceDrive_Control(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     // Also takes the record that closes outputs, which shares the open record's fields.

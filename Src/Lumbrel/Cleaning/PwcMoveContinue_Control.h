@@ -9,6 +9,8 @@ class QLabel;
 
 class PwcMoveContinue_Control : public QWidget, public IPwcBase_Control
 {
+    Q_OBJECT
+
 public:
     explicit PwcMoveContinue_Control(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     bool Param_Get(PWCParam_Base* record) override;

@@ -5,6 +5,8 @@
 
 class PwcMoveTray_Control : public PwcMove_Base, public IPwcBase_Control
 {
+    Q_OBJECT
+
 public:
     explicit PwcMoveTray_Control(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     bool Param_Get(PWCParam_Base* record) override;

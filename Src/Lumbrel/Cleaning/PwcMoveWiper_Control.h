@@ -4,6 +4,8 @@
 
 class PwcMoveWiper_Control : public PwcValue_Editor
 {
+    Q_OBJECT
+
 public:
     explicit PwcMoveWiper_Control(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     bool Param_Get(PWCParam_Base* record) override;

@@ -5,6 +5,8 @@
 
 class PwcMoveX_Control : public PwcMove_mm_Editor<CPWCParam_Move_X>
 {
+    Q_OBJECT
+
 public:
     explicit PwcMoveX_Control(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
 };

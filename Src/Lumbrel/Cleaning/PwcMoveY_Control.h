@@ -6,6 +6,8 @@
 
 class PwcMoveY_Control : public PwcMove_mm_Editor<CPWCParam_Move_Y>
 {
+    Q_OBJECT
+
 public:
     explicit PwcMoveY_Control(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
 };

@@ -5,6 +5,8 @@
 
 class PwcMoveZ_Control : public PwcMove_mm_Editor<PWCParam_Move_Z>
 {
+    Q_OBJECT
+
 public:
     explicit PwcMoveZ_Control(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
 };

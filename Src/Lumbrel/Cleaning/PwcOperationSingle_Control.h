@@ -13,6 +13,8 @@ enum class EPwcOperationType : int32_t;
 
 class PwcOperationSingle_Control : public QDialog
 {
+    Q_OBJECT
+
 public:
     // Builds nothing; Initialize follows.
     explicit PwcOperationSingle_Control(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());

@@ -11,6 +11,8 @@ enum class EPwcOperationType : int32_t;
 
 class PwcOperationType_Control : public QDialog
 {
+    Q_OBJECT
+
 public:
     explicit PwcOperationType_Control(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
 

@@ -12,6 +12,8 @@ class SpitConfig_Control;
 
 class PwcSpitSimple_Control : public QWidget, public ISignal_RunAction, public IPwcBase_Control
 {
+    Q_OBJECT
+
 public:
     explicit PwcSpitSimple_Control(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     // Writes the spit parameters it shows and the checked units; the record's spit range stays.

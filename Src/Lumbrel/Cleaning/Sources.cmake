@@ -33,5 +33,13 @@ list(APPEND LUMBREL_AREA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/PwcAbsorb_Base.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PwcAbsorbInkOfHead_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PwcAbsorbInkOfTray_Control.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PwcWipeInk_Control.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/PwcWipeInk_Control.cpp
+  # The automatic-cleaning window and its pages.
+  ${CMAKE_CURRENT_LIST_DIR}/AutoClean_Spit_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AutoClean_Clean_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AutoClean_Page_Base.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AutoClean_BeforePrint_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AutoClean_WhenPrint_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpitSlotConfig_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AutoClean_Control.cpp)
 list(APPEND LUMBREL_AREA_PRIVATE_LINKS Umbrisk)
