@@ -122,8 +122,6 @@ bool PwcOperationEdit_Control::OperationList_Update(int row)
         content->setTextAlignment(Qt::AlignCenter);
         m_model->appendRow({type, content});
     }
-    m_tableView->setColumnWidth(0, 100);
-    m_tableView->setColumnWidth(1, 400);
     if (m_model->rowCount() > 0)
     {
         m_tableView->selectRow(std::min(std::max(row, 0), m_model->rowCount() - 1));
