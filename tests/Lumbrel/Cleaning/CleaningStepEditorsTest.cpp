@@ -35,7 +35,7 @@
 
 namespace
 {
-using A = EAxisPosition;
+using CleaningStepEditorsTest_A = EAxisPosition;
 
 class CleaningStepEditors : public ::testing::Test
 {
@@ -52,7 +52,7 @@ void CleaningStepEditorsTest_Pick(QComboBox* box, const QString& text)
         QTest::keyClick(box, Qt::Key_Down);
     ASSERT_EQ(box->currentText(), text);
 }
-QString CleaningStepEditorsTest_Style(A style)
+QString CleaningStepEditorsTest_Style(CleaningStepEditorsTest_A style)
 {
     return QString::fromStdWString(Enum_2_String::from_EAxisPosition(style));
 }
@@ -68,7 +68,7 @@ TEST_F(CleaningStepEditors, TrayPositionShowsOnlyItsStylesAndClampsTheTarget)
     QSignalSpy changed(&editor, &PWCParam_Tray_Pos_Control::UIData_Changed);
 
     PWCParam_Tray_Pos record;
-    record.m_moveStyle = A::TargetPosition;
+    record.m_moveStyle = CleaningStepEditorsTest_A::TargetPosition;
     record.m_targetPos_pulse = 1234;
     ASSERT_TRUE(editor.DataParam_Set(record));
     EXPECT_EQ(style->currentData().toInt(), 7);
@@ -76,7 +76,7 @@ TEST_F(CleaningStepEditors, TrayPositionShowsOnlyItsStylesAndClampsTheTarget)
     EXPECT_EQ(target->value(), 1234);
 
     // End is no choice here: the combo stays, the target is disabled, and the combo's style is saved.
-    record.m_moveStyle = A::End;
+    record.m_moveStyle = CleaningStepEditorsTest_A::End;
     record.m_targetPos_pulse = -5;
     ASSERT_TRUE(editor.DataParam_Set(record));
     EXPECT_EQ(style->currentData().toInt(), 7);
@@ -84,11 +84,11 @@ TEST_F(CleaningStepEditors, TrayPositionShowsOnlyItsStylesAndClampsTheTarget)
     EXPECT_EQ(changed.count(), 0) << "showing a record reports nothing";
     PWCParam_Tray_Pos out;
     ASSERT_TRUE(editor.DataParam_Get(out));
-    EXPECT_EQ(out.moveStyle(), A::TargetPosition);
+    EXPECT_EQ(out.moveStyle(), CleaningStepEditorsTest_A::TargetPosition);
     EXPECT_EQ(out.targetPos_pulse(), 0) << "below the box's minimum";
 
     // The operator's change is reported before the target's enable state follows it.
-    record.m_moveStyle = A::Origin;
+    record.m_moveStyle = CleaningStepEditorsTest_A::Origin;
     ASSERT_TRUE(editor.DataParam_Set(record));
     ASSERT_FALSE(target->isEnabled());
     bool enabledAtReport = true;
@@ -116,7 +116,7 @@ TEST_F(CleaningStepEditors, ZPositionClampsInTheDisplayUnit)
     ASSERT_TRUE(style && target);
     EXPECT_EQ(style->count(), 4) << "Print_Height too";
     PWCParam_Z_Pos record;
-    record.m_moveStyle = A::Print_Height;
+    record.m_moveStyle = CleaningStepEditorsTest_A::Print_Height;
     record.m_targetPos_mm = 50.8f;
     ASSERT_TRUE(editor.DataParam_Set(record));
     EXPECT_DOUBLE_EQ(target->value(), 2.0);
@@ -127,7 +127,7 @@ TEST_F(CleaningStepEditors, ZPositionClampsInTheDisplayUnit)
     EXPECT_DOUBLE_EQ(target->value(), 99999.0);
     PWCParam_Z_Pos out;
     ASSERT_TRUE(editor.DataParam_Get(out));
-    EXPECT_EQ(out.moveStyle(), A::Print_Height);
+    EXPECT_EQ(out.moveStyle(), CleaningStepEditorsTest_A::Print_Height);
     EXPECT_NEAR(out.targetPos_mm(), 99999.0 * 25.4, 1.0);
     ASSERT_TRUE(Kelmarsh::OptionBasic().LengthUnit_Set(EGeneralUnit::Millimeter));
 }
@@ -153,24 +153,24 @@ TEST_F(CleaningStepEditors, MovesShowTheStylesRowAndWriteBothValues)
     EXPECT_FALSE(boxes[1]->isVisibleTo(&x));
 
     CPWCParam_Move_X record;
-    record.m_moveStyle = A::TargetPosition;
+    record.m_moveStyle = CleaningStepEditorsTest_A::TargetPosition;
     record.m_distance_mm = -12.5f;
     record.m_targetPos_mm = 300.25f;
     ASSERT_TRUE(x.Param_Set(&record));
     EXPECT_FALSE(boxes[0]->isVisibleTo(&x));
     EXPECT_TRUE(boxes[1]->isVisibleTo(&x));
     // Origin is no move style of a move step: the combo stays on the target position.
-    record.m_moveStyle = A::Origin;
+    record.m_moveStyle = CleaningStepEditorsTest_A::Origin;
     ASSERT_TRUE(x.Param_Set(&record));
     CPWCParam_Move_X out;
     ASSERT_TRUE(x.Param_Get(&out));
-    EXPECT_EQ(out.moveStyle(), A::TargetPosition);
+    EXPECT_EQ(out.moveStyle(), CleaningStepEditorsTest_A::TargetPosition);
     EXPECT_FLOAT_EQ(out.distance_mm(), -12.5f) << "the hidden row keeps and writes its value";
     EXPECT_FLOAT_EQ(out.targetPos_mm(), 300.25f);
 
     // The operator's change of style swaps the rows.
     x.show();
-    CleaningStepEditorsTest_Pick(style, CleaningStepEditorsTest_Style(A::Distance));
+    CleaningStepEditorsTest_Pick(style, CleaningStepEditorsTest_Style(CleaningStepEditorsTest_A::Distance));
     EXPECT_TRUE(boxes[0]->isVisibleTo(&x));
     EXPECT_FALSE(boxes[1]->isVisibleTo(&x));
 
@@ -187,7 +187,7 @@ TEST_F(CleaningStepEditors, TrayAndWiperMovesKeepWholePulses)
 {
     PwcMoveTray_Control tray;
     PWCParam_Move_Tray trayRecord;
-    trayRecord.m_moveStyle = A::Distance;
+    trayRecord.m_moveStyle = CleaningStepEditorsTest_A::Distance;
     trayRecord.m_distance_pulse = -2000000000;
     trayRecord.m_targetPos_pulse = 5000000;
     ASSERT_TRUE(tray.Param_Set(&trayRecord));

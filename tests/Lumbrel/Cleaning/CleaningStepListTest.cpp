@@ -80,14 +80,14 @@ protected:
     QTableView* m_table = nullptr;
 };
 
-using T = EPwcOperationType;
+using CleaningStepListTest_T = EPwcOperationType;
 } // namespace
 
 TEST_F(CleaningStepList, ShowsTheNamedProcedureOrNothing)
 {
     Open(EPwcCleanType::Operator_2, 0);
-    EXPECT_EQ(Types(), (Names{CleaningStepListTest_Name(T::Wait).toStdWString(), CleaningStepListTest_Name(T::Move_X).toStdWString(),
-                              CleaningStepListTest_Name(T::GoHome_Y).toStdWString()}));
+    EXPECT_EQ(Types(), (Names{CleaningStepListTest_Name(CleaningStepListTest_T::Wait).toStdWString(), CleaningStepListTest_Name(CleaningStepListTest_T::Move_X).toStdWString(),
+                              CleaningStepListTest_Name(CleaningStepListTest_T::GoHome_Y).toStdWString()}));
     CPWCParam_Wait wait;
     wait.duration_ms(500);
     EXPECT_EQ(Contents()[0], wait.to_string_Content());
@@ -120,17 +120,17 @@ TEST_F(CleaningStepList, AddAppendsAndSelectsTheNewStep)
     // A homing step has no editor: its dialog holds only OK and Cancel, and OK adds the defaults.
     int spinBoxes = -1;
     {
-        DialogAnswer answer(CleaningStepListTest_Add(T::GoHome_X, [&spinBoxes](QDialog* dialog) {
+        DialogAnswer answer(CleaningStepListTest_Add(CleaningStepListTest_T::GoHome_X, [&spinBoxes](QDialog* dialog) {
             spinBoxes = static_cast<int>(dialog->findChildren<QAbstractSpinBox*>().size() + dialog->findChildren<QComboBox*>().size());
             EXPECT_EQ(dialog->findChildren<QPushButton*>().size(), 2);
-            EXPECT_EQ(dialog->windowTitle(), CleaningStepListTest_Name(T::GoHome_X));
+            EXPECT_EQ(dialog->windowTitle(), CleaningStepListTest_Name(CleaningStepListTest_T::GoHome_X));
             Click(dialog, LumbrelText::Text(287));
         }));
         Press_(9);
         EXPECT_EQ(answer.answered(), 2);
     }
     EXPECT_EQ(spinBoxes, 0);
-    EXPECT_EQ(Stored(), (std::vector<T>{T::Wait, T::Move_X, T::GoHome_Y, T::GoHome_X}));
+    EXPECT_EQ(Stored(), (std::vector<CleaningStepListTest_T>{CleaningStepListTest_T::Wait, CleaningStepListTest_T::Move_X, CleaningStepListTest_T::GoHome_Y, CleaningStepListTest_T::GoHome_X}));
     EXPECT_EQ(CurrentRow(m_table), 3);
 
     // A cancelled type or step dialog adds nothing.
@@ -139,7 +139,7 @@ TEST_F(CleaningStepList, AddAppendsAndSelectsTheNewStep)
         Press_(9);
     }
     {
-        DialogAnswer answer(CleaningStepListTest_Add(T::GoHome_Z, Press(LumbrelText::Text(50))));
+        DialogAnswer answer(CleaningStepListTest_Add(CleaningStepListTest_T::GoHome_Z, Press(LumbrelText::Text(50))));
         Press_(9);
         EXPECT_EQ(answer.answered(), 2);
     }
@@ -151,19 +151,19 @@ TEST_F(CleaningStepList, DeleteCopyAndMovesKeepTheSelectionOnTheirStep)
     Open(EPwcCleanType::Operator_2, 0);
     ClickRow(m_table, 1);
     Press_(78);
-    EXPECT_EQ(Stored(), (std::vector<T>{T::Wait, T::Move_X, T::GoHome_Y, T::Move_X}));
+    EXPECT_EQ(Stored(), (std::vector<CleaningStepListTest_T>{CleaningStepListTest_T::Wait, CleaningStepListTest_T::Move_X, CleaningStepListTest_T::GoHome_Y, CleaningStepListTest_T::Move_X}));
     EXPECT_EQ(CurrentRow(m_table), 3) << "the copy, at the end";
 
     Press_(270);
     EXPECT_EQ(Stored().size(), 4u) << "the last does not move down";
     ClickRow(m_table, 0);
     Press_(274);
-    EXPECT_EQ(Stored()[0], T::Wait) << "the first does not move up";
+    EXPECT_EQ(Stored()[0], CleaningStepListTest_T::Wait) << "the first does not move up";
     Press_(270);
-    EXPECT_EQ(Stored(), (std::vector<T>{T::Move_X, T::Wait, T::GoHome_Y, T::Move_X}));
+    EXPECT_EQ(Stored(), (std::vector<CleaningStepListTest_T>{CleaningStepListTest_T::Move_X, CleaningStepListTest_T::Wait, CleaningStepListTest_T::GoHome_Y, CleaningStepListTest_T::Move_X}));
     EXPECT_EQ(CurrentRow(m_table), 1);
     Press_(274);
-    EXPECT_EQ(Stored(), (std::vector<T>{T::Wait, T::Move_X, T::GoHome_Y, T::Move_X}));
+    EXPECT_EQ(Stored(), (std::vector<CleaningStepListTest_T>{CleaningStepListTest_T::Wait, CleaningStepListTest_T::Move_X, CleaningStepListTest_T::GoHome_Y, CleaningStepListTest_T::Move_X}));
     EXPECT_EQ(CurrentRow(m_table), 0);
 
     // Delete asks nothing; the last row's delete selects the new last, the only step's empties it.
@@ -172,7 +172,7 @@ TEST_F(CleaningStepList, DeleteCopyAndMovesKeepTheSelectionOnTheirStep)
     EXPECT_EQ(CurrentRow(m_table), 2);
     ClickRow(m_table, 1);
     Press_(98);
-    EXPECT_EQ(Stored(), (std::vector<T>{T::Wait, T::GoHome_Y}));
+    EXPECT_EQ(Stored(), (std::vector<CleaningStepListTest_T>{CleaningStepListTest_T::Wait, CleaningStepListTest_T::GoHome_Y}));
     EXPECT_EQ(CurrentRow(m_table), 1) << "the step that moved up";
     Press_(98);
     Press_(98);
