@@ -2,7 +2,8 @@
 
 #include "CCustomBoostLog.h"
 
-AutoClean_BeforePrint_Control::AutoClean_BeforePrint_Control(QWidget* parent, Qt::WindowFlags flags) : AutoClean_Page_Base(parent, flags, false)
+AutoClean_BeforePrint_Control::AutoClean_BeforePrint_Control(QWidget* parent, Qt::WindowFlags flags)
+    : AutoClean_Page_Base(parent, flags, false)
 {
     KLOG_SCOPE();
     if (!Info_AutoClean_BeforePrint::DisplayData_get(m_displayData))
@@ -33,5 +34,6 @@ bool AutoClean_BeforePrint_Control::Values_Load(AutoClean_PageValues& values)
 
 bool AutoClean_BeforePrint_Control::Values_Store(const AutoClean_PageValues& values)
 {
-    return Info_AutoClean_BeforePrint::CommonData_set({values.enable, values.interval, values.autoCleanType, values.spit, values.clean_SubItemIndex});
+    return Info_AutoClean_BeforePrint::CommonData_set(
+        {values.enable, values.interval, values.autoCleanType, values.spit, values.clean_SubItemIndex});
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Automatic cleaning before a job, after every so many jobs: on or off, the interval, and a spit or a cleaning procedure.
+// Automatic cleaning before a job, after every so many jobs: on or off, the interval, and a spit or a cleaning
+// procedure.
 #include "AutoClean_Page_Base.h"
 #include "Info_AutoClean_BeforePrint.h"
 

@@ -17,7 +17,8 @@ AutoClean_Clean_Control::AutoClean_Clean_Control(QWidget* parent, Qt::WindowFlag
     }
     m_label = StaticHelper_QT::label_create(m_displayData.cleanListText, this);
     m_mode_Control = StaticHelper_QT::comboBox_create(m_displayData.cleanLists, this);
-    connect(m_mode_Control, &QComboBox::currentTextChanged, this, &AutoClean_Clean_Control::m_mode_Control_currentTextChanged);
+    connect(m_mode_Control, &QComboBox::currentTextChanged, this,
+            &AutoClean_Clean_Control::m_mode_Control_currentTextChanged);
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(m_label, 0, 0);

@@ -11,7 +11,8 @@
 #include "CCustomBoostLog.h"
 #include "StaticHelper_QT.h"
 
-AutoClean_Page_Base::AutoClean_Page_Base(QWidget* parent, Qt::WindowFlags flags, bool readBack) : QWidget(parent, flags), m_readBack(readBack)
+AutoClean_Page_Base::AutoClean_Page_Base(QWidget* parent, Qt::WindowFlags flags, bool readBack)
+    : QWidget(parent, flags), m_readBack(readBack)
 {
 }
 
@@ -29,11 +30,14 @@ void AutoClean_Page_Base::Build(const STexts& texts)
     m_printClean_Clean_Control = new AutoClean_Clean_Control(m_group_Widget);
 
     connect(m_enable_CheckBox, &QCheckBox::stateChanged, this, &AutoClean_Page_Base::m_enable_CheckBox_stateChanged);
-    connect(m_interval_Control, qOverload<int>(&QSpinBox::valueChanged), this, &AutoClean_Page_Base::m_interval_Control_valueChanged);
+    connect(m_interval_Control, qOverload<int>(&QSpinBox::valueChanged), this,
+            &AutoClean_Page_Base::m_interval_Control_valueChanged);
     connect(m_spit_RadioButton, &QRadioButton::toggled, this, &AutoClean_Page_Base::m_spit_RadioButton_toggled);
     connect(m_clean_RadioButton, &QRadioButton::toggled, this, &AutoClean_Page_Base::m_clean_RadioButton_toggled);
-    m_printClean_Spit_Control->connect_RunAction([this](ISignal_RunAction::EActionType type) { return m_printClean_Spit_Control_RunAction(type); });
-    m_printClean_Clean_Control->connect_RunAction([this](ISignal_RunAction::EActionType type) { return m_printClean_Clean_Control_RunAction(type); });
+    m_printClean_Spit_Control->connect_RunAction(
+        [this](ISignal_RunAction::EActionType type) { return m_printClean_Spit_Control_RunAction(type); });
+    m_printClean_Clean_Control->connect_RunAction(
+        [this](ISignal_RunAction::EActionType type) { return m_printClean_Clean_Control_RunAction(type); });
 
     auto* group = new QGridLayout(m_group_Widget);
     group->setContentsMargins(0, 0, 0, 0);
@@ -70,7 +74,8 @@ void AutoClean_Page_Base::Values_Show(const AutoClean_PageValues& values)
     m_clean_RadioButton->blockSignals(cleanBlocked);
     m_printClean_Spit_Control->setEnabled(m_spit_RadioButton->isChecked());
     // The while-printing page offers the procedure whenever the spit is not chosen.
-    m_printClean_Clean_Control->setEnabled(m_readBack ? !m_spit_RadioButton->isChecked() : m_clean_RadioButton->isChecked());
+    m_printClean_Clean_Control->setEnabled(m_readBack ? !m_spit_RadioButton->isChecked()
+                                                      : m_clean_RadioButton->isChecked());
     m_printClean_Spit_Control->Param_Set(&values.spit);
     m_printClean_Clean_Control->SubItemIndex_Set(values.clean_SubItemIndex);
 }

@@ -2,7 +2,8 @@
 
 #include "CCustomBoostLog.h"
 
-AutoClean_WhenPrint_Control::AutoClean_WhenPrint_Control(QWidget* parent, Qt::WindowFlags flags) : AutoClean_Page_Base(parent, flags, true)
+AutoClean_WhenPrint_Control::AutoClean_WhenPrint_Control(QWidget* parent, Qt::WindowFlags flags)
+    : AutoClean_Page_Base(parent, flags, true)
 {
     KLOG_SCOPE();
     if (!Info_AutoClean_WhenPrint::DisplayData_get(m_displayData))
@@ -33,5 +34,6 @@ bool AutoClean_WhenPrint_Control::Values_Load(AutoClean_PageValues& values)
 
 bool AutoClean_WhenPrint_Control::Values_Store(const AutoClean_PageValues& values)
 {
-    return Info_AutoClean_WhenPrint::CommonData_set({values.enable, values.interval, values.autoCleanType, values.spit, values.clean_SubItemIndex});
+    return Info_AutoClean_WhenPrint::CommonData_set(
+        {values.enable, values.interval, values.autoCleanType, values.spit, values.clean_SubItemIndex});
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Automatic cleaning while a job prints, after every so many passes: on or off, the interval, and a spit or a cleaning procedure.
+// Automatic cleaning while a job prints, after every so many passes: on or off, the interval, and a spit or a cleaning
+// procedure.
 #include "AutoClean_Page_Base.h"
 #include "Info_AutoClean_WhenPrint.h"
 

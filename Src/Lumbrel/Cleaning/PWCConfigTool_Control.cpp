@@ -40,7 +40,8 @@ bool PWCConfigTool_Control::Initialize_Control()
     m_configEdit = new PwcConfigEdit_Control(this);
     m_operationEdit = new PwcOperationEdit_Control(this);
     m_operationEdit->InputParam_Set(m_configEdit->CurrentCleanType_Get(), m_configEdit->CurrentItemIndex_Get());
-    connect(m_configEdit, &PwcConfigEdit_Control::CurrentCleanParam_Changed, m_operationEdit, &PwcOperationEdit_Control::InputParam_Set);
+    connect(m_configEdit, &PwcConfigEdit_Control::CurrentCleanParam_Changed, m_operationEdit,
+            &PwcOperationEdit_Control::InputParam_Set);
     m_splitter->addWidget(m_configEdit);
     m_splitter->addWidget(m_operationEdit);
     return true;

@@ -61,11 +61,13 @@ bool PWCParam_Spit_Control::Initialize_Control()
     m_duration_Control->setAlignment(Qt::AlignCenter);
     m_duration_Control->setRange(0, 999999);
     m_duration_Control->setValue(4000);
-    connect(m_duration_Control, qOverload<int>(&QSpinBox::valueChanged), this, [this] { invoke_RunAction(EActionType_DataChanged); });
+    connect(m_duration_Control, qOverload<int>(&QSpinBox::valueChanged), this,
+            [this] { invoke_RunAction(EActionType_DataChanged); });
 
     m_originSpit_CheckBox = StaticHelper_QT::CheckBox_Create(m_displayData.spitAtOriginText, this);
     m_originSpit_CheckBox->setChecked(true);
-    connect(m_originSpit_CheckBox, &QCheckBox::stateChanged, this, &PWCParam_Spit_Control::m_originSpit_CheckBox_stateChanged);
+    connect(m_originSpit_CheckBox, &QCheckBox::stateChanged, this,
+            &PWCParam_Spit_Control::m_originSpit_CheckBox_stateChanged);
 
     m_spitPosition_Label = StaticHelper_QT::label_create(m_displayData.positionText, this);
     m_spitPosition_x_cur_Control = new QDoubleSpinBox(this);
@@ -118,7 +120,8 @@ bool PWCParam_Spit_Control::Param_Get(PWCParam_Base* record)
     }
     if (m_duration_Control == nullptr)
         return true; // no display data: nothing was built
-    if (!m_pwc_SpitSimple_Control->Param_Get(&spit->m_spitSimple) || !m_pwc_PurgeInk_Control->Param_Get(&spit->m_purge) ||
+    if (!m_pwc_SpitSimple_Control->Param_Get(&spit->m_spitSimple) ||
+        !m_pwc_PurgeInk_Control->Param_Get(&spit->m_purge) ||
         (m_pwc_Z_Pos_Control != nullptr && !m_pwc_Z_Pos_Control->DataParam_Get(spit->m_z)) ||
         (m_pwc_Tray_Pos_Control != nullptr && !m_pwc_Tray_Pos_Control->DataParam_Get(spit->m_tray)))
     {
@@ -127,7 +130,8 @@ bool PWCParam_Spit_Control::Param_Get(PWCParam_Base* record)
     }
     spit->m_duration_ms = m_duration_Control->value();
     spit->m_spitPos_IsOrigin = m_originSpit_CheckBox->isChecked();
-    spit->m_spitPosition_mm = GeneralUnitHelper::CurrentUnitValue_2_Millimeter(static_cast<float>(m_spitPosition_x_cur_Control->value()));
+    spit->m_spitPosition_mm =
+        GeneralUnitHelper::CurrentUnitValue_2_Millimeter(static_cast<float>(m_spitPosition_x_cur_Control->value()));
     return true;
 }
 
@@ -151,6 +155,7 @@ bool PWCParam_Spit_Control::Param_Set(const PWCParam_Base* record)
     StaticHelper_QT::int32_2_spinBox(spit->duration_ms(), m_duration_Control);
     StaticHelper_QT::bool_2_checkBox(spit->spitPos_IsOrigin(), m_originSpit_CheckBox);
     m_spitPosition_x_cur_Control->setEnabled(!spit->spitPos_IsOrigin());
-    StaticHelper_QT::float_2_doubleSpinBox(GeneralUnitHelper::Millimeter_2_CurrentUnitValue(spit->spitPosition_mm()), m_spitPosition_x_cur_Control);
+    StaticHelper_QT::float_2_doubleSpinBox(GeneralUnitHelper::Millimeter_2_CurrentUnitValue(spit->spitPosition_mm()),
+                                           m_spitPosition_x_cur_Control);
     return true;
 }

@@ -21,15 +21,18 @@ PWCParam_Tray_Pos_Control::PWCParam_Tray_Pos_Control(QWidget* parent, Qt::Window
     m_targetPos_Control = new QSpinBox(this);
     m_targetPos_Control->setAlignment(Qt::AlignCenter);
     m_targetPos_Control->setRange(0, std::numeric_limits<int32_t>::max());
-    m_targetPos_Control->setEnabled(PwcPosition_Common::MoveStyle_Get(m_moveStyle_Control) == PwcPosition_Common::TargetPosition);
-    connect(m_targetPos_Control, qOverload<int>(&QSpinBox::valueChanged), this, &PWCParam_Tray_Pos_Control::On_UIData_Changed);
+    m_targetPos_Control->setEnabled(PwcPosition_Common::MoveStyle_Get(m_moveStyle_Control) ==
+                                    PwcPosition_Common::TargetPosition);
+    connect(m_targetPos_Control, qOverload<int>(&QSpinBox::valueChanged), this,
+            &PWCParam_Tray_Pos_Control::On_UIData_Changed);
     PwcPosition_Common::Layout(this, m_moveStyle_Label, m_moveStyle_Control, m_targetPos_Label, m_targetPos_Control);
 }
 
 bool PWCParam_Tray_Pos_Control::On_UIData_Changed()
 {
     emit UIData_Changed();
-    m_targetPos_Control->setEnabled(PwcPosition_Common::MoveStyle_Get(m_moveStyle_Control) == PwcPosition_Common::TargetPosition);
+    m_targetPos_Control->setEnabled(PwcPosition_Common::MoveStyle_Get(m_moveStyle_Control) ==
+                                    PwcPosition_Common::TargetPosition);
     return true;
 }
 

@@ -21,22 +21,26 @@ PWCParam_Z_Pos_Control::PWCParam_Z_Pos_Control(QWidget* parent, Qt::WindowFlags 
     m_targetPos_Control->setAlignment(Qt::AlignCenter);
     m_targetPos_Control->setDecimals(2);
     m_targetPos_Control->setRange(0, 99999);
-    m_targetPos_Control->setEnabled(PwcPosition_Common::MoveStyle_Get(m_moveStyle_Control) == PwcPosition_Common::TargetPosition);
-    connect(m_targetPos_Control, qOverload<double>(&QDoubleSpinBox::valueChanged), this, &PWCParam_Z_Pos_Control::On_UIData_Changed);
+    m_targetPos_Control->setEnabled(PwcPosition_Common::MoveStyle_Get(m_moveStyle_Control) ==
+                                    PwcPosition_Common::TargetPosition);
+    connect(m_targetPos_Control, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+            &PWCParam_Z_Pos_Control::On_UIData_Changed);
     PwcPosition_Common::Layout(this, m_moveStyle_Label, m_moveStyle_Control, m_targetPos_Label, m_targetPos_Control);
 }
 
 bool PWCParam_Z_Pos_Control::On_UIData_Changed()
 {
     emit UIData_Changed();
-    m_targetPos_Control->setEnabled(PwcPosition_Common::MoveStyle_Get(m_moveStyle_Control) == PwcPosition_Common::TargetPosition);
+    m_targetPos_Control->setEnabled(PwcPosition_Common::MoveStyle_Get(m_moveStyle_Control) ==
+                                    PwcPosition_Common::TargetPosition);
     return true;
 }
 
 bool PWCParam_Z_Pos_Control::DataParam_Set(const PWCParam_Z_Pos& record)
 {
     PwcPosition_Common::MoveStyle_Show(m_moveStyle_Control, static_cast<int32_t>(record.moveStyle()));
-    StaticHelper_QT::float_2_doubleSpinBox(GeneralUnitHelper::Millimeter_2_CurrentUnitValue(record.targetPos_mm()), m_targetPos_Control);
+    StaticHelper_QT::float_2_doubleSpinBox(GeneralUnitHelper::Millimeter_2_CurrentUnitValue(record.targetPos_mm()),
+                                           m_targetPos_Control);
     m_targetPos_Control->setEnabled(static_cast<int32_t>(record.moveStyle()) == PwcPosition_Common::TargetPosition);
     return true;
 }
@@ -44,7 +48,8 @@ bool PWCParam_Z_Pos_Control::DataParam_Set(const PWCParam_Z_Pos& record)
 bool PWCParam_Z_Pos_Control::DataParam_Get(PWCParam_Z_Pos& record)
 {
     record.m_moveStyle = static_cast<EAxisPosition>(PwcPosition_Common::MoveStyle_Get(m_moveStyle_Control));
-    record.m_targetPos_mm = GeneralUnitHelper::CurrentUnitValue_2_Millimeter(StaticHelper_QT::doubleSpinBox_2_float(m_targetPos_Control, 0));
+    record.m_targetPos_mm = GeneralUnitHelper::CurrentUnitValue_2_Millimeter(
+        StaticHelper_QT::doubleSpinBox_2_float(m_targetPos_Control, 0));
     return true;
 }
 

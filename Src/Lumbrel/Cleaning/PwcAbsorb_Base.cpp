@@ -43,10 +43,12 @@ bool PwcAbsorb_Base::Initialize_Control()
     m_duration_Control->setAlignment(Qt::AlignCenter);
     m_duration_Control->setRange(0, 999999);
     m_duration_Control->setValue(0);
-    connect(m_duration_Control, qOverload<int>(&QSpinBox::valueChanged), this, &PwcAbsorb_Base::m_duration_Control_valueChanged);
+    connect(m_duration_Control, qOverload<int>(&QSpinBox::valueChanged), this,
+            &PwcAbsorb_Base::m_duration_Control_valueChanged);
 
     m_pwc_PurgeInk_Control = new PwcPurgeInk_Control(this);
-    m_pwc_PurgeInk_Control->connect_RunAction([this](ISignal_RunAction::EActionType action) { return m_pwc_PurgeInk_Control_RunAction(action); });
+    m_pwc_PurgeInk_Control->connect_RunAction(
+        [this](ISignal_RunAction::EActionType action) { return m_pwc_PurgeInk_Control_RunAction(action); });
 
     const CSerialize_AxisParam& axes = GC_Helper::AxisParam();
     if (axes.AxisCommon_tray().motor_exist)
@@ -60,7 +62,8 @@ bool PwcAbsorb_Base::Initialize_Control()
     if (axes.AxisCommon_z().zEnable)
     {
         const QString text = QStringLiteral("Z ") + LumbrelText::Join({24, 182});
-        m_zHeight_CheckBox = new QCheckBox(QString::fromStdWString(GeneralUnitHelper::AddCurrentUnitAbbreviation_copy(text.toStdWString())), this);
+        m_zHeight_CheckBox = new QCheckBox(
+            QString::fromStdWString(GeneralUnitHelper::AddCurrentUnitAbbreviation_copy(text.toStdWString())), this);
         connect(m_zHeight_CheckBox, &QCheckBox::toggled, this, &PwcAbsorb_Base::m_zHeight_CheckBox_toggled);
         connect(m_zHeight_CheckBox, &QCheckBox::toggled, this, &PwcAbsorb_Base::Invoke_DataChanged);
         m_zHeight_Control = new QDoubleSpinBox(this);
@@ -109,7 +112,10 @@ bool PwcAbsorb_Base::Absorb_Get(SPWCParam_Absorb& record)
     record.m_duration_ms = m_duration_Control->value();
     record.m_inkTrayHeight_pulse = m_inkTrayHeight_Control ? m_inkTrayHeight_Control->value() : 0;
     record.m_zHeight_adjust = m_zHeight_CheckBox ? m_zHeight_CheckBox->isChecked() : false;
-    record.m_zHeight_mm = m_zHeight_Control ? GeneralUnitHelper::CurrentUnitValue_2_Millimeter(static_cast<float>(m_zHeight_Control->value())) : 0.0f;
+    record.m_zHeight_mm =
+        m_zHeight_Control
+            ? GeneralUnitHelper::CurrentUnitValue_2_Millimeter(static_cast<float>(m_zHeight_Control->value()))
+            : 0.0f;
     return true;
 }
 
@@ -122,7 +128,8 @@ void PwcAbsorb_Base::Absorb_Show(const SPWCParam_Absorb& record)
     if (m_zHeight_CheckBox != nullptr)
     {
         m_zHeight_CheckBox->setChecked(record.zHeight_adjust());
-        m_zHeight_Control->setValue(static_cast<double>(GeneralUnitHelper::Millimeter_2_CurrentUnitValue(record.zHeight_mm())));
+        m_zHeight_Control->setValue(
+            static_cast<double>(GeneralUnitHelper::Millimeter_2_CurrentUnitValue(record.zHeight_mm())));
         m_zHeight_Control->setEnabled(record.zHeight_adjust());
     }
 }

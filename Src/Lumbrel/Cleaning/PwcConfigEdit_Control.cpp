@@ -53,7 +53,8 @@ void PwcConfigEdit_Control::Initialize_Control()
         if (!tool.PwcConfigToolCommon_Set(common))
             KLOG(Error) << "failure: the clean type " << static_cast<int>(common.cleanType) << " was not stored";
     }
-    connect(m_cleanType_Control, &QComboBox::currentTextChanged, this, &PwcConfigEdit_Control::m_cleanType_Control_currentTextChanged);
+    connect(m_cleanType_Control, &QComboBox::currentTextChanged, this,
+            &PwcConfigEdit_Control::m_cleanType_Control_currentTextChanged);
 
     m_button_Add = new QPushButton(LumbrelText::Text(9), this);
     m_button_Edit = new QPushButton(LumbrelText::Text(123), this);
@@ -78,7 +79,8 @@ void PwcConfigEdit_Control::Initialize_Control()
     m_tableView->setSelectionMode(QAbstractItemView::SingleSelection);
     m_tableView->setModel(m_model);
     connect(m_tableView, &QTableView::doubleClicked, this, &PwcConfigEdit_Control::m_button_Edit_clicked);
-    connect(m_tableView->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &PwcConfigEdit_Control::TableView_currentRowChanged);
+    connect(m_tableView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &PwcConfigEdit_Control::TableView_currentRowChanged);
 
     CleanParamList_Update(0);
 }
@@ -89,7 +91,8 @@ void PwcConfigEdit_Control::Initialize_Layout()
     typeRow->addWidget(m_cleanType_Label);
     typeRow->addWidget(m_cleanType_Control);
     auto* buttons = new QVBoxLayout();
-    for (QPushButton* button : {m_button_Add, m_button_Edit, m_button_Delete, m_button_MoveUp, m_button_MoveDown, m_button_Copy, m_button_Execute})
+    for (QPushButton* button : {m_button_Add, m_button_Edit, m_button_Delete, m_button_MoveUp, m_button_MoveDown,
+                                m_button_Copy, m_button_Execute})
         buttons->addWidget(button);
     buttons->addStretch(1);
     auto* grid = new QGridLayout(this);
@@ -234,8 +237,8 @@ bool PwcConfigEdit_Control::m_button_Delete_clicked()
     const int row = CurrentItemIndex_Get();
     if (row < 0)
         return false;
-    if (QMessageBox::question(this, QStringLiteral("Title"), LumbrelText::Text(98) + QStringLiteral("?"), QMessageBox::Yes | QMessageBox::No) !=
-        QMessageBox::Yes)
+    if (QMessageBox::question(this, QStringLiteral("Title"), LumbrelText::Text(98) + QStringLiteral("?"),
+                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return false;
     CSerialize_PWCConfigTool& tool = GC_Helper::PWCConfigTool();
     CPWCConfigCleanData* data = tool.PWCConfigCleanData_Get(CurrentCleanType_Get());

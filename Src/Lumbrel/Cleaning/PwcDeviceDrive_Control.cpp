@@ -40,7 +40,8 @@ PwcDeviceDrive_Control::PwcDeviceDrive_Control(QWidget* parent, Qt::WindowFlags 
     int column = 0;
     for (const SDeviceDrive_Output& output : GC_Helper::DeviceDrive().Output_list())
     {
-        auto* box = new QCheckBox(QString::fromStdWString(StringUtils::string_2_wstring(output.Name, CCharSetName::GBK)), this);
+        auto* box =
+            new QCheckBox(QString::fromStdWString(StringUtils::string_2_wstring(output.Name, CCharSetName::GBK)), this);
         m_deviceDrive_List.emplace_back(output.Name, box);
         StaticHelper_QT::GridLayout_AddWidget(boxes, box, row, column, 4);
     }

@@ -7,8 +7,8 @@
 #include "CCustomBoostLog.h"
 #include "EDirectionGeneral.h"
 #include "EMotorId.h"
-#include "Enum_2_String.h"
 #include "EnumHelper.h"
+#include "Enum_2_String.h"
 #include "LumbrelText.h"
 #include "PWCParam_Steps.h"
 #include "StaticHelper_QT.h"
@@ -19,11 +19,13 @@ PwcMoveContinue_Control::PwcMoveContinue_Control(QWidget* parent, Qt::WindowFlag
     m_motorId_Control = new QComboBox(this);
     // Z and Y2 do not move continuously in a cleaning step.
     for (const EMotorId motor : {EMotorId::X, EMotorId::Y, EMotorId::Tray, EMotorId::Wiper})
-        m_motorId_Control->addItem(QString::fromStdWString(EnumHelper::Enum2WString_Eng(motor)), static_cast<int>(motor));
+        m_motorId_Control->addItem(QString::fromStdWString(EnumHelper::Enum2WString_Eng(motor)),
+                                   static_cast<int>(motor));
     m_direction_Label = new QLabel(LumbrelText::Text(105), this);
     m_direction_Control = new QComboBox(this);
     for (const EDirectionGeneral direction : {EDirectionGeneral::Positive, EDirectionGeneral::Negative})
-        m_direction_Control->addItem(QString::fromStdWString(Enum_2_String::from_EDirectionGeneral(direction)), static_cast<int>(direction));
+        m_direction_Control->addItem(QString::fromStdWString(Enum_2_String::from_EDirectionGeneral(direction)),
+                                     static_cast<int>(direction));
     auto* grid = new QGridLayout(this);
     grid->addWidget(m_motorId_Label, 0, 0);
     grid->addWidget(m_motorId_Control, 0, 1);

@@ -10,8 +10,8 @@
 #include "PWCParam_Steps.h"
 
 PwcMoveWiper_Control::PwcMoveWiper_Control(QWidget* parent, Qt::WindowFlags flags)
-    : PwcValue_Editor(parent, flags, EPwcOperationType::Move_Wiper, LumbrelText::Text(107) + QStringLiteral("(pulse)"), std::numeric_limits<int32_t>::min(),
-                      std::numeric_limits<int32_t>::max(), 0)
+    : PwcValue_Editor(parent, flags, EPwcOperationType::Move_Wiper, LumbrelText::Text(107) + QStringLiteral("(pulse)"),
+                      std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), 0)
 {
 }
 

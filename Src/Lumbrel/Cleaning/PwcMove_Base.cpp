@@ -29,14 +29,19 @@ QDoubleSpinBox* PwcMove_Base_Length(QWidget* parent, double minimum)
 }
 } // namespace
 
-PwcMove_Base::PwcMove_Base(QWidget* parent, Qt::WindowFlags flags, EPwcOperationType type, bool pulses, double distanceMin) : QWidget(parent, flags)
+PwcMove_Base::PwcMove_Base(QWidget* parent, Qt::WindowFlags flags, EPwcOperationType type, bool pulses,
+                           double distanceMin)
+    : QWidget(parent, flags)
 {
     m_moveStyle_Label = new QLabel(LumbrelText::Text(265), this);
     m_moveStyle_Control = new QComboBox(this);
     for (const EAxisPosition style : {EAxisPosition::Distance, EAxisPosition::TargetPosition})
-        m_moveStyle_Control->addItem(QString::fromStdWString(Enum_2_String::from_EAxisPosition(style)), static_cast<int>(style));
-    m_moveStyle_Control->setCurrentText(QString::fromStdWString(Enum_2_String::from_EAxisPosition(EAxisPosition::Distance)));
-    connect(m_moveStyle_Control, &QComboBox::currentTextChanged, this, &PwcMove_Base::m_moveStyle_Control_currentTextChanged);
+        m_moveStyle_Control->addItem(QString::fromStdWString(Enum_2_String::from_EAxisPosition(style)),
+                                     static_cast<int>(style));
+    m_moveStyle_Control->setCurrentText(
+        QString::fromStdWString(Enum_2_String::from_EAxisPosition(EAxisPosition::Distance)));
+    connect(m_moveStyle_Control, &QComboBox::currentTextChanged, this,
+            &PwcMove_Base::m_moveStyle_Control_currentTextChanged);
 
     std::wstring distanceText = LumbrelText::Text(107).toStdWString();
     std::wstring targetText = LumbrelText::Join({416, 318}).toStdWString();
@@ -74,8 +79,9 @@ PwcMove_Base::PwcMove_Base(QWidget* parent, Qt::WindowFlags flags, EPwcOperation
     auto* grid = new QGridLayout(this);
     int row = 0;
     int column = 0;
-    for (QWidget* widget : {static_cast<QWidget*>(m_moveStyle_Label), static_cast<QWidget*>(m_moveStyle_Control), static_cast<QWidget*>(m_distance_Label),
-                            distance, static_cast<QWidget*>(m_targetPos_Label), target})
+    for (QWidget* widget :
+         {static_cast<QWidget*>(m_moveStyle_Label), static_cast<QWidget*>(m_moveStyle_Control),
+          static_cast<QWidget*>(m_distance_Label), distance, static_cast<QWidget*>(m_targetPos_Label), target})
         StaticHelper_QT::GridLayout_AddWidget(grid, widget, row, column, 2);
     setWindowTitle(QString::fromStdWString(Enum_2_String::from_EPWCOperationType(type)));
 }

@@ -5,8 +5,7 @@
 #include "IPwcBase_Control.h"
 #include "PwcMove_Base.h"
 
-template <class TRecord>
-class PwcMove_mm_Editor : public PwcMove_Base, public IPwcBase_Control
+template <class TRecord> class PwcMove_mm_Editor : public PwcMove_Base, public IPwcBase_Control
 {
 public:
     bool Param_Get(PWCParam_Base* record) override

@@ -80,7 +80,8 @@ void PwcOperationEdit_Control::Initialize_Control()
 void PwcOperationEdit_Control::Initialize_Layout()
 {
     auto* buttons = new QVBoxLayout();
-    for (QPushButton* button : {m_button_Add, m_button_Edit, m_button_Delete, m_button_MoveUp, m_button_MoveDown, m_button_Copy, m_button_Execute})
+    for (QPushButton* button : {m_button_Add, m_button_Edit, m_button_Delete, m_button_MoveUp, m_button_MoveDown,
+                                m_button_Copy, m_button_Execute})
         buttons->addWidget(button);
     buttons->addStretch(1);
     auto* grid = new QGridLayout(this);

@@ -8,8 +8,8 @@
 #include "Enum_2_String.h"
 #include "IPwcBase_Control.h"
 #include "LumbrelText.h"
-#include "PWCParam_Steps.h"
 #include "PWCParam_Spit_Control.h"
+#include "PWCParam_Steps.h"
 #include "PwcAbsorbInkOfHead_Control.h"
 #include "PwcAbsorbInkOfTray_Control.h"
 #include "PwcDeviceDrive_Control.h"
@@ -27,8 +27,7 @@
 namespace
 {
 // The editor page of a step type, with the dialog as parent; null for a type without one.
-template <class TEditor>
-IPwcBase_Control* PwcOperationSingle_New(QWidget* parent)
+template <class TEditor> IPwcBase_Control* PwcOperationSingle_New(QWidget* parent)
 {
     return new TEditor(parent, Qt::WindowFlags());
 }
@@ -37,21 +36,36 @@ IPwcBase_Control* PwcOperationSingle_Editor(EPwcOperationType type, QWidget* par
 {
     switch (type)
     {
-    case EPwcOperationType::Wait: return PwcOperationSingle_New<PwcWait_Control>(parent);
-    case EPwcOperationType::Spit: return PwcOperationSingle_New<PWCParam_Spit_Control>(parent);
-    case EPwcOperationType::Spit_Simple: return PwcOperationSingle_New<PwcSpitSimple_Control>(parent);
-    case EPwcOperationType::AbsorbInkOfHead: return PwcOperationSingle_New<PwcAbsorbInkOfHead_Control>(parent);
-    case EPwcOperationType::AbsorbInkOfTray: return PwcOperationSingle_New<PwcAbsorbInkOfTray_Control>(parent);
-    case EPwcOperationType::WipeInk: return PwcOperationSingle_New<PwcWipeInk_Control>(parent);
-    case EPwcOperationType::PurgeInk: return PwcOperationSingle_New<PwcPurgeInk_Control>(parent);
-    case EPwcOperationType::Move_X: return PwcOperationSingle_New<PwcMoveX_Control>(parent);
-    case EPwcOperationType::Move_Y: return PwcOperationSingle_New<PwcMoveY_Control>(parent);
-    case EPwcOperationType::Move_Z: return PwcOperationSingle_New<PwcMoveZ_Control>(parent);
-    case EPwcOperationType::Move_Tray: return PwcOperationSingle_New<PwcMoveTray_Control>(parent);
-    case EPwcOperationType::Move_Wiper: return PwcOperationSingle_New<PwcMoveWiper_Control>(parent);
-    case EPwcOperationType::MoveContinue: return PwcOperationSingle_New<PwcMoveContinue_Control>(parent);
-    case EPwcOperationType::DeviceDrive_Open: return PwcOperationSingle_New<PwcDeviceDrive_Control>(parent);
-    default: return nullptr;
+    case EPwcOperationType::Wait:
+        return PwcOperationSingle_New<PwcWait_Control>(parent);
+    case EPwcOperationType::Spit:
+        return PwcOperationSingle_New<PWCParam_Spit_Control>(parent);
+    case EPwcOperationType::Spit_Simple:
+        return PwcOperationSingle_New<PwcSpitSimple_Control>(parent);
+    case EPwcOperationType::AbsorbInkOfHead:
+        return PwcOperationSingle_New<PwcAbsorbInkOfHead_Control>(parent);
+    case EPwcOperationType::AbsorbInkOfTray:
+        return PwcOperationSingle_New<PwcAbsorbInkOfTray_Control>(parent);
+    case EPwcOperationType::WipeInk:
+        return PwcOperationSingle_New<PwcWipeInk_Control>(parent);
+    case EPwcOperationType::PurgeInk:
+        return PwcOperationSingle_New<PwcPurgeInk_Control>(parent);
+    case EPwcOperationType::Move_X:
+        return PwcOperationSingle_New<PwcMoveX_Control>(parent);
+    case EPwcOperationType::Move_Y:
+        return PwcOperationSingle_New<PwcMoveY_Control>(parent);
+    case EPwcOperationType::Move_Z:
+        return PwcOperationSingle_New<PwcMoveZ_Control>(parent);
+    case EPwcOperationType::Move_Tray:
+        return PwcOperationSingle_New<PwcMoveTray_Control>(parent);
+    case EPwcOperationType::Move_Wiper:
+        return PwcOperationSingle_New<PwcMoveWiper_Control>(parent);
+    case EPwcOperationType::MoveContinue:
+        return PwcOperationSingle_New<PwcMoveContinue_Control>(parent);
+    case EPwcOperationType::DeviceDrive_Open:
+        return PwcOperationSingle_New<PwcDeviceDrive_Control>(parent);
+    default:
+        return nullptr;
     }
 }
 

@@ -16,7 +16,8 @@ PwcOperationType_Control::PwcOperationType_Control(QWidget* parent, Qt::WindowFl
     m_label = new QLabel(LumbrelText::Text(433), this);
     m_operationType_Control = new QComboBox(this);
     for (const EPwcOperationType type : GC_Helper::PWCConfigTool().AvailableOperationList_Get())
-        m_operationType_Control->addItem(QString::fromStdWString(Enum_2_String::from_EPWCOperationType(type)), static_cast<int>(type));
+        m_operationType_Control->addItem(QString::fromStdWString(Enum_2_String::from_EPWCOperationType(type)),
+                                         static_cast<int>(type));
     m_button_OK = new QPushButton(LumbrelText::Text(287), this);
     m_button_Cancel = new QPushButton(LumbrelText::Text(50), this);
     connect(m_button_OK, &QPushButton::clicked, this, &QDialog::accept);

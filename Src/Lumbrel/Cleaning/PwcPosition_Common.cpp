@@ -24,13 +24,15 @@ void PwcPosition_Common::MoveStyle_Show(QComboBox* box, int32_t style)
     StaticHelper_QT::ComboBox_SetValue_int(box, style);
 }
 
-void PwcPosition_Common::Layout(QWidget* editor, QLabel* styleLabel, QComboBox* style, QLabel* targetLabel, QWidget* target)
+void PwcPosition_Common::Layout(QWidget* editor, QLabel* styleLabel, QComboBox* style, QLabel* targetLabel,
+                                QWidget* target)
 {
     auto* grid = new QGridLayout(editor);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(4);
     int row = 0;
     int column = 0;
-    for (QWidget* widget : {static_cast<QWidget*>(styleLabel), static_cast<QWidget*>(style), static_cast<QWidget*>(targetLabel), target})
+    for (QWidget* widget :
+         {static_cast<QWidget*>(styleLabel), static_cast<QWidget*>(style), static_cast<QWidget*>(targetLabel), target})
         StaticHelper_QT::GridLayout_AddWidget(grid, widget, row, column, 2);
 }

@@ -35,7 +35,8 @@ bool PwcSpitSimple_Control::Initialize_Control()
     });
     for (const SSpitMode_Unit& unit : GC_Helper::SpitMode().Unit_list())
     {
-        auto* box = new QCheckBox(QString::fromStdWString(StringUtils::string_2_wstring(unit.Name, CCharSetName::GBK)), this);
+        auto* box =
+            new QCheckBox(QString::fromStdWString(StringUtils::string_2_wstring(unit.Name, CCharSetName::GBK)), this);
         box->setChecked(true);
         connect(box, &QCheckBox::stateChanged, this, [this] { invoke_RunAction(EActionType_DataChanged); });
         m_spitUnit_List.emplace_back(unit.Name, box);

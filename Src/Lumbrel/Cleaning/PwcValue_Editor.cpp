@@ -7,8 +7,8 @@
 #include "Enum_2_String.h"
 #include "PWCParam_Base.h"
 
-PwcValue_Editor::PwcValue_Editor(QWidget* parent, Qt::WindowFlags flags, EPwcOperationType type, const QString& label, int minimum, int maximum,
-                                 int value)
+PwcValue_Editor::PwcValue_Editor(QWidget* parent, Qt::WindowFlags flags, EPwcOperationType type, const QString& label,
+                                 int minimum, int maximum, int value)
     : QWidget(parent, flags)
 {
     m_value_Label = new QLabel(label, this);

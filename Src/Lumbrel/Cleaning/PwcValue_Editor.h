@@ -14,7 +14,8 @@ enum class EPwcOperationType : int32_t;
 class PwcValue_Editor : public QWidget, public IPwcBase_Control
 {
 protected:
-    PwcValue_Editor(QWidget* parent, Qt::WindowFlags flags, EPwcOperationType type, const QString& label, int minimum, int maximum, int value);
+    PwcValue_Editor(QWidget* parent, Qt::WindowFlags flags, EPwcOperationType type, const QString& label, int minimum,
+                    int maximum, int value);
 
     QLabel* m_value_Label = nullptr;
     QSpinBox* m_value_Control = nullptr;

@@ -7,7 +7,8 @@
 #include "PWCParam_Steps.h"
 
 PwcWait_Control::PwcWait_Control(QWidget* parent, Qt::WindowFlags flags)
-    : PwcValue_Editor(parent, flags, EPwcOperationType::Wait, LumbrelText::Text(465) + QStringLiteral("(ms)"), 0, 999999, 1000)
+    : PwcValue_Editor(parent, flags, EPwcOperationType::Wait, LumbrelText::Text(465) + QStringLiteral("(ms)"), 0,
+                      999999, 1000)
 {
 }
 

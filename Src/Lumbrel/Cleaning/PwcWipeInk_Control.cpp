@@ -57,11 +57,12 @@ PwcWipeInk_Control::PwcWipeInk_Control(QWidget* parent, Qt::WindowFlags flags) :
     auto* grid = new QGridLayout(this);
     int row = 0;
     int column = 0;
-    for (QWidget* widget : {static_cast<QWidget*>(m_headPrepare_Label), static_cast<QWidget*>(m_headPrepare_Control),
-                            static_cast<QWidget*>(m_brushPosition_Label), static_cast<QWidget*>(m_brushPosition_Control),
-                            static_cast<QWidget*>(m_inkTrayHeight_Label), static_cast<QWidget*>(m_inkTrayHeight_Control),
-                            static_cast<QWidget*>(m_headWipe_Label), static_cast<QWidget*>(m_headWipe_Control),
-                            static_cast<QWidget*>(m_zHeight_CheckBox), static_cast<QWidget*>(m_zHeight_Control)})
+    for (QWidget* widget :
+         {static_cast<QWidget*>(m_headPrepare_Label), static_cast<QWidget*>(m_headPrepare_Control),
+          static_cast<QWidget*>(m_brushPosition_Label), static_cast<QWidget*>(m_brushPosition_Control),
+          static_cast<QWidget*>(m_inkTrayHeight_Label), static_cast<QWidget*>(m_inkTrayHeight_Control),
+          static_cast<QWidget*>(m_headWipe_Label), static_cast<QWidget*>(m_headWipe_Control),
+          static_cast<QWidget*>(m_zHeight_CheckBox), static_cast<QWidget*>(m_zHeight_Control)})
         StaticHelper_QT::GridLayout_AddWidget(grid, widget, row, column, 2);
     setWindowTitle(QString::fromStdWString(Enum_2_String::from_EPWCOperationType(EPwcOperationType::WipeInk)));
 }
@@ -78,7 +79,8 @@ bool PwcWipeInk_Control::Initialize_Control()
     }
     if (axes.AxisCommon_z().zEnable)
     {
-        m_zHeight_CheckBox = new QCheckBox(PwcWipeInk_InUnit(QStringLiteral("Z ") + LumbrelText::Join({24, 182})), this);
+        m_zHeight_CheckBox =
+            new QCheckBox(PwcWipeInk_InUnit(QStringLiteral("Z ") + LumbrelText::Join({24, 182})), this);
         connect(m_zHeight_CheckBox, &QCheckBox::toggled, this, &PwcWipeInk_Control::m_zHeight_CheckBox_toggled);
         m_zHeight_Control = PwcWipeInk_Length(this);
         m_zHeight_Control->setEnabled(false);

@@ -69,8 +69,9 @@ void SpitConfig_Control::Initialize_Layout()
     boxes->setContentsMargins(8, 8, 8, 8);
     boxes->setSpacing(4);
     int row = 0;
-    for (const auto& [label, box] : {std::pair{m_spitCount_Label, m_spitCount_Control}, std::pair{m_frequency_Label, m_frequency_Control},
-                                     std::pair{m_interval_Label, m_interval_Control}})
+    for (const auto& [label, box] :
+         {std::pair{m_spitCount_Label, m_spitCount_Control}, std::pair{m_frequency_Label, m_frequency_Control},
+          std::pair{m_interval_Label, m_interval_Control}})
     {
         boxes->addWidget(label, row, 0);
         boxes->addWidget(box, row, 1);

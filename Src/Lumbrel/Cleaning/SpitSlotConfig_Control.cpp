@@ -35,10 +35,12 @@ SpitSlotConfig_Control::SpitSlotConfig_Control(QWidget* parent, Qt::WindowFlags 
     connect(m_enable_CheckBox, &QCheckBox::stateChanged, this, &SpitSlotConfig_Control::m_enable_CheckBox_stateChanged);
     m_slotPosition_Label = StaticHelper_QT::label_create(m_displayData.slotPosition, this);
     m_slotPosition_Control = SpitSlotConfig_Box(this);
-    connect(m_slotPosition_Control, qOverload<double>(&QDoubleSpinBox::valueChanged), this, &SpitSlotConfig_Control::m_slotPosition_Control_valueChanged);
+    connect(m_slotPosition_Control, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+            &SpitSlotConfig_Control::m_slotPosition_Control_valueChanged);
     m_slotWidth_Label = StaticHelper_QT::label_create(m_displayData.slotWidth, this);
     m_slotWidth_Control = SpitSlotConfig_Box(this);
-    connect(m_slotWidth_Control, qOverload<double>(&QDoubleSpinBox::valueChanged), this, &SpitSlotConfig_Control::m_slotWidth_Control_valueChanged);
+    connect(m_slotWidth_Control, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+            &SpitSlotConfig_Control::m_slotWidth_Control_valueChanged);
     Update_ConfigFile_2_UI();
 
     auto* grid = new QGridLayout();
@@ -72,7 +74,8 @@ bool SpitSlotConfig_Control::Update_ConfigFile_2_UI()
 bool SpitSlotConfig_Control::Update_UI_2_ConfigFile()
 {
     KLOG_SCOPE();
-    const Info_SpitSlotConfig::SCommonData data{m_enable_CheckBox->isChecked(), static_cast<float>(m_slotPosition_Control->value()),
+    const Info_SpitSlotConfig::SCommonData data{m_enable_CheckBox->isChecked(),
+                                                static_cast<float>(m_slotPosition_Control->value()),
                                                 static_cast<float>(m_slotWidth_Control->value())};
     if (!Info_SpitSlotConfig::CommonData_set(data))
     {

@@ -154,7 +154,8 @@ TEST_F(CleaningAutoClean, SpitParametersAndTheProcedureAreStoredAtOnce)
     QSpinBox* duration = nullptr;
     for (QSpinBox* box : widgets.spitPage->findChildren<QSpinBox*>())
     {
-        if (box->value() == GC_Helper::PWCAutoClean().pwcParam_Clean_WhenPrint().pwcParam_Spit().duration_ms() && box->maximum() == 999999)
+        if (box->value() == GC_Helper::PWCAutoClean().pwcParam_Clean_WhenPrint().pwcParam_Spit().duration_ms() &&
+            box->maximum() == 999999)
             duration = box;
     }
     ASSERT_NE(duration, nullptr);

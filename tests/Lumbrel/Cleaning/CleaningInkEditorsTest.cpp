@@ -64,7 +64,8 @@ protected:
         tray.motor_exist = present;
         SAxisCommon_Wiper wiper = axes.AxisCommon_wiper();
         wiper.motor_exist = present;
-        ASSERT_TRUE(axes.AxisCommon_z_Set(z, false) && axes.AxisCommon_tray_Set(tray, false) && axes.AxisCommon_wiper_Set(wiper, false));
+        ASSERT_TRUE(axes.AxisCommon_z_Set(z, false) && axes.AxisCommon_tray_Set(tray, false) &&
+                    axes.AxisCommon_wiper_Set(wiper, false));
     }
 
     UiTestKit::UiMachine m_machine{"usb3-default"};
@@ -90,7 +91,8 @@ TEST_F(CleaningInkEditors, PurgeUnitsMatchByteForByteAndOnlyTheOperatorsTogglesR
     EXPECT_EQ(actions.count(), 1);
     CPWCParam_PurgeInk out;
     ASSERT_TRUE(editor.Param_Get(&out));
-    EXPECT_EQ(out.PurgeUnitName_list(), (std::vector<std::string>{"Purge A", "\xC7\xE5\xCF\xB4"})) << "units no longer configured are dropped";
+    EXPECT_EQ(out.PurgeUnitName_list(), (std::vector<std::string>{"Purge A", "\xC7\xE5\xCF\xB4"}))
+        << "units no longer configured are dropped";
     CPWCParam_Wait wait;
     EXPECT_FALSE(editor.Param_Get(&wait));
 }
@@ -171,7 +173,8 @@ TEST_F(CleaningInkEditors, SpitHasItsPositionPartsOnlyWithTheirAxes)
             EXPECT_EQ(out.pwcParam_Z_Pos_const(), PWCParam_Z_Pos{}) << "left as the record held it";
             EXPECT_EQ(out.duration_ms(), 2500);
             EXPECT_EQ(out.pwcParam_PurgeInk(), record.pwcParam_PurgeInk());
-            EXPECT_EQ(out.pwcParam_Spit_Simple().Spit_Unit_Name_list(), record.pwcParam_Spit_Simple().Spit_Unit_Name_list());
+            EXPECT_EQ(out.pwcParam_Spit_Simple().Spit_Unit_Name_list(),
+                      record.pwcParam_Spit_Simple().Spit_Unit_Name_list());
         }
         // The operator's choice of a position of its own enables the box and is reported.
         QCheckBox* origin = nullptr;
@@ -260,8 +263,9 @@ TEST_F(CleaningInkEditors, AnEditedStepKeepsWhatItsEditorDoesNotShow)
 TEST_F(CleaningInkEditors, Shot)
 {
     Axes(true);
-    for (const EPwcOperationType type : {EPwcOperationType::Spit, EPwcOperationType::Spit_Simple, EPwcOperationType::AbsorbInkOfHead,
-                                         EPwcOperationType::WipeInk, EPwcOperationType::PurgeInk})
+    for (const EPwcOperationType type :
+         {EPwcOperationType::Spit, EPwcOperationType::Spit_Simple, EPwcOperationType::AbsorbInkOfHead,
+          EPwcOperationType::WipeInk, EPwcOperationType::PurgeInk})
     {
         PwcOperationSingle_Control dialog;
         dialog.Initialize(type);

@@ -158,7 +158,8 @@ inline std::function<void(QDialog*)> Press(const QString& caption)
 // A run's status changes: Ready to Clean at its start, back at its end.
 inline bool RunEnded()
 {
-    const std::vector<std::pair<EFallowmere, EFallowmere>> run = {{EFallowmere::Ready, EFallowmere::Clean}, {EFallowmere::Clean, EFallowmere::Ready}};
+    const std::vector<std::pair<EFallowmere, EFallowmere>> run = {{EFallowmere::Ready, EFallowmere::Clean},
+                                                                  {EFallowmere::Clean, EFallowmere::Ready}};
     return PS_Helper::Transitions_Get() == run;
 }
 

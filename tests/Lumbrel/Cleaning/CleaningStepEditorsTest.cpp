@@ -92,7 +92,8 @@ TEST_F(CleaningStepEditors, TrayPositionShowsOnlyItsStylesAndClampsTheTarget)
     ASSERT_TRUE(editor.DataParam_Set(record));
     ASSERT_FALSE(target->isEnabled());
     bool enabledAtReport = true;
-    QObject::connect(&editor, &PWCParam_Tray_Pos_Control::UIData_Changed, [&] { enabledAtReport = target->isEnabled(); });
+    QObject::connect(&editor, &PWCParam_Tray_Pos_Control::UIData_Changed,
+                     [&] { enabledAtReport = target->isEnabled(); });
     style->setFocus();
     QTest::keyClick(style, Qt::Key_Down);
     ASSERT_EQ(style->currentData().toInt(), 7);
@@ -198,7 +199,8 @@ TEST_F(CleaningStepEditors, TrayAndWiperMovesKeepWholePulses)
 
     PwcMoveWiper_Control wiper;
     auto* box = wiper.findChild<QSpinBox*>();
-    const std::pair<float, int> rows[] = {{12.9f, 12}, {-3.7f, -3}, {3.0e10f, 2147483647}, {-3.0e10f, -2147483647 - 1}, {NAN, 0}};
+    const std::pair<float, int> rows[] = {
+        {12.9f, 12}, {-3.7f, -3}, {3.0e10f, 2147483647}, {-3.0e10f, -2147483647 - 1}, {NAN, 0}};
     for (const auto& [stored, shown] : rows)
     {
         PWCParam_Move_Wiper record;
@@ -278,8 +280,9 @@ TEST_F(CleaningStepEditors, Shot)
     for (size_t i = 0; i < outputs.size(); ++i)
         outputs[i].Name = "Output " + std::to_string(i + 1);
     ASSERT_TRUE(GC_Helper::DeviceDrive().Output_list_Set(outputs, false));
-    for (const EPwcOperationType type : {EPwcOperationType::Wait, EPwcOperationType::Move_X, EPwcOperationType::Move_Tray, EPwcOperationType::Move_Wiper,
-                                         EPwcOperationType::MoveContinue, EPwcOperationType::DeviceDrive_Open})
+    for (const EPwcOperationType type :
+         {EPwcOperationType::Wait, EPwcOperationType::Move_X, EPwcOperationType::Move_Tray,
+          EPwcOperationType::Move_Wiper, EPwcOperationType::MoveContinue, EPwcOperationType::DeviceDrive_Open})
     {
         PwcOperationSingle_Control dialog;
         dialog.Initialize(type);

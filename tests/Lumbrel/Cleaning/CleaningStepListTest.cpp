@@ -86,7 +86,8 @@ using CleaningStepListTest_T = EPwcOperationType;
 TEST_F(CleaningStepList, ShowsTheNamedProcedureOrNothing)
 {
     Open(EPwcCleanType::Operator_2, 0);
-    EXPECT_EQ(Types(), (Names{CleaningStepListTest_Name(CleaningStepListTest_T::Wait).toStdWString(), CleaningStepListTest_Name(CleaningStepListTest_T::Move_X).toStdWString(),
+    EXPECT_EQ(Types(), (Names{CleaningStepListTest_Name(CleaningStepListTest_T::Wait).toStdWString(),
+                              CleaningStepListTest_Name(CleaningStepListTest_T::Move_X).toStdWString(),
                               CleaningStepListTest_Name(CleaningStepListTest_T::GoHome_Y).toStdWString()}));
     CPWCParam_Wait wait;
     wait.duration_ms(500);
@@ -121,7 +122,8 @@ TEST_F(CleaningStepList, AddAppendsAndSelectsTheNewStep)
     int spinBoxes = -1;
     {
         DialogAnswer answer(CleaningStepListTest_Add(CleaningStepListTest_T::GoHome_X, [&spinBoxes](QDialog* dialog) {
-            spinBoxes = static_cast<int>(dialog->findChildren<QAbstractSpinBox*>().size() + dialog->findChildren<QComboBox*>().size());
+            spinBoxes = static_cast<int>(dialog->findChildren<QAbstractSpinBox*>().size() +
+                                         dialog->findChildren<QComboBox*>().size());
             EXPECT_EQ(dialog->findChildren<QPushButton*>().size(), 2);
             EXPECT_EQ(dialog->windowTitle(), CleaningStepListTest_Name(CleaningStepListTest_T::GoHome_X));
             Click(dialog, LumbrelText::Text(287));
@@ -130,7 +132,9 @@ TEST_F(CleaningStepList, AddAppendsAndSelectsTheNewStep)
         EXPECT_EQ(answer.answered(), 2);
     }
     EXPECT_EQ(spinBoxes, 0);
-    EXPECT_EQ(Stored(), (std::vector<CleaningStepListTest_T>{CleaningStepListTest_T::Wait, CleaningStepListTest_T::Move_X, CleaningStepListTest_T::GoHome_Y, CleaningStepListTest_T::GoHome_X}));
+    EXPECT_EQ(Stored(), (std::vector<CleaningStepListTest_T>{
+                            CleaningStepListTest_T::Wait, CleaningStepListTest_T::Move_X,
+                            CleaningStepListTest_T::GoHome_Y, CleaningStepListTest_T::GoHome_X}));
     EXPECT_EQ(CurrentRow(m_table), 3);
 
     // A cancelled type or step dialog adds nothing.
@@ -151,7 +155,9 @@ TEST_F(CleaningStepList, DeleteCopyAndMovesKeepTheSelectionOnTheirStep)
     Open(EPwcCleanType::Operator_2, 0);
     ClickRow(m_table, 1);
     Press_(78);
-    EXPECT_EQ(Stored(), (std::vector<CleaningStepListTest_T>{CleaningStepListTest_T::Wait, CleaningStepListTest_T::Move_X, CleaningStepListTest_T::GoHome_Y, CleaningStepListTest_T::Move_X}));
+    EXPECT_EQ(Stored(),
+              (std::vector<CleaningStepListTest_T>{CleaningStepListTest_T::Wait, CleaningStepListTest_T::Move_X,
+                                                   CleaningStepListTest_T::GoHome_Y, CleaningStepListTest_T::Move_X}));
     EXPECT_EQ(CurrentRow(m_table), 3) << "the copy, at the end";
 
     Press_(270);
@@ -160,10 +166,14 @@ TEST_F(CleaningStepList, DeleteCopyAndMovesKeepTheSelectionOnTheirStep)
     Press_(274);
     EXPECT_EQ(Stored()[0], CleaningStepListTest_T::Wait) << "the first does not move up";
     Press_(270);
-    EXPECT_EQ(Stored(), (std::vector<CleaningStepListTest_T>{CleaningStepListTest_T::Move_X, CleaningStepListTest_T::Wait, CleaningStepListTest_T::GoHome_Y, CleaningStepListTest_T::Move_X}));
+    EXPECT_EQ(Stored(),
+              (std::vector<CleaningStepListTest_T>{CleaningStepListTest_T::Move_X, CleaningStepListTest_T::Wait,
+                                                   CleaningStepListTest_T::GoHome_Y, CleaningStepListTest_T::Move_X}));
     EXPECT_EQ(CurrentRow(m_table), 1);
     Press_(274);
-    EXPECT_EQ(Stored(), (std::vector<CleaningStepListTest_T>{CleaningStepListTest_T::Wait, CleaningStepListTest_T::Move_X, CleaningStepListTest_T::GoHome_Y, CleaningStepListTest_T::Move_X}));
+    EXPECT_EQ(Stored(),
+              (std::vector<CleaningStepListTest_T>{CleaningStepListTest_T::Wait, CleaningStepListTest_T::Move_X,
+                                                   CleaningStepListTest_T::GoHome_Y, CleaningStepListTest_T::Move_X}));
     EXPECT_EQ(CurrentRow(m_table), 0);
 
     // Delete asks nothing; the last row's delete selects the new last, the only step's empties it.
@@ -172,7 +182,8 @@ TEST_F(CleaningStepList, DeleteCopyAndMovesKeepTheSelectionOnTheirStep)
     EXPECT_EQ(CurrentRow(m_table), 2);
     ClickRow(m_table, 1);
     Press_(98);
-    EXPECT_EQ(Stored(), (std::vector<CleaningStepListTest_T>{CleaningStepListTest_T::Wait, CleaningStepListTest_T::GoHome_Y}));
+    EXPECT_EQ(Stored(),
+              (std::vector<CleaningStepListTest_T>{CleaningStepListTest_T::Wait, CleaningStepListTest_T::GoHome_Y}));
     EXPECT_EQ(CurrentRow(m_table), 1) << "the step that moved up";
     Press_(98);
     Press_(98);
@@ -183,7 +194,11 @@ TEST_F(CleaningStepList, DeleteCopyAndMovesKeepTheSelectionOnTheirStep)
 TEST_F(CleaningStepList, EditReplacesTheStepInPlaceOnlyOnOk)
 {
     Open(EPwcCleanType::Operator_2, 0);
-    GC_Helper::PWCConfigTool().PWCConfigCleanData_Get(EPwcCleanType::Operator_2)->CleanData_Sub_Get(0)->PWCParam_Get(0)->name(L"soak");
+    GC_Helper::PWCConfigTool()
+        .PWCConfigCleanData_Get(EPwcCleanType::Operator_2)
+        ->CleanData_Sub_Get(0)
+        ->PWCParam_Get(0)
+        ->name(L"soak");
     const auto edit = [](int value) {
         return [value](QDialog* dialog) {
             auto* box = dialog->findChild<QSpinBox*>();
@@ -204,7 +219,8 @@ TEST_F(CleaningStepList, EditReplacesTheStepInPlaceOnlyOnOk)
         Press_(123);
     }
     UiTestKit::UiMachine::reloadSettings();
-    const std::vector<const PWCParam_Base*> steps = GC_Helper::PWCConfigTool().CleanParam_Get(EPwcCleanType::Operator_2, 0);
+    const std::vector<const PWCParam_Base*> steps =
+        GC_Helper::PWCConfigTool().CleanParam_Get(EPwcCleanType::Operator_2, 0);
     ASSERT_EQ(steps.size(), 3u);
     const auto* wait = dynamic_cast<const CPWCParam_Wait*>(steps[0]);
     ASSERT_NE(wait, nullptr);

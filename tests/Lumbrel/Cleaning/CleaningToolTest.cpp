@@ -105,7 +105,8 @@ TEST_F(CleaningTool, OpensOnTheStoredTypeAndTheStepsFollowTheSelection)
 
 TEST_F(CleaningTool, AStoredTypeTheSelectorLacksIsReplacedByItsFirst)
 {
-    ASSERT_TRUE(GC_Helper::PWCConfigTool().PwcConfigToolCommon_Set(SPwcConfigToolCommon{.cleanType = EPwcCleanType::Auto}));
+    ASSERT_TRUE(
+        GC_Helper::PWCConfigTool().PwcConfigToolCommon_Set(SPwcConfigToolCommon{.cleanType = EPwcCleanType::Auto}));
     Open();
     EXPECT_EQ(Procedures(), (Names{L"C"}));
     m_tool.reset();
@@ -116,7 +117,8 @@ TEST_F(CleaningTool, AStoredTypeTheSelectorLacksIsReplacedByItsFirst)
     EXPECT_EQ(Procedures(), (Names{L"A", L"B"}));
     EXPECT_EQ(m_type->currentText().toStdWString(), Enum_2_String::from_EPwcCleanType(EPwcCleanType::Operator_2));
     UiTestKit::UiMachine::reloadSettings();
-    EXPECT_EQ(GC_Helper::PWCConfigTool().PwcConfigToolCommon_Get(), (SPwcConfigToolCommon{.cleanType = EPwcCleanType::Operator_2, .flag = true}));
+    EXPECT_EQ(GC_Helper::PWCConfigTool().PwcConfigToolCommon_Get(),
+              (SPwcConfigToolCommon{.cleanType = EPwcCleanType::Operator_2, .flag = true}));
 }
 
 TEST_F(CleaningTool, AddAndRenameRefuseTakenNames)
