@@ -11,6 +11,7 @@
 
 #include "CleaningQtSupport.h"
 #include "Enum_2_String.h"
+#include "GCSerialize_Base.h"
 #include "IPwcBase_Control.h"
 #include "LumbrelText.h"
 #include "PwcOperationEdit_Control.h"
@@ -189,6 +190,18 @@ TEST_F(CleaningStepList, DeleteCopyAndMovesKeepTheSelectionOnTheirStep)
     Press_(98);
     EXPECT_TRUE(Stored().empty());
     EXPECT_EQ(m_table->model()->rowCount(), 0);
+}
+
+TEST_F(CleaningStepList, ARefusedSaveLeavesTheTableAsItWas)
+{
+    Open(EPwcCleanType::Operator_2, 0);
+    wendlecot_test::Serialize_Refuse(L"PWCConfigTool.xml");
+    ClickRow(m_table, 1);
+    Press_(98);
+    wendlecot_test::Serialize_Refuse(L"");
+    EXPECT_EQ(m_table->model()->rowCount(), 3) << "not rebuilt";
+    EXPECT_EQ(StepTypes(EPwcCleanType::Operator_2, 0).size(), 2u) << "the change stays in memory";
+    EXPECT_EQ(Stored().size(), 3u) << "and not in the file";
 }
 
 TEST_F(CleaningStepList, EditReplacesTheStepInPlaceOnlyOnOk)

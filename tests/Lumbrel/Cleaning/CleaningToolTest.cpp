@@ -10,6 +10,7 @@
 
 #include "CleaningQtSupport.h"
 #include "Enum_2_String.h"
+#include "GCSerialize_Base.h"
 #include "LumbrelText.h"
 #include "PWCConfigTool_Control.h"
 #include "PwcConfigEdit_Control.h"
@@ -231,6 +232,28 @@ TEST_F(CleaningTool, MovesAndCopiesKeepTheirProcedureSelected)
     EXPECT_EQ(Procedures(), (Names{L"A", L"B", L"A"}));
     EXPECT_EQ(StoredNames(EPwcCleanType::Auto), (Names{L"C", L"A"}));
     EXPECT_EQ(StepTypes(EPwcCleanType::Auto, 1).size(), 3u);
+}
+
+TEST_F(CleaningTool, ARefusedSaveKeepsTheChangeInMemoryAndTheTableAsItWas)
+{
+    Open();
+    wendlecot_test::Serialize_Refuse(L"PWCConfigTool.xml");
+    ClickRow(m_procedures, 1);
+    {
+        DialogAnswer answer(CleaningToolTest_Name(QStringLiteral("E")));
+        Click(m_list, LumbrelText::Text(123));
+    }
+    EXPECT_EQ(Procedures(), (Names{L"A", L"B"})) << "not rebuilt";
+    EXPECT_EQ(Names_Of(EPwcCleanType::Operator_2), (Names{L"A", L"E"}));
+    wendlecot_test::Serialize_Refuse(L"");
+
+    // A refused clean type leaves the list on the type it showed.
+    wendlecot_test::RecordSet_Refuse("SPwcConfigToolCommon");
+    m_type->setFocus();
+    QTest::keyClick(m_type, Qt::Key_Down);
+    wendlecot_test::RecordSet_Refuse("");
+    EXPECT_EQ(Procedures(), (Names{L"A", L"B"}));
+    EXPECT_EQ(StoredNames(EPwcCleanType::Operator_2), (Names{L"A", L"B"})) << "the file kept the old name";
 }
 
 TEST_F(CleaningTool, ExecuteRunsOnlyWhenReady)
