@@ -549,7 +549,10 @@ constexpr SStringResource g_ownStrings[] = {
     {1253, L"Other settings"},
     {1254, L"name"},
     {1255, L"already exists"},
+    {1300, L"Execute"},
+    {1301, L"Wipe"},
     // The Qt main window's panels.
+    // The Qt cleaning pages' captions the language table lacks.
 };
 
 std::atomic<bool> g_idText{false};

@@ -13,13 +13,16 @@ struct SEarlierLaterPair
 // One line per earlier id, sorted; the later text's words in the comment.
 constexpr SEarlierLaterPair g_earlierLater[] = {
     {39, 39},   // "Bits per pixel"
+    {45, 47},   // "Brush"
     {50, 52},   // "Cancel"
     {57, 60},    // "Clean"
     {58, 60},       // "Clean" (the history's clear button)
+    {60, 426},  // "Step"
     {63, 93},   // "Already" (the second-instance notice)
     {64, 67},   // "Color"
     {69, 72},   // "Complete"
     {71, 71},    // "Configuration"
+    {75, 273},  // "Parameter" (a step's values)
     {76, 79},   // "Continue"
     {78, 82},   // "Copy"
     {81, 86},   // "Count"
@@ -29,9 +32,16 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {91, 97},   // "days"
     {98, 104},   // "Delete"
     {100, 106},  // "Density"
+    {104, 110}, // "Device"
+    {105, 112}, // "Direction"
+    {107, 114}, // "distance"
+    {114, 122}, // "Driver"
+    {121, 128}, // "Duration"
+    {123, 131}, // "Edit"
     {126, 133}, // the emergency-stop release text
     {129, 136}, // "limit"
     {138, 0},   // "Error"
+    {140, 1300}, // "Execute"
     {141, 1255}, // "already exists"
     {145, 152},  // "Export"
     {148, 155}, // "Operation failed"
@@ -39,6 +49,7 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {167, 174}, // "Gear ratio"
     {176, 183},  // "Group"
     {179, 186},  // "Head"
+    {182, 189}, // "height"
     {186, 192}, // "History"
     {191, 198}, // "hour"
     {193, 200}, // "Idle"
@@ -71,6 +82,8 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {305, 315}, // "Path"
     {312, 312},  // "Peripheral"
     {315, 446}, // "Tips"
+    {318, 328}, // "position"
+    {326, 338}, // "Start"
     {328, 333}, // "running:"
     {329, 339}, // "Print"
     {330, 1102}, // "Printed area statistics"
@@ -98,6 +111,7 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {402, 422}, // "Start"
     {404, 416}, // "Status"
     {412, 432}, // "Succeeded"
+    {416, 439}, // "Target"
     {418, 418},  // "test"
     {420, 444}, // "Time"
     {421, 445}, // "Repetition"
@@ -107,6 +121,7 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {465, 465}, // "Waiting"
     {468, 495},  // "Waveform"
     {469, 111},  // "White"
+    {473, 1301}, // "Wipe"
     {474, 501}, // "Wiper"
 };
 } // namespace

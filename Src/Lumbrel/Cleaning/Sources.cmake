@@ -1,0 +1,45 @@
+# The cleaning pages: the cleaning-procedure tool with its procedure and step lists, the step dialogs
+# and the step editors.
+list(APPEND LUMBREL_AREA_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/IPwcBase_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PwcCleanType_Items.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PwcCopyCleanParam_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PwcConfigEdit_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PwcOperationType_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PwcOperationSingle_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PwcOperationEdit_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PWCConfigTool_Control.cpp
+  # The position parts of other step editors.
+  ${CMAKE_CURRENT_LIST_DIR}/PwcPosition_Common.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PWCParam_Tray_Pos_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PWCParam_Z_Pos_Control.cpp
+  # The move, wait and drive-output step editors.
+  ${CMAKE_CURRENT_LIST_DIR}/PwcMove_Base.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PwcMoveX_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PwcMoveY_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PwcMoveZ_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PwcMoveTray_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PwcValue_Editor.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PwcWait_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PwcMoveWiper_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PwcMoveContinue_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PwcDeviceDrive_Control.cpp
+  # The ink step editors and the spit parameters they embed.
+  ${CMAKE_CURRENT_LIST_DIR}/PwcUnitChecks.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpitConfig_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PwcPurgeInk_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PwcSpitSimple_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PWCParam_Spit_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PwcAbsorb_Base.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PwcAbsorbInkOfHead_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PwcAbsorbInkOfTray_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PwcWipeInk_Control.cpp
+  # The automatic-cleaning window and its pages.
+  ${CMAKE_CURRENT_LIST_DIR}/AutoClean_Spit_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AutoClean_Clean_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AutoClean_Page_Base.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AutoClean_BeforePrint_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AutoClean_WhenPrint_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpitSlotConfig_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AutoClean_Control.cpp)
+list(APPEND LUMBREL_AREA_PRIVATE_LINKS Umbrisk)
