@@ -540,6 +540,7 @@ constexpr SStringResource g_ownStrings[] = {
     {1006, L"the command could not be sent to the RIP service"},
     {1007, L"the RIP service refused the command without giving a reason"},
     {1008, L"the exchange with the RIP service was stopped"},
+    // The Qt front end's captions the language table lacks.
     {1100, L"Give the print-start signal at the machine to begin"},
     {1101, L"Refresh"},
     {1102, L"Printed area statistics"},
@@ -551,8 +552,6 @@ constexpr SStringResource g_ownStrings[] = {
     {1255, L"already exists"},
     {1300, L"Execute"},
     {1301, L"Wipe"},
-    // The Qt main window's panels.
-    // The Qt cleaning pages' captions the language table lacks.
 };
 
 std::atomic<bool> g_idText{false};

@@ -25,10 +25,8 @@ TEST(LocalStringEarlierMap, EveryEntryNamesATextOfTheTableInSortedOrder)
         SCOPED_TRACE(earlier);
         EXPECT_GT(earlier, 33);
         EXPECT_GE(later, 0);
-        // The language table, or the system's own texts beyond it.
-        EXPECT_TRUE(later <= 510 || later >= 1000) << later;
-        EXPECT_TRUE(later <= 510 || later >= 1000) << "the language table or the system's own texts";
         // The language table, or the system's own texts beyond it (the pages' reserved ranges).
+        EXPECT_TRUE(later <= 510 || later >= 1000) << later;
         const std::wstring text = CC_LocalString().StringResource(later);
         EXPECT_FALSE(text.empty());
         EXPECT_NE(text, L"[" + std::to_wstring(later) + L"]");
