@@ -548,7 +548,6 @@ constexpr SStringResource g_ownStrings[] = {
     {1251, L"Ready"},
     {1252, L"Register monitor"},
     {1253, L"Other settings"},
-    {1254, L"name"},
     {1255, L"already exists"},
     {1300, L"Execute"},
     {1301, L"Wipe"},

@@ -21,7 +21,7 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {63, 93},   // "Already" (the second-instance notice)
     {64, 67},   // "Color"
     {69, 72},   // "Complete"
-    {71, 74},   // "setting"
+    {71, 71},   // "Configuration"
     {75, 273},  // "Parameter" (a step's values)
     {76, 79},   // "Continue"
     {78, 82},   // "Copy"
@@ -65,7 +65,7 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {251, 260}, // "Media"
     {256, 265}, // "m"
     {264, 273}, // "Parameter"
-    {265, 274}, // "mode"
+    {265, 459}, // "Type"
     {267, 276}, // "Motor"
     {268, 268},  // "Motion"
     {270, 279}, // "Down"
