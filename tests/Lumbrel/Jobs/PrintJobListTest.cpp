@@ -126,7 +126,7 @@ TEST_F(PrintJobListTest, EmptyListHasCaptionsNoRowAndNoSelection)
     EXPECT_TRUE(list->SelectedPrintElement_Get(selected));
     EXPECT_TRUE(selected.empty());
     const std::vector<QString> captions = {"S285",       "S403(mm)",   "S371",  "Pass", "S339 S445", "S82(X)",
-                                           "S82(Y)",     "S366 S339", "S416", "S39",  "S160 S315", "S69"};
+                                           "S82(Y)",     "S366 S339", "S416", "S39",  "S160 S315", "S72"};
     for (int column = 0; column < 12; ++column)
         EXPECT_EQ(list->Model_Get()->headerData(column, Qt::Horizontal).toString(), captions[column]) << column;
     // Nothing to tell: no job was ever selected.
