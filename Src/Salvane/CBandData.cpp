@@ -9,12 +9,6 @@
 #include <system_error>
 #include <vector>
 
-#include <sched.h>
-#include <sys/mman.h>
-
-#include <algorithm>
-#include <thread>
-
 #include <boost/math/special_functions/round.hpp>
 
 #include "BLW_Helper.h"
@@ -27,58 +21,6 @@
 
 namespace
 {
-// A band's fresh memory costs about a millisecond a megabyte to fault in on a loaded machine (the
-// kernel finds and zeroes 2 MB pages), and each stage meets it with its first band, one stage after the
-// other. Faulting a large band's bytes in on a few threads at once takes most of that off the first
-// band's path; the pages are the ones the band would touch anyway.
-constexpr size_t kFreshBand_ParallelFrom = size_t(8) << 20;
-constexpr size_t kFreshBand_BytesPerThread = size_t(4) << 20;
-constexpr unsigned kFreshBand_MostThreads = 4;
-
-void FreshBand_Populate(uint8_t* begin, size_t bytes)
-{
-#ifdef MADV_POPULATE_WRITE
-    const uintptr_t page = 4096;
-    const uintptr_t first = reinterpret_cast<uintptr_t>(begin) & ~(page - 1);
-    // Refused (an older kernel): the band's first write faults the pages in as before.
-    (void)madvise(reinterpret_cast<void*>(first), reinterpret_cast<uintptr_t>(begin) + bytes - first,
-                  MADV_POPULATE_WRITE);
-#else
-    (void)begin;
-    (void)bytes;
-#endif
-}
-
-void FreshBand_FaultIn(uint8_t* buffer, size_t bytes)
-{
-    if (buffer == nullptr || bytes < kFreshBand_ParallelFrom)
-        return;
-    cpu_set_t cpus;
-    CPU_ZERO(&cpus);
-    const int allowed = sched_getaffinity(0, sizeof(cpus), &cpus) == 0 ? CPU_COUNT(&cpus) : 1;
-    const unsigned threads = std::min<unsigned>(
-        {kFreshBand_MostThreads, static_cast<unsigned>(std::max(allowed, 1)),
-         static_cast<unsigned>(bytes / kFreshBand_BytesPerThread)});
-    // Whole 2 MB pages to each thread, so that no huge page is split between two.
-    const size_t hugePage = size_t(2) << 20;
-    const size_t share = (bytes / threads + hugePage - 1) & ~(hugePage - 1);
-    std::vector<std::thread> helpers;
-    size_t offset = share;
-    try
-    {
-        for (unsigned i = 1; i < threads && offset < bytes; ++i, offset += share)
-            helpers.emplace_back(FreshBand_Populate, buffer + offset, std::min(share, bytes - offset));
-    }
-    catch (const std::system_error&)
-    {
-        // No thread to be had: this thread faults in what no helper took.
-        FreshBand_Populate(buffer + offset, bytes - offset);
-    }
-    FreshBand_Populate(buffer, std::min(share, bytes));
-    for (std::thread& helper : helpers)
-        helper.join();
-}
-
 // Bit-reverse and pixel-reverse tables of the whole-byte mirror, built from the word kernels' rule.
 struct SMirrorTables
 {
@@ -182,14 +124,11 @@ bool CBandData::Geometry_Reserve(int width, int height, int bitsPerPixel, int al
                     << " lines is too large";
         return false;
     }
-    const int held = buffer_capacity_get();
     if (!buffer_capacity(static_cast<int>(size), false) || !buffer_valid_len(static_cast<int>(size), false, false))
     {
         KLOG(Error) << "failure: band buffer of " << size << " bytes";
         return false;
     }
-    if (buffer_capacity_get() != held)
-        FreshBand_FaultIn(m_buffer, static_cast<size_t>(size));
     m_property.Width = width;
     m_property.Height = height;
     m_property.BitsPerPixel = bitsPerPixel;

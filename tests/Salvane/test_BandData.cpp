@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -55,26 +54,6 @@ TEST(BandData, CreateGeometry)
         EXPECT_EQ(band.Index(), 9); // attributes survive
     }
     EXPECT_EQ(CBandData::CalculateBandDataSize(10, 3, 2, 1), 9);
-}
-
-// Bands of print-road size get their fresh memory faulted in on several threads: the band is still
-// whole and zero, at its first size, at a larger one and when it is made again at a smaller one.
-TEST(BandData, ALargeFreshBandIsWholeAndZeroAtEverySize)
-{
-    CBandData band;
-    for (const int lines : {2300, 4700, 1200})
-    {
-        SCOPED_TRACE(lines);
-        ASSERT_TRUE(band.Create(37795, lines, 1, 1));
-        ASSERT_EQ(band.m_validLen, 4725 * lines);
-        EXPECT_TRUE(band.IsContentEmpty_Check());
-        std::memset(band.m_buffer, 0xA5, static_cast<size_t>(band.m_validLen));
-        EXPECT_EQ(band.Binary_1_Count_Calculate(), 4 * band.m_validLen);
-    }
-    CBandData uncleared;
-    ASSERT_TRUE(uncleared.Create_Uncleared(37795, 2300, 2, 1));
-    std::memset(uncleared.m_buffer, 0xFF, static_cast<size_t>(uncleared.m_validLen));
-    EXPECT_EQ(uncleared.m_validLen, 9449 * 2300);
 }
 
 TEST(BandData, CreateRefusesNegativeAndOversizedBands)
