@@ -35,8 +35,8 @@ void HugePages_Advise(uint8_t* buffer, size_t bytes)
 }
 
 // A fresh buffer that will take the advice starts on a 2 MB boundary: otherwise the part before its
-// first whole 2 MB page (1 MB on average) faults page by page, 256 faults a MB, which on a print road of
-// some fifty band buffers was most of the page faults of a job's first band.
+// first whole 2 MB page (1 MB on average) faults page by page, 256 faults a MB: on the print road's
+// band buffers, a third of the page faults of a job's first band.
 uint8_t* Fresh_Allocate(size_t bytes)
 {
     if (bytes < kHugeAdviceFrom)
