@@ -34,6 +34,19 @@ void HugePages_Advise(uint8_t* buffer, size_t bytes)
 #endif
 }
 
+// A fresh buffer that will take the advice starts on a 2 MB boundary: otherwise the part before its
+// first whole 2 MB page (1 MB on average) faults page by page, 256 faults a MB: on the print road's
+// band buffers, a third of the page faults of a job's first band.
+uint8_t* Fresh_Allocate(size_t bytes)
+{
+    if (bytes < kHugeAdviceFrom)
+        return static_cast<uint8_t*>(std::malloc(bytes));
+    void* memory = nullptr;
+    if (posix_memalign(&memory, kHugePageBytes, bytes) != 0)
+        return nullptr;
+    return static_cast<uint8_t*>(memory);
+}
+
 // A copy source must exist for any byte it is asked for.
 bool Source_Check(const void* data, int n, const char* operation)
 {
@@ -94,15 +107,17 @@ bool ExpandBuffer::buffer_capacity(int n, bool keep)
     if (wanted > INT_MAX)
         wanted = INT_MAX;
     uint8_t* grown = nullptr;
-    if (keep)
+    if (keep && m_buffer)
         grown = static_cast<uint8_t*>(std::realloc(m_buffer, static_cast<size_t>(wanted)));
+    else if (keep)
+        grown = Fresh_Allocate(static_cast<size_t>(wanted));
     else
     {
         std::free(m_buffer);
         m_buffer = nullptr;
         m_capacity = 0;
         m_validLen = 0;
-        grown = static_cast<uint8_t*>(std::malloc(static_cast<size_t>(wanted)));
+        grown = Fresh_Allocate(static_cast<size_t>(wanted));
     }
     if (!grown)
     {
@@ -113,6 +128,25 @@ bool ExpandBuffer::buffer_capacity(int n, bool keep)
     m_capacity = static_cast<int>(wanted);
     HugePages_Advise(m_buffer, static_cast<size_t>(wanted));
     return true;
+}
+
+void ExpandBuffer::buffer_fault_in()
+{
+    if (!m_buffer || m_capacity <= 0)
+        return;
+    const uintptr_t pageBytes = 4096;
+    const uintptr_t begin = reinterpret_cast<uintptr_t>(m_buffer) & ~(pageBytes - 1);
+    const uintptr_t end = reinterpret_cast<uintptr_t>(m_buffer) + static_cast<size_t>(m_capacity);
+#ifdef MADV_POPULATE_WRITE
+    // The kernel faults the range in writable without changing a byte.
+    if (madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE) == 0)
+        return;
+#endif
+    // An older kernel: one write per page, of the byte already there.
+    volatile uint8_t* bytes = m_buffer;
+    for (size_t i = 0; i < static_cast<size_t>(m_capacity); i += pageBytes)
+        bytes[i] = bytes[i];
+    bytes[m_capacity - 1] = bytes[m_capacity - 1];
 }
 
 bool ExpandBuffer::buffer_valid_len(int n, bool grow, bool zeroNew)

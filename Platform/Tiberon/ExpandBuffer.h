@@ -16,6 +16,9 @@ public:
     // At least n bytes of capacity afterwards; keep false lets the old bytes go. False for n < 0 or
     // when the memory cannot be had.
     bool buffer_capacity(int n, bool keep = true);
+    // Faults the capacity's memory in (contents unchanged), so that a first write to fresh memory does
+    // not pay for it where the time counts.
+    void buffer_fault_in();
     // Valid length n. grow true grows the capacity as needed (keeping the bytes); grow false fails
     // when n exceeds the capacity. zeroNew true zero-fills the bytes between the old and new length.
     bool buffer_valid_len(int n, bool grow = true, bool zeroNew = false);

@@ -1,5 +1,9 @@
 #include "CBandDataQueueBuffer.h"
 
+#include <vector>
+
+#include "CCustomBoostLog.h"
+
 template class CRyxPtrQueueBuffer<CBandData>;
 
 CBandDataQueueBuffer::CBandDataQueueBuffer() = default;
@@ -38,4 +42,29 @@ bool CBandDataQueueBuffer::element_admissible(int made) const
 void CBandDataQueueBuffer::element_listed(CBandData* element)
 {
     m_share.Listed(element, element->buffer_capacity_get());
+}
+
+int CBandDataQueueBuffer::Warm(int count, int bytes)
+{
+    std::vector<CBandData*> taken;
+    CBandData* band = nullptr;
+    while (static_cast<int>(taken.size()) < count && empty_pop(band, 0))
+        taken.push_back(band);
+    int ready = 0;
+    for (CBandData* free : taken)
+    {
+        // A free band's bytes are the next user's to write: a band too small is given its room afresh.
+        if (bytes > 0 && free->buffer_capacity(bytes, false))
+        {
+            free->buffer_fault_in();
+            ++ready;
+        }
+        if (!empty_push(free, 0))
+        {
+            KLOG_SCOPE();
+            KLOG(Error) << "failure: pool " << name() << " refused a warmed band back";
+            delete free;
+        }
+    }
+    return ready;
 }

@@ -33,6 +33,12 @@ public:
     // need them, and each keeps its buffer from band to band.
     bool Create_Growing(const std::string& name, int limit);
 
+    // Up to count free bands with room for bytes each, their memory faulted in: made within the pool's
+    // limit and the budget as a get would make them, never waiting. A stage calls it on its own thread
+    // while it waits for its first input, so that its first bands meet no fresh memory on the first
+    // band's path. Returns the bands ready.
+    int Warm(int count, int bytes);
+
     void DataLocation(const SDataLocation& location) { m_dataLocation = location; }
     const SDataLocation& DataLocation() const { return m_dataLocation; }
 

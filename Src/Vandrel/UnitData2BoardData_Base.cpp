@@ -77,6 +77,7 @@ bool UnitData2BoardData_Base::Prepare()
         KLOG(Error) << "failure";
         return false;
     }
+    m_outputWarmed = false;
     CPrintParamGlobal& global = Tessaline::PrintParam();
     if (!CPrintUnitMap_Factory::DataMap_create(global.JobInfo().BitsPerPixel, global.DotSizeMode(), m_dataMap) ||
         m_dataMap == nullptr)
@@ -669,6 +670,25 @@ bool UnitData2BoardData_Base::OutputBand_Create()
         return false;
     }
     return true;
+}
+
+void UnitData2BoardData_Base::OutputBand_Warm()
+{
+    if (m_outputWarmed || m_inputBands.empty() || m_dataMap == nullptr || !m_outputProcessor)
+        return;
+    m_outputWarmed = true;
+    // A pre-map makes the band set anew: its first band's geometry is not known before.
+    if (GC_Helper::MapId().CommonInfo().PreMap == 1)
+        return;
+    const CBandData& first = *m_inputBands.front().first;
+    int height = first.Height();
+    if (m_padOddHeight && height % 2 != 0)
+        ++height;
+    const int bytes = CBandData::CalculateBandDataSize(m_dataMap->SrcPixelCount_2_BoardBitCount(first.Width()), height,
+                                                       1, AlignBytesPerLine());
+    auto* pool = dynamic_cast<CBandDataQueueBuffer*>(m_outputProcessor.get());
+    if (bytes > 0 && pool != nullptr)
+        pool->Warm(1, bytes);
 }
 
 int UnitData2BoardData_Base::LineThreadCount_Get()

@@ -107,6 +107,9 @@ protected:
     // Creates m_outputBand for the first unit band (width from the data map, height padded to even
     // when m_padOddHeight); false with "failure".
     bool OutputBand_Create();
+    // Once a run: the first board band's memory faulted in for the band set's first unit band, while the
+    // set's other bands are still on their way, so that OutputBand_Create finds it warm.
+    void OutputBand_Warm();
     bool GenerateBandData_MultipleThread();
     bool GenerateBandData_Lo2();
     // The interleaved generations place the lines between the board band's empty pixels. A band set
@@ -136,6 +139,7 @@ protected:
     EDotSizeMode m_dotSizeMode = EDotSizeMode::None;
     bool m_padOddHeight = false;
     bool m_existVarnishData = false;
+    bool m_outputWarmed = false;
 
     // Settings of the run (Initialize_InkStripePrepare).
     SSpitSlotParam_Pixel m_spitSlotParam;

@@ -119,6 +119,7 @@ bool UnitData2BoardData_Job::Input_Get()
         if (!pools[i]->full_pop(band, kPoolWait_ms))
             break;
         m_inputBands.emplace_back(band, pools[i]);
+        OutputBand_Warm();
     }
     if (m_inputBands.empty())
         m_processState = 3;

@@ -1,6 +1,7 @@
 // The road's budget of band memory and the band pools that draw on it: the setting's count and its
 // refusal, the bands granted whatever the budget, a band past it held back until one comes back, the
-// bytes of a band that grew, and every byte given back when the pools go.
+// bytes of a band that grew, every byte given back when the pools go, and bands warmed ahead of use
+// within the same limits.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -143,5 +144,36 @@ TEST_F(BandBudgetTest, AHoldCountsItsSizeWhateverTheBudgetAndGivesItBack)
     }
     EXPECT_EQ(Budget().Used_Bytes(), 2 * kSourceBand) << "the hold gave back what it held when it went";
     Budget().Give(2 * kSourceBand);
+}
+
+TEST_F(BandBudgetTest, APoolWarmsItsBandsAheadWithinItsLimitAndTheBudgetAndNeverWaits)
+{
+    ASSERT_TRUE(Budget().Job_Begin(kSourceBand, 2)); // 8000 bytes
+    {
+        CBandDataQueueBuffer pool;
+        ASSERT_TRUE(pool.Create_Growing("pool", 3));
+        pool.Budget_Need_Set(2);
+        // Another holder takes the whole budget: the need is warmed, a third band is not made.
+        Budget().Take_Anyway(2 * kSourceBand);
+        EXPECT_EQ(pool.Warm(5, 2000), 2);
+        EXPECT_EQ(pool.element_count(), 2);
+        EXPECT_EQ(pool.empty_element_count(), 2) << "warmed bands are listed free";
+        EXPECT_EQ(pool.Budget_Bytes(), 4000) << "and counted at the room they were given";
+        // A warmed band has its room: a band of that size uses it as it is, and its bytes are the band's.
+        CBandData* band = nullptr;
+        ASSERT_TRUE(pool.empty_pop(band, 0));
+        ASSERT_EQ(band->buffer_capacity_get(), 2000);
+        const uint8_t* room = band->m_buffer;
+        Band_Size(*band, 2000);
+        EXPECT_EQ(band->m_buffer, room);
+        ASSERT_TRUE(pool.full_push(band, 0));
+        // Warming again keeps what the free band holds and makes nothing past the limit.
+        Budget().Give(2 * kSourceBand);
+        EXPECT_EQ(pool.Warm(3, 1000), 2) << "the free band and one new one, not the band in the full list";
+        EXPECT_EQ(pool.element_count(), 3);
+        EXPECT_EQ(pool.Budget_Bytes(), 5000);
+        EXPECT_EQ(pool.Warm(1, 0), 0) << "no size: nothing to warm";
+    }
+    EXPECT_EQ(Budget().Used_Bytes(), 0) << "the pool gave back every byte it held";
 }
 } // namespace

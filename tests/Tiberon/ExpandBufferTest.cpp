@@ -103,3 +103,31 @@ TEST(TiberonExpandBuffer, AppendingAndSettingFromItself)
     ASSERT_TRUE(buffer.buffer(buffer.m_buffer + 1, 3));
     EXPECT_EQ(Text(buffer), "bcd");
 }
+
+// Large buffers take another allocation path (huge-page aligned) and can be faulted in ahead: neither may
+// change a byte, whether the buffer grows in place, grows from nothing or is replaced.
+TEST(TiberonExpandBuffer, LargeBuffersKeepTheirBytesThroughGrowthAndFaultIn)
+{
+    const int large = 5 << 20;
+    ExpandBuffer buffer;
+    ASSERT_TRUE(buffer.buffer_capacity(large, true)) << "grown from nothing, keeping nothing";
+    ASSERT_TRUE(buffer.buffer_valid_len(large, false, true));
+    for (int i = 0; i < large; i += 4093)
+        buffer.m_buffer[i] = static_cast<uint8_t>(i % 251 + 1);
+    buffer.buffer_fault_in();
+    ASSERT_TRUE(buffer.buffer_valid_len(2 * large, true, true));
+    int changed = 0;
+    for (int i = 0; i < large; ++i)
+        changed += buffer.m_buffer[i] != (i % 4093 == 0 ? static_cast<uint8_t>(i % 251 + 1) : 0);
+    EXPECT_EQ(changed, 0);
+    EXPECT_EQ(buffer.m_buffer[2 * large - 1], 0);
+
+    ExpandBuffer copy(buffer);
+    copy.buffer_fault_in();
+    EXPECT_EQ(std::memcmp(copy.m_buffer, buffer.m_buffer, static_cast<size_t>(2 * large)), 0);
+    ASSERT_TRUE(copy.buffer_capacity(4 * large, false));
+    EXPECT_EQ(copy.m_validLen, 0) << "a replaced buffer keeps no length";
+    ExpandBuffer none;
+    none.buffer_fault_in(); // nothing held: nothing to do
+    EXPECT_EQ(none.m_buffer, nullptr);
+}

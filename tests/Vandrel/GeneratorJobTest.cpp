@@ -7,6 +7,7 @@
 #include <string>
 
 #include "CBandBudget.h"
+#include "CBandDataQueueBuffer.h"
 #include "GeneratorTestSupport.h"
 #include "PreMap_7610_to_5113_Ve1.h"
 #include "Unit2Board_Normal_Job.h"
@@ -360,6 +361,11 @@ TEST_F(GeneratorTest, JobBoardGeometry)
                 EXPECT_TRUE(AllZero(board.m_buffer + int64_t(row.height) * board.BytesPerLine(), board.BytesPerLine()));
             }
         }
+        // The first board band is warmed ahead at its size (padding included): a warm of another size
+        // would leave a band with room it never uses, or one made twice.
+        auto* pool = dynamic_cast<CBandDataQueueBuffer*>(run.generator->OutputProcessor_Get());
+        ASSERT_NE(pool, nullptr);
+        EXPECT_EQ(pool->Budget_Bytes(), int64_t(pool->element_count()) * run.out.bands.front()->m_validLen);
     }
 }
 
