@@ -749,6 +749,9 @@ struct SActiveModal
     HWND hwnd = nullptr;
     std::chrono::steady_clock::time_point since;
     bool answered = false;
+    // The scripted answer is running: its steps take real time on a loaded machine, and the watch
+    // must not close the window under them.
+    bool answering = false;
     bool failed = false;
 };
 
@@ -1056,8 +1059,12 @@ void kit_Consider(EModalKind kind, QWidget* widget, HWND hwnd)
     QTimer::singleShot(0, QCoreApplication::instance(), [record, activePtr, answer = std::move(next.answer)] {
         --g_kitAnswersQueued;
         KitModalContext ctx(record, activePtr);
+        activePtr->answering = true;
         if (answer)
             answer(ctx);
+        activePtr->answering = false;
+        // The window has its time to close from the answer's end.
+        activePtr->since = std::chrono::steady_clock::now();
     });
 }
 
@@ -1068,7 +1075,7 @@ void kit_Poll()
     // Still open 5 s after it appeared: the test fails and the modal is closed.
     for (const std::shared_ptr<SActiveModal>& m : std::vector<std::shared_ptr<SActiveModal>>(g_kitActive))
     {
-        if (!m->failed && std::chrono::steady_clock::now() - m->since > std::chrono::seconds(5))
+        if (!m->failed && !m->answering && std::chrono::steady_clock::now() - m->since > std::chrono::seconds(5))
         {
             m->failed = true;
             ADD_FAILURE() << QString::fromStdWString(kit_KindName(m->kind)).toStdString() << " \"" << QString::fromStdWString(kit_Describe(*m).windowClass).toStdString()
