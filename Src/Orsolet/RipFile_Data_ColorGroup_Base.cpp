@@ -82,8 +82,9 @@ void RipFile_Data_ColorGroup_Base::BoardBands_Lend_Prepare()
     m_boardBandHome = std::make_shared<CBoardBandHome>(m_boardBandInput);
     if (auto* pool = dynamic_cast<CBandDataQueueBuffer*>(m_boardBandInput))
     {
-        const int held = Tessaline::PrintParam().jumpWhite_Y() ? BoardBands_Held_YWhite : BoardBands_Held;
-        pool->Budget_Need_Set(std::min(held, pool->capacity()));
+        const int held = std::min(BoardBands_Held(Tessaline::PrintParam().jumpWhite_Y()), pool->capacity());
+        pool->Budget_Need_Set(held);
+        pool->Budget_Most_Set(held);
     }
 }
 

@@ -30,14 +30,14 @@ public:
     // Records of the output pool: the thread runs at most this many records ahead of the data
     // processor. The benchmark shows no stall on a full pool at two.
     static constexpr int OutputRecord_Count = 2;
-    // Board bands the road holds at once on its way to the printer, granted on the board-band pool's
-    // part of the budget whatever the budget: this thread's two (the band held back for the next
-    // band's step and the one it takes), the one the sender has in work, and under Y white skipping
-    // the one the print process holds back for the next band's start. The records carry the bands'
-    // own bytes (lent, not copied) until the sender gives them back, so every band on its way after
-    // this thread holds the generator to its pool's need.
-    static constexpr int BoardBands_Held = 3;
-    static constexpr int BoardBands_Held_YWhite = 4;
+    // Board bands of the generator's pool, granted whatever the budget and made no more (one more
+    // would only wait on its way, the sender sending one band at a time): this thread's two (the band
+    // held back for the next band's step and the one it takes) and under Y white skipping the one the
+    // print process holds back for the next band's start. The records carry the bands' own bytes
+    // (lent, not copied) to the sender, which gives them back once it has packed them (the packet
+    // face, its packets counted on the budget) or written them to the board (the USB face): neither
+    // waits for a band before it, so the generator's wait for a band back always ends.
+    static int BoardBands_Held(bool yWhite) { return yWhite ? 3 : 2; }
 
     RipFile_Data_ColorGroup_Base();
     // Ends the thread first, then the chain and the reader (both stopped and waited for), deletes the

@@ -27,9 +27,7 @@ public:
     // A band of the band set and the pool it came from; no pool: the generator owns the band.
     using InputPair = std::pair<CBandData*, BandPool*>;
 
-    // Board bands made at most: road (b) lends them on to the sender in its records, so those on their
-    // way (up to four under Y white skipping) come from this pool; beyond its need only within budget.
-    static constexpr int kOutputBandCount = 4;
+    static constexpr int kOutputBandCount = 3;
     // Board bands a consumer holds at once: the colour-group thread keeps the last band beside the next.
     static constexpr int kConsumerHeldBands = 2;
     static constexpr int kPoolWait_ms = 100;
