@@ -76,7 +76,12 @@ public:
         return true;
     }
 
-    bool empty_push(T* element, uint32_t ms) { return element_push(m_empty.get(), element, ms); }
+    bool empty_push(T* element, uint32_t ms)
+    {
+        if (element != nullptr)
+            element_returned(element);
+        return element_push(m_empty.get(), element, ms);
+    }
     // A free element; a growing pool without one makes one below its limit, and at its limit waits up
     // to ms for one to come back, as a pool made whole does.
     bool empty_pop(T*& element, uint32_t ms)
@@ -152,6 +157,7 @@ public:
         T* element = nullptr;
         while (m_full->pop(element))
         {
+            element_returned(element);
             if (!m_empty->push(element))
             {
                 // Keep the element listed rather than lose it.
@@ -179,6 +185,9 @@ protected:
     }
     // An element about to be listed, told on the thread that holds it.
     virtual void element_listed(T* element) { (void)element; }
+    // An element given back as free (before it is listed), told on the thread that gives it back: what
+    // it carried for its user goes where it belongs.
+    virtual void element_returned(T* element) { (void)element; }
 
 private:
     bool element_push(CRyxPtrQueue<T>* list, T* element, uint32_t ms)

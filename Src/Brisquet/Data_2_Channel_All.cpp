@@ -11,7 +11,8 @@ constexpr unsigned StepWaitMs = 100;
 } // namespace
 
 Data_2_Channel_All::Data_2_Channel_All(const SParam_Data_2_Channel_All& param)
-    : m_param(param), m_frameCountOfEachFire_list(param.vecDataWidth_Channel.size(), 0)
+    : m_param(param), m_frameCountOfEachFire_list(param.vecDataWidth_Channel.size(), 0),
+      m_packetBytes_list(param.vecDataWidth_Channel.size(), 0)
 {
     for (size_t i = 0; i < param.vecDataWidth_Channel.size(); ++i)
         m_procedure_list.push_back(std::make_unique<PacketSet_SendProcedure>());
@@ -87,6 +88,7 @@ bool Data_2_Channel_All::Channel_Queue(size_t i)
         return false;
     }
     bool queued = item->Create(m_channelOne.outParam());
+    m_packetBytes_list[i] = item->sendBuffer().buffer_capacity_get();
     if (queued)
     {
         m_frameCountOfEachFire_list[i] = item->frameCountOfEachFire();
@@ -101,6 +103,14 @@ bool Data_2_Channel_All::Channel_Queue(size_t i)
         return false;
     }
     return true;
+}
+
+int64_t Data_2_Channel_All::Packets_Bytes() const
+{
+    int64_t bytes = 0;
+    for (const int64_t channel : m_packetBytes_list)
+        bytes += channel;
+    return bytes;
 }
 
 bool Data_2_Channel_All::PacketSet_Send_WaitCompleted(int ms)

@@ -41,6 +41,8 @@ public:
     // True when every channel has finished its band; waits up to ms per channel.
     bool PacketSet_Send_WaitCompleted(int ms);
     const std::vector<int32_t>& FrameCountOfEachFire_list() const { return m_frameCountOfEachFire_list; }
+    // Bytes the channels' packets hold (each channel's buffer as its last band left it).
+    int64_t Packets_Bytes() const;
     bool Thread_StopAndWaitExit();
 
     int Channel_Count() const { return static_cast<int>(m_procedure_list.size()); }
@@ -60,4 +62,5 @@ private:
     Data_2_Channel_One m_channelOne; // the channel being cut; every channel's in turn
     std::vector<std::unique_ptr<PacketSet_SendProcedure>> m_procedure_list;
     std::vector<int32_t> m_frameCountOfEachFire_list;
+    std::vector<int64_t> m_packetBytes_list;
 };

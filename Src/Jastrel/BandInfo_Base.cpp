@@ -1,10 +1,15 @@
 #include "BandInfo_Base.h"
 
+#include "CBoardBandHome.h"
 #include "CCustomBoostLog.h"
 
 #include <new>
+#include <utility>
 
-BandInfo_Base::~BandInfo_Base() = default;
+BandInfo_Base::~BandInfo_Base()
+{
+    BandData_Return();
+}
 
 BandInfo_Base* BandInfo_Base::clone()
 {
@@ -48,6 +53,7 @@ bool BandInfo_Base::clone_from(const BandInfo_Base& other)
 
 bool BandInfo_Base::BandData_Init(const CBandData& band)
 {
+    BandData_Return();
     m_bandData_Property = band.Property();
     m_bandData_Property_1 = band.Property_1();
     if (!m_expandBuffer.clone_from(band))
@@ -68,4 +74,51 @@ bool BandInfo_Base::expandBuffer(const ExpandBuffer& value)
         return false;
     }
     return true;
+}
+
+void BandInfo_Base::BandData_Lend(CBandData& band, std::shared_ptr<CBoardBandHome> home)
+{
+    BandData_Return();
+    m_bandData_Property = band.Property();
+    m_bandData_Property_1 = band.Property_1();
+    std::swap(m_expandBuffer, static_cast<ExpandBuffer&>(band));
+    m_lentBand = &band;
+    m_lentHome = std::move(home);
+    if (m_lentHome)
+        m_lentHome->Lent();
+}
+
+void BandInfo_Base::BandData_Return()
+{
+    if (m_lentBand == nullptr)
+        return;
+    CBandData* band = m_lentBand;
+    std::swap(m_expandBuffer, static_cast<ExpandBuffer&>(*band));
+    m_lentBand = nullptr;
+    std::shared_ptr<CBoardBandHome> home = std::move(m_lentHome);
+    m_lentHome.reset();
+    if (home)
+        home->Take_Back(band);
+    else
+        delete band;
+}
+
+void BandInfo_Base::Record_Take(BandInfo_Base& from)
+{
+    if (this == &from)
+        return;
+    BandData_Return();
+    ExpandBuffer bytes = std::move(from.m_expandBuffer);
+    ExpandBuffer spare = std::move(m_expandBuffer);
+    clone_from(from); // the bytes are empty now: only the fields are copied
+    m_expandBuffer = std::move(bytes);
+    from.m_expandBuffer = std::move(spare);
+    m_lentBand = std::exchange(from.m_lentBand, nullptr);
+    m_lentHome = std::move(from.m_lentHome);
+    from.m_lentHome.reset();
+}
+
+int64_t BandInfo_Base::OwnBytes_Capacity() const
+{
+    return m_lentBand != nullptr ? m_lentBand->buffer_capacity_get() : m_expandBuffer.buffer_capacity_get();
 }

@@ -3,12 +3,15 @@
 // pass data, or a command without data (a move, the start or end of a colour group …). Records are
 // reused through pools, so a producer sets every field the new type needs.
 #include <cstdint>
+#include <memory>
 
 #include "CBandData.h"
 #include "EAxisPosition.h"
 #include "EMotorId.h"
 #include "EPrintSpeedMode.h"
 #include "ExpandBuffer.h"
+
+class CBoardBandHome;
 
 enum class EBandInfoType : int32_t
 {
@@ -44,6 +47,21 @@ public:
     bool clone_from(const BandInfo_Base& other);
     // Takes the band's geometry, attributes and bytes; the other fields stay.
     bool BandData_Init(const CBandData& band);
+    // As BandData_Init, but the band's bytes are lent, not copied: the record carries the band's own
+    // buffer (the band keeps the record's meanwhile) until BandData_Return, which the record's pool
+    // runs when the record comes back free, hands the bytes back and the band to its home. A band
+    // lent before goes back first.
+    void BandData_Lend(CBandData& band, std::shared_ptr<CBoardBandHome> home);
+    // Gives a lent band back (nothing without one).
+    void BandData_Return();
+    bool BandData_Lent() const { return m_lentBand != nullptr; }
+    // Moves a record into this one: every field as clone_from gives them, the bytes (and a band they
+    // are lent from) handed over without a copy, this record's own buffer going to `from` for its
+    // next fill. A band this record had lent goes back first.
+    void Record_Take(BandInfo_Base& from);
+    // The capacity of the bytes the record owns (those it holds, or while it carries a lent band's
+    // bytes, its own that the band keeps): what the record holds on the road's budget.
+    int64_t OwnBytes_Capacity() const;
 
     EBandInfoType type() const { return m_type; }
     void type(EBandInfoType value) { m_type = value; }
@@ -95,4 +113,7 @@ private:
     int32_t m_x_increaseDistance = 0;
     int32_t m_byteCountOfEachFire = 0;
     int32_t m_buffer_Valid_Len = 0;
+    // The board band whose bytes m_expandBuffer holds while they are lent, and where it goes back.
+    CBandData* m_lentBand = nullptr;
+    std::shared_ptr<CBoardBandHome> m_lentHome;
 };

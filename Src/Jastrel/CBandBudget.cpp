@@ -140,6 +140,12 @@ void CBandBudget::CPoolShare::Need_Set(int need)
     m_need = std::max(need, 1);
 }
 
+void CBandBudget::CPoolShare::Most_Set(int most)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_most = std::max(most, 0);
+}
+
 int64_t CBandBudget::CPoolShare::Bytes() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -158,6 +164,8 @@ bool CBandBudget::CPoolShare::Reserve_Locked(int made)
 {
     if (made < m_need || m_reserved > 0)
         return true;
+    if (m_most > 0 && made >= m_most)
+        return false;
     const int64_t bytes = Estimate_Locked();
     if (bytes > 0 && !Road().Take(bytes))
         return false;
@@ -174,7 +182,7 @@ bool CBandBudget::CPoolShare::Admissible(int made)
 bool CBandBudget::CPoolShare::Fits_Next(int made) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return made < m_need || m_reserved > 0 || Road().Fits(Estimate_Locked());
+    return made < m_need || m_reserved > 0 || ((m_most == 0 || made < m_most) && Road().Fits(Estimate_Locked()));
 }
 
 bool CBandBudget::CPoolShare::Admit(int made)

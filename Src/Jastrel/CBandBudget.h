@@ -78,6 +78,9 @@ public:
         CPoolShare(const CPoolShare&) = delete;
         CPoolShare& operator=(const CPoolShare&) = delete;
         void Need_Set(int need);
+        // Elements made at most whatever the budget's room (0: the pool's limit alone), for a pool whose
+        // consumer gains nothing from more; never below the need.
+        void Most_Set(int most);
         // Whether the pool, having made `made` elements, may make one more now (and keeps the room).
         bool Admissible(int made);
         // The same look without keeping the room (a pool whose get takes the grant at once).
@@ -99,6 +102,7 @@ public:
         int64_t m_reserved = 0;     // room held for the next element made
         std::vector<int64_t> m_granted;
         int m_need = 1;
+        int m_most = 0;
     };
 
 private:

@@ -21,6 +21,11 @@ void CBandDataQueueBuffer::Budget_Need_Set(int need)
     m_share.Need_Set(need);
 }
 
+void CBandDataQueueBuffer::Budget_Most_Set(int most)
+{
+    m_share.Most_Set(most);
+}
+
 int64_t CBandDataQueueBuffer::Budget_Bytes() const
 {
     return m_share.Bytes();

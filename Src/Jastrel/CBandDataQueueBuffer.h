@@ -45,6 +45,8 @@ public:
     // Bands granted whatever the budget: those a consumer holds at once before it gives one back (a
     // window of bands), so that the stages never wait on each other at the budget. At least 1.
     void Budget_Need_Set(int need);
+    // Bands made at most, within the limit and whatever the budget's room (0: the limit alone).
+    void Budget_Most_Set(int most);
     // Bytes of band memory the pool holds on the budget.
     int64_t Budget_Bytes() const;
 

@@ -112,16 +112,12 @@ bool RipFileData_Int_Get(double value, int& out)
     return true;
 }
 
-// Moves a record into another: every field as a copy gives them, the board bytes by handing over the
-// buffer, the target's old buffer going to the source for its next fill. No byte is copied and nothing
-// is allocated.
+// Moves a record into another: every field as a copy gives them, the board bytes (and the board band
+// they are lent from) by handing over the buffer, the target's old buffer going to the source for its
+// next fill. No byte is copied and nothing is allocated.
 void RipFileData_Record_Move(BandInfo_Base& from, BandInfo_Base& to)
 {
-    ExpandBuffer bytes = std::move(from.expandBuffer_Ref());
-    ExpandBuffer spare = std::move(to.expandBuffer_Ref());
-    to.clone_from(from); // the bytes are empty now: only the fields are copied
-    to.expandBuffer_Ref() = std::move(bytes);
-    from.expandBuffer_Ref() = std::move(spare);
+    to.Record_Take(from);
 }
 
 const SPositionAfterPrint_Y& RipFileData_AfterPrint()

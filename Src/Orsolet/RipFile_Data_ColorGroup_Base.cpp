@@ -1,8 +1,12 @@
 #include "RipFile_Data_ColorGroup_Base.h"
 
+#include <algorithm>
+
 #include "BandInfo_Base.h"
 #include "CBandData.h"
+#include "CBandDataQueueBuffer.h"
 #include "CBandInfoQueueBuffer.h"
+#include "CBoardBandHome.h"
 #include "CColorData2BoardData.h"
 #include "CCustomBoostLog.h"
 #include "CMaskData_Base.h"
@@ -47,6 +51,9 @@ RipFile_Data_ColorGroup_Base::~RipFile_Data_ColorGroup_Base()
     // Bands still held go back to the board-band pool while its owner (the chain, or a test) is there.
     BoardBand_Release(m_curBand);
     BoardBand_Release(m_heldBand);
+    // Bands still lent to records downstream are freed when those come back: the pool goes now.
+    if (m_boardBandHome)
+        m_boardBandHome->Close();
     m_boardBandInput = nullptr;
     delete m_colorData2BoardData;
     m_colorData2BoardData = nullptr;
@@ -68,6 +75,17 @@ void RipFile_Data_ColorGroup_Base::BoardBand_Release(CBandData*& band)
     if (m_boardBandInput == nullptr || !m_boardBandInput->empty_push(band, 0))
         delete band;
     band = nullptr;
+}
+
+void RipFile_Data_ColorGroup_Base::BoardBands_Lend_Prepare()
+{
+    m_boardBandHome = std::make_shared<CBoardBandHome>(m_boardBandInput);
+    if (auto* pool = dynamic_cast<CBandDataQueueBuffer*>(m_boardBandInput))
+    {
+        const int held = std::min(BoardBands_Held(Tessaline::PrintParam().jumpWhite_Y()), pool->capacity());
+        pool->Budget_Need_Set(held);
+        pool->Budget_Most_Set(held);
+    }
 }
 
 void RipFile_Data_ColorGroup_Base::Stop()
@@ -202,6 +220,7 @@ bool RipFile_Data_ColorGroup_Base::ColorData2BoardData_Create()
         KLOG(Error) << "failure: the chain has no board-band pool";
         return false;
     }
+    BoardBands_Lend_Prepare();
     return true;
 }
 
@@ -242,6 +261,7 @@ bool RipFile_Data_ColorGroup_Base::Start_OnBoardBands(CRyxPtrQueueBuffer<CBandDa
         return false;
     }
     m_boardBandInput = boardBands;
+    BoardBands_Lend_Prepare();
     if (!OutputProcessor_Create() || !Start(ColorGroup_ThreadName))
     {
         KLOG(Error) << "failure";

@@ -8,6 +8,7 @@
 // Ownership: the reader, the chain, the output pool and every band or record still held belong to this
 // object. The chain reads the reader's Y-shift pools, so it is ended and deleted before the reader.
 #include <atomic>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 
 class BandInfo_Base;
 class CBandData;
+class CBoardBandHome;
 class CColorData2BoardData;
 class SrcBandReader;
 
@@ -28,6 +30,14 @@ public:
     // Records of the output pool: the thread runs at most this many records ahead of the data
     // processor. The benchmark shows no stall on a full pool at two.
     static constexpr int OutputRecord_Count = 2;
+    // Board bands of the generator's pool, granted whatever the budget and made no more (one more
+    // would only wait on its way, the sender sending one band at a time): this thread's two (the band
+    // held back for the next band's step and the one it takes) and under Y white skipping the one the
+    // print process holds back for the next band's start. The records carry the bands' own bytes
+    // (lent, not copied) to the sender, which gives them back once it has packed them (the packet
+    // face, its packets counted on the budget) or written them to the board (the USB face): neither
+    // waits for a band before it, so the generator's wait for a band back always ends.
+    static int BoardBands_Held(bool yWhite) { return yWhite ? 3 : 2; }
 
     RipFile_Data_ColorGroup_Base();
     // Ends the thread first, then the chain and the reader (both stopped and waited for), deletes the
@@ -80,6 +90,8 @@ protected:
     CBandData* m_heldBand = nullptr;
     CRyxPtrQueueBuffer<BandInfo_Base>* m_outputProcessor = nullptr;
     BandInfo_Base* m_bandInfo = nullptr;
+    // Where a board band lent to a record goes back; closed before the pool goes.
+    std::shared_ptr<CBoardBandHome> m_boardBandHome;
     std::atomic<int> m_processState{0};
 
 private:
@@ -87,6 +99,8 @@ private:
     void Thread_End();
     // Gives a board band still held back to its pool (deleted when the pool takes it no more).
     void BoardBand_Release(CBandData*& band);
+    // The home of the bands lent to records, and the pool's need for the bands on their way.
+    void BoardBands_Lend_Prepare();
 
     static std::atomic<bool> s_outputProcessorFail;
 };

@@ -232,22 +232,11 @@ bool RipFile_Data_ColorGroup_Machine::HeldBand_Emit(int yStep, float progress)
     if (!Record_Take("band record"))
         return false;
     m_bandInfo->type(EBandInfoType::PrintData);
-    if (!m_bandInfo->BandData_Init(held))
-    {
-        KLOG_SCOPE();
-        KLOG(Error) << "failure: the band's bytes are not copied";
-        return false;
-    }
-    if (!Record_Queue("band record"))
-        return false;
-    if (!m_boardBandInput->empty_push(m_heldBand, kColorGroupWait_ms))
-    {
-        KLOG_SCOPE();
-        KLOG(Error) << "failure: the band does not go back to the board-band pool";
-        return false;
-    }
+    // The record carries the band itself: it goes back to the board-band pool when the sender gives
+    // the record back.
+    m_bandInfo->BandData_Lend(held, m_boardBandHome);
     m_heldBand = nullptr;
-    return true;
+    return Record_Queue("band record");
 }
 
 // ---- steps ----

@@ -284,6 +284,7 @@ bool CSendPrintCmd_Base::PrintData_2_Channel_Release()
     }
     delete m_data2ChannelAll;
     m_data2ChannelAll = nullptr;
+    m_packetsHold.Set(0);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "BoardWatch.h"
+#include "CBandBudget.h"
 #include "CustomThreadBase.h"
 #include "EDirectionGeneral.h"
 #include "EMotorId.h"
@@ -148,6 +149,9 @@ protected:
     int32_t m_bandIndex = 0;
     CSendPrintData m_sendPrintData;
     Data_2_Channel_All* m_data2ChannelAll = nullptr;
+    // The packets of the splitter's channels on the road's budget: they hold a band's bytes while the
+    // band itself has gone back to the generator.
+    CBandBudget::CHold m_packetsHold;
     BandInfo_SendProcedure* m_bandInfoSendProcedure = nullptr;
     int32_t m_xAccDis_pixel = 0;
     int32_t m_xLimitPosition_pixel = 0;

@@ -504,6 +504,9 @@ bool CSendPrintCmd_VeMachine::BandData_Send_Start()
         KLOG(Error) << "failure";
         return false;
     }
+    // The packets hold the band now: its bytes go back to the generator while the channels send them.
+    m_packetsHold.Set(m_data2ChannelAll->Packets_Bytes());
+    m_currentBandInfo->BandData_Return();
     State_Next(0);
     return true;
 }

@@ -18,5 +18,10 @@ bool CBandInfoQueueBuffer::element_admissible(int made) const
 
 void CBandInfoQueueBuffer::element_listed(BandInfo_Base* element)
 {
-    m_share.Listed(element, element->expandBuffer().buffer_capacity_get());
+    m_share.Listed(element, element->OwnBytes_Capacity());
+}
+
+void CBandInfoQueueBuffer::element_returned(BandInfo_Base* element)
+{
+    element->BandData_Return();
 }

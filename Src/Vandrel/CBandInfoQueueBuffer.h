@@ -4,7 +4,9 @@
 // for a record of the size its records have had, so that records in flight between the colour-group
 // thread and the senders hold no more than the road allows. A record's bytes are counted as it is
 // listed (they move between pools when a stage swaps them with its own record's); the pool gives all
-// it took back when it goes. Without an open job the budget is unbounded, as for a band pool.
+// it took back when it goes. Without an open job the budget is unbounded, as for a band pool. A record
+// that carries a lent board band holds only its own bytes here (the band's stay on its pool's part);
+// when it comes back free, the band goes back to its home.
 #include <string>
 
 #include "BandInfo_Base.h"
@@ -24,6 +26,7 @@ protected:
     bool element_admit(int made) override;
     bool element_admissible(int made) const override;
     void element_listed(BandInfo_Base* element) override;
+    void element_returned(BandInfo_Base* element) override;
 
 private:
     mutable CBandBudget::CPoolShare m_share;

@@ -519,12 +519,9 @@ bool Print_Process_Base::OutputBuffer_Get()
 
 bool Print_Process_Base::Input_2_Output()
 {
-    KLOG_SCOPE();
-    if (!m_outputBandInfo->clone_from(*m_inputBandInfo))
-    {
-        KLOG(Error) << "failure: copy of the input record";
-        return false;
-    }
+    // Moved, not copied: the board bytes (lent from the generator's band) go on to the sender, and
+    // the input record takes this record's old buffer back to the data processor.
+    m_outputBandInfo->Record_Take(*m_inputBandInfo);
     m_processState = 12;
     return true;
 }

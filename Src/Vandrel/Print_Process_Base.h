@@ -1,6 +1,6 @@
 #pragma once
 // The print process of one print: the thread "CPrint_Processor_Base" between the print's data processor
-// and the sender of the printer style. It creates the sender, copies each band record of the data
+// and the sender of the printer style. It creates the sender, moves each band record of the data
 // processor into its own pool of three, drops or acts on the colour-group flag records, prepares print
 // bands for the board, inserts the extra varnish passes, logs each record and queues it to the sender;
 // at the end it marks its output complete and waits for the data processor and the sender.

@@ -130,6 +130,41 @@ TEST_F(BandBudgetTest, APoolWithAWindowOfNeedMakesItWholeOnAFullBudget)
     Budget().Give(2 * kSourceBand);
     EXPECT_EQ(Budget().Used_Bytes(), 0);
 }
+// A pool whose consumer gains nothing from more bands makes its need and no more, however much room
+// the budget has (a closed budget included); a band back serves the next get.
+TEST_F(BandBudgetTest, APoolWithAMostMakesNoMoreWhateverTheRoom)
+{
+    for (const bool open : {true, false})
+    {
+        if (open)
+        {
+            ASSERT_TRUE(Budget().Job_Begin(kSourceBand, 8));
+        }
+        CBandDataQueueBuffer pool;
+        ASSERT_TRUE(pool.Create_Growing("most", 3));
+        pool.Budget_Need_Set(2);
+        pool.Budget_Most_Set(2);
+        CBandData* bands[2] = {};
+        for (CBandData*& band : bands)
+        {
+            ASSERT_TRUE(pool.empty_pop(band, 0));
+            Band_Size(*band, 500);
+        }
+        CBandData* more = nullptr;
+        EXPECT_FALSE(pool.empty_wait_pop(0)) << (open ? "an open budget" : "no job");
+        EXPECT_FALSE(pool.empty_pop(more, 0));
+        ASSERT_TRUE(pool.empty_push(bands[1], 0));
+        ASSERT_TRUE(pool.empty_pop(more, 0));
+        EXPECT_EQ(more, bands[1]);
+        ASSERT_TRUE(pool.empty_push(more, 0));
+        ASSERT_TRUE(pool.empty_push(bands[0], 0));
+        EXPECT_EQ(pool.element_count(), 2);
+        if (open)
+            Budget().Job_End();
+    }
+    EXPECT_EQ(Budget().Used_Bytes(), 0);
+}
+
 TEST_F(BandBudgetTest, AHoldCountsItsSizeWhateverTheBudgetAndGivesItBack)
 {
     ASSERT_TRUE(Budget().Job_Begin(kSourceBand, CBandBudget::kLeast_SourceBands));
