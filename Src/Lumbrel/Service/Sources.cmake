@@ -1,5 +1,5 @@
-# The service tools: firmware update and conversion, configuration file versions, EEPROM, registers
-# and map ids.
+# The service tools: firmware update and conversion, configuration file versions, EEPROM, registers,
+# map ids, and the print-data, raw command, panel key and simulated print test pages.
 list(APPEND LUMBREL_AREA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/FWUpdate_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Tolvar_FWFileConvert.cpp
@@ -8,5 +8,9 @@ list(APPEND LUMBREL_AREA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/RegisterMonitor_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RegisterMonitor_Board_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OpRegValue_Control.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/MapId_Control.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/MapId_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TestControl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Debug_Test_1_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KeyBoardTestControl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SimulatePrint_Control.cpp)
 list(APPEND LUMBREL_AREA_PRIVATE_LINKS Cadwallow Brisquet Brannoch Strathen Trevanny)
