@@ -14,5 +14,8 @@ list(APPEND LUMBREL_AREA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AutoMediaPositionControl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MeasureHeightControl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/X_PositionAfterPrint_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Drive_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DriveCollection_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PeripheralVerify_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MotorVerify_Control.cpp)
 list(APPEND LUMBREL_AREA_PRIVATE_LINKS Osmiral Tarnovel Brisquet Brannoch Umbrisk)
