@@ -1,4 +1,5 @@
-# The motion pages of the Qt front end: axis, motor, origin, gear-ratio and sensor pages.
+# The motion pages of the Qt front end: axis, motor, origin, gear-ratio and sensor pages, the media position
+# page and height measuring dialog, the motion-test and peripheral check windows.
 list(APPEND LUMBREL_AREA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AxisParam_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MotorOriginProperty_Control.cpp
