@@ -1,4 +1,5 @@
-# The motion pages of the Qt front end: axis, motor, origin, gear-ratio and sensor pages.
+# The motion pages of the Qt front end: axis, motor, origin, gear-ratio and sensor pages, the media position
+# page and height measuring dialog, the motion-test and peripheral check windows.
 list(APPEND LUMBREL_AREA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AxisParam_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MotorOriginProperty_Control.cpp
@@ -10,5 +11,12 @@ list(APPEND LUMBREL_AREA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/GearRatio_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SensorStatus_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EmergencyStop_Sensor_X_Control.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SensorStatusCollection_Control.cpp)
-list(APPEND LUMBREL_AREA_PRIVATE_LINKS Osmiral Tarnovel Brisquet Brannoch)
+  ${CMAKE_CURRENT_LIST_DIR}/SensorStatusCollection_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AutoMediaPositionControl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MeasureHeightControl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/X_PositionAfterPrint_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Drive_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DriveCollection_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PeripheralVerify_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MotorVerify_Control.cpp)
+list(APPEND LUMBREL_AREA_PRIVATE_LINKS Osmiral Tarnovel Brisquet Brannoch Umbrisk)

@@ -1,0 +1,35 @@
+#pragma once
+// One drive output as a push button: held down it switches its output on (alone in its device's
+// output word), let go it switches that device's outputs off.
+#include <QWidget>
+
+#include <string>
+
+struct SDeviceDrive_Output;
+class QPushButton;
+
+class Drive_Control : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Drive_Control(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~Drive_Control() override;
+
+    // The output's name, device and bit (the lowest set bit of its output word).
+    bool Initialize(const SDeviceDrive_Output& output);
+
+    const std::string& Name() const { return m_name; }
+    int Device() const { return m_device; }
+    int Bit() const { return m_bit; }
+    QPushButton* Button() const { return m_button; }
+
+public slots:
+    bool drive_Control_pressed();
+    bool drive_Control_released();
+
+private:
+    std::string m_name;
+    int m_device = 0;
+    int m_bit = -1;
+    QPushButton* m_button = nullptr;
+};
