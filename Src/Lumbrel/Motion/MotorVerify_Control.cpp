@@ -11,6 +11,7 @@
 #include "LumbrelText.h"
 #include "MotorMove_Control.h"
 #include "PS_Helper.h"
+#include "SimulatePrint_Control.h"
 
 MotorVerify_Control::MotorVerify_Control(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
 {
@@ -39,6 +40,7 @@ void MotorVerify_Control::Initialize_Variable()
 {
     m_motorMove = nullptr;
     m_gearRatio = nullptr;
+    m_simulatePrint = nullptr;
 }
 
 bool MotorVerify_Control::Initialize_Control()
@@ -46,6 +48,9 @@ bool MotorVerify_Control::Initialize_Control()
     m_motorMove = new MotorMove_Control(this);
     connect(this, &MotorVerify_Control::signal_Fallowmere_Changed, m_motorMove, &MotorMove_Control::On_Fallowmere_Changed);
     m_gearRatio = new GearRatio_Control(this);
+    m_simulatePrint = new SimulatePrint_Control(this);
+    connect(this, &MotorVerify_Control::signal_Fallowmere_Changed, m_simulatePrint,
+            &SimulatePrint_Control::On_Fallowmere_Changed);
     return true;
 }
 
@@ -55,6 +60,7 @@ bool MotorVerify_Control::Initialize_Layout()
     grid->setContentsMargins(8, 8, 8, 8);
     grid->addWidget(m_motorMove, 0, 0, Qt::AlignTop);
     grid->addWidget(m_gearRatio, 0, 1, Qt::AlignTop);
+    grid->addWidget(m_simulatePrint, 0, 2, Qt::AlignTop);
     return true;
 }
 

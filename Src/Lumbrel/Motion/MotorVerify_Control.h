@@ -6,6 +6,7 @@
 #include "EBrannochId.h"
 
 class GearRatio_Control;
+class SimulatePrint_Control;
 class MotorMove_Control;
 
 class MotorVerify_Control : public QWidget
@@ -19,6 +20,7 @@ public:
     static bool BrannochProc(void* context, EBrannochId id, const unsigned char* data, unsigned int length);
 
     MotorMove_Control* MotorMove() const { return m_motorMove; }
+    SimulatePrint_Control* SimulatePrint() const { return m_simulatePrint; }
     GearRatio_Control* GearRatio() const { return m_gearRatio; }
 
 signals:
@@ -38,5 +40,6 @@ private:
 
     MotorMove_Control* m_motorMove = nullptr;
     GearRatio_Control* m_gearRatio = nullptr;
+    SimulatePrint_Control* m_simulatePrint = nullptr;
     bool m_registered = false;
 };

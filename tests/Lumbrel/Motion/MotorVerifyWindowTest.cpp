@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QDoubleSpinBox>
 #include <QTest>
 
 #include <thread>
@@ -17,6 +18,7 @@
 #include "MotionPagesTestSupport.h"
 #include "MotorMove_Control.h"
 #include "MotorVerify_Control.h"
+#include "SimulatePrint_Control.h"
 #include "PS_Helper.h"
 #include "UiMachine.h"
 
@@ -42,11 +44,16 @@ TEST(MotorVerifyWindow, AStatusFromAnotherThreadReachesTheMotorMovePage)
     ASSERT_NE(window.MotorMove(), nullptr);
     ASSERT_NE(window.GearRatio(), nullptr);
     EXPECT_EQ(window.MotorMove()->parentWidget(), &window);
+    ASSERT_NE(window.SimulatePrint(), nullptr);
+    EXPECT_EQ(window.SimulatePrint()->parentWidget(), &window);
+    // The simulated print's X maximum is editable only while the printer is ready.
+    auto* limit = window.SimulatePrint()->findChild<QDoubleSpinBox*>();
+    ASSERT_NE(limit, nullptr);
     window.show();
     MotorVerifyWindowTest_PostStatus(EFallowmere::Moving_X);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.MotorMove()->isEnabled(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.MotorMove()->isEnabled() && !limit->isEnabled(); }, 10000));
     MotorVerifyWindowTest_PostStatus(EFallowmere::Ready);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.MotorMove()->isEnabled(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.MotorMove()->isEnabled() && limit->isEnabled(); }, 10000));
     // A null context is refused by the callback itself.
     EXPECT_FALSE(MotorVerify_Control::BrannochProc(nullptr, EBrannochId::Fallowmere_Changed, nullptr, 0));
 }
