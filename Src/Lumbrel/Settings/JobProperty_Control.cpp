@@ -7,6 +7,7 @@
 #include "JobBasicConfig_Control.h"
 #include "PrintElement_Job.h"
 #include "PrintJobListControl.h"
+#include "PrintWayConfig_Control.h"
 #include "SettingsPlaceholder.h"
 #include "StaticHelper_QT.h"
 
@@ -27,9 +28,11 @@ bool JobProperty_Control::Initialize_Control()
     m_jobBasic->Initialize(m_job);
     m_copyConfig = new CopyConfig_Control(this);
     m_copyConfig->Initialize(m_job);
-    // Stand-ins hold the cells of the pages that are not part of the library yet.
+    // A stand-in holds the region page's cell until that page is part of the library.
     m_regionConfig = new SettingsPlaceholder(QStringLiteral("RegionConfig_Control"), this);
-    m_printWayConfig = new SettingsPlaceholder(QStringLiteral("PrintWayConfig_Control"), this);
+    auto* printWay = new PrintWayConfig_Control(this);
+    printWay->JobElement_set(m_job);
+    m_printWayConfig = printWay;
     return true;
 }
 
@@ -46,7 +49,7 @@ bool JobProperty_Control::Initialize(PrintElement_Job* job)
     int row = 0;
     int column = 0;
     for (QWidget* page : {static_cast<QWidget*>(m_jobBasic), static_cast<QWidget*>(m_copyConfig), m_regionConfig,
-                          m_printWayConfig})
+                          static_cast<QWidget*>(m_printWayConfig)})
         StaticHelper_QT::GridLayout_AddWidget(grid, page, row, column, 1);
     return true;
 }

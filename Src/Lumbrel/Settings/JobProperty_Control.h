@@ -11,6 +11,7 @@ class CopyConfig_Control;
 class JobBasicConfig_Control;
 class PrintElement_Base;
 class PrintElement_Job;
+class PrintWayConfig_Control;
 
 class JobProperty_Control : public QDialog
 {
@@ -30,7 +31,7 @@ public:
     JobBasicConfig_Control* jobBasic() const { return m_jobBasic; }
     CopyConfig_Control* copyConfig() const { return m_copyConfig; }
     QWidget* regionConfig() const { return m_regionConfig; }
-    QWidget* printWayConfig() const { return m_printWayConfig; }
+    PrintWayConfig_Control* printWayConfig() const { return m_printWayConfig; }
 
 private:
     bool Initialize_Control();
@@ -39,6 +40,6 @@ private:
     JobBasicConfig_Control* m_jobBasic = nullptr;
     CopyConfig_Control* m_copyConfig = nullptr;
     QWidget* m_regionConfig = nullptr;
-    QWidget* m_printWayConfig = nullptr;
+    PrintWayConfig_Control* m_printWayConfig = nullptr;
     Info_JobProperty::SDisplayData m_displayData;
 };

@@ -30,6 +30,7 @@
 #include "Kelmarsh.h"
 #include "LumbrelTestSupport.h"
 #include "PrintElement_Job.h"
+#include "PrintWayConfig_Control.h"
 #include "SettingsPlaceholder.h"
 #include "SettingsCheckBoxClick.h"
 #include "SettingsTestSupport.h"
@@ -211,6 +212,8 @@ TEST_F(JobProperty, TheDialogStacksItsFourPagesBoundToTheJob)
     JobPropertyTest_Type(dialog.copyConfig()->xCount_SpinBox(), QStringLiteral("2"));
     EXPECT_EQ(info().PrintTimes(), 3);
     EXPECT_EQ(info().CopyConfig().xCopyCount, 2);
+    EXPECT_EQ(dialog.printWayConfig()->printWay_Control()->currentData().toString(),
+              QString::fromStdWString(info().PrintWayKey_Get()));
 }
 
 TEST_F(JobProperty, Shot)
