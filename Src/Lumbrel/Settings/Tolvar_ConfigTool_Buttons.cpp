@@ -14,6 +14,7 @@
 #include "NetworkConfig_Control.h"
 #include "OtherSettingControl.h"
 #include "PS_Helper.h"
+#include "PrintWayListConfig_Control.h"
 #include "Serialize_HeadDataChannel.h"
 #include "Serialize_InkChannel.h"
 #include "SettingsPlaceholder.h"
@@ -251,7 +252,7 @@ bool Tolvar_ConfigTool::m_button_Register_clicked()
 
 bool Tolvar_ConfigTool::m_button_PrintWay_clicked()
 {
-    Page_Show(Tolvar_ConfigTool_PendingPage("PrintWayListConfig_Control", this), this);
+    Page_Show(new PrintWayListConfig_Control(this), this);
     return true;
 }
 
