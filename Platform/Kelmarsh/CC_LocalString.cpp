@@ -551,6 +551,8 @@ constexpr SStringResource g_ownStrings[] = {
     {1255, L"already exists"},
     {1300, L"Execute"},
     {1301, L"Wipe"},
+    {1600, L"nozzles left out"},
+    {1601, L"front"},
 };
 
 std::atomic<bool> g_idText{false};

@@ -18,5 +18,6 @@ list(APPEND LUMBREL_AREA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/JobBasicConfig_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/JobProperty_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PrintWayConfig_Control.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PrintWayListConfig_Control.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/PrintWayListConfig_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PrintColorGroup_Control.cpp)
 list(APPEND LUMBREL_AREA_PRIVATE_LINKS Brannoch Dravik Umbrisk Boost::filesystem)

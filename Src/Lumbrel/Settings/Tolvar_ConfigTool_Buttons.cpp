@@ -14,6 +14,7 @@
 #include "NetworkConfig_Control.h"
 #include "OtherSettingControl.h"
 #include "PS_Helper.h"
+#include "PrintColorGroup_Control.h"
 #include "PrintWayListConfig_Control.h"
 #include "Serialize_HeadDataChannel.h"
 #include "Serialize_InkChannel.h"
@@ -258,7 +259,7 @@ bool Tolvar_ConfigTool::m_button_PrintWay_clicked()
 
 bool Tolvar_ConfigTool::m_button_PrintColorGroup_clicked()
 {
-    Page_Show(Tolvar_ConfigTool_PendingPage("PrintColorGroup_Control", this), this);
+    Page_Show(new PrintColorGroup_Control(this), this);
     return true;
 }
 
