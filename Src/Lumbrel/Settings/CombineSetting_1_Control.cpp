@@ -18,7 +18,8 @@ CombineSetting_1_Control::~CombineSetting_1_Control() = default;
 
 QCheckBox* CombineSetting_1_Control::flag_CheckBox(int index) const
 {
-    QCheckBox* const boxes[] = {m_flag1_CheckBox, m_flag2_CheckBox, m_flag3_CheckBox, m_flag4_CheckBox, m_flag5_CheckBox};
+    QCheckBox* const boxes[] = {m_flag1_CheckBox, m_flag2_CheckBox, m_flag3_CheckBox, m_flag4_CheckBox,
+                                m_flag5_CheckBox};
     return index >= 0 && index < 5 ? boxes[index] : nullptr;
 }
 
@@ -60,7 +61,8 @@ bool CombineSetting_1_Control::Update_ConfigFile_2_UI()
         KLOG(Error) << "failure";
         return false;
     }
-    const bool flags[] = {data.stepJobLastWhite, data.autoOfferInk, data.dpFlagA, data.isEmergencyTriggered, data.dpFlagB};
+    const bool flags[] = {data.stepJobLastWhite, data.autoOfferInk, data.dpFlagA, data.isEmergencyTriggered,
+                          data.dpFlagB};
     for (int index = 0; index < 5; ++index)
     {
         QCheckBox* box = flag_CheckBox(index);

@@ -101,13 +101,12 @@ bool CombineSetting_2_Control::Initialize_Layout()
     auto* grid = new QGridLayout();
     int row = 0;
     int column = 0;
-    for (QWidget* widget :
-         {static_cast<QWidget*>(m_lcdRowMode_Label), static_cast<QWidget*>(m_lcdRowMode_Control),
-          static_cast<QWidget*>(m_option_CheckBox), static_cast<QWidget*>(m_option_SpinBox),
-          static_cast<QWidget*>(m_choiceA_Label), static_cast<QWidget*>(m_choiceA_ComboBox),
-          static_cast<QWidget*>(m_choiceB_Label), static_cast<QWidget*>(m_choiceB_ComboBox),
-          static_cast<QWidget*>(m_choiceC_Label), static_cast<QWidget*>(m_choiceC_ComboBox),
-          static_cast<QWidget*>(m_stepValue_Label), static_cast<QWidget*>(m_stepValue_SpinBox)})
+    for (QWidget* widget : {static_cast<QWidget*>(m_lcdRowMode_Label), static_cast<QWidget*>(m_lcdRowMode_Control),
+                            static_cast<QWidget*>(m_option_CheckBox), static_cast<QWidget*>(m_option_SpinBox),
+                            static_cast<QWidget*>(m_choiceA_Label), static_cast<QWidget*>(m_choiceA_ComboBox),
+                            static_cast<QWidget*>(m_choiceB_Label), static_cast<QWidget*>(m_choiceB_ComboBox),
+                            static_cast<QWidget*>(m_choiceC_Label), static_cast<QWidget*>(m_choiceC_ComboBox),
+                            static_cast<QWidget*>(m_stepValue_Label), static_cast<QWidget*>(m_stepValue_SpinBox)})
         if (widget)
             StaticHelper_QT::GridLayout_AddWidget(grid, widget, row, column, 2);
     QGroupBox* group = StaticHelper_QT::groupBox_create(m_displayData.title, this);

@@ -40,7 +40,8 @@ bool Info_CombineSetting_2::DisplayData_get(SDisplayData& data)
         data.title = texts.StringConnect({399}) + L" 2";
         data.lcdRowModeLabel = texts.StringConnect({L"LCD", texts.StringResource(274)});
         for (const SLcdParam& entry : GC_Helper::LCDConfig().LcdParam_List())
-            data.lcdRowModeItems.emplace_back(static_cast<int32_t>(entry.mode), Enum_2_String::from_ELcdMode(entry.mode));
+            data.lcdRowModeItems.emplace_back(static_cast<int32_t>(entry.mode),
+                                              Enum_2_String::from_ELcdMode(entry.mode));
         data.optionLabel = texts.StringConnect({127, 485});
         data.choiceALabel = texts.StringConnect({363, 7});
         data.choiceBLabel = texts.StringResource(7) + L"(" + texts.StringResource(14) + L")";

@@ -58,16 +58,14 @@ bool JobBasicConfig_Control::Initialize_Control()
     const CSerialize_AxisPrint& axisPrint = GC_Helper::AxisPrint();
     if (axisPrint.AxisPrint_x().JobOrigin)
     {
-        m_xOrigin_Label = StaticHelper_QT::label_create(
-            m_displayData.xOriginLabel, this);
+        m_xOrigin_Label = StaticHelper_QT::label_create(m_displayData.xOriginLabel, this);
         m_xOrigin_Control = Origin_Create();
         connect(m_xOrigin_Control, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
                 &JobBasicConfig_Control::m_xOrigin_Control_valueChanged);
     }
     if (axisPrint.AxisPrint_y().JobOrigin)
     {
-        m_yOrigin_Label = StaticHelper_QT::label_create(
-            m_displayData.yOriginLabel, this);
+        m_yOrigin_Label = StaticHelper_QT::label_create(m_displayData.yOriginLabel, this);
         m_yOrigin_Control = Origin_Create();
         connect(m_yOrigin_Control, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
                 &JobBasicConfig_Control::m_yOrigin_Control_valueChanged);

@@ -130,9 +130,9 @@ bool PrintColorGroup_Control::Reload_SubControl()
     int gridRow = 0;
     int gridColumn = 0;
     for (const SColorRow& row : m_colorRows)
-        for (QWidget* widget : {static_cast<QWidget*>(row.enable), static_cast<QWidget*>(row.backLabel),
-                                static_cast<QWidget*>(row.back), static_cast<QWidget*>(row.frontLabel),
-                                static_cast<QWidget*>(row.front)})
+        for (QWidget* widget :
+             {static_cast<QWidget*>(row.enable), static_cast<QWidget*>(row.backLabel), static_cast<QWidget*>(row.back),
+              static_cast<QWidget*>(row.frontLabel), static_cast<QWidget*>(row.front)})
             StaticHelper_QT::GridLayout_AddWidget(m_colorRow_Grid, widget, gridRow, gridColumn, columns);
     return true;
 }
@@ -146,10 +146,10 @@ bool PrintColorGroup_Control::SubControlList_Create()
         KLOG(Error) << "failure";
         return false;
     }
-    const std::wstring backText = LocalStringEarlierMap::StringConnect({0, 284}) + L"(" +
-                                  LocalStringEarlierMap::StringResource(29) + L")";
-    const std::wstring frontText = LocalStringEarlierMap::StringConnect({0, 284}) + L"(" +
-                                   LocalStringEarlierMap::StringResource(166) + L")";
+    const std::wstring backText =
+        LocalStringEarlierMap::StringConnect({0, 284}) + L"(" + LocalStringEarlierMap::StringResource(29) + L")";
+    const std::wstring frontText =
+        LocalStringEarlierMap::StringConnect({0, 284}) + L"(" + LocalStringEarlierMap::StringResource(166) + L")";
     for (int colorIndex = 0; colorIndex < group->ColorCount(); ++colorIndex)
     {
         SColorRow row;

@@ -60,8 +60,10 @@ bool PrintWayConfig_Control::Initialize_Control()
             &PrintWayConfig_Control::m_printWay_Control_currentTextChanged);
     connect(m_colorGroup_Control, &QComboBox::currentTextChanged, this,
             &PrintWayConfig_Control::m_colorGroup_Control_currentTextChanged);
-    connect(m_xMirror_CheckBox, &QCheckBox::stateChanged, this, &PrintWayConfig_Control::m_xMirror_CheckBox_stateChanged);
-    connect(m_yMirror_CheckBox, &QCheckBox::stateChanged, this, &PrintWayConfig_Control::m_yMirror_CheckBox_stateChanged);
+    connect(m_xMirror_CheckBox, &QCheckBox::stateChanged, this,
+            &PrintWayConfig_Control::m_xMirror_CheckBox_stateChanged);
+    connect(m_yMirror_CheckBox, &QCheckBox::stateChanged, this,
+            &PrintWayConfig_Control::m_yMirror_CheckBox_stateChanged);
     return true;
 }
 
@@ -233,7 +235,8 @@ bool PrintWayConfig_Control::m_xMirror_CheckBox_stateChanged(int)
 {
     if (m_job == nullptr)
         return false;
-    m_job->JobInformation_Get()->IsMirror_X_Set(ColorGroupKey_Current(), StaticHelper_QT::checkBox_2_bool(m_xMirror_CheckBox));
+    m_job->JobInformation_Get()->IsMirror_X_Set(ColorGroupKey_Current(),
+                                                StaticHelper_QT::checkBox_2_bool(m_xMirror_CheckBox));
     Belcaster::Serialize_JobInformation().Serialize();
     return true;
 }
@@ -242,7 +245,8 @@ bool PrintWayConfig_Control::m_yMirror_CheckBox_stateChanged(int)
 {
     if (m_job == nullptr)
         return false;
-    m_job->JobInformation_Get()->IsMirror_Y_Set(ColorGroupKey_Current(), StaticHelper_QT::checkBox_2_bool(m_yMirror_CheckBox));
+    m_job->JobInformation_Get()->IsMirror_Y_Set(ColorGroupKey_Current(),
+                                                StaticHelper_QT::checkBox_2_bool(m_yMirror_CheckBox));
     Belcaster::Serialize_JobInformation().Serialize();
     return true;
 }

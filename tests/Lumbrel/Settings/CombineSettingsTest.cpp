@@ -107,8 +107,7 @@ protected:
         step.StayOffset_pixel = stayOffset;
         ASSERT_TRUE(GC_Helper::DPConfig().StepModeParam_Set(step, true));
     }
-    template <class TPage>
-    TPage* open()
+    template <class TPage> TPage* open()
     {
         auto page = std::make_unique<TPage>();
         TPage* raw = page.get();

@@ -97,8 +97,9 @@ TEST_F(PrintWayConfig, ShowsTheJobsPrintWayAndTheFirstGroupWithoutStoring)
     EXPECT_EQ(PrintWayConfigTest_Items(page->printWay_Control()),
               (QStringList{QStringLiteral("W1"), QStringLiteral("W2"), QStringLiteral("W3"), QStringLiteral("W4")}));
     EXPECT_EQ(page->printWay_Control()->currentData().toString(), QStringLiteral("W2"));
-    EXPECT_EQ(PrintWayConfigTest_Items(page->colorGroup_Control()),
-              (QStringList{QString::fromStdWString(printwaytest::Group1), QString::fromStdWString(printwaytest::Group2)}));
+    EXPECT_EQ(
+        PrintWayConfigTest_Items(page->colorGroup_Control()),
+        (QStringList{QString::fromStdWString(printwaytest::Group1), QString::fromStdWString(printwaytest::Group2)}));
     EXPECT_EQ(page->colorGroup_Control()->currentIndex(), 0);
     EXPECT_EQ(page->colorGroup_Control()->currentText(), QStringLiteral("Group one"));
     EXPECT_TRUE(page->xMirror_CheckBox()->isChecked());
@@ -115,7 +116,8 @@ TEST_F(PrintWayConfig, ANewPrintWayIsStoredAndRefreshesGroupsMirrorsAndButtons)
     QTest::keyClick(page->printWay_Control(), Qt::Key_Down);
     QTest::keyClick(page->printWay_Control(), Qt::Key_Down);
     EXPECT_EQ(printwaytest::StoredPrintWayKey(), L"W3");
-    EXPECT_EQ(PrintWayConfigTest_Items(page->colorGroup_Control()), QStringList{QString::fromStdWString(printwaytest::Group2)});
+    EXPECT_EQ(PrintWayConfigTest_Items(page->colorGroup_Control()),
+              QStringList{QString::fromStdWString(printwaytest::Group2)});
     EXPECT_TRUE(page->colorCode_Buttons().empty()) << "the second group has no custom colours";
     EXPECT_EQ(page->colorCode_GroupBox()->layout()->count(), 0);
 

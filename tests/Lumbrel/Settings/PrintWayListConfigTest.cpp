@@ -40,8 +40,9 @@ protected:
     PrintWayListConfig_Control* open()
     {
         m_page = std::make_unique<PrintWayListConfig_Control>();
-        QObject::connect(m_page.get(), &PrintWayListConfig_Control::signal_DataChanged,
-                         [this](const std::wstring& colorInfo, int32_t row) { m_reports.emplace_back(colorInfo, row); });
+        QObject::connect(
+            m_page.get(), &PrintWayListConfig_Control::signal_DataChanged,
+            [this](const std::wstring& colorInfo, int32_t row) { m_reports.emplace_back(colorInfo, row); });
         m_page->show();
         return m_page.get();
     }
