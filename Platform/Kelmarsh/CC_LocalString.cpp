@@ -552,6 +552,8 @@ constexpr SStringResource g_ownStrings[] = {
     {1300, L"Execute"},
     {1301, L"Wipe"},
     {1500, L"Destination"},
+    {1600, L"nozzles left out"},
+    {1601, L"front"},
 };
 
 std::atomic<bool> g_idText{false};

@@ -47,6 +47,7 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {145, 152},  // "Export"
     {148, 155}, // "Operation failed"
     {153, 160}, // "File"
+    {166, 1601}, // "front" (a colour's abandoned nozzles at the front)
     {167, 174}, // "Gear ratio"
     {176, 183},  // "Group"
     {179, 186},  // "Head"
@@ -77,6 +78,7 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {277, 1250}, // "Network"
     {280, 288}, // "None"
     {281, 294}, // loop mode 1
+    {284, 1600}, // "nozzles left out"
     {286, 295}, // "Offset"
     {287, 297},  // "OK"
     {290, 304}, // "Open"

@@ -3,6 +3,8 @@
 #include <QGridLayout>
 
 #include "CSerialize_PurgeInk.h"
+#include "CombineSetting_1_Control.h"
+#include "CombineSetting_2_Control.h"
 #include "GC_Helper.h"
 #include "LumbrelText.h"
 #include "SettingsPlaceholder.h"
@@ -24,7 +26,7 @@ bool OtherSettingControl::Initialize()
 
 bool OtherSettingControl::Initialize_Layout()
 {
-    // The hosted pages are not part of the library yet: stand-ins hold their cells.
+    // Stand-ins hold the cells of the hosted pages that are not part of the library yet.
     QWidget* purge = GC_Helper::PurgeInk().PurgeInfo_list().empty()
                          ? nullptr
                          : new SettingsPlaceholder(QStringLiteral("PurgeInkConfig_Control"), this);
@@ -33,8 +35,8 @@ bool OtherSettingControl::Initialize_Layout()
     int column = 0;
     for (QWidget* page :
          {static_cast<QWidget*>(new SettingsPlaceholder(QStringLiteral("PrintParam_1_Control"), this)),
-          static_cast<QWidget*>(new SettingsPlaceholder(QStringLiteral("CombineSetting_1_Control"), this)),
-          static_cast<QWidget*>(new SettingsPlaceholder(QStringLiteral("CombineSetting_2_Control"), this)), purge})
+          static_cast<QWidget*>(new CombineSetting_1_Control(this)), static_cast<QWidget*>(new CombineSetting_2_Control(this)),
+          purge})
         StaticHelper_QT::GridLayout_AddWidget(grid, page, row, column, 2);
     return true;
 }

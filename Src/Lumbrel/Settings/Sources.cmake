@@ -11,5 +11,13 @@ list(APPEND LUMBREL_AREA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CopyConfig_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Preference_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GlobalBasicConfig_Control.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/NetworkConfig_Control.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/NetworkConfig_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Info_CombineSetting_2.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CombineSetting_1_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CombineSetting_2_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/JobBasicConfig_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/JobProperty_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PrintWayConfig_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PrintWayListConfig_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PrintColorGroup_Control.cpp)
 list(APPEND LUMBREL_AREA_PRIVATE_LINKS Brannoch Dravik Umbrisk Boost::filesystem)

@@ -14,6 +14,8 @@
 #include "NetworkConfig_Control.h"
 #include "OtherSettingControl.h"
 #include "PS_Helper.h"
+#include "PrintColorGroup_Control.h"
+#include "PrintWayListConfig_Control.h"
 #include "Serialize_HeadDataChannel.h"
 #include "Serialize_InkChannel.h"
 #include "SettingsPlaceholder.h"
@@ -251,13 +253,13 @@ bool Tolvar_ConfigTool::m_button_Register_clicked()
 
 bool Tolvar_ConfigTool::m_button_PrintWay_clicked()
 {
-    Page_Show(Tolvar_ConfigTool_PendingPage("PrintWayListConfig_Control", this), this);
+    Page_Show(new PrintWayListConfig_Control(this), this);
     return true;
 }
 
 bool Tolvar_ConfigTool::m_button_PrintColorGroup_clicked()
 {
-    Page_Show(Tolvar_ConfigTool_PendingPage("PrintColorGroup_Control", this), this);
+    Page_Show(new PrintColorGroup_Control(this), this);
     return true;
 }
 
