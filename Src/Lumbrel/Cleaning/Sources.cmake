@@ -41,5 +41,11 @@ list(APPEND LUMBREL_AREA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AutoClean_BeforePrint_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AutoClean_WhenPrint_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpitSlotConfig_Control.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/AutoClean_Control.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/AutoClean_Control.cpp
+  # The ready-state window and its parts.
+  ${CMAKE_CURRENT_LIST_DIR}/ReadyParam_Spit_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ReadyParam_AbsorbInk_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ReadyParam_SpitOpen_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ReadyParam_SpitClose_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ReadyParam_Control.cpp)
 list(APPEND LUMBREL_AREA_PRIVATE_LINKS Umbrisk)
