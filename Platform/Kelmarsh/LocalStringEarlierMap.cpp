@@ -90,6 +90,7 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {337, 337}, // "the printer"
     {339, 340}, // "Printing"
     {342, 354}, // "Properties"
+    {346, 208}, // "Purge"
     {350, 1251}, // "Ready"
     {352, 1101}, // "Refresh"
     {353, 366}, // "Region"

@@ -47,5 +47,8 @@ list(APPEND LUMBREL_AREA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ReadyParam_AbsorbInk_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ReadyParam_SpitOpen_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ReadyParam_SpitClose_Control.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ReadyParam_Control.cpp)
-list(APPEND LUMBREL_AREA_PRIVATE_LINKS Umbrisk)
+  ${CMAKE_CURRENT_LIST_DIR}/ReadyParam_Control.cpp
+  # The purge settings page and the manual purge panel.
+  ${CMAKE_CURRENT_LIST_DIR}/PurgeInkConfig_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ManualPurgeInk_Control.cpp)
+list(APPEND LUMBREL_AREA_PRIVATE_LINKS Umbrisk Dravik)
