@@ -46,6 +46,7 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {145, 152},  // "Export"
     {148, 155}, // "Operation failed"
     {153, 160}, // "File"
+    {160, 416}, // "Status"
     {167, 174}, // "Gear ratio"
     {176, 183},  // "Group"
     {179, 186},  // "Head"

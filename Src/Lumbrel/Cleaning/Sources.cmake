@@ -50,5 +50,8 @@ list(APPEND LUMBREL_AREA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ReadyParam_Control.cpp
   # The purge settings page and the manual purge panel.
   ${CMAKE_CURRENT_LIST_DIR}/PurgeInkConfig_Control.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ManualPurgeInk_Control.cpp)
-list(APPEND LUMBREL_AREA_PRIVATE_LINKS Umbrisk Dravik)
+  ${CMAKE_CURRENT_LIST_DIR}/ManualPurgeInk_Control.cpp
+  # The spit status window and the 5113 nozzle-line window.
+  ${CMAKE_CURRENT_LIST_DIR}/SpitStatusControl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Spit_Nozzle_Line_Control.cpp)
+list(APPEND LUMBREL_AREA_PRIVATE_LINKS Umbrisk Dravik Brisquet)
