@@ -551,6 +551,8 @@ constexpr SStringResource g_ownStrings[] = {
     {1255, L"already exists"},
     {1300, L"Execute"},
     {1301, L"Wipe"},
+    // The white-ink stirring page.
+    {1650, L"Stir"},
 };
 
 std::atomic<bool> g_idText{false};

@@ -60,6 +60,7 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {208, 220},  // "Ink"
     {209, 217}, // "Tray"
     {216, 216}, // "Intersection"
+    {217, 226}, // "Interval"
     {220, 229}, // "Job"
     {228, 237}, // "Length"
     {238, 247}, // "Loop"
@@ -102,6 +103,7 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {359, 359}, // "Please restart"
     {367, 379}, // loop mode 3
     {368, 387}, // loop mode 2
+    {373, 234}, // "Second"
     {375, 392}, // "Sensor"
     {377, 395}, // "Commanded"
     {381, 391}, // "Settings"
@@ -112,6 +114,7 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {399, 419}, // "m²"
     {402, 422}, // "Start"
     {404, 416}, // "Status"
+    {410, 1650}, // "Stir"
     {412, 432}, // "Succeeded"
     {416, 439}, // "Target"
     {418, 418},  // "test"

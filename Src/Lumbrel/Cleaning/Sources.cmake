@@ -53,5 +53,10 @@ list(APPEND LUMBREL_AREA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ManualPurgeInk_Control.cpp
   # The spit status window and the 5113 nozzle-line window.
   ${CMAKE_CURRENT_LIST_DIR}/SpitStatusControl.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Spit_Nozzle_Line_Control.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/Spit_Nozzle_Line_Control.cpp
+  # The white-ink window: stirring and circulation.
+  ${CMAKE_CURRENT_LIST_DIR}/WhiteInkDrive_Common.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WhiteInk_Stir_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WhiteInk_Loop_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WhiteInkAssistControl.cpp)
 list(APPEND LUMBREL_AREA_PRIVATE_LINKS Umbrisk Dravik Brisquet)
