@@ -58,5 +58,8 @@ list(APPEND LUMBREL_AREA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/WhiteInkDrive_Common.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WhiteInk_Stir_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WhiteInk_Loop_Control.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/WhiteInkAssistControl.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/WhiteInkAssistControl.cpp
+  # The sub ink tanks of the status bar.
+  ${CMAKE_CURRENT_LIST_DIR}/InkTankControl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SubInkTankControl.cpp)
 list(APPEND LUMBREL_AREA_PRIVATE_LINKS Umbrisk Dravik Brisquet)
