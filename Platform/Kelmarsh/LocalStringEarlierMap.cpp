@@ -47,6 +47,7 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {145, 152},  // "Export"
     {148, 155}, // "Operation failed"
     {153, 160}, // "File"
+    {160, 416}, // "Status"
     {166, 1601}, // "front" (a colour's abandoned nozzles at the front)
     {167, 174}, // "Gear ratio"
     {176, 183},  // "Group"
@@ -61,6 +62,7 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {208, 220},  // "Ink"
     {209, 217}, // "Tray"
     {216, 216}, // "Intersection"
+    {217, 226}, // "Interval"
     {220, 229}, // "Job"
     {228, 237}, // "Length"
     {238, 247}, // "Loop"
@@ -96,6 +98,7 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {337, 337}, // "the printer"
     {339, 340}, // "Printing"
     {342, 354}, // "Properties"
+    {346, 208}, // "Purge"
     {350, 1251}, // "Ready"
     {352, 1101}, // "Refresh"
     {353, 366}, // "Region"
@@ -106,6 +109,7 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {359, 359}, // "Please restart"
     {367, 379}, // loop mode 3
     {368, 387}, // loop mode 2
+    {373, 234}, // "Second"
     {375, 392}, // "Sensor"
     {377, 395}, // "Commanded"
     {381, 391}, // "Settings"
@@ -116,6 +120,7 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {399, 419}, // "m²"
     {402, 422}, // "Start"
     {404, 416}, // "Status"
+    {410, 1650}, // "Stir"
     {412, 432}, // "Succeeded"
     {416, 439}, // "Target"
     {418, 418},  // "test"

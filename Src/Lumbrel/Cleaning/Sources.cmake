@@ -41,5 +41,25 @@ list(APPEND LUMBREL_AREA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/AutoClean_BeforePrint_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AutoClean_WhenPrint_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SpitSlotConfig_Control.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/AutoClean_Control.cpp)
-list(APPEND LUMBREL_AREA_PRIVATE_LINKS Umbrisk)
+  ${CMAKE_CURRENT_LIST_DIR}/AutoClean_Control.cpp
+  # The ready-state window and its parts.
+  ${CMAKE_CURRENT_LIST_DIR}/ReadyParam_Spit_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ReadyParam_AbsorbInk_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ReadyParam_SpitOpen_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ReadyParam_SpitClose_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ReadyParam_Control.cpp
+  # The purge settings page and the manual purge panel.
+  ${CMAKE_CURRENT_LIST_DIR}/PurgeInkConfig_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ManualPurgeInk_Control.cpp
+  # The spit status window and the 5113 nozzle-line window.
+  ${CMAKE_CURRENT_LIST_DIR}/SpitStatusControl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Spit_Nozzle_Line_Control.cpp
+  # The white-ink window: stirring and circulation.
+  ${CMAKE_CURRENT_LIST_DIR}/WhiteInkDrive_Common.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WhiteInk_Stir_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WhiteInk_Loop_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WhiteInkAssistControl.cpp
+  # The sub ink tanks of the status bar.
+  ${CMAKE_CURRENT_LIST_DIR}/InkTankControl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SubInkTankControl.cpp)
+list(APPEND LUMBREL_AREA_PRIVATE_LINKS Umbrisk Dravik Brisquet)

@@ -5,6 +5,7 @@
 // pages' own dialogs (which the kit's modal answerer leaves alone).
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
@@ -111,6 +112,14 @@ inline void Click(QWidget* page, const QString& caption)
     QPushButton* button = LumbrelTest::ChildByText<QPushButton>(page, caption);
     ASSERT_NE(button, nullptr) << caption.toStdString();
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Clicks a check box on its indicator: a box stretched by its layout takes clicks only on the
+// indicator and its text, not at its centre.
+inline void Toggle(QAbstractButton* box)
+{
+    ASSERT_NE(box, nullptr);
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(box->height() / 2, box->height() / 2));
 }
 
 // Answers the next dialog of the page's own (not a message box or a file dialog) that becomes

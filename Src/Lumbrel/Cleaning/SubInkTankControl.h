@@ -1,0 +1,31 @@
+#pragma once
+// The row of sub ink tanks of the status bar, one drawn tank per configured sub-tank, all as wide as
+// the widest name needs. The list is read once, when the row is made.
+#include <QWidget>
+
+#include <vector>
+
+#include "InkTankControl.h"
+
+class SubInkTankControl : public QWidget
+{
+    Q_OBJECT
+
+public:
+    struct SInkTank
+    {
+        EColorCode colorCode{};
+        int32_t sensorIndex = 0;
+    };
+
+    // The tanks in display order (the settings store's sub-tank list).
+    explicit SubInkTankControl(const std::vector<SInkTank>& tanks, QWidget* parent = nullptr,
+                               Qt::WindowFlags flags = Qt::WindowFlags());
+
+    const std::vector<InkTankControl*>& Tanks_Get() const { return m_tanks; }
+
+private:
+    void Initialize_Control(const std::vector<SInkTank>& tanks);
+
+    std::vector<InkTankControl*> m_tanks;
+};

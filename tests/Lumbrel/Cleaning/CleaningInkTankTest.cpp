@@ -1,0 +1,78 @@
+// The sub ink tanks: the filling animation of a tank whose sensor reads low (no board: every sensor
+// low), what a tick draws, the common width, an empty row, and the shot.
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+
+#include "CleaningQtSupport.h"
+#include "EColorCode.h"
+#include "InkTankControl.h"
+#include "SubInkTankControl.h"
+#include "TolvUIHelper.h"
+
+namespace
+{
+// The filled height of a tank as drawn: the rows at x = 2 that carry the tank's colour.
+int CleaningInkTankTest_Filled(InkTankControl& tank)
+{
+    const UiTestKit::RenderedImage image = LumbrelTest::Render(&tank);
+    const uint32_t colour = TolvUIHelper::ColorCode_2_ColorValue(EColorCode::C) | 0xFF000000u;
+    int rows = 0;
+    for (int y = 0; y < image.height; ++y)
+        rows += (image.pixel(2, y) | 0xFF000000u) == colour ? 1 : 0;
+    return rows;
+}
+
+class CleaningInkTank : public ::testing::Test
+{
+protected:
+    UiTestKit::UiMachine m_machine{"usb3-default"};
+};
+} // namespace
+
+TEST_F(CleaningInkTank, ALowSensorFillsTenPercentATickAndStartsAgain)
+{
+    InkTankControl tank;
+    tank.resize(40, 100);
+    tank.Initialize({5, EColorCode::C, TolvUIHelper::ColorCode_2_ColorValue(EColorCode::C)});
+    EXPECT_EQ(tank.State_Get(), InkTankControl::EState_None);
+    EXPECT_EQ(CleaningInkTankTest_Filled(tank), 0) << "empty until the first reading";
+    std::vector<int> levels;
+    for (int tick = 0; tick < 12; ++tick)
+    {
+        tank.timer_timeout();
+        levels.push_back(tank.Level_Get());
+    }
+    EXPECT_EQ(levels, (std::vector<int>{10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 0, 10}));
+    EXPECT_EQ(tank.State_Get(), InkTankControl::EState_Low) << "an unread sensor counts as low";
+    EXPECT_EQ(CleaningInkTankTest_Filled(tank), 9) << "10 percent of 90 percent of 100 rows";
+    for (int tick = 0; tick < 9; ++tick)
+        tank.timer_timeout();
+    EXPECT_EQ(tank.Level_Get(), 100);
+    EXPECT_EQ(CleaningInkTankTest_Filled(tank), 90) << "a full tank leaves its top tenth empty";
+}
+
+TEST_F(CleaningInkTank, TheRowGivesEveryTankTheWidestNamesWidth)
+{
+    SubInkTankControl row({{EColorCode::K, 0}, {EColorCode::Sp9, 1}, {EColorCode::C, 2}});
+    ASSERT_EQ(row.Tanks_Get().size(), 3u);
+    const int widest = static_cast<int>(QFontMetrics(row.font()).boundingRect("Sp9").width() * 1.5);
+    for (InkTankControl* tank : row.Tanks_Get())
+        EXPECT_EQ(tank->minimumWidth(), widest);
+    SubInkTankControl empty({});
+    EXPECT_TRUE(empty.findChildren<InkTankControl*>().isEmpty());
+}
+
+TEST_F(CleaningInkTank, Shot)
+{
+    SubInkTankControl row({{EColorCode::K, 0}, {EColorCode::C, 1}, {EColorCode::M, 2}, {EColorCode::Y, 3}, {EColorCode::W, 4}});
+    row.resize(240, 40);
+    int ticks = 0;
+    for (InkTankControl* tank : row.Tanks_Get())
+    {
+        for (int tick = 0; tick <= ticks; ++tick)
+            tank->timer_timeout();
+        ticks += 2;
+    }
+    LumbrelTest::Shot(&row, "SubInkTankControl", "filling");
+}
