@@ -554,8 +554,7 @@ constexpr SStringResource g_ownStrings[] = {
     {1500, L"Destination"},
     {1600, L"nozzles left out"},
     {1601, L"front"},
-    {1650, L"Stir"},
-    // The white-ink stirring page.
+    {1650, L"Stir"}, // the white-ink stirring page
 };
 
 std::atomic<bool> g_idText{false};
