@@ -13,7 +13,7 @@
 #include "LumbrelText.h"
 #include "PS_Helper.h"
 #include "PrinterConfig_Control.h"
-#include "SettingsPlaceholder.h"
+#include "FallowmereControl.h"
 
 Tolvar_ConfigTool::Tolvar_ConfigTool(QWidget* parent) : QMainWindow(parent)
 {
@@ -90,7 +90,7 @@ bool Tolvar_ConfigTool::Initialize_Control()
     m_printerConfig_Control = new PrinterConfig_Control(this);
     Initialize_Control_Button();
     // The printer-status line of the main-window panels stands here once that panel is part of the library.
-    m_fallowmere_Control = new SettingsPlaceholder(QStringLiteral("FallowmereControl"), this);
+    m_fallowmere_Control = new FallowmereControl(this);
     return true;
 }
 

@@ -10,18 +10,25 @@
 #include "CCustomBoostLog.h"
 #include "EFallowmere.h"
 #include "GC_Helper.h"
+#include "GeneralSensorConfig_Control.h"
 #include "LumbrelText.h"
+#include "MotorSettingControl.h"
+#include "MotorVerify_Control.h"
 #include "NetworkConfig_Control.h"
 #include "OtherSettingControl.h"
-#include "PS_Helper.h"
+#include "PeripheralVerify_Control.h"
 #include "PrintColorGroup_Control.h"
 #include "PrintWayListConfig_Control.h"
+#include "PS_Helper.h"
+#include "PWCConfigTool_Control.h"
+#include "ReadyParam_Control.h"
 #include "Serialize_HeadDataChannel.h"
 #include "Serialize_InkChannel.h"
 #include "SettingsPlaceholder.h"
 #include "StaticHelper_QT.h"
 #include "TolvUIHelper.h"
 #include "WhiteInk_Stir.h"
+#include "WhiteInkAssistControl.h"
 
 namespace
 {
@@ -169,7 +176,7 @@ bool Tolvar_ConfigTool::SingleInstance_Show(QWidget*& tracked, QWidget* page,
 
 bool Tolvar_ConfigTool::button_MotorSetting_clicked()
 {
-    Page_Show(Tolvar_ConfigTool_PendingPage("MotorSettingControl", this), this);
+    Page_Show(new MotorSettingControl(this), this);
     return true;
 }
 
@@ -181,25 +188,25 @@ bool Tolvar_ConfigTool::button_InkChannelConfig_clicked()
 
 bool Tolvar_ConfigTool::m_button_CleanConfig_clicked()
 {
-    Page_Show(Tolvar_ConfigTool_PendingPage("PWCConfigTool_Control", this), this);
+    Page_Show(new PWCConfigTool_Control(this), this);
     return true;
 }
 
 bool Tolvar_ConfigTool::m_button_SensorConfig_clicked()
 {
-    Page_Show(Tolvar_ConfigTool_PendingPage("GeneralSensorConfig_Control", this), this);
+    Page_Show(new GeneralSensorConfig_Control(this), this);
     return true;
 }
 
 bool Tolvar_ConfigTool::m_button_MotionTest_clicked()
 {
-    Page_Show(Tolvar_ConfigTool_PendingPage("MotorVerify_Control", this), this);
+    Page_Show(new MotorVerify_Control(this), this);
     return true;
 }
 
 bool Tolvar_ConfigTool::m_button_PeripheralTest_clicked()
 {
-    Page_Show(Tolvar_ConfigTool_PendingPage("PeripheralVerify_Control", this), this);
+    Page_Show(new PeripheralVerify_Control(this), this);
     return true;
 }
 
@@ -211,7 +218,7 @@ bool Tolvar_ConfigTool::button_NetworkConfig_clicked()
 
 bool Tolvar_ConfigTool::m_button_ReadyParam_clicked()
 {
-    Page_Show(Tolvar_ConfigTool_PendingPage("ReadyParam_Control", this), this);
+    Page_Show(new ReadyParam_Control(this), this);
     return true;
 }
 
@@ -265,7 +272,7 @@ bool Tolvar_ConfigTool::m_button_PrintColorGroup_clicked()
 
 bool Tolvar_ConfigTool::m_button_WhiteInk_clicked()
 {
-    Page_Show(Tolvar_ConfigTool_PendingPage("WhiteInkAssistControl", this), this);
+    Page_Show(new WhiteInkAssistControl(this), this);
     return true;
 }
 
