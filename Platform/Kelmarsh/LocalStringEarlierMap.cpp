@@ -14,6 +14,7 @@ struct SEarlierLaterPair
 constexpr SEarlierLaterPair g_earlierLater[] = {
     {39, 39},   // "Bits per pixel"
     {45, 47},   // "Brush"
+    {49, 51},   // "Calibration"
     {50, 52},   // "Cancel"
     {57, 60},    // "Clean"
     {58, 60},       // "Clean" (the history's clear button)
@@ -62,6 +63,7 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {220, 229}, // "Job"
     {228, 237}, // "Length"
     {238, 247}, // "Loop"
+    {249, 249}, // "Measure"
     {251, 260}, // "Media"
     {256, 265}, // "m"
     {264, 273}, // "Parameter"

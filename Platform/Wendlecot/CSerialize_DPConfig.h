@@ -108,6 +108,9 @@ public:
     // groups does).
     bool StepJobLastWhite() const { return m_stepJobLastWhite; }
     bool StepJobLastWhite_Set(bool value, bool save) { return Record_Set(m_stepJobLastWhite, value, save); }
+    // The machine has a special axis: the Qt navigation column offers its button. Off by default.
+    bool ShowSpecialAxis_Get() const { return m_showSpecialAxis; }
+    bool ShowSpecialAxis_Set(bool value, bool save) { return Record_Set(m_showSpecialAxis, value, save); }
     // The loop mode of a job of several copies and the modes offered.
     const SCurValueAndList<ELoopMode>& LoopModeInfo() const { return m_loopMode; }
     bool LoopModeInfo_Set(const SCurValueAndList<ELoopMode>& value, bool save)
@@ -149,6 +152,7 @@ private:
     SDuplicateParam m_duplicate;
     SStepModeParam m_stepMode;
     bool m_stepJobLastWhite = false;
+    bool m_showSpecialAxis = false;
     SCurValueAndList<ELoopMode> m_loopMode{ELoopMode::Mode_0, {ELoopMode::Mode_0, ELoopMode::Mode_1}};
     // Each performs its own motion.
     std::vector<SToolbarButtonParam> m_toolbarButtons{

@@ -578,6 +578,20 @@ std::vector<SRoundTrip> RoundTrips_Get()
         {"DPConfig step job last white", [] { return GC_Helper::DPConfig().StepJobLastWhite_Set(true, true); },
          [] { return GC_Helper::DPConfig().StepJobLastWhite(); },
          [] { return !GC_Helper::DPConfig().StepJobLastWhite(); }},
+        {"DPConfig special axis", [] { return GC_Helper::DPConfig().ShowSpecialAxis_Set(true, true); },
+         [] { return GC_Helper::DPConfig().ShowSpecialAxis_Get(); },
+         [] { return !GC_Helper::DPConfig().ShowSpecialAxis_Get(); }},
+        {"GeneralConfig calibration window size",
+         [] {
+             SUIRestoreData record = GC_Helper::GeneralConfig().UIRestoreData();
+             record.calibrationControlSize = {1333, 777};
+             return GC_Helper::GeneralConfig().UIRestoreData(record, true);
+         },
+         [] { return GC_Helper::GeneralConfig().UIRestoreData().calibrationControlSize == std::pair<int, int>(1333, 777); },
+         [] {
+             return GC_Helper::GeneralConfig().UIRestoreData().calibrationControlSize ==
+                    SUIRestoreData{}.calibrationControlSize;
+         }},
         // The ink bags' colour names as stored, GBK bytes included ("\xC7\xE0" is a GBK character).
         Record_Case("DPConfig ink-bag colours", &GC_Helper::DPConfig, &CSerialize_DPConfig::GetInkBagColVect,
                     &CSerialize_DPConfig::InkBagColVect_Set, std::vector<std::string>{"K", "\xC7\xE0", "Xx"}),
