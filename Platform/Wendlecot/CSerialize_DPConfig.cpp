@@ -74,6 +74,7 @@ bool CSerialize_DPConfig::Root_Write(pt::ptree& root) const
     root.add_child("DPConfig.LoopModeInfo", loop);
     root.put("DPConfig.StepJobLastWhite", m_stepJobLastWhite);
     root.put("DPConfig.ShowSpecialAxis", m_showSpecialAxis);
+    root.put("DPConfig.MediaTypeOnImportantSetting", m_mediaTypeOnImportantSetting);
     wendlecot_text::Numbers_Write(root.get_child("DPConfig.StepModeParam"), "List", m_stepMode.List);
     pt::ptree buttons;
     for (const SToolbarButtonParam& record : m_toolbarButtons)
@@ -107,6 +108,7 @@ bool CSerialize_DPConfig::Root_Read(const pt::ptree& root)
     m_common2.JobTaskRemove = static_cast<EJobTaskRemove>(jobTaskRemove);
     BoostXmlValue::Get_Optional(root, "DPConfig.StepJobLastWhite", m_stepJobLastWhite);
     BoostXmlValue::Get_Optional(root, "DPConfig.ShowSpecialAxis", m_showSpecialAxis);
+    BoostXmlValue::Get_Optional(root, "DPConfig.MediaTypeOnImportantSetting", m_mediaTypeOnImportantSetting);
     if (const auto stepMode = root.get_child_optional("DPConfig.StepModeParam"))
         wendlecot_text::Numbers_Read(*stepMode, "List", m_stepMode.List);
     if (const auto loop = root.get_child_optional("DPConfig.LoopModeInfo"))
