@@ -26,6 +26,7 @@
 #include "EnumHelper.h"
 #include "GC_Helper.h"
 #include "LumbrelText.h"
+#include "PanelsWindow.h"
 #include "PS_Helper.h"
 #include "SMotorParam.h"
 #include "SettingsPlaceholder.h"
@@ -60,14 +61,11 @@ QWidget* NavigationButtonControl_Standin(const char* className, QWidget* parent)
     return window;
 }
 
-// A dialog of its own, application-modal, deleted on close, shown centred on the desktop.
+// A dialog of its own, application-modal, deleted on close, its centre on the desktop's (the desktop
+// is the widget it is centred over).
 void NavigationButtonControl_ShowModal(QWidget* window)
 {
-    window->setWindowFlags(window->windowFlags() | Qt::Dialog);
-    window->setWindowModality(Qt::ApplicationModal);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->show();
-    NavigationButtonControl_CentreOnDesktop(window);
+    PanelsWindow::Dialog_ShowCentred(window, QApplication::desktop());
 }
 
 // The step that failed, null when all went.
