@@ -35,6 +35,25 @@ bool CSerialize_OptionBasic::FontParam_Set(const SFontParam& font)
     return true;
 }
 
+CSerialize_OptionBasic::SCommonData CSerialize_OptionBasic::commonData() const
+{
+    const std::lock_guard<std::mutex> lock(m_fontMutex);
+    return m_commonData;
+}
+
+bool CSerialize_OptionBasic::commonData_Set(const SCommonData& data)
+{
+    KLOG_SCOPE();
+    if (data.hotParamBar_columns < 1)
+    {
+        KLOG(Error) << "failure: the hot-parameter bar needs at least 1 column (" << data.hotParamBar_columns << ")";
+        return false;
+    }
+    const std::lock_guard<std::mutex> lock(m_fontMutex);
+    m_commonData = data;
+    return true;
+}
+
 CSerialize_OptionBasic& Kelmarsh::OptionBasic()
 {
     static CSerialize_OptionBasic options;

@@ -2,6 +2,7 @@
 // The operator's basic options (Kelmarsh::OptionBasic()): the display length unit, millimetres until
 // set, and the UI font. Held for the run of the process; safe to read and set from any thread.
 #include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <string>
 
@@ -28,6 +29,16 @@ public:
     // Only the length units 1-5; any other value logs "failure" and keeps the unit.
     bool LengthUnit_Set(EGeneralUnit unit);
 
+    // Common values of the pages; the first, the hot-parameter bar's column count, at least 1.
+    struct SCommonData
+    {
+        int32_t hotParamBar_columns = 6;
+        bool operator==(const SCommonData&) const = default;
+    };
+    SCommonData commonData() const;
+    // A column count below 1 logs "failure" and keeps the record.
+    bool commonData_Set(const SCommonData& data);
+
     SFontParam FontParam_Get() const;
     // The whole record; an empty family or a size below 1 logs "failure" and keeps the font.
     bool FontParam_Set(const SFontParam& font);
@@ -35,5 +46,6 @@ public:
 private:
     mutable std::mutex m_fontMutex;
     SFontParam m_font;
+    SCommonData m_commonData;
     std::atomic<EGeneralUnit> m_lengthUnit{EGeneralUnit::Millimeter};
 };

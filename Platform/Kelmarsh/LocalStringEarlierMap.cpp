@@ -14,6 +14,7 @@ struct SEarlierLaterPair
 constexpr SEarlierLaterPair g_earlierLater[] = {
     {39, 39},   // "Bits per pixel"
     {45, 47},   // "Brush"
+    {49, 51},   // "Calibration"
     {50, 52},   // "Cancel"
     {57, 60},    // "Clean"
     {58, 60},       // "Clean" (the history's clear button)

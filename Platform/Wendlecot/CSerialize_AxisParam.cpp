@@ -155,6 +155,9 @@ bool CSerialize_AxisParam::Root_Write(pt::ptree& root) const
     root.add("AxisCommon_z.printOriginMax_include_offset_mm", m_z.printOriginMax_include_offset_mm);
     root.add("AxisCommon_z.secondaryOrigin_mm", m_z.secondaryOrigin_mm);
     root.add("AxisCommon_z.secondaryOrigin_follow", m_z.secondaryOrigin_follow);
+    root.add("AxisCommon_z.originCheckBox_enable", m_z.originCheckBox_enable);
+    root.add("AxisCommon_z.printFromOrigin_enable", m_z.printFromOrigin_enable);
+    root.add("AxisCommon_z.secondaryOrigin_enable", m_z.secondaryOrigin_enable);
     return m_simulatePrintParam.Serialize(root);
 }
 
@@ -296,6 +299,9 @@ bool CSerialize_AxisParam::Root_Read(const pt::ptree& root)
     BoostXmlValue::Get_Optional(root, "AxisCommon_z.printOriginMax_include_offset_mm", m_z.printOriginMax_include_offset_mm);
     BoostXmlValue::Get_Optional(root, "AxisCommon_z.secondaryOrigin_mm", m_z.secondaryOrigin_mm);
     BoostXmlValue::Get_Optional(root, "AxisCommon_z.secondaryOrigin_follow", m_z.secondaryOrigin_follow);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_z.originCheckBox_enable", m_z.originCheckBox_enable);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_z.printFromOrigin_enable", m_z.printFromOrigin_enable);
+    BoostXmlValue::Get_Optional(root, "AxisCommon_z.secondaryOrigin_enable", m_z.secondaryOrigin_enable);
     return true;
 }
 

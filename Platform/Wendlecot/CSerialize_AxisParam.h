@@ -178,6 +178,11 @@ struct SAxisCommon_Z
     float printOriginMax_include_offset_mm = 50.0f;
     float secondaryOrigin_mm = 0.0f;
     bool secondaryOrigin_follow = false;
+    // The bar's Z check box may be switched; it says whether prints start from the print origin, and
+    // the secondary origin's own switch (which follows it with the origin).
+    bool originCheckBox_enable = true;
+    bool printFromOrigin_enable = false;
+    bool secondaryOrigin_enable = false;
     bool operator==(const SAxisCommon_Z&) const = default;
 };
 

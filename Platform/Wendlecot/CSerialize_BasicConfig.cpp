@@ -95,7 +95,7 @@ bool StelvarRipParam_Read(const pt::ptree& node, SStelvarRipParam& param)
     X(ScanModeFromJob) X(ScanMode) X(JumpWhite_X) X(JumpWhite_Y) X(HeadExtraLength_mm) X(TailExtraLength_mm) \
     X(Annotation_Enable) X(Annotation_FontSize) X(Annotation_Direction) X(Annotation_Gap_mm) \
     X(AfterPrint_CleanIndex) X(AfterPrint_CutPaperIndex) X(RepeatPrint_Enable) X(extraFlag) X(Decrypt) \
-    X(FirstReady_ActionIndex) X(CutPaper_ManualIndex) X(CorrectionControls_Show)
+    X(FirstReady_ActionIndex) X(CutPaper_ManualIndex) X(CorrectionControls_Show) X(UseFileSetting)
 
 bool CSerialize_BasicConfig::Root_Write(pt::ptree& root) const
 {

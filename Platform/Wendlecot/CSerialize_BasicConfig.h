@@ -123,6 +123,8 @@ struct SBasicCommonParam
     int32_t CutPaper_ManualIndex = -1;
     // The hot-parameter bar shows its step and bidirectional correction controls.
     bool CorrectionControls_Show = false;
+    // Jobs print with the settings their files carry where they carry any.
+    bool UseFileSetting = false;
     bool operator==(const SBasicCommonParam&) const = default;
 };
 

@@ -73,6 +73,8 @@ bool CSerialize_DPConfig::Root_Write(pt::ptree& root) const
     wendlecot_text::Numbers_Write(loop, "List", m_loopMode.List);
     root.add_child("DPConfig.LoopModeInfo", loop);
     root.put("DPConfig.StepJobLastWhite", m_stepJobLastWhite);
+    root.put("DPConfig.ShowSpecialAxis", m_showSpecialAxis);
+    root.put("DPConfig.MediaTypeOnImportantSetting", m_mediaTypeOnImportantSetting);
     wendlecot_text::Numbers_Write(root.get_child("DPConfig.StepModeParam"), "List", m_stepMode.List);
     pt::ptree buttons;
     for (const SToolbarButtonParam& record : m_toolbarButtons)
@@ -105,6 +107,8 @@ bool CSerialize_DPConfig::Root_Read(const pt::ptree& root)
     BoostXmlValue::Get_Optional(root, "DPConfig.CommonData_2.JobTaskRemove", jobTaskRemove);
     m_common2.JobTaskRemove = static_cast<EJobTaskRemove>(jobTaskRemove);
     BoostXmlValue::Get_Optional(root, "DPConfig.StepJobLastWhite", m_stepJobLastWhite);
+    BoostXmlValue::Get_Optional(root, "DPConfig.ShowSpecialAxis", m_showSpecialAxis);
+    BoostXmlValue::Get_Optional(root, "DPConfig.MediaTypeOnImportantSetting", m_mediaTypeOnImportantSetting);
     if (const auto stepMode = root.get_child_optional("DPConfig.StepModeParam"))
         wendlecot_text::Numbers_Read(*stepMode, "List", m_stepMode.List);
     if (const auto loop = root.get_child_optional("DPConfig.LoopModeInfo"))

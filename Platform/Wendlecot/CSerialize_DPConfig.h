@@ -108,6 +108,15 @@ public:
     // groups does).
     bool StepJobLastWhite() const { return m_stepJobLastWhite; }
     bool StepJobLastWhite_Set(bool value, bool save) { return Record_Set(m_stepJobLastWhite, value, save); }
+    // The machine has a special axis: the Qt navigation column offers its button. Off by default.
+    bool ShowSpecialAxis_Get() const { return m_showSpecialAxis; }
+    bool ShowSpecialAxis_Set(bool value, bool save) { return Record_Set(m_showSpecialAxis, value, save); }
+    // The hot-parameter bar offers the configuration type among its important settings. Off by default.
+    bool MediaTypeOnImportantSetting() const { return m_mediaTypeOnImportantSetting; }
+    bool MediaTypeOnImportantSetting_Set(bool value, bool save)
+    {
+        return Record_Set(m_mediaTypeOnImportantSetting, value, save);
+    }
     // The loop mode of a job of several copies and the modes offered.
     const SCurValueAndList<ELoopMode>& LoopModeInfo() const { return m_loopMode; }
     bool LoopModeInfo_Set(const SCurValueAndList<ELoopMode>& value, bool save)
@@ -149,6 +158,8 @@ private:
     SDuplicateParam m_duplicate;
     SStepModeParam m_stepMode;
     bool m_stepJobLastWhite = false;
+    bool m_showSpecialAxis = false;
+    bool m_mediaTypeOnImportantSetting = false;
     SCurValueAndList<ELoopMode> m_loopMode{ELoopMode::Mode_0, {ELoopMode::Mode_0, ELoopMode::Mode_1}};
     // Each performs its own motion.
     std::vector<SToolbarButtonParam> m_toolbarButtons{

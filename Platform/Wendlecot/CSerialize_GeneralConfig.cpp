@@ -108,6 +108,8 @@ bool CSerialize_GeneralConfig::Root_Write(pt::ptree& root) const
     restore.add("uiPrintJobHistory.width", history.width);
     restore.add("uiPrintJobHistory.height", history.height);
     restore.add("taskManagerUI_width", m_uiRestoreData.taskManagerUI_width);
+    restore.add("calibrationControlSize.width", m_uiRestoreData.calibrationControlSize.first);
+    restore.add("calibrationControlSize.height", m_uiRestoreData.calibrationControlSize.second);
     root.add_child("UIRestoreData", restore);
     root.add("FileTreeFolderPath", StringUtils::wstring_2_string(m_fileTreeFolderPath, CCharSetName::UTF_8));
     root.add("uiToolBar.gapFactor", m_uiToolBar.gapFactor);
@@ -185,6 +187,12 @@ bool CSerialize_GeneralConfig::UIRestoreData_Read(const pt::ptree& root)
     }
     m_uiRestoreData.taskManagerUI_width =
         BoostXmlValue::Get_Fallback(*restore, "taskManagerUI_width", SUIRestoreData{}.taskManagerUI_width);
+    if (const auto size = restore->get_child_optional("calibrationControlSize"))
+    {
+        const std::pair<int, int> defaults = SUIRestoreData{}.calibrationControlSize;
+        m_uiRestoreData.calibrationControlSize = {BoostXmlValue::Get_Fallback(*size, "width", defaults.first),
+                                                  BoostXmlValue::Get_Fallback(*size, "height", defaults.second)};
+    }
     return true;
 }
 

@@ -37,6 +37,8 @@ struct SUIRestoreData
     void uiPrintJobHistory(const SUIPrintJobHistory& state) { printJobHistory = state; }
     // The print panel's task column width in pixels.
     int taskManagerUI_width = 300;
+    // The calibration window's width and height in pixels.
+    std::pair<int, int> calibrationControlSize{1200, 800};
 
     bool operator==(const SUIRestoreData&) const = default;
 };
@@ -86,6 +88,9 @@ public:
         "UIRestoreData/uiPrintJobHistory/width",
         "UIRestoreData/uiPrintJobHistory/height",
         "UIRestoreData/taskManagerUI_width",
+        "UIRestoreData/calibrationControlSize",
+        "UIRestoreData/calibrationControlSize/width",
+        "UIRestoreData/calibrationControlSize/height",
         "FileTreeFolderPath",
         "uiToolBar",
         "uiToolBar/gapFactor",

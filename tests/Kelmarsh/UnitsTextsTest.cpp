@@ -132,3 +132,16 @@ TEST_F(UnitsTexts, FontParamKeptWholeAndBadRecordsRefused)
     EXPECT_EQ(options.FontParam_Get(), font);
     ASSERT_TRUE(options.FontParam_Set(before));
 }
+
+TEST_F(UnitsTexts, HotBarColumnCountOfAtLeastOne)
+{
+    CSerialize_OptionBasic& options = Kelmarsh::OptionBasic();
+    const CSerialize_OptionBasic::SCommonData before = options.commonData();
+    EXPECT_GE(before.hotParamBar_columns, 1);
+    ASSERT_TRUE(options.commonData_Set({.hotParamBar_columns = 1}));
+    EXPECT_EQ(options.commonData().hotParamBar_columns, 1);
+    EXPECT_FALSE(options.commonData_Set({.hotParamBar_columns = 0}));
+    EXPECT_FALSE(options.commonData_Set({.hotParamBar_columns = -4}));
+    EXPECT_EQ(options.commonData().hotParamBar_columns, 1);
+    ASSERT_TRUE(options.commonData_Set(before));
+}

@@ -537,7 +537,7 @@ std::vector<SRoundTrip> RoundTrips_Get()
          [] { return GC_Helper::BasicConfig().SimulatePrint_Step_Get() == 0; }},
         Record_Case("BasicConfig", &GC_Helper::BasicConfig, &CSerialize_BasicConfig::BasicCommonParam,
                     &CSerialize_BasicConfig::BasicCommonParam_Set,
-                    SBasicCommonParam{false, 2, true, true, 1.5f, 2.25f, true, 48, 2, 3.5f, 2, 0, true, true, true}),
+                    SBasicCommonParam{false, 2, true, true, 1.5f, 2.25f, true, 48, 2, 3.5f, 2, 0, true, true, true, 1, 2, true, true}),
         Record_Case("BasicConfig RIP launch", &GC_Helper::BasicConfig, &CSerialize_BasicConfig::stelvarRipParam,
                     &CSerialize_BasicConfig::stelvarRipParam, StelvarRipParam_Sample()),
         Record_Case("DPConfig common", &GC_Helper::DPConfig, &CSerialize_DPConfig::CommonData,
@@ -578,6 +578,24 @@ std::vector<SRoundTrip> RoundTrips_Get()
         {"DPConfig step job last white", [] { return GC_Helper::DPConfig().StepJobLastWhite_Set(true, true); },
          [] { return GC_Helper::DPConfig().StepJobLastWhite(); },
          [] { return !GC_Helper::DPConfig().StepJobLastWhite(); }},
+        {"DPConfig special axis", [] { return GC_Helper::DPConfig().ShowSpecialAxis_Set(true, true); },
+         [] { return GC_Helper::DPConfig().ShowSpecialAxis_Get(); },
+         [] { return !GC_Helper::DPConfig().ShowSpecialAxis_Get(); }},
+        {"DPConfig media type among the important settings",
+         [] { return GC_Helper::DPConfig().MediaTypeOnImportantSetting_Set(true, true); },
+         [] { return GC_Helper::DPConfig().MediaTypeOnImportantSetting(); },
+         [] { return !GC_Helper::DPConfig().MediaTypeOnImportantSetting(); }},
+        {"GeneralConfig calibration window size",
+         [] {
+             SUIRestoreData record = GC_Helper::GeneralConfig().UIRestoreData();
+             record.calibrationControlSize = {1333, 777};
+             return GC_Helper::GeneralConfig().UIRestoreData(record, true);
+         },
+         [] { return GC_Helper::GeneralConfig().UIRestoreData().calibrationControlSize == std::pair<int, int>(1333, 777); },
+         [] {
+             return GC_Helper::GeneralConfig().UIRestoreData().calibrationControlSize ==
+                    SUIRestoreData{}.calibrationControlSize;
+         }},
         // The ink bags' colour names as stored, GBK bytes included ("\xC7\xE0" is a GBK character).
         Record_Case("DPConfig ink-bag colours", &GC_Helper::DPConfig, &CSerialize_DPConfig::GetInkBagColVect,
                     &CSerialize_DPConfig::InkBagColVect_Set, std::vector<std::string>{"K", "\xC7\xE0", "Xx"}),
@@ -1149,6 +1167,9 @@ TEST_F(SettingsClasses, AxisRecordsOfTheMotionProceduresSurviveAReload)
     z.curOriginOffset_mm = -0.5f;
     z.printHeightOffset_mm = 0.75f;
     z.measureOffset_mm = 0.125f;
+    z.originCheckBox_enable = false;
+    z.printFromOrigin_enable = true;
+    z.secondaryOrigin_enable = true;
     const SAxisCommon_Tray tray{true, true, 1200, true};
     const SAxisCommon_Wiper wiper{true};
     const SMoveCondition_y condition{false, true, false, true};

@@ -1,5 +1,5 @@
 # The main window's panels: print buttons, printer status and status bar, prompts, printed-area
-# statistics, placeholders and the logo tool bar.
+# statistics, placeholders and the logo tool bar, the navigation column.
 list(APPEND LUMBREL_AREA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ApplyPrintButtonControl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Add_JobQueue_Control.cpp
@@ -7,6 +7,7 @@ list(APPEND LUMBREL_AREA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/FallowmereControl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BottomStatus_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Prompt_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NavigationButtonControl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PrintAreaStatisticsControl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QCustom_Container_File.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QCustom_FolderBrowser.cpp
@@ -16,4 +17,4 @@ list(APPEND LUMBREL_AREA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/QCustom_StatusLamp.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QCustom_ToolBar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QToolBar_Custom.cpp)
-list(APPEND LUMBREL_AREA_PRIVATE_LINKS Brannoch)
+list(APPEND LUMBREL_AREA_PRIVATE_LINKS Brannoch Tarnovel)
