@@ -12,6 +12,7 @@ struct SEarlierLaterPair
 
 // One line per earlier id, sorted; the later text's words in the comment.
 constexpr SEarlierLaterPair g_earlierLater[] = {
+    {9, 9},     // "Add"
     {39, 39},   // "Bits per pixel"
     {45, 47},   // "Brush"
     {50, 52},   // "Cancel"
@@ -80,6 +81,7 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {293, 1253}, // "Other settings"
     {301, 273}, // "Parameter"
     {305, 315}, // "Path"
+    {306, 316}, // "Pause"
     {312, 312},  // "Peripheral"
     {315, 446}, // "Tips"
     {318, 328}, // "position"
@@ -90,6 +92,7 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {337, 337}, // "the printer"
     {339, 340}, // "Printing"
     {342, 354}, // "Properties"
+    {347, 347}, // "to the queue"
     {350, 1251}, // "Ready"
     {352, 1101}, // "Refresh"
     {353, 366}, // "Region"
@@ -98,6 +101,7 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {357, 371}, // "Resolution"
     {358, 372}, // "Remaining"
     {359, 359}, // "Please restart"
+    {360, 374}, // "Resume"
     {367, 379}, // loop mode 3
     {368, 387}, // loop mode 2
     {375, 392}, // "Sensor"

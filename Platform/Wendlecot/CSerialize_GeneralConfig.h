@@ -37,6 +37,11 @@ struct SUIRestoreData
     void uiPrintJobHistory(const SUIPrintJobHistory& state) { printJobHistory = state; }
     // The print panel's task column width in pixels.
     int taskManagerUI_width = 300;
+    // The Qt main window's state (Qt::WindowStates bits) and its two splitters' sizes (two each when
+    // stored; any other count is not applied).
+    int windowState = 0;
+    std::vector<int> vecSize_Splitter_JobList_PreviewInfo{};
+    std::vector<int> vecSize_Splitter_Preview_Info{};
 
     bool operator==(const SUIRestoreData&) const = default;
 };
@@ -86,6 +91,11 @@ public:
         "UIRestoreData/uiPrintJobHistory/width",
         "UIRestoreData/uiPrintJobHistory/height",
         "UIRestoreData/taskManagerUI_width",
+        "UIRestoreData/windowState",
+        "UIRestoreData/vecSize_Splitter_JobList_PreviewInfo",
+        "UIRestoreData/vecSize_Splitter_JobList_PreviewInfo/size",
+        "UIRestoreData/vecSize_Splitter_Preview_Info",
+        "UIRestoreData/vecSize_Splitter_Preview_Info/size",
         "FileTreeFolderPath",
         "uiToolBar",
         "uiToolBar/gapFactor",
@@ -122,6 +132,7 @@ protected:
 
 private:
     bool UIRestoreData_Read(const boost::property_tree::ptree& root);
+    static void Sizes_Read(const boost::property_tree::ptree& node, const std::string& name, std::vector<int>& sizes);
     static bool Utf8Path_Read(const boost::property_tree::ptree& node, const std::string& name,
                               const std::string& element, std::wstring& value);
 
