@@ -16,6 +16,7 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <mutex>
 
 #include "Add_JobQueue_Control.h"
 #include "AutoReportValue.h"
@@ -107,6 +108,12 @@ void MainWnd_Base_ConnectByName(const QObject* sender, const char* signal, const
 }
 } // namespace
 
+struct MainWnd_Base::SQueueTarget
+{
+    std::mutex lock;
+    FallowmereControl* status = nullptr;
+};
+
 void MainWnd_Base::HotParamBar_Maker_Set(const Panel_Maker& maker)
 {
     MainWnd_Base_HotParamMaker() = maker;
@@ -160,6 +167,11 @@ bool MainWnd_Base::UnInitialize_Base()
     KLOG_SCOPE();
     // No notification of the queue may reach the window once it goes.
     m_queueConnections.clear();
+    if (m_queueTarget)
+    {
+        const std::lock_guard lock(m_queueTarget->lock);
+        m_queueTarget->status = nullptr;
+    }
     if (!m_callbackAdded)
         return true;
     m_callbackAdded = false;
@@ -310,10 +322,16 @@ bool MainWnd_Base::Initialize_Control_PrintQueueManager()
     FallowmereControl* status = m_bottomStatus != nullptr ? m_bottomStatus->FallowmereControl_Get() : nullptr;
     if (status != nullptr)
     {
+        m_queueTarget = std::make_shared<SQueueTarget>();
+        m_queueTarget->status = status;
         // The status panel takes the element on the queue thread itself.
         m_queueConnections.push_back(std::make_unique<boost::signals2::scoped_connection>(
             manager->Notify_Get().connect_CurPrintElementChanged(
-                [status](const std::shared_ptr<PrintElement_Base>& element) { status->PrintElement_Set(element); })));
+                [target = m_queueTarget](const std::shared_ptr<PrintElement_Base>& element) {
+                    const std::lock_guard lock(target->lock);
+                    if (target->status != nullptr)
+                        target->status->PrintElement_Set(element);
+                })));
     }
     connect(m_jobList, &PrintJobListControl::CancelPrintJob, this,
             [this](const std::shared_ptr<PrintElement_Base>& element) {

@@ -156,6 +156,11 @@ private:
     void Initialize_Action_File_Resume();
     QAction* Action_Make(const QString& text, const char* icon);
 
+    // The status panel as the queue thread reaches it: emptied under its lock when the window goes,
+    // so that a notification already running on that thread ends before the panel does.
+    struct SQueueTarget;
+    std::shared_ptr<SQueueTarget> m_queueTarget;
+
     bool m_callbackAdded = false;
     std::vector<std::unique_ptr<boost::signals2::scoped_connection>> m_queueConnections;
 };
