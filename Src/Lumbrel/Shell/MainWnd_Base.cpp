@@ -17,6 +17,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <mutex>
+#include <sstream>
 
 #include "Add_JobQueue_Control.h"
 #include "AutoReportValue.h"
@@ -55,6 +56,7 @@
 #include "PrintJobListControl.h"
 #include "PrintPreview_Control.h"
 #include "PrintQueueManager_Base.h"
+#include "Prompt_Control.h"
 #include "StaticHelper_QT.h"
 #include "TolvUIHelper.h"
 
@@ -66,6 +68,19 @@ constexpr int MainWnd_Base_TitleGap = 34;
 // Closing waits for the print procedure this many times, a second apart.
 constexpr int MainWnd_Base_ExitPolls = 10;
 constexpr uint32_t MainWnd_Base_ExitPoll_ms = 1000;
+// The prompt window's entries.
+constexpr int32_t MainWnd_Base_Prompt_MediaNotExist = 1;
+constexpr int32_t MainWnd_Base_Prompt_WaitPrintStartSignal = 2;
+
+bool MainWnd_Base_FirstByteSet(const QByteArray& payload)
+{
+    return !payload.isEmpty() && payload.at(0) != 0;
+}
+
+std::wstring MainWnd_Base_Texts(std::initializer_list<int32_t> ids)
+{
+    return LumbrelText::Join(ids).toStdWString();
+}
 
 MainWnd_Base::Panel_Maker& MainWnd_Base_HotParamMaker()
 {
@@ -165,6 +180,13 @@ bool MainWnd_Base::Initialize()
 bool MainWnd_Base::UnInitialize_Base()
 {
     KLOG_SCOPE();
+    // The prompt windows go while the window is whole: their end reaches its slot.
+    for (Prompt_Control* prompt : findChildren<Prompt_Control*>(QString(), Qt::FindDirectChildrenOnly))
+    {
+        disconnect(prompt, nullptr, this, nullptr);
+        delete prompt;
+    }
+    m_promptControl = nullptr;
     // No notification of the queue may reach the window once it goes.
     m_queueConnections.clear();
     if (m_queueTarget)
@@ -382,6 +404,18 @@ bool MainWnd_Base::On_Brannoch(int id, const QByteArray& payload)
         }
         break;
     }
+    case EBrannochId::InvalidValue_Origin_JobWidth:
+        On_InvalidValue_Origin_JobWidth(payload);
+        break;
+    case EBrannochId::Please_Restart_Printer:
+        On_Please_Restart_Printer(payload);
+        break;
+    case EBrannochId::PrintStart_Signal:
+        On_PrintStartSignal(payload);
+        break;
+    case EBrannochId::Media_Exist_Signal:
+        On_MediaExistSignal(payload);
+        break;
     case EBrannochId::RipPreview_Completed:
         On_GenerateRipPreviewCompleted(payload);
         break;
@@ -639,5 +673,91 @@ bool MainWnd_Base::On_GenerateRipPreviewCompleted(const QByteArray& payload)
     if (MainWnd_Base_Utf16(payload) != QString::fromStdWString(job->JobInformation_Get()->JobFileFullPath()))
         return false;
     m_preview->PrintElement_Set(current);
+    return true;
+}
+
+bool MainWnd_Base::PromptConrol_Msg_Add(int32_t message)
+{
+    KLOG_SCOPE();
+    if (m_promptControl == nullptr)
+    {
+        m_promptControl = new Prompt_Control(this);
+        connect(m_promptControl, &QObject::destroyed, this, &MainWnd_Base::m_promptControl_destroyed);
+        m_promptControl->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+        m_promptControl->setAttribute(Qt::WA_DeleteOnClose);
+        m_promptControl->installEventFilter(this);
+        m_promptControl->show();
+    }
+    if (!m_promptControl->Msg_Add(message))
+    {
+        KLOG(Error) << "failure: the prompt " << message << " is not shown";
+        return false;
+    }
+    return true;
+}
+
+bool MainWnd_Base::PromptConrol_Msg_Remove(int32_t message)
+{
+    KLOG_SCOPE();
+    if (m_promptControl == nullptr)
+        return true;
+    if (!m_promptControl->Msg_Remove(message))
+    {
+        KLOG(Error) << "failure: the prompt " << message << " is not taken away";
+        return false;
+    }
+    return true;
+}
+
+bool MainWnd_Base::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_promptControl && m_promptControl != nullptr && event->type() == QEvent::Close)
+        m_promptControl = nullptr;
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWnd_Base::m_promptControl_destroyed()
+{
+    // Only the window it stands for: an earlier, closed one may go after a new one came.
+    if (sender() == m_promptControl)
+        m_promptControl = nullptr;
+}
+
+bool MainWnd_Base::On_PrintStartSignal(const QByteArray& payload)
+{
+    if (MainWnd_Base_FirstByteSet(payload))
+        PromptConrol_Msg_Remove(MainWnd_Base_Prompt_WaitPrintStartSignal);
+    else
+        PromptConrol_Msg_Add(MainWnd_Base_Prompt_WaitPrintStartSignal);
+    return true;
+}
+
+bool MainWnd_Base::On_MediaExistSignal(const QByteArray& payload)
+{
+    if (MainWnd_Base_FirstByteSet(payload))
+        PromptConrol_Msg_Remove(MainWnd_Base_Prompt_MediaNotExist);
+    else
+        PromptConrol_Msg_Add(MainWnd_Base_Prompt_MediaNotExist);
+    return true;
+}
+
+bool MainWnd_Base::On_InvalidValue_Origin_JobWidth(const QByteArray&)
+{
+    KLOG_SCOPE();
+    // The print stops before the operator reads why.
+    Cancel_Run();
+    std::wostringstream text;
+    text << MainWnd_Base_Texts({218, 459}) << L" : " << MainWnd_Base_Texts({292}) << L", " << MainWnd_Base_Texts({220, 472})
+         << L"\n(" << CC_LocalString().StringConnect({std::wstring(L"X"), MainWnd_Base_Texts({139}), MainWnd_Base_Texts({248}),
+                                                      MainWnd_Base_Texts({318})})
+         << L")";
+    TolvUIHelper::MsgBox(this, text.str());
+    return true;
+}
+
+bool MainWnd_Base::On_Please_Restart_Printer(const QByteArray&)
+{
+    TolvUIHelper::MsgBox(this, MainWnd_Base_Texts({315, 359, 19}));
+    close();
     return true;
 }

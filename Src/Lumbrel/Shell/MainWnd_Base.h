@@ -12,6 +12,7 @@
 
 class BottomStatus_Control;
 class PrintElement_Base;
+class Prompt_Control;
 class PrintJobInfo_Control;
 class PrintJobListControl;
 class PrintPreview_Control;
@@ -57,6 +58,8 @@ public:
     QAction* Action_Cancel() const { return action_Cancel; }
     QAction* Action_Pause() const { return action_Pause; }
     QAction* Action_Resume() const { return action_Resume; }
+    // The prompt window while it shows what the printer waits for; null otherwise.
+    Prompt_Control* PromptControl_Get() const { return m_promptControl; }
     // The print queue this window works with; null when the window could not make its own.
     virtual PrintQueueManager_Base* QueueManager_Get() const = 0;
 
@@ -80,6 +83,7 @@ public slots:
     void action_RemoveCurrentJob_triggered();
     void m_action_Add_JobQueue_triggered();
     void Add_JobQueue(int loopCount);
+    void m_promptControl_destroyed();
     virtual bool action_PrintJob_triggered() = 0;
 
 protected:
@@ -88,6 +92,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     QMenu* createPopupMenu() override;
+    // A closed prompt window counts as gone at once (it is deleted later): a new entry opens a new one.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // The window's own parts of set-up; Initialize runs them in order.
     bool Initialize();
@@ -127,6 +133,16 @@ protected:
     bool ExitApp_CancelJob();
     bool On_Print_Cancel();
     bool On_Message(const QByteArray& payload);
+    // The media (26) and print-start (25) states: a zero or missing byte shows the prompt's entry,
+    // a nonzero one takes it away.
+    bool On_PrintStartSignal(const QByteArray& payload);
+    bool On_MediaExistSignal(const QByteArray& payload);
+    bool PromptConrol_Msg_Add(int32_t message);
+    bool PromptConrol_Msg_Remove(int32_t message);
+    // Cancels the print, then explains why.
+    bool On_InvalidValue_Origin_JobWidth(const QByteArray& payload);
+    // The notice, then the window's close handling.
+    bool On_Please_Restart_Printer(const QByteArray& payload);
     void UpdateTitle();
 
     QWidget* m_centralWidget = nullptr;
@@ -137,6 +153,7 @@ protected:
     QSplitter* m_splitter_Preview_Info = nullptr;
     BottomStatus_Control* m_bottomStatus = nullptr;
     QMenu* m_menu_Debug = nullptr;
+    Prompt_Control* m_promptControl = nullptr;
 
     QAction* action_AddJob = nullptr;
     QAction* action_RemoveCurrentJob = nullptr;
