@@ -31,6 +31,7 @@ enum class EBrannochId : int32_t
     Emergency_Stop = 31,
     Emergency_Continue = 32,
     RipPreview_Completed = 33,         // path
+    Clean_Abort = 36,                  // abort the running clean; no payload
     StepCorrection_Changed = 37,       // the current job's step correction changed; no payload
     BidirCorrection_Changed = 38,      // the current job's bidirectional correction changed; no payload
     LcdKey_Notify = 39,                // the operator panel's key: 32-bit ELCDDataType (ELCDDataType.h)

@@ -551,6 +551,7 @@ constexpr SStringResource g_ownStrings[] = {
     {1255, L"already exists"},
     {1300, L"Execute"},
     {1301, L"Wipe"},
+    {1400, L"travel beyond the"},
     {1500, L"Destination"},
     {1600, L"nozzles left out"},
     {1601, L"front"},

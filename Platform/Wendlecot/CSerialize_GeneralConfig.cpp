@@ -110,6 +110,15 @@ bool CSerialize_GeneralConfig::Root_Write(pt::ptree& root) const
     restore.add("taskManagerUI_width", m_uiRestoreData.taskManagerUI_width);
     restore.add("calibrationControlSize.width", m_uiRestoreData.calibrationControlSize.first);
     restore.add("calibrationControlSize.height", m_uiRestoreData.calibrationControlSize.second);
+    restore.add("windowState", m_uiRestoreData.windowState);
+    for (const auto& [name, sizes] : {std::pair{"vecSize_Splitter_JobList_PreviewInfo", &m_uiRestoreData.vecSize_Splitter_JobList_PreviewInfo},
+                                      std::pair{"vecSize_Splitter_Preview_Info", &m_uiRestoreData.vecSize_Splitter_Preview_Info}})
+    {
+        pt::ptree list;
+        for (const int size : *sizes)
+            list.add("size", size);
+        restore.add_child(name, list);
+    }
     root.add_child("UIRestoreData", restore);
     root.add("FileTreeFolderPath", StringUtils::wstring_2_string(m_fileTreeFolderPath, CCharSetName::UTF_8));
     root.add("uiToolBar.gapFactor", m_uiToolBar.gapFactor);
@@ -137,6 +146,31 @@ bool CSerialize_GeneralConfig::Utf8Path_Read(const pt::ptree& node, const std::s
         value.clear();
     }
     return true;
+}
+
+void CSerialize_GeneralConfig::Sizes_Read(const pt::ptree& node, const std::string& name, std::vector<int>& sizes)
+{
+    const auto list = node.get_child_optional(name);
+    if (!list)
+        return;
+    // A size that does not read leaves no list: the window keeps its default sizes then.
+    std::vector<int> read;
+    for (const auto& [element, value] : *list)
+    {
+        if (element != "size")
+            continue;
+        const std::string& text = value.data();
+        int size = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size);
+        if (error != std::errc() || end != text.data() + text.size() || text.empty())
+        {
+            BoostXmlValue::Unreadable_Report("UIRestoreData." + name + ".size", text);
+            sizes.clear();
+            return;
+        }
+        read.push_back(size);
+    }
+    sizes = read;
 }
 
 bool CSerialize_GeneralConfig::UIRestoreData_Read(const pt::ptree& root)
@@ -193,6 +227,9 @@ bool CSerialize_GeneralConfig::UIRestoreData_Read(const pt::ptree& root)
         m_uiRestoreData.calibrationControlSize = {BoostXmlValue::Get_Fallback(*size, "width", defaults.first),
                                                   BoostXmlValue::Get_Fallback(*size, "height", defaults.second)};
     }
+    m_uiRestoreData.windowState = BoostXmlValue::Get_Fallback(*restore, "windowState", SUIRestoreData{}.windowState);
+    Sizes_Read(*restore, "vecSize_Splitter_JobList_PreviewInfo", m_uiRestoreData.vecSize_Splitter_JobList_PreviewInfo);
+    Sizes_Read(*restore, "vecSize_Splitter_Preview_Info", m_uiRestoreData.vecSize_Splitter_Preview_Info);
     return true;
 }
 

@@ -39,6 +39,11 @@ struct SUIRestoreData
     int taskManagerUI_width = 300;
     // The calibration window's width and height in pixels.
     std::pair<int, int> calibrationControlSize{1200, 800};
+    // The Qt main window's state (Qt::WindowStates bits) and its two splitters' sizes (two each when
+    // stored; any other count is not applied).
+    int windowState = 0;
+    std::vector<int> vecSize_Splitter_JobList_PreviewInfo{};
+    std::vector<int> vecSize_Splitter_Preview_Info{};
 
     bool operator==(const SUIRestoreData&) const = default;
 };
@@ -91,6 +96,11 @@ public:
         "UIRestoreData/calibrationControlSize",
         "UIRestoreData/calibrationControlSize/width",
         "UIRestoreData/calibrationControlSize/height",
+        "UIRestoreData/windowState",
+        "UIRestoreData/vecSize_Splitter_JobList_PreviewInfo",
+        "UIRestoreData/vecSize_Splitter_JobList_PreviewInfo/size",
+        "UIRestoreData/vecSize_Splitter_Preview_Info",
+        "UIRestoreData/vecSize_Splitter_Preview_Info/size",
         "FileTreeFolderPath",
         "uiToolBar",
         "uiToolBar/gapFactor",
@@ -127,6 +137,7 @@ protected:
 
 private:
     bool UIRestoreData_Read(const boost::property_tree::ptree& root);
+    static void Sizes_Read(const boost::property_tree::ptree& node, const std::string& name, std::vector<int>& sizes);
     static bool Utf8Path_Read(const boost::property_tree::ptree& node, const std::string& name,
                               const std::string& element, std::wstring& value);
 

@@ -207,3 +207,25 @@ TEST_F(UIRestoreData, PanelColoursKeepTheirDefaultsUntilStoredAndReadBackValueBy
     expected.colors[0] = 255;
     EXPECT_EQ(Config().UIColorConfig(), expected);
 }
+
+// The Qt main window's state and splitter sizes: stored and read back by a fresh store, a list of any
+// length kept as it was, an unreadable size leaving no list.
+TEST_F(UIRestoreData, TheMainWindowStateAndSplitterSizesSurviveAFreshStore)
+{
+    SUIRestoreData record = Config().UIRestoreData();
+    EXPECT_EQ(record.windowState, 0);
+    EXPECT_TRUE(record.vecSize_Splitter_JobList_PreviewInfo.empty());
+    record.windowState = 2;
+    record.vecSize_Splitter_JobList_PreviewInfo = {300, 200};
+    record.vecSize_Splitter_Preview_Info = {1, 2, 3};
+    ASSERT_TRUE(Config().UIRestoreData(record, true));
+    ASSERT_TRUE(GC_Helper::Store_Reload());
+    EXPECT_EQ(Config().UIRestoreData(), record);
+
+    File_Write(SettingsFolder() / "GeneralConfig.xml",
+               SettingsXml("<UIRestoreData><vecSize_Splitter_Preview_Info><size>5</size><size>x</size>"
+                           "</vecSize_Splitter_Preview_Info></UIRestoreData>"));
+    ASSERT_TRUE(GC_Helper::Store_Reload());
+    EXPECT_TRUE(Config().UIRestoreData().vecSize_Splitter_Preview_Info.empty());
+    EXPECT_EQ(Config().UIRestoreData().windowState, 0);
+}

@@ -1,0 +1,763 @@
+#include "MainWnd_Base.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSplitter>
+
+#include <boost/filesystem/operations.hpp>
+#include <boost/signals2/connection.hpp>
+
+#include <cstring>
+#include <initializer_list>
+#include <mutex>
+#include <sstream>
+
+#include "Add_JobQueue_Control.h"
+#include "AutoReportValue.h"
+#include "BottomStatus_Control.h"
+#include "CC_LocalString.h"
+#include "CCustomBoostLog.h"
+#include "CM_Helper.h"
+#include "EBrannochId.h"
+#include "CSerialize_BasicConfig.h"
+#include "CSerialize_ConfigType.h"
+#include "CSerialize_GeneralConfig.h"
+#include "CSerialize_HeadBoardName.h"
+#include "CSerialize_MotorParam.h"
+#include "CSerialize_PrinterProperty.h"
+#include "CSerialize_Resolution.h"
+#include "CTiberonClock.h"
+#include "EFallowmere.h"
+#include "ELocationType_X.h"
+#include "EPrintElementStatus.h"
+#include "Enum_2_String.h"
+#include "FallowmereControl.h"
+#include "Fendrake.h"
+#include "GC_Helper.h"
+#include "JobInformation.h"
+#include "LumbrelText.h"
+#include "Mirrowen.h"
+#include "Notify_PrintQueueManager.h"
+#include "Osmiral.h"
+#include "PS_Helper.h"
+#include "PWC_Helper.h"
+#include "PanelsWindow.h"
+#include "Pemberlin.h"
+#include "PrintElementManager.h"
+#include "PrintElement_Job.h"
+#include "PrintJobInfo_Control.h"
+#include "PrintJobListControl.h"
+#include "PrintPreview_Control.h"
+#include "PrintQueueManager_Base.h"
+#include "Prompt_Control.h"
+#include "StaticHelper_QT.h"
+#include "TolvUIHelper.h"
+
+namespace
+{
+constexpr const char* MainWnd_Base_SplitterStyle = "QSplitter::handle { background-color: darkGray }";
+// The run of spaces between the machine's pieces of the title and the start-up folder.
+constexpr int MainWnd_Base_TitleGap = 34;
+// Closing waits for the print procedure this many times, a second apart.
+constexpr int MainWnd_Base_ExitPolls = 10;
+constexpr uint32_t MainWnd_Base_ExitPoll_ms = 1000;
+// The prompt window's entries.
+constexpr int32_t MainWnd_Base_Prompt_MediaNotExist = 1;
+constexpr int32_t MainWnd_Base_Prompt_WaitPrintStartSignal = 2;
+
+bool MainWnd_Base_FirstByteSet(const QByteArray& payload)
+{
+    return !payload.isEmpty() && payload.at(0) != 0;
+}
+
+std::wstring MainWnd_Base_Texts(std::initializer_list<int32_t> ids)
+{
+    return LumbrelText::Join(ids).toStdWString();
+}
+
+MainWnd_Base::Panel_Maker& MainWnd_Base_HotParamMaker()
+{
+    static MainWnd_Base::Panel_Maker maker;
+    return maker;
+}
+
+MainWnd_Base::Panel_Maker& MainWnd_Base_NavigateMaker()
+{
+    static MainWnd_Base::Panel_Maker maker;
+    return maker;
+}
+
+bool MainWnd_Base_StatusIn(EFallowmere status, std::initializer_list<EFallowmere> statuses)
+{
+    for (const EFallowmere one : statuses)
+        if (one == status)
+            return true;
+    return false;
+}
+
+QString MainWnd_Base_Utf16(const QByteArray& payload)
+{
+    return QString::fromUtf16(reinterpret_cast<const char16_t*>(payload.constData()), payload.size() / 2);
+}
+
+// Connects by name when the widget offers the method (the panels behind the makers may not).
+void MainWnd_Base_ConnectByName(const QObject* sender, const char* signal, const QObject* receiver,
+                                const char* method)
+{
+    if (sender == nullptr || receiver == nullptr)
+        return;
+    const QByteArray signalName = QMetaObject::normalizedSignature(signal + 1);
+    const QByteArray methodName = QMetaObject::normalizedSignature(method + 1);
+    if (sender->metaObject()->indexOfSignal(signalName) < 0)
+        return;
+    if (receiver->metaObject()->indexOfMethod(methodName) < 0)
+        return;
+    QObject::connect(sender, signal, receiver, method);
+}
+} // namespace
+
+struct MainWnd_Base::SQueueTarget
+{
+    std::mutex lock;
+    FallowmereControl* status = nullptr;
+};
+
+void MainWnd_Base::HotParamBar_Maker_Set(const Panel_Maker& maker)
+{
+    MainWnd_Base_HotParamMaker() = maker;
+}
+
+void MainWnd_Base::NavigateButtons_Maker_Set(const Panel_Maker& maker)
+{
+    MainWnd_Base_NavigateMaker() = maker;
+}
+
+MainWnd_Base::MainWnd_Base(QWidget* parent) : QMainWindow(parent) {}
+
+MainWnd_Base::~MainWnd_Base()
+{
+    // A variant that already released its parts leaves nothing to do here.
+    UnInitialize_Base();
+}
+
+bool MainWnd_Base::Initialize()
+{
+    KLOG_SCOPE();
+    UpdateTitle();
+    const uint32_t background = GC_Helper::GeneralConfig().UIColorConfig().Color_Get(0);
+    StaticHelper_QT::set_background_QWidget(this, QColor::fromRgb(background));
+    const boost::filesystem::path icon = boost::filesystem::initial_path() / "AssemblyData" / "Image" / "AppTitle.ico";
+    setWindowIcon(QIcon(QString::fromStdWString(icon.wstring())));
+    Initialize_Actions();
+    Initialize_Control();
+    Initialize_Layout();
+    connect(this, &MainWnd_Base::Signal_Brannoch, this, &MainWnd_Base::On_Brannoch);
+    MainWnd_Base_ConnectByName(this, SIGNAL(Signal_Brannoch(int, QByteArray)), m_hotParamBar,
+                               SLOT(On_Brannoch(int, QByteArray)));
+    On_Fallowmere_Changed();
+    if (!CM_Helper::Callback_Add(this, &MainWnd_Base::BrannochProc))
+    {
+        KLOG(Error) << "failure: the window is not registered with the message bus";
+        return false;
+    }
+    m_callbackAdded = true;
+    const int stored = GC_Helper::GeneralConfig().UIRestoreData().windowState;
+    setWindowState(Qt::WindowStates(stored));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        resize(screen->size());
+    move(0, 0);
+    Initialize_Focus();
+    return true;
+}
+
+bool MainWnd_Base::UnInitialize_Base()
+{
+    KLOG_SCOPE();
+    // The prompt windows go while the window is whole: their end reaches its slot.
+    for (Prompt_Control* prompt : findChildren<Prompt_Control*>(QString(), Qt::FindDirectChildrenOnly))
+    {
+        disconnect(prompt, nullptr, this, nullptr);
+        delete prompt;
+    }
+    m_promptControl = nullptr;
+    // No notification of the queue may reach the window once it goes.
+    m_queueConnections.clear();
+    if (m_queueTarget)
+    {
+        const std::lock_guard lock(m_queueTarget->lock);
+        m_queueTarget->status = nullptr;
+    }
+    if (!m_callbackAdded)
+        return true;
+    m_callbackAdded = false;
+    if (!CM_Helper::Callback_Remove(this, &MainWnd_Base::BrannochProc))
+    {
+        KLOG(Error) << "failure: the window's message bus registration is not removed";
+        return false;
+    }
+    return true;
+}
+
+QAction* MainWnd_Base::Action_Make(const QString& text, const char* icon)
+{
+    auto* action = new QAction(text, this);
+    if (icon != nullptr)
+        action->setIcon(QIcon(QPixmap(QString::fromLatin1(icon))));
+    return action;
+}
+
+void MainWnd_Base::Initialize_Action_File_AddJob()
+{
+    action_AddJob = Action_Make(LumbrelText::Join({9, 220}), "AssemblyData/Image/Toolbar_AddJob.png");
+    connect(action_AddJob, &QAction::triggered, this, &MainWnd_Base::action_AddJob_triggered);
+}
+
+void MainWnd_Base::Initialize_Action_File_RemoveJob()
+{
+    action_RemoveCurrentJob = Action_Make(LumbrelText::Join({355, 220}), "AssemblyData/Image/Toolbar_RemoveJob.png");
+    connect(action_RemoveCurrentJob, &QAction::triggered, this, &MainWnd_Base::action_RemoveCurrentJob_triggered);
+}
+
+void MainWnd_Base::Initialize_Action_Add_JobQueue()
+{
+    m_action_Add_JobQueue = Action_Make(LumbrelText::Join({9, 220, 347}), nullptr);
+    connect(m_action_Add_JobQueue, &QAction::triggered, this, &MainWnd_Base::m_action_Add_JobQueue_triggered);
+}
+
+void MainWnd_Base::Initialize_Action_File_PrintJob()
+{
+    action_PrintJob = Action_Make(LumbrelText::Text(329), "AssemblyData/Image/Toolbar_PrintJob.png");
+    connect(action_PrintJob, &QAction::triggered, this, &MainWnd_Base::action_PrintJob_triggered);
+}
+
+void MainWnd_Base::Initialize_Action_File_CancelPrintJob()
+{
+    action_Cancel = Action_Make(LumbrelText::Text(50), "AssemblyData/Image/Toolbar_CancelJob.png");
+}
+
+void MainWnd_Base::Initialize_Action_File_Pause()
+{
+    action_Pause = Action_Make(LumbrelText::Text(306), "AssemblyData/Image/Toolbar_PauseJob.png");
+}
+
+void MainWnd_Base::Initialize_Action_File_Resume()
+{
+    action_Resume = Action_Make(LumbrelText::Text(360), "AssemblyData/Image/Toolbar_ResumeJob.png");
+}
+
+void MainWnd_Base::Initialize_Actions()
+{
+    Initialize_Action_File_AddJob();
+    Initialize_Action_File_RemoveJob();
+    Initialize_Action_Add_JobQueue();
+    Initialize_Action_File_PrintJob();
+    Initialize_Action_File_CancelPrintJob();
+    Initialize_Action_File_Pause();
+    Initialize_Action_File_Resume();
+}
+
+QSplitter* MainWnd_Base::Splitter_Make(Qt::Orientation orientation, QWidget* parent)
+{
+    auto* splitter = new QSplitter(orientation, parent);
+    splitter->setStyleSheet(QString::fromLatin1(MainWnd_Base_SplitterStyle));
+    return splitter;
+}
+
+void MainWnd_Base::HotParamBar_Make(QWidget* parent)
+{
+    if (MainWnd_Base_HotParamMaker())
+        m_hotParamBar = MainWnd_Base_HotParamMaker()(parent);
+    if (m_hotParamBar == nullptr)
+    {
+        m_hotParamBar = new QWidget(parent);
+        PanelsWindow::Placeholder_Button(m_hotParamBar, "MainWnd_HotParamBar");
+    }
+    MainWnd_Base_ConnectByName(m_hotParamBar, SIGNAL(signal_IsDebugMode_Changed(bool)), this,
+                               SLOT(ImportantSettingControl_signal_IsDebugMode_Changed(bool)));
+}
+
+QWidget* MainWnd_Base::NavigateButtons_Make(QWidget* parent)
+{
+    QWidget* buttons = nullptr;
+    if (MainWnd_Base_NavigateMaker())
+        buttons = MainWnd_Base_NavigateMaker()(parent);
+    if (buttons == nullptr)
+    {
+        buttons = new QWidget(parent);
+        PanelsWindow::Placeholder_Button(buttons, "MainWnd_NavigateButtons");
+        buttons->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    }
+    return buttons;
+}
+
+void MainWnd_Base::Initialize_JobPanels(QWidget* parent)
+{
+    m_preview = new PrintPreview_Control(parent);
+    m_jobInfo = new PrintJobInfo_Control(parent);
+    m_splitter_Preview_Info = Splitter_Make(Qt::Horizontal, parent);
+    m_splitter_Preview_Info->addWidget(m_preview);
+    m_splitter_Preview_Info->addWidget(m_jobInfo);
+    // The preview takes three quarters of the room beyond the panels' own widths.
+    m_splitter_Preview_Info->setStretchFactor(0, 3);
+    m_splitter_Preview_Info->setStretchFactor(1, 1);
+    connect(m_splitter_Preview_Info, &QSplitter::splitterMoved, this,
+            &MainWnd_Base::splitter_PrintPreview_PrintJobInfo_splitterMoved);
+    m_jobList = new PrintJobListControl(parent);
+    connect(m_jobList, &PrintJobListControl::Selected_PrintElement_Changed, m_preview, &PrintPreview_Control::PrintElement_Set);
+    connect(m_jobList, &PrintJobListControl::Selected_PrintElement_Changed, m_jobInfo, &PrintJobInfo_Control::PrintElement_Set);
+    MainWnd_Base_ConnectByName(m_jobList, SIGNAL(Selected_PrintElement_Changed(std::shared_ptr<PrintElement_Base>)),
+                               m_hotParamBar, SLOT(PrintElement_Set(std::shared_ptr<PrintElement_Base>)));
+    connect(m_jobList, &PrintJobListControl::signal_m_action_PrintJob_triggerd, this, &MainWnd_Base::action_PrintJob_triggered);
+}
+
+void MainWnd_Base::JobPanels_PrintElement_Set(const std::shared_ptr<PrintElement_Base>& element)
+{
+    const QByteArray method = QMetaObject::normalizedSignature("PrintElement_Set(std::shared_ptr<PrintElement_Base>)");
+    if (m_hotParamBar != nullptr && m_hotParamBar->metaObject()->indexOfMethod(method) >= 0)
+        QMetaObject::invokeMethod(m_hotParamBar, "PrintElement_Set", Qt::DirectConnection,
+                                  Q_ARG(std::shared_ptr<PrintElement_Base>, element));
+    m_preview->PrintElement_Set(element);
+    m_jobInfo->PrintElement_Set(element);
+}
+
+void MainWnd_Base::Initialize_BottomStatus(QWidget* parent)
+{
+    m_bottomStatus = new BottomStatus_Control(parent);
+}
+
+bool MainWnd_Base::Initialize_Control_PrintQueueManager()
+{
+    KLOG_SCOPE();
+    PrintQueueManager_Base* manager = QueueManager_Get();
+    if (manager == nullptr)
+    {
+        KLOG(Error) << "failure: the window has no print queue";
+        return false;
+    }
+    FallowmereControl* status = m_bottomStatus != nullptr ? m_bottomStatus->FallowmereControl_Get() : nullptr;
+    if (status != nullptr)
+    {
+        m_queueTarget = std::make_shared<SQueueTarget>();
+        m_queueTarget->status = status;
+        // The status panel takes the element on the queue thread itself.
+        m_queueConnections.push_back(std::make_unique<boost::signals2::scoped_connection>(
+            manager->Notify_Get().connect_CurPrintElementChanged(
+                [target = m_queueTarget](const std::shared_ptr<PrintElement_Base>& element) {
+                    const std::lock_guard lock(target->lock);
+                    if (target->status != nullptr)
+                        target->status->PrintElement_Set(element);
+                })));
+    }
+    connect(m_jobList, &PrintJobListControl::CancelPrintJob, this,
+            [this](const std::shared_ptr<PrintElement_Base>& element) {
+                if (PrintQueueManager_Base* queue = QueueManager_Get())
+                    queue->CancelJob(element);
+            },
+            Qt::DirectConnection);
+    return true;
+}
+
+bool MainWnd_Base::BrannochProc(void* context, EBrannochId id, const unsigned char* data, unsigned int length)
+{
+    if (context == nullptr)
+        return true;
+    QByteArray payload;
+    if (data != nullptr && length > 0)
+        payload = QByteArray(reinterpret_cast<const char*>(data), static_cast<int>(length));
+    emit static_cast<MainWnd_Base*>(context)->Signal_Brannoch(static_cast<int>(id), payload);
+    return true;
+}
+
+bool MainWnd_Base::On_Brannoch(int id, const QByteArray& payload)
+{
+    KLOG_SCOPE();
+    switch (static_cast<EBrannochId>(id))
+    {
+    case EBrannochId::Fallowmere_Changed:
+        On_Fallowmere_Changed();
+        break;
+    case EBrannochId::Text_Message:
+        On_Message(payload);
+        break;
+    case EBrannochId::Print_Cancel:
+        On_Print_Cancel();
+        break;
+    case EBrannochId::Clean_Request: {
+        SCleanItemParam item;
+        if (payload.size() != static_cast<int>(sizeof(item)))
+        {
+            KLOG(Error) << "failure: a clean list message of " << payload.size() << " bytes";
+            return false;
+        }
+        std::memcpy(&item, payload.constData(), sizeof(item));
+        if (!PWC_Helper::MultipleOperation(true, item, true))
+        {
+            KLOG(Error) << "failure: the clean list does not start";
+            return false;
+        }
+        break;
+    }
+    case EBrannochId::InvalidValue_Origin_JobWidth:
+        On_InvalidValue_Origin_JobWidth(payload);
+        break;
+    case EBrannochId::Please_Restart_Printer:
+        On_Please_Restart_Printer(payload);
+        break;
+    case EBrannochId::PrintStart_Signal:
+        On_PrintStartSignal(payload);
+        break;
+    case EBrannochId::Media_Exist_Signal:
+        On_MediaExistSignal(payload);
+        break;
+    case EBrannochId::RipPreview_Completed:
+        On_GenerateRipPreviewCompleted(payload);
+        break;
+    case EBrannochId::Clean_Abort:
+        PWC_Helper::CleanProcessor_Abort();
+        break;
+    case EBrannochId::MainWindow_Close:
+        close();
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+bool MainWnd_Base::On_Message(const QByteArray& payload)
+{
+    TolvUIHelper::MsgBox(this, MainWnd_Base_Utf16(payload).toStdWString());
+    return true;
+}
+
+void MainWnd_Base::On_Fallowmere_Changed()
+{
+    const EFallowmere status = PS_Helper::Fallowmere_Get();
+    using S = EFallowmere;
+    const std::pair<QAction*, bool> rules[] = {
+        {action_PrintJob, status == S::Ready},
+        {action_Cancel, MainWnd_Base_StatusIn(status, {S::Printing, S::Printing_Pause, S::Clean})},
+        {action_Pause, status == S::Printing},
+        {action_Resume, status == S::Printing_Pause},
+    };
+    for (const auto& [action, enabled] : rules)
+        if (action != nullptr)
+            action->setEnabled(enabled);
+    UpdateTitle();
+}
+
+void MainWnd_Base::UpdateTitle()
+{
+    std::wstring title = L"(" + Fendrake::HeadBoardName().HBName_Current() + L")";
+    title += L"(" + GC_Helper::PrinterProperty().PrinterType_Current() + L")";
+    title += L"(X = " + std::to_wstring(GC_Helper::Resolution().XPrinterResolution_Max_Get()) + L")";
+    title += L"(XOrigin =" + EnumHelper::Enum2WString_Eng(GC_Helper::MotorParam().MotorOriginType().X) + L")";
+    // The boards' report is only current while the printer is connected.
+    if (PS_Helper::Fallowmere_Get() != EFallowmere::Offline && AutoReportValue::is_short_InitControl())
+        title += L"(INI)";
+    if (GC_Helper::BasicConfig().BasicCommonParam().Decrypt)
+        title += L"(Decrypt)";
+    if (const std::wstring& set = GC_Helper::ConfigType().Current_Name_Get(); !set.empty())
+        title += L"_" + set;
+    title.append(MainWnd_Base_TitleGap, L' ');
+    title += L"(" + boost::filesystem::initial_path().wstring() + L")";
+    setWindowTitle(QString::fromStdWString(title));
+}
+
+bool MainWnd_Base::ImportantSettingControl_signal_IsDebugMode_Changed(bool isDebugMode)
+{
+    if (m_menu_Debug != nullptr)
+        m_menu_Debug->menuAction()->setVisible(isDebugMode);
+    return true;
+}
+
+QMenu* MainWnd_Base::createPopupMenu()
+{
+    QMenu* menu = QMainWindow::createPopupMenu();
+    if (menu != nullptr && !menu->actions().isEmpty())
+        menu->actions().first()->setText(QStringLiteral("Toolbar"));
+    return menu;
+}
+
+void MainWnd_Base::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    SUIRestoreData record = GC_Helper::GeneralConfig().UIRestoreData();
+    const int state = static_cast<int>(windowState());
+    if (record.windowState == state)
+        return;
+    record.windowState = state;
+    if (!GC_Helper::GeneralConfig().UIRestoreData(record, true))
+        KLOG(Error) << "failure: the window state is not stored";
+}
+
+bool MainWnd_Base::Splitter_Store(QSplitter* splitter, ESplitter which)
+{
+    KLOG_SCOPE();
+    const QList<int> sizes = splitter != nullptr ? splitter->sizes() : QList<int>();
+    if (sizes.size() != 2)
+        return false;
+    SUIRestoreData record = GC_Helper::GeneralConfig().UIRestoreData();
+    std::vector<int>& stored = which == ESplitter::JobList_PreviewInfo ? record.vecSize_Splitter_JobList_PreviewInfo
+                                                                        : record.vecSize_Splitter_Preview_Info;
+    stored = {sizes[0], sizes[1]};
+    if (!GC_Helper::GeneralConfig().UIRestoreData(record, true))
+    {
+        KLOG(Error) << "failure: the splitter's sizes are not stored";
+        return false;
+    }
+    return true;
+}
+
+void MainWnd_Base::Splitter_Restore(QSplitter* splitter, ESplitter which)
+{
+    const SUIRestoreData& record = GC_Helper::GeneralConfig().UIRestoreData();
+    const std::vector<int>& stored = which == ESplitter::JobList_PreviewInfo ? record.vecSize_Splitter_JobList_PreviewInfo
+                                                                              : record.vecSize_Splitter_Preview_Info;
+    if (splitter != nullptr && stored.size() == 2)
+        splitter->setSizes({stored[0], stored[1]});
+}
+
+bool MainWnd_Base::splitter_PrintPreview_PrintJobInfo_splitterMoved(int, int)
+{
+    return Splitter_Store(m_splitter_Preview_Info, ESplitter::Preview_Info);
+}
+
+bool MainWnd_Base::On_Exit_Application()
+{
+    close();
+    return true;
+}
+
+void MainWnd_Base::closeEvent(QCloseEvent* event)
+{
+    if (ExitApp_CancelJob())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool MainWnd_Base::Confirm_Cancel()
+{
+    const QString question = QString::fromStdWString(
+        CC_LocalString().StringConnect({LumbrelText::Text(50).toStdWString(), std::wstring(L"?")}));
+    return QMessageBox::question(this, QStringLiteral("Title"), question, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::NoButton) == QMessageBox::Yes;
+}
+
+bool MainWnd_Base::ExitApp_CancelJob()
+{
+    KLOG_SCOPE();
+    if (PS_Helper::Fallowmere_IsPrinting() && !Confirm_Cancel())
+        return false;
+    PrintQueueManager_Base* manager = QueueManager_Get();
+    if (manager != nullptr && !manager->CancelAllJob())
+    {
+        KLOG(Error) << "failure: the print queue refuses to cancel its jobs";
+        return false;
+    }
+    for (int poll = 1; poll <= MainWnd_Base_ExitPolls; ++poll)
+    {
+        if (Mirrowen::Print_WaitExit(0))
+            return true;
+        if (poll < MainWnd_Base_ExitPolls)
+            CTiberonClock::Sleep_ms(MainWnd_Base_ExitPoll_ms);
+    }
+    KLOG(Error) << "failure: the print does not end";
+    return false;
+}
+
+bool MainWnd_Base::action_AddJob_triggered()
+{
+    KLOG_SCOPE();
+    QFileDialog dialog(this, QString(), QString(), QString());
+    dialog.setWindowTitle(LumbrelText::Text(290));
+    dialog.setNameFilters({QStringLiteral("Rip File(*.prt;*.prn)"), QStringLiteral("Any File(*)")});
+    dialog.setDirectory(QString::fromStdWString(GC_Helper::GeneralConfig().PreviousFilePath()));
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setViewMode(QFileDialog::Detail);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty())
+        return false;
+    if (!GC_Helper::GeneralConfig().PreviousFilePath(files.first().toStdWString(), true))
+    {
+        KLOG(Error) << "failure: the chosen file's path is not stored";
+        return false;
+    }
+    for (const QString& file : files)
+    {
+        std::shared_ptr<PrintElement_Base> element;
+        if (m_jobList == nullptr || !m_jobList->PrintElement_Add(file.toStdWString(), element))
+        {
+            KLOG(Error) << "failure: the job list refuses " << file.toStdString();
+            return false;
+        }
+        if (!Pemberlin::PreviewGenerate_Queue(file.toStdWString()))
+        {
+            KLOG(Error) << "failure: the preview of " << file.toStdString() << " is not queued";
+            return false;
+        }
+    }
+    return true;
+}
+
+void MainWnd_Base::action_RemoveCurrentJob_triggered()
+{
+    if (m_jobList != nullptr)
+        m_jobList->action_RemoveCurrentJob_triggered();
+}
+
+void MainWnd_Base::m_action_Add_JobQueue_triggered()
+{
+    // Nothing may wait in this window's queue (the dialog itself looks at the facade's).
+    PrintQueueManager_Base* manager = QueueManager_Get();
+    if (manager == nullptr || manager->PrintElement_Exist(0))
+    {
+        TolvUIHelper::MsgBox_Failure(this);
+        return;
+    }
+    Add_JobQueue_Control* dialog = Add_JobQueue_Control::Open(this);
+    if (dialog != nullptr)
+        connect(dialog, &Add_JobQueue_Control::signal_Add_JobQueue, this, &MainWnd_Base::Add_JobQueue);
+}
+
+void MainWnd_Base::Add_JobQueue(int loopCount)
+{
+    if (PrintQueueManager_Base* manager = QueueManager_Get())
+    {
+        const std::vector<std::shared_ptr<PrintElement_Base>> jobs = Osmiral::PrintElementManager_get().PrintElement_list();
+        manager->JobQueue_Add(jobs, loopCount);
+    }
+}
+
+bool MainWnd_Base::On_Print_Cancel()
+{
+    KLOG_SCOPE();
+    if (!Cancel_Run())
+    {
+        KLOG(Error) << "failure: the print is not cancelled";
+        return false;
+    }
+    return true;
+}
+
+bool MainWnd_Base::On_GenerateRipPreviewCompleted(const QByteArray& payload)
+{
+    KLOG_SCOPE();
+    if (m_jobList == nullptr)
+        return false;
+    const std::shared_ptr<PrintElement_Base> current = m_jobList->CurrentPrintElement_Get();
+    if (!current)
+        return false;
+    if (payload.isEmpty())
+    {
+        KLOG(Error) << "failure: a preview message without a path";
+        return false;
+    }
+    const auto* job = dynamic_cast<const PrintElement_Job*>(current.get());
+    if (job == nullptr || !job->JobInformation_Get())
+        return false;
+    // Exactly the job's path: previews of other files leave the panel alone.
+    if (MainWnd_Base_Utf16(payload) != QString::fromStdWString(job->JobInformation_Get()->JobFileFullPath()))
+        return false;
+    m_preview->PrintElement_Set(current);
+    return true;
+}
+
+bool MainWnd_Base::PromptConrol_Msg_Add(int32_t message)
+{
+    KLOG_SCOPE();
+    if (m_promptControl == nullptr)
+    {
+        m_promptControl = new Prompt_Control(this);
+        connect(m_promptControl, &QObject::destroyed, this, &MainWnd_Base::m_promptControl_destroyed);
+        m_promptControl->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+        m_promptControl->setAttribute(Qt::WA_DeleteOnClose);
+        m_promptControl->installEventFilter(this);
+        m_promptControl->show();
+    }
+    if (!m_promptControl->Msg_Add(message))
+    {
+        KLOG(Error) << "failure: the prompt " << message << " is not shown";
+        return false;
+    }
+    return true;
+}
+
+bool MainWnd_Base::PromptConrol_Msg_Remove(int32_t message)
+{
+    KLOG_SCOPE();
+    if (m_promptControl == nullptr)
+        return true;
+    if (!m_promptControl->Msg_Remove(message))
+    {
+        KLOG(Error) << "failure: the prompt " << message << " is not taken away";
+        return false;
+    }
+    return true;
+}
+
+bool MainWnd_Base::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_promptControl && m_promptControl != nullptr && event->type() == QEvent::Close)
+        m_promptControl = nullptr;
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWnd_Base::m_promptControl_destroyed()
+{
+    // Only the window it stands for: an earlier, closed one may go after a new one came.
+    if (sender() == m_promptControl)
+        m_promptControl = nullptr;
+}
+
+bool MainWnd_Base::On_PrintStartSignal(const QByteArray& payload)
+{
+    if (MainWnd_Base_FirstByteSet(payload))
+        PromptConrol_Msg_Remove(MainWnd_Base_Prompt_WaitPrintStartSignal);
+    else
+        PromptConrol_Msg_Add(MainWnd_Base_Prompt_WaitPrintStartSignal);
+    return true;
+}
+
+bool MainWnd_Base::On_MediaExistSignal(const QByteArray& payload)
+{
+    if (MainWnd_Base_FirstByteSet(payload))
+        PromptConrol_Msg_Remove(MainWnd_Base_Prompt_MediaNotExist);
+    else
+        PromptConrol_Msg_Add(MainWnd_Base_Prompt_MediaNotExist);
+    return true;
+}
+
+bool MainWnd_Base::On_InvalidValue_Origin_JobWidth(const QByteArray&)
+{
+    KLOG_SCOPE();
+    // The print stops before the operator reads why.
+    Cancel_Run();
+    std::wostringstream text;
+    text << MainWnd_Base_Texts({218, 459}) << L" : " << MainWnd_Base_Texts({292}) << L", " << MainWnd_Base_Texts({220, 472})
+         << L"\n(" << CC_LocalString().StringConnect({std::wstring(L"X"), MainWnd_Base_Texts({139}), MainWnd_Base_Texts({248}),
+                                                      MainWnd_Base_Texts({318})})
+         << L")";
+    TolvUIHelper::MsgBox(this, text.str());
+    return true;
+}
+
+bool MainWnd_Base::On_Please_Restart_Printer(const QByteArray&)
+{
+    TolvUIHelper::MsgBox(this, MainWnd_Base_Texts({315, 359, 19}));
+    close();
+    return true;
+}

@@ -1,0 +1,183 @@
+#pragma once
+// What the two Qt main windows share: the job panels and the status bar, the bus relay to the UI
+// thread, the enabling of the commands by the printer status, the title, the job commands, the stored
+// window state and splitter sizes, and closing with the job cancel. The two windows differ in their
+// layout, in the print queue they use and in how they print, pause, resume and cancel.
+#include <QMainWindow>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class BottomStatus_Control;
+class PrintElement_Base;
+class Prompt_Control;
+class PrintJobInfo_Control;
+class PrintJobListControl;
+class PrintPreview_Control;
+class PrintQueueManager_Base;
+class QAction;
+class QSplitter;
+enum class EBrannochId : int32_t;
+enum class EFallowmere : int32_t;
+namespace boost::signals2
+{
+class scoped_connection;
+}
+
+class MainWnd_Base : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // The hot-parameter bar and the navigation buttons are other panels' widgets: the window asks
+    // these makers for them (parent given). Without a maker, a placeholder button keeps the place.
+    // The window connects by name what the widget offers: On_Brannoch(int,QByteArray),
+    // PrintElement_Set(std::shared_ptr<PrintElement_Base>) and signal_IsDebugMode_Changed(bool).
+    using Panel_Maker = std::function<QWidget*(QWidget* parent)>;
+    static void HotParamBar_Maker_Set(const Panel_Maker& maker);
+    static void NavigateButtons_Maker_Set(const Panel_Maker& maker);
+
+    ~MainWnd_Base() override;
+
+    // Closes the window as its close button does (the close may be refused); true.
+    bool On_Exit_Application();
+
+    // The window's parts, for the shell's own use and the tests.
+    QWidget* HotParamBar_Get() const { return m_hotParamBar; }
+    PrintPreview_Control* Preview_Get() const { return m_preview; }
+    PrintJobInfo_Control* JobInfo_Get() const { return m_jobInfo; }
+    PrintJobListControl* JobList_Get() const { return m_jobList; }
+    BottomStatus_Control* BottomStatus_Get() const { return m_bottomStatus; }
+    QSplitter* Splitter_Preview_Info_Get() const { return m_splitter_Preview_Info; }
+    QAction* Action_AddJob() const { return action_AddJob; }
+    QAction* Action_RemoveCurrentJob() const { return action_RemoveCurrentJob; }
+    QAction* Action_Add_JobQueue() const { return m_action_Add_JobQueue; }
+    QAction* Action_PrintJob() const { return action_PrintJob; }
+    QAction* Action_Cancel() const { return action_Cancel; }
+    QAction* Action_Pause() const { return action_Pause; }
+    QAction* Action_Resume() const { return action_Resume; }
+    // The prompt window while it shows what the printer waits for; null otherwise.
+    Prompt_Control* PromptControl_Get() const { return m_promptControl; }
+    // The print queue this window works with; null when the window could not make its own.
+    virtual PrintQueueManager_Base* QueueManager_Get() const = 0;
+
+    // Reloads the preview of the job list's current job when the finished preview is its file's
+    // (payload: the file's UTF-16 path, compared exactly); false for any other file.
+    bool On_GenerateRipPreviewCompleted(const QByteArray& payload);
+
+    // The bus callback: re-emits the message as Signal_Brannoch with a copy of the payload.
+    static bool BrannochProc(void* context, EBrannochId id, const unsigned char* data, unsigned int length);
+
+signals:
+    void Signal_Brannoch(int id, const QByteArray& payload);
+
+public slots:
+    bool On_Brannoch(int id, const QByteArray& payload);
+    void On_Fallowmere_Changed();
+    bool ImportantSettingControl_signal_IsDebugMode_Changed(bool isDebugMode);
+    bool splitter_PrintPreview_PrintJobInfo_splitterMoved(int pos, int index);
+
+    bool action_AddJob_triggered();
+    void action_RemoveCurrentJob_triggered();
+    void m_action_Add_JobQueue_triggered();
+    void Add_JobQueue(int loopCount);
+    void m_promptControl_destroyed();
+    virtual bool action_PrintJob_triggered() = 0;
+
+protected:
+    explicit MainWnd_Base(QWidget* parent);
+
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    QMenu* createPopupMenu() override;
+    // A closed prompt window counts as gone at once (it is deleted later): a new entry opens a new one.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // The window's own parts of set-up; Initialize runs them in order.
+    bool Initialize();
+    // Creates the job actions; a variant connects its pause, resume and cancel slots after it.
+    virtual void Initialize_Actions();
+    virtual bool Initialize_Control() = 0;
+    virtual void Initialize_Layout() = 0;
+    virtual void Initialize_Focus() {}
+    // Stops the bus relay and the notifier's connections; the window's own queue goes after it.
+    bool UnInitialize_Base();
+
+    // The pieces both windows' controls are built from.
+    void Initialize_JobPanels(QWidget* parent);
+    void Initialize_BottomStatus(QWidget* parent);
+    bool Initialize_Control_PrintQueueManager();
+    QSplitter* Splitter_Make(Qt::Orientation orientation, QWidget* parent);
+    void HotParamBar_Make(QWidget* parent);
+    // Hands the job to the job panels and, when it takes one, the hot-parameter bar.
+    void JobPanels_PrintElement_Set(const std::shared_ptr<PrintElement_Base>& element);
+    QWidget* NavigateButtons_Make(QWidget* parent);
+    // Stores one splitter's two sizes in the UI restore data; other counts store nothing (false).
+    enum class ESplitter
+    {
+        JobList_PreviewInfo,
+        Preview_Info,
+    };
+    static bool Splitter_Store(QSplitter* splitter, ESplitter which);
+    // Applies the stored sizes when there are exactly two.
+    static void Splitter_Restore(QSplitter* splitter, ESplitter which);
+
+    // The variants' commands.
+    virtual bool Pause_Run() = 0;
+    virtual bool Resume_Run() = 0;
+    // After the operator confirmed, and for the bus's cancel request.
+    virtual bool Cancel_Run() = 0;
+    bool Confirm_Cancel();
+    bool ExitApp_CancelJob();
+    bool On_Print_Cancel();
+    bool On_Message(const QByteArray& payload);
+    // The media (26) and print-start (25) states: a zero or missing byte shows the prompt's entry,
+    // a nonzero one takes it away.
+    bool On_PrintStartSignal(const QByteArray& payload);
+    bool On_MediaExistSignal(const QByteArray& payload);
+    bool PromptConrol_Msg_Add(int32_t message);
+    bool PromptConrol_Msg_Remove(int32_t message);
+    // Cancels the print, then explains why.
+    bool On_InvalidValue_Origin_JobWidth(const QByteArray& payload);
+    // The notice, then the window's close handling.
+    bool On_Please_Restart_Printer(const QByteArray& payload);
+    void UpdateTitle();
+
+    QWidget* m_centralWidget = nullptr;
+    QWidget* m_hotParamBar = nullptr;
+    PrintPreview_Control* m_preview = nullptr;
+    PrintJobInfo_Control* m_jobInfo = nullptr;
+    PrintJobListControl* m_jobList = nullptr;
+    QSplitter* m_splitter_Preview_Info = nullptr;
+    BottomStatus_Control* m_bottomStatus = nullptr;
+    QMenu* m_menu_Debug = nullptr;
+    Prompt_Control* m_promptControl = nullptr;
+
+    QAction* action_AddJob = nullptr;
+    QAction* action_RemoveCurrentJob = nullptr;
+    QAction* m_action_Add_JobQueue = nullptr;
+    QAction* action_PrintJob = nullptr;
+    QAction* action_Cancel = nullptr;
+    QAction* action_Pause = nullptr;
+    QAction* action_Resume = nullptr;
+
+private:
+    void Initialize_Action_File_AddJob();
+    void Initialize_Action_File_RemoveJob();
+    void Initialize_Action_Add_JobQueue();
+    void Initialize_Action_File_PrintJob();
+    void Initialize_Action_File_CancelPrintJob();
+    void Initialize_Action_File_Pause();
+    void Initialize_Action_File_Resume();
+    QAction* Action_Make(const QString& text, const char* icon);
+
+    // The status panel as the queue thread reaches it: emptied under its lock when the window goes,
+    // so that a notification already running on that thread ends before the panel does.
+    struct SQueueTarget;
+    std::shared_ptr<SQueueTarget> m_queueTarget;
+
+    bool m_callbackAdded = false;
+    std::vector<std::unique_ptr<boost::signals2::scoped_connection>> m_queueConnections;
+};
