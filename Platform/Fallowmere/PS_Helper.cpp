@@ -21,10 +21,12 @@ struct SPrinterStatus
     SFallowmereParam param;
 };
 
+// Never destroyed: a motion procedure runs on a detached thread and reports its end here, which may
+// come after the process has begun its exit.
 SPrinterStatus& Status()
 {
-    static SPrinterStatus status;
-    return status;
+    static SPrinterStatus* const status = new SPrinterStatus();
+    return *status;
 }
 } // namespace
 

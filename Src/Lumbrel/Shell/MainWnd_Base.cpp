@@ -44,6 +44,7 @@
 #include "JobInformation.h"
 #include "LumbrelText.h"
 #include "Mirrowen.h"
+#include "NavigationButtonControl.h"
 #include "Notify_PrintQueueManager.h"
 #include "Osmiral.h"
 #include "PS_Helper.h"
@@ -289,11 +290,7 @@ QWidget* MainWnd_Base::NavigateButtons_Make(QWidget* parent)
     if (MainWnd_Base_NavigateMaker())
         buttons = MainWnd_Base_NavigateMaker()(parent);
     if (buttons == nullptr)
-    {
-        buttons = new QWidget(parent);
-        PanelsWindow::Placeholder_Button(buttons, "MainWnd_NavigateButtons");
-        buttons->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    }
+        buttons = new NavigationButtonControl(parent);
     return buttons;
 }
 
