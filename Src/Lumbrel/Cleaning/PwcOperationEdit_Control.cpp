@@ -201,22 +201,30 @@ bool PwcOperationEdit_Control::m_button_Edit_clicked()
     return true;
 }
 
+// One change of the selected step's place in the list: the store's operation on that row, then the
+// save and the list shown again with rowAfter selected.
+bool PwcOperationEdit_Control::Operation_Apply(bool (CPWCConfigCleanData_Sub::*operation)(int), const char* name,
+                                               int row, int rowAfter)
+{
+    CPWCConfigCleanData_Sub* procedure = PwcOperationEdit_Procedure(m_cleanType, m_cleanParamIndex);
+    if (procedure == nullptr || !(procedure->*operation)(row))
+    {
+        KLOG(Error) << "failure: " << name << " " << row;
+        return false;
+    }
+    if (!PwcOperationEdit_Save())
+        return false;
+    OperationList_Update(rowAfter);
+    return true;
+}
+
 bool PwcOperationEdit_Control::m_button_Delete_clicked()
 {
     KLOG_SCOPE();
     const int row = CurrentRow_Get();
     if (row < 0)
         return false;
-    CPWCConfigCleanData_Sub* procedure = PwcOperationEdit_Procedure(m_cleanType, m_cleanParamIndex);
-    if (procedure == nullptr || !procedure->PWCParam_Remove(row))
-    {
-        KLOG(Error) << "failure: PWCParam_Remove " << row;
-        return false;
-    }
-    if (!PwcOperationEdit_Save())
-        return false;
-    OperationList_Update(row);
-    return true;
+    return Operation_Apply(&CPWCConfigCleanData_Sub::PWCParam_Remove, "PWCParam_Remove", row, row);
 }
 
 bool PwcOperationEdit_Control::m_button_MoveUp_clicked()
@@ -225,16 +233,7 @@ bool PwcOperationEdit_Control::m_button_MoveUp_clicked()
     const int row = CurrentRow_Get();
     if (row < 1)
         return false;
-    CPWCConfigCleanData_Sub* procedure = PwcOperationEdit_Procedure(m_cleanType, m_cleanParamIndex);
-    if (procedure == nullptr || !procedure->PWCParam_MoveUp(row))
-    {
-        KLOG(Error) << "failure: PWCParam_MoveUp " << row;
-        return false;
-    }
-    if (!PwcOperationEdit_Save())
-        return false;
-    OperationList_Update(row - 1);
-    return true;
+    return Operation_Apply(&CPWCConfigCleanData_Sub::PWCParam_MoveUp, "PWCParam_MoveUp", row, row - 1);
 }
 
 bool PwcOperationEdit_Control::m_button_MoveDown_clicked()
@@ -243,16 +242,7 @@ bool PwcOperationEdit_Control::m_button_MoveDown_clicked()
     const int row = CurrentRow_Get();
     if (row < 0 || row >= m_model->rowCount() - 1)
         return false;
-    CPWCConfigCleanData_Sub* procedure = PwcOperationEdit_Procedure(m_cleanType, m_cleanParamIndex);
-    if (procedure == nullptr || !procedure->PWCParam_MoveDown(row))
-    {
-        KLOG(Error) << "failure: PWCParam_MoveDown " << row;
-        return false;
-    }
-    if (!PwcOperationEdit_Save())
-        return false;
-    OperationList_Update(row + 1);
-    return true;
+    return Operation_Apply(&CPWCConfigCleanData_Sub::PWCParam_MoveDown, "PWCParam_MoveDown", row, row + 1);
 }
 
 bool PwcOperationEdit_Control::m_button_Copy_clicked()

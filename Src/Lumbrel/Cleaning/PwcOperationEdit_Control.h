@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+class CPWCConfigCleanData_Sub;
 class QLabel;
 class QPushButton;
 class QStandardItemModel;
@@ -34,6 +35,7 @@ private:
     void Initialize_Control();
     void Initialize_Layout();
     bool OperationList_Update(int row);
+    bool Operation_Apply(bool (CPWCConfigCleanData_Sub::*operation)(int), const char* name, int row, int rowAfter);
     int CurrentRow_Get() const;
 
     EPwcCleanType m_cleanType;

@@ -13,7 +13,7 @@
 #include "EBrannochId.h"
 #include "Kelmarsh.h"
 #include "LocalStringEarlierMap.h"
-#include "StaticHelper_QT.h"
+#include "TolvUIHelper.h"
 
 Prompt_Control::Prompt_Control(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
 {
@@ -33,19 +33,9 @@ Prompt_Control::~Prompt_Control() = default;
 
 void Prompt_Control::Initialize_Font()
 {
-    const CSerialize_OptionBasic::SFontParam param = Kelmarsh::OptionBasic().FontParam_Get();
-    const QString family = QString::fromStdWString(param.fontName);
-    // A family this workstation has no face of still renders.
-    StaticHelper_QT::FontFamily_Substitute(family);
-    QFont font;
-    font.setFamily(family);
-    font.setStyleName(QString::fromStdWString(param.styleName));
-    font.setPointSize(param.size * 2);
-    font.setBold(param.bold);
-    font.setItalic(param.italic);
-    font.setUnderline(param.underline);
-    font.setOverline(param.overline);
-    font.setStrikeOut(param.strikeOut);
+    // The global font at twice its size, in points.
+    QFont font = TolvUIHelper::GlobalFont_Get();
+    font.setPointSize(Kelmarsh::OptionBasic().FontParam_Get().size * 2);
     setFont(font);
 }
 
