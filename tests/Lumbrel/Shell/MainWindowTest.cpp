@@ -318,6 +318,8 @@ TEST(MainWindowQueue, TheSecondWindowRunsTheQueueOfItsPrinterStyle)
 // Both windows as the operator sees them, ready and printing.
 TEST_P(MainWindowTest, Shot)
 {
+    // In the operator's words, not the text ids the other cases compare.
+    CSerialize_LocalString::IdText_Set(false);
     MainWnd_Base* window = make();
     window->resize(1280, 800);
     window->show();
