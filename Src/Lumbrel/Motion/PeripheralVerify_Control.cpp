@@ -5,6 +5,7 @@
 #include "AutoMediaPositionControl.h"
 #include "DriveCollection_Control.h"
 #include "LumbrelText.h"
+#include "ManualPurgeInk_Control.h"
 #include "SensorStatusCollection_Control.h"
 #include "StaticHelper_QT.h"
 
@@ -35,9 +36,11 @@ bool PeripheralVerify_Control::Initialize_Layout()
     m_autoMediaPosition = new AutoMediaPositionControl(this);
     m_sensors = new SensorStatusCollection_Control(this);
     m_drives = new DriveCollection_Control(this);
+    m_manualPurge = new ManualPurgeInk_Control(this);
     int row = 0;
     int column = 0;
-    for (QWidget* page : {static_cast<QWidget*>(m_autoMediaPosition), static_cast<QWidget*>(m_sensors), static_cast<QWidget*>(m_drives)})
+    for (QWidget* page : {static_cast<QWidget*>(m_autoMediaPosition), static_cast<QWidget*>(m_sensors),
+                          static_cast<QWidget*>(m_drives), static_cast<QWidget*>(m_manualPurge)})
         StaticHelper_QT::GridLayout_AddWidget(grid, page, row, column, 1, Qt::AlignLeft);
     return true;
 }

@@ -1,10 +1,11 @@
 #pragma once
 // The peripheral check window: the automatic media position page, the live sensor indicators and the
-// drive-output buttons, one below the other.
+// drive-output buttons and the manual purge, one below the other.
 #include <QWidget>
 
 class AutoMediaPositionControl;
 class DriveCollection_Control;
+class ManualPurgeInk_Control;
 class SensorStatusCollection_Control;
 
 class PeripheralVerify_Control : public QWidget
@@ -21,6 +22,7 @@ public:
     AutoMediaPositionControl* AutoMediaPosition() const { return m_autoMediaPosition; }
     SensorStatusCollection_Control* Sensors() const { return m_sensors; }
     DriveCollection_Control* Drives() const { return m_drives; }
+    ManualPurgeInk_Control* ManualPurge() const { return m_manualPurge; }
 
 private:
     bool Initialize_Layout();
@@ -28,4 +30,5 @@ private:
     AutoMediaPositionControl* m_autoMediaPosition = nullptr;
     SensorStatusCollection_Control* m_sensors = nullptr;
     DriveCollection_Control* m_drives = nullptr;
+    ManualPurgeInk_Control* m_manualPurge = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "GC_Helper.h"
 #include "LogAfter.h"
 #include "LumbrelTestSupport.h"
+#include "ManualPurgeInk_Control.h"
 #include "MotionPacketBoard.h"
 #include "MotionPagesTestSupport.h"
 #include "PeripheralVerify_Control.h"
@@ -105,8 +106,9 @@ TEST(PeripheralVerifyPage, TheWindowStacksItsPagesAndRefusedWritesAreLoggedOnly)
     auto* grid = qobject_cast<QGridLayout*>(window.layout());
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->spacing(), 0);
-    const QWidget* order[] = {window.AutoMediaPosition(), window.Sensors(), window.Drives()};
-    for (int i = 0; i < 3; ++i)
+    const QWidget* order[] = {window.AutoMediaPosition(), window.Sensors(), window.Drives(),
+                              window.ManualPurge()};
+    for (int i = 0; i < 4; ++i)
     {
         ASSERT_NE(order[i], nullptr);
         int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
