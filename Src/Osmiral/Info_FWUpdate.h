@@ -34,4 +34,8 @@ public:
     // The head boards of one channel as (index, its number from 1); false (list empty) when the
     // settings have no such channel.
     static bool HeadBoardIndex_vs_Name_list(int channel, Info_OptionList& list);
+    // The version a firmware file's own name carries: the digits of its leftmost "_V<digits>_" ('V' of
+    // either case; a folder named like a version says nothing of the file inside it). False ("failure")
+    // without such a part; digits beyond the range of int give 0 (logged).
+    static bool FileVersion_Get(const std::wstring& path, int& version);
 };

@@ -1,6 +1,5 @@
 #include "FWUpdate_Control.h"
 
-#include <charconv>
 #include <cstring>
 #include <filesystem>
 
@@ -16,6 +15,7 @@
 #include "FileDialog.h"
 #include "GC_Helper.h"
 #include "GridLayoutUI.h"
+#include "Info_FWUpdate.h"
 #include "MainKetterbyOperate.h"
 #include "MessageBoxUI.h"
 #include "ProgressUI_Custom.h"
@@ -42,47 +42,6 @@ bool fwUpdate_PathExists(const std::wstring& path)
     }
 }
 
-// The last component of the path, either separator counting: a folder named like a version is no
-// version of the file.
-std::wstring fwUpdate_FileName(const std::wstring& path)
-{
-    const size_t slash = path.find_last_of(L"/\\");
-    return slash == std::wstring::npos ? path : path.substr(slash + 1);
-}
-
-// The digits of the leftmost "_V<digits>_" of the name, 'V' of either case; false without one. A
-// name is short and the pattern fixed: a plain scan, no expression engine.
-bool fwUpdate_VersionDigits(const std::wstring& name, std::string& digits)
-{
-    for (size_t at = 0; at + 3 < name.size(); ++at)
-    {
-        if (name[at] != L'_' || (name[at + 1] != L'V' && name[at + 1] != L'v'))
-            continue;
-        size_t end = at + 2;
-        while (end < name.size() && name[end] >= L'0' && name[end] <= L'9')
-            ++end;
-        if (end > at + 2 && end < name.size() && name[end] == L'_')
-        {
-            digits.assign(name.begin() + static_cast<std::ptrdiff_t>(at + 2), name.begin() + static_cast<std::ptrdiff_t>(end));
-            return true;
-        }
-    }
-    return false;
-}
-
-// The decimal digits as an int; digits beyond the range of int give 0 (logged), as the settings'
-// number conversion does.
-int fwUpdate_Decimal(const std::string& digits)
-{
-    int value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 10);
-    if (error != std::errc() || end != digits.data() + digits.size())
-    {
-        KLOG(Error) << "failure: \"" << digits << "\" is no int";
-        return 0;
-    }
-    return value;
-}
 } // namespace
 
 FWUpdate_Control::FWUpdate_Control(DuiLib::CPaintManagerUI* pm) : ICustomNotifier(pm), m_pm(pm)
@@ -333,15 +292,7 @@ bool FWUpdate_Control::FWVersion_from_FileName(int& version)
         KLOG(Error) << "file not exist : " << StringUtils::wstring_2_string(path);
         return false;
     }
-    const std::wstring name = fwUpdate_FileName(path);
-    std::string digits;
-    if (!fwUpdate_VersionDigits(name, digits))
-    {
-        KLOG(Error) << "failure: no version in the file name \"" << StringUtils::wstring_2_string(name) << "\"";
-        return false;
-    }
-    version = fwUpdate_Decimal(digits);
-    return true;
+    return Info_FWUpdate::FileVersion_Get(path, version);
 }
 
 bool FWUpdate_Control::Check_Version_Current_vs_File()

@@ -15,7 +15,6 @@
 #include <QTextEdit>
 
 #include <boost/convert/parameters.hpp>
-#include <boost/xpressive/xpressive.hpp>
 
 #include <cmath>
 #include <cstring>
@@ -30,6 +29,7 @@
 #include "DLL_Helper.h"
 #include "EBoardType_Names.h"
 #include "GC_Helper.h"
+#include "Info_FWUpdate.h"
 #include "LumbrelText.h"
 #include "StaticHelper.h"
 #include "StaticHelper_QT.h"
@@ -332,20 +332,7 @@ bool FWUpdate_Control::FWVersion_from_FileName(int& version)
         KLOG(Error) << "file not exist : " << StringUtils::wstring_2_string(path, CCharSetName::GBK);
         return false;
     }
-    // Only the file's own name carries its version: a folder named like a version says nothing of the
-    // file inside it.
-    const std::string name =
-        StringUtils::wstring_2_string(std::filesystem::path(path).filename().wstring(), CCharSetName::GBK);
-    namespace xp = boost::xpressive;
-    static const xp::sregex marker = xp::sregex::compile("_V(\\d+)_", xp::regex_constants::icase);
-    xp::smatch match;
-    if (!xp::regex_search(name, match, marker))
-    {
-        KLOG(Error) << "failure: no version in the file name \"" << name << "\"";
-        return false;
-    }
-    version = CConfigContentConvert::String_2_Int<int>(match[1].str(), boost::cnv::base::dec);
-    return true;
+    return Info_FWUpdate::FileVersion_Get(path, version);
 }
 
 bool FWUpdate_Control::Board_FWVersion_Get(int& version)
