@@ -19,6 +19,7 @@
 #include "LogAfter.h"
 #include "MessageBoxUI.h"
 #include "PS_Helper.h"
+#include "PwcConfigToolSeed.h"
 #include "PWCParam_Steps.h"
 #include "PwcOperationSingle_Control.h"
 #include "UiMachine.h"
@@ -30,28 +31,11 @@ using Rows = std::vector<std::wstring>;
 
 inline CPWCConfigCleanData_Sub programme(const wchar_t* name, std::vector<const PWCParam_Base*> steps = {})
 {
-    CPWCConfigCleanData_Sub sub;
-    sub.NameKey_Set(name);
-    for (const PWCParam_Base* step : steps)
-        sub.Step_Add(*step);
-    return sub;
+    return PwcConfigToolSeed::Programme(name, std::move(steps));
 }
-
 inline void store_Seed()
 {
-    CPWCParam_Wait wait;
-    wait.duration_ms(500);
-    const CPWCParam_Move_X moveX;
-    const CPWCParam_GoHome_Y homeY;
-    CPWCConfigCleanData two;
-    two.m_cleanType = EPwcCleanType::Operator_2;
-    two.m_programmes = {programme(L"A", {&wait, &moveX, &homeY}), programme(L"B")};
-    CPWCConfigCleanData three;
-    three.m_cleanType = EPwcCleanType::Auto;
-    three.m_programmes = {programme(L"C")};
-    CSerialize_PWCConfigTool& tool = GC_Helper::PWCConfigTool();
-    ASSERT_TRUE(tool.CleanData_list_Set({two, three}, true));
-    ASSERT_TRUE(tool.PwcConfigToolCommon_Set(SPwcConfigToolCommon{.cleanType = EPwcCleanType::Operator_2}));
+    PwcConfigToolSeed::Store_Seed();
 }
 
 inline void cleanType_Store(EPwcCleanType type)

@@ -25,6 +25,7 @@
 #include "GC_Helper.h"
 #include "LumbrelTestSupport.h"
 #include "PS_Helper.h"
+#include "PwcConfigToolSeed.h"
 #include "PWCParam_Steps.h"
 #include "PWC_Helper.h"
 #include "UiMachine.h"
@@ -34,30 +35,10 @@ namespace CleaningQt
 {
 using Names = std::vector<std::wstring>;
 
+using PwcConfigToolSeed::Store_Seed;
 inline CPWCConfigCleanData_Sub Procedure(const wchar_t* name, std::vector<const PWCParam_Base*> steps = {})
 {
-    CPWCConfigCleanData_Sub sub;
-    sub.NameKey_Set(name);
-    for (const PWCParam_Base* step : steps)
-        sub.Step_Add(*step);
-    return sub;
-}
-
-inline void Store_Seed()
-{
-    CPWCParam_Wait wait;
-    wait.duration_ms(500);
-    const CPWCParam_Move_X moveX;
-    const CPWCParam_GoHome_Y homeY;
-    CPWCConfigCleanData two;
-    two.m_cleanType = EPwcCleanType::Operator_2;
-    two.m_programmes = {Procedure(L"A", {&wait, &moveX, &homeY}), Procedure(L"B")};
-    CPWCConfigCleanData three;
-    three.m_cleanType = EPwcCleanType::Auto;
-    three.m_programmes = {Procedure(L"C")};
-    CSerialize_PWCConfigTool& tool = GC_Helper::PWCConfigTool();
-    ASSERT_TRUE(tool.CleanData_list_Set({two, three}, true));
-    ASSERT_TRUE(tool.PwcConfigToolCommon_Set(SPwcConfigToolCommon{.cleanType = EPwcCleanType::Operator_2}));
+    return PwcConfigToolSeed::Programme(name, std::move(steps));
 }
 
 // The procedure names of a type, in memory or as a fresh store reads them from the file.
