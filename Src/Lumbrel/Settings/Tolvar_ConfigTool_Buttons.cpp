@@ -22,10 +22,13 @@
 #include "PS_Helper.h"
 #include "PWCConfigTool_Control.h"
 #include "ReadyParam_Control.h"
+#include "RegisterMonitor_Control.h"
 #include "Serialize_HeadDataChannel.h"
 #include "Serialize_InkChannel.h"
 #include "SettingsPlaceholder.h"
+#include "Spit_Nozzle_Line_Control.h"
 #include "StaticHelper_QT.h"
+#include "TestControl.h"
 #include "TolvUIHelper.h"
 #include "WhiteInk_Stir.h"
 #include "WhiteInkAssistControl.h"
@@ -252,7 +255,7 @@ bool Tolvar_ConfigTool::m_button_Register_clicked()
 {
     if (m_registerMonitorControl != nullptr)
         return true;
-    QWidget* page = Tolvar_ConfigTool_PendingPage("RegisterMonitor_Control", this);
+    QWidget* page = new RegisterMonitor_Control(this);
     page->resize(800, 600);
     return SingleInstance_Show(m_registerMonitorControl, page, &Tolvar_ConfigTool::m_registerMonitorControl_destroyed,
                                true);
@@ -290,7 +293,7 @@ bool Tolvar_ConfigTool::button_OtherSetting_clicked()
 
 bool Tolvar_ConfigTool::button_Test_clicked()
 {
-    Page_Show(Tolvar_ConfigTool_PendingPage("TestControl", this), this);
+    Page_Show(new TestControl(this), this);
     return true;
 }
 
@@ -299,7 +302,7 @@ bool Tolvar_ConfigTool::m_button_Spit_5113_clicked()
     if (m_spit_Nozzle_Line_Control != nullptr || PS_Helper::Fallowmere_Get() != EFallowmere::Ready)
         return true;
     return SingleInstance_Show(m_spit_Nozzle_Line_Control,
-                               Tolvar_ConfigTool_PendingPage("Spit_Nozzle_Line_Control", this),
+                               new Spit_Nozzle_Line_Control(this),
                                &Tolvar_ConfigTool::m_spit_Nozzle_Line_Control_destroyed, true);
 }
 
