@@ -1,5 +1,7 @@
 #include "Serialize_DeviceDrive.h"
 
+#include <algorithm>
+
 #include <boost/property_tree/ptree.hpp>
 
 #include "CCustomBoostLog.h"
@@ -26,7 +28,15 @@ bool GC_Helper::DeviceDrive_Name_2_Output(const std::vector<std::string>& names,
         {
             if (output.Name == name)
             {
-                resolved.push_back(output.Param);
+                // One record per board: a caller that writes each record as the board's whole output word
+                // would otherwise switch off what an earlier name of the same board switched on.
+                auto same = std::find_if(resolved.begin(), resolved.end(), [&](const SDeviceDriveParam_Output& r) {
+                    return r.DeviceIndex == output.Param.DeviceIndex;
+                });
+                if (same != resolved.end())
+                    same->Output |= output.Param.Output;
+                else
+                    resolved.push_back(output.Param);
                 found = true;
                 break;
             }

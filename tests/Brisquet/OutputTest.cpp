@@ -117,6 +117,12 @@ TEST_F(OutputTest, NameListsResolveThroughTheSettings)
     ASSERT_TRUE(DLL_Helper::DriveOutput_closeCertain(std::vector<std::string>{"Heater"}));
     EXPECT_EQ(Reg(12, 0), 0u);
 
+    // The whole-word form sets every named output of a board together, not only the last name's.
+    ASSERT_TRUE(DLL_Helper::DriveOutput(std::vector<std::string>{"Heater", "Fan1", "Pump0"}));
+    EXPECT_EQ(Reg(12, 0), 0x0004u);
+    EXPECT_EQ(Reg(25, 0), 0xFFFFu & ~1u);
+    EXPECT_EQ(Reg(12, 1), 0x0020u);
+
     // Empty list: nothing touched. Unknown name: refused before any access.
     Emu().PacketRecords_Clear();
     EXPECT_TRUE(DLL_Helper::DriveOutput(std::vector<std::string>{}));
@@ -129,7 +135,7 @@ TEST_F(OutputTest, NameListsResolveThroughTheSettings)
     Emu().Fault_Inject(SEmuPacketFault{EEmuPacketFaultKind::ReplyDropped, 1, -1, 1, 0});
     EXPECT_FALSE(DLL_Helper::DriveOutput(std::vector<std::string>{"Heater", "Fan1", "Pump0"}));
     EXPECT_EQ(Reg(12, 0), 0x0004u);
-    EXPECT_EQ(RegAccess_Of(Main, 25).size(), 1u);  // only Heater's pump half
+    EXPECT_EQ(RegAccess_Of(Main, 25).size(), 1u);  // only the pump half of board 0's record
 }
 
 TEST_F(OutputTest, UvLampMasksFollowTheXOriginSide)
