@@ -2,6 +2,12 @@
 # The window, nozzle check, calibration settings, test print and the line pages.
 list(APPEND LUMBREL_AREA_SOURCES)
 # The horizontal calibrations, the mechanical calibrations and the Z-axis resolution.
-list(APPEND LUMBREL_AREA_SOURCES)
+list(APPEND LUMBREL_AREA_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/Cali_Horizon_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Cali_Horizon_Setting_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Cali_Horizon_Unidir_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Cali_Horizon_Unidir_Head_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Cali_Horizon_bidir_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Cali_Horizon_Verify_Control.cpp)
 # Head overlap, colour position and the step calibrations.
 list(APPEND LUMBREL_AREA_SOURCES)
