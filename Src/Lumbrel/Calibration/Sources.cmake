@@ -8,6 +8,12 @@ list(APPEND LUMBREL_AREA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Cali_Horizon_Unidir_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Cali_Horizon_Unidir_Head_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Cali_Horizon_bidir_Control.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Cali_Horizon_Verify_Control.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/Cali_Horizon_Verify_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Cali_M_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Cali_M_Page_Common.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Cali_M_SurfaceParallel_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Cali_M_HeadVertical_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Cali_M_HeadAlignH_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Cali_M_HeadAlignV_Control.cpp)
 # Head overlap, colour position and the step calibrations.
 list(APPEND LUMBREL_AREA_SOURCES)
