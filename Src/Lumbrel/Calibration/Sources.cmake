@@ -14,6 +14,8 @@ list(APPEND LUMBREL_AREA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Cali_M_SurfaceParallel_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Cali_M_HeadVertical_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Cali_M_HeadAlignH_Control.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Cali_M_HeadAlignV_Control.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/Cali_M_HeadAlignV_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Cali_Motor_Z_Control.cpp)
+list(APPEND LUMBREL_AREA_PRIVATE_LINKS Brisquet)
 # Head overlap, colour position and the step calibrations.
 list(APPEND LUMBREL_AREA_SOURCES)
