@@ -16,7 +16,7 @@
 
 namespace
 {
-QSpinBox* VerifyPage_SpinBox(QWidget* parent, int minimum)
+QSpinBox* Cali_Horizon_Verify_Control_SpinBox(QWidget* parent, int minimum)
 {
     auto* box = new QSpinBox(parent);
     box->setAlignment(Qt::AlignCenter);
@@ -24,7 +24,7 @@ QSpinBox* VerifyPage_SpinBox(QWidget* parent, int minimum)
     return box;
 }
 
-QDoubleSpinBox* VerifyPage_LengthBox(QWidget* parent, double maximum)
+QDoubleSpinBox* Cali_Horizon_Verify_Control_LengthBox(QWidget* parent, double maximum)
 {
     auto* box = new QDoubleSpinBox(parent);
     box->setAlignment(Qt::AlignCenter);
@@ -56,22 +56,22 @@ bool Cali_Horizon_Verify_Control::Initialize_Control()
     connect(m_scanMode_Control, &QComboBox::currentTextChanged, this, &Cali_Horizon_Verify_Control::On_UIData_Changed);
 
     m_countA_Label = StaticHelper_QT::label_create(m_displayData.countALabel, this);
-    m_countA_Control = VerifyPage_SpinBox(this, 1);
+    m_countA_Control = Cali_Horizon_Verify_Control_SpinBox(this, 1);
     m_step_Label = StaticHelper_QT::label_create(L"", this);
-    m_step_Control = VerifyPage_SpinBox(this, 0);
+    m_step_Control = Cali_Horizon_Verify_Control_SpinBox(this, 0);
     m_countB_Label = StaticHelper_QT::label_create(m_displayData.countBLabel, this);
-    m_countB_Control = VerifyPage_SpinBox(this, 1);
+    m_countB_Control = Cali_Horizon_Verify_Control_SpinBox(this, 1);
     for (QSpinBox* box : {m_countA_Control, m_step_Control, m_countB_Control})
         connect(box, qOverload<int>(&QSpinBox::valueChanged), this, &Cali_Horizon_Verify_Control::On_UIData_Changed);
 
     m_lengthA_Label = StaticHelper_QT::label_create(m_displayData.lengthALabel, this);
-    m_lengthA_Control = VerifyPage_LengthBox(this, 99999);
+    m_lengthA_Control = Cali_Horizon_Verify_Control_LengthBox(this, 99999);
     m_lengthB_Label = StaticHelper_QT::label_create(m_displayData.lengthBLabel, this);
-    m_lengthB_Control = VerifyPage_LengthBox(this, 99999);
+    m_lengthB_Control = Cali_Horizon_Verify_Control_LengthBox(this, 99999);
     for (QDoubleSpinBox* box : {m_lengthA_Control, m_lengthB_Control})
         connect(box, qOverload<double>(&QDoubleSpinBox::valueChanged), this, &Cali_Horizon_Verify_Control::On_UIData_Changed);
     m_jobWidth_Label = StaticHelper_QT::label_create(m_displayData.jobWidthLabel, this);
-    m_jobWidth_Control = VerifyPage_LengthBox(this, 999999);
+    m_jobWidth_Control = Cali_Horizon_Verify_Control_LengthBox(this, 999999);
     m_jobWidth_Control->setEnabled(false);
 
     m_applyPrintButtonControl = new ApplyPrintButtonControl(this);

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QSignalSpy>
 
+#include <filesystem>
+
 #include "CSerialize_ActualHeadLayout.h"
 #include "CSerialize_CaliConfig_Horizon.h"
 #include "Cali_Horizon_Control.h"
@@ -212,4 +214,17 @@ TEST_F(HorizonContainer, ShotPerSubPage)
         page.resize(1100, 560);
         EXPECT_FALSE(LumbrelTest::Shot(&page, "Cali_Horizon_Control", "type" + std::to_string(type)).empty());
     }
+}
+
+TEST_F(HorizonContainer, SettingBarStaysEmptyWithoutItsTexts)
+{
+    // The supported X resolutions cannot be read: no texts, so no widgets and nothing stored.
+    wendlecot_test::XJobResolution_SupportList_Refuse(true);
+    const std::filesystem::path file(GC_Helper::CaliConfig_Horizon().XmlFilePath_Get());
+    std::filesystem::remove(file);
+    Cali_Horizon_Setting_Control bar;
+    wendlecot_test::XJobResolution_SupportList_Refuse(false);
+    EXPECT_EQ(bar.PrintSpeed_Box(), nullptr);
+    EXPECT_TRUE(bar.findChildren<QWidget*>().isEmpty());
+    EXPECT_FALSE(std::filesystem::exists(file));
 }

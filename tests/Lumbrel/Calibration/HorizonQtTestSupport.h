@@ -13,6 +13,7 @@
 #include "Belcaster.h"
 #include "CC_LocalString.h"
 #include "CSerialize_CaliInfo_Horizon.h"
+#include "CSerialize_Resolution.h"
 #include "EFallowmere.h"
 #include "GCSerialize_Base.h"
 #include "Osmiral.h"
@@ -74,6 +75,7 @@ protected:
         Belcaster::UnInitialize();
         wendlecot_test::RecordSet_Refuse("");
         wendlecot_test::Serialize_Refuse(L"");
+        wendlecot_test::XJobResolution_SupportList_Refuse(false);
         CSerialize_LocalString::IdText_Set(false);
     }
     UiTestKit::UiMachine m_machine{"usb3-cali"};
