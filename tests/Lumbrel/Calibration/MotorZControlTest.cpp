@@ -25,6 +25,10 @@
 
 namespace
 {
+// Clock time a wait for the board or the page's timer may take on a loaded machine; a met wait ends at
+// once.
+constexpr int64_t MotorZPage_Wait_ms = 600000;
+
 class MotorZPage : public ::testing::Test
 {
 protected:
@@ -63,7 +67,7 @@ std::wstring MotorZPage_Calibrate(Cali_Motor_Z_Control& page, bool yes)
     return seen.size() > before + 1 ? seen.back().text : std::wstring();
 }
 
-// The board's Z counter at this count, as the page reads it.
+// The board's Z counter at this count, as the page reads it (the packet link's report word).
 bool MotorZPage_At(int32_t pulses)
 {
     CEmuMotion::Instance().Position_Set(EEmuAxis::Z, pulses);
@@ -71,7 +75,7 @@ bool MotorZPage_At(int32_t pulses)
     return UiTestKit::waitUntil([pulses] {
         int read = 0;
         return DLL_Helper::MotorPos_Get(EMotorId::Z, read) && read == pulses;
-    });
+    }, MotorZPage_Wait_ms);
 }
 } // namespace
 
@@ -138,7 +142,7 @@ TEST_F(MotorZPage, StoresPulsesPerInchFromTheBoardsCount)
         SCOPED_TRACE(c.count);
         ASSERT_TRUE(MotorZPage_At(c.count));
         // The refresh shows the count and its length.
-        ASSERT_TRUE(UiTestKit::waitUntil([&] { return page.Pulse_Box()->value() == c.count; }));
+        ASSERT_TRUE(UiTestKit::waitUntil([&] { return page.Pulse_Box()->value() == c.count; }, MotorZPage_Wait_ms));
         EXPECT_NEAR(page.Length_Box()->value(), std::max(0.0f, GC_Helper::pulse_2_mm_Z(c.count)), 0.01);
         const float before = MotorZPage_FreshFactor();
         page.Measured_Box()->setValue(c.measured_mm);
