@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -17,6 +16,7 @@
 #include "CSerialize_CaliConfig_Horizon.h"
 #include "CSerialize_CaliConfig_OnePassLine.h"
 #include "CSerialize_CaliInfo_Horizon.h"
+#include "Cali_Horizon_Unidir_Common.h"
 #include "ECaliHorizonSubType.h"
 #include "EPrintType.h"
 #include "GC_Helper.h"
@@ -244,21 +244,10 @@ bool Cali_Horizon_Unidir_Control::Apply()
 
 bool Cali_Horizon_Unidir_Control::SelectedUnitId_UI_2_Memory()
 {
-    KLOG_SCOPE();
-    std::vector<int32_t> ids;
+    m_selectedUnitIds.clear();
     for (const SUnitRow& row : m_rows)
         if (row.checkBox->isChecked())
-            ids.push_back(row.unit.unit_id());
-    if (ids.empty())
-    {
-        TolvUIHelper::MsgBox(this, L"Please select one item at least before print.");
-        return false;
-    }
-    if (!GC_Helper::CaliConfig_Horizon().SelectedUnitIdList_Set(ids))
-    {
-        KLOG(Error) << "failure";
-        return false;
-    }
+            m_selectedUnitIds.push_back(row.unit.unit_id());
     return true;
 }
 
@@ -270,14 +259,8 @@ bool Cali_Horizon_Unidir_Control::PrepareParam()
 bool Cali_Horizon_Unidir_Control::Print()
 {
     KLOG_SCOPE();
-    if (!PrepareParam())
-        return false;
-    if (!Osmiral::PrintQueueManager_get().PrintPattern(EPrintType::Pattern_Horizontal))
-    {
-        KLOG(Error) << "failure";
-        return false;
-    }
-    return true;
+    return PrepareParam() &&
+           Cali_Horizon_Unidir_Common::Pattern_Print(this, m_selectedUnitIds, L"Please select one item at least before print.");
 }
 
 void Cali_Horizon_Unidir_Control::m_applyPrintButtonControl_clicked_Apply()
@@ -365,8 +348,7 @@ bool Cali_Horizon_Unidir_Control::button_ApplyValue2WholeHead_clicked()
 bool Cali_Horizon_Unidir_Control::m_button_Reset_clicked()
 {
     KLOG_SCOPE();
-    const QString question = QString::fromStdWString(LocalStringEarlierMap::StringResource(356) + L"?");
-    if (QMessageBox::warning(this, QString(), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton) != QMessageBox::Yes)
+    if (!Cali_Horizon_Unidir_Common::Confirm(this, Cali_Horizon_Unidir_Common::ResetQuestion()))
         return true;
     SCaliInfo_Horizon_Key key;
     if (!Info_Cali_Horizon_Unidir::HorizonCaliInfo_Key_get(key))
@@ -384,23 +366,11 @@ bool Cali_Horizon_Unidir_Control::m_button_Reset_clicked()
 
 void Cali_Horizon_Unidir_Control::m_button_CopyFromOtherDirection_clicked()
 {
-    KLOG_SCOPE();
-    const std::wstring other = LocalStringEarlierMap::StringResource(LeftToRight() ? 363 : 227);
-    const QString question = QString::fromStdWString(LocalStringEarlierMap::StringConnect({78, 165}) + L"(" + other + L")?");
-    if (QMessageBox::warning(this, QString(), question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
-        return;
-    SCaliInfo_Horizon_Key key;
-    if (!Info_Cali_Horizon_Unidir::HorizonCaliInfo_Key_get(key))
-    {
-        TolvUIHelper::MsgBox_Failure(this);
-        return;
-    }
-    const int source = LeftToRight() ? static_cast<int>(ECaliHorizonSubType::Unidir_Unit_Right2Left)
-                                     : static_cast<int>(ECaliHorizonSubType::Unidir_Unit_Left2Right);
-    if (GC_Helper::CaliInfo_Horizon().Copy_CaliInfo(key, source, static_cast<int>(m_type)))
-        Update_ConfigFile_2_UI();
-    else
-        KLOG(Error) << "failure";
+    // 2 into 1 on a left-to-right page, 1 into 2 on a right-to-left one.
+    const ECaliHorizonSubType source = LeftToRight() ? ECaliHorizonSubType::Unidir_Unit_Right2Left : ECaliHorizonSubType::Unidir_Unit_Left2Right;
+    Cali_Horizon_Unidir_Common::CopyFromOtherDirection(this, &Info_Cali_Horizon_Unidir::HorizonCaliInfo_Key_get, LeftToRight(),
+                                                       static_cast<int>(source), static_cast<int>(m_type),
+                                                       [this] { return Update_ConfigFile_2_UI(); });
 }
 
 void Cali_Horizon_Unidir_Control::m_button_VerticalLine_clicked()

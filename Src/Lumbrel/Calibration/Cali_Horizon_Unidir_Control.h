@@ -7,6 +7,7 @@
 // can be neither ticked nor corrected.
 #include <QWidget>
 
+#include <cstdint>
 #include <vector>
 
 #include "CaliHorizonData_Unit.h"
@@ -77,6 +78,7 @@ private:
     int m_baseDrawUnitId = -1;
     Info_Cali_Horizon_Unidir::SDisplayData m_displayData;
     std::vector<SUnitRow> m_rows;
+    std::vector<int32_t> m_selectedUnitIds;
     QGridLayout* m_unit_Layout = nullptr;
     QCheckBox* m_selectAll_CheckBox = nullptr;
     QPushButton* m_button_Reset = nullptr;

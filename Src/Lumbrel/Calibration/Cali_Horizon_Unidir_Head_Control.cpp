@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -14,13 +13,11 @@
 #include "CSerialize_CaliConfig_Horizon.h"
 #include "CSerialize_CaliInfo_Horizon.h"
 #include "CSerialize_CartUnit.h"
+#include "Cali_Horizon_Unidir_Common.h"
 #include "CSerialize_ColorGroup.h"
 #include "ECaliHorizonSubType.h"
-#include "EPrintType.h"
 #include "GC_Helper.h"
 #include "LocalStringEarlierMap.h"
-#include "Osmiral.h"
-#include "PrintQueueManager_Base.h"
 #include "SCaliInfo_Horizon_Key.h"
 #include "SUnidir_CaliInfo.h"
 #include "StaticHelper_QT.h"
@@ -300,17 +297,7 @@ bool Cali_Horizon_Unidir_Head_Control::Notify_SelectedUnitIdList()
     for (const SHeadRow& row : m_rows)
         if (row.checkBox->isChecked())
             ids.push_back(row.unit.unitId);
-    if (ids.empty())
-    {
-        TolvUIHelper::MsgBox(this, LocalStringEarlierMap::StringConnect({280, 291}));
-        return false;
-    }
-    if (!GC_Helper::CaliConfig_Horizon().SelectedUnitIdList_Set(ids))
-    {
-        KLOG(Error) << "failure";
-        return false;
-    }
-    return true;
+    return Cali_Horizon_Unidir_Common::Pattern_Print(this, ids, LocalStringEarlierMap::StringConnect({280, 291}));
 }
 
 bool Cali_Horizon_Unidir_Head_Control::PrepareParam()
@@ -321,14 +308,8 @@ bool Cali_Horizon_Unidir_Head_Control::PrepareParam()
 bool Cali_Horizon_Unidir_Head_Control::Print()
 {
     KLOG_SCOPE();
-    if (!PrepareParam())
-        return false;
-    if (!Osmiral::PrintQueueManager_get().PrintPattern(EPrintType::Pattern_Horizontal))
-    {
-        KLOG(Error) << "failure";
-        return false;
-    }
-    return true;
+    // The selection is stored and the pattern queued in one step.
+    return PrepareParam();
 }
 
 void Cali_Horizon_Unidir_Head_Control::m_applyPrintButtonControl_clicked_Apply()
@@ -354,8 +335,7 @@ void Cali_Horizon_Unidir_Head_Control::m_selectAll_CheckBox_stateChanged()
 bool Cali_Horizon_Unidir_Head_Control::m_button_Reset_clicked()
 {
     KLOG_SCOPE();
-    const QString question = QString::fromStdWString(LocalStringEarlierMap::StringResource(356) + L"?");
-    if (QMessageBox::warning(this, QString(), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton) != QMessageBox::Yes)
+    if (!Cali_Horizon_Unidir_Common::Confirm(this, Cali_Horizon_Unidir_Common::ResetQuestion()))
         return true;
     if (!Info_Cali_Horizon_Unidir_Head::Reset_CaliValue(m_type))
     {
@@ -372,22 +352,9 @@ bool Cali_Horizon_Unidir_Head_Control::m_button_Reset_clicked()
 
 void Cali_Horizon_Unidir_Head_Control::m_button_CopyFromOtherDirection_clicked()
 {
-    KLOG_SCOPE();
-    const std::wstring other = LocalStringEarlierMap::StringResource(LeftToRight() ? 363 : 227);
-    const QString question = QString::fromStdWString(LocalStringEarlierMap::StringConnect({78, 165}) + L"(" + other + L")?");
-    if (QMessageBox::warning(this, QString(), question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
-        return;
-    SCaliInfo_Horizon_Key key;
-    if (!Info_Cali_Horizon_Unidir_Head::HorizonCaliInfo_Key_get(key))
-    {
-        TolvUIHelper::MsgBox_Failure(this);
-        return;
-    }
     // The other direction per unit: 2 into 3, 1 into 4.
-    const int source = LeftToRight() ? static_cast<int>(ECaliHorizonSubType::Unidir_Unit_Right2Left)
-                                     : static_cast<int>(ECaliHorizonSubType::Unidir_Unit_Left2Right);
-    if (GC_Helper::CaliInfo_Horizon().Copy_CaliInfo(key, source, static_cast<int>(m_type)))
-        Update_ConfigFile_2_UI();
-    else
-        KLOG(Error) << "failure";
+    const ECaliHorizonSubType source = LeftToRight() ? ECaliHorizonSubType::Unidir_Unit_Right2Left : ECaliHorizonSubType::Unidir_Unit_Left2Right;
+    Cali_Horizon_Unidir_Common::CopyFromOtherDirection(this, &Info_Cali_Horizon_Unidir_Head::HorizonCaliInfo_Key_get, LeftToRight(),
+                                                       static_cast<int>(source), static_cast<int>(m_type),
+                                                       [this] { return Update_ConfigFile_2_UI(); });
 }
