@@ -43,17 +43,21 @@ bool Cali_Horizon_Control::Initialize_Control()
     std::vector<ECaliHorizonSubType> types;
     if (GC_Helper::ActualHeadLayout().HeadCount() >= 2)
         types = {ECaliHorizonSubType::Unidir_Head_Left2Right, ECaliHorizonSubType::Unidir_Head_Right2Left};
-    for (ECaliHorizonSubType type : {ECaliHorizonSubType::Unidir_Unit_Left2Right, ECaliHorizonSubType::Unidir_Unit_Right2Left,
-                                     ECaliHorizonSubType::Bidir, ECaliHorizonSubType::Verify})
+    for (ECaliHorizonSubType type :
+         {ECaliHorizonSubType::Unidir_Unit_Left2Right, ECaliHorizonSubType::Unidir_Unit_Right2Left,
+          ECaliHorizonSubType::Bidir, ECaliHorizonSubType::Verify})
         types.push_back(type);
     m_caliType_Control = new QComboBox(this);
     for (ECaliHorizonSubType type : types)
-        m_caliType_Control->addItem(QString::fromStdWString(Enum_2_String::from_ECaliHorizonSubType(type)), static_cast<int>(type));
+        m_caliType_Control->addItem(QString::fromStdWString(Enum_2_String::from_ECaliHorizonSubType(type)),
+                                    static_cast<int>(type));
     StaticHelper_QT::ComboBox_AdjustItemWidth(m_caliType_Control);
 
     const int stored = GC_Helper::CaliConfig_Horizon().CaliParam_Horizontal().subType;
-    m_caliType_Control->setCurrentText(QString::fromStdWString(Enum_2_String::from_ECaliHorizonSubType(static_cast<ECaliHorizonSubType>(stored))));
-    connect(m_caliType_Control, &QComboBox::currentTextChanged, this, &Cali_Horizon_Control::m_caliType_Control_currentTextChanged);
+    m_caliType_Control->setCurrentText(
+        QString::fromStdWString(Enum_2_String::from_ECaliHorizonSubType(static_cast<ECaliHorizonSubType>(stored))));
+    connect(m_caliType_Control, &QComboBox::currentTextChanged, this,
+            &Cali_Horizon_Control::m_caliType_Control_currentTextChanged);
 
     m_subControl_Layout = new QGridLayout();
     SubControl_Create(static_cast<ECaliHorizonSubType>(stored));
@@ -90,8 +94,7 @@ bool Cali_Horizon_Control::SubControl_Create(ECaliHorizonSubType type)
     switch (type)
     {
     case ECaliHorizonSubType::Unidir_Unit_Left2Right:
-    case ECaliHorizonSubType::Unidir_Unit_Right2Left:
-    {
+    case ECaliHorizonSubType::Unidir_Unit_Right2Left: {
         auto* unitPage = new Cali_Horizon_Unidir_Control(this);
         unitPage->Initialize(type);
         connect(m_setting_Control, &Cali_Horizon_Setting_Control::signal_UIData_Changed, unitPage,
@@ -100,8 +103,7 @@ bool Cali_Horizon_Control::SubControl_Create(ECaliHorizonSubType type)
         break;
     }
     case ECaliHorizonSubType::Unidir_Head_Left2Right:
-    case ECaliHorizonSubType::Unidir_Head_Right2Left:
-    {
+    case ECaliHorizonSubType::Unidir_Head_Right2Left: {
         auto* headPage = new Cali_Horizon_Unidir_Head_Control(this);
         headPage->Initialize(type);
         connect(m_setting_Control, &Cali_Horizon_Setting_Control::signal_UIData_Changed, headPage,
@@ -109,16 +111,14 @@ bool Cali_Horizon_Control::SubControl_Create(ECaliHorizonSubType type)
         page = headPage;
         break;
     }
-    case ECaliHorizonSubType::Bidir:
-    {
+    case ECaliHorizonSubType::Bidir: {
         auto* bidirPage = new Cali_Horizon_bidir_Control(this);
         connect(m_setting_Control, &Cali_Horizon_Setting_Control::signal_UIData_Changed, bidirPage,
                 &Cali_Horizon_bidir_Control::Update_ConfigFile_2_UI);
         page = bidirPage;
         break;
     }
-    default:
-    {
+    default: {
         auto* verifyPage = new Cali_Horizon_Verify_Control(this);
         connect(m_setting_Control, &Cali_Horizon_Setting_Control::signal_UIData_Changed, verifyPage,
                 &Cali_Horizon_Verify_Control::Update_ConfigFile_2_UI);

@@ -11,7 +11,8 @@
 #include "GC_Helper.h"
 #include "StaticHelper_QT.h"
 
-Cali_Horizon_Setting_Control::Cali_Horizon_Setting_Control(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
+Cali_Horizon_Setting_Control::Cali_Horizon_Setting_Control(QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags)
 {
     Initialize_Control();
     Initialize_Layout();
@@ -30,7 +31,8 @@ bool Cali_Horizon_Setting_Control::Initialize_Control()
     m_printSpeed_Label = StaticHelper_QT::label_create(m_displayData.printSpeedLabel, this);
     m_printSpeed_Control = StaticHelper_QT::comboBox_create(m_displayData.printSpeedList, this);
     StaticHelper_QT::ComboBox_AdjustItemWidth(m_printSpeed_Control);
-    connect(m_printSpeed_Control, &QComboBox::currentTextChanged, this, &Cali_Horizon_Setting_Control::printSpeed_Control_currentTextChanged);
+    connect(m_printSpeed_Control, &QComboBox::currentTextChanged, this,
+            &Cali_Horizon_Setting_Control::printSpeed_Control_currentTextChanged);
 
     m_xResolution_Label = StaticHelper_QT::label_create(m_displayData.xResolutionLabel, this);
     m_xResolution_Control = StaticHelper_QT::comboBox_create(m_displayData.xResolutionList, this);

@@ -28,7 +28,8 @@
 #include "StaticHelper_QT.h"
 #include "TolvUIHelper.h"
 
-Cali_Horizon_Unidir_Control::Cali_Horizon_Unidir_Control(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
+Cali_Horizon_Unidir_Control::Cali_Horizon_Unidir_Control(QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags)
 {
 }
 
@@ -102,7 +103,8 @@ bool Cali_Horizon_Unidir_Control::CreateControl_Unit_list()
         row.wholeHead_Button->setToolTip(QString::fromStdWString(m_displayData.wholeHeadTip));
         row.wholeHead_Button->setMaximumWidth(50);
         row.wholeHead_Button->setVisible(false);
-        connect(row.wholeHead_Button, &QPushButton::clicked, this, &Cali_Horizon_Unidir_Control::button_ApplyValue2WholeHead_clicked);
+        connect(row.wholeHead_Button, &QPushButton::clicked, this,
+                &Cali_Horizon_Unidir_Control::button_ApplyValue2WholeHead_clicked);
         m_rows.push_back(row);
     }
     return true;
@@ -123,12 +125,14 @@ void Cali_Horizon_Unidir_Control::Initialize_Control_button()
     m_applyPrintButtonControl->Initialize(true, true, false);
     m_applyValue2WholeHead_CheckBox = StaticHelper_QT::CheckBox_Create(m_displayData.wholeHeadText, this);
 
-    connect(m_selectAll_CheckBox, &QCheckBox::stateChanged, this, &Cali_Horizon_Unidir_Control::m_selectAll_CheckBox_stateChanged);
+    connect(m_selectAll_CheckBox, &QCheckBox::stateChanged, this,
+            &Cali_Horizon_Unidir_Control::m_selectAll_CheckBox_stateChanged);
     connect(m_button_Reset, &QPushButton::clicked, this, &Cali_Horizon_Unidir_Control::m_button_Reset_clicked);
     connect(m_button_CopyFromOtherDirection, &QPushButton::clicked, this,
             &Cali_Horizon_Unidir_Control::m_button_CopyFromOtherDirection_clicked);
     if (m_button_VerticalLine)
-        connect(m_button_VerticalLine, &QPushButton::clicked, this, &Cali_Horizon_Unidir_Control::m_button_VerticalLine_clicked);
+        connect(m_button_VerticalLine, &QPushButton::clicked, this,
+                &Cali_Horizon_Unidir_Control::m_button_VerticalLine_clicked);
     connect(m_applyPrintButtonControl, &ApplyPrintButtonControl::clicked_Apply, this,
             &Cali_Horizon_Unidir_Control::m_applyPrintButtonControl_clicked_Apply);
     connect(m_applyPrintButtonControl, &ApplyPrintButtonControl::clicked_Print, this,
@@ -147,7 +151,8 @@ void Cali_Horizon_Unidir_Control::UnitGrid_Fill()
     {
         StaticHelper_QT::GridLayout_AddWidget(m_unit_Layout, unitRow.checkBox, row, column, 12, Qt::Alignment());
         StaticHelper_QT::GridLayout_AddWidget(m_unit_Layout, unitRow.spinBox, row, column, 12, Qt::Alignment());
-        StaticHelper_QT::GridLayout_AddWidget(m_unit_Layout, unitRow.wholeHead_Button, row, column, 12, Qt::Alignment());
+        StaticHelper_QT::GridLayout_AddWidget(m_unit_Layout, unitRow.wholeHead_Button, row, column, 12,
+                                              Qt::Alignment());
     }
 }
 
@@ -198,7 +203,8 @@ bool Cali_Horizon_Unidir_Control::Update_ConfigFile_2_UI()
     {
         // A unit with nothing stored under this key reads 0 and 0, which Apply then creates.
         const SUnidir_CaliInfo value = GC_Helper::CaliInfo_Horizon().Unidir_CaliInfo_Value(key, row.unit.unit_id());
-        row.checkBox->setText(QString::fromStdWString(row.unit.unit_name() + L"," + std::to_wstring(PageValue(value)) + L"+ "));
+        row.checkBox->setText(
+            QString::fromStdWString(row.unit.unit_name() + L"," + std::to_wstring(PageValue(value)) + L"+ "));
         StaticHelper_QT::int32_2_spinBox(0, row.spinBox);
     }
     return true;
@@ -217,7 +223,8 @@ bool Cali_Horizon_Unidir_Control::Update_UI_2_ConfigFile()
     for (const SUnitRow& row : m_rows)
     {
         const int step = row.spinBox->value();
-        if (!results.Unidir_CaliInfo_Increase(key, row.unit.unit_id(), LeftToRight() ? step : 0, LeftToRight() ? 0 : step, false))
+        if (!results.Unidir_CaliInfo_Increase(key, row.unit.unit_id(), LeftToRight() ? step : 0,
+                                              LeftToRight() ? 0 : step, false))
         {
             KLOG(Error) << "failure";
             return false;
@@ -259,8 +266,8 @@ bool Cali_Horizon_Unidir_Control::PrepareParam()
 bool Cali_Horizon_Unidir_Control::Print()
 {
     KLOG_SCOPE();
-    return PrepareParam() &&
-           Cali_Horizon_Unidir_Common::Pattern_Print(this, m_selectedUnitIds, L"Please select one item at least before print.");
+    return PrepareParam() && Cali_Horizon_Unidir_Common::Pattern_Print(
+                                 this, m_selectedUnitIds, L"Please select one item at least before print.");
 }
 
 void Cali_Horizon_Unidir_Control::m_applyPrintButtonControl_clicked_Apply()
@@ -303,7 +310,8 @@ bool Cali_Horizon_Unidir_Control::Can_ApplyValue2WholeHead(const CaliHorizonData
     }
     const SActualHeadUnit& place = unit.actualHeadUnit();
     // The base unit's head mates must keep their offsets to the reference.
-    return !(place.groupIndex == base.groupIndex && place.headIndex == base.headIndex && place.unitIndex != base.unitIndex);
+    return !(place.groupIndex == base.groupIndex && place.headIndex == base.headIndex &&
+             place.unitIndex != base.unitIndex);
 }
 
 bool Cali_Horizon_Unidir_Control::button_ApplyValue2WholeHead_clicked()
@@ -367,10 +375,11 @@ bool Cali_Horizon_Unidir_Control::m_button_Reset_clicked()
 void Cali_Horizon_Unidir_Control::m_button_CopyFromOtherDirection_clicked()
 {
     // 2 into 1 on a left-to-right page, 1 into 2 on a right-to-left one.
-    const ECaliHorizonSubType source = LeftToRight() ? ECaliHorizonSubType::Unidir_Unit_Right2Left : ECaliHorizonSubType::Unidir_Unit_Left2Right;
-    Cali_Horizon_Unidir_Common::CopyFromOtherDirection(this, &Info_Cali_Horizon_Unidir::HorizonCaliInfo_Key_get, LeftToRight(),
-                                                       static_cast<int>(source), static_cast<int>(m_type),
-                                                       [this] { return Update_ConfigFile_2_UI(); });
+    const ECaliHorizonSubType source =
+        LeftToRight() ? ECaliHorizonSubType::Unidir_Unit_Right2Left : ECaliHorizonSubType::Unidir_Unit_Left2Right;
+    Cali_Horizon_Unidir_Common::CopyFromOtherDirection(
+        this, &Info_Cali_Horizon_Unidir::HorizonCaliInfo_Key_get, LeftToRight(), static_cast<int>(source),
+        static_cast<int>(m_type), [this] { return Update_ConfigFile_2_UI(); });
 }
 
 void Cali_Horizon_Unidir_Control::m_button_VerticalLine_clicked()

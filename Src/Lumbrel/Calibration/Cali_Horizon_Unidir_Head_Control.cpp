@@ -13,8 +13,8 @@
 #include "CSerialize_CaliConfig_Horizon.h"
 #include "CSerialize_CaliInfo_Horizon.h"
 #include "CSerialize_CartUnit.h"
-#include "Cali_Horizon_Unidir_Common.h"
 #include "CSerialize_ColorGroup.h"
+#include "Cali_Horizon_Unidir_Common.h"
 #include "ECaliHorizonSubType.h"
 #include "GC_Helper.h"
 #include "LocalStringEarlierMap.h"
@@ -23,7 +23,8 @@
 #include "StaticHelper_QT.h"
 #include "TolvUIHelper.h"
 
-Cali_Horizon_Unidir_Head_Control::Cali_Horizon_Unidir_Head_Control(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
+Cali_Horizon_Unidir_Head_Control::Cali_Horizon_Unidir_Head_Control(QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags)
 {
 }
 
@@ -102,7 +103,8 @@ bool Cali_Horizon_Unidir_Head_Control::ActualUnitInfo_Init()
                     return false;
                 }
                 SCartUnit cart;
-                found = GC_Helper::CartUnit().ItemInfo_by_UnitId(unit.unitId, cart) && cart.colorCode == baseCart.colorCode;
+                found =
+                    GC_Helper::CartUnit().ItemInfo_by_UnitId(unit.unitId, cart) && cart.colorCode == baseCart.colorCode;
             }
             if (!found && !layout.ItemInfo(group, head, 0, unit))
             {
@@ -154,7 +156,8 @@ void Cali_Horizon_Unidir_Head_Control::Initialize_Control_button()
     m_button_CopyFromOtherDirection = StaticHelper_QT::button_create(m_displayData.copyQuestion, this);
     m_applyPrintButtonControl = new ApplyPrintButtonControl(this);
     m_applyPrintButtonControl->Initialize(true, true, false);
-    connect(m_selectAll_CheckBox, &QCheckBox::stateChanged, this, &Cali_Horizon_Unidir_Head_Control::m_selectAll_CheckBox_stateChanged);
+    connect(m_selectAll_CheckBox, &QCheckBox::stateChanged, this,
+            &Cali_Horizon_Unidir_Head_Control::m_selectAll_CheckBox_stateChanged);
     connect(m_button_Reset, &QPushButton::clicked, this, &Cali_Horizon_Unidir_Head_Control::m_button_Reset_clicked);
     connect(m_button_CopyFromOtherDirection, &QPushButton::clicked, this,
             &Cali_Horizon_Unidir_Head_Control::m_button_CopyFromOtherDirection_clicked);
@@ -252,7 +255,8 @@ bool Cali_Horizon_Unidir_Head_Control::Update_UI_2_ConfigFile_Direction(bool lef
         if (step == 0)
             continue;
         const SUnidir_CaliInfo representative = results.Unidir_CaliInfo_Value(key, row.unit.unitId);
-        const int64_t sum = int64_t{leftToRight ? representative.value_Left2Right : representative.value_Right2Left} + step;
+        const int64_t sum =
+            int64_t{leftToRight ? representative.value_Left2Right : representative.value_Right2Left} + step;
         std::vector<int32_t> ids;
         if (sum < INT32_MIN || sum > INT32_MAX ||
             !GC_Helper::ActualHeadLayout().GroupIndex_HeadIndex_2_UnitId(row.unit.groupIndex, row.unit.headIndex, ids))
@@ -353,8 +357,9 @@ bool Cali_Horizon_Unidir_Head_Control::m_button_Reset_clicked()
 void Cali_Horizon_Unidir_Head_Control::m_button_CopyFromOtherDirection_clicked()
 {
     // The other direction per unit: 2 into 3, 1 into 4.
-    const ECaliHorizonSubType source = LeftToRight() ? ECaliHorizonSubType::Unidir_Unit_Right2Left : ECaliHorizonSubType::Unidir_Unit_Left2Right;
-    Cali_Horizon_Unidir_Common::CopyFromOtherDirection(this, &Info_Cali_Horizon_Unidir_Head::HorizonCaliInfo_Key_get, LeftToRight(),
-                                                       static_cast<int>(source), static_cast<int>(m_type),
-                                                       [this] { return Update_ConfigFile_2_UI(); });
+    const ECaliHorizonSubType source =
+        LeftToRight() ? ECaliHorizonSubType::Unidir_Unit_Right2Left : ECaliHorizonSubType::Unidir_Unit_Left2Right;
+    Cali_Horizon_Unidir_Common::CopyFromOtherDirection(
+        this, &Info_Cali_Horizon_Unidir_Head::HorizonCaliInfo_Key_get, LeftToRight(), static_cast<int>(source),
+        static_cast<int>(m_type), [this] { return Update_ConfigFile_2_UI(); });
 }

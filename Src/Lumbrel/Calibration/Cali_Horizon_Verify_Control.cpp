@@ -34,7 +34,8 @@ QDoubleSpinBox* Cali_Horizon_Verify_Control_LengthBox(QWidget* parent, double ma
 }
 } // namespace
 
-Cali_Horizon_Verify_Control::Cali_Horizon_Verify_Control(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
+Cali_Horizon_Verify_Control::Cali_Horizon_Verify_Control(QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags)
 {
     Initialize_Control();
     Initialize_Layout();
@@ -69,7 +70,8 @@ bool Cali_Horizon_Verify_Control::Initialize_Control()
     m_lengthB_Label = StaticHelper_QT::label_create(m_displayData.lengthBLabel, this);
     m_lengthB_Control = Cali_Horizon_Verify_Control_LengthBox(this, 99999);
     for (QDoubleSpinBox* box : {m_lengthA_Control, m_lengthB_Control})
-        connect(box, qOverload<double>(&QDoubleSpinBox::valueChanged), this, &Cali_Horizon_Verify_Control::On_UIData_Changed);
+        connect(box, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+                &Cali_Horizon_Verify_Control::On_UIData_Changed);
     m_jobWidth_Label = StaticHelper_QT::label_create(m_displayData.jobWidthLabel, this);
     m_jobWidth_Control = Cali_Horizon_Verify_Control_LengthBox(this, 999999);
     m_jobWidth_Control->setEnabled(false);
@@ -91,8 +93,9 @@ void Cali_Horizon_Verify_Control::Initialize_Layout()
     if (m_scanMode_Control)
     {
         const std::pair<QWidget*, QWidget*> rows[] = {
-            {m_scanMode_Label, m_scanMode_Control}, {m_countA_Label, m_countA_Control},   {m_step_Label, m_step_Control},
-            {m_countB_Label, m_countB_Control},     {m_lengthA_Label, m_lengthA_Control}, {m_lengthB_Label, m_lengthB_Control},
+            {m_scanMode_Label, m_scanMode_Control}, {m_countA_Label, m_countA_Control},
+            {m_step_Label, m_step_Control},         {m_countB_Label, m_countB_Control},
+            {m_lengthA_Label, m_lengthA_Control},   {m_lengthB_Label, m_lengthB_Control},
             {m_jobWidth_Label, m_jobWidth_Control}};
         int row = 0;
         for (const auto& [label, widget] : rows)

@@ -39,13 +39,15 @@ bool Cali_Horizon_bidir_Control::Initialize_Control()
         m_dotSizeMode_Label = StaticHelper_QT::label_create(m_displayData.dotSizeModeLabel, this);
         m_dotSizeMode_Control = StaticHelper_QT::comboBox_create(m_displayData.dotSizeModeList, this);
         StaticHelper_QT::ComboBox_AdjustItemWidth(m_dotSizeMode_Control);
-        connect(m_dotSizeMode_Control, &QComboBox::currentTextChanged, this, &Cali_Horizon_bidir_Control::On_UIData_Changed);
+        connect(m_dotSizeMode_Control, &QComboBox::currentTextChanged, this,
+                &Cali_Horizon_bidir_Control::On_UIData_Changed);
     }
     m_imageCount_Label = StaticHelper_QT::label_create(m_displayData.patternRangeLabel, this);
     m_imageCount_Control = new QSpinBox(this);
     m_imageCount_Control->setAlignment(Qt::AlignCenter);
     m_imageCount_Control->setRange(1, 100);
-    connect(m_imageCount_Control, qOverload<int>(&QSpinBox::valueChanged), this, &Cali_Horizon_bidir_Control::On_UIData_Changed);
+    connect(m_imageCount_Control, qOverload<int>(&QSpinBox::valueChanged), this,
+            &Cali_Horizon_bidir_Control::On_UIData_Changed);
 
     m_currentValue_Label = StaticHelper_QT::label_create(m_displayData.bidirValueLabel, this);
     m_currentValue_Control = new QDoubleSpinBox(this);
@@ -84,8 +86,9 @@ void Cali_Horizon_bidir_Control::Initialize_Layout()
         StaticHelper_QT::GridLayout_AddWidget(grid, m_dotSizeMode_Label, row, column, 2, Qt::Alignment());
         StaticHelper_QT::GridLayout_AddWidget(grid, m_dotSizeMode_Control, row, column, 2, Qt::Alignment());
     }
-    for (QWidget* widget : std::initializer_list<QWidget*>{m_imageCount_Label, m_imageCount_Control, m_currentValue_Label,
-                                                           m_currentValue_Control, m_measured_Label, m_measured_Control})
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{m_imageCount_Label, m_imageCount_Control, m_currentValue_Label,
+                                         m_currentValue_Control, m_measured_Label, m_measured_Control})
         StaticHelper_QT::GridLayout_AddWidget(grid, widget, row, column, 2, Qt::Alignment());
     StaticHelper_QT::GridLayout_AddWidget(grid, m_applyUnidir_Control, row, column, 2, 1, 2, Qt::AlignLeft);
     StaticHelper_QT::GridLayout_AddWidget(grid, m_applyPrintButtonControl, row, column, 2, 1, 2, Qt::AlignRight);
@@ -143,7 +146,8 @@ bool Cali_Horizon_bidir_Control::On_UIData_Changed()
 bool Cali_Horizon_bidir_Control::Apply()
 {
     KLOG_SCOPE();
-    if (!Info_Cali_Horizon_bidir::Apply_CalibrationVlue(static_cast<float>(m_measured_Control->value())) || !Update_ConfigFile_2_UI())
+    if (!Info_Cali_Horizon_bidir::Apply_CalibrationVlue(static_cast<float>(m_measured_Control->value())) ||
+        !Update_ConfigFile_2_UI())
     {
         KLOG(Error) << "failure";
         return false;

@@ -46,15 +46,18 @@ bool Cali_M_HeadAlignH_Control::Initialize_Control()
         row.comboBox = StaticHelper_QT::comboBox_create(line.heads, this);
         row.lineIndex = line.lineIndex;
         StaticHelper_QT::ComboBox_SetValue_int(row.comboBox, line.baseHeadIndex);
-        connect(row.comboBox, &QComboBox::currentTextChanged, this, &Cali_M_HeadAlignH_Control::lineControl_currentTextChanged);
+        connect(row.comboBox, &QComboBox::currentTextChanged, this,
+                &Cali_M_HeadAlignH_Control::lineControl_currentTextChanged);
         m_lineRows.push_back(row);
     }
     m_loopCount_Label = StaticHelper_QT::label_create(m_displayData.loopCountLabel, this);
-    m_loopCount_Control = Cali_M_Page_Common::SpinBox_Create(this, 1, 999999, GC_Helper::CaliConfig_Mechanical().HACH_Image().loopCount);
+    m_loopCount_Control =
+        Cali_M_Page_Common::SpinBox_Create(this, 1, 999999, GC_Helper::CaliConfig_Mechanical().HACH_Image().loopCount);
     m_jobWidth_Label = StaticHelper_QT::label_create(m_displayData.jobWidthLabel, this);
     m_jobWidth_Control = Cali_M_Page_Common::JobWidth_Create(this, GC_Helper::Mechanical_HACH_JobWidth_mm_Get());
     m_applyPrintButtonControl = Cali_M_Page_Common::PrintButton_Create(this);
-    connect(m_loopCount_Control, qOverload<int>(&QSpinBox::valueChanged), this, &Cali_M_HeadAlignH_Control::m_loopCount_Control_valueChanged);
+    connect(m_loopCount_Control, qOverload<int>(&QSpinBox::valueChanged), this,
+            &Cali_M_HeadAlignH_Control::m_loopCount_Control_valueChanged);
     connect(m_applyPrintButtonControl, &ApplyPrintButtonControl::clicked_Print, this,
             &Cali_M_HeadAlignH_Control::m_applyPrintButtonControl_clicked_Print);
     return true;
@@ -68,7 +71,8 @@ void Cali_M_HeadAlignH_Control::lineControl_currentTextChanged()
         if (row.comboBox != sender())
             continue;
         // The chosen item carries the head index: a line without its discarded heads has gaps.
-        if (!GC_Helper::CaliConfig_Mechanical().HACH_BaseHeadIndex_Set(row.lineIndex, StaticHelper_QT::comboBox_2_int32(row.comboBox, 0)))
+        if (!GC_Helper::CaliConfig_Mechanical().HACH_BaseHeadIndex_Set(
+                row.lineIndex, StaticHelper_QT::comboBox_2_int32(row.comboBox, 0)))
             KLOG(Error) << "failure";
     }
 }

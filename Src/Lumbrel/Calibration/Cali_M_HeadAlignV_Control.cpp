@@ -56,13 +56,15 @@ bool Cali_M_HeadAlignV_Control::Initialize_Control()
             heads.emplace_back(head, name);
         }
         SLineRow row;
-        row.label = StaticHelper_QT::label_create(LocalStringEarlierMap::StringConnect({179, 369}) + std::to_wstring(line + 1) + L"," +
-                                                      LocalStringEarlierMap::StringConnect({33, 459}),
-                                                  this);
+        row.label =
+            StaticHelper_QT::label_create(LocalStringEarlierMap::StringConnect({179, 369}) + std::to_wstring(line + 1) +
+                                              L"," + LocalStringEarlierMap::StringConnect({33, 459}),
+                                          this);
         row.comboBox = StaticHelper_QT::comboBox_create(heads, this);
         row.lineIndex = line;
         StaticHelper_QT::ComboBox_SetValue_int(row.comboBox, store.HACV_BaseHeadIndex_Get(line));
-        connect(row.comboBox, &QComboBox::currentTextChanged, this, &Cali_M_HeadAlignV_Control::lineControl_currentTextChanged);
+        connect(row.comboBox, &QComboBox::currentTextChanged, this,
+                &Cali_M_HeadAlignV_Control::lineControl_currentTextChanged);
         m_lineRows.push_back(row);
     }
     const SHACV_Image& image = store.HACV_Image();
@@ -75,7 +77,8 @@ bool Cali_M_HeadAlignV_Control::Initialize_Control()
     m_applyPrintButtonControl = Cali_M_Page_Common::PrintButton_Create(this);
     connect(m_overlapPercent_Control, qOverload<int>(&QSpinBox::valueChanged), this,
             &Cali_M_HeadAlignV_Control::m_overlapPercent_Control_valueChanged);
-    connect(m_loopCount_Control, qOverload<int>(&QSpinBox::valueChanged), this, &Cali_M_HeadAlignV_Control::m_loopCount_Control_valueChanged);
+    connect(m_loopCount_Control, qOverload<int>(&QSpinBox::valueChanged), this,
+            &Cali_M_HeadAlignV_Control::m_loopCount_Control_valueChanged);
     connect(m_applyPrintButtonControl, &ApplyPrintButtonControl::clicked_Print, this,
             &Cali_M_HeadAlignV_Control::m_applyPrintButtonControl_clicked_Print);
     return true;
@@ -85,8 +88,8 @@ void Cali_M_HeadAlignV_Control::lineControl_currentTextChanged()
 {
     KLOG_SCOPE();
     for (const SLineRow& row : m_lineRows)
-        if (row.comboBox == sender() &&
-            !GC_Helper::CaliConfig_Mechanical().HACV_BaseHeadIndex_Set(row.lineIndex, StaticHelper_QT::comboBox_2_int32(row.comboBox, 0)))
+        if (row.comboBox == sender() && !GC_Helper::CaliConfig_Mechanical().HACV_BaseHeadIndex_Set(
+                                            row.lineIndex, StaticHelper_QT::comboBox_2_int32(row.comboBox, 0)))
             KLOG(Error) << "failure";
 }
 

@@ -16,7 +16,8 @@
 #include "PrintQueueManager_Base.h"
 #include "StaticHelper_QT.h"
 
-Cali_M_HeadVertical_Control::Cali_M_HeadVertical_Control(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
+Cali_M_HeadVertical_Control::Cali_M_HeadVertical_Control(QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags)
 {
     Initialize_Control();
     Cali_M_Page_Common::Layout_Rows(this,
@@ -43,20 +44,22 @@ bool Cali_M_HeadVertical_Control::Initialize_Control()
     m_overlapPercent_Label = StaticHelper_QT::label_create(m_displayData.overlapPercentLabel, this);
     m_overlapPercent_Control = Cali_M_Page_Common::SpinBox_Create(this, 0, 100, image.overlapPercent);
     m_lineWidth_Label = StaticHelper_QT::label_create(m_displayData.lineWidthLabel, this);
-    m_lineWidth_cur_Control =
-        Cali_M_Page_Common::DoubleSpinBox_Create(this, 99999, GeneralUnitHelper::Millimeter_2_CurrentUnitValue(image.lineWidth));
+    m_lineWidth_cur_Control = Cali_M_Page_Common::DoubleSpinBox_Create(
+        this, 99999, GeneralUnitHelper::Millimeter_2_CurrentUnitValue(image.lineWidth));
     m_loopCount_Label = StaticHelper_QT::label_create(m_displayData.loopCountLabel, this);
     m_loopCount_Control = Cali_M_Page_Common::SpinBox_Create(this, 1, 999999, image.loopCount);
     m_jobWidth_Label = StaticHelper_QT::label_create(m_displayData.jobWidthLabel, this);
     m_jobWidth_Control = Cali_M_Page_Common::JobWidth_Create(this, store.HeadVertical_JobWidth_mm_Get());
     m_applyPrintButtonControl = Cali_M_Page_Common::PrintButton_Create(this);
 
-    connect(m_scanDir_x_Control, &QComboBox::currentTextChanged, this, &Cali_M_HeadVertical_Control::m_scanDir_x_Control_currentTextChanged);
+    connect(m_scanDir_x_Control, &QComboBox::currentTextChanged, this,
+            &Cali_M_HeadVertical_Control::m_scanDir_x_Control_currentTextChanged);
     connect(m_overlapPercent_Control, qOverload<int>(&QSpinBox::valueChanged), this,
             &Cali_M_HeadVertical_Control::m_overlapPercent_Control_valueChanged);
     connect(m_lineWidth_cur_Control, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
             &Cali_M_HeadVertical_Control::m_lineWidth_cur_Control_valueChanged);
-    connect(m_loopCount_Control, qOverload<int>(&QSpinBox::valueChanged), this, &Cali_M_HeadVertical_Control::m_loopCount_Control_valueChanged);
+    connect(m_loopCount_Control, qOverload<int>(&QSpinBox::valueChanged), this,
+            &Cali_M_HeadVertical_Control::m_loopCount_Control_valueChanged);
     connect(m_applyPrintButtonControl, &ApplyPrintButtonControl::clicked_Print, this,
             &Cali_M_HeadVertical_Control::m_applyPrintButtonControl_clicked_Print);
     return true;
@@ -93,7 +96,8 @@ void Cali_M_HeadVertical_Control::m_overlapPercent_Control_valueChanged()
 void Cali_M_HeadVertical_Control::m_lineWidth_cur_Control_valueChanged()
 {
     SHeadVertical_Image image = GC_Helper::CaliConfig_Mechanical().HeadVertical_Image();
-    image.lineWidth = GeneralUnitHelper::CurrentUnitValue_2_Millimeter(static_cast<float>(m_lineWidth_cur_Control->value()));
+    image.lineWidth =
+        GeneralUnitHelper::CurrentUnitValue_2_Millimeter(static_cast<float>(m_lineWidth_cur_Control->value()));
     Image_Store(image, true);
 }
 

@@ -22,5 +22,6 @@ void JobWidth_Show(QDoubleSpinBox* box, float width_mm);
 // The Print button alone.
 ApplyPrintButtonControl* PrintButton_Create(QWidget* page);
 // Each row's caption in column 0 and control in column 1, then the button row across both, right.
-void Layout_Rows(QWidget* page, const std::vector<std::pair<QWidget*, QWidget*>>& rows, ApplyPrintButtonControl* button);
+void Layout_Rows(QWidget* page, const std::vector<std::pair<QWidget*, QWidget*>>& rows,
+                 ApplyPrintButtonControl* button);
 } // namespace Cali_M_Page_Common

@@ -14,7 +14,8 @@
 #include "PrintQueueManager_Base.h"
 #include "StaticHelper_QT.h"
 
-Cali_M_SurfaceParallel_Control::Cali_M_SurfaceParallel_Control(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
+Cali_M_SurfaceParallel_Control::Cali_M_SurfaceParallel_Control(QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags)
 {
     Initialize_Control();
     Cali_M_Page_Common::Layout_Rows(this,
@@ -41,8 +42,10 @@ bool Cali_M_SurfaceParallel_Control::Initialize_Control()
     m_jobWidth_Control = Cali_M_Page_Common::JobWidth_Create(this, 0.0f);
     m_applyPrintButtonControl = Cali_M_Page_Common::PrintButton_Create(this);
     connect(m_speed_Control, &QComboBox::currentTextChanged, this, &Cali_M_SurfaceParallel_Control::On_UIData_Changed);
-    connect(m_resolution_Control, &QComboBox::currentTextChanged, this, &Cali_M_SurfaceParallel_Control::On_UIData_Changed);
-    connect(m_loopCount_Control, qOverload<int>(&QSpinBox::valueChanged), this, &Cali_M_SurfaceParallel_Control::On_UIData_Changed);
+    connect(m_resolution_Control, &QComboBox::currentTextChanged, this,
+            &Cali_M_SurfaceParallel_Control::On_UIData_Changed);
+    connect(m_loopCount_Control, qOverload<int>(&QSpinBox::valueChanged), this,
+            &Cali_M_SurfaceParallel_Control::On_UIData_Changed);
     connect(m_applyPrintButtonControl, &ApplyPrintButtonControl::clicked_Print, this,
             &Cali_M_SurfaceParallel_Control::m_applyPrintButtonControl_clicked_Print);
     return Update_ConfigFile_2_UI();
@@ -90,7 +93,8 @@ bool Cali_M_SurfaceParallel_Control::On_UIData_Changed()
 bool Cali_M_SurfaceParallel_Control::m_applyPrintButtonControl_clicked_Print()
 {
     KLOG_SCOPE();
-    if (!Update_UI_2_ConfigFile() || !Osmiral::PrintQueueManager_get().PrintPattern(EPrintType::Pattern_SurfaceParallel))
+    if (!Update_UI_2_ConfigFile() ||
+        !Osmiral::PrintQueueManager_get().PrintPattern(EPrintType::Pattern_SurfaceParallel))
     {
         KLOG(Error) << "failure";
         return false;

@@ -48,8 +48,8 @@ Cali_Motor_Z_Control::~Cali_Motor_Z_Control() = default;
 void Cali_Motor_Z_Control::Initialize_Control()
 {
     const std::wstring position = LocalStringEarlierMap::StringConnect({83, 318});
-    m_motorPos_pulse_Label =
-        StaticHelper_QT::label_create(GeneralUnitHelper::AddCertainUnitAbbreviation_copy(position, EGeneralUnit::Pulse), this);
+    m_motorPos_pulse_Label = StaticHelper_QT::label_create(
+        GeneralUnitHelper::AddCertainUnitAbbreviation_copy(position, EGeneralUnit::Pulse), this);
     m_motorPos_pulse_Control = new QSpinBox(this);
     m_motorPos_pulse_Control->setAlignment(Qt::AlignCenter);
     m_motorPos_pulse_Control->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
@@ -61,15 +61,16 @@ void Cali_Motor_Z_Control::Initialize_Control()
         m_motorPos_pulse_Control->setValue(0);
     }
 
-    m_motorPos_cur_Label = StaticHelper_QT::label_create(GeneralUnitHelper::AddCurrentUnitAbbreviation_copy(position), this);
+    m_motorPos_cur_Label =
+        StaticHelper_QT::label_create(GeneralUnitHelper::AddCurrentUnitAbbreviation_copy(position), this);
     m_motorPos_cur_Control = new QDoubleSpinBox(this);
     m_motorPos_cur_Control->setAlignment(Qt::AlignCenter);
     m_motorPos_cur_Control->setDecimals(2);
     m_motorPos_cur_Control->setRange(0, 99999);
     m_motorPos_cur_Control->setEnabled(false);
 
-    m_actualPos_cur_Label =
-        StaticHelper_QT::label_create(GeneralUnitHelper::AddCurrentUnitAbbreviation_copy(LocalStringEarlierMap::StringConnect({8, 318})), this);
+    m_actualPos_cur_Label = StaticHelper_QT::label_create(
+        GeneralUnitHelper::AddCurrentUnitAbbreviation_copy(LocalStringEarlierMap::StringConnect({8, 318})), this);
     m_actualPos_cur_Control = new QDoubleSpinBox(this);
     m_actualPos_cur_Control->setAlignment(Qt::AlignCenter);
     m_actualPos_cur_Control->setDecimals(2);
@@ -111,8 +112,8 @@ bool Cali_Motor_Z_Control::Update_ZMotorPos_2_UI()
         return false;
     }
     StaticHelper_QT::int32_2_spinBox(count, m_motorPos_pulse_Control);
-    StaticHelper_QT::float_2_doubleSpinBox(GeneralUnitHelper::Millimeter_2_CurrentUnitValue(GC_Helper::pulse_2_mm_Z(count)),
-                                           m_motorPos_cur_Control);
+    StaticHelper_QT::float_2_doubleSpinBox(
+        GeneralUnitHelper::Millimeter_2_CurrentUnitValue(GC_Helper::pulse_2_mm_Z(count)), m_motorPos_cur_Control);
     return true;
 }
 
@@ -120,7 +121,8 @@ bool Cali_Motor_Z_Control::m_calibration_button_clicked()
 {
     KLOG_SCOPE();
     const QString question = QString::fromStdWString(LocalStringEarlierMap::StringConnect({12, 357}) + L"(Z)?");
-    if (QMessageBox::question(this, QString(), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton) != QMessageBox::Yes)
+    if (QMessageBox::question(this, QString(), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton) !=
+        QMessageBox::Yes)
         return false;
     std::wstring reason;
     if (Update_Z_Resolution(reason))
@@ -136,7 +138,8 @@ bool Cali_Motor_Z_Control::Update_Z_Resolution(std::wstring& reason)
 {
     KLOG_SCOPE();
     std::wostringstream text;
-    const float measured_mm = GeneralUnitHelper::CurrentUnitValue_2_Millimeter(static_cast<float>(m_actualPos_cur_Control->value()));
+    const float measured_mm =
+        GeneralUnitHelper::CurrentUnitValue_2_Millimeter(static_cast<float>(m_actualPos_cur_Control->value()));
     int count = 0;
     if (measured_mm <= 1.0f)
         text << L"(actualPos_mm <= 1.0F)" << L"actualPos_mm = " << measured_mm;

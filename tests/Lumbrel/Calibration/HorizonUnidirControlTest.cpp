@@ -59,8 +59,8 @@ TEST_F(HorizonUnidir, UnitRowsShowTheirDirectionAndTheBaseUnitIsFixed)
 {
     Cali_Horizon_Unidir_Control page;
     ASSERT_TRUE(page.Initialize(ECaliHorizonSubType::Unidir_Unit_Left2Right));
-    EXPECT_EQ(HorizonUnidir_Texts(page), (std::vector<QString>{"K_1,0+ ", "K_2,5+ ", "C_1,4+ ", "C_2,1+ ", "M_1,-2+ ", "M_2,3+ ",
-                                                               "W_1,7+ ", "W_2,-3+ "}));
+    EXPECT_EQ(HorizonUnidir_Texts(page), (std::vector<QString>{"K_1,0+ ", "K_2,5+ ", "C_1,4+ ", "C_2,1+ ", "M_1,-2+ ",
+                                                               "M_2,3+ ", "W_1,7+ ", "W_2,-3+ "}));
     Cali_Horizon_Unidir_Control right;
     ASSERT_TRUE(right.Initialize(ECaliHorizonSubType::Unidir_Unit_Right2Left));
     EXPECT_EQ(right.Rows()[7].checkBox->text(), QString("W_2,80+ "));
@@ -87,8 +87,8 @@ TEST_F(HorizonUnidir, ApplyAddsTheCorrectionsOfTheDirection)
 {
     Cali_Horizon_Unidir_Control page;
     ASSERT_TRUE(page.Initialize(ECaliHorizonSubType::Unidir_Unit_Right2Left));
-    page.Rows()[1].spinBox->setValue(-99); // K_2, unit 5: 50
-    page.Rows()[2].spinBox->setValue(7);   // C_1, unit 2: 20
+    page.Rows()[1].spinBox->setValue(-99);      // K_2, unit 5: 50
+    page.Rows()[2].spinBox->setValue(7);        // C_1, unit 2: 20
     page.Rows()[5].checkBox->setChecked(false); // unticked rows are applied too
     page.Rows()[5].spinBox->setValue(3);        // M_2, unit 7: 70
     HorizonUnidir_Click(page.ApplyPrint_Control()->Apply_Button());
@@ -173,7 +173,7 @@ TEST_F(HorizonUnidir, WholeHeadSpreadsOneResultOverItsHead)
     EXPECT_EQ(page.Rows()[3].spinBox->value(), 2);
     EXPECT_EQ(page.Rows()[5].spinBox->value(), 0);
     EXPECT_EQ(page.Rows()[7].spinBox->value(), 6);
-    EXPECT_EQ(page.Rows()[2].spinBox->value(), 0); // head 0 untouched
+    EXPECT_EQ(page.Rows()[2].spinBox->value(), 0);         // head 0 untouched
     EXPECT_EQ(StoredValue(Key(2), 6).value_Left2Right, 1); // nothing stored before Apply
 
     // A mate of the base unit keeps its offset to the reference: its button gives up.

@@ -46,12 +46,14 @@ protected:
             units.push_back(SCartUnit{.unitId = id, .colorCode = colours[id - 1]});
         ASSERT_TRUE(GC_Helper::CartUnit().ItemInfo_list_Set(units, true));
         ASSERT_TRUE(GC_Helper::CartUnit().discardedColor_list_Set({EColorCode::C, EColorCode::Y}, true));
-        ASSERT_TRUE(GC_Helper::HeadLayout().ItemInfo_list_Set({{0, 0, 0, 1}, {0, 1, 0, 2}, {0, 2, 0, 3}, {1, 0, 0, 4}}, true));
+        ASSERT_TRUE(
+            GC_Helper::HeadLayout().ItemInfo_list_Set({{0, 0, 0, 1}, {0, 1, 0, 2}, {0, 2, 0, 3}, {1, 0, 0, 4}}, true));
         ASSERT_TRUE(GC_Helper::Resolution().XFireResolution_Max_Set({720, {360, 720}}, true));
         CSerialize_CaliConfig_Mechanical& mechanical = GC_Helper::CaliConfig_Mechanical();
         ASSERT_TRUE(mechanical.HACH_BaseHeadIndex_list_Set({2, 0}, true));
         ASSERT_TRUE(mechanical.HACV_BaseHeadIndex_list_Set({2, 0}, true));
-        ASSERT_TRUE(mechanical.SurfaceParallel_Image_Set(SSurfaceParallel_Image{.speedMode = 1, .xFireResolution = 360, .loopCount = 3}));
+        ASSERT_TRUE(mechanical.SurfaceParallel_Image_Set(
+            SSurfaceParallel_Image{.speedMode = 1, .xFireResolution = 360, .loopCount = 3}));
     }
     void TearDown() override
     {
@@ -167,10 +169,12 @@ TEST_F(MechanicalQt, VerticalAlignmentOffersEveryHead)
     EXPECT_EQ(page.Overlap_Box()->maximum(), 100);
     page.Overlap_Box()->setValue(100);
     EXPECT_EQ(MechanicalQt_Fresh().HACV_Image().overlapPercent, 100);
-    EXPECT_DOUBLE_EQ(page.JobWidth_Box()->value(), static_cast<double>(GC_Helper::CaliConfig_Mechanical().HACV_JobWidth_mm_Get()));
+    EXPECT_DOUBLE_EQ(page.JobWidth_Box()->value(),
+                     static_cast<double>(GC_Helper::CaliConfig_Mechanical().HACV_JobWidth_mm_Get()));
     page.LoopCount_Box()->setValue(1);
     EXPECT_EQ(MechanicalQt_Fresh().HACV_Image().loopCount, 1);
-    EXPECT_DOUBLE_EQ(page.JobWidth_Box()->value(), static_cast<double>(GC_Helper::CaliConfig_Mechanical().HACV_JobWidth_mm_Get()));
+    EXPECT_DOUBLE_EQ(page.JobWidth_Box()->value(),
+                     static_cast<double>(GC_Helper::CaliConfig_Mechanical().HACV_JobWidth_mm_Get()));
     m_machine.status(EFallowmere::Offline);
     MechanicalQt_Print(page.ApplyPrint_Control());
     EXPECT_EQ(Queued(), EPrintType::None);
@@ -193,7 +197,8 @@ TEST_F(MechanicalQt, HeadVerticalInTheOperatorsUnit)
     SHeadVertical_Image stored = MechanicalQt_Fresh().HeadVertical_Image();
     EXPECT_FLOAT_EQ(stored.lineWidth, 50.8f);
     EXPECT_EQ(stored.value1, 7);
-    EXPECT_NEAR(page.JobWidth_Box()->value(), GC_Helper::CaliConfig_Mechanical().HeadVertical_JobWidth_mm_Get() / 25.4, 0.01);
+    EXPECT_NEAR(page.JobWidth_Box()->value(), GC_Helper::CaliConfig_Mechanical().HeadVertical_JobWidth_mm_Get() / 25.4,
+                0.01);
     // The direction changes no size.
     const double before = page.JobWidth_Box()->value();
     page.ScanDir_Box()->setCurrentIndex(page.ScanDir_Box()->findData(1));
@@ -213,7 +218,8 @@ TEST_F(MechanicalQt, SurfaceParallelStoresBeforePrinting)
 
     page.LoopCount_Box()->setValue(4);
     EXPECT_EQ(MechanicalQt_Fresh().SurfaceParallel_Image().loopCount, 4);
-    EXPECT_DOUBLE_EQ(page.JobWidth_Box()->value(), static_cast<double>(GC_Helper::CaliConfig_Mechanical().SurfaceParallel_JobWidth_mm_Get()));
+    EXPECT_DOUBLE_EQ(page.JobWidth_Box()->value(),
+                     static_cast<double>(GC_Helper::CaliConfig_Mechanical().SurfaceParallel_JobWidth_mm_Get()));
     page.Resolution_Box()->setCurrentIndex(1);
     EXPECT_EQ(MechanicalQt_Fresh().SurfaceParallel_Image().xFireResolution, 720);
 

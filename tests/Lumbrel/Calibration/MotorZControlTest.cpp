@@ -8,10 +8,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include "CEmuPrinter.h"
 #include "CSerialize_OptionBasic.h"
 #include "CSerialize_UnitConvert.h"
 #include "Cali_Motor_Z_Control.h"
-#include "CEmuPrinter.h"
 #include "DLL_Helper.h"
 #include "EGeneralUnit.h"
 #include "EMotorId.h"
@@ -72,10 +72,12 @@ bool MotorZPage_At(int32_t pulses)
 {
     CEmuMotion::Instance().Position_Set(EEmuAxis::Z, pulses);
     CEmuPrinter::Instance().Report_Word_Set(EEmuReportWord::MotorPos_Z, static_cast<uint32_t>(pulses));
-    return UiTestKit::waitUntil([pulses] {
-        int read = 0;
-        return DLL_Helper::MotorPos_Get(EMotorId::Z, read) && read == pulses;
-    }, MotorZPage_Wait_ms);
+    return UiTestKit::waitUntil(
+        [pulses] {
+            int read = 0;
+            return DLL_Helper::MotorPos_Get(EMotorId::Z, read) && read == pulses;
+        },
+        MotorZPage_Wait_ms);
 }
 } // namespace
 
