@@ -96,6 +96,7 @@ bool CSerialize_CaliConfig_Mechanical::Root_Write(pt::ptree& root) const
         root.put(std::string("HACH_Image.") + hachNames[i], hach[i]);
         root.put(std::string("HACV_Image.") + hacvNames[i], hacv[i]);
     }
+    root.put("HACH_Config.enable", m_hachConfig.enable);
     const SHeadVertical_Image& v = m_vertical;
     root.put("HeadVertical_Image.scanDir_x", v.scanDir_x);
     root.put("HeadVertical_Image.value1", v.value1);
@@ -131,6 +132,7 @@ bool CSerialize_CaliConfig_Mechanical::Root_Read(const pt::ptree& root)
         BoostXmlValue::Get_Optional(root, std::string("HACH_Image.") + hachNames[i], *hach[i]);
         BoostXmlValue::Get_Optional(root, std::string("HACV_Image.") + hacvNames[i], *hacv[i]);
     }
+    BoostXmlValue::Get_Optional(root, "HACH_Config.enable", m_hachConfig.enable);
     SHeadVertical_Image& v = m_vertical;
     BoostXmlValue::Get_Optional(root, "HeadVertical_Image.scanDir_x", v.scanDir_x);
     BoostXmlValue::Get_Optional(root, "HeadVertical_Image.value1", v.value1);

@@ -42,6 +42,13 @@ struct SHeadVertical_Image
     bool operator==(const SHeadVertical_Image&) const = default;
 };
 
+// Whether the horizontal head alignment is offered; optional in the file, offered when absent.
+struct SHACH_Config
+{
+    bool enable = true;
+    bool operator==(const SHACH_Config&) const = default;
+};
+
 struct SSurfaceParallel_Image
 {
     int32_t speedMode = 2; // EPrintSpeedMode
@@ -64,6 +71,8 @@ public:
     // Each loop of a test image is a block of this width (mm); the job widths follow from it.
     static constexpr float LoopWidth_mm = 20.0f;
 
+    const SHACH_Config& HACH_Config_Get() const { return m_hachConfig; }
+    bool HACH_Config_Set(const SHACH_Config& value, bool save) { return Record_Set(m_hachConfig, value, save); }
     const SHACH_Image& HACH_Image() const { return m_hach; }
     bool HACH_Image_Set(const SHACH_Image& value, bool save) { return Record_Set(m_hach, value, save); }
     const SHACV_Image& HACV_Image() const { return m_hacv; }
@@ -104,6 +113,7 @@ protected:
 private:
     bool BaseHeadIndex_Set(std::vector<int32_t>& list, int line, int head);
 
+    SHACH_Config m_hachConfig;
     SHACH_Image m_hach;
     SHACV_Image m_hacv;
     SHeadVertical_Image m_vertical;

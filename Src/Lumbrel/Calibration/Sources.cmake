@@ -2,6 +2,21 @@
 # The window, nozzle check, calibration settings, test print and the line pages.
 list(APPEND LUMBREL_AREA_SOURCES)
 # The horizontal calibrations, the mechanical calibrations and the Z-axis resolution.
-list(APPEND LUMBREL_AREA_SOURCES)
+list(APPEND LUMBREL_AREA_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/Cali_Horizon_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Cali_Horizon_Setting_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Cali_Horizon_Unidir_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Cali_Horizon_Unidir_Head_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Cali_Horizon_Unidir_Common.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Cali_Horizon_bidir_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Cali_Horizon_Verify_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Cali_M_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Cali_M_Page_Common.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Cali_M_SurfaceParallel_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Cali_M_HeadVertical_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Cali_M_HeadAlignH_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Cali_M_HeadAlignV_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Cali_Motor_Z_Control.cpp)
+list(APPEND LUMBREL_AREA_PRIVATE_LINKS Brisquet)
 # Head overlap, colour position and the step calibrations.
 list(APPEND LUMBREL_AREA_SOURCES)

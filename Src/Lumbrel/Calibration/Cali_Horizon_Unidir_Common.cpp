@@ -1,0 +1,64 @@
+#include "Cali_Horizon_Unidir_Common.h"
+
+#include <QMessageBox>
+
+#include "CCustomBoostLog.h"
+#include "CSerialize_CaliConfig_Horizon.h"
+#include "CSerialize_CaliInfo_Horizon.h"
+#include "EPrintType.h"
+#include "GC_Helper.h"
+#include "LocalStringEarlierMap.h"
+#include "Osmiral.h"
+#include "PrintQueueManager_Base.h"
+#include "SCaliInfo_Horizon_Key.h"
+#include "TolvUIHelper.h"
+
+namespace Cali_Horizon_Unidir_Common
+{
+bool Confirm(QWidget* page, const std::wstring& text)
+{
+    return QMessageBox::warning(page, QString(), QString::fromStdWString(text), QMessageBox::Yes | QMessageBox::No,
+                                QMessageBox::NoButton) == QMessageBox::Yes;
+}
+
+std::wstring ResetQuestion()
+{
+    return LocalStringEarlierMap::StringResource(356) + L"?";
+}
+
+void CopyFromOtherDirection(QWidget* page, bool (*key_get)(SCaliInfo_Horizon_Key&), bool leftToRight, int source,
+                            int destination, const std::function<bool()>& reload)
+{
+    KLOG_SCOPE();
+    const std::wstring other = LocalStringEarlierMap::StringResource(leftToRight ? 363 : 227);
+    if (!Confirm(page, LocalStringEarlierMap::StringConnect({78, 165}) + L"(" + other + L")?"))
+        return;
+    SCaliInfo_Horizon_Key key;
+    if (!key_get(key))
+    {
+        TolvUIHelper::MsgBox_Failure(page);
+        return;
+    }
+    if (GC_Helper::CaliInfo_Horizon().Copy_CaliInfo(key, source, destination))
+        reload();
+    else
+        KLOG(Error) << "failure";
+}
+
+bool Pattern_Print(QWidget* page, const std::vector<int32_t>& unitIds, const std::wstring& noneText)
+{
+    KLOG_SCOPE();
+    if (unitIds.empty())
+    {
+        TolvUIHelper::MsgBox(page, noneText);
+        return false;
+    }
+    if (!GC_Helper::CaliConfig_Horizon().SelectedUnitIdList_Set(unitIds) ||
+        !Osmiral::PrintQueueManager_get().PrintPattern(EPrintType::Pattern_Horizontal))
+    {
+        KLOG(Error) << "failure";
+        return false;
+    }
+    return true;
+}
+} // namespace Cali_Horizon_Unidir_Common
