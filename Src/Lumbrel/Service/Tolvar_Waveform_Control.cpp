@@ -53,6 +53,8 @@ bool Tolvar_Waveform_Control::Initialize_Control()
     m_waveCurve->Initialize(m_waveSegList->Waveform_get());
     connect(m_waveSegList, &WaveSegListControl::wave_changed, m_waveCurve, &WaveCurveControl::update_wave,
             Qt::AutoConnection);
+    // The table announced its first selection before the curve was there to hear it.
+    m_waveCurve->update_wave(m_waveSegList->SegmentRow_Get(), m_waveSegList->Ch7Row_Get());
     return true;
 }
 

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QWidget>
 
+#include <cstdint>
+
 enum class EBrannochId : int32_t;
 class QProgressBar;
 class WaveCurveControl;

@@ -69,6 +69,8 @@ void WaveSegListControl_Fill(QTableView* view, QStandardItemModel* model, const 
 
 WaveSegListControl::WaveSegListControl(QWidget* toolWindow) : QWidget(nullptr), m_toolWindow(toolWindow)
 {
+    // wave_changed carries its rows under this name (queued connections and spies need it known).
+    qRegisterMetaType<int32_t>("int32_t");
     Initialize_Control();
     Initialize_Layout();
 }

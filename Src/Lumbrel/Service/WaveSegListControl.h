@@ -31,6 +31,9 @@ public:
     ~WaveSegListControl() override;
 
     Serialize_Waveform_Epson& Waveform_get() { return m_serialize_Waveform; }
+    // The current rows of the segment and control-signal tables (-1: none).
+    int SegmentRow_Get() const;
+    int Ch7Row_Get() const;
     // Downloads started by this page whose threads have not ended yet.
     int Downloads_Running() const { return m_downloadsRunning; }
 
@@ -76,8 +79,6 @@ private:
     bool Initialize_Layout();
     QTableView* TableView_Create(QStandardItemModel*& model);
     QWidget* Dialog_Parent();
-    int SegmentRow_Get() const;
-    int Ch7Row_Get() const;
     void Rows_Emit();
 
     QWidget* m_toolWindow = nullptr;

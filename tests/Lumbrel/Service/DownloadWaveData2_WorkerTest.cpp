@@ -10,6 +10,8 @@
 #include <cstring>
 
 #include "CM_Helper.h"
+#include "CSerialize_DPOption.h"
+#include "GC_Helper.h"
 #include "DownloadWaveData2_Worker.h"
 #include "EBrannochId.h"
 #include "LogAfter.h"
@@ -69,6 +71,7 @@ protected:
     void SetUp() override
     {
         servicetest::BoardToolsTest_Stack::SetUp();
+        ASSERT_TRUE(GC_Helper::DPOption().HeadBoardLocation_list_Set({{0, 0}}, false));
         CM_Helper::Recorder_Start();
     }
     void TearDown() override

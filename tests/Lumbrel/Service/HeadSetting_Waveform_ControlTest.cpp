@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -131,8 +132,8 @@ TEST_F(HeadWaveformPage, HeadWaveformPageRebuildsTheVoltagesFromTheStore)
     ASSERT_EQ(page.UnitRows_Get().size(), 3u);
     // Two units to a grid row: (label, spin, label, spin), then (label, spin).
     QGridLayout* grid = page.VoltageLayout_Get();
-    EXPECT_EQ(grid->itemAtPosition(0, 2)->widget(), page.UnitRows_Get()[1].label);
-    EXPECT_EQ(grid->itemAtPosition(1, 1)->widget(), page.UnitRows_Get()[2].spinBox);
+    EXPECT_EQ(grid->itemAtPosition(0, 2)->widget(), static_cast<QWidget*>(page.UnitRows_Get()[1].label));
+    EXPECT_EQ(grid->itemAtPosition(1, 1)->widget(), static_cast<QWidget*>(page.UnitRows_Get()[2].spinBox));
     EXPECT_EQ(page.UnitRows_Get()[2].spinBox->value(), 70);
     EXPECT_EQ(page.UnitRows_Get()[0].label->text(), "U1");
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
@@ -13,6 +14,8 @@
 #include <thread>
 
 #include "CM_Helper.h"
+#include "CSerialize_DPOption.h"
+#include "GC_Helper.h"
 #include "CTiberonClock.h"
 #include "EBrannochId.h"
 #include "LogAfter.h"
@@ -69,6 +72,8 @@ protected:
     void SetUp() override
     {
         servicetest::BoardToolsTest_Stack::SetUp();
+        // One head board on channel 0 to write to.
+        ASSERT_TRUE(GC_Helper::DPOption().HeadBoardLocation_list_Set({{0, 0}}, false));
         m_path = WaveformToolTest_Write(L"wave A", WaveformToolTest_Sample());
     }
     void TearDown() override
@@ -133,10 +138,13 @@ TEST_F(WaveformWindow, WaveformWindowCurveFollowsTheSelection)
 TEST_F(WaveformWindow, WaveformWindowLeavesTheBusWhenClosed)
 {
     auto* window = new Tolvar_Waveform_Control(nullptr, Qt::Dialog);
+    const QPointer<Tolvar_Waveform_Control> alive(window);
     window->setAttribute(Qt::WA_DeleteOnClose, true);
     window->show();
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull());
+    delete alive.data();
     EXPECT_TRUE(WaveformWindowTest_Progress(42.0f));
     std::thread poster([] { WaveformWindowTest_Progress(43.0f); });
     poster.join();

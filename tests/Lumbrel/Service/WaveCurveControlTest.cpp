@@ -4,6 +4,8 @@
 
 #include <QColor>
 
+#include <algorithm>
+
 #include <vector>
 
 #include "LumbrelTestSupport.h"

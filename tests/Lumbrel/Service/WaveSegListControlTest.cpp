@@ -142,7 +142,7 @@ TEST_F(WaveSegList, SegListSaveReadsTheCommandField)
         const char* typed;
         bool saved;
         unsigned command;
-    } rows[] = {{"0x1a", true, 26}, {"0X00ff", true, 255}, {"0xzz", true, 0}, {"1A", false, 0}, {"0x123456789", false, 0}, {"0x", false, 0}};
+    } rows[] = {{"1A", false, 0}, {"0x123456789", false, 0}, {"0x", false, 0}, {"0xzz", true, 0}, {"0x1a", true, 26}, {"0X00ff", true, 255}};
     for (const auto& row : rows)
     {
         SCOPED_TRACE(row.typed);
