@@ -12,8 +12,6 @@ struct SEarlierLaterPair
 
 // One line per earlier id, sorted; the later text's words in the comment.
 constexpr SEarlierLaterPair g_earlierLater[] = {
-    {9, 9}, // "Add"
-    {16, 433}, // "Total"
     {39, 39},   // "Bits per pixel"
     {45, 47},   // "Brush"
     {49, 51},   // "Calibration"
