@@ -65,9 +65,11 @@ bool Tolvar_Waveform_Control::Initialize_Layout()
     auto* grid = new QGridLayout(this);
     grid->addWidget(m_waveSegList, 0, 0, Qt::AlignBaseline);
     grid->addWidget(m_progressBar, 1, 0);
+    // The curve fills the rest of the window: an alignment flag would hold it at its minimum height.
     auto* curve = new QGridLayout();
-    curve->addWidget(m_waveCurve, 0, 0, Qt::AlignBaseline);
+    curve->addWidget(m_waveCurve, 0, 0);
     grid->addLayout(curve, 2, 0);
+    grid->setRowStretch(2, 1);
     return true;
 }
 
@@ -92,12 +94,14 @@ void Tolvar_Waveform_Control::paintEvent(QPaintEvent* event)
 
 bool Tolvar_Waveform_Control::BrannochProc(void* context, EBrannochId id, const unsigned char* data, unsigned int length)
 {
-    if (context == nullptr)
+    // No widget is touched here: the bytes are copied and handed to the window's own thread.
+    auto* window = static_cast<Tolvar_Waveform_Control*>(context);
+    if (window == nullptr)
         return true;
-    QByteArray payload;
-    if (data != nullptr && length != 0)
-        payload = QByteArray(reinterpret_cast<const char*>(data), static_cast<int>(length));
-    emit static_cast<Tolvar_Waveform_Control*>(context)->Signal_Brannoch(static_cast<int>(id), payload);
+    const QByteArray bytes = data == nullptr || length == 0
+                                 ? QByteArray()
+                                 : QByteArray(reinterpret_cast<const char*>(data), static_cast<int>(length));
+    emit window->Signal_Brannoch(static_cast<int>(id), bytes);
     return true;
 }
 
@@ -113,8 +117,12 @@ void Tolvar_Waveform_Control::On_Brannoch(int messageIdType_int, const QByteArra
         return;
     }
     std::memcpy(&percent, qb.constData(), sizeof(percent));
-    // Only values the bar can show move it; a value that is no number is none of them.
-    if (!std::isfinite(percent) || percent < 0.0f || percent >= 101.0f)
+    // Truncated first; only what then lies in the bar's range moves it (a value that is no number
+    // never does).
+    if (!std::isfinite(percent))
         return;
-    m_progressBar->setValue(static_cast<int>(std::trunc(percent)));
+    const float whole = std::trunc(percent);
+    if (whole < static_cast<float>(m_progressBar->minimum()) || whole > static_cast<float>(m_progressBar->maximum()))
+        return;
+    m_progressBar->setValue(static_cast<int>(whole));
 }

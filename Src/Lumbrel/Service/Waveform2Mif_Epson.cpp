@@ -16,35 +16,31 @@
 
 Waveform2Mif_Epson::Waveform2Mif_Epson(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
 {
-    m_srcFile_Label = StaticHelper_QT::label_create(L"Src File", this);
-    m_srcFile_Control = new QLineEdit(this);
-    m_srcFile_Browser = StaticHelper_QT::button_create(L"...", this);
-    m_dstFile_Label = StaticHelper_QT::label_create(L"Dst File", this);
-    m_dstFile_Control = new QLineEdit(this);
-    m_dstFile_Browser = StaticHelper_QT::button_create(L"...", this);
-    // Room for a whole path.
-    m_srcFile_Control->setMinimumWidth(360);
-    m_dstFile_Control->setMinimumWidth(360);
+    auto* grid = new QGridLayout(this);
+    // A path row: its caption, the path as typed (wide enough for a whole one) and its browse button.
+    const auto pathRow = [this, grid](int row, const wchar_t* caption, QLabel*& label, QLineEdit*& path, QPushButton*& browse) {
+        label = StaticHelper_QT::label_create(caption, this);
+        path = new QLineEdit(this);
+        path->setMinimumWidth(400);
+        browse = StaticHelper_QT::button_create(L"...", this);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(path, row, 1);
+        grid->addWidget(browse, row, 2);
+    };
+    pathRow(0, L"Src File", m_srcFile_Label, m_srcFile_Control, m_srcFile_Browser);
+    pathRow(1, L"Dst File", m_dstFile_Label, m_dstFile_Control, m_dstFile_Browser);
     m_startAddress_Label = StaticHelper_QT::label_create(L"Start Address", this);
     m_startAddress_Control = new QSpinBox(this);
     m_startAddress_Control->setRange(0, 99999);
     m_startAddress_Control->setValue(0);
     m_startAddress_Control->setAlignment(Qt::AlignCenter);
     m_button_Convert = new QPushButton(LumbrelText::Text(77), this);
-    connect(m_srcFile_Browser, &QPushButton::clicked, this, &Waveform2Mif_Epson::srcFile_Browser_clicked);
-    connect(m_dstFile_Browser, &QPushButton::clicked, this, &Waveform2Mif_Epson::dstFile_Browser_clicked);
-    connect(m_button_Convert, &QPushButton::clicked, this, &Waveform2Mif_Epson::m_button_Convert_clicked);
-
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(m_srcFile_Label, 0, 0);
-    grid->addWidget(m_srcFile_Control, 0, 1);
-    grid->addWidget(m_srcFile_Browser, 0, 2);
-    grid->addWidget(m_dstFile_Label, 1, 0);
-    grid->addWidget(m_dstFile_Control, 1, 1);
-    grid->addWidget(m_dstFile_Browser, 1, 2);
     grid->addWidget(m_startAddress_Label, 2, 0);
     grid->addWidget(m_startAddress_Control, 2, 1);
     grid->addWidget(m_button_Convert, 2, 2);
+    connect(m_srcFile_Browser, &QPushButton::clicked, this, &Waveform2Mif_Epson::srcFile_Browser_clicked);
+    connect(m_dstFile_Browser, &QPushButton::clicked, this, &Waveform2Mif_Epson::dstFile_Browser_clicked);
+    connect(m_button_Convert, &QPushButton::clicked, this, &Waveform2Mif_Epson::m_button_Convert_clicked);
 }
 
 Waveform2Mif_Epson::~Waveform2Mif_Epson() = default;

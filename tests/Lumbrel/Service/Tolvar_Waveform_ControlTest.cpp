@@ -173,3 +173,11 @@ TEST_F(WaveformWindowStack, WaveformWindowDownloadWritesTheHeadBoards)
     EXPECT_EQ(WaveformWindowTest_HeadWrites(68).size(), 8u);
     EXPECT_EQ(WaveformWindowTest_HeadWrites(70).size(), 2u);
 }
+
+TEST_F(WaveformWindow, Shot)
+{
+    Tolvar_Waveform_Control window;
+    window.SegList_Get()->findChildren<QTableView*>().at(0)->selectRow(1);
+    WaveformWindowTest_Progress(60.0f);
+    LumbrelTest::Shot(&window, "Tolvar_Waveform_Control");
+}
