@@ -148,8 +148,11 @@ bool Serialize_Waveform_Epson::Root_Read(const boost::property_tree::ptree& root
     common.scale = BoostXmlValue::Get<uint32_t>(root, "Common.scale");
     common.smallLoop = BoostXmlValue::Get<uint32_t>(root, "Common.smallLoop");
     common.command = BoostXmlValue::Get<uint32_t>(root, "Common.command");
+    const auto segmentList = root.get_child_optional("Segment_list");
+    if (!segmentList)
+        throw BoostXmlReadError("Segment_list", "missing");
     std::vector<SWaveform_Segment> segments;
-    for (const auto& [name, entry] : root.get_child("Segment_list", boost::property_tree::ptree()))
+    for (const auto& [name, entry] : *segmentList)
     {
         if (name != "SWaveform_Segment")
             continue;
@@ -172,12 +175,11 @@ bool Serialize_Waveform_Epson::Root_Read(const boost::property_tree::ptree& root
                                         " line");
         segments.push_back(segment);
     }
-    if (!root.get_child_optional("Segment_list"))
-        throw BoostXmlReadError("Segment_list", "missing");
-    std::vector<SCh7Param> ch7;
-    if (!root.get_child_optional("Ch7_list"))
+    const auto ch7List = root.get_child_optional("Ch7_list");
+    if (!ch7List)
         throw BoostXmlReadError("Ch7_list", "missing");
-    for (const auto& [name, entry] : root.get_child("Ch7_list"))
+    std::vector<SCh7Param> ch7;
+    for (const auto& [name, entry] : *ch7List)
     {
         if (name != "SCh7Param")
             continue;
