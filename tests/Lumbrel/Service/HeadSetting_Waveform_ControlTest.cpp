@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "CSerialize_HeadSetting.h"
@@ -190,6 +191,19 @@ TEST_F(HeadWaveformPage, HeadWaveformApplyStoresThePage)
     HeadSetting_Waveform_Control page;
     page.show();
     EXPECT_EQ(Apply(page), m_boardError);
+}
+
+// The custom waveform folder cannot be read (it is a file): the page stops after the fixed waveform.
+TEST_F(HeadWaveformPage, HeadWaveformPageWithoutNamesShowsOnlyTheFixedChoice)
+{
+    const std::filesystem::path folder = FileHelper::fs_path(m_pathA).parent_path();
+    std::filesystem::remove_all(folder);
+    std::ofstream(folder) << "not a folder";
+    HeadSetting_Waveform_Control page;
+    EXPECT_EQ(page.findChildren<QRadioButton*>().size(), 2);
+    EXPECT_EQ(page.findChildren<QComboBox*>().size(), 1);
+    EXPECT_TRUE(page.findChildren<QPushButton*>().isEmpty());
+    std::filesystem::remove(folder);
 }
 
 TEST_F(HeadWaveformPage, Shot)

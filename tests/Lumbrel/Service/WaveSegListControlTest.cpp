@@ -170,6 +170,14 @@ TEST_F(WaveSegList, SegListSaveReadsTheCommandField)
     }
     WaveSegListControl page;
     EXPECT_EQ(Command(page)->text(), "0x000000FF");
+
+    // Download reads the field the same way: a refused text starts nothing.
+    Command(page)->setText("1A");
+    UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, UiTestKit::closeWith(IDOK));
+    UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, UiTestKit::closeWith(IDOK));
+    Button(page, 7)->click();
+    EXPECT_EQ(UiTestKit::modalsSeen().back().text, WaveformToolTest_Text(148));
+    EXPECT_EQ(page.Downloads_Running(), 0);
 }
 
 // A stored value beyond a field's range is shown at the field's edge but saved as the file had it.
