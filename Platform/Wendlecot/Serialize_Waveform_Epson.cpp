@@ -56,8 +56,8 @@ bool Serialize_Waveform_Epson::Custom_Waveform_Name_2_FullPath(const std::wstrin
 {
     KLOG_SCOPE();
     // The name comes from a list or a file: it may only pick a file of the folder, never reach out of it.
-    const bool plain = !name.empty() && name != L"." && name != L".." && name.find_first_of(L"/\\") == std::wstring::npos &&
-                       name.find(L'\0') == std::wstring::npos;
+    const bool plain = !name.empty() && name != L"." && name != L".." &&
+                       name.find_first_of(L"/\\") == std::wstring::npos && name.find(L'\0') == std::wstring::npos;
     if (!plain)
     {
         text = L"the custom waveform name \"" + name + L"\" is no file name";

@@ -30,9 +30,11 @@ bool WaveformEpsonTest_Same(const Serialize_Waveform_Epson& a, const Serialize_W
     const SWaveformCommon_Epson& x = a.WaveformCommon();
     const SWaveformCommon_Epson& y = b.WaveformCommon();
     if (x.standardVoltage != y.standardVoltage || x.samplingPeriod_ns != y.samplingPeriod_ns ||
-        x.voltageOffset != y.voltageOffset || x.scale != y.scale || x.smallLoop != y.smallLoop || x.command != y.command)
+        x.voltageOffset != y.voltageOffset || x.scale != y.scale || x.smallLoop != y.smallLoop ||
+        x.command != y.command)
         return false;
-    if (a.VecWaveform_Segment().size() != b.VecWaveform_Segment().size() || a.VecCh7Param().size() != b.VecCh7Param().size())
+    if (a.VecWaveform_Segment().size() != b.VecWaveform_Segment().size() ||
+        a.VecCh7Param().size() != b.VecCh7Param().size())
         return false;
     for (size_t i = 0; i < a.VecWaveform_Segment().size(); ++i)
         for (size_t l = 0; l < 4; ++l)
@@ -43,7 +45,8 @@ bool WaveformEpsonTest_Same(const Serialize_Waveform_Epson& a, const Serialize_W
                 return false;
         }
     for (size_t i = 0; i < a.VecCh7Param().size(); ++i)
-        if (a.VecCh7Param()[i].first != b.VecCh7Param()[i].first || a.VecCh7Param()[i].count != b.VecCh7Param()[i].count)
+        if (a.VecCh7Param()[i].first != b.VecCh7Param()[i].first ||
+            a.VecCh7Param()[i].count != b.VecCh7Param()[i].count)
             return false;
     return true;
 }
@@ -99,12 +102,13 @@ TEST_F(WaveformEpsonFile, AMissingOrDamagedFileChangesNothing)
     Serialize_Waveform_Epson waveform = WaveformEpsonTest_Full();
     EXPECT_FALSE(waveform.Deserialize(file.wstring()));
     // The third line of a segment is missing: read after the common record and the first segment.
-    File_Write(file, SettingsXml("<Common><standardVoltage>10</standardVoltage><samplingPeriod_ns>5</samplingPeriod_ns>"
-                                 "<voltageOffset>0</voltageOffset><scale>0</scale><smallLoop>0</smallLoop>"
-                                 "<command>0</command></Common><Segment_list><SWaveform_Segment>"
-                                 "<Line><pointCount>1</pointCount><startLevel>1</startLevel><endLevel>1</endLevel></Line>"
-                                 "<Line><pointCount>1</pointCount><startLevel>1</startLevel><endLevel>1</endLevel></Line>"
-                                 "</SWaveform_Segment></Segment_list><Ch7_list/>"));
+    File_Write(file,
+               SettingsXml("<Common><standardVoltage>10</standardVoltage><samplingPeriod_ns>5</samplingPeriod_ns>"
+                           "<voltageOffset>0</voltageOffset><scale>0</scale><smallLoop>0</smallLoop>"
+                           "<command>0</command></Common><Segment_list><SWaveform_Segment>"
+                           "<Line><pointCount>1</pointCount><startLevel>1</startLevel><endLevel>1</endLevel></Line>"
+                           "<Line><pointCount>1</pointCount><startLevel>1</startLevel><endLevel>1</endLevel></Line>"
+                           "</SWaveform_Segment></Segment_list><Ch7_list/>"));
     const CErrorLogMark mark;
     EXPECT_FALSE(waveform.Deserialize(file.wstring()));
     EXPECT_TRUE(mark.Has("Rising")) << mark.Text();

@@ -10,8 +10,8 @@
 #include <QSpinBox>
 
 #include "CCustomBoostLog.h"
-#include "Enum_2_String.h"
 #include "EVoltageStyle.h"
+#include "Enum_2_String.h"
 #include "GC_Helper.h"
 #include "LumbrelText.h"
 #include "StaticHelper_QT.h"
@@ -38,7 +38,8 @@ int HeadSetting_Waveform_Control_UnitPercent(const SVoltage_Single& entry)
 }
 } // namespace
 
-HeadSetting_Waveform_Control::HeadSetting_Waveform_Control(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
+HeadSetting_Waveform_Control::HeadSetting_Waveform_Control(QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags)
 {
     KLOG_SCOPE();
     if (!Initialize_Control())
@@ -161,7 +162,8 @@ bool HeadSetting_Waveform_Control::SubControl_Reload()
         m_globalVoltage_Label = StaticHelper_QT::label_create(m_displayData.globalVoltage, this);
         m_globalVoltagePercent_SpinBox = HeadSetting_Waveform_Control_Percent(this, stored.GlobalVoltage());
         m_globalVoltagePercent_Slider = new QSlider(Qt::Horizontal, this);
-        m_globalVoltagePercent_Slider->setRange(HeadSetting_Waveform_Control_PercentMin, HeadSetting_Waveform_Control_PercentMax);
+        m_globalVoltagePercent_Slider->setRange(HeadSetting_Waveform_Control_PercentMin,
+                                                HeadSetting_Waveform_Control_PercentMax);
         {
             const QSignalBlocker blocker(m_globalVoltagePercent_Slider);
             m_globalVoltagePercent_Slider->setValue(stored.GlobalVoltage());

@@ -92,7 +92,8 @@ void Tolvar_Waveform_Control::paintEvent(QPaintEvent* event)
     QWidget::paintEvent(event);
 }
 
-bool Tolvar_Waveform_Control::BrannochProc(void* context, EBrannochId id, const unsigned char* data, unsigned int length)
+bool Tolvar_Waveform_Control::BrannochProc(void* context, EBrannochId id, const unsigned char* data,
+                                           unsigned int length)
 {
     // No widget is touched here: the bytes are copied and handed to the window's own thread.
     auto* window = static_cast<Tolvar_Waveform_Control*>(context);

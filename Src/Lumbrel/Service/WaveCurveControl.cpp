@@ -123,7 +123,8 @@ bool WaveCurveControl::DrawLine(QPainter& painter, int x1, float y1, int x2, flo
         const float scaled = std::trunc((level - m_levelLow) * static_cast<float>(h) / (m_levelHigh - m_levelLow));
         return height() - (static_cast<int>(std::clamp(scaled, -1e6f, 1e6f)) + 5);
     };
-    painter.drawLine(WaveCurveControl_X(x1, width(), m_totalTime), y(y1), WaveCurveControl_X(x2, width(), m_totalTime), y(y2));
+    painter.drawLine(WaveCurveControl_X(x1, width(), m_totalTime), y(y1), WaveCurveControl_X(x2, width(), m_totalTime),
+                     y(y2));
     return true;
 }
 
@@ -137,7 +138,8 @@ void WaveCurveControl::Draw_Ch7_Array(QPainter& painter)
     const std::vector<SCh7Param>& list = m_waveform->VecCh7Param();
     for (size_t i = 0; i < list.size(); ++i)
     {
-        painter.setPen(WaveCurveControl_Pen(Qt::white, Qt::SolidLine, static_cast<int32_t>(i) == m_selectedCh7 ? 5 : 1));
+        painter.setPen(
+            WaveCurveControl_Pen(Qt::white, Qt::SolidLine, static_cast<int32_t>(i) == m_selectedCh7 ? 5 : 1));
         const int start = list[i].first;
         const int end = static_cast<int>(std::clamp<int64_t>(int64_t(start) + list[i].count, INT32_MIN, INT32_MAX));
         DrawLine(painter, start, m_levelLow, start, m_levelHigh);
@@ -154,7 +156,8 @@ void WaveCurveControl::Draw_Segment_Array(QPainter& painter)
     int64_t x = 0;
     for (size_t i = 0; i < segments.size(); ++i)
     {
-        painter.setPen(WaveCurveControl_Pen(Qt::blue, Qt::SolidLine, static_cast<int32_t>(i) == m_selectedSegment ? 5 : 1));
+        painter.setPen(
+            WaveCurveControl_Pen(Qt::blue, Qt::SolidLine, static_cast<int32_t>(i) == m_selectedSegment ? 5 : 1));
         for (const SWaveform_Line& line : segments[i].lines)
         {
             const int64_t next = std::min<int64_t>(x + line.pointCount, INT32_MAX);
@@ -232,7 +235,8 @@ void WaveCurveControl_2::DrawLine(QPainter& painter, int x1, int y1, int x2, int
             return 0;
         return height() - static_cast<int>((int64_t(value) - m_valueLow) * h / (int64_t(m_valueHigh) - m_valueLow) + 5);
     };
-    painter.drawLine(WaveCurveControl_X(x1, width(), m_totalTime), y(y1), WaveCurveControl_X(x2, width(), m_totalTime), y(y2));
+    painter.drawLine(WaveCurveControl_X(x1, width(), m_totalTime), y(y1), WaveCurveControl_X(x2, width(), m_totalTime),
+                     y(y2));
 }
 
 void WaveCurveControl_2::Draw_Border_Rect(QPainter& painter)
@@ -244,7 +248,8 @@ void WaveCurveControl_2::Draw_Ch7_Array(QPainter& painter)
 {
     for (size_t i = 0; i < m_ch7->size(); ++i)
     {
-        painter.setPen(WaveCurveControl_Pen(Qt::white, Qt::SolidLine, static_cast<int32_t>(i) == m_selectedCh7 ? 5 : 1));
+        painter.setPen(
+            WaveCurveControl_Pen(Qt::white, Qt::SolidLine, static_cast<int32_t>(i) == m_selectedCh7 ? 5 : 1));
         const int start = (*m_ch7)[i].first;
         const int end = static_cast<int>(std::clamp<int64_t>(int64_t(start) + (*m_ch7)[i].count, INT32_MIN, INT32_MAX));
         DrawLine(painter, start, m_valueLow, start, m_valueHigh);
@@ -260,7 +265,8 @@ void WaveCurveControl_2::Draw_Segment_Array(QPainter& painter)
         return;
     for (size_t i = 0; i < values.size(); ++i)
     {
-        painter.setPen(WaveCurveControl_Pen(Qt::blue, Qt::SolidLine, static_cast<int32_t>(i) == m_selectedValue ? 5 : 1));
+        painter.setPen(
+            WaveCurveControl_Pen(Qt::blue, Qt::SolidLine, static_cast<int32_t>(i) == m_selectedValue ? 5 : 1));
         const int next = i + 1 < values.size() ? values[i + 1] : values[i];
         DrawLine(painter, static_cast<int>(i), values[i], static_cast<int>(i) + 1, next);
     }

@@ -21,8 +21,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "CCustomBoostLog.h"
 #include "CConfigContentConvert.h"
+#include "CCustomBoostLog.h"
 #include "Ch7ParamEditControl.h"
 #include "DownloadWaveData2_Worker.h"
 #include "EGeneralUnit.h"
@@ -192,10 +192,9 @@ bool WaveSegListControl::Initialize_Layout()
     grid->addLayout(nameRow, 0, 0, Qt::AlignLeft);
 
     auto* values = new QHBoxLayout();
-    for (QWidget* widget : std::initializer_list<QWidget*>{m_totalTime_Label, m_totalTime_Control, m_frequency_Label,
-                                                          m_frequency_Control, m_StandardVoltage_Label,
-                                                          m_StandardVoltage_Control, m_samplingPeriod_ns_Label,
-                                                          m_samplingPeriod_ns_Control})
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             m_totalTime_Label, m_totalTime_Control, m_frequency_Label, m_frequency_Control, m_StandardVoltage_Label,
+             m_StandardVoltage_Control, m_samplingPeriod_ns_Label, m_samplingPeriod_ns_Control})
         values->addWidget(widget);
     values->setSizeConstraint(QLayout::SetFixedSize);
     grid->addLayout(values, 1, 0);
@@ -214,7 +213,8 @@ bool WaveSegListControl::Initialize_Layout()
     tables->addLayout(ch7Buttons);
     tables->addWidget(m_tableView);
     auto* segmentButtons = new QVBoxLayout();
-    for (QPushButton* button : {m_button_Add, m_button_Edit, m_button_Delete, m_button_MoveUp, m_button_MoveDown, m_button_Copy})
+    for (QPushButton* button :
+         {m_button_Add, m_button_Edit, m_button_Delete, m_button_MoveUp, m_button_MoveDown, m_button_Copy})
         segmentButtons->addWidget(button);
     segmentButtons->addStretch();
     tables->addLayout(segmentButtons);
@@ -244,8 +244,9 @@ int WaveSegListControl::SegmentRow_Get() const
 
 int WaveSegListControl::Ch7Row_Get() const
 {
-    return m_tableView_ch7 != nullptr && m_tableView_ch7->currentIndex().isValid() ? m_tableView_ch7->currentIndex().row()
-                                                                                      : -1;
+    return m_tableView_ch7 != nullptr && m_tableView_ch7->currentIndex().isValid()
+               ? m_tableView_ch7->currentIndex().row()
+               : -1;
 }
 
 void WaveSegListControl::Rows_Emit()
@@ -493,8 +494,8 @@ bool WaveSegListControl::m_button_Edit_ch7_clicked()
         return false;
     Ch7ParamEditControl dialog(Dialog_Parent());
     dialog.Initialize(m_serialize_Waveform.VecCh7Param()[static_cast<size_t>(row)]);
-    connect(&dialog, &Ch7ParamEditControl::data_changed, this, [this, row] { Update_Ch7List(row); },
-            Qt::DirectConnection);
+    connect(
+        &dialog, &Ch7ParamEditControl::data_changed, this, [this, row] { Update_Ch7List(row); }, Qt::DirectConnection);
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -587,7 +588,8 @@ bool WaveSegListControl::TableView_currentRowChanged(const QModelIndex& /*curren
     return true;
 }
 
-bool WaveSegListControl::m_tableView_ch7_currentRowChanged(const QModelIndex& /*current*/, const QModelIndex& /*previous*/)
+bool WaveSegListControl::m_tableView_ch7_currentRowChanged(const QModelIndex& /*current*/,
+                                                           const QModelIndex& /*previous*/)
 {
     Rows_Emit();
     return true;

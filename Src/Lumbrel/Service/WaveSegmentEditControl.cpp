@@ -48,8 +48,8 @@ void WaveSegmentEditControl::Initialize(Serialize_Waveform_Epson* waveform, int3
     m_waveform = nullptr;
     Initialize_Control();
     Initialize_Layout();
-    connect(this, &WaveSegmentEditControl::update_data_ui_2_file, this, &WaveSegmentEditControl::on_update_data_ui_2_file,
-            Qt::DirectConnection);
+    connect(this, &WaveSegmentEditControl::update_data_ui_2_file, this,
+            &WaveSegmentEditControl::on_update_data_ui_2_file, Qt::DirectConnection);
     m_waveform = waveform;
     m_index = index;
     if (m_waveform != nullptr)
@@ -97,10 +97,11 @@ bool WaveSegmentEditControl::Initialize_Control()
         &WaveSegmentEditControl::percent_Fall_valueChanged, &WaveSegmentEditControl::percent_Hold_valueChanged,
         &WaveSegmentEditControl::percent_Rising_valueChanged, &WaveSegmentEditControl::m_percent_Wait_valueChanged,
         &WaveSegmentEditControl::m_percent_Wait_End_valueChanged};
-    const Value voltages[LevelCount] = {
-        &WaveSegmentEditControl::m_voltage_Fall_Control_valueChanged, &WaveSegmentEditControl::m_voltage_Hold_Control_valueChanged,
-        &WaveSegmentEditControl::m_voltage_Rising_Control_valueChanged, &WaveSegmentEditControl::m_voltage_Wait_Control_valueChanged,
-        &WaveSegmentEditControl::m_voltage_Wait_End_Control_valueChanged};
+    const Value voltages[LevelCount] = {&WaveSegmentEditControl::m_voltage_Fall_Control_valueChanged,
+                                        &WaveSegmentEditControl::m_voltage_Hold_Control_valueChanged,
+                                        &WaveSegmentEditControl::m_voltage_Rising_Control_valueChanged,
+                                        &WaveSegmentEditControl::m_voltage_Wait_Control_valueChanged,
+                                        &WaveSegmentEditControl::m_voltage_Wait_End_Control_valueChanged};
     for (int line = 0; line < LineCount; ++line)
     {
         connect(m_count[line], qOverload<int>(&QSpinBox::valueChanged), this, counts[line]);
@@ -147,7 +148,8 @@ bool WaveSegmentEditControl::Update_DataParam_2_UI()
     {
         const SWaveform_Line& data = segment.lines[static_cast<size_t>(line)];
         StaticHelper_QT::int32_2_spinBox(data.pointCount, m_count[line]);
-        WaveSegmentEditControl_Set(m_time[line], static_cast<float>(data.pointCount) * static_cast<float>(m_samplingPeriod_ns) / 1000.0f);
+        WaveSegmentEditControl_Set(m_time[line], static_cast<float>(data.pointCount) *
+                                                     static_cast<float>(m_samplingPeriod_ns) / 1000.0f);
         WaveSegmentEditControl_Set(m_percent[line], data.startLevel);
         WaveSegmentEditControl_Set(m_voltage[line], data.startLevel / 100.0f * m_standardVoltage);
     }
@@ -159,7 +161,8 @@ bool WaveSegmentEditControl::Update_DataParam_2_UI()
 
 void WaveSegmentEditControl::Count_Changed(int line, int value)
 {
-    WaveSegmentEditControl_Set(m_time[line], static_cast<float>(value) * static_cast<float>(m_samplingPeriod_ns) / 1000.0f);
+    WaveSegmentEditControl_Set(m_time[line],
+                               static_cast<float>(value) * static_cast<float>(m_samplingPeriod_ns) / 1000.0f);
     emit update_data_ui_2_file();
 }
 
@@ -203,24 +206,78 @@ void WaveSegmentEditControl::Voltage_Changed(int level, double value)
     emit update_data_ui_2_file();
 }
 
-void WaveSegmentEditControl::m_samplingPeriodCount_Fall_Control_valueChanged(int value) { Count_Changed(0, value); }
-void WaveSegmentEditControl::m_samplingPeriodCount_Hold_Control_valueChanged(int value) { Count_Changed(1, value); }
-void WaveSegmentEditControl::m_samplingPeriodCount_Rising_Control_valueChanged(int value) { Count_Changed(2, value); }
-void WaveSegmentEditControl::m_samplingPeriodCount_Wait_Control_valueChanged(int value) { Count_Changed(3, value); }
-void WaveSegmentEditControl::m_time_Fall_Control_valueChanged(double value) { Time_Changed(0, value); }
-void WaveSegmentEditControl::m_time_Hold_Control_valueChanged(double value) { Time_Changed(1, value); }
-void WaveSegmentEditControl::m_time_Rising_Control_valueChanged(double value) { Time_Changed(2, value); }
-void WaveSegmentEditControl::m_time_Wait_Control_valueChanged(double value) { Time_Changed(3, value); }
-void WaveSegmentEditControl::percent_Fall_valueChanged(double value) { Percent_Changed(0, value); }
-void WaveSegmentEditControl::percent_Hold_valueChanged(double value) { Percent_Changed(1, value); }
-void WaveSegmentEditControl::percent_Rising_valueChanged(double value) { Percent_Changed(2, value); }
-void WaveSegmentEditControl::m_percent_Wait_valueChanged(double value) { Percent_Changed(3, value); }
-void WaveSegmentEditControl::m_percent_Wait_End_valueChanged(double value) { Percent_Changed(4, value); }
-void WaveSegmentEditControl::m_voltage_Fall_Control_valueChanged(double value) { Voltage_Changed(0, value); }
-void WaveSegmentEditControl::m_voltage_Hold_Control_valueChanged(double value) { Voltage_Changed(1, value); }
-void WaveSegmentEditControl::m_voltage_Rising_Control_valueChanged(double value) { Voltage_Changed(2, value); }
-void WaveSegmentEditControl::m_voltage_Wait_Control_valueChanged(double value) { Voltage_Changed(3, value); }
-void WaveSegmentEditControl::m_voltage_Wait_End_Control_valueChanged(double value) { Voltage_Changed(4, value); }
+void WaveSegmentEditControl::m_samplingPeriodCount_Fall_Control_valueChanged(int value)
+{
+    Count_Changed(0, value);
+}
+void WaveSegmentEditControl::m_samplingPeriodCount_Hold_Control_valueChanged(int value)
+{
+    Count_Changed(1, value);
+}
+void WaveSegmentEditControl::m_samplingPeriodCount_Rising_Control_valueChanged(int value)
+{
+    Count_Changed(2, value);
+}
+void WaveSegmentEditControl::m_samplingPeriodCount_Wait_Control_valueChanged(int value)
+{
+    Count_Changed(3, value);
+}
+void WaveSegmentEditControl::m_time_Fall_Control_valueChanged(double value)
+{
+    Time_Changed(0, value);
+}
+void WaveSegmentEditControl::m_time_Hold_Control_valueChanged(double value)
+{
+    Time_Changed(1, value);
+}
+void WaveSegmentEditControl::m_time_Rising_Control_valueChanged(double value)
+{
+    Time_Changed(2, value);
+}
+void WaveSegmentEditControl::m_time_Wait_Control_valueChanged(double value)
+{
+    Time_Changed(3, value);
+}
+void WaveSegmentEditControl::percent_Fall_valueChanged(double value)
+{
+    Percent_Changed(0, value);
+}
+void WaveSegmentEditControl::percent_Hold_valueChanged(double value)
+{
+    Percent_Changed(1, value);
+}
+void WaveSegmentEditControl::percent_Rising_valueChanged(double value)
+{
+    Percent_Changed(2, value);
+}
+void WaveSegmentEditControl::m_percent_Wait_valueChanged(double value)
+{
+    Percent_Changed(3, value);
+}
+void WaveSegmentEditControl::m_percent_Wait_End_valueChanged(double value)
+{
+    Percent_Changed(4, value);
+}
+void WaveSegmentEditControl::m_voltage_Fall_Control_valueChanged(double value)
+{
+    Voltage_Changed(0, value);
+}
+void WaveSegmentEditControl::m_voltage_Hold_Control_valueChanged(double value)
+{
+    Voltage_Changed(1, value);
+}
+void WaveSegmentEditControl::m_voltage_Rising_Control_valueChanged(double value)
+{
+    Voltage_Changed(2, value);
+}
+void WaveSegmentEditControl::m_voltage_Wait_Control_valueChanged(double value)
+{
+    Voltage_Changed(3, value);
+}
+void WaveSegmentEditControl::m_voltage_Wait_End_Control_valueChanged(double value)
+{
+    Voltage_Changed(4, value);
+}
 
 void WaveSegmentEditControl::on_update_data_ui_2_file()
 {

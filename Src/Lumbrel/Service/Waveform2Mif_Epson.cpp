@@ -18,7 +18,8 @@ Waveform2Mif_Epson::Waveform2Mif_Epson(QWidget* parent, Qt::WindowFlags flags) :
 {
     auto* grid = new QGridLayout(this);
     // A path row: its caption, the path as typed (wide enough for a whole one) and its browse button.
-    const auto pathRow = [this, grid](int row, const wchar_t* caption, QLabel*& label, QLineEdit*& path, QPushButton*& browse) {
+    const auto pathRow = [this, grid](int row, const wchar_t* caption, QLabel*& label, QLineEdit*& path,
+                                      QPushButton*& browse) {
         label = StaticHelper_QT::label_create(caption, this);
         path = new QLineEdit(this);
         path->setMinimumWidth(400);

@@ -11,9 +11,9 @@
 
 #include "CM_Helper.h"
 #include "CSerialize_DPOption.h"
-#include "GC_Helper.h"
 #include "DownloadWaveData2_Worker.h"
 #include "EBrannochId.h"
+#include "GC_Helper.h"
 #include "LogAfter.h"
 #include "ServiceBoardTest.h"
 #include "UiTestKit.h"
@@ -35,8 +35,9 @@ bool DownloadWorkerTest_Run(const Serialize_Waveform_Epson& waveform, bool endRe
     QObject::connect(thread, &QThread::started, worker, &DownloadWaveData2_Worker::run);
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     QObject::connect(worker, &DownloadWaveData2_Worker::finished, thread, &QThread::quit);
-    QObject::connect(worker, &DownloadWaveData2_Worker::finished, worker, [worker, &result] { result = worker->Result_Get(); },
-                     Qt::DirectConnection);
+    QObject::connect(
+        worker, &DownloadWaveData2_Worker::finished, worker, [worker, &result] { result = worker->Result_Get(); },
+        Qt::DirectConnection);
     QObject::connect(worker, &DownloadWaveData2_Worker::finished, worker, &QObject::deleteLater);
     QPointer<DownloadWaveData2_Worker> workerAlive(worker);
     QPointer<QThread> threadAlive(thread);

@@ -61,7 +61,8 @@ protected:
     {
         CSerialize_HeadSetting& settings = GC_Helper::HeadSetting();
         ASSERT_TRUE(settings.Waveform().commonData_Set({EWaveformMode::_03, false, L"wave A"}));
-        ASSERT_TRUE(settings.Waveform().voltageStyleInfo_Set({style, {EVoltageStyle::None, EVoltageStyle::Global, EVoltageStyle::Unit}}));
+        ASSERT_TRUE(settings.Waveform().voltageStyleInfo_Set(
+            {style, {EVoltageStyle::None, EVoltageStyle::Global, EVoltageStyle::Unit}}));
         ASSERT_TRUE(settings.Waveform().GlobalVoltage_Set(90));
         ASSERT_TRUE(settings.Voltage_Single_list_Set(HeadWaveformTest_Units, true));
     }
@@ -70,7 +71,10 @@ protected:
         UiTestKit::UiMachine::reloadSettings();
         return GC_Helper::HeadSetting().Waveform();
     }
-    static QComboBox* Combo(HeadSetting_Waveform_Control& page, int index) { return page.findChildren<QComboBox*>().at(index); }
+    static QComboBox* Combo(HeadSetting_Waveform_Control& page, int index)
+    {
+        return page.findChildren<QComboBox*>().at(index);
+    }
     // Apply, its box answered; the box's text.
     static std::wstring Apply(HeadSetting_Waveform_Control& page)
     {
@@ -111,7 +115,8 @@ TEST_F(HeadWaveformPage, HeadWaveformPageShowsTheStoredChoices)
     // The empty entry is no file name: the box says so and the curve keeps what it had.
     UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, UiTestKit::closeWith(IDOK));
     names->setCurrentIndex(2);
-    EXPECT_EQ(UiTestKit::modalsSeen().back().text, L"Serialize_Waveform_Epson::Custom_Waveform_Name_2_FullPath(...) failure.");
+    EXPECT_EQ(UiTestKit::modalsSeen().back().text,
+              L"Serialize_Waveform_Epson::Custom_Waveform_Name_2_FullPath(...) failure.");
     EXPECT_EQ(page.Waveform_Get().VecWaveform_Segment().size(), 2u);
     names->setCurrentIndex(1);
     EXPECT_TRUE(page.Waveform_Get().VecWaveform_Segment().empty());

@@ -15,9 +15,9 @@
 
 #include "CM_Helper.h"
 #include "CSerialize_DPOption.h"
-#include "GC_Helper.h"
 #include "CTiberonClock.h"
 #include "EBrannochId.h"
+#include "GC_Helper.h"
 #include "LogAfter.h"
 #include "LumbrelTestSupport.h"
 #include "ServiceBoardTest.h"

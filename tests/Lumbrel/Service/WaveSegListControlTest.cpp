@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Ch7ParamEditControl.h"
 #include "LogAfter.h"
 #include "LumbrelTestSupport.h"
 #include "LumbrelText.h"
@@ -23,7 +24,6 @@
 #include "UiTestKit.h"
 #include "WaveSegListControl.h"
 #include "WaveSegmentEditControl.h"
-#include "Ch7ParamEditControl.h"
 #include "WaveformToolTest.h"
 
 using namespace waveformtest;
@@ -56,7 +56,10 @@ protected:
     static int Current(QTableView* view) { return view->currentIndex().isValid() ? view->currentIndex().row() : -1; }
     // The segment buttons Add, Edit, Delete, Move up, Move down, Copy, Save, the hidden Download, then
     // the control signals' Add, Edit, Delete.
-    static QPushButton* Button(WaveSegListControl& page, int index) { return page.findChildren<QPushButton*>().at(index); }
+    static QPushButton* Button(WaveSegListControl& page, int index)
+    {
+        return page.findChildren<QPushButton*>().at(index);
+    }
     static void Click(WaveSegListControl& page, int index) { QTest::mouseClick(Button(page, index), Qt::LeftButton); }
     static double Total(WaveSegListControl& page) { return page.findChildren<QDoubleSpinBox*>().at(0)->value(); }
     static double Frequency(WaveSegListControl& page) { return page.findChildren<QDoubleSpinBox*>().at(1)->value(); }
@@ -142,7 +145,8 @@ TEST_F(WaveSegList, SegListSaveReadsTheCommandField)
         const char* typed;
         bool saved;
         unsigned command;
-    } rows[] = {{"1A", false, 0}, {"0x123456789", false, 0}, {"0x", false, 0}, {"0xzz", true, 0}, {"0x1a", true, 26}, {"0X00ff", true, 255}};
+    } rows[] = {{"1A", false, 0},  {"0x123456789", false, 0}, {"0x", false, 0},
+                {"0xzz", true, 0}, {"0x1a", true, 26},        {"0X00ff", true, 255}};
     for (const auto& row : rows)
     {
         SCOPED_TRACE(row.typed);
@@ -285,9 +289,8 @@ TEST_F(WaveSegList, SegListDialogsEditInPlace)
     EXPECT_NEAR(totalWhileOpen, 4.4 + 24 * 0.05, 1e-4);
     EXPECT_EQ(Current(Segments(page)), 1);
 
-    WaveformToolTest_InDialog<Ch7ParamEditControl>([](Ch7ParamEditControl& dialog) {
-        dialog.findChildren<QSpinBox*>().at(1)->setValue(30);
-    });
+    WaveformToolTest_InDialog<Ch7ParamEditControl>(
+        [](Ch7ParamEditControl& dialog) { dialog.findChildren<QSpinBox*>().at(1)->setValue(30); });
     Ch7(page)->selectRow(1);
     Click(page, WaveSegListTest_EditCh7);
     EXPECT_EQ(Rows(Ch7(page)).at(1), "Control Signal : 40,30");

@@ -63,7 +63,10 @@ protected:
         m_dialog.show();
         m_fields = WaveSegmentEditTest_Find(m_dialog);
     }
-    const SWaveform_Line& Line(int line) const { return m_waveform.VecWaveform_Segment()[1].lines[static_cast<size_t>(line)]; }
+    const SWaveform_Line& Line(int line) const
+    {
+        return m_waveform.VecWaveform_Segment()[1].lines[static_cast<size_t>(line)];
+    }
 
     UiTestKit::UiMachine m_machine{"packet-link"};
     Serialize_Waveform_Epson m_waveform;

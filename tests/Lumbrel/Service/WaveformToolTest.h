@@ -60,8 +60,7 @@ inline std::string WaveformToolTest_Mark()
 
 // Acts in the modal dialog of that type once its loop runs, then closes it (rejected) unless the
 // action ended it.
-template <typename TDialog>
-void WaveformToolTest_InDialog(std::function<void(TDialog&)> act)
+template <typename TDialog> void WaveformToolTest_InDialog(std::function<void(TDialog&)> act)
 {
     QTimer::singleShot(0, [act] {
         auto* dialog = qobject_cast<TDialog*>(QApplication::activeModalWidget());
