@@ -15,5 +15,6 @@ enum class EGeneralUnit : int32_t
     Pulse = 7,
     Hour = 9,
     Millisecond = 12,
+    Microsecond = 13,
     Hertz = 15,
 };

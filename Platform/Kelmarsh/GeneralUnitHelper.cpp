@@ -68,6 +68,8 @@ std::wstring GeneralUnitHelper::Abbreviation_Get(EGeneralUnit unit)
         return L"(h)";
     case EGeneralUnit::Millisecond:
         return L"(ms)";
+    case EGeneralUnit::Microsecond:
+        return L"(us)";
     case EGeneralUnit::Hertz:
         return L"(Hz)";
     default:

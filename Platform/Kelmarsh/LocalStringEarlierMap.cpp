@@ -21,10 +21,12 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {60, 426},  // "Step"
     {63, 93},   // "Already" (the second-instance notice)
     {64, 67},   // "Color"
+    {67, 2050}, // "Command"
     {69, 72},   // "Complete"
     {71, 71},   // "Configuration"
     {75, 273},  // "Parameter" (a step's values)
     {76, 79},   // "Continue"
+    {77, 2051}, // "Convert"
     {78, 82},   // "Copy"
     {81, 86},   // "Count"
     {83, 88},   // "Current"
@@ -37,6 +39,7 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {104, 110}, // "Device"
     {105, 112}, // "Direction"
     {107, 114}, // "distance"
+    {113, 120}, // "Download"
     {114, 122}, // "Driver"
     {121, 128}, // "Duration"
     {123, 131}, // "Edit"
@@ -49,6 +52,7 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {145, 152},  // "Export"
     {148, 155}, // "Operation failed"
     {153, 160}, // "File"
+    {159, 164}, // "Fixed"
     {160, 416}, // "Status"
     {165, 172}, // "from the"
     {166, 1601}, // "front" (a colour's abandoned nozzles at the front)
@@ -77,6 +81,7 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {249, 249}, // "Measure"
     {251, 260}, // "Media"
     {256, 265}, // "m"
+    {260, 2052}, // "Sampling"
     {264, 273}, // "Parameter"
     {265, 459}, // "Type"
     {267, 276}, // "Motor"
@@ -99,6 +104,7 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {301, 273}, // "Parameter"
     {305, 315}, // "Path"
     {306, 316}, // "Pause"
+    {309, 319}, // "Percent"
     {312, 312},  // "Peripheral"
     {315, 446}, // "Tips"
     {318, 328}, // "position"
@@ -125,6 +131,7 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {367, 379}, // loop mode 3
     {368, 387}, // loop mode 2
     {369, 383}, // "Number"
+    {370, 397}, // "Save"
     {373, 234}, // "Second"
     {375, 392}, // "Sensor"
     {377, 395}, // "Commanded"
@@ -134,6 +141,7 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {393, 411}, // "Speed"
     {395, 413}, // "Spit"
     {399, 419}, // "m²"
+    {400, 407}, // "Standard"
     {402, 422}, // "Start"
     {404, 416}, // "Status"
     {410, 1650}, // "Stir"
@@ -149,6 +157,7 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {459, 56},  // "Value"
     {461, 487}, // "Logic version"
     {462, 488}, // "Vertical"
+    {464, 225}, // "Voltage"
     {465, 465}, // "Waiting"
     {468, 495},  // "Waveform"
     {469, 111},  // "White"

@@ -75,6 +75,7 @@
 #include "Serialize_MapId.h"
 #include "Serialize_UIConfig.h"
 #include "Serialize_UVParam.h"
+#include "Serialize_Waveform_Epson.h"
 #include "Serialize_Waveform_Ricoh.h"
 
 using namespace settingstest;
@@ -399,6 +400,13 @@ std::vector<SGuardClass> Classes_Get()
             "<Segment_list><Segment><mn>0</mn><Dot_list><Dot><factor>0.5</factor>"
             "<sample_period_count>4</sample_period_count></Dot></Dot_list></Segment></Segment_list></Channel>"
             "</Channel_list></Head></Head_list></Wave></Wave_list>"),
+        Guard<Serialize_Waveform_Epson>(
+            "Waveform_Epson.xml",
+            "<Common><standardVoltage>25</standardVoltage><samplingPeriod_ns>50</samplingPeriod_ns>"
+            "<voltageOffset>0</voltageOffset><scale>0</scale><smallLoop>0</smallLoop><command>0</command></Common>"
+            "<Segment_list><SWaveform_Segment>" "<Line><pointCount>12</pointCount><startLevel>100</startLevel><endLevel>70</endLevel></Line>" "<Line><pointCount>12</pointCount><startLevel>100</startLevel><endLevel>70</endLevel></Line>"
+            "<Line><pointCount>12</pointCount><startLevel>100</startLevel><endLevel>70</endLevel></Line>" "<Line><pointCount>12</pointCount><startLevel>100</startLevel><endLevel>70</endLevel></Line>" "</SWaveform_Segment></Segment_list>"
+            "<Ch7_list><SCh7Param><first>0</first><count>1</count></SCh7Param></Ch7_list>"),
         Guard<CSerialize_CommonBasic>("CommonBasic.xml"),
         [] {
             SGuardClass c = Guard<CSerialize_HeadBoardName>("HeadBoardName.xml", "<HBName_Current>HB1</HBName_Current>");

@@ -14,3 +14,14 @@ list(APPEND LUMBREL_AREA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/KeyBoardTestControl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SimulatePrint_Control.cpp)
 list(APPEND LUMBREL_AREA_PRIVATE_LINKS Cadwallow Brisquet Brannoch Strathen Trevanny)
+# The Epson waveform tools: the tool window, its segment table and dialogs, the curve views, the
+# download worker, the head waveform settings page and the MIF conversion window.
+list(APPEND LUMBREL_AREA_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/Ch7ParamEditControl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WaveSegmentEditControl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WaveCurveControl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DownloadWaveData2_Worker.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WaveSegListControl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Tolvar_Waveform_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HeadSetting_Waveform_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Waveform2Mif_Epson.cpp)

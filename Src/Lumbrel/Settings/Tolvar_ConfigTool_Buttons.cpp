@@ -30,6 +30,7 @@
 #include "StaticHelper_QT.h"
 #include "TestControl.h"
 #include "TolvUIHelper.h"
+#include "Tolvar_Waveform_Control.h"
 #include "WhiteInk_Stir.h"
 #include "WhiteInkAssistControl.h"
 
@@ -241,7 +242,7 @@ bool Tolvar_ConfigTool::m_button_Waveform_Epson_clicked()
 {
     if (m_waveMainControl_Epson != nullptr)
         return true;
-    return SingleInstance_Show(m_waveMainControl_Epson, Tolvar_ConfigTool_PendingPage("Tolvar_Waveform_Control", this),
+    return SingleInstance_Show(m_waveMainControl_Epson, new Tolvar_Waveform_Control(this),
                                &Tolvar_ConfigTool::m_waveMainControl_Epson_destroyed, false);
 }
 

@@ -1,0 +1,273 @@
+#include "WaveCurveControl.h"
+
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+#include <cmath>
+
+#include "Serialize_Waveform_Epson.h"
+
+namespace
+{
+// One pixel column per waveform unit scaled to the width; 64-bit so a long waveform cannot overflow.
+int WaveCurveControl_X(int x, int width, int32_t total)
+{
+    return static_cast<int>(static_cast<int64_t>(x) * width / total);
+}
+
+QPen WaveCurveControl_Pen(Qt::GlobalColor color, Qt::PenStyle style, int width = 1)
+{
+    return QPen(QBrush(color, Qt::SolidPattern), width, style, Qt::RoundCap, Qt::RoundJoin);
+}
+
+// A mid grey on which the black border, the white pulses and the blue curve all stand out.
+void WaveCurveControl_Background(QWidget& widget)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, QColor(0xA7, 0xAF, 0xB7));
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+void WaveCurveControl_Border(QPainter& painter, const QWidget& widget)
+{
+    painter.setPen(WaveCurveControl_Pen(Qt::black, Qt::DashDotDotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRect(QPoint(0, 0), QPoint(widget.width() - 1, widget.height() - 1)));
+}
+} // namespace
+
+WaveCurveControl::WaveCurveControl() : WaveCurveControl(nullptr) {}
+
+WaveCurveControl::WaveCurveControl(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
+{
+    Initialize_Control();
+    Initialize_Layout();
+    WaveCurveControl_Background(*this);
+}
+
+WaveCurveControl::~WaveCurveControl() = default;
+
+bool WaveCurveControl::Initialize(const Serialize_Waveform_Epson& waveform)
+{
+    m_waveform = &waveform;
+    m_levelLow = 100.0f;
+    m_levelHigh = 0.0f;
+    m_totalTime = 0;
+    setMinimumSize(200, 50);
+    return true;
+}
+
+void WaveCurveControl::update_wave(int32_t segment_selectedIndex, int32_t samplingPeriodIndex_selectedIndex)
+{
+    m_selectedSegment = segment_selectedIndex;
+    m_selectedCh7 = samplingPeriodIndex_selectedIndex;
+    update();
+}
+
+void WaveCurveControl::paintEvent(QPaintEvent* event)
+{
+    {
+        QPainter painter(this);
+        CustomPaint(painter);
+    }
+    QWidget::paintEvent(event);
+}
+
+void WaveCurveControl::CustomPaint(QPainter& painter)
+{
+    m_levelLow = 0.0f;
+    Voltage_Max_Percent_Init();
+    TotoalTime_us_Init();
+    Draw_Border_Rect(painter);
+    if (m_waveform == nullptr)
+        return;
+    Draw_Ch7_Array(painter);
+    Draw_Segment_Array(painter);
+}
+
+void WaveCurveControl::Voltage_Max_Percent_Init()
+{
+    m_levelHigh = 1.0f;
+    if (m_waveform == nullptr)
+        return;
+    for (const SWaveform_Segment& segment : m_waveform->VecWaveform_Segment())
+        for (const SWaveform_Line& line : segment.lines)
+            m_levelHigh = std::max({m_levelHigh, line.startLevel, line.endLevel});
+}
+
+void WaveCurveControl::TotoalTime_us_Init()
+{
+    // Summed in 64 bits and held to the member's range: a file's counts may be anything.
+    int64_t total = 0;
+    if (m_waveform != nullptr)
+    {
+        for (const SWaveform_Segment& segment : m_waveform->VecWaveform_Segment())
+            for (const SWaveform_Line& line : segment.lines)
+                total += line.pointCount;
+        for (const SCh7Param& param : m_waveform->VecCh7Param())
+            total = std::max(total, int64_t(param.first) + param.count);
+    }
+    m_totalTime = static_cast<int32_t>(std::clamp<int64_t>(total, 0, INT32_MAX));
+}
+
+bool WaveCurveControl::DrawLine(QPainter& painter, int x1, float y1, int x2, float y2)
+{
+    if (m_totalTime <= 0)
+        return true;
+    const int h = height() - 10;
+    const auto y = [this, h](float level) {
+        if (m_levelHigh - m_levelLow < 1.0f)
+            return 0;
+        const float scaled = std::trunc((level - m_levelLow) * static_cast<float>(h) / (m_levelHigh - m_levelLow));
+        return height() - (static_cast<int>(std::clamp(scaled, -1e6f, 1e6f)) + 5);
+    };
+    painter.drawLine(WaveCurveControl_X(x1, width(), m_totalTime), y(y1), WaveCurveControl_X(x2, width(), m_totalTime),
+                     y(y2));
+    return true;
+}
+
+void WaveCurveControl::Draw_Border_Rect(QPainter& painter)
+{
+    WaveCurveControl_Border(painter, *this);
+}
+
+void WaveCurveControl::Draw_Ch7_Array(QPainter& painter)
+{
+    const std::vector<SCh7Param>& list = m_waveform->VecCh7Param();
+    for (size_t i = 0; i < list.size(); ++i)
+    {
+        painter.setPen(
+            WaveCurveControl_Pen(Qt::white, Qt::SolidLine, static_cast<int32_t>(i) == m_selectedCh7 ? 5 : 1));
+        const int start = list[i].first;
+        const int end = static_cast<int>(std::clamp<int64_t>(int64_t(start) + list[i].count, INT32_MIN, INT32_MAX));
+        DrawLine(painter, start, m_levelLow, start, m_levelHigh);
+        DrawLine(painter, start, m_levelHigh, end, m_levelHigh);
+        DrawLine(painter, end, m_levelLow, end, m_levelHigh);
+    }
+}
+
+void WaveCurveControl::Draw_Segment_Array(QPainter& painter)
+{
+    const std::vector<SWaveform_Segment>& segments = m_waveform->VecWaveform_Segment();
+    if (segments.empty())
+        return;
+    int64_t x = 0;
+    for (size_t i = 0; i < segments.size(); ++i)
+    {
+        painter.setPen(
+            WaveCurveControl_Pen(Qt::blue, Qt::SolidLine, static_cast<int32_t>(i) == m_selectedSegment ? 5 : 1));
+        for (const SWaveform_Line& line : segments[i].lines)
+        {
+            const int64_t next = std::min<int64_t>(x + line.pointCount, INT32_MAX);
+            DrawLine(painter, static_cast<int>(x), line.startLevel, static_cast<int>(next), line.endLevel);
+            x = next;
+        }
+    }
+}
+
+WaveCurveControl_2::WaveCurveControl_2() : WaveCurveControl_2(nullptr) {}
+
+WaveCurveControl_2::WaveCurveControl_2(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
+{
+    Initialize_Control();
+    Initialize_Layout();
+    WaveCurveControl_Background(*this);
+}
+
+WaveCurveControl_2::~WaveCurveControl_2() = default;
+
+void WaveCurveControl_2::Initialize(const std::vector<SCh7Param>& ch7, const std::vector<int32_t>& values)
+{
+    m_ch7 = &ch7;
+    m_values = &values;
+    m_totalTime = 0;
+    m_valueLow = 1024;
+    m_valueHigh = 0;
+}
+
+void WaveCurveControl_2::update_wave(int32_t da_selectedIndex, int32_t samplingPeriodIndex_selectedIndex)
+{
+    m_selectedValue = da_selectedIndex;
+    m_selectedCh7 = samplingPeriodIndex_selectedIndex;
+    update();
+}
+
+void WaveCurveControl_2::paintEvent(QPaintEvent* event)
+{
+    {
+        QPainter painter(this);
+        CustomPaint(painter);
+    }
+    QWidget::paintEvent(event);
+}
+
+void WaveCurveControl_2::CustomPaint(QPainter& painter)
+{
+    m_valueLow = 0;
+    m_valueHigh = 0;
+    int64_t total = 0;
+    if (m_values != nullptr)
+    {
+        for (const int32_t value : *m_values)
+            m_valueHigh = std::max(m_valueHigh, value);
+        total = static_cast<int64_t>(m_values->size());
+    }
+    if (m_ch7 != nullptr)
+        for (const SCh7Param& param : *m_ch7)
+            total = std::max(total, int64_t(param.first) + param.count);
+    m_totalTime = static_cast<int32_t>(std::clamp<int64_t>(total, 0, INT32_MAX));
+    Draw_Border_Rect(painter);
+    if (m_values == nullptr || m_ch7 == nullptr)
+        return;
+    Draw_Ch7_Array(painter);
+    Draw_Segment_Array(painter);
+}
+
+void WaveCurveControl_2::DrawLine(QPainter& painter, int x1, int y1, int x2, int y2)
+{
+    if (m_totalTime <= 0)
+        return;
+    const int64_t h = height() - 10;
+    const auto y = [this, h](int value) {
+        if (int64_t(m_valueHigh) - m_valueLow < 1)
+            return 0;
+        return height() - static_cast<int>((int64_t(value) - m_valueLow) * h / (int64_t(m_valueHigh) - m_valueLow) + 5);
+    };
+    painter.drawLine(WaveCurveControl_X(x1, width(), m_totalTime), y(y1), WaveCurveControl_X(x2, width(), m_totalTime),
+                     y(y2));
+}
+
+void WaveCurveControl_2::Draw_Border_Rect(QPainter& painter)
+{
+    WaveCurveControl_Border(painter, *this);
+}
+
+void WaveCurveControl_2::Draw_Ch7_Array(QPainter& painter)
+{
+    for (size_t i = 0; i < m_ch7->size(); ++i)
+    {
+        painter.setPen(
+            WaveCurveControl_Pen(Qt::white, Qt::SolidLine, static_cast<int32_t>(i) == m_selectedCh7 ? 5 : 1));
+        const int start = (*m_ch7)[i].first;
+        const int end = static_cast<int>(std::clamp<int64_t>(int64_t(start) + (*m_ch7)[i].count, INT32_MIN, INT32_MAX));
+        DrawLine(painter, start, m_valueLow, start, m_valueHigh);
+        DrawLine(painter, start, m_valueHigh, end, m_valueHigh);
+        DrawLine(painter, end, m_valueLow, end, m_valueHigh);
+    }
+}
+
+void WaveCurveControl_2::Draw_Segment_Array(QPainter& painter)
+{
+    const std::vector<int32_t>& values = *m_values;
+    if (values.empty())
+        return;
+    for (size_t i = 0; i < values.size(); ++i)
+    {
+        painter.setPen(
+            WaveCurveControl_Pen(Qt::blue, Qt::SolidLine, static_cast<int32_t>(i) == m_selectedValue ? 5 : 1));
+        const int next = i + 1 < values.size() ? values[i + 1] : values[i];
+        DrawLine(painter, static_cast<int>(i), values[i], static_cast<int>(i) + 1, next);
+    }
+}
