@@ -51,7 +51,7 @@ TEST(InstanceCheck, ChannelNamesTheInstanceAndASecondOfOneChannelIsRefused)
     UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, UiTestKit::closeWith(IDOK));
     EXPECT_FALSE(TolvUIHelper::Check_App_RunInSingletonMode());
     ASSERT_EQ(UiTestKit::modalsSeen().size(), 1u);
-    EXPECT_EQ(UiTestKit::modalsSeen()[0].text, L"S446 S93 S333 S19");
+    EXPECT_EQ(UiTestKit::modalsSeen()[0].text, L"S446 S63 S333 S19");
     EXPECT_EQ(UiTestKit::modalsSeen()[0].title, L"");
     EXPECT_EQ(UiTestKit::modalsSeen()[0].items.size(), 1u);
     CSerialize_LocalString::IdText_Set(false);

@@ -99,7 +99,7 @@ TEST_F(BottomStatusTest, PositionsAndSpitFollowWithinARefresh)
     EXPECT_EQ(bar.Company_Label()->text(), "");
     // The timer's first tick: offline, so no positions; spitting off ("Spit" and earlier 63).
     ASSERT_TRUE(QTest::qWaitFor([&] { return !bar.Spit_Label()->text().isEmpty(); }, 20000));
-    EXPECT_EQ(bar.Spit_Label()->text(), "S413 S93");
+    EXPECT_EQ(bar.Spit_Label()->text(), "S413 S63");
     for (QLabel* label : {bar.XPos_Label(), bar.YPos_Label(), bar.ZPos_Label()})
         EXPECT_EQ(label->text(), "");
     // Ready again and spitting switched on: both show by the next tick.
