@@ -19,7 +19,7 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {57, 60},    // "Clean"
     {58, 60},       // "Clean" (the history's clear button)
     {60, 426},  // "Step"
-    {63, 93},   // "Already" (the second-instance notice)
+    {63, 63},   // "Close" (close buttons; the second-instance notice asks to close the running program)
     {64, 67},   // "Color"
     {67, 2050}, // "Command"
     {69, 72},   // "Complete"
