@@ -12,6 +12,7 @@ struct SEarlierLaterPair
 
 // One line per earlier id, sorted; the later text's words in the comment.
 constexpr SEarlierLaterPair g_earlierLater[] = {
+    {34, 75},   // "Confirm" (the step page's reset question)
     {39, 39},   // "Bits per pixel"
     {45, 47},   // "Brush"
     {49, 51},   // "Calibration"
@@ -48,6 +49,7 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {141, 1255}, // "already exists"
     {145, 152},  // "Export"
     {148, 155}, // "Operation failed"
+    {151, 158}, // "Feather"
     {153, 160}, // "File"
     {160, 416}, // "Status"
     {166, 1601}, // "front" (a colour's abandoned nozzles at the front)
@@ -59,8 +61,10 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {191, 198}, // "hour"
     {193, 200}, // "Idle"
     {194, 202},  // "Import"
+    {195, 203}, // "inch"
     {200, 220},  // "Ink"
     {201, 59},   // "Channel mapping"
+    {202, 210}, // "Ink percent"
     {208, 220},  // "Ink"
     {209, 217}, // "Tray"
     {216, 216}, // "Intersection"
@@ -68,6 +72,7 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {218, 228}, // "Invalid"
     {220, 229}, // "Job"
     {228, 237}, // "Length"
+    {229, 238}, // "Feather value"
     {238, 247}, // "Loop"
     {248, 136}, // "limit"
     {249, 249}, // "Measure"
@@ -93,6 +98,7 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {301, 273}, // "Parameter"
     {305, 315}, // "Path"
     {306, 316}, // "Pause"
+    {308, 318}, // "pulses per"
     {312, 312},  // "Peripheral"
     {315, 446}, // "Tips"
     {318, 328}, // "position"
@@ -103,6 +109,7 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {337, 337}, // "the printer"
     {339, 340}, // "Printing"
     {342, 354}, // "Properties"
+    {344, 356}, // "Pulse"
     {346, 208}, // "Purge"
     {347, 347}, // "to the queue"
     {350, 1251}, // "Ready"
@@ -110,6 +117,7 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {353, 366}, // "Region"
     {354, 1252}, // "Register monitor"
     {355, 368}, // "Remove"
+    {356, 370}, // "Restore defaults" (a page's reset button)
     {357, 371}, // "Resolution"
     {358, 372}, // "Remaining"
     {359, 359}, // "Please restart"

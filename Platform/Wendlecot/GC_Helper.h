@@ -242,6 +242,10 @@ public:
     // rounded down. False (logged, message as given) without a head of colour 0 or below 1 nozzle.
     static bool CaliConfig_Step_BaseStepHeadNozzleCount_Current(const CColorGroupInfo& group, int& nozzleCount,
                                                                 std::wstring& message);
+    // The nozzles colour 0 of the pattern colour group prints with, over all its heads, the used-nozzle
+    // fraction applied (what one pass of the step pattern by pass and feathering divides); 0 (logged)
+    // when the group cannot be had.
+    static int CaliConfig_Step_ColorNozzleCount();
     // The step-prepare calibration of a step motor: the pattern fed `pulses` pulses and the operator
     // measured `mm` millimetres, so the motor's pulses per inch become pulses / (mm / 25.4), stored in
     // CaliInfo_Step() with save. False, with the reason in error (and logged), for pulses or

@@ -4,4 +4,11 @@ list(APPEND LUMBREL_AREA_SOURCES)
 # The horizontal calibrations, the mechanical calibrations and the Z-axis resolution.
 list(APPEND LUMBREL_AREA_SOURCES)
 # Head overlap, colour position and the step calibrations.
-list(APPEND LUMBREL_AREA_SOURCES)
+list(APPEND LUMBREL_AREA_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/Cali_Step_NozzleCheck.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Cali_Step_Prepare_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Cali_Step_Basic_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CaliControl_Step_Normal.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Cali_Step_Verify_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Cali_Step_Control.cpp)
+list(APPEND LUMBREL_AREA_PRIVATE_LINKS Tessaline Jastrel)
