@@ -187,6 +187,10 @@ public:
     static bool OverlapNozzles_Head_Get(const CColorGroupInfo& group, int colorIndex, int headIndex, int& nozzles);
     static bool OverlapNozzles_Head_Update(const CColorGroupInfo& group, int colorIndex, int headIndex, double value,
                                            bool relative, bool save);
+    // Whether the group's overlaps can be printed: for every colour with more than one head, no seam
+    // count is negative and the two seams of a head leave it nozzles of its own (their sum below the
+    // colour's used nozzles per head). False (logged) otherwise.
+    static bool OverlapNozzles_Check(const CColorGroupInfo& group);
     // The pattern colour group's abandoned nozzles at the tail and at the head end of a colour's head
     // (0 when nothing is stored). Set refuses a negative index or count (logged, nothing changed) and
     // with save writes the file; a refused write restores the entries.

@@ -10,5 +10,10 @@ list(APPEND LUMBREL_AREA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Cali_Step_Basic_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CaliControl_Step_Normal.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Cali_Step_Verify_Control.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Cali_Step_Control.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/Cali_Step_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CaliWidthPair.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Cali_HeadOverlap_Print_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Cali_HeadOverlap_Verify_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Cali_HeadOverlap_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Cali_ColorPosition_Control.cpp)
 list(APPEND LUMBREL_AREA_PRIVATE_LINKS Tessaline Jastrel)
