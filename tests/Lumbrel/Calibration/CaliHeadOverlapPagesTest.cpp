@@ -239,6 +239,10 @@ TEST_F(CaliHeadOverlapPages, PrintOnlyAfterTheOverlapCheck)
 // correcting turns both white and stores the pair, in millimetres.
 TEST_F(CaliHeadOverlapPages, WidthPairAndParameters)
 {
+    SHeadOverlapImage image = GC_Helper::CaliConfig_LineLocation().HeadOverlapImage();
+    image.lineWidth = 2.0f;
+    image.intersection = 1.0f;
+    ASSERT_TRUE(GC_Helper::CaliConfig_LineLocation().HeadOverlapImage_Set(image, true));
     Cali_HeadOverlap_Print_Control page;
     page.lineWidth_Control()->setValue(3.0);
     EXPECT_FLOAT_EQ(StoredImage().lineWidth, 3.0f);
@@ -295,7 +299,8 @@ TEST_F(CaliHeadOverlapPages, RevealChord)
 {
     Cali_HeadOverlap_Print_Control page;
     page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
     page.parameter_Panel()->hide();
     const Qt::KeyboardModifiers chord = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
     QTest::keyClick(&page, Qt::Key_A, Qt::ShiftModifier | Qt::ControlModifier);
@@ -303,8 +308,9 @@ TEST_F(CaliHeadOverlapPages, RevealChord)
     QTest::keyClick(&page, Cali_HeadOverlap_Print_Control::RevealKey, chord);
     EXPECT_TRUE(page.parameter_Panel()->isVisible());
     page.lineWidth_Control()->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), page.lineWidth_Control());
     QTest::keyClick(&page, Qt::Key_A, chord);
-    EXPECT_EQ(QApplication::focusWidget() == page.lineWidth_Control(), false);
+    EXPECT_EQ(QApplication::focusWidget(), &page);
 }
 
 // The verify page: the feather value box follows the feather mode (stored at once); the font size

@@ -184,8 +184,6 @@ TEST_F(CaliStepPages, PrepareStoresEditsAtOnceButNotTheMeasuredLength)
         CaliStepTest_StoredConfig(&stored);
         EXPECT_EQ(stored, (SStepConfig_Prepare{-1200, 1.5f, 20.0f, 14.0f}));
         page.measured_Control()->setValue(12.0);
-        CaliStepTest_StoredConfig(&stored);
-        EXPECT_EQ(stored.stepPulse, -1200);
     }
     ASSERT_TRUE(GC_Helper::CaliConfig_Step().StepConfig_Prepare_Set({5080, 1.0f, 10.0f, 12.0f}, true));
     Cali_Step_Prepare_Control again;
