@@ -12,13 +12,17 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <array>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ApplyPrintButtonControl.h"
 #include "Belcaster.h"
 #include "CC_LocalString.h"
+#include "CCustomBoostLog.h"
 #include "CPrintParamGlobal.h"
 #include "CSerialize_CaliConfig_Step.h"
 #include "CSerialize_CaliInfo_Step.h"
@@ -57,11 +61,19 @@ SCaliConfig_Step CaliStepTest_StoredConfig(SStepConfig_Prepare* prepare = nullpt
     return fresh.CaliConfig();
 }
 
-CSerialize_CaliInfo_Step CaliStepTest_StoredInfo()
+// The Y motor's step and pulses per inch as the file holds them.
+SStepParam CaliStepTest_StoredStep()
 {
     CSerialize_CaliInfo_Step fresh;
     EXPECT_TRUE(fresh.Load());
-    return fresh;
+    return fresh.StepParam(EMotorId::Y);
+}
+
+double CaliStepTest_StoredPulsePerInch()
+{
+    CSerialize_CaliInfo_Step fresh;
+    EXPECT_TRUE(fresh.Load());
+    return fresh.PulsePerInch(EMotorId::Y);
 }
 
 std::string CaliStepTest_Mark()
@@ -199,11 +211,11 @@ TEST_F(CaliStepPages, PrepareApplyAndPrint)
     page.pulse_Control()->setValue(12700);
     page.measured_Control()->setValue(127.0);
     EXPECT_EQ(WithBox([&] { CaliStepTest_Click(page.button_Apply()); }), L"S432");
-    EXPECT_DOUBLE_EQ(CaliStepTest_StoredInfo().PulsePerInch(EMotorId::Y), 2540.0);
+    EXPECT_DOUBLE_EQ(CaliStepTest_StoredPulsePerInch(), 2540.0);
 
     page.measured_Control()->setValue(0.0);
     EXPECT_EQ(WithBox([&] { CaliStepTest_Click(page.button_Apply()); }), L"S155");
-    EXPECT_DOUBLE_EQ(CaliStepTest_StoredInfo().PulsePerInch(EMotorId::Y), 2540.0);
+    EXPECT_DOUBLE_EQ(CaliStepTest_StoredPulsePerInch(), 2540.0);
 
     CaliStepTest_Click(page.button_Print());
     EXPECT_EQ(Queued(), EPrintType::Pattern_Step_Prepare);
@@ -240,7 +252,7 @@ TEST_F(CaliStepPages, BasicApplyRescalesTheStep)
         EXPECT_EQ(page.motor(), EMotorId::Y);
         page.correction_Control()->setValue(c.correction);
         CaliStepTest_Click(page.buttons()->Apply_Button());
-        const SStepParam stored = CaliStepTest_StoredInfo().StepParam(EMotorId::Y);
+        const SStepParam stored = CaliStepTest_StoredStep();
         EXPECT_EQ(stored, (SStepParam{n, c.pulses, 0}));
         EXPECT_DOUBLE_EQ(page.correction_Control()->value(), 0.0);
         EXPECT_EQ(Queued(), EPrintType::None);
@@ -287,13 +299,13 @@ TEST_F(CaliStepPages, BasicRefusals)
     page.correction_Control()->setValue(4.0);
     EXPECT_EQ(WithBox([&] { CaliStepTest_Click(page.buttons()->Apply_Button()); }), L"S446 S51 S338");
     EXPECT_EQ(WithBox([&] { CaliStepTest_Click(page.buttons()->Print_Button()); }), L"S446 S51 S338");
-    EXPECT_EQ(CaliStepTest_StoredInfo().StepParam(EMotorId::Y), (SStepParam{m_nozzles + 8, 1000.0, 3}));
+    EXPECT_EQ(CaliStepTest_StoredStep(), (SStepParam{m_nozzles + 8, 1000.0, 3}));
     EXPECT_EQ(Queued(), EPrintType::None);
 
     Step_Set(SStepParam{m_nozzles, 1000.0, 0});
     page.correction_Control()->setValue(-m_nozzles);
     EXPECT_EQ(WithBox([&] { CaliStepTest_Click(page.buttons()->Apply_Button()); }), L"S227 S485 : S426");
-    EXPECT_EQ(CaliStepTest_StoredInfo().StepParam(EMotorId::Y), (SStepParam{m_nozzles, 1000.0, 0}));
+    EXPECT_EQ(CaliStepTest_StoredStep(), (SStepParam{m_nozzles, 1000.0, 0}));
     EXPECT_DOUBLE_EQ(page.correction_Control()->value(), -m_nozzles);
     EXPECT_EQ(Queued(), EPrintType::None);
 }
@@ -306,7 +318,7 @@ TEST_F(CaliStepPages, BasicPrintAppliesThenQueues)
     Cali_Step_Basic_Control page;
     page.show();
     CaliStepTest_Click(page.buttons()->Print_Button());
-    EXPECT_EQ(CaliStepTest_StoredInfo().StepParam(EMotorId::Y),
+    EXPECT_EQ(CaliStepTest_StoredStep(),
               (SStepParam{m_nozzles, std::round(1000.0 * m_nozzles / (m_nozzles + 1.0)), 0}));
     EXPECT_EQ(CaliStepTest_StoredConfig().CommonData[0], static_cast<int32_t>(EMotorId::Y));
     EXPECT_EQ(Queued(), EPrintType::Pattern_Step_Basic);
