@@ -18,6 +18,7 @@
 #include "CSerialize_CaliConfig_Pattern.h"
 #include "CSerialize_CaliConfig_Step.h"
 #include "CSerialize_CaliInfo_Step.h"
+#include "CSerialize_CaliInfo_Vertical.h"
 #include "CSerialize_CartUnit.h"
 #include "CSerialize_ColorGroup.h"
 #include "CSerialize_DPOption.h"
