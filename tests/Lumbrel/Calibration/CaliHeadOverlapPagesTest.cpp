@@ -32,6 +32,7 @@
 #include "EFallowmere.h"
 #include "EPrintType.h"
 #include "GC_Helper.h"
+#include "../Settings/SettingsCheckBoxClick.h"
 #include "LumbrelTestSupport.h"
 #include "Osmiral.h"
 #include "PrintElement_Base.h"
@@ -344,7 +345,7 @@ TEST_F(CaliHeadOverlapPages, VerifyPageStores)
     }
     EXPECT_EQ(StoredVerify().scanMode, page.scanMode_Control()->currentData().toInt());
 
-    HeadOverlapTest_Click(page.fontSize_TestImage_Label());
+    SettingsCheckBoxClick(page.fontSize_TestImage_Label());
     EXPECT_TRUE(page.fontSize_TestImage_Control()->isEnabled());
     page.fontSize_TestImage_Control()->setValue(18);
     EXPECT_FLOAT_EQ(StoredVerify().fontSize, 18.0f);

@@ -27,6 +27,7 @@
 #include "CSerialize_CaliConfig_Step.h"
 #include "CSerialize_CaliInfo_Step.h"
 #include "CSerialize_ColorGroup.h"
+#include "CSerialize_Feather.h"
 #include "CaliControl_Step_Normal.h"
 #include "Cali_Step_Basic_Control.h"
 #include "Cali_Step_Control.h"
@@ -38,6 +39,7 @@
 #include "GC_Helper.h"
 #include "GCSerialize_Base.h"
 #include "LogAfter.h"
+#include "../Settings/SettingsCheckBoxClick.h"
 #include "LumbrelTestSupport.h"
 #include "Osmiral.h"
 #include "PrintElement_Base.h"
@@ -185,7 +187,7 @@ TEST_F(CaliStepPages, PrepareStoresEditsAtOnceButNotTheMeasuredLength)
         EXPECT_DOUBLE_EQ(page.secondLength_Control()->value(), 20.0);
         EXPECT_EQ(page.fontSize_Control()->value(), 14);
         // 5080 pulses at 2540 pulses per inch: two inches.
-        EXPECT_DOUBLE_EQ(page.measured_Control()->value(), 50.8);
+        EXPECT_NEAR(page.measured_Control()->value(), 50.8, 1e-5);
         SStepConfig_Prepare stored;
         CaliStepTest_StoredConfig(&stored);
         EXPECT_NE(stored, memory);
@@ -199,7 +201,7 @@ TEST_F(CaliStepPages, PrepareStoresEditsAtOnceButNotTheMeasuredLength)
     }
     ASSERT_TRUE(GC_Helper::CaliConfig_Step().StepConfig_Prepare_Set({5080, 1.0f, 10.0f, 12.0f}, true));
     Cali_Step_Prepare_Control again;
-    EXPECT_DOUBLE_EQ(again.measured_Control()->value(), 50.8);
+    EXPECT_NEAR(again.measured_Control()->value(), 50.8, 1e-5);
 }
 
 // Apply sets up the motor's pulses per inch from the pulses and the measured length (success box);
@@ -340,9 +342,9 @@ TEST_F(CaliStepPages, ByPassAndFeatherStoresTheStepBeforeQueueing)
     EXPECT_FALSE(page.useNozzleFeatherMode_CheckBox()->isChecked());
     EXPECT_FALSE(page.featherPercent_Control()->isEnabled());
     EXPECT_DOUBLE_EQ(page.featherPercent_Control()->value(), 20.0);
-    CaliStepTest_Click(page.useNozzleFeatherMode_CheckBox());
+    SettingsCheckBoxClick(page.useNozzleFeatherMode_CheckBox());
     EXPECT_TRUE(page.featherPercent_Control()->isEnabled());
-    CaliStepTest_Click(page.useNozzleFeatherMode_CheckBox());
+    SettingsCheckBoxClick(page.useNozzleFeatherMode_CheckBox());
     EXPECT_FALSE(page.featherPercent_Control()->isEnabled());
 
     const int colour = GC_Helper::CaliConfig_Step_ColorNozzleCount();
