@@ -87,11 +87,14 @@ bool Info_Cali_ColorPosition::DisplayData_get(SDisplayData& data)
             return Failure("colour list");
         data.caliColorList = data.baseColorList;
         data.colorWidthLabel = GeneralUnitHelper::AddCurrentUnitAbbreviation_copy(texts.StringConnect({67, 499}));
-        data.intersectionWidthLabel = GeneralUnitHelper::AddCurrentUnitAbbreviation_copy(texts.StringConnect({225, 499}));
+        data.intersectionWidthLabel = GeneralUnitHelper::AddCurrentUnitAbbreviation_copy(texts.StringConnect({216, 499}));
         data.pixelValueLabel =
             GeneralUnitHelper::AddCertainUnitAbbreviation_copy(texts.StringConnect({241, 226}), EGeneralUnit::Pixel);
-        data.unitPositionLabel = GeneralUnitHelper::AddCurrentUnitAbbreviation_copy(texts.StringResource(328));
-        data.unitYOffsetLabel = GeneralUnitHelper::AddCurrentUnitAbbreviation_copy(texts.StringResource(296));
+        // Both results are lengths along Y.
+        data.unitPositionLabel = GeneralUnitHelper::AddCurrentUnitAbbreviation_copy(
+            texts.StringConnect({std::wstring(L"Y"), texts.StringResource(328)}));
+        data.unitYOffsetLabel = GeneralUnitHelper::AddCurrentUnitAbbreviation_copy(
+            texts.StringConnect({std::wstring(L"Y"), texts.StringResource(295)}));
         data.caliValueLabel = texts.StringConnect({51, 485}) + L"(" + texts.StringResource(293) + L")";
         data.applyButtonText = texts.StringResource(20);
         data.printButtonText = texts.StringResource(339);
