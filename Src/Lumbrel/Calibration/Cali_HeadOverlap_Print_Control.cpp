@@ -10,9 +10,9 @@
 
 #include "ApplyPrintButtonControl.h"
 #include "CCustomBoostLog.h"
-#include "CDPTool.h"
 #include "CSerialize_CaliConfig_LineLocation.h"
 #include "CSerialize_ColorGroup.h"
+#include "CaliHeadOverlap_Common.h"
 #include "CaliWidthPair.h"
 #include "EPrintType.h"
 #include "GC_Helper.h"
@@ -299,18 +299,8 @@ bool Cali_HeadOverlap_Print_Control::Apply()
 bool Cali_HeadOverlap_Print_Control::Print()
 {
     KLOG_SCOPE();
-    CColorGroupInfo group;
-    if (!GC_Helper::Pattern_ColorGroupInfo(group))
-    {
-        KLOG(Error) << "failure: pattern colour group";
+    if (!CaliHeadOverlap_Common::Overlaps_Printable())
         return false;
-    }
-    if (!GC_Helper::OverlapNozzles_Check(group))
-    {
-        // The operator learns it from the prompt the report posts.
-        CDPTool::Report_Mismatch_RowPosition();
-        return false;
-    }
     if (!Osmiral::PrintQueueManager_get().PrintPattern(EPrintType::Pattern_HeadOverlap))
     {
         KLOG(Error) << "failure: pattern refused";
@@ -435,14 +425,5 @@ bool Cali_HeadOverlap_Print_Control::On_UIData_Changed()
 void Cali_HeadOverlap_Print_Control::keyPressEvent(QKeyEvent* event)
 {
     QWidget::keyPressEvent(event);
-    const Qt::KeyboardModifiers chord = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
-    if ((event->modifiers() & chord) != chord)
-        return;
-    if (event->key() == RevealKey)
-    {
-        if (m_container_2)
-            m_container_2->setVisible(true);
-    }
-    else
-        setFocus();
+    CaliHeadOverlap_Common::RevealChord(event, this, m_container_2);
 }

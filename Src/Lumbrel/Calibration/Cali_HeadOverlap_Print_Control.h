@@ -23,9 +23,6 @@ class Cali_HeadOverlap_Print_Control : public QWidget
     Q_OBJECT
 
 public:
-    // The letter that, with Shift, Control and Alt held, reveals the page's hidden parts.
-    static constexpr Qt::Key RevealKey = Qt::Key_H;
-
     // One pair of neighbouring heads; every widget carries the first head's index as "HeadIndex".
     struct SOverlapRow
     {

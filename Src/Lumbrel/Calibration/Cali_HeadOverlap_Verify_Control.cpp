@@ -10,10 +10,8 @@
 #include <QSpinBox>
 
 #include "CCustomBoostLog.h"
-#include "CDPTool.h"
 #include "CSerialize_CaliConfig_LineLocation.h"
-#include "CSerialize_ColorGroup.h"
-#include "Cali_HeadOverlap_Print_Control.h"
+#include "CaliHeadOverlap_Common.h"
 #include "EPrintType.h"
 #include "GC_Helper.h"
 #include "Osmiral.h"
@@ -225,17 +223,8 @@ bool Cali_HeadOverlap_Verify_Control::m_fontSize_TestImage_Control_valueChanged(
 bool Cali_HeadOverlap_Verify_Control::m_buttonTest_clicked()
 {
     KLOG_SCOPE();
-    CColorGroupInfo group;
-    if (!GC_Helper::Pattern_ColorGroupInfo(group))
-    {
-        KLOG(Error) << "failure: pattern colour group";
+    if (!CaliHeadOverlap_Common::Overlaps_Printable())
         return false;
-    }
-    if (!GC_Helper::OverlapNozzles_Check(group))
-    {
-        CDPTool::Report_Mismatch_RowPosition();
-        return false;
-    }
     // Every parameter was stored as it changed.
     if (!Osmiral::PrintQueueManager_get().PrintPattern(EPrintType::Pattern_HeadOverlap_Verify))
     {
@@ -248,14 +237,5 @@ bool Cali_HeadOverlap_Verify_Control::m_buttonTest_clicked()
 void Cali_HeadOverlap_Verify_Control::keyPressEvent(QKeyEvent* event)
 {
     QWidget::keyPressEvent(event);
-    const Qt::KeyboardModifiers chord = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
-    if ((event->modifiers() & chord) != chord)
-        return;
-    if (event->key() == Cali_HeadOverlap_Print_Control::RevealKey)
-    {
-        if (m_container_2)
-            m_container_2->setVisible(true);
-    }
-    else
-        setFocus();
+    CaliHeadOverlap_Common::RevealChord(event, this, m_container_2);
 }

@@ -12,6 +12,7 @@ list(APPEND LUMBREL_AREA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Cali_Step_Verify_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Cali_Step_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CaliWidthPair.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CaliHeadOverlap_Common.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Cali_HeadOverlap_Print_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Cali_HeadOverlap_Verify_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Cali_HeadOverlap_Control.cpp

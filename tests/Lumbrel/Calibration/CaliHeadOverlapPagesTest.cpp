@@ -24,6 +24,7 @@
 #include "CSerialize_CaliConfig_LineLocation.h"
 #include "CSerialize_CaliInfo_Vertical.h"
 #include "CSerialize_ColorGroup.h"
+#include "CaliHeadOverlap_Common.h"
 #include "Cali_ColorPosition_Control.h"
 #include "Cali_HeadOverlap_Control.h"
 #include "Cali_HeadOverlap_Print_Control.h"
@@ -306,7 +307,7 @@ TEST_F(CaliHeadOverlapPages, RevealChord)
     const Qt::KeyboardModifiers chord = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
     QTest::keyClick(&page, Qt::Key_A, Qt::ShiftModifier | Qt::ControlModifier);
     EXPECT_FALSE(page.parameter_Panel()->isVisible());
-    QTest::keyClick(&page, Cali_HeadOverlap_Print_Control::RevealKey, chord);
+    QTest::keyClick(&page, Qt::Key(CaliHeadOverlap_Common::RevealKey), chord);
     EXPECT_TRUE(page.parameter_Panel()->isVisible());
     page.lineWidth_Control()->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), page.lineWidth_Control());
