@@ -87,7 +87,8 @@ bool Info_Cali_ColorPosition::DisplayData_get(SDisplayData& data)
             return Failure("colour list");
         data.caliColorList = data.baseColorList;
         data.colorWidthLabel = GeneralUnitHelper::AddCurrentUnitAbbreviation_copy(texts.StringConnect({67, 499}));
-        data.intersectionWidthLabel = GeneralUnitHelper::AddCurrentUnitAbbreviation_copy(texts.StringConnect({216, 499}));
+        data.intersectionWidthLabel =
+            GeneralUnitHelper::AddCurrentUnitAbbreviation_copy(texts.StringConnect({216, 499}));
         data.pixelValueLabel =
             GeneralUnitHelper::AddCertainUnitAbbreviation_copy(texts.StringConnect({241, 226}), EGeneralUnit::Pixel);
         // Both results are lengths along Y.

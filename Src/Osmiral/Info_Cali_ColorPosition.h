@@ -13,14 +13,14 @@ class Info_Cali_ColorPosition : public Info_Base
 public:
     struct SCommonData
     {
-        int32_t scanMode = 0;   // EScanMode_X
-        int32_t baseColor = 0;  // colour index of the pattern colour group
-        int32_t caliColor = 0;  // colour index of the pattern colour group
+        int32_t scanMode = 0;  // EScanMode_X
+        int32_t baseColor = 0; // colour index of the pattern colour group
+        int32_t caliColor = 0; // colour index of the pattern colour group
         float colorWidth = 0.0f;
         float intersectionWidth = 0.0f;
-        float pixelValue = 0.0f;    // a whole number, stored rounded
-        float unitPosition = 0.0f;  // read only
-        float unitYOffset = 0.0f;   // read only
+        float pixelValue = 0.0f;   // a whole number, stored rounded
+        float unitPosition = 0.0f; // read only
+        float unitYOffset = 0.0f;  // read only
     };
 
     struct SDisplayData

@@ -181,7 +181,8 @@ bool Cali_ColorPosition_Control::Apply()
 {
     KLOG_SCOPE();
     std::wstring message;
-    if (!Info_Cali_ColorPosition::Apply_CalibrationValue(StaticHelper_QT::spinBox_2_int32(m_caliValue_Control, 0), message))
+    if (!Info_Cali_ColorPosition::Apply_CalibrationValue(StaticHelper_QT::spinBox_2_int32(m_caliValue_Control, 0),
+                                                         message))
     {
         StaticHelper_QT::MsgBox(this, message);
         return false;

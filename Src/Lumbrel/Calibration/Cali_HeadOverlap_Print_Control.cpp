@@ -133,11 +133,10 @@ bool Cali_HeadOverlap_Print_Control::Initialize_Control_container_2()
             &Cali_HeadOverlap_Print_Control::On_UIData_Changed);
     int row = 0;
     int column = 0;
-    for (QWidget* widget :
-         {static_cast<QWidget*>(m_lineWidth_Label), static_cast<QWidget*>(m_lineWidth_Control),
-          static_cast<QWidget*>(m_intersection_Label), static_cast<QWidget*>(m_intersection_Control),
-          static_cast<QWidget*>(m_thirdLength_Label), static_cast<QWidget*>(m_thirdLength_Control),
-          static_cast<QWidget*>(m_fontSize_Label), static_cast<QWidget*>(m_fontSize_Control)})
+    for (QWidget* widget : {static_cast<QWidget*>(m_lineWidth_Label), static_cast<QWidget*>(m_lineWidth_Control),
+                            static_cast<QWidget*>(m_intersection_Label), static_cast<QWidget*>(m_intersection_Control),
+                            static_cast<QWidget*>(m_thirdLength_Label), static_cast<QWidget*>(m_thirdLength_Control),
+                            static_cast<QWidget*>(m_fontSize_Label), static_cast<QWidget*>(m_fontSize_Control)})
         StaticHelper_QT::GridLayout_AddWidget(grid, widget, row, column, 4);
     return true;
 }
@@ -147,8 +146,9 @@ bool Cali_HeadOverlap_Print_Control::Initialize_Control_OverlapRows()
     KLOG_SCOPE();
     for (const SOverlapRow& row : m_overlapRows)
     {
-        for (QWidget* widget : {static_cast<QWidget*>(row.overlap_Label), static_cast<QWidget*>(row.correction_Control),
-                                static_cast<QWidget*>(row.inkPercent_Label), static_cast<QWidget*>(row.inkPercent_Control)})
+        for (QWidget* widget :
+             {static_cast<QWidget*>(row.overlap_Label), static_cast<QWidget*>(row.correction_Control),
+              static_cast<QWidget*>(row.inkPercent_Label), static_cast<QWidget*>(row.inkPercent_Control)})
         {
             m_overlap_Grid->removeWidget(widget);
             delete widget;
@@ -170,8 +170,9 @@ bool Cali_HeadOverlap_Print_Control::Initialize_Control_OverlapRows()
         row.inkPercent_Control = new QSpinBox(m_overlap_GroupBox);
         row.inkPercent_Control->setAlignment(Qt::AlignCenter);
         row.inkPercent_Control->setRange(0, 100);
-        for (QWidget* widget : {static_cast<QWidget*>(row.overlap_Label), static_cast<QWidget*>(row.correction_Control),
-                                static_cast<QWidget*>(row.inkPercent_Label), static_cast<QWidget*>(row.inkPercent_Control)})
+        for (QWidget* widget :
+             {static_cast<QWidget*>(row.overlap_Label), static_cast<QWidget*>(row.correction_Control),
+              static_cast<QWidget*>(row.inkPercent_Label), static_cast<QWidget*>(row.inkPercent_Control)})
             widget->setProperty(HeadOverlapPrint_HeadIndex, i);
         m_overlapRows.push_back(row);
     }
@@ -179,8 +180,9 @@ bool Cali_HeadOverlap_Print_Control::Initialize_Control_OverlapRows()
     int column = 0;
     for (const SOverlapRow& row : m_overlapRows)
     {
-        for (QWidget* widget : {static_cast<QWidget*>(row.overlap_Label), static_cast<QWidget*>(row.correction_Control),
-                                static_cast<QWidget*>(row.inkPercent_Label), static_cast<QWidget*>(row.inkPercent_Control)})
+        for (QWidget* widget :
+             {static_cast<QWidget*>(row.overlap_Label), static_cast<QWidget*>(row.correction_Control),
+              static_cast<QWidget*>(row.inkPercent_Label), static_cast<QWidget*>(row.inkPercent_Control)})
             StaticHelper_QT::GridLayout_AddWidget(m_overlap_Grid, widget, gridRow, column, 4);
     }
     return true;
@@ -251,7 +253,8 @@ bool Cali_HeadOverlap_Print_Control::Update_UI_2_OverlapProperty_overlapNozzles(
         if (correction == 0)
             continue;
         const int head = HeadOverlapPrint_Head(row.correction_Control);
-        if (!GC_Helper::OverlapNozzles_Head_Update(group, HeadOverlapPrint_BaseColor(), head + 1, correction, true, true))
+        if (!GC_Helper::OverlapNozzles_Head_Update(group, HeadOverlapPrint_BaseColor(), head + 1, correction, true,
+                                                   true))
         {
             KLOG(Error) << "failure: overlap of head " << head + 1;
             return false;

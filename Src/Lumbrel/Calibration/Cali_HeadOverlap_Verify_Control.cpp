@@ -69,7 +69,8 @@ bool Cali_HeadOverlap_Verify_Control::Initialize_Control_container_1()
     QGridLayout* grid = HeadOverlapVerify_PanelGrid(m_container_1);
     m_scanMode_Label = StaticHelper_QT::label_create(m_displayData.scanModeLabel, m_container_1);
     m_scanMode_Control = StaticHelper_QT::comboBox_create(m_displayData.scanModeList, m_container_1);
-    connect(m_scanMode_Control, &QComboBox::currentTextChanged, this, &Cali_HeadOverlap_Verify_Control::On_UIData_Changed);
+    connect(m_scanMode_Control, &QComboBox::currentTextChanged, this,
+            &Cali_HeadOverlap_Verify_Control::On_UIData_Changed);
     m_featherMode_Label = StaticHelper_QT::label_create(m_displayData.featherModeLabel, m_container_1);
     m_featherMode_Control = StaticHelper_QT::comboBox_create(m_displayData.featherModeList, m_container_1);
     connect(m_featherMode_Control, &QComboBox::currentTextChanged, this,

@@ -92,12 +92,11 @@ void Cali_Step_Basic_Control::Initialize_Layout()
     auto* grid = new QGridLayout(this);
     int row = 0;
     int column = 0;
-    for (QWidget* widget :
-         {static_cast<QWidget*>(m_imageCount_Label), static_cast<QWidget*>(m_imageCount_Control),
-          static_cast<QWidget*>(m_fontSize_Label), static_cast<QWidget*>(m_fontSize_Control),
-          static_cast<QWidget*>(m_stepValue_Label), static_cast<QWidget*>(m_stepValue_Control),
-          static_cast<QWidget*>(m_pulsePerInch_Label), static_cast<QWidget*>(m_pulsePerInch_Control),
-          static_cast<QWidget*>(m_correction_Label), static_cast<QWidget*>(m_correction_Control)})
+    for (QWidget* widget : {static_cast<QWidget*>(m_imageCount_Label), static_cast<QWidget*>(m_imageCount_Control),
+                            static_cast<QWidget*>(m_fontSize_Label), static_cast<QWidget*>(m_fontSize_Control),
+                            static_cast<QWidget*>(m_stepValue_Label), static_cast<QWidget*>(m_stepValue_Control),
+                            static_cast<QWidget*>(m_pulsePerInch_Label), static_cast<QWidget*>(m_pulsePerInch_Control),
+                            static_cast<QWidget*>(m_correction_Label), static_cast<QWidget*>(m_correction_Control)})
         StaticHelper_QT::GridLayout_AddWidget(grid, widget, row, column, 2);
     StaticHelper_QT::GridLayout_AddWidget(grid, m_applyPrintButtonControl, row, column, 2, 1, 2, Qt::AlignRight);
 }

@@ -75,7 +75,8 @@ bool Cali_Step_Prepare_Control::Initialize_Control()
     m_fontSize_Control = new QSpinBox(this);
     m_fontSize_Control->setAlignment(Qt::AlignCenter);
     m_fontSize_Control->setRange(1, 99999);
-    connect(m_fontSize_Control, qOverload<int>(&QSpinBox::valueChanged), this, &Cali_Step_Prepare_Control::On_DataChanged);
+    connect(m_fontSize_Control, qOverload<int>(&QSpinBox::valueChanged), this,
+            &Cali_Step_Prepare_Control::On_DataChanged);
 
     m_button_Print = StaticHelper_QT::button_create(m_displayData.printButtonText, this);
     connect(m_button_Print, &QPushButton::clicked, this, &Cali_Step_Prepare_Control::m_button_Print_clicked);
@@ -144,8 +145,8 @@ bool Cali_Step_Prepare_Control::Apply()
         KLOG(Error) << "failure: pattern colour group";
         return false;
     }
-    const float mm =
-        GeneralUnitHelper::CurrentUnitValue_2_Millimeter(StaticHelper_QT::doubleSpinBox_2_float(m_measured_Control, 0.0f));
+    const float mm = GeneralUnitHelper::CurrentUnitValue_2_Millimeter(
+        StaticHelper_QT::doubleSpinBox_2_float(m_measured_Control, 0.0f));
     std::wstring error;
     if (!GC_Helper::CaliConfig_StepPrepare(Info_Cali_Step_Prepare::Current_StepMotor_get(), group,
                                            StaticHelper_QT::spinBox_2_int32(m_pulse_Control, 0), mm, error))

@@ -84,7 +84,8 @@ bool Cali_Step_Verify_Control::On_DataChanged()
     KLOG_SCOPE();
     Info_Cali_Step_Verify::SCommonData data;
     // The stored step value is whole: the box's value to the nearest one.
-    data.stepValue = static_cast<int32_t>(std::lround(StaticHelper_QT::doubleSpinBox_2_float(m_stepValue_Control, 0.0f)));
+    data.stepValue =
+        static_cast<int32_t>(std::lround(StaticHelper_QT::doubleSpinBox_2_float(m_stepValue_Control, 0.0f)));
     data.verifyCount = StaticHelper_QT::spinBox_2_int32(m_verifyCount_Control, 0);
     if (!Info_Cali_Step_Verify::CommonData_set(data))
     {

@@ -4,6 +4,7 @@
 // calibration value, and shots.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -12,12 +13,12 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QApplication>
 #include <QTest>
 
 #include <memory>
 #include <string>
 
+#include "../Settings/SettingsCheckBoxClick.h"
 #include "ApplyPrintButtonControl.h"
 #include "Belcaster.h"
 #include "CC_LocalString.h"
@@ -33,7 +34,6 @@
 #include "EFallowmere.h"
 #include "EPrintType.h"
 #include "GC_Helper.h"
-#include "../Settings/SettingsCheckBoxClick.h"
 #include "LumbrelTestSupport.h"
 #include "Osmiral.h"
 #include "PrintElement_Base.h"
@@ -274,7 +274,8 @@ TEST_F(CaliHeadOverlapPages, BaseColourRebuildsTheRows)
 {
     // Colour 1 keeps only its first head.
     CColorGroupInfo group = HeadOverlapTest_Group();
-    std::erase_if(group.Items, [](const SColorGroupUnitInfo& item) { return item.colorIndex == 1 && item.headIndex == 1; });
+    std::erase_if(group.Items,
+                  [](const SColorGroupUnitInfo& item) { return item.colorIndex == 1 && item.headIndex == 1; });
     ASSERT_TRUE(GC_Helper::ColorGroup().ItemInfo_list_Set({group}, false));
     ASSERT_EQ(HeadOverlapTest_Group().HeadCountOfColor(1), 1);
     HeadOverlapTest_SeamStore(2, 6);

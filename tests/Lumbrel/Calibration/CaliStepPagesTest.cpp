@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "../Settings/SettingsCheckBoxClick.h"
 #include "ApplyPrintButtonControl.h"
 #include "Belcaster.h"
 #include "CC_LocalString.h"
@@ -36,10 +37,9 @@
 #include "EFallowmere.h"
 #include "EMotorId.h"
 #include "EPrintType.h"
-#include "GC_Helper.h"
 #include "GCSerialize_Base.h"
+#include "GC_Helper.h"
 #include "LogAfter.h"
-#include "../Settings/SettingsCheckBoxClick.h"
 #include "LumbrelTestSupport.h"
 #include "Osmiral.h"
 #include "PrintElement_Base.h"
