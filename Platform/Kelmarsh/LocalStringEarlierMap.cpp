@@ -12,6 +12,7 @@ struct SEarlierLaterPair
 
 // One line per earlier id, sorted; the later text's words in the comment.
 constexpr SEarlierLaterPair g_earlierLater[] = {
+    {34, 75},   // "Confirm" (the step page's reset question)
     {39, 39},   // "Bits per pixel"
     {45, 47},   // "Brush"
     {49, 51},   // "Calibration"
@@ -51,6 +52,7 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {141, 1255}, // "already exists"
     {145, 152},  // "Export"
     {148, 155}, // "Operation failed"
+    {151, 158}, // "Feather"
     {153, 160}, // "File"
     {159, 164}, // "Fixed"
     {160, 416}, // "Status"
@@ -65,8 +67,10 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {191, 198}, // "hour"
     {193, 200}, // "Idle"
     {194, 202},  // "Import"
+    {195, 203}, // "inch"
     {200, 220},  // "Ink"
     {201, 59},   // "Channel mapping"
+    {202, 210}, // "Ink percent"
     {208, 220},  // "Ink"
     {209, 217}, // "Tray"
     {216, 216}, // "Intersection"
@@ -75,6 +79,7 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {220, 229}, // "Job"
     {227, 236}, // "per head"
     {228, 237}, // "Length"
+    {229, 238}, // "Feather value"
     {232, 241}, // "Line"
     {238, 247}, // "Loop"
     {248, 136}, // "limit"
@@ -97,13 +102,14 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {286, 295}, // "Offset"
     {287, 297},  // "OK"
     {290, 304}, // "Open"
-    {291, 301}, // "is not selected"
+    {291, 291}, // "Options"
     {292, 302}, // "origin position"
     {293, 1253}, // "Other settings"
     {300, 310}, // "Pass" (the surface-parallel tab)
     {301, 273}, // "Parameter"
     {305, 315}, // "Path"
     {306, 316}, // "Pause"
+    {308, 318}, // "pulses per"
     {309, 319}, // "Percent"
     {312, 312},  // "Peripheral"
     {315, 446}, // "Tips"
@@ -115,6 +121,7 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {337, 337}, // "the printer"
     {339, 340}, // "Printing"
     {342, 354}, // "Properties"
+    {344, 356}, // "Pulse"
     {346, 208}, // "Purge"
     {347, 347}, // "to the queue"
     {350, 1251}, // "Ready"

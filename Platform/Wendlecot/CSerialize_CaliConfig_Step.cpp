@@ -1,6 +1,7 @@
 #include "CSerialize_CaliConfig_Step.h"
 
 #include <cmath>
+#include <sstream>
 
 #include <boost/property_tree/ptree.hpp>
 
@@ -47,6 +48,18 @@ bool GC_Helper::CaliConfig_Step_BaseStepHeadNozzleCount_Current(const CColorGrou
     return true;
 }
 
+int GC_Helper::CaliConfig_Step_ColorNozzleCount()
+{
+    KLOG_SCOPE();
+    CColorGroupInfo group;
+    if (!Pattern_ColorGroupInfo(group) || !group.usedNozzleCount_fraction_set(CaliConfig_Step().usedNozzleCount()))
+    {
+        KLOG(Error) << "failure: pattern colour group";
+        return 0;
+    }
+    return group.UsedNozzleLenOfColor(0);
+}
+
 bool CSerialize_CaliConfig_Step::commonData_Set(const std::array<int32_t, 4>& value, bool save)
 {
     SCaliConfig_Step config = m_config;
@@ -72,6 +85,11 @@ bool CSerialize_CaliConfig_Step::Root_Write(pt::ptree& root) const
     node.put("StepConfig_Prepare.fontSize", m_prepare.fontSize);
     node.put("StepConfig_Verify.stepValue", m_verify.stepValue);
     node.put("StepConfig_Verify.verifyCount", m_verify.verifyCount);
+    node.put("StepConfig_Normal.stepNozzle", m_normal.stepNozzle);
+    std::string passes;
+    for (const int32_t pass : m_passNumList)
+        passes += (passes.empty() ? "" : " ") + std::to_string(pass);
+    node.put("CaliPassNum_SupportList", passes);
     return true;
 }
 
@@ -111,5 +129,21 @@ bool CSerialize_CaliConfig_Step::Root_Read(const pt::ptree& root)
     }
     BoostXmlValue::Get_Optional(*node, "StepConfig_Verify.stepValue", m_verify.stepValue);
     BoostXmlValue::Get_Optional(*node, "StepConfig_Verify.verifyCount", m_verify.verifyCount);
+    BoostXmlValue::Get_Optional(*node, "StepConfig_Normal.stepNozzle", m_normal.stepNozzle);
+    std::string passes;
+    if (BoostXmlValue::Get_Optional(*node, "CaliPassNum_SupportList", passes))
+    {
+        std::vector<int32_t> list;
+        std::istringstream in(passes);
+        int32_t pass = 0;
+        while (in >> pass)
+            list.push_back(pass);
+        if (!in.eof())
+        {
+            KLOG(Error) << "failure: unreadable pass list \"" << passes << "\"";
+            return false;
+        }
+        m_passNumList = list;
+    }
     return true;
 }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "CFraction.h"
 #include "GCSerialize_Base.h"
@@ -47,6 +48,13 @@ struct SStepConfig_Verify
     bool operator==(const SStepConfig_Verify&) const = default;
 };
 
+// The step pattern by pass count and feathering: the step in nozzles it advances.
+struct SStepConfig_Normal
+{
+    int32_t stepNozzle = 0;
+    bool operator==(const SStepConfig_Normal&) const = default;
+};
+
 class CSerialize_CaliConfig_Step : public GCSerialize_Base
 {
 public:
@@ -64,6 +72,15 @@ public:
     bool StepConfig_Prepare_Set(const SStepConfig_Prepare& value, bool save) { return Record_Set(m_prepare, value, save); }
     const SStepConfig_Verify& StepConfig_Verify() const { return m_verify; }
     bool StepConfig_Verify_Set(const SStepConfig_Verify& value, bool save) { return Record_Set(m_verify, value, save); }
+    const SStepConfig_Normal& StepConfig_Normal() const { return m_normal; }
+    bool StepConfig_Normal_Set(const SStepConfig_Normal& value, bool save) { return Record_Set(m_normal, value, save); }
+    // The pass counts the step pattern by pass and feathering offers, in the stored order (stored as
+    // one text of whole numbers apart by spaces; a stored text with anything else fails the read).
+    const std::vector<int32_t>& CaliPassNum_SupportList_Get() const { return m_passNumList; }
+    bool CaliPassNum_SupportList_Set(const std::vector<int32_t>& value, bool save)
+    {
+        return Record_Set(m_passNumList, value, save);
+    }
 
 protected:
     std::wstring XmlFileName() const override { return L"CaliConfig_Step.xml"; }
@@ -75,4 +92,6 @@ private:
     SPatternStepImage m_image;
     SStepConfig_Prepare m_prepare;
     SStepConfig_Verify m_verify;
+    SStepConfig_Normal m_normal;
+    std::vector<int32_t> m_passNumList{1, 2, 3, 4, 6, 8, 12, 16};
 };

@@ -61,6 +61,36 @@ bool GC_Helper::OverlapNozzles_Head_Get(const CColorGroupInfo& group, int colorI
     return HeadOverlap_Value(group, colorIndex, headIndex, &SCaliVertical_HeadOverlap::overlapNozzles_Head, nozzles);
 }
 
+bool GC_Helper::OverlapNozzles_Check(const CColorGroupInfo& group)
+{
+    KLOG_SCOPE();
+    for (int colour = 0; colour < group.ColorCount(); ++colour)
+    {
+        const int heads = group.HeadCountOfColor(colour);
+        if (heads < 2)
+            continue;
+        // Every head keeps nozzles of its own: no seam is negative and together they stay below the
+        // nozzles one head of the colour has.
+        const int perHead = group.UsedNozzleLenOfColor(colour) / heads;
+        for (int head = 0; head + 1 < heads; ++head)
+        {
+            int seam = 0;
+            if (!OverlapNozzles_Tail_Get(group, colour, head, seam))
+                return false;
+            int next = 0;
+            if (head + 2 < heads && !OverlapNozzles_Tail_Get(group, colour, head + 1, next))
+                return false;
+            if (seam < 0 || next < 0 || seam + next >= perHead)
+            {
+                KLOG(Error) << "failure: colour " << colour << " head " << head + 1 << " overlaps " << seam << " and "
+                            << next << " of " << perHead << " nozzles";
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 bool GC_Helper::OverlapNozzles_Head_Update(const CColorGroupInfo& group, int colorIndex, int headIndex, double value,
                                            bool relative, bool save)
 {

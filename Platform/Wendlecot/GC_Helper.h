@@ -187,6 +187,10 @@ public:
     static bool OverlapNozzles_Head_Get(const CColorGroupInfo& group, int colorIndex, int headIndex, int& nozzles);
     static bool OverlapNozzles_Head_Update(const CColorGroupInfo& group, int colorIndex, int headIndex, double value,
                                            bool relative, bool save);
+    // Whether the group's overlaps can be printed: for every colour with more than one head, no seam
+    // count is negative and the two seams of a head leave it nozzles of its own (their sum below the
+    // colour's used nozzles per head). False (logged) otherwise.
+    static bool OverlapNozzles_Check(const CColorGroupInfo& group);
     // The pattern colour group's abandoned nozzles at the tail and at the head end of a colour's head
     // (0 when nothing is stored). Set refuses a negative index or count (logged, nothing changed) and
     // with save writes the file; a refused write restores the entries.
@@ -242,6 +246,10 @@ public:
     // rounded down. False (logged, message as given) without a head of colour 0 or below 1 nozzle.
     static bool CaliConfig_Step_BaseStepHeadNozzleCount_Current(const CColorGroupInfo& group, int& nozzleCount,
                                                                 std::wstring& message);
+    // The nozzles colour 0 of the pattern colour group prints with, over all its heads, the used-nozzle
+    // fraction applied (what one pass of the step pattern by pass and feathering divides); 0 (logged)
+    // when the group cannot be had.
+    static int CaliConfig_Step_ColorNozzleCount();
     // The step-prepare calibration of a step motor: the pattern fed `pulses` pulses and the operator
     // measured `mm` millimetres, so the motor's pulses per inch become pulses / (mm / 25.4), stored in
     // CaliInfo_Step() with save. False, with the reason in error (and logged), for pulses or

@@ -44,7 +44,7 @@ TEST(LocalStringEarlierMap, EveryEntryNamesATextOfTheTableInSortedOrder)
 
 TEST(LocalStringEarlierMap, AnIdWithoutEntryGivesMinusOne)
 {
-    EXPECT_EQ(LocalStringEarlierMap::Later_Get(34), -1);
+    EXPECT_EQ(LocalStringEarlierMap::Later_Get(36), -1);
     EXPECT_EQ(LocalStringEarlierMap::Later_Get(-3), -1);
     EXPECT_EQ(LocalStringEarlierMap::StringResource(999), L"[-1]");
     CSerialize_LocalString::IdText_Set(true);

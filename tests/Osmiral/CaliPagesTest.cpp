@@ -18,6 +18,7 @@
 #include "CSerialize_CaliConfig_Pattern.h"
 #include "CSerialize_CaliConfig_Step.h"
 #include "CSerialize_CaliInfo_Step.h"
+#include "CSerialize_CaliInfo_Vertical.h"
 #include "CSerialize_CartUnit.h"
 #include "CSerialize_ColorGroup.h"
 #include "CSerialize_DPOption.h"
@@ -29,6 +30,7 @@
 #include "GC_Helper.h"
 #include "GeneralUnitHelper.h"
 #include "Info_Cali_CheckNozzle_Print.h"
+#include "Info_Cali_ColorPosition.h"
 #include "Info_Cali_HeadOverlap.h"
 #include "Info_Cali_HeadOverlap_Print.h"
 #include "Info_Cali_HeadOverlap_Verify.h"
@@ -432,3 +434,61 @@ TEST_F(CaliPages, AbandonUnitsByIdWithoutUnplacedAndDiscarded)
     EXPECT_TRUE(Info_Cali_NozzleAbandon_Setting::CommonData_set(none));
 }
 } // namespace
+
+// The colour position: the stored fields in the operator's unit (the pixel value whole), the first
+// unit's carriage position and Y offset as the results, and the calibration value refused for one
+// colour against itself, ignored at 0 and otherwise added to the colour's first head.
+TEST_F(CaliPages, ColorPositionValuesAndCalibrationValue)
+{
+    std::vector<SCartUnit> cart = GC_Helper::CartUnit().ItemInfo_list();
+    for (SCartUnit& unit : cart)
+        if (unit.unitId == 4)
+            unit.yPos_mm = 12.7;
+    ASSERT_TRUE(GC_Helper::CartUnit().ItemInfo_list_Set(cart, false));
+    ASSERT_TRUE(GC_Helper::CaliInfo_Vertical().YOffset_Positive_mm_Set(4, 2.54, false));
+    SColorPositionImage image;
+    image.scanMode = 2;
+    image.baseColorIndex = 0;
+    image.caliColorIndex = 2;
+    image.colorWidth = 25.4f;
+    image.intersectionWidth = 5.08f;
+    image.pixelValue = 7;
+    ASSERT_TRUE(GC_Helper::CaliConfig_LineLocation().ColorPositionImage(image, false));
+    Inches();
+    Info_Cali_ColorPosition::SCommonData data;
+    ASSERT_TRUE(Info_Cali_ColorPosition::CommonData_get(data));
+    EXPECT_EQ(data.scanMode, 2);
+    EXPECT_EQ(data.caliColor, 2);
+    EXPECT_FLOAT_EQ(data.colorWidth, 1.0f);
+    EXPECT_FLOAT_EQ(data.intersectionWidth, 0.2f);
+    EXPECT_FLOAT_EQ(data.pixelValue, 7.0f);
+    EXPECT_FLOAT_EQ(data.unitPosition, 0.5f);
+    EXPECT_FLOAT_EQ(data.unitYOffset, 0.1f);
+    data.pixelValue = 8.6f;
+    data.unitPosition = 99.0f; // read only: not stored anywhere
+    ASSERT_TRUE(Info_Cali_ColorPosition::CommonData_set(data));
+    EXPECT_EQ(GC_Helper::CaliConfig_LineLocation().ColorPositionImage().pixelValue, 9);
+    EXPECT_NEAR(GC_Helper::CaliConfig_LineLocation().ColorPositionImage().colorWidth, 25.4f, 1e-4);
+
+    CColorGroupInfo group;
+    ASSERT_TRUE(GC_Helper::Pattern_ColorGroupInfo(group));
+    std::wstring message;
+    EXPECT_TRUE(Info_Cali_ColorPosition::Apply_CalibrationValue(0, message));
+    EXPECT_TRUE(Info_Cali_ColorPosition::Apply_CalibrationValue(4, message));
+    EXPECT_TRUE(Info_Cali_ColorPosition::Apply_CalibrationValue(-1, message));
+    int nozzles = -1;
+    ASSERT_TRUE(GC_Helper::OverlapNozzles_Head_Get(group, 2, 0, nozzles));
+    EXPECT_EQ(nozzles, 3);
+    EXPECT_TRUE(message.empty());
+    data.caliColor = 0;
+    ASSERT_TRUE(Info_Cali_ColorPosition::CommonData_set(data));
+    EXPECT_FALSE(Info_Cali_ColorPosition::Apply_CalibrationValue(4, message));
+    EXPECT_FALSE(message.empty());
+    ASSERT_TRUE(GC_Helper::OverlapNozzles_Head_Get(group, 0, 0, nozzles));
+    EXPECT_EQ(nozzles, 0);
+
+    // A colour without units has no results.
+    data.caliColor = 5;
+    ASSERT_TRUE(Info_Cali_ColorPosition::CommonData_set(data));
+    EXPECT_FALSE(Info_Cali_ColorPosition::CommonData_get(data));
+}

@@ -234,3 +234,31 @@ TEST_F(ColorGroupInfo, CartColourNamesAndHeadNozzles)
     EXPECT_EQ(name, "kept");
     EXPECT_EQ(GC_Helper::CartUnit().Head_Nozzle_Length(), 100);
 }
+
+// Printable overlaps: no seam negative, and a head's two seams together below the nozzles one head of
+// the colour uses (100 here); colours of one head are not looked at.
+TEST_F(ColorGroupInfo, OverlapCheck)
+{
+    // Colour 0 on three heads of one unit each.
+    m_group.Items.push_back({0, 2, 0, 14, 1});
+    const struct
+    {
+        const char* name;
+        int seam0, seam1;
+        bool printable;
+    } cases[] = {
+        {"none", 0, 0, true},
+        {"one head's seams just fit", 60, 39, true},
+        {"one head's seams take all", 60, 40, false},
+        {"a negative seam", 5, -1, false},
+        {"a seam longer than a head", 100, 0, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        // Colour 1 has one head: its stored seam is never a pair's.
+        ASSERT_TRUE(GC_Helper::CaliInfo_Vertical().HeadOverlap_list_Set(
+            {{L"G", 0, 0, c.seam0, 0, 0, 0}, {L"G", 0, 1, c.seam1, 0, 0, 0}, {L"G", 1, 0, -9, 0, 0, 0}}, false));
+        EXPECT_EQ(GC_Helper::OverlapNozzles_Check(m_group), c.printable);
+    }
+}

@@ -19,6 +19,7 @@
 #include "GC_Helper.h"
 #include "GeneralUnitHelper.h"
 #include "GridLayoutUI.h"
+#include "Info_Cali_ColorPosition.h"
 #include "Info_Cali_HeadOverlap.h"
 #include "MessageBoxUI.h"
 #include "Osmiral.h"
@@ -176,16 +177,12 @@ bool Cali_ColorPosition_Control::Update_ConfigFile_2_UI()
     m_shown_pixelValue.show_int32(image.pixelValue);
 
     const int colour = DUI_Helper::comboBox_2_int32(m_caliColor_Control, 0);
-    CColorGroupInfo group;
-    SColorGroupUnitInfo first;
-    if (!GC_Helper::Pattern_ColorGroupInfo(group) || !group.ItemInfo_by_Index(colour, 0, 0, first))
-        return Failure("first unit of colour " + std::to_string(colour));
-    SCartUnit unit;
-    if (!GC_Helper::CartUnit().ItemInfo_by_UnitId(first.unitId, unit))
-        return Failure("no carriage unit " + std::to_string(first.unitId));
-    const double offset = GC_Helper::CaliInfo_Vertical().YOffset_Positive_mm_Get(first.unitId);
-    EditUI_Custom::float_2_EditUI(GeneralUnitHelper::Millimeter_2_CurrentUnitValue(static_cast<float>(unit.yPos_mm)), m_unitPosition_Control, 4);
-    EditUI_Custom::float_2_EditUI(GeneralUnitHelper::Millimeter_2_CurrentUnitValue(static_cast<float>(offset)), m_unitYOffset_Control, 4);
+    float position = 0.0f;
+    float offset = 0.0f;
+    if (!Info_Cali_ColorPosition::UnitResults_mm_Get(colour, position, offset))
+        return Failure("results of colour " + std::to_string(colour));
+    EditUI_Custom::float_2_EditUI(GeneralUnitHelper::Millimeter_2_CurrentUnitValue(position), m_unitPosition_Control, 4);
+    EditUI_Custom::float_2_EditUI(GeneralUnitHelper::Millimeter_2_CurrentUnitValue(offset), m_unitYOffset_Control, 4);
     return true;
 }
 
@@ -236,22 +233,8 @@ bool Cali_ColorPosition_Control::m_fontSize_pixel_Control_KillFocus()
 bool Cali_ColorPosition_Control::Apply_CalibrationValue(float value, std::wstring& message)
 {
     KLOG_SCOPE();
-    const SColorPositionImage image = GC_Helper::CaliConfig_LineLocation().ColorPositionImage();
-    if (image.baseColorIndex == image.caliColorIndex)
-    {
-        const CSerialize_LocalString& strings = CC_LocalString();
-        message = strings.StringConnect({420, 67}) + L" == " + strings.StringConnect({51, 67});
-        return false;
-    }
-    if (std::fabs(value) < 0.0001f)
-        return true;
     const bool relative = m_applyOption_Control ? m_applyOption_Control->GetCheck() : true;
-    CColorGroupInfo group;
-    if (!GC_Helper::Pattern_ColorGroupInfo(group))
-        return Failure("pattern colour group");
-    if (!GC_Helper::OverlapNozzles_Head_Update(group, image.caliColorIndex, 0, value, relative, true))
-        return Failure("overlap nozzles of colour " + std::to_string(image.caliColorIndex));
-    return true;
+    return Info_Cali_ColorPosition::Apply_CalibrationValue(value, relative, message);
 }
 
 bool Cali_ColorPosition_Control::Apply()
