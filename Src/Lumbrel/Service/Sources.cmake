@@ -14,3 +14,6 @@ list(APPEND LUMBREL_AREA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/KeyBoardTestControl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SimulatePrint_Control.cpp)
 list(APPEND LUMBREL_AREA_PRIVATE_LINKS Cadwallow Brisquet Brannoch Strathen Trevanny)
+# The RIP-file merge window and the RIP library its worker lives in.
+list(APPEND LUMBREL_AREA_SOURCES ${CMAKE_CURRENT_LIST_DIR}/Tolvar_RipFileMerge_Control.cpp)
+list(APPEND LUMBREL_AREA_PRIVATE_LINKS Ostraval)

@@ -53,8 +53,12 @@ bool About_Control::Initialize_Control()
     }
     m_label_Caption = new QLabel(QString::fromStdWString(m_displayData->data.productName), this);
     m_label_Caption->setStyleSheet(QString::fromLatin1(About_Control_CaptionStyle));
+    // Twice the global font, in the unit it is given in (the global font is set in pixels).
     QFont font = TolvUIHelper::GlobalFont_Get();
-    font.setPointSizeF(font.pointSizeF() * 2);
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * 2);
+    else
+        font.setPixelSize(font.pixelSize() * 2);
     m_label_Caption->setFont(font);
     for (const auto& [name, value] : m_displayData->data.infoList)
         m_rows.emplace_back(new QLabel(QString::fromStdWString(name), this), new QLabel(QString::fromStdWString(value), this));
