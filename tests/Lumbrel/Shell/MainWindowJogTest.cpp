@@ -306,6 +306,10 @@ TEST_F(MainWindowJogTest, PanelKeysQueueTheirPatterns)
             EXPECT_TRUE(m_window->Process_LcdKeyNotify(quiet));
         m_machine.status(EFallowmere::Printing);
         EXPECT_TRUE(m_window->Process_LcdKeyNotify(L::SimulatePrint_Start));
+        // The panel's cancel asks nothing (an unexpected box would fail the test).
+        const int cancels = mainwindowtest::CancelAll_Count(m_window->QueueManager_Get());
+        EXPECT_TRUE(m_window->Process_LcdKeyNotify(L::Printing_Cancel));
+        EXPECT_EQ(mainwindowtest::CancelAll_Count(m_window->QueueManager_Get()), cancels + 1);
         m_machine.status(EFallowmere::Ready);
         EXPECT_TRUE(queued().empty());
 
