@@ -56,7 +56,8 @@ bool Tolvar_RipFileMerge_Readable(const std::wstring& path)
 }
 } // namespace
 
-Tolvar_RipFileMerge_Control::Tolvar_RipFileMerge_Control(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
+Tolvar_RipFileMerge_Control::Tolvar_RipFileMerge_Control(QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags)
 {
     Initialize();
 }
@@ -145,7 +146,8 @@ void Tolvar_RipFileMerge_Control::Initialize_Control()
     connect(m_button_Print, &QPushButton::clicked, this, &W::m_button_Print_clicked);
     connect(m_button_Stop, &QPushButton::clicked, this, &W::m_button_Stop_clicked);
     connect(this, &W::Progress_Changed, m_progressBar, &QProgressBar::setValue);
-    connect(m_languageType_Control, &QComboBox::currentTextChanged, this, &W::m_languageType_Control_currentTextChanged);
+    connect(m_languageType_Control, &QComboBox::currentTextChanged, this,
+            &W::m_languageType_Control_currentTextChanged);
     UpdateUI_By_RadioButton();
 }
 
@@ -155,7 +157,8 @@ void Tolvar_RipFileMerge_Control::Initialize_Layout()
     int row = 0;
     int column = 0;
     const auto add = [&](QWidget* widget, int span = 1, Qt::Alignment alignment = Qt::Alignment()) {
-        StaticHelper_QT::GridLayout_AddWidget(grid, widget, row, column, Tolvar_RipFileMerge_Columns, 1, span, alignment);
+        StaticHelper_QT::GridLayout_AddWidget(grid, widget, row, column, Tolvar_RipFileMerge_Columns, 1, span,
+                                              alignment);
     };
     add(m_label_1);
     add(m_ripFilePath_1);
@@ -196,12 +199,14 @@ bool Tolvar_RipFileMerge_Control::UnInitialize()
     return true;
 }
 
-bool Tolvar_RipFileMerge_Control::BrannochProc(void* context, EBrannochId id, const unsigned char* data, unsigned int length)
+bool Tolvar_RipFileMerge_Control::BrannochProc(void* context, EBrannochId id, const unsigned char* data,
+                                               unsigned int length)
 {
     if (context == nullptr)
         return true;
-    const QByteArray payload =
-        data != nullptr && length > 0 ? QByteArray(reinterpret_cast<const char*>(data), static_cast<int>(length)) : QByteArray();
+    const QByteArray payload = data != nullptr && length > 0
+                                   ? QByteArray(reinterpret_cast<const char*>(data), static_cast<int>(length))
+                                   : QByteArray();
     emit static_cast<Tolvar_RipFileMerge_Control*>(context)->Signal_Brannoch(static_cast<int>(id), payload);
     return true;
 }

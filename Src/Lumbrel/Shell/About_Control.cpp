@@ -31,13 +31,15 @@ About_Control::About_Control(QWidget* parent, Qt::WindowFlags flags)
     auto* grid = new QGridLayout;
     int row = 0;
     int column = 0;
-    StaticHelper_QT::GridLayout_AddWidget(grid, m_label_Caption, row, column, About_Control_Columns, 1, 2, Qt::AlignLeft);
+    StaticHelper_QT::GridLayout_AddWidget(grid, m_label_Caption, row, column, About_Control_Columns, 1, 2,
+                                          Qt::AlignLeft);
     for (const auto& [name, value] : m_rows)
     {
         StaticHelper_QT::GridLayout_AddWidget(grid, name, row, column, About_Control_Columns);
         StaticHelper_QT::GridLayout_AddWidget(grid, value, row, column, About_Control_Columns);
     }
-    StaticHelper_QT::GridLayout_AddWidget(grid, m_button_Close, row, column, About_Control_Columns, 1, 2, Qt::AlignRight);
+    StaticHelper_QT::GridLayout_AddWidget(grid, m_button_Close, row, column, About_Control_Columns, 1, 2,
+                                          Qt::AlignRight);
     setLayout(grid);
 }
 
@@ -61,7 +63,8 @@ bool About_Control::Initialize_Control()
         font.setPixelSize(font.pixelSize() * 2);
     m_label_Caption->setFont(font);
     for (const auto& [name, value] : m_displayData->data.infoList)
-        m_rows.emplace_back(new QLabel(QString::fromStdWString(name), this), new QLabel(QString::fromStdWString(value), this));
+        m_rows.emplace_back(new QLabel(QString::fromStdWString(name), this),
+                            new QLabel(QString::fromStdWString(value), this));
     m_button_Close = new QPushButton(LumbrelText::Text(63), this);
     connect(m_button_Close, &QPushButton::clicked, this, &QWidget::close);
     return true;

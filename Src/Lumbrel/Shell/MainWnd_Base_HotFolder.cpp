@@ -51,12 +51,12 @@ void MainWnd_Base::HotFolder_Connect(PrintQueueManager_Base& manager)
     // The queued hand-over to the UI thread carries these by value.
     qRegisterMetaType<std::shared_ptr<PrintElement_Base>>("std::shared_ptr<PrintElement_Base>");
     qRegisterMetaType<EJobTaskRemove>("EJobTaskRemove");
-    connect(this, &MainWnd_Base::signal_HotFolderFilePrintCompleted, this, &MainWnd_Base::On_HotFolderFilePrintCompleted,
-            Qt::AutoConnection);
+    connect(this, &MainWnd_Base::signal_HotFolderFilePrintCompleted, this,
+            &MainWnd_Base::On_HotFolderFilePrintCompleted, Qt::AutoConnection);
     m_hotFolderTarget = std::make_shared<SHotFolderTarget>();
     m_hotFolderTarget->window = this;
-    m_queueConnections.push_back(std::make_unique<boost::signals2::scoped_connection>(
-        manager.Notify_Get().connect_HotFolderFilePrintCompleted(
+    m_queueConnections.push_back(
+        std::make_unique<boost::signals2::scoped_connection>(manager.Notify_Get().connect_HotFolderFilePrintCompleted(
             [target = m_hotFolderTarget](const std::shared_ptr<PrintElement_Base>& job, EJobTaskRemove how) {
                 const std::lock_guard lock(target->lock);
                 if (target->window != nullptr)
@@ -86,7 +86,8 @@ void MainWnd_Base::On_HotFolderFilePrintCompleted(std::shared_ptr<PrintElement_B
         return;
     }
     std::wstring file;
-    if (const auto* element = dynamic_cast<const PrintElement_Job*>(job.get()); element != nullptr && element->JobInformation_Get())
+    if (const auto* element = dynamic_cast<const PrintElement_Job*>(job.get());
+        element != nullptr && element->JobInformation_Get())
         file = element->JobInformation_Get()->JobFileFullPath();
     if (m_jobList == nullptr || !m_jobList->PrintElement_Remove(job))
     {

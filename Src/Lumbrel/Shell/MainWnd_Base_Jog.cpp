@@ -6,13 +6,13 @@
 #include <QKeyEvent>
 #include <QMenu>
 
+#include "BandEnums.h"
 #include "CCustomBoostLog.h"
-#include "CSerialize_MotorParam.h"
 #include "CMoveByDir_Base.h"
+#include "CSerialize_MotorParam.h"
 #include "EDirectionGeneral.h"
 #include "EFallowmere.h"
 #include "ELocationType_X.h"
-#include "BandEnums.h"
 #include "EScanDirection_Y.h"
 #include "EScanDirection_Z.h"
 #include "GC_Helper.h"
@@ -38,14 +38,30 @@ MainWnd_Base_Jog_Row MainWnd_Base_Jog_RowOf(int jog)
     using D = CMotorParamHelper;
     switch (jog)
     {
-    case 0: return {EMotorParamType::X_Origin, D::Dir_2_General(EScanDirection_X::Right2Left), &TarnovelHelper::MotorMoveStart_X};
-    case 1: return {EMotorParamType::X_Origin, D::Dir_2_General(EScanDirection_X::Left2Right), &TarnovelHelper::MotorMoveStart_X};
-    case 2: return {EMotorParamType::Y_Move, D::Dir_2_General(EScanDirection_Y::Down2Up), &TarnovelHelper::MotorMoveStart_Y};
-    case 3: return {EMotorParamType::Y_Move, D::Dir_2_General(EScanDirection_Y::Up2Down), &TarnovelHelper::MotorMoveStart_Y};
-    case 4: return {EMotorParamType::Z_Move, D::Dir_2_General(EScanDirection_Z::Down2Up), &TarnovelHelper::MotorMoveStart_Z};
-    case 5: return {EMotorParamType::Z_Move, D::Dir_2_General(EScanDirection_Z::Up2Down), &TarnovelHelper::MotorMoveStart_Z};
-    case 6: return {EMotorParamType::Y2_Origin, D::Dir_2_General(EScanDirection_Y::Down2Up), &TarnovelHelper::MotorMoveStart_Y2};
-    default: return {EMotorParamType::Y2_Origin, D::Dir_2_General(EScanDirection_Y::Up2Down), &TarnovelHelper::MotorMoveStart_Y2};
+    case 0:
+        return {EMotorParamType::X_Origin, D::Dir_2_General(EScanDirection_X::Right2Left),
+                &TarnovelHelper::MotorMoveStart_X};
+    case 1:
+        return {EMotorParamType::X_Origin, D::Dir_2_General(EScanDirection_X::Left2Right),
+                &TarnovelHelper::MotorMoveStart_X};
+    case 2:
+        return {EMotorParamType::Y_Move, D::Dir_2_General(EScanDirection_Y::Down2Up),
+                &TarnovelHelper::MotorMoveStart_Y};
+    case 3:
+        return {EMotorParamType::Y_Move, D::Dir_2_General(EScanDirection_Y::Up2Down),
+                &TarnovelHelper::MotorMoveStart_Y};
+    case 4:
+        return {EMotorParamType::Z_Move, D::Dir_2_General(EScanDirection_Z::Down2Up),
+                &TarnovelHelper::MotorMoveStart_Z};
+    case 5:
+        return {EMotorParamType::Z_Move, D::Dir_2_General(EScanDirection_Z::Up2Down),
+                &TarnovelHelper::MotorMoveStart_Z};
+    case 6:
+        return {EMotorParamType::Y2_Origin, D::Dir_2_General(EScanDirection_Y::Down2Up),
+                &TarnovelHelper::MotorMoveStart_Y2};
+    default:
+        return {EMotorParamType::Y2_Origin, D::Dir_2_General(EScanDirection_Y::Up2Down),
+                &TarnovelHelper::MotorMoveStart_Y2};
     }
 }
 
@@ -179,13 +195,26 @@ bool MainWnd_Base::keyPressEvent_Control_Key(QKeyEvent* event)
         panel->setFocus();
     switch (event->key())
     {
-    case Qt::Key_Left: Jog_Start(EJog::X_Right2Left, false); break;
-    case Qt::Key_Right: Jog_Start(EJog::X_Left2Right, false); break;
-    case Qt::Key_Up: Jog_Start(EJog::Y_Down2Up, false); break;
-    case Qt::Key_Down: Jog_Start(EJog::Y_Up2Down, false); break;
-    case Qt::Key_PageUp: Jog_Start(EJog::Z_Down2Up, false); break;
-    case Qt::Key_PageDown: Jog_Start(EJog::Z_Up2Down, false); break;
-    default: break;
+    case Qt::Key_Left:
+        Jog_Start(EJog::X_Right2Left, false);
+        break;
+    case Qt::Key_Right:
+        Jog_Start(EJog::X_Left2Right, false);
+        break;
+    case Qt::Key_Up:
+        Jog_Start(EJog::Y_Down2Up, false);
+        break;
+    case Qt::Key_Down:
+        Jog_Start(EJog::Y_Up2Down, false);
+        break;
+    case Qt::Key_PageUp:
+        Jog_Start(EJog::Z_Down2Up, false);
+        break;
+    case Qt::Key_PageDown:
+        Jog_Start(EJog::Z_Up2Down, false);
+        break;
+    default:
+        break;
     }
     return true;
 }
@@ -208,12 +237,19 @@ void MainWnd_Base::keyReleaseEvent(QKeyEvent* event)
     switch (event->key())
     {
     case Qt::Key_Left:
-    case Qt::Key_Right: Jog_Stop(EJogAxis::X, false); break;
+    case Qt::Key_Right:
+        Jog_Stop(EJogAxis::X, false);
+        break;
     case Qt::Key_Up:
-    case Qt::Key_Down: Jog_Stop(EJogAxis::Y, false); break;
+    case Qt::Key_Down:
+        Jog_Stop(EJogAxis::Y, false);
+        break;
     case Qt::Key_PageUp:
-    case Qt::Key_PageDown: Jog_Stop(EJogAxis::Z, false); break;
-    default: break;
+    case Qt::Key_PageDown:
+        Jog_Stop(EJogAxis::Z, false);
+        break;
+    default:
+        break;
     }
     QMainWindow::keyReleaseEvent(event);
 }

@@ -36,14 +36,22 @@ EPrintType MainWnd_Base_LcdKey_Pattern(ELCDDataType code)
 {
     switch (code)
     {
-    case ELCDDataType::Pattern_M_SurfaceParallel: return EPrintType::Pattern_SurfaceParallel;
-    case ELCDDataType::Pattern_M_HeadVertical: return EPrintType::Pattern_HeadVertical_HLine;
-    case ELCDDataType::Pattern_M_HeadAlignmentH: return EPrintType::Pattern_HeadAlignmentH;
-    case ELCDDataType::Pattern_M_HeadAlignmentV: return EPrintType::Pattern_HeadAlignmentV;
-    case ELCDDataType::Pattern_Step_Prepare: return EPrintType::Pattern_Step_Prepare;
-    case ELCDDataType::Pattern_Step_Basic: return EPrintType::Pattern_Step_Basic;
-    case ELCDDataType::Pattern_Horizon_Bidirection: return EPrintType::Pattern_Bidirection;
-    default: return EPrintType::None;
+    case ELCDDataType::Pattern_M_SurfaceParallel:
+        return EPrintType::Pattern_SurfaceParallel;
+    case ELCDDataType::Pattern_M_HeadVertical:
+        return EPrintType::Pattern_HeadVertical_HLine;
+    case ELCDDataType::Pattern_M_HeadAlignmentH:
+        return EPrintType::Pattern_HeadAlignmentH;
+    case ELCDDataType::Pattern_M_HeadAlignmentV:
+        return EPrintType::Pattern_HeadAlignmentV;
+    case ELCDDataType::Pattern_Step_Prepare:
+        return EPrintType::Pattern_Step_Prepare;
+    case ELCDDataType::Pattern_Step_Basic:
+        return EPrintType::Pattern_Step_Basic;
+    case ELCDDataType::Pattern_Horizon_Bidirection:
+        return EPrintType::Pattern_Bidirection;
+    default:
+        return EPrintType::None;
     }
 }
 
@@ -62,8 +70,8 @@ bool MainWnd_Base_LcdKey_ColorBar()
 bool MainWnd_Base_LcdKey_Clean()
 {
     const SLcdCleanData chosen = Morvayne::LcdCurrentData_Get().CleanData_Get();
-    if (!PWC_Helper::MultipleOperation(true, static_cast<EPwcCleanType>(chosen.cleanType), chosen.index, EFallowmere::Clean,
-                                       true))
+    if (!PWC_Helper::MultipleOperation(true, static_cast<EPwcCleanType>(chosen.cleanType), chosen.index,
+                                       EFallowmere::Clean, true))
     {
         KLOG(Error) << "failure: the panel's clean list " << chosen.index << " does not start";
         return false;
@@ -112,33 +120,70 @@ bool MainWnd_Base::Process_LcdKeyNotify(ELCDDataType code)
     }
     switch (code)
     {
-    case L::Move_Right2Left_Start: Jog_Start(EJog::X_Right2Left, true); break;
-    case L::Move_Left2Right_Start: Jog_Start(EJog::X_Left2Right, true); break;
+    case L::Move_Right2Left_Start:
+        Jog_Start(EJog::X_Right2Left, true);
+        break;
+    case L::Move_Left2Right_Start:
+        Jog_Start(EJog::X_Left2Right, true);
+        break;
     case L::Move_Right2Left_Stop:
-    case L::Move_Left2Right_Stop: Jog_Stop(EJogAxis::X, true); break;
-    case L::Move_X_Right2Left_Distance: Move_X_Right2Left_Distance(); break;
-    case L::Move_X_Left2Right_Distance: Move_X_Left2Right_Distance(); break;
-    case L::Move_Down2Up_Start: Jog_Start(EJog::Y_Down2Up, true); break;
-    case L::Move_Up2Down_Start: Jog_Start(EJog::Y_Up2Down, true); break;
+    case L::Move_Left2Right_Stop:
+        Jog_Stop(EJogAxis::X, true);
+        break;
+    case L::Move_X_Right2Left_Distance:
+        Move_X_Right2Left_Distance();
+        break;
+    case L::Move_X_Left2Right_Distance:
+        Move_X_Left2Right_Distance();
+        break;
+    case L::Move_Down2Up_Start:
+        Jog_Start(EJog::Y_Down2Up, true);
+        break;
+    case L::Move_Up2Down_Start:
+        Jog_Start(EJog::Y_Up2Down, true);
+        break;
     case L::Move_Down2Up_Stop:
-    case L::Move_Up2Down_Stop: Jog_Stop(EJogAxis::Y, true); break;
-    case L::Move_Z_Down2Up_Start: Jog_Start(EJog::Z_Down2Up, true); break;
-    case L::Move_Z_Up2Down_Start: Jog_Start(EJog::Z_Up2Down, true); break;
+    case L::Move_Up2Down_Stop:
+        Jog_Stop(EJogAxis::Y, true);
+        break;
+    case L::Move_Z_Down2Up_Start:
+        Jog_Start(EJog::Z_Down2Up, true);
+        break;
+    case L::Move_Z_Up2Down_Start:
+        Jog_Start(EJog::Z_Up2Down, true);
+        break;
     case L::Move_Z_Down2Up_Stop:
-    case L::Move_Z_Up2Down_Stop: Jog_Stop(EJogAxis::Z, true); break;
-    case L::GotoOrigin_X: GotoOrigin_X_Run(); break;
-    case L::SetAsOrigin_X: SetAsOrigin_X(); break;
-    case L::Printing_Pause: Pause_Run(); break;
-    case L::Printing_Resume: Resume_Run(); break;
+    case L::Move_Z_Up2Down_Stop:
+        Jog_Stop(EJogAxis::Z, true);
+        break;
+    case L::GotoOrigin_X:
+        GotoOrigin_X_Run();
+        break;
+    case L::SetAsOrigin_X:
+        SetAsOrigin_X();
+        break;
+    case L::Printing_Pause:
+        Pause_Run();
+        break;
+    case L::Printing_Resume:
+        Resume_Run();
+        break;
     // The panel's cancel needs no confirmation.
-    case L::Printing_Cancel: Cancel_Run(); break;
-    case L::AutoMediaPosition: TarnovelHelper::AutoSetOrigin_X(true, true); break;
-    case L::ColorBar: return MainWnd_Base_LcdKey_ColorBar();
-    case L::CleanOption: return MainWnd_Base_LcdKey_Clean();
-    case L::Pattern_CheckNozzle: Osmiral::Print_Pattern_CheckNozzle(); break;
+    case L::Printing_Cancel:
+        Cancel_Run();
+        break;
+    case L::AutoMediaPosition:
+        TarnovelHelper::AutoSetOrigin_X(true, true);
+        break;
+    case L::ColorBar:
+        return MainWnd_Base_LcdKey_ColorBar();
+    case L::CleanOption:
+        return MainWnd_Base_LcdKey_Clean();
+    case L::Pattern_CheckNozzle:
+        Osmiral::Print_Pattern_CheckNozzle();
+        break;
     case L::Pattern_Horizon_Left2Right:
-    case L::Pattern_Horizon_Right2Left:
-    {
+    case L::Pattern_Horizon_Right2Left: {
         const bool leftToRight = code == L::Pattern_Horizon_Left2Right;
         if (!MainWnd_Base_LcdKey_StoreHorizontal(leftToRight ? MainWnd_Base_LcdKey_Horizontal_Left2Right
                                                              : MainWnd_Base_LcdKey_Horizontal_Right2Left))
@@ -157,7 +202,8 @@ bool MainWnd_Base::Process_LcdKeyNotify(ELCDDataType code)
             KLOG(Error) << "failure: the simulated print has not ended within " << MainWnd_Base_LcdKey_SimulateStop_ms
                         << " ms; it is asked to stop";
         break;
-    default: break;
+    default:
+        break;
     }
     return true;
 }

@@ -102,19 +102,35 @@ bool Tolvar_MainApp::Initialize_ToolButton()
          &W::m_button_Move_X_Right_released, nullptr, nullptr},
         {&W::m_button_Move_Y_Up, B::Up, A::Y, 274, "(Y)", "Toolbar_MoveUp_Y.png", &W::m_button_Move_Y_Up_pressed,
          &W::m_button_Move_Y_Up_released, nullptr, nullptr},
-        {&W::m_button_Move_Y_Down, B::Down, A::Y, 270, "(Y)", "Toolbar_MoveDown_Y.png", &W::m_button_Move_Y_Down_pressed,
-         &W::m_button_Move_Y_Down_released, nullptr, nullptr},
+        {&W::m_button_Move_Y_Down, B::Down, A::Y, 270, "(Y)", "Toolbar_MoveDown_Y.png",
+         &W::m_button_Move_Y_Down_pressed, &W::m_button_Move_Y_Down_released, nullptr, nullptr},
         {&W::m_button_Move_Z_Up, B::Up_Z, A::Z, 274, "(Z)", "Toolbar_MoveUp_Z.png", &W::m_button_Move_Z_Up_pressed,
          &W::m_button_Move_Z_Up_released, nullptr, nullptr},
-        {&W::m_button_Move_Z_Down, B::Down_Z, A::Z, 270, "(Z)", "Toolbar_MoveDown_Z.png", &W::m_button_Move_Z_Down_pressed,
-         &W::m_button_Move_Z_Down_released, nullptr, nullptr},
+        {&W::m_button_Move_Z_Down, B::Down_Z, A::Z, 270, "(Z)", "Toolbar_MoveDown_Z.png",
+         &W::m_button_Move_Z_Down_pressed, &W::m_button_Move_Z_Down_released, nullptr, nullptr},
     };
     for (const SJogButton& button : buttons)
         ToolButton_Make(button);
-    const SJogButton y2Down{&W::m_button_Move_Y2_Down, B::Down_Y2, A::Y2, 270, "(Y2)", "Toolbar_MoveDown_Y2.png", nullptr,
-                            nullptr, &MainWnd_Base::m_button_Move_Y2_Down_pressed, &MainWnd_Base::m_button_Move_Y2_Down_released};
-    const SJogButton y2Up{&W::m_button_Move_Y2_Up, B::Up_Y2, A::Y2, 274, "(Y2)", "Toolbar_MoveUp_Y2.png", nullptr, nullptr,
-                          &MainWnd_Base::m_button_Move_Y2_Up_pressed, &MainWnd_Base::m_button_Move_Y2_Up_released};
+    const SJogButton y2Down{&W::m_button_Move_Y2_Down,
+                            B::Down_Y2,
+                            A::Y2,
+                            270,
+                            "(Y2)",
+                            "Toolbar_MoveDown_Y2.png",
+                            nullptr,
+                            nullptr,
+                            &MainWnd_Base::m_button_Move_Y2_Down_pressed,
+                            &MainWnd_Base::m_button_Move_Y2_Down_released};
+    const SJogButton y2Up{&W::m_button_Move_Y2_Up,
+                          B::Up_Y2,
+                          A::Y2,
+                          274,
+                          "(Y2)",
+                          "Toolbar_MoveUp_Y2.png",
+                          nullptr,
+                          nullptr,
+                          &MainWnd_Base::m_button_Move_Y2_Up_pressed,
+                          &MainWnd_Base::m_button_Move_Y2_Up_released};
     if (!ToolButton_Make(y2Down) || !ToolButton_Make(y2Up))
     {
         KLOG(Error) << "failure: the Y2 jog buttons are not made";
@@ -206,10 +222,14 @@ bool Tolvar_MainApp::Jog_Start(EJog jog, bool fromPanel)
     // The panel's jogs go to the facade itself, the keys' X and Y ones to the toolbar procedures.
     switch (jog)
     {
-    case EJog::X_Right2Left: return fromPanel ? Osmiral::Move_X_Right2Left_Start() : Info_Toolbar::Move_X_Right2Left_Start();
-    case EJog::X_Left2Right: return fromPanel ? Osmiral::Move_X_Left2Right_Start() : Info_Toolbar::Move_X_Left2Right_Start();
-    case EJog::Y_Down2Up: return fromPanel ? Osmiral::Move_Y_Down2Up_Start() : Info_Toolbar::Move_Y_Down2Up_Start();
-    case EJog::Y_Up2Down: return fromPanel ? Osmiral::Move_Y_Up2Down_Start() : Info_Toolbar::Move_Y_Up2Down_Start();
+    case EJog::X_Right2Left:
+        return fromPanel ? Osmiral::Move_X_Right2Left_Start() : Info_Toolbar::Move_X_Right2Left_Start();
+    case EJog::X_Left2Right:
+        return fromPanel ? Osmiral::Move_X_Left2Right_Start() : Info_Toolbar::Move_X_Left2Right_Start();
+    case EJog::Y_Down2Up:
+        return fromPanel ? Osmiral::Move_Y_Down2Up_Start() : Info_Toolbar::Move_Y_Down2Up_Start();
+    case EJog::Y_Up2Down:
+        return fromPanel ? Osmiral::Move_Y_Up2Down_Start() : Info_Toolbar::Move_Y_Up2Down_Start();
     case EJog::Z_Down2Up:
         if (!fromPanel)
             Move_Flag_Set(true);
@@ -218,8 +238,10 @@ bool Tolvar_MainApp::Jog_Start(EJog jog, bool fromPanel)
         if (!fromPanel)
             Move_Flag_Set(true);
         return Osmiral::Move_Z_Up2Down_Start(!fromPanel);
-    case EJog::Y2_Down2Up: return Move_Y2_Down2Up_Start();
-    case EJog::Y2_Up2Down: return Move_Y2_Up2Down_Start();
+    case EJog::Y2_Down2Up:
+        return Move_Y2_Down2Up_Start();
+    case EJog::Y2_Up2Down:
+        return Move_Y2_Up2Down_Start();
     }
     return false;
 }

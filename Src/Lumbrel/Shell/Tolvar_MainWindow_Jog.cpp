@@ -106,14 +106,22 @@ bool Tolvar_MainWindow::Jog_Start(EJog jog, bool fromPanel)
         Move_Flag_Set(true);
     switch (jog)
     {
-    case EJog::X_Right2Left: return Move_X_Right2Left_Start();
-    case EJog::X_Left2Right: return Move_X_Left2Right_Start();
-    case EJog::Y_Down2Up: return Move_Y_Down2Up_Start();
-    case EJog::Y_Up2Down: return Move_Y_Up2Down_Start();
-    case EJog::Z_Down2Up: return Move_Z_Down2Up_Start(!fromPanel);
-    case EJog::Z_Up2Down: return Move_Z_Up2Down_Start(!fromPanel);
-    case EJog::Y2_Down2Up: return Move_Y2_Down2Up_Start();
-    case EJog::Y2_Up2Down: return Move_Y2_Up2Down_Start();
+    case EJog::X_Right2Left:
+        return Move_X_Right2Left_Start();
+    case EJog::X_Left2Right:
+        return Move_X_Left2Right_Start();
+    case EJog::Y_Down2Up:
+        return Move_Y_Down2Up_Start();
+    case EJog::Y_Up2Down:
+        return Move_Y_Up2Down_Start();
+    case EJog::Z_Down2Up:
+        return Move_Z_Down2Up_Start(!fromPanel);
+    case EJog::Z_Up2Down:
+        return Move_Z_Up2Down_Start(!fromPanel);
+    case EJog::Y2_Down2Up:
+        return Move_Y2_Down2Up_Start();
+    case EJog::Y2_Up2Down:
+        return Move_Y2_Up2Down_Start();
     }
     return false;
 }
@@ -124,9 +132,15 @@ void Tolvar_MainWindow::Jog_Stop(EJogAxis axis, bool fromPanel)
         Move_Flag_Set(false);
     switch (axis)
     {
-    case EJogAxis::X: TarnovelHelper::MotorMoveStop_X(); break;
-    case EJogAxis::Y: TarnovelHelper::MotorMoveStop_Y(); break;
-    case EJogAxis::Z: TarnovelHelper::MotorMoveStop_Z(); break;
+    case EJogAxis::X:
+        TarnovelHelper::MotorMoveStop_X();
+        break;
+    case EJogAxis::Y:
+        TarnovelHelper::MotorMoveStop_Y();
+        break;
+    case EJogAxis::Z:
+        TarnovelHelper::MotorMoveStop_Z();
+        break;
     }
 }
 

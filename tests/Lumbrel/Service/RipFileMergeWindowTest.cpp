@@ -46,7 +46,10 @@ protected:
     }
 
     // A click on the button's indicator (a wide radio button takes clicks only on its indicator and text).
-    static void choose(QRadioButton* button) { QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(6, button->height() / 2)); }
+    static void choose(QRadioButton* button)
+    {
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(6, button->height() / 2));
+    }
 
     UiTestKit::UiMachine m_machine{"usb3-default"};
 };
@@ -54,13 +57,14 @@ protected:
 
 // No mode: merge, print and the destination are off; Print enables only its button; Merge its button
 // and the destination.
-TEST_F(RipFileMergeWindowTest, TheModeEnablesItsControls)
+TEST_F(RipFileMergeWindowTest, ShotTheModeEnablesItsControls)
 {
     Tolvar_RipFileMerge_Control window;
     window.show();
     const auto enabled = [&] {
         return std::vector<bool>{window.Button_Merge_Get()->isEnabled(), window.Label_dst_Get()->isEnabled(),
-                                 window.RipFilePath_dst_Get()->isEnabled(), window.RipFilePath_dst_Browser_Get()->isEnabled(),
+                                 window.RipFilePath_dst_Get()->isEnabled(),
+                                 window.RipFilePath_dst_Browser_Get()->isEnabled(),
                                  window.Button_Print_Get()->isEnabled()};
     };
     EXPECT_EQ(enabled(), std::vector<bool>(5, false));

@@ -39,7 +39,7 @@ protected:
 
 // Each row shows its name left and its value right, in the procedure's order, between the caption
 // and the close button; the caption is red at twice the global font's size, the rows keep the page's.
-TEST_F(AboutPageTest, RowsFollowTheProcedureUnderARedCaption)
+TEST_F(AboutPageTest, ShotRowsFollowTheProcedureUnderARedCaption)
 {
     Info_About::SDisplayData data;
     ASSERT_TRUE(Info_About::DisplayData_get(data));

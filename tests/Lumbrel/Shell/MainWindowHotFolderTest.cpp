@@ -19,10 +19,10 @@
 #include "EFallowmere.h"
 #include "EJobTaskRemove.h"
 #include "GC_Helper.h"
+#include "JobInformation.h"
 #include "MainWindowTestQueue.h"
 #include "Notify_PrintQueueManager.h"
 #include "Osmiral.h"
-#include "JobInformation.h"
 #include "PrintElementManager.h"
 #include "PrintElement_Job.h"
 #include "RasterTestFile.h"
@@ -78,7 +78,8 @@ protected:
     static void received(const fs::path& path)
     {
         const std::u16string text = path.u16string();
-        ASSERT_TRUE(CM_Helper::post_message(EBrannochId::HotFolderFile_Received, text.data(), static_cast<int>(text.size() * 2)));
+        ASSERT_TRUE(CM_Helper::post_message(EBrannochId::HotFolderFile_Received, text.data(),
+                                            static_cast<int>(text.size() * 2)));
     }
     static bool listed(const fs::path& path) { return Osmiral::PrintElementManager_get().Exist_File(path.wstring()); }
     // The elements waiting in the window's queue, taken out.
@@ -163,7 +164,8 @@ TEST_P(MainWindowHotFolderTest, PrintedJobLeavesTheListAndWithModeOneTheDisk)
     const auto element = [](const fs::path& path) {
         for (const auto& one : Osmiral::PrintElementManager_get().PrintElement_list())
             if (const auto* job = dynamic_cast<const PrintElement_Job*>(one.get());
-                job != nullptr && job->JobInformation_Get() && fs::path(job->JobInformation_Get()->JobFileFullPath()) == path)
+                job != nullptr && job->JobInformation_Get() &&
+                fs::path(job->JobInformation_Get()->JobFileFullPath()) == path)
                 return one;
         return std::shared_ptr<PrintElement_Base>();
     };
@@ -176,7 +178,8 @@ TEST_P(MainWindowHotFolderTest, PrintedJobLeavesTheListAndWithModeOneTheDisk)
         queue->Notify_Get().invoke_HotFolderFilePrintCompleted(printed, EJobTaskRemove::Remove_DeleteFile);
         queue->Notify_Get().invoke_HotFolderFilePrintCompleted(kept, EJobTaskRemove::Remove_KeepFile);
     }).join();
-    EXPECT_TRUE(UiTestKit::waitUntil([&] { return !listed(first) && !listed(second); }, MainWindowHotFolderTest_Wait_ms));
+    EXPECT_TRUE(
+        UiTestKit::waitUntil([&] { return !listed(first) && !listed(second); }, MainWindowHotFolderTest_Wait_ms));
     EXPECT_FALSE(fs::exists(first));
     EXPECT_TRUE(fs::exists(second));
 
@@ -189,4 +192,5 @@ TEST_P(MainWindowHotFolderTest, PrintedJobLeavesTheListAndWithModeOneTheDisk)
     EXPECT_TRUE(mark.Has("failure: a printed hot-folder job without its element"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, MainWindowHotFolderTest, ::testing::Values(false, true), MainWindowHotFolderTest_Name);
+INSTANTIATE_TEST_SUITE_P(Windows, MainWindowHotFolderTest, ::testing::Values(false, true),
+                         MainWindowHotFolderTest_Name);

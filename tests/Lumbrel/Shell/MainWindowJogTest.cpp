@@ -58,8 +58,7 @@ protected:
         CSerialize_LocalString::IdText_Set(false);
     }
 
-    template <typename T>
-    T* open()
+    template <typename T> T* open()
     {
         auto window = std::make_unique<T>();
         T* made = window.get();
@@ -122,7 +121,8 @@ TEST_F(MainWindowJogTest, JogButtonsFollowTheAxisFlagsAndRecords)
     axes(false, false, false);
     records([](std::vector<SToolbarButtonParam>& list) {
         record(list, EToolbarButton::Left)->visible = false;
-        record(list, EToolbarButton::Right)->label.String_Set(Kelmarsh::NoneImportProperty().LanguageType_Get(), L"Carriage on");
+        record(list, EToolbarButton::Right)
+            ->label.String_Set(Kelmarsh::NoneImportProperty().LanguageType_Get(), L"Carriage on");
     });
     Tolvar_MainApp* app = open<Tolvar_MainApp>();
     EXPECT_EQ(app->Button_Move_X_Left(), nullptr);
@@ -154,10 +154,8 @@ TEST_F(MainWindowJogTest, JogButtonsFollowTheAxisFlagsAndRecords)
         EFallowmere status;
         bool x, y, z, y2;
     } rows[] = {
-        {EFallowmere::Ready, true, true, true, true},
-        {EFallowmere::Printing_Pause, true, false, false, false},
-        {EFallowmere::Moving_Y, false, true, false, false},
-        {EFallowmere::Moving_Z, false, false, true, false},
+        {EFallowmere::Ready, true, true, true, true},        {EFallowmere::Printing_Pause, true, false, false, false},
+        {EFallowmere::Moving_Y, false, true, false, false},  {EFallowmere::Moving_Z, false, false, true, false},
         {EFallowmere::Printing, false, false, false, false},
     };
     for (const auto& row : rows)
@@ -187,9 +185,10 @@ TEST_F(MainWindowJogTest, OriginEntriesFollowFlagsRecordsAndStatus)
         SCOPED_TRACE(second ? "MainWindow" : "MainApp");
         axes(false, false, false);
         records([](std::vector<SToolbarButtonParam>& list) {
-            list.erase(std::remove_if(list.begin(), list.end(),
-                                      [](const SToolbarButtonParam& r) { return r.button == EToolbarButton::SetAsOrigin_X; }),
-                       list.end());
+            list.erase(
+                std::remove_if(list.begin(), list.end(),
+                               [](const SToolbarButtonParam& r) { return r.button == EToolbarButton::SetAsOrigin_X; }),
+                list.end());
         });
         {
             const settingstest::CErrorLogMark mark;
@@ -213,7 +212,8 @@ TEST_F(MainWindowJogTest, OriginEntriesFollowFlagsRecordsAndStatus)
         EXPECT_EQ(m_window->Action_GotoOrigin_Z()->text(), QStringLiteral("S181(Z)"));
         EXPECT_LT(m_window->metaObject()->indexOfSignal("action_SetAsOrigin_Y()"), 0);
         for (QAction* action : m_window->findChildren<QAction*>())
-            EXPECT_FALSE(action->text().startsWith(QStringLiteral("S380(Y")) || action->text().startsWith(QStringLiteral("S380(Z")));
+            EXPECT_FALSE(action->text().startsWith(QStringLiteral("S380(Y")) ||
+                         action->text().startsWith(QStringLiteral("S380(Z")));
 
         status(EFallowmere::Printing_Pause);
         EXPECT_TRUE(m_window->Action_GotoOrigin_X()->isEnabled());
@@ -257,12 +257,14 @@ TEST_F(MainWindowJogTest, CtrlKeysTakeTheFocusAndPrintingRefusesTheirJogs)
         QTest::keyClick(m_window.get(), Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
         EXPECT_FALSE(panel->hasFocus() || panel->isAncestorOf(QApplication::focusWidget()));
         QTest::keyClick(m_window.get(), Qt::Key_A, Qt::ControlModifier);
-        EXPECT_TRUE(UiTestKit::waitUntil([&] { return panel->hasFocus() || panel->isAncestorOf(QApplication::focusWidget()); }));
+        EXPECT_TRUE(UiTestKit::waitUntil(
+            [&] { return panel->hasFocus() || panel->isAncestorOf(QApplication::focusWidget()); }));
 
         m_machine.status(EFallowmere::Printing);
         const settingstest::CErrorLogMark mark;
         m_window->setFocus();
-        for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown})
+        for (const Qt::Key key :
+             {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown})
             QTest::keyPress(m_window.get(), key, Qt::ControlModifier);
         EXPECT_FALSE(mark.Has("does not start")) << mark.Text();
         m_window.reset();
@@ -314,7 +316,8 @@ TEST_F(MainWindowJogTest, PanelKeysQueueTheirPatterns)
         EXPECT_TRUE(queued().empty());
 
         // The horizontal pattern's settings file cannot be written: a folder stands in its place.
-        const std::filesystem::path file = std::filesystem::path(UiTestKit::UiMachine::settingsFolder()) / "CaliConfig_Horizon.xml";
+        const std::filesystem::path file =
+            std::filesystem::path(UiTestKit::UiMachine::settingsFolder()) / "CaliConfig_Horizon.xml";
         std::filesystem::remove(file);
         std::filesystem::create_directory(file);
         EXPECT_FALSE(m_window->Process_LcdKeyNotify(L::Pattern_Horizon_Left2Right));

@@ -57,9 +57,8 @@ protected:
     }
     static bool ready()
     {
-        return UiTestKit::waitUntil(
-            [] { return PS_Helper::Fallowmere_Get() == EFallowmere::Ready; },
-            MainWindowOriginStackTest_Wait_ms);
+        return UiTestKit::waitUntil([] { return PS_Helper::Fallowmere_Get() == EFallowmere::Ready; },
+                                    MainWindowOriginStackTest_Wait_ms);
     }
     static size_t homings()
     {
@@ -118,6 +117,7 @@ TEST_P(MainWindowOriginStackTest, SetAsOriginShowsWhatEachWindowTakes)
     m_window.reset();
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, MainWindowOriginStackTest, ::testing::Values(false, true), MainWindowOriginStackTest_Name);
+INSTANTIATE_TEST_SUITE_P(Windows, MainWindowOriginStackTest, ::testing::Values(false, true),
+                         MainWindowOriginStackTest_Name);
 
 #include "MainWindowOriginStackTest.moc"
