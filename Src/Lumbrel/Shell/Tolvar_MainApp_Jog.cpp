@@ -74,7 +74,10 @@ bool Tolvar_MainApp::ToolButton_Make(const SJogButton& button)
             tip = QString::fromStdWString(own);
     }
     made->setToolTip(tip);
-    const boost::filesystem::path icon = boost::filesystem::initial_path() / "AssemblyData" / "Image" / button.icon;
+    // Only the X-left record may name a picture of its own.
+    const std::string file =
+        button.record == EToolbarButton::Left && !record.iconFile.empty() ? record.iconFile : std::string(button.icon);
+    const boost::filesystem::path icon = boost::filesystem::initial_path() / "AssemblyData" / "Image" / file;
     made->setIcon(QIcon(QPixmap(QString::fromStdWString(icon.wstring()))));
     if (button.pressed != nullptr)
     {

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QTest>
 #include <QToolButton>
 
@@ -141,8 +142,18 @@ TEST_F(MainWindowJogTest, JogButtonsFollowTheAxisFlagsAndRecords)
     m_window.reset();
     UiTestKit::UiMachine::reloadSettings();
     axes(true, true, false);
+    // The X-left record names a picture of its own; the other buttons keep their fixed files (absent
+    // here, so they show none).
+    const std::filesystem::path images = std::filesystem::current_path() / "AssemblyData" / "Image";
+    std::filesystem::create_directories(images);
+    QImage picture(16, 16, QImage::Format_ARGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(QString::fromStdWString((images / "MyLeft.png").wstring())));
+    records([](std::vector<SToolbarButtonParam>& list) { record(list, EToolbarButton::Left)->iconFile = "MyLeft.png"; });
     app = open<Tolvar_MainApp>();
     ASSERT_NE(app->Button_Move_X_Left(), nullptr);
+    EXPECT_FALSE(app->Button_Move_X_Left()->icon().isNull());
+    EXPECT_TRUE(app->Button_Move_X_Right()->icon().isNull());
     EXPECT_EQ(app->Button_Move_X_Left()->toolTip(), QStringLiteral("S280"));
     ASSERT_NE(app->Button_Move_Z_Down(), nullptr);
     EXPECT_EQ(app->Button_Move_Z_Down()->toolTip(), QStringLiteral("S279(Z)"));
