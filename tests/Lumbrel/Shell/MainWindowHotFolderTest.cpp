@@ -128,6 +128,14 @@ TEST_P(MainWindowHotFolderTest, SearchTakesOneCompleteRipFileAndDeletesOthers)
     received(copying);
     EXPECT_EQ(queued(), 0);
     EXPECT_TRUE(listed(copying));
+
+    // Several new files: one per request (the listed one is passed over only while it is first).
+    fs::remove(copying);
+    const fs::path one = rip("one.prn");
+    const fs::path two = rip("inner/two.prn");
+    search();
+    EXPECT_EQ(queued(), 1);
+    EXPECT_NE(listed(one), listed(two));
 }
 
 // Message 41 takes a file without the completeness test; a path that does not exist changes nothing;
