@@ -556,6 +556,7 @@ constexpr SStringResource g_ownStrings[] = {
     {1600, L"nozzles left out"},
     {1601, L"front"},
     {1650, L"Stir"}, // the white-ink stirring page
+    {1850, L"Merge"}, // the RIP-file merge window
     {2050, L"Command"}, // the waveform tool
     {2051, L"Convert"},
     {2052, L"Sampling"},

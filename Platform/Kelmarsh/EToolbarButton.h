@@ -14,4 +14,9 @@ enum class EToolbarButton : int32_t
     Down = 7,        // Y jog down
     Up_Z = 9,
     Down_Z = 10,
+    SetAsOrigin_X = 11, // the current X position as the X print origin
+    GotoOrigin_Y = 12,
+    GotoOrigin_Z = 13,
+    Up_Y2 = 14, // the second Y axis' jogs
+    Down_Y2 = 15,
 };

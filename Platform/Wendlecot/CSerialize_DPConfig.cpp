@@ -84,6 +84,8 @@ bool CSerialize_DPConfig::Root_Write(pt::ptree& root) const
         node.add("visible", record.visible);
         node.add("mappedButton", static_cast<int32_t>(record.mappedButton));
         node.add_child("label", dpConfig_Labels_Write(record.label));
+        if (!record.iconFile.empty())
+            node.add("iconFile", record.iconFile);
         buttons.add_child("SToolbarButtonParam", node);
     }
     root.add_child("DPConfig.ToolbarButtonParam_list", buttons);
@@ -133,6 +135,7 @@ bool CSerialize_DPConfig::Root_Read(const pt::ptree& root)
             BoostXmlValue::Get_Optional(node, "mappedButton", mapped);
             record.mappedButton = static_cast<EToolbarButton>(mapped);
             BoostXmlValue::Get_Optional(node, "visible", record.visible);
+            BoostXmlValue::Get_Optional(node, "iconFile", record.iconFile);
             if (const auto label = node.get_child_optional("label"))
                 dpConfig_Labels_Read(*label, "ToolbarButtonParam_list.label", record.label);
             m_toolbarButtons.push_back(std::move(record));

@@ -169,7 +169,12 @@ private:
         {.button = EToolbarButton::Up, .mappedButton = EToolbarButton::Up},
         {.button = EToolbarButton::Down, .mappedButton = EToolbarButton::Down},
         {.button = EToolbarButton::Up_Z, .mappedButton = EToolbarButton::Up_Z},
-        {.button = EToolbarButton::Down_Z, .mappedButton = EToolbarButton::Down_Z}};
+        {.button = EToolbarButton::Down_Z, .mappedButton = EToolbarButton::Down_Z},
+        {.button = EToolbarButton::SetAsOrigin_X, .mappedButton = EToolbarButton::SetAsOrigin_X},
+        {.button = EToolbarButton::GotoOrigin_Y, .mappedButton = EToolbarButton::GotoOrigin_Y},
+        {.button = EToolbarButton::GotoOrigin_Z, .mappedButton = EToolbarButton::GotoOrigin_Z},
+        {.button = EToolbarButton::Up_Y2, .mappedButton = EToolbarButton::Up_Y2},
+        {.button = EToolbarButton::Down_Y2, .mappedButton = EToolbarButton::Down_Y2}};
     STitleInfo m_titleInfo;
     std::vector<std::string> m_inkBagColors;
     std::wstring m_oemCompanyName;

@@ -41,6 +41,7 @@ void Tolvar_MainApp::Initialize_Actions()
     connect(action_Cancel, &QAction::triggered, this, &Tolvar_MainApp::action_Cancel_triggered);
     connect(action_Pause, &QAction::triggered, this, &Tolvar_MainApp::action_Pause_triggered);
     connect(action_Resume, &QAction::triggered, this, &Tolvar_MainApp::action_Resume_triggered);
+    Initialize_ToolButton();
 }
 
 bool Tolvar_MainApp::Initialize_Control()

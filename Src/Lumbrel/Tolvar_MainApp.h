@@ -4,6 +4,8 @@
 // the process-wide print queue of the procedures facade.
 #include "MainWnd_Base.h"
 
+class QToolButton;
+
 class Tolvar_MainApp : public MainWnd_Base
 {
     Q_OBJECT
@@ -37,4 +39,53 @@ private:
 
     QWidget* m_navigateButtons = nullptr;
     QSplitter* m_splitter_JobList_PreviewInfo = nullptr;
+
+    // ---- Jog buttons, jog keys and origins (Tolvar_MainApp_Jog.cpp) ----
+public:
+    // The jog buttons for the tool bar; a button the settings leave out is null.
+    QToolButton* Button_Move_X_Left() const { return m_button_Move_X_Left; }
+    QToolButton* Button_Move_X_Right() const { return m_button_Move_X_Right; }
+    QToolButton* Button_Move_Y_Up() const { return m_button_Move_Y_Up; }
+    QToolButton* Button_Move_Y_Down() const { return m_button_Move_Y_Down; }
+    QToolButton* Button_Move_Z_Up() const { return m_button_Move_Z_Up; }
+    QToolButton* Button_Move_Z_Down() const { return m_button_Move_Z_Down; }
+    QToolButton* Button_Move_Y2_Up() const { return m_button_Move_Y2_Up; }
+    QToolButton* Button_Move_Y2_Down() const { return m_button_Move_Y2_Down; }
+
+public slots:
+    void m_button_Move_X_Left_pressed();
+    void m_button_Move_X_Right_pressed();
+    void m_button_Move_X_Left_released();
+    void m_button_Move_X_Right_released();
+    void m_button_Move_Y_Up_pressed();
+    void m_button_Move_Y_Down_pressed();
+    void m_button_Move_Y_Up_released();
+    void m_button_Move_Y_Down_released();
+    void m_button_Move_Z_Up_pressed();
+    void m_button_Move_Z_Down_pressed();
+    void m_button_Move_Z_Up_released();
+    void m_button_Move_Z_Down_released();
+
+protected:
+    bool Jog_Start(EJog jog, bool fromPanel) override;
+    void Jog_Stop(EJogAxis axis, bool fromPanel) override;
+    QWidget* JogKey_FocusPanel() const override { return m_navigateButtons; }
+    bool GotoOrigin_X_Run() override;
+    bool SetAsOrigin_X() override;
+    void Fallowmere_Enable_Jog(EFallowmere status) override;
+
+private:
+    bool Initialize_ToolButton();
+    // One jog button: its record (and, for Z and Y2, its axis flag) decides whether it is made.
+    struct SJogButton;
+    bool ToolButton_Make(const SJogButton& button);
+
+    QToolButton* m_button_Move_X_Left = nullptr;
+    QToolButton* m_button_Move_X_Right = nullptr;
+    QToolButton* m_button_Move_Y_Up = nullptr;
+    QToolButton* m_button_Move_Y_Down = nullptr;
+    QToolButton* m_button_Move_Z_Up = nullptr;
+    QToolButton* m_button_Move_Z_Down = nullptr;
+    QToolButton* m_button_Move_Y2_Up = nullptr;
+    QToolButton* m_button_Move_Y2_Down = nullptr;
 };

@@ -25,3 +25,6 @@ list(APPEND LUMBREL_AREA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Tolvar_Waveform_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeadSetting_Waveform_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Waveform2Mif_Epson.cpp)
+# The RIP-file merge window and the RIP library its worker lives in.
+list(APPEND LUMBREL_AREA_SOURCES ${CMAKE_CURRENT_LIST_DIR}/Tolvar_RipFileMerge_Control.cpp)
+list(APPEND LUMBREL_AREA_PRIVATE_LINKS Ostraval)

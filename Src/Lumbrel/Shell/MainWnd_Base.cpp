@@ -190,6 +190,7 @@ bool MainWnd_Base::UnInitialize_Base()
     m_promptControl = nullptr;
     // No notification of the queue may reach the window once it goes.
     m_queueConnections.clear();
+    HotFolder_Disconnect();
     if (m_queueTarget)
     {
         const std::lock_guard lock(m_queueTarget->lock);
@@ -262,6 +263,7 @@ void MainWnd_Base::Initialize_Actions()
     Initialize_Action_File_CancelPrintJob();
     Initialize_Action_File_Pause();
     Initialize_Action_File_Resume();
+    Initialize_Actions_Origin();
 }
 
 QSplitter* MainWnd_Base::Splitter_Make(Qt::Orientation orientation, QWidget* parent)
@@ -352,6 +354,7 @@ bool MainWnd_Base::Initialize_Control_PrintQueueManager()
                         target->status->PrintElement_Set(element);
                 })));
     }
+    HotFolder_Connect(*manager);
     connect(m_jobList, &PrintJobListControl::CancelPrintJob, this,
             [this](const std::shared_ptr<PrintElement_Base>& element) {
                 if (PrintQueueManager_Base* queue = QueueManager_Get())
@@ -422,6 +425,15 @@ bool MainWnd_Base::On_Brannoch(int id, const QByteArray& payload)
     case EBrannochId::MainWindow_Close:
         close();
         break;
+    case EBrannochId::LcdKey_Notify:
+        On_LcdKeyNotify(payload);
+        break;
+    case EBrannochId::HotFolderFile_Search:
+        On_HotFolderFile_Search(payload);
+        break;
+    case EBrannochId::HotFolderFile_Received:
+        On_HotFolderFile_Received(payload);
+        break;
     default:
         break;
     }
@@ -447,6 +459,7 @@ void MainWnd_Base::On_Fallowmere_Changed()
     for (const auto& [action, enabled] : rules)
         if (action != nullptr)
             action->setEnabled(enabled);
+    Fallowmere_Enable_Jog(status);
     UpdateTitle();
 }
 

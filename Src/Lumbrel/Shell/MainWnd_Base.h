@@ -7,7 +7,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <string>
 #include <vector>
 
 class BottomStatus_Control;
@@ -18,9 +20,12 @@ class PrintJobListControl;
 class PrintPreview_Control;
 class PrintQueueManager_Base;
 class QAction;
+class QKeyEvent;
 class QSplitter;
 enum class EBrannochId : int32_t;
 enum class EFallowmere : int32_t;
+enum class EJobTaskRemove : int32_t;
+enum class ELCDDataType : int32_t;
 namespace boost::signals2
 {
 class scoped_connection;
@@ -180,4 +185,103 @@ private:
 
     bool m_callbackAdded = false;
     std::vector<std::unique_ptr<boost::signals2::scoped_connection>> m_queueConnections;
+
+    // ---- Jogs, origins, operator-panel keys and the hot folder (MainWnd_Base_Jog.cpp,
+    // MainWnd_Base_Origin.cpp, MainWnd_Base_LcdKey.cpp, MainWnd_Base_HotFolder.cpp) ----
+public:
+    QAction* Action_GotoOrigin_X() const { return action_GotoOrigin_X; }
+    QAction* Action_SetAsOrigin_X() const { return action_SetAsOrigin_X; }
+    QAction* Action_GotoOrigin_Y() const { return action_GotoOrigin_Y; }
+    QAction* Action_GotoOrigin_Z() const { return action_GotoOrigin_Z; }
+    // Runs one operator-panel command as the window's own buttons would; false only when one of the
+    // settings it stores is refused (or a clean does not start).
+    bool Process_LcdKeyNotify(ELCDDataType code);
+
+signals:
+    void signal_HotFolderFilePrintCompleted(std::shared_ptr<PrintElement_Base> job, EJobTaskRemove how);
+
+public slots:
+    void On_LcdKeyNotify(const QByteArray& payload);
+    // On the UI thread: the printed hot-folder job leaves the list (and, when asked, the disk).
+    void On_HotFolderFilePrintCompleted(std::shared_ptr<PrintElement_Base> job, EJobTaskRemove how);
+    void action_GotoOrigin_X_triggered();
+    void action_GotoOrigin_Y_triggered();
+    void action_GotoOrigin_Z_triggered();
+    void action_SetAsOrigin_X_triggered();
+    bool action_SetAsOrigin_Y_triggered();
+    bool action_SetAsOrigin_Z_triggered();
+    bool m_button_Move_Y2_Up_pressed();
+    bool m_button_Move_Y2_Down_pressed();
+    bool m_button_Move_Y2_Up_released();
+    bool m_button_Move_Y2_Down_released();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    // The variants' jogs behind the keys and the panel (see the variants' _Jog files).
+    enum class EJog
+    {
+        X_Right2Left,
+        X_Left2Right,
+        Y_Down2Up,
+        Y_Up2Down,
+        Z_Down2Up,
+        Z_Up2Down,
+        Y2_Down2Up,
+        Y2_Up2Down,
+    };
+    enum class EJogAxis
+    {
+        X,
+        Y,
+        Z,
+    };
+    // A key's jog (switch-status true) and a panel's (Z with false); true when it started.
+    virtual bool Jog_Start(EJog jog, bool fromPanel) = 0;
+    virtual void Jog_Stop(EJogAxis axis, bool fromPanel) = 0;
+    // The panel that takes the keyboard focus with Ctrl and a key.
+    virtual QWidget* JogKey_FocusPanel() const = 0;
+    virtual bool GotoOrigin_X_Run() = 0;
+    virtual bool SetAsOrigin_X() = 0;
+    bool keyPressEvent_Control_Alt_Shift_P(QKeyEvent* event);
+    bool keyPressEvent_Control_Key(QKeyEvent* event);
+    // The jog of one axis on its manual-move record, refused (false, no log) outside the statuses.
+    static bool Jog_Motor(EJog jog, bool switchStatus, std::initializer_list<EFallowmere> allowed);
+    static void Move_Flag_Set(bool pressed);
+    bool Move_Y2_Up2Down_Start();
+    bool Move_Y2_Down2Up_Start();
+    bool Move_Y2_Stop();
+    bool Move_X_Left2Right_Distance();
+    bool Move_X_Right2Left_Distance();
+    // Homes X on its manual-move record (status Ready or Printing_Pause).
+    static bool GotoOrigin_X_Motor();
+    // The hot-parameter bar's origin boxes (by name: the bar is another panel's widget).
+    bool HotParamBar_Origin_Set(const char* method, float mm);
+    void Initialize_Actions_Origin();
+    void Initialize_Action_File_GotoOrigin_X();
+    bool Initialize_Action_File_SetAsOrigin_X();
+    bool Initialize_Action_File_SetAsOrigin_Y();
+    bool Initialize_Action_File_GotoOrigin_Y();
+    bool Initialize_Action_File_GotoOrigin_Z();
+    // The origin actions and the jog buttons enabled by the printer status.
+    virtual void Fallowmere_Enable_Jog(EFallowmere status);
+    bool On_HotFolderFile_Search(const QByteArray& payload);
+    bool On_HotFolderFile_Received(const QByteArray& payload);
+    void Invoke_HotFolderFilePrintCompleted(const std::shared_ptr<PrintElement_Base>& job, EJobTaskRemove how);
+    void HotFolder_Connect(PrintQueueManager_Base& manager);
+    void HotFolder_Disconnect();
+
+    QAction* action_GotoOrigin_X = nullptr;
+    QAction* action_SetAsOrigin_X = nullptr;
+    QAction* action_GotoOrigin_Y = nullptr;
+    QAction* action_GotoOrigin_Z = nullptr;
+    QAction* action_SetAsOrigin_Y = nullptr;
+    QAction* action_SetAsOrigin_Z = nullptr;
+
+private:
+    QAction* Origin_Action_Make(int32_t textId, const char* axis, const char* icon);
+    bool HotFolder_Take(const std::wstring& file);
+    // The window as the queue thread reaches it, emptied under its lock when the window goes.
+    struct SHotFolderTarget;
+    std::shared_ptr<SHotFolderTarget> m_hotFolderTarget;
 };

@@ -1,0 +1,166 @@
+// The reduced window's jogs and origin commands: it runs the motion library itself (no jog buttons
+// of its own) and keeps the operator panel's move-key flag around the keys' jogs.
+#include "Tolvar_MainWindow.h"
+
+#include "CCustomBoostLog.h"
+#include "DLL_Helper.h"
+#include "EFallowmere.h"
+#include "PS_Helper.h"
+#include "TarnovelHelper.h"
+
+bool Tolvar_MainWindow::Move_X_Left2Right_Start()
+{
+    return Jog_Motor(EJog::X_Left2Right, true, {EFallowmere::Ready, EFallowmere::Printing_Pause});
+}
+
+bool Tolvar_MainWindow::Move_X_Right2Left_Start()
+{
+    return Jog_Motor(EJog::X_Right2Left, true, {EFallowmere::Ready, EFallowmere::Printing_Pause});
+}
+
+bool Tolvar_MainWindow::Move_Y_Up2Down_Start()
+{
+    return Jog_Motor(EJog::Y_Up2Down, true, {EFallowmere::Ready});
+}
+
+bool Tolvar_MainWindow::Move_Y_Down2Up_Start()
+{
+    return Jog_Motor(EJog::Y_Down2Up, true, {EFallowmere::Ready});
+}
+
+bool Tolvar_MainWindow::Move_Z_Up2Down_Start(bool switchStatus)
+{
+    return Jog_Motor(EJog::Z_Up2Down, switchStatus, {EFallowmere::Ready});
+}
+
+bool Tolvar_MainWindow::Move_Z_Down2Up_Start(bool switchStatus)
+{
+    return Jog_Motor(EJog::Z_Down2Up, switchStatus, {EFallowmere::Ready});
+}
+
+void Tolvar_MainWindow::m_button_Move_X_Left_pressed()
+{
+    Jog_Start(EJog::X_Right2Left, false);
+}
+
+void Tolvar_MainWindow::m_button_Move_X_Right_pressed()
+{
+    Jog_Start(EJog::X_Left2Right, false);
+}
+
+void Tolvar_MainWindow::m_button_Move_X_Left_released()
+{
+    Jog_Stop(EJogAxis::X, false);
+}
+
+void Tolvar_MainWindow::m_button_Move_X_Right_released()
+{
+    Jog_Stop(EJogAxis::X, false);
+}
+
+void Tolvar_MainWindow::m_button_Move_Y_Up_pressed()
+{
+    Jog_Start(EJog::Y_Down2Up, false);
+}
+
+void Tolvar_MainWindow::m_button_Move_Y_Down_pressed()
+{
+    Jog_Start(EJog::Y_Up2Down, false);
+}
+
+void Tolvar_MainWindow::m_button_Move_Y_Up_released()
+{
+    Jog_Stop(EJogAxis::Y, false);
+}
+
+void Tolvar_MainWindow::m_button_Move_Y_Down_released()
+{
+    Jog_Stop(EJogAxis::Y, false);
+}
+
+// The Z buttons leave the panel's flag alone.
+void Tolvar_MainWindow::m_button_Move_Z_Up_pressed()
+{
+    Move_Z_Down2Up_Start(true);
+}
+
+void Tolvar_MainWindow::m_button_Move_Z_Down_pressed()
+{
+    Move_Z_Up2Down_Start(true);
+}
+
+void Tolvar_MainWindow::m_button_Move_Z_Up_released()
+{
+    TarnovelHelper::MotorMoveStop_Z();
+}
+
+void Tolvar_MainWindow::m_button_Move_Z_Down_released()
+{
+    TarnovelHelper::MotorMoveStop_Z();
+}
+
+bool Tolvar_MainWindow::Jog_Start(EJog jog, bool fromPanel)
+{
+    // The keys hold the panel's move-key flag while they jog; the panel's own commands do not.
+    if (!fromPanel)
+        Move_Flag_Set(true);
+    switch (jog)
+    {
+    case EJog::X_Right2Left:
+        return Move_X_Right2Left_Start();
+    case EJog::X_Left2Right:
+        return Move_X_Left2Right_Start();
+    case EJog::Y_Down2Up:
+        return Move_Y_Down2Up_Start();
+    case EJog::Y_Up2Down:
+        return Move_Y_Up2Down_Start();
+    case EJog::Z_Down2Up:
+        return Move_Z_Down2Up_Start(!fromPanel);
+    case EJog::Z_Up2Down:
+        return Move_Z_Up2Down_Start(!fromPanel);
+    case EJog::Y2_Down2Up:
+        return Move_Y2_Down2Up_Start();
+    case EJog::Y2_Up2Down:
+        return Move_Y2_Up2Down_Start();
+    }
+    return false;
+}
+
+void Tolvar_MainWindow::Jog_Stop(EJogAxis axis, bool fromPanel)
+{
+    if (!fromPanel)
+        Move_Flag_Set(false);
+    switch (axis)
+    {
+    case EJogAxis::X:
+        TarnovelHelper::MotorMoveStop_X();
+        break;
+    case EJogAxis::Y:
+        TarnovelHelper::MotorMoveStop_Y();
+        break;
+    case EJogAxis::Z:
+        TarnovelHelper::MotorMoveStop_Z();
+        break;
+    }
+}
+
+bool Tolvar_MainWindow::GotoOrigin_X()
+{
+    return GotoOrigin_X_Motor();
+}
+
+bool Tolvar_MainWindow::SetAsOrigin_X()
+{
+    KLOG_SCOPE();
+    if (PS_Helper::Fallowmere_Get() != EFallowmere::Ready)
+        return false;
+    float position_mm = 0.0f;
+    if (!DLL_Helper::MotorPos_X_Get_mm(position_mm))
+    {
+        KLOG(Error) << "failure: the X position is not read";
+        return false;
+    }
+    // Shown as read: this window stores nothing and subtracts no reference.
+    HotParamBar_Origin_Set("Origin_X_Set", position_mm);
+    return GotoOrigin_X_Motor();
+}

@@ -1,0 +1,204 @@
+// Hot-folder printing in the two Qt main windows over the settings tier and a holding queue: what a
+// search request (bus 40) and a named file (bus 41) put into the job list and the window's queue, and
+// a printed job's removal, raised on another thread as the queue raises it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Belcaster.h"
+#include "CC_LocalString.h"
+#include "CM_Helper.h"
+#include "CSerialize_DPConfig.h"
+#include "EBrannochId.h"
+#include "EFallowmere.h"
+#include "EJobTaskRemove.h"
+#include "GC_Helper.h"
+#include "JobInformation.h"
+#include "MainWindowTestQueue.h"
+#include "Notify_PrintQueueManager.h"
+#include "Osmiral.h"
+#include "PrintElementManager.h"
+#include "PrintElement_Job.h"
+#include "RasterTestFile.h"
+#include "SettingsTestSupport.h"
+#include "Tolvar_MainApp.h"
+#include "Tolvar_MainWindow.h"
+#include "UiMachine.h"
+#include "UiTestKit.h"
+
+namespace
+{
+constexpr int64_t MainWindowHotFolderTest_Wait_ms = 60000;
+namespace fs = std::filesystem;
+
+class MainWindowHotFolderTest : public ::testing::TestWithParam<bool>
+{
+protected:
+    void SetUp() override
+    {
+        CSerialize_LocalString::IdText_Set(true);
+        Belcaster::UnInitialize();
+        ASSERT_TRUE(Belcaster::Initialize());
+        mainwindowtest::CountingQueue_Install();
+        ASSERT_TRUE(Osmiral::Initialize());
+        m_machine.status(EFallowmere::Ready);
+        m_folder = fs::path(GC_Helper::DPConfig().HotFolderPath());
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder / "inner");
+        if (GetParam())
+            m_window = std::make_unique<Tolvar_MainWindow>();
+        else
+            m_window = std::make_unique<Tolvar_MainApp>();
+        m_window->show();
+    }
+    void TearDown() override
+    {
+        m_window.reset();
+        EXPECT_TRUE(Osmiral::UnInitialize());
+        mainwindowtest::CountingQueue_Remove();
+        Belcaster::UnInitialize();
+        CSerialize_LocalString::IdText_Set(false);
+        std::error_code ignored;
+        fs::remove_all(m_folder, ignored);
+    }
+
+    fs::path rip(const std::string& name, int64_t cut = 0) const
+    {
+        const fs::path path = m_folder / name;
+        rastertest::File_Write(path, rastertest::File_Make(rastertest::SRasterShape{}, cut));
+        return path;
+    }
+    static void search() { ASSERT_TRUE(CM_Helper::post_message(EBrannochId::HotFolderFile_Search, nullptr, 0)); }
+    static void received(const fs::path& path)
+    {
+        const std::u16string text = path.u16string();
+        ASSERT_TRUE(CM_Helper::post_message(EBrannochId::HotFolderFile_Received, text.data(),
+                                            static_cast<int>(text.size() * 2)));
+    }
+    static bool listed(const fs::path& path) { return Osmiral::PrintElementManager_get().Exist_File(path.wstring()); }
+    // The elements waiting in the window's queue, taken out.
+    int queued() const
+    {
+        auto* holding = dynamic_cast<mainwindowtest::CCountingQueue*>(m_window->QueueManager_Get());
+        int count = 0;
+        while (holding != nullptr && holding->Next())
+            ++count;
+        return count;
+    }
+
+    UiTestKit::UiMachine m_machine{"usb3-default"};
+    std::unique_ptr<MainWnd_Base> m_window;
+    fs::path m_folder;
+};
+
+std::string MainWindowHotFolderTest_Name(const ::testing::TestParamInfo<bool>& info)
+{
+    return info.param ? "MainWindow" : "MainApp";
+}
+} // namespace
+
+// A text file is deleted at the next request and its path logged; a RIP file still being copied waits
+// for a later request; a complete one is listed and queued once, whichever message names it again.
+TEST_P(MainWindowHotFolderTest, SearchTakesOneCompleteRipFileAndDeletesOthers)
+{
+    const fs::path text = m_folder / "inner" / "notes.txt";
+    rastertest::File_Write(text, {'h', 'e', 'l', 'l', 'o'});
+    const settingstest::CErrorLogMark mark;
+    search();
+    EXPECT_FALSE(fs::exists(text));
+    EXPECT_TRUE(mark.Has("notes.txt"));
+    EXPECT_EQ(queued(), 0);
+
+    const fs::path copying = rip("copying.prn", 7);
+    search();
+    EXPECT_TRUE(fs::exists(copying));
+    EXPECT_FALSE(listed(copying));
+    rastertest::File_Write(copying, rastertest::File_Make(rastertest::SRasterShape{}));
+    search();
+    EXPECT_TRUE(listed(copying));
+    EXPECT_EQ(queued(), 1);
+
+    search();
+    received(copying);
+    EXPECT_EQ(queued(), 0);
+    EXPECT_TRUE(listed(copying));
+
+    // Several new files: one per request (the listed one is passed over only while it is first).
+    fs::remove(copying);
+    const fs::path one = rip("one.prn");
+    const fs::path two = rip("inner/two.prn");
+    search();
+    EXPECT_EQ(queued(), 1);
+    EXPECT_NE(listed(one), listed(two));
+}
+
+// Message 41 takes a file without the completeness test; a path that does not exist changes nothing;
+// an invalid file is deleted.
+TEST_P(MainWindowHotFolderTest, ReceivedFileIsListedAndQueued)
+{
+    const fs::path missing = m_folder / "gone.prn";
+    received(missing);
+    EXPECT_FALSE(listed(missing));
+
+    const fs::path broken = m_folder / "broken.prn";
+    rastertest::File_Write(broken, {1, 2, 3});
+    received(broken);
+    EXPECT_FALSE(fs::exists(broken));
+
+    const fs::path job = rip("job.prn");
+    received(job);
+    EXPECT_TRUE(listed(job));
+    EXPECT_EQ(queued(), 1);
+}
+
+// The queue's notice comes on its own thread; the window takes the job out of the list on the UI
+// thread and deletes the file when asked (mode 1), keeps it with mode 2; the next search prints
+// nothing again.
+TEST_P(MainWindowHotFolderTest, PrintedJobLeavesTheListAndWithModeOneTheDisk)
+{
+    const fs::path first = rip("first.prn");
+    const fs::path second = rip("inner/second.prn");
+    received(first);
+    received(second);
+    ASSERT_TRUE(listed(first));
+    ASSERT_TRUE(listed(second));
+    EXPECT_EQ(queued(), 2);
+    const auto element = [](const fs::path& path) {
+        for (const auto& one : Osmiral::PrintElementManager_get().PrintElement_list())
+            if (const auto* job = dynamic_cast<const PrintElement_Job*>(one.get());
+                job != nullptr && job->JobInformation_Get() &&
+                fs::path(job->JobInformation_Get()->JobFileFullPath()) == path)
+                return one;
+        return std::shared_ptr<PrintElement_Base>();
+    };
+    const auto printed = element(first);
+    const auto kept = element(second);
+    ASSERT_TRUE(printed);
+    ASSERT_TRUE(kept);
+    PrintQueueManager_Base* queue = m_window->QueueManager_Get();
+    std::thread([&] {
+        queue->Notify_Get().invoke_HotFolderFilePrintCompleted(printed, EJobTaskRemove::Remove_DeleteFile);
+        queue->Notify_Get().invoke_HotFolderFilePrintCompleted(kept, EJobTaskRemove::Remove_KeepFile);
+    }).join();
+    EXPECT_TRUE(
+        UiTestKit::waitUntil([&] { return !listed(first) && !listed(second); }, MainWindowHotFolderTest_Wait_ms));
+    EXPECT_FALSE(fs::exists(first));
+    EXPECT_TRUE(fs::exists(second));
+
+    fs::remove(second);
+    search();
+    EXPECT_EQ(queued(), 0);
+    // An empty element is only logged.
+    const settingstest::CErrorLogMark mark;
+    m_window->On_HotFolderFilePrintCompleted(nullptr, EJobTaskRemove::Remove_DeleteFile);
+    EXPECT_TRUE(mark.Has("failure: a printed hot-folder job without its element"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, MainWindowHotFolderTest, ::testing::Values(false, true),
+                         MainWindowHotFolderTest_Name);
