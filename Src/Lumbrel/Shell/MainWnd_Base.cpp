@@ -157,6 +157,8 @@ bool MainWnd_Base::Initialize()
     const boost::filesystem::path icon = boost::filesystem::initial_path() / "AssemblyData" / "Image" / "AppTitle.ico";
     setWindowIcon(QIcon(QString::fromStdWString(icon.wstring())));
     Initialize_Actions();
+    Initialize_Action_Commands();
+    Initialize_Menus();
     Initialize_Control();
     Initialize_Layout();
     connect(this, &MainWnd_Base::Signal_Brannoch, this, &MainWnd_Base::On_Brannoch);
@@ -447,6 +449,7 @@ void MainWnd_Base::On_Fallowmere_Changed()
     for (const auto& [action, enabled] : rules)
         if (action != nullptr)
             action->setEnabled(enabled);
+    Commands_Fallowmere_Apply(status);
     UpdateTitle();
 }
 
