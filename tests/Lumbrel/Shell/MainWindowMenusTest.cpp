@@ -30,6 +30,9 @@
 namespace
 {
 using mainwindowcommands::CCommandsTest;
+class MainWindowMenuEntries : public CCommandsTest
+{
+};
 using mainwindowcommands::Menu_Entries;
 using Entries = std::vector<std::string>;
 
@@ -137,7 +140,7 @@ TEST_F(MainWindowMenus, TheToolBarLacksWhatTheSettingsDoNotOffer)
     Tolvar_MainApp* window = makeApp();
     ASSERT_NE(window->ToolBar_Get(), nullptr);
     EXPECT_EQ(window->ToolBar_Get()->iconSize(), QSize(40, 40));
-    const auto tail = [window] {
+    const auto tail = [&window] {
         std::vector<QAction*> items;
         for (QAction* a : window->ToolBar_Get()->actions())
             items.push_back(a);
@@ -232,7 +235,7 @@ TEST_F(MainWindowMenus, OfflineDisablesTheBoardToolsWhenTheMenuOpens)
 }
 
 // The tool-bar entries follow the printer status.
-TEST_P(CCommandsTest, TheToolBarEntriesFollowThePrinterStatus)
+TEST_P(MainWindowMenuEntries, TheToolBarEntriesFollowThePrinterStatus)
 {
     SPwcConfigToolCommon common = GC_Helper::PWCConfigTool().PwcConfigToolCommon_Get();
     common.flag = true;
@@ -260,7 +263,7 @@ TEST_P(CCommandsTest, TheToolBarEntriesFollowThePrinterStatus)
 
 // Every page entry opens its page as a tool window centred on the window: application-modal but for
 // the configuration tool, deleted when closed; the register and panel-key pages at 800 x 600.
-TEST_P(CCommandsTest, EachPageEntryOpensItsPageCentredOnTheWindow)
+TEST_P(MainWindowMenuEntries, EachPageEntryOpensItsPageCentredOnTheWindow)
 {
     GC_Helper::Is_Emulate_Debug_Set(true);
     MainWnd_Base* window = make();
@@ -310,14 +313,16 @@ TEST_P(CCommandsTest, EachPageEntryOpensItsPageCentredOnTheWindow)
         EXPECT_EQ(page->windowModality(), c.modal ? Qt::ApplicationModal : Qt::NonModal);
         EXPECT_TRUE(page->testAttribute(Qt::WA_DeleteOnClose));
         if (c.size.isValid())
+        {
             EXPECT_EQ(page->size(), c.size);
+        }
         EXPECT_EQ(page->pos(), mainwindowcommands::Centred_Pos(window, page->size()));
         EXPECT_TRUE(mainwindowcommands::Close_AndWaitGone(page));
     }
 }
 
 // A page larger than the window is centred with negative offsets.
-TEST_P(CCommandsTest, APageLargerThanTheWindowIsCentredWithNegativeOffsets)
+TEST_P(MainWindowMenuEntries, APageLargerThanTheWindowIsCentredWithNegativeOffsets)
 {
     MainWnd_Base* window = make();
     window->setGeometry(10, 10, 300, 200);
@@ -326,13 +331,17 @@ TEST_P(CCommandsTest, APageLargerThanTheWindowIsCentredWithNegativeOffsets)
     action("m_action_Register")->trigger();
     const std::vector<QWidget*> opened = mark.Opened();
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0]->pos(), QPoint(10 + 150 - 400, 10 + 100 - 300));
+    ASSERT_EQ(opened[0]->size(), QSize(800, 600));
+    // The window keeps at least its own minimum size; the page is larger still.
+    EXPECT_EQ(opened[0]->pos(), mainwindowcommands::Centred_Pos(window, opened[0]->size()));
+    EXPECT_LT(opened[0]->x(), window->geometry().x());
+    EXPECT_LT(opened[0]->y(), window->geometry().y());
     EXPECT_TRUE(mainwindowcommands::Close_AndWaitGone(opened[0]));
 }
 
 // Closing the preference page tells the operator once to restart, also when nothing changed; a
 // window closing with the page open shows nothing.
-TEST_P(CCommandsTest, ClosingThePreferencePageAsksForARestartOnce)
+TEST_P(MainWindowMenuEntries, ClosingThePreferencePageAsksForARestartOnce)
 {
     MainWnd_Base* window = make();
     window->show();
@@ -366,7 +375,7 @@ TEST_F(MainWindowMenus, TheSecondWindowShowsNoMenuAndNoToolBar)
 }
 
 // Exit closes the window through its close handling.
-TEST_P(CCommandsTest, ExitClosesTheWindow)
+TEST_P(MainWindowMenuEntries, ExitClosesTheWindow)
 {
     MainWnd_Base* window = make();
     window->show();
@@ -374,7 +383,7 @@ TEST_P(CCommandsTest, ExitClosesTheWindow)
     EXPECT_FALSE(window->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, CCommandsTest,
+INSTANTIATE_TEST_SUITE_P(Variants, MainWindowMenuEntries,
                          ::testing::Values(mainwindowcommands::EVariant::App, mainwindowcommands::EVariant::Window),
                          mainwindowcommands::Variant_Name);
 
@@ -387,11 +396,15 @@ TEST_F(MainWindowMenus, Shot)
     window->resize(1280, 800);
     window->show();
     LumbrelTest::Shot(window, "MainApp_Menus", "Ready");
+    // Each menu is shot while it is open, as the operator sees it.
     for (const char* name : {"m_menu_file", "m_menu_tools", "m_menu_option", "m_menu_help"})
     {
-        QMenu* m = open(name);
-        LumbrelTest::Shot(m, "MainApp_Menus", name);
-        m->close();
+        UiTestKit::expectModal(UiTestKit::EModalKind::Menu, [name](UiTestKit::ModalContext& modal) {
+            LumbrelTest::Shot(QApplication::activePopupWidget(), "MainApp_Menus", name);
+            modal.close(0);
+        });
+        open(name);
+        ASSERT_TRUE(UiTestKit::waitUntil([] { return UiTestKit::modalsPending() == 0; })) << name;
     }
 }
 } // namespace
