@@ -15,7 +15,12 @@
 #include "Kelmarsh.h"
 #include "CSerialize_NoneImportProperty.h"
 #include "MainWindowCommandsTest.h"
+#include "JobInformation.h"
+#include "JobPagesTestSupport.h"
 #include "MeasureHeightControl.h"
+#include "PrintElement_Job.h"
+#include "PrintJobListControl.h"
+#include <QTableView>
 #include "PWCParam_Base.h"
 #include "SMotorParam.h"
 #include "SettingsTestSupport.h"
@@ -230,6 +235,42 @@ TEST_P(MainWindowToolsBoth, TheInkEstimateWithoutAJobOpensNothing)
     const mainwindowcommands::CWindowsMark mark(window);
     action("action_CalculateInkQuantity")->trigger();
     EXPECT_TRUE(mark.Opened().empty());
+}
+
+// The ink estimate takes the file of the job current when it is chosen, whatever is chosen later; the
+// File menu then offers it. The second window asks for a ready printer first.
+TEST_P(MainWindowToolsBoth, TheInkEstimateTakesTheCurrentJobsFile)
+{
+    MainWnd_Base* window = make();
+    window->show();
+    std::vector<std::shared_ptr<PrintElement_Job>> made;
+    for (const char* name : {"first.prn", "second.prn"})
+    {
+        made.push_back(jobpagestest::Job_Make(name));
+        ASSERT_TRUE(made.back());
+        PrintJobListControl::Element job;
+        ASSERT_TRUE(window->JobList_Get()->PrintElement_Add(made.back()->JobInformation_Get()->JobFileFullPath(), job));
+    }
+    const auto current = std::dynamic_pointer_cast<PrintElement_Job>(window->JobList_Get()->CurrentPrintElement_Get());
+    ASSERT_TRUE(current);
+    const QString file = QString::fromStdWString(current->JobInformation_Get()->JobFileFullPath());
+    if (GetParam() == mainwindowcommands::EVariant::Window)
+    {
+        m_machine.status(EFallowmere::Printing);
+        const mainwindowcommands::CWindowsMark refused(window);
+        action("action_CalculateInkQuantity")->trigger();
+        EXPECT_TRUE(refused.Opened().empty());
+        m_machine.status(EFallowmere::Ready);
+    }
+    const mainwindowcommands::CWindowsMark mark(window);
+    action("action_CalculateInkQuantity")->trigger();
+    const std::vector<QWidget*> opened = mark.Opened();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0]->objectName(), QStringLiteral("InkQuantityMainControl"));
+    window->JobList_Get()->TableView_Get()->selectRow(0);
+    EXPECT_EQ(opened[0]->property("JobFileFullPath").toString(), file);
+    EXPECT_EQ(opened[0]->pos(), mainwindowcommands::Centred_Pos(window, opened[0]->size()));
+    EXPECT_TRUE(mainwindowcommands::Close_AndWaitGone(opened[0]));
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, MainWindowToolsBoth,
