@@ -124,8 +124,8 @@ bool MainWnd_Base::m_action_CopyConfigFile_triggered()
         {
             const fs::directory_entry& entry = *walk;
             MainWnd_Base_ConfigFiles_Trace(entry);
-            if (!fs::is_directory(entry.status())
-                && MainWnd_Base_ConfigFiles_Lower(entry.path().filename().string()) == referenceName)
+            if (!fs::is_directory(entry.status()) &&
+                MainWnd_Base_ConfigFiles_Lower(entry.path().filename().string()) == referenceName)
                 MainWnd_Base_ConfigFiles_Replace(reference, entry.path());
         }
         catch (const std::exception& entryError)
@@ -159,9 +159,9 @@ void MainWnd_Base::m_action_DeleteUTF8Flag_triggered()
         {
             const fs::directory_entry& entry = *walk;
             MainWnd_Base_ConfigFiles_Trace(entry);
-            if (!fs::is_directory(entry.status())
-                && MainWnd_Base_ConfigFiles_Lower(entry.path().extension().string()) == MainWnd_Base_ConfigFiles_Xml
-                && !MainWnd_Base_ConfigFiles_StripBom(entry.path()))
+            if (!fs::is_directory(entry.status()) &&
+                MainWnd_Base_ConfigFiles_Lower(entry.path().extension().string()) == MainWnd_Base_ConfigFiles_Xml &&
+                !MainWnd_Base_ConfigFiles_StripBom(entry.path()))
                 return;
         }
         catch (const std::exception& entryError)

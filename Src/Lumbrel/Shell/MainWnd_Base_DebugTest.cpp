@@ -62,8 +62,8 @@ void MainWnd_Base::Initialize_Action_Debug()
 {
     m_action_ConfigTool = Command_Make("m_action_ConfigTool", LumbrelText::Join({71, 425}), nullptr,
                                        &MainWnd_Base::m_action_ConfigTool_triggered);
-    m_action_Register = Command_Make("m_action_Register", LumbrelText::Text(354), nullptr,
-                                     &MainWnd_Base::m_action_Register_triggered);
+    m_action_Register =
+        Command_Make("m_action_Register", LumbrelText::Text(354), nullptr, &MainWnd_Base::m_action_Register_triggered);
     m_action_Debug_Test_1 = Command_Make("m_action_Debug_Test_1", QStringLiteral("Debug_Test_1"), nullptr,
                                          &MainWnd_Base::m_action_Debug_Test_1_triggered);
 }
@@ -72,14 +72,16 @@ bool MainWnd_Base::Initialize_Action_Test()
 {
     if (!GC_Helper::Is_Emulate_Debug())
         return true;
-    m_action_Test_1 = Command_Make("m_action_Test_1", QStringLiteral("Test_1"), nullptr, &MainWnd_Base::m_action_Test_1_triggered);
-    m_action_Test_2 = Command_Make("m_action_Test_2", QStringLiteral("Test_2"), nullptr, &MainWnd_Base::m_action_Test_2_triggered);
+    m_action_Test_1 =
+        Command_Make("m_action_Test_1", QStringLiteral("Test_1"), nullptr, &MainWnd_Base::m_action_Test_1_triggered);
+    m_action_Test_2 =
+        Command_Make("m_action_Test_2", QStringLiteral("Test_2"), nullptr, &MainWnd_Base::m_action_Test_2_triggered);
     action_Marrowby_TestFunc = Command_Make("action_Marrowby_TestFunc", QStringLiteral("Marrowby_TestFunc"), nullptr,
                                             &MainWnd_Base::action_Marrowby_TestFunc_triggered);
     m_action_FWFileConvert = Command_Make("m_action_FWFileConvert", QStringLiteral("FWFileConvert"), nullptr,
                                           &MainWnd_Base::m_action_FWFileConvert_triggered);
-    m_action_Waveform2Mif_Epson = Command_Make("m_action_Waveform2Mif_Epson", QStringLiteral("Waveform2Mif_Epson"), nullptr,
-                                               &MainWnd_Base::m_action_Waveform2Mif_Epson_triggered);
+    m_action_Waveform2Mif_Epson = Command_Make("m_action_Waveform2Mif_Epson", QStringLiteral("Waveform2Mif_Epson"),
+                                               nullptr, &MainWnd_Base::m_action_Waveform2Mif_Epson_triggered);
     m_action_EEpromTool = Command_Make("m_action_EEpromTool", QStringLiteral("EEpromTool"), nullptr,
                                        &MainWnd_Base::m_action_EEpromTool_triggered);
     m_action_CopyConfigFile = Command_Make("m_action_CopyConfigFile", QStringLiteral("Copy Config File"), nullptr,
@@ -90,8 +92,8 @@ bool MainWnd_Base::Initialize_Action_Test()
                                             &MainWnd_Base::m_action_Verify_KeyBoard_triggered);
     m_action_Verify_MotionBoard = Command_Make("m_action_Verify_MotionBoard", QStringLiteral("Verify - Motion Board"),
                                                nullptr, &MainWnd_Base::m_action_Verify_MotionBoard_triggered);
-    m_action_ConfigFileVersion = Command_Make("m_action_ConfigFileVersion", QStringLiteral("Config File Version"), nullptr,
-                                              &MainWnd_Base::m_action_ConfigFileVersion_triggered);
+    m_action_ConfigFileVersion = Command_Make("m_action_ConfigFileVersion", QStringLiteral("Config File Version"),
+                                              nullptr, &MainWnd_Base::m_action_ConfigFileVersion_triggered);
     m_action_generateRipFile = Command_Make("m_action_generateRipFile", QStringLiteral("Generate Rip File"), nullptr,
                                             &MainWnd_Base::m_action_generateRipFile_triggered);
     return true;
@@ -120,8 +122,8 @@ bool MainWnd_Base::m_action_Test_2_triggered()
     bool copied = false;
     {
         CBandData band;
-        if (rows != nullptr && band.Create(width, height, param.bitsPerPixel, MainWnd_Base_DebugTest_MaskAlignBytes)
-            && lineBytes <= band.BytesPerLine())
+        if (rows != nullptr && band.Create(width, height, param.bitsPerPixel, MainWnd_Base_DebugTest_MaskAlignBytes) &&
+            lineBytes <= band.BytesPerLine())
         {
             for (int line = 0; line < height; ++line)
                 std::memcpy(band.m_buffer + static_cast<size_t>(line) * band.BytesPerLine(),

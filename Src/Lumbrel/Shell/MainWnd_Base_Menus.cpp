@@ -6,11 +6,11 @@
 #include <initializer_list>
 
 #include "CCustomBoostLog.h"
-#include "ConfigTypeEdit_Control.h"
 #include "CSerialize_BasicConfig.h"
 #include "CSerialize_DPOption.h"
 #include "CSerialize_PWCConfigTool.h"
 #include "CSerialize_SensorConfig.h"
+#include "ConfigTypeEdit_Control.h"
 #include "EFallowmere.h"
 #include "ESensorTriggerType.h"
 #include "FWUpdate_Control.h"
@@ -78,9 +78,9 @@ bool MainWnd_Base::Initialize_Action_File()
 
 void MainWnd_Base::Initialize_Action_File_CheckNozzle()
 {
-    action_CheckNozzle = Command_Make("action_CheckNozzle", LumbrelText::Join({54, 284}),
-                                      "AssemblyData/Image/Toolbar_CheckNozzle.png",
-                                      &MainWnd_Base::action_CheckNozzle_triggered);
+    action_CheckNozzle =
+        Command_Make("action_CheckNozzle", LumbrelText::Join({54, 284}), "AssemblyData/Image/Toolbar_CheckNozzle.png",
+                     &MainWnd_Base::action_CheckNozzle_triggered);
 }
 
 void MainWnd_Base::Initialize_Action_File_AutoMediaPosition()
@@ -103,9 +103,9 @@ bool MainWnd_Base::Initialize_Action_CustomFunction()
 {
     if (GC_Helper::DPOption().CustomFunctionInfo_list().empty())
         return true;
-    m_action_CustomFunction = Command_Make("m_action_CustomFunction", LumbrelText::Text(85),
-                                           "AssemblyData/Image/Toolbar_CustomFunction.png",
-                                           &MainWnd_Base::m_action_CustomFunction_triggered);
+    m_action_CustomFunction =
+        Command_Make("m_action_CustomFunction", LumbrelText::Text(85), "AssemblyData/Image/Toolbar_CustomFunction.png",
+                     &MainWnd_Base::m_action_CustomFunction_triggered);
     return true;
 }
 
@@ -141,7 +141,8 @@ void MainWnd_Base::Initialize_Action_Tool_PeripheralTest()
 
 void MainWnd_Base::Initialize_Action_Tool_AdjustCaliInfo_WhenPrint()
 {
-    const QString text = LumbrelText::Join({12, 49, 198}) + QStringLiteral("(") + LumbrelText::Text(339) + QStringLiteral(")");
+    const QString text =
+        LumbrelText::Join({12, 49, 198}) + QStringLiteral("(") + LumbrelText::Text(339) + QStringLiteral(")");
     m_action_AdjustCaliInfo_WhenPrint = Command_Make("m_action_AdjustCaliInfo_WhenPrint", text, nullptr,
                                                      &MainWnd_Base::m_action_AdjustCaliInfo_WhenPrint_triggered);
     m_action_AdjustCaliInfo_WhenPrint->setCheckable(true);
@@ -166,8 +167,8 @@ void MainWnd_Base::Initialize_Action_Option()
                                                    nullptr, &MainWnd_Base::m_action_Setting_File_2_Current_triggered);
     m_action_Setting_Current_2_File = Command_Make("m_action_Setting_Current_2_File", LumbrelText::Join({381, 145}),
                                                    nullptr, &MainWnd_Base::m_action_Setting_Current_2_File_triggered);
-    action_Preference = Command_Make("action_Preference", LumbrelText::Text(324), nullptr,
-                                     &MainWnd_Base::action_Preference_triggered);
+    action_Preference =
+        Command_Make("action_Preference", LumbrelText::Text(324), nullptr, &MainWnd_Base::action_Preference_triggered);
 }
 
 bool MainWnd_Base::Initialize_Action_Help()
@@ -196,7 +197,8 @@ void MainWnd_Base::m_menu_tools_aboutToShow()
     MainWnd_Base_Menus_Enable(action_PeripheralTest, online);
     MainWnd_Base_Menus_Enable(action_Cadwallow, online);
     if (m_action_AdjustCaliInfo_WhenPrint != nullptr)
-        m_action_AdjustCaliInfo_WhenPrint->setChecked(GC_Helper::BasicConfig().BasicCommonParam().CorrectionControls_Show);
+        m_action_AdjustCaliInfo_WhenPrint->setChecked(
+            GC_Helper::BasicConfig().BasicCommonParam().CorrectionControls_Show);
 }
 
 void MainWnd_Base::m_menu_help_aboutToShow()
@@ -249,10 +251,13 @@ void MainWnd_Base::action_Preference_triggered()
     auto* guard = new QObject(this);
     auto* page = new Preference_Control(this);
     // Whatever the page changed takes effect at the next start; the operator is told once it closes.
-    connect(page, &QObject::destroyed, guard, [this, guard] {
-        guard->deleteLater();
-        TolvUIHelper::MsgBox_RestartApplication(this);
-    }, Qt::DirectConnection);
+    connect(
+        page, &QObject::destroyed, guard,
+        [this, guard] {
+            guard->deleteLater();
+            TolvUIHelper::MsgBox_RestartApplication(this);
+        },
+        Qt::DirectConnection);
     ToolWindow_Show(page, true);
 }
 

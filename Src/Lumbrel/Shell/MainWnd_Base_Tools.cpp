@@ -274,8 +274,8 @@ bool MainWnd_Base::m_action_AdjustCaliInfo_WhenPrint_triggered()
         return false;
     }
     // The hot-parameter bar shows or hides its correction widgets, when it offers them.
-    if (m_hotParamBar != nullptr
-        && m_hotParamBar->metaObject()->indexOfMethod(QMetaObject::normalizedSignature("AdjustCaliInfo_Visible_Set(bool)")) >= 0)
+    if (m_hotParamBar != nullptr && m_hotParamBar->metaObject()->indexOfMethod(
+                                        QMetaObject::normalizedSignature("AdjustCaliInfo_Visible_Set(bool)")) >= 0)
         QMetaObject::invokeMethod(m_hotParamBar, "AdjustCaliInfo_Visible_Set", Qt::DirectConnection,
                                   Q_ARG(bool, common.CorrectionControls_Show));
     return true;

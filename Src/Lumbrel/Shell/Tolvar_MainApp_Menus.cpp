@@ -38,7 +38,8 @@ namespace
 constexpr const wchar_t* Tolvar_MainApp_Test1_Folder = L"y:/temp/";
 
 // Adds the actions in order, skipping the ones not made; a null entry stands for a separator.
-void Tolvar_MainApp_Menu_Fill(QMenu* menu, std::initializer_list<QAction*> entries, std::initializer_list<int> separatorsAfter)
+void Tolvar_MainApp_Menu_Fill(QMenu* menu, std::initializer_list<QAction*> entries,
+                              std::initializer_list<int> separatorsAfter)
 {
     int index = 0;
     for (QAction* action : entries)
@@ -112,8 +113,9 @@ void Tolvar_MainApp::Initialize_Menu_File()
 {
     m_menu_file = Tolvar_MainApp_Menu_Make(this, "m_menu_file", LumbrelText::Text(153));
     Tolvar_MainApp_Menu_Fill(m_menu_file,
-                             {action_AddJob, action_RemoveCurrentJob, m_action_Add_JobQueue, action_CalculateInkQuantity,
-                              m_action_mergeRipFile, action_PrintJob, action_Cancel, action_Exit},
+                             {action_AddJob, action_RemoveCurrentJob, m_action_Add_JobQueue,
+                              action_CalculateInkQuantity, m_action_mergeRipFile, action_PrintJob, action_Cancel,
+                              action_Exit},
                              {2, 4, 6});
     connect(m_menu_file, &QMenu::aboutToShow, this, &Tolvar_MainApp::m_menu_file_aboutToShow);
 }
@@ -122,8 +124,8 @@ void Tolvar_MainApp::Initialize_Menu_Tool()
 {
     m_menu_tools = Tolvar_MainApp_Menu_Make(this, "m_menu_tools", LumbrelText::Text(425));
     Tolvar_MainApp_Menu_Fill(m_menu_tools,
-                             {action_MotionTest, action_PeripheralTest, m_action_AdjustCaliInfo_WhenPrint, action_Cadwallow,
-                              action_MeasureHeight_Style_1},
+                             {action_MotionTest, action_PeripheralTest, m_action_AdjustCaliInfo_WhenPrint,
+                              action_Cadwallow, action_MeasureHeight_Style_1},
                              {2, 4});
     QMenu* faq = m_menu_tools->addMenu(QStringLiteral("FAQ"));
     faq->setObjectName(QStringLiteral("m_menu_faq"));
@@ -134,8 +136,8 @@ void Tolvar_MainApp::Initialize_Menu_Tool()
 void Tolvar_MainApp::Initialize_Menu_Option()
 {
     m_menu_option = Tolvar_MainApp_Menu_Make(this, "m_menu_option", LumbrelText::Text(291));
-    Tolvar_MainApp_Menu_Fill(m_menu_option, {m_action_Setting_File_2_Current, m_action_Setting_Current_2_File, action_Preference},
-                             {1});
+    Tolvar_MainApp_Menu_Fill(
+        m_menu_option, {m_action_Setting_File_2_Current, m_action_Setting_Current_2_File, action_Preference}, {1});
 }
 
 void Tolvar_MainApp::Initialize_Menu_Help()
@@ -162,10 +164,10 @@ bool Tolvar_MainApp::Initialize_Menu_Test()
     m_menu_Test->setObjectName(QStringLiteral("m_menu_Test"));
     Tolvar_MainApp_Menu_Fill(m_menu_Test,
                              {m_action_Test_1, m_action_Test_2, action_Marrowby_TestFunc, m_action_ConfigTool,
-                              m_action_FWFileConvert, m_action_Waveform2Mif_Epson, m_action_EEpromTool, m_action_CopyConfigFile,
-                              m_action_DeleteUTF8Flag, m_action_Verify_KeyBoard, m_action_Verify_MotionBoard,
-                              m_action_ConfigFileVersion, m_action_Register, m_action_Debug_Test_1, m_action_generateRipFile,
-                              m_action_MaskData_Clear},
+                              m_action_FWFileConvert, m_action_Waveform2Mif_Epson, m_action_EEpromTool,
+                              m_action_CopyConfigFile, m_action_DeleteUTF8Flag, m_action_Verify_KeyBoard,
+                              m_action_Verify_MotionBoard, m_action_ConfigFileVersion, m_action_Register,
+                              m_action_Debug_Test_1, m_action_generateRipFile, m_action_MaskData_Clear},
                              {2});
     return true;
 }
@@ -175,12 +177,13 @@ void Tolvar_MainApp::m_menu_file_aboutToShow()
     if (m_action_Add_JobQueue != nullptr)
     {
         PrintQueueManager_Base* queue = QueueManager_Get();
-        m_action_Add_JobQueue->setEnabled(PS_Helper::Fallowmere_Get() == EFallowmere::Ready
-                                          && !Osmiral::PrintElementManager_get().PrintElement_list().empty()
-                                          && (queue == nullptr || !queue->PrintElement_Exist(0)));
+        m_action_Add_JobQueue->setEnabled(PS_Helper::Fallowmere_Get() == EFallowmere::Ready &&
+                                          !Osmiral::PrintElementManager_get().PrintElement_list().empty() &&
+                                          (queue == nullptr || !queue->PrintElement_Exist(0)));
     }
     if (action_CalculateInkQuantity != nullptr)
-        action_CalculateInkQuantity->setEnabled(m_jobList != nullptr && m_jobList->CurrentPrintElement_Get() != nullptr);
+        action_CalculateInkQuantity->setEnabled(m_jobList != nullptr &&
+                                                m_jobList->CurrentPrintElement_Get() != nullptr);
 }
 
 void Tolvar_MainApp::Initialize_Action_Tool_MeasureHeight_Style_1()
@@ -212,8 +215,8 @@ bool Tolvar_MainApp::MeasureHeightControl_Popup(bool acceptVisible)
     // The dialog's own switch for the button that ends it as accepted (hidden from the Tool menu).
     dialog.AcceptButton_Visible_Set(acceptVisible);
     // Every Z origin the dialog reports goes straight to the hot-parameter bar, when the bar takes it.
-    if (m_hotParamBar != nullptr
-        && m_hotParamBar->metaObject()->indexOfMethod(QMetaObject::normalizedSignature("ZOrigin_pulse_Set(int)")) >= 0)
+    if (m_hotParamBar != nullptr &&
+        m_hotParamBar->metaObject()->indexOfMethod(QMetaObject::normalizedSignature("ZOrigin_pulse_Set(int)")) >= 0)
         connect(&dialog, SIGNAL(ZOrigin_pulse_Changed(int32_t)), m_hotParamBar, SLOT(ZOrigin_pulse_Set(int)));
     return dialog.exec() == QDialog::Accepted;
 }

@@ -4,8 +4,8 @@
 #include "DDL_Helper.h"
 #include "EFallowmere.h"
 #include "PS_Helper.h"
-#include "PWC_Helper.h"
 #include "PWCParam_Base.h"
+#include "PWC_Helper.h"
 #include "Tolvar_MainWindow.h"
 
 bool Tolvar_MainWindow::ManualClean_Start(int index)
@@ -28,6 +28,7 @@ bool Tolvar_MainWindow::Test_1_Run()
 
 MainWnd_Base::SConfigFileTools Tolvar_MainWindow::ConfigFileTools_Get() const
 {
-    return {"y:/Tolvar_ConfigFile/RegisterMonitor.xml", "e:\\SRC\\Repository\\Tolvarwick_2019\\AssemblyData\\Variable\\",
+    return {"y:/Tolvar_ConfigFile/RegisterMonitor.xml",
+            "e:\\SRC\\Repository\\Tolvarwick_2019\\AssemblyData\\Variable\\",
             "e:\\SRC\\Repository\\Tolvarwick\\AssemblyData\\Variable\\"};
 }

@@ -98,23 +98,27 @@ TEST_F(MainWindowMenus, TheMenuBarAndItsMenusStandInOrder)
     window->Action_Pause()->setObjectName("action_Pause");
     window->Action_Resume()->setObjectName("action_Resume");
     EXPECT_EQ(Menu_Entries(menu("m_menu_file")),
-              (Entries{"action_AddJob", "action_RemoveCurrentJob", "m_action_Add_JobQueue", "-", "action_CalculateInkQuantity",
-                       "m_action_mergeRipFile", "-", "action_PrintJob", "action_Cancel", "-", "action_Exit"}));
+              (Entries{"action_AddJob", "action_RemoveCurrentJob", "m_action_Add_JobQueue", "-",
+                       "action_CalculateInkQuantity", "m_action_mergeRipFile", "-", "action_PrintJob", "action_Cancel",
+                       "-", "action_Exit"}));
     EXPECT_EQ(Menu_Entries(menu("m_menu_tools")),
-              (Entries{"action_MotionTest", "action_PeripheralTest", "m_action_AdjustCaliInfo_WhenPrint", "-", "action_Cadwallow",
-                       "action_MeasureHeight_Style_1", "-", "m_menu_faq"}));
+              (Entries{"action_MotionTest", "action_PeripheralTest", "m_action_AdjustCaliInfo_WhenPrint", "-",
+                       "action_Cadwallow", "action_MeasureHeight_Style_1", "-", "m_menu_faq"}));
     EXPECT_EQ(Menu_Entries(menu("m_menu_faq")), (Entries{"action_InkTray_Position", "m_action_SpitStaus"}));
     EXPECT_EQ(menu("m_menu_faq")->title(), QStringLiteral("FAQ"));
-    EXPECT_EQ(Menu_Entries(menu("m_menu_option")),
-              (Entries{"m_action_Setting_File_2_Current", "m_action_Setting_Current_2_File", "-", "action_Preference"}));
-    EXPECT_EQ(Menu_Entries(menu("m_menu_help")), (Entries{"action_About", "m_action_PrintAreaStatisic", "m_action_PrintHistory"}));
-    EXPECT_EQ(Menu_Entries(menu("m_menu_Debug")), (Entries{"m_action_ConfigTool", "m_action_Register", "m_action_Debug_Test_1"}));
+    EXPECT_EQ(
+        Menu_Entries(menu("m_menu_option")),
+        (Entries{"m_action_Setting_File_2_Current", "m_action_Setting_Current_2_File", "-", "action_Preference"}));
+    EXPECT_EQ(Menu_Entries(menu("m_menu_help")),
+              (Entries{"action_About", "m_action_PrintAreaStatisic", "m_action_PrintHistory"}));
+    EXPECT_EQ(Menu_Entries(menu("m_menu_Debug")),
+              (Entries{"m_action_ConfigTool", "m_action_Register", "m_action_Debug_Test_1"}));
     EXPECT_EQ(Menu_Entries(menu("m_menu_Test")),
               (Entries{"m_action_Test_1", "m_action_Test_2", "action_Marrowby_TestFunc", "-", "m_action_ConfigTool",
-                       "m_action_FWFileConvert", "m_action_Waveform2Mif_Epson", "m_action_EEpromTool", "m_action_CopyConfigFile",
-                       "m_action_DeleteUTF8Flag", "m_action_Verify_KeyBoard", "m_action_Verify_MotionBoard",
-                       "m_action_ConfigFileVersion", "m_action_Register", "m_action_Debug_Test_1", "m_action_generateRipFile",
-                       "m_action_MaskData_Clear"}));
+                       "m_action_FWFileConvert", "m_action_Waveform2Mif_Epson", "m_action_EEpromTool",
+                       "m_action_CopyConfigFile", "m_action_DeleteUTF8Flag", "m_action_Verify_KeyBoard",
+                       "m_action_Verify_MotionBoard", "m_action_ConfigFileVersion", "m_action_Register",
+                       "m_action_Debug_Test_1", "m_action_generateRipFile", "m_action_MaskData_Clear"}));
 
     // Captions, icons and the one checkable entry.
     EXPECT_EQ(action("action_CalculateInkQuantity")->text(), QStringLiteral("S48 S214"));
@@ -249,8 +253,9 @@ TEST_P(MainWindowMenuEntries, TheToolBarEntriesFollowThePrinterStatus)
         EFallowmere status;
         bool nozzle, clean, custom;
     };
-    for (const SCase c : {SCase{EFallowmere::Ready, true, true, true}, SCase{EFallowmere::Printing_Pause, false, true, false},
-                          SCase{EFallowmere::Printing, false, false, false}, SCase{EFallowmere::Offline, false, false, false}})
+    for (const SCase c :
+         {SCase{EFallowmere::Ready, true, true, true}, SCase{EFallowmere::Printing_Pause, false, true, false},
+          SCase{EFallowmere::Printing, false, false, false}, SCase{EFallowmere::Offline, false, false, false}})
     {
         m_machine.status(c.status);
         const int32_t raw = static_cast<int32_t>(c.status);
@@ -306,8 +311,9 @@ TEST_P(MainWindowMenuEntries, EachPageEntryOpensItsPageCentredOnTheWindow)
         ASSERT_EQ(opened.size(), 1u);
         QWidget* page = opened[0];
         // A page still to come stands in as a placeholder named like it.
-        const QString name = page->objectName() == QLatin1String(c.page) ? page->objectName()
-                                                                          : QString::fromLatin1(page->metaObject()->className());
+        const QString name = page->objectName() == QLatin1String(c.page)
+                                 ? page->objectName()
+                                 : QString::fromLatin1(page->metaObject()->className());
         EXPECT_EQ(name, QLatin1String(c.page));
         EXPECT_TRUE(page->windowFlags().testFlag(Qt::Dialog));
         EXPECT_EQ(page->windowModality(), c.modal ? Qt::ApplicationModal : Qt::NonModal);
@@ -367,7 +373,8 @@ TEST_F(MainWindowMenus, TheSecondWindowShowsNoMenuAndNoToolBar)
     window->show();
     EXPECT_TRUE(window->menuBar()->actions().isEmpty());
     EXPECT_TRUE(window->findChildren<QToolBar*>().isEmpty());
-    for (const char* name : {"action_MotionTest", "action_About", "action_Preference", "m_action_ConfigTool", "action_Exit"})
+    for (const char* name :
+         {"action_MotionTest", "action_About", "action_Preference", "m_action_ConfigTool", "action_Exit"})
     {
         ASSERT_NE(action(name), nullptr) << name;
         EXPECT_TRUE(action(name)->associatedWidgets().isEmpty()) << name;

@@ -9,21 +9,21 @@
 #include "CSerialize_BasicConfig.h"
 #include "CSerialize_DPOption.h"
 #include "CSerialize_MotorParam.h"
+#include "CSerialize_NoneImportProperty.h"
 #include "CSerialize_PWCConfigTool.h"
 #include "ELanguageType.h"
 #include "GC_Helper.h"
-#include "Kelmarsh.h"
-#include "CSerialize_NoneImportProperty.h"
-#include "MainWindowCommandsTest.h"
 #include "JobInformation.h"
 #include "JobPagesTestSupport.h"
+#include "Kelmarsh.h"
+#include "MainWindowCommandsTest.h"
 #include "MeasureHeightControl.h"
+#include "PWCParam_Base.h"
 #include "PrintElement_Job.h"
 #include "PrintJobListControl.h"
-#include <QTableView>
-#include "PWCParam_Base.h"
 #include "SMotorParam.h"
 #include "SettingsTestSupport.h"
+#include <QTableView>
 
 namespace
 {
@@ -55,9 +55,8 @@ protected:
     // Presses the tool-bar entry and chooses the menu entry of that text.
     void Choose(const char* entry, const std::wstring& item)
     {
-        UiTestKit::expectModal(UiTestKit::EModalKind::Menu, [item](UiTestKit::ModalContext& menu) {
-            EXPECT_TRUE(menu.chooseMenuItem(item));
-        });
+        UiTestKit::expectModal(UiTestKit::EModalKind::Menu,
+                               [item](UiTestKit::ModalContext& menu) { EXPECT_TRUE(menu.chooseMenuItem(item)); });
         action(entry)->trigger();
         EXPECT_EQ(UiTestKit::modalsPending(), 0u);
     }
@@ -191,7 +190,8 @@ TEST_P(MainWindowToolsBoth, TheCalibrationSwitchStoresItsStateAndTellsTheBar)
     common.CorrectionControls_Show = false;
     ASSERT_TRUE(GC_Helper::BasicConfig().BasicCommonParam_Set(common, true));
     MainWindowTools_HotParamBar* bar = nullptr;
-    MainWnd_Base::HotParamBar_Maker_Set([&bar](QWidget* parent) { return bar = new MainWindowTools_HotParamBar(parent); });
+    MainWnd_Base::HotParamBar_Maker_Set(
+        [&bar](QWidget* parent) { return bar = new MainWindowTools_HotParamBar(parent); });
     make();
     ASSERT_NE(bar, nullptr);
     action("m_action_AdjustCaliInfo_WhenPrint")->trigger();
@@ -206,7 +206,8 @@ TEST_P(MainWindowToolsBoth, TheCalibrationSwitchStoresItsStateAndTellsTheBar)
 TEST_F(MainWindowTools, TheMeasureHeightDialogForwardsZOriginsAndReportsAcceptance)
 {
     MainWindowTools_HotParamBar* bar = nullptr;
-    MainWnd_Base::HotParamBar_Maker_Set([&bar](QWidget* parent) { return bar = new MainWindowTools_HotParamBar(parent); });
+    MainWnd_Base::HotParamBar_Maker_Set(
+        [&bar](QWidget* parent) { return bar = new MainWindowTools_HotParamBar(parent); });
     Tolvar_MainApp* window = makeApp();
     window->show();
     const auto run = [&](bool accept) {
