@@ -3,8 +3,6 @@
 #include <QAction>
 #include <QMenu>
 
-#include <initializer_list>
-
 #include "CCustomBoostLog.h"
 #include "CSerialize_BasicConfig.h"
 #include "CSerialize_DPOption.h"
@@ -35,14 +33,6 @@ namespace
 {
 // The register page and the panel-key test page open at this size.
 const QSize MainWnd_Base_Menus_LargePage{800, 600};
-
-bool MainWnd_Base_Menus_StatusIn(EFallowmere status, std::initializer_list<EFallowmere> statuses)
-{
-    for (const EFallowmere one : statuses)
-        if (one == status)
-            return true;
-    return false;
-}
 
 void MainWnd_Base_Menus_Enable(QAction* action, bool enabled)
 {
@@ -186,7 +176,7 @@ void MainWnd_Base::Commands_Fallowmere_Apply(EFallowmere status)
     using S = EFallowmere;
     MainWnd_Base_Menus_Enable(action_CheckNozzle, status == S::Ready);
     MainWnd_Base_Menus_Enable(action_AutoMediaPosition, status == S::Ready);
-    MainWnd_Base_Menus_Enable(action_Clean, MainWnd_Base_Menus_StatusIn(status, {S::Ready, S::Printing_Pause}));
+    MainWnd_Base_Menus_Enable(action_Clean, status == S::Ready || status == S::Printing_Pause);
     MainWnd_Base_Menus_Enable(m_action_CustomFunction, status == S::Ready);
 }
 
