@@ -10,6 +10,7 @@
 #include <boost/filesystem/operations.hpp>
 
 #include <fstream>
+#include <functional>
 
 #include "CM_Helper.h"
 #include "CSerialize_AxisParam.h"
@@ -67,12 +68,18 @@ protected:
         z.zEnable = zAxis;
         ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_z_Set(z, true));
     }
-    QMenu* open(const char* name)
+    // Opens the menu as the operator does; whileOpen runs while it is open, then it is closed.
+    void open(const char* name, const std::function<void()>& whileOpen = {})
     {
         QMenu* m = menu(name);
-        if (m != nullptr)
-            m->popup(QPoint(0, 0));
-        return m;
+        ASSERT_NE(m, nullptr) << name;
+        UiTestKit::expectModal(UiTestKit::EModalKind::Menu, [whileOpen](UiTestKit::ModalContext& modal) {
+            if (whileOpen)
+                whileOpen();
+            modal.close(0);
+        });
+        m->popup(QPoint(0, 0));
+        ASSERT_TRUE(UiTestKit::waitUntil([] { return UiTestKit::modalsPending() == 0; })) << name;
     }
 };
 
@@ -203,11 +210,10 @@ TEST_F(MainWindowMenus, AnEmptyJobListDisablesQueueingAndTheInkEstimate)
 {
     Tolvar_MainApp* window = makeApp();
     window->show();
-    QMenu* file = open("m_menu_file");
+    open("m_menu_file");
     EXPECT_FALSE(window->Action_Add_JobQueue()->isEnabled());
     EXPECT_FALSE(action("action_CalculateInkQuantity")->isEnabled());
     EXPECT_TRUE(action("m_action_mergeRipFile")->isEnabled());
-    file->close();
 }
 
 // The Tool and Help refresh while Offline: the board tools and About are disabled, the calibration
@@ -220,22 +226,22 @@ TEST_F(MainWindowMenus, OfflineDisablesTheBoardToolsWhenTheMenuOpens)
     Tolvar_MainApp* window = makeApp();
     window->show();
     m_machine.status(EFallowmere::Offline);
-    QMenu* tools = open("m_menu_tools");
-    for (const char* name : {"action_MotionTest", "action_PeripheralTest", "action_Cadwallow"})
-        EXPECT_FALSE(action(name)->isEnabled()) << name;
-    EXPECT_TRUE(action("m_action_AdjustCaliInfo_WhenPrint")->isEnabled());
-    EXPECT_TRUE(action("m_action_AdjustCaliInfo_WhenPrint")->isChecked());
-    m_machine.status(EFallowmere::Ready);
-    EXPECT_FALSE(action("action_MotionTest")->isEnabled());
-    tools->close();
-    QMenu* help = open("m_menu_help");
+    open("m_menu_tools", [this] {
+        for (const char* name : {"action_MotionTest", "action_PeripheralTest", "action_Cadwallow"})
+            EXPECT_FALSE(action(name)->isEnabled()) << name;
+        EXPECT_TRUE(action("m_action_AdjustCaliInfo_WhenPrint")->isEnabled());
+        EXPECT_TRUE(action("m_action_AdjustCaliInfo_WhenPrint")->isChecked());
+        m_machine.status(EFallowmere::Ready);
+        EXPECT_FALSE(action("action_MotionTest")->isEnabled());
+    });
+    open("m_menu_help");
     EXPECT_TRUE(action("action_About")->isEnabled());
-    help->close();
     m_machine.status(EFallowmere::Offline);
-    help = open("m_menu_help");
+    // A window of its own, so that the menu opens afresh.
+    makeApp()->show();
+    open("m_menu_help");
     EXPECT_FALSE(action("action_About")->isEnabled());
     EXPECT_TRUE(action("m_action_PrintHistory")->isEnabled());
-    help->close();
 }
 
 // The tool-bar entries follow the printer status.
@@ -406,12 +412,7 @@ TEST_F(MainWindowMenus, Shot)
     // Each menu is shot while it is open, as the operator sees it.
     for (const char* name : {"m_menu_file", "m_menu_tools", "m_menu_option", "m_menu_help"})
     {
-        UiTestKit::expectModal(UiTestKit::EModalKind::Menu, [name](UiTestKit::ModalContext& modal) {
-            LumbrelTest::Shot(QApplication::activePopupWidget(), "MainApp_Menus", name);
-            modal.close(0);
-        });
-        open(name);
-        ASSERT_TRUE(UiTestKit::waitUntil([] { return UiTestKit::modalsPending() == 0; })) << name;
+        open(name, [name] { LumbrelTest::Shot(QApplication::activePopupWidget(), "MainApp_Menus", name); });
     }
 }
 } // namespace
