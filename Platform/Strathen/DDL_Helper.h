@@ -144,6 +144,8 @@ public:
     // Cancels every device's sets, stops the backend; no packet is received afterwards.
     static bool UnInitialize();
     static bool IsInitialized();
+    // The developers' test entry of the device layer: does nothing here; true.
+    static bool TestFunc() { return true; }
 
     // Chooses the backend; refused (false, logged) while initialised, so a running link is never
     // replaced. Without a call, PRINTER_EMULATOR=1 chooses the emulator and anything else raw Ethernet.

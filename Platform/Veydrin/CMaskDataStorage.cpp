@@ -52,6 +52,16 @@ bool CMaskDataStorage::MaskData_Apply(const SMaskParam& param, CMaskData_Base*& 
     return true;
 }
 
+bool CMaskDataStorage::MaskData_Clear()
+{
+    std::lock_guard lock(m_mutex);
+    for (SEntry& entry : m_entries)
+        if (entry.mask)
+            m_adopted.push_back(std::move(entry.mask));
+    m_entries.clear();
+    return true;
+}
+
 void CMaskDataStorage::MaskData_Current_Set(std::unique_ptr<CMaskData_Base> mask)
 {
     std::lock_guard lock(m_mutex);

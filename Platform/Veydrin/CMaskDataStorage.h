@@ -29,6 +29,9 @@ public:
 
     // Makes a mask built from explicit values the current one (tests and tools).
     void MaskData_Current_Set(std::unique_ptr<CMaskData_Base> mask);
+    // Forgets which request made which mask, so that every request builds its mask anew. Masks handed
+    // out stay valid until the storage goes (callers may still hold them), the current one included.
+    bool MaskData_Clear();
 
 private:
     CMaskData_Base* Find_or_Create(const SMaskParam& param);

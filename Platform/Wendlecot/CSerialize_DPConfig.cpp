@@ -24,30 +24,6 @@ bool CSerialize_DPConfig::DuplicateParam_Get(SDuplicateParam& out) const
     return true;
 }
 
-namespace
-{
-// A text per language, one element named by the language each.
-pt::ptree dpConfig_Labels_Write(const StringResourceNode& labels)
-{
-    pt::ptree node;
-    for (const auto& [language, text] : labels.Strings_Get())
-        node.add(EnumHelper::Enum2String_Eng(language), wendlecot_text::Gbk_Of(text));
-    return node;
-}
-
-void dpConfig_Labels_Read(const pt::ptree& node, const std::string& element, StringResourceNode& labels)
-{
-    for (const auto& [languageName, text] : node)
-    {
-        // A language this build does not know is kept aside with the file, not guessed.
-        if (!BoostXmlValue::Name_Check(element, languageName, EnumHelper::EnumNameTable<ELanguageType>::Names))
-            continue;
-        labels.String_Set(EnumHelper::String2Enum(languageName, ELanguageType::None),
-                          wendlecot_text::Wide_Of(BoostXmlValue::Of<std::string>(text, languageName)));
-    }
-}
-} // namespace
-
 #define DPCONFIG_FIELDS(X) \
     X("CommonData", m_common, PrinterStyle) X("CommonData", m_common, DoubleY_Enable) \
     X("CommonData", m_common, DoubleY_Print) \
@@ -57,6 +33,7 @@ void dpConfig_Labels_Read(const pt::ptree& node, const std::string& element, Str
     X("CommonData_2", m_common2, BidirRule) \
     X("CommonData_2", m_common2, PrintDataCache) X("CommonData_2", m_common2, EnableNegativeDirBand) \
     X("CommonData_2", m_common2, LineThreadCount) X("CommonData_2", m_common2, dpFlagA) \
+    X("CommonData_2", m_common2, IsDebugMode) \
     X("DuplicateParam", m_duplicate, Exist) \
     X("DuplicateParam", m_duplicate, Count) X("DuplicateParam", m_duplicate, Nozzle) \
     X("StepModeParam", m_stepMode, StepMode) X("StepModeParam", m_stepMode, StayOffset_pixel) \
@@ -83,14 +60,14 @@ bool CSerialize_DPConfig::Root_Write(pt::ptree& root) const
         node.add("button", static_cast<int32_t>(record.button));
         node.add("visible", record.visible);
         node.add("mappedButton", static_cast<int32_t>(record.mappedButton));
-        node.add_child("label", dpConfig_Labels_Write(record.label));
+        node.add_child("label", wendlecot_text::Labels_Write(record.label));
         if (!record.iconFile.empty())
             node.add("iconFile", record.iconFile);
         buttons.add_child("SToolbarButtonParam", node);
     }
     root.add_child("DPConfig.ToolbarButtonParam_list", buttons);
     root.put("DPConfig.TitleInfo.AutoGenerate", m_titleInfo.m_autoGenerate);
-    root.add_child("DPConfig.TitleInfo.CustomInfo", dpConfig_Labels_Write(m_titleInfo.m_customInfo));
+    root.add_child("DPConfig.TitleInfo.CustomInfo", wendlecot_text::Labels_Write(m_titleInfo.m_customInfo));
     pt::ptree inkBags;
     for (const std::string& name : m_inkBagColors)
         inkBags.add("Color", name);
@@ -137,7 +114,7 @@ bool CSerialize_DPConfig::Root_Read(const pt::ptree& root)
             BoostXmlValue::Get_Optional(node, "visible", record.visible);
             BoostXmlValue::Get_Optional(node, "iconFile", record.iconFile);
             if (const auto label = node.get_child_optional("label"))
-                dpConfig_Labels_Read(*label, "ToolbarButtonParam_list.label", record.label);
+                wendlecot_text::Labels_Read(*label, "ToolbarButtonParam_list.label", record.label);
             m_toolbarButtons.push_back(std::move(record));
         }
     }
@@ -148,7 +125,7 @@ bool CSerialize_DPConfig::Root_Read(const pt::ptree& root)
         if (const auto custom = root.get_child_optional("DPConfig.TitleInfo.CustomInfo"))
         {
             title.m_customInfo = StringResourceNode{};
-            dpConfig_Labels_Read(*custom, "TitleInfo.CustomInfo", title.m_customInfo);
+            wendlecot_text::Labels_Read(*custom, "TitleInfo.CustomInfo", title.m_customInfo);
         }
         m_titleInfo = title;
     }

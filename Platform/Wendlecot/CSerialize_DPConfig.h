@@ -48,6 +48,8 @@ struct SDPConfig_Common2
     // list with their file).
     EJobTaskRemove JobTaskRemove = EJobTaskRemove::Keep;
     bool dpFlagA = false; // a data-processing flag of the combined settings page
+    // The hot-parameter bar's Debug item: the main windows then show their Debug menu.
+    bool IsDebugMode = false;
     bool operator==(const SDPConfig_Common2&) const = default;
 };
 

@@ -8,6 +8,7 @@
 #include "CSerialize_NetworkCommon.h"
 #include "GC_Helper.h"
 #include "WendlecotReport.h"
+#include "WendlecotXmlText.h"
 
 namespace pt = boost::property_tree;
 
@@ -176,6 +177,13 @@ bool CSerialize_DPOption::Root_Write(pt::ptree& root) const
     pt::ptree& usedNozzle = node.add("Fraction_UsedNozzle_list", "");
     for (const CFraction& fraction : m_usedNozzleFractions)
         fraction.Serialize(usedNozzle, "Fraction");
+    pt::ptree& functions = node.add("CustomFunctions", "");
+    for (const SCustomFunctionInfo& function : m_customFunctions)
+    {
+        pt::ptree& item = functions.add("Function", "");
+        item.put(std::string(BoostXmlHelper::Tag_Attr_Dot()) + "Kind", function.kind);
+        item.add_child("Name", wendlecot_text::Labels_Write(function.name));
+    }
     return true;
 }
 
@@ -309,6 +317,21 @@ bool CSerialize_DPOption::Root_Read(const pt::ptree& root)
             read.push_back(fraction);
         }
         m_usedNozzleFractions = read;
+    }
+    if (const auto functions = node->get_child_optional("CustomFunctions"))
+    {
+        std::vector<SCustomFunctionInfo> read;
+        for (const auto& [name, item] : *functions)
+        {
+            if (name != "Function")
+                continue;
+            SCustomFunctionInfo function;
+            function.kind = BoostXmlValue::Get<int32_t>(item, std::string(BoostXmlHelper::Tag_Attr_Dot()) + "Kind");
+            if (const auto label = item.get_child_optional("Name"))
+                wendlecot_text::Labels_Read(*label, "DPOption.CustomFunctions.Function.Name", function.name);
+            read.push_back(function);
+        }
+        m_customFunctions = read;
     }
     return true;
 }

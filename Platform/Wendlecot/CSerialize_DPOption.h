@@ -16,6 +16,7 @@
 
 #include "CFraction.h"
 #include "GCSerialize_Base.h"
+#include "StringResourceNode.h"
 
 // Defined by the raster readers and the data-processing library; only passed through here.
 enum ERipFileHeadType : uint32_t;
@@ -100,6 +101,16 @@ private:
     std::vector<SEntry> m_list;
 };
 
+// One configured custom function of the main window's custom-function button: its kind (1 home Y,
+// 2 and 4 run an axis by a motor profile, 3 home Y2, 5 and 6 spitting when ready on and off, 7 the
+// paper-property page; others do nothing) and its name per language.
+struct SCustomFunctionInfo
+{
+    int32_t kind = 0;
+    StringResourceNode name;
+    bool operator==(const SCustomFunctionInfo&) const = default;
+};
+
 class CSerialize_DPOption : public GCSerialize_Base
 {
 public:
@@ -121,6 +132,7 @@ public:
         "DPOption/NozzleEfficiency/Entry",
         "DPOption/NozzleEfficiency/Entry/Fraction/UnitId_shutdown/**",
         "DPOption/Fraction_UsedNozzle_list",
+        "DPOption/CustomFunctions/**",
     };
 
     CSerialize_DPOption();
@@ -183,6 +195,13 @@ public:
         return Record_Set(m_usedNozzleFractions, value, save);
     }
 
+    // Empty by default: the main window then has no custom-function button.
+    const std::vector<SCustomFunctionInfo>& CustomFunctionInfo_list() const { return m_customFunctions; }
+    bool CustomFunctionInfo_list_Set(const std::vector<SCustomFunctionInfo>& value, bool save)
+    {
+        return Record_Set(m_customFunctions, value, save);
+    }
+
     // The first layout for the header format (or for any) and the colour count, in plane order; false
     // when none is defined. The list is the layout's as stored.
     bool colorCodeList_Deduce(ERipFileHeadType headType, int colorCount, std::vector<EColorCode>& list) const;
@@ -202,4 +221,5 @@ private:
     std::vector<SYSpeed_PassNum> m_ySpeeds;
     Nozzle_Efficiency m_nozzleEfficiency;
     std::vector<CFraction> m_usedNozzleFractions;
+    std::vector<SCustomFunctionInfo> m_customFunctions;
 };

@@ -123,6 +123,7 @@ bool CSerialize_GeneralConfig::Root_Write(pt::ptree& root) const
     root.add("FileTreeFolderPath", StringUtils::wstring_2_string(m_fileTreeFolderPath, CCharSetName::UTF_8));
     root.add("uiToolBar.gapFactor", m_uiToolBar.gapFactor);
     root.add("uiToolBar.insetFactor", m_uiToolBar.insetFactor);
+    root.add("uiToolBar.iconSize", m_uiToolBar.iconSize);
     pt::ptree colors;
     for (const uint32_t color : m_uiColorConfig.colors)
         colors.add("color", color);
@@ -180,6 +181,7 @@ bool CSerialize_GeneralConfig::UIRestoreData_Read(const pt::ptree& root)
     {
         m_uiToolBar.gapFactor = BoostXmlValue::Get_Fallback(*toolBar, "gapFactor", SUIToolBar{}.gapFactor);
         m_uiToolBar.insetFactor = BoostXmlValue::Get_Fallback(*toolBar, "insetFactor", SUIToolBar{}.insetFactor);
+        m_uiToolBar.iconSize = BoostXmlValue::Get_Fallback(*toolBar, "iconSize", SUIToolBar{}.iconSize);
     }
     if (const auto colors = root.get_child_optional("uiColorConfig"))
     {

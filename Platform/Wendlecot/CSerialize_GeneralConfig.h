@@ -54,6 +54,8 @@ struct SUIToolBar
 {
     float gapFactor = 0.5f;
     float insetFactor = 0.5f;
+    // The side of the Qt main window's tool-bar icons, pixels.
+    int32_t iconSize = 32;
 
     bool operator==(const SUIToolBar&) const = default;
 };
@@ -103,6 +105,7 @@ public:
         "uiToolBar",
         "uiToolBar/gapFactor",
         "uiToolBar/insetFactor",
+        "uiToolBar/iconSize",
         "uiColorConfig",
         "uiColorConfig/color",
     };

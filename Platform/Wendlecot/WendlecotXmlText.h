@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "BoostXmlSerialize_Base.h"
+#include "ELanguageType.h"
+#include "EnumHelper.h"
+#include "StringResourceNode.h"
 #include "StringUtils.h"
 
 namespace wendlecot_text
@@ -45,5 +48,25 @@ inline std::string Gbk_Of(const std::wstring& text)
 inline std::wstring Wide_Of(const std::string& gbk)
 {
     return StringUtils::string_2_wstring(gbk, CCharSetName::GBK);
+}
+// A text per language, one element named by the language each.
+inline boost::property_tree::ptree Labels_Write(const StringResourceNode& labels)
+{
+    boost::property_tree::ptree node;
+    for (const auto& [language, text] : labels.Strings_Get())
+        node.add(EnumHelper::Enum2String_Eng(language), Gbk_Of(text));
+    return node;
+}
+
+inline void Labels_Read(const boost::property_tree::ptree& node, const std::string& element, StringResourceNode& labels)
+{
+    for (const auto& [languageName, text] : node)
+    {
+        // A language this build does not know is kept aside with the file, not guessed.
+        if (!BoostXmlValue::Name_Check(element, languageName, EnumHelper::EnumNameTable<ELanguageType>::Names))
+            continue;
+        labels.String_Set(EnumHelper::String2Enum(languageName, ELanguageType::None),
+                          Wide_Of(BoostXmlValue::Of<std::string>(text, languageName)));
+    }
 }
 } // namespace wendlecot_text

@@ -4,6 +4,7 @@
 // the process-wide print queue of the procedures facade.
 #include "MainWnd_Base.h"
 
+class QToolBar_Custom;
 class QToolButton;
 
 class Tolvar_MainApp : public MainWnd_Base
@@ -33,6 +34,35 @@ protected:
     bool Pause_Run() override;
     bool Resume_Run() override;
     bool Cancel_Run() override;
+
+    // ---- menus and tool bar (Shell/Tolvar_MainApp_Menus.cpp) ----
+public:
+    QToolBar_Custom* ToolBar_Get() const { return m_toolBar; }
+    SConfigFileTools ConfigFileTools_Get() const override;
+
+public slots:
+    void m_menu_file_aboutToShow();
+    void action_MeasureHeight_Style_1_triggered();
+    bool MeasureHeightControl_Popup(bool acceptVisible);
+    bool m_action_MaskData_Clear_triggered();
+
+protected:
+    void Initialize_Menus() override;
+    void Initialize_Action_Tool_MeasureHeight_Style_1() override;
+    bool ManualClean_Start(int index) override;
+    bool Test_1_Run() override;
+
+private:
+    void Initialize_ToolBar();
+    void Initialize_Menu_File();
+    void Initialize_Menu_Tool();
+    void Initialize_Menu_Option();
+    void Initialize_Menu_Help();
+    void Initialize_Menu_Debug();
+    bool Initialize_Menu_Test();
+
+    QToolBar_Custom* m_toolBar = nullptr;
+    // ---- end of menus and tool bar ----
 
 private:
     bool UnInitialize();

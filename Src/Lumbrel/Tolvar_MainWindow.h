@@ -46,6 +46,16 @@ protected:
     bool Resume_Run() override;
     bool Cancel_Run() override;
 
+    // ---- commands (Shell/Tolvar_MainWindow_Commands.cpp) ----
+public:
+    SConfigFileTools ConfigFileTools_Get() const override;
+
+protected:
+    bool ManualClean_Start(int index) override;
+    bool CalculateInkQuantity_Allowed() const override;
+    bool Test_1_Run() override;
+    // ---- end of commands ----
+
 private:
     bool PauseJob();
     bool ResumeJob();

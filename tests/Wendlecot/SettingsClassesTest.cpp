@@ -1743,3 +1743,30 @@ TEST_F(SettingsClasses, CarriageUnitUpdateAndNozzleLineLength)
         EXPECT_DOUBLE_EQ(GC_Helper::CartUnit().UnitLength_mm(), c.length) << c.resolution;
     }
 }
+
+// What the Qt main window reads when it is built: its custom functions (kind and name per language),
+// the tool-bar icon size and the debug flag survive a reload; files from before them keep the defaults.
+TEST_F(SettingsClasses, MainWindowCommandSettingsSurviveAReload)
+{
+    EXPECT_TRUE(GC_Helper::DPOption().CustomFunctionInfo_list().empty());
+    EXPECT_EQ(GC_Helper::GeneralConfig().uiToolBar().iconSize, 32);
+    EXPECT_FALSE(GC_Helper::DPConfig().CommonData_2().IsDebugMode);
+    SCustomFunctionInfo home;
+    home.kind = 1;
+    home.name.String_Set(ELanguageType::English, L"Home Y");
+    home.name.String_Set(ELanguageType::Chinese_Simplified, L"\u56de\u539f\u70b9");
+    SCustomFunctionInfo unnamed;
+    unnamed.kind = 7;
+    SUIToolBar bar = GC_Helper::GeneralConfig().uiToolBar();
+    bar.iconSize = 48;
+    SDPConfig_Common2 common = GC_Helper::DPConfig().CommonData_2();
+    common.IsDebugMode = true;
+    fs::create_directories(Variable_Get());
+    ASSERT_TRUE(GC_Helper::DPOption().CustomFunctionInfo_list_Set({home, unnamed}, true));
+    ASSERT_TRUE(GC_Helper::GeneralConfig().uiToolBar_Set(bar, true));
+    ASSERT_TRUE(GC_Helper::DPConfig().CommonData_2_Set(common, true));
+    ASSERT_TRUE(GC_Helper::Store_Reload());
+    EXPECT_EQ(GC_Helper::DPOption().CustomFunctionInfo_list(), (std::vector<SCustomFunctionInfo>{home, unnamed}));
+    EXPECT_EQ(GC_Helper::GeneralConfig().uiToolBar().iconSize, 48);
+    EXPECT_TRUE(GC_Helper::DPConfig().CommonData_2().IsDebugMode);
+}

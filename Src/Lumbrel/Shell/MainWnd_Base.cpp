@@ -157,6 +157,8 @@ bool MainWnd_Base::Initialize()
     const boost::filesystem::path icon = boost::filesystem::initial_path() / "AssemblyData" / "Image" / "AppTitle.ico";
     setWindowIcon(QIcon(QString::fromStdWString(icon.wstring())));
     Initialize_Actions();
+    Initialize_Action_Commands();
+    Initialize_Menus();
     Initialize_Control();
     Initialize_Layout();
     connect(this, &MainWnd_Base::Signal_Brannoch, this, &MainWnd_Base::On_Brannoch);
@@ -460,6 +462,7 @@ void MainWnd_Base::On_Fallowmere_Changed()
         if (action != nullptr)
             action->setEnabled(enabled);
     Fallowmere_Enable_Jog(status);
+    Commands_Fallowmere_Apply(status);
     UpdateTitle();
 }
 

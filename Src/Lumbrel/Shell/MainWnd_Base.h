@@ -91,6 +91,151 @@ public slots:
     void m_promptControl_destroyed();
     virtual bool action_PrintJob_triggered() = 0;
 
+    // ---- menus, tool bar and tool commands (MainWnd_Base_Menus.cpp, MainWnd_Base_Tools.cpp,
+    // MainWnd_Base_ConfigFiles.cpp, MainWnd_Base_DebugTest.cpp) ----
+    // Menu refresh: enabling and check marks taken when the menu opens.
+    void m_menu_tools_aboutToShow();
+    void m_menu_help_aboutToShow();
+    // Slots that open a page as a tool window centred on this window.
+    void action_MotionTest_triggered();
+    void action_PeripheralTest_triggered();
+    void action_Cadwallow_triggered();
+    void action_InkTray_Position_triggered();
+    bool m_action_SpitStaus_triggered();
+    void action_Preference_triggered();
+    void action_About_triggered();
+    void m_action_PrintAreaStatisic_triggered();
+    void m_action_PrintHistory_triggered();
+    void m_action_ConfigTool_triggered();
+    void m_action_Register_triggered();
+    void m_action_FWFileConvert_triggered();
+    void m_action_Waveform2Mif_Epson_triggered();
+    void m_action_EEpromTool_triggered();
+    void m_action_Verify_KeyBoard_triggered();
+    // Custom functions and manual cleaning: a context menu at the cursor, one entry per item.
+    bool m_action_CustomFunction_triggered();
+    bool CustomFunction_action_subItem_triggered();
+    bool action_Clean_triggered();
+    bool action_clean_subItem_triggered();
+    // Tool procedures.
+    void action_CheckNozzle_triggered();
+    void action_AutoMediaPosition_triggered();
+    void action_CalculateInkQuantity_triggered();
+    bool m_action_AdjustCaliInfo_WhenPrint_triggered();
+    bool m_action_Verify_MotionBoard_triggered();
+    // Configuration-file tools.
+    bool m_action_CopyConfigFile_triggered();
+    void m_action_DeleteUTF8Flag_triggered();
+    bool m_action_ConfigFileVersion_triggered();
+    void m_action_Setting_Current_2_File_triggered();
+    void m_action_Setting_File_2_Current_triggered();
+    // Debug and Test entries, and the RIP-file actions.
+    bool m_action_Test_1_triggered();
+    bool m_action_Test_2_triggered();
+    void action_Marrowby_TestFunc_triggered();
+    bool m_action_Debug_Test_1_triggered();
+    bool m_action_generateRipFile_triggered();
+    bool m_action_mergeRipFile_triggered();
+
+public:
+    // The settings folders the two developer file tools work on (the windows differ).
+    struct SConfigFileTools
+    {
+        std::string copyReferenceFile;
+        std::string copyFolder;
+        std::string deleteUtf8Folder;
+    };
+    virtual SConfigFileTools ConfigFileTools_Get() const = 0;
+    // Test hook: the developer file tools work below these paths in place of the fixed ones (empty: the
+    // fixed ones).
+    static void ConfigFileTools_Override(const SConfigFileTools& paths);
+    // Test hook: the path "Generate Rip File" writes (empty: the fixed one).
+    static void GenerateRipFile_Path_Override(const std::wstring& path);
+    // How many cycles the motion-board verification runs per use of the entry.
+    static constexpr int Verify_MotionBoard_Cycles = 3;
+
+protected:
+    // Creates the commands' actions (File extras, Tool, Option, Debug, Help, Test), after the job
+    // actions; the full window then builds its tool bar and menus.
+    void Initialize_Action_Commands();
+    virtual void Initialize_Menus() {}
+    // The commands' enabling by printer status.
+    void Commands_Fallowmere_Apply(EFallowmere status);
+    bool Initialize_Action_File();
+    bool Initialize_Action_Tool();
+    void Initialize_Action_Option();
+    bool Initialize_Action_Help();
+    void Initialize_Action_Debug();
+    bool Initialize_Action_Test();
+    void Initialize_Action_File_CheckNozzle();
+    void Initialize_Action_File_AutoMediaPosition();
+    void Initialize_Action_File_Clean();
+    bool Initialize_Action_CustomFunction();
+    void Initialize_Action_Tool_Cadwallow();
+    void Initialize_Action_Tool_MotionTest();
+    void Initialize_Action_Tool_PeripheralTest();
+    void Initialize_Action_Tool_AdjustCaliInfo_WhenPrint();
+    virtual void Initialize_Action_Tool_MeasureHeight_Style_1() {}
+    void Initialize_Action_Tool_InkTray_Position();
+    bool Initialize_Action_Tool_SpitStatus();
+    // Makes a command's action (object name = member name, for look-up), connected to the slot.
+    template <typename Class, typename Result>
+    QAction* Command_Make(const char* name, const QString& text, const char* icon, Result (Class::*slot)());
+    // Shows a page as a tool window: dialog flag, modality, deleted on close, optionally resized, then
+    // centred on this window.
+    void ToolWindow_Show(QWidget* page, bool modal, const QSize& size = QSize());
+    QMenu* Create_ContextMenu_CustomFunction();
+    QMenu* Create_ManualClean_ContextMenu();
+    // Runs a context menu at the cursor; false (the failure box shown) without a menu.
+    bool ContextMenu_Run(QMenu* menu);
+    // The variants' own parts of the commands.
+    virtual bool ManualClean_Start(int index) = 0;
+    virtual bool CalculateInkQuantity_Allowed() const { return true; }
+    virtual bool Test_1_Run() = 0;
+
+    QMenu* m_menu_file = nullptr;
+    QMenu* m_menu_tools = nullptr;
+    QMenu* m_menu_option = nullptr;
+    QMenu* m_menu_help = nullptr;
+    QMenu* m_menu_Test = nullptr;
+    QAction* action_Exit = nullptr;
+    QAction* action_CalculateInkQuantity = nullptr;
+    QAction* m_action_mergeRipFile = nullptr;
+    QAction* action_CheckNozzle = nullptr;
+    QAction* action_AutoMediaPosition = nullptr;
+    QAction* action_Clean = nullptr;
+    QAction* m_action_CustomFunction = nullptr;
+    QAction* action_MotionTest = nullptr;
+    QAction* action_PeripheralTest = nullptr;
+    QAction* m_action_AdjustCaliInfo_WhenPrint = nullptr;
+    QAction* action_Cadwallow = nullptr;
+    QAction* action_MeasureHeight_Style_1 = nullptr;
+    QAction* action_InkTray_Position = nullptr;
+    QAction* m_action_SpitStaus = nullptr;
+    QAction* m_action_Setting_File_2_Current = nullptr;
+    QAction* m_action_Setting_Current_2_File = nullptr;
+    QAction* action_Preference = nullptr;
+    QAction* action_About = nullptr;
+    QAction* m_action_PrintAreaStatisic = nullptr;
+    QAction* m_action_PrintHistory = nullptr;
+    QAction* m_action_ConfigTool = nullptr;
+    QAction* m_action_Register = nullptr;
+    QAction* m_action_Debug_Test_1 = nullptr;
+    QAction* m_action_Test_1 = nullptr;
+    QAction* m_action_Test_2 = nullptr;
+    QAction* action_Marrowby_TestFunc = nullptr;
+    QAction* m_action_FWFileConvert = nullptr;
+    QAction* m_action_Waveform2Mif_Epson = nullptr;
+    QAction* m_action_EEpromTool = nullptr;
+    QAction* m_action_CopyConfigFile = nullptr;
+    QAction* m_action_DeleteUTF8Flag = nullptr;
+    QAction* m_action_Verify_KeyBoard = nullptr;
+    QAction* m_action_Verify_MotionBoard = nullptr;
+    QAction* m_action_ConfigFileVersion = nullptr;
+    QAction* m_action_generateRipFile = nullptr;
+    QAction* m_action_MaskData_Clear = nullptr;
+    // ---- end of menus, tool bar and tool commands ----
+
 protected:
     explicit MainWnd_Base(QWidget* parent);
 
