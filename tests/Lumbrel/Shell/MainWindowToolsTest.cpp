@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QPushButton>
 #include <QTimer>
 
 #include "CSerialize_BasicConfig.h"
