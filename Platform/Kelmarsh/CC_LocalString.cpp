@@ -556,6 +556,8 @@ constexpr SStringResource g_ownStrings[] = {
     {1600, L"nozzles left out"},
     {1601, L"front"},
     {1650, L"Stir"}, // the white-ink stirring page
+    {1950, L"Protect"},   // the head protection page's commands
+    {1951, L"Unprotect"},
 };
 
 std::atomic<bool> g_idText{false};

@@ -11,6 +11,9 @@
 #include "EFallowmere.h"
 #include "GC_Helper.h"
 #include "GeneralSensorConfig_Control.h"
+#include "HeadPlugConfigControl.h"
+#include "InkChannelConfig_Control.h"
+#include "InkSensorConfigControl.h"
 #include "LumbrelText.h"
 #include "MotorSettingControl.h"
 #include "MotorVerify_Control.h"
@@ -185,7 +188,14 @@ bool Tolvar_ConfigTool::button_MotorSetting_clicked()
 
 bool Tolvar_ConfigTool::button_InkChannelConfig_clicked()
 {
-    Page_Show(Tolvar_ConfigTool_PendingPage("InkChannelConfig_Control", this), this);
+    auto* page = new InkChannelConfig_Control(this);
+    if (!page->Initialize())
+    {
+        delete page;
+        TolvUIHelper::MsgBox_Failure(this);
+        return true;
+    }
+    Page_Show(page, this);
     return true;
 }
 
@@ -227,13 +237,20 @@ bool Tolvar_ConfigTool::m_button_ReadyParam_clicked()
 
 bool Tolvar_ConfigTool::m_button_HeadConfig_clicked()
 {
-    Page_Show(Tolvar_ConfigTool_PendingPage("HeadPlugConfigControl", this), this);
+    auto* page = new HeadPlugConfigControl(this);
+    if (!page->Initialize())
+    {
+        delete page;
+        TolvUIHelper::MsgBox_Failure(this);
+        return true;
+    }
+    Page_Show(page, this);
     return true;
 }
 
 bool Tolvar_ConfigTool::button_InkTankSensor_clicked()
 {
-    Page_Show(Tolvar_ConfigTool_PendingPage("InkSensorConfigControl", this), this);
+    Page_Show(new InkSensorConfigControl(this), this);
     return true;
 }
 
