@@ -31,4 +31,5 @@ list(APPEND LUMBREL_AREA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/HeadSetting_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeadPlugConfigControl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InkChannelConfig_Control.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/InkSensorConfigControl.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/InkSensorConfigControl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SettingImportExport_Control.cpp)

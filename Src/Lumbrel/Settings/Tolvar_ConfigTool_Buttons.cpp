@@ -28,6 +28,7 @@
 #include "RegisterMonitor_Control.h"
 #include "Serialize_HeadDataChannel.h"
 #include "Serialize_InkChannel.h"
+#include "SettingImportExport_Control.h"
 #include "SettingsPlaceholder.h"
 #include "Spit_Nozzle_Line_Control.h"
 #include "StaticHelper_QT.h"
@@ -298,7 +299,7 @@ bool Tolvar_ConfigTool::m_button_WhiteInk_clicked()
 
 bool Tolvar_ConfigTool::m_button_SettingImportExport_clicked()
 {
-    Page_Show(Tolvar_ConfigTool_PendingPage("SettingImportExport_Control", this), this);
+    Page_Show(new SettingImportExport_Control(this), this);
     return true;
 }
 

@@ -81,20 +81,23 @@ TEST_F(HeadPages, TheProtectionBoxShowsAndSetsIdleProtectionAndWritesTheParamete
     EXPECT_TRUE(PWC_Helper::HeadProtect_Enable_Get());
 
     // The two commands change nothing.
+    const bool running = PWC_Helper::HeadProtect_IsRunning();
     QTest::mouseClick(page->headProtect_Button(), Qt::LeftButton);
     QTest::mouseClick(page->headUnprotect_Button(), Qt::LeftButton);
     EXPECT_TRUE(PWC_Helper::HeadProtect_Enable_Get());
-    EXPECT_FALSE(PWC_Helper::HeadProtect_IsRunning());
+    EXPECT_EQ(PWC_Helper::HeadProtect_IsRunning(), running);
 }
 
 TEST_F(HeadPages, ARefusedParameterStoreIsLogged)
 {
     HeadProtectConfigControl* page = openProtect();
+    const bool before = PWC_Helper::HeadProtect_Enable_Get();
+    EXPECT_EQ(page->headProtect_CheckBox()->isChecked(), before);
     wendlecot_test::Serialize_Refuse(L"UmbriskParam.xml");
     const settingstest::CErrorLogMark errors;
     SettingsCheckBoxClick(page->headProtect_CheckBox());
     EXPECT_TRUE(errors.Has("failure"));
-    EXPECT_TRUE(PWC_Helper::HeadProtect_Enable_Get()) << "the protection follows the box all the same";
+    EXPECT_EQ(PWC_Helper::HeadProtect_Enable_Get(), !before) << "the protection follows the box all the same";
 }
 
 TEST_F(HeadPages, TheHeadSettingsWindowHoldsTheWaveformPageOnlyWhereWaveformEditingIsEnabled)

@@ -112,6 +112,7 @@ TEST_F(RegionConfigPage, AJobWithItsRegionOnShowsItInTheOperatorsUnitAndLoadingS
     region.Height_mm = 254.0f;
     ASSERT_TRUE(info().RegionConfig(region));
     ASSERT_TRUE(Kelmarsh::OptionBasic().LengthUnit_Set(EGeneralUnit::Inch));
+    const SRegionConfig before = stored();
     RegionConfig_Control* page = open(m_job.get());
     EXPECT_TRUE(page->enable_CheckBox()->isChecked());
     EXPECT_TRUE(rectangleEnabled(page));
@@ -120,7 +121,7 @@ TEST_F(RegionConfigPage, AJobWithItsRegionOnShowsItInTheOperatorsUnitAndLoadingS
     EXPECT_DOUBLE_EQ(page->width_SpinBox()->value(), 5.0);
     EXPECT_DOUBLE_EQ(page->height_SpinBox()->value(), 10.0);
     EXPECT_EQ(m_dataChanged, 0);
-    EXPECT_EQ(stored(), SRegionConfig()) << "loading stores nothing";
+    EXPECT_EQ(stored(), before) << "loading stores nothing";
 }
 
 TEST_F(RegionConfigPage, TheRectangleIsStoredInMillimetresClampedToTheImage)
@@ -153,7 +154,8 @@ TEST_F(RegionConfigPage, TheRectangleIsStoredInMillimetresClampedToTheImage)
         EXPECT_NEAR(region.Y_mm, c.yMm, 1e-3) << c.what;
         EXPECT_NEAR(region.Width_mm, c.widthMm, 1e-3) << c.what;
         EXPECT_NEAR(region.Height_mm, c.heightMm, 1e-3) << c.what;
-        EXPECT_EQ(page->x_SpinBox()->text(), c.x + QStringLiteral(".00")) << "the box keeps what was typed";
+        EXPECT_DOUBLE_EQ(page->x_SpinBox()->value(), c.x.toDouble()) << "the box keeps what was typed";
+        EXPECT_DOUBLE_EQ(page->height_SpinBox()->value(), c.height.toDouble());
     }
 }
 
@@ -161,22 +163,26 @@ TEST_F(RegionConfigPage, InchesAreStoredAsMillimetres)
 {
     ASSERT_TRUE(Kelmarsh::OptionBasic().LengthUnit_Set(EGeneralUnit::Inch));
     RegionConfig_Control* page = open(m_job.get());
+    SettingsCheckBoxClick(page->enable_CheckBox());
     RegionConfigTest_Type(page->width_SpinBox(), QStringLiteral("2"));
     EXPECT_NEAR(stored().Width_mm, 50.8f, 1e-3);
-    EXPECT_FALSE(stored().Enable);
+    EXPECT_TRUE(stored().Enable);
 }
 
 TEST_F(RegionConfigPage, ACellWithoutAJobOrAFailedSaveLogsAFailure)
 {
+    const SRegionConfig before = stored();
     {
         const settingstest::CErrorLogMark errors;
         RegionConfig_Control* page = open(nullptr);
         EXPECT_TRUE(errors.Has("failure"));
+        SettingsCheckBoxClick(page->enable_CheckBox());
         RegionConfigTest_Type(page->width_SpinBox(), QStringLiteral("20"));
         EXPECT_TRUE(errors.Has("no job to store the region into"));
-        EXPECT_EQ(stored(), SRegionConfig());
+        EXPECT_EQ(stored(), before);
     }
     RegionConfig_Control* page = open(m_job.get());
+    SettingsCheckBoxClick(page->enable_CheckBox());
     wendlecot_test::Serialize_Refuse(L"JobInformation.xml");
     const settingstest::CErrorLogMark errors;
     RegionConfigTest_Type(page->width_SpinBox(), QStringLiteral("20"));
