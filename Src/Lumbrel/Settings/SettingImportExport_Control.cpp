@@ -18,28 +18,15 @@
 #include "CM_Helper.h"
 #include "CSerialize_GeneralConfig.h"
 #include "ConfigFileInOut.h"
-#include "DCC_Helper.h"
 #include "ExpandBuffer.h"
 #include "FileHelper.h"
 #include "GC_Helper.h"
 #include "LocalStringEarlierMap.h"
-#include "PacketDefine.h"
-#include "SettingsImage_Writer.h"
 #include "StaticHelper_QT.h"
 #include "TolvUIHelper.h"
 
 namespace
 {
-bool SettingImportExport_Control_Progress(float percent)
-{
-    if (!CM_Helper::post_message(EBrannochId::Progress_Value, &percent, static_cast<int>(sizeof(percent))))
-    {
-        KLOG(Error) << "failure: progress " << percent;
-        return false;
-    }
-    return true;
-}
-
 // The dialogs' filters and their start: the folder last used, with the default file name.
 const QString SettingImportExport_Control_Filters = QStringLiteral("All File(*);;Dat File(*.dat)");
 
@@ -192,40 +179,12 @@ std::wstring SettingImportExport_Control::TempFile_Path()
 bool SettingImportExport_Control::Setting_Current_2_EEprom()
 {
     KLOG_SCOPE();
-    const std::wstring path = TempFile_Path();
-    if (!FileHelper::create_directory_by_file_path(path) || !ConfigFileInOut::Setting_Current_2_File(path))
-    {
-        KLOG(Error) << "failure: the settings file " << FileHelper::native_path_get(path);
-        return false;
-    }
-    ExpandBuffer raw;
-    if (!FileHelper::file_2_buffer(path, raw))
-    {
-        KLOG(Error) << "failure: read " << FileHelper::native_path_get(path);
-        return false;
-    }
     ExpandBuffer payload;
-    if (!SettingsImage_Writer::Compress_Buffer_2_Buffer(raw, payload))
+    if (!Info_SettingImportExport::Setting_Current_2_Payload(TempFile_Path(), payload) ||
+        !Info_SettingImportExport::Payload_2_Register(payload))
     {
-        KLOG(Error) << "failure: compression";
+        KLOG(Error) << "failure";
         return false;
-    }
-    // The whole image is laid out (and its length checked) before the first register is written.
-    std::vector<SettingsImage_Writer::SRegisterWrite> writes;
-    if (!SettingsImage_Writer::Register_Encode(payload, writes))
-    {
-        KLOG(Error) << "failure: an image of " << payload.m_validLen << " bytes";
-        return false;
-    }
-    for (const SettingsImage_Writer::SRegisterWrite& write : writes)
-    {
-        if (!DCC_Helper::Reg_Write(0, BoardType_Main, 0, write.reg, write.value))
-        {
-            KLOG(Error) << "failure: register 0x" << std::hex << write.reg;
-            return false;
-        }
-        if (write.percent >= 0 && !SettingImportExport_Control_Progress(write.percent))
-            return false;
     }
     if (!CM_Helper::post_message_Text(LocalStringEarlierMap::StringResource(412)))
     {
