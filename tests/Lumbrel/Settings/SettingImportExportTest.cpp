@@ -57,7 +57,7 @@ void SettingImportExportTest_Progress(float percent)
     ASSERT_TRUE(CM_Helper::post_message(EBrannochId::Progress_Value, &percent, static_cast<int>(sizeof(percent))));
 }
 
-class SettingImportExportPage : public ::testing::Test
+class QtSettingImportExport : public ::testing::Test
 {
 protected:
     void TearDown() override { m_page.reset(); }
@@ -74,7 +74,7 @@ protected:
 };
 
 // The page on the packet link's emulated main board.
-class SettingImportExportBoard : public draviktest::DravikStackTest
+class QtSettingImportExportBoard : public draviktest::DravikStackTest
 {
 protected:
     void SetUp() override { ASSERT_TRUE(Stack_Start(ECommunicationType::NetWork)); }
@@ -115,7 +115,7 @@ protected:
 };
 } // namespace
 
-TEST_F(SettingImportExportPage, TheBarAndTheLabelFollowEveryProgressMessage)
+TEST_F(QtSettingImportExport, TheBarAndTheLabelFollowEveryProgressMessage)
 {
     SettingImportExport_Control* page = open();
     Info_SettingImportExport::SDisplayData texts;
@@ -138,7 +138,7 @@ TEST_F(SettingImportExportPage, TheBarAndTheLabelFollowEveryProgressMessage)
     EXPECT_EQ(page->progressBar()->value(), 80);
 }
 
-TEST_F(SettingImportExportPage, TheFileOperationsStoreTheFolderAndMoveTheWholeConfiguration)
+TEST_F(QtSettingImportExport, TheFileOperationsStoreTheFolderAndMoveTheWholeConfiguration)
 {
     fs::create_directories(folder());
     SettingImportExportTest_XInit(33.0f);
@@ -159,7 +159,7 @@ TEST_F(SettingImportExportPage, TheFileOperationsStoreTheFolderAndMoveTheWholeCo
     EXPECT_EQ(settingsdialogtest::Notices_Of(bus).size(), 1u) << "the import tells its outcome on the bus";
 }
 
-TEST_F(SettingImportExportPage, ACancelledDialogStoresNoFolderAndShowsNoBox)
+TEST_F(QtSettingImportExport, ACancelledDialogStoresNoFolderAndShowsNoBox)
 {
     SettingImportExport_Control* page = open();
     const std::wstring before = GC_Helper::GeneralConfig().PreviousFilePath();
@@ -173,7 +173,7 @@ TEST_F(SettingImportExportPage, ACancelledDialogStoresNoFolderAndShowsNoBox)
     EXPECT_TRUE(settingsdialogtest::Notices_Of(bus).empty());
 }
 
-TEST_F(SettingImportExportBoard, TheSettingsGoToTheRegistersAndComeBack)
+TEST_F(QtSettingImportExportBoard, TheSettingsGoToTheRegistersAndComeBack)
 {
     SettingImportExportTest_XInit(77.5f);
     SettingImportExport_Control* page = open();
@@ -199,7 +199,7 @@ TEST_F(SettingImportExportBoard, TheSettingsGoToTheRegistersAndComeBack)
     EXPECT_EQ(SettingImportExportTest_XInit(), 77.5f) << "saved, not only in memory";
 }
 
-TEST_F(SettingImportExportBoard, WhileATransferRunsTheBoardButtonsAreRefusedAndTheWindowStays)
+TEST_F(QtSettingImportExportBoard, WhileATransferRunsTheBoardButtonsAreRefusedAndTheWindowStays)
 {
     SettingImportExport_Control* page = open();
     // A data register the board does not answer keeps the export waiting for its reply, the whole
@@ -226,7 +226,7 @@ TEST_F(SettingImportExportBoard, WhileATransferRunsTheBoardButtonsAreRefusedAndT
     EXPECT_TRUE(page->close());
 }
 
-TEST_F(SettingImportExportPage, Shot)
+TEST_F(QtSettingImportExport, Shot)
 {
     SettingImportExport_Control* page = open();
     LumbrelTest::Shot(page, "SettingImportExport_Control", "idle");
