@@ -32,4 +32,5 @@ list(APPEND LUMBREL_AREA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/HeadPlugConfigControl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InkChannelConfig_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/InkSensorConfigControl.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/SettingImportExport_Control.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/SettingImportExport_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PaperProperty_Ve82_Control.cpp)
