@@ -44,6 +44,19 @@ QWidget* Tolvar_ConfigTool_PendingPage(const char* className, QWidget* parent)
 {
     return new SettingsPlaceholder(QString::fromLatin1(className), parent);
 }
+
+// A page that reads its settings in Initialize: shown when that went, else dropped and the refusal told.
+template <class TPage>
+void Tolvar_ConfigTool_InitializedPage_Show(TPage* page, QWidget* tool)
+{
+    if (!page->Initialize())
+    {
+        delete page;
+        TolvUIHelper::MsgBox_Failure(tool);
+        return;
+    }
+    Tolvar_ConfigTool::Page_Show(page, tool);
+}
 } // namespace
 
 const char* Tolvar_ConfigTool::DebugFlagFile_Name()
@@ -189,14 +202,7 @@ bool Tolvar_ConfigTool::button_MotorSetting_clicked()
 
 bool Tolvar_ConfigTool::button_InkChannelConfig_clicked()
 {
-    auto* page = new InkChannelConfig_Control(this);
-    if (!page->Initialize())
-    {
-        delete page;
-        TolvUIHelper::MsgBox_Failure(this);
-        return true;
-    }
-    Page_Show(page, this);
+    Tolvar_ConfigTool_InitializedPage_Show(new InkChannelConfig_Control(this), this);
     return true;
 }
 
@@ -238,14 +244,7 @@ bool Tolvar_ConfigTool::m_button_ReadyParam_clicked()
 
 bool Tolvar_ConfigTool::m_button_HeadConfig_clicked()
 {
-    auto* page = new HeadPlugConfigControl(this);
-    if (!page->Initialize())
-    {
-        delete page;
-        TolvUIHelper::MsgBox_Failure(this);
-        return true;
-    }
-    Page_Show(page, this);
+    Tolvar_ConfigTool_InitializedPage_Show(new HeadPlugConfigControl(this), this);
     return true;
 }
 

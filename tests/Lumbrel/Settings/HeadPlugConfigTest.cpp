@@ -23,6 +23,7 @@
 #include "LumbrelText.h"
 #include "Serialize_HeadDataChannel.h"
 #include "SettingsCheckBoxClick.h"
+#include "SettingsSetClick.h"
 #include "SettingsTestSupport.h"
 #include "Tolvar_ConfigTool.h"
 #include "UiMachine.h"
@@ -82,16 +83,7 @@ protected:
         return GC_Helper::HeadDataChannel().HeadPlugSelect_List();
     }
     // Set, answering the one box it shows; the box's text.
-    std::wstring set()
-    {
-        std::wstring text;
-        UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, [&](UiTestKit::ModalContext& modal) {
-            text = modal.record().text;
-            modal.close(IDOK);
-        });
-        QTest::mouseClick(m_page->set_Button(), Qt::LeftButton);
-        return text;
-    }
+    std::wstring set() { return SettingsSetClick(m_page->set_Button()); }
     static QComboBox* head(HeadPlugConfigControl* page, size_t board, size_t plug)
     {
         return page->boardList()[board]->plugControlList()[plug].second;

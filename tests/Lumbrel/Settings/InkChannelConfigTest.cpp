@@ -26,6 +26,7 @@
 #include "LocalStringEarlierMap.h"
 #include "LumbrelTestSupport.h"
 #include "Serialize_InkChannel.h"
+#include "SettingsSetClick.h"
 #include "SettingsTestSupport.h"
 #include "Tolvar_ConfigTool.h"
 #include "UiMachine.h"
@@ -93,17 +94,8 @@ protected:
     }
     QComboBox* key(size_t line, size_t head) const { return std::get<2>(m_page->lineList()[line]->headControlList()[head]); }
     QLabel* names(size_t line, size_t head) const { return std::get<1>(m_page->lineList()[line]->headControlList()[head]); }
-    // Set, answering its box; the box's text.
-    std::wstring set()
-    {
-        std::wstring text;
-        UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, [&](UiTestKit::ModalContext& modal) {
-            text = modal.record().text;
-            modal.close(IDOK);
-        });
-        QTest::mouseClick(m_page->set_Button(), Qt::LeftButton);
-        return text;
-    }
+    // Set, answering the one box it shows; the box's text.
+    std::wstring set() { return SettingsSetClick(m_page->set_Button()); }
     static std::vector<std::pair<EColorCode, int>> stored()
     {
         UiTestKit::UiMachine::reloadSettings();
