@@ -8,6 +8,8 @@ namespace
 struct SConfig2Board
 {
     std::mutex mutex;
+    std::function<bool(std::wstring&)> paperWriter;
+    int paperCount = 0;
     std::function<bool()> writer;
     std::atomic<bool> fail{false};
     std::atomic<int> count{0};
@@ -213,4 +215,34 @@ void Config2Board::UVParam_Keys_Clear()
 {
     std::lock_guard lock(State().mutex);
     State().uvKeys.clear();
+}
+
+bool Config2Board::Config2Board_SPaperProperty_Ve82(std::wstring& error)
+{
+    SConfig2Board& state = State();
+    std::function<bool(std::wstring&)> writer;
+    {
+        std::lock_guard lock(state.mutex);
+        ++state.paperCount;
+        writer = state.paperWriter;
+    }
+    if (!writer)
+    {
+        error = L"no writer of the paper property is installed";
+        return false;
+    }
+    // Called outside the lock: a writer may take its time on the board.
+    return writer(error);
+}
+
+void Config2Board::PaperProperty_Writer_Set(std::function<bool(std::wstring& error)> writer)
+{
+    std::lock_guard lock(State().mutex);
+    State().paperWriter = std::move(writer);
+}
+
+int Config2Board::PaperProperty_Count_Get()
+{
+    std::lock_guard lock(State().mutex);
+    return State().paperCount;
 }

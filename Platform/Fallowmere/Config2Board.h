@@ -63,4 +63,12 @@ public:
     // The keys of the UV writes so far, in order (also the refused ones); Clear forgets them.
     static std::vector<std::wstring> UVParam_Keys_Get();
     static void UVParam_Keys_Clear();
+
+    // Has the board take the stored paper property of printer style 11 through the installed paper
+    // writer; false with a text in error when none is installed or the writer refuses (nothing then
+    // reaches the board). Every call is counted (also the refused ones).
+    static bool Config2Board_SPaperProperty_Ve82(std::wstring& error);
+    // Installs (or, with an empty function, removes) the paper writer: the error text out.
+    static void PaperProperty_Writer_Set(std::function<bool(std::wstring& error)> writer);
+    static int PaperProperty_Count_Get();
 };

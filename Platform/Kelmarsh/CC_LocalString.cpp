@@ -557,6 +557,8 @@ constexpr SStringResource g_ownStrings[] = {
     {1601, L"front"},
     {1650, L"Stir"}, // the white-ink stirring page
     {1850, L"Merge"}, // the RIP-file merge window
+    {1950, L"Protect"},   // the head protection page's commands
+    {1951, L"Unprotect"},
     {2050, L"Command"}, // the waveform tool
     {2051, L"Convert"},
     {2052, L"Sampling"},

@@ -45,6 +45,10 @@ bool CSerialize_DPConfig::Root_Write(pt::ptree& root) const
     DPCONFIG_FIELDS(DPCONFIG_WRITE)
 #undef DPCONFIG_WRITE
     root.put("DPConfig.CommonData_2.JobTaskRemove", static_cast<int32_t>(m_common2.JobTaskRemove));
+    root.put("DPConfig.SPaperProperty_Ve82.Length1_mm", m_paperProperty_Ve82.Length1_mm);
+    root.put("DPConfig.SPaperProperty_Ve82.Length2_mm", m_paperProperty_Ve82.Length2_mm);
+    root.put("DPConfig.SPaperProperty_Ve82.Length3_mm", m_paperProperty_Ve82.Length3_mm);
+    root.put("DPConfig.SPaperProperty_Ve82.Length4_mm", m_paperProperty_Ve82.Length4_mm);
     pt::ptree loop;
     loop.add("CurValue", static_cast<int32_t>(m_loopMode.CurValue));
     wendlecot_text::Numbers_Write(loop, "List", m_loopMode.List);
@@ -82,6 +86,10 @@ bool CSerialize_DPConfig::Root_Read(const pt::ptree& root)
     BoostXmlValue::Get_Optional(root, std::string("DPConfig.") + record + "." #name, member.name);
     DPCONFIG_FIELDS(DPCONFIG_READ)
 #undef DPCONFIG_READ
+    BoostXmlValue::Get_Optional(root, "DPConfig.SPaperProperty_Ve82.Length1_mm", m_paperProperty_Ve82.Length1_mm);
+    BoostXmlValue::Get_Optional(root, "DPConfig.SPaperProperty_Ve82.Length2_mm", m_paperProperty_Ve82.Length2_mm);
+    BoostXmlValue::Get_Optional(root, "DPConfig.SPaperProperty_Ve82.Length3_mm", m_paperProperty_Ve82.Length3_mm);
+    BoostXmlValue::Get_Optional(root, "DPConfig.SPaperProperty_Ve82.Length4_mm", m_paperProperty_Ve82.Length4_mm);
     auto jobTaskRemove = static_cast<int32_t>(m_common2.JobTaskRemove);
     BoostXmlValue::Get_Optional(root, "DPConfig.CommonData_2.JobTaskRemove", jobTaskRemove);
     m_common2.JobTaskRemove = static_cast<EJobTaskRemove>(jobTaskRemove);

@@ -87,6 +87,17 @@ struct STitleInfo
     bool operator==(const STitleInfo&) const = default;
 };
 
+// The paper property of printer style 11: four lengths in millimetres, the board takes them from the
+// settings ("SPaperProperty_Ve82": "Length1_mm" to "Length4_mm", each optional).
+struct SPaperProperty_Ve82
+{
+    float Length1_mm = 0.0f;
+    float Length2_mm = 0.0f;
+    float Length3_mm = 0.0f;
+    float Length4_mm = 0.0f;
+    bool operator==(const SPaperProperty_Ve82&) const = default;
+};
+
 class CSerialize_DPConfig : public GCSerialize_Base
 {
 public:
@@ -137,6 +148,12 @@ public:
         return Record_Set(m_toolbarButtons, value, save);
     }
 
+    const SPaperProperty_Ve82& PaperProperty_Ve82() const { return m_paperProperty_Ve82; }
+    bool PaperProperty_Ve82(const SPaperProperty_Ve82& value, bool save)
+    {
+        return Record_Set(m_paperProperty_Ve82, value, save);
+    }
+
     const STitleInfo& titleInfo() const { return m_titleInfo; }
     bool titleInfo_Set(const STitleInfo& value, bool save) { return Record_Set(m_titleInfo, value, save); }
 
@@ -155,6 +172,7 @@ protected:
     bool Root_Read(const boost::property_tree::ptree& root) override;
 
 private:
+    SPaperProperty_Ve82 m_paperProperty_Ve82;
     SDPConfig_Common m_common;
     SDPConfig_Common2 m_common2;
     SDuplicateParam m_duplicate;

@@ -177,6 +177,7 @@ std::wstring HeadSetting_Waveform::WaveformExtNameUsb_Get(int index) const
 bool CSerialize_HeadSetting::Root_Write(pt::ptree& root) const
 {
     pt::ptree waveform;
+    waveform.put("Enable", m_waveform.m_enable);
     Numbers_Write(waveform, "WaveformUsb_list", m_waveform.m_waveformUsb);
     const HeadSetting_Waveform::SCommonData& data = m_waveform.m_data;
     waveform.put("CommonData.waveformMode", static_cast<int32_t>(data.waveformMode));
@@ -213,6 +214,7 @@ bool CSerialize_HeadSetting::Root_Read(const pt::ptree& root)
     const auto waveform = root.get_child_optional("Waveform");
     if (!waveform)
         return true;
+    BoostXmlValue::Get_Optional(*waveform, "Enable", m_waveform.m_enable);
     Numbers_Read(*waveform, "WaveformUsb_list", m_waveform.m_waveformUsb);
     HeadSetting_Waveform::SCommonData& data = m_waveform.m_data;
     int32_t mode = static_cast<int32_t>(data.waveformMode);

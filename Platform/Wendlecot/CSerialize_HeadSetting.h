@@ -56,6 +56,8 @@ public:
     static constexpr int BaseVoltageHeads_Max = 128;
 
     const SCommonData& commonData() const { return m_data; }
+    // Whether the operator may edit waveforms (the head settings window shows its waveform page).
+    bool Enable_Get() const { return m_enable; }
     // The setters below change memory only; false (nothing changed) when refused.
     bool commonData_Set(const SCommonData& value);
     const SCurValueAndList<EVoltageStyle>& voltageStyleInfo() const { return m_voltageStyle; }
@@ -97,6 +99,7 @@ public:
 
 private:
     friend class CSerialize_HeadSetting;
+    bool m_enable = false;
     SCommonData m_data;
     SVoltTemp m_voltTemp;
     SCurValueAndList<EVoltageStyle> m_voltageStyle{EVoltageStyle::Global, {EVoltageStyle::Global, EVoltageStyle::Unit}};
@@ -128,6 +131,7 @@ public:
     {
         return Record_Set(m_waveform.m_voltTemp, value, save);
     }
+    bool Waveform_Enable_Set(bool value, bool save) { return Record_Set(m_waveform.m_enable, value, save); }
     bool WaveformExtNameUsb_list_Set(const std::vector<std::wstring>& value, bool save)
     {
         return Record_Set(m_waveform.m_waveformExtNameUsb, value, save);

@@ -28,6 +28,9 @@ public:
     const SPrintSpeed& PrintSpeed() const { return m_speed; }
     bool PrintSpeed_Set(const SPrintSpeed& value, bool save) { return Record_Set(m_speed, value, save); }
     int32_t speed_mode_cur() const { return m_speed.SpeedModeCur; }
+    // The speed values the pages offer (1 to 200 kHz of firing).
+    int32_t speed_value_min() const { return 1000; }
+    int32_t speed_value_max() const { return 200000; }
     // The speed value of a mode; a mode outside Low..High reads as Middle, the mode of a missing setting.
     int32_t speed_value_get(int32_t mode) const;
     int32_t speed_value_get(EPrintSpeedMode mode) const { return speed_value_get(static_cast<int32_t>(mode)); }

@@ -11,6 +11,7 @@
 #include "Fendrake.h"
 #include "FileHelper.h"
 #include "SettingsImage_Reader.h"
+#include "SettingsImage_Writer.h"
 
 namespace
 {
@@ -169,4 +170,35 @@ bool Info_SettingImportExport::Setting_EEPROM_2_File_U(const std::wstring& path,
             return Failure();
         return true;
     });
+}
+
+bool Info_SettingImportExport::Setting_Current_2_Payload(const std::wstring& path, ExpandBuffer& payload)
+{
+    KLOG_SCOPE();
+    if (!FileHelper::create_directory_by_file_path(path))
+        return Failure("the folder of " + FileHelper::native_path_get(path));
+    if (!ConfigFileInOut::Setting_Current_2_File(path))
+        return Failure("the settings file " + FileHelper::native_path_get(path));
+    ExpandBuffer file;
+    if (!FileHelper::file_2_buffer(path, file))
+        return Failure("read " + FileHelper::native_path_get(path));
+    if (!SettingsImage_Writer::Compress_Buffer_2_Buffer(file, payload))
+        return Failure("compression");
+    return true;
+}
+
+bool Info_SettingImportExport::Payload_2_Register(const ExpandBuffer& payload)
+{
+    KLOG_SCOPE();
+    std::vector<SettingsImage_Writer::SRegisterWrite> writes;
+    if (!SettingsImage_Writer::Register_Encode(payload, writes))
+        return Failure("an image of " + std::to_string(payload.m_validLen) + " bytes");
+    for (const SettingsImage_Writer::SRegisterWrite& write : writes)
+    {
+        if (!DCC_Helper::Reg_Write(0, BoardType_Main, 0, write.reg, write.value))
+            return Failure("register " + std::to_string(write.reg));
+        if (write.percent >= 0 && !SettingImage_Progress(write.percent))
+            return false;
+    }
+    return true;
 }

@@ -42,6 +42,13 @@ public:
     // Imports the file through the settings store and posts the outcome as message 6 (the import-done
     // text, or the store's account); the store's result, or false when the post fails.
     static bool Setting_File_2_Current(const std::wstring& path);
+    // The current settings written to path (its folder made when missing), read back and compressed:
+    // the payload of the board image. False ("failure") at the first step that fails.
+    static bool Setting_Current_2_Payload(const std::wstring& path, ExpandBuffer& payload);
+    // The payload laid into the main board's registers (length, data words, CRC; the whole layout and
+    // its length checked before the first write), progress as message 5 after each data register.
+    // False ("failure") for a refused length, a refused write or a failed post.
+    static bool Payload_2_Register(const ExpandBuffer& payload);
     // Reads the board's image for the machine's generation, checks it, inflates it and writes the
     // settings file to path (nothing is written before all of that passed). On a refused length, a
     // CRC mismatch or an unreadable flash page the message receives the operator's text; on success it

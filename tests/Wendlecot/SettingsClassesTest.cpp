@@ -30,6 +30,7 @@
 #include "Serialize_HeadLayout.h"
 #include "Serialize_MapId.h"
 #include "CSerialize_Feather.h"
+#include "CSerialize_InkSensor_SubTank.h"
 #include "CSerialize_PrintSpeed.h"
 #include "CSerialize_SensorConfig.h"
 #include "Serialize_UVParam.h"
@@ -931,6 +932,29 @@ TEST_F(SettingsClasses, SavedValuesSurviveAReloadAndMissingFilesKeepDefaults)
     ASSERT_TRUE(GC_Helper::Store_Reload());
     for (const SRoundTrip& c : cases)
         EXPECT_TRUE(c.holdsDefaults()) << c.name;
+}
+
+// The sub-tank sensors and the waveform switch come back after a reload; a list whose file was not
+// written stays out of memory too.
+TEST_F(SettingsClasses, SubTankSensorsAndTheWaveformSwitchSurviveAReload)
+{
+    fs::create_directories(Variable_Get());
+    EXPECT_TRUE(GC_InkSensor_SubTank().VecInkTankParam_Get().empty());
+    EXPECT_FALSE(GC_Helper::HeadSetting().Waveform().Enable_Get());
+    const std::vector<SInkTankParam> tanks{{static_cast<EColorCode>(4), 1}, {static_cast<EColorCode>(20), 9},
+                                           {static_cast<EColorCode>(4), 1}};
+    ASSERT_TRUE(GC_InkSensor_SubTank().VecInkTankParam_Set({tanks[0], tanks[1]}));
+    ASSERT_TRUE(GC_InkSensor_SubTank().InkTankParam_Add(tanks[2]));
+    ASSERT_TRUE(GC_Helper::HeadSetting().Waveform_Enable_Set(true, true));
+    ASSERT_TRUE(GC_Helper::Store_Reload());
+    EXPECT_EQ(GC_InkSensor_SubTank().VecInkTankParam_Get(), tanks);
+    EXPECT_TRUE(GC_Helper::HeadSetting().Waveform().Enable_Get());
+
+    wendlecot_test::Serialize_Refuse(L"InkSensor_SubTank.xml");
+    EXPECT_FALSE(GC_InkSensor_SubTank().VecInkTankParam_Set({}));
+    EXPECT_FALSE(GC_InkSensor_SubTank().InkTankParam_Add(tanks[0]));
+    wendlecot_test::Serialize_Refuse(L"");
+    EXPECT_EQ(GC_InkSensor_SubTank().VecInkTankParam_Get(), tanks);
 }
 
 // The waveform pages' setters change memory only; the lists grow to the head (new waveform entries

@@ -258,30 +258,7 @@ std::wstring SettingImportExport_Control::TempFile_Path()
 
 bool SettingImportExport_Control::Setting_Current_2_Payload(ExpandBuffer& payload)
 {
-    KLOG_SCOPE();
-    const std::wstring path = TempFile_Path();
-    if (!FileHelper::create_directory_by_file_path(path))
-    {
-        KLOG(Error) << "failure: the folder of " << FileHelper::native_path_get(path);
-        return false;
-    }
-    if (!ConfigFileInOut::Setting_Current_2_File(path))
-    {
-        KLOG(Error) << "failure: the settings file " << FileHelper::native_path_get(path);
-        return false;
-    }
-    ExpandBuffer file;
-    if (!FileHelper::file_2_buffer(path, file))
-    {
-        KLOG(Error) << "failure: read " << FileHelper::native_path_get(path);
-        return false;
-    }
-    if (!SettingsImage_Writer::Compress_Buffer_2_Buffer(file, payload))
-    {
-        KLOG(Error) << "failure: compression";
-        return false;
-    }
-    return true;
+    return Info_SettingImportExport::Setting_Current_2_Payload(TempFile_Path(), payload);
 }
 
 bool SettingImportExport_Control::Setting_Current_2_EEprom()
@@ -290,24 +267,8 @@ bool SettingImportExport_Control::Setting_Current_2_EEprom()
     if (SettingImportExport_UsbMachine())
         return Setting_Current_2_EEprom_U();
     ExpandBuffer payload;
-    if (!Setting_Current_2_Payload(payload))
+    if (!Setting_Current_2_Payload(payload) || !Info_SettingImportExport::Payload_2_Register(payload))
         return false;
-    std::vector<SettingsImage_Writer::SRegisterWrite> writes;
-    if (!SettingsImage_Writer::Register_Encode(payload, writes))
-    {
-        KLOG(Error) << "failure: image of " << payload.m_validLen << " bytes";
-        return false;
-    }
-    for (const SettingsImage_Writer::SRegisterWrite& write : writes)
-    {
-        if (!DCC_Helper::Reg_Write(0, BoardType_Main, 0, write.reg, write.value))
-        {
-            KLOG(Error) << "failure: register 0x" << std::hex << write.reg;
-            return false;
-        }
-        if (write.percent >= 0 && !SettingImportExport_Progress(write.percent))
-            return false;
-    }
     return SettingImportExport_Text({432});
 }
 

@@ -25,6 +25,7 @@
 #include "EMacAddress.h"
 #include "EnumHelper.h"
 #include "GC_Helper.h"
+#include "HeadSetting_Control.h"
 #include "LumbrelText.h"
 #include "PanelsWindow.h"
 #include "PS_Helper.h"
@@ -209,7 +210,7 @@ void NavigationButtonControl::button_AdvancedSetting_clicked()
 void NavigationButtonControl::button_HeadSetting_clicked()
 {
     if (NavigationButtonControl_Ready())
-        NavigationButtonControl_ShowModal(NavigationButtonControl_Standin("HeadSetting_Control", this));
+        NavigationButtonControl_ShowModal(new HeadSetting_Control(this, Qt::WindowFlags()));
 }
 
 void NavigationButtonControl::m_button_PrintClean_clicked()

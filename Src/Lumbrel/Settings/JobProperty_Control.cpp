@@ -8,7 +8,7 @@
 #include "PrintElement_Job.h"
 #include "PrintJobListControl.h"
 #include "PrintWayConfig_Control.h"
-#include "SettingsPlaceholder.h"
+#include "RegionConfig_Control.h"
 #include "StaticHelper_QT.h"
 
 JobProperty_Control::JobProperty_Control(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags) {}
@@ -28,8 +28,9 @@ bool JobProperty_Control::Initialize_Control()
     m_jobBasic->Initialize(m_job);
     m_copyConfig = new CopyConfig_Control(this);
     m_copyConfig->Initialize(m_job);
-    // A stand-in holds the region page's cell until that page is part of the library.
-    m_regionConfig = new SettingsPlaceholder(QStringLiteral("RegionConfig_Control"), this);
+    auto* region = new RegionConfig_Control(this);
+    region->Initialize(m_job);
+    m_regionConfig = region;
     auto* printWay = new PrintWayConfig_Control(this);
     printWay->JobElement_set(m_job);
     m_printWayConfig = printWay;

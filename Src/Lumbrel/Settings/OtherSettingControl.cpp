@@ -7,7 +7,8 @@
 #include "CombineSetting_2_Control.h"
 #include "GC_Helper.h"
 #include "LumbrelText.h"
-#include "SettingsPlaceholder.h"
+#include "PrintParam_1_Control.h"
+#include "PurgeInkConfig_Control.h"
 #include "StaticHelper_QT.h"
 
 OtherSettingControl::OtherSettingControl(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
@@ -26,15 +27,12 @@ bool OtherSettingControl::Initialize()
 
 bool OtherSettingControl::Initialize_Layout()
 {
-    // Stand-ins hold the cells of the hosted pages that are not part of the library yet.
-    QWidget* purge = GC_Helper::PurgeInk().PurgeInfo_list().empty()
-                         ? nullptr
-                         : new SettingsPlaceholder(QStringLiteral("PurgeInkConfig_Control"), this);
+    QWidget* purge = GC_Helper::PurgeInk().PurgeInfo_list().empty() ? nullptr : new PurgeInkConfig_Control(this);
     auto* grid = new QGridLayout(this);
     int row = 0;
     int column = 0;
     for (QWidget* page :
-         {static_cast<QWidget*>(new SettingsPlaceholder(QStringLiteral("PrintParam_1_Control"), this)),
+         {static_cast<QWidget*>(new PrintParam_1_Control(this)),
           static_cast<QWidget*>(new CombineSetting_1_Control(this)), static_cast<QWidget*>(new CombineSetting_2_Control(this)),
           purge})
         StaticHelper_QT::GridLayout_AddWidget(grid, page, row, column, 2);

@@ -21,3 +21,16 @@ list(APPEND LUMBREL_AREA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/PrintWayListConfig_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PrintColorGroup_Control.cpp)
 list(APPEND LUMBREL_AREA_PRIVATE_LINKS Brannoch Dravik Umbrisk Boost::filesystem)
+# The print parameter and speed cells, the job's region and the paper property, the head pages, the
+# ink channel and ink sensor pages, the settings import and export.
+list(APPEND LUMBREL_AREA_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/PrintParam_1_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PrintSpeedConfig_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RegionConfig_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HeadProtectConfigControl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HeadSetting_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HeadPlugConfigControl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InkChannelConfig_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InkSensorConfigControl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SettingImportExport_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PaperProperty_Ve82_Control.cpp)

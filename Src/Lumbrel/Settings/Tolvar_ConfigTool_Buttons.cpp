@@ -11,6 +11,9 @@
 #include "EFallowmere.h"
 #include "GC_Helper.h"
 #include "GeneralSensorConfig_Control.h"
+#include "HeadPlugConfigControl.h"
+#include "InkChannelConfig_Control.h"
+#include "InkSensorConfigControl.h"
 #include "LumbrelText.h"
 #include "MotorSettingControl.h"
 #include "MotorVerify_Control.h"
@@ -25,6 +28,7 @@
 #include "RegisterMonitor_Control.h"
 #include "Serialize_HeadDataChannel.h"
 #include "Serialize_InkChannel.h"
+#include "SettingImportExport_Control.h"
 #include "SettingsPlaceholder.h"
 #include "Spit_Nozzle_Line_Control.h"
 #include "StaticHelper_QT.h"
@@ -40,6 +44,19 @@ namespace
 QWidget* Tolvar_ConfigTool_PendingPage(const char* className, QWidget* parent)
 {
     return new SettingsPlaceholder(QString::fromLatin1(className), parent);
+}
+
+// A page that reads its settings in Initialize: shown when that went, else dropped and the refusal told.
+template <class TPage>
+void Tolvar_ConfigTool_InitializedPage_Show(TPage* page, QWidget* tool)
+{
+    if (!page->Initialize())
+    {
+        delete page;
+        TolvUIHelper::MsgBox_Failure(tool);
+        return;
+    }
+    Tolvar_ConfigTool::Page_Show(page, tool);
 }
 } // namespace
 
@@ -186,7 +203,7 @@ bool Tolvar_ConfigTool::button_MotorSetting_clicked()
 
 bool Tolvar_ConfigTool::button_InkChannelConfig_clicked()
 {
-    Page_Show(Tolvar_ConfigTool_PendingPage("InkChannelConfig_Control", this), this);
+    Tolvar_ConfigTool_InitializedPage_Show(new InkChannelConfig_Control(this), this);
     return true;
 }
 
@@ -228,13 +245,13 @@ bool Tolvar_ConfigTool::m_button_ReadyParam_clicked()
 
 bool Tolvar_ConfigTool::m_button_HeadConfig_clicked()
 {
-    Page_Show(Tolvar_ConfigTool_PendingPage("HeadPlugConfigControl", this), this);
+    Tolvar_ConfigTool_InitializedPage_Show(new HeadPlugConfigControl(this), this);
     return true;
 }
 
 bool Tolvar_ConfigTool::button_InkTankSensor_clicked()
 {
-    Page_Show(Tolvar_ConfigTool_PendingPage("InkSensorConfigControl", this), this);
+    Page_Show(new InkSensorConfigControl(this), this);
     return true;
 }
 
@@ -282,7 +299,7 @@ bool Tolvar_ConfigTool::m_button_WhiteInk_clicked()
 
 bool Tolvar_ConfigTool::m_button_SettingImportExport_clicked()
 {
-    Page_Show(Tolvar_ConfigTool_PendingPage("SettingImportExport_Control", this), this);
+    Page_Show(new SettingImportExport_Control(this), this);
     return true;
 }
 

@@ -1,0 +1,236 @@
+// The settings import and export page: the bar and the label follow every progress message on the
+// bus, also from other threads; the file operations store the chosen folder and export or import the
+// whole configuration, a cancelled dialog doing nothing; the register image goes to the emulated main
+// board and comes back, one transfer at a time, the window staying while one runs.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "BLW_Helper.h"
+#include "CC_LocalString.h"
+#include "CEmuPrinter.h"
+#include "CM_Helper.h"
+#include "CSerialize_AxisParam.h"
+#include "CSerialize_GeneralConfig.h"
+#include "CTiberonClock.h"
+#include "DravikFixture.h"
+#include "FileHelper.h"
+#include "GC_Helper.h"
+#include "LocalStringEarlierMap.h"
+#include "LumbrelTestSupport.h"
+#include "SettingImportExport_Control.h"
+#include "SettingsDialogTest.h"
+#include "SettingsImage_Reader.h"
+#include "SettingsTestSupport.h"
+#include "StringUtils.h"
+#include "UiMachine.h"
+#include "UiTestKit.h"
+
+namespace
+{
+namespace fs = std::filesystem;
+
+void SettingImportExportTest_XInit(float mm)
+{
+    SAxisCommon_X x = GC_Helper::AxisParam().AxisCommon_x();
+    x.xInitPos_mm = mm;
+    ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_x_Set(x, true));
+}
+
+float SettingImportExportTest_XInit()
+{
+    return GC_Helper::AxisParam().AxisCommon_x().xInitPos_mm;
+}
+
+void SettingImportExportTest_Progress(float percent)
+{
+    ASSERT_TRUE(CM_Helper::post_message(EBrannochId::Progress_Value, &percent, static_cast<int>(sizeof(percent))));
+}
+
+class QtSettingImportExport : public ::testing::Test
+{
+protected:
+    void TearDown() override { m_page.reset(); }
+    SettingImportExport_Control* open()
+    {
+        m_page = std::make_unique<SettingImportExport_Control>();
+        m_page->show();
+        return m_page.get();
+    }
+    static fs::path folder() { return settingstest::StartFolder() / "exports"; }
+
+    UiTestKit::UiMachine m_machine{"usb3-default"};
+    std::unique_ptr<SettingImportExport_Control> m_page;
+};
+
+// The page on the packet link's emulated main board.
+class QtSettingImportExportBoard : public draviktest::DravikStackTest
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(Stack_Start(ECommunicationType::NetWork)); }
+    void TearDown() override
+    {
+        if (m_page)
+        {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !m_page->busy(); }, 60000));
+        }
+        m_page.reset();
+        draviktest::DravikStackTest::TearDown();
+    }
+    SettingImportExport_Control* open()
+    {
+        m_page = std::make_unique<SettingImportExport_Control>();
+        m_page->show();
+        return m_page.get();
+    }
+    // Clicks the button and waits for the transfer's end and for its progress to reach the page.
+    void press(QPushButton* button)
+    {
+        QTest::mouseClick(button, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !m_page->busy(); }, 60000));
+        QCoreApplication::processEvents();
+    }
+    static std::vector<SEmuPacketRegAccess> imageWrites()
+    {
+        std::vector<SEmuPacketRegAccess> writes;
+        for (const auto& access : draviktest::Emu().PacketRegAccess_Get())
+            if (access.Write && access.Register >= SettingsImage_Reader::Register_Length &&
+                access.Register < SettingsImage_Reader::Register_Length + 0x2000)
+                writes.push_back(access);
+        return writes;
+    }
+
+    UiTestKit::UiMachine m_machine{"packet-link"};
+    std::unique_ptr<SettingImportExport_Control> m_page;
+};
+} // namespace
+
+TEST_F(QtSettingImportExport, TheBarAndTheLabelFollowEveryProgressMessage)
+{
+    SettingImportExport_Control* page = open();
+    Info_SettingImportExport::SDisplayData texts;
+    ASSERT_TRUE(Info_SettingImportExport::DisplayData_get(texts));
+    EXPECT_EQ(page->currentToFile_Button()->text().toStdWString(), texts.exportFileText);
+    EXPECT_EQ(page->boardToCurrent_Button()->text().toStdWString(), texts.importBoardText);
+    EXPECT_EQ(page->progress_Label()->text().toStdWString(), texts.tipText);
+    EXPECT_EQ(page->progressBar()->maximum(), 100);
+    EXPECT_FALSE(page->progressBar()->isTextVisible());
+
+    SettingImportExportTest_Progress(37.5f);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->progressBar()->value() == 37; }, 10000));
+    EXPECT_EQ(page->progress_Label()->text(), QStringLiteral("37.50%"));
+    std::thread([] { SettingImportExportTest_Progress(80.25f); }).join();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->progressBar()->value() == 80; }, 10000));
+    EXPECT_EQ(page->progress_Label()->text(), QStringLiteral("80.25%"));
+    // Other messages leave it.
+    ASSERT_TRUE(CM_Helper::post_message_Text(L"hello"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page->progressBar()->value(), 80);
+}
+
+TEST_F(QtSettingImportExport, TheFileOperationsStoreTheFolderAndMoveTheWholeConfiguration)
+{
+    fs::create_directories(folder());
+    SettingImportExportTest_XInit(33.0f);
+    SettingImportExport_Control* page = open();
+    const std::wstring file = (folder() / "mine.dat").wstring();
+    UiTestKit::expectModal(UiTestKit::EModalKind::FileDialog, UiTestKit::acceptFilesAnswer({file}));
+    UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, UiTestKit::closeWith(IDOK));
+    EXPECT_TRUE(page->m_button_Config_Current_2_File_clicked());
+    ASSERT_TRUE(fs::is_regular_file(file));
+    EXPECT_EQ(UiTestKit::modalsSeen().back().text, LocalStringEarlierMap::StringResource(412));
+    EXPECT_EQ(fs::path(GC_Helper::GeneralConfig().PreviousFilePath()), fs::path(file));
+
+    SettingImportExportTest_XInit(2.0f);
+    const UiTestKit::BusRecorder bus;
+    UiTestKit::expectModal(UiTestKit::EModalKind::FileDialog, UiTestKit::acceptFilesAnswer({file}));
+    EXPECT_TRUE(page->m_button_Config_File_2_Current_clicked());
+    EXPECT_EQ(SettingImportExportTest_XInit(), 33.0f);
+    EXPECT_EQ(settingsdialogtest::Notices_Of(bus).size(), 1u) << "the import tells its outcome on the bus";
+}
+
+TEST_F(QtSettingImportExport, ACancelledDialogStoresNoFolderAndShowsNoBox)
+{
+    SettingImportExport_Control* page = open();
+    const std::wstring before = GC_Helper::GeneralConfig().PreviousFilePath();
+    const UiTestKit::BusRecorder bus;
+    UiTestKit::expectModal(UiTestKit::EModalKind::FileDialog, UiTestKit::cancelAnswer());
+    EXPECT_FALSE(page->m_button_Config_Current_2_File_clicked());
+    UiTestKit::expectModal(UiTestKit::EModalKind::FileDialog, UiTestKit::cancelAnswer());
+    EXPECT_FALSE(SettingImportExport_Control::Setting_File_2_Current(page));
+    EXPECT_EQ(GC_Helper::GeneralConfig().PreviousFilePath(), before);
+    EXPECT_EQ(UiTestKit::modalsSeen().size(), 2u) << "only the two dialogs";
+    EXPECT_TRUE(settingsdialogtest::Notices_Of(bus).empty());
+}
+
+TEST_F(QtSettingImportExportBoard, TheSettingsGoToTheRegistersAndComeBack)
+{
+    SettingImportExportTest_XInit(77.5f);
+    SettingImportExport_Control* page = open();
+    {
+        const UiTestKit::BusRecorder bus;
+        press(page->currentToBoard_Button());
+        EXPECT_EQ(settingsdialogtest::Notices_Of(bus),
+                  std::vector<std::u16string>{StringUtils::wstring_2_u16string(LocalStringEarlierMap::StringResource(412))});
+    }
+    EXPECT_TRUE(fs::is_regular_file(FileHelper::fs_path(BLW_Helper::StartFolder_Get()) / "Temp" / "temp.dat"));
+    const std::vector<SEmuPacketRegAccess> writes = imageWrites();
+    ASSERT_GE(writes.size(), 3u);
+    const uint32_t length = writes.front().Value;
+    EXPECT_EQ(writes.front().Register, SettingsImage_Reader::Register_Length);
+    EXPECT_EQ(writes.size(), 2 + (length + 3) / 4) << "the length, the data words, the CRC";
+    EXPECT_EQ(writes.back().Register, SettingsImage_Reader::Register_Length + 1 + (length + 3) / 4);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page->progressBar()->value() == 100; }, 10000));
+
+    SettingImportExportTest_XInit(1.0f);
+    press(page->boardToCurrent_Button());
+    EXPECT_EQ(SettingImportExportTest_XInit(), 77.5f);
+    UiTestKit::UiMachine::reloadSettings();
+    EXPECT_EQ(SettingImportExportTest_XInit(), 77.5f) << "saved, not only in memory";
+}
+
+TEST_F(QtSettingImportExportBoard, WhileATransferRunsTheBoardButtonsAreRefusedAndTheWindowStays)
+{
+    SettingImportExport_Control* page = open();
+    // A data register the board does not answer keeps the export waiting for its reply, the whole
+    // time-out of it at the real clock's pace.
+    CTiberonClock::SpeedFactor_Set(1.0);
+    SEmuPacketFault fault{.Kind = EEmuPacketFaultKind::RegWriteUnanswered};
+    fault.Register = SettingsImage_Reader::Register_Length + 2;
+    draviktest::Emu().Fault_Inject(fault);
+    const settingstest::CErrorLogMark errors;
+    QTest::mouseClick(page->currentToBoard_Button(), Qt::LeftButton);
+    ASSERT_TRUE(page->busy());
+    EXPECT_FALSE(page->m_button_Config_EEprom_2_Current_clicked());
+    EXPECT_FALSE(page->m_button_Config_Current_2_EEprom_clicked());
+    EXPECT_FALSE(page->close()) << "the window stays while the transfer runs";
+    EXPECT_TRUE(page->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page->busy(); }, 60000));
+    EXPECT_TRUE(errors.Has("failure: the settings to the board"));
+    EXPECT_TRUE(errors.Has("a transfer runs already"));
+
+    // The half-written image is refused by its check; nothing is imported.
+    SettingImportExportTest_XInit(6.0f);
+    press(page->boardToCurrent_Button());
+    EXPECT_EQ(SettingImportExportTest_XInit(), 6.0f);
+    EXPECT_TRUE(page->close());
+}
+
+TEST_F(QtSettingImportExport, Shot)
+{
+    SettingImportExport_Control* page = open();
+    LumbrelTest::Shot(page, "SettingImportExport_Control", "idle");
+    SettingImportExportTest_Progress(42.0f);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->progressBar()->value() == 42; }, 10000));
+    LumbrelTest::Shot(page, "SettingImportExport_Control", "progress");
+}
