@@ -12,6 +12,7 @@ struct SEarlierLaterPair
 
 // One line per earlier id, sorted; the later text's words in the comment.
 constexpr SEarlierLaterPair g_earlierLater[] = {
+    {38, 38},   // "Bidirectional correction"
     {39, 39},   // "Bits per pixel"
     {45, 47},   // "Brush"
     {49, 51},   // "Calibration"
@@ -31,6 +32,7 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {85, 90},   // "Custom"
     {86, 1100}, // the hint under the print-start prompt
     {91, 97},   // "days"
+    {92, 96},   // "Debug"
     {98, 104},   // "Delete"
     {100, 106},  // "Density"
     {102, 1500}, // "Destination"
@@ -38,6 +40,7 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {105, 112}, // "Direction"
     {107, 114}, // "distance"
     {114, 122}, // "Driver"
+    {120, 127}, // "Duplicate"
     {121, 128}, // "Duration"
     {123, 131}, // "Edit"
     {126, 133}, // the emergency-stop release text
@@ -127,6 +130,8 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {399, 419}, // "m²"
     {402, 422}, // "Start"
     {404, 416}, // "Status"
+    {406, 426}, // "Step" (the step mode)
+    {407, 427}, // "Step correction"
     {410, 1650}, // "Stir"
     {412, 432}, // "Succeeded"
     {416, 439}, // "Target"

@@ -57,8 +57,10 @@ void dpConfig_Labels_Read(const pt::ptree& node, const std::string& element, Str
     X("CommonData_2", m_common2, BidirRule) \
     X("CommonData_2", m_common2, PrintDataCache) X("CommonData_2", m_common2, EnableNegativeDirBand) \
     X("CommonData_2", m_common2, LineThreadCount) X("CommonData_2", m_common2, dpFlagA) \
+    X("CommonData_2", m_common2, DebugMode) \
     X("DuplicateParam", m_duplicate, Exist) \
     X("DuplicateParam", m_duplicate, Count) X("DuplicateParam", m_duplicate, Nozzle) \
+    X("DuplicateParam", m_duplicate, Mode) \
     X("StepModeParam", m_stepMode, StepMode) X("StepModeParam", m_stepMode, StayOffset_pixel) \
     X("StepModeParam", m_stepMode, StepAdjust_pulsePerMM)
 

@@ -543,7 +543,7 @@ std::vector<SRoundTrip> RoundTrips_Get()
         Record_Case("DPConfig common", &GC_Helper::DPConfig, &CSerialize_DPConfig::CommonData,
                     &CSerialize_DPConfig::CommonData_Set, SDPConfig_Common{6, true, true, 2, 1, true, true, true, true}),
         Record_Case("DPConfig common 2", &GC_Helper::DPConfig, &CSerialize_DPConfig::CommonData_2,
-                    &CSerialize_DPConfig::CommonData_2_Set, SDPConfig_Common2{2, true, true, 6, EJobTaskRemove::Remove_KeepFile, true}),
+                    &CSerialize_DPConfig::CommonData_2_Set, SDPConfig_Common2{2, true, true, 6, EJobTaskRemove::Remove_KeepFile, true, true}),
         Record_Case("DPOption nozzle efficiency", &GC_Helper::DPOption, &CSerialize_DPOption::nozzle_Efficiency,
                     &CSerialize_DPOption::nozzle_Efficiency_Set, efficiency),
         Record_Case("CaliConfig_NozzleAbandon common", &GC_Helper::CaliConfig_NozzleAbandon,
@@ -622,6 +622,10 @@ std::vector<SRoundTrip> RoundTrips_Get()
             title.m_customInfo.String_Set(ELanguageType::Chinese_Simplified, L"七号线");
             return title;
         }()),
+        Record_Case("DPConfig duplicate store", &GC_Helper::DPConfig,
+                    static_cast<const SDuplicateParam& (CSerialize_DPConfig::*)() const>(&CSerialize_DPConfig::DuplicateParam_Store),
+                    static_cast<bool (CSerialize_DPConfig::*)(const SDuplicateParam&, bool)>(&CSerialize_DPConfig::DuplicateParam_Store),
+                    SDuplicateParam{true, 2, 4, static_cast<int32_t>(EDuplicateMode::Pass_4)}),
         {"DPConfig duplicate", [] { return GC_Helper::DPConfig().DuplicateParam_Set({false, 3, 9}, true); },
          [] {
              SDuplicateParam out;

@@ -7,6 +7,7 @@
 #include "LumbrelText.h"
 #include "SettingsPlaceholder.h"
 #include "StaticHelper_QT.h"
+#include "UVSetting_Control.h"
 
 AdvancedSettingControl::AdvancedSettingControl(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
 {
@@ -18,12 +19,10 @@ AdvancedSettingControl::~AdvancedSettingControl() = default;
 bool AdvancedSettingControl::Initialize_Control()
 {
     setWindowTitle(LumbrelText::Join({13, 381}));
-    // The feather, ink-stripe and UV lamp pages are not part of the library yet: stand-ins hold their cells.
+    // The feather and ink-stripe pages are not part of the library yet: stand-ins hold their cells.
     QWidget* feather = new SettingsPlaceholder(QStringLiteral("FeatherConfig_Control"), this);
     QWidget* inkStripe = new SettingsPlaceholder(QStringLiteral("InkStripe_Control"), this);
-    QWidget* uv = DCC_Helper::Version_Main_Exist_UV(0)
-                      ? new SettingsPlaceholder(QStringLiteral("UVSetting_Control"), this)
-                      : nullptr;
+    QWidget* uv = DCC_Helper::Version_Main_Exist_UV(0) ? new UVSetting_Control(this) : nullptr;
     QWidget* other = new Advanced_Other_Control(this);
     auto* grid = new QGridLayout(this);
     grid->setSpacing(4);
