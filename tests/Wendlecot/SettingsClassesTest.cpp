@@ -622,14 +622,11 @@ std::vector<SRoundTrip> RoundTrips_Get()
             title.m_customInfo.String_Set(ELanguageType::Chinese_Simplified, L"七号线");
             return title;
         }()),
-        Record_Case("DPConfig duplicate store", &GC_Helper::DPConfig,
-                    static_cast<const SDuplicateParam& (CSerialize_DPConfig::*)() const>(&CSerialize_DPConfig::DuplicateParam_Store),
-                    static_cast<bool (CSerialize_DPConfig::*)(const SDuplicateParam&, bool)>(&CSerialize_DPConfig::DuplicateParam_Store),
-                    SDuplicateParam{true, 2, 4, static_cast<int32_t>(EDuplicateMode::Pass_4)}),
-        {"DPConfig duplicate", [] { return GC_Helper::DPConfig().DuplicateParam_Set({false, 3, 9}, true); },
+        {"DPConfig duplicate", [] { return GC_Helper::DPConfig().DuplicateParam_Set({false, 3, 9, 2}, true); },
          [] {
              SDuplicateParam out;
-             return !GC_Helper::DPConfig().DuplicateParam_Get(out);
+             return !GC_Helper::DPConfig().DuplicateParam_Get(out) &&
+                    GC_Helper::DPConfig().DuplicateParam_Store() == SDuplicateParam{false, 3, 9, 2};
          },
          [] {
              SDuplicateParam out;
