@@ -4,8 +4,9 @@
 
 #include "Advanced_Other_Control.h"
 #include "DCC_Helper.h"
+#include "FeatherConfig_Control.h"
+#include "InkStripe_Control.h"
 #include "LumbrelText.h"
-#include "SettingsPlaceholder.h"
 #include "StaticHelper_QT.h"
 #include "UVSetting_Control.h"
 
@@ -19,9 +20,8 @@ AdvancedSettingControl::~AdvancedSettingControl() = default;
 bool AdvancedSettingControl::Initialize_Control()
 {
     setWindowTitle(LumbrelText::Join({13, 381}));
-    // The feather and ink-stripe pages are not part of the library yet: stand-ins hold their cells.
-    QWidget* feather = new SettingsPlaceholder(QStringLiteral("FeatherConfig_Control"), this);
-    QWidget* inkStripe = new SettingsPlaceholder(QStringLiteral("InkStripe_Control"), this);
+    QWidget* feather = new FeatherConfig_Control(this);
+    QWidget* inkStripe = new InkStripe_Control(this);
     QWidget* uv = DCC_Helper::Version_Main_Exist_UV(0) ? new UVSetting_Control(this) : nullptr;
     QWidget* other = new Advanced_Other_Control(this);
     auto* grid = new QGridLayout(this);
