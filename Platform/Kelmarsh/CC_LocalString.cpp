@@ -556,6 +556,7 @@ constexpr SStringResource g_ownStrings[] = {
     {1600, L"nozzles left out"},
     {1601, L"front"},
     {1650, L"Stir"}, // the white-ink stirring page
+    {2000, L"Detailed"}, // the ink tray position window's log switch
 };
 
 std::atomic<bool> g_idText{false};
