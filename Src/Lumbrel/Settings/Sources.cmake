@@ -26,5 +26,6 @@ list(APPEND LUMBREL_AREA_SOURCES ${CMAKE_CURRENT_LIST_DIR}/UVSetting_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FeatherConfig_Control.cpp ${CMAKE_CURRENT_LIST_DIR}/InkStripe_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ColorDensity_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CustomColorConfig_Control.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/InkTrayPositionControl.cpp)
-list(APPEND LUMBREL_AREA_PRIVATE_LINKS Mirrowen Umbrisk Brisquet Dravik)
+  ${CMAKE_CURRENT_LIST_DIR}/InkTrayPositionControl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InkQuantityMainControl.cpp)
+list(APPEND LUMBREL_AREA_PRIVATE_LINKS Mirrowen Umbrisk Brisquet Dravik Thessary)
