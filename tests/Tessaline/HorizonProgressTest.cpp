@@ -59,8 +59,13 @@ TEST_F(HorizonView, UnitOffsetsPerDirection)
         {"layout only", {0, 10, 20}, false, {}, {{567, 0}, {284, 283}, {0, 567}}, 567, 567},
         // Left to right adds value_Left2Right, right to left subtracts value_Right2Left; each direction
         // then starts at 0 again.
-        {"stored values", {0, 10, 20}, true, {{0, {5, 0}}, {1, {0, 4}}, {2, {-3, 0}}},
-         {{575, 0}, {287, 279}, {0, 567}}, 575, 567},
+        {"stored values",
+         {0, 10, 20},
+         true,
+         {{0, {5, 0}}, {1, {0, 4}}, {2, {-3, 0}}},
+         {{575, 0}, {287, 279}, {0, 567}},
+         575,
+         567},
     };
     for (const auto& c : cases)
     {
@@ -84,7 +89,8 @@ TEST_F(HorizonView, InitFailures)
     EXPECT_TRUE(log.Has("no unidirectional values of unit 1")) << log.Text();
     EXPECT_TRUE(m_view.Init({Key, false}));
 
-    ASSERT_TRUE(GC_Helper::CaliConfig_Horizon().CaliConfig_Set({.ConfigParam_Bidir = {.Enable = true}, .BaseDrawUnitId = -1}, false));
+    ASSERT_TRUE(GC_Helper::CaliConfig_Horizon().CaliConfig_Set(
+        {.ConfigParam_Bidir = {.Enable = true}, .BaseDrawUnitId = -1}, false));
     CErrorLogMark baseLog;
     EXPECT_FALSE(m_view.Init({Key, false}));
     EXPECT_TRUE(baseLog.Has(",Calculate_Bidir_Adjust,")) << baseLog.Text();
@@ -111,7 +117,7 @@ TEST_F(HorizonView, PrinterResolutionCorrection)
         ELocationType_X origin;
         int correction;
     } cases[] = {
-        {1.45f, ELocationType_X::Left, 2},  {-1.45f, ELocationType_X::Left, -2}, {1.45f, ELocationType_X::Right, -2},
+        {1.45f, ELocationType_X::Left, 2},   {-1.45f, ELocationType_X::Left, -2}, {1.45f, ELocationType_X::Right, -2},
         {-1.45f, ELocationType_X::Right, 2}, {20.0f, ELocationType_X::Left, 40},
     };
     for (const auto& c : cases)
@@ -160,6 +166,18 @@ TEST_F(HorizonView, CorrectionOutsideIntIsRefused)
     EXPECT_FALSE(Tessaline::Bidir_Left2Right_Set(2.0e9f));
     EXPECT_TRUE(Tessaline::Bidir_Left2Right_Set(1.0f));
     EXPECT_EQ(Param().UnitInfo_Horizon().Bidir_PrinterResolution(), 2);
+}
+
+TEST(TessalineEntry, WithoutJobParametersTheBidirectionalCorrectionIsRefused)
+{
+    ASSERT_TRUE(Tessaline::UnInitialize());
+    EXPECT_FALSE(Tessaline::Initialized());
+    // A front end's correction before the library is up: refused, never a dangling parameter set.
+    EXPECT_FALSE(Tessaline::Bidir_Left2Right_Set(1.0f));
+    ASSERT_TRUE(Tessaline::Initialize());
+    EXPECT_TRUE(Tessaline::Initialized());
+    EXPECT_TRUE(Tessaline::Bidir_Left2Right_Set(1.0f));
+    ASSERT_TRUE(Tessaline::UnInitialize());
 }
 
 TEST(PrintProgressCopyCount, LengthProgressStartsAfterOneCartHeight)
