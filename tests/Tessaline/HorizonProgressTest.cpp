@@ -59,13 +59,8 @@ TEST_F(HorizonView, UnitOffsetsPerDirection)
         {"layout only", {0, 10, 20}, false, {}, {{567, 0}, {284, 283}, {0, 567}}, 567, 567},
         // Left to right adds value_Left2Right, right to left subtracts value_Right2Left; each direction
         // then starts at 0 again.
-        {"stored values",
-         {0, 10, 20},
-         true,
-         {{0, {5, 0}}, {1, {0, 4}}, {2, {-3, 0}}},
-         {{575, 0}, {287, 279}, {0, 567}},
-         575,
-         567},
+        {"stored values", {0, 10, 20}, true, {{0, {5, 0}}, {1, {0, 4}}, {2, {-3, 0}}},
+         {{575, 0}, {287, 279}, {0, 567}}, 575, 567},
     };
     for (const auto& c : cases)
     {
@@ -89,8 +84,7 @@ TEST_F(HorizonView, InitFailures)
     EXPECT_TRUE(log.Has("no unidirectional values of unit 1")) << log.Text();
     EXPECT_TRUE(m_view.Init({Key, false}));
 
-    ASSERT_TRUE(GC_Helper::CaliConfig_Horizon().CaliConfig_Set(
-        {.ConfigParam_Bidir = {.Enable = true}, .BaseDrawUnitId = -1}, false));
+    ASSERT_TRUE(GC_Helper::CaliConfig_Horizon().CaliConfig_Set({.ConfigParam_Bidir = {.Enable = true}, .BaseDrawUnitId = -1}, false));
     CErrorLogMark baseLog;
     EXPECT_FALSE(m_view.Init({Key, false}));
     EXPECT_TRUE(baseLog.Has(",Calculate_Bidir_Adjust,")) << baseLog.Text();
@@ -117,7 +111,7 @@ TEST_F(HorizonView, PrinterResolutionCorrection)
         ELocationType_X origin;
         int correction;
     } cases[] = {
-        {1.45f, ELocationType_X::Left, 2},   {-1.45f, ELocationType_X::Left, -2}, {1.45f, ELocationType_X::Right, -2},
+        {1.45f, ELocationType_X::Left, 2},  {-1.45f, ELocationType_X::Left, -2}, {1.45f, ELocationType_X::Right, -2},
         {-1.45f, ELocationType_X::Right, 2}, {20.0f, ELocationType_X::Left, 40},
     };
     for (const auto& c : cases)
