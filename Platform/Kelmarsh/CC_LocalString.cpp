@@ -559,6 +559,7 @@ constexpr SStringResource g_ownStrings[] = {
     {1850, L"Merge"}, // the RIP-file merge window
     {1950, L"Protect"},   // the head protection page's commands
     {1951, L"Unprotect"},
+    {2000, L"Detailed"}, // the ink tray position window's log switch
     {2050, L"Command"}, // the waveform tool
     {2051, L"Convert"},
     {2052, L"Sampling"},

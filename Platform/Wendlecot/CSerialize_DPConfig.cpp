@@ -36,6 +36,7 @@ bool CSerialize_DPConfig::DuplicateParam_Get(SDuplicateParam& out) const
     X("CommonData_2", m_common2, IsDebugMode) \
     X("DuplicateParam", m_duplicate, Exist) \
     X("DuplicateParam", m_duplicate, Count) X("DuplicateParam", m_duplicate, Nozzle) \
+    X("DuplicateParam", m_duplicate, Mode) \
     X("StepModeParam", m_stepMode, StepMode) X("StepModeParam", m_stepMode, StayOffset_pixel) \
     X("StepModeParam", m_stepMode, StepAdjust_pulsePerMM)
 

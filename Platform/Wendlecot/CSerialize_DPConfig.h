@@ -59,7 +59,17 @@ struct SDuplicateParam
     bool Exist = true; // false: no duplicate parameter is configured
     int32_t Count = 1;
     int32_t Nozzle = 0;
+    // EDuplicateMode: how many passes repeat the data (the hot-parameter bar's duplicate box).
+    int32_t Mode = 0;
     bool operator==(const SDuplicateParam&) const = default;
+};
+
+// The duplicate modes the hot-parameter bar offers, named as it shows them.
+enum class EDuplicateMode : int32_t
+{
+    None = 0,
+    Pass_2 = 1,
+    Pass_4 = 2,
 };
 
 struct SStepModeParam

@@ -39,5 +39,7 @@ public:
     static bool CommonData_get(SCommonData& data);
     // Everything but the lamp distances, which stay as stored (save).
     static bool CommonData_set(const SCommonData& data);
+    // The same with the lamp distances (the Qt UV page edits them).
+    static bool CommonData_set_All(const SCommonData& data);
     static bool DisplayData_get(SDisplayData& data);
 };

@@ -34,9 +34,19 @@ CPrintParamGlobal& Tessaline::PrintParam()
     return *g_printParam;
 }
 
+bool Tessaline::Initialized()
+{
+    return g_printParam != nullptr;
+}
+
 bool Tessaline::Bidir_Left2Right_Set(float value)
 {
     KLOG_SCOPE();
+    if (!Initialized())
+    {
+        KLOG(Error) << "failure: no job parameters";
+        return false;
+    }
     try
     {
         CPrintParamGlobal& param = PrintParam();

@@ -12,6 +12,8 @@ public:
     static bool UnInitialize();
     // Valid between Initialize and UnInitialize only.
     static CPrintParamGlobal& PrintParam();
+    // Whether the job parameters exist (PrintParam may be called).
+    static bool Initialized();
     // Hands a new bidirectional correction to the job's horizontal unit info while a bidirectional RIP
     // job is set up; otherwise true without change. Called from the front ends' threads: never throws.
     static bool Bidir_Left2Right_Set(float value);

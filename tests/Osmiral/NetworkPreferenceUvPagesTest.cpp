@@ -298,4 +298,29 @@ TEST_F(UvPage, TheLampDistancesStayAndTheListsAreFixed)
         EXPECT_EQ(data.uvLampModeList[static_cast<size_t>(mode)],
                   (std::pair<int32_t, std::wstring>{mode, L"Mode_" + std::to_wstring(mode)}));
 }
+TEST_F(UvPage, TheStoreOfTheQtPageTakesTheLampDistancesToo)
+{
+    SUVCommonParam stored = GC_Helper::UVParam().UVCommonParam();
+    stored.uvExist = true;
+    stored.UVRange_Scale = 2.5f;
+    ASSERT_TRUE(GC_Helper::UVParam().UVCommonParam_Set(stored, false));
+    const Info_UVSetting::SCommonData page{3, 11.0f, 12.0f, 13.0f, 14.0f, 12.5f, 7.5f, false, true, false, true};
+    ASSERT_TRUE(Info_UVSetting::CommonData_set_All(page));
+    GC_Helper::Store_Reload();
+    Info_UVSetting::SCommonData back;
+    ASSERT_TRUE(Info_UVSetting::CommonData_get(back));
+    EXPECT_EQ(back.uvLampMode, 3);
+    EXPECT_FLOAT_EQ(back.lampDistance1, 11.0f);
+    EXPECT_FLOAT_EQ(back.lampDistance4, 14.0f);
+    EXPECT_FLOAT_EQ(back.uvLengthB, 7.5f);
+    EXPECT_TRUE(!back.uvSwitch1 && back.uvSwitch2 && !back.uvSwitch3 && back.uvSwitch4);
+    EXPECT_TRUE(GC_Helper::UVParam().UVCommonParam().uvExist);
+    EXPECT_FLOAT_EQ(GC_Helper::UVParam().UVCommonParam().UVRange_Scale, 2.5f);
+
+    wendlecot_test::RecordSet_Refuse("SUVCommonParam");
+    const CErrorLogMark mark;
+    EXPECT_FALSE(Info_UVSetting::CommonData_set_All(page));
+    wendlecot_test::RecordSet_Refuse("");
+    EXPECT_TRUE(mark.Has("failure"));
+}
 } // namespace

@@ -162,6 +162,18 @@ TEST_F(HorizonView, CorrectionOutsideIntIsRefused)
     EXPECT_EQ(Param().UnitInfo_Horizon().Bidir_PrinterResolution(), 2);
 }
 
+TEST(TessalineEntry, WithoutJobParametersTheBidirectionalCorrectionIsRefused)
+{
+    ASSERT_TRUE(Tessaline::UnInitialize());
+    EXPECT_FALSE(Tessaline::Initialized());
+    // A front end's correction before the library is up: refused, never a dangling parameter set.
+    EXPECT_FALSE(Tessaline::Bidir_Left2Right_Set(1.0f));
+    ASSERT_TRUE(Tessaline::Initialize());
+    EXPECT_TRUE(Tessaline::Initialized());
+    EXPECT_TRUE(Tessaline::Bidir_Left2Right_Set(1.0f));
+    ASSERT_TRUE(Tessaline::UnInitialize());
+}
+
 TEST(PrintProgressCopyCount, LengthProgressStartsAfterOneCartHeight)
 {
     PrintProgress_CopyCount progress;

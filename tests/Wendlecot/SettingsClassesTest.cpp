@@ -544,7 +544,7 @@ std::vector<SRoundTrip> RoundTrips_Get()
         Record_Case("DPConfig common", &GC_Helper::DPConfig, &CSerialize_DPConfig::CommonData,
                     &CSerialize_DPConfig::CommonData_Set, SDPConfig_Common{6, true, true, 2, 1, true, true, true, true}),
         Record_Case("DPConfig common 2", &GC_Helper::DPConfig, &CSerialize_DPConfig::CommonData_2,
-                    &CSerialize_DPConfig::CommonData_2_Set, SDPConfig_Common2{2, true, true, 6, EJobTaskRemove::Remove_KeepFile, true}),
+                    &CSerialize_DPConfig::CommonData_2_Set, SDPConfig_Common2{2, true, true, 6, EJobTaskRemove::Remove_KeepFile, true, true}),
         Record_Case("DPOption nozzle efficiency", &GC_Helper::DPOption, &CSerialize_DPOption::nozzle_Efficiency,
                     &CSerialize_DPOption::nozzle_Efficiency_Set, efficiency),
         Record_Case("CaliConfig_NozzleAbandon common", &GC_Helper::CaliConfig_NozzleAbandon,
@@ -623,10 +623,11 @@ std::vector<SRoundTrip> RoundTrips_Get()
             title.m_customInfo.String_Set(ELanguageType::Chinese_Simplified, L"七号线");
             return title;
         }()),
-        {"DPConfig duplicate", [] { return GC_Helper::DPConfig().DuplicateParam_Set({false, 3, 9}, true); },
+        {"DPConfig duplicate", [] { return GC_Helper::DPConfig().DuplicateParam_Set({false, 3, 9, 2}, true); },
          [] {
              SDuplicateParam out;
-             return !GC_Helper::DPConfig().DuplicateParam_Get(out);
+             return !GC_Helper::DPConfig().DuplicateParam_Get(out) &&
+                    GC_Helper::DPConfig().DuplicateParam_Store() == SDuplicateParam{false, 3, 9, 2};
          },
          [] {
              SDuplicateParam out;

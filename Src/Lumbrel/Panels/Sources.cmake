@@ -18,3 +18,6 @@ list(APPEND LUMBREL_AREA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/QCustom_ToolBar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QToolBar_Custom.cpp)
 list(APPEND LUMBREL_AREA_PRIVATE_LINKS Brannoch Tarnovel)
+# The hot-parameter bar above the job panels.
+list(APPEND LUMBREL_AREA_SOURCES ${CMAKE_CURRENT_LIST_DIR}/MainWnd_HotParamBar.cpp)
+list(APPEND LUMBREL_AREA_PRIVATE_LINKS Tessaline Morvayne Brisquet Belcaster)

@@ -4,9 +4,11 @@
 
 #include "Advanced_Other_Control.h"
 #include "DCC_Helper.h"
+#include "FeatherConfig_Control.h"
+#include "InkStripe_Control.h"
 #include "LumbrelText.h"
-#include "SettingsPlaceholder.h"
 #include "StaticHelper_QT.h"
+#include "UVSetting_Control.h"
 
 AdvancedSettingControl::AdvancedSettingControl(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
 {
@@ -18,12 +20,9 @@ AdvancedSettingControl::~AdvancedSettingControl() = default;
 bool AdvancedSettingControl::Initialize_Control()
 {
     setWindowTitle(LumbrelText::Join({13, 381}));
-    // The feather, ink-stripe and UV lamp pages are not part of the library yet: stand-ins hold their cells.
-    QWidget* feather = new SettingsPlaceholder(QStringLiteral("FeatherConfig_Control"), this);
-    QWidget* inkStripe = new SettingsPlaceholder(QStringLiteral("InkStripe_Control"), this);
-    QWidget* uv = DCC_Helper::Version_Main_Exist_UV(0)
-                      ? new SettingsPlaceholder(QStringLiteral("UVSetting_Control"), this)
-                      : nullptr;
+    QWidget* feather = new FeatherConfig_Control(this);
+    QWidget* inkStripe = new InkStripe_Control(this);
+    QWidget* uv = DCC_Helper::Version_Main_Exist_UV(0) ? new UVSetting_Control(this) : nullptr;
     QWidget* other = new Advanced_Other_Control(this);
     auto* grid = new QGridLayout(this);
     grid->setSpacing(4);

@@ -13,8 +13,8 @@
 #include "EAxisPosition.h"
 #include "GC_Helper.h"
 #include "GeneralUnitHelper.h"
-#include "SettingsPlaceholder.h"
 #include "StaticHelper_QT.h"
+#include "X_PositionAfterPrint_Control.h"
 
 namespace
 {
@@ -54,11 +54,24 @@ bool Advanced_Other_Control::Initialize_Control()
     m_yDistance_SpinBox = Length_Create(-99999.0, 99999.0);
     m_yTarget_Label = StaticHelper_QT::label_create(m_displayData.positionAfterPrint_Y_Length3, this);
     m_yTarget_SpinBox = Length_Create(0.0, 999999.0);
-    // The X position controls belong to the motion pages; until they are part of the library their
-    // cells hold a stand-in and the stored X positions are written back unchanged.
-    m_xPositionAfterPrint_1 = new SettingsPlaceholder(QStringLiteral("X_PositionAfterPrint_Control"), this);
+    // The positive direction always; the negative one only on the printer style that prints both.
+    m_xPositionAfterPrint_1 = new X_PositionAfterPrint_Control(this);
+    m_xPositionAfterPrint_1->Initialize(m_displayData.positionAfterPrint_X_Positive);
+    // A position shown in inches holds fewer digits than the stored millimetres: only an edited one is
+    // taken from the box, so that storing the Y values leaves the X positions exact.
+    connect(m_xPositionAfterPrint_1, &X_PositionAfterPrint_Control::UIData_Changed, this,
+            [this] { m_xPosition_1_Edited = true; });
+    connect(m_xPositionAfterPrint_1, &X_PositionAfterPrint_Control::UIData_Changed, this,
+            &Advanced_Other_Control::On_UIData_Changed);
     if (GC_Helper::DPConfig().CommonData().PrinterStyle == Advanced_Other_Control_Style_Ve06)
-        m_xPositionAfterPrint_2 = new SettingsPlaceholder(QStringLiteral("X_PositionAfterPrint_Control"), this);
+    {
+        m_xPositionAfterPrint_2 = new X_PositionAfterPrint_Control(this);
+        m_xPositionAfterPrint_2->Initialize(m_displayData.positionAfterPrint_X_Negative);
+        connect(m_xPositionAfterPrint_2, &X_PositionAfterPrint_Control::UIData_Changed, this,
+                [this] { m_xPosition_2_Edited = true; });
+        connect(m_xPositionAfterPrint_2, &X_PositionAfterPrint_Control::UIData_Changed, this,
+                &Advanced_Other_Control::On_UIData_Changed);
+    }
     m_xJumpWhite_CheckBox = StaticHelper_QT::CheckBox_Create(m_displayData.jumpWhite_X, this);
     connect(m_xJumpWhite_CheckBox, &QCheckBox::stateChanged, this,
             &Advanced_Other_Control::m_xJumpWhite_CheckBox_stateChanged);
@@ -142,13 +155,18 @@ bool Advanced_Other_Control::CommonData_2_UI(const Info_Advanced_Other::SCommonD
                                            m_yDistance_SpinBox);
     StaticHelper_QT::bool_2_checkBox(data.jumpWhite_X, m_xJumpWhite_CheckBox);
     StaticHelper_QT::bool_2_checkBox(data.jumpWhite_Y, m_yJumpWhite_CheckBox);
+    if (m_xPositionAfterPrint_1 != nullptr)
+        m_xPositionAfterPrint_1->Param_Set(data.positionAfterPrint_X_Positive);
+    if (m_xPositionAfterPrint_2 != nullptr)
+        m_xPositionAfterPrint_2->Param_Set(data.positionAfterPrint_X_Negative);
     return true;
 }
 
 bool Advanced_Other_Control::Update_UI_2_ConfigFile()
 {
     KLOG_SCOPE();
-    // What the page does not show (the X positions, the third switch) is written back as stored.
+    // What the page does not show (the third switch, the negative X position on a printer that
+    // prints one direction) and the X positions not edited are written back as stored.
     Info_Advanced_Other::SCommonData data;
     if (!Info_Advanced_Other::CommonData_get(data))
     {
@@ -167,6 +185,10 @@ bool Advanced_Other_Control::Update_UI_2_ConfigFile()
         StaticHelper_QT::doubleSpinBox_2_float(m_yDistance_SpinBox, 0.0f));
     data.jumpWhite_X = StaticHelper_QT::checkBox_2_bool(m_xJumpWhite_CheckBox);
     data.jumpWhite_Y = StaticHelper_QT::checkBox_2_bool(m_yJumpWhite_CheckBox);
+    if (m_xPositionAfterPrint_1 != nullptr && m_xPosition_1_Edited)
+        data.positionAfterPrint_X_Positive = m_xPositionAfterPrint_1->Param_Get();
+    if (m_xPositionAfterPrint_2 != nullptr && m_xPosition_2_Edited)
+        data.positionAfterPrint_X_Negative = m_xPositionAfterPrint_2->Param_Get();
     if (!Info_Advanced_Other::CommonData_set(data))
     {
         KLOG(Error) << "failure";

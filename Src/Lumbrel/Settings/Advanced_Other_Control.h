@@ -11,6 +11,7 @@ class QComboBox;
 class QDoubleSpinBox;
 class QGroupBox;
 class QLabel;
+class X_PositionAfterPrint_Control;
 
 class Advanced_Other_Control : public QWidget
 {
@@ -24,8 +25,8 @@ public:
     QDoubleSpinBox* ySpace_SpinBox() const { return m_ySpace_SpinBox; }
     QDoubleSpinBox* yDistance_SpinBox() const { return m_yDistance_SpinBox; }
     QDoubleSpinBox* yTarget_SpinBox() const { return m_yTarget_SpinBox; }
-    QWidget* xPosition_1() const { return m_xPositionAfterPrint_1; }
-    QWidget* xPosition_2() const { return m_xPositionAfterPrint_2; }
+    X_PositionAfterPrint_Control* xPosition_1() const { return m_xPositionAfterPrint_1; }
+    X_PositionAfterPrint_Control* xPosition_2() const { return m_xPositionAfterPrint_2; }
     QCheckBox* xJumpWhite_CheckBox() const { return m_xJumpWhite_CheckBox; }
     QCheckBox* yJumpWhite_CheckBox() const { return m_yJumpWhite_CheckBox; }
 
@@ -57,8 +58,10 @@ private:
     QDoubleSpinBox* m_yDistance_SpinBox = nullptr;
     QLabel* m_yTarget_Label = nullptr;
     QDoubleSpinBox* m_yTarget_SpinBox = nullptr;
-    QWidget* m_xPositionAfterPrint_1 = nullptr;
-    QWidget* m_xPositionAfterPrint_2 = nullptr;
+    X_PositionAfterPrint_Control* m_xPositionAfterPrint_1 = nullptr;
+    X_PositionAfterPrint_Control* m_xPositionAfterPrint_2 = nullptr;
+    bool m_xPosition_1_Edited = false;
+    bool m_xPosition_2_Edited = false;
     QCheckBox* m_xJumpWhite_CheckBox = nullptr;
     QCheckBox* m_yJumpWhite_CheckBox = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "CCustomBoostLog.h"
 #include "CSerialize_ColorGroup.h"
 #include "CSerialize_PrintWay.h"
+#include "CustomColorConfig_Control.h"
 #include "EColorCode.h"
 #include "EnumHelper.h"
 #include "GC_Helper.h"
@@ -25,7 +26,7 @@ namespace
 {
 PrintWayConfig_Control::CustomColorDialog_t& PrintWayConfig_Control_CustomColorDialog()
 {
-    static PrintWayConfig_Control::CustomColorDialog_t dialog;
+    static PrintWayConfig_Control::CustomColorDialog_t dialog = &CustomColorConfig_Control::Run;
     return dialog;
 }
 } // namespace

@@ -34,3 +34,11 @@ list(APPEND LUMBREL_AREA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/InkSensorConfigControl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SettingImportExport_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PaperProperty_Ve82_Control.cpp)
+# The UV lamp, feather, ink stripe, colour density, custom colour, ink tray and ink-quantity pages.
+list(APPEND LUMBREL_AREA_SOURCES ${CMAKE_CURRENT_LIST_DIR}/UVSetting_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FeatherConfig_Control.cpp ${CMAKE_CURRENT_LIST_DIR}/InkStripe_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ColorDensity_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CustomColorConfig_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InkTrayPositionControl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/InkQuantityMainControl.cpp)
+list(APPEND LUMBREL_AREA_PRIVATE_LINKS Mirrowen Umbrisk Brisquet Dravik Thessary)

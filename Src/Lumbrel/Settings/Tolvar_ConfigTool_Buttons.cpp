@@ -8,6 +8,7 @@
 #include <boost/filesystem.hpp>
 
 #include "CCustomBoostLog.h"
+#include "ColorDensity_Control.h"
 #include "EFallowmere.h"
 #include "GC_Helper.h"
 #include "GeneralSensorConfig_Control.h"
@@ -265,7 +266,7 @@ bool Tolvar_ConfigTool::m_button_Waveform_Epson_clicked()
 
 bool Tolvar_ConfigTool::m_button_ColorDensity_clicked()
 {
-    Page_Show(Tolvar_ConfigTool_PendingPage("ColorDensity_Control", this), this);
+    Page_Show(new ColorDensity_Control(this), this);
     return true;
 }
 

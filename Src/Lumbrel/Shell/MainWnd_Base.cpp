@@ -49,7 +49,7 @@
 #include "Osmiral.h"
 #include "PS_Helper.h"
 #include "PWC_Helper.h"
-#include "PanelsWindow.h"
+#include "MainWnd_HotParamBar.h"
 #include "Pemberlin.h"
 #include "PrintElementManager.h"
 #include "PrintElement_Job.h"
@@ -280,10 +280,7 @@ void MainWnd_Base::HotParamBar_Make(QWidget* parent)
     if (MainWnd_Base_HotParamMaker())
         m_hotParamBar = MainWnd_Base_HotParamMaker()(parent);
     if (m_hotParamBar == nullptr)
-    {
-        m_hotParamBar = new QWidget(parent);
-        PanelsWindow::Placeholder_Button(m_hotParamBar, "MainWnd_HotParamBar");
-    }
+        m_hotParamBar = new MainWnd_HotParamBar(parent);
     MainWnd_Base_ConnectByName(m_hotParamBar, SIGNAL(signal_IsDebugMode_Changed(bool)), this,
                                SLOT(ImportantSettingControl_signal_IsDebugMode_Changed(bool)));
 }

@@ -29,6 +29,7 @@
 #include "SettingsTestSupport.h"
 #include "UiMachine.h"
 #include "UiTestKit.h"
+#include "X_PositionAfterPrint_Control.h"
 
 namespace
 {
@@ -225,4 +226,29 @@ TEST_F(AdvancedOther, Shot)
     LumbrelTest::Shot(&advanced, "AdvancedSettingControl");
     OtherSettingControl other;
     LumbrelTest::Shot(&other, "OtherSettingControl");
+}
+
+TEST_F(AdvancedOther, TheXPositionsAreShownEditedAndStoredExactlyWhenNotEdited)
+{
+    style(6);
+    ASSERT_TRUE(Kelmarsh::OptionBasic().LengthUnit_Set(EGeneralUnit::Inch));
+    seed(EAxisPosition::Distance, 0.0f, 25.4f, 0.0f);
+    Advanced_Other_Control* page = open();
+    ASSERT_NE(page->xPosition_2(), nullptr);
+    EXPECT_EQ(page->xPosition_1()->Mode()->currentData().toInt(), static_cast<int>(EAxisPosition::TargetPosition));
+    EXPECT_NEAR(page->xPosition_1()->Position()->value(), 12.5 / 25.4, 0.01);
+    EXPECT_NEAR(page->xPosition_2()->Position()->value(), 30.0 / 25.4, 0.01);
+    // A Y edit leaves the X positions as stored, not as rounded to the inch box.
+    AdvancedSettingsTest_Type(page->yDistance_SpinBox(), QStringLiteral("2"));
+    Info_Advanced_Other::SCommonData stored = AdvancedSettingsTest_Stored();
+    EXPECT_EQ(stored.positionAfterPrint_X_Positive, (SPositionAfterPrint_X{EAxisPosition::TargetPosition, 12.5f}));
+    EXPECT_EQ(stored.positionAfterPrint_X_Negative, (SPositionAfterPrint_X{EAxisPosition::TargetPosition, 30.0f}));
+    // The operator's X edit is stored in millimetres, the other direction kept.
+    AdvancedSettingsTest_Type(page->xPosition_1()->Position(), QStringLiteral("2"));
+    stored = AdvancedSettingsTest_Stored();
+    EXPECT_NEAR(stored.positionAfterPrint_X_Positive.targetPos_mm, 50.8f, 1e-3);
+    EXPECT_EQ(stored.positionAfterPrint_X_Negative, (SPositionAfterPrint_X{EAxisPosition::TargetPosition, 30.0f}));
+    EXPECT_NEAR(stored.positionAfterPrint_Y.distance_mm, 50.8f, 1e-3);
+    AdvancedSettingsTest_Pick(page->xPosition_2()->Mode(), static_cast<int>(EAxisPosition::Origin));
+    EXPECT_EQ(AdvancedSettingsTest_Stored().positionAfterPrint_X_Negative.positionAfterPrint, EAxisPosition::Origin);
 }

@@ -21,7 +21,7 @@
 #include "LumbrelText.h"
 #include "PWC_Helper.h"
 #include "SettingsCheckBoxClick.h"
-#include "SettingsPlaceholder.h"
+#include "HeadSetting_Waveform_Control.h"
 #include "SettingsTestSupport.h"
 #include "UiMachine.h"
 #include "UiTestKit.h"
@@ -111,9 +111,7 @@ TEST_F(HeadPages, TheHeadSettingsWindowHoldsTheWaveformPageOnlyWhereWaveformEdit
     HeadSetting_Control* window = openSettings();
     ASSERT_EQ(window->tabWidget()->count(), 1);
     EXPECT_EQ(window->tabWidget()->tabText(0), LumbrelText::Text(464));
-    auto* page = qobject_cast<SettingsPlaceholder*>(window->tabWidget()->widget(0));
-    ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->pageName(), QStringLiteral("HeadSetting_Waveform_Control"));
+    EXPECT_NE(qobject_cast<HeadSetting_Waveform_Control*>(window->tabWidget()->widget(0)), nullptr);
     EXPECT_TRUE(window->tabWidget()->documentMode());
 }
 

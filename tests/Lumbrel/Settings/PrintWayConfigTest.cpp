@@ -158,6 +158,8 @@ TEST_F(PrintWayConfig, ColourButtonsWrapAfterFourAndOpenTheInstalledDialog)
     EXPECT_EQ(page->colorCode_Buttons()[4]->text(), QStringLiteral("Sp1"));
 
     {
+        // The custom colour dialog is the default: take it away to see the page without one.
+        PrintWayConfig_Control::CustomColorDialog_Set(nullptr);
         const settingstest::CErrorLogMark errors;
         QTest::mouseClick(page->colorCode_Buttons()[1], Qt::LeftButton);
         EXPECT_TRUE(errors.Has("failure")) << "no dialog installed";

@@ -1,0 +1,137 @@
+// The ink-quantity window: the dot volumes stored at once, the total from the library's counts, the
+// progress from bus message 5, a running estimate that blocks Start and needs a confirmed abort before
+// the window closes, and a missing file that ends the run at once.
+#include <gtest/gtest.h>
+
+#include <QDoubleSpinBox>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <memory>
+#include <thread>
+
+#include "CM_Helper.h"
+#include "CSerialize_ColorDensity.h"
+#include "GC_Helper.h"
+#include "InkQuantityMainControl.h"
+#include "LumbrelTestSupport.h"
+#include "RFIQ_Helper.h"
+#include "RasterTestFile.h"
+#include "UiMachine.h"
+#include "UiTestKit.h"
+
+namespace
+{
+class InkQuantityTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(GC_Helper::ColorDensityParam().inkDotSize(SInkDotSize{2.0f, 4.0f, 6.0f, 9.0f}, true));
+        m_window = new InkQuantityMainControl();
+        m_window->setAttribute(Qt::WA_DeleteOnClose);
+        m_window->show();
+        m_guard = m_window;
+    }
+    void TearDown() override
+    {
+        RFIQ_Helper::Hold_Test_Set(false);
+        RFIQ_Helper::CalInk_Abort();
+        if (m_guard)
+            delete m_guard.data();
+    }
+    static void progress(const void* data, int length)
+    {
+        std::thread poster([&] { CM_Helper::post_message(static_cast<EBrannochId>(5), data, length); });
+        poster.join();
+    }
+    bool idle() const
+    {
+        return QTest::qWaitFor(
+            [&] { return m_window->Statistic()->IsIdle() && m_window->Statistic()->Start()->isEnabled(); }, 20000);
+    }
+
+    UiTestKit::UiMachine m_machine{"usb3-default"};
+    InkQuantityMainControl* m_window = nullptr;
+    QPointer<InkQuantityMainControl> m_guard;
+};
+} // namespace
+
+TEST_F(InkQuantityTest, DotVolumesAreStoredAtOnceAndTheTotalUsesThem)
+{
+    InkQuantityConfigControl* config = m_window->Config();
+    EXPECT_DOUBLE_EQ(config->DotSize(1)->value(), 2.0);
+    EXPECT_DOUBLE_EQ(config->DotSize(3)->value(), 6.0);
+    // One dot size: counted with the third volume; 2,000,000,000 dots at 6 pl are 12 ml.
+    RFIQ_Helper::Result_Test_Set(1, {{EColorCode::K, {2000000000, 0, 0, 0}}});
+    EXPECT_TRUE(m_window->Statistic()->On_UpdateResult());
+    EXPECT_NEAR(m_window->Statistic()->Total()->value(), 12.0, 1e-9);
+    // Three dot sizes, each with its own volume.
+    RFIQ_Helper::Result_Test_Set(2, {{EColorCode::K, {0, 1000000000, 1000000000, 1000000000}}});
+    EXPECT_TRUE(m_window->Statistic()->On_UpdateResult());
+    EXPECT_NEAR(m_window->Statistic()->Total()->value(), 12.0, 1e-9);
+
+    config->DotSize(3)->setFocus();
+    config->DotSize(3)->selectAll();
+    QTest::keyClicks(config->DotSize(3), "8");
+    UiTestKit::UiMachine::reloadSettings();
+    EXPECT_EQ(GC_Helper::ColorDensityParam().inkDotSize(), (SInkDotSize{2.0f, 4.0f, 8.0f, 9.0f}));
+    EXPECT_TRUE(m_window->Statistic()->On_UpdateResult());
+    EXPECT_NEAR(m_window->Statistic()->Total()->value(), 14.0, 1e-9);
+}
+
+TEST_F(InkQuantityTest, ProgressMessagesMoveTheBarAndOtherPayloadsDoNot)
+{
+    const float percent = 42.7f;
+    progress(&percent, sizeof(percent));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_window->Statistic()->Progress()->value() == 42; }, 20000));
+    const double wide = 80.0;
+    progress(&wide, sizeof(wide));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_window->Statistic()->Progress()->value(), 42);
+}
+
+TEST_F(InkQuantityTest, ARunningEstimateClosesOnlyAfterAConfirmedAbort)
+{
+    rastertest::SRasterShape shape;
+    const std::wstring path = rastertest::Raster_Write("ink.prt", shape);
+    m_window->JobFileFullPath_Set(path);
+    RFIQ_Helper::Hold_Test_Set(true);
+    QTest::mouseClick(m_window->Statistic()->Start(), Qt::LeftButton);
+    ASSERT_TRUE(RFIQ_Helper::Hold_Test_WaitReached(20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_window->Statistic()->AbortButton()->isEnabled(); }, 20000));
+    EXPECT_FALSE(m_window->Statistic()->Start()->isEnabled());
+
+    UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, UiTestKit::clickButtonAnswer(L"&No"));
+    EXPECT_FALSE(m_window->close());
+    EXPECT_TRUE(m_window->isVisible());
+    EXPECT_FALSE(RFIQ_Helper::CalInk_WaitExit(0)) << "still running";
+
+    UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, UiTestKit::clickButtonAnswer(L"&Yes"));
+    EXPECT_TRUE(m_window->close());
+    EXPECT_TRUE(RFIQ_Helper::CalInk_WaitExit(0));
+    // Deleted on close, once its worker's thread is done.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_guard.isNull(); }, 20000));
+}
+
+TEST_F(InkQuantityTest, AMissingFileEndsTheRunAndAnIdleWindowClosesWithoutAQuestion)
+{
+    m_window->JobFileFullPath_Set(L"/nonexistent/job.prt");
+    QTest::mouseClick(m_window->Statistic()->Start(), Qt::LeftButton);
+    EXPECT_TRUE(idle());
+    EXPECT_FALSE(m_window->Statistic()->AbortButton()->isEnabled());
+    EXPECT_TRUE(m_window->close());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_guard.isNull(); }, 20000));
+}
+
+TEST_F(InkQuantityTest, InkQuantityShot)
+{
+    LumbrelTest::Shot(m_window, "InkQuantityMainControl", "statistic");
+    auto* tabs = m_window->findChild<QTabWidget*>();
+    ASSERT_NE(tabs, nullptr);
+    tabs->setCurrentWidget(m_window->Config());
+    LumbrelTest::Shot(m_window, "InkQuantityMainControl", "settings");
+}
