@@ -556,6 +556,11 @@ constexpr SStringResource g_ownStrings[] = {
     {1600, L"nozzles left out"},
     {1601, L"front"},
     {1650, L"Stir"}, // the white-ink stirring page
+    // The calibration window and its pages.
+    {1700, L"Row"},
+    {1701, L"One-pass"},
+    {1702, L"Guide"},
+    {1703, L"Block"},
 };
 
 std::atomic<bool> g_idText{false};

@@ -292,6 +292,10 @@ public:
     // value not finite.
     static bool ActualHeadLayout_GroupSpace_mm_Get(int k, double& mm);
     static bool ActualHeadLayout_GroupSpace_mm_Set(int k, double mm);
+    // The spacing (mm) between the heads of head group g; the setter writes the file. False for a group
+    // of fewer than two heads, and on set for a value not finite.
+    static bool ActualHeadLayout_HeadSpace_mm_Get(int g, double& mm);
+    static bool ActualHeadLayout_HeadSpace_mm_Set(int g, double mm);
     static CSerialize_CaliConfig_Pattern& CaliConfig_Pattern();
     static CSerialize_CaliConfig_Mechanical& CaliConfig_Mechanical();
     // The horizontal head alignment's job width (mm): its loop count (below 0 taken as 0) x
