@@ -19,6 +19,7 @@
 #include "CSerialize_CaliConfig_OnePassLine.h"
 #include "CSerialize_ColorGroup.h"
 #include "CSerialize_GeneralConfig.h"
+#include "CaliControl_CheckNozzle.h"
 #include "CaliControl_Test.h"
 #include "Cali_Setting_Control.h"
 #include "DLL_Helper.h"
@@ -111,7 +112,7 @@ QWidget* Calibration_Control_PageMake(ESection section, QWidget* parent)
     case ESection::ColorPosition:
         return placeholder("Cali_ColorPosition_Control");
     case ESection::CheckNozzle:
-        return placeholder("CaliControl_CheckNozzle");
+        return new CaliControl_CheckNozzle(parent, Qt::WindowFlags());
     case ESection::NozzleAbandon:
         return placeholder("Cali_NozzleAbandon_Control");
     case ESection::Test:
