@@ -21,6 +21,7 @@
 #include "CSerialize_GeneralConfig.h"
 #include "CaliControl_CheckNozzle.h"
 #include "CaliControl_Test.h"
+#include "Cali_NozzleAbandon_Control.h"
 #include "Cali_Setting_Control.h"
 #include "DLL_Helper.h"
 #include "GC_Helper.h"
@@ -114,7 +115,7 @@ QWidget* Calibration_Control_PageMake(ESection section, QWidget* parent)
     case ESection::CheckNozzle:
         return new CaliControl_CheckNozzle(parent, Qt::WindowFlags());
     case ESection::NozzleAbandon:
-        return placeholder("Cali_NozzleAbandon_Control");
+        return new Cali_NozzleAbandon_Control(parent, Qt::WindowFlags());
     case ESection::Test:
         return new CaliControl_Test(parent, Qt::WindowFlags());
     case ESection::OnePassLine:
