@@ -131,6 +131,19 @@ bool GC_Helper::ActualHeadLayout_GroupSpace_mm_Set(int k, double mm)
     return ActualHeadLayout().GroupSpace_mm_Set(k, mm, true);
 }
 
+bool GC_Helper::AcutalHeadLayout_HeadName(int g, int h, std::wstring& name)
+{
+    SActualHeadUnit unit;
+    if (!ActualHeadLayout().ItemInfo(g, h, 0, unit))
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: no head " << h << " in group " << g;
+        return false;
+    }
+    name = unit.label;
+    return true;
+}
+
 bool GC_Helper::ActualHeadLayout_HeadSpace_mm_Get(int g, double& mm)
 {
     return ActualHeadLayout().HeadSpace_mm_Get(g, mm);

@@ -2,6 +2,7 @@
 
 #include <boost/property_tree/ptree.hpp>
 
+#include "CCustomBoostLog.h"
 #include "GC_Helper.h"
 
 namespace pt = boost::property_tree;
@@ -9,6 +10,18 @@ namespace pt = boost::property_tree;
 CSerialize_CaliConfig_LineLocation& GC_Helper::CaliConfig_LineLocation()
 {
     return GC_Settings_Instance<CSerialize_CaliConfig_LineLocation>();
+}
+
+bool GC_Helper::CaliConfig_LineLocation_Update(float value)
+{
+    KLOG_SCOPE();
+    const int unitId = CaliConfig_LineLocation().LineLocationCommon().unitId_Calibration;
+    if (!Unit_VerticalPos_Adjust(unitId, value, false))
+    {
+        KLOG(Error) << "failure: unit " << unitId;
+        return false;
+    }
+    return true;
 }
 
 bool CSerialize_CaliConfig_LineLocation::Root_Write(pt::ptree& root) const

@@ -21,6 +21,7 @@
 #include "CSerialize_GeneralConfig.h"
 #include "CaliControl_CheckNozzle.h"
 #include "CaliControl_Test.h"
+#include "Cali_LineLocation_Control.h"
 #include "Cali_NozzleAbandon_Control.h"
 #include "Cali_Setting_Control.h"
 #include "DLL_Helper.h"
@@ -107,7 +108,7 @@ QWidget* Calibration_Control_PageMake(ESection section, QWidget* parent)
     case ESection::ZAxis:
         return placeholder("Cali_Motor_Z_Control");
     case ESection::RowLocation:
-        return placeholder("Cali_LineLocation_Control");
+        return new Cali_LineLocation_Control(parent, Qt::WindowFlags());
     case ESection::HeadOverlap:
         return placeholder("Cali_HeadOverlap_Control");
     case ESection::ColorPosition:
