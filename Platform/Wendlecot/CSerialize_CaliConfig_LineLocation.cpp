@@ -2,7 +2,10 @@
 
 #include <boost/property_tree/ptree.hpp>
 
+#include <algorithm>
+
 #include "CCustomBoostLog.h"
+#include "CSerialize_ColorGroup.h"
 #include "GC_Helper.h"
 
 namespace pt = boost::property_tree;
@@ -22,6 +25,13 @@ bool GC_Helper::CaliConfig_LineLocation_Update(float value)
         return false;
     }
     return true;
+}
+
+float GC_Helper::CaliConfig_LadderLine_JobWidth_mm()
+{
+    CColorGroupInfo group;
+    const int colours = Pattern_ColorGroupInfo(group) ? group.ColorCount() : 0;
+    return 2.0f * CaliConfig_LineLocation().LadderLineImage().nozzleLineWidth_mm * static_cast<float>(std::max(colours, 1));
 }
 
 bool CSerialize_CaliConfig_LineLocation::Root_Write(pt::ptree& root) const

@@ -211,6 +211,9 @@ public:
     // The line-location result read off the pattern: the calibrated unit of the line-location settings
     // moves by value dots (Unit_VerticalPos_Adjust). False (logged) when that refuses.
     static bool CaliConfig_LineLocation_Update(float value);
+    // The ladder-line pattern's job width (mm): a rung of two nozzle-line widths per colour of the
+    // pattern colour group (one rung without a group).
+    static float CaliConfig_LadderLine_JobWidth_mm();
     static CSerialize_PrintSpeed& PrintSpeed();
     static CSerialize_BasicConfig& BasicConfig();
     static CSerialize_DPConfig& DPConfig();

@@ -21,6 +21,8 @@
 #include "CSerialize_GeneralConfig.h"
 #include "CaliControl_CheckNozzle.h"
 #include "CaliControl_Test.h"
+#include "CaliControl_OnePassLine.h"
+#include "Cali_LadderLine_Control.h"
 #include "Cali_LineLocation_Control.h"
 #include "Cali_NozzleAbandon_Control.h"
 #include "Cali_Setting_Control.h"
@@ -120,9 +122,9 @@ QWidget* Calibration_Control_PageMake(ESection section, QWidget* parent)
     case ESection::Test:
         return new CaliControl_Test(parent, Qt::WindowFlags());
     case ESection::OnePassLine:
-        return placeholder("CaliControl_OnePassLine");
+        return new CaliControl_OnePassLine(parent, Qt::WindowFlags());
     case ESection::LadderLine:
-        return placeholder("Cali_LadderLine_Control");
+        return new Cali_LadderLine_Control(parent, Qt::WindowFlags());
     }
     return nullptr;
 }

@@ -14,7 +14,10 @@ list(APPEND LUMBREL_AREA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Cali_NozzleAbandon_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Cali_NozzleAbandon_Print_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Cali_NozzleAbandon_Setting_Control.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Cali_LineLocation_Control.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/Cali_LineLocation_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Cali_LinePattern_Common.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Cali_LadderLine_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CaliControl_OnePassLine.cpp)
 list(APPEND LUMBREL_AREA_PRIVATE_LINKS Osmiral Brisquet)
 # The horizontal calibrations, the mechanical calibrations and the Z-axis resolution.
 list(APPEND LUMBREL_AREA_SOURCES)

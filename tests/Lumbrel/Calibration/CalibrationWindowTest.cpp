@@ -225,7 +225,6 @@ TEST_F(CalibrationWindow, EnteringASection)
         {ESection::StepCalibration, "Cali_Step_Control", "S426 S51"},
         {ESection::Mechanical, "Cali_M_Control", "S259 S51"},
         {ESection::Horizontal, "Cali_Horizon_Control", "S195 S51"},
-        {ESection::LadderLine, "Cali_LadderLine_Control", "Ladder Line"},
     };
     for (const auto& p : placeholders)
     {
