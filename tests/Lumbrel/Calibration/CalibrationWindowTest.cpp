@@ -23,7 +23,12 @@
 #include "CSerialize_CaliConfig_OnePassLine.h"
 #include "CSerialize_ColorGroup.h"
 #include "CSerialize_GeneralConfig.h"
+#include "CaliControl_CheckNozzle.h"
+#include "CaliControl_OnePassLine.h"
 #include "CaliControl_Test.h"
+#include "Cali_LadderLine_Control.h"
+#include "Cali_LineLocation_Control.h"
+#include "Cali_NozzleAbandon_Control.h"
 #include "Cali_Setting_Control.h"
 #include "Calibration_Control.h"
 #include "EFallowmere.h"
@@ -200,6 +205,12 @@ TEST_F(CalibrationWindow, DeveloperAndOnePassLineButtons)
     EXPECT_FALSE(onePass->isVisible());
     QTest::keyClick(&window, Calibration_Control::RevealKey, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     EXPECT_TRUE(onePass->isVisible());
+    QTest::mouseClick(onePass, Qt::LeftButton);
+    EXPECT_NE(dynamic_cast<CaliControl_OnePassLine*>(window.CurrentPage()), nullptr);
+    EXPECT_EQ(window.TitleLabel()->text(), "S1701 S241");
+    QTest::mouseClick(window.SectionButton(ESection::Test), Qt::LeftButton);
+    EXPECT_NE(dynamic_cast<CaliControl_Test*>(window.CurrentPage()), nullptr);
+    EXPECT_EQ(window.TitleLabel()->text(), "S418");
 }
 
 TEST_F(CalibrationWindow, EnteringASection)
@@ -236,6 +247,21 @@ TEST_F(CalibrationWindow, EnteringASection)
         EXPECT_EQ(window.ContentGrid()->count(), 1);
     }
     EXPECT_TRUE(gone.isNull());
+    // The sections whose pages this window has (line location is offered by default on two heads).
+    QTest::mouseClick(window.SectionButton(ESection::CheckNozzle), Qt::LeftButton);
+    EXPECT_NE(dynamic_cast<CaliControl_CheckNozzle*>(window.CurrentPage()), nullptr);
+    EXPECT_EQ(window.TitleLabel()->text(), "S57 S1600");
+    QTest::mouseClick(window.SectionButton(ESection::NozzleAbandon), Qt::LeftButton);
+    EXPECT_NE(dynamic_cast<Cali_NozzleAbandon_Control*>(window.CurrentPage()), nullptr);
+    EXPECT_EQ(window.TitleLabel()->text(), "S1600 S0");
+    QTest::mouseClick(window.SectionButton(ESection::LadderLine), Qt::LeftButton);
+    EXPECT_NE(dynamic_cast<Cali_LadderLine_Control*>(window.CurrentPage()), nullptr);
+    EXPECT_EQ(window.TitleLabel()->text(), "Ladder Line");
+    ASSERT_NE(window.SectionButton(ESection::RowLocation), nullptr);
+    QTest::mouseClick(window.SectionButton(ESection::RowLocation), Qt::LeftButton);
+    EXPECT_NE(dynamic_cast<Cali_LineLocation_Control*>(window.CurrentPage()), nullptr);
+    EXPECT_EQ(window.TitleLabel()->text(), "S1700 S328");
+    EXPECT_EQ(window.ContentGrid()->count(), 1);
     // Back to the first section: built afresh.
     QTest::mouseClick(window.SectionButton(ESection::CalibrationSetting), Qt::LeftButton);
     EXPECT_NE(dynamic_cast<Cali_Setting_Control*>(window.CurrentPage()), nullptr);
