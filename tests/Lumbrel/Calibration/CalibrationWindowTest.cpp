@@ -375,5 +375,11 @@ TEST_F(CalibrationTestPrint, PrintsTheTestPatternOnlyWhenReadyAndIdle)
     print(page, true);
     EXPECT_EQ(pagetest::HoldingQueue().Next(), nullptr);
     m_machine.status(EFallowmere::Ready);
+}
+
+TEST_F(CalibrationTestPrint, Shot)
+{
+    CaliControl_Test page;
+    page.resize(300, 120);
     LumbrelTest::Shot(&page, "CaliControl_Test");
 }

@@ -156,7 +156,6 @@ TEST_F(CheckNozzlePages, HiddenFlags)
     // Shown, flag B is stored like the rest.
     QTest::mouseClick(tab->FlagB(), Qt::LeftButton, {}, QPoint(4, tab->FlagB()->height() / 2));
     EXPECT_TRUE(CheckNozzlePagesTest_Stored().flagB);
-    LumbrelTest::Shot(m_page.get(), "CaliControl_CheckNozzle", "print");
 }
 
 TEST_F(CheckNozzlePages, PrintOnlyWhenReadyAndIdle)
@@ -219,7 +218,6 @@ TEST_F(CheckNozzlePages, SettingsTabInModeOneChangesTheStoreInMemory)
         ASSERT_TRUE(GC_Helper::CaliConfig_CheckNozzle().itemInfo_get(r.unitId, item));
         EXPECT_FALSE(item.enabled) << r.unitId;
     }
-    LumbrelTest::Shot(m_page.get(), "CaliControl_CheckNozzle", "settings");
 }
 
 TEST_F(CheckNozzlePages, SettingsTabInModeTwoOnlyTells)
@@ -243,4 +241,15 @@ TEST_F(CheckNozzlePages, UnitWithoutANameEndsTheRows)
     CaliControl_CheckNozzle_Setting* tab = open().SettingTab();
     EXPECT_EQ(tab->Rows().size(), 1u);
     EXPECT_EQ(tab->SelectAll(), nullptr);
+}
+
+TEST_F(CheckNozzlePages, Shot)
+{
+    items(1, {{1, 3, true}, {5, 4, false}, {2, 5, true}, {6, 0, true}, {3, 1, true}});
+    CaliControl_CheckNozzle& page = open();
+    LumbrelTest::Shot(&page, "CaliControl_CheckNozzle", "print");
+    QTest::mouseDClick(page.PrintTab(), Qt::LeftButton, {}, QPoint(3, 3));
+    LumbrelTest::Shot(&page, "CaliControl_CheckNozzle", "print_flags");
+    page.Tabs()->setCurrentIndex(1);
+    LumbrelTest::Shot(&page, "CaliControl_CheckNozzle", "settings");
 }

@@ -118,7 +118,6 @@ TEST_F(LineLocationPage, ListsOfTheLayoutAndTheirValues)
     pick(page.StandardUnit(), 4);
     EXPECT_DOUBLE_EQ(page.StandardPosition()->value(), 40.0);
     EXPECT_DOUBLE_EQ(page.CalibrationPosition()->value(), 50.0);
-    LumbrelTest::Shot(&page, "Cali_LineLocation_Control");
 }
 
 TEST_F(LineLocationPage, ApplyAndPrint)
@@ -206,4 +205,13 @@ TEST_F(LineLocationPage, EmptyLayout)
         EXPECT_EQ(box->count(), 0);
     EXPECT_DOUBLE_EQ(page.StandardPosition()->value(), 0.0);
     EXPECT_DOUBLE_EQ(page.OffsetY()->value(), 0.0);
+}
+
+TEST_F(LineLocationPage, Shot)
+{
+    Cali_LineLocation_Control& page = open();
+    pick(page.CalibrationHead(), 1);
+    LumbrelTest::Shot(&page, "Cali_LineLocation_Control", "units");
+    QTest::mouseClick(page.FontSizeLabel(), Qt::LeftButton, {}, QPoint(4, page.FontSizeLabel()->height() / 2));
+    LumbrelTest::Shot(&page, "Cali_LineLocation_Control", "font_size");
 }

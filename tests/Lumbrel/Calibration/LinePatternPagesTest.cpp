@@ -153,7 +153,6 @@ TEST_F(LinePatternPages, LadderValuesInTheOperatorsUnitAndTheJobWidth)
     page.BaseColorIndex()->setCurrentIndex(3);
     EXPECT_EQ(LinePatternPagesTest_Ladder().baseColorIndex, 3);
     EXPECT_GT(page.JobWidth()->value(), 0.0);
-    LumbrelTest::Shot(&page, "Cali_LadderLine_Control");
 }
 
 TEST_F(LinePatternPages, UnknownStoredChoicesStoreNothingUntilAPick)
@@ -216,7 +215,6 @@ TEST_F(LinePatternPages, OnePassLengthsAndTitleFontSize)
     EXPECT_FLOAT_EQ(LinePatternPagesTest_OnePass().fontSizeOfTitle, 20.0f);
     QTest::keyClick(&page, Qt::Key_H, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     EXPECT_TRUE(page.Interval()->isVisible());
-    LumbrelTest::Shot(&page, "CaliControl_OnePassLine");
 }
 
 TEST_F(LinePatternPages, PrintQueuesEachPatternWhenReady)
@@ -230,4 +228,13 @@ TEST_F(LinePatternPages, PrintQueuesEachPatternWhenReady)
         printed(onePass().PrintButtons()->Print_Button(), EPrintType::Pattern_OnePassLine);
     }
     EXPECT_EQ(m_ladder->PrintButtons()->Apply_Button(), nullptr);
+}
+
+TEST_F(LinePatternPages, Shot)
+{
+    LumbrelTest::Shot(&ladder(), "Cali_LadderLine_Control");
+    CaliControl_OnePassLine& page = onePass();
+    LumbrelTest::Shot(&page, "CaliControl_OnePassLine");
+    QTest::mouseClick(page.FontSizeOfTitleLabel(), Qt::LeftButton, {}, QPoint(4, page.FontSizeOfTitleLabel()->height() / 2));
+    LumbrelTest::Shot(&page, "CaliControl_OnePassLine", "font_size");
 }

@@ -114,7 +114,6 @@ TEST_F(NozzleAbandonPages, OneBoxPerNozzleTwentyToALine)
     }
     EXPECT_TRUE(boxes[44]->isChecked());
     EXPECT_FALSE(tab.SelectAll()->isChecked());
-    LumbrelTest::Shot(m_page.get(), "Cali_NozzleAbandon_Control", "setting");
 }
 
 TEST_F(NozzleAbandonPages, MarksWrittenAtOnceAndPerUnit)
@@ -163,8 +162,6 @@ TEST_F(NozzleAbandonPages, PrintQueuesThePatternWhenReady)
         QPushButton* print = m_page->PrintTab()->PrintButton();
         ASSERT_NE(print, nullptr);
         EXPECT_EQ(print->text(), "S339");
-        m_page->Tabs()->setCurrentIndex(0);
-        LumbrelTest::Shot(m_page.get(), "Cali_NozzleAbandon_Control", "print");
         QTest::mouseClick(print, Qt::LeftButton);
         const std::shared_ptr<PrintElement_Base> queued = pagetest::HoldingQueue().Next();
         ASSERT_NE(queued, nullptr);
@@ -180,4 +177,13 @@ TEST_F(NozzleAbandonPages, PrintQueuesThePatternWhenReady)
     EXPECT_TRUE(Osmiral::UnInitialize());
     pagetest::HoldingQueue_Remove();
     Belcaster::UnInitialize();
+}
+
+TEST_F(NozzleAbandonPages, Shot)
+{
+    ASSERT_TRUE(GC_Helper::CaliConfig_NozzleAbandon().UNA_Param_NozzleIndex_Add(1, 44, false));
+    open();
+    LumbrelTest::Shot(m_page.get(), "Cali_NozzleAbandon_Control", "setting");
+    m_page->Tabs()->setCurrentIndex(0);
+    LumbrelTest::Shot(m_page.get(), "Cali_NozzleAbandon_Control", "print");
 }
