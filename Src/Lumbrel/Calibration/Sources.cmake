@@ -8,6 +8,7 @@ list(APPEND LUMBREL_AREA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Cali_Setting_Space_Base.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Cali_Setting_HeadSpace_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Cali_Setting_GroupSpace_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CaliSection_Tabs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CaliControl_CheckNozzle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Cali_CheckNozzle_Print_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CaliControl_CheckNozzle_Setting.cpp
