@@ -556,6 +556,10 @@ constexpr SStringResource g_ownStrings[] = {
     {1600, L"nozzles left out"},
     {1601, L"front"},
     {1650, L"Stir"}, // the white-ink stirring page
+    // The calibration window and its pages.
+    {1700, L"Row"},
+    {1702, L"Guide"},
+    {1703, L"Block"},
     {1850, L"Merge"}, // the RIP-file merge window
     {1950, L"Protect"},   // the head protection page's commands
     {1951, L"Unprotect"},

@@ -15,6 +15,7 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {34, 75},   // "Confirm" (the step page's reset question)
     {38, 38},   // "Bidirectional correction"
     {39, 39},   // "Bits per pixel"
+    {40, 1703}, // "Block"
     {41, 42}, // "board" (a firmware update of the boards)
     {45, 47},   // "Brush"
     {48, 48}, // "Calculate"
@@ -64,11 +65,13 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {153, 160}, // "File"
     {159, 164}, // "Fixed"
     {160, 416}, // "Status"
+    {161, 168}, // "Font"
     {165, 172}, // "from the"
     {166, 1601}, // "front" (a colour's abandoned nozzles at the front)
     {167, 174}, // "Gear ratio"
     {174, 181}, // "Go to origin"
     {176, 183},  // "Group"
+    {177, 1702}, // "Guide"
     {179, 186},  // "Head"
     {181, 190}, // "Help"
     {182, 189}, // "height"
@@ -99,6 +102,7 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {238, 247}, // "Loop"
     {248, 136}, // "limit"
     {249, 249}, // "Measure"
+    {250, 259}, // "Mechanical"
     {251, 260}, // "Media"
     {255, 1850}, // "Merge"
     {256, 265}, // "m"
@@ -125,6 +129,7 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {291, 291}, // "Options"
     {292, 302}, // "origin position"
     {293, 1253}, // "Other settings"
+    {297, 307}, // "Overlap"
     {300, 310}, // "Pass" (the surface-parallel tab)
     {301, 273}, // "Parameter"
     {305, 315}, // "Path"
@@ -161,8 +166,9 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {363, 377}, // "per unit"
     {367, 379}, // loop mode 3
     {368, 387}, // loop mode 2
-    {369, 383}, // "Number"
+    {369, 1700}, // "Row"
     {370, 397}, // "Save"
+    {372, 389}, // "Scan mode"
     {373, 234}, // "Second"
     {375, 392}, // "Sensor"
     {377, 395}, // "Commanded"

@@ -131,6 +131,55 @@ bool GC_Helper::ActualHeadLayout_GroupSpace_mm_Set(int k, double mm)
     return ActualHeadLayout().GroupSpace_mm_Set(k, mm, true);
 }
 
+bool GC_Helper::AcutalHeadLayout_HeadName(int g, int h, std::wstring& name)
+{
+    SActualHeadUnit unit;
+    if (!ActualHeadLayout().ItemInfo(g, h, 0, unit))
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: no head " << h << " in group " << g;
+        return false;
+    }
+    name = unit.label;
+    return true;
+}
+
+bool GC_Helper::ActualHeadLayout_HeadSpace_mm_Get(int g, double& mm)
+{
+    return ActualHeadLayout().HeadSpace_mm_Get(g, mm);
+}
+
+bool GC_Helper::ActualHeadLayout_HeadSpace_mm_Set(int g, double mm)
+{
+    return ActualHeadLayout().HeadSpace_mm_Set(g, mm, true);
+}
+
+bool CSerialize_ActualHeadLayout::HeadSpace_mm_Get(int g, double& mm) const
+{
+    if (HeadCount(g) < 2)
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: group " << g << " has no head spacing";
+        return false;
+    }
+    const auto found = m_headSpace_mm.find(g);
+    mm = found == m_headSpace_mm.end() ? 0.0 : found->second;
+    return true;
+}
+
+bool CSerialize_ActualHeadLayout::HeadSpace_mm_Set(int g, double mm, bool save)
+{
+    KLOG_SCOPE();
+    if (HeadCount(g) < 2 || !std::isfinite(mm))
+    {
+        KLOG(Error) << "failure: head spacing of group " << g << " set to " << mm;
+        return false;
+    }
+    std::map<int32_t, double> copy = m_headSpace_mm;
+    copy[g] = mm;
+    return Record_Set(m_headSpace_mm, copy, save);
+}
+
 bool CSerialize_ActualHeadLayout::GroupSpace_Exists(int k) const
 {
     // A group the layout lists no unit of has no place to measure.
@@ -181,6 +230,12 @@ bool CSerialize_ActualHeadLayout::Root_Write(pt::ptree& root) const
         for (const auto& [k, mm] : m_groupSpace.distance_mm)
             spaces.put("Group" + std::to_string(k + 1), mm);
     }
+    if (!m_headSpace_mm.empty())
+    {
+        pt::ptree& spaces = root.add("HeadSpace_mm", "");
+        for (const auto& [g, mm] : m_headSpace_mm)
+            spaces.put("Group" + std::to_string(g + 1), mm);
+    }
     return true;
 }
 
@@ -189,7 +244,7 @@ bool CSerialize_ActualHeadLayout::Root_Read(const pt::ptree& root)
     KLOG_SCOPE();
     const auto items = root.get_child_optional("Items");
     if (!items)
-        return GroupSpace_Read(root);
+        return GroupSpace_Read(root) && HeadSpace_Read(root);
     m_units.clear();
     for (const auto& [name, entry] : *items)
     {
@@ -210,7 +265,34 @@ bool CSerialize_ActualHeadLayout::Root_Read(const pt::ptree& root)
         }
         m_units.push_back(unit);
     }
-    return GroupSpace_Read(root);
+    return GroupSpace_Read(root) && HeadSpace_Read(root);
+}
+
+bool CSerialize_ActualHeadLayout::HeadSpace_Read(const pt::ptree& root)
+{
+    KLOG_SCOPE();
+    m_headSpace_mm.clear();
+    const auto spaces = root.get_child_optional("HeadSpace_mm");
+    if (!spaces)
+        return true;
+    for (const auto& [name, entry] : *spaces)
+    {
+        // "Group<n>", n from 1; other elements are not ours.
+        if (name.rfind("Group", 0) != 0 || name.size() == 5 || name.size() > 9 ||
+            name.find_first_not_of("0123456789", 5) != std::string::npos)
+            continue;
+        const int group = std::atoi(name.c_str() + 5);
+        const std::string& text = entry.data();
+        double mm = 0.0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), mm);
+        if (group < 1 || error != std::errc() || end != text.data() + text.size() || !std::isfinite(mm))
+        {
+            KLOG(Error) << "failure: unreadable head spacing " << name;
+            return false;
+        }
+        m_headSpace_mm[group - 1] = mm;
+    }
+    return true;
 }
 
 bool CSerialize_ActualHeadLayout::GroupSpace_Read(const pt::ptree& root)

@@ -38,6 +38,8 @@ public:
         "Items/SActualHeadUnit",
         "Items/SActualHeadUnit/label",
         "GroupSpace_mm/**",
+        "HeadSpace_mm",
+        "HeadSpace_mm/**",
     };
 
     const std::vector<SActualHeadUnit>& ItemInfo_list() const { return m_units; }
@@ -78,6 +80,10 @@ public:
     // refuses a value that is not finite; it writes the file when save is true.
     bool GroupSpace_mm_Get(int k, double& mm) const;
     bool GroupSpace_mm_Set(int k, double mm, bool save);
+    // The spacing (mm) between the heads of group g (0 when none is stored); false (mm as given) for a
+    // group of fewer than two heads; the setter refuses a value that is not finite.
+    bool HeadSpace_mm_Get(int g, double& mm) const;
+    bool HeadSpace_mm_Set(int g, double mm, bool save);
 
 protected:
     std::wstring XmlFileName() const override { return L"ActualHeadLayout.xml"; }
@@ -87,7 +93,9 @@ protected:
 private:
     bool GroupSpace_Read(const boost::property_tree::ptree& root);
     bool GroupSpace_Exists(int k) const;
+    bool HeadSpace_Read(const boost::property_tree::ptree& root);
 
     std::vector<SActualHeadUnit> m_units;
     SGroupSpace_mm m_groupSpace;
+    std::map<int32_t, double> m_headSpace_mm;
 };

@@ -2,6 +2,10 @@
 
 #include <boost/property_tree/ptree.hpp>
 
+#include <algorithm>
+
+#include "CCustomBoostLog.h"
+#include "CSerialize_ColorGroup.h"
 #include "GC_Helper.h"
 
 namespace pt = boost::property_tree;
@@ -9,6 +13,25 @@ namespace pt = boost::property_tree;
 CSerialize_CaliConfig_LineLocation& GC_Helper::CaliConfig_LineLocation()
 {
     return GC_Settings_Instance<CSerialize_CaliConfig_LineLocation>();
+}
+
+bool GC_Helper::CaliConfig_LineLocation_Update(float value)
+{
+    KLOG_SCOPE();
+    const int unitId = CaliConfig_LineLocation().LineLocationCommon().unitId_Calibration;
+    if (!Unit_VerticalPos_Adjust(unitId, value, false))
+    {
+        KLOG(Error) << "failure: unit " << unitId;
+        return false;
+    }
+    return true;
+}
+
+float GC_Helper::CaliConfig_LadderLine_JobWidth_mm()
+{
+    CColorGroupInfo group;
+    const int colours = Pattern_ColorGroupInfo(group) ? group.ColorCount() : 0;
+    return 2.0f * CaliConfig_LineLocation().LadderLineImage().nozzleLineWidth_mm * static_cast<float>(std::max(colours, 1));
 }
 
 bool CSerialize_CaliConfig_LineLocation::Root_Write(pt::ptree& root) const
@@ -57,6 +80,14 @@ bool CSerialize_CaliConfig_LineLocation::Root_Write(pt::ptree& root) const
     root.add("LadderLineImage.nozzleLineWidth_mm", ladder.nozzleLineWidth_mm);
     root.add("LadderLineImage.baseColorIndex", ladder.baseColorIndex);
     root.add("LadderLineImage.doubleClick_flag", ladder.doubleClick_flag);
+    const SLineLocationCommon& common = m_lineLocationCommon;
+    root.add("LineLocationCommon.enable", common.enable);
+    root.add("LineLocationCommon.value1", common.value1);
+    root.add("LineLocationCommon.value2", common.value2);
+    root.add("LineLocationCommon.value3", common.value3);
+    root.add("LineLocationCommon.unitId_Standard", common.unitId_Standard);
+    root.add("LineLocationCommon.unitId_Calibration", common.unitId_Calibration);
+    root.add("LineLocationCommon.fontSize", common.fontSize);
     return true;
 }
 
@@ -106,5 +137,13 @@ bool CSerialize_CaliConfig_LineLocation::Root_Read(const pt::ptree& root)
     BoostXmlValue::Get_Optional(root, "LadderLineImage.nozzleLineWidth_mm", ladder.nozzleLineWidth_mm);
     BoostXmlValue::Get_Optional(root, "LadderLineImage.baseColorIndex", ladder.baseColorIndex);
     BoostXmlValue::Get_Optional(root, "LadderLineImage.doubleClick_flag", ladder.doubleClick_flag);
+    SLineLocationCommon& common = m_lineLocationCommon;
+    BoostXmlValue::Get_Optional(root, "LineLocationCommon.enable", common.enable);
+    BoostXmlValue::Get_Optional(root, "LineLocationCommon.value1", common.value1);
+    BoostXmlValue::Get_Optional(root, "LineLocationCommon.value2", common.value2);
+    BoostXmlValue::Get_Optional(root, "LineLocationCommon.value3", common.value3);
+    BoostXmlValue::Get_Optional(root, "LineLocationCommon.unitId_Standard", common.unitId_Standard);
+    BoostXmlValue::Get_Optional(root, "LineLocationCommon.unitId_Calibration", common.unitId_Calibration);
+    BoostXmlValue::Get_Optional(root, "LineLocationCommon.fontSize", common.fontSize);
     return true;
 }

@@ -77,6 +77,20 @@ struct SColorPositionImage
 
 // The ladder line pattern: print direction (EScanMode_X), nozzle line width (mm), base colour (colour
 // index of the pattern colour group) and the switch a double click on its page's base-colour label sets.
+// The line-location calibration: whether the machine offers it, three values carried through, the
+// units last applied as standard and calibrated, and the font size of the pattern.
+struct SLineLocationCommon
+{
+    int32_t enable = 1;
+    int32_t value1 = 0;
+    int32_t value2 = 0;
+    int32_t value3 = 0;
+    int32_t unitId_Standard = 1;
+    int32_t unitId_Calibration = 2;
+    int32_t fontSize = 12;
+    bool operator==(const SLineLocationCommon&) const = default;
+};
+
 struct SLadderLineImage
 {
     int32_t printDir = 1;
@@ -103,6 +117,8 @@ public:
     bool patternStepImage(const SPatternStepImage& value, bool save) { return Record_Set(m_patternStepImage, value, save); }
     const SColorPositionImage& ColorPositionImage() const { return m_colorPositionImage; }
     bool ColorPositionImage(const SColorPositionImage& value, bool save) { return Record_Set(m_colorPositionImage, value, save); }
+    const SLineLocationCommon& LineLocationCommon() const { return m_lineLocationCommon; }
+    bool LineLocationCommon_Set(const SLineLocationCommon& value, bool save) { return Record_Set(m_lineLocationCommon, value, save); }
     const SLadderLineImage& LadderLineImage() const { return m_ladderLineImage; }
     bool LadderLineImage_Set(const SLadderLineImage& value, bool save) { return Record_Set(m_ladderLineImage, value, save); }
 
@@ -118,4 +134,5 @@ private:
     SPatternStepImage m_patternStepImage;
     SColorPositionImage m_colorPositionImage;
     SLadderLineImage m_ladderLineImage;
+    SLineLocationCommon m_lineLocationCommon;
 };

@@ -212,6 +212,12 @@ public:
     static bool Unit_VerticalPos_Adjust(int unitId, double value, bool flag);
     static CSerialize_CaliConfig_NozzleAbandon& CaliConfig_NozzleAbandon();
     static CSerialize_CaliConfig_LineLocation& CaliConfig_LineLocation();
+    // The line-location result read off the pattern: the calibrated unit of the line-location settings
+    // moves by value dots (Unit_VerticalPos_Adjust). False (logged) when that refuses.
+    static bool CaliConfig_LineLocation_Update(float value);
+    // The ladder-line pattern's job width (mm): a rung of two nozzle-line widths per colour of the
+    // pattern colour group (one rung without a group).
+    static float CaliConfig_LadderLine_JobWidth_mm();
     static CSerialize_PrintSpeed& PrintSpeed();
     static CSerialize_BasicConfig& BasicConfig();
     static CSerialize_DPConfig& DPConfig();
@@ -300,6 +306,13 @@ public:
     // value not finite.
     static bool ActualHeadLayout_GroupSpace_mm_Get(int k, double& mm);
     static bool ActualHeadLayout_GroupSpace_mm_Set(int k, double mm);
+    // The spacing (mm) between the heads of head group g; the setter writes the file. False for a group
+    // of fewer than two heads, and on set for a value not finite.
+    static bool ActualHeadLayout_HeadSpace_mm_Get(int g, double& mm);
+    static bool ActualHeadLayout_HeadSpace_mm_Set(int g, double mm);
+    // The name of head h of group g: the label of its unit at place 0; false ("failure", name as given)
+    // for a head the layout does not hold.
+    static bool AcutalHeadLayout_HeadName(int g, int h, std::wstring& name);
     static CSerialize_CaliConfig_Pattern& CaliConfig_Pattern();
     static CSerialize_CaliConfig_Mechanical& CaliConfig_Mechanical();
     // The horizontal head alignment's job width (mm): its loop count (below 0 taken as 0) x

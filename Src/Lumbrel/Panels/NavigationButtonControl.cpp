@@ -16,6 +16,7 @@
 #include "AutoClean_Control.h"
 #include "CC_LocalString.h"
 #include "CCustomBoostLog.h"
+#include "Calibration_Control.h"
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_DPConfig.h"
 #include "CSerialize_GeneralConfig.h"
@@ -50,7 +51,7 @@ void NavigationButtonControl_CentreOnDesktop(QWidget* window)
                  desktop.y() + desktop.height() / 2 - frame.height() / 2);
 }
 
-// The head-settings and calibration windows of this front end are not built yet: a window holding the
+// The head-settings window of this front end is not built yet: a window holding the
 // framed placeholder with the class name stands in, under the class name.
 QWidget* NavigationButtonControl_Standin(const char* className, QWidget* parent)
 {
@@ -189,7 +190,7 @@ bool NavigationButtonControl::button_Calibration_clicked()
 {
     if (!NavigationButtonControl_Ready() || !m_calibrationControl.isNull())
         return true;
-    QWidget* window = NavigationButtonControl_Standin("Calibration_Control", this);
+    QWidget* window = new Calibration_Control(this, Qt::WindowFlags());
     connect(window, &QObject::destroyed, this, &NavigationButtonControl::m_calibrationControl_destroyed);
     window->setWindowFlags(window->windowFlags() | Qt::Dialog);
     window->setAttribute(Qt::WA_DeleteOnClose);
