@@ -29,7 +29,12 @@
 #include "DLL_Helper.h"
 #include "GC_Helper.h"
 #include "LumbrelText.h"
-#include "SettingsPlaceholder.h"
+#include "Cali_ColorPosition_Control.h"
+#include "Cali_HeadOverlap_Control.h"
+#include "Cali_Motor_Z_Control.h"
+#include "Cali_Horizon_Control.h"
+#include "Cali_M_Control.h"
+#include "Cali_Step_Control.h"
 #include "StaticHelper_QT.h"
 
 namespace
@@ -89,32 +94,27 @@ SCalibration_Control_Texts Calibration_Control_Texts(ESection section)
     return {};
 }
 
-// The one place where a section's page is made. The pages of the step, mechanical, horizontal,
-// Z-axis, head-overlap and colour-position sections are not part of this front end yet: a framed
-// placeholder with the page's class name holds their place.
+// The one place where a section's page is made.
 QWidget* Calibration_Control_PageMake(ESection section, QWidget* parent)
 {
-    const auto placeholder = [parent](const char* className) {
-        return new SettingsPlaceholder(QString::fromLatin1(className), parent);
-    };
     switch (section)
     {
     case ESection::CalibrationSetting:
         return new Cali_Setting_Control(parent, Qt::WindowFlags());
     case ESection::StepCalibration:
-        return placeholder("Cali_Step_Control");
+        return new Cali_Step_Control(parent, Qt::WindowFlags());
     case ESection::Mechanical:
-        return placeholder("Cali_M_Control");
+        return new Cali_M_Control(parent, Qt::WindowFlags());
     case ESection::Horizontal:
-        return placeholder("Cali_Horizon_Control");
+        return new Cali_Horizon_Control(parent, Qt::WindowFlags());
     case ESection::ZAxis:
-        return placeholder("Cali_Motor_Z_Control");
+        return new Cali_Motor_Z_Control(parent, Qt::WindowFlags());
     case ESection::RowLocation:
         return new Cali_LineLocation_Control(parent, Qt::WindowFlags());
     case ESection::HeadOverlap:
-        return placeholder("Cali_HeadOverlap_Control");
+        return new Cali_HeadOverlap_Control(parent, Qt::WindowFlags());
     case ESection::ColorPosition:
-        return placeholder("Cali_ColorPosition_Control");
+        return new Cali_ColorPosition_Control(parent, Qt::WindowFlags());
     case ESection::CheckNozzle:
         return new CaliControl_CheckNozzle(parent, Qt::WindowFlags());
     case ESection::NozzleAbandon:

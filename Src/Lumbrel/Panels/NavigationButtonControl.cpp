@@ -31,7 +31,6 @@
 #include "PanelsWindow.h"
 #include "PS_Helper.h"
 #include "SMotorParam.h"
-#include "SettingsPlaceholder.h"
 #include "TarnovelHelper.h"
 #include "TolvUIHelper.h"
 
@@ -49,18 +48,6 @@ void NavigationButtonControl_CentreOnDesktop(QWidget* window)
     const QRect frame = window->frameGeometry();
     window->move(desktop.x() + desktop.width() / 2 - frame.width() / 2,
                  desktop.y() + desktop.height() / 2 - frame.height() / 2);
-}
-
-// The head-settings window of this front end is not built yet: a window holding the
-// framed placeholder with the class name stands in, under the class name.
-QWidget* NavigationButtonControl_Standin(const char* className, QWidget* parent)
-{
-    auto* window = new QWidget(parent, Qt::WindowFlags());
-    window->setObjectName(QString::fromLatin1(className));
-    auto* grid = new QGridLayout(window);
-    grid->addWidget(new SettingsPlaceholder(QString::fromLatin1(className), window), 0, 0);
-    window->resize(480, 320);
-    return window;
 }
 
 // A dialog of its own, application-modal, deleted on close, its centre on the desktop's (the desktop

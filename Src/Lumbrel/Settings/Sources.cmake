@@ -1,6 +1,5 @@
 # The settings pages and the configuration tool window.
 list(APPEND LUMBREL_AREA_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/SettingsPlaceholder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Tolvar_ConfigTool.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Tolvar_ConfigTool_Buttons.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PrinterConfig_Control.cpp

@@ -30,7 +30,6 @@
 #include "Serialize_HeadDataChannel.h"
 #include "Serialize_InkChannel.h"
 #include "SettingImportExport_Control.h"
-#include "SettingsPlaceholder.h"
 #include "Spit_Nozzle_Line_Control.h"
 #include "StaticHelper_QT.h"
 #include "TestControl.h"
@@ -41,12 +40,6 @@
 
 namespace
 {
-// A page of another part of the front end that is not in the library yet: its window shows its name.
-QWidget* Tolvar_ConfigTool_PendingPage(const char* className, QWidget* parent)
-{
-    return new SettingsPlaceholder(QString::fromLatin1(className), parent);
-}
-
 // A page that reads its settings in Initialize: shown when that went, else dropped and the refusal told.
 template <class TPage>
 void Tolvar_ConfigTool_InitializedPage_Show(TPage* page, QWidget* tool)

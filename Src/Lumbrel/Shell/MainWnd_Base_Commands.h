@@ -18,18 +18,3 @@ QAction* MainWnd_Base::Command_Make(const char* name, const QString& text, const
     return action;
 }
 
-// The pages other parts of the front end will provide; until then a window that names the page
-// (MainWnd_Base_PendingPages.cpp, the one place to replace them).
-namespace MainWnd_Base_PendingPages
-{
-QWidget* About_Control_Make(QWidget* parent);
-QWidget* InkTrayPositionControl_Make(QWidget* parent);
-QWidget* Waveform2Mif_Epson_Make(QWidget* parent);
-QWidget* PaperProperty_Ve82_Control_Make(QWidget* parent);
-QWidget* Tolvar_RipFileMerge_Control_Make(QWidget* parent);
-// The ink-quantity window with the job's RIP file handed to it.
-QWidget* InkQuantityMainControl_Make(QWidget* parent, const std::wstring& jobFile);
-// The settings import and export page's static transfers; false when nothing was done.
-bool Setting_Current_2_File(QWidget* parent);
-bool Setting_File_2_Current(QWidget* parent);
-} // namespace MainWnd_Base_PendingPages

@@ -2,6 +2,7 @@
 // files in step (copy a reference file over every copy of it, strip the UTF-8 byte-order mark of the
 // XML files), the configuration-file version page and the settings export and import.
 #include <boost/filesystem.hpp>
+#include "SettingImportExport_Control.h"
 
 #include <cctype>
 #include <cstring>
@@ -182,10 +183,10 @@ bool MainWnd_Base::m_action_ConfigFileVersion_triggered()
 
 void MainWnd_Base::m_action_Setting_Current_2_File_triggered()
 {
-    MainWnd_Base_PendingPages::Setting_Current_2_File(this);
+    SettingImportExport_Control::Setting_Current_2_File(this);
 }
 
 void MainWnd_Base::m_action_Setting_File_2_Current_triggered()
 {
-    MainWnd_Base_PendingPages::Setting_File_2_Current(this);
+    SettingImportExport_Control::Setting_File_2_Current(this);
 }

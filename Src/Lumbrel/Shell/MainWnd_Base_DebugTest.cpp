@@ -1,6 +1,7 @@
 // The main windows' entries for service staff and developers: the Debug and Test actions, the tests
 // that no page owns, the debug command page, and the RIP-file generate and merge actions.
 #include <QAction>
+#include "Tolvar_RipFileMerge_Control.h"
 
 #include <cstdint>
 #include <cstring>
@@ -172,6 +173,6 @@ bool MainWnd_Base::m_action_generateRipFile_triggered()
 
 bool MainWnd_Base::m_action_mergeRipFile_triggered()
 {
-    ToolWindow_Show(MainWnd_Base_PendingPages::Tolvar_RipFileMerge_Control_Make(this), false);
+    ToolWindow_Show(new Tolvar_RipFileMerge_Control(this), false);
     return true;
 }

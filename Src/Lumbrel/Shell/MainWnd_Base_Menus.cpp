@@ -1,6 +1,9 @@
 // The commands of the main windows' menus and tool bar: their actions, the enabling by printer status
 // and by the menus' refresh, and the pages they open as tool windows centred on the window.
 #include <QAction>
+#include "About_Control.h"
+#include "InkTrayPositionControl.h"
+#include "Waveform2Mif_Epson.h"
 #include <QMenu>
 
 #include "CCustomBoostLog.h"
@@ -226,7 +229,7 @@ void MainWnd_Base::action_Cadwallow_triggered()
 
 void MainWnd_Base::action_InkTray_Position_triggered()
 {
-    ToolWindow_Show(MainWnd_Base_PendingPages::InkTrayPositionControl_Make(this), true);
+    ToolWindow_Show(new InkTrayPositionControl(this), true);
 }
 
 bool MainWnd_Base::m_action_SpitStaus_triggered()
@@ -253,7 +256,7 @@ void MainWnd_Base::action_Preference_triggered()
 
 void MainWnd_Base::action_About_triggered()
 {
-    ToolWindow_Show(MainWnd_Base_PendingPages::About_Control_Make(this), true);
+    ToolWindow_Show(new About_Control(this), true);
 }
 
 void MainWnd_Base::m_action_PrintAreaStatisic_triggered()
@@ -283,7 +286,7 @@ void MainWnd_Base::m_action_FWFileConvert_triggered()
 
 void MainWnd_Base::m_action_Waveform2Mif_Epson_triggered()
 {
-    ToolWindow_Show(MainWnd_Base_PendingPages::Waveform2Mif_Epson_Make(this), true);
+    ToolWindow_Show(new Waveform2Mif_Epson(this), true);
 }
 
 void MainWnd_Base::m_action_EEpromTool_triggered()

@@ -2,6 +2,8 @@
 // programmes behind their context menus, the nozzle check, the automatic media positioning, the ink
 // quantity of the current job, the calibration-information switch and the motion-board verification.
 #include <QAction>
+#include "InkQuantityMainControl.h"
+#include "PaperProperty_Ve82_Control.h"
 #include <QCursor>
 #include <QMenu>
 #include <QMetaObject>
@@ -196,7 +198,7 @@ bool MainWnd_Base::CustomFunction_action_subItem_triggered()
     case K::ReadySpit_Off:
         return MainWnd_Base_Tools_ReadySpit(false);
     case K::PaperProperty:
-        ToolWindow_Show(MainWnd_Base_PendingPages::PaperProperty_Ve82_Control_Make(this), true);
+        ToolWindow_Show(new PaperProperty_Ve82_Control(this), true);
         return true;
     }
     return true;
@@ -258,7 +260,9 @@ void MainWnd_Base::action_CalculateInkQuantity_triggered()
         return;
     // A copy: the window keeps the file of the job current now, whatever is chosen later.
     const std::wstring file = job->JobInformation_Get()->JobFileFullPath();
-    ToolWindow_Show(MainWnd_Base_PendingPages::InkQuantityMainControl_Make(this, file), true);
+    auto* page = new InkQuantityMainControl(this);
+    page->JobFileFullPath_Set(file);
+    ToolWindow_Show(page, true);
 }
 
 bool MainWnd_Base::m_action_AdjustCaliInfo_WhenPrint_triggered()

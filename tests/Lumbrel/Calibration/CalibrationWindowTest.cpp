@@ -38,7 +38,9 @@
 #include "Osmiral.h"
 #include "PrintElement_Base.h"
 #include "PrintQueueManager_Base.h"
-#include "SettingsPlaceholder.h"
+#include "Cali_Horizon_Control.h"
+#include "Cali_M_Control.h"
+#include "Cali_Step_Control.h"
 #include "UiMachine.h"
 #include "UiMachineQueue.h"
 #include "UiTestKit.h"
@@ -225,24 +227,22 @@ TEST_F(CalibrationWindow, EnteringASection)
     // The same section again: the very page stays.
     QTest::mouseClick(window.SectionButton(ESection::CalibrationSetting), Qt::LeftButton);
     EXPECT_EQ(window.CurrentPage(), first);
-    // Another section replaces it; its placeholder names the page it stands for.
+    // Another section replaces it with that section's page.
     QPointer<QWidget> gone = first;
     const struct
     {
         ESection section;
-        const char* page;
+        bool (*isPage)(QWidget*);
         QString title;
-    } placeholders[] = {
-        {ESection::StepCalibration, "Cali_Step_Control", "S426 S51"},
-        {ESection::Mechanical, "Cali_M_Control", "S259 S51"},
-        {ESection::Horizontal, "Cali_Horizon_Control", "S195 S51"},
+    } sections[] = {
+        {ESection::StepCalibration, [](QWidget* w) { return dynamic_cast<Cali_Step_Control*>(w) != nullptr; }, "S426 S51"},
+        {ESection::Mechanical, [](QWidget* w) { return dynamic_cast<Cali_M_Control*>(w) != nullptr; }, "S259 S51"},
+        {ESection::Horizontal, [](QWidget* w) { return dynamic_cast<Cali_Horizon_Control*>(w) != nullptr; }, "S195 S51"},
     };
-    for (const auto& p : placeholders)
+    for (const auto& p : sections)
     {
         QTest::mouseClick(window.SectionButton(p.section), Qt::LeftButton);
-        auto* placeholder = dynamic_cast<SettingsPlaceholder*>(window.CurrentPage());
-        ASSERT_NE(placeholder, nullptr) << p.page;
-        EXPECT_EQ(placeholder->pageName(), p.page);
+        EXPECT_TRUE(p.isPage(window.CurrentPage())) << p.title.toStdString();
         EXPECT_EQ(window.TitleLabel()->text(), p.title);
         EXPECT_EQ(window.ContentGrid()->count(), 1);
     }
@@ -314,7 +314,7 @@ TEST_F(CalibrationWindow, Shot)
     QTest::mouseClick(window.SectionButton(ESection::CalibrationSetting), Qt::LeftButton);
     LumbrelTest::Shot(&window, "Calibration_Control", "settings");
     QTest::mouseClick(window.SectionButton(ESection::Horizontal), Qt::LeftButton);
-    LumbrelTest::Shot(&window, "Calibration_Control", "placeholder");
+    LumbrelTest::Shot(&window, "Calibration_Control", "section");
 }
 
 namespace

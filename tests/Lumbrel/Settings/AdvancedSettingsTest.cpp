@@ -25,7 +25,6 @@
 #include "Kelmarsh.h"
 #include "LumbrelTestSupport.h"
 #include "OtherSettingControl.h"
-#include "SettingsPlaceholder.h"
 #include "SettingsTestSupport.h"
 #include "UiMachine.h"
 #include "UiTestKit.h"
@@ -58,7 +57,7 @@ void AdvancedSettingsTest_Type(QDoubleSpinBox* box, const QString& text)
     QTest::keyClicks(box, text);
 }
 
-// The placeholders of a container by the cell they are in.
+// The class of the page in a container's cell.
 QString AdvancedSettingsTest_Cell(QWidget* container, int row, int column)
 {
     auto* grid = qobject_cast<QGridLayout*>(container->layout());
@@ -67,8 +66,6 @@ QString AdvancedSettingsTest_Cell(QWidget* container, int row, int column)
     QLayoutItem* item = grid->itemAtPosition(row, column);
     if (item == nullptr || item->widget() == nullptr)
         return QString();
-    if (auto* placeholder = qobject_cast<SettingsPlaceholder*>(item->widget()))
-        return placeholder->pageName();
     return QString::fromLatin1(item->widget()->metaObject()->className());
 }
 

@@ -26,7 +26,6 @@
 #include "PrinterConfig_Control.h"
 #include "Serialize_HeadDataChannel.h"
 #include "Serialize_InkChannel.h"
-#include "SettingsPlaceholder.h"
 #include "SettingsTestSupport.h"
 #include "Tolvar_ConfigTool.h"
 #include "UiMachine.h"

@@ -32,7 +32,6 @@
 #include "PrintElement_Job.h"
 #include "PrintWayConfig_Control.h"
 #include "SettingsCheckBoxClick.h"
-#include "SettingsPlaceholder.h"
 #include "SettingsTestSupport.h"
 #include "UiMachine.h"
 #include "UiTestKit.h"
