@@ -67,6 +67,7 @@ public:
     ~InkQuantityStatisticControl() override;
 
     void JobFileFullPath_Set(const std::wstring& path) { m_jobFileFullPath = path; }
+    const std::wstring& JobFileFullPath() const { return m_jobFileFullPath; }
     // True when no estimate runs any more: none ran, or the operator confirmed and it stopped.
     bool Abort();
     bool IsIdle() const { return m_idle.IsSet(); }

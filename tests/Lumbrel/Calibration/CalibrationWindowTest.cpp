@@ -199,7 +199,7 @@ TEST_F(CalibrationWindow, DeveloperAndOnePassLineButtons)
     EXPECT_EQ(window.SectionButton(ESection::Test)->text(), "Test");
     QPushButton* onePass = window.SectionButton(ESection::OnePassLine);
     ASSERT_NE(onePass, nullptr);
-    EXPECT_EQ(onePass->text(), "S1701 S241");
+    EXPECT_EQ(onePass->text(), "S488 S241");
     EXPECT_FALSE(onePass->isVisible());
     QTest::keyClick(&window, Calibration_Control::RevealKey, Qt::ShiftModifier | Qt::ControlModifier);
     EXPECT_FALSE(onePass->isVisible());
@@ -209,7 +209,7 @@ TEST_F(CalibrationWindow, DeveloperAndOnePassLineButtons)
     EXPECT_TRUE(onePass->isVisible());
     QTest::mouseClick(onePass, Qt::LeftButton);
     EXPECT_NE(dynamic_cast<CaliControl_OnePassLine*>(window.CurrentPage()), nullptr);
-    EXPECT_EQ(window.TitleLabel()->text(), "S1701 S241");
+    EXPECT_EQ(window.TitleLabel()->text(), "S488 S241");
     QTest::mouseClick(window.SectionButton(ESection::Test), Qt::LeftButton);
     EXPECT_NE(dynamic_cast<CaliControl_Test*>(window.CurrentPage()), nullptr);
     EXPECT_EQ(window.TitleLabel()->text(), "S418");

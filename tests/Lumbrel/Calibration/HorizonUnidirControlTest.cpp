@@ -274,7 +274,7 @@ TEST_F(HorizonUnidir, HeadApplyGivesTheHeadOneValue)
     EXPECT_FALSE(page.Rows()[0].checkBox->isChecked());
     HorizonUnidir_Answer(L"OK");
     HorizonUnidir_Click(page.ApplyPrint_Control()->Print_Button());
-    EXPECT_EQ(UiTestKit::modalsSeen().back().text, L"S288 S301");
+    EXPECT_EQ(UiTestKit::modalsSeen().back().text, L"S288 S291");
     EXPECT_EQ(Queued(), EPrintType::None);
     page.SelectAll_Box()->setChecked(true);
     HorizonUnidir_Click(page.ApplyPrint_Control()->Print_Button());

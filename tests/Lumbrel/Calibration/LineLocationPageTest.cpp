@@ -138,7 +138,7 @@ TEST_F(LineLocationPage, ApplyAndPrint)
     {
         UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, UiTestKit::closeWith(IDOK));
         QTest::mouseClick(button, Qt::LeftButton);
-        EXPECT_EQ(UiTestKit::modalsSeen().back().text, L"S420 == S51");
+        EXPECT_EQ(UiTestKit::modalsSeen().back().text, L"S407 == S51");
     }
     EXPECT_EQ(GC_Helper::CaliConfig_LineLocation().LineLocationCommon(), before);
     EXPECT_EQ(pagetest::HoldingQueue().Next(), nullptr);

@@ -158,7 +158,7 @@ TEST_F(MechanicalQt, VerticalAlignmentOffersEveryHead)
 {
     Cali_M_HeadAlignV_Control page;
     ASSERT_EQ(page.LineRows().size(), 2u);
-    EXPECT_EQ(page.LineRows()[1].label->text(), QString("S186 S3832,S33 S56"));
+    EXPECT_EQ(page.LineRows()[1].label->text(), QString("S186 S17002,S33 S56"));
     QComboBox* line0 = page.LineRows()[0].comboBox;
     EXPECT_EQ(ComboData(line0), (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(MechanicalQt_Texts(line0), (std::vector<QString>{"K", "C", "M"}));

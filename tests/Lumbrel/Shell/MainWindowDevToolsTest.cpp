@@ -261,7 +261,7 @@ TEST_P(MainWindowDevToolsBoth, EachMergeEntryOpensItsOwnWindowThatGoesWithTheMai
     std::vector<QPointer<QWidget>> held;
     for (QWidget* page : opened)
     {
-        EXPECT_EQ(page->objectName(), QStringLiteral("Tolvar_RipFileMerge_Control"));
+        EXPECT_STREQ(page->metaObject()->className(), "Tolvar_RipFileMerge_Control");
         EXPECT_EQ(page->windowModality(), Qt::NonModal);
         EXPECT_EQ(page->pos(), mainwindowcommands::Centred_Pos(window, page->size()));
         held.emplace_back(page);

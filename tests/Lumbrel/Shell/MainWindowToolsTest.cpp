@@ -15,6 +15,7 @@
 #include "ELanguageType.h"
 #include "GC_Helper.h"
 #include "JobInformation.h"
+#include "InkQuantityMainControl.h"
 #include "JobPagesTestSupport.h"
 #include "Kelmarsh.h"
 #include "MainWindowCommandsTest.h"
@@ -80,7 +81,7 @@ TEST_P(MainWindowToolsBoth, APaperPropertyFunctionOpensItsPage)
     EXPECT_EQ(UiTestKit::modalsSeen()[0].items, (std::vector<std::wstring>{L"Paper"}));
     const std::vector<QWidget*> opened = mark.Opened();
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0]->objectName(), QStringLiteral("PaperProperty_Ve82_Control"));
+    EXPECT_STREQ(opened[0]->metaObject()->className(), "PaperProperty_Ve82_Control");
     EXPECT_EQ(opened[0]->windowModality(), Qt::ApplicationModal);
     EXPECT_EQ(opened[0]->pos(), mainwindowcommands::Centred_Pos(window, opened[0]->size()));
     EXPECT_TRUE(mainwindowcommands::Close_AndWaitGone(opened[0]));
@@ -268,9 +269,11 @@ TEST_P(MainWindowToolsBoth, TheInkEstimateTakesTheCurrentJobsFile)
     action("action_CalculateInkQuantity")->trigger();
     const std::vector<QWidget*> opened = mark.Opened();
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0]->objectName(), QStringLiteral("InkQuantityMainControl"));
+    EXPECT_STREQ(opened[0]->metaObject()->className(), "InkQuantityMainControl");
     window->JobList_Get()->TableView_Get()->selectRow(0);
-    EXPECT_EQ(opened[0]->property("JobFileFullPath").toString(), file);
+    auto* inkQuantity = qobject_cast<InkQuantityMainControl*>(opened[0]);
+    ASSERT_NE(inkQuantity, nullptr);
+    EXPECT_EQ(QString::fromStdWString(inkQuantity->Statistic()->JobFileFullPath()), file);
     EXPECT_EQ(opened[0]->pos(), mainwindowcommands::Centred_Pos(window, opened[0]->size()));
     EXPECT_TRUE(mainwindowcommands::Close_AndWaitGone(opened[0]));
 }
