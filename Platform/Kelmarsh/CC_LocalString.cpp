@@ -553,7 +553,6 @@ constexpr SStringResource g_ownStrings[] = {
     {1301, L"Wipe"},
     {1400, L"travel beyond the"},
     {1500, L"Destination"},
-    {1600, L"nozzles left out"},
     {1601, L"front"},
     {1650, L"Stir"}, // the white-ink stirring page
     // The calibration window and its pages.

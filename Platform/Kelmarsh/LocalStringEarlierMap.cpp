@@ -122,7 +122,7 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {277, 1250}, // "Network"
     {280, 288}, // "None"
     {281, 294}, // loop mode 1
-    {284, 1600}, // "nozzles left out"
+    {284, 293}, // "Nozzle"
     {286, 295}, // "Offset"
     {287, 297},  // "OK"
     {290, 304}, // "Open"

@@ -170,7 +170,7 @@ TEST_F(CalibrationWindow, SectionsTheMachineOffers)
             expected.push_back("S186 S307");
         if (window.SectionButton(ESection::ColorPosition))
             expected.push_back("S67 S328");
-        for (const char* caption : {"S57 S1600", "S1600 S0", "Ladder Line"})
+        for (const char* caption : {"S57 S293", "S293 S0", "Ladder Line"})
             expected.push_back(caption);
         EXPECT_EQ(CalibrationWindowTest_Captions(window), expected);
         EXPECT_EQ(window.windowTitle(), "S51");
@@ -250,10 +250,10 @@ TEST_F(CalibrationWindow, EnteringASection)
     // The sections whose pages this window has (line location is offered by default on two heads).
     QTest::mouseClick(window.SectionButton(ESection::CheckNozzle), Qt::LeftButton);
     EXPECT_NE(dynamic_cast<CaliControl_CheckNozzle*>(window.CurrentPage()), nullptr);
-    EXPECT_EQ(window.TitleLabel()->text(), "S57 S1600");
+    EXPECT_EQ(window.TitleLabel()->text(), "S57 S293");
     QTest::mouseClick(window.SectionButton(ESection::NozzleAbandon), Qt::LeftButton);
     EXPECT_NE(dynamic_cast<Cali_NozzleAbandon_Control*>(window.CurrentPage()), nullptr);
-    EXPECT_EQ(window.TitleLabel()->text(), "S1600 S0");
+    EXPECT_EQ(window.TitleLabel()->text(), "S293 S0");
     QTest::mouseClick(window.SectionButton(ESection::LadderLine), Qt::LeftButton);
     EXPECT_NE(dynamic_cast<Cali_LadderLine_Control*>(window.CurrentPage()), nullptr);
     EXPECT_EQ(window.TitleLabel()->text(), "Ladder Line");

@@ -135,7 +135,7 @@ TEST_F(MainWindowMenus, TheMenuBarAndItsMenusStandInOrder)
     EXPECT_EQ(action("m_action_AdjustCaliInfo_WhenPrint")->text(), QStringLiteral("S12 S51 S206(S340)"));
     EXPECT_EQ(action("action_Preference")->text(), QStringLiteral("S334"));
     EXPECT_EQ(action("m_action_ConfigTool")->text(), QStringLiteral("S71 S425"));
-    EXPECT_EQ(action("action_CheckNozzle")->text(), QStringLiteral("S57 S1600"));
+    EXPECT_EQ(action("action_CheckNozzle")->text(), QStringLiteral("S57 S293"));
     EXPECT_TRUE(action("m_action_AdjustCaliInfo_WhenPrint")->isCheckable());
     EXPECT_FALSE(action("action_MotionTest")->isCheckable());
     EXPECT_TRUE(action("m_action_ConfigTool")->shortcut().isEmpty());
