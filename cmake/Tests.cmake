@@ -49,6 +49,8 @@ function(printer_tests name)
   # In a folder that made a shared precompiled header (printer_tests_pch), every binary reuses it.
   if(PRINTER_TESTS_PCH)
     target_precompile_headers(${name} REUSE_FROM ${PRINTER_TESTS_PCH})
+    # A binary built with other flags reads the headers as text instead, which is no error.
+    set_target_properties(${name} PROPERTIES PCH_WARN_INVALID OFF)
   endif()
   # Every test case is a process of its own: a position-dependent executable has no relocations to
   # apply at each start.
@@ -80,7 +82,7 @@ endfunction()
 # libraries linked by every binary of the folder keep the header's definitions a subset of theirs.
 macro(printer_tests_pch name)
   cmake_parse_arguments(PTP "" "" "HEADERS;LINKS" ${ARGN})
-  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp "// The precompiled header's own translation unit.\n")
+  file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp CONTENT "// The precompiled header's own translation unit.\n")
   # Compiled like the executables (position-independent executable code, the compiler's default),
   # since the compiler takes a header only from a build of the same code model; nothing links it.
   add_library(${name} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
