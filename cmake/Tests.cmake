@@ -46,6 +46,12 @@ function(printer_tests name)
     target_compile_options(${name} PRIVATE -fno-sanitize=undefined)
   endif()
   printer_unity(${name} 8)
+  # In a folder that made a shared precompiled header (printer_tests_pch), every binary reuses it.
+  if(PRINTER_TESTS_PCH)
+    target_precompile_headers(${name} REUSE_FROM ${PRINTER_TESTS_PCH})
+    # A binary built with other flags reads the headers as text instead, which is no error.
+    set_target_properties(${name} PROPERTIES PCH_WARN_INVALID OFF)
+  endif()
   # Every test case is a process of its own: a position-dependent executable has no relocations to
   # apply at each start.
   target_link_options(${name} PRIVATE -no-pie)
@@ -64,3 +70,29 @@ function(printer_tests name)
     DISCOVERY_TIMEOUT 60
     PROPERTIES ${PT_PROPERTIES})
 endfunction()
+
+# printer_tests_pch(<name> HEADERS ... LINKS ...)
+#
+# Precompiles the heavy headers (GoogleTest, Qt, the UI test kit) that most test files of one folder
+# read, once for all its binaries instead of once per batch: the binaries printer_tests makes in this
+# folder and its subfolders afterwards reuse it. <name> is a small library that only compiles the
+# header, with the test binaries' flags; LINKS are the libraries whose include paths the headers need,
+# and every binary of the folder must link them too. The compiler checks the reuse: a definition of the
+# header's build that a binary lacks makes it read the headers as text (slower, same result); the
+# libraries linked by every binary of the folder keep the header's definitions a subset of theirs.
+macro(printer_tests_pch name)
+  cmake_parse_arguments(PTP "" "" "HEADERS;LINKS" ${ARGN})
+  file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp CONTENT "// The precompiled header's own translation unit.\n")
+  # Compiled like the executables (position-independent executable code, the compiler's default),
+  # since the compiler takes a header only from a build of the same code model; nothing links it.
+  add_library(${name} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+  set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+  target_link_libraries(${name} PRIVATE ${PTP_LINKS} GTest::gtest Threads::Threads)
+  target_compile_definitions(${name} PRIVATE PRINTER_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-O0>)
+  if(PRINTER_SANITIZE)
+    target_compile_options(${name} PRIVATE -fno-sanitize=undefined)
+  endif()
+  target_precompile_headers(${name} PRIVATE ${PTP_HEADERS})
+  set(PRINTER_TESTS_PCH ${name})
+endmacro()
