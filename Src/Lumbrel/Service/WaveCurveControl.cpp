@@ -38,14 +38,35 @@ void WaveCurveControl_Border(QPainter& painter, const QWidget& widget)
 }
 } // namespace
 
-WaveCurveControl::WaveCurveControl() : WaveCurveControl(nullptr) {}
-
-WaveCurveControl::WaveCurveControl(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
+WaveCurveControl_Base::WaveCurveControl_Base(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
 {
-    Initialize_Control();
-    Initialize_Layout();
     WaveCurveControl_Background(*this);
 }
+
+void WaveCurveControl_Base::paintEvent(QPaintEvent* event)
+{
+    {
+        QPainter painter(this);
+        CustomPaint(painter);
+    }
+    QWidget::paintEvent(event);
+}
+
+void WaveCurveControl_Base::Draw_Border_Rect(QPainter& painter)
+{
+    WaveCurveControl_Border(painter, *this);
+}
+
+void WaveCurveControl_Base::Selection_Set(int32_t piece, int32_t ch7)
+{
+    m_selectedPiece = piece;
+    m_selectedCh7 = ch7;
+    update();
+}
+
+WaveCurveControl::WaveCurveControl() : WaveCurveControl(nullptr) {}
+
+WaveCurveControl::WaveCurveControl(QWidget* parent, Qt::WindowFlags flags) : WaveCurveControl_Base(parent, flags) {}
 
 WaveCurveControl::~WaveCurveControl() = default;
 
@@ -61,18 +82,7 @@ bool WaveCurveControl::Initialize(const Serialize_Waveform_Epson& waveform)
 
 void WaveCurveControl::update_wave(int32_t segment_selectedIndex, int32_t samplingPeriodIndex_selectedIndex)
 {
-    m_selectedSegment = segment_selectedIndex;
-    m_selectedCh7 = samplingPeriodIndex_selectedIndex;
-    update();
-}
-
-void WaveCurveControl::paintEvent(QPaintEvent* event)
-{
-    {
-        QPainter painter(this);
-        CustomPaint(painter);
-    }
-    QWidget::paintEvent(event);
+    Selection_Set(segment_selectedIndex, samplingPeriodIndex_selectedIndex);
 }
 
 void WaveCurveControl::CustomPaint(QPainter& painter)
@@ -128,11 +138,6 @@ bool WaveCurveControl::DrawLine(QPainter& painter, int x1, float y1, int x2, flo
     return true;
 }
 
-void WaveCurveControl::Draw_Border_Rect(QPainter& painter)
-{
-    WaveCurveControl_Border(painter, *this);
-}
-
 void WaveCurveControl::Draw_Ch7_Array(QPainter& painter)
 {
     const std::vector<SCh7Param>& list = m_waveform->VecCh7Param();
@@ -157,7 +162,7 @@ void WaveCurveControl::Draw_Segment_Array(QPainter& painter)
     for (size_t i = 0; i < segments.size(); ++i)
     {
         painter.setPen(
-            WaveCurveControl_Pen(Qt::blue, Qt::SolidLine, static_cast<int32_t>(i) == m_selectedSegment ? 5 : 1));
+            WaveCurveControl_Pen(Qt::blue, Qt::SolidLine, static_cast<int32_t>(i) == m_selectedPiece ? 5 : 1));
         for (const SWaveform_Line& line : segments[i].lines)
         {
             const int64_t next = std::min<int64_t>(x + line.pointCount, INT32_MAX);
@@ -169,12 +174,7 @@ void WaveCurveControl::Draw_Segment_Array(QPainter& painter)
 
 WaveCurveControl_2::WaveCurveControl_2() : WaveCurveControl_2(nullptr) {}
 
-WaveCurveControl_2::WaveCurveControl_2(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
-{
-    Initialize_Control();
-    Initialize_Layout();
-    WaveCurveControl_Background(*this);
-}
+WaveCurveControl_2::WaveCurveControl_2(QWidget* parent, Qt::WindowFlags flags) : WaveCurveControl_Base(parent, flags) {}
 
 WaveCurveControl_2::~WaveCurveControl_2() = default;
 
@@ -189,18 +189,7 @@ void WaveCurveControl_2::Initialize(const std::vector<SCh7Param>& ch7, const std
 
 void WaveCurveControl_2::update_wave(int32_t da_selectedIndex, int32_t samplingPeriodIndex_selectedIndex)
 {
-    m_selectedValue = da_selectedIndex;
-    m_selectedCh7 = samplingPeriodIndex_selectedIndex;
-    update();
-}
-
-void WaveCurveControl_2::paintEvent(QPaintEvent* event)
-{
-    {
-        QPainter painter(this);
-        CustomPaint(painter);
-    }
-    QWidget::paintEvent(event);
+    Selection_Set(da_selectedIndex, samplingPeriodIndex_selectedIndex);
 }
 
 void WaveCurveControl_2::CustomPaint(QPainter& painter)
@@ -239,11 +228,6 @@ void WaveCurveControl_2::DrawLine(QPainter& painter, int x1, int y1, int x2, int
                      y(y2));
 }
 
-void WaveCurveControl_2::Draw_Border_Rect(QPainter& painter)
-{
-    WaveCurveControl_Border(painter, *this);
-}
-
 void WaveCurveControl_2::Draw_Ch7_Array(QPainter& painter)
 {
     for (size_t i = 0; i < m_ch7->size(); ++i)
@@ -266,7 +250,7 @@ void WaveCurveControl_2::Draw_Segment_Array(QPainter& painter)
     for (size_t i = 0; i < values.size(); ++i)
     {
         painter.setPen(
-            WaveCurveControl_Pen(Qt::blue, Qt::SolidLine, static_cast<int32_t>(i) == m_selectedValue ? 5 : 1));
+            WaveCurveControl_Pen(Qt::blue, Qt::SolidLine, static_cast<int32_t>(i) == m_selectedPiece ? 5 : 1));
         const int next = i + 1 < values.size() ? values[i + 1] : values[i];
         DrawLine(painter, static_cast<int>(i), values[i], static_cast<int>(i) + 1, next);
     }
