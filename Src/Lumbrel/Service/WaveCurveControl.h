@@ -16,9 +16,15 @@ struct SCh7Param;
 // in time as the last paint found it.
 class WaveCurveControl_Base : public QWidget
 {
+    Q_OBJECT
+
 public:
     int32_t TotalTime_Get() const { return m_totalTime; }
     int32_t SelectedCh7_Get() const { return m_selectedCh7; }
+
+public slots:
+    // Takes the selected curve piece (segment or DA value) and control signal, and repaints.
+    void update_wave(int32_t piece_selectedIndex, int32_t samplingPeriodIndex_selectedIndex);
 
 protected:
     WaveCurveControl_Base(QWidget* parent, Qt::WindowFlags flags);
@@ -26,8 +32,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     virtual void CustomPaint(QPainter& painter) = 0;
     void Draw_Border_Rect(QPainter& painter);
-    // Takes the selected curve piece and control signal, and repaints.
-    void Selection_Set(int32_t piece, int32_t ch7);
 
     // No selection until the first update_wave.
     int32_t m_selectedPiece = -1;
@@ -50,9 +54,6 @@ public:
     float LevelLow_Get() const { return m_levelLow; }
     float LevelHigh_Get() const { return m_levelHigh; }
     int32_t SelectedSegment_Get() const { return m_selectedPiece; }
-
-public slots:
-    void update_wave(int32_t segment_selectedIndex, int32_t samplingPeriodIndex_selectedIndex);
 
 private:
     void CustomPaint(QPainter& painter) override;
@@ -79,9 +80,6 @@ public:
     void Initialize(const std::vector<SCh7Param>& ch7, const std::vector<int32_t>& values);
     int32_t ValueLow_Get() const { return m_valueLow; }
     int32_t ValueHigh_Get() const { return m_valueHigh; }
-
-public slots:
-    void update_wave(int32_t da_selectedIndex, int32_t samplingPeriodIndex_selectedIndex);
 
 private:
     void CustomPaint(QPainter& painter) override;
