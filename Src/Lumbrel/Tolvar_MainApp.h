@@ -82,23 +82,11 @@ public:
     QToolButton* Button_Move_Y2_Up() const { return m_button_Move_Y2_Up; }
     QToolButton* Button_Move_Y2_Down() const { return m_button_Move_Y2_Down; }
 
-public slots:
-    void m_button_Move_X_Left_pressed();
-    void m_button_Move_X_Right_pressed();
-    void m_button_Move_X_Left_released();
-    void m_button_Move_X_Right_released();
-    void m_button_Move_Y_Up_pressed();
-    void m_button_Move_Y_Down_pressed();
-    void m_button_Move_Y_Up_released();
-    void m_button_Move_Y_Down_released();
-    void m_button_Move_Z_Up_pressed();
-    void m_button_Move_Z_Down_pressed();
-    void m_button_Move_Z_Up_released();
-    void m_button_Move_Z_Down_released();
-
 protected:
     bool Jog_Start(EJog jog, bool fromPanel) override;
     void Jog_Stop(EJogAxis axis, bool fromPanel) override;
+    void JogButton_Pressed(EJog jog) override;
+    void JogButton_Released(EJog jog) override;
     QWidget* JogKey_FocusPanel() const override { return m_navigateButtons; }
     bool GotoOrigin_X_Run() override;
     bool SetAsOrigin_X() override;

@@ -77,25 +77,12 @@ private:
     QWidget* m_navigateBox = nullptr;
     std::unique_ptr<PrintQueueManager_Base> m_queueManager;
 
-    // ---- Jogs and origins (Tolvar_MainWindow_Jog.cpp): the same slots as the complete window's
-    // buttons, reached only through the meta-object, the keys and the operator panel ----
-public slots:
-    void m_button_Move_X_Left_pressed();
-    void m_button_Move_X_Right_pressed();
-    void m_button_Move_X_Left_released();
-    void m_button_Move_X_Right_released();
-    void m_button_Move_Y_Up_pressed();
-    void m_button_Move_Y_Down_pressed();
-    void m_button_Move_Y_Up_released();
-    void m_button_Move_Y_Down_released();
-    void m_button_Move_Z_Up_pressed();
-    void m_button_Move_Z_Down_pressed();
-    void m_button_Move_Z_Up_released();
-    void m_button_Move_Z_Down_released();
-
+    // ---- Jogs and origins (Tolvar_MainWindow_Jog.cpp): the jog-button slots are the base's ----
 protected:
     bool Jog_Start(EJog jog, bool fromPanel) override;
     void Jog_Stop(EJogAxis axis, bool fromPanel) override;
+    void JogButton_Pressed(EJog jog) override;
+    void JogButton_Released(EJog jog) override;
     QWidget* JogKey_FocusPanel() const override { return m_hotParamBar; }
     bool GotoOrigin_X_Run() override { return GotoOrigin_X(); }
     bool SetAsOrigin_X() override;

@@ -36,16 +36,52 @@ void WaveCurveControl_Border(QPainter& painter, const QWidget& widget)
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRect(QPoint(0, 0), QPoint(widget.width() - 1, widget.height() - 1)));
 }
+// The control signals as pulses from the lowest level to the highest, the selected one wide.
+template <typename Level, typename Draw>
+void WaveCurveControl_Ch7(QPainter& painter, const std::vector<SCh7Param>& list, int32_t selected, Level low,
+                          Level high, const Draw& draw)
+{
+    for (size_t i = 0; i < list.size(); ++i)
+    {
+        painter.setPen(WaveCurveControl_Pen(Qt::white, Qt::SolidLine, static_cast<int32_t>(i) == selected ? 5 : 1));
+        const int start = list[i].first;
+        const int end = static_cast<int>(std::clamp<int64_t>(int64_t(start) + list[i].count, INT32_MIN, INT32_MAX));
+        draw(start, low, start, high);
+        draw(start, high, end, high);
+        draw(end, low, end, high);
+    }
+}
 } // namespace
+
+WaveCurveControl_Base::WaveCurveControl_Base(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
+{
+    WaveCurveControl_Background(*this);
+}
+
+void WaveCurveControl_Base::paintEvent(QPaintEvent* event)
+{
+    {
+        QPainter painter(this);
+        CustomPaint(painter);
+    }
+    QWidget::paintEvent(event);
+}
+
+void WaveCurveControl_Base::Draw_Border_Rect(QPainter& painter)
+{
+    WaveCurveControl_Border(painter, *this);
+}
+
+void WaveCurveControl_Base::update_wave(int32_t piece_selectedIndex, int32_t samplingPeriodIndex_selectedIndex)
+{
+    m_selectedPiece = piece_selectedIndex;
+    m_selectedCh7 = samplingPeriodIndex_selectedIndex;
+    update();
+}
 
 WaveCurveControl::WaveCurveControl() : WaveCurveControl(nullptr) {}
 
-WaveCurveControl::WaveCurveControl(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
-{
-    Initialize_Control();
-    Initialize_Layout();
-    WaveCurveControl_Background(*this);
-}
+WaveCurveControl::WaveCurveControl(QWidget* parent, Qt::WindowFlags flags) : WaveCurveControl_Base(parent, flags) {}
 
 WaveCurveControl::~WaveCurveControl() = default;
 
@@ -57,22 +93,6 @@ bool WaveCurveControl::Initialize(const Serialize_Waveform_Epson& waveform)
     m_totalTime = 0;
     setMinimumSize(200, 50);
     return true;
-}
-
-void WaveCurveControl::update_wave(int32_t segment_selectedIndex, int32_t samplingPeriodIndex_selectedIndex)
-{
-    m_selectedSegment = segment_selectedIndex;
-    m_selectedCh7 = samplingPeriodIndex_selectedIndex;
-    update();
-}
-
-void WaveCurveControl::paintEvent(QPaintEvent* event)
-{
-    {
-        QPainter painter(this);
-        CustomPaint(painter);
-    }
-    QWidget::paintEvent(event);
 }
 
 void WaveCurveControl::CustomPaint(QPainter& painter)
@@ -128,24 +148,10 @@ bool WaveCurveControl::DrawLine(QPainter& painter, int x1, float y1, int x2, flo
     return true;
 }
 
-void WaveCurveControl::Draw_Border_Rect(QPainter& painter)
-{
-    WaveCurveControl_Border(painter, *this);
-}
-
 void WaveCurveControl::Draw_Ch7_Array(QPainter& painter)
 {
-    const std::vector<SCh7Param>& list = m_waveform->VecCh7Param();
-    for (size_t i = 0; i < list.size(); ++i)
-    {
-        painter.setPen(
-            WaveCurveControl_Pen(Qt::white, Qt::SolidLine, static_cast<int32_t>(i) == m_selectedCh7 ? 5 : 1));
-        const int start = list[i].first;
-        const int end = static_cast<int>(std::clamp<int64_t>(int64_t(start) + list[i].count, INT32_MIN, INT32_MAX));
-        DrawLine(painter, start, m_levelLow, start, m_levelHigh);
-        DrawLine(painter, start, m_levelHigh, end, m_levelHigh);
-        DrawLine(painter, end, m_levelLow, end, m_levelHigh);
-    }
+    WaveCurveControl_Ch7(painter, m_waveform->VecCh7Param(), m_selectedCh7, m_levelLow, m_levelHigh,
+                         [&](int x1, float y1, int x2, float y2) { DrawLine(painter, x1, y1, x2, y2); });
 }
 
 void WaveCurveControl::Draw_Segment_Array(QPainter& painter)
@@ -157,7 +163,7 @@ void WaveCurveControl::Draw_Segment_Array(QPainter& painter)
     for (size_t i = 0; i < segments.size(); ++i)
     {
         painter.setPen(
-            WaveCurveControl_Pen(Qt::blue, Qt::SolidLine, static_cast<int32_t>(i) == m_selectedSegment ? 5 : 1));
+            WaveCurveControl_Pen(Qt::blue, Qt::SolidLine, static_cast<int32_t>(i) == m_selectedPiece ? 5 : 1));
         for (const SWaveform_Line& line : segments[i].lines)
         {
             const int64_t next = std::min<int64_t>(x + line.pointCount, INT32_MAX);
@@ -169,12 +175,7 @@ void WaveCurveControl::Draw_Segment_Array(QPainter& painter)
 
 WaveCurveControl_2::WaveCurveControl_2() : WaveCurveControl_2(nullptr) {}
 
-WaveCurveControl_2::WaveCurveControl_2(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
-{
-    Initialize_Control();
-    Initialize_Layout();
-    WaveCurveControl_Background(*this);
-}
+WaveCurveControl_2::WaveCurveControl_2(QWidget* parent, Qt::WindowFlags flags) : WaveCurveControl_Base(parent, flags) {}
 
 WaveCurveControl_2::~WaveCurveControl_2() = default;
 
@@ -185,22 +186,6 @@ void WaveCurveControl_2::Initialize(const std::vector<SCh7Param>& ch7, const std
     m_totalTime = 0;
     m_valueLow = 1024;
     m_valueHigh = 0;
-}
-
-void WaveCurveControl_2::update_wave(int32_t da_selectedIndex, int32_t samplingPeriodIndex_selectedIndex)
-{
-    m_selectedValue = da_selectedIndex;
-    m_selectedCh7 = samplingPeriodIndex_selectedIndex;
-    update();
-}
-
-void WaveCurveControl_2::paintEvent(QPaintEvent* event)
-{
-    {
-        QPainter painter(this);
-        CustomPaint(painter);
-    }
-    QWidget::paintEvent(event);
 }
 
 void WaveCurveControl_2::CustomPaint(QPainter& painter)
@@ -239,23 +224,10 @@ void WaveCurveControl_2::DrawLine(QPainter& painter, int x1, int y1, int x2, int
                      y(y2));
 }
 
-void WaveCurveControl_2::Draw_Border_Rect(QPainter& painter)
-{
-    WaveCurveControl_Border(painter, *this);
-}
-
 void WaveCurveControl_2::Draw_Ch7_Array(QPainter& painter)
 {
-    for (size_t i = 0; i < m_ch7->size(); ++i)
-    {
-        painter.setPen(
-            WaveCurveControl_Pen(Qt::white, Qt::SolidLine, static_cast<int32_t>(i) == m_selectedCh7 ? 5 : 1));
-        const int start = (*m_ch7)[i].first;
-        const int end = static_cast<int>(std::clamp<int64_t>(int64_t(start) + (*m_ch7)[i].count, INT32_MIN, INT32_MAX));
-        DrawLine(painter, start, m_valueLow, start, m_valueHigh);
-        DrawLine(painter, start, m_valueHigh, end, m_valueHigh);
-        DrawLine(painter, end, m_valueLow, end, m_valueHigh);
-    }
+    WaveCurveControl_Ch7(painter, *m_ch7, m_selectedCh7, m_valueLow, m_valueHigh,
+                         [&](int x1, int y1, int x2, int y2) { DrawLine(painter, x1, y1, x2, y2); });
 }
 
 void WaveCurveControl_2::Draw_Segment_Array(QPainter& painter)
@@ -266,7 +238,7 @@ void WaveCurveControl_2::Draw_Segment_Array(QPainter& painter)
     for (size_t i = 0; i < values.size(); ++i)
     {
         painter.setPen(
-            WaveCurveControl_Pen(Qt::blue, Qt::SolidLine, static_cast<int32_t>(i) == m_selectedValue ? 5 : 1));
+            WaveCurveControl_Pen(Qt::blue, Qt::SolidLine, static_cast<int32_t>(i) == m_selectedPiece ? 5 : 1));
         const int next = i + 1 < values.size() ? values[i + 1] : values[i];
         DrawLine(painter, static_cast<int>(i), values[i], static_cast<int>(i) + 1, next);
     }

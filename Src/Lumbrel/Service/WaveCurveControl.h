@@ -12,7 +12,34 @@ class QPainter;
 class Serialize_Waveform_Epson;
 struct SCh7Param;
 
-class WaveCurveControl : public QWidget
+// What both views share: the grey ground with its border, the paint, the selection and the extent
+// in time as the last paint found it.
+class WaveCurveControl_Base : public QWidget
+{
+    Q_OBJECT
+
+public:
+    int32_t TotalTime_Get() const { return m_totalTime; }
+    int32_t SelectedCh7_Get() const { return m_selectedCh7; }
+
+public slots:
+    // Takes the selected curve piece (segment or DA value) and control signal, and repaints.
+    void update_wave(int32_t piece_selectedIndex, int32_t samplingPeriodIndex_selectedIndex);
+
+protected:
+    WaveCurveControl_Base(QWidget* parent, Qt::WindowFlags flags);
+
+    void paintEvent(QPaintEvent* event) override;
+    virtual void CustomPaint(QPainter& painter) = 0;
+    void Draw_Border_Rect(QPainter& painter);
+
+    // No selection until the first update_wave.
+    int32_t m_selectedPiece = -1;
+    int32_t m_selectedCh7 = -1;
+    int32_t m_totalTime = 0;
+};
+
+class WaveCurveControl : public WaveCurveControl_Base
 {
     Q_OBJECT
 
@@ -23,40 +50,25 @@ public:
 
     // Binds the view; call before it is first painted.
     bool Initialize(const Serialize_Waveform_Epson& waveform);
-    // Scale and extent as the last paint found them.
+    // Scale as the last paint found it.
     float LevelLow_Get() const { return m_levelLow; }
     float LevelHigh_Get() const { return m_levelHigh; }
-    int32_t TotalTime_Get() const { return m_totalTime; }
-    int32_t SelectedSegment_Get() const { return m_selectedSegment; }
-    int32_t SelectedCh7_Get() const { return m_selectedCh7; }
-
-public slots:
-    void update_wave(int32_t segment_selectedIndex, int32_t samplingPeriodIndex_selectedIndex);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    int32_t SelectedSegment_Get() const { return m_selectedPiece; }
 
 private:
-    bool Initialize_Control() { return true; }
-    bool Initialize_Layout() { return true; }
-    void CustomPaint(QPainter& painter);
+    void CustomPaint(QPainter& painter) override;
     bool DrawLine(QPainter& painter, int x1, float y1, int x2, float y2);
-    void Draw_Border_Rect(QPainter& painter);
     void Draw_Ch7_Array(QPainter& painter);
     void Draw_Segment_Array(QPainter& painter);
     void TotoalTime_us_Init();
     void Voltage_Max_Percent_Init();
 
     const Serialize_Waveform_Epson* m_waveform = nullptr;
-    // No selection until the first update_wave.
-    int32_t m_selectedSegment = -1;
-    int32_t m_selectedCh7 = -1;
     float m_levelLow = 100.0f;
     float m_levelHigh = 0.0f;
-    int32_t m_totalTime = 0;
 };
 
-class WaveCurveControl_2 : public QWidget
+class WaveCurveControl_2 : public WaveCurveControl_Base
 {
     Q_OBJECT
 
@@ -68,28 +80,15 @@ public:
     void Initialize(const std::vector<SCh7Param>& ch7, const std::vector<int32_t>& values);
     int32_t ValueLow_Get() const { return m_valueLow; }
     int32_t ValueHigh_Get() const { return m_valueHigh; }
-    int32_t TotalTime_Get() const { return m_totalTime; }
-
-public slots:
-    void update_wave(int32_t da_selectedIndex, int32_t samplingPeriodIndex_selectedIndex);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 
 private:
-    bool Initialize_Control() { return true; }
-    bool Initialize_Layout() { return true; }
-    void CustomPaint(QPainter& painter);
+    void CustomPaint(QPainter& painter) override;
     void DrawLine(QPainter& painter, int x1, int y1, int x2, int y2);
-    void Draw_Border_Rect(QPainter& painter);
     void Draw_Ch7_Array(QPainter& painter);
     void Draw_Segment_Array(QPainter& painter);
 
     const std::vector<SCh7Param>* m_ch7 = nullptr;
     const std::vector<int32_t>* m_values = nullptr;
-    int32_t m_selectedValue = -1;
-    int32_t m_selectedCh7 = -1;
     int32_t m_valueLow = 1024;
     int32_t m_valueHigh = 0;
-    int32_t m_totalTime = 0;
 };

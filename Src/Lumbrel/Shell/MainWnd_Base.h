@@ -359,6 +359,20 @@ public slots:
     bool m_button_Move_Y2_Down_pressed();
     bool m_button_Move_Y2_Up_released();
     bool m_button_Move_Y2_Down_released();
+    // The X, Y and Z jog buttons held down and let go (the reduced window has no buttons: its slots
+    // are reached through the meta-object, the keys and the operator panel).
+    void m_button_Move_X_Left_pressed() { JogButton_Pressed(EJog::X_Right2Left); }
+    void m_button_Move_X_Right_pressed() { JogButton_Pressed(EJog::X_Left2Right); }
+    void m_button_Move_X_Left_released() { JogButton_Released(EJog::X_Right2Left); }
+    void m_button_Move_X_Right_released() { JogButton_Released(EJog::X_Left2Right); }
+    void m_button_Move_Y_Up_pressed() { JogButton_Pressed(EJog::Y_Down2Up); }
+    void m_button_Move_Y_Down_pressed() { JogButton_Pressed(EJog::Y_Up2Down); }
+    void m_button_Move_Y_Up_released() { JogButton_Released(EJog::Y_Down2Up); }
+    void m_button_Move_Y_Down_released() { JogButton_Released(EJog::Y_Up2Down); }
+    void m_button_Move_Z_Up_pressed() { JogButton_Pressed(EJog::Z_Down2Up); }
+    void m_button_Move_Z_Down_pressed() { JogButton_Pressed(EJog::Z_Up2Down); }
+    void m_button_Move_Z_Up_released() { JogButton_Released(EJog::Z_Down2Up); }
+    void m_button_Move_Z_Down_released() { JogButton_Released(EJog::Z_Up2Down); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -384,6 +398,12 @@ protected:
     // A key's jog (switch-status true) and a panel's (Z with false); true when it started.
     virtual bool Jog_Start(EJog jog, bool fromPanel) = 0;
     virtual void Jog_Stop(EJogAxis axis, bool fromPanel) = 0;
+    // A jog button's press and release: the key's jog, but for Z, whose buttons leave the panel's
+    // move-key flag alone.
+    virtual void JogButton_Pressed(EJog jog) = 0;
+    virtual void JogButton_Released(EJog jog) = 0;
+    // The axis an X, Y or Z jog runs on (the Y2 jogs stop on their own).
+    static EJogAxis Jog_Axis(EJog jog);
     // The panel that takes the keyboard focus with Ctrl and a key.
     virtual QWidget* JogKey_FocusPanel() const = 0;
     virtual bool GotoOrigin_X_Run() = 0;

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstring>
 #include <exception>
+#include <functional>
 #include <iostream>
 #include <locale>
 #include <string>
@@ -94,6 +95,33 @@ bool MainWnd_Base_ConfigFiles_StripBom(const fs::path& file)
     }
     return true;
 }
+// Hands every file below the folder to the visitor, tracing each entry; an entry that fails is
+// logged and passed over. False when the visitor stops the walk.
+bool MainWnd_Base_ConfigFiles_Walk(const fs::path& folder, const std::function<bool(const fs::path&)>& visit)
+{
+    boost::system::error_code error;
+    fs::recursive_directory_iterator walk(folder, error);
+    const fs::recursive_directory_iterator end;
+    while (!error && walk != end)
+    {
+        try
+        {
+            const fs::directory_entry& entry = *walk;
+            MainWnd_Base_ConfigFiles_Trace(entry);
+            if (!fs::is_directory(entry.status()) && !visit(entry.path()))
+                return false;
+        }
+        catch (const std::exception& entryError)
+        {
+            MainWnd_Base_ConfigFiles_EntryError(entryError);
+        }
+        walk.increment(error);
+    }
+    // A folder that cannot be walked on is logged; the entries before it are done.
+    if (error)
+        KLOG(Error) << "failure: the walk stops: " << error.message();
+    return true;
+}
 } // namespace
 
 void MainWnd_Base::ConfigFileTools_Override(const SConfigFileTools& paths)
@@ -117,27 +145,11 @@ bool MainWnd_Base::m_action_CopyConfigFile_triggered()
         return false;
     }
     const std::string referenceName = MainWnd_Base_ConfigFiles_Lower(reference.filename().string());
-    fs::recursive_directory_iterator walk(folder, error);
-    const fs::recursive_directory_iterator end;
-    while (!error && walk != end)
-    {
-        try
-        {
-            const fs::directory_entry& entry = *walk;
-            MainWnd_Base_ConfigFiles_Trace(entry);
-            if (!fs::is_directory(entry.status()) &&
-                MainWnd_Base_ConfigFiles_Lower(entry.path().filename().string()) == referenceName)
-                MainWnd_Base_ConfigFiles_Replace(reference, entry.path());
-        }
-        catch (const std::exception& entryError)
-        {
-            MainWnd_Base_ConfigFiles_EntryError(entryError);
-        }
-        walk.increment(error);
-    }
-    // A folder that cannot be walked on is logged; the entries before it are done.
-    if (error)
-        KLOG(Error) << "failure: the walk stops: " << error.message();
+    MainWnd_Base_ConfigFiles_Walk(folder, [&](const fs::path& file) {
+        if (MainWnd_Base_ConfigFiles_Lower(file.filename().string()) == referenceName)
+            MainWnd_Base_ConfigFiles_Replace(reference, file);
+        return true;
+    });
     TolvUIHelper::MsgBox_Success(this);
     return true;
 }
@@ -152,27 +164,11 @@ void MainWnd_Base::m_action_DeleteUTF8Flag_triggered()
     boost::system::error_code error;
     if (!fs::is_directory(folder, error))
         return;
-    fs::recursive_directory_iterator walk(folder, error);
-    const fs::recursive_directory_iterator end;
-    while (!error && walk != end)
-    {
-        try
-        {
-            const fs::directory_entry& entry = *walk;
-            MainWnd_Base_ConfigFiles_Trace(entry);
-            if (!fs::is_directory(entry.status()) &&
-                MainWnd_Base_ConfigFiles_Lower(entry.path().extension().string()) == MainWnd_Base_ConfigFiles_Xml &&
-                !MainWnd_Base_ConfigFiles_StripBom(entry.path()))
-                return;
-        }
-        catch (const std::exception& entryError)
-        {
-            MainWnd_Base_ConfigFiles_EntryError(entryError);
-        }
-        walk.increment(error);
-    }
-    if (error)
-        KLOG(Error) << "failure: the walk stops: " << error.message();
+    // The first file that cannot be stripped ends the tool.
+    MainWnd_Base_ConfigFiles_Walk(folder, [](const fs::path& file) {
+        return MainWnd_Base_ConfigFiles_Lower(file.extension().string()) != MainWnd_Base_ConfigFiles_Xml ||
+               MainWnd_Base_ConfigFiles_StripBom(file);
+    });
 }
 
 bool MainWnd_Base::m_action_ConfigFileVersion_triggered()

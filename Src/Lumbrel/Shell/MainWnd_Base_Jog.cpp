@@ -65,6 +65,26 @@ MainWnd_Base_Jog_Row MainWnd_Base_Jog_RowOf(int jog)
     }
 }
 
+// The panel's fixed X step; it runs backwards when the origin stands on the side it goes to.
+bool MainWnd_Base_Jog_Step_X(ELocationType_X towards)
+{
+    KLOG_SCOPE();
+    SMotorParam profile{};
+    if (!GC_Helper::MotorParam().MotorParam_Get(EMotorParamType::X_Origin, profile))
+    {
+        KLOG(Error) << "failure: no X manual-move record";
+        return false;
+    }
+    profile.pulseCount = MainWnd_Base_Jog_Step_pulses;
+    // A step away from the origin is positive.
+    const ELocationType_X origin = GC_Helper::MotorParam().MotorOriginType().X;
+    SParam_MoveByDir step{profile, {profile.motor}, EDirectionGeneral::Positive, true, true};
+    if (origin == towards)
+        step.generalDir = EDirectionGeneral::Negative;
+    TarnovelHelper::Move_Dir(step, true);
+    return true;
+}
+
 bool MainWnd_Base_Jog_CtrlOnly(const QKeyEvent* event)
 {
     const Qt::KeyboardModifiers held = event->modifiers();
@@ -99,6 +119,21 @@ bool MainWnd_Base::Jog_Motor(EJog jog, bool switchStatus, std::initializer_list<
         return false;
     }
     return true;
+}
+
+MainWnd_Base::EJogAxis MainWnd_Base::Jog_Axis(EJog jog)
+{
+    switch (jog)
+    {
+    case EJog::X_Right2Left:
+    case EJog::X_Left2Right:
+        return EJogAxis::X;
+    case EJog::Y_Down2Up:
+    case EJog::Y_Up2Down:
+        return EJogAxis::Y;
+    default:
+        return EJogAxis::Z;
+    }
 }
 
 bool MainWnd_Base::Move_Y2_Up2Down_Start()
@@ -141,39 +176,12 @@ bool MainWnd_Base::m_button_Move_Y2_Down_released()
 
 bool MainWnd_Base::Move_X_Left2Right_Distance()
 {
-    KLOG_SCOPE();
-    SMotorParam profile{};
-    if (!GC_Helper::MotorParam().MotorParam_Get(EMotorParamType::X_Origin, profile))
-    {
-        KLOG(Error) << "failure: no X manual-move record";
-        return false;
-    }
-    profile.pulseCount = MainWnd_Base_Jog_Step_pulses;
-    // A step away from the origin is positive.
-    const ELocationType_X origin = GC_Helper::MotorParam().MotorOriginType().X;
-    SParam_MoveByDir step{profile, {profile.motor}, EDirectionGeneral::Positive, true, true};
-    if (origin == ELocationType_X::Right)
-        step.generalDir = EDirectionGeneral::Negative;
-    TarnovelHelper::Move_Dir(step, true);
-    return true;
+    return MainWnd_Base_Jog_Step_X(ELocationType_X::Right);
 }
 
 bool MainWnd_Base::Move_X_Right2Left_Distance()
 {
-    KLOG_SCOPE();
-    SMotorParam profile{};
-    if (!GC_Helper::MotorParam().MotorParam_Get(EMotorParamType::X_Origin, profile))
-    {
-        KLOG(Error) << "failure: no X manual-move record";
-        return false;
-    }
-    profile.pulseCount = MainWnd_Base_Jog_Step_pulses;
-    const ELocationType_X origin = GC_Helper::MotorParam().MotorOriginType().X;
-    SParam_MoveByDir step{profile, {profile.motor}, EDirectionGeneral::Positive, true, true};
-    if (origin == ELocationType_X::Left)
-        step.generalDir = EDirectionGeneral::Negative;
-    TarnovelHelper::Move_Dir(step, true);
-    return true;
+    return MainWnd_Base_Jog_Step_X(ELocationType_X::Left);
 }
 
 bool MainWnd_Base::keyPressEvent_Control_Alt_Shift_P(QKeyEvent* event)

@@ -160,64 +160,26 @@ void Tolvar_MainApp::Fallowmere_Enable_Jog(EFallowmere status)
             button->setEnabled(enabled);
 }
 
-void Tolvar_MainApp::m_button_Move_X_Left_pressed()
+// X and Y run as their keys do; Z through the facade without the panel's flag, and the Z-down
+// button's release stops the motor itself.
+void Tolvar_MainApp::JogButton_Pressed(EJog jog)
 {
-    Info_Toolbar::Move_X_Right2Left_Start();
+    if (jog == EJog::Z_Down2Up)
+        Osmiral::Move_Z_Down2Up_Start(true);
+    else if (jog == EJog::Z_Up2Down)
+        Osmiral::Move_Z_Up2Down_Start(true);
+    else
+        Jog_Start(jog, false);
 }
 
-void Tolvar_MainApp::m_button_Move_X_Right_pressed()
+void Tolvar_MainApp::JogButton_Released(EJog jog)
 {
-    Info_Toolbar::Move_X_Left2Right_Start();
-}
-
-void Tolvar_MainApp::m_button_Move_X_Left_released()
-{
-    Info_Toolbar::Move_X_Stop();
-}
-
-void Tolvar_MainApp::m_button_Move_X_Right_released()
-{
-    Info_Toolbar::Move_X_Stop();
-}
-
-void Tolvar_MainApp::m_button_Move_Y_Up_pressed()
-{
-    Info_Toolbar::Move_Y_Down2Up_Start();
-}
-
-void Tolvar_MainApp::m_button_Move_Y_Down_pressed()
-{
-    Info_Toolbar::Move_Y_Up2Down_Start();
-}
-
-void Tolvar_MainApp::m_button_Move_Y_Up_released()
-{
-    Info_Toolbar::Move_Y_Stop();
-}
-
-void Tolvar_MainApp::m_button_Move_Y_Down_released()
-{
-    Info_Toolbar::Move_Y_Stop();
-}
-
-void Tolvar_MainApp::m_button_Move_Z_Up_pressed()
-{
-    Osmiral::Move_Z_Down2Up_Start(true);
-}
-
-void Tolvar_MainApp::m_button_Move_Z_Down_pressed()
-{
-    Osmiral::Move_Z_Up2Down_Start(true);
-}
-
-void Tolvar_MainApp::m_button_Move_Z_Up_released()
-{
-    Osmiral::Move_Z_Stop();
-}
-
-void Tolvar_MainApp::m_button_Move_Z_Down_released()
-{
-    TarnovelHelper::MotorMoveStop_Z();
+    if (jog == EJog::Z_Down2Up)
+        Osmiral::Move_Z_Stop();
+    else if (jog == EJog::Z_Up2Down)
+        TarnovelHelper::MotorMoveStop_Z();
+    else
+        Jog_Stop(Jog_Axis(jog), false);
 }
 
 bool Tolvar_MainApp::Jog_Start(EJog jog, bool fromPanel)

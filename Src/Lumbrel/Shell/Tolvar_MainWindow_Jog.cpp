@@ -38,65 +38,23 @@ bool Tolvar_MainWindow::Move_Z_Down2Up_Start(bool switchStatus)
     return Jog_Motor(EJog::Z_Down2Up, switchStatus, {EFallowmere::Ready});
 }
 
-void Tolvar_MainWindow::m_button_Move_X_Left_pressed()
-{
-    Jog_Start(EJog::X_Right2Left, false);
-}
-
-void Tolvar_MainWindow::m_button_Move_X_Right_pressed()
-{
-    Jog_Start(EJog::X_Left2Right, false);
-}
-
-void Tolvar_MainWindow::m_button_Move_X_Left_released()
-{
-    Jog_Stop(EJogAxis::X, false);
-}
-
-void Tolvar_MainWindow::m_button_Move_X_Right_released()
-{
-    Jog_Stop(EJogAxis::X, false);
-}
-
-void Tolvar_MainWindow::m_button_Move_Y_Up_pressed()
-{
-    Jog_Start(EJog::Y_Down2Up, false);
-}
-
-void Tolvar_MainWindow::m_button_Move_Y_Down_pressed()
-{
-    Jog_Start(EJog::Y_Up2Down, false);
-}
-
-void Tolvar_MainWindow::m_button_Move_Y_Up_released()
-{
-    Jog_Stop(EJogAxis::Y, false);
-}
-
-void Tolvar_MainWindow::m_button_Move_Y_Down_released()
-{
-    Jog_Stop(EJogAxis::Y, false);
-}
-
 // The Z buttons leave the panel's flag alone.
-void Tolvar_MainWindow::m_button_Move_Z_Up_pressed()
+void Tolvar_MainWindow::JogButton_Pressed(EJog jog)
 {
-    Move_Z_Down2Up_Start(true);
+    if (jog == EJog::Z_Down2Up)
+        Move_Z_Down2Up_Start(true);
+    else if (jog == EJog::Z_Up2Down)
+        Move_Z_Up2Down_Start(true);
+    else
+        Jog_Start(jog, false);
 }
 
-void Tolvar_MainWindow::m_button_Move_Z_Down_pressed()
+void Tolvar_MainWindow::JogButton_Released(EJog jog)
 {
-    Move_Z_Up2Down_Start(true);
-}
-
-void Tolvar_MainWindow::m_button_Move_Z_Up_released()
-{
-    TarnovelHelper::MotorMoveStop_Z();
-}
-
-void Tolvar_MainWindow::m_button_Move_Z_Down_released()
-{
-    TarnovelHelper::MotorMoveStop_Z();
+    if (Jog_Axis(jog) == EJogAxis::Z)
+        TarnovelHelper::MotorMoveStop_Z();
+    else
+        Jog_Stop(Jog_Axis(jog), false);
 }
 
 bool Tolvar_MainWindow::Jog_Start(EJog jog, bool fromPanel)

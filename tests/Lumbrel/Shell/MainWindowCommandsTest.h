@@ -18,6 +18,7 @@
 #include "CC_LocalString.h"
 #include "EFallowmere.h"
 #include "MainWindowTestQueue.h"
+#include "MainWindowTestTier.h"
 #include "Osmiral.h"
 #include "Tolvar_MainApp.h"
 #include "Tolvar_MainWindow.h"
@@ -37,26 +38,14 @@ inline std::string Variant_Name(const ::testing::TestParamInfo<EVariant>& info)
     return info.param == EVariant::App ? "MainApp" : "MainWindow";
 }
 
-class CCommandsTest : public ::testing::TestWithParam<EVariant>
+class CCommandsTest : public mainwindowtest::CWindowTierTest<::testing::TestWithParam<EVariant>>
 {
 protected:
-    void SetUp() override
-    {
-        CSerialize_LocalString::IdText_Set(true);
-        Belcaster::UnInitialize();
-        ASSERT_TRUE(Belcaster::Initialize());
-        mainwindowtest::CountingQueue_Install();
-        ASSERT_TRUE(Osmiral::Initialize());
-        m_machine.status(EFallowmere::Ready);
-    }
     void TearDown() override
     {
         m_window.reset();
         MainWnd_Base::HotParamBar_Maker_Set(nullptr);
-        EXPECT_TRUE(Osmiral::UnInitialize());
-        mainwindowtest::CountingQueue_Remove();
-        Belcaster::UnInitialize();
-        CSerialize_LocalString::IdText_Set(false);
+        CWindowTierTest::TearDown();
     }
 
     MainWnd_Base* make(EVariant variant)
@@ -76,9 +65,6 @@ protected:
 
     QAction* action(const char* name) const { return m_window->findChild<QAction*>(QString::fromLatin1(name)); }
     QMenu* menu(const char* name) const { return m_window->findChild<QMenu*>(QString::fromLatin1(name)); }
-
-    UiTestKit::UiMachine m_machine{"usb3-default"};
-    std::unique_ptr<MainWnd_Base> m_window;
 };
 
 // The entries of a menu: each action's object name (a sub-menu its menu's, a separator "-").

@@ -21,6 +21,7 @@
 #include "GC_Helper.h"
 #include "JobInformation.h"
 #include "MainWindowTestQueue.h"
+#include "MainWindowTestTier.h"
 #include "Notify_PrintQueueManager.h"
 #include "Osmiral.h"
 #include "PrintElementManager.h"
@@ -37,33 +38,20 @@ namespace
 constexpr int64_t MainWindowHotFolderTest_Wait_ms = 60000;
 namespace fs = std::filesystem;
 
-class MainWindowHotFolderTest : public ::testing::TestWithParam<bool>
+class MainWindowHotFolderTest : public mainwindowtest::CWindowTierTest<::testing::TestWithParam<bool>>
 {
 protected:
     void SetUp() override
     {
-        CSerialize_LocalString::IdText_Set(true);
-        Belcaster::UnInitialize();
-        ASSERT_TRUE(Belcaster::Initialize());
-        mainwindowtest::CountingQueue_Install();
-        ASSERT_TRUE(Osmiral::Initialize());
-        m_machine.status(EFallowmere::Ready);
+        ASSERT_NO_FATAL_FAILURE(CWindowTierTest::SetUp());
         m_folder = fs::path(GC_Helper::DPConfig().HotFolderPath());
         fs::remove_all(m_folder);
         fs::create_directories(m_folder / "inner");
-        if (GetParam())
-            m_window = std::make_unique<Tolvar_MainWindow>();
-        else
-            m_window = std::make_unique<Tolvar_MainApp>();
-        m_window->show();
+        Window_Open(GetParam());
     }
     void TearDown() override
     {
-        m_window.reset();
-        EXPECT_TRUE(Osmiral::UnInitialize());
-        mainwindowtest::CountingQueue_Remove();
-        Belcaster::UnInitialize();
-        CSerialize_LocalString::IdText_Set(false);
+        CWindowTierTest::TearDown();
         std::error_code ignored;
         fs::remove_all(m_folder, ignored);
     }
@@ -92,15 +80,8 @@ protected:
         return count;
     }
 
-    UiTestKit::UiMachine m_machine{"usb3-default"};
-    std::unique_ptr<MainWnd_Base> m_window;
     fs::path m_folder;
 };
-
-std::string MainWindowHotFolderTest_Name(const ::testing::TestParamInfo<bool>& info)
-{
-    return info.param ? "MainWindow" : "MainApp";
-}
 } // namespace
 
 // A text file is deleted at the next request and its path logged; a RIP file still being copied waits
@@ -200,5 +181,4 @@ TEST_P(MainWindowHotFolderTest, PrintedJobLeavesTheListAndWithModeOneTheDisk)
     EXPECT_TRUE(mark.Has("failure: a printed hot-folder job without its element"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, MainWindowHotFolderTest, ::testing::Values(false, true),
-                         MainWindowHotFolderTest_Name);
+INSTANTIATE_TEST_SUITE_P(Windows, MainWindowHotFolderTest, ::testing::Values(false, true), mainwindowtest::Second_Name);

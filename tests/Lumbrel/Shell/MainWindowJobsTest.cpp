@@ -31,6 +31,7 @@
 #include "JobInformation.h"
 #include "JobPagesTestSupport.h"
 #include "MainWindowTestQueue.h"
+#include "MainWindowTestTier.h"
 #include "Osmiral.h"
 #include "Pemberlin.h"
 #include "PrintElementManager.h"
@@ -47,33 +48,16 @@ namespace
 {
 using Element = std::shared_ptr<PrintElement_Base>;
 
-class MainWindowJobsTest : public ::testing::TestWithParam<bool>
+class MainWindowJobsTest : public mainwindowtest::CWindowTierTest<::testing::TestWithParam<bool>>
 {
 protected:
     void SetUp() override
     {
-        CSerialize_LocalString::IdText_Set(true);
-        Belcaster::UnInitialize();
-        ASSERT_TRUE(Belcaster::Initialize());
-        mainwindowtest::CountingQueue_Install();
-        ASSERT_TRUE(Osmiral::Initialize());
-        Pemberlin::Queue_Clear();
-        m_machine.status(EFallowmere::Ready);
-        if (GetParam())
-            m_window = std::make_unique<Tolvar_MainWindow>();
-        else
-            m_window = std::make_unique<Tolvar_MainApp>();
-        m_window->show();
+        ASSERT_NO_FATAL_FAILURE(CWindowTierTest::SetUp());
+        Window_Open(GetParam());
     }
-    void TearDown() override
-    {
-        m_window.reset();
-        EXPECT_TRUE(Osmiral::UnInitialize());
-        mainwindowtest::CountingQueue_Remove();
-        Pemberlin::Queue_Clear();
-        Belcaster::UnInitialize();
-        CSerialize_LocalString::IdText_Set(false);
-    }
+    void Tier_Joined() override { Pemberlin::Queue_Clear(); }
+    void Tier_Leaving() override { Pemberlin::Queue_Clear(); }
 
     bool second() const { return GetParam(); }
     PrintJobListControl* list() const { return m_window->JobList_Get(); }
@@ -118,15 +102,7 @@ protected:
         }
         return out;
     }
-
-    UiTestKit::UiMachine m_machine{"usb3-default"};
-    std::unique_ptr<MainWnd_Base> m_window;
 };
-
-std::string MainWindowJobsTest_Name(const ::testing::TestParamInfo<bool>& info)
-{
-    return info.param ? "MainWindow" : "MainApp";
-}
 
 // Three files where the second is no RIP file: the first is added and its preview queued, the third
 // is not tried; the first file's path is remembered. A cancelled dialog changes nothing.
@@ -252,5 +228,5 @@ TEST_P(MainWindowJobsTest, APreviewOfTheCurrentJobsFileRefreshesThePanel)
     EXPECT_TRUE(errors.Has("failure: a preview message without a path")) << errors.Text();
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, MainWindowJobsTest, ::testing::Values(false, true), MainWindowJobsTest_Name);
+INSTANTIATE_TEST_SUITE_P(Variants, MainWindowJobsTest, ::testing::Values(false, true), mainwindowtest::Second_Name);
 } // namespace

@@ -27,6 +27,7 @@
 #include "Kelmarsh.h"
 #include "LumbrelTestSupport.h"
 #include "MainWindowTestQueue.h"
+#include "MainWindowTestTier.h"
 #include "Osmiral.h"
 #include "PrintElement_Base.h"
 #include "SToolbarButtonParam.h"
@@ -38,27 +39,9 @@
 
 namespace
 {
-class MainWindowJogTest : public ::testing::Test
+class MainWindowJogTest : public mainwindowtest::CWindowTierTest<::testing::Test>
 {
 protected:
-    void SetUp() override
-    {
-        CSerialize_LocalString::IdText_Set(true);
-        Belcaster::UnInitialize();
-        ASSERT_TRUE(Belcaster::Initialize());
-        mainwindowtest::CountingQueue_Install();
-        ASSERT_TRUE(Osmiral::Initialize());
-        m_machine.status(EFallowmere::Ready);
-    }
-    void TearDown() override
-    {
-        m_window.reset();
-        EXPECT_TRUE(Osmiral::UnInitialize());
-        mainwindowtest::CountingQueue_Remove();
-        Belcaster::UnInitialize();
-        CSerialize_LocalString::IdText_Set(false);
-    }
-
     template <typename T> T* open()
     {
         auto window = std::make_unique<T>();
@@ -109,9 +92,6 @@ protected:
             out.push_back(next->PrintType_Get());
         return out;
     }
-
-    UiTestKit::UiMachine m_machine{"usb3-default"};
-    std::unique_ptr<MainWnd_Base> m_window;
 };
 } // namespace
 

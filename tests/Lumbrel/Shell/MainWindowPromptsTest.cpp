@@ -16,6 +16,7 @@
 #include "EBrannochId.h"
 #include "EFallowmere.h"
 #include "MainWindowTestQueue.h"
+#include "MainWindowTestTier.h"
 #include "Osmiral.h"
 #include "Prompt_Control.h"
 #include "Tolvar_MainApp.h"
@@ -27,30 +28,13 @@ namespace
 {
 constexpr int64_t MainWindowPromptsTest_Wait_ms = 60000;
 
-class MainWindowPromptsTest : public ::testing::TestWithParam<bool>
+class MainWindowPromptsTest : public mainwindowtest::CWindowTierTest<::testing::TestWithParam<bool>>
 {
 protected:
     void SetUp() override
     {
-        CSerialize_LocalString::IdText_Set(true);
-        Belcaster::UnInitialize();
-        ASSERT_TRUE(Belcaster::Initialize());
-        mainwindowtest::CountingQueue_Install();
-        ASSERT_TRUE(Osmiral::Initialize());
-        m_machine.status(EFallowmere::Ready);
-        if (GetParam())
-            m_window = std::make_unique<Tolvar_MainWindow>();
-        else
-            m_window = std::make_unique<Tolvar_MainApp>();
-        m_window->show();
-    }
-    void TearDown() override
-    {
-        m_window.reset();
-        EXPECT_TRUE(Osmiral::UnInitialize());
-        mainwindowtest::CountingQueue_Remove();
-        Belcaster::UnInitialize();
-        CSerialize_LocalString::IdText_Set(false);
+        ASSERT_NO_FATAL_FAILURE(CWindowTierTest::SetUp());
+        Window_Open(GetParam());
     }
 
     static void post(EBrannochId id, const std::vector<char>& payload)
@@ -66,15 +50,7 @@ protected:
     {
         return UiTestKit::waitUntil([this] { return m_window->PromptControl_Get() == nullptr; }, MainWindowPromptsTest_Wait_ms);
     }
-
-    UiTestKit::UiMachine m_machine{"usb3-default"};
-    std::unique_ptr<MainWnd_Base> m_window;
 };
-
-std::string MainWindowPromptsTest_Name(const ::testing::TestParamInfo<bool>& info)
-{
-    return info.param ? "MainWindow" : "MainApp";
-}
 
 // One frameless prompt window for both conditions, each entry once, open until both are met; a met
 // condition without a window does nothing; an empty payload counts as not met.
@@ -140,5 +116,5 @@ TEST_P(MainWindowPromptsTest, TheRestartNoticeClosesTheWindow)
     EXPECT_FALSE(m_window->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, MainWindowPromptsTest, ::testing::Values(false, true), MainWindowPromptsTest_Name);
+INSTANTIATE_TEST_SUITE_P(Variants, MainWindowPromptsTest, ::testing::Values(false, true), mainwindowtest::Second_Name);
 } // namespace

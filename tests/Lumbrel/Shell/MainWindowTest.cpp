@@ -35,6 +35,7 @@
 #include "JobPagesTestSupport.h"
 #include "LumbrelTestSupport.h"
 #include "MainWindowTestQueue.h"
+#include "MainWindowTestTier.h"
 #include "Osmiral.h"
 #include "PrintElementManager.h"
 #include "PrintElement_Job.h"
@@ -61,27 +62,9 @@ enum class MainWindowTest_Variant
     Window,
 };
 
-class MainWindowTest : public ::testing::TestWithParam<MainWindowTest_Variant>
+class MainWindowTest : public mainwindowtest::CWindowTierTest<::testing::TestWithParam<MainWindowTest_Variant>>
 {
 protected:
-    void SetUp() override
-    {
-        CSerialize_LocalString::IdText_Set(true);
-        Belcaster::UnInitialize();
-        ASSERT_TRUE(Belcaster::Initialize());
-        mainwindowtest::CountingQueue_Install();
-        ASSERT_TRUE(Osmiral::Initialize());
-        m_machine.status(EFallowmere::Ready);
-    }
-    void TearDown() override
-    {
-        m_window.reset();
-        EXPECT_TRUE(Osmiral::UnInitialize());
-        mainwindowtest::CountingQueue_Remove();
-        Belcaster::UnInitialize();
-        CSerialize_LocalString::IdText_Set(false);
-    }
-
     MainWnd_Base* make(MainWindowTest_Variant variant)
     {
         if (variant == MainWindowTest_Variant::App)
@@ -96,9 +79,6 @@ protected:
         const int32_t raw = static_cast<int32_t>(value);
         CM_Helper::post_message(EBrannochId::Fallowmere_Changed, &raw, sizeof(raw));
     }
-
-    UiTestKit::UiMachine m_machine{"usb3-default"};
-    std::unique_ptr<MainWnd_Base> m_window;
 };
 
 std::string MainWindowTest_Name(const ::testing::TestParamInfo<MainWindowTest_Variant>& info)
