@@ -32,6 +32,7 @@
 #include "PrintElement_Job.h"
 #include "PrintWayConfig_Control.h"
 #include "SettingsCheckBoxClick.h"
+#include "SettingsJobPageFixture.h"
 #include "SettingsTestSupport.h"
 #include "UiMachine.h"
 #include "UiTestKit.h"
@@ -63,39 +64,10 @@ void JobPropertyTest_Type(QAbstractSpinBox* box, const QString& text)
     QTest::keyClicks(box, text);
 }
 
-class JobProperty : public ::testing::Test
+class JobProperty : public SettingsJobPage<JobBasicConfig_Control>
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Belcaster::Initialize());
-        m_job = jobpropertytest::Job500_Make("basic.prt");
-        ASSERT_TRUE(m_job);
-        m_connection = m_job->connect_DataChanged([this] { ++m_dataChanged; });
-    }
-    void TearDown() override
-    {
-        m_page.reset();
-        m_connection.disconnect();
-        m_job.reset();
-        wendlecot_test::Serialize_Refuse(L"");
-        Kelmarsh::OptionBasic().LengthUnit_Set(EGeneralUnit::Millimeter);
-        Belcaster::UnInitialize();
-    }
-    JobBasicConfig_Control* open()
-    {
-        m_page = std::make_unique<JobBasicConfig_Control>();
-        EXPECT_TRUE(m_page->Initialize(m_job.get()));
-        m_page->show();
-        return m_page.get();
-    }
-    JobInformation& info() { return *m_job->JobInformation_Get(); }
-
-    UiTestKit::UiMachine m_machine{"usb3-default"};
-    std::shared_ptr<PrintElement_Job> m_job;
-    boost::signals2::connection m_connection;
-    int m_dataChanged = 0;
-    std::unique_ptr<JobBasicConfig_Control> m_page;
+    JobProperty() : SettingsJobPage("basic.prt") {}
 };
 } // namespace
 

@@ -22,6 +22,7 @@
 #include "PrintElement_Job.h"
 #include "RegionConfig_Control.h"
 #include "SettingsCheckBoxClick.h"
+#include "SettingsJobPageFixture.h"
 #include "SettingsTestSupport.h"
 #include "UiMachine.h"
 #include "UiTestKit.h"
@@ -35,33 +36,10 @@ void RegionConfigTest_Type(QAbstractSpinBox* box, const QString& text)
     QTest::keyClicks(box, text);
 }
 
-class RegionConfigPage : public ::testing::Test
+class RegionConfigPage : public SettingsJobPage<RegionConfig_Control>
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Belcaster::Initialize());
-        m_job = jobpropertytest::Job500_Make("region.prt");
-        ASSERT_TRUE(m_job);
-        m_connection = m_job->connect_DataChanged([this] { ++m_dataChanged; });
-    }
-    void TearDown() override
-    {
-        m_page.reset();
-        m_connection.disconnect();
-        m_job.reset();
-        wendlecot_test::Serialize_Refuse(L"");
-        Kelmarsh::OptionBasic().LengthUnit_Set(EGeneralUnit::Millimeter);
-        Belcaster::UnInitialize();
-    }
-    RegionConfig_Control* open(PrintElement_Job* job)
-    {
-        m_page = std::make_unique<RegionConfig_Control>();
-        EXPECT_TRUE(m_page->Initialize(job));
-        m_page->show();
-        return m_page.get();
-    }
-    JobInformation& info() { return *m_job->JobInformation_Get(); }
+    RegionConfigPage() : SettingsJobPage("region.prt") {}
     static SRegionConfig stored()
     {
         const std::shared_ptr<JobInformation> job = jobpropertytest::StoredJob();
@@ -77,12 +55,6 @@ protected:
             all = all && label->isEnabled();
         return all;
     }
-
-    UiTestKit::UiMachine m_machine{"usb3-default"};
-    std::shared_ptr<PrintElement_Job> m_job;
-    boost::signals2::connection m_connection;
-    int m_dataChanged = 0;
-    std::unique_ptr<RegionConfig_Control> m_page;
 };
 } // namespace
 
