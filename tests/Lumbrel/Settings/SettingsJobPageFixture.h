@@ -4,6 +4,10 @@
 // millimetres behind.
 #include <gtest/gtest.h>
 
+#include <QAbstractSpinBox>
+#include <QString>
+#include <QTest>
+
 #include <boost/signals2/connection.hpp>
 
 #include <memory>
@@ -19,6 +23,14 @@
 #include "Kelmarsh.h"
 #include "PrintElement_Job.h"
 #include "UiMachine.h"
+
+// Types text over a spin box's whole value, as an operator does.
+inline void SettingsJobPage_Type(QAbstractSpinBox* box, const QString& text)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
 
 template <class TPage>
 class SettingsJobPage : public ::testing::Test
