@@ -268,56 +268,46 @@ bool CSerialize_ActualHeadLayout::Root_Read(const pt::ptree& root)
     return GroupSpace_Read(root) && HeadSpace_Read(root);
 }
 
-bool CSerialize_ActualHeadLayout::HeadSpace_Read(const pt::ptree& root)
+namespace
 {
-    KLOG_SCOPE();
-    m_headSpace_mm.clear();
-    const auto spaces = root.get_child_optional("HeadSpace_mm");
+// Reads the "Group<n>" children of element (n from firstGroup) into mm[n - 1]; other elements are
+// not ours. Absent element: nothing to read. An unreadable value names what it is and fails the read.
+bool ActualHeadLayout_GroupMm_Read(const pt::ptree& root, const char* element, int firstGroup, const char* what,
+                                   std::map<int32_t, double>& mm)
+{
+    const auto spaces = root.get_child_optional(element);
     if (!spaces)
         return true;
     for (const auto& [name, entry] : *spaces)
     {
-        // "Group<n>", n from 1; other elements are not ours.
         if (name.rfind("Group", 0) != 0 || name.size() == 5 || name.size() > 9 ||
             name.find_first_not_of("0123456789", 5) != std::string::npos)
             continue;
         const int group = std::atoi(name.c_str() + 5);
         const std::string& text = entry.data();
-        double mm = 0.0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), mm);
-        if (group < 1 || error != std::errc() || end != text.data() + text.size() || !std::isfinite(mm))
+        double value = 0.0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (group < firstGroup || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
         {
-            KLOG(Error) << "failure: unreadable head spacing " << name;
+            KLOG(Error) << "failure: unreadable " << what << " " << name;
             return false;
         }
-        m_headSpace_mm[group - 1] = mm;
+        mm[group - 1] = value;
     }
     return true;
+}
+} // namespace
+
+bool CSerialize_ActualHeadLayout::HeadSpace_Read(const pt::ptree& root)
+{
+    KLOG_SCOPE();
+    m_headSpace_mm.clear();
+    return ActualHeadLayout_GroupMm_Read(root, "HeadSpace_mm", 1, "head spacing", m_headSpace_mm);
 }
 
 bool CSerialize_ActualHeadLayout::GroupSpace_Read(const pt::ptree& root)
 {
     KLOG_SCOPE();
     m_groupSpace = SGroupSpace_mm();
-    const auto spaces = root.get_child_optional("GroupSpace_mm");
-    if (!spaces)
-        return true;
-    for (const auto& [name, entry] : *spaces)
-    {
-        // "Group<n>", n from 2; other elements are not ours.
-        if (name.rfind("Group", 0) != 0 || name.size() == 5 || name.size() > 9 ||
-            name.find_first_not_of("0123456789", 5) != std::string::npos)
-            continue;
-        const int group = std::atoi(name.c_str() + 5);
-        const std::string& text = entry.data();
-        double mm = 0.0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), mm);
-        if (group < 2 || error != std::errc() || end != text.data() + text.size() || !std::isfinite(mm))
-        {
-            KLOG(Error) << "failure: unreadable group distance " << name;
-            return false;
-        }
-        m_groupSpace.distance_mm[group - 1] = mm;
-    }
-    return true;
+    return ActualHeadLayout_GroupMm_Read(root, "GroupSpace_mm", 2, "group distance", m_groupSpace.distance_mm);
 }

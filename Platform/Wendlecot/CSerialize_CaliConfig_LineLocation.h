@@ -128,6 +128,9 @@ protected:
     bool Root_Read(const boost::property_tree::ptree& root) override;
 
 private:
+    template <class Self, class Field>
+    static void Fields_Visit(Self& self, Field&& field);
+
     SHeadOverlap_Verify m_headOverlap_Verify;
     SHeadOverlapImage m_headOverlapImage;
     SHeadVerPosParam m_headVerPosParam;

@@ -85,37 +85,43 @@ float CSerialize_CaliConfig_Mechanical::SurfaceParallel_JobWidth_mm_Get() const
     return MechanicalLoops_mm(m_parallel.loopCount);
 }
 
+// Every element with its field, once for writing and reading: the two cannot drift apart.
+template <class Self, class Field>
+void CSerialize_CaliConfig_Mechanical::Fields_Visit(Self& self, Field&& field)
+{
+    field("HACH_Image.value0", self.m_hach.value0);
+    field("HACH_Image.value1", self.m_hach.value1);
+    field("HACH_Image.value2", self.m_hach.value2);
+    field("HACH_Image.value3", self.m_hach.value3);
+    field("HACH_Image.loopCount", self.m_hach.loopCount);
+    field("HACV_Image.value0", self.m_hacv.value0);
+    field("HACV_Image.overlapPercent", self.m_hacv.overlapPercent);
+    field("HACV_Image.value2", self.m_hacv.value2);
+    field("HACV_Image.value3", self.m_hacv.value3);
+    field("HACV_Image.loopCount", self.m_hacv.loopCount);
+    field("HACH_Config.enable", self.m_hachConfig.enable);
+    field("HeadVertical_Image.scanDir_x", self.m_vertical.scanDir_x);
+    field("HeadVertical_Image.value1", self.m_vertical.value1);
+    field("HeadVertical_Image.value2", self.m_vertical.value2);
+    field("HeadVertical_Image.lineWidth", self.m_vertical.lineWidth);
+    field("HeadVertical_Image.overlapPercent", self.m_vertical.overlapPercent);
+    field("HeadVertical_Image.value5", self.m_vertical.value5);
+    field("HeadVertical_Image.value6", self.m_vertical.value6);
+    field("HeadVertical_Image.loopCount", self.m_vertical.loopCount);
+    field("HeadVertical_Image.value8", self.m_vertical.value8);
+    field("SurfaceParallel_Image.speedMode", self.m_parallel.speedMode);
+    field("SurfaceParallel_Image.xFireResolution", self.m_parallel.xFireResolution);
+    field("SurfaceParallel_Image.value2", self.m_parallel.value2);
+    field("SurfaceParallel_Image.value3", self.m_parallel.value3);
+    field("SurfaceParallel_Image.value4", self.m_parallel.value4);
+    field("SurfaceParallel_Image.value5", self.m_parallel.value5);
+    field("SurfaceParallel_Image.value6", self.m_parallel.value6);
+    field("SurfaceParallel_Image.loopCount", self.m_parallel.loopCount);
+}
+
 bool CSerialize_CaliConfig_Mechanical::Root_Write(pt::ptree& root) const
 {
-    const int32_t hach[] = {m_hach.value0, m_hach.value1, m_hach.value2, m_hach.value3, m_hach.loopCount};
-    const int32_t hacv[] = {m_hacv.value0, m_hacv.overlapPercent, m_hacv.value2, m_hacv.value3, m_hacv.loopCount};
-    const char* const hachNames[] = {"value0", "value1", "value2", "value3", "loopCount"};
-    const char* const hacvNames[] = {"value0", "overlapPercent", "value2", "value3", "loopCount"};
-    for (size_t i = 0; i < 5; ++i)
-    {
-        root.put(std::string("HACH_Image.") + hachNames[i], hach[i]);
-        root.put(std::string("HACV_Image.") + hacvNames[i], hacv[i]);
-    }
-    root.put("HACH_Config.enable", m_hachConfig.enable);
-    const SHeadVertical_Image& v = m_vertical;
-    root.put("HeadVertical_Image.scanDir_x", v.scanDir_x);
-    root.put("HeadVertical_Image.value1", v.value1);
-    root.put("HeadVertical_Image.value2", v.value2);
-    root.put("HeadVertical_Image.lineWidth", v.lineWidth);
-    root.put("HeadVertical_Image.overlapPercent", v.overlapPercent);
-    root.put("HeadVertical_Image.value5", v.value5);
-    root.put("HeadVertical_Image.value6", v.value6);
-    root.put("HeadVertical_Image.loopCount", v.loopCount);
-    root.put("HeadVertical_Image.value8", v.value8);
-    const SSurfaceParallel_Image& p = m_parallel;
-    root.put("SurfaceParallel_Image.speedMode", p.speedMode);
-    root.put("SurfaceParallel_Image.xFireResolution", p.xFireResolution);
-    root.put("SurfaceParallel_Image.value2", p.value2);
-    root.put("SurfaceParallel_Image.value3", p.value3);
-    root.put("SurfaceParallel_Image.value4", p.value4);
-    root.put("SurfaceParallel_Image.value5", p.value5);
-    root.put("SurfaceParallel_Image.value6", p.value6);
-    root.put("SurfaceParallel_Image.loopCount", p.loopCount);
+    Fields_Visit(*this, [&root](const char* path, const auto& value) { root.put(path, value); });
     wendlecot_text::Numbers_Write(root, "HACH_BaseHeadIndex", m_hachBase);
     wendlecot_text::Numbers_Write(root, "HACV_BaseHeadIndex", m_hacvBase);
     return true;
@@ -123,35 +129,7 @@ bool CSerialize_CaliConfig_Mechanical::Root_Write(pt::ptree& root) const
 
 bool CSerialize_CaliConfig_Mechanical::Root_Read(const pt::ptree& root)
 {
-    int32_t* const hach[] = {&m_hach.value0, &m_hach.value1, &m_hach.value2, &m_hach.value3, &m_hach.loopCount};
-    int32_t* const hacv[] = {&m_hacv.value0, &m_hacv.overlapPercent, &m_hacv.value2, &m_hacv.value3, &m_hacv.loopCount};
-    const char* const hachNames[] = {"value0", "value1", "value2", "value3", "loopCount"};
-    const char* const hacvNames[] = {"value0", "overlapPercent", "value2", "value3", "loopCount"};
-    for (size_t i = 0; i < 5; ++i)
-    {
-        BoostXmlValue::Get_Optional(root, std::string("HACH_Image.") + hachNames[i], *hach[i]);
-        BoostXmlValue::Get_Optional(root, std::string("HACV_Image.") + hacvNames[i], *hacv[i]);
-    }
-    BoostXmlValue::Get_Optional(root, "HACH_Config.enable", m_hachConfig.enable);
-    SHeadVertical_Image& v = m_vertical;
-    BoostXmlValue::Get_Optional(root, "HeadVertical_Image.scanDir_x", v.scanDir_x);
-    BoostXmlValue::Get_Optional(root, "HeadVertical_Image.value1", v.value1);
-    BoostXmlValue::Get_Optional(root, "HeadVertical_Image.value2", v.value2);
-    BoostXmlValue::Get_Optional(root, "HeadVertical_Image.lineWidth", v.lineWidth);
-    BoostXmlValue::Get_Optional(root, "HeadVertical_Image.overlapPercent", v.overlapPercent);
-    BoostXmlValue::Get_Optional(root, "HeadVertical_Image.value5", v.value5);
-    BoostXmlValue::Get_Optional(root, "HeadVertical_Image.value6", v.value6);
-    BoostXmlValue::Get_Optional(root, "HeadVertical_Image.loopCount", v.loopCount);
-    BoostXmlValue::Get_Optional(root, "HeadVertical_Image.value8", v.value8);
-    SSurfaceParallel_Image& p = m_parallel;
-    BoostXmlValue::Get_Optional(root, "SurfaceParallel_Image.speedMode", p.speedMode);
-    BoostXmlValue::Get_Optional(root, "SurfaceParallel_Image.xFireResolution", p.xFireResolution);
-    BoostXmlValue::Get_Optional(root, "SurfaceParallel_Image.value2", p.value2);
-    BoostXmlValue::Get_Optional(root, "SurfaceParallel_Image.value3", p.value3);
-    BoostXmlValue::Get_Optional(root, "SurfaceParallel_Image.value4", p.value4);
-    BoostXmlValue::Get_Optional(root, "SurfaceParallel_Image.value5", p.value5);
-    BoostXmlValue::Get_Optional(root, "SurfaceParallel_Image.value6", p.value6);
-    BoostXmlValue::Get_Optional(root, "SurfaceParallel_Image.loopCount", p.loopCount);
+    Fields_Visit(*this, [&root](const char* path, auto& value) { BoostXmlValue::Get_Optional(root, path, value); });
     wendlecot_text::Numbers_Read(root, "HACH_BaseHeadIndex", m_hachBase);
     wendlecot_text::Numbers_Read(root, "HACV_BaseHeadIndex", m_hacvBase);
     return true;

@@ -111,6 +111,8 @@ protected:
     bool Root_Read(const boost::property_tree::ptree& root) override;
 
 private:
+    template <class Self, class Field>
+    static void Fields_Visit(Self& self, Field&& field);
     bool BaseHeadIndex_Set(std::vector<int32_t>& list, int line, int head);
 
     SHACH_Config m_hachConfig;

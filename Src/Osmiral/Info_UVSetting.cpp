@@ -32,31 +32,28 @@ bool Info_UVSetting::CommonData_get(SCommonData& data)
 bool Info_UVSetting::CommonData_set(const SCommonData& data)
 {
     KLOG_SCOPE();
-    return Guarded([&] {
-        SUVCommonParam uv = GC_Helper::UVParam().UVCommonParam();
-        uv.UvLampMode = data.uvLampMode;
-        uv.motionCompensationA_mm = data.uvLengthA;
-        uv.motionCompensationB_mm = data.uvLengthB;
-        uv.LeftUV_MoveLeft_On = data.uvSwitch1;
-        uv.LeftUV_MoveRight_On = data.uvSwitch2;
-        uv.RightUV_MoveLeft_On = data.uvSwitch3;
-        uv.RightUV_MoveRight_On = data.uvSwitch4;
-        if (!GC_Helper::UVParam().UVCommonParam_Set(uv, true))
-            return Failure("UV settings");
-        return true;
-    });
+    return CommonData_Store(data, false);
 }
 
 bool Info_UVSetting::CommonData_set_All(const SCommonData& data)
 {
     KLOG_SCOPE();
+    return CommonData_Store(data, true);
+}
+
+// Runs inside the caller's named scope, so a failure is logged under the operation.
+bool Info_UVSetting::CommonData_Store(const SCommonData& data, bool lampDistances)
+{
     return Guarded([&] {
         SUVCommonParam uv = GC_Helper::UVParam().UVCommonParam();
         uv.UvLampMode = data.uvLampMode;
-        uv.LeftUV_LeftOffset_mm = data.lampDistance1;
-        uv.LeftUV_RightOffset_mm = data.lampDistance2;
-        uv.RightUV_LeftOffset_mm = data.lampDistance3;
-        uv.RightUV_RightOffset_mm = data.lampDistance4;
+        if (lampDistances)
+        {
+            uv.LeftUV_LeftOffset_mm = data.lampDistance1;
+            uv.LeftUV_RightOffset_mm = data.lampDistance2;
+            uv.RightUV_LeftOffset_mm = data.lampDistance3;
+            uv.RightUV_RightOffset_mm = data.lampDistance4;
+        }
         uv.motionCompensationA_mm = data.uvLengthA;
         uv.motionCompensationB_mm = data.uvLengthB;
         uv.LeftUV_MoveLeft_On = data.uvSwitch1;

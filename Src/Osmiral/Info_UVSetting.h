@@ -42,4 +42,7 @@ public:
     // The same with the lamp distances (the Qt UV page edits them).
     static bool CommonData_set_All(const SCommonData& data);
     static bool DisplayData_get(SDisplayData& data);
+
+private:
+    static bool CommonData_Store(const SCommonData& data, bool lampDistances);
 };

@@ -22,6 +22,7 @@
 #include "SettingImportExport_Control.h"
 #include "SettingTransfer_Holder.h"
 #include "SettingsDialogTest.h"
+#include "SettingsImageWrites.h"
 #include "SettingsImage_Reader.h"
 #include "SettingsTestSupport.h"
 #include "StringUtils.h"
@@ -122,15 +123,6 @@ protected:
         SettingTransfer_Holder::Join();
         draviktest::DravikStackTest::TearDown();
     }
-    static std::vector<SEmuPacketRegAccess> ImageWrites()
-    {
-        std::vector<SEmuPacketRegAccess> writes;
-        for (const auto& access : draviktest::Emu().PacketRegAccess_Get())
-            if (access.Write && access.Register >= SettingsImage_Reader::Register_Length &&
-                access.Register < SettingsImage_Reader::Register_Length + 0x2000)
-                writes.push_back(access);
-        return writes;
-    }
 
     UiTestKit::UiMachine m_machine{"packet-link"};
 };
@@ -173,7 +165,7 @@ TEST_F(SettingImagePacket, TheSettingsGoToTheRegistersAndComeBack)
         EXPECT_TRUE(SettingStack_Rising(SettingStack_Progress(bus)));
     }
     EXPECT_TRUE(fs::is_regular_file(SettingStack_Temp() / "temp.dat"));
-    const std::vector<SEmuPacketRegAccess> writes = ImageWrites();
+    const std::vector<SEmuPacketRegAccess> writes = SettingsImage_Writes();
     ASSERT_GE(writes.size(), 3u);
     const uint32_t length = writes.front().Value;
     EXPECT_EQ(writes.front().Register, SettingsImage_Reader::Register_Length);
@@ -231,7 +223,7 @@ TEST_F(SettingImagePacket, AnExportFileThatCannotBeMadeWritesNothing)
     const CErrorLogMark errors;
     page.press(3);
     EXPECT_TRUE(errors.Has("failure"));
-    EXPECT_TRUE(ImageWrites().empty());
+    EXPECT_TRUE(SettingsImage_Writes().empty());
     EXPECT_TRUE(bus.messages().empty() || settingsdialogtest::Notices_Of(bus).empty());
 }
 

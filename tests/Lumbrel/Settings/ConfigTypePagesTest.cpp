@@ -32,6 +32,7 @@
 #include "LocalStringEarlierMap.h"
 #include "LumbrelTestSupport.h"
 #include "PrintElement_Job.h"
+#include "SettingsJobPageFixture.h"
 #include "SettingsTestSupport.h"
 #include "UiMachine.h"
 #include "UiTestKit.h"
@@ -99,38 +100,10 @@ protected:
     std::unique_ptr<ConfigTypeEdit_Control> m_page;
 };
 
-class CopyPage : public ::testing::Test
+class CopyPage : public SettingsJobPage<CopyConfig_Control>
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Belcaster::Initialize());
-        m_job = jobpropertytest::Job500_Make("copy.prt");
-        ASSERT_TRUE(m_job);
-        m_connection = m_job->connect_DataChanged([this] { ++m_dataChanged; });
-    }
-    void TearDown() override
-    {
-        m_page.reset();
-        m_connection.disconnect();
-        m_job.reset();
-        Kelmarsh::OptionBasic().LengthUnit_Set(EGeneralUnit::Millimeter);
-        Belcaster::UnInitialize();
-    }
-    CopyConfig_Control* open()
-    {
-        m_page = std::make_unique<CopyConfig_Control>();
-        EXPECT_TRUE(m_page->Initialize(m_job.get()));
-        m_page->show();
-        return m_page.get();
-    }
-    JobInformation& info() { return *m_job->JobInformation_Get(); }
-
-    UiTestKit::UiMachine m_machine{"usb3-default"};
-    std::shared_ptr<PrintElement_Job> m_job;
-    boost::signals2::connection m_connection;
-    int m_dataChanged = 0;
-    std::unique_ptr<CopyConfig_Control> m_page;
+    CopyPage() : SettingsJobPage("copy.prt") {}
 };
 } // namespace
 

@@ -32,6 +32,7 @@
 #include "PrintElement_Job.h"
 #include "PrintWayConfig_Control.h"
 #include "SettingsCheckBoxClick.h"
+#include "SettingsJobPageFixture.h"
 #include "SettingsTestSupport.h"
 #include "UiMachine.h"
 #include "UiTestKit.h"
@@ -56,46 +57,10 @@ void JobPropertyTest_Rows(bool enabled, int stepMotors)
     ASSERT_TRUE(GC_Helper::AxisPrint().StepMotorInfo_list_Set(motors, false));
 }
 
-void JobPropertyTest_Type(QAbstractSpinBox* box, const QString& text)
-{
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, text);
-}
-
-class JobProperty : public ::testing::Test
+class JobProperty : public SettingsJobPage<JobBasicConfig_Control>
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Belcaster::Initialize());
-        m_job = jobpropertytest::Job500_Make("basic.prt");
-        ASSERT_TRUE(m_job);
-        m_connection = m_job->connect_DataChanged([this] { ++m_dataChanged; });
-    }
-    void TearDown() override
-    {
-        m_page.reset();
-        m_connection.disconnect();
-        m_job.reset();
-        wendlecot_test::Serialize_Refuse(L"");
-        Kelmarsh::OptionBasic().LengthUnit_Set(EGeneralUnit::Millimeter);
-        Belcaster::UnInitialize();
-    }
-    JobBasicConfig_Control* open()
-    {
-        m_page = std::make_unique<JobBasicConfig_Control>();
-        EXPECT_TRUE(m_page->Initialize(m_job.get()));
-        m_page->show();
-        return m_page.get();
-    }
-    JobInformation& info() { return *m_job->JobInformation_Get(); }
-
-    UiTestKit::UiMachine m_machine{"usb3-default"};
-    std::shared_ptr<PrintElement_Job> m_job;
-    boost::signals2::connection m_connection;
-    int m_dataChanged = 0;
-    std::unique_ptr<JobBasicConfig_Control> m_page;
+    JobProperty() : SettingsJobPage("basic.prt") {}
 };
 } // namespace
 
@@ -140,11 +105,11 @@ TEST_F(JobProperty, EveryChangeGoesIntoTheJobInMillimetresAndIsSaved)
     JobBasicConfig_Control* page = open();
     SettingsCheckBoxClick(page->findGlobalOrigin_Y_Control());
     SettingsCheckBoxClick(page->findGlobalLimit_Y_Control());
-    JobPropertyTest_Type(page->xOrigin_Control(), QStringLiteral("2"));
-    JobPropertyTest_Type(page->yOrigin_Control(), QStringLiteral("3"));
+    SettingsJobPage_Type(page->xOrigin_Control(), QStringLiteral("2"));
+    SettingsJobPage_Type(page->yOrigin_Control(), QStringLiteral("3"));
     QTest::keyClick(page->stepMotor_Control(), Qt::Key_Down);
     EXPECT_EQ(m_dataChanged, 0);
-    JobPropertyTest_Type(page->printTimes_Control(), QStringLiteral("7"));
+    SettingsJobPage_Type(page->printTimes_Control(), QStringLiteral("7"));
     EXPECT_EQ(m_dataChanged, 1) << "the job list shows the new count";
     const std::shared_ptr<JobInformation> stored = jobpropertytest::StoredJob();
     ASSERT_TRUE(stored);
@@ -170,10 +135,10 @@ TEST_F(JobProperty, AnXOriginBeforeTheAllowedStartIsShownRedAndNotStored)
     JobBasicConfig_Control* page = open();
     const auto red = [page] { return page->xOrigin_Control()->styleSheet().contains(QStringLiteral("red")); };
     EXPECT_TRUE(red()) << "a stored origin that fails is shown red";
-    JobPropertyTest_Type(page->xOrigin_Control(), QStringLiteral("39"));
+    SettingsJobPage_Type(page->xOrigin_Control(), QStringLiteral("39"));
     EXPECT_TRUE(red());
     EXPECT_FLOAT_EQ(info().CommonJobInfo().X_Origin, 20.0f);
-    JobPropertyTest_Type(page->xOrigin_Control(), QStringLiteral("40"));
+    SettingsJobPage_Type(page->xOrigin_Control(), QStringLiteral("40"));
     EXPECT_FALSE(red()) << "40 + 10 reaches the allowed start";
     EXPECT_FLOAT_EQ(jobpropertytest::StoredJob()->CommonJobInfo().X_Origin, 40.0f);
 }
@@ -186,7 +151,7 @@ TEST_F(JobProperty, OnlyAFailedSaveAfterAYOriginChangeIsTold)
     SettingsCheckBoxClick(page->findGlobalOrigin_Y_Control());
     EXPECT_TRUE(info().CommonJobInfo().find_global_origin_y) << "kept in the job, the save failing silently";
     UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, UiTestKit::closeWith(IDOK));
-    JobPropertyTest_Type(page->yOrigin_Control(), QStringLiteral("5"));
+    SettingsJobPage_Type(page->yOrigin_Control(), QStringLiteral("5"));
     EXPECT_EQ(UiTestKit::modalsPending(), 0u);
     EXPECT_FLOAT_EQ(info().CommonJobInfo().Y_Origin, 5.0f);
 }
@@ -207,8 +172,8 @@ TEST_F(JobProperty, TheDialogStacksItsFourPagesBoundToTheJob)
         EXPECT_EQ(grid->itemAtPosition(row, 0)->widget(), pages[row]) << row;
     }
     dialog.show();
-    JobPropertyTest_Type(dialog.jobBasic()->printTimes_Control(), QStringLiteral("3"));
-    JobPropertyTest_Type(dialog.copyConfig()->xCount_SpinBox(), QStringLiteral("2"));
+    SettingsJobPage_Type(dialog.jobBasic()->printTimes_Control(), QStringLiteral("3"));
+    SettingsJobPage_Type(dialog.copyConfig()->xCount_SpinBox(), QStringLiteral("2"));
     EXPECT_EQ(info().PrintTimes(), 3);
     EXPECT_EQ(info().CopyConfig().xCopyCount, 2);
     EXPECT_EQ(dialog.printWayConfig()->printWay_Control()->currentData().toString(),

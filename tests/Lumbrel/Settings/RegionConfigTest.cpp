@@ -22,46 +22,17 @@
 #include "PrintElement_Job.h"
 #include "RegionConfig_Control.h"
 #include "SettingsCheckBoxClick.h"
+#include "SettingsJobPageFixture.h"
 #include "SettingsTestSupport.h"
 #include "UiMachine.h"
 #include "UiTestKit.h"
 
 namespace
 {
-void RegionConfigTest_Type(QAbstractSpinBox* box, const QString& text)
-{
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, text);
-}
-
-class RegionConfigPage : public ::testing::Test
+class RegionConfigPage : public SettingsJobPage<RegionConfig_Control>
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Belcaster::Initialize());
-        m_job = jobpropertytest::Job500_Make("region.prt");
-        ASSERT_TRUE(m_job);
-        m_connection = m_job->connect_DataChanged([this] { ++m_dataChanged; });
-    }
-    void TearDown() override
-    {
-        m_page.reset();
-        m_connection.disconnect();
-        m_job.reset();
-        wendlecot_test::Serialize_Refuse(L"");
-        Kelmarsh::OptionBasic().LengthUnit_Set(EGeneralUnit::Millimeter);
-        Belcaster::UnInitialize();
-    }
-    RegionConfig_Control* open(PrintElement_Job* job)
-    {
-        m_page = std::make_unique<RegionConfig_Control>();
-        EXPECT_TRUE(m_page->Initialize(job));
-        m_page->show();
-        return m_page.get();
-    }
-    JobInformation& info() { return *m_job->JobInformation_Get(); }
+    RegionConfigPage() : SettingsJobPage("region.prt") {}
     static SRegionConfig stored()
     {
         const std::shared_ptr<JobInformation> job = jobpropertytest::StoredJob();
@@ -77,12 +48,6 @@ protected:
             all = all && label->isEnabled();
         return all;
     }
-
-    UiTestKit::UiMachine m_machine{"usb3-default"};
-    std::shared_ptr<PrintElement_Job> m_job;
-    boost::signals2::connection m_connection;
-    int m_dataChanged = 0;
-    std::unique_ptr<RegionConfig_Control> m_page;
 };
 } // namespace
 
@@ -144,10 +109,10 @@ TEST_F(RegionConfigPage, TheRectangleIsStoredInMillimetresClampedToTheImage)
     SettingsCheckBoxClick(page->enable_CheckBox());
     for (const Case& c : cases)
     {
-        RegionConfigTest_Type(page->x_SpinBox(), c.x);
-        RegionConfigTest_Type(page->y_SpinBox(), c.y);
-        RegionConfigTest_Type(page->width_SpinBox(), c.width);
-        RegionConfigTest_Type(page->height_SpinBox(), c.height);
+        SettingsJobPage_Type(page->x_SpinBox(), c.x);
+        SettingsJobPage_Type(page->y_SpinBox(), c.y);
+        SettingsJobPage_Type(page->width_SpinBox(), c.width);
+        SettingsJobPage_Type(page->height_SpinBox(), c.height);
         const SRegionConfig region = stored();
         EXPECT_TRUE(region.Enable) << c.what;
         EXPECT_NEAR(region.X_mm, c.xMm, 1e-3) << c.what;
@@ -164,7 +129,7 @@ TEST_F(RegionConfigPage, InchesAreStoredAsMillimetres)
     ASSERT_TRUE(Kelmarsh::OptionBasic().LengthUnit_Set(EGeneralUnit::Inch));
     RegionConfig_Control* page = open(m_job.get());
     SettingsCheckBoxClick(page->enable_CheckBox());
-    RegionConfigTest_Type(page->width_SpinBox(), QStringLiteral("2"));
+    SettingsJobPage_Type(page->width_SpinBox(), QStringLiteral("2"));
     EXPECT_NEAR(stored().Width_mm, 50.8f, 1e-3);
     EXPECT_TRUE(stored().Enable);
 }
@@ -177,7 +142,7 @@ TEST_F(RegionConfigPage, ACellWithoutAJobOrAFailedSaveLogsAFailure)
         RegionConfig_Control* page = open(nullptr);
         EXPECT_TRUE(errors.Has("failure"));
         SettingsCheckBoxClick(page->enable_CheckBox());
-        RegionConfigTest_Type(page->width_SpinBox(), QStringLiteral("20"));
+        SettingsJobPage_Type(page->width_SpinBox(), QStringLiteral("20"));
         EXPECT_TRUE(errors.Has("no job to store the region into"));
         EXPECT_EQ(stored(), before);
     }
@@ -185,7 +150,7 @@ TEST_F(RegionConfigPage, ACellWithoutAJobOrAFailedSaveLogsAFailure)
     SettingsCheckBoxClick(page->enable_CheckBox());
     wendlecot_test::Serialize_Refuse(L"JobInformation.xml");
     const settingstest::CErrorLogMark errors;
-    RegionConfigTest_Type(page->width_SpinBox(), QStringLiteral("20"));
+    SettingsJobPage_Type(page->width_SpinBox(), QStringLiteral("20"));
     EXPECT_TRUE(errors.Has("the job list was not saved"));
     EXPECT_NEAR(info().RegionConfig().Width_mm, 20.0f, 1e-3) << "the job in memory has it; the next save writes it";
 }
@@ -194,6 +159,6 @@ TEST_F(RegionConfigPage, Shot)
 {
     LumbrelTest::Shot(open(m_job.get()), "RegionConfig_Control", "off");
     SettingsCheckBoxClick(m_page->enable_CheckBox());
-    RegionConfigTest_Type(m_page->width_SpinBox(), QStringLiteral("120.5"));
+    SettingsJobPage_Type(m_page->width_SpinBox(), QStringLiteral("120.5"));
     LumbrelTest::Shot(m_page.get(), "RegionConfig_Control", "on");
 }

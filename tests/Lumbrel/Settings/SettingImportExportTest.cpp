@@ -30,6 +30,7 @@
 #include "LumbrelTestSupport.h"
 #include "SettingImportExport_Control.h"
 #include "SettingsDialogTest.h"
+#include "SettingsImageWrites.h"
 #include "SettingsImage_Reader.h"
 #include "SettingsTestSupport.h"
 #include "StringUtils.h"
@@ -99,15 +100,6 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !m_page->busy(); }, 60000));
         QCoreApplication::processEvents();
-    }
-    static std::vector<SEmuPacketRegAccess> imageWrites()
-    {
-        std::vector<SEmuPacketRegAccess> writes;
-        for (const auto& access : draviktest::Emu().PacketRegAccess_Get())
-            if (access.Write && access.Register >= SettingsImage_Reader::Register_Length &&
-                access.Register < SettingsImage_Reader::Register_Length + 0x2000)
-                writes.push_back(access);
-        return writes;
     }
 
     UiTestKit::UiMachine m_machine{"packet-link"};
@@ -184,7 +176,7 @@ TEST_F(QtSettingImportExportBoard, TheSettingsGoToTheRegistersAndComeBack)
                   std::vector<std::u16string>{StringUtils::wstring_2_u16string(LocalStringEarlierMap::StringResource(412))});
     }
     EXPECT_TRUE(fs::is_regular_file(FileHelper::fs_path(BLW_Helper::StartFolder_Get()) / "Temp" / "temp.dat"));
-    const std::vector<SEmuPacketRegAccess> writes = imageWrites();
+    const std::vector<SEmuPacketRegAccess> writes = SettingsImage_Writes();
     ASSERT_GE(writes.size(), 3u);
     const uint32_t length = writes.front().Value;
     EXPECT_EQ(writes.front().Register, SettingsImage_Reader::Register_Length);
