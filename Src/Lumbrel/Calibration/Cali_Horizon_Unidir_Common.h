@@ -39,14 +39,18 @@ int DirectionValue(const SUnidir_CaliInfo& value, bool leftToRight);
 
 // The bar both pages carry: Select all, Reset, Copy from the other direction and Apply/Print, each
 // wired to the page's slot of the same name.
+// The page's own buttons (ownButtons) are made after Copy and before Apply/Print, so that the tab
+// order follows the bar.
 template <class Page, class DisplayData>
 void Buttons_Create(Page* page, const DisplayData& data, QCheckBox*& selectAll, QPushButton*& reset, QPushButton*& copy,
-                    ApplyPrintButtonControl*& applyPrint)
+                    ApplyPrintButtonControl*& applyPrint, const std::function<void()>& ownButtons = {})
 {
     selectAll = StaticHelper_QT::CheckBox_Create(data.selectAllText, page);
     selectAll->setChecked(true);
     reset = StaticHelper_QT::button_create(data.resetButtonText, page);
     copy = StaticHelper_QT::button_create(data.copyQuestion, page);
+    if (ownButtons)
+        ownButtons();
     applyPrint = new ApplyPrintButtonControl(page);
     applyPrint->Initialize(true, true, false);
     QObject::connect(selectAll, &QCheckBox::stateChanged, page, &Page::m_selectAll_CheckBox_stateChanged);

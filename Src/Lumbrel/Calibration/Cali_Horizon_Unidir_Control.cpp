@@ -112,13 +112,16 @@ bool Cali_Horizon_Unidir_Control::CreateControl_Unit_list()
 
 void Cali_Horizon_Unidir_Control::Initialize_Control_button()
 {
-    Cali_Horizon_Unidir_Common::Buttons_Create(this, m_displayData, m_selectAll_CheckBox, m_button_Reset,
-                                               m_button_CopyFromOtherDirection, m_applyPrintButtonControl);
-    // The one-pass line pattern needs its settings; without them the button would print nothing useful.
-    std::error_code error;
-    const std::wstring onePassPath = GC_Helper::CaliConfig_OnePassLine().XmlFilePath_Get();
-    if (!onePassPath.empty() && std::filesystem::exists(std::filesystem::path(onePassPath), error))
-        m_button_VerticalLine = StaticHelper_QT::button_create(LocalStringEarlierMap::StringConnect({462, 232}), this);
+    Cali_Horizon_Unidir_Common::Buttons_Create(
+        this, m_displayData, m_selectAll_CheckBox, m_button_Reset, m_button_CopyFromOtherDirection,
+        m_applyPrintButtonControl, [this] {
+            // The one-pass line pattern needs its settings; without them the button would print nothing useful.
+            std::error_code error;
+            const std::wstring onePassPath = GC_Helper::CaliConfig_OnePassLine().XmlFilePath_Get();
+            if (!onePassPath.empty() && std::filesystem::exists(std::filesystem::path(onePassPath), error))
+                m_button_VerticalLine =
+                    StaticHelper_QT::button_create(LocalStringEarlierMap::StringConnect({462, 232}), this);
+        });
     m_applyValue2WholeHead_CheckBox = StaticHelper_QT::CheckBox_Create(m_displayData.wholeHeadText, this);
     if (m_button_VerticalLine)
         connect(m_button_VerticalLine, &QPushButton::clicked, this,
