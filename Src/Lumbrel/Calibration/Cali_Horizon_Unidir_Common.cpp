@@ -66,6 +66,21 @@ bool Pattern_Print(QWidget* page, const std::vector<int32_t>& unitIds, const std
     return true;
 }
 
+void Failure_Log(const char* what)
+{
+    KLOG(Error) << "failure: " << what;
+}
+
+bool SubType_Check(ECaliHorizonSubType type, ECaliHorizonSubType leftToRight, ECaliHorizonSubType rightToLeft)
+{
+    if (type != leftToRight && type != rightToLeft)
+    {
+        KLOG(Error) << "failure: sub-type " << static_cast<int>(type);
+        return false;
+    }
+    return true;
+}
+
 bool Key_get(bool (*key_get)(SCaliInfo_Horizon_Key&), SCaliInfo_Horizon_Key& key)
 {
     if (!key_get(key))

@@ -16,6 +16,7 @@
 class QWidget;
 struct SCaliInfo_Horizon_Key;
 struct SUnidir_CaliInfo;
+enum class ECaliHorizonSubType : int32_t;
 
 namespace Cali_Horizon_Unidir_Common
 {
@@ -32,6 +33,14 @@ void CopyFromOtherDirection(QWidget* page, bool (*key_get)(SCaliInfo_Horizon_Key
 // The ticked units kept for the pattern and the horizontal pattern queued; none ticked: the text for
 // the operator and false.
 bool Pattern_Print(QWidget* page, const std::vector<int32_t>& unitIds, const std::wstring& noneText);
+// An error of the page's set-up, in the log.
+void Failure_Log(const char* what);
+// Whether a page of the two given directions can show the sub-type; another one is logged.
+bool SubType_Check(ECaliHorizonSubType type, ECaliHorizonSubType leftToRight, ECaliHorizonSubType rightToLeft);
+// The page's display data read, then its controls built (build); no data: logged, nothing built.
+template <class DisplayData>
+bool Controls_Build(bool (*displayData_get)(ECaliHorizonSubType, DisplayData&), ECaliHorizonSubType type,
+                    DisplayData& data, const std::function<void()>& build);
 // The current calibration key; false (logged) when there is none.
 bool Key_get(bool (*key_get)(SCaliInfo_Horizon_Key&), SCaliInfo_Horizon_Key& key);
 // The stored value of the page's direction.
@@ -60,5 +69,18 @@ void Buttons_Create(Page* page, const DisplayData& data, QCheckBox*& selectAll, 
                      &Page::m_applyPrintButtonControl_clicked_Apply);
     QObject::connect(applyPrint, &ApplyPrintButtonControl::clicked_Print, page,
                      &Page::m_applyPrintButtonControl_clicked_Print);
+}
+
+template <class DisplayData>
+bool Controls_Build(bool (*displayData_get)(ECaliHorizonSubType, DisplayData&), ECaliHorizonSubType type,
+                    DisplayData& data, const std::function<void()>& build)
+{
+    if (!displayData_get(type, data))
+    {
+        Failure_Log("display data");
+        return false;
+    }
+    build();
+    return true;
 }
 } // namespace Cali_Horizon_Unidir_Common

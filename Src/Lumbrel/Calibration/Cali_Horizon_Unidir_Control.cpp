@@ -49,11 +49,9 @@ bool Cali_Horizon_Unidir_Control::Initialize(ECaliHorizonSubType type)
 {
     KLOG_SCOPE();
     m_type = type;
-    if (type != ECaliHorizonSubType::Unidir_Unit_Left2Right && type != ECaliHorizonSubType::Unidir_Unit_Right2Left)
-    {
-        KLOG(Error) << "failure";
+    if (!Cali_Horizon_Unidir_Common::SubType_Check(type, ECaliHorizonSubType::Unidir_Unit_Left2Right,
+                                                   ECaliHorizonSubType::Unidir_Unit_Right2Left))
         return false;
-    }
     if (!Info_Cali_Horizon_Unidir::BaseDrawUnitId(m_baseDrawUnitId))
     {
         KLOG(Error) << "failure";
@@ -67,15 +65,12 @@ bool Cali_Horizon_Unidir_Control::Initialize(ECaliHorizonSubType type)
 bool Cali_Horizon_Unidir_Control::Initialize_Control()
 {
     KLOG_SCOPE();
-    if (!Info_Cali_Horizon_Unidir::DisplayData_get(m_type, m_displayData))
-    {
-        KLOG(Error) << "failure";
-        return false;
-    }
-    CreateControl_Unit_list();
-    Initialize_Control_button();
-    Update_ConfigFile_2_UI();
-    return true;
+    return Cali_Horizon_Unidir_Common::Controls_Build(&Info_Cali_Horizon_Unidir::DisplayData_get, m_type, m_displayData,
+                                                      [this] {
+                                                          CreateControl_Unit_list();
+                                                          Initialize_Control_button();
+                                                          Update_ConfigFile_2_UI();
+                                                      });
 }
 
 bool Cali_Horizon_Unidir_Control::CreateControl_Unit_list()

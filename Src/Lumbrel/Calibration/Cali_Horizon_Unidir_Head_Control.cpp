@@ -39,11 +39,9 @@ bool Cali_Horizon_Unidir_Head_Control::Initialize(ECaliHorizonSubType type)
 {
     KLOG_SCOPE();
     m_type = type;
-    if (type != ECaliHorizonSubType::Unidir_Head_Left2Right && type != ECaliHorizonSubType::Unidir_Head_Right2Left)
-    {
-        KLOG(Error) << "failure";
+    if (!Cali_Horizon_Unidir_Common::SubType_Check(type, ECaliHorizonSubType::Unidir_Head_Left2Right,
+                                                   ECaliHorizonSubType::Unidir_Head_Right2Left))
         return false;
-    }
     Initialize_Control();
     Initialize_Layout();
     return true;
@@ -52,15 +50,12 @@ bool Cali_Horizon_Unidir_Head_Control::Initialize(ECaliHorizonSubType type)
 bool Cali_Horizon_Unidir_Head_Control::Initialize_Control()
 {
     KLOG_SCOPE();
-    if (!Info_Cali_Horizon_Unidir_Head::DisplayData_get(m_type, m_displayData))
-    {
-        KLOG(Error) << "failure";
-        return false;
-    }
-    CreateControl();
-    Initialize_Control_button();
-    Update_ConfigFile_2_UI();
-    return true;
+    return Cali_Horizon_Unidir_Common::Controls_Build(&Info_Cali_Horizon_Unidir_Head::DisplayData_get, m_type,
+                                                      m_displayData, [this] {
+                                                          CreateControl();
+                                                          Initialize_Control_button();
+                                                          Update_ConfigFile_2_UI();
+                                                      });
 }
 
 bool Cali_Horizon_Unidir_Head_Control::CreateControl()
