@@ -29,7 +29,7 @@
 #include "TolvUIHelper.h"
 
 Cali_Horizon_Unidir_Control::Cali_Horizon_Unidir_Control(QWidget* parent, Qt::WindowFlags flags)
-    : QWidget(parent, flags)
+    : Cali_Horizon_Unidir_Page(parent, flags)
 {
 }
 

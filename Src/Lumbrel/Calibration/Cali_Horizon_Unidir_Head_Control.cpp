@@ -24,7 +24,7 @@
 #include "TolvUIHelper.h"
 
 Cali_Horizon_Unidir_Head_Control::Cali_Horizon_Unidir_Head_Control(QWidget* parent, Qt::WindowFlags flags)
-    : QWidget(parent, flags)
+    : Cali_Horizon_Unidir_Page(parent, flags)
 {
 }
 

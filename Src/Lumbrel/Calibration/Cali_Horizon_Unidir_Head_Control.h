@@ -3,21 +3,17 @@
 // row per head but the base draw unit's, standing for one representative unit of the head (the first
 // of the base unit's colour, else unit 0). Apply gives every unit of a corrected head the
 // representative's corrected value, so a head ends with one common value.
-#include <QWidget>
-
 #include <string>
 #include <vector>
 
 #include "CSerialize_ActualHeadLayout.h"
+#include "Cali_Horizon_Unidir_Page.h"
 #include "Info_Cali_Horizon_Unidir_Head.h"
 
-class ApplyPrintButtonControl;
 class QCheckBox;
-class QPushButton;
 class QSpinBox;
-enum class ECaliHorizonSubType : int32_t;
 
-class Cali_Horizon_Unidir_Head_Control : public QWidget
+class Cali_Horizon_Unidir_Head_Control : public Cali_Horizon_Unidir_Page
 {
     Q_OBJECT
 
@@ -41,10 +37,6 @@ public:
     bool Print();
 
     const std::vector<SHeadRow>& Rows() const { return m_rows; }
-    QCheckBox* SelectAll_Box() const { return m_selectAll_CheckBox; }
-    QPushButton* Reset_Button() const { return m_button_Reset; }
-    QPushButton* Copy_Button() const { return m_button_CopyFromOtherDirection; }
-    ApplyPrintButtonControl* ApplyPrint_Control() const { return m_applyPrintButtonControl; }
 
 public slots:
     bool Update_ConfigFile_2_UI();
@@ -66,12 +58,7 @@ private:
     bool Notify_SelectedUnitIdList();
     bool LeftToRight() const;
 
-    ECaliHorizonSubType m_type{};
     Info_Cali_Horizon_Unidir_Head::SDisplayData m_displayData;
     std::vector<SActualHeadUnit> m_units;
     std::vector<SHeadRow> m_rows;
-    QCheckBox* m_selectAll_CheckBox = nullptr;
-    QPushButton* m_button_Reset = nullptr;
-    QPushButton* m_button_CopyFromOtherDirection = nullptr;
-    ApplyPrintButtonControl* m_applyPrintButtonControl = nullptr;
 };
