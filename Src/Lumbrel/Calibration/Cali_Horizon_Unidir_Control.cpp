@@ -211,13 +211,6 @@ bool Cali_Horizon_Unidir_Control::Update_UI_2_ConfigFile()
     return true;
 }
 
-bool Cali_Horizon_Unidir_Control::Apply()
-{
-    KLOG_SCOPE();
-    return CaliPage_Common::StoreThenReload([this] { return Update_UI_2_ConfigFile(); },
-                                            [this] { return Update_ConfigFile_2_UI(); });
-}
-
 bool Cali_Horizon_Unidir_Control::SelectedUnitId_UI_2_Memory()
 {
     m_selectedUnitIds.clear();
@@ -237,13 +230,6 @@ bool Cali_Horizon_Unidir_Control::Print()
     KLOG_SCOPE();
     return PrepareParam() && Cali_Horizon_Unidir_Common::Pattern_Print(
                                  this, m_selectedUnitIds, L"Please select one item at least before print.");
-}
-
-void Cali_Horizon_Unidir_Control::m_applyPrintButtonControl_clicked_Apply()
-{
-    KLOG_SCOPE();
-    if (!Apply())
-        KLOG(Error) << "failure";
 }
 
 void Cali_Horizon_Unidir_Control::m_applyPrintButtonControl_clicked_Print()

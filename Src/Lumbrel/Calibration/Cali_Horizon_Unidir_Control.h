@@ -35,8 +35,7 @@ public:
     ~Cali_Horizon_Unidir_Control() override;
 
     bool Initialize(ECaliHorizonSubType type);
-    bool Update_UI_2_ConfigFile();
-    bool Apply();
+    bool Update_UI_2_ConfigFile() override;
     bool Print();
     bool Can_ApplyValue2WholeHead(const CaliHorizonData_Unit& unit);
 
@@ -46,12 +45,11 @@ public:
     QCheckBox* WholeHead_Box() const { return m_applyValue2WholeHead_CheckBox; }
 
 public slots:
-    bool Update_ConfigFile_2_UI();
+    bool Update_ConfigFile_2_UI() override;
     void m_selectAll_CheckBox_stateChanged();
     bool m_button_Reset_clicked();
     void m_button_CopyFromOtherDirection_clicked();
     void m_button_VerticalLine_clicked();
-    void m_applyPrintButtonControl_clicked_Apply();
     void m_applyPrintButtonControl_clicked_Print();
     bool button_ApplyValue2WholeHead_clicked();
     void m_applyValue2WholeHead_CheckBox_stateChanged();

@@ -253,13 +253,6 @@ bool Cali_Horizon_Unidir_Head_Control::Update_UI_2_ConfigFile_Direction(bool lef
     return true;
 }
 
-bool Cali_Horizon_Unidir_Head_Control::Apply()
-{
-    KLOG_SCOPE();
-    return CaliPage_Common::StoreThenReload([this] { return Update_UI_2_ConfigFile(); },
-                                            [this] { return Update_ConfigFile_2_UI(); });
-}
-
 bool Cali_Horizon_Unidir_Head_Control::Notify_SelectedUnitIdList()
 {
     KLOG_SCOPE();
@@ -280,13 +273,6 @@ bool Cali_Horizon_Unidir_Head_Control::Print()
     KLOG_SCOPE();
     // The selection is stored and the pattern queued in one step.
     return PrepareParam();
-}
-
-void Cali_Horizon_Unidir_Head_Control::m_applyPrintButtonControl_clicked_Apply()
-{
-    KLOG_SCOPE();
-    if (!Apply())
-        KLOG(Error) << "failure";
 }
 
 void Cali_Horizon_Unidir_Head_Control::m_applyPrintButtonControl_clicked_Print()

@@ -30,20 +30,18 @@ public:
     ~Cali_Horizon_Unidir_Head_Control() override;
 
     bool Initialize(ECaliHorizonSubType type);
-    bool Update_UI_2_ConfigFile();
+    bool Update_UI_2_ConfigFile() override;
     bool Update_UI_2_ConfigFile_Left2Right();
     bool Update_UI_2_ConfigFile_Right2Left();
-    bool Apply();
     bool Print();
 
     const std::vector<SHeadRow>& Rows() const { return m_rows; }
 
 public slots:
-    bool Update_ConfigFile_2_UI();
+    bool Update_ConfigFile_2_UI() override;
     void m_selectAll_CheckBox_stateChanged();
     bool m_button_Reset_clicked();
     void m_button_CopyFromOtherDirection_clicked();
-    void m_applyPrintButtonControl_clicked_Apply();
     void m_applyPrintButtonControl_clicked_Print();
 
 private:

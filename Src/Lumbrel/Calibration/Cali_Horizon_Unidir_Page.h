@@ -18,6 +18,15 @@ public:
     QPushButton* Copy_Button() const { return m_button_CopyFromOtherDirection; }
     ApplyPrintButtonControl* ApplyPrint_Control() const { return m_applyPrintButtonControl; }
 
+    // The corrections on the page added to the stored values, written.
+    virtual bool Update_UI_2_ConfigFile() = 0;
+    // The stored values shown, the corrections back at 0.
+    virtual bool Update_ConfigFile_2_UI() = 0;
+    // Stored, then reloaded; a failure of either is logged and returned.
+    bool Apply();
+    // Apply pressed.
+    void m_applyPrintButtonControl_clicked_Apply();
+
 protected:
     using QWidget::QWidget;
 
