@@ -2,13 +2,13 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
 #include "CCustomBoostLog.h"
 #include "CSerialize_CaliConfig_CheckNozzle.h"
 #include "CSerialize_ColorGroup.h"
+#include "CaliPage_Common.h"
 #include "GC_Helper.h"
 #include "LumbrelText.h"
 #include "StaticHelper_QT.h"
@@ -30,12 +30,7 @@ bool CaliControl_CheckNozzle_Setting::Initialize_Control()
     outer->addLayout(inner, 0, 0);
     // The rows and the select-all box stay together at the top.
     outer->setRowStretch(2, 1);
-    auto* scroll = new QScrollArea(this);
-    scroll->setAlignment(Qt::AlignCenter);
-    scroll->setWidget(content);
-    scroll->setWidgetResizable(true);
-    auto* tab = new QGridLayout(this);
-    tab->addWidget(scroll, 0, 0);
+    CaliPage_Common::Scroll_Place(this, content);
 
     const CSerialize_CaliConfig_CheckNozzle& config = GC_Helper::CaliConfig_CheckNozzle();
     CColorGroupInfo colours;

@@ -1,12 +1,17 @@
 #include "CaliHeadOverlap_Common.h"
 
+#include <QDoubleSpinBox>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QWidget>
 
 #include "CCustomBoostLog.h"
 #include "CDPTool.h"
 #include "CSerialize_ColorGroup.h"
+#include "CaliPage_Common.h"
+#include "EPrintType.h"
 #include "GC_Helper.h"
+#include "StaticHelper_QT.h"
 
 namespace CaliHeadOverlap_Common
 {
@@ -41,5 +46,36 @@ void RevealChord(const QKeyEvent* event, QWidget* page, QWidget* hidden)
     }
     else
         page->setFocus();
+}
+
+bool Pattern_Print(EPrintType pattern)
+{
+    return Overlaps_Printable() && CaliPage_Common::Pattern_Print(pattern);
+}
+
+QGridLayout* PanelGrid(QWidget* panel)
+{
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(4);
+    return grid;
+}
+
+QDoubleSpinBox* Length_Create(QWidget* panel)
+{
+    auto* box = new QDoubleSpinBox(panel);
+    box->setAlignment(Qt::AlignCenter);
+    box->setRange(0.01, 99999.0);
+    return box;
+}
+
+void Page_Stack(QWidget* page, std::initializer_list<QWidget*> parts, QWidget* buttons)
+{
+    auto* grid = new QGridLayout(page);
+    int row = 0;
+    int column = 0;
+    for (QWidget* part : parts)
+        StaticHelper_QT::GridLayout_AddWidget(grid, part, row, column, 1);
+    StaticHelper_QT::GridLayout_AddWidget(grid, buttons, row, column, 1, Qt::AlignRight);
 }
 } // namespace CaliHeadOverlap_Common

@@ -13,12 +13,11 @@
 #include "CSerialize_CaliConfig_LineLocation.h"
 #include "CSerialize_ColorGroup.h"
 #include "CaliHeadOverlap_Common.h"
+#include "CaliPage_Common.h"
 #include "CaliWidthPair.h"
 #include "EPrintType.h"
 #include "GC_Helper.h"
 #include "LumbrelText.h"
-#include "Osmiral.h"
-#include "PrintQueueManager_Base.h"
 #include "StaticHelper_QT.h"
 
 namespace
@@ -43,13 +42,8 @@ Cali_HeadOverlap_Print_Control::Cali_HeadOverlap_Print_Control(QWidget* parent, 
     KLOG_SCOPE();
     if (!Initialize_Control())
         KLOG(Error) << "failure";
-    auto* grid = new QGridLayout(this);
-    int row = 0;
-    int column = 0;
-    StaticHelper_QT::GridLayout_AddWidget(grid, m_container_1, row, column, 1);
-    StaticHelper_QT::GridLayout_AddWidget(grid, m_overlap_GroupBox, row, column, 1);
-    StaticHelper_QT::GridLayout_AddWidget(grid, m_container_2, row, column, 1);
-    StaticHelper_QT::GridLayout_AddWidget(grid, m_applyPrintButtonControl, row, column, 1, Qt::AlignRight);
+    CaliHeadOverlap_Common::Page_Stack(this, {m_container_1, m_overlap_GroupBox, m_container_2},
+                                       m_applyPrintButtonControl);
 }
 
 Cali_HeadOverlap_Print_Control::~Cali_HeadOverlap_Print_Control() = default;
@@ -85,9 +79,7 @@ bool Cali_HeadOverlap_Print_Control::Initialize_Control()
 bool Cali_HeadOverlap_Print_Control::Initialize_Control_container_1()
 {
     m_container_1 = new QWidget(this);
-    auto* grid = new QGridLayout(m_container_1);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(4);
+    QGridLayout* grid = CaliHeadOverlap_Common::PanelGrid(m_container_1);
     m_baseColor_Label = StaticHelper_QT::label_create(m_displayData.baseColorLabel, m_container_1);
     m_baseColor_Control = StaticHelper_QT::comboBox_create(m_displayData.baseColorList, m_container_1);
     connect(m_baseColor_Control, &QComboBox::currentTextChanged, this,
@@ -99,30 +91,20 @@ bool Cali_HeadOverlap_Print_Control::Initialize_Control_container_1()
     return true;
 }
 
-QDoubleSpinBox* Cali_HeadOverlap_Print_Control::Length_Create()
-{
-    auto* box = new QDoubleSpinBox(m_container_2);
-    box->setAlignment(Qt::AlignCenter);
-    box->setRange(0.01, 99999.0);
-    return box;
-}
-
 bool Cali_HeadOverlap_Print_Control::Initialize_Control_container_2()
 {
     m_container_2 = new QWidget(this);
-    auto* grid = new QGridLayout(m_container_2);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(4);
+    QGridLayout* grid = CaliHeadOverlap_Common::PanelGrid(m_container_2);
     m_lineWidth_Label = StaticHelper_QT::label_create(m_displayData.lineWidthLabel, m_container_2);
-    m_lineWidth_Control = Length_Create();
+    m_lineWidth_Control = CaliHeadOverlap_Common::Length_Create(m_container_2);
     connect(m_lineWidth_Control, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
             &Cali_HeadOverlap_Print_Control::m_lineWidth_Control_valueChanged);
     m_intersection_Label = StaticHelper_QT::label_create(m_displayData.intersectionLabel, m_container_2);
-    m_intersection_Control = Length_Create();
+    m_intersection_Control = CaliHeadOverlap_Common::Length_Create(m_container_2);
     connect(m_intersection_Control, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
             &Cali_HeadOverlap_Print_Control::m_intersection_Control_valueChanged);
     m_thirdLength_Label = StaticHelper_QT::label_create(m_displayData.thirdLengthLabel, m_container_2);
-    m_thirdLength_Control = Length_Create();
+    m_thirdLength_Control = CaliHeadOverlap_Common::Length_Create(m_container_2);
     connect(m_thirdLength_Control, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
             &Cali_HeadOverlap_Print_Control::On_UIData_Changed);
     m_fontSize_Label = StaticHelper_QT::label_create(m_displayData.fontSizeLabel, m_container_2);
@@ -290,26 +272,13 @@ bool Cali_HeadOverlap_Print_Control::Update_UI_2_OverlapProperty()
 
 bool Cali_HeadOverlap_Print_Control::Apply()
 {
-    KLOG_SCOPE();
-    if (!Update_UI_2_OverlapProperty() || !Update_OverlapProperty_2_UI())
-    {
-        KLOG(Error) << "failure";
-        return false;
-    }
-    return true;
+    return CaliPage_Common::StoreThenReload([this] { return Update_UI_2_OverlapProperty(); },
+                                            [this] { return Update_OverlapProperty_2_UI(); });
 }
 
 bool Cali_HeadOverlap_Print_Control::Print()
 {
-    KLOG_SCOPE();
-    if (!CaliHeadOverlap_Common::Overlaps_Printable())
-        return false;
-    if (!Osmiral::PrintQueueManager_get().PrintPattern(EPrintType::Pattern_HeadOverlap))
-    {
-        KLOG(Error) << "failure: pattern refused";
-        return false;
-    }
-    return true;
+    return CaliHeadOverlap_Common::Pattern_Print(EPrintType::Pattern_HeadOverlap);
 }
 
 bool Cali_HeadOverlap_Print_Control::m_applyPrintButtonControl_clicked_Apply()
@@ -416,13 +385,8 @@ bool Cali_HeadOverlap_Print_Control::Update_ConfigFile_2_UI()
 
 bool Cali_HeadOverlap_Print_Control::On_UIData_Changed()
 {
-    KLOG_SCOPE();
-    if (!Update_UI_2_ConfigFile() || !Update_ConfigFile_2_UI())
-    {
-        KLOG(Error) << "failure";
-        return false;
-    }
-    return true;
+    return CaliPage_Common::StoreThenReload([this] { return Update_UI_2_ConfigFile(); },
+                                            [this] { return Update_ConfigFile_2_UI(); });
 }
 
 void Cali_HeadOverlap_Print_Control::keyPressEvent(QKeyEvent* event)

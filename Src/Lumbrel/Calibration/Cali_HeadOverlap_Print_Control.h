@@ -75,7 +75,6 @@ private:
     bool Update_UI_2_OverlapProperty_overlapNozzles();
     bool Update_UI_2_OverlapProperty_inkPercent();
     bool Widths_Check(QDoubleSpinBox* changed);
-    QDoubleSpinBox* Length_Create();
 
     Info_Cali_HeadOverlap_Print::SDisplayData m_displayData;
     QWidget* m_container_1 = nullptr;

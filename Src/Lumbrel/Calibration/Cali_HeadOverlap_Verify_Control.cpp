@@ -12,24 +12,15 @@
 #include "CCustomBoostLog.h"
 #include "CSerialize_CaliConfig_LineLocation.h"
 #include "CaliHeadOverlap_Common.h"
+#include "CaliPage_Common.h"
 #include "EPrintType.h"
 #include "GC_Helper.h"
-#include "Osmiral.h"
-#include "PrintQueueManager_Base.h"
 #include "StaticHelper_QT.h"
 
 namespace
 {
 // The feather mode whose value the overlap masks read.
 constexpr int HeadOverlapVerify_FeatherWithValue = 1;
-
-QGridLayout* HeadOverlapVerify_PanelGrid(QWidget* panel)
-{
-    auto* grid = new QGridLayout(panel);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(4);
-    return grid;
-}
 } // namespace
 
 Cali_HeadOverlap_Verify_Control::Cali_HeadOverlap_Verify_Control(QWidget* parent, Qt::WindowFlags flags)
@@ -38,12 +29,7 @@ Cali_HeadOverlap_Verify_Control::Cali_HeadOverlap_Verify_Control(QWidget* parent
     KLOG_SCOPE();
     if (!Initialize_Control())
         KLOG(Error) << "failure";
-    auto* grid = new QGridLayout(this);
-    int row = 0;
-    int column = 0;
-    StaticHelper_QT::GridLayout_AddWidget(grid, m_container_1, row, column, 1);
-    StaticHelper_QT::GridLayout_AddWidget(grid, m_container_2, row, column, 1);
-    StaticHelper_QT::GridLayout_AddWidget(grid, m_buttonTest, row, column, 1, Qt::AlignRight);
+    CaliHeadOverlap_Common::Page_Stack(this, {m_container_1, m_container_2}, m_buttonTest);
 }
 
 Cali_HeadOverlap_Verify_Control::~Cali_HeadOverlap_Verify_Control() = default;
@@ -66,7 +52,7 @@ bool Cali_HeadOverlap_Verify_Control::Initialize_Control()
 bool Cali_HeadOverlap_Verify_Control::Initialize_Control_container_1()
 {
     m_container_1 = new QWidget(this);
-    QGridLayout* grid = HeadOverlapVerify_PanelGrid(m_container_1);
+    QGridLayout* grid = CaliHeadOverlap_Common::PanelGrid(m_container_1);
     m_scanMode_Label = StaticHelper_QT::label_create(m_displayData.scanModeLabel, m_container_1);
     m_scanMode_Control = StaticHelper_QT::comboBox_create(m_displayData.scanModeList, m_container_1);
     connect(m_scanMode_Control, &QComboBox::currentTextChanged, this,
@@ -104,9 +90,7 @@ QSpinBox* Cali_HeadOverlap_Verify_Control::Count_Create(QWidget* panel)
 
 QDoubleSpinBox* Cali_HeadOverlap_Verify_Control::Length_Create(QWidget* panel)
 {
-    auto* box = new QDoubleSpinBox(panel);
-    box->setAlignment(Qt::AlignCenter);
-    box->setRange(0.01, 99999.0);
+    QDoubleSpinBox* box = CaliHeadOverlap_Common::Length_Create(panel);
     connect(box, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
             &Cali_HeadOverlap_Verify_Control::On_UIData_Changed);
     return box;
@@ -115,7 +99,7 @@ QDoubleSpinBox* Cali_HeadOverlap_Verify_Control::Length_Create(QWidget* panel)
 bool Cali_HeadOverlap_Verify_Control::Initialize_Control_container_2()
 {
     m_container_2 = new QWidget(this);
-    QGridLayout* grid = HeadOverlapVerify_PanelGrid(m_container_2);
+    QGridLayout* grid = CaliHeadOverlap_Common::PanelGrid(m_container_2);
     m_countA_Label = StaticHelper_QT::label_create(m_displayData.countALabel, m_container_2);
     m_countA_Control = Count_Create(m_container_2);
     m_countB_Label = StaticHelper_QT::label_create(m_displayData.countBLabel, m_container_2);
@@ -184,13 +168,8 @@ bool Cali_HeadOverlap_Verify_Control::Update_ConfigFile_2_UI()
 
 bool Cali_HeadOverlap_Verify_Control::On_UIData_Changed()
 {
-    KLOG_SCOPE();
-    if (!Update_UI_2_ConfigFile() || !Update_ConfigFile_2_UI())
-    {
-        KLOG(Error) << "failure";
-        return false;
-    }
-    return true;
+    return CaliPage_Common::StoreThenReload([this] { return Update_UI_2_ConfigFile(); },
+                                            [this] { return Update_ConfigFile_2_UI(); });
 }
 
 bool Cali_HeadOverlap_Verify_Control::m_featherMode_Control_currentTextChanged()
@@ -223,16 +202,8 @@ bool Cali_HeadOverlap_Verify_Control::m_fontSize_TestImage_Control_valueChanged(
 
 bool Cali_HeadOverlap_Verify_Control::m_buttonTest_clicked()
 {
-    KLOG_SCOPE();
-    if (!CaliHeadOverlap_Common::Overlaps_Printable())
-        return false;
     // Every parameter was stored as it changed.
-    if (!Osmiral::PrintQueueManager_get().PrintPattern(EPrintType::Pattern_HeadOverlap_Verify))
-    {
-        KLOG(Error) << "failure: pattern refused";
-        return false;
-    }
-    return true;
+    return CaliHeadOverlap_Common::Pattern_Print(EPrintType::Pattern_HeadOverlap_Verify);
 }
 
 void Cali_HeadOverlap_Verify_Control::keyPressEvent(QKeyEvent* event)

@@ -4,7 +4,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSpinBox>
 
 #include <filesystem>
@@ -16,6 +15,7 @@
 #include "CSerialize_CaliConfig_Horizon.h"
 #include "CSerialize_CaliConfig_OnePassLine.h"
 #include "CSerialize_CaliInfo_Horizon.h"
+#include "CaliPage_Common.h"
 #include "Cali_Horizon_Unidir_Common.h"
 #include "ECaliHorizonSubType.h"
 #include "EPrintType.h"
@@ -29,7 +29,7 @@
 #include "TolvUIHelper.h"
 
 Cali_Horizon_Unidir_Control::Cali_Horizon_Unidir_Control(QWidget* parent, Qt::WindowFlags flags)
-    : QWidget(parent, flags)
+    : Cali_Horizon_Unidir_Page(parent, flags)
 {
 }
 
@@ -42,18 +42,16 @@ bool Cali_Horizon_Unidir_Control::LeftToRight() const
 
 int Cali_Horizon_Unidir_Control::PageValue(const SUnidir_CaliInfo& value) const
 {
-    return LeftToRight() ? value.value_Left2Right : value.value_Right2Left;
+    return Cali_Horizon_Unidir_Common::DirectionValue(value, LeftToRight());
 }
 
 bool Cali_Horizon_Unidir_Control::Initialize(ECaliHorizonSubType type)
 {
     KLOG_SCOPE();
     m_type = type;
-    if (type != ECaliHorizonSubType::Unidir_Unit_Left2Right && type != ECaliHorizonSubType::Unidir_Unit_Right2Left)
-    {
-        KLOG(Error) << "failure";
+    if (!Cali_Horizon_Unidir_Common::SubType_Check(type, ECaliHorizonSubType::Unidir_Unit_Left2Right,
+                                                   ECaliHorizonSubType::Unidir_Unit_Right2Left))
         return false;
-    }
     if (!Info_Cali_Horizon_Unidir::BaseDrawUnitId(m_baseDrawUnitId))
     {
         KLOG(Error) << "failure";
@@ -67,15 +65,12 @@ bool Cali_Horizon_Unidir_Control::Initialize(ECaliHorizonSubType type)
 bool Cali_Horizon_Unidir_Control::Initialize_Control()
 {
     KLOG_SCOPE();
-    if (!Info_Cali_Horizon_Unidir::DisplayData_get(m_type, m_displayData))
-    {
-        KLOG(Error) << "failure";
-        return false;
-    }
-    CreateControl_Unit_list();
-    Initialize_Control_button();
-    Update_ConfigFile_2_UI();
-    return true;
+    return Cali_Horizon_Unidir_Common::Controls_Build(&Info_Cali_Horizon_Unidir::DisplayData_get, m_type, m_displayData,
+                                                      [this] {
+                                                          CreateControl_Unit_list();
+                                                          Initialize_Control_button();
+                                                          Update_ConfigFile_2_UI();
+                                                      });
 }
 
 bool Cali_Horizon_Unidir_Control::CreateControl_Unit_list()
@@ -112,31 +107,20 @@ bool Cali_Horizon_Unidir_Control::CreateControl_Unit_list()
 
 void Cali_Horizon_Unidir_Control::Initialize_Control_button()
 {
-    m_selectAll_CheckBox = StaticHelper_QT::CheckBox_Create(m_displayData.selectAllText, this);
-    m_selectAll_CheckBox->setChecked(true);
-    m_button_Reset = StaticHelper_QT::button_create(m_displayData.resetButtonText, this);
-    m_button_CopyFromOtherDirection = StaticHelper_QT::button_create(m_displayData.copyQuestion, this);
-    // The one-pass line pattern needs its settings; without them the button would print nothing useful.
-    std::error_code error;
-    const std::wstring onePassPath = GC_Helper::CaliConfig_OnePassLine().XmlFilePath_Get();
-    if (!onePassPath.empty() && std::filesystem::exists(std::filesystem::path(onePassPath), error))
-        m_button_VerticalLine = StaticHelper_QT::button_create(LocalStringEarlierMap::StringConnect({462, 232}), this);
-    m_applyPrintButtonControl = new ApplyPrintButtonControl(this);
-    m_applyPrintButtonControl->Initialize(true, true, false);
+    Cali_Horizon_Unidir_Common::Buttons_Create(
+        this, m_displayData, m_selectAll_CheckBox, m_button_Reset, m_button_CopyFromOtherDirection,
+        m_applyPrintButtonControl, [this] {
+            // The one-pass line pattern needs its settings; without them the button would print nothing useful.
+            std::error_code error;
+            const std::wstring onePassPath = GC_Helper::CaliConfig_OnePassLine().XmlFilePath_Get();
+            if (!onePassPath.empty() && std::filesystem::exists(std::filesystem::path(onePassPath), error))
+                m_button_VerticalLine =
+                    StaticHelper_QT::button_create(LocalStringEarlierMap::StringConnect({462, 232}), this);
+        });
     m_applyValue2WholeHead_CheckBox = StaticHelper_QT::CheckBox_Create(m_displayData.wholeHeadText, this);
-
-    connect(m_selectAll_CheckBox, &QCheckBox::stateChanged, this,
-            &Cali_Horizon_Unidir_Control::m_selectAll_CheckBox_stateChanged);
-    connect(m_button_Reset, &QPushButton::clicked, this, &Cali_Horizon_Unidir_Control::m_button_Reset_clicked);
-    connect(m_button_CopyFromOtherDirection, &QPushButton::clicked, this,
-            &Cali_Horizon_Unidir_Control::m_button_CopyFromOtherDirection_clicked);
     if (m_button_VerticalLine)
         connect(m_button_VerticalLine, &QPushButton::clicked, this,
                 &Cali_Horizon_Unidir_Control::m_button_VerticalLine_clicked);
-    connect(m_applyPrintButtonControl, &ApplyPrintButtonControl::clicked_Apply, this,
-            &Cali_Horizon_Unidir_Control::m_applyPrintButtonControl_clicked_Apply);
-    connect(m_applyPrintButtonControl, &ApplyPrintButtonControl::clicked_Print, this,
-            &Cali_Horizon_Unidir_Control::m_applyPrintButtonControl_clicked_Print);
     connect(m_applyValue2WholeHead_CheckBox, &QCheckBox::stateChanged, this,
             &Cali_Horizon_Unidir_Control::m_applyValue2WholeHead_CheckBox_stateChanged);
 }
@@ -182,23 +166,15 @@ void Cali_Horizon_Unidir_Control::Initialize_Layout_main()
     }
     // The rows keep their height; spare room stays below them.
     contentLayout->setRowStretch(3, 1);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidget(content);
-    scroll->setWidgetResizable(true);
-    scroll->setAlignment(Qt::AlignCenter);
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(scroll, 0, 0);
+    CaliPage_Common::Scroll_Place(this, content);
 }
 
 bool Cali_Horizon_Unidir_Control::Update_ConfigFile_2_UI()
 {
     KLOG_SCOPE();
     SCaliInfo_Horizon_Key key;
-    if (!Info_Cali_Horizon_Unidir::HorizonCaliInfo_Key_get(key))
-    {
-        KLOG(Error) << "failure";
+    if (!Cali_Horizon_Unidir_Common::Key_get(&Info_Cali_Horizon_Unidir::HorizonCaliInfo_Key_get, key))
         return false;
-    }
     for (SUnitRow& row : m_rows)
     {
         // A unit with nothing stored under this key reads 0 and 0, which Apply then creates.
@@ -214,11 +190,8 @@ bool Cali_Horizon_Unidir_Control::Update_UI_2_ConfigFile()
 {
     KLOG_SCOPE();
     SCaliInfo_Horizon_Key key;
-    if (!Info_Cali_Horizon_Unidir::HorizonCaliInfo_Key_get(key))
-    {
-        KLOG(Error) << "failure";
+    if (!Cali_Horizon_Unidir_Common::Key_get(&Info_Cali_Horizon_Unidir::HorizonCaliInfo_Key_get, key))
         return false;
-    }
     CSerialize_CaliInfo_Horizon& results = GC_Helper::CaliInfo_Horizon();
     for (const SUnitRow& row : m_rows)
     {
@@ -231,17 +204,6 @@ bool Cali_Horizon_Unidir_Control::Update_UI_2_ConfigFile()
         }
     }
     if (!results.Serialize())
-    {
-        KLOG(Error) << "failure";
-        return false;
-    }
-    return true;
-}
-
-bool Cali_Horizon_Unidir_Control::Apply()
-{
-    KLOG_SCOPE();
-    if (!Update_UI_2_ConfigFile() || !Update_ConfigFile_2_UI())
     {
         KLOG(Error) << "failure";
         return false;
@@ -268,13 +230,6 @@ bool Cali_Horizon_Unidir_Control::Print()
     KLOG_SCOPE();
     return PrepareParam() && Cali_Horizon_Unidir_Common::Pattern_Print(
                                  this, m_selectedUnitIds, L"Please select one item at least before print.");
-}
-
-void Cali_Horizon_Unidir_Control::m_applyPrintButtonControl_clicked_Apply()
-{
-    KLOG_SCOPE();
-    if (!Apply())
-        KLOG(Error) << "failure";
 }
 
 void Cali_Horizon_Unidir_Control::m_applyPrintButtonControl_clicked_Print()
@@ -374,12 +329,9 @@ bool Cali_Horizon_Unidir_Control::m_button_Reset_clicked()
 
 void Cali_Horizon_Unidir_Control::m_button_CopyFromOtherDirection_clicked()
 {
-    // 2 into 1 on a left-to-right page, 1 into 2 on a right-to-left one.
-    const ECaliHorizonSubType source =
-        LeftToRight() ? ECaliHorizonSubType::Unidir_Unit_Right2Left : ECaliHorizonSubType::Unidir_Unit_Left2Right;
-    Cali_Horizon_Unidir_Common::CopyFromOtherDirection(
-        this, &Info_Cali_Horizon_Unidir::HorizonCaliInfo_Key_get, LeftToRight(), static_cast<int>(source),
-        static_cast<int>(m_type), [this] { return Update_ConfigFile_2_UI(); });
+    Cali_Horizon_Unidir_Common::CopyFromOtherDirection(this, &Info_Cali_Horizon_Unidir::HorizonCaliInfo_Key_get,
+                                                       LeftToRight(), static_cast<int>(m_type),
+                                                       [this] { return Update_ConfigFile_2_UI(); });
 }
 
 void Cali_Horizon_Unidir_Control::m_button_VerticalLine_clicked()

@@ -5,23 +5,20 @@
 // Reset, Copy from the other direction, a one-pass vertical line print and the spreading of one
 // unit's result over the units of its head. The base draw unit is the pattern's reference: its row
 // can be neither ticked nor corrected.
-#include <QWidget>
-
 #include <cstdint>
 #include <vector>
 
 #include "CaliHorizonData_Unit.h"
+#include "Cali_Horizon_Unidir_Page.h"
 #include "Info_Cali_Horizon_Unidir.h"
 
-class ApplyPrintButtonControl;
 class QCheckBox;
 class QGridLayout;
 class QPushButton;
 class QSpinBox;
-enum class ECaliHorizonSubType : int32_t;
 struct SUnidir_CaliInfo;
 
-class Cali_Horizon_Unidir_Control : public QWidget
+class Cali_Horizon_Unidir_Control : public Cali_Horizon_Unidir_Page
 {
     Q_OBJECT
 
@@ -38,27 +35,21 @@ public:
     ~Cali_Horizon_Unidir_Control() override;
 
     bool Initialize(ECaliHorizonSubType type);
-    bool Update_UI_2_ConfigFile();
-    bool Apply();
+    bool Update_UI_2_ConfigFile() override;
     bool Print();
     bool Can_ApplyValue2WholeHead(const CaliHorizonData_Unit& unit);
 
     const std::vector<SUnitRow>& Rows() const { return m_rows; }
-    QCheckBox* SelectAll_Box() const { return m_selectAll_CheckBox; }
-    QPushButton* Reset_Button() const { return m_button_Reset; }
-    QPushButton* Copy_Button() const { return m_button_CopyFromOtherDirection; }
     // Null when the one-pass line settings have no file.
     QPushButton* VerticalLine_Button() const { return m_button_VerticalLine; }
-    ApplyPrintButtonControl* ApplyPrint_Control() const { return m_applyPrintButtonControl; }
     QCheckBox* WholeHead_Box() const { return m_applyValue2WholeHead_CheckBox; }
 
 public slots:
-    bool Update_ConfigFile_2_UI();
+    bool Update_ConfigFile_2_UI() override;
     void m_selectAll_CheckBox_stateChanged();
     bool m_button_Reset_clicked();
     void m_button_CopyFromOtherDirection_clicked();
     void m_button_VerticalLine_clicked();
-    void m_applyPrintButtonControl_clicked_Apply();
     void m_applyPrintButtonControl_clicked_Print();
     bool button_ApplyValue2WholeHead_clicked();
     void m_applyValue2WholeHead_CheckBox_stateChanged();
@@ -74,16 +65,11 @@ private:
     bool LeftToRight() const;
     int PageValue(const SUnidir_CaliInfo& value) const;
 
-    ECaliHorizonSubType m_type{};
     int m_baseDrawUnitId = -1;
     Info_Cali_Horizon_Unidir::SDisplayData m_displayData;
     std::vector<SUnitRow> m_rows;
     std::vector<int32_t> m_selectedUnitIds;
     QGridLayout* m_unit_Layout = nullptr;
-    QCheckBox* m_selectAll_CheckBox = nullptr;
-    QPushButton* m_button_Reset = nullptr;
-    QPushButton* m_button_CopyFromOtherDirection = nullptr;
     QPushButton* m_button_VerticalLine = nullptr;
-    ApplyPrintButtonControl* m_applyPrintButtonControl = nullptr;
     QCheckBox* m_applyValue2WholeHead_CheckBox = nullptr;
 };

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSpinBox>
 
 #include <cstdint>
@@ -14,6 +13,7 @@
 #include "CSerialize_CaliInfo_Horizon.h"
 #include "CSerialize_CartUnit.h"
 #include "CSerialize_ColorGroup.h"
+#include "CaliPage_Common.h"
 #include "Cali_Horizon_Unidir_Common.h"
 #include "ECaliHorizonSubType.h"
 #include "GC_Helper.h"
@@ -24,7 +24,7 @@
 #include "TolvUIHelper.h"
 
 Cali_Horizon_Unidir_Head_Control::Cali_Horizon_Unidir_Head_Control(QWidget* parent, Qt::WindowFlags flags)
-    : QWidget(parent, flags)
+    : Cali_Horizon_Unidir_Page(parent, flags)
 {
 }
 
@@ -39,11 +39,9 @@ bool Cali_Horizon_Unidir_Head_Control::Initialize(ECaliHorizonSubType type)
 {
     KLOG_SCOPE();
     m_type = type;
-    if (type != ECaliHorizonSubType::Unidir_Head_Left2Right && type != ECaliHorizonSubType::Unidir_Head_Right2Left)
-    {
-        KLOG(Error) << "failure";
+    if (!Cali_Horizon_Unidir_Common::SubType_Check(type, ECaliHorizonSubType::Unidir_Head_Left2Right,
+                                                   ECaliHorizonSubType::Unidir_Head_Right2Left))
         return false;
-    }
     Initialize_Control();
     Initialize_Layout();
     return true;
@@ -52,15 +50,12 @@ bool Cali_Horizon_Unidir_Head_Control::Initialize(ECaliHorizonSubType type)
 bool Cali_Horizon_Unidir_Head_Control::Initialize_Control()
 {
     KLOG_SCOPE();
-    if (!Info_Cali_Horizon_Unidir_Head::DisplayData_get(m_type, m_displayData))
-    {
-        KLOG(Error) << "failure";
-        return false;
-    }
-    CreateControl();
-    Initialize_Control_button();
-    Update_ConfigFile_2_UI();
-    return true;
+    return Cali_Horizon_Unidir_Common::Controls_Build(&Info_Cali_Horizon_Unidir_Head::DisplayData_get, m_type,
+                                                      m_displayData, [this] {
+                                                          CreateControl();
+                                                          Initialize_Control_button();
+                                                          Update_ConfigFile_2_UI();
+                                                      });
 }
 
 bool Cali_Horizon_Unidir_Head_Control::CreateControl()
@@ -150,21 +145,8 @@ bool Cali_Horizon_Unidir_Head_Control::UnitParam_Init()
 
 void Cali_Horizon_Unidir_Head_Control::Initialize_Control_button()
 {
-    m_selectAll_CheckBox = StaticHelper_QT::CheckBox_Create(m_displayData.selectAllText, this);
-    m_selectAll_CheckBox->setChecked(true);
-    m_button_Reset = StaticHelper_QT::button_create(m_displayData.resetButtonText, this);
-    m_button_CopyFromOtherDirection = StaticHelper_QT::button_create(m_displayData.copyQuestion, this);
-    m_applyPrintButtonControl = new ApplyPrintButtonControl(this);
-    m_applyPrintButtonControl->Initialize(true, true, false);
-    connect(m_selectAll_CheckBox, &QCheckBox::stateChanged, this,
-            &Cali_Horizon_Unidir_Head_Control::m_selectAll_CheckBox_stateChanged);
-    connect(m_button_Reset, &QPushButton::clicked, this, &Cali_Horizon_Unidir_Head_Control::m_button_Reset_clicked);
-    connect(m_button_CopyFromOtherDirection, &QPushButton::clicked, this,
-            &Cali_Horizon_Unidir_Head_Control::m_button_CopyFromOtherDirection_clicked);
-    connect(m_applyPrintButtonControl, &ApplyPrintButtonControl::clicked_Apply, this,
-            &Cali_Horizon_Unidir_Head_Control::m_applyPrintButtonControl_clicked_Apply);
-    connect(m_applyPrintButtonControl, &ApplyPrintButtonControl::clicked_Print, this,
-            &Cali_Horizon_Unidir_Head_Control::m_applyPrintButtonControl_clicked_Print);
+    Cali_Horizon_Unidir_Common::Buttons_Create(this, m_displayData, m_selectAll_CheckBox, m_button_Reset,
+                                               m_button_CopyFromOtherDirection, m_applyPrintButtonControl);
 }
 
 void Cali_Horizon_Unidir_Head_Control::Initialize_Layout()
@@ -194,27 +176,19 @@ void Cali_Horizon_Unidir_Head_Control::Initialize_Layout()
     }
     // The rows keep their height; spare room stays below them.
     contentLayout->setRowStretch(3, 1);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidget(content);
-    scroll->setWidgetResizable(true);
-    scroll->setAlignment(Qt::AlignCenter);
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(scroll, 0, 0);
+    CaliPage_Common::Scroll_Place(this, content);
 }
 
 bool Cali_Horizon_Unidir_Head_Control::Update_ConfigFile_2_UI()
 {
     KLOG_SCOPE();
     SCaliInfo_Horizon_Key key;
-    if (!Info_Cali_Horizon_Unidir_Head::HorizonCaliInfo_Key_get(key))
-    {
-        KLOG(Error) << "failure";
+    if (!Cali_Horizon_Unidir_Common::Key_get(&Info_Cali_Horizon_Unidir_Head::HorizonCaliInfo_Key_get, key))
         return false;
-    }
     for (SHeadRow& row : m_rows)
     {
         const SUnidir_CaliInfo value = GC_Helper::CaliInfo_Horizon().Unidir_CaliInfo_Value(key, row.unit.unitId);
-        const int shown = LeftToRight() ? value.value_Left2Right : value.value_Right2Left;
+        const int shown = Cali_Horizon_Unidir_Common::DirectionValue(value, LeftToRight());
         row.checkBox->setText(QString::fromStdWString(row.label + L" " + std::to_wstring(shown) + L"+"));
         StaticHelper_QT::int32_2_spinBox(0, row.spinBox);
     }
@@ -243,11 +217,8 @@ bool Cali_Horizon_Unidir_Head_Control::Update_UI_2_ConfigFile_Direction(bool lef
 {
     KLOG_SCOPE();
     SCaliInfo_Horizon_Key key;
-    if (!Info_Cali_Horizon_Unidir_Head::HorizonCaliInfo_Key_get(key))
-    {
-        KLOG(Error) << "failure";
+    if (!Cali_Horizon_Unidir_Common::Key_get(&Info_Cali_Horizon_Unidir_Head::HorizonCaliInfo_Key_get, key))
         return false;
-    }
     CSerialize_CaliInfo_Horizon& results = GC_Helper::CaliInfo_Horizon();
     for (const SHeadRow& row : m_rows)
     {
@@ -255,8 +226,7 @@ bool Cali_Horizon_Unidir_Head_Control::Update_UI_2_ConfigFile_Direction(bool lef
         if (step == 0)
             continue;
         const SUnidir_CaliInfo representative = results.Unidir_CaliInfo_Value(key, row.unit.unitId);
-        const int64_t sum =
-            int64_t{leftToRight ? representative.value_Left2Right : representative.value_Right2Left} + step;
+        const int64_t sum = int64_t{Cali_Horizon_Unidir_Common::DirectionValue(representative, leftToRight)} + step;
         std::vector<int32_t> ids;
         if (sum < INT32_MIN || sum > INT32_MAX ||
             !GC_Helper::ActualHeadLayout().GroupIndex_HeadIndex_2_UnitId(row.unit.groupIndex, row.unit.headIndex, ids))
@@ -276,17 +246,6 @@ bool Cali_Horizon_Unidir_Head_Control::Update_UI_2_ConfigFile_Direction(bool lef
         }
     }
     if (!results.Serialize())
-    {
-        KLOG(Error) << "failure";
-        return false;
-    }
-    return true;
-}
-
-bool Cali_Horizon_Unidir_Head_Control::Apply()
-{
-    KLOG_SCOPE();
-    if (!Update_UI_2_ConfigFile() || !Update_ConfigFile_2_UI())
     {
         KLOG(Error) << "failure";
         return false;
@@ -314,13 +273,6 @@ bool Cali_Horizon_Unidir_Head_Control::Print()
     KLOG_SCOPE();
     // The selection is stored and the pattern queued in one step.
     return PrepareParam();
-}
-
-void Cali_Horizon_Unidir_Head_Control::m_applyPrintButtonControl_clicked_Apply()
-{
-    KLOG_SCOPE();
-    if (!Apply())
-        KLOG(Error) << "failure";
 }
 
 void Cali_Horizon_Unidir_Head_Control::m_applyPrintButtonControl_clicked_Print()
@@ -356,10 +308,7 @@ bool Cali_Horizon_Unidir_Head_Control::m_button_Reset_clicked()
 
 void Cali_Horizon_Unidir_Head_Control::m_button_CopyFromOtherDirection_clicked()
 {
-    // The other direction per unit: 2 into 3, 1 into 4.
-    const ECaliHorizonSubType source =
-        LeftToRight() ? ECaliHorizonSubType::Unidir_Unit_Right2Left : ECaliHorizonSubType::Unidir_Unit_Left2Right;
-    Cali_Horizon_Unidir_Common::CopyFromOtherDirection(
-        this, &Info_Cali_Horizon_Unidir_Head::HorizonCaliInfo_Key_get, LeftToRight(), static_cast<int>(source),
-        static_cast<int>(m_type), [this] { return Update_ConfigFile_2_UI(); });
+    Cali_Horizon_Unidir_Common::CopyFromOtherDirection(this, &Info_Cali_Horizon_Unidir_Head::HorizonCaliInfo_Key_get,
+                                                       LeftToRight(), static_cast<int>(m_type),
+                                                       [this] { return Update_ConfigFile_2_UI(); });
 }

@@ -4,14 +4,12 @@
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QSpinBox>
 
 #include "ApplyPrintButtonControl.h"
 #include "CCustomBoostLog.h"
+#include "CaliPage_Common.h"
 #include "EPrintType.h"
-#include "Osmiral.h"
-#include "PrintQueueManager_Base.h"
 #include "StaticHelper_QT.h"
 
 namespace
@@ -106,12 +104,7 @@ void Cali_Horizon_Verify_Control::Initialize_Layout()
         }
         grid->addWidget(m_applyPrintButtonControl, 7, 0, 1, 2, Qt::AlignRight);
     }
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidget(inner);
-    scroll->setWidgetResizable(true);
-    scroll->setAlignment(Qt::AlignCenter);
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(scroll, 0, 0);
+    CaliPage_Common::Scroll_Place(this, inner);
 }
 
 bool Cali_Horizon_Verify_Control::Update_ConfigFile_2_UI()
@@ -152,25 +145,14 @@ bool Cali_Horizon_Verify_Control::Update_UI_2_ConfigFile()
 
 bool Cali_Horizon_Verify_Control::On_UIData_Changed()
 {
-    KLOG_SCOPE();
     // The step label and the job width follow the values just stored.
-    if (!Update_UI_2_ConfigFile() || !Update_ConfigFile_2_UI())
-    {
-        KLOG(Error) << "failure";
-        return false;
-    }
-    return true;
+    return CaliPage_Common::StoreThenReload([this] { return Update_UI_2_ConfigFile(); },
+                                            [this] { return Update_ConfigFile_2_UI(); });
 }
 
 bool Cali_Horizon_Verify_Control::Print()
 {
-    KLOG_SCOPE();
-    if (!Osmiral::PrintQueueManager_get().PrintPattern(EPrintType::Pattern_Horion_Verify))
-    {
-        KLOG(Error) << "failure";
-        return false;
-    }
-    return true;
+    return CaliPage_Common::Pattern_Print(EPrintType::Pattern_Horion_Verify);
 }
 
 void Cali_Horizon_Verify_Control::m_applyPrintButtonControl_clicked_Print()

@@ -5,17 +5,15 @@
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
 #include "ApplyPrintButtonControl.h"
 #include "CCustomBoostLog.h"
 #include "CSerialize_CaliConfig_Horizon.h"
+#include "CaliPage_Common.h"
 #include "EPrintType.h"
 #include "GC_Helper.h"
-#include "Osmiral.h"
-#include "PrintQueueManager_Base.h"
 #include "StaticHelper_QT.h"
 
 Cali_Horizon_bidir_Control::Cali_Horizon_bidir_Control(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
@@ -92,12 +90,7 @@ void Cali_Horizon_bidir_Control::Initialize_Layout()
         StaticHelper_QT::GridLayout_AddWidget(grid, widget, row, column, 2, Qt::Alignment());
     StaticHelper_QT::GridLayout_AddWidget(grid, m_applyUnidir_Control, row, column, 2, 1, 2, Qt::AlignLeft);
     StaticHelper_QT::GridLayout_AddWidget(grid, m_applyPrintButtonControl, row, column, 2, 1, 2, Qt::AlignRight);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidget(inner);
-    scroll->setWidgetResizable(true);
-    scroll->setAlignment(Qt::AlignCenter);
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(scroll, 0, 0);
+    CaliPage_Common::Scroll_Place(this, inner);
 }
 
 bool Cali_Horizon_bidir_Control::Update_ConfigFile_2_UI()
@@ -157,13 +150,7 @@ bool Cali_Horizon_bidir_Control::Apply()
 
 bool Cali_Horizon_bidir_Control::Print()
 {
-    KLOG_SCOPE();
-    if (!Osmiral::PrintQueueManager_get().PrintPattern(EPrintType::Pattern_Bidirection))
-    {
-        KLOG(Error) << "failure";
-        return false;
-    }
-    return true;
+    return CaliPage_Common::Pattern_Print(EPrintType::Pattern_Bidirection);
 }
 
 void Cali_Horizon_bidir_Control::m_applyPrintButtonControl_clicked_Apply()

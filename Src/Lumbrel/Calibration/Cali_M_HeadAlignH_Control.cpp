@@ -15,18 +15,11 @@
 #include "PrintQueueManager_Base.h"
 #include "StaticHelper_QT.h"
 
-Cali_M_HeadAlignH_Control::Cali_M_HeadAlignH_Control(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
+Cali_M_HeadAlignH_Control::Cali_M_HeadAlignH_Control(QWidget* parent, Qt::WindowFlags flags)
+    : Cali_M_HeadAlign_Page(parent, flags)
 {
     Initialize_Control();
-    std::vector<std::pair<QWidget*, QWidget*>> rows;
-    for (const SLineRow& row : m_lineRows)
-        rows.emplace_back(row.label, row.comboBox);
-    if (m_loopCount_Control)
-    {
-        rows.emplace_back(m_loopCount_Label, m_loopCount_Control);
-        rows.emplace_back(m_jobWidth_Label, m_jobWidth_Control);
-    }
-    Cali_M_Page_Common::Layout_Rows(this, rows, m_applyPrintButtonControl);
+    Rows_Place({});
 }
 
 Cali_M_HeadAlignH_Control::~Cali_M_HeadAlignH_Control() = default;

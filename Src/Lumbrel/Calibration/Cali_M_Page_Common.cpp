@@ -65,3 +65,17 @@ void Layout_Rows(QWidget* page, const std::vector<std::pair<QWidget*, QWidget*>>
         grid->addWidget(button, row, 0, 1, 2, Qt::AlignRight);
 }
 } // namespace Cali_M_Page_Common
+
+void Cali_M_HeadAlign_Page::Rows_Place(const std::vector<std::pair<QWidget*, QWidget*>>& ownRows)
+{
+    std::vector<std::pair<QWidget*, QWidget*>> rows;
+    for (const SLineRow& row : m_lineRows)
+        rows.emplace_back(row.label, row.comboBox);
+    if (m_loopCount_Control)
+    {
+        rows.insert(rows.end(), ownRows.begin(), ownRows.end());
+        rows.emplace_back(m_loopCount_Label, m_loopCount_Control);
+        rows.emplace_back(m_jobWidth_Label, m_jobWidth_Control);
+    }
+    Cali_M_Page_Common::Layout_Rows(this, rows, m_applyPrintButtonControl);
+}

@@ -5,12 +5,12 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QSignalBlocker>
 
 #include "CCustomBoostLog.h"
 #include "CSerialize_CaliConfig_NozzleAbandon.h"
 #include "CSerialize_CartUnit.h"
+#include "CaliPage_Common.h"
 #include "GC_Helper.h"
 #include "StaticHelper_QT.h"
 
@@ -61,12 +61,7 @@ void Cali_NozzleAbandon_Setting_Control::Initialize_Control()
     inner->addLayout(nozzles, 1, 0);
     inner->addWidget(m_selectAll_CheckBox, 2, 0);
     inner->setRowStretch(3, 1);
-    auto* scroll = new QScrollArea(this);
-    scroll->setAlignment(Qt::AlignCenter);
-    scroll->setWidget(content);
-    scroll->setWidgetResizable(true);
-    auto* tab = new QGridLayout(this);
-    tab->addWidget(scroll, 0, 0);
+    CaliPage_Common::Scroll_Place(this, content);
     Reload_Control_NozzleIndex();
 }
 

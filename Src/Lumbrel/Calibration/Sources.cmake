@@ -2,6 +2,7 @@
 # The window, nozzle check, calibration settings, test print and the line pages.
 list(APPEND LUMBREL_AREA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Calibration_Control.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CaliPage_Common.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CaliControl_Test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Cali_Setting_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Cali_Setting_Normal_Control.cpp
@@ -27,6 +28,7 @@ list(APPEND LUMBREL_AREA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Cali_Horizon_Unidir_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Cali_Horizon_Unidir_Head_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Cali_Horizon_Unidir_Common.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Cali_Horizon_Unidir_Page.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Cali_Horizon_bidir_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Cali_Horizon_Verify_Control.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Cali_M_Control.cpp

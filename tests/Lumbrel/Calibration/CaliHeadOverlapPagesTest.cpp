@@ -21,6 +21,7 @@
 #include "../Settings/SettingsCheckBoxClick.h"
 #include "ApplyPrintButtonControl.h"
 #include "Belcaster.h"
+#include "CaliQtPageTestSupport.h"
 #include "CC_LocalString.h"
 #include "CSerialize_CaliConfig_LineLocation.h"
 #include "CSerialize_CaliInfo_Vertical.h"
@@ -100,31 +101,16 @@ void HeadOverlapTest_Click(QWidget* widget)
 const QString HeadOverlapTest_Red = QStringLiteral("QDoubleSpinBox{ background-color: red;}");
 const QString HeadOverlapTest_White = QStringLiteral("QDoubleSpinBox{ background-color: white;}");
 
-class CaliHeadOverlapPages : public ::testing::Test
+class CaliHeadOverlapPages : public caliqttest::QtCaliPage
 {
 protected:
     void SetUp() override
     {
-        CSerialize_LocalString::IdText_Set(true);
-        Belcaster::UnInitialize();
-        ASSERT_TRUE(Belcaster::Initialize());
-        pagetest::HoldingQueue_Install();
-        ASSERT_TRUE(Osmiral::Initialize());
-        m_machine.status(EFallowmere::Ready);
+        QtCaliPage::SetUp();
+        if (HasFatalFailure())
+            return;
         for (int colour = 0; colour < HeadOverlapTest_Group().ColorCount(); ++colour)
             ASSERT_EQ(HeadOverlapTest_Group().HeadCountOfColor(colour), 2) << colour;
-    }
-    void TearDown() override
-    {
-        EXPECT_TRUE(Osmiral::UnInitialize());
-        pagetest::HoldingQueue_Remove();
-        Belcaster::UnInitialize();
-        CSerialize_LocalString::IdText_Set(false);
-    }
-    static EPrintType Queued()
-    {
-        std::shared_ptr<PrintElement_Base> element = pagetest::HoldingQueue().Next();
-        return element ? element->PrintType_Get() : EPrintType::None;
     }
     static SHeadOverlapImage StoredImage()
     {
@@ -144,8 +130,6 @@ protected:
         EXPECT_TRUE(fresh.Load());
         return fresh.ColorPositionImage();
     }
-
-    UiTestKit::UiMachine m_machine{"usb3-cali"};
 };
 } // namespace
 

@@ -22,6 +22,7 @@
 #include "../Settings/SettingsCheckBoxClick.h"
 #include "ApplyPrintButtonControl.h"
 #include "Belcaster.h"
+#include "CaliQtPageTestSupport.h"
 #include "CC_LocalString.h"
 #include "CCustomBoostLog.h"
 #include "CPrintParamGlobal.h"
@@ -92,17 +93,14 @@ void CaliStepTest_Click(QWidget* widget)
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
 }
 
-class CaliStepPages : public ::testing::Test
+class CaliStepPages : public caliqttest::QtCaliPage
 {
 protected:
     void SetUp() override
     {
-        CSerialize_LocalString::IdText_Set(true);
-        Belcaster::UnInitialize();
-        ASSERT_TRUE(Belcaster::Initialize());
-        pagetest::HoldingQueue_Install();
-        ASSERT_TRUE(Osmiral::Initialize());
-        m_machine.status(EFallowmere::Ready);
+        QtCaliPage::SetUp();
+        if (HasFatalFailure())
+            return;
         CColorGroupInfo group;
         ASSERT_TRUE(CPrintParamGlobal::colorGroup_pattern_by_apply_fraction(group));
         std::wstring message;
@@ -113,20 +111,12 @@ protected:
     }
     void TearDown() override
     {
-        EXPECT_TRUE(Osmiral::UnInitialize());
-        pagetest::HoldingQueue_Remove();
-        Belcaster::UnInitialize();
+        QtCaliPage::TearDown();
         wendlecot_test::Serialize_Refuse(L"");
-        CSerialize_LocalString::IdText_Set(false);
     }
     static void Step_Set(const SStepParam& param)
     {
         ASSERT_TRUE(GC_Helper::CaliInfo_Step().StepParam(EMotorId::Y, param, true));
-    }
-    static EPrintType Queued()
-    {
-        std::shared_ptr<PrintElement_Base> element = pagetest::HoldingQueue().Next();
-        return element ? element->PrintType_Get() : EPrintType::None;
     }
     // One information box, answered OK; its text.
     static std::wstring WithBox(const std::function<void()>& action)
@@ -138,7 +128,6 @@ protected:
         return UiTestKit::modalsSeen().size() > seen ? UiTestKit::modalsSeen().back().text : std::wstring();
     }
 
-    UiTestKit::UiMachine m_machine{"usb3-cali"};
     int m_nozzles = 0;
 };
 } // namespace

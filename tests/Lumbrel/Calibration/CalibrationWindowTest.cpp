@@ -16,6 +16,7 @@
 
 #include "ApplyPrintButtonControl.h"
 #include "Belcaster.h"
+#include "CaliQtPageTestSupport.h"
 #include "CC_LocalString.h"
 #include "CSerialize_ActualHeadLayout.h"
 #include "CSerialize_AxisParam.h"
@@ -319,25 +320,9 @@ TEST_F(CalibrationWindow, Shot)
 
 namespace
 {
-class CalibrationTestPrint : public ::testing::Test
+class CalibrationTestPrint : public caliqttest::QtCaliPage
 {
 protected:
-    void SetUp() override
-    {
-        CSerialize_LocalString::IdText_Set(true);
-        Belcaster::UnInitialize();
-        ASSERT_TRUE(Belcaster::Initialize());
-        pagetest::HoldingQueue_Install();
-        ASSERT_TRUE(Osmiral::Initialize());
-        m_machine.status(EFallowmere::Ready);
-    }
-    void TearDown() override
-    {
-        EXPECT_TRUE(Osmiral::UnInitialize());
-        pagetest::HoldingQueue_Remove();
-        Belcaster::UnInitialize();
-        CSerialize_LocalString::IdText_Set(false);
-    }
     // Print pressed, the failure box awaited when refused is true.
     void print(CaliControl_Test& page, bool refused)
     {
@@ -351,7 +336,6 @@ protected:
             EXPECT_EQ(UiTestKit::modalsSeen().back().text, L"S155");
         }
     }
-    UiTestKit::UiMachine m_machine{"usb3-cali"};
 };
 } // namespace
 

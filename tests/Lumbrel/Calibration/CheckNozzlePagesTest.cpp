@@ -18,6 +18,7 @@
 
 #include "ApplyPrintButtonControl.h"
 #include "Belcaster.h"
+#include "CaliQtPageTestSupport.h"
 #include "CC_LocalString.h"
 #include "CSerialize_CaliConfig_CheckNozzle.h"
 #include "CSerialize_CaliConfig_OnePassLine.h"
@@ -49,17 +50,14 @@ SCaliParam_CheckNozzle CheckNozzlePagesTest_Stored()
     return fresh.CheckNozzleParam();
 }
 
-class CheckNozzlePages : public ::testing::Test
+class CheckNozzlePages : public caliqttest::QtCaliPage
 {
 protected:
     void SetUp() override
     {
-        CSerialize_LocalString::IdText_Set(true);
-        Belcaster::UnInitialize();
-        ASSERT_TRUE(Belcaster::Initialize());
-        pagetest::HoldingQueue_Install();
-        ASSERT_TRUE(Osmiral::Initialize());
-        m_machine.status(EFallowmere::Ready);
+        QtCaliPage::SetUp();
+        if (HasFatalFailure())
+            return;
         // Both UI modes offered: no discarded colour, one-pass-line items.
         SOnePassLineItem item;
         item.unitId = 1;
@@ -69,10 +67,7 @@ protected:
     {
         m_page.reset();
         Kelmarsh::OptionBasic().LengthUnit_Set(EGeneralUnit::Millimeter);
-        EXPECT_TRUE(Osmiral::UnInitialize());
-        pagetest::HoldingQueue_Remove();
-        Belcaster::UnInitialize();
-        CSerialize_LocalString::IdText_Set(false);
+        QtCaliPage::TearDown();
     }
     CaliControl_CheckNozzle& open()
     {
@@ -91,7 +86,6 @@ protected:
     }
     static fs::path file() { return GC_Helper::CaliConfig_CheckNozzle().XmlFilePath_Get(); }
 
-    UiTestKit::UiMachine m_machine{"usb3-cali"};
     std::unique_ptr<CaliControl_CheckNozzle> m_page;
 };
 } // namespace

@@ -12,6 +12,7 @@
 
 #include "Belcaster.h"
 #include "CC_LocalString.h"
+#include "CaliQtPageTestSupport.h"
 #include "CSerialize_CaliInfo_Horizon.h"
 #include "CSerialize_Resolution.h"
 #include "EFallowmere.h"
@@ -40,13 +41,6 @@ inline SUnidir_CaliInfo StoredValue(const SCaliInfo_Horizon_Key& key, int unitId
     return fresh.Unidir_CaliInfo_Value(key, unitId);
 }
 
-// The next queued pattern's print type, None when nothing was queued.
-inline EPrintType Queued()
-{
-    const std::shared_ptr<PrintElement_Base> element = pagetest::HoldingQueue().Next();
-    return element ? element->PrintType_Get() : EPrintType::None;
-}
-
 // The user data of a combo box's items, in order.
 inline std::vector<int> ComboData(QComboBox* box)
 {
@@ -56,28 +50,15 @@ inline std::vector<int> ComboData(QComboBox* box)
     return out;
 }
 
-class HorizonQtPage : public ::testing::Test
+class HorizonQtPage : public caliqttest::QtCaliPage
 {
 protected:
-    void SetUp() override
-    {
-        CSerialize_LocalString::IdText_Set(true);
-        Belcaster::UnInitialize();
-        ASSERT_TRUE(Belcaster::Initialize());
-        pagetest::HoldingQueue_Install();
-        ASSERT_TRUE(Osmiral::Initialize());
-        m_machine.status(EFallowmere::Ready);
-    }
     void TearDown() override
     {
-        EXPECT_TRUE(Osmiral::UnInitialize());
-        pagetest::HoldingQueue_Remove();
-        Belcaster::UnInitialize();
+        QtCaliPage::TearDown();
         wendlecot_test::RecordSet_Refuse("");
         wendlecot_test::Serialize_Refuse(L"");
         wendlecot_test::XJobResolution_SupportList_Refuse(false);
-        CSerialize_LocalString::IdText_Set(false);
     }
-    UiTestKit::UiMachine m_machine{"usb3-cali"};
 };
 } // namespace horizonqttest

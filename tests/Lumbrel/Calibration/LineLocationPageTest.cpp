@@ -18,6 +18,7 @@
 
 #include "ApplyPrintButtonControl.h"
 #include "Belcaster.h"
+#include "CaliQtPageTestSupport.h"
 #include "CC_LocalString.h"
 #include "CSerialize_ActualHeadLayout.h"
 #include "CSerialize_CaliConfig_LineLocation.h"
@@ -47,17 +48,14 @@ std::vector<std::pair<int, QString>> LineLocationPageTest_Items(const QComboBox*
     return items;
 }
 
-class LineLocationPage : public ::testing::Test
+class LineLocationPage : public caliqttest::QtCaliPage
 {
 protected:
     void SetUp() override
     {
-        CSerialize_LocalString::IdText_Set(true);
-        Belcaster::UnInitialize();
-        ASSERT_TRUE(Belcaster::Initialize());
-        pagetest::HoldingQueue_Install();
-        ASSERT_TRUE(Osmiral::Initialize());
-        m_machine.status(EFallowmere::Ready);
+        QtCaliPage::SetUp();
+        if (HasFatalFailure())
+            return;
         // Heads named after their first unit's label; each unit's Y position ten times its id.
         std::vector<SActualHeadUnit> units = GC_Helper::ActualHeadLayout().ItemInfo_list();
         for (SActualHeadUnit& unit : units)
@@ -71,10 +69,7 @@ protected:
     void TearDown() override
     {
         m_page.reset();
-        EXPECT_TRUE(Osmiral::UnInitialize());
-        pagetest::HoldingQueue_Remove();
-        Belcaster::UnInitialize();
-        CSerialize_LocalString::IdText_Set(false);
+        QtCaliPage::TearDown();
     }
     Cali_LineLocation_Control& open()
     {
@@ -84,7 +79,6 @@ protected:
     }
     static void pick(QComboBox* box, int data) { box->setCurrentIndex(box->findData(data)); }
 
-    UiTestKit::UiMachine m_machine{"usb3-cali"};
     std::unique_ptr<Cali_LineLocation_Control> m_page;
 };
 } // namespace

@@ -18,6 +18,7 @@
 #include "ApplyPrintButtonControl.h"
 #include "BandEnums.h"
 #include "Belcaster.h"
+#include "CaliQtPageTestSupport.h"
 #include "CC_LocalString.h"
 #include "CSerialize_CaliConfig_LineLocation.h"
 #include "CSerialize_CaliConfig_OnePassLine.h"
@@ -55,27 +56,15 @@ SOnePassLineImage LinePatternPagesTest_OnePass()
     return fresh.OnePassLineImage();
 }
 
-class LinePatternPages : public ::testing::Test
+class LinePatternPages : public caliqttest::QtCaliPage
 {
 protected:
-    void SetUp() override
-    {
-        CSerialize_LocalString::IdText_Set(true);
-        Belcaster::UnInitialize();
-        ASSERT_TRUE(Belcaster::Initialize());
-        pagetest::HoldingQueue_Install();
-        ASSERT_TRUE(Osmiral::Initialize());
-        m_machine.status(EFallowmere::Ready);
-    }
     void TearDown() override
     {
         m_ladder.reset();
         m_onePass.reset();
         Kelmarsh::OptionBasic().LengthUnit_Set(EGeneralUnit::Millimeter);
-        EXPECT_TRUE(Osmiral::UnInitialize());
-        pagetest::HoldingQueue_Remove();
-        Belcaster::UnInitialize();
-        CSerialize_LocalString::IdText_Set(false);
+        QtCaliPage::TearDown();
     }
     Cali_LadderLine_Control& ladder()
     {
@@ -121,7 +110,6 @@ protected:
         m_machine.status(EFallowmere::Ready);
     }
 
-    UiTestKit::UiMachine m_machine{"usb3-cali"};
     std::unique_ptr<Cali_LadderLine_Control> m_ladder;
     std::unique_ptr<CaliControl_OnePassLine> m_onePass;
 };
