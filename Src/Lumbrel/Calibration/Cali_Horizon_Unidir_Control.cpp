@@ -192,23 +192,16 @@ bool Cali_Horizon_Unidir_Control::Update_UI_2_ConfigFile()
     SCaliInfo_Horizon_Key key;
     if (!Cali_Horizon_Unidir_Common::Key_get(&Info_Cali_Horizon_Unidir::HorizonCaliInfo_Key_get, key))
         return false;
-    CSerialize_CaliInfo_Horizon& results = GC_Helper::CaliInfo_Horizon();
-    for (const SUnitRow& row : m_rows)
-    {
-        const int step = row.spinBox->value();
-        if (!results.Unidir_CaliInfo_Increase(key, row.unit.unit_id(), LeftToRight() ? step : 0,
-                                              LeftToRight() ? 0 : step, false))
+    return Cali_Horizon_Unidir_Common::Results_Store([&](CSerialize_CaliInfo_Horizon& results) {
+        for (const SUnitRow& row : m_rows)
         {
-            KLOG(Error) << "failure";
-            return false;
+            const int step = row.spinBox->value();
+            if (!results.Unidir_CaliInfo_Increase(key, row.unit.unit_id(), LeftToRight() ? step : 0,
+                                                  LeftToRight() ? 0 : step, false))
+                return false;
         }
-    }
-    if (!results.Serialize())
-    {
-        KLOG(Error) << "failure";
-        return false;
-    }
-    return true;
+        return true;
+    });
 }
 
 bool Cali_Horizon_Unidir_Control::SelectedUnitId_UI_2_Memory()

@@ -219,38 +219,30 @@ bool Cali_Horizon_Unidir_Head_Control::Update_UI_2_ConfigFile_Direction(bool lef
     SCaliInfo_Horizon_Key key;
     if (!Cali_Horizon_Unidir_Common::Key_get(&Info_Cali_Horizon_Unidir_Head::HorizonCaliInfo_Key_get, key))
         return false;
-    CSerialize_CaliInfo_Horizon& results = GC_Helper::CaliInfo_Horizon();
-    for (const SHeadRow& row : m_rows)
-    {
-        const int step = row.spinBox->value();
-        if (step == 0)
-            continue;
-        const SUnidir_CaliInfo representative = results.Unidir_CaliInfo_Value(key, row.unit.unitId);
-        const int64_t sum = int64_t{Cali_Horizon_Unidir_Common::DirectionValue(representative, leftToRight)} + step;
-        std::vector<int32_t> ids;
-        if (sum < INT32_MIN || sum > INT32_MAX ||
-            !GC_Helper::ActualHeadLayout().GroupIndex_HeadIndex_2_UnitId(row.unit.groupIndex, row.unit.headIndex, ids))
+    return Cali_Horizon_Unidir_Common::Results_Store([&](CSerialize_CaliInfo_Horizon& results) {
+        for (const SHeadRow& row : m_rows)
         {
-            KLOG(Error) << "failure";
-            return false;
-        }
-        for (const int32_t id : ids)
-        {
-            SUnidir_CaliInfo value = results.Unidir_CaliInfo_Value(key, id);
-            (leftToRight ? value.value_Left2Right : value.value_Right2Left) = static_cast<int32_t>(sum);
-            if (!results.Unidir_CaliInfo_Set(key, id, value, false))
-            {
-                KLOG(Error) << "failure";
+            const int step = row.spinBox->value();
+            if (step == 0)
+                continue;
+            const SUnidir_CaliInfo representative = results.Unidir_CaliInfo_Value(key, row.unit.unitId);
+            const int64_t sum =
+                int64_t{Cali_Horizon_Unidir_Common::DirectionValue(representative, leftToRight)} + step;
+            std::vector<int32_t> ids;
+            if (sum < INT32_MIN || sum > INT32_MAX ||
+                !GC_Helper::ActualHeadLayout().GroupIndex_HeadIndex_2_UnitId(row.unit.groupIndex, row.unit.headIndex,
+                                                                             ids))
                 return false;
+            for (const int32_t id : ids)
+            {
+                SUnidir_CaliInfo value = results.Unidir_CaliInfo_Value(key, id);
+                (leftToRight ? value.value_Left2Right : value.value_Right2Left) = static_cast<int32_t>(sum);
+                if (!results.Unidir_CaliInfo_Set(key, id, value, false))
+                    return false;
             }
         }
-    }
-    if (!results.Serialize())
-    {
-        KLOG(Error) << "failure";
-        return false;
-    }
-    return true;
+        return true;
+    });
 }
 
 bool Cali_Horizon_Unidir_Head_Control::Notify_SelectedUnitIdList()

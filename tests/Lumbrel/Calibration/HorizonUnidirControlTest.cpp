@@ -108,6 +108,10 @@ TEST_F(HorizonUnidir, ApplyAddsTheCorrectionsOfTheDirection)
     EXPECT_FALSE(page.Apply());
     EXPECT_EQ(page.Rows()[2].spinBox->value(), 1);
     EXPECT_EQ(StoredValue(Key(2), 2), (SUnidir_CaliInfo{4, 27}));
+    // The refused Apply left the results in memory as they were: applying again counts the correction once.
+    wendlecot_test::Serialize_Refuse(L"");
+    EXPECT_TRUE(page.Apply());
+    EXPECT_EQ(StoredValue(Key(2), 2), (SUnidir_CaliInfo{4, 28}));
 }
 
 TEST_F(HorizonUnidir, PrintStoresTheTickedUnitsAndQueuesThePattern)
@@ -268,6 +272,13 @@ TEST_F(HorizonUnidir, HeadApplyGivesTheHeadOneValue)
     EXPECT_EQ(StoredValue(Key(2), 2).value_Left2Right, 4);
     EXPECT_EQ(page.Rows()[0].checkBox->text(), QString("K_2_P2 -495+"));
     EXPECT_EQ(page.Rows()[0].spinBox->value(), 0);
+    // A refused write leaves the results as they were, so the same correction applied again counts once.
+    wendlecot_test::Serialize_Refuse(L"CaliInfo_Horizon.xml");
+    page.Rows()[0].spinBox->setValue(5);
+    EXPECT_FALSE(page.Apply());
+    wendlecot_test::Serialize_Refuse(L"");
+    EXPECT_TRUE(page.Apply());
+    EXPECT_EQ(StoredValue(Key(2), 5).value_Left2Right, -490);
 
     // Print: nothing ticked shows the message and queues nothing.
     page.SelectAll_Box()->setChecked(false);
