@@ -56,29 +56,8 @@ void PwcConfigEdit_Control::Initialize_Control()
     connect(m_cleanType_Control, &QComboBox::currentTextChanged, this,
             &PwcConfigEdit_Control::m_cleanType_Control_currentTextChanged);
 
-    m_button_Add = new QPushButton(LumbrelText::Text(9), this);
-    m_button_Edit = new QPushButton(LumbrelText::Text(123), this);
-    m_button_Delete = new QPushButton(LumbrelText::Text(98), this);
-    m_button_MoveUp = new QPushButton(LumbrelText::Text(274), this);
-    m_button_MoveDown = new QPushButton(LumbrelText::Text(270), this);
-    m_button_Copy = new QPushButton(LumbrelText::Text(78), this);
-    m_button_Execute = new QPushButton(LumbrelText::Text(140), this);
-    connect(m_button_Add, &QPushButton::clicked, this, &PwcConfigEdit_Control::m_button_Add_clicked);
-    connect(m_button_Edit, &QPushButton::clicked, this, &PwcConfigEdit_Control::m_button_Edit_clicked);
-    connect(m_button_Delete, &QPushButton::clicked, this, &PwcConfigEdit_Control::m_button_Delete_clicked);
-    connect(m_button_MoveUp, &QPushButton::clicked, this, &PwcConfigEdit_Control::m_button_MoveUp_clicked);
-    connect(m_button_MoveDown, &QPushButton::clicked, this, &PwcConfigEdit_Control::m_button_MoveDown_clicked);
-    connect(m_button_Copy, &QPushButton::clicked, this, &PwcConfigEdit_Control::m_button_Copy_clicked);
-    connect(m_button_Execute, &QPushButton::clicked, this, &PwcConfigEdit_Control::m_button_Execute_clicked);
-
-    m_model = new QStandardItemModel(this);
-    m_tableView = new QTableView(this);
+    ListEdit_Create(this, false);
     m_tableView->setMinimumWidth(600);
-    m_tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_tableView->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_tableView->setModel(m_model);
-    connect(m_tableView, &QTableView::doubleClicked, this, &PwcConfigEdit_Control::m_button_Edit_clicked);
     connect(m_tableView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &PwcConfigEdit_Control::TableView_currentRowChanged);
 
@@ -91,10 +70,7 @@ void PwcConfigEdit_Control::Initialize_Layout()
     typeRow->addWidget(m_cleanType_Label);
     typeRow->addWidget(m_cleanType_Control);
     auto* buttons = new QVBoxLayout();
-    for (QPushButton* button : {m_button_Add, m_button_Edit, m_button_Delete, m_button_MoveUp, m_button_MoveDown,
-                                m_button_Copy, m_button_Execute})
-        buttons->addWidget(button);
-    buttons->addStretch(1);
+    ListEdit_Buttons_Place(buttons);
     auto* grid = new QGridLayout(this);
     grid->addLayout(typeRow, 0, 0, Qt::AlignLeft);
     grid->addWidget(m_tableView, 1, 0);
@@ -231,6 +207,27 @@ bool PwcConfigEdit_Control::m_button_Edit_clicked()
     return true;
 }
 
+// One change of the selected procedure's place in the list: the settings' operation on that row,
+// then the save and the list shown again with rowAfter selected.
+bool PwcConfigEdit_Control::CleanParam_Apply(bool (CPWCConfigCleanData::*operation)(int), const char* name, int row,
+                                             int rowAfter)
+{
+    CSerialize_PWCConfigTool& tool = GC_Helper::PWCConfigTool();
+    CPWCConfigCleanData* data = tool.PWCConfigCleanData_Get(CurrentCleanType_Get());
+    if (data == nullptr || !(data->*operation)(row))
+    {
+        KLOG(Error) << "failure: " << name << " " << row;
+        return false;
+    }
+    if (!tool.Serialize())
+    {
+        KLOG(Error) << "failure: Serialize";
+        return false;
+    }
+    CleanParamList_Update(rowAfter);
+    return true;
+}
+
 bool PwcConfigEdit_Control::m_button_Delete_clicked()
 {
     KLOG_SCOPE();
@@ -240,20 +237,7 @@ bool PwcConfigEdit_Control::m_button_Delete_clicked()
     if (QMessageBox::question(this, QStringLiteral("Title"), LumbrelText::Text(98) + QStringLiteral("?"),
                               QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return false;
-    CSerialize_PWCConfigTool& tool = GC_Helper::PWCConfigTool();
-    CPWCConfigCleanData* data = tool.PWCConfigCleanData_Get(CurrentCleanType_Get());
-    if (data == nullptr || !data->CleanParam_Remove(row))
-    {
-        KLOG(Error) << "failure: CleanParam_Remove " << row;
-        return false;
-    }
-    if (!tool.Serialize())
-    {
-        KLOG(Error) << "failure: Serialize";
-        return false;
-    }
-    CleanParamList_Update(row);
-    return true;
+    return CleanParam_Apply(&CPWCConfigCleanData::CleanParam_Remove, "CleanParam_Remove", row, row);
 }
 
 bool PwcConfigEdit_Control::m_button_MoveUp_clicked()
@@ -262,20 +246,7 @@ bool PwcConfigEdit_Control::m_button_MoveUp_clicked()
     const int row = CurrentItemIndex_Get();
     if (row <= 0)
         return false;
-    CSerialize_PWCConfigTool& tool = GC_Helper::PWCConfigTool();
-    CPWCConfigCleanData* data = tool.PWCConfigCleanData_Get(CurrentCleanType_Get());
-    if (data == nullptr || !data->CleanParam_MoveUp(row))
-    {
-        KLOG(Error) << "failure: CleanParam_MoveUp " << row;
-        return false;
-    }
-    if (!tool.Serialize())
-    {
-        KLOG(Error) << "failure: Serialize";
-        return false;
-    }
-    CleanParamList_Update(row - 1);
-    return true;
+    return CleanParam_Apply(&CPWCConfigCleanData::CleanParam_MoveUp, "CleanParam_MoveUp", row, row - 1);
 }
 
 bool PwcConfigEdit_Control::m_button_MoveDown_clicked()
@@ -284,20 +255,7 @@ bool PwcConfigEdit_Control::m_button_MoveDown_clicked()
     const int row = CurrentItemIndex_Get();
     if (row < 0 || row >= m_model->rowCount() - 1)
         return false;
-    CSerialize_PWCConfigTool& tool = GC_Helper::PWCConfigTool();
-    CPWCConfigCleanData* data = tool.PWCConfigCleanData_Get(CurrentCleanType_Get());
-    if (data == nullptr || !data->CleanParam_MoveDown(row))
-    {
-        KLOG(Error) << "failure: CleanParam_MoveDown " << row;
-        return false;
-    }
-    if (!tool.Serialize())
-    {
-        KLOG(Error) << "failure: Serialize";
-        return false;
-    }
-    CleanParamList_Update(row + 1);
-    return true;
+    return CleanParam_Apply(&CPWCConfigCleanData::CleanParam_MoveDown, "CleanParam_MoveDown", row, row + 1);
 }
 
 bool PwcConfigEdit_Control::m_button_Copy_clicked()

@@ -4,17 +4,17 @@
 // cleaning-procedure settings at once; the shown clean type is the stored one.
 #include <QWidget>
 
+#include "PwcListEdit_Base.h"
+
 #include <cstdint>
 
+class CPWCConfigCleanData;
 class QComboBox;
 class QLabel;
 class QModelIndex;
-class QPushButton;
-class QStandardItemModel;
-class QTableView;
 enum class EPwcCleanType : int32_t;
 
-class PwcConfigEdit_Control : public QWidget
+class PwcConfigEdit_Control : public QWidget, private PwcListEdit_Base
 {
     Q_OBJECT
 
@@ -45,18 +45,10 @@ private:
     void Initialize_Control();
     void Initialize_Layout();
     void CleanParamList_Update(int row);
+    bool CleanParam_Apply(bool (CPWCConfigCleanData::*operation)(int), const char* name, int row, int rowAfter);
     // Asks for a procedure name; false when the operator cancels.
     bool Name_Ask(const QString& preset, QString& name);
 
     QLabel* m_cleanType_Label = nullptr;
     QComboBox* m_cleanType_Control = nullptr;
-    QTableView* m_tableView = nullptr;
-    QStandardItemModel* m_model = nullptr;
-    QPushButton* m_button_Add = nullptr;
-    QPushButton* m_button_Edit = nullptr;
-    QPushButton* m_button_Delete = nullptr;
-    QPushButton* m_button_MoveUp = nullptr;
-    QPushButton* m_button_MoveDown = nullptr;
-    QPushButton* m_button_Copy = nullptr;
-    QPushButton* m_button_Execute = nullptr;
 };

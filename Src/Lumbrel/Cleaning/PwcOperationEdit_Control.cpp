@@ -50,29 +50,8 @@ PwcOperationEdit_Control::PwcOperationEdit_Control(QWidget* parent, Qt::WindowFl
 
 void PwcOperationEdit_Control::Initialize_Control()
 {
-    m_model = new QStandardItemModel(this);
-    m_tableView = new QTableView(this);
-    m_tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_tableView->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_tableView->setModel(m_model);
-    connect(m_tableView, &QTableView::doubleClicked, this, &PwcOperationEdit_Control::m_button_Edit_clicked);
+    ListEdit_Create(this, true);
     m_title_Label = new QLabel(LumbrelText::Text(60), this);
-
-    m_button_Add = new QPushButton(LumbrelText::Text(9), this);
-    m_button_Edit = new QPushButton(LumbrelText::Text(123), this);
-    m_button_Delete = new QPushButton(LumbrelText::Text(98), this);
-    m_button_MoveUp = new QPushButton(LumbrelText::Text(274), this);
-    m_button_MoveDown = new QPushButton(LumbrelText::Text(270), this);
-    m_button_Copy = new QPushButton(LumbrelText::Text(78), this);
-    m_button_Execute = new QPushButton(LumbrelText::Text(140), this);
-    connect(m_button_Add, &QPushButton::clicked, this, &PwcOperationEdit_Control::m_button_Add_clicked);
-    connect(m_button_Edit, &QPushButton::clicked, this, &PwcOperationEdit_Control::m_button_Edit_clicked);
-    connect(m_button_Delete, &QPushButton::clicked, this, &PwcOperationEdit_Control::m_button_Delete_clicked);
-    connect(m_button_MoveUp, &QPushButton::clicked, this, &PwcOperationEdit_Control::m_button_MoveUp_clicked);
-    connect(m_button_MoveDown, &QPushButton::clicked, this, &PwcOperationEdit_Control::m_button_MoveDown_clicked);
-    connect(m_button_Copy, &QPushButton::clicked, this, &PwcOperationEdit_Control::m_button_Copy_clicked);
-    connect(m_button_Execute, &QPushButton::clicked, this, &PwcOperationEdit_Control::m_button_Execute_clicked);
     // The headers stand from the start, before a procedure is shown.
     OperationList_Update(0);
 }
@@ -80,10 +59,7 @@ void PwcOperationEdit_Control::Initialize_Control()
 void PwcOperationEdit_Control::Initialize_Layout()
 {
     auto* buttons = new QVBoxLayout();
-    for (QPushButton* button : {m_button_Add, m_button_Edit, m_button_Delete, m_button_MoveUp, m_button_MoveDown,
-                                m_button_Copy, m_button_Execute})
-        buttons->addWidget(button);
-    buttons->addStretch(1);
+    ListEdit_Buttons_Place(buttons);
     auto* grid = new QGridLayout(this);
     grid->addWidget(m_title_Label, 0, 0);
     grid->addWidget(m_tableView, 1, 0);

@@ -4,16 +4,15 @@
 // from the settings again for every action; every change is saved at once.
 #include <QWidget>
 
+#include "PwcListEdit_Base.h"
+
 #include <cstdint>
 
 class CPWCConfigCleanData_Sub;
 class QLabel;
-class QPushButton;
-class QStandardItemModel;
-class QTableView;
 enum class EPwcCleanType : int32_t;
 
-class PwcOperationEdit_Control : public QWidget
+class PwcOperationEdit_Control : public QWidget, private PwcListEdit_Base
 {
     Q_OBJECT
 
@@ -41,13 +40,4 @@ private:
     EPwcCleanType m_cleanType;
     int m_cleanParamIndex = -1;
     QLabel* m_title_Label = nullptr;
-    QTableView* m_tableView = nullptr;
-    QStandardItemModel* m_model = nullptr;
-    QPushButton* m_button_Add = nullptr;
-    QPushButton* m_button_Edit = nullptr;
-    QPushButton* m_button_Delete = nullptr;
-    QPushButton* m_button_MoveUp = nullptr;
-    QPushButton* m_button_MoveDown = nullptr;
-    QPushButton* m_button_Copy = nullptr;
-    QPushButton* m_button_Execute = nullptr;
 };
