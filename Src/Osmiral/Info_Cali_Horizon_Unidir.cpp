@@ -91,3 +91,15 @@ bool Info_Cali_Horizon_Unidir::Reset_CaliValue(ECaliHorizonSubType subType)
         return true;
     });
 }
+
+bool Info_Cali_Horizon_Unidir::Results_Store(const std::function<bool(CSerialize_CaliInfo_Horizon&)>& change)
+{
+    KLOG_SCOPE();
+    CSerialize_CaliInfo_Horizon& results = GC_Helper::CaliInfo_Horizon();
+    const std::vector<SCaliInfo_Horizon_Entry> before = results.Entry_list();
+    if (change(results) && results.Serialize())
+        return true;
+    results.Entry_list_Set(before, false);
+    KLOG(Error) << "failure: the results are kept as they were";
+    return false;
+}

@@ -3,11 +3,13 @@
 // to left): its texts, the units to calibrate, the base draw unit and the reset of the stored values
 // of the current calibration key. The page reads and writes the values themselves in the store.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "Info_Base.h"
 
+class CSerialize_CaliInfo_Horizon;
 class CaliHorizonData_Unit;
 enum class ECaliHorizonSubType : int32_t;
 struct SCaliInfo_Horizon_Key;
@@ -34,6 +36,10 @@ public:
     static bool BaseDrawUnitId(int& unitId);
     static bool Reset_CaliValue(ECaliHorizonSubType subType);
     static bool HorizonCaliInfo_Key_get(SCaliInfo_Horizon_Key& key);
+    // The horizontal results changed by change and written, all or nothing: when change or the write
+    // fails, the results in memory are as they were, so that a page's corrections applied again do not
+    // count twice (the unidirectional pages per unit and per head of both front ends).
+    static bool Results_Store(const std::function<bool(CSerialize_CaliInfo_Horizon&)>& change);
 };
 
 // The question before copying the other direction's values: join(82, 172, 375) and, in brackets, text

@@ -1,4 +1,5 @@
 #include "CaliHorizonUnidir_Common.h"
+#include "Info_Cali_Horizon_Unidir.h"
 
 #include <algorithm>
 
@@ -46,22 +47,14 @@ GridLayoutUI* ActionBar_create(const std::vector<DuiLib::CControlUI*>& left, con
 bool Values_Store(const SCaliInfo_Horizon_Key& key, const std::map<int, SUnidir_CaliInfo>& values)
 {
     KLOG_SCOPE();
-    CSerialize_CaliInfo_Horizon& results = GC_Helper::CaliInfo_Horizon();
-    const std::vector<SCaliInfo_Horizon_Entry> before = results.Entry_list();
-    for (const auto& [unitId, value] : values)
-    {
-        if (!results.Unidir_CaliInfo_Set(key, unitId, value, false))
+    return Info_Cali_Horizon_Unidir::Results_Store([&](CSerialize_CaliInfo_Horizon& results) {
+        for (const auto& [unitId, value] : values)
         {
-            results.Entry_list_Set(before, false);
-            return CaliPageFrame::Failure("unit " + std::to_string(unitId));
+            if (!results.Unidir_CaliInfo_Set(key, unitId, value, false))
+                return CaliPageFrame::Failure("unit " + std::to_string(unitId));
         }
-    }
-    if (!results.Serialize())
-    {
-        results.Entry_list_Set(before, false);
-        return CaliPageFrame::Failure("write the results");
-    }
-    return true;
+        return true;
+    });
 }
 
 GridLayoutUI* TabPage_Grid_create(DuiLib::CControlUI* bar, DuiLib::CControlUI* separator, DuiLib::CControlUI* page)

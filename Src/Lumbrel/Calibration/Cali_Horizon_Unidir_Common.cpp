@@ -95,14 +95,4 @@ int DirectionValue(const SUnidir_CaliInfo& value, bool leftToRight)
 {
     return leftToRight ? value.value_Left2Right : value.value_Right2Left;
 }
-bool Results_Store(const std::function<bool(CSerialize_CaliInfo_Horizon&)>& change)
-{
-    CSerialize_CaliInfo_Horizon& results = GC_Helper::CaliInfo_Horizon();
-    const std::vector<SCaliInfo_Horizon_Entry> before = results.Entry_list();
-    if (change(results) && results.Serialize())
-        return true;
-    results.Entry_list_Set(before, false);
-    KLOG(Error) << "failure: the results are kept as they were";
-    return false;
-}
 } // namespace Cali_Horizon_Unidir_Common

@@ -14,7 +14,6 @@
 #include "StaticHelper_QT.h"
 
 class QWidget;
-class CSerialize_CaliInfo_Horizon;
 struct SCaliInfo_Horizon_Key;
 struct SUnidir_CaliInfo;
 enum class ECaliHorizonSubType : int32_t;
@@ -46,10 +45,6 @@ bool Controls_Build(bool (*displayData_get)(ECaliHorizonSubType, DisplayData&), 
 bool Key_get(bool (*key_get)(SCaliInfo_Horizon_Key&), SCaliInfo_Horizon_Key& key);
 // The stored value of the page's direction.
 int DirectionValue(const SUnidir_CaliInfo& value, bool leftToRight);
-// The results changed by change and written, all or nothing: when change or the write fails, the
-// results in memory are as they were, so that the corrections the page still shows can be applied
-// again without counting twice.
-bool Results_Store(const std::function<bool(CSerialize_CaliInfo_Horizon&)>& change);
 
 // The bar both pages carry: Select all, Reset, Copy from the other direction and Apply/Print, each
 // wired to the page's slot of the same name.

@@ -1,4 +1,5 @@
 #include "Cali_Horizon_Unidir_Head_Control.h"
+#include "Info_Cali_Horizon_Unidir.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -219,7 +220,7 @@ bool Cali_Horizon_Unidir_Head_Control::Update_UI_2_ConfigFile_Direction(bool lef
     SCaliInfo_Horizon_Key key;
     if (!Cali_Horizon_Unidir_Common::Key_get(&Info_Cali_Horizon_Unidir_Head::HorizonCaliInfo_Key_get, key))
         return false;
-    return Cali_Horizon_Unidir_Common::Results_Store([&](CSerialize_CaliInfo_Horizon& results) {
+    return Info_Cali_Horizon_Unidir::Results_Store([&](CSerialize_CaliInfo_Horizon& results) {
         for (const SHeadRow& row : m_rows)
         {
             const int step = row.spinBox->value();
