@@ -225,6 +225,8 @@ TEST_F(CaliSettingPages, SpacingWrittenInMillimetresOnceUnlockedAndChanged)
 
 TEST_F(CaliSettingPages, Shot)
 {
+    // In the operator's words, not the text ids the other cases compare.
+    CSerialize_LocalString::IdText_Set(false);
     CaliSettingPagesTest_Layout({{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}});
     LumbrelTest::Shot(&open(), "Cali_Setting_Control", "groups");
 }

@@ -309,6 +309,8 @@ TEST_F(CalibrationWindow, NoBoardNoRaise)
 
 TEST_F(CalibrationWindow, Shot)
 {
+    // In the operator's words, not the text ids the other cases compare.
+    CSerialize_LocalString::IdText_Set(false);
     lineLocation(true, true, true);
     Calibration_Control& window = open();
     LumbrelTest::Shot(&window, "Calibration_Control", "start");
@@ -363,6 +365,8 @@ TEST_F(CalibrationTestPrint, PrintsTheTestPatternOnlyWhenReadyAndIdle)
 
 TEST_F(CalibrationTestPrint, Shot)
 {
+    // In the operator's words, not the text ids the other cases compare.
+    CSerialize_LocalString::IdText_Set(false);
     CaliControl_Test page;
     page.resize(300, 120);
     LumbrelTest::Shot(&page, "CaliControl_Test");

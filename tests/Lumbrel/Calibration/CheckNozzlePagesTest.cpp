@@ -239,6 +239,8 @@ TEST_F(CheckNozzlePages, UnitWithoutANameEndsTheRows)
 
 TEST_F(CheckNozzlePages, Shot)
 {
+    // In the operator's words, not the text ids the other cases compare.
+    CSerialize_LocalString::IdText_Set(false);
     items(1, {{1, 3, true}, {5, 4, false}, {2, 5, true}, {6, 0, true}, {3, 1, true}});
     CaliControl_CheckNozzle& page = open();
     LumbrelTest::Shot(&page, "CaliControl_CheckNozzle", "print");

@@ -147,6 +147,8 @@ TEST_F(HorizonBidirVerify, VerifyPrintQueuesOnlyWhenReady)
 
 TEST_F(HorizonBidirVerify, ShotBidirAndVerify)
 {
+    // In the operator's words, not the text ids the other cases compare.
+    CSerialize_LocalString::IdText_Set(false);
     Cali_Horizon_bidir_Control bidir;
     bidir.resize(600, 360);
     EXPECT_FALSE(LumbrelTest::Shot(&bidir, "Cali_Horizon_bidir_Control").empty());

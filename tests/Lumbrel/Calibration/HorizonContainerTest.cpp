@@ -206,6 +206,8 @@ TEST_F(HorizonContainer, UnsupportedResolutionIsReplacedAtOpening)
 
 TEST_F(HorizonContainer, ShotPerSubPage)
 {
+    // In the operator's words, not the text ids the other cases compare.
+    CSerialize_LocalString::IdText_Set(false);
     for (const int type : {1, 3, 5, 6})
     {
         UiTestKit::UiMachine::reloadSettings();

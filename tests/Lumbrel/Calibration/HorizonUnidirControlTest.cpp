@@ -314,6 +314,8 @@ TEST_F(HorizonUnidir, HeadCopyTakesTheOtherDirectionPerUnit)
 
 TEST_F(HorizonUnidir, ShotUnitAndHeadPages)
 {
+    // In the operator's words, not the text ids the other cases compare.
+    CSerialize_LocalString::IdText_Set(false);
     Cali_Horizon_Unidir_Control unit;
     ASSERT_TRUE(unit.Initialize(ECaliHorizonSubType::Unidir_Unit_Left2Right));
     unit.resize(1000, 300);

@@ -203,6 +203,8 @@ TEST_F(LineLocationPage, EmptyLayout)
 
 TEST_F(LineLocationPage, Shot)
 {
+    // In the operator's words, not the text ids the other cases compare.
+    CSerialize_LocalString::IdText_Set(false);
     Cali_LineLocation_Control& page = open();
     pick(page.CalibrationHead(), 1);
     LumbrelTest::Shot(&page, "Cali_LineLocation_Control", "units");

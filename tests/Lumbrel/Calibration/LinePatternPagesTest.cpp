@@ -220,6 +220,8 @@ TEST_F(LinePatternPages, PrintQueuesEachPatternWhenReady)
 
 TEST_F(LinePatternPages, Shot)
 {
+    // In the operator's words, not the text ids the other cases compare.
+    CSerialize_LocalString::IdText_Set(false);
     LumbrelTest::Shot(&ladder(), "Cali_LadderLine_Control");
     CaliControl_OnePassLine& page = onePass();
     LumbrelTest::Shot(&page, "CaliControl_OnePassLine");

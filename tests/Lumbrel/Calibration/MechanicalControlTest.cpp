@@ -234,6 +234,8 @@ TEST_F(MechanicalQt, SurfaceParallelStoresBeforePrinting)
 
 TEST_F(MechanicalQt, ShotPerTab)
 {
+    // In the operator's words, not the text ids the other cases compare.
+    CSerialize_LocalString::IdText_Set(false);
     Cali_M_Control section;
     section.resize(700, 420);
     for (int i = 0; i < section.Tabs()->count(); ++i)

@@ -171,6 +171,8 @@ TEST_F(MotorZPage, StoresPulsesPerInchFromTheBoardsCount)
 
 TEST_F(MotorZPage, Shot)
 {
+    // In the operator's words, not the text ids the other cases compare.
+    CSerialize_LocalString::IdText_Set(false);
     const UiTestKit::UiMachine machine("usb3-cali");
     Cali_Motor_Z_Control page;
     page.resize(520, 160);

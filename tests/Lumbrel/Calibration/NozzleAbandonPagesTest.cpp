@@ -181,6 +181,8 @@ TEST_F(NozzleAbandonPages, PrintQueuesThePatternWhenReady)
 
 TEST_F(NozzleAbandonPages, Shot)
 {
+    // In the operator's words, not the text ids the other cases compare.
+    CSerialize_LocalString::IdText_Set(false);
     ASSERT_TRUE(GC_Helper::CaliConfig_NozzleAbandon().UNA_Param_NozzleIndex_Add(1, 44, false));
     open();
     LumbrelTest::Shot(m_page.get(), "Cali_NozzleAbandon_Control", "setting");
