@@ -283,29 +283,38 @@ bool UXPass_Normal::X_Pass_Split()
 {
     KLOG_SCOPE();
     Init_CurBandParam();
-    const bool ok = m_inParam.xPassSplit ? m_inputBand->Extract_XPass(m_xPassCount, m_xPassIndex, m_xPassBand)
-                                         : m_inputBand->clone_to(m_xPassBand);
+    // Without a split (or split into one pass) the band has one pass, the whole unit band: it is worked
+    // on in place (it goes back to its pool only once its pass is out), where a copy would be one more
+    // band per unit held beside the pools. A band holding other than its geometry's bytes is copied,
+    // as the copy evens that out.
+    CBandData& input = *m_inputBand;
+    const bool inPlace = (!m_inParam.xPassSplit || m_xPassCount == 1) && input.Geometry_Check() &&
+                         input.m_validLen == int64_t(input.BytesPerLine()) * input.Height();
+    m_passSource = inPlace ? m_inputBand : &m_xPassBand;
+    const bool ok = inPlace || (m_inParam.xPassSplit ? input.Extract_XPass(m_xPassCount, m_xPassIndex, m_xPassBand)
+                                                     : input.clone_to(m_xPassBand));
     if (!ok)
     {
         KLOG(Error) << "failure: X pass " << m_xPassIndex << " of " << m_xPassCount;
         return false;
     }
-    m_xPassBand.empty(m_inputBand->empty());
-    m_xPassBand.Index_Set(m_bandIndex);
-    return Apply_usedNozzle_fraction(m_xPassBand);
+    CBandData& pass = *m_passSource;
+    pass.empty(m_inputBand->empty());
+    pass.Index_Set(m_bandIndex);
+    return Apply_usedNozzle_fraction(pass);
 }
 
 bool UXPass_Normal::supportBit_Band()
 {
     KLOG_SCOPE();
-    if (m_xPassBand.BitsPerPixel() != 1 || m_inParam.targetBitsPerPixel != 2)
+    if (m_passSource->BitsPerPixel() != 1 || m_inParam.targetBitsPerPixel != 2)
     {
         // Nothing to widen: the pass band itself goes on (a copy would only cost a pass over the data).
-        m_bitSource = &m_xPassBand;
+        m_bitSource = m_passSource;
         m_bitSource->empty(m_inputBand->empty());
         return true;
     }
-    if (!m_xPassBand.Bit1_to_Bit2(m_inParam.dotSizeMode, m_bitBand))
+    if (!m_passSource->Bit1_to_Bit2(m_inParam.dotSizeMode, m_bitBand))
     {
         // Going on would send the previous pass's band again as this one.
         KLOG(Error) << "failure: 1-bit to 2-bit widening of X pass " << m_xPassIndex;

@@ -68,6 +68,7 @@ private:
     CBandData m_xPassBand;
     CBandData m_bitBand;
     CBandData m_widthBand;
+    CBandData* m_passSource = &m_xPassBand; // the X pass: m_xPassBand when split, else the unit band itself
     CBandData* m_bitSource = &m_xPassBand;   // m_bitBand after widening, else the pass band itself
     CBandData* m_widthSource = &m_xPassBand; // m_widthBand after padding, else the band before it
     EScanDirection_X m_scanDir = EScanDirection_X::None;
