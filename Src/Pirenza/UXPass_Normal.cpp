@@ -337,17 +337,40 @@ bool UXPass_Normal::extendWidth_Band()
     }
     const int64_t wideBytes = StaticHelper::AlignBytesByBits(4, int64_t(bpp) * narrow.Width());
     const int64_t width = wideBytes * 8 / bpp;
+    m_widthPixels = narrow.Width();
+    m_padLeadBits = 0;
+    m_padCopyBits = int64_t(bpp) * narrow.Width();
     if (width == narrow.Width() && narrow.BytesPerLine() == wideBytes)
     {
         // Lines of whole 32-bit words already: the band is its own padded form.
         m_widthSource = m_bitSource;
         return true;
     }
-    if (width > INT_MAX || !m_widthBand.Create(static_cast<int>(width), narrow.Height(), bpp, 4))
+    if (width > INT_MAX)
     {
         KLOG(Error) << "failure: band of " << width << " pixels";
         return false;
     }
+    if (!m_inParam.jumpWhite_X && !m_inParam.jumpWhite_Y)
+    {
+        // Nothing reads the padded form but the copy into the output band (white skipping, which
+        // counts its word columns, is off): the narrow lines go there straight, at the place the
+        // padding would give them, where a padded band would be one more band per unit.
+        m_widthSource = m_bitSource;
+        m_widthPixels = static_cast<int>(width);
+        if (m_inParam.originType == 2)
+            m_padCopyBits = 8 * std::min<int64_t>(narrow.BytesPerLine(), wideBytes);
+        else
+            m_padLeadBits = int64_t(bpp) * (width - narrow.Width());
+        return true;
+    }
+    if (!m_widthBand.Create(static_cast<int>(width), narrow.Height(), bpp, 4))
+    {
+        KLOG(Error) << "failure: band of " << width << " pixels";
+        return false;
+    }
+    m_widthPixels = static_cast<int>(width);
+    m_padCopyBits = int64_t(bpp) * width;
     m_widthBand.Property_1(narrow.Property_1());
     if (!CopyBandData_supportBit_2_extendWidth())
     {
@@ -460,7 +483,7 @@ bool UXPass_Normal::Judge_OutputBuffer()
 bool UXPass_Normal::AllocateBuffer(CBandData& band)
 {
     KLOG_SCOPE();
-    const int64_t width = int64_t(m_margin_Right) + m_margin_Left + m_widthSource->Width();
+    const int64_t width = int64_t(m_margin_Right) + m_margin_Left + m_widthPixels;
     if (width < 0 || width > INT_MAX ||
         !band.Create(static_cast<int>(width), m_widthSource->Height(), m_widthSource->BitsPerPixel(), 2))
     {
@@ -476,8 +499,8 @@ bool UXPass_Normal::CopyOneBand(CBandData& band) const
     if (m_widthSource->empty())
         return true;
     const int64_t bpp = band.BitsPerPixel();
-    Lines_BitCopy(band, bpp * band.Width(), m_widthSource->m_buffer, m_widthSource->BytesPerLine(), bpp * m_margin_Right,
-                  bpp * m_widthSource->Width());
+    Lines_BitCopy(band, bpp * band.Width(), m_widthSource->m_buffer, m_widthSource->BytesPerLine(),
+                  bpp * m_margin_Right + m_padLeadBits, m_padCopyBits);
     return true;
 }
 
