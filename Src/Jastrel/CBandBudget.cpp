@@ -1,6 +1,7 @@
 #include "CBandBudget.h"
 
 #include <algorithm>
+#include <map>
 
 #include "CCustomBoostLog.h"
 #include "CTiberonClock.h"
@@ -86,13 +87,68 @@ bool CBandBudget::Fits(int64_t bytes) const
     return Fits_Locked(bytes);
 }
 
+CBandBudget::SRegistry& CBandBudget::Registry()
+{
+    // Never destroyed: a hold of a static object may go after it.
+    static SRegistry* registry = new SRegistry();
+    return *registry;
+}
+
+void CBandBudget::Peak_Locked()
+{
+    if (m_used <= m_peak)
+        return;
+    m_peak = m_used;
+    std::map<std::string, std::pair<int64_t, int>> byName; // bytes, holders
+    int64_t named = 0;
+    {
+        SRegistry& registry = Registry();
+        std::lock_guard<std::mutex> lock(registry.mutex);
+        for (const CPoolShare* share : registry.shares)
+        {
+            const int64_t bytes = share->m_seen.load();
+            if (bytes != 0)
+            {
+                auto& entry = byName[share->m_name.empty() ? "pool" : share->m_name];
+                entry.first += bytes;
+                ++entry.second;
+            }
+            named += bytes;
+        }
+        for (const CHold* hold : registry.holds)
+        {
+            const int64_t bytes = hold->m_seen.load();
+            if (bytes != 0)
+            {
+                auto& entry = byName[hold->m_name];
+                entry.first += bytes;
+                ++entry.second;
+            }
+            named += bytes;
+        }
+    }
+    m_peakHolders.clear();
+    for (const auto& [name, entry] : byName)
+        m_peakHolders.emplace_back(name + " x" + std::to_string(entry.second), entry.first);
+    if (m_used != named)
+        m_peakHolders.emplace_back("other", m_used - named);
+    std::sort(m_peakHolders.begin(), m_peakHolders.end(),
+              [](const auto& a, const auto& b) { return a.second > b.second; });
+}
+
+std::vector<std::pair<std::string, int64_t>> CBandBudget::Peak_Holders() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_peakHolders;
+}
+
 bool CBandBudget::Take(int64_t bytes)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!Fits_Locked(bytes))
         return false;
     m_used += bytes;
-    m_peak = std::max(m_peak, m_used);
+    Peak_Locked();
     return true;
 }
 
@@ -100,7 +156,7 @@ void CBandBudget::Take_Anyway(int64_t bytes)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_used += bytes;
-    m_peak = std::max(m_peak, m_used);
+    Peak_Locked();
 }
 
 void CBandBudget::Give(int64_t bytes)
@@ -118,8 +174,24 @@ bool CBandBudget::Wait_Fit(int64_t bytes, uint32_t ms)
     return CTiberonClock::Wait_ms(m_room, lock, ms, [&] { return Fits_Locked(bytes); });
 }
 
+CBandBudget::CHold::CHold(const char* name) : m_name(name)
+{
+    SRegistry& registry = Registry();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    registry.holds.push_back(this);
+}
+
+CBandBudget::CHold::~CHold()
+{
+    Set(0);
+    SRegistry& registry = Registry();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    std::erase(registry.holds, this);
+}
+
 void CBandBudget::CHold::Set(int64_t bytes)
 {
+    m_seen.store(bytes);
     if (bytes > m_bytes)
         Road().Take_Anyway(bytes - m_bytes);
     else if (bytes < m_bytes)
@@ -127,11 +199,38 @@ void CBandBudget::CHold::Set(int64_t bytes)
     m_bytes = bytes;
 }
 
+CBandBudget::CPoolShare::CPoolShare()
+{
+    SRegistry& registry = Registry();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    registry.shares.push_back(this);
+}
+
 CBandBudget::CPoolShare::~CPoolShare()
 {
+    {
+        SRegistry& registry = Registry();
+        std::lock_guard<std::mutex> lock(registry.mutex);
+        std::erase(registry.shares, this);
+    }
     const int64_t bytes = Bytes();
     if (bytes != 0)
         Road().Give(bytes);
+}
+
+void CBandBudget::CPoolShare::Name_Set(const std::string& name)
+{
+    SRegistry& registry = Registry();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    m_name = name;
+}
+
+void CBandBudget::CPoolShare::Seen_Locked()
+{
+    int64_t bytes = m_takenTotal + m_reserved;
+    for (const int64_t granted : m_granted)
+        bytes += granted;
+    m_seen.store(bytes);
 }
 
 void CBandBudget::CPoolShare::Need_Set(int need)
@@ -167,8 +266,12 @@ bool CBandBudget::CPoolShare::Reserve_Locked(int made)
     if (m_most > 0 && made >= m_most)
         return false;
     const int64_t bytes = Estimate_Locked();
+    m_seen.fetch_add(bytes);
     if (bytes > 0 && !Road().Take(bytes))
+    {
+        m_seen.fetch_sub(bytes);
         return false;
+    }
     m_reserved = bytes;
     return true;
 }
@@ -194,6 +297,7 @@ bool CBandBudget::CPoolShare::Admit(int made)
     m_granted.push_back(made < m_need ? 0 : m_reserved);
     if (made >= m_need)
         m_reserved = 0;
+    Seen_Locked();
     return true;
 }
 
@@ -211,8 +315,14 @@ void CBandBudget::CPoolShare::Listed(const void* element, int64_t capacity)
     // An element that grew or shrank in use (its bytes swapped with another pool's) counts as it is now.
     if (capacity != entry->second)
     {
-        Road().Take_Anyway(capacity - entry->second);
-        m_takenTotal += capacity - entry->second;
+        const int64_t change = capacity - entry->second;
+        m_takenTotal += change;
         entry->second = capacity;
+        Seen_Locked();
+        Road().Take_Anyway(change);
+    }
+    else
+    {
+        Seen_Locked();
     }
 }

@@ -5,10 +5,13 @@
 // of each holder is always granted (and counted), so that every stage can make progress whatever the
 // budget and no stage waits for a band that only a later stage could give back.
 // Without an open job the budget is unbounded (a stage run on its own, a pattern print).
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class CBandBudget
@@ -28,8 +31,9 @@ public:
     class CHold
     {
     public:
-        CHold() = default;
-        ~CHold() { Set(0); }
+        // name: what the peak's breakdown calls it.
+        explicit CHold(const char* name = "hold");
+        ~CHold();
         CHold(const CHold&) = delete;
         CHold& operator=(const CHold&) = delete;
         void Set(int64_t bytes);
@@ -37,6 +41,9 @@ public:
 
     private:
         int64_t m_bytes = 0;
+        std::atomic<int64_t> m_seen{0}; // what the peak's breakdown reads
+        const char* m_name;
+        friend class CBandBudget;
     };
 
     // Opens the budget for a job of source bands of sourceBandBytes; sourceBands 0 takes the default.
@@ -53,6 +60,10 @@ public:
     int64_t Peak_Bytes() const;
     // The bytes of one source band of the open jobs (0: none open).
     int64_t SourceBand_Bytes() const;
+    // Who held what when the road held its most bytes (Peak_Bytes), by holder name, largest first:
+    // the pools (by pool name) and the holds; "other" is what was taken outside them (or was being
+    // taken at that moment).
+    std::vector<std::pair<std::string, int64_t>> Peak_Holders() const;
 
     // Whether bytes more fit now.
     bool Fits(int64_t bytes) const;
@@ -73,7 +84,7 @@ public:
     class CPoolShare
     {
     public:
-        CPoolShare() = default;
+        CPoolShare();
         ~CPoolShare();
         CPoolShare(const CPoolShare&) = delete;
         CPoolShare& operator=(const CPoolShare&) = delete;
@@ -90,6 +101,8 @@ public:
         // An element about to be listed, at the capacity it has now.
         void Listed(const void* element, int64_t capacity);
         int64_t Bytes() const;
+        // What the peak's breakdown calls the share (its pool's name).
+        void Name_Set(const std::string& name);
 
     private:
         int64_t Estimate_Locked() const;
@@ -103,10 +116,26 @@ public:
         std::vector<int64_t> m_granted;
         int m_need = 1;
         int m_most = 0;
+        std::atomic<int64_t> m_seen{0}; // Bytes(), for the peak's breakdown
+        std::string m_name;              // written under the registry's lock
+        void Seen_Locked();
+        friend class CBandBudget;
     };
 
 private:
     bool Fits_Locked(int64_t bytes) const;
+    void Peak_Locked();
+
+    // Every share and hold alive, for the peak's breakdown; its lock is taken within m_mutex, never
+    // the other way round.
+    struct SRegistry
+    {
+        std::mutex mutex;
+        std::vector<const CPoolShare*> shares;
+        std::vector<const CHold*> holds;
+    };
+    static SRegistry& Registry();
+    std::vector<std::pair<std::string, int64_t>> m_peakHolders;
 
     mutable std::mutex m_mutex;
     std::condition_variable m_room;

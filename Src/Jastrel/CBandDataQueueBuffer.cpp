@@ -35,6 +35,8 @@ int64_t CBandDataQueueBuffer::Budget_Bytes() const
 // pool's bands have had (a source band before any), so that it fits before it is made.
 bool CBandDataQueueBuffer::element_admit(int made)
 {
+    if (made == 0)
+        m_share.Name_Set(name());
     return m_share.Admit(made);
 }
 

@@ -195,6 +195,19 @@ void Color2Head::Finally()
     // The owner deletes the stages downstream first, so the input pool is still there.
     if (m_colorBand != nullptr)
         Input_Release();
+    if (m_lentBand != nullptr && Lend_TakeBack(0) == 0)
+    {
+        // The head band keeps the bytes and goes with its pool; the colour band goes back without them.
+        m_lentHold.Set(0);
+        if (!m_inParam.input->empty_push(m_lentBand, kPoolWait_ms))
+        {
+            KLOG_SCOPE();
+            KLOG(Error) << "failure: the lent colour band cannot go back";
+            delete m_lentBand;
+        }
+        m_lentBand = nullptr;
+        m_lentHeadBand = nullptr;
+    }
 }
 
 bool Color2Head::OneLoop()
@@ -208,6 +221,13 @@ bool Color2Head::OneLoop()
         m_processState = 2;
         break;
     case 2:
+    {
+        // A lent colour band goes back before the next is taken: the pass split may need it for its
+        // next window, and its bytes are free again as soon as the head band is.
+        const int back = Lend_TakeBack(kPoolWait_ms);
+        ok = back >= 0;
+        if (back == 0)
+            break;
         if (Input_Get())
         {
             m_copyCounter = 0;
@@ -216,6 +236,7 @@ bool Color2Head::OneLoop()
         else
             m_processState = 3;
         break;
+    }
     case 3:
         m_processState = Judge_Complete_Flag() ? 11 : 2;
         break;
@@ -382,7 +403,9 @@ bool Color2Head::Process()
                                                               : m_inParam.duplicate.distance;
     const int64_t shift = count >= 2 ? distance * (count - m_copyCounter - 1) : 0;
     bool cut = false;
-    if (shift == 0 || shift >= band.Height())
+    if ((shift == 0 || shift >= band.Height()) && Lendable(band))
+        cut = Output_Lend();
+    else if (shift == 0 || shift >= band.Height())
         cut = Process_Normal(band);
     else
     {
@@ -451,9 +474,105 @@ bool Color2Head::Process_Normal(const CBandData& band)
     return true;
 }
 
+bool Color2Head::Lendable(const CBandData& band) const
+{
+    if (m_lentBand != nullptr || m_headList.size() != 1 || m_inParam.duplicate.count > 1)
+        return false;
+    const SHeadParam& head = m_headList.front();
+    // A shorter band (the job's last) is lent too where its bytes hold the head's rows: the rows past
+    // its end are cleared there, as the copy would clear them.
+    const int64_t bytesPerLine = band.BytesPerLine();
+    return head.pool->capacity() == 1 && band.Height() <= head.rows && band.Geometry_Check() &&
+           band.m_validLen == bytesPerLine * band.Height() &&
+           int64_t(band.buffer_capacity_get()) >= bytesPerLine * head.rows;
+}
+
+bool Color2Head::Output_Lend()
+{
+    KLOG_SCOPE();
+    const SHeadParam& head = m_headList.front();
+    CBandData* out = nullptr;
+    if (!head.pool->empty_pop(out, kPoolWait_ms))
+    {
+        KLOG(Error) << "failure: no free band for head " << head.headIndex;
+        return false;
+    }
+    CBandData& band = *m_colorBand;
+    const int64_t lines = band.Height();
+    if (lines < head.rows)
+    {
+        if (!band.Create_Uncleared(band.Width(), head.rows, band.BitsPerPixel(), band.AlignBytesPerLine()))
+        {
+            KLOG(Error) << "failure: head band of " << head.rows << " lines";
+            head.pool->empty_push(out, kPoolWait_ms);
+            return false;
+        }
+        const int64_t bytesPerLine = band.BytesPerLine();
+        std::memset(band.m_buffer + lines * bytesPerLine, 0, size_t((head.rows - lines) * bytesPerLine));
+    }
+    // The head band's own bytes would only wait beside the lent ones.
+    {
+        const ExpandBuffer own = std::move(static_cast<ExpandBuffer&>(*out));
+    }
+    std::swap(static_cast<ExpandBuffer&>(*out), static_cast<ExpandBuffer&>(band));
+    out->Property(band.Property());
+    out->Property_1(band.Property_1());
+    out->Index_Set(m_bandCounter);
+    out->HeadIndex(head.headIndex);
+    m_lentHold.Set(-int64_t(out->buffer_capacity_get()));
+    m_lentBand = m_colorBand;
+    m_lentHeadBand = out;
+    m_colorBand = nullptr;
+    if (!head.pool->full_push(out, kPoolWait_ms))
+    {
+        KLOG(Error) << "failure: head band " << head.headIndex << " refused";
+        head.pool->empty_push(out, kPoolWait_ms);
+        return false;
+    }
+    return true;
+}
+
+int Color2Head::Lend_TakeBack(uint32_t ms)
+{
+    if (m_lentBand == nullptr)
+        return 1;
+    KLOG_SCOPE();
+    CRyxPtrQueueBuffer<CBandData>& pool = *m_headList.front().pool;
+    CBandData* out = nullptr;
+    // The pool's one band is the lent one: nothing else can be free in it.
+    if (!pool.empty_pop(out, ms))
+        return 0;
+    if (out != m_lentHeadBand)
+    {
+        KLOG(Error) << "failure: a head band other than the lent one is free";
+        pool.empty_push(out, kPoolWait_ms);
+        return -1;
+    }
+    std::swap(static_cast<ExpandBuffer&>(*out), static_cast<ExpandBuffer&>(*m_lentBand));
+    if (!pool.empty_push(out, kPoolWait_ms))
+    {
+        KLOG(Error) << "failure: the head band does not go back to its pool";
+        delete out;
+    }
+    m_lentHold.Set(0);
+    CBandData* lent = m_lentBand;
+    m_lentBand = nullptr;
+    m_lentHeadBand = nullptr;
+    if (!m_inParam.input->empty_push(lent, kPoolWait_ms))
+    {
+        KLOG(Error) << "failure: the lent colour band cannot go back";
+        delete lent;
+        return -1;
+    }
+    return 1;
+}
+
 bool Color2Head::Input_Release()
 {
     KLOG_SCOPE();
+    // A lent band stays until its bytes come back.
+    if (m_colorBand == nullptr)
+        return true;
     if (!m_inParam.input->empty_push(m_colorBand, kPoolWait_ms))
     {
         KLOG(Error) << "failure: the colour band cannot go back";

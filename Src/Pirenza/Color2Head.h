@@ -97,6 +97,14 @@ private:
     bool Judge_OutputBuffer();
     bool Process();
     bool Process_Normal(const CBandData& band);
+    // A single head that prints the whole colour band unchanged: its band takes the colour band's
+    // bytes instead of a copy, and the colour band waits here, without them, until the head band is
+    // free again.
+    bool Lendable(const CBandData& band) const;
+    bool Output_Lend();
+    // 1 when the lent bytes are back in the colour band and that band back in its pool (or nothing
+    // was lent), 0 while the head band is still in use, -1 on failure.
+    int Lend_TakeBack(uint32_t ms);
     bool Input_Release();
     void Last_Procedure();
 
@@ -111,4 +119,9 @@ private:
     int m_savedYOffset = 0;
     int m_copyCounter = 0;
     CBandData m_spareBand; // scratch for extension and duplicates
+    // The colour band whose bytes the head band holds, and the head band; the input pool counts
+    // those bytes while the head pool counts them too.
+    CBandData* m_lentBand = nullptr;
+    CBandData* m_lentHeadBand = nullptr;
+    CBandBudget::CHold m_lentHold{"CColor2Head lent"};
 };

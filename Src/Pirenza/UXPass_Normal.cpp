@@ -283,29 +283,38 @@ bool UXPass_Normal::X_Pass_Split()
 {
     KLOG_SCOPE();
     Init_CurBandParam();
-    const bool ok = m_inParam.xPassSplit ? m_inputBand->Extract_XPass(m_xPassCount, m_xPassIndex, m_xPassBand)
-                                         : m_inputBand->clone_to(m_xPassBand);
+    // Without a split (or split into one pass) the band has one pass, the whole unit band: it is worked
+    // on in place (it goes back to its pool only once its pass is out), where a copy would be one more
+    // band per unit held beside the pools. A band holding other than its geometry's bytes is copied,
+    // as the copy evens that out.
+    CBandData& input = *m_inputBand;
+    const bool inPlace = (!m_inParam.xPassSplit || m_xPassCount == 1) && input.Geometry_Check() &&
+                         input.m_validLen == int64_t(input.BytesPerLine()) * input.Height();
+    m_passSource = inPlace ? m_inputBand : &m_xPassBand;
+    const bool ok = inPlace || (m_inParam.xPassSplit ? input.Extract_XPass(m_xPassCount, m_xPassIndex, m_xPassBand)
+                                                     : input.clone_to(m_xPassBand));
     if (!ok)
     {
         KLOG(Error) << "failure: X pass " << m_xPassIndex << " of " << m_xPassCount;
         return false;
     }
-    m_xPassBand.empty(m_inputBand->empty());
-    m_xPassBand.Index_Set(m_bandIndex);
-    return Apply_usedNozzle_fraction(m_xPassBand);
+    CBandData& pass = *m_passSource;
+    pass.empty(m_inputBand->empty());
+    pass.Index_Set(m_bandIndex);
+    return Apply_usedNozzle_fraction(pass);
 }
 
 bool UXPass_Normal::supportBit_Band()
 {
     KLOG_SCOPE();
-    if (m_xPassBand.BitsPerPixel() != 1 || m_inParam.targetBitsPerPixel != 2)
+    if (m_passSource->BitsPerPixel() != 1 || m_inParam.targetBitsPerPixel != 2)
     {
         // Nothing to widen: the pass band itself goes on (a copy would only cost a pass over the data).
-        m_bitSource = &m_xPassBand;
+        m_bitSource = m_passSource;
         m_bitSource->empty(m_inputBand->empty());
         return true;
     }
-    if (!m_xPassBand.Bit1_to_Bit2(m_inParam.dotSizeMode, m_bitBand))
+    if (!m_passSource->Bit1_to_Bit2(m_inParam.dotSizeMode, m_bitBand))
     {
         // Going on would send the previous pass's band again as this one.
         KLOG(Error) << "failure: 1-bit to 2-bit widening of X pass " << m_xPassIndex;
@@ -328,17 +337,40 @@ bool UXPass_Normal::extendWidth_Band()
     }
     const int64_t wideBytes = StaticHelper::AlignBytesByBits(4, int64_t(bpp) * narrow.Width());
     const int64_t width = wideBytes * 8 / bpp;
+    m_widthPixels = narrow.Width();
+    m_padLeadBits = 0;
+    m_padCopyBits = int64_t(bpp) * narrow.Width();
     if (width == narrow.Width() && narrow.BytesPerLine() == wideBytes)
     {
         // Lines of whole 32-bit words already: the band is its own padded form.
         m_widthSource = m_bitSource;
         return true;
     }
-    if (width > INT_MAX || !m_widthBand.Create(static_cast<int>(width), narrow.Height(), bpp, 4))
+    if (width > INT_MAX)
     {
         KLOG(Error) << "failure: band of " << width << " pixels";
         return false;
     }
+    if (!m_inParam.jumpWhite_X && !m_inParam.jumpWhite_Y)
+    {
+        // Nothing reads the padded form but the copy into the output band (white skipping, which
+        // counts its word columns, is off): the narrow lines go there straight, at the place the
+        // padding would give them, where a padded band would be one more band per unit.
+        m_widthSource = m_bitSource;
+        m_widthPixels = static_cast<int>(width);
+        if (m_inParam.originType == 2)
+            m_padCopyBits = 8 * std::min<int64_t>(narrow.BytesPerLine(), wideBytes);
+        else
+            m_padLeadBits = int64_t(bpp) * (width - narrow.Width());
+        return true;
+    }
+    if (!m_widthBand.Create(static_cast<int>(width), narrow.Height(), bpp, 4))
+    {
+        KLOG(Error) << "failure: band of " << width << " pixels";
+        return false;
+    }
+    m_widthPixels = static_cast<int>(width);
+    m_padCopyBits = int64_t(bpp) * width;
     m_widthBand.Property_1(narrow.Property_1());
     if (!CopyBandData_supportBit_2_extendWidth())
     {
@@ -451,7 +483,7 @@ bool UXPass_Normal::Judge_OutputBuffer()
 bool UXPass_Normal::AllocateBuffer(CBandData& band)
 {
     KLOG_SCOPE();
-    const int64_t width = int64_t(m_margin_Right) + m_margin_Left + m_widthSource->Width();
+    const int64_t width = int64_t(m_margin_Right) + m_margin_Left + m_widthPixels;
     if (width < 0 || width > INT_MAX ||
         !band.Create(static_cast<int>(width), m_widthSource->Height(), m_widthSource->BitsPerPixel(), 2))
     {
@@ -467,8 +499,8 @@ bool UXPass_Normal::CopyOneBand(CBandData& band) const
     if (m_widthSource->empty())
         return true;
     const int64_t bpp = band.BitsPerPixel();
-    Lines_BitCopy(band, bpp * band.Width(), m_widthSource->m_buffer, m_widthSource->BytesPerLine(), bpp * m_margin_Right,
-                  bpp * m_widthSource->Width());
+    Lines_BitCopy(band, bpp * band.Width(), m_widthSource->m_buffer, m_widthSource->BytesPerLine(),
+                  bpp * m_margin_Right + m_padLeadBits, m_padCopyBits);
     return true;
 }
 

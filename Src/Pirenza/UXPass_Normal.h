@@ -68,8 +68,14 @@ private:
     CBandData m_xPassBand;
     CBandData m_bitBand;
     CBandData m_widthBand;
+    CBandData* m_passSource = &m_xPassBand; // the X pass: m_xPassBand when split, else the unit band itself
     CBandData* m_bitSource = &m_xPassBand;   // m_bitBand after widening, else the pass band itself
     CBandData* m_widthSource = &m_xPassBand; // m_widthBand after padding, else the band before it
+    // The padded width in pixels, and where and how many bits of m_widthSource's lines go into the
+    // padded line (the padding lies before them, or after them for origin type 2, as zero bits).
+    int m_widthPixels = 0;
+    int64_t m_padLeadBits = 0;
+    int64_t m_padCopyBits = 0;
     EScanDirection_X m_scanDir = EScanDirection_X::None;
     int m_unitPad_Left = 0;
     int m_unitPad_Right = 0;

@@ -133,8 +133,10 @@ bool XPass_Normal::OneLoop()
         m_processState = Judge_Complete_Flag() ? 12 : 2;
         break;
     case 4:
-        ok = Rotate();
-        m_processState = 5;
+        m_rotateInto = Init_CurBandParam() && Copy_IsWhole();
+        ok = m_rotateInto || Rotate();
+        // A band turned straight into its output band is held until then.
+        m_processState = m_rotateInto ? 6 : 5;
         break;
     case 5:
         ok = Input_Release();
@@ -318,14 +320,26 @@ bool XPass_Normal::YOffset_Get(const CBandData::SProperty_1& attributes, int pas
     return true;
 }
 
+bool XPass_Normal::Rotate_Into(CBandData& band, bool& whole)
+{
+    KLOG_SCOPE();
+    // The output band's bytes take the turn in the turned band's place.
+    std::swap(static_cast<ExpandBuffer&>(band), static_cast<ExpandBuffer&>(*m_rotatedBand));
+    const bool rotated = Rotate();
+    whole = rotated && Copy_Whole_Fits(*m_rotatedBand);
+    if (whole)
+    {
+        std::swap(static_cast<ExpandBuffer&>(band), static_cast<ExpandBuffer&>(*m_rotatedBand));
+        band.Property(m_rotatedBand->Property());
+    }
+    m_rotateInto = false;
+    return rotated && Input_Release();
+}
+
 bool XPass_Normal::Process()
 {
     KLOG_SCOPE();
     if (!Init_CurBandParam())
-        return false;
-    const int pass = m_inParam.xPassSplit ? m_xPassIndex : 0;
-    int yOffset = m_rotatedBand->YOffset();
-    if (m_inParam.xPassSplit && !YOffset_Get(m_rotatedBand->Property_1(), pass, yOffset))
         return false;
     CBandData* band = nullptr;
     if (!m_output->empty_pop(band, kPoolWait_ms))
@@ -334,14 +348,28 @@ bool XPass_Normal::Process()
         return false;
     }
     const auto giveBack = [&] { m_output->empty_push(band, kPoolWait_ms); };
-    if (!AllocateBuffer(*band))
+    bool whole = false;
+    if (m_rotateInto && !Rotate_Into(*band, whole))
+    {
+        KLOG(Error) << "failure: rotation into the output band";
+        giveBack();
+        return false;
+    }
+    const int pass = m_inParam.xPassSplit ? m_xPassIndex : 0;
+    int yOffset = m_rotatedBand->YOffset();
+    if (m_inParam.xPassSplit && !YOffset_Get(m_rotatedBand->Property_1(), pass, yOffset))
+    {
+        giveBack();
+        return false;
+    }
+    if (!whole && !AllocateBuffer(*band))
     {
         KLOG(Error) << "failure: AllocateBuffer";
         giveBack();
         return false;
     }
     band->Property_1(m_rotatedBand->Property_1());
-    if (!CopyOneBand(*band))
+    if (whole ? !Copy_Whole(*band) : !CopyOneBand(*band))
     {
         giveBack();
         return false;

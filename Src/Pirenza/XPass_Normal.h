@@ -42,6 +42,14 @@ public:
     virtual bool AddSpitSlot_Left(CBandData& band) = 0;
     virtual bool AddSpitSlot_Right(CBandData& band) = 0;
     virtual bool CopyFromNegativeDirBand(CBandData& band) = 0;
+    // Whether the copy of the band about to be turned would be the turned band itself, line for line
+    // (one pass, no margin before it, lines in order): it is then turned straight into its output
+    // band. Read after Init_CurBandParam.
+    virtual bool Copy_IsWhole() const { return false; }
+    // Whether the turned band has the geometry its copy would have (else the copy takes its usual way).
+    virtual bool Copy_Whole_Fits(const CBandData& rotated) const { return false; }
+    // The steps of the copy that a band turned straight into its output band still takes.
+    virtual bool Copy_Whole(CBandData& band) { return false; }
 
     // White count over groupCount groups of groupBytes bytes from data (only with white skipping on):
     // empty, emptyPixel_start and emptyPixel_end of band. Always true.
@@ -93,6 +101,9 @@ private:
     bool Process();
     bool Output_NegativeBand();
     bool Init_CurBandParam();
+    // Turns the held unit band into band's bytes and gives the unit band back; false with the turned
+    // band in m_rotatedBand instead when band cannot take it as it is (the copy's way then).
+    bool Rotate_Into(CBandData& band, bool& whole);
     bool CopyOneBand(CBandData& band);
     bool AddInkStripe(CBandData& band);
     bool AddSpitSlot(CBandData& band);
@@ -103,4 +114,7 @@ private:
     int m_bandIndex = 0;
     int m_lastStripeY = 0;
     int m_passCount = 1;
+    // The held unit band is turned when its output band is free, straight into it: no turned band is
+    // kept beside the output pool.
+    bool m_rotateInto = false;
 };

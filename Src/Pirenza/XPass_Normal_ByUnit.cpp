@@ -1,5 +1,6 @@
 #include "XPass_Normal_ByUnit.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <cwchar>
@@ -122,6 +123,54 @@ bool XPass_Normal_ByUnit::Copy_X_Right2Left_Y_Positive(CBandData& band, int pass
     const ESequence table[4] = {ESequence::S4, ESequence::S3, ESequence::S1, ESequence::S2};
     return Groups_Copy(band, pass, m_margin_Right, Sequence_Pick(m_passOrder, m_inParam.mirror, table),
                        m_inParam.unitDir == 1);
+}
+
+// One pass without margins whose groups go in order (sequence S1 or S3 start at group 0 and step by
+// one): the copy would be the turned band itself, the lines of each group reversed for one unit
+// direction (Copy_Whole does that in place).
+bool XPass_Normal_ByUnit::Copy_IsWhole() const
+{
+    const bool leftToRight = m_scanDir == EScanDirection_X::Left2Right;
+    if (PassCount_Get() != 1 || m_margin_Left != 0 || m_margin_Right != 0 ||
+        (!leftToRight && m_scanDir != EScanDirection_X::Right2Left) ||
+        (m_inParam.unitDir != 1 && m_inParam.unitDir != 2))
+        return false;
+    const bool yPositive = m_inParam.yDirection == 1;
+    static constexpr ESequence kTables[2][2][4] = {
+        // right to left: Y negative, Y positive
+        {{ESequence::S2, ESequence::S1, ESequence::S3, ESequence::S4},
+         {ESequence::S4, ESequence::S3, ESequence::S1, ESequence::S2}},
+        // left to right: Y negative, Y positive
+        {{ESequence::S1, ESequence::S2, ESequence::S4, ESequence::S3},
+         {ESequence::S3, ESequence::S4, ESequence::S2, ESequence::S1}},
+    };
+    // The pass order the turn sets: 1 front to back (unit direction 1), 2 back to front.
+    const ESequence sequence =
+        Sequence_Pick(m_inParam.unitDir, m_inParam.mirror, kTables[leftToRight ? 1 : 0][yPositive ? 1 : 0]);
+    return sequence == ESequence::S1 || sequence == ESequence::S3;
+}
+
+bool XPass_Normal_ByUnit::Copy_Whole_Fits(const CBandData& rotated) const
+{
+    const int64_t k = m_inParam.bitsPerPixel;
+    return k >= 1 && rotated.BitsPerPixel() == 1 && rotated.Height() % k == 0 && rotated.Geometry_Check() &&
+           rotated.m_validLen == int64_t(rotated.BytesPerLine()) * rotated.Height();
+}
+
+bool XPass_Normal_ByUnit::Copy_Whole(CBandData& band)
+{
+    const int64_t k = m_inParam.bitsPerPixel, lineBytes = band.BytesPerLine(), groups = band.Height() / k;
+    // The copy's line order within a group, as Groups_Copy's reverseLines gives it.
+    const bool reverseLines = m_inParam.unitDir == (m_inParam.yDirection == 1 ? 1 : 2);
+    if (reverseLines && k > 1)
+        for (int64_t g = 0; g < groups; ++g)
+        {
+            uint8_t* group = band.m_buffer + g * k * lineBytes;
+            for (int64_t j = 0; j < k / 2; ++j)
+                std::swap_ranges(group + j * lineBytes, group + (j + 1) * lineBytes, group + (k - 1 - j) * lineBytes);
+        }
+    Cal_EmptyContent(band, groups > 0 ? band.m_buffer : nullptr, k * lineBytes, groups);
+    return true;
 }
 
 bool XPass_Normal_ByUnit::Groups_Copy(CBandData& band, int pass, int firstGroup, ESequence sequence,

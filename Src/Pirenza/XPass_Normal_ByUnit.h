@@ -26,6 +26,9 @@ public:
     bool AddSpitSlot_Left(CBandData& band) override;
     bool AddSpitSlot_Right(CBandData& band) override;
     bool CopyFromNegativeDirBand(CBandData& band) override;
+    bool Copy_IsWhole() const override;
+    bool Copy_Whole_Fits(const CBandData& rotated) const override;
+    bool Copy_Whole(CBandData& band) override;
 
     // Test hook: the local time of the time stamp (false: it cannot be read). Null restores the clock.
     using LocalTime_Reader = std::function<bool(std::tm&)>;

@@ -151,7 +151,7 @@ protected:
     Data_2_Channel_All* m_data2ChannelAll = nullptr;
     // The packets of the splitter's channels on the road's budget: they hold a band's bytes while the
     // band itself has gone back to the generator.
-    CBandBudget::CHold m_packetsHold;
+    CBandBudget::CHold m_packetsHold{"sender packets"};
     BandInfo_SendProcedure* m_bandInfoSendProcedure = nullptr;
     int32_t m_xAccDis_pixel = 0;
     int32_t m_xLimitPosition_pixel = 0;

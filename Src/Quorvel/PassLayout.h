@@ -83,7 +83,7 @@ private:
     int m_maxPassOffset = 0;
     int64_t m_fillLevel = 0;
     std::unique_ptr<CBandData> m_bigBuffer;
-    CBandBudget::CHold m_bigBufferHold; // the ring buffer on the road's budget
+    CBandBudget::CHold m_bigBufferHold{"PassLayout ring"}; // the ring buffer on the road's budget
     int64_t m_ringTop = 0; // physical line of the buffer's top row
     std::vector<std::vector<uint8_t>> m_passMaskLines; // per X pass, one mask byte per line byte
     std::unique_ptr<CBandDataQueueBuffer> m_output;

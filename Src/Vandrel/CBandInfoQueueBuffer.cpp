@@ -7,6 +7,8 @@ bool CBandInfoQueueBuffer::Create_Growing(const std::string& name, int limit)
 
 bool CBandInfoQueueBuffer::element_admit(int made)
 {
+    if (made == 0)
+        m_share.Name_Set(name());
     return m_share.Admit(made);
 }
 

@@ -85,13 +85,13 @@ private:
     int m_processState = 0;
     SInParam m_param;
     std::unique_ptr<CBandData> m_accumulator; // lines received but not yet output, fewer than bandHeight
-    CBandBudget::CHold m_accumulatorHold;     // the accumulator on the road's budget
+    CBandBudget::CHold m_accumulatorHold{"YShift accumulator"}; // the accumulator on the road's budget
     std::unique_ptr<CBandDataQueueBuffer> m_outputProcessor;
     CBandData* m_inputBand = nullptr;
     // The input band whose buffer the output band holds, and that buffer's bytes, which its own pool
     // counts while the output pool counts them too.
     CBandData* m_lentBand = nullptr;
-    CBandBudget::CHold m_lentHold;
+    CBandBudget::CHold m_lentHold{"YShift lent"};
     int m_outputIndex = 0;
     int32_t m_colorIndex = -1;
     int64_t m_headLinesLeft = 0;

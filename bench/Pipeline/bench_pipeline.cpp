@@ -197,11 +197,19 @@ public:
         Tasks_Read();
         m_baseline = m_tasks;
         m_faultsAtStart = MinorFaults();
+        m_anonAtStart = Status_kB("RssAnon:");
         m_thread = std::thread([this, onTick = std::move(tick)] {
             int tick = 0;
             while (!m_stop.load())
             {
-                m_peakAnon = std::max(m_peakAnon.load(), Status_kB("RssAnon:"));
+                const int64_t anon = Status_kB("RssAnon:");
+                if (anon > m_peakAnon.load())
+                {
+                    m_peakAnon = anon;
+#ifdef BENCH_ROAD_BUDGET
+                    m_usedAtPeak = CBandBudget::Road().Used_Bytes();
+#endif
+                }
 #ifdef BENCH_ROAD_BUDGET
                 m_budgetLimit = std::max(m_budgetLimit.load(), CBandBudget::Road().Limit_Bytes());
 #endif
@@ -231,6 +239,9 @@ public:
     }
     int64_t FaultsAtMark() const { return m_faultsAtMark; }
     int64_t PeakAnon_kB() const { return m_peakAnon.load(); }
+    int64_t AnonAtStart_kB() const { return m_anonAtStart; }
+    // The road's band bytes on the budget when RssAnon peaked.
+    int64_t UsedAtPeak_Bytes() const { return m_usedAtPeak.load(); }
     int64_t BudgetLimit_Bytes() const { return m_budgetLimit.load(); }
     // CPU seconds and threads per thread name.
     std::map<std::string, std::pair<double, int>> Cpu() const { return Cpu_Of(m_tasks); }
@@ -290,6 +301,8 @@ private:
     std::atomic<bool> m_stop{false};
     std::atomic<int64_t> m_peakAnon{0};
     std::atomic<int64_t> m_budgetLimit{0};
+    std::atomic<int64_t> m_usedAtPeak{0};
+    int64_t m_anonAtStart = 0;
     mutable std::mutex m_tasksMutex; // the sampler and the first band's thread both read the tasks
     Tasks m_tasks;
     Tasks m_baseline;
@@ -471,8 +484,18 @@ int Job_Run(const SConfig& c, const fs::path& file)
                 double(heap.arena + heap.hblkhd) / (1 << 20));
 #ifdef BENCH_ROAD_BUDGET
     // The bands the road's pools and clones held at most, against the job's budget.
-    std::printf("    road budget: bands held at most %.0f MiB, budget %.0f MiB\n",
-                double(CBandBudget::Road().Peak_Bytes()) / (1 << 20), double(sampler.BudgetLimit_Bytes()) / (1 << 20));
+    // Where the peak RssAnon stood: before the job, the road's bands on the budget at that moment, and
+    // the rest (stacks, tables, scratch memory outside the budget); then who held the road's most bands.
+    std::printf("    road budget: bands held at most %.0f MiB, budget %.0f MiB; RssAnon %.0f MiB before the job, "
+                "at its peak %.0f MiB of bands on the budget and %.0f MiB besides\n",
+                double(CBandBudget::Road().Peak_Bytes()) / (1 << 20), double(sampler.BudgetLimit_Bytes()) / (1 << 20),
+                sampler.AnonAtStart_kB() / 1024.0, double(sampler.UsedAtPeak_Bytes()) / (1 << 20),
+                (sampler.PeakAnon_kB() - sampler.AnonAtStart_kB()) / 1024.0 -
+                    double(sampler.UsedAtPeak_Bytes()) / (1 << 20));
+    std::printf("    at the most bands held (MiB):");
+    for (const auto& [holder, bytes] : CBandBudget::Road().Peak_Holders())
+        std::printf(" %s %.1f;", holder.c_str(), double(bytes) / (1 << 20));
+    std::printf("\n");
 #endif
     // Names are cut to 15 characters by the kernel; threads below 1% of the CPU are left out.
     std::printf("    CPU s by thread (load average %s at the start, %s at the end):", loadStart.c_str(),

@@ -4,7 +4,9 @@
 // within the same limits.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <string>
 
 #include "CBandBudget.h"
 #include "CBandDataQueueBuffer.h"
@@ -179,6 +181,45 @@ TEST_F(BandBudgetTest, AHoldCountsItsSizeWhateverTheBudgetAndGivesItBack)
     }
     EXPECT_EQ(Budget().Used_Bytes(), 2 * kSourceBand) << "the hold gave back what it held when it went";
     Budget().Give(2 * kSourceBand);
+}
+
+// The breakdown at the most bytes held names each pool and hold with what it held then, a negative hold
+// (bytes counted twice while lent) included, and what was taken outside them as "other".
+TEST_F(BandBudgetTest, TheMostBytesHeldAreBrokenDownByHolder)
+{
+    auto pools = std::make_unique<CBandDataQueueBuffer[]>(2);
+    ASSERT_TRUE(pools[0].Create_Growing("alpha", 2));
+    ASSERT_TRUE(pools[1].Create_Growing("alpha", 2));
+    auto beta = std::make_unique<CBandDataQueueBuffer>();
+    ASSERT_TRUE(beta->Create_Growing("beta", 2));
+    CBandBudget::CHold lent("lent");
+    lent.Set(-500);
+    CBandData* bands[3] = {};
+    CBandDataQueueBuffer* owners[3] = {&pools[0], &pools[1], beta.get()};
+    const int sizes[3] = {1000, 2000, 500};
+    for (int i = 0; i < 3; ++i)
+    {
+        ASSERT_TRUE(owners[i]->empty_pop(bands[i], 0));
+        Band_Size(*bands[i], sizes[i]);
+        ASSERT_TRUE(owners[i]->full_push(bands[i], 0));
+    }
+    Budget().Take_Anyway(100);
+    const int64_t peak = Budget().Peak_Bytes();
+    const auto holders = Budget().Peak_Holders();
+    int64_t sum = 0;
+    std::map<std::string, int64_t> byName;
+    for (const auto& [name, bytes] : holders)
+    {
+        byName[name] = bytes;
+        sum += bytes;
+    }
+    EXPECT_EQ(sum, peak);
+    EXPECT_EQ(byName["alpha x2"], 3000);
+    EXPECT_EQ(byName["beta x1"], 500);
+    EXPECT_EQ(byName["lent x1"], -500);
+    EXPECT_EQ(byName["other"], 100);
+    EXPECT_EQ(holders.front().first, "alpha x2") << "largest first";
+    Budget().Give(100);
 }
 
 TEST_F(BandBudgetTest, APoolWarmsItsBandsAheadWithinItsLimitAndTheBudgetAndNeverWaits)

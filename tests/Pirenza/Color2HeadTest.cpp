@@ -377,6 +377,67 @@ TEST_F(Color2HeadTest, CreateRefusesParametersTheLoopsCannotUse)
     }
 }
 
+// A single head that prints the whole band takes the colour band's bytes instead of a copy: every head
+// band reads as the copy would (a short band's rows past its end blank, also after a full band), each
+// colour band goes back once with its bytes when the head band is free again, and what the pools
+// counted on the road's budget goes back with them.
+TEST_F(Color2HeadTest, ASingleHeadLendsTheColourBandAndGivesItBackWithItsBytes)
+{
+    const int64_t usedBefore = CBandBudget::Road().Used_Bytes();
+    {
+        std::vector<std::unique_ptr<CBandData>> bands;
+        const int heights[] = {6, 3, 3, 6};
+        for (int b = 0; b < 4; ++b)
+            bands.push_back(Band_Marked(heights[b], 10 * b, Marker_Line));
+        // Band 1 is short in bytes that held a full band (as a pooled band does): its stale rows past
+        // the end must not reach the head. Band 2 has no room for the head's rows and is copied.
+        bands[1] = Band_Marked(6, 10, Marker_Line);
+        ASSERT_TRUE(bands[1]->Create_Uncleared(kWidth, 3, 1, 2));
+        auto input = Pool_Filled(std::move(bands), Location(2), true);
+        {
+            Color2Head stage;
+            Color2Head::SInParam param = Shape({{5, 6}});
+            param.input = input.get();
+            ASSERT_TRUE(stage.Create(param));
+            std::vector<CBandDataQueueBuffer*> pools;
+            ASSERT_TRUE(stage.OutputProcessor_Get(pools));
+            const SDrained out = Drain(pools, stage);
+            ASSERT_TRUE(out.complete);
+            ASSERT_EQ(out.bands[0].size(), 4u);
+            for (int b = 0; b < 4; ++b)
+            {
+                SCOPED_TRACE("band " + std::to_string(b));
+                const CBandData& head = *out.bands[0][size_t(b)];
+                EXPECT_EQ(head.Height(), 6);
+                EXPECT_EQ(head.HeadIndex(), 5);
+                EXPECT_EQ(head.Index(), b);
+                EXPECT_EQ(head.YOffset(), 10 * b);
+                for (int y = 0; y < 6; ++y)
+                {
+                    EXPECT_EQ(Line_Byte(head, y), y < heights[b] ? Marker_Line(y) : 0) << "line " << y;
+                    EXPECT_EQ(head.m_buffer[y * head.BytesPerLine() + 3], 0); // padding
+                }
+            }
+            EXPECT_TRUE(stage.StopAndWaitExit(5000));
+            // The head band gave the last band's bytes back and kept none of its own beside them.
+            CBandData* headBand = nullptr;
+            ASSERT_TRUE(pools[0]->empty_pop(headBand, 0));
+            EXPECT_EQ(headBand->buffer_capacity_get(), 0);
+            pools[0]->empty_push(headBand, 0);
+        }
+        ASSERT_EQ(input->empty_element_count(), 4);
+        for (int b = 0; b < 4; ++b)
+        {
+            CBandData* band = nullptr;
+            ASSERT_TRUE(input->empty_pop(band, 0));
+            EXPECT_GE(band->buffer_capacity_get(), 3 * band->BytesPerLine())
+                << "a colour band came back without its bytes";
+            delete band;
+        }
+    }
+    EXPECT_EQ(CBandBudget::Road().Used_Bytes(), usedBefore);
+}
+
 // A head pool that its consumer never empties holds the stage in state 7; deleting it then ends it and
 // gives the colour band back.
 TEST_F(Color2HeadTest, DeletedWhileWaitingForAFreeHeadBand)

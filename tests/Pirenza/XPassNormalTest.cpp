@@ -135,50 +135,62 @@ TEST_F(XPassNormalTest, ByUnitSequencesFollowPassOrderMirrorYDirectionAndUnitDir
     }
 }
 
-// Every configuration on awkward sizes: the whole output band against the per-pixel reference.
+// Every configuration on awkward sizes: the whole output band against the per-pixel reference. Without
+// margins a band of one pass is turned straight into its output band (its lines reversed in place
+// where the copy reverses them).
 TEST_F(XPassNormalTest, EveryCopyMatchesThePerPixelReferenceOnAwkwardSizes)
 {
     struct SSize
     {
         int passes, bits, width, rows;
     };
-    for (const EVariant variant : {EVariant::ByPixel, EVariant::ByUnit})
-        for (const SSize size : {SSize{2, 2, 13, 11}, SSize{4, 1, 18, 7}, SSize{3, 2, 10, 9}, SSize{1, 1, 5, 3}})
-            for (int config = 0; config < 16; ++config)
-            {
-                const CMaskData_Base mask(Mask_Values(size.passes));
-                XPass_Base::SInParam param = Param_Default(mask, size.bits);
-                param.unitDir = 1 + (config & 1);
-                param.yDirection = 1 + ((config >> 1) & 1);
-                param.mirror = (config & 4) != 0;
-                param.xScanMode = (config & 8) ? EScanMode_X::Right2Left : EScanMode_X::Left2Right;
-                param.xFirstScanDirection = (config & 8) ? EScanDirection_X::Right2Left : EScanDirection_X::Left2Right;
-                // Margins on both sides: data starts after them.
-                param.xOffset_Left2Right = 2;
-                param.xMaxOffset_Left2Right = 3;
-                param.xOffset_Right2Left = 1;
-                param.xMaxOffset_Right2Left = 4;
-                SCOPED_TRACE(std::string(variant == EVariant::ByPixel ? "by pixel" : "by unit") + " passes " +
-                             std::to_string(size.passes) + " bits " + std::to_string(size.bits) + " width " +
-                             std::to_string(size.width) + " config " + std::to_string(config));
-                auto unit = Band_Random(size.width, size.rows, size.bits, 2, 1000 + config);
-                const auto reference = Band_Copy(*unit);
-                const SRun run = Stage_Run(variant, param, Bands(std::move(unit)));
-                ASSERT_TRUE(run.out.complete);
-                ASSERT_EQ(run.out.bands[0].size(), static_cast<size_t>(size.passes));
-                for (int pass = 0; pass < size.passes; ++pass)
+    for (const bool margins : {true, false})
+    {
+        for (const EVariant variant : {EVariant::ByPixel, EVariant::ByUnit})
+            for (const SSize size : {SSize{2, 2, 13, 11}, SSize{4, 1, 18, 7}, SSize{3, 2, 10, 9}, SSize{1, 1, 5, 3},
+                                     SSize{1, 2, 7, 5}})
+                for (int config = 0; config < 16; ++config)
                 {
-                    const auto expected = Pass_Reference(*reference, variant, param, pass);
-                    const CBandData& out = *run.out.bands[0][static_cast<size_t>(pass)];
-                    ASSERT_EQ(out.Height(), expected->Height()) << "pass " << pass;
-                    ASSERT_EQ(out.Width(), expected->Width());
-                    ASSERT_EQ(out.BitsPerPixel(), expected->BitsPerPixel());
-                    EXPECT_EQ(out.Property_1().xPassIndex, pass);
-                    EXPECT_EQ(out.XOffset(), pass);
-                    for (int line = 0; line < out.Height(); ++line)
-                        ASSERT_EQ(Line_Get(out, line), Line_Get(*expected, line)) << "pass " << pass << " line " << line;
+                    const CMaskData_Base mask(Mask_Values(size.passes));
+                    XPass_Base::SInParam param = Param_Default(mask, size.bits);
+                    param.unitDir = 1 + (config & 1);
+                    param.yDirection = 1 + ((config >> 1) & 1);
+                    param.mirror = (config & 4) != 0;
+                    param.xScanMode = (config & 8) ? EScanMode_X::Right2Left : EScanMode_X::Left2Right;
+                    param.xFirstScanDirection =
+                        (config & 8) ? EScanDirection_X::Right2Left : EScanDirection_X::Left2Right;
+                    // Margins on both sides: data starts after them.
+                    if (margins)
+                    {
+                        param.xOffset_Left2Right = 2;
+                        param.xMaxOffset_Left2Right = 3;
+                        param.xOffset_Right2Left = 1;
+                        param.xMaxOffset_Right2Left = 4;
+                    }
+                    SCOPED_TRACE(std::string(margins ? "margins, " : "no margins, ") +
+                                 (variant == EVariant::ByPixel ? "by pixel" : "by unit") + " passes " +
+                                 std::to_string(size.passes) + " bits " + std::to_string(size.bits) + " width " +
+                                 std::to_string(size.width) + " config " + std::to_string(config));
+                    auto unit = Band_Random(size.width, size.rows, size.bits, 2, 1000 + config);
+                    const auto reference = Band_Copy(*unit);
+                    const SRun run = Stage_Run(variant, param, Bands(std::move(unit)));
+                    ASSERT_TRUE(run.out.complete);
+                    ASSERT_EQ(run.out.bands[0].size(), static_cast<size_t>(size.passes));
+                    for (int pass = 0; pass < size.passes; ++pass)
+                    {
+                        const auto expected = Pass_Reference(*reference, variant, param, pass);
+                        const CBandData& out = *run.out.bands[0][static_cast<size_t>(pass)];
+                        ASSERT_EQ(out.Height(), expected->Height()) << "pass " << pass;
+                        ASSERT_EQ(out.Width(), expected->Width());
+                        ASSERT_EQ(out.BitsPerPixel(), expected->BitsPerPixel());
+                        EXPECT_EQ(out.Property_1().xPassIndex, pass);
+                        EXPECT_EQ(out.XOffset(), pass);
+                        for (int line = 0; line < out.Height(); ++line)
+                            ASSERT_EQ(Line_Get(out, line), Line_Get(*expected, line))
+                                << "pass " << pass << " line " << line;
+                    }
                 }
-            }
+    }
 }
 
 TEST_F(XPassNormalTest, BandsCountDirectionsPassesAndPlaces)
