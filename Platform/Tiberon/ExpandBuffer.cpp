@@ -1,14 +1,20 @@
 #include "ExpandBuffer.h"
+#include "BufferFaultIn.h"
 
 #include "CCustomBoostLog.h"
 
 #include <sys/mman.h>
 
+#include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <system_error>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -17,6 +23,29 @@ namespace
 // was most of the CPU time of a print job's start on a virtual machine.
 constexpr size_t kHugePageBytes = size_t(2) << 20;
 constexpr size_t kHugeAdviceFrom = 2 * kHugePageBytes;
+constexpr uintptr_t kPageBytes = 4096;
+// What one fault-in call covers at most: the call holds the process's memory map for its whole range,
+// and another thread's allocation that maps memory (any band buffer) waits that long (about 150 ms for a
+// board band of fresh memory on a virtual machine, which held the other stages' first bands back).
+constexpr uintptr_t kFaultInPieceBytes = 2 * kHugePageBytes;
+
+// Faults [begin, end) in writable, contents unchanged, one piece at a time, the pieces taken in turn by
+// the threads that share the range; false when the kernel refuses it.
+bool Pieces_FaultIn(uintptr_t begin, uintptr_t end, std::atomic<uintptr_t>& next)
+{
+#ifdef MADV_POPULATE_WRITE
+    for (uintptr_t at = next.fetch_add(kFaultInPieceBytes); at < end; at = next.fetch_add(kFaultInPieceBytes))
+        if (madvise(reinterpret_cast<void*>(at), std::min<uintptr_t>(kFaultInPieceBytes, end - at),
+                    MADV_POPULATE_WRITE) != 0)
+            return false;
+    return true;
+#else
+    (void)begin;
+    (void)end;
+    (void)next;
+    return false;
+#endif
+}
 
 void HugePages_Advise(uint8_t* buffer, size_t bytes)
 {
@@ -132,21 +161,45 @@ bool ExpandBuffer::buffer_capacity(int n, bool keep)
 
 void ExpandBuffer::buffer_fault_in()
 {
-    if (!m_buffer || m_capacity <= 0)
+    Buffer_FaultIn(*this, 1);
+}
+
+void Buffer_FaultIn(ExpandBuffer& buffer, int threads)
+{
+    const int capacity = buffer.buffer_capacity_get();
+    if (!buffer.m_buffer || capacity <= 0)
         return;
-    const uintptr_t pageBytes = 4096;
-    const uintptr_t begin = reinterpret_cast<uintptr_t>(m_buffer) & ~(pageBytes - 1);
-    const uintptr_t end = reinterpret_cast<uintptr_t>(m_buffer) + static_cast<size_t>(m_capacity);
-#ifdef MADV_POPULATE_WRITE
-    // The kernel faults the range in writable without changing a byte.
-    if (madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE) == 0)
+    const uintptr_t begin = reinterpret_cast<uintptr_t>(buffer.m_buffer) & ~(kPageBytes - 1);
+    const uintptr_t end = reinterpret_cast<uintptr_t>(buffer.m_buffer) + static_cast<size_t>(capacity);
+    // Fresh memory costs the kernel about as much per page on every thread: helpers share the pieces.
+    std::atomic<uintptr_t> next{begin};
+    std::atomic<bool> refused{false};
+    std::vector<std::thread> helpers;
+    const uintptr_t pieces = (end - begin + kFaultInPieceBytes - 1) / kFaultInPieceBytes;
+    for (int i = 1; i < threads && static_cast<uintptr_t>(i) < pieces; ++i)
+    {
+        try
+        {
+            helpers.emplace_back([&] {
+                if (!Pieces_FaultIn(begin, end, next))
+                    refused = true;
+            });
+        }
+        catch (const std::system_error&)
+        {
+            break; // no thread to be had: this one does the rest
+        }
+    }
+    const bool populated = Pieces_FaultIn(begin, end, next);
+    for (std::thread& helper : helpers)
+        helper.join();
+    if (populated && !refused)
         return;
-#endif
     // An older kernel: one write per page, of the byte already there.
-    volatile uint8_t* bytes = m_buffer;
-    for (size_t i = 0; i < static_cast<size_t>(m_capacity); i += pageBytes)
+    volatile uint8_t* bytes = buffer.m_buffer;
+    for (size_t i = 0; i < static_cast<size_t>(capacity); i += kPageBytes)
         bytes[i] = bytes[i];
-    bytes[m_capacity - 1] = bytes[m_capacity - 1];
+    bytes[capacity - 1] = bytes[capacity - 1];
 }
 
 bool ExpandBuffer::buffer_valid_len(int n, bool grow, bool zeroNew)

@@ -2,9 +2,17 @@
 
 #include <vector>
 
+#include "BufferFaultIn.h"
 #include "CCustomBoostLog.h"
 
 template class CRyxPtrQueueBuffer<CBandData>;
+
+namespace
+{
+// Threads that fault a warmed band in: fresh memory on a virtual machine costs 1-1.5 ms per MB on one
+// thread and about a third of that shared by four (more gain nothing there).
+constexpr int kWarmThreads = 4;
+} // namespace
 
 CBandDataQueueBuffer::CBandDataQueueBuffer() = default;
 
@@ -63,7 +71,7 @@ int CBandDataQueueBuffer::Warm(int count, int bytes)
         // A free band's bytes are the next user's to write: a band too small is given its room afresh.
         if (bytes > 0 && free->buffer_capacity(bytes, false))
         {
-            free->buffer_fault_in();
+            Buffer_FaultIn(*free, kWarmThreads);
             ++ready;
         }
         if (!empty_push(free, 0))

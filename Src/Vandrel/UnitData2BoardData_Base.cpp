@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 #include <set>
+#include <system_error>
 
 #include "BoardKernels.h"
 #include "MapKernels.h"
@@ -49,6 +50,7 @@ UnitData2BoardData_Base::UnitData2BoardData_Base(EDotSizeMode dotSizeMode)
 UnitData2BoardData_Base::~UnitData2BoardData_Base()
 {
     Thread_End();
+    OutputBand_WarmJoin();
     // The line threads and the data map went in Finally when the thread ran; these only matter when
     // it never did.
     m_lineGenerator.reset();
@@ -77,6 +79,7 @@ bool UnitData2BoardData_Base::Prepare()
         KLOG(Error) << "failure";
         return false;
     }
+    OutputBand_WarmJoin();
     m_outputWarmed = false;
     CPrintParamGlobal& global = Tessaline::PrintParam();
     if (!CPrintUnitMap_Factory::DataMap_create(global.JobInfo().BitsPerPixel, global.DotSizeMode(), m_dataMap) ||
@@ -95,6 +98,7 @@ void UnitData2BoardData_Base::Finally()
     // while this thread runs, so they go back now rather than be lost with the generator.
     if (!m_inputBands.empty() && !Run_Input_Release())
         KLOG(Error) << "failure: input bands";
+    OutputBand_WarmJoin();
     if (m_outputBand != nullptr && m_outputProcessor && m_outputProcessor->empty_push(m_outputBand, kPoolWait_ms))
         m_outputBand = nullptr;
     if (m_lineGenerator)
@@ -687,8 +691,23 @@ void UnitData2BoardData_Base::OutputBand_Warm()
     const int bytes = CBandData::CalculateBandDataSize(m_dataMap->SrcPixelCount_2_BoardBitCount(first.Width()), height,
                                                        1, AlignBytesPerLine());
     auto* pool = dynamic_cast<CBandDataQueueBuffer*>(m_outputProcessor.get());
-    if (bytes > 0 && pool != nullptr)
+    if (bytes <= 0 || pool == nullptr)
+        return;
+    // 1-2 ms per MB of fresh memory: the set's other unit bands come meanwhile.
+    try
+    {
+        m_outputWarming = std::thread([pool, bytes] { pool->Warm(1, bytes); });
+    }
+    catch (const std::system_error&)
+    {
         pool->Warm(1, bytes);
+    }
+}
+
+void UnitData2BoardData_Base::OutputBand_WarmJoin()
+{
+    if (m_outputWarming.joinable())
+        m_outputWarming.join();
 }
 
 int UnitData2BoardData_Base::LineThreadCount_Get()

@@ -5,6 +5,7 @@
 // of the Lo procedures). The state machine of each kind is its own.
 #include <cstdint>
 #include <memory>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -107,9 +108,12 @@ protected:
     // Creates m_outputBand for the first unit band (width from the data map, height padded to even
     // when m_padOddHeight); false with "failure".
     bool OutputBand_Create();
-    // Once a run: the first board band's memory faulted in for the band set's first unit band, while the
-    // set's other bands are still on their way, so that OutputBand_Create finds it warm.
+    // Once a run: the first board band's memory faulted in for the band set's first unit band, on a
+    // thread of its own while this one takes the set's other bands as they come, so that
+    // OutputBand_Create finds it warm.
     void OutputBand_Warm();
+    // Waits for that fault-in to end (before the pool's band is taken, and before the pool goes).
+    void OutputBand_WarmJoin();
     bool GenerateBandData_MultipleThread();
     bool GenerateBandData_Lo2();
     // The interleaved generations place the lines between the board band's empty pixels. A band set
@@ -140,6 +144,7 @@ protected:
     bool m_padOddHeight = false;
     bool m_existVarnishData = false;
     bool m_outputWarmed = false;
+    std::thread m_outputWarming;
 
     // Settings of the run (Initialize_InkStripePrepare).
     SSpitSlotParam_Pixel m_spitSlotParam;

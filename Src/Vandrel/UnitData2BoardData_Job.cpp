@@ -203,6 +203,7 @@ bool UnitData2BoardData_Job::UnitId_2_MapId()
 
 bool UnitData2BoardData_Job::OutputBuffer_Get()
 {
+    OutputBand_WarmJoin();
     if (m_outputProcessor->empty_pop(m_outputBand, kPoolWait_ms))
         m_processState = 9;
     return true;

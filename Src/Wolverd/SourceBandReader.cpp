@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstring>
 
+#include "BufferFaultIn.h"
 #include "CBandBudget.h"
 #include "CBitOperator.h"
 #include "CCustomBoostLog.h"
@@ -16,6 +17,7 @@
 namespace
 {
 constexpr uint32_t kPoolWait_ms = 100;
+constexpr int kFaultInThreads = 4;
 constexpr uint32_t kFileWait_ms = 100;
 constexpr uint32_t kExitWait_ms = 5000;
 // Every band of the chain: lines aligned to 16 bits.
@@ -273,12 +275,18 @@ bool SourceBandReader::Band_Prepare(int rows)
     // Read straight in, one copy covers the line but for its last bytes: only those are cleared (every
     // other byte is read over or lies in a blank row, which is cleared where it falls).
     const bool readOver = m_direct && m_param.copyRegion.copyCount_X == 1;
+    const int oldCapacity = band.buffer_capacity_get();
     if (!(readOver ? band.Create_Uncleared(m_printWidth, height, m_jobInfo.BitsPerPixel, kLineAlignBytes)
                    : band.Create(m_printWidth, height, m_jobInfo.BitsPerPixel, kLineAlignBytes)))
     {
         KLOG(Error) << "failure: band of " << rows << " rows";
         return false;
     }
+    // Fresh memory (a band's first use) is faulted in on several threads before the read fills it:
+    // the job's first source band is on the first band's way, and one thread alone takes 1-1.5 ms a MB
+    // of it on a virtual machine.
+    if (readOver && band.buffer_capacity_get() != oldCapacity)
+        Buffer_FaultIn(band, kFaultInThreads);
     const int64_t bpl = band.BytesPerLine();
     if (readOver && bpl > m_directTake)
         for (int64_t line = 0; line < height; ++line)

@@ -1,10 +1,12 @@
 #include "ExpandBuffer.h"
+#include "BufferFaultIn.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -129,5 +131,28 @@ TEST(TiberonExpandBuffer, LargeBuffersKeepTheirBytesThroughGrowthAndFaultIn)
     EXPECT_EQ(copy.m_validLen, 0) << "a replaced buffer keeps no length";
     ExpandBuffer none;
     none.buffer_fault_in(); // nothing held: nothing to do
+    EXPECT_EQ(none.m_buffer, nullptr);
+}
+
+// Shared between threads the fault-in changes no byte, whatever the pieces left for each thread: more
+// threads than pieces, a buffer smaller than a page, none held.
+TEST(TiberonExpandBuffer, FaultInOnSeveralThreadsKeepsEveryByte)
+{
+    for (const auto& [bytes, threads] : {std::pair{(21 << 20) + 3, 4}, std::pair{(5 << 20), 8}, std::pair{100, 8},
+                                         std::pair{(9 << 20) + 1, 1}, std::pair{(6 << 20), 0}})
+    {
+        ExpandBuffer buffer;
+        ASSERT_TRUE(buffer.buffer_valid_len(bytes, true, false));
+        for (int i = 0; i < bytes; ++i)
+            buffer.m_buffer[i] = static_cast<uint8_t>((i * 7 + 3) % 253);
+        Buffer_FaultIn(buffer, threads);
+        int changed = 0;
+        for (int i = 0; i < bytes; ++i)
+            changed += buffer.m_buffer[i] != static_cast<uint8_t>((i * 7 + 3) % 253);
+        EXPECT_EQ(changed, 0) << bytes << " bytes on " << threads << " threads";
+        EXPECT_EQ(buffer.m_validLen, bytes);
+    }
+    ExpandBuffer none;
+    Buffer_FaultIn(none, 4);
     EXPECT_EQ(none.m_buffer, nullptr);
 }

@@ -1,0 +1,8 @@
+#pragma once
+// Faulting a large buffer's fresh memory in on several threads.
+#include "ExpandBuffer.h"
+
+// As buffer.buffer_fault_in(), the range shared in pieces between up to threads threads (the calling
+// one among them, which returns when all are done): fresh memory costs the kernel per page on whichever
+// thread touches it, so a band's memory is faulted in about that many times faster.
+void Buffer_FaultIn(ExpandBuffer& buffer, int threads);
