@@ -82,22 +82,7 @@ set(PRINTER_UNITY_ALONE
   tests/Quintara/Ve82Test.cpp
   tests/Quintara/VeStepsTest.cpp
   tests/Salvane/test_BandRotate.cpp
-  tests/Tarnovel/ContinueMoveTest.cpp
-  tests/Tarnovel/ContinuousXTest.cpp
-  tests/Tarnovel/ContinuousYTrayTest.cpp
-  tests/Tarnovel/HomingXYTest.cpp
-  tests/Tarnovel/JogTest.cpp
-  tests/Tarnovel/MotionRegistryTest.cpp
-  tests/Tarnovel/MotorMoveStartTest.cpp
-  tests/Tarnovel/SimulatePrintTest.cpp
   tests/Tiberon/HelperTest.cpp
-  tests/Umbrisk/HeadProtectTest.cpp
-  tests/Umbrisk/LoadInkTest.cpp
-  tests/Umbrisk/PrintCompleteTest.cpp
-  tests/Umbrisk/PrintResumeTest.cpp
-  tests/Umbrisk/WaitSpitTest.cpp
-  tests/Umbrisk/WhiteInkTest.cpp
-  tests/Umbrisk/WipeTest.cpp
   tests/Wolverd/SourceBandReceiverTest.cpp
 )
 foreach(source IN LISTS PRINTER_UNITY_ALONE)
