@@ -45,7 +45,13 @@ function(printer_tests name)
   if(PRINTER_SANITIZE)
     target_compile_options(${name} PRIVATE -fno-sanitize=undefined)
   endif()
-  printer_unity(${name} 8)
+  # A folder of parse-bound binaries (the pages' tests, whose files are mostly the same headers) sets
+  # PRINTER_TESTS_BATCH to compile more files a batch.
+  if(PRINTER_TESTS_BATCH)
+    printer_unity(${name} ${PRINTER_TESTS_BATCH})
+  else()
+    printer_unity(${name} 8)
+  endif()
   # In a folder that made a shared precompiled header (printer_tests_pch), every binary reuses it.
   if(PRINTER_TESTS_PCH)
     target_precompile_headers(${name} REUSE_FROM ${PRINTER_TESTS_PCH})

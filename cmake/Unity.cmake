@@ -60,15 +60,6 @@ set(PRINTER_UNITY_ALONE
   Src/Wolverd/SourceBandDispatcher.cpp
   Src/Wolverd/SourceBandReceiver.cpp
   Src/Wolverd/YShiftProcessor.cpp
-  tests/Brisquet/IdentityTest.cpp
-  tests/Brisquet/MotionTest.cpp
-  tests/Brisquet/OutputTest.cpp
-  tests/Brisquet/PacketPrepareTest.cpp
-  tests/Brisquet/SendTest.cpp
-  tests/Brisquet/SpitTest.cpp
-  tests/Brisquet/Wave2Test.cpp
-  tests/Brisquet/WaveDataTest.cpp
-  tests/Brisquet/WaveformSelectTest.cpp
   tests/Corisand/test_Styles.cpp
   tests/Dravik/IdentityTest.cpp
   tests/Dravik/OutputsTest.cpp
@@ -91,26 +82,7 @@ set(PRINTER_UNITY_ALONE
   tests/Quintara/Ve82Test.cpp
   tests/Quintara/VeStepsTest.cpp
   tests/Salvane/test_BandRotate.cpp
-  tests/Tarnovel/ContinueMoveTest.cpp
-  tests/Tarnovel/ContinuousXTest.cpp
-  tests/Tarnovel/ContinuousYTrayTest.cpp
-  tests/Tarnovel/HomingXYTest.cpp
-  tests/Tarnovel/JogTest.cpp
-  tests/Tarnovel/MotionRegistryTest.cpp
-  tests/Tarnovel/MotorMoveStartTest.cpp
-  tests/Tarnovel/SimulatePrintTest.cpp
   tests/Tiberon/HelperTest.cpp
-  tests/Umbrisk/HeadProtectTest.cpp
-  tests/Umbrisk/LoadInkTest.cpp
-  tests/Umbrisk/PrintCompleteTest.cpp
-  tests/Umbrisk/PrintResumeTest.cpp
-  tests/Umbrisk/WaitSpitTest.cpp
-  tests/Umbrisk/WhiteInkTest.cpp
-  tests/Umbrisk/WipeTest.cpp
-  tests/Vandrel/InterleaveTest.cpp
-  tests/Vandrel/Origin2DestTest.cpp
-  tests/Vandrel/Origin2DestUTest.cpp
-  tests/Vandrel/PatternRotateTest.cpp
   tests/Wolverd/SourceBandReceiverTest.cpp
 )
 foreach(source IN LISTS PRINTER_UNITY_ALONE)

@@ -11,7 +11,7 @@
 
 using namespace brisquettest;
 
-namespace
+namespace identitytest
 {
 constexpr uint8_t Main = 1;
 constexpr uint8_t Head = 3;
@@ -40,7 +40,6 @@ class IdentityThreeChannelTest : public PacketLinkTest
 protected:
     void SetUp() override { Link_Open(3, 2); }
 };
-} // namespace
 
 TEST(BrisquetVersionText, WordsPrintAsVersionAndHardwareTexts)
 {
@@ -359,3 +358,5 @@ TEST_F(PacketLinkTest, SendPacketCountsVersionReadsForASecond)
     EXPECT_EQ(out.rfind("correctCount = ", 0), 0u) << out;
     EXPECT_NE(out.find(",wrongCount = 0\ncost time(ms) = "), std::string::npos) << out;
 }
+
+} // namespace identitytest

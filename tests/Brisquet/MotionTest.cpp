@@ -18,7 +18,7 @@
 
 using namespace brisquettest;
 
-namespace
+namespace motiontest
 {
 constexpr uint8_t Main = 1;
 
@@ -90,7 +90,6 @@ protected:
     }
     std::atomic<uint32_t> status[3]{0, 0, 0};
 };
-} // namespace
 
 TEST_F(MotionTest, MotionCommandsCarryTheMotorAndDirectionWord)
 {
@@ -572,3 +571,5 @@ TEST_F(MotionThreeChannelTest, AllChannelQueueFlags)
     EXPECT_FALSE(DLL_Helper::IsFull_BandCmdQueue());
     EXPECT_TRUE(Emu().PacketRegAccess_Get().empty());
 }
+
+} // namespace motiontest

@@ -12,7 +12,7 @@
 
 using namespace brisquettest;
 
-namespace
+namespace outputtest
 {
 constexpr uint8_t Main = 1;
 
@@ -63,7 +63,6 @@ protected:
         GC_Helper::MotorParam().MotorOriginType_Set(origin, false);
     }
 };
-} // namespace
 
 TEST_F(OutputTest, WordFormsSplitOutputsAndActiveLowPumps)
 {
@@ -277,3 +276,5 @@ TEST_F(OutputTest, UvOffsetsAreSignMagnitude)
     EXPECT_FALSE(DLL_Helper::UVOffset_E2O_Origin_Open_get(kept));
     EXPECT_EQ(kept, 77);
 }
+
+} // namespace outputtest

@@ -17,7 +17,7 @@
 #include "PrintDataPrepare.h"
 #include "SendPrintData.h"
 
-namespace
+namespace packetpreparetest
 {
 std::vector<unsigned char> Pattern(size_t size, unsigned seed = 1)
 {
@@ -58,7 +58,6 @@ std::vector<unsigned char> Packets_Expected(const std::vector<unsigned char>& da
     }
     return out;
 }
-} // namespace
 
 TEST(PrintDataPrepare, FiguresAndPacketsOfTheWorkedExamplesAndEdgeCases)
 {
@@ -285,3 +284,5 @@ TEST(Temperature, RegisterFormTable)
         EXPECT_FLOAT_EQ(DLL_Helper::RegValue_2_Temperature(c.reg), c.degrees) << std::hex << c.reg;
     EXPECT_THROW(DLL_Helper::Temperature_2_RegValue(3.0e9f), boost::numeric::positive_overflow);
 }
+
+} // namespace packetpreparetest

@@ -13,7 +13,7 @@
 
 using namespace brisquettest;
 
-namespace
+namespace sendtest
 {
 Bytes Pattern(size_t size, unsigned seed)
 {
@@ -87,7 +87,6 @@ SParam_Data_2_Channel_All Widths(int dataWidth, std::vector<int32_t> widths)
 {
     return {dataWidth, std::move(widths)};
 }
-} // namespace
 
 // Channels of widths 1, 1 and 2 over several bands, each band with one of the link's faults; the boards
 // must hold exactly the bytes of each channel's slice.
@@ -427,3 +426,5 @@ TEST_F(ThreeChannelTest, Style0301CutsLinesOfTheDataWidth)
         EXPECT_TRUE(records[0].Frames == Frames_Expected(band, 400, starts[c], parts[c], parts[c])) << "channel " << c;
     }
 }
+
+} // namespace sendtest

@@ -14,7 +14,7 @@
 
 using namespace brisquettest;
 
-namespace
+namespace spittest
 {
 constexpr uint8_t Head = 3;
 
@@ -57,7 +57,6 @@ protected:
         return out;
     }
 };
-} // namespace
 
 TEST_F(SpitTest, FrequencyIntervalAndCountConversions)
 {
@@ -263,3 +262,5 @@ TEST_F(SpitTest, SignalFormNeverWritesAStaleHeadSelection)
     }
     EXPECT_EQ(signals, 20);
 }
+
+} // namespace spittest

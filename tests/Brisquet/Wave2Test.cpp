@@ -15,7 +15,7 @@
 
 using namespace brisquettest;
 
-namespace
+namespace wave2test
 {
 constexpr uint8_t Head = 3;
 
@@ -78,7 +78,6 @@ protected:
     }
     static uint32_t Operate(int board) { return Emu().PacketReg_Get(0, Head, board, 72); }
 };
-} // namespace
 
 TEST_F(Wave2Test, UploadWritesCommonWordsLinesAndRangesUnderTheOperateFlag)
 {
@@ -203,3 +202,5 @@ TEST_F(Wave2Test, FieldsBeyondTheirBitsAreRefusedBeforeAnyWrite)
     EXPECT_FALSE(DLL_Helper::WaveData2_Ch7_Write(0, SCh7Param{0, 1}, 257, error));
     EXPECT_EQ(Writes_All(), 0u);
 }
+
+} // namespace wave2test

@@ -17,7 +17,7 @@
 
 using namespace brisquettest;
 
-namespace
+namespace wavedatatest
 {
 constexpr uint8_t Head = 3;
 
@@ -74,7 +74,6 @@ protected:
         PacketLinkTest::TearDown();
     }
 };
-} // namespace
 
 TEST(WaveDataConversion, VoltagesAndLinesGiveTheGoldenDAValues)
 {
@@ -240,3 +239,5 @@ TEST(WaveDataExport, MemoryInitialisationLines)
     }
     std::filesystem::remove_all(folder);
 }
+
+} // namespace wavedatatest

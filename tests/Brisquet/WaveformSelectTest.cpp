@@ -10,7 +10,7 @@
 
 using namespace brisquettest;
 
-namespace
+namespace waveformselecttest
 {
 constexpr uint8_t Head = 3;
 
@@ -49,7 +49,6 @@ protected:
         return out;
     }
 };
-} // namespace
 
 TEST_F(WaveformSelectTest, ModesAndIndexesInRegisterThree)
 {
@@ -179,3 +178,5 @@ TEST_F(WaveformSelectTest, PulseWidthHighVoltageAndNames)
     EXPECT_EQ(EnumHelper::Enum2String_Eng(ELanguageType(6)), "None");
     EXPECT_EQ(EnumHelper::Enum2String_Eng(ELanguageType::Chinese_Traditional), "Chinese_Traditional");
 }
+
+} // namespace waveformselecttest

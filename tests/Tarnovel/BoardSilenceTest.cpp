@@ -80,7 +80,7 @@ constexpr uint32_t Silence_ms = 15000;
 // The move the board answers busy for.
 constexpr uint32_t BusyMove_ms = 30000;
 // Clock-time bound of a procedure object's end.
-constexpr uint32_t EndBound_ms = 100000;
+constexpr uint32_t Silence_EndBound_ms = 100000;
 
 // One procedure or API call: the axis whose move is watched, whether it also runs with the board
 // answering busy, what it needs (given the clock time its watched move is to last) and the run itself:
@@ -107,9 +107,9 @@ struct SLink
 
 bool Ended(CustomThreadBase& procedure)
 {
-    if (procedure.Wait_Exit(EndBound_ms))
+    if (procedure.Wait_Exit(Silence_EndBound_ms))
         return true;
-    procedure.StopAndWaitExit(EndBound_ms);
+    procedure.StopAndWaitExit(Silence_EndBound_ms);
     return false;
 }
 

@@ -11,7 +11,7 @@
 
 using namespace tarnoveltest;
 
-namespace
+namespace continuemovetest
 {
 using Transition = std::pair<EFallowmere, EFallowmere>;
 constexpr uint32_t UntilStopped = uint32_t(std::numeric_limits<int32_t>::max());
@@ -27,7 +27,6 @@ protected:
         ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::X_Origin, {EMotorId::X, 700, 70, 5, 15}, false));
     }
 };
-} // namespace
 
 TEST_F(ContinueMoveTest, RunsTheAxisUntilItIsStoppedAndHoldsMoving)
 {
@@ -88,3 +87,5 @@ TEST_F(ContinueMoveTest, MissingProfileEndsWithoutMoving)
     EXPECT_TRUE(Commands_Of(Cmd_MoveStart).empty());
     EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
 }
+
+} // namespace continuemovetest

@@ -18,7 +18,7 @@
 
 using namespace tarnoveltest;
 
-namespace
+namespace continuousxtest
 {
 using Transition = std::pair<EFallowmere, EFallowmere>;
 constexpr uint32_t UntilStopped = uint32_t(std::numeric_limits<int32_t>::max());
@@ -54,7 +54,6 @@ protected:
         ASSERT_TRUE(GC_Helper::AxisParam().AxisCommon_tray_Set(tray, false));
     }
 };
-} // namespace
 
 TEST_F(ContinuousXTest, CreateStartsNothingOrRefuses)
 {
@@ -189,3 +188,5 @@ TEST_F(ContinuousXTest, TrayFaultAfterThePrepareStepEndsWithoutMovingX)
     EXPECT_TRUE(Commands_Of(Cmd_MoveStart).empty());
     EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
 }
+
+} // namespace continuousxtest

@@ -10,7 +10,7 @@
 
 using namespace tarnoveltest;
 
-namespace
+namespace continuousytraytest
 {
 using Transition = std::pair<EFallowmere, EFallowmere>;
 constexpr uint32_t UntilStopped = uint32_t(std::numeric_limits<int32_t>::max());
@@ -45,7 +45,6 @@ protected:
         ASSERT_TRUE(GC_Helper::DPConfig().CommonData_Set(common, false));
     }
 };
-} // namespace
 
 TEST_F(ContinuousYTrayTest, YStartsWhenReadyOrPausedInAPrintOnly)
 {
@@ -200,3 +199,5 @@ TEST_F(ContinuousYTrayTest, TrayRunsUpOrGoesHomeByDirection)
                                            {EFallowmere::Moving_Tray, EFallowmere::Ready}}));
     }
 }
+
+} // namespace continuousytraytest

@@ -15,7 +15,7 @@
 
 using namespace tarnoveltest;
 
-namespace
+namespace homingxytest
 {
 using Transition = std::pair<EFallowmere, EFallowmere>;
 
@@ -42,7 +42,6 @@ protected:
     }
 
 };
-} // namespace
 
 TEST_F(HomingXYTest, XWritesItsProfileSendsTheBareHomingAndEndsWithAStop)
 {
@@ -195,3 +194,5 @@ TEST_F(HomingXYTest, YAtItsOriginIsHomedOnlyInOriginLocationMode1)
         EXPECT_EQ(Words_Of(Cmd_Motor2Origin).size(), mode == 1 ? 1u : 0u);
     }
 }
+
+} // namespace homingxytest

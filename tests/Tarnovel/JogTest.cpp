@@ -14,7 +14,7 @@
 
 using namespace tarnoveltest;
 
-namespace
+namespace jogtest
 {
 using Transition = std::pair<EFallowmere, EFallowmere>;
 
@@ -97,7 +97,6 @@ protected:
         }));
     }
 };
-} // namespace
 
 TEST_F(JogTest, EachJogLoadsItsProfileMovesItsAxisAndShowsItsMovingStatus)
 {
@@ -317,3 +316,5 @@ TEST_F(JogTest, AProfileTheBoardRefusesEndsZButXTriesAgain)
     EXPECT_EQ(errors.find("m_processState = "), std::string::npos);
     EXPECT_NE(Log_After(mark, "Info").find("pwmCount = 90"), std::string::npos);
 }
+
+} // namespace jogtest

@@ -15,7 +15,7 @@ namespace
 using namespace tarnoveltest;
 
 // Main-board profile registers of Y (motor index 1): maximum, minimum frequency, pulse count, time.
-constexpr uint32_t RegY_MaxFreq = 108;
+constexpr uint32_t Api_RegY_MaxFreq = 108;
 constexpr uint32_t RegY_MinFreq = 109;
 constexpr uint32_t RegY_PulseCount = 110;
 constexpr uint32_t RegY_AccTime = 111;
@@ -51,7 +51,7 @@ TEST_F(MotionApiTest, ProfileUploadWritesTheFourValuesOfTheRecordsAxis)
     ASSERT_TRUE(
         GC_Helper::MotorParam().MotorParam_Set(EMotorParamType::Y_Origin, {EMotorId::Y, 5000, 100, 777, 3}, false));
     EXPECT_TRUE(TarnovelHelper::MotorMoveParam_2_Board(EMotorParamType::Y_Origin));
-    EXPECT_EQ(Writes_Of(RegY_MaxFreq), std::vector<uint32_t>{5000});
+    EXPECT_EQ(Writes_Of(Api_RegY_MaxFreq), std::vector<uint32_t>{5000});
     EXPECT_EQ(Writes_Of(RegY_MinFreq), std::vector<uint32_t>{100});
     EXPECT_EQ(Writes_Of(RegY_PulseCount), std::vector<uint32_t>{777});
     EXPECT_EQ(Writes_Of(RegY_AccTime).size(), 1u);
@@ -75,7 +75,7 @@ TEST_F(MotionApiTest, ProfileUploadStopsAtTheFirstRefusedWriteAndWithoutARecord)
     const std::string mark = Log_Mark();
     EXPECT_FALSE(TarnovelHelper::MotorMoveParam_2_Board(EMotorParamType::Y_Origin));
     Emu().PacketReg_HookWrite_Set(1, RegY_MinFreq, nullptr);
-    EXPECT_EQ(Writes_Of(RegY_MaxFreq).size(), 1u);
+    EXPECT_EQ(Writes_Of(Api_RegY_MaxFreq).size(), 1u);
     EXPECT_TRUE(Writes_Of(RegY_PulseCount).empty());
     EXPECT_TRUE(Writes_Of(RegY_AccTime).empty());
     EXPECT_NE(Log_After(mark).find(",MotorMoveParam_2_Board,"), std::string::npos);

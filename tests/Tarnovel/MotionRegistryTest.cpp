@@ -20,7 +20,7 @@
 
 using namespace tarnoveltest;
 
-namespace
+namespace motionregistrytest
 {
 constexpr uint32_t UntilStopped = uint32_t(std::numeric_limits<int32_t>::max());
 
@@ -117,7 +117,6 @@ protected:
         });
     }
 };
-} // namespace
 
 TEST_F(MotionRegistryTest, StopsOfEmptySlotsAreTrueAndSendNothing)
 {
@@ -318,8 +317,6 @@ TEST_F(MotionRegistryTest, ZStartWhileZIsBusyDoesNothing)
     EXPECT_TRUE(TarnovelHelper::MotorMoveStop_Z());
 }
 
-namespace
-{
 std::atomic<int> g_deleted{0};
 
 // The registry's procedures, counted when deleted.
@@ -328,7 +325,6 @@ template <class TProcedure> class CCounted : public TProcedure
 public:
     ~CCounted() override { ++g_deleted; }
 };
-} // namespace
 
 // Release with every slot occupied: all seven procedures are stopped and deleted, and each axis that a
 // registered move drives gets a stop command, so that none is left running with nothing to stop it.
@@ -376,3 +372,5 @@ TEST_F(MotionRegistryTest, UnInitializeStopsTheAxesAndDeletesAllSevenProcedures)
     }
     ASSERT_TRUE(Tarnovel::Initialize());
 }
+
+} // namespace motionregistrytest

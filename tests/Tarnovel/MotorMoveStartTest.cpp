@@ -7,7 +7,7 @@
 
 using namespace tarnoveltest;
 
-namespace
+namespace motormovestarttest
 {
 using Transition = std::pair<EFallowmere, EFallowmere>;
 
@@ -16,7 +16,6 @@ SMotorParam Profile(EMotorId motor)
     return SMotorParam{motor, 3000, 500, 1234, 40};
 }
 
-} // namespace
 
 TEST_F(TarnovelTest, ContinuousMovesSendTheirAxisCommandWithAnUnboundedProfile)
 {
@@ -136,3 +135,5 @@ TEST_F(TarnovelTest, ContinuousMoveWhoseStatusChangedBeforeItsStartDoesNotMove)
     EXPECT_TRUE(RegWrites_Of(ProfileReg(EMotorId::Z, 2)).empty());
     EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
 }
+
+} // namespace motormovestarttest

@@ -22,7 +22,7 @@
 using namespace tarnoveltest;
 using proceduretest::Moves_Of;
 
-namespace
+namespace simulateprinttest
 {
 struct Move
 {
@@ -108,7 +108,6 @@ protected:
         return !x.empty() && x.back().Kind == EEmuMoveKind::Home && CEmuMotion::Instance().Position_Get(EEmuAxis::X) == 0;
     }
 };
-} // namespace
 
 TEST_F(SimulatePrintTest, AStopDuringTheFirstPassEndsAfterThatCycleBackAtTheStartWithTheStatusBack)
 {
@@ -187,8 +186,6 @@ TEST_F(SimulatePrintTest, AnEmptyRangeOrAMissingSettingRunsNoPassButStillHomesX)
     }
 }
 
-namespace
-{
 class SimulatePrintApiTest : public SimulatePrintTest
 {
 protected:
@@ -205,7 +202,6 @@ protected:
 
     static CSimulatePrint* Registered() { return Tarnovel::Global_Get()->SimulatePrint_Get(); }
 };
-} // namespace
 
 TEST_F(SimulatePrintApiTest, AStartWhileOneRunsAsksItToStopAndTheNextStartReplacesItOnceEnded)
 {
@@ -251,8 +247,6 @@ TEST_F(SimulatePrintApiTest, AStartOutsideReadyLeavesNothingBehind)
     EXPECT_TRUE(PS_Helper::Transitions_Get().empty());
 }
 
-namespace
-{
 class SimulatePrintUsbTest : public tarnovelusbtest::TarnovelUsbTest
 {
 protected:
@@ -288,7 +282,6 @@ protected:
         ASSERT_TRUE(GC_Helper::BasicConfig().SimulatePrint_Step_Set(0, false));
     }
 };
-} // namespace
 
 TEST_F(SimulatePrintUsbTest, OnUsbThePassesGiveTheBoardPixelsTimesTheGearRatio)
 {
@@ -305,3 +298,5 @@ TEST_F(SimulatePrintUsbTest, OnUsbThePassesGiveTheBoardPixelsTimesTheGearRatio)
         EXPECT_EQ(x[i], (Move{i % 2 == 0 ? +1 : -1, 1875})) << i;
     EXPECT_EQ(CEmuMotion::Instance().Position_Get(EEmuAxis::X), 50);
 }
+
+} // namespace simulateprinttest

@@ -32,14 +32,14 @@ using draviktest::Emu;
 using draviktest::Log_After;
 using draviktest::Log_Mark;
 
-constexpr uint32_t EndBound_ms = 20000;
+constexpr uint32_t UsbHoming_EndBound_ms = 20000;
 
 // The procedure's end within the bound; one that does not end is stopped and fails the test.
 bool Ends(CustomThreadBase& procedure)
 {
-    if (procedure.Wait_Exit(EndBound_ms))
+    if (procedure.Wait_Exit(UsbHoming_EndBound_ms))
         return true;
-    procedure.StopAndWaitExit(EndBound_ms);
+    procedure.StopAndWaitExit(UsbHoming_EndBound_ms);
     return false;
 }
 

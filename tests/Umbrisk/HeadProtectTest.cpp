@@ -34,7 +34,7 @@
 #include "PWCParam_Steps.h"
 #include "UmbriskFixture.h"
 
-namespace
+namespace headprotecttest
 {
 using namespace umbrisktest;
 using draviktest::Log_After;
@@ -579,10 +579,7 @@ TEST_F(HeadProtectTest, PowerOffParksOnlyAnIdleMachine)
         EXPECT_EQ(Position(EEmuAxis::Z), row.z);
     }
 }
-} // namespace
 
-namespace
-{
 // USB main-board outputs: M1_K is bit 7 and M1_C bit 6 of 0x401E.
 constexpr uint8_t UsbBit_K = 0x80;
 constexpr uint8_t UsbBit_C = 0x40;
@@ -620,7 +617,6 @@ protected:
 
     std::unique_ptr<CHeadProtect_Ve1> m_protect;
 };
-} // namespace
 
 // On USB too the ready absorb switches its purge output on and off by name, beside another output.
 TEST_F(UsbHeadProtectTest, TheReadyAbsorbSwitchesOnlyItsOutput)
@@ -650,3 +646,5 @@ TEST_F(UsbHeadProtectTest, TheReadyAbsorbSwitchesOnlyItsOutput)
     EXPECT_EQ(std::make_pair(seen[1].Output, seen[1].On), std::make_pair(UsbOutput_K, false));
     EXPECT_EQ(Outputs() & UsbBit_C, UsbBit_C);
 }
+
+} // namespace headprotecttest

@@ -18,7 +18,7 @@
 #include "PWCParam_Steps.h"
 #include "UmbriskFixture.h"
 
-namespace
+namespace loadinktest
 {
 using namespace umbrisktest;
 using draviktest::Log_After;
@@ -234,10 +234,7 @@ TEST_F(LoadInkTest, TheApiHoldsOneLoadingUntilItsRelease)
     EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
     EXPECT_TRUE(PWC_Helper::loadInk_release());
 }
-} // namespace
 
-namespace
-{
 // USB main-board outputs: M1_K is bit 7 and M1_C bit 6 of 0x401E.
 constexpr uint8_t UsbBit_K = 0x80;
 constexpr uint8_t UsbBit_C = 0x40;
@@ -260,7 +257,6 @@ protected:
 
     static uint8_t Outputs() { return draviktest::Emu().Register_Get(0x401E); }
 };
-} // namespace
 
 // On USB the purge output goes on beside another output, stays on until the stop and goes off again alone.
 TEST_F(UsbLoadInkTest, ThePurgeOutputGoesOnUntilTheStopAndOffAlone)
@@ -279,3 +275,5 @@ TEST_F(UsbLoadInkTest, ThePurgeOutputGoesOnUntilTheStopAndOffAlone)
     EXPECT_EQ(Outputs() & (UsbBit_K | UsbBit_C), UsbBit_C);
     EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
 }
+
+} // namespace loadinktest

@@ -31,7 +31,7 @@ using draviktest::Log_After;
 using draviktest::Log_Mark;
 using umbrisktest::Eventually;
 
-namespace
+namespace printcompletetest
 {
 constexpr SMotorParam Profile_XOrigin{EMotorId::X, 400, 50, 0, 10};
 constexpr SMotorParam Profile_XReturn{EMotorId::X, 600, 60, 0, 12};
@@ -230,7 +230,6 @@ protected:
 
     StateRecorder m_states;
 };
-} // namespace
 
 TEST_F(PrintCompleteTest, TheXRuleFollowsThePrintTypeTheCutIndexAndTheSettingKind)
 {
@@ -494,8 +493,6 @@ TEST_F(PrintCompleteTest, TheFlatbedSignalSwitchesOnlyItsOwnOutputOnThePacketLin
 
 // ---- USB link ----
 
-namespace
-{
 class PrintCompleteUsbTest : public umbrisktest::UmbriskUsbTest
 {
 protected:
@@ -534,7 +531,6 @@ protected:
 
     StateRecorder m_states;
 };
-} // namespace
 
 TEST_F(PrintCompleteUsbTest, APatternSendsXToTheSpitPositionAndWaitsForIt)
 {
@@ -551,8 +547,6 @@ TEST_F(PrintCompleteUsbTest, APatternSendsXToTheSpitPositionAndWaitsForIt)
 
 // ---- the flatbed variant (USB link) ----
 
-namespace
-{
 // The print-complete signal on output "M1_K": main-board register 0x401E, bit 7.
 constexpr uint16_t Reg_Outputs = 0x401E;
 constexpr uint8_t Bit_Signal = 0x80;
@@ -636,7 +630,6 @@ protected:
             *log = Log_After(mark, "Info");
     }
 };
-} // namespace
 
 TEST_F(PrintCompleteLo3Test, ACancelledJobParksXTakesTheTableBackToZeroAndSignalsOnce)
 {
@@ -765,3 +758,5 @@ TEST_F(PrintCompleteLo3Test, DebugModeSkipsTheArrivalWait)
     EXPECT_EQ(Count_Of(log, "pixels from the destination: going on"), 0) << log;
     EXPECT_EQ(Count_Of(log, "the print-complete signal is not given"), 1) << log;
 }
+
+} // namespace printcompletetest

@@ -26,7 +26,7 @@ using tarnoveltest::ProfileReg;
 using tarnoveltest::RegWrites_Of;
 using umbrisktest::Eventually;
 
-namespace
+namespace printresumetest
 {
 constexpr uint32_t Cmd_PrintResume = 37;
 constexpr SMotorParam Profile_XOrigin{EMotorId::X, 400, 50, 0, 10};
@@ -120,7 +120,6 @@ protected:
 
     StateRecorder m_states;
 };
-} // namespace
 
 TEST_F(PrintResumeTest, ABareMachineGoesFromClosingTheSpittingStraightToTheResumeCommand)
 {
@@ -339,14 +338,11 @@ TEST_F(PrintResumeTest, TheLoStyleResumeStartsXBackToThePausePositionScaledByThe
 
 // ---- USB link ----
 
-namespace
-{
 class PrintResumeUsbTest : public umbrisktest::UmbriskUsbTest
 {
 protected:
     StateRecorder m_states;
 };
-} // namespace
 
 TEST_F(PrintResumeUsbTest, TheLoStyleResumeDrivesTheCarriageBackOverTheUsbLink)
 {
@@ -416,3 +412,5 @@ TEST_F(PrintResumeUsbTest, TrayAndWiperAreHomedAndShowTheirMovingStatusOnlyWhenA
         EXPECT_EQ(PS_Helper::Transitions_Get(), switchStatus ? moving : std::vector<T>{});
     }
 }
+
+} // namespace printresumetest

@@ -37,7 +37,7 @@ constexpr int ToshibaBoard = 209;
 constexpr uint8_t Item_Voltage = 0xA3;     // read kind 6
 constexpr uint8_t Item_Temperature = 0xA5; // read kind 8
 constexpr uint8_t Item_VoltageSet = 0x04;  // write kind 2
-constexpr uint32_t EndBound_ms = 100000;
+constexpr uint32_t Toshiba_EndBound_ms = 100000;
 
 std::array<uint8_t, 8> Block_Of(std::array<uint16_t, 4> words)
 {
@@ -122,7 +122,7 @@ protected:
     {
         TempVoltageUpdate_Toshiba run;
         ASSERT_TRUE(run.Create(readOnly, false));
-        ASSERT_TRUE(run.Wait_Exit(EndBound_ms));
+        ASSERT_TRUE(run.Wait_Exit(Toshiba_EndBound_ms));
     }
 
     std::shared_ptr<CEmuToshibaControllerPeer> m_toshiba;
@@ -307,7 +307,7 @@ TEST_F(ToshibaTest, CreateFollowsThePrinterStatusAndRunsAgainOnTheSameObject)
         PS_Helper::Fallowmere_Test_Set(row.status);
         const std::string mark = Log_Mark();
         EXPECT_EQ(run.Create(true, row.allowInitializing), row.started);
-        ASSERT_TRUE(run.Wait_Exit(EndBound_ms));
+        ASSERT_TRUE(run.Wait_Exit(Toshiba_EndBound_ms));
         if (!row.started)
         {
             EXPECT_EQ(Log_After(mark).find(",Create,"), std::string::npos); // refused without a line

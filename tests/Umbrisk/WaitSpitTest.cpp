@@ -24,7 +24,7 @@ using draviktest::Log_Mark;
 using tarnoveltest::RegWrites_Of;
 using umbrisktest::Eventually;
 
-namespace
+namespace waitspittest
 {
 using Transitions = std::vector<std::pair<EFallowmere, EFallowmere>>;
 
@@ -64,7 +64,6 @@ protected:
         umbrisktest::UmbriskTest::TearDown();
     }
 };
-} // namespace
 
 TEST_F(WaitSpitTest, WaitHoldsItsTimeAndMarksItselfSuccessful)
 {
@@ -315,8 +314,6 @@ TEST_F(WaitSpitTest, SimpleSpitHandsOverTheSettingsAndNeedsReadyToSwitch)
     }
 }
 
-namespace
-{
 // USB main-board outputs: M1_K is bit 7 and M1_C bit 6 of 0x401E.
 constexpr uint8_t UsbBit_K = 0x80;
 constexpr uint8_t UsbBit_C = 0x40;
@@ -347,7 +344,6 @@ protected:
 
     static uint8_t Outputs() { return Emu().Register_Get(0x401E); }
 };
-} // namespace
 
 // On USB the purge output goes on beside another output and off again, after a complete spit and after a
 // lost board link.
@@ -410,3 +406,5 @@ TEST_F(UsbSpitTest, TheSpitRangeFollowsTheSpitPosition)
         EXPECT_EQ(Emu().Register_Get(0x412C) | (Emu().Register_Get(0x412D) << 8), c.rangeMin);
     }
 }
+
+} // namespace waitspittest

@@ -16,7 +16,7 @@
 using namespace tarnoveltest;
 using namespace umbrisktest;
 
-namespace
+namespace whiteinktest
 {
 constexpr uint8_t Main = 1;
 constexpr uint32_t Bit_Suction = 1u << 0;
@@ -166,7 +166,6 @@ protected:
     std::unique_ptr<WhiteInk_Loop> m_loop = std::make_unique<WhiteInk_Loop>();
     std::unique_ptr<WhiteInk_Stir> m_stir = std::make_unique<WhiteInk_Stir>();
 };
-} // namespace
 
 // Run time 2 s and interval 3 s: on for 3 to 4 s, off for 4 to 5 s (plus the polling), again and
 // again; the other outputs of the word keep their state.
@@ -419,12 +418,9 @@ TEST_F(WhiteInkTest, Lifecycle)
     EXPECT_TRUE(MainWord() & Bit_Suction);
 }
 
-namespace
-{
 class WhiteInkUsbTest : public UmbriskUsbTest
 {
 };
-} // namespace
 
 // On a USB link the threads cycle without touching the board: an output name that the USB family
 // would switch stays as it is, and no switch reports a failure.
@@ -454,3 +450,5 @@ TEST_F(WhiteInkUsbTest, CyclesWithoutEffect)
     ASSERT_TRUE(DCC_Helper::DriveOutput_openCertain({"M1_K"}));
     EXPECT_NE(Emu().Register_Get(0x401E), before);
 }
+
+} // namespace whiteinktest

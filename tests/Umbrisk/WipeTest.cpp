@@ -16,7 +16,7 @@ using draviktest::Log_After;
 using draviktest::Log_Mark;
 using tarnoveltest::RegWrites_Of;
 
-namespace
+namespace wipetest
 {
 constexpr unsigned Bit_Suction = 0x0020;
 constexpr unsigned Bit_Brush = 0x0100;
@@ -54,7 +54,6 @@ protected:
         return false;
     }
 };
-} // namespace
 
 TEST_F(WipeTest, WipeMovesByTheRecordWithoutATrayMotor)
 {
@@ -169,8 +168,6 @@ TEST_F(WipeTest, AFaultyTrayStopsTheWipeAfterTheTrayHoming)
     EXPECT_FALSE(BrushWasOn());
 }
 
-namespace
-{
 class UsbWipeTest : public umbrisktest::UmbriskUsbTest
 {
 protected:
@@ -182,7 +179,6 @@ protected:
         Settings_Common();
     }
 };
-} // namespace
 
 // USB boards take X in motor pulses: the pixel distances go through the gear ratio.
 TEST_F(UsbWipeTest, HeadDistancesAreConvertedByTheGearRatio)
@@ -237,3 +233,5 @@ TEST_F(UsbWipeTest, WithATrayMotorXIsHomedBeforeAndAfterTheWipe)
         EXPECT_EQ(CEmuMotion::Instance().Position_Get(EEmuAxis::X), 0);
     }
 }
+
+} // namespace wipetest

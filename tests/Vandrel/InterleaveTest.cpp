@@ -9,7 +9,7 @@
 #include "CBandData.h"
 #include "UnitData2BoardData_Base.h"
 
-namespace
+namespace interleavetest
 {
 using Item = UnitData2BoardData_Base::SInterleaveBand;
 
@@ -169,4 +169,5 @@ TEST(Interleave, AGrownBoardLengthIsZeroed)
     EXPECT_FALSE(Probe::BoardLength_Set(board, int64_t(1) << 31));
     EXPECT_FALSE(Probe::BoardLength_Set(board, -1));
 }
-} // namespace
+
+} // namespace interleavetest

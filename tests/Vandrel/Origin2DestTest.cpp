@@ -15,7 +15,7 @@
 using namespace origin2desttest;
 using settingstest::CErrorLogMark;
 
-namespace
+namespace origin2desttest
 {
 constexpr auto L2R = EScanDirection_X::Left2Right;
 constexpr auto R2L = EScanDirection_X::Right2Left;
@@ -117,7 +117,6 @@ protected:
         return true;
     }
 };
-} // namespace
 
 TEST_F(Origin2Dest, DriverChoosesTheClassBySettings)
 {
@@ -381,3 +380,5 @@ TEST_F(Origin2Dest, NegativeMarginsRefused)
         Expect_Destination(dest, *origin, false, row.left, false, {}, nullptr);
     }
 }
+
+} // namespace origin2desttest

@@ -12,7 +12,7 @@
 using namespace origin2desttest;
 using settingstest::CErrorLogMark;
 
-namespace
+namespace origin2destutest
 {
 constexpr auto L2R = EScanDirection_X::Left2Right;
 constexpr auto R2L = EScanDirection_X::Right2Left;
@@ -111,7 +111,6 @@ protected:
             EXPECT_EQ(dest.m_buffer[i], uint8_t(0xA0 + i));
     }
 };
-} // namespace
 
 TEST_F(Origin2DestU, ConversionAndWidening)
 {
@@ -456,3 +455,5 @@ TEST_F(Origin2DestU, DataCopyThatDoesNotFit)
         }
     }
 }
+
+} // namespace origin2destutest

@@ -13,7 +13,7 @@
 #include "DravikFixture.h"
 #include "PatternUnitDataRotate.h"
 
-namespace
+namespace patternrotatetest
 {
 using draviktest::Log_After;
 using draviktest::Log_Mark;
@@ -220,4 +220,5 @@ TEST(PatternRotateOperations, RefusalsWriteNothing)
     EXPECT_FALSE(shortBand.Rotate_Positive());
     EXPECT_EQ(shortBand.RotatedBand_Get(), nullptr);
 }
-} // namespace
+
+} // namespace patternrotatetest

@@ -31,7 +31,7 @@ namespace fs = std::filesystem;
 
 namespace
 {
-using Page = HeadSetting_Waveform_Control;
+using WaveformPage = HeadSetting_Waveform_Control;
 const std::vector<SVoltage_Single> WavePage_Units{
     {L"U1", {1, 2, 3, 50}}, {L"U2", {4, 5, 6, 60}}, {L"U3", {7, 8, 9, 70}}, {L"U4", {0, 0, 0, 80}}, {L"U5", {0, 0, 0, 90}}};
 
@@ -75,9 +75,9 @@ protected:
             std::ofstream(CustomFolder() / (stem + ".xml")) << "<Waveform/>";
         std::ofstream(CustomFolder() / "notes.txt") << "not a waveform";
     }
-    static Page* Open(UiTestKit::HostWindow& host)
+    static WaveformPage* Open(UiTestKit::HostWindow& host)
     {
-        auto* page = new Page(host.pmp());
+        auto* page = new WaveformPage(host.pmp());
         host.add(page);
         host.show();
         return page;
@@ -95,7 +95,7 @@ protected:
         return GC_Helper::HeadSetting().Waveform();
     }
     // Apply, its box answered; the box's text and title.
-    static std::pair<std::wstring, std::wstring> Apply(Page* page)
+    static std::pair<std::wstring, std::wstring> Apply(WaveformPage* page)
     {
         std::pair<std::wstring, std::wstring> shown;
         UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, [&shown](UiTestKit::ModalContext& modal) {
@@ -108,7 +108,7 @@ protected:
         EXPECT_EQ(UiTestKit::modalsPending(), 0u);
         return shown;
     }
-    static std::vector<int> Edits(const Page* page)
+    static std::vector<int> Edits(const WaveformPage* page)
     {
         std::vector<int> values;
         for (EditUI_Custom* edit : page->m_unit_edits)
@@ -127,7 +127,7 @@ private:
 TEST_F(HeadSettingWaveformPage, ShowsTheStoredChoicesAndTheCustomNamesWithAnEmptyEntryLast)
 {
     UiTestKit::HostWindow host;
-    Page* page = Open(host);
+    WaveformPage* page = Open(host);
     ASSERT_NE(page->m_apply_button, nullptr);
     EXPECT_EQ(page->m_waveformMode_combo->GetCount(), 8);
     EXPECT_EQ(ComboUI_Custom::selected_int(page->m_waveformMode_combo), 3);
@@ -160,7 +160,7 @@ TEST_F(HeadSettingWaveformPage, AnUnreadableCustomFolderLeavesThePageWithoutCont
     std::ofstream(CustomFolder()) << "a file where the folder belongs";
     CErrorLogMark mark;
     UiTestKit::HostWindow host;
-    Page* page = Open(host);
+    WaveformPage* page = Open(host);
     EXPECT_TRUE(mark.Has("failure"));
     EXPECT_EQ(page->m_apply_button, nullptr);
     EXPECT_EQ(page->GetCount(), 0);
@@ -186,7 +186,7 @@ TEST_F(HeadSettingWaveformPage, ApplyStoresOnlyTheVoltageOfTheChosenStyle)
         SCOPED_TRACE(row.what);
         Store_Fill(row.style);
         UiTestKit::HostWindow host;
-        Page* page = Open(host);
+        WaveformPage* page = Open(host);
         if (row.style == EVoltageStyle::Global)
         {
             ASSERT_NE(page->m_globalVoltage_edit, nullptr);
@@ -230,7 +230,7 @@ TEST_F(HeadSettingWaveformPage, TypedVoltagesAreReadWithinTheOfferedRange)
         SCOPED_TRACE(testing::Message() << row.stored);
         Store_Fill(EVoltageStyle::Global);
         UiTestKit::HostWindow host;
-        Page* page = Open(host);
+        WaveformPage* page = Open(host);
         ASSERT_TRUE(UiTestKit::typeAndLeave(page->m_globalVoltage_edit, row.typed));
         EXPECT_EQ(page->m_globalVoltage_slider->GetValue(), row.stored);
         Apply(page);
@@ -238,7 +238,7 @@ TEST_F(HeadSettingWaveformPage, TypedVoltagesAreReadWithinTheOfferedRange)
     }
     Store_Fill(EVoltageStyle::Unit);
     UiTestKit::HostWindow host;
-    Page* page = Open(host);
+    WaveformPage* page = Open(host);
     ASSERT_TRUE(UiTestKit::typeAndLeave(page->m_unit_edits[1], L"250"));
     ASSERT_TRUE(UiTestKit::typeAndLeave(page->m_unit_edits[2], L"5"));
     Apply(page);
@@ -249,21 +249,21 @@ TEST_F(HeadSettingWaveformPage, TypedVoltagesAreReadWithinTheOfferedRange)
 TEST_F(HeadSettingWaveformPage, TheSliderFollowsTheEditOnLeavingAndTheEditFollowsADragAtOnce)
 {
     UiTestKit::HostWindow host;
-    Page* page = Open(host);
+    WaveformPage* page = Open(host);
     page->m_globalVoltage_edit->SetText(L"90");
     ASSERT_TRUE(UiTestKit::typeAndLeave(page->m_globalVoltage_edit, L"150"));
     EXPECT_EQ(page->m_globalVoltage_slider->GetValue(), 150);
     // A click at the track's right end drags the thumb there.
     const RECT track = page->m_globalVoltage_slider->GetPos();
     ASSERT_TRUE(UiTestKit::clickAt(page->m_globalVoltage_slider, POINT{track.right - track.left - 1, (track.bottom - track.top) / 2}));
-    EXPECT_EQ(page->m_globalVoltage_slider->GetValue(), Page::Voltage_Max);
-    EXPECT_EQ(EditUI_Custom::EditUI_2_int32(page->m_globalVoltage_edit), Page::Voltage_Max);
+    EXPECT_EQ(page->m_globalVoltage_slider->GetValue(), WaveformPage::Voltage_Max);
+    EXPECT_EQ(EditUI_Custom::EditUI_2_int32(page->m_globalVoltage_edit), WaveformPage::Voltage_Max);
 }
 
 TEST_F(HeadSettingWaveformPage, AStyleChangeRebuildsTheVoltagesFromTheStoreNotFromTypedValues)
 {
     UiTestKit::HostWindow host;
-    Page* page = Open(host);
+    WaveformPage* page = Open(host);
     ASSERT_TRUE(UiTestKit::typeAndLeave(page->m_globalVoltage_edit, L"140"));
     const std::vector<std::wstring> styles = Texts(page->m_voltageStyle_combo);
     ASSERT_EQ(styles.size(), 3u);
@@ -286,7 +286,7 @@ TEST_F(HeadSettingWaveformPage, AStyleChangeRebuildsTheVoltagesFromTheStoreNotFr
 TEST_F(HeadSettingWaveformPage, ARefusedStoreShowsTheProceduresTextAndKeepsTheOperatorsValues)
 {
     UiTestKit::HostWindow host;
-    Page* page = Open(host);
+    WaveformPage* page = Open(host);
     ASSERT_TRUE(UiTestKit::typeAndLeave(page->m_globalVoltage_edit, L"130"));
     ASSERT_TRUE(UiTestKit::pickItem(page->m_waveformMode_combo, 6));
     wendlecot_test::RecordSet_Refuse("SCurValueAndList<EVoltageStyle>");
@@ -308,7 +308,7 @@ TEST_F(HeadSettingWaveformPage, TheTabPageShowsTheWaveformPageFromConstructionAn
     ASSERT_EQ(tab->items().size(), 1u);
     EXPECT_EQ(tab->currentItem(), HeadSetting_Control::Item_Waveform);
     DuiLib::CContainerUI* shown = tab->page();
-    ASSERT_NE(dynamic_cast<Page*>(shown), nullptr);
+    ASSERT_NE(dynamic_cast<WaveformPage*>(shown), nullptr);
     EXPECT_TRUE(tab->items()[0].second->IsSelected());
     EXPECT_EQ(tab->items()[0].second->GetText(), UiTestKit::localString(490));
     ASSERT_TRUE(UiTestKit::click(tab->items()[0].second));
@@ -337,9 +337,9 @@ TEST_F(HeadSettingWaveformPage, TreesGeometryAndShots)
     {
         Store_Fill(style);
         const std::string name = style == EVoltageStyle::Global ? "HeadSetting_Waveform_Control_Global" : "HeadSetting_Waveform_Control_Unit";
-        EXPECT_UI_TREE_GOLDEN(name, [](DuiLib::CPaintManagerUI& pm) { return new Page(&pm); });
+        EXPECT_UI_TREE_GOLDEN(name, [](DuiLib::CPaintManagerUI& pm) { return new WaveformPage(&pm); });
         UiTestKit::HostWindow host;
-        Page* page = Open(host);
+        WaveformPage* page = Open(host);
         UiTestKit::expectGeometryValid(page);
         UiTestKit::shot(page, name);
     }

@@ -39,7 +39,7 @@ namespace fs = std::filesystem;
 
 namespace
 {
-using Page = HeadSetting_U_Toshiba_WaveControl;
+using ToshibaPage = HeadSetting_U_Toshiba_WaveControl;
 
 // Ink 0: channels 0, 2 white, wave values 30 + c; ink 1: channel 1 white, wave values 60 + c.
 std::string ToshibaInk_Section(int index, double slope, int waveBase, const std::vector<int>& white)
@@ -88,9 +88,9 @@ protected:
         EXPECT_TRUE(table.ReadCfg());
         return table.GetInkInfo(index);
     }
-    static Page* Open(UiTestKit::HostWindow& host, int channels = 8)
+    static ToshibaPage* Open(UiTestKit::HostWindow& host, int channels = 8)
     {
-        auto* page = new Page(host.pmp(), channels);
+        auto* page = new ToshibaPage(host.pmp(), channels);
         host.add(page);
         host.show();
         return page;
@@ -101,10 +101,10 @@ protected:
         UiTestKit::UiMachine::reloadSettings();
         return GC_Helper::HeadSetting_Toshiba();
     }
-    static std::vector<std::wstring> WaveTexts(const Page* page)
+    static std::vector<std::wstring> WaveTexts(const ToshibaPage* page)
     {
         std::vector<std::wstring> texts;
-        for (const Page::SChannelRow& row : page->m_channelRows)
+        for (const ToshibaPage::SChannelRow& row : page->m_channelRows)
             texts.push_back(row.wave.edit()->GetText().str());
         return texts;
     }
@@ -116,7 +116,7 @@ protected:
         return texts;
     }
     // Runs the UI thread's queue up to now: a post made after the ones before it.
-    static void Posts_Run(Page* page)
+    static void Posts_Run(ToshibaPage* page)
     {
         bool done = false;
         ASSERT_TRUE(UiThread::post(page, [&done] { done = true; }));
@@ -140,13 +140,13 @@ TEST_F(ToshibaWavePage, EveryChannelHasItsCellsInBlocksOfEight)
     {
         SCOPED_TRACE(channels);
         UiTestKit::HostWindow host(1900, 1000);
-        Page* page = Open(host, channels);
+        ToshibaPage* page = Open(host, channels);
         ASSERT_EQ(page->m_channelRows.size(), static_cast<size_t>(channels));
         ASSERT_NE(page->m_channel_grid, nullptr);
         EXPECT_EQ(page->m_channel_grid->ColumnCount(), 8);
         for (int c = 0; c < channels; ++c)
         {
-            const Page::SChannelRow& row = page->m_channelRows[static_cast<size_t>(c)];
+            const ToshibaPage::SChannelRow& row = page->m_channelRows[static_cast<size_t>(c)];
             EXPECT_EQ(row.label->GetText().str(), L" CH" + std::to_wstring(c + 1) + L" ");
             GridCell label;
             GridCell white;
@@ -174,7 +174,7 @@ TEST_F(ToshibaWavePage, ConstructionShowsTheInkRowAndStoresNothing)
 {
     const std::vector<SWaveVolTemp_Single> before = GC_Helper::HeadSetting_Toshiba().WaveVolTemp_Single_list();
     UiTestKit::HostWindow host(1900, 1000);
-    Page* page = Open(host);
+    ToshibaPage* page = Open(host);
     EXPECT_EQ(page->m_ink_combo->GetCount(), 2);
     EXPECT_EQ(page->m_ink_combo->GetCurSel(), 0);
     EXPECT_EQ(page->m_ink_combo->GetItemText(1).str(), L"Ink B");
@@ -197,7 +197,7 @@ TEST_F(ToshibaWavePage, AnotherInkTypeStoresItsIndexAndTheWhiteFlagsThatDifferBu
 {
     ASSERT_TRUE(GC_Helper::HeadSetting_Toshiba().WaveVolTemp_Single_Update(2, {{1.0f, 22.0f, 1.0f, 2.0f, 3.0f, 4.0f}}));
     UiTestKit::HostWindow host(1900, 1000);
-    Page* page = Open(host);
+    ToshibaPage* page = Open(host);
     // A curve edit changes only the sub-page's copy.
     ASSERT_TRUE(UiTestKit::typeAndLeave(page->m_curve_colour->m_slope.edit(), L"0.5"));
     EXPECT_FLOAT_EQ(page->m_curve_colour->InkCurve_Get().slope, 0.5f);
@@ -221,7 +221,7 @@ TEST_F(ToshibaWavePage, AnotherInkTypeStoresItsIndexAndTheWhiteFlagsThatDifferBu
 TEST_F(ToshibaWavePage, EachChoiceIsSavedAtOnce)
 {
     UiTestKit::HostWindow host(1900, 1000);
-    Page* page = Open(host);
+    ToshibaPage* page = Open(host);
     struct SCase
     {
         const char* name;
@@ -254,7 +254,7 @@ TEST_F(ToshibaWavePage, EachChoiceIsSavedAtOnce)
 TEST_F(ToshibaWavePage, AnEditLeftUnchangedStoresNothing)
 {
     UiTestKit::HostWindow host(1900, 1000);
-    Page* page = Open(host);
+    ToshibaPage* page = Open(host);
     ASSERT_TRUE(UiTestKit::typeAndLeave(page->m_channelRows[3].wave.edit(), L"33"));
     ASSERT_TRUE(UiTestKit::typeAndLeave(page->m_5v.edit(), L"4.57"));
     const CSerialize_HeadSetting_Toshiba& saved = Saved();
@@ -265,7 +265,7 @@ TEST_F(ToshibaWavePage, AnEditLeftUnchangedStoresNothing)
 TEST_F(ToshibaWavePage, ARefusedFiveVoltValueIsNotStoredAndTheEditKeepsIt)
 {
     UiTestKit::HostWindow host(1900, 1000);
-    Page* page = Open(host);
+    ToshibaPage* page = Open(host);
     const CErrorLogMark mark;
     ASSERT_TRUE(UiTestKit::typeAndLeave(page->m_5v.edit(), L"13"));
     EXPECT_TRUE(mark.Has("failure"));
@@ -279,7 +279,7 @@ TEST_F(ToshibaWavePage, TheWriteCopiesTheStoredChannelEntriesAndAsksForTheWavefo
 {
     ASSERT_TRUE(GC_Helper::HeadSetting_Toshiba().WaveVolTemp_Single_Update(9, {{1.0f, 300.0f, 0, 0, 0, 0}}));
     UiTestKit::HostWindow host(1900, 1000);
-    Page* page = Open(host);
+    ToshibaPage* page = Open(host);
     page->m_channelRows[0].wave.edit()->SetText(L"99");
     for (const EFallowmere status : {EFallowmere::Offline, EFallowmere::Ready})
     {
@@ -306,7 +306,7 @@ TEST_F(ToshibaWavePage, TheWriteCopiesTheStoredChannelEntriesAndAsksForTheWavefo
 TEST_F(ToshibaWavePage, BusMessagesReachThePageOnTheUiThread)
 {
     UiTestKit::HostWindow host(1900, 1000);
-    Page* page = Open(host);
+    ToshibaPage* page = Open(host);
     EXPECT_TRUE(page->m_write->IsEnabled());
     for (const auto& [status, enabled] : {std::pair{EFallowmere::Offline, false}, std::pair{EFallowmere::Ready, true},
                                           std::pair{EFallowmere::Printing, false}})
@@ -330,7 +330,7 @@ TEST_F(ToshibaWavePage, AnInkTypeOutsideTheTableShowsZeros)
 {
     GC_Helper::HeadSetting_Toshiba().InkVoltageCueve_Set(5);
     UiTestKit::HostWindow host(1900, 1000);
-    Page* page = Open(host);
+    ToshibaPage* page = Open(host);
     EXPECT_EQ(page->m_ink_combo->GetCurSel(), -1);
     EXPECT_EQ(WaveTexts(page), std::vector<std::wstring>(8, L"0"));
     EXPECT_EQ(page->m_curve_colour->m_slope.edit()->GetText().str(), L"0.0000");
@@ -338,9 +338,9 @@ TEST_F(ToshibaWavePage, AnInkTypeOutsideTheTableShowsZeros)
 
 TEST_F(ToshibaWavePage, TreeGeometryAndShot)
 {
-    EXPECT_UI_TREE_GOLDEN("HeadSetting_U_Toshiba_WaveControl_8", [](DuiLib::CPaintManagerUI& pm) { return new Page(&pm, 8); });
+    EXPECT_UI_TREE_GOLDEN("HeadSetting_U_Toshiba_WaveControl_8", [](DuiLib::CPaintManagerUI& pm) { return new ToshibaPage(&pm, 8); });
     UiTestKit::HostWindow host(1900, 1000);
-    Page* page = Open(host);
+    ToshibaPage* page = Open(host);
     UiTestKit::expectGeometryValid(page);
     UiTestKit::shot(page, "HeadSetting_U_Toshiba_WaveControl_8");
 }

@@ -214,9 +214,9 @@ TEST_F(JobPropertyDialog, TypedRegionMovesThePicture)
             {page->X_Get(), L"50"}, {page->Y_Get(), L"20"}, {page->W_Get(), L"100"}, {page->H_Get(), L"80"}};
         for (const auto& [edit, text] : typed)
         {
-            const int signals = pageSpy.count;
+            const int signalsBefore = pageSpy.count;
             ASSERT_TRUE(UiTestKit::typeAndLeave(edit, text));
-            EXPECT_EQ(pageSpy.count, signals + 1);
+            EXPECT_EQ(pageSpy.count, signalsBefore + 1);
             EXPECT_EQ(selector->m_region, info().RegionConfig());
         }
         EXPECT_EQ(info().RegionConfig(), (SRegionConfig{true, 350, 200, 100, 80}));

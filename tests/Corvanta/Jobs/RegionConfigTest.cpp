@@ -134,10 +134,10 @@ TEST_F(RegionConfig, TypedRegionIsStoredFromTheRightAndBottomInsideTheImage)
         SCOPED_TRACE(c.what);
         for (const SStep& step : c.steps)
         {
-            const int signals = m_spy.count;
+            const int signalsBefore = m_spy.count;
             const int changes = m_dataChanged;
             ASSERT_TRUE(UiTestKit::typeAndLeave(edit(page, step.field), step.typed));
-            EXPECT_EQ(m_spy.count, signals + 1);
+            EXPECT_EQ(m_spy.count, signalsBefore + 1);
             EXPECT_EQ(m_spy.lastAction, 1);
             EXPECT_EQ(m_dataChanged, changes + 1);
         }

@@ -290,10 +290,10 @@ TEST_F(SelectImageRegion, EdgeAndMoveLimitsUpright)
         UiTestKit::HostWindow host;
         SelectImageRegion_Control* selector = open(host, 400, 300);
         const POINT from = c.type == 9 ? RectCentre(selector->RegionRect_Get()) : handle(selector, c.type);
-        const int signals = m_spy.count;
+        const int signalsBefore = m_spy.count;
         drag(selector, from, POINT{from.x + c.delta.x, from.y + c.delta.y});
         EXPECT_EQ(selector->DragType_Get(), c.type);
-        EXPECT_EQ(m_spy.count, signals + 1);
+        EXPECT_EQ(m_spy.count, signalsBefore + 1);
         EXPECT_FLOAT_EQ(selector->m_region.X_mm, c.expected.X_mm);
         EXPECT_FLOAT_EQ(selector->m_region.Y_mm, c.expected.Y_mm);
         EXPECT_FLOAT_EQ(selector->m_region.Width_mm, c.expected.Width_mm);
@@ -381,10 +381,10 @@ TEST_F(SelectImageRegion, DragOverAPictureOfNoSize)
     {
         for (int type = 1; type <= 8; ++type)
         {
-            const int signals = m_spy.count;
+            const int signalsBefore = m_spy.count;
             const POINT from = handle(selector, type);
             drag(selector, from, POINT{from.x + delta.x, from.y + delta.y});
-            EXPECT_EQ(m_spy.count, signals + 1) << type;
+            EXPECT_EQ(m_spy.count, signalsBefore + 1) << type;
             EXPECT_TRUE(finite(selector->m_region)) << type;
             EXPECT_EQ(selector->m_region, Region_Base) << type;
         }
@@ -405,11 +405,11 @@ TEST_F(SelectImageRegion, LostReleaseEndsTheDrag)
     EXPECT_NE(moved, Region_Base);
     ASSERT_TRUE(UiTestKit::deactivate(host.hwnd()));
     EXPECT_TRUE(UiTestKit::waitUntil([&] { return !selector->Pressed_Get(); }));
-    const int signals = m_spy.count;
+    const int signalsBefore = m_spy.count;
     event(selector, DuiLib::UIEVENT_MOUSEMOVE, POINT{150, 100});
     ASSERT_TRUE(UiTestKit::hover(selector));
     EXPECT_EQ(selector->m_region, moved);
-    EXPECT_EQ(m_spy.count, signals);
+    EXPECT_EQ(m_spy.count, signalsBefore);
     UiTestKit::releaseMouse();
 }
 
