@@ -405,7 +405,9 @@ TEST_F(HeadProtectTest, TheAutomaticCleaningFallsDueAtWholeMultiplesOfItsInterva
     ASSERT_NE(second, posts.end());
     EXPECT_GE(first->first - start, 8000);
     EXPECT_GE(second->first - start, 16000);
-    EXPECT_LT(second->first - firstEnd->first, 5000); // counted from the end it would be 8 s
+    // Counted from the end, the next one would wait the whole 8 s after it: any shorter gap tells the
+    // two apart, whatever the load delays the runner by.
+    EXPECT_LT(second->first - firstEnd->first, 8000);
 }
 
 // A ready-parameter update restarts the idle count: the cleaning due 8 s after the start comes 8 s after
