@@ -99,6 +99,8 @@ void CBandBudget::Peak_Locked()
     if (m_used <= m_peak)
         return;
     m_peak = m_used;
+    if (!m_peakBreakdown)
+        return;
     std::map<std::string, std::pair<int64_t, int>> byName; // bytes, holders
     int64_t named = 0;
     {
@@ -134,6 +136,12 @@ void CBandBudget::Peak_Locked()
         m_peakHolders.emplace_back("other", m_used - named);
     std::sort(m_peakHolders.begin(), m_peakHolders.end(),
               [](const auto& a, const auto& b) { return a.second > b.second; });
+}
+
+void CBandBudget::PeakBreakdown_Set(bool on)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_peakBreakdown = on;
 }
 
 std::vector<std::pair<std::string, int64_t>> CBandBudget::Peak_Holders() const

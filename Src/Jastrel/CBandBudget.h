@@ -64,6 +64,9 @@ public:
     // the pools (by pool name) and the holds; "other" is what was taken outside them (or was being
     // taken at that moment).
     std::vector<std::pair<std::string, int64_t>> Peak_Holders() const;
+    // Whether each new peak records that breakdown (off: a print pays nothing for it under the budget's
+    // lock; a benchmark or a test turns it on before the job).
+    void PeakBreakdown_Set(bool on);
 
     // Whether bytes more fit now.
     bool Fits(int64_t bytes) const;
@@ -136,6 +139,7 @@ private:
     };
     static SRegistry& Registry();
     std::vector<std::pair<std::string, int64_t>> m_peakHolders;
+    bool m_peakBreakdown = false;
 
     mutable std::mutex m_mutex;
     std::condition_variable m_room;

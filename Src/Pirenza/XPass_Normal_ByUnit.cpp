@@ -97,32 +97,45 @@ TSequence Sequence_Pick(int passOrder, bool mirror, const TSequence (&table)[4])
 }
 } // namespace
 
+const XPass_Normal_ByUnit::ESequence XPass_Normal_ByUnit::kSequences[2][2][4] = {
+    {{ESequence::S2, ESequence::S1, ESequence::S3, ESequence::S4},
+     {ESequence::S4, ESequence::S3, ESequence::S1, ESequence::S2}},
+    {{ESequence::S1, ESequence::S2, ESequence::S4, ESequence::S3},
+     {ESequence::S3, ESequence::S4, ESequence::S2, ESequence::S1}},
+};
+
+// Within a group the copy reverses the lines for unit direction 2 in Y negative, 1 in Y positive.
+bool XPass_Normal_ByUnit::Lines_Reversed(bool yPositive) const
+{
+    return m_inParam.unitDir == (yPositive ? 1 : 2);
+}
+
 bool XPass_Normal_ByUnit::Copy_X_Left2Right_Y_Negative(CBandData& band, int pass)
 {
-    const ESequence table[4] = {ESequence::S1, ESequence::S2, ESequence::S4, ESequence::S3};
-    return Groups_Copy(band, pass, m_margin_Left, Sequence_Pick(m_passOrder, m_inParam.mirror, table),
-                       m_inParam.unitDir == 2);
+    return Groups_Copy(band, pass, m_margin_Left,
+                       Sequence_Pick(m_passOrder, m_inParam.mirror, kSequences[1][0]),
+                       Lines_Reversed(false));
 }
 
 bool XPass_Normal_ByUnit::Copy_X_Left2Right_Y_Positive(CBandData& band, int pass)
 {
-    const ESequence table[4] = {ESequence::S3, ESequence::S4, ESequence::S2, ESequence::S1};
-    return Groups_Copy(band, pass, m_margin_Left, Sequence_Pick(m_passOrder, m_inParam.mirror, table),
-                       m_inParam.unitDir == 1);
+    return Groups_Copy(band, pass, m_margin_Left,
+                       Sequence_Pick(m_passOrder, m_inParam.mirror, kSequences[1][1]),
+                       Lines_Reversed(true));
 }
 
 bool XPass_Normal_ByUnit::Copy_X_Right2Left_Y_Negative(CBandData& band, int pass)
 {
-    const ESequence table[4] = {ESequence::S2, ESequence::S1, ESequence::S3, ESequence::S4};
-    return Groups_Copy(band, pass, m_margin_Right, Sequence_Pick(m_passOrder, m_inParam.mirror, table),
-                       m_inParam.unitDir == 2);
+    return Groups_Copy(band, pass, m_margin_Right,
+                       Sequence_Pick(m_passOrder, m_inParam.mirror, kSequences[0][0]),
+                       Lines_Reversed(false));
 }
 
 bool XPass_Normal_ByUnit::Copy_X_Right2Left_Y_Positive(CBandData& band, int pass)
 {
-    const ESequence table[4] = {ESequence::S4, ESequence::S3, ESequence::S1, ESequence::S2};
-    return Groups_Copy(band, pass, m_margin_Right, Sequence_Pick(m_passOrder, m_inParam.mirror, table),
-                       m_inParam.unitDir == 1);
+    return Groups_Copy(band, pass, m_margin_Right,
+                       Sequence_Pick(m_passOrder, m_inParam.mirror, kSequences[0][1]),
+                       Lines_Reversed(true));
 }
 
 // One pass without margins whose groups go in order (sequence S1 or S3 start at group 0 and step by
@@ -136,17 +149,9 @@ bool XPass_Normal_ByUnit::Copy_IsWhole() const
         (m_inParam.unitDir != 1 && m_inParam.unitDir != 2))
         return false;
     const bool yPositive = m_inParam.yDirection == 1;
-    static constexpr ESequence kTables[2][2][4] = {
-        // right to left: Y negative, Y positive
-        {{ESequence::S2, ESequence::S1, ESequence::S3, ESequence::S4},
-         {ESequence::S4, ESequence::S3, ESequence::S1, ESequence::S2}},
-        // left to right: Y negative, Y positive
-        {{ESequence::S1, ESequence::S2, ESequence::S4, ESequence::S3},
-         {ESequence::S3, ESequence::S4, ESequence::S2, ESequence::S1}},
-    };
     // The pass order the turn sets: 1 front to back (unit direction 1), 2 back to front.
-    const ESequence sequence =
-        Sequence_Pick(m_inParam.unitDir, m_inParam.mirror, kTables[leftToRight ? 1 : 0][yPositive ? 1 : 0]);
+    const ESequence sequence = Sequence_Pick(m_inParam.unitDir, m_inParam.mirror,
+                                             kSequences[leftToRight ? 1 : 0][yPositive ? 1 : 0]);
     return sequence == ESequence::S1 || sequence == ESequence::S3;
 }
 
@@ -160,8 +165,7 @@ bool XPass_Normal_ByUnit::Copy_Whole_Fits(const CBandData& rotated) const
 bool XPass_Normal_ByUnit::Copy_Whole(CBandData& band)
 {
     const int64_t k = m_inParam.bitsPerPixel, lineBytes = band.BytesPerLine(), groups = band.Height() / k;
-    // The copy's line order within a group, as Groups_Copy's reverseLines gives it.
-    const bool reverseLines = m_inParam.unitDir == (m_inParam.yDirection == 1 ? 1 : 2);
+    const bool reverseLines = Lines_Reversed(m_inParam.yDirection == 1);
     if (reverseLines && k > 1)
         for (int64_t g = 0; g < groups; ++g)
         {

@@ -43,11 +43,16 @@ private:
         S3, // N - 1 - a - (n - 1)c, ..., N - 1 - a, ascending
         S4, // N - 1 - a, N - 1 - a - c, ..., descending
     };
+    // The copy's sequences by scan direction (right to left, left to right) and Y direction (negative,
+    // positive), each {pass order 1, order 1 mirrored, order 2, order 2 mirrored}.
+    static const ESequence kSequences[2][2][4];
     bool Copy_X_Left2Right_Y_Positive(CBandData& band, int pass);
     bool Copy_X_Left2Right_Y_Negative(CBandData& band, int pass);
     bool Copy_X_Right2Left_Y_Positive(CBandData& band, int pass);
     bool Copy_X_Right2Left_Y_Negative(CBandData& band, int pass);
     bool Groups_Copy(CBandData& band, int pass, int firstGroup, ESequence sequence, bool reverseLines);
+    // Whether the copy reverses the lines within each group, for the job's Y direction.
+    bool Lines_Reversed(bool yPositive) const;
     bool AddInkStripe_Left_TimeFlag(CBandData& band);
     bool Text_2_Band(int rotation, bool mirrorHorizontally, bool mirrorVertically, const std::wstring& text,
                      int pixelSize, CBandData& result);

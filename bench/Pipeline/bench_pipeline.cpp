@@ -360,6 +360,9 @@ double Memcpy_GBps(int64_t bytes)
 int Job_Run(const SConfig& c, const fs::path& file)
 {
     const SMachine machine = Machine_Of(c);
+#ifdef BENCH_ROAD_BUDGET
+    CBandBudget::Road().PeakBreakdown_Set(true);
+#endif
     std::string error;
     fs::create_directories(fs::current_path() / "AssemblyData" / "Variable");
     if (!Machine_Write(machine, error) || !Tessaline::Initialize())

@@ -187,6 +187,7 @@ TEST_F(BandBudgetTest, AHoldCountsItsSizeWhateverTheBudgetAndGivesItBack)
 // (bytes counted twice while lent) included, and what was taken outside them as "other".
 TEST_F(BandBudgetTest, TheMostBytesHeldAreBrokenDownByHolder)
 {
+    Budget().PeakBreakdown_Set(true);
     auto pools = std::make_unique<CBandDataQueueBuffer[]>(2);
     ASSERT_TRUE(pools[0].Create_Growing("alpha", 2));
     ASSERT_TRUE(pools[1].Create_Growing("alpha", 2));
