@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include "CC_LocalString.h"
 #include "UiTestKit.h"
 
 namespace
@@ -28,6 +29,13 @@ std::string Shot_Write(const UiTestKit::RenderedImage& image, const std::string&
         ADD_FAILURE() << "shot: \"" << page << "\", \"" << state << "\" is not a plain page and state name";
         return {};
     }
+    // A shot is for a reviewer's eyes: texts shown as their ids ("S195") say nothing to one. Tree checks
+    // by id and the shot of a page want pages built apart, the shot's with the operator's words.
+    if (CSerialize_LocalString::IdText_Get())
+    {
+        ADD_FAILURE() << "shot " << page << ": the page shows its texts as ids; build it inside a WordsShown";
+        return {};
+    }
     if (image.width <= 0 || image.height <= 0)
     {
         ADD_FAILURE() << "shot " << page << ": nothing was painted";
@@ -45,6 +53,16 @@ std::string Shot_Write(const UiTestKit::RenderedImage& image, const std::string&
     return path.string();
 }
 } // namespace
+
+UiTestKit::WordsShown::WordsShown() : m_idText(CSerialize_LocalString::IdText_Get())
+{
+    CSerialize_LocalString::IdText_Set(false);
+}
+
+UiTestKit::WordsShown::~WordsShown()
+{
+    CSerialize_LocalString::IdText_Set(m_idText);
+}
 
 std::string UiTestKit::shotFolder()
 {

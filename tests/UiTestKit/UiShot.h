@@ -10,6 +10,20 @@
 
 namespace UiTestKit
 {
+// While it lives, pages built show the operator's words instead of their texts' ids (which tree checks
+// by id turn on); a shot fails when ids are on. Build the page for a shot inside one.
+class WordsShown
+{
+public:
+    WordsShown();
+    ~WordsShown();
+    WordsShown(const WordsShown&) = delete;
+    WordsShown& operator=(const WordsShown&) = delete;
+
+private:
+    bool m_idText;
+};
+
 // The folder the shots of this test binary go to.
 std::string shotFolder();
 // Writes the shot and returns its path; empty (and a test failure) when page or state is not a

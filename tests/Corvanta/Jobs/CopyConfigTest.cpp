@@ -219,6 +219,7 @@ TEST_F(CopyConfig, TreesGeometryAndShots)
         rotation(degrees);
         const std::string state = "rotation" + std::to_string(degrees);
         EXPECT_UI_TREE_GOLDEN("CopyConfig_Control_" + state, make);
+        const UiTestKit::WordsShown words;
         UiTestKit::HostWindow host(600, 200);
         CopyConfig_Control* page = open(host);
         EXPECT_EQ(shown(page, 0), degrees == 90 ? L"3" : L"2");
