@@ -50,7 +50,7 @@ SRun Layout_Run(const CMaskData_Base::SValues& values, std::vector<std::unique_p
     SRun run;
     run.created = layout.Create({100000, &mask, input.get(), std::move(table)});
     if (run.created)
-        run.out = Drain(*layout.OutputProcessor_Get(), layout);
+        run.out = Drain(*layout.OutputProcessor_Get(), layout, 60000, layout.Ring_Get());
     return run;
 }
 
