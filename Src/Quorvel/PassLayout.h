@@ -5,11 +5,11 @@
 // pass offset.
 //
 // The output bands are views of the ring (PassRing): they hold no bytes, the ring records their rows,
-// and those rows are not written again until the band comes back to the pool. The ring holds a window
-// of bands (WindowHeight over BandHeight, rounded up) and PassOffset_Base rows: the bands the reader
-// holds but one, and the rows one input band is laid over. So the layout lays the next band only once
-// it holds a free output band and the rows it writes are free; a reader that holds every band of the
-// pool makes it wait.
+// and those rows are not written again until the band comes back to the pool. The pool holds W bands
+// (WindowHeight over BandHeight, rounded up); the ring W x BandHeight + PassOffset_Base rows: the views
+// of all bands but one and the BandHeight + PassOffset_Base rows an input band is laid over. So the
+// layout takes the next input band only once it holds a free output band and the rows it writes are no
+// view's: while the reader holds every band of the pool, the layout waits (and ends on a stop).
 //
 // Row of input line i (phase y = i mod N, group start i - y), for X pass k with h = inverse[k][y]:
 // i - y + h + offset[h * M + k] (M = 1, 2, 4) or i - y + h + offset[y * M + k] (M = 3), where
