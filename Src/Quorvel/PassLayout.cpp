@@ -163,9 +163,6 @@ bool PassLayout::OneLoop()
         break;
     case 2:
     {
-        // The next band is laid only over rows no view holds, and cut into a band already held.
-        if (!Output_Reserve(true))
-            break;
         const int got = Input_Get();
         ok = got >= 0;
         m_processState = got > 0 ? 4 : 3;
@@ -175,6 +172,10 @@ bool PassLayout::OneLoop()
         m_processState = Judge_Complete_Flag() ? 8 : 2;
         break;
     case 4:
+        // The band is laid only over rows no view holds, and cut into an output band already held.
+        // Without input the layout never waits here, so the end of the input reaches the Y pass.
+        if (!Output_Reserve(true))
+            break;
         ok = AllocateBigBuffer();
         m_processState = 5;
         break;

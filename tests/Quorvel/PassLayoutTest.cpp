@@ -259,3 +259,28 @@ TEST(PassLayoutTest, AHeldBandKeepsItsLinesUntilItIsGivenBack)
     want.insert(want.end(), lines.begin(), lines.end());
     EXPECT_EQ(AllLines(rest), want);
 }
+
+// The Y pass holds a short last band until the input's end reaches it: the layout marks its output
+// complete while its reader holds every band of the pool.
+TEST(PassLayoutTest, TheEndOfTheInputGoesOutWhileTheReaderHoldsEveryBand)
+{
+    CMaskData_Base mask(Values(1, 1, 4, 0, {0}, {0}));
+    auto input = Pool_Filled(BandList(Band_Make(32, 1, 4, std::vector<std::vector<uint8_t>>(4, Bytes(4, 1))),
+                                      Band_Make(32, 1, 4, std::vector<std::vector<uint8_t>>(2, Bytes(4, 2)))),
+                             0, true);
+    PassLayout layout;
+    ASSERT_TRUE(layout.Create({100000, &mask, input.get(), Identity(1, 1)}));
+    CBandDataQueueBuffer& output = *layout.OutputProcessor_Get();
+    CBandData* band = nullptr;
+    ASSERT_TRUE(output.full_pop(band, 60000));
+    EXPECT_EQ(band->Height(), 4);
+    ASSERT_TRUE(output.empty_push(band, 100));
+    ASSERT_TRUE(output.full_pop(band, 60000));
+    for (int waited = 0; waited < 30000 && !output.complete_flag_get(); waited += 10)
+        CTiberonClock::Sleep_ms(10);
+    EXPECT_TRUE(output.complete_flag_get());
+    const auto last = Band_Copy(*band, layout.Ring_Get());
+    ASSERT_EQ(last->Height(), 2);
+    EXPECT_EQ(Line_Get(*last, 1), Bytes(4, 2));
+    ASSERT_TRUE(output.empty_push(band, 100));
+}
