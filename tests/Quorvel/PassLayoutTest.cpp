@@ -284,3 +284,26 @@ TEST(PassLayoutTest, TheEndOfTheInputGoesOutWhileTheReaderHoldsEveryBand)
     EXPECT_EQ(Line_Get(*last, 1), Bytes(4, 2));
     ASSERT_TRUE(output.empty_push(band, 100));
 }
+
+// A stop while the layout waits for its reader to give a band back ends it at once; the input band it
+// holds goes back to its pool.
+TEST(PassLayoutTest, AStopWhileTheReaderHoldsEveryBandEndsTheLayout)
+{
+    CMaskData_Base mask(Values(1, 1, 4, 0, {0}, {0}));
+    auto input = Pool_Filled(BandList(Band_Make(32, 1, 4, std::vector<std::vector<uint8_t>>(4, Bytes(4, 1))),
+                                      Band_Make(32, 1, 4, std::vector<std::vector<uint8_t>>(4, Bytes(4, 2)))),
+                             0, true);
+    PassLayout layout;
+    ASSERT_TRUE(layout.Create({100000, &mask, input.get(), Identity(1, 1)}));
+    CBandDataQueueBuffer& output = *layout.OutputProcessor_Get();
+    CBandData* held = nullptr;
+    ASSERT_TRUE(output.full_pop(held, 60000));
+    for (int waited = 0; waited < 30000 && input->full_element_count() > 0; waited += 10)
+        CTiberonClock::Sleep_ms(10);
+    EXPECT_EQ(input->full_element_count(), 0);
+    layout.Stop();
+    EXPECT_TRUE(layout.Wait_Exit(5000));
+    EXPECT_EQ(input->empty_element_count(), 2);
+    EXPECT_FALSE(output.complete_flag_get());
+    ASSERT_TRUE(output.empty_push(held, 100));
+}
