@@ -75,6 +75,8 @@ bool ColorPassSplit::Create_YPassProcess(const SInParam& param)
     in.virtualJobHeight = param.virtualJobHeight;
     in.yAxisFlag = param.yAxisFlag;
     in.stepMode = param.stepMode;
+    // The layout's bands are views of its ring.
+    in.ring = m_passLayout->Ring_Get();
     if (!MiniStepTable_Read(*param.maskData, in.miniStepTable))
         return false;
     m_yPassProcess = std::make_unique<YPassProcess>();

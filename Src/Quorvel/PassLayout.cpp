@@ -100,7 +100,9 @@ bool PassLayout::OutputProcessor_Create()
         return false;
     }
     // The Y-pass thread holds a whole window before it gives a band back: those bands are its need.
+    // They hold no bytes (views of the ring), so the budget counts the ring alone.
     m_output->Budget_Need_Set(static_cast<int>(windowBands));
+    m_windowBands = windowBands;
     m_output->DataLocation(m_inParam.input->DataLocation());
     return true;
 }
@@ -115,6 +117,14 @@ bool PassLayout::Prepare()
 void PassLayout::Finally()
 {
     KLOG_SCOPE();
+    // Free output bands taken and not cut go back to the pool.
+    for (CBandData* band : m_freeViews)
+        if (!m_output->empty_push(band, kPoolWait_ms))
+        {
+            KLOG(Error) << "failure: a free output band cannot go back";
+            delete band;
+        }
+    m_freeViews.clear();
     // A band taken from the input goes back to the stage that owns it.
     if (m_inputBand != nullptr && !m_inParam.input->empty_push(m_inputBand, kPoolWait_ms))
     {
@@ -132,10 +142,10 @@ PassLayout::SFootprint PassLayout::Footprint_Get() const
         ++footprint.bands;
         footprint.bytes += band->buffer_capacity_get();
     }
-    if (m_bigBuffer)
+    if (m_ring.Created())
     {
         ++footprint.bands;
-        footprint.bytes += m_bigBuffer->buffer_capacity_get();
+        footprint.bytes += m_ring.Bytes();
     }
     return footprint;
 }
@@ -162,6 +172,10 @@ bool PassLayout::OneLoop()
         m_processState = Judge_Complete_Flag() ? 8 : 2;
         break;
     case 4:
+        // The band is laid only over rows no view holds, and cut into an output band already held.
+        // Without input the layout never waits here, so the end of the input reaches the Y pass.
+        if (!Output_Reserve(true))
+            break;
         ok = AllocateBigBuffer();
         m_processState = 5;
         break;
@@ -252,18 +266,19 @@ bool PassLayout::Judge_Complete_Flag()
 bool PassLayout::AllocateBigBuffer()
 {
     KLOG_SCOPE();
-    if (m_bigBuffer)
+    if (m_ring.Created())
         return true;
     const CBandData& first = *m_inputBand;
-    auto buffer = std::make_unique<CBandData>();
-    if (!buffer->Create(first.Width(), m_maskData->PassOffset_Base() + m_bandHeight, first.BitsPerPixel(),
-                        first.AlignBytesPerLine()))
+    // The views of every band of the pool but one, and the rows one input band is laid over.
+    const int64_t rows = (m_windowBands - 1) * m_bandHeight + m_bandHeight + m_maskData->PassOffset_Base();
+    if (rows > INT32_MAX ||
+        !m_ring.Create(first.Width(), static_cast<int>(rows), first.BitsPerPixel(), first.AlignBytesPerLine()))
     {
-        KLOG(Error) << "failure: band buffer";
+        KLOG(Error) << "failure: ring of " << rows << " rows";
         return false;
     }
     m_passMaskLines.clear();
-    const size_t bytesPerLine = static_cast<size_t>(buffer->BytesPerLine());
+    const size_t bytesPerLine = static_cast<size_t>(m_ring.BytesPerLine());
     for (int k = 0; k < m_xResPass && m_xResPass <= 4; ++k)
     {
         const std::vector<uint8_t> pattern = PassSplitRules::PassPattern_Get(m_xResPass, first.BitsPerPixel(), k);
@@ -274,8 +289,7 @@ bool PassLayout::AllocateBigBuffer()
             line[b] = pattern[b % pattern.size()];
         m_passMaskLines.push_back(std::move(line));
     }
-    m_bigBuffer = std::move(buffer);
-    m_bigBufferHold.Set(m_bigBuffer->buffer_capacity_get());
+    m_bigBufferHold.Set(m_ring.Bytes());
     m_ringTop = 0;
     return true;
 }
@@ -284,14 +298,14 @@ bool PassLayout::InputBand_Check(const CBandData& band) const
 {
     KLOG_SCOPE();
     if (band.Height() > m_bandHeight || band.BitsPerPixel() != m_maskData->MaskBitsPerPixel() ||
-        band.Width() != m_bigBuffer->Width() || band.BitsPerPixel() != m_bigBuffer->BitsPerPixel() ||
-        band.AlignBytesPerLine() != m_bigBuffer->AlignBytesPerLine() ||
-        band.BytesPerLine() != m_bigBuffer->BytesPerLine() || !band.Geometry_Check())
+        band.Width() != m_ring.Width() || band.BitsPerPixel() != m_ring.BitsPerPixel() ||
+        band.AlignBytesPerLine() != m_ring.AlignBytesPerLine() || band.BytesPerLine() != m_ring.BytesPerLine() ||
+        !band.Geometry_Check())
     {
         KLOG(Error) << "failure: input band " << band.Width() << " x " << band.Height() << " x "
-                    << band.BitsPerPixel() << " aligned to " << band.AlignBytesPerLine() << " for a buffer "
-                    << m_bigBuffer->Width() << " x " << m_bigBuffer->BitsPerPixel() << " aligned to "
-                    << m_bigBuffer->AlignBytesPerLine() << ", BandHeight = " << m_bandHeight
+                    << band.BitsPerPixel() << " aligned to " << band.AlignBytesPerLine() << " for a ring "
+                    << m_ring.Width() << " x " << m_ring.BitsPerPixel() << " aligned to "
+                    << m_ring.AlignBytesPerLine() << ", BandHeight = " << m_bandHeight
                     << ", MaskBitsPerPixel = " << m_maskData->MaskBitsPerPixel();
         return false;
     }
@@ -306,12 +320,6 @@ bool PassLayout::Process()
     if (m_inputBand->IsContentEmpty_Check())
         return true;
     return ProcessXResPass();
-}
-
-uint8_t* PassLayout::Row_Get(int64_t row)
-{
-    const int64_t lines = m_bigBuffer->Height();
-    return m_bigBuffer->m_buffer + ((m_ringTop + row) % lines) * m_bigBuffer->BytesPerLine();
 }
 
 bool PassLayout::ProcessXResPass()
@@ -362,10 +370,49 @@ bool PassLayout::Input_Release()
     return true;
 }
 
+bool PassLayout::Output_Reserve(bool lay)
+{
+    Views_Reclaim();
+    while (m_freeViews.empty() || (lay && !LayRows_Free()))
+    {
+        CBandData* band = nullptr;
+        if (!m_output->empty_pop(band, kPoolWait_ms))
+            return false;
+        for (SLent& lent : m_lent)
+            if (lent.view == band)
+                lent.back = true;
+        m_freeViews.push_back(band);
+        Views_Reclaim();
+    }
+    return true;
+}
+
+void PassLayout::Views_Reclaim()
+{
+    // Views come back in the order they went out; a row is free once every older view is back.
+    while (!m_lent.empty() && m_lent.front().back)
+    {
+        const SLent& lent = m_lent.front();
+        m_ring.Rows_Clear(lent.first, lent.rows);
+        m_ring.View_End(lent.view);
+        m_lent.pop_front();
+    }
+}
+
+bool PassLayout::LayRows_Free() const
+{
+    if (m_lent.empty())
+        return true;
+    // An input band writes rows top ... top + BandHeight + PassOffset_Base - 1; the oldest view held
+    // must lie a whole ring behind the last.
+    const int64_t end = m_ringTop + m_bandHeight + m_maskData->PassOffset_Base();
+    return end - m_lent.front().first <= m_ring.Rows();
+}
+
 // 1 when a band was cut, 0 when no output band was free, -1 on failure.
 int PassLayout::OutputData()
 {
-    if (!m_output->empty_wait_pop(kPoolWait_ms))
+    if (!Output_Reserve(false))
         return 0;
     return OutputData_CurrentBandData() ? 1 : -1;
 }
@@ -373,48 +420,38 @@ int PassLayout::OutputData()
 bool PassLayout::OutputData_CurrentBandData()
 {
     KLOG_SCOPE();
-    CBandData* band = nullptr;
-    if (!m_output->empty_pop(band, kPoolWait_ms))
-    {
-        KLOG(Error) << "failure: no free output band";
-        return false;
-    }
+    CBandData* band = m_freeViews.back();
+    m_freeViews.pop_back();
     // Nothing was ever laid out (no input band): no lines to give.
-    const int64_t d = m_bigBuffer ? std::min<int64_t>(m_bandHeight, m_fillLevel) : 0;
-    m_fillLevel = m_bigBuffer ? m_fillLevel - d : 0;
-    const int width = m_bigBuffer ? m_bigBuffer->Width() : 0;
-    const int align = m_bigBuffer ? m_bigBuffer->AlignBytesPerLine() : 8;
-    // Every one of the d rows is copied from the ring below: no zero fill first.
-    if (!band->Create_Uncleared(width, static_cast<int>(d), m_maskData->MaskBitsPerPixel(), align) ||
-        (d > 0 && band->BytesPerLine() != m_bigBuffer->BytesPerLine()))
-    {
-        KLOG(Error) << "failure: output band";
-        m_output->empty_push(band, kPoolWait_ms);
-        return false;
-    }
+    const int64_t d = m_ring.Created() ? std::min<int64_t>(m_bandHeight, m_fillLevel) : 0;
+    m_fillLevel = m_ring.Created() ? m_fillLevel - d : 0;
     if (d > 0)
     {
-        const int64_t bytesPerLine = m_bigBuffer->BytesPerLine();
-        const int64_t lines = m_bigBuffer->Height();
-        // The top d rows, in at most two runs of the ring, then cleared for the rows to come.
-        int64_t done = 0;
-        while (done < d)
+        // The top d rows go out as a view; they are cleared when it comes back.
+        if (!m_ring.View_Lend(*band, m_ringTop, static_cast<int>(d)))
         {
-            const int64_t physical = (m_ringTop + done) % lines;
-            const int64_t run = std::min(d - done, lines - physical);
-            uint8_t* rows = m_bigBuffer->m_buffer + physical * bytesPerLine;
-            std::memcpy(band->m_buffer + done * bytesPerLine, rows, static_cast<size_t>(run * bytesPerLine));
-            std::memset(rows, 0, static_cast<size_t>(run * bytesPerLine));
-            done += run;
+            KLOG(Error) << "failure: output band";
+            m_freeViews.push_back(band);
+            return false;
         }
-        m_ringTop = (m_ringTop + d) % lines;
+        m_lent.push_back({band, m_ringTop, d, false});
+        m_ringTop += d;
+    }
+    else if (!band->Create_Uncleared(m_ring.Created() ? m_ring.Width() : 0, 0, m_maskData->MaskBitsPerPixel(),
+                                     m_ring.Created() ? m_ring.AlignBytesPerLine() : 8))
+    {
+        KLOG(Error) << "failure: output band";
+        m_freeViews.push_back(band);
+        return false;
     }
     band->ColorIndex(m_colorIndex);
     band->Index_Set(m_outputIndex++);
     if (!m_output->full_push(band, kPoolWait_ms))
     {
         KLOG(Error) << "failure: output push";
-        m_output->empty_push(band, kPoolWait_ms);
+        if (d > 0)
+            m_lent.back().back = true;
+        m_freeViews.push_back(band);
         return false;
     }
     return true;

@@ -54,6 +54,16 @@ bool Mask_Check(const CMaskData_Base* mask)
         KLOG(Error) << "failure: a pass offset lies outside 0 ... PassOffset_Base = " << base;
         return false;
     }
+    // The layout lays a line PassOffset_Base - PassOffset_X[k] - PassOffset_Y[y] rows below its own:
+    // a negative one would write above the ring's top, into rows already handed on.
+    const int maxX = m > 0 ? *std::max_element(offsetX.begin(), offsetX.begin() + m) : 0;
+    const int maxY = *std::max_element(offsetY.begin(), offsetY.begin() + n);
+    if (static_cast<int64_t>(maxX) + maxY > base)
+    {
+        KLOG(Error) << "failure: PassOffset_X " << maxX << " and PassOffset_Y " << maxY
+                    << " add up to more than PassOffset_Base = " << base;
+        return false;
+    }
     return true;
 }
 

@@ -16,8 +16,8 @@ constexpr int kYPassPoolExtraWindows = 0;
 // False (reason logged) unless every row the split writes stays inside its buffers and nothing it
 // divides by is 0: N, BandHeight, WindowHeight and SplitRes_Y at least 1, BandHeight a multiple of N,
 // PassOffset_Base >= 0 with PassOffset_X (at least max(M, 0) entries) and PassOffset_Y (N entries)
-// inside 0 ... PassOffset_Base, MaskBytesPerLine a positive multiple of 4. The X pass count itself is
-// the layout's to judge.
+// inside 0 ... PassOffset_Base and no X pass offset plus Y pass offset above it, MaskBytesPerLine a
+// positive multiple of 4. The X pass count itself is the layout's to judge.
 bool Mask_Check(const CMaskData_Base* mask);
 // False (logged) unless the table holds xResPass lists, each a permutation of 0 ... yResPass - 1.
 bool MiniStepTable_Check(const std::vector<std::vector<int>>& table, int xResPass, int yResPass);

@@ -9,6 +9,7 @@
 #include "CPrintParamGlobal.h"
 #include "CTiberonClock.h"
 #include "PassKernels.h"
+#include "PassRing.h"
 #include "PassSplitRules.h"
 #include "Tessaline.h"
 
@@ -243,7 +244,11 @@ int YPassProcess::Input_Get()
     CBandData* band = nullptr;
     if (!m_inParam.input->full_pop(band, kPoolWait_ms))
         return 0;
-    band->Property_1().empty = band->IsContentEmpty_Check();
+    int64_t first = 0;
+    if (m_inParam.ring != nullptr && m_inParam.ring->View_First(band, first))
+        band->Property_1().empty = !m_inParam.ring->View_Check(*band) || m_inParam.ring->Rows_AllZero(first, band->Height());
+    else
+        band->Property_1().empty = band->IsContentEmpty_Check();
     m_sourceList.push_back(band);
     m_heldLines += band->Height();
     return 1;
@@ -331,9 +336,10 @@ void YPassProcess::WindowLines_Clear(int64_t from, int64_t to)
 bool YPassProcess::ProcessOneSourceBand(const CBandData& band, int64_t firstLine, const uint8_t* maskRows)
 {
     const CBandData& first = *m_sourceList.front();
+    SLines lines;
     if (band.Width() != first.Width() || band.BitsPerPixel() != first.BitsPerPixel() ||
         band.AlignBytesPerLine() != first.AlignBytesPerLine() || band.BytesPerLine() != first.BytesPerLine() ||
-        !band.Geometry_Check())
+        !Lines_Get(band, lines))
     {
         KLOG_SCOPE();
         KLOG(Error) << "failure: source band " << band.Width() << " x " << band.BitsPerPixel() << " aligned to "
@@ -366,11 +372,34 @@ bool YPassProcess::ProcessOneSourceBand(const CBandData& band, int64_t firstLine
         }
         CBandData& target = *m_yPassList[static_cast<size_t>(i % n)];
         uint8_t* out = target.m_buffer + (i / n) * bytesPerLine;
-        const uint8_t* in = band.m_buffer + (i - firstLine) * bytesPerLine;
+        const uint8_t* in = lines.Line(i - firstLine);
         for (int64_t o = 0; o < bytesPerLine; o += maskLength)
             PassKernels::And(out + o, in + o, m_maskLine.data(), std::min(maskLength, bytesPerLine - o));
     }
     return true;
+}
+
+const uint8_t* YPassProcess::SLines::Line(int64_t line) const
+{
+    return bytes != nullptr ? bytes + line * bytesPerLine : ring->Row(first + line);
+}
+
+bool YPassProcess::Lines_Get(const CBandData& band, SLines& lines) const
+{
+    lines.bytesPerLine = band.BytesPerLine();
+    if (m_inParam.ring != nullptr && m_inParam.ring->View_First(&band, lines.first))
+    {
+        lines.ring = m_inParam.ring;
+        if (m_inParam.ring->View_Check(band))
+            return true;
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: a view of " << band.Height() << " rows of " << band.BytesPerLine()
+                    << " bytes does not fit its ring of " << m_inParam.ring->Rows() << " rows of "
+                    << m_inParam.ring->BytesPerLine() << " bytes";
+        return false;
+    }
+    lines.bytes = band.m_buffer;
+    return band.Geometry_Check();
 }
 
 bool YPassProcess::OutputData()

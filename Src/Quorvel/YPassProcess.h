@@ -10,6 +10,9 @@
 // a band at or past the virtual job height goes back to the pool (logged) instead of on.
 // No band is taken before the job-start empty line count is published. A source band whose width,
 // bits per pixel, alignment or bytes per line differ from its window's first fails the step.
+//
+// A source band is either a band with bytes of its own or a view of the layout's ring (PassRing): its
+// lines are then read row by row from the ring, across the ring's wrap, for as long as it is held.
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -19,6 +22,7 @@
 #include "CustomThreadBase.h"
 
 class CMaskData_Base;
+class PassRing;
 
 class YPassProcess : public CustomThreadBase
 {
@@ -31,6 +35,7 @@ public:
         uint8_t yAxisFlag = 0;
         int stepMode = 0;
         std::vector<std::vector<int>> miniStepTable;
+        const PassRing* ring = nullptr; // the ring the source bands may be views of
     };
 
     YPassProcess();
@@ -64,6 +69,17 @@ private:
     bool Process();
     bool ProcessAllSourceBand();
     bool ProcessOneSourceBand(const CBandData& band, int64_t firstLine, const uint8_t* maskRows);
+    // Line line of a source band, in its own bytes or the ring's.
+    struct SLines
+    {
+        const uint8_t* bytes = nullptr; // a band's own lines, null for a view
+        const PassRing* ring = nullptr;
+        int64_t first = 0; // a view's first ring row
+        int64_t bytesPerLine = 0;
+        const uint8_t* Line(int64_t line) const;
+    };
+    // False (logged) when a band's lines cannot be read: its geometry does not fit its bytes or the ring.
+    bool Lines_Get(const CBandData& band, SLines& lines) const;
     // Zeroes the Y pass rows of window lines [from, to) (lines past the last whole group excluded).
     void WindowLines_Clear(int64_t from, int64_t to);
     bool OutputData();

@@ -209,6 +209,7 @@ TEST_F(ChainTest, CreateRefusesUnusableMasksAndMiniStepTables)
         {"BandHeight no multiple of N", [](auto& v) { v.bandHeight = 5; }},
         {"X offset past the base", [](auto& v) { v.passOffset_X = {0, 9}; }},
         {"negative Y offset", [](auto& v) { v.passOffset_Y = {-1, 2}; }},
+        {"X and Y offsets adding up past the base", [](auto& v) { v.passOffset_X = {0, 6}, v.passOffset_Y = {0, 4}; }},
         {"too few Y offsets", [](auto& v) { v.passOffset_Y = {0}; }},
         {"MaskBytesPerLine 6", [](auto& v) { v.maskBytesPerLine = 6; }},
         {"MaskBytesPerLine 0", [](auto& v) { v.maskBytesPerLine = 0; }},

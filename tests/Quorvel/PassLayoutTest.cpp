@@ -50,7 +50,7 @@ SRun Layout_Run(const CMaskData_Base::SValues& values, std::vector<std::unique_p
     SRun run;
     run.created = layout.Create({100000, &mask, input.get(), std::move(table)});
     if (run.created)
-        run.out = Drain(*layout.OutputProcessor_Get(), layout);
+        run.out = Drain(*layout.OutputProcessor_Get(), layout, 60000, layout.Ring_Get());
     return run;
 }
 
@@ -217,3 +217,93 @@ TEST(PassLayoutTest, BadPassCountsAndMismatchedBandsFailTheirStep)
     EXPECT_EQ(five.out.bands[0]->Height(), 1);
 }
 } // namespace
+
+// The output bands are views of the ring: a band held by its reader keeps its lines while the layout
+// has more input, and the layout lays the next band only once the band is back, over the ring's wrap.
+TEST(PassLayoutTest, AHeldBandKeepsItsLinesUntilItIsGivenBack)
+{
+    // Window = band = 4 lines and a base of 2: a ring of 6 rows, so the second band wraps it.
+    CMaskData_Base mask(Values(1, 1, 4, 2, {0}, {0}));
+    std::vector<std::unique_ptr<CBandData>> bands;
+    std::vector<std::vector<uint8_t>> lines;
+    for (int b = 0; b < 3; ++b)
+    {
+        std::vector<std::vector<uint8_t>> band;
+        for (int i = 0; i < 4; ++i)
+            band.push_back(Bytes(4, static_cast<uint8_t>(0x10 * (b + 1) + i)));
+        lines.insert(lines.end(), band.begin(), band.end());
+        bands.push_back(Band_Make(32, 1, 4, band));
+    }
+    auto input = Pool_Filled(std::move(bands), 0, true);
+    PassLayout layout;
+    ASSERT_TRUE(layout.Create({100000, &mask, input.get(), Identity(1, 1)}));
+    CBandDataQueueBuffer& output = *layout.OutputProcessor_Get();
+    CBandData* held = nullptr;
+    ASSERT_TRUE(output.full_pop(held, 60000));
+    EXPECT_EQ(held->buffer_capacity_get(), 0);
+    const auto first = Band_Copy(*held, layout.Ring_Get());
+    // A layout that did not wait would lay the second input band over the held rows and give it back.
+    for (int waited = 0; waited < 300 && input->empty_element_count() < 2; waited += 10)
+        CTiberonClock::Sleep_ms(10);
+    EXPECT_EQ(input->empty_element_count(), 1);
+    const auto again = Band_Copy(*held, layout.Ring_Get());
+    ASSERT_EQ(again->Height(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Line_Get(*again, i), Line_Get(*first, i)) << "line " << i;
+    ASSERT_TRUE(output.empty_push(held, 100));
+    SDrained rest = Drain(output, layout, 60000, layout.Ring_Get());
+    EXPECT_TRUE(rest.complete);
+    rest.bands.insert(rest.bands.begin(), std::make_unique<CBandData>(*first));
+    // Every line 2 rows lower, the blank rows above the first.
+    std::vector<std::vector<uint8_t>> want = {Bytes(4, 0), Bytes(4, 0)};
+    want.insert(want.end(), lines.begin(), lines.end());
+    EXPECT_EQ(AllLines(rest), want);
+}
+
+// The Y pass holds a short last band until the input's end reaches it: the layout marks its output
+// complete while its reader holds every band of the pool.
+TEST(PassLayoutTest, TheEndOfTheInputGoesOutWhileTheReaderHoldsEveryBand)
+{
+    CMaskData_Base mask(Values(1, 1, 4, 0, {0}, {0}));
+    auto input = Pool_Filled(BandList(Band_Make(32, 1, 4, std::vector<std::vector<uint8_t>>(4, Bytes(4, 1))),
+                                      Band_Make(32, 1, 4, std::vector<std::vector<uint8_t>>(2, Bytes(4, 2)))),
+                             0, true);
+    PassLayout layout;
+    ASSERT_TRUE(layout.Create({100000, &mask, input.get(), Identity(1, 1)}));
+    CBandDataQueueBuffer& output = *layout.OutputProcessor_Get();
+    CBandData* band = nullptr;
+    ASSERT_TRUE(output.full_pop(band, 60000));
+    EXPECT_EQ(band->Height(), 4);
+    ASSERT_TRUE(output.empty_push(band, 100));
+    ASSERT_TRUE(output.full_pop(band, 60000));
+    for (int waited = 0; waited < 30000 && !output.complete_flag_get(); waited += 10)
+        CTiberonClock::Sleep_ms(10);
+    EXPECT_TRUE(output.complete_flag_get());
+    const auto last = Band_Copy(*band, layout.Ring_Get());
+    ASSERT_EQ(last->Height(), 2);
+    EXPECT_EQ(Line_Get(*last, 1), Bytes(4, 2));
+    ASSERT_TRUE(output.empty_push(band, 100));
+}
+
+// A stop while the layout waits for its reader to give a band back ends it at once; the input band it
+// holds goes back to its pool.
+TEST(PassLayoutTest, AStopWhileTheReaderHoldsEveryBandEndsTheLayout)
+{
+    CMaskData_Base mask(Values(1, 1, 4, 0, {0}, {0}));
+    auto input = Pool_Filled(BandList(Band_Make(32, 1, 4, std::vector<std::vector<uint8_t>>(4, Bytes(4, 1))),
+                                      Band_Make(32, 1, 4, std::vector<std::vector<uint8_t>>(4, Bytes(4, 2)))),
+                             0, true);
+    PassLayout layout;
+    ASSERT_TRUE(layout.Create({100000, &mask, input.get(), Identity(1, 1)}));
+    CBandDataQueueBuffer& output = *layout.OutputProcessor_Get();
+    CBandData* held = nullptr;
+    ASSERT_TRUE(output.full_pop(held, 60000));
+    for (int waited = 0; waited < 30000 && input->full_element_count() > 0; waited += 10)
+        CTiberonClock::Sleep_ms(10);
+    EXPECT_EQ(input->full_element_count(), 0);
+    layout.Stop();
+    EXPECT_TRUE(layout.Wait_Exit(5000));
+    EXPECT_EQ(input->empty_element_count(), 2);
+    EXPECT_FALSE(output.complete_flag_get());
+    ASSERT_TRUE(output.empty_push(held, 100));
+}

@@ -14,6 +14,7 @@
 #include "CMaskData_Base.h"
 #include "CTiberonClock.h"
 #include "CustomThreadBase.h"
+#include "PassRing.h"
 #include "SettingsTestSupport.h"
 
 namespace quorveltest
@@ -74,14 +75,34 @@ inline std::unique_ptr<CBandDataQueueBuffer> Pool_Filled(std::vector<std::unique
     return pool;
 }
 
+// A band with the lines of a view of the ring (or a copy of a band with bytes of its own).
+inline std::unique_ptr<CBandData> Band_Copy(const CBandData& band, const PassRing* ring)
+{
+    auto copy = std::make_unique<CBandData>();
+    int64_t first = 0;
+    if (ring == nullptr || !ring->View_First(&band, first))
+    {
+        copy->clone_from(band);
+        return copy;
+    }
+    EXPECT_TRUE(ring->View_Check(band));
+    EXPECT_TRUE(copy->Create(band.Width(), band.Height(), band.BitsPerPixel(), band.AlignBytesPerLine()));
+    copy->Property_1(band.Property_1());
+    for (int i = 0; i < band.Height(); ++i)
+        std::memcpy(copy->m_buffer + static_cast<int64_t>(i) * copy->BytesPerLine(), ring->Row(first + i),
+                    static_cast<size_t>(copy->BytesPerLine()));
+    return copy;
+}
+
 // Takes every band of a stage's output until it is marked complete and drained (true) or the stage
-// has ended without the mark (false); each band is copied and returned.
+// has ended without the mark (false); each band is copied (a view's lines from the ring) and returned.
 struct SDrained
 {
     bool complete = false;
     std::vector<std::unique_ptr<CBandData>> bands;
 };
-inline SDrained Drain(CBandDataQueueBuffer& pool, CustomThreadBase& thread, int64_t limit_ms = 60000)
+inline SDrained Drain(CBandDataQueueBuffer& pool, CustomThreadBase& thread, int64_t limit_ms = 60000,
+                      const PassRing* ring = nullptr)
 {
     SDrained out;
     const int64_t deadline = CTiberonClock::Now_ms() + limit_ms;
@@ -90,9 +111,7 @@ inline SDrained Drain(CBandDataQueueBuffer& pool, CustomThreadBase& thread, int6
         CBandData* band = nullptr;
         if (pool.full_pop(band, 20))
         {
-            auto copy = std::make_unique<CBandData>();
-            copy->clone_from(*band);
-            out.bands.push_back(std::move(copy));
+            out.bands.push_back(Band_Copy(*band, ring));
             EXPECT_TRUE(pool.empty_push(band, 100));
             continue;
         }
