@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <tuple>
 
@@ -167,33 +168,46 @@ TEST_F(BoardBands, RandomRastersDecodeBack)
         EXPECT_EQ(decoder->Outside(), 0);
     }
 }
-// After a job the road holds no memory: the heap is back at its level before the job (every band given
-// back, the pools and clones gone) and the road's budget is closed with nothing on it. The second job of
-// the same raster is measured, so that what the first set up for the process does not count.
-TEST_F(BoardBands, TheHeapIsBackAtItsLevelAfterAJob)
+// After a job the road holds no band: the heap is back at its level before the job (every band given
+// back, the pools and clones gone) but for the band memory kept for the next job, which counts as the
+// budget's: at most the job's budget, taken back by the next job of the same raster (what the second job
+// left is what the first did) and all gone on a release. The road's budget is closed with nothing on it.
+// The second job of the same raster is measured, so that what the first set up for the process does not
+// count.
+TEST_F(BoardBands, TheHeapIsBackAtItsLevelAfterAJobButForTheKeptBandsOfTheBudget)
 {
     SMachine machine;
     SRaster raster = Raster_Make(machine, 8000, 400);
     Raster_Random(raster, 5u);
     ASSERT_TRUE(Job_Prepare(machine, raster));
-    int64_t sourceBand = 0;
+    int64_t sourceBand = 0, budget = 0;
     const auto job = [&] {
         std::string error;
         EXPECT_TRUE(BoardBands_Run(
             [&](int, const CBandData&) {
                 sourceBand = std::max(sourceBand, CBandBudget::Road().SourceBand_Bytes());
+                budget = std::max(budget, CBandBudget::Road().Limit_Bytes());
             },
             error))
             << error;
     };
     job();
+    const int64_t keptBefore = CBandBudget::Road().Kept_Bytes();
     const int64_t before = Heap_InUse_Bytes();
     job();
+    const int64_t kept = CBandBudget::Road().Kept_Bytes();
     const int64_t after = Heap_InUse_Bytes();
     ASSERT_GT(sourceBand, 0) << "the job opened the road's budget";
-    // One colour's band kept would be a quarter of a source band.
-    EXPECT_LT(after - before, sourceBand / 8) << "heap " << before << " bytes before the job, " << after << " after";
+    EXPECT_GT(keptBefore, sourceBand) << "the first job's bands were kept for the next";
+    EXPECT_LE(kept, budget);
+    // One colour's band kept beyond the budget's would be a quarter of a source band.
+    EXPECT_LT(std::abs(kept - keptBefore), sourceBand / 8) << "the second job took the first job's memory back";
+    EXPECT_LT((after - kept) - (before - keptBefore), sourceBand / 8)
+        << "heap " << before << " bytes before the job (" << keptBefore << " kept), " << after << " after (" << kept
+        << " kept)";
     EXPECT_EQ(CBandBudget::Road().Limit_Bytes(), 0);
     EXPECT_EQ(CBandBudget::Road().Used_Bytes(), 0);
+    CBandBudget::Kept_Release();
+    EXPECT_LT(Heap_InUse_Bytes() - (before - keptBefore), sourceBand / 8) << "the kept memory went back";
 }
 } // namespace
