@@ -10,8 +10,9 @@
 
 namespace BufferKeep
 {
-// Buffers from this size on are kept; smaller ones go back to the allocator as ever.
-constexpr size_t kFrom = size_t(1) << 20;
+// Buffers from this size on are kept: the allocator maps larger blocks afresh (and unmaps them when
+// they go) where it reuses smaller ones from its heap, whose pages stay in.
+constexpr size_t kFrom = size_t(128) << 10;
 
 // Bytes that may be kept at most from now on (negative counts as 0). What is kept already stays (a
 // buffer about to take it back may have been counted by the owner first): Release_To gives it back.

@@ -172,7 +172,7 @@ TEST(TiberonExpandBuffer, TheKeepHandsAGoneBuffersMemoryToTheNextOfItsSizeWithin
     {
         // They go in this order: the first two fill the room.
         std::unique_ptr<ExpandBuffer> buffers[4];
-        const int sizes[4] = {2 * kMiB, 2 * kMiB, 2 * kMiB, kMiB / 2};
+        const int sizes[4] = {2 * kMiB, 2 * kMiB, 2 * kMiB, int(BufferKeep::kFrom / 2)};
         for (int i = 0; i < 4; ++i)
         {
             buffers[i] = std::make_unique<ExpandBuffer>();
