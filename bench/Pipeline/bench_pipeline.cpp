@@ -15,7 +15,11 @@
 // and one many times larger (the same file with copies in Y) show whether memory grows with the job.
 //
 // Each job's third line tells where the first band's time went: the set-up before the road starts (job
-// header, mask, print parameters), the page faults and the CPU seconds per thread name until that band.
+// header, mask, print parameters), the page faults and the CPU seconds per thread name until that band
+// (and how much of it the kernel took, faulting fresh memory in, mostly); the fourth, per pool of the road,
+// when it first made a band, first gave one on, and when all pools of its name had given one, with the
+// bytes its bands held at the first band, the band memory kept from an earlier job at the start and what
+// the job left kept for the next. The heap at the end counts that kept memory as in use.
 //
 // Each job's second line gives, per thread name, the threads of that name, their CPU seconds, their share
 // of the process's CPU and how busy they were (CPU seconds over threads x run time). A stage whose threads
