@@ -1,5 +1,6 @@
 #include "ExpandBuffer.h"
 #include "BufferFaultIn.h"
+#include "BufferKeep.h"
 
 #include "CCustomBoostLog.h"
 
@@ -66,14 +67,27 @@ void HugePages_Advise(uint8_t* buffer, size_t bytes)
 // A fresh buffer that will take the advice starts on a 2 MB boundary: otherwise the part before its
 // first whole 2 MB page (1 MB on average) faults page by page, 256 faults a MB: on the print road's
 // band buffers, a third of the page faults of a job's first band.
-uint8_t* Fresh_Allocate(size_t bytes)
+// A large buffer first takes memory a buffer of its size left in the keep (already faulted in and
+// advised); capacity is what it has, at least bytes.
+uint8_t* Fresh_Allocate(size_t bytes, size_t& capacity)
 {
+    capacity = bytes;
+    if (void* kept = BufferKeep::Take(bytes, capacity))
+        return static_cast<uint8_t*>(kept);
     if (bytes < kHugeAdviceFrom)
         return static_cast<uint8_t*>(std::malloc(bytes));
     void* memory = nullptr;
     if (posix_memalign(&memory, kHugePageBytes, bytes) != 0)
         return nullptr;
+    HugePages_Advise(static_cast<uint8_t*>(memory), bytes);
     return static_cast<uint8_t*>(memory);
+}
+
+// A large buffer's memory goes to the keep while it has room, otherwise back to the allocator.
+void Block_Free(uint8_t* buffer, int capacity)
+{
+    if (buffer && !BufferKeep::Put(buffer, static_cast<size_t>(std::max(capacity, 0))))
+        std::free(buffer);
 }
 
 // A copy source must exist for any byte it is asked for.
@@ -107,7 +121,7 @@ ExpandBuffer& ExpandBuffer::operator=(ExpandBuffer&& other) noexcept
 {
     if (this != &other)
     {
-        std::free(m_buffer);
+        Block_Free(m_buffer, m_capacity);
         m_buffer = std::exchange(other.m_buffer, nullptr);
         m_validLen = std::exchange(other.m_validLen, 0);
         m_capacity = std::exchange(other.m_capacity, 0);
@@ -117,7 +131,7 @@ ExpandBuffer& ExpandBuffer::operator=(ExpandBuffer&& other) noexcept
 
 ExpandBuffer::~ExpandBuffer()
 {
-    std::free(m_buffer);
+    Block_Free(m_buffer, m_capacity);
 }
 
 bool ExpandBuffer::buffer_capacity(int n, bool keep)
@@ -136,17 +150,22 @@ bool ExpandBuffer::buffer_capacity(int n, bool keep)
     if (wanted > INT_MAX)
         wanted = INT_MAX;
     uint8_t* grown = nullptr;
+    size_t capacity = static_cast<size_t>(wanted);
     if (keep && m_buffer)
-        grown = static_cast<uint8_t*>(std::realloc(m_buffer, static_cast<size_t>(wanted)));
+    {
+        grown = static_cast<uint8_t*>(std::realloc(m_buffer, capacity));
+        if (grown)
+            HugePages_Advise(grown, capacity);
+    }
     else if (keep)
-        grown = Fresh_Allocate(static_cast<size_t>(wanted));
+        grown = Fresh_Allocate(static_cast<size_t>(wanted), capacity);
     else
     {
-        std::free(m_buffer);
+        Block_Free(m_buffer, m_capacity);
         m_buffer = nullptr;
         m_capacity = 0;
         m_validLen = 0;
-        grown = Fresh_Allocate(static_cast<size_t>(wanted));
+        grown = Fresh_Allocate(static_cast<size_t>(wanted), capacity);
     }
     if (!grown)
     {
@@ -154,8 +173,7 @@ bool ExpandBuffer::buffer_capacity(int n, bool keep)
         return false;
     }
     m_buffer = grown;
-    m_capacity = static_cast<int>(wanted);
-    HugePages_Advise(m_buffer, static_cast<size_t>(wanted));
+    m_capacity = static_cast<int>(std::min<size_t>(capacity, INT_MAX));
     return true;
 }
 

@@ -1,8 +1,10 @@
 #include "CBandBudget.h"
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 
+#include "BufferKeep.h"
 #include "CCustomBoostLog.h"
 #include "CTiberonClock.h"
 
@@ -27,13 +29,21 @@ bool CBandBudget::Job_Begin(int64_t sourceBandBytes, int sourceBands)
         sourceBands = kDefault_SourceBands;
         accepted = false;
     }
+    bool sizesDiffer = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_sourceBandBytes = m_jobs == 0 ? std::max<int64_t>(sourceBandBytes, 0)
                                         : std::max(m_sourceBandBytes, sourceBandBytes);
         m_sourceBands = m_jobs == 0 ? sourceBands : std::max(m_sourceBands, sourceBands);
         ++m_jobs;
+        // The last job's bands fit this job's only when its source bands are of the same size.
+        sizesDiffer = m_sourceBandBytes != m_keptSourceBandBytes;
+        m_keptSourceBandBytes = m_sourceBandBytes;
+        m_keepLimit = m_sourceBandBytes * m_sourceBands;
+        KeepRoom_Locked();
     }
+    if (sizesDiffer)
+        BufferKeep::Release_To(0);
     m_room.notify_all();
     KLOG(Info) << "road budget " << sourceBands << " source bands of " << sourceBandBytes << " bytes";
     return accepted;
@@ -74,6 +84,21 @@ int64_t CBandBudget::SourceBand_Bytes() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_jobs > 0 ? m_sourceBandBytes : 0;
+}
+
+void CBandBudget::KeepRoom_Locked()
+{
+    BufferKeep::Room_Set(m_keepLimit - m_used);
+}
+
+int64_t CBandBudget::Kept_Bytes() const
+{
+    return BufferKeep::Bytes();
+}
+
+void CBandBudget::Kept_Release()
+{
+    BufferKeep::Release_To(0);
 }
 
 bool CBandBudget::Fits_Locked(int64_t bytes) const
@@ -152,12 +177,21 @@ std::vector<std::pair<std::string, int64_t>> CBandBudget::Peak_Holders() const
 
 bool CBandBudget::Take(int64_t bytes)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (!Fits_Locked(bytes))
-        return false;
-    m_used += bytes;
-    Peak_Locked();
-    return true;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (Fits_Locked(bytes))
+        {
+            m_used += bytes;
+            Peak_Locked();
+            KeepRoom_Locked();
+            return true;
+        }
+    }
+    // The road is at its budget: what is still kept from the last job has found no band of its size by
+    // now and only adds to the process's memory.
+    if (BufferKeep::Bytes() > 0)
+        BufferKeep::Release_To(0);
+    return false;
 }
 
 void CBandBudget::Take_Anyway(int64_t bytes)
@@ -165,6 +199,7 @@ void CBandBudget::Take_Anyway(int64_t bytes)
     std::lock_guard<std::mutex> lock(m_mutex);
     m_used += bytes;
     Peak_Locked();
+    KeepRoom_Locked();
 }
 
 void CBandBudget::Give(int64_t bytes)
@@ -172,6 +207,7 @@ void CBandBudget::Give(int64_t bytes)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_used -= bytes;
+        KeepRoom_Locked();
     }
     m_room.notify_all();
 }
@@ -179,6 +215,12 @@ void CBandBudget::Give(int64_t bytes)
 bool CBandBudget::Wait_Fit(int64_t bytes, uint32_t ms)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
+    if (!Fits_Locked(bytes) && BufferKeep::Bytes() > 0)
+    {
+        lock.unlock();
+        BufferKeep::Release_To(0);
+        lock.lock();
+    }
     return CTiberonClock::Wait_ms(m_room, lock, ms, [&] { return Fits_Locked(bytes); });
 }
 
@@ -333,4 +375,62 @@ void CBandBudget::CPoolShare::Listed(const void* element, int64_t capacity)
     {
         Seen_Locked();
     }
+}
+
+namespace
+{
+int64_t Now_ns()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+} // namespace
+
+void CBandBudget::Trace_Start()
+{
+    std::lock_guard<std::mutex> lock(m_traceMutex);
+    m_trace.clear();
+    m_traceGiven.clear();
+    m_traceStart_ns = Now_ns();
+    m_tracing = true;
+}
+
+void CBandBudget::Trace_Note(const std::string& name, const void* pool, bool given)
+{
+    if (!Tracing())
+        return;
+    const int64_t now = Now_ns();
+    std::lock_guard<std::mutex> lock(m_traceMutex);
+    STraceEntry& entry = m_trace[name];
+    const double since = double(now - m_traceStart_ns) / 1e6;
+    double& time = given ? entry.given_ms : entry.made_ms;
+    if (time < 0.0)
+        time = since;
+    if (given && m_traceGiven.emplace(pool, true).second)
+    {
+        ++entry.pools;
+        entry.allGiven_ms = since;
+    }
+}
+
+std::vector<std::pair<std::string, CBandBudget::STraceEntry>> CBandBudget::Trace() const
+{
+    std::map<std::string, int64_t> bytes;
+    {
+        SRegistry& registry = Registry();
+        std::lock_guard<std::mutex> lock(registry.mutex);
+        for (const CPoolShare* share : registry.shares)
+            bytes[share->m_name] += share->m_seen.load();
+    }
+    std::vector<std::pair<std::string, STraceEntry>> trace;
+    {
+        std::lock_guard<std::mutex> lock(m_traceMutex);
+        trace.assign(m_trace.begin(), m_trace.end());
+    }
+    for (auto& [name, entry] : trace)
+        entry.madeBytes = bytes[name];
+    std::sort(trace.begin(), trace.end(), [](const auto& a, const auto& b) {
+        return a.second.made_ms < b.second.made_ms;
+    });
+    return trace;
 }

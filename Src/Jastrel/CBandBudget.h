@@ -68,6 +68,32 @@ public:
     // lock; a benchmark or a test turns it on before the job).
     void PeakBreakdown_Set(bool on);
 
+    // Band memory kept for the next job: the large buffers that go while a job runs or after its end
+    // keep their memory, faulted in, as long as it fits beside the road's bands within the last job's
+    // budget, and the next job's buffers of those sizes take it back (ExpandBuffer, BufferKeep). A job
+    // whose source bands differ in size gives it all back as it opens; so does a take that finds the
+    // road at its budget (what is kept has found no band of its size by then). Between jobs the process
+    // thus holds at most one budget of bands; the rest goes at the process's end.
+    int64_t Kept_Bytes() const;
+    // Gives what is kept back to the system now.
+    static void Kept_Release();
+
+    // When each pool first made a band and first gave one on, in ms from Trace_Start, by pool name (the
+    // earliest of the pools of a name), for a benchmark that asks where a job's first band goes; off
+    // until Trace_Start, so that a print pays nothing for it.
+    struct STraceEntry
+    {
+        double made_ms = -1.0;
+        double given_ms = -1.0;
+        double allGiven_ms = -1.0; // when every pool of the name had given its first band on
+        int pools = 0;             // pools of the name that gave a band on
+        int64_t madeBytes = 0; // what its bands held on the budget when the trace was read
+    };
+    void Trace_Start();
+    void Trace_Note(const std::string& name, const void* pool, bool given);
+    std::vector<std::pair<std::string, STraceEntry>> Trace() const;
+    bool Tracing() const { return m_tracing.load(std::memory_order_relaxed); }
+
     // Whether bytes more fit now.
     bool Fits(int64_t bytes) const;
     // Takes bytes when they fit; false (nothing taken) when not.
@@ -127,6 +153,8 @@ public:
 
 private:
     bool Fits_Locked(int64_t bytes) const;
+    // Tells the keep how much it may hold beside the road's bands.
+    void KeepRoom_Locked();
     void Peak_Locked();
 
     // Every share and hold alive, for the peak's breakdown; its lock is taken within m_mutex, never
@@ -148,4 +176,12 @@ private:
     int m_jobs = 0;
     int64_t m_sourceBandBytes = 0;
     int m_sourceBands = kDefault_SourceBands;
+    int64_t m_keptSourceBandBytes = 0; // the source band of the job whose memory is kept
+    int64_t m_keepLimit = 0;           // the last job's budget, what may be kept
+
+    std::atomic<bool> m_tracing{false};
+    mutable std::mutex m_traceMutex;
+    int64_t m_traceStart_ns = 0;
+    std::unordered_map<std::string, STraceEntry> m_trace;
+    std::unordered_map<const void*, bool> m_traceGiven; // pools that gave a band on
 };

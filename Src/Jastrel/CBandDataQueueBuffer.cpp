@@ -44,8 +44,22 @@ int64_t CBandDataQueueBuffer::Budget_Bytes() const
 bool CBandDataQueueBuffer::element_admit(int made)
 {
     if (made == 0)
+    {
         m_share.Name_Set(name());
+        CBandBudget::Road().Trace_Note(name(), this, false);
+    }
     return m_share.Admit(made);
+}
+
+namespace
+{
+// The band being given back free on this thread, told apart from a band given on in element_listed.
+thread_local const CBandData* tl_returned = nullptr;
+} // namespace
+
+void CBandDataQueueBuffer::element_returned(CBandData* element)
+{
+    tl_returned = element;
 }
 
 bool CBandDataQueueBuffer::element_admissible(int made) const
@@ -57,6 +71,12 @@ bool CBandDataQueueBuffer::element_admissible(int made) const
 void CBandDataQueueBuffer::element_listed(CBandData* element)
 {
     m_share.Listed(element, element->buffer_capacity_get());
+    if (CBandBudget::Road().Tracing())
+    {
+        if (element != tl_returned)
+            CBandBudget::Road().Trace_Note(name(), this, true);
+        tl_returned = nullptr;
+    }
 }
 
 int CBandDataQueueBuffer::Warm(int count, int bytes)

@@ -54,6 +54,7 @@ protected:
     bool element_admit(int made) override;
     bool element_admissible(int made) const override;
     void element_listed(CBandData* element) override;
+    void element_returned(CBandData* element) override;
 
 private:
     SDataLocation m_dataLocation;

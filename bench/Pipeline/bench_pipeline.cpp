@@ -15,7 +15,11 @@
 // and one many times larger (the same file with copies in Y) show whether memory grows with the job.
 //
 // Each job's third line tells where the first band's time went: the set-up before the road starts (job
-// header, mask, print parameters), the page faults and the CPU seconds per thread name until that band.
+// header, mask, print parameters), the page faults and the CPU seconds per thread name until that band
+// (and how much of it the kernel took, faulting fresh memory in, mostly); the fourth, per pool of the road,
+// when it first made a band, first gave one on, and when all pools of its name had given one, with the
+// bytes its bands held at the first band, the band memory kept from an earlier job at the start and what
+// the job left kept for the next. The heap at the end counts that kept memory as in use.
 //
 // Each job's second line gives, per thread name, the threads of that name, their CPU seconds, their share
 // of the process's CPU and how busy they were (CPU seconds over threads x run time). A stage whose threads
@@ -23,7 +27,8 @@
 // more cores would have to carry. The stage's own benchmark in bench/ gives its ceiling alone.
 //
 // Usage: bench_pipeline [--width-mm w] [--bands n] [--repeat n] [--only a|b] [--style Ve01|Lo01] [--bits 1|2]
-//        [--mask 1|2] [--clock f] [--budget n]   (defaults 1600, 3, 100, 100; --style, --bits and --mask pick those runs only)
+//        [--mask 1|2] [--clock f] [--budget n] [--twice 1]   (defaults 1600, 3, 100, 100; --style, --bits and --mask
+//        pick those runs only; --twice 1 runs each job a second time in the same process and reports it beside)
 // The large job is `--repeat` copies of the small one, the job whose memory must stay within 10% of the
 // small one's; a smaller --repeat shortens a run where the road is slow (a loaded machine).
 #include <malloc.h>
@@ -86,6 +91,9 @@ struct SConfig
     // shrink with it (2 s of clock time is 20 ms at 100x): on a loaded machine a lower factor keeps them.
     double clockFactor = 100.0;
     int budgetBands = 0; // the road's budget in source bands (data-processing word 11), 0 the default
+    // The same job run again in the same process, as a workstation prints job after job: its first
+    // band meets the memory the first job left (kept within the budget) instead of fresh pages.
+    bool twice = false;
 };
 
 SMachine Machine_Of(const SConfig& c)
@@ -250,9 +258,27 @@ public:
         std::lock_guard<std::mutex> lock(m_tasksMutex);
         return Cpu_Of(m_atMark);
     }
+    // Kernel CPU seconds of all threads until the mark.
+    double KernelAtMark() const
+    {
+        std::lock_guard<std::mutex> lock(m_tasksMutex);
+        double kernel = 0.0;
+        for (const auto& [tid, entry] : m_atMark)
+        {
+            const auto before = m_baseline.find(tid);
+            kernel += entry.kernel - (before == m_baseline.end() ? 0.0 : before->second.kernel);
+        }
+        return kernel;
+    }
 
 private:
-    using Tasks = std::map<std::string, std::pair<std::string, double>>;
+    struct STask
+    {
+        std::string first; // name
+        double second = 0.0; // CPU seconds
+        double kernel = 0.0; // of which in the kernel (page faults mostly)
+    };
+    using Tasks = std::map<std::string, STask>;
     static int64_t MinorFaults()
     {
         struct rusage usage{};
@@ -292,9 +318,10 @@ private:
             if (fields.size() < 13)
                 continue;
             // utime and stime are fields 14 and 15 of the line, 12 and 13 after the name.
-            const double seconds = (std::atof(fields[11].c_str()) + std::atof(fields[12].c_str())) / ticks;
+            const double kernel = std::atof(fields[12].c_str()) / ticks;
+            const double seconds = std::atof(fields[11].c_str()) / ticks + kernel;
             std::lock_guard<std::mutex> lock(m_tasksMutex);
-            m_tasks[task.path().filename().string()] = {name, seconds};
+            m_tasks[task.path().filename().string()] = {name, seconds, kernel};
         }
     }
     std::thread m_thread;
@@ -356,8 +383,8 @@ double Memcpy_GBps(int64_t bytes)
     return double(bytes) / seconds / 1e9;
 }
 
-// One job in this process; prints its line.
-int Job_Run(const SConfig& c, const fs::path& file)
+// One job in this process; prints its line (again: the second job of the process, told as such).
+int Job_Run(const SConfig& c, const fs::path& file, bool again = false)
 {
     const SMachine machine = Machine_Of(c);
 #ifdef BENCH_ROAD_BUDGET
@@ -386,6 +413,11 @@ int Job_Run(const SConfig& c, const fs::path& file)
     // use, which would fall inside the colour readers' creation, on the first band's path.
     (void)Fendrake::CommonBasic().CommonData();
     const std::string loadStart = LoadAverage();
+#ifdef BENCH_ROAD_BUDGET
+    const int64_t keptAtStart = CBandBudget::Road().Kept_Bytes();
+    CBandBudget::Road().Trace_Start();
+    std::vector<std::pair<std::string, CBandBudget::STraceEntry>> firstTrace;
+#endif
     CSampler sampler;
     // The USB face records every register transfer of the sender (some 500 a pass) for the tests; they are
     // the harness's memory, not the print's, and go as the job runs so the peak is the print's alone.
@@ -406,7 +438,12 @@ int Job_Run(const SConfig& c, const fs::path& file)
             bandTimes.push_back(now);
         }
         if (first)
+        {
             sampler.Mark();
+#ifdef BENCH_ROAD_BUDGET
+            firstTrace = CBandBudget::Road().Trace();
+#endif
+        }
     };
     // Until the road starts: the job's print parameters (road (a)) or the printer's start and the print
     // process's set-up (road (b), up to the sender's first band, so not told apart).
@@ -476,6 +513,8 @@ int Job_Run(const SConfig& c, const fs::path& file)
         std::fprintf(stderr, "road %s failed: %s\n", road.c_str(), error.c_str());
         return 1;
     }
+    if (again)
+        std::printf("  the same job again in the same process: ");
     std::printf("%s %d bit, mask %d x 2, %d copies: %.2f GB raster in %.2f s = %.3f GB/s (memcpy %.1f GB/s); first "
                 "%s %.0f ms (%.2f x the median band interval of %.0f ms over %zu bands); peak RssAnon %.0f MiB, VmHWM %.0f MiB; heap at the end %.0f MiB in use, %.0f MiB "
                 "held\n",
@@ -510,7 +549,16 @@ int Job_Run(const SConfig& c, const fs::path& file)
         std::printf(" set-up %.0f ms before the road starts;", setUp_ns / 1e6);
     std::printf(" %lld page faults; CPU s by thread:", static_cast<long long>(sampler.FaultsAtMark()));
     const double firstTotal = Cpu_Print(sampler.CpuAtMark(), firstBand_ns / 1e9, false);
-    std::printf(" total %.2f s\n", firstTotal);
+    std::printf(" total %.2f s, %.2f s of it in the kernel\n", firstTotal, sampler.KernelAtMark());
+#ifdef BENCH_ROAD_BUDGET
+    // Per pool: when it first made a band and first gave one on, and its bands' bytes at the first band.
+    std::printf("    first bands (ms from the start; MiB made by the first band), %.0f MiB kept from before:",
+                double(keptAtStart) / (1 << 20));
+    for (const auto& [name, entry] : firstTrace)
+        std::printf(" %s made %.0f gave %.0f, all %d %.0f (%.0f);", name.c_str(), entry.made_ms, entry.given_ms,
+                    entry.pools, entry.allGiven_ms, double(entry.madeBytes) / (1 << 20));
+    std::printf(" kept after the job %.0f MiB\n", double(CBandBudget::Road().Kept_Bytes()) / (1 << 20));
+#endif
     std::fflush(stdout);
     return 0;
 }
@@ -542,9 +590,9 @@ int Child_Run(const char* self, const SConfig& c, const fs::path& file)
             _exit(1);
         const std::string road(1, c.road), bits = std::to_string(c.bits), passes = std::to_string(c.xPasses),
                           repeat = std::to_string(c.repeat), clock = std::to_string(c.clockFactor),
-                          budget = std::to_string(c.budgetBands);
+                          budget = std::to_string(c.budgetBands), twice = c.twice ? "1" : "0";
         execl(self, self, "--job", road.c_str(), Style_Name(c.style), bits.c_str(), passes.c_str(), repeat.c_str(),
-              clock.c_str(), budget.c_str(), file.c_str(), nullptr);
+              clock.c_str(), budget.c_str(), twice.c_str(), file.c_str(), nullptr);
         _exit(1);
     }
     int status = 0;
@@ -557,7 +605,7 @@ int Child_Run(const char* self, const SConfig& c, const fs::path& file)
 
 int main(int argc, char** argv)
 {
-    if (argc == 10 && std::string(argv[1]) == "--job")
+    if (argc == 11 && std::string(argv[1]) == "--job")
     {
         SConfig c;
         c.road = argv[2][0];
@@ -567,7 +615,9 @@ int main(int argc, char** argv)
         c.repeat = std::atoi(argv[6]);
         c.clockFactor = std::atof(argv[7]);
         c.budgetBands = std::atoi(argv[8]);
-        return Job_Run(c, argv[9]);
+        c.twice = std::atoi(argv[9]) != 0;
+        const int failed = Job_Run(c, argv[10]);
+        return failed != 0 || !c.twice ? failed : Job_Run(c, argv[10], true);
     }
     SConfig base;
     int repeat = 100;
@@ -592,6 +642,8 @@ int main(int argc, char** argv)
             onlyMask = std::atoi(argv[i + 1]);
         else if (key == "--budget")
             base.budgetBands = std::atoi(argv[i + 1]);
+        else if (key == "--twice")
+            base.twice = std::atoi(argv[i + 1]) != 0;
         else if (key == "--clock")
             base.clockFactor = std::max(1.0, std::atof(argv[i + 1]));
     }

@@ -1,13 +1,16 @@
 // The road's budget of band memory and the band pools that draw on it: the setting's count and its
 // refusal, the bands granted whatever the budget, a band past it held back until one comes back, the
-// bytes of a band that grew, every byte given back when the pools go, and bands warmed ahead of use
-// within the same limits.
+// bytes of a band that grew, every byte given back when the pools go, bands warmed ahead of use within
+// the same limits, and the memory of a job's bands kept for the next job of their size.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "BufferKeep.h"
 #include "CBandBudget.h"
 #include "CBandDataQueueBuffer.h"
 #include "CTiberonClock.h"
@@ -30,6 +33,7 @@ protected:
     {
         while (CBandBudget::Road().Limit_Bytes() != 0)
             CBandBudget::Road().Job_End();
+        CBandBudget::Kept_Release();
         CTiberonClock::SpeedFactor_Set(1);
     }
     static CBandBudget& Budget() { return CBandBudget::Road(); }
@@ -252,5 +256,84 @@ TEST_F(BandBudgetTest, APoolWarmsItsBandsAheadWithinItsLimitAndTheBudgetAndNever
         EXPECT_EQ(pool.Warm(1, 0), 0) << "no size: nothing to warm";
     }
     EXPECT_EQ(Budget().Used_Bytes(), 0) << "the pool gave back every byte it held";
+}
+
+// The bands that go with a job's pools keep their memory for the next job, within the job's budget
+// beside what the road still holds (here a hold of 1 MiB): the next job of the same source band takes
+// that very memory back; one of another source band, or a take that finds the road at its budget,
+// gives it back to the system; between jobs no more than the budget is kept.
+TEST_F(BandBudgetTest, AJobsBandsAreKeptWithinItsBudgetForTheNextJobOfTheirSize)
+{
+    constexpr int kMiB = 1 << 20;
+    constexpr int kBand = 3 * kMiB / 2;
+    constexpr int64_t kSource = 2 * kMiB; // a budget of 2 source bands: 4 MiB
+    // A job's pool of three granted bands of kBand bytes, gone at the job's end; their memory.
+    const auto pool_Run = [&](std::set<const uint8_t*>& memory) {
+        CBandDataQueueBuffer pool;
+        ASSERT_TRUE(pool.Create_Growing("pool", 3));
+        pool.Budget_Need_Set(3);
+        std::vector<CBandData*> bands(3, nullptr);
+        for (CBandData*& band : bands)
+        {
+            ASSERT_TRUE(pool.empty_pop(band, 0));
+            Band_Size(*band, kBand);
+            memory.insert(band->m_buffer);
+        }
+        for (CBandData* band : bands)
+            ASSERT_TRUE(pool.empty_push(band, 0));
+    };
+
+    ASSERT_TRUE(Budget().Job_Begin(kSource, 2));
+    std::set<const uint8_t*> first;
+    {
+        CBandBudget::CHold hold("ring");
+        hold.Set(kMiB);
+        pool_Run(first);
+        EXPECT_EQ(Budget().Kept_Bytes(), 2 * kBand) << "two bands fit the budget beside the hold, the third does not";
+    }
+    Budget().Job_End();
+    EXPECT_EQ(Budget().Kept_Bytes(), 2 * kBand) << "kept between jobs";
+    EXPECT_LE(Budget().Kept_Bytes(), 2 * kSource);
+
+    ASSERT_TRUE(Budget().Job_Begin(kSource, 2));
+    std::set<const uint8_t*> second;
+    {
+        CBandDataQueueBuffer pool;
+        ASSERT_TRUE(pool.Create_Growing("pool", 2));
+        pool.Budget_Need_Set(2);
+        CBandData* bands[2] = {};
+        for (CBandData*& band : bands)
+        {
+            ASSERT_TRUE(pool.empty_pop(band, 0));
+            Band_Size(*band, kBand);
+            EXPECT_EQ(first.count(band->m_buffer), 1u) << "the next job's band has the last job's memory";
+            second.insert(band->m_buffer);
+        }
+        EXPECT_EQ(second.size(), 2u);
+        EXPECT_EQ(Budget().Kept_Bytes(), 0) << "all of it taken back";
+        for (CBandData* band : bands)
+            ASSERT_TRUE(pool.full_push(band, 0));
+    }
+    Budget().Job_End();
+    EXPECT_EQ(Budget().Kept_Bytes(), 2 * kBand);
+
+    // A job of another source band: its bands' sizes would not fit, the memory goes as it opens.
+    ASSERT_TRUE(Budget().Job_Begin(2 * kSource, 2));
+    EXPECT_EQ(Budget().Kept_Bytes(), 0);
+    std::set<const uint8_t*> third;
+    pool_Run(third);
+    Budget().Job_End();
+    EXPECT_EQ(Budget().Kept_Bytes(), 3 * kBand) << "its bands fit its budget of 8 MiB";
+
+    // The same source band again, whose stages ask for other sizes: the memory stays until the road is
+    // at its budget, then goes.
+    ASSERT_TRUE(Budget().Job_Begin(2 * kSource, 2));
+    EXPECT_EQ(Budget().Kept_Bytes(), 3 * kBand);
+    EXPECT_TRUE(Budget().Take(3 * kSource));
+    EXPECT_FALSE(Budget().Take(2 * kSource));
+    EXPECT_EQ(Budget().Kept_Bytes(), 0);
+    Budget().Give(3 * kSource);
+    Budget().Job_End();
+    EXPECT_EQ(Budget().Used_Bytes(), 0);
 }
 } // namespace

@@ -167,33 +167,77 @@ TEST_F(BoardBands, RandomRastersDecodeBack)
         EXPECT_EQ(decoder->Outside(), 0);
     }
 }
-// After a job the road holds no memory: the heap is back at its level before the job (every band given
-// back, the pools and clones gone) and the road's budget is closed with nothing on it. The second job of
-// the same raster is measured, so that what the first set up for the process does not count.
-TEST_F(BoardBands, TheHeapIsBackAtItsLevelAfterAJob)
+// A job on the memory the last job left (kept for it within the budget, holding the last job's bytes)
+// decodes back bit for bit: no stage counts on a band's fresh memory being clear. The first raster is
+// dense and the second sparse, so that a byte a stage does not write shows as ink; the raster is wide
+// enough for the stages' bands to be of the sizes that are kept.
+TEST_F(BoardBands, AJobOnTheMemoryTheLastJobLeftDecodesBackBitForBit)
+{
+    SMachine machine;
+    SRaster dense = Raster_Make(machine, 40000, 400);
+    Raster_Random(dense, 3u, 95);
+    ASSERT_TRUE(Job_Prepare(machine, dense));
+    EXPECT_EQ(Board_Decode()->Compare(dense, 0), "");
+    SRaster sparse = Raster_Make(machine, 40000, 400);
+    Raster_Random(sparse, 4u, 2);
+    ASSERT_TRUE(Job_Prepare(machine, sparse));
+    const int64_t kept = CBandBudget::Road().Kept_Bytes();
+    EXPECT_GT(kept, 0) << "the last job's bands were kept";
+    int64_t keptAtLeast = kept;
+    auto decoder = std::make_unique<CDecoder>(SDecodeShape::Of(m_machine, sparse.width, sparse.height));
+    std::string error;
+    EXPECT_TRUE(BoardBands_Run(
+        [&](int group, const CBandData& band) {
+            keptAtLeast = std::min(keptAtLeast, CBandBudget::Road().Kept_Bytes());
+            BoardBand_Decode(*decoder, group, band);
+        },
+        error))
+        << error;
+    EXPECT_LT(keptAtLeast, kept) << "the job's bands took the kept memory";
+    EXPECT_EQ(decoder->Compare(sparse, 0), "");
+    EXPECT_EQ(decoder->FiredTwice(), 0);
+    EXPECT_EQ(decoder->Outside(), 0);
+}
+
+// After a job the road holds no band: the heap is back at its level before the job (every band given
+// back, the pools and clones gone) but for the band memory kept for the next job, which counts as the
+// budget's: at most the job's budget, and all gone on a release. The road's budget is closed with
+// nothing on it.
+// The second job of the same raster is measured, so that what the first set up for the process does not
+// count.
+TEST_F(BoardBands, TheHeapIsBackAtItsLevelAfterAJobButForTheKeptBandsOfTheBudget)
 {
     SMachine machine;
     SRaster raster = Raster_Make(machine, 8000, 400);
     Raster_Random(raster, 5u);
     ASSERT_TRUE(Job_Prepare(machine, raster));
-    int64_t sourceBand = 0;
+    int64_t sourceBand = 0, budget = 0;
     const auto job = [&] {
         std::string error;
         EXPECT_TRUE(BoardBands_Run(
             [&](int, const CBandData&) {
                 sourceBand = std::max(sourceBand, CBandBudget::Road().SourceBand_Bytes());
+                budget = std::max(budget, CBandBudget::Road().Limit_Bytes());
             },
             error))
             << error;
     };
     job();
+    const int64_t keptBefore = CBandBudget::Road().Kept_Bytes();
     const int64_t before = Heap_InUse_Bytes();
     job();
+    const int64_t kept = CBandBudget::Road().Kept_Bytes();
     const int64_t after = Heap_InUse_Bytes();
     ASSERT_GT(sourceBand, 0) << "the job opened the road's budget";
-    // One colour's band kept would be a quarter of a source band.
-    EXPECT_LT(after - before, sourceBand / 8) << "heap " << before << " bytes before the job, " << after << " after";
+    EXPECT_LE(kept, budget);
+    // One colour's band kept beyond the budget's would be a quarter of a source band.
+    EXPECT_LT((after - kept) - (before - keptBefore), sourceBand / 8)
+        << "heap " << before << " bytes before the job (" << keptBefore << " kept), " << after << " after (" << kept
+        << " kept)";
     EXPECT_EQ(CBandBudget::Road().Limit_Bytes(), 0);
     EXPECT_EQ(CBandBudget::Road().Used_Bytes(), 0);
+    CBandBudget::Kept_Release();
+    EXPECT_EQ(CBandBudget::Road().Kept_Bytes(), 0);
+    EXPECT_LT(Heap_InUse_Bytes() - (before - keptBefore), sourceBand / 8) << "the kept memory went back";
 }
 } // namespace

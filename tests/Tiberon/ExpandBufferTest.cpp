@@ -1,12 +1,15 @@
 #include "ExpandBuffer.h"
 #include "BufferFaultIn.h"
+#include "BufferKeep.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -155,4 +158,73 @@ TEST(TiberonExpandBuffer, FaultInOnSeveralThreadsKeepsEveryByte)
     ExpandBuffer none;
     Buffer_FaultIn(none, 4);
     EXPECT_EQ(none.m_buffer, nullptr);
+}
+
+// A large buffer that goes leaves its memory in the keep while the keep has room; the next buffer of
+// about its size (at most an eighth smaller) takes exactly that memory back, one of another size never
+// does, a small buffer is never kept, and what the room does not hold goes back to the allocator.
+TEST(TiberonExpandBuffer, TheKeepHandsAGoneBuffersMemoryToTheNextOfItsSizeWithinItsRoom)
+{
+    constexpr int kMiB = 1 << 20;
+    BufferKeep::Release_To(0);
+    BufferKeep::Room_Set(5 * kMiB);
+    const uint8_t* kept[2] = {};
+    {
+        // They go in this order: the first two fill the room.
+        std::unique_ptr<ExpandBuffer> buffers[4];
+        const int sizes[4] = {2 * kMiB, 2 * kMiB, 2 * kMiB, int(BufferKeep::kFrom / 2)};
+        for (int i = 0; i < 4; ++i)
+        {
+            buffers[i] = std::make_unique<ExpandBuffer>();
+            ASSERT_TRUE(buffers[i]->buffer_capacity(sizes[i], false));
+        }
+        kept[0] = buffers[0]->m_buffer;
+        kept[1] = buffers[1]->m_buffer;
+        for (auto& buffer : buffers)
+            buffer.reset();
+    }
+    EXPECT_EQ(BufferKeep::Bytes(), 4 * kMiB) << "two of the three fit the room, the small one is not kept";
+    EXPECT_EQ(BufferKeep::Blocks(), 2);
+
+    struct SCase
+    {
+        int bytes;
+        bool takes;
+    };
+    const SCase cases[] = {
+        {4 * kMiB, false},          // larger than any kept
+        {3 * kMiB / 2, false},      // a kept block would waste more than an eighth of it
+        {2 * kMiB - kMiB / 8, true}, // within an eighth
+        {2 * kMiB, true},
+    };
+    std::vector<ExpandBuffer> taken(std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i)
+    {
+        const int64_t before = BufferKeep::Bytes();
+        ASSERT_TRUE(taken[i].buffer_capacity(cases[i].bytes, false));
+        const bool fromKeep = taken[i].m_buffer == kept[0] || taken[i].m_buffer == kept[1];
+        EXPECT_EQ(fromKeep, cases[i].takes) << cases[i].bytes;
+        EXPECT_EQ(BufferKeep::Bytes(), cases[i].takes ? before - 2 * kMiB : before) << cases[i].bytes;
+        if (fromKeep)
+        {
+            EXPECT_EQ(taken[i].buffer_capacity_get(), 2 * kMiB) << "the buffer has the kept block's room";
+            std::memset(taken[i].m_buffer, 0x5A, size_t(taken[i].buffer_capacity_get())); // all of it is its own
+        }
+    }
+    EXPECT_EQ(BufferKeep::Bytes(), 0);
+
+    // With no room nothing is kept; what was kept goes back on Release_To.
+    BufferKeep::Room_Set(0);
+    taken.clear();
+    EXPECT_EQ(BufferKeep::Bytes(), 0);
+    BufferKeep::Room_Set(8 * kMiB);
+    {
+        ExpandBuffer buffer;
+        ASSERT_TRUE(buffer.buffer_capacity(3 * kMiB, false));
+    }
+    EXPECT_EQ(BufferKeep::Bytes(), 3 * kMiB);
+    BufferKeep::Release_To(kMiB);
+    EXPECT_EQ(BufferKeep::Bytes(), 0);
+    EXPECT_EQ(BufferKeep::Blocks(), 0);
+    BufferKeep::Room_Set(0);
 }
