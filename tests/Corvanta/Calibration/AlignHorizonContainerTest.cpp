@@ -311,6 +311,7 @@ TEST_F(AlignHorizon, TreesAndShots)
             }
         };
         EXPECT_UI_TREE_GOLDEN(c.name, make);
+        const UiTestKit::WordsShown words;
         UiTestKit::HostWindow window(1600, 900);
         DuiLib::CControlUI* control = make(window.pm());
         window.add(control);

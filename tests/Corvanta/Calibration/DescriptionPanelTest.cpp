@@ -156,6 +156,7 @@ TEST_F(DescriptionPanel, TreeGeometryAndShot)
     EXPECT_UI_TREE_GOLDEN("DescriptionControl_Cali_Multiple_empty", [](DuiLib::CPaintManagerUI& pm) {
         return new DescriptionControl_Cali_Multiple(&pm, {});
     });
+    const UiTestKit::WordsShown words;
     UiTestKit::HostWindow host;
     auto* panel = new DescriptionControl_Cali_Multiple(host.pmp(), TwoOfThree());
     host.add(panel);

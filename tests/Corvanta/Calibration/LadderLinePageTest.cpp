@@ -210,6 +210,7 @@ TEST_F(LadderLine, TreeGeometryAndShots)
         SCOPED_TRACE(state);
         ASSERT_TRUE(Kelmarsh::OptionBasic().LengthUnit_Set(unit));
         EXPECT_UI_TREE_GOLDEN("Cali_LadderLine_Control_" + state, [](DuiLib::CPaintManagerUI& pm) { return new Cali_LadderLine_Control(&pm); });
+        const UiTestKit::WordsShown words;
         UiTestKit::HostWindow window;
         auto* page = new Cali_LadderLine_Control(window.pmp());
         window.add(page);

@@ -175,6 +175,7 @@ TEST_F(OriginAdjust, MainPageItem15ShowsThePage)
 TEST_F(OriginAdjust, TreeAndShot)
 {
     EXPECT_UI_TREE_GOLDEN("Cali_Origin_Adjust_Control", [](DuiLib::CPaintManagerUI& pm) { return OriginPage_Make(&pm); });
+    const UiTestKit::WordsShown words;
     Cali_Origin_Adjust_Control* page = Open();
     UiTestKit::pump();
     UiTestKit::expectGeometryValid(page);

@@ -255,6 +255,7 @@ TEST_F(VerticalDisplay, TreeGeometryAndShots)
         }
         EXPECT_UI_TREE_GOLDEN(std::string("Cali_Align_Vertical_Display_Control_") + state,
                               [](DuiLib::CPaintManagerUI& pm) { return new Cali_Align_Vertical_Display_Control(&pm); });
+        const UiTestKit::WordsShown words;
         UiTestKit::HostWindow window;
         auto* page = new Cali_Align_Vertical_Display_Control(window.pmp());
         window.add(page);
