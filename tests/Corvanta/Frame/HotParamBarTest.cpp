@@ -854,6 +854,7 @@ TEST(HotParamBarTree, TreeGeometryAndShotsOfTheThreeProfiles)
         UiMachine machine(profile);
         machine.status(EFallowmere::Ready);
         EXPECT_UI_TREE_GOLDEN("MainWnd_HotParamBar_" + profile, [](DuiLib::CPaintManagerUI& pm) { return new MainWnd_HotParamBar(&pm); });
+        const UiTestKit::WordsShown words;
         UiTestKit::HostWindow host(1920, 120);
         auto* bar = new MainWnd_HotParamBar(host.pmp());
         host.add(bar);
@@ -867,6 +868,7 @@ TEST(HotParamBarTree, TreeGeometryAndShotsOfTheThreeProfiles)
 
 TEST_F(HotParamBarFrame, TheMainWindowWithTheWholeFrameShot)
 {
+    const UiTestKit::WordsShown words;
     MainWnd_HotParamBar* bar = frame_bar();
     ASSERT_NE(bar, nullptr);
     UiTestKit::expectGeometryValid(m_frame->GetPaintManager().GetRoot());
