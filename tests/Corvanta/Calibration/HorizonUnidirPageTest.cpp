@@ -273,7 +273,9 @@ TEST_F(UnidirPage, TreeGeometryAndShots)
         calipagetest::Units_Keep(c.units);
         const auto toggleHead = [&](DuiLib::CControlUI* root) {
             if (c.headBox)
+            {
                 EXPECT_TRUE(UiTestKit::toggle(UiTestKit::find<CheckBoxUI_Custom>(root, headText())));
+            }
         };
         EXPECT_UI_TREE_GOLDEN(std::string("Cali_Horizon_Unidir_Control_") + c.state,
                               [&](DuiLib::CPaintManagerUI& pm) {
