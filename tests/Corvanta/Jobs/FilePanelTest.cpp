@@ -838,6 +838,7 @@ TEST_F(FilePanel, TreesGeometryAndShots)
     // Absolute paths for the shots: the layer reads a relative image path below the skin folder.
     const std::wstring disk = FileHelper::wide_path_get(fs::absolute("disk"));
     StaticHelper_Win::DiskRootDirList_Test_Set({disk});
+    const UiTestKit::WordsShown words;
     UiTestKit::HostWindow host(1200, 700);
     File_TaskManagerUI* page = open(host);
     choose(page, {disk, disk + L"/Six"});

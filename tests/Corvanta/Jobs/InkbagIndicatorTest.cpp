@@ -382,13 +382,16 @@ TEST_F(InkbagInTheBar, TreeGeometryAndShots)
     autoOfferInk(true);
     names({"K", "C", "M", "Y", "Lk", "Lc"});
     m_machine.status(EFallowmere::Ready);
-    bar();
-    UiTestKit::pump();
-    UiTestKit::expectGeometryValid(m_bar);
-    UiTestKit::shot(m_bar, "BottomStatus_Control", "withInkbag_good");
-    m_board.word = 0x7FFF;
-    m_bar->Tick();
-    UiTestKit::pump();
-    UiTestKit::shot(m_bar, "BottomStatus_Control", "withInkbag_channel0_red");
+    {
+        const UiTestKit::WordsShown words;
+        bar();
+        UiTestKit::pump();
+        UiTestKit::expectGeometryValid(m_bar);
+        UiTestKit::shot(m_bar, "BottomStatus_Control", "withInkbag_good");
+        m_board.word = 0x7FFF;
+        m_bar->Tick();
+        UiTestKit::pump();
+        UiTestKit::shot(m_bar, "BottomStatus_Control", "withInkbag_channel0_red");
+    }
     EXPECT_UI_TREE_GOLDEN("BottomStatus_Control_withInkbag", [](DuiLib::CPaintManagerUI& pm) { return new BottomStatus_Control(&pm); });
 }

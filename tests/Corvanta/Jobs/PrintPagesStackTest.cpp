@@ -268,6 +268,7 @@ TEST_F(PrintPagesStack, SimulatePrintTreeGeometryAndShot)
         return page;
     };
     EXPECT_UI_TREE_GOLDEN("SimulatePrint_Control", make);
+    const UiTestKit::WordsShown words;
     UiTestKit::HostWindow host;
     DuiLib::CControlUI* shown = make(host.pm());
     host.add(shown);
