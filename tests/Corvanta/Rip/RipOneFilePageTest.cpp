@@ -573,14 +573,18 @@ TEST_F(RipOneFile, TreesAndShots)
         ASSERT_NE(page, nullptr);
         ASSERT_TRUE(UiTestKit::pickItem(page->m_paper_Control, L"Film"));
     });
-    auto* page = Open<Rip_zolv_Rip_Control>();
-    UiTestKit::expectGeometryValid(m_host.root());
-    UiTestKit::shot(m_host.hwnd(), "Rip_zolv_Rip_Control", "table");
-    Close(page);
+    {
+        const UiTestKit::WordsShown words;
+        auto* page = Open<Rip_zolv_Rip_Control>();
+        UiTestKit::expectGeometryValid(m_host.root());
+        UiTestKit::shot(m_host.hwnd(), "Rip_zolv_Rip_Control", "table");
+        Close(page);
+    }
 
     Service_Down();
     EXPECT_UI_TREE_GOLDEN("Rip_zolv_Rip_Control_service_down", make);
-    page = Open<Rip_zolv_Rip_Control>();
+    const UiTestKit::WordsShown words;
+    Open<Rip_zolv_Rip_Control>();
     UiTestKit::expectGeometryValid(m_host.root());
     UiTestKit::shot(m_host.hwnd(), "Rip_zolv_Rip_Control", "service_down");
 }
