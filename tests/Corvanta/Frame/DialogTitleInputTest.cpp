@@ -200,9 +200,10 @@ TEST_F(DialogTitleInput, TreeGeometryAndShot)
 {
     EXPECT_UI_TREE_GOLDEN("CommonDlgTitle_Control", [](DuiLib::CPaintManagerUI& pm) { return new CommonDlgTitle_Control(&pm, L"S274"); });
     {
+        // The title as a caller passes it: the word of the id the golden shows.
         const UiTestKit::WordsShown words;
         UiTestKit::HostWindow host(320, 120);
-        auto* bar = new CommonDlgTitle_Control(host.pmp(), L"S274");
+        auto* bar = new CommonDlgTitle_Control(host.pmp(), UiTestKit::localString(274));
         host.add(bar);
         host.show();
         UiTestKit::expectGeometryValid(host.root());
@@ -213,7 +214,7 @@ TEST_F(DialogTitleInput, TreeGeometryAndShot)
     host.show();
     {
         const UiTestKit::WordsShown words;
-        inputTest_run(host.hwnd(), L"S274", L"Clean A", [](Input_Control& dialog, UiTestKit::ModalContext& modal) {
+        inputTest_run(host.hwnd(), UiTestKit::localString(274), L"Clean A", [](Input_Control& dialog, UiTestKit::ModalContext& modal) {
             UiTestKit::expectGeometryValid(modal.root());
             // The field stands out from the dialog's ground: the line just above it is drawn in another
             // colour than the ground a few pixels higher, along its whole width.
