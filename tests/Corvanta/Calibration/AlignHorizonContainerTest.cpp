@@ -226,6 +226,7 @@ TEST_F(AlignHorizon, FreshContainerAfterADestroyedOne)
 // its bar.
 TEST_F(AlignHorizon, MainPageSwitchesFromItem2ToItem7)
 {
+    const UiTestKit::WordsShown words;
     BI_Helper::SoftPassword_get().Permit_Test_Set({});
     m_window.show();
     auto* main = new Calibration_Control(m_window.pmp());

@@ -118,6 +118,7 @@ TEST_F(DescriptionPanel, LanguagesTextOnlyEntriesAndPictures)
 // The container helper: the page alone with no description, page and panel side by side with two.
 TEST_F(DescriptionPanel, ContainerPutsThePageBesideItsPanel)
 {
+    const UiTestKit::WordsShown words;
     for (const bool withPanel : {false, true})
     {
         SCOPED_TRACE(withPanel ? "two entries" : "empty list");

@@ -204,6 +204,7 @@ TEST_F(HeadOverlap, TabOpensOnPrintAndSwitchesWithoutRemembering)
 
 TEST_F(HeadOverlap, DirectPageShowsBothPagesIndependently)
 {
+    const UiTestKit::WordsShown words;
     UiTestKit::HostWindow window{1900, 900};
     auto* direct = new Cali_HeadOverlap_direct_Control(window.pmp());
     window.add(direct);
@@ -222,6 +223,7 @@ TEST_F(HeadOverlap, DirectPageShowsBothPagesIndependently)
 // large as its grid, and the tab's content area scrolls to the verify page instead of cutting it off.
 TEST_F(HeadOverlap, DirectPageInANarrowTabScrollsToTheVerifyPage)
 {
+    const UiTestKit::WordsShown words;
     BI_Helper::SoftPassword_get().Permit_Test_Set({27, 28, 29});
     Remembered_Store(2);
     UiTestKit::HostWindow window{900, 600};
@@ -243,6 +245,7 @@ TEST_F(HeadOverlap, DirectPageInANarrowTabScrollsToTheVerifyPage)
 
 TEST_F(HeadOverlap, VerticalAlignmentTabByAccessAndRememberedItem)
 {
+    const UiTestKit::WordsShown words;
     const struct
     {
         const char* name;

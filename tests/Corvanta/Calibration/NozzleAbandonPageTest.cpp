@@ -366,6 +366,7 @@ TEST_F(AbandonPage, SettingPageBoxesByNozzleCountAndUnits)
 
 TEST_F(AbandonPage, TickingWritesTheUnitsSet)
 {
+    const UiTestKit::WordsShown words;
     NozzleCount_Set(45);
     SettingPage* page = OpenSetting();
     const int unitA = ComboUI_Custom::selected_int(page->unitCombo());

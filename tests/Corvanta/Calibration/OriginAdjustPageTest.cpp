@@ -152,6 +152,7 @@ TEST_F(OriginAdjust, AWorkerThatCannotStartMovesNothingAndFreesTheButton)
 
 TEST_F(OriginAdjust, MainPageItem15ShowsThePage)
 {
+    const UiTestKit::WordsShown words;
     auto* main = new Calibration_Control(m_window.pmp());
     ASSERT_TRUE(main->Initialize());
     m_window.add(main);

@@ -191,6 +191,7 @@ protected:
 
 TEST_F(HotParamBar, OriginGroupsFollowTheirFlagsAndThePrinterStyle)
 {
+    const UiTestKit::WordsShown words;
     const struct
     {
         const char* name;

@@ -626,6 +626,7 @@ TEST_F(FilePanel, ReloadFromTheMenuRebuildsTheTiles)
 // one as wide as its text.
 TEST_F(FilePanel, TheCaptionIsAtMost120WideWithTheWholeNameInItsToolTip)
 {
+    const UiTestKit::WordsShown words;
     const std::string longName = std::string(56, 'n') + ".prn";
     ASSERT_EQ(longName.size(), 60u);
     FilePanel_Rip("disk/Names/" + longName);

@@ -234,6 +234,7 @@ TEST_F(JobInfoPanel, PrintWayWithoutNameStopsEveryRefresh)
 
 TEST_F(JobInfoPanel, FoldButtonHidesTheFigures)
 {
+    const UiTestKit::WordsShown words;
     UiTestKit::HostWindow host;
     auto* panel = open(host);
     GridLayoutUI* grid = figures(panel);

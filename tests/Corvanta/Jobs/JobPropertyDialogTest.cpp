@@ -286,6 +286,7 @@ TEST_F(JobPropertyDialog, DragOnThePictureUpdatesThePageEachMove)
 // with the panel open ends the dialog with 1 and keeps what the pages stored.
 TEST_F(JobPropertyDialog, PanelGrowsAndShrinksTheWindowAndTitleCloses)
 {
+    const UiTestKit::WordsShown words;
     UiTestKit::HostWindow host;
     host.show();
     const UINT result = run(host.hwnd(), [](JobProperty_Control& dialog, UiTestKit::ModalContext& modal) {
@@ -548,6 +549,7 @@ TEST(JobPropertyPrintCount, FormedIn64BitsAndCapped)
 // buttons stay usable.
 TEST_F(JobPropertyDialog, QueuedJobLocksThePages)
 {
+    const UiTestKit::WordsShown words;
     m_job->Status_Set(EPrintElementStatus::Printing);
     UiTestKit::HostWindow host;
     host.show();

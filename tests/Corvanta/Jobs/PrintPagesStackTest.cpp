@@ -138,6 +138,7 @@ TEST_F(PrintPagesStack, TheHeadBoardGetsThePositionUnitOfTheStoredResolutions)
 
 TEST_F(PrintPagesStack, SimulatedPrintStartsStopsAndIsReleasedWithThePage)
 {
+    const UiTestKit::WordsShown words;
     UiTestKit::UiMachine machine("usb3-default", UiTestKit::UiMachine::ETier::Stack);
     ASSERT_TRUE(machine.stackUp());
     Info_SimulatePrint::SDisplayData texts;

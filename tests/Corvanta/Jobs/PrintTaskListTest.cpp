@@ -139,6 +139,7 @@ protected:
 
 TEST_F(PrintTaskList, EmptyJobListShowsNoRowAndTellsNothing)
 {
+    const UiTestKit::WordsShown words;
     PrintTaskListUI* list = show();
     EXPECT_EQ(list->GetCount(), 0);
     EXPECT_EQ(list->cur_task_get(), nullptr);
@@ -529,6 +530,7 @@ TEST_F(PrintTaskList, PassComboStoresAndSavesAtOnce)
 
 TEST_F(PrintTaskList, StatusTextFollowsTheJobAndThePrinter)
 {
+    const UiTestKit::WordsShown words;
     const Jobs made = jobs({"a.prn"});
     PrintTaskListUI* list = show();
     PrintTaskItemUI* r = row(list, 0);
@@ -677,6 +679,7 @@ TEST_F(PrintTaskList, TreeGeometryAndShot)
 // preview, labels and values, keeps inside it.
 TEST_F(PrintTaskList, RowsFitTheTaskColumnWidth)
 {
+    const UiTestKit::WordsShown words;
     const Jobs made = jobs({"a.prn", "a_longer_job_name.prn"});
     made[1]->Status_Set(EPrintElementStatus::Queued);
     PrintTaskListUI* list = show(768, GC_Helper::GeneralConfig().UIRestoreData().taskManagerUI_width);
