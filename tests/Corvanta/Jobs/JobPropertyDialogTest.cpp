@@ -174,10 +174,17 @@ TEST_F(JobPropertyDialog, OpensWithEveryPartAtTheMainGridsSize)
         EXPECT_EQ(box.left + box.top + box.right + box.bottom, 0) << "not resizable by its border";
         EXPECT_EQ(pm->GetRoundCorner().cx, 10);
         UiTestKit::expectGeometryValid(modal.root());
-        UiTestKit::shot(dialog.GetHWND(), "JobProperty_Control", "panel_hidden");
         closeByTitle(dialog);
     });
     EXPECT_EQ(result, 1u);
+    // The shot, of the dialog opened again in the operator's words (the texts above read the ids).
+    const UiTestKit::WordsShown words;
+    EXPECT_EQ(run(host.hwnd(), [](JobProperty_Control& dialog, UiTestKit::ModalContext& modal) {
+                  UiTestKit::expectGeometryValid(modal.root());
+                  UiTestKit::shot(dialog.GetHWND(), "JobProperty_Control", "panel_hidden");
+                  closeByTitle(dialog);
+              }),
+              1u);
 }
 
 TEST_F(JobPropertyDialog, MissingPreviewStillTakesATypedRegion)
