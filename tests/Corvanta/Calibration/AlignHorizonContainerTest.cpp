@@ -226,6 +226,7 @@ TEST_F(AlignHorizon, FreshContainerAfterADestroyedOne)
 // its bar.
 TEST_F(AlignHorizon, MainPageSwitchesFromItem2ToItem7)
 {
+    const UiTestKit::WordsShown words;
     BI_Helper::SoftPassword_get().Permit_Test_Set({});
     m_window.show();
     auto* main = new Calibration_Control(m_window.pmp());
@@ -311,6 +312,7 @@ TEST_F(AlignHorizon, TreesAndShots)
             }
         };
         EXPECT_UI_TREE_GOLDEN(c.name, make);
+        const UiTestKit::WordsShown words;
         UiTestKit::HostWindow window(1600, 900);
         DuiLib::CControlUI* control = make(window.pm());
         window.add(control);

@@ -353,6 +353,7 @@ TEST_F(MainPage, SwitchingShowsOnePageAtATime)
 TEST_F(MainPage, StepAndSettingItemsShots)
 {
     BI_Helper::SoftPassword_get().Permit_Test_Set({24});
+    const UiTestKit::WordsShown words;
     Calibration_Control* page = OpenShown();
     for (const Item item : {Item::Item_Step, Item::Item_Setting})
     {
@@ -444,6 +445,7 @@ TEST_P(MainPageLook, TreeGeometryAndShots)
         };
         EXPECT_UI_TREE_GOLDEN("Calibration_Control_" + state, make, showCheckNozzle);
 
+        const UiTestKit::WordsShown words;
         UiTestKit::HostWindow window(1600, 900);
         Style_Dress(window, GetParam());
         Calibration_Control* page = Make(window.pmp());

@@ -216,6 +216,7 @@ TEST_F(CarriageDrawing, MarkersLineColoursAndShot)
 {
     // A (K at 10, C at 20) on the left, B (M) on the right.
     carriage_Store({{0, L"A", {1, 2}}, {1, L"B", {3}}}, {{1, 10.0, 0.0, EColorCode::K}, {2, 20.0, 0.0, EColorCode::C}, {3, 40.0, 0.0, EColorCode::M}});
+    const UiTestKit::WordsShown words;
     Open();
     const uint32_t style = StyleColour();
     const RECT a = Head(0);

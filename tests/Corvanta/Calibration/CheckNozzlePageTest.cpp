@@ -450,6 +450,7 @@ TEST_P(CheckNozzleLook, TreeGeometryAndShots)
             return container;
         };
         EXPECT_UI_TREE_GOLDEN(std::string("Cali_CheckNozzle_Container_") + c.state, make);
+        const UiTestKit::WordsShown words;
         UiTestKit::HostWindow window(1200, 700);
         Style_Dress(window, GetParam());
         DuiLib::CControlUI* container = make(window.pm());

@@ -251,6 +251,7 @@ TEST_F(ColorAlignmentTab, MainPageItemSixShowsTheColourAlignmentTabWithShot)
 {
     BI_Helper::SoftPassword_get().Permit_Test_Set({28, 30});
     colorAlignTest_Remember(6);
+    const UiTestKit::WordsShown words;
     UiTestKit::HostWindow window{1900, 1000};
     window.show();
     auto* page = new Calibration_Control(window.pmp());
@@ -294,6 +295,7 @@ TEST_F(ColorAlignmentTab, TreesGeometryAndShotsOfItemsOneTwoFourAndSix)
                 UiTestKit::pump();
             });
         colorAlignTest_Remember(item);
+        const UiTestKit::WordsShown words;
         UiTestKit::HostWindow window{1900, 1000};
         Cali_ColorAlignment_Control* tab = Open(window);
         ASSERT_EQ(colorAlignTest_Shown(tab), item);

@@ -295,6 +295,7 @@ TEST_F(ColorPosition, TreeGeometryAndShots)
         EXPECT_UI_TREE_GOLDEN(std::string("Cali_ColorPosition_Control_") + c.state,
                               [](DuiLib::CPaintManagerUI& pm) { return new Cali_ColorPosition_Control(&pm); });
         EXPECT_EQ(log.Has("failure: colour list of the base colour"), c.unknownUnit);
+        const UiTestKit::WordsShown words;
         UiTestKit::HostWindow window;
         auto* page = new Cali_ColorPosition_Control(window.pmp());
         window.add(page);

@@ -118,6 +118,7 @@ TEST_F(DescriptionPanel, LanguagesTextOnlyEntriesAndPictures)
 // The container helper: the page alone with no description, page and panel side by side with two.
 TEST_F(DescriptionPanel, ContainerPutsThePageBesideItsPanel)
 {
+    const UiTestKit::WordsShown words;
     for (const bool withPanel : {false, true})
     {
         SCOPED_TRACE(withPanel ? "two entries" : "empty list");
@@ -156,6 +157,7 @@ TEST_F(DescriptionPanel, TreeGeometryAndShot)
     EXPECT_UI_TREE_GOLDEN("DescriptionControl_Cali_Multiple_empty", [](DuiLib::CPaintManagerUI& pm) {
         return new DescriptionControl_Cali_Multiple(&pm, {});
     });
+    const UiTestKit::WordsShown words;
     UiTestKit::HostWindow host;
     auto* panel = new DescriptionControl_Cali_Multiple(host.pmp(), TwoOfThree());
     host.add(panel);

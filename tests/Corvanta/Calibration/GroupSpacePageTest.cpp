@@ -177,6 +177,7 @@ TEST_F(GroupSpace, TreeGeometryAndShot)
     ASSERT_TRUE(GC_Helper::ActualHeadLayout_GroupSpace_mm_Set(2, 125.0));
     EXPECT_UI_TREE_GOLDEN("Cali_Setting_GroupSpace_Control",
                           [](DuiLib::CPaintManagerUI& pm) -> DuiLib::CControlUI* { return new Cali_Setting_GroupSpace_Control(&pm); });
+    const UiTestKit::WordsShown words;
     Cali_Setting_GroupSpace_Control* page = Open(m_window);
     ASSERT_TRUE(UiTestKit::toggle(page->rows()[1].checkBox));
     UiTestKit::pump();

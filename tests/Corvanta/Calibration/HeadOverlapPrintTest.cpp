@@ -319,6 +319,7 @@ TEST_F(HeadOverlapPrint, TreeGeometryAndShots)
         ASSERT_TRUE(GC_Helper::CaliConfig_LineLocation().HeadOverlapImage_Set(image, true));
         EXPECT_UI_TREE_GOLDEN("Cali_HeadOverlap_Print_Control_" + state,
                               [](DuiLib::CPaintManagerUI& pm) { return new Cali_HeadOverlap_Print_Control(&pm); });
+        const UiTestKit::WordsShown words;
         UiTestKit::HostWindow window{1400, 900};
         auto* page = new Cali_HeadOverlap_Print_Control(window.pmp());
         window.add(page);

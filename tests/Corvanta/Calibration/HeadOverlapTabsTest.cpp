@@ -168,6 +168,20 @@ TEST_F(HeadOverlapVerify, DoubleClickSetsTheExtraFlagAndVerifyQueues)
 TEST_F(HeadOverlap, TabOpensOnPrintAndSwitchesWithoutRemembering)
 {
     Remembered_Store(4);
+    // The shots, of a tab built afresh in the operator's words on the item named (the checks read the ids).
+    const auto shotInWords = [](size_t item, const char* state) {
+        const UiTestKit::WordsShown words;
+        UiTestKit::HostWindow shown{1400, 900};
+        auto* worded = new Cali_HeadOverlap_Control(shown.pmp());
+        ASSERT_TRUE(worded->Initialize());
+        shown.add(worded);
+        shown.show();
+        ASSERT_EQ(worded->items().size(), 2u);
+        ASSERT_TRUE(UiTestKit::toggle(worded->items()[item].second));
+        UiTestKit::pump();
+        UiTestKit::expectGeometryValid(shown.root());
+        UiTestKit::shot(worded, "Cali_HeadOverlap_Control", state);
+    };
     UiTestKit::HostWindow window{1400, 900};
     auto* tab = new Cali_HeadOverlap_Control(window.pmp());
     ASSERT_TRUE(tab->Initialize());
@@ -185,7 +199,7 @@ TEST_F(HeadOverlap, TabOpensOnPrintAndSwitchesWithoutRemembering)
     EXPECT_NE(dynamic_cast<Cali_HeadOverlap_Verify_Control*>(tab->page()), nullptr);
     UiTestKit::pump();
     UiTestKit::expectGeometryValid(window.root());
-    UiTestKit::shot(tab, "Cali_HeadOverlap_Control", "verify");
+    shotInWords(1, "verify");
     SHeadOverlapImage image = GC_Helper::CaliConfig_LineLocation().HeadOverlapImage();
     image.baseColor = 3;
     ASSERT_TRUE(GC_Helper::CaliConfig_LineLocation().HeadOverlapImage_Set(image, true));
@@ -195,7 +209,7 @@ TEST_F(HeadOverlap, TabOpensOnPrintAndSwitchesWithoutRemembering)
     ASSERT_EQ(print->rows().size(), 1u);
     EXPECT_EQ(print->rows()[0].overlap_Label->GetText().str(), L"L1 - L2 [ 1 ]");
     UiTestKit::pump();
-    UiTestKit::shot(tab, "Cali_HeadOverlap_Control", "print");
+    shotInWords(0, "print");
     settingstest::CErrorLogMark log;
     EXPECT_FALSE(tab->Select_Item(static_cast<Cali_HeadOverlap_Control::EItemType>(3)));
     EXPECT_TRUE(log.Has("failure"));
@@ -204,6 +218,7 @@ TEST_F(HeadOverlap, TabOpensOnPrintAndSwitchesWithoutRemembering)
 
 TEST_F(HeadOverlap, DirectPageShowsBothPagesIndependently)
 {
+    const UiTestKit::WordsShown words;
     UiTestKit::HostWindow window{1900, 900};
     auto* direct = new Cali_HeadOverlap_direct_Control(window.pmp());
     window.add(direct);
@@ -222,6 +237,7 @@ TEST_F(HeadOverlap, DirectPageShowsBothPagesIndependently)
 // large as its grid, and the tab's content area scrolls to the verify page instead of cutting it off.
 TEST_F(HeadOverlap, DirectPageInANarrowTabScrollsToTheVerifyPage)
 {
+    const UiTestKit::WordsShown words;
     BI_Helper::SoftPassword_get().Permit_Test_Set({27, 28, 29});
     Remembered_Store(2);
     UiTestKit::HostWindow window{900, 600};
@@ -243,6 +259,7 @@ TEST_F(HeadOverlap, DirectPageInANarrowTabScrollsToTheVerifyPage)
 
 TEST_F(HeadOverlap, VerticalAlignmentTabByAccessAndRememberedItem)
 {
+    const UiTestKit::WordsShown words;
     const struct
     {
         const char* name;

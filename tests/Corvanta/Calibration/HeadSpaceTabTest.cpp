@@ -236,6 +236,7 @@ TEST_F(HeadSpaceTab, TreesGeometryAndShots)
             return container;
         };
         EXPECT_UI_TREE_GOLDEN(std::string("Cali_Setting_HeadSpace_Container_") + c.state, make, act);
+        const UiTestKit::WordsShown words;
         UiTestKit::HostWindow window(1200, 700);
         DuiLib::CControlUI* container = make(window.pm());
         window.add(container);
@@ -357,6 +358,7 @@ TEST_F(MicroAdjust, TreesGeometryAndShots)
             return tab;
         };
         EXPECT_UI_TREE_GOLDEN("Cali_HeadSpace_MicroAdjust_Control_item" + std::to_string(item), make, act);
+        const UiTestKit::WordsShown words;
         UiTestKit::HostWindow window(1400, 900);
         DuiLib::CControlUI* tab = make(window.pm());
         window.add(tab);

@@ -253,6 +253,7 @@ TEST_F(BidirVerify, TreeGeometryAndShots)
         });
         EXPECT_UI_TREE_GOLDEN("Cali_Horizon_Verify_Control_" + state,
                               [](DuiLib::CPaintManagerUI& pm) { return new Cali_Horizon_Verify_Control(&pm); });
+        const UiTestKit::WordsShown words;
         UiTestKit::HostWindow window(1000, 700);
         auto* bidir = new Cali_Horizon_bidir_Control(window.pmp());
         bidir->Initialize();

@@ -247,6 +247,7 @@ TEST_F(HeadPage, TreeGeometryAndShots)
         page->Initialize(ECaliHorizonSubType::Unidir_Head_Left2Right);
         return page;
     });
+    const UiTestKit::WordsShown words;
     Open();
     UiTestKit::pump();
     UiTestKit::expectGeometryValid(m_page);

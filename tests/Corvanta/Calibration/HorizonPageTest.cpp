@@ -222,6 +222,7 @@ TEST_F(HorizonPage, TreeGeometryAndShots)
         const std::string state = subType == 0 ? "list5" : std::to_string(subType);
         EXPECT_UI_TREE_GOLDEN("Cali_Horizon_Control_" + state,
                               [list](DuiLib::CPaintManagerUI& pm) { return new Cali_Horizon_Control(&pm, list); });
+        const UiTestKit::WordsShown words;
         UiTestKit::HostWindow window(1400, 900);
         auto* page = new Cali_Horizon_Control(window.pmp(), list);
         window.add(page);

@@ -245,6 +245,7 @@ TEST_F(SettingBar, TreeGeometryAndShot)
         }
         EXPECT_UI_TREE_GOLDEN(std::string("Cali_Horizon_Setting_Control_") + state,
                               [](DuiLib::CPaintManagerUI& pm) { return new Cali_Horizon_Setting_Control(&pm); });
+        const UiTestKit::WordsShown words;
         UiTestKit::HostWindow host;
         auto* bar = new Cali_Horizon_Setting_Control(host.pmp());
         host.add(bar);

@@ -249,9 +249,11 @@ TEST_F(UnidirPage, ForeignSendersAndTheGrowingCell)
 
 TEST_F(UnidirPage, TreeGeometryAndShots)
 {
-    const std::wstring headText = UiTestKit::localString(20) + L" " + UiTestKit::localString(485) + L" " +
-                                  UiTestKit::localString(448) + L" " + UiTestKit::localString(498) + L" " +
-                                  UiTestKit::localString(186);
+    // Read when the box is looked for: the tree's page shows ids, the shot's the operator's words.
+    const auto headText = [] {
+        return UiTestKit::localString(20) + L" " + UiTestKit::localString(485) + L" " + UiTestKit::localString(448) + L" " +
+               UiTestKit::localString(498) + L" " + UiTestKit::localString(186);
+    };
     const struct
     {
         const char* state;
@@ -271,7 +273,9 @@ TEST_F(UnidirPage, TreeGeometryAndShots)
         calipagetest::Units_Keep(c.units);
         const auto toggleHead = [&](DuiLib::CControlUI* root) {
             if (c.headBox)
-                UiTestKit::toggle(UiTestKit::find<CheckBoxUI_Custom>(root, headText));
+            {
+                EXPECT_TRUE(UiTestKit::toggle(UiTestKit::find<CheckBoxUI_Custom>(root, headText())));
+            }
         };
         EXPECT_UI_TREE_GOLDEN(std::string("Cali_Horizon_Unidir_Control_") + c.state,
                               [&](DuiLib::CPaintManagerUI& pm) {
@@ -280,6 +284,7 @@ TEST_F(UnidirPage, TreeGeometryAndShots)
                                   return page;
                               },
                               toggleHead);
+        const UiTestKit::WordsShown words;
         UiTestKit::HostWindow window(1400, 800);
         std::unique_ptr<HorizonHost> host;
         HorizonHost& wired = Open(window, host, c.subType, true);

@@ -364,6 +364,7 @@ TEST_F(HeadAlignPage, TreeGeometryAndShotOfSixHeads)
         page->Initialize(HeadL2R);
         return page;
     });
+    const UiTestKit::WordsShown words;
     Open();
     UiTestKit::pump();
     UiTestKit::expectGeometryValid(m_page);

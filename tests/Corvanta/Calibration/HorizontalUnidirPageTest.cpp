@@ -469,6 +469,7 @@ TEST_F(UnitAlignPage, TreeGeometryAndShots)
             page->Initialize(subType);
             return page;
         });
+        const UiTestKit::WordsShown words;
         UiTestKit::HostWindow window(1400, 800);
         auto* page = new UnitPage(window.pmp());
         ASSERT_TRUE(page->Initialize(subType));

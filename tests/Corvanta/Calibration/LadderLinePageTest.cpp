@@ -162,6 +162,8 @@ TEST_F(LadderLine, PrintReadyAndBusy)
 
 TEST_F(LadderLine, LineLocationLeavesTheClicksToItsPrintPage)
 {
+    EXPECT_UI_TREE_GOLDEN("Cali_LineLocation_Control", [](DuiLib::CPaintManagerUI& pm) { return new Cali_LineLocation_Control(&pm); });
+    const UiTestKit::WordsShown words;
     UiTestKit::HostWindow window{1000, 800};
     auto* page = new Cali_LineLocation_Control(window.pmp());
     window.add(page);
@@ -175,12 +177,12 @@ TEST_F(LadderLine, LineLocationLeavesTheClicksToItsPrintPage)
     EXPECT_EQ(pagetest::HoldingQueue().Next(), nullptr);
     UiTestKit::pump();
     UiTestKit::expectGeometryValid(window.root());
-    EXPECT_UI_TREE_GOLDEN("Cali_LineLocation_Control", [](DuiLib::CPaintManagerUI& pm) { return new Cali_LineLocation_Control(&pm); });
     UiTestKit::shot(page, "Cali_LineLocation_Control", "fixture");
 }
 
 TEST_F(LadderLine, MainPageShowsItsItem)
 {
+    const UiTestKit::WordsShown words;
     BI_Helper::SoftPassword_get().Permit_Test_Set({25, 26});
     UiTestKit::HostWindow window{1600, 900};
     window.show();
@@ -210,6 +212,7 @@ TEST_F(LadderLine, TreeGeometryAndShots)
         SCOPED_TRACE(state);
         ASSERT_TRUE(Kelmarsh::OptionBasic().LengthUnit_Set(unit));
         EXPECT_UI_TREE_GOLDEN("Cali_LadderLine_Control_" + state, [](DuiLib::CPaintManagerUI& pm) { return new Cali_LadderLine_Control(&pm); });
+        const UiTestKit::WordsShown words;
         UiTestKit::HostWindow window;
         auto* page = new Cali_LadderLine_Control(window.pmp());
         window.add(page);

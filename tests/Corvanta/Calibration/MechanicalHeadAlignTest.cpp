@@ -296,6 +296,7 @@ TEST_F(HeadAlignPages, TreeGeometryAndShots)
                 return new Cali_M_HeadAlignV_Control(&pm);
             return new Cali_M_HeadAlignH_Control(&pm);
         });
+        const UiTestKit::WordsShown words;
         UiTestKit::HostWindow window;
         DuiLib::CContainerUI* page =
             c.vertical ? static_cast<DuiLib::CContainerUI*>(new Cali_M_HeadAlignV_Control(window.pmp()))

@@ -175,6 +175,7 @@ TEST_F(HeadVerticalPage, TreeGeometryAndShot)
     EXPECT_UI_TREE_GOLDEN(
         "Cali_M_HeadVertical_Control_fixture",
         [](DuiLib::CPaintManagerUI& pm) -> DuiLib::CControlUI* { return new Cali_M_HeadVertical_Control(&pm); });
+    const UiTestKit::WordsShown words;
     auto* page = Open<Cali_M_HeadVertical_Control>();
     UiTestKit::pump();
     UiTestKit::expectGeometryValid(m_window.root());

@@ -132,6 +132,7 @@ TEST_F(SurfaceParallelPage, TreeGeometryAndShot)
     EXPECT_UI_TREE_GOLDEN(
         "Cali_M_SurfaceParallel_FB_Control_fixture",
         [](DuiLib::CPaintManagerUI& pm) -> DuiLib::CControlUI* { return new Cali_M_SurfaceParallel_FB_Control(&pm); });
+    const UiTestKit::WordsShown words;
     auto* page = Open<Cali_M_SurfaceParallel_FB_Control>();
     UiTestKit::pump();
     UiTestKit::expectGeometryValid(m_window.root());

@@ -189,6 +189,7 @@ TEST_F(MechanicalTab, TreesGeometryAndShots)
             [item](DuiLib::CControlUI* page) {
                 ASSERT_TRUE(UiTestKit::click(Option(static_cast<Cali_M_Control*>(page), item)));
             });
+        const UiTestKit::WordsShown words;
         UiTestKit::HostWindow window(1400, 800);
         auto* tab = new Cali_M_Control(window.pmp());
         tab->Initialize();
@@ -210,6 +211,7 @@ TEST_F(MechanicalTab, TreesGeometryAndShots)
                                   container->Initialize();
                                   return container;
                               });
+        const UiTestKit::WordsShown words;
         UiTestKit::HostWindow window(1400, 800);
         auto* container = new Cali_M_HeadVertical_Container(window.pmp());
         container->Initialize();

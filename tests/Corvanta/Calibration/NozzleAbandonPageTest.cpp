@@ -366,6 +366,7 @@ TEST_F(AbandonPage, SettingPageBoxesByNozzleCountAndUnits)
 
 TEST_F(AbandonPage, TickingWritesTheUnitsSet)
 {
+    const UiTestKit::WordsShown words;
     NozzleCount_Set(45);
     SettingPage* page = OpenSetting();
     const int unitA = ComboUI_Custom::selected_int(page->unitCombo());
@@ -462,6 +463,7 @@ TEST_F(AbandonPage, TreesAndShots)
     ASSERT_TRUE(GC_Helper::CaliConfig_NozzleAbandon().UNA_Param_NozzleIndex_Add(1, 3, false));
     ASSERT_TRUE(GC_Helper::CaliConfig_NozzleAbandon().UNA_Param_NozzleIndex_Add(1, 21, false));
     EXPECT_UI_TREE_GOLDEN("Cali_NozzleAbandon_Setting_Control", [](DuiLib::CPaintManagerUI& pm) { return MakeSetting(&pm); });
+    const UiTestKit::WordsShown words;
     Tab* tab = OpenTab();
     UiTestKit::pump();
     UiTestKit::expectGeometryValid(tab);
@@ -475,6 +477,7 @@ TEST_F(AbandonPage, TreesAndShots)
 TEST_F(AbandonPage, MainPageItem13ShowsTheTabShot)
 {
     BI_Helper::SoftPassword_get().Permit_Test_Set({25});
+    const UiTestKit::WordsShown words;
     auto* main = new Calibration_Control(m_window.pmp());
     ASSERT_TRUE(main->Initialize());
     m_window.add(main);

@@ -187,6 +187,7 @@ TEST_F(OnePassLine, RefusedStoreKeepsTheBoxAsTyped)
 TEST_F(OnePassLine, TreeGeometryAndShot)
 {
     EXPECT_UI_TREE_GOLDEN("Cali_OnePassLine_Control", [](DuiLib::CPaintManagerUI& pm) { return OnePassLine_Make(&pm); });
+    const UiTestKit::WordsShown words;
     Open();
     UiTestKit::pump();
     UiTestKit::expectGeometryValid(m_window.root());

@@ -365,6 +365,7 @@ TEST_F(VHeadPos, TreeGeometryAndShots)
         ApplyOption_Store(box);
         const std::string state = box ? "checkBox" : "threeLines";
         EXPECT_UI_TREE_GOLDEN("Cali_OnePass_VHeadPos_Control_" + state, [](DuiLib::CPaintManagerUI& pm) { return VHeadPos_Make(&pm); });
+        const UiTestKit::WordsShown words;
         UiTestKit::HostWindow window{1200, 800};
         auto* page = VHeadPos_Make(window.pmp());
         window.add(page);

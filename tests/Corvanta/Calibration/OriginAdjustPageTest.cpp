@@ -152,6 +152,7 @@ TEST_F(OriginAdjust, AWorkerThatCannotStartMovesNothingAndFreesTheButton)
 
 TEST_F(OriginAdjust, MainPageItem15ShowsThePage)
 {
+    const UiTestKit::WordsShown words;
     auto* main = new Calibration_Control(m_window.pmp());
     ASSERT_TRUE(main->Initialize());
     m_window.add(main);
@@ -175,6 +176,7 @@ TEST_F(OriginAdjust, MainPageItem15ShowsThePage)
 TEST_F(OriginAdjust, TreeAndShot)
 {
     EXPECT_UI_TREE_GOLDEN("Cali_Origin_Adjust_Control", [](DuiLib::CPaintManagerUI& pm) { return OriginPage_Make(&pm); });
+    const UiTestKit::WordsShown words;
     Cali_Origin_Adjust_Control* page = Open();
     UiTestKit::pump();
     UiTestKit::expectGeometryValid(page);

@@ -279,6 +279,7 @@ TEST_F(SettingNormal, TreesGeometryAndShots)
         SettingNormal_Machine(fractions ? std::vector<CFraction>{CFraction(1, 2), CFraction(1, 3)} : std::vector<CFraction>{});
         EXPECT_UI_TREE_GOLDEN("Cali_Setting_Control_" + state,
                               [](DuiLib::CPaintManagerUI& pm) -> DuiLib::CControlUI* { return new Cali_Setting_Control(&pm); });
+        const UiTestKit::WordsShown words;
         UiTestKit::HostWindow window(1000, 600);
         auto* container = new Cali_Setting_Control(window.pmp());
         window.add(container);

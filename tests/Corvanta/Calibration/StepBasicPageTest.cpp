@@ -299,6 +299,7 @@ TEST_F(StepBasic, TreesGeometryAndShots)
             StepBasic_Descriptions(c.descriptions);
         EXPECT_UI_TREE_GOLDEN(std::string("Cali_StepBasic_Container_Control_") + c.state,
                               [](DuiLib::CPaintManagerUI& pm) -> DuiLib::CControlUI* { return StepBasic_MakeContainer(&pm); });
+        const UiTestKit::WordsShown words;
         UiTestKit::HostWindow window(1200, 800);
         Cali_StepBasic_Container_Control* container = StepBasic_MakeContainer(window.pmp());
         window.add(container);

@@ -220,6 +220,13 @@ TEST_F(VerticalDisplay, ContainerWithAndWithoutDescription)
     {
         SCOPED_TRACE(withText);
         Description_Write(withText);
+        const char* state = withText ? "description" : "alone";
+        EXPECT_UI_TREE_GOLDEN(std::string("Cali_Align_Vertical_Container_") + state, [](DuiLib::CPaintManagerUI& pm) {
+            auto* page = new Cali_Align_Vertical_Container(&pm);
+            page->Initialize();
+            return page;
+        });
+        const UiTestKit::WordsShown words;
         UiTestKit::HostWindow window(1400, 900);
         auto* container = new Cali_Align_Vertical_Container(window.pmp());
         ASSERT_TRUE(container->Initialize());
@@ -233,12 +240,6 @@ TEST_F(VerticalDisplay, ContainerWithAndWithoutDescription)
         EXPECT_EQ(grid->ColumnCount(), withText ? 2 : 1);
         UiTestKit::pump();
         UiTestKit::expectGeometryValid(window.root());
-        const char* state = withText ? "description" : "alone";
-        EXPECT_UI_TREE_GOLDEN(std::string("Cali_Align_Vertical_Container_") + state, [](DuiLib::CPaintManagerUI& pm) {
-            auto* page = new Cali_Align_Vertical_Container(&pm);
-            page->Initialize();
-            return page;
-        });
         UiTestKit::shot(container, "Cali_Align_Vertical_Container", state);
     }
 }
@@ -255,6 +256,7 @@ TEST_F(VerticalDisplay, TreeGeometryAndShots)
         }
         EXPECT_UI_TREE_GOLDEN(std::string("Cali_Align_Vertical_Display_Control_") + state,
                               [](DuiLib::CPaintManagerUI& pm) { return new Cali_Align_Vertical_Display_Control(&pm); });
+        const UiTestKit::WordsShown words;
         UiTestKit::HostWindow window;
         auto* page = new Cali_Align_Vertical_Display_Control(window.pmp());
         window.add(page);

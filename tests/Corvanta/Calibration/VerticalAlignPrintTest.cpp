@@ -337,6 +337,7 @@ TEST_F(VerticalPrint, TreeGeometryAndShots)
         }
         EXPECT_UI_TREE_GOLDEN(std::string("Cali_Align_Vertical_Print_Control_") + c.state,
                               [](DuiLib::CPaintManagerUI& pm) { return new Cali_Align_Vertical_Print_Control(&pm); });
+        const UiTestKit::WordsShown words;
         UiTestKit::HostWindow window;
         auto* page = new Cali_Align_Vertical_Print_Control(window.pmp());
         window.add(page);

@@ -729,6 +729,7 @@ TEST_F(CleaningAutoClean, TreesGeometryAndShots)
             [kind](DuiLib::CControlUI* page) {
                 ASSERT_TRUE(UiTestKit::click(tab_Of(*static_cast<AutoClean_Control*>(page), kind)));
             });
+        const UiTestKit::WordsShown words;
         UiTestKit::HostWindow host(1400, 900);
         AutoClean_Control* page = tabPage_In(host);
         ASSERT_TRUE(UiTestKit::click(tab_Of(*page, kind)));
@@ -762,6 +763,7 @@ TEST_F(CleaningAutoClean, TreesGeometryAndShots)
             page->Initialize();
             return page;
         });
+        const UiTestKit::WordsShown words;
         UiTestKit::HostWindow host(1400, 900);
         AutoClean_SubPage_Common* page = page_In(state.page, host);
         UiTestKit::expectGeometryValid(host.root());

@@ -231,6 +231,7 @@ TEST_F(CleaningDialogs, TreesGeometryAndShots)
                 modal.close(1);
             });
         });
+        const UiTestKit::WordsShown words;
         run(look(d.shotName, d.state));
     }
 }

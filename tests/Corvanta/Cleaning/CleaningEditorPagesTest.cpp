@@ -238,6 +238,7 @@ TEST_F(CleaningEditorPages, TreesGeometryAndShots)
                     });
                 });
             }
+            const UiTestKit::WordsShown words;
             run([&state, &e](UiTestKit::ModalContext& modal) {
                 // A default record shown, so that the edits hold their numbers.
                 const std::unique_ptr<PWCParam_Base> shown(PWCParam_New(e.type));
@@ -259,6 +260,7 @@ TEST_F(CleaningEditorPages, TreesGeometryAndShots)
     {
         SCOPED_TRACE(name);
         EXPECT_UI_TREE_GOLDEN(name, make);
+        const UiTestKit::WordsShown words;
         UiTestKit::HostWindow shown;
         DuiLib::CControlUI* editor = make(shown.pm());
         shown.add(editor);

@@ -176,6 +176,7 @@ TEST_F(CleaningInkStripe, ARefusedStorePutsTheStoredValuesBack)
 TEST_F(CleaningInkStripe, InkStripeTreeGeometryAndShot)
 {
     EXPECT_UI_TREE_GOLDEN("InkStripe_Control", [](DuiLib::CPaintManagerUI& pm) { return new InkStripe_Control(&pm); });
+    const UiTestKit::WordsShown words;
     UiTestKit::HostWindow host;
     auto* page = stripe_In(host);
     // Equal rows, the count without a row.

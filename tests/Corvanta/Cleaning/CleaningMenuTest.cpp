@@ -56,6 +56,7 @@ TEST_F(CleaningMenu, ItemsAreTheListsOfTheActiveCleanType)
 TEST_F(CleaningMenu, AChosenItemAnswersWithItsIndexAndTheMenuIsFreedShot)
 {
     lists_Store({typeOne_Lists(), typeTwo_Lists()});
+    const UiTestKit::WordsShown words;
     ToolbarHost toolbar;
     for (const int id : {0, 1})
     {

@@ -218,6 +218,7 @@ TEST_F(CleaningPurgePages, PurgeConfigTreesGeometryAndShot)
         const PurgeInkConfig_Control::SInParam inParam = form.inParam;
         EXPECT_UI_TREE_GOLDEN(std::string("PurgeInkConfig_Control_") + form.state,
                               [inParam](DuiLib::CPaintManagerUI& pm) { return new PurgeInkConfig_Control(&pm, inParam); });
+        const UiTestKit::WordsShown words;
         UiTestKit::HostWindow host;
         auto* page = config_In(host, inParam);
         EXPECT_EQ(page->Title_Get() != nullptr, inParam.titleShown);

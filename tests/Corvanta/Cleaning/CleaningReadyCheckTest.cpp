@@ -152,6 +152,7 @@ TEST_F(CleaningReadyCheck, TreesGeometryAndShots)
         readyCheck_Permit(permitted);
         EXPECT_UI_TREE_GOLDEN("ReadyParamRelative_Control_" + state,
                               [](DuiLib::CPaintManagerUI& pm) { return new ReadyParamRelative_Control(&pm); });
+        const UiTestKit::WordsShown words;
         UiTestKit::HostWindow host(1600, 1000);
         auto* container = editor_In<ReadyParamRelative_Control>(host);
         UiTestKit::expectGeometryValid(host.root());
@@ -165,6 +166,7 @@ TEST_F(CleaningReadyCheck, TreesGeometryAndShots)
             PS_Helper::Fallowmere_Test_Set(EFallowmere::Printing);
             UiTestKit::advance(1000);
         });
+    const UiTestKit::WordsShown words;
     UiTestKit::HostWindow host(1600, 1000);
     ReadyParamVerify_Control* check = check_In(host);
     PS_Helper::Fallowmere_Test_Set(EFallowmere::Printing);

@@ -300,6 +300,7 @@ TEST_F(CleaningReadyPages, TreesGeometryAndShots)
         m_z = axes;
         stores_Set();
         EXPECT_UI_TREE_GOLDEN("ReadyParam_Control_" + state, make);
+        const UiTestKit::WordsShown words;
         UiTestKit::HostWindow host(1400, 900);
         ReadyParam_Control* page = page_In(host);
         UiTestKit::expectGeometryValid(host.root());
@@ -314,6 +315,7 @@ TEST_F(CleaningReadyPages, TreesGeometryAndShots)
         page->DataParam_Set(stored.m_absorbInk);
         return page;
     });
+    const UiTestKit::WordsShown words;
     UiTestKit::HostWindow host;
     auto* absorb = editor_In<ReadyParam_AbsorbInk_Control>(host);
     ASSERT_TRUE(absorb->DataParam_Set(ready.m_absorbInk));

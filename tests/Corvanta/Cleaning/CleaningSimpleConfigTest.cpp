@@ -295,6 +295,7 @@ TEST_F(CleaningSimpleConfig, TreesGeometryAndShots)
         SCOPED_TRACE(state);
         axes_Set(axes, axes, true);
         EXPECT_UI_TREE_GOLDEN("CleanSimpleConfig_Control_" + state, make);
+        const UiTestKit::WordsShown words;
         UiTestKit::HostWindow host(1600, 1000);
         CleanSimpleConfig_Control* page = page_In(host);
         UiTestKit::expectGeometryValid(host.root());
@@ -424,6 +425,7 @@ TEST_F(CleaningSimpleTray, TreesGeometryAndShots)
             lists_Store({list_Of(L"C", {})}, {});
         EXPECT_UI_TREE_GOLDEN("CleanSimpleConfig_tray_Control_" + state,
                               [](DuiLib::CPaintManagerUI& pm) { return new CleanSimpleConfig_tray_Control(&pm); });
+        const UiTestKit::WordsShown words;
         UiTestKit::HostWindow host(1200, 800);
         CleanSimpleConfig_tray_Control* tray = tray_In(host);
         UiTestKit::expectGeometryValid(host.root());

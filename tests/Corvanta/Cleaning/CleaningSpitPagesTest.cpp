@@ -258,6 +258,7 @@ TEST_F(CleaningSpitPages, TreesGeometryAndShots)
         const UiTestKit::UiMachine machine{profile};
         const std::string state = std::string(profile) == "packet-link" ? "Network" : "Usb";
         EXPECT_UI_TREE_GOLDEN("SpitConfig_Control_" + state, spitConfig);
+        const UiTestKit::WordsShown words;
         UiTestKit::HostWindow host;
         auto* page = editor_In<SpitConfig_Control>(host);
         ASSERT_TRUE(page->DataParam_Set(spitParam_Make(30, 2000, 300, 40, -12)));
@@ -271,6 +272,7 @@ TEST_F(CleaningSpitPages, TreesGeometryAndShots)
         slot_Store({.enable = enable, .position_mm = 100.0f, .width_mm = 20.0f});
         EXPECT_UI_TREE_GOLDEN("SpitSlotConfig_Control_" + state,
                               [](DuiLib::CPaintManagerUI& pm) { return new SpitSlotConfig_Control(&pm); });
+        const UiTestKit::WordsShown words;
         UiTestKit::HostWindow host;
         auto* page = editor_In<SpitSlotConfig_Control>(host);
         UiTestKit::expectGeometryValid(host.root());

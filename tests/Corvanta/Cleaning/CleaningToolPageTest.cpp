@@ -433,18 +433,20 @@ TEST_F(CleaningToolPage, TreesGeometryAndShots)
         const std::string state = type == EPwcCleanType::Operator_1 ? "Type1Empty" : "Type2A";
         SCOPED_TRACE(state);
         EXPECT_UI_TREE_GOLDEN("PWCConfigTool_Control_" + state, make);
+        const UiTestKit::WordsShown words;
         UiTestKit::HostWindow host(1024, 768);
         open(host);
         UiTestKit::expectGeometryValid(m_page);
         UiTestKit::shot(host.hwnd(), "PWCConfigTool_Control", state);
     }
-    // The delete question.
+    // The delete question, in the operator's words: its cancel button is found by the word its id reads as.
+    const UiTestKit::WordsShown words;
     UiTestKit::HostWindow host;
     open(host);
     UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, [](UiTestKit::ModalContext& modal) {
         UiTestKit::expectGeometryValid(modal.root());
         UiTestKit::shot(modal.window()->GetHWND(), "PwcConfigEdit_Control", "DeleteQuestion");
-        EXPECT_TRUE(modal.clickButton(Cancel));
+        EXPECT_TRUE(modal.clickButton(UiTestKit::localString(52)));
     });
     ASSERT_TRUE(UiTestKit::click(button(B::Button_Delete)));
 }

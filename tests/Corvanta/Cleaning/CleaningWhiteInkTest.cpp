@@ -141,6 +141,7 @@ TEST_F(CleaningWhiteInk, TreesGeometryAndShots)
         SCOPED_TRACE(state);
         whiteInk_Store(enabled, "", "");
         EXPECT_UI_TREE_GOLDEN("WhiteInkSetting_Control_" + state, [](DuiLib::CPaintManagerUI& pm) { return new WhiteInkSetting_Control(&pm); });
+        const UiTestKit::WordsShown words;
         UiTestKit::HostWindow host;
         WhiteInkSetting_Control* page = page_In(host);
         for (WhiteInkGroup_Common* group : whiteInk_groups(page))

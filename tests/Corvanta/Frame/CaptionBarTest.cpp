@@ -325,6 +325,7 @@ TEST_F(CaptionBar, AnExitQuestionAnsweredCancelPutsTheByteBackUnlessItWasSetMean
 
 TEST_F(CaptionBar, TheWindowButtonsMaximiseRestoreAndMinimiseAndOnlyOneOfMaximiseAndRestoreShows)
 {
+    const UiTestKit::WordsShown words;
     ASSERT_NE(Frame_Open(), nullptr);
     MainWnd_CaptionBar* bar = m_frame->CaptionBar_Get();
     // "windowinit" asked for a maximised window.

@@ -150,6 +150,7 @@ DuiLib::TEventUI Centre_Event(int type, POINT point)
 
 TEST_F(Centre, AfterStartFiveButtonsFileFirstFileShownThePrintListBuiltButNeverShown)
 {
+    const UiTestKit::WordsShown words;
     ASSERT_NE(Open(), nullptr);
     MainWnd_Center* c = centre();
     ASSERT_NE(c, nullptr);
@@ -173,6 +174,7 @@ TEST_F(Centre, AfterStartFiveButtonsFileFirstFileShownThePrintListBuiltButNeverS
 
 TEST_F(Centre, WithTheRipServiceSixButtonsRipFirstTheServiceAskedToQuitWhenTheCentreGoes)
 {
+    const UiTestKit::WordsShown words;
     m_beforeCreate = [] {
         const fs::path installed = FileHelper::fs_path(BoostXmlHelper::StartFolder_Get()) / "AssemblyData" / "Rip_zolv" / "StvRipServiceApp.exe";
         fs::create_directories(installed.parent_path());
@@ -242,6 +244,7 @@ TEST_F(Centre, KeptPagesKeepTheirInstanceOtherPagesAreNewEachTimeAndFreedWhenLef
 
 TEST_F(Centre, EachGuideSelectionShowsItsRealPage)
 {
+    const UiTestKit::WordsShown words;
     // The installation's access level: every function open.
     ASSERT_NE(Open(), nullptr);
     MainWnd_Center* c = centre();
@@ -434,6 +437,7 @@ TEST_F(Centre, APageSwitchedAwayHearsNoNotificationBeforeItIsFreed)
 
 TEST_F(Centre, TheTaskColumnOpensAtMostHalfTheDesktopAndRemembersEachDraggedWidth)
 {
+    const UiTestKit::WordsShown words;
     for (const int stored : {5000, 300})
     {
         m_beforeCreate = [stored] {
@@ -528,6 +532,7 @@ TEST_F(Centre, TheTaskColumnOpensAtMostHalfTheDesktopAndRemembersEachDraggedWidt
 // through the window as input. The rows under the edge must not take the press.
 TEST_F(Centre, TheTaskColumnWidensByAMouseDragOverItsRows)
 {
+    const UiTestKit::WordsShown words;
     m_beforeCreate = [] {
         SUIRestoreData record = GC_Helper::GeneralConfig().UIRestoreData();
         record.taskManagerUI_width = 300;
@@ -592,6 +597,7 @@ TEST_F(Centre, TheTaskColumnWidensByAMouseDragOverItsRows)
 
 TEST_F(Centre, TheTaskViewFollowsTheListAndRedrawsOnlyForTheShownJobsExactPath)
 {
+    const UiTestKit::WordsShown words;
     ASSERT_NE(Open(), nullptr);
     const std::wstring a = RipFile_Write(JobsFolder() / "a.prn");
     const std::wstring b = RipFile_Write(JobsFolder() / "b.prn");
@@ -624,6 +630,7 @@ TEST_F(Centre, TheTaskViewFollowsTheListAndRedrawsOnlyForTheShownJobsExactPath)
 // selected and its preview asked for, as a click on the row would.
 TEST_F(Centre, AStartWithJobsShowsTheTopJobSelectedWithItsPreviewInTheTaskView)
 {
+    const UiTestKit::WordsShown words;
     std::wstring a, b;
     m_beforeCreate = [&] {
         a = RipFile_Write(JobsFolder() / "a.prn");

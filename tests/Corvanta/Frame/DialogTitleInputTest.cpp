@@ -200,8 +200,10 @@ TEST_F(DialogTitleInput, TreeGeometryAndShot)
 {
     EXPECT_UI_TREE_GOLDEN("CommonDlgTitle_Control", [](DuiLib::CPaintManagerUI& pm) { return new CommonDlgTitle_Control(&pm, L"S274"); });
     {
+        // The title as a caller passes it: the word of the id the golden shows.
+        const UiTestKit::WordsShown words;
         UiTestKit::HostWindow host(320, 120);
-        auto* bar = new CommonDlgTitle_Control(host.pmp(), L"S274");
+        auto* bar = new CommonDlgTitle_Control(host.pmp(), UiTestKit::localString(274));
         host.add(bar);
         host.show();
         UiTestKit::expectGeometryValid(host.root());
@@ -210,21 +212,24 @@ TEST_F(DialogTitleInput, TreeGeometryAndShot)
 
     UiTestKit::HostWindow host;
     host.show();
-    inputTest_run(host.hwnd(), L"S274", L"Clean A", [](Input_Control& dialog, UiTestKit::ModalContext& modal) {
-        UiTestKit::expectGeometryValid(modal.root());
-        // The field stands out from the dialog's ground: the line just above it is drawn in another
-        // colour than the ground a few pixels higher, along its whole width.
-        UiTestKit::pump();
-        const UiTestKit::RenderedImage picture = UiTestKit::render(dialog.GetHWND());
-        const RECT field = dialog.edit->GetPos();
-        ASSERT_GE(field.top, 4);
-        for (const LONG x : {field.left + 2, (field.left + field.right) / 2, field.right - 3})
-        {
-            EXPECT_NE(picture.pixel(x, field.top - 1), picture.pixel(x, field.top - 4)) << x;
-        }
-        UiTestKit::shot(dialog.GetHWND(), "Input_Control");
-        modal.close(1);
-    });
+    {
+        const UiTestKit::WordsShown words;
+        inputTest_run(host.hwnd(), UiTestKit::localString(274), L"Clean A", [](Input_Control& dialog, UiTestKit::ModalContext& modal) {
+            UiTestKit::expectGeometryValid(modal.root());
+            // The field stands out from the dialog's ground: the line just above it is drawn in another
+            // colour than the ground a few pixels higher, along its whole width.
+            UiTestKit::pump();
+            const UiTestKit::RenderedImage picture = UiTestKit::render(dialog.GetHWND());
+            const RECT field = dialog.edit->GetPos();
+            ASSERT_GE(field.top, 4);
+            for (const LONG x : {field.left + 2, (field.left + field.right) / 2, field.right - 3})
+            {
+                EXPECT_NE(picture.pixel(x, field.top - 1), picture.pixel(x, field.top - 4)) << x;
+            }
+            UiTestKit::shot(dialog.GetHWND(), "Input_Control");
+            modal.close(1);
+        });
+    }
     const HWND owner = host.hwnd();
     EXPECT_UI_WINDOW_TREE_GOLDEN("Input_Control", [owner](const auto& dump) {
         inputTest_run(owner, L"S274", L"Clean A", [dump](Input_Control&, UiTestKit::ModalContext& modal) {

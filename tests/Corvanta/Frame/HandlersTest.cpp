@@ -137,6 +137,19 @@ TEST_F(Handlers, TheOriginAndJobWidthAndTheRestartTextsArriveAsTextMessagesOrAMo
     handlers_post(EBrannochId::ConfigChanged_Tip);
     ASSERT_TRUE(UiTestKit::waitUntil([] { return handlers_modeless().size() == 2; }));
     EXPECT_EQ(handlers_modelessTexts().back(), L"S325 S373 S19");
+
+    // The shot, of the main window opened again in the operator's words with the same two boxes (the
+    // texts above read the ids).
+    for (MessageBoxUI* box : handlers_modeless())
+        box->Close(1);
+    ASSERT_TRUE(UiTestKit::waitUntil([] { return handlers_modeless().empty(); }));
+    Frame_Close();
+    const UiTestKit::WordsShown words;
+    ASSERT_NE(Frame_Open(), nullptr);
+    handlers_post(EBrannochId::InvalidValue_Origin_JobWidth);
+    ASSERT_TRUE(UiTestKit::waitUntil([] { return handlers_modeless().size() == 1; }));
+    handlers_post(EBrannochId::ConfigChanged_Tip);
+    ASSERT_TRUE(UiTestKit::waitUntil([] { return handlers_modeless().size() == 2; }));
     UiTestKit::shot(m_frame->GetHWND(), "MainFrameWnd", "text_boxes");
 }
 
@@ -182,7 +195,6 @@ TEST_F(Handlers, MediumAndRipProgressShareOnePromptWindowEachLineByItsKind)
     Prompt_Control* prompt = m_frame->Prompt_Get();
     ASSERT_NE(prompt, nullptr);
     EXPECT_EQ(handlers_promptText(m_frame), L"S492...\nRip... 10.00\n");
-    UiTestKit::shot(prompt->GetHWND(), "Prompt_Control", "two_lines");
 
     // A new progress replaces its own line in place.
     const float progress = 37.5f;
@@ -194,7 +206,6 @@ TEST_F(Handlers, MediumAndRipProgressShareOnePromptWindowEachLineByItsKind)
     handlers_post(EBrannochId::Media_Exist_Signal, &present, 1);
     UiTestKit::pump();
     EXPECT_EQ(handlers_promptText(m_frame), L"Rip... 37.50\n");
-    UiTestKit::shot(prompt->GetHWND(), "Prompt_Control", "one_line");
 
     // The last line gone, the window goes; the next progress opens a new one.
     const float done = 100.0f;
@@ -220,6 +231,22 @@ TEST_F(Handlers, MediumAndRipProgressShareOnePromptWindowEachLineByItsKind)
     UiTestKit::pump();
     ASSERT_NE(m_frame->Prompt_Get(), nullptr);
     EXPECT_EQ(handlers_promptText(m_frame), L"Rip... 37.50\n");
+
+    // The shots, of the main window opened again in the operator's words with the same lines (the
+    // lines above read the ids).
+    Frame_Close();
+    const UiTestKit::WordsShown words;
+    ASSERT_NE(Frame_Open(), nullptr);
+    handlers_post(EBrannochId::Media_Exist_Signal, &absent, 1);
+    handlers_post(EBrannochId::RipFile_Generating, &ten, 4);
+    UiTestKit::pump();
+    ASSERT_NE(m_frame->Prompt_Get(), nullptr);
+    UiTestKit::shot(m_frame->Prompt_Get()->GetHWND(), "Prompt_Control", "two_lines");
+    handlers_post(EBrannochId::RipFile_Generating, &progress, 4);
+    handlers_post(EBrannochId::Media_Exist_Signal, &present, 1);
+    UiTestKit::pump();
+    ASSERT_NE(m_frame->Prompt_Get(), nullptr);
+    UiTestKit::shot(m_frame->Prompt_Get()->GetHWND(), "Prompt_Control", "one_line");
 }
 
 TEST_F(Handlers, PayloadsOfTheWrongLengthAreRefusedAndTheRipProgressStopsTheChain)
@@ -354,6 +381,7 @@ TEST_F(Handlers, OnALo03PrinterARefusedImpactAlarmSwitchOffFailsTheEmergencyPath
 
 TEST_F(Handlers, ATextMessageDuringTheZOriginQuestionOpensItsOwnBoxAndBothTakeInput)
 {
+    const UiTestKit::WordsShown words;
     ASSERT_NE(Frame_Open(), nullptr);
     UiTestKit::BusRecorder bus;
     size_t answersWhileOpen = 99;

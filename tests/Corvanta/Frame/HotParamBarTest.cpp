@@ -191,6 +191,7 @@ protected:
 
 TEST_F(HotParamBar, OriginGroupsFollowTheirFlagsAndThePrinterStyle)
 {
+    const UiTestKit::WordsShown words;
     const struct
     {
         const char* name;
@@ -606,6 +607,17 @@ TEST_F(HotParamBar, RightButtonOnTheBarOrALabelOpensTheMenuWhoseItemSwitchesTheC
     UiTestKit::pump();
     EXPECT_EQ(UiTestKit::modalsSeen().size(), seen);
 
+    // The shots, of a bar built afresh in the operator's words in the state reached (the menu reads its ids).
+    const auto shotInWords = [](const char* state) {
+        const UiTestKit::WordsShown words;
+        UiTestKit::HostWindow shown(1920, 120);
+        auto* worded = new MainWnd_HotParamBar(shown.pmp());
+        shown.add(worded);
+        shown.show();
+        UiTestKit::pump();
+        EXPECT_TRUE(worded->m_stepCorrection_Control->IsVisible());
+        UiTestKit::shot(worded, "MainWnd_HotParamBar", state);
+    };
     const auto choose = [&](DuiLib::CControlUI* target) {
         UiTestKit::expectModal(UiTestKit::EModalKind::Menu, [](UiTestKit::ModalContext& modal) {
             EXPECT_TRUE(modal.chooseMenuItem(CC_LocalString().StringConnect({12, 51, 206}) + L"(S350)"));
@@ -625,7 +637,7 @@ TEST_F(HotParamBar, RightButtonOnTheBarOrALabelOpensTheMenuWhoseItemSwitchesTheC
         EXPECT_TRUE(control->IsVisible());
     EXPECT_FALSE(bar->m_stepCorrection_Control->IsEnabled());
     EXPECT_TRUE(UiTestKit::geometryViolations(m_host->root()).empty());
-    UiTestKit::shot(bar, "MainWnd_HotParamBar", "corrections");
+    shotInWords("corrections");
 
     // In memory only, until the next saved store of the record.
     EXPECT_EQ(fileText(fs::path(UiMachine::settingsFolder()) / "BasicConfig.xml").find("<CorrectionControls_Show>true"), std::string::npos);
@@ -659,7 +671,7 @@ TEST_F(HotParamBar, RightButtonOnTheBarOrALabelOpensTheMenuWhoseItemSwitchesTheC
     EXPECT_TRUE(bar->m_stepCorrection_Control->IsVisible());
     EXPECT_TRUE(bar->m_stepCorrection_Control->IsEnabled());
     EXPECT_TRUE(bar->m_bidirCorrection_Control->IsEnabled());
-    UiTestKit::shot(bar, "MainWnd_HotParamBar", "corrections_on");
+    shotInWords("corrections_on");
     m_machine->status(EFallowmere::Ready);
 
     ASSERT_TRUE(UiTestKit::pickItem(bar->m_scanMode_Control, 1));
@@ -854,6 +866,7 @@ TEST(HotParamBarTree, TreeGeometryAndShotsOfTheThreeProfiles)
         UiMachine machine(profile);
         machine.status(EFallowmere::Ready);
         EXPECT_UI_TREE_GOLDEN("MainWnd_HotParamBar_" + profile, [](DuiLib::CPaintManagerUI& pm) { return new MainWnd_HotParamBar(&pm); });
+        const UiTestKit::WordsShown words;
         UiTestKit::HostWindow host(1920, 120);
         auto* bar = new MainWnd_HotParamBar(host.pmp());
         host.add(bar);
@@ -867,6 +880,7 @@ TEST(HotParamBarTree, TreeGeometryAndShotsOfTheThreeProfiles)
 
 TEST_F(HotParamBarFrame, TheMainWindowWithTheWholeFrameShot)
 {
+    const UiTestKit::WordsShown words;
     MainWnd_HotParamBar* bar = frame_bar();
     ASSERT_NE(bar, nullptr);
     UiTestKit::expectGeometryValid(m_frame->GetPaintManager().GetRoot());

@@ -188,18 +188,21 @@ TEST_F(MainFrame, TreesGeometryAndShotsOfBothLinks)
 {
     for (const char* profile : {"usb3-default", "packet-link"})
     {
-        ASSERT_NE(Frame_Open(profile), nullptr);
-        Frame_MachineSize();
-        UiTestKit::advance(1000);
-        DuiLib::CControlUI* root = m_frame->GetPaintManager().GetRoot();
-        ASSERT_NE(root, nullptr);
-        UiTestKit::expectGeometryValid(root);
-        // The centre takes the height the other rows leave.
-        GridCell cell;
-        ASSERT_TRUE(m_frame->RootGrid_Get()->Cell_get(m_frame->BottomStatus_Get(), cell));
-        EXPECT_EQ(cell.row, 4);
-        UiTestKit::shot(m_frame->GetHWND(), "MainFrameWnd", profile);
-        Frame_Close();
+        {
+            const UiTestKit::WordsShown words;
+            ASSERT_NE(Frame_Open(profile), nullptr);
+            Frame_MachineSize();
+            UiTestKit::advance(1000);
+            DuiLib::CControlUI* root = m_frame->GetPaintManager().GetRoot();
+            ASSERT_NE(root, nullptr);
+            UiTestKit::expectGeometryValid(root);
+            // The centre takes the height the other rows leave.
+            GridCell cell;
+            ASSERT_TRUE(m_frame->RootGrid_Get()->Cell_get(m_frame->BottomStatus_Get(), cell));
+            EXPECT_EQ(cell.row, 4);
+            UiTestKit::shot(m_frame->GetHWND(), "MainFrameWnd", profile);
+            Frame_Close();
+        }
         EXPECT_UI_WINDOW_TREE_GOLDEN(std::string("MainFrameWnd_") + profile, [&](const auto& dump) {
             ASSERT_NE(Frame_Open(profile), nullptr);
             // The generated title holds the test's own start folder: the golden takes a custom one.

@@ -157,14 +157,17 @@ TEST_F(MessageBox, CloseButtonIsASquareOfFourFifthsOfTheTitleHeight)
 
 TEST_F(MessageBox, TreeGeometryAndShot)
 {
-    UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, [](UiTestKit::ModalContext& modal) {
-        auto* box = dynamic_cast<MessageBoxUI*>(modal.window());
-        ASSERT_NE(box, nullptr);
-        UiTestKit::expectGeometryValid(modal.root());
-        UiTestKit::shot(box->GetHWND(), "MessageBoxUI", "confirm");
-        modal.close(1);
-    });
-    MessageBoxUI::MsgBox_Confirm(m_host.hwnd(), L"Cancel all jobs and exit?", L"Tips");
+    {
+        const UiTestKit::WordsShown words;
+        UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, [](UiTestKit::ModalContext& modal) {
+            auto* box = dynamic_cast<MessageBoxUI*>(modal.window());
+            ASSERT_NE(box, nullptr);
+            UiTestKit::expectGeometryValid(modal.root());
+            UiTestKit::shot(box->GetHWND(), "MessageBoxUI", "confirm");
+            modal.close(1);
+        });
+        MessageBoxUI::MsgBox_Confirm(m_host.hwnd(), L"Cancel all jobs and exit?", L"Tips");
+    }
     const HWND owner = m_host.hwnd();
     const auto dumpAndClose = [](const std::function<void(DuiLib::CControlUI*)>& dump) {
         UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, [dump](UiTestKit::ModalContext& modal) {

@@ -136,10 +136,19 @@ TEST_F(EmergencyBox, WithoutZItIsThePlainTwoButtonBoxWithZTheMoveButtonsComeFirs
             }
             EXPECT_EQ(box.ButtonGrid_Get()->ColumnCount(), 2);
             UiTestKit::expectGeometryValid(modal.root());
-            UiTestKit::shot(box.GetHWND(), "MessageBoxUI_Emergency", z ? "with_z" : "without_z");
             EXPECT_TRUE(modal.clickButton(box.Param_Get().cancelText));
         });
         EXPECT_EQ(result, MessageBoxUI::Result_Cancel) << z;
+        // The shot, of the box shown again in the operator's words (the texts above read the ids).
+        const UiTestKit::WordsShown words;
+        const std::wstring question = CC_LocalString().StringConnect({61, 133}) + L"?";
+        EXPECT_EQ(promptEmergency_show(host, promptEmergency_param(question), [z](MessageBoxUI_Emergency& box, UiTestKit::ModalContext& modal) {
+                      UiTestKit::expectGeometryValid(modal.root());
+                      UiTestKit::shot(box.GetHWND(), "MessageBoxUI_Emergency", z ? "with_z" : "without_z");
+                      EXPECT_TRUE(modal.clickButton(box.Param_Get().cancelText));
+                  }),
+                  MessageBoxUI::Result_Cancel)
+            << z;
     }
     host.close();
 }

@@ -39,7 +39,6 @@ TEST_F(TipWindow, NoButtonsNoCloseButtonTicksAndClosesWhenTheReleaseEndsElsewher
         EXPECT_EQ(shown->OkButton_Get(), nullptr);
         EXPECT_EQ(shown->CancelButton_Get(), nullptr);
         EXPECT_FALSE(shown->CloseButton_Get()->IsVisible());
-        UiTestKit::shot(shown->GetHWND(), "TipWndBeforeExitApp");
         // Two heartbeat ticks of 500 ms.
         UiTestKit::advance(1000);
         ticks = shown->TickCount_Get();
@@ -51,6 +50,18 @@ TEST_F(TipWindow, NoButtonsNoCloseButtonTicksAndClosesWhenTheReleaseEndsElsewher
     EXPECT_TRUE(link->Ended_Get());
     // The window freed itself; a late end report reaches nothing.
     link->Release_Ended();
+
+    // The shot: a tip of its own in the operator's words (the one above shows ids), closed the same way.
+    const UiTestKit::WordsShown words;
+    auto* worded = new TipWndBeforeExitApp(TipWndBeforeExitApp::Param_Default());
+    const std::shared_ptr<TipWndBeforeExitApp::ReleaseLink> wordedLink = worded->ReleaseLink_Get();
+    ASSERT_NE(MessageBoxUI::Create_Box(worded, m_host.hwnd()), nullptr);
+    UiTestKit::expectModal(UiTestKit::EModalKind::LayerWindow, [&](UiTestKit::ModalContext& modal) {
+        UiTestKit::shot(modal.window()->GetHWND(), "TipWndBeforeExitApp");
+        std::thread release([wordedLink] { wordedLink->Release_Ended(); });
+        release.join();
+    });
+    EXPECT_EQ(worded->ShowModal(), 1u);
 }
 
 TEST_F(TipWindow, AnEndReportedBeforeTheWindowRunsClosesItAtOnce)

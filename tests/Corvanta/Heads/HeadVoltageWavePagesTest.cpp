@@ -246,6 +246,10 @@ TEST_F(UPages, OffsetLayoutsTreesAndShot)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.heads);
+        EXPECT_UI_TREE_GOLDEN("HeadSetting_U_Item_" + std::to_string(c.heads),
+                              [heads = c.heads](DuiLib::CPaintManagerUI& pm) { return new HeadSetting_U_Item(&pm, heads); });
+        // The cells and the shot on a page in the operator's words; the cells do not depend on them.
+        const UiTestKit::WordsShown words;
         UiTestKit::HostWindow host(1280, 600);
         auto* page = Open<HeadSetting_U_Item>(host, c.heads);
         GridLayoutUI* grid = page->Grid_Get();
@@ -265,8 +269,6 @@ TEST_F(UPages, OffsetLayoutsTreesAndShot)
         EXPECT_EQ(cell.column, c.heads > 8 ? c.columns - 1 : 0);
         UiTestKit::expectGeometryValid(page);
         UiTestKit::shot(page, "HeadSetting_U_Item", std::to_string(c.heads) + "_heads");
-        EXPECT_UI_TREE_GOLDEN("HeadSetting_U_Item_" + std::to_string(c.heads),
-                              [heads = c.heads](DuiLib::CPaintManagerUI& pm) { return new HeadSetting_U_Item(&pm, heads); });
     }
 }
 
@@ -434,6 +436,13 @@ TEST_F(UPages, WaveformLayoutsTreesAndShots)
         const std::string name = std::string(c.twin ? "HeadSetting_U_G5i_WaveControl" : "HeadSetting_U_WaveControl") + "_" +
                                  std::to_string(c.rows);
         SCOPED_TRACE(name);
+        EXPECT_UI_TREE_GOLDEN(name, [c](DuiLib::CPaintManagerUI& pm) -> DuiLib::CControlUI* {
+            if (c.twin)
+                return new HeadSetting_U_G5i_WaveControl(&pm, c.rows);
+            return new HeadSetting_U_WaveControl(&pm, c.rows);
+        });
+        // The cells and the shot on a page in the operator's words; the cells do not depend on them.
+        const UiTestKit::WordsShown words;
         UiTestKit::HostWindow host(1600, 600);
         DuiLib::CControlUI* page;
         GridLayoutUI* grid;
@@ -465,10 +474,5 @@ TEST_F(UPages, WaveformLayoutsTreesAndShots)
         EXPECT_EQ(headLabel, c.rows > 1);
         UiTestKit::expectGeometryValid(page);
         UiTestKit::shot(page, name);
-        EXPECT_UI_TREE_GOLDEN(name, [c](DuiLib::CPaintManagerUI& pm) -> DuiLib::CControlUI* {
-            if (c.twin)
-                return new HeadSetting_U_G5i_WaveControl(&pm, c.rows);
-            return new HeadSetting_U_WaveControl(&pm, c.rows);
-        });
     }
 }

@@ -665,6 +665,7 @@ TEST_F(InkQuantityPages, TreesGeometryAndShots)
         return page;
     });
     {
+        const UiTestKit::WordsShown words;
         UiTestKit::HostWindow host;
         InkQuantity_Calculate_Control* page = Estimate(host, 3);
         End_Post({{EColorCode::K, InkTest_Q(0, 0, 0, 2500000000)},
@@ -677,14 +678,17 @@ TEST_F(InkQuantityPages, TreesGeometryAndShots)
     }
     UiTestKit::HostWindow host;
     host.show();
-    InkTest_Dialog(host, m_file, [](InkQuantity_Main_Control& dialog, UiTestKit::ModalContext& modal) {
-        UiTestKit::expectGeometryValid(modal.root());
-        UiTestKit::shot(dialog.GetHWND(), "InkQuantity_Main_Control", "estimate");
-        ASSERT_TRUE(UiTestKit::click(dialog.Tab_Get()->Items_Get()[1].second));
-        UiTestKit::expectGeometryValid(modal.root());
-        UiTestKit::shot(dialog.GetHWND(), "InkQuantity_Main_Control", "settings");
-        modal.close(1);
-    });
+    {
+        const UiTestKit::WordsShown words;
+        InkTest_Dialog(host, m_file, [](InkQuantity_Main_Control& dialog, UiTestKit::ModalContext& modal) {
+            UiTestKit::expectGeometryValid(modal.root());
+            UiTestKit::shot(dialog.GetHWND(), "InkQuantity_Main_Control", "estimate");
+            ASSERT_TRUE(UiTestKit::click(dialog.Tab_Get()->Items_Get()[1].second));
+            UiTestKit::expectGeometryValid(modal.root());
+            UiTestKit::shot(dialog.GetHWND(), "InkQuantity_Main_Control", "settings");
+            modal.close(1);
+        });
+    }
     const std::wstring path = m_file;
     const UiTestKit::WindowBuild build = [&host, path](const auto& dump) {
         InkTest_Dialog(host, path, [dump](InkQuantity_Main_Control&, UiTestKit::ModalContext& modal) {

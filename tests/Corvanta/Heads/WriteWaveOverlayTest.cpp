@@ -33,6 +33,17 @@ protected:
     void SetUp() override
     {
         CSerialize_LocalString::IdText_Set(true);
+        Overlay_Open();
+    }
+    void TearDown() override
+    {
+        FrameTest::TearDown();
+        CSerialize_LocalString::IdText_Set(false);
+    }
+
+    // The main window and its overlay, as the program shows them.
+    void Overlay_Open()
+    {
         ASSERT_NE(Frame_Open(), nullptr);
         m_overlay = m_frame->WriteWaveViewUI_Get();
         ASSERT_NE(m_overlay, nullptr);
@@ -44,11 +55,6 @@ protected:
         ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
         m_frame->ResizeClient(work.right - work.left, work.bottom - work.top);
         UiTestKit::pump();
-    }
-    void TearDown() override
-    {
-        FrameTest::TearDown();
-        CSerialize_LocalString::IdText_Set(false);
     }
 
     // Posted from another thread; returns once the main window handled it on the UI thread.
@@ -146,6 +152,16 @@ TEST_F(WriteWaveOverlay, ANewWriteWithinTheHideDelayStaysVisible)
 // of 0.7 times the title's height; the tree, and shots at 40 %, at the success and at the failure.
 TEST_F(WriteWaveOverlay, GeometryTreeAndShots)
 {
+    EXPECT_UI_TREE_GOLDEN("CWriteWaveViewUI", [](DuiLib::CPaintManagerUI& pm) -> DuiLib::CControlUI* {
+        auto* overlay = new CWriteWaveViewUI(&pm);
+        overlay->SetPersentValue(40);
+        overlay->Show_FullWorkArea();
+        return overlay;
+    });
+    // The sizes and the shots on a window and overlay in the operator's words; the sizes do not depend on them.
+    const UiTestKit::WordsShown words;
+    Frame_Close();
+    ASSERT_NO_FATAL_FAILURE(Overlay_Open());
     Start();
     Progress(40);
     UiTestKit::advance(100);
@@ -171,12 +187,5 @@ TEST_F(WriteWaveOverlay, GeometryTreeAndShots)
     Start();
     Progress(220);
     UiTestKit::shot(m_frame->GetHWND(), "CWriteWaveViewUI", "failure");
-
-    EXPECT_UI_TREE_GOLDEN("CWriteWaveViewUI", [](DuiLib::CPaintManagerUI& pm) -> DuiLib::CControlUI* {
-        auto* overlay = new CWriteWaveViewUI(&pm);
-        overlay->SetPersentValue(40);
-        overlay->Show_FullWorkArea();
-        return overlay;
-    });
 }
 } // namespace corvantatest

@@ -181,6 +181,7 @@ TEST_F(ColorDensityPage, TreesGeometryAndShots)
         EXPECT_UI_TREE_GOLDEN("ColorDensity_Control_" + state, [extra](DuiLib::CPaintManagerUI& pm) -> DuiLib::CControlUI* {
             return new ColorDensity_Control(&pm, ColorDensity_Control::SInParam{Densities, extra});
         });
+        const UiTestKit::WordsShown words;
         UiTestKit::HostWindow host(600, 300);
         ColorDensity_Control* page = open(host, Densities, extra);
         UiTestKit::expectGeometryValid(host.root());

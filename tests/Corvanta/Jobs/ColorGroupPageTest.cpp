@@ -57,6 +57,15 @@ protected:
         UiTestKit::pump();
         return page;
     }
+    // The shot, of a page built afresh in the operator's words (the checks read the ids).
+    void shot_InWords(const std::string& state)
+    {
+        const UiTestKit::WordsShown words;
+        UiTestKit::HostWindow host;
+        PrintColorGroup_Control* page = open(host);
+        UiTestKit::expectGeometryValid(host.root());
+        UiTestKit::shot(page, "PrintColorGroup_Control", state);
+    }
     static ColorGroupRows shown(PrintColorGroup_Control* page)
     {
         ColorGroupRows out;
@@ -151,7 +160,7 @@ TEST_F(ColorGroupPage, GroupsRowsAndMirrorsShot)
     EXPECT_EQ(page->ApplyButton_Get()->GetText().str(), L"S20");
     EXPECT_EQ(page->ReverseButton_Get(), nullptr);
     UiTestKit::expectGeometryValid(host.root());
-    UiTestKit::shot(page, "PrintColorGroup_Control", "without-reverse");
+    shot_InWords("without-reverse");
 }
 
 TEST_F(ColorGroupPage, FractionFillsTheBoxesByPlacement)
@@ -287,7 +296,7 @@ TEST_F(ColorGroupPage, ReverseYPrintDirectionShot)
     }
     EXPECT_TRUE(UiTestKit::modalsSeen().empty());
     UiTestKit::expectGeometryValid(host.root());
-    UiTestKit::shot(page, "PrintColorGroup_Control", "with-reverse");
+    shot_InWords("with-reverse");
 }
 
 TEST_F(ColorGroupPage, EmptyFractionListGivesNoFractionControls)

@@ -626,6 +626,7 @@ TEST_F(FilePanel, ReloadFromTheMenuRebuildsTheTiles)
 // one as wide as its text.
 TEST_F(FilePanel, TheCaptionIsAtMost120WideWithTheWholeNameInItsToolTip)
 {
+    const UiTestKit::WordsShown words;
     const std::string longName = std::string(56, 'n') + ".prn";
     ASSERT_EQ(longName.size(), 60u);
     FilePanel_Rip("disk/Names/" + longName);
@@ -838,6 +839,7 @@ TEST_F(FilePanel, TreesGeometryAndShots)
     // Absolute paths for the shots: the layer reads a relative image path below the skin folder.
     const std::wstring disk = FileHelper::wide_path_get(fs::absolute("disk"));
     StaticHelper_Win::DiskRootDirList_Test_Set({disk});
+    const UiTestKit::WordsShown words;
     UiTestKit::HostWindow host(1200, 700);
     File_TaskManagerUI* page = open(host);
     choose(page, {disk, disk + L"/Six"});

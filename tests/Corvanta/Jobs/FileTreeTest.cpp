@@ -393,6 +393,7 @@ TEST_F(FileTree, TreesGeometryAndShots)
     };
     EXPECT_UI_TREE_GOLDEN("CustomFileTreeUI_dragged", make, dragged);
 
+    const UiTestKit::WordsShown words;
     UiTestKit::HostWindow host(600, 400);
     CustomFileTreeUI* tree = open(host);
     UiTestKit::expectGeometryValid(host.root());

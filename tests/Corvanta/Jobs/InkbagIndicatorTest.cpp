@@ -291,23 +291,26 @@ TEST_F(InkbagIndicator, AClickOnAnyButtonClearsTheAlarmOnce)
 TEST_F(InkbagIndicator, EachButtonPaintsItsFaceAtItsCentre)
 {
     names({"K", "C", "W"});
-    open();
-    const auto probe = [this](size_t channel) {
-        DuiLib::CButtonUI* button = m_indicator->Channels_Get()[channel].button;
-        const UiTestKit::RenderedImage picture = UiTestKit::render(button);
-        // Beside the centred text, on the background.
-        return picture.pixel(2, picture.height / 2);
-    };
-    EXPECT_EQ(probe(0), Black);
-    EXPECT_EQ(probe(1), 0xFF00AEEFu);
-    EXPECT_EQ(probe(2), White);
-    UiTestKit::shot(m_indicator, "BottomStatus_Control_Inkbag", "good");
-    m_board.word = 0x7FFF;
-    m_indicator->Refresh();
-    UiTestKit::pump();
-    EXPECT_EQ(probe(0), Red);
-    UiTestKit::expectGeometryValid(m_indicator);
-    UiTestKit::shot(m_indicator, "BottomStatus_Control_Inkbag", "channel0_red");
+    {
+        const UiTestKit::WordsShown words;
+        open();
+        const auto probe = [this](size_t channel) {
+            DuiLib::CButtonUI* button = m_indicator->Channels_Get()[channel].button;
+            const UiTestKit::RenderedImage picture = UiTestKit::render(button);
+            // Beside the centred text, on the background.
+            return picture.pixel(2, picture.height / 2);
+        };
+        EXPECT_EQ(probe(0), Black);
+        EXPECT_EQ(probe(1), 0xFF00AEEFu);
+        EXPECT_EQ(probe(2), White);
+        UiTestKit::shot(m_indicator, "BottomStatus_Control_Inkbag", "good");
+        m_board.word = 0x7FFF;
+        m_indicator->Refresh();
+        UiTestKit::pump();
+        EXPECT_EQ(probe(0), Red);
+        UiTestKit::expectGeometryValid(m_indicator);
+        UiTestKit::shot(m_indicator, "BottomStatus_Control_Inkbag", "channel0_red");
+    }
     EXPECT_UI_TREE_GOLDEN("BottomStatus_Control_Inkbag", [](DuiLib::CPaintManagerUI& pm) { return new BottomStatus_Control_Inkbag(&pm); });
 }
 
@@ -382,13 +385,16 @@ TEST_F(InkbagInTheBar, TreeGeometryAndShots)
     autoOfferInk(true);
     names({"K", "C", "M", "Y", "Lk", "Lc"});
     m_machine.status(EFallowmere::Ready);
-    bar();
-    UiTestKit::pump();
-    UiTestKit::expectGeometryValid(m_bar);
-    UiTestKit::shot(m_bar, "BottomStatus_Control", "withInkbag_good");
-    m_board.word = 0x7FFF;
-    m_bar->Tick();
-    UiTestKit::pump();
-    UiTestKit::shot(m_bar, "BottomStatus_Control", "withInkbag_channel0_red");
+    {
+        const UiTestKit::WordsShown words;
+        bar();
+        UiTestKit::pump();
+        UiTestKit::expectGeometryValid(m_bar);
+        UiTestKit::shot(m_bar, "BottomStatus_Control", "withInkbag_good");
+        m_board.word = 0x7FFF;
+        m_bar->Tick();
+        UiTestKit::pump();
+        UiTestKit::shot(m_bar, "BottomStatus_Control", "withInkbag_channel0_red");
+    }
     EXPECT_UI_TREE_GOLDEN("BottomStatus_Control_withInkbag", [](DuiLib::CPaintManagerUI& pm) { return new BottomStatus_Control(&pm); });
 }

@@ -413,6 +413,7 @@ TEST_F(JobBasicConfig, TreesGeometryAndShots)
     };
     EXPECT_UI_TREE_GOLDEN("JobBasicConfig_Control", make);
     {
+        const UiTestKit::WordsShown words;
         UiTestKit::HostWindow host(600, 300);
         JobBasicConfig_Control* page = open(host);
         UiTestKit::expectGeometryValid(host.root());
@@ -421,6 +422,7 @@ TEST_F(JobBasicConfig, TreesGeometryAndShots)
     m_job->Status_Set(EPrintElementStatus::Printing);
     EXPECT_UI_TREE_GOLDEN("JobBasicConfig_Control_disabled", make);
     {
+        const UiTestKit::WordsShown words;
         UiTestKit::HostWindow host(600, 300);
         JobBasicConfig_Control* page = open(host);
         UiTestKit::expectGeometryValid(host.root());
@@ -429,6 +431,7 @@ TEST_F(JobBasicConfig, TreesGeometryAndShots)
     m_job->Status_Set(EPrintElementStatus::Idle);
     BasicSwitches_Set({.originSearch = false, .limitSearch = false, .xOrigin = false, .yOrigin = false, .stepMotors = 1});
     EXPECT_UI_TREE_GOLDEN("JobBasicConfig_Control_print_times", make);
+    const UiTestKit::WordsShown words;
     UiTestKit::HostWindow host(600, 300);
     JobBasicConfig_Control* page = open(host);
     UiTestKit::expectGeometryValid(host.root());

@@ -102,7 +102,10 @@ TEST_F(JobInfoPanel, NoJob)
     EXPECT_EQ(value(panel, Time), L"/");
     EXPECT_EQ(value(panel, Speed), L"," + speedZero());
     EXPECT_EQ(bar(panel), 0.0f);
-    UiTestKit::shot(panel, "PrintJobInfo_Control", "no-job");
+    // The shot, of a panel built afresh in the operator's words (the figures above read the ids).
+    const UiTestKit::WordsShown words;
+    UiTestKit::HostWindow shown;
+    UiTestKit::shot(open(shown), "PrintJobInfo_Control", "no-job");
 }
 
 TEST_F(JobInfoPanel, IdleAndPrintingFigures)
@@ -132,7 +135,17 @@ TEST_F(JobInfoPanel, IdleAndPrintingFigures)
     const double area = 0.1016 * 0.0508;
     EXPECT_NEAR(info.Efficiency_M2_Per_Minute(), area * 0.5 / 10.0, 1e-6);
     EXPECT_FLOAT_EQ(bar(panel), 50.0f);
-    UiTestKit::shot(panel, "PrintJobInfo_Control", "printing");
+    {
+        // The shot, of a panel built afresh in the operator's words on the same job at the same time
+        // (the figures above read the ids).
+        const UiTestKit::WordsShown words;
+        UiTestKit::HostWindow shown;
+        PrintJobInfo_Control* worded = open(shown);
+        ASSERT_TRUE(worded->JobElement(job));
+        ASSERT_TRUE(worded->refresh_info());
+        EXPECT_FLOAT_EQ(bar(worded), 50.0f);
+        UiTestKit::shot(worded, "PrintJobInfo_Control", "printing");
+    }
 
     // At 0: no remaining time, speed 0.
     job->print_progress(0.0f, false);
@@ -234,6 +247,7 @@ TEST_F(JobInfoPanel, PrintWayWithoutNameStopsEveryRefresh)
 
 TEST_F(JobInfoPanel, FoldButtonHidesTheFigures)
 {
+    const UiTestKit::WordsShown words;
     UiTestKit::HostWindow host;
     auto* panel = open(host);
     GridLayoutUI* grid = figures(panel);

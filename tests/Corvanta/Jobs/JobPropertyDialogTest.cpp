@@ -174,10 +174,17 @@ TEST_F(JobPropertyDialog, OpensWithEveryPartAtTheMainGridsSize)
         EXPECT_EQ(box.left + box.top + box.right + box.bottom, 0) << "not resizable by its border";
         EXPECT_EQ(pm->GetRoundCorner().cx, 10);
         UiTestKit::expectGeometryValid(modal.root());
-        UiTestKit::shot(dialog.GetHWND(), "JobProperty_Control", "panel_hidden");
         closeByTitle(dialog);
     });
     EXPECT_EQ(result, 1u);
+    // The shot, of the dialog opened again in the operator's words (the texts above read the ids).
+    const UiTestKit::WordsShown words;
+    EXPECT_EQ(run(host.hwnd(), [](JobProperty_Control& dialog, UiTestKit::ModalContext& modal) {
+                  UiTestKit::expectGeometryValid(modal.root());
+                  UiTestKit::shot(dialog.GetHWND(), "JobProperty_Control", "panel_hidden");
+                  closeByTitle(dialog);
+              }),
+              1u);
 }
 
 TEST_F(JobPropertyDialog, MissingPreviewStillTakesATypedRegion)
@@ -286,6 +293,7 @@ TEST_F(JobPropertyDialog, DragOnThePictureUpdatesThePageEachMove)
 // with the panel open ends the dialog with 1 and keeps what the pages stored.
 TEST_F(JobPropertyDialog, PanelGrowsAndShrinksTheWindowAndTitleCloses)
 {
+    const UiTestKit::WordsShown words;
     UiTestKit::HostWindow host;
     host.show();
     const UINT result = run(host.hwnd(), [](JobProperty_Control& dialog, UiTestKit::ModalContext& modal) {
@@ -548,6 +556,7 @@ TEST(JobPropertyPrintCount, FormedIn64BitsAndCapped)
 // buttons stay usable.
 TEST_F(JobPropertyDialog, QueuedJobLocksThePages)
 {
+    const UiTestKit::WordsShown words;
     m_job->Status_Set(EPrintElementStatus::Printing);
     UiTestKit::HostWindow host;
     host.show();

@@ -420,31 +420,34 @@ TEST_F(PrintJobHistory, TreesGeometryAndShots)
             records.back().jobFullPath(L"/jobs/" + std::wstring(name.begin(), name.end()) + L".prt");
         }
         store(records);
-        run([&](PrintJobHistory_Wnd& window, PrintJobHistory_Control& page, UiTestKit::ModalContext& modal) {
-            UiTestKit::expectGeometryValid(modal.root());
-            // The title bar's close button: a square of 0.8 times the title's height.
-            const int side = static_cast<int>(std::round(0.8 * page.TitleLabel_Get()->GetFixedHeight()));
-            EXPECT_EQ(page.CloseButton_Get()->GetFixedWidth(), side);
-            EXPECT_EQ(page.CloseButton_Get()->GetFixedHeight(), side);
-            // The list fills the window's content area, at the window's size and after a resize.
-            const RECT client = window.GetClientRect();
-            const RECT pagePos = page.GetPos();
-            EXPECT_EQ(pagePos.right - pagePos.left, client.right - client.left);
-            EXPECT_EQ(pagePos.bottom - pagePos.top, client.bottom - client.top);
-            const RECT list = page.List_Get()->GetPos();
-            EXPECT_EQ(pagePos.right - list.right, list.left - pagePos.left);
-            EXPECT_LE(pagePos.bottom - list.bottom, 16);
-            UiTestKit::shot(window.GetHWND(), "PrintJobHistory_Wnd", c.state);
-            ASSERT_TRUE(window.ChangeWindowSize(800, 600));
-            UiTestKit::pump();
-            const RECT wider = page.List_Get()->GetPos();
-            EXPECT_EQ((wider.right - wider.left) - (list.right - list.left), 800 - (client.right - client.left));
-            EXPECT_EQ((wider.bottom - wider.top) - (list.bottom - list.top), 600 - (client.bottom - client.top));
-            // Back to the first size, which the window stored, for the next opening.
-            ASSERT_TRUE(window.ChangeWindowSize(client.right - client.left, client.bottom - client.top));
-            UiTestKit::pump();
-            modal.close(1);
-        });
+        {
+            const UiTestKit::WordsShown words;
+            run([&](PrintJobHistory_Wnd& window, PrintJobHistory_Control& page, UiTestKit::ModalContext& modal) {
+                UiTestKit::expectGeometryValid(modal.root());
+                // The title bar's close button: a square of 0.8 times the title's height.
+                const int side = static_cast<int>(std::round(0.8 * page.TitleLabel_Get()->GetFixedHeight()));
+                EXPECT_EQ(page.CloseButton_Get()->GetFixedWidth(), side);
+                EXPECT_EQ(page.CloseButton_Get()->GetFixedHeight(), side);
+                // The list fills the window's content area, at the window's size and after a resize.
+                const RECT client = window.GetClientRect();
+                const RECT pagePos = page.GetPos();
+                EXPECT_EQ(pagePos.right - pagePos.left, client.right - client.left);
+                EXPECT_EQ(pagePos.bottom - pagePos.top, client.bottom - client.top);
+                const RECT list = page.List_Get()->GetPos();
+                EXPECT_EQ(pagePos.right - list.right, list.left - pagePos.left);
+                EXPECT_LE(pagePos.bottom - list.bottom, 16);
+                UiTestKit::shot(window.GetHWND(), "PrintJobHistory_Wnd", c.state);
+                ASSERT_TRUE(window.ChangeWindowSize(800, 600));
+                UiTestKit::pump();
+                const RECT wider = page.List_Get()->GetPos();
+                EXPECT_EQ((wider.right - wider.left) - (list.right - list.left), 800 - (client.right - client.left));
+                EXPECT_EQ((wider.bottom - wider.top) - (list.bottom - list.top), 600 - (client.bottom - client.top));
+                // Back to the first size, which the window stored, for the next opening.
+                ASSERT_TRUE(window.ChangeWindowSize(client.right - client.left, client.bottom - client.top));
+                UiTestKit::pump();
+                modal.close(1);
+            });
+        }
         const std::string name = std::string("PrintJobHistory_Wnd_") + c.state;
         EXPECT_UI_WINDOW_TREE_GOLDEN(name, [this](const auto& dump) {
             run([dump](PrintJobHistory_Wnd&, PrintJobHistory_Control&, UiTestKit::ModalContext& modal) {

@@ -138,6 +138,7 @@ TEST_F(PrintPagesStack, TheHeadBoardGetsThePositionUnitOfTheStoredResolutions)
 
 TEST_F(PrintPagesStack, SimulatedPrintStartsStopsAndIsReleasedWithThePage)
 {
+    const UiTestKit::WordsShown words;
     UiTestKit::UiMachine machine("usb3-default", UiTestKit::UiMachine::ETier::Stack);
     ASSERT_TRUE(machine.stackUp());
     Info_SimulatePrint::SDisplayData texts;
@@ -268,6 +269,7 @@ TEST_F(PrintPagesStack, SimulatePrintTreeGeometryAndShot)
         return page;
     };
     EXPECT_UI_TREE_GOLDEN("SimulatePrint_Control", make);
+    const UiTestKit::WordsShown words;
     UiTestKit::HostWindow host;
     DuiLib::CControlUI* shown = make(host.pm());
     host.add(shown);

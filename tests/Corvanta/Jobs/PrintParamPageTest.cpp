@@ -185,6 +185,7 @@ TEST_F(PrintParamPage, TreeGeometryAndShot)
         return page;
     };
     EXPECT_UI_TREE_GOLDEN("PrintParam_1_Control", make);
+    const UiTestKit::WordsShown words;
     UiTestKit::HostWindow host;
     DuiLib::CControlUI* shown = make(host.pm());
     host.add(shown);

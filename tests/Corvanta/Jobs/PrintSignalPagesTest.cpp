@@ -407,6 +407,7 @@ TEST_F(PrintSignalPages, TreesGeometryAndShots)
                                      std::pair<const char*, UiTestKit::PageMaker>{"PrintOutput_Control_title", output(true)},
                                      std::pair<const char*, UiTestKit::PageMaker>{"PrintStartSignal_Control_rows", rows}})
     {
+        const UiTestKit::WordsShown words;
         UiTestKit::HostWindow host;
         DuiLib::CControlUI* shown = make(host.pm());
         host.add(shown);

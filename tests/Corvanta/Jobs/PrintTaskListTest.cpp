@@ -139,6 +139,7 @@ protected:
 
 TEST_F(PrintTaskList, EmptyJobListShowsNoRowAndTellsNothing)
 {
+    const UiTestKit::WordsShown words;
     PrintTaskListUI* list = show();
     EXPECT_EQ(list->GetCount(), 0);
     EXPECT_EQ(list->cur_task_get(), nullptr);
@@ -529,6 +530,7 @@ TEST_F(PrintTaskList, PassComboStoresAndSavesAtOnce)
 
 TEST_F(PrintTaskList, StatusTextFollowsTheJobAndThePrinter)
 {
+    const UiTestKit::WordsShown words;
     const Jobs made = jobs({"a.prn"});
     PrintTaskListUI* list = show();
     PrintTaskItemUI* r = row(list, 0);
@@ -647,21 +649,24 @@ TEST_F(PrintTaskList, TreeGeometryAndShot)
     const Jobs made = jobs({"a.prn", "b.prn", "c.prn"});
     for (const auto& job : made)
         jobpagestest::Preview_Write(dynamic_cast<PrintElement_Job&>(*job), 400, 200);
-    PrintTaskListUI* list = show();
-    ASSERT_TRUE(list->select_task_normal(row(list, 0)));
-    ASSERT_TRUE(UiTestKit::hover(row(list, 1)->FileName_Get()));
-    EXPECT_TRUE(row(list, 1)->CloseButton_Get()->IsVisible());
-    PrintTaskItemUI* r = row(list, 2);
-    EXPECT_EQ(r->GetFixedHeight(), std::max(120, r->Details_Get()->GetFixedHeight()) + 16);
-    EXPECT_EQ(r->Preview_Get()->GetFixedWidth(), 120);
-    const int height = r->ColorCount_Get()->GetFixedHeight();
-    for (DuiLib::CControlUI* value : {static_cast<DuiLib::CControlUI*>(r->BitsPerPixel_Get()), static_cast<DuiLib::CControlUI*>(r->PassNum_Get()),
-                                      static_cast<DuiLib::CControlUI*>(r->Status_Get())})
-        EXPECT_EQ(value->GetFixedHeight(), height);
-    EXPECT_EQ(r->ColorCount_Get()->GetText().str(), L"4");
-    EXPECT_EQ(r->BitsPerPixel_Get()->GetText().str(), L"2");
-    UiTestKit::expectGeometryValid(m_host->root());
-    UiTestKit::shot(m_host->hwnd(), "PrintTaskListUI", "three_rows");
+    {
+        const UiTestKit::WordsShown words;
+        PrintTaskListUI* list = show();
+        ASSERT_TRUE(list->select_task_normal(row(list, 0)));
+        ASSERT_TRUE(UiTestKit::hover(row(list, 1)->FileName_Get()));
+        EXPECT_TRUE(row(list, 1)->CloseButton_Get()->IsVisible());
+        PrintTaskItemUI* r = row(list, 2);
+        EXPECT_EQ(r->GetFixedHeight(), std::max(120, r->Details_Get()->GetFixedHeight()) + 16);
+        EXPECT_EQ(r->Preview_Get()->GetFixedWidth(), 120);
+        const int height = r->ColorCount_Get()->GetFixedHeight();
+        for (DuiLib::CControlUI* value : {static_cast<DuiLib::CControlUI*>(r->BitsPerPixel_Get()), static_cast<DuiLib::CControlUI*>(r->PassNum_Get()),
+                                          static_cast<DuiLib::CControlUI*>(r->Status_Get())})
+            EXPECT_EQ(value->GetFixedHeight(), height);
+        EXPECT_EQ(r->ColorCount_Get()->GetText().str(), L"4");
+        EXPECT_EQ(r->BitsPerPixel_Get()->GetText().str(), L"2");
+        UiTestKit::expectGeometryValid(m_host->root());
+        UiTestKit::shot(m_host->hwnd(), "PrintTaskListUI", "three_rows");
+    }
 
     EXPECT_UI_TREE_GOLDEN("PrintTaskListUI", [](DuiLib::CPaintManagerUI& pm) {
         auto* page = new PrintTaskListUI(&pm);
@@ -674,6 +679,7 @@ TEST_F(PrintTaskList, TreeGeometryAndShot)
 // preview, labels and values, keeps inside it.
 TEST_F(PrintTaskList, RowsFitTheTaskColumnWidth)
 {
+    const UiTestKit::WordsShown words;
     const Jobs made = jobs({"a.prn", "a_longer_job_name.prn"});
     made[1]->Status_Set(EPrintElementStatus::Queued);
     PrintTaskListUI* list = show(768, GC_Helper::GeneralConfig().UIRestoreData().taskManagerUI_width);
@@ -817,6 +823,16 @@ TEST_F(PrintTaskList, MenuItemsFollowThePrinterAndTheJobsShot)
             EXPECT_EQ(items[i].enabled, c.enabled[i]) << i;
         }
         const std::string state = c.name;
+        UiTestKit::expectModal(UiTestKit::EModalKind::Menu, [&](UiTestKit::ModalContext& modal) { EXPECT_TRUE(modal.chooseMenuItem(c.chosen)); });
+        menu->ShowWindow(true, true);
+        ASSERT_TRUE(UiTestKit::waitUntil([] { return UiTestKit::modalsPending() == 0; }, PrintTaskList_Wait_ms));
+        UiTestKit::pump();
+        EXPECT_EQ(sent, std::vector<int>{c.action});
+
+        // The shot: the same menu built again in the operator's words, closed without a choice.
+        const UiTestKit::WordsShown words;
+        auto* worded = new Menu_PrintTask(current, snapshot);
+        ASSERT_TRUE(worded->CreateMenu(m_host->hwnd(), POINT{20, 20}));
         UiTestKit::expectModal(UiTestKit::EModalKind::Menu, [&](UiTestKit::ModalContext& modal) {
             if (QWidget* popup = QApplication::activePopupWidget())
             {
@@ -829,12 +845,11 @@ TEST_F(PrintTaskList, MenuItemsFollowThePrinterAndTheJobsShot)
                         picture.argb.push_back(image.pixel(x, y));
                 UiTestKit::shot(picture, "Menu_PrintTask", state);
             }
-            EXPECT_TRUE(modal.chooseMenuItem(c.chosen));
+            modal.close(0);
         });
-        menu->ShowWindow(true, true);
+        worded->ShowWindow(true, true);
         ASSERT_TRUE(UiTestKit::waitUntil([] { return UiTestKit::modalsPending() == 0; }, PrintTaskList_Wait_ms));
         UiTestKit::pump();
-        EXPECT_EQ(sent, std::vector<int>{c.action});
     }
 }
 

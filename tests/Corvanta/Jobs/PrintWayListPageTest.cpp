@@ -52,6 +52,15 @@ protected:
         UiTestKit::pump();
         return page;
     }
+    // The shot, of a page built afresh in the operator's words (the checks read the ids).
+    void shot_InWords(const std::string& state)
+    {
+        const UiTestKit::WordsShown words;
+        UiTestKit::HostWindow host;
+        PrintWayListConfig_Control* page = open(host);
+        UiTestKit::expectGeometryValid(host.root());
+        UiTestKit::shot(page, "PrintWayListConfig_Control", state);
+    }
     // The rows as "key=name".
     static std::vector<std::wstring> rows(PrintWayListConfig_Control* page)
     {
@@ -120,7 +129,7 @@ TEST_F(PrintWayListPage, CombinationsAndTheirRowsShot)
     ASSERT_NE(page->DeleteButton_Get(), nullptr);
     EXPECT_EQ(page->DeleteButton_Get()->GetText().str(), L"S104");
     UiTestKit::expectGeometryValid(host.root());
-    UiTestKit::shot(page, "PrintWayListConfig_Control", "with-delete");
+    shot_InWords("with-delete");
 
     ASSERT_TRUE(UiTestKit::pickRow(page->Table_Get(), 2));
     ASSERT_TRUE(UiTestKit::pickItem(combo, 1));
@@ -265,7 +274,7 @@ TEST_F(PrintWayListPage, WithoutFunction37NoDeleteShot)
     EXPECT_EQ(page->MoveDownButton_Get()->GetText().str(), L"S279");
     EXPECT_EQ(UiTestKit::findAll<ButtonUI_Custom>(page).size(), 3u);
     UiTestKit::expectGeometryValid(host.root());
-    UiTestKit::shot(page, "PrintWayListConfig_Control", "without-delete");
+    shot_InWords("without-delete");
 }
 
 TEST_F(PrintWayListPage, TreesAndGeometry)

@@ -71,6 +71,20 @@ protected:
         return page;
     }
     PrintWayConfig_Control* open(UiTestKit::HostWindow& host) { return open(host, m_job); }
+    // The shot, of a page built afresh from the job in the operator's words (the checks read the ids);
+    // its relayouts are not the tested page's.
+    void shot_InWords(const std::string& state)
+    {
+        const UiTestKit::WordsShown words;
+        UiTestKit::HostWindow host;
+        auto* page = new PrintWayConfig_Control(host.pmp());
+        EXPECT_TRUE(page->Initialize(m_job));
+        host.add(page);
+        host.show();
+        UiTestKit::pump();
+        UiTestKit::expectGeometryValid(host.root());
+        UiTestKit::shot(page, "PrintWayConfig_Control", state);
+    }
 
     JobInformation& record() { return *m_job->JobInformation_Get(); }
     static std::string jobFile()
@@ -144,7 +158,7 @@ TEST_F(PrintWayPage, OneGroupPrintWayShot)
     for (DuiLib::CButtonUI* button : page->ColorButtons_Get())
         EXPECT_TRUE(button->IsEnabled());
     UiTestKit::expectGeometryValid(host.root());
-    UiTestKit::shot(page, "PrintWayConfig_Control", "one-group");
+    shot_InWords("one-group");
 }
 
 TEST_F(PrintWayPage, PrintWayAndColourGroupChangesShot)
@@ -169,7 +183,7 @@ TEST_F(PrintWayPage, PrintWayAndColourGroupChangesShot)
     EXPECT_EQ(items(page->ColorGroupCombo_Get()), (std::vector<std::wstring>{L"G1=Group one", L"G2=Group two"}));
     EXPECT_EQ(page->ColorGroupKey_Current(), Group1);
     UiTestKit::expectGeometryValid(host.root());
-    UiTestKit::shot(page, "PrintWayConfig_Control", "two-groups");
+    shot_InWords("two-groups");
 
     // Only the group changes: relayout, nothing saved, no DataChanged. Group two has no custom colour
     // and no colour of the efficiency list: empty box, the check box hidden with its state kept.
@@ -279,7 +293,7 @@ TEST_F(PrintWayPage, QueuedOrPrintingJobShot)
         EXPECT_TRUE(page->FractionCombo_Get()->IsEnabled());
         EXPECT_TRUE(page->FractionLabel_Get()->IsEnabled());
         if (status == EPrintElementStatus::Printing)
-            UiTestKit::shot(page, "PrintWayConfig_Control", "printing");
+            shot_InWords("printing");
     }
 }
 

@@ -275,6 +275,7 @@ TEST_F(RegionConfig, TreesGeometryAndShots)
         ASSERT_TRUE(info().RegionConfig(SRegionConfig{ticked, 350, 200, 100, 80}));
         const std::string state = ticked ? "ticked" : "unticked";
         EXPECT_UI_TREE_GOLDEN("RegionConfig_Control_" + state, make);
+        const UiTestKit::WordsShown words;
         UiTestKit::HostWindow host(600, 300);
         RegionConfig_Control* page = open(host);
         UiTestKit::expectGeometryValid(host.root());

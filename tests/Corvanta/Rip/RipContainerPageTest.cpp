@@ -237,6 +237,7 @@ TEST_F(RipContainer, TreesAndShots)
     const UiTestKit::PageMaker make = [](DuiLib::CPaintManagerUI& pm) { return new Rip_zolv_Container(&pm); };
     EXPECT_UI_TREE_GOLDEN("Rip_zolv_Container_emulation_off", make);
     {
+        const UiTestKit::WordsShown words;
         auto* container = Open<Rip_zolv_Container>();
         UiTestKit::expectGeometryValid(m_host.root());
         UiTestKit::shot(m_host.hwnd(), "Rip_zolv_Container", "emulation_off");
@@ -245,6 +246,7 @@ TEST_F(RipContainer, TreesAndShots)
     GC_Helper::Is_Emulate_CertainPC_Set(true);
     EXPECT_UI_TREE_GOLDEN("Rip_zolv_Container_emulation_on", make);
     EXPECT_UI_TREE_GOLDEN("Rip_zolv_Start_Control", [](DuiLib::CPaintManagerUI& pm) { return new Rip_zolv_Start_Control(&pm); });
+    const UiTestKit::WordsShown words;
     auto* container = Open<Rip_zolv_Container>();
     UiTestKit::expectGeometryValid(m_host.root());
     UiTestKit::shot(m_host.hwnd(), "Rip_zolv_Container", "emulation_on");

@@ -167,6 +167,7 @@ TEST_F(RipDriverPages, ThePackageDialogWritesTheChosenPath)
 TEST_F(RipDriverPages, TreesAndShots)
 {
     EXPECT_UI_TREE_GOLDEN("Rip_zolv_Driver_Control", [](DuiLib::CPaintManagerUI& pm) { return new Rip_zolv_Driver_Control(&pm); });
+    const UiTestKit::WordsShown words;
     auto* page = OpenDriver();
     Service().Reply_Set("query:driverList", driverTest_List);
     ASSERT_TRUE(UiTestKit::click(page->deletePage()->refreshButton()));
@@ -258,10 +259,13 @@ TEST_F(RipOpenPage, TheOutputButtonDoesNothingAndACancelledRowKeepsItsPath)
 
 TEST_F(RipOpenPage, TreesAndShots)
 {
-    auto* page = Open<Rip_zolv_Open_Control>();
-    Count(page, 3);
-    UiTestKit::expectGeometryValid(m_host.root());
-    UiTestKit::shot(m_host.hwnd(), "Rip_zolv_Open_Control", "three_rows");
+    {
+        const UiTestKit::WordsShown words;
+        auto* page = Open<Rip_zolv_Open_Control>();
+        Count(page, 3);
+        UiTestKit::expectGeometryValid(m_host.root());
+        UiTestKit::shot(m_host.hwnd(), "Rip_zolv_Open_Control", "three_rows");
+    }
     EXPECT_UI_TREE_GOLDEN("Rip_zolv_Open_Control_three_rows", [](DuiLib::CPaintManagerUI& pm) { return new Rip_zolv_Open_Control(&pm); },
                           [](DuiLib::CControlUI* control) {
                               auto* opened = dynamic_cast<Rip_zolv_Open_Control*>(control);

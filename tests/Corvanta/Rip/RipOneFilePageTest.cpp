@@ -221,7 +221,17 @@ TEST_F(RipOneFile, TheThreeSelectionsPickTheGroupOrShowTheRedLabel)
     EXPECT_EQ(page->m_colorCorrection_Control->GetBkColor(), 0xFFFF0000u);
     EXPECT_EQ(Service().Requests_Of("modifyDriverPropertyTable").size(), 1u) << "nothing sent";
     UiTestKit::expectGeometryValid(m_host.root());
-    UiTestKit::shot(m_host.hwnd(), "Rip_zolv_Rip_Control", "no_group");
+    {
+        // The shot, of the page opened again in the operator's words on the same choice (the red
+        // label above reads its id).
+        const UiTestKit::WordsShown words;
+        Close(page);
+        page = Open<Rip_zolv_Rip_Control>();
+        ASSERT_TRUE(UiTestKit::pickItem(page->m_paper_Control, L"Film"));
+        EXPECT_EQ(page->m_colorCorrection_Control->GetBkColor(), 0xFFFF0000u);
+        UiTestKit::expectGeometryValid(m_host.root());
+        UiTestKit::shot(m_host.hwnd(), "Rip_zolv_Rip_Control", "no_group");
+    }
 
     oneFile_FailureBox();
     ASSERT_TRUE(UiTestKit::click(page->m_rip_Control));
@@ -573,14 +583,18 @@ TEST_F(RipOneFile, TreesAndShots)
         ASSERT_NE(page, nullptr);
         ASSERT_TRUE(UiTestKit::pickItem(page->m_paper_Control, L"Film"));
     });
-    auto* page = Open<Rip_zolv_Rip_Control>();
-    UiTestKit::expectGeometryValid(m_host.root());
-    UiTestKit::shot(m_host.hwnd(), "Rip_zolv_Rip_Control", "table");
-    Close(page);
+    {
+        const UiTestKit::WordsShown words;
+        auto* page = Open<Rip_zolv_Rip_Control>();
+        UiTestKit::expectGeometryValid(m_host.root());
+        UiTestKit::shot(m_host.hwnd(), "Rip_zolv_Rip_Control", "table");
+        Close(page);
+    }
 
     Service_Down();
     EXPECT_UI_TREE_GOLDEN("Rip_zolv_Rip_Control_service_down", make);
-    page = Open<Rip_zolv_Rip_Control>();
+    const UiTestKit::WordsShown words;
+    Open<Rip_zolv_Rip_Control>();
     UiTestKit::expectGeometryValid(m_host.root());
     UiTestKit::shot(m_host.hwnd(), "Rip_zolv_Rip_Control", "service_down");
 }

@@ -317,6 +317,7 @@ TEST_F(SubPages, TreesAndShots)
         page->DataParam(subPage_channel());
         return page;
     });
+    const UiTestKit::WordsShown words;
     auto* page = new RipParam_CMYK_Control(m_host.pmp());
     m_host.add(page);
     UiTestKit::pump();

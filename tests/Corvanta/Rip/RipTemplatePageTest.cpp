@@ -412,6 +412,7 @@ TEST_F(TemplatePage, TreesAndShots)
     Template_Write(cleared, DefaultFile());
     EXPECT_UI_TREE_GOLDEN("RipParam_Template_Control_switch_cleared", make);
     {
+        const UiTestKit::WordsShown words;
         RipParam_Template_Control* page = Open();
         UiTestKit::expectGeometryValid(m_host.root());
         UiTestKit::shot(m_host.hwnd(), "RipParam_Template_Control", "switch_cleared");
@@ -430,6 +431,7 @@ TEST_F(TemplatePage, TreesAndShots)
         auto* page = dynamic_cast<RipParam_Template_Control*>(control);
         ASSERT_TRUE(UiTestKit::click(page->tabItems()[2].second));
     });
+    const UiTestKit::WordsShown words;
     RipParam_Template_Control* page = Open();
     ASSERT_TRUE(UiTestKit::click(page->tabItems()[2].second));
     UiTestKit::expectGeometryValid(m_host.root());

@@ -301,6 +301,7 @@ TEST_F(StelvarRipPage, TreesAndShots)
         // The empty page: no driver folder.
         fs::remove_all(m_folder);
         EXPECT_UI_TREE_GOLDEN("StelvarRip_Control_empty", make);
+        const UiTestKit::WordsShown words;
         StelvarRip_Control* page = Open();
         UiTestKit::shot(m_host.hwnd(), "StelvarRip_Control", "empty");
         m_host.root()->Remove(page);
@@ -311,6 +312,7 @@ TEST_F(StelvarRipPage, TreesAndShots)
     Answers({R"({"result":0,"name":"Leer"})", R"({"result":0,"name":"Leer"})", R"({"result":0,"name":"Leer"})"});
     EXPECT_UI_TREE_GOLDEN("StelvarRip_Control_without_modes", make);
     {
+        const UiTestKit::WordsShown words;
         StelvarRip_Control* page = Open();
         UiTestKit::expectGeometryValid(m_host.root());
         UiTestKit::shot(m_host.hwnd(), "StelvarRip_Control", "without_modes");
@@ -318,6 +320,7 @@ TEST_F(StelvarRipPage, TreesAndShots)
     }
     Answers({stelvarTest_twoModes, stelvarTest_twoModes, stelvarTest_twoModes});
     EXPECT_UI_TREE_GOLDEN("StelvarRip_Control_modes", make);
+    const UiTestKit::WordsShown words;
     Open();
     UiTestKit::expectGeometryValid(m_host.root());
     UiTestKit::shot(m_host.hwnd(), "StelvarRip_Control", "modes");

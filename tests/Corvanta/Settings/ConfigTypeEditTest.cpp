@@ -318,9 +318,17 @@ TEST_F(ConfigTypeEdit, TreeGeometryAndShot)
         EXPECT_EQ(side, 14);
         EXPECT_EQ(editor.List_Get()->GetFixedWidth(), 400);
         EXPECT_EQ(editor.List_Get()->GetFixedHeight(), 300);
-        UiTestKit::shot(editor.GetHWND(), "ConfigTypeEdit_Control");
         modal.close(1);
     });
+    // The shot, of the editor opened again in the operator's words (the title above is found by its ids).
+    {
+        const UiTestKit::WordsShown words;
+        configType_run(host.hwnd(), [](ConfigTypeEdit_Control& editor, UiTestKit::ModalContext& modal) {
+            UiTestKit::expectGeometryValid(modal.root());
+            UiTestKit::shot(editor.GetHWND(), "ConfigTypeEdit_Control");
+            modal.close(1);
+        });
+    }
     const HWND owner = host.hwnd();
     EXPECT_UI_WINDOW_TREE_GOLDEN("ConfigTypeEdit_Control", [owner](const auto& dump) {
         configType_run(owner, [dump](ConfigTypeEdit_Control&, UiTestKit::ModalContext& modal) {

@@ -470,12 +470,22 @@ TEST_F(CustomColorConfig, TreeGeometryAndShot)
         EXPECT_EQ(close->GetFixedHeight(), side);
         // With the kit's font.
         EXPECT_EQ(side, 14);
-        UiTestKit::shot(dialog.GetHWND(), "CustomColorConfig_Control", "Or");
         EXPECT_TRUE(UiTestKit::click(customColor_optionOf(dialog, ECustomColorOperation::FF)));
         UiTestKit::expectGeometryValid(modal.root());
-        UiTestKit::shot(dialog.GetHWND(), "CustomColorConfig_Control", "FF");
         modal.close(1);
     }));
+    // The shots, of the dialog opened again in the operator's words (the title above is found by its ids).
+    {
+        const UiTestKit::WordsShown words;
+        EXPECT_TRUE(dialog_run(host.hwnd(), [](CustomColorConfig_Control& dialog, UiTestKit::ModalContext& modal) {
+            UiTestKit::expectGeometryValid(modal.root());
+            UiTestKit::shot(dialog.GetHWND(), "CustomColorConfig_Control", "Or");
+            EXPECT_TRUE(UiTestKit::click(customColor_optionOf(dialog, ECustomColorOperation::FF)));
+            UiTestKit::expectGeometryValid(modal.root());
+            UiTestKit::shot(dialog.GetHWND(), "CustomColorConfig_Control", "FF");
+            modal.close(1);
+        }));
+    }
     const HWND owner = host.hwnd();
     const auto build = [this, owner](const auto& dump) {
         dialog_run(owner, [dump](CustomColorConfig_Control&, UiTestKit::ModalContext& modal) {

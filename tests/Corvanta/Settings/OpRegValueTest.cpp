@@ -202,13 +202,25 @@ TEST_F(OpRegValue, TreeGeometryAndShot)
               [](OpRegValue_Control& dialog, UiTestKit::ModalContext& modal) {
                   UiTestKit::expectGeometryValid(modal.root());
                   EXPECT_NE(UiTestKit::find<DuiLib::CLabelUI>(modal.root(), L"S362/S395 S367"), nullptr);
-                  UiTestKit::shot(dialog.GetHWND(), "OpRegValue_Control", "Dec");
                   EXPECT_TRUE(UiTestKit::click(dialog.AddressHexOption_Get()));
                   EXPECT_TRUE(UiTestKit::click(dialog.ValueHexOption_Get()));
                   UiTestKit::expectGeometryValid(modal.root());
-                  UiTestKit::shot(dialog.GetHWND(), "OpRegValue_Control", "Hex");
                   modal.close(1);
               });
+    // The shots, of the dialog opened again in the operator's words (the label above is found by its ids).
+    {
+        const UiTestKit::WordsShown words;
+        opReg_run(host.hwnd(), SOpRegParam{.address = 0x4A50, .value = 0x12345678},
+                  [](OpRegValue_Control& dialog, UiTestKit::ModalContext& modal) {
+                      UiTestKit::expectGeometryValid(modal.root());
+                      UiTestKit::shot(dialog.GetHWND(), "OpRegValue_Control", "Dec");
+                      EXPECT_TRUE(UiTestKit::click(dialog.AddressHexOption_Get()));
+                      EXPECT_TRUE(UiTestKit::click(dialog.ValueHexOption_Get()));
+                      UiTestKit::expectGeometryValid(modal.root());
+                      UiTestKit::shot(dialog.GetHWND(), "OpRegValue_Control", "Hex");
+                      modal.close(1);
+                  });
+    }
     const HWND owner = host.hwnd();
     for (const bool hex : {false, true})
     {

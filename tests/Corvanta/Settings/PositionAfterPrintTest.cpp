@@ -186,6 +186,7 @@ TEST_F(PositionAfterPrint, AChangedPositionIsToldAnUnchangedOneNotAndKeepsItsExa
 TEST_F(PositionAfterPrint, TreeGeometryAndShot)
 {
     EXPECT_UI_TREE_GOLDEN("X_PositionAfterPrint_Control", [](DuiLib::CPaintManagerUI& pm) { return make(&pm); });
+    const UiTestKit::WordsShown words;
     UiTestKit::HostWindow host;
     X_PositionAfterPrint_Control* control = open(host);
     PositionOwner owner(control);

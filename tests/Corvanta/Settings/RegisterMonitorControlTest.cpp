@@ -93,31 +93,34 @@ TEST_F(RegisterMonitor, TwoBoardsGiveTwoOptionsAndPagesTheFirstSelectedAtBuildAn
 {
     // The second name in GBK: the option shows it converted.
     Boards_Set({regMonitor_Board("Motion", 3), regMonitor_Board("\xB0\xE5", 2)});
-    RegisterMonitor_Control* page = open();
-    const RegisterMonitor_Control::Items& items = page->Items_Get();
-    ASSERT_EQ(items.size(), 2u);
-    EXPECT_EQ(items[0].first->GetText().str(), L"Motion");
-    EXPECT_EQ(items[1].first->GetText().str(), L"\u677F");
-    EXPECT_EQ(std::wstring(items[0].first->GetGroup()), L"TabPage");
-    EXPECT_NE(std::wstring(items[0].first->GetSelectedImage()).find(L"Common/Option/bk_selected.png"), std::wstring::npos);
-    EXPECT_NE(std::wstring(items[0].first->GetNormalImage()).find(L"Common/Option/bk_normal.png"), std::wstring::npos);
-    EXPECT_NE(std::wstring(items[1].first->GetSelectedImage()).find(L"Common/Option/bk_selected_R.png"), std::wstring::npos);
-    EXPECT_NE(std::wstring(items[1].first->GetNormalImage()).find(L"Common/Option/bk_normal_R.png"), std::wstring::npos);
-    ASSERT_EQ(page->Tab_Get()->GetCount(), 2);
-    EXPECT_TRUE(items[0].first->IsSelected());
-    EXPECT_EQ(page->Tab_Get()->GetCurSel(), 0);
+    {
+        const UiTestKit::WordsShown words;
+        RegisterMonitor_Control* page = open();
+        const RegisterMonitor_Control::Items& items = page->Items_Get();
+        ASSERT_EQ(items.size(), 2u);
+        EXPECT_EQ(items[0].first->GetText().str(), L"Motion");
+        EXPECT_EQ(items[1].first->GetText().str(), L"\u677F");
+        EXPECT_EQ(std::wstring(items[0].first->GetGroup()), L"TabPage");
+        EXPECT_NE(std::wstring(items[0].first->GetSelectedImage()).find(L"Common/Option/bk_selected.png"), std::wstring::npos);
+        EXPECT_NE(std::wstring(items[0].first->GetNormalImage()).find(L"Common/Option/bk_normal.png"), std::wstring::npos);
+        EXPECT_NE(std::wstring(items[1].first->GetSelectedImage()).find(L"Common/Option/bk_selected_R.png"), std::wstring::npos);
+        EXPECT_NE(std::wstring(items[1].first->GetNormalImage()).find(L"Common/Option/bk_normal_R.png"), std::wstring::npos);
+        ASSERT_EQ(page->Tab_Get()->GetCount(), 2);
+        EXPECT_TRUE(items[0].first->IsSelected());
+        EXPECT_EQ(page->Tab_Get()->GetCurSel(), 0);
 
-    EXPECT_TRUE(UiTestKit::click(items[1].first));
-    EXPECT_EQ(page->Tab_Get()->GetCurSel(), 1);
-    EXPECT_EQ(items[1].second->List_Get()->GetCount(), 2);
-    DuiLib::TNotifyUI init;
-    init.sType = DUI_MSGTYPE_WINDOWINIT;
-    page->Notify(init);
-    EXPECT_TRUE(items[0].first->IsSelected());
-    EXPECT_EQ(page->Tab_Get()->GetCurSel(), 0);
+        EXPECT_TRUE(UiTestKit::click(items[1].first));
+        EXPECT_EQ(page->Tab_Get()->GetCurSel(), 1);
+        EXPECT_EQ(items[1].second->List_Get()->GetCount(), 2);
+        DuiLib::TNotifyUI init;
+        init.sType = DUI_MSGTYPE_WINDOWINIT;
+        page->Notify(init);
+        EXPECT_TRUE(items[0].first->IsSelected());
+        EXPECT_EQ(page->Tab_Get()->GetCurSel(), 0);
 
-    UiTestKit::expectGeometryValid(page);
-    UiTestKit::shot(page, "RegisterMonitor_Control");
+        UiTestKit::expectGeometryValid(page);
+        UiTestKit::shot(page, "RegisterMonitor_Control");
+    }
     EXPECT_UI_TREE_GOLDEN("RegisterMonitor_Control", [](DuiLib::CPaintManagerUI& pm) {
         auto* built = new RegisterMonitor_Control(&pm);
         built->Initialize();

@@ -254,7 +254,22 @@ TEST_F(RegisterMonitorBoards, TheValueColumnsShowTheThirtyTwoBitsReadUnsignedAnd
     EXPECT_EQ(Cell(page, 2, 4), L"S155");
     EXPECT_EQ(page->List_Get()->GetCurSel(), 2);
     UiTestKit::expectGeometryValid(m_monitor);
-    UiTestKit::shot(m_host->hwnd(), "RegisterMonitor_Board_Control", "FailedRow");
+    // The shot, of the monitor opened again in the operator's words and read once more (the cells
+    // above read the ids); the refused register is still refused.
+    {
+        const UiTestKit::WordsShown words;
+        m_rowMessages.rows.clear();
+        RegisterMonitor_Board_Control* worded = open(board);
+        ASSERT_NE(worded, nullptr);
+        EXPECT_TRUE(UiTestKit::click(worded->ReadAllButton_Get()));
+        ASSERT_TRUE(UiTestKit::waitUntil([this] { return m_rowMessages.rows.size() >= 3; }, 60000));
+        ASSERT_TRUE(PassEnded(worded));
+        UiTestKit::pump();
+        EXPECT_EQ(Cell(worded, 0, 2), L"4294967295");
+        EXPECT_EQ(worded->List_Get()->GetCurSel(), 2);
+        UiTestKit::expectGeometryValid(m_monitor);
+        UiTestKit::shot(m_host->hwnd(), "RegisterMonitor_Board_Control", "FailedRow");
+    }
     EXPECT_UI_TREE_GOLDEN(
         "RegisterMonitor_Board_Control_FailedRow",
         [](DuiLib::CPaintManagerUI& pm) {

@@ -180,6 +180,7 @@ TEST_F(FallowmereControlTest, PanelGoesAwayWhileTheBusAndTheElementKeepFiring)
 
 TEST_F(FallowmereControlTest, Shot)
 {
+    const UiTestKit::WordsShown words;
     FallowmereControl panel;
     panel.resize(260, 32);
     panel.show();
@@ -187,7 +188,6 @@ TEST_F(FallowmereControlTest, Shot)
     auto element = std::make_shared<PrintElement_Base>();
     element->print_progress(62.5f, false);
     panel.PrintElement_Set(element);
-    CSerialize_LocalString::IdText_Set(false);
     FallowmereControlTest_PostFromThread(EFallowmere::Printing);
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel.Status_Label()->text().contains("62.50%"); }, 20000));
     LumbrelTest::Shot(&panel, "FallowmereControl", "printing");
