@@ -110,7 +110,7 @@ TEST(LocalString, JoinedTextsReadAsTheirPlacesMean)
         {{195, 186, 15}, L"Horizontal Head Alignment"},
         {{488, 186, 15}, L"Vertical Head Alignment"},
         {{455, 15, 1}, L"Tray Alignment Warning"},
-        {{186, 196, 183, 410}, L"Head Vertical Group spacing"},
+        {{186, 196, 183, 410}, L"Head Horizontal Group spacing"},
         {{186, 488, 410}, L"Head Vertical spacing"},
         {{186, 410}, L"Head spacing"},
         {{17, 410}, L"Annotation spacing"},
