@@ -51,7 +51,6 @@ function(printer_program name)
   cmake_parse_arguments(PP "" "" "SOURCES;LINKS" ${ARGN})
   add_executable(${name} ${PP_SOURCES})
   target_link_libraries(${name} PRIVATE ${PP_LINKS})
-  printer_static_executable(${name})
 endfunction()
 
 # Static project libraries (PRINTER_STATIC_LIBS, the sanitizer build's default).
@@ -69,16 +68,6 @@ endfunction()
 set(PRINTER_SHARED_ALWAYS
   Kestrane Tiberon Brannoch Kelmarsh Wendlecot Fallowmere Pemberlin Dunmarrow Salvane Ostraval Ebbardin
   Belcaster Ravenholt Glendrow)
-
-# printer_static_executable(<target>)
-#
-# An executable that links static project libraries takes in most of their code: lld links it in a
-# fifth of the time the default linker needs.
-function(printer_static_executable name)
-  if(PRINTER_STATIC_LIBS)
-    target_link_options(${name} PRIVATE -fuse-ld=lld)
-  endif()
-endfunction()
 
 # Fails the configuration when a shared library or module of the project links a static project
 # library: it would carry its own copy of that library's state beside the executable's.

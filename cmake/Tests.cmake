@@ -61,7 +61,6 @@ function(printer_tests name)
   # Every test case is a process of its own: a position-dependent executable has no relocations to
   # apply at each start.
   target_link_options(${name} PRIVATE -no-pie)
-  printer_static_executable(${name})
   set_target_properties(${name} PROPERTIES
     CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/cmake/run-in-tempdir
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)

@@ -18,7 +18,7 @@
 #include "SendPrintCmd_Ve6.h"
 #include "VeJobOriginSupport.h"
 
-namespace
+namespace ve6test
 {
 using draviktest::Count_Of;
 using draviktest::Emu;
@@ -393,4 +393,5 @@ TEST(Ve6CreateTest, StyleSixGetsThisSender)
     std::unique_ptr<ISendPrintCmd> sender(SendPrintCmd_Create(EPrinterStyle::Ve06));
     EXPECT_NE(dynamic_cast<CSendPrintCmd_Ve6*>(sender.get()), nullptr);
 }
-} // namespace
+
+} // namespace ve6test

@@ -19,7 +19,7 @@
 #include "Serialize_DeviceDrive.h"
 #include "VeJobOriginSupport.h"
 
-namespace
+namespace ve80test
 {
 using draviktest::Count_Of;
 using draviktest::Emu;
@@ -425,4 +425,5 @@ TEST(Ve80CreateTest, StyleNineGetsThisSender)
     std::unique_ptr<ISendPrintCmd> sender(SendPrintCmd_Create(EPrinterStyle::Ve80));
     EXPECT_NE(dynamic_cast<CSendPrintCmd_Ve80*>(sender.get()), nullptr);
 }
-} // namespace
+
+} // namespace ve80test

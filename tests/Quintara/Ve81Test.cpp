@@ -14,7 +14,7 @@
 #include "SendPrintCmd_Ve81.h"
 #include "VeJobOriginSupport.h"
 
-namespace
+namespace ve81test
 {
 namespace W = EmuPacketWire;
 using draviktest::Count_Of;
@@ -408,4 +408,5 @@ TEST_F(Ve81Test, SilentBoardDuringTheHeadMovesEndsTheJob)
     // A board that answers again for the stack's release.
     Channels_Restart(1);
 }
-} // namespace
+
+} // namespace ve81test

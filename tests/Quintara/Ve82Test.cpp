@@ -14,7 +14,7 @@
 #include "SendPrintCmd_Ve82.h"
 #include "VeJobOriginSupport.h"
 
-namespace
+namespace ve82test
 {
 namespace W = EmuPacketWire;
 using draviktest::Count_Of;
@@ -484,4 +484,5 @@ TEST_F(Ve82Test, SilentBoardDuringTheJobOriginSearchEndsTheJob)
     // A board that answers again for the stack's release.
     Channels_Restart(1);
 }
-} // namespace
+
+} // namespace ve82test
