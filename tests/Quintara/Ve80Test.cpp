@@ -35,6 +35,9 @@ using vejobtest::Move_Y;
 using vejobtest::OfType;
 using vejobtest::SAt;
 using namespace vejoborigintest;
+// Both job-support headers have these; the batch's other files may have the other one in view.
+using vejoborigintest::Relative_Moves;
+using vejoborigintest::Slice;
 
 // States of a record: print data, and every other record.
 const std::string Rec_PrintData = "31,32,33,34,35,36,37,38,39";

@@ -29,6 +29,9 @@ using vejobtest::Messages;
 using vejobtest::Move_Y;
 using vejobtest::OfType;
 using namespace vejoborigintest;
+// Both job-support headers have these; the batch's other files may have the other one in view.
+using vejoborigintest::Relative_Moves;
+using vejoborigintest::Slice;
 
 // True once the log channel holds the text behind the mark (its files are read again until then).
 bool Logged(const std::string& mark, const std::string& text, const char* channel = "Error")
