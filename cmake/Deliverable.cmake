@@ -18,8 +18,13 @@ endfunction()
 # Declares one deliverable or stand-in: a shared library named exactly <name>, whose public include
 # directory is its own source folder. LINKS are the system libraries its layout lists (and the
 # dependencies its public headers expose); PRIVATE_LINKS are used only inside its sources.
+#
+# With PRINTER_STATIC_LIBS the library is static unless PRINTER_SHARED_ALWAYS names it (see there).
 function(printer_library name)
   cmake_parse_arguments(PL "MODULE;STATIC" "" "SOURCES;LINKS;PRIVATE_LINKS;DEFINITIONS" ${ARGN})
+  if(PRINTER_STATIC_LIBS AND NOT PL_MODULE AND NOT name IN_LIST PRINTER_SHARED_ALWAYS)
+    set(PL_STATIC ON)
+  endif()
   if(PL_MODULE)
     add_library(${name} MODULE ${PL_SOURCES})
   elseif(PL_STATIC)
@@ -28,6 +33,7 @@ function(printer_library name)
     add_library(${name} SHARED ${PL_SOURCES})
   endif()
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY PRINTER_LIBRARIES ${name})
   printer_unity(${name} 8)
   if(PL_LINKS)
     target_link_libraries(${name} PUBLIC ${PL_LINKS})
@@ -45,6 +51,58 @@ function(printer_program name)
   cmake_parse_arguments(PP "" "" "SOURCES;LINKS" ${ARGN})
   add_executable(${name} ${PP_SOURCES})
   target_link_libraries(${name} PRIVATE ${PP_LINKS})
+endfunction()
+
+# Static project libraries (PRINTER_STATIC_LIBS, the sanitizer build's default).
+#
+# Every test case is a process of its own, and a process that loads the project's libraries as
+# shared objects relocates all their data at its start, most of it the sanitizers' check data (a page
+# test: about 40 000 pages touched, 0.3 s of CPU). Linked statically into a position-dependent
+# executable, that data needs no relocation and is read only where a check fires: half the start.
+# The release build keeps the deliverables' shared libraries.
+#
+# Shared even then: the libraries that a module links (a module has no copy of its own of their
+# state), those that find a module in their own folder (the compression component's binding, the RIP
+# library wrapper), and whatever these link, so that no shared library holds a second copy of a
+# static one. printer_check_static_links() enforces the last rule.
+set(PRINTER_SHARED_ALWAYS
+  Kestrane Tiberon Brannoch Kelmarsh Wendlecot Fallowmere Pemberlin Dunmarrow Salvane Ostraval Ebbardin
+  Belcaster Ravenholt Glendrow)
+
+# Fails the configuration when a shared library or module of the project links a static project
+# library: it would carry its own copy of that library's state beside the executable's.
+function(printer_check_static_links)
+  if(NOT PRINTER_STATIC_LIBS)
+    return()
+  endif()
+  get_property(targets DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTY PRINTER_LIBRARIES)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(NOT type STREQUAL "SHARED_LIBRARY" AND NOT type STREQUAL "MODULE_LIBRARY")
+      continue()
+    endif()
+    set(pending ${target})
+    set(seen)
+    while(pending)
+      list(POP_FRONT pending current)
+      get_target_property(links ${current} LINK_LIBRARIES)
+      get_target_property(interface ${current} INTERFACE_LINK_LIBRARIES)
+      foreach(link IN LISTS links interface)
+        string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+        if(NOT TARGET ${link} OR link IN_LIST seen)
+          continue()
+        endif()
+        list(APPEND seen ${link})
+        get_target_property(link_type ${link} TYPE)
+        if(link_type STREQUAL "INTERFACE_LIBRARY")
+          list(APPEND pending ${link})
+        elseif(link_type STREQUAL "STATIC_LIBRARY" AND link IN_LIST targets)
+          message(FATAL_ERROR "${target} (${type}) links the static project library ${link}: add ${link} "
+            "to PRINTER_SHARED_ALWAYS in cmake/Deliverable.cmake")
+        endif()
+      endforeach()
+    endwhile()
+  endforeach()
 endfunction()
 
 # Adds every direct subfolder of the given folders that holds a CMakeLists.txt.

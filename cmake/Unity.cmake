@@ -60,29 +60,11 @@ set(PRINTER_UNITY_ALONE
   Src/Wolverd/SourceBandDispatcher.cpp
   Src/Wolverd/SourceBandReceiver.cpp
   Src/Wolverd/YShiftProcessor.cpp
-  tests/Corisand/test_Styles.cpp
-  tests/Dravik/IdentityTest.cpp
-  tests/Dravik/OutputsTest.cpp
-  tests/Dravik/SpitTest.cpp
-  tests/Emulator/BandQueueTest.cpp
-  tests/Emulator/PacketScriptTest.cpp
-  tests/Emulator/YOriginFlagTest.cpp
-  tests/Ferrand/HeadBoardFiberFamilyTest.cpp
-  tests/Kestrane/LoadTest.cpp
   tests/Pirenza/URotateTest.cpp
   tests/Pirenza/UXPassTest.cpp
   tests/Pirenza/UnitData2RotateDataTest.cpp
   tests/Pirenza/XPassFrameTest.cpp
   tests/Pirenza/XPassNormalTest.cpp
-  tests/Quintara/Ve2Test.cpp
-  tests/Quintara/Ve6Test.cpp
-  tests/Quintara/Ve7Test.cpp
-  tests/Quintara/Ve80Test.cpp
-  tests/Quintara/Ve81Test.cpp
-  tests/Quintara/Ve82Test.cpp
-  tests/Quintara/VeStepsTest.cpp
-  tests/Salvane/test_BandRotate.cpp
-  tests/Tiberon/HelperTest.cpp
   tests/Wolverd/SourceBandReceiverTest.cpp
 )
 foreach(source IN LISTS PRINTER_UNITY_ALONE)

@@ -214,7 +214,7 @@ TEST_F(ThreeChannelTest, AFailedBandLeavesEveryChannelFree)
     Data_2_Channel_All wide(Widths(4, {2, 3}));
     ASSERT_TRUE(wide.Thread_Start());
     EXPECT_FALSE(wide.PacketSet_Send({2, band.data(), 4000, 400, 400}));
-    EXPECT_TRUE(wide.PacketSet_Send_WaitCompleted(100));
+    EXPECT_TRUE(Completed(wide));
 }
 
 TEST_F(PacketLinkTest, ABusyChannelRefusesTheNextBandAndNoChannelsIsDoneAtOnce)

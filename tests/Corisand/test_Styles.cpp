@@ -14,7 +14,7 @@
 
 using namespace maptest;
 
-namespace
+namespace mapstylestest
 {
 using Bytes = std::vector<uint8_t>;
 const EDotSizeMode Small = EDotSizeMode::_1_Small;
@@ -410,4 +410,5 @@ TEST(Mends, PatternLookupsOutsideTheTableGiveNull)
     SMap lo({11, 8});
     EXPECT_EQ(lo->ByteMapData_Buffer(0, 0), nullptr); // no table
 }
-} // namespace
+
+} // namespace mapstylestest

@@ -5,7 +5,7 @@
 
 using namespace draviktest;
 
-namespace
+namespace boardidentitytest
 {
 constexpr uint8_t Main = 1;
 constexpr uint8_t Head = 3;
@@ -26,7 +26,6 @@ size_t Writes()
 class IdentityTest : public PacketStackTest
 {
 };
-} // namespace
 
 TEST_F(IdentityTest, VersionTexts)
 {
@@ -218,3 +217,5 @@ TEST_F(IdentityTest, DeveloperTestsWriteNothingToARealBoard)
     EXPECT_EQ(Writes(), 0u);
     EXPECT_TRUE(Emu().PacketCommands_Get().empty());
 }
+
+} // namespace boardidentitytest

@@ -9,7 +9,7 @@
 
 using namespace draviktest;
 
-namespace
+namespace outputstest
 {
 constexpr uint8_t Main = 1;
 
@@ -31,7 +31,6 @@ protected:
             {{"Heater", {0, 0x0004}}, {"Fan", {0, 0x0020}}, {"Pump0", {0, 0x10000}}}, false));
     }
 };
-} // namespace
 
 TEST_F(OutputsTest, OutputFamiliesReachRegister12)
 {
@@ -128,3 +127,5 @@ TEST_F(OutputsTest, ConcurrentOutputsAndLampLoseNoBit)
     // Heater 0x4, fan 0x20, lamp bit 10 and, origin on the left, the left lamp's bit 11.
     EXPECT_EQ(Reg(12), 0x4u | 0x20u | 0x400u | 0x800u);
 }
+
+} // namespace outputstest

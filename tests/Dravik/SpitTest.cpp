@@ -6,7 +6,7 @@
 
 using namespace draviktest;
 
-namespace
+namespace spitfacadetest
 {
 constexpr uint8_t Head = 3;
 
@@ -28,7 +28,6 @@ std::vector<uint32_t> Head_Writes(uint32_t reg)
             values.push_back(a.Value);
     return values;
 }
-} // namespace
 
 TEST_F(SpitFacadeTest, OperationsReachTheHeadRegisters)
 {
@@ -99,3 +98,5 @@ TEST_F(SpitFacadeTest, RecordsIgnoreTheSpitPosition)
         EXPECT_EQ(words, seen.front());
     EXPECT_EQ(Head_Writes(32), (std::vector<uint32_t>{7, 7}));
 }
+
+} // namespace spitfacadetest

@@ -12,7 +12,7 @@
 #include "EmuMotion.h"
 #include "EmuPacketWire.h"
 
-namespace
+namespace bandqueuetest
 {
 namespace W = EmuPacketWire;
 using Bytes = std::vector<uint8_t>;
@@ -137,7 +137,6 @@ protected:
 
     static inline uint32_t m_sequence = 0;
 };
-} // namespace
 
 TEST_F(BandQueueTest, BandsFillTheQueueToItsCapacityThenSweepXOverTheirSpanStepYAndDrain)
 {
@@ -231,3 +230,5 @@ TEST_F(BandQueueTest, WithTheMotionModelOffABandIsDoneAtOnceAndAShortPayloadIsAP
     ASSERT_EQ(Emu().ProtocolErrors_Get().size(), 1u);
     Emu().PacketRecords_Clear();
 }
+
+} // namespace bandqueuetest

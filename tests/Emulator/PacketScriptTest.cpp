@@ -12,7 +12,7 @@
 #include "EmuMotion.h"
 #include "EmuPacketWire.h"
 
-namespace
+namespace packetscripttest
 {
 namespace W = EmuPacketWire;
 using Bytes = std::vector<uint8_t>;
@@ -121,7 +121,6 @@ protected:
 
     static inline uint32_t m_sequence = 0;
 };
-} // namespace
 
 TEST_F(PacketScriptTest, BandCommandsAreRecordedPerChannelInArrivalOrderAndDecodedIntoTheirWords)
 {
@@ -307,3 +306,5 @@ TEST_F(PacketScriptTest, ASilentChannelLeavesTheOthersAnswering)
     Emu().Reset(personality);
     EXPECT_TRUE(Read(2, W::Reg_Version).has_value());
 }
+
+} // namespace packetscripttest

@@ -13,7 +13,7 @@
 #include "EmuMotion.h"
 #include "EmuPacketWire.h"
 
-namespace
+namespace yoriginflagtest
 {
 namespace W = EmuPacketWire;
 using Bytes = std::vector<uint8_t>;
@@ -121,7 +121,6 @@ protected:
 
     static inline uint32_t m_sequence = 0;
 };
-} // namespace
 
 TEST_F(YOriginFlagTest, TheJobOriginRunSetsTheFlagOnlyWhenYPassesTheSensor)
 {
@@ -247,3 +246,5 @@ TEST_F(YOriginFlagTest, ARunStoppedBeforeTheSensorLeavesTheFlagClear)
     EXPECT_LT(Motion().Position_Get(EEmuAxis::Y), 0);
     EXPECT_EQ(Flag(), 0u);
 }
+
+} // namespace yoriginflagtest

@@ -16,7 +16,7 @@
 
 using namespace hbtest;
 
-namespace
+namespace headboardfiberfamilytest
 {
 using Op = std::function<bool(CHeadBoardDefault&)>;
 
@@ -79,7 +79,6 @@ size_t Count(const std::string& text, const std::string& word)
         ++n;
     return n;
 }
-} // namespace
 
 class HeadBoardFiberFamilyTest : public HeadBoardTest
 {
@@ -1226,3 +1225,5 @@ TEST(HeadBoardFiberFamilyUsb2, BatchOperationsFailAndWriteNothing)
     Emu().Reset();
     CTiberonClock::SpeedFactor_Set(1.0);
 }
+
+} // namespace headboardfiberfamilytest

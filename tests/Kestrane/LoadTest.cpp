@@ -10,7 +10,7 @@
 
 namespace fs = std::filesystem;
 
-namespace
+namespace loadtest
 {
 // Runs the probe with the folder as its working directory; its exit code, or -1.
 int Probe_Run(const fs::path& folder, const char* argument = nullptr)
@@ -43,7 +43,6 @@ std::string Folder_Read(const fs::path& folder)
         text += logtest::File_Read(entry.path());
     return text;
 }
-} // namespace
 
 TEST(LibraryLoad, MovesOldLogsThenLogsIntoTheChannelFolders)
 {
@@ -92,3 +91,5 @@ TEST(LibraryLoad, SinksInstalledAfterTheLoadAreReleasedAtExit)
     const std::string end = "File Log : End ...\n";
     EXPECT_TRUE(info.size() >= end.size() && info.compare(info.size() - end.size(), end.size(), end) == 0) << info;
 }
+
+} // namespace loadtest

@@ -15,7 +15,7 @@
 #include "EmuPacketWire.h"
 #include "Ve2JobSupport.h"
 
-namespace
+namespace ve2sendertest
 {
 using draviktest::Emu;
 using draviktest::Log_After;
@@ -396,4 +396,5 @@ TEST(Ve2TargetTest, OutOfRangeTargetIsRefused)
     EXPECT_FALSE(CSendPrintCmd_Ve2::StepMotor_Target_Pulse(std::nan(""), 1.0f, pulse));
     EXPECT_EQ(pulse, 360);
 }
-} // namespace
+
+} // namespace ve2sendertest

@@ -18,7 +18,7 @@
 #include "SendPrintCmd_Ve6.h"
 #include "VeJobOriginSupport.h"
 
-namespace
+namespace ve6test
 {
 using draviktest::Count_Of;
 using draviktest::Emu;
@@ -34,6 +34,9 @@ using vejobtest::Move_Y;
 using vejobtest::OfType;
 using vejobtest::SAt;
 using namespace vejoborigintest;
+// Both job-support headers have these; the batch's other files may have the other one in view.
+using vejoborigintest::Relative_Moves;
+using vejoborigintest::Slice;
 
 // States of a record: print data, and every other record.
 const std::string Rec_PrintData = "38,39,40,41,42,43,44,45,46";
@@ -393,4 +396,5 @@ TEST(Ve6CreateTest, StyleSixGetsThisSender)
     std::unique_ptr<ISendPrintCmd> sender(SendPrintCmd_Create(EPrinterStyle::Ve06));
     EXPECT_NE(dynamic_cast<CSendPrintCmd_Ve6*>(sender.get()), nullptr);
 }
-} // namespace
+
+} // namespace ve6test

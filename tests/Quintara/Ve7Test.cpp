@@ -23,7 +23,7 @@
 #include "SendPrintCmd_Ve7.h"
 #include "VeJobSupport.h"
 
-namespace
+namespace ve7test
 {
 using draviktest::Emu;
 using draviktest::Log_After;
@@ -486,7 +486,6 @@ TEST_F(Ve7Test, StateOutsideItsTableEndsTheJob)
     EXPECT_EQ(Messages(), "");
     EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
 }
-} // namespace
 
 namespace
 {
@@ -566,3 +565,5 @@ TEST(Ve7CreateTest, StyleSevenGetsThisSender)
     EXPECT_FALSE(sender->I_joinable());
 }
 } // namespace
+
+} // namespace ve7test

@@ -19,7 +19,7 @@
 #include "Serialize_DeviceDrive.h"
 #include "VeJobOriginSupport.h"
 
-namespace
+namespace ve80test
 {
 using draviktest::Count_Of;
 using draviktest::Emu;
@@ -35,6 +35,9 @@ using vejobtest::Move_Y;
 using vejobtest::OfType;
 using vejobtest::SAt;
 using namespace vejoborigintest;
+// Both job-support headers have these; the batch's other files may have the other one in view.
+using vejoborigintest::Relative_Moves;
+using vejoborigintest::Slice;
 
 // States of a record: print data, and every other record.
 const std::string Rec_PrintData = "31,32,33,34,35,36,37,38,39";
@@ -425,4 +428,5 @@ TEST(Ve80CreateTest, StyleNineGetsThisSender)
     std::unique_ptr<ISendPrintCmd> sender(SendPrintCmd_Create(EPrinterStyle::Ve80));
     EXPECT_NE(dynamic_cast<CSendPrintCmd_Ve80*>(sender.get()), nullptr);
 }
-} // namespace
+
+} // namespace ve80test

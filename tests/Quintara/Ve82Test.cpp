@@ -14,7 +14,7 @@
 #include "SendPrintCmd_Ve82.h"
 #include "VeJobOriginSupport.h"
 
-namespace
+namespace ve82test
 {
 namespace W = EmuPacketWire;
 using draviktest::Count_Of;
@@ -29,6 +29,9 @@ using vejobtest::Messages;
 using vejobtest::Move_Y;
 using vejobtest::OfType;
 using namespace vejoborigintest;
+// Both job-support headers have these; the batch's other files may have the other one in view.
+using vejoborigintest::Relative_Moves;
+using vejoborigintest::Slice;
 
 // True once the log channel holds the text behind the mark (its files are read again until then).
 bool Logged(const std::string& mark, const std::string& text, const char* channel = "Error")
@@ -484,4 +487,5 @@ TEST_F(Ve82Test, SilentBoardDuringTheJobOriginSearchEndsTheJob)
     // A board that answers again for the stack's release.
     Channels_Restart(1);
 }
-} // namespace
+
+} // namespace ve82test

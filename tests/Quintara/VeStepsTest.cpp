@@ -28,7 +28,7 @@
 #include "SendPrintCmd_Ve1.h"
 #include "Serialize_DeviceDrive.h"
 
-namespace
+namespace vestepstest
 {
 using draviktest::Count_Of;
 using draviktest::Emu;
@@ -735,4 +735,5 @@ TEST_F(VeStepsTest, FailedInitialisationIsRunAgainUntilItSucceeds)
     EXPECT_EQ(log.find("board not answering"), std::string::npos);
     EXPECT_EQ(vejobtest::Messages(), "10");
 }
-} // namespace
+
+} // namespace vestepstest

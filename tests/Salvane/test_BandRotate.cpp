@@ -11,7 +11,7 @@
 
 using namespace BandReference;
 
-namespace
+namespace bandrotatetest
 {
 struct SExample
 {
@@ -264,4 +264,5 @@ TEST(BandRotateThreads, CoordinatorRefusesNoWorkersAndSucceedsWithParts)
     EXPECT_TRUE(coordinator.Result_Get());
     EXPECT_EQ(Bytes_Get(target), Bytes_Get(out));
 }
-} // namespace
+
+} // namespace bandrotatetest

@@ -26,7 +26,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace
+namespace helpertest
 {
 std::wstring Wide(const std::filesystem::path& path)
 {
@@ -40,7 +40,6 @@ std::string File_Read(const std::filesystem::path& path)
     text << in.rdbuf();
     return text.str();
 }
-} // namespace
 
 TEST(TiberonStaticHelper, Alignment)
 {
@@ -517,3 +516,5 @@ TEST(TiberonStaticHelper, SoftwareVersionTimeAndItsFailureHook)
     StaticHelper::Software_Version_Time_Unavailable_Set(false);
     EXPECT_TRUE(StaticHelper::Software_Version_Time(kept));
 }
+
+} // namespace helpertest
