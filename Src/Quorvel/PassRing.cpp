@@ -28,16 +28,11 @@ void PassRing::Rows_Clear(int64_t first, int64_t count)
 
 bool PassRing::Rows_AllZero(int64_t first, int64_t count) const
 {
-    while (count > 0)
-    {
-        const int64_t physical = first % m_rows;
-        const int64_t lines = std::min(count, m_rows - physical);
-        if (!BandKernels::Bytes_AllZero(m_band.m_buffer + physical * m_bytesPerLine, lines * m_bytesPerLine))
-            return false;
-        first += lines;
-        count -= lines;
-    }
-    return true;
+    bool zero = true;
+    Runs(first, count, [&](const uint8_t* bytes, int64_t lines) {
+        zero = zero && BandKernels::Bytes_AllZero(bytes, lines * m_bytesPerLine);
+    });
+    return zero;
 }
 
 bool PassRing::View_Lend(CBandData& view, int64_t first, int rows)

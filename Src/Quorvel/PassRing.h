@@ -34,7 +34,7 @@ public:
     const uint8_t* Row(int64_t row) const { return m_band.m_buffer + (row % m_rows) * m_bytesPerLine; }
     // Calls run(bytes, lines) for the physical runs of rows [first, first + count), at most two.
     template <typename F>
-    void Runs(int64_t first, int64_t count, F&& run)
+    void Runs(int64_t first, int64_t count, F&& run) const
     {
         while (count > 0)
         {

@@ -246,7 +246,8 @@ int YPassProcess::Input_Get()
         return 0;
     int64_t first = 0;
     if (m_inParam.ring != nullptr && m_inParam.ring->View_First(band, first))
-        band->Property_1().empty = !m_inParam.ring->View_Check(*band) || m_inParam.ring->Rows_AllZero(first, band->Height());
+        // A view that does not fit the ring is not blank: its step fails when its lines are read.
+        band->Property_1().empty = m_inParam.ring->View_Check(*band) && m_inParam.ring->Rows_AllZero(first, band->Height());
     else
         band->Property_1().empty = band->IsContentEmpty_Check();
     m_sourceList.push_back(band);

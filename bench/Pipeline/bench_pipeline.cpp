@@ -274,9 +274,9 @@ public:
 private:
     struct STask
     {
-        std::string first; // name
-        double second = 0.0; // CPU seconds
-        double kernel = 0.0; // of which in the kernel (page faults mostly)
+        std::string name;
+        double seconds = 0.0; // CPU
+        double kernel = 0.0;  // of which in the kernel (page faults mostly)
     };
     using Tasks = std::map<std::string, STask>;
     static int64_t MinorFaults()
@@ -291,8 +291,8 @@ private:
         for (const auto& [tid, entry] : tasks)
         {
             const auto before = m_baseline.find(tid);
-            auto& [seconds, threads] = byName[entry.first];
-            seconds += entry.second - (before == m_baseline.end() ? 0.0 : before->second.second);
+            auto& [seconds, threads] = byName[entry.name];
+            seconds += entry.seconds - (before == m_baseline.end() ? 0.0 : before->second.seconds);
             ++threads;
         }
         return byName;
