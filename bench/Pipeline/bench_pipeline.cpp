@@ -9,7 +9,7 @@
 //       Lo01, kind 11: the USB face, its data sink counting only and the print-data ring read at once.
 // Per job: raster bytes in per second (and memcpy of the same bytes in the same process), time to the
 // first board band (a) or to the first printed band (b) and that time over the median interval between
-// the bands that follow (how cold the road's start is), CPU seconds per thread name (sampled from
+// the bands that follow (how cold the road's start is; on (b) the first board band's time beside it), CPU seconds per thread name (sampled from
 // /proc/self/task while it runs, so ended threads count), peak anonymous memory (RssAnon sampled every 2 ms) with VmHWM beside it (which holds
 // the mapped file's pages too), and what the heap still holds once the job is over. A job of a few bands
 // and one many times larger (the same file with copies in Y) show whether memory grows with the job.
@@ -513,14 +513,27 @@ int Job_Run(const SConfig& c, const fs::path& file, bool again = false)
         std::fprintf(stderr, "road %s failed: %s\n", road.c_str(), error.c_str());
         return 1;
     }
+    // Road (b) prints after its first board band: that band's time too, against the same interval.
+    std::string boardBand;
+#ifdef BENCH_ROAD_BUDGET
+    for (const auto& [name, entry] : firstTrace)
+        if (c.road == 'b' && name == "UnitData2BoardData_Base" && entry.given_ms >= 0 && interval_ns > 0)
+        {
+            char text[96];
+            std::snprintf(text, sizeof(text), ", first board band %.0f ms (%.2f x)", entry.given_ms,
+                          entry.given_ms * 1e6 / interval_ns);
+            boardBand = text;
+        }
+#endif
     if (again)
         std::printf("  the same job again in the same process: ");
     std::printf("%s %d bit, mask %d x 2, %d copies: %.2f GB raster in %.2f s = %.3f GB/s (memcpy %.1f GB/s); first "
-                "%s %.0f ms (%.2f x the median band interval of %.0f ms over %zu bands); peak RssAnon %.0f MiB, VmHWM %.0f MiB; heap at the end %.0f MiB in use, %.0f MiB "
+                "%s %.0f ms (%.2f x the median band interval of %.0f ms over %zu bands)%s; peak RssAnon %.0f MiB, VmHWM %.0f MiB; heap at the end %.0f MiB in use, %.0f MiB "
                 "held\n",
                 road.c_str(), c.bits, c.xPasses, c.repeat, rasterBytes / 1e9, seconds, rasterBytes / 1e9 / seconds,
                 Memcpy_GBps(rasterBytes), c.road == 'a' ? "board band" : "band printed", firstBand_ns / 1e6,
                 interval_ns > 0 ? double(firstBand_ns) / interval_ns : 0.0, interval_ns / 1e6, bandCount,
+                boardBand.c_str(),
                 sampler.PeakAnon_kB() / 1024.0,
                 Status_kB("VmHWM:") / 1024.0, double(heap.uordblks + heap.hblkhd) / (1 << 20),
                 double(heap.arena + heap.hblkhd) / (1 << 20));
