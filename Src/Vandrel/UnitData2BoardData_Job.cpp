@@ -170,16 +170,16 @@ bool UnitData2BoardData_Job::Input_Get_AsTheyCome()
             m_processState = 3;
         return true;
     }
-    OutputBand_Warm(*come.front());
+    // A set that is all white is dropped whole: its blank bands wait for the rest.
+    if (m_inParam.jumpWhite_Y)
+        come.erase(std::remove_if(come.begin(), come.end(), [](const CBandData* band) { return band->empty(); }),
+                   come.end());
+    EarlyMap(come);
+    // The line threads that clear the board band fault it in: a warm-up only serves a band not taken yet.
+    if (m_outputBand == nullptr)
+        OutputBand_Warm(*m_inputBands.back().first);
     if (m_inputBands.size() < pools.size())
-    {
-        // A set that is all white is dropped whole: its blank bands wait for the rest.
-        if (m_inParam.jumpWhite_Y)
-            come.erase(std::remove_if(come.begin(), come.end(), [](const CBandData* band) { return band->empty(); }),
-                       come.end());
-        EarlyMap(come);
         return true;
-    }
     // The set is in: its bands in the order of their pools, as the rest of the generation reads them.
     std::vector<InputPair> ordered;
     for (size_t i = 0; i < pools.size(); ++i)
@@ -190,13 +190,7 @@ bool UnitData2BoardData_Job::Input_Get_AsTheyCome()
     m_inputSlots.clear();
     const bool allEmpty = std::all_of(m_inputBands.begin(), m_inputBands.end(),
                                       [](const InputPair& pair) { return pair.first->empty(); });
-    if (m_inParam.jumpWhite_Y && allEmpty)
-        m_processState = 11;
-    else
-    {
-        // The last to come are mapped with the rest of the set.
-        m_processState = 4;
-    }
+    m_processState = m_inParam.jumpWhite_Y && allEmpty ? 11 : 4;
     return true;
 }
 
