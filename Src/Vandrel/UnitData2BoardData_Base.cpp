@@ -809,9 +809,13 @@ void UnitData2BoardData_Base::EarlyMap(const std::vector<CBandData*>& bands)
     if (m_outputBand == nullptr)
     {
         OutputBand_WarmJoin();
-        // None free now (the consumer holds them): the set is mapped whole once it is in.
+        // None free now (the consumer holds them): the set is mapped whole once it is in. Beyond the
+        // first, no board band is made ahead: the set may find one given back by then.
+        if (m_outputProcessor->element_count() > 0 && m_outputProcessor->empty_element_count() == 0)
+            return;
         if (!m_outputProcessor->empty_pop(m_outputBand, 0))
             return;
+        m_outputWarmed = true;
         const CBandData& first = *list.front();
         int height = first.Height();
         if (m_padOddHeight && height % 2 != 0)

@@ -329,7 +329,7 @@ bool UnitData2BoardData_Job::Process()
 bool UnitData2BoardData_Job::Input_Release()
 {
     KLOG_SCOPE();
-    // A set dropped as white after its first bands were mapped gives its board band back unused.
+    // A set dropped as white gives back a board band taken for it as it came.
     EarlyMap_Reset();
     if (m_outputBand != nullptr)
     {
