@@ -170,11 +170,15 @@ bool UnitData2BoardData_Job::Input_Get_AsTheyCome()
             m_processState = 3;
         return true;
     }
-    // A set that is all white is dropped whole: its blank bands wait for the rest.
+    // Only the first board band is waited for with nothing else under way: later sets are mapped whole,
+    // each line of the board band once for all its units, which keeps the memory traffic of the steady
+    // run (a set mapped in parts goes over the board band once per part). A set that is all white is
+    // dropped whole: its blank bands wait for the rest.
     if (m_inParam.jumpWhite_Y)
         come.erase(std::remove_if(come.begin(), come.end(), [](const CBandData* band) { return band->empty(); }),
                    come.end());
-    EarlyMap(come);
+    if (m_bandIndex == 0)
+        EarlyMap(come);
     // The line threads that clear the board band fault it in: a warm-up only serves a band not taken yet.
     if (m_outputBand == nullptr)
         OutputBand_Warm(*m_inputBands.back().first);
