@@ -47,7 +47,8 @@ private:
     bool Process();
     bool Input_Release();
     bool Last_Procedure();
-    // Takes the set's bands from whichever pool has one and maps them as they come (EarlyMap).
+    // Takes the set's bands from whichever pool has one; those of the run's first set are mapped as they
+    // come (EarlyMap).
     bool Input_Get_AsTheyCome();
     void Finally() override;
 

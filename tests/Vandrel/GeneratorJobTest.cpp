@@ -369,11 +369,12 @@ TEST_F(GeneratorTest, JobBoardGeometry)
     }
 }
 
-// The bands of a set are taken from whichever pool gives one and mapped as they come, into a board band
-// the generator holds until the set is whole: with the first pool's band held back, the others are taken
-// and the board band is out of the pool's free list before that band comes. The board band equals the
-// whole set's mapping, also where what came first does not fit the set (a band of another height than
-// the set's first, two bands of one unit): the set is then mapped whole on a board band made anew.
+// The bands of a set are taken from whichever pool gives one, and those of the run's first set are
+// mapped as they come, into a board band the generator holds until the set is whole: with the first
+// pool's band held back, the others are taken and the board band is out of the pool's free list before
+// that band comes. Every board band equals its whole set's mapping, also where what came first does not
+// fit the set (a band of another height than the set's first, two bands of one unit): the set is then
+// mapped whole on a board band made anew.
 TEST_F(GeneratorTest, JobMapsTheBandsOfASetAsTheyComeAndGivesTheWholeSetsBoardBand)
 {
     struct SRow
