@@ -558,8 +558,8 @@ TEST_F(InkQuantityPages, DialogOffersTheSettingsTabByAccessLevel)
         std::set<int32_t> permitted;
         std::vector<std::wstring> tabs;
     } cases[] = {
-        {{}, {L"S50"}},
-        {{41}, {L"S50", L"S74"}},
+        {{}, {L"S48"}},
+        {{41}, {L"S48", L"S74"}},
     };
     UiTestKit::HostWindow host;
     host.show();
