@@ -72,11 +72,12 @@ std::string FrameTest::Frame_Shot(const std::string& page, const std::string& st
     UiTestKit::pump();
     if (DuiLib::CControlUI* bar = m_frame->HotParamBar_Get())
     {
+        const RECT client = m_frame->GetClientRect();
         const std::vector<DuiLib::CControlUI*> shown = UiTestKit::findAllControls(bar, [](DuiLib::CControlUI* c) { return c->IsVisible(); });
         for (DuiLib::CControlUI* control : shown)
         {
             const RECT pos = control->GetPos();
-            EXPECT_LE(pos.right, FrameFixture_MachineWidth) << "the hot parameter bar is cut at its control from " << pos.left;
+            EXPECT_LE(pos.right, client.right) << "the hot parameter bar is cut at its control from " << pos.left;
         }
     }
     const std::string path = UiTestKit::shot(m_frame->GetHWND(), page, state);
