@@ -2,7 +2,6 @@
 
 #include "CC_LocalString.h"
 #include "MessageBoxUI.h"
-#include "MainWnd_HotParamBar.h"
 #include "UiShot.h"
 
 namespace corvantatest
@@ -70,7 +69,9 @@ std::string FrameTest::Frame_Shot(const std::string& page, const std::string& st
     m_frame->ResizeClient(FrameFixture_MachineWidth, FrameFixture_MachineHeight);
     EXPECT_TRUE(UiTestKit::waitUntil([&] { return sizeIs(FrameFixture_MachineWidth, FrameFixture_MachineHeight); }));
     UiTestKit::pump();
-    if (DuiLib::CControlUI* bar = m_frame->HotParamBar_Get())
+    DuiLib::CControlUI* bar = UiTestKit::find<DuiLib::CControlUI>(m_frame->GetPaintManager().GetRoot(), L"MainWnd_HotParamBar");
+    EXPECT_NE(bar, nullptr) << "no hot parameter bar";
+    if (bar)
     {
         const RECT client = m_frame->GetClientRect();
         const std::vector<DuiLib::CControlUI*> shown = UiTestKit::findAllControls(bar, [](DuiLib::CControlUI* c) { return c->IsVisible(); });
