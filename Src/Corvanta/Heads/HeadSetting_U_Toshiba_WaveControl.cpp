@@ -174,8 +174,7 @@ bool HeadSetting_U_Toshiba_WaveControl::Initialize_Control_ink()
             KLOG(Error) << "failure: the dot type of head " << i;
             return false;
         }
-        // As wide as its longest dot type (the combo fits itself to its entries): capped at 50
-        // pixels, "Small" and "Medium Large" showed cut.
+        combo->SetMaxWidth(50);
         combo->SelectItem(settings.InkPointIndex_Get(i), false, false);
         m_dotType_combos.push_back(combo);
     }

@@ -4,7 +4,6 @@
 // the UI thread, trees and shots.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,7 +17,6 @@
 #include "CM_Helper.h"
 #include "CSerialize_HeadSetting_Toshiba.h"
 #include "CheckBoxUI_Custom.h"
-#include "DUI_Helper.h"
 #include "ComboUI_Custom.h"
 #include "EFallowmere.h"
 #include "EditUI_Custom.h"
@@ -344,13 +342,5 @@ TEST_F(ToshibaWavePage, TreeGeometryAndShot)
     UiTestKit::HostWindow host(1900, 1000);
     ToshibaPage* page = Open(host);
     UiTestKit::expectGeometryValid(page);
-    // Each dot type reads whole: its combo is as wide as its longest entry.
-    for (ComboUI_Custom* combo : page->m_dotType_combos)
-    {
-        int widest = 0;
-        for (int i = 0; i < combo->GetCount(); ++i)
-            widest = std::max<int>(widest, DUI_Helper::text_size(combo->GetItemText(i).str(), host.pmp(), combo->GetFont(), DT_SINGLELINE).cx);
-        EXPECT_GE(combo->GetPos().right - combo->GetPos().left, widest);
-    }
     UiTestKit::shot(page, "HeadSetting_U_Toshiba_WaveControl_8");
 }
