@@ -150,7 +150,11 @@ TEST_F(Handlers, TheOriginAndJobWidthAndTheRestartTextsArriveAsTextMessagesOrAMo
     ASSERT_TRUE(UiTestKit::waitUntil([] { return handlers_modeless().size() == 1; }));
     handlers_post(EBrannochId::ConfigChanged_Tip);
     ASSERT_TRUE(UiTestKit::waitUntil([] { return handlers_modeless().size() == 2; }));
-    UiTestKit::shot(m_frame->GetHWND(), "MainFrameWnd", "text_boxes");
+    // The boxes are windows of their own: each is shot, and the window behind them at its size.
+    int box = 0;
+    for (MessageBoxUI* shown : handlers_modeless())
+        UiTestKit::shot(shown->GetHWND(), "MessageBoxUI", "text_box_" + std::to_string(++box));
+    Frame_Shot("MainFrameWnd", "text_boxes");
 }
 
 TEST_F(Handlers, RestartPostsItsTextThenAsksToCloseARefusedPostKeepsTheWindowWithoutQuestion)
