@@ -424,7 +424,11 @@ TEST_F(TabPageFamily, TheSelectedTabReadsInBothStylesShot)
             ASSERT_TRUE(UiTestKit::click(page->option(item)));
             UiTestKit::pump();
             ASSERT_TRUE(page->option(item)->IsSelected());
-            EXPECT_GE(UiTestKit::inkContrast(page->option(item)), 4.5) << "selected tab " << item;
+            // Inside the text padding: the words on the fill, not the tab's outline.
+            const RECT pos = page->option(item)->GetPos();
+            const RECT padding = page->option(item)->GetTextPadding();
+            const RECT words{pos.left + padding.left, pos.top + padding.top, pos.right - padding.right, pos.bottom - padding.bottom};
+            EXPECT_GE(UiTestKit::inkContrast(UiTestKit::render(host.hwnd()), words), 4.5) << "selected tab " << item;
         }
         UiTestKit::shot(page, "TabPage_Family_selected", style == 1 ? "light" : "dark");
     }
