@@ -272,8 +272,13 @@ TEST_F(RegisterMonitorBoards, TheValueColumnsShowTheThirtyTwoBitsReadUnsignedAnd
         DuiLib::CListHeaderUI* header = worded->List_Get()->GetHeader();
         ASSERT_NE(header, nullptr);
         ASSERT_EQ(header->GetCount(), 5);
+        std::vector<std::wstring> headings;
         for (int i = 0; i < header->GetCount(); ++i)
+        {
+            headings.push_back(header->GetItemAt(i)->GetText().str());
             EXPECT_GE(UiTestKit::inkContrast(header->GetItemAt(i)), 4.5) << "heading " << i;
+        }
+        EXPECT_EQ(headings, (std::vector<std::wstring>{L"Name", L"Address", L"Value(Dec)", L"Value(Hex)", L"status"}));
         UiTestKit::shot(m_host->hwnd(), "RegisterMonitor_Board_Control", "FailedRow");
     }
     EXPECT_UI_TREE_GOLDEN(
