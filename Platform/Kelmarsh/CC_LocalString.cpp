@@ -25,7 +25,7 @@ constexpr SStringResource g_strings[] = {
     {8, L"Measured"},
     {9, L"Add"},
     {10, L"Edge"},
-    {11, L"Label"},
+    {11, L"Address"},
     {12, L"Print"},
     {13, L"Advanced"},
     {14, L"after printing"},

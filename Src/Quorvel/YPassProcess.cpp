@@ -16,6 +16,7 @@
 namespace
 {
 constexpr uint32_t kPoolWait_ms = 100;
+constexpr uint32_t kCountWait_ms = 100;
 constexpr uint32_t kExitWait_ms = 5000;
 constexpr int64_t kMaskLine_MinBytes = 256; // a mask row is repeated to at least this length
 } // namespace
@@ -161,10 +162,13 @@ bool YPassProcess::OneLoop()
         m_processState = 2;
         break;
     case 2:
+        // The count is published before the job's first source band goes on, so the first input band
+        // is the wake: the thread waits on its input instead of sleeping a fixed time. Input there
+        // without the count is looked at again after a sleep, as it always was.
         if (Wait_job_start_empty_line_count())
             m_processState = 3;
-        else
-            WaitStop(100);
+        else if (m_inParam.input->full_wait_pop(kPoolWait_ms) && !Wait_job_start_empty_line_count())
+            WaitStop(kCountWait_ms);
         break;
     case 3:
     {

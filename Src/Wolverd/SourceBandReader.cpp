@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <system_error>
+#include <thread>
 
 #include "BufferFaultIn.h"
 #include "CBandBudget.h"
@@ -272,8 +274,8 @@ bool SourceBandReader::Band_Prepare(int rows)
         band.BytesPerLine() == AlignedLineBytes(m_printWidth, m_jobInfo.BitsPerPixel) &&
         band.m_validLen == int64_t(height) * band.BytesPerLine())
         return true;
-    // Read straight in, one copy covers the line but for its last bytes: only those are cleared (every
-    // other byte is read over or lies in a blank row, which is cleared where it falls).
+    // Read straight in, one copy covers the line but for its last bytes: those are cleared as each line
+    // is read (every other byte is read over or lies in a blank row, which is cleared where it falls).
     const bool readOver = m_direct && m_param.copyRegion.copyCount_X == 1;
     const int oldCapacity = band.buffer_capacity_get();
     if (!(readOver ? band.Create_Uncleared(m_printWidth, height, m_jobInfo.BitsPerPixel, kLineAlignBytes)
@@ -285,12 +287,9 @@ bool SourceBandReader::Band_Prepare(int rows)
     // Fresh memory (a band's first use) is faulted in on several threads before the read fills it:
     // the job's first source band is on the first band's way, and one thread alone takes 1-1.5 ms a MB
     // of it on a virtual machine.
-    if (readOver && band.buffer_capacity_get() != oldCapacity)
+    // The job's first band is read in pieces on as many threads, which fault its rows in as they go.
+    if (readOver && m_bandIndex != 0 && band.buffer_capacity_get() != oldCapacity)
         Buffer_FaultIn(band, kFaultInThreads);
-    const int64_t bpl = band.BytesPerLine();
-    if (readOver && bpl > m_directTake)
-        for (int64_t line = 0; line < height; ++line)
-            std::memset(band.m_buffer + line * bpl + m_directTake, 0, size_t(bpl - m_directTake));
     return true;
 }
 
@@ -307,18 +306,35 @@ bool SourceBandReader::Rows_Read_Direct(int n, bool forward, int rowOffset)
         return false;
     }
     uint8_t* rows = band.m_buffer + firstLine * bpl;
-    if (!m_ripPlug->AC_Lines_Read(n, forward, rows, int64_t(band.m_validLen) - firstLine * bpl, bpl, m_directSkip,
-                                  m_directTake))
+    const int64_t bytes = int64_t(band.m_validLen) - firstLine * bpl;
+    // The first band in pieces; a forward read whose rows are not all in the file yet is tried whole,
+    // so that it waits as it always did.
+    const int parts = m_bandIndex == 0 ? std::min(kFirstBandReadParts, n) : 1;
+    if (parts > 1 && (!forward || m_ripPlug->AC_BandData_Read_Forward_try(n)))
+        return Rows_Read_Parts(n, forward, parts, rows, bytes);
+    if (!m_ripPlug->AC_Lines_Read(n, forward, rows, bytes, bpl, m_directSkip, m_directTake))
         return false;
-    // The file's bits behind the region are not the band's; the further copies come from the first.
+    if (m_bandIndex == 0)
+        m_firstBandThreads = std::max(m_firstBandThreads, 1);
+    return Lines_Finish(rows, lines);
+}
+
+bool SourceBandReader::Lines_Finish(uint8_t* rows, int64_t lines) const
+{
+    const int64_t bpl = m_curBand->BytesPerLine();
     const SCopyRegionConfig_Pixel& layout = m_param.copyRegion;
     const int64_t bpp = m_jobInfo.BitsPerPixel;
     const int64_t bits = bpp * layout.regionWidth;
     const int64_t step = bpp * (int64_t(layout.regionWidth) + layout.copyInterval_X);
+    // One copy leaves the line's last bytes unread: cleared here, by the thread that reads the line, so
+    // that a fresh band's memory is touched first by its piece's thread.
+    const int64_t rest = layout.copyCount_X == 1 ? bpl - m_directTake : 0;
     for (int64_t line = 0; line < lines; ++line)
     {
         uint8_t* row = rows + line * bpl;
         row[m_directTake - 1] &= m_directLastMask;
+        if (rest > 0)
+            std::memset(row + m_directTake, 0, size_t(rest));
         for (int k = 1; k < layout.copyCount_X; ++k)
         {
             if (!CBitOperator::BitCopy(row, 0, row, k * step, bits, bpl))
@@ -329,6 +345,68 @@ bool SourceBandReader::Rows_Read_Direct(int n, bool forward, int rowOffset)
             }
         }
     }
+    return true;
+}
+
+bool SourceBandReader::Rows_Read_Parts(int n, bool forward, int parts, uint8_t* rows, int64_t bytes)
+{
+    KLOG_SCOPE();
+    const int start = m_ripPlug->CurLineIndex();
+    const int64_t bpl = m_curBand->BytesPerLine();
+    const int64_t rowBytes = bpl * m_jobInfo.ColorCount;
+    if (int(m_partPlugs.size()) < parts - 1)
+        m_partPlugs.resize(size_t(parts - 1));
+    // Piece p: rows first(p) ... first(p + 1) - 1 of the read, file rows start +- first(p) on.
+    const auto first = [&](int p) { return int(int64_t(n) * p / parts); };
+    const auto piece = [&](CRipParserPlug_Base& plug, int p) {
+        const int from = first(p);
+        const int count = first(p + 1) - from;
+        uint8_t* target = rows + from * rowBytes;
+        return plug.CurLineIndex(forward ? start + from : start - from) &&
+               plug.AC_Lines_Read(count, forward, target, bytes - from * rowBytes, bpl, m_directSkip, m_directTake) &&
+               Lines_Finish(target, int64_t(count) * m_jobInfo.ColorCount);
+    };
+    // Opened here: a reader's opening reads the settings, which are this thread's to read.
+    for (auto& plug : m_partPlugs)
+        if (!plug)
+        {
+            plug.reset(RipPlug_Factory::Plug_Create(m_param.jobFilePath, true));
+            if (!plug)
+            {
+                KLOG(Error) << "failure: the file does not open for a piece of the first band";
+                m_partPlugs.clear();
+                return false;
+            }
+        }
+    std::vector<char> done(size_t(parts - 1), 0);
+    std::vector<std::thread> threads;
+    threads.reserve(size_t(parts - 1));
+    for (int p = 0; p + 1 < parts; ++p)
+    {
+        const auto work = [&, p] { done[size_t(p)] = piece(*m_partPlugs[size_t(p)], p); };
+        try
+        {
+            threads.emplace_back(work);
+        }
+        catch (const std::system_error&)
+        {
+            // No thread to spare: the piece is read here, after the others have started.
+            work();
+        }
+    }
+    // The last piece on this stage's own reader, which so ends where the whole read ends.
+    bool ok = piece(*m_ripPlug, parts - 1);
+    for (std::thread& thread : threads)
+        thread.join();
+    for (const char d : done)
+        ok = ok && d != 0;
+    if (!ok)
+    {
+        KLOG(Error) << "failure: " << n << " rows from row " << start << " in " << parts << " pieces";
+        Seek(start);
+        return false;
+    }
+    m_firstBandThreads = std::max(m_firstBandThreads, int(threads.size()) + 1);
     return true;
 }
 
@@ -468,6 +546,8 @@ bool SourceBandReader::Process()
         return false;
     }
     m_curBand = nullptr;
+    // The first band's further readers are no more needed.
+    m_partPlugs.clear();
     return true;
 }
 

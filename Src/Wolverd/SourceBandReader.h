@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "CBandData.h"
 #include "CBandDataQueueBuffer.h"
@@ -43,6 +44,10 @@ public:
     // Bands in the output pool: one. The dispatcher lends it to the colour readers, and it comes back to
     // be refilled once they have made their colours' bands of it.
     static constexpr int kPoolBandCount = 1;
+    // The job's first band, read straight in, is read in up to this many pieces at once, each on a
+    // thread with a reader of its own on the file: nothing downstream runs yet, so the cores are free,
+    // and that read is the first step of the road's first band. Later bands are read on this thread.
+    static constexpr int kFirstBandReadParts = 4;
 
     SourceBandReader();
     // Stops and joins the thread before the pool, the file and a held band go; a thread still running
@@ -56,6 +61,9 @@ public:
     const SInParam& SourceBandReaderParam_Get() const { return m_param; }
     bool IsForward() const { return m_isForward; }
     int PrintWidth() const { return m_printWidth; }
+    // Threads that read rows of the job's first band (1 when it was read on this stage's thread alone);
+    // read it once the first band is out.
+    int FirstBand_ReadThreads() const { return m_firstBandThreads; }
 
     bool OneLoop() override;
     bool Prepare() override;
@@ -90,6 +98,12 @@ private:
     // Reads n image rows straight into the current band from row rowOffset on (downwards or upwards)
     // and finishes their lines; false when the rows cannot be read.
     bool Rows_Read_Direct(int n, bool forward, int rowOffset);
+    // As Rows_Read_Direct's read, in `parts` pieces at once; the file is left where the whole read
+    // leaves it, or where it was when a piece fails.
+    bool Rows_Read_Parts(int n, bool forward, int parts, uint8_t* rows, int64_t bytes);
+    // The region's lines as the band wants them: the file's bits behind the region cleared, the
+    // further copies in X placed from the first.
+    bool Lines_Finish(uint8_t* rows, int64_t lines) const;
     void BlankRows_Clear(int rowOffset, int rows);
     bool OneBand_Forward_InitParam();
     void OneBand_Forward_Judge();
@@ -123,4 +137,8 @@ private:
     int64_t m_directSkip = 0;
     int64_t m_directTake = 0;
     uint8_t m_directLastMask = 0xFF;
+    // The first band's further readers on the file (one a piece but the last, which this stage's own
+    // reader reads), opened on the first read in pieces and closed once the first band is out.
+    std::vector<std::unique_ptr<CRipParserPlug_Base, SPlugRelease>> m_partPlugs;
+    int m_firstBandThreads = 0;
 };

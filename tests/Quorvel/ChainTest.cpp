@@ -71,7 +71,12 @@ protected:
                     while (!stop && !input->empty_pop(band, 100))
                         ;
                     if (stop)
+                    {
+                        // A band taken just as the stop came goes back, or it would be lost.
+                        if (band != nullptr)
+                            input->empty_push(band, 0);
                         return;
+                    }
                     band->Create(200, m_mask->BandHeight(), b == badBand ? 2 : 1, 2);
                     std::memset(band->m_buffer, 0x3C, static_cast<size_t>(band->m_validLen));
                     bool pushed = false;

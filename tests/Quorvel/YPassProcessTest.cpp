@@ -251,6 +251,45 @@ TEST_F(YPassProcessTest, NoBandIsTakenBeforeTheEmptyLineCountIsPublished)
     EXPECT_EQ(out.bands[0]->YOffset(), kEmptyLines / kSplitY + kW - kBase);
 }
 
+// The dispatcher publishes the count before the job's first band goes on: the first input band must
+// wake a thread that found no count, not a sleep of its own. Judged on the product's clock, slowed down
+// so far that a sleep of the thread would be seconds of real time.
+TEST_F(YPassProcessTest, TheFirstInputBandWakesAThreadThatFoundNoEmptyLineCount)
+{
+    Tessaline::PrintParam().PrintWay_Prepare();
+    ASSERT_FALSE(Tessaline::PrintParam().job_start_empty_line_count_exist());
+    CMaskData_Base mask(m_values);
+    auto input = Pool_Filled({}, 2, false, 2);
+    YPassProcess pass;
+    CTiberonClock::SpeedFactor_Set(0.05);
+    ASSERT_TRUE(pass.Create({input.get(), &mask, 100000, 0, 0, {{0, 1}}}));
+    // Time for the thread to look for the count first (where it has not, this test cannot tell).
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const int64_t published = CTiberonClock::Now_ms();
+    Count_Publish();
+    for (const int first : {0, 4})
+    {
+        CBandData* band = nullptr;
+        ASSERT_TRUE(input->empty_pop(band, 100));
+        *band = *InputBand(first, 4);
+        ASSERT_TRUE(input->full_push(band, 100));
+    }
+    // The window's two Y-pass bands, well before the thread's 100 ms sleep would have ended.
+    CBandDataQueueBuffer& out = *pass.OutputProcessor_Get();
+    for (int b = 0; b < kN; ++b)
+    {
+        CBandData* band = nullptr;
+        ASSERT_TRUE(out.full_pop(band, 1000)) << "band " << b;
+        EXPECT_LT(CTiberonClock::Now_ms() - published, 50) << "band " << b;
+        ASSERT_TRUE(out.empty_push(band, 100));
+    }
+    CTiberonClock::SpeedFactor_Set(1);
+    input->complete_flag_set();
+    const SDrained rest = Drain(out, pass);
+    EXPECT_TRUE(rest.complete);
+    EXPECT_EQ(rest.bands.size(), 2u);
+}
+
 TEST_F(YPassProcessTest, RefusesNegativeColourAndMismatchedSourceBands)
 {
     Count_Publish();

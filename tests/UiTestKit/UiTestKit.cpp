@@ -22,9 +22,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cmath>
 #include <deque>
+#include <map>
 #include <set>
 
 #include "CC_LocalString.h"
@@ -1213,6 +1216,46 @@ RenderedImage render(CControlUI* control)
 {
     pump();
     return kit_Render(TestHooks::Widget_of(control));
+}
+
+double inkContrast(const RenderedImage& image, const RECT& area)
+{
+    const auto luminance = [](uint32_t argb) {
+        const auto channel = [](uint32_t value) {
+            const double c = static_cast<double>(value & 0xFFu) / 255.0;
+            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(argb >> 16) + 0.7152 * channel(argb >> 8) + 0.0722 * channel(argb);
+    };
+    const int left = std::max(0, static_cast<int>(area.left));
+    const int top = std::max(0, static_cast<int>(area.top));
+    const int right = std::min(image.width, static_cast<int>(area.right));
+    const int bottom = std::min(image.height, static_cast<int>(area.bottom));
+    std::map<uint32_t, int> counts;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            ++counts[image.pixel(x, y) & 0xFFFFFFu];
+    if (counts.empty())
+        return 1.0;
+    const auto ground = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    const double groundLuminance = luminance(ground->first);
+    double best = 1.0;
+    for (const auto& [colour, count] : counts)
+    {
+        const double ink = luminance(colour);
+        best = std::max(best, (std::max(ink, groundLuminance) + 0.05) / (std::min(ink, groundLuminance) + 0.05));
+    }
+    return best;
+}
+
+double inkContrast(CControlUI* control)
+{
+    if (!control || !control->GetManager() || !control->GetManager()->GetPaintWindow())
+    {
+        ADD_FAILURE() << "the control is in no window";
+        return 1.0;
+    }
+    return inkContrast(render(control->GetManager()->GetPaintWindow()), control->GetPos());
 }
 
 SLiveCounts liveCounts(CPaintManagerUI& pm)

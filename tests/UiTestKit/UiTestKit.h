@@ -208,6 +208,13 @@ struct RenderedImage
 };
 RenderedImage render(HWND window);
 RenderedImage render(DuiLib::CControlUI* control);
+// How well what is drawn in the area stands out from its ground: the contrast ratio (1 to 21, by
+// relative luminance, as accessibility checks measure text) between the area's most frequent colour,
+// the ground, and the pixel that differs from it most, the ink. Body text wants 4.5 or more; 1 for
+// an area of one colour or outside the image.
+double inkContrast(const RenderedImage& image, const RECT& area);
+// The same for a shown control as its window paints it (parents' grounds included).
+double inkContrast(DuiLib::CControlUI* control);
 
 // What a window holds registered and what lives: its paint manager's notifiers and message filters,
 // and every control of the layer alive now (shown, hidden or detached), so that a test tells a page

@@ -1,5 +1,6 @@
-// The raster-file source stage: every layout against a pixel model of the file, the empty layouts, the
-// refused layouts, a consumer that keeps its bands, and a file that is still being written.
+// The raster-file source stage: every layout against a pixel model of the file, the first band read in
+// pieces, the empty layouts, the refused layouts, a consumer that keeps its bands, and a file that is
+// still being written.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -117,6 +118,48 @@ TEST_F(SourceBandReaderTest, BandsMatchTheFileForEveryLayout)
             EXPECT_EQ(band.Height(), model[b].rows * c.shape.colorCount);
             EXPECT_EQ(Band_Bytes(band), model[b].bytes);
         }
+    }
+}
+
+// The job's first band is read in pieces on several threads, each with its own reader on the file;
+// the pieces must land where one read would put them, whichever way the read goes and however the
+// band's rows fall on the copies.
+TEST_F(SourceBandReaderTest, TheFirstBandIsReadInPiecesOnSeveralThreadsAsOneReadWouldRead)
+{
+    struct SCase
+    {
+        const char* name;
+        SRasterShape shape;
+        SCopyRegionConfig_Pixel layout;
+        int bandLineCount;
+        bool mirror_Y;
+        int threads; // that read the first band
+    };
+    const SRasterShape twoBit{40, 23, 2, 4};
+    const SRasterShape oneBitPadded{45, 11, 1, 1, 16};
+    const SCase cases[] = {
+        {"forward, rows not a multiple of the pieces", twoBit, Layout(1, 1, 0, 0, 0, 0, 40, 23), 11, false, 4},
+        {"backward", twoBit, Layout(1, 1, 0, 0, 0, 2, 40, 19), 10, true, 4},
+        {"forward across a copy boundary, the file's bits behind the region", twoBit, Layout(1, 2, 0, 0, 4, 3, 31, 5),
+         9, false, 4},
+        {"backward, copies in X and Y with gaps", oneBitPadded, Layout(2, 2, 3, 2, 8, 1, 24, 7), 13, true, 4},
+        {"three rows: three pieces", twoBit, Layout(1, 1, 0, 0, 0, 5, 40, 3), 8, false, 3},
+        {"one row a band: one read", twoBit, Layout(1, 1, 0, 0, 0, 0, 40, 23), 1, false, 1},
+    };
+    int n = 0;
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const auto path = Raster_Write(c.shape, "pieces" + std::to_string(n++) + ".prt");
+        const std::vector<SModelBand> model = SourceBands_Model(c.shape, c.layout, c.bandLineCount, !c.mirror_Y);
+        SourceBandReader reader;
+        ASSERT_TRUE(reader.Create(Param(path, c.layout, c.bandLineCount, 1, c.mirror_Y)));
+        const SDrained out = Drain(*reader.OutputProcessor_Get(), reader);
+        EXPECT_TRUE(out.complete);
+        EXPECT_EQ(reader.FirstBand_ReadThreads(), c.threads);
+        ASSERT_EQ(out.bands.size(), model.size());
+        for (size_t b = 0; b < model.size(); ++b)
+            EXPECT_EQ(Band_Bytes(*out.bands[b]), model[b].bytes) << "band " << b;
     }
 }
 

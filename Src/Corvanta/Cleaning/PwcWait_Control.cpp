@@ -22,7 +22,9 @@ PwcWait_Control::~PwcWait_Control()
 bool PwcWait_Control::Initialize()
 {
     KLOG_SCOPE();
-    m_durationLabel = DUI_Helper::label_create(m_pm, CC_LocalString().StringResource(491) + L"(ms)", true);
+    // The wait's length reads "Waiting(ms)", as the Qt tool's wait editor: 491 is the printer's
+    // not-ready text.
+    m_durationLabel = DUI_Helper::label_create(m_pm, CC_LocalString().StringResource(465) + L"(ms)", true);
     m_durationEdit = DUI_Helper::editBox_create(m_pm, true);
     if (!m_durationLabel || !m_durationEdit)
     {

@@ -156,7 +156,9 @@ DuiLib::COptionUI* TabPage_Family::Option_create(const SStyle& style, const std:
     // Room around the text inside the tab image, so that sizing by the text leaves a readable tab.
     option->SetTextPadding(RECT{16, 8, 16, 8});
     option->SetTextColor(StaticHelper::rgb_2_int32(143, 144, 151, 255));
-    option->SetSelectedTextColor(0xFFFFFFFF);
+    // The selected tab lies on the style's light accent fill, as the guide bar's chosen item does:
+    // its text colour, not white, which hardly showed there.
+    option->SetSelectedTextColor(Fendrake::UIConfig().SUIData_get().guideBar.color_text_selected);
     option->SetAttribute(L"align", L"center");
     option->SetAttribute(L"valign", L"vcenter");
     option->SetSelectedImage(tabPage_Image(PageOptionGroups::TabImage_Selected).c_str());

@@ -1,5 +1,7 @@
 #include "ToolbarButtonUI.h"
 
+#include <algorithm>
+
 #include <boost/math/special_functions/round.hpp>
 
 #include "CC_LocalString.h"
@@ -50,7 +52,10 @@ bool ToolbarButtonUI::Update_Layout()
     const int inset = boost::math::iround(static_cast<float>(textHeight) * factors.insetFactor);
     m_gap = SIZE{gap, gap};
     m_inset = RECT{inset, inset, inset, inset};
-    m_size.cx = textWidth + 2 * inset;
+    // As wide as the reference text, or as the button's own label where that is wider: a long label
+    // ("Move down") was cut at the button's edge. The icon keeps the reference size.
+    const int labelWidth = m_param.showText ? DUI_Helper::text_size(m_param.text, m_pm, GetFont(), GetTextStyle()).cx : 0;
+    m_size.cx = std::max(textWidth, labelWidth) + 2 * inset;
     m_size.cy = icon + 2 * inset + (m_param.showText ? textHeight + gap : 0);
     DUI_Helper::set_fixed_size(this, m_size);
     if (m_param.showText)

@@ -23,6 +23,8 @@ namespace
 {
 constexpr int InkCalc_BarWidth = 100;
 constexpr int InkCalc_ProgressDecimals = 2;
+// The cost reads "Total Cost": 84 is the cost text, 85 the word for a custom setting.
+constexpr int InkCalc_CostText = 84;
 
 // Millilitres of a run's counts: each count times its dot size in single precision, the products
 // added in this order in single precision, the picolitres divided by 1e9 in double.
@@ -176,7 +178,7 @@ bool InkQuantity_Calculate_Control::Initialize_Control_Summary()
     m_label_price = inkCalc_Label(m_pm, texts.StringResource(476) + L"(\u00a5/L)");
     m_edit_price = EditUI_Custom::create_instance(m_pm);
     EditUI_Custom::float_2_EditUI(0.0f, m_edit_price, 2);
-    m_label_cost = inkCalc_Label(m_pm, texts.StringConnect({454, 85}) + L"(\u00a5)");
+    m_label_cost = inkCalc_Label(m_pm, texts.StringConnect({454, InkCalc_CostText}) + L"(\u00a5)");
     m_edit_cost = EditUI_Custom::create_instance(m_pm);
     EditUI_Custom::float_2_EditUI(0.0f, m_edit_cost, 2);
     m_label_progress = inkCalc_Label(m_pm, texts.StringResource(353));

@@ -17,6 +17,9 @@
 namespace
 {
 constexpr int InkTab_ConfigFunction = 41;
+// The estimate tab reads "Calculate", as the Qt tool's tab of the same page does; 50 is the text of
+// cancelling a job, which the tab is not.
+constexpr int InkTab_CalculateText = 48;
 
 const TabPage_Family::SStyle& inkTab_Style()
 {
@@ -73,7 +76,7 @@ bool InkQuantity_Tab_Control::Initialize_Control()
     KLOG_SCOPE();
     const CSerialize_LocalString& texts = CC_LocalString();
     m_items.clear();
-    m_items.emplace_back(Item_Calculate, TabPage_Family::Option_create(inkTab_Style(), texts.StringResource(50)));
+    m_items.emplace_back(Item_Calculate, TabPage_Family::Option_create(inkTab_Style(), texts.StringResource(InkTab_CalculateText)));
     if (BI_Helper::SoftPassword_get().permit_function(EFunctionId(InkTab_ConfigFunction)))
         m_items.emplace_back(Item_Config, TabPage_Family::Option_create(inkTab_Style(), texts.StringResource(74)));
     m_content = TabPage_Family::Content_create(inkTab_Style());

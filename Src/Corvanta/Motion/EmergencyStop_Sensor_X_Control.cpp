@@ -4,6 +4,7 @@
 #include "CCustomBoostLog.h"
 #include "CheckBoxUI_Custom.h"
 #include "DCC_Helper.h"
+#include "Fendrake.h"
 #include "PeripheralPage_Kit.h"
 
 EmergencyStop_Sensor_X_Control::EmergencyStop_Sensor_X_Control(DuiLib::CPaintManagerUI* pm) : ICustomNotifier(pm), m_pm(pm) {}
@@ -41,6 +42,11 @@ bool EmergencyStop_Sensor_X_Control::Notify_Timer(DuiLib::TNotifyUI& msg)
     return true;
 }
 
+DWORD EmergencyStop_Sensor_X_Control::Clear_TextColor()
+{
+    return Fendrake::UIConfig().SUIData_get().common.color_text;
+}
+
 bool EmergencyStop_Sensor_X_Control::timer_timeout()
 {
     KLOG_SCOPE();
@@ -53,7 +59,7 @@ bool EmergencyStop_Sensor_X_Control::timer_timeout()
     const bool triggered = value != 0;
     m_checkBox->SetCheck(triggered, true);
     // A checked box paints in its selected colour: both carry the state.
-    const DWORD color = triggered ? Triggered_TextColor : Clear_TextColor;
+    const DWORD color = triggered ? Triggered_TextColor : Clear_TextColor();
     m_checkBox->SetTextColor(color);
     m_checkBox->SetSelectedTextColor(color);
     return true;

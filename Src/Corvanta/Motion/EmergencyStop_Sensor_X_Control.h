@@ -1,6 +1,6 @@
 #pragma once
 // The emergency-stop indicator: a check box that shows once a second whether the board reports the
-// emergency stop as triggered (checked, blue text) or not (unchecked, white text).
+// emergency stop as triggered (checked, blue text) or not (unchecked, in the style's text colour).
 #include "ICustomNotifier.h"
 #include "UIContainer.h"
 
@@ -10,7 +10,8 @@ class EmergencyStop_Sensor_X_Control : public DuiLib::CVerticalLayoutUI, public 
 {
 public:
     static constexpr DWORD Triggered_TextColor = 0xFF0000FF;
-    static constexpr DWORD Clear_TextColor = 0xFFFFFFFF;
+    // The style's text colour: white, as first drawn, did not show on the page's light ground.
+    static DWORD Clear_TextColor();
 
     explicit EmergencyStop_Sensor_X_Control(DuiLib::CPaintManagerUI* pm);
     ~EmergencyStop_Sensor_X_Control() override;

@@ -44,8 +44,11 @@ bool DoubleYStartPosCfgUI::InitTitle()
     KLOG_SCOPE();
     // The shared dialog title: the label in the style's text colour, the close button's three images
     // and the separator line; this dialog's title sits on the left.
-    MessageBoxUI::Initialize_Control_title(m_pm, L"Y" + CC_LocalString().StringConnect({255, 183, 74}), m_title, m_close,
-                                           m_separator);
+    // "Y" joined to the words as the hot parameter bar's entry joins it: glued on, it read "YPrint".
+    const CSerialize_LocalString& texts = CC_LocalString();
+    MessageBoxUI::Initialize_Control_title(
+        m_pm, texts.StringConnect({std::wstring(L"Y"), texts.StringResource(255), texts.StringResource(183), texts.StringResource(74)}),
+        m_title, m_close, m_separator);
     m_title->SetAttribute(L"align", L"left");
     DUI_Helper::Update_FixedSize_by_Text(m_pm, m_title);
     return true;

@@ -23,6 +23,9 @@ namespace
 constexpr unsigned RegisterBoard_ReadTimeout_ms = 2000;
 constexpr int RegisterBoard_ScrollBar = 16;
 constexpr int RegisterBoard_Columns = 5;
+// The value columns read "Value(Dec)" and "Value(Hex)", as the Qt tool's; 485 is the offset of a
+// calibration.
+constexpr int RegisterBoard_ValueText = 56;
 
 std::wstring registerBoard_format(const char* form, uint32_t value)
 {
@@ -142,12 +145,19 @@ bool RegisterMonitor_Board_Control::Initialize_Control_list()
     m_list->SetItemBkColor(look.common_List.color_bk_item);
     m_list->SetItemTextColor(look.common.color_text);
     auto* header = new DuiLib::CListHeaderUI();
+    // The header on the rows' ground in the rows' text colour: left without, it showed whatever the
+    // page lies on, on a dark host a grey nobody reads.
+    header->SetBkColor(look.common_List.color_bk_item);
     m_list->Add(header);
     const std::wstring columns[RegisterBoard_Columns] = {texts.StringResource(285), texts.StringResource(11),
-                                                         texts.StringResource(485) + L"(Dec)",
-                                                         texts.StringResource(485) + L"(Hex)", texts.StringResource(424)};
+                                                         texts.StringResource(RegisterBoard_ValueText) + L"(Dec)",
+                                                         texts.StringResource(RegisterBoard_ValueText) + L"(Hex)", texts.StringResource(424)};
     for (const std::wstring& column : columns)
-        header->Add(DUI_Helper::ListHeaderItemUI_Create(column));
+    {
+        DuiLib::CListHeaderItemUI* item = DUI_Helper::ListHeaderItemUI_Create(column);
+        item->SetTextColor(look.common.color_text);
+        header->Add(item);
+    }
     return Update_RegParam_2_UI(0);
 }
 

@@ -204,7 +204,8 @@ void Calibration_Control::Initialize_Control()
 
     m_title_Label = new QLabel(LumbrelText::Join({49, 177}), this);
     m_title_Label->setAlignment(Qt::AlignCenter);
-    m_title_Label->setStyleSheet(QStringLiteral("QLabel{ background-color: darkGray;color: yellow }"));
+    // Yellow on a grey dark enough for it: on dark grey the title hardly showed.
+    m_title_Label->setStyleSheet(QStringLiteral("QLabel{ background-color: dimGray;color: yellow }"));
 }
 
 void Calibration_Control::Initialize_Control_LeftButton_Test()

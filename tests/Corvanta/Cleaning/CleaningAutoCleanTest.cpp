@@ -24,6 +24,7 @@
 #include "ComboUI_Custom.h"
 #include "EAxisPosition.h"
 #include "EditUI_Custom.h"
+#include "Fendrake.h"
 #include "OptionUI_Custom_fore.h"
 #include "PWCParam_Spit_Control.h"
 #include "PWCParam_Z_Pos_Control.h"
@@ -316,7 +317,7 @@ TEST_F(CleaningAutoClean, TabsShowOnePageAtATimeRebuiltFromTheStore)
         EXPECT_NE(selected.find(kind == 1 ? L"Common/Option/bk_selected.png" : L"Common/Option/bk_selected_R.png"),
                   std::wstring::npos);
         EXPECT_EQ(option->GetTextColor(), 0xFF8F9097u);
-        EXPECT_EQ(option->GetSelectedTextColor(), 0xFFFFFFFFu);
+        EXPECT_EQ(option->GetSelectedTextColor(), Fendrake::UIConfig().SUIData_get().guideBar.color_text_selected);
     }
 
     // The shown tab again, by a click and by "windowinit": the same page.

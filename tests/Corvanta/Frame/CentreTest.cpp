@@ -169,7 +169,7 @@ TEST_F(Centre, AfterStartFiveButtonsFileFirstFileShownThePrintListBuiltButNeverS
     // The page takes the width the guide bar leaves.
     EXPECT_EQ(c->contentContainer()->GetPos().left, c->guideBar()->GetPos().right);
     EXPECT_EQ(c->contentContainer()->GetPos().right, c->GetPos().right);
-    UiTestKit::shot(m_frame->GetHWND(), "centre", "centre_usb3_default");
+    Frame_Shot("centre", "centre_usb3_default");
 }
 
 TEST_F(Centre, WithTheRipServiceSixButtonsRipFirstTheServiceAskedToQuitWhenTheCentreGoes)
@@ -186,7 +186,7 @@ TEST_F(Centre, WithTheRipServiceSixButtonsRipFirstTheServiceAskedToQuitWhenTheCe
     EXPECT_NE(Stelvar_zolv::service_pid_get(), 0);
     ASSERT_TRUE(UiTestKit::click(Centre_Button(centre(), Item::EItemType_Rip)));
     EXPECT_NE(dynamic_cast<Rip_zolv_Container*>(centre()->currentContent()), nullptr);
-    UiTestKit::shot(m_frame->GetHWND(), "centre", "centre_rip_service");
+    Frame_Shot("centre", "centre_rip_service");
     Frame_Close();
     EXPECT_EQ(Stelvar_zolv::service_pid_get(), 0) << "the service quit with the centre";
 }
@@ -269,7 +269,7 @@ TEST_F(Centre, EachGuideSelectionShowsItsRealPage)
         // The page takes the content area (its own geometry is checked with the page).
         EXPECT_EQ(c->currentContent()->GetPos().left, c->contentContainer()->GetPos().left);
         EXPECT_EQ(c->currentContent()->GetPos().right, c->contentContainer()->GetPos().right);
-        UiTestKit::shot(m_frame->GetHWND(), "centre", row.shot);
+        Frame_Shot("centre", row.shot);
     }
     // Built by the centre and set up once: the pages' own Initialize ran in their constructors.
     ASSERT_TRUE(c->Select_Item(Item::EItemType_Advanced));
@@ -511,7 +511,7 @@ TEST_F(Centre, TheTaskColumnOpensAtMostHalfTheDesktopAndRemembersEachDraggedWidt
         ASSERT_TRUE(fresh.Load());
         EXPECT_EQ(fresh.UIRestoreData().taskManagerUI_width, move.width) << "stored";
         UiTestKit::pump();
-        UiTestKit::shot(m_frame->GetHWND(), "centre", move.shot);
+        Frame_Shot("centre", move.shot);
     }
 
     // A refused store still applies the width.
@@ -585,7 +585,7 @@ TEST_F(Centre, TheTaskColumnWidensByAMouseDragOverItsRows)
     CSerialize_GeneralConfig fresh;
     ASSERT_TRUE(fresh.Load());
     EXPECT_EQ(fresh.UIRestoreData().taskManagerUI_width, width - 20) << "the last width stored";
-    UiTestKit::shot(m_frame->GetHWND(), "centre", "centre_column_dragged");
+    Frame_Shot("centre", "centre_column_dragged");
 
     // Moving afterwards, the button up, changes nothing; the band followed the new edge.
     ASSERT_TRUE(UiTestKit::hoverAt(col, POINT{edge + 100, y}));
@@ -608,7 +608,7 @@ TEST_F(Centre, TheTaskViewFollowsTheListAndRedrawsOnlyForTheShownJobsExactPath)
     UiTestKit::pump();
     Print_TaskViewUI* view = printPage()->taskView();
     EXPECT_EQ(File_Of(view->JobElement_get()), c) << "the selected task shown";
-    UiTestKit::shot(m_frame->GetHWND(), "centre", "centre_print_three_tasks");
+    Frame_Shot("centre", "centre_print_three_tasks");
 
     const int redraws = view->PreviewRedraws_get();
     std::wstring upper = c;
@@ -652,7 +652,7 @@ TEST_F(Centre, AStartWithJobsShowsTheTopJobSelectedWithItsPreviewInTheTaskView)
     std::vector<std::shared_ptr<PrintElement_Base>> selected;
     ASSERT_TRUE(taskList()->Selected_JobElements_get(selected));
     EXPECT_EQ(selected, std::vector<std::shared_ptr<PrintElement_Base>>{rows[0]->JobElement_get()}) << "the toolbar's print takes it";
-    UiTestKit::shot(m_frame->GetHWND(), "centre", "centre_print_start_with_jobs");
+    Frame_Shot("centre", "centre_print_start_with_jobs");
 }
 
 } // namespace centretest

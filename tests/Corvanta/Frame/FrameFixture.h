@@ -25,6 +25,12 @@ protected:
     // Gives the window the machine's size (the offscreen screen is smaller than the machines' 1920 x
     // 1080, so the maximised window would be too narrow for the whole toolbar).
     void Frame_MachineSize();
+    // A shot of the window at the machine's size, whatever size the test has it at: the maximised
+    // window is as small as the offscreen screen (800 x 600), which cuts the hot parameter bar. The
+    // window is laid out at the machine's size for the shot (where every shown control of the bar
+    // must lie inside the window) and then given back its state and size, so that the test's later
+    // checks see the window as before. The shot's path.
+    std::string Frame_Shot(const std::string& page, const std::string& state = "");
     // Closes the window, answering the exit question with OK; waits until it is gone.
     void Frame_Close();
     bool Frame_Exists() const { return m_open && m_alive && *m_alive; }

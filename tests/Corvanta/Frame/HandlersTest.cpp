@@ -150,7 +150,11 @@ TEST_F(Handlers, TheOriginAndJobWidthAndTheRestartTextsArriveAsTextMessagesOrAMo
     ASSERT_TRUE(UiTestKit::waitUntil([] { return handlers_modeless().size() == 1; }));
     handlers_post(EBrannochId::ConfigChanged_Tip);
     ASSERT_TRUE(UiTestKit::waitUntil([] { return handlers_modeless().size() == 2; }));
-    UiTestKit::shot(m_frame->GetHWND(), "MainFrameWnd", "text_boxes");
+    // The boxes are windows of their own: each is shot, and the window behind them at its size.
+    int box = 0;
+    for (MessageBoxUI* shown : handlers_modeless())
+        UiTestKit::shot(shown->GetHWND(), "MessageBoxUI", "text_box_" + std::to_string(++box));
+    Frame_Shot("MainFrameWnd", "text_boxes");
 }
 
 TEST_F(Handlers, RestartPostsItsTextThenAsksToCloseARefusedPostKeepsTheWindowWithoutQuestion)
@@ -393,7 +397,10 @@ TEST_F(Handlers, ATextMessageDuringTheZOriginQuestionOpensItsOwnBoxAndBothTakeIn
         ASSERT_TRUE(UiTestKit::waitUntil([] { return handlers_modeless().size() == 1; }));
         MessageBoxUI* textBox = handlers_modeless().front();
         EXPECT_EQ(textBox->Param_Get().text, L"medium low");
-        UiTestKit::shot(m_frame->GetHWND(), "MainFrameWnd", "z_origin_question_and_text");
+        // The text box is a window of its own beside the question: shot itself, and the window
+        // behind both at its size.
+        UiTestKit::shot(textBox->GetHWND(), "MessageBoxUI", "text_during_question");
+        Frame_Shot("MainFrameWnd", "z_origin_question_and_text");
         // The text box takes its click while the question is open.
         EXPECT_TRUE(UiTestKit::click(textBox->OkButton_Get()));
         EXPECT_TRUE(UiTestKit::waitUntil([] { return handlers_modeless().empty(); }));

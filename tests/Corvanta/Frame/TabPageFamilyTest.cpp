@@ -15,9 +15,11 @@
 #include "StaticHelper.h"
 #include "TabPage_Family.h"
 #include "UiMachine.h"
+#include "UiScreen.h"
 #include "UiShot.h"
 #include "UiTestKit.h"
 #include "UiTree.h"
+#include "UIStylePalette.h"
 
 namespace
 {
@@ -394,6 +396,43 @@ TEST_F(TabPageFamily, LayoutOfEachRowTreeGeometryAndShot)
         UiTestKit::pump();
         expectContentFills();
     }
+}
+
+// The chosen tab lies on the style's selected fill: its text must read there, in the light and in
+// the dark style (white on the light fill hardly showed).
+TEST_F(TabPageFamily, TheSelectedTabReadsInBothStylesShot)
+{
+    const UiTestKit::UiMachine machine("usb3-default");
+    const auto styleUse = [](int style) {
+        SUIConfig_CommonData common = Fendrake::UIConfig().CommonData();
+        common.UIStyle = static_cast<EUIStyle>(style);
+        ASSERT_TRUE(Fendrake::UIConfig().CommonData(common, true));
+        UiTestKit::UiMachine::reloadSettings();
+        UiTestKit::skinStyle_use(style);
+    };
+    for (const int style : {1, 2})
+    {
+        SCOPED_TRACE(style);
+        styleUse(style);
+        UiTestKit::HostWindow host;
+        const SUIPalette& palette = UIPalette_of(style);
+        host.pm().SetDefaultFontColor(palette.text);
+        host.root()->SetBkColor(palette.surface);
+        TestTabPage* page = open(host, tabPageRow("Cali_ColorAlignment_Control"));
+        for (const int item : {1, 2})
+        {
+            ASSERT_TRUE(UiTestKit::click(page->option(item)));
+            UiTestKit::pump();
+            ASSERT_TRUE(page->option(item)->IsSelected());
+            // Inside the text padding: the words on the fill, not the tab's outline.
+            const RECT pos = page->option(item)->GetPos();
+            const RECT padding = page->option(item)->GetTextPadding();
+            const RECT words{pos.left + padding.left, pos.top + padding.top, pos.right - padding.right, pos.bottom - padding.bottom};
+            EXPECT_GE(UiTestKit::inkContrast(UiTestKit::render(host.hwnd()), words), 4.5) << "selected tab " << item;
+        }
+        UiTestKit::shot(page, "TabPage_Family_selected", style == 1 ? "light" : "dark");
+    }
+    styleUse(1);
 }
 
 TEST(TabPageColour, TheTabTextColourWordAndItsParts)

@@ -575,6 +575,30 @@ TEST_F(Toolbar, ButtonGeometryFollowsTheReferenceTextAndTheTwoFactors)
             }
         }
     }
+    // A label wider than the reference text widens its button to the label; the icon keeps the
+    // reference size, centred.
+    {
+        ASSERT_TRUE(GC_Helper::GeneralConfig().uiToolBar_Set(SUIToolBar{0.5f, 0.5f}, false));
+        const std::wstring wide = CC_LocalString().StringResource(ToolbarButtonUI::ReferenceStringId) + L" and more";
+        const SIZE wideText = DUI_Helper::text_size(wide, host.pmp(), ToolbarButtonUI::FontIndex, DuiLib::CButtonUI().GetTextStyle());
+        const int p = static_cast<int>(std::lround(text.cy * 0.5f));
+        const int icon = text.cx / 2;
+        for (const bool showText : {true, false})
+        {
+            SCOPED_TRACE(showText);
+            auto* button = new ToolbarButtonUI(host.pmp());
+            ToolbarButtonUI::SParam param;
+            param.showText = showText;
+            param.text = wide;
+            param.normalImage = L"ToolBar/Print_Normal.png";
+            ASSERT_TRUE(button->Param_Set(param));
+            host.add(button);
+            const int width = (showText ? wideText.cx : text.cx) + 2 * p;
+            EXPECT_EQ(button->ButtonSize_Get().cx, width);
+            EXPECT_EQ(button->IconRect_Get().right - button->IconRect_Get().left, icon);
+            EXPECT_EQ(button->IconRect_Get().left, (width - icon) / 2);
+        }
+    }
     // The hot image's shift: a tenth of the icon, 1 below 20.
     const struct
     {

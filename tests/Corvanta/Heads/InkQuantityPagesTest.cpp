@@ -558,8 +558,8 @@ TEST_F(InkQuantityPages, DialogOffersTheSettingsTabByAccessLevel)
         std::set<int32_t> permitted;
         std::vector<std::wstring> tabs;
     } cases[] = {
-        {{}, {L"S50"}},
-        {{41}, {L"S50", L"S74"}},
+        {{}, {L"S48"}},
+        {{41}, {L"S48", L"S74"}},
     };
     UiTestKit::HostWindow host;
     host.show();
@@ -682,6 +682,9 @@ TEST_F(InkQuantityPages, TreesGeometryAndShots)
         const UiTestKit::WordsShown words;
         InkTest_Dialog(host, m_file, [](InkQuantity_Main_Control& dialog, UiTestKit::ModalContext& modal) {
             UiTestKit::expectGeometryValid(modal.root());
+            // In the operator's words: the estimate's tab and its cost.
+            EXPECT_EQ(Text(dialog.Tab_Get()->Items_Get()[0].second), L"Calculate");
+            EXPECT_NE(UiTestKit::find<DuiLib::CLabelUI>(modal.root(), L"Total Cost(\u00a5)"), nullptr);
             UiTestKit::shot(dialog.GetHWND(), "InkQuantity_Main_Control", "estimate");
             ASSERT_TRUE(UiTestKit::click(dialog.Tab_Get()->Items_Get()[1].second));
             UiTestKit::expectGeometryValid(modal.root());

@@ -13,6 +13,7 @@
 #include "DriveCollection_Control.h"
 #include "EmergencyStop_Sensor_X_Control.h"
 #include "EmuPacketWire.h"
+#include "Fendrake.h"
 #include "MotionPacketBoard.h"
 #include "MotionTestSupport.h"
 #include "PeripheralTestSupport.h"
@@ -137,6 +138,8 @@ TEST_F(PeripheralPacket, AHeldButtonLosingItsReleaseSwitchesTheOutputOffOnce)
 TEST_F(PeripheralPacket, TheEmergencyStopIndicatorFollowsTheBoardAtItsNextTickShot)
 {
     UiTestKit::HostWindow host;
+    // On the style's page ground, as the peripheral check page shows it.
+    host.root()->SetBkColor(Fendrake::UIConfig().SUIData_get().common.color_bk);
     auto* page = new EmergencyStop_Sensor_X_Control(host.pmp());
     ASSERT_TRUE(page->Initialize_Control());
     MotionTest::show(host, page);
@@ -148,7 +151,7 @@ TEST_F(PeripheralPacket, TheEmergencyStopIndicatorFollowsTheBoardAtItsNextTickSh
         DWORD color;
     } steps[] = {
         {1, true, EmergencyStop_Sensor_X_Control::Triggered_TextColor},
-        {0, false, EmergencyStop_Sensor_X_Control::Clear_TextColor},
+        {0, false, EmergencyStop_Sensor_X_Control::Clear_TextColor()},
         {0x80, true, EmergencyStop_Sensor_X_Control::Triggered_TextColor},
     };
     for (const auto& step : steps)
@@ -161,6 +164,11 @@ TEST_F(PeripheralPacket, TheEmergencyStopIndicatorFollowsTheBoardAtItsNextTickSh
         EXPECT_EQ(box->GetCheck(), step.checked);
         EXPECT_EQ(box->GetTextColor(), step.color);
         EXPECT_EQ(box->GetSelectedTextColor(), step.color);
+        // The words read on the page's ground in either state (inside the padding, off the square).
+        const RECT pos = box->GetPos();
+        const RECT padding = box->GetTextPadding();
+        const RECT words{pos.left + padding.left, pos.top + padding.top, pos.right - padding.right, pos.bottom - padding.bottom};
+        EXPECT_GE(UiTestKit::inkContrast(UiTestKit::render(host.hwnd()), words), 4.5);
         UiTestKit::shot(page, "EmergencyStop_Sensor_X_Control", step.checked ? "Triggered" : "Clear");
     }
     CEmuPrinter::Instance().EmergencyStop_Set(0);
@@ -230,12 +238,12 @@ TEST(PeripheralUsb, AHeldButtonSwitchesAnOutputOfTheUsbTableAndTheEmergencyStopS
     MotionTest::ErrorMark mark;
     UiTestKit::advance(1000);
     EXPECT_FALSE(box->GetCheck());
-    EXPECT_EQ(box->GetTextColor(), EmergencyStop_Sensor_X_Control::Clear_TextColor);
+    EXPECT_EQ(box->GetTextColor(), EmergencyStop_Sensor_X_Control::Clear_TextColor());
     ASSERT_TRUE(UiTestKit::toggle(box));
     EXPECT_TRUE(box->GetCheck());
     UiTestKit::advance(1000);
     EXPECT_FALSE(box->GetCheck());
-    EXPECT_EQ(box->GetTextColor(), EmergencyStop_Sensor_X_Control::Clear_TextColor);
+    EXPECT_EQ(box->GetTextColor(), EmergencyStop_Sensor_X_Control::Clear_TextColor());
     EXPECT_FALSE(mark.Has("EmergencyStop_Sensor_X_Control"));
     host.close();
 }

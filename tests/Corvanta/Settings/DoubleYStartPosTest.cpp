@@ -86,6 +86,8 @@ TEST_F(DoubleYStartPos, RowsShowTheStoredEntriesTheTitleRowItsGeometry)
         EXPECT_EQ(rows[i].position->GetText().str(), texts[i]);
         EXPECT_EQ(rows[i].position->IsEnabled(), DoubleY_Three[i].isUsed);
     }
+    // "Y" and the words of the title stand apart.
+    EXPECT_EQ(overlay->Title_Get()->GetText().str().substr(0, 2), L"Y ");
     const int titleHeight = overlay->Title_Get()->GetFixedHeight();
     ASSERT_GT(titleHeight, 0);
     const int side = static_cast<int>(std::lround(0.7 * titleHeight));

@@ -166,7 +166,7 @@ TEST_F(RegisterMonitor, TheTableShowsNameAddressBothValueFormsAndOutcome)
     std::vector<std::wstring> header;
     for (int column = 0; column < list->GetHeader()->GetCount(); ++column)
         header.emplace_back(list->GetHeader()->GetItemAt(column)->GetText().str());
-    EXPECT_EQ(header, (std::vector<std::wstring>{L"S285", L"S11", L"S485(Dec)", L"S485(Hex)", L"S424"}));
+    EXPECT_EQ(header, (std::vector<std::wstring>{L"S285", L"S11", L"S56(Dec)", L"S56(Hex)", L"S424"}));
     std::vector<std::wstring> buttons;
     for (ButtonUI_Custom* button : {page->EditButton_Get(), page->ReadRowButton_Get(), page->ReadAllButton_Get(), page->StopButton_Get()})
         buttons.emplace_back(button->GetText().str());

@@ -268,6 +268,17 @@ TEST_F(RegisterMonitorBoards, TheValueColumnsShowTheThirtyTwoBitsReadUnsignedAnd
         EXPECT_EQ(Cell(worded, 0, 2), L"4294967295");
         EXPECT_EQ(worded->List_Get()->GetCurSel(), 2);
         UiTestKit::expectGeometryValid(m_monitor);
+        // The column headings read whatever the page lies on (this host's ground is dark).
+        DuiLib::CListHeaderUI* header = worded->List_Get()->GetHeader();
+        ASSERT_NE(header, nullptr);
+        ASSERT_EQ(header->GetCount(), 5);
+        std::vector<std::wstring> headings;
+        for (int i = 0; i < header->GetCount(); ++i)
+        {
+            headings.push_back(header->GetItemAt(i)->GetText().str());
+            EXPECT_GE(UiTestKit::inkContrast(header->GetItemAt(i)), 4.5) << "heading " << i;
+        }
+        EXPECT_EQ(headings, (std::vector<std::wstring>{L"Name", L"Address", L"Value(Dec)", L"Value(Hex)", L"status"}));
         UiTestKit::shot(m_host->hwnd(), "RegisterMonitor_Board_Control", "FailedRow");
     }
     EXPECT_UI_TREE_GOLDEN(

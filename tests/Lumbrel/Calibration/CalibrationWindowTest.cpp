@@ -318,6 +318,9 @@ TEST_F(CalibrationWindow, Shot)
     LumbrelTest::Shot(&window, "Calibration_Control", "settings");
     QTest::mouseClick(window.SectionButton(ESection::Horizontal), Qt::LeftButton);
     LumbrelTest::Shot(&window, "Calibration_Control", "section");
+    // The section's title reads on its ground.
+    const UiTestKit::RenderedImage title = LumbrelTest::Render(window.TitleLabel());
+    EXPECT_GE(UiTestKit::inkContrast(title, RECT{0, 0, title.width, title.height}), 4.5);
 }
 
 namespace
