@@ -9,10 +9,12 @@
 // Create and destruction are not guarded: the owner calls them while no other thread uses the pool.
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,39 @@
 
 #include "CCustomBoostLog.h"
 #include "CRyxPtrQueue.h"
+#include "CTiberonClock.h"
+
+// A wake for a consumer that takes from several pools in whatever order their elements come: every pool
+// that watches it counts each element pushed to its full list, after the push.
+class CRyxPoolWatch
+{
+public:
+    void Signal()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            ++m_count;
+        }
+        m_cv.notify_all();
+    }
+    uint64_t Count() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_count;
+    }
+    // Waits up to ms for the count to pass `seen` (a count taken before the consumer looked at the
+    // pools, so that a push while it looked is not missed); true when it did.
+    bool Wait(uint64_t seen, uint32_t ms)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return CTiberonClock::Wait_ms(m_cv, lock, ms, [&] { return m_count != seen; });
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::condition_variable m_cv;
+    uint64_t m_count = 0;
+};
 
 template <class T>
 class CRyxPtrQueueBuffer
@@ -99,7 +134,25 @@ public:
     bool empty_wait_pop(uint32_t ms) { return m_empty && (element_makeable() || m_empty->item_event_wait(ms)); }
     bool empty_wait_empty(uint32_t ms) { return m_empty && m_empty->empty_event_wait(ms); }
 
-    bool full_push(T* element, uint32_t ms) { return element_push(m_full.get(), element, ms); }
+    bool full_push(T* element, uint32_t ms)
+    {
+        if (!element_push(m_full.get(), element, ms))
+            return false;
+        std::shared_ptr<CRyxPoolWatch> watch;
+        {
+            std::lock_guard<std::mutex> lock(m_watchMutex);
+            watch = m_fullWatch;
+        }
+        if (watch)
+            watch->Signal();
+        return true;
+    }
+    // The watch told of every element pushed to the full list from now on; null: none.
+    void full_watch_set(std::shared_ptr<CRyxPoolWatch> watch)
+    {
+        std::lock_guard<std::mutex> lock(m_watchMutex);
+        m_fullWatch = std::move(watch);
+    }
     bool full_pop(T*& element, uint32_t ms) { return m_full && m_full->pop(element, ms); }
     bool full_peek(T*& element, uint32_t ms) { return m_full && m_full->peek(element, ms); }
     int full_element_count() const { return m_full ? m_full->element_count() : 0; }
@@ -256,4 +309,6 @@ private:
     std::unique_ptr<CRyxPtrQueue<T>> m_full;
     std::unique_ptr<CRyxPtrQueue<T>> m_other;
     std::atomic<int> m_elementCount{0};
+    std::mutex m_watchMutex;
+    std::shared_ptr<CRyxPoolWatch> m_fullWatch;
 };

@@ -127,7 +127,8 @@ bool Unit2Board::Release_LineGenerator()
     return ended;
 }
 
-bool Unit2Board::Initialize(const std::vector<CBandData*>& unitDataList, CBandData& outputBand)
+bool Unit2Board::Initialize(const std::vector<CBandData*>& unitDataList, CBandData& outputBand, int lines,
+                            bool clearLines)
 {
     KLOG_SCOPE();
     m_unitDataList.clear();
@@ -136,7 +137,11 @@ bool Unit2Board::Initialize(const std::vector<CBandData*>& unitDataList, CBandDa
             m_unitDataList.push_back(band);
     m_outputBand = &outputBand;
     m_nextLine = 0;
-    m_totalLines = m_unitDataList.empty() ? 0 : m_unitDataList.front()->Height();
+    m_clearLines = clearLines;
+    if (lines >= 0)
+        m_totalLines = m_unitDataList.empty() && !clearLines ? 0 : lines;
+    else
+        m_totalLines = m_unitDataList.empty() ? 0 : m_unitDataList.front()->Height();
     m_linesPerItem = LinesPerItem_Get(m_totalLines, static_cast<int>(m_lineGenerator_list.size()));
     // Every band is read, and the board band written, over m_totalLines lines: check them all before
     // a line is dealt, so nothing is read or written past a buffer.
@@ -155,8 +160,12 @@ bool Unit2Board::Initialize(const std::vector<CBandData*>& unitDataList, CBandDa
     if (m_totalLines > 0 && (outputBand.Height() < m_totalLines || !outputBand.Geometry_Check() ||
                              int64_t(outputBand.BytesPerLine()) * m_totalLines > outputBand.m_validLen))
     {
-        KLOG(Error) << "failure: board band of " << outputBand.Height() << " lines for " << m_totalLines
-                    << " lines of unit " << m_unitDataList.front()->UnitId();
+        if (m_unitDataList.empty())
+            KLOG(Error) << "failure: board band of " << outputBand.Height() << " lines for " << m_totalLines
+                        << " lines";
+        else
+            KLOG(Error) << "failure: board band of " << outputBand.Height() << " lines for " << m_totalLines
+                        << " lines of unit " << m_unitDataList.front()->UnitId();
         return false;
     }
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -165,7 +174,8 @@ bool Unit2Board::Initialize(const std::vector<CBandData*>& unitDataList, CBandDa
     return true;
 }
 
-bool Unit2Board::GenerateBandData(const std::vector<CBandData*>& unitDataList, CBandData& outputBand)
+bool Unit2Board::GenerateBandData(const std::vector<CBandData*>& unitDataList, CBandData& outputBand, int lines,
+                                  bool clearLines)
 {
     KLOG_SCOPE();
     if (!m_srcData || m_lineGenerator_list.empty())
@@ -173,7 +183,7 @@ bool Unit2Board::GenerateBandData(const std::vector<CBandData*>& unitDataList, C
         KLOG(Error) << "failure: line generation not created";
         return false;
     }
-    if (!Initialize(unitDataList, outputBand))
+    if (!Initialize(unitDataList, outputBand, lines, clearLines))
     {
         KLOG(Error) << "failure";
         return false;
@@ -219,6 +229,7 @@ bool Unit2Board::AddSourceLine()
     item->lineStart = m_nextLine;
     item->lineCount = std::min(m_linesPerItem, m_totalLines - m_nextLine);
     item->stop = false;
+    item->clear = m_clearLines;
     if (m_dealHook)
         m_dealHook(*item);
     {

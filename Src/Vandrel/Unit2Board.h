@@ -41,7 +41,12 @@ public:
     // height. No mappable band: the board band stays blank and the result is true. A mappable band
     // shorter than that height or with fewer bytes than its geometry, or a board band with fewer
     // lines, fails before anything is written.
-    bool GenerateBandData(const std::vector<CBandData*>& unitDataList, CBandData& outputBand);
+    // lines >= 0: the band set's height instead (a part of the set mapped apart, whose first band need
+    // not be the set's first; every band must have as many lines). clearLines: each range zeroes its
+    // board lines before it maps them, so that a board band made uncleared is cleared by all the line
+    // threads instead of one (with no mappable band the lines are still cleared).
+    bool GenerateBandData(const std::vector<CBandData*>& unitDataList, CBandData& outputBand, int lines = -1,
+                          bool clearLines = false);
     // Ends and joins the line threads; true when all ended. Safe to call twice.
     bool Release();
 
@@ -57,7 +62,7 @@ private:
     bool Create_SrcData();
     bool Create_LineGenerator(int count);
     bool Release_LineGenerator();
-    bool Initialize(const std::vector<CBandData*>& unitDataList, CBandData& outputBand);
+    bool Initialize(const std::vector<CBandData*>& unitDataList, CBandData& outputBand, int lines, bool clearLines);
     bool AddSourceLine();
     bool Last_Procedure();
 
@@ -78,6 +83,7 @@ private:
     int m_nextLine = 0;
     int m_linesPerItem = 1;
     int m_totalLines = 0;
+    bool m_clearLines = false;
     std::function<void(const SItemParam&)> m_dealHook;
 
     // Shared with the line threads, under m_mutex.

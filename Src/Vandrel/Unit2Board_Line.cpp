@@ -1,5 +1,7 @@
 #include "Unit2Board_Line.h"
 
+#include <cstring>
+
 #include "CBandData.h"
 #include "CCustomBoostLog.h"
 #include "CPrintUnitDataMap_Base.h"
@@ -116,6 +118,12 @@ bool Unit2Board_Line::Process()
     if (m_dealer.BandFailed())
         return true;
     const int end = m_currentItem->lineStart + m_currentItem->lineCount;
+    if (m_currentItem->clear)
+    {
+        CBandData& board = m_dealer.OutputBand();
+        std::memset(board.m_buffer + int64_t(m_currentItem->lineStart) * board.BytesPerLine(), 0,
+                    size_t(int64_t(m_currentItem->lineCount) * board.BytesPerLine()));
+    }
     for (int line = m_currentItem->lineStart; line < end; ++line)
         if (!MapBandData_Line_AllInput(line))
         {

@@ -20,6 +20,8 @@ public:
     {
         int lineStart = 0;
         int lineCount = 0;
+        // The board lines are zeroed before they are mapped.
+        bool clear = false;
         // Set only by the dealer's shutdown: the thread that takes it gives it back and ends.
         bool stop = false;
     };

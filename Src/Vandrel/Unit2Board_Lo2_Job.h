@@ -10,4 +10,6 @@ public:
     ~Unit2Board_Lo2_Job() override;
 
     bool GenerateBandData() override;
+    // The interleaved frames take the band set whole.
+    bool LinesMapped() const override { return false; }
 };

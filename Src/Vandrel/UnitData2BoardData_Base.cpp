@@ -663,6 +663,12 @@ bool UnitData2BoardData_Base::OutputBand_Create()
         KLOG(Error) << "failure: no board band, data map or unit band";
         return false;
     }
+    if (!m_earlyMapped.empty())
+    {
+        if (EarlyMap_Fits())
+            return true;
+        EarlyMap_Reset();
+    }
     const CBandData& first = *m_unitDataList.front();
     const int width = m_dataMap->SrcPixelCount_2_BoardBitCount(first.Width());
     int height = first.Height();
@@ -676,15 +682,14 @@ bool UnitData2BoardData_Base::OutputBand_Create()
     return true;
 }
 
-void UnitData2BoardData_Base::OutputBand_Warm()
+void UnitData2BoardData_Base::OutputBand_Warm(const CBandData& first)
 {
-    if (m_outputWarmed || m_inputBands.empty() || m_dataMap == nullptr || !m_outputProcessor)
+    if (m_outputWarmed || m_dataMap == nullptr || !m_outputProcessor)
         return;
     m_outputWarmed = true;
     // A pre-map makes the band set anew: its first band's geometry is not known before.
     if (GC_Helper::MapId().CommonInfo().PreMap == 1)
         return;
-    const CBandData& first = *m_inputBands.front().first;
     int height = first.Height();
     if (m_padOddHeight && height % 2 != 0)
         ++height;
@@ -716,6 +721,23 @@ int UnitData2BoardData_Base::LineThreadCount_Get()
     return count < 1 ? 1 : count;
 }
 
+Unit2Board* UnitData2BoardData_Base::LineGenerator_Get()
+{
+    if (!m_lineGenerator)
+    {
+        KLOG_SCOPE();
+        auto generator = std::make_unique<Unit2Board>();
+        if (!generator->Create(LineThreadCount_Get(), *m_dataMap))
+        {
+            KLOG(Error) << "failure: line threads";
+            generator->Release();
+            return nullptr;
+        }
+        m_lineGenerator = std::move(generator);
+    }
+    return m_lineGenerator.get();
+}
+
 bool UnitData2BoardData_Base::GenerateBandData_MultipleThread()
 {
     KLOG_SCOPE();
@@ -724,22 +746,134 @@ bool UnitData2BoardData_Base::GenerateBandData_MultipleThread()
         KLOG(Error) << "failure: no board band or data map";
         return false;
     }
-    if (!m_lineGenerator)
+    Unit2Board* generator = LineGenerator_Get();
+    if (generator == nullptr)
+        return false;
+    bool ok = false;
+    if (m_earlyMapped.empty())
+        ok = generator->GenerateBandData(m_unitDataList, *m_outputBand);
+    else
     {
-        auto generator = std::make_unique<Unit2Board>();
-        if (!generator->Create(LineThreadCount_Get(), *m_dataMap))
-        {
-            KLOG(Error) << "failure: line threads";
-            generator->Release();
-            return false;
-        }
-        m_lineGenerator = std::move(generator);
+        // The rest of the set beside the bands already mapped, over the set's lines.
+        std::vector<CBandData*> rest;
+        for (CBandData* band : m_unitDataList)
+            if (std::find(m_earlyMapped.begin(), m_earlyMapped.end(), band) == m_earlyMapped.end())
+                rest.push_back(band);
+        ok = generator->GenerateBandData(rest, *m_outputBand, m_earlyLines);
     }
-    if (!m_lineGenerator->GenerateBandData(m_unitDataList, *m_outputBand))
+    EarlyMap_Reset();
+    if (!ok)
     {
         KLOG(Error) << "failure: board band " << m_outputBand->Index();
         return false;
     }
+    return true;
+}
+
+void UnitData2BoardData_Base::EarlyMap_Reset()
+{
+    m_earlyMapped.clear();
+    m_earlyLines = -1;
+    m_earlyFailed = false;
+}
+
+void UnitData2BoardData_Base::EarlyMap(const std::vector<CBandData*>& bands)
+{
+    if (m_dataMap == nullptr || !m_outputProcessor || m_earlyFailed)
+        return;
+    const Serialize_MapId& maps = GC_Helper::MapId();
+    int lines = m_earlyLines;
+    for (const CBandData* band : bands)
+        if (lines < 0 && band->Width() > 0 && maps.UnitId_2_MapId(band->UnitId()) >= 0)
+            lines = band->Height();
+    std::vector<CBandData*> list;
+    for (CBandData* band : bands)
+    {
+        const int mapId = maps.UnitId_2_MapId(band->UnitId());
+        const int64_t bits = int64_t(band->Width()) * band->BitsPerPixel();
+        if (mapId < 0 || band->Width() <= 0 || band->Height() != lines || !band->Geometry_Check() ||
+            bits > INT32_MAX || int64_t(band->BytesPerLine()) * lines > band->m_validLen)
+            continue;
+        const auto same = [&](const CBandData* other) {
+            return other->UnitId() == band->UnitId() || other->MapId() == mapId;
+        };
+        if (std::any_of(m_earlyMapped.begin(), m_earlyMapped.end(), same) ||
+            std::any_of(list.begin(), list.end(), same))
+            continue;
+        band->MapId(mapId);
+        list.push_back(band);
+    }
+    if (list.empty())
+        return;
+    bool clear = false;
+    if (m_outputBand == nullptr)
+    {
+        OutputBand_WarmJoin();
+        // None free now (the consumer holds them): the set is mapped whole once it is in. Beyond the
+        // first, no board band is made ahead: the set may find one given back by then.
+        if (m_outputProcessor->element_count() > 0 && m_outputProcessor->empty_element_count() == 0)
+            return;
+        if (!m_outputProcessor->empty_pop(m_outputBand, 0))
+            return;
+        m_outputWarmed = true;
+        const CBandData& first = *list.front();
+        int height = first.Height();
+        if (m_padOddHeight && height % 2 != 0)
+            ++height;
+        const int width = m_dataMap->SrcPixelCount_2_BoardBitCount(first.Width());
+        if (!m_outputBand->Create_Uncleared(width, height, 1, AlignBytesPerLine()))
+        {
+            m_earlyFailed = true;
+            return;
+        }
+        // The line threads clear the mapped lines; the padding line is cleared here.
+        const int64_t mapped = int64_t(m_outputBand->BytesPerLine()) * lines;
+        if (m_outputBand->m_validLen > mapped)
+            std::memset(m_outputBand->m_buffer + mapped, 0, size_t(m_outputBand->m_validLen - mapped));
+        m_earlyLines = lines;
+        clear = true;
+    }
+    Unit2Board* generator = LineGenerator_Get();
+    if (generator == nullptr || !generator->GenerateBandData(list, *m_outputBand, m_earlyLines, clear))
+    {
+        m_earlyFailed = true;
+        return;
+    }
+    m_earlyMapped.insert(m_earlyMapped.end(), list.begin(), list.end());
+}
+
+bool UnitData2BoardData_Base::EarlyMap_Fits() const
+{
+    if (m_earlyFailed || m_earlyMapped.empty() || m_outputBand == nullptr || m_dataMap == nullptr ||
+        m_unitDataList.empty() || m_unitDataList.front() == nullptr)
+        return false;
+    const CBandData& first = *m_unitDataList.front();
+    int height = first.Height();
+    if (m_padOddHeight && height % 2 != 0)
+        ++height;
+    if (m_outputBand->Width() != m_dataMap->SrcPixelCount_2_BoardBitCount(first.Width()) ||
+        m_outputBand->Height() != height)
+        return false;
+    // The input bands of one unit are combined before they are mapped: a set with two is mapped whole.
+    std::set<int> units;
+    for (const InputPair& pair : m_inputBands)
+        if (!units.insert(pair.first->UnitId()).second)
+            return false;
+    std::set<int> mapIds;
+    bool firstMappable = true;
+    for (const CBandData* band : m_unitDataList)
+    {
+        if (band == nullptr || band->MapId() < 0 || band->Width() <= 0)
+            continue;
+        if (firstMappable && band->Height() != m_earlyLines)
+            return false;
+        firstMappable = false;
+        if (!mapIds.insert(band->MapId()).second)
+            return false;
+    }
+    for (const CBandData* band : m_earlyMapped)
+        if (std::find(m_unitDataList.begin(), m_unitDataList.end(), band) == m_unitDataList.end())
+            return false;
     return true;
 }
 

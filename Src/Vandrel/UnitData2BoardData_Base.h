@@ -111,10 +111,26 @@ protected:
     // Once a run: the first board band's memory faulted in for the band set's first unit band, on a
     // thread of its own while this one takes the set's other bands as they come, so that
     // OutputBand_Create finds it warm.
-    void OutputBand_Warm();
+    void OutputBand_Warm(const CBandData& first);
     // Waits for that fault-in to end (before the pool's band is taken, and before the pool goes).
     void OutputBand_WarmJoin();
     bool GenerateBandData_MultipleThread();
+    // ---- the band set mapped as its bands come ----
+    // Whether the board band is made by the line generation (GenerateBandData not replaced), so that
+    // the bands of a set can be mapped apart as they come: ORed or stored into slots of their own, a
+    // band's lines land where the whole set's mapping puts them whatever the order.
+    virtual bool LinesMapped() const { return true; }
+    // Maps bands of the set at hand before the set is whole, into a board band taken now if one is free
+    // (made uncleared for the first of them and cleared by the line threads). Bands that cannot be
+    // mapped apart (not mappable, of another height than the first, a unit or map id met before, a
+    // geometry the line generation refuses) are left for the whole set. A failure only leaves the set to
+    // be mapped whole on a board band made anew.
+    void EarlyMap(const std::vector<CBandData*>& bands);
+    // Forgets the bands mapped apart (the board band, if held, stays m_outputBand).
+    void EarlyMap_Reset();
+    // Whether the board band holding the bands mapped apart is the one OutputBand_Create would make
+    // for the whole set, with the rest of the set mappable beside them.
+    bool EarlyMap_Fits() const;
     bool GenerateBandData_Lo2();
     // The interleaved generations place the lines between the board band's empty pixels. A band set
     // whose bands are all marked empty is white over its whole length: each band counts its whole X-pass
@@ -145,6 +161,11 @@ protected:
     bool m_existVarnishData = false;
     bool m_outputWarmed = false;
     std::thread m_outputWarming;
+    // Bands of the set at hand mapped into m_outputBand as they came, over m_earlyLines lines;
+    // m_earlyFailed: a mapping failed, so the set is mapped whole on a board band made anew.
+    std::vector<const CBandData*> m_earlyMapped;
+    int m_earlyLines = -1;
+    bool m_earlyFailed = false;
 
     // Settings of the run (Initialize_InkStripePrepare).
     SSpitSlotParam_Pixel m_spitSlotParam;
@@ -208,6 +229,8 @@ private:
     // The bands the Lo2 directions place: not marked empty, map id not negative.
     std::vector<SInterleaveBand> Lo2_Bands_Get() const;
 
+    // The line generation made at the first band that needs it; null with "failure" when it cannot be.
+    Unit2Board* LineGenerator_Get();
     // The line generation: made at the first band that needs it, ended in Finally.
     std::unique_ptr<Unit2Board> m_lineGenerator;
     int64_t m_lo2FrameCount = 0; // frames of the board band in progress

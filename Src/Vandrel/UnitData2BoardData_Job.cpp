@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "CBandDataQueueBuffer.h"
 #include "CCustomBoostLog.h"
+#include "GC_Helper.h"
+#include "Serialize_MapId.h"
 
 UnitData2BoardData_Job::UnitData2BoardData_Job(EDotSizeMode dotSizeMode) : UnitData2BoardData_Base(dotSizeMode) {}
 
@@ -101,6 +104,15 @@ bool UnitData2BoardData_Job::Initialize()
 {
     KLOG_SCOPE();
     m_bandIndex = 0;
+    m_inputWatch.reset();
+    m_inputSlots.clear();
+    // A pre-map makes the set anew from all its bands, and a generation of its own takes the set whole.
+    if (LinesMapped() && GC_Helper::MapId().CommonInfo().PreMap != 1)
+    {
+        m_inputWatch = std::make_shared<CRyxPoolWatch>();
+        for (CBandDataQueueBuffer* pool : m_inParam.inputProcessor_list)
+            pool->full_watch_set(m_inputWatch);
+    }
     if (!Initialize_InkStripePrepare())
     {
         KLOG(Error) << "failure";
@@ -112,6 +124,8 @@ bool UnitData2BoardData_Job::Initialize()
 
 bool UnitData2BoardData_Job::Input_Get()
 {
+    if (m_inputWatch)
+        return Input_Get_AsTheyCome();
     const auto& pools = m_inParam.inputProcessor_list;
     for (size_t i = m_inputBands.size(); i < pools.size(); ++i)
     {
@@ -119,7 +133,7 @@ bool UnitData2BoardData_Job::Input_Get()
         if (!pools[i]->full_pop(band, kPoolWait_ms))
             break;
         m_inputBands.emplace_back(band, pools[i]);
-        OutputBand_Warm();
+        OutputBand_Warm(*band);
     }
     if (m_inputBands.empty())
         m_processState = 3;
@@ -130,6 +144,69 @@ bool UnitData2BoardData_Job::Input_Get()
         m_processState = m_inParam.jumpWhite_Y && allEmpty ? 11 : 4;
     }
     return true;
+}
+
+bool UnitData2BoardData_Job::Input_Get_AsTheyCome()
+{
+    const auto& pools = m_inParam.inputProcessor_list;
+    // Taken before the pools are looked at: a band given meanwhile ends the wait below at once.
+    const uint64_t seen = m_inputWatch->Count();
+    std::vector<CBandData*> come;
+    for (size_t i = 0; i < pools.size(); ++i)
+    {
+        if (std::find(m_inputSlots.begin(), m_inputSlots.end(), i) != m_inputSlots.end())
+            continue;
+        CBandData* band = nullptr;
+        if (!pools[i]->full_pop(band, 0))
+            continue;
+        m_inputBands.emplace_back(band, pools[i]);
+        m_inputSlots.push_back(i);
+        come.push_back(band);
+    }
+    if (come.empty())
+    {
+        m_inputWatch->Wait(seen, kPoolWait_ms);
+        if (m_inputBands.empty())
+            m_processState = 3;
+        return true;
+    }
+    // Only the first board band is waited for with nothing else under way: later sets are mapped whole,
+    // each line of the board band once for all its units, which keeps the memory traffic of the steady
+    // run (a set mapped in parts goes over the board band once per part). A set that is all white is
+    // dropped whole: its blank bands wait for the rest.
+    if (m_inParam.jumpWhite_Y)
+        come.erase(std::remove_if(come.begin(), come.end(), [](const CBandData* band) { return band->empty(); }),
+                   come.end());
+    if (m_bandIndex == 0)
+        EarlyMap(come);
+    // The line threads that clear the board band fault it in: a warm-up only serves a band not taken yet.
+    if (m_outputBand == nullptr)
+        OutputBand_Warm(*m_inputBands.back().first);
+    if (m_inputBands.size() < pools.size())
+        return true;
+    // The set is in: its bands in the order of their pools, as the rest of the generation reads them.
+    std::vector<InputPair> ordered;
+    for (size_t i = 0; i < pools.size(); ++i)
+        for (size_t k = 0; k < m_inputSlots.size(); ++k)
+            if (m_inputSlots[k] == i)
+                ordered.push_back(m_inputBands[k]);
+    m_inputBands = std::move(ordered);
+    m_inputSlots.clear();
+    const bool allEmpty = std::all_of(m_inputBands.begin(), m_inputBands.end(),
+                                      [](const InputPair& pair) { return pair.first->empty(); });
+    m_processState = m_inParam.jumpWhite_Y && allEmpty ? 11 : 4;
+    return true;
+}
+
+void UnitData2BoardData_Job::Finally()
+{
+    if (m_inputWatch)
+        for (CBandDataQueueBuffer* pool : m_inParam.inputProcessor_list)
+            pool->full_watch_set(nullptr);
+    m_inputWatch.reset();
+    m_inputSlots.clear();
+    EarlyMap_Reset();
+    UnitData2BoardData_Base::Finally();
 }
 
 bool UnitData2BoardData_Job::Judge_Complete_Flag()
@@ -204,6 +281,12 @@ bool UnitData2BoardData_Job::UnitId_2_MapId()
 bool UnitData2BoardData_Job::OutputBuffer_Get()
 {
     OutputBand_WarmJoin();
+    // Taken already for the bands mapped as they came.
+    if (m_outputBand != nullptr)
+    {
+        m_processState = 9;
+        return true;
+    }
     if (m_outputProcessor->empty_pop(m_outputBand, kPoolWait_ms))
         m_processState = 9;
     return true;
@@ -250,6 +333,17 @@ bool UnitData2BoardData_Job::Process()
 bool UnitData2BoardData_Job::Input_Release()
 {
     KLOG_SCOPE();
+    // A set dropped as white gives back a board band taken for it as it came.
+    EarlyMap_Reset();
+    if (m_outputBand != nullptr)
+    {
+        if (!m_outputProcessor->empty_push(m_outputBand, kPoolWait_ms))
+        {
+            KLOG(Error) << "failure: the board band cannot go back";
+            return false;
+        }
+        m_outputBand = nullptr;
+    }
     if (!Run_Input_Release())
     {
         KLOG(Error) << "failure";

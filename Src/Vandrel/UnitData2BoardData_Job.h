@@ -1,6 +1,7 @@
 #pragma once
 // The generator of the colour-to-board chain: one band from every unit stream per board band, merged,
 // mapped and pushed into its output pool of three board bands.
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -46,7 +47,15 @@ private:
     bool Process();
     bool Input_Release();
     bool Last_Procedure();
+    // Takes the set's bands from whichever pool has one; those of the run's first set are mapped as they
+    // come (EarlyMap).
+    bool Input_Get_AsTheyCome();
+    void Finally() override;
 
     SInParam m_inParam;
     int m_processState = 0;
+    // Woken by every band the input pools are given, while the set's bands are taken as they come.
+    std::shared_ptr<CRyxPoolWatch> m_inputWatch;
+    // The pool slot of each band of m_inputBands while the set comes in.
+    std::vector<size_t> m_inputSlots;
 };

@@ -234,6 +234,42 @@ TEST(Pool, ManyProducersAndConsumersPassEachElementOnce)
         }
 }
 
+// A consumer of several pools sleeps on one watch: each push to a watching pool's full list wakes it
+// (the count taken before it looked, so a push meanwhile is not missed), a push to another list or a
+// refused push does not count, and a pool no longer watching tells nothing.
+TEST(Pool, AWatchWakesOnEveryPushToTheFullListsOfThePoolsThatWatchIt)
+{
+    CPool a;
+    CPool b;
+    ASSERT_TRUE(a.Create(Items_Make(2), "a", 2));
+    ASSERT_TRUE(b.Create(Items_Make(1, 10), "b", 1));
+    auto watch = std::make_shared<CRyxPoolWatch>();
+    a.full_watch_set(watch);
+    b.full_watch_set(watch);
+    SItem* item = nullptr;
+    ASSERT_TRUE(a.empty_pop(item, 0));
+    uint64_t seen = watch->Count();
+    ASSERT_TRUE(a.empty_push(item, 0));
+    EXPECT_FALSE(watch->Wait(seen, 0)) << "a free element is no band for the consumer";
+    std::thread producer([&] {
+        SItem* held = nullptr;
+        EXPECT_TRUE(b.empty_pop(held, 1000));
+        EXPECT_TRUE(b.full_push(held, 1000));
+    });
+    EXPECT_TRUE(watch->Wait(seen, CTiberonClock::Infinite));
+    producer.join();
+    EXPECT_EQ(watch->Count(), seen + 1);
+    seen = watch->Count();
+    // b's full list is at its capacity: the refused push tells nothing.
+    SItem extra(99);
+    EXPECT_FALSE(b.full_push(&extra, 0));
+    EXPECT_EQ(watch->Count(), seen);
+    a.full_watch_set(nullptr);
+    ASSERT_TRUE(a.empty_pop(item, 0));
+    ASSERT_TRUE(a.full_push(item, 0));
+    EXPECT_EQ(watch->Count(), seen);
+}
+
 TEST(Queue, ValuesWithWaitsAndAFullList)
 {
     const CTestClockSpeedUp fastClock;

@@ -369,6 +369,109 @@ TEST_F(GeneratorTest, JobBoardGeometry)
     }
 }
 
+// The bands of a set are taken from whichever pool gives one, and those of the run's first set are
+// mapped as they come, into a board band the generator holds until the set is whole: with the first
+// pool's band held back, the others are taken and the board band is out of the pool's free list before
+// that band comes. Every board band equals its whole set's mapping, also where what came first does not
+// fit the set (a band of another height than the set's first, two bands of one unit): the set is then
+// mapped whole on a board band made anew.
+TEST_F(GeneratorTest, JobMapsTheBandsOfASetAsTheyComeAndGivesTheWholeSetsBoardBand)
+{
+    struct SRow
+    {
+        const char* what;
+        std::vector<int> units;
+        std::vector<int> heights;
+        size_t late; // the pool whose first band comes after the others were taken
+    };
+    const SRow rows[] = {
+        {"the first pool's band comes last", {0, 1, 2}, {7, 7, 7}, 0},
+        {"the last pool's band comes last", {4, 2, 6}, {7, 7, 7}, 2},
+        {"what came first is taller than the set's first", {0, 1}, {5, 7}, 0},
+        {"two bands of one unit", {3, 1, 3}, {7, 7, 7}, 0},
+    };
+    for (const SRow& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        constexpr int kSets = 2;
+        std::vector<Stream> streams(row.units.size());
+        for (size_t u = 0; u < row.units.size(); ++u)
+            for (int s = 0; s < kSets; ++s)
+                streams[u].push_back(Unit_Make(19, row.heights[u], row.units[u], unsigned(3 + u + 10 * s)));
+        // Each set as the whole-set mapping sees it: the later band of a unit holds the OR of both.
+        std::vector<std::unique_ptr<CBandData>> expected;
+        for (int s = 0; s < kSets; ++s)
+        {
+            auto copies = Copies(Set_Of(streams, s));
+            std::vector<const CBandData*> set;
+            for (size_t u = 0; u < copies.size(); ++u)
+            {
+                const auto later = std::find_if(copies.begin() + long(u) + 1, copies.end(), [&](const auto& band) {
+                    return band->UnitId() == copies[u]->UnitId();
+                });
+                if (later == copies.end())
+                {
+                    set.push_back(copies[u].get());
+                    continue;
+                }
+                for (int i = 0; i < copies[u]->m_validLen; ++i)
+                    (*later)->m_buffer[i] |= copies[u]->m_buffer[i];
+            }
+            expected.push_back(Board_Expected(set, row.heights.front()));
+        }
+        std::atomic<bool> release{false};
+        std::vector<std::unique_ptr<SProducer>> producers;
+        UnitData2BoardData_Job::SInParam param;
+        for (size_t u = 0; u < streams.size(); ++u)
+        {
+            producers.push_back(std::make_unique<SProducer>(2));
+            producers.back()->bands = std::move(streams[u]);
+            param.inputProcessor_list.push_back(producers.back()->pool.get());
+            if (u == row.late)
+                producers.back()->Start([&](size_t i) {
+                    if (i == 0)
+                    {
+                        EXPECT_TRUE(Eventually([&] { return release.load(); }));
+                    }
+                });
+            else
+                producers.back()->Start();
+        }
+        auto generator = std::make_unique<Unit2Board_Normal_Job>(EDotSizeMode::_3_Big);
+        ASSERT_TRUE(generator->Create(param));
+        auto* output = generator->OutputProcessor_Get();
+        for (size_t u = 0; u < producers.size(); ++u)
+        {
+            if (u == row.late)
+                continue;
+            SProducer& producer = *producers[u];
+            // Taken: more bands pushed than wait in the full list (read in that order, never too many).
+            EXPECT_TRUE(Eventually([&] { return producer.pushed - producer.pool->full_element_count() >= 1; }))
+                << "pool " << u << " is not taken before the held-back band comes";
+        }
+        EXPECT_TRUE(Eventually([&] { return output->element_count() == 1 && output->empty_element_count() == 0; }))
+            << "the board band is not taken before the set is whole";
+        EXPECT_EQ(output->full_element_count(), 0) << "a board band before the set is whole";
+        release = true;
+        const SDrained out = Drain(*generator);
+        EXPECT_TRUE(out.complete);
+        ASSERT_EQ(int(out.bands.size()), kSets);
+        for (int s = 0; s < kSets; ++s)
+        {
+            EXPECT_EQ(out.bands[size_t(s)]->Height(), row.heights.front());
+            EXPECT_TRUE(Bytes_Equal(*out.bands[size_t(s)], *expected[size_t(s)])) << "board " << s;
+        }
+        EXPECT_TRUE(generator->Wait_Exit(30000));
+        generator.reset();
+        for (auto& producer : producers)
+        {
+            producer->pool->complete_flag_set();
+            producer->Join();
+            EXPECT_TRUE(producer->AllBack());
+        }
+    }
+}
+
 // Band sets that stop the generator: the output pool is not marked complete, the state is logged, and
 // every input band still goes back to its pool.
 TEST_F(GeneratorTest, JobRefusals)

@@ -169,6 +169,49 @@ TEST(LineGeneration, EveryThreadCountGivesTheOneThreadMappingByteForByte)
     }
 }
 
+// A set mapped in parts, as its bands come, over the set's lines: the first part on a board band made
+// uncleared (left full of old bytes) that its ranges clear, the rest beside it, equals the whole set
+// mapped at once; a part without a mappable band still clears when asked and leaves the board as it is
+// when not.
+TEST(LineGeneration, ASetMappedInPartsOnABoardTheRangesClearEqualsTheWholeSet)
+{
+    maptest::SMap map(kByUnit);
+    ASSERT_NE(map.map, nullptr);
+    constexpr int kLines = 613;
+    Unit2Board generation;
+    ASSERT_TRUE(generation.Create(3, *map.map));
+    SUnitSet units = Units_Make(29, kLines, 40);
+    // A band without a place is passed over in either part.
+    units.Add(Unit_Make(29, kLines, 30, -1, 9));
+    auto whole = Board_Make(*map.map, 29, kLines + 1);
+    ASSERT_TRUE(generation.GenerateBandData(units.list, *whole));
+    const auto expected = Reference_Map(*map.map, units.list, *whole);
+    ASSERT_TRUE(Equal(*whole, expected));
+    const std::vector<std::vector<size_t>> splits = {{5, 2}, {0, 1, 2, 3, 4, 6, 7, 8}, {7}};
+    for (const auto& first : splits)
+    {
+        SCOPED_TRACE("first part of " + std::to_string(first.size()) + " bands");
+        auto board = std::make_unique<CBandData>();
+        ASSERT_TRUE(board->Create_Uncleared(map->SrcPixelCount_2_BoardBitCount(29), kLines + 1, 1, 1));
+        std::fill(board->m_buffer, board->m_buffer + board->m_validLen, uint8_t(0xA5));
+        std::fill(board->m_buffer + int64_t(kLines) * board->BytesPerLine(), board->m_buffer + board->m_validLen,
+                  uint8_t(0));
+        std::vector<CBandData*> part;
+        std::vector<CBandData*> rest;
+        for (size_t i = 0; i < units.list.size(); ++i)
+            (std::find(first.begin(), first.end(), i) != first.end() ? part : rest).push_back(units.list[i]);
+        ASSERT_TRUE(generation.GenerateBandData(part, *board, kLines, true));
+        ASSERT_TRUE(generation.GenerateBandData(rest, *board, kLines));
+        EXPECT_TRUE(Equal(*board, expected));
+        // Nothing mappable: cleared when asked, untouched when not.
+        std::vector<CBandData*> none = {nullptr};
+        ASSERT_TRUE(generation.GenerateBandData(none, *board, kLines));
+        EXPECT_TRUE(Equal(*board, expected));
+        ASSERT_TRUE(generation.GenerateBandData(none, *board, kLines, true));
+        EXPECT_TRUE(AllZero(*board));
+    }
+}
+
 // The line threads start once for the run, not once per board band, and end with Release.
 TEST(LineGeneration, LineThreadsStartOnceForManyBands)
 {
