@@ -28,8 +28,12 @@ function(printer_library name)
   if(PL_MODULE)
     add_library(${name} MODULE ${PL_SOURCES})
     if(PRINTER_STATIC_LIBS)
-      # Their loaders look beside their own code, which is linked into the executables here.
+      # Their loaders look beside their own code, which is linked into the executables here: the
+      # module lies beside the test executables and, copied, beside the programs.
       set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+      add_custom_command(TARGET ${name} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:${name}> ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/)
     endif()
   elseif(PL_STATIC)
     add_library(${name} STATIC ${PL_SOURCES})
