@@ -27,6 +27,14 @@ function(printer_library name)
   endif()
   if(PL_MODULE)
     add_library(${name} MODULE ${PL_SOURCES})
+    if(PRINTER_STATIC_LIBS)
+      # Their loaders look beside their own code, which is linked into the executables here: the
+      # module lies beside the test executables and, copied, beside the programs.
+      set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+      add_custom_command(TARGET ${name} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:${name}> ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/)
+    endif()
   elseif(PL_STATIC)
     add_library(${name} STATIC ${PL_SOURCES})
   else()
@@ -62,12 +70,11 @@ endfunction()
 # The release build keeps the deliverables' shared libraries.
 #
 # Shared even then: the libraries that a module links (a module has no copy of its own of their
-# state), those that find a module in their own folder (the compression component's binding, the RIP
-# library wrapper), and whatever these link, so that no shared library holds a second copy of a
-# static one. printer_check_static_links() enforces the last rule.
-set(PRINTER_SHARED_ALWAYS
-  Kestrane Tiberon Brannoch Kelmarsh Wendlecot Fallowmere Pemberlin Dunmarrow Salvane Ostraval Ebbardin
-  Belcaster Ravenholt Glendrow)
+# state) and whatever these link, so that no shared library holds a second copy of a static one;
+# printer_check_static_links() enforces that. The code that finds a module in its own folder (the
+# compression component's binding, the RIP library wrapper's output plug-in) is then part of the
+# executable, so the modules are built beside the test executables (see printer_library).
+set(PRINTER_SHARED_ALWAYS Kestrane Tiberon Brannoch)
 
 # Fails the configuration when a shared library or module of the project links a static project
 # library: it would carry its own copy of that library's state beside the executable's.

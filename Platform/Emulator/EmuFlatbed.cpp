@@ -61,12 +61,12 @@ constexpr uint16_t MainHeightSensor = 0x40B3;
 constexpr uint16_t MainXControl = 0x40C0;
 constexpr uint16_t MainUvBreakers = 0x40E0;
 
-uint8_t& Reg(EmuRegisterFile& regs, uint16_t address)
+uint8_t& Flatbed_Reg(EmuRegisterFile& regs, uint16_t address)
 {
     return regs[address - EmuWire::Register_First];
 }
 
-uint32_t Dword_Get(const EmuRegisterFile& regs, uint16_t address)
+uint32_t Flatbed_Dword_Get(const EmuRegisterFile& regs, uint16_t address)
 {
     uint32_t value = 0;
     for (int i = 3; i >= 0; --i)
@@ -74,13 +74,13 @@ uint32_t Dword_Get(const EmuRegisterFile& regs, uint16_t address)
     return value;
 }
 
-void Dword_Set(EmuRegisterFile& regs, uint16_t address, uint32_t value)
+void Flatbed_Dword_Set(EmuRegisterFile& regs, uint16_t address, uint32_t value)
 {
     for (int i = 0; i < 4; ++i)
-        Reg(regs, static_cast<uint16_t>(address + i)) = static_cast<uint8_t>(value >> (8 * i));
+        Flatbed_Reg(regs, static_cast<uint16_t>(address + i)) = static_cast<uint8_t>(value >> (8 * i));
 }
 
-bool Rising(uint8_t old, uint8_t value, uint8_t mask)
+bool Flatbed_Rising(uint8_t old, uint8_t value, uint8_t mask)
 {
     return (old & mask) == 0 && (value & mask) != 0;
 }
@@ -121,8 +121,8 @@ void Pass_Arm(SEmuFlatbed& f, SEmuMachine& m, EmuRegisterFile& regs, uint8_t ctr
     pass.ArmedMs = CTiberonClock::Now_ms();
     pass.Positive = (ctrl3 & 0x10) != 0;
     pass.Step = ((ctrl3 >> 1) & 0x07) + 1u;
-    pass.FireStart = Dword_Get(regs, HeadFireStart);
-    pass.FireCount = Dword_Get(regs, HeadFireCount);
+    pass.FireStart = Flatbed_Dword_Get(regs, HeadFireStart);
+    pass.FireCount = Flatbed_Dword_Get(regs, HeadFireCount);
     const int64_t span = int64_t(pass.FireCount) * pass.Step;
     pass.FireEnd = pass.Positive ? int64_t(pass.FireStart) + span : int64_t(pass.FireStart) - span;
     pass.ArmedX = EmuMachine::Count_Now(m, regs, EEmuMotor::X);
@@ -165,11 +165,11 @@ void Pass_Update(SEmuFlatbed& f, const SEmuMachine& m, const SEmuHeadBoard& head
     pass.DoneMs = CTiberonClock::Now_ms();
     pass.DoneX = x;
     pass.FiredColumns = pass.FireCount - 1u - f.ArmedFiredShort;
-    pass.JetOutTotal = Dword_Get(regs, HeadJetOut) + pass.FireCount * f.WordsPerFire +
+    pass.JetOutTotal = Flatbed_Dword_Get(regs, HeadJetOut) + pass.FireCount * f.WordsPerFire +
                        static_cast<uint32_t>(f.ArmedJetOutOff);
-    Dword_Set(regs, HeadFired, pass.FiredColumns);
-    Dword_Set(regs, HeadJetOut, pass.JetOutTotal);
-    Reg(regs, HeadPassDone) |= 0x01;
+    Flatbed_Dword_Set(regs, HeadFired, pass.FiredColumns);
+    Flatbed_Dword_Set(regs, HeadJetOut, pass.JetOutTotal);
+    Flatbed_Reg(regs, HeadPassDone) |= 0x01;
 }
 
 void Bit_Put(uint8_t& reg, uint8_t mask, bool on)
@@ -199,14 +199,14 @@ void YFlag_Follow(SEmuFlatbed& f, const SEmuMachine& m, EmuRegisterFile& regs)
     if (f.YFlag && (!moving || starts != f.YFlagMove))
     {
         f.YFlag = false;
-        Bit_Put(Reg(regs, MainHeightSensor), YControlFlag, false);
+        Bit_Put(Flatbed_Reg(regs, MainHeightSensor), YControlFlag, false);
         YControl_Record(f, EEmuYControlKind::Flag, false);
     }
-    if (!f.YFlag && moving && (Reg(regs, MainXControl3) & YControlSwitch) != 0)
+    if (!f.YFlag && moving && (Flatbed_Reg(regs, MainXControl3) & YControlSwitch) != 0)
     {
         f.YFlag = true;
         f.YFlagMove = starts;
-        Bit_Put(Reg(regs, MainHeightSensor), YControlFlag, true);
+        Bit_Put(Flatbed_Reg(regs, MainHeightSensor), YControlFlag, true);
         YControl_Record(f, EEmuYControlKind::Flag, true);
     }
 }
@@ -246,7 +246,7 @@ void Uv_Record(SEmuFlatbed& f, const SEmuMachine& m, const EmuRegisterFile& regs
         record.Left = (value & 0x20) != 0;
     else
         for (uint16_t i = 0; i < 4; ++i)
-            record.Range[i] = Dword_Get(regs, static_cast<uint16_t>(MainUvRange + 4 * i));
+            record.Range[i] = Flatbed_Dword_Get(regs, static_cast<uint16_t>(MainUvRange + 4 * i));
     f.Uv.push_back(record);
 }
 } // namespace
@@ -265,11 +265,11 @@ void Update(SEmuFlatbed& f, SEmuMachine& m, const SEmuHeadBoard& head, EmuRegist
     {
         const SEmuUsbInputStep& step = f.Script[f.ScriptNext++];
         if (step.Input == EEmuUsbInput::HeightSensor)
-            Bit_Put(Reg(regs, MainHeightSensor), 0x10, step.Level);
+            Bit_Put(Flatbed_Reg(regs, MainHeightSensor), 0x10, step.Level);
         else if (step.Input == EEmuUsbInput::LinkSignal)
-            Bit_Put(Reg(regs, MainSignals), 0x40, step.Level);
+            Bit_Put(Flatbed_Reg(regs, MainSignals), 0x40, step.Level);
         else if (step.Input == EEmuUsbInput::StartPrintSignal)
-            Bit_Put(Reg(regs, MainSignals), 0x80, step.Level);
+            Bit_Put(Flatbed_Reg(regs, MainSignals), 0x80, step.Level);
         else if (step.Line >= 0 && step.Line <= 12)
         {
             const uint16_t bit = static_cast<uint16_t>(1u << step.Line);
@@ -283,7 +283,7 @@ void Update(SEmuFlatbed& f, SEmuMachine& m, const SEmuHeadBoard& head, EmuRegist
         Obstacle_Follow(f, m);
         ++f.HitRaises;
         f.HitUp = true;
-        Reg(regs, MainXStatus) |= 0x20;
+        Flatbed_Reg(regs, MainXStatus) |= 0x20;
         EmuMachine::Motor_Stop(m, regs, EEmuMotor::X);  // the carriage hit something
     }
     if (mainBoard)
@@ -315,22 +315,22 @@ void Written(SEmuFlatbed& f, SEmuMachine& m, EmuRegisterFile& regs, uint16_t add
     switch (address)
     {
     case HeadCtrl3:
-        if (Rising(old, value, 0x01))
+        if (Flatbed_Rising(old, value, 0x01))
             Pass_Arm(f, m, regs, value);
-        if (Rising(old, value, 0x80))
-            Reg(regs, HeadStatus) &= static_cast<uint8_t>(~0x01);  // the micro spit opens
+        if (Flatbed_Rising(old, value, 0x80))
+            Flatbed_Reg(regs, HeadStatus) &= static_cast<uint8_t>(~0x01);  // the micro spit opens
         return;
     case HeadCtrl0:
-        if (Rising(old, value, 0x04))
+        if (Flatbed_Rising(old, value, 0x04))
         {
             ++f.SpitCloses;
             if (f.SpitOpenFor > 0)
                 --f.SpitOpenFor;
             else
-                Reg(regs, HeadStatus) |= 0x01;
+                Flatbed_Reg(regs, HeadStatus) |= 0x01;
         }
-        if (Rising(old, value, 0x80))
-            Dword_Set(regs, HeadJetOut, 0);
+        if (Flatbed_Rising(old, value, 0x80))
+            Flatbed_Dword_Set(regs, HeadJetOut, 0);
         return;
     default:
         break;
@@ -340,11 +340,11 @@ void Written(SEmuFlatbed& f, SEmuMachine& m, EmuRegisterFile& regs, uint16_t add
     switch (address)
     {
     case MainXControl:
-        if (Rising(old, value, 0x01))
+        if (Flatbed_Rising(old, value, 0x01))
         {
             ++f.HitClears;
             if (f.HitUp)
-                Reg(regs, MainXStatus) &= static_cast<uint8_t>(~0x20);
+                Flatbed_Reg(regs, MainXStatus) &= static_cast<uint8_t>(~0x20);
             f.HitUp = false;
         }
         if (((old ^ value) & Y0ClearBit) != 0)
@@ -354,7 +354,7 @@ void Written(SEmuFlatbed& f, SEmuMachine& m, EmuRegisterFile& regs, uint16_t add
         if (((old ^ value) & YControlSwitch) != 0)
             YControl_Record(f, EEmuYControlKind::Switch, (value & YControlSwitch) != 0);
         // A Y0 move loaded and held by its stop signal is the board's to start under the control.
-        if (Rising(old, value, YControlSwitch) && Y0_Move(m) == nullptr && (Reg(regs, MainYCommand) & Y0Hold) != 0)
+        if (Flatbed_Rising(old, value, YControlSwitch) && Y0_Move(m) == nullptr && (Flatbed_Reg(regs, MainYCommand) & Y0Hold) != 0)
             EmuMachine::Motor_Start(m, regs, EEmuMotor::Y0);
         break;
     case MainOutputs:
@@ -495,14 +495,14 @@ void CEmuPrinter::HeadJetOut_WordsPerFire_Set(uint32_t words)
 void CEmuPrinter::HeadJetOut_Preset(uint32_t total)
 {
     std::lock_guard<std::mutex> lock(m_state->Mutex);
-    Dword_Set(m_state->Registers, HeadJetOut, total);
+    Flatbed_Dword_Set(m_state->Registers, HeadJetOut, total);
 }
 
 uint32_t CEmuPrinter::HeadJetOut_Get() const
 {
     std::lock_guard<std::mutex> lock(m_state->Mutex);
     Flatbed_Sync(*m_state);
-    return Dword_Get(m_state->Registers, HeadJetOut);
+    return Flatbed_Dword_Get(m_state->Registers, HeadJetOut);
 }
 
 void CEmuPrinter::HeadPass_Fault_Inject(const SEmuPassFault& fault)
@@ -524,7 +524,7 @@ void CEmuPrinter::HeadMicroSpit_OpenFor(uint32_t closes)
 {
     std::lock_guard<std::mutex> lock(m_state->Mutex);
     m_state->Flatbed.SpitOpenFor = closes;
-    Reg(m_state->Registers, HeadStatus) &= static_cast<uint8_t>(~0x01);
+    Flatbed_Reg(m_state->Registers, HeadStatus) &= static_cast<uint8_t>(~0x01);
 }
 
 uint32_t CEmuPrinter::HeadMicroSpit_CloseCount() const
@@ -633,7 +633,7 @@ bool CEmuPrinter::UsbOutput_Get(int output) const
         return false;
     const SOutputBit& o = OutputBits[output - 1];
     std::lock_guard<std::mutex> lock(m_state->Mutex);
-    return (Reg(m_state->Registers, static_cast<uint16_t>(MainOutputs + o.Offset)) & (1u << o.Bit)) != 0;
+    return (Flatbed_Reg(m_state->Registers, static_cast<uint16_t>(MainOutputs + o.Offset)) & (1u << o.Bit)) != 0;
 }
 
 void CEmuPrinter::HeadPage2_Set(const std::array<uint8_t, 256>& bytes)
@@ -641,5 +641,5 @@ void CEmuPrinter::HeadPage2_Set(const std::array<uint8_t, 256>& bytes)
     std::lock_guard<std::mutex> lock(m_state->Mutex);
     m_state->Flatbed.HeadPage2 = true;
     for (uint16_t i = 0; i < bytes.size(); ++i)
-        Reg(m_state->Registers, static_cast<uint16_t>(HeadPage2_First + i)) = bytes[i];
+        Flatbed_Reg(m_state->Registers, static_cast<uint16_t>(HeadPage2_First + i)) = bytes[i];
 }

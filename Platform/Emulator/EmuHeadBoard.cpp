@@ -20,7 +20,7 @@
 
 namespace
 {
-uint8_t& Reg(EmuRegisterFile& regs, uint32_t address)
+uint8_t& Head_Reg(EmuRegisterFile& regs, uint32_t address)
 {
     return regs[address - EmuWire::Register_First];
 }
@@ -42,7 +42,7 @@ uint32_t Block_Base(int fibre)
 
 int Bank_Get(EmuRegisterFile& regs, int fibre)
 {
-    const uint8_t select = Reg(regs, Block_Base(fibre) + EmuWire::Head_WaveBank);
+    const uint8_t select = Head_Reg(regs, Block_Base(fibre) + EmuWire::Head_WaveBank);
     for (int bank = 0; bank < SEmuHeadBoard::Banks; ++bank)
         if (select & (1u << bank))
             return bank;
@@ -52,7 +52,7 @@ int Bank_Get(EmuRegisterFile& regs, int fibre)
 uint32_t WaveAddress_Get(EmuRegisterFile& regs, int fibre)
 {
     const uint32_t base = Block_Base(fibre) + EmuWire::Head_WaveAddress;
-    return Reg(regs, base) | (Reg(regs, base + 1) << 8);
+    return Head_Reg(regs, base) | (Head_Reg(regs, base + 1) << 8);
 }
 } // namespace
 
@@ -76,7 +76,7 @@ uint8_t Read(SEmuHeadBoard& board, EmuRegisterFile& regs, uint16_t address, uint
     if (offset == EmuWire::Head_PassDone && board.AckLeft[fibre] != 0)
     {
         if (board.AckLeft[fibre] != CEmuPrinter::HeadPass_Never && --board.AckLeft[fibre] == 0)
-            Reg(regs, address) &= static_cast<uint8_t>(~0x01);  // this read still shows it set
+            Head_Reg(regs, address) &= static_cast<uint8_t>(~0x01);  // this read still shows it set
         return value;
     }
     if (offset == EmuWire::Head_WaveData)
@@ -97,7 +97,7 @@ void Written(SEmuHeadBoard& board, EmuRegisterFile& regs, uint16_t address, uint
     const uint32_t base = Block_Base(fibre);
     if (offset == EmuWire::Head_Control3 && (old & 0x01) == 0 && (value & 0x01) != 0)
     {
-        uint8_t& passDone = Reg(regs, base + EmuWire::Head_PassDone);
+        uint8_t& passDone = Head_Reg(regs, base + EmuWire::Head_PassDone);
         board.AckLeft[fibre] = board.AckReads[fibre];
         passDone = board.AckLeft[fibre] == 0 ? (passDone & ~0x01) : (passDone | 0x01);
     }
@@ -114,7 +114,7 @@ void Written(SEmuHeadBoard& board, EmuRegisterFile& regs, uint16_t address, uint
     else if (offset == EmuWire::Head_Control0 && (old & 0x08) == 0 && (value & 0x08) != 0)
     {
         for (uint32_t i = 0; i < 4; ++i)
-            Reg(regs, base + EmuWire::Head_PositionLatched + i) = Reg(regs, base + EmuWire::Head_PositionCurrent + i);
+            Head_Reg(regs, base + EmuWire::Head_PositionLatched + i) = Head_Reg(regs, base + EmuWire::Head_PositionCurrent + i);
     }
 }
 } // namespace EmuHeadBoard

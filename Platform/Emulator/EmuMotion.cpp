@@ -8,7 +8,7 @@
 
 namespace
 {
-constexpr int64_t Never = std::numeric_limits<int64_t>::max();
+constexpr int64_t Motion_Never = std::numeric_limits<int64_t>::max();
 
 // Work-status bits per axis (packet link).
 constexpr uint32_t BusyBit(EEmuAxis axis)
@@ -498,7 +498,7 @@ bool CEmuMotion::Report_Sync(std::array<uint32_t, 10>& words)
 int64_t CEmuMotion::NextEvent_ms() const
 {
     std::lock_guard<std::mutex> lock(m_state->Mutex);
-    int64_t next = Never;
+    int64_t next = Motion_Never;
     if (!m_state->Enabled)
         return next;
     for (const auto& a : m_state->Axes)

@@ -6,7 +6,7 @@
 
 namespace
 {
-constexpr uint16_t Control0 = 0x4008;
+constexpr uint16_t Ring_Control0 = 0x4008;
 constexpr uint8_t DataClearBit = 0x40;
 
 struct SRingRegisters
@@ -142,7 +142,7 @@ void Read(SEmuPrintRing& ring, EmuRegisterFile& regs, uint16_t address)
 
 void Written(SEmuPrintRing& ring, const EmuRegisterFile& regs, uint16_t address, uint8_t old, uint8_t value)
 {
-    if (address == Control0 && (old & DataClearBit) == 0 && (value & DataClearBit) != 0)
+    if (address == Ring_Control0 && (old & DataClearBit) == 0 && (value & DataClearBit) != 0)
         Clear(ring);
     const SRingRegisters at = Registers_Of(ring.Map);
     const auto within = [address](uint16_t first) { return address >= first && address < first + 4; };

@@ -32,7 +32,7 @@
 
 namespace
 {
-constexpr size_t SetsQueuedPerChannel = 2;
+constexpr size_t Raw_SetsQueuedPerChannel = 2;
 constexpr int ReceiveBufferBytes = 4 * 1024 * 1024;
 constexpr int SendRetries = 200;  // a full transmit queue is waited out 1 ms at a time
 
@@ -207,7 +207,7 @@ public:
     {
         std::unique_lock<std::mutex> lock(m_mutex);
         const bool room = CTiberonClock::Wait_ms(m_cv, lock, timeoutMs, [&] {
-            return m_stop || Queued(channel) < SetsQueuedPerChannel;
+            return m_stop || Queued(channel) < Raw_SetsQueuedPerChannel;
         });
         if (!room || m_stop)
             return false;

@@ -21,7 +21,7 @@
 
 namespace
 {
-constexpr unsigned ReadTimeoutMs = 2000;
+constexpr unsigned Helper_ReadTimeoutMs = 2000;
 constexpr uint32_t BandWaitMs = 30000;
 
 void Word_Append(std::vector<unsigned char>& out, uint32_t value)
@@ -378,7 +378,7 @@ bool DLL_Helper::SoftReset(EBoardType board, int boardIndex)
     }
     std::this_thread::sleep_for(std::chrono::microseconds(1));
     unsigned value = 0;
-    if (!DDL_Helper::Reg_Read(0, board, index, 0u, value, ReadTimeoutMs))
+    if (!DDL_Helper::Reg_Read(0, board, index, 0u, value, Helper_ReadTimeoutMs))
     {
         KLOG(Error) << "failure: read register 0 after the reset";
         return false;

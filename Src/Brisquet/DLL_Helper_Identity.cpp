@@ -19,7 +19,7 @@
 
 namespace
 {
-constexpr unsigned ReadTimeoutMs = 2000;
+constexpr unsigned Identity_ReadTimeoutMs = 2000;
 constexpr unsigned EmulationMarker = 0x12345678u;
 
 bool Main_Read(int device, ERegAddress_Main reg, unsigned& value)
@@ -31,7 +31,7 @@ bool Main_Read(int device, ERegAddress_Main reg, unsigned& value)
 bool MainParam_Read(int device, ERegAddress_Main address, unsigned& value)
 {
     std::lock_guard<std::mutex> hold(CBrisquet_Global::CmdLock());
-    return DDL_Helper::Reg_Read(device, BoardType_Main, 0, static_cast<unsigned>(address), value, ReadTimeoutMs);
+    return DDL_Helper::Reg_Read(device, BoardType_Main, 0, static_cast<unsigned>(address), value, Identity_ReadTimeoutMs);
 }
 
 bool Main_Word(int device, ERegAddress_Main reg, unsigned& value)
@@ -173,7 +173,7 @@ bool DLL_Helper::ErrorCode_HeadBoard(int device, int headBoard, unsigned& code)
 {
     KLOG_SCOPE();
     unsigned raw = 0;
-    if (!DDL_Helper::Reg_Read(device, BoardType_Head, headBoard, RegHead_ErrorCode, raw, ReadTimeoutMs))
+    if (!DDL_Helper::Reg_Read(device, BoardType_Head, headBoard, RegHead_ErrorCode, raw, Identity_ReadTimeoutMs))
     {
         KLOG(Error) << "failure: error code of head board " << headBoard << " on device " << device;
         return false;
@@ -281,7 +281,7 @@ bool DLL_Helper::Version_Head(int device, int headBoard, std::wstring& text, uns
 bool DLL_Helper::Version_Head_HeadCount(int device, int headBoard, int& count)
 {
     unsigned word = 0;
-    if (!DDL_Helper::Reg_Read(device, BoardType_Head, headBoard, RegHead_Version, word, ReadTimeoutMs))
+    if (!DDL_Helper::Reg_Read(device, BoardType_Head, headBoard, RegHead_Version, word, Identity_ReadTimeoutMs))
         return false;
     count = static_cast<int>(word & 0xFu);
     return true;
@@ -344,7 +344,7 @@ bool DLL_Helper::PrintData_Log(int headBoard, int firstAddress, int count)
 {
     KLOG_SCOPE();
     unsigned selected = 0;
-    if (!DDL_Helper::Reg_Read(0, BoardType_Head, headBoard, RegHead_PrintData_LogAddress, selected, ReadTimeoutMs))
+    if (!DDL_Helper::Reg_Read(0, BoardType_Head, headBoard, RegHead_PrintData_LogAddress, selected, Identity_ReadTimeoutMs))
     {
         KLOG(Error) << "failure: read register 9 of head board " << headBoard;
         return false;
@@ -360,7 +360,7 @@ bool DLL_Helper::PrintData_Log(int headBoard, int firstAddress, int count)
             return false;
         }
         unsigned data = 0;
-        if (!DDL_Helper::Reg_Read(0, BoardType_Head, headBoard, RegHead_PrintData_LogData, data, ReadTimeoutMs))
+        if (!DDL_Helper::Reg_Read(0, BoardType_Head, headBoard, RegHead_PrintData_LogData, data, Identity_ReadTimeoutMs))
         {
             KLOG(Error) << "failure: read register 10 of head board " << headBoard;
             return false;

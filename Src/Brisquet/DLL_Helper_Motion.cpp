@@ -18,7 +18,7 @@
 
 namespace
 {
-constexpr unsigned ReadTimeoutMs = 2000;
+constexpr unsigned Motion_ReadTimeoutMs = 2000;
 constexpr int TicksPerMs = 100000;        // acceleration times are held in ticks of 10 ns
 constexpr int AccTimeMax_ms = 21474;      // the largest whole-ms time whose ticks still fit an int
 
@@ -152,14 +152,14 @@ bool Motion_Cmd(EPc2Board_Cmd command, uint32_t word)
 
 // ---- work status ----
 
-constexpr unsigned Bit_HeadBoard = 1u << 0;
-constexpr unsigned Bit_InitCompleted = 1u << 1;
-constexpr unsigned Bit_Updating = 1u << 2;
-constexpr unsigned Bit_MediaPosition = 1u << 3;
-constexpr unsigned Bit_Busy_X = 1u << 5;
-constexpr unsigned Bit_Busy_Y = 1u << 6;
-constexpr unsigned Bit_QueueFull = 1u << 7;
-constexpr unsigned Bit_Busy_Z = 1u << 10;
+constexpr unsigned Mask_HeadBoard = 1u << 0;
+constexpr unsigned Mask_InitCompleted = 1u << 1;
+constexpr unsigned Mask_Updating = 1u << 2;
+constexpr unsigned Mask_MediaPosition = 1u << 3;
+constexpr unsigned Mask_Busy_X = 1u << 5;
+constexpr unsigned Mask_Busy_Y = 1u << 6;
+constexpr unsigned Mask_QueueFull = 1u << 7;
+constexpr unsigned Mask_Busy_Z = 1u << 10;
 
 // The bit of the device's work-status word; false when the read failed (logged here too).
 bool WorkStatus_Bit(int device, unsigned bit, bool& set)
@@ -192,7 +192,7 @@ bool DLL_Helper::MotorPos_Y_Get(int& value)
 {
     KLOG_SCOPE();
     unsigned raw = 0;
-    if (!DDL_Helper::Reg_Read(0, BoardType_Main, 0, static_cast<unsigned>(RegMain_MotorPos_Y), raw, ReadTimeoutMs))
+    if (!DDL_Helper::Reg_Read(0, BoardType_Main, 0, static_cast<unsigned>(RegMain_MotorPos_Y), raw, Motion_ReadTimeoutMs))
     {
         KLOG(Error) << "failure: read register 2";
         return false;
@@ -556,35 +556,35 @@ bool DLL_Helper::ExistHeadBoard()
 {
     KLOG_SCOPE();
     bool set = false;
-    return WorkStatus_Bit(0, Bit_HeadBoard, set) && set;
+    return WorkStatus_Bit(0, Mask_HeadBoard, set) && set;
 }
 
 bool DLL_Helper::IsInitCompleted()
 {
     KLOG_SCOPE();
     bool set = false;
-    return WorkStatus_Bit(0, Bit_InitCompleted, set) && set;
+    return WorkStatus_Bit(0, Mask_InitCompleted, set) && set;
 }
 
 bool DLL_Helper::IsUpdating(int device)
 {
     KLOG_SCOPE();
     bool set = false;
-    return WorkStatus_Bit(device, Bit_Updating, set) && set;
+    return WorkStatus_Bit(device, Mask_Updating, set) && set;
 }
 
 bool DLL_Helper::IsMediaPosition()
 {
     KLOG_SCOPE();
     bool set = false;
-    return WorkStatus_Bit(0, Bit_MediaPosition, set) && set;
+    return WorkStatus_Bit(0, Mask_MediaPosition, set) && set;
 }
 
 bool DLL_Helper::IsFull_BandCmdQueue(int device)
 {
     KLOG_SCOPE();
     bool set = false;
-    return WorkStatus_Bit(device, Bit_QueueFull, set) && set;
+    return WorkStatus_Bit(device, Mask_QueueFull, set) && set;
 }
 
 bool DLL_Helper::IsFull_BandCmdQueue()
@@ -602,7 +602,7 @@ bool DLL_Helper::IsFull_BandCmdQueue()
 bool DLL_Helper::BandCmdQueue_FullStatus_Check(int device, bool& full)
 {
     KLOG_SCOPE();
-    return WorkStatus_Bit(device, Bit_QueueFull, full);
+    return WorkStatus_Bit(device, Mask_QueueFull, full);
 }
 
 bool DLL_Helper::BandCmdQueue_FullStatus_Check(bool& full)
@@ -628,19 +628,19 @@ bool DLL_Helper::BandCmdQueue_FullStatus_Check(bool& full)
 bool DLL_Helper::MotorBusy_X_Get(bool& busy)
 {
     KLOG_SCOPE();
-    return WorkStatus_Bit(0, Bit_Busy_X, busy);
+    return WorkStatus_Bit(0, Mask_Busy_X, busy);
 }
 
 bool DLL_Helper::MotorBusy_Y_Get(bool& busy)
 {
     KLOG_SCOPE();
-    return WorkStatus_Bit(0, Bit_Busy_Y, busy);
+    return WorkStatus_Bit(0, Mask_Busy_Y, busy);
 }
 
 bool DLL_Helper::MotorBusy_Z_Get(bool& busy)
 {
     KLOG_SCOPE();
-    return WorkStatus_Bit(0, Bit_Busy_Z, busy);
+    return WorkStatus_Bit(0, Mask_Busy_Z, busy);
 }
 
 bool DLL_Helper::MotorBusy_Get(EMotorId motor, bool& busy)
@@ -664,27 +664,27 @@ bool DLL_Helper::MotorBusy_Get(EMotorId motor, bool& busy)
 
 bool DLL_Helper::ExistHeadBoard(unsigned value)
 {
-    return (value & Bit_HeadBoard) != 0;
+    return (value & Mask_HeadBoard) != 0;
 }
 
 bool DLL_Helper::IsInitCompleted(unsigned value)
 {
-    return (value & Bit_InitCompleted) != 0;
+    return (value & Mask_InitCompleted) != 0;
 }
 
 bool DLL_Helper::IsUpdating_by_RegValue(unsigned value)
 {
-    return (value & Bit_Updating) != 0;
+    return (value & Mask_Updating) != 0;
 }
 
 bool DLL_Helper::IsMediaPosition(unsigned value)
 {
-    return (value & Bit_MediaPosition) != 0;
+    return (value & Mask_MediaPosition) != 0;
 }
 
 bool DLL_Helper::IsFull_BandCmdQueue_RegValue(unsigned value)
 {
-    return (value & Bit_QueueFull) != 0;
+    return (value & Mask_QueueFull) != 0;
 }
 
 bool DLL_Helper::Version_Main_Exist_Tray(unsigned value)

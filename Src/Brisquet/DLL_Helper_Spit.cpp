@@ -18,7 +18,7 @@
 
 namespace
 {
-constexpr unsigned ReadTimeoutMs = 2000;
+constexpr unsigned Spit_ReadTimeoutMs = 2000;
 constexpr int64_t IntervalTicksPerMs = 125000;  // ticks of 8 ns
 constexpr unsigned Bit_FallData = 0x10;
 constexpr unsigned Bit_RiseData = 0x20;
@@ -38,7 +38,7 @@ bool Select_Write(int device, int headBoard, unsigned value)
 bool Head_Read(int device, int headBoard, ERegAddress_Head reg, unsigned& value)
 {
     unsigned raw = 0;
-    if (!DDL_Helper::Reg_Read(device, BoardType_Head, headBoard, reg, raw, ReadTimeoutMs))
+    if (!DDL_Helper::Reg_Read(device, BoardType_Head, headBoard, reg, raw, Spit_ReadTimeoutMs))
     {
         KLOG(Error) << "failure: read register " << static_cast<uint32_t>(reg) << " of head board " << headBoard
                     << " on device " << device;

@@ -15,13 +15,13 @@
 
 namespace
 {
-constexpr unsigned ReadTimeoutMs = 2000;
+constexpr unsigned Wave2_ReadTimeoutMs = 2000;
 constexpr int MaxEntries = 256;
 constexpr int MaxLinePoints = 511;
 constexpr int MaxRangeCount = 255;
 constexpr int MaxAddress = 2047;
 
-bool AllBoards_Write(ERegAddress_Head reg, unsigned word)
+bool Wave2_AllBoards_Write(ERegAddress_Head reg, unsigned word)
 {
     if (!brisquet_detail::HeadBoards_ForEach([reg, word](int device, int headBoard) {
             return DDL_Helper::Reg_Write(device, BoardType_Head, headBoard, reg, word);
@@ -98,19 +98,19 @@ public:
 bool DLL_Helper::Wave2_Voltage_Offset_Set(unsigned word)
 {
     KLOG_SCOPE();
-    return AllBoards_Write(RegHead_Wave2_Voltage_Offset, word);
+    return Wave2_AllBoards_Write(RegHead_Wave2_Voltage_Offset, word);
 }
 
 bool DLL_Helper::Wave2_Scale_Set(unsigned word)
 {
     KLOG_SCOPE();
-    return AllBoards_Write(RegHead_Wave2_Scale, word);
+    return Wave2_AllBoards_Write(RegHead_Wave2_Scale, word);
 }
 
 bool DLL_Helper::Wave2_Small_Loop_Set(unsigned word)
 {
     KLOG_SCOPE();
-    return AllBoards_Write(RegHead_Wave2_Small_Loop, word);
+    return Wave2_AllBoards_Write(RegHead_Wave2_Small_Loop, word);
 }
 
 bool DLL_Helper::Wave2_Command_Set(unsigned word)
@@ -118,44 +118,44 @@ bool DLL_Helper::Wave2_Command_Set(unsigned word)
     KLOG_SCOPE();
     uint32_t reversed = word;
     StaticHelper::endian_reverse_by_bit_inplace(reversed);
-    return AllBoards_Write(RegHead_Wave2_Command, reversed);
+    return Wave2_AllBoards_Write(RegHead_Wave2_Command, reversed);
 }
 
 bool DLL_Helper::Wave2_Address_Set(unsigned word)
 {
     KLOG_SCOPE();
-    return AllBoards_Write(RegHead_Wave2_Address, word);
+    return Wave2_AllBoards_Write(RegHead_Wave2_Address, word);
 }
 
 bool DLL_Helper::Wave2_Data_Set(unsigned word)
 {
     KLOG_SCOPE();
-    return AllBoards_Write(RegHead_Wave2_Data, word);
+    return Wave2_AllBoards_Write(RegHead_Wave2_Data, word);
 }
 
 bool DLL_Helper::Wave2_Ch7_Address_Set(unsigned word)
 {
     KLOG_SCOPE();
-    return AllBoards_Write(RegHead_Wave2_Ch7_Address, word);
+    return Wave2_AllBoards_Write(RegHead_Wave2_Ch7_Address, word);
 }
 
 bool DLL_Helper::Wave2_Ch7_Data_Set(unsigned word)
 {
     KLOG_SCOPE();
-    return AllBoards_Write(RegHead_Wave2_Ch7_Data, word);
+    return Wave2_AllBoards_Write(RegHead_Wave2_Ch7_Data, word);
 }
 
 bool DLL_Helper::Wave2_Operate_Set(bool operate)
 {
     KLOG_SCOPE();
-    return AllBoards_Write(RegHead_Wave2_Operate, operate ? 1u : 0u);
+    return Wave2_AllBoards_Write(RegHead_Wave2_Operate, operate ? 1u : 0u);
 }
 
 bool DLL_Helper::Wave2_Ch7_Data_Get(int headBoard, unsigned& word)
 {
     KLOG_SCOPE();
     unsigned value = 0;
-    if (!DDL_Helper::Reg_Read(0, BoardType_Head, headBoard, RegHead_Wave2_Ch7_Data, value, ReadTimeoutMs))
+    if (!DDL_Helper::Reg_Read(0, BoardType_Head, headBoard, RegHead_Wave2_Ch7_Data, value, Wave2_ReadTimeoutMs))
     {
         KLOG(Error) << "failure: read register 71 of head board " << headBoard;
         return false;
@@ -168,7 +168,7 @@ bool DLL_Helper::Wave2_Operate_Get(int headBoard, bool& operate)
 {
     KLOG_SCOPE();
     unsigned value = 0;
-    if (!DDL_Helper::Reg_Read(0, BoardType_Head, headBoard, RegHead_Wave2_Operate, value, ReadTimeoutMs))
+    if (!DDL_Helper::Reg_Read(0, BoardType_Head, headBoard, RegHead_Wave2_Operate, value, Wave2_ReadTimeoutMs))
     {
         KLOG(Error) << "failure: read register 72 of head board " << headBoard;
         return false;

@@ -20,12 +20,12 @@
 
 namespace
 {
-constexpr unsigned ReadTimeoutMs = 2000;
+constexpr unsigned WaveData_ReadTimeoutMs = 2000;
 constexpr unsigned MaxPoints = 2048;
 constexpr unsigned Bit_Write = 0x80000000u;
 constexpr unsigned Bit_Mark = 0x400u;
 
-void Progress_Post(float percent)
+void WaveData_Progress_Post(float percent)
 {
     CM_Helper::post_message(EBrannochId::Progress_Value, &percent, sizeof(percent));
 }
@@ -59,7 +59,7 @@ bool Point_Read(int device, int headBoard, unsigned address, unsigned& value, bo
         return false;
     }
     unsigned reply = 0;
-    if (!DDL_Helper::Reg_Read(device, BoardType_Head, headBoard, RegHead_WaveData_Read, reply, ReadTimeoutMs))
+    if (!DDL_Helper::Reg_Read(device, BoardType_Head, headBoard, RegHead_WaveData_Read, reply, WaveData_ReadTimeoutMs))
     {
         KLOG(Error) << "failure: read register 12 of head board " << headBoard;
         return false;
@@ -79,7 +79,7 @@ bool Address_Valid(unsigned address)
     return address < MaxPoints;
 }
 
-void Error_Text(std::wstring& errorText, const std::wstring& text)
+void WaveData_Error_Text(std::wstring& errorText, const std::wstring& text)
 {
     errorText = text;
     KLOG(Error) << std::string(text.begin(), text.end());
@@ -179,7 +179,7 @@ bool DLL_Helper::WaveData_Write(int firstAddress, const SWaveform_Line& line, co
         }
     }
     if (totalPoints > 0)
-        Progress_Post(static_cast<float>(end) * 100.0f / static_cast<float>(totalPoints));
+        WaveData_Progress_Post(static_cast<float>(end) * 100.0f / static_cast<float>(totalPoints));
     return true;
 }
 
@@ -199,7 +199,7 @@ bool DLL_Helper::WaveData_Write(const std::vector<SCh7Param>& ranges, const std:
             KLOG(Error) << "failure: point " << i;
             return false;
         }
-        Progress_Post(static_cast<float>(i + 1) * 100.0f / static_cast<float>(size));
+        WaveData_Progress_Post(static_cast<float>(i + 1) * 100.0f / static_cast<float>(size));
     }
     return true;
 }
@@ -213,20 +213,20 @@ bool DLL_Helper::WaveData_Write(const Serialize_Waveform_Epson& set, std::wstrin
             total += line.pointCount > 0 ? line.pointCount : 0;
     if (total > MaxPoints)
     {
-        Error_Text(errorText, L"The waveform has " + std::to_wstring(total) + L" points, at most 2048. failure.");
+        WaveData_Error_Text(errorText, L"The waveform has " + std::to_wstring(total) + L" points, at most 2048. failure.");
         return false;
     }
     if (!Epson_Waveform_UseRamData_Set(true))
     {
-        Error_Text(errorText, L"Epson_Waveform_UseRamData_Set(true) failure.");
+        WaveData_Error_Text(errorText, L"Epson_Waveform_UseRamData_Set(true) failure.");
         return false;
     }
     if (!WaveData_Cmd_Set(set.WaveformCommon().command))
     {
-        Error_Text(errorText, L"DLL_Helper::WaveData_Cmd_Set(...) failure.");
+        WaveData_Error_Text(errorText, L"DLL_Helper::WaveData_Cmd_Set(...) failure.");
         return false;
     }
-    Progress_Post(0.0f);
+    WaveData_Progress_Post(0.0f);
     int first = 0;
     for (const SWaveform_Segment& segment : set.VecWaveform_Segment())
     {
@@ -242,10 +242,10 @@ bool DLL_Helper::WaveData_Write(const Serialize_Waveform_Epson& set, std::wstrin
     }
     if (!WaveData_Count_Set(first))
     {
-        Error_Text(errorText, L"WaveData_Count_Set(...) failure.");
+        WaveData_Error_Text(errorText, L"WaveData_Count_Set(...) failure.");
         return false;
     }
-    Progress_Post(100.0f);
+    WaveData_Progress_Post(100.0f);
     return true;
 }
 
@@ -267,7 +267,7 @@ bool DLL_Helper::WaveData_Count_Get(int headBoard, int& count)
 {
     KLOG_SCOPE();
     unsigned value = 0;
-    if (!DDL_Helper::Reg_Read(0, BoardType_Head, headBoard, RegHead_WaveData_Count, value, ReadTimeoutMs))
+    if (!DDL_Helper::Reg_Read(0, BoardType_Head, headBoard, RegHead_WaveData_Count, value, WaveData_ReadTimeoutMs))
     {
         KLOG(Error) << "failure: read register 13 of head board " << headBoard;
         return false;

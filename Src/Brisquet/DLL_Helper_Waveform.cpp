@@ -11,7 +11,7 @@
 
 namespace
 {
-constexpr unsigned ReadTimeoutMs = 2000;
+constexpr unsigned Waveform_ReadTimeoutMs = 2000;
 constexpr unsigned Bit_RamData = 0x8;
 
 bool Index_Valid(int index)
@@ -19,9 +19,9 @@ bool Index_Valid(int index)
     return index >= 0 && index <= 7;
 }
 
-bool Head_Read(int device, int headBoard, ERegAddress_Head reg, unsigned& value)
+bool Waveform_Head_Read(int device, int headBoard, ERegAddress_Head reg, unsigned& value)
 {
-    return DDL_Helper::Reg_Read(device, BoardType_Head, headBoard, reg, value, ReadTimeoutMs);
+    return DDL_Helper::Reg_Read(device, BoardType_Head, headBoard, reg, value, Waveform_ReadTimeoutMs);
 }
 
 bool Head_Write(int device, int headBoard, ERegAddress_Head reg, unsigned value)
@@ -71,7 +71,7 @@ bool DLL_Helper::Epson_Waveform_Control_Get(int device, int headBoard, bool& use
 {
     KLOG_SCOPE();
     unsigned value = 0;
-    if (!Head_Read(device, headBoard, RegHead_Epson_Waveform_Control, value))
+    if (!Waveform_Head_Read(device, headBoard, RegHead_Epson_Waveform_Control, value))
     {
         KLOG(Error) << "failure: read register 3 of head board " << headBoard << " on device " << device;
         return false;
@@ -231,7 +231,7 @@ bool DLL_Helper::PulseWidth_percent_Get(int headBoard, int& percent)
 {
     KLOG_SCOPE();
     unsigned value = 0;
-    if (!Head_Read(0, headBoard, RegHead_PulseWidth_percent, value))
+    if (!Waveform_Head_Read(0, headBoard, RegHead_PulseWidth_percent, value))
     {
         KLOG(Error) << "failure: read register 4 of head board " << headBoard;
         return false;
@@ -267,7 +267,7 @@ bool DLL_Helper::High_Voltage_Status(int headBoard, bool& status)
 {
     KLOG_SCOPE();
     unsigned value = 0;
-    if (!Head_Read(0, headBoard, RegHead_High_Voltage_Status, value))
+    if (!Waveform_Head_Read(0, headBoard, RegHead_High_Voltage_Status, value))
     {
         KLOG(Error) << "failure: read register 17 of head board " << headBoard;
         return false;

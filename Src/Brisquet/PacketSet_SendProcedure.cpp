@@ -11,10 +11,10 @@
 
 namespace
 {
-constexpr unsigned StepWaitMs = 100;
-constexpr uint32_t ReadRetryMs = 1000;
+constexpr unsigned PacketSet_StepWaitMs = 100;
+constexpr uint32_t PacketSet_ReadRetryMs = 1000;
 constexpr uint32_t UsageWaitMs = 30000;
-const brisquet_detail::SHandshakeNames HandshakeNames{"bandIndex", "allFrameCount"};
+const brisquet_detail::SHandshakeNames PacketSet_HandshakeNames{"bandIndex", "allFrameCount"};
 } // namespace
 
 PacketSet_SendProcedure::PacketSet_SendProcedure() : m_completeEvent(std::make_shared<CustomConditionVariable_Manual>())
@@ -138,7 +138,7 @@ int32_t PacketSet_SendProcedure::StepPacketCount(int32_t availableSize, int32_t 
 bool PacketSet_SendProcedure::Input_Get()
 {
     PrintDataPrepare* item = nullptr;
-    if (!m_queuePacketBuffer->full_pop(item, StepWaitMs))
+    if (!m_queuePacketBuffer->full_pop(item, PacketSet_StepWaitMs))
         return false;
     m_input = item;
     return true;
@@ -168,7 +168,7 @@ bool PacketSet_SendProcedure::Query_Result(int& nextState)
 bool PacketSet_SendProcedure::Input_Release()
 {
     KLOG_SCOPE();
-    if (!m_queuePacketBuffer->empty_push(m_input, StepWaitMs))
+    if (!m_queuePacketBuffer->empty_push(m_input, PacketSet_StepWaitMs))
     {
         KLOG(Error) << "failure: return the item of channel " << m_channel;
         return false;
@@ -191,7 +191,7 @@ bool PacketSet_SendProcedure::OneLoop()
         break;
     case 3:
         if (brisquet_detail::BandDataStart_Handshake(m_channel, m_input->bandIndex(), m_input->allFrameCount(), *this,
-                                                     HandshakeNames))
+                                                     PacketSet_HandshakeNames))
             m_processState = 4;
         break;
     case 4:
@@ -214,14 +214,14 @@ bool PacketSet_SendProcedure::OneLoop()
         m_processState = 8;
         break;
     case 8:
-        if (DDL_Helper::PacketSet_Add(m_channel, m_packetBufferSend, StepWaitMs))
+        if (DDL_Helper::PacketSet_Add(m_channel, m_packetBufferSend, PacketSet_StepWaitMs))
         {
             m_setOutstanding = true;
             m_processState = 9;
         }
         break;
     case 9:
-        if (m_completeEvent->WaitOne(StepWaitMs))
+        if (m_completeEvent->WaitOne(PacketSet_StepWaitMs))
         {
             m_setOutstanding = false;
             m_processState = 10;
@@ -231,7 +231,7 @@ bool PacketSet_SendProcedure::OneLoop()
         if (DLL_Internal::FrameCount_Cur_Get(m_channel, m_frameCount_Cur))
             m_processState = 11;
         else
-            WaitStop(ReadRetryMs);
+            WaitStop(PacketSet_ReadRetryMs);
         break;
     case 11:
     {

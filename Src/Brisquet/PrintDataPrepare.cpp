@@ -12,7 +12,7 @@
 
 namespace
 {
-constexpr int64_t IntMax = std::numeric_limits<int>::max();
+constexpr int64_t Prepare_IntMax = std::numeric_limits<int>::max();
 constexpr int PacketHeadSize = 12;
 } // namespace
 
@@ -40,7 +40,7 @@ bool SFrameFigures::Compute(int32_t dataLength, int32_t byteCountOfEachFire, int
     const int64_t actual = ConstValue::GetActualPrintDataCapacity(static_cast<int>(perFrame));
     const int64_t packet = actual + PacketHeadSize;
     const int64_t bufferSize = allFrames * packet;
-    if (allFrames > IntMax || bufferSize > IntMax)
+    if (allFrames > Prepare_IntMax || bufferSize > Prepare_IntMax)
     {
         KLOG(Error) << "failure: " << allFrames << " frames of " << packet << " bytes exceed the largest band";
         return false;
@@ -74,7 +74,7 @@ bool SFrameFigures::Packets_Build_Range(const SFrameFigures& figures, int32_t ba
         return false;
     }
     const int64_t size = int64_t{count} * figures.eachPacketSize;
-    if (size > IntMax || !buffer.buffer_valid_len(static_cast<int>(size), true))
+    if (size > Prepare_IntMax || !buffer.buffer_valid_len(static_cast<int>(size), true))
     {
         KLOG(Error) << "failure: send buffer of " << size << " bytes";
         return false;

@@ -12,7 +12,7 @@
 namespace
 {
 constexpr int Channel = 0;
-constexpr unsigned StepWaitMs = 100;
+constexpr unsigned Send_StepWaitMs = 100;
 constexpr uint32_t ReadRetryMs = 1000;
 const brisquet_detail::SHandshakeNames HandshakeNames{"m_bandIndex", "m_allFrameCount"};
 } // namespace
@@ -173,14 +173,14 @@ bool CSendPrintData::OneLoop()
         }
         break;
     case 7:
-        if (DDL_Helper::PacketSet_Add(Channel, m_packetBufferSend, StepWaitMs))
+        if (DDL_Helper::PacketSet_Add(Channel, m_packetBufferSend, Send_StepWaitMs))
         {
             m_setOutstanding = true;
             m_processState = 8;
         }
         break;
     case 8:
-        if (m_completeEvent->WaitOne(StepWaitMs))
+        if (m_completeEvent->WaitOne(Send_StepWaitMs))
         {
             m_setOutstanding = false;
             m_processState = 9;

@@ -16,7 +16,7 @@ namespace
 {
 constexpr int Pulses_UntilStopped = std::numeric_limits<int>::max();
 
-bool Failure()
+bool Moves_Failure()
 {
     KLOG(Error) << "failure";
     return false;
@@ -104,7 +104,7 @@ bool Communication_Usb::Move_Start_Locked(EMotorId motor, EDirectionGeneral dire
             int position = 0;
             // The clamp needs the carriage position: without it the move could run past the limit.
             if (!CarriagePos_Read(position))
-                return Failure();
+                return Moves_Failure();
             if (position >= m_xLimit_pixel)
                 n = 0;
             else
@@ -134,7 +134,7 @@ bool Communication_Usb::Move_Start_Locked(EMotorId motor, EDirectionGeneral dire
         const long long position = static_cast<int>(counter);
         // Both clamps need the counter; without it the move could run into an end stop.
         if (!read && (positive || axis.zAutoHeight))
-            return Failure();
+            return Moves_Failure();
         if (positive)
         {
             const long long limit = GC_Helper::mm_2_pulse_Z(axis.zLimitPos_mm);
@@ -167,7 +167,7 @@ bool Communication_Usb::Move_Start_Locked(EMotorId motor, EDirectionGeneral dire
     default:
         return true;
     }
-    return accepted || Failure();
+    return accepted || Moves_Failure();
 }
 
 bool Communication_Usb::Cmd_Move_Start(EMotorId motor, double value_mm, bool absolute)
@@ -183,7 +183,7 @@ bool Communication_Usb::Cmd_Move_Start(EMotorId motor, double value_mm, bool abs
         long long target = GC_Helper::mm_2_pixel_X(static_cast<float>(value_mm));
         int position = 0;
         if (!CarriagePos_Read(position))
-            return Failure();
+            return Moves_Failure();
         if (target >= limit)
             return false;
         if (absolute)
@@ -195,7 +195,7 @@ bool Communication_Usb::Cmd_Move_Start(EMotorId motor, double value_mm, bool abs
         int32_t position = 0;
         int32_t copy = 0;
         if (!DLM_Helper::MotoYGetJetPosi(&position, &copy))
-            return Failure();
+            return Moves_Failure();
         const long long target = GC_Helper::mm_2_pulse_Y(static_cast<float>(value_mm));
         pulses = absolute ? target - position : target;
         break;
@@ -203,7 +203,7 @@ bool Communication_Usb::Cmd_Move_Start(EMotorId motor, double value_mm, bool abs
     case EMotorId::Z: {
         unsigned counter = 0;
         if (!DLM_Helper::MotorZGetPos(&counter))
-            return Failure();
+            return Moves_Failure();
         const long long target = GC_Helper::mm_2_pulse_Z(static_cast<float>(value_mm));
         pulses = absolute ? target - static_cast<int>(counter) : target;
         break;
@@ -266,8 +266,8 @@ bool Communication_Usb::Cmd_Motor2Origin(EMotorId motor, const SMotorParam& prof
     m_curMotorParam = profile;
     EDirectionGeneral direction = EDirectionGeneral::Negative;
     if (!Origin_Pulses(motor, direction, false))
-        return Failure();
-    return Move_Start_Locked(motor, direction, SMotorParam(m_curMotorParam), false) || Failure();
+        return Moves_Failure();
+    return Move_Start_Locked(motor, direction, SMotorParam(m_curMotorParam), false) || Moves_Failure();
 }
 
 bool Communication_Usb::Cmd_Motor2Origin(EMotorId motor)
@@ -279,10 +279,10 @@ bool Communication_Usb::Cmd_Motor2Origin(EMotorId motor)
         return true;
     EDirectionGeneral direction = EDirectionGeneral::Negative;
     if (!Origin_Pulses(motor, direction, true))
-        return Failure();
+        return Moves_Failure();
     if (!MotorParam_Set(SMotorParam(m_curMotorParam)))
-        return Failure();
-    return Move_Start_Locked(motor, direction, SMotorParam(m_curMotorParam), false) || Failure();
+        return Moves_Failure();
+    return Move_Start_Locked(motor, direction, SMotorParam(m_curMotorParam), false) || Moves_Failure();
 }
 
 bool Communication_Usb::MotorParam_Set(const SMotorParam& profile)
@@ -292,9 +292,9 @@ bool Communication_Usb::MotorParam_Set(const SMotorParam& profile)
     m_curMotorParam = profile;
     const int pulses = Magnitude(profile.pulseCount);
     if (profile.motor == EMotorId::Tray)
-        return DLM_Helper::MotorParam_Set_Tray(pulses, profile.maxFreq, profile.accTime_ms) || Failure();
+        return DLM_Helper::MotorParam_Set_Tray(pulses, profile.maxFreq, profile.accTime_ms) || Moves_Failure();
     if (profile.motor == EMotorId::Wiper)
-        return DLM_Helper::MotorParam_Set_Wiper(pulses, profile.maxFreq, profile.accTime_ms) || Failure();
+        return DLM_Helper::MotorParam_Set_Wiper(pulses, profile.maxFreq, profile.accTime_ms) || Moves_Failure();
     return true;
 }
 

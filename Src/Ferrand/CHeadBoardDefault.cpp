@@ -27,12 +27,12 @@ constexpr uint16_t RegDataChannel = 0x4160;
 constexpr uint16_t RegCombine = 0x4175;
 constexpr uint16_t RegWaveAddress = 0x41C0;
 constexpr uint16_t RegWaveData = 0x41C2;
-constexpr uint16_t RegWaveBank = 0x41C3;
+constexpr uint16_t Default_RegWaveBank = 0x41C3;
 
 constexpr int ImageHeaderBytes = 64;
 constexpr int UploadAttempts = 3;
 constexpr uint32_t UploadRetryPause_ms = 100;
-constexpr int MonitorTextSize = 260;
+constexpr int Default_MonitorTextSize = 260;
 
 // Offset-voltage registers of slots 39 and 40 (other head types), of slot 40 on head type 112, and of
 // slots 41 and 42, by index 2-8; index 1 and any other use 0x4162.
@@ -599,7 +599,7 @@ bool CHeadBoardDefault::DeviceGetRegRWMonitorInfo(char* text)
     uint8_t b[16] = {};
     for (int i = 0; i < 16; ++i)
         RegByte_Read(static_cast<uint16_t>(0x4180 + i), b[i]);  // a failed read shows 0
-    char area[MonitorTextSize] = {};
+    char area[Default_MonitorTextSize] = {};
     std::snprintf(area, sizeof(area),
                   "RegRWMonitor:0x4180-0x418f:%02X %02X %02X %02X   %02X %02X %02X %02X   %02X %02X %02X %02X   "
                   "%02X %02X %02X %02X",
@@ -783,8 +783,8 @@ bool CHeadBoardDefault::JetSetEpsonVoltage_2Amplifier_HEAD(int bank)
         return false;
     const uint8_t select = static_cast<uint8_t>(1u << bank);
     uint8_t readBack = 0;
-    RegByte_Write(RegWaveBank, select);
-    RegByte_Read(RegWaveBank, readBack);  // a failed read leaves 0, which never matches
+    RegByte_Write(Default_RegWaveBank, select);
+    RegByte_Read(Default_RegWaveBank, readBack);  // a failed read leaves 0, which never matches
     return readBack == select;
 }
 

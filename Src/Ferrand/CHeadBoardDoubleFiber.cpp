@@ -11,25 +11,25 @@
 
 namespace
 {
-constexpr uint16_t RegCtrl = 0x4108;
-constexpr uint16_t RegTestMode = 0x4109;
-constexpr uint16_t RegCtrl3 = 0x410B;
-constexpr uint16_t RegPower = 0x4110;
-constexpr uint16_t RegWaveSelect = 0x4120;
-constexpr uint16_t RegMicroSpitPeriod = 0x4128;
-constexpr uint16_t RegRangeStart = 0x412C;
-constexpr uint16_t RegRangeEnd = 0x412E;
-constexpr uint16_t RegStart = 0x4130;
-constexpr uint16_t RegFireCount = 0x4134;
-constexpr uint16_t RegPosition = 0x413C;
-constexpr uint16_t RegJetout = 0x4144;
-constexpr uint16_t RegDataChannel = 0x4160;
-constexpr uint16_t RegLatchedPosition = 0x417C;
-constexpr uint16_t RegMonitor = 0x4180;
-constexpr uint16_t RegWaveAddress = 0x41C0;
-constexpr uint16_t RegWaveData = 0x41C2;
-constexpr uint16_t RegWaveBank = 0x41C3;
-constexpr int MonitorTextSize = 260;
+constexpr uint16_t DualRegCtrl = 0x4108;
+constexpr uint16_t DualRegTestMode = 0x4109;
+constexpr uint16_t DualRegCtrl3 = 0x410B;
+constexpr uint16_t DualRegPower = 0x4110;
+constexpr uint16_t DualRegWaveSelect = 0x4120;
+constexpr uint16_t DualRegMicroSpitPeriod = 0x4128;
+constexpr uint16_t DualRegRangeStart = 0x412C;
+constexpr uint16_t DualRegRangeEnd = 0x412E;
+constexpr uint16_t DualRegStart = 0x4130;
+constexpr uint16_t DualRegFireCount = 0x4134;
+constexpr uint16_t DualRegPosition = 0x413C;
+constexpr uint16_t DualRegJetout = 0x4144;
+constexpr uint16_t DualRegDataChannel = 0x4160;
+constexpr uint16_t DualRegLatchedPosition = 0x417C;
+constexpr uint16_t DualRegMonitor = 0x4180;
+constexpr uint16_t DualRegWaveAddress = 0x41C0;
+constexpr uint16_t DualRegWaveData = 0x41C2;
+constexpr uint16_t DualRegWaveBank = 0x41C3;
+constexpr int DualMonitorTextSize = 260;
 
 using Bytes = CFiberBlockSteps::Bytes;
 
@@ -176,7 +176,7 @@ bool CHeadBoardDoubleFiber::DeviceGetJetoutTotal(unsigned int* total)
     if (!Device_Check())
         return false;
     std::array<uint32_t, CFiberBlockSteps::MaxFibers> counts{};
-    if (total == nullptr || !Fibers().Values_Read(RegJetout, 4, counts))
+    if (total == nullptr || !Fibers().Values_Read(DualRegJetout, 4, counts))
     {
         KLOG(Error) << "failure: read of the jet-out counts";
         return false;
@@ -196,27 +196,27 @@ bool CHeadBoardDoubleFiber::CloseMicroSpit()
     const CFiberBlockSteps fibers = Fibers();
     Bytes a{};
     Bytes b{};
-    if (!ControlBytes_Read(RegCtrl, a, RegCtrl3, b))
+    if (!ControlBytes_Read(DualRegCtrl, a, DualRegCtrl3, b))
         return false;
     // The fire count goes to 0 on every fibre (the single-link board writes 1).
     b = fibers.Bits_Apply(b, 0x81, 0);
     std::vector<SAddrInfo> first;
-    fibers.Batch_Add(first, RegFireCount, 0, 4);
-    fibers.Batch_Add(first, RegCtrl3, b);
+    fibers.Batch_Add(first, DualRegFireCount, 0, 4);
+    fibers.Batch_Add(first, DualRegCtrl3, b);
     if (!RegBatch_Write(first))
         return false;
     b = fibers.Bits_Apply(b, 0, 0x4E);
     a = fibers.Bits_Apply(a, 0, 0x04);
     std::vector<SAddrInfo> second;
-    fibers.Batch_Add(second, RegCtrl3, b);
-    fibers.Batch_Add(second, RegCtrl, a);
+    fibers.Batch_Add(second, DualRegCtrl3, b);
+    fibers.Batch_Add(second, DualRegCtrl, a);
     if (!RegBatch_Write(second))
         return false;
     b = fibers.Bits_Apply(b, 0x40, 0);
     a = fibers.Bits_Apply(a, 0x04, 0);
     std::vector<SAddrInfo> third;
-    fibers.Batch_Add(third, RegCtrl3, b);
-    fibers.Batch_Add(third, RegCtrl, a);
+    fibers.Batch_Add(third, DualRegCtrl3, b);
+    fibers.Batch_Add(third, DualRegCtrl, a);
     return RegBatch_Write(third);
 }
 
@@ -228,18 +228,18 @@ bool CHeadBoardDoubleFiber::CloseMicroSpitEx()
     const CFiberBlockSteps fibers = Fibers();
     Bytes a{};
     Bytes b{};
-    if (!ControlBytes_Read(RegCtrl3, b, RegCtrl, a))
+    if (!ControlBytes_Read(DualRegCtrl3, b, DualRegCtrl, a))
         return false;
     // C keeps bits 4 and 5, sets bits 1-3 and 6 and clears the rest.
     const Bytes c = fibers.Bits_Apply(b, 0xCF, 0x4E);
     std::vector<SAddrInfo> batch;
-    fibers.Batch_Add(batch, RegFireCount, 0, 4);
-    fibers.Batch_Add(batch, RegCtrl3, c);
-    fibers.Batch_Add(batch, RegCtrl, fibers.Bits_Apply(a, 0, 0x04));
-    fibers.Batch_Add(batch, RegCtrl3, fibers.Bits_Apply(c, 0x40, 0));
+    fibers.Batch_Add(batch, DualRegFireCount, 0, 4);
+    fibers.Batch_Add(batch, DualRegCtrl3, c);
+    fibers.Batch_Add(batch, DualRegCtrl, fibers.Bits_Apply(a, 0, 0x04));
+    fibers.Batch_Add(batch, DualRegCtrl3, fibers.Bits_Apply(c, 0x40, 0));
     if (const uint16_t extra = Layout().CloseExExtraRegister; extra != 0)
         RegBatch_Add(batch, extra, 0, 1);
-    fibers.Batch_Add(batch, RegCtrl, fibers.Bits_Apply(a, 0x04, 0));
+    fibers.Batch_Add(batch, DualRegCtrl, fibers.Bits_Apply(a, 0x04, 0));
     return RegBatch_Write(batch);
 }
 
@@ -249,7 +249,7 @@ bool CHeadBoardDoubleFiber::DeviceSetMicroSpit(unsigned short frequency)
     if (!Device_Check())
         return false;
     DeviceSetDataChannel(2);  // its result does not stop the micro-spit
-    if (!FiberValue_Write(RegMicroSpitPeriod, MicroSpit_Period(frequency), 4, "micro-spit period"))
+    if (!FiberValue_Write(DualRegMicroSpitPeriod, MicroSpit_Period(frequency), 4, "micro-spit period"))
         return false;
     if (!DeviceSetData(true, 0, 1))
     {
@@ -258,18 +258,18 @@ bool CHeadBoardDoubleFiber::DeviceSetMicroSpit(unsigned short frequency)
     }
     const CFiberBlockSteps fibers = Fibers();
     Bytes ctrl{};
-    if (!fibers.Bytes_Read(RegCtrl3, ctrl) || !fibers.Bytes_Write(RegCtrl3, ctrl = fibers.Bits_Apply(ctrl, 0x80, 0)))
+    if (!fibers.Bytes_Read(DualRegCtrl3, ctrl) || !fibers.Bytes_Write(DualRegCtrl3, ctrl = fibers.Bits_Apply(ctrl, 0x80, 0)))
     {
         KLOG(Error) << "failure: micro-spit enable cleared";
         return false;
     }
-    return FiberBytes_WriteEnd(RegCtrl3, fibers.Bits_Apply(ctrl, 0, 0xCE), "micro-spit enable raised");
+    return FiberBytes_WriteEnd(DualRegCtrl3, fibers.Bits_Apply(ctrl, 0, 0xCE), "micro-spit enable raised");
 }
 
 bool CHeadBoardDoubleFiber::DeviceSetDpi(unsigned int index)
 {
     KLOG_SCOPE();
-    return Device_Check() && FiberBits_UpdateLast(RegCtrl3, 0x0E, static_cast<uint8_t>((index & 7) << 1));
+    return Device_Check() && FiberBits_UpdateLast(DualRegCtrl3, 0x0E, static_cast<uint8_t>((index & 7) << 1));
 }
 
 bool CHeadBoardDoubleFiber::DeviceSetData(unsigned int index, bool direction, unsigned int start, unsigned int count)
@@ -279,16 +279,16 @@ bool CHeadBoardDoubleFiber::DeviceSetData(unsigned int index, bool direction, un
         return false;
     const CFiberBlockSteps fibers = Fibers();
     Bytes ctrl{};
-    if (!fibers.Bytes_Read(RegCtrl3, ctrl))
+    if (!fibers.Bytes_Read(DualRegCtrl3, ctrl))
     {
         KLOG(Error) << "failure: read of control register 3";
         return false;
     }
     ctrl = fibers.Bits_Apply(ctrl, 0x1E, static_cast<uint8_t>(((index & 7) << 1) | (direction ? 0x10 : 0)));
     std::vector<SAddrInfo> batch;
-    fibers.Batch_Add(batch, RegCtrl3, ctrl);
-    fibers.Batch_Add(batch, RegStart, start, 4);
-    fibers.Batch_Add(batch, RegFireCount, count, 4);
+    fibers.Batch_Add(batch, DualRegCtrl3, ctrl);
+    fibers.Batch_Add(batch, DualRegStart, start, 4);
+    fibers.Batch_Add(batch, DualRegFireCount, count, 4);
     return RegBatch_Write(batch);
 }
 
@@ -300,8 +300,8 @@ bool CHeadBoardDoubleFiber::DeviceSetData(bool direction, unsigned int start, un
     if (Layout().DataByRegister)
     {
         // Every fibre's start position, then every fibre's fire count.
-        if (!FiberValue_Write(RegStart, start, 4, "start position") ||
-            !FiberValue_Write(RegFireCount, count, 4, "fire count"))
+        if (!FiberValue_Write(DualRegStart, start, 4, "start position") ||
+            !FiberValue_Write(DualRegFireCount, count, 4, "fire count"))
             return false;
     }
     else
@@ -309,14 +309,14 @@ bool CHeadBoardDoubleFiber::DeviceSetData(bool direction, unsigned int start, un
         // Fibre by fibre: start position, then fire count.
         for (int f = 0; f < Layout().Fibers; ++f)
         {
-            if (!RegDWord_Write(At(RegStart, f), start) || !RegDWord_Write(At(RegFireCount, f), count))
+            if (!RegDWord_Write(At(DualRegStart, f), start) || !RegDWord_Write(At(DualRegFireCount, f), count))
             {
                 KLOG(Error) << "failure: write of the start position and fire count of fibre " << f;
                 return false;
             }
         }
     }
-    return FiberBits_UpdateLast(RegCtrl3, 0x10, direction ? 0x10 : 0);
+    return FiberBits_UpdateLast(DualRegCtrl3, 0x10, direction ? 0x10 : 0);
 }
 
 bool CHeadBoardDoubleFiber::DeviceSetStart(bool first, bool second)
@@ -326,7 +326,7 @@ bool CHeadBoardDoubleFiber::DeviceSetStart(bool first, bool second)
         return false;
     const CFiberBlockSteps fibers = Fibers();
     Bytes ctrl{};
-    if (!fibers.Bytes_Read(RegCtrl3, ctrl) || !fibers.Bytes_Write(RegCtrl3, ctrl = fibers.Bits_Apply(ctrl, 0x01, 0)))
+    if (!fibers.Bytes_Read(DualRegCtrl3, ctrl) || !fibers.Bytes_Write(DualRegCtrl3, ctrl = fibers.Bits_Apply(ctrl, 0x01, 0)))
     {
         KLOG(Error) << "failure: fire start cleared";
         return false;
@@ -335,19 +335,19 @@ bool CHeadBoardDoubleFiber::DeviceSetStart(bool first, bool second)
     {
         // Stop and clear the data: a pulse of bit 7 of 0x4108, answering the last write as it came.
         Bytes value{};
-        if (!fibers.Bytes_Read(RegCtrl, value) || !fibers.Bytes_Write(RegCtrl, value = fibers.Bits_Apply(value, 0, 0x80)))
+        if (!fibers.Bytes_Read(DualRegCtrl, value) || !fibers.Bytes_Write(DualRegCtrl, value = fibers.Bits_Apply(value, 0, 0x80)))
         {
             KLOG(Error) << "failure: data clear pulse on every fibre";
             return false;
         }
-        return FiberBytes_WriteEnd(RegCtrl, fibers.Bits_Apply(value, 0x80, 0), "data clear pulse");
+        return FiberBytes_WriteEnd(DualRegCtrl, fibers.Bits_Apply(value, 0x80, 0), "data clear pulse");
     }
     if (first)  // arm without waiting
         return Layout().ArmFromWritten
-                   ? FiberBytes_WriteEnd(RegCtrl3, fibers.Bits_Apply(ctrl, 0, 0x01), "fire start armed")
-                   : FiberBits_UpdateLast(RegCtrl3, 0, 0x01);
+                   ? FiberBytes_WriteEnd(DualRegCtrl3, fibers.Bits_Apply(ctrl, 0, 0x01), "fire start armed")
+                   : FiberBits_UpdateLast(DualRegCtrl3, 0, 0x01);
 
-    if (!fibers.Bytes_Write(RegCtrl3, fibers.Bits_Apply(ctrl, 0, 0x01)))
+    if (!fibers.Bytes_Write(DualRegCtrl3, fibers.Bits_Apply(ctrl, 0, 0x01)))
     {
         KLOG(Error) << "failure: fire start raised";
         return false;
@@ -357,24 +357,24 @@ bool CHeadBoardDoubleFiber::DeviceSetStart(bool first, bool second)
     {
         // Every fibre is tried, so that none is left firing behind one that refused.
         for (int f = 0; f < fibers.Count(); ++f)
-            RegByte_Write(At(RegCtrl3, f), ctrl[f]);
+            RegByte_Write(At(DualRegCtrl3, f), ctrl[f]);
         KLOG(Error) << "failure: the board did not take the fire start within " << PassStartDeadline_ms << " ms";
         return false;
     }
-    return FiberBytes_WriteEnd(RegCtrl3, ctrl, "fire start cleared after the pass start");
+    return FiberBytes_WriteEnd(DualRegCtrl3, ctrl, "fire start cleared after the pass start");
 }
 
 bool CHeadBoardDoubleFiber::DeviceSetPaperBorderSensorPolarity(bool polarity)
 {
     KLOG_SCOPE();
-    return Device_Check() && FiberBits_Update(RegCtrl, 0x20, polarity ? 0x20 : 0);
+    return Device_Check() && FiberBits_Update(DualRegCtrl, 0x20, polarity ? 0x20 : 0);
 }
 
 bool CHeadBoardDoubleFiber::DeviceSetDataChannel(unsigned short /*channels*/)
 {
     KLOG_SCOPE();
     // Every channel of every fibre stays enabled, whatever the caller asks.
-    return Device_Check() && FiberValue_Write(RegDataChannel, 0xFFFF, 2, "data-channel mask");
+    return Device_Check() && FiberValue_Write(DualRegDataChannel, 0xFFFF, 2, "data-channel mask");
 }
 
 bool CHeadBoardDoubleFiber::AddMicroRangeRegs(unsigned short start, unsigned short end, std::vector<SAddrInfo>& batch)
@@ -383,13 +383,13 @@ bool CHeadBoardDoubleFiber::AddMicroRangeRegs(unsigned short start, unsigned sho
     // and 1 go register by register, every further fibre follows with its own pair.
     const int fibers = Layout().Fibers;
     for (int f = 0; f < std::min(fibers, 2); ++f)
-        RegBatch_Add(batch, At(RegRangeStart, f), start, 2);
+        RegBatch_Add(batch, At(DualRegRangeStart, f), start, 2);
     for (int f = 0; f < std::min(fibers, 2); ++f)
-        RegBatch_Add(batch, At(RegRangeEnd, f), end, 2);
+        RegBatch_Add(batch, At(DualRegRangeEnd, f), end, 2);
     for (int f = 2; f < fibers; ++f)
     {
-        RegBatch_Add(batch, At(RegRangeStart, f), start, 2);
-        RegBatch_Add(batch, At(RegRangeEnd, f), end, 2);
+        RegBatch_Add(batch, At(DualRegRangeStart, f), start, 2);
+        RegBatch_Add(batch, At(DualRegRangeEnd, f), end, 2);
     }
     return true;
 }
@@ -401,7 +401,7 @@ bool CHeadBoardDoubleFiber::DeviceSetMicroRange(unsigned short start, unsigned s
         return false;
     for (int f = 0; f < Layout().Fibers; ++f)
     {
-        if (!RegWord_Write(At(RegRangeStart, f), start) || !RegWord_Write(At(RegRangeEnd, f), end))
+        if (!RegWord_Write(At(DualRegRangeStart, f), start) || !RegWord_Write(At(DualRegRangeEnd, f), end))
         {
             KLOG(Error) << "failure: write of the micro-spit range of fibre " << f;
             return false;
@@ -421,8 +421,8 @@ bool CHeadBoardDoubleFiber::DeviceGetRegRWMonitorInfo(char* text)
     uint8_t b[2][16] = {};
     for (int f = 0; f < 2; ++f)
         for (int i = 0; i < 16; ++i)
-            RegByte_Read(At(static_cast<uint16_t>(RegMonitor + i), f), b[f][i]);
-    char area[MonitorTextSize] = {};
+            RegByte_Read(At(static_cast<uint16_t>(DualRegMonitor + i), f), b[f][i]);
+    char area[DualMonitorTextSize] = {};
     std::snprintf(area, sizeof(area),
                   "RegRWMonitor:0x4180-0x418f:%02X %02X %02X %02X   %02X %02X %02X %02X   %02X %02X %02X %02X   "
                   "%02X %02X %02X %02X \n 0x4280 - 0x428f: %02X %02X %02X %02X  %02X %02X %02X %02X  %02X %02X "
@@ -438,7 +438,7 @@ bool CHeadBoardDoubleFiber::DeviceGetRegRWMonitorInfo(char* text)
 bool CHeadBoardDoubleFiber::DataClear()
 {
     KLOG_SCOPE();
-    return Device_Check() && FiberBits_Pulse(RegCtrl, 0x80);
+    return Device_Check() && FiberBits_Pulse(DualRegCtrl, 0x80);
 }
 
 bool CHeadBoardDoubleFiber::DeviceInitOrFreePower(unsigned char powerSwitch, unsigned char on)
@@ -448,7 +448,7 @@ bool CHeadBoardDoubleFiber::DeviceInitOrFreePower(unsigned char powerSwitch, uns
         return false;
     const CFiberBlockSteps fibers = Fibers();
     Bytes values{};
-    if (!fibers.Bytes_Read(RegPower, values))
+    if (!fibers.Bytes_Read(DualRegPower, values))
     {
         KLOG(Error) << "failure: read of the power switches";
         return false;
@@ -461,7 +461,7 @@ bool CHeadBoardDoubleFiber::DeviceInitOrFreePower(unsigned char powerSwitch, uns
         values = fibers.Bits_Apply(values, 0x01, on == 0 ? 0x01 : 0);  // switch 3 is on while its bit is clear
     // Boards of more fibres write every copy before reading any back; a failed write stops there.
     const bool writesFirst = Layout().PowerReadBackAfterWrites;
-    if (writesFirst && !fibers.Bytes_Write(RegPower, values))
+    if (writesFirst && !fibers.Bytes_Write(DualRegPower, values))
     {
         KLOG(Error) << "failure: write of the power switches";
         return false;
@@ -472,18 +472,18 @@ bool CHeadBoardDoubleFiber::DeviceInitOrFreePower(unsigned char powerSwitch, uns
     for (int f = 0; f < fibers.Count(); ++f)
     {
         uint8_t readBack = 0;
-        const bool written = writesFirst || RegByte_Write(At(RegPower, f), values[f]);
-        const bool read = written && RegByte_Read(At(RegPower, f), readBack);
+        const bool written = writesFirst || RegByte_Write(At(DualRegPower, f), values[f]);
+        const bool read = written && RegByte_Read(At(DualRegPower, f), readBack);
         if (read && readBack == values[f])
         {
             anyMatch = true;
             continue;
         }
         if (!read)
-            KLOG(Error) << "power switches of fibre " << f << " (0x" << std::hex << At(RegPower, f) << ") could not be "
+            KLOG(Error) << "power switches of fibre " << f << " (0x" << std::hex << At(DualRegPower, f) << ") could not be "
                         << (written ? "read back" : "written");
         else
-            KLOG(Error) << "power switches of fibre " << f << " (0x" << std::hex << At(RegPower, f) << ") read back 0x"
+            KLOG(Error) << "power switches of fibre " << f << " (0x" << std::hex << At(DualRegPower, f) << ") read back 0x"
                         << int(readBack) << " after 0x" << int(values[f]) << " was written";
     }
     return anyMatch;
@@ -517,8 +517,8 @@ bool CHeadBoardDoubleFiber::DeviceSetWaveValue(std::vector<SWavInfo> bytes)
     batch.reserve(bytes.size() * 2 * fibers.Count());
     for (const SWavInfo& byte : bytes)
     {
-        fibers.Batch_Add(batch, RegWaveAddress, byte.dwAddr & 0xFFFF, 2);
-        fibers.Batch_Add(batch, RegWaveData, byte.byValue, 1);
+        fibers.Batch_Add(batch, DualRegWaveAddress, byte.dwAddr & 0xFFFF, 2);
+        fibers.Batch_Add(batch, DualRegWaveData, byte.byValue, 1);
     }
     return RegBatch_Write(batch);
 }
@@ -533,8 +533,8 @@ bool CHeadBoardDoubleFiber::DeviceSetWaveValue(unsigned short address, unsigned 
     if (layout.DivideWaveOneFiber && m_bDivideWaveMode)
     {
         const int f = WaveFiber_Get();
-        RegBatch_Add(batch, At(RegWaveAddress, f), address, 2);
-        RegBatch_Add(batch, At(RegWaveData, f), value, 1);
+        RegBatch_Add(batch, At(DualRegWaveAddress, f), address, 2);
+        RegBatch_Add(batch, At(DualRegWaveData, f), value, 1);
         if (m_pUsbDevice->USB_RegBytesWrite(batch))
             return true;
         if (layout.DivideWaveFailureLogged)
@@ -544,8 +544,8 @@ bool CHeadBoardDoubleFiber::DeviceSetWaveValue(unsigned short address, unsigned 
     // Address and byte fibre by fibre, in one transfer.
     for (int f = 0; f < layout.Fibers; ++f)
     {
-        RegBatch_Add(batch, At(RegWaveAddress, f), address, 2);
-        RegBatch_Add(batch, At(RegWaveData, f), value, 1);
+        RegBatch_Add(batch, At(DualRegWaveAddress, f), address, 2);
+        RegBatch_Add(batch, At(DualRegWaveData, f), value, 1);
     }
     return m_pUsbDevice->USB_RegBytesWrite(batch);
 }
@@ -569,7 +569,7 @@ bool CHeadBoardDoubleFiber::DeviceGetWaveValue(unsigned short address, unsigned 
     Bytes bytes{};
     for (int f = firstFibre; f < endFibre; ++f)
     {
-        if (!RegWord_Write(At(RegWaveAddress, f), address) || !RegByte_Read(At(RegWaveData, f), bytes[f]))
+        if (!RegWord_Write(At(DualRegWaveAddress, f), address) || !RegByte_Read(At(DualRegWaveData, f), bytes[f]))
         {
             KLOG(Error) << "failure: read of waveform byte 0x" << std::hex << address << " on fibre " << f;
             return false;
@@ -615,13 +615,13 @@ bool CHeadBoardDoubleFiber::DeviceSetDataCombinDir(unsigned char direction)
 bool CHeadBoardDoubleFiber::DeviceEnableTestMode(bool on, float /*unused*/)
 {
     KLOG_SCOPE();
-    return Device_Check() && FiberBits_Update(RegTestMode, 0x04, on ? 0x04 : 0, Layout().PairFibers);
+    return Device_Check() && FiberBits_Update(DualRegTestMode, 0x04, on ? 0x04 : 0, Layout().PairFibers);
 }
 
 bool CHeadBoardDoubleFiber::DeviceEnableTestMode_Epson(bool on, float /*unused*/)
 {
     KLOG_SCOPE();
-    return Device_Check() && FiberBits_Update(RegTestMode, 0x04, on ? 0x04 : 0, Layout().PairFibers);
+    return Device_Check() && FiberBits_Update(DualRegTestMode, 0x04, on ? 0x04 : 0, Layout().PairFibers);
 }
 
 bool CHeadBoardDoubleFiber::GetPrintHeadOffsetVoltage(int index, int32_t* value)
@@ -672,7 +672,7 @@ bool CHeadBoardDoubleFiber::JetSetEpsonVoltage_2Amplifier_HEAD(int bank)
     // Each fibre has its own banks in its own bank-select byte.
     if (bank < 0 || bank >= layout.BanksPerFiber * layout.Fibers)
         return false;
-    const uint16_t reg = At(RegWaveBank, bank / layout.BanksPerFiber);
+    const uint16_t reg = At(DualRegWaveBank, bank / layout.BanksPerFiber);
     const uint8_t select = static_cast<uint8_t>(1u << (bank % layout.BanksPerFiber));
     uint8_t readBack = 0;
     const bool written = RegByte_Write(reg, select);
@@ -698,8 +698,8 @@ bool CHeadBoardDoubleFiber::MotoXGetJetcarPosi(int* p0, int* p1, int* p2, int* p
     // A rising latch bit on every fibre, then each fibre's latched position.
     const CFiberBlockSteps fibers = Fibers();
     Bytes ctrl{};
-    if (!fibers.Bytes_Read(RegCtrl, ctrl) || !fibers.Bytes_Write(RegCtrl, ctrl = fibers.Bits_Apply(ctrl, 0x08, 0)) ||
-        !fibers.Bytes_Write(RegCtrl, fibers.Bits_Apply(ctrl, 0, 0x08)))
+    if (!fibers.Bytes_Read(DualRegCtrl, ctrl) || !fibers.Bytes_Write(DualRegCtrl, ctrl = fibers.Bits_Apply(ctrl, 0x08, 0)) ||
+        !fibers.Bytes_Write(DualRegCtrl, fibers.Bits_Apply(ctrl, 0, 0x08)))
     {
         KLOG(Error) << "failure: jet-car position latch";
         return false;
@@ -711,7 +711,7 @@ bool CHeadBoardDoubleFiber::MotoXGetJetcarPosi(int* p0, int* p1, int* p2, int* p
         if (positions[f] == nullptr)
             continue;
         uint32_t position = 0;
-        if (!RegDWord_Read(At(RegLatchedPosition, f), position))
+        if (!RegDWord_Read(At(DualRegLatchedPosition, f), position))
         {
             KLOG(Error) << "failure: read of the latched jet-car position of fibre " << f;
             return false;
@@ -737,7 +737,7 @@ bool CHeadBoardDoubleFiber::MotoXGetJetcarPosi_Cur(int* p0, int* p1, int* p2, in
         if (positions[f] == nullptr)
             continue;
         uint32_t position = 0;
-        if (!RegDWord_Read(At(RegPosition, f), position))
+        if (!RegDWord_Read(At(DualRegPosition, f), position))
         {
             KLOG(Error) << "failure: read of the jet-car position of fibre " << f;
             return false;
@@ -750,13 +750,13 @@ bool CHeadBoardDoubleFiber::MotoXGetJetcarPosi_Cur(int* p0, int* p1, int* p2, in
 bool CHeadBoardDoubleFiber::_MotoYSetAutoRun(bool on)
 {
     KLOG_SCOPE();
-    return Device_Check() && FiberBits_Update(RegCtrl, 0x01, on ? 0x01 : 0);
+    return Device_Check() && FiberBits_Update(DualRegCtrl, 0x01, on ? 0x01 : 0);
 }
 
 bool CHeadBoardDoubleFiber::DeviceResetGrating()
 {
     KLOG_SCOPE();
-    return Device_Check() && FiberBits_Pulse(RegCtrl, 0x40);
+    return Device_Check() && FiberBits_Pulse(DualRegCtrl, 0x40);
 }
 
 int CHeadBoardDoubleFiber::GetExtraWaveDDrIndex()
@@ -773,7 +773,7 @@ bool CHeadBoardDoubleFiber::SetWaveInfo(__PRINT_WAVE_PARAM_NODE* node, std::vect
         return false;
     }
     for (int f = 0; f < Layout().Fibers; ++f)
-        RegBatch_Add(batch, At(RegWaveSelect, f), node->byWaveNum, 1);
+        RegBatch_Add(batch, At(DualRegWaveSelect, f), node->byWaveNum, 1);
     for (int f = 0; f < Layout().Fibers; ++f)
         RegBatch_Add(batch, At(0x4150, f), node->dwWaveSel_0, 4);
     for (int f = 0; f < Layout().Fibers; ++f)
@@ -794,7 +794,7 @@ bool CHeadBoardDoubleFiber::SetWaveInfo(__PRINT_WAVE_PARAM_NODE* node)
     if (!Device_Check())
         return false;
     const CFiberBlockSteps fibers = Fibers();
-    if (!fibers.Value_Write(RegWaveSelect, node->byWaveNum, 1) || !fibers.Value_Write(0x4150, node->dwWaveSel_0, 4) ||
+    if (!fibers.Value_Write(DualRegWaveSelect, node->byWaveNum, 1) || !fibers.Value_Write(0x4150, node->dwWaveSel_0, 4) ||
         !fibers.Value_Write(0x4154, node->dwWaveSel_1, 4) || !fibers.Value_Write(0x4158, node->dwWaveConfBits, 4))
     {
         KLOG(Error) << "failure: write of the wave node on every fibre";

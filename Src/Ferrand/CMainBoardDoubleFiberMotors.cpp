@@ -20,8 +20,8 @@ constexpr uint8_t BitIdle = 0x01;
 constexpr uint8_t KeepLow = 0x3F;  // a control byte without its start and stop bits
 
 // X channel (X motor, or the tray when XN0 is set).
-constexpr uint16_t RegXControl = 0x4090;
-constexpr uint16_t RegXSelect = 0x4091;  // bit 0 tray direction polarity, bit 4 tray direction, bit 5 XN0
+constexpr uint16_t Motors_RegXControl = 0x4090;
+constexpr uint16_t Motors_RegXSelect = 0x4091;  // bit 0 tray direction polarity, bit 4 tray direction, bit 5 XN0
 constexpr uint16_t RegXStatus = 0x4092;
 constexpr uint16_t RegXRateWord = 0x40A0;
 constexpr uint16_t RegXExtraWord = 0x40A2;
@@ -234,7 +234,7 @@ bool CMainBoardDoubleFiber::StopSignal_Toggle(uint16_t control)
 bool CMainBoardDoubleFiber::MotoXSetRunDir(int dir)
 {
     KLOG_SCOPE();
-    return ControlBit_Set(RegXControl, BitDir, dir != 0);
+    return ControlBit_Set(Motors_RegXControl, BitDir, dir != 0);
 }
 
 bool CMainBoardDoubleFiber::MotoXSetRunRate(double speed, double acceleration)
@@ -288,18 +288,18 @@ bool CMainBoardDoubleFiber::MotoXSetRunStart(int dir, int length, double speed, 
         return false;
     uint8_t select = 0;
     uint8_t control = 0;
-    if (!RegByte_Read(RegXSelect, select) || !RegByte_Read(RegXControl, control))
+    if (!RegByte_Read(Motors_RegXSelect, select) || !RegByte_Read(Motors_RegXControl, control))
     {
         KLOG(Error) << "failure: X control read";
         return false;
     }
     const uint8_t load = Loaded(Dir_Apply(control, dir));
     SMoveStart move;
-    move.Control = RegXControl;
+    move.Control = Motors_RegXControl;
     if (!RateBatch_Add(move.Batch, RegXRateWord, RegXRate, speed, acceleration))
         return false;
     RegBatch_Add(move.Batch, RegXLength, static_cast<uint32_t>(length), 4);
-    RegBatch_Add(move.Batch, RegXControl, load, 1);
+    RegBatch_Add(move.Batch, Motors_RegXControl, load, 1);
     move.AtRest = [this] { return IsMotorBusy_X(); };
     move.ReadyTimeout = "MotoXSetRunStop";
     move.StartValue = Started(load);
@@ -312,7 +312,7 @@ bool CMainBoardDoubleFiber::MotoXSetRunStart(int dir, int length, double speed, 
 bool CMainBoardDoubleFiber::MotoXSetRunStart()
 {
     KLOG_SCOPE();
-    return Device_Check() && Loaded_Restart(RegXControl, &CMainBoardDoubleFiber::MotoXSetRunStop,
+    return Device_Check() && Loaded_Restart(Motors_RegXControl, &CMainBoardDoubleFiber::MotoXSetRunStop,
                                             [this] { return IsMotorBusy_X(); }, "MotoXSetRunStart");
 }
 
@@ -689,13 +689,13 @@ bool CMainBoardDoubleFiber::PB_Olk_MotoZGetRegCtrl(unsigned char& value)
 bool CMainBoardDoubleFiber::Moto_Olk_SetSelXN0(bool tray)
 {
     KLOG_SCOPE();
-    return ControlBit_Set(RegXSelect, BitSelect, tray);
+    return ControlBit_Set(Motors_RegXSelect, BitSelect, tray);
 }
 
 bool CMainBoardDoubleFiber::Moto_Olk_GetSelXN0(bool* tray)
 {
     KLOG_SCOPE();
-    return Bit_Read(RegXSelect, BitSelect, *tray);
+    return Bit_Read(Motors_RegXSelect, BitSelect, *tray);
 }
 
 bool CMainBoardDoubleFiber::Moto_Olk_SetSelZN1(bool wiper)
@@ -715,7 +715,7 @@ bool CMainBoardDoubleFiber::Moto_Olk_GetSelZN1(bool* wiper)
 unsigned char CMainBoardDoubleFiber::PB_Olk_Moto0GetDirPol()
 {
     KLOG_SCOPE();
-    return Device_Check() && RegBit_Test(RegXSelect, 0x01) ? 1 : 0;
+    return Device_Check() && RegBit_Test(Motors_RegXSelect, 0x01) ? 1 : 0;
 }
 
 unsigned char CMainBoardDoubleFiber::PB_Olk_Moto0GetStatusBit()
@@ -727,7 +727,7 @@ unsigned char CMainBoardDoubleFiber::PB_Olk_Moto0GetStatusBit()
 bool CMainBoardDoubleFiber::PB_Olk_Moto0SetRunDir(int dir)
 {
     KLOG_SCOPE();
-    return ControlBit_Set(RegXSelect, BitDir, dir != 0);
+    return ControlBit_Set(Motors_RegXSelect, BitDir, dir != 0);
 }
 
 bool CMainBoardDoubleFiber::PB_Olk_Moto0SetRunRate(unsigned int speed, unsigned short acceleration)
@@ -770,18 +770,18 @@ bool CMainBoardDoubleFiber::PB_Olk_Moto0RunStart(int dir, int length, double spe
         return false;
     uint8_t select = 0;
     uint8_t control = 0;
-    if (!RegByte_Read(RegXSelect, select) || !RegByte_Read(RegXControl, control))
+    if (!RegByte_Read(Motors_RegXSelect, select) || !RegByte_Read(Motors_RegXControl, control))
     {
         KLOG(Error) << "failure: X-channel read";
         return false;
     }
     SMoveStart move;
-    move.Control = RegXControl;
+    move.Control = Motors_RegXControl;
     if (!RateBatch_Add(move.Batch, RegXRateWord, RegXRate, speed, acceleration))
         return false;
     RegBatch_Add(move.Batch, RegXLength, static_cast<uint32_t>(length), 4);
-    RegBatch_Add(move.Batch, RegXSelect, Dir_Apply(select, dir), 1);
-    RegBatch_Add(move.Batch, RegXControl, Loaded(control), 1);
+    RegBatch_Add(move.Batch, Motors_RegXSelect, Dir_Apply(select, dir), 1);
+    RegBatch_Add(move.Batch, Motors_RegXControl, Loaded(control), 1);
     // The tray start leaves the selector as the manager set it.
     move.AtRest = [this] {
         unsigned char field = 0;
@@ -801,12 +801,12 @@ bool CMainBoardDoubleFiber::PB_Olk_Moto0RunStart()
         return false;
     uint8_t select = 0;
     uint8_t control = 0;
-    if (!RegByte_Read(RegXSelect, select) || !RegByte_Read(RegXControl, control))
+    if (!RegByte_Read(Motors_RegXSelect, select) || !RegByte_Read(Motors_RegXControl, control))
     {
         KLOG(Error) << "failure: X-channel read";
         return false;
     }
-    if (!RegByte_Write(RegXSelect, static_cast<uint8_t>(select | BitSelect)))
+    if (!RegByte_Write(Motors_RegXSelect, static_cast<uint8_t>(select | BitSelect)))
     {
         KLOG(Error) << "failure: tray selection";
         return false;
@@ -824,7 +824,7 @@ bool CMainBoardDoubleFiber::PB_Olk_Moto0RunStart()
     {
         value = steps[i].Set ? static_cast<uint8_t>(value | steps[i].Mask)
                              : static_cast<uint8_t>(value & ~steps[i].Mask);
-        const bool ok = RegByte_Write(RegXControl, value);
+        const bool ok = RegByte_Write(Motors_RegXControl, value);
         if (i == 5)
             return ok;
         if (!ok)
@@ -839,7 +839,7 @@ bool CMainBoardDoubleFiber::PB_Olk_Moto0RunStart()
 bool CMainBoardDoubleFiber::PB_Olk_Moto0SetRunStop()
 {
     KLOG_SCOPE();
-    return StopSignal_Toggle(RegXControl);
+    return StopSignal_Toggle(Motors_RegXControl);
 }
 
 // ---- wiper motor (Z channel) ------------------------------------------------------------------------------
@@ -922,13 +922,13 @@ bool CMainBoardDoubleFiber::PB_Olk_Moto1SetRunStop()
 bool CMainBoardDoubleFiber::MotoXSetStopSigh()
 {
     KLOG_SCOPE();
-    return ControlBit_Set(RegXControl, BitStop, true);
+    return ControlBit_Set(Motors_RegXControl, BitStop, true);
 }
 
 bool CMainBoardDoubleFiber::MotoXClrStopSigh()
 {
     KLOG_SCOPE();
-    return ControlBit_Set(RegXControl, BitStop, false);
+    return ControlBit_Set(Motors_RegXControl, BitStop, false);
 }
 
 bool CMainBoardDoubleFiber::Moto0SetStopSigh()

@@ -50,7 +50,7 @@ const bool g_config2BoardWriter = [] {
     return true;
 }();
 
-constexpr uint32_t Poll_ms = 100;
+constexpr uint32_t Base_Poll_ms = 100;
 constexpr uint32_t BandCmd_Wait_ms = 5000;
 constexpr uint32_t JobCompletePulse_ms = 500;
 
@@ -603,13 +603,13 @@ bool CSendPrintCmd_Base::Do_Check_BandCmdQueue(bool& ok)
         m_gateReadFailed = true;
         if (!m_boardWatch.Answering())
             return Board_GiveUp();
-        WaitStop(Poll_ms);
+        WaitStop(Base_Poll_ms);
         return true;
     }
     m_boardWatch.Read_Succeeded();
     if (full)
     {
-        WaitStop(Poll_ms);
+        WaitStop(Base_Poll_ms);
         ok = false;
         return true;
     }
@@ -637,7 +637,7 @@ bool CSendPrintCmd_Base::Do_CheckSensor_Media(bool& ok)
         KLOG(Error) << "failure";
         return false;
     }
-    WaitStop(Poll_ms);
+    WaitStop(Base_Poll_ms);
     ok = false;
     return true;
 }
@@ -671,7 +671,7 @@ bool CSendPrintCmd_Base::Do_CheckSensor_Emergency(bool& ok)
         m_gateReadFailed = true;
         if (!m_boardWatch.Answering())
             return Board_GiveUp();
-        WaitStop(Poll_ms);
+        WaitStop(Base_Poll_ms);
         return true;
     }
     m_boardWatch.Read_Succeeded();
@@ -683,7 +683,7 @@ bool CSendPrintCmd_Base::Do_CheckSensor_Emergency(bool& ok)
             KLOG(Error) << "failure";
             return false;
         }
-        WaitStop(Poll_ms);
+        WaitStop(Base_Poll_ms);
         if (!CM_Helper::post_message_Text(EmergencyStop_Text()))
         {
             KLOG(Error) << "failure";
@@ -699,7 +699,7 @@ bool CSendPrintCmd_Base::Do_CheckSensor_Emergency(bool& ok)
             KLOG(Error) << "failure";
             return false;
         }
-        WaitStop(Poll_ms);
+        WaitStop(Base_Poll_ms);
         KLOG(Info) << "Emergency Signal";
         ok = false;
         return true;
@@ -968,7 +968,7 @@ bool CSendPrintCmd_Base::ProcessOneBand_PrintData(const BandInfo_Base& record)
     input.freqDiv = m_param.frequencyDivision;
     if (!TarnovelHelper::PrintOneBand(false, input, band))
     {
-        WaitStop(Poll_ms);
+        WaitStop(Base_Poll_ms);
         return false;
     }
     return PrintData_Tail(record);
@@ -984,7 +984,7 @@ bool CSendPrintCmd_Base::BandCmd_Complete_Wait()
     {
         const int64_t left = deadline - CTiberonClock::Now_ms();
         if (m_bandInfoSendProcedure->m_completeEvent.WaitOne(
-                static_cast<uint32_t>(std::clamp<int64_t>(left, 0, Poll_ms))))
+                static_cast<uint32_t>(std::clamp<int64_t>(left, 0, Base_Poll_ms))))
             return true;
         // A thread that failed is done with the band even if its event was reset behind its back.
         if (m_bandInfoSendProcedure->IsFailed())
@@ -1018,7 +1018,7 @@ bool CSendPrintCmd_Base::ProcessOneBand_PrintData_old(const BandInfo_Base& recor
         band.frameCountOfFire = frameCounts[i];
         if (!TarnovelHelper::PrintOneBand(false, input, band))
         {
-            WaitStop(Poll_ms);
+            WaitStop(Base_Poll_ms);
             return false;
         }
     }

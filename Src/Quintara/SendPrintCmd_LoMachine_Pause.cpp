@@ -15,19 +15,19 @@
 
 namespace
 {
-constexpr uint32_t XIdle_Poll_ms = 10;
+constexpr uint32_t Pause_XIdle_Poll_ms = 10;
 constexpr uint32_t XSettle_Poll_ms = 50;
 // The carriage position is read twice this far apart; the second read is the one kept.
 constexpr uint32_t CarriageRead_Gap_ms = 100;
-constexpr uint32_t YIdle_Poll_ms = 10;
+constexpr uint32_t Pause_YIdle_Poll_ms = 10;
 constexpr uint32_t MicroSpit_Retry_ms = 10;
 
-int32_t Position_X()
+int32_t Pause_Position_X()
 {
     return static_cast<int32_t>(AutoReportValue_Help::MotorPos_x(nullptr, nullptr, nullptr, nullptr));
 }
 
-int32_t Position_X_Realtime()
+int32_t Pause_Position_X_Realtime()
 {
     return static_cast<int32_t>(AutoReportValue_Help::MotorPos_x_realtime());
 }
@@ -43,15 +43,15 @@ bool SendPrintCmd_LoMachine::Print_Pause_Start()
     // silence limit ends the job instead of holding the thread here.
     while (DLM_Helper::IsMotorBusy_X())
     {
-        if (WaitStop(XIdle_Poll_ms))
+        if (WaitStop(Pause_XIdle_Poll_ms))
             return true;
         if (!Link_Watch())
             return false;
     }
     // The reported X lags the real-time one at the end of a move: wait until they agree.
-    (void)Position_X();
-    (void)Position_X_Realtime();
-    while (Position_X() != Position_X_Realtime())
+    (void)Pause_Position_X();
+    (void)Pause_Position_X_Realtime();
+    while (Pause_Position_X() != Pause_Position_X_Realtime())
     {
         if (WaitStop(XSettle_Poll_ms))
             return true;
@@ -85,7 +85,7 @@ bool SendPrintCmd_LoMachine::Print_Pause_Start()
         }
         if (DLM_Helper::IsMotorBusy_Y())
         {
-            WaitStop(YIdle_Poll_ms);
+            WaitStop(Pause_YIdle_Poll_ms);
             return true;
         }
     }
@@ -190,7 +190,7 @@ bool SendPrintCmd_LoMachine::Print_Resume_After()
     if (m_diff.machine.pauseResumeLogs && m_currentBandInfo != nullptr)
         KLOG(Info) << "Resume Print: m_processState = " << m_processState.load()
                    << ",m_processState_Save = " << m_processState_Save
-                   << ",x_startPrintPos = " << m_currentBandInfo->XStartPrintPos_Get() << "pos = " << Position_X();
+                   << ",x_startPrintPos = " << m_currentBandInfo->XStartPrintPos_Get() << "pos = " << Pause_Position_X();
     IsInAtomicOperation_Set(false);
     return true;
 }

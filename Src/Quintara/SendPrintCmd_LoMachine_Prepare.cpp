@@ -52,7 +52,7 @@ constexpr int HeadBoard_ToshibaCE4 = 209;
 constexpr int ToshibaHeads_Max = 8;
 // The waveform selection the head boards take: one entry per head.
 constexpr int WaveHeads_Max = 128;
-constexpr uint32_t NoRange = 0x7FFFFFFF;
+constexpr uint32_t Prepare_NoRange = 0x7FFFFFFF;
 // The wave latch: the high bit set, then cleared.
 constexpr unsigned short WaveLatch_On = 0x81FF;
 constexpr unsigned short WaveLatch_Off = 0x01FF;
@@ -732,7 +732,7 @@ bool SendPrintCmd_LoMachine::Before_PrintFirstBand()
     }
     Quintara_Global::JobTimer_Restart();
     m_isFirstBand = true;
-    DLM_Helper::UVEffectiveRange_Set(NoRange, NoRange, NoRange, NoRange);
+    DLM_Helper::UVEffectiveRange_Set(Prepare_NoRange, Prepare_NoRange, Prepare_NoRange, Prepare_NoRange);
     // Not judged: every curing move switches the lamps on again.
     Uv_Device_Set(true);
     return State_Next_Post(0, L"Wait Band Info!");

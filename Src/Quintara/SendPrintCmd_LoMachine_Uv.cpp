@@ -1,6 +1,6 @@
 // The flatbed senders' UV lamps: their power (two breakers and the board's UV IO status) and their
 // effective range, the window of X positions in which the main board lights each lamp. The range is
-// written before every curing move; a lamp that is not to cure gets NoRange at both ends.
+// written before every curing move; a lamp that is not to cure gets Uv_NoRange at both ends.
 #include "SendPrintCmd_LoMachine.h"
 
 #include <algorithm>
@@ -18,28 +18,28 @@
 namespace
 {
 // "No range" for a lamp end (not 0xFFFFFFFF: the board reads the registers as signed).
-constexpr uint32_t NoRange = 0x7FFFFFFF;
+constexpr uint32_t Uv_NoRange = 0x7FFFFFFF;
 
 // Left minimum, left maximum, right minimum, right maximum.
 struct SUvRange
 {
-    uint32_t leftMin = NoRange;
-    uint32_t leftMax = NoRange;
-    uint32_t rightMin = NoRange;
-    uint32_t rightMax = NoRange;
+    uint32_t leftMin = Uv_NoRange;
+    uint32_t leftMax = Uv_NoRange;
+    uint32_t rightMin = Uv_NoRange;
+    uint32_t rightMax = Uv_NoRange;
 };
 
 // One lamp's window over the span [lo, hi]: each offset widens the end on its side of the machine. X
 // counts away from the origin, so with the origin on the right the machine's left is the high end.
 // An end that falls before position 0 is written as 0: its unsigned form would be a minimum above the
-// maximum. An end past the register range stops just short of NoRange.
+// maximum. An end past the register range stops just short of Uv_NoRange.
 void Lamp_Range(int lo, int hi, float leftOffset_mm, float rightOffset_mm, bool originAtRight, uint32_t& min,
                 uint32_t& max)
 {
     const int64_t lowSide = GC_Helper::mm_2_pixel_X(originAtRight ? rightOffset_mm : leftOffset_mm);
     const int64_t highSide = GC_Helper::mm_2_pixel_X(originAtRight ? leftOffset_mm : rightOffset_mm);
     const auto end = [](int64_t value) {
-        return static_cast<uint32_t>(std::clamp<int64_t>(value, 0, int64_t{NoRange} - 1));
+        return static_cast<uint32_t>(std::clamp<int64_t>(value, 0, int64_t{Uv_NoRange} - 1));
     };
     min = end(int64_t{lo} - lowSide);
     max = end(int64_t{hi} + highSide);
@@ -55,8 +55,8 @@ bool MovesRight(EDirectionGeneral direction, bool originAtRight)
 // The register value of a range end: the pixel position times the scale, truncated, low 32 bits kept.
 uint32_t Scaled(uint32_t value, float scale)
 {
-    if (value == NoRange)
-        return NoRange;
+    if (value == Uv_NoRange)
+        return Uv_NoRange;
     const float product = static_cast<float>(value) * scale;
     // Beyond what 64 bits hold (or not a number) the conversion has no value: keep the end unscaled.
     if (!std::isfinite(product) || std::fabs(product) >= 9.2e18f)
@@ -101,8 +101,8 @@ bool SendPrintCmd_LoMachine::UV_Rang_Set_Mode2(EDirectionGeneral direction, int 
     // A varnish-only colour group cures with the right lamp only.
     if (*m_pColorInfoString == L"V" && (uv.Varnish_LeftUV_Off || !m_diff.prepare.varnishRuleNeedsFlag))
     {
-        range.leftMin = NoRange;
-        range.leftMax = NoRange;
+        range.leftMin = Uv_NoRange;
+        range.leftMax = Uv_NoRange;
     }
     // Not judged: the range is written whether or not the power came on.
     Uv_Device_Set(true);
@@ -154,8 +154,8 @@ bool SendPrintCmd_LoMachine::UV_Rang_Set(EDirectionGeneral direction, int first,
                    range.rightMax);
     if (Tessaline::PrintParam().ColorGroupInfo_Get().ColorInfo == L"V")
     {
-        range.leftMin = NoRange;
-        range.leftMax = NoRange;
+        range.leftMin = Uv_NoRange;
+        range.leftMax = Uv_NoRange;
     }
     return Range_Write(range, uv.UVRange_Scale);
 }

@@ -17,13 +17,13 @@
 namespace
 {
 using Ve2 = CSendPrintCmd_Ve2;
-using Row = CSendPrintCmd_VeMachine::SStateRow;
-using Step = CSendPrintCmd_VeMachine::Step;
-constexpr int N = CSendPrintCmd_VeMachine::None;
 } // namespace
 
 std::span<const CSendPrintCmd_VeMachine::SStateRow> CSendPrintCmd_Ve2::Table()
 {
+    // Block-scope names: the other senders' tables use the same ones.
+    using Row = SStateRow;
+    constexpr int N = None;
     // 35 to 40 are no states of this sender: the band loop skips from the checks to the record.
     static const Row rows[] = {
         {1, &Ve2::Print_Pause_Start, {2, N, N, N}, "Print_Pause_Start"},

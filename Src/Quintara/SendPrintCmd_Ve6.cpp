@@ -8,9 +8,6 @@
 namespace
 {
 using Ve6 = CSendPrintCmd_Ve6;
-using Row = CSendPrintCmd_VeMachine::SStateRow;
-using Step = CSendPrintCmd_VeMachine::Step;
-constexpr int N = CSendPrintCmd_VeMachine::None;
 
 CSendPrintCmd_VeMachine::SVariant Variant_Ve6()
 {
@@ -27,6 +24,9 @@ CSendPrintCmd_VeMachine::SVariant Variant_Ve6()
 
 std::span<const CSendPrintCmd_VeMachine::SStateRow> CSendPrintCmd_Ve6::Table()
 {
+    // Block-scope names: the other senders' tables use the same ones.
+    using Row = SStateRow;
+    constexpr int N = None;
     // next[] holds the successors a step may take, slot 0 first (see CSendPrintCmd_Ve1::Table).
     static const Row rows[] = {
         {1, &Ve6::Print_Pause_Start, {2, N, N, N}, "Print_Pause_Start"},

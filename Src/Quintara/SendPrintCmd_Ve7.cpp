@@ -13,11 +13,8 @@
 namespace
 {
 using Ve7 = CSendPrintCmd_Ve7;
-using Row = CSendPrintCmd_VeMachine::SStateRow;
-using Step = CSendPrintCmd_VeMachine::Step;
-constexpr int N = CSendPrintCmd_VeMachine::None;
 
-bool IsJob()
+bool IsJob_Ve7()
 {
     return Tessaline::PrintParam().PrintType() == EPrintType::Job_Scanning;
 }
@@ -25,6 +22,9 @@ bool IsJob()
 
 std::span<const CSendPrintCmd_VeMachine::SStateRow> CSendPrintCmd_Ve7::Table()
 {
+    // Block-scope names: the other senders' tables use the same ones.
+    using Row = SStateRow;
+    constexpr int N = None;
     // next[] holds the successors a step may take, slot 0 first. Numbers 22 to 25 are not used.
     static const Row rows[] = {
         {1, &Ve7::Print_Pause_Start, {2, N, N, N}, "Print_Pause_Start"},
@@ -156,7 +156,7 @@ bool CSendPrintCmd_Ve7::PrepareMotorForPrintJob_Start()
 {
     KLOG_SCOPE();
     KLOG(Info) << "PrepareMotorForPrintJob_Start";
-    if (IsJob())
+    if (IsJob_Ve7())
     {
         PrepareMotor_End();
         m_prepareMotorForPrintJob = std::make_unique<CPrepareMotorForPrintJob_Ve7>();
@@ -182,7 +182,7 @@ bool CSendPrintCmd_Ve7::Before_PrintFirstBand()
         return true;
     KLOG_SCOPE();
     KLOG(Info) << "Before_PrintFirstBand";
-    if (!IsJob())
+    if (!IsJob_Ve7())
     {
         // Patterns: the band loop takes every record, and ends at once for an empty pool.
         m_processState = waiting;
@@ -244,7 +244,7 @@ bool CSendPrintCmd_Ve7::CapturePrintStartSignal_Wait()
 
 bool CSendPrintCmd_Ve7::PrintType_Judge()
 {
-    State_Next(IsJob() ? 0 : 1);
+    State_Next(IsJob_Ve7() ? 0 : 1);
     return true;
 }
 

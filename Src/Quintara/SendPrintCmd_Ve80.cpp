@@ -15,9 +15,6 @@
 namespace
 {
 using Ve80 = CSendPrintCmd_Ve80;
-using Row = CSendPrintCmd_VeMachine::SStateRow;
-using Step = CSendPrintCmd_VeMachine::Step;
-constexpr int N = CSendPrintCmd_VeMachine::None;
 
 CSendPrintCmd_VeMachine::SVariant Variant_Ve80()
 {
@@ -34,6 +31,9 @@ CSendPrintCmd_VeMachine::SVariant Variant_Ve80()
 
 std::span<const CSendPrintCmd_VeMachine::SStateRow> CSendPrintCmd_Ve80::Table()
 {
+    // Block-scope names: the other senders' tables use the same ones.
+    using Row = SStateRow;
+    constexpr int N = None;
     // next[] holds the successors a step may take, slot 0 first (see CSendPrintCmd_Ve1::Table).
     static const Row rows[] = {
         {1, &Ve80::Print_Pause_Start, {2, N, N, N}, "Print_Pause_Start"},

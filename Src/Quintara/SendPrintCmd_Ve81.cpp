@@ -11,9 +11,6 @@
 namespace
 {
 using Ve81 = CSendPrintCmd_Ve81;
-using Row = CSendPrintCmd_VeMachine::SStateRow;
-using Step = CSendPrintCmd_VeMachine::Step;
-constexpr int N = CSendPrintCmd_VeMachine::None;
 // The wait for room in the move queue, per call.
 constexpr uint32_t MoveQueue_Wait_ms = 100;
 // The wait for the band move thread's end, per call.
@@ -24,6 +21,9 @@ constexpr uint32_t Peek_Wait_ms = 100;
 
 std::span<const CSendPrintCmd_VeMachine::SStateRow> CSendPrintCmd_Ve81::Table()
 {
+    // Block-scope names: the other senders' tables use the same ones.
+    using Row = SStateRow;
+    constexpr int N = None;
     static const Row rows[] = {
         {1, static_cast<Step>(&Ve81::Print_Pause_Start_HoldMoves), {2, N, N, N}, "Print_Pause_Start"},
         {2, &Ve81::Print_Pause_Wait, {3, N, N, N}, "Print_Pause_Wait"},

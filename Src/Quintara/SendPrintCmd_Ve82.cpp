@@ -20,9 +20,6 @@
 namespace
 {
 using Ve82 = CSendPrintCmd_Ve82;
-using Row = CSendPrintCmd_VeMachine::SStateRow;
-using Step = CSendPrintCmd_VeMachine::Step;
-constexpr int N = CSendPrintCmd_VeMachine::None;
 
 // The Y-origin sensor trigger flag: main-board register 74 of device 0, board 0.
 constexpr int Flag_Device = 0;
@@ -38,7 +35,7 @@ constexpr uint32_t Search_Poll_ms = 10;
 // The wait for the background Y move, per call.
 constexpr uint32_t Move_Wait_ms = 100;
 
-bool IsJob()
+bool IsJob_Ve82()
 {
     return Tessaline::PrintParam().PrintType() == EPrintType::Job_Scanning;
 }
@@ -46,6 +43,9 @@ bool IsJob()
 
 std::span<const CSendPrintCmd_VeMachine::SStateRow> CSendPrintCmd_Ve82::Table()
 {
+    // Block-scope names: the other senders' tables use the same ones.
+    using Row = SStateRow;
+    constexpr int N = None;
     static const Row rows[] = {
         {1, &Ve82::Print_Pause_Start, {2, N, N, N}, "Print_Pause_Start"},
         {2, &Ve82::Print_Pause_Wait, {3, N, N, N}, "Print_Pause_Wait"},
@@ -199,7 +199,7 @@ bool CSendPrintCmd_Ve82::CapturePrintStartSignal_Start()
 bool CSendPrintCmd_Ve82::Y_Find_JobOrigin_Start()
 {
     const SAxisCommon_Y& y = GC_Helper::AxisParam().AxisCommon_y();
-    if (!IsJob() || !y.originSensorEnable() || !y.homing_enable)
+    if (!IsJob_Ve82() || !y.originSensorEnable() || !y.homing_enable)
     {
         State_Next(1);
         return true;
@@ -279,7 +279,7 @@ bool CSendPrintCmd_Ve82::Motor2PrintOrigin_Y_Start_Background()
 bool CSendPrintCmd_Ve82::FirstData_WaitBandInfo()
 {
     // A pattern's first record goes through the per-record loop.
-    if (!IsJob())
+    if (!IsJob_Ve82())
     {
         State_Next(2);
         return true;

@@ -42,7 +42,7 @@
 namespace
 {
 // Polls of a step that stays in its state while the board or a move is not ready.
-constexpr uint32_t Retry_ms = 100;
+constexpr uint32_t Steps_Retry_ms = 100;
 // The band-command completion wait of one call.
 constexpr uint32_t BandCmdWait_ms = 500;
 } // namespace
@@ -229,7 +229,7 @@ bool CSendPrintCmd_VeMachine::Print_Job_Start()
     // A board that answers but refuses the job start is asked again without limit.
     if (!Board_Retry())
         return false;
-    WaitStop(Retry_ms);
+    WaitStop(Steps_Retry_ms);
     return true;
 }
 
@@ -377,7 +377,7 @@ bool CSendPrintCmd_VeMachine::PrintStartSignal_Judge()
 
 bool CSendPrintCmd_VeMachine::PrintStartSignal_Wait()
 {
-    return PrintStartSignal_Helper::Wait(*this, Retry_ms, [this](int k) { State_Next(k); });
+    return PrintStartSignal_Helper::Wait(*this, Steps_Retry_ms, [this](int k) { State_Next(k); });
 }
 
 bool CSendPrintCmd_VeMachine::PrintStartSignal_Process()
@@ -400,7 +400,7 @@ bool CSendPrintCmd_VeMachine::Before_PrintFirstBand()
         KLOG(Error) << "failure: no record pool";
         return false;
     }
-    if (pool->full_wait_pop(Retry_ms))
+    if (pool->full_wait_pop(Steps_Retry_ms))
     {
         JobTimer_Start();
         State_Next(0);
@@ -427,7 +427,7 @@ bool CSendPrintCmd_VeMachine::WaitBandInfo()
         KLOG(Error) << "failure: no record pool";
         return false;
     }
-    if (pool->full_wait_pop(Retry_ms))
+    if (pool->full_wait_pop(Steps_Retry_ms))
     {
         State_Next(0);
         return true;
@@ -460,7 +460,7 @@ bool CSendPrintCmd_VeMachine::CurrentBandInfo_Get()
 {
     CRyxPtrQueueBuffer<BandInfo_Base>* pool = m_param.bandInfoQueue;
     BandInfo_Base* record = nullptr;
-    if (pool == nullptr || !pool->full_pop(record, Retry_ms) || record == nullptr)
+    if (pool == nullptr || !pool->full_pop(record, Steps_Retry_ms) || record == nullptr)
     {
         KLOG_SCOPE();
         KLOG(Error) << "failure: no record";
@@ -519,7 +519,7 @@ bool CSendPrintCmd_VeMachine::BandData_Send_Wait()
         KLOG(Error) << "failure: no data splitter";
         return false;
     }
-    if (m_data2ChannelAll->PacketSet_Send_WaitCompleted(static_cast<int>(Retry_ms)))
+    if (m_data2ChannelAll->PacketSet_Send_WaitCompleted(static_cast<int>(Steps_Retry_ms)))
     {
         m_boardWatch.End();
         State_Next(0);
@@ -682,14 +682,14 @@ bool CSendPrintCmd_VeMachine::MoveStep_Result(bool done)
         return true;
     }
     // Asked again after a pause that a stop cuts short.
-    WaitStop(Retry_ms);
+    WaitStop(Steps_Retry_ms);
     return true;
 }
 
 bool CSendPrintCmd_VeMachine::Input_Release()
 {
     CRyxPtrQueueBuffer<BandInfo_Base>* pool = m_param.bandInfoQueue;
-    if (pool == nullptr || m_currentBandInfo == nullptr || !pool->empty_push(m_currentBandInfo, Retry_ms))
+    if (pool == nullptr || m_currentBandInfo == nullptr || !pool->empty_push(m_currentBandInfo, Steps_Retry_ms))
     {
         KLOG_SCOPE();
         KLOG(Error) << "failure: record not returned to the pool";
@@ -820,7 +820,7 @@ bool CSendPrintCmd_VeMachine::BandCmd_Process_Retry()
     }
     if (!Board_Retry())
         return false;
-    WaitStop(Retry_ms);
+    WaitStop(Steps_Retry_ms);
     return true;
 }
 

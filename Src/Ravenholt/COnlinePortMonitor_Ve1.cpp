@@ -22,11 +22,11 @@ using asio::ip::tcp;
 
 namespace
 {
-constexpr uint32_t StateWait_ms = 1000;
+constexpr uint32_t Ve1_StateWait_ms = 1000;
 constexpr int64_t Message41_Repeat_ms = 5000;
 // Real-time slice of one poll while a read waits: the time-out itself runs on the clock.
 constexpr int PollSlice_ms = 20;
-const char* const PoolName = "COnlinePortMonitor_Ve1";
+const char* const Ve1_PoolName = "COnlinePortMonitor_Ve1";
 } // namespace
 
 struct COnlinePortMonitor_Ve1::SNet
@@ -40,7 +40,7 @@ struct COnlinePortMonitor_Ve1::SNet
 };
 
 COnlinePortMonitor_Ve1::COnlinePortMonitor_Ve1()
-    : COnlinePortMonitor_Base([this](void* dst, size_t n) { return Socket_Read(dst, n); }, PoolName,
+    : COnlinePortMonitor_Base([this](void* dst, size_t n) { return Socket_Read(dst, n); }, Ve1_PoolName,
                               Message41_Repeat_ms),
       m_net(std::make_unique<SNet>())
 {
@@ -218,7 +218,7 @@ bool COnlinePortMonitor_Ve1::Step_Listening()
         // One failed accept ends no service: wait, then listen again.
         KLOG(Error) << ec.message() << "; failure";
         ++m_acceptErrors;
-        WaitStop(StateWait_ms);
+        WaitStop(Ve1_StateWait_ms);
         m_processState = 3;
         return true;
     }
@@ -293,7 +293,7 @@ bool COnlinePortMonitor_Ve1::OneLoop()
         if (Status_IsReady())
             m_processState = m_processState == 3 ? 4 : 15;
         else
-            WaitStop(StateWait_ms);
+            WaitStop(Ve1_StateWait_ms);
         return true;
     case 4:
         return Step_Listening();

@@ -9,17 +9,17 @@
 
 namespace
 {
-constexpr uint32_t StateWait_ms = 1000;
+constexpr uint32_t Ve2_StateWait_ms = 1000;
 // While a chunk is short the component is asked again this often, so that its inflate-ahead (a few
 // milliseconds of data) never runs dry behind a long nap.
 constexpr uint32_t DataPoll_ms = 1;
-const char* const PoolName = "COnlinePortMonitor_Ve2";
+const char* const Ve2_PoolName = "COnlinePortMonitor_Ve2";
 } // namespace
 
 COnlinePortMonitor_Ve2::COnlinePortMonitor_Ve2() : COnlinePortMonitor_Ve2(nullptr) {}
 
 COnlinePortMonitor_Ve2::COnlinePortMonitor_Ve2(std::unique_ptr<CDLL_Vision_Compress> binding)
-    : COnlinePortMonitor_Base([this](void* dst, size_t n) { return Vision_Read(dst, n); }, PoolName, 0),
+    : COnlinePortMonitor_Base([this](void* dst, size_t n) { return Vision_Read(dst, n); }, Ve2_PoolName, 0),
       m_dllVisionCompress(std::move(binding))
 {
 }
@@ -93,7 +93,7 @@ EStreamRead COnlinePortMonitor_Ve2::Vision_Read(void* dst, size_t n)
             KLOG(Error) << "failure: nothing received for " << PrintDataStream_ReadTimeout_ms << " ms";
             return EStreamRead::TimedOut;
         }
-        WaitStop(data ? DataPoll_ms : StateWait_ms);
+        WaitStop(data ? DataPoll_ms : Ve2_StateWait_ms);
     }
 }
 
@@ -179,7 +179,7 @@ void COnlinePortMonitor_Ve2::Step_Listening()
     VisionInterface* vision = m_vision.load();
     if (!vision->Client_Accept())
     {
-        WaitStop(StateWait_ms);
+        WaitStop(Ve2_StateWait_ms);
         return;
     }
     // A client whose stream has already ended (it sent a whole job and closed before this accept) is
@@ -268,7 +268,7 @@ bool COnlinePortMonitor_Ve2::OneLoop()
         }
         else
         {
-            WaitStop(StateWait_ms);
+            WaitStop(Ve2_StateWait_ms);
         }
         return true;
     case 4:
@@ -303,7 +303,7 @@ bool COnlinePortMonitor_Ve2::OneLoop()
         if (Status_IsReady())
             m_processState = 14;
         else
-            WaitStop(StateWait_ms);
+            WaitStop(Ve2_StateWait_ms);
         return true;
     default:
         return JobState_Run(14, 3);

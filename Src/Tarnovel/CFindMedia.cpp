@@ -10,7 +10,7 @@
 
 namespace
 {
-constexpr uint32_t PollMs = 100;
+constexpr uint32_t FindMedia_PollMs = 100;
 }
 
 CFindMedia::CFindMedia() = default;
@@ -133,7 +133,7 @@ bool CFindMedia::PrepareMove_Start()
 
 bool CFindMedia::PrepareMove_Wait()
 {
-    if (m_childProcedure && !m_childProcedure->Wait_Exit(PollMs))
+    if (m_childProcedure && !m_childProcedure->Wait_Exit(FindMedia_PollMs))
         return true;
     if (Board_LostBy(m_childProcedure.get()))
         return false;
@@ -166,7 +166,7 @@ bool CFindMedia::WaitMotorIdle_XY()
 {
     if (!AutoReportValue_Help::IsMotorBusy(EMotorId::X) && !AutoReportValue_Help::IsMotorBusy(EMotorId::Y))
         m_processState = 9;
-    WaitStop(PollMs);
+    WaitStop(FindMedia_PollMs);
     return true;
 }
 

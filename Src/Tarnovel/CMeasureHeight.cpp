@@ -17,7 +17,7 @@
 
 namespace
 {
-constexpr uint32_t PollMs = 100;
+constexpr uint32_t MeasureHeight_PollMs = 100;
 
 SParam_MoveByDir Request_Of(const SMotorParam& profile, int pulses, EDirectionGeneral direction, bool prepareMove)
 {
@@ -178,7 +178,7 @@ bool CMeasureHeight_Base::XYZ_WaitMotorIdle(int next)
 {
     if (!motion_step::Motors_Busy({EMotorId::X, EMotorId::Y, EMotorId::Z}))
         m_processState = next;
-    WaitStop(PollMs);
+    WaitStop(MeasureHeight_PollMs);
     return true;
 }
 
@@ -311,7 +311,7 @@ bool CMeasureHeight_Base::Z_WaitMotorIdle()
     bool busy = true;
     if (DCC_Helper::MotorBusy_Z_Get(busy) && !busy)
         m_processState = State_Of(13);
-    CTiberonClock::Sleep_ms(PollMs);
+    CTiberonClock::Sleep_ms(MeasureHeight_PollMs);
     return true;
 }
 

@@ -8,7 +8,7 @@
 
 namespace
 {
-constexpr uint32_t PollMs = 100;
+constexpr uint32_t JobOriginM2_PollMs = 100;
 constexpr uint32_t SettleMs = 200;
 // The board runs Y to the job origin on this code when it comes without payload (with a payload the
 // same code sets head temperatures).
@@ -55,7 +55,7 @@ bool CMotor2JobOrigin_M2::Process()
     KLOG_SCOPE();
     if (!DCC_Helper::Cmd_Exec(0, JobOriginCommand))
     {
-        WaitStop(PollMs);
+        WaitStop(JobOriginM2_PollMs);
         KLOG(Error) << "failure";
         return true;
     }

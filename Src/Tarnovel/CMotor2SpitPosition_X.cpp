@@ -16,7 +16,7 @@
 
 namespace
 {
-constexpr uint32_t PollMs = 100;
+constexpr uint32_t SpitPositionX_PollMs = 100;
 }
 
 CMotor2SpitPosition_X::CMotor2SpitPosition_X() = default;
@@ -108,7 +108,7 @@ bool CMotor2SpitPosition_X::PrepareMove_X_Start()
 
 bool CMotor2SpitPosition_X::PrepareMove_X_Wait()
 {
-    if (m_childProcedure && !m_childProcedure->Wait_Exit(PollMs))
+    if (m_childProcedure && !m_childProcedure->Wait_Exit(SpitPositionX_PollMs))
         return true;
     if (Board_LostBy(m_childProcedure.get()))
         return false;
@@ -133,7 +133,7 @@ bool CMotor2SpitPosition_X::Prepare_Param()
         if (DCC_Helper::Cmd_Move_Start(EMotorId::X, m_direction, m_motorParam, false))
             m_processState = 8;
         else
-            WaitStop(PollMs);
+            WaitStop(SpitPositionX_PollMs);
         return true;
     }
     if (!DCC_Helper::MotorParam_Set(m_motorParam))
@@ -149,7 +149,7 @@ bool CMotor2SpitPosition_X::Process()
 {
     if (motion_step::IsNetWork() && !DCC_Helper::Cmd_Move_Start(EMotorId::X, m_direction, false))
     {
-        WaitStop(PollMs);
+        WaitStop(SpitPositionX_PollMs);
         return true;
     }
     m_processState = 9;

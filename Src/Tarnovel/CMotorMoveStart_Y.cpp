@@ -13,8 +13,8 @@
 
 namespace
 {
-constexpr int32_t UntilStopped = std::numeric_limits<int32_t>::max();
-constexpr int32_t PrinterStyle_Lo03 = 15;
+constexpr int32_t Y_UntilStopped = std::numeric_limits<int32_t>::max();
+constexpr int32_t Y_PrinterStyle_Lo03 = 15;
 
 CMotorMoveStart_Axis::SAxis MoveStartY_Axis()
 {
@@ -62,15 +62,15 @@ bool CMotorMoveStart_Y::Run_Prepare_Param()
         // Up to the limit position and no further; an axis at or beyond it does not move.
         const int64_t remaining = static_cast<int64_t>(GC_Helper::mm_2_pulse_Y(y.yLimitPos_mm)) -
                                   static_cast<int64_t>(static_cast<int32_t>(AutoReportValue_Help::MotorPos_y()));
-        m_motorParam.pulseCount = remaining < 1 ? 0 : static_cast<int32_t>(std::min<int64_t>(remaining, UntilStopped));
+        m_motorParam.pulseCount = remaining < 1 ? 0 : static_cast<int32_t>(std::min<int64_t>(remaining, Y_UntilStopped));
     }
-    else if (GC_Helper::DPConfig().CommonData().PrinterStyle == PrinterStyle_Lo03)
+    else if (GC_Helper::DPConfig().CommonData().PrinterStyle == Y_PrinterStyle_Lo03)
     {
         m_motorParam.pulseCount = static_cast<int32_t>(AutoReportValue_Help::MotorPos_y());
     }
     else
     {
-        m_motorParam.pulseCount = UntilStopped;
+        m_motorParam.pulseCount = Y_UntilStopped;
     }
     if (!DCC_Helper::MotorParam_Set(m_motorParam))
     {

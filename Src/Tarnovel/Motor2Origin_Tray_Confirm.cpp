@@ -11,7 +11,7 @@
 
 namespace
 {
-constexpr uint32_t PollMs = 100;
+constexpr uint32_t TrayConfirm_PollMs = 100;
 constexpr int JogMin_pulse = 50;
 } // namespace
 
@@ -157,7 +157,7 @@ bool Motor2Origin_Tray_Confirm::MotorMoveDis_Z_Start()
 
 bool Motor2Origin_Tray_Confirm::MotorMoveDis_Z_Wait()
 {
-    if (m_childProcedure && !m_childProcedure->Wait_Exit(PollMs))
+    if (m_childProcedure && !m_childProcedure->Wait_Exit(TrayConfirm_PollMs))
         return true;
     if (Board_LostBy(m_childProcedure.get()))
         return false;
@@ -182,7 +182,7 @@ bool Motor2Origin_Tray_Confirm::Motor2Origin_Z_Start()
 
 bool Motor2Origin_Tray_Confirm::Motor2Origin_Z_Wait()
 {
-    if (m_childProcedure && !m_childProcedure->Wait_Exit(PollMs))
+    if (m_childProcedure && !m_childProcedure->Wait_Exit(TrayConfirm_PollMs))
         return true;
     if (Board_LostBy(m_childProcedure.get()))
         return false;

@@ -10,7 +10,7 @@ namespace
 // One loop with the link check: no board packet ends the run at once (the board lost), without a stop
 // command.
 template <class Lost, class Loop>
-bool LinkCheckedLoop(const char* lostText, Lost lost, Loop baseLoop)
+bool Y2_LinkCheckedLoop(const char* lostText, Lost lost, Loop baseLoop)
 {
     if (!DCC_Helper::ExistBoardPacket(2000))
     {
@@ -50,7 +50,7 @@ void Motor2Origin_Y2::Stop()
 bool Motor2Origin_Y2::OneLoop()
 {
     KLOG_SCOPE();
-    return LinkCheckedLoop(
+    return Y2_LinkCheckedLoop(
         "Network disconnect", [this] { Board_Lost_Set(); }, [this] { return CMotorMoveBase::OneLoop(); });
 }
 

@@ -18,7 +18,7 @@
 
 namespace
 {
-constexpr uint32_t PollMs = 100;
+constexpr uint32_t Tray_PollMs = 100;
 
 // The tray's origin input: 2 on main-board type 3, 6 on every other type. A failed read leaves 0.
 uint8_t TrayInput_Read()
@@ -128,9 +128,9 @@ bool Motor2Origin_tray::Tray_MoveUp()
 
 bool Motor2Origin_tray::ConfirmMotorIdle_BeforeMoveUp()
 {
-    if (m_childProcedure && !m_childProcedure->Wait_Exit(PollMs))
+    if (m_childProcedure && !m_childProcedure->Wait_Exit(Tray_PollMs))
     {
-        WaitStop(PollMs);
+        WaitStop(Tray_PollMs);
         return true;
     }
     if (Board_LostBy(m_childProcedure.get()))
@@ -142,7 +142,7 @@ bool Motor2Origin_tray::ConfirmMotorIdle_BeforeMoveUp()
         {
             ++m_liftCount;
             m_processState = 2;
-            WaitStop(PollMs);
+            WaitStop(Tray_PollMs);
         }
         else
         {
@@ -155,7 +155,7 @@ bool Motor2Origin_tray::ConfirmMotorIdle_BeforeMoveUp()
     }
     m_trayInput = TrayInput_Read();
     m_processState = 5;
-    WaitStop(PollMs);
+    WaitStop(Tray_PollMs);
     return true;
 }
 
@@ -176,7 +176,7 @@ bool Motor2Origin_tray::Process()
     KLOG_SCOPE();
     if (!DCC_Helper::Cmd_Motor2Origin(EMotorId::Tray))
     {
-        WaitStop(PollMs);
+        WaitStop(Tray_PollMs);
         KLOG(Error) << "failure";
         return true;
     }

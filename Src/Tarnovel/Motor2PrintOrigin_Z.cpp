@@ -12,7 +12,7 @@
 
 namespace
 {
-constexpr uint32_t PollMs = 100;
+constexpr uint32_t PrintOriginZ_PollMs = 100;
 }
 
 Motor2PrintOrigin_Z::Motor2PrintOrigin_Z() = default;
@@ -148,7 +148,7 @@ bool Motor2PrintOrigin_Z::Move_Start()
 
 bool Motor2PrintOrigin_Z::Move_Wait()
 {
-    if (m_childProcedure && !m_childProcedure->Wait_Exit(PollMs))
+    if (m_childProcedure && !m_childProcedure->Wait_Exit(PrintOriginZ_PollMs))
         return true;
     if (Board_LostBy(m_childProcedure.get()))
         return false;

@@ -9,7 +9,7 @@ using namespace trevanny_bytes;
 
 namespace
 {
-constexpr int kSize = 24;
+constexpr int kRRegReplySize = 24;
 }
 
 bool Packet_RReg_Reply::Create(const SRegInfo_Read& info, unsigned int value)
@@ -31,7 +31,7 @@ bool Packet_RReg_Reply::Create(EBoardType boardType, unsigned char boardIndex, u
 
 bool Packet_RReg_Reply::Match(const unsigned char* data, int length)
 {
-    if (m_validLen < kSize || !Received_Is(data, length, kSize, PacketFlag()))
+    if (m_validLen < kRRegReplySize || !Received_Is(data, length, kRRegReplySize, PacketFlag()))
         return false;
     // Bytes 14-15 are reserved and not compared.
     if (data[12] != m_buffer[12] || data[13] != m_buffer[13] || std::memcmp(data + 16, m_buffer + 16, 4) != 0)

@@ -9,7 +9,7 @@ using namespace trevanny_bytes;
 
 namespace
 {
-constexpr int kSize = 20;
+constexpr int kRRegRequestSize = 20;
 }
 
 bool Packet_RReg_Request::Create(const SRegInfo_Read& info)
@@ -31,7 +31,7 @@ bool Packet_RReg_Request::Create(EBoardType boardType, unsigned char boardIndex,
 bool Packet_RReg_Request::Match(const unsigned char* data, int length)
 {
     // An empty (never built) request must not recognise an empty input.
-    if (m_validLen < kSize || data == nullptr || length != m_validLen)
+    if (m_validLen < kRRegRequestSize || data == nullptr || length != m_validLen)
         return false;
     return std::memcmp(data, m_buffer, static_cast<size_t>(length)) == 0;
 }

@@ -9,7 +9,7 @@ using namespace trevanny_bytes;
 
 namespace
 {
-constexpr int kSize = 24;
+constexpr int kWRegRequestSize = 24;
 }
 
 bool Packet_WReg_Request::Create(const SRegInfo_Write& info)
@@ -39,7 +39,7 @@ bool Packet_WReg_Request::Create(const SRegInfo_Read& info, unsigned int value)
 
 bool Packet_WReg_Request::Match(const unsigned char* data, int length)
 {
-    if (m_validLen < kSize || !Received_Is(data, length, kSize, PacketFlag()))
+    if (m_validLen < kWRegRequestSize || !Received_Is(data, length, kWRegRequestSize, PacketFlag()))
         return false;
     if (std::memcmp(data + 12, m_buffer + 12, 8) != 0)
         return false;
@@ -48,7 +48,7 @@ bool Packet_WReg_Request::Match(const unsigned char* data, int length)
 
 const SRegInfo_Write* Packet_WReg_Request::RegInfo_Write() const
 {
-    if (m_validLen < kSize)
+    if (m_validLen < kWRegRequestSize)
         return nullptr;
     return reinterpret_cast<const SRegInfo_Write*>(m_buffer + 12);
 }

@@ -26,7 +26,7 @@ void Record_Append(std::vector<uint8_t>& records, uint16_t address, uint8_t valu
                                    Record_Write});
 }
 
-const SSerialReadPlan PlainReadPlan{6, 0, 10, 0, false};
+const SSerialReadPlan Device3_PlainReadPlan{6, 0, 10, 0, false};
 const SSerialReadPlan LongReadPlan{31, 10, 0, 0, true};
 } // namespace
 
@@ -558,7 +558,7 @@ bool CUSBDevice3::USB_SerialSend_EX_Zvk(uint8_t* frame, int length)
 
 bool CUSBDevice3::USB_SerialRead(uint8_t* frame, int count, int wait)
 {
-    return SerialFrame_Read(frame, count, wait, EFrameCheck::Sum, PlainReadPlan,
+    return SerialFrame_Read(frame, count, wait, EFrameCheck::Sum, Device3_PlainReadPlan,
                             [this](auto... a) { return _USB_VendRequest_SER(a...); });
 }
 

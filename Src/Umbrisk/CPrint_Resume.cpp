@@ -16,13 +16,13 @@
 
 namespace
 {
-std::mutex& StepHook_Mutex()
+std::mutex& Resume_StepHook_Mutex()
 {
     static std::mutex mutex;
     return mutex;
 }
 
-std::function<void(int32_t)>& StepHook()
+std::function<void(int32_t)>& Resume_StepHook()
 {
     static std::function<void(int32_t)> hook;
     return hook;
@@ -50,8 +50,8 @@ void CPrint_Resume_Base::Thread_End()
 
 void CPrint_Resume_Base::StepHook_Set(std::function<void(int32_t state)> hook)
 {
-    std::lock_guard<std::mutex> lock(StepHook_Mutex());
-    StepHook() = std::move(hook);
+    std::lock_guard<std::mutex> lock(Resume_StepHook_Mutex());
+    Resume_StepHook() = std::move(hook);
 }
 
 bool CPrint_Resume_Base::Prepare()
@@ -105,8 +105,8 @@ bool CPrint_Resume_Base::OneLoop()
     }
     std::function<void(int32_t)> hook;
     {
-        std::lock_guard<std::mutex> lock(StepHook_Mutex());
-        hook = StepHook();
+        std::lock_guard<std::mutex> lock(Resume_StepHook_Mutex());
+        hook = Resume_StepHook();
     }
     if (hook)
         hook(state);

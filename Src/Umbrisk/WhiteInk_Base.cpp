@@ -19,20 +19,20 @@
 
 namespace
 {
-constexpr uint32_t PollMs = 1000;
+constexpr uint32_t WhiteInk_PollMs = 1000;
 // The colour code of white ink.
 constexpr int32_t ColorCode_White = 49;
 
 // The USB family's facade has no main-board output word for these threads: switching there has no
 // effect and succeeds.
 using motion_step::IsNetWork;
-std::mutex g_hookMutex;
+std::mutex g_whiteInkHookMutex;
 WhiteInk_Base::SwitchHook g_switchHook;
 } // namespace
 
 void WhiteInk_Base::Switch_Hook_Set(SwitchHook hook)
 {
-    std::lock_guard<std::mutex> lock(g_hookMutex);
+    std::lock_guard<std::mutex> lock(g_whiteInkHookMutex);
     g_switchHook = std::move(hook);
 }
 
@@ -213,7 +213,7 @@ bool WhiteInk_Base::Condition_Judge()
         m_processState = 3;
         return true;
     }
-    WaitStop(PollMs);
+    WaitStop(WhiteInk_PollMs);
     return true;
 }
 
@@ -225,7 +225,7 @@ bool WhiteInk_Base::Output_Start()
         KLOG(Error) << "failure";
         // State 2 goes straight on to another switch-on while the condition holds: without this wait
         // a name that cannot be switched would spin the thread and flood the log.
-        WaitStop(PollMs);
+        WaitStop(WhiteInk_PollMs);
         m_processState = 2;
         return true;
     }
@@ -240,7 +240,7 @@ bool WhiteInk_Base::Output_Wait()
     KLOG_SCOPE();
     if (PhaseSeconds() <= Record_Get().RunTime_s)
     {
-        WaitStop(PollMs);
+        WaitStop(WhiteInk_PollMs);
         return true;
     }
     if (!Output_Off())
@@ -268,7 +268,7 @@ bool WhiteInk_Base::Interval_Wait()
         m_processState = 2;
         return true;
     }
-    WaitStop(PollMs);
+    WaitStop(WhiteInk_PollMs);
     return true;
 }
 
@@ -339,7 +339,7 @@ bool WhiteInk_Base::Output_Switch_Off()
 
 void WhiteInk_Base::Switch_Report(bool on) const
 {
-    std::lock_guard<std::mutex> lock(g_hookMutex);
+    std::lock_guard<std::mutex> lock(g_whiteInkHookMutex);
     if (g_switchHook)
         g_switchHook(*this, on);
 }

@@ -58,7 +58,7 @@ void Restart_Say(int fd, const std::string& line)
         ::_exit(4);
 }
 
-// The child's whole life: called before main in the re-executed test binary, never returns.
+// The child's whole life in the re-executed test binary: never returns.
 [[noreturn]] void RestartChild_Run(int fd, int round)
 {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -112,14 +112,21 @@ void Restart_Say(int fd, const std::string& line)
     ::_exit(0);
 }
 
-// Before main: the re-executed binary becomes the child when the test asked for one.
-[[maybe_unused]] const bool g_restartChild = [] {
-    const char* fd = std::getenv(RestartChild_FdVar);
-    const char* round = std::getenv(RestartChild_RoundVar);
-    if (fd != nullptr && round != nullptr)
-        RestartChild_Run(std::atoi(fd), std::atoi(round));
-    return false;
-}();
+// The re-executed binary becomes the child when the test asked for one: before the first test, once
+// main runs, so that every library's statics are made whether it is linked in or loaded.
+class CRestartChildEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        const char* fd = std::getenv(RestartChild_FdVar);
+        const char* round = std::getenv(RestartChild_RoundVar);
+        if (fd != nullptr && round != nullptr)
+            RestartChild_Run(std::atoi(fd), std::atoi(round));
+    }
+};
+[[maybe_unused]] ::testing::Environment* const g_restartChild =
+    ::testing::AddGlobalTestEnvironment(new CRestartChildEnvironment);
 
 // What the files must hold: the changes of the finished calls.
 struct SRestartModel
