@@ -670,16 +670,20 @@ bool UnitData2BoardData_Base::OutputBand_Create()
         EarlyMap_Reset();
     }
     const CBandData& first = *m_unitDataList.front();
-    const int width = m_dataMap->SrcPixelCount_2_BoardBitCount(first.Width());
-    int height = first.Height();
-    if (m_padOddHeight && height % 2 != 0)
-        ++height;
-    if (!m_outputBand->Create(width, height, 1, AlignBytesPerLine()))
+    const SBoardSize size = BoardBand_Size(first);
+    if (!m_outputBand->Create(size.width, size.height, 1, AlignBytesPerLine()))
     {
-        KLOG(Error) << "failure: board band " << width << " x " << height << " of unit " << first.UnitId();
+        KLOG(Error) << "failure: board band " << size.width << " x " << size.height << " of unit " << first.UnitId();
         return false;
     }
     return true;
+}
+
+UnitData2BoardData_Base::SBoardSize UnitData2BoardData_Base::BoardBand_Size(const CBandData& first) const
+{
+    const int height = first.Height();
+    return {m_dataMap->SrcPixelCount_2_BoardBitCount(first.Width()),
+            m_padOddHeight && height % 2 != 0 ? height + 1 : height};
 }
 
 void UnitData2BoardData_Base::OutputBand_Warm(const CBandData& first)
@@ -690,11 +694,8 @@ void UnitData2BoardData_Base::OutputBand_Warm(const CBandData& first)
     // A pre-map makes the band set anew: its first band's geometry is not known before.
     if (GC_Helper::MapId().CommonInfo().PreMap == 1)
         return;
-    int height = first.Height();
-    if (m_padOddHeight && height % 2 != 0)
-        ++height;
-    const int bytes = CBandData::CalculateBandDataSize(m_dataMap->SrcPixelCount_2_BoardBitCount(first.Width()), height,
-                                                       1, AlignBytesPerLine());
+    const SBoardSize size = BoardBand_Size(first);
+    const int bytes = CBandData::CalculateBandDataSize(size.width, size.height, 1, AlignBytesPerLine());
     auto* pool = dynamic_cast<CBandDataQueueBuffer*>(m_outputProcessor.get());
     if (bytes <= 0 || pool == nullptr)
         return;
@@ -790,9 +791,7 @@ void UnitData2BoardData_Base::EarlyMap(const std::vector<CBandData*>& bands)
     for (CBandData* band : bands)
     {
         const int mapId = maps.UnitId_2_MapId(band->UnitId());
-        const int64_t bits = int64_t(band->Width()) * band->BitsPerPixel();
-        if (mapId < 0 || band->Width() <= 0 || band->Height() != lines || !band->Geometry_Check() ||
-            bits > INT32_MAX || int64_t(band->BytesPerLine()) * lines > band->m_validLen)
+        if (mapId < 0 || band->Width() <= 0 || band->Height() != lines)
             continue;
         const auto same = [&](const CBandData* other) {
             return other->UnitId() == band->UnitId() || other->MapId() == mapId;
@@ -816,12 +815,8 @@ void UnitData2BoardData_Base::EarlyMap(const std::vector<CBandData*>& bands)
         if (!m_outputProcessor->empty_pop(m_outputBand, 0))
             return;
         m_outputWarmed = true;
-        const CBandData& first = *list.front();
-        int height = first.Height();
-        if (m_padOddHeight && height % 2 != 0)
-            ++height;
-        const int width = m_dataMap->SrcPixelCount_2_BoardBitCount(first.Width());
-        if (!m_outputBand->Create_Uncleared(width, height, 1, AlignBytesPerLine()))
+        const SBoardSize size = BoardBand_Size(*list.front());
+        if (!m_outputBand->Create_Uncleared(size.width, size.height, 1, AlignBytesPerLine()))
         {
             m_earlyFailed = true;
             return;
@@ -847,12 +842,8 @@ bool UnitData2BoardData_Base::EarlyMap_Fits() const
     if (m_earlyFailed || m_earlyMapped.empty() || m_outputBand == nullptr || m_dataMap == nullptr ||
         m_unitDataList.empty() || m_unitDataList.front() == nullptr)
         return false;
-    const CBandData& first = *m_unitDataList.front();
-    int height = first.Height();
-    if (m_padOddHeight && height % 2 != 0)
-        ++height;
-    if (m_outputBand->Width() != m_dataMap->SrcPixelCount_2_BoardBitCount(first.Width()) ||
-        m_outputBand->Height() != height)
+    const SBoardSize size = BoardBand_Size(*m_unitDataList.front());
+    if (m_outputBand->Width() != size.width || m_outputBand->Height() != size.height)
         return false;
     // The input bands of one unit are combined before they are mapped: a set with two is mapped whole.
     std::set<int> units;

@@ -108,6 +108,13 @@ protected:
     // Creates m_outputBand for the first unit band (width from the data map, height padded to even
     // when m_padOddHeight); false with "failure".
     bool OutputBand_Create();
+    // The board band a set whose first unit band is `first` is made as.
+    struct SBoardSize
+    {
+        int width = 0;
+        int height = 0;
+    };
+    SBoardSize BoardBand_Size(const CBandData& first) const;
     // Once a run: the first board band's memory faulted in for the band set's first unit band, on a
     // thread of its own while this one takes the set's other bands as they come, so that
     // OutputBand_Create finds it warm.
@@ -122,9 +129,9 @@ protected:
     virtual bool LinesMapped() const { return true; }
     // Maps bands of the set at hand before the set is whole, into a board band taken now if one is free
     // (made uncleared for the first of them and cleared by the line threads). Bands that cannot be
-    // mapped apart (not mappable, of another height than the first, a unit or map id met before, a
-    // geometry the line generation refuses) are left for the whole set. A failure only leaves the set to
-    // be mapped whole on a board band made anew.
+    // mapped apart (not mappable, of another height than the first, a unit or map id met before) are
+    // left for the whole set. A failure (the line generation refuses a band's geometry before it writes
+    // a line) only leaves the set to be mapped whole on a board band made anew.
     void EarlyMap(const std::vector<CBandData*>& bands);
     // Forgets the bands mapped apart (the board band, if held, stays m_outputBand).
     void EarlyMap_Reset();
