@@ -23,7 +23,7 @@ constexpr SEarlierLaterPair g_earlierLater[] = {
     {50, 52},   // "Cancel"
     {54, 57}, // "Check"
     {57, 60},    // "Clean"
-    {58, 60},       // "Clean" (the history's clear button)
+    {58, 104},   // "Delete" (the history's clear button: the table has no "Clear", and "Clean" names the heads' cleaning)
     {60, 426},  // "Step"
     {63, 63},   // "Close" (close buttons; the second-instance notice asks to close the running program)
     {64, 67},   // "Color"

@@ -1,6 +1,7 @@
 #include "BottomStatus_Control_Inkbag.h"
 
 #include <algorithm>
+#include <cmath>
 #include <mutex>
 #include <string>
 
@@ -80,9 +81,15 @@ uint32_t BottomStatus_Control_Inkbag::Color_of(EColorCode code)
     }
 }
 
-uint32_t BottomStatus_Control_Inkbag::Color_Inverse(uint32_t color)
+uint32_t BottomStatus_Control_Inkbag::Text_on(uint32_t ground)
 {
-    return ~color - 0x01000000u;
+    // Relative luminance of the ground: white text has the better contrast below about 0.18.
+    const auto linear = [ground](int shift) {
+        const double c = static_cast<double>((ground >> shift) & 0xFFu) / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const double luminance = 0.2126 * linear(16) + 0.7152 * linear(8) + 0.0722 * linear(0);
+    return (1.05 / (luminance + 0.05)) > ((luminance + 0.05) / 0.05) ? 0xFFFFFFFFu : 0xFF000000u;
 }
 
 BottomStatus_Control_Inkbag::BottomStatus_Control_Inkbag(DuiLib::CPaintManagerUI* pm) : ICustomNotifier(pm), m_pm(pm)
@@ -145,8 +152,7 @@ bool BottomStatus_Control_Inkbag::Channels_Build()
     {
         DuiLib::CButtonUI* button = DUI_Helper::button_create(entry.text, L"", L"", L"");
         DUI_Helper::set_fixed_size(button, m_iconSize);
-        const bool lightText = entry.code == EColorCode::K || entry.code == EColorCode::Lk || entry.code == EColorCode::Llk;
-        inkbag_face(button, Color_of(entry.code), lightText ? 0xFFFFFFFF : 0xFF000000);
+        inkbag_face(button, Color_of(entry.code), Text_on(Color_of(entry.code)));
         button->SetAttribute(L"align", L"center");
         m_channels.push_back(SChannel{.alarm = false, .code = entry.code, .button = button});
     }
@@ -211,7 +217,7 @@ void BottomStatus_Control_Inkbag::Refresh()
         {
             channel.alarm = false;
             const uint32_t color = Color_of(channel.code);
-            inkbag_face(channel.button, color, Color_Inverse(color));
+            inkbag_face(channel.button, color, Text_on(color));
         }
         else
         {

@@ -55,10 +55,11 @@ public:
     // ready; nothing changes when the word cannot be read.
     void Refresh();
 
-    // The background colour of a colour code (white for codes the table lacks), and the text colour of
-    // the good face after an alarm: the opaque inverse.
+    // The background colour of a colour code (white for codes the table lacks), and the text colour on
+    // a ground: white or black, whichever stands out more (an inverse gave orange on cyan, and white
+    // on the white of Llk).
     static uint32_t Color_of(EColorCode code);
-    static uint32_t Color_Inverse(uint32_t color);
+    static uint32_t Text_on(uint32_t ground);
 
     const std::vector<SChannel>& Channels_Get() const { return m_channels; }
     SIZE IconSize_Get() const { return m_iconSize; }

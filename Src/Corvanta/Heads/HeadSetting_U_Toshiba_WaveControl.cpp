@@ -174,7 +174,7 @@ bool HeadSetting_U_Toshiba_WaveControl::Initialize_Control_ink()
             KLOG(Error) << "failure: the dot type of head " << i;
             return false;
         }
-        combo->SetMaxWidth(50);
+        // As wide as its longest dot type: at 50 px "Small" was cut.
         combo->SelectItem(settings.InkPointIndex_Get(i), false, false);
         m_dotType_combos.push_back(combo);
     }
@@ -205,11 +205,22 @@ bool HeadSetting_U_Toshiba_WaveControl::Initialize_Control_ink()
         {static_cast<float>(row.nBaseTempW), static_cast<float>(row.dbXConstantW), static_cast<float>(row.dbXOffsetConstantW),
          static_cast<float>(row.dbVTCompantW)},
         HeadSetting_U_Toshiba_InkCurveFormula::Kind_White);
-    GridLayoutUI* grid = ToshibaWave_Grid(m_heads + 4);
+    // The dot types follow the ink combo in rows of a channel block's heads, so that a row of many
+    // heads, each combo as wide as its words, stays inside the window; rows after the first start
+    // under the ink label and combo.
+    const int perRow = std::min(m_heads, ToshibaWave_BlockWidth / 2);
+    GridLayoutUI* grid = ToshibaWave_Grid(m_heads > perRow ? perRow + 2 : m_heads + 4);
     grid->AddData(m_ink_label, GridLayoutHAlignment_Fill);
     grid->AddData(m_ink_combo, GridLayoutHAlignment_Fill);
-    for (ComboUI_Custom* combo : m_dotType_combos)
-        grid->AddData(combo, GridLayoutHAlignment_Fill);
+    for (size_t i = 0; i < m_dotType_combos.size(); ++i)
+    {
+        if (i > 0 && i % static_cast<size_t>(perRow) == 0)
+        {
+            grid->AddData(ToshibaWave_Blank(m_pm), GridLayoutHAlignment_Fill);
+            grid->AddData(ToshibaWave_Blank(m_pm), GridLayoutHAlignment_Fill);
+        }
+        grid->AddData(m_dotType_combos[i], GridLayoutHAlignment_Fill);
+    }
     m_ink_group = McuInfoPage_Kit::Group_create(m_pm, texts.StringConnect({208, 89}), grid);
     if (!m_ink_group)
     {

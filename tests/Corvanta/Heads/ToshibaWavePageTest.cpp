@@ -18,6 +18,7 @@
 #include "CSerialize_HeadSetting_Toshiba.h"
 #include "CheckBoxUI_Custom.h"
 #include "ComboUI_Custom.h"
+#include "DUI_Helper.h"
 #include "EFallowmere.h"
 #include "EditUI_Custom.h"
 #include "Fendrake.h"
@@ -334,6 +335,38 @@ TEST_F(ToshibaWavePage, AnInkTypeOutsideTheTableShowsZeros)
     EXPECT_EQ(page->m_ink_combo->GetCurSel(), -1);
     EXPECT_EQ(WaveTexts(page), std::vector<std::wstring>(8, L"0"));
     EXPECT_EQ(page->m_curve_colour->m_slope.edit()->GetText().str(), L"0.0000");
+}
+
+// Each dot-type combo shows its longest word beside its arrow, and with ten heads the page keeps
+// every control inside the window it was designed for.
+TEST_F(ToshibaWavePage, DotTypesAreReadableAndThePageFitsItsWindow)
+{
+    constexpr int ArrowWidth = 24; // the combo's drop button at its right
+    for (const int channels : {8, 20})
+    {
+        SCOPED_TRACE(channels);
+        UiTestKit::HostWindow host(1900, 1000);
+        ToshibaPage* page = Open(host, channels);
+        ASSERT_EQ(page->m_dotType_combos.size(), static_cast<size_t>(channels / 2));
+        for (ComboUI_Custom* combo : page->m_dotType_combos)
+        {
+            const RECT padding = combo->GetTextPadding();
+            const int room = combo->GetPos().right - combo->GetPos().left - padding.left - padding.right - ArrowWidth;
+            for (const ComboUI_Custom::SItem& item : combo->inputParam().items)
+                EXPECT_GE(room, DUI_Helper::text_size(item.text, host.pmp(), combo->GetFont(), DT_SINGLELINE).cx) << item.text.size();
+        }
+        const RECT client = host.window().GetClientRect();
+        for (DuiLib::CControlUI* control : UiTestKit::findAllControls(page, [](DuiLib::CControlUI* c) { return c->IsVisible(); }))
+        {
+            const RECT pos = control->GetPos();
+            EXPECT_TRUE(pos.left >= client.left && pos.top >= client.top && pos.right <= client.right && pos.bottom <= client.bottom)
+                << control->GetClass() << " " << control->GetText().str().size() << " at " << pos.left << "," << pos.top << "-"
+                << pos.right << "," << pos.bottom;
+        }
+        UiTestKit::expectGeometryValid(page);
+        if (channels == 20)
+            UiTestKit::shot(page, "HeadSetting_U_Toshiba_WaveControl_20");
+    }
 }
 
 TEST_F(ToshibaWavePage, TreeGeometryAndShot)

@@ -150,8 +150,9 @@ TEST_F(InkbagIndicator, ChannelsFromTheNamesOrTheFirstCarriageColours)
         {"names, the limit not applied", {"K", "C", "Xx"}, 1, {L"K", L"C", L"Xx"}, {{Black, White}, {0xFF00AEEF, Black}, {Black, White}}},
         // A GBK name ("\xC7\xE0" is U+9752) reads as its text and counts as K.
         {"a name in GBK", {"\xC7\xE0", "M"}, 0, {L"\u9752", L"M"}, {{Black, White}, {0xFFEC008C, Black}}},
+        // Llk has the white of codes outside the table, so black text as W.
         {"colours outside the table", {"W", "Llk", "Lk", "Ly"}, 0, {L"W", L"Llk", L"Lk", L"Ly"},
-         {{White, Black}, {White, White}, {0xFF323232, White}, {0xFFFFFBC7, Black}}},
+         {{White, Black}, {White, Black}, {0xFF323232, White}, {0xFFFFFBC7, Black}}},
     };
     for (const auto& c : cases)
     {
@@ -188,16 +189,16 @@ TEST_F(InkbagIndicator, AClearBitFlashesRedWithSeventyTwoOnEachRedPhase)
         SFace channel1;
         size_t posted;
     } steps[] = {
-        // Channel 0's bit (15) clear for three refreshes: red, own colour with the inverse text, red.
+        // Channel 0's bit (15) clear for three refreshes: red, its good face again, red.
         {0x7FFF, {Red, Cyan}, {White, Black}, 1},
-        {0x7FFF, {cyan, 0xFFFF5110}, {White, Black}, 1},
+        {0x7FFF, {cyan, Black}, {White, Black}, 1},
         {0x7FFF, {Red, Cyan}, {White, Black}, 2},
         // Set again while red: own colour, nothing posted.
-        {0xFFFF, {cyan, 0xFFFF5110}, {White, Black}, 2},
-        {0xFFFF, {cyan, 0xFFFF5110}, {White, Black}, 2},
-        // Llk (bit 14) after its first alarm: black text on its white.
-        {0xBFFF, {cyan, 0xFFFF5110}, {Red, Cyan}, 3},
-        {0xFFFF, {cyan, 0xFFFF5110}, {White, Black}, 3},
+        {0xFFFF, {cyan, Black}, {White, Black}, 2},
+        {0xFFFF, {cyan, Black}, {White, Black}, 2},
+        // Llk (bit 14) after its first alarm: black text on its white again.
+        {0xBFFF, {cyan, Black}, {Red, Cyan}, 3},
+        {0xFFFF, {cyan, Black}, {White, Black}, 3},
     };
     UiTestKit::BusRecorder bus;
     int step = 0;
@@ -210,7 +211,7 @@ TEST_F(InkbagIndicator, AClearBitFlashesRedWithSeventyTwoOnEachRedPhase)
         EXPECT_EQ(face(1), s.channel1);
         EXPECT_EQ(bus.count(EBrannochId::InkBag_Alarm), s.posted);
         // The third channel's bit (13) stays set: its good face throughout.
-        EXPECT_EQ(face(2), (SFace{0xFFEC008C, 0xFF13FF73}));
+        EXPECT_EQ(face(2), (SFace{0xFFEC008C, Black}));
     }
     for (const SBrannochMessage& m : bus.messages())
     {
@@ -219,6 +220,29 @@ TEST_F(InkbagIndicator, AClearBitFlashesRedWithSeventyTwoOnEachRedPhase)
             EXPECT_TRUE(m.payload.empty());
         }
     }
+}
+
+// Every colour's name stands out from the colour itself, when built and after refreshes with the bag
+// good (the good face once took the inverse colour: orange on cyan, green on light magenta).
+TEST_F(InkbagIndicator, EveryGoodFaceIsReadableOnItsOwnColour)
+{
+    names({"K", "C", "M", "Y", "Lk", "Lc", "Lm", "Ly", "Llk"});
+    const UiTestKit::WordsShown words;
+    open();
+    const auto expectReadable = [this](const char* when) {
+        UiTestKit::pump();
+        for (const auto& channel : m_indicator->Channels_Get())
+            EXPECT_GE(UiTestKit::inkContrast(channel.button), 4.5) << when << " " << static_cast<int>(channel.code);
+    };
+    expectReadable("built");
+    m_board.word = 0xFFFF;
+    m_indicator->Refresh();
+    expectReadable("refreshed");
+    m_board.word = 0x0000;
+    m_indicator->Refresh();
+    m_board.word = 0xFFFF;
+    m_indicator->Refresh();
+    expectReadable("after an alarm");
 }
 
 TEST_F(InkbagIndicator, TheNinthChannelReadsBitZeroAndLaterOnesKeepTheirGoodFace)

@@ -140,7 +140,9 @@ TEST_F(PrintJobHistoryTest, ClearAsksAndOnlyYesEmptiesTheHistory)
     EXPECT_EQ(window->Model_Get()->rowCount(), 2);
     EXPECT_EQ(GC_Helper::PrintHistory().printHistory_list().size(), 2u);
     ASSERT_EQ(UiTestKit::modalsSeen().size(), 1u);
-    EXPECT_EQ(UiTestKit::modalsSeen()[0].text, L"S60 S16 S339 S192?");
+    // The button and its question say what it does ("Delete"), not the heads' "Clean".
+    EXPECT_EQ(window->Button_Clear()->text().toStdWString(), L"S104");
+    EXPECT_EQ(UiTestKit::modalsSeen()[0].text, L"S104 S16 S339 S192?");
     EXPECT_EQ(UiTestKit::modalsSeen()[0].title, L"");
 
     UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, UiTestKit::clickButtonAnswer(L"&Yes"));
