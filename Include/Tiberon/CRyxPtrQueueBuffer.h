@@ -31,11 +31,19 @@ class CRyxPoolWatch
 public:
     void Signal()
     {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            ++m_count;
-        }
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_count;
         m_cv.notify_all();
+        // Called under the lock, so that once Hook_Set(nullptr) returns the hook is never called again.
+        if (m_hook)
+            m_hook();
+    }
+    // A second wake, for a consumer that waits on something else of its own meanwhile: called on every
+    // push while set. It must not take this watch (it runs under its lock).
+    void Hook_Set(std::function<void()> hook)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_hook = std::move(hook);
     }
     uint64_t Count() const
     {
@@ -54,6 +62,7 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_cv;
     uint64_t m_count = 0;
+    std::function<void()> m_hook;
 };
 
 template <class T>

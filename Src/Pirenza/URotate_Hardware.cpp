@@ -40,7 +40,10 @@ URotate_Hardware::~URotate_Hardware()
 bool URotate_Hardware::Band_Turn(const CBandData& input, CBandData& output) const
 {
     KLOG_SCOPE();
-    if (!OriginUnit_2_AllocateDstUnit(input, output))
+    // The transpose writes every byte of a destination of this geometry (lines of exactly the source's
+    // height), so the band is not cleared first.
+    if (!input.Geometry_Check() || !output.Create_Uncleared(input.Height(), input.BytesPerLine(), 8, 1) ||
+        !output.Property_1(input.Property_1()))
     {
         KLOG(Error) << "failure";
         return false;

@@ -15,8 +15,8 @@ namespace
 {
 
 constexpr int64_t kBlock = 16;
-// Rows of a byte tile: 64 rows keep the source tile in L1 and fill whole cache lines of the target.
-constexpr int64_t kTileRows = 64;
+// Rows of a byte transpose's strip (a multiple of kBlock): half a 1280-nozzle unit measured fastest.
+constexpr int64_t kStripRows = 640;
 
 #if defined(PIRENZA_SSE2)
 // r[k] = byte k of every input vector, in input order (16 x 16 bytes).
@@ -59,9 +59,12 @@ void Bytes_Transpose(const uint8_t* source, int64_t sourceBytesPerLine, int64_t 
     const int64_t fullRows = height - height % kBlock;
     const int64_t fullCols = bytes - bytes % kBlock;
 #if defined(PIRENZA_SSE2)
-    for (int64_t k0 = 0; k0 < fullRows; k0 += kTileRows)
+    // A strip of 16 byte columns down a run of rows fills 16 target lines front to back, so the stores
+    // run along whole lines while the loads take 16 bytes of each row; 64-row tiles across the whole
+    // width wrote every target line in 64-byte pieces and were about a third slower on unit bands.
+    for (int64_t k0 = 0; k0 < fullRows; k0 += kStripRows)
     {
-        const int64_t kEnd = std::min(fullRows, k0 + kTileRows);
+        const int64_t kEnd = std::min(fullRows, k0 + kStripRows);
         for (int64_t i0 = 0; i0 < fullCols; i0 += kBlock)
             for (int64_t kb = k0; kb < kEnd; kb += kBlock)
             {

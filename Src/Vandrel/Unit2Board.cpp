@@ -127,55 +127,66 @@ bool Unit2Board::Release_LineGenerator()
     return ended;
 }
 
+bool Unit2Board::Band_Fits(const CBandData& band) const
+{
+    const int64_t bits = int64_t(band.Width()) * band.BitsPerPixel();
+    if (band.Height() < m_totalLines || !band.Geometry_Check() || bits > INT32_MAX ||
+        int64_t(band.BytesPerLine()) * m_totalLines > band.m_validLen)
+    {
+        KLOG_SCOPE();
+        KLOG(Error) << "failure: unit " << band.UnitId() << " band of " << band.Height() << " lines ("
+                    << band.m_validLen << " bytes of " << band.BytesPerLine() << " per line) for " << m_totalLines
+                    << " lines";
+        return false;
+    }
+    return true;
+}
+
 bool Unit2Board::Initialize(const std::vector<CBandData*>& unitDataList, CBandData& outputBand, int lines,
                             bool clearLines)
 {
     KLOG_SCOPE();
-    m_unitDataList.clear();
+    std::vector<const CBandData*> units;
     for (const CBandData* band : unitDataList)
         if (band && band->MapId() >= 0 && band->Width() > 0)
-            m_unitDataList.push_back(band);
+            units.push_back(band);
     m_outputBand = &outputBand;
     m_nextLine = 0;
     m_clearLines = clearLines;
     if (lines >= 0)
-        m_totalLines = m_unitDataList.empty() && !clearLines ? 0 : lines;
+        m_totalLines = units.empty() && !clearLines ? 0 : lines;
     else
-        m_totalLines = m_unitDataList.empty() ? 0 : m_unitDataList.front()->Height();
-    m_linesPerItem = LinesPerItem_Get(m_totalLines, static_cast<int>(m_lineGenerator_list.size()));
+        m_totalLines = units.empty() ? 0 : units.front()->Height();
+    const int threads = static_cast<int>(m_lineGenerator_list.size());
+    // A band others may join is cut finer: more of its ranges are taken after a join, mapping it with the rest.
+    m_linesPerItem = LinesPerItem_Get(m_totalLines, m_join != nullptr ? 4 * threads : threads);
     // Every band is read, and the board band written, over m_totalLines lines: check them all before
     // a line is dealt, so nothing is read or written past a buffer.
-    for (const CBandData* band : m_unitDataList)
-    {
-        const int64_t bits = int64_t(band->Width()) * band->BitsPerPixel();
-        if (band->Height() < m_totalLines || !band->Geometry_Check() || bits > INT32_MAX ||
-            int64_t(band->BytesPerLine()) * m_totalLines > band->m_validLen)
-        {
-            KLOG(Error) << "failure: unit " << band->UnitId() << " band of " << band->Height() << " lines ("
-                        << band->m_validLen << " bytes of " << band->BytesPerLine() << " per line) for " << m_totalLines
-                        << " lines";
+    for (const CBandData* band : units)
+        if (!Band_Fits(*band))
             return false;
-        }
-    }
     if (m_totalLines > 0 && (outputBand.Height() < m_totalLines || !outputBand.Geometry_Check() ||
                              int64_t(outputBand.BytesPerLine()) * m_totalLines > outputBand.m_validLen))
     {
-        if (m_unitDataList.empty())
+        if (units.empty())
             KLOG(Error) << "failure: board band of " << outputBand.Height() << " lines for " << m_totalLines
                         << " lines";
         else
             KLOG(Error) << "failure: board band of " << outputBand.Height() << " lines for " << m_totalLines
-                        << " lines of unit " << m_unitDataList.front()->UnitId();
+                        << " lines of unit " << units.front()->UnitId();
         return false;
     }
     std::lock_guard<std::mutex> lock(m_mutex);
+    m_unitDataList = std::move(units);
     m_bandFailed = false;
     m_rangesOut = 0;
+    m_joinWake = false;
+    m_rangesMapped.clear();
     return true;
 }
 
 bool Unit2Board::GenerateBandData(const std::vector<CBandData*>& unitDataList, CBandData& outputBand, int lines,
-                                  bool clearLines)
+                                  bool clearLines, const JoinFn& join)
 {
     KLOG_SCOPE();
     if (!m_srcData || m_lineGenerator_list.empty())
@@ -183,8 +194,10 @@ bool Unit2Board::GenerateBandData(const std::vector<CBandData*>& unitDataList, C
         KLOG(Error) << "failure: line generation not created";
         return false;
     }
+    Join_Set(join ? &join : nullptr);
     if (!Initialize(unitDataList, outputBand, lines, clearLines))
     {
+        Join_Set(nullptr);
         KLOG(Error) << "failure";
         return false;
     }
@@ -195,7 +208,10 @@ bool Unit2Board::GenerateBandData(const std::vector<CBandData*>& unitDataList, C
             dealt = false;
             break;
         }
+    if (dealt && m_join != nullptr && m_totalLines > 0)
+        dealt = Join_Run();
     const bool done = Last_Procedure();
+    Join_Set(nullptr);
     if (!dealt || !done)
     {
         KLOG(Error) << "failure";
@@ -204,21 +220,133 @@ bool Unit2Board::GenerateBandData(const std::vector<CBandData*>& unitDataList, C
     return true;
 }
 
-bool Unit2Board::AddSourceLine()
+void Unit2Board::Join_Set(const JoinFn* join)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_join = join;
+}
+
+void Unit2Board::Join_Wake()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_joinWake = true;
+    }
+    m_changed.notify_all();
+}
+
+bool Unit2Board::Join_Take()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_joinWake = false;
+    }
+    std::vector<const CBandData*> joined;
+    for (const CBandData* band : (*m_join)())
+    {
+        if (band == nullptr || band->MapId() < 0 || band->Width() <= 0)
+            continue;
+        if (!Band_Fits(*band))
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_bandFailed = true;
+            return false;
+        }
+        joined.push_back(band);
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_unitDataList.insert(m_unitDataList.end(), joined.begin(), joined.end());
+    return true;
+}
+
+bool Unit2Board::Join_Run()
 {
     KLOG_SCOPE();
+    // What came between the caller's last look and now.
+    if (!Join_Take())
+        return false;
+    std::unique_lock<std::mutex> lock(m_mutex);
+    uint64_t seen = ~uint64_t(0);
+    for (;;)
+    {
+        if (m_bandFailed || m_linesAlive == 0)
+            return false; // the line thread logged the cause; Last_Procedure reports a pool left
+        seen = m_rangesBack;
+        // Ranges back with fewer bands than are listed now map the rest apart; the range is dealt again
+        // only once back, so no two threads ever write the same board lines.
+        const int units = static_cast<int>(m_unitDataList.size());
+        std::vector<SItemParam> again;
+        for (auto it = m_rangesMapped.begin(); it != m_rangesMapped.end();)
+            if (it->unitEnd < units)
+            {
+                SItemParam range = *it;
+                range.unitFirst = range.unitEnd;
+                range.unitEnd = units;
+                range.clear = false;
+                again.push_back(range);
+                it = m_rangesMapped.erase(it);
+            }
+            else
+                ++it;
+        if (!again.empty())
+        {
+            lock.unlock();
+            for (const SItemParam& range : again)
+                if (!AddRange(range))
+                    return false;
+            lock.lock();
+            continue;
+        }
+        // A band that came is taken even when every range is back: it joins, mapped apart.
+        if (m_joinWake)
+        {
+            lock.unlock();
+            if (!Join_Take())
+                return false;
+            lock.lock();
+            continue;
+        }
+        if (m_rangesOut == 0)
+            return true;
+        CTiberonClock::Wait_ms(m_changed, lock, CTiberonClock::Infinite,
+                               [&] { return m_joinWake || m_bandFailed || m_linesAlive == 0 || m_rangesBack != seen; });
+    }
+}
+
+bool Unit2Board::AddSourceLine()
+{
+    SItemParam range;
+    range.lineStart = m_nextLine;
+    range.lineCount = std::min(m_linesPerItem, m_totalLines - m_nextLine);
+    range.clear = m_clearLines;
+    if (!AddRange(range))
+        return false;
+    m_nextLine += range.lineCount;
+    return true;
+}
+
+bool Unit2Board::AddRange(const SItemParam& range)
+{
+    KLOG_SCOPE();
+    for (;;)
     {
         // A range is free once it is back in the empty list (line threads report after the push).
         std::unique_lock<std::mutex> lock(m_mutex);
-        CTiberonClock::Wait_ms(m_changed, lock, CTiberonClock::Infinite,
-                               [this] { return m_rangesOut < kRangeCount || m_linesAlive == 0 || m_bandFailed; });
+        CTiberonClock::Wait_ms(m_changed, lock, CTiberonClock::Infinite, [this] {
+            return m_rangesOut < kRangeCount || m_linesAlive == 0 || m_bandFailed || (m_join && m_joinWake);
+        });
         if (m_bandFailed)
             return false; // the line thread logged the cause
-        if (m_rangesOut >= kRangeCount || m_linesAlive == 0)
+        if (m_linesAlive == 0)
         {
             KLOG(Error) << "failure: no line thread left, " << (m_totalLines - m_nextLine) << " lines not dealt";
             return false;
         }
+        if (m_rangesOut < kRangeCount)
+            break;
+        lock.unlock();
+        if (!Join_Take())
+            return false;
     }
     SItemParam* item = nullptr;
     if (!m_srcData->empty_pop(item, kPoolWait_ms))
@@ -226,10 +354,12 @@ bool Unit2Board::AddSourceLine()
         KLOG(Error) << "failure: no free range";
         return false;
     }
-    item->lineStart = m_nextLine;
-    item->lineCount = std::min(m_linesPerItem, m_totalLines - m_nextLine);
+    item->lineStart = range.lineStart;
+    item->lineCount = range.lineCount;
     item->stop = false;
-    item->clear = m_clearLines;
+    item->clear = range.clear;
+    item->unitFirst = range.unitFirst;
+    item->unitEnd = range.unitEnd;
     if (m_dealHook)
         m_dealHook(*item);
     {
@@ -243,8 +373,17 @@ bool Unit2Board::AddSourceLine()
         KLOG(Error) << "failure: range of line " << item->lineStart << " not queued";
         return false;
     }
-    m_nextLine += item->lineCount;
     return true;
+}
+
+std::vector<const CBandData*> Unit2Board::Units_Take(SItemParam& range) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const int listed = static_cast<int>(m_unitDataList.size());
+    const int end = range.unitEnd < 0 ? listed : std::min(range.unitEnd, listed);
+    const int first = std::clamp(range.unitFirst, 0, end);
+    range.unitEnd = end;
+    return std::vector<const CBandData*>(m_unitDataList.begin() + first, m_unitDataList.begin() + end);
 }
 
 bool Unit2Board::Last_Procedure()
@@ -274,13 +413,16 @@ bool Unit2Board::BandFailed() const
     return m_bandFailed;
 }
 
-void Unit2Board::Range_Done(bool ok)
+void Unit2Board::Range_Done(bool ok, const SItemParam* done)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         --m_rangesOut;
+        ++m_rangesBack;
         if (!ok)
             m_bandFailed = true;
+        else if (done != nullptr && m_join != nullptr)
+            m_rangesMapped.push_back(*done);
     }
     m_changed.notify_all();
 }

@@ -124,37 +124,29 @@ bool Unit2Board_Line::Process()
         std::memset(board.m_buffer + int64_t(m_currentItem->lineStart) * board.BytesPerLine(), 0,
                     size_t(int64_t(m_currentItem->lineCount) * board.BytesPerLine()));
     }
+    const std::vector<const CBandData*> units = m_dealer.Units_Take(*m_currentItem);
     for (int line = m_currentItem->lineStart; line < end; ++line)
-        if (!MapBandData_Line_AllInput(line))
-        {
-            KLOG(Error) << "failure: line " << line;
-            return false;
-        }
+        for (const CBandData* band : units)
+            if (!MapBandData_Line_OneInput(line, *band))
+            {
+                KLOG(Error) << "failure: line " << line << ", unit " << band->UnitId() << " map id " << band->MapId();
+                return false;
+            }
     return true;
 }
 
 bool Unit2Board_Line::Input_Release()
 {
     KLOG_SCOPE();
+    // What was mapped, told after the range is back: the dealer may deal it again at once.
+    const SItemParam done = *m_currentItem;
     if (!m_srcData->empty_push(m_currentItem, kPoolWait_ms))
     {
         KLOG(Error) << "failure";
         return false;
     }
     m_currentItem = nullptr;
-    m_dealer.Range_Done(true);
-    return true;
-}
-
-bool Unit2Board_Line::MapBandData_Line_AllInput(int line)
-{
-    for (const CBandData* band : m_dealer.UnitDataList())
-        if (!MapBandData_Line_OneInput(line, *band))
-        {
-            KLOG_SCOPE();
-            KLOG(Error) << "failure: unit " << band->UnitId() << " map id " << band->MapId();
-            return false;
-        }
+    m_dealer.Range_Done(true, &done);
     return true;
 }
 

@@ -22,6 +22,10 @@ public:
         int lineCount = 0;
         // The board lines are zeroed before they are mapped.
         bool clear = false;
+        // The unit bands of the band in progress it maps, by their place in its list: [unitFirst,
+        // unitEnd); unitEnd -1: all those listed when a line thread takes the range, which it writes down.
+        int unitFirst = 0;
+        int unitEnd = -1;
         // Set only by the dealer's shutdown: the thread that takes it gives it back and ends.
         bool stop = false;
     };
@@ -44,7 +48,6 @@ public:
 private:
     bool Process();
     bool Input_Release();
-    bool MapBandData_Line_AllInput(int line);
     bool MapBandData_Line_OneInput(int line, const CBandData& band);
 
     Unit2Board& m_dealer;

@@ -734,6 +734,10 @@ Unit2Board* UnitData2BoardData_Base::LineGenerator_Get()
             generator->Release();
             return nullptr;
         }
+        if (m_lineDealHook)
+            generator->DealHook_Set([hook = m_lineDealHook](const Unit2Board::SItemParam& item) {
+                hook(item.lineStart, item.lineCount, item.unitFirst, item.unitEnd);
+            });
         m_lineGenerator = std::move(generator);
     }
     return m_lineGenerator.get();
@@ -778,7 +782,8 @@ void UnitData2BoardData_Base::EarlyMap_Reset()
     m_earlyFailed = false;
 }
 
-void UnitData2BoardData_Base::EarlyMap(const std::vector<CBandData*>& bands)
+void UnitData2BoardData_Base::EarlyMap(const std::vector<CBandData*>& bands, const EarlyJoinFn& more,
+                                       CRyxPoolWatch* watch)
 {
     if (m_dataMap == nullptr || !m_outputProcessor || m_earlyFailed)
         return;
@@ -788,20 +793,26 @@ void UnitData2BoardData_Base::EarlyMap(const std::vector<CBandData*>& bands)
         if (lines < 0 && band->Width() > 0 && maps.UnitId_2_MapId(band->UnitId()) >= 0)
             lines = band->Height();
     std::vector<CBandData*> list;
-    for (CBandData* band : bands)
-    {
-        const int mapId = maps.UnitId_2_MapId(band->UnitId());
-        if (mapId < 0 || band->Width() <= 0 || band->Height() != lines)
-            continue;
-        const auto same = [&](const CBandData* other) {
-            return other->UnitId() == band->UnitId() || other->MapId() == mapId;
-        };
-        if (std::any_of(m_earlyMapped.begin(), m_earlyMapped.end(), same) ||
-            std::any_of(list.begin(), list.end(), same))
-            continue;
-        band->MapId(mapId);
-        list.push_back(band);
-    }
+    std::vector<CBandData*> joined; // to the mapping in flight
+    // The bands of `from` that can be mapped apart beside those mapped, listed and joined already.
+    const auto take = [&](const std::vector<CBandData*>& from, std::vector<CBandData*>& into) {
+        for (CBandData* band : from)
+        {
+            const int mapId = maps.UnitId_2_MapId(band->UnitId());
+            if (mapId < 0 || band->Width() <= 0 || band->Height() != lines)
+                continue;
+            const auto same = [&](const CBandData* other) {
+                return other->UnitId() == band->UnitId() || other->MapId() == mapId;
+            };
+            if (std::any_of(m_earlyMapped.begin(), m_earlyMapped.end(), same) ||
+                std::any_of(list.begin(), list.end(), same) || std::any_of(joined.begin(), joined.end(), same) ||
+                std::any_of(into.begin(), into.end(), same))
+                continue;
+            band->MapId(mapId);
+            into.push_back(band);
+        }
+    };
+    take(bands, list);
     if (list.empty())
         return;
     bool clear = false;
@@ -829,12 +840,32 @@ void UnitData2BoardData_Base::EarlyMap(const std::vector<CBandData*>& bands)
         clear = true;
     }
     Unit2Board* generator = LineGenerator_Get();
-    if (generator == nullptr || !generator->GenerateBandData(list, *m_outputBand, m_earlyLines, clear))
+    if (generator == nullptr)
+    {
+        m_earlyFailed = true;
+        return;
+    }
+    // Bands that come while these are mapped join them, into the same pass over the board band.
+    Unit2Board::JoinFn join;
+    if (more)
+        join = [&] {
+            std::vector<CBandData*> now;
+            take(more(), now);
+            joined.insert(joined.end(), now.begin(), now.end());
+            return now;
+        };
+    if (join && watch != nullptr)
+        watch->Hook_Set([generator] { generator->Join_Wake(); });
+    const bool ok = generator->GenerateBandData(list, *m_outputBand, m_earlyLines, clear, join);
+    if (join && watch != nullptr)
+        watch->Hook_Set(nullptr);
+    if (!ok)
     {
         m_earlyFailed = true;
         return;
     }
     m_earlyMapped.insert(m_earlyMapped.end(), list.begin(), list.end());
+    m_earlyMapped.insert(m_earlyMapped.end(), joined.begin(), joined.end());
 }
 
 bool UnitData2BoardData_Base::EarlyMap_Fits() const

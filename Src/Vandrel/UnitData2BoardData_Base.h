@@ -4,6 +4,7 @@
 // board band's creation and the two band generations (data map line by line, or the interleaved frames
 // of the Lo procedures). The state machine of each kind is its own.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <utility>
@@ -57,6 +58,11 @@ public:
     virtual bool AddInkStripe_U_Right(CBandData& band);
 
     BandPool* OutputProcessor_Get() { return m_outputProcessor.get(); }
+    // Test hook: sees every range of lines the line generation deals (its first line, its count and the
+    // unit bands it maps by their place in the band's list, unitEnd -1 for all listed when it is taken),
+    // on the generator's thread. Set before Create.
+    using LineDealHook = std::function<void(int lineStart, int lineCount, int unitFirst, int unitEnd)>;
+    void LineDealHook_Set(LineDealHook hook) { m_lineDealHook = std::move(hook); }
     EDotSizeMode DotSizeMode_Get() const { return m_dotSizeMode; }
 
     // One band of an interleaved board band: its 16-bit slot in every frame, and whether it is ORed into
@@ -132,7 +138,12 @@ protected:
     // mapped apart (not mappable, of another height than the first, a unit or map id met before) are
     // left for the whole set. A failure (the line generation refuses a band's geometry before it writes
     // a line) only leaves the set to be mapped whole on a board band made anew.
-    void EarlyMap(const std::vector<CBandData*>& bands);
+    // more: the set's bands that have come since (taken from their pools), asked for while the line
+    // threads map these; those that can be mapped apart join the mapping in flight. watch: wakes the
+    // mapping to ask when a band is given to one of the set's pools.
+    using EarlyJoinFn = std::function<std::vector<CBandData*>()>;
+    void EarlyMap(const std::vector<CBandData*>& bands, const EarlyJoinFn& more = EarlyJoinFn(),
+                  CRyxPoolWatch* watch = nullptr);
     // Forgets the bands mapped apart (the board band, if held, stays m_outputBand).
     void EarlyMap_Reset();
     // Whether the board band holding the bands mapped apart is the one OutputBand_Create would make
@@ -240,5 +251,6 @@ private:
     Unit2Board* LineGenerator_Get();
     // The line generation: made at the first band that needs it, ended in Finally.
     std::unique_ptr<Unit2Board> m_lineGenerator;
+    LineDealHook m_lineDealHook;
     int64_t m_lo2FrameCount = 0; // frames of the board band in progress
 };

@@ -151,18 +151,7 @@ bool UnitData2BoardData_Job::Input_Get_AsTheyCome()
     const auto& pools = m_inParam.inputProcessor_list;
     // Taken before the pools are looked at: a band given meanwhile ends the wait below at once.
     const uint64_t seen = m_inputWatch->Count();
-    std::vector<CBandData*> come;
-    for (size_t i = 0; i < pools.size(); ++i)
-    {
-        if (std::find(m_inputSlots.begin(), m_inputSlots.end(), i) != m_inputSlots.end())
-            continue;
-        CBandData* band = nullptr;
-        if (!pools[i]->full_pop(band, 0))
-            continue;
-        m_inputBands.emplace_back(band, pools[i]);
-        m_inputSlots.push_back(i);
-        come.push_back(band);
-    }
+    std::vector<CBandData*> come = Input_Take_Come();
     if (come.empty())
     {
         m_inputWatch->Wait(seen, kPoolWait_ms);
@@ -178,7 +167,17 @@ bool UnitData2BoardData_Job::Input_Get_AsTheyCome()
         come.erase(std::remove_if(come.begin(), come.end(), [](const CBandData* band) { return band->empty(); }),
                    come.end());
     if (m_bandIndex == 0)
-        EarlyMap(come);
+    {
+        // Bands that come while the line threads map these join them.
+        const auto more = [this] {
+            std::vector<CBandData*> now = Input_Take_Come();
+            if (m_inParam.jumpWhite_Y)
+                now.erase(std::remove_if(now.begin(), now.end(), [](const CBandData* band) { return band->empty(); }),
+                          now.end());
+            return now;
+        };
+        EarlyMap(come, more, m_inputWatch.get());
+    }
     // The line threads that clear the board band fault it in: a warm-up only serves a band not taken yet.
     if (m_outputBand == nullptr)
         OutputBand_Warm(*m_inputBands.back().first);
@@ -196,6 +195,24 @@ bool UnitData2BoardData_Job::Input_Get_AsTheyCome()
                                       [](const InputPair& pair) { return pair.first->empty(); });
     m_processState = m_inParam.jumpWhite_Y && allEmpty ? 11 : 4;
     return true;
+}
+
+std::vector<CBandData*> UnitData2BoardData_Job::Input_Take_Come()
+{
+    const auto& pools = m_inParam.inputProcessor_list;
+    std::vector<CBandData*> come;
+    for (size_t i = 0; i < pools.size(); ++i)
+    {
+        if (std::find(m_inputSlots.begin(), m_inputSlots.end(), i) != m_inputSlots.end())
+            continue;
+        CBandData* band = nullptr;
+        if (!pools[i]->full_pop(band, 0))
+            continue;
+        m_inputBands.emplace_back(band, pools[i]);
+        m_inputSlots.push_back(i);
+        come.push_back(band);
+    }
+    return come;
 }
 
 void UnitData2BoardData_Job::Finally()

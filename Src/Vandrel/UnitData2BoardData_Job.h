@@ -50,6 +50,8 @@ private:
     // Takes the set's bands from whichever pool has one; those of the run's first set are mapped as they
     // come (EarlyMap).
     bool Input_Get_AsTheyCome();
+    // Takes, without waiting, a band from each pool of the set that has one and gave none to it yet.
+    std::vector<CBandData*> Input_Take_Come();
     void Finally() override;
 
     SInParam m_inParam;

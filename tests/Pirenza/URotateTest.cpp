@@ -77,12 +77,14 @@ struct SSize
     int align;
 };
 
-// Sizes around the 16-byte and 16-line blocks and the 64-line stacks, with heights off byte boundaries
+// Sizes around the 16-byte and 16-line blocks, the 64-line stacks and the byte transpose's row strips, with heights off byte boundaries
 // (bit planes then start inside a byte) and widths that end inside a byte.
 const std::vector<SSize> kAwkwardSizes = {
     {1, 1, 2, 1},    {3, 5, 2, 1},   {17, 9, 2, 2},   {61, 16, 2, 1},  {64, 17, 2, 4},
     {129, 31, 2, 2}, {70, 33, 1, 2}, {250, 47, 2, 1}, {255, 64, 2, 4}, {300, 130, 1, 1},
     {131, 136, 2, 2}, {67, 100, 2, 1}, {90, 200, 2, 2},
+    // Past the byte transpose's strip of rows, and a unit's height with a part strip and part block.
+    {100, 700, 2, 2}, {300, 1297, 1, 1},
 };
 } // namespace
 

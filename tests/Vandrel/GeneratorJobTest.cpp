@@ -472,6 +472,81 @@ TEST_F(GeneratorTest, JobMapsTheBandsOfASetAsTheyComeAndGivesTheWholeSetsBoardBa
     }
 }
 
+// The bands of the run's first set that come while its first bands are mapped join that mapping: with
+// one pool's band given first and the others held until the line generation has dealt its first range,
+// the first board band's lines are dealt once from line 0 (the late bands mapped apart beside the ranges
+// taken before they came), not once more for the late bands; the second set is mapped whole. Every
+// board band equals its whole set's mapping.
+TEST_F(GeneratorTest, TheBandsThatComeWhileTheFirstSetsFirstAreMappedJoinThatMapping)
+{
+    constexpr int kSets = 2;
+    constexpr int kHeight = 9;
+    const std::vector<int> units = {2, 0, 5, 1};
+    std::vector<Stream> streams(units.size());
+    for (size_t u = 0; u < units.size(); ++u)
+        for (int s = 0; s < kSets; ++s)
+            streams[u].push_back(Unit_Make(23, kHeight, units[u], unsigned(7 + u + 10 * s)));
+    std::vector<std::unique_ptr<CBandData>> expected;
+    for (int s = 0; s < kSets; ++s)
+    {
+        auto copies = Copies(Set_Of(streams, s));
+        std::vector<const CBandData*> set;
+        for (const auto& band : copies)
+            set.push_back(band.get());
+        expected.push_back(Board_Expected(set, kHeight));
+    }
+    std::atomic<bool> release{false};
+    std::vector<std::unique_ptr<SProducer>> producers;
+    UnitData2BoardData_Job::SInParam param;
+    for (size_t u = 0; u < streams.size(); ++u)
+    {
+        producers.push_back(std::make_unique<SProducer>(2));
+        producers.back()->bands = std::move(streams[u]);
+        param.inputProcessor_list.push_back(producers.back()->pool.get());
+    }
+    auto generator = std::make_unique<Unit2Board_Normal_Job>(EDotSizeMode::_3_Big);
+    // Sweeps: ranges from line 0 that map all bands listed; the first one dealt lets the late bands come
+    // and waits until they are in their pools.
+    int sweeps = 0;
+    generator->LineDealHook_Set([&](int lineStart, int, int unitFirst, int unitEnd) {
+        if (lineStart != 0 || unitFirst != 0 || unitEnd != -1)
+            return;
+        if (++sweeps == 1)
+        {
+            release = true;
+            for (size_t u = 1; u < producers.size(); ++u)
+            {
+                EXPECT_TRUE(Eventually([&] { return producers[u]->pushed >= 1; })) << "pool " << u;
+            }
+        }
+    });
+    for (size_t u = 0; u < producers.size(); ++u)
+        if (u == 0)
+            producers[u]->Start();
+        else
+            producers[u]->Start([&](size_t i) {
+                if (i == 0)
+                {
+                    EXPECT_TRUE(Eventually([&] { return release.load(); }));
+                }
+            });
+    ASSERT_TRUE(generator->Create(param));
+    const SDrained out = Drain(*generator);
+    EXPECT_TRUE(out.complete);
+    ASSERT_EQ(int(out.bands.size()), kSets);
+    for (int s = 0; s < kSets; ++s)
+        EXPECT_TRUE(Bytes_Equal(*out.bands[size_t(s)], *expected[size_t(s)])) << "board " << s;
+    EXPECT_EQ(sweeps, kSets) << "the late bands of the first set were mapped in a sweep of their own";
+    EXPECT_TRUE(generator->Wait_Exit(30000));
+    generator.reset();
+    for (auto& producer : producers)
+    {
+        producer->pool->complete_flag_set();
+        producer->Join();
+        EXPECT_TRUE(producer->AllBack());
+    }
+}
+
 // Band sets that stop the generator: the output pool is not marked complete, the state is logged, and
 // every input band still goes back to its pool.
 TEST_F(GeneratorTest, JobRefusals)

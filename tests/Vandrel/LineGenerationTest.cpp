@@ -11,6 +11,7 @@
 #include "../Corisand/MapTestHelpers.h"
 #include "CBandData.h"
 #include "DravikFixture.h"
+#include "SettingsTestSupport.h"
 #include "Unit2Board.h"
 
 namespace
@@ -210,6 +211,82 @@ TEST(LineGeneration, ASetMappedInPartsOnABoardTheRangesClearEqualsTheWholeSet)
         ASSERT_TRUE(generation.GenerateBandData(none, *board, kLines, true));
         EXPECT_TRUE(AllZero(*board));
     }
+}
+
+// Bands that join a band in flight (the generator's first board band, whose units come one by one) are
+// mapped into the same board band: the lines are dealt once as one sweep, whose ranges map every band
+// listed when a line thread takes them, and a range mapped before a band joined maps it apart once it
+// is back. The result equals the whole set mapped at once, on a board band made uncleared that the sweep
+// clears; a band without a place joins nothing, and a joined band of fewer lines fails the band.
+TEST(LineGeneration, BandsThatJoinABandInFlightAreMappedIntoItOnceEachOverOneSweep)
+{
+    maptest::SMap map(kByUnit);
+    ASSERT_NE(map.map, nullptr);
+    constexpr int kLines = 613;
+    Unit2Board generation;
+    ASSERT_TRUE(generation.Create(3, *map.map));
+    SUnitSet units = Units_Make(29, kLines, 70);
+    units.Add(Unit_Make(29, kLines, 30, -1, 9));
+    const auto expected = Reference_Map(*map.map, units.list, *Board_Make(*map.map, 29, kLines + 1));
+    // What the join hands out, call by call: three bands, then nothing, then the rest; each call but the
+    // last asks for the next, as a band given to a watched pool does.
+    const std::vector<std::vector<size_t>> joins = {{2, 3, 4}, {}, {5, 6, 7, 8}};
+    auto board = std::make_unique<CBandData>();
+    ASSERT_TRUE(board->Create_Uncleared(map->SrcPixelCount_2_BoardBitCount(29), kLines + 1, 1, 1));
+    std::fill(board->m_buffer, board->m_buffer + board->m_validLen, uint8_t(0xA5));
+    std::fill(board->m_buffer + int64_t(kLines) * board->BytesPerLine(), board->m_buffer + board->m_validLen,
+              uint8_t(0));
+    size_t calls = 0;
+    const Unit2Board::JoinFn join = [&] {
+        std::vector<CBandData*> bands;
+        if (calls < joins.size())
+            for (size_t i : joins[calls])
+                bands.push_back(units.list[i]);
+        if (++calls < joins.size())
+            generation.Join_Wake();
+        return bands;
+    };
+    std::vector<Unit2Board::SItemParam> sweep;
+    std::vector<std::vector<int>> mappedApart(kLines); // per line: the [first, end) of each range apart
+    generation.DealHook_Set([&](const Unit2Board::SItemParam& item) {
+        if (item.unitFirst == 0 && item.unitEnd < 0)
+            sweep.push_back(item);
+        else
+        {
+            EXPECT_GT(item.unitFirst, 0);
+            EXPECT_FALSE(item.clear) << "a range mapped apart clears what the sweep mapped";
+            for (int line = item.lineStart; line < item.lineStart + item.lineCount; ++line)
+                mappedApart[size_t(line)].insert(mappedApart[size_t(line)].end(), {item.unitFirst, item.unitEnd});
+        }
+    });
+    ASSERT_TRUE(generation.GenerateBandData({units.list[0], units.list[1]}, *board, kLines, true, join));
+    EXPECT_TRUE(Equal(*board, expected));
+    EXPECT_EQ(calls, joins.size()) << "the join was not asked each time it was woken";
+    // One sweep over the lines, in order, each clearing.
+    int next = 0;
+    for (const auto& item : sweep)
+    {
+        EXPECT_EQ(item.lineStart, next);
+        EXPECT_TRUE(item.clear);
+        next += item.lineCount;
+    }
+    EXPECT_EQ(next, kLines);
+    // Apart, a line's ranges follow each other without a gap or an overlap.
+    for (int line = 0; line < kLines; ++line)
+        for (size_t k = 2; k < mappedApart[size_t(line)].size(); k += 2)
+            EXPECT_EQ(mappedApart[size_t(line)][k], mappedApart[size_t(line)][k - 1]) << "line " << line;
+
+    // A joined band of fewer lines than the band fails it before a line of it is read; the generation
+    // maps the next band as before.
+    generation.DealHook_Set(nullptr);
+    auto shorter = Unit_Make(29, kLines - 1, 15, 5, 3);
+    settingstest::CErrorLogMark mark;
+    const Unit2Board::JoinFn badJoin = [&] { return std::vector<CBandData*>{shorter.get()}; };
+    EXPECT_FALSE(generation.GenerateBandData({units.list[0]}, *board, kLines, true, badJoin));
+    EXPECT_TRUE(mark.Has("failure: unit 15 band of 612 lines"));
+    auto fresh = Board_Make(*map.map, 29, kLines + 1);
+    ASSERT_TRUE(generation.GenerateBandData(units.list, *fresh));
+    EXPECT_TRUE(Equal(*fresh, expected));
 }
 
 // The line threads start once for the run, not once per board band, and end with Release.
