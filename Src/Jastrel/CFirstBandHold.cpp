@@ -65,9 +65,21 @@ std::string CFirstBandHold::Reason() const
     return m_reason;
 }
 
+int CFirstBandHold::Waiters() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_waiters;
+}
+
 bool CFirstBandHold::Wait(const std::function<bool()>& stop)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
+    ++m_waiters;
+    struct SLeave
+    {
+        int& waiters;
+        ~SLeave() { --waiters; }
+    } leave{m_waiters};
     for (;;)
     {
         if (!m_holding.load(std::memory_order_relaxed))

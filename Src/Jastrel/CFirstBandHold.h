@@ -59,6 +59,8 @@ public:
     bool Wait(const std::function<bool()>& stop);
     // Has Wait look at its stop now.
     void Wake();
+    // Threads in Wait now (a test's look at a held reader).
+    int Waiters() const;
 
     // The marks of the calling thread: it took an input band, it gave an output band, it finds an input
     // empty (gaveBefore: that input has given a band before).
@@ -72,6 +74,7 @@ private:
     std::atomic<bool> m_holding{false};
     std::atomic<uint64_t> m_generation{0};
     int m_jobs = 0;
+    int m_waiters = 0;
     int64_t m_begin_ms = 0;
     std::string m_reason;
 };
