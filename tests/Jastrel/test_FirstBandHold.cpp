@@ -28,11 +28,23 @@ protected:
     }
     void TearDown() override
     {
-        while (Hold().Holding())
-            Hold().Job_End();
+        while (m_jobs > 0)
+            End();
         CTiberonClock::SpeedFactor_Set(1);
     }
     static CFirstBandHold& Hold() { return CFirstBandHold::Road(); }
+    // A job's open and close, counted so that the test leaves none open.
+    void Begin()
+    {
+        Hold().Job_Begin();
+        ++m_jobs;
+    }
+    void End()
+    {
+        Hold().Job_End();
+        --m_jobs;
+    }
+    int m_jobs = 0;
 
     // Gives a free band of pool to its full list, as its producer would.
     static void Produce(CBandDataQueueBuffer& pool)
@@ -80,7 +92,7 @@ TEST_F(FirstBandHoldTest, AStageThatTookInputAndWaitsForMoreBeforeItsOutputRelea
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        Hold().Job_Begin();
+        Begin();
         ASSERT_TRUE(Hold().Holding());
         Produce(m_input);
         OnAStage([&] {
@@ -95,7 +107,7 @@ TEST_F(FirstBandHoldTest, AStageThatTookInputAndWaitsForMoreBeforeItsOutputRelea
         {
             EXPECT_EQ(Hold().Reason(), kStarved);
         }
-        Hold().Job_End();
+        End();
         // Free the output's band for the next case.
         CBandData* band = nullptr;
         while (m_output.full_pop(band, 0))
@@ -109,7 +121,7 @@ TEST_F(FirstBandHoldTest, AThreadsTakesUnderTheLastHoldDoNotCountForTheNext)
     std::promise<void> taken, looked;
     std::promise<void> nextHold;
     std::shared_future<void> next = nextHold.get_future().share();
-    Hold().Job_Begin();
+    Begin();
     std::thread stage([&] {
         Take(m_input);
         taken.set_value();
@@ -121,8 +133,8 @@ TEST_F(FirstBandHoldTest, AThreadsTakesUnderTheLastHoldDoNotCountForTheNext)
         looked.set_value();
     });
     ASSERT_EQ(taken.get_future().wait_for(std::chrono::seconds(30)), std::future_status::ready);
-    Hold().Job_End();
-    Hold().Job_Begin();
+    End();
+    Begin();
     nextHold.set_value();
     const bool done = looked.get_future().wait_for(std::chrono::seconds(30)) == std::future_status::ready;
     stage.join();
@@ -132,7 +144,7 @@ TEST_F(FirstBandHoldTest, AThreadsTakesUnderTheLastHoldDoNotCountForTheNext)
 
 TEST_F(FirstBandHoldTest, AWaitEndsOnARelease)
 {
-    Hold().Job_Begin();
+    Begin();
     std::future<bool> waited = std::async(std::launch::async, [] { return Hold().Wait([] { return false; }); });
     // The release comes once the waiter waits, so that it is the wake and not the look before the wait.
     for (int i = 0; i < 30000 && Hold().Waiters() == 0; ++i)
@@ -143,8 +155,8 @@ TEST_F(FirstBandHoldTest, AWaitEndsOnARelease)
     EXPECT_TRUE(waited.get());
     EXPECT_EQ(Hold().Reason(), "the first board band");
     // A second job's hold holds again.
-    Hold().Job_End();
-    Hold().Job_Begin();
+    End();
+    Begin();
     EXPECT_TRUE(Hold().Holding());
     EXPECT_EQ(Hold().Reason(), "");
 }
@@ -153,7 +165,7 @@ TEST_F(FirstBandHoldTest, AStopEndsAWaitAtOnceAndLeavesTheHoldOn)
 {
     // The net lies far beyond the test's bound: only the wake can end the wait in time.
     CTiberonClock::SpeedFactor_Set(0.01);
-    Hold().Job_Begin();
+    Begin();
     std::atomic<bool> stop{false};
     std::future<bool> waited =
         std::async(std::launch::async, [&] { return Hold().Wait([&] { return stop.load(); }); });
@@ -171,7 +183,7 @@ TEST_F(FirstBandHoldTest, AStopEndsAWaitAtOnceAndLeavesTheHoldOn)
 TEST_F(FirstBandHoldTest, AHoldNothingReleasesEndsAtTheNetOnTheProductsClock)
 {
     CTiberonClock::SpeedFactor_Set(100);
-    Hold().Job_Begin();
+    Begin();
     const int64_t begun = CTiberonClock::Now_ms();
     EXPECT_TRUE(Hold().Wait([] { return false; }));
     EXPECT_GE(CTiberonClock::Now_ms() - begun, int64_t(CFirstBandHold::kNet_ms) - 1);
