@@ -23,6 +23,9 @@
 // whatever the hold (the reader holds no band while it waits). A stage waiting on its first input band
 // of a pool that has given nothing does not release: that band is on its way (several units of a board
 // band come at different times).
+// At the smallest budget the hold changes nothing else: the reader waits with no band taken, so every
+// other stage can make the progress it could make without the hold. The argument needs the road's end:
+// a chain run without its generator (a stage's test) may end its hold only at the net.
 // Only the thread's own takes and gives count (thread-local marks, per hold), so the pools mark them:
 // CBandDataQueueBuffer's full_pop and full_push, and the dispatcher's give to its colour queues (the
 // colour readers take from those queues unmarked: each gives a colour band for every band it takes, so
