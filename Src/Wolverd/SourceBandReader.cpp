@@ -8,9 +8,9 @@
 
 #include "BufferFaultIn.h"
 #include "CBandBudget.h"
-#include "CFirstBandHold.h"
 #include "CBitOperator.h"
 #include "CCustomBoostLog.h"
+#include "CFirstBandHold.h"
 #include "CRipParserPlug_Base.h"
 #include "CSerialize_DPOption.h"
 #include "GC_Helper.h"
