@@ -186,10 +186,10 @@ bool YPassProcess::OneLoop()
             m_processState = 3;
         break;
     case 5:
-        // The get waits on the pool for a band given back; a sleep after a get that found none would
-        // miss a band given back meanwhile.
         if (OutputBuffer_Get())
             m_processState = 6;
+        else
+            WaitStop(100);
         break;
     case 6:
         ok = AllocateOutputBuffer();

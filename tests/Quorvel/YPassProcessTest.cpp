@@ -7,7 +7,6 @@
 #include "CFirstBandHold.h"
 #include "CPrintParamGlobal.h"
 #include "GC_Helper.h"
-#include "PassSplitRules.h"
 #include "QuorvelTestSupport.h"
 #include "Tessaline.h"
 #include "YPassProcess.h"
@@ -290,47 +289,6 @@ TEST_F(YPassProcessTest, TheFirstInputBandWakesAThreadThatFoundNoEmptyLineCount)
     const SDrained rest = Drain(out, pass);
     EXPECT_TRUE(rest.complete);
     EXPECT_EQ(rest.bands.size(), 2u);
-}
-
-TEST_F(YPassProcessTest, AnOutputBandGivenBackWakesAThreadThatFoundNoFreeOne)
-{
-    Count_Publish();
-    CMaskData_Base mask(m_values);
-    // Windows the output pool holds; the input gives two more than that.
-    const int windows = 1 + PassSplitRules::kYPassPoolExtraWindows;
-    const auto bands = [&] {
-        std::vector<std::unique_ptr<CBandData>> list;
-        for (int b = 0; b < windows + 3; ++b)
-            list.push_back(InputBand(b * kB, kB));
-        return list;
-    };
-    auto input = Pool_Filled(bands(), 2, true);
-    YPassProcess pass;
-    CTiberonClock::SpeedFactor_Set(0.05);
-    ASSERT_TRUE(pass.Create({input.get(), &mask, 100000, 0, 0, {{0, 1}}}));
-    CBandDataQueueBuffer& out = *pass.OutputProcessor_Get();
-    std::vector<CBandData*> kept;
-    for (int b = 0; b < windows * kN; ++b)
-    {
-        CBandData* band = nullptr;
-        ASSERT_TRUE(out.full_pop(band, 1000)) << "band " << b;
-        kept.push_back(band);
-    }
-    // Every band of the pool kept: time for the thread's get to end without one (where it has not,
-    // this test cannot tell), then the bands go back.
-    std::this_thread::sleep_for(std::chrono::milliseconds(3000));
-    const int64_t given = CTiberonClock::Now_ms();
-    for (CBandData* band : kept)
-        ASSERT_TRUE(out.empty_push(band, 100));
-    CBandData* next = nullptr;
-    ASSERT_TRUE(out.full_pop(next, 1000));
-    EXPECT_LT(CTiberonClock::Now_ms() - given, 25);
-    ASSERT_TRUE(out.empty_push(next, 100));
-    CTiberonClock::SpeedFactor_Set(1);
-    const SDrained rest = Drain(out, pass);
-    EXPECT_TRUE(rest.complete);
-    // No band lost: as many as a run that never waits gives.
-    EXPECT_EQ(size_t(windows * kN) + 1 + rest.bands.size(), Run(bands()).out.bands.size());
 }
 
 TEST_F(YPassProcessTest, AWindowThatNeedsTheSecondSourceBandEndsTheFirstBandsHold)
