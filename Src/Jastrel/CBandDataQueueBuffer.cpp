@@ -4,6 +4,7 @@
 
 #include "BufferFaultIn.h"
 #include "CCustomBoostLog.h"
+#include "CFirstBandHold.h"
 
 template class CRyxPtrQueueBuffer<CBandData>;
 
@@ -22,6 +23,37 @@ CBandDataQueueBuffer::~CBandDataQueueBuffer() = default;
 bool CBandDataQueueBuffer::Create_Growing(const std::string& name, int limit)
 {
     return Create_Growing([] { return new CBandData(); }, name, limit);
+}
+
+bool CBandDataQueueBuffer::full_pop(CBandData*& element, uint32_t ms)
+{
+    using Base = CRyxPtrQueueBuffer<CBandData>;
+    CFirstBandHold& hold = CFirstBandHold::Road();
+    if (!hold.Holding())
+    {
+        if (!Base::full_pop(element, ms))
+            return false;
+        m_taken.fetch_add(1, std::memory_order_relaxed);
+        return true;
+    }
+    if (!Base::full_pop(element, 0))
+    {
+        // Looked at before the wait, so that a stage that starves lets the reader go before it sleeps.
+        hold.Input_Dry(m_taken.load(std::memory_order_relaxed) > 0);
+        if (ms == 0 || !Base::full_pop(element, ms))
+            return false;
+    }
+    m_taken.fetch_add(1, std::memory_order_relaxed);
+    hold.Taken();
+    return true;
+}
+
+bool CBandDataQueueBuffer::full_push(CBandData* element, uint32_t ms)
+{
+    if (!CRyxPtrQueueBuffer<CBandData>::full_push(element, ms))
+        return false;
+    CFirstBandHold::Road().Given();
+    return true;
 }
 
 void CBandDataQueueBuffer::Budget_Need_Set(int need)

@@ -1,6 +1,7 @@
 #pragma once
 // The band pool that links the stages of the band pipeline, with the colour, head and unit its bands
 // belong to. The pool instance over CBandData is compiled once, in this library.
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -50,6 +51,12 @@ public:
     // Bytes of band memory the pool holds on the budget.
     int64_t Budget_Bytes() const;
 
+    // The pool's take and give, marked for the first band's hold (CFirstBandHold): a take that finds
+    // the pool empty, the pool having given a band before, tells the hold that the taking thread may
+    // starve. Calls through the base class are not marked.
+    bool full_pop(CBandData*& element, uint32_t ms);
+    bool full_push(CBandData* element, uint32_t ms);
+
 protected:
     bool element_admit(int made) override;
     bool element_admissible(int made) const override;
@@ -58,6 +65,7 @@ protected:
 
 private:
     SDataLocation m_dataLocation;
+    std::atomic<int64_t> m_taken{0}; // bands taken from the full list
     // What the bands made so far hold on the budget; mutable for the const look before a band is made.
     mutable CBandBudget::CPoolShare m_share;
 };

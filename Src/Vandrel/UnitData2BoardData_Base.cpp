@@ -10,6 +10,7 @@
 #include "MapKernels.h"
 #include "CBandDataQueueBuffer.h"
 #include "CCustomBoostLog.h"
+#include "CFirstBandHold.h"
 #include "CPrintParamGlobal.h"
 #include "CPrintUnitDataMap_Base.h"
 #include "CPrintUnitMap_Factory.h"
@@ -1069,6 +1070,7 @@ bool UnitData2BoardData_Base::Run_Process()
         return false;
     }
     m_outputBand = nullptr;
+    CFirstBandHold::Road().Release("the first board band");
     return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include "CBandBudget.h"
 #include "CCustomBoostLog.h"
+#include "CFirstBandHold.h"
 #include "CPrintParamGlobal.h"
 #include "CTiberonClock.h"
 #include "Tessaline.h"
@@ -348,6 +349,8 @@ bool SourceBandDispatcher::Output_Shares(const std::shared_ptr<CBandData>& band)
             return false;
         }
     }
+    // The colour queues are no band pools: the first band's hold learns here that this thread gave.
+    CFirstBandHold::Road().Given();
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "CBandBudget.h"
 #include "CBitOperator.h"
 #include "CCustomBoostLog.h"
+#include "CFirstBandHold.h"
 #include "CRipParserPlug_Base.h"
 #include "CSerialize_DPOption.h"
 #include "GC_Helper.h"
@@ -58,6 +59,15 @@ SourceBandReader::~SourceBandReader()
     m_curBand = nullptr;
     if (m_budgetOpen)
         CBandBudget::Road().Job_End();
+    if (m_holdOpen)
+        CFirstBandHold::Road().Job_End();
+}
+
+void SourceBandReader::Stop()
+{
+    CustomThreadBase::Stop();
+    // A reader held before its second band looks at its stop at once.
+    CFirstBandHold::Road().Wake();
 }
 
 bool SourceBandReader::Create(const SInParam& param)
@@ -114,6 +124,11 @@ bool SourceBandReader::Init_Param(const SInParam& param)
             AlignedLineBytes(m_printWidth, m_jobInfo.BitsPerPixel) * m_jobInfo.ColorCount * m_param.bandLineCount;
         CBandBudget::Road().Job_Begin(bandBytes, GC_Helper::DPOption().Common().RoadBudget_SourceBands());
         m_budgetOpen = true;
+    }
+    if (!m_holdOpen)
+    {
+        CFirstBandHold::Road().Job_Begin();
+        m_holdOpen = true;
     }
     return true;
 }
@@ -566,6 +581,11 @@ bool SourceBandReader::OneLoop()
         m_processState = m_copyRestCount > 0 ? 3 : 14;
         break;
     case 3: // Output_Get
+        // Later bands wait until the first board band no longer needs the machine to itself (see
+        // CFirstBandHold for what ends the hold and why it cannot deadlock).
+        if (m_bandIndex >= 1 && CFirstBandHold::Road().Holding() &&
+            !CFirstBandHold::Road().Wait([this] { return IsStop(); }))
+            break;
         if (m_outputProcessor->empty_pop(m_curBand, kPoolWait_ms))
             m_processState = 4;
         break;

@@ -5,6 +5,8 @@
 // row down (forward) or from its last row up (backward), and while reading forward follows a file that
 // is still being written ("Wait Rip File Data..." every 100 ms until the rows are there).
 //
+// The second band and later ones are read once the first band's hold is off (CFirstBandHold).
+//
 // Source bands are read-only downstream: a pooled band of unchanged geometry is refilled without a new
 // zero fill (its bytes outside the copies are still zero; blank rows are cleared).
 //
@@ -65,6 +67,8 @@ public:
     // read it once the first band is out.
     int FirstBand_ReadThreads() const { return m_firstBandThreads; }
 
+    // Also ends a wait before the second band (CFirstBandHold).
+    void Stop() override;
     bool OneLoop() override;
     bool Prepare() override;
     void Finally() override;
@@ -134,6 +138,7 @@ private:
     // the region's bits of the last one.
     bool m_direct = false;
     bool m_budgetOpen = false; // this reader opened the road's budget for its job
+    bool m_holdOpen = false;   // and the first band's hold
     int64_t m_directSkip = 0;
     int64_t m_directTake = 0;
     uint8_t m_directLastMask = 0xFF;

@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "CFirstBandHold.h"
 #include "CPrintParamGlobal.h"
 #include "GC_Helper.h"
 #include "QuorvelTestSupport.h"
@@ -288,6 +289,37 @@ TEST_F(YPassProcessTest, TheFirstInputBandWakesAThreadThatFoundNoEmptyLineCount)
     const SDrained rest = Drain(out, pass);
     EXPECT_TRUE(rest.complete);
     EXPECT_EQ(rest.bands.size(), 2u);
+}
+
+TEST_F(YPassProcessTest, AWindowThatNeedsTheSecondSourceBandEndsTheFirstBandsHold)
+{
+    // The window is two source bands high: the first band alone gives no Y-pass band, and the thread
+    // that waits for the second must let the source reader read it.
+    Count_Publish();
+    CMaskData_Base mask(m_values);
+    auto input = Pool_Filled({}, 2, false, 2);
+    CFirstBandHold& hold = CFirstBandHold::Road();
+    hold.Job_Begin();
+    YPassProcess pass;
+    ASSERT_TRUE(pass.Create({input.get(), &mask, 100000, 0, 0, {{0, 1}}}));
+    CBandData* band = nullptr;
+    ASSERT_TRUE(input->empty_pop(band, 100));
+    *band = *InputBand(0, kB);
+    ASSERT_TRUE(input->full_push(band, 100));
+    // Nothing else ends the hold here (no reader waits, no board band, no net without a waiter).
+    for (int i = 0; i < 30000 && hold.Holding(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_FALSE(hold.Holding());
+    EXPECT_EQ(hold.Reason(), "a stage waits for more input before its next output");
+    EXPECT_EQ(pass.OutputProcessor_Get()->full_element_count(), 0);
+    hold.Job_End();
+    ASSERT_TRUE(input->empty_pop(band, 100));
+    *band = *InputBand(kB, kB);
+    ASSERT_TRUE(input->full_push(band, 100));
+    input->complete_flag_set();
+    const SDrained out = Drain(*pass.OutputProcessor_Get(), pass);
+    EXPECT_TRUE(out.complete);
+    EXPECT_EQ(out.bands.size(), size_t(2 * kN));
 }
 
 TEST_F(YPassProcessTest, RefusesNegativeColourAndMismatchedSourceBands)

@@ -6,6 +6,7 @@
 #include <climits>
 #include <thread>
 
+#include "CFirstBandHold.h"
 #include "GC_Helper.h"
 #include "SettingsTestSupport.h"
 #include "SourceBandReader.h"
@@ -256,6 +257,67 @@ TEST_F(SourceBandReaderTest, AConsumerThatKeepsItsBandHoldsTheReaderAtOne)
     ASSERT_TRUE(pool.empty_push(next, 100));
     // Destroyed while it runs, without Stop: its destructor stops and joins it (clean under ASan).
     reader.reset();
+}
+
+TEST_F(SourceBandReaderTest, TheSecondBandWaitsUntilTheFirstBandsHoldEndsOrTheReaderStops)
+{
+    const SRasterShape shape{37, 10, 2, 4};
+    const auto path = Raster_Write(shape);
+    CFirstBandHold& hold = CFirstBandHold::Road();
+    for (const bool stop : {false, true})
+    {
+        SCOPED_TRACE(stop ? "stopped while held" : "released");
+        // The hold's net lies beyond every bound of the test (20 s of real time): only the release or
+        // the stop's wake can end the wait in time.
+        CTiberonClock::SpeedFactor_Set(0.1);
+        auto reader = std::make_unique<SourceBandReader>();
+        ASSERT_TRUE(reader->Create(Param(path, Layout(1, 1, 0, 0, 0, 0, 37, 10), 4)));
+        EXPECT_TRUE(hold.Holding());
+        CBandDataQueueBuffer& pool = *reader->OutputProcessor_Get();
+        ASSERT_TRUE(Eventually([&] { return pool.full_element_count() == 1; }, 1000));
+        // The first band taken and given back; this thread looks at the pool by its counts only (a take
+        // that finds it dry is a starving stage, which would end the hold).
+        CBandData* first = nullptr;
+        ASSERT_TRUE(pool.full_pop(first, 0));
+        EXPECT_EQ(first->Index(), 0);
+        ASSERT_TRUE(pool.empty_push(first, 0));
+        ASSERT_TRUE(Eventually([&] { return hold.Waiters() == 1; }, 1000));
+        EXPECT_EQ(pool.full_element_count(), 0);
+        if (stop)
+        {
+            reader->Stop();
+            EXPECT_TRUE(reader->Wait_Exit(1000));
+            EXPECT_TRUE(hold.Holding());
+            EXPECT_EQ(pool.full_element_count(), 0);
+        }
+        else
+        {
+            hold.Release("the first board band");
+            ASSERT_TRUE(Eventually([&] { return pool.full_element_count() == 1; }, 1000));
+            CBandData* second = nullptr;
+            ASSERT_TRUE(pool.full_pop(second, 0));
+            EXPECT_EQ(second->Index(), 1);
+            ASSERT_TRUE(pool.empty_push(second, 0));
+        }
+        reader.reset();
+        EXPECT_FALSE(hold.Holding());
+    }
+}
+
+TEST_F(SourceBandReaderTest, AJobOfOneBandCompletesWhileTheHoldIsOn)
+{
+    const SRasterShape shape{37, 10, 2, 4};
+    const auto path = Raster_Write(shape);
+    CFirstBandHold& hold = CFirstBandHold::Road();
+    SourceBandReader reader;
+    ASSERT_TRUE(reader.Create(Param(path, Layout(1, 1, 0, 0, 0, 0, 37, 10), 10)));
+    CBandDataQueueBuffer& pool = *reader.OutputProcessor_Get();
+    // Nothing takes the band: the input's end alone lets the reader finish.
+    ASSERT_TRUE(Eventually([&] { return pool.complete_flag_get(); }));
+    EXPECT_TRUE(reader.Wait_Exit(5000));
+    EXPECT_EQ(pool.full_element_count(), 1);
+    EXPECT_TRUE(hold.Holding());
+    EXPECT_EQ(hold.Waiters(), 0);
 }
 
 TEST_F(SourceBandReaderTest, FollowsAFileStillBeingWrittenForwardAndFailsBackward)

@@ -3,6 +3,7 @@
 // its bands.
 #include <gtest/gtest.h>
 
+#include "CFirstBandHold.h"
 #include "StageTestSupport.h"
 #include "YShiftProcessor.h"
 
@@ -107,6 +108,27 @@ TEST(YShiftProcessor, EdgeCases)
                 EXPECT_TRUE(band.Height() >= 1 && band.Height() <= c.bandHeight) << band.Height();
         }
     }
+}
+
+TEST(YShiftProcessor, AFirstOutputBandThatNeedsTheSecondInputBandEndsTheFirstBandsHold)
+{
+    CFastClock clock;
+    // A first band shorter than an output band (a copy or a region shorter than a band): the first
+    // output band needs the second input band.
+    CFirstBandHold& hold = CFirstBandHold::Road();
+    auto input = Pool_Filled(Inputs({2}), kColor, false, 1);
+    hold.Job_Begin();
+    {
+        YShiftProcessor shift;
+        ASSERT_TRUE(shift.Create(Param(input.get(), 1, 4, 0, 0, 8)));
+        // Only the starving stage can end the hold here (no reader waits on it).
+        EXPECT_TRUE(Until([&] { return !hold.Holding(); }));
+        EXPECT_EQ(hold.Reason(), "a stage waits for more input before its next output");
+        EXPECT_EQ(shift.OutputProcessor_Get()->full_element_count(), 0);
+        input->complete_flag_set();
+        EXPECT_TRUE(Drain(*shift.OutputProcessor_Get(), shift).complete);
+    }
+    hold.Job_End();
 }
 
 TEST(YShiftProcessor, RefusesParametersWithoutStartingAThread)
