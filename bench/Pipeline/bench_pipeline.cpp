@@ -452,6 +452,7 @@ int Job_Run(const SConfig& c, const fs::path& file, bool again = false)
         setUp_ns =
             std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
     };
+    int64_t printerUp_ns = -1; // road (b): the emulated printer's start, before the job's
     bool ok = false;
     if (c.road == 'a')
     {
@@ -477,6 +478,13 @@ int Job_Run(const SConfig& c, const fs::path& file, bool again = false)
                 : printer.Start(1, c.clockFactor, true, error);
         if (started)
         {
+            printerUp_ns =
+                std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
+#ifdef BENCH_ROAD_BUDGET
+            // The first bands from the job's start, as the first printed band: a workstation's printer
+            // and device stack are up before a job comes.
+            CBandBudget::Road().Trace_Start();
+#endif
             // The bound is clock time: an hour of real time.
             const SPrintResult result = Print_Run(
                 [&](EBrannochId id, const unsigned char*, unsigned) {
@@ -560,6 +568,8 @@ int Job_Run(const SConfig& c, const fs::path& file, bool again = false)
     std::printf("    until the first band (%.0f ms):", firstBand_ns / 1e6);
     if (setUp_ns >= 0)
         std::printf(" set-up %.0f ms before the road starts;", setUp_ns / 1e6);
+    if (printerUp_ns >= 0)
+        std::printf(" the printer up %.0f ms before the job's start;", printerUp_ns / 1e6);
     std::printf(" %lld page faults; CPU s by thread:", static_cast<long long>(sampler.FaultsAtMark()));
     const double firstTotal = Cpu_Print(sampler.CpuAtMark(), firstBand_ns / 1e9, false);
     std::printf(" total %.2f s, %.2f s of it in the kernel\n", firstTotal, sampler.KernelAtMark());
