@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "CColorData2BoardData.h"
+#include "CFirstBandHold.h"
 #include "CM_Helper.h"
 #include "CMaskData_Base.h"
 #include "CPrintParamGlobal.h"
@@ -295,6 +296,9 @@ TEST_F(ColorGroupBase, AReaderStageEndingMidStreamEndsTheThread)
     const std::string mark = Log_Mark();
     CVe1_ReaderOpen thread;
     ASSERT_TRUE(thread.Create(pipeline::GroupKey(0)));
+    // The reader reads ahead at once, as it does once the first board band is out: bands are then in the
+    // pipeline behind the first record.
+    CFirstBandHold::Road().Release("the test");
     // The first record, kept: with the output held the pipeline soon stands still, far from its end.
     CRyxPtrQueueBuffer<BandInfo_Base>* output = thread.I_OutputProcessor_Get();
     BandInfo_Base* first = nullptr;
