@@ -8,13 +8,13 @@ using namespace dftest;
 
 namespace
 {
-using Op = std::function<bool(CMainBoardDoubleFiber&)>;
+using MainFibreOp = std::function<bool(CMainBoardDoubleFiber&)>;
 
-struct SMapCase
+struct SMainFibreMapCase
 {
     const char* Name;
     std::vector<std::pair<uint16_t, uint8_t>> Preset;
-    Op Action;
+    MainFibreOp Action;
     Writes Expected;
 };
 } // namespace
@@ -22,7 +22,7 @@ struct SMapCase
 // Every single-register operation of the board: which bytes reach which address.
 TEST_F(DoubleFiberTest, RegisterMapWritesEachOperationToItsOwnRegister)
 {
-    const SMapCase cases[] = {
+    const SMainFibreMapCase cases[] = {
         {"auto ink on", {{0x4009, 0x01}}, [](auto& b) { return b.DeviceSetAutoOfferInk(true); }, {{0x4009, 0x11}}},
         {"auto ink off", {{0x4009, 0x13}}, [](auto& b) { return b.DeviceSetAutoOfferInk(false); }, {{0x4009, 0x03}}},
         {"UV lamp 0", {{0x409C, 0x20}}, [](auto& b) { return b.DeviceBreaker4SW_Uv0(true); }, {{0x409C, 0x30}}},
@@ -107,7 +107,7 @@ TEST_F(DoubleFiberTest, RegisterMapWritesEachOperationToItsOwnRegister)
         {"polarity -1 unchanged", {{0x4A0E, 0xA5}},
          [](auto& b) { return b.InPutIO_polar_set(-1, ESensorTriggerType::High); }, {{0x4A0E, 0xA5}}},
     };
-    for (const SMapCase& c : cases)
+    for (const SMainFibreMapCase& c : cases)
     {
         SCOPED_TRACE(c.Name);
         for (const auto& [address, value] : c.Preset)
@@ -355,7 +355,7 @@ TEST_F(DoubleFiberTest, ReadModifyWriteNeverWritesAfterAFailedRead)
     {
         const char* Name;
         uint16_t Register;
-        Op Action;
+        MainFibreOp Action;
     };
     const SCase cases[] = {
         {"auto ink", 0x4009, [](auto& b) { return b.DeviceSetAutoOfferInk(true); }},
@@ -383,7 +383,7 @@ TEST_F(DoubleFiberTest, ReadModifyWriteNeverWritesAfterAFailedRead)
 
 TEST_F(DoubleFiberTest, UnsupportedOperationsAnswerTrueWithoutTouchingTheBoard)
 {
-    const Op cases[] = {
+    const MainFibreOp cases[] = {
         [](auto& b) { return b.DeviceEnableZHeightSensor(true); },
         [](auto& b) { return b.DeviceMotoZSensorType_Set(3); },
         [](auto& b) { return b._MotoYSetAutoRun(true); },
@@ -403,7 +403,7 @@ TEST_F(DoubleFiberTest, UnsupportedOperationsAnswerTrueWithoutTouchingTheBoard)
         [](auto& b) { return b.MotoYHadrwareCtrl(true); },
         [](auto& b) { return b.IsDoubleFiber(); },
     };
-    for (const Op& op : cases)
+    for (const MainFibreOp& op : cases)
         EXPECT_TRUE(op(*m_board));
     unsigned int height = 4242, value = 4242;
     bool first = true, second = false, io = true;

@@ -89,10 +89,19 @@ std::vector<uint8_t> File_Make(const SRasterShape& s, int64_t cut)
 {
     std::vector<uint8_t> bytes = Header_Make(s);
     const int planes = s.magic == 0x0004531B ? 4 : s.colorCount;
+    // Sized once and filled through a pointer: test code is unoptimised, and a file of a few
+    // thousand pixels a line took seconds byte by byte. The bytes are BodyByte's.
+    const size_t header = bytes.size();
+    const size_t lineBytes = size_t(std::max(0, s.bytesPerLine));
+    bytes.resize(header + size_t(std::max(0, s.height)) * size_t(std::max(0, planes)) * lineBytes);
+    uint8_t* out = bytes.data() + header;
     for (int y = 0; y < s.height; ++y)
         for (int c = 0; c < planes; ++c)
-            for (int b = 0; b < s.bytesPerLine; ++b)
-                bytes.push_back(uint8_t(BodyByte(y, c, b) + s.seed));
+        {
+            const uint8_t first = uint8_t(BodyByte(y, c, 0) + s.seed);
+            for (size_t b = 0; b < lineBytes; ++b)
+                *out++ = uint8_t(first + b * 3);
+        }
     bytes.resize(bytes.size() - size_t(std::min<int64_t>(cut, int64_t(bytes.size()))));
     return bytes;
 }

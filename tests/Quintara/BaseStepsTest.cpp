@@ -36,7 +36,7 @@ using quintaratest::Record_Make;
 using quintaratest::SRecordShape;
 using tarnoveltest::Eventually;
 
-constexpr uint32_t RegMain_LimitPos_X = 64;
+constexpr uint32_t BaseSteps_RegLimitPos_X = 64;
 constexpr uint32_t RegMain_Step_Motor_Option = 102;
 constexpr uint32_t RegMain_DriveOutputWord = 12;
 
@@ -702,7 +702,7 @@ TEST_F(BaseStepsTest, InitializeGivesAnUnconfiguredBoardItsConfiguration)
     EXPECT_NE(m_sender->m_data2ChannelAll, nullptr);
     EXPECT_NE(m_sender->m_bandInfoSendProcedure, nullptr);
     EXPECT_EQ(Config2Board::ExecuteCount_Get(), executed + 1);
-    EXPECT_EQ(tarnoveltest::RegWrites_Of(RegMain_LimitPos_X), std::vector<uint32_t>{uint32_t(limit)});
+    EXPECT_EQ(tarnoveltest::RegWrites_Of(BaseSteps_RegLimitPos_X), std::vector<uint32_t>{uint32_t(limit)});
 
     // Configured now: nothing is written again.
     ASSERT_TRUE(m_sender->Do_Initialize());
@@ -712,7 +712,7 @@ TEST_F(BaseStepsTest, InitializeGivesAnUnconfiguredBoardItsConfiguration)
     EXPECT_EQ(m_sender->m_bandInfoSendProcedure, nullptr);
 
     // A board without configuration that cannot be given one.
-    Emu().PacketReg_Set(0, 1, 0, RegMain_LimitPos_X, 0xFFFFFFFFu);
+    Emu().PacketReg_Set(0, 1, 0, BaseSteps_RegLimitPos_X, 0xFFFFFFFFu);
     Config2Board::Fail_Set(true);
     const std::string mark = Log_Mark();
     EXPECT_FALSE(m_sender->Do_Initialize());

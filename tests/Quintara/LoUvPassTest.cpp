@@ -87,14 +87,14 @@ std::unique_ptr<SendPrintCmd_LoMachine> UvPass_Make(int lo, int32_t acc, bool fi
     }
 }
 
-struct SMove
+struct SUvPassMove
 {
     int direction;
     uint32_t length;
-    bool operator==(const SMove&) const = default;
+    bool operator==(const SUvPassMove&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& out, const SMove& m)
+std::ostream& operator<<(std::ostream& out, const SUvPassMove& m)
 {
     return out << (m.direction > 0 ? "+" : "-") << m.length;
 }
@@ -168,9 +168,9 @@ protected:
         return shape;
     }
 
-    static std::vector<SMove> Moves(EEmuMotor motor)
+    static std::vector<SUvPassMove> Moves(EEmuMotor motor)
     {
-        std::vector<SMove> out;
+        std::vector<SUvPassMove> out;
         for (const SEmuMotorMove& m : Emu().MotorMoves_Get())
             if (m.Motor == motor)
                 out.push_back({m.Direction, m.Length});
@@ -208,8 +208,8 @@ protected:
     }
 };
 
-constexpr auto L2R = EScanDirection_X::Left2Right;
-constexpr auto R2L = EScanDirection_X::Right2Left;
+constexpr auto UvPass_L2R = EScanDirection_X::Left2Right;
+constexpr auto UvPass_R2L = EScanDirection_X::Right2Left;
 
 // X start 2000, 100 fires of 4 pixels: the span 2000-2400, run-up 300. Lo1 takes the board's origin (left)
 // for the lamp distances: start offset A = 200, target 1500, end overrun B = 0, crossing to 2700. Lo2-Lo4
@@ -220,7 +220,7 @@ TEST_F(LoUvPassTest, StartMoveOnlyWhenNeededThenTheCrossingByClass)
     {
         int lo;
         int32_t carriage;
-        std::vector<SMove> x;
+        std::vector<SUvPassMove> x;
     } cases[] = {
         // 1950 <= 1500 + 500: stays, crosses 750. 2100: back 600 to 1500, crosses 1200.
         {1, 1950, {{+1, 750}}},
@@ -238,14 +238,14 @@ TEST_F(LoUvPassTest, StartMoveOnlyWhenNeededThenTheCrossingByClass)
         SCOPED_TRACE("Lo" + std::to_string(c.lo) + " at " + std::to_string(c.carriage));
         Sender_Make(c.lo, c.carriage);
         const std::string mark = Log_Mark();
-        ASSERT_TRUE(Start({Pass(L2R, 2000, 100, 0)}));
+        ASSERT_TRUE(Start({Pass(UvPass_L2R, 2000, 100, 0)}));
         ASSERT_TRUE(Job_Ends());
         EXPECT_EQ(Moves(EEmuMotor::X), c.x);
         // Each curing move gets the span as its range (the start move too: it is not the job's first).
         const Range span{2000, 2400, 2000, 2400};
         EXPECT_EQ(Ranges(), std::vector<Range>(c.x.size(), span));
         // Y step 0 is still a move, of 0 pulses.
-        EXPECT_EQ(Moves(EEmuMotor::Y0), (std::vector<SMove>{{+1, 0}}));
+        EXPECT_EQ(Moves(EEmuMotor::Y0), (std::vector<SUvPassMove>{{+1, 0}}));
         const std::string errors = Log_After(mark);
         for (const char* part : {"BandCmd_Process_UVLamp_V_Motion", "UVLamp_V_Motion_move2startpos",
                                  "UVLamp_V_Motion_move2printting", "UVLamp_V_Motion_moveystep"})
@@ -260,16 +260,16 @@ TEST_F(LoUvPassTest, ANegativePassStartsBeyondTheSpanEndWithItsIncreaseAndEndsAt
     // 1440 + 300 = 1740, so the carriage at 1000 goes there (+740); end overrun A = 200: the crossing
     // ends at 1000 - 200 - 300 = 500 (-1240).
     Sender_Make(1, 1000);
-    SRecordShape pass = Pass(R2L, 1000, 100, -80);
+    SRecordShape pass = Pass(UvPass_R2L, 1000, 100, -80);
     pass.xIncrease = 40;
     // Then span 300-700: target 1000, the carriage at 500 stands within 500 of it; the crossing to
     // 300 - 500 = -200 runs only the 500 pulses down to 0.
-    ASSERT_TRUE(Start({pass, Pass(R2L, 300, 100, 0)}));
+    ASSERT_TRUE(Start({pass, Pass(UvPass_R2L, 300, 100, 0)}));
     ASSERT_TRUE(Job_Ends());
-    EXPECT_EQ(Moves(EEmuMotor::X), (std::vector<SMove>{{+1, 740}, {-1, 1240}, {-1, 500}}));
+    EXPECT_EQ(Moves(EEmuMotor::X), (std::vector<SUvPassMove>{{+1, 740}, {-1, 1240}, {-1, 500}}));
     EXPECT_EQ(Ranges(),
               (std::vector<Range>{{1000, 1440, 1000, 1440}, {1000, 1440, 1000, 1440}, {300, 700, 300, 700}}));
-    EXPECT_EQ(Moves(EEmuMotor::Y0), (std::vector<SMove>{{-1, 80}, {+1, 0}}));
+    EXPECT_EQ(Moves(EEmuMotor::Y0), (std::vector<SUvPassMove>{{-1, 80}, {+1, 0}}));
 }
 
 TEST_F(LoUvPassTest, TheYStepStartsWhileTheCarriageStillCrosses)
@@ -279,15 +279,15 @@ TEST_F(LoUvPassTest, TheYStepStartsWhileTheCarriageStillCrosses)
     // step waits for Y only.
     Emu().Motor_MoveTime_Set(EEmuMotor::X, 3600000);
     bool crossing = false;
-    std::vector<SMove> y;
+    std::vector<SUvPassMove> y;
     At({{ELoStep::Input_Release, [&] {
              crossing = CEmuMotion::Instance().IsBusy(EEmuAxis::X);
              y = Moves(EEmuMotor::Y0);
          }}});
-    ASSERT_TRUE(Start({Pass(L2R, 2000, 100, 120)}));
+    ASSERT_TRUE(Start({Pass(UvPass_L2R, 2000, 100, 120)}));
     ASSERT_TRUE(Job_Ends());
     EXPECT_TRUE(crossing);
-    EXPECT_EQ(y, (std::vector<SMove>{{+1, 120}}));
+    EXPECT_EQ(y, (std::vector<SUvPassMove>{{+1, 120}}));
 }
 
 TEST_F(LoUvPassTest, Lo2StepsAtLeastTheLastPrintStepAndStepsY2WithDoubleY)
@@ -321,18 +321,18 @@ TEST_F(LoUvPassTest, Lo2StepsAtLeastTheLastPrintStepAndStepsY2WithDoubleY)
         ASSERT_TRUE(GC_Helper::DPConfig().CommonData_Set(dp, false));
         Sender_Make(c.lo, 1950);
         // A print band with a Y step of 200, then the pass.
-        SRecordShape band = Band(0, L2R, 1000);
+        SRecordShape band = Band(0, UvPass_L2R, 1000);
         band.yStep = 200;
-        ASSERT_TRUE(Start({band, Pass(L2R, 2000, 100, c.passStep)}));
+        ASSERT_TRUE(Start({band, Pass(UvPass_L2R, 2000, 100, c.passStep)}));
         ASSERT_TRUE(Job_Ends());
         const EEmuMotor printMotor = c.doubleY ? EEmuMotor::Y1 : EEmuMotor::Y0;
-        std::vector<SMove> expected{{+1, 200}};
+        std::vector<SUvPassMove> expected{{+1, 200}};
         if (c.motor == printMotor)
             expected.push_back({+1, c.expected});
         EXPECT_EQ(Moves(printMotor), expected);
         if (c.motor != printMotor)
         {
-            EXPECT_EQ(Moves(c.motor), (std::vector<SMove>{{+1, c.expected}}));
+            EXPECT_EQ(Moves(c.motor), (std::vector<SUvPassMove>{{+1, c.expected}}));
         }
     }
     SAxisPrint_Y axis = GC_Helper::AxisPrint().AxisPrint_y();
@@ -348,10 +348,10 @@ TEST_F(LoUvPassTest, AFirstRecordIsMovedWithRecord2AndNoRange)
     records.erase(EMotorParamType::X_PrintReturn);
     ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_list_Set(records, false));
     Sender_Make(1, 1950, true);
-    ASSERT_TRUE(Start({Pass(L2R, 2000, 100, 0), Pass(L2R, 2000, 100, 0)}));
+    ASSERT_TRUE(Start({Pass(UvPass_L2R, 2000, 100, 0), Pass(UvPass_L2R, 2000, 100, 0)}));
     ASSERT_TRUE(Job_Ends());
     // The second pass: 2700 is beyond 1500 + 500, so it needs record 3, which is missing.
-    EXPECT_EQ(Moves(EEmuMotor::X), (std::vector<SMove>{{-1, 450}, {+1, 1200}, {+1, 0}}));
+    EXPECT_EQ(Moves(EEmuMotor::X), (std::vector<SUvPassMove>{{-1, 450}, {+1, 1200}, {+1, 0}}));
     EXPECT_EQ(Ranges().size(), 2u) << "the first start move wrote a range";
 }
 
@@ -362,10 +362,10 @@ TEST_F(LoUvPassTest, AMissingRecord2FailsTheCrossingYetTheYStepIsMade)
     ASSERT_TRUE(GC_Helper::MotorParam().MotorParam_list_Set(records, false));
     Sender_Make(1, 2100);
     const std::string mark = Log_Mark();
-    ASSERT_TRUE(Start({Pass(L2R, 2000, 100, 40)}));
+    ASSERT_TRUE(Start({Pass(UvPass_L2R, 2000, 100, 40)}));
     ASSERT_TRUE(Job_Ends());
-    EXPECT_EQ(Moves(EEmuMotor::X), (std::vector<SMove>{{-1, 600}}));
-    EXPECT_EQ(Moves(EEmuMotor::Y0), (std::vector<SMove>{{+1, 40}}));
+    EXPECT_EQ(Moves(EEmuMotor::X), (std::vector<SUvPassMove>{{-1, 600}}));
+    EXPECT_EQ(Moves(EEmuMotor::Y0), (std::vector<SUvPassMove>{{+1, 40}}));
     const std::string errors = Log_After(mark);
     EXPECT_NE(errors.find(",UVLamp_V_Motion_move2printting,"), std::string::npos) << errors;
     EXPECT_NE(errors.find("failure"), std::string::npos) << errors;
@@ -385,9 +385,9 @@ TEST_F(LoUvPassTest, ARefusedStartMoveFailsThePartExceptInLo2AndTheCrossingStart
         SCOPED_TRACE("Lo" + std::to_string(lo));
         Sender_Make(lo, lo == 1 ? 2100 : 2300);
         const std::string mark = Log_Mark();
-        ASSERT_TRUE(Start({Pass(L2R, 2000, 100, 0)}));
+        ASSERT_TRUE(Start({Pass(UvPass_L2R, 2000, 100, 0)}));
         ASSERT_TRUE(Job_Ends());
-        EXPECT_EQ(Moves(EEmuMotor::X), (std::vector<SMove>{{+1, 600}}));
+        EXPECT_EQ(Moves(EEmuMotor::X), (std::vector<SUvPassMove>{{+1, 600}}));
         EXPECT_EQ(PassFailureLogged(Log_After(mark), "UVLamp_V_Motion_move2startpos"), lo != 2) << Log_After(mark);
         Released_Expect(lo);
     }
@@ -402,7 +402,7 @@ TEST_F(LoUvPassTest, AFailedPositionReadSkipsTheStartMoveInLo1AndLo2Only)
     {
         SCOPED_TRACE("Lo" + std::to_string(lo));
         Sender_Make(lo, 2100);
-        std::unique_ptr<BandInfo_Base> record(Record_Make(Pass(L2R, 2000, 100, 0)));
+        std::unique_ptr<BandInfo_Base> record(Record_Make(Pass(UvPass_L2R, 2000, 100, 0)));
         m_probe->FirstBand_Set(true);
         // Every attempt of the latch write of the first read is refused.
         Emu().RegisterFault_Inject({0x4108, true, 12});
@@ -422,7 +422,7 @@ TEST_F(LoUvPassTest, TheInfoRecordNamesDirectionAndSpeed)
 {
     Sender_Make(1, 3000);
     const std::string mark = Log_Mark();
-    SRecordShape pass = Pass(R2L, 1000, 100, -80, EPrintSpeedMode::High);
+    SRecordShape pass = Pass(UvPass_R2L, 1000, 100, -80, EPrintSpeedMode::High);
     pass.xIncrease = 40;
     ASSERT_TRUE(Start({pass}));
     ASSERT_TRUE(Job_Ends());
@@ -443,13 +443,13 @@ TEST_F(LoUvPassTest, AnXThatNeverComesToRestFailsTheMovesAfterTheLimitNotTheYSte
          [] { Emu().Motor_Fault_Set(EEmuMotor::X, EEmuMotorFault::NeverRests); }}});
     const std::string mark = Log_Mark();
     const int64_t from = CTiberonClock::Now_ms();
-    ASSERT_TRUE(Start({Pass(L2R, 2000, 100, 30)}));
+    ASSERT_TRUE(Start({Pass(UvPass_L2R, 2000, 100, 30)}));
     // Two waits of 60 s of clock time.
     ASSERT_TRUE(Job_Ends(300000));
     Emu().Motor_Fault_Set(EEmuMotor::X, EEmuMotorFault::None);
     EXPECT_GE(CTiberonClock::Now_ms() - from, 120000);
     EXPECT_TRUE(Moves(EEmuMotor::X).empty());
-    EXPECT_EQ(Moves(EEmuMotor::Y0), (std::vector<SMove>{{+1, 30}}));
+    EXPECT_EQ(Moves(EEmuMotor::Y0), (std::vector<SUvPassMove>{{+1, 30}}));
     const std::string errors = Log_After(mark);
     EXPECT_NE(errors.find(",UVLamp_V_Motion_move2startpos,"), std::string::npos) << errors;
     EXPECT_NE(errors.find(",UVLamp_V_Motion_move2printting,"), std::string::npos) << errors;
@@ -464,7 +464,7 @@ TEST_F(LoUvPassTest, AStopEndsAnIdleWait)
     Emu().Motor_Fault_Set(EEmuMotor::Y0, EEmuMotorFault::NeverRests);
     std::promise<void> waiting;
     At({{ELoStep::BandCmd_Process_UVLamp_V_Motion, [&] { waiting.set_value(); }}});
-    ASSERT_TRUE(Start({Pass(L2R, 2000, 100, 30)}));
+    ASSERT_TRUE(Start({Pass(UvPass_L2R, 2000, 100, 30)}));
     ASSERT_EQ(waiting.get_future().wait_for(std::chrono::seconds(60)), std::future_status::ready);
     const int64_t from = CTiberonClock::Now_ms();
     Sender_End();

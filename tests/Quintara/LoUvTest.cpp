@@ -17,7 +17,7 @@ namespace
 {
 using namespace lotest;
 
-constexpr uint32_t None = 0x7FFFFFFF;
+constexpr uint32_t LoUv_None = 0x7FFFFFFF;
 using Range = std::array<uint32_t, 4>;
 
 // A Lo1 sender that is never started: the tests set its origin side and colour group and call the UV
@@ -134,21 +134,21 @@ TEST_F(LoUvTest, RangeByDirectionFlagsAsTheBoardGetsIt)
         {"span 100..500", false, D::Positive, 100, 500, 0, 0, true, true, false, 1.0f, L"KCMY", false,
          {100, 500, 100, 500}},
         {"all flags off", false, D::Positive, 100, 500, 0, 0, false, false, true, 1.0f, L"KCMY", false,
-         {None, None, None, None}},
+         {LoUv_None, LoUv_None, LoUv_None, LoUv_None}},
         // Origin left, moving right: the left side's offset widens the low end.
         {"origin left, positive", false, D::Positive, 1000, 3000, 20, 10, false, true, true, 1.0f, L"KCMY", false,
-         {528, 3236, None, None}},
+         {528, 3236, LoUv_None, LoUv_None}},
         // Origin right, moving right (Negative): the offsets change ends.
         {"origin right, negative", true, D::Negative, 1000, 3000, 20, 10, false, true, true, 1.0f, L"KCMY", false,
-         {764, 3472, None, None}},
+         {764, 3472, LoUv_None, LoUv_None}},
         {"origin right, positive moves left", true, D::Positive, 1000, 3000, 20, 10, false, true, true, 1.0f, L"KCMY",
-         false, {None, None, None, None}},
+         false, {LoUv_None, LoUv_None, LoUv_None, LoUv_None}},
         {"scale 2", false, D::Positive, 1000, 3000, 0, 0, true, true, false, 2.0f, L"KCMY", false,
          {2000, 6000, 2000, 6000}},
         {"scale 2 keeps no range", false, D::Positive, 1000, 3000, 0, 0, false, false, false, 2.0f, L"KCMY", false,
-         {None, None, 2000, 6000}},
+         {LoUv_None, LoUv_None, 2000, 6000}},
         {"varnish only, left lamp off", false, D::Negative, 1000, 3000, 0, 0, true, true, false, 1.0f, L"V", true,
-         {None, None, 1000, 3000}},
+         {LoUv_None, LoUv_None, 1000, 3000}},
         {"varnish only, flag clear", false, D::Negative, 1000, 3000, 0, 0, true, true, false, 1.0f, L"V", false,
          {1000, 3000, 1000, 3000}},
         {"varnish with white", false, D::Positive, 1000, 3000, 0, 0, true, true, false, 1.0f, L"VW", true,
@@ -158,7 +158,7 @@ TEST_F(LoUvTest, RangeByDirectionFlagsAsTheBoardGetsIt)
         // An end before position 0 is written as 0, not as its unsigned form (a minimum above the
         // maximum).
         {"end below 0", false, D::Positive, 100, 500, 20, 10, true, true, true, 1.0f, L"KCMY", false,
-         {0, 736, None, None}},
+         {0, 736, LoUv_None, LoUv_None}},
     };
     for (const SMode2Case& c : cases)
     {
@@ -192,11 +192,11 @@ TEST_F(LoUvTest, RangeByLampModeTakesTheEndsInMoveOrder)
     // Origin on the left: Positive moves right, Negative left. No offsets, so a lamp's range is the ends
     // as given; a Negative move takes them the other way round.
     const Range both{1000, 3000, 1000, 3000};
-    const Range left{1000, 3000, None, None};
-    const Range right{None, None, 1000, 3000};
-    const Range none{None, None, None, None};
-    const Range leftBack{3000, 1000, None, None};
-    const Range rightBack{None, None, 3000, 1000};
+    const Range left{1000, 3000, LoUv_None, LoUv_None};
+    const Range right{LoUv_None, LoUv_None, 1000, 3000};
+    const Range none{LoUv_None, LoUv_None, LoUv_None, LoUv_None};
+    const Range leftBack{3000, 1000, LoUv_None, LoUv_None};
+    const Range rightBack{LoUv_None, LoUv_None, 3000, 1000};
     const Range bothBack{3000, 1000, 3000, 1000};
     struct SCase
     {
@@ -232,7 +232,7 @@ TEST_F(LoUvTest, RangeByLampModeTakesTheEndsInMoveOrder)
     uv.LeftUV_RightOffset_mm = 10;
     Uv_Set(uv);
     EXPECT_TRUE(m_uv->UV_Rang_Set(EDirectionGeneral::Positive, 1000, 3000));
-    EXPECT_EQ(LastRange(), (Range{764, 3472, None, None}));
+    EXPECT_EQ(LastRange(), (Range{764, 3472, LoUv_None, LoUv_None}));
 }
 } // namespace
 
@@ -333,12 +333,12 @@ TEST_F(LoUvTest, TheClassesDifferencesInOriginSideVarnishRuleAndRegisterPages)
         // class does.
         probe->ColorInfo_Set(L"V");
         s.UV_Rang_Set_Mode2(EDirectionGeneral::Positive, 1000, 3000);
-        EXPECT_EQ(LastRange(), e.varnishWithoutFlagDarkensLeft ? (Range{None, None, 1000, 3000})
+        EXPECT_EQ(LastRange(), e.varnishWithoutFlagDarkensLeft ? (Range{LoUv_None, LoUv_None, 1000, 3000})
                                                                : (Range{528, 3236, 1000, 3000}));
         uv.Varnish_LeftUV_Off = true;
         Uv_Set(uv);
         s.UV_Rang_Set_Mode2(EDirectionGeneral::Positive, 1000, 3000);
-        EXPECT_EQ(LastRange(), (Range{None, None, 1000, 3000}));
+        EXPECT_EQ(LastRange(), (Range{LoUv_None, LoUv_None, 1000, 3000}));
 
         // The register dump: page 0x41, and for Lo3 page 0x42 as a record of its own.
         const std::string mark = draviktest::Log_Mark();

@@ -128,8 +128,10 @@ protected:
         FilePanel_Text("disk/Jobs/broken.prn", "too short for a header");
         FilePanel_Rip("disk/Jobs/Sub/deeper.prn");
         FilePanel_Rip("disk/Jobs2/other.prn");
-        for (int i = 1; i <= 6; ++i)
-            FilePanel_Rip("disk/Six/job" + std::to_string(i) + ".prn", 7200, 1000, 720, 360);
+        // Six files of one shape: made once, copied five times.
+        FilePanel_Rip("disk/Six/job1.prn", 7200, 1000, 720, 360);
+        for (int i = 2; i <= 6; ++i)
+            fs::copy_file("disk/Six/job1.prn", "disk/Six/job" + std::to_string(i) + ".prn");
         fs::create_directories("disk/Desktop");
         fs::create_directories("disk/Locked/inner");
         fs::permissions("disk/Locked", fs::perms::none);

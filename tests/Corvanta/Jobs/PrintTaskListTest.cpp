@@ -53,7 +53,6 @@
 
 using printtasktest::CKeysHeld;
 using printtasktest::File_Of;
-using printtasktest::Job_Add;
 using printtasktest::Rows_Names;
 using printtasktest::Rows_Selected;
 using settingstest::CErrorLogMark;
@@ -99,7 +98,7 @@ protected:
     {
         Jobs out;
         for (const std::string& name : names)
-            out.push_back(Job_Add(name));
+            out.push_back(printtasktest::Job_Add(name));
         return out;
     }
     // The list over the job list as it is, shown in a host window of that size, the spy connected.
