@@ -132,6 +132,15 @@ bool BandInfo_SendProcedure::complete_signal_add()
         return false;
     }
     m_completeEvent.Reset();
+    // A failure between the look above and the reset set the event, which the reset took back: the
+    // sender would wait for a completion nobody sends.
+    if (IsFailed())
+    {
+        m_pool->empty_push(item, 0);
+        m_completeEvent.Set();
+        KLOG(Error) << "failure: the band-command thread has ended";
+        return false;
+    }
     item->printData = SBandInfo_PrintData{};
     item->completeEvent = &m_completeEvent;
     return Item_Queue(item);

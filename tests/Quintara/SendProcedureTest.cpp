@@ -177,7 +177,13 @@ TEST_F(SendProcedureTest, TheCarriageTravelWithItsRunUpMustStayWithinZeroAndTheL
         CM_Helper::Recorder_Start();
         const std::string mark = Log_Mark();
         auto procedure = Make(1, 50, c.limit, 4);
-        ASSERT_TRUE(Band_Queue(*procedure, {Band(0, 3, c.dir, c.xStart, c.fires)}));
+        ASSERT_TRUE(procedure->BandInfo_push(Band(0, 3, c.dir, c.xStart, c.fires)));
+        // A refused band can end the procedure before the completion is added, which it then refuses.
+        const bool completionAdded = procedure->complete_signal_add();
+        if (c.sent)
+        {
+            ASSERT_TRUE(completionAdded);
+        }
         // Either way the waiting sender wakes: on a refused band the procedure has failed.
         ASSERT_TRUE(procedure->m_completeEvent.WaitOne(Completion_ms));
         if (c.sent)
