@@ -1,9 +1,9 @@
 #include "CFirstBandHold.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "CCustomBoostLog.h"
-#include "CTiberonClock.h"
 
 namespace
 {
@@ -14,7 +14,22 @@ struct SMarks
     int takenSinceGiven = 0;
 };
 thread_local SMarks t_marks;
+
+// The hold is about the machine's memory bandwidth, which a clock sped up for the emulated printer's
+// moves does not speed up: its times are real time.
+int64_t Real_ms()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 } // namespace
+
+std::atomic<uint32_t> CFirstBandHold::s_net_ms{CFirstBandHold::kNet_ms};
+
+void CFirstBandHold::Net_Set(uint32_t ms)
+{
+    s_net_ms.store(ms, std::memory_order_relaxed);
+}
 
 CFirstBandHold& CFirstBandHold::Road()
 {
@@ -28,7 +43,7 @@ void CFirstBandHold::Job_Begin()
     if (m_jobs++ > 0)
         return;
     m_generation.fetch_add(1, std::memory_order_acq_rel);
-    m_begin_ms = CTiberonClock::Now_ms();
+    m_begin_ms = Real_ms();
     m_reason.clear();
     m_holding.store(true, std::memory_order_release);
 }
@@ -53,7 +68,7 @@ void CFirstBandHold::Release(const char* why)
             return;
         m_holding.store(false, std::memory_order_release);
         m_reason = why;
-        KLOG(Info) << "the first band's hold ends after " << (CTiberonClock::Now_ms() - m_begin_ms)
+        KLOG(Info) << "the first band's hold ends after " << (Real_ms() - m_begin_ms)
                    << " ms: " << why;
     }
     m_changed.notify_all();
@@ -86,17 +101,17 @@ bool CFirstBandHold::Wait(const std::function<bool()>& stop)
             return true;
         if (stop())
             return false;
-        const int64_t left = m_begin_ms + kNet_ms - CTiberonClock::Now_ms();
+        const int64_t net = s_net_ms.load(std::memory_order_relaxed);
+        const int64_t left = m_begin_ms + net - Real_ms();
         if (left <= 0)
         {
             m_holding.store(false, std::memory_order_release);
             m_reason = "the net";
-            KLOG(Info) << "warning: the first band's hold ends after " << kNet_ms
-                       << " ms without a release (the net)";
+            KLOG(Info) << "warning: the first band's hold ends after " << net << " ms without a release (the net)";
             return true;
         }
-        CTiberonClock::Wait_ms(m_changed, lock, uint32_t(std::min<int64_t>(left, kNet_ms)),
-                               [&] { return !m_holding.load(std::memory_order_relaxed) || stop(); });
+        m_changed.wait_for(lock, std::chrono::milliseconds(left),
+                           [&] { return !m_holding.load(std::memory_order_relaxed) || stop(); });
     }
 }
 

@@ -11,7 +11,7 @@
 //     next output without more input;
 //   - a stop of the reader (its wait looks at its stop), the job's end (Job_End);
 //   - the end of the input: a job of one band has no second band to wait for;
-//   - as a net only, kNet_ms of the product's clock after the job began (logged as a warning).
+//   - as a net only, kNet_ms of real time after the job began (logged as a warning).
 // Why that never deadlocks: while the hold is on and the first board band is not out, take the stage
 // furthest down the road that has taken a band. The generator has given no board band, so if it is that
 // stage it has taken input and given none. Any other stage that has given output since its last take has
@@ -40,8 +40,10 @@
 class CFirstBandHold
 {
 public:
-    // The net: a hold that nothing released ends this long (product clock) after its job began.
+    // The net: a hold that nothing released ends this long (real time) after its job began.
     static constexpr uint32_t kNet_ms = 2000;
+    // Test seam: another net from the next wait on (kNet_ms gives the default back).
+    static void Net_Set(uint32_t ms);
 
     static CFirstBandHold& Road();
 
@@ -80,4 +82,5 @@ private:
     int m_waiters = 0;
     int64_t m_begin_ms = 0;
     std::string m_reason;
+    static std::atomic<uint32_t> s_net_ms;
 };

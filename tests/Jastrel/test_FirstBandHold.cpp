@@ -31,6 +31,7 @@ protected:
         while (m_jobs > 0)
             End();
         CTiberonClock::SpeedFactor_Set(1);
+        CFirstBandHold::Net_Set(CFirstBandHold::kNet_ms);
     }
     static CFirstBandHold& Hold() { return CFirstBandHold::Road(); }
     // A job's open and close, counted so that the test leaves none open.
@@ -164,7 +165,7 @@ TEST_F(FirstBandHoldTest, AWaitEndsOnARelease)
 TEST_F(FirstBandHoldTest, AStopEndsAWaitAtOnceAndLeavesTheHoldOn)
 {
     // The net lies far beyond the test's bound: only the wake can end the wait in time.
-    CTiberonClock::SpeedFactor_Set(0.01);
+    CFirstBandHold::Net_Set(600000);
     Begin();
     std::atomic<bool> stop{false};
     std::future<bool> waited =
@@ -180,13 +181,16 @@ TEST_F(FirstBandHoldTest, AStopEndsAWaitAtOnceAndLeavesTheHoldOn)
     EXPECT_EQ(Hold().Waiters(), 0);
 }
 
-TEST_F(FirstBandHoldTest, AHoldNothingReleasesEndsAtTheNetOnTheProductsClock)
+TEST_F(FirstBandHoldTest, AHoldNothingReleasesEndsAtTheNetInRealTimeWhateverTheProductsClock)
 {
+    // A clock sped up for the emulated printer (the print road's benchmark runs it 100 times fast) does
+    // not shorten the net.
     CTiberonClock::SpeedFactor_Set(100);
+    CFirstBandHold::Net_Set(200);
     Begin();
-    const int64_t begun = CTiberonClock::Now_ms();
+    const auto begun = std::chrono::steady_clock::now();
     EXPECT_TRUE(Hold().Wait([] { return false; }));
-    EXPECT_GE(CTiberonClock::Now_ms() - begun, int64_t(CFirstBandHold::kNet_ms) - 1);
+    EXPECT_GE(std::chrono::steady_clock::now() - begun, std::chrono::milliseconds(199));
     EXPECT_FALSE(Hold().Holding());
     EXPECT_EQ(Hold().Reason(), "the net");
 }

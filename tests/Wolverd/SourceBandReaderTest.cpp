@@ -264,11 +264,16 @@ TEST_F(SourceBandReaderTest, TheSecondBandWaitsUntilTheFirstBandsHoldEndsOrTheRe
     const SRasterShape shape{37, 10, 2, 4};
     const auto path = Raster_Write(shape);
     CFirstBandHold& hold = CFirstBandHold::Road();
+    // The hold's net lies beyond every bound of the test: only the release or the stop's wake can end
+    // the wait in time.
+    CFirstBandHold::Net_Set(600000);
+    struct SNetBack
+    {
+        ~SNetBack() { CFirstBandHold::Net_Set(CFirstBandHold::kNet_ms); }
+    } netBack;
     for (const bool stop : {false, true})
     {
         SCOPED_TRACE(stop ? "stopped while held" : "released");
-        // The hold's net lies beyond every bound of the test (20 s of real time): only the release or
-        // the stop's wake can end the wait in time.
         CTiberonClock::SpeedFactor_Set(0.1);
         auto reader = std::make_unique<SourceBandReader>();
         ASSERT_TRUE(reader->Create(Param(path, Layout(1, 1, 0, 0, 0, 0, 37, 10), 4)));
