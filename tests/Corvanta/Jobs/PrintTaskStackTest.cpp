@@ -113,7 +113,9 @@ TEST_F(PrintTaskStack, PrintFromTheMenuTakesTheJobThroughTheQueue)
     ASSERT_TRUE(job);
     menuChoose(0, 0);
     ASSERT_TRUE(UiTestKit::waitUntil([&] { return statuses().count(EPrintElementStatus::Printing) > 0; }, PrintTaskStack_Wait_ms));
-    ASSERT_TRUE(UiTestKit::waitUntil([&] { return job->Status_Get() == EPrintElementStatus::Idle && !PS_Helper::Fallowmere_IsPrinting(); },
+    // The job is idle before its change reaches the slot that records it: wait for the record too.
+    ASSERT_TRUE(UiTestKit::waitUntil([&] { return job->Status_Get() == EPrintElementStatus::Idle && !PS_Helper::Fallowmere_IsPrinting() &&
+                                                  statuses().count(EPrintElementStatus::Idle) > 0; },
                                      PrintTaskStack_Wait_ms));
     EXPECT_TRUE(textWait(0, L"Idle"));
     EXPECT_EQ(statuses(), (std::set<EPrintElementStatus>{EPrintElementStatus::Idle, EPrintElementStatus::Queued, EPrintElementStatus::Printing}));
