@@ -29,8 +29,10 @@ struct SJobRun
 
 // Streams into producers (each started before the generator unless `gated` holds them), the generator
 // run to its end and drained.
+// `configure` sees the generator before it is created.
 void Job_Run(SJobRun& run, std::vector<Stream> streams, UnitData2BoardData_Job::SInParam param,
-         const std::function<void(SJobRun&)>& start = nullptr)
+         const std::function<void(SJobRun&)>& start = nullptr,
+         const std::function<void(Unit2Board_Normal_Job&)>& configure = nullptr)
 {
     for (Stream& stream : streams)
     {
@@ -46,6 +48,8 @@ void Job_Run(SJobRun& run, std::vector<Stream> streams, UnitData2BoardData_Job::
             producer->Start();
     const std::string mark = Log_Mark();
     run.generator = std::make_unique<Unit2Board_Normal_Job>(EDotSizeMode::_3_Big);
+    if (configure)
+        configure(*run.generator);
     ASSERT_TRUE(run.generator->Create(param));
     run.out = Drain(*run.generator);
     EXPECT_TRUE(run.generator->Wait_Exit(30000));
@@ -496,55 +500,42 @@ TEST_F(GeneratorTest, TheBandsThatComeWhileTheFirstSetsFirstAreMappedJoinThatMap
         expected.push_back(Board_Expected(set, kHeight));
     }
     std::atomic<bool> release{false};
-    std::vector<std::unique_ptr<SProducer>> producers;
-    UnitData2BoardData_Job::SInParam param;
-    for (size_t u = 0; u < streams.size(); ++u)
-    {
-        producers.push_back(std::make_unique<SProducer>(2));
-        producers.back()->bands = std::move(streams[u]);
-        param.inputProcessor_list.push_back(producers.back()->pool.get());
-    }
-    auto generator = std::make_unique<Unit2Board_Normal_Job>(EDotSizeMode::_3_Big);
     // Sweeps: ranges from line 0 that map all bands listed; the first one dealt lets the late bands come
     // and waits until they are in their pools.
     int sweeps = 0;
-    generator->LineDealHook_Set([&](int lineStart, int, int unitFirst, int unitEnd) {
-        if (lineStart != 0 || unitFirst != 0 || unitEnd != -1)
-            return;
-        if (++sweeps == 1)
-        {
-            release = true;
-            for (size_t u = 1; u < producers.size(); ++u)
-            {
-                EXPECT_TRUE(Eventually([&] { return producers[u]->pushed >= 1; })) << "pool " << u;
-            }
-        }
-    });
-    for (size_t u = 0; u < producers.size(); ++u)
-        if (u == 0)
-            producers[u]->Start();
-        else
-            producers[u]->Start([&](size_t i) {
-                if (i == 0)
+    SJobRun run;
+    Job_Run(
+        run, std::move(streams), {},
+        [&](SJobRun& r) {
+            r.producers[0]->Start();
+            for (size_t u = 1; u < r.producers.size(); ++u)
+                r.producers[u]->Start([&](size_t i) {
+                    if (i == 0)
+                    {
+                        EXPECT_TRUE(Eventually([&] { return release.load(); }));
+                    }
+                });
+        },
+        [&](Unit2Board_Normal_Job& generator) {
+            generator.LineDealHook_Set([&](int lineStart, int, int unitFirst, int unitEnd) {
+                if (lineStart != 0 || unitFirst != 0 || unitEnd != -1)
+                    return;
+                if (++sweeps == 1)
                 {
-                    EXPECT_TRUE(Eventually([&] { return release.load(); }));
+                    release = true;
+                    for (size_t u = 1; u < run.producers.size(); ++u)
+                    {
+                        EXPECT_TRUE(Eventually([&] { return run.producers[u]->pushed >= 1; })) << "pool " << u;
+                    }
                 }
             });
-    ASSERT_TRUE(generator->Create(param));
-    const SDrained out = Drain(*generator);
-    EXPECT_TRUE(out.complete);
-    ASSERT_EQ(int(out.bands.size()), kSets);
+        });
+    EXPECT_TRUE(run.out.complete);
+    ASSERT_EQ(int(run.out.bands.size()), kSets);
     for (int s = 0; s < kSets; ++s)
-        EXPECT_TRUE(Bytes_Equal(*out.bands[size_t(s)], *expected[size_t(s)])) << "board " << s;
+        EXPECT_TRUE(Bytes_Equal(*run.out.bands[size_t(s)], *expected[size_t(s)])) << "board " << s;
     EXPECT_EQ(sweeps, kSets) << "the late bands of the first set were mapped in a sweep of their own";
-    EXPECT_TRUE(generator->Wait_Exit(30000));
-    generator.reset();
-    for (auto& producer : producers)
-    {
-        producer->pool->complete_flag_set();
-        producer->Join();
-        EXPECT_TRUE(producer->AllBack());
-    }
+    EXPECT_TRUE(run.allBack);
 }
 
 // Band sets that stop the generator: the output pool is not marked complete, the state is logged, and

@@ -48,6 +48,17 @@ std::unique_ptr<CBandData> Board_Make(const CPrintUnitDataMap_Base& map, int wid
     return board;
 }
 
+// A board band made uncleared, as a reused one comes: `lines` lines of old bytes and a blank padding line.
+std::unique_ptr<CBandData> Board_Stale(const CPrintUnitDataMap_Base& map, int width, int lines)
+{
+    auto board = std::make_unique<CBandData>();
+    EXPECT_TRUE(board->Create_Uncleared(map.SrcPixelCount_2_BoardBitCount(width), lines + 1, 1, 1));
+    std::fill(board->m_buffer, board->m_buffer + board->m_validLen, uint8_t(0xA5));
+    std::fill(board->m_buffer + int64_t(lines) * board->BytesPerLine(), board->m_buffer + board->m_validLen,
+              uint8_t(0));
+    return board;
+}
+
 // The plain mapping: every line of every mappable band, one after the other, on this thread.
 std::vector<uint8_t> Reference_Map(const CPrintUnitDataMap_Base& map, const std::vector<CBandData*>& units,
                                    const CBandData& board)
@@ -192,11 +203,7 @@ TEST(LineGeneration, ASetMappedInPartsOnABoardTheRangesClearEqualsTheWholeSet)
     for (const auto& first : splits)
     {
         SCOPED_TRACE("first part of " + std::to_string(first.size()) + " bands");
-        auto board = std::make_unique<CBandData>();
-        ASSERT_TRUE(board->Create_Uncleared(map->SrcPixelCount_2_BoardBitCount(29), kLines + 1, 1, 1));
-        std::fill(board->m_buffer, board->m_buffer + board->m_validLen, uint8_t(0xA5));
-        std::fill(board->m_buffer + int64_t(kLines) * board->BytesPerLine(), board->m_buffer + board->m_validLen,
-                  uint8_t(0));
+        auto board = Board_Stale(*map.map, 29, kLines);
         std::vector<CBandData*> part;
         std::vector<CBandData*> rest;
         for (size_t i = 0; i < units.list.size(); ++i)
@@ -231,11 +238,7 @@ TEST(LineGeneration, BandsThatJoinABandInFlightAreMappedIntoItOnceEachOverOneSwe
     // What the join hands out, call by call: three bands, then nothing, then the rest; each call but the
     // last asks for the next, as a band given to a watched pool does.
     const std::vector<std::vector<size_t>> joins = {{2, 3, 4}, {}, {5, 6, 7, 8}};
-    auto board = std::make_unique<CBandData>();
-    ASSERT_TRUE(board->Create_Uncleared(map->SrcPixelCount_2_BoardBitCount(29), kLines + 1, 1, 1));
-    std::fill(board->m_buffer, board->m_buffer + board->m_validLen, uint8_t(0xA5));
-    std::fill(board->m_buffer + int64_t(kLines) * board->BytesPerLine(), board->m_buffer + board->m_validLen,
-              uint8_t(0));
+    auto board = Board_Stale(*map.map, 29, kLines);
     size_t calls = 0;
     const Unit2Board::JoinFn join = [&] {
         std::vector<CBandData*> bands;
