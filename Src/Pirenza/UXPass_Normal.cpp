@@ -39,6 +39,39 @@ void Lines_BitCopy(CBandData& band, int64_t validBits, const uint8_t* source, in
                               bytesPerLine);
 }
 
+// Lines_BitCopy into a band made uncleared: every byte of a line the copy leaves is zeroed first, the
+// copy then writes its bits (a shared edge byte keeps its zero bits), so each byte is written once
+// where a cleared band would be written whole and then again. Nothing to copy zeroes the whole band.
+void Lines_BitCopy_Zeroing(CBandData& band, int64_t validBits, const uint8_t* source, int64_t sourceStride,
+                           int64_t offset, int64_t count)
+{
+    int64_t sourceBit = 0;
+    if (offset < 0)
+    {
+        sourceBit = -offset;
+        count += offset;
+        offset = 0;
+    }
+    count = std::min(count, validBits - offset);
+    if (count <= 0 || source == nullptr)
+    {
+        if (band.m_validLen > 0)
+            std::memset(band.m_buffer, 0, static_cast<size_t>(band.m_validLen));
+        return;
+    }
+    const int64_t bytesPerLine = band.BytesPerLine();
+    const int64_t headBytes = (offset + 7) / 8;
+    const int64_t tailFirst = (offset + count) / 8;
+    for (int64_t y = 0; y < band.Height(); ++y)
+    {
+        uint8_t* line = band.m_buffer + y * bytesPerLine;
+        std::memset(line, 0, static_cast<size_t>(headBytes));
+        if (tailFirst < bytesPerLine)
+            std::memset(line + tailFirst, 0, static_cast<size_t>(bytesPerLine - tailFirst));
+        CBitOperator::BitCopy(source + y * sourceStride, sourceBit, line, offset, count, bytesPerLine);
+    }
+}
+
 // Sets bits [offset, offset + count) of every line to 1, clipped to the line's first validBits bits.
 void Lines_BitFill(CBandData& band, int64_t validBits, int64_t offset, int64_t count)
 {
@@ -485,7 +518,7 @@ bool UXPass_Normal::AllocateBuffer(CBandData& band)
     KLOG_SCOPE();
     const int64_t width = int64_t(m_margin_Right) + m_margin_Left + m_widthPixels;
     if (width < 0 || width > INT_MAX ||
-        !band.Create(static_cast<int>(width), m_widthSource->Height(), m_widthSource->BitsPerPixel(), 2))
+        !band.Create_Uncleared(static_cast<int>(width), m_widthSource->Height(), m_widthSource->BitsPerPixel(), 2))
     {
         KLOG(Error) << "failure: output band of " << width << " pixels";
         return false;
@@ -494,13 +527,15 @@ bool UXPass_Normal::AllocateBuffer(CBandData& band)
     return true;
 }
 
+// The band comes uncleared from the pool: the copy zeroes whatever it does not write (margins,
+// padding, a white band whole) as it goes, so that each byte is written once.
 bool UXPass_Normal::CopyOneBand(CBandData& band) const
 {
-    if (m_widthSource->empty())
-        return true;
     const int64_t bpp = band.BitsPerPixel();
-    Lines_BitCopy(band, bpp * band.Width(), m_widthSource->m_buffer, m_widthSource->BytesPerLine(),
-                  bpp * m_margin_Right + m_padLeadBits, m_padCopyBits);
+    const bool white = m_widthSource->empty();
+    Lines_BitCopy_Zeroing(band, bpp * band.Width(), white ? nullptr : m_widthSource->m_buffer,
+                          m_widthSource->BytesPerLine(), bpp * m_margin_Right + m_padLeadBits,
+                          white ? 0 : m_padCopyBits);
     return true;
 }
 

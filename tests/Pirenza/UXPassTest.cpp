@@ -54,7 +54,8 @@ UXPass_Base::SInParam Param(const CMaskData_Base& mask, CBandDataQueueBuffer* in
 }
 
 // Runs the bands through one stage and returns what came out.
-SDrained Stage_Run(UXPass_Base::SInParam param, std::vector<std::unique_ptr<CBandData>> bands, bool expectComplete = true)
+SDrained Stage_Run(UXPass_Base::SInParam param, std::vector<std::unique_ptr<CBandData>> bands, bool expectComplete = true,
+                   int oldByte = -1)
 {
     auto input = Pool_Filled(std::move(bands), true, {1, 2, 3});
     param.input = input.get();
@@ -62,7 +63,7 @@ SDrained Stage_Run(UXPass_Base::SInParam param, std::vector<std::unique_ptr<CBan
     EXPECT_TRUE(stage.Create(param));
     EXPECT_EQ(stage.OutputProcessor_Get()->capacity(), param.maskData->XResPass());
     EXPECT_EQ(stage.OutputProcessor_Get()->DataLocation().unitIndex, 3);
-    SDrained drained = Drain(*stage.OutputProcessor_Get(), stage);
+    SDrained drained = Drain(*stage.OutputProcessor_Get(), stage, 60000, oldByte);
     EXPECT_EQ(drained.complete, expectComplete);
     EXPECT_TRUE(stage.Wait_Exit(10000));
     // Bands the stage took are back; a failed stage leaves the rest where they were.
@@ -301,6 +302,66 @@ TEST(UXPassStage, WideningAndPadding)
         const int blankFirst = originType == 2 ? 100 : 0;
         for (int x = 0; x < 112; ++x)
             EXPECT_EQ(Pixel_Get(*out.bands[0], x, 1), (x >= blankFirst && x < blankFirst + 12) ? 0 : 3) << x;
+    }
+}
+
+// The output band comes from the pool as it was left: every byte the pass data does not cover (the
+// padding at either end, the margins, a white band whole) must read zero, whatever the band held.
+TEST(UXPassStage, BandsTakenFullOfOldBytesHoldNothingOld)
+{
+    const auto mask = Mask(1);
+    struct SCase
+    {
+        const char* name;
+        int width, bpp, targetBpp, originType;
+        int padLeft, padRight; // the frame's pads, left to right
+        bool jumpWhite_X, jumpWhite_Y;
+    };
+    const std::vector<SCase> cases = {
+        {"2 bits, padding at the line start", 100, 2, 0, 0, 0, 0, false, false},
+        {"2 bits, padding at the line end", 100, 2, 0, 2, 0, 0, false, false},
+        {"1 bit from the middle of a byte, margins", 37, 1, 0, 0, 2, 4, false, false},
+        {"2 bits, margins, padding at the end", 21, 2, 0, 2, 3, 5, false, false},
+        {"1 bit widened to 2", 21, 1, 2, 0, 1, 2, false, false},
+        {"a white band between two (X skipping)", 45, 1, 0, 0, 2, 3, true, false},
+        {"the padded copy for white counts", 45, 1, 0, 0, 2, 3, false, true},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        UXPass_Base::SInParam p = Param(*mask, nullptr);
+        p.bitsPerPixel = c.bpp;
+        p.targetBitsPerPixel = c.targetBpp;
+        p.dotSizeMode = EDotSizeMode::_3_Big;
+        p.originType = c.originType;
+        p.xOffset_Left2Right = c.padLeft;
+        p.xMaxOffset_Left2Right = c.padLeft + c.padRight;
+        p.jumpWhite_X = c.jumpWhite_X;
+        p.jumpWhite_Y = c.jumpWhite_Y;
+        std::vector<std::unique_ptr<CBandData>> bands;
+        std::vector<std::unique_ptr<CBandData>> references;
+        for (uint32_t seed : {1u, 2u, 3u})
+        {
+            auto band = Band_Random(c.width, 3, c.bpp, 2, seed);
+            if (c.jumpWhite_X && seed == 2)
+                std::memset(band->m_buffer, 0, static_cast<size_t>(band->m_validLen));
+            // The reference lays out the pass at the output's depth (a widened set pixel is 3).
+            const int outBpp = c.targetBpp == 2 ? 2 : c.bpp;
+            auto deep = std::make_unique<CBandData>();
+            ASSERT_TRUE(deep->Create(c.width, 3, outBpp, 2));
+            for (int y = 0; y < 3; ++y)
+                for (int x = 0; x < c.width; ++x)
+                    Pixel_Set(*deep, x, y, outBpp == c.bpp ? Pixel_Get(*band, x, y) : (Pixel_Get(*band, x, y) ? 3 : 0));
+            references.push_back(Pass_Reference(*deep, 1, 0, c.originType, c.padRight, c.padLeft, outBpp));
+            bands.push_back(std::move(band));
+        }
+        SDrained out = Stage_Run(p, std::move(bands), true, 0xA5);
+        ASSERT_EQ(out.bands.size(), references.size());
+        for (size_t b = 0; b < references.size(); ++b)
+        {
+            ASSERT_EQ(out.bands[b]->Width(), references[b]->Width()) << "band " << b;
+            EXPECT_EQ(Bytes(*out.bands[b]), Bytes(*references[b])) << "band " << b;
+        }
     }
 }
 

@@ -91,13 +91,15 @@ inline std::unique_ptr<CBandDataQueueBuffer> Pool_Filled(std::vector<std::unique
 }
 
 // Every band of a stage's output (copied, the original given back) until the pool is complete and
-// drained, or the stage has ended without that mark.
+// drained, or the stage has ended without that mark. oldByte >= 0: each band goes back filled with it
+// (its whole capacity), so that the stage's next band from the pool holds old bytes.
 struct SDrained
 {
     bool complete = false;
     std::vector<std::unique_ptr<CBandData>> bands;
 };
-inline SDrained Drain(CBandDataQueueBuffer& pool, CustomThreadBase& thread, int64_t limit_ms = 60000)
+inline SDrained Drain(CBandDataQueueBuffer& pool, CustomThreadBase& thread, int64_t limit_ms = 60000,
+                      int oldByte = -1)
 {
     SDrained out;
     const int64_t deadline = CTiberonClock::Now_ms() + limit_ms;
@@ -109,6 +111,8 @@ inline SDrained Drain(CBandDataQueueBuffer& pool, CustomThreadBase& thread, int6
             auto copy = std::make_unique<CBandData>();
             EXPECT_TRUE(copy->clone_from(*band));
             out.bands.push_back(std::move(copy));
+            if (oldByte >= 0 && band->buffer_capacity_get() > 0)
+                std::memset(band->m_buffer, oldByte, static_cast<size_t>(band->buffer_capacity_get()));
             EXPECT_TRUE(pool.empty_push(band, 100));
             continue;
         }
