@@ -664,6 +664,7 @@ bool UnitData2BoardData_Base::OutputBand_Create()
         KLOG(Error) << "failure: no board band, data map or unit band";
         return false;
     }
+    m_outputUncleared = false;
     if (!m_earlyMapped.empty())
     {
         if (EarlyMap_Fits())
@@ -672,8 +673,14 @@ bool UnitData2BoardData_Base::OutputBand_Create()
     }
     const CBandData& first = *m_unitDataList.front();
     const SBoardSize size = BoardBand_Size(first);
-    if (!m_outputBand->Create(size.width, size.height, 1, AlignBytesPerLine()))
+    // The line generation clears each range of lines just before it maps it, on all its threads and
+    // while the lines are in cache, where a clear here would write the whole band once more on this
+    // one thread; a generation of its own gets the band cleared.
+    m_outputUncleared = LinesMapped();
+    if (!(m_outputUncleared ? m_outputBand->Create_Uncleared(size.width, size.height, 1, AlignBytesPerLine())
+                            : m_outputBand->Create(size.width, size.height, 1, AlignBytesPerLine())))
     {
+        m_outputUncleared = false;
         KLOG(Error) << "failure: board band " << size.width << " x " << size.height << " of unit " << first.UnitId();
         return false;
     }
@@ -756,7 +763,24 @@ bool UnitData2BoardData_Base::GenerateBandData_MultipleThread()
     if (generator == nullptr)
         return false;
     bool ok = false;
-    if (m_earlyMapped.empty())
+    if (m_earlyMapped.empty() && m_outputUncleared)
+    {
+        // Over the lines the generation maps (the first mappable band's, none without one); the rest
+        // of the band (a padding line) is cleared here.
+        int lines = 0;
+        for (const CBandData* band : m_unitDataList)
+            if (band && band->MapId() >= 0 && band->Width() > 0)
+            {
+                lines = band->Height();
+                break;
+            }
+        const int64_t mapped =
+            std::min<int64_t>(int64_t(m_outputBand->BytesPerLine()) * lines, std::max(m_outputBand->m_validLen, 0));
+        if (m_outputBand->m_validLen > mapped)
+            std::memset(m_outputBand->m_buffer + mapped, 0, size_t(m_outputBand->m_validLen - mapped));
+        ok = generator->GenerateBandData(m_unitDataList, *m_outputBand, lines, true);
+    }
+    else if (m_earlyMapped.empty())
         ok = generator->GenerateBandData(m_unitDataList, *m_outputBand);
     else
     {
@@ -768,6 +792,7 @@ bool UnitData2BoardData_Base::GenerateBandData_MultipleThread()
         ok = generator->GenerateBandData(rest, *m_outputBand, m_earlyLines);
     }
     EarlyMap_Reset();
+    m_outputUncleared = false;
     if (!ok)
     {
         KLOG(Error) << "failure: board band " << m_outputBand->Index();

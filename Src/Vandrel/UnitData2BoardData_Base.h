@@ -184,6 +184,8 @@ protected:
     std::vector<const CBandData*> m_earlyMapped;
     int m_earlyLines = -1;
     bool m_earlyFailed = false;
+    // m_outputBand was made uncleared by OutputBand_Create: the line threads clear the lines they map.
+    bool m_outputUncleared = false;
 
     // Settings of the run (Initialize_InkStripePrepare).
     SSpitSlotParam_Pixel m_spitSlotParam;

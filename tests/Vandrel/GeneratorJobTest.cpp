@@ -27,12 +27,22 @@ struct SJobRun
     bool allBack = true;
 };
 
+// A generator of one board band: every board band after the first is the one given back before.
+class OneBoardBandJob : public Unit2Board_Normal_Job
+{
+public:
+    OneBoardBandJob() : Unit2Board_Normal_Job(EDotSizeMode::_3_Big) {}
+    ~OneBoardBandJob() override { Thread_End(); }
+    int OutputBufferCount_Get() override { return 1; }
+};
+
 // Streams into producers (each started before the generator unless `gated` holds them), the generator
 // run to its end and drained.
-// `configure` sees the generator before it is created.
+// `configure` sees the generator before it is created. oldByte >= 0: a generator of one board band,
+// which is given back full of that byte each time (the next board band holds old bytes).
 void Job_Run(SJobRun& run, std::vector<Stream> streams, UnitData2BoardData_Job::SInParam param,
          const std::function<void(SJobRun&)>& start = nullptr,
-         const std::function<void(Unit2Board_Normal_Job&)>& configure = nullptr)
+         const std::function<void(Unit2Board_Normal_Job&)>& configure = nullptr, int oldByte = -1)
 {
     for (Stream& stream : streams)
     {
@@ -47,11 +57,14 @@ void Job_Run(SJobRun& run, std::vector<Stream> streams, UnitData2BoardData_Job::
         for (auto& producer : run.producers)
             producer->Start();
     const std::string mark = Log_Mark();
-    run.generator = std::make_unique<Unit2Board_Normal_Job>(EDotSizeMode::_3_Big);
+    if (oldByte >= 0)
+        run.generator = std::make_unique<OneBoardBandJob>();
+    else
+        run.generator = std::make_unique<Unit2Board_Normal_Job>(EDotSizeMode::_3_Big);
     if (configure)
         configure(*run.generator);
     ASSERT_TRUE(run.generator->Create(param));
-    run.out = Drain(*run.generator);
+    run.out = Drain(*run.generator, 60000, oldByte);
     EXPECT_TRUE(run.generator->Wait_Exit(30000));
     for (auto& producer : run.producers)
     {
@@ -322,9 +335,12 @@ TEST_F(GeneratorTest, JobBoardGeometry)
         {"pre-map: its bands are mapped", kByUnit, 6, 1, {0, 1, 2, 3, 4, 5}, -1, 6},
         {"a band of width 0 maps nothing", kByUnit, 7, 0, {3, 5}, 5, 7},
     };
+    // Each row also on one board band given back full of old bytes: the second board band is that
+    // band, and only what the set maps into it may show.
+    for (const int oldByte : {-1, 0xA5})
     for (const SRow& row : rows)
     {
-        SCOPED_TRACE(row.what);
+        SCOPED_TRACE(std::string(row.what) + (oldByte >= 0 ? ", on a board band of old bytes" : ""));
         maptest::Words_Set(row.words);
         MapIds_Set({{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}}, row.preMap);
         std::vector<Stream> streams = Streams_Make(row.units, kSets, row.width, row.height, 3);
@@ -351,7 +367,7 @@ TEST_F(GeneratorTest, JobBoardGeometry)
             expected.push_back(Board_Expected(set, row.boardHeight, row.words));
         }
         SJobRun run;
-        Job_Run(run, std::move(streams), {});
+        Job_Run(run, std::move(streams), {}, nullptr, nullptr, oldByte);
         EXPECT_TRUE(run.out.complete);
         EXPECT_TRUE(run.allBack);
         ASSERT_EQ(int(run.out.bands.size()), kSets);

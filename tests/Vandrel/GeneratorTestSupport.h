@@ -193,13 +193,14 @@ struct SProducer
 };
 
 // The board bands a generator delivers, copied and given back, until its output pool is complete and
-// drained (complete true) or the generator has ended without that.
+// drained (complete true) or the generator has ended without that. oldByte >= 0: each band goes back
+// filled with it (its whole capacity), so that the next board band from the pool holds old bytes.
 struct SDrained
 {
     bool complete = false;
     std::vector<std::unique_ptr<CBandData>> bands;
 };
-inline SDrained Drain(UnitData2BoardData_Base& generator, int64_t limit_ms = 60000)
+inline SDrained Drain(UnitData2BoardData_Base& generator, int64_t limit_ms = 60000, int oldByte = -1)
 {
     SDrained out;
     auto* pool = generator.OutputProcessor_Get();
@@ -210,6 +211,8 @@ inline SDrained Drain(UnitData2BoardData_Base& generator, int64_t limit_ms = 600
         if (pool->full_pop(band, 5))
         {
             out.bands.push_back(Copy(*band));
+            if (oldByte >= 0 && band->buffer_capacity_get() > 0)
+                std::memset(band->m_buffer, oldByte, size_t(band->buffer_capacity_get()));
             EXPECT_TRUE(pool->empty_push(band, 100));
             continue;
         }
