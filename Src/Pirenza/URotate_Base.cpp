@@ -1,7 +1,10 @@
 #include "URotate_Base.h"
 
+#include <climits>
+
 #include "CCustomBoostLog.h"
 #include "CTiberonClock.h"
+#include "StaticHelper.h"
 #include "UnitRotateKernels.h"
 
 namespace
@@ -25,6 +28,7 @@ void URotate_Base::Thread_End()
 URotate_Base::~URotate_Base()
 {
     Thread_End();
+    m_firstWarm.End();
     // A thread that never started holds nothing; one that ran gave its bands back in Finally.
     delete m_inputBand;
     m_inputBand = nullptr;
@@ -85,12 +89,17 @@ bool URotate_Base::Prepare()
         return false;
     }
     m_processState = 1;
+    m_firstWarm.Start(m_inParam.input, m_output.get(), kOutputBandCount, [](const SBandShape& in) {
+        const int64_t bytesPerLine = StaticHelper::AlignBytesByBits(in.alignBytesPerLine, int64_t(in.width) * in.bitsPerPixel);
+        return bytesPerLine > INT_MAX ? SBandShape{} : SBandShape{in.height, static_cast<int>(bytesPerLine), 8, 1};
+    });
     return true;
 }
 
 void URotate_Base::Finally()
 {
     KLOG_SCOPE();
+    m_firstWarm.End();
     if (m_inputBand != nullptr && m_inParam.input->empty_push(m_inputBand, kPoolWait_ms))
         m_inputBand = nullptr;
     if (m_outputBand != nullptr && m_output->empty_push(m_outputBand, kPoolWait_ms))
@@ -159,6 +168,8 @@ bool URotate_Base::Judge_Complete_Flag() const
 
 bool URotate_Base::Judge_OutputBuffer()
 {
+    // The warmed band is the first one taken.
+    m_firstWarm.End();
     return m_output->empty_pop(m_outputBand, kPoolWait_ms);
 }
 
