@@ -1,10 +1,7 @@
 #include "URotate_Base.h"
 
-#include <climits>
-
 #include "CCustomBoostLog.h"
 #include "CTiberonClock.h"
-#include "StaticHelper.h"
 #include "UnitRotateKernels.h"
 
 namespace
@@ -89,10 +86,7 @@ bool URotate_Base::Prepare()
         return false;
     }
     m_processState = 1;
-    m_firstWarm.Start(m_inParam.input, m_output.get(), kOutputBandCount, [](const SBandShape& in) {
-        const int64_t bytesPerLine = StaticHelper::AlignBytesByBits(in.alignBytesPerLine, int64_t(in.width) * in.bitsPerPixel);
-        return bytesPerLine > INT_MAX ? SBandShape{} : SBandShape{in.height, static_cast<int>(bytesPerLine), 8, 1};
-    });
+    m_firstWarm.Start(m_inParam.input, m_output.get(), kOutputBandCount, FirstBand_ShapeOf());
     return true;
 }
 

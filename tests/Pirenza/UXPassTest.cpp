@@ -595,3 +595,55 @@ TEST(UXPassStage, DeletedWhileWaitingGivesItsBandsBack)
     }
     EXPECT_TRUE(Pool_AllBack(*input));
 }
+
+// The unit band's shape, told before the band comes, gives the first output band: the stage takes that
+// warmed band (the pool makes no other and its bytes stay as warmed) and it is exactly the band the
+// pass needs, widened, padded and framed. Split passes depend on more than the shape: nothing is warmed.
+TEST(UXPassStage, TheFirstOutputBandIsWarmedFromTheUnitBandsToldShape)
+{
+    const auto mask = Mask(1);
+    struct SCase
+    {
+        int width;
+        int bpp;
+        int targetBpp;
+        EScanDirection_X first;
+        int padLeftToRight; // xOffset_Left2Right, of xMaxOffset_Left2Right 9
+        int padRightToLeft; // xOffset_Right2Left, of xMaxOffset_Right2Left 7
+        int spitLeft;
+        int spitRight;
+    } cases[] = {
+        {100, 2, 0, EScanDirection_X::Left2Right, 0, 0, 0, 0},
+        {21, 1, 2, EScanDirection_X::Left2Right, 0, 0, 0, 0},
+        {37, 1, 0, EScanDirection_X::Left2Right, 5, 3, 0, 0},
+        {37, 1, 0, EScanDirection_X::Right2Left, 5, 3, 4, 6},
+        {64, 2, 2, EScanDirection_X::Right2Left, 2, 1, 0, 3},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.width << " px at " << c.bpp << " bits, first " << int(c.first));
+        UXPass_Base::SInParam p = Param(*mask, nullptr);
+        p.targetBitsPerPixel = c.targetBpp;
+        p.dotSizeMode = EDotSizeMode::_3_Big;
+        p.xScanMode = EScanMode_X::Bidirection;
+        p.xFirstScanDirection = c.first;
+        p.xOffset_Left2Right = c.padLeftToRight;
+        p.xMaxOffset_Left2Right = 9;
+        p.xOffset_Right2Left = c.padRightToLeft;
+        p.xMaxOffset_Right2Left = 7;
+        p.spitSlotParam.leftWidth = c.spitLeft;
+        p.spitSlotParam.rightWidth = c.spitRight;
+        const auto band = Band_Random(c.width, 3, c.bpp, 2, 5);
+        const SWarmRun run = FirstBand_WarmRun<UXPass_Normal>(p, *band);
+        ASSERT_EQ(run.drained.bands.size(), 1u);
+        const CBandData& out = *run.drained.bands[0];
+        EXPECT_EQ(run.warmed, CBandData::CalculateBandDataSize(out.Width(), out.Height(), out.BitsPerPixel(),
+                                                                out.AlignBytesPerLine()));
+        EXPECT_EQ(run.after, run.warmed);
+        EXPECT_EQ(run.made, 1);
+    }
+    UXPass_Base::SInParam split = Param(*mask, nullptr);
+    split.xPassSplit = true;
+    EXPECT_FALSE(UXPass_Normal::FirstBand_Shape(split, 2, {100, 3, 2, 2}).Known());
+    EXPECT_TRUE(UXPass_Normal::FirstBand_Shape(split, 1, {100, 3, 2, 2}).Known());
+}
