@@ -66,7 +66,7 @@ private:
     std::unique_ptr<CBandDataQueueBuffer> m_output;
     CBandData* m_inputBand = nullptr;
     CBandData* m_outputBand = nullptr; // taken in state 4, pushed in state 5
-    // The first turned band, made while the X pass's band is on its way: a turned band holds the
-    // source's lines as its columns, one byte a line, as Band_Turn makes it.
+    // The first turned band, made while the X pass's band is on its way, at the shape the rotation gives
+    // (FirstBand_ShapeOf).
     CFirstBandWarm m_firstWarm;
 };

@@ -43,7 +43,8 @@ URotate_Hardware::~URotate_Hardware()
 SBandShape URotate_Hardware::Turned_Shape(const SBandShape& source)
 {
     // A line of the source is a column of bytes.
-    const int64_t bytesPerLine = StaticHelper::AlignBytesByBits(source.alignBytesPerLine, int64_t(source.width) * source.bitsPerPixel);
+    const int64_t bytesPerLine =
+        StaticHelper::AlignBytesByBits(source.alignBytesPerLine, int64_t(source.width) * source.bitsPerPixel);
     return bytesPerLine > INT_MAX ? SBandShape{} : SBandShape{source.height, static_cast<int>(bytesPerLine), 8, 1};
 }
 
