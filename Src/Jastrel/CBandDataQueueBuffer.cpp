@@ -5,7 +5,6 @@
 #include "BufferFaultIn.h"
 #include "CCustomBoostLog.h"
 #include "CFirstBandHold.h"
-#include "CTiberonClock.h"
 
 template class CRyxPtrQueueBuffer<CBandData>;
 
@@ -14,8 +13,6 @@ namespace
 // Threads that fault a warmed band in: fresh memory on a virtual machine costs 1-1.5 ms per MB on one
 // thread and about a third of that shared by four (more gain nothing there).
 constexpr int kWarmThreads = 4;
-// How often a wait for a shape looks at the pool's complete flag.
-constexpr uint32_t kShapePoll_ms = 10;
 } // namespace
 
 CBandDataQueueBuffer::CBandDataQueueBuffer() = default;
@@ -57,33 +54,6 @@ bool CBandDataQueueBuffer::full_push(CBandData* element, uint32_t ms)
         return false;
     CFirstBandHold::Road().Given();
     return true;
-}
-
-void CBandDataQueueBuffer::Shape_Announce(const SBandShape& shape)
-{
-    if (!shape.Known())
-        return;
-    std::lock_guard<std::mutex> lock(m_shapeMutex);
-    m_shape = shape;
-    m_shapeChanged.notify_all();
-}
-
-bool CBandDataQueueBuffer::Shape_Wait(SBandShape& shape) const
-{
-    std::unique_lock<std::mutex> lock(m_shapeMutex);
-    // The complete flag is set without this lock: it is looked at again every 10 ms.
-    const auto told = [this] { return m_shape.Known() || m_shapeWoken; };
-    while (!told() && !complete_flag_get())
-        CTiberonClock::Wait_ms(m_shapeChanged, lock, kShapePoll_ms, told);
-    shape = m_shape;
-    return m_shape.Known();
-}
-
-void CBandDataQueueBuffer::Shape_Wake()
-{
-    std::lock_guard<std::mutex> lock(m_shapeMutex);
-    m_shapeWoken = true;
-    m_shapeChanged.notify_all();
 }
 
 void CBandDataQueueBuffer::Budget_Need_Set(int need)
@@ -141,7 +111,7 @@ void CBandDataQueueBuffer::element_listed(CBandData* element)
     }
 }
 
-int CBandDataQueueBuffer::Warm(int count, int bytes, int threads)
+int CBandDataQueueBuffer::Warm(int count, int bytes)
 {
     std::vector<CBandData*> taken;
     CBandData* band = nullptr;
@@ -153,7 +123,7 @@ int CBandDataQueueBuffer::Warm(int count, int bytes, int threads)
         // A free band's bytes are the next user's to write: a band too small is given its room afresh.
         if (bytes > 0 && free->buffer_capacity(bytes, false))
         {
-            Buffer_FaultIn(*free, threads > 0 ? threads : kWarmThreads);
+            Buffer_FaultIn(*free, kWarmThreads);
             ++ready;
         }
         if (!empty_push(free, 0))

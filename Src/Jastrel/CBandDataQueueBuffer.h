@@ -2,9 +2,7 @@
 // The band pool that links the stages of the band pipeline, with the colour, head and unit its bands
 // belong to. The pool instance over CBandData is compiled once, in this library.
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
-#include <mutex>
 #include <string>
 
 #include "CBandBudget.h"
@@ -19,16 +17,6 @@ struct SDataLocation
     int32_t colorIndex = -1; // set by the source colour reader
     int32_t headIndex = -1;  // set by the colour-to-head stage
     int32_t unitIndex = -1;  // set by the head-to-unit stage
-};
-
-// The geometry of the bands a producer is about to give, told as soon as it knows it.
-struct SBandShape
-{
-    int width = 0;
-    int height = 0;
-    int bitsPerPixel = 0;
-    int alignBytesPerLine = 0;
-    bool Known() const { return width > 0 && height > 0 && bitsPerPixel > 0; }
 };
 
 // Its bands draw on the road's budget (CBandBudget): the bands its stage needs to make progress (one,
@@ -49,19 +37,8 @@ public:
     // Up to count free bands with room for bytes each, their memory faulted in: made within the pool's
     // limit and the budget as a get would make them, never waiting. A stage calls it on its own thread
     // while it waits for its first input, so that its first bands meet no fresh memory on the first
-    // band's path. Each band's memory is faulted in on threads threads (0: the pool's own choice).
-    // Returns the bands ready.
-    int Warm(int count, int bytes, int threads = 0);
-
-    // The producer tells the shape of its first band as soon as it knows it, before it fills it, so that
-    // its consumer can make (and warm) its own first band meanwhile (CFirstBandWarm). A shape that is
-    // not Known is ignored.
-    void Shape_Announce(const SBandShape& shape);
-    // Waits until a shape is announced (true, shape set), or until Shape_Wake is called or the pool is
-    // marked complete (false).
-    bool Shape_Wait(SBandShape& shape) const;
-    // Ends every Shape_Wait that waits now or later (a consumer that stops).
-    void Shape_Wake();
+    // band's path. Returns the bands ready.
+    int Warm(int count, int bytes);
 
     void DataLocation(const SDataLocation& location) { m_dataLocation = location; }
     const SDataLocation& DataLocation() const { return m_dataLocation; }
@@ -88,10 +65,6 @@ protected:
 
 private:
     SDataLocation m_dataLocation;
-    mutable std::mutex m_shapeMutex;
-    mutable std::condition_variable m_shapeChanged;
-    SBandShape m_shape;
-    bool m_shapeWoken = false;
     std::atomic<int64_t> m_taken{0}; // bands taken from the full list
     // What the bands made so far hold on the budget; mutable for the const look before a band is made.
     mutable CBandBudget::CPoolShare m_share;

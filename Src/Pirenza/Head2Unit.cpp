@@ -98,7 +98,6 @@ bool Head2Unit::Prepare()
 {
     const bool prepared = CustomThreadBase::Prepare();
     m_processState = 1;
-    m_shapesTold = false;
     if (!prepared)
     {
         KLOG_SCOPE();
@@ -130,7 +129,6 @@ bool Head2Unit::OneLoop()
         m_processState = Judge_Complete_Flag() ? 8 : 2;
         break;
     case 4:
-        UnitShapes_Announce();
         ok = HeadOverlap_Mask();
         m_processState = 5;
         break;
@@ -272,19 +270,6 @@ bool Head2Unit::HeadOverlap_Mask()
         }
     }
     return true;
-}
-
-// The first head band gives every unit band's shape: the X passes make their first bands while this
-// stage deals the head band out.
-void Head2Unit::UnitShapes_Announce()
-{
-    if (m_shapesTold)
-        return;
-    m_shapesTold = true;
-    const CBandData& head = *m_headBand;
-    for (size_t i = 0; i < m_outputList.size(); ++i)
-        m_outputList[i]->Shape_Announce(
-            {head.Width(), m_inParam.unitItems[i].height, head.BitsPerPixel(), head.AlignBytesPerLine()});
 }
 
 bool Head2Unit::JudgeOutputBuffer()

@@ -66,7 +66,6 @@ private:
     bool Input_Get();
     bool Judge_Complete_Flag() const;
     bool HeadOverlap_Mask();
-    void UnitShapes_Announce();
     bool JudgeOutputBuffer();
     bool Process();
     bool ProcessOneUnit(size_t item, CBandData& unitBand) const;
@@ -77,5 +76,4 @@ private:
     SInParam m_inParam;
     std::vector<CBandDataQueueBuffer*> m_outputList; // owned
     CBandData* m_headBand = nullptr;                  // taken from the input, not yet returned
-    bool m_shapesTold = false;                        // the unit bands' shapes told for this run
 };

@@ -25,7 +25,6 @@ void URotate_Base::Thread_End()
 URotate_Base::~URotate_Base()
 {
     Thread_End();
-    m_firstWarm.End();
     // A thread that never started holds nothing; one that ran gave its bands back in Finally.
     delete m_inputBand;
     m_inputBand = nullptr;
@@ -86,14 +85,12 @@ bool URotate_Base::Prepare()
         return false;
     }
     m_processState = 1;
-    m_firstWarm.Start(m_inParam.input, m_output.get(), kOutputBandCount, FirstBand_ShapeOf());
     return true;
 }
 
 void URotate_Base::Finally()
 {
     KLOG_SCOPE();
-    m_firstWarm.End();
     if (m_inputBand != nullptr && m_inParam.input->empty_push(m_inputBand, kPoolWait_ms))
         m_inputBand = nullptr;
     if (m_outputBand != nullptr && m_output->empty_push(m_outputBand, kPoolWait_ms))
@@ -162,8 +159,6 @@ bool URotate_Base::Judge_Complete_Flag() const
 
 bool URotate_Base::Judge_OutputBuffer()
 {
-    // The warmed band is the first one taken.
-    m_firstWarm.End();
     return m_output->empty_pop(m_outputBand, kPoolWait_ms);
 }
 

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "CBandDataQueueBuffer.h"
-#include "CFirstBandWarm.h"
 #include "CustomThreadBase.h"
 
 class URotate_Base : public CustomThreadBase
@@ -43,9 +42,6 @@ protected:
     void Thread_End();
     // Allocates `output` for `input` and turns it; false with "failure".
     virtual bool Band_Turn(const CBandData& input, CBandData& output) const = 0;
-    // The first turned band's shape from the source band's (the warm of the first band); a function
-    // that holds nothing of the stage, since it runs on the warm's thread.
-    virtual CFirstBandWarm::ShapeOf FirstBand_ShapeOf() const = 0;
     // Which of the four rotations the band's scan direction, the group's Y direction and the unit's
     // direction select: {rows from the end, columns from the end}.
     std::pair<bool, bool> Rotation_Get(const CBandData& source) const;
@@ -66,7 +62,4 @@ private:
     std::unique_ptr<CBandDataQueueBuffer> m_output;
     CBandData* m_inputBand = nullptr;
     CBandData* m_outputBand = nullptr; // taken in state 4, pushed in state 5
-    // The first turned band, made while the X pass's band is on its way, at the shape the rotation gives
-    // (FirstBand_ShapeOf).
-    CFirstBandWarm m_firstWarm;
 };

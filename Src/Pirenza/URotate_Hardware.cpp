@@ -1,9 +1,6 @@
 #include "URotate_Hardware.h"
 
-#include <climits>
-
 #include "CCustomBoostLog.h"
-#include "StaticHelper.h"
 #include "UnitRotateKernels.h"
 
 namespace
@@ -38,14 +35,6 @@ URotate_Hardware::URotate_Hardware() : URotate_Base("URotate_Hardware") {}
 URotate_Hardware::~URotate_Hardware()
 {
     Thread_End();
-}
-
-SBandShape URotate_Hardware::Turned_Shape(const SBandShape& source)
-{
-    // A line of the source is a column of bytes.
-    const int64_t bytesPerLine =
-        StaticHelper::AlignBytesByBits(source.alignBytesPerLine, int64_t(source.width) * source.bitsPerPixel);
-    return bytesPerLine > INT_MAX ? SBandShape{} : SBandShape{source.height, static_cast<int>(bytesPerLine), 8, 1};
 }
 
 bool URotate_Hardware::Band_Turn(const CBandData& input, CBandData& output) const

@@ -1,6 +1,5 @@
 #include "URotate_Software.h"
 
-#include <climits>
 #include <cstdint>
 
 #include "CCustomBoostLog.h"
@@ -38,13 +37,6 @@ URotate_Software::URotate_Software() : URotate_Base("URotate_Software") {}
 URotate_Software::~URotate_Software()
 {
     Thread_End();
-}
-
-SBandShape URotate_Software::Turned_Shape(const SBandShape& source)
-{
-    // A line of the source is a column of 1-bit pixels, one per bit.
-    const int64_t width = int64_t(source.height) * source.bitsPerPixel;
-    return width > INT_MAX ? SBandShape{} : SBandShape{static_cast<int>(width), source.width, 1, 1};
 }
 
 bool URotate_Software::Band_Turn(const CBandData& input, CBandData& output) const

@@ -27,10 +27,6 @@ public:
     static bool Rotate_RowIndexStart2End_ColIndexEnd2Start(const CBandData& source, CBandData& destination);
     static bool Rotate_RowIndexEnd2Start_ColIndexEnd2Start(const CBandData& source, CBandData& destination);
 
-    // The turned band's shape for a source band's, as Band_Turn makes it.
-    static SBandShape Turned_Shape(const SBandShape& source);
-
 private:
     bool Band_Turn(const CBandData& input, CBandData& output) const override;
-    CFirstBandWarm::ShapeOf FirstBand_ShapeOf() const override { return Turned_Shape; }
 };

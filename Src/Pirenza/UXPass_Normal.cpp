@@ -77,7 +77,6 @@ UXPass_Normal::~UXPass_Normal()
         KLOG(Error) << "failure: \"UXPass_Normal\" still runs after " << kExitWait_ms << " ms";
         Wait_Exit(CTiberonClock::Infinite);
     }
-    m_firstWarm.End();
     // A thread that ran gave its bands back in Finally; one that never started holds none.
     delete m_inputBand;
     m_inputBand = nullptr;
@@ -152,10 +151,6 @@ bool UXPass_Normal::Prepare()
         return false;
     }
     m_processState = 1;
-    const SInParam param = m_inParam;
-    const int passes = m_xPassCount;
-    m_firstWarm.Start(m_inParam.input, m_output.get(), 1,
-                      [param, passes](const SBandShape& unit) { return FirstBand_Shape(param, passes, unit); });
     return true;
 }
 
@@ -265,48 +260,23 @@ bool UXPass_Normal::Process_Prepare()
     return true;
 }
 
-UXPass_Normal::SFrame UXPass_Normal::Frame_Get(const SInParam& p, int bandIndex)
+bool UXPass_Normal::Init_CurBandParam()
 {
-    SFrame f;
-    f.scanDir = CDPHelper::ScanDirection_Get(p.xScanMode, p.xFirstScanDirection, bandIndex);
-    if (f.scanDir == EScanDirection_X::Left2Right)
+    const SInParam& p = m_inParam;
+    m_scanDir = CDPHelper::ScanDirection_Get(p.xScanMode, p.xFirstScanDirection, m_bandIndex);
+    if (m_scanDir == EScanDirection_X::Left2Right)
     {
-        f.unitPad_Left = p.xOffset_Left2Right;
-        f.unitPad_Right = p.xMaxOffset_Left2Right - p.xOffset_Left2Right;
+        m_unitPad_Left = p.xOffset_Left2Right;
+        m_unitPad_Right = p.xMaxOffset_Left2Right - p.xOffset_Left2Right;
     }
     else
     {
-        f.unitPad_Left = p.xMaxOffset_Right2Left - p.xOffset_Right2Left;
-        f.unitPad_Right = p.xOffset_Right2Left;
+        m_unitPad_Left = p.xMaxOffset_Right2Left - p.xOffset_Right2Left;
+        m_unitPad_Right = p.xOffset_Right2Left;
     }
-    f.margin_Left = p.spitSlotParam.leftWidth + p.inkStripeParam.leftWidth + f.unitPad_Left;
-    f.margin_Right = p.spitSlotParam.rightWidth + p.inkStripeParam.rightWidth + f.unitPad_Right;
-    return f;
-}
-
-bool UXPass_Normal::Init_CurBandParam()
-{
-    const SFrame f = Frame_Get(m_inParam, m_bandIndex);
-    m_scanDir = f.scanDir;
-    m_unitPad_Left = f.unitPad_Left;
-    m_unitPad_Right = f.unitPad_Right;
-    m_margin_Left = f.margin_Left;
-    m_margin_Right = f.margin_Right;
+    m_margin_Left = p.spitSlotParam.leftWidth + p.inkStripeParam.leftWidth + m_unitPad_Left;
+    m_margin_Right = p.spitSlotParam.rightWidth + p.inkStripeParam.rightWidth + m_unitPad_Right;
     return true;
-}
-
-SBandShape UXPass_Normal::FirstBand_Shape(const SInParam& p, int xPassCount, const SBandShape& unit)
-{
-    if ((p.xPassSplit && xPassCount != 1) || !unit.Known())
-        return {};
-    // Widened to 2 bits where asked, then padded to whole 32-bit words, framed by the margins.
-    const int bpp = unit.bitsPerPixel == 1 && p.targetBitsPerPixel == 2 ? 2 : unit.bitsPerPixel;
-    const int64_t padded = StaticHelper::AlignBytesByBits(4, int64_t(bpp) * unit.width) * 8 / bpp;
-    const SFrame f = Frame_Get(p, 0);
-    const int64_t width = padded + f.margin_Left + f.margin_Right;
-    if (width < 1 || width > INT_MAX)
-        return {};
-    return {static_cast<int>(width), unit.height, bpp, 2};
 }
 
 bool UXPass_Normal::X_Pass_Split()
@@ -507,8 +477,6 @@ bool UXPass_Normal::Cal_EmptyContent(CBandData& band) const
 
 bool UXPass_Normal::Judge_OutputBuffer()
 {
-    // The warmed band is the first one taken.
-    m_firstWarm.End();
     return m_output->empty_pop(m_outputBand, kPoolWait_ms);
 }
 
@@ -619,7 +587,6 @@ bool UXPass_Normal::Last_Procedure()
 
 void UXPass_Normal::Finally()
 {
-    m_firstWarm.End();
     Held_Release();
     UXPass_Base::Finally();
 }

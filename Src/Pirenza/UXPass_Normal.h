@@ -11,7 +11,6 @@
 #include <memory>
 #include <vector>
 
-#include "CFirstBandWarm.h"
 #include "UXPass_Base.h"
 
 class UXPass_Normal : public UXPass_Base
@@ -32,20 +31,6 @@ public:
     CBandDataQueueBuffer* OutputProcessor_Get() override { return m_output.get(); }
     // Creates the output band of the current pass from m_widthBand and the margins.
     virtual bool AllocateBuffer(CBandData& band);
-
-    // The frame of band bandIndex: its scan direction, the unit pads and the margins on either side.
-    struct SFrame
-    {
-        EScanDirection_X scanDir = EScanDirection_X::None;
-        int unitPad_Left = 0;
-        int unitPad_Right = 0;
-        int margin_Left = 0;
-        int margin_Right = 0;
-    };
-    static SFrame Frame_Get(const SInParam& param, int bandIndex);
-    // The shape of the first output band for a unit band of shape unit, as AllocateBuffer makes it; not
-    // Known where the passes are split (a pass's width then depends on more than the unit's shape).
-    static SBandShape FirstBand_Shape(const SInParam& param, int xPassCount, const SBandShape& unit);
 
 private:
     bool Initialize();
@@ -103,6 +88,4 @@ private:
     int m_bandIndex = 0;
     int m_lastStripeY = 0;
     int m_xPassCount = 1;
-    // The first output band, made while the unit band is on its way.
-    CFirstBandWarm m_firstWarm;
 };

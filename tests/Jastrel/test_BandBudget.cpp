@@ -13,7 +13,6 @@
 #include "BufferKeep.h"
 #include "CBandBudget.h"
 #include "CBandDataQueueBuffer.h"
-#include "CFirstBandWarm.h"
 #include "CTiberonClock.h"
 
 namespace
@@ -257,72 +256,6 @@ TEST_F(BandBudgetTest, APoolWarmsItsBandsAheadWithinItsLimitAndTheBudgetAndNever
         EXPECT_EQ(pool.Warm(1, 0), 0) << "no size: nothing to warm";
     }
     EXPECT_EQ(Budget().Used_Bytes(), 0) << "the pool gave back every byte it held";
-}
-
-// A stage's first band warmed from the shape its input's producer tells: the warm tells its own shape on
-// and makes the band through the pool, so at the smallest budget, with another holder on the whole
-// budget, it makes the band the stage is granted and no further one, and never waits for room; a
-// stage that ends before a shape is told ends its warm at once with nothing made; a shape the stage
-// cannot size from warms nothing.
-TEST_F(BandBudgetTest, AFirstBandWarmMakesOnlyTheGrantedBandsFromTheToldShapeAndEndsWithItsStage)
-{
-    ASSERT_TRUE(Budget().Job_Begin(kSourceBand, CBandBudget::kLeast_SourceBands));
-    Budget().Take_Anyway(CBandBudget::kLeast_SourceBands * kSourceBand);
-    const auto half = [](const SBandShape& in) {
-        return SBandShape{in.width, in.height / 2, in.bitsPerPixel, in.alignBytesPerLine};
-    };
-    {
-        CBandDataQueueBuffer input;
-        CBandDataQueueBuffer output;
-        ASSERT_TRUE(input.Create_Growing("input", 1));
-        ASSERT_TRUE(output.Create_Growing("output", 3));
-        CFirstBandWarm warm;
-        ASSERT_TRUE(warm.Start(&input, &output, 3, half));
-        input.Shape_Announce({800, 20, 1, 1}); // 100 bytes a line
-        SBandShape told;
-        ASSERT_TRUE(output.Shape_Wait(told)) << "the warm tells its band's shape on";
-        EXPECT_EQ(told.height, 10);
-        warm.End();
-        EXPECT_EQ(warm.Ready(), 1) << "the granted band, not the two the budget has no room for";
-        EXPECT_EQ(output.element_count(), 1);
-        EXPECT_EQ(output.empty_element_count(), 1);
-        EXPECT_EQ(output.Budget_Bytes(), 1000);
-        CBandData* band = nullptr;
-        ASSERT_TRUE(output.empty_pop(band, 0));
-        const uint8_t* room = band->m_buffer;
-        ASSERT_TRUE(band->Create(800, 10, 1, 1));
-        EXPECT_EQ(band->m_buffer, room) << "the stage's band is the warmed one";
-        ASSERT_TRUE(output.empty_push(band, 0));
-    }
-    for (const bool complete : {false, true})
-    {
-        SCOPED_TRACE(complete ? "the input ends" : "the stage ends");
-        CBandDataQueueBuffer input;
-        CBandDataQueueBuffer output;
-        ASSERT_TRUE(input.Create_Growing("input", 1));
-        ASSERT_TRUE(output.Create_Growing("output", 1));
-        CFirstBandWarm warm;
-        ASSERT_TRUE(warm.Start(&input, &output, 1, half));
-        if (complete)
-            input.complete_flag_set();
-        warm.End(); // no shape ever comes: returns all the same
-        EXPECT_EQ(warm.Ready(), 0);
-        EXPECT_EQ(output.element_count(), 0);
-    }
-    {
-        CBandDataQueueBuffer input;
-        CBandDataQueueBuffer output;
-        ASSERT_TRUE(input.Create_Growing("input", 1));
-        ASSERT_TRUE(output.Create_Growing("output", 1));
-        CFirstBandWarm warm;
-        ASSERT_TRUE(warm.Start(&input, &output, 1, [](const SBandShape&) { return SBandShape{}; }));
-        input.Shape_Announce({800, 20, 1, 1});
-        warm.End();
-        EXPECT_EQ(output.element_count(), 0) << "no shape of its own: nothing warmed";
-        EXPECT_FALSE(warm.Start(nullptr, &output, 1, half));
-    }
-    Budget().Give(CBandBudget::kLeast_SourceBands * kSourceBand);
-    EXPECT_EQ(Budget().Used_Bytes(), 0);
 }
 
 // The bands that go with a job's pools keep their memory for the next job, within the job's budget

@@ -236,35 +236,6 @@ TEST_F(Head2UnitTest, PoolsCarryTheHeadLocationWithTheUnitPlaceAndEndWithTheStre
     EXPECT_TRUE(stage.Wait_Exit(5000));
 }
 
-// The first head band tells each unit pool the shape of its bands before they are dealt, so that the X
-// passes can make their first bands meanwhile.
-TEST_F(Head2UnitTest, TheFirstHeadBandTellsEachUnitPoolItsBandsShape)
-{
-    std::vector<std::unique_ptr<CBandData>> heads;
-    heads.push_back(Band_Random(37, 12, 2, 2, 3));
-    auto input = Pool_Filled(std::move(heads), Location(0, 0), true);
-    Head2Unit stage;
-    Head2Unit::SInParam param;
-    param.input = input.get();
-    param.unitItems = {{0, 10, 6, 0, 0}, {1, 11, 9, 1, 2}};
-    ASSERT_TRUE(stage.Create(param));
-    const auto& pools = stage.OutputProcessor_Get();
-    const SDrained out = Drain(pools, stage);
-    ASSERT_TRUE(out.complete);
-    EXPECT_TRUE(stage.Wait_Exit(5000));
-    for (size_t i = 0; i < pools.size(); ++i)
-    {
-        ASSERT_EQ(out.bands[i].size(), 1u);
-        const CBandData& unit = *out.bands[i][0];
-        SBandShape shape;
-        ASSERT_TRUE(pools[i]->Shape_Wait(shape)) << "unit " << i;
-        EXPECT_EQ(shape.width, unit.Width());
-        EXPECT_EQ(shape.height, unit.Height());
-        EXPECT_EQ(shape.bitsPerPixel, unit.BitsPerPixel());
-        EXPECT_EQ(shape.alignBytesPerLine, unit.AlignBytesPerLine());
-    }
-}
-
 TEST_F(Head2UnitTest, ManyHeadBandsAllComeBackOnce)
 {
     Head2Unit::SInParam param;

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <utility>
 
 #include "SettingsTestSupport.h"
 #include "URotate_Hardware.h"
@@ -325,26 +324,4 @@ TEST(URotateStage, DeletedWhileWaitingEndsCleanly)
         ASSERT_TRUE(software.Create(sp));
     }
     EXPECT_TRUE(Pool_AllBack(*input));
-}
-
-// The X pass's band shape, told before the band comes, gives the first turned band: the stage takes that
-// warmed band (the pool makes no other and its bytes stay as warmed), exactly the band the turn needs.
-TEST(URotateStage, TheFirstTurnedBandIsWarmedFromTheSourcesToldShape)
-{
-    for (const auto& [width, height] : {std::pair{37, 19}, std::pair{64, 8}, std::pair{5, 33}})
-    {
-        SCOPED_TRACE(testing::Message() << width << " x " << height);
-        const auto band = Band_Random(width, height, 2, 2, 7);
-        const SWarmRun hardware = FirstBand_WarmRun<URotate_Hardware>(URotate_Hardware::SInParam{}, *band);
-        const SWarmRun software = FirstBand_WarmRun<URotate_Software>(URotate_Software::SInParam{}, *band);
-        for (const SWarmRun* run : {&hardware, &software})
-        {
-            ASSERT_EQ(run->drained.bands.size(), 1u);
-            const CBandData& out = *run->drained.bands[0];
-            EXPECT_EQ(run->warmed, CBandData::CalculateBandDataSize(out.Width(), out.Height(), out.BitsPerPixel(),
-                                                                     out.AlignBytesPerLine()));
-            EXPECT_EQ(run->after, run->warmed);
-            EXPECT_EQ(run->made, 1);
-        }
-    }
 }

@@ -125,43 +125,6 @@ inline SDrained Drain(CBandDataQueueBuffer& pool, CustomThreadBase& thread, int6
     return out;
 }
 
-// A stage's first band when its input has told that band's shape first: the stage warms its first output
-// band, the test waits until the output pool lists it free, then gives the band. The bytes the output
-// pool holds on the budget once warmed and after the band went through, and the bands it made.
-struct SWarmRun
-{
-    int64_t warmed = -1; // -1: no band was warmed within the wait
-    int64_t after = 0;
-    int made = 0;
-    SDrained drained;
-};
-template <class Stage>
-SWarmRun FirstBand_WarmRun(typename Stage::SInParam param, const CBandData& band)
-{
-    SWarmRun run;
-    auto input = Pool_Filled({}, false, {0, 0, 0}, 1);
-    param.input = input.get();
-    Stage stage;
-    EXPECT_TRUE(stage.Create(param));
-    CBandDataQueueBuffer& output = *stage.OutputProcessor_Get();
-    input->Shape_Announce({band.Width(), band.Height(), band.BitsPerPixel(), band.AlignBytesPerLine()});
-    const int64_t deadline = CTiberonClock::Now_ms() + 10000;
-    while (output.empty_element_count() == 0 && CTiberonClock::Now_ms() < deadline)
-        CTiberonClock::Sleep_ms(1);
-    if (output.empty_element_count() == 1)
-        run.warmed = output.Budget_Bytes();
-    CBandData* in = nullptr;
-    EXPECT_TRUE(input->empty_pop(in, 0));
-    EXPECT_TRUE(in->clone_from(band));
-    EXPECT_TRUE(input->full_push(in, 0));
-    input->complete_flag_set();
-    run.drained = Drain(output, stage);
-    run.after = output.Budget_Bytes();
-    run.made = output.element_count();
-    EXPECT_TRUE(stage.Wait_Exit(10000));
-    return run;
-}
-
 // True once every element of the pool is back in its empty list (within limit_ms).
 inline bool Pool_AllBack(CBandDataQueueBuffer& pool, int64_t limit_ms = 10000)
 {
