@@ -141,24 +141,22 @@ TEST(TiberonExpandBuffer, LargeBuffersKeepTheirBytesThroughGrowthAndFaultIn)
     EXPECT_EQ(none.m_buffer, nullptr);
 }
 
-// A fresh large buffer starts and ends on a 2 MB page, so that all of it can be backed by 2 MB pages: its
-// capacity is the whole pages it holds (counted so by the budget and the keep), and where the kernel
-// backs advised memory with 2 MB pages, writing it faults a few times, not once per 4 kB of the part past
-// its last whole page. Small buffers keep the size asked for.
+// A fresh large buffer starts on a 2 MB page and its memory ends on one, so that all of it can be backed
+// by 2 MB pages: where the kernel backs advised memory with them, writing the part past its last whole
+// page faults a few times, not once per 4 kB. Its capacity stays the size asked for.
 TEST(TiberonExpandBuffer, AFreshLargeBufferHoldsWholeTwoMegabytePages)
 {
     constexpr int kPage = 2 << 20;
     const struct
     {
         int bytes;
-        int capacity;
     } cases[] = {
-        {6051840, 3 * kPage}, // a unit band of 1280 lines of 4728 bytes
-        {2 * kPage, 2 * kPage},
-        {2 * kPage + 1, 3 * kPage},
-        {24197120, 12 * kPage},
-        {kPage, kPage}, // below the size that takes the advice: as asked
-        {100, 100},
+        {6051840}, // a unit band of 1280 lines of 4728 bytes
+        {2 * kPage},
+        {2 * kPage + 1},
+        {24197120}, // a colour band
+        {kPage},    // below the size that takes the advice
+        {100},
     };
     std::ifstream thp("/sys/kernel/mm/transparent_hugepage/enabled");
     std::string modes((std::istreambuf_iterator<char>(thp)), std::istreambuf_iterator<char>());
@@ -168,7 +166,7 @@ TEST(TiberonExpandBuffer, AFreshLargeBufferHoldsWholeTwoMegabytePages)
         SCOPED_TRACE(c.bytes);
         ExpandBuffer buffer;
         ASSERT_TRUE(buffer.buffer_capacity(c.bytes, false));
-        EXPECT_EQ(buffer.buffer_capacity_get(), c.capacity);
+        EXPECT_EQ(buffer.buffer_capacity_get(), c.bytes);
         if (c.bytes >= 2 * kPage)
         {
             EXPECT_EQ(reinterpret_cast<uintptr_t>(buffer.m_buffer) % kPage, 0u);
