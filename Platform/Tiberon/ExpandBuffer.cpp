@@ -64,9 +64,11 @@ void HugePages_Advise(uint8_t* buffer, size_t bytes)
 #endif
 }
 
-// A fresh buffer that will take the advice starts on a 2 MB boundary: otherwise the part before its
-// first whole 2 MB page (1 MB on average) faults page by page, 256 faults a MB: on the print road's
-// band buffers, a third of the page faults of a job's first band.
+// A fresh buffer that will take the advice starts on a 2 MB boundary and ends on one: otherwise the
+// part before its first whole 2 MB page (1 MB on average) and the part after its last (a 5.8 MB unit
+// band's last 1.8 MB) fault page by page, 256 faults a MB: on the print road's band buffers, most of
+// the page faults of a job's first band. The rounding is left out of the capacity: the road's budget
+// counts its bands as before (at 2 bits the road's first band stands within a source band of it).
 // A large buffer first takes memory a buffer of its size left in the keep (already faulted in and
 // advised); capacity is what it has, at least bytes.
 uint8_t* Fresh_Allocate(size_t bytes, size_t& capacity)
@@ -76,10 +78,11 @@ uint8_t* Fresh_Allocate(size_t bytes, size_t& capacity)
         return static_cast<uint8_t*>(kept);
     if (bytes < kHugeAdviceFrom)
         return static_cast<uint8_t*>(std::malloc(bytes));
+    const size_t whole = (bytes + kHugePageBytes - 1) & ~(kHugePageBytes - 1);
     void* memory = nullptr;
-    if (posix_memalign(&memory, kHugePageBytes, bytes) != 0)
+    if (posix_memalign(&memory, kHugePageBytes, whole) != 0)
         return nullptr;
-    HugePages_Advise(static_cast<uint8_t*>(memory), bytes);
+    HugePages_Advise(static_cast<uint8_t*>(memory), whole);
     return static_cast<uint8_t*>(memory);
 }
 

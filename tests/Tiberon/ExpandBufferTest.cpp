@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <climits>
+#include <fstream>
+#include <iterator>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -135,6 +139,50 @@ TEST(TiberonExpandBuffer, LargeBuffersKeepTheirBytesThroughGrowthAndFaultIn)
     ExpandBuffer none;
     none.buffer_fault_in(); // nothing held: nothing to do
     EXPECT_EQ(none.m_buffer, nullptr);
+}
+
+// A fresh large buffer starts on a 2 MB page and its memory ends on one, so that all of it can be backed
+// by 2 MB pages: where the kernel backs advised memory with them, writing the part past its last whole
+// page faults a few times, not once per 4 kB. Its capacity stays the size asked for.
+TEST(TiberonExpandBuffer, AFreshLargeBufferHoldsWholeTwoMegabytePages)
+{
+    constexpr int kPage = 2 << 20;
+    const struct
+    {
+        int bytes;
+    } cases[] = {
+        {6051840}, // a unit band of 1280 lines of 4728 bytes
+        {2 * kPage},
+        {2 * kPage + 1},
+        {24197120}, // a colour band
+        {kPage},    // below the size that takes the advice
+        {100},
+    };
+    std::ifstream thp("/sys/kernel/mm/transparent_hugepage/enabled");
+    std::string modes((std::istreambuf_iterator<char>(thp)), std::istreambuf_iterator<char>());
+    const bool advised = modes.find("[always]") != std::string::npos || modes.find("[madvise]") != std::string::npos;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.bytes);
+        ExpandBuffer buffer;
+        ASSERT_TRUE(buffer.buffer_capacity(c.bytes, false));
+        EXPECT_EQ(buffer.buffer_capacity_get(), c.bytes);
+        if (c.bytes >= 2 * kPage)
+        {
+            EXPECT_EQ(reinterpret_cast<uintptr_t>(buffer.m_buffer) % kPage, 0u);
+        }
+        // The part past the last whole page of the size asked for, where it is 1 MB or more.
+        const int tail = c.bytes % kPage;
+        if (!advised || c.bytes < 2 * kPage || tail < (1 << 20))
+            continue;
+        rusage before{};
+        getrusage(RUSAGE_THREAD, &before);
+        std::memset(buffer.m_buffer + (c.bytes - tail), 1, static_cast<size_t>(tail));
+        rusage after{};
+        getrusage(RUSAGE_THREAD, &after);
+        // 4 kB pages: 256 faults or more a MB (the sanitizers' shadow adds an eighth of that).
+        EXPECT_LT(after.ru_minflt - before.ru_minflt, 128);
+    }
 }
 
 // Shared between threads the fault-in changes no byte, whatever the pieces left for each thread: more
