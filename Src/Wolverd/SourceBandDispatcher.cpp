@@ -94,7 +94,7 @@ private:
 };
 
 // The way back of lent source bands: the last share of a band gives it back to the source stage's pool,
-// or frees it once the dispatcher has ended (the pool may be gone by then, and the source stage with it).
+// or frees it once the dispatcher is gone (the pool may be gone by then, and the source stage with it).
 class SourceBandDispatcher::CLend
 {
 public:
@@ -148,6 +148,10 @@ SourceBandDispatcher::~SourceBandDispatcher()
     delete m_curBand;
     m_curBand = nullptr;
     OutputProcessor_Release();
+    // Until now a band still lent goes back to the source stage's pool, which outlives this stage (its
+    // consumers go first, its producer after it); freed here, it would be counted by that pool still, and
+    // its memory could not be kept for the next job.
+    m_lend->Close();
 }
 
 bool SourceBandDispatcher::Create(const SInParam& param)
@@ -219,8 +223,6 @@ void SourceBandDispatcher::Finally()
     // A band taken from the input goes back to the stage that owns it (alive: consumers go first).
     if (m_curBand != nullptr && m_param.inputProcessor->empty_push(m_curBand, kPoolWait_ms))
         m_curBand = nullptr;
-    // The source stage reads no more: a band still lent is freed by its last share.
-    m_lend->Close();
     CustomThreadBase::Finally();
 }
 

@@ -111,7 +111,7 @@ TEST_F(SourceBandDispatcherTest, WithoutJumpWhiteEveryBandGoesToEveryOutputAsOne
             EXPECT_EQ(Pop(output).get(), first.get()) << "output " << output;
     }
     // Every source band goes back to the source stage once its last share has gone (while the
-    // dispatcher runs: a band still lent at its end is freed instead).
+    // dispatcher is there: once it is gone, a band still lent is freed by its last share).
     EXPECT_TRUE(Eventually([&] { return m_input->empty_element_count() == 2; }));
     m_input->complete_flag_set();
     EXPECT_TRUE(Eventually([&] { return Complete(0) && Complete(1) && Complete(2); }));
@@ -257,8 +257,26 @@ TEST_F(SourceBandDispatcherTest, AReaderThatStopsConsumingHoldsTheOthersAtTheSou
     stop = true;
     reader1.join();
     EXPECT_EQ(taken.load(), 2);
-    // Destroyed with both bands lent and queued: each freed by its last share (ASan).
+    // Destroyed with both bands lent and queued: the queues go with it, and the bands back to the
+    // source stage's pool, which is still there.
     m_dispatcher.reset();
+    EXPECT_EQ(m_input->empty_element_count(), 2);
+}
+
+// A colour reader may let the job's last band go after the dispatcher's thread has ended: the band goes
+// back to the source pool (which keeps its memory for the next job), not to the allocator.
+TEST_F(SourceBandDispatcherTest, ABandLetGoAfterTheDispatchersEndGoesBackToTheSourcePool)
+{
+    Start(1, false);
+    Feed(2, 0);
+    std::shared_ptr<CBandData> last = Pop(0);
+    ASSERT_TRUE(last);
+    m_input->complete_flag_set();
+    ASSERT_TRUE(Eventually([&] { return Complete(0); }));
+    ASSERT_TRUE(m_dispatcher->Wait_Exit(5000));
+    EXPECT_EQ(m_input->empty_element_count(), 1);
+    last.reset();
+    EXPECT_EQ(m_input->empty_element_count(), 2);
 }
 
 TEST_F(SourceBandDispatcherTest, RecycledClonesCarryOnlyTheirOwnBandAndMayOutliveTheDispatcher)
