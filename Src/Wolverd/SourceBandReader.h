@@ -49,7 +49,7 @@ public:
     // The job's first band, read straight in, is read in up to this many pieces at once, each on a
     // thread with a reader of its own on the file: nothing downstream runs yet, so the cores are free,
     // and that read is the first step of the road's first band. Later bands are read on this thread.
-    static constexpr int kFirstBandReadParts = 4;
+    static constexpr int kFirstBandReadParts = 8;
 
     SourceBandReader();
     // Stops and joins the thread before the pool, the file and a held band go; a thread still running

@@ -139,11 +139,11 @@ TEST_F(SourceBandReaderTest, TheFirstBandIsReadInPiecesOnSeveralThreadsAsOneRead
     const SRasterShape twoBit{40, 23, 2, 4};
     const SRasterShape oneBitPadded{45, 11, 1, 1, 16};
     const SCase cases[] = {
-        {"forward, rows not a multiple of the pieces", twoBit, Layout(1, 1, 0, 0, 0, 0, 40, 23), 11, false, 4},
-        {"backward", twoBit, Layout(1, 1, 0, 0, 0, 2, 40, 19), 10, true, 4},
+        {"forward, rows not a multiple of the pieces", twoBit, Layout(1, 1, 0, 0, 0, 0, 40, 23), 11, false, 8},
+        {"backward", twoBit, Layout(1, 1, 0, 0, 0, 2, 40, 19), 10, true, 8},
         {"forward across a copy boundary, the file's bits behind the region", twoBit, Layout(1, 2, 0, 0, 4, 3, 31, 5),
-         9, false, 4},
-        {"backward, copies in X and Y with gaps", oneBitPadded, Layout(2, 2, 3, 2, 8, 1, 24, 7), 13, true, 4},
+         9, false, 5},
+        {"backward, copies in X and Y with gaps", oneBitPadded, Layout(2, 2, 3, 2, 8, 1, 24, 7), 13, true, 7},
         {"three rows: three pieces", twoBit, Layout(1, 1, 0, 0, 0, 5, 40, 3), 8, false, 3},
         {"one row a band: one read", twoBit, Layout(1, 1, 0, 0, 0, 0, 40, 23), 1, false, 1},
     };
