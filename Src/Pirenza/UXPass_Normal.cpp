@@ -19,31 +19,12 @@ constexpr uint32_t kExitWait_ms = 5000;
 constexpr int kXPassCount_Max = 64;
 
 // Copies count bits of source (from bit 0) to every line of band at bit offset, clipped to the line's
-// first validBits bits: nothing is written outside the pixels of a line.
+// first validBits bits: nothing is written outside the pixels of a line. Zeroing, for a band made
+// uncleared: every byte of a line the copy leaves is zeroed first and the copy then writes its bits (a
+// shared edge byte keeps its zero bits), so each byte is written once where a cleared band would be
+// written whole and then again; nothing to copy zeroes the whole band.
 void Lines_BitCopy(CBandData& band, int64_t validBits, const uint8_t* source, int64_t sourceStride, int64_t offset,
-                   int64_t count)
-{
-    int64_t sourceBit = 0;
-    if (offset < 0)
-    {
-        sourceBit = -offset;
-        count += offset;
-        offset = 0;
-    }
-    count = std::min(count, validBits - offset);
-    if (count <= 0)
-        return;
-    const int64_t bytesPerLine = band.BytesPerLine();
-    for (int64_t y = 0; y < band.Height(); ++y)
-        CBitOperator::BitCopy(source + y * sourceStride, sourceBit, band.m_buffer + y * bytesPerLine, offset, count,
-                              bytesPerLine);
-}
-
-// Lines_BitCopy into a band made uncleared: every byte of a line the copy leaves is zeroed first, the
-// copy then writes its bits (a shared edge byte keeps its zero bits), so each byte is written once
-// where a cleared band would be written whole and then again. Nothing to copy zeroes the whole band.
-void Lines_BitCopy_Zeroing(CBandData& band, int64_t validBits, const uint8_t* source, int64_t sourceStride,
-                           int64_t offset, int64_t count)
+                   int64_t count, bool zeroing = false)
 {
     int64_t sourceBit = 0;
     if (offset < 0)
@@ -55,7 +36,7 @@ void Lines_BitCopy_Zeroing(CBandData& band, int64_t validBits, const uint8_t* so
     count = std::min(count, validBits - offset);
     if (count <= 0 || source == nullptr)
     {
-        if (band.m_validLen > 0)
+        if (zeroing && band.m_validLen > 0)
             std::memset(band.m_buffer, 0, static_cast<size_t>(band.m_validLen));
         return;
     }
@@ -65,9 +46,12 @@ void Lines_BitCopy_Zeroing(CBandData& band, int64_t validBits, const uint8_t* so
     for (int64_t y = 0; y < band.Height(); ++y)
     {
         uint8_t* line = band.m_buffer + y * bytesPerLine;
-        std::memset(line, 0, static_cast<size_t>(headBytes));
-        if (tailFirst < bytesPerLine)
-            std::memset(line + tailFirst, 0, static_cast<size_t>(bytesPerLine - tailFirst));
+        if (zeroing)
+        {
+            std::memset(line, 0, static_cast<size_t>(headBytes));
+            if (tailFirst < bytesPerLine)
+                std::memset(line + tailFirst, 0, static_cast<size_t>(bytesPerLine - tailFirst));
+        }
         CBitOperator::BitCopy(source + y * sourceStride, sourceBit, line, offset, count, bytesPerLine);
     }
 }
@@ -533,9 +517,8 @@ bool UXPass_Normal::CopyOneBand(CBandData& band) const
 {
     const int64_t bpp = band.BitsPerPixel();
     const bool white = m_widthSource->empty();
-    Lines_BitCopy_Zeroing(band, bpp * band.Width(), white ? nullptr : m_widthSource->m_buffer,
-                          m_widthSource->BytesPerLine(), bpp * m_margin_Right + m_padLeadBits,
-                          white ? 0 : m_padCopyBits);
+    Lines_BitCopy(band, bpp * band.Width(), white ? nullptr : m_widthSource->m_buffer, m_widthSource->BytesPerLine(),
+                  bpp * m_margin_Right + m_padLeadBits, white ? 0 : m_padCopyBits, true);
     return true;
 }
 
