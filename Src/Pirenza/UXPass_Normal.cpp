@@ -516,9 +516,9 @@ bool UXPass_Normal::AllocateBuffer(CBandData& band)
 bool UXPass_Normal::CopyOneBand(CBandData& band) const
 {
     const int64_t bpp = band.BitsPerPixel();
-    const bool white = m_widthSource->empty();
-    Lines_BitCopy(band, bpp * band.Width(), white ? nullptr : m_widthSource->m_buffer, m_widthSource->BytesPerLine(),
-                  bpp * m_margin_Right + m_padLeadBits, white ? 0 : m_padCopyBits, true);
+    const uint8_t* source = m_widthSource->empty() ? nullptr : m_widthSource->m_buffer;
+    Lines_BitCopy(band, bpp * band.Width(), source, m_widthSource->BytesPerLine(), bpp * m_margin_Right + m_padLeadBits,
+                  m_padCopyBits, true);
     return true;
 }
 

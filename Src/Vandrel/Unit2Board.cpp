@@ -127,6 +127,11 @@ bool Unit2Board::Release_LineGenerator()
     return ended;
 }
 
+bool Unit2Board::Mappable(const CBandData* band)
+{
+    return band && band->MapId() >= 0 && band->Width() > 0;
+}
+
 bool Unit2Board::Band_Fits(const CBandData& band) const
 {
     const int64_t bits = int64_t(band.Width()) * band.BitsPerPixel();
@@ -148,7 +153,7 @@ bool Unit2Board::Initialize(const std::vector<CBandData*>& unitDataList, CBandDa
     KLOG_SCOPE();
     std::vector<const CBandData*> units;
     for (const CBandData* band : unitDataList)
-        if (band && band->MapId() >= 0 && band->Width() > 0)
+        if (Mappable(band))
             units.push_back(band);
     m_outputBand = &outputBand;
     m_nextLine = 0;
@@ -244,7 +249,7 @@ bool Unit2Board::Join_Take()
     std::vector<const CBandData*> joined;
     for (const CBandData* band : (*m_join)())
     {
-        if (band == nullptr || band->MapId() < 0 || band->Width() <= 0)
+        if (!Mappable(band))
             continue;
         if (!Band_Fits(*band))
         {

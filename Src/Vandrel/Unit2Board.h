@@ -61,6 +61,8 @@ public:
 
     // Lines per range for a band of totalLines lines on threadCount threads.
     static int LinesPerItem_Get(int totalLines, int threadCount);
+    // A unit band the line generation maps: not null, MapId not negative, width above 0.
+    static bool Mappable(const CBandData* band);
     int ThreadCount_Get() const { return static_cast<int>(m_lineGenerator_list.size()); }
     // Test hook: sees every range as the dealer hands it out, on the dealer's thread.
     void DealHook_Set(std::function<void(const SItemParam&)> hook) { m_dealHook = std::move(hook); }

@@ -769,7 +769,7 @@ bool UnitData2BoardData_Base::GenerateBandData_MultipleThread()
         // of the band (a padding line) is cleared here.
         int lines = 0;
         for (const CBandData* band : m_unitDataList)
-            if (band && band->MapId() >= 0 && band->Width() > 0)
+            if (Unit2Board::Mappable(band))
             {
                 lines = band->Height();
                 break;
@@ -911,7 +911,7 @@ bool UnitData2BoardData_Base::EarlyMap_Fits() const
     bool firstMappable = true;
     for (const CBandData* band : m_unitDataList)
     {
-        if (band == nullptr || band->MapId() < 0 || band->Width() <= 0)
+        if (!Unit2Board::Mappable(band))
             continue;
         if (firstMappable && band->Height() != m_earlyLines)
             return false;

@@ -163,17 +163,13 @@ bool UnitData2BoardData_Job::Input_Get_AsTheyCome()
     // each line of the board band once for all its units, which keeps the memory traffic of the steady
     // run (a set mapped in parts goes over the board band once per part). A set that is all white is
     // dropped whole: its blank bands wait for the rest.
-    if (m_inParam.jumpWhite_Y)
-        come.erase(std::remove_if(come.begin(), come.end(), [](const CBandData* band) { return band->empty(); }),
-                   come.end());
+    Whites_Drop(come);
     if (m_bandIndex == 0)
     {
         // Bands that come while the line threads map these join them.
         const auto more = [this] {
             std::vector<CBandData*> now = Input_Take_Come();
-            if (m_inParam.jumpWhite_Y)
-                now.erase(std::remove_if(now.begin(), now.end(), [](const CBandData* band) { return band->empty(); }),
-                          now.end());
+            Whites_Drop(now);
             return now;
         };
         EarlyMap(come, more, m_inputWatch.get());
@@ -195,6 +191,13 @@ bool UnitData2BoardData_Job::Input_Get_AsTheyCome()
                                       [](const InputPair& pair) { return pair.first->empty(); });
     m_processState = m_inParam.jumpWhite_Y && allEmpty ? 11 : 4;
     return true;
+}
+
+void UnitData2BoardData_Job::Whites_Drop(std::vector<CBandData*>& bands) const
+{
+    if (m_inParam.jumpWhite_Y)
+        bands.erase(std::remove_if(bands.begin(), bands.end(), [](const CBandData* band) { return band->empty(); }),
+                    bands.end());
 }
 
 std::vector<CBandData*> UnitData2BoardData_Job::Input_Take_Come()

@@ -52,6 +52,8 @@ private:
     bool Input_Get_AsTheyCome();
     // Takes, without waiting, a band from each pool of the set that has one and gave none to it yet.
     std::vector<CBandData*> Input_Take_Come();
+    // With white skipping in Y, leaves out the bands marked empty: they are not mapped.
+    void Whites_Drop(std::vector<CBandData*>& bands) const;
     void Finally() override;
 
     SInParam m_inParam;

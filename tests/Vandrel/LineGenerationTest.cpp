@@ -111,6 +111,16 @@ SUnitSet Units_Make(int width, int height, unsigned seed)
     return set;
 }
 
+// The set the parts and join tests map: every unit and one band without a place (passed over), of
+// kPartLines lines of 29 pixels.
+constexpr int kPartLines = 613;
+SUnitSet PartsSet_Make(unsigned seed)
+{
+    SUnitSet units = Units_Make(29, kPartLines, seed);
+    units.Add(Unit_Make(29, kPartLines, 30, -1, 9));
+    return units;
+}
+
 TEST(LineGeneration, RangesAreDealtByLinesAndThreadsCappedAtAHundred)
 {
     struct SRow
@@ -189,12 +199,10 @@ TEST(LineGeneration, ASetMappedInPartsOnABoardTheRangesClearEqualsTheWholeSet)
 {
     maptest::SMap map(kByUnit);
     ASSERT_NE(map.map, nullptr);
-    constexpr int kLines = 613;
+    constexpr int kLines = kPartLines;
     Unit2Board generation;
     ASSERT_TRUE(generation.Create(3, *map.map));
-    SUnitSet units = Units_Make(29, kLines, 40);
-    // A band without a place is passed over in either part.
-    units.Add(Unit_Make(29, kLines, 30, -1, 9));
+    SUnitSet units = PartsSet_Make(40);
     auto whole = Board_Make(*map.map, 29, kLines + 1);
     ASSERT_TRUE(generation.GenerateBandData(units.list, *whole));
     const auto expected = Reference_Map(*map.map, units.list, *whole);
@@ -229,11 +237,10 @@ TEST(LineGeneration, BandsThatJoinABandInFlightAreMappedIntoItOnceEachOverOneSwe
 {
     maptest::SMap map(kByUnit);
     ASSERT_NE(map.map, nullptr);
-    constexpr int kLines = 613;
+    constexpr int kLines = kPartLines;
     Unit2Board generation;
     ASSERT_TRUE(generation.Create(3, *map.map));
-    SUnitSet units = Units_Make(29, kLines, 70);
-    units.Add(Unit_Make(29, kLines, 30, -1, 9));
+    SUnitSet units = PartsSet_Make(70);
     const auto expected = Reference_Map(*map.map, units.list, *Board_Make(*map.map, 29, kLines + 1));
     // What the join hands out, call by call: three bands, then nothing, then the rest; each call but the
     // last asks for the next, as a band given to a watched pool does.
