@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
-#include <system_error>
-#include <thread>
 
 #include "BufferFaultIn.h"
 #include "CBandBudget.h"
 #include "CBitOperator.h"
 #include "CCustomBoostLog.h"
 #include "CFirstBandHold.h"
+#include "FirstBandParts.h"
 #include "CRipParserPlug_Base.h"
 #include "CSerialize_DPOption.h"
 #include "GC_Helper.h"
@@ -393,35 +392,16 @@ bool SourceBandReader::Rows_Read_Parts(int n, bool forward, int parts, uint8_t* 
                 return false;
             }
         }
-    std::vector<char> done(size_t(parts - 1), 0);
-    std::vector<std::thread> threads;
-    threads.reserve(size_t(parts - 1));
-    for (int p = 0; p + 1 < parts; ++p)
-    {
-        const auto work = [&, p] { done[size_t(p)] = piece(*m_partPlugs[size_t(p)], p); };
-        try
-        {
-            threads.emplace_back(work);
-        }
-        catch (const std::system_error&)
-        {
-            // No thread to spare: the piece is read here, after the others have started.
-            work();
-        }
-    }
     // The last piece on this stage's own reader, which so ends where the whole read ends.
-    bool ok = piece(*m_ripPlug, parts - 1);
-    for (std::thread& thread : threads)
-        thread.join();
-    for (const char d : done)
-        ok = ok && d != 0;
+    const bool ok = FirstBandParts::Run(
+        parts, [&](int p) { return piece(p + 1 < parts ? *m_partPlugs[size_t(p)] : *m_ripPlug, p); });
     if (!ok)
     {
         KLOG(Error) << "failure: " << n << " rows from row " << start << " in " << parts << " pieces";
         Seek(start);
         return false;
     }
-    m_firstBandThreads = std::max(m_firstBandThreads, int(threads.size()) + 1);
+    m_firstBandThreads = std::max(m_firstBandThreads, parts);
     return true;
 }
 

@@ -1,0 +1,92 @@
+// A band made in parts: every part runs once, at once with the others, the last on the caller; a part
+// that fails or throws fails the whole; the parts per thread follow the cores the process may use.
+#include <gtest/gtest.h>
+
+#include <sched.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "FirstBandParts.h"
+
+namespace
+{
+TEST(FirstBandParts, EveryPartRunsOnceAtOnceWithTheOthersAndTheLastOnTheCaller)
+{
+    constexpr int kParts = 4;
+    std::mutex mutex;
+    std::condition_variable all_in;
+    int in = 0;
+    std::vector<int> runs(kParts, 0);
+    std::vector<std::thread::id> ids(kParts);
+    // Each part waits until every part has started: they only all return if they run at once.
+    const bool ok = FirstBandParts::Run(kParts, [&](int part) {
+        std::unique_lock<std::mutex> lock(mutex);
+        ++runs[size_t(part)];
+        ids[size_t(part)] = std::this_thread::get_id();
+        ++in;
+        all_in.notify_all();
+        all_in.wait(lock, [&] { return in == kParts; });
+        return true;
+    });
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(runs, std::vector<int>(kParts, 1));
+    EXPECT_EQ(ids.back(), std::this_thread::get_id());
+    EXPECT_EQ(std::set<std::thread::id>(ids.begin(), ids.end()).size(), size_t(kParts));
+}
+
+TEST(FirstBandParts, APartThatFailsOrThrowsFailsTheWholeAndTheOthersStillRun)
+{
+    struct SCase
+    {
+        int parts;
+        int bad;
+        bool throws;
+    };
+    for (const SCase c : {SCase{3, 0, false}, SCase{3, 2, false}, SCase{3, 1, true}, SCase{1, 0, true}})
+    {
+        std::atomic<int> runs{0};
+        const bool ok = FirstBandParts::Run(c.parts, [&](int part) {
+            ++runs;
+            if (part == c.bad && c.throws)
+                throw std::runtime_error("a part's fault");
+            return part != c.bad;
+        });
+        EXPECT_FALSE(ok) << c.parts << " parts, part " << c.bad;
+        EXPECT_EQ(runs.load(), c.parts);
+    }
+    EXPECT_TRUE(FirstBandParts::Run(0, [](int) { return false; }));
+}
+
+TEST(FirstBandParts, PartsPerThreadShareTheCoresTheProcessMayUse)
+{
+    cpu_set_t before;
+    ASSERT_EQ(sched_getaffinity(0, sizeof(before), &before), 0);
+    const int cores = CPU_COUNT(&before);
+    EXPECT_EQ(FirstBandParts::Cores(), cores);
+    EXPECT_EQ(FirstBandParts::PerThread(0), std::min(cores, FirstBandParts::kMost));
+    EXPECT_EQ(FirstBandParts::PerThread(cores + 1), 1);
+    // Two cores of the ones allowed: one stage thread gets two parts, two threads one each.
+    if (cores >= 2)
+    {
+        cpu_set_t two;
+        CPU_ZERO(&two);
+        for (int cpu = 0, n = 0; cpu < CPU_SETSIZE && n < 2; ++cpu)
+            if (CPU_ISSET(cpu, &before))
+            {
+                CPU_SET(cpu, &two);
+                ++n;
+            }
+        ASSERT_EQ(sched_setaffinity(0, sizeof(two), &two), 0);
+        EXPECT_EQ(FirstBandParts::Cores(), 2);
+        EXPECT_EQ(FirstBandParts::PerThread(1), 2);
+        EXPECT_EQ(FirstBandParts::PerThread(2), 1);
+        ASSERT_EQ(sched_setaffinity(0, sizeof(before), &before), 0);
+    }
+}
+} // namespace
