@@ -3,7 +3,11 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <cstdlib>
+#include <deque>
 #include <exception>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -28,6 +32,116 @@ bool Piece_Run(const std::function<bool(int)>& piece, int part)
     }
     return false;
 }
+
+// One Run's pieces: what is left of them and how they ended.
+struct SRun
+{
+    const std::function<bool(int)>* piece = nullptr;
+    std::vector<char> done;
+    int left = 0; // pieces not yet ended (under the workers' lock)
+    std::condition_variable ended;
+};
+
+struct STask
+{
+    SRun* run;
+    int part;
+};
+
+class CWorkers
+{
+public:
+    void Start()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_started)
+            return;
+        m_started = true;
+        const int workers = std::max(FirstBandParts::Cores() - 1, 1);
+        for (int i = 0; i < workers; ++i)
+        {
+            try
+            {
+                std::thread(&CWorkers::Loop, this).detach();
+            }
+            catch (const std::system_error&)
+            {
+                break; // the callers run what no worker takes
+            }
+        }
+    }
+
+    bool Run(int parts, const std::function<bool(int)>& piece)
+    {
+        Start();
+        SRun run;
+        run.piece = &piece;
+        run.done.assign(size_t(parts), 0);
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            run.left = parts;
+            for (int p = 0; p + 1 < parts; ++p)
+                m_tasks.push_back(STask{&run, p});
+        }
+        m_work.notify_all();
+        Task_Run(STask{&run, parts - 1});
+        // The pieces no worker has taken yet are this caller's to run.
+        for (;;)
+        {
+            STask task{nullptr, 0};
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                const auto it = std::find_if(m_tasks.begin(), m_tasks.end(), [&](const STask& t) { return t.run == &run; });
+                if (it == m_tasks.end())
+                    break;
+                task = *it;
+                m_tasks.erase(it);
+            }
+            Task_Run(task);
+        }
+        std::unique_lock<std::mutex> lock(m_mutex);
+        run.ended.wait(lock, [&] { return run.left == 0; });
+        return std::all_of(run.done.begin(), run.done.end(), [](char d) { return d != 0; });
+    }
+
+private:
+    void Task_Run(const STask& task)
+    {
+        const bool ok = Piece_Run(*task.run->piece, task.part);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        task.run->done[size_t(task.part)] = ok;
+        if (--task.run->left == 0)
+            task.run->ended.notify_all();
+    }
+
+    void Loop()
+    {
+        // The thread's heap is mapped now, while no band's memory is being faulted in.
+        std::free(std::malloc(64));
+        std::unique_lock<std::mutex> lock(m_mutex);
+        for (;;)
+        {
+            m_work.wait(lock, [&] { return !m_tasks.empty(); });
+            const STask task = m_tasks.front();
+            m_tasks.pop_front();
+            lock.unlock();
+            Task_Run(task);
+            lock.lock();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_work;
+    std::deque<STask> m_tasks;
+    bool m_started = false;
+};
+
+// Never destroyed: its workers run until the process ends.
+CWorkers& Workers()
+{
+    static CWorkers* workers = new CWorkers();
+    return *workers;
+}
 } // namespace
 
 namespace FirstBandParts
@@ -46,30 +160,17 @@ int PerThread(int stageThreads)
     return std::clamp(Cores() / std::max(stageThreads, 1), 1, kMost);
 }
 
+void Workers_Start()
+{
+    Workers().Start();
+}
+
 bool Run(int parts, const std::function<bool(int part)>& piece)
 {
     if (parts < 1)
         return true;
-    std::vector<char> done(size_t(parts), 0);
-    std::vector<std::thread> threads;
-    std::vector<int> inline_parts;
-    threads.reserve(size_t(parts - 1));
-    for (int p = 0; p + 1 < parts; ++p)
-    {
-        try
-        {
-            threads.emplace_back([&, p] { done[size_t(p)] = Piece_Run(piece, p); });
-        }
-        catch (const std::system_error&)
-        {
-            inline_parts.push_back(p); // no thread to spare: run here once the others have started
-        }
-    }
-    for (const int p : inline_parts)
-        done[size_t(p)] = Piece_Run(piece, p);
-    done[size_t(parts - 1)] = Piece_Run(piece, parts - 1);
-    for (std::thread& thread : threads)
-        thread.join();
-    return std::all_of(done.begin(), done.end(), [](char d) { return d != 0; });
+    if (parts == 1)
+        return Piece_Run(piece, 0);
+    return Workers().Run(parts, piece);
 }
 } // namespace FirstBandParts

@@ -15,9 +15,13 @@ int Cores();
 // Parts per thread for a stage of stageThreads threads that work at once: the cores shared out among
 // them, 1 to kMost.
 int PerThread(int stageThreads);
-// Runs piece(0) ... piece(parts - 1) at once, the last on the calling thread and the others on threads
-// of their own, and waits for all of them; true when every piece returned true. A piece that throws
-// counts as false (logged); a piece whose thread cannot be made runs on the caller after the others
-// have started. Pieces must not write what another piece reads or writes.
+// Starts the process's workers (one fewer than its cores, once): a thread made while a band's memory is
+// faulted in holds up every fault of the process (its stack and its heap are mapped under the process's
+// memory map lock), so a job's source stage starts them before it reads. Run starts them too.
+void Workers_Start();
+// Runs piece(0) ... piece(parts - 1) at once, the last on the calling thread and the others on the
+// workers, and waits for all of them; true when every piece returned true. A piece no worker has taken
+// by the time the caller's own piece is done runs on the caller (several stages may ask at once). A
+// piece that throws counts as false (logged). Pieces must not write what another piece reads or writes.
 bool Run(int parts, const std::function<bool(int part)>& piece);
 } // namespace FirstBandParts

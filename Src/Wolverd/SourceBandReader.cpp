@@ -129,6 +129,8 @@ bool SourceBandReader::Init_Param(const SInParam& param)
         CFirstBandHold::Road().Job_Begin();
         m_holdOpen = true;
     }
+    // The first band's parts run on workers made now, before any band's memory is faulted in.
+    FirstBandParts::Workers_Start();
     return true;
 }
 

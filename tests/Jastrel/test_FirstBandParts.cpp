@@ -1,5 +1,6 @@
-// A band made in parts: every part runs once, at once with the others, the last on the caller; a part
-// that fails or throws fails the whole; the parts per thread follow the cores the process may use.
+// A band made in parts: every part runs once, at once with the others where the workers are free, the
+// last on the caller; parts beyond the workers and several callers at once still all run; a part that
+// fails or throws fails the whole; the parts per thread follow the cores the process may use.
 #include <gtest/gtest.h>
 
 #include <sched.h>
@@ -18,12 +19,14 @@ namespace
 {
 TEST(FirstBandParts, EveryPartRunsOnceAtOnceWithTheOthersAndTheLastOnTheCaller)
 {
-    constexpr int kParts = 4;
+    // As many as the workers and the caller can run at once.
+    const int kParts = std::min(4, FirstBandParts::Cores());
+    ASSERT_GE(kParts, 2) << "the test machine has one core";
     std::mutex mutex;
     std::condition_variable all_in;
     int in = 0;
-    std::vector<int> runs(kParts, 0);
-    std::vector<std::thread::id> ids(kParts);
+    std::vector<int> runs(size_t(kParts), 0);
+    std::vector<std::thread::id> ids(runs.size());
     // Each part waits until every part has started: they only all return if they run at once.
     const bool ok = FirstBandParts::Run(kParts, [&](int part) {
         std::unique_lock<std::mutex> lock(mutex);
@@ -35,9 +38,35 @@ TEST(FirstBandParts, EveryPartRunsOnceAtOnceWithTheOthersAndTheLastOnTheCaller)
         return true;
     });
     EXPECT_TRUE(ok);
-    EXPECT_EQ(runs, std::vector<int>(kParts, 1));
+    EXPECT_EQ(runs, std::vector<int>(size_t(kParts), 1));
     EXPECT_EQ(ids.back(), std::this_thread::get_id());
     EXPECT_EQ(std::set<std::thread::id>(ids.begin(), ids.end()).size(), size_t(kParts));
+}
+
+TEST(FirstBandParts, MorePartsThanWorkersAndSeveralCallersAtOnceAllRunOnce)
+{
+    constexpr int kCallers = 4;
+    const int parts = FirstBandParts::Cores() + 3;
+    std::vector<std::vector<std::atomic<int>>> runs(kCallers);
+    for (auto& r : runs)
+        r = std::vector<std::atomic<int>>(size_t(parts));
+    std::vector<char> ok(kCallers, 0);
+    std::vector<std::thread> callers;
+    for (int c = 0; c < kCallers; ++c)
+        callers.emplace_back([&, c] {
+            ok[size_t(c)] = FirstBandParts::Run(parts, [&, c](int part) {
+                ++runs[size_t(c)][size_t(part)];
+                return true;
+            });
+        });
+    for (std::thread& caller : callers)
+        caller.join();
+    for (int c = 0; c < kCallers; ++c)
+    {
+        EXPECT_TRUE(ok[size_t(c)]);
+        for (int p = 0; p < parts; ++p)
+            EXPECT_EQ(runs[size_t(c)][size_t(p)].load(), 1) << "caller " << c << " part " << p;
+    }
 }
 
 TEST(FirstBandParts, APartThatFailsOrThrowsFailsTheWholeAndTheOthersStillRun)
