@@ -1,5 +1,6 @@
 #include "FirstBandParts.h"
 
+#include <pthread.h>
 #include <sched.h>
 
 #include <algorithm>
@@ -116,6 +117,8 @@ private:
 
     void Loop()
     {
+        // Named apart from the stage that started it: its time is the stages' whose parts it runs.
+        pthread_setname_np(pthread_self(), "FirstBandParts");
         // The thread's heap is mapped now, while no band's memory is being faulted in.
         std::free(std::malloc(64));
         std::unique_lock<std::mutex> lock(m_mutex);

@@ -30,6 +30,19 @@ int64_t AlignedLineBytes(int64_t width, int64_t bitsPerPixel)
     const int64_t bits = width * bitsPerPixel;
     return (bits + kLineAlignBytes * 8 - 1) / (kLineAlignBytes * 8) * kLineAlignBytes;
 }
+
+// Faults [from, from + bytes) in, contents unchanged, from user space: a fault the read itself takes
+// (inside the kernel's copy) waits on the process's memory map lock behind every thread that maps
+// memory meanwhile (the road's stages start then), where a fault from user space does not.
+void Pages_Touch(uint8_t* from, int64_t bytes)
+{
+    constexpr int64_t kPage = 4096;
+    volatile uint8_t* at = from;
+    for (int64_t i = 0; i < bytes; i += kPage)
+        at[i] = at[i];
+    if (bytes > 0)
+        at[bytes - 1] = at[bytes - 1];
+}
 } // namespace
 
 void SourceBandReader::SPlugRelease::operator()(CRipParserPlug_Base* plug) const
@@ -378,6 +391,7 @@ bool SourceBandReader::Rows_Read_Parts(int n, bool forward, int parts, uint8_t* 
         const int from = first(p);
         const int count = first(p + 1) - from;
         uint8_t* target = rows + from * rowBytes;
+        Pages_Touch(target, std::min<int64_t>(int64_t(count) * rowBytes, bytes - from * rowBytes));
         return plug.CurLineIndex(forward ? start + from : start - from) &&
                plug.AC_Lines_Read(count, forward, target, bytes - from * rowBytes, bpl, m_directSkip, m_directTake) &&
                Lines_Finish(target, int64_t(count) * m_jobInfo.ColorCount);
