@@ -276,3 +276,56 @@ TEST(TiberonExpandBuffer, TheKeepHandsAGoneBuffersMemoryToTheNextOfItsSizeWithin
     EXPECT_EQ(BufferKeep::Blocks(), 0);
     BufferKeep::Room_Set(0);
 }
+
+// A kept large block larger than a buffer needs serves it from its front, in whole 2 MB pages, and keeps
+// the rest as a block of its own for the next; each part goes back to the system apart.
+TEST(TiberonExpandBuffer, APartOfALargerKeptBlockServesASmallerLargeBuffer)
+{
+    constexpr int kMiB = 1 << 20;
+    BufferKeep::Release_To(0);
+    BufferKeep::Room_Set(64 * kMiB);
+    const uint8_t* block = nullptr;
+    {
+        ExpandBuffer source;
+        ASSERT_TRUE(source.buffer_capacity(23 * kMiB, false));
+        block = source.m_buffer;
+    }
+    ASSERT_EQ(BufferKeep::Bytes(), 23 * kMiB);
+
+    struct SCase
+    {
+        int bytes;
+        int64_t offset; // from the block's start; -1: not from the keep
+        int64_t keptAfter;
+    };
+    const SCase cases[] = {
+        {5 * kMiB + 12345, 0, 24 * kMiB - 6 * kMiB}, // 6 MB of pages taken, the rest kept
+        {8 * kMiB, 6 * kMiB, 10 * kMiB},             // the next part
+        {3 * kMiB, -1, 10 * kMiB},                   // below the mapped size: no part of a block
+        {12 * kMiB, -1, 10 * kMiB},                  // more than is left
+        {8 * kMiB, 14 * kMiB, 0},                    // the last 10 MB: 8 taken, 2 too small to keep
+    };
+    std::vector<ExpandBuffer> taken(std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i)
+    {
+        ASSERT_TRUE(taken[i].buffer_capacity(cases[i].bytes, false));
+        if (cases[i].offset >= 0)
+            EXPECT_EQ(taken[i].m_buffer, block + cases[i].offset) << cases[i].bytes;
+        else
+            EXPECT_TRUE(taken[i].m_buffer < block || taken[i].m_buffer >= block + 24 * kMiB) << cases[i].bytes;
+        EXPECT_EQ(taken[i].buffer_capacity_get(), cases[i].bytes);
+        EXPECT_EQ(BufferKeep::Bytes(), cases[i].keptAfter) << cases[i].bytes;
+        std::memset(taken[i].m_buffer, int(i + 1), size_t(cases[i].bytes));
+    }
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(taken[i].m_buffer[cases[i].bytes - 1], uint8_t(i + 1)) << "no part overlaps another";
+    // A part grown in place of a reallocation keeps its bytes.
+    ASSERT_TRUE(taken[0].buffer_valid_len(kMiB, false));
+    ASSERT_TRUE(taken[0].buffer_capacity(30 * kMiB, true));
+    EXPECT_EQ(taken[0].m_buffer[5 * kMiB + 12344], uint8_t(1));
+    // Every part and the grown buffer's old part go back to the system, each on its own.
+    BufferKeep::Room_Set(0);
+    taken.clear();
+    BufferKeep::Release_To(0);
+    EXPECT_EQ(BufferKeep::Blocks(), 0);
+}
