@@ -14,16 +14,6 @@ namespace BufferKeep
 // they go) where it reuses smaller ones from its heap, whose pages stay in.
 constexpr size_t kFrom = size_t(128) << 10;
 
-// Blocks from this size on are mapped on their own, on 2 MB boundaries and in whole 2 MB pages (a 2 MB
-// page faults in at once where 4 kB pages fault one by one): so a part of a larger kept block can serve a
-// smaller buffer, the rest staying a block of its own, and each part goes back to the system apart.
-constexpr size_t kMapFrom = size_t(4) << 20;
-// A mapped block of at least bytes (from kMapFrom on), its memory advised to 2 MB pages; nullptr when
-// the system refuses it.
-void* Block_Map(size_t bytes);
-// Gives a block of capacity bytes back to the system: unmapped from kMapFrom on, freed below.
-void Block_Release(void* block, size_t capacity);
-
 // Bytes that may be kept at most from now on (negative counts as 0). What is kept already stays (a
 // buffer about to take it back may have been counted by the owner first): Release_To gives it back.
 void Room_Set(int64_t bytes);
@@ -34,11 +24,10 @@ int Blocks();
 // Gives kept blocks back to the system until at most bytes are kept, the largest first.
 void Release_To(int64_t bytes);
 
-// A block of capacity bytes (from malloc below kMapFrom, from Block_Map from it on) that its buffer lets go: true when it is kept (the caller no
+// A block of capacity bytes from malloc that its buffer lets go: true when it is kept (the caller no
 // longer owns it), false when the caller is to free it.
 bool Put(void* block, size_t capacity);
 // A kept block of at least bytes and at most an eighth more (the smallest such), its capacity in
-// capacity; failing that, from kMapFrom on, the front of the smallest larger mapped block (whole 2 MB
-// pages), the rest staying kept; nullptr when none fits.
+// capacity; nullptr when none fits.
 void* Take(size_t bytes, size_t& capacity);
 } // namespace BufferKeep

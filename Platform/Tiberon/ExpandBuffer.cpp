@@ -19,9 +19,11 @@
 
 namespace
 {
-// Large buffers are backed by 2 MB pages (BufferKeep::Block_Map): a first touch faults once per 2 MB
-// instead of once per 4 kB, which was most of the CPU time of a print job's start on a virtual machine.
+// Buffers from this size on (band bitmaps of the print road are tens to hundreds of MB) are asked to
+// be backed by 2 MB pages: a first touch then faults once per 2 MB instead of once per 4 kB, which
+// was most of the CPU time of a print job's start on a virtual machine.
 constexpr size_t kHugePageBytes = size_t(2) << 20;
+constexpr size_t kHugeAdviceFrom = 2 * kHugePageBytes;
 constexpr uintptr_t kPageBytes = 4096;
 // What one fault-in call covers at most: the call holds the process's memory map for its whole range,
 // and another thread's allocation that maps memory (any band buffer) waits that long (about 150 ms for a
@@ -46,30 +48,49 @@ bool Pieces_FaultIn(uintptr_t begin, uintptr_t end, std::atomic<uintptr_t>& next
 #endif
 }
 
-// A large buffer's memory is mapped on its own, on 2 MB boundaries and in whole 2 MB pages, advised to
-// 2 MB pages (BufferKeep::Block_Map): otherwise the part before its first whole 2 MB page and the part
-// after its last (a 5.8 MB unit band's last 1.8 MB) fault page by page, 256 faults a MB: on the print
-// road's band buffers, most of the page faults of a job's first band. The rounding is left out of the
-// capacity: the road's budget counts its bands as before (at 2 bits the road's first band stands within
-// a source band of it).
+void HugePages_Advise(uint8_t* buffer, size_t bytes)
+{
+#ifdef MADV_HUGEPAGE
+    if (bytes < kHugeAdviceFrom)
+        return;
+    // Only whole 2 MB pages inside the buffer; advice refused by the kernel changes nothing.
+    const uintptr_t begin = (reinterpret_cast<uintptr_t>(buffer) + kHugePageBytes - 1) & ~(kHugePageBytes - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(buffer) + bytes) & ~(kHugePageBytes - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    (void)buffer;
+    (void)bytes;
+#endif
+}
+
+// A fresh buffer that will take the advice starts on a 2 MB boundary and ends on one: otherwise the
+// part before its first whole 2 MB page (1 MB on average) and the part after its last (a 5.8 MB unit
+// band's last 1.8 MB) fault page by page, 256 faults a MB: on the print road's band buffers, most of
+// the page faults of a job's first band. The rounding is left out of the capacity: the road's budget
+// counts its bands as before (at 2 bits the road's first band stands within a source band of it).
 // A large buffer first takes memory a buffer of its size left in the keep (already faulted in and
-// advised), or a part of a larger kept block; capacity is what it has, at least bytes.
+// advised); capacity is what it has, at least bytes.
 uint8_t* Fresh_Allocate(size_t bytes, size_t& capacity)
 {
     capacity = bytes;
     if (void* kept = BufferKeep::Take(bytes, capacity))
         return static_cast<uint8_t*>(kept);
-    if (bytes < BufferKeep::kMapFrom)
+    if (bytes < kHugeAdviceFrom)
         return static_cast<uint8_t*>(std::malloc(bytes));
-    return static_cast<uint8_t*>(BufferKeep::Block_Map(bytes));
+    const size_t whole = (bytes + kHugePageBytes - 1) & ~(kHugePageBytes - 1);
+    void* memory = nullptr;
+    if (posix_memalign(&memory, kHugePageBytes, whole) != 0)
+        return nullptr;
+    HugePages_Advise(static_cast<uint8_t*>(memory), whole);
+    return static_cast<uint8_t*>(memory);
 }
 
 // A large buffer's memory goes to the keep while it has room, otherwise back to the allocator.
 void Block_Free(uint8_t* buffer, int capacity)
 {
-    const size_t bytes = static_cast<size_t>(std::max(capacity, 0));
-    if (buffer && !BufferKeep::Put(buffer, bytes))
-        BufferKeep::Block_Release(buffer, bytes);
+    if (buffer && !BufferKeep::Put(buffer, static_cast<size_t>(std::max(capacity, 0))))
+        std::free(buffer);
 }
 
 // A copy source must exist for any byte it is asked for.
@@ -133,18 +154,11 @@ bool ExpandBuffer::buffer_capacity(int n, bool keep)
         wanted = INT_MAX;
     uint8_t* grown = nullptr;
     size_t capacity = static_cast<size_t>(wanted);
-    if (keep && m_buffer && size_t(m_capacity) < BufferKeep::kMapFrom && capacity < BufferKeep::kMapFrom)
-        grown = static_cast<uint8_t*>(std::realloc(m_buffer, capacity));
-    else if (keep && m_buffer)
+    if (keep && m_buffer)
     {
-        // A mapped block is not the allocator's to move: a new one, the bytes copied over.
-        grown = Fresh_Allocate(static_cast<size_t>(wanted), capacity);
+        grown = static_cast<uint8_t*>(std::realloc(m_buffer, capacity));
         if (grown)
-        {
-            // All of the old capacity, as a reallocation would keep it (a caller may write past the length).
-            std::memcpy(grown, m_buffer, static_cast<size_t>(m_capacity));
-            Block_Free(m_buffer, m_capacity);
-        }
+            HugePages_Advise(grown, capacity);
     }
     else if (keep)
         grown = Fresh_Allocate(static_cast<size_t>(wanted), capacity);

@@ -92,9 +92,6 @@ thread_local const CBandData* tl_returned = nullptr;
 void CBandDataQueueBuffer::element_returned(CBandData* element)
 {
     tl_returned = element;
-    // Before it is listed, so that the budget counts it without the memory it let go.
-    if (m_firstBandLetGo && CFirstBandHold::Road().Holding())
-        element->Memory_Release();
 }
 
 bool CBandDataQueueBuffer::element_admissible(int made) const

@@ -43,12 +43,6 @@ public:
     void DataLocation(const SDataLocation& location) { m_dataLocation = location; }
     const SDataLocation& DataLocation() const { return m_dataLocation; }
 
-    // While the first band's hold is on (CFirstBandHold), a band given back lets go of its memory, into
-    // the large buffers' keep: for a stage that makes no next band before the hold ends (the colour
-    // readers wait for the second source band), so that the stages after it take that memory, faulted
-    // in, for their first bands instead of fresh memory. The stage makes the band afresh after the hold.
-    void FirstBand_LetGo_Set(bool letGo) { m_firstBandLetGo = letGo; }
-
     // Bands granted whatever the budget: those a consumer holds at once before it gives one back (a
     // window of bands), so that the stages never wait on each other at the budget. At least 1.
     void Budget_Need_Set(int need);
@@ -72,7 +66,6 @@ protected:
 private:
     SDataLocation m_dataLocation;
     std::atomic<int64_t> m_taken{0}; // bands taken from the full list
-    std::atomic<bool> m_firstBandLetGo{false};
     // What the bands made so far hold on the budget; mutable for the const look before a band is made.
     mutable CBandBudget::CPoolShare m_share;
 };

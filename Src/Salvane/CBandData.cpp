@@ -137,14 +137,6 @@ bool CBandData::Geometry_Reserve(int width, int height, int bitsPerPixel, int al
     return true;
 }
 
-void CBandData::Memory_Release()
-{
-    ExpandBuffer::operator=(ExpandBuffer());
-    m_property.Width = 0;
-    m_property.Height = 0;
-    m_property.BytesPerLine = 0;
-}
-
 int CBandData::CalculateBandDataSize(int width, int height, int bitsPerPixel, int alignBytesPerLine)
 {
     const int64_t size =

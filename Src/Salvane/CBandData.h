@@ -90,9 +90,6 @@ public:
     // Create without the zero fill, for a caller that writes every byte (line padding included) before
     // the band is read: the bytes are left as the buffer held them.
     bool Create_Uncleared(int width, int height, int bitsPerPixel, int alignBytesPerLine);
-    // Gives the buffer's memory back (to the large buffers' keep, where another buffer of its size may
-    // take it) and clears the geometry, so that the next user creates the band afresh.
-    void Memory_Release();
     // The byte size Create would give.
     static int CalculateBandDataSize(int width, int height, int bitsPerPixel, int alignBytesPerLine);
     bool clone_from(const CBandData& other);

@@ -211,9 +211,6 @@ bool SourceBandReader::Create_OutputProcessor()
         m_outputProcessor.reset();
         return false;
     }
-    // The second band is read only once the first band's hold is off: meanwhile the first band's memory
-    // serves the later stages' first bands, and the second band is read into fresh memory.
-    m_outputProcessor->FirstBand_LetGo_Set(true);
     return true;
 }
 

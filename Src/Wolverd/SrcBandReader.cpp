@@ -405,10 +405,6 @@ bool SrcBandReader::YShiftProcessor_Create()
         YShiftProcessor::SInParam param;
         param.maskData = mask;
         param.inputProcessor = reader->OutputProcessor();
-        // The reader's next band comes only after the first band's hold: its first band's memory serves
-        // the later stages' first bands meanwhile.
-        if (param.inputProcessor)
-            param.inputProcessor->FirstBand_LetGo_Set(true);
         param.shift = (negative ? cali[i].yPos_negative : cali[i].yPos_positive) / mask->SplitRes_Y();
         param.maxShift = global.CaliInfo_Vertical().MaxOffset_Color_Get() / mask->SplitRes_Y();
         param.bandHeight = global.MaskData_Ref().BandHeight();

@@ -1,12 +1,9 @@
 // The road's budget of band memory and the band pools that draw on it: the setting's count and its
 // refusal, the bands granted whatever the budget, a band past it held back until one comes back, the
 // bytes of a band that grew, every byte given back when the pools go, bands warmed ahead of use within
-// the same limits, the memory of a job's bands kept for the next job of their size, and a first band's
-// memory let go while the first band's hold is on, for a later stage's first band.
+// the same limits, and the memory of a job's bands kept for the next job of their size.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <set>
@@ -16,7 +13,6 @@
 #include "BufferKeep.h"
 #include "CBandBudget.h"
 #include "CBandDataQueueBuffer.h"
-#include "CFirstBandHold.h"
 #include "CTiberonClock.h"
 
 namespace
@@ -339,53 +335,5 @@ TEST_F(BandBudgetTest, AJobsBandsAreKeptWithinItsBudgetForTheNextJobOfTheirSize)
     Budget().Give(3 * kSource);
     Budget().Job_End();
     EXPECT_EQ(Budget().Used_Bytes(), 0);
-}
-TEST_F(BandBudgetTest, ABandGivenBackWhileTheFirstBandsHoldIsOnLetsGoOfItsMemoryForAnotherBandOfItsSize)
-{
-    constexpr int kBand = 6 << 20;
-    ASSERT_TRUE(Budget().Job_Begin(kBand, 4));
-    struct SCase
-    {
-        bool letGo;
-        bool holding;
-        bool lets; // the band's memory goes to the keep
-    };
-    for (const SCase c : {SCase{true, true, true}, SCase{true, false, false}, SCase{false, true, false}})
-    {
-        if (c.holding)
-            CFirstBandHold::Road().Job_Begin();
-        CBandDataQueueBuffer pool;
-        ASSERT_TRUE(pool.Create_Growing("reader", 1));
-        pool.FirstBand_LetGo_Set(c.letGo);
-        CBandData* band = nullptr;
-        ASSERT_TRUE(pool.empty_pop(band, 0));
-        Band_Size(*band, kBand);
-        std::memset(band->m_buffer, 0xA5, kBand);
-        const uint8_t* memory = band->m_buffer;
-        const int64_t held = band->buffer_capacity_get();
-        ASSERT_TRUE(pool.empty_push(band, 0));
-        EXPECT_EQ(band->m_buffer == nullptr, c.lets) << c.letGo << c.holding;
-        EXPECT_EQ(Budget().Kept_Bytes() >= kBand, c.lets);
-        EXPECT_EQ(pool.Budget_Bytes(), c.lets ? 0 : held) << "the budget counts what the band holds";
-        if (c.lets)
-        {
-            EXPECT_EQ(band->Width(), 0) << "a let-go band is made afresh, never reused by its geometry";
-            // Another stage's band of that size takes the memory, and a cleared band is clear.
-            CBandData other;
-            ASSERT_TRUE(other.Create(kBand * 8, 1, 1, 1));
-            EXPECT_EQ(other.m_buffer, memory);
-            EXPECT_EQ(std::count(other.m_buffer, other.m_buffer + kBand, 0), kBand);
-            // The stage's own band, made afresh after the hold, keeps its memory.
-            CFirstBandHold::Road().Release("the first board band");
-            ASSERT_TRUE(pool.empty_pop(band, 0));
-            Band_Size(*band, kBand);
-            ASSERT_TRUE(pool.empty_push(band, 0));
-            EXPECT_NE(band->m_buffer, nullptr);
-            EXPECT_EQ(pool.Budget_Bytes(), held);
-        }
-        if (c.holding)
-            CFirstBandHold::Road().Job_End();
-        CBandBudget::Kept_Release();
-    }
 }
 } // namespace
