@@ -7,7 +7,6 @@
 #include <sys/mman.h>
 
 #include <algorithm>
-#include <atomic>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
@@ -25,27 +24,18 @@ namespace
 constexpr size_t kHugePageBytes = size_t(2) << 20;
 constexpr size_t kHugeAdviceFrom = 2 * kHugePageBytes;
 constexpr uintptr_t kPageBytes = 4096;
-// What one fault-in call covers at most: the call holds the process's memory map for its whole range,
-// and another thread's allocation that maps memory (any band buffer) waits that long (about 150 ms for a
-// board band of fresh memory on a virtual machine, which held the other stages' first bands back).
-constexpr uintptr_t kFaultInPieceBytes = 2 * kHugePageBytes;
-
-// Faults [begin, end) in writable, contents unchanged, one piece at a time, the pieces taken in turn by
-// the threads that share the range; false when the kernel refuses it.
-bool Pieces_FaultIn(uintptr_t begin, uintptr_t end, std::atomic<uintptr_t>& next)
+// Faults [begin, end) in writable, contents unchanged: one write per page of the byte already there,
+// from user space. The kernel's own ways (a populating advice, a fault inside a system call) hold the
+// process's memory map while they fault fresh pages in, and every thread that maps memory meanwhile (a
+// stage making its band, a thread starting) waits, with every fault queued behind it; a fault from user
+// space holds only the mapping it falls in.
+void Range_FaultIn(uintptr_t begin, uintptr_t end)
 {
-#ifdef MADV_POPULATE_WRITE
-    for (uintptr_t at = next.fetch_add(kFaultInPieceBytes); at < end; at = next.fetch_add(kFaultInPieceBytes))
-        if (madvise(reinterpret_cast<void*>(at), std::min<uintptr_t>(kFaultInPieceBytes, end - at),
-                    MADV_POPULATE_WRITE) != 0)
-            return false;
-    return true;
-#else
-    (void)begin;
-    (void)end;
-    (void)next;
-    return false;
-#endif
+    volatile uint8_t* bytes = reinterpret_cast<uint8_t*>(begin);
+    for (uintptr_t at = 0; at < end - begin; at += kPageBytes)
+        bytes[at] = bytes[at];
+    if (end > begin)
+        bytes[end - begin - 1] = bytes[end - begin - 1];
 }
 
 void HugePages_Advise(uint8_t* buffer, size_t bytes)
@@ -185,42 +175,44 @@ void ExpandBuffer::buffer_fault_in()
     Buffer_FaultIn(*this, 1);
 }
 
+void Buffer_FaultIn_Part(ExpandBuffer& buffer, int part, int parts)
+{
+    const int capacity = buffer.buffer_capacity_get();
+    if (!buffer.m_buffer || capacity <= 0 || parts < 1 || part < 0 || part >= parts)
+        return;
+    const uintptr_t begin = reinterpret_cast<uintptr_t>(buffer.m_buffer);
+    const uintptr_t end = begin + static_cast<size_t>(capacity);
+    // Whole 2 MB pages per part, so that no two parts fault one page in.
+    const uintptr_t share = ((end - begin) / uintptr_t(parts) + kHugePageBytes - 1) & ~(kHugePageBytes - 1);
+    const uintptr_t from = std::min(end, begin + share * uintptr_t(part));
+    const uintptr_t to = part + 1 == parts ? end : std::min(end, from + share);
+    Range_FaultIn(from, to);
+}
+
 void Buffer_FaultIn(ExpandBuffer& buffer, int threads)
 {
     const int capacity = buffer.buffer_capacity_get();
     if (!buffer.m_buffer || capacity <= 0)
         return;
-    const uintptr_t begin = reinterpret_cast<uintptr_t>(buffer.m_buffer) & ~(kPageBytes - 1);
-    const uintptr_t end = reinterpret_cast<uintptr_t>(buffer.m_buffer) + static_cast<size_t>(capacity);
-    // Fresh memory costs the kernel about as much per page on every thread: helpers share the pieces.
-    std::atomic<uintptr_t> next{begin};
-    std::atomic<bool> refused{false};
+    // Fresh memory costs the kernel about as much per page on every thread: helpers share the parts.
+    const int parts = std::clamp(int(size_t(capacity) / kHugePageBytes), 1, std::max(threads, 1));
     std::vector<std::thread> helpers;
-    const uintptr_t pieces = (end - begin + kFaultInPieceBytes - 1) / kFaultInPieceBytes;
-    for (int i = 1; i < threads && static_cast<uintptr_t>(i) < pieces; ++i)
+    int part = 0;
+    for (; part + 1 < parts; ++part)
     {
         try
         {
-            helpers.emplace_back([&] {
-                if (!Pieces_FaultIn(begin, end, next))
-                    refused = true;
-            });
+            helpers.emplace_back([&buffer, part, parts] { Buffer_FaultIn_Part(buffer, part, parts); });
         }
         catch (const std::system_error&)
         {
             break; // no thread to be had: this one does the rest
         }
     }
-    const bool populated = Pieces_FaultIn(begin, end, next);
+    for (; part < parts; ++part)
+        Buffer_FaultIn_Part(buffer, part, parts);
     for (std::thread& helper : helpers)
         helper.join();
-    if (populated && !refused)
-        return;
-    // An older kernel: one write per page, of the byte already there.
-    volatile uint8_t* bytes = buffer.m_buffer;
-    for (size_t i = 0; i < static_cast<size_t>(capacity); i += kPageBytes)
-        bytes[i] = bytes[i];
-    bytes[capacity - 1] = bytes[capacity - 1];
 }
 
 bool ExpandBuffer::buffer_valid_len(int n, bool grow, bool zeroNew)

@@ -5,13 +5,14 @@
 #include "BufferFaultIn.h"
 #include "CCustomBoostLog.h"
 #include "CFirstBandHold.h"
+#include "FirstBandParts.h"
 
 template class CRyxPtrQueueBuffer<CBandData>;
 
 namespace
 {
-// Threads that fault a warmed band in: fresh memory on a virtual machine costs 1-1.5 ms per MB on one
-// thread and about a third of that shared by four (more gain nothing there).
+// Parts a warmed band is faulted in in, on the first band's workers: fresh memory on a virtual machine
+// costs 1-1.5 ms per MB on one thread and about a third of that shared by four (more gain nothing there).
 constexpr int kWarmThreads = 4;
 } // namespace
 
@@ -123,7 +124,10 @@ int CBandDataQueueBuffer::Warm(int count, int bytes)
         // A free band's bytes are the next user's to write: a band too small is given its room afresh.
         if (bytes > 0 && free->buffer_capacity(bytes, false))
         {
-            Buffer_FaultIn(*free, kWarmThreads);
+            FirstBandParts::Run(kWarmThreads, [free](int part) {
+                Buffer_FaultIn_Part(*free, part, kWarmThreads);
+                return true;
+            });
             ++ready;
         }
         if (!empty_push(free, 0))

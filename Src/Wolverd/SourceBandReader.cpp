@@ -318,7 +318,10 @@ bool SourceBandReader::Band_Prepare(int rows)
     // of it on a virtual machine.
     // The job's first band is read in pieces on as many threads, which fault its rows in as they go.
     if (readOver && m_bandIndex != 0 && band.buffer_capacity_get() != oldCapacity)
-        Buffer_FaultIn(band, kFaultInThreads);
+        FirstBandParts::Run(kFaultInThreads, [&band](int part) {
+            Buffer_FaultIn_Part(band, part, kFaultInThreads);
+            return true;
+        });
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
 #include <sys/resource.h>
 
 #include <climits>
@@ -206,6 +207,35 @@ TEST(TiberonExpandBuffer, FaultInOnSeveralThreadsKeepsEveryByte)
     ExpandBuffer none;
     Buffer_FaultIn(none, 4);
     EXPECT_EQ(none.m_buffer, nullptr);
+}
+
+// Fresh memory faulted in part by part, whatever the split, is all in once every part has run: writing
+// the whole buffer then faults (almost) no more. A part beyond the parts does nothing.
+TEST(TiberonExpandBuffer, EveryPartOfAFaultInTogetherFaultsTheWholeBufferIn)
+{
+    for (const auto& [bytes, parts] : {std::pair{(21 << 20) + 3, 4}, std::pair{(5 << 20) + 4097, 8}, std::pair{8191, 3},
+                                       std::pair{(9 << 20), 1}})
+    {
+        SCOPED_TRACE(bytes);
+        ExpandBuffer buffer;
+        ASSERT_TRUE(buffer.buffer_capacity(bytes, false));
+        // In 4 kB pages, so that a page left out shows as a fault of its own.
+        const uintptr_t first = (reinterpret_cast<uintptr_t>(buffer.m_buffer) + 4095) & ~uintptr_t(4095);
+        const uintptr_t last = (reinterpret_cast<uintptr_t>(buffer.m_buffer) + uintptr_t(bytes)) & ~uintptr_t(4095);
+        if (last > first)
+            madvise(reinterpret_cast<void*>(first), last - first, MADV_NOHUGEPAGE);
+        Buffer_FaultIn_Part(buffer, parts, parts);
+        Buffer_FaultIn_Part(buffer, -1, parts);
+        for (int part = 0; part < parts; ++part)
+            Buffer_FaultIn_Part(buffer, part, parts);
+        rusage before{};
+        getrusage(RUSAGE_THREAD, &before);
+        std::memset(buffer.m_buffer, 1, static_cast<size_t>(bytes));
+        rusage after{};
+        getrusage(RUSAGE_THREAD, &after);
+        // Missed pages would fault 256 times a MB (the sanitizers' shadow adds an eighth of that).
+        EXPECT_LT(after.ru_minflt - before.ru_minflt, bytes / 4096 / 16 + 16) << parts << " parts";
+    }
 }
 
 // A large buffer that goes leaves its memory in the keep while the keep has room; the next buffer of
