@@ -7,6 +7,7 @@
 #include "CCustomBoostLog.h"
 #include "CMaskData_Base.h"
 #include "CTiberonClock.h"
+#include "FirstBandParts.h"
 #include "PassKernels.h"
 #include "PassSplitRules.h"
 
@@ -272,7 +273,8 @@ bool PassLayout::AllocateBigBuffer()
     // The views of every band of the pool but one, and the rows one input band is laid over.
     const int64_t rows = (m_windowBands - 1) * m_bandHeight + m_bandHeight + m_maskData->PassOffset_Base();
     if (rows > INT32_MAX ||
-        !m_ring.Create(first.Width(), static_cast<int>(rows), first.BitsPerPixel(), first.AlignBytesPerLine()))
+        !m_ring.Create(first.Width(), static_cast<int>(rows), first.BitsPerPixel(), first.AlignBytesPerLine(),
+                       false))
     {
         KLOG(Error) << "failure: ring of " << rows << " rows";
         return false;
@@ -291,6 +293,7 @@ bool PassLayout::AllocateBigBuffer()
     }
     m_bigBufferHold.Set(m_ring.Bytes());
     m_ringTop = 0;
+    m_ringUncleared = true;
     return true;
 }
 
@@ -317,45 +320,129 @@ bool PassLayout::Process()
     KLOG_SCOPE();
     if (!InputBand_Check(*m_inputBand))
         return false;
-    if (m_inputBand->IsContentEmpty_Check())
-        return true;
-    return ProcessXResPass();
+    const bool lay = !m_inputBand->IsContentEmpty_Check();
+    if (lay && (m_xResPass < 1 || m_xResPass > 4 || static_cast<int>(m_passMaskLines.size()) != m_xResPass))
+    {
+        KLOG(Error) << "XResPass = " << m_xResPass;
+        KLOG(Error) << "failure";
+        return false;
+    }
+    if (m_ringUncleared)
+        return FirstBand_Process(lay);
+    if (lay)
+        return ProcessXResPass();
+    return true;
 }
 
 bool PassLayout::ProcessXResPass()
 {
     KLOG_SCOPE();
+    Lay(INT64_MIN, INT64_MAX);
+    return true;
+}
+
+int64_t PassLayout::Row_Of(int line, int k) const
+{
     const int m = m_xResPass;
-    if (m < 1 || m > 4 || static_cast<int>(m_passMaskLines.size()) != m)
-    {
-        KLOG(Error) << "XResPass = " << m;
-        KLOG(Error) << "failure";
-        return false;
-    }
-    const int n = m_yResPass;
+    const int y = line % m_yResPass;
+    const int h = m_inverse[static_cast<size_t>(k)][static_cast<size_t>(y)];
+    // With three X passes the offset follows the line's own phase.
+    const int phase = (m == 3) ? y : h;
+    return line - y + h + m_passOffset[static_cast<size_t>(m == 1 ? h : phase * m + k)];
+}
+
+void PassLayout::Lay(int64_t from, int64_t to)
+{
+    const int m = m_xResPass;
     const int64_t bytesPerLine = m_inputBand->BytesPerLine();
     const uint8_t* source = m_inputBand->m_buffer;
     for (int i = 0; i < m_inputBand->Height(); ++i)
     {
-        const int y = i % n;
         const uint8_t* line = source + static_cast<int64_t>(i) * bytesPerLine;
-        if (m == 1)
-        {
-            const int h = m_inverse[0][static_cast<size_t>(y)];
-            std::memcpy(Row_Get(i - y + h + m_passOffset[static_cast<size_t>(h)]), line,
-                        static_cast<size_t>(bytesPerLine));
-            continue;
-        }
         for (int k = 0; k < m; ++k)
         {
-            const int h = m_inverse[static_cast<size_t>(k)][static_cast<size_t>(y)];
-            // With three X passes the offset follows the line's own phase.
-            const int phase = (m == 3) ? y : h;
-            const int64_t row = i - y + h + m_passOffset[static_cast<size_t>(phase * m + k)];
-            PassKernels::OrAnd(Row_Get(row), line, m_passMaskLines[static_cast<size_t>(k)].data(), bytesPerLine);
+            const int64_t row = Row_Of(i, k);
+            if (row < from || row >= to)
+                continue;
+            if (m == 1)
+                std::memcpy(Row_Get(row), line, static_cast<size_t>(bytesPerLine));
+            else
+                PassKernels::OrAnd(Row_Get(row), line, m_passMaskLines[static_cast<size_t>(k)].data(),
+                                   bytesPerLine);
         }
     }
-    return true;
+}
+
+bool PassLayout::FirstBand_Process(bool lay)
+{
+    KLOG_SCOPE();
+    // The rows the band writes, [low, high) past the top, and the writes each one takes.
+    int64_t low = 0;
+    int64_t high = 0;
+    std::vector<int64_t> writes;
+    if (lay)
+    {
+        low = INT64_MAX;
+        high = INT64_MIN;
+        for (int i = 0; i < m_inputBand->Height(); ++i)
+            for (int k = 0; k < m_xResPass; ++k)
+            {
+                low = std::min(low, Row_Of(i, k));
+                high = std::max(high, Row_Of(i, k) + 1);
+            }
+        if (low < 0 || high - low > m_ring.Rows())
+        {
+            // Rows before the top or more than the ring: zeroed and laid whole, as any later band.
+            KLOG(Info) << "the first band's rows " << low << " ... " << high << " in a ring of "
+                          << m_ring.Rows() << " rows: laid whole";
+            m_ring.Rows_Clear(0, m_ring.Rows());
+            m_ringUncleared = false;
+            m_firstBandParts = 1;
+            return ProcessXResPass();
+        }
+        writes.assign(static_cast<size_t>(high - low), 0);
+        for (int i = 0; i < m_inputBand->Height(); ++i)
+            for (int k = 0; k < m_xResPass; ++k)
+                ++writes[static_cast<size_t>(Row_Of(i, k) - low)];
+    }
+    const int parts = m_inParam.firstBandParts > 0 ? std::min(m_inParam.firstBandParts, FirstBandParts::kMost)
+                                                   : FirstBandParts::PerThread(m_inParam.stageThreads);
+    // Part p lays rows [cuts[p], cuts[p + 1]), cut where the writes come out even, and zeroes them
+    // first: no row is written by two parts. The ring's other rows are zeroed in even shares.
+    std::vector<int64_t> cuts(static_cast<size_t>(parts) + 1, high);
+    cuts[0] = low;
+    int64_t total = 0;
+    for (const int64_t w : writes)
+        total += w;
+    int64_t sum = 0;
+    int next = 1;
+    for (int64_t r = low; r < high && next < parts; ++r)
+    {
+        sum += writes[static_cast<size_t>(r - low)];
+        while (next < parts && sum * parts >= total * next)
+            cuts[static_cast<size_t>(next++)] = r + 1;
+    }
+    const int64_t top = m_ringTop;
+    const int64_t rest = m_ring.Rows() - (high - low);
+    const auto rest_clear = [&](int64_t from, int64_t to) {
+        // Rest row j lies at high + j, wrapping round to the rows before low.
+        if (from < to)
+            m_ring.Rows_Clear(top + high + from, to - from);
+    };
+    const bool ok = FirstBandParts::Run(parts, [&](int p) {
+        const int64_t from = cuts[static_cast<size_t>(p)];
+        const int64_t to = cuts[static_cast<size_t>(p) + 1];
+        if (from < to)
+            m_ring.Rows_Clear(top + from, to - from);
+        rest_clear(rest * p / parts, rest * (p + 1) / parts);
+        if (lay && from < to)
+            Lay(from, to);
+        return true;
+    });
+    m_ringUncleared = false;
+    m_firstBandParts = parts;
+    KLOG(Info) << "the first band laid in " << parts << " parts";
+    return ok;
 }
 
 bool PassLayout::Input_Release()

@@ -40,6 +40,10 @@ public:
         CMaskData_Base* maskData = nullptr;
         CBandDataQueueBuffer* input = nullptr;
         std::vector<std::vector<int>> miniStepTable;
+        // The layout threads that work at once (one per colour): the first band's parts share the
+        // cores among them. firstBandParts > 0 sets the parts instead (1 to FirstBandParts::kMost).
+        int stageThreads = 1;
+        int firstBandParts = 0;
     };
 
     PassLayout();
@@ -53,6 +57,8 @@ public:
     CBandDataQueueBuffer* OutputProcessor_Get() { return m_output.get(); }
     // The ring the output bands are views of; its rows exist once the first input band came.
     const PassRing* Ring_Get() const { return &m_ring; }
+    // The parts the job's first band was laid in (0 before it); read it while the thread does not run.
+    int FirstBandParts_Get() const { return m_firstBandParts; }
 
     bool OneLoop() override;
     bool Prepare() override;
@@ -78,6 +84,12 @@ private:
     bool InputBand_Check(const CBandData& band) const;
     bool Process();
     bool ProcessXResPass();
+    // Lays the input band's writes to rows [from, to) past the ring's top.
+    void Lay(int64_t from, int64_t to);
+    int64_t Row_Of(int line, int k) const;
+    // The job's first band: the fresh ring zeroed and the band laid in parts, each part over rows of
+    // its own.
+    bool FirstBand_Process(bool lay);
     bool Input_Release();
     // True once a free output band is held (and, with lay, the rows the next input band is laid over
     // are no view's), false while the reader holds them. Rows of views given back are cleared.
@@ -102,6 +114,8 @@ private:
     PassRing m_ring;
     CBandBudget::CHold m_bigBufferHold{"PassLayout ring"}; // the ring on the road's budget
     int64_t m_ringTop = 0; // the ring's top row: the rows cut so far
+    bool m_ringUncleared = false; // made and not yet zeroed: the first band zeroes it
+    int m_firstBandParts = 0;
     struct SLent
     {
         CBandData* view = nullptr;
