@@ -293,7 +293,7 @@ bool PassLayout::AllocateBigBuffer()
     }
     m_bigBufferHold.Set(m_ring.Bytes());
     m_ringTop = 0;
-    m_ringUncleared = true;
+    m_ringZeroed = 0;
     return true;
 }
 
@@ -327,8 +327,17 @@ bool PassLayout::Process()
         KLOG(Error) << "failure";
         return false;
     }
-    if (m_ringUncleared)
-        return FirstBand_Process(lay);
+    // The fresh ring is zeroed on its first lap as the bands reach its rows, not whole before the
+    // first band: rows [top, top + BandHeight + PassOffset_Base) are the most a band writes, and the
+    // rows cut after it lie among them.
+    const int64_t reach = std::min<int64_t>(m_ringTop + m_bandHeight + m_maskData->PassOffset_Base(), m_ring.Rows());
+    if (m_ringZeroed == 0)
+        return FirstBand_Process(lay, reach);
+    if (m_ringZeroed < reach)
+    {
+        m_ring.Rows_Clear(m_ringZeroed, reach - m_ringZeroed);
+        m_ringZeroed = reach;
+    }
     if (lay)
         return ProcessXResPass();
     return true;
@@ -373,73 +382,58 @@ void PassLayout::Lay(int64_t from, int64_t to)
     }
 }
 
-bool PassLayout::FirstBand_Process(bool lay)
+bool PassLayout::FirstBand_Process(bool lay, int64_t reach)
 {
     KLOG_SCOPE();
-    // The rows the band writes, [low, high) past the top, and the writes each one takes.
-    int64_t low = 0;
-    int64_t high = 0;
-    std::vector<int64_t> writes;
-    if (lay)
-    {
-        low = INT64_MAX;
-        high = INT64_MIN;
-        for (int i = 0; i < m_inputBand->Height(); ++i)
-            for (int k = 0; k < m_xResPass; ++k)
-            {
-                low = std::min(low, Row_Of(i, k));
-                high = std::max(high, Row_Of(i, k) + 1);
-            }
-        if (low < 0 || high - low > m_ring.Rows())
+    // The writes to each row the band reaches, [0, reach) past the top.
+    std::vector<int64_t> writes(static_cast<size_t>(std::max<int64_t>(reach, 0)), 0);
+    bool inside = m_ringTop == 0 && reach > 0;
+    for (int i = 0; lay && inside && i < m_inputBand->Height(); ++i)
+        for (int k = 0; inside && k < m_xResPass; ++k)
         {
-            // Rows before the top or more than the ring: zeroed and laid whole, as any later band.
-            KLOG(Info) << "the first band's rows " << low << " ... " << high << " in a ring of "
-                          << m_ring.Rows() << " rows: laid whole";
-            m_ring.Rows_Clear(0, m_ring.Rows());
-            m_ringUncleared = false;
-            m_firstBandParts = 1;
-            return ProcessXResPass();
+            const int64_t row = Row_Of(i, k);
+            inside = row >= 0 && row < reach;
+            if (inside)
+                ++writes[static_cast<size_t>(row)];
         }
-        writes.assign(static_cast<size_t>(high - low), 0);
-        for (int i = 0; i < m_inputBand->Height(); ++i)
-            for (int k = 0; k < m_xResPass; ++k)
-                ++writes[static_cast<size_t>(Row_Of(i, k) - low)];
+    if (!inside)
+    {
+        // Rows outside those a band may write: zeroed and laid whole.
+        KLOG(Info) << "the first band's rows lie outside the " << reach << " rows past the top: laid whole";
+        m_ring.Rows_Clear(0, m_ring.Rows());
+        m_ringZeroed = m_ring.Rows();
+        m_firstBandParts = 1;
+        return !lay || ProcessXResPass();
     }
     const int parts = m_inParam.firstBandParts > 0 ? std::min(m_inParam.firstBandParts, FirstBandParts::kMost)
                                                    : FirstBandParts::PerThread(m_inParam.stageThreads);
-    // Part p lays rows [cuts[p], cuts[p + 1]), cut where the writes come out even, and zeroes them
-    // first: no row is written by two parts. The ring's other rows are zeroed in even shares.
-    std::vector<int64_t> cuts(static_cast<size_t>(parts) + 1, high);
-    cuts[0] = low;
+    // Part p zeroes rows [cuts[p], cuts[p + 1]) and lays the band's writes to them, so no row is
+    // written by two parts; the cuts share out the rows zeroed and the writes alike.
+    std::vector<int64_t> cuts(static_cast<size_t>(parts) + 1, reach);
+    cuts[0] = 0;
     int64_t total = 0;
     for (const int64_t w : writes)
-        total += w;
+        total += 1 + w;
     int64_t sum = 0;
     int next = 1;
-    for (int64_t r = low; r < high && next < parts; ++r)
+    for (int64_t r = 0; r < reach && next < parts; ++r)
     {
-        sum += writes[static_cast<size_t>(r - low)];
+        sum += 1 + writes[static_cast<size_t>(r)];
         while (next < parts && sum * parts >= total * next)
             cuts[static_cast<size_t>(next++)] = r + 1;
     }
-    const int64_t top = m_ringTop;
-    const int64_t rest = m_ring.Rows() - (high - low);
-    const auto rest_clear = [&](int64_t from, int64_t to) {
-        // Rest row j lies at high + j, wrapping round to the rows before low.
-        if (from < to)
-            m_ring.Rows_Clear(top + high + from, to - from);
-    };
     const bool ok = FirstBandParts::Run(parts, [&](int p) {
         const int64_t from = cuts[static_cast<size_t>(p)];
         const int64_t to = cuts[static_cast<size_t>(p) + 1];
         if (from < to)
-            m_ring.Rows_Clear(top + from, to - from);
-        rest_clear(rest * p / parts, rest * (p + 1) / parts);
-        if (lay && from < to)
-            Lay(from, to);
+        {
+            m_ring.Rows_Clear(from, to - from);
+            if (lay)
+                Lay(from, to);
+        }
         return true;
     });
-    m_ringUncleared = false;
+    m_ringZeroed = reach;
     m_firstBandParts = parts;
     KLOG(Info) << "the first band laid in " << parts << " parts";
     return ok;

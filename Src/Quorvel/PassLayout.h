@@ -16,6 +16,9 @@
 // offset[y * M + k] = PassOffset_Base - PassOffset_X[k] - PassOffset_Y[y]; M = 1 copies the line over
 // its row, the other counts OR the line under pass mask k into it. Rows come back zeroed.
 //
+// The job's first band is laid in parts on threads beside the layout's own (FirstBandParts), each part
+// over ring rows of its own; the ring is made uncleared and zeroed on its first lap as bands reach it.
+//
 // Refused: a mask or mini-step table that PassSplitRules rejects (Create); an input band taller than
 // BandHeight, with bits per pixel other than MaskBitsPerPixel, or with other width, bits per pixel or
 // alignment than the first band (the step fails, the output is not marked complete).
@@ -87,9 +90,9 @@ private:
     // Lays the input band's writes to rows [from, to) past the ring's top.
     void Lay(int64_t from, int64_t to);
     int64_t Row_Of(int line, int k) const;
-    // The job's first band: the fresh ring zeroed and the band laid in parts, each part over rows of
-    // its own.
-    bool FirstBand_Process(bool lay);
+    // The job's first band: the rows it reaches, [0, reach), zeroed and the band laid in parts, each
+    // part over rows of its own.
+    bool FirstBand_Process(bool lay, int64_t reach);
     bool Input_Release();
     // True once a free output band is held (and, with lay, the rows the next input band is laid over
     // are no view's), false while the reader holds them. Rows of views given back are cleared.
@@ -114,7 +117,7 @@ private:
     PassRing m_ring;
     CBandBudget::CHold m_bigBufferHold{"PassLayout ring"}; // the ring on the road's budget
     int64_t m_ringTop = 0; // the ring's top row: the rows cut so far
-    bool m_ringUncleared = false; // made and not yet zeroed: the first band zeroes it
+    int64_t m_ringZeroed = 0; // rows zeroed on the ring's first lap (the ring is made uncleared)
     int m_firstBandParts = 0;
     struct SLent
     {

@@ -7,7 +7,8 @@
 //
 // YOffset of output band n (Y pass r) = (n / N) * BandHeight + PassOffset_Y[r]
 //   + job-start empty lines / SplitRes_Y + WindowHeight - PassOffset_Base;
-// a band at or past the virtual job height goes back to the pool (logged) instead of on.
+// a band at or past the virtual job height goes back to the pool (logged) instead of on. The job's first
+// window is cut in parts of its lines on threads beside the stage's own (FirstBandParts).
 // No band is taken before the job-start empty line count is published. A source band whose width,
 // bits per pixel, alignment or bytes per line differ from its window's first fails the step.
 //
