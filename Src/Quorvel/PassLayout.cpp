@@ -346,7 +346,7 @@ bool PassLayout::Process()
 bool PassLayout::ProcessXResPass()
 {
     KLOG_SCOPE();
-    Lay(INT64_MIN, INT64_MAX);
+    Lay(INT64_MIN, INT64_MAX, false);
     return true;
 }
 
@@ -360,11 +360,14 @@ int64_t PassLayout::Row_Of(int line, int k) const
     return line - y + h + m_passOffset[static_cast<size_t>(m == 1 ? h : phase * m + k)];
 }
 
-void PassLayout::Lay(int64_t from, int64_t to)
+void PassLayout::Lay(int64_t from, int64_t to, bool fresh)
 {
     const int m = m_xResPass;
     const int64_t bytesPerLine = m_inputBand->BytesPerLine();
     const uint8_t* source = m_inputBand->m_buffer;
+    // Rows not yet zeroed take their first write whole (copied, or masked without the OR), so no row
+    // is written twice for it; the rows no line reaches are zeroed after.
+    std::vector<char> written(fresh ? static_cast<size_t>(to - from) : 0, 0);
     for (int i = 0; i < m_inputBand->Height(); ++i)
     {
         const uint8_t* line = source + static_cast<int64_t>(i) * bytesPerLine;
@@ -373,12 +376,26 @@ void PassLayout::Lay(int64_t from, int64_t to)
             const int64_t row = Row_Of(i, k);
             if (row < from || row >= to)
                 continue;
+            const bool first = fresh && !written[static_cast<size_t>(row - from)];
+            if (fresh)
+                written[static_cast<size_t>(row - from)] = 1;
             if (m == 1)
                 std::memcpy(Row_Get(row), line, static_cast<size_t>(bytesPerLine));
+            else if (first)
+                PassKernels::And(Row_Get(row), line, m_passMaskLines[static_cast<size_t>(k)].data(), bytesPerLine);
             else
                 PassKernels::OrAnd(Row_Get(row), line, m_passMaskLines[static_cast<size_t>(k)].data(),
                                    bytesPerLine);
         }
+    }
+    for (int64_t row = from; fresh && row < to;)
+    {
+        int64_t end = row;
+        while (end < to && !written[static_cast<size_t>(end - from)])
+            ++end;
+        if (end > row)
+            m_ring.Rows_Clear(m_ringTop + row, end - row);
+        row = end + 1;
     }
 }
 
@@ -407,8 +424,8 @@ bool PassLayout::FirstBand_Process(bool lay, int64_t reach)
     }
     const int parts = m_inParam.firstBandParts > 0 ? std::min(m_inParam.firstBandParts, FirstBandParts::kMost)
                                                    : FirstBandParts::PerThread(m_inParam.stageThreads);
-    // Part p zeroes rows [cuts[p], cuts[p + 1]) and lays the band's writes to them, so no row is
-    // written by two parts; the cuts share out the rows zeroed and the writes alike.
+    // Part p lays the band's writes to rows [cuts[p], cuts[p + 1]) and zeroes the rest of them, so no
+    // row is written by two parts; the cuts share out the rows and the writes alike.
     std::vector<int64_t> cuts(static_cast<size_t>(parts) + 1, reach);
     cuts[0] = 0;
     int64_t total = 0;
@@ -425,12 +442,10 @@ bool PassLayout::FirstBand_Process(bool lay, int64_t reach)
     const bool ok = FirstBandParts::Run(parts, [&](int p) {
         const int64_t from = cuts[static_cast<size_t>(p)];
         const int64_t to = cuts[static_cast<size_t>(p) + 1];
-        if (from < to)
-        {
-            m_ring.Rows_Clear(from, to - from);
-            if (lay)
-                Lay(from, to);
-        }
+        if (lay)
+            Lay(from, to, true);
+        else if (from < to)
+            m_ring.Rows_Clear(m_ringTop + from, to - from);
         return true;
     });
     m_ringZeroed = reach;

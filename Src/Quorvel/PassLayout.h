@@ -87,11 +87,12 @@ private:
     bool InputBand_Check(const CBandData& band) const;
     bool Process();
     bool ProcessXResPass();
-    // Lays the input band's writes to rows [from, to) past the ring's top.
-    void Lay(int64_t from, int64_t to);
+    // Lays the input band's writes to rows [from, to) past the ring's top; fresh, those rows are not
+    // yet zeroed and the rows no write reaches are zeroed.
+    void Lay(int64_t from, int64_t to, bool fresh);
     int64_t Row_Of(int line, int k) const;
-    // The job's first band: the rows it reaches, [0, reach), zeroed and the band laid in parts, each
-    // part over rows of its own.
+    // The job's first band: laid in parts over the fresh rows it reaches, [0, reach), each part over
+    // rows of its own, which it also zeroes where no write reaches them.
     bool FirstBand_Process(bool lay, int64_t reach);
     bool Input_Release();
     // True once a free output band is held (and, with lay, the rows the next input band is laid over
