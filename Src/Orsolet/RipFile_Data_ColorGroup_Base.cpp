@@ -196,6 +196,8 @@ bool RipFile_Data_ColorGroup_Base::PassSplitEntries_Build(const SrcBandReader& r
         KLOG(Error) << "failure: the reader has no Y-shift processor";
         return false;
     }
+    for (ColorPassSplit::SInParam& entry : entries)
+        entry.colorCount = static_cast<int>(entries.size());
     return true;
 }
 

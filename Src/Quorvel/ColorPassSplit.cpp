@@ -60,6 +60,7 @@ bool ColorPassSplit::Create_PassLayout(const SInParam& param)
     in.virtualJobHeight = param.virtualJobHeight;
     in.maskData = param.maskData;
     in.input = param.input;
+    in.stageThreads = param.colorCount;
     if (!MiniStepTable_Read(*param.maskData, in.miniStepTable))
         return false;
     m_passLayout = std::make_unique<PassLayout>();
@@ -75,6 +76,7 @@ bool ColorPassSplit::Create_YPassProcess(const SInParam& param)
     in.virtualJobHeight = param.virtualJobHeight;
     in.yAxisFlag = param.yAxisFlag;
     in.stepMode = param.stepMode;
+    in.stageThreads = param.colorCount;
     // The layout's bands are views of its ring.
     in.ring = m_passLayout->Ring_Get();
     if (!MiniStepTable_Read(*param.maskData, in.miniStepTable))

@@ -22,6 +22,7 @@ public:
         int virtualJobHeight = 0;
         uint8_t yAxisFlag = 0;
         int stepMode = 0;
+        int colorCount = 1; // the colours split at once, one splitter each: their first bands share the cores
     };
 
     ColorPassSplit();

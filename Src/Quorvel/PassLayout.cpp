@@ -7,6 +7,7 @@
 #include "CCustomBoostLog.h"
 #include "CMaskData_Base.h"
 #include "CTiberonClock.h"
+#include "FirstBandParts.h"
 #include "PassKernels.h"
 #include "PassSplitRules.h"
 
@@ -272,7 +273,8 @@ bool PassLayout::AllocateBigBuffer()
     // The views of every band of the pool but one, and the rows one input band is laid over.
     const int64_t rows = (m_windowBands - 1) * m_bandHeight + m_bandHeight + m_maskData->PassOffset_Base();
     if (rows > INT32_MAX ||
-        !m_ring.Create(first.Width(), static_cast<int>(rows), first.BitsPerPixel(), first.AlignBytesPerLine()))
+        !m_ring.Create(first.Width(), static_cast<int>(rows), first.BitsPerPixel(), first.AlignBytesPerLine(),
+                       false))
     {
         KLOG(Error) << "failure: ring of " << rows << " rows";
         return false;
@@ -291,6 +293,7 @@ bool PassLayout::AllocateBigBuffer()
     }
     m_bigBufferHold.Set(m_ring.Bytes());
     m_ringTop = 0;
+    m_ringZeroed = 0;
     return true;
 }
 
@@ -317,45 +320,138 @@ bool PassLayout::Process()
     KLOG_SCOPE();
     if (!InputBand_Check(*m_inputBand))
         return false;
-    if (m_inputBand->IsContentEmpty_Check())
-        return true;
-    return ProcessXResPass();
+    const bool lay = !m_inputBand->IsContentEmpty_Check();
+    if (lay && (m_xResPass < 1 || m_xResPass > 4 || static_cast<int>(m_passMaskLines.size()) != m_xResPass))
+    {
+        KLOG(Error) << "XResPass = " << m_xResPass;
+        KLOG(Error) << "failure";
+        return false;
+    }
+    // The fresh ring is zeroed on its first lap as the bands reach its rows, not whole before the
+    // first band: rows [top, top + BandHeight + PassOffset_Base) are the most a band writes, and the
+    // rows cut after it lie among them.
+    const int64_t reach = std::min<int64_t>(m_ringTop + m_bandHeight + m_maskData->PassOffset_Base(), m_ring.Rows());
+    if (m_ringZeroed == 0)
+        return FirstBand_Process(lay, reach);
+    if (m_ringZeroed < reach)
+    {
+        m_ring.Rows_Clear(m_ringZeroed, reach - m_ringZeroed);
+        m_ringZeroed = reach;
+    }
+    if (lay)
+        return ProcessXResPass();
+    return true;
 }
 
 bool PassLayout::ProcessXResPass()
 {
     KLOG_SCOPE();
+    Lay(INT64_MIN, INT64_MAX, false);
+    return true;
+}
+
+int64_t PassLayout::Row_Of(int line, int k) const
+{
     const int m = m_xResPass;
-    if (m < 1 || m > 4 || static_cast<int>(m_passMaskLines.size()) != m)
-    {
-        KLOG(Error) << "XResPass = " << m;
-        KLOG(Error) << "failure";
-        return false;
-    }
-    const int n = m_yResPass;
+    const int y = line % m_yResPass;
+    const int h = m_inverse[static_cast<size_t>(k)][static_cast<size_t>(y)];
+    // With three X passes the offset follows the line's own phase.
+    const int phase = (m == 3) ? y : h;
+    return line - y + h + m_passOffset[static_cast<size_t>(m == 1 ? h : phase * m + k)];
+}
+
+void PassLayout::Lay(int64_t from, int64_t to, bool fresh)
+{
+    const int m = m_xResPass;
     const int64_t bytesPerLine = m_inputBand->BytesPerLine();
     const uint8_t* source = m_inputBand->m_buffer;
+    // Rows not yet zeroed take their first write whole (copied, or masked without the OR), so no row
+    // is written twice for it; the rows no line reaches are zeroed after.
+    std::vector<char> written(fresh ? static_cast<size_t>(to - from) : 0, 0);
     for (int i = 0; i < m_inputBand->Height(); ++i)
     {
-        const int y = i % n;
         const uint8_t* line = source + static_cast<int64_t>(i) * bytesPerLine;
-        if (m == 1)
-        {
-            const int h = m_inverse[0][static_cast<size_t>(y)];
-            std::memcpy(Row_Get(i - y + h + m_passOffset[static_cast<size_t>(h)]), line,
-                        static_cast<size_t>(bytesPerLine));
-            continue;
-        }
         for (int k = 0; k < m; ++k)
         {
-            const int h = m_inverse[static_cast<size_t>(k)][static_cast<size_t>(y)];
-            // With three X passes the offset follows the line's own phase.
-            const int phase = (m == 3) ? y : h;
-            const int64_t row = i - y + h + m_passOffset[static_cast<size_t>(phase * m + k)];
-            PassKernels::OrAnd(Row_Get(row), line, m_passMaskLines[static_cast<size_t>(k)].data(), bytesPerLine);
+            const int64_t row = Row_Of(i, k);
+            if (row < from || row >= to)
+                continue;
+            const bool first = fresh && !written[static_cast<size_t>(row - from)];
+            if (fresh)
+                written[static_cast<size_t>(row - from)] = 1;
+            if (m == 1)
+                std::memcpy(Row_Get(row), line, static_cast<size_t>(bytesPerLine));
+            else if (first)
+                PassKernels::And(Row_Get(row), line, m_passMaskLines[static_cast<size_t>(k)].data(), bytesPerLine);
+            else
+                PassKernels::OrAnd(Row_Get(row), line, m_passMaskLines[static_cast<size_t>(k)].data(),
+                                   bytesPerLine);
         }
     }
-    return true;
+    for (int64_t row = from; fresh && row < to;)
+    {
+        int64_t end = row;
+        while (end < to && !written[static_cast<size_t>(end - from)])
+            ++end;
+        if (end > row)
+            m_ring.Rows_Clear(m_ringTop + row, end - row);
+        row = end + 1;
+    }
+}
+
+bool PassLayout::FirstBand_Process(bool lay, int64_t reach)
+{
+    KLOG_SCOPE();
+    // The writes to each row the band reaches, [0, reach) past the top.
+    std::vector<int64_t> writes(static_cast<size_t>(std::max<int64_t>(reach, 0)), 0);
+    bool inside = m_ringTop == 0 && reach > 0;
+    for (int i = 0; lay && inside && i < m_inputBand->Height(); ++i)
+        for (int k = 0; inside && k < m_xResPass; ++k)
+        {
+            const int64_t row = Row_Of(i, k);
+            inside = row >= 0 && row < reach;
+            if (inside)
+                ++writes[static_cast<size_t>(row)];
+        }
+    if (!inside)
+    {
+        // Rows outside those a band may write: zeroed and laid whole.
+        KLOG(Info) << "the first band's rows lie outside the " << reach << " rows past the top: laid whole";
+        m_ring.Rows_Clear(0, m_ring.Rows());
+        m_ringZeroed = m_ring.Rows();
+        m_firstBandParts = 1;
+        return !lay || ProcessXResPass();
+    }
+    const int parts = m_inParam.firstBandParts > 0 ? std::min(m_inParam.firstBandParts, FirstBandParts::kMost)
+                                                   : FirstBandParts::PerThread(m_inParam.stageThreads);
+    // Part p lays the band's writes to rows [cuts[p], cuts[p + 1]) and zeroes the rest of them, so no
+    // row is written by two parts; the cuts share out the rows and the writes alike.
+    std::vector<int64_t> cuts(static_cast<size_t>(parts) + 1, reach);
+    cuts[0] = 0;
+    int64_t total = 0;
+    for (const int64_t w : writes)
+        total += 1 + w;
+    int64_t sum = 0;
+    int next = 1;
+    for (int64_t r = 0; r < reach && next < parts; ++r)
+    {
+        sum += 1 + writes[static_cast<size_t>(r)];
+        while (next < parts && sum * parts >= total * next)
+            cuts[static_cast<size_t>(next++)] = r + 1;
+    }
+    const bool ok = FirstBandParts::Run(parts, [&](int p) {
+        const int64_t from = cuts[static_cast<size_t>(p)];
+        const int64_t to = cuts[static_cast<size_t>(p) + 1];
+        if (lay)
+            Lay(from, to, true);
+        else if (from < to)
+            m_ring.Rows_Clear(m_ringTop + from, to - from);
+        return true;
+    });
+    m_ringZeroed = reach;
+    m_firstBandParts = parts;
+    KLOG(Info) << "the first band laid in " << parts << " parts";
+    return ok;
 }
 
 bool PassLayout::Input_Release()

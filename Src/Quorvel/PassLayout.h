@@ -16,6 +16,9 @@
 // offset[y * M + k] = PassOffset_Base - PassOffset_X[k] - PassOffset_Y[y]; M = 1 copies the line over
 // its row, the other counts OR the line under pass mask k into it. Rows come back zeroed.
 //
+// The job's first band is laid in parts on threads beside the layout's own (FirstBandParts), each part
+// over ring rows of its own; the ring is made uncleared and zeroed on its first lap as bands reach it.
+//
 // Refused: a mask or mini-step table that PassSplitRules rejects (Create); an input band taller than
 // BandHeight, with bits per pixel other than MaskBitsPerPixel, or with other width, bits per pixel or
 // alignment than the first band (the step fails, the output is not marked complete).
@@ -40,6 +43,10 @@ public:
         CMaskData_Base* maskData = nullptr;
         CBandDataQueueBuffer* input = nullptr;
         std::vector<std::vector<int>> miniStepTable;
+        // The layout threads that work at once (one per colour): the first band's parts share the
+        // cores among them. firstBandParts > 0 sets the parts instead (1 to FirstBandParts::kMost).
+        int stageThreads = 1;
+        int firstBandParts = 0;
     };
 
     PassLayout();
@@ -53,6 +60,8 @@ public:
     CBandDataQueueBuffer* OutputProcessor_Get() { return m_output.get(); }
     // The ring the output bands are views of; its rows exist once the first input band came.
     const PassRing* Ring_Get() const { return &m_ring; }
+    // The parts the job's first band was laid in (0 before it); read it while the thread does not run.
+    int FirstBandParts_Get() const { return m_firstBandParts; }
 
     bool OneLoop() override;
     bool Prepare() override;
@@ -78,6 +87,13 @@ private:
     bool InputBand_Check(const CBandData& band) const;
     bool Process();
     bool ProcessXResPass();
+    // Lays the input band's writes to rows [from, to) past the ring's top; fresh, those rows are not
+    // yet zeroed and the rows no write reaches are zeroed.
+    void Lay(int64_t from, int64_t to, bool fresh);
+    int64_t Row_Of(int line, int k) const;
+    // The job's first band: laid in parts over the fresh rows it reaches, [0, reach), each part over
+    // rows of its own, which it also zeroes where no write reaches them.
+    bool FirstBand_Process(bool lay, int64_t reach);
     bool Input_Release();
     // True once a free output band is held (and, with lay, the rows the next input band is laid over
     // are no view's), false while the reader holds them. Rows of views given back are cleared.
@@ -102,6 +118,8 @@ private:
     PassRing m_ring;
     CBandBudget::CHold m_bigBufferHold{"PassLayout ring"}; // the ring on the road's budget
     int64_t m_ringTop = 0; // the ring's top row: the rows cut so far
+    int64_t m_ringZeroed = 0; // rows zeroed on the ring's first lap (the ring is made uncleared)
+    int m_firstBandParts = 0;
     struct SLent
     {
         CBandData* view = nullptr;

@@ -5,10 +5,12 @@
 #include "BandKernels.h"
 #include "CCustomBoostLog.h"
 
-bool PassRing::Create(int width, int rows, int bitsPerPixel, int alignBytesPerLine)
+bool PassRing::Create(int width, int rows, int bitsPerPixel, int alignBytesPerLine, bool cleared)
 {
     KLOG_SCOPE();
-    if (rows < 1 || !m_band.Create(width, rows, bitsPerPixel, alignBytesPerLine) || m_band.BytesPerLine() < 1)
+    const bool made = rows >= 1 && (cleared ? m_band.Create(width, rows, bitsPerPixel, alignBytesPerLine)
+                                            : m_band.Create_Uncleared(width, rows, bitsPerPixel, alignBytesPerLine));
+    if (!made || m_band.BytesPerLine() < 1)
     {
         KLOG(Error) << "failure: ring of " << rows << " rows of " << width << " x " << bitsPerPixel << " bits";
         m_rows = 0;

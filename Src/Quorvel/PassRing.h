@@ -19,8 +19,9 @@
 class PassRing
 {
 public:
-    // Zeroed rows of the given geometry; false (logged) for sizes a band cannot have.
-    bool Create(int width, int rows, int bitsPerPixel, int alignBytesPerLine);
+    // Zeroed rows of the given geometry; false (logged) for sizes a band cannot have. Uncleared, the
+    // caller zeroes every row before the ring is used (the first band does it in parts).
+    bool Create(int width, int rows, int bitsPerPixel, int alignBytesPerLine, bool cleared = true);
     bool Created() const { return m_rows > 0; }
 
     int Width() const { return m_band.Width(); }

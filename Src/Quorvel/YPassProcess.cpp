@@ -8,6 +8,7 @@
 #include "CMaskData_Base.h"
 #include "CPrintParamGlobal.h"
 #include "CTiberonClock.h"
+#include "FirstBandParts.h"
 #include "PassKernels.h"
 #include "PassRing.h"
 #include "PassSplitRules.h"
@@ -226,6 +227,7 @@ bool YPassProcess::OneLoop()
 bool YPassProcess::Initialize()
 {
     m_positionIndex = -1;
+    m_windowsCut = 0;
     m_heldLines = 0;
     m_windowLines = 0;
     ReleaseInput();
@@ -314,17 +316,48 @@ bool YPassProcess::ProcessAllSourceBand()
         KLOG(Error) << "failure: no mask rows";
         return false;
     }
+    // The window's source bands and where they start, each checked here before a line is written.
+    struct SSource
+    {
+        const CBandData* band;
+        SLines lines;
+        int64_t firstLine;
+    };
+    std::vector<SSource> sources;
     int64_t firstLine = 0;
     for (const CBandData* band : m_sourceList)
     {
-        if (!ProcessOneSourceBand(*band, firstLine, maskRows))
+        SSource source{band, {}, firstLine};
+        if (!SourceBand_Check(*band, source.lines))
             return false;
+        sources.push_back(source);
         firstLine += band->Height();
         if (firstLine >= m_windowLines)
             break;
     }
-    WindowLines_Clear(firstLine, m_windowLines);
-    return true;
+    const int64_t covered = firstLine;
+    const auto cut = [&](int64_t from, int64_t to, std::vector<uint8_t>& maskLine) {
+        for (const SSource& source : sources)
+            ProcessOneSourceBand(*source.band, source.lines, source.firstLine, from, to, maskRows, maskLine);
+        WindowLines_Clear(std::max(covered, from), to);
+    };
+    if (m_windowsCut++ > 0)
+    {
+        cut(0, m_windowLines, m_maskLine);
+        return true;
+    }
+    // The job's first window in parts of whole lines: window line i goes to band i mod N line i / N
+    // only, so parts of lines write apart.
+    const int parts = m_inParam.firstBandParts > 0 ? std::min(m_inParam.firstBandParts, FirstBandParts::kMost)
+                                                   : FirstBandParts::PerThread(m_inParam.stageThreads);
+    std::vector<std::vector<uint8_t>> maskLines(static_cast<size_t>(parts));
+    const bool ok = FirstBandParts::Run(parts, [&](int p) {
+        cut(m_windowLines * p / parts, m_windowLines * (p + 1) / parts, maskLines[static_cast<size_t>(p)]);
+        return true;
+    });
+    m_firstBandParts = parts;
+    KLOG(Info) << "the first window cut in " << parts << " parts";
+    return ok;
 }
 
 void YPassProcess::WindowLines_Clear(int64_t from, int64_t to)
@@ -338,10 +371,9 @@ void YPassProcess::WindowLines_Clear(int64_t from, int64_t to)
     }
 }
 
-bool YPassProcess::ProcessOneSourceBand(const CBandData& band, int64_t firstLine, const uint8_t* maskRows)
+bool YPassProcess::SourceBand_Check(const CBandData& band, SLines& lines) const
 {
     const CBandData& first = *m_sourceList.front();
-    SLines lines;
     if (band.Width() != first.Width() || band.BitsPerPixel() != first.BitsPerPixel() ||
         band.AlignBytesPerLine() != first.AlignBytesPerLine() || band.BytesPerLine() != first.BytesPerLine() ||
         !Lines_Get(band, lines))
@@ -352,10 +384,20 @@ bool YPassProcess::ProcessOneSourceBand(const CBandData& band, int64_t firstLine
                     << first.BitsPerPixel() << " aligned to " << first.AlignBytesPerLine();
         return false;
     }
+    return true;
+}
+
+void YPassProcess::ProcessOneSourceBand(const CBandData& band, const SLines& lines, int64_t firstLine, int64_t from,
+                                        int64_t to, const uint8_t* maskRows, std::vector<uint8_t>& maskLine)
+{
+    from = std::max(from, firstLine);
+    to = std::min(to, firstLine + band.Height());
+    if (from >= to)
+        return;
     if (band.Property_1().empty)
     {
-        WindowLines_Clear(firstLine, firstLine + band.Height());
-        return true;
+        WindowLines_Clear(from, to);
+        return;
     }
     const int n = m_yResPass;
     const int64_t rowBytes = m_maskData->MaskBytesPerLine();
@@ -364,24 +406,23 @@ bool YPassProcess::ProcessOneSourceBand(const CBandData& band, int64_t firstLine
     const int64_t repeat = std::max<int64_t>(1, (std::min(bytesPerLine, kMaskLine_MinBytes) + rowBytes - 1) / rowBytes);
     const int64_t maskLength = repeat * rowBytes;
     const uint8_t* expandedRow = nullptr;
-    for (int64_t i = firstLine; i < lastLine && i - firstLine < band.Height(); ++i)
+    for (int64_t i = from; i < lastLine && i < to; ++i)
     {
         const uint8_t* row = maskRows + i * rowBytes;
         // Neighbouring rows are often equal: repeat a row across the mask line only when it changes.
         if (expandedRow == nullptr || std::memcmp(expandedRow, row, static_cast<size_t>(rowBytes)) != 0)
         {
-            m_maskLine.resize(static_cast<size_t>(maskLength));
+            maskLine.resize(static_cast<size_t>(maskLength));
             for (int64_t r = 0; r < repeat; ++r)
-                std::memcpy(m_maskLine.data() + r * rowBytes, row, static_cast<size_t>(rowBytes));
+                std::memcpy(maskLine.data() + r * rowBytes, row, static_cast<size_t>(rowBytes));
             expandedRow = row;
         }
         CBandData& target = *m_yPassList[static_cast<size_t>(i % n)];
         uint8_t* out = target.m_buffer + (i / n) * bytesPerLine;
         const uint8_t* in = lines.Line(i - firstLine);
         for (int64_t o = 0; o < bytesPerLine; o += maskLength)
-            PassKernels::And(out + o, in + o, m_maskLine.data(), std::min(maskLength, bytesPerLine - o));
+            PassKernels::And(out + o, in + o, maskLine.data(), std::min(maskLength, bytesPerLine - o));
     }
-    return true;
 }
 
 const uint8_t* YPassProcess::SLines::Line(int64_t line) const

@@ -7,7 +7,8 @@
 //
 // YOffset of output band n (Y pass r) = (n / N) * BandHeight + PassOffset_Y[r]
 //   + job-start empty lines / SplitRes_Y + WindowHeight - PassOffset_Base;
-// a band at or past the virtual job height goes back to the pool (logged) instead of on.
+// a band at or past the virtual job height goes back to the pool (logged) instead of on. The job's first
+// window is cut in parts of its lines on threads beside the stage's own (FirstBandParts).
 // No band is taken before the job-start empty line count is published. A source band whose width,
 // bits per pixel, alignment or bytes per line differ from its window's first fails the step.
 //
@@ -36,6 +37,10 @@ public:
         int stepMode = 0;
         std::vector<std::vector<int>> miniStepTable;
         const PassRing* ring = nullptr; // the ring the source bands may be views of
+        // The Y-pass threads that work at once (one per colour): the first window's parts share the
+        // cores among them. firstBandParts > 0 sets the parts instead (1 to FirstBandParts::kMost).
+        int stageThreads = 1;
+        int firstBandParts = 0;
     };
 
     YPassProcess();
@@ -49,6 +54,9 @@ public:
     bool OneLoop() override;
     bool Prepare() override;
     void Finally() override;
+
+    // The parts the job's first window was cut in (0 before it); read it while the thread does not run.
+    int FirstBandParts_Get() const { return m_firstBandParts; }
 
     struct SFootprint
     {
@@ -68,7 +76,6 @@ private:
     bool AllocateOutputBuffer();
     bool Process();
     bool ProcessAllSourceBand();
-    bool ProcessOneSourceBand(const CBandData& band, int64_t firstLine, const uint8_t* maskRows);
     // Line line of a source band, in its own bytes or the ring's.
     struct SLines
     {
@@ -78,10 +85,16 @@ private:
         int64_t bytesPerLine = 0;
         const uint8_t* Line(int64_t line) const;
     };
+    // Writes window lines [from, to) of the source band whose first window line is firstLine, with
+    // maskLine as the part's own mask line.
+    void ProcessOneSourceBand(const CBandData& band, const SLines& lines, int64_t firstLine, int64_t from,
+                              int64_t to, const uint8_t* maskRows, std::vector<uint8_t>& maskLine);
     // False (logged) when a band's lines cannot be read: its geometry does not fit its bytes or the ring.
     bool Lines_Get(const CBandData& band, SLines& lines) const;
     // Zeroes the Y pass rows of window lines [from, to) (lines past the last whole group excluded).
     void WindowLines_Clear(int64_t from, int64_t to);
+    // True when a source band can be read into its window (logged otherwise).
+    bool SourceBand_Check(const CBandData& band, SLines& lines) const;
     bool OutputData();
     bool Input_Release_FirstSourceBand();
     void ReleaseInput();
@@ -100,6 +113,8 @@ private:
     int m_outputCounter = 0;
     int m_colorIndex = -1;
     std::vector<uint8_t> m_maskLine; // one mask row repeated, a whole number of rows long
+    int m_windowsCut = 0;
+    int m_firstBandParts = 0;
     std::unique_ptr<CBandDataQueueBuffer> m_output;
     std::vector<CBandData*> m_outputBands; // the bands its pool made, owned by m_output
 };
