@@ -121,18 +121,11 @@ class FirstBandPartsTest : public ::testing::TestWithParam<SCase>
 protected:
     void SetUp() override
     {
-        settingstest::SettingsFolder_Reset();
-        GC_Helper::Store_Reload();
-        // Pool waits are 100 ms of clock time; the threads never rely on them being slow.
-        CTiberonClock::SpeedFactor_Set(10);
-        ASSERT_TRUE(Tessaline::Initialize());
-        ASSERT_TRUE(Tessaline::PrintParam().job_start_empty_line_count(0));
+        ASSERT_NO_FATAL_FAILURE(quorveltest::StageParams_Begin(0));
     }
     void TearDown() override
     {
-        Tessaline::UnInitialize();
-        GC_Helper::Store_Reload();
-        CTiberonClock::SpeedFactor_Set(1);
+        quorveltest::StageParams_End();
     }
 
     static SOut Layout_Run(const SCase& c, int parts)

@@ -12,13 +12,35 @@
 #include "CBandData.h"
 #include "CBandDataQueueBuffer.h"
 #include "CMaskData_Base.h"
+#include "CPrintParamGlobal.h"
 #include "CTiberonClock.h"
 #include "CustomThreadBase.h"
+#include "GC_Helper.h"
 #include "PassRing.h"
 #include "SettingsTestSupport.h"
+#include "Tessaline.h"
 
 namespace quorveltest
 {
+// The print parameters a stage test runs on, from fresh settings, with the job-start empty line count
+// given; the clock sped up, since pool waits are 100 ms of clock time (the threads never rely on them
+// being slow). StageParams_End puts it all back.
+inline void StageParams_Begin(int jobStartEmptyLines)
+{
+    settingstest::SettingsFolder_Reset();
+    GC_Helper::Store_Reload();
+    CTiberonClock::SpeedFactor_Set(10);
+    ASSERT_TRUE(Tessaline::Initialize());
+    ASSERT_TRUE(Tessaline::PrintParam().job_start_empty_line_count(jobStartEmptyLines));
+}
+
+inline void StageParams_End()
+{
+    Tessaline::UnInitialize();
+    GC_Helper::Store_Reload();
+    CTiberonClock::SpeedFactor_Set(1);
+}
+
 // A band whose lines are given as byte rows (each row padded/cut to the band's bytes per line).
 inline std::unique_ptr<CBandData> Band_Make(int width, int bitsPerPixel, int alignBytes,
                                             const std::vector<std::vector<uint8_t>>& lines)

@@ -30,19 +30,12 @@ class ReconstructionTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        settingstest::SettingsFolder_Reset();
-        GC_Helper::Store_Reload();
-        // Pool waits are 100 ms of clock time; the threads never rely on them being slow.
-        CTiberonClock::SpeedFactor_Set(10);
-        ASSERT_TRUE(Tessaline::Initialize());
-        ASSERT_TRUE(Tessaline::PrintParam().job_start_empty_line_count(6));
+        ASSERT_NO_FATAL_FAILURE(quorveltest::StageParams_Begin(6));
     }
     void TearDown() override
     {
         PassKernels::Avx2_Allow(true);
-        Tessaline::UnInitialize();
-        GC_Helper::Store_Reload();
-        CTiberonClock::SpeedFactor_Set(1);
+        quorveltest::StageParams_End();
     }
 };
 
