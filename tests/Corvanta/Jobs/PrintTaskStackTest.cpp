@@ -119,5 +119,7 @@ TEST_F(PrintTaskStack, PrintFromTheMenuTakesTheJobThroughTheQueue)
                                      PrintTaskStack_Wait_ms));
     EXPECT_TRUE(textWait(0, L"Idle"));
     EXPECT_EQ(statuses(), (std::set<EPrintElementStatus>{EPrintElementStatus::Idle, EPrintElementStatus::Queued, EPrintElementStatus::Printing}));
-    EXPECT_EQ(PS_Helper::Fallowmere_Get(), EFallowmere::Ready);
+    // The print's end may still be moving the carriage home (Moving_X) as the row goes idle.
+    EXPECT_TRUE(UiTestKit::waitUntil([] { return PS_Helper::Fallowmere_Get() == EFallowmere::Ready; }, PrintTaskStack_Wait_ms))
+        << static_cast<int>(PS_Helper::Fallowmere_Get());
 }
