@@ -11,8 +11,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -23,20 +21,7 @@ namespace
 // was most of the CPU time of a print job's start on a virtual machine.
 constexpr size_t kHugePageBytes = size_t(2) << 20;
 constexpr size_t kHugeAdviceFrom = 2 * kHugePageBytes;
-constexpr uintptr_t kPageBytes = 4096;
-// Faults [begin, end) in writable, contents unchanged: one write per page of the byte already there,
-// from user space. The kernel's own ways (a populating advice, a fault inside a system call) hold the
-// process's memory map while they fault fresh pages in, and every thread that maps memory meanwhile (a
-// stage making its band, a thread starting) waits, with every fault queued behind it; a fault from user
-// space holds only the mapping it falls in.
-void Range_FaultIn(uintptr_t begin, uintptr_t end)
-{
-    volatile uint8_t* bytes = reinterpret_cast<uint8_t*>(begin);
-    for (uintptr_t at = 0; at < end - begin; at += kPageBytes)
-        bytes[at] = bytes[at];
-    if (end > begin)
-        bytes[end - begin - 1] = bytes[end - begin - 1];
-}
+constexpr int64_t kPageBytes = 4096;
 
 void HugePages_Advise(uint8_t* buffer, size_t bytes)
 {
@@ -172,7 +157,16 @@ bool ExpandBuffer::buffer_capacity(int n, bool keep)
 
 void ExpandBuffer::buffer_fault_in()
 {
-    Buffer_FaultIn(*this, 1);
+    Buffer_FaultIn_Part(*this, 0, 1);
+}
+
+void Bytes_FaultIn(uint8_t* from, int64_t bytes)
+{
+    volatile uint8_t* at = from;
+    for (int64_t i = 0; i < bytes; i += kPageBytes)
+        at[i] = at[i];
+    if (bytes > 0)
+        at[bytes - 1] = at[bytes - 1];
 }
 
 void Buffer_FaultIn_Part(ExpandBuffer& buffer, int part, int parts)
@@ -180,39 +174,11 @@ void Buffer_FaultIn_Part(ExpandBuffer& buffer, int part, int parts)
     const int capacity = buffer.buffer_capacity_get();
     if (!buffer.m_buffer || capacity <= 0 || parts < 1 || part < 0 || part >= parts)
         return;
-    const uintptr_t begin = reinterpret_cast<uintptr_t>(buffer.m_buffer);
-    const uintptr_t end = begin + static_cast<size_t>(capacity);
     // Whole 2 MB pages per part, so that no two parts fault one page in.
-    const uintptr_t share = ((end - begin) / uintptr_t(parts) + kHugePageBytes - 1) & ~(kHugePageBytes - 1);
-    const uintptr_t from = std::min(end, begin + share * uintptr_t(part));
-    const uintptr_t to = part + 1 == parts ? end : std::min(end, from + share);
-    Range_FaultIn(from, to);
-}
-
-void Buffer_FaultIn(ExpandBuffer& buffer, int threads)
-{
-    const int capacity = buffer.buffer_capacity_get();
-    if (!buffer.m_buffer || capacity <= 0)
-        return;
-    // Fresh memory costs the kernel about as much per page on every thread: helpers share the parts.
-    const int parts = std::clamp(int(size_t(capacity) / kHugePageBytes), 1, std::max(threads, 1));
-    std::vector<std::thread> helpers;
-    int part = 0;
-    for (; part + 1 < parts; ++part)
-    {
-        try
-        {
-            helpers.emplace_back([&buffer, part, parts] { Buffer_FaultIn_Part(buffer, part, parts); });
-        }
-        catch (const std::system_error&)
-        {
-            break; // no thread to be had: this one does the rest
-        }
-    }
-    for (; part < parts; ++part)
-        Buffer_FaultIn_Part(buffer, part, parts);
-    for (std::thread& helper : helpers)
-        helper.join();
+    const size_t share = (size_t(capacity) / size_t(parts) + kHugePageBytes - 1) & ~(kHugePageBytes - 1);
+    const size_t from = std::min(size_t(capacity), share * size_t(part));
+    const size_t to = part + 1 == parts ? size_t(capacity) : std::min(size_t(capacity), from + share);
+    Bytes_FaultIn(buffer.m_buffer + from, int64_t(to - from));
 }
 
 bool ExpandBuffer::buffer_valid_len(int n, bool grow, bool zeroNew)

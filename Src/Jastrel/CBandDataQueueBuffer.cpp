@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "BufferFaultIn.h"
 #include "CCustomBoostLog.h"
 #include "CFirstBandHold.h"
 #include "FirstBandParts.h"
@@ -11,9 +10,10 @@ template class CRyxPtrQueueBuffer<CBandData>;
 
 namespace
 {
-// Parts a warmed band is faulted in in, on the first band's workers: fresh memory on a virtual machine
-// costs 1-1.5 ms per MB on one thread and about a third of that shared by four (more gain nothing there).
-constexpr int kWarmThreads = 4;
+// Parts a warmed band faults in in at once, on the first band's workers: fresh memory on a virtual
+// machine costs 1-1.5 ms per MB on one thread and about a third of that shared by four (more gain
+// nothing there).
+constexpr int kWarmParts = 4;
 } // namespace
 
 CBandDataQueueBuffer::CBandDataQueueBuffer() = default;
@@ -124,10 +124,7 @@ int CBandDataQueueBuffer::Warm(int count, int bytes)
         // A free band's bytes are the next user's to write: a band too small is given its room afresh.
         if (bytes > 0 && free->buffer_capacity(bytes, false))
         {
-            FirstBandParts::Run(kWarmThreads, [free](int part) {
-                Buffer_FaultIn_Part(*free, part, kWarmThreads);
-                return true;
-            });
+            FirstBandParts::Buffer_FaultIn(*free, kWarmParts);
             ++ready;
         }
         if (!empty_push(free, 0))

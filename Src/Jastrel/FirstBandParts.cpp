@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "BufferFaultIn.h"
 #include "CCustomBoostLog.h"
 
 namespace
@@ -84,7 +85,8 @@ public:
             for (int p = 0; p + 1 < parts; ++p)
                 m_tasks.push_back(STask{&run, p});
         }
-        m_work.notify_all();
+        for (int p = 0; p + 1 < parts; ++p)
+            m_work.notify_one();
         Task_Run(STask{&run, parts - 1});
         // The pieces no worker has taken yet are this caller's to run.
         for (;;)
@@ -119,8 +121,10 @@ private:
     {
         // Named apart from the stage that started it: its time is the stages' whose parts it runs.
         pthread_setname_np(pthread_self(), "FirstBandParts");
-        // The thread's heap is mapped now, while no band's memory is being faulted in.
-        std::free(std::malloc(64));
+        // The thread's heap is mapped now, while no band's memory is being faulted in (kept through a
+        // volatile, so that the compiler does not drop the allocation).
+        void* volatile heap = std::malloc(64);
+        std::free(heap);
         std::unique_lock<std::mutex> lock(m_mutex);
         for (;;)
         {
@@ -175,5 +179,13 @@ bool Run(int parts, const std::function<bool(int part)>& piece)
     if (parts == 1)
         return Piece_Run(piece, 0);
     return Workers().Run(parts, piece);
+}
+
+void Buffer_FaultIn(ExpandBuffer& buffer, int parts)
+{
+    Run(parts, [&buffer, parts](int part) {
+        Buffer_FaultIn_Part(buffer, part, parts);
+        return true;
+    });
 }
 } // namespace FirstBandParts

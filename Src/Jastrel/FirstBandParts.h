@@ -5,6 +5,8 @@
 // stage busy and are made as always.
 #include <functional>
 
+class ExpandBuffer;
+
 namespace FirstBandParts
 {
 // The most parts a stage thread splits a band into.
@@ -24,4 +26,6 @@ void Workers_Start();
 // by the time the caller's own piece is done runs on the caller (several stages may ask at once). A
 // piece that throws counts as false (logged). Pieces must not write what another piece reads or writes.
 bool Run(int parts, const std::function<bool(int part)>& piece);
+// Faults a buffer's memory in (contents unchanged) in parts run as Run runs them.
+void Buffer_FaultIn(ExpandBuffer& buffer, int parts);
 } // namespace FirstBandParts

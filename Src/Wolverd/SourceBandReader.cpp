@@ -19,7 +19,7 @@
 namespace
 {
 constexpr uint32_t kPoolWait_ms = 100;
-constexpr int kFaultInThreads = 4;
+constexpr int kFaultInParts = 4;
 constexpr uint32_t kFileWait_ms = 100;
 constexpr uint32_t kExitWait_ms = 5000;
 // Every band of the chain: lines aligned to 16 bits.
@@ -29,19 +29,6 @@ int64_t AlignedLineBytes(int64_t width, int64_t bitsPerPixel)
 {
     const int64_t bits = width * bitsPerPixel;
     return (bits + kLineAlignBytes * 8 - 1) / (kLineAlignBytes * 8) * kLineAlignBytes;
-}
-
-// Faults [from, from + bytes) in, contents unchanged, from user space: a fault the read itself takes
-// (inside the kernel's copy) waits on the process's memory map lock behind every thread that maps
-// memory meanwhile (the road's stages start then), where a fault from user space does not.
-void Pages_Touch(uint8_t* from, int64_t bytes)
-{
-    constexpr int64_t kPage = 4096;
-    volatile uint8_t* at = from;
-    for (int64_t i = 0; i < bytes; i += kPage)
-        at[i] = at[i];
-    if (bytes > 0)
-        at[bytes - 1] = at[bytes - 1];
 }
 } // namespace
 
@@ -318,10 +305,7 @@ bool SourceBandReader::Band_Prepare(int rows)
     // of it on a virtual machine.
     // The job's first band is read in pieces on as many threads, which fault its rows in as they go.
     if (readOver && m_bandIndex != 0 && band.buffer_capacity_get() != oldCapacity)
-        FirstBandParts::Run(kFaultInThreads, [&band](int part) {
-            Buffer_FaultIn_Part(band, part, kFaultInThreads);
-            return true;
-        });
+        FirstBandParts::Buffer_FaultIn(band, kFaultInParts);
     return true;
 }
 
@@ -394,7 +378,9 @@ bool SourceBandReader::Rows_Read_Parts(int n, bool forward, int parts, uint8_t* 
         const int from = first(p);
         const int count = first(p + 1) - from;
         uint8_t* target = rows + from * rowBytes;
-        Pages_Touch(target, std::min<int64_t>(int64_t(count) * rowBytes, bytes - from * rowBytes));
+        // From user space, before the read: a fault inside the read's copy waits on the process's memory
+        // map behind every thread that maps memory meanwhile (the road's stages start then).
+        Bytes_FaultIn(target, std::min<int64_t>(int64_t(count) * rowBytes, bytes - from * rowBytes));
         return plug.CurLineIndex(forward ? start + from : start - from) &&
                plug.AC_Lines_Read(count, forward, target, bytes - from * rowBytes, bpl, m_directSkip, m_directTake) &&
                Lines_Finish(target, int64_t(count) * m_jobInfo.ColorCount);

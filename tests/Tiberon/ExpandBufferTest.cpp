@@ -13,6 +13,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -186,26 +187,31 @@ TEST(TiberonExpandBuffer, AFreshLargeBufferHoldsWholeTwoMegabytePages)
     }
 }
 
-// Shared between threads the fault-in changes no byte, whatever the pieces left for each thread: more
-// threads than pieces, a buffer smaller than a page, none held.
+// Its parts run at once on threads of their own, the fault-in changes no byte, whatever the range
+// left for each part: more parts than 2 MB pages, a buffer smaller than a page, none held.
 TEST(TiberonExpandBuffer, FaultInOnSeveralThreadsKeepsEveryByte)
 {
-    for (const auto& [bytes, threads] : {std::pair{(21 << 20) + 3, 4}, std::pair{(5 << 20), 8}, std::pair{100, 8},
-                                         std::pair{(9 << 20) + 1, 1}, std::pair{(6 << 20), 0}})
+    for (const auto& [bytes, parts] : {std::pair{(21 << 20) + 3, 4}, std::pair{(5 << 20), 8}, std::pair{100, 8},
+                                       std::pair{(9 << 20) + 1, 1}})
     {
         ExpandBuffer buffer;
         ASSERT_TRUE(buffer.buffer_valid_len(bytes, true, false));
         for (int i = 0; i < bytes; ++i)
             buffer.m_buffer[i] = static_cast<uint8_t>((i * 7 + 3) % 253);
-        Buffer_FaultIn(buffer, threads);
+        std::vector<std::thread> threads;
+        for (int part = 0; part < parts; ++part)
+            threads.emplace_back([&buffer, part, parts = parts] { Buffer_FaultIn_Part(buffer, part, parts); });
+        for (std::thread& thread : threads)
+            thread.join();
         int changed = 0;
         for (int i = 0; i < bytes; ++i)
             changed += buffer.m_buffer[i] != static_cast<uint8_t>((i * 7 + 3) % 253);
-        EXPECT_EQ(changed, 0) << bytes << " bytes on " << threads << " threads";
+        EXPECT_EQ(changed, 0) << bytes << " bytes in " << parts << " parts";
         EXPECT_EQ(buffer.m_validLen, bytes);
     }
     ExpandBuffer none;
-    Buffer_FaultIn(none, 4);
+    Buffer_FaultIn_Part(none, 0, 4);
+    none.buffer_fault_in();
     EXPECT_EQ(none.m_buffer, nullptr);
 }
 
