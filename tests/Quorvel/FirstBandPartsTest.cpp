@@ -135,12 +135,18 @@ protected:
         PassLayout layout;
         PassLayout::SInParam param{100000, &mask, input.get(), c.table};
         param.firstBandParts = parts;
-        SOut out;
         EXPECT_TRUE(layout.Create(param));
-        SDrained drained = Drain(*layout.OutputProcessor_Get(), layout, 60000, layout.Ring_Get());
-        EXPECT_TRUE(drained.complete);
+        const SDrained drained = Drain(*layout.OutputProcessor_Get(), layout, 60000, layout.Ring_Get());
         EXPECT_TRUE(layout.Wait_Exit(5000));
-        out.parts = layout.FirstBandParts_Get();
+        return Out_Get(drained, layout.FirstBandParts_Get());
+    }
+
+    // A stage's drained output and the parts it made its first band in.
+    static SOut Out_Get(const SDrained& drained, int parts)
+    {
+        EXPECT_TRUE(drained.complete);
+        SOut out;
+        out.parts = parts;
         for (const auto& band : drained.bands)
             out.bands.push_back(Band_Text(*band));
         return out;
@@ -153,15 +159,10 @@ protected:
         YPassProcess pass;
         YPassProcess::SInParam param{input.get(), &mask, 100000, 0, 0, c.table};
         param.firstBandParts = parts;
-        SOut out;
         EXPECT_TRUE(pass.Create(param));
-        SDrained drained = Drain(*pass.OutputProcessor_Get(), pass);
-        EXPECT_TRUE(drained.complete);
+        const SDrained drained = Drain(*pass.OutputProcessor_Get(), pass);
         EXPECT_TRUE(pass.Wait_Exit(5000));
-        out.parts = pass.FirstBandParts_Get();
-        for (const auto& band : drained.bands)
-            out.bands.push_back(Band_Text(*band));
-        return out;
+        return Out_Get(drained, pass.FirstBandParts_Get());
     }
 };
 
