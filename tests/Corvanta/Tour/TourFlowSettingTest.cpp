@@ -243,7 +243,9 @@ protected:
         // The board answers again: the status bar's next looks show the printer ready.
         EXPECT_TRUE(Ticks_Until([] { return PS_Helper::Fallowmere_Get() != EFallowmere::Offline; })) << "the printer reads offline with the link back";
         EXPECT_TRUE(Queue_WaitIdle()) << "the queue is not idle with the link back";
-        EXPECT_TRUE(StatusBar_Reads(EFallowmere::Ready)) << StatusBar_Text();
+        // The relinked machine may still move the carriage home (Moving_X) at the first look that finds it
+        // back: the bar's later looks show it ready, and the print button follows the bar.
+        EXPECT_TRUE(Ticks_Until([this] { return StatusBar_Reads(EFallowmere::Ready); })) << StatusBar_Text();
         Flow_Shot("link_back");
         const size_t bands = Print_Bands(job, "printing_again");
         EXPECT_EQ(bands, static_cast<size_t>(TourSetting_Height / TourSetting_HeadRows));
