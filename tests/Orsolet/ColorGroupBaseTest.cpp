@@ -4,6 +4,7 @@
 // dropped band going back to its pool, and a pipeline stage that fails mid-stream ending the thread.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <thread>
 
@@ -285,11 +286,12 @@ class CVe1_ReaderOpen : public RipFile_Data_ColorGroup_Ve1
 {
 public:
     SrcBandReader* Reader() { return m_srcBandReader; }
+    CRyxPtrQueueBuffer<CBandData>* BoardBands() { return m_boardBandInput; }
 };
 } // namespace
 
 // Mid-stream: a stage of the reader ends (stopped alone) while the output is held, after records have
-// come; the bands already in the pipeline are still emitted, then the thread ends in its band loop.
+// come; the bands the thread has are still emitted, then the thread ends in its band loop.
 TEST_F(ColorGroupBase, AReaderStageEndingMidStreamEndsTheThread)
 {
     ASSERT_TRUE(Job_Prepare(m_machine, 16, 4000));
@@ -305,16 +307,23 @@ TEST_F(ColorGroupBase, AReaderStageEndingMidStreamEndsTheThread)
     ASSERT_TRUE(output->full_pop(first, 60000));
     ASSERT_NE(thread.Reader(), nullptr);
     ASSERT_FALSE(thread.Reader()->YShiftProcessor_list().empty());
-    // The stage stops once bands wait behind the held one (or the output has no free record left), so
-    // the bands in the pipeline do not depend on how fast its threads ran.
+    // The stage stops once the thread has taken a band (state 16 follows only a band taken) and another
+    // waits at its input: the first is then emitted when the thread takes the second, however slowly the
+    // stages behind run. The output pool grows as the budget grants, so its counts say nothing here.
+    ASSERT_NE(thread.BoardBands(), nullptr);
+    const auto twoBands = [&] {
+        const std::vector<int> trace = thread.StateTrace_Get();
+        return std::find(trace.begin(), trace.end(), 16) != trace.end() && thread.BoardBands()->full_element_count() >= 1;
+    };
     const int64_t filled_by = CTiberonClock::Now_ms() + 60000;
-    while (output->full_element_count() < 2 && output->empty_element_count() > 0 && CTiberonClock::Now_ms() < filled_by)
+    while (!twoBands() && CTiberonClock::Now_ms() < filled_by)
         CTiberonClock::Sleep_ms(5);
+    EXPECT_TRUE(twoBands()) << "the thread never had a band with another behind it";
     thread.Reader()->YShiftProcessor_list()[0]->Stop();
     ASSERT_TRUE(output->empty_push(first, 1000));
     CDrain drain(thread);
     EXPECT_FALSE(drain.Complete());
-    EXPECT_GT(drain.Records().size(), 1u) << "bands that were in the pipeline";
+    EXPECT_GE(drain.Records().size(), 1u) << "the band the thread had";
     EXPECT_TRUE(thread.I_Wait_Exit(60000));
     const std::string errors = Log_After(mark);
     EXPECT_NE(errors.find("failure: the source band reader: "), std::string::npos) << errors;
