@@ -434,9 +434,12 @@ TEST_F(RipOneFile, TheRequestCarriesTheImageAndTheTemplatesColours)
     ASSERT_TRUE(UiTestKit::pickItem(page->m_mirror_Control, L"S489"));
     Input(page, Image("a.tif"));
     const settingstest::CErrorLogMark errors;
+    // The job runs until the test lets it end, so that the click's own event pump cannot see it end.
+    Service().StatusScript_Set({R"({"ec":0,"status":1,"progress":10})"});
     ASSERT_TRUE(UiTestKit::click(page->m_rip_Control));
     ++m_jobs;
     EXPECT_FALSE(page->m_rip_Control->IsEnabled()) << "while the monitor runs";
+    Service().StatusScript_Set({R"({"ec":0,"status":2,"progress":100.0})"});
     ASSERT_TRUE(UiTestKit::waitUntil([&] { return page->m_rip_Control->IsEnabled(); }, 600000));
     const auto requests = Service().Requests_Of("rip");
     ASSERT_EQ(requests.size(), 1u);
