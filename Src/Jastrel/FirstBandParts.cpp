@@ -167,6 +167,11 @@ int PerThread(int stageThreads)
     return std::clamp(Cores() / std::max(stageThreads, 1), 1, kMost);
 }
 
+int Parts_Get(int set, int stageThreads)
+{
+    return set > 0 ? std::min(set, kMost) : PerThread(stageThreads);
+}
+
 void Workers_Start()
 {
     Workers().Start();

@@ -17,6 +17,8 @@ int Cores();
 // Parts per thread for a stage of stageThreads threads that work at once: the cores shared out among
 // them, 1 to kMost.
 int PerThread(int stageThreads);
+// The parts a stage's first band is made in: set when above 0 (at most kMost), else PerThread.
+int Parts_Get(int set, int stageThreads);
 // Starts the process's workers (one fewer than its cores, once): a thread made while a band's memory is
 // faulted in holds up every fault of the process (its stack and its heap are mapped under the process's
 // memory map lock), so a job's source stage starts them before it reads. Run starts them too.

@@ -422,8 +422,7 @@ bool PassLayout::FirstBand_Process(bool lay, int64_t reach)
         m_firstBandParts = 1;
         return !lay || ProcessXResPass();
     }
-    const int parts = m_inParam.firstBandParts > 0 ? std::min(m_inParam.firstBandParts, FirstBandParts::kMost)
-                                                   : FirstBandParts::PerThread(m_inParam.stageThreads);
+    const int parts = FirstBandParts::Parts_Get(m_inParam.firstBandParts, m_inParam.stageThreads);
     // Part p lays the band's writes to rows [cuts[p], cuts[p + 1]) and zeroes the rest of them, so no
     // row is written by two parts; the cuts share out the rows and the writes alike.
     std::vector<int64_t> cuts(static_cast<size_t>(parts) + 1, reach);

@@ -348,8 +348,7 @@ bool YPassProcess::ProcessAllSourceBand()
     }
     // The job's first window in parts of whole lines: window line i goes to band i mod N line i / N
     // only, so parts of lines write apart.
-    const int parts = m_inParam.firstBandParts > 0 ? std::min(m_inParam.firstBandParts, FirstBandParts::kMost)
-                                                   : FirstBandParts::PerThread(m_inParam.stageThreads);
+    const int parts = FirstBandParts::Parts_Get(m_inParam.firstBandParts, m_inParam.stageThreads);
     std::vector<std::vector<uint8_t>> maskLines(static_cast<size_t>(parts));
     const bool ok = FirstBandParts::Run(parts, [&](int p) {
         cut(m_windowLines * p / parts, m_windowLines * (p + 1) / parts, maskLines[static_cast<size_t>(p)]);
