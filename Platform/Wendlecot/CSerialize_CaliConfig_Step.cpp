@@ -52,7 +52,7 @@ bool GC_Helper::CaliConfig_Step_BaseStepHeadNozzleCount_Current(const CColorGrou
 }
 
 bool GC_Helper::CaliConfig_Step_BaseStepHeadNozzleCount_Max(const CColorGroupInfo& group, int& nozzleCount,
-                                                             std::wstring& message)
+                                                            std::wstring& message)
 {
     KLOG_SCOPE();
     std::set<int> heads;

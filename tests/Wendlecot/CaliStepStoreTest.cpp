@@ -65,9 +65,17 @@ TEST_F(CaliStepStore, BaseStepHeadNozzleCountAsBuilt)
     } cases[] = {
         {"one head of one unit", {{0, 0, 0, 10, 1}, {1, 0, 0, 11, 1}}, false, 100},
         // Colour 1's head of four units does not count.
-        {"heads of one and three units", {{0, 0, 0, 10, 1}, {0, 1, 0, 11, 1}, {0, 1, 1, 12, 1}, {0, 1, 2, 13, 1},
-                                          {1, 0, 0, 14, 1}, {1, 0, 1, 15, 1}, {1, 0, 2, 16, 1}, {1, 0, 3, 17, 1}},
-         false, 300},
+        {"heads of one and three units",
+         {{0, 0, 0, 10, 1},
+          {0, 1, 0, 11, 1},
+          {0, 1, 1, 12, 1},
+          {0, 1, 2, 13, 1},
+          {1, 0, 0, 14, 1},
+          {1, 0, 1, 15, 1},
+          {1, 0, 2, 16, 1},
+          {1, 0, 3, 17, 1}},
+         false,
+         300},
         {"abandoned nozzles and half of them used", {{0, 0, 0, 10, 1}, {0, 1, 0, 11, 1}, {0, 1, 1, 12, 1}}, true, 200},
         {"no head of colour 0", {{1, 0, 0, 10, 1}}, false, std::nullopt},
         {"no items", {}, false, std::nullopt},
@@ -78,7 +86,8 @@ TEST_F(CaliStepStore, BaseStepHeadNozzleCountAsBuilt)
         CColorGroupInfo group = Group(c.items);
         if (c.abandonedAndHalved)
         {
-            ASSERT_TRUE(GC_Helper::CaliInfo_Vertical().HeadOverlap_list_Set({{L"G", 0, 0, 0, 3, 9}, {L"G", 0, 1, 0, 7, 4}}, false));
+            ASSERT_TRUE(GC_Helper::CaliInfo_Vertical().HeadOverlap_list_Set(
+                {{L"G", 0, 0, 0, 3, 9}, {L"G", 0, 1, 0, 7, 4}}, false));
             ASSERT_TRUE(group.usedNozzleCount_fraction_set(CFraction(1, 2)));
             int current = 0;
             std::wstring unused;
@@ -87,7 +96,8 @@ TEST_F(CaliStepStore, BaseStepHeadNozzleCountAsBuilt)
         }
         int nozzles = -1;
         std::wstring message;
-        EXPECT_EQ(GC_Helper::CaliConfig_Step_BaseStepHeadNozzleCount_Max(group, nozzles, message), c.nozzles.has_value());
+        EXPECT_EQ(GC_Helper::CaliConfig_Step_BaseStepHeadNozzleCount_Max(group, nozzles, message),
+                  c.nozzles.has_value());
         EXPECT_EQ(nozzles, c.nozzles.value_or(-1));
         EXPECT_EQ(message.empty(), c.nozzles.has_value()) << std::string(message.begin(), message.end());
     }
@@ -119,7 +129,8 @@ TEST_F(CaliStepStore, PreparedStepFromThePulsesPerInch)
     {
         SCOPED_TRACE(c.name);
         const SStepParam earlier{77, 999.0, 4};
-        ASSERT_TRUE(GC_Helper::CaliInfo_Step().StepParam(c.motor == CaliStepStoreTest_None ? CaliStepStoreTest_Y : c.motor, earlier, true));
+        ASSERT_TRUE(GC_Helper::CaliInfo_Step().StepParam(
+            c.motor == CaliStepStoreTest_None ? CaliStepStoreTest_Y : c.motor, earlier, true));
         ASSERT_TRUE(GC_Helper::CaliInfo_Step().PulsePerInch_Set(c.motor, c.perInch));
         SCartCommon cart = GC_Helper::CartUnit().CartCommon();
         cart.HeadResolution_Y = c.headResolution;

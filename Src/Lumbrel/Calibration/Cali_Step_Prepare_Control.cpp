@@ -149,7 +149,8 @@ bool Cali_Step_Prepare_Control::Apply()
         StaticHelper_QT::doubleSpinBox_2_float(m_measured_Control, 0.0f));
     const EMotorId motor = Info_Cali_Step_Prepare::Current_StepMotor_get();
     std::wstring error;
-    if (!GC_Helper::CaliConfig_StepPrepare(motor, group, StaticHelper_QT::spinBox_2_int32(m_pulse_Control, 0), mm, error))
+    const int pulses = StaticHelper_QT::spinBox_2_int32(m_pulse_Control, 0);
+    if (!GC_Helper::CaliConfig_StepPrepare(motor, group, pulses, mm, error))
     {
         KLOG(Error) << "failure";
         return false;

@@ -1,8 +1,8 @@
 #pragma once
 // The start every printing calibration page test of the Qt front end shares: the usb3-cali machine
 // (or the one a fixture names), texts shown as "S<n>" of the later table, the stack started with
-// patterns kept by the holding queue, the printer Ready. A fixture adding its own steps calls SetUp first (and returns on a fatal
-// failure) and TearDown last.
+// patterns kept by the holding queue, the printer Ready. A fixture adding its own steps calls SetUp
+// first (and returns on a fatal failure) and TearDown last.
 #include <gtest/gtest.h>
 
 #include <memory>

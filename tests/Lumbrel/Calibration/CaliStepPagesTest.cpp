@@ -342,16 +342,14 @@ TEST_F(CaliStepPages, BasicChecksTheStepThePreparationSetUp)
     } cases[] = {
         {"no preparation", false, {}, 0.0, 320},
         {"prepared", true, {}, 0.0, 320},
-        {"prepared, one nozzle abandoned",
-         true,
+        {"prepared, one nozzle abandoned", true,
          [] {
              CColorGroupInfo group;
              ASSERT_TRUE(CPrintParamGlobal::colorGroup_pattern_by_apply_fraction(group));
              ASSERT_TRUE(group.AbandonNozzleCountOfColor_Front_Set(0, 1));
          },
          100.0, 319},
-        {"prepared, half the nozzles used",
-         true,
+        {"prepared, half the nozzles used", true,
          [] {
              SCaliConfig_Step config = GC_Helper::CaliConfig_Step().CaliConfig();
              config.UsedNozzleCount = CFraction(1, 2);
