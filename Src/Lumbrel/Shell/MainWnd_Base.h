@@ -13,6 +13,7 @@
 #include <vector>
 
 class BottomStatus_Control;
+class MainWnd_HotParamBar;
 class PrintElement_Base;
 class Prompt_Control;
 class PrintJobInfo_Control;
@@ -36,12 +37,12 @@ class MainWnd_Base : public QMainWindow
     Q_OBJECT
 
 public:
-    // The hot-parameter bar and the navigation buttons are other panels' widgets: the window asks
-    // these makers for them (parent given). Without a maker, a placeholder button keeps the place.
-    // The window connects by name what the widget offers: On_Brannoch(int,QByteArray),
-    // PrintElement_Set(std::shared_ptr<PrintElement_Base>) and signal_IsDebugMode_Changed(bool).
+    // Test seams: the window asks these makers for its hot-parameter bar and its navigation buttons
+    // (parent given); without a maker, or when it gives null, the window makes the real panel. A bar
+    // that watches the window's calls derives from the real one.
+    using HotParamBar_Maker = std::function<MainWnd_HotParamBar*(QWidget* parent)>;
     using Panel_Maker = std::function<QWidget*(QWidget* parent)>;
-    static void HotParamBar_Maker_Set(const Panel_Maker& maker);
+    static void HotParamBar_Maker_Set(const HotParamBar_Maker& maker);
     static void NavigateButtons_Maker_Set(const Panel_Maker& maker);
 
     ~MainWnd_Base() override;
@@ -50,7 +51,7 @@ public:
     bool On_Exit_Application();
 
     // The window's parts, for the shell's own use and the tests.
-    QWidget* HotParamBar_Get() const { return m_hotParamBar; }
+    MainWnd_HotParamBar* HotParamBar_Get() const { return m_hotParamBar; }
     PrintPreview_Control* Preview_Get() const { return m_preview; }
     PrintJobInfo_Control* JobInfo_Get() const { return m_jobInfo; }
     PrintJobListControl* JobList_Get() const { return m_jobList; }
@@ -296,7 +297,7 @@ protected:
     void UpdateTitle();
 
     QWidget* m_centralWidget = nullptr;
-    QWidget* m_hotParamBar = nullptr;
+    MainWnd_HotParamBar* m_hotParamBar = nullptr;
     PrintPreview_Control* m_preview = nullptr;
     PrintJobInfo_Control* m_jobInfo = nullptr;
     PrintJobListControl* m_jobList = nullptr;
@@ -420,8 +421,6 @@ protected:
     bool Move_X_Right2Left_Distance();
     // Homes X on its manual-move record (status Ready or Printing_Pause).
     static bool GotoOrigin_X_Motor();
-    // The hot-parameter bar's origin boxes (by name: the bar is another panel's widget).
-    bool HotParamBar_Origin_Set(const char* method, float mm);
     void Initialize_Actions_Origin();
     void Initialize_Action_File_GotoOrigin_X();
     bool Initialize_Action_File_SetAsOrigin_X();

@@ -21,6 +21,7 @@
 #include "Info_Toolbar.h"
 #include "LumbrelText.h"
 #include "MainWnd_Base_Commands.h"
+#include "MainWnd_HotParamBar.h"
 #include "MeasureHeightControl.h"
 #include "Osmiral.h"
 #include "PS_Helper.h"
@@ -214,10 +215,8 @@ bool Tolvar_MainApp::MeasureHeightControl_Popup(bool acceptVisible)
     MeasureHeightControl dialog(this);
     // The dialog's own switch for the button that ends it as accepted (hidden from the Tool menu).
     dialog.AcceptButton_Visible_Set(acceptVisible);
-    // Every Z origin the dialog reports goes straight to the hot-parameter bar, when the bar takes it.
-    if (m_hotParamBar != nullptr &&
-        m_hotParamBar->metaObject()->indexOfMethod(QMetaObject::normalizedSignature("ZOrigin_pulse_Set(int)")) >= 0)
-        connect(&dialog, SIGNAL(ZOrigin_pulse_Changed(int32_t)), m_hotParamBar, SLOT(ZOrigin_pulse_Set(int)));
+    // Every Z origin the dialog reports goes straight to the hot-parameter bar.
+    connect(&dialog, &MeasureHeightControl::ZOrigin_pulse_Changed, m_hotParamBar, &MainWnd_HotParamBar::Origin_Z_pulse_Set);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -3,8 +3,11 @@
 // open as tool windows centred on the window. Captions in the id-text mode (later ids).
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 #include <boost/filesystem/operations.hpp>
@@ -25,6 +28,8 @@
 #include "GC_Helper.h"
 #include "LumbrelTestSupport.h"
 #include "MainWindowCommandsTest.h"
+#include "MeasureHeightControl.h"
+#include "NavigationButtonControl.h"
 #include "QToolBar_Custom.h"
 #include "TolvUIHelper.h"
 
@@ -204,6 +209,43 @@ TEST_F(MainWindowMenus, TheMeasureHeightEntryNeedsItsFileAndTheZAxis)
     MeasureHeight_Set(true, true);
     make(mainwindowcommands::EVariant::Window);
     EXPECT_EQ(action("action_MeasureHeight_Style_1"), nullptr);
+}
+
+// The side panel's height-measuring button, there only with the measuring file and a Z axis, opens
+// the measure-height dialog as the Tool menu's entry does (without its accept button).
+TEST_F(MainWindowMenus, TheSidePanelsHeightButtonOpensTheMeasureHeightDialog)
+{
+    struct SCase
+    {
+        bool file, zAxis, button;
+    };
+    for (const SCase c : {SCase{false, true, false}, SCase{true, false, false}, SCase{true, true, true}})
+    {
+        SCOPED_TRACE(testing::Message() << "file " << c.file << ", Z axis " << c.zAxis);
+        MeasureHeight_Set(c.file, c.zAxis);
+        Tolvar_MainApp* window = makeApp();
+        window->show();
+        auto* buttons = qobject_cast<NavigationButtonControl*>(window->NavigateButtons_Get());
+        ASSERT_NE(buttons, nullptr);
+        QPushButton* measure = buttons->MeasureHeight_Button();
+        EXPECT_EQ(measure != nullptr, c.button);
+        if (measure == nullptr)
+            continue;
+        bool answered = false;
+        bool dialogSeen = false;
+        QTimer::singleShot(0, window, [&] {
+            if (auto* dialog = qobject_cast<MeasureHeightControl*>(QApplication::activeModalWidget()))
+            {
+                dialogSeen = dialog->parentWidget() == window && !dialog->AcceptButton()->isVisible();
+                dialog->close();
+            }
+            answered = true;
+        });
+        QTest::mouseClick(measure, Qt::LeftButton);
+        ASSERT_TRUE(UiTestKit::waitUntil([&] { return answered; }));
+        EXPECT_TRUE(dialogSeen);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
 }
 
 // The File menu's refresh: an empty job list disables queueing and the ink estimate.
