@@ -103,6 +103,7 @@ public slots:
     void action_Cadwallow_triggered();
     void action_InkTray_Position_triggered();
     bool m_action_SpitStaus_triggered();
+    void action_HeadProtectSetting_triggered();
     void action_Preference_triggered();
     void action_About_triggered();
     void m_action_PrintAreaStatisic_triggered();
@@ -135,6 +136,7 @@ public slots:
     bool m_action_Test_2_triggered();
     void action_Marrowby_TestFunc_triggered();
     bool m_action_Debug_Test_1_triggered();
+    void m_action_MapId_triggered();
     bool m_action_generateRipFile_triggered();
     bool m_action_mergeRipFile_triggered();
 
@@ -179,6 +181,7 @@ protected:
     virtual void Initialize_Action_Tool_MeasureHeight_Style_1() {}
     void Initialize_Action_Tool_InkTray_Position();
     bool Initialize_Action_Tool_SpitStatus();
+    void Initialize_Action_Tool_HeadProtectSetting();
     // Makes a command's action (object name = member name, for look-up), connected to the slot.
     template <typename Class, typename Result>
     QAction* Command_Make(const char* name, const QString& text, const char* icon, Result (Class::*slot)());
@@ -213,6 +216,7 @@ protected:
     QAction* action_MeasureHeight_Style_1 = nullptr;
     QAction* action_InkTray_Position = nullptr;
     QAction* m_action_SpitStaus = nullptr;
+    QAction* action_HeadProtectSetting = nullptr;
     QAction* m_action_Setting_File_2_Current = nullptr;
     QAction* m_action_Setting_Current_2_File = nullptr;
     QAction* action_Preference = nullptr;
@@ -222,6 +226,7 @@ protected:
     QAction* m_action_ConfigTool = nullptr;
     QAction* m_action_Register = nullptr;
     QAction* m_action_Debug_Test_1 = nullptr;
+    QAction* m_action_MapId = nullptr;
     QAction* m_action_Test_1 = nullptr;
     QAction* m_action_Test_2 = nullptr;
     QAction* action_Marrowby_TestFunc = nullptr;

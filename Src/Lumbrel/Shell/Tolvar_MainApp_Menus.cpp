@@ -130,7 +130,7 @@ void Tolvar_MainApp::Initialize_Menu_Tool()
                              {2, 4});
     QMenu* faq = m_menu_tools->addMenu(QStringLiteral("FAQ"));
     faq->setObjectName(QStringLiteral("m_menu_faq"));
-    Tolvar_MainApp_Menu_Fill(faq, {action_InkTray_Position, m_action_SpitStaus}, {});
+    Tolvar_MainApp_Menu_Fill(faq, {action_InkTray_Position, m_action_SpitStaus, action_HeadProtectSetting}, {});
     connect(m_menu_tools, &QMenu::aboutToShow, this, &MainWnd_Base::m_menu_tools_aboutToShow);
 }
 
@@ -152,7 +152,8 @@ void Tolvar_MainApp::Initialize_Menu_Debug()
 {
     m_menu_Debug = Tolvar_MainApp_Menu_Make(this, "m_menu_Debug", LumbrelText::Text(92));
     m_menu_Debug->menuAction()->setVisible(GC_Helper::DPConfig().CommonData_2().IsDebugMode);
-    Tolvar_MainApp_Menu_Fill(m_menu_Debug, {m_action_ConfigTool, m_action_Register, m_action_Debug_Test_1}, {});
+    Tolvar_MainApp_Menu_Fill(m_menu_Debug,
+                             {m_action_ConfigTool, m_action_Register, m_action_Debug_Test_1, m_action_MapId}, {});
 }
 
 bool Tolvar_MainApp::Initialize_Menu_Test()
