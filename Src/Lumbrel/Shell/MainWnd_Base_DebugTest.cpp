@@ -15,8 +15,8 @@
 #include "GC_Helper.h"
 #include "HalftoneMaskContainer.h"
 #include "LumbrelText.h"
-#include "MapId_Control.h"
 #include "MainWnd_Base_Commands.h"
+#include "MapId_Control.h"
 #include "SMaskParam.h"
 #include "TolvUIHelper.h"
 

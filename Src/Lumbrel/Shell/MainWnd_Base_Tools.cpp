@@ -6,7 +6,6 @@
 #include "PaperProperty_Ve82_Control.h"
 #include <QCursor>
 #include <QMenu>
-#include <QMetaObject>
 #include <QTimer>
 
 #include <functional>

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMetaObject>
 #include <QToolButton>
 
 #include <boost/filesystem/operations.hpp>
@@ -217,7 +216,8 @@ bool Tolvar_MainApp::MeasureHeightControl_Popup(bool acceptVisible)
     // The dialog's own switch for the button that ends it as accepted (hidden from the Tool menu).
     dialog.AcceptButton_Visible_Set(acceptVisible);
     // Every Z origin the dialog reports goes straight to the hot-parameter bar.
-    connect(&dialog, &MeasureHeightControl::ZOrigin_pulse_Changed, m_hotParamBar, &MainWnd_HotParamBar::Origin_Z_pulse_Set);
+    connect(&dialog, &MeasureHeightControl::ZOrigin_pulse_Changed, m_hotParamBar,
+            &MainWnd_HotParamBar::Origin_Z_pulse_Set);
     return dialog.exec() == QDialog::Accepted;
 }
 

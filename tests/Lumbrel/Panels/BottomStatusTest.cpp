@@ -201,7 +201,8 @@ TEST_F(BottomStatusTest, ShotWithThreeSubTanks)
 {
     CSerialize_LocalString::IdText_Set(false);
     BottomStatusTest_Settings(true, true, L"Lakeside Print Supply");
-    ASSERT_TRUE(GC_InkSensor_SubTank().VecInkTankParam_Set({{EColorCode::C, 0}, {EColorCode::M, 1}, {EColorCode::Y, 2}}));
+    ASSERT_TRUE(
+        GC_InkSensor_SubTank().VecInkTankParam_Set({{EColorCode::C, 0}, {EColorCode::M, 1}, {EColorCode::Y, 2}}));
     m_machine.status(EFallowmere::Ready);
     BottomStatus_Control bar;
     bar.resize(1100, 30);

@@ -29,9 +29,9 @@
 #include "LumbrelTestSupport.h"
 #include "MainWindowCommandsTest.h"
 #include "MeasureHeightControl.h"
-#include "QtTreeGolden.h"
 #include "NavigationButtonControl.h"
 #include "QToolBar_Custom.h"
+#include "QtTreeGolden.h"
 #include "TolvUIHelper.h"
 
 namespace
@@ -433,9 +433,8 @@ TEST_F(MainWindowMenus, TheSecondWindowShowsNoMenuAndNoToolBar)
     window->show();
     EXPECT_TRUE(window->menuBar()->actions().isEmpty());
     EXPECT_TRUE(window->findChildren<QToolBar*>().isEmpty());
-    for (const char* name :
-         {"action_MotionTest", "action_About", "action_Preference", "m_action_ConfigTool", "action_Exit",
-          "action_HeadProtectSetting", "m_action_MapId"})
+    for (const char* name : {"action_MotionTest", "action_About", "action_Preference", "m_action_ConfigTool",
+                             "action_Exit", "action_HeadProtectSetting", "m_action_MapId"})
     {
         ASSERT_NE(action(name), nullptr) << name;
         EXPECT_TRUE(action(name)->associatedWidgets().isEmpty()) << name;

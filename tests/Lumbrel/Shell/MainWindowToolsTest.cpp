@@ -12,10 +12,10 @@
 
 #include "CSerialize_AxisParam.h"
 #include "CSerialize_BasicConfig.h"
-#include "CSerialize_OptionBasic.h"
 #include "CSerialize_DPOption.h"
 #include "CSerialize_MotorParam.h"
 #include "CSerialize_NoneImportProperty.h"
+#include "CSerialize_OptionBasic.h"
 #include "CSerialize_PWCConfigTool.h"
 #include "EGeneralUnit.h"
 #include "ELanguageType.h"
@@ -23,9 +23,9 @@
 #include "JobInformation.h"
 #include "InkQuantityMainControl.h"
 #include "JobPagesTestSupport.h"
-#include "MainWnd_HotParamBar.h"
 #include "Kelmarsh.h"
 #include "MainWindowCommandsTest.h"
+#include "MainWnd_HotParamBar.h"
 #include "MeasureHeightControl.h"
 #include "PWCParam_Base.h"
 #include "PrintElement_Job.h"
@@ -302,4 +302,3 @@ INSTANTIATE_TEST_SUITE_P(Variants, MainWindowToolsBoth,
                          ::testing::Values(mainwindowcommands::EVariant::App, mainwindowcommands::EVariant::Window),
                          mainwindowcommands::Variant_Name);
 } // namespace
-

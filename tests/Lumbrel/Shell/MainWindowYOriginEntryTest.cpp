@@ -43,7 +43,8 @@ protected:
         if (record == MainWindowYOriginEntryTest_Record::Absent)
             list.erase(std::remove_if(list.begin(), list.end(), mine), list.end());
         else
-            std::find_if(list.begin(), list.end(), mine)->visible = record == MainWindowYOriginEntryTest_Record::Visible;
+            std::find_if(list.begin(), list.end(), mine)->visible =
+                record == MainWindowYOriginEntryTest_Record::Visible;
         ASSERT_TRUE(GC_Helper::DPConfig().ToolbarButtonParam_list_Set(list, false));
     }
 };
@@ -52,7 +53,8 @@ protected:
 TEST_P(MainWindowYOriginEntryTest, TheEntryFollowsTheYOriginFlagAndItsRecord)
 {
     using R = MainWindowYOriginEntryTest_Record;
-    const std::string missing = "failure: no tool-bar record " + std::to_string(static_cast<int32_t>(EToolbarButton::GotoOrigin_Y));
+    const std::string missing =
+        "failure: no tool-bar record " + std::to_string(static_cast<int32_t>(EToolbarButton::GotoOrigin_Y));
     for (const bool originEditable : {true, false})
         for (const bool printFromOrigin : {true, false})
             for (const R record : {R::Visible, R::Hidden, R::Absent})

@@ -36,8 +36,8 @@ void QtTreeGolden_Layout(std::ostringstream& out, QLayout* layout, int depth)
 {
     const std::string indent(static_cast<size_t>(depth) * 2, ' ');
     const QMargins m = layout->contentsMargins();
-    out << indent << layout->metaObject()->className() << " margins=" << m.left() << ',' << m.top() << ','
-        << m.right() << ',' << m.bottom() << " spacing=" << layout->spacing() << '\n';
+    out << indent << layout->metaObject()->className() << " margins=" << m.left() << ',' << m.top() << ',' << m.right()
+        << ',' << m.bottom() << " spacing=" << layout->spacing() << '\n';
     auto* grid = qobject_cast<QGridLayout*>(layout);
     for (int i = 0; i < layout->count(); ++i)
     {
@@ -55,8 +55,8 @@ void QtTreeGolden_Layout(std::ostringstream& out, QLayout* layout, int depth)
         else if (QLayout* inner = item->layout())
             QtTreeGolden_Layout(out, inner, itemDepth);
         else if (QSpacerItem* spacer = item->spacerItem())
-            out << std::string(static_cast<size_t>(itemDepth) * 2, ' ') << "spacer h="
-                << QtTreeGolden_Policy(spacer->sizePolicy().horizontalPolicy())
+            out << std::string(static_cast<size_t>(itemDepth) * 2, ' ')
+                << "spacer h=" << QtTreeGolden_Policy(spacer->sizePolicy().horizontalPolicy())
                 << " v=" << QtTreeGolden_Policy(spacer->sizePolicy().verticalPolicy()) << '\n';
     }
 }
