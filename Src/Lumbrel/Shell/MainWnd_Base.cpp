@@ -631,7 +631,7 @@ void MainWnd_Base::action_RemoveCurrentJob_triggered()
 
 void MainWnd_Base::m_action_Add_JobQueue_triggered()
 {
-    // Nothing may wait in this window's queue (the dialog itself looks at the facade's).
+    // Nothing may wait in the queue (the dialog looks at it again).
     PrintQueueManager_Base* manager = QueueManager_Get();
     if (manager == nullptr || manager->PrintElement_Exist(0))
     {

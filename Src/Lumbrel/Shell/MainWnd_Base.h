@@ -1,8 +1,8 @@
 #pragma once
 // What the two Qt main windows share: the job panels and the status bar, the bus relay to the UI
 // thread, the enabling of the commands by the printer status, the title, the job commands, the stored
-// window state and splitter sizes, and closing with the job cancel. The two windows differ in their
-// layout, in the print queue they use and in how they print, pause, resume and cancel.
+// window state and splitter sizes, and closing with the job cancel. Both work with the stack's one
+// print queue; the two windows differ in their layout and in how they print, pause, resume and cancel.
 #include <QMainWindow>
 
 #include <cstdint>
@@ -65,7 +65,7 @@ public:
     QAction* Action_Resume() const { return action_Resume; }
     // The prompt window while it shows what the printer waits for; null otherwise.
     Prompt_Control* PromptControl_Get() const { return m_promptControl; }
-    // The print queue this window works with; null when the window could not make its own.
+    // The print queue this window works with: the stack's (Osmiral::PrintQueueManager_get).
     virtual PrintQueueManager_Base* QueueManager_Get() const = 0;
 
     // Reloads the preview of the job list's current job when the finished preview is its file's
@@ -252,7 +252,7 @@ protected:
     virtual bool Initialize_Control() = 0;
     virtual void Initialize_Layout() = 0;
     virtual void Initialize_Focus() {}
-    // Stops the bus relay and the notifier's connections; the window's own queue goes after it.
+    // Stops the bus relay and the notifier's connections: the queue outlives the window.
     bool UnInitialize_Base();
 
     // The pieces both windows' controls are built from.
