@@ -144,7 +144,9 @@ MainWnd_Base::MainWnd_Base(QWidget* parent) : QMainWindow(parent) {}
 
 MainWnd_Base::~MainWnd_Base()
 {
-    // A variant that already released its parts leaves nothing to do here.
+    // A variant that already released its parts leaves nothing to do here; its teardown has sent the
+    // stops of held jogs (their stops are the variant's, gone by now).
+    m_jogHeld = {};
     UnInitialize_Base();
 }
 
@@ -183,6 +185,8 @@ bool MainWnd_Base::Initialize()
 bool MainWnd_Base::UnInitialize_Base()
 {
     KLOG_SCOPE();
+    // A jog still held would run on once the window is gone.
+    JogHeld_StopAll();
     // The prompt windows go while the window is whole: their end reaches its slot.
     for (Prompt_Control* prompt : findChildren<Prompt_Control*>(QString(), Qt::FindDirectChildrenOnly))
     {
@@ -499,6 +503,9 @@ QMenu* MainWnd_Base::createPopupMenu()
 void MainWnd_Base::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
+    // The release of a held key or button goes to the window that is active now.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        JogHeld_StopAll();
     if (event->type() != QEvent::WindowStateChange)
         return;
     SUIRestoreData record = GC_Helper::GeneralConfig().UIRestoreData();
@@ -723,6 +730,7 @@ bool MainWnd_Base::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_promptControl && m_promptControl != nullptr && event->type() == QEvent::Close)
         m_promptControl = nullptr;
+    JogButton_Gone(watched, event);
     return QMainWindow::eventFilter(watched, event);
 }
 
