@@ -478,7 +478,7 @@ private:
     // A panel jog start or stop: the axis's jog is no longer the window's.
     void JogHeld_Panel(ELCDDataType code);
     // A watched button that holds its jog is disabled or hidden.
-    bool JogButton_Gone(QObject* watched, QEvent* event);
+    void JogButton_Gone(QObject* watched, QEvent* event);
     std::array<SJogHeld, 4> m_jogHeld{};
     std::vector<std::pair<QAbstractButton*, EJog>> m_jogButtons;
     // The window as the queue thread reaches it, emptied under its lock when the window goes.

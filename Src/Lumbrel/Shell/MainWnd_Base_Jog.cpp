@@ -284,24 +284,22 @@ void MainWnd_Base::JogButton_Watch(QAbstractButton* button, EJog jog)
     button->installEventFilter(this);
 }
 
-bool MainWnd_Base::JogButton_Gone(QObject* watched, QEvent* event)
+void MainWnd_Base::JogButton_Gone(QObject* watched, QEvent* event)
 {
-    const bool gone = event->type() == QEvent::Hide || event->type() == QEvent::EnabledChange;
-    if (!gone)
-        return false;
+    if (event->type() != QEvent::Hide && event->type() != QEvent::EnabledChange)
+        return;
     for (const auto& [button, jog] : m_jogButtons)
     {
         if (button != watched || (event->type() == QEvent::EnabledChange && button->isEnabled()))
             continue;
         const SJogHeld& held = m_jogHeld[MainWnd_Base_Jog_HeldSlot(static_cast<int>(jog))];
         if (held.source != EJogSource::Button || held.jog != jog)
-            return false;
-        // The button lets go without the released signal, which would send the stop a second time.
+            return;
+        // The button lets go without its released signal, which would send the stop a second time.
         button->setDown(false);
         JogHeld_Stop(jog);
-        return false;
+        return;
     }
-    return false;
 }
 
 bool MainWnd_Base::Move_X_Left2Right_Distance()

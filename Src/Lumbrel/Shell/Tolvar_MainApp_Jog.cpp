@@ -135,7 +135,7 @@ bool Tolvar_MainApp::Initialize_ToolButton()
                           &MainWnd_Base::m_button_Move_Y2_Up_pressed,
                           &MainWnd_Base::m_button_Move_Y2_Up_released};
     const bool y2 = ToolButton_Make(y2Down) && ToolButton_Make(y2Up);
-    // A held button that is disabled or hidden gets no release: the window stops its jog itself.
+    // A held button that is hidden or disabled may get no release: the window stops its jog itself.
     const std::pair<QToolButton*, EJog> held[] = {
         {m_button_Move_X_Left, EJog::X_Right2Left}, {m_button_Move_X_Right, EJog::X_Left2Right},
         {m_button_Move_Y_Up, EJog::Y_Down2Up},      {m_button_Move_Y_Down, EJog::Y_Up2Down},

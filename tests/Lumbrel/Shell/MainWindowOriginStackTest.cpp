@@ -113,7 +113,7 @@ TEST_P(MainWindowOriginStackTest, SetAsOriginShowsWhatEachWindowTakes)
     }
     EXPECT_TRUE(UiTestKit::waitUntil([&] { return homings() > before; }, MainWindowOriginStackTest_Wait_ms));
     ASSERT_TRUE(ready());
-    // The reduced window's own queue ends while the stack is still up.
+    // The window goes while the stack is still up.
     m_window.reset();
 }
 
