@@ -248,7 +248,8 @@ TEST_P(MainWindowJogStackTest, AHeldKeyWhoseReleaseNeverComesStopsOnce)
     m_window.reset();
 }
 
-// Ctrl+Up held and the window closed: Y stops once while the window still stands.
+// Ctrl+Up held and the window closed: Y stops once while the window still stands; a window that
+// goes with a held jog stops it once.
 TEST_P(MainWindowJogStackTest, AHeldKeyStopsWhenTheWindowCloses)
 {
     const UiTestKit::UiMachine machine("usb3-default", UiTestKit::UiMachine::ETier::Stack);
@@ -265,6 +266,18 @@ TEST_P(MainWindowJogStackTest, AHeldKeyStopsWhenTheWindowCloses)
     EXPECT_EQ(stops(EEmuAxis::Y), before + 1);
     m_window.reset();
     EXPECT_EQ(stops(EEmuAxis::Y), before + 1);
+
+    // A window never shown (so never left) stops its held jog as it goes.
+    ASSERT_TRUE(ready());
+    if (GetParam())
+        m_window = std::make_unique<Tolvar_MainWindow>();
+    else
+        m_window = std::make_unique<Tolvar_MainApp>();
+    key(QEvent::KeyPress, Qt::Key_Down, Qt::ControlModifier);
+    ASSERT_TRUE(UiTestKit::waitUntil([] { return running(EEmuAxis::Y); }, MainWindowJogStackTest_Wait_ms));
+    m_window.reset();
+    EXPECT_TRUE(stopped(EEmuAxis::Y));
+    EXPECT_EQ(stops(EEmuAxis::Y), before + 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, MainWindowJogStackTest, ::testing::Values(false, true), MainWindowJogStackTest_Name);
