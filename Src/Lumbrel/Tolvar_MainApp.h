@@ -85,7 +85,7 @@ public:
 protected:
     bool Jog_Start(EJog jog, bool fromPanel) override;
     void Jog_Stop(EJogAxis axis, bool fromPanel) override;
-    void JogButton_Pressed(EJog jog) override;
+    bool JogButton_Pressed(EJog jog) override;
     void JogButton_Released(EJog jog) override;
     QWidget* JogKey_FocusPanel() const override { return m_navigateButtons; }
     bool GotoOrigin_X_Run() override;

@@ -8,11 +8,10 @@
 
 #include "BottomStatus_Control.h"
 #include "CCustomBoostLog.h"
-#include "CSerialize_DPConfig.h"
 #include "EFallowmere.h"
 #include "EPrintElementStatus.h"
-#include "GC_Helper.h"
 #include "Mirrowen.h"
+#include "Osmiral.h"
 #include "PS_Helper.h"
 #include "PWC_Helper.h"
 #include "PrintElement_Base.h"
@@ -20,9 +19,6 @@
 #include "PrintJobListControl.h"
 #include "PrintPreview_Control.h"
 #include "PrintQueueManager_Base.h"
-#include "PrintQueueManager_Ve1.h"
-#include "PrintQueueManager_Ve6.h"
-#include "PrintQueueManager_Ve82.h"
 #include "QCustom_Container_File.h"
 #include "QCustom_FolderBrowser.h"
 #include "QCustom_NavigateBar.h"
@@ -31,33 +27,9 @@
 #include "QCustom_StatusLamp.h"
 #include "QCustom_ToolBar.h"
 
-namespace
+PrintQueueManager_Base* Tolvar_MainWindow::QueueManager_Get() const
 {
-constexpr uint32_t Tolvar_MainWindow_QueueStop_ms = 10000;
-
-Tolvar_MainWindow::QueueMaker_t& Tolvar_MainWindow_QueueMaker()
-{
-    static Tolvar_MainWindow::QueueMaker_t maker = nullptr;
-    return maker;
-}
-} // namespace
-
-std::unique_ptr<PrintQueueManager_Base> Tolvar_MainWindow::PrintQueueManager_ByStyle(int32_t printerStyle)
-{
-    switch (printerStyle)
-    {
-    case 6:
-        return std::make_unique<PrintQueueManager_Ve6>();
-    case 11:
-        return std::make_unique<PrintQueueManager_Ve82>();
-    default:
-        return std::make_unique<PrintQueueManager_Ve1>();
-    }
-}
-
-void Tolvar_MainWindow::QueueMaker_Set(QueueMaker_t maker)
-{
-    Tolvar_MainWindow_QueueMaker() = maker;
+    return &Osmiral::PrintQueueManager_get();
 }
 
 Tolvar_MainWindow::Tolvar_MainWindow(QWidget* parent) : MainWnd_Base(parent)
@@ -73,12 +45,8 @@ Tolvar_MainWindow::~Tolvar_MainWindow()
 void Tolvar_MainWindow::UnInitialize()
 {
     KLOG_SCOPE();
+    // The stack's queue goes on; only the window's connections to it end here.
     UnInitialize_Base();
-    if (!m_queueManager)
-        return;
-    if (!m_queueManager->StopAndWaitExit(Tolvar_MainWindow_QueueStop_ms))
-        KLOG(Error) << "failure: the print queue does not end";
-    m_queueManager.reset();
 }
 
 void Tolvar_MainWindow::Initialize_Actions()
@@ -119,28 +87,9 @@ bool Tolvar_MainWindow::Initialize_Control()
     m_jobList->hide();
     JobPanels_PrintElement_Set(m_jobList->CurrentPrintElement_Get());
     Initialize_BottomStatus(m_centralWidget);
-    if (!Initialize_QueueManager_Start() || !Initialize_Control_PrintQueueManager())
+    if (!Initialize_Control_PrintQueueManager())
     {
         KLOG(Error) << "failure: the print queue is not set up";
-        return false;
-    }
-    return true;
-}
-
-bool Tolvar_MainWindow::Initialize_QueueManager_Start()
-{
-    KLOG_SCOPE();
-    const int32_t style = GC_Helper::DPConfig().CommonData().PrinterStyle;
-    const QueueMaker_t maker = Tolvar_MainWindow_QueueMaker();
-    m_queueManager = maker != nullptr ? maker(style) : PrintQueueManager_ByStyle(style);
-    if (!m_queueManager)
-    {
-        KLOG(Error) << "failure: no print queue for printer style " << style;
-        return false;
-    }
-    if (!m_queueManager->Create() || !m_queueManager->Start("PrintQueueManager"))
-    {
-        KLOG(Error) << "failure: the print queue does not start";
         return false;
     }
     return true;
@@ -222,11 +171,12 @@ bool Tolvar_MainWindow::action_PrintJob_triggered()
         KLOG(Error) << "failure: no job is selected";
         return false;
     }
+    PrintQueueManager_Base* queue = QueueManager_Get();
     for (const auto& job : jobs)
     {
         if (!job)
             continue;
-        if (m_queueManager == nullptr || !m_queueManager->PrintElement_Add(job))
+        if (!queue->PrintElement_Add(job))
         {
             KLOG(Error) << "failure: the print queue refuses a job";
             return false;
@@ -265,8 +215,8 @@ void Tolvar_MainWindow::Cancel()
 {
     if (PS_Helper::Fallowmere_Get() == EFallowmere::Clean)
         PWC_Helper::CleanProcessor_Abort();
-    else if (m_queueManager)
-        m_queueManager->CancelAllJob();
+    else
+        QueueManager_Get()->CancelAllJob();
 }
 
 bool Tolvar_MainWindow::Pause_Run()

@@ -1,7 +1,7 @@
 #pragma once
 // The reduced Qt main window: the custom tool bar over the hot-parameter bar, the navigation bar with
 // the status lamp beside the file container, and the status bar. It builds no menus and no jog
-// buttons, and runs a print queue of its own from its set-up to its end.
+// buttons. Like the complete window it works with the one print queue of the stack, which outlives it.
 #include "MainWnd_Base.h"
 #include "MainWnd_HotParamBar.h"
 
@@ -19,17 +19,10 @@ class Tolvar_MainWindow : public MainWnd_Base
     Q_OBJECT
 
 public:
-    // The window's queue for a printer style (EPrinterStyle), not started: 6 and 11 have their own,
-    // every other style the general one.
-    static std::unique_ptr<PrintQueueManager_Base> PrintQueueManager_ByStyle(int32_t printerStyle);
-    // Test hook: the window makes its queue with this in place of the style table (null: the table).
-    using QueueMaker_t = std::unique_ptr<PrintQueueManager_Base> (*)(int32_t printerStyle);
-    static void QueueMaker_Set(QueueMaker_t maker);
-
     explicit Tolvar_MainWindow(QWidget* parent = nullptr);
     ~Tolvar_MainWindow() override;
 
-    PrintQueueManager_Base* QueueManager_Get() const override { return m_queueManager.get(); }
+    PrintQueueManager_Base* QueueManager_Get() const override;
     QCustom_ToolBar* ToolBar_Get() const { return m_toolBar; }
     QCustom_Container_File* Container_File_Get() const { return m_container_File; }
 
@@ -64,7 +57,6 @@ private:
     bool Initialize_layout_ToolBar_importantSettingControl();
     bool Initialize_layout_NavigateBar_StatusLamp();
     bool Initialize_container_file();
-    bool Initialize_QueueManager_Start();
     void UnInitialize();
 
     QCustom_ToolBar* m_toolBar = nullptr;
@@ -76,13 +68,12 @@ private:
     QCustom_Container_File* m_container_File = nullptr;
     QWidget* m_toolBarBox = nullptr;
     QWidget* m_navigateBox = nullptr;
-    std::unique_ptr<PrintQueueManager_Base> m_queueManager;
 
     // ---- Jogs and origins (Tolvar_MainWindow_Jog.cpp): the jog-button slots are the base's ----
 protected:
     bool Jog_Start(EJog jog, bool fromPanel) override;
     void Jog_Stop(EJogAxis axis, bool fromPanel) override;
-    void JogButton_Pressed(EJog jog) override;
+    bool JogButton_Pressed(EJog jog) override;
     void JogButton_Released(EJog jog) override;
     QWidget* JogKey_FocusPanel() const override { return m_hotParamBar; }
     bool GotoOrigin_X_Run() override { return GotoOrigin_X(); }

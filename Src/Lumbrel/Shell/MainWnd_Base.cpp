@@ -129,7 +129,9 @@ MainWnd_Base::MainWnd_Base(QWidget* parent) : QMainWindow(parent) {}
 
 MainWnd_Base::~MainWnd_Base()
 {
-    // A variant that already released its parts leaves nothing to do here.
+    // A variant that already released its parts leaves nothing to do here; its teardown has sent the
+    // stops of held jogs (their stops are the variant's, gone by now).
+    m_jogHeld = {};
     UnInitialize_Base();
 }
 
@@ -167,6 +169,8 @@ bool MainWnd_Base::Initialize()
 bool MainWnd_Base::UnInitialize_Base()
 {
     KLOG_SCOPE();
+    // A jog still held would run on once the window is gone.
+    JogHeld_StopAll();
     // The prompt windows go while the window is whole: their end reaches its slot.
     for (Prompt_Control* prompt : findChildren<Prompt_Control*>(QString(), Qt::FindDirectChildrenOnly))
     {
@@ -480,6 +484,9 @@ QMenu* MainWnd_Base::createPopupMenu()
 void MainWnd_Base::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
+    // The release of a held key or button goes to the window that is active now.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        JogHeld_StopAll();
     if (event->type() != QEvent::WindowStateChange)
         return;
     SUIRestoreData record = GC_Helper::GeneralConfig().UIRestoreData();
@@ -612,7 +619,7 @@ void MainWnd_Base::action_RemoveCurrentJob_triggered()
 
 void MainWnd_Base::m_action_Add_JobQueue_triggered()
 {
-    // Nothing may wait in this window's queue (the dialog itself looks at the facade's).
+    // Nothing may wait in the queue (the dialog looks at it again).
     PrintQueueManager_Base* manager = QueueManager_Get();
     if (manager == nullptr || manager->PrintElement_Exist(0))
     {
@@ -704,6 +711,7 @@ bool MainWnd_Base::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_promptControl && m_promptControl != nullptr && event->type() == QEvent::Close)
         m_promptControl = nullptr;
+    JogButton_Gone(watched, event);
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // What the two Qt main windows share: the job panels and the status bar, the bus relay to the UI
 // thread, the enabling of the commands by the printer status, the title, the job commands, the stored
-// window state and splitter sizes, and closing with the job cancel. The two windows differ in their
-// layout, in the print queue they use and in how they print, pause, resume and cancel.
+// window state and splitter sizes, and closing with the job cancel. Both work with the stack's one
+// print queue; the two windows differ in their layout and in how they print, pause, resume and cancel.
 #include <QMainWindow>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -20,6 +21,7 @@ class PrintJobInfo_Control;
 class PrintJobListControl;
 class PrintPreview_Control;
 class PrintQueueManager_Base;
+class QAbstractButton;
 class QAction;
 class QKeyEvent;
 class QSplitter;
@@ -66,7 +68,7 @@ public:
     QAction* Action_Resume() const { return action_Resume; }
     // The prompt window while it shows what the printer waits for; null otherwise.
     Prompt_Control* PromptControl_Get() const { return m_promptControl; }
-    // The print queue this window works with; null when the window could not make its own.
+    // The print queue this window works with: the stack's (Osmiral::PrintQueueManager_get).
     virtual PrintQueueManager_Base* QueueManager_Get() const = 0;
 
     // Reloads the preview of the job list's current job when the finished preview is its file's
@@ -258,7 +260,7 @@ protected:
     virtual bool Initialize_Control() = 0;
     virtual void Initialize_Layout() = 0;
     virtual void Initialize_Focus() {}
-    // Stops the bus relay and the notifier's connections; the window's own queue goes after it.
+    // Stops the bus relay and the notifier's connections: the queue outlives the window.
     bool UnInitialize_Base();
 
     // The pieces both windows' controls are built from.
@@ -367,18 +369,18 @@ public slots:
     bool m_button_Move_Y2_Down_released();
     // The X, Y and Z jog buttons held down and let go (the reduced window has no buttons: its slots
     // are reached through the meta-object, the keys and the operator panel).
-    void m_button_Move_X_Left_pressed() { JogButton_Pressed(EJog::X_Right2Left); }
-    void m_button_Move_X_Right_pressed() { JogButton_Pressed(EJog::X_Left2Right); }
-    void m_button_Move_X_Left_released() { JogButton_Released(EJog::X_Right2Left); }
-    void m_button_Move_X_Right_released() { JogButton_Released(EJog::X_Left2Right); }
-    void m_button_Move_Y_Up_pressed() { JogButton_Pressed(EJog::Y_Down2Up); }
-    void m_button_Move_Y_Down_pressed() { JogButton_Pressed(EJog::Y_Up2Down); }
-    void m_button_Move_Y_Up_released() { JogButton_Released(EJog::Y_Down2Up); }
-    void m_button_Move_Y_Down_released() { JogButton_Released(EJog::Y_Up2Down); }
-    void m_button_Move_Z_Up_pressed() { JogButton_Pressed(EJog::Z_Down2Up); }
-    void m_button_Move_Z_Down_pressed() { JogButton_Pressed(EJog::Z_Up2Down); }
-    void m_button_Move_Z_Up_released() { JogButton_Released(EJog::Z_Down2Up); }
-    void m_button_Move_Z_Down_released() { JogButton_Released(EJog::Z_Up2Down); }
+    void m_button_Move_X_Left_pressed() { JogButton_Press(EJog::X_Right2Left); }
+    void m_button_Move_X_Right_pressed() { JogButton_Press(EJog::X_Left2Right); }
+    void m_button_Move_X_Left_released() { JogButton_Release(EJog::X_Right2Left); }
+    void m_button_Move_X_Right_released() { JogButton_Release(EJog::X_Left2Right); }
+    void m_button_Move_Y_Up_pressed() { JogButton_Press(EJog::Y_Down2Up); }
+    void m_button_Move_Y_Down_pressed() { JogButton_Press(EJog::Y_Up2Down); }
+    void m_button_Move_Y_Up_released() { JogButton_Release(EJog::Y_Down2Up); }
+    void m_button_Move_Y_Down_released() { JogButton_Release(EJog::Y_Up2Down); }
+    void m_button_Move_Z_Up_pressed() { JogButton_Press(EJog::Z_Down2Up); }
+    void m_button_Move_Z_Down_pressed() { JogButton_Press(EJog::Z_Up2Down); }
+    void m_button_Move_Z_Up_released() { JogButton_Release(EJog::Z_Down2Up); }
+    void m_button_Move_Z_Down_released() { JogButton_Release(EJog::Z_Up2Down); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -405,9 +407,11 @@ protected:
     virtual bool Jog_Start(EJog jog, bool fromPanel) = 0;
     virtual void Jog_Stop(EJogAxis axis, bool fromPanel) = 0;
     // A jog button's press and release: the key's jog, but for Z, whose buttons leave the panel's
-    // move-key flag alone.
-    virtual void JogButton_Pressed(EJog jog) = 0;
+    // move-key flag alone. True when the press started the jog.
+    virtual bool JogButton_Pressed(EJog jog) = 0;
     virtual void JogButton_Released(EJog jog) = 0;
+    // A jog button of this window that may hold a jog (its release may then never come: see below).
+    void JogButton_Watch(QAbstractButton* button, EJog jog);
     // The axis an X, Y or Z jog runs on (the Y2 jogs stop on their own).
     static EJogAxis Jog_Axis(EJog jog);
     // The panel that takes the keyboard focus with Ctrl and a key.
@@ -450,6 +454,37 @@ protected:
 private:
     QAction* Origin_Action_Make(int32_t textId, const char* axis, const char* icon);
     bool HotFolder_Take(const std::wstring& file);
+
+    // The jog that this window's own key or button started on each axis (X, Y, Z, Y2) and that no stop
+    // has ended since. Its release may never reach the window (the operator went to another window, a
+    // box took the input, the button went away, the window closed): then the window sends that
+    // release's stop itself, once. The operator panel's jogs are not the window's: their stop comes as
+    // the panel's own message.
+    enum class EJogSource
+    {
+        None,
+        Key,
+        Button,
+    };
+    struct SJogHeld
+    {
+        EJogSource source = EJogSource::None;
+        EJog jog = EJog::X_Right2Left;
+    };
+    void JogKey_Start(EJog jog);
+    void JogButton_Press(EJog jog);
+    void JogButton_Release(EJog jog);
+    void JogHeld_Set(EJog jog, EJogSource source);
+    void JogHeld_Forget(EJog jog);
+    // Sends the stop of the axis's remembered jog, if any, and forgets it.
+    void JogHeld_Stop(EJog jog);
+    void JogHeld_StopAll();
+    // A panel jog start or stop: the axis's jog is no longer the window's.
+    void JogHeld_Panel(ELCDDataType code);
+    // A watched button that holds its jog is disabled or hidden.
+    void JogButton_Gone(QObject* watched, QEvent* event);
+    std::array<SJogHeld, 4> m_jogHeld{};
+    std::vector<std::pair<QAbstractButton*, EJog>> m_jogButtons;
     // The window as the queue thread reaches it, emptied under its lock when the window goes.
     struct SHotFolderTarget;
     std::shared_ptr<SHotFolderTarget> m_hotFolderTarget;

@@ -176,6 +176,13 @@ bool MainWnd_Base::m_action_generateRipFile_triggered()
         KLOG(Error) << "failure: the producer does not end";
         return false;
     }
+    // An ended producer need not have written its file (the path may not be creatable).
+    if (!producer.CustomSuccess_Get())
+    {
+        KLOG(Error) << "failure: the producer ended without writing the whole file";
+        TolvUIHelper::MsgBox_Failure(this);
+        return false;
+    }
     TolvUIHelper::MsgBox_Success(this);
     return true;
 }

@@ -3,6 +3,7 @@
 // panel. The variants decide which procedure a key's jog runs.
 #include "MainWnd_Base.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QMenu>
 
@@ -12,6 +13,7 @@
 #include "CSerialize_MotorParam.h"
 #include "EDirectionGeneral.h"
 #include "EFallowmere.h"
+#include "ELCDDataType.h"
 #include "ELocationType_X.h"
 #include "EScanDirection_Y.h"
 #include "EScanDirection_Z.h"
@@ -85,6 +87,12 @@ bool MainWnd_Base_Jog_Step_X(ELocationType_X towards)
     return true;
 }
 
+// The slot of an axis in the window's remembered jogs: X, Y, Z, Y2.
+size_t MainWnd_Base_Jog_HeldSlot(int jog)
+{
+    return static_cast<size_t>(jog) / 2;
+}
+
 bool MainWnd_Base_Jog_CtrlOnly(const QKeyEvent* event)
 {
     const Qt::KeyboardModifiers held = event->modifiers();
@@ -154,24 +162,144 @@ bool MainWnd_Base::Move_Y2_Stop()
 
 bool MainWnd_Base::m_button_Move_Y2_Up_pressed()
 {
-    Move_Y2_Down2Up_Start();
+    JogButton_Press(EJog::Y2_Down2Up);
     return true;
 }
 
 bool MainWnd_Base::m_button_Move_Y2_Down_pressed()
 {
-    Move_Y2_Up2Down_Start();
+    JogButton_Press(EJog::Y2_Up2Down);
     return true;
 }
 
 bool MainWnd_Base::m_button_Move_Y2_Up_released()
 {
-    return Move_Y2_Stop();
+    JogButton_Release(EJog::Y2_Down2Up);
+    return true;
 }
 
 bool MainWnd_Base::m_button_Move_Y2_Down_released()
 {
-    return Move_Y2_Stop();
+    JogButton_Release(EJog::Y2_Up2Down);
+    return true;
+}
+
+void MainWnd_Base::JogButton_Press(EJog jog)
+{
+    bool started = false;
+    if (jog == EJog::Y2_Down2Up)
+        started = Move_Y2_Down2Up_Start();
+    else if (jog == EJog::Y2_Up2Down)
+        started = Move_Y2_Up2Down_Start();
+    else
+        started = JogButton_Pressed(jog);
+    if (started)
+        JogHeld_Set(jog, EJogSource::Button);
+}
+
+void MainWnd_Base::JogButton_Release(EJog jog)
+{
+    // A release without a remembered jog still sends its stop.
+    JogHeld_Forget(jog);
+    if (jog == EJog::Y2_Down2Up || jog == EJog::Y2_Up2Down)
+        Move_Y2_Stop();
+    else
+        JogButton_Released(jog);
+}
+
+void MainWnd_Base::JogKey_Start(EJog jog)
+{
+    if (Jog_Start(jog, false))
+        JogHeld_Set(jog, EJogSource::Key);
+}
+
+void MainWnd_Base::JogHeld_Set(EJog jog, EJogSource source)
+{
+    m_jogHeld[MainWnd_Base_Jog_HeldSlot(static_cast<int>(jog))] = {source, jog};
+}
+
+void MainWnd_Base::JogHeld_Forget(EJog jog)
+{
+    m_jogHeld[MainWnd_Base_Jog_HeldSlot(static_cast<int>(jog))] = {};
+}
+
+void MainWnd_Base::JogHeld_Stop(EJog jog)
+{
+    const SJogHeld held = m_jogHeld[MainWnd_Base_Jog_HeldSlot(static_cast<int>(jog))];
+    if (held.source == EJogSource::None)
+        return;
+    KLOG_SCOPE();
+    KLOG(Info) << "the release of jog " << static_cast<int>(held.jog) << " did not come: stopped";
+    // Exactly what the matching release does.
+    if (held.source == EJogSource::Key)
+    {
+        JogHeld_Forget(held.jog);
+        Jog_Stop(Jog_Axis(held.jog), false);
+    }
+    else
+    {
+        JogButton_Release(held.jog);
+    }
+}
+
+void MainWnd_Base::JogHeld_StopAll()
+{
+    for (const EJog jog : {EJog::X_Right2Left, EJog::Y_Down2Up, EJog::Z_Down2Up, EJog::Y2_Down2Up})
+        JogHeld_Stop(jog);
+}
+
+void MainWnd_Base::JogHeld_Panel(ELCDDataType code)
+{
+    using L = ELCDDataType;
+    switch (code)
+    {
+    case L::Move_Right2Left_Start:
+    case L::Move_Right2Left_Stop:
+    case L::Move_Left2Right_Start:
+    case L::Move_Left2Right_Stop:
+        JogHeld_Forget(EJog::X_Right2Left);
+        break;
+    case L::Move_Down2Up_Start:
+    case L::Move_Down2Up_Stop:
+    case L::Move_Up2Down_Start:
+    case L::Move_Up2Down_Stop:
+        JogHeld_Forget(EJog::Y_Down2Up);
+        break;
+    case L::Move_Z_Down2Up_Start:
+    case L::Move_Z_Down2Up_Stop:
+    case L::Move_Z_Up2Down_Start:
+    case L::Move_Z_Up2Down_Stop:
+        JogHeld_Forget(EJog::Z_Down2Up);
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWnd_Base::JogButton_Watch(QAbstractButton* button, EJog jog)
+{
+    if (button == nullptr)
+        return;
+    m_jogButtons.emplace_back(button, jog);
+    button->installEventFilter(this);
+}
+
+void MainWnd_Base::JogButton_Gone(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Hide && event->type() != QEvent::EnabledChange)
+        return;
+    for (const auto& [button, jog] : m_jogButtons)
+    {
+        if (button != watched || (event->type() == QEvent::EnabledChange && button->isEnabled()))
+            continue;
+        const SJogHeld& held = m_jogHeld[MainWnd_Base_Jog_HeldSlot(static_cast<int>(jog))];
+        if (held.source != EJogSource::Button || held.jog != jog)
+            return;
+        // The button lets go without its released signal, which would send the stop a second time.
+        button->setDown(false);
+        JogHeld_Stop(jog);
+        return;
+    }
 }
 
 bool MainWnd_Base::Move_X_Left2Right_Distance()
@@ -204,22 +332,22 @@ bool MainWnd_Base::keyPressEvent_Control_Key(QKeyEvent* event)
     switch (event->key())
     {
     case Qt::Key_Left:
-        Jog_Start(EJog::X_Right2Left, false);
+        JogKey_Start(EJog::X_Right2Left);
         break;
     case Qt::Key_Right:
-        Jog_Start(EJog::X_Left2Right, false);
+        JogKey_Start(EJog::X_Left2Right);
         break;
     case Qt::Key_Up:
-        Jog_Start(EJog::Y_Down2Up, false);
+        JogKey_Start(EJog::Y_Down2Up);
         break;
     case Qt::Key_Down:
-        Jog_Start(EJog::Y_Up2Down, false);
+        JogKey_Start(EJog::Y_Up2Down);
         break;
     case Qt::Key_PageUp:
-        Jog_Start(EJog::Z_Down2Up, false);
+        JogKey_Start(EJog::Z_Down2Up);
         break;
     case Qt::Key_PageDown:
-        Jog_Start(EJog::Z_Up2Down, false);
+        JogKey_Start(EJog::Z_Up2Down);
         break;
     default:
         break;
@@ -246,14 +374,17 @@ void MainWnd_Base::keyReleaseEvent(QKeyEvent* event)
     {
     case Qt::Key_Left:
     case Qt::Key_Right:
+        JogHeld_Forget(EJog::X_Right2Left);
         Jog_Stop(EJogAxis::X, false);
         break;
     case Qt::Key_Up:
     case Qt::Key_Down:
+        JogHeld_Forget(EJog::Y_Down2Up);
         Jog_Stop(EJogAxis::Y, false);
         break;
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
+        JogHeld_Forget(EJog::Z_Down2Up);
         Jog_Stop(EJogAxis::Z, false);
         break;
     default:

@@ -111,6 +111,7 @@ bool MainWnd_Base::Process_LcdKeyNotify(ELCDDataType code)
 {
     KLOG_SCOPE();
     using L = ELCDDataType;
+    JogHeld_Panel(code);
     const EPrintType pattern = MainWnd_Base_LcdKey_Pattern(code);
     if (pattern != EPrintType::None)
     {

@@ -135,7 +135,17 @@ bool Tolvar_MainApp::Initialize_ToolButton()
                           nullptr,
                           &MainWnd_Base::m_button_Move_Y2_Up_pressed,
                           &MainWnd_Base::m_button_Move_Y2_Up_released};
-    if (!ToolButton_Make(y2Down) || !ToolButton_Make(y2Up))
+    const bool y2 = ToolButton_Make(y2Down) && ToolButton_Make(y2Up);
+    // A held button that is hidden or disabled may get no release: the window stops its jog itself.
+    const std::pair<QToolButton*, EJog> held[] = {
+        {m_button_Move_X_Left, EJog::X_Right2Left}, {m_button_Move_X_Right, EJog::X_Left2Right},
+        {m_button_Move_Y_Up, EJog::Y_Down2Up},      {m_button_Move_Y_Down, EJog::Y_Up2Down},
+        {m_button_Move_Z_Up, EJog::Z_Down2Up},      {m_button_Move_Z_Down, EJog::Z_Up2Down},
+        {m_button_Move_Y2_Up, EJog::Y2_Down2Up},    {m_button_Move_Y2_Down, EJog::Y2_Up2Down},
+    };
+    for (const auto& [button, jog] : held)
+        JogButton_Watch(button, jog);
+    if (!y2)
     {
         KLOG(Error) << "failure: the Y2 jog buttons are not made";
         return false;
@@ -163,14 +173,13 @@ void Tolvar_MainApp::Fallowmere_Enable_Jog(EFallowmere status)
 
 // X and Y run as their keys do; Z through the facade without the panel's flag, and the Z-down
 // button's release stops the motor itself.
-void Tolvar_MainApp::JogButton_Pressed(EJog jog)
+bool Tolvar_MainApp::JogButton_Pressed(EJog jog)
 {
     if (jog == EJog::Z_Down2Up)
-        Osmiral::Move_Z_Down2Up_Start(true);
-    else if (jog == EJog::Z_Up2Down)
-        Osmiral::Move_Z_Up2Down_Start(true);
-    else
-        Jog_Start(jog, false);
+        return Osmiral::Move_Z_Down2Up_Start(true);
+    if (jog == EJog::Z_Up2Down)
+        return Osmiral::Move_Z_Up2Down_Start(true);
+    return Jog_Start(jog, false);
 }
 
 void Tolvar_MainApp::JogButton_Released(EJog jog)

@@ -40,14 +40,13 @@ bool Tolvar_MainWindow::Move_Z_Down2Up_Start(bool switchStatus)
 }
 
 // The Z buttons leave the panel's flag alone.
-void Tolvar_MainWindow::JogButton_Pressed(EJog jog)
+bool Tolvar_MainWindow::JogButton_Pressed(EJog jog)
 {
     if (jog == EJog::Z_Down2Up)
-        Move_Z_Down2Up_Start(true);
-    else if (jog == EJog::Z_Up2Down)
-        Move_Z_Up2Down_Start(true);
-    else
-        Jog_Start(jog, false);
+        return Move_Z_Down2Up_Start(true);
+    if (jog == EJog::Z_Up2Down)
+        return Move_Z_Up2Down_Start(true);
+    return Jog_Start(jog, false);
 }
 
 void Tolvar_MainWindow::JogButton_Released(EJog jog)

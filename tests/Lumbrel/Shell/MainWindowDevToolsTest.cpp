@@ -13,6 +13,7 @@
 #include "CRipFileProducer_Data.h"
 #include "CSerialize_DPConfig.h"
 #include "GC_Helper.h"
+#include "LocalStringEarlierMap.h"
 #include "MainWindowCommandsTest.h"
 #include "SettingsTestSupport.h"
 #include "Tessaline.h"
@@ -228,6 +229,24 @@ TEST_F(MainWindowDevTools, AnUnreadableXmlFileEndsTheTool)
     EXPECT_TRUE(UiTestKit::modalsSeen().empty());
 }
 
+// "Generate Rip File" into a folder that is not there: the producer ends without a file, and the
+// entry says so (failure box, false, logged) instead of the success box.
+TEST_P(MainWindowDevToolsBoth, GeneratingARipFileThatCannotBeWrittenShowsTheFailureBox)
+{
+    CRipFileProducer_Data::Height_Test_Set(64);
+    const MainWindowDevTools_fs::path file = MainWindowDevTools_fs::current_path() / "missing" / "Test.prn";
+    MainWnd_Base::GenerateRipFile_Path_Override(file.wstring());
+    MainWnd_Base* window = make();
+    UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, UiTestKit::closeWith(IDOK));
+    const settingstest::CErrorLogMark errors;
+    EXPECT_FALSE(window->m_action_generateRipFile_triggered());
+    ASSERT_EQ(UiTestKit::modalsSeen().size(), 1u);
+    EXPECT_EQ(UiTestKit::modalsSeen()[0].text, LocalStringEarlierMap::StringResource(148));
+    EXPECT_NE(UiTestKit::modalsSeen()[0].text, LocalStringEarlierMap::StringResource(412));
+    EXPECT_TRUE(errors.Has("failure: the producer ended without writing the whole file")) << errors.Text();
+    EXPECT_FALSE(MainWindowDevTools_fs::exists(file));
+}
+
 // "Generate Rip File" returns after the producer has ended: the success box sees the whole file.
 TEST_P(MainWindowDevToolsBoth, GeneratingARipFileShowsSuccessOnlyOnceTheFileIsWhole)
 {
@@ -242,6 +261,8 @@ TEST_P(MainWindowDevToolsBoth, GeneratingARipFileShowsSuccessOnlyOnceTheFileIsWh
     });
     EXPECT_TRUE(window->m_action_generateRipFile_triggered());
     EXPECT_EQ(UiTestKit::modalsPending(), 0u);
+    ASSERT_EQ(UiTestKit::modalsSeen().size(), 1u);
+    EXPECT_EQ(UiTestKit::modalsSeen()[0].text, LocalStringEarlierMap::StringResource(412));
     ASSERT_TRUE(MainWindowDevTools_fs::exists(file));
     EXPECT_GT(sizeAtBox, 48u);
     EXPECT_EQ(sizeAtBox, MainWindowDevTools_fs::file_size(file));

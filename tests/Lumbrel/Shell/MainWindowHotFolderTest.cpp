@@ -1,6 +1,6 @@
 // Hot-folder printing in the two Qt main windows over the settings tier and a holding queue: what a
-// search request (bus 40) and a named file (bus 41) put into the job list and the window's queue, and
-// a printed job's removal, raised on another thread as the queue raises it.
+// search request (bus 40) and a named file (bus 41) put into the job list and the stack's queue, and
+// a printed job's removal, raised on that queue's notifier on another thread as the queue raises it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -70,10 +70,10 @@ protected:
                                             static_cast<int>(text.size() * 2)));
     }
     static bool listed(const fs::path& path) { return Osmiral::PrintElementManager_get().Exist_File(path.wstring()); }
-    // The elements waiting in the window's queue, taken out.
-    int queued() const
+    // The elements waiting in the stack's queue, taken out.
+    static int queued()
     {
-        auto* holding = dynamic_cast<mainwindowtest::CCountingQueue*>(m_window->QueueManager_Get());
+        auto* holding = dynamic_cast<mainwindowtest::CCountingQueue*>(&Osmiral::PrintQueueManager_get());
         int count = 0;
         while (holding != nullptr && holding->Next())
             ++count;
@@ -162,7 +162,7 @@ TEST_P(MainWindowHotFolderTest, PrintedJobLeavesTheListAndWithModeOneTheDisk)
     const auto kept = element(second);
     ASSERT_TRUE(printed);
     ASSERT_TRUE(kept);
-    PrintQueueManager_Base* queue = m_window->QueueManager_Get();
+    PrintQueueManager_Base* queue = &Osmiral::PrintQueueManager_get();
     std::thread([&] {
         queue->Notify_Get().invoke_HotFolderFilePrintCompleted(printed, EJobTaskRemove::Remove_DeleteFile);
         queue->Notify_Get().invoke_HotFolderFilePrintCompleted(kept, EJobTaskRemove::Remove_KeepFile);

@@ -36,6 +36,7 @@
 #include "Pemberlin.h"
 #include "PrintElementManager.h"
 #include "PrintElement_Job.h"
+#include "PrintElement_Queue.h"
 #include "PrintJobListControl.h"
 #include "SettingsTestSupport.h"
 #include "Tolvar_MainApp.h"
@@ -61,7 +62,8 @@ protected:
 
     bool second() const { return GetParam(); }
     PrintJobListControl* list() const { return m_window->JobList_Get(); }
-    PrintQueueManager_Base* queue() const { return m_window->QueueManager_Get(); }
+    // The stack's queue, which both windows hand their jobs to.
+    static PrintQueueManager_Base* queue() { return &Osmiral::PrintQueueManager_get(); }
     static std::wstring file(const std::string& name)
     {
         const auto made = jobpagestest::Job_Make(name);
@@ -130,9 +132,11 @@ TEST_P(MainWindowJobsTest, AddingFilesStopsAtTheFirstRefusedFile)
 }
 
 // The job queue: refused with the failure box while the list is empty; otherwise the loop-count
-// dialog hands the whole list to the window's queue; refused again while that waits.
-TEST_P(MainWindowJobsTest, TheJobQueueGoesToTheWindowsQueue)
+// dialog hands the whole list, in order, with its loop count to the stack's queue; refused again
+// while that waits.
+TEST_P(MainWindowJobsTest, TheJobQueueGoesToTheStacksQueue)
 {
+    EXPECT_EQ(m_window->QueueManager_Get(), queue());
     UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, UiTestKit::closeWith(IDOK));
     m_window->Action_Add_JobQueue()->trigger();
     EXPECT_EQ(UiTestKit::modalsSeen().size(), 1u);
@@ -145,10 +149,12 @@ TEST_P(MainWindowJobsTest, TheJobQueueGoesToTheWindowsQueue)
     dialogs[0]->LoopCount_SpinBox()->setValue(3);
     QTest::mouseClick(dialogs[0]->Print_Button(), Qt::LeftButton);
     EXPECT_TRUE(queue()->PrintElement_Exist(0));
+    EXPECT_EQ(queue()->JobElement_Queue_Get().LoopCount_Get(), 3);
 
     UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, UiTestKit::closeWith(IDOK));
     m_window->Action_Add_JobQueue()->trigger();
     EXPECT_EQ(UiTestKit::modalsSeen().size(), 2u);
+    EXPECT_EQ(queued(), (std::vector<Element>{all[0], all[1], all[0], all[1], all[0], all[1]}));
 }
 
 // Printing the selection: the second window tests the current job only, the first every selected
@@ -177,8 +183,8 @@ TEST_P(MainWindowJobsTest, PrintingTheSelectionChecksTheJobsIdle)
     EXPECT_FALSE(m_window->action_PrintJob_triggered());
 }
 
-// Cancel asks first (No changes nothing); in a cleaning run the second window aborts the clean and
-// keeps the queue. The bus's cancel request asks nothing.
+// Cancel asks first (No changes nothing, Yes cancels the stack queue's jobs); in a cleaning run it
+// aborts the clean and keeps the queue. The bus's cancel request asks nothing.
 TEST_P(MainWindowJobsTest, CancelAsksAndTheBusRequestDoesNot)
 {
     const std::vector<Element> all = jobs({"c1.prn"});
@@ -190,22 +196,19 @@ TEST_P(MainWindowJobsTest, CancelAsksAndTheBusRequestDoesNot)
     EXPECT_EQ(UiTestKit::modalsSeen()[0].text, L"S52 ?");
     EXPECT_EQ(mainwindowtest::CancelAll_Count(queue()), 0);
 
-    if (second())
-    {
-        m_machine.status(EFallowmere::Clean);
-        UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, UiTestKit::clickButtonAnswer(L"&Yes"));
-        m_window->Action_Cancel()->trigger();
-        EXPECT_EQ(mainwindowtest::CancelAll_Count(queue()), 0);
-        m_machine.status(EFallowmere::Printing);
-        CM_Helper::post_message(EBrannochId::Print_Cancel, nullptr, 0);
-        EXPECT_EQ(mainwindowtest::CancelAll_Count(queue()), 1);
-    }
-    else
-    {
-        // The facade's cancel runs for the bus's request, without a question.
-        CM_Helper::post_message(EBrannochId::Print_Cancel, nullptr, 0);
-        EXPECT_EQ(UiTestKit::modalsSeen().size(), 1u);
-    }
+    UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, UiTestKit::clickButtonAnswer(L"&Yes"));
+    m_window->Action_Cancel()->trigger();
+    EXPECT_EQ(mainwindowtest::CancelAll_Count(queue()), 1);
+
+    m_machine.status(EFallowmere::Clean);
+    UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, UiTestKit::clickButtonAnswer(L"&Yes"));
+    m_window->Action_Cancel()->trigger();
+    EXPECT_EQ(mainwindowtest::CancelAll_Count(queue()), 1);
+
+    m_machine.status(EFallowmere::Printing);
+    CM_Helper::post_message(EBrannochId::Print_Cancel, nullptr, 0);
+    EXPECT_EQ(mainwindowtest::CancelAll_Count(queue()), 2);
+    EXPECT_EQ(UiTestKit::modalsSeen().size(), 3u);
 }
 
 // A finished preview of the current job's file reloads the panel; one whose path differs only in

@@ -263,7 +263,7 @@ TEST_F(MainWindowJogTest, CtrlKeysTakeTheFocusAndPrintingRefusesTheirJogs)
     }
 }
 
-// The panel's pattern keys queue their patterns on the window's own queue; the horizontal ones store
+// The panel's pattern keys queue their patterns on the stack's queue; the horizontal ones store
 // the direction first (a refused store prints nothing and is false); the start of a simulated print
 // is ignored outside Ready; codes without a row do nothing.
 TEST_F(MainWindowJogTest, PanelKeysQueueTheirPatterns)

@@ -141,7 +141,7 @@ TEST_P(MainWindowOriginStackTest, OriginsTakenShowInTheBar)
     EXPECT_TRUE(m_window->action_SetAsOrigin_Z_triggered());
     EXPECT_NEAR(bar->Origin_Z()->value(), inch(z_mm), step);
     EXPECT_EQ(UiTestKit::modalsPending(), 0u);
-    // The reduced window's own queue ends while the stack is still up.
+    // The window goes while the stack is still up.
     m_window.reset();
 }
 

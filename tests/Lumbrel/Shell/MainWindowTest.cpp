@@ -1,7 +1,7 @@
 // The two Qt main windows on the settings tier with a holding queue (nothing prints; the tests set the
 // printer status): their panels, the bus relay to the UI thread, the commands' enabling by status,
-// the title, the stored window state and splitter sizes, closing with the job cancel, the second
-// window's own queue, and their shots. Captions are checked in the id-text mode (later ids).
+// the title, the stored window state and splitter sizes, closing with the job cancel on the stack's
+// queue, and their shots. Captions are checked in the id-text mode (later ids).
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -40,9 +40,6 @@
 #include "PrintElementManager.h"
 #include "PrintElement_Job.h"
 #include "PrintJobListControl.h"
-#include "PrintQueueManager_Ve1.h"
-#include "PrintQueueManager_Ve6.h"
-#include "PrintQueueManager_Ve82.h"
 #include "QCustom_Container_File.h"
 #include "QCustom_ToolBar.h"
 #include "SettingsTestSupport.h"
@@ -86,12 +83,17 @@ std::string MainWindowTest_Name(const ::testing::TestParamInfo<MainWindowTest_Va
     return info.param == MainWindowTest_Variant::App ? "MainApp" : "MainWindow";
 }
 
-// Each window builds its panels, places them and registers with the bus; the second window runs a
-// queue of its own, the first the facade's.
-TEST_P(MainWindowTest, BuildsItsPanelsAndItsQueue)
+// Each window builds its panels, places them and registers with the bus; both work with the facade's
+// queue, and neither starts a queue thread of its own nor ends the facade's when it goes.
+TEST_P(MainWindowTest, BuildsItsPanelsAndUsesTheStacksQueue)
 {
+    PrintQueueManager_Base* stackQueue = &Osmiral::PrintQueueManager_get();
+    ASSERT_TRUE(stackQueue->IsRunning());
+    EXPECT_EQ(mainwindowtest::QueueThreads_Count(), 1);
     MainWnd_Base* window = make();
     window->show();
+    EXPECT_EQ(window->QueueManager_Get(), stackQueue);
+    EXPECT_EQ(mainwindowtest::QueueThreads_Count(), 1);
     ASSERT_NE(window->JobList_Get(), nullptr);
     ASSERT_NE(window->Preview_Get(), nullptr);
     ASSERT_NE(window->JobInfo_Get(), nullptr);
@@ -104,20 +106,20 @@ TEST_P(MainWindowTest, BuildsItsPanelsAndItsQueue)
     EXPECT_EQ(window->pos(), QPoint(0, 0));
     if (GetParam() == MainWindowTest_Variant::App)
     {
-        EXPECT_EQ(window->QueueManager_Get(), &Osmiral::PrintQueueManager_get());
         EXPECT_TRUE(window->JobList_Get()->isVisible());
     }
     else
     {
-        ASSERT_NE(window->QueueManager_Get(), nullptr);
-        EXPECT_NE(window->QueueManager_Get(), &Osmiral::PrintQueueManager_get());
-        EXPECT_TRUE(window->QueueManager_Get()->IsRunning());
         // Made and wired, but in no layout of this window.
         EXPECT_FALSE(window->JobList_Get()->isVisible());
         auto* second = static_cast<Tolvar_MainWindow*>(window);
         EXPECT_TRUE(second->ToolBar_Get()->isVisible());
         EXPECT_TRUE(second->Container_File_Get()->isVisible());
     }
+    m_window.reset();
+    EXPECT_EQ(&Osmiral::PrintQueueManager_get(), stackQueue);
+    EXPECT_TRUE(stackQueue->IsRunning());
+    EXPECT_EQ(mainwindowtest::QueueThreads_Count(), 1);
 }
 
 // A text reaches the operator: at once when posted on the UI thread, through the event queue when
@@ -247,22 +249,24 @@ TEST_P(MainWindowTest, SplitterSizesAndTheWindowStateAreStored)
     EXPECT_EQ(GC_Helper::GeneralConfig().UIRestoreData().windowState, 0);
 }
 
-// Closing while idle cancels the queue's jobs and closes at once; while printing the operator is asked
-// first, and No keeps the window and the queue. The bus's close request closes the same way.
+// Closing while idle cancels the stack queue's jobs and closes at once; while printing the operator is
+// asked first: No keeps the window and the queue, Yes cancels and closes. The bus's close request
+// closes the same way.
 TEST_P(MainWindowTest, ClosingCancelsTheQueueAndAsksWhilePrinting)
 {
     MainWnd_Base* window = make();
     window->show();
+    PrintQueueManager_Base* queue = &Osmiral::PrintQueueManager_get();
     const auto job = jobpagestest::Job_Make("close.prn");
     ASSERT_TRUE(job);
-    ASSERT_TRUE(window->QueueManager_Get()->PrintElement_Add(job));
-    ASSERT_TRUE(window->QueueManager_Get()->PrintElement_Exist(0));
+    ASSERT_TRUE(queue->PrintElement_Add(job));
+    ASSERT_TRUE(queue->PrintElement_Exist(0));
 
     m_machine.status(EFallowmere::Printing);
     UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, UiTestKit::clickButtonAnswer(L"&No"));
     EXPECT_FALSE(window->close());
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(mainwindowtest::CancelAll_Count(window->QueueManager_Get()), 0);
+    EXPECT_EQ(mainwindowtest::CancelAll_Count(queue), 0);
     ASSERT_EQ(UiTestKit::modalsSeen().size(), 1u);
     EXPECT_EQ(UiTestKit::modalsSeen()[0].title, L"Title");
     EXPECT_EQ(UiTestKit::modalsSeen()[0].text, L"S52 ?");
@@ -270,30 +274,24 @@ TEST_P(MainWindowTest, ClosingCancelsTheQueueAndAsksWhilePrinting)
     UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, UiTestKit::clickButtonAnswer(L"&No"));
     CM_Helper::post_message(EBrannochId::MainWindow_Close, nullptr, 0);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(mainwindowtest::CancelAll_Count(window->QueueManager_Get()), 0);
+    EXPECT_EQ(mainwindowtest::CancelAll_Count(queue), 0);
 
+    UiTestKit::expectModal(UiTestKit::EModalKind::MessageBox, UiTestKit::clickButtonAnswer(L"&Yes"));
+    EXPECT_TRUE(window->close());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(mainwindowtest::CancelAll_Count(queue), 1);
+    EXPECT_EQ(UiTestKit::modalsSeen().size(), 3u);
+
+    window->show();
     m_machine.status(EFallowmere::Ready);
     EXPECT_TRUE(window->On_Exit_Application());
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(mainwindowtest::CancelAll_Count(window->QueueManager_Get()), 1);
-    EXPECT_EQ(UiTestKit::modalsSeen().size(), 2u);
+    EXPECT_EQ(mainwindowtest::CancelAll_Count(queue), 2);
+    EXPECT_EQ(UiTestKit::modalsSeen().size(), 3u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, MainWindowTest,
                          ::testing::Values(MainWindowTest_Variant::App, MainWindowTest_Variant::Window), MainWindowTest_Name);
-
-// The second window's queue per printer style: 6 and 11 their own, every other style the general one.
-TEST(MainWindowQueue, TheSecondWindowRunsTheQueueOfItsPrinterStyle)
-{
-    EXPECT_NE(dynamic_cast<PrintQueueManager_Ve6*>(Tolvar_MainWindow::PrintQueueManager_ByStyle(6).get()), nullptr);
-    EXPECT_NE(dynamic_cast<PrintQueueManager_Ve82*>(Tolvar_MainWindow::PrintQueueManager_ByStyle(11).get()), nullptr);
-    for (const int32_t style : {0, 1, 14, 15})
-    {
-        auto queue = Tolvar_MainWindow::PrintQueueManager_ByStyle(style);
-        EXPECT_NE(dynamic_cast<PrintQueueManager_Ve1*>(queue.get()), nullptr) << style;
-        EXPECT_EQ(dynamic_cast<PrintQueueManager_Ve6*>(queue.get()), nullptr) << style;
-    }
-}
 
 // Both windows as the operator sees them, ready and printing.
 TEST_P(MainWindowTest, Shot)
