@@ -459,6 +459,7 @@ def main():
     try:
         desk = Desktop(args.shots, args.case)
         CASES[args.case](desk, args, start)
+        desk.screen_shot("end")
         print("%s: passed (shots in %s)" % (args.case, args.shots))
         return 0
     except (AssertionError, RuntimeError) as e:
