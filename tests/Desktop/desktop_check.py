@@ -32,6 +32,12 @@ class XImage(ctypes.Structure):
                 ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int)]
 
 
+class XClientMessageEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 12)]
+
+
 class XDisplay:
     def __init__(self, name):
         self.x = ctypes.cdll.LoadLibrary("libX11.so.6")
@@ -83,6 +89,23 @@ class XDisplay:
         """Client windows of the window manager, bottom to top."""
         self.x.XSync(self.d, 0)
         return self.windows_property(self.root, "_NET_CLIENT_LIST_STACKING")
+
+    def wm_round_trip(self):
+        """Returns once the window manager has handled every event that reached it before: it
+        answers a frame-extents request for a fresh window by setting a property on it."""
+        self.x.XCreateSimpleWindow.restype = ctypes.c_ulong
+        probe = self.x.XCreateSimpleWindow(self.d, ctypes.c_ulong(self.root), 0, 0, 1, 1, 0, ctypes.c_ulong(0), ctypes.c_ulong(0))
+        event = XClientMessageEvent(type=33, send_event=1, window=probe, message_type=self.atom("_NET_REQUEST_FRAME_EXTENTS"), format=32)
+        # SubstructureRedirect | SubstructureNotify
+        self.x.XSendEvent(self.d, ctypes.c_ulong(self.root), 0, ctypes.c_long((1 << 20) | (1 << 19)), ctypes.byref(event))
+        self.x.XSync(self.d, 0)
+        end = time.monotonic() + DEADLINE_S
+        while not self.windows_property(probe, "_NET_FRAME_EXTENTS"):
+            if time.monotonic() > end:
+                raise RuntimeError("the window manager did not answer a frame-extents request")
+            time.sleep(0.02)
+        self.x.XDestroyWindow(self.d, ctypes.c_ulong(probe))
+        self.x.XSync(self.d, 0)
 
     def geometry(self, window):
         """(x, y, width, height) of the window on the screen."""
@@ -262,7 +285,9 @@ class Desktop:
             time.sleep(0.05)
 
     def xdotool(self, *args):
+        """Input through the X server; returns once the window manager has seen it."""
         subprocess.run(["xdotool"] + [str(a) for a in args], env=self.env, check=True)
+        self.x.wm_round_trip()
 
     def shot(self, window, name):
         """The window's area on the screen, saved under the shots folder."""
@@ -337,6 +362,16 @@ class Desktop:
                     p.wait()
 
 
+def stays_on_top(desk, window):
+    """Whether the window is (or within a while becomes) the top window; a window the window
+    manager put behind another one never does."""
+    try:
+        desk.wait("%s to be the top window" % hex(window), lambda: top_window(desk) == window, 10)
+        return True
+    except RuntimeError:
+        return False
+
+
 def top_window(desk):
     stack = desk.x.stacking()
     return stack[-1] if stack else None
@@ -351,6 +386,11 @@ def expect(condition, text):
 def named(desk, name):
     """The client windows of that title, bottom to top."""
     return [w for w in desk.x.stacking() if desk.x.text_property(w, "WM_NAME") == name]
+
+
+def transient_for(desk, window):
+    owner = desk.x.windows_property(window, "WM_TRANSIENT_FOR")
+    return owner[0] if owner else None
 
 
 def others(desk, names):
@@ -388,6 +428,12 @@ def case_corvanta_add_dialog(desk, args, start):
     dialog = desk.wait("the file dialog", dialog_open)
     desk.matches_grab(dialog, "add-dialog")
     expect(top_window(desk) == dialog, "the file dialog is not the top window: stacking %s" % [hex(w) for w in desk.x.stacking()])
+    # A click on the main window's Add button again: the dialog stays above it, and the main window
+    # takes no input meanwhile (no second dialog).
+    desk.xdotool("mousemove", x0 + 55, y0 + 80, "click", "1")
+    expect(stays_on_top(desk, dialog), "the file dialog went behind the main window after a click on it: stacking %s"
+           % [hex(w) for w in desk.x.stacking()])
+    expect(named(desk, "Open") == [dialog], "a click on the main window opened another file dialog")
 
 
 def case_corvanta_two_boxes(desk, args, start):
@@ -396,10 +442,8 @@ def case_corvanta_two_boxes(desk, args, start):
     first, second = sorted(desk.wait("two boxes", lambda: named(desk, "MessageBox") if len(named(desk, "MessageBox")) >= 2 else None))[:2]
     x0, y0, _, _ = desk.x.geometry(main)
 
-    def stays_on_top(window, what):
-        try:
-            desk.wait("%s to be the top window" % what, lambda: top_window(desk) == window, 10)
-        except RuntimeError:
+    def must_be_on_top(window, what):
+        if not stays_on_top(desk, window):
             desk.screen_shot(what.replace(" ", "-"))
             raise AssertionError("%s is not the top window: stacking %s (main %s, boxes %s %s)"
                                  % (what, [hex(w) for w in desk.x.stacking()], hex(main), hex(first), hex(second)))
@@ -411,17 +455,21 @@ def case_corvanta_two_boxes(desk, args, start):
         desk.x.stacking()
         expect(not named(desk, "Open"), "the main window took the click while a box was open: a file dialog opened")
 
-    stays_on_top(second, "the second box")
+    must_be_on_top(second, "the second box")
     desk.matches_grab(second, "second-box")
     click_main()
-    stays_on_top(second, "the second box after a click on the main window")
+    must_be_on_top(second, "the second box after a click on the main window")
+    # The window manager keeps them there since they are transient for the main window.
+    for box in (first, second):
+        expect(transient_for(desk, box) == main, "box %s is not transient for the main window %s (but for %s)"
+               % (hex(box), hex(main), transient_for(desk, box)))
     # The operator clicks the second box's OK (centred at its foot); the first box must be seen again.
     bx, by, bw, bh = desk.x.geometry(second)
     desk.xdotool("mousemove", bx + bw // 2, by + bh - 22, "click", "1")
     desk.wait("the second box to close", lambda: second not in desk.x.stacking())
-    stays_on_top(first, "the first box after the second closed")
+    must_be_on_top(first, "the first box after the second closed")
     click_main()
-    stays_on_top(first, "the first box after a click on the main window")
+    must_be_on_top(first, "the first box after a click on the main window")
     # What the operator sees where the box stands is the box, not the main window.
     desk.matches_grab(first, "first-box-again")
 
@@ -429,11 +477,23 @@ def case_corvanta_two_boxes(desk, args, start):
 def case_lumbrel_main_dialog(desk, args, start):
     desk.start([args.program, "--window", "app"], start, {"PRINTER_EMULATOR": "1", "LUMBREL_HOST_TEST_ABOUT": "1"},
                "LUMBREL_HOST_GRAB")
-    windows = desk.wait("the main window and its dialog", lambda: desk.x.stacking() if len(desk.x.stacking()) >= 2 else None)
-    main, dialog = windows[0], windows[-1]
+
+    def owned_pair():
+        # The About page is made with the main window as its parent: transient for it.
+        for window in desk.x.stacking():
+            owner = transient_for(desk, window)
+            if owner in desk.x.stacking():
+                return owner, window
+        return None
+    main, dialog = desk.wait("the main window and its About page", owned_pair)
     desk.matches_grab(main, "main")
     desk.matches_grab(dialog, "about-dialog")
-    expect(top_window(desk) == dialog, "the dialog is not the top window: stacking %s" % [hex(w) for w in desk.x.stacking()])
+    expect(stays_on_top(desk, dialog), "the About page is not the top window: stacking %s" % [hex(w) for w in desk.x.stacking()])
+    # A click on the main window (its status bar): the page stays above it.
+    x0, y0, width, height = desk.x.geometry(main)
+    desk.xdotool("mousemove", x0 + width // 2, y0 + height - 8, "click", "1")
+    expect(stays_on_top(desk, dialog), "the About page went behind the main window after a click on it: stacking %s"
+           % [hex(w) for w in desk.x.stacking()])
 
 
 CASES = {
