@@ -2,8 +2,11 @@
 """Windows of the two front ends on a real X server: Xvfb with a window manager (openbox), one
 server per case on a display it picks itself (-displayfd). What the offscreen platform cannot show
 is checked here: a window's pixels as the X server holds them (read from the root window, as a
-screen shows them) are painted and close to the program's own offscreen grab, and the box that is
-open is the top window of the window manager's stacking order.
+screen shows them) are painted and close to what its widgets paint (the program's own grab, the
+picture the offscreen platform gives), and the dialog or box that is open is the top window of the
+window manager's stacking order, also after a click on the window it belongs to. The programs take
+the grabs on SIGUSR1 (CORVANTA_TEST_GRAB, LUMBREL_HOST_GRAB) and open the boxes or the About page on
+CORVANTA_TEST_BOXES and LUMBREL_HOST_TEST_ABOUT.
 
     desktop_check.py CASE --program PATH --machine DIR --shots DIR
 
